@@ -400,7 +400,14 @@ constexpr const char kClasses[] = "addin 0x7F0001\n"
                                   "class 0xAD1F2 InTextProcessBoss\n"
                                   "    interface 0x7F1003 implementation 0xAD060\n"
                                   "    interface 0x7F1080 implementation 0xAD061\n"
-                                  "    interface 0x7F1081 implementation 0xAD062\n";
+                                  "    interface 0x7F1081 implementation 0xAD062\n"
+                                  // Output: the missing-link interceptor on the session, the
+                                  // draw-options command.
+                                  "addin 0x7F0001\n"
+                                  "    interface 0xAD020 implementation 0xAD07D\n"
+                                  "class 0xAD0B4 InSetDrawOptionsCmdBoss\n"
+                                  "    interface 0x7F1002 implementation 0xAD0B4\n"
+                                  "    interface 0x1C9 implementation 0xAD0B5\n";
 
 } // namespace in_plugin_registry
 

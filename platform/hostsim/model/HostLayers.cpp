@@ -51,9 +51,8 @@ private:
 };
 
 LayerFlags *FlagsOf(IDataBase *db, UID layer) {
-    return db && db->GetClass(layer) == kDocumentLayerClass
-               ? ImplAt<LayerFlags>(db, layer, IHost7F11C3::kDefaultIID)
-               : nullptr;
+    return db && db->GetClass(layer) == kDocumentLayerClass ? ImplAt<LayerFlags>(db, layer, IHost7F11C3::kDefaultIID)
+                                                            : nullptr;
 }
 
 std::vector<UID> DocumentLayers(IDataBase *db) {
@@ -69,7 +68,8 @@ std::vector<UID> DocumentLayers(IDataBase *db) {
 // The spreads and master spreads: each holds one spread layer per document layer, in layer order.
 std::vector<UID> LayerOwners(IDataBase *db) {
     std::vector<UID> owners = HostLayout::GetSpreads(db);
-    InterfacePtr<IHost1401> masters(static_cast<IHost1401 *>(db->Instantiate(db->GetRootUID(), IHost1401::kDefaultIID)));
+    InterfacePtr<IHost1401> masters(
+        static_cast<IHost1401 *>(db->Instantiate(db->GetRootUID(), IHost1401::kDefaultIID)));
     for (int32_t i = 0; masters && i < masters->GetMasterSpreadCount(); ++i)
         owners.push_back(masters->GetNthMasterSpreadUID(i));
     return owners;
