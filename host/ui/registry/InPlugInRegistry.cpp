@@ -407,7 +407,16 @@ constexpr const char kClasses[] = "addin 0x7F0001\n"
                                   "    interface 0xAD020 implementation 0xAD07D\n"
                                   "class 0xAD0B4 InSetDrawOptionsCmdBoss\n"
                                   "    interface 0x7F1002 implementation 0xAD0B4\n"
-                                  "    interface 0x1C9 implementation 0xAD0B5\n";
+                                  "    interface 0x1C9 implementation 0xAD0B5\n"
+                                  // The print-setup service with its handler, the handler's print
+                                  // data and flag; the document's being-printed flag.
+                                  "class 0xAD07E InPrintSetupBoss\n"
+                                  "    interface 0x7F1003 implementation 0xAD07E\n"
+                                  "    interface 0x7F11CD implementation 0xAD07F\n"
+                                  "    interface 0xA15 implementation 0x7F11CE\n"
+                                  "    interface 0x1003 implementation 0x7F010A\n"
+                                  "addin 0x7F0003\n"
+                                  "    interface 0xAD027 implementation 0x7F010A\n";
 
 } // namespace in_plugin_registry
 
