@@ -1,10 +1,15 @@
 #include "platform/hostsim/model/HostOutput.h"
 
+#include <algorithm>
+
 #include "platform/hostsim/cmd/CommandProcessor.h"
+#include "platform/hostsim/model/HostLayout.h"
+#include "platform/hostsim/model/HostText.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
 #include "platform/hostsim/sdk/Command.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
 #include "platform/hostsim/sdk/ErrorUtils.h"
+#include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IPMStream.h"
 
@@ -114,6 +119,30 @@ public:
     }
 };
 
+// The text frames a story runs through: the text content of each frame its columns are in.
+class StoryFrameList final : public CPMUnknown<IHost23C> {
+public:
+    using CPMUnknown::CPMUnknown;
+    int32_t GetFrameCount() const override { return static_cast<int32_t>(Frames().size()); }
+    UID GetNthFrameUID(int32_t index) const override {
+        const auto frames = Frames();
+        return index >= 0 && index < static_cast<int32_t>(frames.size()) ? frames[static_cast<size_t>(index)]
+                                                                         : kInvalidUID;
+    }
+
+private:
+    std::vector<UID> Frames() const {
+        IDataBase *db = GetDataBase(this);
+        std::vector<UID> frames;
+        for (const ColumnSpan &span : HostText::GetColumnSpans(db, GetUID(this))) {
+            const UID content = HostLayout::GetParent(db, span.column);
+            if (content != kInvalidUID && std::find(frames.begin(), frames.end(), content) == frames.end())
+                frames.push_back(content);
+        }
+        return frames;
+    }
+};
+
 } // namespace
 
 std::vector<std::string> &HostOutput::DrawOptionCalls() {
@@ -139,6 +168,7 @@ void RegisterOutputImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<SwfExportCmd, ICommand>(hostid::kImpl_7F11C9, "SwfExportCmd"), 0);
     table.Add(MakeFactoryRecord<SwfStreamData, IHost20506>(hostid::kImpl_7F11CA, "SwfStreamData"), 0);
     table.Add(MakeFactoryRecord<SwfExportPrefs, IHost20504>(hostid::kImpl_7F11CB, "SwfExportPrefs"), 0);
+    table.Add(MakeFactoryRecord<StoryFrameList, IHost23C>(hostid::kImpl_7F11D5, "StoryFrameList"), 0);
 }
 
 } // namespace hostsim
