@@ -81,6 +81,11 @@ public:
     // milliseconds (0: no wait); one value for the process.
     static void SetLineGraphicWait(int32_t milliseconds);
     static int32_t GetLineGraphicWait();
+
+    // Output: the document's images brought up to date before it is written.
+    // 0, or 0x90005 for a reference that names no document. The host keeps no image links yet, so
+    // there is no link to check.
+    [[nodiscard]] static int32_t UpdateDocumentImages(const IxUIDRef &document);
 };
 
 // 1 when left <= x <= right and top <= y <= bottom (the edges count as inside), else 0.

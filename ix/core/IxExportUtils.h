@@ -1,19 +1,38 @@
-// Document exports as the modules call them. The bodies belong to the host side (host/document),
-// which talks to the host's export commands; the framework only declares them.
+// The framework's document exports. The PDF operations forward to the host's export through
+// IxExportHostSlot; the framework keeps a copy of the last PDF settings it was given.
 #pragma once
 
 #include <cstdint>
 
+#include "base/core/misc/ZTHookSlot.h"
+#include "base/core/string/ZTWString.h"
+#include "ix/core/IxExportHost.h"
+#include "ix/core/IxPdfExportSettings.h"
 #include "ix/core/IxSwfExportSettings.h"
 #include "ix/objects/IxUIDRef.h"
 
+extern ZTHookSlot<IxExportHost> IxExportHostSlot;
+
 class IxExportUtils {
 public:
-    // SWF: keeps a copy of the settings as the last export's, then exports the spreads or pages of
-    // the range into the target file. The target is replaced only by a file this export wrote; an
-    // existing target stays as it was when the export fails. 0 or an error code.
+    // Stores a copy of the settings, then exports; 0xA001E when no host export is there.
+    [[nodiscard]] static int32_t ExportPdf(const IxUIDRef &document, const IxPdfExportSettings &settings);
+    // The style used by the last export (and " / " with the error text when one was tolerated).
+    static void GetLastPdfExportText(ZTWString &out);
+    // The left and top extents of the last export: bleed plus the printer-marks allowance.
+    static double GetLastPdfBleedLeft();
+    static double GetLastPdfBleedTop();
+    // Makes sure the host has an export style of that name: 0, or 0xA001F.
+    [[nodiscard]] static int32_t EnsurePdfStyle(const ZTWString &name);
+    // 1 when the host has an export style of that name, else 0.
+    static int32_t HasPdfStyle(const ZTWString &name);
+    // The settings the last ExportPdf was given (the defaults before any).
+    static IxPdfExportSettings GetLastPdfExportSettings();
+
+    // SWF (its bodies are the host side's, host/document): keeps a copy of the settings as the last
+    // export's, then exports the spreads or pages of the range into the target file. The target is
+    // replaced only by a file this export wrote; an existing target stays when the export fails.
     [[nodiscard]] static int32_t ExportSwf(const IxUIDRef &document, const IxSwfExportSettings &settings);
-    // The settings of the last SWF export asked for (defaults before the first).
     static const IxSwfExportSettings &GetLastSwfExportSettings();
     // The left and top bleed the last export used (the SWF export uses none).
     static double GetExportBleedLeft();

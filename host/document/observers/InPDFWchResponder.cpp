@@ -6,6 +6,7 @@
 #include "host/ui/registry/InFactory.h"
 #include "ix/core/IxDocEventManager.h"
 #include "ix/core/IxDocEventReceiver.h"
+#include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IDataBase.h"
@@ -27,10 +28,10 @@ void InPDFWchResponder::Respond(ISignalMgr *signalMgr) {
     InterfacePtr<IHost16313> data(signalMgr, IHost16313::kDefaultIID);
     if (!data || data->GetFormatName() == PMString("InDesignSnippetFile"))
         return;
-    const UIDRef exported = data->GetExportedObject();
-    if (!exported.GetDataBase() ||
-        exported.GetDataBase()->GetClass(exported.GetUID()) != in_pdf_wch_responder::kDocumentClass)
+    IPMUnknown *object = data->GetExportedObject();
+    if (!object || GetClass(object) != in_pdf_wch_responder::kDocumentClass)
         return;
+    const UIDRef exported(GetDataBase(object), GetUID(object));
     const uint32_t signal = signalMgr->GetServiceID();
     const IxUIDRef document = UIDRefToIxUIDRef(exported);
     if (signal == hostid::kSignal_16305) {

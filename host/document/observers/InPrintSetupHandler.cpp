@@ -6,7 +6,6 @@
 #include "base/core/string/ZTUtf8.h"
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
-#include "host/document/documents/InDocData.h"
 #include "host/document/observers/InReceiverLoop.h"
 #include "host/ui/registry/InFactory.h"
 #include "ix/core/IxDocEventManager.h"
@@ -23,8 +22,6 @@ namespace in_print_setup_handler {
 
 const InFactory<InPrintSetupHandler, IPrintSetupProvider> gFactory(hostid::kImpl_AD07F, "InPrintSetupHandler");
 
-// The document's own flag: it is being printed.
-constexpr PMIID kPrinting = hostid::kInterface_AD027;
 constexpr ClassID kOptionWidget = hostid::kClass_1D21C;
 
 bool IsSeparator(char16_t unit) {
@@ -153,11 +150,10 @@ void InPrintSetupHandler::SetPrinting(bool printing) {
     const UIDRef doc = IxUIDRefToUIDRef(m_document);
     if (!doc.GetDataBase())
         return;
-    // Bookkeeping: the document is not changed by being printed.
-    const bool modified = InDocData::IsModified(doc);
-    (void)InDocData::SetFlag(doc, in_print_setup_handler::kPrinting, printing);
-    if (!modified)
-        InDocData::ClearModified(doc);
+    InterfacePtr<IHostAD027> flag(
+        static_cast<IHostAD027 *>(doc.GetDataBase()->Instantiate(doc.GetUID(), IHostAD027::kDefaultIID)));
+    if (flag)
+        flag->SetOutputInProgress(printing ? 1 : 0);
 }
 
 bool InPrintSetupHandler::ReplaceFileName(const ZTWString &currentPath, const ZTWString &name, ZTWString &result) {

@@ -416,14 +416,18 @@ constexpr const char kClasses[] = "addin 0x7F0001\n"
                                   "    interface 0xA15 implementation 0x7F11CE\n"
                                   "    interface 0x1003 implementation 0x7F010A\n"
                                   "addin 0x7F0003\n"
-                                  "    interface 0xAD027 implementation 0x7F010A\n"
+                                  "    interface 0xAD027 implementation 0x7F11D6\n"
                                   // The responders of the text-link and the export signals.
                                   "class 0xAD08F InTextLinkResponderBoss\n"
                                   "    interface 0x7F1003 implementation 0xAD08F\n"
                                   "    interface 0x7F1004 implementation 0xAD08E\n"
                                   "class 0xAD09A InPDFWchResponderBoss\n"
                                   "    interface 0x7F1003 implementation 0xAD09A\n"
-                                  "    interface 0x7F1004 implementation 0xAD099\n";
+                                  "    interface 0x7F1004 implementation 0xAD099\n"
+                                  // The mark-text draw handler and the provider that names the draw-event service.
+                                  "class 0x7F1186 InMarkTextDrawHandlerBoss\n"
+                                  "    interface 0x7F1003 implementation 0xAD108\n"
+                                  "    interface 0x7F1180 implementation 0xAD109\n";
 
 } // namespace in_plugin_registry
 

@@ -10,11 +10,13 @@
 #include <cstdlib>
 #include <map>
 
+#include "platform/hostsim/io/CairoGraphicsPort.h"
 #include "platform/hostsim/model/GraphicAttributes.h"
 #include "platform/hostsim/model/HostLayout.h"
 #include "platform/hostsim/model/HostText.h"
 #include "platform/hostsim/model/LayoutData.h"
 #include "platform/hostsim/model/Swatches.h"
+#include "platform/hostsim/runtime/DrawEvents.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 
@@ -172,6 +174,11 @@ void RenderItem(cairo_t *cr, IDataBase *db, UID item, bool print) {
                 cairo_set_line_width(cr, weight);
                 cairo_stroke(cr);
             }
+            // The plug-ins' draw handlers paint in the item's inner coordinates.
+            CairoGraphicsPort port(cr);
+            cairo_save(cr);
+            (void)DrawEvents::DrawItem(db, item, &port);
+            cairo_restore(cr);
             cairo_restore(cr);
         }
     }

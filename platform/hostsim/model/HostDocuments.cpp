@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/hostsim/cmd/CommandProcessor.h"
+#include "platform/hostsim/io/PdfExport.h"
 #include "platform/hostsim/model/HostSignals.h"
 #include "platform/hostsim/model/LayoutData.h"
 #include "platform/hostsim/runtime/HostFault.h"
@@ -19,6 +20,8 @@ void RegisterLifeImplementations(ImplementationTable &table);
 void RegisterParagraphStyleImplementations(ImplementationTable &table);
 void RegisterObjectStyleImplementations(ImplementationTable &table);
 void RegisterTextImplementations(ImplementationTable &table);
+void RegisterTextDrawingImplementations(ImplementationTable &table);
+void RegisterTextOverrideImplementations(ImplementationTable &table);
 void RegisterViewImplementations(ImplementationTable &table);
 void RegisterLayerImplementations(ImplementationTable &table);
 void RegisterOutputImplementations(ImplementationTable &table);
@@ -128,6 +131,8 @@ void RegisterModelImplementations(ImplementationTable &table) {
     RegisterParagraphStyleImplementations(table);
     RegisterObjectStyleImplementations(table);
     RegisterTextImplementations(table);
+    RegisterTextDrawingImplementations(table);
+    RegisterTextOverrideImplementations(table);
     RegisterViewImplementations(table);
     RegisterLayerImplementations(table);
     RegisterOutputImplementations(table);
@@ -141,6 +146,7 @@ void RegisterModelImplementations(ImplementationTable &table) {
 
 void UseHostModel() {
     HostRuntime::AddLayer(&RegisterModelImplementations);
+    UseHostOutput();
 }
 
 HostDocuments &HostDocuments::Get() {

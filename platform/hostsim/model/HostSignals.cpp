@@ -1,6 +1,5 @@
 #include "platform/hostsim/model/HostSignals.h"
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -36,15 +35,6 @@ public:
     using CPMUnknown::CPMUnknown;
     UIDRef GetDocument() const override { return fDocument; }
     UIDRef fDocument;
-};
-
-class ExportSignalData final : public CPMUnknown<IHost16313> {
-public:
-    using CPMUnknown::CPMUnknown;
-    PMString GetFormatName() const override { return fFormat; }
-    UIDRef GetExportedObject() const override { return fObject; }
-    PMString fFormat;
-    UIDRef fObject;
 };
 
 // The responders of the loaded plug-ins, made again when another plug-in has loaded.
@@ -108,9 +98,11 @@ Responders &Current() {
 
 } // namespace
 
-namespace {
+void HostSignals::Send(uint32_t signal, const UIDRef &document) {
+    Send(signal, document, nullptr);
+}
 
-void SendWith(uint32_t signal, const UIDRef &document, const std::function<void(IPMUnknown *)> &fill) {
+void HostSignals::Send(uint32_t signal, const UIDRef &document, const std::function<void(IPMUnknown *)> &prepare) {
     std::vector<IResponder *> responders = Current().bySignal[signal];
     if (responders.empty())
         return;
@@ -121,30 +113,16 @@ void SendWith(uint32_t signal, const UIDRef &document, const std::function<void(
     static_cast<SignalManager *>(manager.get())->fService = signal;
     if (InterfacePtr<IHostE1E> data{manager.get(), IHostE1E::kDefaultIID})
         static_cast<SignalData *>(data.get())->fDocument = document;
-    if (fill)
-        fill(manager.get());
+    if (prepare)
+        prepare(manager.get());
     for (IResponder *responder : responders)
         responder->Respond(manager.get());
 }
 
-} // namespace
-
-void HostSignals::Send(uint32_t signal, const UIDRef &document, const UIDList *items) {
-    SendWith(signal, document, [items](IPMUnknown *manager) {
-        if (!items)
-            return;
+void HostSignals::Send(uint32_t signal, const UIDRef &document, const UIDList &items) {
+    Send(signal, document, [&items](IPMUnknown *manager) {
         if (InterfacePtr<IHost1006> list{manager, IHost1006::kDefaultIID})
-            list->Set(*items);
-    });
-}
-
-void HostSignals::SendExport(uint32_t signal, const UIDRef &document, const PMString &formatName,
-                             const UIDRef &exported) {
-    SendWith(signal, document, [&](IPMUnknown *manager) {
-        if (InterfacePtr<IHost16313> data{manager, IHost16313::kDefaultIID}) {
-            static_cast<ExportSignalData *>(data.get())->fFormat = formatName;
-            static_cast<ExportSignalData *>(data.get())->fObject = exported;
-        }
+            list->Set(items);
     });
 }
 
@@ -155,7 +133,6 @@ int32_t HostSignals::CountResponders(uint32_t signal) {
 void RegisterSignalImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<SignalManager, ISignalMgr>(hostid::kImpl_7F011D, "SignalManager"), 0);
     table.Add(MakeFactoryRecord<SignalData, IHostE1E>(hostid::kImpl_7F011C, "SignalData"), 0);
-    table.Add(MakeFactoryRecord<ExportSignalData, IHost16313>(hostid::kImpl_7F11D4, "ExportSignalData"), 0);
     table.Add(MakeFactoryRecord<FrontDocumentServiceProvider, IK2ServiceProvider>(hostid::kImpl_7F0127,
                                                                                   "FrontDocumentServiceProvider"),
               0);

@@ -17,9 +17,10 @@
 // after 0xE1A when another document becomes the front one).
 #pragma once
 
+#include <functional>
+
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/IDataBase.h"
-#include "platform/hostsim/sdk/PMString.h"
 #include "platform/hostsim/sdk/UIDList.h"
 #include "platform/hostsim/sdk/UIDRef.h"
 
@@ -27,11 +28,13 @@ namespace hostsim {
 
 class HostSignals {
 public:
-    // Sends a signal with a document (an empty reference when none) to the responders of its id;
-    // the signal's item list (0x1006) holds the items when given.
-    static void Send(uint32_t signal, const UIDRef &document, const UIDList *items = nullptr);
-    // The export signals 0x16305 (before) and 0x16306 (after) with their export data (0x16313).
-    static void SendExport(uint32_t signal, const UIDRef &document, const PMString &formatName, const UIDRef &exported);
+    // Sends a signal with a document (an empty reference when none) to the responders of its id.
+    static void Send(uint32_t signal, const UIDRef &document);
+    // The same, with prepare filling the signal manager's further signal data (the export data
+    // 0x16313) before the responders hear it.
+    static void Send(uint32_t signal, const UIDRef &document, const std::function<void(IPMUnknown *)> &prepare);
+    // The same, with the items in the signal's item list (0x1006).
+    static void Send(uint32_t signal, const UIDRef &document, const UIDList &items);
     // How many responders are registered for the signal (for tests).
     static int32_t CountResponders(uint32_t signal);
 };

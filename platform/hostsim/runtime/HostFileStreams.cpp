@@ -1,8 +1,7 @@
-// Writing streams on files that come into being with their first byte, and host texts as files.
+// Writing streams on files that come into being with their first byte.
 #include <cstdio>
 
 #include "platform/hostsim/runtime/HostFault.h"
-#include "platform/hostsim/sdk/FileUtils.h"
 #include "platform/hostsim/sdk/StreamUtil.h"
 
 namespace hostsim {
@@ -93,33 +92,4 @@ private:
 
 IPMStream *StreamUtil::CreateFileStreamWriteLazy(const IDFile &file, uint32_t, uint32_t, uint32_t) {
     return file.IsEmpty() ? nullptr : new hostsim::LazyFileStream(file.GetPath());
-}
-
-void FileUtils::PMStringToSysFile(IDFile *file, const PMString &text) {
-    if (!file)
-        return;
-    // The host's file names are UTF-8; this host is given local paths.
-    std::string local;
-    const std::u16string &units = text.GetUTF16();
-    for (size_t i = 0; i < units.size(); ++i) {
-        uint32_t c = units[i];
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] < 0xE000)
-            c = 0x10000 + ((c - 0xD800) << 10) + (units[++i] - 0xDC00);
-        if (c < 0x80) {
-            local.push_back(static_cast<char>(c));
-        } else if (c < 0x800) {
-            local.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            local.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else if (c < 0x10000) {
-            local.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            local.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            local.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else {
-            local.push_back(static_cast<char>(0xF0 | (c >> 18)));
-            local.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            local.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            local.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
-    }
-    file->SetPath(local);
 }

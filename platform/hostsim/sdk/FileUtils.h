@@ -9,7 +9,6 @@ namespace FileUtils {
 // The host application's installation folder: the one a test set, else the setting
 // VESK_HOSTSIM_APP_FOLDER; false with an empty folder when there is none.
 bool16 GetAppInstallationFolder(IDFile &folder);
-
-// Output: the host file of a host text naming a local path.
-void PMStringToSysFile(IDFile *file, const PMString &text);
+// The file a path text in the host's form names (here the local path); false for an empty text.
+bool16 PMStringToSysFile(const PMString &path, IDFile &file);
 } // namespace FileUtils

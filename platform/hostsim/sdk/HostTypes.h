@@ -28,6 +28,8 @@
 #include "platform/hostsim/sdk/CursorSpec.h"
 #include "platform/hostsim/sdk/DragDrop.h"
 #include "platform/hostsim/sdk/TextTypes.h"
+// Draw events and their data.
+#include "platform/hostsim/sdk/DrawEventData.h"
 
 // The service ids a service provider names.
 using ServiceIDList = std::vector<uint32_t>;

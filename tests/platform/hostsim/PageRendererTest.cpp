@@ -12,6 +12,9 @@
 #include "platform/hostsim/model/GraphicAttributes.h"
 #include "platform/hostsim/model/HostLayout.h"
 #include "platform/hostsim/model/Swatches.h"
+#include "platform/hostsim/runtime/DrawEvents.h"
+#include "platform/hostsim/sdk/DrawEventData.h"
+#include "platform/hostsim/sdk/GetClass.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestPdf.h"
@@ -87,7 +90,7 @@ TEST(PageRendererTest, APageShowsItsFillsStrokesAndTextAtTheirPlaces) {
     EXPECT_LT(picture.At(150, 100) >> 16, 0x90u);
     EXPECT_EQ(picture.At(150, 99) & 0xFF, picture.At(150, 99) >> 16);
     EXPECT_LT(picture.At(150, 99) & 0xFF, 0x90u);
-    EXPECT_EQ(picture.At(50, 50), 0xFFFFFFu);   // paper
+    EXPECT_EQ(picture.At(50, 50), 0xFFFFFFu); // paper
     // Two lines of text in the text frame, nothing below them.
     EXPECT_GT(picture.Dark(101, 301, 219, 312), 40);
     EXPECT_GT(picture.Dark(101, 313, 219, 324), 40);
@@ -125,6 +128,38 @@ TEST(PageRendererTest, DrawHooksRunAfterEveryItemUntilRemoved) {
     Picture picture(t.doc, t.pages[0], drawn);
     EXPECT_EQ(picture.At(104, 104), 0xFF0000u);
     EXPECT_TRUE(seen.empty());
+}
+
+// A draw handler of the draw-event service: paints a green square at the drawn frame's inner
+// top-left corner and notes the frame's class.
+class GreenCorner final : public IDrwEvtHandler {
+public:
+    IPMUnknown *QueryInterface(PMIID) const override { return nullptr; }
+    void AddRef() const override {}
+    void Release() const override {}
+    void Register(IDrwEvtDispatcher *) override {}
+    void UnRegister(IDrwEvtDispatcher *) override {}
+    bool16 HandleDrawEvent(ClassID, void *data) override {
+        auto *event = static_cast<DrawEventData *>(data);
+        classes.push_back(event->changedByItem ? ::GetClass(event->changedByItem) : kInvalidClass);
+        IGraphicsPort *port = event->gd->GetGraphicsPort();
+        port->setrgbcolor(0, 1, 0);
+        port->rectfill(PMRect(2, 2, 8, 8));
+        return 0;
+    }
+    std::vector<ClassID> classes;
+};
+
+TEST(PageRendererTest, TheRegisteredDrawHandlersPaintInTheFramesCoordinates) {
+    Layout t;
+    GreenCorner handler;
+    hostsim::DrawEvents::Dispatcher()->RegisterHandler(0x2918, &handler, 1);
+    bool drawn = false;
+    Picture picture(t.doc, t.pages[0], drawn);
+    EXPECT_EQ(picture.At(105, 105), 0x00FF00u);
+    EXPECT_EQ(picture.At(105, 305), 0x00FF00u);
+    EXPECT_EQ(handler.classes, (std::vector<ClassID>{hostsim::kFrameClass, hostsim::kFrameClass}));
+    hostsim::DrawEvents::Dispatcher()->UnRegisterHandler(0x2918, &handler);
 }
 
 TEST(PageRendererTest, FilesHoldOnePagePerSpreadOrPageOfItsSize) {

@@ -1,181 +1,279 @@
+// PDF export with named export styles: the style found plain or in brackets, the bleed extents with
+// the printer-marks allowance, page and spread ranges, alerts kept quiet, and a failed export that
+// leaves nothing that looks like its output.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "base/core/string/ZTUtf8.h"
+#include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InExportUtils.h"
-
-#include <filesystem>
-
-#include "host/core/InErrors.h"
-#include "host/document/documents/InDocData.h"
 #include "ix/core/IxExportUtils.h"
-#include "platform/hostsim/model/HostOutput.h"
-#include "platform/hostsim/sdk/Command.h"
-#include "tests/host/OutputHost.h"
+#include "ix/core/IxTexts.h"
+#include "platform/hostsim/io/PdfExport.h"
+#include "platform/hostsim/sdk/CAlert.h"
+#include "platform/sys/FileSystem.h"
+#include "tests/support/ErrorRecorder.h"
+#include "tests/support/HostDriver.h"
+#include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
-#include "tests/support/WindowsPath.h"
+#include "tests/support/TestPdf.h"
 
 namespace in_export_utils_test {
 
-using hostsim::HostOutput;
+using hostsim::PdfExport;
+using hostsim::PdfStyleValues;
+using testsupport::HostDriver;
 
-// A document of two spreads (2 and 1 pages) whose observer flag 0xAD02A is set as given.
-struct Fixture {
-    explicit Fixture(bool suppressed = false) {
-        HostOutput::Reset();
-        doc = host.OpenDocument(false);
-        EXPECT_NE(host.driver.AddSpread(doc, 2), kInvalidUID);
-        EXPECT_NE(host.driver.AddSpread(doc, 1), kInvalidUID);
-        InterfacePtr<IHost52C> pages(
-            static_cast<IHost52C *>(doc->Instantiate(doc->GetRootUID(), IHost52C::kDefaultIID)));
-        EXPECT_EQ(pages->GetPageCount(), 3);
-        EXPECT_EQ(host.driver.Spreads(doc).size(), 2u);
-        EXPECT_TRUE(InDocData::SetFlag(Root(), InDocData::kObserverSuppressed, suppressed));
-        settings.path = testsupport::PathOf(Target());
-    }
-    UIDRef Root() const { return UIDRef(doc, doc->GetRootUID()); }
-    std::string Target() const { return folder.Local("out.swf"); }
-    int32_t Export() { return IxExportUtils::ExportSwf(hosttest::CommandHost::Handle(doc), settings); }
-    std::vector<UID> Exported() const {
-        std::vector<UID> out;
-        const UIDList &items = HostOutput::SwfRuns().back().items;
-        for (int32_t i = 0; i < items.Length(); ++i)
-            out.push_back(items.At(i));
-        return out;
-    }
-    int32_t WorkspaceResolution() {
-        InterfacePtr<IHost20504> prefs(host.driver.Session(), IHost20504::kDefaultIID);
-        return prefs->GetResolution();
-    }
+std::string Utf8(const ZTWString &text) {
+    return std::string(ZTWStringToUTF8(text).GetText());
+}
 
-    testsupport::TempFolder folder{"swf"};
-    hosttest::OutputHost host{{}};
+// A document of six pages (a spread of one, then spreads of two, two and one), with text and a
+// filled frame on the first page, and the styles the tests ask for.
+struct ExportFixture {
+    ExportFixture() {
+        doc = host.NewDocument("catalogue");
+        host.AddSpread(doc, 2);
+        host.AddSpread(doc, 2);
+        host.AddSpread(doc, 1);
+        const UID text = host.TextFrame(doc, host.LayerOf(doc), PMRect(40, 40, 200, 100));
+        host.SetStoryText(doc, host.StoryOf(doc, text), u"Price list");
+        host.Frame(doc, host.LayerOf(doc), PMRect(40, 120, 200, 200));
+        PdfStyleValues quality;
+        quality.name = u"[High Quality]";
+        quality.bleedTop = 3;
+        quality.bleedLeft = 5;
+        quality.cropMarks = true;
+        quality.markLength = 18;
+        quality.markOffset = 6;
+        EXPECT_TRUE(PdfExport::AddStyle(quality));
+        PdfStyleValues proof;
+        proof.name = u"Proof";
+        proof.bleedTop = 1;
+        proof.bleedLeft = 2;
+        EXPECT_TRUE(PdfExport::AddStyle(proof));
+        PdfStyleValues bracketedProof = proof;
+        bracketedProof.name = u"[Proof]";
+        bracketedProof.bleedTop = 9;
+        EXPECT_TRUE(PdfExport::AddStyle(bracketedProof));
+    }
+    // Settings for a file in the test's folder, in the Windows form the framework keeps.
+    IxPdfExportSettings Settings(const std::string &name, const char16_t *style = u"") {
+        IxPdfExportSettings settings;
+        std::u16string text;
+        EXPECT_TRUE(psys::MapToWindowsPath(folder.Local(name), text));
+        EXPECT_EQ(settings.SetPath(ZTWString(text.c_str()), 3), 0);
+        settings.SetStyleName(ZTWString(style));
+        return settings;
+    }
+    IxUIDRef Document() const { return UIDRefToIxUIDRef(UIDRef(doc, doc->GetRootUID())); }
+    std::string LastText() {
+        ZTWString text;
+        InExportUtils::GetLastPdfExportText(text);
+        return Utf8(text);
+    }
+    bool Exists(const std::string &name) { return std::ifstream(folder.Local(name)).good(); }
+
+    testsupport::HexErrorRecorder errors;
+    HostDriver host;
+    testsupport::TempFolder folder;
     IDataBase *doc = nullptr;
-    IxSwfExportSettings settings;
 };
 
-TEST(InExportUtilsTest, TheSettingsStartAtEverySpreadAndCopyWhole) {
-    IxSwfExportSettings a;
-    EXPECT_EQ(a.bySpreads, 1);
-    EXPECT_EQ(a.firstIndex, 0);
-    EXPECT_EQ(a.lastIndex, 9999);
-    EXPECT_EQ(a.resolution, 0);
-    EXPECT_EQ(a.tolerateErrors, 0);
-    EXPECT_EQ(a.path.GetPathType(), 3);
-    a.presetName = ZTWString(u"Web");
-    a.bySpreads = 0;
-    a.firstIndex = 2;
-    a.lastIndex = 3;
-    a.resolution = 96;
-    a.tolerateErrors = 1;
-    a.path = testsupport::PathOf("/tmp/x.swf");
-    const IxSwfExportSettings b(a);
-    IxSwfExportSettings c;
-    c = b;
-    for (const IxSwfExportSettings *s : {&b, static_cast<const IxSwfExportSettings *>(&c)}) {
-        EXPECT_EQ(s->presetName, ZTWString(u"Web"));
-        EXPECT_EQ(s->bySpreads, 0);
-        EXPECT_EQ(s->firstIndex, 2);
-        EXPECT_EQ(s->lastIndex, 3);
-        EXPECT_EQ(s->resolution, 96);
-        EXPECT_EQ(s->tolerateErrors, 1);
-        EXPECT_TRUE(s->path.IsEqual(a.path));
-    }
-}
-
-TEST(InExportUtilsTest, TheHostAnswersUnsupportedAndAnExistingTargetStays) {
-    for (int32_t tolerate : {0, 1}) {
-        SCOPED_TRACE(tolerate);
-        Fixture f;
-        f.settings.tolerateErrors = tolerate;
-        f.folder.Write("out.swf", "earlier export");
-        EXPECT_EQ(f.Export(), InErr::COMMAND_FAILED);
-        EXPECT_EQ(f.folder.Read("out.swf"), "earlier export");
-        EXPECT_FALSE(std::filesystem::exists(f.Target() + ".tmp"));
-        EXPECT_EQ(f.host.driver.GlobalError(), kSuccess);
-        ASSERT_EQ(HostOutput::SwfRuns().size(), 1u);
-        EXPECT_TRUE(HostOutput::SwfRuns()[0].stream);
-        // Every spread of the default range, the observer quiet again as it was, alerts back on.
-        EXPECT_EQ(f.Exported(), f.host.driver.Spreads(f.doc));
-        EXPECT_FALSE(InDocData::IsFlagSet(f.Root(), InDocData::kObserverSuppressed));
-        EXPECT_TRUE(CAlert::GetShowAlerts());
-        EXPECT_EQ(IxExportUtils::GetLastSwfExportSettings().tolerateErrors, tolerate);
-        EXPECT_EQ(IxExportUtils::GetExportBleedLeft(), 0.0);
-        EXPECT_EQ(IxExportUtils::GetExportBleedTop(), 0.0);
-    }
-}
-
-TEST(InExportUtilsTest, RangesCountSpreadsOrPagesAndTheResolutionIsTakenOnlyInItsRange) {
+TEST(InExportUtilsTest, ANamedStyleIsFoundPlainOrInBracketsAndRecorded) {
+    ExportFixture t;
     struct Case {
-        int32_t bySpreads, first, last, resolution;
-        size_t items;
-        int32_t shown;
+        const char16_t *given;
+        const char *used;
+        double left, top;
     };
-    // Two spreads of three pages.
-    const Case cases[] = {{1, 1, 9999, 50, 1, 72},
-                          {0, 1, 2, 150, 2, 150},
-                          {0, 0, 9999, 300, 3, 300},
-                          {1, 5, 9, 301, 0, 72},
-                          {0, 2, 2, 72, 1, 72}};
+    const std::vector<Case> cases = {
+        {u"High Quality", "[High Quality]", 5 + 26, 3 + 26}, // crop marks: offset + 20
+        {u"[High Quality]", "[High Quality]", 31, 29},
+        {u"Proof", "Proof", 2, 1}, // the plain name comes first
+        {u"", "[High Quality Print]", 0, 0},
+    };
     for (const Case &c : cases) {
-        Fixture f;
-        f.settings.bySpreads = c.bySpreads;
-        f.settings.firstIndex = c.first;
-        f.settings.lastIndex = c.last;
-        f.settings.resolution = c.resolution;
-        (void)f.Export();
-        ASSERT_EQ(HostOutput::SwfRuns().size(), 1u);
-        EXPECT_EQ(f.Exported().size(), c.items);
-        EXPECT_EQ(HostOutput::SwfRuns()[0].resolution, c.shown);
-        EXPECT_EQ(f.WorkspaceResolution(), c.shown);
+        const IxPdfExportSettings settings = t.Settings("styled.pdf", c.given);
+        ASSERT_EQ(InExportUtils::ExportPdf(t.Document(), settings), 0) << t.errors.All();
+        EXPECT_EQ(t.LastText(), c.used);
+        EXPECT_DOUBLE_EQ(InExportUtils::GetLastPdfBleedLeft(), c.left) << c.used;
+        EXPECT_DOUBLE_EQ(InExportUtils::GetLastPdfBleedTop(), c.top) << c.used;
+        const std::string file = t.folder.Local("styled.pdf");
+        EXPECT_TRUE(testsupport::QpdfCheck(file));
+        EXPECT_EQ(testsupport::QpdfPageCount(file), 4); // four spreads
+        EXPECT_EQ(PdfExport::Runs().back().prefsName, std::u16string(c.used, c.used + std::strlen(c.used)));
+    }
+    // The command got its file name without extension and the spreads flag.
+    EXPECT_EQ(PdfExport::Runs().back().fileName, u"styled");
+    EXPECT_EQ(PdfExport::Runs().back().spreads, 1);
+    EXPECT_FALSE(t.Exists("styled.pdf.previous"));
+}
+
+TEST(InExportUtilsTest, ThePrinterMarksAllowanceTakesTheLargerOfTheTwoRules) {
+    ExportFixture t;
+    struct Case {
+        const char16_t *name;
+        bool crop, other;
+        double length, offset;
+        double allowance;
+    };
+    const std::vector<Case> cases = {
+        {u"none", false, false, 18, 6, 0},
+        {u"crop", true, false, 18, 6, 26},
+        {u"bars", false, true, 18, 6, 39},
+        {u"both, long marks", true, true, 18, 6, 39},
+        {u"both, short marks", true, true, 2, 6, 26},
+    };
+    for (const Case &c : cases) {
+        PdfStyleValues v;
+        v.name = c.name;
+        v.bleedLeft = 4;
+        v.bleedTop = 7;
+        v.cropMarks = c.crop;
+        v.colorBars = c.other;
+        v.markLength = c.length;
+        v.markOffset = c.offset;
+        ASSERT_TRUE(PdfExport::AddStyle(v));
+        ASSERT_EQ(InExportUtils::ExportPdf(t.Document(), t.Settings("marks.pdf", c.name)), 0);
+        EXPECT_DOUBLE_EQ(InExportUtils::GetLastPdfBleedLeft(), 4 + c.allowance) << Utf8(ZTWString(c.name));
+        EXPECT_DOUBLE_EQ(InExportUtils::GetLastPdfBleedTop(), 7 + c.allowance) << Utf8(ZTWString(c.name));
     }
 }
 
-// A host whose SWF command writes its bytes (and then fails when asked to).
-IPMStream *g_stream = nullptr;
-bool g_fail = false;
-
-class KeptStream final : public CPMUnknown<IHost20506> {
-public:
-    using CPMUnknown::CPMUnknown;
-    void SetStream(IPMStream *stream) override { g_stream = stream; }
-    void SetSecondSetting(int32_t) override {}
-};
-
-class WritingExport final : public Command {
-public:
-    explicit WritingExport(IPMUnknown *boss) : Command(boss) {}
-    void Do() override {
-        for (uint8_t byte : {'F', 'W', 'S'})
-            g_stream->XferByte(byte);
-        g_stream->Flush();
-        if (g_fail)
-            ErrorUtils::PMSetGlobalErrorCode(kFailure, nullptr);
-    }
-};
-
-TEST(InExportUtilsTest, AWrittenExportReplacesTheTargetAndAFailedOneOnlyWhenTolerated) {
+TEST(InExportUtilsTest, PagesOrSpreadsInTheRangeAreExported) {
+    ExportFixture t;
     struct Case {
-        bool fail;
-        int32_t tolerate;
-        bool replaced;
+        int32_t spreads, first, last;
+        std::vector<std::pair<int, int>> sizes;
     };
-    for (const Case c : {Case{false, 0, true}, Case{true, 0, false}, Case{true, 1, true}}) {
-        Fixture f(true);
-        auto &rt = f.host.driver.Host();
-        rt.Implementations().Add(MakeFactoryRecord<WritingExport, ICommand>(0x7F11DD, "WritingExport"), 0);
-        rt.Implementations().Add(MakeFactoryRecord<KeptStream, IHost20506>(0x7F11DC, "KeptStream"), 0);
-        for (PMIID iid : {PMIID(ICommand::kDefaultIID), PMIID(IHost20506::kDefaultIID)})
-            EXPECT_TRUE(rt.Classes().DropInterface(hostid::kClass_20504, iid));
-        rt.Classes().Apply({true,
-                            hostid::kClass_20504,
-                            "WritingExport",
-                            {{ICommand::kDefaultIID, 0x7F11DD}, {IHost20506::kDefaultIID, 0x7F11DC}}},
-                           0);
-        g_fail = c.fail;
-        f.settings.tolerateErrors = c.tolerate;
-        f.folder.Write("out.swf", "earlier export");
-        EXPECT_EQ(f.Export() == 0, c.replaced);
-        EXPECT_EQ(f.folder.Read("out.swf"), c.replaced ? "FWS" : "earlier export");
-        EXPECT_FALSE(std::filesystem::exists(f.Target() + ".tmp"));
-        EXPECT_TRUE(InDocData::IsFlagSet(f.Root(), InDocData::kObserverSuppressed));
+    const std::vector<Case> cases = {
+        {0, 2, 3, {{595, 842}, {595, 842}}},
+        {0, 0, 9999, std::vector<std::pair<int, int>>(6, {595, 842})},
+        {1, 1, 2, {{1190, 842}, {1190, 842}}},
+        {1, 3, 9999, {{595, 842}}},
+    };
+    for (const Case &c : cases) {
+        IxPdfExportSettings settings = t.Settings("range.pdf");
+        settings.SetSpreads(c.spreads);
+        settings.SetFirst(c.first);
+        settings.SetLast(c.last);
+        ASSERT_EQ(InExportUtils::ExportPdf(t.Document(), settings), 0);
+        EXPECT_EQ(testsupport::PageSizes(t.folder.Local("range.pdf")), c.sizes);
+        EXPECT_EQ(PdfExport::Runs().back().spreads, c.spreads ? 1 : 0);
     }
+}
+
+TEST(InExportUtilsTest, AMissingStyleNamesItselfAndWritesNothing) {
+    ExportFixture t;
+    EXPECT_EQ(InExportUtils::ExportPdf(t.Document(), t.Settings("none.pdf", u"Certified")),
+              IxErr::PDF_SETTING_NOTEXIST);
+    EXPECT_EQ(t.errors.Detail(IxErr::PDF_SETTING_NOTEXIST), "Certified");
+    EXPECT_FALSE(t.Exists("none.pdf"));
+    EXPECT_TRUE(PdfExport::Runs().empty());
+    EXPECT_EQ(t.LastText(), "");
+}
+
+TEST(InExportUtilsTest, AlertsStayQuietDuringTheExportAndTheSettingComesBack) {
+    ExportFixture t;
+    // Overset text makes the host warn while it exports.
+    const UID small = t.host.TextFrame(t.doc, t.host.LayerOf(t.doc), PMRect(300, 40, 330, 52));
+    ASSERT_TRUE(t.host.SetStoryText(t.doc, t.host.StoryOf(t.doc, small), u"far too long for the frame"));
+    for (bool before : {true, false}) {
+        CAlert::SetShowAlerts(before);
+        ASSERT_EQ(InExportUtils::ExportPdf(t.Document(), t.Settings("quiet.pdf")), 0);
+        EXPECT_EQ(CAlert::GetShowAlerts(), before);
+        const auto alerts = t.host.TakeAlerts();
+        ASSERT_EQ(alerts.size(), 1u);
+        EXPECT_FALSE(alerts[0].shown);
+    }
+    CAlert::SetShowAlerts(true);
+}
+
+// A stale file from an earlier run at the target must not make a failed export look good.
+TEST(InExportUtilsTest, AFailedExportLeavesNoFileThatLooksLikeItsOutput) {
+    ExportFixture t;
+    struct Case {
+        const char *what;
+        PdfExport::Fault fault;
+        int32_t tolerate;
+        int32_t result;
+        bool written;
+    };
+    const std::vector<Case> cases = {
+        {"fails before writing", {0x1234, false}, 0, IxErr::PDF_CREATE, false},
+        {"fails before writing, tolerated", {0x1234, false}, 1, IxErr::PDF_CREATE, false},
+        {"fails after writing", {0x1234, true}, 0, IxErr::PDF_CREATE, false},
+        {"fails after writing, tolerated", {0x1234, true}, 1, 0, true},
+        {"succeeds", {0, false}, 0, 0, true},
+    };
+    for (const Case &c : cases) {
+        {
+            std::ofstream stale(t.folder.Local("out.pdf"));
+            stale << "stale output of an earlier run";
+        }
+        IxPdfExportSettings settings = t.Settings("out.pdf", u"Proof");
+        settings.SetTolerateErrors(c.tolerate);
+        PdfExport::NextFault() = c.fault;
+        EXPECT_EQ(InExportUtils::ExportPdf(t.Document(), settings), c.result) << c.what;
+        const std::string file = t.folder.Local("out.pdf");
+        EXPECT_EQ(t.Exists("out.pdf"), c.written) << c.what;
+        if (c.written)
+            EXPECT_TRUE(testsupport::QpdfCheck(file)) << c.what;
+        // The stale file is kept aside only while nothing replaced it for good.
+        EXPECT_EQ(t.Exists("out.pdf.previous"), c.result != 0) << c.what;
+        if (c.tolerate && c.result == 0 && c.fault.code)
+            EXPECT_EQ(t.LastText(), "Proof / message A001E") << c.what;
+        else
+            EXPECT_EQ(t.LastText(), "Proof") << c.what;
+    }
+}
+
+TEST(InExportUtilsTest, EnsuringAStyleCreatesItOnce) {
+    ExportFixture t;
+    EXPECT_EQ(InExportUtils::HasPdfStyle(ZTWString(u"Element")), 0);
+    EXPECT_EQ(InExportUtils::HasPdfStyle(ZTWString(u"Proof")), 1);
+    EXPECT_EQ(InExportUtils::EnsurePdfStyle(ZTWString(u"Element")), 0);
+    EXPECT_EQ(InExportUtils::HasPdfStyle(ZTWString(u"Element")), 1);
+    EXPECT_EQ(InExportUtils::EnsurePdfStyle(ZTWString(u"Element")), 0);
+    InterfacePtr<IHost2513> list(t.host.Session(), IHost2513::kDefaultIID);
+    EXPECT_EQ(list->GetNumStyles(), 7); // three built in, three of the fixture, the new one
+    // An empty name cannot be made.
+    EXPECT_EQ(InExportUtils::EnsurePdfStyle(ZTWString(u"")), IxErr::PDF_CREATE_STYLE);
+    // The new style exports like any other.
+    EXPECT_EQ(InExportUtils::ExportPdf(t.Document(), t.Settings("element.pdf", u"Element")), 0);
+    EXPECT_EQ(t.LastText(), "Element");
+}
+
+TEST(InExportUtilsTest, TheFrameworkKeepsTheLastSettingsAndForwardsToTheHost) {
+    ExportFixture t;
+    IxPdfExportSettings settings = t.Settings("framework.pdf", u"Proof");
+    settings.SetSpreads(0);
+    settings.SetLast(1);
+    {
+        testsupport::ScopedSlot slot(IxExportHostSlot);
+        // Without the host's export nothing is written, and that is no success.
+        EXPECT_EQ(IxExportUtils::ExportPdf(t.Document(), settings), IxErr::PDF_CREATE);
+        EXPECT_EQ(IxExportUtils::HasPdfStyle(ZTWString(u"Proof")), 0);
+    }
+    testsupport::ScopedSlot slot(IxExportHostSlot, InExportUtilsRoutines);
+    ASSERT_EQ(IxExportUtils::ExportPdf(t.Document(), settings), 0);
+    EXPECT_EQ(testsupport::QpdfPageCount(t.folder.Local("framework.pdf")), 2);
+    const IxPdfExportSettings last = IxExportUtils::GetLastPdfExportSettings();
+    EXPECT_TRUE(last.IsEqual(settings));
+    EXPECT_EQ(last.GetSpreads(), 0);
+    EXPECT_EQ(last.GetLast(), 1);
+    EXPECT_EQ(Utf8(last.GetStyleName()), "Proof");
+    ZTWString text;
+    IxExportUtils::GetLastPdfExportText(text);
+    EXPECT_EQ(Utf8(text), "Proof");
+    EXPECT_DOUBLE_EQ(IxExportUtils::GetLastPdfBleedLeft(), 2);
+    EXPECT_DOUBLE_EQ(IxExportUtils::GetLastPdfBleedTop(), 1);
+    EXPECT_EQ(IxExportUtils::HasPdfStyle(ZTWString(u"[High Quality]")), 1);
 }
 
 } // namespace in_export_utils_test

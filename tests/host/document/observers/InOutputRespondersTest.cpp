@@ -42,8 +42,23 @@ private:
     int32_t m_answer;
 };
 
+// The export data of the signals the test sends.
+PMString g_format;
+IPMUnknown *g_exported = nullptr;
+
+class TestExportData final : public CPMUnknown<IHost16313> {
+public:
+    using CPMUnknown::CPMUnknown;
+    PMString GetFormatName() const override { return g_format; }
+    IPMUnknown *GetExportedObject() const override { return g_exported; }
+};
+
 struct Fixture {
     Fixture() {
+        auto &rt = host.driver.Host();
+        rt.Implementations().Add(MakeFactoryRecord<TestExportData, IHost16313>(0x7F11DB, "TestExportData"), 0);
+        rt.Classes().DropInterface(hostid::kClass_7F0005, IHost16313::kDefaultIID);
+        rt.Classes().Apply({true, hostid::kClass_7F0005, "", {{IHost16313::kDefaultIID, 0x7F11DB}}}, 0);
         doc = host.driver.NewDocument("output");
         session.docEvents.Register(new OutputReceiver(session.journal, "A"));
         frame = host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(10, 10, 60, 60));
@@ -51,7 +66,12 @@ struct Fixture {
     UIDRef Root() const { return UIDRef(doc, doc->GetRootUID()); }
     bool Suppressed() const { return InDocData::IsFlagSet(Root(), InDocData::kObserverSuppressed); }
     void Export(const char *format, const UIDRef &exported, uint32_t signal) {
-        HostSignals::SendExport(signal, Root(), PMString(format), exported);
+        g_format = PMString(format);
+        InterfacePtr<IPMUnknown> object(doc->Instantiate(exported.GetUID(), IHost2C04::kDefaultIID));
+        InterfacePtr<IPMUnknown> root(doc->Instantiate(exported.GetUID(), IHostE02::kDefaultIID));
+        g_exported = root ? root.get() : object.get();
+        HostSignals::Send(signal, Root());
+        g_exported = nullptr;
     }
 
     hosttest::OutputHost host{{hostid::kClass_AD08F, hostid::kClass_AD09A}};

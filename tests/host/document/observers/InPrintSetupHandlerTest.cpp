@@ -52,6 +52,12 @@ struct Fixture {
         IxDocUtils::SetBatchPrinting(0);
     }
     UIDRef Root() const { return UIDRef(doc, doc->GetRootUID()); }
+    bool Printing() const {
+        InterfacePtr<IHostAD027> flag(
+            static_cast<IHostAD027 *>(doc->Instantiate(doc->GetRootUID(), IHostAD027::kDefaultIID)));
+        EXPECT_TRUE(flag);
+        return flag && flag->IsOutputInProgress();
+    }
     HostPrint::Job Print(const std::string &output, bool toFile) { return HostPrint::Print(doc, output, toFile); }
     size_t Count(const std::string &entry) const {
         return static_cast<size_t>(std::count(session.journal.begin(), session.journal.end(), entry));
@@ -70,9 +76,8 @@ const std::vector<std::string> kAllSteps{"start", "begins", "check", "pass", "be
 TEST(InPrintSetupHandlerTest, APrintFilePathPrintsPostScriptIntoItAndReportsTheEndOnce) {
     Fixture f;
     bool printingWhileDrawn = false;
-    const int32_t hook = hostsim::PageRenderer::AddDrawHook([&](const hostsim::ItemDrawContext &) {
-        printingWhileDrawn = InDocData::IsFlagSet(f.Root(), hostid::kInterface_AD027);
-    });
+    const int32_t hook = hostsim::PageRenderer::AddDrawHook(
+        [&](const hostsim::ItemDrawContext &) { printingWhileDrawn = f.Printing(); });
     IxDocUtils::SetPrintFilePath(testsupport::PathOf(f.folder.Local("catalogue.ps")));
     const HostPrint::Job job = f.Print("", false);
     hostsim::PageRenderer::RemoveDrawHook(hook);
@@ -91,7 +96,7 @@ TEST(InPrintSetupHandlerTest, APrintFilePathPrintsPostScriptIntoItAndReportsTheE
         ++pages;
     EXPECT_EQ(pages, 3u);
     EXPECT_TRUE(printingWhileDrawn);
-    EXPECT_FALSE(InDocData::IsFlagSet(f.Root(), hostid::kInterface_AD027));
+    EXPECT_FALSE(f.Printing());
     EXPECT_FALSE(f.host.driver.IsModified(f.doc));
     EXPECT_EQ(f.session.journal,
               (std::vector<std::string>{"A.MayOutputDoc", "B.MayOutputDoc", "A.OnBeforeOutputDoc",
@@ -170,7 +175,7 @@ TEST(InPrintSetupHandlerTest, TheHandlerAloneReportsTheEndOnceWhicheverStepComes
         handler->PrintStart(answer, root.get(), 0, 0, 0, 0);
         handler->SetupBegins(nullptr, nullptr);
         handler->BeforePrinting(nullptr, nullptr, nullptr);
-        EXPECT_TRUE(InDocData::IsFlagSet(f.Root(), hostid::kInterface_AD027));
+        EXPECT_TRUE(f.Printing());
         if (endFirst) {
             handler->PrintEnd();
             handler->PrintFinished();
@@ -179,7 +184,7 @@ TEST(InPrintSetupHandlerTest, TheHandlerAloneReportsTheEndOnceWhicheverStepComes
             handler->PrintEnd();
         }
         EXPECT_EQ(f.Count("A.OnAfterOutputDoc"), 1u) << endFirst;
-        EXPECT_FALSE(InDocData::IsFlagSet(f.Root(), hostid::kInterface_AD027));
+        EXPECT_FALSE(f.Printing());
     }
 }
 
