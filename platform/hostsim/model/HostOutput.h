@@ -1,6 +1,7 @@
 // Output of the headless host around the plug-in's commands: the command processor's face on the
-// session (interceptors), the workspace's draw options (0x1C8) and the SWF export command 0x20504,
-// which this host cannot carry out: it writes nothing and fails with "unsupported".
+// session (interceptors), the workspace's draw options (0x1C8), the SWF export command 0x20504,
+// which this host cannot carry out: it writes nothing and fails with "unsupported", and a story's
+// list of text frames (0x23C) that the text-link signal's stories are read through.
 #pragma once
 
 #include <string>

@@ -18,26 +18,30 @@ namespace {
 
 constexpr uint32_t kPrintSetupService = hostid::kService_A01;
 
-std::string Utf8(const PMString &text) {
-    std::string out;
-    for (char16_t unit : text.GetUTF16()) {
-        if (unit < 0x80) {
-            out.push_back(static_cast<char>(unit));
-        } else if (unit < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (unit >> 6)));
-            out.push_back(static_cast<char>(0x80 | (unit & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xE0 | (unit >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((unit >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (unit & 0x3F)));
+// A local path (UTF-8) as the host's text.
+PMString PrintPathText(const std::string &bytes) {
+    std::u16string out;
+    for (size_t i = 0; i < bytes.size();) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        const size_t n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+        if (n == 0 || i + n > bytes.size()) {
+            out.push_back(u'\uFFFD');
+            ++i;
+            continue;
         }
+        uint32_t c = n == 1 ? b : b & (0x7F >> n);
+        for (size_t k = 1; k < n; ++k)
+            c = (c << 6) | (static_cast<unsigned char>(bytes[i + k]) & 0x3F);
+        if (c >= 0x10000) {
+            c -= 0x10000;
+            out.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
+            out.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
+        } else {
+            out.push_back(static_cast<char16_t>(c));
+        }
+        i += n;
     }
-    return out;
-}
-
-PMString FromUtf8(const std::string &text) {
-    // Paths and names of tests are ASCII; other bytes pass as Latin-1.
-    return PMString(text.c_str(), PMString::kNoTranslate);
+    return PMString(out, PMString::kNoTranslate);
 }
 
 class PrintData final : public CPMUnknown<IHostA15> {
@@ -145,7 +149,7 @@ HostPrint::Job HostPrint::Print(IDataBase *document, const std::string &outputPa
         job.error = "printing needs a document";
         return job;
     }
-    data->SetOutputPath(FromUtf8(outputPath));
+    data->SetOutputPath(PrintPathText(outputPath));
     data->SetPrintToFile(printToFile);
     static_cast<PrintJobData *>(jobData.get())->fDocument = document;
     // The handlers stay made while they are called, whatever a call does to the classes.
@@ -172,9 +176,9 @@ HostPrint::Job HostPrint::Print(IDataBase *document, const std::string &outputPa
         h->BeforePrinting(nullptr, data.get(), jobData.get());
 
     job.toFile = data->GetPrintToFile() != 0;
-    job.file = Utf8(data->GetOutputPath());
-    job.jobFile = Utf8(static_cast<PrintJobData *>(jobData.get())->fFile);
-    job.jobName = Utf8(static_cast<PrintJobData *>(jobData.get())->fName);
+    job.file = data->GetOutputPath().GetUTF8String();
+    job.jobFile = static_cast<PrintJobData *>(jobData.get())->fFile.GetUTF8String();
+    job.jobName = static_cast<PrintJobData *>(jobData.get())->fName.GetUTF8String();
     if (job.toFile) {
         std::vector<UID> pages;
         for (UID spread : HostLayout::GetSpreads(document))
