@@ -86,6 +86,7 @@ TEST(InExportUtilsSwfTest, TheHostAnswersUnsupportedAndAnExistingTargetStays) {
         f.settings.tolerateErrors = tolerate;
         f.folder.Write("out.swf", "earlier export");
         EXPECT_EQ(f.Export(), InErr::COMMAND_FAILED);
+        EXPECT_NE(f.host.log.All().find("unsupported"), std::string::npos) << f.host.log.All();
         EXPECT_EQ(f.folder.Read("out.swf"), "earlier export");
         EXPECT_FALSE(std::filesystem::exists(f.Target() + ".tmp"));
         EXPECT_EQ(f.host.driver.GlobalError(), kSuccess);
