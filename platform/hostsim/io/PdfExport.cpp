@@ -1,5 +1,6 @@
 #include "platform/hostsim/io/PdfExport.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -361,6 +362,26 @@ bool HasOversetText(IDataBase *document) {
     return false;
 }
 
+// The sheet around each page: the bleeds, and room for the printer marks beyond them (crop marks:
+// their offset and 20 points; any other mark: its length, offset and 15 points).
+OutputMargins Margins(IHost2507 *prefs) {
+    OutputMargins m;
+    if (!prefs)
+        return m;
+    m.bleedLeft = prefs->GetBleedLeft();
+    m.bleedTop = prefs->GetBleedTop();
+    m.bleedRight = prefs->GetBleedRight();
+    m.bleedBottom = prefs->GetBleedBottom();
+    if (prefs->GetCropMarks())
+        m.marks = prefs->GetMarkOffset() + 20;
+    if (prefs->GetBleedMarks() || prefs->GetRegistrationMarks() || prefs->GetColorBars() || prefs->GetPageInformation())
+        m.marks = std::max(m.marks, prefs->GetMarkLength() + prefs->GetMarkOffset() + 15);
+    m.cropMarks = prefs->GetCropMarks() != 0;
+    m.markOffset = prefs->GetMarkOffset();
+    m.markLength = std::min(prefs->GetMarkLength(), 20.0);
+    return m;
+}
+
 class ExportCommand final : public Command {
 public:
     explicit ExportCommand(IPMUnknown *boss) : Command(boss) {}
@@ -402,7 +423,7 @@ public:
         state.fault = PdfExport::Fault{};
         std::string error;
         if (fault.code == 0 || fault.written)
-            run.written = PageRenderer::WriteFile(OutputKind::kPdf, db, run.items, path, error);
+            run.written = PageRenderer::WriteFile(OutputKind::kPdf, db, run.items, path, error, Margins(prefs.get()));
         HostSignals::Send(hostid::kSignal_16306, document, prepare);
         state.runs.push_back(run);
         if (fault.code != 0)

@@ -191,6 +191,23 @@ TEST(PageRendererTest, FilesHoldOnePagePerSpreadOrPageOfItsSize) {
             EXPECT_EQ(testsupport::PageSizes(path), c.sizes);
         }
     }
+    // Bleeds and marks make the sheet larger than the page; the crop marks sit outside the bleed.
+    {
+        hostsim::OutputMargins margins;
+        margins.bleedLeft = 3;
+        margins.bleedTop = 4;
+        margins.bleedRight = 5;
+        margins.bleedBottom = 6;
+        margins.marks = 26;
+        margins.cropMarks = true;
+        margins.markOffset = 6;
+        margins.markLength = 18;
+        const std::string path = folder.Local("sheet.pdf");
+        std::string error;
+        ASSERT_TRUE(PageRenderer::WriteFile(hostsim::OutputKind::kPdf, t.doc, {t.pages[0]}, path, error, margins));
+        EXPECT_TRUE(testsupport::QpdfCheck(path));
+        EXPECT_EQ(testsupport::PageSizes(path), (std::vector<std::pair<int, int>>{{595 + 8 + 52, 842 + 10 + 52}}));
+    }
     // A frame is no output page, and a folder that does not exist leaves no file.
     std::string error;
     EXPECT_FALSE(PageRenderer::WriteFile(hostsim::OutputKind::kPdf, t.doc, {t.filled}, folder.Local("x.pdf"), error));

@@ -90,12 +90,14 @@ TEST(InExportUtilsTest, ANamedStyleIsFoundPlainOrInBracketsAndRecorded) {
         const char16_t *given;
         const char *used;
         double left, top;
+        std::pair<int, int> firstSheet; // the first spread's page with its bleed and marks
     };
     const std::vector<Case> cases = {
-        {u"High Quality", "[High Quality]", 5 + 26, 3 + 26}, // crop marks: offset + 20
-        {u"[High Quality]", "[High Quality]", 31, 29},
-        {u"Proof", "Proof", 2, 1}, // the plain name comes first
-        {u"", "[High Quality Print]", 0, 0},
+        // Crop marks: offset + 20 on every side beyond the bleed (left 5, top 3).
+        {u"High Quality", "[High Quality]", 5 + 26, 3 + 26, {595 + 31 + 26, 842 + 29 + 26}},
+        {u"[High Quality]", "[High Quality]", 31, 29, {652, 897}},
+        {u"Proof", "Proof", 2, 1, {597, 843}}, // the plain name comes first
+        {u"", "[High Quality Print]", 0, 0, {595, 842}},
     };
     for (const Case &c : cases) {
         const IxPdfExportSettings settings = t.Settings("styled.pdf", c.given);
@@ -106,6 +108,7 @@ TEST(InExportUtilsTest, ANamedStyleIsFoundPlainOrInBracketsAndRecorded) {
         const std::string file = t.folder.Local("styled.pdf");
         EXPECT_TRUE(testsupport::QpdfCheck(file));
         EXPECT_EQ(testsupport::QpdfPageCount(file), 4); // four spreads
+        EXPECT_EQ(testsupport::PageSizes(file).front(), c.firstSheet) << c.used;
         EXPECT_EQ(PdfExport::Runs().back().prefsName, std::u16string(c.used, c.used + std::strlen(c.used)));
     }
     // The command got its file name without extension and the spreads flag.
