@@ -8,6 +8,7 @@
 #include "base/core/string/ZTWString.h"
 #include "ix/core/IxExportHost.h"
 #include "ix/core/IxPdfExportSettings.h"
+#include "ix/core/IxSwfExportHost.h"
 #include "ix/core/IxSwfExportSettings.h"
 #include "ix/objects/IxUIDRef.h"
 
@@ -40,3 +41,5 @@ public:
 
 // What fills the framework's export slot (IxExportHostSlot).
 IxExportHost InExportUtilsRoutines();
+// What fills the framework's SWF export slot (IxSwfExportHostSlot).
+IxSwfExportHost InExportUtilsSwfRoutines();

@@ -141,3 +141,11 @@ int32_t InExportUtils::ExportSwf(const IxUIDRef &document, const IxSwfExportSett
         (void)InDocData::SetFlag(doc, InDocData::kObserverSuppressed, wasSuppressed);
     return result;
 }
+
+IxSwfExportHost InExportUtilsSwfRoutines() {
+    IxSwfExportHost host;
+    host.exportSwf = &InExportUtils::ExportSwf;
+    host.getExportBleedLeft = &InExportUtils::GetExportBleedLeft;
+    host.getExportBleedTop = &InExportUtils::GetExportBleedTop;
+    return host;
+}

@@ -8,6 +8,7 @@
 #include "platform/hostsim/model/HostOutput.h"
 #include "platform/hostsim/sdk/Command.h"
 #include "tests/host/OutputHost.h"
+#include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WindowsPath.h"
 
@@ -44,6 +45,7 @@ struct Fixture {
         return prefs->GetResolution();
     }
 
+    testsupport::ScopedSlot<IxSwfExportHost> slot{IxSwfExportHostSlot, InExportUtilsSwfRoutines};
     testsupport::TempFolder folder{"swf"};
     hosttest::OutputHost host{{}};
     IDataBase *doc = nullptr;
@@ -68,6 +70,10 @@ TEST(InExportUtilsSwfTest, TheSettingsStartAtEverySpreadAndCopyWhole) {
     const IxSwfExportSettings b(a);
     IxSwfExportSettings c;
     c = b;
+    // Without the host's side nothing is exported, and that is an error.
+    testsupport::ScopedSlot<IxSwfExportHost> none(IxSwfExportHostSlot);
+    EXPECT_EQ(IxExportUtils::ExportSwf(IxUIDRef(), b), 0xA002E);
+    EXPECT_EQ(IxExportUtils::GetLastSwfExportSettings().lastIndex, 3);
     for (const IxSwfExportSettings *s : {&b, static_cast<const IxSwfExportSettings *>(&c)}) {
         EXPECT_EQ(s->presetName, ZTWString(u"Web"));
         EXPECT_EQ(s->bySpreads, 0);

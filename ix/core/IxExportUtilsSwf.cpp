@@ -1,6 +1,9 @@
-// The framework's SWF export and the export results it reports, over the host side.
-#include "host/document/documents/InExportUtils.h"
+// The framework's SWF export and the export bleed it reports, over the host's side.
 #include "ix/core/IxExportUtils.h"
+
+#include "ix/core/IxTexts.h"
+
+constinit ZTHookSlot<IxSwfExportHost> IxSwfExportHostSlot("IxSwfExportHostSlot");
 
 namespace ix_export_utils_swf {
 
@@ -14,7 +17,8 @@ IxSwfExportSettings &LastSettings() {
 int32_t IxExportUtils::ExportSwf(const IxUIDRef &document, const IxSwfExportSettings &settings) {
     ix_export_utils_swf::LastSettings() = settings;
     // The target is not deleted here: the host side replaces it only with a file written now.
-    return InExportUtils::ExportSwf(document, settings);
+    const IxSwfExportHost &host = IxSwfExportHostSlot.Get();
+    return host.exportSwf ? host.exportSwf(document, settings) : IxErr::SWF_CREATE;
 }
 
 const IxSwfExportSettings &IxExportUtils::GetLastSwfExportSettings() {
@@ -22,9 +26,11 @@ const IxSwfExportSettings &IxExportUtils::GetLastSwfExportSettings() {
 }
 
 double IxExportUtils::GetExportBleedLeft() {
-    return InExportUtils::GetExportBleedLeft();
+    const IxSwfExportHost &host = IxSwfExportHostSlot.Get();
+    return host.getExportBleedLeft ? host.getExportBleedLeft() : 0.0;
 }
 
 double IxExportUtils::GetExportBleedTop() {
-    return InExportUtils::GetExportBleedTop();
+    const IxSwfExportHost &host = IxSwfExportHostSlot.Get();
+    return host.getExportBleedTop ? host.getExportBleedTop() : 0.0;
 }
