@@ -122,12 +122,11 @@ public:
     [[nodiscard]] static int32_t UpdateGradientSwatch(const UIDRef &swatch, IHost2201 *target,
                                                       const InAttributeGradient &gradient);
 
-    // Output: the session's text-limit state (0xAD106), set directly; nothing without the service.
-    static void SetTextLimitState(int32_t state);
-
     // Host objects by class.
     // A new host object of the class, counted, as its interface 0x1B07; null when the class has none.
     static IHost1B07 *CreateObjectOfClass(ClassID cls);
+    // Output: the session's text-limit state (0xAD106), set directly; nothing without the service.
+    static void SetTextLimitState(int32_t state);
 };
 
 // The routines the framework's message delivery asks of the host (the start-up table fills

@@ -56,8 +56,10 @@ int32_t PositionOf(IDataBase *db, UID item) {
     return owned ? owned->GetTextIndex() : -1;
 }
 
-// The marks of the drawn types that meet [start, start + length), painted with the matrix.
-void DrawRange(const Context &c, IHost202 *model, int32_t start, int32_t length, const PMMatrix &matrix) {
+// The marks of the drawn types whose items lie in [start, start + length), each painted where it
+// meets [shownStart, shownEnd): the text the drawn frame shows.
+void DrawRange(const Context &c, IHost202 *model, int32_t start, int32_t length, int32_t shownStart, int32_t shownEnd,
+               const PMMatrix &matrix) {
     IDataBase *db = ::GetDataBase(model);
     InterfacePtr<IHost247> wax(static_cast<IHost247 *>(model->QueryStrand(hostid::kClass_228, IHost247::kDefaultIID)));
     InterfacePtr<IHost215> strand(
@@ -124,7 +126,11 @@ void DrawRange(const Context &c, IHost202 *model, int32_t start, int32_t length,
                 if (!drawn)
                     continue;
             }
-            PaintMarkText(db, wax.get(), b, e - b, c.port, matrix, data);
+            // A mark in the story's text before or after the frame's is not this frame's to paint.
+            b = std::max(b, shownStart);
+            e = std::min(e, shownEnd);
+            if (e > b)
+                PaintMarkText(db, wax.get(), b, e - b, c.port, matrix, data);
         }
     }
 }
@@ -204,7 +210,7 @@ bool16 InMarkTextDrawHandler::HandleDrawEvent(ClassID eventID, void *eventData) 
             int32_t start = 0, span = 0;
             FrameRange(hierarchy.get(), start, span);
             if (length > 1 && c.port && span > 0)
-                DrawRange(c, story.get(), start, span, PMMatrix());
+                DrawRange(c, story.get(), 0, length, start, start + span, PMMatrix());
         }
     }
     return 0;

@@ -329,10 +329,7 @@ bool PageRenderer::WriteFile(OutputKind kind, IDataBase *db, const std::vector<U
                 cairo_pdf_surface_set_size(surface, sheet.Width(), sheet.Height());
             else
                 cairo_ps_surface_set_size(surface, sheet.Width(), sheet.Height());
-            cairo_save(cr);
-            cairo_translate(cr, area.Left() - sheet.Left(), area.Top() - sheet.Top());
-            DrawOnSheet(cr, db, uid, area, margins);
-            cairo_restore(cr);
+            RenderSheet(cr, db, uid, margins);
             cairo_show_page(cr);
         }
         ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
@@ -346,6 +343,22 @@ bool PageRenderer::WriteFile(OutputKind kind, IDataBase *db, const std::vector<U
     if (!ok)
         std::remove(path.c_str()); // a half-written file must not pass for output
     return ok;
+}
+
+PMRect PageRenderer::SheetBounds(IDataBase *db, UID spreadOrPage, const OutputMargins &margins) {
+    return page_renderer::Sheet(OutputBounds(db, spreadOrPage), margins);
+}
+
+bool PageRenderer::RenderSheet(cairo_t *cr, IDataBase *db, UID spreadOrPage, const OutputMargins &margins) {
+    if (!cr || !page_renderer::IsSpreadOrPage(db, spreadOrPage))
+        return false;
+    const PMRect area = OutputBounds(db, spreadOrPage);
+    const PMRect sheet = page_renderer::Sheet(area, margins);
+    cairo_save(cr);
+    cairo_translate(cr, area.Left() - sheet.Left(), area.Top() - sheet.Top());
+    page_renderer::DrawOnSheet(cr, db, spreadOrPage, area, margins);
+    cairo_restore(cr);
+    return true;
 }
 
 int32_t PageRenderer::AddDrawHook(DrawHook hook) {

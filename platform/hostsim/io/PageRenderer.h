@@ -52,6 +52,11 @@ public:
     // Draws the spread or page with its items, clipped to its bounds, white below; the bounds'
     // top-left corner comes at the cairo_t's current origin. False for a UID that is neither.
     static bool RenderSpreadOrPage(cairo_t *cr, IDataBase *db, UID spreadOrPage, bool print);
+    // The sheet of the spread or page with the margins: its size, and its drawing (white over the
+    // bleed, the items clipped to it, the crop marks) with the sheet's top-left corner at the
+    // cairo_t's current origin.
+    static PMRect SheetBounds(IDataBase *db, UID spreadOrPage, const OutputMargins &margins);
+    static bool RenderSheet(cairo_t *cr, IDataBase *db, UID spreadOrPage, const OutputMargins &margins);
     // Draws the items (each with its descendants) in list order, in pasteboard points.
     static void RenderItems(cairo_t *cr, IDataBase *db, const std::vector<UID> &items, bool print);
     // The page items of a spread or page in stacking order (layer by layer, backmost first); a page

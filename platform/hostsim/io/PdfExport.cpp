@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <locale>
 #include <set>
 #include <sstream>
 
@@ -143,7 +144,9 @@ public:
         return -1;
     }
     int32_t CreateStyle(const PMString &name) override {
-        if (name.IsEmpty() || GetStyleIndexByName(name) >= 0)
+        // The profile keeps a style a line, its fields between tabs.
+        if (name.IsEmpty() || GetStyleIndexByName(name) >= 0 ||
+            name.GetUTF16().find_first_of(u"\t\r\n") != std::u16string::npos)
             return 1;
         PdfStyleValues values;
         if (const ExportPrefs *current = PrefsOf(CurrentRef()))
@@ -165,6 +168,8 @@ public:
             return;
         const PdfStyleValues &v = prefs->Values();
         std::ofstream out(file, std::ios::app);
+        out.imbue(std::locale::classic());
+        out.precision(17);
         out << "style\t" << ToUtf8(v.name) << '\t' << v.bleedTop << '\t' << v.bleedBottom << '\t' << v.bleedLeft << '\t'
             << v.bleedRight << '\t' << v.cropMarks << v.bleedMarks << v.registrationMarks << v.colorBars
             << v.pageInformation << '\t' << v.markLength << '\t' << v.markOffset << '\n';
@@ -230,6 +235,7 @@ const std::vector<UID> &StyleList::Styles() const {
     std::string line;
     while (std::getline(in, line)) {
         std::istringstream fields(line);
+        fields.imbue(std::locale::classic());
         std::string kind, name, marks;
         PdfStyleValues v;
         if (!std::getline(fields, kind, '\t') || !std::getline(fields, name, '\t'))

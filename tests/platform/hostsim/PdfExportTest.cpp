@@ -202,6 +202,9 @@ TEST(PdfExportTest, StylesComeFromTheProfileAndNewOnesAreStoredThere) {
 
         // A new style takes the current settings' values; stored, the profile holds it.
         EXPECT_NE(styles->CreateStyle(PMString("Certified")), 0);
+        // A name that would break the profile's lines is refused.
+        EXPECT_NE(styles->CreateStyle(PMString("two\nlines")), 0);
+        EXPECT_NE(styles->CreateStyle(PMString("tab\tbed")), 0);
         ASSERT_EQ(styles->CreateStyle(PMString("Element")), 0);
         const int32_t element = styles->GetStyleIndexByName(PMString("Element"));
         ASSERT_EQ(element, 2);

@@ -9,12 +9,17 @@
 #include <vector>
 
 #include "base/core/string/ZTUtf8.h"
+#include "host/core/InLimitUtils.h"
 #include "host/core/InUIDRefConvert.h"
+#include "host/document/documents/InDocData.h"
 #include "host/document/documents/InExportUtils.h"
 #include "ix/core/IxExportUtils.h"
 #include "ix/core/IxTexts.h"
 #include "platform/hostsim/io/PdfExport.h"
+#include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/sdk/CAlert.h"
+#include "platform/hostsim/sdk/CResponder.h"
+#include "tests/host/HostTestPlugin.h"
 #include "platform/sys/FileSystem.h"
 #include "tests/support/ErrorRecorder.h"
 #include "tests/support/HostDriver.h"
@@ -195,6 +200,70 @@ TEST(InExportUtilsTest, AlertsStayQuietDuringTheExportAndTheSettingComesBack) {
         EXPECT_FALSE(alerts[0].shown);
     }
     CAlert::SetShowAlerts(true);
+}
+
+// What the document flag and the text-limit state were while the host wrote the file.
+struct During {
+    bool flag = false;
+    int32_t ignore = 0;
+    bool heard = false;
+};
+During gDuring;
+UIDRef gDocument;
+
+class DuringProvider final : public CServiceProvider {
+public:
+    using CServiceProvider::CServiceProvider;
+    uint32_t GetServiceID() override { return hostid::kSignal_16305; }
+};
+
+class DuringResponder final : public CResponder {
+public:
+    using CResponder::CResponder;
+    void Respond(ISignalMgr *) override {
+        gDuring.heard = InDocData::GetFlag(gDocument, InDocData::kObserverSuppressed, gDuring.flag);
+        gDuring.ignore = InLimitUtils::IgnoreTextLimit::GetIgnore();
+    }
+};
+
+TEST(InExportUtilsFlagsTest, TheDocumentFlagAndTheTextLimitAreSetForTheExportAndPutBack) {
+    // The plug-in's classes before the session exists: it carries the text-limit state.
+    testsupport::HexErrorRecorder errors;
+    HostDriver host;
+    std::string error;
+    ASSERT_TRUE(hosttest::InstallPlugInClasses(error)) << error;
+    auto &rt = hostsim::HostRuntime::Get();
+    ASSERT_TRUE(rt.Implementations().Add(
+        MakeFactoryRecord<DuringProvider, IK2ServiceProvider>(0xAD0E0, "DuringProvider"), IxPlugin::PluginId));
+    ASSERT_TRUE(rt.Implementations().Add(MakeFactoryRecord<DuringResponder, IResponder>(0xAD0E1, "DuringResponder"),
+                                         IxPlugin::PluginId));
+    rt.Classes().Apply(
+        {false, 0xAD0E0, "During", {{IK2ServiceProvider::kDefaultIID, 0xAD0E0}, {IResponder::kDefaultIID, 0xAD0E1}}},
+        IxPlugin::PluginId);
+    testsupport::TempFolder folder;
+    IxPdfExportSettings settings;
+    std::u16string text;
+    ASSERT_TRUE(psys::MapToWindowsPath(folder.Local("flags.pdf"), text));
+    ASSERT_EQ(settings.SetPath(ZTWString(text.c_str()), 3), 0);
+    IDataBase *doc = host.NewDocument("flags");
+    gDocument = UIDRef(doc, doc->GetRootUID());
+    struct Case {
+        bool flagBefore;
+        int32_t ignoreBefore;
+    };
+    for (const Case &c : {Case{false, 0}, Case{true, 0}, Case{false, 1}}) {
+        ASSERT_TRUE(InDocData::SetFlag(gDocument, InDocData::kObserverSuppressed, c.flagBefore));
+        InLimitUtils::IgnoreTextLimit::SetIgnore(c.ignoreBefore);
+        gDuring = During();
+        ASSERT_EQ(InExportUtils::ExportPdf(UIDRefToIxUIDRef(gDocument), settings), 0) << errors.All();
+        ASSERT_TRUE(gDuring.heard);
+        EXPECT_TRUE(gDuring.flag);
+        EXPECT_EQ(gDuring.ignore, 1);
+        bool after = !c.flagBefore;
+        ASSERT_TRUE(InDocData::GetFlag(gDocument, InDocData::kObserverSuppressed, after));
+        EXPECT_EQ(after, c.flagBefore);
+        EXPECT_EQ(InLimitUtils::IgnoreTextLimit::GetIgnore(), c.ignoreBefore);
+    }
 }
 
 // A stale file from an earlier run at the target must not make a failed export look good.

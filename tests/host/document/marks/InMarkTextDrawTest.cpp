@@ -6,6 +6,7 @@
 #include "host/document/marks/InMarkPaint.h"
 #include "host/document/marks/InMarkTextDrawHandler.h"
 #include "platform/hostsim/model/Swatches.h"
+#include "platform/hostsim/ui/CairoPort.h"
 #include "tests/host/document/marks/MarkDrawHost.h"
 
 namespace in_mark_text_draw_test {
@@ -213,6 +214,18 @@ TEST_F(InMarkTextDrawTest, WhatIsNotDrawn) {
     EXPECT_TRUE(Draw().empty());
     (void)manager->SetEnabled(was);
     EXPECT_FALSE(Draw().empty());
+}
+
+TEST_F(InMarkTextDrawTest, OnCairoTheBoxIsPaintedInItsColourAndItsInsideStaysBlank) {
+    Mark(6, 4);
+    host.receiver.record.SetColor(IxRgbColor(1.0, 0.0, 0.0));
+    host.receiver.record.SetLineWidth(2);
+    hostsim::ui::CairoPort pixels(80, 20);
+    EXPECT_FALSE(hostsim::DrawEvents::DrawItem(db, frame, &pixels));
+    EXPECT_EQ(pixels.GetPixel(36, 9), 0xFFFF0000u);  // the left side
+    EXPECT_EQ(pixels.GetPixel(48, 12), 0xFFFF0000u); // the bottom, on the baseline
+    EXPECT_EQ(pixels.GetPixel(48, 9), 0xFFFFFFFFu);  // inside
+    EXPECT_EQ(pixels.GetPixel(70, 9), 0xFFFFFFFFu);  // after the mark
 }
 
 TEST_F(InMarkTextDrawTest, AStoryOfOneCharacterDrawsNothing) {

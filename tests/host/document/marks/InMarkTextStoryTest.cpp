@@ -185,6 +185,17 @@ TEST_F(InMarkTextStoryTest, EachFramePaintsTheMarksOfItsOwnLines) {
               (std::vector<std::string>{"moveto 0 12", "lineto 30 12", "stroke"}));
 }
 
+TEST_F(InMarkTextStoryTest, AMarkOverAWholeFrameIsPaintedOverItsLinesOnly) {
+    Put(4, 5, 28, {3}); // from " beta" in frame A past "epsilon " in frame B
+    host.receiver.listed = {{4, 1}};
+    host.receiver.record.SetStyle(1);
+    EXPECT_EQ(
+        MarkDrawHost::Shapes(host.Draw(db, frameB)),
+        (std::vector<std::string>{"moveto 0 12", "lineto 36 12", "stroke", "moveto 0 24", "lineto 48 24", "stroke"}));
+    // The receiver is asked with the mark's own start.
+    EXPECT_EQ(host.receiver.asked, (std::vector<int32_t>{5}));
+}
+
 TEST_F(InMarkTextStoryTest, TheThreadedFramesAnswerAsTextFramesAndGroupWithAGraphic) {
     testsupport::HostDriver &driver = host.marks.host.driver;
     const UID graphic = driver.Frame(db, driver.LayerOf(db, 0), PMRect(100, 0, 150, 50));
