@@ -159,6 +159,12 @@ TEST_F(InLayerUtilsTest, CreatingMakesANamedLayerOnceWithTheCommandsValues) {
     host.SetCommandClassResult(hostid::kClass_304, kFailure);
     EXPECT_NE(InLayerUtils::CreateLayer(Doc(), ZTWString(u"Images")), 0);
     EXPECT_EQ(HostLayers::GetNames(doc).size(), 5u);
+
+    // Undo takes the new layer away with its spread layers.
+    ASSERT_TRUE(host.Undo(doc));
+    EXPECT_EQ(HostLayers::GetNames(doc), (std::vector<std::u16string>{u"Layer 1", u"B", u"C", u"D"}));
+    for (UID spread : host.Spreads(doc))
+        EXPECT_EQ(hostsim::HostLayout::GetSpreadLayers(doc, spread).size(), 4u);
 }
 
 } // namespace in_layer_utils_test
