@@ -15,6 +15,5 @@ public:
 
     // Output: a counted writing stream on the file that creates the file only when the first
     // byte is written (mode and the file's type and creator codes are kept for the host's own use).
-    static IPMStream *CreateFileStreamWriteLazy(const IDFile &file, uint32_t mode, uint32_t fileType,
-                                                uint32_t creator);
+    static IPMStream *CreateFileStreamWriteLazy(const IDFile &file, uint32_t mode, uint32_t fileType, uint32_t creator);
 };
