@@ -198,6 +198,46 @@ bool IsSpreadOrPage(IDataBase *db, UID uid) {
     return cls == kSpreadClass || cls == kPageClass;
 }
 
+// The sheet of an output page: the page with its bleed and marks around it, in page coordinates.
+PMRect Sheet(const PMRect &area, const OutputMargins &m) {
+    return PMRect(area.Left() - m.bleedLeft - m.marks, area.Top() - m.bleedTop - m.marks,
+                  area.Right() + m.bleedRight + m.marks, area.Bottom() + m.bleedBottom + m.marks);
+}
+
+// One output page with the cairo_t's origin at the page's top-left corner: white over the bleed,
+// the items clipped to it, then the crop marks outside the bleed.
+void DrawOnSheet(cairo_t *cr, IDataBase *db, UID uid, const PMRect &area, const OutputMargins &m) {
+    cairo_save(cr);
+    cairo_rectangle(cr, -m.bleedLeft, -m.bleedTop, area.Width() + m.bleedLeft + m.bleedRight,
+                    area.Height() + m.bleedTop + m.bleedBottom);
+    cairo_clip(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_translate(cr, -area.Left(), -area.Top());
+    PageRenderer::RenderItems(cr, db, PageRenderer::ItemsOf(db, uid), true);
+    cairo_restore(cr);
+    if (!m.cropMarks || m.markLength <= 0)
+        return;
+    cairo_save(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_set_line_width(cr, 0.25);
+    const double w = area.Width(), h = area.Height();
+    for (const double x : {0.0, w}) {
+        for (const double y : {0.0, h}) {
+            const double sx = x == 0 ? -1 : 1, sy = y == 0 ? -1 : 1;
+            const double outX = (x == 0 ? m.bleedLeft : m.bleedRight) + m.markOffset;
+            const double outY = (y == 0 ? m.bleedTop : m.bleedBottom) + m.markOffset;
+            // Across from the corner, in line with each edge.
+            cairo_move_to(cr, x + sx * outX, y);
+            cairo_line_to(cr, x + sx * (outX + m.markLength), y);
+            cairo_move_to(cr, x, y + sy * outY);
+            cairo_line_to(cr, x, y + sy * (outY + m.markLength));
+        }
+    }
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
 } // namespace page_renderer
 
 PMRect PageRenderer::OutputBounds(IDataBase *db, UID spreadOrPage) {
@@ -263,7 +303,7 @@ bool PageRenderer::RenderSpreadOrPage(cairo_t *cr, IDataBase *db, UID spreadOrPa
 }
 
 bool PageRenderer::WriteFile(OutputKind kind, IDataBase *db, const std::vector<UID> &spreadsOrPages,
-                             const std::string &path, std::string &error) {
+                             const std::string &path, std::string &error, const OutputMargins &margins) {
     using namespace page_renderer;
     if (spreadsOrPages.empty()) {
         error = "nothing to write";
@@ -284,11 +324,12 @@ bool PageRenderer::WriteFile(OutputKind kind, IDataBase *db, const std::vector<U
         cairo_t *cr = cairo_create(surface);
         for (UID uid : spreadsOrPages) {
             const PMRect area = OutputBounds(db, uid);
+            const PMRect sheet = Sheet(area, margins);
             if (kind == OutputKind::kPdf)
-                cairo_pdf_surface_set_size(surface, area.Width(), area.Height());
+                cairo_pdf_surface_set_size(surface, sheet.Width(), sheet.Height());
             else
-                cairo_ps_surface_set_size(surface, area.Width(), area.Height());
-            RenderSpreadOrPage(cr, db, uid, true);
+                cairo_ps_surface_set_size(surface, sheet.Width(), sheet.Height());
+            RenderSheet(cr, db, uid, margins);
             cairo_show_page(cr);
         }
         ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
@@ -302,6 +343,22 @@ bool PageRenderer::WriteFile(OutputKind kind, IDataBase *db, const std::vector<U
     if (!ok)
         std::remove(path.c_str()); // a half-written file must not pass for output
     return ok;
+}
+
+PMRect PageRenderer::SheetBounds(IDataBase *db, UID spreadOrPage, const OutputMargins &margins) {
+    return page_renderer::Sheet(OutputBounds(db, spreadOrPage), margins);
+}
+
+bool PageRenderer::RenderSheet(cairo_t *cr, IDataBase *db, UID spreadOrPage, const OutputMargins &margins) {
+    if (!cr || !page_renderer::IsSpreadOrPage(db, spreadOrPage))
+        return false;
+    const PMRect area = OutputBounds(db, spreadOrPage);
+    const PMRect sheet = page_renderer::Sheet(area, margins);
+    cairo_save(cr);
+    cairo_translate(cr, area.Left() - sheet.Left(), area.Top() - sheet.Top());
+    page_renderer::DrawOnSheet(cr, db, spreadOrPage, area, margins);
+    cairo_restore(cr);
+    return true;
 }
 
 int32_t PageRenderer::AddDrawHook(DrawHook hook) {

@@ -27,6 +27,9 @@ void RegisterPageItemImplementations(ImplementationTable &table);
 void RegisterImageImplementations(ImplementationTable &table);
 void RegisterTextOptionImplementations(ImplementationTable &table);
 void RegisterPathTextImplementations(ImplementationTable &table);
+void RegisterLayerImplementations(ImplementationTable &table);
+void RegisterOutputImplementations(ImplementationTable &table);
+void RegisterPrintImplementations(ImplementationTable &table);
 IHost7F073A *QueryFrontViewData();
 void GetFrontItemList(UIDList &items, IPMUnknown *source);
 
@@ -137,6 +140,9 @@ void RegisterModelImplementations(ImplementationTable &table) {
     RegisterViewImplementations(table);
     RegisterPageItemImplementations(table);
     RegisterImageImplementations(table);
+    RegisterLayerImplementations(table);
+    RegisterOutputImplementations(table);
+    RegisterPrintImplementations(table);
     table.Add(MakeFactoryRecord<DocumentData, IHostE02>(hostid::kImpl_7F0106, "DocumentData"), 0);
     table.Add(MakeFactoryRecord<DocumentUpdates, IHost1012>(hostid::kImpl_7F0107, "DocumentUpdates"), 0);
     table.Add(MakeFactoryRecord<LayoutUtils, IUtils1D03E>(hostid::kImpl_7F0108, "LayoutUtils"), 0);

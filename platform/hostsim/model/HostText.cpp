@@ -1158,7 +1158,7 @@ private:
             TextFail("linking takes two text frames, the second with an empty story of its own");
             return;
         }
-        SendLinkSignal(items.GetDataBase());
+        SendLinkSignal(items.GetDataBase(), {items.At(0), items.At(1)});
     }
     void DoUnlink() {
         const UIDList &items = GetItemListReference(0);
@@ -1166,9 +1166,18 @@ private:
             TextFail("unlinking takes the thread object of a frame that has a next frame");
             return;
         }
-        SendLinkSignal(items.GetDataBase());
+        SendLinkSignal(items.GetDataBase(), {items.At(0)});
     }
-    static void SendLinkSignal(IDataBase *db) { HostSignals::Send(hostid::kSignal_21C, UIDRef(db, db->GetRootUID())); }
+    // The signal lists the stories whose threads changed.
+    static void SendLinkSignal(IDataBase *db, std::initializer_list<UID> frames) {
+        UIDList stories(db);
+        for (UID frame : frames) {
+            const UID story = HostText::StoryOfFrame(db, frame);
+            if (story != kInvalidUID && !stories.Contains(story))
+                stories.Append(story);
+        }
+        HostSignals::Send(hostid::kSignal_21C, UIDRef(db, db->GetRootUID()), stories);
+    }
     void DoColumns() {
         const UIDList &items = GetItemListReference(0);
         IDataBase *db = items.GetDataBase();

@@ -105,6 +105,42 @@ TEST(PageRendererTest, APageShowsItsFillsStrokesAndTextAtTheirPlaces) {
     EXPECT_FALSE(none);
 }
 
+TEST(PageRendererTest, ASheetShowsTheBleedAndCropMarksOutsideIt) {
+    Layout t;
+    // A frame reaching 10 points past the page's left edge, into a bleed of 5.
+    const PMRect page = PageRenderer::OutputBounds(t.doc, t.pages[0]);
+    const UID over = t.host.Frame(t.doc, t.host.LayerOf(t.doc),
+                                  PMRect(page.Left() - 10, page.Top() + 400, page.Left() + 50, page.Top() + 450));
+    ASSERT_TRUE(hostsim::SetItemFill(t.doc, over, t.red, 100));
+    hostsim::OutputMargins m;
+    m.bleedLeft = m.bleedTop = m.bleedRight = m.bleedBottom = 5;
+    m.marks = 26;
+    m.cropMarks = true;
+    m.markOffset = 6;
+    m.markLength = 18;
+    const PMRect sheet = PageRenderer::SheetBounds(t.doc, t.pages[0], m);
+    EXPECT_EQ(sheet.Width(), 595 + 62);
+    cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(sheet.Width()),
+                                                          static_cast<int>(sheet.Height()));
+    cairo_t *cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 0.5, 0.5, 0.5); // what the sheet leaves unpainted stays grey
+    cairo_paint(cr);
+    ASSERT_TRUE(PageRenderer::RenderSheet(cr, t.doc, t.pages[0], m));
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    const unsigned char *data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    auto at = [&](int x, int y) { return *reinterpret_cast<const uint32_t *>(data + y * stride + x * 4) & 0xFFFFFF; };
+    const int left = 31; // the page's left edge on the sheet
+    EXPECT_EQ(at(left - 3, 31 + 425), 0xFF0000u) << "the frame shows in the bleed";
+    EXPECT_EQ(at(left - 8, 31 + 425), 0x808080u) << "and not beyond it";
+    EXPECT_EQ(at(left - 3, 31 + 300), 0xFFFFFFu) << "the bleed is paper";
+    // The crop mark at the top-left corner: along the top edge, outside the bleed and its offset.
+    EXPECT_NE(at(left - 20, 31), 0x808080u);
+    EXPECT_EQ(at(left - 8, 31), 0x808080u) << "the offset stays clear";
+    cairo_surface_destroy(surface);
+}
+
 TEST(PageRendererTest, DrawHooksRunAfterEveryItemUntilRemoved) {
     Layout t;
     std::vector<UID> seen;
@@ -190,6 +226,23 @@ TEST(PageRendererTest, FilesHoldOnePagePerSpreadOrPageOfItsSize) {
             EXPECT_EQ(testsupport::QpdfPageCount(path), static_cast<int>(c.entries.size()));
             EXPECT_EQ(testsupport::PageSizes(path), c.sizes);
         }
+    }
+    // Bleeds and marks make the sheet larger than the page; the crop marks sit outside the bleed.
+    {
+        hostsim::OutputMargins margins;
+        margins.bleedLeft = 3;
+        margins.bleedTop = 4;
+        margins.bleedRight = 5;
+        margins.bleedBottom = 6;
+        margins.marks = 26;
+        margins.cropMarks = true;
+        margins.markOffset = 6;
+        margins.markLength = 18;
+        const std::string path = folder.Local("sheet.pdf");
+        std::string error;
+        ASSERT_TRUE(PageRenderer::WriteFile(hostsim::OutputKind::kPdf, t.doc, {t.pages[0]}, path, error, margins));
+        EXPECT_TRUE(testsupport::QpdfCheck(path));
+        EXPECT_EQ(testsupport::PageSizes(path), (std::vector<std::pair<int, int>>{{595 + 8 + 52, 842 + 10 + 52}}));
     }
     // A frame is no output page, and a folder that does not exist leaves no file.
     std::string error;
