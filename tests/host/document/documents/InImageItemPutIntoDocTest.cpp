@@ -194,6 +194,12 @@ TEST_F(InImageItemPutIntoDocTest, PdfPlacePreferencesHoldForTheImportOnlyAndOnly
         ASSERT_EQ(InImageItem::PutIntoDoc(UIDRefToIxUIDRef(UIDRef(t.doc, frame)), image, ZTWString(), nullptr), 0)
             << c.name << log.All();
         EXPECT_EQ(hostsim::HostImages::LastImportPageNumber(), c.pdf ? 3 : 1) << c.name;
+        if (c.pdf) {
+            // The placed PDF keeps the preferences it was placed with.
+            InterfacePtr<IHost250F> placed(Face<IHost250F>(Content(frame)));
+            ASSERT_TRUE(placed) << c.name;
+            EXPECT_EQ(placed->GetPageNumber(), 3) << c.name;
+        }
         InPDFPlacePrefs after;
         ASSERT_EQ(InLayoutUtils::GetPDFPlacePrefs(after), 0);
         EXPECT_EQ(after, InPDFPlacePrefs()) << c.name;
