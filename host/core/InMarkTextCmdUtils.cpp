@@ -8,8 +8,12 @@
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/UIDList.h"
+#include "platform/hostsim/sdk/UtilsBoss.h"
 
 namespace in_mark_text_cmd_utils {
+
+// The utility's kind of text command.
+constexpr int32_t kTextCommandValue = 565;
 
 // The command of the class, counted; null when the host has none.
 ICommand *Make(ClassID cls) {
@@ -142,4 +146,23 @@ int32_t InMarkTextCmdUtils::SetPartner(const UIDRef &item, const UIDRef &partner
         ref->Set(partner);
     }
     return Finish(command, item, schedule);
+}
+
+int32_t InMarkTextCmdUtils::RunTextCmd(const UIDRef &item, int32_t start, int32_t length, ClassID argument,
+                                       bool schedule) {
+    if (length == 0 || !item.GetDataBase())
+        return InErr::COMMAND_FAILED;
+    InterfacePtr<IHost202> model(
+        static_cast<IHost202 *>(item.GetDataBase()->Instantiate(item.GetUID(), IHost202::kDefaultIID)));
+    InterfacePtr<IUtils28D> utils(static_cast<IUtils28D *>(UtilsBoss::QueryUtils(IUtils28D::kDefaultIID)));
+    if (!model || !utils)
+        return InErr::COMMAND_FAILED;
+    ICommand *command = utils->CreateTextCommand(model.get(), start, length, argument, kTextCommandValue);
+    if (!command)
+        return InErr::COMMAND_FAILED;
+    // The utility has set the item list; undoability as the other builders.
+    command->SetUndoability(0);
+    const int32_t rc = schedule ? InCmdRunner::Schedule(command, 0) : InCmdRunner::Process(command, 0);
+    command->Release();
+    return rc;
 }

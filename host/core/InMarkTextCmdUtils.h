@@ -28,4 +28,8 @@ public:
                                             bool schedule);
     // Sets the item's partner; a reference with kInvalidUID clears it.
     [[nodiscard]] static int32_t SetPartner(const UIDRef &item, const UIDRef &partner, bool schedule);
+    // Runs the host text utility's command over [start, start + length) of the story with the
+    // argument (the class of the character attribute it clears).
+    [[nodiscard]] static int32_t RunTextCmd(const UIDRef &item, int32_t start, int32_t length, ClassID argument,
+                                            bool schedule);
 };

@@ -196,7 +196,7 @@ void ReadStoryOfItem(const UIDRef &item, IxUIDRef &story, int32_t &start, int32_
             end = entry->GetEnd();
         }
     }
-    story = UIDRefToIxUIDRef(storyRef);
+    UIDRefToIxUIDRef(story, storyRef);
 }
 
 void ClearStoryOutputs(IxUIDRef &story, int32_t &start, int32_t &end, int32_t &textLength) {
@@ -584,7 +584,7 @@ int32_t InTextUtils::GetTextBounds(const IxUIDRef &story, int32_t start, int32_t
     auto beyond = [&](int32_t position) { return end < position || (count > 0 && end == position); };
     double top = 0, left = 0, bottom = 0, right = 0;
     bool first = true;
-    for (HostInterfacePtr<IHost7F0726> line(lines->QueryLineContaining(start, 0)); line;
+    for (HostInterfacePtr<IWaxLine> line(lines->QueryLineContaining(start, 0)); line;
          line.Reset(lines->QueryNextLine())) {
         ParcelKey key;
         line->GetParcelKey(key);
@@ -596,7 +596,7 @@ int32_t InTextUtils::GetTextBounds(const IxUIDRef &story, int32_t start, int32_t
         const double h = line->GetHeight();
         const int32_t runs = line->CountRuns();
         for (int32_t i = 0; i < runs; ++i) {
-            HostInterfacePtr<IHost7F0727> run(line->QueryRun(i));
+            HostInterfacePtr<IWaxRun> run(line->QueryRun(i));
             if (!run)
                 continue;
             const int32_t rs = run->GetTextStart();
@@ -695,7 +695,7 @@ void InTextUtils::GetFirstStoryFrame(const IxUIDRef &story, IxUIDRef &frame) {
     UIDList found;
     CollectStoryFrames(IxUIDRefToUIDRef(story), found);
     if (!found.IsEmpty())
-        frame = UIDRefToIxUIDRef(found.GetRef(0));
+        UIDRefToIxUIDRef(frame, found.GetRef(0));
 }
 
 void InTextUtils::GetStoryFrameParents(const UIDRef &story, IxUIDRefList &parents) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testsupport {
@@ -40,5 +41,12 @@ inline void WritePdf(const std::string &path, const std::vector<int> &widths) {
 
 // The page widths of a PDF file, in page order (written as integers or reals).
 std::vector<int> PageWidths(const std::string &path);
+
+// The page sizes (media box width and height, rounded) of a PDF file, in page order.
+std::vector<std::pair<int, int>> PageSizes(const std::string &path);
+// The qpdf program on the file: whether "--check" passes, and the page count "--show-npages"
+// prints (-1 when it fails).
+bool QpdfCheck(const std::string &path);
+int QpdfPageCount(const std::string &path);
 
 } // namespace testsupport

@@ -400,7 +400,11 @@ constexpr const char kClasses[] = "addin 0x7F0001\n"
                                   "class 0xAD1F2 InTextProcessBoss\n"
                                   "    interface 0x7F1003 implementation 0xAD060\n"
                                   "    interface 0x7F1080 implementation 0xAD061\n"
-                                  "    interface 0x7F1081 implementation 0xAD062\n";
+                                  "    interface 0x7F1081 implementation 0xAD062\n"
+                                  // The mark-text draw handler and the provider that names the draw-event service.
+                                  "class 0x7F1186 InMarkTextDrawHandlerBoss\n"
+                                  "    interface 0x7F1003 implementation 0xAD108\n"
+                                  "    interface 0x7F1180 implementation 0xAD109\n";
 
 } // namespace in_plugin_registry
 

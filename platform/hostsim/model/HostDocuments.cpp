@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/hostsim/cmd/CommandProcessor.h"
+#include "platform/hostsim/io/PdfExport.h"
 #include "platform/hostsim/model/HostSignals.h"
 #include "platform/hostsim/model/LayoutData.h"
 #include "platform/hostsim/runtime/HostFault.h"
@@ -19,6 +20,8 @@ void RegisterLifeImplementations(ImplementationTable &table);
 void RegisterParagraphStyleImplementations(ImplementationTable &table);
 void RegisterObjectStyleImplementations(ImplementationTable &table);
 void RegisterTextImplementations(ImplementationTable &table);
+void RegisterTextDrawingImplementations(ImplementationTable &table);
+void RegisterTextOverrideImplementations(ImplementationTable &table);
 void RegisterViewImplementations(ImplementationTable &table);
 void RegisterPageItemImplementations(ImplementationTable &table);
 void RegisterImageImplementations(ImplementationTable &table);
@@ -46,10 +49,7 @@ public:
         HostDataBase *db = DataBaseOf(GetBoss());
         return db ? PMString(db->GetName().c_str()) : PMString();
     }
-    UID GetRootUID() const override {
-        HostDataBase *db = DataBaseOf(GetBoss());
-        return db ? db->GetRootUID() : kInvalidUID;
-    }
+    int32_t GetDocState() const override { return fState; }
     bool16 IsModified() const override {
         HostDataBase *db = DataBaseOf(GetBoss());
         return db && db->IsModified() ? 1 : 0;
@@ -64,6 +64,7 @@ public:
         return db ? UIDRef(db, db->GetRootUID()) : UIDRef();
     }
     bool fRecovered = false;
+    int32_t fState = 0;
 };
 
 class DocumentUpdates final : public CPMUnknown<IHost1012> {
@@ -131,6 +132,8 @@ void RegisterModelImplementations(ImplementationTable &table) {
     RegisterTextImplementations(table);
     RegisterTextOptionImplementations(table);
     RegisterPathTextImplementations(table);
+    RegisterTextDrawingImplementations(table);
+    RegisterTextOverrideImplementations(table);
     RegisterViewImplementations(table);
     RegisterPageItemImplementations(table);
     RegisterImageImplementations(table);
@@ -143,6 +146,7 @@ void RegisterModelImplementations(ImplementationTable &table) {
 
 void UseHostModel() {
     HostRuntime::AddLayer(&RegisterModelImplementations);
+    UseHostOutput();
 }
 
 HostDocuments &HostDocuments::Get() {
@@ -344,6 +348,13 @@ bool HostDocuments::SetRecovered(IDataBase *document, bool recovered) {
     if (!IsOpen(document))
         return false;
     ImplOf<DocumentData>(document, IHostE02::kDefaultIID)->fRecovered = recovered;
+    return true;
+}
+
+bool HostDocuments::SetDocState(IDataBase *document, int32_t state) {
+    if (!IsOpen(document))
+        return false;
+    ImplOf<DocumentData>(document, IHostE02::kDefaultIID)->fState = state;
     return true;
 }
 

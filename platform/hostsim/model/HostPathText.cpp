@@ -120,6 +120,8 @@ public:
         return fPathText != kInvalidUID ? DBOf(GetBoss())->Instantiate(fPathText, IHost2C04::kDefaultIID) : nullptr;
     }
     void GetTextItemUID(UID &uid) const override { uid = fPathText; }
+    // A text frame's own text content; kInvalidUID on other frames.
+    UID GetTextContentUID() const override { return HostText::ContentOfFrame(DBOf(GetBoss()), ::GetUID(GetBoss())); }
     void ReadWrite(IPMStream &s, ImplementationID) { s.XferReference(fPathText); }
     void Set(UID pathText) {
         PreDirty();

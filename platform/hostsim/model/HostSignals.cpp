@@ -99,6 +99,10 @@ Responders &Current() {
 } // namespace
 
 void HostSignals::Send(uint32_t signal, const UIDRef &document) {
+    Send(signal, document, nullptr);
+}
+
+void HostSignals::Send(uint32_t signal, const UIDRef &document, const std::function<void(IPMUnknown *)> &prepare) {
     std::vector<IResponder *> responders = Current().bySignal[signal];
     if (responders.empty())
         return;
@@ -109,6 +113,8 @@ void HostSignals::Send(uint32_t signal, const UIDRef &document) {
     static_cast<SignalManager *>(manager.get())->fService = signal;
     if (InterfacePtr<IHostE1E> data{manager.get(), IHostE1E::kDefaultIID})
         static_cast<SignalData *>(data.get())->fDocument = document;
+    if (prepare)
+        prepare(manager.get());
     for (IResponder *responder : responders)
         responder->Respond(manager.get());
 }

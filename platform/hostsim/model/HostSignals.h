@@ -17,6 +17,8 @@
 // after 0xE1A when another document becomes the front one).
 #pragma once
 
+#include <functional>
+
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/IDataBase.h"
 #include "platform/hostsim/sdk/UIDRef.h"
@@ -27,6 +29,9 @@ class HostSignals {
 public:
     // Sends a signal with a document (an empty reference when none) to the responders of its id.
     static void Send(uint32_t signal, const UIDRef &document);
+    // The same, with prepare filling the signal manager's further signal data (the export data
+    // 0x16313) before the responders hear it.
+    static void Send(uint32_t signal, const UIDRef &document, const std::function<void(IPMUnknown *)> &prepare);
     // How many responders are registered for the signal (for tests).
     static int32_t CountResponders(uint32_t signal);
 };

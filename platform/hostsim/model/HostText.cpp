@@ -741,7 +741,7 @@ public:
     UID fStory = kInvalidUID;
 };
 
-class ComposedRun final : public CPMUnknown<IHost7F0727> {
+class ComposedRun final : public CPMUnknown<IWaxRun> {
 public:
     using CPMUnknown::CPMUnknown;
     int32_t CountChars() const override { return fRun.count; }
@@ -755,6 +755,10 @@ public:
     void GetTransform(PMMatrix &matrix) const override {
         matrix = PMMatrix::Translation(fRun.left, fBaseline).Then(fToPasteboard);
     }
+    double GetXPosition() const override { return fRun.left; }
+    double GetYPosition() const override { return 0.0; }
+    double GetPointSize() const override { return kPointSize; }
+    void GetRunMatrix(PMMatrix &matrix) const override { matrix = PMMatrix::Translation(fRun.left, 0.0); }
     ComposedRunData fRun;
     double fBaseline = 0;
     PMMatrix fToPasteboard;
@@ -764,8 +768,7 @@ class GlyphWidths final : public CPMUnknown<IHost24E> {
 public:
     using CPMUnknown::CPMUnknown;
     double GetGlyphWidth(int32_t index) const override {
-        auto *run =
-            static_cast<ComposedRun *>(static_cast<IHost7F0727 *>(GetBoss()->QueryInterface(IHost7F0727::kDefaultIID)));
+        auto *run = static_cast<ComposedRun *>(static_cast<IWaxRun *>(GetBoss()->QueryInterface(IWaxRun::kDefaultIID)));
         if (!run)
             return 0;
         const double w = index >= 0 && index < static_cast<int32_t>(run->fRun.widths.size())
@@ -774,16 +777,37 @@ public:
         run->Release();
         return w;
     }
+    int32_t GetGlyphCount() const override {
+        ComposedRun *run = Run();
+        const int32_t n = run ? static_cast<int32_t>(run->fRun.widths.size()) : 0;
+        if (run)
+            run->Release();
+        return n;
+    }
+    void GetGlyphMatrix(int32_t index, PMMatrix &matrix) const override {
+        ComposedRun *run = Run();
+        double advance = 0;
+        for (int32_t i = 0; run && i < index && i < static_cast<int32_t>(run->fRun.widths.size()); ++i)
+            advance += run->fRun.widths[static_cast<size_t>(i)];
+        if (run)
+            run->Release();
+        matrix = PMMatrix::Translation(advance, 0.0);
+    }
+
+private:
+    ComposedRun *Run() const {
+        return static_cast<ComposedRun *>(static_cast<IWaxRun *>(GetBoss()->QueryInterface(IWaxRun::kDefaultIID)));
+    }
 };
 
-class ComposedLine final : public CPMUnknown<IHost7F0726> {
+class ComposedLine final : public CPMUnknown<IWaxLine> {
 public:
     using CPMUnknown::CPMUnknown;
     void GetParcelKey(ParcelKey &key) const override { key = ParcelKey(fLine.column); }
-    IHost7F0727 *QueryRun(int32_t index) const override {
+    IWaxRun *QueryRun(int32_t index) const override {
         if (index < 0 || index >= CountRuns())
             return nullptr;
-        auto *face = static_cast<IHost7F0727 *>(CreateObject(hostid::kClass_7F0725, IHost7F0727::kDefaultIID));
+        auto *face = static_cast<IWaxRun *>(CreateObject(hostid::kClass_7F0725, IWaxRun::kDefaultIID));
         if (!face)
             return nullptr;
         auto *run = static_cast<ComposedRun *>(face);
@@ -797,6 +821,9 @@ public:
     double GetXOrigin() const override { return 0.0; }
     double GetHeight() const override { return kLeading; }
     bool16 IsSkipped() const override { return 0; }
+    int32_t GetCharCount() const override { return fLine.count; }
+    double GetYPosition() const override { return fLine.baseline; }
+    void GetLineMatrix(PMMatrix &matrix) const override { matrix = PMMatrix::Translation(0.0, fLine.baseline); }
     ComposedLineData fLine;
     PMMatrix fToPasteboard;
 };
@@ -804,7 +831,7 @@ public:
 class LineIterator final : public CPMUnknown<IHost7F0725> {
 public:
     using CPMUnknown::CPMUnknown;
-    IHost7F0726 *QueryLineContaining(int32_t position, int32_t) override {
+    IWaxLine *QueryLineContaining(int32_t position, int32_t) override {
         fNext = fLines.size();
         for (size_t i = 0; i < fLines.size(); ++i) {
             if (position >= fLines[i].start && position < fLines[i].start + fLines[i].count) {
@@ -814,15 +841,15 @@ public:
         }
         return Take();
     }
-    IHost7F0726 *QueryNextLine() override { return Take(); }
+    IWaxLine *QueryNextLine() override { return Take(); }
     std::vector<ComposedLineData> fLines;
     IDataBase *fDB = nullptr;
 
 private:
-    IHost7F0726 *Take() {
+    IWaxLine *Take() {
         if (fNext >= fLines.size())
             return nullptr;
-        auto *face = static_cast<IHost7F0726 *>(CreateObject(hostid::kClass_7F0724, IHost7F0726::kDefaultIID));
+        auto *face = static_cast<IWaxLine *>(CreateObject(hostid::kClass_7F0724, IWaxLine::kDefaultIID));
         if (!face)
             return nullptr;
         auto *line = static_cast<ComposedLine *>(face);
@@ -1492,8 +1519,8 @@ void RegisterTextImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<ChunkReader, IHost209>(hostid::kImpl_7F072B, "ChunkReader"), 0);
     table.Add(MakeFactoryRecord<LineSource, IHost247>(hostid::kImpl_7F072C, "LineSource"), 0);
     table.Add(MakeFactoryRecord<LineIterator, IHost7F0725>(hostid::kImpl_7F072D, "LineIterator"), 0);
-    table.Add(MakeFactoryRecord<ComposedLine, IHost7F0726>(hostid::kImpl_7F072E, "ComposedLine"), 0);
-    table.Add(MakeFactoryRecord<ComposedRun, IHost7F0727>(hostid::kImpl_7F072F, "ComposedRun"), 0);
+    table.Add(MakeFactoryRecord<ComposedLine, IWaxLine>(hostid::kImpl_7F072E, "ComposedLine"), 0);
+    table.Add(MakeFactoryRecord<ComposedRun, IWaxRun>(hostid::kImpl_7F072F, "ComposedRun"), 0);
     table.Add(MakeFactoryRecord<GlyphWidths, IHost24E>(hostid::kImpl_7F0730, "GlyphWidths"), 0);
     table.Add(MakeFactoryRecord<TextCommand, ICommand>(hostid::kImpl_7F0731, "TextCommand"), 0);
     table.Add(MakeFactoryRecord<InsertTextData, IHost236>(hostid::kImpl_7F0732, "InsertTextData"), 0);

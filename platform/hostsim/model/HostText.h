@@ -41,6 +41,8 @@ inline constexpr ClassID kInlineAnchorClass = hostid::kClass_7F00D0;
 inline constexpr char16_t kThreadTerminator = u'\r';
 inline constexpr double kCharWidth = 6.0;
 inline constexpr double kLeading = 12.0;
+// The point size of every composed run.
+inline constexpr double kPointSize = 10.0;
 
 // What a column shows as last composed: its first position and its number of characters.
 struct ColumnSpan {

@@ -273,6 +273,10 @@ public:
         return uid;
     }
     UID CreateGradientSwatch(IHost2201 *target, ClassID cls, IHost5501 *prepared) const override;
+    UID GetSwatchByName(IDataBase *db, const PMString &name) const override {
+        SwatchList *list = ListOf(db);
+        return list ? list->FindSwatch(name) : kInvalidUID;
+    }
 
 private:
     static UID Create(IHost2201 *target, const PMString &name, int32_t space, const std::vector<double> &components,

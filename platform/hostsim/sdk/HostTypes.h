@@ -32,6 +32,8 @@
 #include "platform/hostsim/sdk/DragDrop.h"
 #include "platform/hostsim/sdk/TextTypes.h"
 #include "platform/hostsim/sdk/ScriptTypes.h"
+// Draw events and their data.
+#include "platform/hostsim/sdk/DrawEventData.h"
 
 // The service ids a service provider names.
 using ServiceIDList = std::vector<uint32_t>;

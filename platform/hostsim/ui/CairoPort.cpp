@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/hostsim/ui/HostDrawing.h"
 
@@ -48,9 +49,46 @@ void CairoPort::closepath() {
 }
 void CairoPort::gsave() {
     cairo_save(fCairo);
+    fSavedAlpha.push_back(fAlpha);
+    fSavedRGB.push_back({fRGB[0], fRGB[1], fRGB[2]});
 }
 void CairoPort::grestore() {
     cairo_restore(fCairo);
+    if (!fSavedAlpha.empty()) {
+        fAlpha = fSavedAlpha.back();
+        fSavedAlpha.pop_back();
+        std::copy(fSavedRGB.back().begin(), fSavedRGB.back().end(), fRGB);
+        fSavedRGB.pop_back();
+    }
+}
+void CairoPort::SetSource(double r, double g, double b) {
+    fRGB[0] = r, fRGB[1] = g, fRGB[2] = b;
+    if (fAlpha >= 1.0)
+        cairo_set_source_rgb(fCairo, r, g, b);
+    else
+        cairo_set_source_rgba(fCairo, r, g, b, fAlpha);
+}
+void CairoPort::setopacity(const double &opacity, bool16) {
+    fAlpha = std::clamp(opacity, 0.0, 1.0);
+    SetSource(fRGB[0], fRGB[1], fRGB[2]);
+}
+// Separations are not simulated on screen.
+void CairoPort::setoverprintmode(int32_t) {}
+void CairoPort::setoverprint(int32_t) {}
+void CairoPort::setcmykcolor(const double &c, const double &m, const double &y, const double &k) {
+    SetSource((1 - c) * (1 - k), (1 - m) * (1 - k), (1 - y) * (1 - k));
+}
+// L* 0 to 100, a* and b* about -128 to 127, to sRGB under the D65 white point.
+void CairoPort::setlabcolor(const double &l, const double &a, const double &b) {
+    auto f = [](double t) { return t > 6.0 / 29 ? t * t * t : 3 * (6.0 / 29) * (6.0 / 29) * (t - 4.0 / 29); };
+    const double fy = (l + 16) / 116;
+    const double x = 0.95047 * f(fy + a / 500), y = f(fy), z = 1.08883 * f(fy - b / 200);
+    auto gamma = [](double v) {
+        v = std::clamp(v, 0.0, 1.0);
+        return v <= 0.0031308 ? 12.92 * v : 1.055 * std::pow(v, 1 / 2.4) - 0.055;
+    };
+    SetSource(gamma(3.2406 * x - 1.5372 * y - 0.4986 * z), gamma(-0.9689 * x + 1.8758 * y + 0.0415 * z),
+              gamma(0.0557 * x - 0.2040 * y + 1.0570 * z));
 }
 void CairoPort::setlinewidth(const double &width) {
     cairo_set_line_width(fCairo, width);
@@ -62,7 +100,7 @@ void CairoPort::setdash(int32_t count, const float *lengths, float phase) {
     cairo_set_dash(fCairo, dashes.data(), static_cast<int>(dashes.size()), phase);
 }
 void CairoPort::setrgbcolor(const double &r, const double &g, const double &b) {
-    cairo_set_source_rgb(fCairo, r, g, b);
+    SetSource(r, g, b);
 }
 void CairoPort::fill() {
     cairo_fill(fCairo);
@@ -175,6 +213,16 @@ void Replay(const std::vector<DrawOp> &ops, IGraphicsPort &port) {
             port.setdash(count, lengths.data(), static_cast<float>(at(1 + count)));
         } else if (op.name == "setrgbcolor")
             port.setrgbcolor(at(0), at(1), at(2));
+        else if (op.name == "setopacity")
+            port.setopacity(at(0), static_cast<bool16>(at(1)));
+        else if (op.name == "setoverprintmode")
+            port.setoverprintmode(static_cast<int32_t>(at(0)));
+        else if (op.name == "setoverprint")
+            port.setoverprint(static_cast<int32_t>(at(0)));
+        else if (op.name == "setcmykcolor")
+            port.setcmykcolor(at(0), at(1), at(2), at(3));
+        else if (op.name == "setlabcolor")
+            port.setlabcolor(at(0), at(1), at(2));
         else if (op.name == "fill")
             port.fill();
         else if (op.name == "stroke")

@@ -1,6 +1,7 @@
 // The port on cairo, for pixels, and the replay of a recording into it or into a PNG.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,11 @@ public:
     void selectfont(IPMFont *font, const double &size) override;
     void rectfill(const PMRect &rect) override;
     void rectstroke(const PMRect &rect) override;
+    void setopacity(const double &opacity, bool16 knockout) override;
+    void setoverprintmode(int32_t mode) override;
+    void setoverprint(int32_t overprint) override;
+    void setcmykcolor(const double &cyan, const double &magenta, const double &yellow, const double &black) override;
+    void setlabcolor(const double &l, const double &a, const double &b) override;
 
     // A veil of white of that opacity (the disabled look).
     void Dim(const PMRect &rect, double amount);
@@ -49,8 +55,15 @@ public:
     bool WritePNG(const std::string &path);
 
 private:
+    void SetSource(double red, double green, double blue);
+
     cairo_surface_t *fSurface;
     cairo_t *fCairo;
+    // The opacity of what is painted next, saved and restored with the graphics state.
+    double fAlpha = 1.0;
+    std::vector<double> fSavedAlpha;
+    double fRGB[3] = {0, 0, 0};
+    std::vector<std::array<double, 3>> fSavedRGB;
 };
 
 // Replays recorded operations into a port (a blit replays what it holds); images without their

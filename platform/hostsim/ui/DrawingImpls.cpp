@@ -123,6 +123,21 @@ public:
     void setrgbcolor(const double &r, const double &g, const double &b) override {
         Do([&](IGraphicsPort &p) { p.setrgbcolor(r, g, b); });
     }
+    void setopacity(const double &o, bool16 knockout) override {
+        Do([&](IGraphicsPort &p) { p.setopacity(o, knockout); });
+    }
+    void setoverprintmode(int32_t mode) override {
+        Do([&](IGraphicsPort &p) { p.setoverprintmode(mode); });
+    }
+    void setoverprint(int32_t overprint) override {
+        Do([&](IGraphicsPort &p) { p.setoverprint(overprint); });
+    }
+    void setcmykcolor(const double &c, const double &m, const double &y, const double &k) override {
+        Do([&](IGraphicsPort &p) { p.setcmykcolor(c, m, y, k); });
+    }
+    void setlabcolor(const double &l, const double &a, const double &b) override {
+        Do([&](IGraphicsPort &p) { p.setlabcolor(l, a, b); });
+    }
     void fill() override {
         Do([](IGraphicsPort &p) { p.fill(); });
     }

@@ -71,6 +71,21 @@ void RecordingPort::setdash(int32_t count, const float *lengths, float phase) {
 void RecordingPort::setrgbcolor(const double &r, const double &g, const double &b) {
     Add({"setrgbcolor", {r, g, b}});
 }
+void RecordingPort::setopacity(const double &opacity, bool16 knockout) {
+    Add({"setopacity", {opacity, double(knockout)}});
+}
+void RecordingPort::setoverprintmode(int32_t mode) {
+    Add({"setoverprintmode", {double(mode)}});
+}
+void RecordingPort::setoverprint(int32_t overprint) {
+    Add({"setoverprint", {double(overprint)}});
+}
+void RecordingPort::setcmykcolor(const double &c, const double &m, const double &y, const double &k) {
+    Add({"setcmykcolor", {c, m, y, k}});
+}
+void RecordingPort::setlabcolor(const double &l, const double &a, const double &b) {
+    Add({"setlabcolor", {l, a, b}});
+}
 void RecordingPort::fill() {
     Add({"fill"});
 }

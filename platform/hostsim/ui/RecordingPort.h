@@ -48,6 +48,11 @@ public:
     void selectfont(IPMFont *font, const double &size) override;
     void rectfill(const PMRect &rect) override;
     void rectstroke(const PMRect &rect) override;
+    void setopacity(const double &opacity, bool16 knockout) override;
+    void setoverprintmode(int32_t mode) override;
+    void setoverprint(int32_t overprint) override;
+    void setcmykcolor(const double &cyan, const double &magenta, const double &yellow, const double &black) override;
+    void setlabcolor(const double &l, const double &a, const double &b) override;
 
     void Add(DrawOp op) { fOps.push_back(std::move(op)); }
     const std::vector<DrawOp> &GetOps() const { return fOps; }

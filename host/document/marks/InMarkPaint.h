@@ -1,0 +1,18 @@
+// Painting of one text mark over the laid-out lines of its range: one rectangle per line (one per
+// glyph on lines whose glyphs are placed one by one), enlarged by the record's outsets and stroked
+// in the record's shape and colour.
+#pragma once
+
+#include <cstdint>
+
+class IDataBase;
+class IGraphicsPort;
+class IHost247;
+class IxMarkDrawData;
+class PMMatrix;
+
+// Paints the mark over [start, start + length) of the story whose wax strand is given.
+void PaintMarkText(IDataBase *db, IHost247 *wax, int32_t start, int32_t length, IGraphicsPort *port,
+                   const PMMatrix &matrix, const IxMarkDrawData &data);
+// Non-zero: every mark is as high as 0.6875 of its point size, whatever the line.
+void SetMarkHeightLegacyMode(int32_t value);

@@ -1,0 +1,217 @@
+#include "host/document/marks/InMarkTextDrawHandler.h"
+
+#include <algorithm>
+
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/stream/ZTBuffer.h"
+#include "host/core/IInSingleStorageData.h"
+#include "host/core/InUIDRefConvert.h"
+#include "host/document/marks/InMarkPaint.h"
+#include "host/document/startup/InSessionUtils.h"
+#include "host/ui/registry/InFactory.h"
+#include "ix/core/IxMarkTextEventManager.h"
+#include "ix/core/IxMarkTextEventReceiver.h"
+#include "ix/core/IxStorageReader.h"
+#include "ix/storage/IxMarkDrawData.h"
+#include "platform/hostsim/sdk/GetClass.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/PMMatrix.h"
+
+namespace in_mark_text_draw_handler {
+
+const InFactory<InMarkTextDrawHandler, IDrwEvtHandler> gFactory(hostid::kImpl_AD109, "InMarkTextDrawHandler");
+
+constexpr ClassID kStartBase = hostid::kClass_AD1A0;
+constexpr ClassID kEndBase = hostid::kClass_AD1BE;
+
+// What every mark of one drawn range shares.
+struct Context {
+    IxMarkTextEventManager *manager = nullptr;
+    IxUIDRef document;
+    IxUIDRef container;
+    IxUIDRef story;
+    int32_t output = 0;
+    IGraphicsPort *port = nullptr;
+    ZTKeyArr *types = nullptr;
+    ZTKeyArr *modes = nullptr;
+};
+
+void AskTypes(IxMarkTextEventManager *manager, ZTKeyArr &types, ZTKeyArr &modes) {
+    for (int32_t i = 0; i < manager->GetCount(); ++i) {
+        if (IxMarkTextEventReceiver *receiver = manager->GetAt(i))
+            receiver->GetDrawMarkTypes(types, modes);
+    }
+}
+
+UID PartnerOf(IDataBase *db, UID item) {
+    InterfacePtr<IHost133> partner(static_cast<IHost133 *>(db->Instantiate(item, IHost133::kDefaultIID)));
+    return partner ? partner->Get() : kInvalidUID;
+}
+
+int32_t PositionOf(IDataBase *db, UID item) {
+    if (item == kInvalidUID || !db->IsValidUID(item))
+        return -1;
+    InterfacePtr<IOwnedItem> owned(static_cast<IOwnedItem *>(db->Instantiate(item, IOwnedItem::kDefaultIID)));
+    return owned ? owned->GetTextIndex() : -1;
+}
+
+// The marks of the drawn types whose items lie in [start, start + length), each painted where it
+// meets [shownStart, shownEnd): the text the drawn frame shows.
+void DrawRange(const Context &c, IHost202 *model, int32_t start, int32_t length, int32_t shownStart, int32_t shownEnd,
+               const PMMatrix &matrix) {
+    IDataBase *db = ::GetDataBase(model);
+    InterfacePtr<IHost247> wax(static_cast<IHost247 *>(model->QueryStrand(hostid::kClass_228, IHost247::kDefaultIID)));
+    InterfacePtr<IHost215> strand(
+        static_cast<IHost215 *>(model->QueryStrand(hostid::kClass_208, IHost215::kDefaultIID)));
+    if (!db || !wax || !strand)
+        return;
+    OwnedItemList items;
+    strand->GetOwnedItems(start, length, items);
+    if (items.empty())
+        return;
+    for (int32_t i = 0; i < c.types->GetCount(); ++i) {
+        const int32_t type = c.types->GetAt(i);
+        const int32_t mode = i < c.modes->GetCount() ? c.modes->GetAt(i) : 0;
+        IxMarkDrawData data;
+        if (mode == 0) {
+            bool drawn = false;
+            for (int32_t r = 0; r < c.manager->GetCount() && !drawn; ++r) {
+                IxMarkTextEventReceiver *receiver = c.manager->GetAt(r);
+                drawn = receiver && receiver->CanDrawMarkType(c.document, c.container, type, c.output, data) != 0;
+            }
+            if (!drawn)
+                continue;
+        } else if (mode != 1) {
+            continue;
+        }
+        const ClassID startClass = kStartBase + static_cast<ClassID>(type);
+        const ClassID endClass = kEndBase + static_cast<ClassID>(type);
+        ZTKeyArr handled;
+        for (const OwnedItemInfo &item : items) {
+            if ((item.cls != startClass && item.cls != endClass) || handled.Find(static_cast<int32_t>(item.uid)) >= 0)
+                continue;
+            (void)handled.Add(static_cast<int32_t>(item.uid));
+            UID startItem = item.uid;
+            int32_t b = item.position, e = item.position;
+            if (item.cls == endClass) {
+                startItem = PartnerOf(db, item.uid);
+                b = PositionOf(db, startItem);
+                if (b == -1)
+                    continue;
+                b = std::max(b, start);
+                (void)handled.Add(static_cast<int32_t>(startItem));
+            } else {
+                const UID endItem = PartnerOf(db, item.uid);
+                e = PositionOf(db, endItem);
+                if (e == -1)
+                    continue;
+                e = std::min(e, start + length);
+                (void)handled.Add(static_cast<int32_t>(endItem));
+            }
+            InterfacePtr<IInSingleStorageData> stored(
+                static_cast<IInSingleStorageData *>(db->Instantiate(startItem, IInSingleStorageData::kDefaultIID)));
+            if (!stored)
+                continue;
+            if (mode == 1) {
+                ZTBuffer buffer;
+                stored->CopyTo(buffer);
+                IxStorageReader reader(&buffer);
+                bool drawn = false;
+                for (int32_t r = 0; r < c.manager->GetCount() && !drawn; ++r) {
+                    IxMarkTextEventReceiver *receiver = c.manager->GetAt(r);
+                    drawn = receiver &&
+                            receiver->CanDrawMark(c.document, c.container, c.story, b, reader, c.output, data) != 0;
+                }
+                if (!drawn)
+                    continue;
+            }
+            // A mark in the story's text before or after the frame's is not this frame's to paint.
+            b = std::max(b, shownStart);
+            e = std::min(e, shownEnd);
+            if (e > b)
+                PaintMarkText(db, wax.get(), b, e - b, c.port, matrix, data);
+        }
+    }
+}
+
+// The text the frame's columns show. The story's lines of other frames lie in their own frames'
+// coordinates: painted here they would land on this frame's text.
+void FrameRange(IHost2C04 *content, int32_t &start, int32_t &length) {
+    int32_t first = -1, end = -1;
+    for (int32_t i = 0; i < content->GetChildCount(); ++i) {
+        InterfacePtr<IHost2C04> child(content->QueryChild(i));
+        InterfacePtr<IHost7F0723> column(child.get(), IHost7F0723::kDefaultIID);
+        if (!column)
+            continue;
+        if (first < 0)
+            first = column->GetTextStart();
+        end = std::max(end, column->GetTextStart() + column->GetTextSpan());
+    }
+    start = std::max(first, 0);
+    length = first < 0 ? 0 : end - first;
+}
+
+} // namespace in_mark_text_draw_handler
+
+void InMarkTextDrawHandler::Register(IDrwEvtDispatcher *dispatcher) {
+    if (dispatcher)
+        dispatcher->RegisterHandler(kDrawEvent, this, kPriority);
+}
+
+void InMarkTextDrawHandler::UnRegister(IDrwEvtDispatcher *dispatcher) {
+    if (dispatcher)
+        dispatcher->UnRegisterHandler(kDrawEvent, this);
+}
+
+bool16 InMarkTextDrawHandler::HandleDrawEvent(ClassID eventID, void *eventData) {
+    using namespace in_mark_text_draw_handler;
+    auto *event = static_cast<DrawEventData *>(eventData);
+    if (eventID != kDrawEvent || !event || !event->changedByItem)
+        return 0;
+    IPMUnknown *item = event->changedByItem;
+    const ClassID cls = ::GetClass(item);
+    if (cls == hostid::kClass_50F)
+        return 0;
+    IxMarkTextEventManager *manager = InSessionUtils::GetMarkTextEventManager();
+    if (!manager || !manager->IsEnabled())
+        return 0;
+    ZTKeyArr types, modes;
+    IDataBase *db = ::GetDataBase(item);
+    if (!db)
+        return 0;
+    InterfacePtr<IHostE02> document(static_cast<IHostE02 *>(db->Instantiate(db->GetRootUID(), IHostE02::kDefaultIID)));
+    if (!document)
+        return 0;
+    Context c;
+    c.manager = manager;
+    c.document = UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID()));
+    {
+        InterfacePtr<IHostAD027> flag(document.get(), IHostAD027::kDefaultIID);
+        c.output = flag && flag->IsOutputInProgress() ? 1 : 0;
+    }
+    c.port = event->gd ? event->gd->GetGraphicsPort() : nullptr;
+    c.types = &types;
+    c.modes = &modes;
+
+    InterfacePtr<IHostB301> related(item, IHostB301::kDefaultIID);
+    const UID content = related ? related->GetTextContentUID() : kInvalidUID;
+    InterfacePtr<IHost2C04> hierarchy(
+        content != kInvalidUID ? static_cast<IHost2C04 *>(db->Instantiate(content, IHost2C04::kDefaultIID)) : nullptr);
+    if (hierarchy && hierarchy->GetChildCount() > 0) {
+        InterfacePtr<IHost2C04> column(hierarchy->QueryChild(0));
+        InterfacePtr<IHostCA12> frame(column.get(), IHostCA12::kDefaultIID);
+        InterfacePtr<IHost202> story(frame ? frame->QueryTextModel() : nullptr);
+        if (story) {
+            AskTypes(manager, types, modes);
+            c.story = UIDRefToIxUIDRef(::GetUIDRef(story.get()));
+            c.container = UIDRefToIxUIDRef(UIDRef(db, content));
+            const int32_t length = story->TotalLength();
+            int32_t start = 0, span = 0;
+            FrameRange(hierarchy.get(), start, span);
+            if (length > 1 && c.port && span > 0)
+                DrawRange(c, story.get(), 0, length, start, start + span, PMMatrix());
+        }
+    }
+    return 0;
+}

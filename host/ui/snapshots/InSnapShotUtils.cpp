@@ -1,0 +1,208 @@
+#include "host/ui/snapshots/InSnapShotUtils.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <vector>
+
+#include "base/core/object/ZTErrors.h"
+#include "base/core/stream/ZTBuffer.h"
+#include "base/geometry/bitmap/ZTBitMap.h"
+#include "host/core/InBufferRW.h"
+#include "host/core/InErrors.h"
+#include "host/core/InLayObjUtils.h"
+#include "host/core/InLayoutUtils.h"
+#include "host/core/InSpreadUtils.h"
+#include "host/core/InUIDRefConvert.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/SnapshotUtils.h"
+#include "platform/hostsim/sdk/StreamUtil.h"
+
+namespace in_snapshot_utils {
+
+constexpr double kTiny = 1e-8;
+
+template <class T> InterfacePtr<T> At(const UIDRef &ref) {
+    IDataBase *db = ref.GetDataBase();
+    if (!db || !db->IsValidUID(ref.GetUID()))
+        return InterfacePtr<T>();
+    return InterfacePtr<T>(static_cast<T *>(db->Instantiate(ref.GetUID(), T::kDefaultIID)));
+}
+
+// Collects the item and its descendants that carry 0xCA13.
+void CollectGraphics(IHost2C04 *node, std::vector<InterfacePtr<IHostCA13>> &out) {
+    if (!node)
+        return;
+    if (InterfacePtr<IHostCA13> graphic{node, IHostCA13::kDefaultIID})
+        out.push_back(std::move(graphic));
+    for (int32_t i = 0; i < node->GetChildCount(); ++i) {
+        InterfacePtr<IHost2C04> child(node->QueryChild(i));
+        CollectGraphics(child.get(), out);
+    }
+}
+
+// Brings the graphics inside the item up to date: each story shown in them recomposed once.
+void UpdateGraphics(const UIDRef &item, std::set<const IPMUnknown *> &done) {
+    InterfacePtr<IHost2C04> hierarchy = At<IHost2C04>(item);
+    std::vector<InterfacePtr<IHostCA13>> graphics;
+    CollectGraphics(hierarchy.get(), graphics);
+    for (const InterfacePtr<IHostCA13> &graphic : graphics) {
+        InterfacePtr<IHost202> shown(graphic->QueryStory());
+        if (!shown || !done.insert(shown.get()).second)
+            continue;
+        if (InterfacePtr<IHost241> composer{shown.get(), IHost241::kDefaultIID})
+            composer->Recompose();
+    }
+}
+
+// The snapshot as JPEG into memory, then into the bitmap.
+int32_t Encode(SnapshotUtils &snapshot, ZTBitMapRef &bitmap) {
+    ZTBuffer buffer;
+    InBufferRW bytes(buffer);
+    InterfacePtr<IPMStream> stream(StreamUtil::CreateMemoryStreamWrite(&bytes));
+    if (!stream)
+        return ZTErr::ALLOCERR;
+    const ErrorCode exported = snapshot.ExportImageToJPEG(stream.get(), 0, 3);
+    stream.reset(); // closed in both cases
+    if (exported != kSuccess || buffer.GetFill() <= 0)
+        return InErr::SNAPSHOT_FAILED;
+    // Read into a bitmap of its own first: a picture that cannot be read leaves the caller's alone.
+    ZTBitMapRef loaded;
+    loaded.Attach(new ZTBitMap);
+    if (!loaded.GetBitMap())
+        return ZTErr::ALLOCERR;
+    const int32_t result = BitmapLoadMemory(buffer.GetData(), buffer.GetFill(), &loaded);
+    if (result != 0) {
+        loaded.Release();
+        return result;
+    }
+    if (ZTBitMap *target = bitmap.GetBitMap()) {
+        const int32_t copied = target->CopyImage(loaded.GetImage());
+        loaded.Release();
+        return copied;
+    }
+    bitmap.Attach(loaded.GetBitMap());
+    loaded.Release();
+    return 0;
+}
+
+} // namespace in_snapshot_utils
+
+int32_t InSnapShotUtils::SnapshotItem(const IxUIDRef &item, ZTBitMapRef &bitmap, int32_t high) {
+    using namespace in_snapshot_utils;
+    const UIDRef ref = IxUIDRefToUIDRef(item);
+    std::set<const IPMUnknown *> done;
+    UpdateGraphics(ref, done);
+    SnapshotUtils snapshot(ref, 1, 1, high ? 200 : 72, 72, 1, 2048, 0, 0, 0, 2, 7, 0, 0);
+    const int32_t result = Encode(snapshot, bitmap);
+    if (result == 0 && bitmap.GetBitMap())
+        (void)bitmap.GetBitMap()->SetImageFormat(5);
+    return result;
+}
+
+int32_t InSnapShotUtils::SnapshotItems(const IxUIDRefList &items, ZTBitMapRef &bitmap, int32_t high) {
+    using namespace in_snapshot_utils;
+    if (items.GetCount() == 0)
+        return 0;
+    const int32_t spread = InSpreadUtils::GetSpreadIndexOfItem(*items.GetAt(0));
+    std::vector<IxUIDRef> used;
+    std::set<const IPMUnknown *> done;
+    ZTRealRect clip;
+    bool clipped = false;
+    for (int32_t i = 0; i < items.GetCount(); ++i) {
+        const IxUIDRef item = *items.GetAt(i);
+        if (spread == -1 || InSpreadUtils::GetSpreadIndexOfItem(item) != spread)
+            continue;
+        const UIDRef ref = IxUIDRefToUIDRef(item);
+        if (used.empty()) {
+            // The first item's parent bounds the picture, where the parent has bounds.
+            InterfacePtr<IHost2C04> hierarchy = At<IHost2C04>(ref);
+            const UIDRef parent(ref.GetDataBase(), hierarchy ? hierarchy->GetParentUID() : kInvalidUID);
+            clipped =
+                parent.GetUID() != kInvalidUID && InLayoutUtils::GetItemBounds(UIDRefToIxUIDRef(parent), clip) == 0;
+        }
+        UpdateGraphics(ref, done);
+        used.push_back(item);
+    }
+    if (used.empty())
+        return 0;
+
+    // K: the bounds of every used item.
+    ZTRealRect k;
+    bool first = true;
+    for (const IxUIDRef &item : used) {
+        ZTRealRect b;
+        if (InLayoutUtils::GetItemBounds(item, b) != 0)
+            continue;
+        if (first)
+            k = b;
+        else {
+            k.left = std::min(k.left, b.left);
+            k.top = std::min(k.top, b.top);
+            k.right = std::max(k.right, b.right);
+            k.bottom = std::max(k.bottom, b.bottom);
+        }
+        first = false;
+    }
+    // A line has no width (or height): its stroke gives the picture one.
+    const double weight = used.size() == 1 ? InLayObjUtils::GetStrokeWeight(used.front()) : 0.0;
+    if (std::abs(k.right - k.left) < kTiny) {
+        if (weight <= 0)
+            return 0;
+        k.left -= weight / 2 + 1;
+        k.right += weight / 2 + 1;
+    }
+    if (std::abs(k.bottom - k.top) < kTiny) {
+        if (weight <= 0)
+            return 0;
+        k.top -= weight / 2 + 1;
+        k.bottom += weight + 1;
+    }
+    if (clipped) {
+        if (k.left < clip.left - kTiny)
+            k.left = clip.left;
+        if (k.top < clip.top - kTiny)
+            k.top = clip.top;
+        if (k.right > clip.right + kTiny)
+            k.right = clip.right;
+        if (k.bottom > clip.bottom + kTiny)
+            k.bottom = clip.bottom;
+    }
+
+    const UIDRef firstRef = IxUIDRefToUIDRef(used.front());
+    const PMRect area(k.left, k.top, k.right, k.bottom);
+    SnapshotUtils snapshot(area, PMMatrix(), UIDRef(firstRef.GetDataBase(), kInvalidUID), 1, 1, high ? 200 : 72, 72, 1,
+                           2048, 0, 0, high ? 1 : 0, high ? 3 : 2, 7, high ? 1 : 0, 0);
+    if (IGraphicsPort *port = snapshot.GetGraphicsPort()) {
+        port->gsave();
+        port->setcmykcolor(0, 0, 0, high ? 0.0 : 0.3);
+        port->rectfill(area);
+        port->grestore();
+    }
+    // Backmost first; among equal positions the earlier in the list.
+    std::vector<std::pair<int32_t, size_t>> order;
+    for (size_t i = 0; i < used.size(); ++i)
+        order.emplace_back(InLayObjUtils::GetStackPosition(used[i]), i);
+    std::stable_sort(order.begin(), order.end());
+    for (const auto &[position, index] : order)
+        (void)snapshot.Draw(IxUIDRefToUIDRef(used[index]));
+    return Encode(snapshot, bitmap);
+}
+
+int32_t InSnapShotUtils::SnapshotItemScaled(const IxUIDRef &item, int32_t longSide, int32_t extendRange,
+                                            ZTBitMapRef &bitmap, uint32_t resolution) {
+    using namespace in_snapshot_utils;
+    ZTRealRect bounds;
+    const int32_t result = InLayoutUtils::GetItemBounds(item, bounds);
+    if (result != 0)
+        return result;
+    bounds.bottom += 1;
+    bounds.right += 1;
+    const double longer = std::max(bounds.right - bounds.left, bounds.bottom - bounds.top);
+    const double scale = longer > 0 ? longSide / longer : 1.0;
+    const double r = resolution != 0 ? resolution : 72;
+    SnapshotUtils snapshot(PMRect(bounds.left, bounds.top, bounds.right, bounds.bottom), PMMatrix(),
+                           IxUIDRefToUIDRef(item), scale, scale, r, r, extendRange, 4608, 0, 0, 0, 3, 5, 1, 0);
+    return Encode(snapshot, bitmap);
+}

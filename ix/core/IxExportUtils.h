@@ -1,0 +1,30 @@
+// The framework's document exports. The PDF operations forward to the host's export through
+// IxExportHostSlot; the framework keeps a copy of the last PDF settings it was given.
+#pragma once
+
+#include <cstdint>
+
+#include "base/core/misc/ZTHookSlot.h"
+#include "base/core/string/ZTWString.h"
+#include "ix/core/IxExportHost.h"
+#include "ix/core/IxPdfExportSettings.h"
+#include "ix/objects/IxUIDRef.h"
+
+extern ZTHookSlot<IxExportHost> IxExportHostSlot;
+
+class IxExportUtils {
+public:
+    // Stores a copy of the settings, then exports; 0xA001E when no host export is there.
+    [[nodiscard]] static int32_t ExportPdf(const IxUIDRef &document, const IxPdfExportSettings &settings);
+    // The style used by the last export (and " / " with the error text when one was tolerated).
+    static void GetLastPdfExportText(ZTWString &out);
+    // The left and top extents of the last export: bleed plus the printer-marks allowance.
+    static double GetLastPdfBleedLeft();
+    static double GetLastPdfBleedTop();
+    // Makes sure the host has an export style of that name: 0, or 0xA001F.
+    [[nodiscard]] static int32_t EnsurePdfStyle(const ZTWString &name);
+    // 1 when the host has an export style of that name, else 0.
+    static int32_t HasPdfStyle(const ZTWString &name);
+    // The settings the last ExportPdf was given (the defaults before any).
+    static IxPdfExportSettings GetLastPdfExportSettings();
+};

@@ -1,0 +1,318 @@
+#include "platform/hostsim/io/PageRenderer.h"
+
+#include <cairo-pdf.h>
+#include <cairo-ps.h>
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+#include "platform/hostsim/io/CairoGraphicsPort.h"
+#include "platform/hostsim/model/GraphicAttributes.h"
+#include "platform/hostsim/model/HostLayout.h"
+#include "platform/hostsim/model/HostText.h"
+#include "platform/hostsim/model/LayoutData.h"
+#include "platform/hostsim/model/Swatches.h"
+#include "platform/hostsim/runtime/DrawEvents.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+
+namespace hostsim {
+
+namespace page_renderer {
+
+struct Hooks {
+    int32_t next = 1;
+    std::map<int32_t, PageRenderer::DrawHook> hooks;
+};
+
+Hooks &TheHooks() {
+    static Hooks hooks;
+    return hooks;
+}
+
+struct Rgb {
+    double r = 0, g = 0, b = 0;
+};
+
+// The swatch's colour on screen; false for None (nothing to fill).
+bool SwatchRgb(IDataBase *db, UID swatch, double tintPercent, Rgb &out) {
+    IDataBase *document = db;
+    if (swatch == kInvalidUID || swatch == Swatches::BuiltIn(document, u"None"))
+        return false;
+    InterfacePtr<IHost1F01> color(static_cast<IHost1F01 *>(db->Instantiate(swatch, IHost1F01::kDefaultIID)));
+    if (!color)
+        return false;
+    const std::vector<double> c = color->GetComponents();
+    auto at = [&c](size_t i) { return i < c.size() ? std::clamp(c[i], 0.0, 1.0) : 0.0; };
+    switch (color->GetColorSpace()) {
+    case 6: // cyan, magenta, yellow, black
+        out = {(1 - at(0)) * (1 - at(3)), (1 - at(1)) * (1 - at(3)), (1 - at(2)) * (1 - at(3))};
+        break;
+    case 7: { // Lab: its lightness as grey
+        const double l = c.empty() ? 0.0 : std::clamp(c[0] / 100.0, 0.0, 1.0);
+        out = {l, l, l};
+        break;
+    }
+    default:
+        out = {at(0), at(1), at(2)};
+        break;
+    }
+    double tint = tintPercent;
+    if (tint < 0) {
+        InterfacePtr<IHost1F0E> tinted(static_cast<IHost1F0E *>(db->Instantiate(swatch, IHost1F0E::kDefaultIID)));
+        tint = tinted ? tinted->GetTintValue() : -1.0;
+    }
+    if (tint >= 0 && tint < 100) {
+        const double t = tint / 100.0;
+        out = {1 - t * (1 - out.r), 1 - t * (1 - out.g), 1 - t * (1 - out.b)};
+    }
+    return true;
+}
+
+void SetMatrix(cairo_t *cr, const PMMatrix &m) {
+    cairo_matrix_t matrix;
+    cairo_matrix_init(&matrix, m.A(), m.B(), m.C(), m.D(), m.Tx(), m.Ty());
+    cairo_transform(cr, &matrix);
+}
+
+void AppendUtf8(std::string &out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// Cairo and fontconfig keep the fonts they resolved until the process ends; handing them back at
+// exit keeps the leak checker's report to our own allocations.
+void ReleaseFontsAtExit() {
+    static const bool registered = [] {
+        std::atexit([] {
+            cairo_debug_reset_static_data();
+            FcFini();
+        });
+        return true;
+    }();
+    (void)registered;
+}
+
+// The composed lines of the frame's story that lie in this frame, one glyph a character at the
+// composer's positions (frame inner coordinates, already set on the cairo_t).
+void DrawText(cairo_t *cr, IDataBase *db, UID frame) {
+    const UID story = HostText::StoryOfFrame(db, frame);
+    if (story == kInvalidUID)
+        return;
+    const std::u16string text = HostText::GetText(db, story);
+    ReleaseFontsAtExit();
+    cairo_select_font_face(cr, "monospace", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, kCharWidth / 0.6); // a monospace advance is about 0.6 em
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    for (const ComposedLineData &line : HostText::GetLines(db, story)) {
+        if (line.frame != frame)
+            continue;
+        for (const ComposedRunData &run : line.runs) {
+            double x = run.left;
+            for (int32_t i = 0; i < run.count; ++i) {
+                const size_t at = static_cast<size_t>(run.start + i);
+                if (at >= text.size())
+                    break;
+                char32_t c = text[at];
+                if (c >= 0xD800 && c < 0xDC00 && at + 1 < text.size()) // a surrogate pair: one glyph
+                    c = 0x10000 + ((c - 0xD800) << 10) + (text[at + 1] - 0xDC00);
+                const double width = static_cast<size_t>(i) < run.widths.size() ? run.widths[i] : kCharWidth;
+                if (c > 0x20 && !(c >= 0xDC00 && c < 0xE000)) {
+                    std::string glyph;
+                    AppendUtf8(glyph, c);
+                    cairo_move_to(cr, x, line.baseline);
+                    cairo_show_text(cr, glyph.c_str());
+                }
+                x += width;
+            }
+        }
+    }
+}
+
+void RenderItem(cairo_t *cr, IDataBase *db, UID item, bool print) {
+    const ClassID cls = db->GetClass(item);
+    if (cls == kGroupClass) {
+        for (UID member : HostLayout::GetChildren(db, item))
+            RenderItem(cr, db, member, print);
+    } else if (cls == kFrameClass) {
+        auto *geometry = ImplAt<Geometry>(db, item, IHost16C8::kDefaultIID);
+        if (geometry) {
+            cairo_save(cr);
+            SetMatrix(cr, geometry->GetInnerToPasteboardMatrix());
+            const PMRect b = geometry->GetInnerBounds();
+            GraphicStateValues state;
+            InterfacePtr<IHost6E02> face(static_cast<IHost6E02 *>(db->Instantiate(item, IHost6E02::kDefaultIID)));
+            const bool hasState = ReadGraphicState(face.get(), state);
+            Rgb fill;
+            if (hasState && SwatchRgb(db, state.fill, state.fillTint, fill)) {
+                cairo_rectangle(cr, b.Left(), b.Top(), b.Width(), b.Height());
+                cairo_set_source_rgb(cr, fill.r, fill.g, fill.b);
+                cairo_fill(cr);
+            }
+            DrawText(cr, db, item);
+            const double weight = hasState ? state.strokeWeight : 0.0;
+            if (weight > 0) {
+                cairo_rectangle(cr, b.Left(), b.Top(), b.Width(), b.Height());
+                cairo_set_source_rgb(cr, 0, 0, 0);
+                cairo_set_line_width(cr, weight);
+                cairo_stroke(cr);
+            }
+            // The plug-ins' draw handlers paint in the item's inner coordinates.
+            CairoGraphicsPort port(cr);
+            cairo_save(cr);
+            (void)DrawEvents::DrawItem(db, item, &port);
+            cairo_restore(cr);
+            cairo_restore(cr);
+        }
+    }
+    // Copies: a hook may remove itself while it runs.
+    const std::map<int32_t, PageRenderer::DrawHook> hooks = TheHooks().hooks;
+    for (const auto &[id, hook] : hooks) {
+        cairo_save(cr);
+        hook(ItemDrawContext{cr, db, item, print});
+        cairo_restore(cr);
+    }
+}
+
+bool IsSpreadOrPage(IDataBase *db, UID uid) {
+    if (!db || !db->IsValidUID(uid))
+        return false;
+    const ClassID cls = db->GetClass(uid);
+    return cls == kSpreadClass || cls == kPageClass;
+}
+
+} // namespace page_renderer
+
+PMRect PageRenderer::OutputBounds(IDataBase *db, UID spreadOrPage) {
+    using namespace page_renderer;
+    if (!IsSpreadOrPage(db, spreadOrPage))
+        return PMRect();
+    if (db->GetClass(spreadOrPage) == kPageClass)
+        return HostLayout::GetPasteboardBounds(db, spreadOrPage);
+    // A spread is as large as its pages side by side.
+    PMRect bounds;
+    bool first = true;
+    for (UID page : HostLayout::GetPages(db, spreadOrPage)) {
+        const PMRect p = HostLayout::GetPasteboardBounds(db, page);
+        bounds = first ? p
+                       : PMRect(std::min(bounds.Left(), p.Left()), std::min(bounds.Top(), p.Top()),
+                                std::max(bounds.Right(), p.Right()), std::max(bounds.Bottom(), p.Bottom()));
+        first = false;
+    }
+    return bounds;
+}
+
+std::vector<UID> PageRenderer::ItemsOf(IDataBase *db, UID spreadOrPage) {
+    using namespace page_renderer;
+    std::vector<UID> items;
+    if (!IsSpreadOrPage(db, spreadOrPage))
+        return items;
+    const bool page = db->GetClass(spreadOrPage) == kPageClass;
+    const UID spread = page ? HostLayout::GetParent(db, spreadOrPage) : spreadOrPage;
+    const PMRect area = OutputBounds(db, spreadOrPage);
+    for (UID layer : HostLayout::GetSpreadLayers(db, spread)) {
+        for (UID item : HostLayout::GetChildren(db, layer)) {
+            const ClassID cls = db->GetClass(item);
+            if (cls != kFrameClass && cls != kGroupClass)
+                continue; // guides and the like do not print
+            if (!page || HostLayout::GetPasteboardBounds(db, item).Intersects(area))
+                items.push_back(item);
+        }
+    }
+    return items;
+}
+
+void PageRenderer::RenderItems(cairo_t *cr, IDataBase *db, const std::vector<UID> &items, bool print) {
+    if (!cr || !db)
+        return;
+    for (UID item : items)
+        if (db->IsValidUID(item))
+            page_renderer::RenderItem(cr, db, item, print);
+}
+
+bool PageRenderer::RenderSpreadOrPage(cairo_t *cr, IDataBase *db, UID spreadOrPage, bool print) {
+    if (!cr || !page_renderer::IsSpreadOrPage(db, spreadOrPage))
+        return false;
+    const PMRect area = OutputBounds(db, spreadOrPage);
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, area.Width(), area.Height());
+    cairo_clip(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_translate(cr, -area.Left(), -area.Top());
+    RenderItems(cr, db, ItemsOf(db, spreadOrPage), print);
+    cairo_restore(cr);
+    return true;
+}
+
+bool PageRenderer::WriteFile(OutputKind kind, IDataBase *db, const std::vector<UID> &spreadsOrPages,
+                             const std::string &path, std::string &error) {
+    using namespace page_renderer;
+    if (spreadsOrPages.empty()) {
+        error = "nothing to write";
+        return false;
+    }
+    for (UID uid : spreadsOrPages) {
+        if (!IsSpreadOrPage(db, uid) || OutputBounds(db, uid).IsEmpty()) {
+            error = "not a spread or page with a size";
+            return false;
+        }
+    }
+    const PMRect first = OutputBounds(db, spreadsOrPages.front());
+    cairo_surface_t *surface = kind == OutputKind::kPdf
+                                   ? cairo_pdf_surface_create(path.c_str(), first.Width(), first.Height())
+                                   : cairo_ps_surface_create(path.c_str(), first.Width(), first.Height());
+    bool ok = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    if (ok) {
+        cairo_t *cr = cairo_create(surface);
+        for (UID uid : spreadsOrPages) {
+            const PMRect area = OutputBounds(db, uid);
+            if (kind == OutputKind::kPdf)
+                cairo_pdf_surface_set_size(surface, area.Width(), area.Height());
+            else
+                cairo_ps_surface_set_size(surface, area.Width(), area.Height());
+            RenderSpreadOrPage(cr, db, uid, true);
+            cairo_show_page(cr);
+        }
+        ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+        cairo_destroy(cr);
+        cairo_surface_finish(surface);
+        ok = ok && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    }
+    if (!ok)
+        error = cairo_status_to_string(cairo_surface_status(surface));
+    cairo_surface_destroy(surface);
+    if (!ok)
+        std::remove(path.c_str()); // a half-written file must not pass for output
+    return ok;
+}
+
+int32_t PageRenderer::AddDrawHook(DrawHook hook) {
+    page_renderer::Hooks &hooks = page_renderer::TheHooks();
+    const int32_t id = hooks.next++;
+    hooks.hooks[id] = std::move(hook);
+    return id;
+}
+
+void PageRenderer::RemoveDrawHook(int32_t id) {
+    page_renderer::TheHooks().hooks.erase(id);
+}
+
+} // namespace hostsim

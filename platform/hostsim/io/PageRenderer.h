@@ -1,0 +1,61 @@
+// The host's one renderer: spreads, pages and page items drawn on cairo. PDF export, PostScript
+// printing and snapshots all draw through it, so that every output shows the same thing.
+//
+// Coordinates: the renderer draws in pasteboard points through the cairo_t's current matrix; the
+// page and spread operations set that matrix so that the output's top-left corner is the spread's
+// or page's top-left corner. Frames draw their fill (the swatch's colour, tinted), their stroke
+// (black, the graphic state's weight) and, for text frames, the composed lines of their story (one
+// glyph a character at the composer's fixed positions). Groups draw their members. After each item
+// the registered draw hooks run, in registration order, with the cairo_t in pasteboard points.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/hostsim/sdk/IDataBase.h"
+#include "platform/hostsim/sdk/PMRect.h"
+
+typedef struct _cairo cairo_t;
+
+namespace hostsim {
+
+// Output kinds of a file written by the renderer.
+enum class OutputKind : int32_t { kPdf = 0, kPostScript = 1 };
+
+// What a draw hook is told: the cairo_t (pasteboard points, state saved around the call), the
+// item, and whether the drawing is for print (PDF, PostScript) or for the screen (snapshots).
+struct ItemDrawContext {
+    cairo_t *cairo = nullptr;
+    IDataBase *db = nullptr;
+    UID item = kInvalidUID;
+    bool print = false;
+};
+
+class PageRenderer {
+public:
+    using DrawHook = std::function<void(const ItemDrawContext &)>;
+
+    // The pasteboard bounds of a spread or a page (empty for anything else).
+    static PMRect OutputBounds(IDataBase *db, UID spreadOrPage);
+    // Draws the spread or page with its items, clipped to its bounds, white below; the bounds'
+    // top-left corner comes at the cairo_t's current origin. False for a UID that is neither.
+    static bool RenderSpreadOrPage(cairo_t *cr, IDataBase *db, UID spreadOrPage, bool print);
+    // Draws the items (each with its descendants) in list order, in pasteboard points.
+    static void RenderItems(cairo_t *cr, IDataBase *db, const std::vector<UID> &items, bool print);
+    // The page items of a spread or page in stacking order (layer by layer, backmost first); a page
+    // takes the items of its spread whose bounds meet the page.
+    static std::vector<UID> ItemsOf(IDataBase *db, UID spreadOrPage);
+
+    // Writes one output page per spread or page, in order, to the file; false with the reason when
+    // an entry is neither or cairo could not write the file (a partial file is then removed).
+    static bool WriteFile(OutputKind kind, IDataBase *db, const std::vector<UID> &spreadsOrPages,
+                          const std::string &path, std::string &error);
+
+    // Hooks that draw after each item (the plug-ins' draw handlers); the answer removes the hook.
+    static int32_t AddDrawHook(DrawHook hook);
+    static void RemoveDrawHook(int32_t id);
+};
+
+} // namespace hostsim

@@ -1,0 +1,76 @@
+#include "platform/hostsim/model/TextDrawing.h"
+
+#include "platform/hostsim/model/HostLayout.h"
+#include "platform/hostsim/model/HostText.h"
+#include "platform/hostsim/sdk/CPMUnknown.h"
+#include "platform/hostsim/sdk/GetClass.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+
+namespace hostsim {
+
+namespace {
+
+class FrameTextContent final : public CPMUnknown<IHostB301> {
+public:
+    using CPMUnknown::CPMUnknown;
+    // A frame carries its own text: no other item carries it.
+    IPMUnknown *QueryRelatedItem() const override { return nullptr; }
+    void GetTextItemUID(UID &uid) const override { uid = kInvalidUID; }
+    UID GetTextContentUID() const override {
+        return HostText::ContentOfFrame(::GetDataBase(GetBoss()), ::GetUID(GetBoss()));
+    }
+};
+
+// A column shows the story of its text content.
+class ColumnStory final : public CPMUnknown<IHostCA12> {
+public:
+    using CPMUnknown::CPMUnknown;
+    IHost7F0721 *QueryFrameList() const override {
+        InterfacePtr<IHostCA12> content(Content());
+        return content ? content->QueryFrameList() : nullptr;
+    }
+    IHost7F0723 *QueryColumn(int32_t last) const override {
+        InterfacePtr<IHostCA12> content(Content());
+        return content ? content->QueryColumn(last) : nullptr;
+    }
+    IHost202 *QueryTextModel() const override {
+        InterfacePtr<IHostCA12> content(Content());
+        return content ? content->QueryTextModel() : nullptr;
+    }
+    // The text options are the text content's.
+    int32_t GetFirstLineOffsetMethod() const override {
+        InterfacePtr<IHostCA12> content(Content());
+        return content ? content->GetFirstLineOffsetMethod() : 0;
+    }
+    void GetMinFirstLineOffset(double &value) const override {
+        value = 0;
+        if (InterfacePtr<IHostCA12> content{Content()})
+            content->GetMinFirstLineOffset(value);
+    }
+    int32_t GetVerticalJustification() const override {
+        InterfacePtr<IHostCA12> content(Content());
+        return content ? content->GetVerticalJustification() : 0;
+    }
+    void GetMaxVJSpacing(double &value) const override {
+        value = 0;
+        if (InterfacePtr<IHostCA12> content{Content()})
+            content->GetMaxVJSpacing(value);
+    }
+
+private:
+    IHostCA12 *Content() const {
+        IDataBase *db = ::GetDataBase(GetBoss());
+        const UID parent = db ? HostLayout::GetParent(db, ::GetUID(GetBoss())) : kInvalidUID;
+        return parent != kInvalidUID ? static_cast<IHostCA12 *>(db->Instantiate(parent, IHostCA12::kDefaultIID))
+                                     : nullptr;
+    }
+};
+
+} // namespace
+
+void RegisterTextDrawingImplementations(ImplementationTable &table) {
+    table.Add(MakeFactoryRecord<FrameTextContent, IHostB301>(hostid::kImpl_7F1184, "FrameTextContent"), 0);
+    table.Add(MakeFactoryRecord<ColumnStory, IHostCA12>(hostid::kImpl_7F1185, "ColumnStory"), 0);
+}
+
+} // namespace hostsim

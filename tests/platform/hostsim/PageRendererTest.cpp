@@ -1,0 +1,203 @@
+// The host's renderer: pages and spreads with their frames, fills, strokes and text on cairo, the
+// draw hooks, and PDF and PostScript files from it.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/hostsim/io/PageRenderer.h"
+#include "platform/hostsim/model/GraphicAttributes.h"
+#include "platform/hostsim/model/HostLayout.h"
+#include "platform/hostsim/model/Swatches.h"
+#include "platform/hostsim/runtime/DrawEvents.h"
+#include "platform/hostsim/sdk/DrawEventData.h"
+#include "platform/hostsim/sdk/GetClass.h"
+#include "tests/support/HostDriver.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestPdf.h"
+
+namespace page_renderer_test {
+
+using hostsim::PageRenderer;
+using testsupport::HostDriver;
+
+// A document of two spreads (one page, then two), a red frame and a text frame on the first page,
+// a frame on the third page.
+struct Layout {
+    Layout() {
+        doc = host.NewDocument("render");
+        const UID second = host.AddSpread(doc, 2);
+        spreads = host.Spreads(doc);
+        pages = host.Pages(doc, spreads[0]);
+        for (UID p : host.Pages(doc, second))
+            pages.push_back(p);
+        red = hostsim::Swatches::AddColor(doc, u"Red", 5, {1, 0, 0});
+        const PMRect page = PageRenderer::OutputBounds(doc, pages[0]);
+        filled = host.Frame(doc, host.LayerOf(doc),
+                            PMRect(page.Left() + 100, page.Top() + 100, page.Left() + 200, page.Top() + 150));
+        EXPECT_TRUE(hostsim::SetItemFill(doc, filled, red, 100));
+        text = host.TextFrame(doc, host.LayerOf(doc),
+                              PMRect(page.Left() + 100, page.Top() + 300, page.Left() + 220, page.Top() + 340));
+        EXPECT_TRUE(host.SetStoryText(doc, host.StoryOf(doc, text), u"MMMMMMMMMM MMMMMMMMMM"));
+        const PMRect third = PageRenderer::OutputBounds(doc, pages[2]);
+        other = host.Frame(doc, host.LayerOf(doc, 1),
+                           PMRect(third.Left() + 10, third.Top() + 10, third.Left() + 50, third.Top() + 50));
+    }
+    HostDriver host;
+    IDataBase *doc = nullptr;
+    std::vector<UID> spreads, pages;
+    UID red = kInvalidUID, filled = kInvalidUID, text = kInvalidUID, other = kInvalidUID;
+};
+
+// A page drawn at one pixel a point into an image; the pixels read as 0xRRGGBB.
+struct Picture {
+    Picture(IDataBase *doc, UID page, bool &drawn) {
+        const PMRect area = PageRenderer::OutputBounds(doc, page);
+        surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(area.Width()),
+                                             static_cast<int>(area.Height()));
+        cairo_t *cr = cairo_create(surface);
+        drawn = PageRenderer::RenderSpreadOrPage(cr, doc, page, false);
+        cairo_destroy(cr);
+        cairo_surface_flush(surface);
+    }
+    ~Picture() { cairo_surface_destroy(surface); }
+    uint32_t At(int x, int y) const {
+        const unsigned char *data = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        return *reinterpret_cast<const uint32_t *>(data + y * stride + x * 4) & 0xFFFFFF;
+    }
+    // Dark pixels in the rectangle.
+    int Dark(int left, int top, int right, int bottom) const {
+        int n = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                n += (At(x, y) & 0xFF) < 0x80 && ((At(x, y) >> 16) & 0xFF) < 0x80;
+        return n;
+    }
+    cairo_surface_t *surface;
+};
+
+TEST(PageRendererTest, APageShowsItsFillsStrokesAndTextAtTheirPlaces) {
+    Layout t;
+    bool drawn = false;
+    Picture picture(t.doc, t.pages[0], drawn);
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(picture.At(150, 125), 0xFF0000u); // inside the red frame
+    // Its stroke, one point wide on the edge: half over the fill, half over the paper.
+    EXPECT_LT(picture.At(150, 100) >> 16, 0x90u);
+    EXPECT_EQ(picture.At(150, 99) & 0xFF, picture.At(150, 99) >> 16);
+    EXPECT_LT(picture.At(150, 99) & 0xFF, 0x90u);
+    EXPECT_EQ(picture.At(50, 50), 0xFFFFFFu); // paper
+    // Two lines of text in the text frame, nothing below them.
+    EXPECT_GT(picture.Dark(101, 301, 219, 312), 40);
+    EXPECT_GT(picture.Dark(101, 313, 219, 324), 40);
+    EXPECT_EQ(picture.Dark(101, 326, 219, 339), 0);
+    // The third page's frame is not on the first page.
+    EXPECT_EQ(PageRenderer::ItemsOf(t.doc, t.pages[0]), (std::vector<UID>{t.filled, t.text}));
+    EXPECT_EQ(PageRenderer::ItemsOf(t.doc, t.pages[2]), std::vector<UID>{t.other});
+    EXPECT_TRUE(PageRenderer::ItemsOf(t.doc, t.pages[1]).empty());
+    // Neither a spread nor a page: nothing drawn.
+    bool none = true;
+    Picture nothing(t.doc, t.filled, none);
+    EXPECT_FALSE(none);
+}
+
+TEST(PageRendererTest, DrawHooksRunAfterEveryItemUntilRemoved) {
+    Layout t;
+    std::vector<UID> seen;
+    const int32_t id = PageRenderer::AddDrawHook([&seen](const hostsim::ItemDrawContext &c) {
+        seen.push_back(c.item);
+        // A hook draws in pasteboard points: a blue square at the item's top-left corner.
+        const PMRect b = hostsim::HostLayout::GetPasteboardBounds(c.db, c.item);
+        cairo_set_source_rgb(c.cairo, 0, 0, 1);
+        cairo_rectangle(c.cairo, b.Left() + 2, b.Top() + 2, 5, 5);
+        cairo_fill(c.cairo);
+    });
+    {
+        bool drawn = false;
+        Picture picture(t.doc, t.pages[0], drawn);
+        EXPECT_EQ(picture.At(104, 104), 0x0000FFu);
+    }
+    EXPECT_EQ(seen, (std::vector<UID>{t.filled, t.text}));
+    PageRenderer::RemoveDrawHook(id);
+    seen.clear();
+    bool drawn = false;
+    Picture picture(t.doc, t.pages[0], drawn);
+    EXPECT_EQ(picture.At(104, 104), 0xFF0000u);
+    EXPECT_TRUE(seen.empty());
+}
+
+// A draw handler of the draw-event service: paints a green square at the drawn frame's inner
+// top-left corner and notes the frame's class.
+class GreenCorner final : public IDrwEvtHandler {
+public:
+    IPMUnknown *QueryInterface(PMIID) const override { return nullptr; }
+    void AddRef() const override {}
+    void Release() const override {}
+    void Register(IDrwEvtDispatcher *) override {}
+    void UnRegister(IDrwEvtDispatcher *) override {}
+    bool16 HandleDrawEvent(ClassID, void *data) override {
+        auto *event = static_cast<DrawEventData *>(data);
+        classes.push_back(event->changedByItem ? ::GetClass(event->changedByItem) : kInvalidClass);
+        IGraphicsPort *port = event->gd->GetGraphicsPort();
+        port->setrgbcolor(0, 1, 0);
+        port->rectfill(PMRect(2, 2, 8, 8));
+        return 0;
+    }
+    std::vector<ClassID> classes;
+};
+
+TEST(PageRendererTest, TheRegisteredDrawHandlersPaintInTheFramesCoordinates) {
+    Layout t;
+    GreenCorner handler;
+    hostsim::DrawEvents::Dispatcher()->RegisterHandler(0x2918, &handler, 1);
+    bool drawn = false;
+    Picture picture(t.doc, t.pages[0], drawn);
+    EXPECT_EQ(picture.At(105, 105), 0x00FF00u);
+    EXPECT_EQ(picture.At(105, 305), 0x00FF00u);
+    EXPECT_EQ(handler.classes, (std::vector<ClassID>{hostsim::kFrameClass, hostsim::kFrameClass}));
+    hostsim::DrawEvents::Dispatcher()->UnRegisterHandler(0x2918, &handler);
+}
+
+TEST(PageRendererTest, FilesHoldOnePagePerSpreadOrPageOfItsSize) {
+    Layout t;
+    testsupport::TempFolder folder;
+    struct Case {
+        hostsim::OutputKind kind;
+        std::vector<UID> entries;
+        std::vector<std::pair<int, int>> sizes; // PDF only
+        const char *magic;
+    };
+    const std::vector<Case> cases = {
+        {hostsim::OutputKind::kPdf, t.spreads, {{595, 842}, {1190, 842}}, "%PDF-"},
+        {hostsim::OutputKind::kPdf, t.pages, {{595, 842}, {595, 842}, {595, 842}}, "%PDF-"},
+        {hostsim::OutputKind::kPostScript, t.pages, {}, "%!PS-Adobe"},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        const std::string path = folder.Local("out" + std::to_string(n++));
+        std::string error;
+        ASSERT_TRUE(PageRenderer::WriteFile(c.kind, t.doc, c.entries, path, error)) << error;
+        std::ifstream in(path, std::ios::binary);
+        std::string head(10, '\0');
+        in.read(head.data(), 10);
+        EXPECT_EQ(head.rfind(c.magic, 0), 0u) << head;
+        if (c.kind == hostsim::OutputKind::kPdf) {
+            EXPECT_TRUE(testsupport::QpdfCheck(path));
+            EXPECT_EQ(testsupport::QpdfPageCount(path), static_cast<int>(c.entries.size()));
+            EXPECT_EQ(testsupport::PageSizes(path), c.sizes);
+        }
+    }
+    // A frame is no output page, and a folder that does not exist leaves no file.
+    std::string error;
+    EXPECT_FALSE(PageRenderer::WriteFile(hostsim::OutputKind::kPdf, t.doc, {t.filled}, folder.Local("x.pdf"), error));
+    EXPECT_FALSE(error.empty());
+    const std::string missing = folder.Local("no/such/folder.pdf");
+    EXPECT_FALSE(PageRenderer::WriteFile(hostsim::OutputKind::kPdf, t.doc, t.pages, missing, error));
+    EXPECT_FALSE(std::ifstream(missing).good());
+}
+
+} // namespace page_renderer_test

@@ -1,0 +1,175 @@
+// The host's PDF export command and the session's export styles, read from the profile.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "platform/hostsim/io/PdfExport.h"
+#include "platform/hostsim/model/HostLayout.h"
+#include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/ErrorUtils.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "tests/support/HostDriver.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestPdf.h"
+
+namespace pdf_export_test {
+
+using hostsim::PdfExport;
+using testsupport::HostDriver;
+
+// VESK_HOSTSIM_PROFILE names the folder for the test's life.
+struct Profile {
+    explicit Profile(const std::string &folder) {
+        if (const char *old = std::getenv("VESK_HOSTSIM_PROFILE"))
+            previous = old;
+        setenv("VESK_HOSTSIM_PROFILE", folder.c_str(), 1);
+    }
+    ~Profile() {
+        if (previous.empty())
+            unsetenv("VESK_HOSTSIM_PROFILE");
+        else
+            setenv("VESK_HOSTSIM_PROFILE", previous.c_str(), 1);
+    }
+    std::string previous;
+};
+
+InterfacePtr<IHost2513> Styles(HostDriver &host) {
+    return InterfacePtr<IHost2513>(host.Session(), IHost2513::kDefaultIID);
+}
+
+// Runs the export command on the document's spreads into the file.
+ErrorCode Export(IDataBase *doc, const std::string &path, bool spreads = true) {
+    InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_2505));
+    InterfacePtr<IHostE03> file(cmd.get(), IHostE03::kDefaultIID);
+    InterfacePtr<IHost16318> output(cmd.get(), IHost16318::kDefaultIID);
+    file->SetSysFile(IDFile(path));
+    UIDList items(doc);
+    for (UID s : hostsim::HostLayout::GetSpreads(doc)) {
+        if (spreads)
+            items.Append(s);
+        else
+            for (UID p : hostsim::HostLayout::GetPages(doc, s))
+                items.Append(p);
+    }
+    output->SetOutputItems(items);
+    output->SetOutputSpreads(spreads ? 1 : 0);
+    output->SetOutputFileName(PMString("book", PMString::kNoTranslate));
+    return CmdUtils::ProcessCommand(cmd.get());
+}
+
+TEST(PdfExportTest, TheCommandWritesTheItemsWithTheCurrentSettings) {
+    HostDriver host;
+    testsupport::TempFolder folder;
+    IDataBase *doc = host.NewDocument("book");
+    ASSERT_NE(host.AddSpread(doc, 2), kInvalidUID);
+    const std::string path = folder.Local("book.pdf");
+    ASSERT_EQ(Export(doc, path), kSuccess);
+    EXPECT_TRUE(testsupport::QpdfCheck(path));
+    EXPECT_EQ(testsupport::PageSizes(path), (std::vector<std::pair<int, int>>{{595, 842}, {1190, 842}}));
+    ASSERT_EQ(PdfExport::Runs().size(), 1u);
+    EXPECT_EQ(PdfExport::Runs()[0].prefsName, u"[High Quality Print]");
+    EXPECT_EQ(PdfExport::Runs()[0].fileName, u"book");
+    EXPECT_EQ(PdfExport::Runs()[0].spreads, 1);
+    EXPECT_TRUE(host.TakeAlerts().empty());
+
+    // Pages: one PDF page each; a fault before writing leaves no file and fails.
+    const std::string pages = folder.Local("pages.pdf");
+    ASSERT_EQ(Export(doc, pages, false), kSuccess);
+    EXPECT_EQ(testsupport::QpdfPageCount(pages), 3);
+    PdfExport::NextFault() = {0x1234, false};
+    const std::string failed = folder.Local("failed.pdf");
+    EXPECT_NE(Export(doc, failed), kSuccess);
+    EXPECT_EQ(ErrorUtils::PMGetGlobalErrorCode(), 0x1234);
+    EXPECT_FALSE(std::ifstream(failed).good());
+    // A fault after writing leaves the file behind the failure.
+    PdfExport::NextFault() = {0x1234, true};
+    EXPECT_NE(Export(doc, failed), kSuccess);
+    EXPECT_TRUE(testsupport::QpdfCheck(failed));
+}
+
+TEST(PdfExportTest, OversetTextWarnsDuringTheExport) {
+    HostDriver host;
+    testsupport::TempFolder folder;
+    IDataBase *doc = host.NewDocument("overset");
+    const UID frame = host.TextFrame(doc, host.LayerOf(doc), PMRect(0, 0, 60, 12));
+    ASSERT_TRUE(host.SetStoryText(doc, host.StoryOf(doc, frame), u"0123456789"));
+    ASSERT_EQ(Export(doc, folder.Local("fits.pdf")), kSuccess);
+    EXPECT_TRUE(host.TakeAlerts().empty());
+    ASSERT_TRUE(host.SetStoryText(doc, host.StoryOf(doc, frame), u"0123456789 and more"));
+    ASSERT_EQ(Export(doc, folder.Local("overset.pdf")), kSuccess);
+    const auto alerts = host.TakeAlerts();
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].kind, "warning");
+    EXPECT_EQ(alerts[0].text, "The document contains overset text.");
+}
+
+TEST(PdfExportTest, StylesComeFromTheProfileAndNewOnesAreStoredThere) {
+    testsupport::TempFolder folder;
+    Profile profile(folder.Local(""));
+    {
+        std::ofstream out(PdfExport::ProfileFile());
+        out << "style\t[Proof]\t1\t2\t3\t4\t10010\t12\t5\n"
+               "style\tbroken line\n"
+               "style\tCertified\t0\t0\t0\t0\t00000\t18\t6\n"
+               "current\tCertified\n";
+    }
+    HostDriver host;
+    {
+        InterfacePtr<IHost2513> styles = Styles(host);
+        ASSERT_TRUE(styles);
+        ASSERT_EQ(styles->GetNumStyles(), 2);
+        EXPECT_EQ(styles->GetNthStyleName(0).GetUTF16(), u"[Proof]");
+        EXPECT_EQ(styles->GetStyleIndexByName(PMString("Certified")), 1);
+        EXPECT_EQ(styles->GetStyleIndexByName(PMString("Proof")), -1);
+        InterfacePtr<IHost2515> current(host.Session(), IHost2515::kDefaultIID);
+        EXPECT_EQ(current->GetPrefsName().GetUTF16(), u"Certified");
+
+        const UIDRef proof = styles->GetNthStyleRef(0);
+        InterfacePtr<IHost2507> prefs(
+            static_cast<IHost2507 *>(proof.GetDataBase()->Instantiate(proof.GetUID(), IHost2507::kDefaultIID)));
+        ASSERT_TRUE(prefs);
+        EXPECT_EQ(prefs->GetBleedTop(), 1);
+        EXPECT_EQ(prefs->GetBleedLeft(), 3);
+        EXPECT_TRUE(prefs->GetCropMarks());
+        EXPECT_FALSE(prefs->GetBleedMarks());
+        EXPECT_TRUE(prefs->GetColorBars());
+        EXPECT_EQ(prefs->GetMarkLength(), 12);
+        EXPECT_EQ(prefs->GetMarkOffset(), 5);
+
+        // A new style takes the current settings' values; stored, the profile holds it.
+        EXPECT_NE(styles->CreateStyle(PMString("Certified")), 0);
+        ASSERT_EQ(styles->CreateStyle(PMString("Element")), 0);
+        const int32_t element = styles->GetStyleIndexByName(PMString("Element"));
+        ASSERT_EQ(element, 2);
+        EXPECT_EQ(styles->GetStyleState(element, 0), 1);
+        EXPECT_EQ(styles->GetStyleState(element, 1), 0);
+        EXPECT_EQ(styles->GetStyleState(0, 1), 1);
+        styles->StoreStyle(element);
+        EXPECT_EQ(styles->GetStyleState(element, 1), 1);
+    }
+
+    // The next session reads it back.
+    host.Host().Reset();
+    InterfacePtr<IHost2513> again = Styles(host);
+    EXPECT_EQ(again->GetNumStyles(), 3);
+    EXPECT_EQ(again->GetStyleIndexByName(PMString("Element")), 2);
+}
+
+TEST(PdfExportTest, WithoutAProfileTheBuiltInStylesAreThere) {
+    Profile profile("");
+    HostDriver host;
+    InterfacePtr<IHost2513> styles = Styles(host);
+    ASSERT_EQ(styles->GetNumStyles(), 3);
+    EXPECT_EQ(styles->GetStyleIndexByName(PMString("[Press Quality]")), 1);
+    InterfacePtr<IHost2515> current(host.Session(), IHost2515::kDefaultIID);
+    EXPECT_EQ(current->GetPrefsName().GetUTF16(), u"[High Quality Print]");
+    // Nothing to store into.
+    ASSERT_EQ(styles->CreateStyle(PMString("Element")), 0);
+    styles->StoreStyle(3);
+    EXPECT_EQ(styles->GetStyleState(3, 1), 0);
+}
+
+} // namespace pdf_export_test
