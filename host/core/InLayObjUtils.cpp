@@ -293,7 +293,7 @@ int32_t InLayObjUtils::FindSpreadLayer(const IxUIDRef &spread, const ZTWString &
     if (!spreadLayer)
         return 0;
     if (layer)
-        *layer = UIDRefToIxUIDRef(GetUIDRef(spreadLayer.Get()));
+        UIDRefToIxUIDRef(*layer, GetUIDRef(spreadLayer.Get()));
     return 1;
 }
 
@@ -649,7 +649,7 @@ int32_t InLayObjUtils::GetEnclosingFrame(const IxUIDRef &item, IxUIDRef *frame) 
     if (frame) {
         frame->Clear();
         if (found)
-            *frame = UIDRefToIxUIDRef(parent);
+            UIDRefToIxUIDRef(*frame, parent);
     }
     return found;
 }
@@ -684,7 +684,7 @@ int32_t InLayObjUtils::GetItemLayer(const IxUIDRef &item, IxUIDRef &layer, ZTWSt
     layers->GetItemLayer(uid, hierarchy.get());
     if (uid == kInvalidUID)
         return 0;
-    layer = UIDRefToIxUIDRef(UIDRef(db, uid));
+    UIDRefToIxUIDRef(layer, UIDRef(db, uid));
     InterfacePtr<IHost303> named(static_cast<IHost303 *>(db->Instantiate(uid, IHost303::kDefaultIID)));
     if (named) {
         PMString text;

@@ -5,11 +5,24 @@
 
 #include <cstdint>
 
+#include "base/core/misc/ZTRealPoint.h"
 #include "base/core/string/ZTWString.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
+#include "platform/hostsim/sdk/PMPoint.h"
+#include "platform/hostsim/sdk/PMRect.h"
 #include "platform/hostsim/sdk/UIDRef.h"
 #include "platform/hostsim/sdk/UIDList.h"
+
+class InMatrix;
+class InPageItem;
+class InPathGeometry;
+class InStandOff;
+class IxLayObjErrHandler;
+class IxLayObjReplaceHandler;
+class InAnchoredObjectData;
+class InTextFrame;
+class InTextOnPath;
 
 class InLayObjUtils {
 public:
@@ -139,4 +152,81 @@ public:
     // Runs the host's value command with the value on the items (database of the first). 0; its
     // result is the host's to report.
     static int32_t RunValueCommand(const IxUIDRefList &items, int32_t value);
+
+    // Placing stored page items: empty items made, put into their parents and stacking, moved
+    // and transformed; then filled with geometry, wrap and content. Results are codes, 0 success.
+    // A free-standing item of the bounds' size at the origin in the parent's database; (null,
+    // kInvalidUID) when nothing was made.
+    static UIDRef CreatePageItem(const UIDRef &parent, const PMRect &bounds, ClassID cls, int16_t kind);
+    // Into the parent at the z-index among its children (-1: in front of all of them).
+    [[nodiscard]] static int32_t InsertIntoParent(const UIDRef &parent, const UIDRef &item, int32_t index);
+    // Where a new item goes to lie directly behind the object's outermost group on the named layer
+    // (the object's own when the document has no such layer): the spread layer and z-index.
+    [[nodiscard]] static int32_t GetInsertPositionBehind(const UIDRef &behind, const ZTWString &layer, IxUIDRef *parent,
+                                                         int32_t &index);
+    [[nodiscard]] static int32_t FindInsertPositionBehind(const UIDRef &behind, const ZTWString &layer, UIDRef *parent,
+                                                          int32_t &index);
+    // Moves the item so that its inner top-left corner lies on the point (pasteboard).
+    [[nodiscard]] static int32_t SetItemPosition(const UIDRef &item, const PMPoint &point);
+    // The item's matrix to its parent made as scale, skew, rotation, then translation.
+    [[nodiscard]] static int32_t SetItemMatrix(const UIDRef &item, const InMatrix &matrix);
+
+    // The path geometry by the set-path command, its transform, and with a position a move there.
+    [[nodiscard]] static int32_t ApplyGeometry(const ZTRealPoint *position, const IxUIDRef &item,
+                                               const InPathGeometry &geometry);
+    [[nodiscard]] static int32_t SetPathGeometry(const IxUIDRef &item, const InPathGeometry &geometry);
+    // A line's start and end on its bounds, in the direction of its first two points; 0 and the
+    // points untouched without a path.
+    [[nodiscard]] static int32_t GetLineEnds(const IxUIDRef &item, ZTRealPoint &start, ZTRealPoint &end);
+
+    // The first pass: the value's page items made on the page of the document (0-based), on the
+    // layer the mode chooses (0 the value's, 1 the value's or the active one, 2 the topmost usable,
+    // 3 the active one), behind the object when one is given, the value's top-left corner at the
+    // position. The created item is cleared first; 0x90002 when nothing could be made.
+    [[nodiscard]] static int32_t PutPageItemIntoDoc(const IxUIDRef &document, InPageItem &value, int32_t page,
+                                                    const ZTRealPoint &position, const IxUIDRef *behind, int32_t mode,
+                                                    IxUIDRef &created);
+    // An inner item (or group) made in front of the parent's children.
+    [[nodiscard]] static int32_t PutNestedItemIntoDoc(InPageItem &value, const IxUIDRef &parent, IxUIDRef &created);
+    // An item anchored in text: not moved in the stacking; a single item's geometry at the position.
+    [[nodiscard]] static int32_t PutInlineItemIntoDoc(InPageItem &value, const IxUIDRef &parent, int32_t ignored,
+                                                      const ZTRealPoint &position, IxUIDRef &created);
+    // The second pass: what the value holds written onto the items the first pass made.
+    [[nodiscard]] static int32_t PutPageItemContent(const ZTRealPoint &position, InPageItem &value,
+                                                    IxLayObjReplaceHandler *names, IxLayObjErrHandler *errors);
+    // The text wrap: mode -1 nothing, 0 the mode only, else its settings and the contour or offsets.
+    [[nodiscard]] static int32_t PutStandOffIntoDoc(const ZTRealPoint &position, const IxUIDRef &item,
+                                                    const InStandOff &wrap);
+    // Text wrap of a page item, one host command each; 0x90002 when it cannot be made.
+    [[nodiscard]] static int32_t SetStandOffMode(const UIDRef &item, int16_t value);
+    [[nodiscard]] static int32_t SetStandOffForm(const UIDRef &item, int16_t value);
+    [[nodiscard]] static int32_t SetStandOffSetting3(const UIDRef &item, int16_t value);
+    [[nodiscard]] static int32_t SetStandOffSetting4(const UIDRef &item, int16_t value);
+    // The offsets go to the host as top, left, bottom, right.
+    [[nodiscard]] static int32_t SetStandOffOffsets(const UIDRef &item, const PMRect &offsets);
+
+    // Graphic attributes written through the graphic-attribute writer.
+    // The fill by swatch name ("None" with the none flag; the process names Cyan, Magenta, Yellow
+    // and Black become their process swatches) and tint (0 to 1): 0, or the writer's code.
+    [[nodiscard]] static int32_t SetFillColor(const IxUIDRef &item, const ZTWString &name, int16_t none, double tint);
+
+    // Text frames and text on a path (InLayObjUtilsTextPath.cpp).
+    // Runs the host's convert-to-text-frame command on the item; its result, 0x90002 when the
+    // command cannot be made.
+    [[nodiscard]] static int32_t ConvertToTextFrame(const UIDRef &item);
+    // The item's text on path into the value: 0 and the value untouched without text on path;
+    // 0x90002 when the read cannot complete.
+    [[nodiscard]] static int32_t ReadTextOnPath(const IxUIDRef &item, InTextOnPath &value);
+    // Recreates the value's text on path on the item; 0 for an empty value, 0x90002 on any failure.
+    [[nodiscard]] static int32_t PutTextOnPathIntoDoc(const IxUIDRef &item, InTextOnPath &value);
+
+    // Text frame options and anchored-object settings read back (InLayObjUtilsReadTextFrame.cpp,
+    // InLayObjUtilsAnchoredObject.cpp).
+    // The options of a text frame into the value; only the handle of its text item when they all
+    // equal its object style's (flag 2 turns that comparison off for a style that names its
+    // categories). Always 0; a graphic frame or a group leaves the value untouched.
+    static int32_t ReadTextFrame(const IxUIDRef &frame, InTextFrame &value, int32_t flags);
+    // The anchored-object settings of a page item in text. Always 0; an item without them leaves
+    // the value untouched.
+    static int32_t ReadAnchoredObjectData(const IxUIDRef &item, InAnchoredObjectData &value);
 };

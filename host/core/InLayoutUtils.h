@@ -7,8 +7,17 @@
 
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTRealRect.h"
+#include "base/core/string/ZTWString.h"
+#include "host/values/graphics/InGraphicLayerInfo.h"
+#include "host/values/graphics/InPathGeometry.h"
+#include "host/values/scheme/InClipSettings.h"
+#include "host/values/scheme/InFrameFittingOptions.h"
+#include "host/values/scheme/InPDFPlacePrefs.h"
+#include "host/values/scheme/InStandOffContourWrapSettings.h"
 #include "ix/objects/IxLayObjInfo.h"
 #include "ix/objects/IxUIDRef.h"
+#include "platform/hostsim/sdk/IDFile.h"
+#include "platform/hostsim/sdk/PMString.h"
 #include "platform/hostsim/sdk/UIDList.h"
 #include "platform/hostsim/sdk/UIDRef.h"
 
@@ -82,6 +91,37 @@ public:
     static void SetLineGraphicWait(int32_t milliseconds);
     static int32_t GetLineGraphicWait();
 
+    // The page's top-left corner on the pasteboard; 0x90002 and (0, 0) without geometry.
+    [[nodiscard]] static int32_t GetPageOrigin(const IxUIDRef &page, ZTRealPoint &origin);
+    // Images: import into a frame, clipping, wrap, fitting, graphic layers, PDF place preferences,
+    // object styles.
+    // Imports the file into the frame by the host's import command; the imported item to the
+    // output (may be null). 0x9000F when the file cannot be had or nothing was imported; a failed
+    // insertion into the frame is returned and the imported item deleted.
+    [[nodiscard]] static int32_t ImportFile(const UIDRef &frame, const IDFile &file, UIDRef *item);
+    // Imports through the host's import service; 0x90002 or 0xA0006 when it cannot.
+    [[nodiscard]] static int32_t ImportImage(const UIDRef &frame, const IDFile &file, UIDRef *item);
+    // Channels beyond the colour channels of the image item; 0 without image attributes.
+    static int32_t GetExtraChannelCount(const UIDRef &item);
+    // Paths the image file embeds; the file's own clipping path's position to the output (may be
+    // null), -1 when it marks none.
+    static int16_t GetEmbeddedPathCount(const UIDRef &item, int32_t *clipIndex);
+    // Position of the first embedded path of that name; -1 when none has it.
+    static int32_t FindEmbeddedPath(const uint8_t *resources, int32_t length, int32_t count, const PMString &name);
+    // Brings the item's clipping in line with the stored settings and path; 0 or the code.
+    [[nodiscard]] static int32_t SetClipValues(const UIDRef &item, const InClipSettings &settings,
+                                               const InPathGeometry &path);
+    // Single-command setters; 0x90002 when the command cannot be made, else its result.
+    [[nodiscard]] static int32_t SetContourWrap(const UIDRef &item, const InStandOffContourWrapSettings &settings);
+    [[nodiscard]] static int32_t SetFrameFitting(const UIDRef &frame, const InFrameFittingOptions &options);
+    // Layer visibility of a layered graphic; the last argument is not read.
+    [[nodiscard]] static int32_t SetGraphicLayers(const UIDRef &item, const InGraphicLayerInfo &layers, int32_t unused);
+    // The session's PDF place preferences, read and set; both 0.
+    static int32_t GetPDFPlacePrefs(InPDFPlacePrefs &prefs);
+    static int32_t SetPDFPlacePrefs(const InPDFPlacePrefs &prefs);
+    // Applies the document's object style of that (escaped) name and its text inset to the item;
+    // 0 when the style is not found, else the first failure.
+    [[nodiscard]] static int32_t ApplyObjectStyle(const UIDRef &item, const ZTWString &name);
     // Output: the document's images brought up to date before it is written.
     // 0, or 0x90005 for a reference that names no document. The host keeps no image links yet, so
     // there is no link to check.

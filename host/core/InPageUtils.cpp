@@ -71,7 +71,7 @@ void InPageUtils::GetMasterOfPage(IxUIDRef &master, const IxUIDRef &page) {
     HostInterfacePtr<IHost1407> applied(InstantiateInterface(ref, IHost1407::kDefaultIID));
     const UID uid = applied ? applied->GetMasterUID() : kInvalidUID;
     if (uid != kInvalidUID)
-        master = UIDRefToIxUIDRef(UIDRef(ref.GetDataBase(), uid));
+        UIDRefToIxUIDRef(master, UIDRef(ref.GetDataBase(), uid));
 }
 
 int32_t InPageUtils::ApplyMasterToPages(const IxUIDRef &document, const IxUIDRef &master) {

@@ -196,7 +196,7 @@ void ReadStoryOfItem(const UIDRef &item, IxUIDRef &story, int32_t &start, int32_
             end = entry->GetEnd();
         }
     }
-    story = UIDRefToIxUIDRef(storyRef);
+    UIDRefToIxUIDRef(story, storyRef);
 }
 
 void ClearStoryOutputs(IxUIDRef &story, int32_t &start, int32_t &end, int32_t &textLength) {
@@ -695,7 +695,7 @@ void InTextUtils::GetFirstStoryFrame(const IxUIDRef &story, IxUIDRef &frame) {
     UIDList found;
     CollectStoryFrames(IxUIDRefToUIDRef(story), found);
     if (!found.IsEmpty())
-        frame = UIDRefToIxUIDRef(found.GetRef(0));
+        UIDRefToIxUIDRef(frame, found.GetRef(0));
 }
 
 void InTextUtils::GetStoryFrameParents(const UIDRef &story, IxUIDRefList &parents) {

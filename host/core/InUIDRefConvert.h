@@ -1,5 +1,6 @@
 // Framework handles and host references: a handle keeps the host database as its database word
-// and the UID, zero-extended, as its id; back again the id's low 32 bits are the UID.
+// and the UID, zero-extended, as its id; back again the id's low 32 bits are the UID. Neither way
+// checks anything: a null handle becomes (null, 0) and a kInvalidUID stays one.
 #pragma once
 
 #include <cstdint>
@@ -7,10 +8,28 @@
 #include "ix/objects/IxUIDRef.h"
 #include "platform/hostsim/sdk/UIDRef.h"
 
+// Into a handle the caller made: database and id from the reference, the extra word 0; the
+// handle's spare word stays what it was.
+inline IxUIDRef &UIDRefToIxUIDRef(IxUIDRef &out, const UIDRef &ref) {
+    out.SetDatabase(reinterpret_cast<uintptr_t>(ref.GetDataBase()));
+    out.SetId(static_cast<int64_t>(ref.GetUID()));
+    out.SetExtra(0);
+    return out;
+}
+
+// Database and UID only; the spare and extra words are not carried.
+inline UIDRef &IxUIDRefToUIDRef(UIDRef &out, const IxUIDRef &ref) {
+    out = UIDRef(reinterpret_cast<IDataBase *>(ref.GetDatabase()), static_cast<UID>(ref.GetId() & 0xFFFFFFFF));
+    return out;
+}
+
+// The same into a fresh handle or reference.
 inline IxUIDRef UIDRefToIxUIDRef(const UIDRef &ref) {
-    return IxUIDRef(reinterpret_cast<uintptr_t>(ref.GetDataBase()), static_cast<int64_t>(ref.GetUID()));
+    IxUIDRef out;
+    return UIDRefToIxUIDRef(out, ref);
 }
 
 inline UIDRef IxUIDRefToUIDRef(const IxUIDRef &ref) {
-    return UIDRef(reinterpret_cast<IDataBase *>(ref.GetDatabase()), static_cast<UID>(ref.GetId() & 0xFFFFFFFF));
+    UIDRef out;
+    return IxUIDRefToUIDRef(out, ref);
 }

@@ -18,8 +18,9 @@ struct IxEventHostRoutines {
     int32_t (*isDocRecovered)(const IxUIDRef &doc);
     // 1 and the front document's handle, or 0 when there is none.
     int32_t (*getFrontDocument)(IxUIDRef &doc);
-    // Non-zero while the host reports an active editing context.
-    int32_t (*getActionContext)();
+    // 1 while the host's current context is a window other than a palette whose view is not a
+    // layout view (a dialog in front): idle delivery and the modules wait.
+    int32_t (*testActiveContext)();
     // Replaces each group in the list by its member items (both of the host routine's flags 1).
     int32_t (*expandGroups)(const IxUIDRefList &objects, IxUIDRefList &flat);
     // The frame's content kind and state; 0 for none.

@@ -9,7 +9,7 @@ void IxIdleMsgEventReceiver::OnIdle() {
     if (!manager)
         return;
     const IxEventHostRoutines &host = IxEventHostRoutinesSlot.Get();
-    if (host.getActionContext && host.getActionContext() != 0)
+    if (host.testActiveContext && host.testActiveContext() != 0)
         return;
     IxUIDRef front;
     // The delivery's error has already stopped it; idle has nobody to report it to.

@@ -87,7 +87,7 @@ int32_t IxLayoutEventReceiver::Reserved22(const IxUIDRef &, const IxUIDRefList &
 int32_t IxLayoutEventReceiver::Reserved23(const IxUIDRef &, int32_t) {
     return 0;
 }
-int32_t IxLayoutEventReceiver::Reserved24(const IxUIDRef &, int32_t, int32_t) {
+int32_t IxLayoutEventReceiver::ResolveImageSlug(const IxBldSlug &, ZTWString &, ZTWString &) {
     return 0;
 }
 int32_t IxLayoutEventReceiver::CanPasteIntoItemNow(const IxUIDRef &, const IxUIDRef &) {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+class IxBldSlug;
 class IxUIDRef;
 class IxUIDRefList;
 class ZTKeyArr;
@@ -59,9 +60,11 @@ public:
                                     int32_t range3, int32_t range4); // 21
     // The base copies value into out.
     virtual int32_t Reserved22(const IxUIDRef &doc, const IxUIDRefList &frames, const IxUIDRef &story, int32_t value,
-                               int32_t flag1, int32_t flag2, int32_t flag3, int32_t &out);            // 22
-    virtual int32_t Reserved23(const IxUIDRef &doc, int32_t value);                                   // 23, 0
-    virtual int32_t Reserved24(const IxUIDRef &doc, int32_t value1, int32_t value2);                  // 24, 0
+                               int32_t flag1, int32_t flag2, int32_t flag3, int32_t &out); // 22
+    virtual int32_t Reserved23(const IxUIDRef &doc, int32_t value);                        // 23, 0
+    // The image file of a placed image's slug into the path (and a second text); 0, or the code that
+    // ends the placement. The base fills nothing.
+    virtual int32_t ResolveImageSlug(const IxBldSlug &slug, ZTWString &path, ZTWString &second);      // 24, 0
     virtual int32_t CanPasteIntoItemNow(const IxUIDRef &doc, const IxUIDRef &item);                   // 25
     virtual int32_t CanArrangeItemsNow(const IxUIDRef &doc, const IxUIDRefList &items, int32_t kind); // 26
 

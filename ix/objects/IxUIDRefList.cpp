@@ -29,7 +29,7 @@ int32_t IxUIDRefList::Find(const IxUIDRef &handle) const {
     if (m_ownComparator)
         return FindWith(&handle, m_ownComparator);
     for (int32_t i = GetCount() - 1; i >= 0; --i)
-        if (*GetAt(i) == handle)
+        if (GetAt(i)->Compare(handle) == 0)
             return i;
     return -1;
 }

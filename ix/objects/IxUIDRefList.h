@@ -26,7 +26,8 @@ public:
     // 0x70024 when a sorted list would lose its order, 0x70019 when the block cannot grow.
     [[nodiscard]] int32_t InsertAt(int32_t i, const IxUIDRef &handle);
     using ZTDynArr::RemoveAt;
-    // Index of an equal handle, or -1. Unsorted without own comparator: the last equal one.
+    // Index of a handle with the same database and id (the spare and extra words do not count),
+    // or -1. Unsorted without own comparator: the last such one.
     int32_t Find(const IxUIDRef &handle) const;
     // Adds every item of other in order; the first failure ends it and is returned.
     [[nodiscard]] int32_t Append(const IxUIDRefList &other);

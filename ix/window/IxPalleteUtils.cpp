@@ -8,6 +8,7 @@
 #include "base/io/xml/ZTUTF8XMLFileWriter.h"
 #include "base/io/xml/ZTXMLWriter.h"
 #include "ix/core/IxControlConfig.h"
+#include "ix/core/IxEventHostRoutines.h"
 #include "ix/core/IxPaletteConfig.h"
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/core/IxPaletteSetConfigReadDriver.h"
@@ -176,6 +177,11 @@ ZTWString IxPalleteUtils::GetPaletteSetPath(const ZTWString &configName) {
     path.Append(configName);
     path.Append(u"\\Default_Palette_Set.xml");
     return path;
+}
+
+int32_t IxPalleteUtils::IsBlockingWindowInFront() {
+    const IxEventHostRoutines &host = IxEventHostRoutinesSlot.Get();
+    return host.testActiveContext ? host.testActiveContext() : 0;
 }
 
 IxPaletteSetFile IxPalleteUtilsFileRoutines() {

@@ -30,6 +30,9 @@ public:
     static int32_t ApplyConfigToControls(IxWindow *window, const IxPaletteConfig &config, const ZTKeyArr &widgetIds);
     // The file's path for the configuration name; empty when the folder is not known.
     static ZTWString GetPaletteSetPath(const ZTWString &configName);
+    // 1 while a window other than a palette, not showing a layout view, is the host's current
+    // context (a dialog in front); callers do not start their action then. 0 without host.
+    static int32_t IsBlockingWindowInFront();
 };
 
 // What fills IxPaletteSetFileSlot.

@@ -1,6 +1,7 @@
 #include "tables/builder/TableBuilder3.h"
 
 #include "base/core/object/ZTErrors.h"
+#include "tables/builder/MCTableMatrix3.h"
 #include "tables/builder/TREle3.h"
 #include "tables/builder/_TBTableData3.h"
 #include "tables/builder/_TMRowArr3.h"
@@ -14,6 +15,7 @@ TableBuilder3::TableBuilder3() = default;
 TableBuilder3::~TableBuilder3() {
     Reset();
     delete m_root;
+    delete m_listModel;
 }
 
 void TableBuilder3::Reset() {
@@ -341,7 +343,17 @@ int32_t TableBuilder3::ApplyMatrix(const TableMatrix3 &source, bool strict, bool
     }
     if (rc == 0)
         rc = inhomogeneous ? TableErr::INHOMOGENEOUS : dropped ? TableErr::MATRIX_NOTFIT : 0;
+    // The preview shows the table as it now is, whatever the result.
+    if (m_listModel)
+        m_listModel->RefreshList();
     return rc;
+}
+
+int32_t TableBuilder3::GetListModel(MCTableMatrix3 *&model) {
+    if (!m_listModel)
+        m_listModel = new (std::nothrow) MCTableMatrix3(this);
+    model = m_listModel;
+    return model ? 0 : ZTErr::ALLOCERR;
 }
 
 void TableBuilder3::CheckBodyFieldSorts() {

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+class MCTableMatrix3;
 class TREle3;
 class TableData3;
 class _TBTableData3;
@@ -79,6 +80,10 @@ public:
     int32_t GetLongestBodyRowRun() const;
     int32_t GetColumnFieldId(int32_t k) const;
 
+    // The preview list of this builder, made on first request and kept by the builder. 0x70019
+    // when it cannot be made (model null).
+    [[nodiscard]] int32_t GetListModel(MCTableMatrix3 *&model);
+
     TableMatrix3 &GetMatrix() { return m_matrix; }
     TableData3 *GetData() const { return m_data; }
     _TBTableData3 *GetRoot() const { return m_root; }
@@ -94,6 +99,7 @@ private:
     int32_t m_bodyKeysValid = 0;
     ZTKeyArr m_bodyListFields;
     ZTKeyArr m_bodySortFields;
+    MCTableMatrix3 *m_listModel = nullptr;
 
     bool HasName(int32_t fieldId) const;
     bool InAnyCriterionList(int32_t fieldId) const;

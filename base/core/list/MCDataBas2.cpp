@@ -41,3 +41,16 @@ void MCDataBas2::RedrawView() {
     if (m_listControl)
         m_listControl->Redraw();
 }
+
+int32_t MCDataBas2::RowMatchesPrefix(const ZTWString &typed, int32_t rowIndex) {
+    if (typed.IsEmpty())
+        return 0;
+    for (int32_t position = 0; position < GetColumnCount(); ++position) {
+        const int32_t id = GetColumnIdAt(position);
+        if (GetColumnFlags(id) & kColumnNoTypeAhead)
+            continue;
+        const ZTWString text = GetCellText(id, GetRowKey(rowIndex));
+        return !text.IsEmpty() && text.Mid(0, typed.GetLength()).CompareNoCase(typed) == 0 ? 1 : 0;
+    }
+    return 0;
+}

@@ -17,7 +17,7 @@ bool Collect(const UIDList &items, IxUIDRef &document, IxUIDRefList &handles) {
             return false;
     }
     IDataBase *db = items.GetDataBase();
-    document = UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID()));
+    UIDRefToIxUIDRef(document, UIDRef(db, db->GetRootUID()));
     return true;
 }
 

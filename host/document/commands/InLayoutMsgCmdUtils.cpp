@@ -91,7 +91,7 @@ bool InLayoutMsgCmdUtils::GetTextChange(ICommand *command, const UIDList &items,
     start = first;
     length = last - first + 1;
     doc = DocumentOf(items);
-    story = UIDRefToIxUIDRef(items.GetRef(0));
+    UIDRefToIxUIDRef(story, items.GetRef(0));
     AppendAll(frameList, frames);
     return true;
 }

@@ -18,6 +18,7 @@
 #include "platform/hostsim/sdk/UtilsBoss.h"
 
 #include "host/core/InTextUtils.h"
+#include "host/core/InPaletteUtils.h"
 #include "host/values/graphics/InAttributeColor.h"
 #include "host/values/graphics/InAttributeDashStroke.h"
 #include "host/values/graphics/InAttributeGradient.h"
@@ -92,12 +93,13 @@ ZTWString Replaced(const ZTWString &name, IxLayObjReplaceHandler *names) {
 } // namespace in_doc_utils
 
 int32_t InDocUtils::GetFrontDocument(IxUIDRef &doc) {
-    doc = IxUIDRef();
+    // Emptied through the conversion, so that the caller's spare word stays.
+    UIDRefToIxUIDRef(doc, UIDRef());
     InterfacePtr<IUtils1D03E> layout(static_cast<IUtils1D03E *>(UtilsBoss::QueryUtils(IUtils1D03E::kDefaultIID)));
     IDataBase *front = layout ? layout->GetFrontDocument() : nullptr;
     if (!front)
         return 0;
-    doc = UIDRefToIxUIDRef(UIDRef(front, front->GetRootUID()));
+    UIDRefToIxUIDRef(doc, UIDRef(front, front->GetRootUID()));
     return 1;
 }
 
@@ -847,7 +849,7 @@ int32_t InDocUtils::CloseDocument(const IxUIDRef &doc) {
 }
 
 int32_t InDocUtils::GetCurrentSpread(IxUIDRef &spread) {
-    spread.Clear();
+    UIDRefToIxUIDRef(spread, UIDRef());
     HostInterfacePtr<IHost7F073A> view = in_doc_utils::FrontView();
     if (!view)
         return 0;
@@ -856,12 +858,12 @@ int32_t InDocUtils::GetCurrentSpread(IxUIDRef &spread) {
     HostInterfacePtr<IHost2C04> object(spreads && shown ? spreads->QueryViewSpread(shown.Get()) : nullptr);
     if (!object)
         return 0;
-    spread = UIDRefToIxUIDRef(GetUIDRef(object.Get()));
+    UIDRefToIxUIDRef(spread, GetUIDRef(object.Get()));
     return 1;
 }
 
 int32_t InDocUtils::GetCurrentPage(IxUIDRef &page) {
-    page.Clear();
+    UIDRefToIxUIDRef(page, UIDRef());
     HostInterfacePtr<IHost7F073A> view = in_doc_utils::FrontView();
     if (!view)
         return 0;
@@ -869,7 +871,7 @@ int32_t InDocUtils::GetCurrentPage(IxUIDRef &page) {
     const UID uid = view->GetShownPageUID();
     if (!shown || uid == kInvalidUID)
         return 0;
-    page = UIDRefToIxUIDRef(UIDRef(GetDataBase(shown.Get()), uid));
+    UIDRefToIxUIDRef(page, UIDRef(GetDataBase(shown.Get()), uid));
     return 1;
 }
 
@@ -955,5 +957,6 @@ IxEventHostRoutines InDocEventHostRoutines() {
     IxEventHostRoutines routines{};
     routines.getFrontDocument = &InDocUtils::GetFrontDocument;
     routines.isDocRecovered = &InDocUtils::IsDocRecovered;
+    routines.testActiveContext = &InPaletteUtils::TestActiveContext;
     return routines;
 }

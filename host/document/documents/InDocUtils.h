@@ -5,7 +5,9 @@
 #include <cstdint>
 
 #include "base/core/string/ZTWString.h"
+#include "base/io/file/ZTWPathArr.h"
 #include "ix/core/IxEventHostRoutines.h"
+#include "ix/utils/IxDocHostRoutines.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "platform/hostsim/sdk/PMTypes.h"
 #include "platform/hostsim/sdk/UIDRef.h"
@@ -122,6 +124,14 @@ public:
     [[nodiscard]] static int32_t UpdateGradientSwatch(const UIDRef &swatch, IHost2201 *target,
                                                       const InAttributeGradient &gradient);
 
+    // Image links: the links of each file brought up to date through the host's link utilities;
+    // 0x9000F at the first that cannot be, the later files not tried.
+    [[nodiscard]] static int32_t UpdateImageLinks(const UIDRef &document, const ZTWPathArr &paths);
+
+    // Document state (InDocUtilsState.cpp).
+    // The value of document data 0xE02 operation 8 of the document or, for a null handle, the
+    // front document; 0 without either.
+    static int32_t GetFrontDocState(const IxUIDRef &doc);
     // Host objects by class.
     // A new host object of the class, counted, as its interface 0x1B07; null when the class has none.
     static IHost1B07 *CreateObjectOfClass(ClassID cls);
@@ -132,3 +142,6 @@ public:
 // The routines the framework's message delivery asks of the host (the start-up table fills
 // IxEventHostRoutinesSlot with it); those whose host utilities do not exist yet stay empty.
 IxEventHostRoutines InDocEventHostRoutines();
+
+// What fills IxDocHostRoutinesSlot (the framework's document facades).
+IxDocHostRoutines InDocHostRoutines();

@@ -159,7 +159,7 @@ int32_t ExportWithCommand(const UIDRef &doc, const IxPdfExportSettings &settings
     if (!command || !document)
         return 0;
     IDFile file;
-    (void)FileUtils::PMStringToSysFile(InTextUtils::ToPMString(ZTWStringFromUTF8(ZTString(local.c_str()))), file);
+    (void)FileUtils::PMStringToSysFile(&file, InTextUtils::ToPMString(ZTWStringFromUTF8(ZTString(local.c_str()))));
     if (InterfacePtr<IHostE03> target{command.get(), IHostE03::kDefaultIID})
         target->SetSysFile(file);
     if (InterfacePtr<IHost10014> interaction{command.get(), IHost10014::kDefaultIID})

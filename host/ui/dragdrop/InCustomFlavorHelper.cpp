@@ -171,7 +171,7 @@ void InCustomFlavorHelper::DrawOutline(int32_t) {
     path->AddPoint(sub, PMPoint(m_outline.Right(), m_outline.Bottom()));
     path->AddPoint(sub, PMPoint(m_outline.Right(), m_outline.Top()));
     path->AddPoint(sub, PMPoint(m_outline.Left(), m_outline.Top()));
-    path->ClosePath(sub);
+    path->EndPath(sub);
     feedback->DrawFeedback(&context, current, 0, 0);
     m_drawn = m_current;
     m_outlineDrawn = 1;

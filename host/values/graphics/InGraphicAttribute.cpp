@@ -14,6 +14,8 @@
 
 #include <iterator>
 
+constinit ZTHookSlot<InGraphicAttributePutFn> InGraphicAttributePutSlot("InGraphicAttributePutSlot");
+
 namespace {
 // How an older stream's member 1 to 39 carried its value.
 enum class InGraphicLegacyKind { Real, Short, Long, PointX, PointY, LineNumber, Dropped, ColorName };
@@ -367,4 +369,12 @@ int32_t InGraphicAttribute::SetLineImplementation(const ZTWString &name, int32_t
 
 int32_t InGraphicAttribute::SetRowIdName(int32_t id, const ZTWString &name, int32_t number) {
     return InSetIdNameAttribute(*this, id, name, number);
+}
+
+int32_t InGraphicAttribute::PutIntoDoc(const IxUIDRef &item, const InGraphicAttribute &attributes,
+                                       IxLayObjReplaceHandler *names, IxLayObjErrHandler *errors) {
+    if (InGraphicAttributePutFn put = InGraphicAttributePutSlot.Get())
+        return put(item, attributes, names, errors);
+    // Nothing can reach a document without the host library.
+    return 0x90002;
 }

@@ -4,6 +4,7 @@
 // tint are those applied to the image itself.
 #pragma once
 
+#include "base/core/misc/ZTHookSlot.h"
 #include "base/core/string/ZTWString.h"
 #include "base/io/file/DoubleArr.h"
 #include "host/values/graphics/InAttributeList.h"
@@ -11,11 +12,23 @@
 #include <cstdint>
 
 class IxAttribute;
+class IxLayObjErrHandler;
+class IxLayObjReplaceHandler;
+class IxUIDRef;
 class InAttributeColor;
 class InColorData;
 class InGradientData;
 class ZTTagReader;
 class ZTTagWriter;
+
+class InGraphicAttribute;
+
+// The host writer of graphic attributes (item, attributes, name mapper, error filter) -> error
+// code, filled by the host document library: the values themselves never call the host.
+using InGraphicAttributePutFn = int32_t (*)(const IxUIDRef &item, const InGraphicAttribute &attributes,
+                                            IxLayObjReplaceHandler *names, IxLayObjErrHandler *errors);
+
+extern ZTHookSlot<InGraphicAttributePutFn> InGraphicAttributePutSlot;
 
 class InGraphicAttribute : public InAttributeList {
 public:
@@ -170,6 +183,12 @@ public:
     // The dash values of the stroke.
     bool GetDashedValues(double *value, int16_t *option, DoubleArr *values) const;
     [[nodiscard]] int32_t SetLineImplementation(const ZTWString &name, int32_t number);
+
+    // Gives the page item those attributes that differ from its own, colours first; the mapper
+    // and the filter (both may be null) go to the swatch lookup. 0, the code of the first host
+    // command that failed, or 0x90002 without a host writer.
+    [[nodiscard]] static int32_t PutIntoDoc(const IxUIDRef &item, const InGraphicAttribute &attributes,
+                                            IxLayObjReplaceHandler *names, IxLayObjErrHandler *errors);
 
 private:
     bool GetRowReal(int32_t id, double *out) const;

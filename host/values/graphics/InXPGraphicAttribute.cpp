@@ -7,6 +7,8 @@
 
 #include <iterator>
 
+constinit ZTHookSlot<InXPGraphicAttributePutFn> InXPGraphicAttributePutSlot("InXPGraphicAttributePutSlot");
+
 namespace {
 // Old streams' attribute indexes of the transparency settings.
 constexpr InLegacyAttributeId kInXPGraphicLegacyIds[] = {
@@ -41,4 +43,12 @@ int32_t InXPGraphicAttribute::ReadValues(ZTTagReader &reader) {
 
 int32_t InXPGraphicAttribute::WriteValues(ZTTagWriter &writer) {
     return m_error = InWriteAttributeList(GetList(), writer);
+}
+
+int32_t InXPGraphicAttribute::PutIntoDoc(const IxUIDRef &item, const InXPGraphicAttribute &attributes,
+                                         IxLayObjReplaceHandler *names, IxLayObjErrHandler *errors) {
+    if (InXPGraphicAttributePutFn put = InXPGraphicAttributePutSlot.Get())
+        return put(item, attributes, names, errors);
+    // Nothing can reach a document without the host library.
+    return 0x90002;
 }

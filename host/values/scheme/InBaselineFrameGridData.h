@@ -3,6 +3,7 @@
 
 #include "base/core/string/ZTWString.h"
 #include "base/core/value/ZTStruct.h"
+#include "ix/objects/IxUIDRef.h"
 
 #include <cstdint>
 
@@ -23,6 +24,10 @@ public:
 
     bool operator==(const InBaselineFrameGridData &other) const;
     bool operator!=(const InBaselineFrameGridData &other) const { return !(*this == other); }
+
+    // Written into a host text frame by the host layout utilities (their library holds the body).
+    // Always 0: a refused command is logged, not returned.
+    int32_t PutIntoDoc(const IxUIDRef &frame) const;
 
     // Flag.
     int16_t useCustomGrid = 0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/core/value/ZTStruct.h"
+#include "ix/objects/IxUIDRef.h"
 
 #include <cstdint>
 
@@ -22,6 +23,10 @@ public:
 
     bool operator==(const InTextColumnSizer &other) const;
     bool operator!=(const InTextColumnSizer &other) const { return !(*this == other); }
+
+    // Written into a host text frame by the host layout utilities (their library holds the body).
+    // Always 0: a refused command is logged, not returned.
+    int32_t PutIntoDoc(const IxUIDRef &frame) const;
 
     int32_t columnCount = 0;
     // Points.

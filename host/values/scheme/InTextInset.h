@@ -3,6 +3,7 @@
 
 #include "base/core/misc/ZTRealRect.h"
 #include "base/core/value/ZTStruct.h"
+#include "ix/objects/IxUIDRef.h"
 
 #include <cstdint>
 
@@ -23,6 +24,10 @@ public:
 
     bool operator==(const InTextInset &other) const;
     bool operator!=(const InTextInset &other) const { return !(*this == other); }
+
+    // Written into a host page item by the host layout utilities (their library holds the body).
+    // Always 0: a refused command is logged, not returned.
+    int32_t PutIntoDoc(const IxUIDRef &item) const;
 
     // Points.
     double inset = 0.0;

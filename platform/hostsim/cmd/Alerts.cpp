@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/hostsim/runtime/HostRuntime.h"
+#include "platform/hostsim/sdk/SuppressProgressBarDisplay.h"
 #include "platform/hostsim/sdk/TaskProgressBar.h"
 
 namespace hostsim {
@@ -96,6 +97,7 @@ TaskProgressBar::TaskProgressBar(const PMString &title, int32_t range, int16_t s
     record.hostBar = hostBar;
     record.hasControlData = controlData != nullptr;
     record.value = value;
+    record.suppressed = SuppressProgressBarDisplay::GetDepth() > 0;
     fRecord = hostsim::HostAlerts::Get().OpenBar(std::move(record));
 }
 

@@ -32,6 +32,8 @@ struct ProgressRecord {
     std::vector<std::string> tasks;
     std::vector<int32_t> positions;
     bool open = true;
+    // Made while a SuppressProgressBarDisplay lived: never shown.
+    bool suppressed = false;
 };
 
 class HostAlerts {

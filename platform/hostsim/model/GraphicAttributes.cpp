@@ -1,6 +1,7 @@
 #include "platform/hostsim/model/GraphicAttributes.h"
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "platform/hostsim/model/LayoutData.h"
@@ -202,19 +203,87 @@ public:
     AttributeBossList fList;
 };
 
+constexpr ClassID kStrokeWeight = 0x6E65;
+constexpr ClassID kFillSwatch = 0x6E68;
+constexpr ClassID kFillTint = 0x6E69;
+
+void XferGraphicValue(IPMStream &s, GraphicValue &v) {
+    s.XferReal(v.real);
+    s.XferReal(v.x);
+    s.XferReal(v.y);
+    s.XferInt32(v.number);
+    s.XferReference(v.uid);
+    int32_t cls = static_cast<int32_t>(v.cls);
+    s.XferInt32(cls);
+    v.cls = static_cast<ClassID>(cls);
+    int32_t n = static_cast<int32_t>(v.list.size());
+    s.XferInt32(n);
+    if (s.IsReading())
+        v.list.assign(static_cast<size_t>(std::clamp<int64_t>(n, 0, s.GetBytesLeft() / 8)), 0.0);
+    for (double &d : v.list)
+        s.XferReal(d);
+}
+
 class GraphicState final : public CPMUnknown<IHost6E02> {
 public:
     using CPMUnknown::CPMUnknown;
+    IHost7F1120 *QueryStyleAttributeList() const override {
+        return static_cast<IHost7F1120 *>(GetBoss()->QueryInterface(IHost7F1120::kDefaultIID));
+    }
     void ReadWrite(IPMStream &s, ImplementationID) {
         s.XferReal(fValues.strokeWeight);
         s.XferReference(fValues.fill);
         s.XferReal(fValues.fillTint);
+        int32_t n = static_cast<int32_t>(fOthers.size());
+        s.XferInt32(n);
+        if (s.IsReading()) {
+            fOthers.clear();
+            n = static_cast<int32_t>(std::clamp<int64_t>(n, 0, s.GetBytesLeft() / 8));
+            for (int32_t i = 0; i < n; ++i) {
+                int32_t cls = 0;
+                s.XferInt32(cls);
+                XferGraphicValue(s, fOthers[static_cast<ClassID>(cls)]);
+            }
+            return;
+        }
+        for (auto &[cls, value] : fOthers) {
+            int32_t c = static_cast<int32_t>(cls);
+            s.XferInt32(c);
+            XferGraphicValue(s, value);
+        }
     }
     void Set(const GraphicStateValues &values) {
         PreDirty();
         fValues = values;
     }
+    // The three values older documents hold stay where they were; every other class is kept by id.
+    bool Get(ClassID cls, GraphicValue &out) const {
+        out = GraphicValue();
+        if (cls == kStrokeWeight)
+            out.real = fValues.strokeWeight;
+        else if (cls == kFillSwatch)
+            out.uid = fValues.fill;
+        else if (cls == kFillTint)
+            out.real = fValues.fillTint;
+        else if (auto it = fOthers.find(cls); it != fOthers.end())
+            out = it->second;
+        else
+            return false;
+        return true;
+    }
+    void Set(ClassID cls, const GraphicValue &value) {
+        PreDirty();
+        if (cls == kStrokeWeight)
+            fValues.strokeWeight = value.real;
+        else if (cls == kFillSwatch)
+            fValues.fill = value.uid;
+        else if (cls == kFillTint)
+            fValues.fillTint = value.real;
+        else
+            fOthers[cls] = value;
+    }
     GraphicStateValues fValues;
+    std::map<ClassID, GraphicValue> fOthers;
 };
 
 // A face another implementation answers for is not ours to cast.
@@ -231,15 +300,12 @@ class AttributeListData final : public CPMUnknown<IHost6E30> {
 public:
     using CPMUnknown::CPMUnknown;
     void AddAttribute(IPMUnknown *attribute) override {
-        InterfacePtr<IHost6E12> real(attribute, IHost6E12::kDefaultIID);
-        if (real)
-            fReals.emplace_back(GetClass(attribute), real->GetReal());
+        GraphicValue value;
+        if (attribute && ReadAttributeValue(attribute, value))
+            fValues.emplace_back(GetClass(attribute), value);
     }
-    std::vector<std::pair<ClassID, double>> fReals;
+    std::vector<std::pair<ClassID, GraphicValue>> fValues;
 };
-
-constexpr ClassID kStrokeWeight = 0x6E65;
-constexpr ClassID kFillTint = 0x6E69;
 
 class ApplyAttributesCommand final : public Command {
 public:
@@ -252,14 +318,8 @@ public:
             GraphicState *state = StateOf(ImplAt<IHost6E02>(items.GetDataBase(), items.At(i), IHost6E02::kDefaultIID));
             if (!state)
                 continue;
-            GraphicStateValues values = state->fValues;
-            for (const auto &[cls, value] : list->fReals) {
-                if (cls == kStrokeWeight)
-                    values.strokeWeight = value;
-                else if (cls == kFillTint)
-                    values.fillTint = value;
-            }
-            state->Set(values);
+            for (const auto &[cls, value] : list->fValues)
+                state->Set(cls, value);
         }
     }
 };
@@ -286,6 +346,99 @@ bool SetItemFill(IDataBase *db, UID item, UID swatch, double tintPercent) {
     values.fillTint = tintPercent;
     state->Set(values);
     return true;
+}
+
+bool ReadGraphicValue(const IHost6E02 *face, ClassID cls, GraphicValue &out) {
+    const graphic_attributes::GraphicState *state = graphic_attributes::StateOf(face);
+    if (!state)
+        return false;
+    if (state->Get(cls, out) && !(cls == graphic_attributes::kFillSwatch && out.uid == kInvalidUID))
+        return true;
+    out = GraphicValue();
+    switch (cls) {
+    case 0x6E65:
+        out.real = 1.0;
+        break;
+    case 0x6E69:
+    case 0x6E66:
+    case 0x6E8A:
+        out.real = -1.0;
+        break;
+    case 0x6E64:
+    case 0x6E68:
+    case 0x6E89:
+        out.uid = Swatches::BuiltIn(static_cast<HostObject *>(state->GetBoss())->GetDataBase(), u"None");
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+bool ReadGraphicValue(IDataBase *db, UID item, ClassID cls, GraphicValue &out) {
+    return ReadGraphicValue(db ? ImplAt<IHost6E02>(db, item, IHost6E02::kDefaultIID) : nullptr, cls, out);
+}
+
+bool SetGraphicValue(IDataBase *db, UID item, ClassID cls, const GraphicValue &value) {
+    graphic_attributes::GraphicState *state =
+        graphic_attributes::StateOf(db ? ImplAt<IHost6E02>(db, item, IHost6E02::kDefaultIID) : nullptr);
+    if (!state)
+        return false;
+    state->Set(cls, value);
+    return true;
+}
+
+bool ReadAttributeValue(IPMUnknown *attribute, GraphicValue &out) {
+    out = GraphicValue();
+    if (!attribute)
+        return false;
+    if (InterfacePtr<IHost5A02> d(attribute, IHost5A02::kDefaultIID); d) {
+        out.real = d->GetDashReal();
+        out.number = d->GetDashNumber();
+        for (int32_t i = 0; i < d->CountDashes(); ++i)
+            out.list.push_back(d->GetDash(i));
+        return true;
+    }
+    if (InterfacePtr<IHost1081C> t(attribute, IHost1081C::kDefaultIID); t) {
+        for (int32_t i = 0; i < t->CountStops(); ++i)
+            for (int32_t k = 0; k < 3; ++k)
+                out.list.push_back(t->GetStopValue(i, k));
+        return true;
+    }
+    InterfacePtr<IHost133> uid(attribute, IHost133::kDefaultIID);
+    if (InterfacePtr<IHost6E0E> c(attribute, IHost6E0E::kDefaultIID); c) {
+        // A class value is a stroke type (with its UID) or a 32-bit setting the host keeps as a class.
+        out.cls = c->GetClassValue();
+        out.number = static_cast<int32_t>(out.cls);
+        out.uid = uid ? uid->Get() : kInvalidUID;
+        return true;
+    }
+    if (uid) {
+        out.uid = uid->Get();
+        return true;
+    }
+    if (InterfacePtr<IHost6E12> r(attribute, IHost6E12::kDefaultIID); r) {
+        out.real = r->GetReal();
+        return true;
+    }
+    if (InterfacePtr<IHost6E1A> p(attribute, IHost6E1A::kDefaultIID); p) {
+        out.x = p->GetPoint().X();
+        out.y = p->GetPoint().Y();
+        return true;
+    }
+    if (InterfacePtr<IHost6E0F> v(attribute, IHost6E0F::kDefaultIID); v) {
+        out.number = v->GetShort();
+        return true;
+    }
+    if (InterfacePtr<IHost6E10> v(attribute, IHost6E10::kDefaultIID); v) {
+        out.number = v->GetShort();
+        return true;
+    }
+    if (InterfacePtr<IHost6E11> l(attribute, IHost6E11::kDefaultIID); l) {
+        out.number = l->GetLong();
+        return true;
+    }
+    return false;
 }
 
 void XferAttributeList(IPMStream &s, AttributeBossList &list) {
@@ -315,6 +468,7 @@ void RegisterGraphicAttributeImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<GraphicState, IHost6E02>(hostid::kImpl_7F0E50, "GraphicState"), 0);
     table.Add(MakeFactoryRecord<ApplyAttributesCommand, ICommand>(hostid::kImpl_7F0E51, "ApplyAttributesCommand"), 0);
     table.Add(MakeFactoryRecord<AttributeListData, IHost6E30>(hostid::kImpl_7F0E52, "AttributeListData"), 0);
+    RegisterGraphicAttributeUtils(table);
 }
 
 } // namespace hostsim

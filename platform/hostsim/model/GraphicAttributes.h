@@ -2,12 +2,15 @@
 // interfaces, and the attribute lists of object styles that hold them.
 #pragma once
 
+#include <vector>
+
 #include "platform/hostsim/runtime/ImplementationTable.h"
 #include "platform/hostsim/sdk/IDataBase.h"
 
 class AttributeBossList;
 class IHost6E02;
 class IPMStream;
+class IPMUnknown;
 
 namespace hostsim {
 
@@ -26,5 +29,27 @@ struct GraphicStateValues {
 bool ReadGraphicState(const IHost6E02 *state, GraphicStateValues &out);
 // Sets the fill swatch and tint (percent) of a page item; false when it has no graphic state.
 bool SetItemFill(IDataBase *db, UID item, UID swatch, double tintPercent);
+
+// One value of any attribute class a graphic state holds, by the kind of the class: reals and
+// tints in real, points in x and y, 16- and 32-bit values in number, swatches in uid, a stroke
+// type in cls and uid, dash values (with their real and number) and stop values in list.
+struct GraphicValue {
+    double real = 0.0;
+    double x = 0.0;
+    double y = 0.0;
+    int32_t number = 0;
+    UID uid = kInvalidUID;
+    ClassID cls = kInvalidClass;
+    std::vector<double> list;
+};
+// The value of a class. Unset: a stroke weight of 1, tints of -1, the None swatch, else zeros.
+bool ReadGraphicValue(const IHost6E02 *state, ClassID cls, GraphicValue &out);
+bool ReadGraphicValue(IDataBase *db, UID item, ClassID cls, GraphicValue &out);
+// Sets one value of a page item's graphic state; false without one.
+bool SetGraphicValue(IDataBase *db, UID item, ClassID cls, const GraphicValue &value);
+// The value an attribute object carries, read through the value interfaces it answers.
+bool ReadAttributeValue(IPMUnknown *attribute, GraphicValue &out);
+// Registers the graphic-attribute utility (0x16D9) and the transparency utility (0x10818).
+void RegisterGraphicAttributeUtils(ImplementationTable &table);
 
 } // namespace hostsim

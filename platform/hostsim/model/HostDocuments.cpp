@@ -23,6 +23,10 @@ void RegisterTextImplementations(ImplementationTable &table);
 void RegisterTextDrawingImplementations(ImplementationTable &table);
 void RegisterTextOverrideImplementations(ImplementationTable &table);
 void RegisterViewImplementations(ImplementationTable &table);
+void RegisterPageItemImplementations(ImplementationTable &table);
+void RegisterImageImplementations(ImplementationTable &table);
+void RegisterTextOptionImplementations(ImplementationTable &table);
+void RegisterPathTextImplementations(ImplementationTable &table);
 IHost7F073A *QueryFrontViewData();
 void GetFrontItemList(UIDList &items, IPMUnknown *source);
 
@@ -45,10 +49,7 @@ public:
         HostDataBase *db = DataBaseOf(GetBoss());
         return db ? PMString(db->GetName().c_str()) : PMString();
     }
-    UID GetRootUID() const override {
-        HostDataBase *db = DataBaseOf(GetBoss());
-        return db ? db->GetRootUID() : kInvalidUID;
-    }
+    int32_t GetDocState() const override { return fState; }
     bool16 IsModified() const override {
         HostDataBase *db = DataBaseOf(GetBoss());
         return db && db->IsModified() ? 1 : 0;
@@ -63,6 +64,7 @@ public:
         return db ? UIDRef(db, db->GetRootUID()) : UIDRef();
     }
     bool fRecovered = false;
+    int32_t fState = 0;
 };
 
 class DocumentUpdates final : public CPMUnknown<IHost1012> {
@@ -128,9 +130,13 @@ void RegisterModelImplementations(ImplementationTable &table) {
     RegisterParagraphStyleImplementations(table);
     RegisterObjectStyleImplementations(table);
     RegisterTextImplementations(table);
+    RegisterTextOptionImplementations(table);
+    RegisterPathTextImplementations(table);
     RegisterTextDrawingImplementations(table);
     RegisterTextOverrideImplementations(table);
     RegisterViewImplementations(table);
+    RegisterPageItemImplementations(table);
+    RegisterImageImplementations(table);
     table.Add(MakeFactoryRecord<DocumentData, IHostE02>(hostid::kImpl_7F0106, "DocumentData"), 0);
     table.Add(MakeFactoryRecord<DocumentUpdates, IHost1012>(hostid::kImpl_7F0107, "DocumentUpdates"), 0);
     table.Add(MakeFactoryRecord<LayoutUtils, IUtils1D03E>(hostid::kImpl_7F0108, "LayoutUtils"), 0);
@@ -342,6 +348,13 @@ bool HostDocuments::SetRecovered(IDataBase *document, bool recovered) {
     if (!IsOpen(document))
         return false;
     ImplOf<DocumentData>(document, IHostE02::kDefaultIID)->fRecovered = recovered;
+    return true;
+}
+
+bool HostDocuments::SetDocState(IDataBase *document, int32_t state) {
+    if (!IsOpen(document))
+        return false;
+    ImplOf<DocumentData>(document, IHostE02::kDefaultIID)->fState = state;
     return true;
 }
 

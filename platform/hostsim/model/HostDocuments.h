@@ -61,6 +61,8 @@ public:
 
     // Marks the document as opened recovered (or not); false when it is not open.
     bool SetRecovered(IDataBase *document, bool recovered);
+    // The state value that document data 0xE02 answers in operation 8; false when it is not open.
+    bool SetDocState(IDataBase *document, int32_t state);
     // The screen-update switch and how often it was turned off.
     bool AreUpdatesOn(IDataBase *document) const;
     int32_t CountUpdatesOff(IDataBase *document) const;

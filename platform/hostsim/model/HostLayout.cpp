@@ -9,6 +9,7 @@
 #include "platform/hostsim/model/HostDocuments.h"
 #include "platform/hostsim/model/HostText.h"
 #include "platform/hostsim/model/LayoutData.h"
+#include "platform/hostsim/model/PageItemCommands.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/runtime/ObjectBytes.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
@@ -229,7 +230,9 @@ public:
         SetCommandState(kDoing);
         switch (GetClass(GetBoss())) {
         case hostid::kClass_2C19:
-            DoCreate();
+            // With insertion data the command puts an existing item into a parent.
+            if (!InsertIntoParent(*this))
+                DoCreate();
             break;
         case hostid::kClass_F03:
             DoDelete();

@@ -6,6 +6,7 @@
 
 #include "platform/hostsim/model/HostLayout.h"
 #include "platform/hostsim/model/HostSignals.h"
+#include "platform/hostsim/model/HostTextOptions.h"
 #include "platform/hostsim/model/LayoutData.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
@@ -84,6 +85,12 @@ public:
         return found != kInvalidUID ? static_cast<IHost7F0723 *>(db->Instantiate(found, IHost7F0723::kDefaultIID))
                                     : nullptr;
     }
+    // The vertical options live with the item's other options.
+    int32_t GetFirstLineOffsetMethod() const override { return Options().firstLineOffsetMethod; }
+    void GetMinFirstLineOffset(double &value) const override { value = Options().minFirstLineOffset; }
+    int32_t GetVerticalJustification() const override { return Options().verticalJustification; }
+    void GetMaxVJSpacing(double &value) const override { value = Options().maxVJSpacing; }
+    TextItemOptionValues Options() const { return HostTextOptions::GetOptions(DBOf(GetBoss()), UIDOf(GetBoss())); }
     void ReadWrite(IPMStream &s, ImplementationID) {
         s.XferReference(fStory);
         s.XferInt32(fColumns);
@@ -601,6 +608,16 @@ public:
         const TextFrameData *data = FrameDataAt(DBOf(GetBoss()), UIDOf(GetBoss()));
         return data ? data->fColumns : 1;
     }
+    double GetGutter() const override {
+        const TextFrameData *data = FrameDataAt(DBOf(GetBoss()), UIDOf(GetBoss()));
+        return data ? data->fGutter : 12.0;
+    }
+    bool16 IsFixedColumn() const override {
+        return HostTextOptions::GetOptions(DBOf(GetBoss()), UIDOf(GetBoss())).fixedColumn ? 1 : 0;
+    }
+    double GetFixedWidth() const override {
+        return HostTextOptions::GetOptions(DBOf(GetBoss()), UIDOf(GetBoss())).fixedWidth;
+    }
 };
 
 class ContentStory final : public CPMUnknown<IHostCA13> {
@@ -959,8 +976,15 @@ public:
     using CPMUnknown::CPMUnknown;
     void SetColumnCount(int32_t count) override { fCount = count; }
     void SetGutter(double width) override { fGutter = width; }
+    void SetFixedColumn(bool16 fixed) override { fFixed = fixed != 0; }
+    void SetFixedWidth(const double *width) override {
+        if (width)
+            fFixedWidth = *width;
+    }
     std::optional<int32_t> fCount;
     std::optional<double> fGutter;
+    std::optional<bool> fFixed;
+    std::optional<double> fFixedWidth;
 };
 
 // Makes the content's column objects match its count (inside the caller's step).
@@ -1163,6 +1187,11 @@ private:
                 return;
             }
             frame->SetColumns(values->fCount.value_or(frame->fColumns), values->fGutter.value_or(frame->fGutter));
+            if (values->fFixed || values->fFixedWidth) {
+                const TextItemOptionValues now = HostTextOptions::GetOptions(db, content);
+                (void)HostTextOptions::SetFixedColumn(db, content, values->fFixed.value_or(now.fixedColumn),
+                                                      values->fFixedWidth.value_or(now.fixedWidth));
+            }
             if (!MatchColumns(db, content)) {
                 TextFail("the columns cannot be made");
                 return;

@@ -8,6 +8,7 @@
 #include "platform/hostsim/model/HostDocuments.h"
 #include "platform/hostsim/model/HostLayout.h"
 #include "platform/hostsim/model/LayoutData.h"
+#include "platform/hostsim/model/PageItemCommands.h"
 #include "platform/hostsim/runtime/HostObject.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
 #include "platform/hostsim/sdk/Command.h"
@@ -128,6 +129,8 @@ public:
     explicit LayerName(IPMUnknown *boss) : CPMUnknown(boss) { fName = PMString("Layer"); }
     PMString GetName() const override { return fName; }
     bool16 IsShown() const override { return fShown ? 1 : 0; }
+    bool16 IsEditable() const override { return IsLayerLocked(GetBoss()) ? 0 : 1; }
+    bool16 IsVisible() const override { return IsShown(); }
     void ReadWrite(IPMStream &s, ImplementationID) {
         s.XferString(fName);
         s.XferBool(fShown);
@@ -400,6 +403,11 @@ class SessionApplication final : public CPMUnknown<IHost7F0749> {
 public:
     using CPMUnknown::CPMUnknown;
     IPMUnknown *QueryApplication() const override {
+        GetBoss()->AddRef();
+        return GetBoss();
+    }
+    // The session keeps its own preferences: it is its workspace.
+    IPMUnknown *QueryWorkspace() const override {
         GetBoss()->AddRef();
         return GetBoss();
     }

@@ -283,6 +283,8 @@ private:
 class StyleTextWrap final : public CPMUnknown<IHost3703> {
 public:
     using CPMUnknown::CPMUnknown;
+    // No contour path item of its own: a contour wrap follows the item's path.
+    void GetContourItemUID(UID &uid) const override { uid = kInvalidUID; }
     int16_t GetWrapOption1() const override { return fOptions[0]; }
     void SetWrapOption1(int16_t value, int32_t) override { Set(fOptions[0], value); }
     int16_t GetWrapOption2() const override { return fOptions[1]; }
@@ -483,6 +485,14 @@ public:
         HostObject *from = ObjectOf(styleObject);
         if (from && style)
             CopySettings(*from, *static_cast<HostObject *>(static_cast<StyleMark *>(style)->GetBoss()));
+    }
+    void ApplyStyle(IHost2201 *, UID style, const std::vector<ClassID> &, const UIDList &items) const override {
+        for (int32_t i = 0; i < items.Length(); ++i) {
+            InterfacePtr<IHost1B908> applied(
+                static_cast<IHost1B908 *>(items.GetDataBase()->Instantiate(items.At(i), IHost1B908::kDefaultIID)));
+            if (applied)
+                applied->SetAppliedStyle(style);
+        }
     }
 };
 

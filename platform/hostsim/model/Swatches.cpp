@@ -783,56 +783,6 @@ private:
     }
 };
 
-class StrokeAttributeUtils final : public CPMUnknown<IUtils16D9> {
-public:
-    using CPMUnknown::CPMUnknown;
-    IPMUnknown *CreateStrokeTypeAttribute(ClassID cls, UID uid) const override {
-        // A style the document defines by pattern is named as any defined one.
-        if (cls == hostid::kClass_5A43 || cls == hostid::kClass_5A5C || cls == hostid::kClass_B016)
-            cls = kDefinedStroke;
-        if (cls != kSolidStroke && cls != kDefinedStroke && cls != kDashedStroke)
-            return nullptr;
-        InterfacePtr<IHost6E0E> type(
-            static_cast<IHost6E0E *>(GetObjectModelInstance()->CreateObject(0x6E6E, IHost6E0E::kDefaultIID)));
-        InterfacePtr<IHost133> which(type ? static_cast<IHost133 *>(type->QueryInterface(IHost133::kDefaultIID))
-                                          : nullptr);
-        if (!which)
-            return nullptr;
-        type->SetClassValue(cls);
-        which->Set(uid);
-        return type->QueryInterface(IHost1B901::kDefaultIID);
-    }
-    int32_t GetStrokeWeight(double &weight, IHost6E02 *state) const override {
-        GraphicStateValues values;
-        if (!ReadGraphicState(state, values))
-            return 1;
-        weight = values.strokeWeight;
-        return 0;
-    }
-    IPMUnknown *CreateStrokeWeightAttribute(double weight) const override {
-        InterfacePtr<IHost6E12> real(
-            static_cast<IHost6E12 *>(GetObjectModelInstance()->CreateObject(0x6E65, IHost6E12::kDefaultIID)));
-        if (!real)
-            return nullptr;
-        real->SetReal(weight);
-        return real->QueryInterface(IHost1B901::kDefaultIID);
-    }
-    int32_t GetFillSwatch(UID &swatch, IHost6E02 *state) const override {
-        GraphicStateValues values;
-        if (!ReadGraphicState(state, values))
-            return 1;
-        swatch = values.fill;
-        return 0;
-    }
-    int32_t GetFillTint(double &percent, IHost6E02 *state) const override {
-        GraphicStateValues values;
-        if (!ReadGraphicState(state, values))
-            return 1;
-        percent = values.fillTint;
-        return 0;
-    }
-};
-
 } // namespace swatches
 
 UID Swatches::AddColor(IDataBase *document, const std::u16string &name, int32_t space,
@@ -904,7 +854,6 @@ void RegisterSwatchImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<StrokeStyleNameData, IStringData>(hostid::kImpl_7F0A49, "StrokeStyleNameData"), 0);
     table.Add(MakeFactoryRecord<StrokeTypeList, IHost5A04>(hostid::kImpl_7F06CB, "StrokeTypeList"), 0);
     table.Add(MakeFactoryRecord<StrokeTypeUtils, IUtils5A04>(hostid::kImpl_7F06CC, "StrokeTypeUtils"), 0);
-    table.Add(MakeFactoryRecord<StrokeAttributeUtils, IUtils16D9>(hostid::kImpl_7F06CD, "StrokeAttributeUtils"), 0);
 }
 
 } // namespace hostsim

@@ -37,6 +37,25 @@ public:
         InterfacePtr<IHostCA12> content(Content());
         return content ? content->QueryTextModel() : nullptr;
     }
+    // The text options are the text content's.
+    int32_t GetFirstLineOffsetMethod() const override {
+        InterfacePtr<IHostCA12> content(Content());
+        return content ? content->GetFirstLineOffsetMethod() : 0;
+    }
+    void GetMinFirstLineOffset(double &value) const override {
+        value = 0;
+        if (InterfacePtr<IHostCA12> content{Content()})
+            content->GetMinFirstLineOffset(value);
+    }
+    int32_t GetVerticalJustification() const override {
+        InterfacePtr<IHostCA12> content(Content());
+        return content ? content->GetVerticalJustification() : 0;
+    }
+    void GetMaxVJSpacing(double &value) const override {
+        value = 0;
+        if (InterfacePtr<IHostCA12> content{Content()})
+            content->GetMaxVJSpacing(value);
+    }
 
 private:
     IHostCA12 *Content() const {

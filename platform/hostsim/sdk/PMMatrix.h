@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "platform/hostsim/sdk/PMRect.h"
 
@@ -55,8 +57,28 @@ public:
         return PMRect(*std::min_element(xs, xs + 4), *std::min_element(ys, ys + 4), *std::max_element(xs, xs + 4),
                       *std::max_element(ys, ys + 4));
     }
+    // The parts of a matrix made as scale, then skew, then rotation, then translation (the
+    // placement's composition): the x scale is never negative, a flip goes into the y scale.
+    // Degrees; the rotation in (-180, 180].
+    double GetRotationAngle(int32_t = 0) const { return std::atan2(fB, fA) * 180.0 / 3.141592653589793; }
+    double GetXScale() const { return std::hypot(fA, fB); }
+    double GetYScale() const {
+        const double r = std::atan2(fB, fA);
+        return -fC * std::sin(r) + fD * std::cos(r);
+    }
+    double GetXSkewAngle() const {
+        const double r = std::atan2(fB, fA), sy = GetYScale();
+        if (sy == 0)
+            return 0;
+        return std::atan((fC * std::cos(r) + fD * std::sin(r)) / sy) * 180.0 / 3.141592653589793;
+    }
+    double GetXTranslation() const { return fTx; }
+    double GetYTranslation() const { return fTy; }
     bool operator==(const PMMatrix &other) const = default;
 
 private:
     double fA = 1, fB = 0, fC = 0, fD = 1, fTx = 0, fTy = 0;
 };
+
+// A list of matrices, as the host's transform command takes them.
+using PMMatrixList = std::vector<PMMatrix>;

@@ -1,6 +1,8 @@
 // A point or a pair of dimensions in points.
 #pragma once
 
+#include <vector>
+
 class PMPoint {
 public:
     PMPoint() = default;
@@ -14,3 +16,6 @@ public:
 private:
     double fX = 0, fY = 0;
 };
+
+// A list of points, as the host's creation and position commands take them.
+using PMPointList = std::vector<PMPoint>;

@@ -136,6 +136,9 @@ Window *WindowImpl(const IPMUnknown *window) {
 class DialogManager final : public CPMUnknown<IDialogMgr> {
 public:
     using CPMUnknown<IDialogMgr>::CPMUnknown;
+    // Only kept: a script's quiet scope sets and restores it.
+    void SetDialogsSuppressed(bool16 suppressed) override { fSuppressed = suppressed != 0; }
+    bool16 AreDialogsSuppressed() const override { return fSuppressed ? 1 : 0; }
     IPMUnknown *QueryCurrentContext() const override {
         IWindow *front = HostUI::Get().GetFrontDialog();
         if (front)
@@ -180,6 +183,9 @@ public:
         return w.get(); // the dialog manager keeps the window
     }
     bool16 IsModal() const override { return HostUI::Get().IsModal() ? 1 : 0; }
+
+private:
+    bool fSuppressed = false;
 };
 
 } // namespace

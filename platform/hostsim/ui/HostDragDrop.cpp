@@ -183,14 +183,32 @@ public:
         paths.push_back(Path{});
         return int32_t(paths.size()) - 1;
     }
-    void AddPoint(int32_t path, const PMPoint &point) override {
+    void AddPoint(int32_t path, const PMPathPoint &point) override {
         if (path >= 0 && size_t(path) < paths.size() && !paths[size_t(path)].closed)
-            paths[size_t(path)].points.push_back(point);
+            paths[size_t(path)].points.push_back(point.GetAnchorPoint());
     }
-    void ClosePath(int32_t path) override {
+    // The outline is drawn closed however it was ended.
+    void EndPath(int32_t path) override {
         if (path >= 0 && size_t(path) < paths.size())
             paths[size_t(path)].closed = true;
     }
+    void EndClosedPath(int32_t path) override { EndPath(path); }
+    int32_t GetPathCount() const override { return int32_t(paths.size()); }
+    int32_t GetPointCount(int32_t path) const override {
+        return path >= 0 && size_t(path) < paths.size() ? int32_t(paths[size_t(path)].points.size()) : 0;
+    }
+    PMPathPoint GetPathPoint(int32_t path, int32_t point) const override {
+        if (point < 0 || point >= GetPointCount(path))
+            return PMPathPoint();
+        return PMPathPoint(paths[size_t(path)].points[size_t(point)]);
+    }
+    int32_t InsertPath(int32_t position) override {
+        if (position < 0 || size_t(position) >= paths.size())
+            return NewPath(0);
+        paths.insert(paths.begin() + position, Path{});
+        return position;
+    }
+    int16_t IsPathOpen(int32_t) const override { return 0; }
     struct Path {
         std::vector<PMPoint> points;
         bool closed = false;

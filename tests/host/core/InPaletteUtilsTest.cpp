@@ -1,9 +1,13 @@
 #include "host/core/InPaletteUtils.h"
 
+#include "host/document/documents/InDocUtils.h"
+#include "ix/window/IxPalleteUtils.h"
+
 #include "platform/hostsim/model/HostDocuments.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/WLocaleSetting.h"
 #include "tests/support/HostDriver.h"
+#include "tests/support/ScopedSlot.h"
 
 namespace in_palette_utils_test {
 
@@ -27,6 +31,22 @@ TEST(InPaletteUtilsTest, TheActiveContextIsAnOpenDialogThatIsNotOfTypeTwo) {
     typeTwo->Open(kInvalidWidgetID);
     EXPECT_EQ(InPaletteUtils::TestActiveContext(), 0);
     typeTwo->Close();
+}
+
+// The framework's facade and the idle delivery reach the context test through the host routines.
+TEST(InPaletteUtilsTest, TheFrameworkSeesTheDialogInFrontThroughTheHostRoutines) {
+    testsupport::HostDriver host;
+    host.AddViewResource(kPlugIn, "view 20001\ndialog 0xAD100 frame 0 0 200 100 text \"Context\"\n");
+    IWindow *window = host.OpenDialog(kPlugIn, kView);
+    ASSERT_NE(window, nullptr) << ::testing::PrintToString(host.UIErrors());
+    {
+        testsupport::ScopedSlot<IxEventHostRoutines> empty(IxEventHostRoutinesSlot);
+        EXPECT_EQ(IxPalleteUtils::IsBlockingWindowInFront(), 0);
+    }
+    testsupport::ScopedSlot<IxEventHostRoutines> slot(IxEventHostRoutinesSlot, InDocEventHostRoutines);
+    EXPECT_EQ(IxPalleteUtils::IsBlockingWindowInFront(), 1);
+    window->Close();
+    EXPECT_EQ(IxPalleteUtils::IsBlockingWindowInFront(), 0);
 }
 
 TEST(InPaletteUtilsTest, TheFrontObjectIsTheFrontDocumentsLayoutWindow) {

@@ -3,6 +3,7 @@
 // side reads. The layout and limit bases' defaults that do more than answer a constant.
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/string/ZTWString.h"
+#include "ix/storage/IxBldSlug.h"
 #include "ix/core/IxDocEventManager.h"
 #include "ix/core/IxEventHostRoutines.h"
 #include "ix/core/IxIdleEventManager.h"
@@ -239,7 +240,11 @@ TEST_F(IxEventManagersTest, LayoutDefaultsThatPassValuesOn) {
     EXPECT_EQ(receiver.MayInsertText(doc, items, IxUIDRef(), 0, ZTWString(u"x"), 0, 0, kinds), 1);
     EXPECT_EQ(receiver.MayChangeFrame(doc, IxUIDRef(0x1000, 20)), 1);
     EXPECT_EQ(receiver.Reserved23(doc, 0), 0);
-    EXPECT_EQ(receiver.Reserved24(doc, 0, 0), 0);
+    IxBldSlug slug;
+    ZTWString path(u"kept"), second;
+    EXPECT_EQ(receiver.ResolveImageSlug(slug, path, second), 0);
+    EXPECT_EQ(path, ZTWString(u"kept"));
+    EXPECT_EQ(second.GetLength(), 0);
 }
 
 // The host: objects 100 and 101 form group 50; ids below 200 are text frames, ids from 200

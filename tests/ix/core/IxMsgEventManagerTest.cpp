@@ -289,7 +289,7 @@ TEST_F(IxMsgEventManagerTest, TheIdleReceiverDeliversForTheFrontDocumentOutsideA
     static int32_t editing = 0;
     static bool hasFront = true;
     IxEventHostRoutines host = Host();
-    host.getActionContext = [] { return editing; };
+    host.testActiveContext = [] { return editing; };
     host.getFrontDocument = [](IxUIDRef &doc) {
         doc = hasFront ? kFront : IxUIDRef();
         return hasFront ? 1 : 0;

@@ -50,6 +50,26 @@ TEST(IxUIDRefList, FindOnAnUnsortedListAnswersTheLastEqualHandle) {
     EXPECT_EQ(-1, list.Find(IxUIDRef()));
 }
 
+// A list finds a handle by database and id: neither the spare nor the extra word counts, sorted
+// or not.
+TEST(IxUIDRefList, FindMatchesDatabaseAndIdOnly) {
+    for (int32_t sorted : {0, 1}) {
+        SCOPED_TRACE(sorted);
+        IxUIDRefList list;
+        AddAll(list, {IxUIDRef(1, 3), IxUIDRef(2, 0, 5, 9), IxUIDRef(1, 4, 7, 0)});
+        ASSERT_EQ(0, list.SetSorted(sorted));
+        const auto at = [&list](const IxUIDRef &h) {
+            const int32_t i = list.Find(h);
+            return i < 0 ? std::pair<uintptr_t, int64_t>(0, -1)
+                         : std::pair<uintptr_t, int64_t>(list.GetAt(i)->GetDatabase(), list.GetAt(i)->GetId());
+        };
+        EXPECT_EQ((std::pair<uintptr_t, int64_t>(2, 5)), at(IxUIDRef(2, 5)));
+        EXPECT_EQ((std::pair<uintptr_t, int64_t>(1, 7)), at(IxUIDRef(1, 8, 7, 6)));
+        EXPECT_EQ((std::pair<uintptr_t, int64_t>(1, 3)), at(IxUIDRef(1, 1, 3, 1)));
+        EXPECT_EQ((std::pair<uintptr_t, int64_t>(0, -1)), at(IxUIDRef(2, 0, 3, 0)));
+    }
+}
+
 TEST(IxUIDRefList, SortingReordersAtOnceAndUnsortingKeepsTheOrder) {
     IxUIDRefList list;
     AddAll(list, {IxUIDRef(1, 9), IxUIDRef(2, 3), IxUIDRef(1, 3), IxUIDRef(1, -4), IxUIDRef(1, 0x80000000LL)});

@@ -27,6 +27,43 @@ TEST(IxUIDRef, NullOnlyWithoutDatabaseAndId) {
     EXPECT_EQ(0, h.GetId());
 }
 
+// Four words: database, spare, id, extra. Null and equality look at database, id and extra
+// word; the spare word never counts.
+TEST(IxUIDRef, TheSpareWordCountsNeitherForNullNorForEquality) {
+    struct Case {
+        const char *name;
+        IxUIDRef a;
+        IxUIDRef b;
+        bool aNull;
+        bool equal;
+    };
+    const std::vector<Case> cases = {
+        {"only the spare word set", IxUIDRef(0, 7, 0, 0), IxUIDRef(), true, true},
+        {"only the extra word set", IxUIDRef(0, 0, 0, 1), IxUIDRef(), false, false},
+        {"spare words differ", IxUIDRef(0x10, 1, 5, 0), IxUIDRef(0x10, 2, 5, 0), false, true},
+        {"extra words differ", IxUIDRef(0x10, 0, 5, 3), IxUIDRef(0x10, 0, 5, 0), false, false},
+        {"databases differ", IxUIDRef(0x10, 0, 5, 0), IxUIDRef(0x20, 0, 5, 0), false, false},
+        {"ids differ", IxUIDRef(0x10, 0, 5, 0), IxUIDRef(0x10, 0, 6, 0), false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.aNull, c.a.IsNull());
+        EXPECT_EQ(c.equal, c.a == c.b);
+        EXPECT_EQ(!c.equal, c.a != c.b);
+        EXPECT_EQ(c.equal, c.b == c.a);
+    }
+    // The two-word constructor leaves spare and extra at 0; Clear empties all four words.
+    IxUIDRef h(0x10, 5);
+    EXPECT_EQ(0u, h.GetSpare());
+    EXPECT_EQ(0u, h.GetExtra());
+    h = IxUIDRef(0x10, 7, 5, 9);
+    EXPECT_EQ(7u, h.GetSpare());
+    EXPECT_EQ(9u, h.GetExtra());
+    h.Clear();
+    EXPECT_TRUE(h.IsNull());
+    EXPECT_EQ(0u, h.GetSpare());
+}
+
 TEST(IxUIDRef, OrderedByIdThenByDatabase) {
     struct Case {
         IxUIDRef a, b;

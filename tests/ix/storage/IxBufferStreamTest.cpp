@@ -281,6 +281,15 @@ std::vector<Case> Cases() {
              EXPECT_EQ(~uintptr_t{0} - 1, v.GetDatabase());
              EXPECT_EQ(-3, v.GetId());
          }},
+        // The spare and extra words stay out of the record; reading starts from a cleared handle.
+        {"handle spare and extra words", [](IxWriter &w) { return w.WriteUIDRef(IxUIDRef(0x1234, 7, 5, 9)); },
+         "00 00 00 00 00 00 00 05 00 00 00 00 00 00 12 34",
+         [](IxReader &r) {
+             IxUIDRef v(0x99, 3, 42, 4);
+             EXPECT_EQ(0, r.ReadUIDRef(v));
+             EXPECT_EQ(IxUIDRef(0x1234, 0, 5, 0), v);
+             EXPECT_EQ(0u, v.GetSpare());
+         }},
     };
 }
 

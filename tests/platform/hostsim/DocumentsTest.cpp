@@ -57,7 +57,10 @@ TEST(HostDocuments, TheDocumentDataAnswersTheTargetReferenceNameAndStates) {
         auto data = DocumentData(document);
         ASSERT_TRUE(data);
         EXPECT_EQ(data->GetDocumentRef(), UIDRef(document, document->GetRootUID()));
-        EXPECT_EQ(data->GetRootUID(), document->GetRootUID());
+        // Operation 8 is the document's state value; the database gives the root.
+        EXPECT_EQ(data->GetDocState(), 0);
+        EXPECT_TRUE(hostsim::HostDocuments::Get().SetDocState(document, 5));
+        EXPECT_EQ(data->GetDocState(), 5);
         EXPECT_EQ(data->GetName().GetUTF8String(), "Flyer 12");
         EXPECT_EQ(data->IsModified(), 0);
         EXPECT_EQ(data->IsRecovered(), 0);
@@ -106,7 +109,8 @@ public:
     }
     void Do() override {
         IDataBase *db = GetTarget();
-        InterfacePtr<ITestValue> counter(static_cast<ITestValue *>(db->Instantiate(db->GetRootUID(), ITestValue::kDefaultIID)));
+        InterfacePtr<ITestValue> counter(
+            static_cast<ITestValue *>(db->Instantiate(db->GetRootUID(), ITestValue::kDefaultIID)));
         counter->Set(fValue);
         if (fHandler)
             (void)DBUtils::StartCollectingInvals(db, fHandler);
@@ -141,11 +145,12 @@ TEST(HostDocuments, ACommandMarksItsDocumentModifiedAndClosingDropsTheUndoHistor
     ASSERT_TRUE(
         rt.Implementations().Add(MakeFactoryRecord<SetRootCmd, ICommand>(hostid::kImpl_AD05D, "SetRootCmd"), 0));
     rt.Classes().Apply({true, hostsim::kDocumentClass, "", {{ITestValue::kDefaultIID, hostid::kImpl_AD043}}}, 0);
-    rt.Classes().Apply({false,
-                        kSetRootClass,
-                        "SetRootCmd",
-                        {{ICommand::kDefaultIID, hostid::kImpl_AD05D}, {hostid::kInterface_1004, hostid::kImpl_7F0109}}},
-                       0);
+    rt.Classes().Apply(
+        {false,
+         kSetRootClass,
+         "SetRootCmd",
+         {{ICommand::kDefaultIID, hostid::kImpl_AD05D}, {hostid::kInterface_1004, hostid::kImpl_7F0109}}},
+        0);
     IDataBase *document = host.OpenDocument("Catalogue");
     IDataBase *other = host.OpenDocument("Other");
     LogHandler handler;

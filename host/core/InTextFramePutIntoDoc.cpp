@@ -1,0 +1,163 @@
+// The text frame options written into a host document: the body of InTextFrame::PutIntoDoc and
+// of its three companions, which the value classes declare (the values sit below the host).
+#include <cmath>
+
+#include "host/core/HostInterfacePtr.h"
+#include "host/core/InCmdRunner.h"
+#include "host/core/InHostInterface.h"
+#include "host/core/InLayObjUtils.h"
+#include "host/core/InLayoutUtils.h"
+#include "host/core/InTextUtils.h"
+#include "host/core/InUIDRefConvert.h"
+#include "host/values/layout/InTextFrame.h"
+#include "host/values/scheme/InBaselineFrameGridData.h"
+#include "host/values/scheme/InTextColumnSizer.h"
+#include "host/values/scheme/InTextInset.h"
+#include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/PMRect.h"
+#include "platform/hostsim/sdk/PMString.h"
+#include "platform/hostsim/sdk/UtilsBoss.h"
+
+namespace in_text_frame_put {
+
+// Two reals closer than this are the same option.
+constexpr double kRealTolerance = 1e-8;
+
+// Makes the command, hands its value interface to fill and runs it on the items. A command or
+// value interface that cannot be had skips the option; a refused command is logged by the runner
+// and not passed on.
+template <class Data, class Fill> void RunOptionCommand(ClassID cls, const UIDList &items, Fill fill) {
+    HostInterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(cls));
+    HostInterfacePtr<Data> data(QueryHostInterface(cmd.Get(), Data::kDefaultIID));
+    if (!cmd || !data)
+        return;
+    cmd->SetItemList(items);
+    fill(*data.Get());
+    (void)InCmdRunner::Process(cmd.Get(), 0);
+}
+
+// The frame's first child, its text item; kInvalidUID without one.
+UID FirstChild(const UIDRef &frame) {
+    HostInterfacePtr<IHost2C04> tree(InstantiateInterface(frame, IHost2C04::kDefaultIID));
+    if (!tree || tree->GetChildCount() < 1)
+        return kInvalidUID;
+    UID child = kInvalidUID;
+    tree->GetChildUID(child, 0);
+    return child;
+}
+
+// The document's interface colour of that name; kInvalidUID when the name is none of them.
+UID FindInterfaceColor(IDataBase *db, const ZTWString &name) {
+    HostInterfacePtr<IUtils16106> colors(UtilsBoss::QueryUtils(IUtils16106::kDefaultIID));
+    if (!colors)
+        return kInvalidUID;
+    const PMString wanted = InTextUtils::ToPMString(name);
+    UID found = kInvalidUID;
+    const int32_t count = colors->CountColors();
+    for (int32_t i = 0; found == kInvalidUID && i < count; ++i) {
+        PMString colorName;
+        colors->GetColorName(colorName, i);
+        if (colorName == wanted) {
+            UIDRef ref;
+            colors->GetColorRef(ref, i, db);
+            found = ref.GetUID();
+        }
+    }
+    return found;
+}
+
+} // namespace in_text_frame_put
+
+int32_t InTextFrame::PutIntoDoc(const IxUIDRef &frame) {
+    using namespace in_text_frame_put;
+    const UIDRef ref = IxUIDRefToUIDRef(frame);
+    if (!InLayoutUtils::IsTextFrame(ref)) {
+        const int32_t rc = InLayObjUtils::ConvertToTextFrame(ref);
+        if (rc != 0)
+            return rc;
+        if (!InLayoutUtils::IsTextFrame(ref))
+            return 0;
+    }
+    const UIDRef item(ref.GetDataBase(), FirstChild(ref));
+    HostInterfacePtr<IHostCA12> options(InstantiateInterface(item, IHostCA12::kDefaultIID));
+    if (!options)
+        return 0;
+    if (IsModified()) {
+        const UIDList items(item);
+        if (options->GetFirstLineOffsetMethod() != firstLineOffsetMethod)
+            RunOptionCommand<IHost1002>(hostid::kCommand_28F, items,
+                                        [this](IHost1002 &data) { data.Set(firstLineOffsetMethod); });
+        double current = 0.0;
+        options->GetMinFirstLineOffset(current);
+        if (std::abs(current - minFirstLineOffset) >= kRealTolerance)
+            RunOptionCommand<IHost1008>(hostid::kCommand_2BC, items,
+                                        [this](IHost1008 &data) { data.Set(&minFirstLineOffset); });
+        if (options->GetVerticalJustification() != verticalJustification)
+            RunOptionCommand<IHost1002>(hostid::kCommand_299, items,
+                                        [this](IHost1002 &data) { data.Set(verticalJustification); });
+        current = 0.0;
+        options->GetMaxVJSpacing(current);
+        if (std::abs(current - maxVerticalJustificationSpacing) >= kRealTolerance)
+            RunOptionCommand<IHost1008>(hostid::kCommand_29B, items,
+                                        [this](IHost1008 &data) { data.Set(&maxVerticalJustificationSpacing); });
+        HostInterfacePtr<IHost370D> wrap(InstantiateInterface(item, IHost370D::kDefaultIID));
+        if (wrap && wrap->GetIgnoreWrap() != ignoreTextWrap)
+            RunOptionCommand<IHost370D>(hostid::kCommand_3716, items,
+                                        [this](IHost370D &data) { data.SetIgnoreWrap(ignoreTextWrap); });
+        int32_t rc = 0;
+        if (columns != InTextColumnSizer())
+            rc = columns.PutIntoDoc(frame);
+        if (rc == 0)
+            rc = inset.PutIntoDoc(frame);
+        if (rc == 0 && baselineGrid != InBaselineFrameGridData())
+            rc = baselineGrid.PutIntoDoc(frame);
+        if (rc != 0)
+            return rc;
+    }
+    SetTextFrameRef(UIDRefToIxUIDRef(item));
+    return 0;
+}
+
+int32_t InTextColumnSizer::PutIntoDoc(const IxUIDRef &frame) const {
+    using namespace in_text_frame_put;
+    RunOptionCommand<IHost2F0>(hostid::kCommand_267, UIDList(IxUIDRefToUIDRef(frame)), [this](IHost2F0 &data) {
+        data.SetColumnCount(columnCount);
+        data.SetGutter(gutterWidth);
+        data.SetFixedColumn(fixedColumnWidth);
+        data.SetFixedWidth(&columnWidth);
+    });
+    return 0;
+}
+
+int32_t InTextInset::PutIntoDoc(const IxUIDRef &item) const {
+    using namespace in_text_frame_put;
+    const PMRect rect(sides.left, sides.top, sides.right, sides.bottom);
+    RunOptionCommand<IHost370C>(hostid::kCommand_370E, UIDList(IxUIDRefToUIDRef(item)), [&](IHost370C &data) {
+        data.SetInset(inset);
+        data.SetInsetRect(&rect);
+    });
+    return 0;
+}
+
+int32_t InBaselineFrameGridData::PutIntoDoc(const IxUIDRef &frame) const {
+    using namespace in_text_frame_put;
+    const UIDRef ref = IxUIDRefToUIDRef(frame);
+    const UID item = FirstChild(ref);
+    if (item == kInvalidUID || !ref.GetDataBase())
+        return 0;
+    const UID color = FindInterfaceColor(ref.GetDataBase(), colorName);
+    const int32_t reference = offsetReference;
+    const int32_t flags = color != kInvalidUID ? 0x1F : 0xF;
+    RunOptionCommand<IHost2AE>(hostid::kCommand_CA0F, UIDList(UIDRef(ref.GetDataBase(), item)), [&](IHost2AE &data) {
+        data.SetUseGrid(&useCustomGrid);
+        data.SetReference(&reference);
+        data.SetStartOffset(&startOffset);
+        data.SetIncrement(&increment);
+        if (color != kInvalidUID)
+            data.SetColor(&color);
+        data.SetValidFlags(&flags);
+    });
+    return 0;
+}

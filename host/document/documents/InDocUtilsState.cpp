@@ -1,0 +1,31 @@
+// The document's state value and the routines behind the framework's document facades.
+#include "host/document/documents/InDocUtils.h"
+
+#include "host/core/HostInterfacePtr.h"
+#include "host/core/InHostInterface.h"
+#include "host/core/InUIDRefConvert.h"
+#include "ix/objects/IxUIDRef.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+
+int32_t InDocUtils::GetFrontDocState(const IxUIDRef &doc) {
+    IxUIDRef document = doc;
+    if (document.IsNull() && !GetFrontDocument(document))
+        return 0;
+    IDataBase *db = IxUIDRefToUIDRef(document).GetDataBase();
+    if (!db)
+        return 0;
+    HostInterfacePtr<IHostE02> data(QueryInterfaceIntoPtr(db, db->GetRootUID(), IHostE02::kDefaultIID));
+    return data ? data->GetDocState() : 0;
+}
+
+IxDocHostRoutines InDocHostRoutines() {
+    IxDocHostRoutines routines{};
+    routines.closeDocument = &InDocUtils::CloseDocument;
+    routines.getFrontDocState = &InDocUtils::GetFrontDocState;
+    routines.getActiveLayerName = &InDocUtils::GetActiveLayerName;
+    routines.getCurrentSpread = &InDocUtils::GetCurrentSpread;
+    routines.getCurrentPage = &InDocUtils::GetCurrentPage;
+    routines.showPage = &InDocUtils::ShowPage;
+    routines.testFrontItems = &InDocUtils::TestFrontItems;
+    return routines;
+}

@@ -1,0 +1,3 @@
+#include "ix/utils/IxDocHostRoutines.h"
+
+constinit ZTHookSlot<IxDocHostRoutines> IxDocHostRoutinesSlot("IxDocHostRoutinesSlot");

@@ -1,0 +1,28 @@
+// The modules' operations on host documents: one-line forwarders to the host's document
+// routines (IxDocHostRoutinesSlot), whose results they pass on unchanged.
+#pragma once
+
+#include <cstdint>
+
+class IxUIDRef;
+class ZTWString;
+
+class IxDocUtils {
+public:
+    // Closes the document by the host's close command; that command's result. 0 without host.
+    [[nodiscard]] static int32_t CloseDocument(const IxUIDRef &doc);
+    // The state value of the document, of the front document for a null handle, which the
+    // command-file poll reads as a reason to wait; 0 without document or host.
+    static int32_t GetFrontDocState(const IxUIDRef &doc);
+    // The active layer's name of the document (front document for a null handle); empty
+    // without one.
+    static void GetActiveLayerName(ZTWString &name, const IxUIDRef &doc);
+    // 1 and the spread, or the page, the front layout view shows; 0 and an empty handle without.
+    static int32_t GetCurrentSpread(IxUIDRef &spread);
+    static int32_t GetCurrentPage(IxUIDRef &page);
+    // Brings the page into the front view; 1 when that worked, else 0.
+    static int32_t ShowPage(const IxUIDRef &page);
+    // Non-zero when the host refuses one of the front view's items (a drop or a document event
+    // is then not accepted); the handle is not read.
+    static int32_t TestFrontItems(const IxUIDRef &ignored);
+};

@@ -1,0 +1,162 @@
+#include <string>
+#include <vector>
+
+#include "host/core/InLayObjUtils.h"
+#include "host/core/InUIDRefConvert.h"
+#include "host/values/layout/InAnchoredObjectData.h"
+#include "host/values/layout/InTextFrame.h"
+#include "platform/hostsim/model/HostText.h"
+#include "platform/hostsim/model/HostTextOptions.h"
+#include "platform/hostsim/model/ObjectStyles.h"
+#include "tests/host/TextDocFixture.h"
+
+namespace in_lay_obj_utils_read_text_frame_test {
+
+using hostsim::HostText;
+using hostsim::HostTextOptions;
+using hosttest::TextDoc;
+
+constexpr ClassID kTextFrameCategory = 0x1B93E;
+
+class InLayObjUtilsReadTextFrameTest : public testing::Test {
+protected:
+    UID Item(UID frame) { return HostText::ContentOfFrame(t.doc, frame); }
+    // A style applied to the frame whose text-frame options are those of a text frame as made.
+    UID StyleLikeANewFrame(UID frame, const std::u16string &name, bool enableCategory) {
+        const UID style = hostsim::ObjectStyles::AddStyle(t.doc, hostsim::ObjectStyles::RootGroup(t.doc), name);
+        InterfacePtr<IHost2A8> options(static_cast<IHost2A8 *>(t.doc->Instantiate(style, IHost2A8::kDefaultIID)));
+        InterfacePtr<IHost1B90F> categories(
+            static_cast<IHost1B90F *>(t.doc->Instantiate(style, IHost1B90F::kDefaultIID)));
+        InterfacePtr<IHost1B908> applied(static_cast<IHost1B908 *>(t.doc->Instantiate(frame, IHost1B908::kDefaultIID)));
+        EXPECT_TRUE(options && categories && applied);
+        if (!options || !categories || !applied)
+            return kInvalidUID;
+        options->SetColumnCount(1);
+        options->SetGutter(12);
+        if (enableCategory)
+            categories->EnableCategory(kTextFrameCategory);
+        applied->SetAppliedStyle(style);
+        return style;
+    }
+    static InTextFrame Filled() {
+        InTextFrame value;
+        value.firstLineOffsetMethod = 1;
+        value.minFirstLineOffset = 3.5;
+        value.verticalJustification = 2;
+        value.maxVerticalJustificationSpacing = 7.25;
+        value.ignoreTextWrap = 1;
+        value.columns.columnCount = 3;
+        value.columns.gutterWidth = 8;
+        value.columns.fixedColumnWidth = 1;
+        value.columns.columnWidth = 40;
+        value.inset.inset = 4;
+        value.inset.sides = ZTRealRect(2, 3, 4, 5);
+        value.baselineGrid.useCustomGrid = 1;
+        value.baselineGrid.startOffset = 6;
+        value.baselineGrid.offsetReference = 2;
+        value.baselineGrid.increment = 14;
+        value.baselineGrid.colorName = ZTWString(u"Green");
+        return value;
+    }
+    TextDoc t;
+};
+
+TEST_F(InLayObjUtilsReadTextFrameTest, WrittenOptionsReadBackWithTheTextItemAsHandle) {
+    InTextFrame written = Filled();
+    ASSERT_EQ(written.PutIntoDoc(t.Handle(t.frameA)), 0);
+    InTextFrame read;
+    EXPECT_EQ(InLayObjUtils::ReadTextFrame(t.Handle(t.frameA), read, 0), 0);
+    EXPECT_EQ(read, written);
+    EXPECT_EQ(read.baselineGrid.colorName, ZTWString(u"Green"));
+    EXPECT_EQ(read.GetFrameRef(), t.Handle(Item(t.frameA)));
+    EXPECT_TRUE(read.GetTextFrameRef().IsNull());
+}
+
+TEST_F(InLayObjUtilsReadTextFrameTest, AUniformInsetOfZeroTakesTheTopInset) {
+    InTextInset inset;
+    inset.sides = ZTRealRect(4, 6, 4, 6);
+    ASSERT_EQ(inset.PutIntoDoc(t.Handle(t.frameA)), 0);
+    InTextFrame read;
+    EXPECT_EQ(InLayObjUtils::ReadTextFrame(t.Handle(t.frameA), read, 0), 0);
+    EXPECT_EQ(read.inset.inset, 6);
+    EXPECT_EQ((std::vector<double>{read.inset.sides.left, read.inset.sides.top, read.inset.sides.right,
+                                   read.inset.sides.bottom}),
+              (std::vector<double>{4, 6, 4, 6}));
+}
+
+TEST_F(InLayObjUtilsReadTextFrameTest, OptionsThatEqualTheObjectStylesLeaveOnlyTheHandle) {
+    struct Case {
+        const char *name;
+        bool enableCategory;
+        int32_t flags;
+        double fixedWidth; // the frame's, which takes no part
+        bool onlyHandle;
+    };
+    const Case cases[] = {
+        {"the style's options", true, 0, 0, true},
+        {"only the fixed width differs", true, 0, 25, true},
+        {"read with flag 2", true, 2, 0, false},
+        {"the style leaves the category out", false, 0, 0, false},
+    };
+    double top = 300;
+    for (const Case &c : cases) {
+        const UID frame = t.driver.TextFrame(t.doc, t.layer, PMRect(300, top, 400, top + 50));
+        top += 60;
+        const std::string name(c.name);
+        ASSERT_NE(StyleLikeANewFrame(frame, std::u16string(name.begin(), name.end()), c.enableCategory), kInvalidUID)
+            << c.name;
+        ASSERT_TRUE(HostTextOptions::SetFixedColumn(t.doc, Item(frame), false, c.fixedWidth)) << c.name;
+        InTextFrame read;
+        EXPECT_EQ(InLayObjUtils::ReadTextFrame(t.Handle(frame), read, c.flags), 0) << c.name;
+        EXPECT_EQ(read.GetFrameRef(), t.Handle(Item(frame))) << c.name;
+        EXPECT_EQ(read.IsModified(), !c.onlyHandle) << c.name;
+        if (!c.onlyHandle) {
+            EXPECT_EQ(read.columns.columnCount, 1) << c.name;
+            EXPECT_EQ(read.columns.gutterWidth, 12) << c.name;
+        }
+    }
+}
+
+TEST_F(InLayObjUtilsReadTextFrameTest, AGraphicFrameOrAGroupLeavesTheValueUntouched) {
+    const UID graphic = t.driver.Frame(t.doc, t.layer, PMRect(300, 300, 400, 400));
+    const UID group = t.driver.Group(t.doc, {graphic});
+    for (UID item : {graphic, group}) {
+        InTextFrame read = Filled();
+        EXPECT_EQ(InLayObjUtils::ReadTextFrame(t.Handle(item), read, 0), 0);
+        EXPECT_EQ(read, Filled());
+        EXPECT_TRUE(read.GetFrameRef().IsNull());
+    }
+}
+
+TEST_F(InLayObjUtilsReadTextFrameTest, AnchoredObjectSettingsAreReadInMemberOrder) {
+    InterfacePtr<IHost23B> anchored(static_cast<IHost23B *>(t.doc->Instantiate(t.frameA, IHost23B::kDefaultIID)));
+    ASSERT_TRUE(anchored);
+    anchored->SetAnchorOption1(1);
+    anchored->SetAnchorOption2(2);
+    anchored->SetAnchorOption3(3);
+    anchored->SetAnchorOption4(4);
+    anchored->SetAnchorOption5(5);
+    anchored->SetAnchorOption6(6);
+    anchored->SetAnchorOption7(7);
+    anchored->SetAnchorOption8(8);
+    anchored->SetAnchorOffsetX(1.5);
+    anchored->SetAnchorOffsetY(-2.25);
+    anchored->SetAnchorReal(9.75);
+    anchored->SetAnchorOption9(10);
+    anchored->SetAnchorOption10(11);
+    InAnchoredObjectData read;
+    EXPECT_EQ(InLayObjUtils::ReadAnchoredObjectData(t.Handle(t.frameA), read), 0);
+    EXPECT_EQ((std::vector<int32_t>(read.settings, read.settings + InAnchoredObjectData::kSettingCount)),
+              (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ((std::vector<double>{read.offsetX, read.offsetY, read.realSetting}),
+              (std::vector<double>{1.5, -2.25, 9.75}));
+    EXPECT_EQ((std::vector<int32_t>{read.lastSettings[0], read.lastSettings[1]}), (std::vector<int32_t>{10, 11}));
+
+    // An item without the settings: the value stays as it was.
+    const UID group = t.driver.Group(t.doc, {t.driver.Frame(t.doc, t.layer, PMRect(300, 300, 400, 400))});
+    InAnchoredObjectData untouched = read;
+    EXPECT_EQ(InLayObjUtils::ReadAnchoredObjectData(t.Handle(group), untouched), 0);
+    EXPECT_EQ(untouched, read);
+}
+
+} // namespace in_lay_obj_utils_read_text_frame_test

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <sys/time.h>
+
+#include <cstdio>
+#include <string>
+
+#include "platform/hostsim/model/HostImages.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/UtilsBoss.h"
+#include "tests/host/ImageFiles.h"
+#include "tests/support/HostDriver.h"
+#include "tests/support/TempFolder.h"
+
+namespace ImagesTest {
+
+using hostsim::HostImages;
+using testsupport::HostDriver;
+
+UID PlaceInNewFrame(HostDriver &host, IDataBase *doc, const std::string &file) {
+    const UID frame = host.Frame(doc, host.LayerOf(doc), PMRect(0, 0, 100, 100));
+    std::string why;
+    const UID content = HostImages::MakeContent(doc, file, frame, why);
+    EXPECT_NE(content, kInvalidUID) << why;
+    return content;
+}
+
+TEST(HostImages, LinkResourcesFollowTheirFilesOnDisk) {
+    testsupport::TempFolder folder("images");
+    const std::string first = folder.Local("first.tif"), second = folder.Local("second.tif");
+    hosttest::WriteTiff(first, 8, 8, 72);
+    hosttest::WriteTiff(second, 8, 8, 72);
+    HostDriver host;
+    IDataBase *doc = host.NewDocument("Links");
+    const UID a = PlaceInNewFrame(host, doc, first), b = PlaceInNewFrame(host, doc, second);
+
+    InterfacePtr<IHost8C41> links(
+        static_cast<IHost8C41 *>(doc->Instantiate(doc->GetRootUID(), IHost8C41::kDefaultIID)));
+    ASSERT_TRUE(links);
+    UIDList resources(doc);
+    ASSERT_EQ(links->QueryResources(LinkResourceQuery(), 0x0101, resources), 2);
+    EXPECT_EQ(resources.At(0), a);
+    EXPECT_EQ(resources.At(1), b);
+    UIDList ofA(doc);
+    EXPECT_EQ(links->GetLinks(a, ofA, 1), 1);
+    EXPECT_EQ(ofA.At(0), a);
+
+    const struct timeval later[2] = {{2000000000, 0}, {2000000000, 0}};
+    ASSERT_EQ(utimes(first.c_str(), later), 0);
+    ASSERT_EQ(std::remove(second.c_str()), 0);
+    struct Case {
+        UID content;
+        int32_t status;
+        std::string path;
+    };
+    for (const Case &c : {Case{a, HostImages::kLinkOutOfDate, first}, Case{b, HostImages::kLinkMissing, second}}) {
+        InterfacePtr<IHost7F1155> resource(links->QueryResourceByUID(c.content));
+        ASSERT_TRUE(resource);
+        EXPECT_EQ(resource->GetStatus(), c.status);
+        EXPECT_EQ(resource->GetURI().GetPath(), c.path);
+    }
+
+    InterfacePtr<IUtils8C57> update(static_cast<IUtils8C57 *>(UtilsBoss::QueryUtils(IUtils8C57::kDefaultIID)));
+    EXPECT_EQ(update->UpdateLinks(HostDriver::List(doc, {a}), 1, 1, 0, 0), 0);
+    EXPECT_EQ(HostImages::GetLinkStatus(doc, a), HostImages::kLinkCurrent);
+    EXPECT_EQ(update->UpdateLinks(HostDriver::List(doc, {b}), 1, 1, 0, 0), 1);
+    EXPECT_EQ(HostImages::LinkUpdates(), 1);
+
+    InterfacePtr<IUtils8C4D> files(static_cast<IUtils8C4D *>(UtilsBoss::QueryUtils(IUtils8C4D::kDefaultIID)));
+    IDFile file;
+    ASSERT_EQ(files->GetLinkedFile(UIDRef(doc, b), file), 0);
+    EXPECT_EQ(file.GetPath(), second);
+    EXPECT_NE(files->GetLinkedFile(UIDRef(doc, doc->GetRootUID()), file), 0);
+}
+
+TEST(HostImages, APlacedImageKeepsItsAttributesClipAndLinkWhenSavedAndReopened) {
+    testsupport::TempFolder folder("images");
+    const std::string image = folder.Local("paths.tif"), saved = folder.Local("images.vdoc");
+    const std::vector<hosttest::PhotoshopPath> paths{{"Only", {{0, 0}, {1, 0}, {1, 1}}}};
+    hosttest::WriteTiff(image, 40, 20, 144, "rgba", hosttest::PathResources(paths, "Only"));
+    UID content = kInvalidUID;
+    {
+        HostDriver host;
+        IDataBase *doc = host.NewDocument("Images");
+        content = PlaceInNewFrame(host, doc, image);
+        {
+            InterfacePtr<IHost8802> clip(static_cast<IHost8802 *>(doc->Instantiate(content, IHost8802::kDefaultIID)));
+            clip->SetClip(2, 0, 1.5, 0.5, 7, 1, 0, 1, 0);
+        }
+        HostImages::SetGraphicLayerCount(doc, content, 2);
+        ASSERT_TRUE(host.SaveAs(doc, saved));
+        ASSERT_TRUE(host.Close(doc));
+    }
+    HostDriver host;
+    IDataBase *doc = host.Open(saved);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->GetClass(content), hostid::kClass_1702);
+    InterfacePtr<IHost1707> attributes(static_cast<IHost1707 *>(doc->Instantiate(content, IHost1707::kDefaultIID)));
+    ASSERT_TRUE(attributes);
+    int32_t width = 0, channels = 0;
+    EXPECT_TRUE(attributes->ReadTag(100, &width, 4));
+    EXPECT_TRUE(attributes->ReadTag(106, &channels, 4));
+    EXPECT_EQ(width, 40);
+    EXPECT_EQ(channels, 4);
+    EXPECT_GT(attributes->GetTagSize(128), 0);
+    InterfacePtr<IHost8802> clip(static_cast<IHost8802 *>(doc->Instantiate(content, IHost8802::kDefaultIID)));
+    EXPECT_EQ(clip->GetClipType(), 2);
+    EXPECT_EQ(clip->GetAlphaIndex(), 0);
+    EXPECT_DOUBLE_EQ(clip->GetTolerance(), 1.5);
+    EXPECT_EQ(clip->GetThreshold(), 7);
+    EXPECT_EQ(clip->GetAllowHoles(), 1);
+    InterfacePtr<IHost16D4> bounds(static_cast<IHost16D4 *>(doc->Instantiate(content, IHost16D4::kDefaultIID)));
+    PMRect r;
+    bounds->GetContentBounds(r);
+    EXPECT_EQ(r, PMRect(0, 0, 20, 10));
+    EXPECT_EQ(HostImages::GetGraphicLayerValues(doc, content), (std::vector<int16_t>{2, 2}));
+    EXPECT_EQ(HostImages::GetLinkPath(doc, content), image);
+    EXPECT_EQ(HostImages::GetLinkStatus(doc, content), HostImages::kLinkCurrent);
+}
+
+} // namespace ImagesTest
