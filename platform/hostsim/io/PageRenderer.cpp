@@ -2,6 +2,7 @@
 
 #include <cairo-pdf.h>
 #include <cairo-ps.h>
+#include <Magick++.h>
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
@@ -9,9 +10,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <mutex>
 
 #include "platform/hostsim/io/CairoGraphicsPort.h"
 #include "platform/hostsim/model/GraphicAttributes.h"
+#include "platform/hostsim/model/HostImages.h"
 #include "platform/hostsim/model/HostLayout.h"
 #include "platform/hostsim/model/HostText.h"
 #include "platform/hostsim/model/LayoutData.h"
@@ -97,6 +100,83 @@ void AppendUtf8(std::string &out, char32_t c) {
     }
 }
 
+// A placed raster image's pixels from its linked file, premultiplied as cairo keeps them; null
+// when the file cannot be read (the caller owns the surface).
+cairo_surface_t *ReadPixels(const std::string &path) {
+    try {
+        static std::once_flag once;
+        std::call_once(once, [] { Magick::InitializeMagick(nullptr); });
+        Magick::Image image;
+        image.quiet(true);
+        image.read(path);
+        image.colorSpace(Magick::sRGBColorspace);
+        const int w = static_cast<int>(image.columns()), h = static_cast<int>(image.rows());
+        std::vector<unsigned char> rgba(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+        image.write(0, 0, static_cast<size_t>(w), static_cast<size_t>(h), "RGBA", Magick::CharPixel, rgba.data());
+        cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(surface);
+            return nullptr;
+        }
+        cairo_surface_flush(surface);
+        unsigned char *data = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        for (int y = 0; y < h; ++y) {
+            auto *row = reinterpret_cast<uint32_t *>(data + static_cast<ptrdiff_t>(y) * stride);
+            for (int x = 0; x < w; ++x) {
+                const unsigned char *p =
+                    &rgba[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4];
+                const uint32_t a = p[3];
+                // One native word a pixel: alpha, then red, green and blue multiplied by it.
+                row[x] = (a << 24) | ((p[0] * a / 255) << 16) | ((p[1] * a / 255) << 8) | (p[2] * a / 255);
+            }
+        }
+        cairo_surface_mark_dirty(surface);
+        return surface;
+    } catch (const std::exception &) {
+        return nullptr;
+    }
+}
+
+// The frame's placed graphics, clipped to the frame (the cairo_t is in the frame's inner
+// coordinates): a raster image with its pixels over its bounds; one whose file cannot be read, and
+// a placed PDF or EPS file (whose pages the host does not rasterise), as a light grey box.
+void DrawPlacedGraphics(cairo_t *cr, IDataBase *db, UID frame, const PMRect &frameBounds,
+                        const PMMatrix &frameToPasteboard) {
+    for (UID content : HostLayout::GetChildren(db, frame)) {
+        const ClassID cls = db->GetClass(content);
+        const bool raster = cls == hostid::kClass_1702;
+        if (!raster && cls != hostid::kClass_2501 && cls != hostid::kClass_660F)
+            continue;
+        auto *geometry = ImplAt<Geometry>(db, content, IHost16C8::kDefaultIID);
+        if (!geometry)
+            continue;
+        const PMRect b = geometry->GetInnerBounds();
+        if (b.IsEmpty())
+            continue;
+        cairo_save(cr);
+        cairo_rectangle(cr, frameBounds.Left(), frameBounds.Top(), frameBounds.Width(), frameBounds.Height());
+        cairo_clip(cr);
+        // From the frame's inner coordinates to the content's.
+        SetMatrix(cr, frameToPasteboard.Inverse());
+        SetMatrix(cr, geometry->GetInnerToPasteboardMatrix());
+        cairo_surface_t *pixels = raster ? ReadPixels(HostImages::GetLinkPath(db, content)) : nullptr;
+        if (pixels) {
+            cairo_translate(cr, b.Left(), b.Top());
+            cairo_scale(cr, b.Width() / cairo_image_surface_get_width(pixels),
+                        b.Height() / cairo_image_surface_get_height(pixels));
+            cairo_set_source_surface(cr, pixels, 0, 0);
+            cairo_paint(cr);
+            cairo_surface_destroy(pixels);
+        } else {
+            cairo_rectangle(cr, b.Left(), b.Top(), b.Width(), b.Height());
+            cairo_set_source_rgb(cr, 0.85, 0.85, 0.85);
+            cairo_fill(cr);
+        }
+        cairo_restore(cr);
+    }
+}
+
 // Cairo and fontconfig keep the fonts they resolved until the process ends; handing them back at
 // exit keeps the leak checker's report to our own allocations.
 void ReleaseFontsAtExit() {
@@ -166,6 +246,7 @@ void RenderItem(cairo_t *cr, IDataBase *db, UID item, bool print) {
                 cairo_set_source_rgb(cr, fill.r, fill.g, fill.b);
                 cairo_fill(cr);
             }
+            DrawPlacedGraphics(cr, db, item, b, geometry->GetInnerToPasteboardMatrix());
             DrawText(cr, db, item);
             const double weight = hasState ? state.strokeWeight : 0.0;
             if (weight > 0) {

@@ -2,6 +2,7 @@
 // draw hooks, and PDF and PostScript files from it.
 #include <gtest/gtest.h>
 
+#include <Magick++.h>
 #include <cairo.h>
 
 #include <fstream>
@@ -10,6 +11,7 @@
 
 #include "platform/hostsim/io/PageRenderer.h"
 #include "platform/hostsim/model/GraphicAttributes.h"
+#include "platform/hostsim/model/HostImages.h"
 #include "platform/hostsim/model/HostLayout.h"
 #include "platform/hostsim/model/Swatches.h"
 #include "platform/hostsim/runtime/DrawEvents.h"
@@ -139,6 +141,39 @@ TEST(PageRendererTest, ASheetShowsTheBleedAndCropMarksOutsideIt) {
     EXPECT_NE(at(left - 20, 31), 0x808080u);
     EXPECT_EQ(at(left - 8, 31), 0x808080u) << "the offset stays clear";
     cairo_surface_destroy(surface);
+}
+
+TEST(PageRendererTest, APlacedImageShowsItsPixelsClippedToItsFrame) {
+    Layout t;
+    testsupport::TempFolder folder;
+    const std::string file = folder.Local("blue.png");
+    {
+        Magick::InitializeMagick(nullptr);
+        Magick::Image image(Magick::Geometry(80, 40), Magick::Color("blue"));
+        image.resolutionUnits(Magick::PixelsPerInchResolution);
+        image.density(Magick::Geometry(144, 144)); // 40 by 20 points
+        image.write(file);
+    }
+    const PMRect page = PageRenderer::OutputBounds(t.doc, t.pages[0]);
+    // A frame narrower than the picture: the picture's right part is cut off.
+    const UID frame = t.host.Frame(t.doc, t.host.LayerOf(t.doc),
+                                   PMRect(page.Left() + 300, page.Top() + 500, page.Left() + 330, page.Top() + 560));
+    std::string why;
+    const UID content = hostsim::HostImages::MakeContent(t.doc, file, frame, why);
+    ASSERT_NE(content, kInvalidUID) << why;
+    const PMRect placed = hostsim::HostLayout::GetPasteboardBounds(t.doc, content);
+    ASSERT_NEAR(placed.Width(), 40, 0.01); // PNG keeps its density per metre
+    bool drawn = false;
+    Picture picture(t.doc, t.pages[0], drawn);
+    ASSERT_TRUE(drawn);
+    const int x = static_cast<int>(placed.Left() - page.Left()), y = static_cast<int>(placed.Top() - page.Top());
+    EXPECT_EQ(picture.At(x + 10, y + 10), 0x0000FFu);
+    EXPECT_EQ(picture.At(x + 35, y + 10), 0xFFFFFFu) << "outside the frame";
+    // A file gone from disk leaves a grey box where the picture was, still clipped.
+    ASSERT_EQ(std::remove(file.c_str()), 0);
+    Picture again(t.doc, t.pages[0], drawn);
+    EXPECT_EQ(again.At(x + 10, y + 10), 0xD9D9D9u);
+    EXPECT_EQ(again.At(x + 35, y + 10), 0xFFFFFFu);
 }
 
 TEST(PageRendererTest, DrawHooksRunAfterEveryItemUntilRemoved) {

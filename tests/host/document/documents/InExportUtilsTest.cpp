@@ -3,6 +3,9 @@
 // leaves nothing that looks like its output.
 #include <gtest/gtest.h>
 
+#include <sys/time.h>
+
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -16,10 +19,12 @@
 #include "ix/core/IxExportUtils.h"
 #include "ix/core/IxTexts.h"
 #include "platform/hostsim/io/PdfExport.h"
+#include "platform/hostsim/model/HostImages.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/sdk/CAlert.h"
 #include "platform/hostsim/sdk/CResponder.h"
 #include "tests/host/HostTestPlugin.h"
+#include "tests/host/ImageFiles.h"
 #include "platform/sys/FileSystem.h"
 #include "tests/support/ErrorRecorder.h"
 #include "tests/support/HostDriver.h"
@@ -303,6 +308,28 @@ TEST(InExportUtilsTest, AFailedExportLeavesNoFileThatLooksLikeItsOutput) {
         else
             EXPECT_EQ(t.LastText(), "Proof") << c.what;
     }
+}
+
+TEST(InExportUtilsTest, PlacedGraphicsWhoseFilesChangedAreUpdatedBeforeTheExport) {
+    ExportFixture t;
+    const std::string changed = t.folder.Local("changed.tif"), gone = t.folder.Local("gone.tif");
+    hosttest::WriteTiff(changed, 8, 8, 72);
+    hosttest::WriteTiff(gone, 8, 8, 72);
+    std::string why;
+    const UID a = hostsim::HostImages::MakeContent(
+        t.doc, changed, t.host.Frame(t.doc, t.host.LayerOf(t.doc), PMRect(0, 0, 50, 50)), why);
+    const UID b = hostsim::HostImages::MakeContent(
+        t.doc, gone, t.host.Frame(t.doc, t.host.LayerOf(t.doc), PMRect(0, 60, 50, 110)), why);
+    ASSERT_NE(a, kInvalidUID) << why;
+    ASSERT_NE(b, kInvalidUID) << why;
+    const struct timeval later[2] = {{2000000000, 0}, {2000000000, 0}};
+    ASSERT_EQ(utimes(changed.c_str(), later), 0);
+    ASSERT_EQ(std::remove(gone.c_str()), 0);
+    ASSERT_EQ(hostsim::HostImages::GetLinkStatus(t.doc, a), hostsim::HostImages::kLinkOutOfDate);
+    ASSERT_EQ(InExportUtils::ExportPdf(t.Document(), t.Settings("linked.pdf")), 0);
+    EXPECT_EQ(hostsim::HostImages::GetLinkStatus(t.doc, a), hostsim::HostImages::kLinkCurrent);
+    EXPECT_EQ(hostsim::HostImages::GetLinkStatus(t.doc, b), hostsim::HostImages::kLinkMissing);
+    EXPECT_TRUE(testsupport::QpdfCheck(t.folder.Local("linked.pdf")));
 }
 
 TEST(InExportUtilsTest, EnsuringAStyleCreatesItOnce) {
