@@ -31,6 +31,7 @@
 #include "platform/hostsim/sdk/DragDrop.h"
 #include "platform/hostsim/sdk/TextTypes.h"
 #include "platform/hostsim/sdk/ScriptTypes.h"
+#include "platform/hostsim/sdk/AttributeListEntry.h"
 
 // The service ids a service provider names.
 using ServiceIDList = std::vector<uint32_t>;
