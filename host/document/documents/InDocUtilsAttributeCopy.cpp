@@ -148,9 +148,12 @@ int32_t InDocUtils::CopyStrokeTypeAttribute(const IHost6E02 *source, const IHost
         return 0;
     const ZTWString name = InTextUtils::ToWString(utils->GetStrokeTypeName(type.get(), 0));
     int32_t rc = 0;
-    if (strokeClass != kDefinedStroke || (flags & 2) != 0) {
+    const ClassID own = ::GetClass(type.get());
+    const bool definition = own == kDashClasses[0] || own == kDashClasses[1] || own == kStripeClass;
+    // A defined style of no pattern this reader knows goes by its name rather than not at all.
+    if (strokeClass != kDefinedStroke || (flags & 2) != 0 || !definition) {
         // A built-in type, or a defined one asked for by name: the name and the class.
-        const ClassID named = strokeClass != kDefinedStroke ? strokeClass : ::GetClass(type.get());
+        const ClassID named = strokeClass != kDefinedStroke ? strokeClass : own;
         auto *attribute = Target<IxAttributeIdName>(target, IxAttributeType::IdName, cls, rc);
         if (attribute) {
             attribute->SetName(name);
@@ -159,7 +162,6 @@ int32_t InDocUtils::CopyStrokeTypeAttribute(const IHost6E02 *source, const IHost
         return rc;
     }
     const UIDRef style(db, uid);
-    const ClassID own = ::GetClass(type.get());
     if (own == kDashClasses[0] || own == kDashClasses[1]) {
         ZTWString dashName;
         ClassID dashClass = kInvalidClass;
