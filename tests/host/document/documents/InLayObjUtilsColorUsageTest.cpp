@@ -13,6 +13,9 @@
 #include "platform/hostsim/model/GraphicAttributes.h"
 #include "platform/hostsim/model/HostImages.h"
 #include "platform/hostsim/model/Swatches.h"
+#include "platform/hostsim/runtime/ClassTable.h"
+#include "platform/hostsim/runtime/HostRuntime.h"
+#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/PMRect.h"
 #include "tests/host/HostTestPlugin.h"
@@ -135,6 +138,24 @@ TEST(InLayObjUtilsColorUsageTest, EffectsOfEveryListAreResetToTheirDefaults) {
     for (const ClassID cls : {0x1084D, 0x1EB07, 0x1081A, 0x10895})
         EXPECT_EQ(doc.Value(cls).number, 0) << std::hex << cls;
     EXPECT_EQ(doc.Level(), 0);
+}
+
+TEST(InLayObjUtilsColorUsageTest, AnItemWhoseEffectsCannotBeListedKeepsTheLevelOfItsColours) {
+    UsageDoc doc;
+    // An item class with graphic attributes but no list of its graphic style's attributes.
+    constexpr ClassID kBareItem = 0x7F121F;
+    hostsim::ClassEdit bare;
+    bare.cls = kBareItem;
+    bare.name = "BareGraphicItem";
+    bare.interfaces = {{IHost6E02::kDefaultIID, hostid::kImpl_7F0E50}};
+    doc.host.Host().Classes().Apply(bare, 0);
+    const UID item = doc.db->NewUID(kBareItem);
+    GraphicValue red;
+    red.uid = doc.red;
+    ASSERT_TRUE(hostsim::SetGraphicValue(doc.db, item, 0x6E68, red));
+    int32_t level = -1;
+    EXPECT_EQ(InLayObjUtils::GetGraphicColorUsage(UIDRefToIxUIDRef(UIDRef(doc.db, item)), doc.names, level), 0);
+    EXPECT_EQ(level, 2);
 }
 
 // A frame holding a picture, in a host that knows the plug-in's record classes for slugs.
