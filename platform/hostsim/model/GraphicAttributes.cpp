@@ -231,10 +231,15 @@ public:
     IHost7F1120 *QueryStyleAttributeList() const override {
         return static_cast<IHost7F1120 *>(GetBoss()->QueryInterface(IHost7F1120::kDefaultIID));
     }
-    // The item answers for the classes it holds, the three it always has among them.
+    // The item answers for the classes it holds: its stroke weight always, a fill once one was
+    // set, no tint that is not set (-1).
     IPMUnknown *QueryAttribute(ClassID cls, PMIID iid) const override {
         GraphicValue held;
-        if (!Get(cls, held) || !ReadGraphicValue(this, cls, held))
+        if (!Get(cls, held) || (cls == kFillSwatch && held.uid == kInvalidUID))
+            return nullptr;
+        if ((cls == kFillTint || cls == 0x6E66 || cls == 0x6E8A) && held.real == -1.0)
+            return nullptr;
+        if (!ReadGraphicValue(this, cls, held))
             return nullptr;
         return MakeAttributeObject(cls, held, iid);
     }

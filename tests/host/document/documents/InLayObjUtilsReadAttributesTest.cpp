@@ -274,6 +274,14 @@ TEST(InLayObjUtilsReadAttributesTest, ItemsWithoutGraphicsReadNothingAndNamesPas
     EXPECT_EQ(InLayObjUtils::ReadAttributeList(doc.Item(doc.host.LayerOf(doc.db)), noList, 0, nullptr), 0);
     EXPECT_EQ(noList.GetList().GetCount(), 0);
 
+    // A new frame has a stroke weight and nothing else: no fill set, no tint.
+    InGraphicAttribute fresh;
+    ASSERT_EQ(InLayObjUtils::ReadGraphicAttributes(doc.Item(doc.frame), fresh, 2, nullptr), 0);
+    ASSERT_EQ(fresh.GetList().GetCount(), 1);
+    double weight = 0;
+    EXPECT_TRUE(fresh.GetStrokeWeight(&weight));
+    EXPECT_EQ(weight, 1.0);
+
     doc.Set(doc.frame, 0x6E68, Swatch(doc.red));
     doc.Set(doc.frame, 0x6E89, Swatch(doc.red));
     IxLayObjReplaceHandler names;
