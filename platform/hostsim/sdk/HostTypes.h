@@ -34,6 +34,8 @@
 #include "platform/hostsim/sdk/ScriptTypes.h"
 // Draw events and their data.
 #include "platform/hostsim/sdk/DrawEventData.h"
+// Tables: grid positions, spans, areas and ranges.
+#include "platform/hostsim/sdk/TableTypes.h"
 
 // The service ids a service provider names.
 using ServiceIDList = std::vector<uint32_t>;
