@@ -421,6 +421,22 @@ UID HostTables::GetTableFrame(IDataBase *db, UID table) {
     return m ? m->fFrame : kInvalidUID;
 }
 
+bool HostTables::GetTableFramePlace(IDataBase *db, UID table, UID &frame, PMMatrix &toFrame) {
+    const TableModel *m = ModelAt(db, table);
+    InterfacePtr<IHost215> strand(m ? StrandOf(db, m->fStory) : InterfacePtr<IHost215>());
+    const int32_t at = strand ? strand->GetIndexOf(m->fAnchor) : -1;
+    if (at < 0)
+        return false;
+    for (const ComposedLineData &l : HostText::GetLines(db, m->fStory)) {
+        if (l.parcel == 0 && l.start == at && l.runs.size() == 1 && l.count == m->Rows()) {
+            frame = l.frame;
+            toFrame = PMMatrix::Translation(l.runs.front().left, l.baseline - l.height);
+            return true;
+        }
+    }
+    return false;
+}
+
 GridArea HostTables::GetCellArea(IDataBase *db, UID table, const GridAddress &at) {
     const TableModel *m = ModelAt(db, table);
     return m ? m->AreaOf(at) : GridArea();

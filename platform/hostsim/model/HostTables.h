@@ -55,6 +55,9 @@ public:
     // The tables anchored in the story, in text order.
     static std::vector<UID> GetTables(IDataBase *db, UID story);
     static UID GetTableFrame(IDataBase *db, UID table);
+    // Where the table frame is drawn: the text frame whose column shows the anchor, and the table
+    // frame's coordinates to that frame's inner ones; false while the table is not composed.
+    static bool GetTableFramePlace(IDataBase *db, UID table, UID &frame, PMMatrix &toFrame);
     // The area of the cell that covers the address; empty outside the table.
     static GridArea GetCellArea(IDataBase *db, UID table, const GridAddress &at);
 
