@@ -135,6 +135,11 @@ public:
             if (position >= c.start && position < c.start + c.span)
                 return static_cast<IHost7F0723 *>(DBOf(GetBoss())->Instantiate(c.column, IHost7F0723::kDefaultIID));
         }
+        // A table cell's text is shown by the column that shows its table.
+        for (const ComposedLineData &l : Lines()) {
+            if (l.parcel != 0 && position >= l.start && position < l.start + l.count)
+                return static_cast<IHost7F0723 *>(DBOf(GetBoss())->Instantiate(l.column, IHost7F0723::kDefaultIID));
+        }
         return nullptr;
     }
     void GetThreadRange(int32_t position, int32_t &start, int32_t &length) const override {

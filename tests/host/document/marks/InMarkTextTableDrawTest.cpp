@@ -3,7 +3,10 @@
 // story's end. Cell texts: "one two" (two lines), "three", "four", "five".
 #include <gtest/gtest.h>
 
+#include "host/core/InTextUtils.h"
+#include "host/core/InUIDRefConvert.h"
 #include "host/document/marks/InMarkTextDrawHandler.h"
+#include "platform/hostsim/model/HostLayout.h"
 #include "platform/hostsim/model/HostTables.h"
 #include "tests/host/document/marks/MarkDrawHost.h"
 
@@ -77,6 +80,21 @@ TEST_F(InMarkTextTableDrawTest, AMarkPartlyInACellIsPaintedOverTheCellsPartOnly)
     const int32_t from = CellStart(table, 0, 0) + 4;
     Mark(from, CellStart(table, 0, 1) + 2 - from);
     EXPECT_EQ(DrawTable(tableFrame), Boxes({Box(0, 17.125, 18, 24), Box(30, 5.125, 42, 12)}));
+    // Asked per mark, the receivers see the mark's start clipped to each cell's text.
+    host.receiver.listed = {{kType, 1}};
+    EXPECT_EQ(DrawTable(tableFrame).size(), 12u);
+    EXPECT_EQ(host.receiver.asked, (std::vector<int32_t>{from, CellStart(table, 0, 1)}));
+}
+
+TEST_F(InMarkTextTableDrawTest, TheBoundsOfACellsTextLieInTheCellOnThePasteboard) {
+    // "hre" of the second cell: 30 across and, the table's top being 12 down, its line 12 to 24.
+    const PMRect f = hostsim::HostLayout::GetPasteboardBounds(db, frame);
+    ZTRealRect r;
+    ASSERT_EQ(InTextUtils::GetTextBounds(UIDRefToIxUIDRef(UIDRef(db, story)), CellStart(table, 0, 1) + 1, 3, r), 0);
+    EXPECT_DOUBLE_EQ(r.left, f.Left() + 36);
+    EXPECT_DOUBLE_EQ(r.right, f.Left() + 54);
+    EXPECT_DOUBLE_EQ(r.top, f.Top() + 12);
+    EXPECT_DOUBLE_EQ(r.bottom, f.Top() + 24);
 }
 
 TEST_F(InMarkTextTableDrawTest, ACellWithNeitherItemOfAMarkInItsTextIsNotPainted) {
