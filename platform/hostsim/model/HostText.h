@@ -12,7 +12,9 @@
 // line-ending ones (carriage return, line feed, the soft hyphen), every line kLeading high, the
 // first baseline kLeading below the column's top. A line breaks after white space; a word wider
 // than the column is broken where it stops fitting. Each word with its trailing white space is one
-// run. Only the primary thread is composed; what does not fit is overset.
+// run. Only the primary thread is composed; what does not fit is overset. A table anchored in the
+// primary thread (HostTables) is a line of its own as high as the table, and its cells' threads
+// are composed in their parcels after the primary thread's lines.
 //
 // The text commands: 0x21A inserts the text of 0x236 at the start of the range 0x1015; 0x217
 // deletes the range (start, end one past the last) of one thread, keeping the thread's terminator

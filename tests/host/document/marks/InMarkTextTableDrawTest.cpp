@@ -86,6 +86,30 @@ TEST_F(InMarkTextTableDrawTest, AMarkPartlyInACellIsPaintedOverTheCellsPartOnly)
     EXPECT_EQ(host.receiver.asked, (std::vector<int32_t>{from, CellStart(table, 0, 1)}));
 }
 
+// Asked after the fixture's receiver, which refuses marks whose record begins with 0: notes what
+// it is asked with and refuses too.
+class Witness : public IxMarkTextEventReceiver {
+public:
+    int32_t CanDrawMark(const IxUIDRef &doc, const IxUIDRef &inside, const IxUIDRef &text, int32_t, IxStorageReader &,
+                        int32_t, IxMarkDrawData &) override {
+        document = doc;
+        container = inside;
+        story = text;
+        return 0;
+    }
+    IxUIDRef document, container, story;
+};
+
+TEST_F(InMarkTextTableDrawTest, ReceiversAreAskedWithTheTextContentAsContainerAndTheStory) {
+    Witness witness;
+    host.receiver.listed = {{kType, 1}};
+    ASSERT_EQ(MarkHost::CreateMark(db, story, kType, CellStart(table, 0, 1), 5, MarkHost::Record({0})), 0);
+    EXPECT_TRUE(DrawTable(tableFrame).empty());
+    EXPECT_EQ(witness.document, UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID())));
+    EXPECT_EQ(witness.container, UIDRefToIxUIDRef(UIDRef(db, hostsim::HostText::ContentOfFrame(db, frame))));
+    EXPECT_EQ(witness.story, UIDRefToIxUIDRef(UIDRef(db, story)));
+}
+
 TEST_F(InMarkTextTableDrawTest, TheBoundsOfACellsTextLieInTheCellOnThePasteboard) {
     // "hre" of the second cell: 30 across and, the table's top being 12 down, its line 12 to 24.
     const PMRect f = hostsim::HostLayout::GetPasteboardBounds(db, frame);
