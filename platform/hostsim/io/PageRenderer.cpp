@@ -16,6 +16,7 @@
 #include "platform/hostsim/model/GraphicAttributes.h"
 #include "platform/hostsim/model/HostImages.h"
 #include "platform/hostsim/model/HostLayout.h"
+#include "platform/hostsim/model/HostTables.h"
 #include "platform/hostsim/model/HostText.h"
 #include "platform/hostsim/model/LayoutData.h"
 #include "platform/hostsim/model/Swatches.h"
@@ -204,6 +205,9 @@ void DrawText(cairo_t *cr, IDataBase *db, UID frame) {
     for (const ComposedLineData &line : HostText::GetLines(db, story)) {
         if (line.frame != frame)
             continue;
+        // A table cell's line lies in its parcel.
+        cairo_save(cr);
+        SetMatrix(cr, line.toFrame);
         for (const ComposedRunData &run : line.runs) {
             double x = run.left;
             for (int32_t i = 0; i < run.count; ++i) {
@@ -223,6 +227,7 @@ void DrawText(cairo_t *cr, IDataBase *db, UID frame) {
                 x += width;
             }
         }
+        cairo_restore(cr);
     }
 }
 
@@ -260,6 +265,17 @@ void RenderItem(cairo_t *cr, IDataBase *db, UID item, bool print) {
             cairo_save(cr);
             (void)DrawEvents::DrawItem(db, item, &port);
             cairo_restore(cr);
+            // The table frames of the tables this frame shows, each in its own coordinates.
+            for (UID table : HostTables::GetTables(db, HostText::StoryOfFrame(db, item))) {
+                UID shownIn = kInvalidUID;
+                PMMatrix toFrame;
+                if (!HostTables::GetTableFramePlace(db, table, shownIn, toFrame) || shownIn != item)
+                    continue;
+                cairo_save(cr);
+                SetMatrix(cr, toFrame);
+                (void)DrawEvents::DrawItem(db, HostTables::GetTableFrame(db, table), &port);
+                cairo_restore(cr);
+            }
             cairo_restore(cr);
         }
     }

@@ -21,6 +21,7 @@ void RegisterParagraphStyleImplementations(ImplementationTable &table);
 void RegisterObjectStyleImplementations(ImplementationTable &table);
 void RegisterTextImplementations(ImplementationTable &table);
 void RegisterTextDrawingImplementations(ImplementationTable &table);
+void RegisterTableImplementations(ImplementationTable &table);
 void RegisterTextOverrideImplementations(ImplementationTable &table);
 void RegisterViewImplementations(ImplementationTable &table);
 void RegisterPageItemImplementations(ImplementationTable &table);
@@ -136,6 +137,7 @@ void RegisterModelImplementations(ImplementationTable &table) {
     RegisterTextOptionImplementations(table);
     RegisterPathTextImplementations(table);
     RegisterTextDrawingImplementations(table);
+    RegisterTableImplementations(table);
     RegisterTextOverrideImplementations(table);
     RegisterViewImplementations(table);
     RegisterPageItemImplementations(table);

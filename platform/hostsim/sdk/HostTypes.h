@@ -35,6 +35,8 @@
 // Draw events and their data.
 #include "platform/hostsim/sdk/DrawEventData.h"
 #include "platform/hostsim/sdk/AttributeListEntry.h"
+// Tables: grid positions, spans, areas and ranges.
+#include "platform/hostsim/sdk/TableTypes.h"
 
 // The service ids a service provider names.
 using ServiceIDList = std::vector<uint32_t>;

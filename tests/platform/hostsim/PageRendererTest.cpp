@@ -13,6 +13,7 @@
 #include "platform/hostsim/model/GraphicAttributes.h"
 #include "platform/hostsim/model/HostImages.h"
 #include "platform/hostsim/model/HostLayout.h"
+#include "platform/hostsim/model/HostTables.h"
 #include "platform/hostsim/model/Swatches.h"
 #include "platform/hostsim/runtime/DrawEvents.h"
 #include "platform/hostsim/sdk/DrawEventData.h"
@@ -231,6 +232,37 @@ TEST(PageRendererTest, TheRegisteredDrawHandlersPaintInTheFramesCoordinates) {
     EXPECT_EQ(picture.At(105, 305), 0x00FF00u);
     EXPECT_EQ(handler.classes, (std::vector<ClassID>{hostsim::kFrameClass, hostsim::kFrameClass}));
     hostsim::DrawEvents::Dispatcher()->UnRegisterHandler(0x2918, &handler);
+}
+
+TEST(PageRendererTest, ATablesCellTextAndItsTableFrameAreDrawnWhereTheTableLies) {
+    HostDriver host;
+    IDataBase *doc = host.NewDocument("table");
+    const UID page = host.Pages(doc, host.Spreads(doc)[0])[0];
+    const PMRect area = PageRenderer::OutputBounds(doc, page);
+    const UID frame = host.TextFrame(doc, host.LayerOf(doc),
+                                     PMRect(area.Left() + 300, area.Top() + 400, area.Left() + 420, area.Top() + 500));
+    const UID story = host.StoryOf(doc, frame);
+    ASSERT_TRUE(host.SetStoryText(doc, story, u"ab"));
+    // Two cells 60 wide in a row 24 high, on the line below "ab": from 412 to 436.
+    hostsim::TableSpec spec;
+    spec.rowHeights = {24};
+    spec.colWidths = {60, 60};
+    spec.cellTexts = {u"MMMM", u""};
+    const UID table = hostsim::HostTables::CreateTable(doc, story, 2, spec);
+    ASSERT_NE(table, kInvalidUID);
+    GreenCorner handler;
+    hostsim::DrawEvents::Dispatcher()->RegisterHandler(0x2918, &handler, 1);
+    bool drawn = false;
+    Picture picture(doc, page, drawn);
+    hostsim::DrawEvents::Dispatcher()->UnRegisterHandler(0x2918, &handler);
+    ASSERT_TRUE(drawn);
+    // The first cell's text on its baseline 12 below the table's top; nothing in the second cell.
+    EXPECT_GT(picture.Dark(310, 414, 324, 425), 10);
+    EXPECT_EQ(picture.Dark(361, 413, 419, 435), 0);
+    // The handler was called for the text frame and then for the table frame, at its corner.
+    EXPECT_EQ(handler.classes, (std::vector<ClassID>{hostsim::kFrameClass, hostsim::kTableFrameClass}));
+    EXPECT_EQ(picture.At(305, 405), 0x00FF00u);
+    EXPECT_EQ(picture.At(307, 419), 0x00FF00u);
 }
 
 TEST(PageRendererTest, FilesHoldOnePagePerSpreadOrPageOfItsSize) {
