@@ -229,4 +229,8 @@ public:
     // The anchored-object settings of a page item in text. Always 0; an item without them leaves
     // the value untouched.
     static int32_t ReadAnchoredObjectData(const IxUIDRef &item, InAnchoredObjectData &value);
+
+    // Owner class (InLayObjUtilsOwner.cpp).
+    // 1 when the item's owner (its hierarchy's owning object) is of the master-spread class, else 0.
+    static int32_t TestOwnerClass(const IxUIDRef &item);
 };
