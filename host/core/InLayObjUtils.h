@@ -260,4 +260,7 @@ public:
     static int32_t HasGraphicContent(const IxUIDRef &frame);
     // Removes the frame's placed graphic when it carries an image slug; the command's code, else 0.
     [[nodiscard]] static int32_t RefreshImageContent(const IxUIDRef &frame);
+    // Owner class (InLayObjUtilsOwner.cpp).
+    // 1 when the item's owner (its hierarchy's owning object) is of the master-spread class, else 0.
+    static int32_t TestOwnerClass(const IxUIDRef &item);
 };

@@ -7,6 +7,7 @@
 
 #include "platform/hostsim/model/HostDocuments.h"
 #include "platform/hostsim/model/HostLayout.h"
+#include "platform/hostsim/model/HostViews.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/sdk/Command.h"
 #include "platform/hostsim/sdk/GetClass.h"
@@ -594,6 +595,18 @@ UID Hierarchy::GetSpreadUID() const {
         uid = HostLayout::GetParent(db, uid);
     }
     return kInvalidUID;
+}
+
+UID Hierarchy::GetOwnerUID() const {
+    const UID spread = GetSpreadUID();
+    if (spread == kInvalidUID)
+        return kInvalidUID;
+    IDataBase *db = DB();
+    InterfacePtr<IHost1401> masters(
+        static_cast<IHost1401 *>(db->Instantiate(db->GetRootUID(), IHost1401::kDefaultIID)));
+    if (masters && masters->GetMasterSpreadIndex(spread) >= 0)
+        return HostViews::MasterSpreadsHolder(db);
+    return db->GetRootUID();
 }
 
 void Hierarchy::ReadWrite(IPMStream &s, ImplementationID) {
