@@ -13,6 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import classindex  # noqa: E402
 from genfiles import write_if_changed  # noqa: E402
 
 # The value shapes whose implementations are templates over the interface.
@@ -188,11 +189,19 @@ def main():
         files = {os.path.join(args.out, "include", "platform", "hostsim", "model", "TextAttributeRows.h"):
                  rows_header(rows, "hostsim::text_attributes"),
                  os.path.join(args.out, "TextAttributeObjects.cpp"): objects_source(faces, flags, rows, base)}
+    part = "textattributes-" + args.part
+    index = classindex.index_path(args.out, part)
     if args.list:
-        print("\n".join(files))
+        print("\n".join(list(files) + [index]))
         return 0
     for path, text in files.items():
         write_if_changed(path, text)
+    header = os.path.relpath(next(iter(files)), args.out)
+    with open(args.table, encoding="utf-8") as f:
+        # The first class line: every class line is one TextAttributeRow.
+        line = next((n for n, text in enumerate(f, 1) if text.startswith("0x")), 1)
+    classindex.write_index(args.out, part, [("TextAttributeRow", classindex.data_path(args.table), line, header, "",
+                                             "struct")])
     return 0
 
 
