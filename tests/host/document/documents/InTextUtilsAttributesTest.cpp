@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/core/InHostInterface.h"
 #include "host/core/InTextUtils.h"
 #include "host/document/documents/InStyleUtils.h"
 #include "host/values/graphics/InAttributeColor.h"
@@ -243,6 +244,50 @@ TEST(InTextUtilsAttributesTest, SwatchesGoInByNameAndComeBackAsTheSwatchTheUIDNa
         ASSERT_EQ(back->GetType(), IxAttributeType::Color);
         EXPECT_EQ(static_cast<InAttributeColor &>(*back).GetName(), ZTWString(u"Red"));
         EXPECT_EQ(back->GetId(), 0x1B01);
+    }
+}
+
+TEST(InTextUtilsAttributesTest, AClassOutsideTheTableReadsAsNothingButStillGivesItsParagraphFlag) {
+    AttrDoc doc;
+    AttributeBossList made;
+    doc.Apply(made, *Scalar<IxAttributeDouble>(0x1B16, 4.0));
+    InterfacePtr<IPMUnknown> indent(made.QueryByClassID(0x1B16, 0x232));
+    ASSERT_TRUE(indent);
+    AttributeBossList list;
+    list.ApplyAttribute(indent.get(), 0x1B04);
+    int32_t result = -1, paragraph = -1;
+    EXPECT_FALSE(doc.Read(list, 0x1B04, result, paragraph));
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(paragraph, 1);
+}
+
+TEST(InTextUtilsAttributesTest, AStyleObjectReferenceReadsAsTheStylesNameAndSetsNothingOnTheWayIn) {
+    AttrDoc doc;
+    const UID basic = hostsim::ParagraphStyles::BasicStyle(doc.db);
+    const UID red = hostsim::Swatches::AddColor(doc.db, u"Red", 5, {1.0, 0.0, 0.0});
+    AttributeBossList refused;
+    doc.Apply(refused, *IdName(0x1A417, u"[Basic Paragraph]", 0));
+    EXPECT_EQ(refused.CountBosses(), 0);
+    struct Case {
+        UID uid;
+        bool named;
+    };
+    for (const Case &c : {Case{basic, true}, Case{red, false}}) {
+        InterfacePtr<IHost1B01> object(static_cast<IHost1B01 *>(CreateHostObject(0x1A417, IHost1B01::kDefaultIID)));
+        ASSERT_TRUE(object);
+        object->SetUIDValue(c.uid);
+        AttributeBossList list;
+        list.ApplyAttribute(object.get(), kInvalidClass);
+        int32_t result = -1, paragraph = -1;
+        const Owned back = doc.Read(list, 0x1A417, result, paragraph);
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(paragraph, 1);
+        ASSERT_EQ(static_cast<bool>(back), c.named);
+        if (c.named) {
+            const auto &idName = static_cast<IxAttributeIdName &>(*back);
+            EXPECT_EQ(idName.GetNumber(), static_cast<int32_t>(basic));
+            EXPECT_EQ(idName.GetName(), InStyleUtils::GetStyleName(UIDRef(doc.db, basic), 0));
+        }
     }
 }
 
