@@ -1,0 +1,335 @@
+#include "host/document/documents/InStyleUtils.h"
+
+#include "base/core/container/LBArray2.h"
+#include "host/core/InUIDRefConvert.h"
+#include "host/values/text/InTextStyle.h"
+#include "ix/objects/IxAttributeShort.h"
+#include "ix/objects/IxUIDRef.h"
+#include "platform/hostsim/model/ParagraphStyles.h"
+#include "platform/hostsim/model/TextStyleNames.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/IDataBase.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/VirtualKey.h"
+#include "platform/sys/Memory.h"
+#include "tests/host/HostTestPlugin.h"
+#include "tests/support/HostDriver.h"
+
+#include <vector>
+
+namespace in_style_utils_text_style_test {
+
+template <class Face> InterfacePtr<Face> At(IDataBase *db, UID uid) {
+    return InterfacePtr<Face>(static_cast<Face *>(db->Instantiate(uid, Face::kDefaultIID)));
+}
+
+struct TextStyleDoc {
+    testsupport::HostDriver host;
+    hosttest::HostSlots slots;
+    hosttest::RecordingPlugin plugin;
+    IDataBase *db = host.OpenDocument("TextStyles");
+    UIDRef document{db, db->GetRootUID()};
+    TextStyleDoc() { Language(3); }
+    ~TextStyleDoc() { hostsim::TextStyleNames::SetInterfaceLanguage(3); }
+    // The plug-in and the host share one interface language.
+    void Language(int32_t language) {
+        (void)plugin.GetImpl()->SetLanguage(language, language);
+        hostsim::TextStyleNames::SetInterfaceLanguage(language);
+    }
+    UID Put(const InTextStyle &style, int32_t paragraph, int32_t update = 0, int32_t *rc = nullptr) {
+        UIDRef out(db, kInvalidUID);
+        const int32_t result = InStyleUtils::PutTextStyle(document, style, paragraph, update, nullptr, out);
+        if (rc)
+            *rc = result;
+        else
+            EXPECT_EQ(result, 0);
+        EXPECT_EQ(out.GetDataBase(), db); // the database part stays the caller's
+        return out.GetUID();
+    }
+    std::vector<std::u16string> Names(int32_t paragraph) const {
+        LBArray2 list;
+        EXPECT_EQ(list.Add(u"stale", 99), 0);
+        EXPECT_EQ(InStyleUtils::GetTextStyleNames(UIDRefToIxUIDRef(document), paragraph, list), 0);
+        std::vector<std::u16string> names;
+        for (int32_t i = 0; i < list.GetCount(); ++i) {
+            EXPECT_EQ(list.GetKeyAt(i), i);
+            names.emplace_back(list.GetTextAt(i)->GetText(), static_cast<size_t>(list.GetTextAt(i)->GetLength()));
+        }
+        return names;
+    }
+};
+
+InTextStyle Style(const char16_t *name, const char16_t *basedOn, int16_t paragraph = 1) {
+    InTextStyle s;
+    s.name = name;
+    s.baseStyleName = basedOn;
+    s.isParagraphStyle = paragraph;
+    return s;
+}
+
+void AddShort(IxAttributeArr &list, int32_t id, int16_t value) {
+    auto *a = psys::New<IxAttributeShort>(id);
+    a->SetValue(value);
+    ASSERT_EQ(list.Add(a), 0);
+}
+
+TEST(InStyleUtilsTextStyleTest, BracketedNamesAndSpecialNamesInBothDirections) {
+    struct Bracket {
+        const char16_t *name;
+        bool bracketed;
+    };
+    for (const Bracket &c : {Bracket{u"", false}, Bracket{u"[", false}, Bracket{u"Body", false},
+                             Bracket{u"[Open", false}, Bracket{u"[]", true}, Bracket{u"[Basic Paragraph]", true}})
+        EXPECT_EQ(InStyleUtils::IsBracketedName(c.name), c.bracketed) << testing::PrintToString(std::u16string(c.name));
+
+    TextStyleDoc doc;
+    const InStyleUtils::SpecialStyleName table[] = {
+        {u"[No paragraph style]", u"[Kein Absatzformat]", 2},
+        {u"[No paragraph style]", u"[Ohne]", 2},
+        {u"[None]", u"[Ohne]", 2},
+        {u"[Only French]", u"[Seulement]", 4},
+        {nullptr, nullptr, 0},
+    };
+    struct Case {
+        int32_t language;
+        const char16_t *name;
+        int32_t direction;
+        bool translated;
+        const char16_t *out;
+    };
+    const Case cases[] = {
+        {2, u"[No paragraph style]", 1, true, u"[Kein Absatzformat]"},   // the first row of the language only
+        {2, u"[Ohne]", 0, true, u"[No paragraph style]"},                // back: the first row with that local name
+        {2, u"[No paragraph style]", 0, false, u"[No paragraph style]"}, // not a local name
+        {2, u"[no paragraph style]", 1, false, u"[no paragraph style]"}, // case counts
+        {2, u"[Only French]", 1, false, u"[Only French]"},               // a row of another language
+        {4, u"[Only French]", 1, true, u"[Seulement]"},
+        {3, u"[No paragraph style]", 1, false, u"[No paragraph style]"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
+        doc.Language(c.language);
+        ZTWString out(u"stale");
+        EXPECT_EQ(InStyleUtils::TranslateSpecialName(c.name, c.direction, table, out), c.translated);
+        EXPECT_EQ(out.Compare(c.out), 0);
+    }
+    ZTWString out(u"stale");
+    EXPECT_FALSE(InStyleUtils::TranslateSpecialName(u"[None]", 1, nullptr, out));
+    EXPECT_EQ(out.Compare(u"[None]"), 0);
+    EXPECT_EQ(ZTWString(InStyleUtils::GetNoParagraphStyleName()).Compare(u"[No paragraph style]"), 0);
+    EXPECT_EQ(ZTWString(InStyleUtils::GetNoCharacterStyleName()).Compare(u"[No character style]"), 0);
+}
+
+TEST(InStyleUtilsTextStyleTest, BuiltInStylesAreShownAndFoundInTheInterfaceLanguage) {
+    TextStyleDoc doc;
+    const UID root = hostsim::ParagraphStyles::RootStyle(doc.db);
+    const UID basic = hostsim::ParagraphStyles::BasicStyle(doc.db);
+    const UID charRoot = hostsim::ParagraphStyles::CharacterRootStyle(doc.db);
+    const UID ohne = hostsim::ParagraphStyles::AddStyle(doc.db, hostsim::ParagraphStyles::RootNode(doc.db), u"[Ohne]");
+    struct Shown {
+        int32_t language;
+        UID style;
+        const char16_t *shown;
+        const char16_t *stored;
+    };
+    const Shown shown[] = {
+        {3, basic, u"[Basic Paragraph]", u"NormalParagraphStyle"},
+        {2, basic, u"[Einfacher Absatz]", u"NormalParagraphStyle"},
+        {2, root, u"[Kein Absatzformat]", u"[No paragraph style]"},
+        {4, charRoot, u"[Aucun style]", u"[No character style]"},
+        {2, ohne, u"[Ohne]", u"[Ohne]"},
+        {7, basic, u"NormalParagraphStyle", u"NormalParagraphStyle"}, // a language without names of its own
+    };
+    for (const Shown &c : shown) {
+        SCOPED_TRACE(testing::Message() << "shown " << (&c - shown));
+        doc.Language(c.language);
+        EXPECT_EQ(InStyleUtils::GetStyleName(UIDRef(doc.db, c.style), 1).Compare(c.shown), 0);
+        EXPECT_EQ(InStyleUtils::GetStyleName(UIDRef(doc.db, c.style), 0).Compare(c.stored), 0);
+    }
+    struct Found {
+        int32_t language;
+        const char16_t *name;
+        int32_t paragraph;
+        UID expected;
+    };
+    const Found found[] = {
+        {2, u"[Einfacher Absatz]", 1, basic}, // the name as the host shows it
+        {2, u"[Basic Paragraph]", 1, basic},
+        {2, u"[Basic Paragraph]", 0, kInvalidUID}, // only paragraph styles have a basic style
+        // The first German row translates to the root's shown name; "[Ohne]" is not matched.
+        {2, u"[No paragraph style]", 1, root},
+        {2, u"[None]", 1, ohne},
+        {2, u"[No character style]", 0, charRoot},
+        {4, u"[Aucun style]", 0, charRoot},
+        {3, u"[Aucun style]", 0, kInvalidUID},
+    };
+    for (const Found &c : found) {
+        SCOPED_TRACE(testing::Message() << "found " << (&c - found));
+        doc.Language(c.language);
+        EXPECT_EQ(InStyleUtils::FindTextStyle(doc.db, c.name, c.paragraph, 0), c.expected);
+    }
+}
+
+TEST(InStyleUtilsTextStyleTest, CharacterStylesAreCreatedLikeParagraphStyles) {
+    TextStyleDoc doc;
+    const UID charRoot = hostsim::ParagraphStyles::CharacterRootStyle(doc.db);
+    InTextStyle emphasis = Style(u"Marks\\Emphasis", u"[No character style]", 0);
+    emphasis.shortcutKey = 'E';
+    emphasis.shortcutModifiers = 2;
+    const UID made = doc.Put(emphasis, 0);
+    ASSERT_NE(made, kInvalidUID);
+    EXPECT_EQ(InStyleUtils::FindTextStyle(doc.db, u"Marks\\Emphasis", 0, 0), made);
+    EXPECT_EQ(InStyleUtils::FindTextStyle(doc.db, u"Marks\\Emphasis", 1, 0), kInvalidUID); // not a paragraph style
+    InterfacePtr<IHost218> info = At<IHost218>(doc.db, made);
+    EXPECT_EQ(info->GetStyleKind(), 0);
+    EXPECT_EQ(info->GetBasedOnUID(), charRoot);
+
+    InTextStyle back;
+    ASSERT_EQ(InStyleUtils::ReadTextStyleHeader(UIDRef(doc.db, made), back), 0);
+    EXPECT_EQ(back.name.Compare(u"Marks\\Emphasis"), 0);
+    EXPECT_EQ(back.baseStyleName.Compare(u"[No character style]"), 0);
+    EXPECT_EQ(back.isParagraphStyle, 0);
+    EXPECT_EQ(back.shortcutKey, 'E');
+    EXPECT_EQ(back.shortcutModifiers, 2);
+
+    // Nothing to make: a character style with only paragraph attributes and no base.
+    InTextStyle onlyParagraph = Style(u"Loose", u"", 0);
+    AddShort(onlyParagraph.paraAttributes, 0x1B2C, 1);
+    EXPECT_EQ(doc.Put(onlyParagraph, 0), kInvalidUID);
+    EXPECT_EQ(InStyleUtils::FindTextStyle(doc.db, u"Loose", 0, 0), kInvalidUID);
+    // The same as a paragraph style has something to make.
+    onlyParagraph.isParagraphStyle = 1;
+    EXPECT_NE(doc.Put(onlyParagraph, 0), kInvalidUID);
+
+    // A paragraph style links a character style only once it exists and is brought up to date.
+    InTextStyle body = Style(u"Body", u"[No paragraph style]");
+    body.charStyleName = u"Marks\\Emphasis";
+    const UID bodyUID = doc.Put(body, 1);
+    EXPECT_EQ(At<IHost218>(doc.db, bodyUID)->GetLinkedStyleUID(), kInvalidUID);
+    EXPECT_EQ(doc.Put(body, 1, 1), bodyUID);
+    EXPECT_EQ(At<IHost218>(doc.db, bodyUID)->GetLinkedStyleUID(), made);
+
+    EXPECT_EQ(doc.Names(0), (std::vector<std::u16string>{u"[No Character Style]", u"Marks\\Emphasis"}));
+}
+
+TEST(InStyleUtilsTextStyleTest, AnExistingStyleIsBroughtUpToDateOnlyWithUpdateAndWhenItDiffers) {
+    TextStyleDoc doc;
+    const UID root = hostsim::ParagraphStyles::RootStyle(doc.db);
+    const UID base = doc.Put(Style(u"Base", u"[No paragraph style]"), 1);
+    const UID next = doc.Put(Style(u"Next", u"[No paragraph style]"), 1);
+    InTextStyle value = Style(u"Body", u"[No paragraph style]");
+    value.shortcutKey = 'B';
+    value.shortcutModifiers = 1;
+    const UID body = doc.Put(value, 1);
+    InterfacePtr<IHost218> info = At<IHost218>(doc.db, body);
+
+    InTextStyle changed = value;
+    changed.baseStyleName = u"Base";
+    changed.nextStyleName = u"Next";
+    changed.shortcutKey = 0; // no key: the shortcut is left as it is
+    changed.shortcutModifiers = 7;
+    EXPECT_FALSE(InStyleUtils::IsTextStyleUnchanged(changed, UIDRef(doc.db, body)));
+    EXPECT_EQ(doc.Put(changed, 1, 0), body); // without update nothing changes
+    EXPECT_EQ(info->GetBasedOnUID(), root);
+    EXPECT_EQ(doc.Put(changed, 1, 1), body);
+    EXPECT_EQ(info->GetBasedOnUID(), base);
+    EXPECT_EQ(info->GetNextStyleUID(), next);
+    VirtualKey key;
+    int16_t modifiers = 0;
+    info->GetShortcut(key, modifiers);
+    EXPECT_EQ(key.GetKeyCode(), 'B');
+    EXPECT_EQ(modifiers, 1);
+
+    // A based-on name that is not found gives the root style, a next name that is not found none.
+    changed.baseStyleName = u"Gone";
+    changed.nextStyleName = u"Gone too";
+    changed.shortcutKey = 'X';
+    EXPECT_EQ(doc.Put(changed, 1, 1), body);
+    EXPECT_EQ(info->GetBasedOnUID(), root);
+    EXPECT_EQ(info->GetNextStyleUID(), kInvalidUID);
+    info->GetShortcut(key, modifiers);
+    EXPECT_EQ(key.GetKeyCode(), 'X');
+    EXPECT_EQ(modifiers, 7);
+
+    // An update with nothing to set keeps the style and its settings.
+    InTextStyle bare = Style(u"Body", u"");
+    EXPECT_EQ(doc.Put(bare, 1, 1), body);
+    info->GetShortcut(key, modifiers);
+    EXPECT_EQ(key.GetKeyCode(), 'X');
+}
+
+TEST(InStyleUtilsTextStyleTest, AStyleIsUnchangedOnlyWhenItsHeaderAndAttributesMatch) {
+    TextStyleDoc doc;
+    const UID base = doc.Put(Style(u"Base", u"[No paragraph style]"), 1);
+    InTextStyle value = Style(u"G\\Body", u"Base");
+    value.shortcutKey = 'K';
+    value.shortcutModifiers = 3;
+    const UID body = doc.Put(value, 1);
+    ASSERT_NE(body, kInvalidUID);
+    const UIDRef ref(doc.db, body);
+
+    InTextStyle read;
+    read.name = u"stale";
+    read.nextStyleName = u"stale";
+    read.nextStyleUid = 5;
+    read.shortcutChar = 9;
+    ASSERT_EQ(InStyleUtils::ReadTextStyleHeader(ref, read), 0);
+    EXPECT_EQ(read.name.Compare(u"G\\Body"), 0);
+    EXPECT_EQ(read.nameUid, static_cast<int32_t>(body));
+    EXPECT_EQ(read.baseStyleName.Compare(u"Base"), 0);
+    EXPECT_EQ(read.baseStyleUid, static_cast<int32_t>(base));
+    EXPECT_EQ(read.nextStyleName.GetLength(), 0); // cleared: the style has no next style
+    EXPECT_EQ(read.nextStyleUid, 0);
+    EXPECT_TRUE(InStyleUtils::IsTextStyleUnchanged(read, ref));
+
+    struct Case {
+        const char *what;
+        void (*change)(InTextStyle &);
+        bool unchanged;
+    };
+    const Case cases[] = {
+        {"key character", [](InTextStyle &s) { s.shortcutChar = 'z'; }, true},
+        {"UIDs", [](InTextStyle &s) { s.baseStyleUid = 77; }, true},
+        {"name", [](InTextStyle &s) { s.name = u"G\\body"; }, false},
+        {"based-on", [](InTextStyle &s) { s.baseStyleName = u"[No paragraph style]"; }, false},
+        {"next", [](InTextStyle &s) { s.nextStyleName = u"Base"; }, false},
+        {"linked", [](InTextStyle &s) { s.charStyleName = u"[No character style]"; }, false},
+        {"key code", [](InTextStyle &s) { s.shortcutKey = 'L'; }, false},
+        {"modifiers", [](InTextStyle &s) { s.shortcutModifiers = 0; }, false},
+        {"kind", [](InTextStyle &s) { s.isParagraphStyle = 0; }, false},
+        {"attributes", [](InTextStyle &s) { AddShort(s.charAttributes, 0x1B2C, 1); }, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        InTextStyle s = read;
+        c.change(s);
+        EXPECT_EQ(InStyleUtils::IsTextStyleUnchanged(s, ref), c.unchanged);
+    }
+    // A reference that is no style gives a cleared value and never counts as unchanged.
+    InTextStyle none;
+    none.name = u"stale";
+    ASSERT_EQ(InStyleUtils::ReadTextStyleHeader(UIDRef(doc.db, kInvalidUID), none), 0);
+    EXPECT_EQ(none.name.GetLength(), 0);
+    EXPECT_FALSE(InStyleUtils::IsTextStyleUnchanged(read, UIDRef(doc.db, kInvalidUID)));
+}
+
+TEST(InStyleUtilsTextStyleTest, StyleNamesAreListedAsShownWithTheirGroups) {
+    TextStyleDoc doc;
+    doc.Language(2);
+    ASSERT_NE(doc.Put(Style(u"G\\Body", u"[No paragraph style]"), 1), kInvalidUID);
+    ASSERT_NE(doc.Put(Style(u"Back\\\\Slash", u"[No paragraph style]"), 1), kInvalidUID);
+    const std::u16string inGroup = std::u16string(u"G\\Body");
+    EXPECT_EQ(doc.Names(1),
+              (std::vector<std::u16string>{u"[Kein Absatzformat]", u"[Einfacher Absatz]", inGroup, u"Back\\\\Slash"}));
+    doc.Language(3);
+    EXPECT_EQ(doc.Names(1).front(), u"[No Paragraph Style]");
+
+    // A handle that names no document gives an empty list.
+    LBArray2 list;
+    ASSERT_EQ(list.Add(u"stale", 0), 0);
+    EXPECT_EQ(InStyleUtils::GetTextStyleNames(IxUIDRef(), 1, list), 0);
+    EXPECT_EQ(list.GetCount(), 0);
+}
+
+} // namespace in_style_utils_text_style_test
