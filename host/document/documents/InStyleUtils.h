@@ -19,6 +19,7 @@ class IxLayObjErrHandler;
 class IxUIDRef;
 class IxUIDRefList;
 class LBArray2;
+class ZTPtrArr;
 class InTextStyle;
 class ZTKeyArr;
 
@@ -162,4 +163,7 @@ public:
     // Every style of the kind, the root style included, as displayed and escaped; the key is the
     // entry's position.
     [[nodiscard]] static int32_t GetTextStyleNames(const IxUIDRef &document, int32_t paragraph, LBArray2 &names);
+    // Deletes the array's styles, then appends a new host style handle (the caller's) for every
+    // style of the kind but the root styles, each with its own references and attributes.
+    [[nodiscard]] static int32_t ReadTextStyles(const IxUIDRef &document, int32_t paragraph, ZTPtrArr &styles);
 };

@@ -1,9 +1,12 @@
 #include "host/document/documents/InStyleUtils.h"
 
 #include "base/core/container/LBArray2.h"
+#include "base/core/container/ZTPtrArr.h"
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/values/text/InTextStyle.h"
+#include "host/values/text/IxStyleInImpl.h"
+#include "ix/objects/IxStyle.h"
 #include "ix/objects/IxAttribute.h"
 #include "ix/objects/IxUIDRef.h"
 #include "platform/hostsim/sdk/AttributeBossList.h"
@@ -14,6 +17,7 @@
 #include "platform/hostsim/sdk/PMString.h"
 #include "platform/hostsim/sdk/UIDList.h"
 #include "platform/hostsim/sdk/VirtualKey.h"
+#include "platform/sys/Memory.h"
 
 namespace in_style_utils_text_styles {
 
@@ -64,6 +68,14 @@ bool HasEqualIn(const IxAttributeArr &first, const IxAttributeArr &second, const
             if (const IxAttribute *other = list->GetAttribute(i); other && other->GetId() == attribute.GetId())
                 return other->Compare(attribute) == 0;
     return false;
+}
+
+constexpr int32_t kNoMemory = 0x70019;
+
+void DeleteStyles(ZTPtrArr &styles) {
+    for (int32_t i = 0; i < styles.GetCount(); ++i)
+        psys::Delete(static_cast<IxStyle *>(styles.GetAt(i)));
+    styles.SetSize(0);
 }
 
 } // namespace in_style_utils_text_styles
@@ -158,6 +170,65 @@ int32_t InStyleUtils::GetTextStyleNames(const IxUIDRef &document, int32_t paragr
         const ZTWString name = InTextUtils::EscapeText(GetStyleName(UIDRef(db, styles[i]), 1));
         if (const int32_t rc = names.Add(name, names.GetCount()); rc != 0)
             return rc;
+    }
+    return 0;
+}
+
+int32_t InStyleUtils::ReadTextStyles(const IxUIDRef &document, int32_t paragraph, ZTPtrArr &styles) {
+    using namespace in_style_utils_text_styles;
+    DeleteStyles(styles);
+    const UIDRef ref = IxUIDRefToUIDRef(document);
+    IDataBase *db = ref.GetDataBase();
+    InterfacePtr<IHostE02> doc(QueryAt<IHostE02>(db, db ? db->GetRootUID() : kInvalidUID));
+    if (!doc)
+        return 0;
+    const UIDRef workspace = doc->GetDocumentRef();
+    IDataBase *wdb = workspace.GetDataBase();
+    InterfacePtr<IHost2201> prefs(QueryAt<IHost2201>(wdb, workspace.GetUID()));
+    InterfacePtr<IHostCA0C> paragraphs(QueryAt<IHostCA0C>(wdb, workspace.GetUID()));
+    InterfacePtr<IHostCA0D> characters(QueryAt<IHostCA0D>(wdb, workspace.GetUID()));
+    if (!prefs || !characters || (paragraph && !paragraphs))
+        return 0;
+    InterfacePtr<IHost7F1040> root(paragraph ? paragraphs->QueryRootNode() : characters->QueryRootNode());
+    if (!root)
+        return 0;
+    // The root styles stand for no style; they are not styles of the list.
+    const UID rootStyle = paragraph ? paragraphs->GetRootStyleUID() : characters->GetRootStyleUID();
+    const UID characterRoot = paragraph ? characters->GetRootStyleUID() : kInvalidUID;
+    UIDList found(db);
+    root->CollectDescendants(found, IHost218::kDefaultIID);
+    for (int32_t i = 0; i < found.Length(); ++i) {
+        const UID uid = found[i];
+        if (uid == rootStyle || uid == characterRoot)
+            continue;
+        InterfacePtr<IHost218> info(QueryAt<IHost218>(db, uid));
+        InterfacePtr<IHost21B> attributes(QueryAt<IHost21B>(db, uid));
+        if (!info || !attributes || (info->GetStyleKind() == 1) != (paragraph != 0))
+            continue;
+        auto *style = psys::New<IxStyle>();
+        IxStyleInImpl *impl = style ? IxStyleInImpl::Of(*style) : nullptr;
+        if (!impl) {
+            psys::Delete(style);
+            return kNoMemory;
+        }
+        if (const int32_t rc = styles.Add(style); rc != 0) {
+            psys::Delete(style);
+            return rc;
+        }
+        InTextStyle &value = impl->GetStyle();
+        value.name = InTextUtils::EscapeText(GetStyleName(UIDRef(db, uid), 0));
+        value.nameUid = static_cast<int32_t>(uid);
+        value.isParagraphStyle = paragraph ? 1 : 0;
+        VirtualKey key;
+        int16_t modifiers = 0;
+        info->GetShortcut(key, modifiers);
+        value.shortcutKey = static_cast<int16_t>(key.GetKeyCode());
+        value.shortcutChar = static_cast<uint8_t>(key.GetChar());
+        value.shortcutModifiers = modifiers;
+        SetReference(db, info->GetBasedOnUID(), value.baseStyleName, value.baseStyleUid);
+        SetReference(db, info->GetNextStyleUID(), value.nextStyleName, value.nextStyleUid);
+        SetReference(db, info->GetLinkedStyleUID(), value.charStyleName, value.charStyleUid);
+        // The style's own attributes follow once the text attribute readers are in this layer.
     }
     return 0;
 }

@@ -3,7 +3,11 @@
 #include "base/core/container/LBArray2.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/values/text/InTextStyle.h"
+#include "base/core/container/ZTPtrArr.h"
+#include "host/values/text/IxStyleInImpl.h"
 #include "ix/objects/IxAttributeShort.h"
+#include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxStyle.h"
 #include "ix/objects/IxUIDRef.h"
 #include "platform/hostsim/model/ParagraphStyles.h"
 #include "platform/hostsim/model/TextStyleNames.h"
@@ -15,6 +19,7 @@
 #include "platform/sys/Memory.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/support/HostDriver.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <vector>
 
@@ -330,6 +335,74 @@ TEST(InStyleUtilsTextStyleTest, StyleNamesAreListedAsShownWithTheirGroups) {
     ASSERT_EQ(list.Add(u"stale", 0), 0);
     EXPECT_EQ(InStyleUtils::GetTextStyleNames(IxUIDRef(), 1, list), 0);
     EXPECT_EQ(list.GetCount(), 0);
+}
+
+// The handles of styles read, made for the host as start-up leaves it.
+struct StyleHandles {
+    StyleHandles() : savedKind(IxHostKind::GetCurrent()) { IxHostKind::SetCurrent(IxHostKind::Host); }
+    ~StyleHandles() {
+        Clear();
+        IxHostKind::SetCurrent(savedKind);
+    }
+    void Clear() {
+        for (int32_t i = 0; i < list.GetCount(); ++i)
+            psys::Delete(static_cast<IxStyle *>(list.GetAt(i)));
+        list.SetSize(0);
+    }
+    const InTextStyle &At(int32_t i) const {
+        return IxStyleInImpl::Of(*static_cast<IxStyle *>(list.GetAt(i)))->GetStyle();
+    }
+    std::vector<std::u16string> Names() const {
+        std::vector<std::u16string> names;
+        for (int32_t i = 0; i < list.GetCount(); ++i)
+            names.emplace_back(At(i).name.GetText(), static_cast<size_t>(At(i).name.GetLength()));
+        return names;
+    }
+    testsupport::ScopedSlot<IxImplFamily<IIxStyle>> host{IxStyleHostSlot, IxStyleInImplFamily};
+    int32_t savedKind;
+    ZTPtrArr list;
+};
+
+TEST(InStyleUtilsTextStyleTest, AllStylesOfAKindAreReadButTheRootStyles) {
+    TextStyleDoc doc;
+    doc.Language(2);
+    StyleHandles styles;
+    const UID base = doc.Put(Style(u"Base", u"[No paragraph style]"), 1);
+    InTextStyle body = Style(u"G\\Body", u"Base");
+    body.nextStyleName = u"Base";
+    body.shortcutKey = 'Q';
+    body.shortcutModifiers = 5;
+    const UID bodyUID = doc.Put(body, 1);
+    const UID emphasis = doc.Put(Style(u"Emphasis", u"[No character style]", 0), 0);
+    // A paragraph-kind style below the character root is no character style.
+    (void)hostsim::ParagraphStyles::AddStyle(doc.db, hostsim::ParagraphStyles::CharacterRootNode(doc.db), u"Odd");
+    ASSERT_NE(emphasis, kInvalidUID);
+
+    // Whatever the array held is deleted first.
+    ASSERT_EQ(styles.list.Add(psys::New<IxStyle>()), 0);
+    ASSERT_EQ(InStyleUtils::ReadTextStyles(UIDRefToIxUIDRef(doc.document), 1, styles.list), 0);
+    // Stored names, not the displayed ones: the basic style under the host's own name.
+    EXPECT_EQ(styles.Names(), (std::vector<std::u16string>{u"NormalParagraphStyle", u"Base", u"G\\Body"}));
+    const InTextStyle &read = styles.At(2);
+    EXPECT_EQ(read.nameUid, static_cast<int32_t>(bodyUID));
+    EXPECT_EQ(read.isParagraphStyle, 1);
+    EXPECT_EQ(read.baseStyleName.Compare(u"Base"), 0);
+    EXPECT_EQ(read.baseStyleUid, static_cast<int32_t>(base));
+    EXPECT_EQ(read.nextStyleName.Compare(u"Base"), 0);
+    EXPECT_EQ(read.charStyleName.GetLength(), 0);
+    EXPECT_EQ(read.shortcutKey, 'Q');
+    EXPECT_EQ(read.shortcutModifiers, 5);
+    // Only the style's own references: the base has no next style of its own.
+    EXPECT_EQ(styles.At(1).nextStyleName.GetLength(), 0);
+
+    ASSERT_EQ(InStyleUtils::ReadTextStyles(UIDRefToIxUIDRef(doc.document), 0, styles.list), 0);
+    EXPECT_EQ(styles.Names(), (std::vector<std::u16string>{u"Emphasis"}));
+    EXPECT_EQ(styles.At(0).isParagraphStyle, 0);
+    EXPECT_EQ(styles.At(0).baseStyleName.Compare(u"[No character style]"), 0);
+
+    // A handle that names no document empties the array.
+    ASSERT_EQ(InStyleUtils::ReadTextStyles(IxUIDRef(), 1, styles.list), 0);
+    EXPECT_EQ(styles.list.GetCount(), 0);
 }
 
 } // namespace in_style_utils_text_style_test
