@@ -6,6 +6,7 @@
 #include "platform/hostsim/io/PdfExport.h"
 #include "platform/hostsim/model/HostSignals.h"
 #include "platform/hostsim/model/LayoutData.h"
+#include "platform/hostsim/model/TextAttributes.h"
 #include "platform/hostsim/runtime/HostFault.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
@@ -134,6 +135,7 @@ void RegisterModelImplementations(ImplementationTable &table) {
     RegisterPathTextImplementations(table);
     RegisterTextDrawingImplementations(table);
     RegisterTextOverrideImplementations(table);
+    RegisterTextAttributeImplementations(table);
     RegisterViewImplementations(table);
     RegisterPageItemImplementations(table);
     RegisterImageImplementations(table);
@@ -146,6 +148,7 @@ void RegisterModelImplementations(ImplementationTable &table) {
 
 void UseHostModel() {
     HostRuntime::AddLayer(&RegisterModelImplementations);
+    HostRuntime::AddClassLayer(&AddTextAttributeClasses);
     UseHostOutput();
 }
 
