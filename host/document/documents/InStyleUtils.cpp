@@ -1317,10 +1317,37 @@ UID InStyleUtils::FindTextStyle(IDataBase *db, const ZTWString &name, int32_t pa
 
 namespace in_style_utils {
 
-// The host attribute list of the value's character attributes, then its paragraph attributes.
-// The text attribute converters are not in this layer yet, so the list stays empty.
-int32_t BuildTextStyleAttributes(const InTextStyle &, IDataBase *, IHost2201 *, IxLayObjErrHandler *,
-                                 AttributeBossList &) {
+// The host attribute list of the value's character attributes, then its paragraph attributes;
+// the first error ends it.
+int32_t BuildTextStyleAttributes(const InTextStyle &style, IDataBase *db, IHost2201 *workspace,
+                                 IxLayObjErrHandler *context, AttributeBossList &list) {
+    for (const IxAttributeArr *attributes : {&style.charAttributes, &style.paraAttributes})
+        for (int32_t i = 0; i < attributes->GetCount(); ++i)
+            if (const IxAttribute *a = attributes->GetAttribute(i))
+                if (const int32_t rc = InTextUtils::ApplyTextAttributes(list, *a, db, workspace, context, nullptr);
+                    rc != 0)
+                    return rc;
+    return 0;
+}
+
+// Appends the style's own attributes to the value, an id the list already holds only when
+// duplicates are allowed; the first reader error ends it.
+int32_t AddOwnTextAttributes(IDataBase *db, const AttributeBossList &list, InTextStyle &value, bool duplicates) {
+    for (int32_t n = 0; n < list.CountBosses(); ++n) {
+        IxAttribute *attribute = nullptr;
+        int32_t paragraph = 0;
+        if (const int32_t rc =
+                InTextUtils::ReadTextAttributes(list.GetClassN(n), list, db, attribute, paragraph, nullptr);
+            rc != 0)
+            return rc;
+        if (!attribute)
+            continue;
+        IxAttributeArr &target = paragraph ? value.paraAttributes : value.charAttributes;
+        const bool taken = paragraph ? value.FindParaAttribute(attribute->GetId()) != nullptr
+                                     : value.FindCharAttribute(attribute->GetId()) != nullptr;
+        if ((taken && !duplicates) || target.Add(attribute) != 0)
+            psys::Delete(attribute);
+    }
     return 0;
 }
 
@@ -1465,7 +1492,9 @@ int32_t InStyleUtils::ReadTextStyle(const UIDRef &style, InTextStyle &value, int
         const UID basedOn = info->GetBasedOnUID();
         const UID next = info->GetNextStyleUID();
         const UID linked = info->GetLinkedStyleUID();
-        // The style's own attributes come first here once the text attribute readers are in.
+        // Its own attributes first: an id is never taken twice, so the nearest style wins.
+        if (const int32_t rc = AddOwnTextAttributes(db, attributes->GetAttributeList(), value, false); rc != 0)
+            return rc;
         if (HasStyleInfo(db, basedOn)) {
             result = ReadTextStyle(UIDRef(db, basedOn), value, 1);
             value.baseStyleName = InTextUtils::EscapeText(GetStyleName(UIDRef(db, basedOn), 0));

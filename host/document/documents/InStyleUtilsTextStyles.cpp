@@ -124,8 +124,17 @@ int32_t InStyleUtils::ReadTextStyleAttributes(const UIDRef &style, InTextStyle &
     InterfacePtr<IHost21B> attributes(QueryAt<IHost21B>(style.GetDataBase(), style.GetUID()));
     if (!attributes)
         return 0;
-    // The style's host attributes become values through the text attribute readers, which this
-    // layer does not have yet; until then the lists stay empty.
+    const AttributeBossList &list = attributes->GetAttributeList();
+    for (int32_t n = 0; n < list.CountBosses(); ++n) {
+        IxAttribute *attribute = nullptr;
+        int32_t paragraph = 0;
+        if (const int32_t rc = InTextUtils::ReadTextAttributes(list.GetClassN(n), list, style.GetDataBase(), attribute,
+                                                               paragraph, nullptr);
+            rc != 0)
+            return rc;
+        if (attribute && (paragraph ? value.paraAttributes : value.charAttributes).Add(attribute) != 0)
+            psys::Delete(attribute);
+    }
     return 0;
 }
 
@@ -228,7 +237,18 @@ int32_t InStyleUtils::ReadTextStyles(const IxUIDRef &document, int32_t paragraph
         SetReference(db, info->GetBasedOnUID(), value.baseStyleName, value.baseStyleUid);
         SetReference(db, info->GetNextStyleUID(), value.nextStyleName, value.nextStyleUid);
         SetReference(db, info->GetLinkedStyleUID(), value.charStyleName, value.charStyleUid);
-        // The style's own attributes follow once the text attribute readers are in this layer.
+        // Its own attributes only, as they are: no ancestors, no check for duplicates.
+        const AttributeBossList &list = attributes->GetAttributeList();
+        for (int32_t n = 0; n < list.CountBosses(); ++n) {
+            IxAttribute *attribute = nullptr;
+            int32_t kind = 0;
+            if (const int32_t rc =
+                    InTextUtils::ReadTextAttributes(list.GetClassN(n), list, db, attribute, kind, nullptr);
+                rc != 0)
+                return rc;
+            if (attribute && (kind ? value.paraAttributes : value.charAttributes).Add(attribute) != 0)
+                psys::Delete(attribute);
+        }
     }
     return 0;
 }

@@ -208,9 +208,17 @@ public:
     int32_t ApplyToStyle(const AttributeBossList *attributes, IHost218 *style, IHost2201 *workspace, UID styleUID,
                          int32_t) const override {
         IDataBase *db = WorkspaceDataBase(workspace);
-        if (!attributes || !style || !db || !ImplAt<StyleAttributes>(db, styleUID, IHost21B::kDefaultIID))
+        auto *own = ImplAt<StyleAttributes>(db, styleUID, IHost21B::kDefaultIID);
+        if (!attributes || !style || !own)
             return 1;
-        SetAttributes(db, styleUID, attributes);
+        // Each attribute replaces the style's one of its class; the others stay.
+        own->PreDirty();
+        for (int32_t n = 0; n < attributes->CountBosses(); ++n) {
+            IPMUnknown *object = attributes->QueryBossN(n, IHost232::kDefaultIID);
+            own->fList.ApplyAttribute(object, attributes->GetClassN(n));
+            if (object)
+                object->Release();
+        }
         return 0;
     }
 };

@@ -5,6 +5,7 @@
 #include "host/values/text/InTextStyle.h"
 #include "base/core/container/ZTPtrArr.h"
 #include "host/values/text/IxStyleInImpl.h"
+#include "ix/objects/IxAttributeDouble.h"
 #include "ix/objects/IxAttributeShort.h"
 #include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxStyle.h"
@@ -78,6 +79,23 @@ void AddShort(IxAttributeArr &list, int32_t id, int16_t value) {
     a->SetValue(value);
     ASSERT_EQ(list.Add(a), 0);
 }
+
+void AddReal(IxAttributeArr &list, int32_t id, double value) {
+    auto *a = psys::New<IxAttributeDouble>(id);
+    a->SetValue(value);
+    ASSERT_EQ(list.Add(a), 0);
+}
+
+// The real value of the id in the list; -1 when the list lacks it.
+double RealIn(const IxAttributeArr &list, int32_t id) {
+    for (int32_t i = 0; i < list.GetCount(); ++i)
+        if (list.GetAttribute(i)->GetId() == id)
+            return static_cast<const IxAttributeDouble *>(list.GetAttribute(i))->GetValue();
+    return -1.0;
+}
+
+constexpr int32_t kPointSize = 0x1B03;  // a character attribute
+constexpr int32_t kSpaceAfter = 0x1B16; // a paragraph attribute
 
 TEST(InStyleUtilsTextStyleTest, BracketedNamesAndSpecialNamesInBothDirections) {
     struct Bracket {
@@ -337,6 +355,62 @@ TEST(InStyleUtilsTextStyleTest, StyleNamesAreListedAsShownWithTheirGroups) {
     EXPECT_EQ(list.GetCount(), 0);
 }
 
+TEST(InStyleUtilsTextStyleTest, StyleAttributesGoToTheHostAndReadBackAlongTheBasedOnChain) {
+    TextStyleDoc doc;
+    InTextStyle base = Style(u"Base", u"[No paragraph style]");
+    AddReal(base.charAttributes, kPointSize, 10.0);
+    AddReal(base.paraAttributes, kSpaceAfter, 6.0);
+    const UID baseUID = doc.Put(base, 1);
+    InTextStyle child = Style(u"Child", u"Base");
+    AddReal(child.charAttributes, kPointSize, 12.0);
+    const UID childUID = doc.Put(child, 1);
+    ASSERT_NE(childUID, kInvalidUID);
+
+    // Its own attributes only, each in the list the reader says.
+    InTextStyle own;
+    AddReal(own.paraAttributes, kSpaceAfter, 99.0); // replaced, not kept
+    ASSERT_EQ(InStyleUtils::ReadTextStyleAttributes(UIDRef(doc.db, childUID), own), 0);
+    EXPECT_EQ(own.GetCharAttributeCount(), 1);
+    EXPECT_EQ(own.GetParaAttributeCount(), 0);
+    EXPECT_EQ(RealIn(own.charAttributes, kPointSize), 12.0);
+
+    // With details the nearest style's value of each id: its own size, its base's spacing.
+    InTextStyle merged;
+    ASSERT_EQ(InStyleUtils::ReadTextStyle(UIDRef(doc.db, childUID), merged, 1), 0);
+    EXPECT_EQ(merged.GetCharAttributeCount(), 1);
+    EXPECT_EQ(RealIn(merged.charAttributes, kPointSize), 12.0);
+    EXPECT_EQ(RealIn(merged.paraAttributes, kSpaceAfter), 6.0);
+    EXPECT_EQ(merged.name.Compare(u"Child"), 0);
+    // Without details the attributes stay as they were.
+    InTextStyle header;
+    ASSERT_EQ(InStyleUtils::ReadTextStyle(UIDRef(doc.db, childUID), header, 0), 0);
+    EXPECT_EQ(header.GetCharAttributeCount() + header.GetParaAttributeCount(), 0);
+
+    // The value as put is unchanged; a changed size is brought to the host with update only.
+    EXPECT_TRUE(InStyleUtils::IsTextStyleUnchanged(child, UIDRef(doc.db, childUID)));
+    InTextStyle bigger = Style(u"Child", u"Base");
+    AddReal(bigger.charAttributes, kPointSize, 14.0);
+    EXPECT_FALSE(InStyleUtils::IsTextStyleUnchanged(bigger, UIDRef(doc.db, childUID)));
+    for (const int32_t update : {0, 1}) {
+        EXPECT_EQ(doc.Put(bigger, 1, update), childUID);
+        InTextStyle back;
+        ASSERT_EQ(InStyleUtils::ReadTextStyleAttributes(UIDRef(doc.db, childUID), back), 0);
+        EXPECT_EQ(RealIn(back.charAttributes, kPointSize), update ? 14.0 : 12.0) << update;
+    }
+    EXPECT_TRUE(InStyleUtils::IsTextStyleUnchanged(bigger, UIDRef(doc.db, childUID)));
+
+    // A new style with attributes and no base is made on the root style.
+    InTextStyle loose = Style(u"Loose", u"");
+    AddReal(loose.paraAttributes, kSpaceAfter, 3.0);
+    const UID looseUID = doc.Put(loose, 1);
+    ASSERT_NE(looseUID, kInvalidUID);
+    EXPECT_EQ(At<IHost218>(doc.db, looseUID)->GetBasedOnUID(), hostsim::ParagraphStyles::RootStyle(doc.db));
+    InTextStyle looseBack;
+    ASSERT_EQ(InStyleUtils::ReadTextStyleAttributes(UIDRef(doc.db, looseUID), looseBack), 0);
+    EXPECT_EQ(RealIn(looseBack.paraAttributes, kSpaceAfter), 3.0);
+    (void)baseUID;
+}
+
 // The handles of styles read, made for the host as start-up leaves it.
 struct StyleHandles {
     StyleHandles() : savedKind(IxHostKind::GetCurrent()) { IxHostKind::SetCurrent(IxHostKind::Host); }
@@ -367,8 +441,11 @@ TEST(InStyleUtilsTextStyleTest, AllStylesOfAKindAreReadButTheRootStyles) {
     TextStyleDoc doc;
     doc.Language(2);
     StyleHandles styles;
-    const UID base = doc.Put(Style(u"Base", u"[No paragraph style]"), 1);
+    InTextStyle baseValue = Style(u"Base", u"[No paragraph style]");
+    AddReal(baseValue.charAttributes, kPointSize, 9.0);
+    const UID base = doc.Put(baseValue, 1);
     InTextStyle body = Style(u"G\\Body", u"Base");
+    AddReal(body.paraAttributes, kSpaceAfter, 4.0);
     body.nextStyleName = u"Base";
     body.shortcutKey = 'Q';
     body.shortcutModifiers = 5;
@@ -392,6 +469,10 @@ TEST(InStyleUtilsTextStyleTest, AllStylesOfAKindAreReadButTheRootStyles) {
     EXPECT_EQ(read.charStyleName.GetLength(), 0);
     EXPECT_EQ(read.shortcutKey, 'Q');
     EXPECT_EQ(read.shortcutModifiers, 5);
+    // Its own attributes, not its base's.
+    EXPECT_EQ(read.GetCharAttributeCount(), 0);
+    EXPECT_EQ(RealIn(read.paraAttributes, kSpaceAfter), 4.0);
+    EXPECT_EQ(RealIn(styles.At(1).charAttributes, kPointSize), 9.0);
     // Only the style's own references: the base has no next style of its own.
     EXPECT_EQ(styles.At(1).nextStyleName.GetLength(), 0);
 
