@@ -20,6 +20,7 @@ class IxUIDRef;
 class IxUIDRefList;
 class LBArray2;
 class ZTPtrArr;
+class InStoryThread;
 class InTextStyle;
 class ZTKeyArr;
 
@@ -166,4 +167,12 @@ public:
     // Deletes the array's styles, then appends a new host style handle (the caller's) for every
     // style of the kind but the root styles, each with its own references and attributes.
     [[nodiscard]] static int32_t ReadTextStyles(const IxUIDRef &document, int32_t paragraph, ZTPtrArr &styles);
+    // Adds the attributes of the style and its based-on chain to the thread's attribute runs over
+    // [start, end], the root-most first, so that each nearer style replaces them.
+    [[nodiscard]] static int32_t AddStyleAttributeRuns(const UIDRef &style, int32_t start, int32_t end,
+                                                       InStoryThread &runs);
+    // The same for the character styles linked along the paragraph style's based-on chain, then the
+    // character style with its chain on top. Every reference is taken in the character style's database.
+    [[nodiscard]] static int32_t AddLinkedStyleAttributeRuns(const UIDRef &paragraphStyle, const UIDRef &characterStyle,
+                                                             int32_t start, int32_t end, InStoryThread &runs);
 };

@@ -4,6 +4,7 @@
 #include "base/core/container/ZTPtrArr.h"
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
+#include "host/document/documents/InStoryUtils.h"
 #include "host/values/text/InTextStyle.h"
 #include "host/values/text/IxStyleInImpl.h"
 #include "ix/objects/IxStyle.h"
@@ -76,6 +77,29 @@ void DeleteStyles(ZTPtrArr &styles) {
     for (int32_t i = 0; i < styles.GetCount(); ++i)
         psys::Delete(static_cast<IxStyle *>(styles.GetAt(i)));
     styles.SetSize(0);
+}
+
+// The style's own attributes into the runs, each replacing one of its id; the first error ends it.
+int32_t AddOwnAttributeRuns(IDataBase *db, UID style, int32_t start, int32_t end, InStoryThread &runs) {
+    InterfacePtr<IHost21B> attributes(QueryAt<IHost21B>(db, style));
+    if (!attributes)
+        return 0;
+    const AttributeBossList &list = attributes->GetAttributeList();
+    for (int32_t n = 0; n < list.CountBosses(); ++n) {
+        IxAttribute *attribute = nullptr;
+        int32_t paragraph = 0;
+        if (const int32_t rc =
+                InTextUtils::ReadTextAttributes(list.GetClassN(n), list, db, attribute, paragraph, nullptr);
+            rc != 0)
+            return rc;
+        if (!attribute)
+            continue;
+        if (const int32_t rc = InStoryUtils::AddAttributeToRuns(runs, start, end, attribute, paragraph,
+                                                                InStoryUtils::kReplaceAttribute);
+            rc != 0)
+            return rc;
+    }
+    return 0;
 }
 
 } // namespace in_style_utils_text_styles
@@ -251,4 +275,35 @@ int32_t InStyleUtils::ReadTextStyles(const IxUIDRef &document, int32_t paragraph
         }
     }
     return 0;
+}
+
+int32_t InStyleUtils::AddStyleAttributeRuns(const UIDRef &style, int32_t start, int32_t end, InStoryThread &runs) {
+    using namespace in_style_utils_text_styles;
+    IDataBase *db = style.GetDataBase();
+    InterfacePtr<IHost218> info(QueryAt<IHost218>(db, style.GetUID()));
+    if (!info)
+        return 0;
+    const UID basedOn = info->GetBasedOnUID();
+    if (InterfacePtr<IHost218> base{QueryAt<IHost218>(db, basedOn)})
+        if (const int32_t rc = AddStyleAttributeRuns(UIDRef(db, basedOn), start, end, runs); rc != 0)
+            return rc;
+    return AddOwnAttributeRuns(db, style.GetUID(), start, end, runs);
+}
+
+int32_t InStyleUtils::AddLinkedStyleAttributeRuns(const UIDRef &paragraphStyle, const UIDRef &characterStyle,
+                                                  int32_t start, int32_t end, InStoryThread &runs) {
+    using namespace in_style_utils_text_styles;
+    IDataBase *db = characterStyle.GetDataBase();
+    if (InterfacePtr<IHost218> paragraph{QueryAt<IHost218>(db, paragraphStyle.GetUID())}) {
+        const UIDRef linked(db, paragraph->GetLinkedStyleUID());
+        const UIDRef basedOn(db, paragraph->GetBasedOnUID());
+        if (const int32_t rc = AddLinkedStyleAttributeRuns(basedOn, linked, start, end, runs); rc != 0)
+            return rc;
+    }
+    InterfacePtr<IHost218> character(QueryAt<IHost218>(db, characterStyle.GetUID()));
+    if (!character)
+        return 0;
+    if (const int32_t rc = AddStyleAttributeRuns(UIDRef(db, character->GetBasedOnUID()), start, end, runs); rc != 0)
+        return rc;
+    return AddOwnAttributeRuns(db, characterStyle.GetUID(), start, end, runs);
 }

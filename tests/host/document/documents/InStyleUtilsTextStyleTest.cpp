@@ -4,6 +4,8 @@
 #include "host/core/InUIDRefConvert.h"
 #include "host/values/text/InTextStyle.h"
 #include "base/core/container/ZTPtrArr.h"
+#include "host/values/text/InStoryThread.h"
+#include "host/values/text/InTextRunStyle.h"
 #include "host/values/text/IxStyleInImpl.h"
 #include "ix/objects/IxAttributeDouble.h"
 #include "ix/objects/IxAttributeShort.h"
@@ -409,6 +411,64 @@ TEST(InStyleUtilsTextStyleTest, StyleAttributesGoToTheHostAndReadBackAlongTheBas
     ASSERT_EQ(InStyleUtils::ReadTextStyleAttributes(UIDRef(doc.db, looseUID), looseBack), 0);
     EXPECT_EQ(RealIn(looseBack.paraAttributes, kSpaceAfter), 3.0);
     (void)baseUID;
+}
+
+// The real value of the id in the attribute run that starts at the position; -1 without one.
+double RunReal(const InTextRunStyleArr &runs, int32_t start, int32_t id, bool paragraph) {
+    for (int32_t i = 0; i < runs.GetCount(); ++i)
+        if (runs.GetAt(i)->start == start)
+            return RealIn(paragraph ? runs.GetAt(i)->paraAttributes : runs.GetAt(i)->charAttributes, id);
+    return -1.0;
+}
+
+TEST(InStyleUtilsTextStyleTest, StyleAttributesGoIntoTheRunsWithTheNearestStyleOnTop) {
+    TextStyleDoc doc;
+    InTextStyle base = Style(u"Base", u"[No paragraph style]");
+    AddReal(base.charAttributes, kPointSize, 10.0);
+    AddReal(base.paraAttributes, kSpaceAfter, 6.0);
+    (void)doc.Put(base, 1);
+    InTextStyle child = Style(u"Child", u"Base");
+    AddReal(child.charAttributes, kPointSize, 12.0);
+    const UID childUID = doc.Put(child, 1);
+
+    InStoryThread runs;
+    ASSERT_EQ(InStyleUtils::AddStyleAttributeRuns(UIDRef(doc.db, childUID), 0, 9, runs), 0);
+    EXPECT_EQ(runs.charAttrRuns.GetCount(), 1);
+    EXPECT_EQ(RunReal(runs.charAttrRuns, 0, kPointSize, false), 12.0);
+    EXPECT_EQ(RunReal(runs.paraAttrRuns, 0, kSpaceAfter, true), 6.0);
+    EXPECT_EQ(runs.charAttrRuns.GetAt(0)->GetCharAttributeCount(), 1); // replaced, not added twice
+
+    // Character styles linked along the paragraph style's chain, the given character style on top.
+    InTextStyle linked = Style(u"Linked", u"[No character style]", 0);
+    AddReal(linked.charAttributes, kPointSize, 8.0);
+    const UID linkedUID = doc.Put(linked, 0);
+    InTextStyle linking = Style(u"Base", u"[No paragraph style]");
+    linking.charStyleName = u"Linked";
+    AddReal(linking.charAttributes, kPointSize, 10.0);
+    AddReal(linking.paraAttributes, kSpaceAfter, 6.0);
+    ASSERT_EQ(doc.Put(linking, 1, 1), doc.Put(base, 1)); // the base now links the character style
+    const UID plain = doc.Put(Style(u"Plain", u"[No character style]", 0), 0);
+    InTextStyle big = Style(u"Big", u"[No character style]", 0);
+    AddReal(big.charAttributes, kPointSize, 14.0);
+    const UID bigUID = doc.Put(big, 0);
+    ASSERT_NE(linkedUID, kInvalidUID);
+    ASSERT_NE(plain, kInvalidUID);
+    struct Case {
+        UID character;
+        double size;
+    };
+    for (const Case &c : {Case{plain, 8.0}, Case{bigUID, 14.0}, Case{kInvalidUID, 8.0}}) {
+        InStoryThread linkedRuns;
+        ASSERT_EQ(InStyleUtils::AddLinkedStyleAttributeRuns(UIDRef(doc.db, childUID), UIDRef(doc.db, c.character), 2, 5,
+                                                            linkedRuns),
+                  0);
+        EXPECT_EQ(RunReal(linkedRuns.charAttrRuns, 2, kPointSize, false), c.size) << c.character;
+        EXPECT_EQ(linkedRuns.paraAttrRuns.GetCount(), 0); // no paragraph style attributes here
+    }
+    // A style that is none adds nothing.
+    InStoryThread none;
+    ASSERT_EQ(InStyleUtils::AddStyleAttributeRuns(UIDRef(doc.db, kInvalidUID), 0, 3, none), 0);
+    EXPECT_EQ(none.charAttrRuns.GetCount() + none.paraAttrRuns.GetCount(), 0);
 }
 
 // The handles of styles read, made for the host as start-up leaves it.
