@@ -273,11 +273,34 @@ int32_t InTextUtils::ApplyTextAttributes(AttributeBossList &list, const IxAttrib
 
 namespace in_text_utils_attributes {
 
+// A new empty value of the family's kind; null when memory fails.
+IxAttribute *MakeValue(int32_t family, int32_t id) {
+    switch (family) {
+    case kReal:
+        return new (std::nothrow) IxAttributeDouble(id);
+    case kShort:
+        return new (std::nothrow) IxAttributeShort(id);
+    case kLong:
+    case kClassRef:
+        return new (std::nothrow) IxAttributeLong(id);
+    case kPoint:
+        return new (std::nothrow) IxAttributePoint(id);
+    case kFontFace:
+        return new (std::nothrow) InAttributeFont(id);
+    case kTabs:
+        return new (std::nothrow) InAttributeTabs(id);
+    case kTableGradient:
+        return new (std::nothrow) InAttributeTableGradient(id);
+    default:
+        return new (std::nothrow) IxAttributeIdName(id);
+    }
+}
+
 // The value of a value family, read from the attribute object's interface.
 int32_t ReadValue(const IPMUnknown *face, const TextAttributeRow &row, IxAttribute *&out) {
     using namespace text_attribute_table;
-    IxAttribute *made = nullptr;
-    if (IxAttribute::CreateAttribute(KindOfFamily(row.family), static_cast<int32_t>(row.cls), made) != 0 || !made)
+    IxAttribute *made = MakeValue(row.family, static_cast<int32_t>(row.cls));
+    if (!made)
         return kNoMemory;
     int32_t result = 0;
     switch (row.family) {

@@ -10,6 +10,7 @@
 #include "platform/hostsim/runtime/ImplementationTable.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/IPMStream.h"
 
 namespace hostsim {
 
@@ -34,9 +35,46 @@ public:
     using CPMUnknown::CPMUnknown;
 };
 
+// The saved form of each value, so that attribute lists keep their values through undo and files.
+inline void Xfer(IPMStream &s, double &v) {
+    s.XferReal(v);
+}
+inline void Xfer(IPMStream &s, int16_t &v) {
+    s.XferInt16(v);
+}
+inline void Xfer(IPMStream &s, uint16_t &v) {
+    auto x = static_cast<int16_t>(v);
+    s.XferInt16(x);
+    v = static_cast<uint16_t>(x);
+}
+inline void Xfer(IPMStream &s, int32_t &v) {
+    s.XferInt32(v);
+}
+// A UID names an object of the same database.
+inline void Xfer(IPMStream &s, UID &v) {
+    s.XferReference(v);
+}
+inline void Xfer(IPMStream &s, PMPoint &v) {
+    double x = v.X(), y = v.Y();
+    s.XferReal(x);
+    s.XferReal(y);
+    v = PMPoint(x, y);
+}
+inline void Xfer(IPMStream &s, PMString &v) {
+    s.XferString(v);
+}
+inline void Xfer(IPMStream &s, WideString &v) {
+    PMString text{std::u16string_view(v.GetUTF16())};
+    s.XferString(text);
+    v = WideString(text.GetUTF16().c_str(), text.CharCount());
+}
+// A count read from a stream, kept to what the stream can still hold.
+int32_t XferCount(IPMStream &s, size_t count);
+
 template <class Face, class T> class ScalarValue : public CPMUnknown<Face> {
 public:
     using CPMUnknown<Face>::CPMUnknown;
+    void ReadWrite(IPMStream &s, ImplementationID) { Xfer(s, fValue); }
 
 protected:
     T fValue{};
@@ -109,6 +147,12 @@ public:
         fClass = cls;
         fUID = uid;
     }
+    void ReadWrite(IPMStream &s, ImplementationID) {
+        auto cls = static_cast<int32_t>(fClass);
+        s.XferInt32(cls);
+        fClass = static_cast<ClassID>(cls);
+        s.XferReference(fUID);
+    }
 
 private:
     ClassID fClass = kInvalidClass;
@@ -125,6 +169,7 @@ public:
     const int32_t *GetFaceNumbers() const override { return fNumbers.data(); }
     void SetFaceShort(int16_t value) override { fShort = value; }
     int16_t GetFaceShort() const override { return fShort; }
+    void ReadWrite(IPMStream &s, ImplementationID);
 
 private:
     PMString fName;
@@ -137,6 +182,7 @@ public:
     using CPMUnknown::CPMUnknown;
     void SetTabStops(const TabStopTable &table) override { fTable = table; }
     TabStopTable GetTabStops() const override { return fTable; }
+    void ReadWrite(IPMStream &s, ImplementationID);
 
 private:
     TabStopTable fTable;
@@ -149,6 +195,7 @@ public:
     std::string GetCString() const override { return fText; }
     void SetCStringNumber(int32_t value) override { fNumber = value; }
     int32_t GetCStringNumber() const override { return fNumber; }
+    void ReadWrite(IPMStream &s, ImplementationID);
 
 private:
     std::string fText;
@@ -162,6 +209,10 @@ public:
     void SetBulletSecond(int32_t value) override { fSecond = value; }
     int32_t GetBulletFirst() const override { return fFirst; }
     int32_t GetBulletSecond() const override { return fSecond; }
+    void ReadWrite(IPMStream &s, ImplementationID) {
+        s.XferInt32(fFirst);
+        s.XferInt32(fSecond);
+    }
 
 private:
     int32_t fFirst = 0;
@@ -173,6 +224,15 @@ public:
     using CPMUnknown<Face>::CPMUnknown;
     void SetNestedStyles(const NestedStyleEntryList &entries) override { fEntries = entries; }
     NestedStyleEntryList GetNestedStyles() const override { return fEntries; }
+    void ReadWrite(IPMStream &s, ImplementationID) {
+        const int32_t n = XferCount(s, fEntries.size());
+        if (s.IsReading())
+            fEntries.assign(static_cast<size_t>(n), NestedStyleEntry());
+        for (NestedStyleEntry &e : fEntries) {
+            Xfer(s, e.text);
+            s.XferReference(e.style);
+        }
+    }
 
 private:
     NestedStyleEntryList fEntries;
