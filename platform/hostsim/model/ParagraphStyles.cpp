@@ -38,13 +38,30 @@ public:
         modifiers = fModifiers;
     }
     int32_t GetStyleKind() const override { return fKind; }
-    void SetBasedOnUID(UID uid) override { Set(fBasedOn, uid); }
+    // A base that is the style itself or based on it would close a loop: the style keeps its base.
+    void SetBasedOnUID(UID uid) override {
+        if (!BasesReach(uid))
+            Set(fBasedOn, uid);
+    }
     void SetNextStyleUID(UID uid) override { Set(fNext, uid); }
     void SetLinkedStyleUID(UID uid) override { Set(fLinked, uid); }
     void SetShortcut(int32_t keyCode, int16_t modifiers) override {
         PreDirty();
         fKeyCode = keyCode;
         fModifiers = modifiers;
+    }
+    bool BasesReach(UID from) const {
+        auto *self = static_cast<HostObject *>(GetBoss());
+        IDataBase *db = self->GetDataBase();
+        for (int32_t steps = 0; from != kInvalidUID; ++steps) {
+            if (from == self->GetUID())
+                return true;
+            auto *info = ImplAt<StyleInfo>(db, from, IHost218::kDefaultIID);
+            if (!info || steps > 100000)
+                return info != nullptr;
+            from = info->fBasedOn;
+        }
+        return false;
     }
     void Set(UID &member, UID uid) {
         PreDirty();

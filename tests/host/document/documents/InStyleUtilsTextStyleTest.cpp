@@ -284,6 +284,27 @@ TEST(InStyleUtilsTextStyleTest, AnExistingStyleIsBroughtUpToDateOnlyWithUpdateAn
     EXPECT_EQ(key.GetKeyCode(), 'X');
 }
 
+TEST(InStyleUtilsTextStyleTest, AnUpdateThatWouldCloseABasedOnLoopKeepsTheOldBase) {
+    TextStyleDoc doc;
+    const UID root = hostsim::ParagraphStyles::RootStyle(doc.db);
+    const UID first = doc.Put(Style(u"First", u"[No paragraph style]"), 1);
+    const UID second = doc.Put(Style(u"Second", u"First"), 1);
+    const UID third = doc.Put(Style(u"Third", u"Second"), 1);
+    ASSERT_NE(third, kInvalidUID);
+    EXPECT_EQ(doc.Put(Style(u"First", u"Third"), 1, 1), first);
+    EXPECT_EQ(At<IHost218>(doc.db, first)->GetBasedOnUID(), root);
+    // The chain still ends, so reading it and its runs ends too.
+    InTextStyle read;
+    ASSERT_EQ(InStyleUtils::ReadTextStyle(UIDRef(doc.db, third), read, 1), 0);
+    EXPECT_EQ(read.baseStyleName.Compare(u"Second"), 0);
+    InStoryThread runs;
+    EXPECT_EQ(InStyleUtils::AddStyleAttributeRuns(UIDRef(doc.db, first), 0, 1, runs), 0);
+    // A base that is no loop is still taken.
+    EXPECT_EQ(doc.Put(Style(u"Third", u"First"), 1, 1), third);
+    EXPECT_EQ(At<IHost218>(doc.db, third)->GetBasedOnUID(), first);
+    (void)second;
+}
+
 TEST(InStyleUtilsTextStyleTest, AStyleIsUnchangedOnlyWhenItsHeaderAndAttributesMatch) {
     TextStyleDoc doc;
     const UID base = doc.Put(Style(u"Base", u"[No paragraph style]"), 1);
