@@ -23,6 +23,7 @@
 #include "tests/host/HostTestPlugin.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/TempFolder.h"
 
 #include <vector>
 
@@ -432,6 +433,54 @@ TEST(InStyleUtilsTextStyleTest, StyleAttributesGoToTheHostAndReadBackAlongTheBas
     ASSERT_EQ(InStyleUtils::ReadTextStyleAttributes(UIDRef(doc.db, looseUID), looseBack), 0);
     EXPECT_EQ(RealIn(looseBack.paraAttributes, kSpaceAfter), 3.0);
     (void)baseUID;
+}
+
+TEST(InStyleUtilsTextStyleTest, StylesKeepTheirReferencesShortcutsAndAttributesWhenSavedAndReopened) {
+    testsupport::TempFolder folder("textstyles");
+    const std::string path = folder.Local("styles.vdoc");
+    hosttest::HostSlots slots;
+    hosttest::RecordingPlugin plugin;
+    (void)plugin.GetImpl()->SetLanguage(3, 3);
+    InTextStyle before;
+    UID body = kInvalidUID;
+    {
+        testsupport::HostDriver host;
+        IDataBase *db = host.NewDocument("Saved");
+        ASSERT_TRUE(db);
+        const UIDRef document(db, db->GetRootUID());
+        UIDRef out(db, kInvalidUID);
+        InTextStyle marks = Style(u"Marks\\Strong", u"[No character style]", 0);
+        AddReal(marks.charAttributes, kPointSize, 7.0);
+        ASSERT_EQ(InStyleUtils::PutTextStyle(document, marks, 0, 0, nullptr, out), 0);
+        InTextStyle value = Style(u"Body", u"[No paragraph style]");
+        value.shortcutKey = 'S';
+        value.shortcutModifiers = 6;
+        value.nextStyleName = u"[Basic Paragraph]";
+        value.charStyleName = u"Marks\\Strong";
+        AddReal(value.paraAttributes, kSpaceAfter, 5.5);
+        ASSERT_EQ(InStyleUtils::PutTextStyle(document, value, 1, 0, nullptr, out), 0);
+        ASSERT_EQ(InStyleUtils::PutTextStyle(document, value, 1, 1, nullptr, out), 0); // links the character style
+        body = out.GetUID();
+        ASSERT_EQ(InStyleUtils::ReadTextStyle(out, before, 1), 0);
+        ASSERT_TRUE(host.SaveAs(db, path));
+        ASSERT_TRUE(host.Close(db));
+    }
+    EXPECT_EQ(before.charStyleName.Compare(u"Marks\\Strong"), 0);
+    EXPECT_EQ(before.nextStyleName.Compare(u"NormalParagraphStyle"), 0);
+    testsupport::HostDriver host;
+    IDataBase *db = host.Open(path);
+    ASSERT_TRUE(db);
+    InTextStyle after;
+    ASSERT_EQ(InStyleUtils::ReadTextStyle(UIDRef(db, body), after, 1), 0);
+    EXPECT_TRUE(after == before);
+    EXPECT_EQ(after.shortcutKey, 'S');
+    EXPECT_EQ(RealIn(after.paraAttributes, kSpaceAfter), 5.5);
+    InTextStyle strong;
+    ASSERT_EQ(InStyleUtils::ReadTextStyleAttributes(UIDRef(db, InStyleUtils::FindTextStyle(db, u"Marks\\Strong", 0, 0)),
+                                                    strong),
+              0);
+    EXPECT_EQ(RealIn(strong.charAttributes, kPointSize), 7.0);
+    EXPECT_TRUE(host.Close(db));
 }
 
 // The real value of the id in the attribute run that starts at the position; -1 without one.
