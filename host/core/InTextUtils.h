@@ -17,6 +17,7 @@
 class AttributeBossList;
 class IDataBase;
 class IHost2201;
+class InStoryThread;
 class IxAttribute;
 class IxLayObjErrHandler;
 class IxLayObjReplaceHandler;
@@ -117,4 +118,10 @@ public:
     [[nodiscard]] static int32_t ReadTextAttributes(ClassID cls, const AttributeBossList &list, IDataBase *db,
                                                     IxAttribute *&attribute, int32_t &paragraph,
                                                     IxLayObjReplaceHandler *names);
+    // Reads the attribute and adds it to the thread's paragraph or character runs over
+    // [start, end] with the options of InStoryUtils::AddAttributeToRuns: the reader's result,
+    // else the adding's, 0 when nothing was read.
+    [[nodiscard]] static int32_t ReadTextAttributeIntoRuns(ClassID cls, const AttributeBossList &list, int32_t start,
+                                                           int32_t end, InStoryThread &thread, IDataBase *db,
+                                                           int32_t options, IxLayObjReplaceHandler *names);
 };

@@ -16,6 +16,8 @@
 #include "host/values/text/InAttributeFont.h"
 #include "host/values/text/InAttributeTabs.h"
 #include "host/values/text/InTabStopArr.h"
+#include "host/document/documents/InStoryUtils.h"
+#include "host/values/text/InStoryThread.h"
 #include "host/values/text/InTextStyle.h"
 #include "ix/core/IxLayObjErrHandler.h"
 #include "ix/core/IxLayObjReplaceHandler.h"
@@ -209,18 +211,20 @@ void AddUID(AttributeBossList &list, const TextAttributeRow &row, UID uid) {
     AddObject(list, row, [&](IPMUnknown *face) { return text_attribute_table::SetUid(row.iid, face, uid); });
 }
 
-// The character style of exactly that name, else the one of the no-style name; kInvalidUID
-// without the document's character style table or its root.
-bool FindCharacterStyle(IHost2201 *prefs, const ZTWString &name, UID &uid) {
+// The character style of the escaped full name, else the one of the no-style name (which may be
+// kInvalidUID); false without the document's character style table or its root. The name is
+// looked up by its whole path: the reader gives grouped styles their escaped full name, which
+// no style's own name equals.
+bool FindCharacterStyle(IDataBase *db, IHost2201 *prefs, const ZTWString &name, UID &uid) {
     InterfacePtr<IHostCA0D> table(static_cast<IHostCA0D *>(QueryHostInterface(prefs, IHostCA0D::kDefaultIID)));
     if (!table)
         return false;
     InterfacePtr<IHost7F1040> root(table->QueryRootNode());
     if (!root)
         return false;
-    uid = table->FindByName(InTextUtils::ToPMString(name), 0);
+    uid = InStyleUtils::FindTextStyle(db, name, 0, 0);
     if (uid == kInvalidUID)
-        uid = table->FindByName(PMString(std::u16string_view(InTextStyle::GetNoCharacterStyleName())), 0);
+        uid = table->FindByName(InTextUtils::ToPMString(InStyleUtils::GetNoCharacterStyleName()), 0);
     return true;
 }
 
@@ -254,7 +258,7 @@ int32_t InTextUtils::ApplyTextAttributes(AttributeBossList &list, const IxAttrib
         return 0;
     case kCharStyleRef: {
         UID style = kInvalidUID;
-        if (FindCharacterStyle(prefs, static_cast<const IxAttributeIdName &>(attribute).GetName(), style))
+        if (FindCharacterStyle(db, prefs, static_cast<const IxAttributeIdName &>(attribute).GetName(), style))
             AddUID(list, *row, style);
         return 0;
     }
@@ -501,4 +505,19 @@ int32_t InTextUtils::ReadTextAttributes(ClassID cls, const AttributeBossList &li
     default:
         return ReadValue(face.get(), *row, attribute);
     }
+}
+
+int32_t InTextUtils::ReadTextAttributeIntoRuns(ClassID cls, const AttributeBossList &list, int32_t start, int32_t end,
+                                               InStoryThread &thread, IDataBase *db, int32_t options,
+                                               IxLayObjReplaceHandler *names) {
+    IxAttribute *attribute = nullptr;
+    int32_t paragraph = 0;
+    if (const int32_t result = ReadTextAttributes(cls, list, db, attribute, paragraph, names); result != 0) {
+        // A value made before the failure does not go into the runs.
+        delete attribute;
+        return result;
+    }
+    if (!attribute)
+        return 0;
+    return InStoryUtils::AddAttributeToRuns(thread, start, end, attribute, paragraph, options);
 }

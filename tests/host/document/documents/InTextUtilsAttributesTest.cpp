@@ -10,7 +10,9 @@
 #include "host/values/graphics/InAttributeColor.h"
 #include "host/values/text/InAttributeFont.h"
 #include "host/values/text/InAttributeTabs.h"
+#include "host/values/text/InStoryThread.h"
 #include "host/values/text/InTabStopArr.h"
+#include "host/values/text/InTextStyle.h"
 #include "ix/core/IxLayObjErrHandler.h"
 #include "ix/core/IxLayObjReplaceHandler.h"
 #include "ix/objects/IxAttribute.h"
@@ -336,6 +338,69 @@ TEST(InTextUtilsAttributesTest, AParagraphStyleReferenceFallsBackToTheRootStyleA
         EXPECT_EQ(idName.GetNumber(), static_cast<int32_t>(c.expected));
         EXPECT_EQ(idName.GetName(), InTextUtils::EscapeText(InStyleUtils::GetStyleName(UIDRef(doc.db, c.expected), 0)));
     }
+}
+
+TEST(InTextUtilsAttributesTest, ACharacterStyleReferenceFindsGroupedStylesAndFallsBackToNoCharacterStyle) {
+    AttrDoc doc;
+    InTextStyle emphasis;
+    emphasis.name = u"Marks\\Emphasis";
+    emphasis.baseStyleName = u"[No character style]";
+    emphasis.isParagraphStyle = 0;
+    UIDRef made(doc.db, kInvalidUID);
+    ASSERT_EQ(InStyleUtils::PutTextStyle(UIDRef(doc.db, doc.db->GetRootUID()), emphasis, 0, 0, nullptr, made), 0);
+    ASSERT_NE(made.GetUID(), kInvalidUID);
+    const UID none = InStyleUtils::FindTextStyle(doc.db, InStyleUtils::GetNoCharacterStyleName(), 0, 0);
+    ASSERT_NE(none, kInvalidUID);
+    struct Case {
+        const char16_t *name;
+        UID expected;
+    };
+    for (const Case &c : {Case{u"Marks\\Emphasis", made.GetUID()}, Case{u"Emphasis Nowhere", none}}) {
+        AttributeBossList list;
+        doc.Apply(list, *IdName(0x1A41F, c.name, 0));
+        InterfacePtr<IHost1B01> value(static_cast<IHost1B01 *>(list.QueryByClassID(0x1A41F, IHost1B01::kDefaultIID)));
+        ASSERT_TRUE(value);
+        EXPECT_EQ(value->GetUIDValue(), c.expected);
+    }
+    // What the reader gives goes back in as the same style.
+    AttributeBossList list;
+    doc.Apply(list, *IdName(0x1A41F, u"Marks\\Emphasis", 0));
+    int32_t result = -1, paragraph = -1;
+    const Owned back = doc.Read(list, 0x1A41F, result, paragraph);
+    ASSERT_EQ(result, 0);
+    ASSERT_TRUE(back);
+    AttributeBossList again;
+    doc.Apply(again, *back);
+    InterfacePtr<IHost1B01> value(static_cast<IHost1B01 *>(again.QueryByClassID(0x1A41F, IHost1B01::kDefaultIID)));
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->GetUIDValue(), made.GetUID());
+    EXPECT_EQ(static_cast<IxAttributeIdName &>(*back).GetNumber(), static_cast<int32_t>(made.GetUID()));
+}
+
+TEST(InTextUtilsAttributesTest, AttributesReadIntoRunsGoToTheParagraphOrCharacterRunsOfTheRange) {
+    AttrDoc doc;
+    AttributeBossList list;
+    doc.Apply(list, *Scalar<IxAttributeDouble>(0x1B03, 12.0));
+    doc.Apply(list, *Scalar<IxAttributeDouble>(0x1B16, 18.0));
+    InStoryThread thread;
+    for (ClassID cls : {ClassID{0x1B03}, ClassID{0x1B16}, ClassID{0x1B06}})
+        EXPECT_EQ(InTextUtils::ReadTextAttributeIntoRuns(cls, list, 2, 5, thread, doc.db, 0, nullptr), 0);
+    ASSERT_EQ(thread.GetStyleRunCount(InStoryThread::kCharAttr), 1);
+    ASSERT_EQ(thread.GetStyleRunCount(InStoryThread::kParaAttr), 1);
+    const InTextRunStyle *chars = thread.GetStyleRunAt(InStoryThread::kCharAttr, 0);
+    EXPECT_EQ(chars->start, 2);
+    EXPECT_EQ(chars->end, 5);
+    ASSERT_EQ(chars->GetCharAttributeCount(), 1);
+    EXPECT_EQ(chars->GetCharAttributeAt(0)->GetId(), 0x1B03);
+    const InTextRunStyle *paras = thread.GetStyleRunAt(InStoryThread::kParaAttr, 0);
+    ASSERT_EQ(paras->GetParaAttributeCount(), 1);
+    EXPECT_EQ(static_cast<IxAttributeDouble *>(paras->GetParaAttributeAt(0))->GetValue(), 18.0);
+    // The reader's failure is the result and adds nothing.
+    AttributeBossList wrong;
+    InterfacePtr<IPMUnknown> object(list.QueryByClassID(0x1B03, 0x232));
+    wrong.ApplyAttribute(object.get(), 0x1B1F);
+    EXPECT_EQ(InTextUtils::ReadTextAttributeIntoRuns(0x1B1F, wrong, 0, 1, thread, doc.db, 0, nullptr), 0x70019);
+    EXPECT_EQ(thread.GetStyleRunCount(InStoryThread::kCharAttr), 1);
 }
 
 } // namespace in_text_utils_attributes_test
