@@ -6,6 +6,7 @@
 #include "platform/hostsim/io/PdfExport.h"
 #include "platform/hostsim/model/HostSignals.h"
 #include "platform/hostsim/model/LayoutData.h"
+#include "platform/hostsim/model/TextAttributes.h"
 #include "platform/hostsim/runtime/HostFault.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
@@ -139,6 +140,7 @@ void RegisterModelImplementations(ImplementationTable &table) {
     RegisterTextDrawingImplementations(table);
     RegisterTableImplementations(table);
     RegisterTextOverrideImplementations(table);
+    RegisterTextAttributeImplementations(table);
     RegisterViewImplementations(table);
     RegisterPageItemImplementations(table);
     RegisterImageImplementations(table);
@@ -154,6 +156,7 @@ void RegisterModelImplementations(ImplementationTable &table) {
 
 void UseHostModel() {
     HostRuntime::AddLayer(&RegisterModelImplementations);
+    HostRuntime::AddClassLayer(&AddTextAttributeClasses);
     UseHostOutput();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/hostsim/model/GraphicAttributes.h"
 #include "platform/hostsim/model/LayoutData.h"
 #include "platform/hostsim/model/StyleTextFrame.h"
+#include "platform/hostsim/model/TextStyleNames.h"
 #include "platform/hostsim/model/Swatches.h"
 #include "platform/hostsim/runtime/ObjectBytes.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
@@ -334,7 +335,7 @@ public:
     using CPMUnknown::CPMUnknown;
 };
 
-void StyleName::GetName(PMString &name, bool16) const {
+void StyleName::GetName(PMString &name, bool16 display) const {
     auto *self = static_cast<HostObject *>(GetBoss());
     IDataBase *db = self->GetDataBase();
     std::u16string path = fName;
@@ -347,6 +348,9 @@ void StyleName::GetName(PMString &name, bool16) const {
         path = un->fName + kPathSeparator + path;
         up = uh->fParent;
     }
+    // Text styles show their built-in names in the interface language.
+    if (display && db->GetClass(self->GetUID()) == hostid::kClass_7F00B5)
+        path = TextStyleNames::DisplayName(path);
     name.SetString(path);
 }
 

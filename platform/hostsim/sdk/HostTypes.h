@@ -31,6 +31,7 @@
 #include "platform/hostsim/sdk/CursorSpec.h"
 #include "platform/hostsim/sdk/DragDrop.h"
 #include "platform/hostsim/sdk/TextTypes.h"
+#include "platform/hostsim/sdk/TextAttributeTypes.h"
 #include "platform/hostsim/sdk/ScriptTypes.h"
 // Draw events and their data.
 #include "platform/hostsim/sdk/DrawEventData.h"
