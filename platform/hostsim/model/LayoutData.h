@@ -20,6 +20,7 @@ public:
     UID GetRootUID() const override;
     UID GetParentUID() const override { return fParent; }
     UID GetSpreadUID() const override;
+    void GetClimbEndUID(UID &uid) const override { uid = GetSpreadUID(); }
     void ReadWrite(IPMStream &stream, ImplementationID);
 
     // The host's edits (each marks the data dirty first).

@@ -34,6 +34,7 @@
 #include "platform/hostsim/sdk/ScriptTypes.h"
 // Draw events and their data.
 #include "platform/hostsim/sdk/DrawEventData.h"
+#include "platform/hostsim/sdk/TransformArgs.h"
 
 // The service ids a service provider names.
 using ServiceIDList = std::vector<uint32_t>;
