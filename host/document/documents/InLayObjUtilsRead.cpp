@@ -77,7 +77,7 @@ bool SameWrap(const Wrap &a, const Wrap &b) {
 }
 
 // Reads a child into a new value appended to the list; the list owns it from then on.
-int32_t ReadChild(const UIDRef &child, InPageItemArr &list, int32_t flags, IxUIDRefList *styles,
+int32_t ReadChild(const UIDRef &child, InPageItemArr &list, int32_t pageBase, int32_t flags, IxUIDRefList *styles,
                   IxLayObjReplaceHandler *translator) {
     InPageItem *value = psys::New<InPageItem>();
     if (!value)
@@ -86,7 +86,7 @@ int32_t ReadChild(const UIDRef &child, InPageItemArr &list, int32_t flags, IxUID
         psys::Delete(value);
         return kOutOfMemory;
     }
-    return InLayObjUtils::ReadPageItem(UIDRefToIxUIDRef(child), *value, 0, 1, flags, styles, translator);
+    return InLayObjUtils::ReadPageItem(UIDRefToIxUIDRef(child), *value, pageBase, 1, flags, styles, translator);
 }
 
 int32_t ReadPage(const IxUIDRef &item, InPageItem &value, int32_t pageBase) {
@@ -265,7 +265,7 @@ int32_t InLayObjUtils::ReadPageItem(const IxUIDRef &item, InPageItem &value, int
         for (int32_t i = 0; rc == 0 && i < tree->GetChildCount(); ++i) {
             UID child = kInvalidUID;
             tree->GetChildUID(child, i);
-            rc = ReadChild(UIDRef(db, child), value.members, flags, styles, translator);
+            rc = ReadChild(UIDRef(db, child), value.members, pageBase, flags, styles, translator);
         }
         // The group's style attributes come with the graphic attribute readers.
         if (rc == 0)
@@ -278,7 +278,7 @@ int32_t InLayObjUtils::ReadPageItem(const IxUIDRef &item, InPageItem &value, int
                 UID child = kInvalidUID;
                 tree->GetChildUID(child, i);
                 if (!IsGraphicContentClass(db->GetClass(child)))
-                    rc = ReadChild(UIDRef(db, child), value.nestedItems, flags, styles, translator);
+                    rc = ReadChild(UIDRef(db, child), value.nestedItems, pageBase, flags, styles, translator);
             }
         }
         // Graphic attributes, the attribute list and the image item come with their readers.
