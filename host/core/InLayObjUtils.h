@@ -24,6 +24,7 @@ class InAnchoredObjectData;
 class InTextFrame;
 class InTextOnPath;
 class IxLayObjInfo;
+class InImageItem;
 
 class InLayObjUtils {
 public:
@@ -251,4 +252,16 @@ public:
                                               int32_t flags, IxUIDRefList *styles, IxLayObjReplaceHandler *translator);
     // Moves the item so that the top-left corner of its bounds lands on (x, y).
     [[nodiscard]] static int32_t MoveItemTo(const IxUIDRef &item, double x, double y);
+    // The placed content of a graphic frame: file, bounds, matrix to the frame (its translation
+    // counting from the bounds' top-left), clipping with its path, contour wrap, fitting, PDF
+    // options and object style. Flag 0x10 resolves the file's own clipping path. 0 and the value
+    // untouched for anything but a graphic frame with content.
+    [[nodiscard]] static int32_t ReadImageItem(const IxUIDRef &frame, InImageItem &value, int32_t flags,
+                                               IxUIDRefList *styles);
+    // The file linked to the frame's content; empty without one. Always 0.
+    static int32_t GetImagePath(const IxUIDRef &frame, ZTWString &path);
+    // Frame and content brought together by the mode (0 frame to content, 1 content to fit, 2 fill,
+    // 3 centred, 4 at 100 % at the top-left, 5 fit and centred). 0 and nothing changed for anything
+    // but a graphic frame with content, a frame or content without width or height, or another mode.
+    [[nodiscard]] static int32_t FitFrameContent(const IxUIDRef &frame, uint32_t mode);
 };

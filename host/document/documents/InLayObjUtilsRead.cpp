@@ -61,12 +61,13 @@ Wrap ReadWrap(IHost3703 *wrap, const InStandOff &cleared) {
     w.third = wrap->GetWrapOption3();
     w.fourth = wrap->GetWrapOption4();
     double left = 0, top = 0, right = 0, bottom = 0;
-    wrap->GetWrapMargin(left, 1, 1);
-    wrap->GetWrapMargin(top, 0, 1);
-    wrap->GetWrapMargin(right, 3, 1);
-    wrap->GetWrapMargin(bottom, 2, 1);
+    // The host numbers the sides left, top, right, bottom (as the object styles read them).
+    wrap->GetWrapMargin(left, 0, 1);
+    wrap->GetWrapMargin(top, 1, 1);
+    wrap->GetWrapMargin(right, 2, 1);
+    wrap->GetWrapMargin(bottom, 3, 1);
     const double sign = w.form == 1 ? -1.0 : 1.0;
-    w.offsets = ZTRealRect(sign * top, sign * left, sign * bottom, sign * right);
+    w.offsets = ZTRealRect(sign * left, sign * top, sign * right, sign * bottom);
     return w;
 }
 
@@ -281,9 +282,11 @@ int32_t InLayObjUtils::ReadPageItem(const IxUIDRef &item, InPageItem &value, int
                     rc = ReadChild(UIDRef(db, child), value.nestedItems, pageBase, flags, styles, translator);
             }
         }
-        // Graphic attributes, the attribute list and the image item come with their readers.
+        // Graphic attributes and the attribute list come with their readers.
         if (rc == 0)
             rc = ReadTextFrame(item, value.textFrame, flags);
+        if (rc == 0)
+            rc = ReadImageItem(item, value.imageItem, flags, styles);
         if (rc == 0)
             rc = ReadGraphicItem(item, value.geometry, nested, 1);
         if (rc == 0)

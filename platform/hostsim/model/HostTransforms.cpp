@@ -1,5 +1,6 @@
 #include "platform/hostsim/model/HostTransforms.h"
 
+#include "platform/hostsim/model/HostLayout.h"
 #include "platform/hostsim/model/LayoutData.h"
 #include "platform/hostsim/runtime/HostObject.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
@@ -103,6 +104,34 @@ public:
     }
 };
 
+class FittingUtils final : public CPMUnknown<IUtils2C56> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void GetFittingOptions(const UIDList &items, int32_t &kind, PMRect &crop, int32_t &value,
+                           int16_t &flag) const override {
+        kind = 0;
+        crop = PMRect();
+        value = 0;
+        flag = 0;
+        IDataBase *db = items.GetDataBase();
+        if (!db || items.Length() == 0)
+            return;
+        InterfacePtr<IHost2C0B> options(static_cast<IHost2C0B *>(db->Instantiate(items.At(0), IHost2C0B::kDefaultIID)));
+        if (!options) {
+            const UID frame = HostLayout::GetParent(db, items.At(0));
+            options.reset(frame != kInvalidUID
+                              ? static_cast<IHost2C0B *>(db->Instantiate(frame, IHost2C0B::kDefaultIID))
+                              : nullptr);
+        }
+        if (!options)
+            return;
+        kind = options->GetKind();
+        crop = options->GetCrop();
+        value = options->GetValue();
+        flag = options->GetFlag();
+    }
+};
+
 } // namespace
 
 ErrorCode ResizeItemsToBounds(const UIDList &items, const PMRect &bounds, const PMMatrix &matrix) {
@@ -134,6 +163,7 @@ void RegisterTransformImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<ReferencePointData, IHost7F1221>(hostid::kImpl_7F1223, "ReferencePointData"), 0);
     table.Add(MakeFactoryRecord<TransformUtils, IUtils2C59>(hostid::kImpl_7F1224, "TransformUtils"), 0);
     table.Add(MakeFactoryRecord<ReferencePointUtils, IUtils16419>(hostid::kImpl_7F1225, "ReferencePointUtils"), 0);
+    table.Add(MakeFactoryRecord<FittingUtils, IUtils2C56>(hostid::kImpl_7F1227, "FittingUtils"), 0);
     table.Add(MakeFactoryRecord<ContourWrapUtils, IUtils3734>(hostid::kImpl_7F1226, "ContourWrapUtils"), 0);
 }
 

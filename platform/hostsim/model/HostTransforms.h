@@ -1,5 +1,6 @@
 // Moving and resizing page items on the pasteboard: the transform, reference-point and contour
-// utilities and an item's matrix to its parent. Every change runs the set-matrix command.
+// utilities, an item's matrix to its parent and the fitting options of a frame's content. Every
+// change runs the set-matrix command.
 #pragma once
 
 #include "platform/hostsim/sdk/HostTypes.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/core/InLayoutUtils.h"
+#include "host/values/graphics/InImageItem.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/values/layout/InPageItem.h"
 #include "ix/objects/IxLayObjInfo.h"
@@ -15,7 +16,9 @@
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "tests/host/HostTestPlugin.h"
+#include "tests/host/ImageFiles.h"
 #include "tests/support/HostDriver.h"
+#include "tests/support/TempFolder.h"
 
 namespace in_lay_obj_utils_read_test {
 
@@ -94,6 +97,33 @@ protected:
         return rc;
     }
 
+    // A TIFF of w x h points (72 dpi) with two paths, the second the file's own clipping path.
+    std::string Picture(int w, int h) {
+        const std::string path = folder.Local("picture" + std::to_string(++images) + ".tif");
+        const std::vector<hosttest::PhotoshopPath> paths{{"Outline", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}},
+                                                         {"Inner", {{0.25, 0.25}, {0.75, 0.25}, {0.5, 0.75}}}};
+        hosttest::WriteTiff(path, w, h, 72, "rgb", hosttest::PathResources(paths, "Inner"));
+        return path;
+    }
+    // An empty frame of the size at (10, 20) of page 2.
+    UID EmptyFrame(double w, double h) {
+        InPageItem box = Box(0, 0, w, h, 1);
+        return Place(box) == 0 ? U(box.placedRef) : kInvalidUID;
+    }
+    // The same frame with a picture imported into it.
+    UID ImageFrame(double w, double h, int imageW, int imageH) {
+        const UID frame = EmptyFrame(w, h);
+        UIDRef imported;
+        EXPECT_EQ(InLayoutUtils::ImportFile(UIDRef(doc, frame), IDFile(Picture(imageW, imageH)), &imported), 0);
+        return frame;
+    }
+    UID Content(UID frame) const {
+        const auto children = Layout::GetChildren(doc, frame);
+        return children.empty() ? kInvalidUID : children.front();
+    }
+
+    testsupport::TempFolder folder{"read75"};
+    int images = 0;
     testsupport::HostDriver host;
     hosttest::HostSlots slots;
     hosttest::RecordingPlugin plugin;
@@ -258,6 +288,103 @@ TEST_F(InLayObjUtilsReadTest, ARotatedItemIsTranslatedAndKeepsItsSizeAndRotation
     ASSERT_EQ(InLayObjUtils::ReadGraphicItem(H(frame), geometry, 1, 0), 0);
     EXPECT_NEAR(geometry.GetTransform().GetRotationAngle(), 30, 1e-9);
     EXPECT_NEAR(geometry.GetTransform().GetXScale(), 1, 1e-9);
+}
+
+TEST_F(InLayObjUtilsReadTest, AFramesImageReadsBackWithItsFileClippingAndMatrix) {
+    const UID frame = EmptyFrame(200, 100);
+    const std::string file = Picture(100, 50);
+    InImageItem image;
+    image.SetFilePath(ZTString(file.c_str()));
+    image.GetClipSettings().clipType = 3;
+    image.GetClipSettings().embeddedPathIndex = 1;
+    image.GetFitting().fittingType = 1;
+    image.GetFitting().fittingOption1 = 7;
+    ASSERT_EQ(InImageItem::PutIntoDoc(H(frame), image, ZTWString(), nullptr), 0);
+
+    // The file's own clipping path reads as -1, and with flag 0x10 as its index.
+    for (const int32_t flags : {0, 0x10}) {
+        SCOPED_TRACE(flags);
+        InImageItem read;
+        IxUIDRefList styles;
+        ASSERT_EQ(InLayObjUtils::ReadImageItem(H(frame), read, flags, &styles), 0);
+        EXPECT_EQ(std::string(read.GetFilePath().GetText()), file);
+        EXPECT_TRUE(read.IsBoundsRelative());
+        EXPECT_EQ(read.GetVersion(), 2);
+        EXPECT_EQ(read.GetClipSettings().clipType, 3);
+        EXPECT_EQ(read.GetClipSettings().embeddedPathIndex, flags ? 1 : -1);
+        EXPECT_EQ(read.GetFitting().fittingType, 1);
+        EXPECT_EQ(read.GetFitting().fittingOption1, 7);
+        // The translation counts from the content's bounds' top-left corner.
+        const ZTRealRect &bounds = read.GetBounds();
+        EXPECT_NEAR(bounds.right - bounds.left, 100, 1e-9);
+        const PMMatrix m = Placement::GetMatrixToParent(doc, Content(frame));
+        EXPECT_NEAR(read.GetImageMatrix().GetXTranslation(), m.GetXTranslation() + bounds.left, 1e-9);
+        EXPECT_NEAR(read.GetImageMatrix().GetYTranslation(), m.GetYTranslation() + bounds.top, 1e-9);
+    }
+
+    // The page-item reader takes the image into its value.
+    InPageItem value;
+    ASSERT_EQ(InLayObjUtils::ReadPageItem(H(frame), value, 0, 0, 2, nullptr, nullptr), 0);
+    EXPECT_EQ(value.contentType, 1);
+    EXPECT_EQ(value.nestedItems.GetCount(), 0);
+    EXPECT_EQ(std::string(value.imageItem.GetFilePath().GetText()), file);
+
+    // An empty frame leaves the value as it was.
+    InImageItem untouched;
+    untouched.SetVersion(9);
+    EXPECT_EQ(InLayObjUtils::ReadImageItem(H(FrameOnPage(300, 10, 50, 50)), untouched, 0, nullptr), 0);
+    EXPECT_EQ(untouched.GetVersion(), 9);
+    EXPECT_TRUE(untouched.GetFilePath().IsEmpty());
+}
+
+TEST_F(InLayObjUtilsReadTest, ContentIsFittedIntoItsFrameByEachMode) {
+    // A frame of 200 x 100 points with a picture of 100 x 100 points: the picture's place on the
+    // page after the fit, and the frame's size.
+    struct Case {
+        uint32_t mode;
+        double left, top, width, height, frameWidth;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 100, 100, 100},  {1, 0, 0, 100, 100, 200}, {2, 0, 0, 200, 200, 200},
+        {3, 50, 0, 100, 100, 200}, {4, 0, 0, 100, 100, 200}, {5, 50, 0, 100, 100, 200},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.mode);
+        const UID frame = ImageFrame(200, 100, 100, 100);
+        ASSERT_EQ(InLayObjUtils::FitFrameContent(H(frame), c.mode), 0);
+        const PMRect picture = Bounds(H(Content(frame))), box = Bounds(H(frame));
+        EXPECT_NEAR(box.Left(), origin.x + 10, 1e-9);
+        EXPECT_NEAR(box.Top(), origin.y + 20, 1e-9);
+        EXPECT_NEAR(box.Width(), c.frameWidth, 1e-9);
+        EXPECT_NEAR(box.Height(), 100, 1e-9);
+        EXPECT_NEAR(picture.Left(), origin.x + 10 + c.left, 1e-9);
+        EXPECT_NEAR(picture.Top(), origin.y + 20 + c.top, 1e-9);
+        EXPECT_NEAR(picture.Width(), c.width, 1e-9);
+        EXPECT_NEAR(picture.Height(), c.height, 1e-9);
+    }
+    // A picture larger than the frame, centred, overhangs on every side.
+    const UID large = ImageFrame(200, 100, 300, 200);
+    ASSERT_EQ(InLayObjUtils::FitFrameContent(H(large), 3), 0);
+    const PMRect over = Bounds(H(Content(large)));
+    EXPECT_NEAR(over.Left(), origin.x + 10 - 50, 1e-9);
+    EXPECT_NEAR(over.Top(), origin.y + 20 - 50, 1e-9);
+}
+
+TEST_F(InLayObjUtilsReadTest, NothingChangesForAnEmptyOrFlatFrameOrAnUnknownMode) {
+    const UID empty = FrameOnPage(0, 0, 100, 100);
+    const UID frame = ImageFrame(200, 100, 100, 100);
+    const UID flat = ImageFrame(0, 100, 100, 100);
+    const int32_t steps = Steps();
+    const PMMatrix content = Placement::GetMatrixToParent(doc, Content(frame));
+    const PMMatrix flatContent = Placement::GetMatrixToParent(doc, Content(flat));
+    EXPECT_EQ(InLayObjUtils::FitFrameContent(H(empty), 1), 0);
+    EXPECT_EQ(InLayObjUtils::FitFrameContent(H(frame), 6), 0);
+    for (const uint32_t mode : {0u, 1u, 2u, 5u})
+        EXPECT_EQ(InLayObjUtils::FitFrameContent(H(flat), mode), 0);
+    EXPECT_EQ(Steps(), steps);
+    EXPECT_TRUE(Placement::GetMatrixToParent(doc, Content(frame)) == content);
+    EXPECT_TRUE(Placement::GetMatrixToParent(doc, Content(flat)) == flatContent);
+    EXPECT_NEAR(Bounds(H(flat)).Width(), 0, 1e-9);
 }
 
 } // namespace in_lay_obj_utils_read_test
