@@ -12,6 +12,7 @@
 #include "ix/objects/IxLayObjInfo.h"
 #include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/model/HostLayout.h"
+#include "platform/hostsim/model/ObjectStyles.h"
 #include "platform/hostsim/model/PageItemCommands.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -385,6 +386,55 @@ TEST_F(InLayObjUtilsReadTest, NothingChangesForAnEmptyOrFlatFrameOrAnUnknownMode
     EXPECT_TRUE(Placement::GetMatrixToParent(doc, Content(frame)) == content);
     EXPECT_TRUE(Placement::GetMatrixToParent(doc, Content(flat)) == flatContent);
     EXPECT_NEAR(Bounds(H(flat)).Width(), 0, 1e-9);
+}
+
+TEST_F(InLayObjUtilsReadTest, AWrapEqualToTheObjectStylesIsLeftOutUnlessEverythingIsRead) {
+    const UID style = hostsim::ObjectStyles::AddStyle(doc, hostsim::ObjectStyles::RootGroup(doc), u"Wrapped");
+    ASSERT_NE(style, kInvalidUID);
+    {
+        InterfacePtr<IHost3703> wrap(static_cast<IHost3703 *>(doc->Instantiate(style, IHost3703::kDefaultIID)));
+        ASSERT_TRUE(wrap);
+        wrap->SetWrapOption1(2, 0);
+        for (int32_t side = 0; side < 4; ++side)
+            wrap->SetWrapMargin(side, 3);
+    }
+    InterfacePtr<IHost1B90F> categories(static_cast<IHost1B90F *>(doc->Instantiate(style, IHost1B90F::kDefaultIID)));
+    ASSERT_TRUE(categories);
+    InStandOff same;
+    same.mode = 2;
+    same.offsets = ZTRealRect(3, 3, 3, 3);
+    InStandOff other = same;
+    other.offsets.left = 8;
+
+    struct Case {
+        const InStandOff *wrap;
+        bool category;
+        int32_t flags;
+        bool stored;
+    };
+    const Case cases[] = {
+        {&same, true, 0, false}, {&same, true, 2, true}, {&same, false, 0, true}, {&other, true, 0, true}};
+    IxUIDRefList styles;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(&c - cases);
+        if (c.category)
+            categories->EnableCategory(0x37C8);
+        else
+            categories->DisableCategory(0x37C8);
+        const UID frame = EmptyFrame(100, 50);
+        ASSERT_EQ(InLayoutUtils::ApplyObjectStyle(UIDRef(doc, frame), ZTWString(u"Wrapped")), 0);
+        ASSERT_EQ(InLayObjUtils::PutStandOffIntoDoc(ZTRealPoint(), H(frame), *c.wrap), 0);
+        InPageItem value;
+        ASSERT_EQ(InLayObjUtils::ReadPageItem(H(frame), value, 0, 0, c.flags, &styles, nullptr), 0);
+        EXPECT_TRUE(value.objectStyleName == ZTWString(u"Wrapped"));
+        if (c.stored)
+            EXPECT_TRUE(value.standOff == *c.wrap);
+        else
+            EXPECT_TRUE(value.standOff == InStandOff());
+    }
+    // Each style met goes into the list once.
+    ASSERT_EQ(styles.GetCount(), 1);
+    EXPECT_TRUE(*styles.GetAt(0) == H(style));
 }
 
 } // namespace in_lay_obj_utils_read_test
