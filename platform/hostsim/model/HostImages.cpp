@@ -1090,6 +1090,16 @@ UID HostImages::MakeContent(IDataBase *db, const std::string &path, UID parent, 
     if (ContentBounds *b = Part<ContentBounds>(db, content, IHost16D4::kDefaultIID))
         b->Set(file.bounds);
     WriteAttributes(db, content, file);
+    // A placed PDF keeps the place preferences it was placed with.
+    if (PDFPlacePrefs *placed = Part<PDFPlacePrefs>(db, content, IHost250F::kDefaultIID)) {
+        InterfacePtr<IHost7F0749> session(GetExecutionContextSession(), IHost7F0749::kDefaultIID);
+        InterfacePtr<IPMUnknown> workspace(session ? session->QueryWorkspace() : nullptr);
+        if (InterfacePtr<IHost250F> prefs{workspace.get(), IHost250F::kDefaultIID}) {
+            placed->SetPageNumber(prefs->GetPageNumber());
+            placed->SetCropTo(prefs->GetCropTo());
+            placed->SetTransparentBackground(prefs->GetTransparentBackground());
+        }
+    }
     if (GraphicLink *link = Part<GraphicLink>(db, content, IHost7F1155::kDefaultIID))
         link->SetLink(PMString(FromUTF8(path), PMString::kNoTranslate), FileStamp(path));
     if (parent != kInvalidUID) {
