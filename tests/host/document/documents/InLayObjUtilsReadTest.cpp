@@ -98,12 +98,13 @@ protected:
         return rc;
     }
 
-    // A TIFF of w x h points (72 dpi) with two paths, the second the file's own clipping path.
-    std::string Picture(int w, int h) {
+    // A TIFF of w x h points (72 dpi) with two paths, the second the file's own clipping path
+    // unless the file is to name none.
+    std::string Picture(int w, int h, const char *clip = "Inner") {
         const std::string path = folder.Local("picture" + std::to_string(++images) + ".tif");
         const std::vector<hosttest::PhotoshopPath> paths{{"Outline", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}},
                                                          {"Inner", {{0.25, 0.25}, {0.75, 0.25}, {0.5, 0.75}}}};
-        hosttest::WriteTiff(path, w, h, 72, "rgb", hosttest::PathResources(paths, "Inner"));
+        hosttest::WriteTiff(path, w, h, 72, "rgb", hosttest::PathResources(paths, clip));
         return path;
     }
     // An empty frame of the size at (10, 20) of page 2.
@@ -144,9 +145,19 @@ TEST_F(InLayObjUtilsReadTest, APlacedLayoutReadsBackIntoItsStoredValues) {
     text.geometry.SetTransform(m);
     text.textFrame.columns.columnCount = 2;
     text.textFrame.columns.gutterWidth = 12;
+    text.textFrame.inset.inset = 4;
+    text.textFrame.inset.sides = ZTRealRect(4, 4, 4, 4);
+    text.textFrame.baselineGrid.useCustomGrid = 1;
+    text.textFrame.baselineGrid.increment = 14;
+    // A picture clipped by its second path, fitted and wrapped.
     InPageItem wrapped = Box(0, 300, 160, 80, 1);
     wrapped.standOff.mode = 2;
     wrapped.standOff.offsets = ZTRealRect(3, 4, 5, 6);
+    const std::string file = Picture(80, 40, "");
+    wrapped.imageItem.SetFilePath(ZTString(file.c_str()));
+    wrapped.imageItem.GetClipSettings().clipType = 3;
+    wrapped.imageItem.GetClipSettings().embeddedPathIndex = 1;
+    wrapped.imageItem.GetFitting().fittingType = 1;
     for (InPageItem *value : {&group, &text, &wrapped})
         ASSERT_EQ(Place(*value), 0);
 
@@ -186,12 +197,24 @@ TEST_F(InLayObjUtilsReadTest, APlacedLayoutReadsBackIntoItsStoredValues) {
         EXPECT_NEAR(readText.geometry.GetTransform().GetXScale(), 1, 1e-9);
         EXPECT_EQ(readText.textFrame.columns.columnCount, 2);
         EXPECT_DOUBLE_EQ(readText.textFrame.columns.gutterWidth, 12);
+        EXPECT_DOUBLE_EQ(readText.textFrame.inset.inset, 4);
+        EXPECT_TRUE(readText.textFrame.inset.sides == text.textFrame.inset.sides);
+        EXPECT_EQ(readText.textFrame.baselineGrid.useCustomGrid, 1);
+        EXPECT_DOUBLE_EQ(readText.textFrame.baselineGrid.increment, 14);
         EXPECT_TRUE(readText.layer == ZTWString(u"Pictures"));
 
         EXPECT_EQ(readWrapped.standOff.mode, 2);
         EXPECT_TRUE(readWrapped.standOff.offsets == wrapped.standOff.offsets);
         EXPECT_EQ(readWrapped.standOff.wrapFlag, 0);
         ExpectSamePaths(readWrapped.geometry, wrapped.geometry);
+        const InImageItem &picture = readWrapped.imageItem;
+        EXPECT_EQ(std::string(picture.GetFilePath().GetText()), file);
+        EXPECT_EQ(picture.GetClipSettings().clipType, 3);
+        EXPECT_EQ(picture.GetClipSettings().embeddedPathIndex, 1);
+        EXPECT_EQ(picture.GetFitting().fittingType, 1);
+        // Clipped by the triangle: its three points, as the content holds them.
+        ASSERT_EQ(picture.GetClipPath().GetPathCount(), 1);
+        EXPECT_EQ(picture.GetClipPath().GetPath(0).GetPointCount(), 3);
     }
 }
 
