@@ -276,6 +276,16 @@ TEST_F(InLayObjUtilsReadTest, AnItemWithoutWhatAReaderAsksForReadsAsTheDefault) 
     ASSERT_EQ(InLayObjUtils::ReadPageItem(H(frame), plain, 0, 0, 2, nullptr, nullptr), 0);
     EXPECT_EQ(plain.standOff.mode, 0);
     EXPECT_EQ(plain.members.GetCount(), 0);
+    // A wrap that follows the item's shape is flagged; the host keeps no contour item to read.
+    InStandOff shaped;
+    shaped.mode = 3;
+    const UID contoured = EmptyFrame(40, 40);
+    ASSERT_EQ(InLayObjUtils::PutStandOffIntoDoc(ZTRealPoint(), H(contoured), shaped), 0);
+    InStandOff read;
+    ASSERT_EQ(InLayObjUtils::ReadStandOff(H(contoured), read, 0, 1, 2), 0);
+    EXPECT_EQ(read.mode, 3);
+    EXPECT_EQ(read.wrapFlag, 1);
+    EXPECT_TRUE(read.contour.IsEmpty());
 }
 
 TEST_F(InLayObjUtilsReadTest, AnItemIsMovedWithItsBoundsTopLeftOnThePoint) {
