@@ -1,6 +1,8 @@
 // Page items read back into the values the placement writes, and items moved on the pasteboard.
 #include "host/core/InLayObjUtils.h"
 
+#include <new>
+
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/IInMultyStorageData.h"
 #include "host/core/IInMultyStorageItem.h"
@@ -315,12 +317,13 @@ int32_t InLayObjUtils::ReadPageItem(const IxUIDRef &item, InPageItem &value, int
         HostInterfacePtr<IInMultyStorageData> buffers(storage ? storage->QueryStorageData() : nullptr);
         for (int32_t i = 0; rc == 0 && buffers && i < buffers->GetCount(); ++i) {
             const ZTBuffer *from = buffers->GetAt(i);
-            ZTBuffer *copy = from ? psys::New<ZTBuffer>(*from) : nullptr;
             if (!from)
                 continue;
+            // The value deletes its slugs with delete.
+            ZTBuffer *copy = new (std::nothrow) ZTBuffer(*from);
             rc = copy ? value.AddSlugBuffer(copy) : kOutOfMemory;
-            if (rc != 0 && copy)
-                psys::Delete(copy);
+            if (rc != 0)
+                delete copy;
         }
     }
     if (rc != 0)

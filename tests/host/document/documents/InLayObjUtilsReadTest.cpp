@@ -158,6 +158,7 @@ TEST_F(InLayObjUtilsReadTest, APlacedLayoutReadsBackIntoItsStoredValues) {
     wrapped.imageItem.GetClipSettings().clipType = 3;
     wrapped.imageItem.GetClipSettings().embeddedPathIndex = 1;
     wrapped.imageItem.GetFitting().fittingType = 1;
+
     for (InPageItem *value : {&group, &text, &wrapped})
         ASSERT_EQ(Place(*value), 0);
 
