@@ -25,6 +25,11 @@ class InTextFrame;
 class InTextOnPath;
 class IxLayObjInfo;
 class InImageItem;
+// Graphic attributes read back and colour usage.
+class InGraphicAttribute;
+class InXPGraphicAttribute;
+class IxAttribute;
+class LBArray2;
 
 class InLayObjUtils {
 public:
@@ -264,4 +269,33 @@ public:
     // 3 centred, 4 at 100 % at the top-left, 5 fit and centred). 0 and nothing changed for anything
     // but a graphic frame with content, a frame or content without width or height, or another mode.
     [[nodiscard]] static int32_t FitFrameContent(const IxUIDRef &frame, uint32_t mode);
+
+    // Graphic attributes read back, colour usage and recolouring (InLayObjUtilsReadAttributes.cpp,
+    // InLayObjUtilsColorUsage.cpp, InLayObjUtilsImageContent.cpp).
+    // The fixed list of graphic attributes into the value, leaving out what equals the applied
+    // object style's (flag value 2: everything); colour names through the translator (may be null).
+    // 0 (nothing read without graphic attributes or an object-style reference), or the first error,
+    // the value cleared.
+    [[nodiscard]] static int32_t ReadGraphicAttributes(const IxUIDRef &item, InGraphicAttribute &value, int32_t flags,
+                                                       IxLayObjReplaceHandler *translator);
+    // The open attribute list of the item's graphic style, on the same terms.
+    [[nodiscard]] static int32_t ReadAttributeList(const IxUIDRef &item, InXPGraphicAttribute &value, int32_t flags,
+                                                   IxLayObjReplaceHandler *translator);
+    // The name of a colour, gradient or id-and-name attribute through the translator (colours).
+    static void MapAttributeName(IxAttribute *value, IxLayObjReplaceHandler *translator);
+    // Which colours the item's own graphics use: 0 none, 1 only listed ones (or plain black), 2 some
+    // other colour or a transparency effect switched on. Always 0.
+    static int32_t GetGraphicColorUsage(const IxUIDRef &item, const LBArray2 &names, int32_t &level);
+    // When the level differs from the wanted one: the colours found (the foreign ones, else the
+    // listed ones) set to None and the effects found reset; with removePicture a graphic frame's
+    // picture and image slug go too. 0, or the failure of removing the picture or the slug.
+    [[nodiscard]] static int32_t SetGraphicColorUsage(const IxUIDRef &item, const LBArray2 &names, int32_t wanted,
+                                                      int32_t removePicture);
+    // 1 when the frame's first child is placed graphic content, else 0.
+    static int32_t HasGraphicContent(const IxUIDRef &frame);
+    // Removes the frame's placed graphic when it carries an image slug; the command's code, else 0.
+    [[nodiscard]] static int32_t RefreshImageContent(const IxUIDRef &frame);
+    // Owner class (InLayObjUtilsOwner.cpp).
+    // 1 when the item's owner (its hierarchy's owning object) is of the master-spread class, else 0.
+    static int32_t TestOwnerClass(const IxUIDRef &item);
 };

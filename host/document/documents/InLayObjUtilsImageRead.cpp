@@ -109,7 +109,11 @@ int32_t InLayObjUtils::ReadImageItem(const IxUIDRef &frame, InImageItem &value, 
     HostInterfacePtr<IHost1B908> frameStyle(Query<IHost1B908>(frameRef));
     if (content.GetUID() == kInvalidUID || !frameStyle)
         return 0;
-    // The content's own graphic attributes come with the graphic attribute readers.
+    const IxUIDRef contentHandle = UIDRefToIxUIDRef(content);
+    if (const int32_t rc = ReadGraphicAttributes(contentHandle, value.GetGraphicAttributes(), 1, nullptr))
+        return rc;
+    if (const int32_t rc = ReadAttributeList(contentHandle, value.GetTransparencyAttributes(), 1, nullptr))
+        return rc;
     HostInterfacePtr<IHost2C04> contentTree(Query<IHost2C04>(content));
     if (!contentTree)
         return 0;

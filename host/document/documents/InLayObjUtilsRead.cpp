@@ -272,6 +272,8 @@ int32_t InLayObjUtils::ReadPageItem(const IxUIDRef &item, InPageItem &value, int
         }
         // The group's style attributes come with the graphic attribute readers.
         if (rc == 0)
+            rc = ReadAttributeList(item, value.transparencyAttributes, flags, translator);
+        if (rc == 0)
             rc = ReadGraphicItem(item, value.geometry, nested, 1);
         if (rc == 0)
             rc = ReadStandOff(item, value.standOff, nested, 0, flags);
@@ -284,7 +286,10 @@ int32_t InLayObjUtils::ReadPageItem(const IxUIDRef &item, InPageItem &value, int
                     rc = ReadChild(UIDRef(db, child), value.nestedItems, pageBase, flags, styles, translator);
             }
         }
-        // Graphic attributes and the attribute list come with their readers.
+        if (rc == 0)
+            rc = ReadGraphicAttributes(item, value.attributes, flags, translator);
+        if (rc == 0)
+            rc = ReadAttributeList(item, value.transparencyAttributes, flags, translator);
         if (rc == 0)
             rc = ReadTextFrame(item, value.textFrame, flags);
         if (rc == 0)

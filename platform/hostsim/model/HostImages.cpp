@@ -889,9 +889,6 @@ public:
                     Fail(why.empty() ? "nothing to place" : why.c_str());
                     return;
                 }
-            } else if (cls == hostid::kClass_170F) {
-                if (!Reread(db, uid))
-                    return;
             } else {
                 Hierarchy *h = Part<Hierarchy>(db, uid, IHost2C04::kDefaultIID);
                 if (h && h->GetParentUID() != kInvalidUID) {
@@ -910,24 +907,6 @@ private:
     ImportCommandData *Data() const {
         InterfacePtr<IHost7307> data(GetBoss(), IHost7307::kDefaultIID);
         return static_cast<ImportCommandData *>(data.get());
-    }
-    // The graphic's attributes and bounds from its file as it is now.
-    bool Reread(IDataBase *db, UID uid) {
-        GraphicLink *link = Part<GraphicLink>(db, uid, IHost7F1155::kDefaultIID);
-        GraphicFile file;
-        std::string why;
-        if (!link || !ReadGraphicFile(link->GetLinkPath().GetUTF8String(), file, why) ||
-            file.cls != db->GetClass(uid)) {
-            Fail(why.empty() ? "the graphic's file is not what was placed" : why.c_str());
-            return false;
-        }
-        if (Geometry *g = Part<Geometry>(db, uid, IHost16C8::kDefaultIID))
-            g->Set(file.bounds, g->ToParent());
-        if (ContentBounds *b = Part<ContentBounds>(db, uid, IHost16D4::kDefaultIID))
-            b->Set(file.bounds);
-        WriteAttributes(db, uid, file);
-        link->Refresh();
-        return true;
     }
     void Notify(ClassID change) {
         IDataBase *db = GetTarget();

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/hostsim/model/HostDocuments.h"
+#include "platform/hostsim/model/HostLayers.h"
 #include "platform/hostsim/model/HostLayout.h"
 #include "platform/hostsim/model/LayoutData.h"
 #include "platform/hostsim/model/PageItemCommands.h"
@@ -131,6 +132,11 @@ public:
     bool16 IsShown() const override { return fShown ? 1 : 0; }
     bool16 IsEditable() const override { return IsLayerLocked(GetBoss()) ? 0 : 1; }
     bool16 IsVisible() const override { return IsShown(); }
+    // The other flags are kept beside the name (HostLayers).
+    bool16 IsLocked() const override { return LayerFlagOf(this, kLayerLocked); }
+    bool16 GetThirdFlag() const override { return LayerFlagOf(this, kLayerThirdFlag); }
+    bool16 IsEligible() const override { return LayerFlagOf(this, kLayerEligible); }
+    void SetName(const PMString &name) override { Set(name); }
     void ReadWrite(IPMStream &s, ImplementationID) {
         s.XferString(fName);
         s.XferBool(fShown);
@@ -256,6 +262,12 @@ public:
             fMasters.assign(static_cast<size_t>(std::clamp(n, 0, 1 << 16)), kInvalidUID);
         for (UID &u : fMasters)
             s.XferReference(u);
+        s.XferReference(fHolder);
+    }
+    UID Holder() const { return fHolder; }
+    void SetHolder(UID holder) {
+        PreDirty();
+        fHolder = holder;
     }
     void Append(UID master) {
         PreDirty();
@@ -272,6 +284,7 @@ public:
 
 private:
     std::vector<UID> fMasters;
+    UID fHolder = kInvalidUID;
 };
 
 class MasterName final : public CPMUnknown<IHost1402> {
@@ -506,10 +519,17 @@ bool HostViews::Show(IDataBase *document, UID page) {
     return true;
 }
 
+UID HostViews::MasterSpreadsHolder(IDataBase *document) {
+    MasterList *list = MastersOf(document);
+    return list ? list->Holder() : kInvalidUID;
+}
+
 UID HostViews::AddMasterSpread(IDataBase *document, const std::u16string &name, int32_t pages) {
     MasterList *list = MastersOf(document);
     if (!list || pages < 1)
         return kInvalidUID;
+    if (list->Holder() == kInvalidUID)
+        list->SetHolder(document->NewUID(hostid::kClass_1401));
     const UID master = document->NewUID(kSpreadClass);
     if (master == kInvalidUID)
         return kInvalidUID;

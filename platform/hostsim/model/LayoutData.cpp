@@ -8,6 +8,7 @@
 #include "platform/hostsim/model/HostDocuments.h"
 #include "platform/hostsim/model/HostLayout.h"
 #include "platform/hostsim/model/HostTransforms.h"
+#include "platform/hostsim/model/HostViews.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/sdk/Command.h"
 #include "platform/hostsim/sdk/GetClass.h"
@@ -307,6 +308,14 @@ public:
         PreDirty();
         fUIDs.push_back(layer);
     }
+    int32_t GetLayerIndex(UID layer) const override {
+        auto it = std::find(fUIDs.begin(), fUIDs.end(), layer);
+        return it == fUIDs.end() ? -1 : static_cast<int32_t>(it - fUIDs.begin());
+    }
+    void SetOrder(const std::vector<UID> &layers) {
+        PreDirty();
+        fUIDs = layers;
+    }
 };
 
 class PlugInList final : public CPMUnknown<IHost150> {
@@ -589,6 +598,18 @@ UID Hierarchy::GetSpreadUID() const {
     return kInvalidUID;
 }
 
+UID Hierarchy::GetOwnerUID() const {
+    const UID spread = GetSpreadUID();
+    if (spread == kInvalidUID)
+        return kInvalidUID;
+    IDataBase *db = DB();
+    InterfacePtr<IHost1401> masters(
+        static_cast<IHost1401 *>(db->Instantiate(db->GetRootUID(), IHost1401::kDefaultIID)));
+    if (masters && masters->GetMasterSpreadIndex(spread) >= 0)
+        return HostViews::MasterSpreadsHolder(db);
+    return db->GetRootUID();
+}
+
 void Hierarchy::ReadWrite(IPMStream &s, ImplementationID) {
     s.XferReference(fParent);
     XferUIDs(s, fChildren);
@@ -654,6 +675,12 @@ void AppendLayer(IDataBase *db, UID layer) {
         list->Append(layer);
         NameLayer(db, layer, PMString(("Layer " + std::to_string(list->GetLayerCount())).c_str()));
     }
+}
+
+// The document layers in a new order (the same layers).
+void SetLayerOrder(IDataBase *db, const std::vector<UID> &layers) {
+    if (auto *list = ImplAt<LayerList>(db, db->GetRootUID(), IHost301::kDefaultIID))
+        list->SetOrder(layers);
 }
 
 namespace {

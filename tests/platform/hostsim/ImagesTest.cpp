@@ -149,7 +149,7 @@ ErrorCode RunImageCommand(ClassID cls, IDataBase *doc, UID item, const std::stri
     return CmdUtils::ProcessCommand(cmd.get());
 }
 
-TEST(HostImages, ImageCommandsPlaceUpdateAndDeleteGraphicsAndTellTheDocument) {
+TEST(HostImages, ImageCommandsPlaceAndDeleteGraphicsAndTellTheDocument) {
     testsupport::TempFolder folder("images");
     const std::string file = folder.Local("a.tif");
     hosttest::WriteTiff(file, 20, 10, 72);
@@ -171,30 +171,23 @@ TEST(HostImages, ImageCommandsPlaceUpdateAndDeleteGraphicsAndTellTheDocument) {
     const UID content = children[0];
     EXPECT_EQ(gChanges, (std::vector<std::string>{"2C19 2C42 2"}));
 
-    // The file grows: the update reads it again.
-    hosttest::WriteTiff(file, 40, 30, 72);
-    gChanges.clear();
-    ASSERT_EQ(RunImageCommand(hostid::kClass_170F, doc, content), kSuccess);
-    EXPECT_EQ(gChanges, (std::vector<std::string>{"F03 170F 0", "F03 170F 2"}));
-    {
-        InterfacePtr<IHost16D4> bounds(static_cast<IHost16D4 *>(doc->Instantiate(content, IHost16D4::kDefaultIID)));
-        PMRect r;
-        bounds->GetContentBounds(r);
-        EXPECT_EQ(r, PMRect(0, 0, 40, 30));
+    // The slug's refresh command and the delete command both take the graphic out of its frame,
+    // telling the document before and after; undo puts it back.
+    const struct {
+        ClassID cls;
+        const char *name;
+    } deletes[] = {{hostid::kClass_170F, "170F"}, {hostid::kClass_6609, "6609"}};
+    for (const auto &c : deletes) {
+        SCOPED_TRACE(c.name);
+        gChanges.clear();
+        ASSERT_EQ(RunImageCommand(c.cls, doc, content), kSuccess);
+        EXPECT_EQ(gChanges, (std::vector<std::string>{std::string("F03 ") + c.name + " 0",
+                                                      std::string("F03 ") + c.name + " 2"}));
+        EXPECT_FALSE(doc->IsValidUID(content));
+        EXPECT_TRUE(hostsim::HostLayout::GetChildren(doc, frame).empty());
+        ASSERT_TRUE(host.Undo(doc));
+        EXPECT_EQ(hostsim::HostLayout::GetChildren(doc, frame), std::vector<UID>{content});
     }
-    EXPECT_EQ(HostImages::GetLinkStatus(doc, content), HostImages::kLinkCurrent);
-
-    gChanges.clear();
-    ASSERT_EQ(RunImageCommand(hostid::kClass_6609, doc, content), kSuccess);
-    EXPECT_EQ(gChanges, (std::vector<std::string>{"F03 6609 0", "F03 6609 2"}));
-    EXPECT_FALSE(doc->IsValidUID(content));
-    EXPECT_TRUE(hostsim::HostLayout::GetChildren(doc, frame).empty());
-    ASSERT_TRUE(host.Undo(doc));
-    EXPECT_EQ(hostsim::HostLayout::GetChildren(doc, frame), std::vector<UID>{content});
-
-    // A graphic whose file is gone cannot be updated.
-    ASSERT_EQ(std::remove(file.c_str()), 0);
-    EXPECT_NE(RunImageCommand(hostid::kClass_170F, doc, content), kSuccess);
     subject->DetachObserver(log.get(), hostid::kProtocol_2C2A, IObserver::kDefaultIID);
 }
 
