@@ -270,7 +270,7 @@ int32_t InLayObjUtils::ReadPageItem(const IxUIDRef &item, InPageItem &value, int
             tree->GetChildUID(child, i);
             rc = ReadChild(UIDRef(db, child), value.members, pageBase, flags, styles, translator);
         }
-        // The group's style attributes come with the graphic attribute readers.
+        // A group keeps only its style attributes of the graphic ones.
         if (rc == 0)
             rc = ReadAttributeList(item, value.transparencyAttributes, flags, translator);
         if (rc == 0)

@@ -8,7 +8,11 @@
 #include "host/core/InLayoutUtils.h"
 #include "host/values/graphics/InImageItem.h"
 #include "host/core/InUIDRefConvert.h"
+#include "host/document/documents/InAttributeWriters.h"
+#include "host/values/graphics/InAttributeColor.h"
+#include "host/values/graphics/InColorData.h"
 #include "host/values/layout/InPageItem.h"
+#include "ix/objects/IxAttributeMakers.h"
 #include "ix/objects/IxLayObjInfo.h"
 #include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/model/HostLayout.h"
@@ -19,6 +23,7 @@
 #include "tests/host/HostTestPlugin.h"
 #include "tests/host/ImageFiles.h"
 #include "tests/support/HostDriver.h"
+#include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
 
 namespace in_lay_obj_utils_read_test {
@@ -124,6 +129,8 @@ protected:
         return children.empty() ? kInvalidUID : children.front();
     }
 
+    testsupport::ScopedSlot<InGraphicAttributePutFn> writer{InGraphicAttributePutSlot, InWriteGraphicAttribute};
+    testsupport::ScopedSlot<IxAttributeMaker> colors{InAttributeColorMakerSlot, MakeInAttributeColor};
     testsupport::TempFolder folder{"read75"};
     int images = 0;
     testsupport::HostDriver host;
@@ -158,6 +165,12 @@ TEST_F(InLayObjUtilsReadTest, APlacedLayoutReadsBackIntoItsStoredValues) {
     wrapped.imageItem.GetClipSettings().clipType = 3;
     wrapped.imageItem.GetClipSettings().embeddedPathIndex = 1;
     wrapped.imageItem.GetFitting().fittingType = 1;
+    InColorData teal;
+    teal.SetColorSpace(InColorData::kSpaceCMYK);
+    for (const double v : {0.8, 0.0, 0.3, 0.1})
+        ASSERT_EQ(teal.AddValue(v), 0);
+    ASSERT_EQ(wrapped.attributes.SetFillColor(u"Teal", teal), 0);
+    ASSERT_EQ(wrapped.attributes.SetStrokeWeight(2.5), 0);
 
     for (InPageItem *value : {&group, &text, &wrapped})
         ASSERT_EQ(Place(*value), 0);
@@ -208,6 +221,13 @@ TEST_F(InLayObjUtilsReadTest, APlacedLayoutReadsBackIntoItsStoredValues) {
         EXPECT_TRUE(readWrapped.standOff.offsets == wrapped.standOff.offsets);
         EXPECT_EQ(readWrapped.standOff.wrapFlag, 0);
         ExpectSamePaths(readWrapped.geometry, wrapped.geometry);
+        // Its graphic attributes, the fill colour the document did not have with them.
+        double weight = 0;
+        ASSERT_TRUE(readWrapped.attributes.GetStrokeWeight(&weight));
+        EXPECT_DOUBLE_EQ(weight, 2.5);
+        ZTWString fill;
+        ASSERT_TRUE(readWrapped.attributes.GetFillColor(fill));
+        EXPECT_TRUE(fill == ZTWString(u"Teal"));
         const InImageItem &picture = readWrapped.imageItem;
         EXPECT_EQ(std::string(picture.GetFilePath().GetText()), file);
         EXPECT_EQ(picture.GetClipSettings().clipType, 3);
