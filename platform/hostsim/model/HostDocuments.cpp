@@ -29,6 +29,7 @@ void RegisterPageItemImplementations(ImplementationTable &table);
 void RegisterImageImplementations(ImplementationTable &table);
 void RegisterTextOptionImplementations(ImplementationTable &table);
 void RegisterPathTextImplementations(ImplementationTable &table);
+void RegisterTransformImplementations(ImplementationTable &table);
 void RegisterLayerImplementations(ImplementationTable &table);
 void RegisterOutputImplementations(ImplementationTable &table);
 void RegisterPrintImplementations(ImplementationTable &table);
@@ -144,6 +145,7 @@ void RegisterModelImplementations(ImplementationTable &table) {
     RegisterViewImplementations(table);
     RegisterPageItemImplementations(table);
     RegisterImageImplementations(table);
+    RegisterTransformImplementations(table);
     RegisterLayerImplementations(table);
     RegisterOutputImplementations(table);
     RegisterPrintImplementations(table);

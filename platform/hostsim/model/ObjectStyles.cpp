@@ -287,6 +287,7 @@ public:
     using CPMUnknown::CPMUnknown;
     // No contour path item of its own: a contour wrap follows the item's path.
     void GetContourItemUID(UID &uid) const override { uid = kInvalidUID; }
+    int16_t HasWrap() const override { return fOptions[0] != 0 ? 1 : 0; }
     int16_t GetWrapOption1() const override { return fOptions[0]; }
     void SetWrapOption1(int16_t value, int32_t) override { Set(fOptions[0], value); }
     int16_t GetWrapOption2() const override { return fOptions[1]; }
