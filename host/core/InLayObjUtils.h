@@ -23,6 +23,11 @@ class IxLayObjReplaceHandler;
 class InAnchoredObjectData;
 class InTextFrame;
 class InTextOnPath;
+// Graphic attributes read back and colour usage.
+class InGraphicAttribute;
+class InXPGraphicAttribute;
+class IxAttribute;
+class LBArray2;
 
 class InLayObjUtils {
 public:
@@ -229,4 +234,30 @@ public:
     // The anchored-object settings of a page item in text. Always 0; an item without them leaves
     // the value untouched.
     static int32_t ReadAnchoredObjectData(const IxUIDRef &item, InAnchoredObjectData &value);
+
+    // Graphic attributes read back, colour usage and recolouring (InLayObjUtilsReadAttributes.cpp,
+    // InLayObjUtilsColorUsage.cpp, InLayObjUtilsImageContent.cpp).
+    // The fixed list of graphic attributes into the value, leaving out what equals the applied
+    // object style's (flag value 2: everything); colour names through the translator (may be null).
+    // 0 (nothing read without graphic attributes or an object-style reference), or the first error,
+    // the value cleared.
+    [[nodiscard]] static int32_t ReadGraphicAttributes(const IxUIDRef &item, InGraphicAttribute &value, int32_t flags,
+                                                       IxLayObjReplaceHandler *translator);
+    // The open attribute list of the item's graphic style, on the same terms.
+    [[nodiscard]] static int32_t ReadAttributeList(const IxUIDRef &item, InXPGraphicAttribute &value, int32_t flags,
+                                                   IxLayObjReplaceHandler *translator);
+    // The name of a colour, gradient or id-and-name attribute through the translator (colours).
+    static void MapAttributeName(IxAttribute *value, IxLayObjReplaceHandler *translator);
+    // Which colours the item's own graphics use: 0 none, 1 only listed ones (or plain black), 2 some
+    // other colour or a transparency effect switched on. Always 0.
+    static int32_t GetGraphicColorUsage(const IxUIDRef &item, const LBArray2 &names, int32_t &level);
+    // When the level differs from the wanted one: the colours found (the foreign ones, else the
+    // listed ones) set to None and the effects found reset; with removePicture a graphic frame's
+    // picture and image slug go too. 0, or the failure of removing the picture or the slug.
+    [[nodiscard]] static int32_t SetGraphicColorUsage(const IxUIDRef &item, const LBArray2 &names, int32_t wanted,
+                                                      int32_t removePicture);
+    // 1 when the frame's first child is placed graphic content, else 0.
+    static int32_t HasGraphicContent(const IxUIDRef &frame);
+    // Removes the frame's placed graphic when it carries an image slug; the command's code, else 0.
+    [[nodiscard]] static int32_t RefreshImageContent(const IxUIDRef &frame);
 };

@@ -122,9 +122,9 @@ public:
     // Applies the document's object style of that (escaped) name and its text inset to the item;
     // 0 when the style is not found, else the first failure.
     [[nodiscard]] static int32_t ApplyObjectStyle(const UIDRef &item, const ZTWString &name);
-    // Output: the document's images brought up to date before it is written.
-    // 0, or 0x90005 for a reference that names no document. The host keeps no image links yet, so
-    // there is no link to check.
+    // Output: the document's images brought up to date before it is written: every placed graphic
+    // whose file changed since is updated from it (a missing file stays as it is). 0, or 0x90005
+    // for a reference that names no document or an update that fails.
     [[nodiscard]] static int32_t UpdateDocumentImages(const IxUIDRef &document);
 };
 

@@ -8,9 +8,13 @@
 #include "base/core/string/ZTWString.h"
 #include "ix/core/IxExportHost.h"
 #include "ix/core/IxPdfExportSettings.h"
+#include "ix/core/IxSwfExportHost.h"
+#include "ix/core/IxSwfExportSettings.h"
 #include "ix/objects/IxUIDRef.h"
 
 extern ZTHookSlot<IxExportHost> IxExportHostSlot;
+// The SWF export's host side.
+extern ZTHookSlot<IxSwfExportHost> IxSwfExportHostSlot;
 
 class IxExportUtils {
 public:
@@ -27,4 +31,14 @@ public:
     static int32_t HasPdfStyle(const ZTWString &name);
     // The settings the last ExportPdf was given (the defaults before any).
     static IxPdfExportSettings GetLastPdfExportSettings();
+
+    // SWF, through IxSwfExportHostSlot: keeps a copy of the settings as the last export's, then
+    // exports the spreads or pages of the range into the target file. The target is
+    // replaced only by a file this export wrote; an existing target stays when the export fails.
+    // 0xA002E without the host.
+    [[nodiscard]] static int32_t ExportSwf(const IxUIDRef &document, const IxSwfExportSettings &settings);
+    static const IxSwfExportSettings &GetLastSwfExportSettings();
+    // The left and top bleed the last export used (the SWF export uses none).
+    static double GetExportBleedLeft();
+    static double GetExportBleedTop();
 };

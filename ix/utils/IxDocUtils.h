@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "base/io/file/ZTWPath.h"
+
 class IxUIDRef;
 class ZTWString;
 
@@ -25,4 +27,13 @@ public:
     // Non-zero when the host refuses one of the front view's items (a drop or a document event
     // is then not accepted); the handle is not read.
     static int32_t TestFrontItems(const IxUIDRef &ignored);
+
+    // Printing (IxDocUtilsPrint.cpp): the batch-printing flag (set by the batch printing module
+    // while it prints, 0 at load) and the print-file path, a file the next print job writes into
+    // (empty: none); the print-setup handler reads the path and clears it.
+    static int32_t IsBatchPrinting();
+    static void SetBatchPrinting(int32_t printing);
+    static const ZTWPath &GetPrintFilePath();
+    static void SetPrintFilePath(const ZTWPath &path);
+    static void ClearPrintFilePath();
 };

@@ -24,6 +24,10 @@ class IxAttribute;
 class IxLayObjErrHandler;
 class IxLayObjReplaceHandler;
 class IxUIDRef;
+// Reading graphic attributes and colour lists.
+class IHost6E02;
+class IxAttributeStorage;
+class LBArray2;
 
 class InDocUtils {
 public:
@@ -137,6 +141,43 @@ public:
     static IHost1B07 *CreateObjectOfClass(ClassID cls);
     // Output: the session's text-limit state (0xAD106), set directly; nothing without the service.
     static void SetTextLimitState(int32_t state);
+    // Graphic attributes copied into interchange attributes, one value kind each (InDocUtilsAttributeCopy.cpp):
+    // the source's attribute of the class, left out when the reference (may be null) has the same
+    // value (reals within 1e-8). Nothing without the attribute; an attribute of the class of
+    // another kind in the target is left alone. 0, or the error of the storage or of a read.
+    [[nodiscard]] static int32_t CopyRealAttribute(const IHost6E02 *source, const IHost6E02 *reference, ClassID cls,
+                                                   IxAttributeStorage &target);
+    [[nodiscard]] static int32_t CopyPointAttribute(const IHost6E02 *source, const IHost6E02 *reference, ClassID cls,
+                                                    IxAttributeStorage &target);
+    [[nodiscard]] static int32_t CopyShortAttribute(const IHost6E02 *source, const IHost6E02 *reference, ClassID cls,
+                                                    IxAttributeStorage &target);
+    [[nodiscard]] static int32_t CopyLongAttribute(const IHost6E02 *source, const IHost6E02 *reference, ClassID cls,
+                                                   IxAttributeStorage &target);
+    // A class the host keeps as a class value, as a 32-bit value.
+    [[nodiscard]] static int32_t CopyIdAttribute(const IHost6E02 *source, const IHost6E02 *reference, ClassID cls,
+                                                 IxAttributeStorage &target);
+    // The stroke type by name and class; a style the document defines as its dash or stripe
+    // definition, or (flag value 2) by its name and own class only.
+    [[nodiscard]] static int32_t CopyStrokeTypeAttribute(const IHost6E02 *source, const IHost6E02 *reference,
+                                                         ClassID cls, IxAttributeStorage &target, IDataBase *db,
+                                                         int32_t flags);
+    // Dash values, rounded to single precision, only for a stroke type of class 0x5A2A.
+    [[nodiscard]] static int32_t CopyDashValuesAttribute(const IHost6E02 *source, const IHost6E02 *reference,
+                                                         ClassID cls, IxAttributeStorage &target);
+    // The swatch: the None swatch by name, a colour with its data, a gradient with its stops;
+    // gradient (may be null) is 1 for a gradient swatch, else 0, on every path.
+    [[nodiscard]] static int32_t CopyColorAttribute(const IHost6E02 *source, const IHost6E02 *reference, ClassID cls,
+                                                    IxAttributeStorage &target, IDataBase *db, int32_t *gradient);
+    [[nodiscard]] static int32_t CopyStopTableAttribute(const IHost6E02 *source, const IHost6E02 *reference,
+                                                        ClassID cls, IxAttributeStorage &target);
+
+    // Colour list tests (InDocUtilsColorList.cpp): the None swatch is neither in nor outside a
+    // list, plain Black (tint 100 or -1) always in, a tint between 0 and 100 always outside, any
+    // other colour by its exact name.
+    static bool IsColorOutsideList(UID swatch, double tint, const ZTWString &name, UID none, UID black,
+                                   const LBArray2 &names);
+    static bool IsColorInList(UID swatch, double tint, const ZTWString &name, UID none, UID black,
+                              const LBArray2 &names);
 };
 
 // The routines the framework's message delivery asks of the host (the start-up table fills

@@ -279,6 +279,11 @@ int32_t InExportUtils::HasPdfStyle(const ZTWString &name) {
     return list && list->GetStyleIndexByName(in_export_utils::StyleName(name)) != -1 ? 1 : 0;
 }
 
+void InExportUtils::ClearLastExportExtents() {
+    in_export_utils::Last().left = 0.0;
+    in_export_utils::Last().top = 0.0;
+}
+
 IxExportHost InExportUtilsRoutines() {
     IxExportHost host;
     host.exportPdf = &InExportUtils::ExportPdf;

@@ -8,6 +8,8 @@
 #include "base/core/string/ZTWString.h"
 #include "ix/core/IxExportHost.h"
 #include "ix/core/IxPdfExportSettings.h"
+#include "ix/core/IxSwfExportHost.h"
+#include "ix/core/IxSwfExportSettings.h"
 #include "ix/objects/IxUIDRef.h"
 
 class InExportUtils {
@@ -22,7 +24,22 @@ public:
     // 0, or 0xA001F when the style list cannot create the style.
     [[nodiscard]] static int32_t EnsurePdfStyle(const ZTWString &name);
     static int32_t HasPdfStyle(const ZTWString &name);
+
+    // SWF: the range of spreads (or pages) through the host's SWF export command. The command
+    // writes into a file beside the target ("<target>.tmp"), which replaces the target only when
+    // the export succeeded (or failed with tolerate errors after writing it); otherwise it is
+    // removed and an existing target stays. The document observer is silent and text limits are
+    // ignored for the duration, alerts are off while the command runs. 0 or the first error.
+    [[nodiscard]] static int32_t ExportSwf(const IxUIDRef &document, const IxSwfExportSettings &settings);
+    // The bleed extents of the last export, PDF or SWF (which uses none).
+    static double GetExportBleedLeft() { return GetLastPdfBleedLeft(); }
+    static double GetExportBleedTop() { return GetLastPdfBleedTop(); }
+    static void ClearLastExportExtents();
+    // The suffix of the file an SWF export writes before it becomes the target.
+    static constexpr char16_t kPartialSuffix[] = u".tmp";
 };
 
 // What fills the framework's export slot (IxExportHostSlot).
 IxExportHost InExportUtilsRoutines();
+// What fills the framework's SWF export slot (IxSwfExportHostSlot).
+IxSwfExportHost InExportUtilsSwfRoutines();

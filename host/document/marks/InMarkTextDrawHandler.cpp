@@ -1,6 +1,8 @@
 #include "host/document/marks/InMarkTextDrawHandler.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/stream/ZTBuffer.h"
@@ -152,6 +154,101 @@ void FrameRange(IHost2C04 *content, int32_t &start, int32_t &length) {
     length = first < 0 ? 0 : end - first;
 }
 
+// The text of the story's table cells, each cell's thread with its terminator, in text order.
+std::vector<std::pair<int32_t, int32_t>> CellRanges(IDataBase *db, IHostB62D *tables) {
+    std::vector<std::pair<int32_t, int32_t>> ranges;
+    for (int32_t t = 0; t < tables->GetTableCount(); ++t) {
+        UID uid = kInvalidUID;
+        tables->GetTableUID(uid, t);
+        InterfacePtr<IHostB606> table(
+            uid != kInvalidUID ? static_cast<IHostB606 *>(db->Instantiate(uid, IHostB606::kDefaultIID)) : nullptr);
+        for (int32_t r = 0; table && r < table->GetTotalRows().count; ++r) {
+            for (int32_t col = 0; col < table->GetTotalCols().count; ++col) {
+                InterfacePtr<IHost7F1240> content(table->QueryCellContent(GridAddress(r, col)));
+                InterfacePtr<IHost271> text(content.get(), IHost271::kDefaultIID);
+                int32_t length = 0;
+                const int32_t start = text ? text->GetTextStart(&length) : 0;
+                if (text && table->IsAnchor(GridAddress(r, col)))
+                    ranges.emplace_back(start, start + length + 1);
+            }
+        }
+    }
+    std::sort(ranges.begin(), ranges.end());
+    return ranges;
+}
+
+// A table frame: the marks of each of its cells through the cell's parcel. The frame's own range
+// is painted without a matrix only where no cell holds the text: a cell's lines lie in its
+// parcel, and painted so its marks would land a second time at the table's corner.
+void DrawTableFrame(Context &c, IPMUnknown *item, IDataBase *db, ZTKeyArr &types, ZTKeyArr &modes) {
+    InterfacePtr<IHostCA13> frame(item, IHostCA13::kDefaultIID);
+    const UID self = ::GetUID(item);
+    InterfacePtr<IHostB606> shown(frame ? frame->QueryTableModel() : nullptr);
+    InterfacePtr<IHost2C04> hierarchy(item, IHost2C04::kDefaultIID);
+    InterfacePtr<IHost2C04> parent(hierarchy ? hierarchy->QueryParent() : nullptr);
+    InterfacePtr<IHost2C04> container(parent ? parent->QueryParent() : nullptr);
+    InterfacePtr<IHost202> story(frame ? frame->QueryStory() : nullptr);
+    if (!frame || !shown || !container || !story)
+        return;
+    const int32_t start = frame->GetTextStart();
+    const int32_t length = frame->GetTextLength();
+    if (types.GetCount() == 0)
+        AskTypes(c.manager, types, modes);
+    c.story = UIDRefToIxUIDRef(::GetUIDRef(story.get()));
+    c.container = UIDRefToIxUIDRef(::GetUIDRef(container.get()));
+    InterfacePtr<IHostB62D> tables(story.get(), IHostB62D::kDefaultIID);
+    InterfacePtr<IHost247> wax(static_cast<IHost247 *>(story->QueryStrand(hostid::kClass_228, IHost247::kDefaultIID)));
+    if (!tables || !wax || !c.port)
+        return;
+    if (length > 1) {
+        int32_t from = start;
+        const int32_t end = start + length;
+        for (const auto &[cellStart, cellEnd] : CellRanges(db, tables.get())) {
+            if (cellStart > from && from < end)
+                DrawRange(c, story.get(), from, std::min(cellStart, end) - from, from, std::min(cellStart, end),
+                          PMMatrix());
+            from = std::max(from, cellEnd);
+        }
+        if (from < end)
+            DrawRange(c, story.get(), from, end - from, from, end, PMMatrix());
+    }
+    for (int32_t t = 0; t < tables->GetTableCount(); ++t) {
+        UID uid = kInvalidUID;
+        tables->GetTableUID(uid, t);
+        InterfacePtr<IHostB64F> anchor(
+            uid != kInvalidUID ? static_cast<IHostB64F *>(db->Instantiate(uid, IHostB64F::kDefaultIID)) : nullptr);
+        InterfacePtr<IHostB606> table(anchor.get(), IHostB606::kDefaultIID);
+        InterfacePtr<IHost7F0725> lines(wax->QueryLineIterator(0));
+        InterfacePtr<IWaxLine> line(
+            anchor && table && lines ? lines->QueryLineContaining(anchor->GetAnchorTextIndex(), 0) : nullptr);
+        if (!line || line->IsSkipped())
+            continue;
+        const int32_t rows = table->GetTotalRows().count;
+        const int32_t cols = table->GetTotalCols().count;
+        for (int32_t r = 0; r < rows; ++r) {
+            for (int32_t col = 0; col < cols; ++col) {
+                const GridAddress at(r, col);
+                if (!table->IsAnchor(at))
+                    continue;
+                InterfacePtr<IHost7F1240> content(table->QueryCellContent(at));
+                InterfacePtr<IHost276> parcels(content.get(), IHost276::kDefaultIID);
+                if (!content || !content->IsTextCell() || !parcels)
+                    continue;
+                const ParcelKey key = parcels->GetFirstParcelKey();
+                if (!key.IsValid() || parcels->IsParcelExcluded(key) || parcels->GetParcelFrameUID(key) != self)
+                    continue;
+                const PMMatrix matrix = parcels->GetParcelToFrameMatrix(key);
+                InterfacePtr<IHost271> text(content.get(), IHost271::kDefaultIID);
+                if (!text)
+                    continue;
+                int32_t cellLength = 0;
+                const int32_t cellStart = text->GetTextStart(&cellLength);
+                DrawRange(c, story.get(), cellStart, cellLength, cellStart, cellStart + cellLength, matrix);
+            }
+        }
+    }
+}
+
 } // namespace in_mark_text_draw_handler
 
 void InMarkTextDrawHandler::Register(IDrwEvtDispatcher *dispatcher) {
@@ -213,5 +310,7 @@ bool16 InMarkTextDrawHandler::HandleDrawEvent(ClassID eventID, void *eventData) 
                 DrawRange(c, story.get(), 0, length, start, start + span, PMMatrix());
         }
     }
+    if (cls == hostid::kClass_227)
+        DrawTableFrame(c, item, db, types, modes);
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "host/ui/controls/IxEditImpl.h"
 #include "host/ui/controls/IxImageButtonImpl.h"
 #include "host/ui/controls/IxImageListImpl.h"
+#include "host/ui/controls/IxImageViewImpl.h"
 #include "host/ui/controls/IxListBoxImpl.h"
 #include "host/ui/controls/IxPWEditImpl.h"
 #include "host/ui/controls/IxPopupImpl.h"
@@ -23,6 +24,7 @@
 #include "ix/window/IxEdit.h"
 #include "ix/window/IxImageButton.h"
 #include "ix/window/IxImageList.h"
+#include "ix/window/IxImageView.h"
 #include "ix/window/IxListBox.h"
 #include "ix/window/IxPWEdit.h"
 #include "ix/window/IxPopup.h"
@@ -65,6 +67,8 @@ IxControlImpl *Create(IxControl *control, int32_t kind) {
         return new (std::nothrow) IxTreeCtrlImpl(static_cast<IxTreeCtrl *>(control));
     case kIxPrimitiveView:
         return new (std::nothrow) IxPrimitiveViewImpl(static_cast<IxPrimitiveView *>(control));
+    case kIxImageView:
+        return new (std::nothrow) IxImageViewImpl(static_cast<IxImageView *>(control));
     default:
         return nullptr;
     }
@@ -245,6 +249,71 @@ void ImageListRoutines(IxControlHost &h) {
     };
 }
 
+// The image view's forwarding, each to the implementation when it is an image view's.
+void ImageViewRoutines(IxControlHost &h) {
+    h.setImageId = [](IxControlImpl *impl, int32_t id) {
+        if (auto *view = As<IxImageViewImpl>(impl))
+            view->SetImageId(id);
+    };
+    h.setImage = [](IxControlImpl *impl, const ZTBitMapRef &bitmap) {
+        if (auto *view = As<IxImageViewImpl>(impl))
+            view->SetImage(bitmap);
+    };
+    h.setViewMode = [](IxControlImpl *impl, int16_t mode) {
+        if (auto *view = As<IxImageViewImpl>(impl))
+            view->SetMode(mode);
+    };
+    h.addRegion = [](IxControlImpl *impl, const ZTRealRect &rect, const ZTRealPoint &proportions, int32_t key) {
+        if (auto *view = As<IxImageViewImpl>(impl))
+            view->AddRegion(rect, proportions, key);
+    };
+    h.getRegionRect = [](IxControlImpl *impl, int32_t index) {
+        auto *view = As<IxImageViewImpl>(impl);
+        return view ? view->GetRegionRect(index) : ZTRealRect();
+    };
+    h.setRegion = [](IxControlImpl *impl, int32_t index, const ZTRealRect *rect, const ZTRealPoint *proportions,
+                     int32_t key) {
+        if (auto *view = As<IxImageViewImpl>(impl))
+            view->SetRegion(index, rect, proportions, key);
+    };
+    h.removeRegion = [](IxControlImpl *impl, int32_t index) {
+        if (auto *view = As<IxImageViewImpl>(impl))
+            view->RemoveRegion(index);
+    };
+    h.getRegionCount = [](IxControlImpl *impl) {
+        auto *view = As<IxImageViewImpl>(impl);
+        return view ? view->GetRegionCount() : 0;
+    };
+    h.getCurrentRegion = [](IxControlImpl *impl) {
+        auto *view = As<IxImageViewImpl>(impl);
+        return view ? view->GetCurrentRegion() : -1;
+    };
+    h.setCurrentRegion = [](IxControlImpl *impl, int32_t index) {
+        if (auto *view = As<IxImageViewImpl>(impl))
+            view->SetCurrentRegion(index);
+    };
+    // 0 zoom, 1 rotation, 2 mirror flags, 3 frame shown (not kept: 0).
+    h.getViewValue = [](IxControlImpl *impl, int32_t which) {
+        auto *view = As<IxImageViewImpl>(impl);
+        if (!view)
+            return 0.0;
+        return which == 0 ? view->GetZoom() : which == 1 ? view->GetRotation() : which == 2 ? view->GetMirror() : 0.0;
+    };
+    h.setViewValue = [](IxControlImpl *impl, int32_t which, double value) {
+        auto *view = As<IxImageViewImpl>(impl);
+        if (!view)
+            return;
+        if (which == 0)
+            view->SetZoom(value);
+        else if (which == 1)
+            view->SetRotation(value);
+        else if (which == 2)
+            view->SetMirror(static_cast<int16_t>(value));
+        else if (which == 3)
+            view->SetFrameVisible(static_cast<int32_t>(value));
+    };
+}
+
 } // namespace
 
 IxControlHost IxControlImplRoutines() {
@@ -385,6 +454,7 @@ IxControlHost IxControlImplRoutines() {
     ListBoxRoutines(h);
     TreeRoutines(h);
     ImageListRoutines(h);
+    ImageViewRoutines(h);
     h.addPrimitive = [](IxControlImpl *impl, const IxPrimitive *primitive) {
         auto *view = As<IxPrimitiveViewImpl>(impl);
         return view ? view->AddPrimitive(primitive) : 0;

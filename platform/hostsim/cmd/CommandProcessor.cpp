@@ -24,6 +24,9 @@ std::unique_ptr<CommandProcessor> &ProcessorInstance() {
     return instance;
 }
 
+// An interceptor's answer that skips the command.
+constexpr int32_t kSkipCommand = 2;
+
 HostObject *ObjectOf(IDataBase *db, UID uid) {
     // Every database of the host is a HostDataBase.
     return static_cast<HostDataBase *>(db)->GetObject(uid);
@@ -196,6 +199,14 @@ ErrorCode CommandProcessor::Process(ICommand *command) {
     // Every command interface is implemented by a Command.
     auto *cmd = static_cast<Command *>(command);
     const ClassID cls = static_cast<HostObject *>(cmd->GetBoss())->GetClass();
+    // A copy: an interceptor may remove itself while it is asked.
+    for (ICommandInterceptor *interceptor : std::vector<ICommandInterceptor *>(fInterceptors)) {
+        if (interceptor->InterceptCommand(command) == kSkipCommand) {
+            fSkipped.push_back(cls);
+            SetError(kSuccess, nullptr);
+            return kSuccess;
+        }
+    }
     if (auto forced = fClassResults.find(cls); forced != fClassResults.end()) {
         SetError(forced->second, nullptr);
         return forced->second;
@@ -226,6 +237,15 @@ ErrorCode CommandProcessor::Process(ICommand *command) {
     }
     SetError(result, result == kSuccess ? nullptr : &fErrorText);
     return result;
+}
+
+void CommandProcessor::InstallInterceptor(ICommandInterceptor *interceptor) {
+    if (interceptor && std::find(fInterceptors.begin(), fInterceptors.end(), interceptor) == fInterceptors.end())
+        fInterceptors.push_back(interceptor);
+}
+
+void CommandProcessor::RemoveInterceptor(ICommandInterceptor *interceptor) {
+    fInterceptors.erase(std::remove(fInterceptors.begin(), fInterceptors.end(), interceptor), fInterceptors.end());
 }
 
 void CommandProcessor::Schedule(ICommand *command, int32_t priority) {

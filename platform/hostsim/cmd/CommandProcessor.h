@@ -72,6 +72,13 @@ public:
     // kSuccess takes the control away.
     void SetClassResult(ClassID commandClass, ErrorCode result);
 
+    // Interceptors see every command before it runs, in installation order; the first that answers 2
+    // skips it (it counts as done, nothing of it runs) and the skip is recorded by class.
+    void InstallInterceptor(ICommandInterceptor *interceptor);
+    void RemoveInterceptor(ICommandInterceptor *interceptor);
+    int32_t CountInterceptors() const { return static_cast<int32_t>(fInterceptors.size()); }
+    std::vector<ClassID> &SkippedCommands() { return fSkipped; }
+
     ErrorCode GetError() const { return fError; }
     void SetError(ErrorCode code, const PMString *text);
     const PMString &GetErrorText() const { return fErrorText; }
@@ -141,6 +148,8 @@ private:
     std::map<ClassID, ErrorCode> fClassResults;
     ErrorCode fError = kSuccess;
     PMString fErrorText;
+    std::vector<ICommandInterceptor *> fInterceptors;
+    std::vector<ClassID> fSkipped;
 };
 
 } // namespace hostsim

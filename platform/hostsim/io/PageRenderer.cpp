@@ -2,6 +2,7 @@
 
 #include <cairo-pdf.h>
 #include <cairo-ps.h>
+#include <Magick++.h>
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
@@ -9,10 +10,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <mutex>
 
 #include "platform/hostsim/io/CairoGraphicsPort.h"
 #include "platform/hostsim/model/GraphicAttributes.h"
+#include "platform/hostsim/model/HostImages.h"
 #include "platform/hostsim/model/HostLayout.h"
+#include "platform/hostsim/model/HostTables.h"
 #include "platform/hostsim/model/HostText.h"
 #include "platform/hostsim/model/LayoutData.h"
 #include "platform/hostsim/model/Swatches.h"
@@ -97,6 +101,83 @@ void AppendUtf8(std::string &out, char32_t c) {
     }
 }
 
+// A placed raster image's pixels from its linked file, premultiplied as cairo keeps them; null
+// when the file cannot be read (the caller owns the surface).
+cairo_surface_t *ReadPixels(const std::string &path) {
+    try {
+        static std::once_flag once;
+        std::call_once(once, [] { Magick::InitializeMagick(nullptr); });
+        Magick::Image image;
+        image.quiet(true);
+        image.read(path);
+        image.colorSpace(Magick::sRGBColorspace);
+        const int w = static_cast<int>(image.columns()), h = static_cast<int>(image.rows());
+        std::vector<unsigned char> rgba(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+        image.write(0, 0, static_cast<size_t>(w), static_cast<size_t>(h), "RGBA", Magick::CharPixel, rgba.data());
+        cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(surface);
+            return nullptr;
+        }
+        cairo_surface_flush(surface);
+        unsigned char *data = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        for (int y = 0; y < h; ++y) {
+            auto *row = reinterpret_cast<uint32_t *>(data + static_cast<ptrdiff_t>(y) * stride);
+            for (int x = 0; x < w; ++x) {
+                const unsigned char *p =
+                    &rgba[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4];
+                const uint32_t a = p[3];
+                // One native word a pixel: alpha, then red, green and blue multiplied by it.
+                row[x] = (a << 24) | ((p[0] * a / 255) << 16) | ((p[1] * a / 255) << 8) | (p[2] * a / 255);
+            }
+        }
+        cairo_surface_mark_dirty(surface);
+        return surface;
+    } catch (const std::exception &) {
+        return nullptr;
+    }
+}
+
+// The frame's placed graphics, clipped to the frame (the cairo_t is in the frame's inner
+// coordinates): a raster image with its pixels over its bounds; one whose file cannot be read, and
+// a placed PDF or EPS file (whose pages the host does not rasterise), as a light grey box.
+void DrawPlacedGraphics(cairo_t *cr, IDataBase *db, UID frame, const PMRect &frameBounds,
+                        const PMMatrix &frameToPasteboard) {
+    for (UID content : HostLayout::GetChildren(db, frame)) {
+        const ClassID cls = db->GetClass(content);
+        const bool raster = cls == hostid::kClass_1702;
+        if (!raster && cls != hostid::kClass_2501 && cls != hostid::kClass_660F)
+            continue;
+        auto *geometry = ImplAt<Geometry>(db, content, IHost16C8::kDefaultIID);
+        if (!geometry)
+            continue;
+        const PMRect b = geometry->GetInnerBounds();
+        if (b.IsEmpty())
+            continue;
+        cairo_save(cr);
+        cairo_rectangle(cr, frameBounds.Left(), frameBounds.Top(), frameBounds.Width(), frameBounds.Height());
+        cairo_clip(cr);
+        // From the frame's inner coordinates to the content's.
+        SetMatrix(cr, frameToPasteboard.Inverse());
+        SetMatrix(cr, geometry->GetInnerToPasteboardMatrix());
+        cairo_surface_t *pixels = raster ? ReadPixels(HostImages::GetLinkPath(db, content)) : nullptr;
+        if (pixels) {
+            cairo_translate(cr, b.Left(), b.Top());
+            cairo_scale(cr, b.Width() / cairo_image_surface_get_width(pixels),
+                        b.Height() / cairo_image_surface_get_height(pixels));
+            cairo_set_source_surface(cr, pixels, 0, 0);
+            cairo_paint(cr);
+            cairo_surface_destroy(pixels);
+        } else {
+            cairo_rectangle(cr, b.Left(), b.Top(), b.Width(), b.Height());
+            cairo_set_source_rgb(cr, 0.85, 0.85, 0.85);
+            cairo_fill(cr);
+        }
+        cairo_restore(cr);
+    }
+}
+
 // Cairo and fontconfig keep the fonts they resolved until the process ends; handing them back at
 // exit keeps the leak checker's report to our own allocations.
 void ReleaseFontsAtExit() {
@@ -124,6 +205,9 @@ void DrawText(cairo_t *cr, IDataBase *db, UID frame) {
     for (const ComposedLineData &line : HostText::GetLines(db, story)) {
         if (line.frame != frame)
             continue;
+        // A table cell's line lies in its parcel.
+        cairo_save(cr);
+        SetMatrix(cr, line.toFrame);
         for (const ComposedRunData &run : line.runs) {
             double x = run.left;
             for (int32_t i = 0; i < run.count; ++i) {
@@ -143,6 +227,7 @@ void DrawText(cairo_t *cr, IDataBase *db, UID frame) {
                 x += width;
             }
         }
+        cairo_restore(cr);
     }
 }
 
@@ -166,6 +251,7 @@ void RenderItem(cairo_t *cr, IDataBase *db, UID item, bool print) {
                 cairo_set_source_rgb(cr, fill.r, fill.g, fill.b);
                 cairo_fill(cr);
             }
+            DrawPlacedGraphics(cr, db, item, b, geometry->GetInnerToPasteboardMatrix());
             DrawText(cr, db, item);
             const double weight = hasState ? state.strokeWeight : 0.0;
             if (weight > 0) {
@@ -179,6 +265,17 @@ void RenderItem(cairo_t *cr, IDataBase *db, UID item, bool print) {
             cairo_save(cr);
             (void)DrawEvents::DrawItem(db, item, &port);
             cairo_restore(cr);
+            // The table frames of the tables this frame shows, each in its own coordinates.
+            for (UID table : HostTables::GetTables(db, HostText::StoryOfFrame(db, item))) {
+                UID shownIn = kInvalidUID;
+                PMMatrix toFrame;
+                if (!HostTables::GetTableFramePlace(db, table, shownIn, toFrame) || shownIn != item)
+                    continue;
+                cairo_save(cr);
+                SetMatrix(cr, toFrame);
+                (void)DrawEvents::DrawItem(db, HostTables::GetTableFrame(db, table), &port);
+                cairo_restore(cr);
+            }
             cairo_restore(cr);
         }
     }
@@ -196,6 +293,46 @@ bool IsSpreadOrPage(IDataBase *db, UID uid) {
         return false;
     const ClassID cls = db->GetClass(uid);
     return cls == kSpreadClass || cls == kPageClass;
+}
+
+// The sheet of an output page: the page with its bleed and marks around it, in page coordinates.
+PMRect Sheet(const PMRect &area, const OutputMargins &m) {
+    return PMRect(area.Left() - m.bleedLeft - m.marks, area.Top() - m.bleedTop - m.marks,
+                  area.Right() + m.bleedRight + m.marks, area.Bottom() + m.bleedBottom + m.marks);
+}
+
+// One output page with the cairo_t's origin at the page's top-left corner: white over the bleed,
+// the items clipped to it, then the crop marks outside the bleed.
+void DrawOnSheet(cairo_t *cr, IDataBase *db, UID uid, const PMRect &area, const OutputMargins &m) {
+    cairo_save(cr);
+    cairo_rectangle(cr, -m.bleedLeft, -m.bleedTop, area.Width() + m.bleedLeft + m.bleedRight,
+                    area.Height() + m.bleedTop + m.bleedBottom);
+    cairo_clip(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_translate(cr, -area.Left(), -area.Top());
+    PageRenderer::RenderItems(cr, db, PageRenderer::ItemsOf(db, uid), true);
+    cairo_restore(cr);
+    if (!m.cropMarks || m.markLength <= 0)
+        return;
+    cairo_save(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_set_line_width(cr, 0.25);
+    const double w = area.Width(), h = area.Height();
+    for (const double x : {0.0, w}) {
+        for (const double y : {0.0, h}) {
+            const double sx = x == 0 ? -1 : 1, sy = y == 0 ? -1 : 1;
+            const double outX = (x == 0 ? m.bleedLeft : m.bleedRight) + m.markOffset;
+            const double outY = (y == 0 ? m.bleedTop : m.bleedBottom) + m.markOffset;
+            // Across from the corner, in line with each edge.
+            cairo_move_to(cr, x + sx * outX, y);
+            cairo_line_to(cr, x + sx * (outX + m.markLength), y);
+            cairo_move_to(cr, x, y + sy * outY);
+            cairo_line_to(cr, x, y + sy * (outY + m.markLength));
+        }
+    }
+    cairo_stroke(cr);
+    cairo_restore(cr);
 }
 
 } // namespace page_renderer
@@ -263,7 +400,7 @@ bool PageRenderer::RenderSpreadOrPage(cairo_t *cr, IDataBase *db, UID spreadOrPa
 }
 
 bool PageRenderer::WriteFile(OutputKind kind, IDataBase *db, const std::vector<UID> &spreadsOrPages,
-                             const std::string &path, std::string &error) {
+                             const std::string &path, std::string &error, const OutputMargins &margins) {
     using namespace page_renderer;
     if (spreadsOrPages.empty()) {
         error = "nothing to write";
@@ -284,11 +421,12 @@ bool PageRenderer::WriteFile(OutputKind kind, IDataBase *db, const std::vector<U
         cairo_t *cr = cairo_create(surface);
         for (UID uid : spreadsOrPages) {
             const PMRect area = OutputBounds(db, uid);
+            const PMRect sheet = Sheet(area, margins);
             if (kind == OutputKind::kPdf)
-                cairo_pdf_surface_set_size(surface, area.Width(), area.Height());
+                cairo_pdf_surface_set_size(surface, sheet.Width(), sheet.Height());
             else
-                cairo_ps_surface_set_size(surface, area.Width(), area.Height());
-            RenderSpreadOrPage(cr, db, uid, true);
+                cairo_ps_surface_set_size(surface, sheet.Width(), sheet.Height());
+            RenderSheet(cr, db, uid, margins);
             cairo_show_page(cr);
         }
         ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
@@ -302,6 +440,22 @@ bool PageRenderer::WriteFile(OutputKind kind, IDataBase *db, const std::vector<U
     if (!ok)
         std::remove(path.c_str()); // a half-written file must not pass for output
     return ok;
+}
+
+PMRect PageRenderer::SheetBounds(IDataBase *db, UID spreadOrPage, const OutputMargins &margins) {
+    return page_renderer::Sheet(OutputBounds(db, spreadOrPage), margins);
+}
+
+bool PageRenderer::RenderSheet(cairo_t *cr, IDataBase *db, UID spreadOrPage, const OutputMargins &margins) {
+    if (!cr || !page_renderer::IsSpreadOrPage(db, spreadOrPage))
+        return false;
+    const PMRect area = OutputBounds(db, spreadOrPage);
+    const PMRect sheet = page_renderer::Sheet(area, margins);
+    cairo_save(cr);
+    cairo_translate(cr, area.Left() - sheet.Left(), area.Top() - sheet.Top());
+    page_renderer::DrawOnSheet(cr, db, spreadOrPage, area, margins);
+    cairo_restore(cr);
+    return true;
 }
 
 int32_t PageRenderer::AddDrawHook(DrawHook hook) {

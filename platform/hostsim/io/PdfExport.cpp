@@ -1,8 +1,10 @@
 #include "platform/hostsim/io/PdfExport.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <locale>
 #include <set>
 #include <sstream>
 
@@ -142,7 +144,9 @@ public:
         return -1;
     }
     int32_t CreateStyle(const PMString &name) override {
-        if (name.IsEmpty() || GetStyleIndexByName(name) >= 0)
+        // The profile keeps a style a line, its fields between tabs.
+        if (name.IsEmpty() || GetStyleIndexByName(name) >= 0 ||
+            name.GetUTF16().find_first_of(u"\t\r\n") != std::u16string::npos)
             return 1;
         PdfStyleValues values;
         if (const ExportPrefs *current = PrefsOf(CurrentRef()))
@@ -164,6 +168,8 @@ public:
             return;
         const PdfStyleValues &v = prefs->Values();
         std::ofstream out(file, std::ios::app);
+        out.imbue(std::locale::classic());
+        out.precision(17);
         out << "style\t" << ToUtf8(v.name) << '\t' << v.bleedTop << '\t' << v.bleedBottom << '\t' << v.bleedLeft << '\t'
             << v.bleedRight << '\t' << v.cropMarks << v.bleedMarks << v.registrationMarks << v.colorBars
             << v.pageInformation << '\t' << v.markLength << '\t' << v.markOffset << '\n';
@@ -229,6 +235,7 @@ const std::vector<UID> &StyleList::Styles() const {
     std::string line;
     while (std::getline(in, line)) {
         std::istringstream fields(line);
+        fields.imbue(std::locale::classic());
         std::string kind, name, marks;
         PdfStyleValues v;
         if (!std::getline(fields, kind, '\t') || !std::getline(fields, name, '\t'))
@@ -361,6 +368,26 @@ bool HasOversetText(IDataBase *document) {
     return false;
 }
 
+// The sheet around each page: the bleeds, and room for the printer marks beyond them (crop marks:
+// their offset and 20 points; any other mark: its length, offset and 15 points).
+OutputMargins Margins(IHost2507 *prefs) {
+    OutputMargins m;
+    if (!prefs)
+        return m;
+    m.bleedLeft = prefs->GetBleedLeft();
+    m.bleedTop = prefs->GetBleedTop();
+    m.bleedRight = prefs->GetBleedRight();
+    m.bleedBottom = prefs->GetBleedBottom();
+    if (prefs->GetCropMarks())
+        m.marks = prefs->GetMarkOffset() + 20;
+    if (prefs->GetBleedMarks() || prefs->GetRegistrationMarks() || prefs->GetColorBars() || prefs->GetPageInformation())
+        m.marks = std::max(m.marks, prefs->GetMarkLength() + prefs->GetMarkOffset() + 15);
+    m.cropMarks = prefs->GetCropMarks() != 0;
+    m.markOffset = prefs->GetMarkOffset();
+    m.markLength = std::min(prefs->GetMarkLength(), 20.0);
+    return m;
+}
+
 class ExportCommand final : public Command {
 public:
     explicit ExportCommand(IPMUnknown *boss) : Command(boss) {}
@@ -402,7 +429,7 @@ public:
         state.fault = PdfExport::Fault{};
         std::string error;
         if (fault.code == 0 || fault.written)
-            run.written = PageRenderer::WriteFile(OutputKind::kPdf, db, run.items, path, error);
+            run.written = PageRenderer::WriteFile(OutputKind::kPdf, db, run.items, path, error, Margins(prefs.get()));
         HostSignals::Send(hostid::kSignal_16306, document, prepare);
         state.runs.push_back(run);
         if (fault.code != 0)

@@ -1,7 +1,8 @@
 // PDF export: the export command (class 0x2505) and the session's export styles.
 //
 // The command writes the spreads or pages of its output (0x16318) to the file of 0xE03, one PDF page
-// each, drawn by the host's renderer. Around the writing it sends the export signals 0x16305 and
+// each, drawn by the host's renderer on a sheet with the preferences' bleeds and room for their
+// printer marks around the page (crop marks drawn). Around the writing it sends the export signals 0x16305 and
 // 0x16306 with the export data 0x16313 (format "PDF", the document's root). A document with overset
 // text gets a warning alert before the file is written. A command that cannot write fails with the
 // global error kFailure.

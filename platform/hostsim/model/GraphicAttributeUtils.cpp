@@ -2,6 +2,7 @@
 // reader and a creator per attribute class, a graphic style's open attribute list, the
 // transparency utility (0x10818) and the gradient stop table value of an attribute object.
 #include "platform/hostsim/model/GraphicAttributes.h"
+#include "platform/hostsim/model/GraphicAttributeReading.h"
 
 #include <algorithm>
 #include <array>
@@ -311,9 +312,16 @@ struct EntryCode {
     int32_t code;
 };
 constexpr EntryCode kEntryCodes[] = {
-    {0x10816, 0x2A96}, {0x10817, 0x2A97}, {0x10819, 0x2A9A}, {0x1081B, 0x2A98}, {0x1081E, 0x2A99},
-    {0x1081F, 13},     {0x10820, 14},     {0x10821, 0x2A9B}, {0x10822, 0x2A9C}, {0x10837, 0x2A9D},
+    {0x10816, 0x2A96}, {0x10817, 0x2A97}, {0x10819, 0x2A9A}, {0x1081B, 0x2A98}, {0x1081E, 0x2A99}, {0x1081F, 13},
+    {0x10820, 14},     {0x10821, 0x2A9B}, {0x10822, 0x2A9C}, {0x10837, 0x2A9D}, {0x1081D, 0x2A95},
 };
+
+int32_t EntryCodeOf(ClassID cls) {
+    for (const EntryCode &e : kEntryCodes)
+        if (e.cls == cls)
+            return e.code;
+    return 0;
+}
 
 class TransparencyUtils final : public CPMUnknown<IUtils10818> {
 public:
@@ -335,11 +343,29 @@ public:
         cmd->SetItemList(items);
         return CmdUtils::ProcessCommand(cmd.get());
     }
-    int32_t GetEntryCode(ClassID cls) const override {
+    int32_t GetEntryCode(ClassID cls) const override { return EntryCodeOf(cls); }
+    // The entries name the classes by their codes; op 13 turns a code back into its class.
+    ClassID GetAttributeClass(ClassID entry) const override {
         for (const EntryCode &e : kEntryCodes)
-            if (e.cls == cls)
-                return e.code;
-        return 0;
+            if (static_cast<ClassID>(e.code) == entry)
+                return e.cls;
+        return entry;
+    }
+    bool16 GetEntries(const IHost7F1120 *list, std::vector<AttributeListEntry> &entries) const override {
+        return ListAttributeEntries(list, EntryCodeOf, entries) ? 1 : 0;
+    }
+    bool16 IsContentAttribute(IPMUnknown *attribute) const override { return IsTransparencyAttributeOf(3, attribute); }
+    bool16 IsFillAttribute(IPMUnknown *attribute) const override { return IsTransparencyAttributeOf(4, attribute); }
+    bool16 IsStrokeAttribute(IPMUnknown *attribute) const override { return IsTransparencyAttributeOf(5, attribute); }
+    // Each part of the item takes its values as the whole list does.
+    int32_t ApplyContentAttributes(IHost7F1120 *list, const UIDList &items) override {
+        return ApplyAttributeList(list, items, 0, 1);
+    }
+    int32_t ApplyFillAttributes(IHost7F1120 *list, const UIDList &items) override {
+        return ApplyAttributeList(list, items, 0, 1);
+    }
+    int32_t ApplyStrokeAttributes(IHost7F1120 *list, const UIDList &items) override {
+        return ApplyAttributeList(list, items, 0, 1);
     }
 };
 

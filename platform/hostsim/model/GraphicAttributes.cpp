@@ -1,4 +1,5 @@
 #include "platform/hostsim/model/GraphicAttributes.h"
+#include "platform/hostsim/model/GraphicAttributeReading.h"
 
 #include <algorithm>
 #include <map>
@@ -230,6 +231,19 @@ public:
     IHost7F1120 *QueryStyleAttributeList() const override {
         return static_cast<IHost7F1120 *>(GetBoss()->QueryInterface(IHost7F1120::kDefaultIID));
     }
+    // The item answers for the classes it holds: its stroke weight always, a fill once one was
+    // set, no tint that is not set (-1).
+    IPMUnknown *QueryAttribute(ClassID cls, PMIID iid) const override {
+        GraphicValue held;
+        if (!Get(cls, held) || (cls == kFillSwatch && held.uid == kInvalidUID))
+            return nullptr;
+        if ((cls == kFillTint || cls == 0x6E66 || cls == 0x6E8A) && held.real == -1.0)
+            return nullptr;
+        if (!ReadGraphicValue(this, cls, held))
+            return nullptr;
+        return MakeAttributeObject(cls, held, iid);
+    }
+    IHost7F1120 *CreateAttributeList() const override { return CreateFreeAttributeList(); }
     void ReadWrite(IPMStream &s, ImplementationID) {
         s.XferReal(fValues.strokeWeight);
         s.XferReference(fValues.fill);
@@ -469,6 +483,7 @@ void RegisterGraphicAttributeImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<ApplyAttributesCommand, ICommand>(hostid::kImpl_7F0E51, "ApplyAttributesCommand"), 0);
     table.Add(MakeFactoryRecord<AttributeListData, IHost6E30>(hostid::kImpl_7F0E52, "AttributeListData"), 0);
     RegisterGraphicAttributeUtils(table);
+    RegisterGraphicAttributeReading(table);
 }
 
 } // namespace hostsim

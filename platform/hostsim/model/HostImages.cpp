@@ -106,6 +106,10 @@ public:
     }
     bool16 HasTag(int32_t tag) const override { return fTags.count(tag) ? 1 : 0; }
     void WriteValue(int32_t tag, int32_t value) { WriteTag(tag, 4, &value, 0); }
+    void ClearTags() {
+        PreDirty();
+        fTags.clear();
+    }
     void ReadWrite(IPMStream &s, ImplementationID) {
         int32_t count = static_cast<int32_t>(fTags.size());
         s.XferInt32(count);
@@ -429,6 +433,20 @@ bool ReadGraphicFile(const std::string &path, GraphicFile &file, std::string &wh
 
 template <class Impl> Impl *Part(IDataBase *db, UID uid, PMIID iid) {
     return ImplAt<Impl>(db, uid, iid);
+}
+
+void WriteAttributes(IDataBase *db, UID content, const GraphicFile &file) {
+    if (ImageAttributes *a = Part<ImageAttributes>(db, content, IHost1707::kDefaultIID)) {
+        a->ClearTags();
+        a->WriteValue(kTagWidth, file.width);
+        a->WriteValue(kTagHeight, file.height);
+        a->WriteValue(kTagColorModel, file.colorModel);
+        a->WriteValue(kTagChannels, file.channels);
+        if (file.palette)
+            a->WriteValue(kTagPalette, 1);
+        if (!file.resources.empty())
+            a->WriteTag(kTagResources, static_cast<int32_t>(file.resources.size()), file.resources.data(), 0);
+    }
 }
 
 // ---- Photoshop resources ----
@@ -841,6 +859,66 @@ public:
     }
 };
 
+// Placing, updating and deleting placed graphics, told to the document's subject as the layout
+// commands tell theirs: before the work (state 0) and after it (state 2).
+class ImageCommand final : public Command {
+public:
+    using Command::Command;
+    void SetUpTarget() override {
+        Command::SetUpTarget();
+        if (!GetTarget()) {
+            if (ImportCommandData *d = Data())
+                SetTarget(d->fDB);
+        }
+    }
+    void Do() override {
+        const ClassID cls = ::GetClass(GetBoss());
+        const bool placing = cls == hostid::kClass_2C42;
+        SetCommandState(kNotDone);
+        if (!placing)
+            Notify(hostid::kChangeClass_F03);
+        SetCommandState(kDoing);
+        const UIDList items = GetItemListReference(0);
+        IDataBase *db = items.GetDataBase();
+        for (int32_t i = 0; db && i < items.Length(); ++i) {
+            const UID uid = items.At(i);
+            if (placing) {
+                ImportCommandData *d = Data();
+                std::string why;
+                if (!d || HostImages::MakeContent(db, d->fURI.GetPath(), uid, why) == kInvalidUID) {
+                    Fail(why.empty() ? "nothing to place" : why.c_str());
+                    return;
+                }
+            } else {
+                Hierarchy *h = Part<Hierarchy>(db, uid, IHost2C04::kDefaultIID);
+                if (h && h->GetParentUID() != kInvalidUID) {
+                    if (Hierarchy *p = Part<Hierarchy>(db, h->GetParentUID(), IHost2C04::kDefaultIID))
+                        p->RemoveChild(uid);
+                    h->SetParent(kInvalidUID);
+                }
+                db->DeleteUID(uid);
+            }
+        }
+        SetCommandState(kDone);
+        Notify(placing ? hostid::kChangeClass_2C19 : hostid::kChangeClass_F03);
+    }
+
+private:
+    ImportCommandData *Data() const {
+        InterfacePtr<IHost7307> data(GetBoss(), IHost7307::kDefaultIID);
+        return static_cast<ImportCommandData *>(data.get());
+    }
+    void Notify(ClassID change) {
+        IDataBase *db = GetTarget();
+        InterfacePtr<ISubject> subject(
+            db ? static_cast<ISubject *>(db->Instantiate(db->GetRootUID(), ISubject::kDefaultIID)) : nullptr);
+        if (!subject)
+            return;
+        subject->Change(change, hostid::kProtocol_2C2A, static_cast<ICommand *>(this));
+        subject->Change(change, hostid::kProtocol_2C04, static_cast<ICommand *>(this));
+    }
+};
+
 // ---- Utilities ----
 
 class FileURIUtility final : public CPMUnknown<IUtils16204> {
@@ -990,15 +1068,16 @@ UID HostImages::MakeContent(IDataBase *db, const std::string &path, UID parent, 
         g->Set(file.bounds, PMMatrix());
     if (ContentBounds *b = Part<ContentBounds>(db, content, IHost16D4::kDefaultIID))
         b->Set(file.bounds);
-    if (ImageAttributes *a = Part<ImageAttributes>(db, content, IHost1707::kDefaultIID)) {
-        a->WriteValue(kTagWidth, file.width);
-        a->WriteValue(kTagHeight, file.height);
-        a->WriteValue(kTagColorModel, file.colorModel);
-        a->WriteValue(kTagChannels, file.channels);
-        if (file.palette)
-            a->WriteValue(kTagPalette, 1);
-        if (!file.resources.empty())
-            a->WriteTag(kTagResources, static_cast<int32_t>(file.resources.size()), file.resources.data(), 0);
+    WriteAttributes(db, content, file);
+    // A placed PDF keeps the place preferences it was placed with.
+    if (PDFPlacePrefs *placed = Part<PDFPlacePrefs>(db, content, IHost250F::kDefaultIID)) {
+        InterfacePtr<IHost7F0749> session(GetExecutionContextSession(), IHost7F0749::kDefaultIID);
+        InterfacePtr<IPMUnknown> workspace(session ? session->QueryWorkspace() : nullptr);
+        if (InterfacePtr<IHost250F> prefs{workspace.get(), IHost250F::kDefaultIID}) {
+            placed->SetPageNumber(prefs->GetPageNumber());
+            placed->SetCropTo(prefs->GetCropTo());
+            placed->SetTransparentBackground(prefs->GetTransparentBackground());
+        }
     }
     if (GraphicLink *link = Part<GraphicLink>(db, content, IHost7F1155::kDefaultIID))
         link->SetLink(PMString(FromUTF8(path), PMString::kNoTranslate), FileStamp(path));
@@ -1076,6 +1155,7 @@ void RegisterImageImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<PathConverter, IHost1712>(hostid::kImpl_7F115A, "PathConverter"), 0);
     table.Add(MakeFactoryRecord<LinkManager, IHost8C41>(hostid::kImpl_7F115B, "LinkManager"), 0);
     table.Add(MakeFactoryRecord<LinkFileUtility, IUtils8C4D>(hostid::kImpl_7F115C, "LinkFileUtility"), 0);
+    table.Add(MakeFactoryRecord<ImageCommand, ICommand>(hostid::kImpl_7F115D, "ImageCommand"), 0);
 }
 
 } // namespace hostsim

@@ -397,16 +397,16 @@ private:
 
 } // namespace host_path_text
 
-using namespace host_path_text;
+namespace hpt = host_path_text;
 
 UID HostPathText::PathTextOf(IDataBase *db, UID item) {
-    const PathTextLink *link = LinkAt(db, item);
+    const hpt::PathTextLink *link = hpt::LinkAt(db, item);
     return link ? link->fPathText : kInvalidUID;
 }
 
 PathTextValues HostPathText::GetValues(IDataBase *db, UID pathText) {
-    const PathTextData *data = DataAt(db, pathText);
-    const PathTextOptions *options = OptionsAt(db, pathText);
+    const hpt::PathTextData *data = hpt::DataAt(db, pathText);
+    const hpt::PathTextOptions *options = hpt::OptionsAt(db, pathText);
     if (!data || !options)
         return PathTextValues();
     PathTextValues values = options->fValues;
@@ -416,12 +416,12 @@ PathTextValues HostPathText::GetValues(IDataBase *db, UID pathText) {
 }
 
 UID HostPathText::Create(IDataBase *db, UID item) {
-    return MakePathText(db, item);
+    return hpt::MakePathText(db, item);
 }
 
 bool HostPathText::SetValues(IDataBase *db, UID pathText, const PathTextValues &values) {
-    PathTextData *data = DataAt(db, pathText);
-    PathTextOptions *options = OptionsAt(db, pathText);
+    hpt::PathTextData *data = hpt::DataAt(db, pathText);
+    hpt::PathTextOptions *options = hpt::OptionsAt(db, pathText);
     if (!data || !options)
         return false;
     data->SetBrackets(values.start, values.end);
@@ -435,27 +435,27 @@ std::function<void(const ScriptRunState &)> &HostPathText::RunProbe() {
 }
 
 int32_t HostPathText::CountRuns() {
-    return Runs();
+    return hpt::Runs();
 }
 
 int32_t HostPathText::CountOpenRequests() {
-    return OpenRequests();
+    return hpt::OpenRequests();
 }
 
 void RegisterPathTextImplementations(ImplementationTable &table) {
-    table.Add(MakeFactoryRecord<PathTextData, IHost7703>(hostid::kImpl_7F1165, "PathTextData"), 0);
-    table.Add(MakeFactoryRecord<PathTextOwner, IHostB30B>(hostid::kImpl_7F1166, "PathTextOwner"), 0);
-    table.Add(MakeFactoryRecord<ScriptRequest, IHost7F1170>(hostid::kImpl_7F1167, "ScriptRequest"), 0);
-    table.Add(MakeFactoryRecord<ScriptRequestData, IHost7F1171>(hostid::kImpl_7F1168, "ScriptRequestData"), 0);
-    table.Add(MakeFactoryRecord<ScriptRequestRunner, IHost7F1172>(hostid::kImpl_7F1169, "ScriptRequestRunner"), 0);
-    table.Add(MakeFactoryRecord<ScriptManager, IHost7701>(hostid::kImpl_7F116A, "ScriptManager"), 0);
-    table.Add(MakeFactoryRecord<ScriptUtils, IUtils7715>(hostid::kImpl_7F116B, "ScriptUtils"), 0);
-    table.Add(MakeFactoryRecord<ServiceRegistry, IHost120>(hostid::kImpl_7F116C, "ServiceRegistry"), 0);
-    table.Add(MakeFactoryRecord<ExecutionContextState, IHost15A03>(hostid::kImpl_7F116D, "ExecutionContextState"), 0);
-    table.Add(MakeFactoryRecord<PathTextLink, IHostB301>(hostid::kImpl_7F116E, "PathTextLink"), 0);
-    table.Add(MakeFactoryRecord<PathTextCommand, ICommand>(hostid::kImpl_7F116F, "PathTextCommand"), 0);
-    table.Add(MakeFactoryRecord<PathTextOptionsData, IHostB310>(hostid::kImpl_7F1171, "PathTextOptionsData"), 0);
-    table.Add(MakeFactoryRecord<PathTextOptions, IHost7F1173>(hostid::kImpl_7F1172, "PathTextOptions"), 0);
+    table.Add(MakeFactoryRecord<hpt::PathTextData, IHost7703>(hostid::kImpl_7F1165, "PathTextData"), 0);
+    table.Add(MakeFactoryRecord<hpt::PathTextOwner, IHostB30B>(hostid::kImpl_7F1166, "PathTextOwner"), 0);
+    table.Add(MakeFactoryRecord<hpt::ScriptRequest, IHost7F1170>(hostid::kImpl_7F1167, "ScriptRequest"), 0);
+    table.Add(MakeFactoryRecord<hpt::ScriptRequestData, IHost7F1171>(hostid::kImpl_7F1168, "ScriptRequestData"), 0);
+    table.Add(MakeFactoryRecord<hpt::ScriptRequestRunner, IHost7F1172>(hostid::kImpl_7F1169, "ScriptRequestRunner"), 0);
+    table.Add(MakeFactoryRecord<hpt::ScriptManager, IHost7701>(hostid::kImpl_7F116A, "ScriptManager"), 0);
+    table.Add(MakeFactoryRecord<hpt::ScriptUtils, IUtils7715>(hostid::kImpl_7F116B, "ScriptUtils"), 0);
+    table.Add(MakeFactoryRecord<hpt::ServiceRegistry, IHost120>(hostid::kImpl_7F116C, "ServiceRegistry"), 0);
+    table.Add(MakeFactoryRecord<hpt::ExecutionContextState, IHost15A03>(hostid::kImpl_7F116D, "ExecutionContextState"), 0);
+    table.Add(MakeFactoryRecord<hpt::PathTextLink, IHostB301>(hostid::kImpl_7F116E, "PathTextLink"), 0);
+    table.Add(MakeFactoryRecord<hpt::PathTextCommand, ICommand>(hostid::kImpl_7F116F, "PathTextCommand"), 0);
+    table.Add(MakeFactoryRecord<hpt::PathTextOptionsData, IHostB310>(hostid::kImpl_7F1171, "PathTextOptionsData"), 0);
+    table.Add(MakeFactoryRecord<hpt::PathTextOptions, IHost7F1173>(hostid::kImpl_7F1172, "PathTextOptions"), 0);
 }
 
 } // namespace hostsim

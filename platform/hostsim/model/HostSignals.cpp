@@ -119,6 +119,13 @@ void HostSignals::Send(uint32_t signal, const UIDRef &document, const std::funct
         responder->Respond(manager.get());
 }
 
+void HostSignals::Send(uint32_t signal, const UIDRef &document, const UIDList &items) {
+    Send(signal, document, [&items](IPMUnknown *manager) {
+        if (InterfacePtr<IHost1006> list{manager, IHost1006::kDefaultIID})
+            list->Set(items);
+    });
+}
+
 int32_t HostSignals::CountResponders(uint32_t signal) {
     return static_cast<int32_t>(Current().bySignal[signal].size());
 }

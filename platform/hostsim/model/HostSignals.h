@@ -21,6 +21,7 @@
 
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/IDataBase.h"
+#include "platform/hostsim/sdk/UIDList.h"
 #include "platform/hostsim/sdk/UIDRef.h"
 
 namespace hostsim {
@@ -32,6 +33,8 @@ public:
     // The same, with prepare filling the signal manager's further signal data (the export data
     // 0x16313) before the responders hear it.
     static void Send(uint32_t signal, const UIDRef &document, const std::function<void(IPMUnknown *)> &prepare);
+    // The same, with the items in the signal's item list (0x1006).
+    static void Send(uint32_t signal, const UIDRef &document, const UIDList &items);
     // How many responders are registered for the signal (for tests).
     static int32_t CountResponders(uint32_t signal);
 };

@@ -6,6 +6,7 @@
 
 #include "platform/hostsim/model/HostLayout.h"
 #include "platform/hostsim/model/HostSignals.h"
+#include "platform/hostsim/model/HostTables.h"
 #include "platform/hostsim/model/HostTextOptions.h"
 #include "platform/hostsim/model/LayoutData.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
@@ -133,6 +134,11 @@ public:
         for (const ColumnSpan &c : Spans()) {
             if (position >= c.start && position < c.start + c.span)
                 return static_cast<IHost7F0723 *>(DBOf(GetBoss())->Instantiate(c.column, IHost7F0723::kDefaultIID));
+        }
+        // A table cell's text is shown by the column that shows its table.
+        for (const ComposedLineData &l : Lines()) {
+            if (l.parcel != 0 && position >= l.start && position < l.start + l.count)
+                return static_cast<IHost7F0723 *>(DBOf(GetBoss())->Instantiate(l.column, IHost7F0723::kDefaultIID));
         }
         return nullptr;
     }
@@ -387,58 +393,42 @@ void StoryText::Compose() const {
         const int32_t columns = std::max(data ? data->fColumns : 1, 1);
         const double gutter = data ? data->fGutter : 0.0;
         const double width = (box.Width() - 2 * inset - (columns - 1) * gutter) / columns;
-        const int32_t lineCount = static_cast<int32_t>((box.Height() - 2 * inset) / kLeading + 1e-9);
+        const double bottom = box.Bottom() - inset;
         int32_t index = 0;
         for (UID column : HostLayout::GetChildren(db, content)) {
             if (db->GetClass(column) != kTextColumnClass)
                 continue;
             const double left = box.Left() + inset + index++ * (width + gutter);
             ColumnSpan span{column, p, 0};
-            for (int32_t line = 0; line < lineCount && p < end && width > 0; ++line) {
+            double y = box.Top() + inset;
+            while (p < end && width > 0) {
+                // A table anchored here is a line of its own, as high as the table.
+                const TableLine table = HostTables::TableLineAt(db, UIDOf(GetBoss()), p);
+                const double height = table.chars > 0 ? table.height : kLeading;
+                if (y + height > bottom + 1e-6)
+                    break;
                 ComposedLineData l;
                 l.column = column;
                 l.frame = frame;
                 l.start = p;
-                l.baseline = box.Top() + inset + (line + 1) * kLeading;
-                double x = 0;
-                while (p < end) {
-                    // The next word with its trailing white space and a line end after it.
-                    int32_t q = p;
-                    double ink = 0;
-                    while (q < end && !IsWhite(fText[static_cast<size_t>(q)]) &&
-                           !IsLineEnd(fText[static_cast<size_t>(q)]))
-                        ink += WidthOf(fText[static_cast<size_t>(q++)]);
-                    if (x + ink > width + 1e-9) {
-                        if (x > 0)
-                            break;
-                        // A word wider than the column: as much of it as fits, one character at least.
-                        q = p;
-                        ink = 0;
-                        while (q < end && (q == p || ink + WidthOf(fText[static_cast<size_t>(q)]) <= width + 1e-9))
-                            ink += WidthOf(fText[static_cast<size_t>(q++)]);
-                    } else {
-                        while (q < end && IsWhite(fText[static_cast<size_t>(q)]))
-                            ++q;
-                    }
-                    bool lineEnd = false;
-                    if (q < end && IsLineEnd(fText[static_cast<size_t>(q)]) &&
-                        (q == p || !IsLineEnd(fText[static_cast<size_t>(q - 1)]))) {
-                        ++q;
-                        lineEnd = true;
-                    }
+                l.height = height;
+                l.baseline = y + height;
+                if (table.chars > 0) {
                     ComposedRunData run;
                     run.start = p;
-                    run.count = q - p;
-                    run.left = left + x;
-                    for (int32_t i = p; i < q; ++i) {
-                        run.widths.push_back(WidthOf(fText[static_cast<size_t>(i)]));
-                        x += run.widths.back();
-                    }
+                    run.count = table.chars;
+                    run.left = left;
+                    run.widths.assign(static_cast<size_t>(table.chars), 0.0);
+                    run.widths.front() = table.width;
                     l.runs.push_back(run);
-                    p = q;
-                    if (lineEnd || q == run.start)
-                        break;
+                    p += table.chars;
+                } else {
+                    p = HostText::ComposeRuns(fText, p, end, left, width, l.runs, [&](int32_t at) {
+                        return fText[static_cast<size_t>(at)] == kTableAnchorChar &&
+                               HostTables::TableLineAt(db, UIDOf(GetBoss()), at).chars > 0;
+                    });
                 }
+                y += height;
                 l.count = p - l.start;
                 fLines.push_back(l);
             }
@@ -446,6 +436,7 @@ void StoryText::Compose() const {
             fSpans.push_back(span);
         }
     }
+    HostTables::ComposeCells(db, UIDOf(GetBoss()), fText, fLines);
 }
 
 // The frame list on the story: its columns.
@@ -593,12 +584,18 @@ public:
     }
 };
 
-// No tables come with the text model yet: the count is 0.
+// The tables anchored in the story, in text order.
 class StoryTables final : public CPMUnknown<IHostB62D> {
 public:
     using CPMUnknown::CPMUnknown;
-    int32_t GetTableCount() const override { return 0; }
-    void GetTableUID(UID &uid, int32_t) const override { uid = kInvalidUID; }
+    int32_t GetTableCount() const override {
+        return static_cast<int32_t>(HostTables::GetTables(DBOf(GetBoss()), UIDOf(GetBoss())).size());
+    }
+    void GetTableUID(UID &uid, int32_t index) const override {
+        const std::vector<UID> tables = HostTables::GetTables(DBOf(GetBoss()), UIDOf(GetBoss()));
+        uid = index >= 0 && index < static_cast<int32_t>(tables.size()) ? tables[static_cast<size_t>(index)]
+                                                                        : kInvalidUID;
+    }
 };
 
 class ColumnData final : public CPMUnknown<IHost256> {
@@ -628,6 +625,16 @@ public:
         return data && data->fStory != kInvalidUID
                    ? static_cast<IHost202 *>(DBOf(GetBoss())->Instantiate(data->fStory, IHost202::kDefaultIID))
                    : nullptr;
+    }
+    // A text frame shows no table of its own.
+    IHostB606 *QueryTableModel() const override { return nullptr; }
+    int32_t GetTextStart() const override {
+        InterfacePtr<IHost7F0728> range(GetBoss(), IHost7F0728::kDefaultIID);
+        return range ? range->GetStart(0) : 0;
+    }
+    int32_t GetTextLength() const override {
+        InterfacePtr<IHost7F0728> range(GetBoss(), IHost7F0728::kDefaultIID);
+        return range ? range->GetEnd() - range->GetStart(0) : 0;
     }
 };
 
@@ -803,7 +810,7 @@ private:
 class ComposedLine final : public CPMUnknown<IWaxLine> {
 public:
     using CPMUnknown::CPMUnknown;
-    void GetParcelKey(ParcelKey &key) const override { key = ParcelKey(fLine.column); }
+    void GetParcelKey(ParcelKey &key) const override { key = ParcelKey(fLine.parcel ? fLine.parcel : fLine.column); }
     IWaxRun *QueryRun(int32_t index) const override {
         if (index < 0 || index >= CountRuns())
             return nullptr;
@@ -819,7 +826,7 @@ public:
     int32_t CountRuns() const override { return static_cast<int32_t>(fLine.runs.size()); }
     int32_t GetTextStart(int32_t) const override { return fLine.start; }
     double GetXOrigin() const override { return 0.0; }
-    double GetHeight() const override { return kLeading; }
+    double GetHeight() const override { return fLine.height; }
     bool16 IsSkipped() const override { return 0; }
     int32_t GetCharCount() const override { return fLine.count; }
     double GetYPosition() const override { return fLine.baseline; }
@@ -855,7 +862,7 @@ private:
         auto *line = static_cast<ComposedLine *>(face);
         line->fLine = fLines[fNext++];
         if (Geometry *g = ImplAt<Geometry>(fDB, line->fLine.frame, IHost16C8::kDefaultIID))
-            line->fToPasteboard = g->GetInnerToPasteboardMatrix();
+            line->fToPasteboard = line->fLine.toFrame.Then(g->GetInnerToPasteboardMatrix());
         return face;
     }
     size_t fNext = 0;
@@ -1158,7 +1165,7 @@ private:
             TextFail("linking takes two text frames, the second with an empty story of its own");
             return;
         }
-        SendLinkSignal(items.GetDataBase());
+        SendLinkSignal(items.GetDataBase(), {items.At(0), items.At(1)});
     }
     void DoUnlink() {
         const UIDList &items = GetItemListReference(0);
@@ -1166,9 +1173,18 @@ private:
             TextFail("unlinking takes the thread object of a frame that has a next frame");
             return;
         }
-        SendLinkSignal(items.GetDataBase());
+        SendLinkSignal(items.GetDataBase(), {items.At(0)});
     }
-    static void SendLinkSignal(IDataBase *db) { HostSignals::Send(hostid::kSignal_21C, UIDRef(db, db->GetRootUID())); }
+    // The signal lists the stories whose threads changed.
+    static void SendLinkSignal(IDataBase *db, std::initializer_list<UID> frames) {
+        UIDList stories(db);
+        for (UID frame : frames) {
+            const UID story = HostText::StoryOfFrame(db, frame);
+            if (story != kInvalidUID && !stories.Contains(story))
+                stories.Append(story);
+        }
+        HostSignals::Send(hostid::kSignal_21C, UIDRef(db, db->GetRootUID()), stories);
+    }
     void DoColumns() {
         const UIDList &items = GetItemListReference(0);
         IDataBase *db = items.GetDataBase();
@@ -1266,6 +1282,52 @@ public:
 
 } // namespace
 
+int32_t HostText::ComposeRuns(const std::u16string &text, int32_t start, int32_t end, double left, double width,
+                              std::vector<ComposedRunData> &runs, const std::function<bool(int32_t)> &isBreak) {
+    int32_t p = start;
+    double x = 0;
+    auto at = [&](int32_t i) { return text[static_cast<size_t>(i)]; };
+    while (p < end) {
+        if (isBreak && isBreak(p) && p > start)
+            break;
+        // The next word with its trailing white space and a line end after it.
+        int32_t q = p;
+        double ink = 0;
+        while (q < end && !IsWhite(at(q)) && !IsLineEnd(at(q)) && !(q > p && isBreak && isBreak(q)))
+            ink += WidthOf(at(q++));
+        if (x + ink > width + 1e-9) {
+            if (x > 0)
+                break;
+            // A word wider than the column: as much of it as fits, one character at least.
+            q = p;
+            ink = 0;
+            while (q < end && (q == p || ink + WidthOf(at(q)) <= width + 1e-9))
+                ink += WidthOf(at(q++));
+        } else {
+            while (q < end && IsWhite(at(q)))
+                ++q;
+        }
+        bool lineEnd = false;
+        if (q < end && IsLineEnd(at(q)) && (q == p || !IsLineEnd(at(q - 1)))) {
+            ++q;
+            lineEnd = true;
+        }
+        ComposedRunData run;
+        run.start = p;
+        run.count = q - p;
+        run.left = left + x;
+        for (int32_t i = p; i < q; ++i) {
+            run.widths.push_back(WidthOf(at(i)));
+            x += run.widths.back();
+        }
+        runs.push_back(run);
+        p = q;
+        if (lineEnd || q == run.start)
+            break;
+    }
+    return p;
+}
+
 void HostText::SetUpTextContent(IDataBase *db, UID content) {
     TextFrameData *data = FrameDataAt(db, content);
     if (!data)
@@ -1334,6 +1396,11 @@ bool HostText::AddThread(IDataBase *db, UID story, const std::u16string &text) {
         return false;
     s->AddThread(text);
     return true;
+}
+
+bool HostText::InsertText(IDataBase *db, UID story, int32_t position, const std::u16string &text) {
+    StoryText *s = StoryAt(db, story);
+    return s && s->Insert(position, text);
 }
 
 UID HostText::AddOwnedItem(IDataBase *db, UID story, int32_t position, ClassID cls) {

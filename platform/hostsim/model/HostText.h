@@ -12,7 +12,9 @@
 // line-ending ones (carriage return, line feed, the soft hyphen), every line kLeading high, the
 // first baseline kLeading below the column's top. A line breaks after white space; a word wider
 // than the column is broken where it stops fitting. Each word with its trailing white space is one
-// run. Only the primary thread is composed; what does not fit is overset.
+// run. Only the primary thread is composed; what does not fit is overset. A table anchored in the
+// primary thread (HostTables) is a line of its own as high as the table, and its cells' threads
+// are composed in their parcels after the primary thread's lines.
 //
 // The text commands: 0x21A inserts the text of 0x236 at the start of the range 0x1015; 0x217
 // deletes the range (start, end one past the last) of one thread, keeping the thread's terminator
@@ -27,6 +29,7 @@
 
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/IDataBase.h"
+#include "platform/hostsim/sdk/PMMatrix.h"
 #include "platform/hostsim/sdk/PMRect.h"
 #include "platform/hostsim/sdk/UIDRef.h"
 
@@ -65,6 +68,11 @@ struct ComposedLineData {
     int32_t count = 0;
     double baseline = 0; // in the frame's inner coordinates
     std::vector<ComposedRunData> runs;
+    // A table's anchor line is as high as the table; a table cell's line lies in its parcel, whose
+    // key it carries (0 for a column's lines) and whose coordinates toFrame takes to the frame's.
+    double height = kLeading;
+    uint32_t parcel = 0;
+    PMMatrix toFrame;
 };
 
 class HostText {
@@ -90,6 +98,8 @@ public:
     // frame's story must be empty and goes), columns, gutter and inset of a text frame.
     static bool SetPrimaryText(IDataBase *db, UID story, const std::u16string &text);
     static bool AddThread(IDataBase *db, UID story, const std::u16string &text);
+    // Inserts text into a thread before the position; owned items from there on move with it.
+    static bool InsertText(IDataBase *db, UID story, int32_t position, const std::u16string &text);
     static UID AddOwnedItem(IDataBase *db, UID story, int32_t position, ClassID cls);
     static bool ThreadFrames(IDataBase *db, UID previousFrame, UID nextFrame);
     // Breaks the thread after the frame: the frames after it go to a new empty story.
@@ -102,6 +112,11 @@ public:
     // The composition: each column of the story's frames with its text, and the composed lines.
     static std::vector<ColumnSpan> GetColumnSpans(IDataBase *db, UID story);
     static std::vector<ComposedLineData> GetLines(IDataBase *db, UID story);
+    // One line's runs of the text from start (before end) in a width from left; the position after
+    // the line. The composer's rules; isBreak stops a line before a position it answers true for.
+    static int32_t ComposeRuns(const std::u16string &text, int32_t start, int32_t end, double left, double width,
+                               std::vector<ComposedRunData> &runs,
+                               const std::function<bool(int32_t)> &isBreak = nullptr);
 
     // What the tests look at: the workspace preference each insert command ran with, and the calls
     // of the document text update (3 and 8 in call order).

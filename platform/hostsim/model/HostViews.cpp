@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/hostsim/model/HostDocuments.h"
+#include "platform/hostsim/model/HostLayers.h"
 #include "platform/hostsim/model/HostLayout.h"
 #include "platform/hostsim/model/LayoutData.h"
 #include "platform/hostsim/model/PageItemCommands.h"
@@ -131,6 +132,11 @@ public:
     bool16 IsShown() const override { return fShown ? 1 : 0; }
     bool16 IsEditable() const override { return IsLayerLocked(GetBoss()) ? 0 : 1; }
     bool16 IsVisible() const override { return IsShown(); }
+    // The other flags are kept beside the name (HostLayers).
+    bool16 IsLocked() const override { return LayerFlagOf(this, kLayerLocked); }
+    bool16 GetThirdFlag() const override { return LayerFlagOf(this, kLayerThirdFlag); }
+    bool16 IsEligible() const override { return LayerFlagOf(this, kLayerEligible); }
+    void SetName(const PMString &name) override { Set(name); }
     void ReadWrite(IPMStream &s, ImplementationID) {
         s.XferString(fName);
         s.XferBool(fShown);

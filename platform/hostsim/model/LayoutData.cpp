@@ -306,6 +306,14 @@ public:
         PreDirty();
         fUIDs.push_back(layer);
     }
+    int32_t GetLayerIndex(UID layer) const override {
+        auto it = std::find(fUIDs.begin(), fUIDs.end(), layer);
+        return it == fUIDs.end() ? -1 : static_cast<int32_t>(it - fUIDs.begin());
+    }
+    void SetOrder(const std::vector<UID> &layers) {
+        PreDirty();
+        fUIDs = layers;
+    }
 };
 
 class PlugInList final : public CPMUnknown<IHost150> {
@@ -653,6 +661,12 @@ void AppendLayer(IDataBase *db, UID layer) {
         list->Append(layer);
         NameLayer(db, layer, PMString(("Layer " + std::to_string(list->GetLayerCount())).c_str()));
     }
+}
+
+// The document layers in a new order (the same layers).
+void SetLayerOrder(IDataBase *db, const std::vector<UID> &layers) {
+    if (auto *list = ImplAt<LayerList>(db, db->GetRootUID(), IHost301::kDefaultIID))
+        list->SetOrder(layers);
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #include "platform/hostsim/model/ObjectStyles.h"
+#include "platform/hostsim/model/GraphicAttributeReading.h"
 
 #include <algorithm>
 #include <vector>
@@ -467,6 +468,7 @@ HostObject *ObjectOf(IPMUnknown *styleObject) {
 class StyleFiller final : public CPMUnknown<IUtils1B90A> {
 public:
     using CPMUnknown::CPMUnknown;
+    IHost7F1200 *QueryCategoryMapper(ClassID key) const override { return QueryAttributeCategoryMapper(key); }
     void CopyStyleSettings(const UIDRef &source, IPMUnknown *styleObject, UID) const override {
         HostObject *to = ObjectOf(styleObject);
         IDataBase *db = source.GetDataBase();

@@ -1,5 +1,7 @@
 #include "platform/hostsim/model/PageItemCommands.h"
 
+#include "platform/hostsim/model/HostLayers.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -230,20 +232,6 @@ public:
     PMMatrixList fMatrices;
 };
 
-class LayerLock final : public CPMUnknown<IHost7F1106> {
-public:
-    using CPMUnknown::CPMUnknown;
-    bool16 IsLocked() const override { return fLocked ? 1 : 0; }
-    void SetLocked(bool16 locked) override {
-        PreDirty();
-        fLocked = locked != 0;
-    }
-    void ReadWrite(IPMStream &s, ImplementationID) { s.XferBool(fLocked); }
-
-private:
-    bool fLocked = false;
-};
-
 template <class Impl, class Face> Impl *DataOf(IPMUnknown *boss) {
     InterfacePtr<Face> face(boss, Face::kDefaultIID);
     return static_cast<Impl *>(face.get());
@@ -424,9 +412,7 @@ private:
 } // namespace
 
 bool IsLayerLocked(const IPMUnknown *layer) {
-    InterfacePtr<IHost7F1106> lock(layer ? static_cast<IHost7F1106 *>(layer->QueryInterface(IHost7F1106::kDefaultIID))
-                                         : nullptr);
-    return lock && lock->IsLocked();
+    return layer && LayerFlagOf(layer, kLayerLocked);
 }
 
 bool InsertIntoParent(Command &command) {
@@ -475,11 +461,7 @@ UID PageItemPlacement::AddLayer(IDataBase *document, const PMString &name) {
 }
 
 bool PageItemPlacement::SetLayerLocked(IDataBase *db, UID layer, bool locked) {
-    InterfacePtr<IHost7F1106> lock(db ? static_cast<IHost7F1106 *>(db->Instantiate(layer, IHost7F1106::kDefaultIID))
-                                      : nullptr);
-    if (lock)
-        lock->SetLocked(locked ? 1 : 0);
-    return static_cast<bool>(lock);
+    return db && HostLayers::SetFlag(db, layer, kLayerLocked, locked);
 }
 
 PMMatrix PageItemPlacement::GetMatrixToParent(IDataBase *db, UID item) {
@@ -503,7 +485,6 @@ void RegisterPageItemImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<InsertItemData, IHost2C12>(hostid::kImpl_7F1103, "InsertItemData"), 0);
     table.Add(MakeFactoryRecord<PointListData, IHost100D>(hostid::kImpl_7F1104, "PointListData"), 0);
     table.Add(MakeFactoryRecord<MatrixListData, IHost2C16>(hostid::kImpl_7F1105, "MatrixListData"), 0);
-    table.Add(MakeFactoryRecord<LayerLock, IHost7F1106>(hostid::kImpl_7F1107, "LayerLock"), 0);
 }
 
 } // namespace hostsim

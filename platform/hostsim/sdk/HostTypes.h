@@ -35,8 +35,24 @@
 #include "platform/hostsim/sdk/ScriptTypes.h"
 // Draw events and their data.
 #include "platform/hostsim/sdk/DrawEventData.h"
+#include "platform/hostsim/sdk/AttributeListEntry.h"
+// Tables: grid positions, spans, areas and ranges.
+#include "platform/hostsim/sdk/TableTypes.h"
 
 // The service ids a service provider names.
 using ServiceIDList = std::vector<uint32_t>;
 // A save without a file type of its own.
 inline constexpr uint32_t kInvalidFileTypeInfoID = 0;
+
+// Output: the draw-options record a workspace keeps as a whole (four 32-bit values, one 64-bit
+// value and one 32-bit value; their meaning is the host's). A plain record: it holds what its
+// maker puts in it.
+struct DrawOptionsRecord {
+    int32_t first;
+    int32_t second;
+    int32_t third;
+    int32_t fourth;
+    int64_t fifth;
+    int32_t sixth;
+    bool operator==(const DrawOptionsRecord &) const = default;
+};

@@ -449,6 +449,9 @@ public:
     IApplication *QueryApplication() const override {
         return static_cast<IApplication *>(QueryInterface(IApplication::kDefaultIID));
     }
+    ICommandProcessor *QueryCommandProcessor() const override {
+        return static_cast<ICommandProcessor *>(QueryInterface(ICommandProcessor::kDefaultIID));
+    }
 };
 
 class Application final : public CPMUnknown<IApplication> {

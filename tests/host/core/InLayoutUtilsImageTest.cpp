@@ -237,9 +237,10 @@ TEST_F(InLayoutUtilsImageTest, TextWrapSettersReachTheItemEachByItsCommand) {
     double left = -1;
     wrap->GetWrapMargin(left, 0, 0);
     EXPECT_DOUBLE_EQ(left, 0);
-    // A group has no wrap of its own: the command fails and says so.
+    // A group wraps as one; a layer has no wrap: the command fails and says so.
     const UID group = t.driver.Group(t.doc, {Frame(150), Frame(300)});
-    EXPECT_EQ(InLayObjUtils::SetStandOffMode(Ref(group), 1), 0x90005);
+    EXPECT_EQ(InLayObjUtils::SetStandOffMode(Ref(group), 1), 0);
+    EXPECT_EQ(InLayObjUtils::SetStandOffMode(Ref(t.layer), 1), 0x90005);
 }
 
 TEST_F(InLayoutUtilsImageTest, ContourWrapPassesThePathIndexForPathsAndTheAlphaIndexOtherwise) {

@@ -6,6 +6,10 @@
 #include <string>
 
 #include "platform/hostsim/model/HostImages.h"
+#include "platform/hostsim/sdk/CObserver.h"
+#include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/Command.h"
+#include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/UtilsBoss.h"
@@ -117,6 +121,74 @@ TEST(HostImages, APlacedImageKeepsItsAttributesClipAndLinkWhenSavedAndReopened) 
     EXPECT_EQ(HostImages::GetGraphicLayerValues(doc, content), (std::vector<int16_t>{2, 2}));
     EXPECT_EQ(HostImages::GetLinkPath(doc, content), image);
     EXPECT_EQ(HostImages::GetLinkStatus(doc, content), HostImages::kLinkCurrent);
+}
+
+std::vector<std::string> gChanges;
+
+// Logs each change the document's subject tells: change class, command class and command state.
+class ChangeLog final : public CObserver {
+public:
+    using CObserver::CObserver;
+    void Update(ClassID theChange, ISubject *, PMIID protocol, void *changedBy) override {
+        if (protocol != hostid::kProtocol_2C2A || !changedBy)
+            return;
+        auto *cmd = static_cast<ICommand *>(changedBy);
+        char text[64];
+        std::snprintf(text, sizeof text, "%X %X %d", theChange, ::GetClass(cmd), cmd->GetCommandState());
+        gChanges.push_back(text);
+    }
+};
+
+ErrorCode RunImageCommand(ClassID cls, IDataBase *doc, UID item, const std::string &file = {}) {
+    InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(cls));
+    if (!cmd)
+        return kFailure;
+    if (InterfacePtr<IHost7307> data{cmd.get(), IHost7307::kDefaultIID})
+        data->Set(doc, URI(file), 1, 0, 0, 0, kInvalidUID);
+    cmd->SetItemList(HostDriver::List(doc, {item}));
+    return CmdUtils::ProcessCommand(cmd.get());
+}
+
+TEST(HostImages, ImageCommandsPlaceAndDeleteGraphicsAndTellTheDocument) {
+    testsupport::TempFolder folder("images");
+    const std::string file = folder.Local("a.tif");
+    hosttest::WriteTiff(file, 20, 10, 72);
+    HostDriver host;
+    constexpr ClassID kLogClass = 0xAD00F;
+    ASSERT_TRUE(host.Host().Implementations().Add(
+        MakeFactoryRecord<ChangeLog, IObserver>(hostid::kImpl_AD05C, "ChangeLog"), 0));
+    host.Host().Classes().Apply({false, kLogClass, "ChangeLog", {{IObserver::kDefaultIID, hostid::kImpl_AD05C}}}, 0);
+    IDataBase *doc = host.NewDocument("Commands");
+    const UID frame = host.Frame(doc, host.LayerOf(doc), PMRect(0, 0, 100, 100));
+    InterfacePtr<IObserver> log(static_cast<IObserver *>(CreateObject(kLogClass, IObserver::kDefaultIID)));
+    InterfacePtr<ISubject> subject(static_cast<ISubject *>(doc->Instantiate(doc->GetRootUID(), ISubject::kDefaultIID)));
+    subject->AttachObserver(log.get(), hostid::kProtocol_2C2A, IObserver::kDefaultIID);
+    gChanges.clear();
+
+    ASSERT_EQ(RunImageCommand(hostid::kClass_2C42, doc, frame, file), kSuccess);
+    const auto children = hostsim::HostLayout::GetChildren(doc, frame);
+    ASSERT_EQ(children.size(), 1u);
+    const UID content = children[0];
+    EXPECT_EQ(gChanges, (std::vector<std::string>{"2C19 2C42 2"}));
+
+    // The slug's refresh command and the delete command both take the graphic out of its frame,
+    // telling the document before and after; undo puts it back.
+    const struct {
+        ClassID cls;
+        const char *name;
+    } deletes[] = {{hostid::kClass_170F, "170F"}, {hostid::kClass_6609, "6609"}};
+    for (const auto &c : deletes) {
+        SCOPED_TRACE(c.name);
+        gChanges.clear();
+        ASSERT_EQ(RunImageCommand(c.cls, doc, content), kSuccess);
+        EXPECT_EQ(gChanges, (std::vector<std::string>{std::string("F03 ") + c.name + " 0",
+                                                      std::string("F03 ") + c.name + " 2"}));
+        EXPECT_FALSE(doc->IsValidUID(content));
+        EXPECT_TRUE(hostsim::HostLayout::GetChildren(doc, frame).empty());
+        ASSERT_TRUE(host.Undo(doc));
+        EXPECT_EQ(hostsim::HostLayout::GetChildren(doc, frame), std::vector<UID>{content});
+    }
+    subject->DetachObserver(log.get(), hostid::kProtocol_2C2A, IObserver::kDefaultIID);
 }
 
 } // namespace ImagesTest

@@ -2,6 +2,7 @@
 // draw hooks, and PDF and PostScript files from it.
 #include <gtest/gtest.h>
 
+#include <Magick++.h>
 #include <cairo.h>
 
 #include <fstream>
@@ -10,7 +11,9 @@
 
 #include "platform/hostsim/io/PageRenderer.h"
 #include "platform/hostsim/model/GraphicAttributes.h"
+#include "platform/hostsim/model/HostImages.h"
 #include "platform/hostsim/model/HostLayout.h"
+#include "platform/hostsim/model/HostTables.h"
 #include "platform/hostsim/model/Swatches.h"
 #include "platform/hostsim/runtime/DrawEvents.h"
 #include "platform/hostsim/sdk/DrawEventData.h"
@@ -105,6 +108,75 @@ TEST(PageRendererTest, APageShowsItsFillsStrokesAndTextAtTheirPlaces) {
     EXPECT_FALSE(none);
 }
 
+TEST(PageRendererTest, ASheetShowsTheBleedAndCropMarksOutsideIt) {
+    Layout t;
+    // A frame reaching 10 points past the page's left edge, into a bleed of 5.
+    const PMRect page = PageRenderer::OutputBounds(t.doc, t.pages[0]);
+    const UID over = t.host.Frame(t.doc, t.host.LayerOf(t.doc),
+                                  PMRect(page.Left() - 10, page.Top() + 400, page.Left() + 50, page.Top() + 450));
+    ASSERT_TRUE(hostsim::SetItemFill(t.doc, over, t.red, 100));
+    hostsim::OutputMargins m;
+    m.bleedLeft = m.bleedTop = m.bleedRight = m.bleedBottom = 5;
+    m.marks = 26;
+    m.cropMarks = true;
+    m.markOffset = 6;
+    m.markLength = 18;
+    const PMRect sheet = PageRenderer::SheetBounds(t.doc, t.pages[0], m);
+    EXPECT_EQ(sheet.Width(), 595 + 62);
+    cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(sheet.Width()),
+                                                          static_cast<int>(sheet.Height()));
+    cairo_t *cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 0.5, 0.5, 0.5); // what the sheet leaves unpainted stays grey
+    cairo_paint(cr);
+    ASSERT_TRUE(PageRenderer::RenderSheet(cr, t.doc, t.pages[0], m));
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    const unsigned char *data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    auto at = [&](int x, int y) { return *reinterpret_cast<const uint32_t *>(data + y * stride + x * 4) & 0xFFFFFF; };
+    const int left = 31; // the page's left edge on the sheet
+    EXPECT_EQ(at(left - 3, 31 + 425), 0xFF0000u) << "the frame shows in the bleed";
+    EXPECT_EQ(at(left - 8, 31 + 425), 0x808080u) << "and not beyond it";
+    EXPECT_EQ(at(left - 3, 31 + 300), 0xFFFFFFu) << "the bleed is paper";
+    // The crop mark at the top-left corner: along the top edge, outside the bleed and its offset.
+    EXPECT_NE(at(left - 20, 31), 0x808080u);
+    EXPECT_EQ(at(left - 8, 31), 0x808080u) << "the offset stays clear";
+    cairo_surface_destroy(surface);
+}
+
+TEST(PageRendererTest, APlacedImageShowsItsPixelsClippedToItsFrame) {
+    Layout t;
+    testsupport::TempFolder folder;
+    const std::string file = folder.Local("blue.png");
+    {
+        Magick::InitializeMagick(nullptr);
+        Magick::Image image(Magick::Geometry(80, 40), Magick::Color("blue"));
+        image.resolutionUnits(Magick::PixelsPerInchResolution);
+        image.density(Magick::Geometry(144, 144)); // 40 by 20 points
+        image.write(file);
+    }
+    const PMRect page = PageRenderer::OutputBounds(t.doc, t.pages[0]);
+    // A frame narrower than the picture: the picture's right part is cut off.
+    const UID frame = t.host.Frame(t.doc, t.host.LayerOf(t.doc),
+                                   PMRect(page.Left() + 300, page.Top() + 500, page.Left() + 330, page.Top() + 560));
+    std::string why;
+    const UID content = hostsim::HostImages::MakeContent(t.doc, file, frame, why);
+    ASSERT_NE(content, kInvalidUID) << why;
+    const PMRect placed = hostsim::HostLayout::GetPasteboardBounds(t.doc, content);
+    ASSERT_NEAR(placed.Width(), 40, 0.01); // PNG keeps its density per metre
+    bool drawn = false;
+    Picture picture(t.doc, t.pages[0], drawn);
+    ASSERT_TRUE(drawn);
+    const int x = static_cast<int>(placed.Left() - page.Left()), y = static_cast<int>(placed.Top() - page.Top());
+    EXPECT_EQ(picture.At(x + 10, y + 10), 0x0000FFu);
+    EXPECT_EQ(picture.At(x + 35, y + 10), 0xFFFFFFu) << "outside the frame";
+    // A file gone from disk leaves a grey box where the picture was, still clipped.
+    ASSERT_EQ(std::remove(file.c_str()), 0);
+    Picture again(t.doc, t.pages[0], drawn);
+    EXPECT_EQ(again.At(x + 10, y + 10), 0xD9D9D9u);
+    EXPECT_EQ(again.At(x + 35, y + 10), 0xFFFFFFu);
+}
+
 TEST(PageRendererTest, DrawHooksRunAfterEveryItemUntilRemoved) {
     Layout t;
     std::vector<UID> seen;
@@ -162,6 +234,37 @@ TEST(PageRendererTest, TheRegisteredDrawHandlersPaintInTheFramesCoordinates) {
     hostsim::DrawEvents::Dispatcher()->UnRegisterHandler(0x2918, &handler);
 }
 
+TEST(PageRendererTest, ATablesCellTextAndItsTableFrameAreDrawnWhereTheTableLies) {
+    HostDriver host;
+    IDataBase *doc = host.NewDocument("table");
+    const UID page = host.Pages(doc, host.Spreads(doc)[0])[0];
+    const PMRect area = PageRenderer::OutputBounds(doc, page);
+    const UID frame = host.TextFrame(doc, host.LayerOf(doc),
+                                     PMRect(area.Left() + 300, area.Top() + 400, area.Left() + 420, area.Top() + 500));
+    const UID story = host.StoryOf(doc, frame);
+    ASSERT_TRUE(host.SetStoryText(doc, story, u"ab"));
+    // Two cells 60 wide in a row 24 high, on the line below "ab": from 412 to 436.
+    hostsim::TableSpec spec;
+    spec.rowHeights = {24};
+    spec.colWidths = {60, 60};
+    spec.cellTexts = {u"MMMM", u""};
+    const UID table = hostsim::HostTables::CreateTable(doc, story, 2, spec);
+    ASSERT_NE(table, kInvalidUID);
+    GreenCorner handler;
+    hostsim::DrawEvents::Dispatcher()->RegisterHandler(0x2918, &handler, 1);
+    bool drawn = false;
+    Picture picture(doc, page, drawn);
+    hostsim::DrawEvents::Dispatcher()->UnRegisterHandler(0x2918, &handler);
+    ASSERT_TRUE(drawn);
+    // The first cell's text on its baseline 12 below the table's top; nothing in the second cell.
+    EXPECT_GT(picture.Dark(310, 414, 324, 425), 10);
+    EXPECT_EQ(picture.Dark(361, 413, 419, 435), 0);
+    // The handler was called for the text frame and then for the table frame, at its corner.
+    EXPECT_EQ(handler.classes, (std::vector<ClassID>{hostsim::kFrameClass, hostsim::kTableFrameClass}));
+    EXPECT_EQ(picture.At(305, 405), 0x00FF00u);
+    EXPECT_EQ(picture.At(307, 419), 0x00FF00u);
+}
+
 TEST(PageRendererTest, FilesHoldOnePagePerSpreadOrPageOfItsSize) {
     Layout t;
     testsupport::TempFolder folder;
@@ -190,6 +293,23 @@ TEST(PageRendererTest, FilesHoldOnePagePerSpreadOrPageOfItsSize) {
             EXPECT_EQ(testsupport::QpdfPageCount(path), static_cast<int>(c.entries.size()));
             EXPECT_EQ(testsupport::PageSizes(path), c.sizes);
         }
+    }
+    // Bleeds and marks make the sheet larger than the page; the crop marks sit outside the bleed.
+    {
+        hostsim::OutputMargins margins;
+        margins.bleedLeft = 3;
+        margins.bleedTop = 4;
+        margins.bleedRight = 5;
+        margins.bleedBottom = 6;
+        margins.marks = 26;
+        margins.cropMarks = true;
+        margins.markOffset = 6;
+        margins.markLength = 18;
+        const std::string path = folder.Local("sheet.pdf");
+        std::string error;
+        ASSERT_TRUE(PageRenderer::WriteFile(hostsim::OutputKind::kPdf, t.doc, {t.pages[0]}, path, error, margins));
+        EXPECT_TRUE(testsupport::QpdfCheck(path));
+        EXPECT_EQ(testsupport::PageSizes(path), (std::vector<std::pair<int, int>>{{595 + 8 + 52, 842 + 10 + 52}}));
     }
     // A frame is no output page, and a folder that does not exist leaves no file.
     std::string error;

@@ -7,7 +7,10 @@
 
 #include "platform/hostsim/io/PdfExport.h"
 #include "platform/hostsim/model/HostLayout.h"
+#include "platform/hostsim/model/HostDocuments.h"
+#include "platform/hostsim/sdk/CResponder.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/ErrorUtils.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
@@ -90,6 +93,64 @@ TEST(PdfExportTest, TheCommandWritesTheItemsWithTheCurrentSettings) {
     EXPECT_TRUE(testsupport::QpdfCheck(failed));
 }
 
+// What a responder to the export signals heard: the signal, the format, the exported object's class
+// and whether the file was there yet.
+struct Heard {
+    uint32_t signal;
+    std::string format;
+    ClassID objectClass;
+    bool fileThere;
+    bool operator==(const Heard &) const = default;
+};
+std::vector<Heard> gHeard;
+std::string gWatched;
+
+class ExportProvider final : public CServiceProvider {
+public:
+    using CServiceProvider::CServiceProvider;
+    bool16 HasMultipleIDs() const override { return 1; }
+    void GetServiceIDs(ServiceIDList &ids) override {
+        ids.push_back(hostid::kSignal_16305);
+        ids.push_back(hostid::kSignal_16306);
+    }
+};
+
+class ExportResponder final : public CResponder {
+public:
+    using CResponder::CResponder;
+    void Respond(ISignalMgr *manager) override {
+        InterfacePtr<IHost16313> data(manager, IHost16313::kDefaultIID);
+        gHeard.push_back({manager->GetServiceID(), data ? data->GetFormatName().GetUTF8String() : std::string(),
+                          data && data->GetExportedObject() ? ::GetClass(data->GetExportedObject()) : kInvalidClass,
+                          std::ifstream(gWatched).good()});
+    }
+};
+
+TEST(PdfExportTest, TheExportSignalsGoOutAroundTheWritingWithTheExportData) {
+    HostDriver host;
+    testsupport::TempFolder folder;
+    auto &rt = host.Host();
+    rt.Implementations().Add(MakeFactoryRecord<ExportProvider, IK2ServiceProvider>(0xAD03D, "ExportProvider"), 0xAD200);
+    rt.Implementations().Add(MakeFactoryRecord<ExportResponder, IResponder>(0xAD03C, "ExportResponder"), 0xAD200);
+    rt.Classes().Apply({false,
+                        0xAD03D,
+                        "ExportResponders",
+                        {{IK2ServiceProvider::kDefaultIID, 0xAD03D}, {IResponder::kDefaultIID, 0xAD03C}}},
+                       0xAD200);
+    IDataBase *doc = host.NewDocument("signals");
+    gHeard.clear();
+    gWatched = folder.Local("signals.pdf");
+    ASSERT_EQ(Export(doc, gWatched), kSuccess);
+    EXPECT_EQ(gHeard, (std::vector<Heard>{{hostid::kSignal_16305, "PDF", hostsim::kDocumentClass, false},
+                                          {hostid::kSignal_16306, "PDF", hostsim::kDocumentClass, true}}));
+    // A failed export is announced all the same.
+    gHeard.clear();
+    PdfExport::NextFault() = {0x1234, false};
+    gWatched = folder.Local("failed.pdf");
+    EXPECT_NE(Export(doc, gWatched), kSuccess);
+    EXPECT_EQ(gHeard.size(), 2u);
+}
+
 TEST(PdfExportTest, OversetTextWarnsDuringTheExport) {
     HostDriver host;
     testsupport::TempFolder folder;
@@ -141,6 +202,9 @@ TEST(PdfExportTest, StylesComeFromTheProfileAndNewOnesAreStoredThere) {
 
         // A new style takes the current settings' values; stored, the profile holds it.
         EXPECT_NE(styles->CreateStyle(PMString("Certified")), 0);
+        // A name that would break the profile's lines is refused.
+        EXPECT_NE(styles->CreateStyle(PMString("two\nlines")), 0);
+        EXPECT_NE(styles->CreateStyle(PMString("tab\tbed")), 0);
         ASSERT_EQ(styles->CreateStyle(PMString("Element")), 0);
         const int32_t element = styles->GetStyleIndexByName(PMString("Element"));
         ASSERT_EQ(element, 2);

@@ -3,18 +3,28 @@
 // leaves nothing that looks like its output.
 #include <gtest/gtest.h>
 
+#include <sys/time.h>
+
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "base/core/string/ZTUtf8.h"
+#include "host/core/InLimitUtils.h"
 #include "host/core/InUIDRefConvert.h"
+#include "host/document/documents/InDocData.h"
 #include "host/document/documents/InExportUtils.h"
 #include "ix/core/IxExportUtils.h"
 #include "ix/core/IxTexts.h"
 #include "platform/hostsim/io/PdfExport.h"
+#include "platform/hostsim/model/HostImages.h"
+#include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/sdk/CAlert.h"
+#include "platform/hostsim/sdk/CResponder.h"
+#include "tests/host/HostTestPlugin.h"
+#include "tests/host/ImageFiles.h"
 #include "platform/sys/FileSystem.h"
 #include "tests/support/ErrorRecorder.h"
 #include "tests/support/HostDriver.h"
@@ -90,12 +100,14 @@ TEST(InExportUtilsTest, ANamedStyleIsFoundPlainOrInBracketsAndRecorded) {
         const char16_t *given;
         const char *used;
         double left, top;
+        std::pair<int, int> firstSheet; // the first spread's page with its bleed and marks
     };
     const std::vector<Case> cases = {
-        {u"High Quality", "[High Quality]", 5 + 26, 3 + 26}, // crop marks: offset + 20
-        {u"[High Quality]", "[High Quality]", 31, 29},
-        {u"Proof", "Proof", 2, 1}, // the plain name comes first
-        {u"", "[High Quality Print]", 0, 0},
+        // Crop marks: offset + 20 on every side beyond the bleed (left 5, top 3).
+        {u"High Quality", "[High Quality]", 5 + 26, 3 + 26, {595 + 31 + 26, 842 + 29 + 26}},
+        {u"[High Quality]", "[High Quality]", 31, 29, {652, 897}},
+        {u"Proof", "Proof", 2, 1, {597, 843}}, // the plain name comes first
+        {u"", "[High Quality Print]", 0, 0, {595, 842}},
     };
     for (const Case &c : cases) {
         const IxPdfExportSettings settings = t.Settings("styled.pdf", c.given);
@@ -106,6 +118,7 @@ TEST(InExportUtilsTest, ANamedStyleIsFoundPlainOrInBracketsAndRecorded) {
         const std::string file = t.folder.Local("styled.pdf");
         EXPECT_TRUE(testsupport::QpdfCheck(file));
         EXPECT_EQ(testsupport::QpdfPageCount(file), 4); // four spreads
+        EXPECT_EQ(testsupport::PageSizes(file).front(), c.firstSheet) << c.used;
         EXPECT_EQ(PdfExport::Runs().back().prefsName, std::u16string(c.used, c.used + std::strlen(c.used)));
     }
     // The command got its file name without extension and the spreads flag.
@@ -194,6 +207,70 @@ TEST(InExportUtilsTest, AlertsStayQuietDuringTheExportAndTheSettingComesBack) {
     CAlert::SetShowAlerts(true);
 }
 
+// What the document flag and the text-limit state were while the host wrote the file.
+struct During {
+    bool flag = false;
+    int32_t ignore = 0;
+    bool heard = false;
+};
+During gDuring;
+UIDRef gDocument;
+
+class DuringProvider final : public CServiceProvider {
+public:
+    using CServiceProvider::CServiceProvider;
+    uint32_t GetServiceID() override { return hostid::kSignal_16305; }
+};
+
+class DuringResponder final : public CResponder {
+public:
+    using CResponder::CResponder;
+    void Respond(ISignalMgr *) override {
+        gDuring.heard = InDocData::GetFlag(gDocument, InDocData::kObserverSuppressed, gDuring.flag);
+        gDuring.ignore = InLimitUtils::IgnoreTextLimit::GetIgnore();
+    }
+};
+
+TEST(InExportUtilsFlagsTest, TheDocumentFlagAndTheTextLimitAreSetForTheExportAndPutBack) {
+    // The plug-in's classes before the session exists: it carries the text-limit state.
+    testsupport::HexErrorRecorder errors;
+    HostDriver host;
+    std::string error;
+    ASSERT_TRUE(hosttest::InstallPlugInClasses(error)) << error;
+    auto &rt = hostsim::HostRuntime::Get();
+    ASSERT_TRUE(rt.Implementations().Add(
+        MakeFactoryRecord<DuringProvider, IK2ServiceProvider>(0xAD0E0, "DuringProvider"), IxPlugin::PluginId));
+    ASSERT_TRUE(rt.Implementations().Add(MakeFactoryRecord<DuringResponder, IResponder>(0xAD0E1, "DuringResponder"),
+                                         IxPlugin::PluginId));
+    rt.Classes().Apply(
+        {false, 0xAD0E0, "During", {{IK2ServiceProvider::kDefaultIID, 0xAD0E0}, {IResponder::kDefaultIID, 0xAD0E1}}},
+        IxPlugin::PluginId);
+    testsupport::TempFolder folder;
+    IxPdfExportSettings settings;
+    std::u16string text;
+    ASSERT_TRUE(psys::MapToWindowsPath(folder.Local("flags.pdf"), text));
+    ASSERT_EQ(settings.SetPath(ZTWString(text.c_str()), 3), 0);
+    IDataBase *doc = host.NewDocument("flags");
+    gDocument = UIDRef(doc, doc->GetRootUID());
+    struct Case {
+        bool flagBefore;
+        int32_t ignoreBefore;
+    };
+    for (const Case &c : {Case{false, 0}, Case{true, 0}, Case{false, 1}}) {
+        ASSERT_TRUE(InDocData::SetFlag(gDocument, InDocData::kObserverSuppressed, c.flagBefore));
+        InLimitUtils::IgnoreTextLimit::SetIgnore(c.ignoreBefore);
+        gDuring = During();
+        ASSERT_EQ(InExportUtils::ExportPdf(UIDRefToIxUIDRef(gDocument), settings), 0) << errors.All();
+        ASSERT_TRUE(gDuring.heard);
+        EXPECT_TRUE(gDuring.flag);
+        EXPECT_EQ(gDuring.ignore, 1);
+        bool after = !c.flagBefore;
+        ASSERT_TRUE(InDocData::GetFlag(gDocument, InDocData::kObserverSuppressed, after));
+        EXPECT_EQ(after, c.flagBefore);
+        EXPECT_EQ(InLimitUtils::IgnoreTextLimit::GetIgnore(), c.ignoreBefore);
+    }
+}
+
 // A stale file from an earlier run at the target must not make a failed export look good.
 TEST(InExportUtilsTest, AFailedExportLeavesNoFileThatLooksLikeItsOutput) {
     ExportFixture t;
@@ -231,6 +308,28 @@ TEST(InExportUtilsTest, AFailedExportLeavesNoFileThatLooksLikeItsOutput) {
         else
             EXPECT_EQ(t.LastText(), "Proof") << c.what;
     }
+}
+
+TEST(InExportUtilsTest, PlacedGraphicsWhoseFilesChangedAreUpdatedBeforeTheExport) {
+    ExportFixture t;
+    const std::string changed = t.folder.Local("changed.tif"), gone = t.folder.Local("gone.tif");
+    hosttest::WriteTiff(changed, 8, 8, 72);
+    hosttest::WriteTiff(gone, 8, 8, 72);
+    std::string why;
+    const UID a = hostsim::HostImages::MakeContent(
+        t.doc, changed, t.host.Frame(t.doc, t.host.LayerOf(t.doc), PMRect(0, 0, 50, 50)), why);
+    const UID b = hostsim::HostImages::MakeContent(
+        t.doc, gone, t.host.Frame(t.doc, t.host.LayerOf(t.doc), PMRect(0, 60, 50, 110)), why);
+    ASSERT_NE(a, kInvalidUID) << why;
+    ASSERT_NE(b, kInvalidUID) << why;
+    const struct timeval later[2] = {{2000000000, 0}, {2000000000, 0}};
+    ASSERT_EQ(utimes(changed.c_str(), later), 0);
+    ASSERT_EQ(std::remove(gone.c_str()), 0);
+    ASSERT_EQ(hostsim::HostImages::GetLinkStatus(t.doc, a), hostsim::HostImages::kLinkOutOfDate);
+    ASSERT_EQ(InExportUtils::ExportPdf(t.Document(), t.Settings("linked.pdf")), 0);
+    EXPECT_EQ(hostsim::HostImages::GetLinkStatus(t.doc, a), hostsim::HostImages::kLinkCurrent);
+    EXPECT_EQ(hostsim::HostImages::GetLinkStatus(t.doc, b), hostsim::HostImages::kLinkMissing);
+    EXPECT_TRUE(testsupport::QpdfCheck(t.folder.Local("linked.pdf")));
 }
 
 TEST(InExportUtilsTest, EnsuringAStyleCreatesItOnce) {

@@ -10,8 +10,10 @@
 #include "base/core/string/ZTUtf8.h"
 #include "base/io/file/ZTWPath.h"
 #include "base/io/file/ZTWPathArr.h"
+#include "host/core/InLayObjUtils.h"
 #include "host/core/InLayoutUtils.h"
 #include "host/core/InTextUtils.h"
+#include "host/document/documents/InAttributeWriters.h"
 #include "host/document/documents/InDocUtils.h"
 #include "platform/hostsim/model/HostImages.h"
 #include "platform/hostsim/model/ObjectStyles.h"
@@ -19,6 +21,7 @@
 #include "tests/host/ImageFiles.h"
 #include "tests/host/TextDocFixture.h"
 #include "tests/support/ErrorRecorder.h"
+#include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WindowsPath.h"
 
@@ -194,6 +197,12 @@ TEST_F(InImageItemPutIntoDocTest, PdfPlacePreferencesHoldForTheImportOnlyAndOnly
         ASSERT_EQ(InImageItem::PutIntoDoc(UIDRefToIxUIDRef(UIDRef(t.doc, frame)), image, ZTWString(), nullptr), 0)
             << c.name << log.All();
         EXPECT_EQ(hostsim::HostImages::LastImportPageNumber(), c.pdf ? 3 : 1) << c.name;
+        if (c.pdf) {
+            // The placed PDF keeps the preferences it was placed with.
+            InterfacePtr<IHost250F> placed(Face<IHost250F>(Content(frame)));
+            ASSERT_TRUE(placed) << c.name;
+            EXPECT_EQ(placed->GetPageNumber(), 3) << c.name;
+        }
         InPDFPlacePrefs after;
         ASSERT_EQ(InLayoutUtils::GetPDFPlacePrefs(after), 0);
         EXPECT_EQ(after, InPDFPlacePrefs()) << c.name;
@@ -276,6 +285,22 @@ TEST_F(InImageItemPutIntoDocTest, AStyleThatCannotBeReadBackIsAFailureOfTheAppli
     ASSERT_TRUE(t.driver.StripInterface(t.doc, style, hostid::kInterface_1B90D));
     EXPECT_EQ(InLayoutUtils::ApplyObjectStyle(UIDRef(t.doc, other), ZTWString(u"Plain")), 0x90002);
     EXPECT_EQ(AppliedStyle(other), style);
+}
+
+TEST_F(InImageItemPutIntoDocTest, TheImagesGraphicAttributesGoToTheContentAndARefusalIsReported) {
+    testsupport::ScopedSlot<InGraphicAttributePutFn> writer{InGraphicAttributePutSlot, InWriteGraphicAttribute};
+    testsupport::HexErrorRecorder log;
+    const UID frame = Frame(0);
+    InImageItem image = Image(Tiff("a.tif"));
+    ASSERT_EQ(image.GetGraphicAttributes().SetStrokeWeight(2.5), 0);
+    ASSERT_EQ(InImageItem::PutIntoDoc(UIDRefToIxUIDRef(UIDRef(t.doc, frame)), image, ZTWString(), nullptr), 0);
+    EXPECT_DOUBLE_EQ(InLayObjUtils::GetStrokeWeight(UIDRefToIxUIDRef(UIDRef(t.doc, Content(frame)))), 2.5);
+    // The writer's refused command is the placement's failure, not hidden behind a success.
+    const UID other = Frame(200);
+    t.driver.SetCommandClassResult(hostid::kClass_6E4D, kFailure);
+    EXPECT_EQ(InImageItem::PutIntoDoc(UIDRefToIxUIDRef(UIDRef(t.doc, other)), image, ZTWString(), nullptr), 0x90005);
+    t.driver.SetCommandClassResult(hostid::kClass_6E4D, kSuccess);
+    EXPECT_EQ(log.Detail(0x90005), "InImageItem.PutIntoDoc");
 }
 
 } // namespace in_image_item_put_into_doc_test

@@ -1,0 +1,33 @@
+#include "host/document/commands/InSetDrawOptionsCmd.h"
+
+#include "host/ui/registry/InFactory.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/Session.h"
+
+namespace in_set_draw_options_cmd {
+
+const InFactory<InSetDrawOptionsCmd, ICommand> gFactory(hostid::kImpl_AD0B4, "InSetDrawOptionsCmd");
+
+} // namespace in_set_draw_options_cmd
+
+void InSetDrawOptionsCmd::Do() {
+    // The session is the workspace whose preferences the options belong to.
+    InterfacePtr<IHost1C8> options(GetExecutionContextSession(), IHost1C8::kDefaultIID);
+    if (!options)
+        return;
+    InterfacePtr<ISetDrawOptionsCmdData> data(this, ISetDrawOptionsCmdData::kDefaultIID);
+    if (!data)
+        return;
+    options->SetSecondFlag(data->GetSecondFlag());
+    options->SetThirdFlag(data->GetThirdFlag());
+    DrawOptionsRecord record{};
+    const uint8_t applyFirstValue = data->Get(&record);
+    options->SetOptions(record);
+    if (applyFirstValue)
+        options->SetFirstValue(record.first);
+}
+
+PMString InSetDrawOptionsCmd::CreateName() {
+    return PMString("0xAD000kInSetDrawOptionsCmdKey", PMString::kNoTranslate);
+}

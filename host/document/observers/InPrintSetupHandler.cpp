@@ -1,0 +1,175 @@
+#include "host/document/observers/InPrintSetupHandler.h"
+
+#include <algorithm>
+#include <string>
+
+#include "base/core/string/ZTUtf8.h"
+#include "host/core/InTextUtils.h"
+#include "host/core/InUIDRefConvert.h"
+#include "host/document/observers/InReceiverLoop.h"
+#include "host/ui/registry/InFactory.h"
+#include "ix/core/IxDocEventManager.h"
+#include "ix/core/IxDocEventReceiver.h"
+#include "ix/utils/IxDocUtils.h"
+#include "ix/core/IxMsgEventManager.h"
+#include "platform/hostsim/sdk/GetClass.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/Session.h"
+#include "platform/sys/FileSystem.h"
+
+namespace in_print_setup_handler {
+
+const InFactory<InPrintSetupHandler, IPrintSetupProvider> gFactory(hostid::kImpl_AD07F, "InPrintSetupHandler");
+
+constexpr ClassID kOptionWidget = hostid::kClass_1D21C;
+
+bool IsSeparator(char16_t unit) {
+    return unit == u'/' || unit == u'\\' || unit == u':';
+}
+
+// The last part of a path, without its extension.
+ZTWString BaseName(const ZTWString &path) {
+    int32_t start = 0;
+    for (int32_t i = 0; i < path.GetLength(); ++i) {
+        if (IsSeparator(path.GetText()[i]))
+            start = i + 1;
+    }
+    ZTWString name = path.Mid(start);
+    const int32_t dot = name.FindLastChar(u'.');
+    return dot > 0 ? name.Mid(0, dot) : name;
+}
+
+void SetBool(IPMUnknown *boss, bool value) {
+    if (InterfacePtr<IHost1003> flag{boss, IHost1003::kDefaultIID})
+        flag->Set(value ? 1 : 0);
+}
+
+} // namespace in_print_setup_handler
+
+void InPrintSetupHandler::PrintStart(bool16 &answer, IPMUnknown *document, int32_t, int32_t, int32_t, int32_t) {
+    if (!document)
+        return;
+    m_document = UIDRefToIxUIDRef(UIDRef(GetDataBase(document), GetUID(document)));
+    if (IxDocUtils::IsBatchPrinting())
+        return;
+    for (IxDocEventReceiver *receiver : InReceiverSnapshot(IxDocEventManager::Get())) {
+        if (!answer)
+            break;
+        answer = receiver->MayOutputDoc(m_document) ? 1 : 0;
+    }
+}
+
+void InPrintSetupHandler::SetupBegins(IPMUnknown *, IPMUnknown *) {
+    m_outputEnded = 0;
+    in_print_setup_handler::SetBool(GetBoss(), false);
+    if (IxMsgEventManager *messages = IxMsgEventManager::Get())
+        (void)messages->DeliverQueuedFor(m_document, nullptr);
+}
+
+void InPrintSetupHandler::SetupCheck(IPMUnknown *, IPMUnknown *) {
+    InterfacePtr<IHost110> panels(GetExecutionContextSession(), IHost110::kDefaultIID);
+    InterfacePtr<IPMUnknown> panel(panels ? panels->QueryFirstPanel() : nullptr);
+    InterfacePtr<IPanelControlData> widgets(panel.get(), IPanelControlData::kDefaultIID);
+    if (!widgets || widgets->Length() == 0)
+        return;
+    IControlView *first = widgets->GetWidget(0);
+    InterfacePtr<IHost1003> value(first, IHost1003::kDefaultIID);
+    if (value && GetClass(first) == in_print_setup_handler::kOptionWidget && !value->Get())
+        in_print_setup_handler::SetBool(GetBoss(), true);
+}
+
+void InPrintSetupHandler::BeforePrinting(IPMUnknown *, IHostA15 *printData, IPrintJobData *jobData) {
+    if (jobData && jobData->GetDocument()) {
+        IDataBase *db = jobData->GetDocument();
+        m_document = UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID()));
+    }
+    if (InterfacePtr<IHostA15> holder{GetBoss(), IHostA15::kDefaultIID})
+        holder->Hold(printData);
+    ZTWString supplied;
+    InTellReceivers(IxDocEventManager::Get(),
+                    [&](IxDocEventReceiver &receiver) { receiver.OnBeforeOutputDoc(m_document, supplied); });
+
+    const ZTWPath &printFile = IxDocUtils::GetPrintFilePath();
+    const ZTWString printFileText = printFile.GetPathText(ZTWPath::PLATFORM_PATH_TYPE);
+    if (!printFileText.IsEmpty()) {
+        std::string local;
+        if (psys::MapToLocalPath(
+                std::u16string(printFileText.GetText(), static_cast<size_t>(printFileText.GetLength())), local) == 0) {
+            const PMString file = InTextUtils::ToPMString(ZTWStringFromUTF8(ZTString(local.c_str())));
+            const PMString name = InTextUtils::ToPMString(printFile.GetPartText(INT_MAX, 0));
+            if (printData) {
+                printData->SetPrintToFile(1);
+                printData->SetOutputPath(file);
+            }
+            if (jobData) {
+                jobData->SetFile(file);
+                jobData->SetName(name);
+            }
+        }
+        IxDocUtils::ClearPrintFilePath();
+    } else if (!supplied.IsEmpty() && printData) {
+        // Only a bare name, inside the folder the output goes to already.
+        ZTWString path;
+        if (ReplaceFileName(InTextUtils::ToWString(printData->GetOutputPath()), supplied, path)) {
+            printData->SetOutputPath(InTextUtils::ToPMString(path));
+            if (jobData)
+                jobData->SetName(InTextUtils::ToPMString(in_print_setup_handler::BaseName(path)));
+        }
+    }
+    SetPrinting(true);
+}
+
+void InPrintSetupHandler::PrintEnd() {
+    if (!m_document.IsValid()) {
+        m_outputEnded = 1;
+        return;
+    }
+    ReportOutputEnd();
+    SetPrinting(false);
+}
+
+void InPrintSetupHandler::PrintFinished() {
+    // The end of output was reported at print end already unless that did not come.
+    if (!m_document.IsValid()) {
+        m_outputEnded = 1;
+        return;
+    }
+    ReportOutputEnd();
+}
+
+void InPrintSetupHandler::ReportOutputEnd() {
+    if (m_outputEnded)
+        return;
+    m_outputEnded = 1;
+    InTellReceivers(IxDocEventManager::Get(),
+                    [&](IxDocEventReceiver &receiver) { receiver.OnAfterOutputDoc(m_document); });
+}
+
+void InPrintSetupHandler::SetPrinting(bool printing) {
+    const UIDRef doc = IxUIDRefToUIDRef(m_document);
+    if (!doc.GetDataBase())
+        return;
+    InterfacePtr<IHostAD027> flag(
+        static_cast<IHostAD027 *>(doc.GetDataBase()->Instantiate(doc.GetUID(), IHostAD027::kDefaultIID)));
+    if (flag)
+        flag->SetOutputInProgress(printing ? 1 : 0);
+}
+
+bool InPrintSetupHandler::ReplaceFileName(const ZTWString &currentPath, const ZTWString &name, ZTWString &result) {
+    if (name.IsEmpty() || name == ZTWString(u".") || name == ZTWString(u".."))
+        return false;
+    for (int32_t i = 0; i < name.GetLength(); ++i) {
+        if (in_print_setup_handler::IsSeparator(name.GetText()[i]))
+            return false;
+    }
+    int32_t folderEnd = -1;
+    for (int32_t i = 0; i < currentPath.GetLength(); ++i) {
+        if (currentPath.GetText()[i] == u'/' || currentPath.GetText()[i] == u'\\')
+            folderEnd = i;
+    }
+    if (folderEnd < 0)
+        return false;
+    result = currentPath.Mid(0, folderEnd + 1) + name;
+    return true;
+}

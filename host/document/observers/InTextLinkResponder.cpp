@@ -1,0 +1,54 @@
+#include "host/document/observers/InTextLinkResponder.h"
+
+#include "host/core/InUIDRefConvert.h"
+#include "host/document/observers/InReceiverLoop.h"
+#include "host/ui/registry/InFactory.h"
+#include "ix/core/IxLayoutEventManager.h"
+#include "ix/core/IxLayoutEventReceiver.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/IDataBase.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+
+namespace in_text_link_responder {
+
+const InFactory<InTextLinkResponder, IResponder> gFactory(hostid::kImpl_AD08E, "InTextLinkResponder");
+
+// The page item an entry of a story's frame list belongs to: the item a text on a path names, or
+// the entry's parent.
+UID PageItemOf(IDataBase *db, UID entry) {
+    InterfacePtr<IHostB302> path(static_cast<IHostB302 *>(db->Instantiate(entry, IHostB302::kDefaultIID)));
+    if (path)
+        return path->GetPathItemUID();
+    InterfacePtr<IHost2C04> hierarchy(static_cast<IHost2C04 *>(db->Instantiate(entry, IHost2C04::kDefaultIID)));
+    return hierarchy ? hierarchy->GetParentUID() : kInvalidUID;
+}
+
+} // namespace in_text_link_responder
+
+void InTextLinkResponder::Respond(ISignalMgr *signalMgr) {
+    if (!signalMgr || signalMgr->GetServiceID() != hostid::kSignal_21C)
+        return;
+    InterfacePtr<IHost1006> data(signalMgr, IHost1006::kDefaultIID);
+    IxLayoutEventManager *layout = IxLayoutEventManager::Get();
+    if (!data || !layout)
+        return;
+    const UIDList &linked = data->GetList();
+    IDataBase *db = linked.GetDataBase();
+    if (!db)
+        return;
+    IxUIDRefList items;
+    for (int32_t i = 0; i < linked.Length(); ++i) {
+        InterfacePtr<IHost23C> frames(static_cast<IHost23C *>(db->Instantiate(linked.At(i), IHost23C::kDefaultIID)));
+        for (int32_t k = 0; frames && k < frames->GetFrameCount(); ++k) {
+            const UID item = in_text_link_responder::PageItemOf(db, frames->GetNthFrameUID(k));
+            const IxUIDRef handle = UIDRefToIxUIDRef(UIDRef(db, item));
+            if (item != kInvalidUID && items.Find(handle) < 0 && items.Add(handle) != 0)
+                return;
+        }
+    }
+    const IxUIDRef document = UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID()));
+    if (InAskReceivers(layout, [&](IxLayoutEventReceiver &r) { return r.MayJoinItems(document, items); }))
+        InTellReceivers(layout, [&](IxLayoutEventReceiver &r) { r.OnItemsJoined(document, items); });
+}

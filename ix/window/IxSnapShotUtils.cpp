@@ -1,0 +1,27 @@
+#include "ix/window/IxSnapShotUtils.h"
+
+constinit ZTHookSlot<IxSnapShotHost> IxSnapShotHostSlot("IxSnapShotHostSlot");
+
+namespace ix_snap_shot_utils {
+
+// Without the host nothing can be drawn: no memory for a picture.
+constexpr int32_t kNoPicture = 0x70019;
+
+} // namespace ix_snap_shot_utils
+
+int32_t IxSnapShotUtils::SnapshotItem(const IxUIDRef &item, ZTBitMapRef &bitmap, int32_t high) {
+    const IxSnapShotHost &host = IxSnapShotHostSlot.Get();
+    return host.snapshotItem ? host.snapshotItem(item, bitmap, high) : ix_snap_shot_utils::kNoPicture;
+}
+
+int32_t IxSnapShotUtils::SnapshotItems(const IxUIDRefList &items, ZTBitMapRef &bitmap, int32_t high) {
+    const IxSnapShotHost &host = IxSnapShotHostSlot.Get();
+    return host.snapshotItems ? host.snapshotItems(items, bitmap, high) : ix_snap_shot_utils::kNoPicture;
+}
+
+int32_t IxSnapShotUtils::SnapshotItemScaled(const IxUIDRef &item, int32_t longSide, int32_t extendRange,
+                                            ZTBitMapRef &bitmap, uint32_t resolution) {
+    const IxSnapShotHost &host = IxSnapShotHostSlot.Get();
+    return host.snapshotItemScaled ? host.snapshotItemScaled(item, longSide, extendRange, bitmap, resolution)
+                                   : ix_snap_shot_utils::kNoPicture;
+}

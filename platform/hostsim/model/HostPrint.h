@@ -1,0 +1,43 @@
+// Printing in the headless host: a print job asks the print-setup handlers of the classes that
+// provide service 0xA01 (made once, kept until the host stops), in class order, as the catalogue's
+// interface 0x7F11CD lists it: print start, setup begins, setup check, pass-through, before printing,
+// then the output, then print end and print finished. A no at print start drops the job. The output
+// goes through the page renderer: with print-to-file set in the job's print data (class 0xA26) the
+// document's pages are written as PostScript into the print data's output file; otherwise the
+// headless printer takes the job and writes nothing.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/hostsim/sdk/IDataBase.h"
+
+class IPMUnknown;
+
+namespace hostsim {
+
+class ImplementationTable;
+
+class HostPrint {
+public:
+    struct Job {
+        // The handler calls by name ("start", "begins", "check", "pass", "before", "end",
+        // "finished"), once each for all handlers.
+        std::vector<std::string> calls;
+        bool printed = false;
+        bool toFile = false;
+        std::string file; // the print data's output path
+        std::string jobFile;
+        std::string jobName;
+        std::string error;
+    };
+    // Prints the document's pages; the print data starts with the output path and print-to-file.
+    static Job Print(IDataBase *document, const std::string &outputPath, bool printToFile);
+    // The print dialog's first panel, as interface 0x110 gives it (counted; null: none).
+    static void SetFirstPanel(IPMUnknown *panel);
+    static void Reset();
+};
+
+void RegisterPrintImplementations(ImplementationTable &table);
+
+} // namespace hostsim

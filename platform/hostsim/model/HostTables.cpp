@@ -1,0 +1,511 @@
+#include "platform/hostsim/model/HostTables.h"
+
+#include <algorithm>
+
+#include "platform/hostsim/model/HostLayout.h"
+#include "platform/hostsim/model/LayoutData.h"
+#include "platform/hostsim/runtime/ImplementationTable.h"
+#include "platform/hostsim/sdk/COwnedItem.h"
+#include "platform/hostsim/sdk/CPMUnknown.h"
+#include "platform/hostsim/sdk/GetClass.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/ObjectModel.h"
+
+namespace hostsim {
+
+namespace {
+
+// Stored counts are trusted no further than this.
+constexpr int32_t kMaxStored = 1 << 16;
+
+template <class T, class Xfer> void XferVector(IPMStream &s, std::vector<T> &values, Xfer xfer) {
+    int32_t n = static_cast<int32_t>(values.size());
+    s.XferInt32(n);
+    if (s.IsReading())
+        values.assign(static_cast<size_t>(std::clamp(n, 0, kMaxStored)), T());
+    for (T &v : values)
+        xfer(v);
+}
+
+double Sum(const std::vector<double> &values, int32_t from, int32_t to) {
+    double total = 0;
+    for (int32_t i = std::max(from, 0); i < to && i < static_cast<int32_t>(values.size()); ++i)
+        total += values[static_cast<size_t>(i)];
+    return total;
+}
+
+class TableModel;
+TableModel *ModelAt(IDataBase *db, UID table);
+
+// The grid, its story and the text of each cell (the thread's index in the story).
+class TableModel final : public CPMUnknown<IHostB606> {
+public:
+    using CPMUnknown::CPMUnknown;
+    RowRange GetTotalRows() const override { return RowRange(0, Rows()); }
+    ColRange GetTotalCols() const override { return ColRange(0, Cols()); }
+    bool16 IsAnchor(const GridAddress &cell) const override {
+        const GridArea area = AreaOf(cell);
+        return area.bottomRow > area.topRow && area.topRow == cell.row && area.leftCol == cell.col ? 1 : 0;
+    }
+    IHost7F1240 *QueryCellContent(const GridAddress &cell) const override;
+
+    void ReadWrite(IPMStream &s, ImplementationID) {
+        s.XferReference(fStory);
+        s.XferReference(fAnchor);
+        s.XferReference(fFrame);
+        XferVector(s, fRowHeights, [&](double &v) { s.XferReal(v); });
+        XferVector(s, fColWidths, [&](double &v) { s.XferReal(v); });
+        XferVector(s, fMerged, [&](GridArea &a) {
+            s.XferInt32(a.topRow);
+            s.XferInt32(a.leftCol);
+            s.XferInt32(a.bottomRow);
+            s.XferInt32(a.rightCol);
+        });
+        XferVector(s, fCellThreads, [&](int32_t &v) { s.XferInt32(v); });
+    }
+    void Set(UID story, UID anchor, const TableSpec &spec, std::vector<int32_t> cellThreads) {
+        PreDirty();
+        fStory = story;
+        fAnchor = anchor;
+        fRowHeights = spec.rowHeights;
+        fColWidths = spec.colWidths;
+        fMerged = spec.merged;
+        fCellThreads = std::move(cellThreads);
+    }
+    void SetFrame(UID frame) {
+        PreDirty();
+        fFrame = frame;
+    }
+
+    int32_t Rows() const { return static_cast<int32_t>(fRowHeights.size()); }
+    int32_t Cols() const { return static_cast<int32_t>(fColWidths.size()); }
+    bool Inside(const GridAddress &at) const {
+        return at.row >= 0 && at.row < Rows() && at.col >= 0 && at.col < Cols();
+    }
+    // The cell covering the address: a merged area or the address alone; empty outside.
+    GridArea AreaOf(const GridAddress &at) const {
+        if (!Inside(at))
+            return GridArea();
+        for (const GridArea &m : fMerged) {
+            if (m.Contains(at))
+                return m;
+        }
+        return GridArea(at, GridSpan(1, 1));
+    }
+    // The cell's text: its thread's start and its characters without the terminator.
+    bool CellText(const GridAddress &anchor, int32_t &start, int32_t &length) const {
+        if (!Inside(anchor))
+            return false;
+        const int32_t thread = fCellThreads[static_cast<size_t>(anchor.row * Cols() + anchor.col)];
+        const auto threads = HostText::GetThreads(DB(), fStory);
+        if (thread < 0 || thread >= static_cast<int32_t>(threads.size()))
+            return false;
+        start = threads[static_cast<size_t>(thread)].first;
+        length = threads[static_cast<size_t>(thread)].second - 1;
+        return true;
+    }
+    // Parcel keys: the anchor address, counted row by row from 1.
+    uint32_t KeyOf(const GridAddress &anchor) const {
+        return static_cast<uint32_t>(anchor.row * Cols() + anchor.col + 1);
+    }
+    PMMatrix ParcelMatrix(const GridArea &area) const {
+        return PMMatrix::Translation(Sum(fColWidths, 0, area.leftCol), Sum(fRowHeights, 0, area.topRow));
+    }
+    double Width() const { return Sum(fColWidths, 0, Cols()); }
+    double Height() const { return Sum(fRowHeights, 0, Rows()); }
+    IDataBase *DB() const { return ::GetDataBase(GetBoss()); }
+
+    UID fStory = kInvalidUID;
+    UID fAnchor = kInvalidUID;
+    UID fFrame = kInvalidUID;
+    std::vector<double> fRowHeights;
+    std::vector<double> fColWidths;
+    std::vector<GridArea> fMerged;
+    std::vector<int32_t> fCellThreads; // per address, row by row; -1 where a merged area goes on
+};
+
+TableModel *ModelAt(IDataBase *db, UID table) {
+    return db && table != kInvalidUID && db->IsValidUID(table) && db->GetClass(table) == kTableClass
+               ? ImplAt<TableModel>(db, table, IHostB606::kDefaultIID)
+               : nullptr;
+}
+
+class TableGeometry final : public CPMUnknown<IHostB61E> {
+public:
+    using CPMUnknown::CPMUnknown;
+    double GetRowHeights(const RowRange &rows) const override {
+        const TableModel *m = Model();
+        return m ? Sum(m->fRowHeights, rows.start, rows.start + rows.count) : 0.0;
+    }
+    double GetColWidths(const ColRange &cols) const override {
+        const TableModel *m = Model();
+        return m ? Sum(m->fColWidths, cols.start, cols.start + cols.count) : 0.0;
+    }
+
+private:
+    const TableModel *Model() const { return ModelAt(::GetDataBase(GetBoss()), ::GetUID(GetBoss())); }
+};
+
+// The anchor owned item and the table it anchors.
+class TableAnchorOwnedItem final : public COwnedItem {
+public:
+    using COwnedItem::COwnedItem;
+    // The text model deletes the anchor with its characters; the table is then anchored nowhere.
+    ICommand *CreateDeleteCommand() override { return nullptr; }
+    ITextModelMemento *CreateMemento() override { return nullptr; }
+    void ReadWrite(IPMStream &s, ImplementationID) { s.XferReference(fTable); }
+    void SetTable(UID table) {
+        PreDirty();
+        fTable = table;
+    }
+    UID fTable = kInvalidUID;
+};
+
+TableAnchorOwnedItem *AnchorItemAt(IDataBase *db, UID item) {
+    return db && item != kInvalidUID && db->IsValidUID(item) && db->GetClass(item) == kTableAnchorClass
+               ? ImplAt<TableAnchorOwnedItem>(db, item, IOwnedItem::kDefaultIID)
+               : nullptr;
+}
+
+class TableAnchor final : public CPMUnknown<IHostB64F> {
+public:
+    using CPMUnknown::CPMUnknown;
+    int32_t GetAnchorTextIndex() const override {
+        const TableModel *m = Model();
+        TableAnchorOwnedItem *item = m ? AnchorItemAt(m->DB(), m->fAnchor) : nullptr;
+        return item ? item->GetTextIndex() : -1;
+    }
+    // The characters the anchor takes.
+    RangeData GetTextRange() const override {
+        const TableModel *m = Model();
+        const int32_t at = GetAnchorTextIndex();
+        return at < 0 || !m ? RangeData(0, 0) : RangeData(at, at + m->Rows());
+    }
+
+private:
+    const TableModel *Model() const { return ModelAt(::GetDataBase(GetBoss()), ::GetUID(GetBoss())); }
+};
+
+// A table frame shows its table.
+class TableFrameData final : public CPMUnknown<IHostCA13> {
+public:
+    using CPMUnknown::CPMUnknown;
+    IHost202 *QueryStory() const override {
+        const TableModel *m = Model();
+        return m ? static_cast<IHost202 *>(m->DB()->Instantiate(m->fStory, IHost202::kDefaultIID)) : nullptr;
+    }
+    IHostB606 *QueryTableModel() const override {
+        const TableModel *m = Model();
+        return m ? static_cast<IHostB606 *>(m->DB()->Instantiate(fTable, IHostB606::kDefaultIID)) : nullptr;
+    }
+    int32_t GetTextStart() const override {
+        int32_t start = 0, end = 0;
+        Range(start, end);
+        return start;
+    }
+    int32_t GetTextLength() const override {
+        int32_t start = 0, end = 0;
+        Range(start, end);
+        return end - start;
+    }
+    void ReadWrite(IPMStream &s, ImplementationID) { s.XferReference(fTable); }
+    void SetTable(UID table) {
+        PreDirty();
+        fTable = table;
+    }
+    UID fTable = kInvalidUID;
+
+private:
+    const TableModel *Model() const { return ModelAt(::GetDataBase(GetBoss()), fTable); }
+    // From the first cell's text to the end of the last cell's thread.
+    void Range(int32_t &start, int32_t &end) const {
+        const TableModel *m = Model();
+        bool first = true;
+        for (int32_t r = 0; m && r < m->Rows(); ++r) {
+            for (int32_t c = 0; c < m->Cols(); ++c) {
+                int32_t s = 0, n = 0;
+                if (!m->IsAnchor(GridAddress(r, c)) || !m->CellText(GridAddress(r, c), s, n))
+                    continue;
+                start = first ? s : std::min(start, s);
+                end = first ? s + n + 1 : std::max(end, s + n + 1);
+                first = false;
+            }
+        }
+    }
+};
+
+// A cell's text object: the table and the cell's anchor address.
+class CellContent final : public CPMUnknown<IHost7F1240> {
+public:
+    using CPMUnknown::CPMUnknown;
+    bool16 IsTextCell() const override { return 1; }
+    const TableModel *Model() const { return ModelAt(fDB, fTable); }
+    IDataBase *fDB = nullptr;
+    UID fTable = kInvalidUID;
+    GridAddress fCell;
+};
+
+IHost7F1240 *TableModel::QueryCellContent(const GridAddress &cell) const {
+    const GridArea area = AreaOf(cell);
+    if (area.bottomRow <= area.topRow)
+        return nullptr;
+    auto *face = static_cast<IHost7F1240 *>(CreateObject(kCellTextClass, IHost7F1240::kDefaultIID));
+    if (!face)
+        return nullptr;
+    auto *content = static_cast<CellContent *>(face);
+    content->fDB = DB();
+    content->fTable = ::GetUID(GetBoss());
+    content->fCell = GridAddress(area.topRow, area.leftCol);
+    return face;
+}
+
+// What the other interfaces of a cell's text object read.
+const CellContent *ContentOf(const IPMUnknown *boss) {
+    InterfacePtr<IHost7F1240> face(boss, IHost7F1240::kDefaultIID);
+    return static_cast<const CellContent *>(face.get()); // the object holds it
+}
+
+class CellTextRange final : public CPMUnknown<IHost271> {
+public:
+    using CPMUnknown::CPMUnknown;
+    int32_t GetTextStart(int32_t *length) const override {
+        const CellContent *content = ContentOf(GetBoss());
+        const TableModel *m = content ? content->Model() : nullptr;
+        int32_t start = 0, n = 0;
+        if (!m || !m->CellText(content->fCell, start, n))
+            start = n = 0;
+        if (length)
+            *length = n;
+        return start;
+    }
+};
+
+class CellParcels final : public CPMUnknown<IHost276> {
+public:
+    using CPMUnknown::CPMUnknown;
+    ParcelKey GetFirstParcelKey() const override {
+        const TableModel *m = Model();
+        return m ? ParcelKey(m->KeyOf(ContentOf(GetBoss())->fCell)) : ParcelKey();
+    }
+    bool16 IsParcelExcluded(const ParcelKey &key) const override {
+        const TableModel *m = Model();
+        if (!Mine(key))
+            return 1;
+        const GridArea area = m->AreaOf(ContentOf(GetBoss())->fCell);
+        return Sum(m->fRowHeights, area.topRow, area.bottomRow) < kLeading ? 1 : 0;
+    }
+    UID GetParcelFrameUID(const ParcelKey &key) const override { return Mine(key) ? Model()->fFrame : kInvalidUID; }
+    PMMatrix GetParcelToFrameMatrix(const ParcelKey &key) const override {
+        return Mine(key) ? Model()->ParcelMatrix(Model()->AreaOf(ContentOf(GetBoss())->fCell)) : PMMatrix();
+    }
+
+private:
+    const TableModel *Model() const {
+        const CellContent *content = ContentOf(GetBoss());
+        return content ? content->Model() : nullptr;
+    }
+    bool Mine(const ParcelKey &key) const {
+        const TableModel *m = Model();
+        return m && key.IsValid() && key.GetColumn() == m->KeyOf(ContentOf(GetBoss())->fCell);
+    }
+};
+
+InterfacePtr<IHost215> StrandOf(IDataBase *db, UID story) {
+    InterfacePtr<IHost202> model(story != kInvalidUID && db && db->IsValidUID(story)
+                                     ? static_cast<IHost202 *>(db->Instantiate(story, IHost202::kDefaultIID))
+                                     : nullptr);
+    return InterfacePtr<IHost215>(
+        model ? static_cast<IHost215 *>(model->QueryStrand(hostid::kClass_208, IHost215::kDefaultIID)) : nullptr);
+}
+
+bool ValidSpec(const TableSpec &spec) {
+    const int32_t rows = static_cast<int32_t>(spec.rowHeights.size());
+    const int32_t cols = static_cast<int32_t>(spec.colWidths.size());
+    if (rows < 1 || cols < 1 || rows > kMaxStored || cols > kMaxStored)
+        return false;
+    if (std::any_of(spec.rowHeights.begin(), spec.rowHeights.end(), [](double h) { return !(h > 0); }) ||
+        std::any_of(spec.colWidths.begin(), spec.colWidths.end(), [](double w) { return !(w > 0); }))
+        return false;
+    for (size_t i = 0; i < spec.merged.size(); ++i) {
+        const GridArea &a = spec.merged[i];
+        if (a.topRow < 0 || a.leftCol < 0 || a.bottomRow > rows || a.rightCol > cols || a.bottomRow <= a.topRow ||
+            a.rightCol <= a.leftCol || (a.bottomRow - a.topRow) * (a.rightCol - a.leftCol) < 2)
+            return false;
+        for (size_t j = 0; j < i; ++j) {
+            const GridArea &b = spec.merged[j];
+            if (a.topRow < b.bottomRow && b.topRow < a.bottomRow && a.leftCol < b.rightCol && b.leftCol < a.rightCol)
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+UID HostTables::CreateTable(IDataBase *db, UID story, int32_t position, const TableSpec &spec) {
+    const auto threads = HostText::GetThreads(db, story);
+    if (threads.empty() || position < 0 || position >= threads.front().second || !ValidSpec(spec))
+        return kInvalidUID;
+    const int32_t rows = static_cast<int32_t>(spec.rowHeights.size());
+    const int32_t cols = static_cast<int32_t>(spec.colWidths.size());
+    auto covered = [&](int32_t r, int32_t c) {
+        return std::any_of(spec.merged.begin(), spec.merged.end(), [&](const GridArea &a) {
+            return a.Contains(GridAddress(r, c)) && !(a.topRow == r && a.leftCol == c);
+        });
+    };
+    if (!HostText::InsertText(db, story, position, std::u16string(static_cast<size_t>(rows), kTableAnchorChar)))
+        return kInvalidUID;
+    std::vector<int32_t> cellThreads(static_cast<size_t>(rows * cols), -1);
+    int32_t next = static_cast<int32_t>(threads.size());
+    size_t text = 0;
+    for (int32_t r = 0; r < rows; ++r) {
+        for (int32_t c = 0; c < cols; ++c) {
+            if (covered(r, c))
+                continue;
+            const std::u16string cell = text < spec.cellTexts.size() ? spec.cellTexts[text] : std::u16string();
+            ++text;
+            if (!HostText::AddThread(db, story, cell))
+                return kInvalidUID;
+            cellThreads[static_cast<size_t>(r * cols + c)] = next++;
+        }
+    }
+    const UID anchor = HostText::AddOwnedItem(db, story, position, kTableAnchorClass);
+    const UID table = db->NewUID(kTableClass);
+    const UID frame = db->NewUID(kTableFrameClass);
+    TableAnchorOwnedItem *item = AnchorItemAt(db, anchor);
+    TableModel *model = ModelAt(db, table);
+    auto *frameData = ImplAt<TableFrameData>(db, frame, IHostCA13::kDefaultIID);
+    if (!item || !model || !frameData)
+        return kInvalidUID;
+    model->Set(story, anchor, spec, std::move(cellThreads));
+    item->SetTable(table);
+    frameData->SetTable(table);
+    model->SetFrame(frame);
+    // The frame goes into the column that shows the anchor, or the story's first one.
+    UID column = kInvalidUID;
+    for (const ColumnSpan &span : HostText::GetColumnSpans(db, story)) {
+        if (column == kInvalidUID || (position >= span.start && position < span.start + span.span))
+            column = span.column;
+        if (position >= span.start && position < span.start + span.span)
+            break;
+    }
+    if (column != kInvalidUID) {
+        Hierarchy *parent = ImplAt<Hierarchy>(db, column, IHost2C04::kDefaultIID);
+        Hierarchy *child = ImplAt<Hierarchy>(db, frame, IHost2C04::kDefaultIID);
+        if (parent && child) {
+            child->SetParent(column);
+            parent->InsertChild(frame, -1);
+        }
+    }
+    return table;
+}
+
+std::vector<UID> HostTables::GetTables(IDataBase *db, UID story) {
+    std::vector<UID> tables;
+    InterfacePtr<IHost215> strand(StrandOf(db, story));
+    if (!strand)
+        return tables;
+    OwnedItemList items;
+    strand->GetOwnedItems(0, 1 << 30, items);
+    for (const OwnedItemInfo &o : items) {
+        const TableAnchorOwnedItem *item = o.cls == kTableAnchorClass ? AnchorItemAt(db, o.uid) : nullptr;
+        if (item && ModelAt(db, item->fTable))
+            tables.push_back(item->fTable);
+    }
+    return tables;
+}
+
+UID HostTables::GetTableFrame(IDataBase *db, UID table) {
+    const TableModel *m = ModelAt(db, table);
+    return m ? m->fFrame : kInvalidUID;
+}
+
+bool HostTables::GetTableFramePlace(IDataBase *db, UID table, UID &frame, PMMatrix &toFrame) {
+    const TableModel *m = ModelAt(db, table);
+    InterfacePtr<IHost215> strand(m ? StrandOf(db, m->fStory) : InterfacePtr<IHost215>());
+    const int32_t at = strand ? strand->GetIndexOf(m->fAnchor) : -1;
+    if (at < 0)
+        return false;
+    for (const ComposedLineData &l : HostText::GetLines(db, m->fStory)) {
+        if (l.parcel == 0 && l.start == at && l.runs.size() == 1 && l.count == m->Rows()) {
+            frame = l.frame;
+            toFrame = PMMatrix::Translation(l.runs.front().left, l.baseline - l.height);
+            return true;
+        }
+    }
+    return false;
+}
+
+GridArea HostTables::GetCellArea(IDataBase *db, UID table, const GridAddress &at) {
+    const TableModel *m = ModelAt(db, table);
+    return m ? m->AreaOf(at) : GridArea();
+}
+
+TableLine HostTables::TableLineAt(IDataBase *db, UID story, int32_t position) {
+    InterfacePtr<IHost215> strand(StrandOf(db, story));
+    const UID anchor = strand ? strand->GetItemAt(position, kTableAnchorClass) : kInvalidUID;
+    const TableAnchorOwnedItem *item = AnchorItemAt(db, anchor);
+    const TableModel *m = item ? ModelAt(db, item->fTable) : nullptr;
+    if (!m)
+        return TableLine();
+    return TableLine{m->Rows(), m->Height(), m->Width()};
+}
+
+void HostTables::ComposeCells(IDataBase *db, UID story, const std::u16string &text,
+                              std::vector<ComposedLineData> &lines) {
+    InterfacePtr<IHost215> strand(StrandOf(db, story));
+    if (!strand)
+        return;
+    const size_t primary = lines.size();
+    for (UID table : GetTables(db, story)) {
+        const TableModel *m = ModelAt(db, table);
+        const int32_t at = strand->GetIndexOf(m->fAnchor);
+        const auto line = std::find_if(
+            lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(primary),
+            [&](const ComposedLineData &l) { return l.start == at && l.runs.size() == 1 && l.count == m->Rows(); });
+        if (at < 0 || line == lines.begin() + static_cast<std::ptrdiff_t>(primary))
+            continue; // the table is overset: none of its cells is composed
+        const PMMatrix toTableFrame = PMMatrix::Translation(line->runs.front().left, line->baseline - line->height);
+        const UID column = line->column, frame = line->frame;
+        for (int32_t r = 0; r < m->Rows(); ++r) {
+            for (int32_t c = 0; c < m->Cols(); ++c) {
+                const GridAddress cell(r, c);
+                int32_t start = 0, length = 0;
+                if (!m->IsAnchor(cell) || !m->CellText(cell, start, length))
+                    continue;
+                const GridArea area = m->AreaOf(cell);
+                const double width = Sum(m->fColWidths, area.leftCol, area.rightCol);
+                const double height = Sum(m->fRowHeights, area.topRow, area.bottomRow);
+                const PMMatrix toFrame = m->ParcelMatrix(area).Then(toTableFrame);
+                const int32_t end = start + length + 1;
+                double y = 0;
+                for (int32_t p = start; p < end && y + kLeading <= height + 1e-6; y += kLeading) {
+                    ComposedLineData l;
+                    l.column = column;
+                    l.frame = frame;
+                    l.start = p;
+                    l.baseline = y + kLeading;
+                    l.parcel = m->KeyOf(cell);
+                    l.toFrame = toFrame;
+                    p = HostText::ComposeRuns(text, p, end, 0.0, width, l.runs);
+                    l.count = p - l.start;
+                    lines.push_back(l);
+                }
+            }
+        }
+    }
+}
+
+void RegisterTableImplementations(ImplementationTable &table) {
+    table.Add(MakeFactoryRecord<TableFrameData, IHostCA13>(hostid::kImpl_7F1240, "TableFrameData"), 0);
+    table.Add(MakeFactoryRecord<TableModel, IHostB606>(hostid::kImpl_7F1241, "TableModel"), 0);
+    table.Add(MakeFactoryRecord<TableGeometry, IHostB61E>(hostid::kImpl_7F1242, "TableGeometry"), 0);
+    table.Add(MakeFactoryRecord<TableAnchor, IHostB64F>(hostid::kImpl_7F1243, "TableAnchor"), 0);
+    table.Add(MakeFactoryRecord<TableAnchorOwnedItem, IOwnedItem>(hostid::kImpl_7F1244, "TableAnchorOwnedItem"), 0);
+    table.Add(MakeFactoryRecord<CellContent, IHost7F1240>(hostid::kImpl_7F1245, "CellContent"), 0);
+    table.Add(MakeFactoryRecord<CellTextRange, IHost271>(hostid::kImpl_7F1246, "CellTextRange"), 0);
+    table.Add(MakeFactoryRecord<CellParcels, IHost276>(hostid::kImpl_7F1247, "CellParcels"), 0);
+}
+
+} // namespace hostsim

@@ -1,0 +1,137 @@
+#include "host/document/observers/InPDFWchResponder.h"
+#include "host/document/observers/InTextLinkResponder.h"
+
+#include "host/core/InTextUtils.h"
+#include "host/core/InUIDRefConvert.h"
+#include "host/document/documents/InDocData.h"
+#include "platform/hostsim/model/HostSignals.h"
+#include "tests/host/OutputHost.h"
+#include "tests/host/document/DocEventSession.h"
+
+namespace in_output_responders_test {
+
+using doctest_support::DocEventSession;
+using hostsim::HostSignals;
+
+class OutputReceiver : public doctest_support::DocReceiver {
+public:
+    using DocReceiver::DocReceiver;
+    void OnBeforeOutputDoc(const IxUIDRef &, ZTWString &) override { Note("OnBeforeOutputDoc"); }
+    void OnAfterOutputDoc(const IxUIDRef &) override { Note("OnAfterOutputDoc"); }
+};
+
+class JoinReceiver : public doctest_support::LayoutReceiver {
+public:
+    JoinReceiver(std::vector<std::string> &journal, std::string name, int32_t answer)
+        : LayoutReceiver(journal, name), m_journal(journal), m_name(std::move(name)), m_answer(answer) {}
+    int32_t MayJoinItems(const IxUIDRef &, const IxUIDRefList &items) override {
+        m_journal.push_back(m_name + ".MayJoinItems(" + std::to_string(items.GetCount()) + ")");
+        return m_answer;
+    }
+    void OnItemsJoined(const IxUIDRef &, const IxUIDRefList &items) override {
+        m_journal.push_back(m_name + ".OnItemsJoined(" + std::to_string(items.GetCount()) + ")");
+        joined.clear();
+        for (int32_t i = 0; i < items.GetCount(); ++i)
+            joined.push_back(*items.GetAt(i));
+    }
+    std::vector<IxUIDRef> joined;
+
+private:
+    std::vector<std::string> &m_journal;
+    std::string m_name;
+    int32_t m_answer;
+};
+
+// The export data of the signals the test sends.
+PMString g_format;
+IPMUnknown *g_exported = nullptr;
+
+class TestExportData final : public CPMUnknown<IHost16313> {
+public:
+    using CPMUnknown::CPMUnknown;
+    PMString GetFormatName() const override { return g_format; }
+    IPMUnknown *GetExportedObject() const override { return g_exported; }
+};
+
+struct Fixture {
+    Fixture() {
+        auto &rt = host.driver.Host();
+        rt.Implementations().Add(MakeFactoryRecord<TestExportData, IHost16313>(0x7F11DB, "TestExportData"), 0);
+        rt.Classes().DropInterface(hostid::kClass_7F0005, IHost16313::kDefaultIID);
+        rt.Classes().Apply({true, hostid::kClass_7F0005, "", {{IHost16313::kDefaultIID, 0x7F11DB}}}, 0);
+        doc = host.driver.NewDocument("output");
+        session.docEvents.Register(new OutputReceiver(session.journal, "A"));
+        frame = host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(10, 10, 60, 60));
+    }
+    UIDRef Root() const { return UIDRef(doc, doc->GetRootUID()); }
+    bool Suppressed() const { return InDocData::IsFlagSet(Root(), InDocData::kObserverSuppressed); }
+    void Export(const char *format, const UIDRef &exported, uint32_t signal) {
+        g_format = PMString(format);
+        InterfacePtr<IPMUnknown> object(doc->Instantiate(exported.GetUID(), IHost2C04::kDefaultIID));
+        InterfacePtr<IPMUnknown> root(doc->Instantiate(exported.GetUID(), IHostE02::kDefaultIID));
+        g_exported = root ? root.get() : object.get();
+        HostSignals::Send(signal, Root());
+        g_exported = nullptr;
+    }
+
+    hosttest::OutputHost host{{hostid::kClass_AD08F, hostid::kClass_AD09A}};
+    DocEventSession session;
+    IDataBase *doc = nullptr;
+    UID frame = kInvalidUID;
+};
+
+TEST(InOutputRespondersTest, AnExportIsBracketedAndTheObserverFlagComesBackAsItWas) {
+    for (bool before : {false, true}) {
+        Fixture f;
+        ASSERT_TRUE(InDocData::SetFlag(f.Root(), InDocData::kObserverSuppressed, before));
+        f.Export("Adobe PDF", f.Root(), hostid::kSignal_16305);
+        EXPECT_TRUE(f.Suppressed());
+        EXPECT_EQ(f.session.journal, std::vector<std::string>{"A.OnBeforeOutputDoc"});
+        f.Export("Adobe PDF", f.Root(), hostid::kSignal_16306);
+        EXPECT_EQ(f.Suppressed(), before);
+        EXPECT_EQ(f.session.journal, (std::vector<std::string>{"A.OnBeforeOutputDoc", "A.OnAfterOutputDoc"}));
+    }
+}
+
+TEST(InOutputRespondersTest, SnippetsOtherObjectsAndADisabledManagerAreNotBracketed) {
+    struct Case {
+        const char *format;
+        bool item;
+        bool disabled;
+    };
+    for (const Case c :
+         {Case{"InDesignSnippetFile", false, false}, Case{"Adobe PDF", true, false}, Case{"Adobe PDF", false, true}}) {
+        Fixture f;
+        if (c.disabled)
+            f.session.docEvents.SetEnabled(0);
+        const UIDRef exported = c.item ? UIDRef(f.doc, f.frame) : f.Root();
+        for (uint32_t signal : {hostid::kSignal_16305, hostid::kSignal_16306}) {
+            f.Export(c.format, exported, signal);
+            EXPECT_FALSE(f.Suppressed());
+        }
+        EXPECT_TRUE(f.session.journal.empty()) << c.format;
+    }
+}
+
+TEST(InOutputRespondersTest, LinkedFramesAreOfferedToTheLayoutReceiversAsOneList) {
+    for (int32_t answer : {1, 0}) {
+        Fixture f;
+        auto *first = new JoinReceiver(f.session.journal, "L", answer);
+        auto *second = new JoinReceiver(f.session.journal, "M", 1);
+        ASSERT_EQ(f.session.layoutEvents.Register(first), 0);
+        ASSERT_EQ(f.session.layoutEvents.Register(second), 0);
+        const UID a = f.host.driver.TextFrame(f.doc, f.host.driver.LayerOf(f.doc), PMRect(10, 100, 200, 200));
+        const UID b = f.host.driver.TextFrame(f.doc, f.host.driver.LayerOf(f.doc), PMRect(10, 300, 200, 400));
+        ASSERT_EQ(InTextUtils::LinkFrames(UIDRefToIxUIDRef(UIDRef(f.doc, a)), UIDRefToIxUIDRef(UIDRef(f.doc, b))), 0);
+        if (answer) {
+            EXPECT_EQ(f.session.journal, (std::vector<std::string>{"L.MayJoinItems(2)", "M.MayJoinItems(2)",
+                                                                   "L.OnItemsJoined(2)", "M.OnItemsJoined(2)"}));
+            EXPECT_EQ(first->joined,
+                      (std::vector<IxUIDRef>{UIDRefToIxUIDRef(UIDRef(f.doc, a)), UIDRefToIxUIDRef(UIDRef(f.doc, b))}));
+        } else {
+            EXPECT_EQ(f.session.journal, std::vector<std::string>{"L.MayJoinItems(2)"});
+        }
+    }
+}
+
+} // namespace in_output_responders_test

@@ -1,0 +1,222 @@
+#include "host/document/observers/InPrintSetupHandler.h"
+
+#include <filesystem>
+
+#include "host/document/documents/InDocData.h"
+#include "host/document/observers/InPrintSetupProvider.h"
+#include "ix/utils/IxDocUtils.h"
+#include "platform/hostsim/io/PageRenderer.h"
+#include "platform/hostsim/model/HostPrint.h"
+#include "platform/hostsim/sdk/ObjectModel.h"
+#include "tests/host/OutputHost.h"
+#include "tests/host/document/DocEventSession.h"
+#include "tests/support/FileText.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/WindowsPath.h"
+
+namespace in_print_setup_handler_test {
+
+using doctest_support::DocEventSession;
+using hostsim::HostPrint;
+
+// A document receiver of the output calls; OnBeforeOutputDoc hands back the name it is given.
+class OutputReceiver : public doctest_support::DocReceiver {
+public:
+    using DocReceiver::DocReceiver;
+    int32_t MayOutputDoc(const IxUIDRef &) override { return Ask("MayOutputDoc"); }
+    void OnBeforeOutputDoc(const IxUIDRef &, ZTWString &text) override {
+        Note("OnBeforeOutputDoc");
+        if (!supplied.IsEmpty())
+            text = supplied;
+    }
+    void OnAfterOutputDoc(const IxUIDRef &) override { Note("OnAfterOutputDoc"); }
+    ZTWString supplied;
+};
+
+// The plug-in's print-setup class in the host, a document with a frame, two receivers.
+struct Fixture {
+    Fixture() {
+        IxDocUtils::SetBatchPrinting(0);
+        IxDocUtils::ClearPrintFilePath();
+        doc = host.driver.NewDocument("print");
+        EXPECT_NE(host.driver.AddSpread(doc, 2), kInvalidUID);
+        EXPECT_NE(host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(20, 20, 120, 80)), kInvalidUID);
+        InDocData::ClearModified(Root());
+        first = new OutputReceiver(session.journal, "A");
+        second = new OutputReceiver(session.journal, "B");
+        EXPECT_EQ(session.docEvents.Register(first), 0);
+        EXPECT_EQ(session.docEvents.Register(second), 0);
+    }
+    ~Fixture() {
+        IxDocUtils::ClearPrintFilePath();
+        IxDocUtils::SetBatchPrinting(0);
+    }
+    UIDRef Root() const { return UIDRef(doc, doc->GetRootUID()); }
+    bool Printing() const {
+        InterfacePtr<IHostAD027> flag(
+            static_cast<IHostAD027 *>(doc->Instantiate(doc->GetRootUID(), IHostAD027::kDefaultIID)));
+        EXPECT_TRUE(flag);
+        return flag && flag->IsOutputInProgress();
+    }
+    HostPrint::Job Print(const std::string &output, bool toFile) { return HostPrint::Print(doc, output, toFile); }
+    size_t Count(const std::string &entry) const {
+        return static_cast<size_t>(std::count(session.journal.begin(), session.journal.end(), entry));
+    }
+
+    testsupport::TempFolder folder{"print"};
+    hosttest::OutputHost host{{hostid::kClass_AD07E, hostid::kClass_7F0003}};
+    DocEventSession session;
+    IDataBase *doc = nullptr;
+    OutputReceiver *first = nullptr;
+    OutputReceiver *second = nullptr;
+};
+
+const std::vector<std::string> kAllSteps{"start", "begins", "check", "pass", "before", "end", "finished"};
+
+TEST(InPrintSetupHandlerTest, APrintFilePathPrintsPostScriptIntoItAndReportsTheEndOnce) {
+    Fixture f;
+    bool printingWhileDrawn = false;
+    const int32_t hook = hostsim::PageRenderer::AddDrawHook(
+        [&](const hostsim::ItemDrawContext &) { printingWhileDrawn = f.Printing(); });
+    IxDocUtils::SetPrintFilePath(testsupport::PathOf(f.folder.Local("catalogue.ps")));
+    const HostPrint::Job job = f.Print("", false);
+    hostsim::PageRenderer::RemoveDrawHook(hook);
+
+    EXPECT_EQ(job.calls, kAllSteps);
+    EXPECT_TRUE(job.printed) << job.error;
+    EXPECT_TRUE(job.toFile);
+    EXPECT_EQ(job.file, f.folder.Local("catalogue.ps"));
+    EXPECT_EQ(job.jobFile, job.file);
+    EXPECT_EQ(job.jobName, "catalogue");
+    const std::string ps = testsupport::FileBytes(job.file);
+    EXPECT_EQ(ps.rfind("%!PS", 0), 0u);
+    // One output page for each of the document's three pages.
+    size_t pages = 0;
+    for (size_t at = ps.find("%%Page:"); at != std::string::npos; at = ps.find("%%Page:", at + 1))
+        ++pages;
+    EXPECT_EQ(pages, 3u);
+    EXPECT_TRUE(printingWhileDrawn);
+    EXPECT_FALSE(f.Printing());
+    EXPECT_FALSE(f.host.driver.IsModified(f.doc));
+    EXPECT_EQ(f.session.journal,
+              (std::vector<std::string>{"A.MayOutputDoc", "B.MayOutputDoc", "A.OnBeforeOutputDoc",
+                                        "B.OnBeforeOutputDoc", "A.OnAfterOutputDoc", "B.OnAfterOutputDoc"}));
+    EXPECT_TRUE(IxDocUtils::GetPrintFilePath().GetPathText(3).IsEmpty());
+
+    // The next job without a path goes to the printer as it was set up.
+    f.session.journal.clear();
+    const HostPrint::Job next = f.Print(f.folder.Local("printer.ps"), false);
+    EXPECT_TRUE(next.printed);
+    EXPECT_FALSE(next.toFile);
+    EXPECT_FALSE(std::filesystem::exists(f.folder.Local("printer.ps")));
+    EXPECT_EQ(f.Count("A.OnAfterOutputDoc"), 1u);
+}
+
+TEST(InPrintSetupHandlerTest, AReceiversNameStaysABareNameInTheOutputFolder) {
+    struct Case {
+        const char16_t *name;
+        bool taken;
+    };
+    const Case cases[] = {{u"flyer.ps", true},      {u"..", false},         {u"../flyer.ps", false},
+                          {u"sub/flyer.ps", false}, {u"C:flyer.ps", false}, {u"sub\\flyer.ps", false}};
+    for (const Case &c : cases) {
+        Fixture f;
+        f.second->supplied = ZTWString(c.name);
+        const HostPrint::Job job = f.Print(f.folder.Local("out.ps"), true);
+        EXPECT_EQ(job.file, f.folder.Local(c.taken ? "flyer.ps" : "out.ps"));
+        EXPECT_EQ(job.jobName, c.taken ? "flyer" : "");
+        EXPECT_TRUE(std::filesystem::exists(job.file)) << job.error;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(f.folder.Path()), {}), 1);
+    }
+    // Without a folder to put it in, a name goes nowhere.
+    ZTWString result(u"kept");
+    EXPECT_FALSE(InPrintSetupHandler::ReplaceFileName(ZTWString(u"out.ps"), ZTWString(u"a.ps"), result));
+    EXPECT_EQ(result, ZTWString(u"kept"));
+    EXPECT_TRUE(InPrintSetupHandler::ReplaceFileName(ZTWString(u"/o/p/out.ps"), ZTWString(u"a..b.ps"), result));
+    EXPECT_EQ(result, ZTWString(u"/o/p/a..b.ps"));
+}
+
+TEST(InPrintSetupHandlerTest, AReceiversNoDropsTheJobUnlessBatchPrintingRuns) {
+    {
+        Fixture f;
+        f.first->answers["MayOutputDoc"] = 0;
+        const HostPrint::Job job = f.Print(f.folder.Local("out.ps"), true);
+        EXPECT_EQ(job.calls, std::vector<std::string>{"start"});
+        EXPECT_FALSE(job.printed);
+        EXPECT_EQ(f.session.journal, std::vector<std::string>{"A.MayOutputDoc"});
+    }
+    {
+        Fixture f;
+        f.first->answers["MayOutputDoc"] = 0;
+        IxDocUtils::SetBatchPrinting(1);
+        const HostPrint::Job job = f.Print(f.folder.Local("out.ps"), true);
+        EXPECT_EQ(job.calls, kAllSteps);
+        EXPECT_TRUE(job.printed);
+        EXPECT_EQ(f.Count("A.MayOutputDoc"), 0u);
+        EXPECT_EQ(f.Count("B.OnAfterOutputDoc"), 1u);
+    }
+}
+
+TEST(InPrintSetupHandlerTest, TheHandlerAloneReportsTheEndOnceWhicheverStepComesFirst) {
+    Fixture f;
+    InterfacePtr<IPrintSetupProvider> handler(
+        static_cast<IPrintSetupProvider *>(CreateObject(hostid::kClass_AD07E, IPrintSetupProvider::kDefaultIID)));
+    ASSERT_TRUE(handler);
+    EXPECT_EQ(handler->PassThrough(1, 2, 3, 4, 5, 6), 3);
+    // Nothing stored yet: the end steps report nothing.
+    handler->PrintEnd();
+    handler->PrintFinished();
+    EXPECT_TRUE(f.session.journal.empty());
+
+    InterfacePtr<IPMUnknown> root(f.doc->Instantiate(f.doc->GetRootUID(), IHostE02::kDefaultIID));
+    for (bool endFirst : {true, false}) {
+        f.session.journal.clear();
+        bool16 answer = 1;
+        handler->PrintStart(answer, root.get(), 0, 0, 0, 0);
+        handler->SetupBegins(nullptr, nullptr);
+        handler->BeforePrinting(nullptr, nullptr, nullptr);
+        EXPECT_TRUE(f.Printing());
+        if (endFirst) {
+            handler->PrintEnd();
+            handler->PrintFinished();
+        } else {
+            handler->PrintFinished();
+            handler->PrintEnd();
+        }
+        EXPECT_EQ(f.Count("A.OnAfterOutputDoc"), 1u) << endFirst;
+        EXPECT_FALSE(f.Printing());
+    }
+}
+
+TEST(InPrintSetupHandlerTest, TheSetupCheckLooksAtTheFirstOptionWidgetOfTheDialog) {
+    struct Case {
+        ClassID widget;
+        bool16 value;
+        bool16 flag;
+    };
+    // A check box has no boolean data of that kind; kInvalidClass: a panel without widgets.
+    for (const Case c : {Case{hostid::kClass_1D21C, 0, 1}, Case{hostid::kClass_1D21C, 1, 0},
+                         Case{hostid::kClass_7F0024, 0, 0}, Case{kInvalidClass, 0, 0}}) {
+        Fixture f;
+        InterfacePtr<IPanelControlData> panel(
+            static_cast<IPanelControlData *>(CreateObject(hostid::kClass_7F0021, IPanelControlData::kDefaultIID)));
+        ASSERT_TRUE(panel);
+        if (c.widget != kInvalidClass) {
+            InterfacePtr<IControlView> widget(
+                static_cast<IControlView *>(CreateObject(c.widget, IControlView::kDefaultIID)));
+            ASSERT_TRUE(widget);
+            if (InterfacePtr<IHost1003> value{widget.get(), IHost1003::kDefaultIID})
+                value->Set(c.value);
+            panel->AddWidget(widget.get(), -1, 0);
+        }
+        HostPrint::SetFirstPanel(panel.get());
+        InterfacePtr<IPrintSetupProvider> handler(
+            static_cast<IPrintSetupProvider *>(CreateObject(hostid::kClass_AD07E, IPrintSetupProvider::kDefaultIID)));
+        handler->SetupBegins(nullptr, nullptr);
+        handler->SetupCheck(nullptr, nullptr);
+        EXPECT_EQ(InterfacePtr<IHost1003>(handler.get(), IHost1003::kDefaultIID)->Get(), c.flag) << c.widget;
+        HostPrint::SetFirstPanel(nullptr);
+    }
+}
+
+} // namespace in_print_setup_handler_test

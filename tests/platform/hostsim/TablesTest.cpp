@@ -1,0 +1,198 @@
+// Tables anchored in host stories: the anchor in the text, cell texts as threads of the story, the
+// anchor line and the cells' lines from the fixed-metrics composer, the cells' text ranges and
+// parcels, and the table kept in the saved file.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/hostsim/model/HostTables.h"
+#include "platform/hostsim/model/HostText.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "tests/support/HostDriver.h"
+#include "tests/support/TempFolder.h"
+
+namespace tables_test {
+
+using hostsim::HostTables;
+using hostsim::HostText;
+using testsupport::HostDriver;
+
+// A frame 60 wide and 100 high with "ab" and, before its end, a table of columns 20 and 40 and rows
+// 24 and 12 whose first row's two cells are one merged cell.
+struct OneTable {
+    OneTable() {
+        doc = host.NewDocument("tables");
+        frame = host.TextFrame(doc, host.LayerOf(doc), PMRect(0, 0, 60, 100));
+        story = host.StoryOf(doc, frame);
+        EXPECT_TRUE(HostText::SetPrimaryText(doc, story, u"ab"));
+        hostsim::TableSpec spec;
+        spec.rowHeights = {24, 12};
+        spec.colWidths = {20, 40};
+        spec.merged = {GridArea(0, 0, 1, 2)};
+        spec.cellTexts = {u"merged cell text", u"x", u"y"};
+        table = HostTables::CreateTable(doc, story, 2, spec);
+    }
+    template <class I> InterfacePtr<I> Query(UID uid) {
+        return InterfacePtr<I>(static_cast<I *>(doc->Instantiate(uid, I::kDefaultIID)));
+    }
+    HostDriver host;
+    IDataBase *doc = nullptr;
+    UID frame = kInvalidUID, story = kInvalidUID, table = kInvalidUID;
+};
+
+TEST(TablesTest, ATableTakesAnAnchorCharacterPerRowAndAThreadPerCell) {
+    OneTable t;
+    ASSERT_NE(t.table, kInvalidUID);
+    EXPECT_EQ(HostText::GetText(t.doc, t.story), u"ab\x16\x16\rmerged cell text\rx\ry\r");
+    InterfacePtr<IHost202> model(t.Query<IHost202>(t.story));
+    InterfacePtr<IHostB62D> list(model.get(), IHostB62D::kDefaultIID);
+    ASSERT_EQ(list->GetTableCount(), 1);
+    UID listed = kInvalidUID;
+    list->GetTableUID(listed, 0);
+    EXPECT_EQ(listed, t.table);
+    InterfacePtr<IHostB64F> anchor(t.Query<IHostB64F>(t.table));
+    EXPECT_EQ(anchor->GetAnchorTextIndex(), 2);
+    EXPECT_EQ(anchor->GetTextRange().Start(), 2);
+    EXPECT_EQ(anchor->GetTextRange().End(), 4);
+    // Text typed before the table moves it.
+    ASSERT_TRUE(HostText::InsertText(t.doc, t.story, 0, u"zz"));
+    EXPECT_EQ(anchor->GetAnchorTextIndex(), 4);
+
+    InterfacePtr<IHostB606> grid(t.Query<IHostB606>(t.table));
+    EXPECT_EQ(grid->GetTotalRows(), RowRange(0, 2));
+    EXPECT_EQ(grid->GetTotalCols(), ColRange(0, 2));
+    InterfacePtr<IHostB61E> geometry(t.Query<IHostB61E>(t.table));
+    EXPECT_EQ(geometry->GetRowHeights(RowRange(0, 2)), 36);
+    EXPECT_EQ(geometry->GetColWidths(ColRange(1, 5)), 40);
+    // Each address: whether a cell begins there, and the text of the cell covering it.
+    struct Case {
+        GridAddress at;
+        bool anchor;
+        int32_t start, length;
+    } cases[] = {{{0, 0}, true, 7, 16}, {{0, 1}, false, 7, 16}, {{1, 0}, true, 24, 1}, {{1, 1}, true, 26, 1}};
+    for (const Case &c : cases) {
+        EXPECT_EQ(grid->IsAnchor(c.at) != 0, c.anchor) << c.at.row << c.at.col;
+        InterfacePtr<IHost7F1240> content(grid->QueryCellContent(c.at));
+        ASSERT_TRUE(content);
+        EXPECT_TRUE(content->IsTextCell());
+        InterfacePtr<IHost271> range(content.get(), IHost271::kDefaultIID);
+        int32_t length = -1;
+        EXPECT_EQ(range->GetTextStart(&length), c.start);
+        EXPECT_EQ(length, c.length);
+    }
+    EXPECT_FALSE(InterfacePtr<IHost7F1240>(grid->QueryCellContent(GridAddress(2, 0))));
+}
+
+TEST(TablesTest, TheAnchorIsALineAsHighAsTheTableAndEachCellIsComposedInItsParcel) {
+    OneTable t;
+    std::vector<std::string> lines;
+    for (const hostsim::ComposedLineData &l : HostText::GetLines(t.doc, t.story)) {
+        const double x = l.toFrame.Tx(), y = l.toFrame.Ty();
+        lines.push_back(std::to_string(l.start) + "+" + std::to_string(l.count) + " base " +
+                        std::to_string(static_cast<int>(l.baseline)) + " high " +
+                        std::to_string(static_cast<int>(l.height)) + " parcel " + std::to_string(l.parcel) + " at " +
+                        std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y)));
+    }
+    // "ab", the table (12 to 48), the end; then the cells' lines in their parcels: the merged cell
+    // 60 wide with its two lines, the second row's cells one line each. "at" is where a parcel's
+    // corner lies in the frame: the table's top is 12 down.
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "0+2 base 12 high 12 parcel 0 at 0,0", "2+2 base 48 high 36 parcel 0 at 0,0",
+                         "4+1 base 60 high 12 parcel 0 at 0,0", "5+7 base 12 high 12 parcel 1 at 0,12",
+                         "12+10 base 24 high 12 parcel 1 at 0,12", "22+2 base 12 high 12 parcel 3 at 0,36",
+                         "24+2 base 12 high 12 parcel 4 at 20,36"}));
+
+    const UID tableFrame = HostTables::GetTableFrame(t.doc, t.table);
+    InterfacePtr<IHostCA13> shown(t.Query<IHostCA13>(tableFrame));
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(InterfacePtr<IHostB606>(shown->QueryTableModel()).get(), t.Query<IHostB606>(t.table).get());
+    EXPECT_EQ(shown->GetTextStart(), 5);
+    EXPECT_EQ(shown->GetTextLength(), 21);
+    // The table frame is in the column that shows the anchor, inside the text frame's content.
+    InterfacePtr<IHost2C04> hierarchy(t.Query<IHost2C04>(tableFrame));
+    InterfacePtr<IHost2C04> column(hierarchy->QueryParent());
+    InterfacePtr<IHost2C04> content(column ? column->QueryParent() : nullptr);
+    ASSERT_TRUE(content);
+    EXPECT_EQ(::GetUID(content.get()), HostText::ContentOfFrame(t.doc, t.frame));
+
+    InterfacePtr<IHostB606> grid(t.Query<IHostB606>(t.table));
+    InterfacePtr<IHost7F1240> cell(grid->QueryCellContent(GridAddress(1, 1)));
+    InterfacePtr<IHost276> parcels(cell.get(), IHost276::kDefaultIID);
+    const ParcelKey key = parcels->GetFirstParcelKey();
+    ASSERT_TRUE(key.IsValid());
+    EXPECT_FALSE(parcels->IsParcelExcluded(key));
+    EXPECT_TRUE(parcels->IsParcelExcluded(ParcelKey(key.GetColumn() + 1)));
+    EXPECT_EQ(parcels->GetParcelFrameUID(key), tableFrame);
+    EXPECT_EQ(parcels->GetParcelFrameUID(ParcelKey()), kInvalidUID);
+    const PMMatrix corner = parcels->GetParcelToFrameMatrix(key);
+    EXPECT_EQ(corner.Tx(), 20);
+    EXPECT_EQ(corner.Ty(), 24);
+}
+
+TEST(TablesTest, ARowTooLowForALineExcludesItsParcelsAndUnfitSpecsMakeNoTable) {
+    OneTable t;
+    hostsim::TableSpec low;
+    low.rowHeights = {8};
+    low.colWidths = {30};
+    const UID lowTable = HostTables::CreateTable(t.doc, t.story, 0, low);
+    ASSERT_NE(lowTable, kInvalidUID);
+    InterfacePtr<IHostB606> grid(t.Query<IHostB606>(lowTable));
+    InterfacePtr<IHost7F1240> cell(grid->QueryCellContent(GridAddress(0, 0)));
+    InterfacePtr<IHost276> parcels(cell.get(), IHost276::kDefaultIID);
+    EXPECT_TRUE(parcels->IsParcelExcluded(parcels->GetFirstParcelKey()));
+
+    const std::u16string before = HostText::GetText(t.doc, t.story);
+    auto spec = [](std::vector<double> rows, std::vector<double> cols, std::vector<GridArea> merged) {
+        hostsim::TableSpec s;
+        s.rowHeights = std::move(rows);
+        s.colWidths = std::move(cols);
+        s.merged = std::move(merged);
+        return s;
+    };
+    struct Case {
+        const char *what;
+        int32_t position;
+        hostsim::TableSpec spec;
+    } cases[] = {
+        {"no rows", 0, spec({}, {10}, {})},
+        {"no columns", 0, spec({10}, {}, {})},
+        {"a row of no height", 0, spec({0}, {10}, {})},
+        {"a merged area beyond the grid", 0, spec({10}, {10, 10}, {GridArea(0, 0, 1, 3)})},
+        {"a merged area of one address", 0, spec({10}, {10, 10}, {GridArea(0, 0, 1, 1)})},
+        {"overlapping merged areas", 0, spec({10, 10}, {10, 10}, {GridArea(0, 0, 2, 1), GridArea(0, 0, 1, 2)})},
+        {"a position after the primary thread", 6, spec({10}, {10}, {})},
+        {"a position before the text", -1, spec({10}, {10}, {})},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(HostTables::CreateTable(t.doc, t.story, c.position, c.spec), kInvalidUID) << c.what;
+        EXPECT_EQ(HostText::GetText(t.doc, t.story), before) << c.what;
+    }
+}
+
+TEST(TablesTest, ASavedTableReadsBackWithItsCellsAndFrame) {
+    testsupport::TempFolder folder;
+    std::vector<std::string> before;
+    {
+        OneTable t;
+        ASSERT_NE(t.table, kInvalidUID);
+        ASSERT_TRUE(t.host.SaveAs(t.doc, folder.Local("table.vdoc")));
+        for (const hostsim::ComposedLineData &l : HostText::GetLines(t.doc, t.story))
+            before.push_back(std::to_string(l.start) + " " + std::to_string(l.parcel));
+    }
+    HostDriver host;
+    IDataBase *doc = host.Open(folder.Local("table.vdoc"));
+    ASSERT_NE(doc, nullptr);
+    const UID story = HostText::GetStories(doc).at(0);
+    const std::vector<UID> tables = HostTables::GetTables(doc, story);
+    ASSERT_EQ(tables.size(), 1u);
+    EXPECT_EQ(HostTables::GetCellArea(doc, tables[0], GridAddress(0, 1)), GridArea(0, 0, 1, 2));
+    EXPECT_NE(HostTables::GetTableFrame(doc, tables[0]), kInvalidUID);
+    std::vector<std::string> after;
+    for (const hostsim::ComposedLineData &l : HostText::GetLines(doc, story))
+        after.push_back(std::to_string(l.start) + " " + std::to_string(l.parcel));
+    EXPECT_EQ(after, before);
+}
+
+} // namespace tables_test
