@@ -12,6 +12,7 @@
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/ICommandSequence.h"
 #include "platform/hostsim/sdk/IDataBase.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/TextTypes.h"
@@ -162,6 +163,19 @@ int32_t RunCreate(const UIDRef &story, int32_t start, int32_t length, int32_t ty
     return rc;
 }
 
+// Runs the steps as one undo step; a failing step rolls back what the others changed.
+template <class Steps> int32_t InSequence(Steps &&steps) {
+    ICommandSequence *sequence = CmdUtils::BeginAbortableCmdSeq();
+    const int32_t rc = steps();
+    if (sequence) {
+        if (rc == 0)
+            (void)CmdUtils::EndCommandSequence(sequence);
+        else
+            CmdUtils::AbortCommandSequence(sequence);
+    }
+    return rc;
+}
+
 // Holds the text limits off while it lives, then puts the flag back.
 class NoTextLimit {
 public:
@@ -264,33 +278,29 @@ int32_t InMarkTextUtils::CreateMark(const IxUIDRef &handle, int32_t start, int32
     const NoTextLimit limits;
     const UIDRef story = IxUIDRefToUIDRef(handle);
     int32_t s = 0, l = 0;
-    if (FindNextMark(handle, start, s, l, type)) {
-        const Story host(handle);
-        const UIDRef none(story.GetDataBase(), kInvalidUID);
-        if (start == s && length < l) {
-            // The existing mark keeps its tail from the new end on.
-            const UIDRef item(story.GetDataBase(), host.strand->GetItemAt(s, StartClass(type)));
-            int32_t rc = InMarkTextCmdUtils::InsertItem(story, start, StartClass(type), none, false);
-            if (rc == 0)
-                rc = InMarkTextCmdUtils::InsertItem(story, start + length, StartClass(type), item, false);
-            if (rc != 0)
-                return rc;
-        } else if (start + length == s + l && length < l) {
-            // The existing mark keeps its head up to the new start.
-            const UIDRef item(story.GetDataBase(), host.strand->GetItemAt(s + l, EndClass(type)));
-            int32_t rc = InMarkTextCmdUtils::InsertItem(story, start + length, EndClass(type), none, false);
-            if (rc == 0)
-                rc = InMarkTextCmdUtils::InsertItem(story, start, EndClass(type), item, false);
-            if (rc != 0)
-                return rc;
-        } else if (start == s && length == l) {
-            const UIDRef item(story.GetDataBase(), host.strand->GetItemAt(s, StartClass(type)));
-            return InMarkTextCmdUtils::SetItemData(item, data);
-        } else if (start < s + l && s < start + length) {
-            return IxErr::MARKOVERLAP;
-        }
+    if (!FindNextMark(handle, start, s, l, type) || start >= s + l || s >= start + length)
+        return RunCreate(story, start, length, type, data);
+    const Story host(handle);
+    if (start == s && length == l) {
+        // The data command alone is not undoable; in a sequence of its own it is one step.
+        const UIDRef item(story.GetDataBase(), host.strand->GetItemAt(s, StartClass(type)));
+        return InSequence([&] { return InMarkTextCmdUtils::SetItemData(item, data); });
     }
-    return RunCreate(story, start, length, type, data);
+    const bool sameStart = start == s && length < l;
+    if (!sameStart && !(start + length == s + l && length < l))
+        return IxErr::MARKOVERLAP;
+    // The existing mark keeps the rest of its range: its item at the shared edge moves to the
+    // other edge of the new range. The moves undo with the new mark, and go again when it fails.
+    const ClassID cls = sameStart ? StartClass(type) : EndClass(type);
+    const int32_t from = sameStart ? start : start + length;
+    const int32_t to = sameStart ? start + length : start;
+    const UIDRef item(story.GetDataBase(), host.strand->GetItemAt(from, cls));
+    return InSequence([&] {
+        int32_t rc = InMarkTextCmdUtils::InsertItem(story, from, cls, UIDRef(story.GetDataBase(), kInvalidUID), false);
+        if (rc == 0)
+            rc = InMarkTextCmdUtils::InsertItem(story, to, cls, item, false);
+        return rc != 0 ? rc : RunCreate(story, start, length, type, data);
+    });
 }
 
 int32_t InMarkTextUtils::DeleteMark(const IxUIDRef &handle, int32_t start, int32_t length, int32_t type) {

@@ -211,3 +211,25 @@ TEST_F(InMarkTextUtilsTest, TheTextLimitFlagIsPutBackOnEveryPath) {
 }
 
 } // namespace in_mark_text_utils_test
+
+namespace in_mark_text_utils_test {
+
+TEST_F(InMarkTextUtilsTest, OneUndoTakesASplitOrARewriteBackWhole) {
+    ASSERT_EQ(Create(6, 4, 1), 0);
+    ASSERT_EQ(Create(8, 2, 2), 0);
+    const std::vector<Placed> split{{6, 8, 1}, {8, 10, 2}};
+    ASSERT_EQ(Read(), split);
+    testsupport::HostDriver &driver = host.host.driver;
+    ASSERT_TRUE(driver.Undo(db));
+    EXPECT_EQ(Read(), (std::vector<Placed>{{6, 10, 1}}));
+    EXPECT_EQ(MarkHost::Owned(db, story).size(), 2u);
+    ASSERT_TRUE(driver.Redo(db));
+    EXPECT_EQ(Read(), split);
+    // A rewrite of the same range is a step of its own too.
+    ASSERT_EQ(Create(8, 2, 3), 0);
+    EXPECT_EQ(Read(), (std::vector<Placed>{{6, 8, 1}, {8, 10, 3}}));
+    ASSERT_TRUE(driver.Undo(db));
+    EXPECT_EQ(Read(), split);
+}
+
+} // namespace in_mark_text_utils_test
