@@ -438,7 +438,14 @@ constexpr const char kClasses[] = "addin 0x7F0001\n"
                                   // The mark-text draw handler and the provider that names the draw-event service.
                                   "class 0x7F1186 InMarkTextDrawHandlerBoss\n"
                                   "    interface 0x7F1003 implementation 0xAD108\n"
-                                  "    interface 0x7F1180 implementation 0xAD109\n";
+                                  "    interface 0x7F1180 implementation 0xAD109\n"
+                                  // The hidden-item and limit draw handlers with their providers.
+                                  "class 0x7F12C0 InHiddenDrawEventBoss\n"
+                                  "    interface 0x7F1003 implementation 0xAD07A\n"
+                                  "    interface 0x7F1180 implementation 0xAD07B\n"
+                                  "class 0x7F12C1 InLimitDrawHandlerBoss\n"
+                                  "    interface 0x7F1003 implementation 0xAD081\n"
+                                  "    interface 0x7F1180 implementation 0xAD082\n";
 
 } // namespace in_plugin_registry
 
