@@ -443,6 +443,9 @@ constexpr const char kClasses[] = "addin 0x7F0001\n"
                                   "class 0x7F12C0 InHiddenDrawEventBoss\n"
                                   "    interface 0x7F1003 implementation 0xAD07A\n"
                                   "    interface 0x7F1180 implementation 0xAD07B\n"
+                                  // The tool observer on the session, which stands for the application.
+                                  "addin 0x7F0001\n"
+                                  "    interface 0xAD022 implementation 0xAD083\n"
                                   "class 0x7F12C1 InLimitDrawHandlerBoss\n"
                                   "    interface 0x7F1003 implementation 0xAD081\n"
                                   "    interface 0x7F1180 implementation 0xAD082\n";

@@ -1,6 +1,7 @@
 #include "platform/hostsim/ui/HostUI.h"
 
 #include "platform/hostsim/ui/HostCursor.h"
+#include "platform/hostsim/ui/HostTools.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
 
 #include <cstdio>
@@ -73,6 +74,8 @@ void UseHostUI() {
     HostRuntime::AddClassLayer(&AddCursorClasses);
     HostRuntime::AddLayer(&RegisterDragImplementations);
     HostRuntime::AddClassLayer(&AddDragClasses);
+    HostRuntime::AddLayer(&RegisterToolImplementations);
+    HostRuntime::AddClassLayer(&AddToolClasses);
 }
 
 HostUI &HostUI::Get() {
