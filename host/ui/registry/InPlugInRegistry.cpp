@@ -446,6 +446,11 @@ constexpr const char kClasses[] = "addin 0x7F0001\n"
                                   // The tool observer on the session, which stands for the application.
                                   "addin 0x7F0001\n"
                                   "    interface 0xAD022 implementation 0xAD083\n"
+                                  // The guarded host actions: their filter and the component they are handed to.
+                                  "class 0x7F12C5 InLimitActionFilterBoss\n"
+                                  "    interface 0x7F0614 implementation 0xAD086\n"
+                                  "class 0xAD041 InLimitActionComponentBoss\n"
+                                  "    interface 0xD201 implementation 0xAD087\n"
                                   "class 0x7F12C1 InLimitDrawHandlerBoss\n"
                                   "    interface 0x7F1003 implementation 0xAD081\n"
                                   "    interface 0x7F1180 implementation 0xAD082\n";

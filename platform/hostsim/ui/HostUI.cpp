@@ -1,6 +1,7 @@
 #include "platform/hostsim/ui/HostUI.h"
 
 #include "platform/hostsim/ui/HostCursor.h"
+#include "platform/hostsim/ui/HostOwnerActions.h"
 #include "platform/hostsim/ui/HostTools.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
 
@@ -76,6 +77,8 @@ void UseHostUI() {
     HostRuntime::AddClassLayer(&AddDragClasses);
     HostRuntime::AddLayer(&RegisterToolImplementations);
     HostRuntime::AddClassLayer(&AddToolClasses);
+    HostRuntime::AddLayer(&RegisterOwnerActionImplementations);
+    HostRuntime::AddClassLayer(&AddOwnerActionClasses);
 }
 
 HostUI &HostUI::Get() {
