@@ -451,6 +451,9 @@ constexpr const char kClasses[] = "addin 0x7F0001\n"
                                   "    interface 0x7F0614 implementation 0xAD086\n"
                                   "class 0xAD041 InLimitActionComponentBoss\n"
                                   "    interface 0xD201 implementation 0xAD087\n"
+                                  // The module tools' tracker registration.
+                                  "class 0x7F12C7 InToolTrackerRegisterBoss\n"
+                                  "    interface 0x7F12C6 implementation 0xB1D01\n"
                                   "class 0x7F12C1 InLimitDrawHandlerBoss\n"
                                   "    interface 0x7F1003 implementation 0xAD081\n"
                                   "    interface 0x7F1180 implementation 0xAD082\n";

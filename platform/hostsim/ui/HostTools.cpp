@@ -9,6 +9,7 @@
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/ObjectModel.h"
 #include "platform/hostsim/sdk/Session.h"
 
 namespace hostsim {
@@ -105,6 +106,22 @@ public:
 };
 
 } // namespace
+
+void RegisterTrackersAfterLoad() {
+    IPMUnknown *session = GetExecutionContextSession();
+    InterfacePtr<IHost134> trackers(session, IHost134::kDefaultIID);
+    if (!trackers)
+        return;
+    HostRuntime &rt = HostRuntime::Get();
+    for (ClassID cls : rt.Classes().ClassesOf(0)) {
+        if (!GetObjectModelInstance()->ClassHasInterface(cls, ITrackerRegister::kDefaultIID))
+            continue;
+        InterfacePtr<ITrackerRegister> registrar(
+            static_cast<ITrackerRegister *>(CreateObject(cls, ITrackerRegister::kDefaultIID)));
+        if (registrar)
+            registrar->Register(trackers.get());
+    }
+}
 
 void RegisterToolImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<ToolManager, IHost128>(hostid::kImpl_7F12C2, "ToolManager"), 0);

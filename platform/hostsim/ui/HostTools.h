@@ -42,5 +42,8 @@ private:
 
 void RegisterToolImplementations(ImplementationTable &table);
 void AddToolClasses(ClassTable &classes);
+// After a load: every plug-in class answering ITrackerRegister registers its trackers with the
+// session's tracker register.
+void RegisterTrackersAfterLoad();
 
 } // namespace hostsim
