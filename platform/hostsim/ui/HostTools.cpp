@@ -6,6 +6,8 @@
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
+#include "platform/hostsim/sdk/CTool.h"
+#include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
@@ -59,6 +61,16 @@ bool HostTools::IsCreationTool(ClassID toolClass) {
     return std::find(std::begin(kCreationTools), std::end(kCreationTools), toolClass) != std::end(kCreationTools);
 }
 
+void HostTools::AddToToolBox(const ToolBoxEntry &entry) {
+    for (ToolBoxEntry &e : fToolBox) {
+        if (e.cls == entry.cls) {
+            e = entry;
+            return;
+        }
+    }
+    fToolBox.push_back(entry);
+}
+
 bool HostTools::IsTrackerRegistered(ClassID first, ClassID second) const {
     return fTrackers.count({first, second}) != 0;
 }
@@ -88,6 +100,24 @@ public:
         (void)ui::HostTools::Get().SetActiveTool(toolType, toolClass);
     }
     bool16 IsCreationTool(ClassID toolClass) const override { return ui::HostTools::IsCreationTool(toolClass); }
+    void RegisterTool(ITool *tool, int32_t arg2, int32_t arg3, ClassID parentTool, int32_t arg5, RsrcID iconId,
+                      PluginID plugIn) override {
+        if (!tool)
+            return;
+        ui::ToolBoxEntry entry;
+        entry.cls = ::GetClass(tool);
+        entry.name = tool->GetName();
+        entry.type = tool->GetToolType();
+        if (const auto *base = dynamic_cast<const CTool *>(tool))
+            entry.widget = base->GetWidgetID();
+        entry.parent = parentTool;
+        entry.icon = iconId;
+        entry.plugIn = plugIn;
+        entry.values[0] = arg2;
+        entry.values[1] = arg3;
+        entry.values[2] = arg5;
+        ui::HostTools::Get().AddToToolBox(entry);
+    }
 };
 
 class TrackerRegister final : public CPMUnknown<IHost134> {
@@ -120,6 +150,18 @@ void RegisterTrackersAfterLoad() {
             static_cast<ITrackerRegister *>(CreateObject(cls, ITrackerRegister::kDefaultIID)));
         if (registrar)
             registrar->Register(trackers.get());
+    }
+}
+
+void RegisterToolsAfterLoad() {
+    HostRuntime &rt = HostRuntime::Get();
+    for (ClassID cls : rt.Classes().ClassesOf(0)) {
+        if (!GetObjectModelInstance()->ClassHasInterface(cls, IToolRegister::kDefaultIID))
+            continue;
+        InterfacePtr<IToolRegister> registrar(
+            static_cast<IToolRegister *>(CreateObject(cls, IToolRegister::kDefaultIID)));
+        if (registrar)
+            (void)registrar->Register();
     }
 }
 

@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <map>
 #include <utility>
+#include <vector>
 
+#include "platform/hostsim/sdk/PMString.h"
 #include "platform/hostsim/sdk/PMTypes.h"
 
 namespace hostsim {
@@ -17,6 +19,18 @@ class ImplementationTable;
 class ClassTable;
 
 namespace ui {
+
+// A tool in the tool box as its registration gave it.
+struct ToolBoxEntry {
+    ClassID cls = kInvalidClass;
+    PMString name;
+    ClassID type = kInvalidClass;
+    WidgetID widget = kInvalidWidgetID; // from the tool's widget when it is a CTool
+    ClassID parent = kInvalidClass;
+    RsrcID icon = 0;
+    PluginID plugIn = kInvalidPlugin;
+    int32_t values[3] = {0, 0, 0}; // the registration's further values, as given
+};
 
 class HostTools {
 public:
@@ -28,6 +42,9 @@ public:
     bool SetActiveTool(ClassID toolType, ClassID toolClass);
     static bool IsCreationTool(ClassID toolClass);
 
+    void AddToToolBox(const ToolBoxEntry &entry);
+    const std::vector<ToolBoxEntry> &GetToolBox() const { return fToolBox; }
+
     bool IsTrackerRegistered(ClassID first, ClassID second) const;
     ClassID GetTracker(ClassID first, ClassID second) const;
     void Unregister(ClassID first, ClassID second);
@@ -35,6 +52,7 @@ public:
 
 private:
     std::map<ClassID, ClassID> fActive;
+    std::vector<ToolBoxEntry> fToolBox;
     std::map<std::pair<ClassID, ClassID>, ClassID> fTrackers;
 };
 
@@ -45,5 +63,7 @@ void AddToolClasses(ClassTable &classes);
 // After a load: every plug-in class answering ITrackerRegister registers its trackers with the
 // session's tracker register.
 void RegisterTrackersAfterLoad();
+// After a load: every plug-in class answering IToolRegister registers its tools.
+void RegisterToolsAfterLoad();
 
 } // namespace hostsim

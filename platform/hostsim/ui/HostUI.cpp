@@ -77,6 +77,7 @@ void UseHostUI() {
     HostRuntime::AddClassLayer(&AddDragClasses);
     HostRuntime::AddLayer(&RegisterToolImplementations);
     HostRuntime::AddClassLayer(&AddToolClasses);
+    HostRuntime::AddAfterLoad(&RegisterToolsAfterLoad);
     HostRuntime::AddAfterLoad(&RegisterTrackersAfterLoad);
     HostRuntime::AddLayer(&RegisterOwnerActionImplementations);
     HostRuntime::AddClassLayer(&AddOwnerActionClasses);
