@@ -133,3 +133,15 @@ TEST(InLimitToolObserverTest, DetachingAndDestroyingTheObserverPutTheTrackersBac
 }
 
 } // namespace in_limit_tool_observer_test
+
+namespace in_limit_tool_observer_test {
+
+TEST(InLimitToolObserverTest, ASessionEndingWithAReplacedTrackerEndsCleanly) {
+    Fixture f;
+    ASSERT_NE(f.observer, nullptr);
+    Fixture::Pick(kFrameTool);
+    EXPECT_EQ(f.observer->GetRecordCount(), 1);
+    f.observer = nullptr; // the session goes with the row still recorded
+}
+
+} // namespace in_limit_tool_observer_test
