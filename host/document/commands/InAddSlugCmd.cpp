@@ -4,15 +4,8 @@
 #include "host/core/IInMultyStorageData.h"
 #include "host/core/IInMultyStorageItem.h"
 #include "host/core/IInMultyStorageList.h"
-#include "host/ui/registry/InFactory.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
-
-namespace in_add_slug_cmd {
-
-const InFactory<InAddSlugCmd, ICommand> gFactory(hostid::kImpl_AD069, "InAddSlugCmd");
-
-} // namespace in_add_slug_cmd
 
 void InAddSlugCmd::Do() {
     IDataBase *db = GetItemDataBase();

@@ -4,7 +4,6 @@
 #include "host/document/commands/InLayoutMsgCmdUtils.h"
 #include "host/document/commands/InPendingBoxCopy.h"
 #include "host/document/observers/InReceiverLoop.h"
-#include "host/ui/registry/InFactory.h"
 #include "ix/core/IxLayoutEventManager.h"
 #include "ix/core/IxLayoutEventReceiver.h"
 #include "ix/objects/IxUIDRefList.h"
@@ -13,8 +12,6 @@
 #include "platform/hostsim/sdk/UIDList.h"
 
 namespace in_box_copy_msg_cmd {
-
-const InFactory<InBoxCopyMsgCmd, ICommand> gFactory(hostid::kImpl_AD096, "InBoxCopyMsgCmd");
 
 // Clears the pending flag on every way out.
 struct PendingReset {

@@ -7,7 +7,6 @@
 #include "host/document/commands/InCommandCmdData.h"
 #include "host/document/commands/InInvalHandler.h"
 #include "host/document/observers/InDocumentObserver.h"
-#include "host/ui/registry/InFactory.h"
 #include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxCommand.h"
 #include "ix/core/IxCommandImpl.h"
@@ -16,9 +15,6 @@
 #include "platform/hostsim/sdk/ListLazyNotificationData.h"
 
 namespace in_command_cmd {
-
-const InFactory<InCommandCmd, ICommand> gCommandFactory(hostid::kImpl_AD05D, "InCommandCmd");
-const InFactory<InCommandCmdData, IInCommandCmdData> gDataFactory(hostid::kImpl_AD05E, "InCommandCmdData");
 
 void Log(SubErrHand *handler, const char *format, const ZTString &text) {
     ZTString line;

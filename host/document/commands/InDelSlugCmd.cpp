@@ -1,15 +1,7 @@
 #include "host/document/commands/InDelSlugCmd.h"
 
 #include "host/core/IInMultyStorageData.h"
-#include "host/ui/registry/InFactory.h"
-#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
-
-namespace in_del_slug_cmd {
-
-const InFactory<InDelSlugCmd, ICommand> gFactory(hostid::kImpl_AD06B, "InDelSlugCmd");
-
-} // namespace in_del_slug_cmd
 
 void InDelSlugCmd::Do() {
     {

@@ -4,19 +4,11 @@
 #include "host/core/InLayoutUtils.h"
 #include "host/document/commands/InLayoutMsgCmdUtils.h"
 #include "host/document/observers/InReceiverLoop.h"
-#include "host/ui/registry/InFactory.h"
 #include "ix/core/IxLayoutEventManager.h"
 #include "ix/core/IxLayoutEventReceiver.h"
 #include "ix/objects/IxUIDRefList.h"
-#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/IDataBase.h"
 #include "platform/hostsim/sdk/UIDList.h"
-
-namespace in_delete_image_item_cmd {
-
-const InFactory<InDeleteImageItemCmd, ICommand> gFactory(hostid::kImpl_AD09C, "InDeleteImageItemCmd");
-
-} // namespace in_delete_image_item_cmd
 
 void InDeleteImageItemCmd::Do() {
     const UIDList &items = GetItemListReference(0);

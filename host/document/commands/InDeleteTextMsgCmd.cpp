@@ -2,17 +2,9 @@
 
 #include "host/document/commands/InLayoutMsgCmdUtils.h"
 #include "host/document/observers/InReceiverLoop.h"
-#include "host/ui/registry/InFactory.h"
 #include "ix/core/IxLayoutEventManager.h"
 #include "ix/core/IxLayoutEventReceiver.h"
 #include "ix/objects/IxUIDRefList.h"
-#include "platform/hostsim/sdk/HostIds.h"
-
-namespace in_delete_text_msg_cmd {
-
-const InFactory<InDeleteTextMsgCmd, ICommand> gFactory(hostid::kImpl_AD070, "InDeleteTextMsgCmd");
-
-} // namespace in_delete_text_msg_cmd
 
 void InDeleteTextMsgCmd::Do() {
     IxUIDRef doc;

@@ -1,17 +1,10 @@
 #include "host/document/commands/InNewGuideCmd.h"
 
 #include "host/core/InCmdRunner.h"
-#include "host/ui/registry/InFactory.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
-
-namespace in_new_guide_cmd {
-
-const InFactory<InNewGuideCmd, ICommand> gFactory(hostid::kImpl_AD089, "InNewGuideCmd");
-
-} // namespace in_new_guide_cmd
 
 void InNewGuideCmd::Do() {
     InterfacePtr<IHost3302> guideData(this, IHost3302::kDefaultIID);

@@ -5,7 +5,6 @@
 #include "host/document/commands/InPendingBoxCopy.h"
 #include "host/document/observers/InDocumentObserver.h"
 #include "host/document/observers/InReceiverLoop.h"
-#include "host/ui/registry/InFactory.h"
 #include "ix/core/IxLayoutEventManager.h"
 #include "ix/core/IxLayoutEventReceiver.h"
 #include "ix/objects/IxUIDRefList.h"
@@ -13,12 +12,6 @@
 #include "platform/hostsim/sdk/IDataBase.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/UIDList.h"
-
-namespace in_put_into_doc_msg_cmd {
-
-const InFactory<InPutIntoDocMsgCmd, ICommand> gFactory(hostid::kImpl_AD06E, "InPutIntoDocMsgCmd");
-
-} // namespace in_put_into_doc_msg_cmd
 
 void InPutIntoDocMsgCmd::Do() {
     const UIDList &items = GetItemListReference(0);

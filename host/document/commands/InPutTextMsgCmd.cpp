@@ -2,17 +2,9 @@
 
 #include "host/document/commands/InLayoutMsgCmdUtils.h"
 #include "host/document/observers/InReceiverLoop.h"
-#include "host/ui/registry/InFactory.h"
 #include "ix/core/IxLayoutEventManager.h"
 #include "ix/core/IxLayoutEventReceiver.h"
 #include "ix/objects/IxUIDRefList.h"
-#include "platform/hostsim/sdk/HostIds.h"
-
-namespace in_put_text_msg_cmd {
-
-const InFactory<InPutTextMsgCmd, ICommand> gFactory(hostid::kImpl_AD097, "InPutTextMsgCmd");
-
-} // namespace in_put_text_msg_cmd
 
 void InPutTextMsgCmd::Do() {
     IxUIDRef doc;

@@ -1,15 +1,7 @@
 #include "host/document/commands/InSetDrawOptionsCmd.h"
 
-#include "host/ui/registry/InFactory.h"
-#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/Session.h"
-
-namespace in_set_draw_options_cmd {
-
-const InFactory<InSetDrawOptionsCmd, ICommand> gFactory(hostid::kImpl_AD0B4, "InSetDrawOptionsCmd");
-
-} // namespace in_set_draw_options_cmd
 
 void InSetDrawOptionsCmd::Do() {
     // The session is the workspace whose preferences the options belong to.

@@ -1,17 +1,9 @@
 #include "host/document/commands/InSetGuideDataCmd.h"
 
-#include "host/ui/registry/InFactory.h"
-#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IDataBase.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/UIDList.h"
-
-namespace in_set_guide_data_cmd {
-
-const InFactory<InSetGuideDataCmd, ICommand> gFactory(hostid::kImpl_AD09E, "InSetGuideDataCmd");
-
-} // namespace in_set_guide_data_cmd
 
 void InSetGuideDataCmd::Do() {
     InterfacePtr<IHost1002> value(this, IHost1002::kDefaultIID);

@@ -1,13 +1,10 @@
 #include "host/document/commands/InSetPluginIgnoredCmd.h"
 
-#include "host/ui/registry/InFactory.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/UIDList.h"
 
 namespace in_set_plugin_ignored_cmd {
-
-const InFactory<InSetPluginIgnoredCmd, ICommand> gFactory(hostid::kImpl_AD075, "InSetPluginIgnoredCmd");
 
 // The id the plug-in was registered with.
 constexpr PluginID kPluginId = 0xAD200;

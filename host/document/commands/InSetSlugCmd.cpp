@@ -2,15 +2,7 @@
 
 #include "host/core/IInCMBufferData.h"
 #include "host/core/IInMultyStorageData.h"
-#include "host/ui/registry/InFactory.h"
-#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
-
-namespace in_set_slug_cmd {
-
-const InFactory<InSetSlugCmd, ICommand> gFactory(hostid::kImpl_AD06A, "InSetSlugCmd");
-
-} // namespace in_set_slug_cmd
 
 void InSetSlugCmd::Apply() {
     InterfacePtr<IInMultyStorageData> data(QueryStorageData());

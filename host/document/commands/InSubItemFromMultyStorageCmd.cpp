@@ -1,16 +1,8 @@
 #include "host/document/commands/InSubItemFromMultyStorageCmd.h"
 
 #include "host/core/IInMultyStorageList.h"
-#include "host/ui/registry/InFactory.h"
-#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/UIDList.h"
-
-namespace in_sub_item_from_multy_storage_cmd {
-
-const InFactory<InSubItemFromMultyStorageCmd, ICommand> gFactory(hostid::kImpl_AD08B, "InSubItemFromMultyStorageCmd");
-
-} // namespace in_sub_item_from_multy_storage_cmd
 
 void InSubItemFromMultyStorageCmd::Do() {
     const UIDList &items = GetItemListReference(0);

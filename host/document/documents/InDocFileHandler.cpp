@@ -10,7 +10,6 @@
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/ErrorUtils.h"
 #include "host/core/InCmdRunner.h"
-#include "host/ui/registry/InFactory.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IDataBase.h"
@@ -214,8 +213,6 @@ void InDocFileHandler::Close(const UIDRef &doc, int32_t uiFlags, bool16 allowCan
 // document's layout windows and the host's document utility.
 
 namespace in_doc_file_handler {
-
-const InFactory<InDocFileHandler, IDocFileHandler> gFactory(hostid::kImpl_AD03B, "InDocFileHandler");
 
 InterfacePtr<IDocFileHandler> Standard() {
     return InterfacePtr<IDocFileHandler>(

@@ -3,17 +3,13 @@
 #include "host/document/documents/InDocData.h"
 #include "host/document/documents/InDocUtils.h"
 #include "host/document/documents/InExportActionFilter.h"
-#include "host/ui/registry/InFactory.h"
 #include "ix/core/IxDocEventManager.h"
 #include "host/core/InUIDRefConvert.h"
 #include "ix/objects/IxUIDRef.h"
-#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
 
 namespace in_export_action_component {
-
-const InFactory<InExportActionComponent, IActionComponent> gFactory(hostid::kImpl_AD0B8, "InExportActionComponent");
 
 // The component of the class the export filter replaced, made for one call; null when none.
 InterfacePtr<IActionComponent> ReplacedComponent() {

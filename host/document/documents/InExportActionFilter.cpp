@@ -1,13 +1,9 @@
 #include "host/document/documents/InExportActionFilter.h"
 
-#include "host/ui/registry/InFactory.h"
-#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/UtilsBoss.h"
 
 namespace in_export_action_filter {
-
-const InFactory<InExportActionFilter, IActionFilter> gFactory(hostid::kImpl_AD0B7, "InExportActionFilter");
 
 // Set by the filter, never cleared, for the life of the process.
 ClassID g_replacedComponent = kInvalidClass;

@@ -2,15 +2,7 @@
 
 #include "host/core/IInSingleStorageData.h"
 #include "host/core/InMarkTextCmdUtils.h"
-#include "host/ui/registry/InFactory.h"
-#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
-
-namespace in_copy_mark_text_cmd {
-
-const InFactory<InCopyMarkTextCmd, ICommand> gFactory(hostid::kImpl_AD113, "InCopyMarkTextCmd");
-
-} // namespace in_copy_mark_text_cmd
 
 void InCopyMarkTextCmd::Do() {
     InterfacePtr<IHost1004> reference(this, IHost1004::kDefaultIID);

@@ -2,15 +2,8 @@
 
 #include "host/core/IInSingleStorageData.h"
 #include "host/core/InMarkTextCmdUtils.h"
-#include "host/ui/registry/InFactory.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
-
-namespace in_create_mark_text_cmd {
-
-const InFactory<InCreateMarkTextCmd, ICommand> gFactory(hostid::kImpl_AD107, "InCreateMarkTextCmd");
-
-} // namespace in_create_mark_text_cmd
 
 void InCreateMarkTextCmd::Do() {
     InterfacePtr<IHost1002> type(this, IHost1002::kDefaultIID);

@@ -1,15 +1,7 @@
 #include "host/document/marks/InDeleteMarkTextCmd.h"
 
 #include "host/core/InMarkTextCmdUtils.h"
-#include "host/ui/registry/InFactory.h"
-#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
-
-namespace in_delete_mark_text_cmd {
-
-const InFactory<InDeleteMarkTextCmd, ICommand> gFactory(hostid::kImpl_AD114, "InDeleteMarkTextCmd");
-
-} // namespace in_delete_mark_text_cmd
 
 void InDeleteMarkTextCmd::Do() {
     const UIDList &items = GetItemListReference(0);

@@ -10,7 +10,6 @@
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/marks/InMarkPaint.h"
 #include "host/document/startup/InSessionUtils.h"
-#include "host/ui/registry/InFactory.h"
 #include "ix/core/IxMarkTextEventManager.h"
 #include "ix/core/IxMarkTextEventReceiver.h"
 #include "ix/core/IxStorageReader.h"
@@ -21,8 +20,6 @@
 #include "platform/hostsim/sdk/PMMatrix.h"
 
 namespace in_mark_text_draw_handler {
-
-const InFactory<InMarkTextDrawHandler, IDrwEvtHandler> gFactory(hostid::kImpl_AD109, "InMarkTextDrawHandler");
 
 constexpr ClassID kStartBase = hostid::kClass_AD1A0;
 constexpr ClassID kEndBase = hostid::kClass_AD1BE;

@@ -1,14 +1,6 @@
 #include "host/document/marks/InMarkTextDrawHandlerProvider.h"
 
-#include "host/ui/registry/InFactory.h"
 #include "platform/hostsim/sdk/HostIds.h"
-
-namespace in_mark_text_draw_handler_provider {
-
-const InFactory<InMarkTextDrawHandlerProvider, IK2ServiceProvider> gFactory(hostid::kImpl_AD108,
-                                                                            "InMarkTextDrawHandlerProvider");
-
-} // namespace in_mark_text_draw_handler_provider
 
 void InMarkTextDrawHandlerProvider::GetName(PMString *) {}
 

@@ -2,13 +2,6 @@
 
 #include "host/core/InMarkTextCmdUtils.h"
 #include "host/document/marks/InMarkTextOwnedItemParts.h"
-#include "host/ui/registry/InFactory.h"
-
-namespace in_mark_text_end_memento {
-
-const InFactory<InMarkTextEndMemento, ITextModelMemento> gFactory(hostid::kImpl_AD106, "InMarkTextEndMemento");
-
-} // namespace in_mark_text_end_memento
 
 using namespace in_mark_text_owned_item;
 

@@ -2,13 +2,6 @@
 
 #include "host/core/InMarkTextCmdUtils.h"
 #include "host/document/marks/InMarkTextOwnedItemParts.h"
-#include "host/ui/registry/InFactory.h"
-
-namespace in_mark_text_start_memento {
-
-const InFactory<InMarkTextStartMemento, ITextModelMemento> gFactory(hostid::kImpl_AD105, "InMarkTextStartMemento");
-
-} // namespace in_mark_text_start_memento
 
 using namespace in_mark_text_owned_item;
 

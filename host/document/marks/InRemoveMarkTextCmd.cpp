@@ -1,15 +1,8 @@
 #include "host/document/marks/InRemoveMarkTextCmd.h"
 
 #include "host/core/InMarkTextCmdUtils.h"
-#include "host/ui/registry/InFactory.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
-
-namespace in_remove_mark_text_cmd {
-
-const InFactory<InRemoveMarkTextCmd, ICommand> gFactory(hostid::kImpl_AD110, "InRemoveMarkTextCmd");
-
-} // namespace in_remove_mark_text_cmd
 
 void InRemoveMarkTextCmd::Do() {
     InterfacePtr<IHost1015> range(this, IHost1015::kDefaultIID);

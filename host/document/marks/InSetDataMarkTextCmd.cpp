@@ -1,15 +1,7 @@
 #include "host/document/marks/InSetDataMarkTextCmd.h"
 
 #include "host/core/IInSingleStorageData.h"
-#include "host/ui/registry/InFactory.h"
-#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
-
-namespace in_set_data_mark_text_cmd {
-
-const InFactory<InSetDataMarkTextCmd, ICommand> gFactory(hostid::kImpl_AD10B, "InSetDataMarkTextCmd");
-
-} // namespace in_set_data_mark_text_cmd
 
 void InSetDataMarkTextCmd::Do() {
     const UIDList &items = GetItemListReference(0);

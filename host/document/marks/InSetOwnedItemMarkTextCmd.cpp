@@ -1,14 +1,7 @@
 #include "host/document/marks/InSetOwnedItemMarkTextCmd.h"
 
-#include "host/ui/registry/InFactory.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
-
-namespace in_set_owned_item_mark_text_cmd {
-
-const InFactory<InSetOwnedItemMarkTextCmd, ICommand> gFactory(hostid::kImpl_AD10E, "InSetOwnedItemMarkTextCmd");
-
-} // namespace in_set_owned_item_mark_text_cmd
 
 void InSetOwnedItemMarkTextCmd::Do() {
     const UIDList &items = GetItemListReference(0);

@@ -1,14 +1,6 @@
 #include "host/document/marks/InSetUIDMarkTextCmd.h"
 
-#include "host/ui/registry/InFactory.h"
-#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
-
-namespace in_set_uid_mark_text_cmd {
-
-const InFactory<InSetUIDMarkTextCmd, ICommand> gFactory(hostid::kImpl_AD111, "InSetUIDMarkTextCmd");
-
-} // namespace in_set_uid_mark_text_cmd
 
 void InSetUIDMarkTextCmd::Do() {
     const UIDList &items = GetItemListReference(0);

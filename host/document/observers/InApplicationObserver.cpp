@@ -1,7 +1,6 @@
 #include "host/document/observers/InApplicationObserver.h"
 
 #include "host/core/IxPluginImpl.h"
-#include "host/ui/registry/InFactory.h"
 #include "ix/core/IxEventHostRoutines.h"
 #include "ix/core/IxLayoutEventManager.h"
 #include "ix/core/IxLayoutEventReceiver.h"
@@ -18,8 +17,6 @@
 #include "platform/hostsim/sdk/Session.h"
 
 namespace in_application_observer {
-
-const InFactory<InApplicationObserver, IObserver> gFactory(hostid::kImpl_AD059, "InApplicationObserver");
 
 constexpr PMIID kApplicationProtocol = 0x103;
 constexpr ClassID kQuitChange = 0x133;

@@ -5,7 +5,6 @@
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InDocData.h"
 #include "host/document/observers/InReceiverLoop.h"
-#include "host/ui/registry/InFactory.h"
 #include "ix/core/IxCommandManager.h"
 #include "ix/core/IxDocCommandManager.h"
 #include "ix/core/IxDocEventManager.h"
@@ -130,8 +129,6 @@ void LastDocumentClosed() {
                     [&](IxSelectEventReceiver &receiver) { receiver.OnFrontDocChanged(previousHandle, IxUIDRef()); });
     (void)InDocData::SetFrontDocRef(UIDRef());
 }
-
-const InFactory<InDocWchResponder, IResponder> gFactory(hostid::kImpl_AD03C, "InDocWchResponder");
 
 } // namespace in_doc_wch_responder
 

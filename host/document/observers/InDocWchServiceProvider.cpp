@@ -1,14 +1,5 @@
 #include "host/document/observers/InDocWchServiceProvider.h"
 
-#include "host/ui/registry/InFactory.h"
-#include "platform/hostsim/sdk/HostIds.h"
-
-namespace in_doc_wch_service_provider {
-
-const InFactory<InDocWchServiceProvider, IK2ServiceProvider> gFactory(hostid::kImpl_AD03D, "InDocWchServiceProvider");
-
-} // namespace in_doc_wch_service_provider
-
 InDocWchServiceProvider::InDocWchServiceProvider(IPMUnknown *boss) : CServiceProvider(boss) {
     for (uint32_t id = kFirstSignal; id <= kLastSignal; ++id)
         m_ids.push_back(id);

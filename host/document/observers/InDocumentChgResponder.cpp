@@ -6,16 +6,9 @@
 #include "ix/core/IxSelectEventManager.h"
 #include "ix/core/IxSelectEventReceiver.h"
 #include "ix/objects/IxUIDRefList.h"
-#include "host/ui/registry/InFactory.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
-
-namespace in_document_chg_responder {
-
-const InFactory<InDocumentChgResponder, IResponder> gFactory(hostid::kImpl_AD048, "InDocumentChgResponder");
-
-} // namespace in_document_chg_responder
 
 void InDocumentChgResponder::Respond(ISignalMgr *signalMgr) {
     if (!signalMgr || signalMgr->GetServiceID() != hostid::kSignal_16302)

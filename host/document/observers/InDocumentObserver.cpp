@@ -15,7 +15,6 @@
 #include "host/document/commands/InPendingBoxCopy.h"
 #include "host/document/documents/InDocData.h"
 #include "host/document/observers/InReceiverLoop.h"
-#include "host/ui/registry/InFactory.h"
 #include "ix/core/IxLayoutEventManager.h"
 #include "ix/core/IxLayoutEventReceiver.h"
 #include "ix/objects/IxUIDRefList.h"
@@ -29,8 +28,6 @@
 #include "platform/hostsim/sdk/InterfacePtr.h"
 
 namespace in_document_observer {
-
-const InFactory<InDocumentObserver, IObserver> gFactory(hostid::kImpl_AD049, "InDocumentObserver");
 
 // The host's change classes and command classes the observer tells apart.
 constexpr ClassID kDeleteChange = hostid::kChangeClass_F03;

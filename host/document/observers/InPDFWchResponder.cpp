@@ -3,7 +3,6 @@
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InDocData.h"
 #include "host/document/observers/InReceiverLoop.h"
-#include "host/ui/registry/InFactory.h"
 #include "ix/core/IxDocEventManager.h"
 #include "ix/core/IxDocEventReceiver.h"
 #include "platform/hostsim/sdk/GetClass.h"
@@ -13,8 +12,6 @@
 #include "platform/hostsim/sdk/InterfacePtr.h"
 
 namespace in_pdf_wch_responder {
-
-const InFactory<InPDFWchResponder, IResponder> gFactory(hostid::kImpl_AD099, "InPDFWchResponder");
 
 // The class of a document's root object in this host.
 constexpr ClassID kDocumentClass = hostid::kClass_7F0003;

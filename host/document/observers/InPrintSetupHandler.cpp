@@ -7,7 +7,6 @@
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/observers/InReceiverLoop.h"
-#include "host/ui/registry/InFactory.h"
 #include "ix/core/IxDocEventManager.h"
 #include "ix/core/IxDocEventReceiver.h"
 #include "ix/utils/IxDocUtils.h"
@@ -19,8 +18,6 @@
 #include "platform/sys/FileSystem.h"
 
 namespace in_print_setup_handler {
-
-const InFactory<InPrintSetupHandler, IPrintSetupProvider> gFactory(hostid::kImpl_AD07F, "InPrintSetupHandler");
 
 constexpr ClassID kOptionWidget = hostid::kClass_1D21C;
 

@@ -2,7 +2,6 @@
 
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/observers/InReceiverLoop.h"
-#include "host/ui/registry/InFactory.h"
 #include "ix/core/IxLayoutEventManager.h"
 #include "ix/core/IxLayoutEventReceiver.h"
 #include "ix/objects/IxUIDRefList.h"
@@ -12,8 +11,6 @@
 #include "platform/hostsim/sdk/InterfacePtr.h"
 
 namespace in_text_link_responder {
-
-const InFactory<InTextLinkResponder, IResponder> gFactory(hostid::kImpl_AD08E, "InTextLinkResponder");
 
 // The page item an entry of a story's frame list belongs to: the item a text on a path names, or
 // the entry's parent.

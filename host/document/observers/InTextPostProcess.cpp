@@ -4,15 +4,12 @@
 #include "host/core/InCmdRunner.h"
 #include "host/core/InMarkTextCmdUtils.h"
 #include "host/document/observers/InTextProcessContext.h"
-#include "host/ui/registry/InFactory.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/Session.h"
 #include "platform/hostsim/sdk/UIDList.h"
 
 namespace in_text_post_process {
-
-const InFactory<InTextPostProcess, ITextCommandPostProcess> gFactory(hostid::kImpl_AD062, "InTextPostProcess");
 
 // Characters, a surrogate pair counting once.
 int32_t CountChars(const std::u16string &units) {

@@ -2,11 +2,8 @@
 
 #include "base/core/container/ZTKeyArr.h"
 #include "host/document/observers/InTextProcessContext.h"
-#include "host/ui/registry/InFactory.h"
 
 namespace in_text_pre_process {
-
-const InFactory<InTextPreProcess, ITextCommandPreProcess> gFactory(hostid::kImpl_AD061, "InTextPreProcess");
 
 // The checks every asking operation makes first.
 bool MayAsk(const InTextProcessContext &context, bool boxCopyCounts) {

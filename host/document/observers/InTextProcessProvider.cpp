@@ -1,14 +1,7 @@
 #include "host/document/observers/InTextProcessProvider.h"
 
-#include "host/ui/registry/InFactory.h"
 #include "platform/hostsim/sdk/CResponder.h"
 #include "platform/hostsim/sdk/HostIds.h"
-
-namespace in_text_process_provider {
-
-const InFactory<InTextProcessProvider, IK2ServiceProvider> gFactory(hostid::kImpl_AD060, "InTextProcessProvider");
-
-} // namespace in_text_process_provider
 
 void InTextProcessProvider::GetName(PMString *) {}
 

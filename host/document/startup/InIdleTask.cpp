@@ -1,12 +1,8 @@
 #include "host/document/startup/InIdleTask.h"
 
-#include "host/ui/registry/InFactory.h"
 #include "ix/core/IxIdleEventManager.h"
-#include "platform/hostsim/sdk/HostIds.h"
 
 namespace in_idle_task {
-
-const InFactory<InIdleTask, IIdleTask> gFactory(hostid::kImpl_AD043, "InIdleTask");
 
 constexpr uint32_t kInterval = 500;
 constexpr uint32_t kNotNow = 0xFFFFFFFE;

@@ -2,14 +2,10 @@
 
 #include "host/document/startup/InSessionUtils.h"
 #include "host/ui/registry/IInLibUIServiceData.h"
-#include "host/ui/registry/InFactory.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
-#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/Session.h"
 
 namespace in_lib_service_data {
-
-const InFactory<InLibServiceData, IInLibServiceData> gFactory(hostid::kImpl_AD080, "InLibServiceData");
 
 // The user-interface manager the getter gives, with the interface released again.
 template <class T> T *FromUIData(T *(IInLibUIServiceData::*getter)()) {

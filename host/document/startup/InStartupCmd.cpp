@@ -1,7 +1,6 @@
 #include "host/document/startup/InStartupCmd.h"
 
 #include "host/core/IxPluginImpl.h"
-#include "host/ui/registry/InFactory.h"
 #include "ix/core/IxPlugin.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -9,12 +8,6 @@
 #include "platform/hostsim/sdk/IDatabaseObserver.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/Session.h"
-
-namespace in_startup_cmd {
-
-const InFactory<InStartupCmd, ICommand> gFactory(hostid::kImpl_AD05F, "InStartupCmd");
-
-} // namespace in_startup_cmd
 
 void InStartupCmd::Do() {
     // The session observer 0xAD013 and the plug-in's database observer (0xAD030 on the session

@@ -3,7 +3,6 @@
 #include "host/core/InCmdRunner.h"
 #include "host/core/IxPluginImpl.h"
 #include "host/ui/registry/IInLibUIServiceData.h"
-#include "host/ui/registry/InFactory.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxPlugin.h"
 #include "ix/core/IxToolEventManager.h"
@@ -15,8 +14,6 @@
 #include "platform/hostsim/sdk/WLocaleSetting.h"
 
 namespace in_startup_shutdown {
-
-const InFactory<InStartupShutdown, IStartupShutdownService> gFactory(hostid::kImpl_AD044, "InStartupShutdown");
 
 // Every tool receiver declares its tools, in list order, until one fails.
 int32_t DeclareTools() {

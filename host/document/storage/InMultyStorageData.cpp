@@ -3,11 +3,8 @@
 #include <new>
 
 #include "base/core/object/ZTErrors.h"
-#include "host/ui/registry/InFactory.h"
 
 namespace in_multy_storage_data {
-
-const InFactory<InMultyStorageData, IInMultyStorageData> gFactory(hostid::kImpl_AD066, "InMultyStorageData");
 
 // A copy of the bytes, or null without memory.
 ZTBuffer *CopyBuffer(const ZTBuffer &buffer) {

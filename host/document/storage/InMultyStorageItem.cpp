@@ -3,7 +3,6 @@
 #include "host/core/IInCMBufferData.h"
 #include "host/core/IInMultyStorageData.h"
 #include "host/core/IInMultyStorageList.h"
-#include "host/ui/registry/InFactory.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/UIDList.h"
 #include "platform/hostsim/sdk/GetClass.h"
@@ -11,8 +10,6 @@
 #include "platform/hostsim/sdk/InterfacePtr.h"
 
 namespace in_multy_storage_item {
-
-const InFactory<InMultyStorageItem, IInMultyStorageItem> gFactory(hostid::kImpl_AD067, "InMultyStorageItem");
 
 constexpr ClassID kStorageClass = hostid::kClass_AD02F;
 

@@ -2,17 +2,10 @@
 
 #include "host/core/IInMultyStorageData.h"
 #include "host/core/IInMultyStorageItem.h"
-#include "host/ui/registry/InFactory.h"
 #include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/UIDList.h"
-
-namespace in_multy_storage_list {
-
-const InFactory<InMultyStorageList, IInMultyStorageList> gFactory(hostid::kImpl_AD068, "InMultyStorageList");
-
-} // namespace in_multy_storage_list
 
 IDataBase *InMultyStorageList::GetDataBase() const {
     return ::GetDataBase(GetBoss());

@@ -1,18 +1,11 @@
 #include "host/document/storage/InMultyStorageScrapItem.h"
 
 #include "host/core/IInMultyStorageItem.h"
-#include "host/ui/registry/InFactory.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/UIDList.h"
 #include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
-
-namespace in_multy_storage_scrap_item {
-
-const InFactory<InMultyStorageScrapItem, IScrapItem> gFactory(hostid::kImpl_AD092, "InMultyStorageScrapItem");
-
-} // namespace in_multy_storage_scrap_item
 
 ICommand *InMultyStorageScrapItem::CreateDeleteCommand(const UIDList *) {
     InterfacePtr<IHost133> owner(static_cast<IHost133 *>(QueryInterface(IHost133::kDefaultIID)));

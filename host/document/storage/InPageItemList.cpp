@@ -2,15 +2,12 @@
 
 #include "host/core/IInMultyStorageItem.h"
 #include "host/core/InLayObjUtils.h"
-#include "host/ui/registry/InFactory.h"
 #include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/UIDList.h"
 
 namespace in_page_item_list {
-
-const InFactory<InPageItemList, IInPageItemList> gFactory(hostid::kImpl_AD091, "InPageItemList");
 
 // Puts the item's storage object into the item's UID list where it is missing, so that the host
 // copies the records with the item.

@@ -1,14 +1,5 @@
 #include "host/document/storage/InPersistIntData.h"
 
-#include "host/ui/registry/InFactory.h"
-#include "platform/hostsim/sdk/HostIds.h"
-
-namespace in_persist_int_data {
-
-const InFactory<InPersistIntData, IHost1002> gFactory(hostid::kImpl_AD09D, "InPersistIntData");
-
-} // namespace in_persist_int_data
-
 void InPersistIntData::Set(int32_t value) {
     if (value == m_value)
         return;

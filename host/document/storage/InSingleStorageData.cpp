@@ -1,13 +1,5 @@
 #include "host/document/storage/InSingleStorageData.h"
 
-#include "host/ui/registry/InFactory.h"
-
-namespace in_single_storage_data {
-
-const InFactory<InSingleStorageData, IInSingleStorageData> gFactory(hostid::kImpl_AD063, "InSingleStorageData");
-
-} // namespace in_single_storage_data
-
 void InSingleStorageData::Clear() {
     if (m_buffer.IsEmpty())
         return;

@@ -2,15 +2,6 @@
 
 #include <vector>
 
-#include "host/ui/registry/InFactory.h"
-
-namespace in_single_storage_data_persist {
-
-const InFactory<InSingleStorageDataPersist, IInSingleStorageData> gFactory(hostid::kImpl_AD064,
-                                                                           "InSingleStorageDataPersist");
-
-} // namespace in_single_storage_data_persist
-
 void InSingleStorageDataPersist::ReadWrite(IPMStream &stream, ImplementationID) {
     int16_t version = 1;
     stream.XferInt16(version);

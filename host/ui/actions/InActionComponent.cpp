@@ -3,19 +3,15 @@
 #include "host/core/InTextUtils.h"
 #include "host/ui/actions/InActionHost.h"
 #include "host/ui/menus/IxMenuItemImpl.h"
-#include "host/ui/registry/InFactory.h"
 #include "ix/core/IxMenuEventManager.h"
 #include "ix/core/IxMenuItem.h"
 #include "ix/core/IxMenuManager.h"
-#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/IActionStateList.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/UtilsBoss.h"
 #include "platform/hostsim/sdk/VirtualKey.h"
 
 namespace in_action_component {
-
-const InFactory<InActionComponent, IActionComponent> gFactory(hostid::kImpl_AD006, "InActionComponent");
 
 const IxMenuItemImpl *ImplAt(const IxMenuManager &items, int32_t i) {
     const IxMenuItem *item = items.GetMenuItemAt(i);

@@ -2,16 +2,8 @@
 
 #include "host/core/IxWindowImpl.h"
 #include "host/ui/dialogs/IInWindowDataProvider.h"
-#include "host/ui/registry/InFactory.h"
 #include "ix/window/IxWindow.h"
-#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
-
-namespace in_context_action_component {
-
-const InFactory<InContextActionComponent, IActionComponent> gFactory(hostid::kImpl_AD0B3, "InContextActionComponent");
-
-} // namespace in_context_action_component
 
 InContextActionComponent::InContextActionComponent(IPMUnknown *boss) : CPMUnknown<IActionComponent>(boss) {}
 

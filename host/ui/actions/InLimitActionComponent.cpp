@@ -8,20 +8,16 @@
 #include "host/core/InUIDRefConvert.h"
 #include "host/ui/actions/CActionStateList.h"
 #include "host/ui/actions/InActionHost.h"
-#include "host/ui/registry/InFactory.h"
 #include "ix/core/IxLayoutEventManager.h"
 #include "ix/core/IxLayoutEventReceiver.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
-#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/IActionStateList.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/Session.h"
 #include "platform/hostsim/sdk/UtilsBoss.h"
 
 namespace in_limit_action_component {
-
-const InFactory<InLimitActionComponent, IActionComponent> gFactory(hostid::kImpl_AD087, "InLimitActionComponent");
 
 constexpr int16_t kEnabled = 1;
 constexpr ClassID kToolBoxType = 0x1D010;

@@ -1,14 +1,6 @@
 #include "host/ui/actions/InLimitActionFilter.h"
 
 #include "host/core/InLimitUtils.h"
-#include "host/ui/registry/InFactory.h"
-#include "platform/hostsim/sdk/HostIds.h"
-
-namespace in_limit_action_filter {
-
-const InFactory<InLimitActionFilter, IActionFilter> gFactory(hostid::kImpl_AD086, "InLimitActionFilter");
-
-} // namespace in_limit_action_filter
 
 void InLimitActionFilter::FilterAction(ClassID *componentClass, ActionID *action, PMString *, PMString *,
                                        int32_t *enablingType) {

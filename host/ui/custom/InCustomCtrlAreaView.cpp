@@ -2,16 +2,12 @@
 
 #include "host/ui/custom/IInCustomCtrlDataProvider.h"
 #include "host/ui/custom/InCustomGraphicsPort.h"
-#include "host/ui/registry/InFactory.h"
 #include "platform/hostsim/sdk/AGMGraphicsContextWith.h"
-#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/PMMatrix.h"
 #include "platform/hostsim/sdk/Session.h"
 
 namespace in_custom_ctrl_area_view {
-
-const InFactory<InCustomCtrlAreaView, IControlView> gFactory(hostid::kImpl_AD02C, "InCustomCtrlAreaView");
 
 constexpr double kTolerance = 1e-8;
 

@@ -1,9 +1,7 @@
 #include "host/ui/custom/InCustomCtrlCreateData.h"
 
-#include "host/ui/registry/InFactory.h"
 #include "ix/core/IxPlugin.h"
 #include "platform/hostsim/sdk/GetClass.h"
-#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
@@ -11,8 +9,6 @@
 #include "platform/hostsim/sdk/WLocaleSetting.h"
 
 namespace in_custom_ctrl_create_data {
-
-const InFactory<InCustomCtrlCreateData, IInCreateData> gFactory(hostid::kImpl_AD052, "InCustomCtrlCreateData");
 
 constexpr int32_t kDepth = 9999;
 constexpr WidgetID kEditorPanel = 0xAD005;

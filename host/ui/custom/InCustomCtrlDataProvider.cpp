@@ -1,15 +1,6 @@
 #include "host/ui/custom/InCustomCtrlDataProvider.h"
 
 #include "host/ui/custom/InCustomGraphicsPort.h"
-#include "host/ui/registry/InFactory.h"
-#include "platform/hostsim/sdk/HostIds.h"
-
-namespace in_custom_ctrl_data_provider {
-
-const InFactory<InCustomCtrlDataProvider, IInCustomCtrlDataProvider> gFactory(hostid::kImpl_AD02A,
-                                                                              "InCustomCtrlDataProvider");
-
-} // namespace in_custom_ctrl_data_provider
 
 InCustomCtrlDataProvider::~InCustomCtrlDataProvider() = default;
 

@@ -1,9 +1,7 @@
 #include "host/ui/custom/InCustomCtrlEventHandler.h"
 
 #include "host/ui/custom/IInCustomCtrlDataProvider.h"
-#include "host/ui/registry/InFactory.h"
 #include "platform/hostsim/sdk/AcquireViewPort.h"
-#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IEvent.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
@@ -11,8 +9,6 @@
 #include "platform/hostsim/sdk/ViewPortAccess.h"
 
 namespace in_custom_ctrl_event_handler {
-
-const InFactory<InCustomCtrlEventHandler, IEventHandler> gFactory(hostid::kImpl_AD029, "InCustomCtrlEventHandler");
 
 constexpr double kTolerance = 1e-8;
 

@@ -1,15 +1,11 @@
 #include "host/ui/custom/InCustomCtrlObserver.h"
 
 #include "host/ui/custom/IInCustomCtrlDataProvider.h"
-#include "host/ui/registry/InFactory.h"
-#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/Session.h"
 
 namespace in_custom_ctrl_observer {
-
-const InFactory<InCustomCtrlObserver, IObserver> gFactory(hostid::kImpl_AD028, "InCustomCtrlObserver");
 
 constexpr int32_t kDepth = 9999;
 constexpr WidgetID kHorizontalBar = 0xAD001;

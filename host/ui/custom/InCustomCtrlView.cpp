@@ -5,16 +5,12 @@
 #include "host/ui/custom/IInCreateData.h"
 #include "host/ui/custom/IInCustomCtrlDataProvider.h"
 #include "host/ui/custom/InCustomGraphicsPort.h"
-#include "host/ui/registry/InFactory.h"
 #include "platform/hostsim/sdk/AGMGraphicsContextWith.h"
-#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/PMMatrix.h"
 #include "platform/hostsim/sdk/Session.h"
 
 namespace in_custom_ctrl_view {
-
-const InFactory<InCustomCtrlView, IControlView> gFactory(hostid::kImpl_AD02B, "InCustomCtrlView");
 
 constexpr WidgetID kArea = 0xAD003;
 constexpr WidgetID kChildren[] = {0xAD003, 0xAD001, 0xAD002, 0xAD00C};

@@ -2,16 +2,12 @@
 
 #include <cmath>
 
-#include "host/ui/registry/InFactory.h"
-#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IEvent.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/Session.h"
 
 namespace in_splitter_event_handler {
-
-const InFactory<InSplitterEventHandler, IEventHandler> gFactory(hostid::kImpl_AD073, "InSplitterEventHandler");
 
 constexpr double kTolerance = 1e-8;
 constexpr PMIID kBarProtocol = 0x60E;

@@ -2,16 +2,8 @@
 
 #include "host/core/IxWindowImpl.h"
 #include "host/ui/dialogs/IInWindowDataProvider.h"
-#include "host/ui/registry/InFactory.h"
 #include "ix/window/IxWindow.h"
-#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
-
-namespace in_dialog_control_view {
-
-const InFactory<InDialogControlView, IControlView> gFactory(hostid::kImpl_AD004, "InDialogControlView");
-
-} // namespace in_dialog_control_view
 
 InDialogControlView::~InDialogControlView() = default;
 

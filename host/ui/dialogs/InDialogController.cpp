@@ -2,14 +2,10 @@
 
 #include "host/core/IxWindowImpl.h"
 #include "host/ui/dialogs/IInWindowDataProvider.h"
-#include "host/ui/registry/InFactory.h"
 #include "ix/window/IxWindow.h"
-#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 
 namespace in_dialog_controller {
-
-const InFactory<InDialogController, IDialogController> gFactory(hostid::kImpl_AD001, "InDialogController");
 
 // The boss's page switcher when the dialog has pages, else null.
 InterfacePtr<IPanelSwitcher> QueryPages(const IPMUnknown *boss) {

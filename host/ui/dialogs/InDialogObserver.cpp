@@ -6,19 +6,15 @@
 #include "host/ui/dialogs/IInWindowDataProvider.h"
 #include "host/ui/dialogs/InUIConfig.h"
 #include "base/io/config/ZTWConfig.h"
-#include "host/ui/registry/InFactory.h"
 #include "ix/window/IxControl.h"
 #include "ix/window/IxWindow.h"
 #include "platform/hostsim/sdk/GetClass.h"
-#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/PMRect.h"
 #include "platform/hostsim/sdk/Session.h"
 
 namespace in_dialog_observer {
-
-const InFactory<InDialogObserver, IObserver> gFactory(hostid::kImpl_AD002, "InDialogObserver");
 
 constexpr int32_t kOk = 0x602;
 constexpr int32_t kCancel = 0x603;

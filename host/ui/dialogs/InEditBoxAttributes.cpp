@@ -1,12 +1,9 @@
 #include "host/ui/dialogs/InEditBoxAttributes.h"
 
-#include "host/ui/registry/InFactory.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/IPMStream.h"
 
 namespace in_edit_box_attributes {
-
-const InFactory<InEditBoxAttributes, IEditBoxAttributes> gFactory(hostid::kImpl_AD08A, "InEditBoxAttributes");
 
 // The plug-in's interface id of the companion record.
 constexpr PMIID kCompanionIID = hostid::kInterface_AD026;

@@ -2,11 +2,9 @@
 
 #include "host/core/IxWindowImpl.h"
 #include "host/ui/dialogs/IInWindowDataProvider.h"
-#include "host/ui/registry/InFactory.h"
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/core/IxPlugin.h"
 #include "ix/window/IxWindow.h"
-#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/PaletteRefUtils.h"
 #include "platform/hostsim/sdk/Session.h"
@@ -14,8 +12,6 @@
 #include <cmath>
 
 namespace in_panel_control_view {
-
-const InFactory<InPanelControlView, IControlView> gFactory(hostid::kImpl_AD003, "InPanelControlView");
 
 // The host's state bit in which the view does not resize.
 constexpr uint32_t kNoResizeFlag = 1u << 6;

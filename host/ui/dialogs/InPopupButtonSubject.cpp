@@ -1,14 +1,7 @@
 #include "host/ui/dialogs/InPopupButtonSubject.h"
 
-#include "host/ui/registry/InFactory.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/GetClass.h"
-
-namespace in_popup_button_subject {
-
-const InFactory<InPopupButtonSubject, ISubject> gFactory(hostid::kImpl_AD051, "InPopupButtonSubject");
-
-} // namespace in_popup_button_subject
 
 InPopupButtonSubject::~InPopupButtonSubject() = default;
 

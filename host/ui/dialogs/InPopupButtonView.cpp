@@ -1,12 +1,9 @@
 #include "host/ui/dialogs/InPopupButtonView.h"
 
-#include "host/ui/registry/InFactory.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
 
 namespace in_popup_button_view {
-
-const InFactory<InPopupButtonView, IControlView> gFactory(hostid::kImpl_AD050, "InPopupButtonView");
 
 constexpr WidgetID kFieldId = hostid::kWidget_AD00A;
 constexpr WidgetID kArrowId = hostid::kWidget_AD00B;

@@ -4,19 +4,11 @@
 #include "host/core/IxPluginImpl.h"
 #include "host/core/IxWindowImpl.h"
 #include "host/ui/dialogs/InDragPayload.h"
-#include "host/ui/registry/InFactory.h"
 #include "ix/core/IxStorageWriter.h"
 #include "ix/window/IxWindow.h"
 #include "ix/window/IxWindowManager.h"
-#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
-
-namespace in_window_data_provider {
-
-const InFactory<InWindowDataProvider, IInWindowDataProvider> gFactory(hostid::kImpl_AD000, "InWindowDataProvider");
-
-} // namespace in_window_data_provider
 
 InWindowDataProvider::InWindowDataProvider(IPMUnknown *boss) : CPMUnknown<IInWindowDataProvider>(boss) {
     m_dragCursor.cursorId = 372;

@@ -1,15 +1,7 @@
 #include "host/ui/dragdrop/InCustomCtrlDragSource.h"
 
 #include "host/ui/dialogs/IInWindowDataProvider.h"
-#include "host/ui/registry/InFactory.h"
-#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
-
-namespace in_custom_ctrl_drag_source {
-
-const InFactory<InCustomCtrlDragSource, IDragDropSource> gFactory(hostid::kImpl_AD02D, "InCustomCtrlDragSource");
-
-} // namespace in_custom_ctrl_drag_source
 
 InCustomCtrlDragSource::~InCustomCtrlDragSource() = default;
 

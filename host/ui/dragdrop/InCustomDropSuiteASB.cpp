@@ -2,14 +2,10 @@
 
 #include <vector>
 
-#include "host/ui/registry/InFactory.h"
-#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 
 namespace in_custom_drop_suite_asb {
-
-const InFactory<InCustomDropSuiteASB, InCustomDropSuite> gFactory(hostid::kImpl_AD04E, "InCustomDropSuiteASB");
 
 // The concrete drop suites of the current selection, last first.
 template <class Call> bool EachConcrete(const IPMUnknown *boss, Call call) {

@@ -1,15 +1,7 @@
 #include "host/ui/dragdrop/InCustomDropSuiteCSB.h"
 
-#include "host/ui/registry/InFactory.h"
-#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
-
-namespace in_custom_drop_suite_csb {
-
-const InFactory<InCustomDropSuiteCSB, InCustomDropSuite> gFactory(hostid::kImpl_AD04F, "InCustomDropSuiteCSB");
-
-} // namespace in_custom_drop_suite_csb
 
 InCustomDropSuiteCSB::~InCustomDropSuiteCSB() = default;
 

@@ -4,16 +4,12 @@
 #include "host/ui/dialogs/IInWindowDataProvider.h"
 #include "host/ui/dialogs/InDragPayload.h"
 #include "host/ui/dragdrop/InDragPoint.h"
-#include "host/ui/registry/InFactory.h"
 #include "ix/core/IxStorageReader.h"
 #include "ix/window/IxWindow.h"
-#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/Session.h"
 
 namespace in_custom_drop_target {
-
-const InFactory<InCustomDropTarget, IDragDropTarget> gFactory(hostid::kImpl_AD040, "InCustomDropTarget");
 
 constexpr int32_t kTargetEnterCursor = 370;
 constexpr int32_t kTargetNeutralCursor = 372;

@@ -5,20 +5,15 @@
 #include "host/ui/dialogs/IInWindowDataProvider.h"
 #include "host/ui/dialogs/InDragPayload.h"
 #include "host/ui/dragdrop/InDragPoint.h"
-#include "host/ui/registry/InFactory.h"
 #include "ix/core/IxDocDragManager.h"
 #include "ix/core/IxStorageReader.h"
 #include "platform/hostsim/sdk/AGMGraphicsContextWith.h"
-#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/IDataBase.h"
 #include "platform/hostsim/sdk/UIDRef.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/UtilsBoss.h"
 
 namespace in_custom_flavor_helper {
-
-const InFactory<InCustomFlavorHelper, IDragDropTargetFlavorHelper> gFactory(hostid::kImpl_AD03E,
-                                                                            "InCustomFlavorHelper");
 
 constexpr int32_t kHelperNeutralCursor = 372;
 

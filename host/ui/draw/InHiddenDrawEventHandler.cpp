@@ -2,15 +2,8 @@
 
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InHostInterface.h"
-#include "host/ui/registry/InFactory.h"
 #include "platform/hostsim/sdk/DrawEventData.h"
 #include "platform/hostsim/sdk/HostIds.h"
-
-namespace in_hidden_draw_event_handler {
-
-const InFactory<InHiddenDrawEventHandler, IDrwEvtHandler> gFactory(hostid::kImpl_AD07B, "InHiddenDrawEventHandler");
-
-} // namespace in_hidden_draw_event_handler
 
 void InHiddenDrawEventHandler::Register(IDrwEvtDispatcher *dispatcher) {
     if (dispatcher)

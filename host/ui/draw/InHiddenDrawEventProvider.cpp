@@ -1,14 +1,6 @@
 #include "host/ui/draw/InHiddenDrawEventProvider.h"
 
-#include "host/ui/registry/InFactory.h"
 #include "platform/hostsim/sdk/HostIds.h"
-
-namespace in_hidden_draw_event_provider {
-
-const InFactory<InHiddenDrawEventProvider, IK2ServiceProvider> gFactory(hostid::kImpl_AD07A,
-                                                                        "InHiddenDrawEventProvider");
-
-} // namespace in_hidden_draw_event_provider
 
 void InHiddenDrawEventProvider::GetName(PMString *) {}
 

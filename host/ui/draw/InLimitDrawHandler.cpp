@@ -4,7 +4,6 @@
 #include "host/core/InHostInterface.h"
 #include "host/core/InLayoutUtils.h"
 #include "host/core/InUIDRefConvert.h"
-#include "host/ui/registry/InFactory.h"
 #include "ix/core/IxLayoutEventManager.h"
 #include "ix/core/IxLayoutEventReceiver.h"
 #include "ix/objects/IxUIDRefList.h"
@@ -13,8 +12,6 @@
 #include "platform/hostsim/sdk/HostIds.h"
 
 namespace in_limit_draw_handler {
-
-const InFactory<InLimitDrawHandler, IDrwEvtHandler> gFactory(hostid::kImpl_AD082, "InLimitDrawHandler");
 
 bool IsGuardedItemClass(ClassID cls) {
     return cls == 0x6201 || cls == 0x263 || cls == 0x401 || cls == 0x1450C;

@@ -6,16 +6,11 @@
 #include "base/core/misc/ZTImageListData.h"
 #include "host/ui/custom/InCustomGraphicsPort.h"
 #include "host/ui/imagelist/InImageList.h"
-#include "host/ui/registry/InFactory.h"
-#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IEvent.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 
 namespace in_image_list_data_provider {
-
-const InFactory<InImageListDataProvider, IInImageListDataProvider> gFactory(hostid::kImpl_AD017,
-                                                                            "InImageListDataProvider");
 
 constexpr WidgetID kImageArea = 0xAD003;
 constexpr WidgetID kImageVerticalBar = 0xAD002;

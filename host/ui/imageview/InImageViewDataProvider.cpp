@@ -4,17 +4,12 @@
 
 #include "base/core/object/ZTErrors.h"
 #include "base/geometry/bitmap/ZTBitMap.h"
-#include "host/ui/registry/InFactory.h"
 #include "platform/hostsim/sdk/AcquireModalCursor.h"
-#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/Session.h"
 
 namespace in_image_view_data_provider {
-
-const InFactory<InImageViewDataProvider, IInImageViewDataProvider> gFactory(hostid::kImpl_AD016,
-                                                                            "InImageViewDataProvider");
 
 constexpr WidgetID kArea = 0xAD003;
 constexpr int32_t kDepth = 9999;

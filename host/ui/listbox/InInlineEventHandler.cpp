@@ -2,10 +2,8 @@
 
 #include "host/ui/listbox/IInListBoxDataProvider.h"
 #include "host/ui/listbox/InInlineEditing.h"
-#include "host/ui/registry/InFactory.h"
 #include "platform/hostsim/sdk/AcquireViewPort.h"
 #include "platform/hostsim/sdk/GetClass.h"
-#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IEvent.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
@@ -13,8 +11,6 @@
 #include "platform/hostsim/sdk/VirtualKey.h"
 
 namespace in_inline_event_handler {
-
-const InFactory<InInlineEventHandler, IEventHandler> gFactory(hostid::kImpl_AD04A, "InInlineEventHandler");
 
 // Editors that keep Up and Down, and editors that only take Return and Enter.
 constexpr ClassID kArrowKeepingEditor = 0xAD01B;

@@ -2,14 +2,10 @@
 
 #include "host/ui/listbox/IInListBoxDataProvider.h"
 #include "host/ui/listbox/InInlineEditing.h"
-#include "host/ui/registry/InFactory.h"
-#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 
 namespace in_inline_observer {
-
-const InFactory<InInlineObserver, IObserver> gFactory(hostid::kImpl_AD04B, "InInlineObserver");
 
 struct Watched {
     WidgetID widget;

@@ -8,15 +8,11 @@
 #include "base/core/list/ZTCellRenderer2.h"
 #include "host/ui/custom/InCustomGraphicsPort.h"
 #include "host/ui/listbox/InListBox.h"
-#include "host/ui/registry/InFactory.h"
-#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/Session.h"
 
 namespace {
-
-const InFactory<InListBoxDataProvider, IInListBoxDataProvider> gFactory(hostid::kImpl_AD014, "InListBoxDataProvider");
 
 constexpr WidgetID kListArea = 0xAD003;
 constexpr int32_t kDepth = 9999;

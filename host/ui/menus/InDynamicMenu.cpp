@@ -15,13 +15,9 @@
 #include "ix/core/IxMenuManager.h"
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/core/IxPlugin.h"
-#include "host/ui/registry/InFactory.h"
-#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/WLocaleSetting.h"
 
 namespace in_dynamic_menu {
-
-const InFactory<InDynamicMenu, IDynamicMenu> gFactory(hostid::kImpl_AD007, "InDynamicMenu");
 
 constexpr int16_t kGermanUserInterface = 3;
 constexpr int32_t kItemEnabling = 1;

@@ -1,11 +1,9 @@
 #include "host/ui/menus/InPaletteMgrService.h"
 
 #include "host/core/InTextUtils.h"
-#include "host/ui/registry/InFactory.h"
 #include "ix/core/IxPlugin.h"
 #include "ix/window/IxWindow.h"
 #include "ix/window/IxWindowManager.h"
-#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "platform/hostsim/sdk/PaletteRefUtils.h"
@@ -16,8 +14,6 @@
 #include <vector>
 
 namespace in_palette_mgr_service {
-
-const InFactory<InPaletteMgrService, IPaletteMgrService> gFactory(hostid::kImpl_AD056, "InPaletteMgrService");
 
 constexpr ActionID kFirstAction = 0xAD000;
 constexpr int32_t kPanelKind = 8;

@@ -3,14 +3,11 @@
 #include "host/core/IInMultyStorageData.h"
 #include "host/core/IInMultyStorageItem.h"
 #include "host/core/InCmdRunner.h"
-#include "host/ui/registry/InFactory.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 
 namespace in_database_observer {
-
-const InFactory<InDatabaseObserver, IDatabaseObserver> gFactory(hostid::kImpl_AD094, "InDatabaseObserver");
 
 // Host objects that never carry the plug-in's records.
 bool IsIgnoredClass(ClassID cls) {

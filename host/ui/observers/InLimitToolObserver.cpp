@@ -1,19 +1,15 @@
 #include "host/ui/observers/InLimitToolObserver.h"
 
 #include "host/core/InUIDRefConvert.h"
-#include "host/ui/registry/InFactory.h"
 #include "ix/core/IxLayoutEventManager.h"
 #include "ix/core/IxLayoutEventReceiver.h"
 #include "ix/objects/IxUIDRef.h"
-#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/Session.h"
 #include "platform/hostsim/sdk/UtilsBoss.h"
 
 namespace in_limit_tool_observer {
-
-const InFactory<InLimitToolObserver, IObserver> gFactory(hostid::kImpl_AD083, "InLimitToolObserver");
 
 constexpr ClassID kToolChange = 0x141;
 constexpr PMIID kToolProtocol = 0x128;

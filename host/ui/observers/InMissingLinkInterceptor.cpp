@@ -1,15 +1,11 @@
 #include "host/ui/observers/InMissingLinkInterceptor.h"
 
 #include "host/core/InErrors.h"
-#include "host/ui/registry/InFactory.h"
 #include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/Session.h"
 
 namespace in_missing_link_interceptor {
-
-const InFactory<InMissingLinkInterceptor, ICommandInterceptor> gFactory(hostid::kImpl_AD07D,
-                                                                        "InMissingLinkInterceptor");
 
 InterfacePtr<ICommandProcessor> QueryProcessor() {
     InterfacePtr<ISession> session(GetExecutionContextSession(), ISession::kDefaultIID);

@@ -3,17 +3,12 @@
 #include "base/core/object/ZTErrors.h"
 #include "host/ui/custom/InCustomGraphicsPort.h"
 #include "host/ui/primitives/IxPrimitiveImpl.h"
-#include "host/ui/registry/InFactory.h"
 #include "ix/window/IxPrimitive.h"
-#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 
 // File-local names in a named namespace: the library builds in unity batches.
 namespace in_primitive_data_provider {
-
-const InFactory<InPrimitiveDataProvider, IInPrimitiveDataProvider> gFactory(hostid::kImpl_AD018,
-                                                                            "InPrimitiveDataProvider");
 
 constexpr WidgetID kArea = 0xAD003;
 constexpr WidgetID kVerticalBar = 0xAD002;

@@ -7,11 +7,21 @@ namespace in_factory_record {
 
 // Constant-initialised, so records made by any static constructor find it ready.
 constinit const InFactoryRecord *gHead = nullptr;
+constinit const InFactoryRecord *gBeyondHead = nullptr;
 
 } // namespace in_factory_record
 
 InFactoryRecord::InFactoryRecord(const FactoryRecord &record) : m_record(record), m_next(in_factory_record::gHead) {
     in_factory_record::gHead = this;
+}
+
+InFactoryRecord::InFactoryRecord(const FactoryRecord &record, BeyondTable)
+    : m_record(record), m_next(in_factory_record::gBeyondHead) {
+    in_factory_record::gBeyondHead = this;
+}
+
+const InFactoryRecord *InFactoryRecord::GetBeyondTableHead() {
+    return in_factory_record::gBeyondHead;
 }
 
 const InFactoryRecord *InFactoryRecord::GetHead() {
@@ -22,6 +32,7 @@ void InFactoryRecord::RegisterAll(IPMUnknown *session) {
     InterfacePtr<IHost104> registry(session);
     if (!registry)
         return;
-    for (const InFactoryRecord *r = in_factory_record::gHead; r; r = r->m_next)
-        (void)registry->AddFactory(r->m_record);
+    for (const InFactoryRecord *head : {in_factory_record::gHead, in_factory_record::gBeyondHead})
+        for (const InFactoryRecord *r = head; r; r = r->m_next)
+            (void)registry->AddFactory(r->m_record);
 }

@@ -10,16 +10,24 @@
 
 class InFactoryRecord {
 public:
+    // A row of the implementation table: linked in at the head of the table's list.
     explicit InFactoryRecord(const FactoryRecord &record);
+    // A record beyond the table (an implementation under a host-only id): kept on a list of its own,
+    // so that the table's list holds the table's rows alone.
+    struct BeyondTable {};
+    InFactoryRecord(const FactoryRecord &record, BeyondTable);
     InFactoryRecord(const InFactoryRecord &) = delete;
     InFactoryRecord &operator=(const InFactoryRecord &) = delete;
 
     const FactoryRecord &GetRecord() const { return m_record; }
     const InFactoryRecord *GetNext() const { return m_next; }
 
-    // The record registered last, or null.
+    // The table's record registered last, or null.
     static const InFactoryRecord *GetHead();
-    // Hands every record, head first, to the session's registry (interface 0x104).
+    // The record beyond the table registered last, or null.
+    static const InFactoryRecord *GetBeyondTableHead();
+    // Hands every record, the table's list head first, then those beyond it, to the session's
+    // registry (interface 0x104).
     static void RegisterAll(IPMUnknown *session);
 
 private:

@@ -1,14 +1,6 @@
 #include "host/ui/registry/InLibUIServiceData.h"
 
-#include "host/ui/registry/InFactory.h"
-#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/Session.h"
-
-namespace in_lib_ui_service_data {
-
-const InFactory<InLibUIServiceData, IInLibUIServiceData> gFactory(hostid::kImpl_AD098, "InLibUIServiceData");
-
-} // namespace in_lib_ui_service_data
 
 IInLibUIServiceData *IInLibUIServiceData::QueryFromSession() {
     IPMUnknown *session = GetExecutionContextSession();

@@ -1,20 +1,16 @@
 #include "host/ui/tools/InToolRegister.h"
 
 #include "host/core/InTextUtils.h"
-#include "host/ui/registry/InFactory.h"
 #include "host/ui/tools/InToolTrackerRegister.h"
 #include "ix/core/IxTool.h"
 #include "ix/core/IxToolArr.h"
 #include "ix/core/IxToolEventManager.h"
 #include "ix/core/IxToolEventReceiver.h"
-#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "platform/hostsim/sdk/Session.h"
 
 namespace in_tool_register {
-
-const InFactory<InToolRegister, IToolRegister> gFactory(hostid::kImpl_B1D00, "InToolRegister");
 
 constexpr PluginID kPlugInId = 0xAD200;
 constexpr ClassID kToolBoxType = 0x1D010;

@@ -1,17 +1,9 @@
 #include "host/ui/tools/InToolTrackerRegister.h"
 
-#include "host/ui/registry/InFactory.h"
 #include "ix/core/IxTool.h"
 #include "ix/core/IxToolArr.h"
 #include "ix/core/IxToolEventManager.h"
 #include "ix/core/IxToolEventReceiver.h"
-#include "platform/hostsim/sdk/HostIds.h"
-
-namespace in_tool_tracker_register {
-
-const InFactory<InToolTrackerRegister, ITrackerRegister> gFactory(hostid::kImpl_B1D01, "InToolTrackerRegister");
-
-} // namespace in_tool_tracker_register
 
 void InToolTrackerRegister::Register(IHost134 *trackers) {
     IxToolEventManager *manager = IxToolEventManager::Get();

@@ -5,9 +5,7 @@
 #include "base/core/list/ZTTreeLB2Controller.h"
 #include "host/core/InTextUtils.h"
 #include "host/ui/custom/InCustomGraphicsPort.h"
-#include "host/ui/registry/InFactory.h"
 #include "host/ui/tree/_InTreeLB.h"
-#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IEvent.h"
 #include "platform/hostsim/sdk/InterfaceFontInfo.h"
@@ -17,9 +15,6 @@
 #include "platform/hostsim/sdk/StringUtils.h"
 
 namespace in_tree_ctrl_data_provider {
-
-const InFactory<InTreeCtrlDataProvider, IInTreeCtrlDataProvider> gFactory(hostid::kImpl_AD015,
-                                                                          "InTreeCtrlDataProvider");
 
 constexpr WidgetID kTreeArea = 0xAD003;
 constexpr WidgetID kTreeVerticalBar = 0xAD002;

@@ -1,0 +1,131 @@
+#!/usr/bin/env python3
+"""Writes the plug-in's implementation registry from its table (host/document/registry/Implementations.table).
+
+    tools/registry_gen.py --table FILE --root SOURCE_ROOT --out OUTPUT.cpp
+
+Each 'impl' row becomes one static factory record, defined in table order in one translation
+unit, so the records link themselves in in that order and the host receives the last row first.
+A row's persistent mark is checked against the class at compile time: a 'persistent' class
+streams itself (ReadWrite on a stream reference, or the host tool's ReadWrite on a stream
+pointer); a 'basepersistent' class is persistent through its host base's streaming, which the
+headless host's bases do not have, so it gets no read-write function (and must not stream). 'missing' rows name a class
+not written yet and make no record. Refused, with file and line: an id or class named twice, a
+malformed row, a header that does not exist. The output is written only when it changes.
+"""
+
+import argparse
+import os
+import re
+import sys
+
+ID = re.compile(r"^0x[0-9A-F]+$")
+NAME = re.compile(r"^[A-Za-z_][\w<>:]*$")
+
+
+class TableError(Exception):
+    pass
+
+
+def read_table(path, root):
+    rows, errors, ids, classes = [], [], {}, {}
+    with open(path, encoding="utf-8") as table:
+        for number, text in enumerate(table, 1):
+            fields = text.split("#", 1)[0].split()
+            if not fields:
+                continue
+            where = "%s:%d" % (path, number)
+            persistent = None
+            if fields[-1] in ("persistent", "basepersistent"):
+                persistent, fields = fields[-1], fields[:-1]
+            kind = fields[0]
+            if kind == "impl" and len(fields) == 5:
+                _, id_, cls, iface, header = fields
+                if not os.path.isfile(os.path.join(root, header)):
+                    errors.append("%s: header %s does not exist" % (where, header))
+            elif kind == "missing" and len(fields) == 3:
+                _, id_, cls = fields
+                iface = header = None
+            else:
+                errors.append("%s: expected 'impl ID CLASS INTERFACE HEADER [persistent]' or "
+                              "'missing ID CLASS [persistent]'" % where)
+                continue
+            if not ID.match(id_) or not NAME.match(cls) or (iface and not NAME.match(iface)):
+                errors.append("%s: bad id or name" % where)
+                continue
+            if id_ in ids:
+                errors.append("%s: id %s listed twice (first on line %d)" % (where, id_, ids[id_]))
+            if cls in classes:
+                errors.append("%s: class %s listed twice (first on line %d)" % (where, cls, classes[cls]))
+            ids.setdefault(id_, number)
+            classes.setdefault(cls, number)
+            rows.append((kind, id_, cls, iface, header, persistent, number))
+    if errors:
+        raise TableError("\n".join(errors))
+    return rows
+
+
+def render(rows, table_name):
+    made = [r for r in rows if r[0] == "impl"]
+    out = ["// Written by tools/registry_gen.py from %s; do not edit." % table_name,
+           "// The plug-in's factory records, one per table row, defined in table order: each links",
+           "// itself in at the head, so the host receives the last row first.",
+           '#include "host/ui/registry/InFactoryRecord.h"',
+           '#include "platform/hostsim/sdk/CPMUnknown.h"',
+           '#include "platform/hostsim/sdk/HostIds.h"',
+           '#include "platform/hostsim/sdk/IPMStream.h"',
+           ""]
+    for header in sorted({r[4] for r in made}):
+        out.append('#include "%s"' % header)
+    out += ["", "namespace in_implementation_table {", "",
+            "template <class Impl>",
+            "constexpr bool kStreamsByReference = requires(Impl &impl, IPMStream &s, ImplementationID i) { impl.ReadWrite(s, i); };",
+            "template <class Impl>",
+            "constexpr bool kStreamsByPointer = requires(Impl &impl, IPMStream *s, ImplementationID i) { impl.ReadWrite(s, i); };",
+            "template <class Impl> constexpr bool kIsPersistent = kStreamsByReference<Impl> || kStreamsByPointer<Impl>;",
+            "",
+            "// The record of a row; a class that streams through its host base's pointer form gets",
+            "// a read-write function calling that.",
+            "template <class Impl, class I> FactoryRecord RowRecord(ImplementationID id, const char *name) {",
+            "    FactoryRecord record = MakeFactoryRecord<Impl, I>(id, name);",
+            "    if constexpr (!kStreamsByReference<Impl> && kStreamsByPointer<Impl>) {",
+            "        record.readWrite = [](void *place, IPMStream &stream, ImplementationID implId) {",
+            "            static_cast<Impl *>(place)->ReadWrite(&stream, implId);",
+            "        };",
+            "    }",
+            "    return record;",
+            "}",
+            ""]
+    for index, (_, id_, cls, iface, _, persistent, line) in enumerate(made):
+        out.append("static_assert(kIsPersistent<%s> == %s, \"%s:%d: persistent mark\");"
+                   % (cls, "true" if persistent == "persistent" else "false", table_name, line))
+        out.append("const InFactoryRecord kRecord%d(RowRecord<%s, %s>(hostid::kImpl_%s, \"%s\"));"
+                   % (index, cls, iface, id_[2:], cls))
+    missing = [r[2] for r in rows if r[0] == "missing"]
+    if missing:
+        out.append("// Not written yet: %s." % ", ".join(missing))
+    out += ["", "} // namespace in_implementation_table", ""]
+    return "\n".join(out)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--table", required=True)
+    parser.add_argument("--root", required=True)
+    parser.add_argument("--out", required=True)
+    args = parser.parse_args()
+    try:
+        rows = read_table(args.table, args.root)
+    except TableError as error:
+        print(error, file=sys.stderr)
+        return 1
+    text = render(rows, os.path.relpath(args.table, args.root))
+    if os.path.exists(args.out) and open(args.out, encoding="utf-8").read() == text:
+        return 0
+    os.makedirs(os.path.dirname(os.path.abspath(args.out)), exist_ok=True)
+    with open(args.out, "w", encoding="utf-8") as output:
+        output.write(text)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
