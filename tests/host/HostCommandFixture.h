@@ -70,9 +70,11 @@ public:
         host.Implementations().Add(
             MakeFactoryRecord<InCommandObserver, IObserver>(hostid::kImpl_AD090, "InCommandObserver"), kPluginId);
         // Every other implementation of the plug-in, so that the document class's additions are there.
-        for (const InFactoryRecord *record = InFactoryRecord::GetHead(); record; record = record->GetNext()) {
-            if (!host.Implementations().Contains(record->GetRecord().id))
-                host.Implementations().Add(record->GetRecord(), kPluginId);
+        for (const InFactoryRecord *head : {InFactoryRecord::GetHead(), InFactoryRecord::GetBeyondTableHead()}) {
+            for (const InFactoryRecord *record = head; record; record = record->GetNext()) {
+                if (!host.Implementations().Contains(record->GetRecord().id))
+                    host.Implementations().Add(record->GetRecord(), kPluginId);
+            }
         }
         // The command's class and the documents' observers, as the plug-in's class resource gives them.
         std::vector<hostsim::ClassEdit> edits;

@@ -94,10 +94,12 @@ namespace hosttest {
 // does, without a shared object: the session made afterwards carries the plug-in's session data.
 inline bool InstallPlugInClasses(std::string &error) {
     hostsim::HostRuntime &rt = hostsim::HostRuntime::Get();
-    for (const InFactoryRecord *r = InFactoryRecord::GetHead(); r; r = r->GetNext()) {
-        if (!rt.Implementations().Add(r->GetRecord(), IxPlugin::PluginId)) {
-            error = std::string("implementation refused: ") + r->GetRecord().name;
-            return false;
+    for (const InFactoryRecord *head : {InFactoryRecord::GetHead(), InFactoryRecord::GetBeyondTableHead()}) {
+        for (const InFactoryRecord *r = head; r; r = r->GetNext()) {
+            if (!rt.Implementations().Add(r->GetRecord(), IxPlugin::PluginId)) {
+                error = std::string("implementation refused: ") + r->GetRecord().name;
+                return false;
+            }
         }
     }
     std::vector<hostsim::ClassEdit> edits;

@@ -32,6 +32,9 @@ template <class Impl, class I> FactoryRecord MakeFactoryRecord(ImplementationID 
     r.size = sizeof(Impl);
     r.align = alignof(Impl);
     r.create = [](void *place, IPMUnknown *boss) -> IPMUnknown * {
+        // Without memory there is nothing to construct in.
+        if (!place)
+            return nullptr;
         return static_cast<IPMUnknown *>(static_cast<I *>(new (place) Impl(boss)));
     };
     // The place holds exactly the Impl that create made there, never a class derived from it:

@@ -5,13 +5,77 @@
 #include "platform/hostsim/runtime/ImplementationTable.h"
 #include "tests/support/HostDriver.h"
 
+#include <algorithm>
+#include <iterator>
 #include <set>
+#include <vector>
 
 namespace in_plugin_registry_test {
 
+// The implementation table in registration order: the user-interface implementations, then the
+// document implementations.
+constexpr ImplementationID kRegistrationOrder[] = {
+    0xAD006u, 0xAD057u, 0xAD0B3u, 0xAD0B6u, 0xAD02Cu, 0xAD02Bu, 0xAD052u, 0xAD02Au, 0xAD02Du, 0xAD029u, 0xAD028u,
+    0xAD03Fu, 0xAD04Eu, 0xAD04Fu, 0xAD040u, 0xAD03Eu, 0xAD094u, 0xAD004u, 0xAD001u, 0xAD002u, 0xAD007u, 0xAD08Au,
+    0xAD07Bu, 0xAD07Au, 0xAD04Au, 0xAD04Bu, 0xAD074u, 0xAD017u, 0xAD016u, 0xAD098u, 0xAD087u, 0xAD086u, 0xAD081u,
+    0xAD082u, 0xAD083u, 0xAD014u, 0xAD07Du, 0xAD056u, 0xAD055u, 0xAD003u, 0xAD051u, 0xAD050u, 0xAD018u, 0xAD03Au,
+    0xAD05Cu, 0xAD045u, 0xAD046u, 0xAD047u, 0xAD073u, 0xB1D1Eu, 0xB1D00u, 0xB1D01u, 0xB1D64u, 0xAD015u, 0xAD000u,
+    0xAD0B8u, 0xAD0B7u, 0xAD069u, 0xAD059u, 0xAD096u, 0xAD06Cu, 0xAD05Du, 0xAD05Eu, 0xAD090u, 0xAD113u, 0xAD107u,
+    0xAD06Du, 0xAD09Cu, 0xAD06Fu, 0xAD114u, 0xAD070u, 0xAD06Bu, 0xAD03Bu, 0xAD048u, 0xAD049u, 0xAD03Cu, 0xAD03Du,
+    0xAD043u, 0xAD089u, 0xAD09Eu, 0xAD080u, 0xAD106u, 0xAD104u, 0xAD103u, 0xAD105u, 0xAD109u, 0xAD108u, 0xAD066u,
+    0xAD067u, 0xAD068u, 0xAD092u, 0xAD091u, 0xAD07Fu, 0xAD07Eu, 0xAD06Eu, 0xAD097u, 0xAD110u, 0xAD0B4u, 0xAD0B5u,
+    0xAD10Bu, 0xAD10Eu, 0xAD075u, 0xAD06Au, 0xAD111u, 0xAD063u, 0xAD064u, 0xAD05Fu, 0xAD044u, 0xAD08Bu, 0xAD08Eu,
+    0xAD08Fu, 0xAD061u, 0xAD060u, 0xAD062u, 0xAD099u, 0xAD09Au, 0xAD09Du};
+// Rows whose classes are not written yet: the table makes no record for them.
+const std::set<ImplementationID> kNotWrittenYet = {0xAD03A, 0xAD05C, 0xAD045, 0xAD046, 0xAD047, 0xB1D64};
+// The rows that stream themselves.
+const std::set<ImplementationID> kPersistent = {0xAD08A, 0xB1D1E, 0xAD066, 0xAD068, 0xAD064, 0xAD09D};
+
+std::vector<const InFactoryRecord *> TableRecords() {
+    std::vector<const InFactoryRecord *> records;
+    for (const InFactoryRecord *r = InFactoryRecord::GetHead(); r; r = r->GetNext())
+        records.push_back(r);
+    return records;
+}
+
+TEST(InPlugInRegistryTest, TheTableWalkedFromItsHeadGivesTheLastRowFirstAndTheFirstRowLast) {
+    ASSERT_EQ(std::size(kRegistrationOrder), 117u);
+    std::vector<ImplementationID> expected;
+    for (auto it = std::rbegin(kRegistrationOrder); it != std::rend(kRegistrationOrder); ++it)
+        if (!kNotWrittenYet.count(*it))
+            expected.push_back(*it);
+    std::vector<ImplementationID> walked;
+    for (const InFactoryRecord *r : TableRecords())
+        walked.push_back(r->GetRecord().id);
+    EXPECT_EQ(walked, expected);
+    ASSERT_FALSE(walked.empty());
+    EXPECT_EQ(walked.front(), 0xAD09Du);
+    EXPECT_EQ(walked.back(), 0xAD006u);
+    EXPECT_EQ(std::set<ImplementationID>(walked.begin(), walked.end()).size(), walked.size());
+    // Records beyond the table carry host-only ids and never one of the table's.
+    for (const InFactoryRecord *r = InFactoryRecord::GetBeyondTableHead(); r; r = r->GetNext())
+        EXPECT_EQ(std::count(std::begin(kRegistrationOrder), std::end(kRegistrationOrder), r->GetRecord().id), 0)
+            << std::hex << r->GetRecord().id;
+}
+
+TEST(InPlugInRegistryTest, OnlyTheRowsThatStreamThemselvesHaveAReadWriteFunction) {
+    for (const InFactoryRecord *r : TableRecords()) {
+        const FactoryRecord &record = r->GetRecord();
+        EXPECT_EQ(record.readWrite != nullptr, kPersistent.count(record.id) == 1) << std::hex << record.id;
+    }
+}
+
+TEST(InPlugInRegistryTest, CreateWithoutMemoryConstructsNothing) {
+    for (const InFactoryRecord *r : TableRecords())
+        EXPECT_EQ(r->GetRecord().create(nullptr, nullptr), nullptr) << std::hex << r->GetRecord().id;
+}
+
 TEST(InPlugInRegistryTest, EveryRecordIsRegisteredOnceUnderACataloguedId) {
     std::set<ImplementationID> ids;
-    for (const InFactoryRecord *r = InFactoryRecord::GetHead(); r; r = r->GetNext()) {
+    std::vector<const InFactoryRecord *> records = TableRecords();
+    for (const InFactoryRecord *r = InFactoryRecord::GetBeyondTableHead(); r; r = r->GetNext())
+        records.push_back(r);
+    for (const InFactoryRecord *r : records) {
         const FactoryRecord &record = r->GetRecord();
         EXPECT_TRUE(ids.insert(record.id).second) << std::hex << record.id;
         EXPECT_TRUE(hostsim::IsCataloguedImplementation(record.id)) << std::hex << record.id;
@@ -30,8 +94,9 @@ TEST(InPlugInRegistryTest, TheClassResourceNamesOnlyRegisteredImplementations) {
     std::string error;
     ASSERT_TRUE(hostsim::ParseClassResource(InPlugInClassResource(), edits, error)) << error;
     std::set<ImplementationID> ids;
-    for (const InFactoryRecord *r = InFactoryRecord::GetHead(); r; r = r->GetNext())
-        ids.insert(r->GetRecord().id);
+    for (const InFactoryRecord *head : {InFactoryRecord::GetHead(), InFactoryRecord::GetBeyondTableHead()})
+        for (const InFactoryRecord *r = head; r; r = r->GetNext())
+            ids.insert(r->GetRecord().id);
     std::set<std::pair<ClassID, PMIID>> interfaces;
     for (const hostsim::ClassEdit &edit : edits) {
         for (const auto &[iid, impl] : edit.interfaces) {

@@ -65,8 +65,9 @@ public:
 
     StorageHost() {
         auto &host = driver.Host();
-        for (const InFactoryRecord *record = InFactoryRecord::GetHead(); record; record = record->GetNext())
-            host.Implementations().Add(record->GetRecord(), kPluginId);
+        for (const InFactoryRecord *head : {InFactoryRecord::GetHead(), InFactoryRecord::GetBeyondTableHead()})
+            for (const InFactoryRecord *record = head; record; record = record->GetNext())
+                host.Implementations().Add(record->GetRecord(), kPluginId);
         std::vector<hostsim::ClassEdit> edits;
         std::string error;
         EXPECT_TRUE(hostsim::ParseClassResource(InPlugInClassResource(), edits, error)) << error;
