@@ -10,6 +10,7 @@
 #include "platform/hostsim/cmd/Alerts.h"
 #include "platform/hostsim/cmd/IdlePump.h"
 #include "platform/hostsim/model/HostDocuments.h"
+#include "platform/hostsim/runtime/ImplementationTable.h"
 #include "platform/hostsim/sdk/PMLocaleId.h"
 #include "tests/support/HostDriver.h"
 
@@ -58,6 +59,21 @@ protected:
 
     testsupport::HostDriver host;
 };
+
+TEST_F(HostLifeTest, LoadingRegistersThePlugInsWholeFactoryList) {
+    const size_t hostsOwn = host.Host().Implementations().Size();
+    Load();
+    // The implementation table's 117 rows less the 6 whose classes are not written yet, and the one
+    // record beyond the table.
+    EXPECT_EQ(host.Host().Implementations().Size() - hostsOwn, 117u - 6u + 1u);
+    // The table's first and last rows, the tool prefix and the record beyond the table, the
+    // plug-in's own.
+    for (ImplementationID id : {0xAD006u, 0xAD09Du, 0xB1D00u, 0xB1D1Eu, 0x7F11D6u}) {
+        const hostsim::ImplementationTable::Entry *entry = host.Host().Implementations().Find(id);
+        ASSERT_NE(entry, nullptr) << std::hex << id;
+        EXPECT_EQ(entry->owner, 0xAD200u) << std::hex << id;
+    }
+}
 
 TEST_F(HostLifeTest, ItStartsInOrderAndFinishesTheStartOnTheNextPump) {
     Load();
