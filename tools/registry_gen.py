@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the plug-in's implementation registry from its table (host/document/registry/Implementations.table).
+"""Writes the plug-in's implementation registry from its table (data/registry/Implementations.table).
 
-    tools/registry_gen.py --table FILE --root SOURCE_ROOT --out OUTPUT.cpp
+    tools/registry_gen.py --table FILE --root SOURCE_ROOT [--out OUTPUT.cpp] [--names OUTPUT.h]
 
 Each 'impl' row becomes one static factory record, defined in table order in one translation
 unit, so the records link themselves in in that order and the host receives the last row first.
@@ -9,7 +9,8 @@ A row's persistent mark is checked against the class at compile time: a 'persist
 streams itself (ReadWrite on a stream reference, or the host tool's ReadWrite on a stream
 pointer); a 'basepersistent' class is persistent through its host base's streaming, which the
 headless host's bases do not have, so it gets no read-write function (and must not stream). 'missing' rows name a class
-not written yet and make no record. Refused, with file and line: an id or class named twice, a
+not written yet and make no record; 'name' rows are name-list entries without a record. Rows
+marked named or asked make the plug-in root's name list (--names), in table order. Refused, with file and line: an id or class named twice, a
 malformed row, a header that does not exist. The output is written only when it changes.
 """
 
@@ -26,6 +27,10 @@ class TableError(Exception):
     pass
 
 
+PERSISTENCE = ("persistent", "basepersistent")
+NAMING = ("named", "asked")
+
+
 def read_table(path, root):
     rows, errors, ids, classes = [], [], {}, {}
     with open(path, encoding="utf-8") as table:
@@ -34,20 +39,31 @@ def read_table(path, root):
             if not fields:
                 continue
             where = "%s:%d" % (path, number)
-            persistent = None
-            if fields[-1] in ("persistent", "basepersistent"):
-                persistent, fields = fields[-1], fields[:-1]
+            persistent = naming = None
+            while len(fields) > 1 and fields[-1] in PERSISTENCE + NAMING:
+                mark = fields.pop()
+                if mark in PERSISTENCE:
+                    if persistent:
+                        errors.append("%s: two persistence marks" % where)
+                    persistent = mark
+                else:
+                    if naming:
+                        errors.append("%s: two name-list marks" % where)
+                    naming = mark
             kind = fields[0]
+            iface = header = None
             if kind == "impl" and len(fields) == 5:
                 _, id_, cls, iface, header = fields
                 if not os.path.isfile(os.path.join(root, header)):
                     errors.append("%s: header %s does not exist" % (where, header))
             elif kind == "missing" and len(fields) == 3:
                 _, id_, cls = fields
-                iface = header = None
+            elif kind == "name" and len(fields) == 3 and not persistent:
+                _, id_, cls = fields
+                naming = naming or "named"
             else:
-                errors.append("%s: expected 'impl ID CLASS INTERFACE HEADER [persistent]' or "
-                              "'missing ID CLASS [persistent]'" % where)
+                errors.append("%s: expected 'impl ID CLASS INTERFACE HEADER [MARK...]', "
+                              "'missing ID CLASS [MARK...]' or 'name ID NAME [named|asked]'" % where)
                 continue
             if not ID.match(id_) or not NAME.match(cls) or (iface and not NAME.match(iface)):
                 errors.append("%s: bad id or name" % where)
@@ -58,10 +74,28 @@ def read_table(path, root):
                 errors.append("%s: class %s listed twice (first on line %d)" % (where, cls, classes[cls]))
             ids.setdefault(id_, number)
             classes.setdefault(cls, number)
-            rows.append((kind, id_, cls, iface, header, persistent, number))
+            rows.append((kind, id_, cls, iface, header, persistent, number, naming))
     if errors:
         raise TableError("\n".join(errors))
     return rows
+
+
+def render_names(rows, table_name):
+    out = ["// Written by tools/registry_gen.py from %s; do not edit." % table_name,
+           "// The plug-in root's name list: the implementations the host knows by name, in table order.",
+           "#pragma once", "", "#include <cstdint>", "",
+           "struct InImplementationName {",
+           "    const char16_t *name;",
+           "    int32_t id;",
+           "    // Switching it off asks the user first.",
+           "    bool asked;",
+           "};", "",
+           "inline constexpr InImplementationName kInImplementationNames[] = {"]
+    for row in rows:
+        if row[7]:
+            out.append('    {u"%s", %s, %s},' % (row[2], row[1], "true" if row[7] == "asked" else "false"))
+    out += ["};", ""]
+    return "\n".join(out)
 
 
 def render(rows, table_name):
@@ -95,7 +129,7 @@ def render(rows, table_name):
             "    return record;",
             "}",
             ""]
-    for index, (_, id_, cls, iface, _, persistent, line) in enumerate(made):
+    for index, (_, id_, cls, iface, _, persistent, line, _) in enumerate(made):
         out.append("static_assert(kIsPersistent<%s> == %s, \"%s:%d: persistent mark\");"
                    % (cls, "true" if persistent == "persistent" else "false", table_name, line))
         out.append("const InFactoryRecord kRecord%d(RowRecord<%s, %s>(hostid::kImpl_%s, \"%s\"));"
@@ -111,20 +145,28 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--table", required=True)
     parser.add_argument("--root", required=True)
-    parser.add_argument("--out", required=True)
+    parser.add_argument("--out", help="the records' unit")
+    parser.add_argument("--names", help="the name list's header")
     args = parser.parse_args()
     try:
         rows = read_table(args.table, args.root)
     except TableError as error:
         print(error, file=sys.stderr)
         return 1
-    text = render(rows, os.path.relpath(args.table, args.root))
-    if os.path.exists(args.out) and open(args.out, encoding="utf-8").read() == text:
-        return 0
-    os.makedirs(os.path.dirname(os.path.abspath(args.out)), exist_ok=True)
-    with open(args.out, "w", encoding="utf-8") as output:
-        output.write(text)
+    name = os.path.relpath(args.table, args.root)
+    if args.out:
+        write_if_changed(args.out, render(rows, name))
+    if args.names:
+        write_if_changed(args.names, render_names(rows, name))
     return 0
+
+
+def write_if_changed(path, text):
+    if os.path.exists(path) and open(path, encoding="utf-8").read() == text:
+        return
+    os.makedirs(os.path.dirname(os.path.abspath(path)), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as output:
+        output.write(text)
 
 
 if __name__ == "__main__":

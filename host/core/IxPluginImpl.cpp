@@ -4,6 +4,7 @@
 #include "base/core/string/ZTUtf8.h"
 #include "base/io/file/ZTWPath.h"
 #include "host/core/InPlugin.h"
+#include "host/core/InImplementationNames.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxPlugin.h"
 #include "host/core/IxWindowImpl.h"
@@ -20,92 +21,6 @@ uint32_t gPluginId = 0;
 InPlugin *gHostPlugIn = nullptr;
 ZTBuffer *gSharedBuffer = nullptr;
 
-// The implementations the host knows by name: services (switched off without asking) and widget
-// implementations (switched off only when the user confirms), in registration order.
-struct Entry {
-    const char16_t *name;
-    int32_t id;
-    bool widget;
-};
-
-constexpr Entry kEntries[] = {
-    {u"InActionComponent", 0xAD006, false},
-    {u"InActionFilter", 0xAD057, false},
-    {u"InContextActionComponent", 0xAD0B3, false},
-    {u"InCustomCtrlAreaView", 0xAD02C, true},
-    {u"InCustomCtrlView", 0xAD02B, true},
-    {u"InCustomCtrlCreateData", 0xAD052, true},
-    {u"InCustomCtrlDataProvider", 0xAD02A, true},
-    {u"InCustomCtrlDragSource", 0xAD02D, true},
-    {u"InCustomCtrlEventHandler", 0xAD029, true},
-    {u"InCustomCtrlObserver", 0xAD028, true},
-    {u"InCustomDataExchange", 0xAD03F, true},
-    {u"InCustomDropSuiteASB", 0xAD04E, true},
-    {u"InCustomDropSuiteCSB", 0xAD04F, true},
-    {u"InCustomDropTarget", 0xAD040, true},
-    {u"InCustomFlavorHelper", 0xAD03E, true},
-    {u"InDatabaseObserver", 0xAD094, false},
-    {u"InDialogControlView", 0xAD004, true},
-    {u"InDialogController", 0xAD001, true},
-    {u"InDialogObserver", 0xAD002, true},
-    {u"InDynamicMenu", 0xAD007, true},
-    {u"InEditBoxAttributes", 0xAD08A, true},
-    {u"InHiddenDrawEventHandler", 0xAD07B, false},
-    {u"InHiddenDrawEventProvider", 0xAD07A, false},
-    {u"InInlineEventHandler", 0xAD04A, true},
-    {u"InInlineObserver", 0xAD04B, true},
-    {u"InImageButtonTip", 0xAD074, true},
-    {u"InImageListDataProvider", 0xAD017, true},
-    {u"InImageViewDataProvider", 0xAD016, true},
-    {u"InLimitActionComponent", 0xAD087, false},
-    {u"InLimitActionFilter", 0xAD086, false},
-    {u"InLimitDrawHandlerProvider", 0xAD081, false},
-    {u"InLimitDrawHandler", 0xAD082, false},
-    {u"InLimitToolObserver", 0xAD083, false},
-    {u"InListBoxDataProvider", 0xAD014, true},
-    {u"InMissingLinkInterceptor", 0xAD07D, false},
-    {u"InPageItemScrapRootObserver", 0xAD093, false},
-    {u"InPaletteMgrService", 0xAD056, true},
-    {u"InPaletteServiceProvider", 0xAD055, true},
-    {u"InPanelControlView", 0xAD003, true},
-    {u"InPopupButtonSubject", 0xAD051, true},
-    {u"InPopupButtonView", 0xAD050, true},
-    {u"InPrimitiveDataProvider", 0xAD018, true},
-    {u"InSelectionFilter", 0xAD03A, false},
-    {u"InSelectionObserver", 0xAD05C, false},
-    {u"InSelectionSuiteASB", 0xAD045, false},
-    {u"InSelectionSuiteCSB", 0xAD046, false},
-    {u"SelectionExt<InSelectionSuite>", 0xAD047, false},
-    {u"InSplitterEventHandler", 0xAD073, true},
-    {u"InTool", 0xB1D1E, false},
-    {u"InToolRegister", 0xB1D00, false},
-    {u"InToolTrackerRegister", 0xB1D01, false},
-    {u"InToolTracker", 0xB1D64, false},
-    {u"InTreeCtrlDataProvider", 0xAD015, true},
-    {u"InWindowDataProvider", 0xAD000, true},
-    {u"InExportActionComponent", 0xAD0B8, false},
-    {u"InExportActionFilter", 0xAD0B7, false},
-    {u"InApplicationObserver", 0xAD059, false},
-    {u"InCommandObserver", 0xAD090, false},
-    {u"InDocFileHandler", 0xAD03B, false},
-    {u"InDocumentChgResponder", 0xAD048, false},
-    {u"InDocumentObserver", 0xAD049, false},
-    {u"InDocWchResponder", 0xAD03C, false},
-    {u"InDocWchServiceProvider", 0xAD03D, false},
-    {u"InIdleTask", 0xAD043, false},
-    {u"InMarkTextDrawHandler", 0xAD109, false},
-    {u"InMarkTextDrawHandlerProvider", 0xAD108, false},
-    {u"InPrintSetupHandler", 0xAD07F, false},
-    {u"InPrintSetupProvider", 0xAD07E, false},
-    {u"InTextLinkResponder", 0xAD08E, false},
-    {u"InTextLinkServiceProvider", 0xAD08F, false},
-    {u"InTextPreProcess", 0xAD061, false},
-    {u"InTextProcessProvider", 0xAD060, false},
-    {u"InTextPostProcess", 0xAD062, false},
-    {u"InPDFWchResponder", 0xAD099, false},
-    {u"InPDFWchServiceProvider", 0xAD09A, false},
-};
-
 void AppendAll(const LBArray2 &from, LBArray2 &to) {
     for (int32_t i = 0; i < from.GetCount(); ++i) {
         if (const ZTWString *text = from.GetTextAt(i))
@@ -118,8 +33,10 @@ void AppendAll(const LBArray2 &from, LBArray2 &to) {
 IxPluginImpl::IxPluginImpl(uint32_t pluginId, IxPlugin *plugin) : m_plugin(plugin) {
     ix_plugin_impl::gPluginId = pluginId;
     ix_plugin_impl::gHostPlugIn = new InPlugin(this);
-    for (const ix_plugin_impl::Entry &entry : ix_plugin_impl::kEntries) {
-        if (entry.widget)
+    // The implementations the host knows by name, from the implementation table: those switched
+    // off only when the user confirms, and services.
+    for (const InImplementationName &entry : kInImplementationNames) {
+        if (entry.asked)
             AddWidget(entry.id, entry.name);
         else
             AddService(entry.id, entry.name);

@@ -14,10 +14,11 @@ SOURCE_ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__
 GENERATOR = os.path.join(SOURCE_ROOT, 'tools', 'registry_gen.py')
 HEADER = 'host/ui/registry/InFactoryRecord.h'
 
-GOOD = """impl 0xAD006 InActionComponent IActionComponent %s
-missing 0xAD03A InSelectionFilter
+GOOD = """impl 0xAD006 InActionComponent IActionComponent %s named
+missing 0xAD03A InSelectionFilter named
+name 0xAD093 InPageItemScrapRootObserver
 impl 0xAD09D InPersistIntData IIntData %s persistent
-impl 0xAD003 InPanelControlView IControlView %s basepersistent
+impl 0xAD003 InPanelControlView IControlView %s basepersistent asked
 """ % (HEADER, HEADER, HEADER)
 
 # (what is wrong, table, line named in the message)
@@ -28,7 +29,12 @@ BAD = [
     ('a row without its interface', 'impl 0xAD006 A %s\n' % HEADER, 1),
     ('an unknown kind of row', 'record 0xAD006 A\n', 1),
     ('an id that is no number', 'missing AD006 A\n', 1),
+    ('two name-list marks', 'missing 0xAD006 A named asked\n', 1),
+    ('a persistent name without a record', 'name 0xAD093 A persistent\n', 1),
 ]
+
+NAMES = ['{u"InActionComponent", 0xAD006, false},', '{u"InSelectionFilter", 0xAD03A, false},',
+         '{u"InPageItemScrapRootObserver", 0xAD093, false},', '{u"InPanelControlView", 0xAD003, true},']
 
 
 def run(table_text, out):
@@ -36,8 +42,9 @@ def run(table_text, out):
     with open(table, 'w', encoding='utf-8') as f:
         f.write(table_text)
     target = os.path.join(out, 'gen', 'Table.cpp')
-    result = subprocess.run([sys.executable, GENERATOR, '--table', table, '--root', SOURCE_ROOT, '--out', target],
-                            capture_output=True, text=True)
+    names = os.path.join(out, 'gen', 'Names.h')
+    result = subprocess.run([sys.executable, GENERATOR, '--table', table, '--root', SOURCE_ROOT, '--out', target,
+                             '--names', names], capture_output=True, text=True)
     return result, target
 
 
@@ -58,6 +65,10 @@ def main():
                               ('InPanelControlView', 'false')):
                 if 'static_assert(kIsPersistent<%s> == %s' % (cls, mark) not in text:
                     failures.append('persistent mark of %s not checked as %s' % (cls, mark))
+            names = [line.strip() for line in open(os.path.join(out, 'gen', 'Names.h'), encoding='utf-8')
+                     if line.strip().startswith('{u"')]
+            if names != NAMES:
+                failures.append('name list not the marked rows in table order: %r' % names)
             stamp = os.stat(target).st_mtime_ns
             run(GOOD, out)
             if os.stat(target).st_mtime_ns != stamp:

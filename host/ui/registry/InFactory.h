@@ -5,7 +5,7 @@
 #include "platform/hostsim/sdk/FactoryRecord.h"
 
 // The record of implementation Impl of host interface I under id, for an implementation beyond the
-// implementation table (host/document/registry/Implementations.table makes the table's records).
+// implementation table (data/registry/Implementations.table makes the table's records).
 template <class Impl, class I> class InFactory : public InFactoryRecord {
 public:
     InFactory(ImplementationID id, const char *name)
