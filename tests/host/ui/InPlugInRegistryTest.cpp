@@ -3,6 +3,8 @@
 
 #include "platform/hostsim/runtime/ClassTable.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/PMString.h"
 #include "tests/support/HostDriver.h"
 
 #include <algorithm>
@@ -52,10 +54,42 @@ TEST(InPlugInRegistryTest, TheTableWalkedFromItsHeadGivesTheLastRowFirstAndTheFi
     EXPECT_EQ(walked.front(), 0xAD09Du);
     EXPECT_EQ(walked.back(), 0xAD006u);
     EXPECT_EQ(std::set<ImplementationID>(walked.begin(), walked.end()).size(), walked.size());
-    // Records beyond the table carry host-only ids and never one of the table's.
+    // Records beyond the table carry host-only ids and never one of the table's: a table class's
+    // record is made from its row in data/registry/Implementations.table, not beside the class.
     for (const InFactoryRecord *r = InFactoryRecord::GetBeyondTableHead(); r; r = r->GetNext())
         EXPECT_EQ(std::count(std::begin(kRegistrationOrder), std::end(kRegistrationOrder), r->GetRecord().id), 0)
             << std::hex << r->GetRecord().id;
+}
+
+// The session's implementation registry, noting what it is handed.
+class RecordingRegistry final : public IHost104 {
+public:
+    IPMUnknown *QueryInterface(PMIID iid) const override {
+        return iid == IHost104::kDefaultIID ? const_cast<RecordingRegistry *>(this) : nullptr;
+    }
+    void AddRef() const override {}
+    void Release() const override {}
+    int32_t AddFactory(const FactoryRecord &record) override {
+        ids.push_back(record.id);
+        return 0;
+    }
+    int32_t GetCommandClassName(ClassID, PMString &) override { return 0; }
+
+    std::vector<ImplementationID> ids;
+};
+
+TEST(InPlugInRegistryTest, RegisteringHandsTheTableHeadFirstThenTheRecordsBeyondItTheSameEachTime) {
+    std::vector<ImplementationID> expected;
+    for (const InFactoryRecord *r : TableRecords())
+        expected.push_back(r->GetRecord().id);
+    for (const InFactoryRecord *r = InFactoryRecord::GetBeyondTableHead(); r; r = r->GetNext())
+        expected.push_back(r->GetRecord().id);
+    RecordingRegistry registry;
+    InFactoryRecord::RegisterAll(&registry);
+    EXPECT_EQ(registry.ids, expected);
+    InFactoryRecord::RegisterAll(&registry);
+    ASSERT_EQ(registry.ids.size(), 2 * expected.size());
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), registry.ids.begin() + expected.size()));
 }
 
 TEST(InPlugInRegistryTest, OnlyTheRowsThatStreamThemselvesHaveAReadWriteFunction) {
