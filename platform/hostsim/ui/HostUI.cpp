@@ -2,6 +2,7 @@
 
 #include "platform/hostsim/ui/HostCursor.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
+#include "platform/hostsim/ui/HostSelection.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -72,6 +73,7 @@ void UseHostUI() {
     HostRuntime::AddLayer(&RegisterCursorImplementations);
     HostRuntime::AddClassLayer(&AddCursorClasses);
     HostRuntime::AddLayer(&RegisterDragImplementations);
+    HostRuntime::AddLayer(&RegisterSelectionImplementations);
     HostRuntime::AddClassLayer(&AddDragClasses);
 }
 
