@@ -1,11 +1,18 @@
 #include "platform/hostsim/ui/HostSelection.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/hostsim/model/HostText.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/ISelectionMessage.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/ObjectModel.h"
+#include "platform/hostsim/sdk/UtilsBoss.h"
+#include "platform/hostsim/ui/HostDragDrop.h"
 
 namespace hostsim::ui {
 
@@ -88,6 +95,136 @@ public:
     }
 };
 
+constexpr ClassID kSelectionClass = hostid::kClass_7F0E60;
+constexpr ClassID kTextPartClass = hostid::kClass_7F0E61;
+constexpr ClassID kLayoutPartClass = hostid::kClass_7F0E62;
+constexpr ClassID kTablePartClass = hostid::kClass_7F12A0;
+// The plug-in's suites a change of each kind affects: what its selection extension adds to a
+// change's broadcast for the layout, text and table protocols.
+constexpr PMIID kLayoutSuites = 0xAD01A, kTextSuites = 0xAD01B, kTableSuites = 0xAD024;
+
+// The one active selection of the session.
+class ActiveSelectionUtility final : public CPMUnknown<IUtils16103> {
+public:
+    using CPMUnknown::CPMUnknown;
+    IPMUnknown *QueryActiveSelection() const override {
+        if (!active)
+            active = InterfacePtr<IPMUnknown>(
+                static_cast<IPMUnknown *>(CreateObject(kSelectionClass, IHost19E::kDefaultIID)));
+        if (active)
+            active->AddRef();
+        return active.get();
+    }
+    mutable InterfacePtr<IPMUnknown> active;
+};
+
+std::vector<IPMUnknown *> PartsOf(const IPMUnknown *selection, PMIID iid) {
+    std::vector<IPMUnknown *> parts;
+    InterfacePtr<IHost19E> suites(selection, IHost19E::kDefaultIID);
+    if (suites)
+        suites->GetConcreteSuites(iid, parts);
+    return parts;
+}
+
+// The suites the kinds of parts held now stand for.
+std::vector<PMIID> SuitesOf(const IPMUnknown *selection) {
+    std::vector<PMIID> suites;
+    if (!PartsOf(selection, IHost17F::kDefaultIID).empty())
+        suites.push_back(kLayoutSuites);
+    if (!PartsOf(selection, IHost27E::kDefaultIID).empty())
+        suites.push_back(kTextSuites);
+    if (!PartsOf(selection, IHostB617::kDefaultIID).empty())
+        suites.push_back(kTableSuites);
+    return suites;
+}
+
+void Tell(IPMUnknown *selection, int32_t type, std::vector<PMIID> suites) {
+    InterfacePtr<ISubject> subject(selection, ISubject::kDefaultIID);
+    ISelectionMessage message(type, std::move(suites));
+    if (subject)
+        subject->Change(kSelectionClass, hostid::kProtocol_7F12A7, &message);
+}
+
+void AddOnce(std::vector<PMIID> &suites, PMIID suite) {
+    if (std::find(suites.begin(), suites.end(), suite) == suites.end())
+        suites.push_back(suite);
+}
+
+// Puts one new part in place of all parts; the observers hear of the old kinds and the new.
+void Replace(IPMUnknown *selection, IPMUnknown *part, std::vector<PMIID> suites) {
+    for (PMIID old : SuitesOf(selection))
+        AddOnce(suites, old);
+    if (part)
+        SetSelection(selection, {part});
+    else
+        SetSelection(selection, {});
+    Tell(selection, ISelectionMessage::kSelectionChanged, std::move(suites));
+}
+
+class SelectionManager final : public CPMUnknown<ISelectionManager> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void Select(const UIDList &items, int32_t, int32_t) override {
+        UIDList selected(items.GetDataBase());
+        for (IPMUnknown *part : PartsOf(GetBoss(), IHost17F::kDefaultIID)) {
+            InterfacePtr<IHost17F> target(part, IHost17F::kDefaultIID);
+            UIDList held;
+            target->GetSelectedItems(held, 1, 0);
+            for (int32_t i = 0; i < held.Length(); ++i)
+                selected.Append(held[i]);
+        }
+        // Every filter sees the request first; what it leaves is selected.
+        UIDList request = items;
+        InterfacePtr<ISelectionFilter> filter(GetBoss(), ISelectionFilter::kDefaultIID);
+        if (filter)
+            filter->FilterSelection(request, 0, selected, 0);
+        if (request.Length() == 0)
+            return;
+        InterfacePtr<IPMUnknown> layout(
+            static_cast<IPMUnknown *>(CreateObject(kLayoutPartClass, IHost17F::kDefaultIID)));
+        if (!layout)
+            return;
+        SetLayoutItems(layout.get(), request);
+        Replace(GetBoss(), layout.get(), {kLayoutSuites});
+    }
+    void DeselectAll() override { Replace(GetBoss(), nullptr, {}); }
+    void Changed(int32_t type, const std::vector<PMIID> &suites) override { Tell(GetBoss(), type, suites); }
+};
+
+IPMUnknown *ActiveSelection() {
+    InterfacePtr<IUtils16103> utility(static_cast<IUtils16103 *>(UtilsBoss::QueryUtils(IUtils16103::kDefaultIID)));
+    InterfacePtr<IPMUnknown> selection(utility ? utility->QueryActiveSelection() : nullptr);
+    return selection.get();
+}
+
+void SelectText(const UIDRef &story, int32_t start, int32_t end) {
+    IPMUnknown *selection = ActiveSelection();
+    if (!selection)
+        return;
+    const std::vector<IPMUnknown *> texts = PartsOf(selection, IHost27E::kDefaultIID);
+    if (texts.size() == 1 && SuitesOf(selection).size() == 1) {
+        // The focus moves inside the text selection: the layout suites hear of it as well.
+        SetTextFocus(texts[0], story, start, end);
+        Tell(selection, ISelectionMessage::kSelectionChanged, {kLayoutSuites, kTextSuites});
+        return;
+    }
+    InterfacePtr<IPMUnknown> text(static_cast<IPMUnknown *>(CreateObject(kTextPartClass, IHost27E::kDefaultIID)));
+    if (!text)
+        return;
+    SetTextFocus(text.get(), story, start, end);
+    Replace(selection, text.get(), {kLayoutSuites, kTextSuites});
+}
+
+void SelectTableCells(const UIDRef &table, int32_t firstRow, int32_t firstColumn, int32_t endRow, int32_t endColumn) {
+    IPMUnknown *selection = ActiveSelection();
+    InterfacePtr<IPMUnknown> part(
+        selection ? static_cast<IPMUnknown *>(CreateObject(kTablePartClass, IHostB617::kDefaultIID)) : nullptr);
+    if (!part)
+        return;
+    SetTableCells(part.get(), table, firstRow, firstColumn, endRow, endColumn);
+    Replace(selection, part.get(), {kTableSuites});
+}
+
 template <class Impl, class Face> Impl *ImplOf(IPMUnknown *boss) {
     InterfacePtr<Face> face(boss, Face::kDefaultIID);
     return dynamic_cast<Impl *>(face.get());
@@ -126,6 +263,9 @@ void RegisterSelectionImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<ui::TextTarget, IHost27E>(hostid::kImpl_7F12A1, "TextTarget"), 0);
     table.Add(MakeFactoryRecord<ui::TableTarget, IHostB617>(hostid::kImpl_7F12A2, "TableTarget"), 0);
     table.Add(MakeFactoryRecord<ui::TextFrameUtility, IUtils28C>(hostid::kImpl_7F12A3, "TextFrameUtility"), 0);
+    table.Add(
+        MakeFactoryRecord<ui::ActiveSelectionUtility, IUtils16103>(hostid::kImpl_7F12A8, "ActiveSelectionUtility"), 0);
+    table.Add(MakeFactoryRecord<ui::SelectionManager, ISelectionManager>(hostid::kImpl_7F12A4, "SelectionManager"), 0);
 }
 
 } // namespace hostsim

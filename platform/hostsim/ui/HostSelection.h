@@ -18,6 +18,13 @@ void SetTextFocus(IPMUnknown *textSelection, const UIDRef &story, int32_t start,
 void SetTableCells(IPMUnknown *tableSelection, const UIDRef &table, int32_t firstRow, int32_t firstColumn,
                    int32_t endRow, int32_t endColumn);
 
+// The session's active selection (the selection object), not counted; made at the first call.
+IPMUnknown *ActiveSelection();
+// The user puts the text focus into the story, or selects cells of a table: the active selection
+// becomes that one concrete part (a text focus already there moves) and its observers are told.
+void SelectText(const UIDRef &story, int32_t start, int32_t end);
+void SelectTableCells(const UIDRef &table, int32_t firstRow, int32_t firstColumn, int32_t endRow, int32_t endColumn);
+
 } // namespace hostsim::ui
 
 namespace hostsim {
