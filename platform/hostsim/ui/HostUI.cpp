@@ -2,6 +2,7 @@
 
 #include "platform/hostsim/ui/HostCursor.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
+#include "platform/hostsim/ui/HostQueries.h"
 #include "platform/hostsim/ui/HostSelection.h"
 
 #include <cstdio>
@@ -74,6 +75,7 @@ void UseHostUI() {
     HostRuntime::AddClassLayer(&AddCursorClasses);
     HostRuntime::AddLayer(&RegisterDragImplementations);
     HostRuntime::AddLayer(&RegisterSelectionImplementations);
+    HostRuntime::AddLayer(&RegisterQueryImplementations);
     HostRuntime::AddClassLayer(&AddDragClasses);
 }
 
