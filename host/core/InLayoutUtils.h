@@ -136,6 +136,9 @@ public:
     static int32_t IsGraphicFrameSelected(const IxUIDRef *item);
     static int32_t IsTextFrameSelected(const IxUIDRef *item);
     static int32_t IsGroupSelected(const IxUIDRef *item);
+    // The frame under the mouse cursor in the front layout view (the frame, not the graphic in
+    // it); 1 when an item was hit, else 0 and an empty handle.
+    static int32_t GetItemUnderCursor(IxUIDRef &out);
 };
 
 // 1 when left <= x <= right and top <= y <= bottom (the edges count as inside), else 0.

@@ -6,6 +6,7 @@
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/UtilsBoss.h"
+#include "platform/hostsim/sdk/VirtualKeyState.h"
 
 namespace in_layout_utils_selection {
 
@@ -95,4 +96,28 @@ int32_t InLayoutUtils::IsTextFrameSelected(const IxUIDRef *item) {
 
 int32_t InLayoutUtils::IsGroupSelected(const IxUIDRef *item) {
     return sel::SelectedKind(item, &InLayObjUtils::IsGroup);
+}
+
+int32_t InLayoutUtils::GetItemUnderCursor(IxUIDRef &out) {
+    out.Clear();
+    InterfacePtr<IUtils1D03E> layout(static_cast<IUtils1D03E *>(UtilsBoss::QueryUtils(IUtils1D03E::kDefaultIID)));
+    InterfacePtr<IControlView> view(layout ? layout->QueryFrontLayoutView() : nullptr);
+    InterfacePtr<IControlView> control(view.get(), IControlView::kDefaultIID);
+    if (!control)
+        return 0;
+    const PMPoint point = layout->ConvertScreenToPasteboard(control.get(), GetCursorPosition());
+    InterfacePtr<IHost1D011> hitTest(control.get(), IHost1D011::kDefaultIID);
+    const UIDRef hit = hitTest ? hitTest->HitTestPageItem(point, 0x1D07C, 0x16C8, 2) : UIDRef(nullptr, kInvalidUID);
+    IDataBase *db = hit.GetDataBase();
+    if (!db || hit.GetUID() == kInvalidUID)
+        return 0;
+    InterfacePtr<IHost2C04> hierarchy(static_cast<IHost2C04 *>(db->Instantiate(hit.GetUID(), IHost2C04::kDefaultIID)));
+    if (!hierarchy)
+        return 0;
+    UID item = hit.GetUID();
+    // The frame rather than the graphic inside it.
+    if (InLayoutUtils::IsGraphicClass(db->GetClass(item)) && hierarchy->GetParentUID() != kInvalidUID)
+        item = hierarchy->GetParentUID();
+    out = UIDRefToIxUIDRef(UIDRef(db, item));
+    return 1;
 }

@@ -1,12 +1,20 @@
 // Reading and setting the layout selection through the active selection of the headless host.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "host/core/InLayoutUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "ix/objects/IxUIDRefList.h"
+#include "platform/hostsim/model/HostFrontView.h"
+#include "platform/hostsim/model/HostImages.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/ObjectModel.h"
+#include "platform/hostsim/sdk/VirtualKeyState.h"
+#include "platform/hostsim/ui/HostDragDrop.h"
+#include "platform/hostsim/ui/HostQueries.h"
 #include "platform/hostsim/ui/HostSelection.h"
 #include "tests/host/document/DocEventSession.h"
 #include "tests/host/ui/dialogs/DialogHost.h"
@@ -115,6 +123,54 @@ TEST_F(InLayoutUtilsSelectionTest, AVetoedSetSelectionKeepsTheSelection) {
     }
     Set({graphic, text});
     EXPECT_EQ(Get(0), (std::vector<IxUIDRef>{Handle(graphic), Handle(text)}));
+}
+
+TEST_F(InLayoutUtilsSelectionTest, TheItemUnderTheCursorIsTheFrameNotItsGraphic) {
+    IxUIDRef out = Handle(text);
+    EXPECT_EQ(InLayoutUtils::GetItemUnderCursor(out), 0) << "no front layout view";
+    EXPECT_TRUE(out.IsNull());
+
+    const std::string eps = ::testing::TempDir() + "under-cursor.eps";
+    {
+        FILE *f = fopen(eps.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        fputs("%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 40 40\n", f);
+        fclose(f);
+    }
+    std::string why;
+    const UID image = hostsim::HostImages::MakeContent(doc, eps, graphic, why);
+    ASSERT_NE(image, kInvalidUID) << why;
+
+    InterfacePtr<IControlView> view(static_cast<IControlView *>(CreateObject(0x7F0035, IControlView::kDefaultIID)));
+    ASSERT_TRUE(view);
+    view->Init(0x7F35, PMRect(0, 0, 400, 400), 0);
+    hostsim::ui::ShowSpread(view.get(), UIDRef(doc, host.host.Spreads(doc)[0]));
+    // The pasteboard's origin lies at (500, 300) on the screen.
+    hostsim::HostFrontView::Set(view.get(), PMPoint(500, 300));
+    struct Case {
+        PMPoint screen;
+        UID expected; // kInvalidUID: no hit
+    };
+    const std::vector<Case> cases = {
+        {PMPoint(510, 310), graphic}, // over the image: its frame
+        {PMPoint(580, 310), member},  // a frame of a group
+        {PMPoint(550, 420), text},
+        {PMPoint(900, 900), kInvalidUID},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.screen.X());
+        hostsim::ui::SetCursorPosition(c.screen);
+        const int32_t hit = InLayoutUtils::GetItemUnderCursor(out);
+        EXPECT_EQ(hit, c.expected != kInvalidUID ? 1 : 0);
+        EXPECT_EQ(out, c.expected != kInvalidUID ? Handle(c.expected) : IxUIDRef());
+    }
+    // An empty graphic frame is its own answer.
+    const IxUIDRef emptyFrame = Handle(other);
+    hostsim::ui::SetCursorPosition(PMPoint(640, 310));
+    ASSERT_EQ(InLayoutUtils::GetItemUnderCursor(out), 1);
+    EXPECT_EQ(out, emptyFrame);
+    hostsim::HostFrontView::Set(nullptr, PMPoint());
+    std::remove(eps.c_str());
 }
 
 } // namespace in_layout_utils_selection_test
