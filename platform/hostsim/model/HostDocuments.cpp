@@ -1,4 +1,5 @@
 #include "platform/hostsim/model/HostDocuments.h"
+#include "platform/hostsim/model/HostFrontView.h"
 
 #include <algorithm>
 
@@ -110,6 +111,16 @@ public:
         return pages.get();
     }
     // A point off the spread's pages goes to their nearest edge.
+    IControlView *QueryFrontLayoutView() const override {
+        IControlView *view = HostFrontView::GetView();
+        if (view)
+            view->AddRef();
+        return view;
+    }
+    PMPoint ConvertScreenToPasteboard(IControlView *, const PMPoint &screen) const override {
+        const PMPoint origin = HostFrontView::GetOrigin();
+        return PMPoint(screen.X() - origin.X(), screen.Y() - origin.Y());
+    }
     PMPoint ConstrainPoint(const PMPoint &point, IPMUnknown *, IPMUnknown *spreadPages, uint32_t) const override {
         InterfacePtr<IHost502> pages(spreadPages, IHost502::kDefaultIID);
         if (!pages)
