@@ -392,6 +392,58 @@ TEST_F(InLayObjUtilsReadTest, AFramesImageReadsBackWithItsFileClippingAndMatrix)
     EXPECT_TRUE(untouched.GetFilePath().IsEmpty());
 }
 
+TEST_F(InLayObjUtilsReadTest, TheGraphicLayersSetAtPlacementReadBack) {
+    const std::string file = Picture(60, 40);
+    InImageItem image;
+    image.SetFilePath(ZTString(file.c_str()));
+    // The second layer keeps the file's visibility; the others are hidden and shown differently.
+    for (const int16_t visibility : {0, 2, 1}) {
+        InGraphicLayer layer;
+        layer.SetName(ZTWString(u"placed"));
+        layer.SetVisibility(visibility);
+        ASSERT_EQ(image.GetGraphicLayers().AddLayer(layer), 0);
+    }
+    const UID frame = EmptyFrame(100, 100);
+    ASSERT_EQ(InImageItem::PutIntoDoc(H(frame), image, ZTWString(), nullptr), 0);
+
+    InImageItem read;
+    ASSERT_EQ(InLayObjUtils::ReadImageItem(H(frame), read, 0, nullptr), 0);
+    const InGraphicLayerInfo &layers = read.GetGraphicLayers();
+    ASSERT_EQ(layers.GetLayerCount(), 3);
+    struct Expected {
+        const char16_t *name;
+        int32_t id;
+        int16_t visibility;
+        int32_t overridden;
+    };
+    const Expected expected[] = {{u"Layer 1", 1, 0, 1}, {u"Layer 2", 2, 2, 0}, {u"Layer 3", 3, 1, 1}};
+    for (int32_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const InGraphicLayer &layer = layers.GetLayer(i);
+        EXPECT_EQ(layer.GetName(), ZTWString(expected[i].name));
+        EXPECT_EQ(layer.GetLayerId(), expected[i].id);
+        EXPECT_EQ(layer.GetVisibility(), expected[i].visibility);
+        EXPECT_EQ(layer.GetLayerValue1(), 2);
+        EXPECT_EQ(layer.GetLayerValue2(), expected[i].overridden);
+    }
+
+    // What was read places the same layers again.
+    const UID again = EmptyFrame(100, 100);
+    ASSERT_EQ(InImageItem::PutIntoDoc(H(again), read, ZTWString(), nullptr), 0);
+    InImageItem reread;
+    ASSERT_EQ(InLayObjUtils::ReadImageItem(H(again), reread, 0, nullptr), 0);
+    EXPECT_EQ(reread.GetGraphicLayers(), layers);
+
+    // A picture without layers reads none.
+    const UID plain = EmptyFrame(100, 100);
+    InImageItem unlayered;
+    unlayered.SetFilePath(ZTString(file.c_str()));
+    ASSERT_EQ(InImageItem::PutIntoDoc(H(plain), unlayered, ZTWString(), nullptr), 0);
+    InImageItem none;
+    ASSERT_EQ(InLayObjUtils::ReadImageItem(H(plain), none, 0, nullptr), 0);
+    EXPECT_EQ(none.GetGraphicLayers().GetLayerCount(), 0);
+}
+
 TEST_F(InLayObjUtilsReadTest, ContentIsFittedIntoItsFrameByEachMode) {
     // A frame of 200 x 100 points with a picture of 100 x 100 points: the picture's place on the
     // page after the fit, and the frame's size.
