@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "host/core/InLayoutUtils.h"
+#include "host/core/InTransformArg.h"
+#include "host/core/HostInterfacePtr.h"
 #include "host/values/graphics/InImageItem.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InAttributeWriters.h"
@@ -20,6 +22,7 @@
 #include "platform/hostsim/model/PageItemCommands.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/UtilsBoss.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/host/ImageFiles.h"
 #include "tests/support/HostDriver.h"
@@ -343,6 +346,86 @@ TEST_F(InLayObjUtilsReadTest, ARotatedItemIsTranslatedAndKeepsItsSizeAndRotation
     ASSERT_EQ(InLayObjUtils::ReadGraphicItem(H(frame), geometry, 1, 0), 0);
     EXPECT_NEAR(geometry.GetTransform().GetRotationAngle(), 30, 1e-9);
     EXPECT_NEAR(geometry.GetTransform().GetXScale(), 1, 1e-9);
+}
+
+TEST_F(InLayObjUtilsReadTest, AnItemTurnsAboutAReferencePointGivenInAnotherSpace) {
+    HostInterfacePtr<IUtils2C59> transforms(static_cast<IUtils2C59 *>(UtilsBoss::QueryUtils(IUtils2C59::kDefaultIID)));
+    ASSERT_TRUE(transforms);
+    for (const double angle : {90.0, 30.0, -45.0}) {
+        SCOPED_TRACE(angle);
+        const UID frame = FrameOnPage(10, 20, 100, 50);
+        const PMRect before = Bounds(H(frame));
+        // The frame's top-left corner, named in a space shifted by (7, -3) from the pasteboard.
+        const PMReferencePointArg about =
+            InTransformArg::ReferencePoint(PMPoint(before.Left() - 7, before.Top() + 3), PMMatrix::Translation(7, -3));
+        UIDList items(doc);
+        items.Append(frame);
+        ASSERT_EQ(transforms->TransformItems(items, InTransformArg::Rotation(angle), about), 0);
+        // The rotation record turns by the negated angle.
+        EXPECT_NEAR(std::remainder(InLayObjUtils::GetRotationAngle(H(frame)) + angle, 360), 0, 1e-9);
+        InterfacePtr<IHost16C8> item(static_cast<IHost16C8 *>(doc->Instantiate(frame, IHost16C8::kDefaultIID)));
+        ASSERT_TRUE(item);
+        const PMRect inner = item->GetInnerBounds();
+        double x = inner.Left(), y = inner.Top();
+        item->GetInnerToPasteboardMatrix().Transform(x, y);
+        EXPECT_NEAR(x, before.Left(), 1e-9);
+        EXPECT_NEAR(y, before.Top(), 1e-9);
+        const double r = angle * 3.14159265358979323846 / 180;
+        const PMRect after = Bounds(H(frame));
+        EXPECT_NEAR(after.Width(), 100 * std::fabs(std::cos(r)) + 50 * std::fabs(std::sin(r)), 1e-9);
+        EXPECT_NEAR(after.Height(), 100 * std::fabs(std::sin(r)) + 50 * std::fabs(std::cos(r)), 1e-9);
+    }
+}
+
+TEST_F(InLayObjUtilsReadTest, ANewSizeKeepsTheRotationAndTheItemsOwnTopLeftCorner) {
+    // The item's own top-left corner in its parent, and its upright size with the scale it has.
+    struct Shape {
+        PMPoint corner;
+        double width, height, angle;
+    };
+    const auto shape = [&](UID frame) {
+        InPathGeometry geometry;
+        EXPECT_EQ(InLayObjUtils::ReadGraphicItem(H(frame), geometry, 1, 0), 0);
+        InterfacePtr<IHost16C8> item(static_cast<IHost16C8 *>(doc->Instantiate(frame, IHost16C8::kDefaultIID)));
+        const PMRect inner = item ? item->GetInnerBounds() : PMRect();
+        double x = inner.Left(), y = inner.Top();
+        Placement::GetMatrixToParent(doc, frame).Transform(x, y);
+        const InMatrix &m = geometry.GetTransform();
+        return Shape{PMPoint(x, y), inner.Width() * m.GetXScale(), inner.Height() * m.GetYScale(),
+                     m.GetRotationAngle()};
+    };
+    for (const double angle : {0.0, 30.0, 200.0}) {
+        SCOPED_TRACE(angle);
+        const UID frame = FrameOnPage(10, 20, 100, 50);
+        if (angle != 0) {
+            InMatrix m;
+            m.SetRotationAngle(angle);
+            m.SetXTranslation(inSpread.x + 100);
+            m.SetYTranslation(inSpread.y + 100);
+            ASSERT_EQ(InLayObjUtils::SetItemMatrix(UIDRef(doc, frame), m), 0);
+        }
+        const Shape before = shape(frame);
+        ASSERT_EQ(InLayObjUtils::SetSize(H(frame), 80, 40), 0);
+        const Shape after = shape(frame);
+        EXPECT_NEAR(after.width, 80, 1e-6);
+        EXPECT_NEAR(after.height, 40, 1e-6);
+        EXPECT_NEAR(after.angle, before.angle, 1e-6);
+        // Turned upright about a corner of its bounds and back: its own corner did not move.
+        EXPECT_NEAR(after.corner.X(), before.corner.X(), 1e-6);
+        EXPECT_NEAR(after.corner.Y(), before.corner.Y(), 1e-6);
+        // The bounds of the turned rectangle.
+        const double r = before.angle * 3.14159265358979323846 / 180;
+        const PMRect bounds = Bounds(H(frame));
+        EXPECT_NEAR(bounds.Width(), 80 * std::fabs(std::cos(r)) + 40 * std::fabs(std::sin(r)), 1e-6);
+        EXPECT_NEAR(bounds.Height(), 80 * std::fabs(std::sin(r)) + 40 * std::fabs(std::cos(r)), 1e-6);
+    }
+    // Unrotated, the bounds keep their top-left corner.
+    const UID upright = FrameOnPage(10, 20, 100, 50);
+    ASSERT_EQ(InLayObjUtils::SetSize(H(upright), 80, 40), 0);
+    EXPECT_NEAR(Bounds(H(upright)).Left(), origin.x + 10, 1e-9);
+    EXPECT_NEAR(Bounds(H(upright)).Top(), origin.y + 20, 1e-9);
+    EXPECT_NEAR(Bounds(H(upright)).Right(), origin.x + 90, 1e-9);
+    EXPECT_NEAR(Bounds(H(upright)).Bottom(), origin.y + 60, 1e-9);
 }
 
 TEST_F(InLayObjUtilsReadTest, AFramesImageReadsBackWithItsFileClippingAndMatrix) {
