@@ -32,7 +32,7 @@ public:
         int32_t size = static_cast<int32_t>(fResources.size());
         s.XferInt32(size);
         if (s.IsReading())
-            fResources.assign(static_cast<size_t>(std::max(0, std::min<int64_t>(size, s.GetBytesLeft()))), 0);
+            fResources.assign(static_cast<size_t>(std::max<int64_t>(0, std::min<int64_t>(size, s.GetBytesLeft()))), 0);
         for (uint8_t &b : fResources)
             s.XferByte(b);
     }

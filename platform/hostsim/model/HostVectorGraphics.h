@@ -9,9 +9,9 @@
 #include "platform/hostsim/sdk/IDataBase.h"
 #include "platform/hostsim/sdk/PMRect.h"
 
-class ImplementationTable;
-
 namespace hostsim {
+
+class ImplementationTable;
 
 class HostVectorGraphics {
 public:
