@@ -12,6 +12,7 @@
 #include <map>
 #include <sstream>
 
+#include "platform/hostsim/model/HostTextWrapContour.h"
 #include "platform/hostsim/model/HostVectorGraphics.h"
 #include "platform/hostsim/model/LayoutData.h"
 #include "platform/hostsim/runtime/HostObject.h"
@@ -1159,6 +1160,7 @@ void RegisterImageImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<LinkFileUtility, IUtils8C4D>(hostid::kImpl_7F115C, "LinkFileUtility"), 0);
     table.Add(MakeFactoryRecord<ImageCommand, ICommand>(hostid::kImpl_7F115D, "ImageCommand"), 0);
     RegisterVectorGraphicImplementations(table);
+    RegisterTextWrapContourImplementations(table);
 }
 
 } // namespace hostsim
