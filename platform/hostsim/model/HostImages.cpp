@@ -12,6 +12,8 @@
 #include <map>
 #include <sstream>
 
+#include "platform/hostsim/model/HostTextWrapContour.h"
+#include "platform/hostsim/model/HostVectorGraphics.h"
 #include "platform/hostsim/model/LayoutData.h"
 #include "platform/hostsim/runtime/HostObject.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
@@ -1094,6 +1096,7 @@ UID HostImages::MakeContent(IDataBase *db, const std::string &path, UID parent, 
     if (ContentBounds *b = Part<ContentBounds>(db, content, IHost16D4::kDefaultIID))
         b->Set(file.bounds);
     WriteAttributes(db, content, file);
+    HostVectorGraphics::SetVectorData(db, content, path, file.bounds);
     // A placed PDF keeps the place preferences it was placed with.
     if (PDFPlacePrefs *placed = Part<PDFPlacePrefs>(db, content, IHost250F::kDefaultIID)) {
         InterfacePtr<IHost7F0749> session(GetExecutionContextSession(), IHost7F0749::kDefaultIID);
@@ -1181,6 +1184,8 @@ void RegisterImageImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<LinkManager, IHost8C41>(hostid::kImpl_7F115B, "LinkManager"), 0);
     table.Add(MakeFactoryRecord<LinkFileUtility, IUtils8C4D>(hostid::kImpl_7F115C, "LinkFileUtility"), 0);
     table.Add(MakeFactoryRecord<ImageCommand, ICommand>(hostid::kImpl_7F115D, "ImageCommand"), 0);
+    RegisterVectorGraphicImplementations(table);
+    RegisterTextWrapContourImplementations(table);
 }
 
 } // namespace hostsim
