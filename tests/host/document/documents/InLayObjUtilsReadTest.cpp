@@ -300,16 +300,67 @@ TEST_F(InLayObjUtilsReadTest, AnItemWithoutWhatAReaderAsksForReadsAsTheDefault) 
     ASSERT_EQ(InLayObjUtils::ReadPageItem(H(frame), plain, 0, 0, 2, nullptr, nullptr), 0);
     EXPECT_EQ(plain.standOff.mode, 0);
     EXPECT_EQ(plain.members.GetCount(), 0);
-    // A wrap that follows the item's shape is flagged; the host keeps no contour item to read.
+    // A wrap that follows the item's shape is flagged; without a stored contour its contour item
+    // keeps the item's own outline.
     InStandOff shaped;
     shaped.mode = 3;
-    const UID contoured = EmptyFrame(40, 40);
+    const UID contoured = EmptyFrame(40, 30);
     ASSERT_EQ(InLayObjUtils::PutStandOffIntoDoc(ZTRealPoint(), H(contoured), shaped), 0);
     InStandOff read;
     ASSERT_EQ(InLayObjUtils::ReadStandOff(H(contoured), read, 0, 1, 2), 0);
     EXPECT_EQ(read.mode, 3);
     EXPECT_EQ(read.wrapFlag, 1);
-    EXPECT_TRUE(read.contour.IsEmpty());
+    InPathGeometry outline;
+    ASSERT_EQ(InLayObjUtils::ReadGraphicItem(H(contoured), outline, 0, 1), 0);
+    ASSERT_EQ(outline.GetPathCount(), 1);
+    ExpectSamePaths(read.contour, outline);
+    ZTRealRect a, b;
+    ASSERT_EQ(read.contour.GetBounds(a), 0);
+    ASSERT_EQ(outline.GetBounds(b), 0);
+    EXPECT_NEAR(a.left, b.left, 1e-9);
+    EXPECT_NEAR(a.top, b.top, 1e-9);
+    EXPECT_NEAR(a.right - a.left, 40, 1e-9);
+}
+
+TEST_F(InLayObjUtilsReadTest, AContourWrapReadsBackWithItsStoredContour) {
+    // A frame of 80 x 60 wrapped along a triangle inside it.
+    InPageItem value = Box(0, 0, 80, 60, 1);
+    value.standOff.mode = 3;
+    value.standOff.wrapFlag = 1;
+    InPath triangle;
+    for (const auto &[x, y] : {std::pair{10.0, 5.0}, {70.0, 30.0}, {10.0, 55.0}})
+        ASSERT_EQ(triangle.AddPoint(Corner(x, y)), 0);
+    ASSERT_EQ(value.standOff.contour.AddPath(triangle), 0);
+    ASSERT_EQ(Place(value), 0);
+
+    InPageItem read;
+    ASSERT_EQ(InLayObjUtils::ReadPageItem(value.placedRef, read, 0, 0, 2, nullptr, nullptr), 0);
+    EXPECT_EQ(read.standOff.mode, 3);
+    EXPECT_EQ(read.standOff.wrapFlag, 1);
+    ExpectSamePaths(read.standOff.contour, value.standOff.contour);
+    // Page-relative, like the item's own outline: where the contour item lies from the page.
+    InterfacePtr<IHost3703> wrap(
+        static_cast<IHost3703 *>(doc->Instantiate(U(value.placedRef), IHost3703::kDefaultIID)));
+    ASSERT_TRUE(wrap);
+    UID item = kInvalidUID;
+    wrap->GetContourItemUID(item);
+    ASSERT_NE(item, kInvalidUID);
+    const PMRect onPasteboard = Bounds(H(item));
+    ZTRealRect contour;
+    ASSERT_EQ(read.standOff.contour.GetBounds(contour), 0);
+    EXPECT_NEAR(contour.left + origin.x, onPasteboard.Left(), 1e-9);
+    EXPECT_NEAR(contour.top + origin.y, onPasteboard.Top(), 1e-9);
+    EXPECT_NEAR(contour.right - contour.left, 60, 1e-9);
+    EXPECT_NEAR(contour.bottom - contour.top, 50, 1e-9);
+
+    // What was read places the same contour again.
+    ASSERT_EQ(Place(read), 0);
+    InPageItem again;
+    ASSERT_EQ(InLayObjUtils::ReadPageItem(read.placedRef, again, 0, 0, 2, nullptr, nullptr), 0);
+    ExpectSamePaths(again.standOff.contour, read.standOff.contour);
+    ZTRealRect placedAgain;
+    ASSERT_EQ(again.standOff.contour.GetBounds(placedAgain), 0);
+    EXPECT_NEAR(placedAgain.right - placedAgain.left, 60, 1e-9);
 }
 
 TEST_F(InLayObjUtilsReadTest, AnItemIsMovedWithItsBoundsTopLeftOnThePoint) {
