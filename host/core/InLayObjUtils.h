@@ -298,4 +298,9 @@ public:
     // Owner class (InLayObjUtilsOwner.cpp).
     // 1 when the item's owner (its hierarchy's owning object) is of the master-spread class, else 0.
     static int32_t TestOwnerClass(const IxUIDRef &item);
+    // Sizes that survive rotation (InLayObjUtilsSetSize.cpp).
+    // New width and height for the item's bounds: a rotated item is turned upright about a corner of
+    // its bounds (top-left below 180 degrees, else bottom-left), resized there and turned back.
+    // The code of the last step made.
+    [[nodiscard]] static int32_t SetSize(const IxUIDRef &item, double width, double height);
 };
