@@ -6,6 +6,7 @@
 #include "platform/hostsim/io/PdfExport.h"
 #include "platform/hostsim/model/HostSignals.h"
 #include "platform/hostsim/model/LayoutData.h"
+#include "platform/hostsim/model/TextAttributes.h"
 #include "platform/hostsim/runtime/HostFault.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
@@ -28,6 +29,7 @@ void RegisterPageItemImplementations(ImplementationTable &table);
 void RegisterImageImplementations(ImplementationTable &table);
 void RegisterTextOptionImplementations(ImplementationTable &table);
 void RegisterPathTextImplementations(ImplementationTable &table);
+void RegisterTransformImplementations(ImplementationTable &table);
 void RegisterLayerImplementations(ImplementationTable &table);
 void RegisterOutputImplementations(ImplementationTable &table);
 void RegisterPrintImplementations(ImplementationTable &table);
@@ -139,9 +141,11 @@ void RegisterModelImplementations(ImplementationTable &table) {
     RegisterTextDrawingImplementations(table);
     RegisterTableImplementations(table);
     RegisterTextOverrideImplementations(table);
+    RegisterTextAttributeImplementations(table);
     RegisterViewImplementations(table);
     RegisterPageItemImplementations(table);
     RegisterImageImplementations(table);
+    RegisterTransformImplementations(table);
     RegisterLayerImplementations(table);
     RegisterOutputImplementations(table);
     RegisterPrintImplementations(table);
@@ -154,6 +158,7 @@ void RegisterModelImplementations(ImplementationTable &table) {
 
 void UseHostModel() {
     HostRuntime::AddLayer(&RegisterModelImplementations);
+    HostRuntime::AddClassLayer(&AddTextAttributeClasses);
     UseHostOutput();
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/hostsim/model/HostDocuments.h"
 #include "platform/hostsim/model/HostLayout.h"
+#include "platform/hostsim/model/HostTransforms.h"
 #include "platform/hostsim/model/HostViews.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/sdk/Command.h"
@@ -691,6 +692,10 @@ public:
     void GetItemBounds(PMRect &bounds, const UIDRef &item, int32_t, const PMMatrix &matrix) const override {
         auto *g = ImplAt<Geometry>(item.GetDataBase(), item.GetUID(), IHost16C8::kDefaultIID);
         bounds = g ? g->GetBBoxUnder(g->GetInnerToPasteboardMatrix().Then(matrix)) : PMRect();
+    }
+    IPMUnknown *QueryReferencePointContext() const override { return NewReferencePointContext(); }
+    ErrorCode ResizeItems(const UIDList &items, const PMRect &bounds, int32_t, const PMMatrix &matrix) override {
+        return ResizeItemsToBounds(items, bounds, matrix);
     }
 };
 

@@ -1,6 +1,8 @@
 #include "platform/hostsim/ui/HostUI.h"
 
 #include "platform/hostsim/ui/HostCursor.h"
+#include "platform/hostsim/ui/HostOwnerActions.h"
+#include "platform/hostsim/ui/HostTools.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
 
 #include <cstdio>
@@ -73,6 +75,12 @@ void UseHostUI() {
     HostRuntime::AddClassLayer(&AddCursorClasses);
     HostRuntime::AddLayer(&RegisterDragImplementations);
     HostRuntime::AddClassLayer(&AddDragClasses);
+    HostRuntime::AddLayer(&RegisterToolImplementations);
+    HostRuntime::AddClassLayer(&AddToolClasses);
+    HostRuntime::AddAfterLoad(&RegisterToolsAfterLoad);
+    HostRuntime::AddAfterLoad(&RegisterTrackersAfterLoad);
+    HostRuntime::AddLayer(&RegisterOwnerActionImplementations);
+    HostRuntime::AddClassLayer(&AddOwnerActionClasses);
 }
 
 HostUI &HostUI::Get() {
