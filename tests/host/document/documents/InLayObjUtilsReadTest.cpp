@@ -297,7 +297,7 @@ TEST_F(InLayObjUtilsReadTest, AnItemWithoutWhatAReaderAsksForReadsAsTheDefault) 
     ASSERT_EQ(InLayObjUtils::ReadPageItem(H(frame), plain, 0, 0, 2, nullptr, nullptr), 0);
     EXPECT_EQ(plain.standOff.mode, 0);
     EXPECT_EQ(plain.members.GetCount(), 0);
-    // A wrap that follows the item's shape is flagged; the host keeps no contour item to read.
+    // A wrap that follows the item's shape is flagged; its contour item starts on the item's outline.
     InStandOff shaped;
     shaped.mode = 3;
     const UID contoured = EmptyFrame(40, 40);
@@ -306,7 +306,20 @@ TEST_F(InLayObjUtilsReadTest, AnItemWithoutWhatAReaderAsksForReadsAsTheDefault) 
     ASSERT_EQ(InLayObjUtils::ReadStandOff(H(contoured), read, 0, 1, 2), 0);
     EXPECT_EQ(read.mode, 3);
     EXPECT_EQ(read.wrapFlag, 1);
-    EXPECT_TRUE(read.contour.IsEmpty());
+    InPathGeometry outline;
+    ASSERT_EQ(InLayObjUtils::ReadGraphicItem(H(contoured), outline, 0, 1), 0);
+    EXPECT_FALSE(read.contour.IsEmpty());
+    // It lies in the item's own coordinates: the same path, no offset of its own.
+    ASSERT_EQ(read.contour.GetPathCount(), outline.GetPathCount());
+    for (int32_t i = 0; i < outline.GetPathCount(); ++i) {
+        ASSERT_EQ(read.contour.GetPath(i).GetPointCount(), outline.GetPath(i).GetPointCount());
+        for (int32_t j = 0; j < outline.GetPath(i).GetPointCount(); ++j) {
+            const ZTRealPoint a = read.contour.GetPath(i).GetPoint(j).GetAnchor();
+            const ZTRealPoint b = outline.GetPath(i).GetPoint(j).GetAnchor();
+            EXPECT_EQ(a.x, b.x) << j;
+            EXPECT_EQ(a.y, b.y) << j;
+        }
+    }
 }
 
 TEST_F(InLayObjUtilsReadTest, AnItemIsMovedWithItsBoundsTopLeftOnThePoint) {
