@@ -40,8 +40,8 @@ UID MakeContourItem(IDataBase *db, UID item) {
 class PageItemTextWrap final : public CPMUnknown<IHost3703> {
 public:
     using CPMUnknown::CPMUnknown;
-    void GetContourItemUID(UID &uid) const override { uid = fContour; }
     int16_t HasWrap() const override { return fOptions[0] != 0 ? 1 : 0; }
+    void GetContourItemUID(UID &uid) const override { uid = fContour; }
     int16_t GetWrapOption1() const override { return fOptions[0]; }
     // A wrap that is set gets its contour item the first time.
     void SetWrapOption1(int16_t value, int32_t) override {

@@ -74,8 +74,6 @@ int HexValue(char c) {
 
 } // namespace vector_graphics
 
-using namespace vector_graphics;
-
 std::vector<uint8_t> HostVectorGraphics::ReadPhotoshopSection(const std::string &path) {
     std::ifstream in(path, std::ios::binary);
     std::string line;
@@ -94,7 +92,7 @@ std::vector<uint8_t> HostVectorGraphics::ReadPhotoshopSection(const std::string 
             break;
         int high = -1;
         for (size_t i = 1; i < line.size(); ++i) {
-            const int v = HexValue(line[i]);
+            const int v = vector_graphics::HexValue(line[i]);
             if (v < 0)
                 continue;
             if (high < 0) {
@@ -110,15 +108,18 @@ std::vector<uint8_t> HostVectorGraphics::ReadPhotoshopSection(const std::string 
 }
 
 void HostVectorGraphics::SetVectorData(IDataBase *db, UID content, const std::string &path, const PMRect &bounds) {
-    if (VectorGraphicData *data = ImplAt<VectorGraphicData>(db, content, IHost6605::kDefaultIID))
+    if (auto *data = ImplAt<vector_graphics::VectorGraphicData>(db, content, IHost6605::kDefaultIID))
         data->Set(ReadPhotoshopSection(path));
-    if (VectorGraphicBounds *b = ImplAt<VectorGraphicBounds>(db, content, IHost6604::kDefaultIID))
+    if (auto *b = ImplAt<vector_graphics::VectorGraphicBounds>(db, content, IHost6604::kDefaultIID))
         b->Set(bounds);
 }
 
 void RegisterVectorGraphicImplementations(ImplementationTable &table) {
-    table.Add(MakeFactoryRecord<VectorGraphicData, IHost6605>(hostid::kImpl_7F1340, "VectorGraphicData"), 0);
-    table.Add(MakeFactoryRecord<VectorGraphicBounds, IHost6604>(hostid::kImpl_7F1341, "VectorGraphicBounds"), 0);
+    table.Add(
+        MakeFactoryRecord<vector_graphics::VectorGraphicData, IHost6605>(hostid::kImpl_7F1340, "VectorGraphicData"), 0);
+    table.Add(
+        MakeFactoryRecord<vector_graphics::VectorGraphicBounds, IHost6604>(hostid::kImpl_7F1341, "VectorGraphicBounds"),
+        0);
 }
 
 } // namespace hostsim

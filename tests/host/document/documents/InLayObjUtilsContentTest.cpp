@@ -152,6 +152,18 @@ TEST_F(InLayObjUtilsContentTest, AStoredContourGoesOntoTheWrapsContourItem) {
     Wrap(frame)->GetContourItemUID(contour);
     ASSERT_NE(contour, kInvalidUID);
     EXPECT_EQ(PathsOf(doc, contour), (std::vector<Points>{{{5, 5}, {20, 5}, {20, 40}, {5, 40}}}));
+    // The reader finds the contour on the wrap's contour item.
+    InStandOff back;
+    ASSERT_EQ(InLayObjUtils::ReadStandOff(H(frame), back, 1, 0, 2), 0);
+    EXPECT_EQ(back.mode, 3);
+    EXPECT_EQ(back.wrapFlag, 1);
+    ASSERT_EQ(back.contour.GetPathCount(), 1);
+    for (int32_t i = 0; i < 4; ++i) {
+        const ZTRealPoint a = back.contour.GetPath(0).GetPoint(i).GetAnchor();
+        const ZTRealPoint b = wrap.contour.GetPath(0).GetPoint(i).GetAnchor();
+        EXPECT_NEAR(a.x, b.x, 1e-9) << i;
+        EXPECT_NEAR(a.y, b.y, 1e-9) << i;
+    }
     // The item keeps its own outline and children; the contour lies in its coordinates.
     EXPECT_EQ(PathsOf(doc, frame), outline);
     EXPECT_TRUE(Layout::GetChildren(doc, frame).empty());
