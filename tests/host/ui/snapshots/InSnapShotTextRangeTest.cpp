@@ -1,58 +1,21 @@
-// Text ranges of a story read into story values, placed as layout objects and drawn as JPEG
-// snapshots in a temporary frame that is gone again afterwards.
+// Text ranges of a story drawn as JPEG snapshots in a temporary frame that is gone again
+// afterwards.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "base/core/misc/ZTRealPoint.h"
 #include "base/core/value/ZTBinary.h"
 #include "base/geometry/bitmap/IZentBitmap.h"
 #include "base/geometry/bitmap/ZTBitMap.h"
-#include "host/core/InStoryUtils.h"
 #include "host/core/InUIDRefConvert.h"
-#include "host/document/documents/InLayObjUtilsRoutines.h"
 #include "host/ui/snapshots/InSnapShotUtils.h"
-#include "host/values/layout/IxLayObjInImpl.h"
-#include "host/values/text/IxStoryInImpl.h"
-#include "ix/objects/IxLayObj.h"
-#include "ix/objects/IxLayObjUtils.h"
-#include "ix/objects/IxStory.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "platform/hostsim/io/Snapshots.h"
-#include "tests/host/values/layout/PageItemFixtures.h"
-#include "tests/support/HostDriver.h"
-#include "tests/support/ScopedSlot.h"
+#include "tests/host/StoryRangeDoc.h"
 
 namespace in_snapshot_text_range_test {
 
-using testsupport::HostDriver;
-
-struct Doc {
-    Doc() {
-        doc = host.NewDocument("textrange");
-        frame = host.TextFrame(doc, host.LayerOf(doc), PMRect(100, 100, 160, 220));
-        story = host.StoryOf(doc, frame);
-        EXPECT_TRUE(host.SetStoryText(doc, story, u"Hello snapshot world"));
-    }
-    IxUIDRef Ref(UID uid) const { return UIDRefToIxUIDRef(UIDRef(doc, uid)); }
-    // The spreads with their items, from the layout dump.
-    std::string Spreads() {
-        const std::string dump = host.Dump(doc);
-        const size_t from = dump.find("  Spread");
-        return dump.substr(from, dump.find("DocumentLayer") - from);
-    }
-    IxUIDRef Document() const { return Ref(doc->GetRootUID()); }
-    std::u16string TextOf(const IxStory &value) const {
-        const ZTWString text = value.GetText();
-        return std::u16string(text.GetText() ? text.GetText() : u"", size_t(text.GetLength()));
-    }
-    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
-    testsupport::ScopedSlot<IxImplFamily<IIxStory>> stories{IxStoryHostSlot, IxStoryInImplFamily};
-    testsupport::ScopedSlot<IxLayObjUtilsHost> placing{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
-    HostDriver host;
-    IDataBase *doc = nullptr;
-    UID frame = kInvalidUID, story = kInvalidUID;
-};
+using Doc = hosttest::StoryRangeDoc;
 
 struct Bitmap {
     ~Bitmap() {
@@ -72,46 +35,6 @@ struct Bitmap {
     }
     ZTBitMapRef ref;
 };
-
-TEST(InStoryUtilsTest, ARangeIsReadWithTheStorysFrames) {
-    Doc t;
-    struct Case {
-        int32_t position, length;
-        std::u16string text;
-    };
-    for (const Case &c : {Case{6, 8, u"snapshot"}, Case{15, -1, u"world"}, Case{0, 0, u""}, Case{18, 10, u"ld"}}) {
-        IxStory value(1);
-        ASSERT_EQ(value.AppendText(ZTWString(u"stale")), 0);
-        ASSERT_EQ(InStoryUtils::ReadStoryRange(t.Ref(t.story), value, c.position, c.length, 0, nullptr), 0);
-        EXPECT_EQ(t.TextOf(value), c.text) << c.position;
-        IxUIDRefList frames;
-        ASSERT_EQ(value.GetFrames(frames), 0);
-        ASSERT_EQ(frames.GetCount(), 1);
-        EXPECT_EQ(*frames.GetAt(0), t.Ref(t.frame));
-    }
-    IxStory other(2);
-    EXPECT_EQ(InStoryUtils::ReadStoryRange(t.Ref(t.story), other, 0, 5, 0, nullptr), 0x90002);
-}
-
-TEST(InLayObjUtilsPutLayObjTest, ALayoutObjectsFrameArrivesWithItsStorysText) {
-    Doc t;
-    IxLayObj layObj(1);
-    auto *impl = static_cast<IxLayObjInImpl *>(layObj.GetImpl());
-    ASSERT_NE(impl, nullptr);
-    ASSERT_EQ(impl->AddItemWithStory(pageitemfixtures::TextFrame(0, 0, 0, 0, 80, 40),
-                                     pageitemfixtures::Story(u"placed text", {})),
-              0);
-    IxUIDRefList created;
-    ASSERT_EQ(IxLayObjUtils::PutLayObj(t.Document(), layObj, 0, 1, ZTRealPoint(30, 40), nullptr, created), 0);
-    ASSERT_EQ(created.GetCount(), 1);
-    const UID item = IxUIDRefToUIDRef(*created.GetAt(0)).GetUID();
-    EXPECT_EQ(t.host.StoryText(t.doc, t.host.StoryOf(t.doc, item)).substr(0, 11), u"placed text");
-
-    // Without the host's placing nothing is placed.
-    testsupport::ScopedSlot<IxLayObjUtilsHost> none(IxLayObjUtilsHostSlot);
-    EXPECT_EQ(IxLayObjUtils::PutLayObj(t.Document(), layObj, 0, 1, ZTRealPoint(30, 40), nullptr, created), 0x70019);
-    EXPECT_EQ(created.GetCount(), 0);
-}
 
 TEST(InSnapShotUtilsTextRangeTest, ARangeIsDrawnInASquareFrameAsWideAsTheFirstFrameAndLeavesNothing) {
     Doc t;
