@@ -23,6 +23,8 @@ class IxLayObjReplaceHandler;
 class InAnchoredObjectData;
 class InTextFrame;
 class InTextOnPath;
+class IxLayObjInfo;
+class InImageItem;
 // Graphic attributes read back and colour usage.
 class InGraphicAttribute;
 class InXPGraphicAttribute;
@@ -236,6 +238,39 @@ public:
     // the value untouched.
     static int32_t ReadAnchoredObjectData(const IxUIDRef &item, InAnchoredObjectData &value);
 
+    // Page items read back into values, and moved (InLayObjUtilsRead.cpp). Results are codes, 0
+    // success; an item without what a reader asks for reads as the member's default with 0.
+    // The spread and page of the item and the page number (1 when no page holds it); with the
+    // search flag the page that holds the item's centre, else the first its bounds meet.
+    [[nodiscard]] static int32_t GetLayObjInfo(const IxUIDRef &item, const IxUIDRef *start, IxLayObjInfo &info,
+                                               int32_t search);
+    // The item's rotation angle in degrees, 0 without a transform.
+    static double GetRotationAngle(const IxUIDRef &item);
+    // The item's outline in its own coordinates with the matrix to its parent (inner), else to its
+    // spread or, page-relative, to its page's top-left corner.
+    [[nodiscard]] static int32_t ReadGraphicItem(const IxUIDRef &item, InPathGeometry &geometry, int32_t inner,
+                                                 int32_t pageRelative);
+    // The text wrap; left cleared when it equals the object style's (flag 2 compares nothing).
+    [[nodiscard]] static int32_t ReadStandOff(const IxUIDRef &item, InStandOff &wrap, int32_t inner,
+                                              int32_t pageRelative, int32_t flags);
+    // The item and everything nested in it; the value is cleared on failure.
+    [[nodiscard]] static int32_t ReadPageItem(const IxUIDRef &item, InPageItem &value, int32_t pageBase, int32_t nested,
+                                              int32_t flags, IxUIDRefList *styles, IxLayObjReplaceHandler *translator);
+    // Moves the item so that the top-left corner of its bounds lands on (x, y).
+    [[nodiscard]] static int32_t MoveItemTo(const IxUIDRef &item, double x, double y);
+    // The placed content of a graphic frame: file, bounds, matrix to the frame (its translation
+    // counting from the bounds' top-left), clipping with its path, contour wrap, fitting, PDF
+    // options and object style. Flag 0x10 resolves the file's own clipping path. 0 and the value
+    // untouched for anything but a graphic frame with content.
+    [[nodiscard]] static int32_t ReadImageItem(const IxUIDRef &frame, InImageItem &value, int32_t flags,
+                                               IxUIDRefList *styles);
+    // The file linked to the frame's content; empty without one. Always 0.
+    static int32_t GetImagePath(const IxUIDRef &frame, ZTWString &path);
+    // Frame and content brought together by the mode (0 frame to content, 1 content to fit, 2 fill,
+    // 3 centred, 4 at 100 % at the top-left, 5 fit and centred). 0 and nothing changed for anything
+    // but a graphic frame with content, a frame or content without width or height, or another mode.
+    [[nodiscard]] static int32_t FitFrameContent(const IxUIDRef &frame, uint32_t mode);
+
     // Graphic attributes read back, colour usage and recolouring (InLayObjUtilsReadAttributes.cpp,
     // InLayObjUtilsColorUsage.cpp, InLayObjUtilsImageContent.cpp).
     // The fixed list of graphic attributes into the value, leaving out what equals the applied
@@ -261,6 +296,14 @@ public:
     static int32_t HasGraphicContent(const IxUIDRef &frame);
     // Removes the frame's placed graphic when it carries an image slug; the command's code, else 0.
     [[nodiscard]] static int32_t RefreshImageContent(const IxUIDRef &frame);
+    // Owner class (InLayObjUtilsOwner.cpp).
+    // 1 when the item's owner (its hierarchy's owning object) is of the master-spread class, else 0.
+    static int32_t TestOwnerClass(const IxUIDRef &item);
+    // Sizes that survive rotation (InLayObjUtilsSetSize.cpp).
+    // New width and height for the item's bounds: a rotated item is turned upright about a corner of
+    // its bounds (top-left below 180 degrees, else bottom-left), resized there and turned back.
+    // The code of the last step made.
+    [[nodiscard]] static int32_t SetSize(const IxUIDRef &item, double width, double height);
 
     // Placing a whole layout object (InLayObjUtilsPutLayObj.cpp).
     // Its page items made and filled on the page (0-based, cut to the last page) on the layer the

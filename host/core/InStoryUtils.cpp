@@ -1,64 +1,102 @@
 #include "host/core/InStoryUtils.h"
 
-#include <climits>
-
-#include "base/core/string/ZTWString.h"
-#include "host/core/InTextUtils.h"
-#include "host/values/text/InStory.h"
-#include "host/values/text/IxStoryInImpl.h"
-#include "ix/objects/IxStory.h"
-#include "ix/objects/IxUIDRef.h"
-#include "ix/objects/IxUIDRefList.h"
+#include "host/values/text/InStoryThread.h"
+#include "host/values/text/InTextRunStyle.h"
+#include "ix/objects/IxAttribute.h"
+#include "platform/sys/Memory.h"
 
 namespace in_story_utils {
 
-// The value cannot take a host story: it is of another kind or has no implementation.
-constexpr int32_t kNotAHostStory = 0x90002;
+constexpr int32_t kNoMemory = 0x70019;
 
-InStory *HostValue(IxStory &value) {
-    IIxStory *impl = value.GetImpl();
-    if (!impl || impl->GetLibType() != 1)
-        return nullptr;
-    return &static_cast<IxStoryInImpl *>(impl)->GetStory();
+// The run with start <= position <= end, -1 when none; the runs are in position order.
+int32_t FindCoveringRun(const InTextRunStyleArr &runs, int32_t position) {
+    int32_t low = 0;
+    int32_t high = runs.GetCount() - 1;
+    while (low <= high) {
+        const int32_t middle = low + (high - low) / 2;
+        const InTextRunStyle *run = runs.GetAt(middle);
+        if (position < run->start)
+            high = middle - 1;
+        else if (position > run->end)
+            low = middle + 1;
+        else
+            return middle;
+    }
+    return -1;
+}
+
+// A copy of the run over [first, last] at the index; false when it cannot be made.
+bool InsertCopy(InTextRunStyleArr &runs, int32_t index, const InTextRunStyle &run, int32_t first, int32_t last) {
+    auto *copy = psys::New<InTextRunStyle>(run);
+    if (!copy)
+        return false;
+    copy->start = first;
+    copy->end = last;
+    if (runs.InsertAt(index, copy) != 0) {
+        psys::Delete(copy);
+        return false;
+    }
+    return true;
 }
 
 } // namespace in_story_utils
 
-int32_t InStoryUtils::ReadStoryRange(const IxUIDRef &story, IxStory &value, int32_t position, int32_t length,
-                                     int32_t flags, void *context) {
+int32_t InStoryUtils::AddAttributeToRuns(InStoryThread &thread, int32_t start, int32_t end, IxAttribute *attribute,
+                                         int32_t paragraph, int32_t options) {
     using namespace in_story_utils;
-    (void)flags;
-    (void)context;
-    InStory *target = HostValue(value);
-    if (!target)
-        return kNotAHostStory;
-    if (int32_t rc = target->Clear())
-        return rc;
-    if (position < 0)
-        position = 0;
-    // A negative length runs to the end; the text reader stops there on its own.
-    const int32_t count = length < 0 ? INT32_MAX - position : length;
-    ZTWString text;
-    int32_t rc = InTextUtils::GetStoryText(story, position, count, text);
-    if (rc == 0 && text.GetLength() > 0)
-        rc = target->GetThread().AppendText(text);
-    if (rc != 0)
-        return rc;
-    IxUIDRefList frames;
-    InTextUtils::GetStoryFrames(story, frames);
-    for (int32_t i = 0; rc == 0 && i < frames.GetCount(); ++i)
-        rc = target->frames.Add(*frames.GetAt(i));
-    return rc;
-}
-
-int32_t InStoryUtils::PutStory(const InStory &value, const IxUIDRef &story, int32_t position) {
-    const ZTWString text = value.GetThread().GetText();
-    if (text.GetLength() == 0)
+    if (!attribute)
         return 0;
-    if (position < 0) {
-        ZTWString all;
-        (void)InTextUtils::GetStoryText(story, 0, INT32_MAX, all);
-        position = all.GetLength();
+    InTextRunStyleArr &runs = paragraph ? thread.paraAttrRuns : thread.charAttrRuns;
+    int32_t index = FindCoveringRun(runs, start);
+    if (index < 0) {
+        auto *run = psys::New<InTextRunStyle>(start, end);
+        const int32_t rc =
+            run ? (paragraph ? run->AddParaAttribute(attribute) : run->AddCharAttribute(attribute)) : kNoMemory;
+        if (rc != 0) {
+            psys::Delete(attribute);
+            psys::Delete(run);
+            return kNoMemory;
+        }
+        if (runs.Add(run) != 0) {
+            psys::Delete(run); // the run owns the attribute by now
+            return kNoMemory;
+        }
+        return 0;
     }
-    return InTextUtils::InsertText(story, position, text);
+    InTextRunStyle *run = runs.GetAt(index);
+    if (end < run->end) {
+        if (!InsertCopy(runs, index + 1, *run, end + 1, run->end)) {
+            psys::Delete(attribute);
+            return kNoMemory;
+        }
+        run->end = end;
+    }
+    if (run->start < start) {
+        if (!InsertCopy(runs, index, *run, run->start, start - 1)) {
+            psys::Delete(attribute);
+            return kNoMemory;
+        }
+        run->start = start;
+    }
+    int32_t old = -1;
+    if (paragraph)
+        (void)run->FindParaAttribute(attribute->GetId(), &old);
+    else
+        (void)run->FindCharAttribute(attribute->GetId(), &old);
+    if (old >= 0) {
+        if (options != kReplaceAttribute) {
+            psys::Delete(attribute); // the first one stays
+            return 0;
+        }
+        if (paragraph)
+            run->DeleteParaAttributeAt(old);
+        else
+            run->DeleteCharAttributeAt(old);
+    }
+    if ((paragraph ? run->AddParaAttribute(attribute) : run->AddCharAttribute(attribute)) != 0) {
+        psys::Delete(attribute);
+        return kNoMemory;
+    }
+    return 0;
 }

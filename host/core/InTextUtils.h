@@ -14,6 +14,14 @@
 #include "platform/hostsim/sdk/UIDList.h"
 #include "platform/hostsim/sdk/UIDRef.h"
 
+class AttributeBossList;
+class IDataBase;
+class IHost2201;
+class InStoryThread;
+class IxAttribute;
+class IxLayObjErrHandler;
+class IxLayObjReplaceHandler;
+
 class InTextUtils {
 public:
     // The same units as a host string; the host may translate it unless it is marked otherwise.
@@ -96,4 +104,24 @@ public:
     [[nodiscard]] static int32_t LinkFrames(const IxUIDRef &first, const IxUIDRef &second);
     // Breaks the thread after the frame by command; 0 and nothing done when it ends its thread.
     [[nodiscard]] static int32_t UnlinkFrame(const IxUIDRef &frame);
+
+    // Text attributes and host attribute lists (bodies in host/document: they find swatches and
+    // styles). One interchange attribute becomes at most one attribute object of its class in
+    // the list, replacing one of the same class; prefs is the document's workspace. An unknown
+    // class, a value of another kind and a resource that cannot be found add nothing. 0.
+    static int32_t ApplyTextAttributes(AttributeBossList &list, const IxAttribute &attribute, IDataBase *db,
+                                       IHost2201 *prefs, IxLayObjErrHandler *errors, IxLayObjReplaceHandler *names);
+    // The interchange value of the list's attribute of that class (null when none results; the
+    // caller owns it) and its paragraph flag (1 for a paragraph attribute). 0, 0x70019 when the
+    // attribute object lacks its value interface or memory fails, or the swatch or style
+    // reader's result.
+    [[nodiscard]] static int32_t ReadTextAttributes(ClassID cls, const AttributeBossList &list, IDataBase *db,
+                                                    IxAttribute *&attribute, int32_t &paragraph,
+                                                    IxLayObjReplaceHandler *names);
+    // Reads the attribute and adds it to the thread's paragraph or character runs over
+    // [start, end] with the options of InStoryUtils::AddAttributeToRuns: the reader's result,
+    // else the adding's, 0 when nothing was read.
+    [[nodiscard]] static int32_t ReadTextAttributeIntoRuns(ClassID cls, const AttributeBossList &list, int32_t start,
+                                                           int32_t end, InStoryThread &thread, IDataBase *db,
+                                                           int32_t options, IxLayObjReplaceHandler *names);
 };

@@ -31,7 +31,7 @@ int32_t IxLayoutEventReceiver::CanEditTextRange(const IxUIDRef &, const IxUIDRef
 int32_t IxLayoutEventReceiver::CanModifyItems(const IxUIDRef &) {
     return 1;
 }
-int32_t IxLayoutEventReceiver::MayInsertText(const IxUIDRef &, const IxUIDRefList &, const IxUIDRef &, int32_t,
+int32_t IxLayoutEventReceiver::CanInsertText(const IxUIDRef &, const IxUIDRefList &, const IxUIDRef &, int32_t,
                                              const ZTWString &, int32_t, int32_t, const ZTKeyArr &) {
     return 1;
 }
@@ -67,7 +67,7 @@ int32_t IxLayoutEventReceiver::MayApplyAttributes(const IxUIDRef &, const IxUIDR
 int32_t IxLayoutEventReceiver::CanSelectContent(const IxUIDRef &, const IxUIDRef &) {
     return 1;
 }
-int32_t IxLayoutEventReceiver::MayChangeFrame(const IxUIDRef &, const IxUIDRef &) {
+int32_t IxLayoutEventReceiver::CanChangeItem(const IxUIDRef &, const IxUIDRef &) {
     return 1;
 }
 int32_t IxLayoutEventReceiver::CanSelectObject(const IxUIDRef &, const IxUIDRef &) {

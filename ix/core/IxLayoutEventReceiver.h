@@ -33,7 +33,7 @@ public:
     virtual int32_t CanEditTextRange(const IxUIDRef &doc, const IxUIDRef &first, const IxUIDRef &second, int32_t start,
                                      int32_t flag);      // 5
     virtual int32_t CanModifyItems(const IxUIDRef &doc); // 6
-    virtual int32_t MayInsertText(const IxUIDRef &doc, const IxUIDRefList &frames, const IxUIDRef &story,
+    virtual int32_t CanInsertText(const IxUIDRef &doc, const IxUIDRefList &frames, const IxUIDRef &story,
                                   int32_t position, const ZTWString &text, int32_t kind1, int32_t kind2,
                                   const ZTKeyArr &markKinds); // 7
     virtual int32_t CanCreateItems(const IxUIDRef &doc);      // 8
@@ -52,7 +52,7 @@ public:
     // Slot 18 rather than 20: both take the document and one handle and allow by default, but the
     // caller of slot 20 may pass an empty handle when no single item is selected, while this
     // question is always asked about one frame.
-    virtual int32_t MayChangeFrame(const IxUIDRef &doc, const IxUIDRef &frame); // 18
+    virtual int32_t CanChangeItem(const IxUIDRef &doc, const IxUIDRef &frame);  // 18
     virtual int32_t CanSelectObject(const IxUIDRef &doc, const IxUIDRef &item); // 19
     // The item, or an empty handle when no single item is selected.
     virtual int32_t CanChangeItemContent(const IxUIDRef &doc, const IxUIDRef &item); // 20

@@ -1160,44 +1160,44 @@ namespace in_style_utils {
 
 // The names the host shows for its special text styles, by interface language.
 constexpr InStyleUtils::SpecialStyleName kParagraphSpecialNames[] = {
-    {2, u"[No paragraph style]", u"[Kein Absatzformat]"},
-    {2, u"[No paragraph style]", u"[Ohne]"},
-    {2, u"[No Paragraph Style]", u"[Ohne]"},
-    {2, u"[Basic Paragraph]", u"[Einfacher Absatz]"},
-    {2, u"[None]", u"[Ohne]"},
-    {3, u"[No paragraph style]", u"[No Paragraph Style]"},
-    {3, u"[No paragraph style]", u"[None]"},
-    {4, u"[No paragraph style]", u"[Sans]"},
-    {4, u"[No paragraph style]", u"[Aucun style]"},
-    {4, u"[Basic Paragraph]", u"[Paragraphe standard]"},
-    {8, u"[No paragraph style]", u"[Ei mit\u00E4\u00E4n]"},
-    {8, u"[No paragraph style]", u"[Ei kappaletyyli\u00E4]"},
-    {8, u"[Basic Paragraph]", u"[Peruskappale]"},
-    {10, u"[No paragraph style]", u"[Ingen]"},
-    {10, u"[No paragraph style]", u"[Intet afsnitsformat]"},
-    {10, u"[Basic Paragraph]", u"[Grundl\u00E6ggende afsnit]"},
-    {11, u"[No paragraph style]", u"[Geen]"},
-    {11, u"[No paragraph style]", u"[Geen alineastijl]"},
-    {11, u"[Basic Paragraph]", u"[Basisalinea]"},
-    {9, u"[No paragraph style]", u"[Inget]"},
-    {9, u"[No paragraph style]", u"[Inget styckeformat]"},
-    {9, u"[Basic Paragraph]", u"[Allm\u00E4nt styckeformat]"},
-    {0, nullptr, nullptr},
+    {u"[No paragraph style]", u"[Kein Absatzformat]", 2},
+    {u"[No paragraph style]", u"[Ohne]", 2},
+    {u"[No Paragraph Style]", u"[Ohne]", 2},
+    {u"[Basic Paragraph]", u"[Einfacher Absatz]", 2},
+    {u"[None]", u"[Ohne]", 2},
+    {u"[No paragraph style]", u"[No Paragraph Style]", 3},
+    {u"[No paragraph style]", u"[None]", 3},
+    {u"[No paragraph style]", u"[Sans]", 4},
+    {u"[No paragraph style]", u"[Aucun style]", 4},
+    {u"[Basic Paragraph]", u"[Paragraphe standard]", 4},
+    {u"[No paragraph style]", u"[Ei mit\u00E4\u00E4n]", 8},
+    {u"[No paragraph style]", u"[Ei kappaletyyli\u00E4]", 8},
+    {u"[Basic Paragraph]", u"[Peruskappale]", 8},
+    {u"[No paragraph style]", u"[Ingen]", 10},
+    {u"[No paragraph style]", u"[Intet afsnitsformat]", 10},
+    {u"[Basic Paragraph]", u"[Grundl\u00E6ggende afsnit]", 10},
+    {u"[No paragraph style]", u"[Geen]", 11},
+    {u"[No paragraph style]", u"[Geen alineastijl]", 11},
+    {u"[Basic Paragraph]", u"[Basisalinea]", 11},
+    {u"[No paragraph style]", u"[Inget]", 9},
+    {u"[No paragraph style]", u"[Inget styckeformat]", 9},
+    {u"[Basic Paragraph]", u"[Allm\u00E4nt styckeformat]", 9},
+    {nullptr, nullptr, 0},
 };
 constexpr InStyleUtils::SpecialStyleName kCharacterSpecialNames[] = {
-    {2, u"[No character style]", u"[Kein Zeichenformat]"},
-    {2, u"[No character style]", u"[Ohne]"},
-    {2, u"[No Character Style]", u"[Ohne]"},
-    {2, u"[None]", u"[Ohne]"},
-    {3, u"[No character style]", u"[No Character Style]"},
-    {3, u"[No character style]", u"[None]"},
-    {4, u"[No character style]", u"[Sans]"},
-    {4, u"[No character style]", u"[Aucun style]"},
-    {8, u"[No character style]", u"[Ei mit\u00E4\u00E4n]"},
-    {10, u"[No character style]", u"[Ingen]"},
-    {11, u"[No character style]", u"[Geen]"},
-    {9, u"[No character style]", u"[Inget]"},
-    {0, nullptr, nullptr},
+    {u"[No character style]", u"[Kein Zeichenformat]", 2},
+    {u"[No character style]", u"[Ohne]", 2},
+    {u"[No Character Style]", u"[Ohne]", 2},
+    {u"[None]", u"[Ohne]", 2},
+    {u"[No character style]", u"[No Character Style]", 3},
+    {u"[No character style]", u"[None]", 3},
+    {u"[No character style]", u"[Sans]", 4},
+    {u"[No character style]", u"[Aucun style]", 4},
+    {u"[No character style]", u"[Ei mit\u00E4\u00E4n]", 8},
+    {u"[No character style]", u"[Ingen]", 10},
+    {u"[No character style]", u"[Geen]", 11},
+    {u"[No character style]", u"[Inget]", 9},
+    {nullptr, nullptr, 0},
 };
 
 constexpr int32_t kParagraphStyleCategory = 0x1B93F;
@@ -1226,13 +1226,18 @@ bool HasStyleInfo(IDataBase *db, UID uid) {
 
 } // namespace in_style_utils
 
-bool InStyleUtils::TranslateSpecialName(const ZTWString &name, const SpecialStyleName *table, ZTWString &localName) {
+bool InStyleUtils::TranslateSpecialName(const ZTWString &name, int32_t direction, const SpecialStyleName *table,
+                                        ZTWString &out) {
+    out = name;
     if (!table)
         return false;
     const int32_t language = in_style_utils::InterfaceLanguage();
     for (const SpecialStyleName *row = table; row->interchangeName; ++row) {
-        if (row->language == language && name.Compare(row->interchangeName) == 0) {
-            localName = ZTWString(row->localName);
+        if (row->language != language)
+            continue;
+        const char16_t *from = direction ? row->interchangeName : row->localName;
+        if (name.Compare(from) == 0) {
+            out = ZTWString(direction ? row->localName : row->interchangeName);
             return true;
         }
     }
@@ -1264,7 +1269,7 @@ UID FindInTable(IDataBase *db, Table *kinds, const ZTWString &name, int32_t root
         if (!root)
             return result;
         ZTWString local;
-        const bool translated = InStyleUtils::TranslateSpecialName(hostName, table, local);
+        const bool translated = InStyleUtils::TranslateSpecialName(hostName, 1, table, local);
         UIDList styles(db);
         root->CollectDescendants(styles, IHost218::kDefaultIID);
         for (int32_t i = 0; i < styles.Length(); ++i) {
@@ -1310,8 +1315,46 @@ UID InStyleUtils::FindTextStyle(IDataBase *db, const ZTWString &name, int32_t pa
                            kParagraphSpecialNames);
 }
 
+namespace in_style_utils {
+
+// The host attribute list of the value's character attributes, then its paragraph attributes;
+// the first error ends it.
+int32_t BuildTextStyleAttributes(const InTextStyle &style, IDataBase *db, IHost2201 *workspace,
+                                 IxLayObjErrHandler *context, AttributeBossList &list) {
+    for (const IxAttributeArr *attributes : {&style.charAttributes, &style.paraAttributes})
+        for (int32_t i = 0; i < attributes->GetCount(); ++i)
+            if (const IxAttribute *a = attributes->GetAttribute(i))
+                if (const int32_t rc = InTextUtils::ApplyTextAttributes(list, *a, db, workspace, context, nullptr);
+                    rc != 0)
+                    return rc;
+    return 0;
+}
+
+// Appends the style's own attributes to the value, an id the list already holds only when
+// duplicates are allowed; the first reader error ends it.
+int32_t AddOwnTextAttributes(IDataBase *db, const AttributeBossList &list, InTextStyle &value, bool duplicates) {
+    for (int32_t n = 0; n < list.CountBosses(); ++n) {
+        IxAttribute *attribute = nullptr;
+        int32_t paragraph = 0;
+        if (const int32_t rc =
+                InTextUtils::ReadTextAttributes(list.GetClassN(n), list, db, attribute, paragraph, nullptr);
+            rc != 0)
+            return rc;
+        if (!attribute)
+            continue;
+        IxAttributeArr &target = paragraph ? value.paraAttributes : value.charAttributes;
+        const bool taken = paragraph ? value.FindParaAttribute(attribute->GetId()) != nullptr
+                                     : value.FindCharAttribute(attribute->GetId()) != nullptr;
+        if ((taken && !duplicates) || target.Add(attribute) != 0)
+            psys::Delete(attribute);
+    }
+    return 0;
+}
+
+} // namespace in_style_utils
+
 int32_t InStyleUtils::PutTextStyle(const UIDRef &document, const InTextStyle &style, int32_t paragraph, int32_t update,
-                                   IxLayObjErrHandler *, UIDRef &out) {
+                                   IxLayObjErrHandler *context, UIDRef &out) {
     using namespace in_style_utils;
     int32_t result = 0;
     UID uid = kInvalidUID;
@@ -1331,22 +1374,18 @@ int32_t InStyleUtils::PutTextStyle(const UIDRef &document, const InTextStyle &st
     InterfacePtr<IHost2201> workspace(Query<IHost2201>(workspaceRef.GetDataBase(), workspaceRef.GetUID()));
     if (!workspace)
         return finish();
+    const int32_t notPut = paragraph ? kParagraphStyleNotPut : kCharacterStyleNotPut;
     uid = FindTextStyle(db, style.name, paragraph, 0);
     const ZTWString own = InTextUtils::UnescapeText(style.name);
-    // Bringing an existing style up to date is not done by this host layer yet: it is kept.
-    (void)update;
-    if (uid != kInvalidUID)
+    const bool exists = uid != kInvalidUID;
+    if (exists && (!update || IsTextStyleUnchanged(style, UIDRef(db, uid))))
         return finish();
-    if (IsBracketedName(own))
+    if (!exists && IsBracketedName(own))
         return finish(); // special styles are the host's
     const ZTWString basedOnName = InTextUtils::UnescapeText(style.baseStyleName);
     if (basedOnName.GetLength() == 0 && style.GetCharAttributeCount() == 0 &&
         (!paragraph || style.GetParaAttributeCount() == 0))
-        return finish();
-    if (!paragraph) {
-        result = kCharacterStyleNotPut; // the host layer creates paragraph styles only
-        return finish();
-    }
+        return finish(); // nothing to create or change
     UID basedOn = kInvalidUID;
     if (basedOnName.GetLength() > 0 && !ZTWStringEqual(basedOnName, own))
         basedOn = FindTextStyle(db, style.baseStyleName, paragraph, 1);
@@ -1354,6 +1393,28 @@ int32_t InStyleUtils::PutTextStyle(const UIDRef &document, const InTextStyle &st
     const ZTWString nextName = InTextUtils::UnescapeText(style.nextStyleName);
     if (nextName.GetLength() > 0 && !ZTWStringEqual(nextName, own))
         next = FindTextStyle(db, style.nextStyleName, paragraph, 0);
+    UID linked = kInvalidUID;
+    if (InTextUtils::UnescapeText(style.charStyleName).GetLength() > 0)
+        linked = FindTextStyle(db, style.charStyleName, 0, 0);
+    InterfacePtr<IUtilsCA15> maker(static_cast<IUtilsCA15 *>(UtilsBoss::QueryUtils(0xCA15)));
+    if (exists) {
+        InterfacePtr<IHost218> info(Query<IHost218>(db, uid));
+        if (!info)
+            return finish();
+        info->SetBasedOnUID(basedOn);
+        info->SetNextStyleUID(next);
+        info->SetLinkedStyleUID(linked);
+        if (style.shortcutKey != 0)
+            info->SetShortcut(style.shortcutKey, style.shortcutModifiers);
+        AttributeBossList attributes;
+        if (const int32_t rc = BuildTextStyleAttributes(style, db, workspace.get(), context, attributes); rc != 0) {
+            result = rc;
+            return finish();
+        }
+        if (!maker || maker->ApplyToStyle(&attributes, info.get(), workspace.get(), uid, 1) != 0)
+            result = notPut;
+        return finish();
+    }
     {
         InStyleGroupArr chain;
         if (ParseStyleGroupPath(own, chain) == 0) {
@@ -1366,20 +1427,29 @@ int32_t InStyleUtils::PutTextStyle(const UIDRef &document, const InTextStyle &st
     ZTWString groupPath;
     const ZTWString ownName = SplitStylePath(style.name, groupPath);
     UID group = kInvalidUID;
-    if (groupPath.GetLength() > 0)
-        group = static_cast<IHostCA0C *>(table.get())
-                    ->FindByName(InTextUtils::ToPMString(InTextUtils::UnescapeText(groupPath)), 0);
-    InterfacePtr<IUtilsCA15> maker(static_cast<IUtilsCA15 *>(UtilsBoss::QueryUtils(0xCA15)));
-    if (!maker) {
-        result = kParagraphStyleNotPut;
+    if (groupPath.GetLength() > 0) {
+        const PMString path = InTextUtils::ToPMString(InTextUtils::UnescapeText(groupPath));
+        group = paragraph ? static_cast<IHostCA0C *>(table.get())->FindByName(path, 0)
+                          : static_cast<IHostCA0D *>(table.get())->FindByName(path, 0);
+    }
+    AttributeBossList attributes;
+    if (const int32_t rc = BuildTextStyleAttributes(style, db, workspace.get(), context, attributes); rc != 0) {
+        result = rc;
         return finish();
     }
-    // Text attributes travel once their converters are in; the list is handed over empty.
-    const AttributeBossList attributes;
+    if (!maker) {
+        result = notPut;
+        return finish();
+    }
     UID created = kInvalidUID;
-    if (maker->CreateParagraphStyle(&attributes, workspace.get(), InTextUtils::ToPMString(ownName), basedOn, next, 0, 0,
-                                    style.shortcutKey, style.shortcutModifiers, group, created, -1) != 0)
-        result = kParagraphStyleNotPut;
+    const int32_t answer =
+        paragraph
+            ? maker->CreateParagraphStyle(&attributes, workspace.get(), InTextUtils::ToPMString(ownName), basedOn, next,
+                                          0, 0, style.shortcutKey, style.shortcutModifiers, group, created, -1)
+            : maker->CreateCharacterStyle(&attributes, workspace.get(), InTextUtils::ToPMString(ownName), basedOn, 0, 0,
+                                          style.shortcutKey, style.shortcutModifiers, group, created, -1);
+    if (answer != 0)
+        result = notPut;
     uid = created;
     return finish();
 }
@@ -1422,6 +1492,9 @@ int32_t InStyleUtils::ReadTextStyle(const UIDRef &style, InTextStyle &value, int
         const UID basedOn = info->GetBasedOnUID();
         const UID next = info->GetNextStyleUID();
         const UID linked = info->GetLinkedStyleUID();
+        // Its own attributes first: an id is never taken twice, so the nearest style wins.
+        if (const int32_t rc = AddOwnTextAttributes(db, attributes->GetAttributeList(), value, false); rc != 0)
+            return rc;
         if (HasStyleInfo(db, basedOn)) {
             result = ReadTextStyle(UIDRef(db, basedOn), value, 1);
             value.baseStyleName = InTextUtils::EscapeText(GetStyleName(UIDRef(db, basedOn), 0));

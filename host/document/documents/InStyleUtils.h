@@ -16,7 +16,11 @@ class IDataBase;
 class IHost2201;
 class InAttributeList;
 class IxLayObjErrHandler;
+class IxUIDRef;
 class IxUIDRefList;
+class LBArray2;
+class ZTPtrArr;
+class InStoryThread;
 class InTextStyle;
 class ZTKeyArr;
 
@@ -106,13 +110,17 @@ public:
 
     // Text styles by name. A row of a special-name table: the interchange name of a special style,
     // the name the host shows for it in one interface language.
+    // A null interchange name ends a table.
     struct SpecialStyleName {
-        int32_t language;
         const char16_t *interchangeName;
         const char16_t *localName;
+        int32_t language;
     };
-    // The local name of the first row of the current interface language for the name; false when none.
-    static bool TranslateSpecialName(const ZTWString &name, const SpecialStyleName *table, ZTWString &localName);
+    // Direction 1: the local name of the first row of the current interface language whose
+    // interchange name is the name; 0: the other way round. The out name starts as the name;
+    // false when no row matched.
+    static bool TranslateSpecialName(const ZTWString &name, int32_t direction, const SpecialStyleName *table,
+                                     ZTWString &out);
     // The style's name as stored (display 0) or as the host shows it (display 1); empty without one.
     static ZTWString GetStyleName(const UIDRef &style, int32_t display);
     // The style of the escaped name in the style table; kInvalidUID when none (the root style with
@@ -120,16 +128,16 @@ public:
     static UID FindStyleByName(IDataBase *db, const ZTWString &name, PMIID styleTable, int32_t rootFallback,
                                const SpecialStyleName *table);
     static UID FindTextStyle(IDataBase *db, const ZTWString &name, int32_t paragraph, int32_t rootFallback);
-    // Finds the style the value names or creates it; its UID into out (kInvalidUID on an error or
-    // when there is nothing to create). Styles are created without their text attributes, and an
-    // existing style is kept as it is also with update set; character styles are not created.
+    // Finds the style the value names or creates it with its groups; with update an existing style
+    // that differs takes the value's references, shortcut and attributes. Its UID into out
+    // (kInvalidUID on an error or when there is nothing to create).
     [[nodiscard]] static int32_t PutTextStyle(const UIDRef &document, const InTextStyle &style, int32_t paragraph,
                                               int32_t update, IxLayObjErrHandler *context, UIDRef &out);
     // Each group, with its sub-groups, below the root of the paragraph or character style tree.
     [[nodiscard]] static int32_t PutTextStyleGroupArr(const UIDRef &workspace, int32_t paragraph,
                                                       const InStyleGroupArr &groups);
     // Name, UID, kind and shortcut; with details also the based-on, next and linked styles down the
-    // based-on chain. The value is not cleared first. Text attributes are not read here.
+    // based-on chain. The value is not cleared first.
     [[nodiscard]] static int32_t ReadTextStyle(const UIDRef &style, InTextStyle &value, int32_t details);
 
     // Style paths: the own name (unescaped) of an escaped path, its group path escaped again into
@@ -143,4 +151,28 @@ public:
     // Makes the group and its sub-groups exist below the parent group, creating what is missing.
     [[nodiscard]] static int32_t PutStyleGroups(const UIDRef &owner, const UIDRef &parent, PMIID kind,
                                                 const InStyleGroup &group);
+
+    // Text styles: the root names, comparing and reading a style, the lists of a document's styles.
+    static const char16_t *GetNoParagraphStyleName();
+    static const char16_t *GetNoCharacterStyleName();
+    // True when the host style already holds what the value says (key character and UIDs aside).
+    static bool IsTextStyleUnchanged(const InTextStyle &style, const UIDRef &host);
+    // Clears the value, then fills names, UIDs, kind and shortcut from the host style.
+    [[nodiscard]] static int32_t ReadTextStyleHeader(const UIDRef &style, InTextStyle &value);
+    // Replaces the value's attribute lists by the style's own attributes.
+    [[nodiscard]] static int32_t ReadTextStyleAttributes(const UIDRef &style, InTextStyle &value);
+    // Every style of the kind, the root style included, as displayed and escaped; the key is the
+    // entry's position.
+    [[nodiscard]] static int32_t GetTextStyleNames(const IxUIDRef &document, int32_t paragraph, LBArray2 &names);
+    // Deletes the array's styles, then appends a new host style handle (the caller's) for every
+    // style of the kind but the root styles, each with its own references and attributes.
+    [[nodiscard]] static int32_t ReadTextStyles(const IxUIDRef &document, int32_t paragraph, ZTPtrArr &styles);
+    // Adds the attributes of the style and its based-on chain to the thread's attribute runs over
+    // [start, end], the root-most first, so that each nearer style replaces them.
+    [[nodiscard]] static int32_t AddStyleAttributeRuns(const UIDRef &style, int32_t start, int32_t end,
+                                                       InStoryThread &runs);
+    // The same for the character styles linked along the paragraph style's based-on chain, then the
+    // character style with its chain on top. Every reference is taken in the character style's database.
+    [[nodiscard]] static int32_t AddLinkedStyleAttributeRuns(const UIDRef &paragraphStyle, const UIDRef &characterStyle,
+                                                             int32_t start, int32_t end, InStoryThread &runs);
 };

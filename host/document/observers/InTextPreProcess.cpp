@@ -42,7 +42,7 @@ WideStringConstPtr InTextPreProcess::BeforeTextInsert(IHost202 *model, int32_t &
     const ZTWString wide(units.c_str(), static_cast<int32_t>(units.size()));
     for (int32_t i = 0; i < InTextProcessContext::CountReceivers(); ++i) {
         const ZTKeyArr markKinds;
-        if (!InTextProcessContext::ReceiverAt(i)->MayInsertText(context.Document(), context.Frames(), context.Story(),
+        if (!InTextProcessContext::ReceiverAt(i)->CanInsertText(context.Document(), context.Frames(), context.Story(),
                                                                 position, wide, 0, 0, markKinds))
             return WideStringConstPtr(new WideString());
     }
@@ -57,7 +57,7 @@ AttributeBossList *InTextPreProcess::ApplyOverridesPreProcess(IHost202 *model, i
             IxLayoutEventReceiver *receiver = InTextProcessContext::ReceiverAt(i);
             bool allowed = true;
             for (int32_t f = 0; allowed && f < context.Frames().GetCount(); ++f)
-                allowed = receiver->MayChangeFrame(context.Document(), *context.Frames().GetAt(f)) != 0;
+                allowed = receiver->CanChangeItem(context.Document(), *context.Frames().GetAt(f)) != 0;
             if (allowed)
                 allowed = receiver->MayApplyAttributes(context.Document(), context.Frames(), context.Story(), start,
                                                        length) != 0;

@@ -263,6 +263,21 @@ constexpr const char kClasses[] = "addin 0x7F0001\n"
                                   "    interface 0xAD00D implementation 0xAD04F\n"
                                   "addin 0x7F0E62\n"
                                   "    interface 0xAD00D implementation 0xAD04F\n"
+                                  // The selection suite: the abstract part on the selection, the concrete
+                                  // part on each kind of selection.
+                                  "addin 0x7F0E60\n"
+                                  "    interface 0xAD009 implementation 0xAD045\n"
+                                  "addin 0x7F0E61\n"
+                                  "    interface 0xAD009 implementation 0xAD046\n"
+                                  "addin 0x7F0E62\n"
+                                  "    interface 0xAD009 implementation 0xAD046\n"
+                                  "addin 0x7F12A0\n"
+                                  "    interface 0xAD009 implementation 0xAD046\n"
+                                  // The selection asks the plug-in's filter; the session watches the selection.
+                                  "addin 0x7F0E60\n"
+                                  "    interface 0x7F12A6 implementation 0xAD03A\n"
+                                  "addin 0x7F0001\n"
+                                  "    interface 0xAD013 implementation 0xAD05C\n"
                                   // The data exchange learns the plug-in's flavour from it.
                                   "class 0xAD0F6 InDataExchangeBoss\n"
                                   "    interface 0x7F060A implementation 0xAD03F\n"
@@ -438,7 +453,42 @@ constexpr const char kClasses[] = "addin 0x7F0001\n"
                                   // The mark-text draw handler and the provider that names the draw-event service.
                                   "class 0x7F1186 InMarkTextDrawHandlerBoss\n"
                                   "    interface 0x7F1003 implementation 0xAD108\n"
-                                  "    interface 0x7F1180 implementation 0xAD109\n";
+                                  "    interface 0x7F1180 implementation 0xAD109\n"
+                                  // The hidden-item and limit draw handlers with their providers.
+                                  "class 0x7F12C0 InHiddenDrawEventBoss\n"
+                                  "    interface 0x7F1003 implementation 0xAD07A\n"
+                                  "    interface 0x7F1180 implementation 0xAD07B\n"
+                                  // The tool observer on the session, which stands for the application.
+                                  "addin 0x7F0001\n"
+                                  "    interface 0xAD022 implementation 0xAD083\n"
+                                  // The guarded host actions: their filter and the component they are handed to.
+                                  "class 0x7F12C5 InLimitActionFilterBoss\n"
+                                  "    interface 0x7F0614 implementation 0xAD086\n"
+                                  "class 0xAD041 InLimitActionComponentBoss\n"
+                                  "    interface 0xD201 implementation 0xAD087\n"
+                                  // The module tools (0xB1D1D plus the tool number) and their registration.
+                                  "class 0x7F12C9 InToolRegisterBoss\n"
+                                  "    interface 0x7F12C8 implementation 0xB1D00\n"
+                                  "class 0xB1D1E InToolBoss1\n"
+                                  "    interface 0x12B implementation 0xB1D1E\n"
+                                  "class 0xB1D1F InToolBoss2\n"
+                                  "    interface 0x12B implementation 0xB1D1E\n"
+                                  "class 0xB1D20 InToolBoss3\n"
+                                  "    interface 0x12B implementation 0xB1D1E\n"
+                                  "class 0xB1D24 InToolBoss7\n"
+                                  "    interface 0x12B implementation 0xB1D1E\n"
+                                  "class 0xB1D25 InToolBoss8\n"
+                                  "    interface 0x12B implementation 0xB1D1E\n"
+                                  "class 0xB1D26 InToolBoss9\n"
+                                  "    interface 0x12B implementation 0xB1D1E\n"
+                                  "class 0xB1D27 InToolBoss10\n"
+                                  "    interface 0x12B implementation 0xB1D1E\n"
+                                  // The module tools' tracker registration.
+                                  "class 0x7F12C7 InToolTrackerRegisterBoss\n"
+                                  "    interface 0x7F12C6 implementation 0xB1D01\n"
+                                  "class 0x7F12C1 InLimitDrawHandlerBoss\n"
+                                  "    interface 0x7F1003 implementation 0xAD081\n"
+                                  "    interface 0x7F1180 implementation 0xAD082\n";
 
 } // namespace in_plugin_registry
 

@@ -232,6 +232,9 @@ void DrawText(cairo_t *cr, IDataBase *db, UID frame) {
 }
 
 void RenderItem(cairo_t *cr, IDataBase *db, UID item, bool print) {
+    // A handler that claims the item keeps it (and its hooks) from being drawn.
+    if (DrawEvents::ClaimItemDraw(db, item))
+        return;
     const ClassID cls = db->GetClass(item);
     if (cls == kGroupClass) {
         for (UID member : HostLayout::GetChildren(db, item))

@@ -1,4 +1,5 @@
 #include "platform/hostsim/model/HostDocuments.h"
+#include "platform/hostsim/model/HostFrontView.h"
 
 #include <algorithm>
 
@@ -6,6 +7,7 @@
 #include "platform/hostsim/io/PdfExport.h"
 #include "platform/hostsim/model/HostSignals.h"
 #include "platform/hostsim/model/LayoutData.h"
+#include "platform/hostsim/model/TextAttributes.h"
 #include "platform/hostsim/runtime/HostFault.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
@@ -28,6 +30,7 @@ void RegisterPageItemImplementations(ImplementationTable &table);
 void RegisterImageImplementations(ImplementationTable &table);
 void RegisterTextOptionImplementations(ImplementationTable &table);
 void RegisterPathTextImplementations(ImplementationTable &table);
+void RegisterTransformImplementations(ImplementationTable &table);
 void RegisterLayerImplementations(ImplementationTable &table);
 void RegisterOutputImplementations(ImplementationTable &table);
 void RegisterPrintImplementations(ImplementationTable &table);
@@ -108,6 +111,16 @@ public:
         return pages.get();
     }
     // A point off the spread's pages goes to their nearest edge.
+    IControlView *QueryFrontLayoutView() const override {
+        IControlView *view = HostFrontView::GetView();
+        if (view)
+            view->AddRef();
+        return view;
+    }
+    PMPoint ConvertScreenToPasteboard(IControlView *, const PMPoint &screen) const override {
+        const PMPoint origin = HostFrontView::GetOrigin();
+        return PMPoint(screen.X() - origin.X(), screen.Y() - origin.Y());
+    }
     PMPoint ConstrainPoint(const PMPoint &point, IPMUnknown *, IPMUnknown *spreadPages, uint32_t) const override {
         InterfacePtr<IHost502> pages(spreadPages, IHost502::kDefaultIID);
         if (!pages)
@@ -139,9 +152,11 @@ void RegisterModelImplementations(ImplementationTable &table) {
     RegisterTextDrawingImplementations(table);
     RegisterTableImplementations(table);
     RegisterTextOverrideImplementations(table);
+    RegisterTextAttributeImplementations(table);
     RegisterViewImplementations(table);
     RegisterPageItemImplementations(table);
     RegisterImageImplementations(table);
+    RegisterTransformImplementations(table);
     RegisterLayerImplementations(table);
     RegisterOutputImplementations(table);
     RegisterPrintImplementations(table);
@@ -154,6 +169,7 @@ void RegisterModelImplementations(ImplementationTable &table) {
 
 void UseHostModel() {
     HostRuntime::AddLayer(&RegisterModelImplementations);
+    HostRuntime::AddClassLayer(&AddTextAttributeClasses);
     UseHostOutput();
 }
 

@@ -262,6 +262,12 @@ public:
             fMasters.assign(static_cast<size_t>(std::clamp(n, 0, 1 << 16)), kInvalidUID);
         for (UID &u : fMasters)
             s.XferReference(u);
+        s.XferReference(fHolder);
+    }
+    UID Holder() const { return fHolder; }
+    void SetHolder(UID holder) {
+        PreDirty();
+        fHolder = holder;
     }
     void Append(UID master) {
         PreDirty();
@@ -278,6 +284,7 @@ public:
 
 private:
     std::vector<UID> fMasters;
+    UID fHolder = kInvalidUID;
 };
 
 class MasterName final : public CPMUnknown<IHost1402> {
@@ -512,10 +519,17 @@ bool HostViews::Show(IDataBase *document, UID page) {
     return true;
 }
 
+UID HostViews::MasterSpreadsHolder(IDataBase *document) {
+    MasterList *list = MastersOf(document);
+    return list ? list->Holder() : kInvalidUID;
+}
+
 UID HostViews::AddMasterSpread(IDataBase *document, const std::u16string &name, int32_t pages) {
     MasterList *list = MastersOf(document);
     if (!list || pages < 1)
         return kInvalidUID;
+    if (list->Holder() == kInvalidUID)
+        list->SetHolder(document->NewUID(hostid::kClass_1401));
     const UID master = document->NewUID(kSpreadClass);
     if (master == kInvalidUID)
         return kInvalidUID;

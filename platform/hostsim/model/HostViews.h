@@ -24,6 +24,8 @@ public:
     // A master spread of that name with the pages (and a spread layer per document layer), last in
     // the document's master list; kInvalidUID when it cannot be made.
     static UID AddMasterSpread(IDataBase *document, const std::u16string &name, int32_t pages);
+    // The object (class 0x1401) that holds the document's master spreads; kInvalidUID before the first.
+    static UID MasterSpreadsHolder(IDataBase *document);
     // The flag of a document layer the walk of a spread's items reads (shown at first), and the
     // spread layer's own flag (0 at first; non-zero leaves it out).
     static bool SetLayerShown(IDataBase *db, UID layer, bool shown);

@@ -7,6 +7,8 @@
 
 #include "platform/hostsim/model/HostDocuments.h"
 #include "platform/hostsim/model/HostLayout.h"
+#include "platform/hostsim/model/HostTransforms.h"
+#include "platform/hostsim/model/HostViews.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/sdk/Command.h"
 #include "platform/hostsim/sdk/GetClass.h"
@@ -596,6 +598,18 @@ UID Hierarchy::GetSpreadUID() const {
     return kInvalidUID;
 }
 
+UID Hierarchy::GetOwnerUID() const {
+    const UID spread = GetSpreadUID();
+    if (spread == kInvalidUID)
+        return kInvalidUID;
+    IDataBase *db = DB();
+    InterfacePtr<IHost1401> masters(
+        static_cast<IHost1401 *>(db->Instantiate(db->GetRootUID(), IHost1401::kDefaultIID)));
+    if (masters && masters->GetMasterSpreadIndex(spread) >= 0)
+        return HostViews::MasterSpreadsHolder(db);
+    return db->GetRootUID();
+}
+
 void Hierarchy::ReadWrite(IPMStream &s, ImplementationID) {
     s.XferReference(fParent);
     XferUIDs(s, fChildren);
@@ -678,6 +692,10 @@ public:
     void GetItemBounds(PMRect &bounds, const UIDRef &item, int32_t, const PMMatrix &matrix) const override {
         auto *g = ImplAt<Geometry>(item.GetDataBase(), item.GetUID(), IHost16C8::kDefaultIID);
         bounds = g ? g->GetBBoxUnder(g->GetInnerToPasteboardMatrix().Then(matrix)) : PMRect();
+    }
+    IPMUnknown *QueryReferencePointContext() const override { return NewReferencePointContext(); }
+    ErrorCode ResizeItems(const UIDList &items, const PMRect &bounds, int32_t, const PMMatrix &matrix) override {
+        return ResizeItemsToBounds(items, bounds, matrix);
     }
 };
 

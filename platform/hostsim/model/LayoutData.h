@@ -19,7 +19,9 @@ public:
     IHost2C04 *QueryParent() const override;
     UID GetRootUID() const override;
     UID GetParentUID() const override { return fParent; }
+    UID GetOwnerUID() const override;
     UID GetSpreadUID() const override;
+    void GetClimbEndUID(UID &uid) const override { uid = GetSpreadUID(); }
     void ReadWrite(IPMStream &stream, ImplementationID);
 
     // The host's edits (each marks the data dirty first).

@@ -7,6 +7,7 @@
 #include "platform/hostsim/model/GraphicAttributes.h"
 #include "platform/hostsim/model/LayoutData.h"
 #include "platform/hostsim/model/StyleTextFrame.h"
+#include "platform/hostsim/model/TextStyleNames.h"
 #include "platform/hostsim/model/Swatches.h"
 #include "platform/hostsim/runtime/ObjectBytes.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
@@ -286,6 +287,7 @@ public:
     using CPMUnknown::CPMUnknown;
     // No contour path item of its own: a contour wrap follows the item's path.
     void GetContourItemUID(UID &uid) const override { uid = kInvalidUID; }
+    int16_t HasWrap() const override { return fOptions[0] != 0 ? 1 : 0; }
     int16_t GetWrapOption1() const override { return fOptions[0]; }
     void SetWrapOption1(int16_t value, int32_t) override { Set(fOptions[0], value); }
     int16_t GetWrapOption2() const override { return fOptions[1]; }
@@ -334,7 +336,7 @@ public:
     using CPMUnknown::CPMUnknown;
 };
 
-void StyleName::GetName(PMString &name, bool16) const {
+void StyleName::GetName(PMString &name, bool16 display) const {
     auto *self = static_cast<HostObject *>(GetBoss());
     IDataBase *db = self->GetDataBase();
     std::u16string path = fName;
@@ -347,6 +349,9 @@ void StyleName::GetName(PMString &name, bool16) const {
         path = un->fName + kPathSeparator + path;
         up = uh->fParent;
     }
+    // Text styles show their built-in names in the interface language.
+    if (display && db->GetClass(self->GetUID()) == hostid::kClass_7F00B5)
+        path = TextStyleNames::DisplayName(path);
     name.SetString(path);
 }
 

@@ -38,6 +38,35 @@ public:
         modifiers = fModifiers;
     }
     int32_t GetStyleKind() const override { return fKind; }
+    // A base that is the style itself or based on it would close a loop: the style keeps its base.
+    void SetBasedOnUID(UID uid) override {
+        if (!BasesReach(uid))
+            Set(fBasedOn, uid);
+    }
+    void SetNextStyleUID(UID uid) override { Set(fNext, uid); }
+    void SetLinkedStyleUID(UID uid) override { Set(fLinked, uid); }
+    void SetShortcut(int32_t keyCode, int16_t modifiers) override {
+        PreDirty();
+        fKeyCode = keyCode;
+        fModifiers = modifiers;
+    }
+    bool BasesReach(UID from) const {
+        auto *self = static_cast<HostObject *>(GetBoss());
+        IDataBase *db = self->GetDataBase();
+        for (int32_t steps = 0; from != kInvalidUID; ++steps) {
+            if (from == self->GetUID())
+                return true;
+            auto *info = ImplAt<StyleInfo>(db, from, IHost218::kDefaultIID);
+            if (!info || steps > 100000)
+                return info != nullptr;
+            from = info->fBasedOn;
+        }
+        return false;
+    }
+    void Set(UID &member, UID uid) {
+        PreDirty();
+        member = uid;
+    }
     void ReadWrite(IPMStream &s, ImplementationID) {
         s.XferReference(fBasedOn);
         s.XferReference(fNext);
@@ -130,6 +159,21 @@ ParagraphTable *TableOf(IDataBase *document) {
     return document ? ImplAt<ParagraphTable>(document, document->GetRootUID(), IHostCA0C::kDefaultIID) : nullptr;
 }
 
+CharacterTable *CharacterTableOf(IDataBase *document) {
+    return document ? ImplAt<CharacterTable>(document, document->GetRootUID(), IHostCA0D::kDefaultIID) : nullptr;
+}
+
+IDataBase *WorkspaceDataBase(IHost2201 *workspace) {
+    return workspace ? DataBaseOf(static_cast<CPMUnknown<IHost2201> *>(workspace)->GetBoss()) : nullptr;
+}
+
+void SetAttributes(IDataBase *db, UID style, const AttributeBossList *attributes) {
+    if (auto *list = ImplAt<StyleAttributes>(db, style, IHost21B::kDefaultIID); list && attributes) {
+        list->PreDirty();
+        list->fList = *attributes;
+    }
+}
+
 class StyleMaker final : public CPMUnknown<IUtilsCA15> {
 public:
     using CPMUnknown::CPMUnknown;
@@ -153,11 +197,45 @@ public:
             info->fKeyCode = keyCode;
             info->fModifiers = modifiers;
         }
-        if (auto *list = ImplAt<StyleAttributes>(db, style, IHost21B::kDefaultIID); list && attributes) {
-            list->PreDirty();
-            list->fList = *attributes;
-        }
+        SetAttributes(db, style, attributes);
         created = style;
+        return 0;
+    }
+    int32_t CreateCharacterStyle(const AttributeBossList *attributes, IHost2201 *workspace, const PMString &name,
+                                 UID basedOn, int32_t, int32_t, int32_t keyCode, int16_t modifiers, UID group,
+                                 UID &created, int32_t) const override {
+        created = kInvalidUID;
+        IDataBase *db = WorkspaceDataBase(workspace);
+        CharacterTable *table = CharacterTableOf(db);
+        if (!table || name.GetUTF16().empty())
+            return 1;
+        const UID style = NewStyle(db, group != kInvalidUID ? group : table->Root(), name.GetUTF16(),
+                                   basedOn != kInvalidUID ? basedOn : table->GetRootStyleUID(), 0);
+        if (style == kInvalidUID)
+            return 1;
+        if (auto *info = ImplAt<StyleInfo>(db, style, IHost218::kDefaultIID)) {
+            info->PreDirty();
+            info->fKeyCode = keyCode;
+            info->fModifiers = modifiers;
+        }
+        SetAttributes(db, style, attributes);
+        created = style;
+        return 0;
+    }
+    int32_t ApplyToStyle(const AttributeBossList *attributes, IHost218 *style, IHost2201 *workspace, UID styleUID,
+                         int32_t) const override {
+        IDataBase *db = WorkspaceDataBase(workspace);
+        auto *own = ImplAt<StyleAttributes>(db, styleUID, IHost21B::kDefaultIID);
+        if (!attributes || !style || !own)
+            return 1;
+        // Each attribute replaces the style's one of its class; the others stay.
+        own->PreDirty();
+        for (int32_t n = 0; n < attributes->CountBosses(); ++n) {
+            IPMUnknown *object = attributes->QueryBossN(n, IHost232::kDefaultIID);
+            own->fList.ApplyAttribute(object, attributes->GetClassN(n));
+            if (object)
+                object->Release();
+        }
         return 0;
     }
 };
@@ -177,6 +255,16 @@ UID ParagraphStyles::RootStyle(IDataBase *document) {
 UID ParagraphStyles::BasicStyle(IDataBase *document) {
     paragraph_styles::ParagraphTable *table = paragraph_styles::TableOf(document);
     return table ? table->Basic() : kInvalidUID;
+}
+
+UID ParagraphStyles::CharacterRootNode(IDataBase *document) {
+    paragraph_styles::CharacterTable *table = paragraph_styles::CharacterTableOf(document);
+    return table ? table->Root() : kInvalidUID;
+}
+
+UID ParagraphStyles::CharacterRootStyle(IDataBase *document) {
+    paragraph_styles::CharacterTable *table = paragraph_styles::CharacterTableOf(document);
+    return table ? table->GetRootStyleUID() : kInvalidUID;
 }
 
 UID ParagraphStyles::AddStyle(IDataBase *document, UID parent, const std::u16string &name) {

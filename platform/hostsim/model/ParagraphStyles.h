@@ -15,6 +15,9 @@ public:
     static UID RootStyle(IDataBase *document);
     static UID BasicStyle(IDataBase *document);
     // A new style based on the root style, the last child of the parent (a group or the root node).
+    // The character style tree: its root node and the root style "[No character style]".
+    static UID CharacterRootNode(IDataBase *document);
+    static UID CharacterRootStyle(IDataBase *document);
     static UID AddStyle(IDataBase *document, UID parent, const std::u16string &name);
 };
 

@@ -140,6 +140,25 @@ bool DrawEvents::DrawItem(IDataBase *db, UID item, IGraphicsPort *port) {
     return Send(hostid::kHandler_2918, data);
 }
 
+bool DrawEvents::ClaimItemDraw(IDataBase *db, UID item) {
+    if (!db || item == kInvalidUID)
+        return false;
+    InterfacePtr<IPMUnknown> object(db->Instantiate(item, hostid::kInterface_7F07FF));
+    if (!object)
+        return false;
+    DrawEventData data;
+    data.changedByItem = object.get();
+    return Send(hostid::kHandler_291E, data);
+}
+
+bool DrawEvents::AnnounceOperation(IPMUnknown *operation) {
+    if (!operation)
+        return false;
+    DrawEventData data;
+    data.changedByItem = operation;
+    return Send(hostid::kHandler_2920, data);
+}
+
 int32_t DrawEvents::CountHandlers(ClassID eventID) {
     return static_cast<int32_t>(Current().dispatcher.Handlers(eventID).size());
 }

@@ -22,6 +22,12 @@ public:
     // Draw event 0x2918 for a page item drawn into the port. The port's transformation is the
     // item's inner coordinates to the page, which the caller has set.
     static bool DrawItem(IDataBase *db, UID item, IGraphicsPort *port);
+    // Draw event 0x291E before a page item is drawn: true when a handler claimed it, and the item
+    // is then not drawn.
+    static bool ClaimItemDraw(IDataBase *db, UID item);
+    // Draw event 0x2920 for an operation about to act on the items of its item list (0x1006);
+    // the handlers may shorten that list.
+    static bool AnnounceOperation(IPMUnknown *operation);
     // How many handlers are registered for the event.
     static int32_t CountHandlers(ClassID eventID);
 };

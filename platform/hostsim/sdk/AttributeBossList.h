@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/IPMUnknown.h"
 #include "platform/hostsim/sdk/PMTypes.h"
 
@@ -37,6 +38,31 @@ public:
         if (!attribute)
             return;
         attribute->AddRef();
+        fBosses.emplace_back(cls, attribute);
+    }
+    // Text attributes: the interface of the list's object of that class, counted; null when the
+    // class is absent or its object lacks the interface.
+    IPMUnknown *QueryByClassID(ClassID cls, PMIID iid) const {
+        for (const Entry &e : fBosses) {
+            if (e.first == cls)
+                return e.second->QueryInterface(iid);
+        }
+        return nullptr;
+    }
+    // The object replaces one of the same class (kInvalidClass: the object's own class).
+    void ApplyAttribute(IPMUnknown *attribute, ClassID cls) {
+        if (!attribute)
+            return;
+        if (cls == kInvalidClass)
+            cls = GetClass(attribute);
+        attribute->AddRef();
+        for (Entry &e : fBosses) {
+            if (e.first == cls) {
+                e.second->Release();
+                e.second = attribute;
+                return;
+            }
+        }
         fBosses.emplace_back(cls, attribute);
     }
     void ClearAll() {

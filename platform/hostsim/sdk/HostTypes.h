@@ -31,9 +31,11 @@
 #include "platform/hostsim/sdk/CursorSpec.h"
 #include "platform/hostsim/sdk/DragDrop.h"
 #include "platform/hostsim/sdk/TextTypes.h"
+#include "platform/hostsim/sdk/TextAttributeTypes.h"
 #include "platform/hostsim/sdk/ScriptTypes.h"
 // Draw events and their data.
 #include "platform/hostsim/sdk/DrawEventData.h"
+#include "platform/hostsim/sdk/TransformArgs.h"
 #include "platform/hostsim/sdk/AttributeListEntry.h"
 // Tables: grid positions, spans, areas and ranges.
 #include "platform/hostsim/sdk/TableTypes.h"

@@ -382,16 +382,34 @@ bool HostActions::Perform(ActionID id, IControlView *widget) {
 }
 
 void HostActions::UpdateActionStates() {
-    std::vector<ClassID> classes;
+    // Each action's states come from the component the filters hand it to, as when it is performed.
+    std::vector<std::pair<ActionID, ClassID>> handlers;
     for (const HostAction &a : fActions) {
-        if (a.panel == kInvalidWidgetID && std::find(classes.begin(), classes.end(), a.componentClass) == classes.end())
-            classes.push_back(a.componentClass);
+        if (a.panel != kInvalidWidgetID)
+            continue;
+        ClassID cls = a.componentClass;
+        ActionID performed = a.id;
+        PMString name = a.name;
+        PMString area = a.area;
+        int32_t enabling = a.enablingType;
+        for (ClassID filterClass : ClassesAnswering(IActionFilter::kDefaultIID)) {
+            InterfacePtr<IActionFilter> filter(
+                static_cast<IActionFilter *>(CreateObject(filterClass, IActionFilter::kDefaultIID)));
+            if (filter)
+                filter->FilterAction(&cls, &performed, &name, &area, &enabling);
+        }
+        handlers.emplace_back(a.id, cls);
+    }
+    std::vector<ClassID> classes;
+    for (const auto &[id, cls] : handlers) {
+        if (std::find(classes.begin(), classes.end(), cls) == classes.end())
+            classes.push_back(cls);
     }
     for (ClassID cls : classes) {
         std::vector<ActionID> ids;
-        for (const HostAction &a : fActions) {
-            if (a.panel == kInvalidWidgetID && a.componentClass == cls)
-                ids.push_back(a.id);
+        for (const auto &[id, handler] : handlers) {
+            if (handler == cls)
+                ids.push_back(id);
         }
         InterfacePtr<IActionComponent> component(
             static_cast<IActionComponent *>(CreateObject(cls, IActionComponent::kDefaultIID)));
@@ -483,6 +501,11 @@ public:
     }
     void RemoveAction(ActionID action, int32_t, ClassID componentClass) override {
         HostActions::Get().RemoveAction(action, componentClass);
+    }
+    IActionComponent *QueryComponent(ActionID action) const override {
+        const HostAction *a = HostActions::Get().FindAction(action);
+        return a ? static_cast<IActionComponent *>(CreateObject(a->componentClass, IActionComponent::kDefaultIID))
+                 : nullptr;
     }
     bool16 IsValidAction(ActionID action) const override { return HostActions::Get().FindAction(action) ? 1 : 0; }
 };

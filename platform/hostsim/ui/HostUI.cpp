@@ -1,7 +1,11 @@
 #include "platform/hostsim/ui/HostUI.h"
 
 #include "platform/hostsim/ui/HostCursor.h"
+#include "platform/hostsim/ui/HostOwnerActions.h"
+#include "platform/hostsim/ui/HostTools.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
+#include "platform/hostsim/ui/HostQueries.h"
+#include "platform/hostsim/ui/HostSelection.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -72,7 +76,15 @@ void UseHostUI() {
     HostRuntime::AddLayer(&RegisterCursorImplementations);
     HostRuntime::AddClassLayer(&AddCursorClasses);
     HostRuntime::AddLayer(&RegisterDragImplementations);
+    HostRuntime::AddLayer(&RegisterSelectionImplementations);
+    HostRuntime::AddLayer(&RegisterQueryImplementations);
     HostRuntime::AddClassLayer(&AddDragClasses);
+    HostRuntime::AddLayer(&RegisterToolImplementations);
+    HostRuntime::AddClassLayer(&AddToolClasses);
+    HostRuntime::AddAfterLoad(&RegisterToolsAfterLoad);
+    HostRuntime::AddAfterLoad(&RegisterTrackersAfterLoad);
+    HostRuntime::AddLayer(&RegisterOwnerActionImplementations);
+    HostRuntime::AddClassLayer(&AddOwnerActionClasses);
 }
 
 HostUI &HostUI::Get() {

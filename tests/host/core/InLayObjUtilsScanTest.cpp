@@ -91,6 +91,28 @@ TEST_F(InLayObjUtilsScanTest, EnclosingFrameAndNestedFrames) {
     EXPECT_EQ(owners.GetCount(), 0);
 }
 
+TEST_F(InLayObjUtilsScanTest, OnlyItemsOfMasterSpreadsHaveTheMasterOwnerClass) {
+    // Before any master spread exists nothing has that owner.
+    EXPECT_EQ(InLayObjUtils::TestOwnerClass(H(lone)), 0);
+    const UID master = hostsim::HostViews::AddMasterSpread(t.doc, u"A-Master", 1);
+    ASSERT_NE(master, kInvalidUID);
+    const UID onMaster = t.driver.Frame(t.doc, Layout::GetChildren(t.doc, master)[0], PMRect(0, 0, 10, 10));
+    const UID outside = t.driver.Frame(t.doc, t.layer, PMRect(0, 500, 50, 550));
+    const UID inside = t.driver.Frame(t.doc, t.layer, PMRect(5, 505, 10, 510));
+    const UID nestedOnMaster = t.driver.Frame(t.doc, Layout::GetChildren(t.doc, master)[0], PMRect(1, 1, 5, 5));
+    ASSERT_TRUE(Layout::Restructure(t.doc, outside, testsupport::HostDriver::List(t.doc, {inside})));
+    ASSERT_TRUE(Layout::Restructure(t.doc, onMaster, testsupport::HostDriver::List(t.doc, {nestedOnMaster})));
+    const struct {
+        UID item;
+        int32_t expected;
+    } cases[] = {{onMaster, 1}, {nestedOnMaster, 1}, {master, 1},
+                 {lone, 0},     {memberA, 0},        {group, 0},
+                 {inside, 0},   {spreads[0], 0},     {t.doc->GetRootUID(), 0}};
+    for (const auto &c : cases)
+        EXPECT_EQ(InLayObjUtils::TestOwnerClass(H(c.item)), c.expected) << c.item;
+    EXPECT_EQ(InLayObjUtils::TestOwnerClass(IxUIDRef()), 0);
+}
+
 TEST_F(InLayObjUtilsScanTest, ItemLayerIsTheDocumentLayerWithItsName) {
     InterfacePtr<IHost305> spreadLayer(
         static_cast<IHost305 *>(t.doc->Instantiate(t.driver.LayerOf(t.doc, 1), IHost305::kDefaultIID)));

@@ -79,6 +79,8 @@ TEST_F(InStoryCmdUtilsTest, ListsOfNoneOrOneFrameDoNothing) {
 class Probe final : public CPMUnknown<IHost1B07> {
 public:
     using CPMUnknown::CPMUnknown;
+    void SetValue16(uint16_t) override {}
+    uint16_t GetValue16() const override { return 0; }
 };
 
 TEST_F(InStoryCmdUtilsTest, AnObjectOfAClassComesAsItsInterface1B07) {

@@ -237,8 +237,8 @@ TEST_F(IxEventManagersTest, LayoutDefaultsThatPassValuesOn) {
 
     ZTKeyArr kinds;
     EXPECT_EQ(receiver.MayQuit(), 1);
-    EXPECT_EQ(receiver.MayInsertText(doc, items, IxUIDRef(), 0, ZTWString(u"x"), 0, 0, kinds), 1);
-    EXPECT_EQ(receiver.MayChangeFrame(doc, IxUIDRef(0x1000, 20)), 1);
+    EXPECT_EQ(receiver.CanInsertText(doc, items, IxUIDRef(), 0, ZTWString(u"x"), 0, 0, kinds), 1);
+    EXPECT_EQ(receiver.CanChangeItem(doc, IxUIDRef(0x1000, 20)), 1);
     EXPECT_EQ(receiver.Reserved23(doc, 0), 0);
     IxBldSlug slug;
     ZTWString path(u"kept"), second;

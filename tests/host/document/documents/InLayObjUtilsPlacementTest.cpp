@@ -15,6 +15,7 @@
 #include "host/values/graphics/InAttributeStripeStroke.h"
 #include "host/values/graphics/InColorData.h"
 #include "host/values/layout/InPageItem.h"
+#include "host/values/layout/InTextFrame.h"
 #include "ix/objects/IxAttributeMakers.h"
 #include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/model/HostImages.h"
@@ -102,6 +103,11 @@ protected:
         text.textFrame.inset.sides = ZTRealRect(4, 4, 4, 4);
         text.textFrame.baselineGrid.useCustomGrid = 1;
         text.textFrame.baselineGrid.increment = 14;
+        text.textFrame.firstLineOffsetMethod = 2;
+        text.textFrame.minFirstLineOffset = 3;
+        text.textFrame.verticalJustification = 1;
+        text.textFrame.maxVerticalJustificationSpacing = 5;
+        text.textFrame.ignoreTextWrap = 1;
         values.push_back(text);
 
         InPageItem picture = Box(0, 300, 160, 80, 1);
@@ -200,6 +206,7 @@ TEST_F(InLayObjUtilsPlacementTest, AStoredLayoutLandsOnItsPageAndLayerBehindTheI
     EXPECT_NE(options.find("columns 2 gutter 12"), std::string::npos) << options;
     EXPECT_NE(options.find("inset 4"), std::string::npos) << options;
     EXPECT_NE(options.find("grid 1"), std::string::npos) << options;
+    EXPECT_NE(options.find("flom 2 minflo 3 vjust 1 maxvjustps 5 iwrap 1"), std::string::npos) << options;
 
     {
         // The picture: its link, clipped by the second path, fitted and wrapped, with its attributes.
@@ -246,6 +253,26 @@ TEST_F(InLayObjUtilsPlacementTest, AStoredLayoutLandsOnItsPageAndLayerBehindTheI
     ASSERT_EQ(same.SetStrokeWeight(2.5), 0);
     EXPECT_EQ(InGraphicAttribute::PutIntoDoc(picture.placedRef, same, nullptr, nullptr), 0);
     EXPECT_EQ(Steps(), placed);
+    // The whole stored set again, the dash style now found in the document under its name.
+    EXPECT_EQ(InGraphicAttribute::PutIntoDoc(picture.placedRef, picture.attributes, nullptr, nullptr), 0);
+    EXPECT_EQ(Steps(), placed);
+    // The five text options compared with the frame's; reals within 1e-8 count as equal. The
+    // inset is written as stored, so only its command runs.
+    {
+        InTextFrame options = InTextFrame();
+        options.firstLineOffsetMethod = 2;
+        options.minFirstLineOffset = 3 + 0.5e-8;
+        options.verticalJustification = 1;
+        options.maxVerticalJustificationSpacing = 5 - 0.5e-8;
+        options.ignoreTextWrap = 1;
+        options.inset = text.textFrame.inset;
+        const std::string before = hostsim::HostTextOptions::Dump(doc, U(text.placedRef));
+        EXPECT_EQ(options.PutIntoDoc(text.placedRef), 0);
+        EXPECT_EQ(Steps(), placed + 1);
+        EXPECT_EQ(hostsim::HostTextOptions::Dump(doc, U(text.placedRef)), before);
+        ASSERT_TRUE(host.Undo(doc));
+        ASSERT_EQ(Steps(), placed);
+    }
 
     // One undo takes everything away, the new swatch and style with it.
     ASSERT_TRUE(host.Undo(doc));

@@ -167,10 +167,10 @@ TEST(InStyleUtilsParagraphStyleTest, SpecialNamesFollowTheInterfaceLanguage) {
     ZTWString local;
     ASSERT_EQ(doc.plugin.GetImpl()->SetLanguage(4, 4), 0);
     const InStyleUtils::SpecialStyleName french[] = {
-        {4, u"[No paragraph style]", u"[Sans]"}, {4, u"[No paragraph style]", u"[Aucun style]"}, {0, nullptr, nullptr}};
-    ASSERT_TRUE(InStyleUtils::TranslateSpecialName(u"[No paragraph style]", french, local));
+        {u"[No paragraph style]", u"[Sans]", 4}, {u"[No paragraph style]", u"[Aucun style]", 4}, {nullptr, nullptr, 0}};
+    ASSERT_TRUE(InStyleUtils::TranslateSpecialName(u"[No paragraph style]", 1, french, local));
     EXPECT_EQ(local.Compare(u"[Sans]"), 0); // the first row of the language
-    EXPECT_FALSE(InStyleUtils::TranslateSpecialName(u"[Basic Paragraph]", french, local));
+    EXPECT_FALSE(InStyleUtils::TranslateSpecialName(u"[Basic Paragraph]", 1, french, local));
 }
 
 TEST(InStyleUtilsParagraphStyleTest, AFailingParagraphStyleEndsTheWriteAfterTheEarlierGroups) {

@@ -5,6 +5,7 @@
 
 #include "host/document/marks/InMarkPaint.h"
 #include "host/document/marks/InMarkTextDrawHandler.h"
+#include "host/document/marks/InMarkTextUtils.h"
 #include "platform/hostsim/model/Swatches.h"
 #include "platform/hostsim/ui/CairoPort.h"
 #include "tests/host/document/marks/MarkDrawHost.h"
@@ -80,7 +81,7 @@ TEST_F(InMarkTextDrawTest, TheMarkHeightIsTheLargerOfTheLineAndTheRatioOnlyWitho
                  {true, 1, "moveto 36 5.125"}};
     for (const Case &c : cases) {
         host.receiver.record.SetFixedRatioHeight(c.fixedRatio);
-        SetMarkHeightLegacyMode(c.legacy);
+        InMarkTextUtils::SetMarkHeightLegacyMode(c.legacy); // as the strike module sets it
         EXPECT_EQ(MarkDrawHost::Shapes(Draw()).at(0), c.top) << c.fixedRatio << " " << c.legacy;
     }
 }

@@ -28,7 +28,7 @@ public:
     int32_t MayDeleteText(const IxUIDRef &, const IxUIDRefList &, const IxUIDRef &, int32_t, int32_t) override {
         return allow;
     }
-    int32_t MayInsertText(const IxUIDRef &, const IxUIDRefList &, const IxUIDRef &, int32_t, const ZTWString &, int32_t,
+    int32_t CanInsertText(const IxUIDRef &, const IxUIDRefList &, const IxUIDRef &, int32_t, const ZTWString &, int32_t,
                           int32_t, const ZTKeyArr &) override {
         return allow;
     }

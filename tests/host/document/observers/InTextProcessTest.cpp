@@ -28,13 +28,13 @@ public:
                         std::to_string(frames.GetCount()));
         return allowDelete;
     }
-    int32_t MayInsertText(const IxUIDRef &, const IxUIDRefList &, const IxUIDRef &, int32_t position,
+    int32_t CanInsertText(const IxUIDRef &, const IxUIDRefList &, const IxUIDRef &, int32_t position,
                           const ZTWString &text, int32_t, int32_t, const ZTKeyArr &) override {
-        calls.push_back("MayInsertText " + std::to_string(position) + " " + std::to_string(text.GetLength()));
+        calls.push_back("CanInsertText " + std::to_string(position) + " " + std::to_string(text.GetLength()));
         return allowInsert;
     }
-    int32_t MayChangeFrame(const IxUIDRef &, const IxUIDRef &) override {
-        calls.push_back("MayChangeFrame");
+    int32_t CanChangeItem(const IxUIDRef &, const IxUIDRef &) override {
+        calls.push_back("CanChangeItem");
         return allowFrame;
     }
     int32_t MayApplyAttributes(const IxUIDRef &, const IxUIDRefList &, const IxUIDRef &, int32_t start,
@@ -82,7 +82,7 @@ TEST_F(InTextProcessTest, ARefusedDeletionOrInsertionChangesNothing) {
     EXPECT_EQ(MarkHost::Delete(db, story, 0, 6), kSuccess);
     EXPECT_EQ(MarkHost::Insert(db, story, 0, u"xyz"), kSuccess);
     EXPECT_EQ(Text(), u"alpha beta gamma\r");
-    EXPECT_EQ(receiver.calls, (std::vector<std::string>{"MayDeleteText 0 6 frames 1", "MayInsertText 0 3"}));
+    EXPECT_EQ(receiver.calls, (std::vector<std::string>{"MayDeleteText 0 6 frames 1", "CanInsertText 0 3"}));
 }
 
 TEST_F(InTextProcessTest, AnAllowedInsertIsToldAndADeletionHeardOfAfterTheEditWithItsRange) {
@@ -91,7 +91,7 @@ TEST_F(InTextProcessTest, AnAllowedInsertIsToldAndADeletionHeardOfAfterTheEditWi
     ASSERT_EQ(MarkHost::Delete(db, story, 0, 6), kSuccess);
     EXPECT_EQ(Text(), u"big beta gamma\r");
     // The message is scheduled: the modules hear of the deletion once the edit has finished.
-    EXPECT_EQ(receiver.calls, (std::vector<std::string>{"MayInsertText 6 4", "OnPutText 6 4",
+    EXPECT_EQ(receiver.calls, (std::vector<std::string>{"CanInsertText 6 4", "OnPutText 6 4",
                                                         "MayDeleteText 0 6 frames 1", "OnDeleteText 0 6"}));
 }
 
@@ -143,7 +143,7 @@ TEST_F(InTextProcessTest, ARefusedFrameOrAttributeChangeEmptiesTheRange) {
     EXPECT_EQ(handler->ApplyOverridesPreProcess(model.get(), start, length, &attributes, cls), nullptr);
     EXPECT_EQ(start, 2);
     EXPECT_EQ(length, 0);
-    EXPECT_EQ(receiver.calls, (std::vector<std::string>{"MayChangeFrame", "MayApplyAttributes 2 5", "MayChangeFrame"}));
+    EXPECT_EQ(receiver.calls, (std::vector<std::string>{"CanChangeItem", "MayApplyAttributes 2 5", "CanChangeItem"}));
 }
 
 } // namespace in_text_process_test

@@ -1,0 +1,523 @@
+// Text attributes between the interchange values and host attribute lists. Which class belongs
+// to which family and value interface is the generated table; the value of each family is here.
+#include <algorithm>
+#include <iterator>
+#include <string>
+
+#include "base/core/string/ZTUtf8.h"
+#include "host/core/HostInterfacePtr.h"
+#include "host/core/InHostInterface.h"
+#include "host/core/InTextUtils.h"
+#include "host/document/documents/InDocUtils.h"
+#include "host/document/documents/InStyleUtils.h"
+#include "host/document/documents/InTextAttributeRows.h"
+#include "host/document/documents/InTextAttributeValues.h"
+#include "host/values/graphics/InAttributeTableGradient.h"
+#include "host/values/text/InAttributeFont.h"
+#include "host/values/text/InAttributeTabs.h"
+#include "host/values/text/InTabStopArr.h"
+#include "host/core/InStoryUtils.h"
+#include "host/values/text/InStoryThread.h"
+#include "host/values/text/InTextStyle.h"
+#include "ix/core/IxLayObjErrHandler.h"
+#include "ix/core/IxLayObjReplaceHandler.h"
+#include "ix/objects/IxAttribute.h"
+#include "ix/objects/IxAttributeDouble.h"
+#include "ix/objects/IxAttributeIdName.h"
+#include "ix/objects/IxAttributeLong.h"
+#include "ix/objects/IxAttributePoint.h"
+#include "ix/objects/IxAttributeShort.h"
+#include "platform/hostsim/sdk/AttributeBossList.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/UtilsBoss.h"
+#include "platform/sys/Memory.h"
+
+namespace in_text_utils_attributes {
+
+using text_attribute_table::TextAttributeRow;
+
+constexpr int32_t kNoMemory = 0x70019;
+constexpr PMIID kParagraphFlag = 0x232;
+constexpr PMIID kTableAttribute = 0xB61B;
+constexpr int32_t kFontKind = 1;
+constexpr int32_t kSwatchKind = 4;
+
+// The families, as the table numbers them.
+enum Family : int32_t {
+    kReal = 1,
+    kShort,
+    kLong,
+    kClassRef,
+    kPoint,
+    kSwatch,
+    kFontFamily,
+    kFontFace,
+    kLanguage,
+    kTabs,
+    kWideText,
+    kCString,
+    kHostText,
+    kBullet,
+    kTableGradient,
+    kNested,
+    kNestedByLookup,
+    kParagraphStyleRef,
+    kCellStyleRef,
+    kCharStyleRef,
+    kStyleObjectRef
+};
+
+// The unit rectangle every point of a table gradient goes with.
+const PMRect kUnitRect(0, 0, 1, 1);
+
+const TextAttributeRow *FindRow(ClassID cls) {
+    const auto *end = std::end(text_attribute_table::kTextAttributeRows);
+    const auto *row = std::lower_bound(std::begin(text_attribute_table::kTextAttributeRows), end, cls,
+                                       [](const TextAttributeRow &r, ClassID c) { return r.cls < c; });
+    return row != end && row->cls == cls ? row : nullptr;
+}
+
+WideString ToWide(const ZTWString &text) {
+    return WideString(text.GetText(), text.GetLength());
+}
+
+ZTWString FromWide(const WideString &text) {
+    return ZTWString(text.GetUTF16().c_str(), text.Length());
+}
+
+// The platform's 8-bit encoding is UTF-8 here.
+std::string ToPlatformString(const ZTWString &text) {
+    return InTextUtils::ToPMString(text).GetUTF8String();
+}
+
+ZTWString FromPlatformString(const std::string &text) {
+    ZTWString out;
+    _UTF8Reader reader{ZTString(text.c_str(), static_cast<uint16_t>(std::min<size_t>(text.size(), UINT16_MAX)))};
+    char16_t unit = 0;
+    std::u16string units;
+    while (reader.Next(unit) == 0)
+        units.push_back(unit);
+    return ZTWString(units.c_str(), static_cast<int32_t>(units.size()));
+}
+
+// The attribute's value on a new object of its class; false when nothing is to be added.
+bool SetValue(IPMUnknown *face, PMIID iid, int32_t family, const IxAttribute &a) {
+    using namespace text_attribute_table;
+    switch (family) {
+    case kReal:
+        return SetReal(iid, face, static_cast<const IxAttributeDouble &>(a).GetValue());
+    case kShort: {
+        const int16_t value = static_cast<const IxAttributeShort &>(a).GetValue();
+        // The one signed 16-bit interface takes the value sign-extended, the others as unsigned.
+        return SetS16(iid, face, value) || SetU16(iid, face, static_cast<uint16_t>(value));
+    }
+    case kLong:
+        return SetLong(iid, face, static_cast<const IxAttributeLong &>(a).GetValue());
+    case kClassRef:
+        return SetClassuid(iid, face, static_cast<ClassID>(static_cast<const IxAttributeLong &>(a).GetValue()),
+                           kInvalidUID);
+    case kPoint: {
+        const auto &p = static_cast<const IxAttributePoint &>(a);
+        return SetPoint(iid, face, PMPoint(p.GetX(), p.GetY()));
+    }
+    case kFontFace: {
+        const auto &font = static_cast<const InAttributeFont &>(a);
+        auto *f = static_cast<IHost1B0D *>(face);
+        f->SetFaceName(InTextUtils::ToPMString(font.GetFontName()), 1);
+        f->SetFaceNumbers(font.GetValueCount(), font.GetValues());
+        f->SetFaceShort(font.GetExtraValue());
+        return true;
+    }
+    case kTabs: {
+        const InTabStopArr &stops = static_cast<const InAttributeTabs &>(a).GetStops();
+        TabStopTable table;
+        for (int32_t i = 0; i < stops.GetCount(); ++i) {
+            const InTabStop *s = stops.GetAt(i);
+            TabStop stop;
+            stop.SetAlignment(s->alignment);
+            stop.SetAlignToChar(s->alignOnChar);
+            TabStop::tl_DefaultAlignChar = s->alignOnChar;
+            stop.SetField(s->tbidef);
+            stop.SetLeader(ToWide(s->leader));
+            stop.SetPosition(s->position);
+            table.Insert(stop);
+        }
+        static_cast<IHost1B05 *>(face)->SetTabStops(table);
+        return true;
+    }
+    case kWideText:
+        return SetWide(iid, face, ToWide(static_cast<const IxAttributeIdName &>(a).GetName()));
+    case kCString: {
+        const auto &idName = static_cast<const IxAttributeIdName &>(a);
+        auto *f = static_cast<IHost1B14 *>(face);
+        if (idName.GetName().GetLength() > 0)
+            f->SetCString(ToPlatformString(idName.GetName()));
+        f->SetCStringNumber(idName.GetNumber());
+        return true;
+    }
+    case kHostText:
+        return SetPmstring(iid, face, InTextUtils::ToPMString(static_cast<const IxAttributeIdName &>(a).GetName()));
+    case kTableGradient: {
+        const auto &g = static_cast<const InAttributeTableGradient &>(a);
+        auto *f = static_cast<IHostB64A *>(face);
+        f->SetGradientStart(PMPoint(g.GetPoint().x, g.GetPoint().y), kUnitRect);
+        f->SetGradientG3(g.GetValue1());
+        f->SetGradientG4(g.GetValue2());
+        f->SetGradientG6G5(g.GetValue4(), g.GetValue3(), kUnitRect);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// The value kind each family takes; 0 for the families whose values are not read here.
+int32_t KindOfFamily(int32_t family) {
+    switch (family) {
+    case kReal:
+        return IxAttributeType::Double;
+    case kShort:
+        return IxAttributeType::Short;
+    case kLong:
+    case kClassRef:
+        return IxAttributeType::Long;
+    case kPoint:
+        return IxAttributeType::Point;
+    case kFontFace:
+        return IxAttributeType::Font;
+    case kTabs:
+        return IxAttributeType::Tabs;
+    case kTableGradient:
+        return IxAttributeType::TableGradient;
+    case kBullet:
+        return IxAttributeType::BulletCharacter;
+    case kNested:
+    case kNestedByLookup:
+        return IxAttributeType::NestedStyles;
+    default:
+        return IxAttributeType::IdName;
+    }
+}
+
+// Adds a new object of the class with the row's interface, its value set by fill.
+template <class Fill> void AddObject(AttributeBossList &list, const TextAttributeRow &row, Fill &&fill) {
+    InterfacePtr<IPMUnknown> face(CreateHostObject(row.cls, row.iid));
+    if (face && fill(face.get()))
+        list.ApplyAttribute(face.get(), kInvalidClass);
+}
+
+void AddUID(AttributeBossList &list, const TextAttributeRow &row, UID uid) {
+    AddObject(list, row, [&](IPMUnknown *face) { return text_attribute_table::SetUid(row.iid, face, uid); });
+}
+
+// The character style of the escaped full name, else the one of the no-style name (which may be
+// kInvalidUID); false without the document's character style table or its root. The name is
+// looked up by its whole path: the reader gives grouped styles their escaped full name, which
+// no style's own name equals.
+bool FindCharacterStyle(IDataBase *db, IHost2201 *prefs, const ZTWString &name, UID &uid) {
+    InterfacePtr<IHostCA0D> table(static_cast<IHostCA0D *>(QueryHostInterface(prefs, IHostCA0D::kDefaultIID)));
+    if (!table)
+        return false;
+    InterfacePtr<IHost7F1040> root(table->QueryRootNode());
+    if (!root)
+        return false;
+    uid = InStyleUtils::FindTextStyle(db, name, 0, 0);
+    if (uid == kInvalidUID)
+        uid = table->FindByName(InTextUtils::ToPMString(InStyleUtils::GetNoCharacterStyleName()), 0);
+    return true;
+}
+
+} // namespace in_text_utils_attributes
+
+int32_t InTextUtils::ApplyTextAttributes(AttributeBossList &list, const IxAttribute &attribute, IDataBase *db,
+                                         IHost2201 *prefs, IxLayObjErrHandler *errors, IxLayObjReplaceHandler *names) {
+    using namespace in_text_utils_attributes;
+    const TextAttributeRow *row = FindRow(static_cast<ClassID>(attribute.GetId()));
+    if (!row)
+        return 0;
+    // The swatch resolution decides on the kind itself.
+    if (row->family != kSwatch && attribute.GetType() != KindOfFamily(row->family))
+        return 0;
+    switch (row->family) {
+    case kSwatch: {
+        UID swatch = kInvalidUID;
+        InDocUtils::GetSwatchAttribute(swatch, attribute, db, prefs, 0, 0, names, errors);
+        if (swatch != kInvalidUID)
+            AddUID(list, *row, swatch);
+        return 0;
+    }
+    case kFontFamily:
+        // The document's font list is not reachable on this host, so no family is found.
+        if (errors)
+            errors->ReportMissing(kFontKind, static_cast<const IxAttributeIdName &>(attribute).GetName());
+        return 0;
+    case kParagraphStyleRef:
+        AddUID(list, *row,
+               InStyleUtils::FindTextStyle(db, static_cast<const IxAttributeIdName &>(attribute).GetName(), 1, 1));
+        return 0;
+    case kCharStyleRef: {
+        UID style = kInvalidUID;
+        if (FindCharacterStyle(db, prefs, static_cast<const IxAttributeIdName &>(attribute).GetName(), style))
+            AddUID(list, *row, style);
+        return 0;
+    }
+    case kLanguage:
+    case kBullet:
+    case kNested:
+    case kNestedByLookup:
+    case kCellStyleRef:
+    case kStyleObjectRef:
+        return 0;
+    default:
+        AddObject(list, *row, [&](IPMUnknown *face) { return SetValue(face, row->iid, row->family, attribute); });
+        return 0;
+    }
+}
+
+namespace in_text_utils_attributes {
+
+// A new empty value of the family's kind; null when memory fails.
+IxAttribute *MakeValue(int32_t family, int32_t id) {
+    switch (family) {
+    case kReal:
+        return new (std::nothrow) IxAttributeDouble(id);
+    case kShort:
+        return new (std::nothrow) IxAttributeShort(id);
+    case kLong:
+    case kClassRef:
+        return new (std::nothrow) IxAttributeLong(id);
+    case kPoint:
+        return new (std::nothrow) IxAttributePoint(id);
+    case kFontFace:
+        return new (std::nothrow) InAttributeFont(id);
+    case kTabs:
+        return new (std::nothrow) InAttributeTabs(id);
+    case kTableGradient:
+        return new (std::nothrow) InAttributeTableGradient(id);
+    default:
+        return new (std::nothrow) IxAttributeIdName(id);
+    }
+}
+
+// The value of a value family, read from the attribute object's interface.
+int32_t ReadValue(const IPMUnknown *face, const TextAttributeRow &row, IxAttribute *&out) {
+    using namespace text_attribute_table;
+    IxAttribute *made = MakeValue(row.family, static_cast<int32_t>(row.cls));
+    if (!made)
+        return kNoMemory;
+    int32_t result = 0;
+    switch (row.family) {
+    case kReal: {
+        double v = 0;
+        GetReal(row.iid, face, v);
+        static_cast<IxAttributeDouble *>(made)->SetValue(v);
+        break;
+    }
+    case kShort: {
+        int16_t s = 0;
+        uint16_t u = 0;
+        if (!GetS16(row.iid, face, s) && GetU16(row.iid, face, u))
+            s = static_cast<int16_t>(u);
+        static_cast<IxAttributeShort *>(made)->SetValue(s);
+        break;
+    }
+    case kLong: {
+        int32_t v = 0;
+        GetLong(row.iid, face, v);
+        static_cast<IxAttributeLong *>(made)->SetValue(v);
+        break;
+    }
+    case kClassRef: {
+        ClassID cls = kInvalidClass;
+        UID uid = kInvalidUID;
+        GetClassuid(row.iid, face, cls, uid);
+        static_cast<IxAttributeLong *>(made)->SetValue(static_cast<int32_t>(cls));
+        break;
+    }
+    case kPoint: {
+        PMPoint p;
+        GetPoint(row.iid, face, p);
+        static_cast<IxAttributePoint *>(made)->SetPoint(p.X(), p.Y());
+        break;
+    }
+    case kFontFace: {
+        const auto *f = static_cast<const IHost1B0D *>(face);
+        auto *font = static_cast<InAttributeFont *>(made);
+        font->SetFontName(InTextUtils::ToWString(f->GetFaceName()));
+        font->SetValues(f->GetFaceNumbers(), f->CountFaceNumbers());
+        font->SetExtraValue(f->GetFaceShort());
+        break;
+    }
+    case kTabs: {
+        const TabStopTable table = static_cast<const IHost1B05 *>(face)->GetTabStops();
+        InTabStopArr stops;
+        for (int32_t i = 0; i < table.size() && result == 0; ++i) {
+            InTabStop *stop = psys::New<InTabStop>();
+            if (!stop) {
+                result = kNoMemory;
+                break;
+            }
+            stop->leader = FromWide(table[i].GetLeader());
+            stop->position = table[i].GetPosition();
+            stop->alignment = static_cast<int16_t>(table[i].GetAlignment());
+            stop->alignOnChar = table[i].GetAlignToChar();
+            stop->tbidef = table[i].GetField();
+            if (stops.Add(stop) != 0) {
+                psys::Delete(stop);
+                result = kNoMemory;
+            }
+        }
+        // What was made so far is still handed out.
+        const int32_t set = static_cast<InAttributeTabs *>(made)->SetStops(stops);
+        if (result == 0)
+            result = set;
+        break;
+    }
+    case kWideText: {
+        WideString text;
+        GetWide(row.iid, face, text);
+        static_cast<IxAttributeIdName *>(made)->SetName(FromWide(text));
+        break;
+    }
+    case kCString: {
+        const auto *f = static_cast<const IHost1B14 *>(face);
+        auto *idName = static_cast<IxAttributeIdName *>(made);
+        idName->SetName(FromPlatformString(f->GetCString()));
+        idName->SetNumber(f->GetCStringNumber());
+        break;
+    }
+    case kHostText: {
+        PMString text;
+        GetPmstring(row.iid, face, text);
+        static_cast<IxAttributeIdName *>(made)->SetName(InTextUtils::ToWString(text));
+        break;
+    }
+    case kTableGradient: {
+        const auto *f = static_cast<const IHostB64A *>(face);
+        auto *g = static_cast<InAttributeTableGradient *>(made);
+        const PMPoint start = f->GetGradientStart(kUnitRect);
+        g->SetPoint(ZTRealPoint(start.X(), start.Y()));
+        g->SetValue1(f->GetGradientG3());
+        g->SetValue2(f->GetGradientG4());
+        g->SetValue3(f->GetGradientG5());
+        g->SetValue4(f->GetGradientG6());
+        break;
+    }
+    default:
+        break;
+    }
+    out = made;
+    return result;
+}
+
+IxAttribute *MakeIdName(ClassID cls, UID number, const ZTWString &name) {
+    auto *a = new (std::nothrow) IxAttributeIdName(static_cast<int32_t>(cls));
+    if (a) {
+        a->SetNumber(static_cast<int32_t>(number));
+        a->SetName(name);
+    }
+    return a;
+}
+
+// The value of a resource family from the UID the attribute object holds.
+int32_t ReadResource(UID uid, const TextAttributeRow &row, IDataBase *db, IxAttribute *&out,
+                     IxLayObjReplaceHandler *names) {
+    const ClassID cls = row.cls;
+    switch (row.family) {
+    case kSwatch: {
+        if (names) {
+            PMString name;
+            if (InterfacePtr<IUtils16108> utils{
+                    static_cast<IUtils16108 *>(UtilsBoss::QueryUtils(IUtils16108::kDefaultIID))})
+                utils->GetSwatchName(name, db, uid);
+            ZTWString replacement;
+            if (names->GetReplacement(kSwatchKind, InTextUtils::ToWString(name), replacement)) {
+                const UID found = InDocUtils::FindSwatchByName(db, replacement, 0);
+                if (found != kInvalidUID)
+                    uid = found;
+            }
+        }
+        return InDocUtils::ReadSwatch(UIDRef(db, uid), out, static_cast<int32_t>(cls));
+    }
+    case kParagraphStyleRef:
+    case kCellStyleRef:
+        out = MakeIdName(cls, uid, InTextUtils::EscapeText(InStyleUtils::GetStyleName(UIDRef(db, uid), 0)));
+        return out ? 0 : kNoMemory;
+    case kCharStyleRef: {
+        InTextStyle style;
+        const int32_t result = InStyleUtils::ReadTextStyle(UIDRef(db, uid), style, 0);
+        if (result != 0)
+            return result;
+        out = MakeIdName(cls, uid, style.name);
+        return out ? 0 : kNoMemory;
+    }
+    case kStyleObjectRef: {
+        InterfacePtr<IPMUnknown> style(InstantiateInterface(UIDRef(db, uid), IHost218::kDefaultIID));
+        if (!style)
+            return 0;
+        out = MakeIdName(cls, uid, InStyleUtils::GetStyleName(UIDRef(db, uid), 0));
+        return out ? 0 : kNoMemory;
+    }
+    default:
+        // Font families and languages: their names are not reachable on this host.
+        return 0;
+    }
+}
+
+} // namespace in_text_utils_attributes
+
+int32_t InTextUtils::ReadTextAttributes(ClassID cls, const AttributeBossList &list, IDataBase *db,
+                                        IxAttribute *&attribute, int32_t &paragraph, IxLayObjReplaceHandler *names) {
+    using namespace in_text_utils_attributes;
+    attribute = nullptr;
+    paragraph = 0;
+    if (InterfacePtr<IHost232> flag{static_cast<IHost232 *>(list.QueryByClassID(cls, kParagraphFlag))}) {
+        paragraph = flag->GetParagraphFlag();
+    } else {
+        InterfacePtr<IPMUnknown> table(list.QueryByClassID(cls, kTableAttribute));
+        if (!table)
+            return 0;
+    }
+    const TextAttributeRow *row = FindRow(cls);
+    if (!row)
+        return 0;
+    InterfacePtr<IPMUnknown> face(list.QueryByClassID(cls, row->iid));
+    if (!face)
+        return kNoMemory;
+    switch (row->family) {
+    case kSwatch:
+    case kFontFamily:
+    case kLanguage:
+    case kParagraphStyleRef:
+    case kCellStyleRef:
+    case kCharStyleRef:
+    case kStyleObjectRef: {
+        UID uid = kInvalidUID;
+        text_attribute_table::GetUid(row->iid, face.get(), uid);
+        return ReadResource(uid, *row, db, attribute, names);
+    }
+    case kBullet:
+    case kNested:
+    case kNestedByLookup:
+        // Their interchange values are not made by this library yet.
+        return 0;
+    default:
+        return ReadValue(face.get(), *row, attribute);
+    }
+}
+
+int32_t InTextUtils::ReadTextAttributeIntoRuns(ClassID cls, const AttributeBossList &list, int32_t start, int32_t end,
+                                               InStoryThread &thread, IDataBase *db, int32_t options,
+                                               IxLayObjReplaceHandler *names) {
+    IxAttribute *attribute = nullptr;
+    int32_t paragraph = 0;
+    if (const int32_t result = ReadTextAttributes(cls, list, db, attribute, paragraph, names); result != 0) {
+        // A value made before the failure does not go into the runs.
+        delete attribute;
+        return result;
+    }
+    if (!attribute)
+        return 0;
+    return InStoryUtils::AddAttributeToRuns(thread, start, end, attribute, paragraph, options);
+}

@@ -1,0 +1,69 @@
+#include "host/ui/tools/InToolRegister.h"
+
+#include "host/core/InTextUtils.h"
+#include "host/ui/registry/InFactory.h"
+#include "host/ui/tools/InToolTrackerRegister.h"
+#include "ix/core/IxTool.h"
+#include "ix/core/IxToolArr.h"
+#include "ix/core/IxToolEventManager.h"
+#include "ix/core/IxToolEventReceiver.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/ObjectModel.h"
+#include "platform/hostsim/sdk/Session.h"
+
+namespace in_tool_register {
+
+const InFactory<InToolRegister, IToolRegister> gFactory(hostid::kImpl_B1D00, "InToolRegister");
+
+constexpr PluginID kPlugInId = 0xAD200;
+constexpr ClassID kToolBoxType = 0x1D010;
+
+int16_t gRegistered = 0;
+
+} // namespace in_tool_register
+
+void InToolRegister::ResetRegistered() {
+    in_tool_register::gRegistered = 0;
+}
+
+bool16 InToolRegister::Register() {
+    using namespace in_tool_register;
+    if (gRegistered)
+        return gRegistered;
+    InterfacePtr<IHost128> manager(GetExecutionContextSession(), IHost128::kDefaultIID);
+    IxToolEventManager *events = IxToolEventManager::Get();
+    if (!manager || !events)
+        return gRegistered;
+    bool failed = false;
+    for (int32_t i = 0; i < events->GetCount(); ++i) {
+        const IxToolEventReceiver *receiver = events->GetAt(i);
+        if (!receiver)
+            continue;
+        const IxToolArr &tools = receiver->GetTools();
+        for (int32_t t = 0; t < tools.GetCount(); ++t) {
+            const IxTool *tool = tools.At(t);
+            if (!tool)
+                continue;
+            const ClassID cls = InToolTrackerRegister::kToolClassBase + static_cast<ClassID>(tool->GetToolNumber());
+            InterfacePtr<ITool> object(static_cast<ITool *>(CreateObject(cls, ITool::kDefaultIID)));
+            if (!object) {
+                failed = true; // the next call tries every tool again
+                continue;
+            }
+            PMString name = InTextUtils::ToPMString(tool->GetName());
+            name.SetTranslatable(false);
+            object->SetName(name);
+            object->Init(tool->GetResourceId(), kPlugInId);
+            object->SetToolType(kToolBoxType);
+            const int32_t parent = tool->GetGroupToolNumber();
+            const ClassID parentClass =
+                parent != 0 ? InToolTrackerRegister::kToolClassBase + static_cast<ClassID>(parent) : kInvalidClass;
+            manager->RegisterTool(object.get(), 0x1F, 5, parentClass, 0, tool->GetResourceId(), kPlugInId);
+        }
+    }
+    if (failed)
+        return 0;
+    gRegistered = 1;
+    return 1;
+}

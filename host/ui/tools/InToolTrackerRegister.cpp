@@ -1,0 +1,31 @@
+#include "host/ui/tools/InToolTrackerRegister.h"
+
+#include "host/ui/registry/InFactory.h"
+#include "ix/core/IxTool.h"
+#include "ix/core/IxToolArr.h"
+#include "ix/core/IxToolEventManager.h"
+#include "ix/core/IxToolEventReceiver.h"
+#include "platform/hostsim/sdk/HostIds.h"
+
+namespace in_tool_tracker_register {
+
+const InFactory<InToolTrackerRegister, ITrackerRegister> gFactory(hostid::kImpl_B1D01, "InToolTrackerRegister");
+
+} // namespace in_tool_tracker_register
+
+void InToolTrackerRegister::Register(IHost134 *trackers) {
+    IxToolEventManager *manager = IxToolEventManager::Get();
+    if (!trackers || !manager)
+        return;
+    for (int32_t i = 0; i < manager->GetCount(); ++i) {
+        const IxToolEventReceiver *receiver = manager->GetAt(i);
+        if (!receiver)
+            continue;
+        const IxToolArr &tools = receiver->GetTools();
+        for (int32_t t = 0; t < tools.GetCount(); ++t) {
+            if (const IxTool *tool = tools.At(t))
+                trackers->RegisterTracker(kLayoutDrag, kToolClassBase + static_cast<ClassID>(tool->GetToolNumber()),
+                                          kTrackerClass);
+        }
+    }
+}

@@ -1,0 +1,18 @@
+// Registers the one tracker of the modules' tools: a drag in the layout view with any module tool
+// runs tracker class 0xB1D64.
+#pragma once
+
+#include "platform/hostsim/sdk/CPMUnknown.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+
+class InToolTrackerRegister : public CPMUnknown<ITrackerRegister> {
+public:
+    static constexpr ClassID kLayoutDrag = 0x1D003;
+    static constexpr ClassID kToolClassBase = 0xB1D1D; // plus the tool number
+    static constexpr ClassID kTrackerClass = 0xB1D64;
+
+    explicit InToolTrackerRegister(IPMUnknown *boss) : CPMUnknown<ITrackerRegister>(boss) {}
+    virtual ~InToolTrackerRegister() = default;
+
+    void Register(IHost134 *trackers) override;
+};

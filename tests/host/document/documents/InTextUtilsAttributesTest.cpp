@@ -1,0 +1,406 @@
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "host/core/InHostInterface.h"
+#include "host/core/InTextUtils.h"
+#include "host/document/documents/InStyleUtils.h"
+#include "host/values/graphics/InAttributeColor.h"
+#include "host/values/text/InAttributeFont.h"
+#include "host/values/text/InAttributeTabs.h"
+#include "host/values/text/InStoryThread.h"
+#include "host/values/text/InTabStopArr.h"
+#include "host/values/text/InTextStyle.h"
+#include "ix/core/IxLayObjErrHandler.h"
+#include "ix/core/IxLayObjReplaceHandler.h"
+#include "ix/objects/IxAttribute.h"
+#include "ix/objects/IxAttributeDouble.h"
+#include "ix/objects/IxAttributeIdName.h"
+#include "ix/objects/IxAttributeLong.h"
+#include "ix/objects/IxAttributePoint.h"
+#include "ix/objects/IxAttributeShort.h"
+#include "platform/hostsim/model/ParagraphStyles.h"
+#include "platform/hostsim/model/Swatches.h"
+#include "platform/hostsim/sdk/AttributeBossList.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/sys/Memory.h"
+#include "tests/host/HostTestPlugin.h"
+#include "tests/support/HostDriver.h"
+
+namespace in_text_utils_attributes_test {
+
+using Owned = std::unique_ptr<IxAttribute>;
+
+struct AttrDoc {
+    testsupport::HostDriver host;
+    hosttest::HostSlots slots;
+    hosttest::RecordingPlugin plugin;
+    IDataBase *db = host.OpenDocument("Attributes");
+    InterfacePtr<IHost2201> prefs{static_cast<IHost2201 *>(db->Instantiate(db->GetRootUID(), IHost2201::kDefaultIID))};
+
+    void Apply(AttributeBossList &list, const IxAttribute &a, IxLayObjErrHandler *errors = nullptr,
+               IxLayObjReplaceHandler *names = nullptr) {
+        EXPECT_EQ(InTextUtils::ApplyTextAttributes(list, a, db, prefs.get(), errors, names), 0);
+    }
+    // The read attribute (null when none) with its result and paragraph flag.
+    Owned Read(const AttributeBossList &list, ClassID cls, int32_t &result, int32_t &paragraph,
+               IxLayObjReplaceHandler *names = nullptr) {
+        IxAttribute *out = reinterpret_cast<IxAttribute *>(1);
+        paragraph = 7;
+        result = InTextUtils::ReadTextAttributes(cls, list, db, out, paragraph, names);
+        return Owned(out);
+    }
+};
+
+template <class A, class V> Owned Scalar(int32_t id, V value) {
+    auto *a = new (std::nothrow) A(id);
+    a->SetValue(value);
+    return Owned(a);
+}
+
+Owned IdName(int32_t id, const char16_t *name, int32_t number) {
+    auto *a = new (std::nothrow) IxAttributeIdName(id);
+    a->SetName(name);
+    a->SetNumber(number);
+    return Owned(a);
+}
+
+Owned Tabs(int32_t id, int32_t count) {
+    auto *a = new (std::nothrow) InAttributeTabs(id);
+    InTabStopArr stops;
+    for (int32_t i = 0; i < count; ++i) {
+        auto *s = psys::New<InTabStop>();
+        s->leader = i ? u"." : u"";
+        s->position = 36.0 * (i + 1);
+        s->alignment = static_cast<int16_t>(i + 1);
+        s->alignOnChar = i ? ',' : '.';
+        s->tbidef = static_cast<int16_t>(-i);
+        EXPECT_EQ(stops.Add(s), 0);
+    }
+    EXPECT_EQ(a->SetStops(stops), 0);
+    return Owned(a);
+}
+
+Owned Face() {
+    auto *a = new (std::nothrow) InAttributeFont(0x1B02);
+    a->SetFontName(u"Bold Italic");
+    const int32_t values[] = {3, -4, 70000};
+    a->SetValues(values, 3);
+    a->SetExtraValue(-2);
+    return Owned(a);
+}
+
+Owned Point(int32_t id) {
+    auto *a = new (std::nothrow) IxAttributePoint(id);
+    a->SetPoint(0.25, -3.5);
+    return Owned(a);
+}
+
+TEST(InTextUtilsAttributesTest, EachValueFamilyGoesIntoTheListAndReadsBackEqualWithItsParagraphFlag) {
+    AttrDoc doc;
+    struct Case {
+        const char *what;
+        std::function<Owned()> make;
+        int32_t paragraph;
+    };
+    const std::vector<Case> cases = {
+        {"real, character", [] { return Scalar<IxAttributeDouble>(0x1B03, 11.5); }, 0},
+        {"real, paragraph", [] { return Scalar<IxAttributeDouble>(0x1B16, -6.25); }, 1},
+        {"unsigned 16-bit", [] { return Scalar<IxAttributeShort>(0x1B08, int16_t{-1}); }, 0},
+        {"signed 16-bit", [] { return Scalar<IxAttributeShort>(0x1B73, int16_t{-3}); }, 0},
+        {"32-bit", [] { return Scalar<IxAttributeLong>(0x1B1F, 70001); }, 1},
+        {"32-bit on operations 6 and 5", [] { return Scalar<IxAttributeLong>(0x1B95, -9); }, 0},
+        {"point", [] { return Point(0x1B49); }, 0},
+        {"font face", [] { return Face(); }, 0},
+        {"tab stops", [] { return Tabs(0x1B29, 2); }, 1},
+        {"no tab stops", [] { return Tabs(0x1B29, 0); }, 1},
+        {"wide text", [] { return IdName(0x422E, u"\u00e9t\u00e9 \u4e2d", 0); }, 0},
+        {"8-bit text and number", [] { return IdName(0x1B5E, u"gr\u00fcn", 42); }, 0},
+        {"host text", [] { return IdName(0x1A423, u"a\u2022b", 0); }, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const Owned put = c.make();
+        AttributeBossList list;
+        doc.Apply(list, *put);
+        ASSERT_EQ(list.CountBosses(), 1);
+        EXPECT_EQ(list.GetClassN(0), static_cast<ClassID>(put->GetId()));
+        int32_t result = -1, paragraph = -1;
+        const Owned back = doc.Read(list, static_cast<ClassID>(put->GetId()), result, paragraph);
+        EXPECT_EQ(result, 0);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->GetType(), put->GetType());
+        EXPECT_EQ(back->Compare(*put), 0);
+        EXPECT_EQ(paragraph, c.paragraph);
+    }
+}
+
+TEST(InTextUtilsAttributesTest, SixteenBitValuesReachTheHostSignedOnlyThroughTheSignedInterface) {
+    AttrDoc doc;
+    AttributeBossList list;
+    doc.Apply(list, *Scalar<IxAttributeShort>(0x1B73, int16_t{-1}));
+    doc.Apply(list, *Scalar<IxAttributeShort>(0x1B08, int16_t{-1}));
+    InterfacePtr<IHost1B18> signedValue(static_cast<IHost1B18 *>(list.QueryByClassID(0x1B73, IHost1B18::kDefaultIID)));
+    InterfacePtr<IHost1B02> plain(static_cast<IHost1B02 *>(list.QueryByClassID(0x1B08, IHost1B02::kDefaultIID)));
+    ASSERT_TRUE(signedValue && plain);
+    EXPECT_EQ(signedValue->GetValue16(), -1);
+    EXPECT_EQ(plain->GetValue16(), 65535);
+}
+
+TEST(InTextUtilsAttributesTest, TabStopsSetTheThreadsDefaultAlignmentCharacter) {
+    AttrDoc doc;
+    AttributeBossList list;
+    doc.Apply(list, *Tabs(0x1B29, 2));
+    EXPECT_EQ(TabStop::tl_DefaultAlignChar, ',');
+    InterfacePtr<IHost1B05> tabs(static_cast<IHost1B05 *>(list.QueryByClassID(0x1B29, IHost1B05::kDefaultIID)));
+    ASSERT_TRUE(tabs);
+    const TabStopTable table = tabs->GetTabStops();
+    ASSERT_EQ(table.size(), 2);
+    EXPECT_EQ(table[1].GetPosition(), 72.0);
+    EXPECT_EQ(table[1].GetLeader().GetUTF16(), u".");
+}
+
+TEST(InTextUtilsAttributesTest, EightBitTextIsLeftUnsetWhenEmptyAndTheNumberAlwaysSet) {
+    AttrDoc doc;
+    AttributeBossList list;
+    doc.Apply(list, *IdName(0x1B5E, u"", 5));
+    InterfacePtr<IHost1B14> value(static_cast<IHost1B14 *>(list.QueryByClassID(0x1B5E, IHost1B14::kDefaultIID)));
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->GetCString(), "");
+    EXPECT_EQ(value->GetCStringNumber(), 5);
+}
+
+TEST(InTextUtilsAttributesTest, UnknownClassesAndValuesOfAnotherKindAddNothing) {
+    AttrDoc doc;
+    const std::vector<Owned> refused = [] {
+        std::vector<Owned> v;
+        v.push_back(Scalar<IxAttributeLong>(0x1B04, 1)); // not an attribute of the table
+        v.push_back(Scalar<IxAttributeLong>(0x1B05, 1));
+        v.push_back(Scalar<IxAttributeLong>(0x1B0F, 1));
+        v.push_back(Scalar<IxAttributeLong>(0x1B03, 12));    // a real attribute as 32-bit
+        v.push_back(Scalar<IxAttributeDouble>(0x1B1F, 1.0)); // a 32-bit one as real
+        return v;
+    }();
+    for (const Owned &a : refused) {
+        SCOPED_TRACE(a->GetId());
+        AttributeBossList list;
+        doc.Apply(list, *a);
+        EXPECT_EQ(list.CountBosses(), 0);
+    }
+}
+
+TEST(InTextUtilsAttributesTest, ASecondAttributeOfTheSameClassReplacesTheFirst) {
+    AttrDoc doc;
+    AttributeBossList list;
+    doc.Apply(list, *Scalar<IxAttributeDouble>(0x1B03, 10.0));
+    doc.Apply(list, *Scalar<IxAttributeDouble>(0x1B06, 90.0));
+    doc.Apply(list, *Scalar<IxAttributeDouble>(0x1B03, 12.0));
+    ASSERT_EQ(list.CountBosses(), 2);
+    int32_t result = -1, paragraph = -1;
+    const Owned size = doc.Read(list, 0x1B03, result, paragraph);
+    ASSERT_TRUE(size);
+    EXPECT_EQ(static_cast<IxAttributeDouble &>(*size).GetValue(), 12.0);
+}
+
+TEST(InTextUtilsAttributesTest, ReadingGivesNothingForAnAbsentClassAndNoMemoryForAMissingValueInterface) {
+    AttrDoc doc;
+    AttributeBossList list;
+    int32_t result = -1, paragraph = -1;
+    EXPECT_FALSE(doc.Read(list, 0x1B03, result, paragraph));
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(paragraph, 0);
+    // A paragraph attribute's object filed under a real-valued class lacks the real interface.
+    AttributeBossList apart;
+    doc.Apply(apart, *Scalar<IxAttributeLong>(0x1B1F, 1));
+    InterfacePtr<IPMUnknown> object(apart.QueryByClassID(0x1B1F, 0x232));
+    ASSERT_TRUE(object);
+    list.ApplyAttribute(object.get(), 0x1B16);
+    EXPECT_FALSE(doc.Read(list, 0x1B16, result, paragraph));
+    EXPECT_EQ(result, 0x70019);
+    EXPECT_EQ(paragraph, 1);
+}
+
+TEST(InTextUtilsAttributesTest, SwatchesGoInByNameAndComeBackAsTheSwatchTheUIDNames) {
+    AttrDoc doc;
+    const UID red = hostsim::Swatches::AddColor(doc.db, u"Red", 5, {1.0, 0.0, 0.0});
+    ASSERT_NE(red, kInvalidUID);
+    InAttributeColor colour(0x1B01);
+    colour.SetName(u"Red");
+    AttributeBossList list;
+    doc.Apply(list, colour);
+    InterfacePtr<IHost1B01> value(static_cast<IHost1B01 *>(list.QueryByClassID(0x1B01, IHost1B01::kDefaultIID)));
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->GetUIDValue(), red);
+    // A replacement the document lacks leaves the swatch the UID names.
+    IxLayObjReplaceHandler names;
+    (void)names.AddReplacement(IxLayObjReplaceHandler::ColorKind, u"Red", u"Crimson");
+    ASSERT_EQ(names.GetCount(), 1);
+    for (IxLayObjReplaceHandler *handler : {static_cast<IxLayObjReplaceHandler *>(nullptr), &names}) {
+        int32_t result = -1, paragraph = -1;
+        const Owned back = doc.Read(list, 0x1B01, result, paragraph, handler);
+        EXPECT_EQ(result, 0);
+        ASSERT_TRUE(back);
+        ASSERT_EQ(back->GetType(), IxAttributeType::Color);
+        EXPECT_EQ(static_cast<InAttributeColor &>(*back).GetName(), ZTWString(u"Red"));
+        EXPECT_EQ(back->GetId(), 0x1B01);
+    }
+}
+
+TEST(InTextUtilsAttributesTest, AClassOutsideTheTableReadsAsNothingButStillGivesItsParagraphFlag) {
+    AttrDoc doc;
+    AttributeBossList made;
+    doc.Apply(made, *Scalar<IxAttributeDouble>(0x1B16, 4.0));
+    InterfacePtr<IPMUnknown> indent(made.QueryByClassID(0x1B16, 0x232));
+    ASSERT_TRUE(indent);
+    AttributeBossList list;
+    list.ApplyAttribute(indent.get(), 0x1B04);
+    int32_t result = -1, paragraph = -1;
+    EXPECT_FALSE(doc.Read(list, 0x1B04, result, paragraph));
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(paragraph, 1);
+}
+
+TEST(InTextUtilsAttributesTest, AStyleObjectReferenceReadsAsTheStylesNameAndSetsNothingOnTheWayIn) {
+    AttrDoc doc;
+    const UID basic = hostsim::ParagraphStyles::BasicStyle(doc.db);
+    const UID red = hostsim::Swatches::AddColor(doc.db, u"Red", 5, {1.0, 0.0, 0.0});
+    AttributeBossList refused;
+    doc.Apply(refused, *IdName(0x1A417, u"[Basic Paragraph]", 0));
+    EXPECT_EQ(refused.CountBosses(), 0);
+    struct Case {
+        UID uid;
+        bool named;
+    };
+    for (const Case &c : {Case{basic, true}, Case{red, false}}) {
+        InterfacePtr<IHost1B01> object(static_cast<IHost1B01 *>(CreateHostObject(0x1A417, IHost1B01::kDefaultIID)));
+        ASSERT_TRUE(object);
+        object->SetUIDValue(c.uid);
+        AttributeBossList list;
+        list.ApplyAttribute(object.get(), kInvalidClass);
+        int32_t result = -1, paragraph = -1;
+        const Owned back = doc.Read(list, 0x1A417, result, paragraph);
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(paragraph, 1);
+        ASSERT_EQ(static_cast<bool>(back), c.named);
+        if (c.named) {
+            const auto &idName = static_cast<IxAttributeIdName &>(*back);
+            EXPECT_EQ(idName.GetNumber(), static_cast<int32_t>(basic));
+            EXPECT_EQ(idName.GetName(), InStyleUtils::GetStyleName(UIDRef(doc.db, basic), 0));
+        }
+    }
+}
+
+class RecordingErrors final : public IxLayObjErrHandler {
+public:
+    RecordingErrors() : IxLayObjErrHandler(0) {}
+    void ReportMissing(int32_t kind, const ZTWString &name) override {
+        reports.emplace_back(kind, name);
+        IxLayObjErrHandler::ReportMissing(kind, name);
+    }
+    std::vector<std::pair<int32_t, ZTWString>> reports;
+};
+
+TEST(InTextUtilsAttributesTest, AFontFamilyTheDocumentLacksIsReportedAsAFontAndLeftOut) {
+    AttrDoc doc;
+    RecordingErrors errors;
+    AttributeBossList list;
+    doc.Apply(list, *IdName(0x1B2B, u"Nowhere Sans", 0), &errors);
+    EXPECT_EQ(list.CountBosses(), 0);
+    ASSERT_EQ(errors.reports.size(), 1u);
+    EXPECT_EQ(errors.reports[0].first, 1);
+    EXPECT_EQ(errors.reports[0].second, ZTWString(u"Nowhere Sans"));
+}
+
+TEST(InTextUtilsAttributesTest, AParagraphStyleReferenceFallsBackToTheRootStyleAndReadsAsTheEscapedName) {
+    AttrDoc doc;
+    const UID root = hostsim::ParagraphStyles::RootStyle(doc.db);
+    const UID basic = hostsim::ParagraphStyles::BasicStyle(doc.db);
+    struct Case {
+        const char16_t *name;
+        UID expected;
+    };
+    for (const Case &c : {Case{u"[Basic Paragraph]", basic}, Case{u"No Such Style", root}}) {
+        AttributeBossList list;
+        doc.Apply(list, *IdName(0x10463, c.name, 0));
+        InterfacePtr<IHostB61C> value(static_cast<IHostB61C *>(list.QueryByClassID(0x10463, IHostB61C::kDefaultIID)));
+        ASSERT_TRUE(value);
+        EXPECT_EQ(value->GetUIDValue(), c.expected);
+        int32_t result = -1, paragraph = -1;
+        const Owned back = doc.Read(list, 0x10463, result, paragraph);
+        EXPECT_EQ(result, 0);
+        // A table attribute: no paragraph flag.
+        EXPECT_EQ(paragraph, 0);
+        ASSERT_TRUE(back);
+        const auto &idName = static_cast<IxAttributeIdName &>(*back);
+        EXPECT_EQ(idName.GetNumber(), static_cast<int32_t>(c.expected));
+        EXPECT_EQ(idName.GetName(), InTextUtils::EscapeText(InStyleUtils::GetStyleName(UIDRef(doc.db, c.expected), 0)));
+    }
+}
+
+TEST(InTextUtilsAttributesTest, ACharacterStyleReferenceFindsGroupedStylesAndFallsBackToNoCharacterStyle) {
+    AttrDoc doc;
+    InTextStyle emphasis;
+    emphasis.name = u"Marks\\Emphasis";
+    emphasis.baseStyleName = u"[No character style]";
+    emphasis.isParagraphStyle = 0;
+    UIDRef made(doc.db, kInvalidUID);
+    ASSERT_EQ(InStyleUtils::PutTextStyle(UIDRef(doc.db, doc.db->GetRootUID()), emphasis, 0, 0, nullptr, made), 0);
+    ASSERT_NE(made.GetUID(), kInvalidUID);
+    const UID none = InStyleUtils::FindTextStyle(doc.db, InStyleUtils::GetNoCharacterStyleName(), 0, 0);
+    ASSERT_NE(none, kInvalidUID);
+    struct Case {
+        const char16_t *name;
+        UID expected;
+    };
+    for (const Case &c : {Case{u"Marks\\Emphasis", made.GetUID()}, Case{u"Emphasis Nowhere", none}}) {
+        AttributeBossList list;
+        doc.Apply(list, *IdName(0x1A41F, c.name, 0));
+        InterfacePtr<IHost1B01> value(static_cast<IHost1B01 *>(list.QueryByClassID(0x1A41F, IHost1B01::kDefaultIID)));
+        ASSERT_TRUE(value);
+        EXPECT_EQ(value->GetUIDValue(), c.expected);
+    }
+    // What the reader gives goes back in as the same style.
+    AttributeBossList list;
+    doc.Apply(list, *IdName(0x1A41F, u"Marks\\Emphasis", 0));
+    int32_t result = -1, paragraph = -1;
+    const Owned back = doc.Read(list, 0x1A41F, result, paragraph);
+    ASSERT_EQ(result, 0);
+    ASSERT_TRUE(back);
+    AttributeBossList again;
+    doc.Apply(again, *back);
+    InterfacePtr<IHost1B01> value(static_cast<IHost1B01 *>(again.QueryByClassID(0x1A41F, IHost1B01::kDefaultIID)));
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->GetUIDValue(), made.GetUID());
+    EXPECT_EQ(static_cast<IxAttributeIdName &>(*back).GetNumber(), static_cast<int32_t>(made.GetUID()));
+}
+
+TEST(InTextUtilsAttributesTest, AttributesReadIntoRunsGoToTheParagraphOrCharacterRunsOfTheRange) {
+    AttrDoc doc;
+    AttributeBossList list;
+    doc.Apply(list, *Scalar<IxAttributeDouble>(0x1B03, 12.0));
+    doc.Apply(list, *Scalar<IxAttributeDouble>(0x1B16, 18.0));
+    InStoryThread thread;
+    for (ClassID cls : {ClassID{0x1B03}, ClassID{0x1B16}, ClassID{0x1B06}})
+        EXPECT_EQ(InTextUtils::ReadTextAttributeIntoRuns(cls, list, 2, 5, thread, doc.db, 0, nullptr), 0);
+    ASSERT_EQ(thread.GetStyleRunCount(InStoryThread::kCharAttr), 1);
+    ASSERT_EQ(thread.GetStyleRunCount(InStoryThread::kParaAttr), 1);
+    const InTextRunStyle *chars = thread.GetStyleRunAt(InStoryThread::kCharAttr, 0);
+    EXPECT_EQ(chars->start, 2);
+    EXPECT_EQ(chars->end, 5);
+    ASSERT_EQ(chars->GetCharAttributeCount(), 1);
+    EXPECT_EQ(chars->GetCharAttributeAt(0)->GetId(), 0x1B03);
+    const InTextRunStyle *paras = thread.GetStyleRunAt(InStoryThread::kParaAttr, 0);
+    ASSERT_EQ(paras->GetParaAttributeCount(), 1);
+    EXPECT_EQ(static_cast<IxAttributeDouble *>(paras->GetParaAttributeAt(0))->GetValue(), 18.0);
+    // The reader's failure is the result and adds nothing.
+    AttributeBossList wrong;
+    InterfacePtr<IPMUnknown> object(list.QueryByClassID(0x1B03, 0x232));
+    wrong.ApplyAttribute(object.get(), 0x1B1F);
+    EXPECT_EQ(InTextUtils::ReadTextAttributeIntoRuns(0x1B1F, wrong, 0, 1, thread, doc.db, 0, nullptr), 0x70019);
+    EXPECT_EQ(thread.GetStyleRunCount(InStoryThread::kCharAttr), 1);
+}
+
+} // namespace in_text_utils_attributes_test

@@ -1,0 +1,172 @@
+// The guarded host actions on the headless host: the filter hands them to the plug-in's
+// component, the layout receivers veto running them or showing them enabled, and what they allow
+// goes back to the host component that owns the action through the temporary action 0xAD0C9.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "host/ui/actions/InLimitActionComponent.h"
+#include "host/core/InLimitUtils.h"
+#include "host/ui/actions/InLimitActionFilter.h"
+#include "platform/hostsim/ui/HostActions.h"
+#include "platform/hostsim/ui/HostOwnerActions.h"
+#include "tests/host/OutputHost.h"
+#include "tests/host/document/DocEventSession.h"
+
+namespace in_limit_action_component_test {
+
+using hostsim::ui::HostOwnerActions;
+using hostsim::ui::OwnerCall;
+
+// Answers 0 for the questions a test names, 1 otherwise; writes each question with its kind.
+class Guard : public IxLayoutEventReceiver {
+public:
+    explicit Guard(std::vector<std::string> &journal) : m_journal(journal) {}
+    int32_t CanRunDocumentCommand(const IxUIDRef &) override { return Ask("RunDocumentCommand"); }
+    int32_t CanModifyDocument(const IxUIDRef &) override { return Ask("ModifyDocument"); }
+    int32_t CanModifyItems(const IxUIDRef &) override { return Ask("ModifyItems"); }
+    int32_t CanPasteIntoItem(const IxUIDRef &, const IxUIDRef &) override { return Ask("PasteIntoItem"); }
+    int32_t CanPasteIntoItemNow(const IxUIDRef &, const IxUIDRef &) override { return Ask("PasteIntoItemNow"); }
+    int32_t CanArrangeItems(const IxUIDRef &, const IxUIDRefList &, int32_t kind) override {
+        return Ask("ArrangeItems " + std::to_string(kind));
+    }
+    int32_t CanArrangeItemsNow(const IxUIDRef &, const IxUIDRefList &, int32_t kind) override {
+        return Ask("ArrangeItemsNow " + std::to_string(kind));
+    }
+    std::map<std::string, int32_t> refused;
+
+private:
+    int32_t Ask(const std::string &question) {
+        m_journal.push_back(question);
+        return refused.count(question) ? 0 : 1;
+    }
+    std::vector<std::string> &m_journal;
+};
+
+struct Fixture {
+    Fixture() {
+        (void)host.driver.NewDocument("guarded");
+        // The host's own registrations, with the owners' enabling flags.
+        for (ActionID id : {0x1803u, 0x1805u, 0x1806u, 0x2C13u, 0x2C14u, 0x2C15u, 0x2C16u, 0x112u}) {
+            ClassID owner = kInvalidClass;
+            uint16_t flags = 0;
+            EXPECT_EQ(InLimitUtils::LookupLimitedAction(id, owner, flags), 1);
+            Add(id, owner, static_cast<int16_t>(flags));
+        }
+        guard = new Guard(session.journal); // the manager owns it
+    }
+    static void Add(ActionID id, ClassID owner, int32_t enabling) {
+        hostsim::HostAction action;
+        action.id = id;
+        action.componentClass = owner;
+        action.enablingType = enabling;
+        hostsim::HostActions::Get().AddAction(action);
+    }
+    static std::vector<std::pair<ClassID, ActionID>> Performed() {
+        std::vector<std::pair<ClassID, ActionID>> out;
+        for (const OwnerCall &call : HostOwnerActions::Get().TakeCalls()) {
+            if (call.perform)
+                out.emplace_back(call.owner, call.actions.front());
+        }
+        return out;
+    }
+
+    hosttest::OutputHost host{{0x7F12C5, InLimitActionFilter::kGuardClass}};
+    doctest_support::DocEventSession session;
+    Guard *guard = nullptr;
+};
+
+TEST(InLimitActionComponentTest, AnAllowedActionIsRedirectedAndRunByItsOwnerThroughTheTemporaryAction) {
+    Fixture f;
+    auto &actions = hostsim::HostActions::Get();
+    EXPECT_TRUE(actions.Perform(0x1803, nullptr));
+    EXPECT_EQ(Fixture::Performed(), (std::vector<std::pair<ClassID, ActionID>>{{0x180A, 0x1803}}));
+    // The temporary action is gone again; the host's registration is untouched.
+    EXPECT_EQ(actions.FindAction(InLimitActionComponent::kTemporaryAction), nullptr);
+    ASSERT_NE(actions.FindAction(0x1803), nullptr);
+    EXPECT_EQ(actions.FindAction(0x1803)->componentClass, 0x180Au);
+}
+
+TEST(InLimitActionComponentTest, ArrangingRunsOnlyWhenEveryReceiverAllowsItNow) {
+    const std::pair<ActionID, int32_t> kinds[] = {{0x2C13, 1}, {0x2C14, 2}, {0x2C15, 4}, {0x2C16, 3}};
+    for (auto [action, kind] : kinds) {
+        Fixture f;
+        const std::string question = "ArrangeItemsNow " + std::to_string(kind);
+        f.guard->refused[question] = 1;
+        EXPECT_TRUE(hostsim::HostActions::Get().Perform(action, nullptr));
+        EXPECT_TRUE(Fixture::Performed().empty()) << std::hex << action;
+        f.guard->refused.clear();
+        EXPECT_TRUE(hostsim::HostActions::Get().Perform(action, nullptr));
+        EXPECT_EQ(Fixture::Performed(), (std::vector<std::pair<ClassID, ActionID>>{{0x1D08D, action}}));
+        EXPECT_EQ(f.session.journal, (std::vector<std::string>{question, question}));
+    }
+}
+
+TEST(InLimitActionComponentTest, PastingWithAnEmptyScrapRunsWithoutAskingTheReceivers) {
+    Fixture f;
+    f.guard->refused["PasteIntoItemNow"] = 1;
+    EXPECT_FALSE(InLimitActionComponent::ScrapHoldsPageItems());
+    EXPECT_TRUE(hostsim::HostActions::Get().Perform(0x112, nullptr));
+    EXPECT_EQ(Fixture::Performed(), (std::vector<std::pair<ClassID, ActionID>>{{0x10F, 0x112}}));
+    EXPECT_TRUE(f.session.journal.empty());
+}
+
+TEST(InLimitActionComponentTest, TheOwnerIsAskedOnceForItsRowsAndAReceiverDisablesOnlyItsGroup) {
+    Fixture f;
+    f.guard->refused["ModifyDocument"] = 1;
+    HostOwnerActions::Get().SetState(0x1806, 0x10 | 1); // the owner's own word is kept
+    auto &actions = hostsim::HostActions::Get();
+    actions.UpdateActionStates();
+    EXPECT_EQ(actions.GetState(0x1803) & 1, 1);
+    EXPECT_EQ(actions.GetState(0x1805) & 1, 0);
+    EXPECT_EQ(actions.GetState(0x1806), 0x10);
+    std::vector<ActionID> asked;
+    for (const OwnerCall &call : HostOwnerActions::Get().TakeCalls()) {
+        if (call.owner == 0x180A) {
+            EXPECT_FALSE(call.perform);
+            asked.insert(asked.end(), call.actions.begin(), call.actions.end());
+        }
+    }
+    EXPECT_EQ(asked, (std::vector<ActionID>{0x1803, 0x1805, 0x1806}));
+    EXPECT_EQ(actions.FindAction(InLimitActionComponent::kTemporaryAction), nullptr);
+}
+
+TEST(InLimitActionComponentTest, WithoutReceiversEveryGuardedActionBehavesAsWithoutThePlugIn) {
+    Fixture f;
+    delete f.guard;
+    auto &actions = hostsim::HostActions::Get();
+    actions.UpdateActionStates();
+    for (ActionID id : {0x1803u, 0x1805u, 0x2C13u, 0x112u}) {
+        EXPECT_EQ(actions.GetState(id) & 1, 1) << std::hex << id;
+        EXPECT_TRUE(actions.Perform(id, nullptr));
+    }
+    EXPECT_EQ(Fixture::Performed().size(), 4u);
+}
+
+TEST(InLimitActionComponentTest, TheFilterTakesOverOnlyActionsStillWithTheirOwnerAndItsFlags) {
+    struct Case {
+        ActionID action;
+        ClassID component;
+        int32_t enabling;
+        ClassID expectedComponent;
+        int32_t expectedEnabling;
+    } cases[] = {
+        {0x10F, 0x10F, 0x181, 0xAD041, 0x181}, {0x1805, 0x180A, 0x85, 0xAD041, 0x85}, {0x2C1B, 0x1D093, 1, 0xAD041, 1},
+        {0x2C13, 0x1D08D, 9, 0xAD041, 9},      {0x2C13, 0x1D093, 9, 0x1D093, 9},      {0x2C13, 0x1D08D, 3, 0x1D08D, 3},
+        {0x2C17, 0x1D08D, 9, 0x1D08D, 9}, // not guarded
+    };
+    InLimitActionFilter filter(nullptr);
+    for (const Case &c : cases) {
+        ClassID component = c.component;
+        ActionID action = c.action;
+        int32_t enabling = c.enabling;
+        PMString name, area;
+        filter.FilterAction(&component, &action, &name, &area, &enabling);
+        EXPECT_EQ(component, c.expectedComponent) << std::hex << c.action;
+        EXPECT_EQ(enabling, c.expectedEnabling) << std::hex << c.action;
+        EXPECT_EQ(action, c.action);
+    }
+}
+
+} // namespace in_limit_action_component_test
