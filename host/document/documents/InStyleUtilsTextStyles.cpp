@@ -4,7 +4,7 @@
 #include "base/core/container/ZTPtrArr.h"
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
-#include "host/document/documents/InStoryUtils.h"
+#include "host/core/InStoryUtils.h"
 #include "host/values/text/InTextStyle.h"
 #include "host/values/text/IxStyleInImpl.h"
 #include "ix/objects/IxStyle.h"
