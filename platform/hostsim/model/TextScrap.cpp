@@ -100,11 +100,7 @@ std::vector<InterfacePtr<ITextCommandPostProcess>> PostProcessors() {
             static_cast<IK2ServiceProvider *>(CreateObject(cls, IK2ServiceProvider::kDefaultIID)));
         if (!provider)
             continue;
-        ServiceIDList ids;
-        if (provider->HasMultipleIDs())
-            provider->GetServiceIDs(ids);
-        else
-            ids.push_back(provider->GetServiceID());
+        const ServiceIDList ids = HostRuntime::ServiceIDsOf(*provider);
         if (std::find(ids.begin(), ids.end(), hostid::kService_209) != ids.end())
             handlers.emplace_back(provider.get(), ITextCommandPostProcess::kDefaultIID);
     }

@@ -236,6 +236,28 @@ const LoadedPlugIn *HostRuntime::FindPlugIn(PluginID id) const {
     return nullptr;
 }
 
+std::vector<ClassID> HostRuntime::ClassesInLoadOrder() const {
+    std::vector<ClassID> classes;
+    for (const LoadedPlugIn &plugIn : fPlugIns) {
+        for (ClassID cls : fClasses.ClassesOf(plugIn.id))
+            classes.push_back(cls);
+    }
+    for (ClassID cls : fClasses.ClassesOf(0)) {
+        if (!FindPlugIn(fClasses.Find(cls)->owner))
+            classes.push_back(cls);
+    }
+    return classes;
+}
+
+ServiceIDList HostRuntime::ServiceIDsOf(IK2ServiceProvider &provider) {
+    ServiceIDList ids;
+    if (provider.HasMultipleIDs())
+        provider.GetServiceIDs(ids);
+    else
+        ids.push_back(provider.GetServiceID());
+    return ids;
+}
+
 void HostRuntime::SetPlugInPresent(PluginID id, bool present) {
     if (present)
         fPresent.insert(id);
