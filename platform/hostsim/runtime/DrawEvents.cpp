@@ -81,15 +81,9 @@ Handlers &Current() {
     h->classes = rt.Classes().Size();
     const std::vector<ClassID> classes = rt.ClassesInLoadOrder();
     for (ClassID cls : classes) {
-        if (!GetObjectModelInstance()->ClassHasInterface(cls, IDrwEvtHandler::kDefaultIID) ||
-            !GetObjectModelInstance()->ClassHasInterface(cls, IK2ServiceProvider::kDefaultIID))
-            continue;
         InterfacePtr<IK2ServiceProvider> provider(
-            static_cast<IK2ServiceProvider *>(CreateObject(cls, IK2ServiceProvider::kDefaultIID)));
+            HostRuntime::QueryServiceProvider(cls, IDrwEvtHandler::kDefaultIID, hostid::kService_1602));
         if (!provider)
-            continue;
-        const ServiceIDList ids = HostRuntime::ServiceIDsOf(*provider);
-        if (std::find(ids.begin(), ids.end(), hostid::kService_1602) == ids.end())
             continue;
         InterfacePtr<IDrwEvtHandler> handler(provider.get(), IDrwEvtHandler::kDefaultIID);
         if (!handler)

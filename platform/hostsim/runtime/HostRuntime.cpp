@@ -258,6 +258,20 @@ ServiceIDList HostRuntime::ServiceIDsOf(IK2ServiceProvider &provider) {
     return ids;
 }
 
+IK2ServiceProvider *HostRuntime::QueryServiceProvider(ClassID cls, PMIID iid, uint32_t service) {
+    if (!GetObjectModelInstance()->ClassHasInterface(cls, iid) ||
+        !GetObjectModelInstance()->ClassHasInterface(cls, IK2ServiceProvider::kDefaultIID))
+        return nullptr;
+    InterfacePtr<IK2ServiceProvider> provider(
+        static_cast<IK2ServiceProvider *>(CreateObject(cls, IK2ServiceProvider::kDefaultIID)));
+    if (!provider)
+        return nullptr;
+    const ServiceIDList ids = ServiceIDsOf(*provider);
+    if (std::find(ids.begin(), ids.end(), service) == ids.end())
+        return nullptr;
+    return provider.forget();
+}
+
 void HostRuntime::SetPlugInPresent(PluginID id, bool present) {
     if (present)
         fPresent.insert(id);

@@ -70,6 +70,9 @@ public:
     std::vector<ClassID> ClassesInLoadOrder() const;
     // The service ids a provider answers: its list when it has several, else its one id.
     static ServiceIDList ServiceIDsOf(IK2ServiceProvider &provider);
+    // A new service provider of the class when the class has the interface too and the provider
+    // answers the service; null otherwise.
+    static IK2ServiceProvider *QueryServiceProvider(ClassID cls, PMIID iid, uint32_t service);
     // Plug-ins the host reports present without loading them (a test's or the profile's list).
     void SetPlugInPresent(PluginID id, bool present);
     bool IsPlugInPresent(PluginID id) const;
