@@ -10,6 +10,7 @@
 
 #include "host/core/InLayObjUtils.h"
 #include "host/values/layout/InPageItem.h"
+#include "host/values/scheme/InMatrix.h"
 #include "host/values/layout/InTextFrame.h"
 #include "tests/host/ImageFiles.h"
 
@@ -35,6 +36,30 @@ inline InPageItem Box(double x, double y, double w, double h, int16_t kind, cons
         EXPECT_EQ(path.AddPoint(Corner(px, py)), 0);
     EXPECT_EQ(value.geometry.AddPath(path), 0);
     return value;
+}
+
+// A group of two frames, as the stored layouts begin.
+inline InPageItem TwoFrameGroup() {
+    InPageItem group;
+    EXPECT_EQ(group.members.AddCopy(Box(0, 0, 50, 30, 1)), 0);
+    EXPECT_EQ(group.members.AddCopy(Box(60, 10, 20, 20, 1)), 0);
+    return group;
+}
+
+// A text frame of two columns with inset and baseline grid, rotated 15 and skewed 10 degrees.
+inline InPageItem RotatedTextFrame() {
+    InPageItem text = Box(0, 100, 200, 80, 2);
+    InMatrix m;
+    m.SetRotationAngle(15);
+    m.SetSkewAngle(10);
+    text.geometry.SetTransform(m);
+    text.textFrame.columns.columnCount = 2;
+    text.textFrame.columns.gutterWidth = 12;
+    text.textFrame.inset.inset = 4;
+    text.textFrame.inset.sides = ZTRealRect(4, 4, 4, 4);
+    text.textFrame.baselineGrid.useCustomGrid = 1;
+    text.textFrame.baselineGrid.increment = 14;
+    return text;
 }
 
 // Text-frame options with no field left at its default.

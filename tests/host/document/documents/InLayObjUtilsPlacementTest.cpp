@@ -66,22 +66,9 @@ protected:
     // graphic attributes with a colour the document lacks and a dash style of its own.
     std::vector<InPageItem> Layout(const std::string &image) {
         std::vector<InPageItem> values;
-        InPageItem group;
-        EXPECT_EQ(group.members.AddCopy(Box(0, 0, 50, 30, 1)), 0);
-        EXPECT_EQ(group.members.AddCopy(Box(60, 10, 20, 20, 1)), 0);
-        values.push_back(group);
+        values.push_back(hosttest::TwoFrameGroup());
 
-        InPageItem text = Box(0, 100, 200, 80, 2);
-        InMatrix m;
-        m.SetRotationAngle(15);
-        m.SetSkewAngle(10);
-        text.geometry.SetTransform(m);
-        text.textFrame.columns.columnCount = 2;
-        text.textFrame.columns.gutterWidth = 12;
-        text.textFrame.inset.inset = 4;
-        text.textFrame.inset.sides = ZTRealRect(4, 4, 4, 4);
-        text.textFrame.baselineGrid.useCustomGrid = 1;
-        text.textFrame.baselineGrid.increment = 14;
+        InPageItem text = hosttest::RotatedTextFrame();
         text.textFrame.firstLineOffsetMethod = 2;
         text.textFrame.minFirstLineOffset = 3;
         text.textFrame.verticalJustification = 1;

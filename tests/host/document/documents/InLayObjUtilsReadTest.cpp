@@ -114,20 +114,9 @@ protected:
 };
 
 TEST_F(InLayObjUtilsReadTest, APlacedLayoutReadsBackIntoItsStoredValues) {
-    InPageItem group;
-    ASSERT_EQ(group.members.AddCopy(Box(0, 0, 50, 30, 1)), 0);
-    ASSERT_EQ(group.members.AddCopy(Box(60, 10, 20, 20, 1)), 0);
-    InPageItem text = Box(0, 100, 200, 80, 2);
-    InMatrix m;
-    m.SetRotationAngle(15);
-    m.SetSkewAngle(10);
-    text.geometry.SetTransform(m);
-    text.textFrame.columns.columnCount = 2;
-    text.textFrame.columns.gutterWidth = 12;
-    text.textFrame.inset.inset = 4;
-    text.textFrame.inset.sides = ZTRealRect(4, 4, 4, 4);
-    text.textFrame.baselineGrid.useCustomGrid = 1;
-    text.textFrame.baselineGrid.increment = 14;
+    InPageItem group = hosttest::TwoFrameGroup();
+    ASSERT_EQ(group.members.GetCount(), 2);
+    InPageItem text = hosttest::RotatedTextFrame();
     // A picture clipped by its second path, fitted and wrapped.
     InPageItem wrapped = Box(0, 300, 160, 80, 1);
     wrapped.standOff.mode = 2;
