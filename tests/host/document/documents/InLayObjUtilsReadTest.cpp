@@ -28,31 +28,13 @@
 #include "tests/support/HostDriver.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
+#include "tests/host/PlacementHost.h"
 
 namespace in_lay_obj_utils_read_test {
 
 using Layout = hostsim::HostLayout;
 using Placement = hostsim::PageItemPlacement;
-
-InPathPoint Corner(double x, double y) {
-    InPathPoint p;
-    p.SetAnchorType(InPathPoint::kStraightAnchor);
-    p.SetAnchor(ZTRealPoint(x, y));
-    p.SetLeftDirection(ZTRealPoint(x, y));
-    p.SetRightDirection(ZTRealPoint(x, y));
-    return p;
-}
-
-InPageItem Box(double x, double y, double w, double h, int16_t kind) {
-    InPageItem value;
-    value.layer = ZTWString(u"Pictures");
-    value.contentType = kind;
-    InPath path;
-    for (const auto &[px, py] : {std::pair{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}})
-        EXPECT_EQ(path.AddPoint(Corner(px, py)), 0);
-    EXPECT_EQ(value.geometry.AddPath(path), 0);
-    return value;
-}
+using hosttest::Box;
 
 void ExpectSamePaths(const InPathGeometry &read, const InPathGeometry &stored) {
     ASSERT_EQ(read.GetPathCount(), stored.GetPathCount());
@@ -95,24 +77,14 @@ protected:
 
     // The value placed on page 2 with its top-left corner at (10, 20) of the page plus its own.
     int32_t Place(InPageItem &value) {
-        ZTRealRect bounds;
-        int32_t rc = value.GetBounds(bounds, false);
-        const ZTRealPoint at(origin.x + 10 + bounds.left, origin.y + 20 + bounds.top);
-        IxUIDRef created;
-        if (rc == 0)
-            rc = InLayObjUtils::PutPageItemIntoDoc(Doc(), value, 1, at, nullptr, 0, created);
-        if (rc == 0)
-            rc = InLayObjUtils::PutPageItemContent(at, value, nullptr, nullptr);
-        return rc;
+        return hosttest::PlaceValue(Doc(), value, ZTRealPoint(origin.x + 10, origin.y + 20), nullptr);
     }
 
     // A TIFF of w x h points (72 dpi) with two paths, the second the file's own clipping path
     // unless the file is to name none.
     std::string Picture(int w, int h, const char *clip = "Inner") {
         const std::string path = folder.Local("picture" + std::to_string(++images) + ".tif");
-        const std::vector<hosttest::PhotoshopPath> paths{{"Outline", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}},
-                                                         {"Inner", {{0.25, 0.25}, {0.75, 0.25}, {0.5, 0.75}}}};
-        hosttest::WriteTiff(path, w, h, 72, "rgb", hosttest::PathResources(paths, clip));
+        hosttest::WriteTwoPathTiff(path, w, h, clip);
         return path;
     }
     // An empty frame of the size at (10, 20) of page 2.
@@ -145,20 +117,9 @@ protected:
 };
 
 TEST_F(InLayObjUtilsReadTest, APlacedLayoutReadsBackIntoItsStoredValues) {
-    InPageItem group;
-    ASSERT_EQ(group.members.AddCopy(Box(0, 0, 50, 30, 1)), 0);
-    ASSERT_EQ(group.members.AddCopy(Box(60, 10, 20, 20, 1)), 0);
-    InPageItem text = Box(0, 100, 200, 80, 2);
-    InMatrix m;
-    m.SetRotationAngle(15);
-    m.SetSkewAngle(10);
-    text.geometry.SetTransform(m);
-    text.textFrame.columns.columnCount = 2;
-    text.textFrame.columns.gutterWidth = 12;
-    text.textFrame.inset.inset = 4;
-    text.textFrame.inset.sides = ZTRealRect(4, 4, 4, 4);
-    text.textFrame.baselineGrid.useCustomGrid = 1;
-    text.textFrame.baselineGrid.increment = 14;
+    InPageItem group = hosttest::TwoFrameGroup();
+    ASSERT_EQ(group.members.GetCount(), 2);
+    InPageItem text = hosttest::RotatedTextFrame();
     // A picture clipped by its second path, fitted and wrapped.
     InPageItem wrapped = Box(0, 300, 160, 80, 1);
     wrapped.standOff.mode = 2;
