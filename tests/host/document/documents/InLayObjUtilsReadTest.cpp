@@ -35,6 +35,7 @@ namespace in_lay_obj_utils_read_test {
 using Layout = hostsim::HostLayout;
 using Placement = hostsim::PageItemPlacement;
 using hosttest::Box;
+using hosttest::Corner;
 
 void ExpectSamePaths(const InPathGeometry &read, const InPathGeometry &stored) {
     ASSERT_EQ(read.GetPathCount(), stored.GetPathCount());
