@@ -29,6 +29,7 @@ void RegisterImageImplementations(ImplementationTable &table);
 void RegisterTextOptionImplementations(ImplementationTable &table);
 void RegisterPathTextImplementations(ImplementationTable &table);
 void RegisterFontImplementations(ImplementationTable &table);
+void RegisterLanguageImplementations(ImplementationTable &table);
 IHost7F073A *QueryFrontViewData();
 void GetFrontItemList(UIDList &items, IPMUnknown *source);
 
@@ -141,6 +142,7 @@ void RegisterModelImplementations(ImplementationTable &table) {
     RegisterPageItemImplementations(table);
     RegisterImageImplementations(table);
     RegisterFontImplementations(table);
+    RegisterLanguageImplementations(table);
     table.Add(MakeFactoryRecord<DocumentData, IHostE02>(hostid::kImpl_7F0106, "DocumentData"), 0);
     table.Add(MakeFactoryRecord<DocumentUpdates, IHost1012>(hostid::kImpl_7F0107, "DocumentUpdates"), 0);
     table.Add(MakeFactoryRecord<LayoutUtils, IUtils1D03E>(hostid::kImpl_7F0108, "LayoutUtils"), 0);
