@@ -37,7 +37,12 @@ TEST(HostLanguagesTest, SessionLanguagesAreCopiedIntoTheDocumentOnceUndoneAndSav
     HostDriver host;
     testsupport::TempFolder folder("hostlanguages");
     IDataBase *db = host.NewDocument("Languages");
-    InterfacePtr<IHost2D0D> session(host.Session(), IHost2D0D::kDefaultIID);
+    // The session's list is the one of the application's workspace.
+    InterfacePtr<IHost7F0749> context(host.Session(), IHost7F0749::kDefaultIID);
+    ASSERT_TRUE(context);
+    InterfacePtr<IPMUnknown> workspace(context->QueryWorkspace());
+    ASSERT_TRUE(workspace);
+    InterfacePtr<IHost2D0D> session(workspace.get(), IHost2D0D::kDefaultIID);
     ASSERT_TRUE(session);
     EXPECT_EQ(session->CountLanguages(), 4);
     EXPECT_NE(session->FindLanguage(PMString(u"French")), kInvalidUID);
