@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/hostsim/model/GraphicAttributes.h"
 #include "platform/hostsim/model/LayoutData.h"
+#include "platform/hostsim/sdk/AttributeBossList.h"
+#include "platform/hostsim/sdk/TextTypes.h"
 #include "platform/hostsim/runtime/HostObject.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
@@ -22,16 +25,73 @@ namespace text_style_strands {
 
 using Styles = std::vector<UID>;
 
+IPMUnknown *QueryAttribute(const AttributeBossList &list, int32_t n) {
+    // Text attributes answer the paragraph flag, table attributes their own flag.
+    IPMUnknown *face = list.QueryBossN(n, IHost232::kDefaultIID);
+    return face ? face : list.QueryBossN(n, IHostB61B::kDefaultIID);
+}
+
+// The same classes in the same order, each with the same attribute object.
+bool SameAttributes(const AttributeBossList &a, const AttributeBossList &b) {
+    if (a.CountBosses() != b.CountBosses())
+        return false;
+    for (int32_t n = 0; n < a.CountBosses(); ++n) {
+        InterfacePtr<IPMUnknown> x(QueryAttribute(a, n));
+        InterfacePtr<IPMUnknown> y(QueryAttribute(b, n));
+        if (a.GetClassN(n) != b.GetClassN(n) || x.get() != y.get())
+            return false;
+    }
+    return true;
+}
+
 // One UID per character from the story's start; characters past the end have no style.
 class StoryStyleRuns final : public CPMUnknown<IHost7F136E> {
 public:
     using CPMUnknown::CPMUnknown;
     Styles &Of(ClassID strand) { return strand == hostid::kClass_236 ? fParagraph : fCharacter; }
+    // Per character of the strand an index into its lists of local attributes (0: none).
+    Styles &OverridesOf(ClassID strand) {
+        return strand == hostid::kClass_236 ? fParagraphOverrides : fCharacterOverrides;
+    }
+    const std::vector<AttributeBossList> &Lists() const { return fLists; }
+    // Every character of [start, start + count) keeps its attributes with the list's on top; the
+    // characters that shared a list go on sharing one.
+    void ApplyAttributes(ClassID strand, int32_t start, int32_t count, const AttributeBossList &list) {
+        PreDirty();
+        if (fLists.empty())
+            fLists.emplace_back();
+        Styles &indexes = OverridesOf(strand);
+        if (static_cast<int32_t>(indexes.size()) < start + count)
+            indexes.resize(static_cast<size_t>(start + count), 0);
+        std::vector<std::pair<UID, UID>> made; // old index, new index
+        for (int32_t p = start; p < start + count; ++p) {
+            UID &at = indexes[static_cast<size_t>(p)];
+            auto it = std::find_if(made.begin(), made.end(), [&](const auto &m) { return m.first == at; });
+            if (it == made.end()) {
+                AttributeBossList next = at < fLists.size() ? fLists[at] : AttributeBossList();
+                for (int32_t i = 0; i < list.CountBosses(); ++i) {
+                    InterfacePtr<IPMUnknown> attribute(QueryAttribute(list, i));
+                    next.ApplyAttribute(attribute.get(), list.GetClassN(i));
+                }
+                // Characters that end with the same attributes share one run.
+                UID index = 0;
+                for (const auto &[from, to] : made)
+                    if (SameAttributes(fLists[to], next))
+                        index = to;
+                if (index == 0) {
+                    fLists.push_back(next);
+                    index = static_cast<UID>(fLists.size() - 1);
+                }
+                it = made.insert(made.end(), {at, index});
+            }
+            at = it->second;
+        }
+    }
     void Inserted(int32_t position, int32_t count) {
-        if (count <= 0 || (fParagraph.empty() && fCharacter.empty()))
+        if (count <= 0 || Empty())
             return;
         PreDirty();
-        for (Styles *styles : {&fParagraph, &fCharacter}) {
+        for (Styles *styles : {&fParagraph, &fCharacter, &fParagraphOverrides, &fCharacterOverrides}) {
             if (position > static_cast<int32_t>(styles->size()))
                 continue;
             // New text takes the style of the character before it, at the start the one after it.
@@ -42,10 +102,10 @@ public:
         }
     }
     void Deleted(int32_t start, int32_t count) {
-        if (count <= 0 || (fParagraph.empty() && fCharacter.empty()))
+        if (count <= 0 || Empty())
             return;
         PreDirty();
-        for (Styles *styles : {&fParagraph, &fCharacter}) {
+        for (Styles *styles : {&fParagraph, &fCharacter, &fParagraphOverrides, &fCharacterOverrides}) {
             const auto size = static_cast<int32_t>(styles->size());
             if (start >= size)
                 continue;
@@ -60,14 +120,17 @@ public:
         std::fill(styles.begin() + start, styles.begin() + start + count, style);
     }
     void Clear() {
-        if (fParagraph.empty() && fCharacter.empty())
+        if (Empty())
             return;
         PreDirty();
-        fParagraph.clear();
-        fCharacter.clear();
+        for (Styles *styles : {&fParagraph, &fCharacter, &fParagraphOverrides, &fCharacterOverrides})
+            styles->clear();
+    }
+    bool Empty() const {
+        return fParagraph.empty() && fCharacter.empty() && fParagraphOverrides.empty() && fCharacterOverrides.empty();
     }
     void ReadWrite(IPMStream &s, ImplementationID) {
-        for (Styles *styles : {&fParagraph, &fCharacter}) {
+        for (Styles *styles : {&fParagraph, &fCharacter, &fParagraphOverrides, &fCharacterOverrides}) {
             int32_t n = static_cast<int32_t>(styles->size());
             s.XferInt32(n);
             if (s.IsReading())
@@ -75,11 +138,20 @@ public:
             for (UID &u : *styles)
                 s.XferReference(u);
         }
+        int32_t n = static_cast<int32_t>(fLists.size());
+        s.XferInt32(n);
+        if (s.IsReading())
+            fLists.assign(static_cast<size_t>(std::clamp<int64_t>(n, 0, s.GetBytesLeft() / 4)), AttributeBossList());
+        for (AttributeBossList &list : fLists)
+            XferAttributeList(s, list);
     }
 
 private:
     Styles fParagraph;
     Styles fCharacter;
+    Styles fParagraphOverrides;
+    Styles fCharacterOverrides;
+    std::vector<AttributeBossList> fLists;
 };
 
 StoryStyleRuns *RunsOf(const IPMUnknown *story) {
@@ -110,7 +182,24 @@ public:
         length = end - position;
         return style;
     }
+    const AttributeBossList *GetOverridesAt(int32_t position, int32_t &length) const override {
+        length = 0;
+        if (position < 0 || position >= fLength)
+            return nullptr;
+        const auto at = [&](int32_t p) {
+            return p < static_cast<int32_t>(fOverrides.size()) ? fOverrides[static_cast<size_t>(p)] : 0;
+        };
+        const UID index = at(position);
+        int32_t end = position + 1;
+        while (end < fLength && at(end) == index)
+            ++end;
+        length = end - position;
+        return index < fLists.size() ? &fLists[index] : &fNone;
+    }
     Styles fStyles;
+    Styles fOverrides;
+    std::vector<AttributeBossList> fLists;
+    AttributeBossList fNone;
     int32_t fLength = 0;
 };
 
@@ -133,8 +222,13 @@ public:
             StyleFail("no style can be applied there");
             return;
         }
-        runs->Apply(fStrand, fStart, fCount, fStyle);
+        if (fAttributes)
+            runs->ApplyAttributes(fStrand, fStart, fCount, fList);
+        else
+            runs->Apply(fStrand, fStart, fCount, fStyle);
     }
+    bool fAttributes = false;
+    AttributeBossList fList;
     int32_t fStart = 0;
     int32_t fCount = 0;
     UID fStyle = kInvalidUID;
@@ -161,6 +255,15 @@ public:
         UIDList items(boss->GetDataBase());
         items.Append(boss->GetUID());
         apply->SetItemList(items);
+        return command;
+    }
+    ICommand *CreateApplyAttributesCommand(const RangeData &range, const AttributeBossList &list,
+                                           ClassID strand) const override {
+        ICommand *command = CreateApplyStyleCommand(range.Start(), range.Length(), kInvalidUID, strand, 0, 0, 0);
+        if (auto *apply = dynamic_cast<ApplyStyleCommand *>(command)) {
+            apply->fAttributes = true;
+            apply->fList = list;
+        }
         return command;
     }
 };
@@ -190,6 +293,8 @@ IPMUnknown *TextStyleStrands::QueryStrand(const IPMUnknown *story, ClassID stran
     auto *face = static_cast<IHost20A *>(CreateObject(strand, IHost20A::kDefaultIID));
     if (auto *reader = dynamic_cast<StyleStrandReader *>(face)) {
         reader->fStyles = runs->Of(strand);
+        reader->fOverrides = runs->OverridesOf(strand);
+        reader->fLists = runs->Lists();
         reader->fLength = textLength;
     }
     return face;

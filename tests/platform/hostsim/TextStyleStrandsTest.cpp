@@ -8,7 +8,10 @@
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/AttributeBossList.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/ObjectModel.h"
+#include "platform/hostsim/sdk/TextTypes.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/TempFolder.h"
 
@@ -122,6 +125,74 @@ TEST(TextStyleStrandsTest, StylesMoveWithInsertsAndDeletesAreUndoneAndComeBackSa
     ASSERT_TRUE(back) << error;
     EXPECT_EQ(StyledStory::Runs(back, t.story, hostid::kClass_235),
               (RunList{{kInvalidUID, 2}, {40, 3}, {kInvalidUID, 4}}));
+}
+
+// A font attribute of the class naming the family UID, in a list of its own.
+AttributeBossList FontList(ClassID cls, UID family) {
+    InterfacePtr<IHost1B01> font(
+        static_cast<IHost1B01 *>(GetObjectModelInstance()->CreateObject(cls, IHost1B01::kDefaultIID)));
+    EXPECT_TRUE(font);
+    AttributeBossList list;
+    if (font) {
+        font->SetUIDValue(family);
+        list.ApplyAttribute(font.get(), cls);
+    }
+    return list;
+}
+
+// (length, the family UID of each of the two classes, kInvalidUID when absent) run by run.
+std::vector<std::vector<int32_t>> FontRuns(IDataBase *db, UID story) {
+    InterfacePtr<IHost202> text(static_cast<IHost202 *>(db->Instantiate(story, IHost202::kDefaultIID)));
+    InterfacePtr<IHost20A> reader(
+        static_cast<IHost20A *>(text->QueryStrand(hostid::kClass_235, IHost20A::kDefaultIID)));
+    std::vector<std::vector<int32_t>> runs;
+    for (int32_t p = 0; reader && p < text->TotalLength();) {
+        int32_t length = 0;
+        const AttributeBossList *list = reader->GetOverridesAt(p, length);
+        if (!list || length <= 0)
+            break;
+        std::vector<int32_t> run{length};
+        for (const ClassID cls : {ClassID(0x1B2B), ClassID(0x4233)}) {
+            InterfacePtr<IHost1B01> font(static_cast<IHost1B01 *>(list->QueryByClassID(cls, IHost1B01::kDefaultIID)));
+            run.push_back(font ? static_cast<int32_t>(font->GetUIDValue()) : 0);
+        }
+        runs.push_back(run);
+        p += length;
+    }
+    return runs;
+}
+
+TEST(TextStyleStrandsTest, LocalAttributesAddToWhatEachCharacterHasAndMoveWithTheText) {
+    StyledStory t; // 9 characters
+    testsupport::TempFolder folder("overrides");
+    auto command = [&](int32_t start, int32_t end, const AttributeBossList &list, ClassID strand) {
+        InterfacePtr<IHost2FE> commands(static_cast<IHost2FE *>(t.doc->Instantiate(t.story, IHost2FE::kDefaultIID)));
+        InterfacePtr<ICommand> apply(commands->CreateApplyAttributesCommand(RangeData(start, end), list, strand));
+        return apply ? CmdUtils::ProcessCommand(apply.get()) : kFailure;
+    };
+    using Runs = std::vector<std::vector<int32_t>>;
+    EXPECT_EQ(FontRuns(t.doc, t.story), (Runs{{9, 0, 0}}));
+    ASSERT_EQ(command(1, 5, FontList(0x1B2B, 70), hostid::kClass_235), kSuccess);
+    ASSERT_EQ(command(3, 7, FontList(0x4233, 80), hostid::kClass_235), kSuccess);
+    EXPECT_EQ(FontRuns(t.doc, t.story), (Runs{{1, 0, 0}, {2, 70, 0}, {2, 70, 80}, {2, 0, 80}, {2, 0, 0}}));
+    // The same class replaces the one there.
+    ASSERT_EQ(command(0, 2, FontList(0x1B2B, 71), hostid::kClass_235), kSuccess);
+    EXPECT_EQ(FontRuns(t.doc, t.story), (Runs{{2, 71, 0}, {1, 70, 0}, {2, 70, 80}, {2, 0, 80}, {2, 0, 0}}));
+    for (const auto &[start, end] : {std::pair{8, 10}, std::pair{3, 3}, std::pair{-1, 2}})
+        EXPECT_NE(command(start, end, FontList(0x1B2B, 72), hostid::kClass_235), kSuccess) << start;
+    EXPECT_NE(command(0, 2, FontList(0x1B2B, 72), hostid::kClass_234), kSuccess);
+    ASSERT_EQ(t.Run(hostid::kClass_217, 2, 4, nullptr), kSuccess); // one run of "70" goes, half of "70, 80"
+    EXPECT_EQ(FontRuns(t.doc, t.story), (Runs{{2, 71, 0}, {1, 70, 80}, {2, 0, 80}, {2, 0, 0}}));
+    ASSERT_TRUE(t.host.Undo(t.doc));
+    ASSERT_TRUE(t.host.Undo(t.doc));
+    EXPECT_EQ(FontRuns(t.doc, t.story), (Runs{{1, 0, 0}, {2, 70, 0}, {2, 70, 80}, {2, 0, 80}, {2, 0, 0}}));
+    const std::string path = folder.Local("overrides.vdoc");
+    ASSERT_TRUE(t.host.SaveAs(t.doc, path));
+    ASSERT_TRUE(t.host.Close(t.doc));
+    std::string error;
+    IDataBase *back = t.host.Open(path, &error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(FontRuns(back, t.story), (Runs{{1, 0, 0}, {2, 70, 0}, {2, 70, 80}, {2, 0, 80}, {2, 0, 0}}));
 }
 
 } // namespace text_style_strands_test
