@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/model/HostFonts.h"
 #include "platform/hostsim/model/HostText.h"
 #include "platform/hostsim/sdk/AttributeBossList.h"
@@ -103,6 +104,22 @@ TEST(InTextUtilsFontsTest, UsableFamiliesAndFamiliesTheSessionLacksAreLeftAlone)
         EXPECT_EQ(t.Families(0x424A), (std::vector<UID>{kInvalidUID, kInvalidUID, expected, expected, kInvalidUID,
                                                         kInvalidUID, kInvalidUID, kInvalidUID}))
             << c.documentStatus << " " << c.sessionStatus;
+    }
+    // A failing command ends the repair with its code and changes nothing more.
+    {
+        FontStory t;
+        const UID first = hostsim::HostFonts::AddFamily(t.db, u"Minion", 0x2);
+        const UID second = hostsim::HostFonts::AddFamily(t.db, u"Minion", 0x2);
+        t.SetFamilies(0, 2, {{0x1B2B, second}});
+        t.SetFamilies(2, 4, {{0x4233, second}});
+        hostsim::CommandProcessor::Get().SetClassResult(hostid::kClass_7F136B, kFailure);
+        EXPECT_NE(InTextUtils::RepointStoryFonts(UIDRef(t.db, t.db->GetRootUID())), 0);
+        hostsim::CommandProcessor::Get().SetClassResult(hostid::kClass_7F136B, kSuccess);
+        EXPECT_EQ(t.Families(0x1B2B)[0], second);
+        EXPECT_EQ(t.Families(0x4233)[2], second);
+        ASSERT_EQ(InTextUtils::RepointStoryFonts(UIDRef(t.db, t.db->GetRootUID())), 0);
+        EXPECT_EQ(t.Families(0x1B2B)[0], first);
+        EXPECT_EQ(t.Families(0x4233)[2], first);
     }
     // A database without a document changes nothing and is no error.
     EXPECT_EQ(InTextUtils::RepointStoryFonts(UIDRef(nullptr, kInvalidUID)), 0);
