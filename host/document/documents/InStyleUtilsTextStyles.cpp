@@ -186,6 +186,9 @@ bool InStyleUtils::IsTextStyleUnchanged(const InTextStyle &style, const UIDRef &
         return false; // the key character is not compared
     if (ReadTextStyleAttributes(host, h) != 0)
         return false;
+    // A family to be renewed makes the style count as changed, so that a put applies it anew.
+    if (HasFontToRefresh(h, host))
+        return false;
     if (h.GetCharAttributeCount() != style.GetCharAttributeCount() ||
         h.GetParaAttributeCount() != style.GetParaAttributeCount())
         return false;

@@ -34,6 +34,9 @@ void RegisterTransformImplementations(ImplementationTable &table);
 void RegisterLayerImplementations(ImplementationTable &table);
 void RegisterOutputImplementations(ImplementationTable &table);
 void RegisterPrintImplementations(ImplementationTable &table);
+void RegisterFontImplementations(ImplementationTable &table);
+void RegisterLanguageImplementations(ImplementationTable &table);
+void RegisterTextStyleStrandImplementations(ImplementationTable &table);
 IHost7F073A *QueryFrontViewData();
 void GetFrontItemList(UIDList &items, IPMUnknown *source);
 
@@ -160,6 +163,9 @@ void RegisterModelImplementations(ImplementationTable &table) {
     RegisterLayerImplementations(table);
     RegisterOutputImplementations(table);
     RegisterPrintImplementations(table);
+    RegisterFontImplementations(table);
+    RegisterLanguageImplementations(table);
+    RegisterTextStyleStrandImplementations(table);
     table.Add(MakeFactoryRecord<DocumentData, IHostE02>(hostid::kImpl_7F0106, "DocumentData"), 0);
     table.Add(MakeFactoryRecord<DocumentUpdates, IHost1012>(hostid::kImpl_7F0107, "DocumentUpdates"), 0);
     table.Add(MakeFactoryRecord<LayoutUtils, IUtils1D03E>(hostid::kImpl_7F0108, "LayoutUtils"), 0);
