@@ -42,6 +42,13 @@ PMPoint ConstrainTo(const PMPoint &p, const PMRect &r) {
     return PMPoint(std::min(std::max(p.X(), r.Left()), r.Right()), std::min(std::max(p.Y(), r.Top()), r.Bottom()));
 }
 
+// A command that failed without saying so through the global error code says so now: that
+// code is what stops the rest of the chain.
+void Check(int32_t rc) {
+    if (rc != 0 && ErrorUtils::PMGetGlobalErrorCode() == kSuccess)
+        ErrorUtils::PMSetGlobalErrorCode(kFailure);
+}
+
 PMPoint Apply(const PMMatrix &m, const PMPoint &p) {
     double x = p.X(), y = p.Y();
     m.Transform(x, y);
@@ -259,11 +266,11 @@ void InToolTracker::SetItemPath(const UIDRef &item, const std::vector<PMPoint> &
     UIDList items(item.GetDataBase());
     items.Append(item.GetUID());
     cmd->SetItemList(items);
-    (void)InCmdRunner::Process(cmd.Get(), 0);
+    in_tool_tracker::Check(InCmdRunner::Process(cmd.Get(), 0));
 }
 
 void InToolTracker::AddItemToParent(const UIDRef &parent, const UIDRef &item) {
-    (void)InLayObjUtils::InsertIntoParent(parent, item, -1);
+    in_tool_tracker::Check(InLayObjUtils::InsertIntoParent(parent, item, -1));
 }
 
 UIDRef InToolTracker::FinishDrag(const TrackerEvent &) {
