@@ -3,6 +3,7 @@
 // the outermost one otherwise).
 #pragma once
 
+#include "base/core/string/ZTWString.h"
 #include "ix/objects/IxUIDRef.h"
 
 class InCmdSeqUtils {
@@ -10,4 +11,9 @@ public:
     static void EndSequence();
     static void AbortSequence();
     static void DocumentChanged(const IxUIDRef &document);
+
+    // The framework's sequence entries: open, begin by name, and end (flag set) or abort.
+    static int32_t IsSequenceOpen();
+    [[nodiscard]] static int32_t BeginSequence(const ZTWString &name);
+    static int32_t FinishSequence(int32_t flag);
 };

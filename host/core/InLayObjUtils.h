@@ -30,6 +30,7 @@ class InGraphicAttribute;
 class InXPGraphicAttribute;
 class IxAttribute;
 class LBArray2;
+class IxLayObjInImpl;
 
 class InLayObjUtils {
 public:
@@ -298,4 +299,20 @@ public:
     // Owner class (InLayObjUtilsOwner.cpp).
     // 1 when the item's owner (its hierarchy's owning object) is of the master-spread class, else 0.
     static int32_t TestOwnerClass(const IxUIDRef &item);
+    // Sizes that survive rotation (InLayObjUtilsSetSize.cpp).
+    // New width and height for the item's bounds: a rotated item is turned upright about a corner of
+    // its bounds (top-left below 180 degrees, else bottom-left), resized there and turned back.
+    // The code of the last step made.
+    [[nodiscard]] static int32_t SetSize(const IxUIDRef &item, double width, double height);
+
+    // Placing a whole layout object (InLayObjUtilsPutLayObj.cpp).
+    // Its page items made and filled on the page (0-based, cut to the last page) on the layer the
+    // mode chooses, the top-left corner of the items on the lowest page at the point (pasteboard;
+    // without one at their place on the page), the others on the pages that follow; then the
+    // stories' text into the frames that show them. The list (may be null) is emptied first and
+    // receives the new items in the object's order. The first error ends the placing.
+    [[nodiscard]] static int32_t PutLayObjIntoDoc(const IxUIDRef &document, IxLayObjInImpl &layObj, int32_t layerMode,
+                                                  int32_t pageIndex, const ZTRealPoint *point,
+                                                  IxLayObjErrHandler *errors, IxUIDRefList *created,
+                                                  IxLayObjReplaceHandler *names);
 };

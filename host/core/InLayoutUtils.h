@@ -21,6 +21,8 @@
 #include "platform/hostsim/sdk/UIDList.h"
 #include "platform/hostsim/sdk/UIDRef.h"
 
+class IxUIDRefList;
+
 class InLayoutUtils {
 public:
     // 1 when the class is one of the host's graphic content classes (0x1702, 0x660F, 0x6603, 0x6601,
@@ -126,6 +128,17 @@ public:
     // whose file changed since is updated from it (a missing file stays as it is). 0, or 0x90005
     // for a reference that names no document or an update that fails.
     [[nodiscard]] static int32_t UpdateDocumentImages(const IxUIDRef &document);
+
+    // The selection: read (into the list, which may be null; expanded fully when asked) and set
+    // through the active selection, kind tests of one item or of the single selected item.
+    static int32_t GetSelection(IxUIDRefList *list, int32_t expand);
+    static int32_t SetSelection(const IxUIDRefList &list);
+    static int32_t IsGraphicFrameSelected(const IxUIDRef *item);
+    static int32_t IsTextFrameSelected(const IxUIDRef *item);
+    static int32_t IsGroupSelected(const IxUIDRef *item);
+    // The frame under the mouse cursor in the front layout view (the frame, not the graphic in
+    // it); 1 when an item was hit, else 0 and an empty handle.
+    static int32_t GetItemUnderCursor(IxUIDRef &out);
 };
 
 // 1 when left <= x <= right and top <= y <= bottom (the edges count as inside), else 0.

@@ -2,6 +2,7 @@
 // fitting, graphic layers and the session's PDF place preferences.
 #include "host/core/InLayoutUtils.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "host/core/HostInterfacePtr.h"
@@ -52,9 +53,54 @@ double TagNumber(const IHost1707 *attributes, int32_t tag) {
     return static_cast<double>(ReadTagValue(attributes, tag));
 }
 
+// The Photoshop resources a vector graphic delivers; false when it has none.
+bool VectorResources(const UIDRef &item, std::vector<uint8_t> &resources) {
+    HostInterfacePtr<IHost6605> data(InstantiateInterface(item, hostid::kInterface_6605));
+    int32_t length = 0;
+    if (!data || data->GetResourceData(0, resources, length) != 0)
+        return false;
+    resources.resize(static_cast<size_t>(std::max(0, std::min(length, static_cast<int32_t>(resources.size())))));
+    return true;
+}
+
+// The clipping path records into empty attributes: the file's own path (index -1) or the path at
+// the index.
+bool ConvertResources(const std::vector<uint8_t> &resources, int16_t index, IHost1707 *attributes) {
+    const int32_t length = static_cast<int32_t>(resources.size());
+    if (index == -1)
+        return ConvertPSResourcesToPMTags(resources.data(), length, attributes) != 0;
+    return ConvertPSResourcesToPMTags(resources.data(), length, attributes, nullptr, index + 2000) != 0;
+}
+
+// A vector graphic's path: its resource points are 8.24 fractions of its bounds.
+bool PathFromVectorGraphic(const UIDRef &item, const std::vector<uint8_t> &resources, int16_t index, IHost16CF *paths) {
+    InterfacePtr<IHost1707> attributes(
+        static_cast<IHost1707 *>(CreateHostObject(hostid::kClass_1706, IHost1707::kDefaultIID)));
+    HostInterfacePtr<IHost6604> graphic(InstantiateInterface(item, hostid::kInterface_6604));
+    if (!attributes || !graphic)
+        return false;
+    const PMRect bounds = graphic->GetBounds();
+    const int32_t width = static_cast<int32_t>(bounds.Width()), height = static_cast<int32_t>(bounds.Height());
+    attributes->WriteTag(kTagWidth, 4, &width, 0);
+    attributes->WriteTag(kTagHeight, 4, &height, 0);
+    (void)ConvertResources(resources, index, attributes.get());
+    if (!attributes->HasTag(kTagClipPath))
+        return false;
+    const std::vector<uint8_t> records = ReadTagData(attributes.get(), kTagClipPath);
+    constexpr double kFixedOne = 16777216.0;
+    InterfacePtr<IHost1712> converter(
+        static_cast<IHost1712 *>(CreateHostObject(hostid::kClass_1718, IHost1712::kDefaultIID)));
+    return converter &&
+           converter->ConvertPath(records.data(), static_cast<int32_t>(records.size()), paths,
+                                  bounds.Width() / kFixedOne, bounds.Height() / kFixedOne, PMPoint(0, 0)) == 0;
+}
+
 // The image's own clipping path (index -1) or its path at the index into the geometry, scaled to
 // the item's bounds; false when the image gives no such path.
 bool PathFromImage(const UIDRef &item, int16_t index, IHost16CF *paths) {
+    std::vector<uint8_t> vectorResources;
+    if (VectorResources(item, vectorResources))
+        return PathFromVectorGraphic(item, vectorResources, index, paths);
     HostInterfacePtr<IHost1707> own(InstantiateInterface(item, hostid::kInterface_1707));
     if (!own)
         return false;
@@ -64,12 +110,7 @@ bool PathFromImage(const UIDRef &item, int16_t index, IHost16CF *paths) {
         converted.reset(static_cast<IHost1707 *>(CreateHostObject(hostid::kClass_1706, IHost1707::kDefaultIID)));
         if (!converted)
             return false;
-        const std::vector<uint8_t> resources = ReadTagData(own.Get(), kTagResources);
-        const int32_t length = static_cast<int32_t>(resources.size());
-        if (index == -1)
-            ConvertPSResourcesToPMTags(resources.data(), length, converted.get());
-        else
-            ConvertPSResourcesToPMTags(resources.data(), length, converted.get(), nullptr, index + 2000);
+        (void)ConvertResources(ReadTagData(own.Get(), kTagResources), index, converted.get());
         source = converted.get();
     }
     if (!source->HasTag(kTagClipPath))
@@ -155,6 +196,9 @@ int16_t InLayoutUtils::GetEmbeddedPathCount(const UIDRef &item, int32_t *clipInd
             return iliu::CountPaths(iliu::ReadTagData(attributes.Get(), iliu::kTagResources), clipIndex);
         return 0;
     }
+    std::vector<uint8_t> resources;
+    if (iliu::VectorResources(item, resources))
+        return iliu::CountPaths(resources, clipIndex);
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "host/core/InPlugin.h"
 
+#include "host/core/InPlugInObject.h"
 #include "host/core/IxPluginImpl.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
@@ -36,5 +37,5 @@ int32_t InPlugin::GetPlugInFile(IDFile &file) {
 }
 
 extern "C" __attribute__((visibility("default"))) PlugIn *GetPlugIn() {
-    return IxPluginImpl::GetHostPlugIn();
+    return GetPlugInObject();
 }

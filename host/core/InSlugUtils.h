@@ -29,4 +29,10 @@ public:
     // Writes the slug to the item or, for a group, to every member at every depth; the first
     // non-zero code ends it.
     [[nodiscard]] static int32_t SetSlugOnItems(const IxUIDRef &item, IxStorageData &slug);
+
+    // Saved frames dropped (InSlugUtilsSavedBoxFrame.cpp).
+    // A default saved box-frame slug written over every page item of the document that carries
+    // one, which removes the record; 0, or the first failing write. An invalid handle or a
+    // document without page items does nothing.
+    [[nodiscard]] static int32_t RemoveSavedBoxFrameSlugs(const IxUIDRef &document);
 };

@@ -124,4 +124,14 @@ public:
     [[nodiscard]] static int32_t ReadTextAttributeIntoRuns(ClassID cls, const AttributeBossList &list, int32_t start,
                                                            int32_t end, InStoryThread &thread, IDataBase *db,
                                                            int32_t options, IxLayObjReplaceHandler *names);
+
+    // Font families (bodies in host/document/documents/InTextUtilsFonts.cpp). Non-zero and the UID
+    // of the document family of exactly that name, else of the one the font list's own lookup
+    // finds; 0 and kInvalidUID when the list finds none.
+    static int32_t FindFontFamily(IDataBase *db, IHost2201 *prefs, const ZTWString &name, UID &family);
+    // Points every font-family attribute of the first thread of each story whose family the
+    // document reports renewed (while the session's font of that name is usable) at the document's
+    // family of that name, one command a run. 0, or the first failing command's code (the runs
+    // before it stay repointed); a document without fonts, stories or strands changes nothing.
+    [[nodiscard]] static int32_t RepointStoryFonts(const UIDRef &document);
 };

@@ -19,6 +19,13 @@ int32_t IxSnapShotUtils::SnapshotItems(const IxUIDRefList &items, ZTBitMapRef &b
     return host.snapshotItems ? host.snapshotItems(items, bitmap, high) : ix_snap_shot_utils::kNoPicture;
 }
 
+int32_t IxSnapShotUtils::SnapshotTextRange(const IxUIDRef &story, int32_t position, int32_t length,
+                                           ZTBitMapRef &bitmap) {
+    const IxSnapShotHost &host = IxSnapShotHostSlot.Get();
+    return host.snapshotTextRange ? host.snapshotTextRange(story, position, length, bitmap)
+                                  : ix_snap_shot_utils::kNoPicture;
+}
+
 int32_t IxSnapShotUtils::SnapshotItemScaled(const IxUIDRef &item, int32_t longSide, int32_t extendRange,
                                             ZTBitMapRef &bitmap, uint32_t resolution) {
     const IxSnapShotHost &host = IxSnapShotHostSlot.Get();

@@ -17,6 +17,8 @@ public:
     // Each answers the host's result; 0x70019 without the host.
     [[nodiscard]] static int32_t SnapshotItem(const IxUIDRef &item, ZTBitMapRef &bitmap, int32_t high);
     [[nodiscard]] static int32_t SnapshotItems(const IxUIDRefList &items, ZTBitMapRef &bitmap, int32_t high);
+    [[nodiscard]] static int32_t SnapshotTextRange(const IxUIDRef &story, int32_t position, int32_t length,
+                                                   ZTBitMapRef &bitmap);
     [[nodiscard]] static int32_t SnapshotItemScaled(const IxUIDRef &item, int32_t longSide, int32_t extendRange,
                                                     ZTBitMapRef &bitmap, uint32_t resolution);
 };

@@ -8,6 +8,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -97,6 +98,30 @@ inline void WriteTiff(const std::string &path, int width, int height, double dpi
         image.profile("8BIM", Magick::Blob(resources.data(), resources.size()));
     image.magick("TIFF");
     image.write(path);
+}
+
+// An EPS with the bounding box; resources, when given, go into its %BeginPhotoshop section as
+// "%"-prefixed hex lines of 32 bytes (endLine false leaves the section unterminated).
+inline void WriteEps(const std::string &path, const std::string &boundingBox,
+                     const std::vector<uint8_t> &resources = {}, bool endLine = true, const char *newline = "\n") {
+    std::FILE *file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        return;
+    std::fprintf(file, "%%!PS-Adobe-3.0 EPSF-3.0%s%%%%BoundingBox: %s%s%%%%EndComments%s", newline, boundingBox.c_str(),
+                 newline, newline);
+    if (!resources.empty()) {
+        std::fprintf(file, "%%BeginPhotoshop: %zu%s", resources.size(), newline);
+        for (size_t i = 0; i < resources.size(); i += 32) {
+            std::fputs("% ", file);
+            for (size_t j = i; j < resources.size() && j < i + 32; ++j)
+                std::fprintf(file, "%02X", resources[j]);
+            std::fputs(newline, file);
+        }
+        if (endLine)
+            std::fprintf(file, "%%EndPhotoshop%s", newline);
+    }
+    std::fprintf(file, "newpath 0 0 moveto 10 0 lineto 10 10 lineto closepath fill%s%%%%EOF%s", newline, newline);
+    std::fclose(file);
 }
 
 // A one-page PDF of the size in points.

@@ -8,6 +8,21 @@
 
 #include <new>
 
+namespace mc_data_bas2_columns {
+
+// A column of the settings every add call gives; null without memory.
+_MCColDef2 *NewColumn(int32_t id, int32_t flags, int16_t width, int32_t paletteColumnId) {
+    auto *column = new (std::nothrow) _MCColDef2(id);
+    if (column) {
+        column->Flags = flags;
+        column->Width = width;
+        column->PaletteColumnId = paletteColumnId;
+    }
+    return column;
+}
+
+} // namespace mc_data_bas2_columns
+
 MCDataBas2::MCDataBas2(int32_t listId) : m_listId(listId), m_columns(101), m_cellColors(101) {
     m_columns.SetUnique(1);
 }
@@ -137,25 +152,19 @@ int32_t MCDataBas2::AddColumn(_MCColDef2 *column, int32_t paletteKey) {
 
 int32_t MCDataBas2::AddColumnWithTextId(int32_t id, int32_t flags, int32_t titleTextId, int16_t width,
                                         int32_t paletteColumnId, int32_t paletteKey) {
-    auto *column = new (std::nothrow) _MCColDef2(id);
-    if (column) {
-        column->Flags = flags;
-        column->Width = width;
-        column->PaletteColumnId = paletteColumnId;
+    using namespace mc_data_bas2_columns;
+    _MCColDef2 *column = NewColumn(id, flags, width, paletteColumnId);
+    if (column)
         column->TitleTextId = titleTextId;
-    }
     return AddColumn(column, paletteKey);
 }
 
 int32_t MCDataBas2::AddColumnWithTitle(int32_t id, int32_t flags, const ZTWString &title, int16_t width,
                                        int32_t paletteColumnId, int32_t paletteKey) {
-    auto *column = new (std::nothrow) _MCColDef2(id);
-    if (column) {
-        column->Flags = flags;
-        column->Width = width;
-        column->PaletteColumnId = paletteColumnId;
+    using namespace mc_data_bas2_columns;
+    _MCColDef2 *column = NewColumn(id, flags, width, paletteColumnId);
+    if (column)
         column->Title = title;
-    }
     return AddColumn(column, paletteKey);
 }
 

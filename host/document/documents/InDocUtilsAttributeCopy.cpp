@@ -3,6 +3,7 @@
 #include "host/document/documents/InDocUtils.h"
 
 #include <cmath>
+#include <functional>
 
 #include "base/io/file/DoubleArr.h"
 #include "host/core/InErrors.h"
@@ -44,6 +45,19 @@ template <class Face> InterfacePtr<Face> Value(const IHost6E02 *list, ClassID cl
     return InterfacePtr<Face>(list ? static_cast<Face *>(list->QueryAttribute(cls, Face::kDefaultIID)) : nullptr);
 }
 
+// A single value of the source, written unless the reference holds the same.
+template <class Face, class Read, class Same, class Write>
+int32_t CopyUnlessReferenceHolds(const IHost6E02 *source, const IHost6E02 *reference, ClassID cls, Read read, Same same,
+                                 Write write) {
+    InterfacePtr<Face> value = Value<Face>(source, cls);
+    if (!value)
+        return 0;
+    const auto held = read(*value);
+    if (InterfacePtr<Face> other = Value<Face>(reference, cls); other && same(read(*other), held))
+        return 0;
+    return write(held);
+}
+
 // The target's attribute of the class, made of the kind when missing; null (with the code of a
 // failed add) when it cannot be had or is of another kind.
 template <class Attribute> Attribute *Target(IxAttributeStorage &target, int32_t type, ClassID cls, int32_t &rc) {
@@ -71,61 +85,42 @@ int32_t CopyValues(DoubleArr &to, const DoubleArr &from) {
 int32_t InDocUtils::CopyRealAttribute(const IHost6E02 *source, const IHost6E02 *reference, ClassID cls,
                                       IxAttributeStorage &target) {
     using namespace in_doc_utils_attribute_copy;
-    InterfacePtr<IHost6E12> value = Value<IHost6E12>(source, cls);
-    if (!value)
-        return 0;
-    if (InterfacePtr<IHost6E12> other = Value<IHost6E12>(reference, cls);
-        other && Near(other->GetReal(), value->GetReal()))
-        return 0;
-    return target.SetDouble(static_cast<int32_t>(cls), value->GetReal());
+    return CopyUnlessReferenceHolds<IHost6E12>(
+        source, reference, cls, [](IHost6E12 &value) { return value.GetReal(); }, Near,
+        [&](double value) { return target.SetDouble(static_cast<int32_t>(cls), value); });
 }
 
 int32_t InDocUtils::CopyPointAttribute(const IHost6E02 *source, const IHost6E02 *reference, ClassID cls,
                                        IxAttributeStorage &target) {
     using namespace in_doc_utils_attribute_copy;
-    InterfacePtr<IHost6E1A> value = Value<IHost6E1A>(source, cls);
-    if (!value)
-        return 0;
-    const PMPoint point = value->GetPoint();
-    if (InterfacePtr<IHost6E1A> other = Value<IHost6E1A>(reference, cls);
-        other && Near(other->GetPoint().X(), point.X()) && Near(other->GetPoint().Y(), point.Y()))
-        return 0;
-    return target.SetPoint(static_cast<int32_t>(cls), point.X(), point.Y());
+    return CopyUnlessReferenceHolds<IHost6E1A>(
+        source, reference, cls, [](IHost6E1A &value) { return value.GetPoint(); },
+        [](const PMPoint &a, const PMPoint &b) { return Near(a.X(), b.X()) && Near(a.Y(), b.Y()); },
+        [&](const PMPoint &point) { return target.SetPoint(static_cast<int32_t>(cls), point.X(), point.Y()); });
 }
 
 int32_t InDocUtils::CopyShortAttribute(const IHost6E02 *source, const IHost6E02 *reference, ClassID cls,
                                        IxAttributeStorage &target) {
     using namespace in_doc_utils_attribute_copy;
-    InterfacePtr<IHost6E0F> value = Value<IHost6E0F>(source, cls);
-    if (!value)
-        return 0;
-    if (InterfacePtr<IHost6E0F> other = Value<IHost6E0F>(reference, cls);
-        other && other->GetShort() == value->GetShort())
-        return 0;
-    return target.SetShort(static_cast<int32_t>(cls), value->GetShort());
+    return CopyUnlessReferenceHolds<IHost6E0F>(
+        source, reference, cls, [](IHost6E0F &value) { return value.GetShort(); }, std::equal_to<>(),
+        [&](int16_t value) { return target.SetShort(static_cast<int32_t>(cls), value); });
 }
 
 int32_t InDocUtils::CopyLongAttribute(const IHost6E02 *source, const IHost6E02 *reference, ClassID cls,
                                       IxAttributeStorage &target) {
     using namespace in_doc_utils_attribute_copy;
-    InterfacePtr<IHost6E11> value = Value<IHost6E11>(source, cls);
-    if (!value)
-        return 0;
-    if (InterfacePtr<IHost6E11> other = Value<IHost6E11>(reference, cls); other && other->GetLong() == value->GetLong())
-        return 0;
-    return target.SetLong(static_cast<int32_t>(cls), value->GetLong());
+    return CopyUnlessReferenceHolds<IHost6E11>(
+        source, reference, cls, [](IHost6E11 &value) { return value.GetLong(); }, std::equal_to<>(),
+        [&](int32_t value) { return target.SetLong(static_cast<int32_t>(cls), value); });
 }
 
 int32_t InDocUtils::CopyIdAttribute(const IHost6E02 *source, const IHost6E02 *reference, ClassID cls,
                                     IxAttributeStorage &target) {
     using namespace in_doc_utils_attribute_copy;
-    InterfacePtr<IHost6E0E> value = Value<IHost6E0E>(source, cls);
-    if (!value)
-        return 0;
-    if (InterfacePtr<IHost6E0E> other = Value<IHost6E0E>(reference, cls);
-        other && other->GetClassValue() == value->GetClassValue())
-        return 0;
-    return target.SetLong(static_cast<int32_t>(cls), static_cast<int32_t>(value->GetClassValue()));
+    return CopyUnlessReferenceHolds<IHost6E0E>(
+        source, reference, cls, [](IHost6E0E &value) { return value.GetClassValue(); }, std::equal_to<>(),
+        [&](ClassID value) { return target.SetLong(static_cast<int32_t>(cls), static_cast<int32_t>(value)); });
 }
 
 int32_t InDocUtils::CopyStrokeTypeAttribute(const IHost6E02 *source, const IHost6E02 *reference, ClassID cls,

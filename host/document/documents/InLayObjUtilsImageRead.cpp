@@ -48,6 +48,21 @@ void ReadClipSettings(IHost8802 *clip, InClipSettings &s) {
     s.embeddedPathIndex = clip->GetEmbeddedPathIndex();
 }
 
+int32_t ReadGraphicLayers(IHost1773 *layers, InGraphicLayerInfo &info) {
+    int32_t rc = 0;
+    for (int32_t i = 0; rc == 0 && i < layers->GetLayerCount(); ++i) {
+        InGraphicLayer layer;
+        const PMString name = layers->GetLayerName(i);
+        layer.SetName(ZTWString(name.GetUTF16().c_str(), name.CharCount()));
+        layer.SetLayerId(layers->GetLayerId(i));
+        layer.SetVisibility(layers->GetLayerVisibility(i));
+        layer.SetLayerValue1(layers->GetLayerFileVisibility(i));
+        layer.SetLayerValue2(layers->GetLayerOverridden(i));
+        rc = info.AddLayer(layer);
+    }
+    return rc;
+}
+
 int32_t ReadClipPath(IHost16CF *paths, InPathGeometry &geometry) {
     int32_t rc = 0;
     const auto real = [](const PMPoint &p) { return ZTRealPoint(p.X(), p.Y()); };
@@ -191,7 +206,10 @@ int32_t InLayObjUtils::ReadImageItem(const IxUIDRef &frame, InImageItem &value, 
     HostInterfacePtr<IHost16CF> paths(clipped ? Query<IHost16CF>(content) : nullptr);
     if (paths)
         rc = ReadClipPath(paths.Get(), value.GetClipPath());
-    // A failed clipping path leaves the graphic layers out; they come with their own reader.
+    // A failed clipping path leaves the graphic layers out.
+    HostInterfacePtr<IHost1773> layers(rc == 0 ? Query<IHost1773>(content) : nullptr);
+    if (layers)
+        rc = ReadGraphicLayers(layers.Get(), value.GetGraphicLayers());
     if (rc != 0)
         value.GetGraphicLayers().Clear();
 

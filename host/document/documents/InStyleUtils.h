@@ -175,4 +175,8 @@ public:
     // character style with its chain on top. Every reference is taken in the character style's database.
     [[nodiscard]] static int32_t AddLinkedStyleAttributeRuns(const UIDRef &paragraphStyle, const UIDRef &characterStyle,
                                                              int32_t start, int32_t end, InStoryThread &runs);
+
+    // Font families: true when a font family the value holds is one whose document font the host
+    // reports to be renewed (status bits 0x12) while the session's font of that name is usable (0x1).
+    static bool HasFontToRefresh(const InTextStyle &style, const UIDRef &host);
 };

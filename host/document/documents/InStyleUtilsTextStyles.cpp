@@ -4,7 +4,7 @@
 #include "base/core/container/ZTPtrArr.h"
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
-#include "host/document/documents/InStoryUtils.h"
+#include "host/core/InStoryUtils.h"
 #include "host/values/text/InTextStyle.h"
 #include "host/values/text/IxStyleInImpl.h"
 #include "ix/objects/IxStyle.h"
@@ -51,6 +51,35 @@ void SetReference(IDataBase *db, UID uid, ZTWString &name, int32_t &uidOut) {
         return;
     name = InTextUtils::EscapeText(InStyleUtils::GetStyleName(UIDRef(db, uid), 0));
     uidOut = static_cast<int32_t>(uid);
+}
+
+// The style's shortcut and the names and UIDs of the styles it is based on, is followed by and links.
+void ReadShortcutAndLinks(IDataBase *db, IHost218 &info, InTextStyle &value) {
+    VirtualKey key;
+    int16_t modifiers = 0;
+    info.GetShortcut(key, modifiers);
+    value.shortcutKey = static_cast<int16_t>(key.GetKeyCode());
+    value.shortcutChar = static_cast<uint8_t>(key.GetChar());
+    value.shortcutModifiers = modifiers;
+    SetReference(db, info.GetBasedOnUID(), value.baseStyleName, value.baseStyleUid);
+    SetReference(db, info.GetNextStyleUID(), value.nextStyleName, value.nextStyleUid);
+    SetReference(db, info.GetLinkedStyleUID(), value.charStyleName, value.charStyleUid);
+}
+
+// The style's own attributes, as they are, appended to the value's character or paragraph list; the
+// first reader error ends it.
+int32_t AppendOwnAttributes(IDataBase *db, const AttributeBossList &list, InTextStyle &value) {
+    for (int32_t n = 0; n < list.CountBosses(); ++n) {
+        IxAttribute *attribute = nullptr;
+        int32_t paragraph = 0;
+        if (const int32_t rc =
+                InTextUtils::ReadTextAttributes(list.GetClassN(n), list, db, attribute, paragraph, nullptr);
+            rc != 0)
+            return rc;
+        if (attribute && (paragraph ? value.paraAttributes : value.charAttributes).Add(attribute) != 0)
+            psys::Delete(attribute);
+    }
+    return 0;
 }
 
 // The attribute of the same id in the list compares equal.
@@ -129,15 +158,7 @@ int32_t InStyleUtils::ReadTextStyleHeader(const UIDRef &style, InTextStyle &valu
         value.isParagraphStyle = 1;
     value.name = InTextUtils::EscapeText(GetStyleName(style, 0));
     value.nameUid = static_cast<int32_t>(style.GetUID());
-    VirtualKey key;
-    int16_t modifiers = 0;
-    info->GetShortcut(key, modifiers);
-    value.shortcutKey = static_cast<int16_t>(key.GetKeyCode());
-    value.shortcutChar = static_cast<uint8_t>(key.GetChar());
-    value.shortcutModifiers = modifiers;
-    SetReference(db, info->GetBasedOnUID(), value.baseStyleName, value.baseStyleUid);
-    SetReference(db, info->GetNextStyleUID(), value.nextStyleName, value.nextStyleUid);
-    SetReference(db, info->GetLinkedStyleUID(), value.charStyleName, value.charStyleUid);
+    ReadShortcutAndLinks(db, *info, value);
     return 0;
 }
 
@@ -148,18 +169,7 @@ int32_t InStyleUtils::ReadTextStyleAttributes(const UIDRef &style, InTextStyle &
     InterfacePtr<IHost21B> attributes(QueryAt<IHost21B>(style.GetDataBase(), style.GetUID()));
     if (!attributes)
         return 0;
-    const AttributeBossList &list = attributes->GetAttributeList();
-    for (int32_t n = 0; n < list.CountBosses(); ++n) {
-        IxAttribute *attribute = nullptr;
-        int32_t paragraph = 0;
-        if (const int32_t rc = InTextUtils::ReadTextAttributes(list.GetClassN(n), list, style.GetDataBase(), attribute,
-                                                               paragraph, nullptr);
-            rc != 0)
-            return rc;
-        if (attribute && (paragraph ? value.paraAttributes : value.charAttributes).Add(attribute) != 0)
-            psys::Delete(attribute);
-    }
-    return 0;
+    return AppendOwnAttributes(style.GetDataBase(), attributes->GetAttributeList(), value);
 }
 
 bool InStyleUtils::IsTextStyleUnchanged(const InTextStyle &style, const UIDRef &host) {
@@ -175,6 +185,9 @@ bool InStyleUtils::IsTextStyleUnchanged(const InTextStyle &style, const UIDRef &
     if (h.shortcutKey != style.shortcutKey || h.shortcutModifiers != style.shortcutModifiers)
         return false; // the key character is not compared
     if (ReadTextStyleAttributes(host, h) != 0)
+        return false;
+    // A family to be renewed makes the style count as changed, so that a put applies it anew.
+    if (HasFontToRefresh(h, host))
         return false;
     if (h.GetCharAttributeCount() != style.GetCharAttributeCount() ||
         h.GetParaAttributeCount() != style.GetParaAttributeCount())
@@ -252,27 +265,10 @@ int32_t InStyleUtils::ReadTextStyles(const IxUIDRef &document, int32_t paragraph
         value.name = InTextUtils::EscapeText(GetStyleName(UIDRef(db, uid), 0));
         value.nameUid = static_cast<int32_t>(uid);
         value.isParagraphStyle = paragraph ? 1 : 0;
-        VirtualKey key;
-        int16_t modifiers = 0;
-        info->GetShortcut(key, modifiers);
-        value.shortcutKey = static_cast<int16_t>(key.GetKeyCode());
-        value.shortcutChar = static_cast<uint8_t>(key.GetChar());
-        value.shortcutModifiers = modifiers;
-        SetReference(db, info->GetBasedOnUID(), value.baseStyleName, value.baseStyleUid);
-        SetReference(db, info->GetNextStyleUID(), value.nextStyleName, value.nextStyleUid);
-        SetReference(db, info->GetLinkedStyleUID(), value.charStyleName, value.charStyleUid);
+        ReadShortcutAndLinks(db, *info, value);
         // Its own attributes only, as they are: no ancestors, no check for duplicates.
-        const AttributeBossList &list = attributes->GetAttributeList();
-        for (int32_t n = 0; n < list.CountBosses(); ++n) {
-            IxAttribute *attribute = nullptr;
-            int32_t kind = 0;
-            if (const int32_t rc =
-                    InTextUtils::ReadTextAttributes(list.GetClassN(n), list, db, attribute, kind, nullptr);
-                rc != 0)
-                return rc;
-            if (attribute && (kind ? value.paraAttributes : value.charAttributes).Add(attribute) != 0)
-                psys::Delete(attribute);
-        }
+        if (const int32_t rc = AppendOwnAttributes(db, attributes->GetAttributeList(), value); rc != 0)
+            return rc;
     }
     return 0;
 }

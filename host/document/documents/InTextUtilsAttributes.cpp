@@ -16,7 +16,7 @@
 #include "host/values/text/InAttributeFont.h"
 #include "host/values/text/InAttributeTabs.h"
 #include "host/values/text/InTabStopArr.h"
-#include "host/document/documents/InStoryUtils.h"
+#include "host/core/InStoryUtils.h"
 #include "host/values/text/InStoryThread.h"
 #include "host/values/text/InTextStyle.h"
 #include "ix/core/IxLayObjErrHandler.h"

@@ -58,8 +58,8 @@ void InStartupShutdown::Startup() {
         IxErrorAlert(err);
         return;
     }
-    // From here on nothing is checked. The text-limit service and the session observer 0xAD013 are
-    // attached by their own classes once they exist.
+    // From here on nothing is checked. The text-limit service is attached by its own class once it
+    // exists; the session's selection observer (0xAD013) and tool observer (0xAD022) here.
     IPMUnknown *session = GetExecutionContextSession();
     if (InterfacePtr<IIdleTask> idle{session})
         idle->InstallTask(0);
@@ -68,6 +68,9 @@ void InStartupShutdown::Startup() {
     if (InterfacePtr<IObserver> tools{
             session ? static_cast<IObserver *>(session->QueryInterface(hostid::kInterface_AD022)) : nullptr})
         tools->AutoAttach();
+    if (InterfacePtr<IObserver> selection{
+            session ? static_cast<IObserver *>(session->QueryInterface(hostid::kInterface_AD013)) : nullptr})
+        selection->AutoAttach();
     if (InterfacePtr<ICommand> command{CmdUtils::CreateCommand(hostid::kClass_AD029)})
         (void)InCmdRunner::Schedule(command.get(), 0);
     (void)plugin->LoadModuleStates();
@@ -75,6 +78,9 @@ void InStartupShutdown::Startup() {
 
 void InStartupShutdown::Shutdown() {
     IPMUnknown *session = GetExecutionContextSession();
+    if (InterfacePtr<IObserver> selection{
+            session ? static_cast<IObserver *>(session->QueryInterface(hostid::kInterface_AD013)) : nullptr})
+        selection->AutoDetach();
     if (InterfacePtr<IObserver> tools{
             session ? static_cast<IObserver *>(session->QueryInterface(hostid::kInterface_AD022)) : nullptr})
         tools->AutoDetach();

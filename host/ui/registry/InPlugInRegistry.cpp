@@ -263,6 +263,21 @@ constexpr const char kClasses[] = "addin 0x7F0001\n"
                                   "    interface 0xAD00D implementation 0xAD04F\n"
                                   "addin 0x7F0E62\n"
                                   "    interface 0xAD00D implementation 0xAD04F\n"
+                                  // The selection suite: the abstract part on the selection, the concrete
+                                  // part on each kind of selection.
+                                  "addin 0x7F0E60\n"
+                                  "    interface 0xAD009 implementation 0xAD045\n"
+                                  "addin 0x7F0E61\n"
+                                  "    interface 0xAD009 implementation 0xAD046\n"
+                                  "addin 0x7F0E62\n"
+                                  "    interface 0xAD009 implementation 0xAD046\n"
+                                  "addin 0x7F12A0\n"
+                                  "    interface 0xAD009 implementation 0xAD046\n"
+                                  // The selection asks the plug-in's filter; the session watches the selection.
+                                  "addin 0x7F0E60\n"
+                                  "    interface 0x7F12A6 implementation 0xAD03A\n"
+                                  "addin 0x7F0001\n"
+                                  "    interface 0xAD013 implementation 0xAD05C\n"
                                   // The data exchange learns the plug-in's flavour from it.
                                   "class 0xAD0F6 InDataExchangeBoss\n"
                                   "    interface 0x7F060A implementation 0xAD03F\n"

@@ -6,6 +6,7 @@ IxSnapShotHost InSnapShotUtilsRoutines() {
     IxSnapShotHost host;
     host.snapshotItem = &InSnapShotUtils::SnapshotItem;
     host.snapshotItems = &InSnapShotUtils::SnapshotItems;
+    host.snapshotTextRange = &InSnapShotUtils::SnapshotTextRange;
     host.snapshotItemScaled = &InSnapShotUtils::SnapshotItemScaled;
     return host;
 }

@@ -13,7 +13,17 @@
 #include "host/core/InLayObjUtils.h"
 #include "host/core/InLayoutUtils.h"
 #include "host/core/InSpreadUtils.h"
+#include "host/core/InStoryUtils.h"
+#include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
+#include "host/values/graphics/InPath.h"
+#include "host/values/graphics/InPathPoint.h"
+#include "host/values/layout/InPageItem.h"
+#include "host/values/layout/IxLayObjInImpl.h"
+#include "host/values/text/IxStoryInImpl.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxStory.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/SnapshotUtils.h"
@@ -85,6 +95,23 @@ int32_t Encode(SnapshotUtils &snapshot, ZTBitMapRef &bitmap) {
     bitmap.Attach(loaded.GetBitMap());
     loaded.Release();
     return 0;
+}
+
+// The temporary frame of a text-range snapshot: a rectangle from (0, 0) to (side, side).
+int32_t SquareTextFrame(double side, InPageItem &item) {
+    InPath path;
+    const ZTRealPoint corners[4] = {ZTRealPoint(0, 0), ZTRealPoint(side, 0), ZTRealPoint(side, side),
+                                    ZTRealPoint(0, side)};
+    for (const ZTRealPoint &corner : corners) {
+        InPathPoint point;
+        point.SetAnchor(corner);
+        point.SetLeftDirection(corner);
+        point.SetRightDirection(corner);
+        if (const int32_t rc = path.AddPoint(point))
+            return rc;
+    }
+    item.contentType = 2;
+    return item.geometry.AddPath(path);
 }
 
 } // namespace in_snapshot_utils
@@ -205,4 +232,44 @@ int32_t InSnapShotUtils::SnapshotItemScaled(const IxUIDRef &item, int32_t longSi
     SnapshotUtils snapshot(PMRect(bounds.left, bounds.top, bounds.right, bounds.bottom), PMMatrix(),
                            IxUIDRefToUIDRef(item), scale, scale, r, r, extendRange, 4608, 0, 0, 0, 3, 5, 1, 0);
     return Encode(snapshot, bitmap);
+}
+
+int32_t InSnapShotUtils::SnapshotTextRange(const IxUIDRef &story, int32_t position, int32_t length,
+                                           ZTBitMapRef &bitmap) {
+    using namespace in_snapshot_utils;
+    IxUIDRef frame;
+    InTextUtils::GetFirstStoryFrame(story, frame);
+    if (frame.IsNull() || !IxUIDRefToUIDRef(story).GetDataBase())
+        return 0;
+    IxStory range(1);
+    int32_t rc = InStoryUtils::ReadStoryRange(story, range, position, length, 0, nullptr);
+    ZTRealRect bounds(0, 0, 100, 100);
+    if (rc == 0)
+        rc = InLayoutUtils::GetItemBounds(frame, bounds);
+    if (rc != 0)
+        return rc;
+
+    // The host model has no box of its own kind yet: the frame's page item goes into the layout
+    // object directly, with the story it shows.
+    IxLayObj layObj(1);
+    IIxLayObj *impl = layObj.GetImpl();
+    IIxStory *storyImpl = range.GetImpl();
+    if (!impl || impl->GetLibType() != 1 || !storyImpl || storyImpl->GetLibType() != 1)
+        return ZTErr::ALLOCERR;
+    InPageItem box;
+    rc = SquareTextFrame(bounds.right - bounds.left, box);
+    if (rc == 0)
+        rc = static_cast<IxLayObjInImpl *>(impl)->AddItemWithStory(box,
+                                                                   static_cast<IxStoryInImpl *>(storyImpl)->GetStory());
+    if (rc != 0)
+        return rc;
+
+    IDataBase *db = IxUIDRefToUIDRef(story).GetDataBase();
+    const IxUIDRef document = UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID()));
+    IxUIDRefList created;
+    rc = IxLayObjUtils::PutLayObj(document, layObj, 0, 0, ZTRealPoint(0, 0), nullptr, created);
+    if (rc == 0)
+        rc = SnapshotItems(created, bitmap, 0);
+    const int32_t removed = created.GetCount() > 0 ? InLayObjUtils::RemoveItems(created) : 0;
+    return rc != 0 ? rc : removed;
 }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/hostsim/model/ScreenColor.h"
+
 namespace hostsim {
 
 void CairoGraphicsPort::newpath() {
@@ -66,22 +68,13 @@ void CairoGraphicsPort::setopacity(const double &opacity, bool16) {
     SetSource(fRGB[0], fRGB[1], fRGB[2]);
 }
 
-// Paper less each ink.
 void CairoGraphicsPort::setcmykcolor(const double &c, const double &m, const double &y, const double &k) {
-    SetSource((1 - c) * (1 - k), (1 - m) * (1 - k), (1 - y) * (1 - k));
+    const std::array<double, 3> rgb = ScreenColor::FromCMYK(c, m, y, k);
+    SetSource(rgb[0], rgb[1], rgb[2]);
 }
-
-// L* 0 to 100, a* and b* about -128 to 127, to sRGB under the D65 white point.
 void CairoGraphicsPort::setlabcolor(const double &l, const double &a, const double &b) {
-    auto f = [](double t) { return t > 6.0 / 29 ? t * t * t : 3 * (6.0 / 29) * (6.0 / 29) * (t - 4.0 / 29); };
-    const double fy = (l + 16) / 116;
-    const double x = 0.95047 * f(fy + a / 500), y = f(fy), z = 1.08883 * f(fy - b / 200);
-    auto gamma = [](double v) {
-        v = std::clamp(v, 0.0, 1.0);
-        return v <= 0.0031308 ? 12.92 * v : 1.055 * std::pow(v, 1 / 2.4) - 0.055;
-    };
-    SetSource(gamma(3.2406 * x - 1.5372 * y - 0.4986 * z), gamma(-0.9689 * x + 1.8758 * y + 0.0415 * z),
-              gamma(0.0557 * x - 0.2040 * y + 1.0570 * z));
+    const std::array<double, 3> rgb = ScreenColor::FromLab(l, a, b);
+    SetSource(rgb[0], rgb[1], rgb[2]);
 }
 
 void CairoGraphicsPort::fill() {

@@ -42,20 +42,21 @@ IPMUnknown *AsAttribute(IPMUnknown *face) {
     return face ? face->QueryInterface(IHost1B901::kDefaultIID) : nullptr;
 }
 
-IPMUnknown *MakeReal(ClassID cls, double value) {
-    InterfacePtr<IHost6E12> real(Make<IHost6E12>(cls));
-    if (!real)
+// A new attribute of the class, its value set; null when the class has no such face.
+template <class Face, class Set> IPMUnknown *MakeWith(ClassID cls, Set set) {
+    InterfacePtr<Face> face(Make<Face>(cls));
+    if (!face)
         return nullptr;
-    real->SetReal(value);
-    return AsAttribute(real.get());
+    set(*face);
+    return AsAttribute(face.get());
+}
+
+IPMUnknown *MakeReal(ClassID cls, double value) {
+    return MakeWith<IHost6E12>(cls, [&](IHost6E12 &real) { real.SetReal(value); });
 }
 
 IPMUnknown *MakeShort(ClassID cls, int16_t value) {
-    InterfacePtr<IHost6E0F> number(Make<IHost6E0F>(cls));
-    if (!number)
-        return nullptr;
-    number->SetShort(value);
-    return AsAttribute(number.get());
+    return MakeWith<IHost6E0F>(cls, [&](IHost6E0F &number) { number.SetShort(value); });
 }
 
 // The host keeps some 32-bit settings as class values (line ends, corner shapes).
@@ -64,27 +65,15 @@ IPMUnknown *MakeLong(ClassID cls, int32_t value) {
         number->SetLong(value);
         return AsAttribute(number.get());
     }
-    InterfacePtr<IHost6E0E> held(Make<IHost6E0E>(cls));
-    if (!held)
-        return nullptr;
-    held->SetClassValue(static_cast<ClassID>(value));
-    return AsAttribute(held.get());
+    return MakeWith<IHost6E0E>(cls, [&](IHost6E0E &held) { held.SetClassValue(static_cast<ClassID>(value)); });
 }
 
 IPMUnknown *MakePoint(ClassID cls, const PMPoint &value) {
-    InterfacePtr<IHost6E1A> point(Make<IHost6E1A>(cls));
-    if (!point)
-        return nullptr;
-    point->SetPoint(value);
-    return AsAttribute(point.get());
+    return MakeWith<IHost6E1A>(cls, [&](IHost6E1A &point) { point.SetPoint(value); });
 }
 
 IPMUnknown *MakeSwatch(ClassID cls, UID swatch) {
-    InterfacePtr<IHost133> held(Make<IHost133>(cls));
-    if (!held)
-        return nullptr;
-    held->Set(swatch);
-    return AsAttribute(held.get());
+    return MakeWith<IHost133>(cls, [&](IHost133 &held) { held.Set(swatch); });
 }
 
 class AttributeUtils final : public CPMUnknown<IUtils16D9> {
@@ -221,40 +210,27 @@ public:
 
 private:
     // Readers answer 0 on success and 1 without a graphic state of this host.
-    static int32_t Real(ClassID cls, double &value, IHost6E02 *state) {
+    template <class T, class From> static int32_t Read(ClassID cls, T &value, IHost6E02 *state, From from) {
         GraphicValue v;
         if (!ReadGraphicValue(state, cls, v))
             return 1;
-        value = v.real;
+        value = from(v);
         return 0;
+    }
+    static int32_t Real(ClassID cls, double &value, IHost6E02 *state) {
+        return Read(cls, value, state, [](const GraphicValue &v) { return v.real; });
     }
     static int32_t Short(ClassID cls, int16_t &value, IHost6E02 *state) {
-        GraphicValue v;
-        if (!ReadGraphicValue(state, cls, v))
-            return 1;
-        value = static_cast<int16_t>(v.number);
-        return 0;
+        return Read(cls, value, state, [](const GraphicValue &v) { return static_cast<int16_t>(v.number); });
     }
     static int32_t Long(ClassID cls, int32_t &value, IHost6E02 *state) {
-        GraphicValue v;
-        if (!ReadGraphicValue(state, cls, v))
-            return 1;
-        value = v.number;
-        return 0;
+        return Read(cls, value, state, [](const GraphicValue &v) { return v.number; });
     }
     static int32_t Point(ClassID cls, PMPoint &value, IHost6E02 *state) {
-        GraphicValue v;
-        if (!ReadGraphicValue(state, cls, v))
-            return 1;
-        value = PMPoint(v.x, v.y);
-        return 0;
+        return Read(cls, value, state, [](const GraphicValue &v) { return PMPoint(v.x, v.y); });
     }
     static int32_t Swatch(ClassID cls, UID &value, IHost6E02 *state) {
-        GraphicValue v;
-        if (!ReadGraphicValue(state, cls, v))
-            return 1;
-        value = v.uid;
-        return 0;
+        return Read(cls, value, state, [](const GraphicValue &v) { return v.uid; });
     }
 };
 

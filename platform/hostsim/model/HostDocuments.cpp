@@ -1,4 +1,5 @@
 #include "platform/hostsim/model/HostDocuments.h"
+#include "platform/hostsim/model/HostFrontView.h"
 
 #include <algorithm>
 
@@ -33,6 +34,9 @@ void RegisterTransformImplementations(ImplementationTable &table);
 void RegisterLayerImplementations(ImplementationTable &table);
 void RegisterOutputImplementations(ImplementationTable &table);
 void RegisterPrintImplementations(ImplementationTable &table);
+void RegisterFontImplementations(ImplementationTable &table);
+void RegisterLanguageImplementations(ImplementationTable &table);
+void RegisterTextStyleStrandImplementations(ImplementationTable &table);
 IHost7F073A *QueryFrontViewData();
 void GetFrontItemList(UIDList &items, IPMUnknown *source);
 
@@ -110,6 +114,16 @@ public:
         return pages.get();
     }
     // A point off the spread's pages goes to their nearest edge.
+    IControlView *QueryFrontLayoutView() const override {
+        IControlView *view = HostFrontView::GetView();
+        if (view)
+            view->AddRef();
+        return view;
+    }
+    PMPoint ConvertScreenToPasteboard(IControlView *, const PMPoint &screen) const override {
+        const PMPoint origin = HostFrontView::GetOrigin();
+        return PMPoint(screen.X() - origin.X(), screen.Y() - origin.Y());
+    }
     PMPoint ConstrainPoint(const PMPoint &point, IPMUnknown *, IPMUnknown *spreadPages, uint32_t) const override {
         InterfacePtr<IHost502> pages(spreadPages, IHost502::kDefaultIID);
         if (!pages)
@@ -149,6 +163,9 @@ void RegisterModelImplementations(ImplementationTable &table) {
     RegisterLayerImplementations(table);
     RegisterOutputImplementations(table);
     RegisterPrintImplementations(table);
+    RegisterFontImplementations(table);
+    RegisterLanguageImplementations(table);
+    RegisterTextStyleStrandImplementations(table);
     table.Add(MakeFactoryRecord<DocumentData, IHostE02>(hostid::kImpl_7F0106, "DocumentData"), 0);
     table.Add(MakeFactoryRecord<DocumentUpdates, IHost1012>(hostid::kImpl_7F0107, "DocumentUpdates"), 0);
     table.Add(MakeFactoryRecord<LayoutUtils, IUtils1D03E>(hostid::kImpl_7F0108, "LayoutUtils"), 0);

@@ -12,6 +12,8 @@
 #include <map>
 #include <sstream>
 
+#include "platform/hostsim/model/HostTextWrapContour.h"
+#include "platform/hostsim/model/HostVectorGraphics.h"
 #include "platform/hostsim/model/LayoutData.h"
 #include "platform/hostsim/runtime/HostObject.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
@@ -213,42 +215,67 @@ public:
         if (!other)
             return;
         PreDirty();
-        fValues = static_cast<const GraphicLayers *>(static_cast<const IHost1773 *>(other))->fValues;
+        const auto *from = static_cast<const GraphicLayers *>(static_cast<const IHost1773 *>(other));
+        fValues = from->fValues;
+        fNames = from->fNames;
     }
     void SetLayerValue(int32_t position, int16_t value) override {
         if (position < 0)
             return;
         PreDirty();
         if (static_cast<size_t>(position) >= fValues.size())
-            fValues.resize(static_cast<size_t>(position) + 1, 2);
+            Resize(static_cast<size_t>(position) + 1);
         fValues[static_cast<size_t>(position)] = value;
     }
     int16_t GetLayerValue(int32_t position) const override {
         return position >= 0 && static_cast<size_t>(position) < fValues.size() ? fValues[position] : 2;
     }
     int32_t GetLayerCount() const override { return static_cast<int32_t>(fValues.size()); }
+    PMString GetLayerName(int32_t index) const override { return Has(index) ? fNames[index] : PMString(); }
+    // A layered file numbers its layers from 1 and shows each (2) until told otherwise.
+    int32_t GetLayerId(int32_t index) const override { return Has(index) ? index + 1 : -1; }
+    int16_t GetLayerVisibility(int32_t index) const override { return GetLayerValue(index); }
+    int32_t GetLayerFileVisibility(int32_t index) const override { return Has(index) ? 2 : -1; }
+    int32_t GetLayerOverridden(int32_t index) const override { return Has(index) && fValues[index] != 2 ? 1 : 0; }
     void SetState(int16_t state) {
         PreDirty();
         fState = state;
     }
     void SetCount(int32_t count) {
         PreDirty();
-        fValues.assign(static_cast<size_t>(std::max(0, count)), 2);
+        fValues.clear();
+        fNames.clear();
+        Resize(static_cast<size_t>(std::max(0, count)));
     }
     const std::vector<int16_t> &Values() const { return fValues; }
     void ReadWrite(IPMStream &s, ImplementationID) {
         s.XferInt16(fState);
         int32_t count = static_cast<int32_t>(fValues.size());
         s.XferInt32(count);
-        if (s.IsReading())
-            fValues.assign(static_cast<size_t>(std::max(0, count)), 2);
-        for (int16_t &v : fValues)
-            s.XferInt16(v);
+        if (s.IsReading()) {
+            fValues.clear();
+            fNames.clear();
+            Resize(static_cast<size_t>(std::max(0, count)));
+        }
+        for (size_t i = 0; i < fValues.size(); ++i) {
+            s.XferInt16(fValues[i]);
+            s.XferString(fNames[i]);
+        }
     }
 
 private:
+    bool Has(int32_t index) const { return index >= 0 && static_cast<size_t>(index) < fValues.size(); }
+    // New layers are shown and named by their place, as a layered file names untitled layers.
+    void Resize(size_t count) {
+        for (size_t i = fNames.size(); i < count; ++i)
+            fNames.emplace_back(("Layer " + std::to_string(i + 1)).c_str());
+        fNames.resize(count);
+        fValues.resize(count, 2);
+    }
+
     int16_t fState = 0;
     std::vector<int16_t> fValues;
+    std::vector<PMString> fNames;
 };
 
 class PDFPlacePrefs final : public CPMUnknown<IHost250F> {
@@ -1069,6 +1096,7 @@ UID HostImages::MakeContent(IDataBase *db, const std::string &path, UID parent, 
     if (ContentBounds *b = Part<ContentBounds>(db, content, IHost16D4::kDefaultIID))
         b->Set(file.bounds);
     WriteAttributes(db, content, file);
+    HostVectorGraphics::SetVectorData(db, content, path, file.bounds);
     // A placed PDF keeps the place preferences it was placed with.
     if (PDFPlacePrefs *placed = Part<PDFPlacePrefs>(db, content, IHost250F::kDefaultIID)) {
         InterfacePtr<IHost7F0749> session(GetExecutionContextSession(), IHost7F0749::kDefaultIID);
@@ -1156,6 +1184,8 @@ void RegisterImageImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<LinkManager, IHost8C41>(hostid::kImpl_7F115B, "LinkManager"), 0);
     table.Add(MakeFactoryRecord<LinkFileUtility, IUtils8C4D>(hostid::kImpl_7F115C, "LinkFileUtility"), 0);
     table.Add(MakeFactoryRecord<ImageCommand, ICommand>(hostid::kImpl_7F115D, "ImageCommand"), 0);
+    RegisterVectorGraphicImplementations(table);
+    RegisterTextWrapContourImplementations(table);
 }
 
 } // namespace hostsim

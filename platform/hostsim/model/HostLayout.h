@@ -25,7 +25,7 @@ namespace hostsim {
 
 inline constexpr ClassID kSpreadClass = hostid::kClass_7F0007;
 inline constexpr ClassID kPageClass = hostid::kClass_7F0008;
-inline constexpr ClassID kSpreadLayerClass = hostid::kClass_7F0009;
+inline constexpr ClassID kSpreadLayerClass = hostid::kClass_1046B;
 inline constexpr ClassID kDocumentLayerClass = hostid::kClass_7F000A;
 inline constexpr ClassID kScrapClass = hostid::kClass_7F000C;
 inline constexpr ClassID kGuideClass = hostid::kClass_7F000D;

@@ -64,16 +64,7 @@ Responders &Current() {
     r->bySignal.clear();
     r->plugIns = rt.PlugIns().size();
     r->classes = rt.Classes().Size();
-    // Plug-ins in load order, then classes of owners that are no loaded plug-in (a test's).
-    std::vector<ClassID> classes;
-    for (const LoadedPlugIn &plugIn : rt.PlugIns()) {
-        for (ClassID cls : rt.Classes().ClassesOf(plugIn.id))
-            classes.push_back(cls);
-    }
-    for (ClassID cls : rt.Classes().ClassesOf(0)) {
-        if (!rt.FindPlugIn(rt.Classes().Find(cls)->owner))
-            classes.push_back(cls);
-    }
+    const std::vector<ClassID> classes = rt.ClassesInLoadOrder();
     {
         for (ClassID cls : classes) {
             if (!GetObjectModelInstance()->ClassHasInterface(cls, IResponder::kDefaultIID))
@@ -83,11 +74,7 @@ Responders &Current() {
             if (!provider)
                 continue;
             InterfacePtr<IResponder> responder(provider.get(), IResponder::kDefaultIID);
-            ServiceIDList ids;
-            if (provider->HasMultipleIDs())
-                provider->GetServiceIDs(ids);
-            else
-                ids.push_back(provider->GetServiceID());
+            const ServiceIDList ids = HostRuntime::ServiceIDsOf(*provider);
             for (uint32_t id : ids)
                 r->bySignal[id].push_back(responder.get());
             r->objects.push_back(std::move(responder));

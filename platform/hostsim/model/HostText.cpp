@@ -9,6 +9,7 @@
 #include "platform/hostsim/model/HostTables.h"
 #include "platform/hostsim/model/HostTextOptions.h"
 #include "platform/hostsim/model/LayoutData.h"
+#include "platform/hostsim/model/TextStyleStrands.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
@@ -191,6 +192,7 @@ public:
         if (fThreads.empty())
             fThreads.push_back(0);
         fThreads.front() = static_cast<int32_t>(text.size()) + 1;
+        TextStyleStrands::Cleared(GetBoss());
         Damage();
     }
     void AddThread(const std::u16string &text) {
@@ -216,6 +218,7 @@ public:
             if (o.position >= position)
                 o.position += static_cast<int32_t>(text.size());
         }
+        TextStyleStrands::Inserted(GetBoss(), position, static_cast<int32_t>(text.size()));
         Damage();
         return true;
     }
@@ -249,6 +252,7 @@ public:
         PreDirty();
         const int32_t count = end - start;
         fText.erase(static_cast<size_t>(start), static_cast<size_t>(count));
+        TextStyleStrands::Deleted(GetBoss(), start, count);
         for (size_t i = 0, at = 0; i < fThreads.size(); at += static_cast<size_t>(fThreads[i]), ++i) {
             if (static_cast<int32_t>(at) == s) {
                 fThreads[i] -= count;
@@ -885,6 +889,8 @@ public:
 };
 
 IPMUnknown *StoryText::QueryStrand(ClassID strandClass, PMIID iid) const {
+    if ((strandClass == hostid::kClass_235 || strandClass == hostid::kClass_236) && iid == IHost20A::kDefaultIID)
+        return TextStyleStrands::QueryStrand(GetBoss(), strandClass, TotalLength());
     if (strandClass == hostid::kClass_234 && iid == IHost209::kDefaultIID) {
         auto *face = static_cast<IHost209 *>(CreateObject(strandClass, iid));
         if (face)

@@ -401,9 +401,9 @@ private:
                 return;
             }
             paths->SetPaths(data->Paths());
-            // A frame's or group's path is its outline; a placed graphic's is its clipping path.
+            // A frame's, group's or wrap contour's path is its outline; a placed graphic's is its clipping path.
             const ClassID cls = db->GetClass(items.At(i));
-            if ((cls == kFrameClass || cls == kGroupClass) && !data->Paths().empty())
+            if ((cls == kFrameClass || cls == kGroupClass || cls == hostid::kClass_7F1342) && !data->Paths().empty())
                 g->Set(PathBounds(data->Paths()), g->ToParent());
         }
     }

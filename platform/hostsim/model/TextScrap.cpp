@@ -93,19 +93,9 @@ void MapPartners(IDataBase *from, IDataBase *to, const OwnedItemCopyContext &con
 std::vector<InterfacePtr<ITextCommandPostProcess>> PostProcessors() {
     std::vector<InterfacePtr<ITextCommandPostProcess>> handlers;
     for (ClassID cls : HostRuntime::Get().Classes().ClassesOf(0)) {
-        if (!GetObjectModelInstance()->ClassHasInterface(cls, ITextCommandPostProcess::kDefaultIID) ||
-            !GetObjectModelInstance()->ClassHasInterface(cls, IK2ServiceProvider::kDefaultIID))
-            continue;
         InterfacePtr<IK2ServiceProvider> provider(
-            static_cast<IK2ServiceProvider *>(CreateObject(cls, IK2ServiceProvider::kDefaultIID)));
-        if (!provider)
-            continue;
-        ServiceIDList ids;
-        if (provider->HasMultipleIDs())
-            provider->GetServiceIDs(ids);
-        else
-            ids.push_back(provider->GetServiceID());
-        if (std::find(ids.begin(), ids.end(), hostid::kService_209) != ids.end())
+            HostRuntime::QueryServiceProvider(cls, ITextCommandPostProcess::kDefaultIID, hostid::kService_209));
+        if (provider)
             handlers.emplace_back(provider.get(), ITextCommandPostProcess::kDefaultIID);
     }
     return handlers;

@@ -79,29 +79,11 @@ Handlers &Current() {
     h->dispatcher.fByEvent.clear();
     h->plugIns = rt.PlugIns().size();
     h->classes = rt.Classes().Size();
-    std::vector<ClassID> classes;
-    for (const LoadedPlugIn &plugIn : rt.PlugIns()) {
-        for (ClassID cls : rt.Classes().ClassesOf(plugIn.id))
-            classes.push_back(cls);
-    }
-    for (ClassID cls : rt.Classes().ClassesOf(0)) {
-        if (!rt.FindPlugIn(rt.Classes().Find(cls)->owner))
-            classes.push_back(cls);
-    }
+    const std::vector<ClassID> classes = rt.ClassesInLoadOrder();
     for (ClassID cls : classes) {
-        if (!GetObjectModelInstance()->ClassHasInterface(cls, IDrwEvtHandler::kDefaultIID) ||
-            !GetObjectModelInstance()->ClassHasInterface(cls, IK2ServiceProvider::kDefaultIID))
-            continue;
         InterfacePtr<IK2ServiceProvider> provider(
-            static_cast<IK2ServiceProvider *>(CreateObject(cls, IK2ServiceProvider::kDefaultIID)));
+            HostRuntime::QueryServiceProvider(cls, IDrwEvtHandler::kDefaultIID, hostid::kService_1602));
         if (!provider)
-            continue;
-        ServiceIDList ids;
-        if (provider->HasMultipleIDs())
-            provider->GetServiceIDs(ids);
-        else
-            ids.push_back(provider->GetServiceID());
-        if (std::find(ids.begin(), ids.end(), hostid::kService_1602) == ids.end())
             continue;
         InterfacePtr<IDrwEvtHandler> handler(provider.get(), IDrwEvtHandler::kDefaultIID);
         if (!handler)

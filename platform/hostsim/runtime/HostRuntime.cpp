@@ -236,6 +236,42 @@ const LoadedPlugIn *HostRuntime::FindPlugIn(PluginID id) const {
     return nullptr;
 }
 
+std::vector<ClassID> HostRuntime::ClassesInLoadOrder() const {
+    std::vector<ClassID> classes;
+    for (const LoadedPlugIn &plugIn : fPlugIns) {
+        for (ClassID cls : fClasses.ClassesOf(plugIn.id))
+            classes.push_back(cls);
+    }
+    for (ClassID cls : fClasses.ClassesOf(0)) {
+        if (!FindPlugIn(fClasses.Find(cls)->owner))
+            classes.push_back(cls);
+    }
+    return classes;
+}
+
+ServiceIDList HostRuntime::ServiceIDsOf(IK2ServiceProvider &provider) {
+    ServiceIDList ids;
+    if (provider.HasMultipleIDs())
+        provider.GetServiceIDs(ids);
+    else
+        ids.push_back(provider.GetServiceID());
+    return ids;
+}
+
+IK2ServiceProvider *HostRuntime::QueryServiceProvider(ClassID cls, PMIID iid, uint32_t service) {
+    if (!GetObjectModelInstance()->ClassHasInterface(cls, iid) ||
+        !GetObjectModelInstance()->ClassHasInterface(cls, IK2ServiceProvider::kDefaultIID))
+        return nullptr;
+    InterfacePtr<IK2ServiceProvider> provider(
+        static_cast<IK2ServiceProvider *>(CreateObject(cls, IK2ServiceProvider::kDefaultIID)));
+    if (!provider)
+        return nullptr;
+    const ServiceIDList ids = ServiceIDsOf(*provider);
+    if (std::find(ids.begin(), ids.end(), service) == ids.end())
+        return nullptr;
+    return provider.forget();
+}
+
 void HostRuntime::SetPlugInPresent(PluginID id, bool present) {
     if (present)
         fPresent.insert(id);

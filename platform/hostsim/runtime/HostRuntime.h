@@ -14,8 +14,11 @@
 #include "platform/hostsim/runtime/HostObject.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
 #include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/HostTypes.h"
 #include "platform/hostsim/sdk/PMLocaleId.h"
 #include "platform/hostsim/sdk/PlugIn.h"
+
+class IK2ServiceProvider;
 
 namespace hostsim {
 
@@ -62,6 +65,14 @@ public:
     bool LoadPlugIn(const std::string &path, std::string &error);
     const std::vector<LoadedPlugIn> &PlugIns() const { return fPlugIns; }
     const LoadedPlugIn *FindPlugIn(PluginID id) const;
+    // The classes of the loaded plug-ins in load order, then those of owners that are no loaded
+    // plug-in (a test's).
+    std::vector<ClassID> ClassesInLoadOrder() const;
+    // The service ids a provider answers: its list when it has several, else its one id.
+    static ServiceIDList ServiceIDsOf(IK2ServiceProvider &provider);
+    // A new service provider of the class when the class has the interface too and the provider
+    // answers the service; null otherwise.
+    static IK2ServiceProvider *QueryServiceProvider(ClassID cls, PMIID iid, uint32_t service);
     // Plug-ins the host reports present without loading them (a test's or the profile's list).
     void SetPlugInPresent(PluginID id, bool present);
     bool IsPlugInPresent(PluginID id) const;

@@ -288,6 +288,7 @@ public:
     using CPMUnknown<IPMFont>::CPMUnknown;
     PMString GetFontName() const override { return name; }
     int32_t GetStyle() const override { return style; }
+    int32_t GetFontStatus() const override { return ui::HostDrawing::Get().FontStatus(name.GetUTF16()); }
     PMString name;
     int32_t style = 0;
 };
@@ -308,6 +309,12 @@ public:
             f->style = style;
         }
         return face.forget();
+    }
+    IPMFont *QueryFontScaled(const PMString &name, double, double, int32_t) const override {
+        return QueryFont(name, 0, 0, 0.0, 0);
+    }
+    IPMFont *QueryFontStyled(const PMString &name, double, int32_t style, int32_t) const override {
+        return QueryFont(name, style, 0, 0.0, 0);
     }
 };
 

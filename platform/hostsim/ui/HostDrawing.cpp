@@ -76,6 +76,14 @@ bool HostDrawing::HasFont(const std::u16string &name) const {
     return name == u"Tahoma" || std::find(fFonts.begin(), fFonts.end(), name) != fFonts.end();
 }
 
+int32_t HostDrawing::FontStatus(const std::u16string &name) const {
+    // The last setting counts.
+    for (auto it = fFontStatus.rbegin(); it != fFontStatus.rend(); ++it)
+        if (it->first == name)
+            return it->second;
+    return 0x1;
+}
+
 void HostDrawing::AddWindow(IPMUnknown *window) {
     if (!window || Find(window))
         return;

@@ -66,6 +66,9 @@ public:
     // The fonts the font service finds besides "Tahoma".
     void AddFont(const std::u16string &name) { fFonts.push_back(name); }
     bool HasFont(const std::u16string &name) const;
+    // The status word of a session font (0x1 until a test sets another).
+    void SetFontStatus(const std::u16string &name, int32_t status) { fFontStatus.emplace_back(name, status); }
+    int32_t FontStatus(const std::u16string &name) const;
     // Forgets every window, log and font (a new session).
     static void Reset();
 
@@ -91,6 +94,7 @@ private:
     std::vector<WindowState> fStates;
     std::vector<Invalidation> fInvalidations;
     std::vector<std::u16string> fFonts;
+    std::vector<std::pair<std::u16string, int32_t>> fFontStatus;
     SysPoint fMouse;
     WidgetID fLastTarget = 0;
 };

@@ -4,6 +4,8 @@
 #include "platform/hostsim/ui/HostOwnerActions.h"
 #include "platform/hostsim/ui/HostTools.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
+#include "platform/hostsim/ui/HostQueries.h"
+#include "platform/hostsim/ui/HostSelection.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -74,6 +76,8 @@ void UseHostUI() {
     HostRuntime::AddLayer(&RegisterCursorImplementations);
     HostRuntime::AddClassLayer(&AddCursorClasses);
     HostRuntime::AddLayer(&RegisterDragImplementations);
+    HostRuntime::AddLayer(&RegisterSelectionImplementations);
+    HostRuntime::AddLayer(&RegisterQueryImplementations);
     HostRuntime::AddClassLayer(&AddDragClasses);
     HostRuntime::AddLayer(&RegisterToolImplementations);
     HostRuntime::AddClassLayer(&AddToolClasses);

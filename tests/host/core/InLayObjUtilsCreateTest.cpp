@@ -12,20 +12,13 @@
 #include "platform/hostsim/model/PageItemCommands.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "tests/support/HostDriver.h"
+#include "tests/host/PlacementHost.h"
 
 namespace in_lay_obj_utils_create_test {
 
 using Layout = hostsim::HostLayout;
 using Placement = hostsim::PageItemPlacement;
-
-InPathPoint Corner(double x, double y) {
-    InPathPoint p;
-    p.SetAnchorType(InPathPoint::kStraightAnchor);
-    p.SetAnchor(ZTRealPoint(x, y));
-    p.SetLeftDirection(ZTRealPoint(x, y));
-    p.SetRightDirection(ZTRealPoint(x, y));
-    return p;
-}
+using hosttest::Corner;
 
 InPathGeometry Line(double x0, double y0, double x1, double y1) {
     InPath path;

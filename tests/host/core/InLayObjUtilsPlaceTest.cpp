@@ -13,31 +13,17 @@
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "tests/support/ErrorRecorder.h"
 #include "tests/support/HostDriver.h"
+#include "tests/host/PlacementHost.h"
 
 namespace in_lay_obj_utils_place_test {
 
 using Layout = hostsim::HostLayout;
 using Placement = hostsim::PageItemPlacement;
 
-InPathPoint Corner(double x, double y) {
-    InPathPoint p;
-    p.SetAnchorType(InPathPoint::kStraightAnchor);
-    p.SetAnchor(ZTRealPoint(x, y));
-    p.SetLeftDirection(ZTRealPoint(x, y));
-    p.SetRightDirection(ZTRealPoint(x, y));
-    return p;
-}
-
 // A rectangle of the size at its own origin (stored coordinates moved by the offset).
 InPageItem Box(double w, double h, const char16_t *layer, int32_t page = 0, double dx = 0, double dy = 0) {
-    InPageItem value;
-    value.layer = ZTWString(layer);
+    InPageItem value = hosttest::Box(dx, dy, w, h, 1, layer);
     value.page = page;
-    value.contentType = 1;
-    InPath path;
-    for (const auto &[x, y] : {std::pair{0.0, 0.0}, {w, 0.0}, {w, h}, {0.0, h}})
-        EXPECT_EQ(path.AddPoint(Corner(x + dx, y + dy)), 0);
-    EXPECT_EQ(value.geometry.AddPath(path), 0);
     return value;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/hostsim/model/HostTextOptions.h"
 #include "platform/hostsim/model/ObjectStyles.h"
 #include "tests/host/TextDocFixture.h"
+#include "tests/host/PlacementHost.h"
 
 namespace in_lay_obj_utils_read_text_frame_test {
 
@@ -38,31 +39,11 @@ protected:
         applied->SetAppliedStyle(style);
         return style;
     }
-    static InTextFrame Filled() {
-        InTextFrame value;
-        value.firstLineOffsetMethod = 1;
-        value.minFirstLineOffset = 3.5;
-        value.verticalJustification = 2;
-        value.maxVerticalJustificationSpacing = 7.25;
-        value.ignoreTextWrap = 1;
-        value.columns.columnCount = 3;
-        value.columns.gutterWidth = 8;
-        value.columns.fixedColumnWidth = 1;
-        value.columns.columnWidth = 40;
-        value.inset.inset = 4;
-        value.inset.sides = ZTRealRect(2, 3, 4, 5);
-        value.baselineGrid.useCustomGrid = 1;
-        value.baselineGrid.startOffset = 6;
-        value.baselineGrid.offsetReference = 2;
-        value.baselineGrid.increment = 14;
-        value.baselineGrid.colorName = ZTWString(u"Green");
-        return value;
-    }
     TextDoc t;
 };
 
 TEST_F(InLayObjUtilsReadTextFrameTest, WrittenOptionsReadBackWithTheTextItemAsHandle) {
-    InTextFrame written = Filled();
+    InTextFrame written = hosttest::FilledTextFrame();
     ASSERT_EQ(written.PutIntoDoc(t.Handle(t.frameA)), 0);
     InTextFrame read;
     EXPECT_EQ(InLayObjUtils::ReadTextFrame(t.Handle(t.frameA), read, 0), 0);
@@ -121,9 +102,9 @@ TEST_F(InLayObjUtilsReadTextFrameTest, AGraphicFrameOrAGroupLeavesTheValueUntouc
     const UID graphic = t.driver.Frame(t.doc, t.layer, PMRect(300, 300, 400, 400));
     const UID group = t.driver.Group(t.doc, {graphic});
     for (UID item : {graphic, group}) {
-        InTextFrame read = Filled();
+        InTextFrame read = hosttest::FilledTextFrame();
         EXPECT_EQ(InLayObjUtils::ReadTextFrame(t.Handle(item), read, 0), 0);
-        EXPECT_EQ(read, Filled());
+        EXPECT_EQ(read, hosttest::FilledTextFrame());
         EXPECT_TRUE(read.GetFrameRef().IsNull());
     }
 }

@@ -169,6 +169,70 @@ TEST_F(InLayoutUtilsImageTest, TheClippingPathComesFromTheImageScaledToItsBounds
     EXPECT_EQ(Paths(t.doc, content).size(), 1u);
 }
 
+TEST_F(InLayoutUtilsImageTest, APlacedEpsGivesThePathsOfItsPhotoshopSection) {
+    struct Case {
+        const char *name;
+        std::vector<uint8_t> resources;
+        bool endLine;
+        const char *newline;
+        int16_t count;
+        int32_t marked;
+    };
+    const std::vector<uint8_t> marked = hosttest::PathResources(kTwoPaths, "Inner");
+    const std::vector<Case> cases{{"marked.eps", marked, true, "\n", 2, 1},
+                                  {"crlf.eps", marked, true, "\r\n", 2, 1},
+                                  {"unmarked.eps", hosttest::PathResources(kTwoPaths, ""), true, "\n", 2, -1},
+                                  {"unterminated.eps", marked, false, "\n", 0, -1},
+                                  {"plain.eps", {}, true, "\n", 0, -1}};
+    for (const Case &c : cases) {
+        const std::string file = folder.Local(c.name);
+        hosttest::WriteEps(file, "10 20 210 120", c.resources, c.endLine, c.newline);
+        const UID content = Place(file);
+        int32_t found = 99;
+        EXPECT_EQ(InLayoutUtils::GetEmbeddedPathCount(Ref(content), &found), c.count) << c.name;
+        EXPECT_EQ(found, c.marked) << c.name;
+        // Without embedded paths the file's own clipping falls back to none: nothing to run.
+        InClipSettings settings;
+        settings.clipType = 3;
+        const int32_t before = Steps();
+        ASSERT_EQ(InLayoutUtils::SetClipValues(Ref(content), settings, InPathGeometry()), 0) << c.name;
+        EXPECT_EQ(Steps() - before, c.marked >= 0 ? 2 : 0) << c.name;
+    }
+}
+
+TEST_F(InLayoutUtilsImageTest, AnEpsClippingPathIsScaledToItsBoundingBox) {
+    const std::string file = folder.Local("clipped.eps");
+    hosttest::WriteEps(file, "10 20 210 120", hosttest::PathResources(kTwoPaths, "Inner"));
+    const UID content = Place(file);
+    InClipSettings settings;
+    settings.clipType = 3;
+    settings.embeddedPathIndex = 0;
+    ASSERT_EQ(InLayoutUtils::SetClipValues(Ref(content), settings, InPathGeometry()), 0);
+    using Points = std::vector<PMPoint>;
+    EXPECT_EQ(Paths(t.doc, content), (std::vector<Points>{{{0, 0}, {200, 0}, {200, 100}, {0, 100}}}));
+    InterfacePtr<IHost8802> clip(Clip(content));
+    EXPECT_EQ(clip->GetClipType(), 3);
+    EXPECT_EQ(clip->GetEmbeddedPathIndex(), 0);
+    // The file's own path; a stored path does not replace the one the file gives.
+    InPathGeometry stored;
+    InPath square;
+    for (const auto &[x, y] : {std::pair{1.0, 1.0}, std::pair{2.0, 1.0}, std::pair{2.0, 2.0}}) {
+        InPathPoint p;
+        p.SetAnchor(ZTRealPoint(x, y));
+        ASSERT_EQ(square.AddPoint(p), 0);
+    }
+    ASSERT_EQ(stored.AddPath(square), 0);
+    settings.embeddedPathIndex = -1;
+    ASSERT_EQ(InLayoutUtils::SetClipValues(Ref(content), settings, stored), 0);
+    EXPECT_EQ(Paths(t.doc, content), (std::vector<Points>{{{50, 25}, {150, 25}, {100, 75}}}));
+    // The same settings again run nothing.
+    const int32_t before = Steps();
+    ASSERT_EQ(InLayoutUtils::SetClipValues(Ref(content), settings, stored), 0);
+    EXPECT_EQ(Steps(), before);
+    ASSERT_TRUE(t.driver.Undo(t.doc));
+    EXPECT_EQ(Paths(t.doc, content), (std::vector<Points>{{{0, 0}, {200, 0}, {200, 100}, {0, 100}}}));
+}
+
 TEST_F(InLayoutUtilsImageTest, AStoredPathIsCopiedWithItsOpenFlagWhenTheImageHasNone) {
     const UID content = Place(Tiff("alpha.tif", "rgba"));
     InPathGeometry stored;

@@ -9,6 +9,7 @@
 #include "platform/hostsim/model/HostTextOptions.h"
 #include "platform/hostsim/sdk/UtilsBoss.h"
 #include "tests/host/TextDocFixture.h"
+#include "tests/host/PlacementHost.h"
 
 namespace in_text_frame_put_into_doc_test {
 
@@ -27,33 +28,13 @@ protected:
         colors->GetColorRef(ref, index, t.doc);
         return ref.GetUID();
     }
-    static InTextFrame Filled() {
-        InTextFrame value;
-        value.firstLineOffsetMethod = 1;
-        value.minFirstLineOffset = 3.5;
-        value.verticalJustification = 2;
-        value.maxVerticalJustificationSpacing = 7.25;
-        value.ignoreTextWrap = 1;
-        value.columns.columnCount = 3;
-        value.columns.gutterWidth = 8;
-        value.columns.fixedColumnWidth = 1;
-        value.columns.columnWidth = 40;
-        value.inset.inset = 4;
-        value.inset.sides = ZTRealRect(2, 3, 4, 5);
-        value.baselineGrid.useCustomGrid = 1;
-        value.baselineGrid.startOffset = 6;
-        value.baselineGrid.offsetReference = 2;
-        value.baselineGrid.increment = 14;
-        value.baselineGrid.colorName = ZTWString(u"Green");
-        return value;
-    }
     TextDoc t;
 };
 
 TEST_F(InTextFramePutIntoDocTest, EveryOptionReachesTheTextItemOrTheFrameByItsOwnCommandAndUndoes) {
     const std::string before = HostTextOptions::Dump(t.doc, t.frameA);
     const int32_t steps = Steps();
-    InTextFrame value = Filled();
+    InTextFrame value = hosttest::FilledTextFrame();
     ASSERT_EQ(value.PutIntoDoc(t.Handle(t.frameA)), 0);
 
     EXPECT_EQ(value.GetTextFrameRef(), t.Handle(Item(t.frameA)));
@@ -159,7 +140,7 @@ TEST_F(InTextFramePutIntoDocTest, AGridColourThatIsNoInterfaceColourSetsTheGridW
 TEST_F(InTextFramePutIntoDocTest, AGraphicFrameBecomesATextFrameBeforeItsOptionsAreSet) {
     const UID graphic = t.driver.Frame(t.doc, t.layer, PMRect(300, 300, 400, 400));
     ASSERT_EQ(Item(graphic), kInvalidUID);
-    InTextFrame value = Filled();
+    InTextFrame value = hosttest::FilledTextFrame();
     ASSERT_EQ(value.PutIntoDoc(t.Handle(graphic)), 0);
     const UID item = Item(graphic);
     ASSERT_NE(item, kInvalidUID);
@@ -177,7 +158,7 @@ TEST_F(InTextFramePutIntoDocTest, AFrameThatCannotBecomeATextFrameGivesTheConver
     const int32_t expected = InLayObjUtils::ConvertToTextFrame(UIDRef(t.doc, graphic));
     ASSERT_NE(expected, 0);
     const int32_t steps = Steps();
-    InTextFrame value = Filled();
+    InTextFrame value = hosttest::FilledTextFrame();
     EXPECT_EQ(value.PutIntoDoc(t.Handle(graphic)), expected);
     EXPECT_TRUE(value.GetTextFrameRef().IsNull());
     EXPECT_EQ(Steps(), steps);
@@ -188,7 +169,7 @@ TEST_F(InTextFramePutIntoDocTest, AFrameThatCannotBecomeATextFrameGivesTheConver
 TEST_F(InTextFramePutIntoDocTest, ATextItemWithoutOptionsIsLeftAloneWithoutHandle) {
     ASSERT_TRUE(t.driver.StripInterface(t.doc, Item(t.frameA), IHostCA12::kDefaultIID));
     const int32_t steps = Steps();
-    InTextFrame value = Filled();
+    InTextFrame value = hosttest::FilledTextFrame();
     EXPECT_EQ(value.PutIntoDoc(t.Handle(t.frameA)), 0);
     EXPECT_TRUE(value.GetTextFrameRef().IsNull());
     EXPECT_EQ(Steps(), steps);
@@ -197,7 +178,7 @@ TEST_F(InTextFramePutIntoDocTest, ATextItemWithoutOptionsIsLeftAloneWithoutHandl
 // A text item without a baseline grid: the host refuses the grid command, which is not reported.
 TEST_F(InTextFramePutIntoDocTest, ARefusedOptionCommandIsIgnoredAndTheRestWritten) {
     ASSERT_TRUE(t.driver.StripInterface(t.doc, Item(t.frameA), IHost2AE::kDefaultIID));
-    InTextFrame value = Filled();
+    InTextFrame value = hosttest::FilledTextFrame();
     ASSERT_EQ(value.PutIntoDoc(t.Handle(t.frameA)), 0);
     EXPECT_EQ(value.GetTextFrameRef(), t.Handle(Item(t.frameA)));
     EXPECT_EQ(HostTextOptions::GetOptions(t.doc, Item(t.frameA)).ignoreWrap, 1);

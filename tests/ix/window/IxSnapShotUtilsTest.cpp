@@ -26,6 +26,11 @@ IxSnapShotHost RecordingHost() {
                           std::to_string(extendRange) + " " + std::to_string(resolution));
         return 13;
     };
+    host.snapshotTextRange = [](const IxUIDRef &story, int32_t position, int32_t length, ZTBitMapRef &) -> int32_t {
+        g_calls.push_back("text " + std::to_string(story.GetId()) + " " + std::to_string(position) + " " +
+                          std::to_string(length));
+        return 14;
+    };
     return host;
 }
 
@@ -39,13 +44,15 @@ TEST(IxSnapShotUtilsTest, TheCallsReachTheHostUnchangedAndFailWithoutIt) {
         EXPECT_EQ(IxSnapShotUtils::SnapshotItem(IxUIDRef(1, 7), bitmap, 1), 0x70019);
         EXPECT_EQ(IxSnapShotUtils::SnapshotItems(items, bitmap, 0), 0x70019);
         EXPECT_EQ(IxSnapShotUtils::SnapshotItemScaled(IxUIDRef(1, 7), 200, 1, bitmap, 150), 0x70019);
+        EXPECT_EQ(IxSnapShotUtils::SnapshotTextRange(IxUIDRef(1, 5), 3, 4, bitmap), 0x70019);
     }
     g_calls.clear();
     testsupport::ScopedSlot<IxSnapShotHost> slot(IxSnapShotHostSlot, RecordingHost);
     EXPECT_EQ(IxSnapShotUtils::SnapshotItem(IxUIDRef(1, 7), bitmap, 1), 11);
     EXPECT_EQ(IxSnapShotUtils::SnapshotItems(items, bitmap, 0), 12);
     EXPECT_EQ(IxSnapShotUtils::SnapshotItemScaled(IxUIDRef(1, 9), 200, 1, bitmap, 150), 13);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"item 7 1", "items 2 0", "scaled 9 200 1 150"}));
+    EXPECT_EQ(IxSnapShotUtils::SnapshotTextRange(IxUIDRef(1, 5), 3, 4, bitmap), 14);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"item 7 1", "items 2 0", "scaled 9 200 1 150", "text 5 3 4"}));
 }
 
 } // namespace ix_snap_shot_utils_test

@@ -123,6 +123,49 @@ TEST(HostImages, APlacedImageKeepsItsAttributesClipAndLinkWhenSavedAndReopened) 
     EXPECT_EQ(HostImages::GetLinkStatus(doc, content), HostImages::kLinkCurrent);
 }
 
+TEST(HostImages, APlacedEpsAndAFramesWrapContourAreKeptWhenSavedAndReopened) {
+    testsupport::TempFolder folder("images");
+    const std::string eps = folder.Local("paths.eps"), saved = folder.Local("eps.vdoc");
+    const std::vector<hosttest::PhotoshopPath> paths{{"Only", {{0, 0}, {1, 0}, {1, 1}}}};
+    const std::vector<uint8_t> resources = hosttest::PathResources(paths, "Only");
+    hosttest::WriteEps(eps, "10 20 210 120", resources);
+    UID content = kInvalidUID, frame = kInvalidUID, contour = kInvalidUID;
+    {
+        HostDriver host;
+        IDataBase *doc = host.NewDocument("Eps");
+        content = PlaceInNewFrame(host, doc, eps);
+        frame = host.Frame(doc, host.LayerOf(doc), PMRect(0, 0, 30, 30));
+        {
+            InterfacePtr<IHost3703> wrap(static_cast<IHost3703 *>(doc->Instantiate(frame, IHost3703::kDefaultIID)));
+            wrap->SetWrapOption1(2, 0);
+            wrap->GetContourItemUID(contour);
+        }
+        ASSERT_NE(contour, kInvalidUID);
+        ASSERT_TRUE(host.SaveAs(doc, saved));
+        ASSERT_TRUE(host.Close(doc));
+    }
+    HostDriver host;
+    IDataBase *doc = host.Open(saved);
+    ASSERT_NE(doc, nullptr);
+    InterfacePtr<IHost6605> data(static_cast<IHost6605 *>(doc->Instantiate(content, IHost6605::kDefaultIID)));
+    ASSERT_TRUE(data);
+    std::vector<uint8_t> bytes;
+    int32_t length = 0;
+    EXPECT_NE(data->GetResourceData(1, bytes, length), 0);
+    ASSERT_EQ(data->GetResourceData(0, bytes, length), 0);
+    EXPECT_EQ(bytes, resources);
+    EXPECT_EQ(length, static_cast<int32_t>(resources.size()));
+    InterfacePtr<IHost6604> bounds(static_cast<IHost6604 *>(doc->Instantiate(content, IHost6604::kDefaultIID)));
+    ASSERT_TRUE(bounds);
+    EXPECT_EQ(bounds->GetBounds(), PMRect(10, 20, 210, 120));
+    InterfacePtr<IHost3703> wrap(static_cast<IHost3703 *>(doc->Instantiate(frame, IHost3703::kDefaultIID)));
+    UID kept = kInvalidUID;
+    wrap->GetContourItemUID(kept);
+    EXPECT_EQ(kept, contour);
+    EXPECT_EQ(doc->GetClass(kept), hostid::kClass_7F1342);
+    EXPECT_EQ(wrap->GetWrapOption1(), 2);
+}
+
 std::vector<std::string> gChanges;
 
 // Logs each change the document's subject tells: change class, command class and command state.
@@ -181,8 +224,8 @@ TEST(HostImages, ImageCommandsPlaceAndDeleteGraphicsAndTellTheDocument) {
         SCOPED_TRACE(c.name);
         gChanges.clear();
         ASSERT_EQ(RunImageCommand(c.cls, doc, content), kSuccess);
-        EXPECT_EQ(gChanges, (std::vector<std::string>{std::string("F03 ") + c.name + " 0",
-                                                      std::string("F03 ") + c.name + " 2"}));
+        EXPECT_EQ(gChanges,
+                  (std::vector<std::string>{std::string("F03 ") + c.name + " 0", std::string("F03 ") + c.name + " 2"}));
         EXPECT_FALSE(doc->IsValidUID(content));
         EXPECT_TRUE(hostsim::HostLayout::GetChildren(doc, frame).empty());
         ASSERT_TRUE(host.Undo(doc));

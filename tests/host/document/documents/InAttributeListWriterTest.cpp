@@ -15,6 +15,7 @@
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/PMRect.h"
+#include "tests/host/AttributeFrameDoc.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/ScopedSlot.h"
@@ -38,27 +39,19 @@ constexpr int32_t kOffset = 0x10821;       // point
 constexpr int32_t kFeather = 0x10822;      // stop table
 constexpr int32_t kShadowColour = 0x10837; // colour
 
-struct ListDoc {
+struct ListSlots {
     testsupport::ScopedSlot<InXPGraphicAttributePutFn> writer{InXPGraphicAttributePutSlot, InWriteAttributeList};
     testsupport::ScopedSlot<IxAttributeMaker> colors{InAttributeColorMakerSlot, MakeInAttributeColor};
     testsupport::ScopedSlot<IxAttributeMaker> stops{InAttributeGradientStopsMakerSlot, MakeInAttributeGradientStops};
-    testsupport::HostDriver host;
-    hosttest::HostSlots slots;
-    hosttest::RecordingPlugin plugin;
-    IDataBase *db = host.NewDocument("Transparency");
-    UID frame = host.Frame(db, host.LayerOf(db), PMRect(10, 10, 110, 60));
-    UID red = hostsim::Swatches::AddColor(db, u"Red", 5, {1, 0, 0});
+};
 
-    IxUIDRef Item() const { return UIDRefToIxUIDRef(UIDRef(db, frame)); }
+struct ListDoc : ListSlots, hosttest::AttributeFrameDoc {
+    ListDoc() : AttributeFrameDoc("Transparency") {}
+
     int32_t Put(const InXPGraphicAttribute &a) const {
         return InXPGraphicAttribute::PutIntoDoc(Item(), a, nullptr, nullptr);
     }
-    int32_t Steps() const { return hostsim::CommandProcessor::Get().CountUndoSteps(db); }
-    GraphicValue Value(int32_t cls) const {
-        GraphicValue v;
-        EXPECT_TRUE(hostsim::ReadGraphicValue(db, frame, static_cast<ClassID>(cls), v));
-        return v;
-    }
+    GraphicValue Value(int32_t cls) const { return AttributeFrameDoc::Value(static_cast<ClassID>(cls)); }
     // The classes of the item's style list, in order.
     std::vector<ClassID> ListClasses() const {
         InterfacePtr<IHost6E02> state(static_cast<IHost6E02 *>(db->Instantiate(frame, IHost6E02::kDefaultIID)));

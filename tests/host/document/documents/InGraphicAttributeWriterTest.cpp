@@ -16,6 +16,7 @@
 #include "platform/hostsim/model/Swatches.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/PMRect.h"
+#include "tests/host/AttributeFrameDoc.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/ScopedSlot.h"
@@ -27,27 +28,18 @@ namespace in_graphic_attribute_writer_test {
 
 using hostsim::GraphicValue;
 
-// A document with a frame, the writer in its slot and the attribute makers the values need.
-struct AttributeDoc {
+// The writer in its slot and the attribute makers the values need, filled before the host starts.
+struct AttributeSlots {
     testsupport::ScopedSlot<InGraphicAttributePutFn> writer{InGraphicAttributePutSlot, InWriteGraphicAttribute};
     testsupport::ScopedSlot<IxAttributeMaker> colors{InAttributeColorMakerSlot, MakeInAttributeColor};
     testsupport::ScopedSlot<IxAttributeMaker> dashes{InAttributeDashStrokeMakerSlot, MakeInAttributeDashStroke};
     testsupport::ScopedSlot<IxAttributeMaker> stripes{InAttributeStripeStrokeMakerSlot, MakeInAttributeStripeStroke};
     testsupport::ScopedSlot<IxAttributeMaker> dashed{InAttributeDashedValuesMakerSlot, MakeInAttributeDashedValues};
-    testsupport::HostDriver host;
-    hosttest::HostSlots slots;
-    hosttest::RecordingPlugin plugin;
-    IDataBase *db = host.NewDocument("Attributes");
-    UID frame = host.Frame(db, host.LayerOf(db), PMRect(10, 10, 110, 60));
-    UID red = hostsim::Swatches::AddColor(db, u"Red", 5, {1, 0, 0});
+};
 
-    IxUIDRef Item() const { return UIDRefToIxUIDRef(UIDRef(db, frame)); }
-    int32_t Steps() const { return hostsim::CommandProcessor::Get().CountUndoSteps(db); }
-    GraphicValue Value(ClassID cls) const {
-        GraphicValue v;
-        EXPECT_TRUE(hostsim::ReadGraphicValue(db, frame, cls, v));
-        return v;
-    }
+struct AttributeDoc : AttributeSlots, hosttest::AttributeFrameDoc {
+    AttributeDoc() : AttributeFrameDoc("Attributes") {}
+
     void SetReal(ClassID cls, double value) {
         GraphicValue v;
         v.real = value;

@@ -123,6 +123,69 @@ TEST_F(InLayObjUtilsContentTest, TheWrapModeDecidesWhatIsSet) {
     EXPECT_NE(InLayObjUtils::PutStandOffIntoDoc(ZTRealPoint(), H(layer), wrap), 0);
 }
 
+// The anchor points of each path of the item.
+std::vector<std::vector<PMPoint>> PathsOf(IDataBase *db, UID item) {
+    std::vector<std::vector<PMPoint>> out;
+    InterfacePtr<IHost16CF> paths(static_cast<IHost16CF *>(db->Instantiate(item, IHost16CF::kDefaultIID)));
+    for (int32_t i = 0; paths && i < paths->GetPathCount(); ++i) {
+        out.emplace_back();
+        for (int32_t j = 0; j < paths->GetPointCount(i); ++j)
+            out.back().push_back(paths->GetPathPoint(i, j).GetAnchorPoint());
+    }
+    return out;
+}
+
+TEST_F(InLayObjUtilsContentTest, AStoredContourGoesOntoTheWrapsContourItem) {
+    const UID frame = host.driver.Frame(doc, layer, PMRect(0, 0, 50, 50));
+    using Points = std::vector<PMPoint>;
+    const std::vector<Points> outline = PathsOf(doc, frame);
+    UID contour = 99;
+    Wrap(frame)->GetContourItemUID(contour);
+    EXPECT_EQ(contour, kInvalidUID);
+    InStandOff wrap;
+    wrap.mode = 3;
+    wrap.wrapFlag = 1;
+    wrap.contour = Rect(5, 5, 20, 40);
+    wrap.offsets = ZTRealRect(9, 9, 9, 9);
+    const int32_t before = Steps();
+    ASSERT_EQ(InLayObjUtils::PutStandOffIntoDoc(ZTRealPoint(), H(frame), wrap), 0);
+    Wrap(frame)->GetContourItemUID(contour);
+    ASSERT_NE(contour, kInvalidUID);
+    EXPECT_EQ(PathsOf(doc, contour), (std::vector<Points>{{{5, 5}, {20, 5}, {20, 40}, {5, 40}}}));
+    // The reader finds the contour on the wrap's contour item.
+    InStandOff back;
+    ASSERT_EQ(InLayObjUtils::ReadStandOff(H(frame), back, 1, 0, 2), 0);
+    EXPECT_EQ(back.mode, 3);
+    EXPECT_EQ(back.wrapFlag, 1);
+    ASSERT_EQ(back.contour.GetPathCount(), 1);
+    for (int32_t i = 0; i < 4; ++i) {
+        const ZTRealPoint a = back.contour.GetPath(0).GetPoint(i).GetAnchor();
+        const ZTRealPoint b = wrap.contour.GetPath(0).GetPoint(i).GetAnchor();
+        EXPECT_NEAR(a.x, b.x, 1e-9) << i;
+        EXPECT_NEAR(a.y, b.y, 1e-9) << i;
+    }
+    // The item keeps its own outline and children; the contour lies in its coordinates.
+    EXPECT_EQ(PathsOf(doc, frame), outline);
+    EXPECT_TRUE(Layout::GetChildren(doc, frame).empty());
+    EXPECT_EQ(Layout::GetParent(doc, contour), frame);
+    double margin = -1;
+    Wrap(frame)->GetWrapMargin(margin, 0, 0);
+    EXPECT_EQ(margin, 0);
+    // A second contour replaces the first on the same item.
+    wrap.contour = Rect(1, 2, 3, 4);
+    ASSERT_EQ(InLayObjUtils::PutStandOffIntoDoc(ZTRealPoint(), H(frame), wrap), 0);
+    UID again = kInvalidUID;
+    Wrap(frame)->GetContourItemUID(again);
+    EXPECT_EQ(again, contour);
+    EXPECT_EQ(PathsOf(doc, contour), (std::vector<Points>{{{1, 2}, {3, 2}, {3, 4}, {1, 4}}}));
+    // Undone step by step, the wrap is unset and its contour item gone.
+    while (Steps() > before)
+        ASSERT_TRUE(host.driver.Undo(doc));
+    Wrap(frame)->GetContourItemUID(again);
+    EXPECT_EQ(again, kInvalidUID);
+    EXPECT_EQ(Wrap(frame)->GetWrapOption1(), 0);
+}
+
 TEST_F(InLayObjUtilsContentTest, AnEmptyImageFrameTakesTheGeometryCentredOnItsOrigin) {
     struct Case {
         ZTRealRect stored;

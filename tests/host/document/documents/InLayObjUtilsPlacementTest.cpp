@@ -30,32 +30,13 @@
 #include "tests/support/HostDriver.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
+#include "tests/host/PlacementHost.h"
 
 namespace in_lay_obj_utils_placement_test {
 
 using Layout = hostsim::HostLayout;
 using Placement = hostsim::PageItemPlacement;
-
-InPathPoint Corner(double x, double y) {
-    InPathPoint p;
-    p.SetAnchorType(InPathPoint::kStraightAnchor);
-    p.SetAnchor(ZTRealPoint(x, y));
-    p.SetLeftDirection(ZTRealPoint(x, y));
-    p.SetRightDirection(ZTRealPoint(x, y));
-    return p;
-}
-
-// A rectangle of the size with its top-left corner at (x, y) of the stored layout.
-InPageItem Box(double x, double y, double w, double h, int16_t kind, const char16_t *layer = u"Pictures") {
-    InPageItem value;
-    value.layer = ZTWString(layer);
-    value.contentType = kind;
-    InPath path;
-    for (const auto &[px, py] : {std::pair{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}})
-        EXPECT_EQ(path.AddPoint(Corner(px, py)), 0);
-    EXPECT_EQ(value.geometry.AddPath(path), 0);
-    return value;
-}
+using hosttest::Box;
 
 class InLayObjUtilsPlacementTest : public testing::Test {
 protected:
@@ -75,10 +56,8 @@ protected:
     int32_t Steps() const { return hostsim::CommandProcessor::Get().CountUndoSteps(doc); }
     PMRect Bounds(const IxUIDRef &h) const { return Layout::GetPasteboardBounds(doc, U(h)); }
     std::string Tiff() {
-        const std::vector<hosttest::PhotoshopPath> paths{{"Outline", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}},
-                                                         {"Inner", {{0.25, 0.25}, {0.75, 0.25}, {0.5, 0.75}}}};
         const std::string path = folder.Local("picture.tif");
-        hosttest::WriteTiff(path, 80, 40, 72, "rgb", hosttest::PathResources(paths, ""));
+        hosttest::WriteTwoPathTiff(path, 80, 40, "");
         return path;
     }
 
@@ -87,22 +66,9 @@ protected:
     // graphic attributes with a colour the document lacks and a dash style of its own.
     std::vector<InPageItem> Layout(const std::string &image) {
         std::vector<InPageItem> values;
-        InPageItem group;
-        EXPECT_EQ(group.members.AddCopy(Box(0, 0, 50, 30, 1)), 0);
-        EXPECT_EQ(group.members.AddCopy(Box(60, 10, 20, 20, 1)), 0);
-        values.push_back(group);
+        values.push_back(hosttest::TwoFrameGroup());
 
-        InPageItem text = Box(0, 100, 200, 80, 2);
-        InMatrix m;
-        m.SetRotationAngle(15);
-        m.SetSkewAngle(10);
-        text.geometry.SetTransform(m);
-        text.textFrame.columns.columnCount = 2;
-        text.textFrame.columns.gutterWidth = 12;
-        text.textFrame.inset.inset = 4;
-        text.textFrame.inset.sides = ZTRealRect(4, 4, 4, 4);
-        text.textFrame.baselineGrid.useCustomGrid = 1;
-        text.textFrame.baselineGrid.increment = 14;
+        InPageItem text = hosttest::RotatedTextFrame();
         text.textFrame.firstLineOffsetMethod = 2;
         text.textFrame.minFirstLineOffset = 3;
         text.textFrame.verticalJustification = 1;
@@ -140,14 +106,7 @@ protected:
         ICommandSequence *sequence = CmdUtils::BeginAbortableCmdSeq();
         int32_t rc = 0;
         for (size_t i = 0; rc == 0 && i < values.size(); ++i) {
-            ZTRealRect bounds;
-            rc = values[i].GetBounds(bounds, false);
-            const ZTRealPoint at(origin.x + 10 + bounds.left, origin.y + 20 + bounds.top);
-            IxUIDRef created;
-            if (rc == 0)
-                rc = InLayObjUtils::PutPageItemIntoDoc(Doc(), values[i], 1, at, &behind, 0, created);
-            if (rc == 0)
-                rc = InLayObjUtils::PutPageItemContent(at, values[i], nullptr, nullptr);
+            rc = hosttest::PlaceValue(Doc(), values[i], ZTRealPoint(origin.x + 10, origin.y + 20), &behind);
         }
         if (rc != 0) {
             CmdUtils::AbortCommandSequence(sequence);

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "host/core/InLayoutUtils.h"
+#include "host/core/InTransformArg.h"
+#include "host/core/HostInterfacePtr.h"
 #include "host/values/graphics/InImageItem.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InAttributeWriters.h"
@@ -20,36 +22,20 @@
 #include "platform/hostsim/model/PageItemCommands.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/UtilsBoss.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/host/ImageFiles.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
+#include "tests/host/PlacementHost.h"
 
 namespace in_lay_obj_utils_read_test {
 
 using Layout = hostsim::HostLayout;
 using Placement = hostsim::PageItemPlacement;
-
-InPathPoint Corner(double x, double y) {
-    InPathPoint p;
-    p.SetAnchorType(InPathPoint::kStraightAnchor);
-    p.SetAnchor(ZTRealPoint(x, y));
-    p.SetLeftDirection(ZTRealPoint(x, y));
-    p.SetRightDirection(ZTRealPoint(x, y));
-    return p;
-}
-
-InPageItem Box(double x, double y, double w, double h, int16_t kind) {
-    InPageItem value;
-    value.layer = ZTWString(u"Pictures");
-    value.contentType = kind;
-    InPath path;
-    for (const auto &[px, py] : {std::pair{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}})
-        EXPECT_EQ(path.AddPoint(Corner(px, py)), 0);
-    EXPECT_EQ(value.geometry.AddPath(path), 0);
-    return value;
-}
+using hosttest::Box;
+using hosttest::Corner;
 
 void ExpectSamePaths(const InPathGeometry &read, const InPathGeometry &stored) {
     ASSERT_EQ(read.GetPathCount(), stored.GetPathCount());
@@ -92,24 +78,14 @@ protected:
 
     // The value placed on page 2 with its top-left corner at (10, 20) of the page plus its own.
     int32_t Place(InPageItem &value) {
-        ZTRealRect bounds;
-        int32_t rc = value.GetBounds(bounds, false);
-        const ZTRealPoint at(origin.x + 10 + bounds.left, origin.y + 20 + bounds.top);
-        IxUIDRef created;
-        if (rc == 0)
-            rc = InLayObjUtils::PutPageItemIntoDoc(Doc(), value, 1, at, nullptr, 0, created);
-        if (rc == 0)
-            rc = InLayObjUtils::PutPageItemContent(at, value, nullptr, nullptr);
-        return rc;
+        return hosttest::PlaceValue(Doc(), value, ZTRealPoint(origin.x + 10, origin.y + 20), nullptr);
     }
 
     // A TIFF of w x h points (72 dpi) with two paths, the second the file's own clipping path
     // unless the file is to name none.
     std::string Picture(int w, int h, const char *clip = "Inner") {
         const std::string path = folder.Local("picture" + std::to_string(++images) + ".tif");
-        const std::vector<hosttest::PhotoshopPath> paths{{"Outline", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}},
-                                                         {"Inner", {{0.25, 0.25}, {0.75, 0.25}, {0.5, 0.75}}}};
-        hosttest::WriteTiff(path, w, h, 72, "rgb", hosttest::PathResources(paths, clip));
+        hosttest::WriteTwoPathTiff(path, w, h, clip);
         return path;
     }
     // An empty frame of the size at (10, 20) of page 2.
@@ -142,20 +118,9 @@ protected:
 };
 
 TEST_F(InLayObjUtilsReadTest, APlacedLayoutReadsBackIntoItsStoredValues) {
-    InPageItem group;
-    ASSERT_EQ(group.members.AddCopy(Box(0, 0, 50, 30, 1)), 0);
-    ASSERT_EQ(group.members.AddCopy(Box(60, 10, 20, 20, 1)), 0);
-    InPageItem text = Box(0, 100, 200, 80, 2);
-    InMatrix m;
-    m.SetRotationAngle(15);
-    m.SetSkewAngle(10);
-    text.geometry.SetTransform(m);
-    text.textFrame.columns.columnCount = 2;
-    text.textFrame.columns.gutterWidth = 12;
-    text.textFrame.inset.inset = 4;
-    text.textFrame.inset.sides = ZTRealRect(4, 4, 4, 4);
-    text.textFrame.baselineGrid.useCustomGrid = 1;
-    text.textFrame.baselineGrid.increment = 14;
+    InPageItem group = hosttest::TwoFrameGroup();
+    ASSERT_EQ(group.members.GetCount(), 2);
+    InPageItem text = hosttest::RotatedTextFrame();
     // A picture clipped by its second path, fitted and wrapped.
     InPageItem wrapped = Box(0, 300, 160, 80, 1);
     wrapped.standOff.mode = 2;
@@ -297,16 +262,67 @@ TEST_F(InLayObjUtilsReadTest, AnItemWithoutWhatAReaderAsksForReadsAsTheDefault) 
     ASSERT_EQ(InLayObjUtils::ReadPageItem(H(frame), plain, 0, 0, 2, nullptr, nullptr), 0);
     EXPECT_EQ(plain.standOff.mode, 0);
     EXPECT_EQ(plain.members.GetCount(), 0);
-    // A wrap that follows the item's shape is flagged; the host keeps no contour item to read.
+    // A wrap that follows the item's shape is flagged; without a stored contour its contour item
+    // keeps the item's own outline.
     InStandOff shaped;
     shaped.mode = 3;
-    const UID contoured = EmptyFrame(40, 40);
+    const UID contoured = EmptyFrame(40, 30);
     ASSERT_EQ(InLayObjUtils::PutStandOffIntoDoc(ZTRealPoint(), H(contoured), shaped), 0);
     InStandOff read;
     ASSERT_EQ(InLayObjUtils::ReadStandOff(H(contoured), read, 0, 1, 2), 0);
     EXPECT_EQ(read.mode, 3);
     EXPECT_EQ(read.wrapFlag, 1);
-    EXPECT_TRUE(read.contour.IsEmpty());
+    InPathGeometry outline;
+    ASSERT_EQ(InLayObjUtils::ReadGraphicItem(H(contoured), outline, 0, 1), 0);
+    ASSERT_EQ(outline.GetPathCount(), 1);
+    ExpectSamePaths(read.contour, outline);
+    ZTRealRect a, b;
+    ASSERT_EQ(read.contour.GetBounds(a), 0);
+    ASSERT_EQ(outline.GetBounds(b), 0);
+    EXPECT_NEAR(a.left, b.left, 1e-9);
+    EXPECT_NEAR(a.top, b.top, 1e-9);
+    EXPECT_NEAR(a.right - a.left, 40, 1e-9);
+}
+
+TEST_F(InLayObjUtilsReadTest, AContourWrapReadsBackWithItsStoredContour) {
+    // A frame of 80 x 60 wrapped along a triangle inside it.
+    InPageItem value = Box(0, 0, 80, 60, 1);
+    value.standOff.mode = 3;
+    value.standOff.wrapFlag = 1;
+    InPath triangle;
+    for (const auto &[x, y] : {std::pair{10.0, 5.0}, {70.0, 30.0}, {10.0, 55.0}})
+        ASSERT_EQ(triangle.AddPoint(Corner(x, y)), 0);
+    ASSERT_EQ(value.standOff.contour.AddPath(triangle), 0);
+    ASSERT_EQ(Place(value), 0);
+
+    InPageItem read;
+    ASSERT_EQ(InLayObjUtils::ReadPageItem(value.placedRef, read, 0, 0, 2, nullptr, nullptr), 0);
+    EXPECT_EQ(read.standOff.mode, 3);
+    EXPECT_EQ(read.standOff.wrapFlag, 1);
+    ExpectSamePaths(read.standOff.contour, value.standOff.contour);
+    // Page-relative, like the item's own outline: where the contour item lies from the page.
+    InterfacePtr<IHost3703> wrap(
+        static_cast<IHost3703 *>(doc->Instantiate(U(value.placedRef), IHost3703::kDefaultIID)));
+    ASSERT_TRUE(wrap);
+    UID item = kInvalidUID;
+    wrap->GetContourItemUID(item);
+    ASSERT_NE(item, kInvalidUID);
+    const PMRect onPasteboard = Bounds(H(item));
+    ZTRealRect contour;
+    ASSERT_EQ(read.standOff.contour.GetBounds(contour), 0);
+    EXPECT_NEAR(contour.left + origin.x, onPasteboard.Left(), 1e-9);
+    EXPECT_NEAR(contour.top + origin.y, onPasteboard.Top(), 1e-9);
+    EXPECT_NEAR(contour.right - contour.left, 60, 1e-9);
+    EXPECT_NEAR(contour.bottom - contour.top, 50, 1e-9);
+
+    // What was read places the same contour again.
+    ASSERT_EQ(Place(read), 0);
+    InPageItem again;
+    ASSERT_EQ(InLayObjUtils::ReadPageItem(read.placedRef, again, 0, 0, 2, nullptr, nullptr), 0);
+    ExpectSamePaths(again.standOff.contour, read.standOff.contour);
+    ZTRealRect placedAgain;
+    ASSERT_EQ(again.standOff.contour.GetBounds(placedAgain), 0);
+    EXPECT_NEAR(placedAgain.right - placedAgain.left, 60, 1e-9);
 }
 
 TEST_F(InLayObjUtilsReadTest, AnItemIsMovedWithItsBoundsTopLeftOnThePoint) {
@@ -343,6 +359,86 @@ TEST_F(InLayObjUtilsReadTest, ARotatedItemIsTranslatedAndKeepsItsSizeAndRotation
     ASSERT_EQ(InLayObjUtils::ReadGraphicItem(H(frame), geometry, 1, 0), 0);
     EXPECT_NEAR(geometry.GetTransform().GetRotationAngle(), 30, 1e-9);
     EXPECT_NEAR(geometry.GetTransform().GetXScale(), 1, 1e-9);
+}
+
+TEST_F(InLayObjUtilsReadTest, AnItemTurnsAboutAReferencePointGivenInAnotherSpace) {
+    HostInterfacePtr<IUtils2C59> transforms(static_cast<IUtils2C59 *>(UtilsBoss::QueryUtils(IUtils2C59::kDefaultIID)));
+    ASSERT_TRUE(transforms);
+    for (const double angle : {90.0, 30.0, -45.0}) {
+        SCOPED_TRACE(angle);
+        const UID frame = FrameOnPage(10, 20, 100, 50);
+        const PMRect before = Bounds(H(frame));
+        // The frame's top-left corner, named in a space shifted by (7, -3) from the pasteboard.
+        const PMReferencePointArg about =
+            InTransformArg::ReferencePoint(PMPoint(before.Left() - 7, before.Top() + 3), PMMatrix::Translation(7, -3));
+        UIDList items(doc);
+        items.Append(frame);
+        ASSERT_EQ(transforms->TransformItems(items, InTransformArg::Rotation(angle), about), 0);
+        // The rotation record turns by the negated angle.
+        EXPECT_NEAR(std::remainder(InLayObjUtils::GetRotationAngle(H(frame)) + angle, 360), 0, 1e-9);
+        InterfacePtr<IHost16C8> item(static_cast<IHost16C8 *>(doc->Instantiate(frame, IHost16C8::kDefaultIID)));
+        ASSERT_TRUE(item);
+        const PMRect inner = item->GetInnerBounds();
+        double x = inner.Left(), y = inner.Top();
+        item->GetInnerToPasteboardMatrix().Transform(x, y);
+        EXPECT_NEAR(x, before.Left(), 1e-9);
+        EXPECT_NEAR(y, before.Top(), 1e-9);
+        const double r = angle * 3.14159265358979323846 / 180;
+        const PMRect after = Bounds(H(frame));
+        EXPECT_NEAR(after.Width(), 100 * std::fabs(std::cos(r)) + 50 * std::fabs(std::sin(r)), 1e-9);
+        EXPECT_NEAR(after.Height(), 100 * std::fabs(std::sin(r)) + 50 * std::fabs(std::cos(r)), 1e-9);
+    }
+}
+
+TEST_F(InLayObjUtilsReadTest, ANewSizeKeepsTheRotationAndTheItemsOwnTopLeftCorner) {
+    // The item's own top-left corner in its parent, and its upright size with the scale it has.
+    struct Shape {
+        PMPoint corner;
+        double width, height, angle;
+    };
+    const auto shape = [&](UID frame) {
+        InPathGeometry geometry;
+        EXPECT_EQ(InLayObjUtils::ReadGraphicItem(H(frame), geometry, 1, 0), 0);
+        InterfacePtr<IHost16C8> item(static_cast<IHost16C8 *>(doc->Instantiate(frame, IHost16C8::kDefaultIID)));
+        const PMRect inner = item ? item->GetInnerBounds() : PMRect();
+        double x = inner.Left(), y = inner.Top();
+        Placement::GetMatrixToParent(doc, frame).Transform(x, y);
+        const InMatrix &m = geometry.GetTransform();
+        return Shape{PMPoint(x, y), inner.Width() * m.GetXScale(), inner.Height() * m.GetYScale(),
+                     m.GetRotationAngle()};
+    };
+    for (const double angle : {0.0, 30.0, 200.0}) {
+        SCOPED_TRACE(angle);
+        const UID frame = FrameOnPage(10, 20, 100, 50);
+        if (angle != 0) {
+            InMatrix m;
+            m.SetRotationAngle(angle);
+            m.SetXTranslation(inSpread.x + 100);
+            m.SetYTranslation(inSpread.y + 100);
+            ASSERT_EQ(InLayObjUtils::SetItemMatrix(UIDRef(doc, frame), m), 0);
+        }
+        const Shape before = shape(frame);
+        ASSERT_EQ(InLayObjUtils::SetSize(H(frame), 80, 40), 0);
+        const Shape after = shape(frame);
+        EXPECT_NEAR(after.width, 80, 1e-6);
+        EXPECT_NEAR(after.height, 40, 1e-6);
+        EXPECT_NEAR(after.angle, before.angle, 1e-6);
+        // Turned upright about a corner of its bounds and back: its own corner did not move.
+        EXPECT_NEAR(after.corner.X(), before.corner.X(), 1e-6);
+        EXPECT_NEAR(after.corner.Y(), before.corner.Y(), 1e-6);
+        // The bounds of the turned rectangle.
+        const double r = before.angle * 3.14159265358979323846 / 180;
+        const PMRect bounds = Bounds(H(frame));
+        EXPECT_NEAR(bounds.Width(), 80 * std::fabs(std::cos(r)) + 40 * std::fabs(std::sin(r)), 1e-6);
+        EXPECT_NEAR(bounds.Height(), 80 * std::fabs(std::sin(r)) + 40 * std::fabs(std::cos(r)), 1e-6);
+    }
+    // Unrotated, the bounds keep their top-left corner.
+    const UID upright = FrameOnPage(10, 20, 100, 50);
+    ASSERT_EQ(InLayObjUtils::SetSize(H(upright), 80, 40), 0);
+    EXPECT_NEAR(Bounds(H(upright)).Left(), origin.x + 10, 1e-9);
+    EXPECT_NEAR(Bounds(H(upright)).Top(), origin.y + 20, 1e-9);
+    EXPECT_NEAR(Bounds(H(upright)).Right(), origin.x + 90, 1e-9);
+    EXPECT_NEAR(Bounds(H(upright)).Bottom(), origin.y + 60, 1e-9);
 }
 
 TEST_F(InLayObjUtilsReadTest, AFramesImageReadsBackWithItsFileClippingAndMatrix) {
@@ -390,6 +486,58 @@ TEST_F(InLayObjUtilsReadTest, AFramesImageReadsBackWithItsFileClippingAndMatrix)
     EXPECT_EQ(InLayObjUtils::ReadImageItem(H(FrameOnPage(300, 10, 50, 50)), untouched, 0, nullptr), 0);
     EXPECT_EQ(untouched.GetVersion(), 9);
     EXPECT_TRUE(untouched.GetFilePath().IsEmpty());
+}
+
+TEST_F(InLayObjUtilsReadTest, TheGraphicLayersSetAtPlacementReadBack) {
+    const std::string file = Picture(60, 40);
+    InImageItem image;
+    image.SetFilePath(ZTString(file.c_str()));
+    // The second layer keeps the file's visibility; the others are hidden and shown differently.
+    for (const int16_t visibility : {0, 2, 1}) {
+        InGraphicLayer layer;
+        layer.SetName(ZTWString(u"placed"));
+        layer.SetVisibility(visibility);
+        ASSERT_EQ(image.GetGraphicLayers().AddLayer(layer), 0);
+    }
+    const UID frame = EmptyFrame(100, 100);
+    ASSERT_EQ(InImageItem::PutIntoDoc(H(frame), image, ZTWString(), nullptr), 0);
+
+    InImageItem read;
+    ASSERT_EQ(InLayObjUtils::ReadImageItem(H(frame), read, 0, nullptr), 0);
+    const InGraphicLayerInfo &layers = read.GetGraphicLayers();
+    ASSERT_EQ(layers.GetLayerCount(), 3);
+    struct Expected {
+        const char16_t *name;
+        int32_t id;
+        int16_t visibility;
+        int32_t overridden;
+    };
+    const Expected expected[] = {{u"Layer 1", 1, 0, 1}, {u"Layer 2", 2, 2, 0}, {u"Layer 3", 3, 1, 1}};
+    for (int32_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const InGraphicLayer &layer = layers.GetLayer(i);
+        EXPECT_EQ(layer.GetName(), ZTWString(expected[i].name));
+        EXPECT_EQ(layer.GetLayerId(), expected[i].id);
+        EXPECT_EQ(layer.GetVisibility(), expected[i].visibility);
+        EXPECT_EQ(layer.GetLayerValue1(), 2);
+        EXPECT_EQ(layer.GetLayerValue2(), expected[i].overridden);
+    }
+
+    // What was read places the same layers again.
+    const UID again = EmptyFrame(100, 100);
+    ASSERT_EQ(InImageItem::PutIntoDoc(H(again), read, ZTWString(), nullptr), 0);
+    InImageItem reread;
+    ASSERT_EQ(InLayObjUtils::ReadImageItem(H(again), reread, 0, nullptr), 0);
+    EXPECT_EQ(reread.GetGraphicLayers(), layers);
+
+    // A picture without layers reads none.
+    const UID plain = EmptyFrame(100, 100);
+    InImageItem unlayered;
+    unlayered.SetFilePath(ZTString(file.c_str()));
+    ASSERT_EQ(InImageItem::PutIntoDoc(H(plain), unlayered, ZTWString(), nullptr), 0);
+    InImageItem none;
+    ASSERT_EQ(InLayObjUtils::ReadImageItem(H(plain), none, 0, nullptr), 0);
+    EXPECT_EQ(none.GetGraphicLayers().GetLayerCount(), 0);
 }
 
 TEST_F(InLayObjUtilsReadTest, ContentIsFittedIntoItsFrameByEachMode) {

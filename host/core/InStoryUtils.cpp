@@ -1,4 +1,4 @@
-#include "host/document/documents/InStoryUtils.h"
+#include "host/core/InStoryUtils.h"
 
 #include "host/values/text/InStoryThread.h"
 #include "host/values/text/InTextRunStyle.h"

@@ -1,0 +1,34 @@
+#include "host/core/InAppUtils.h"
+
+#include "host/core/InCmdRunner.h"
+#include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/Session.h"
+
+int32_t InAppUtils::IsHostPluginPresent(uint32_t id) {
+    InterfacePtr<IHost10E> plugIns(GetExecutionContextSession(), IHost10E::kDefaultIID);
+    if (!plugIns)
+        return 0;
+    int32_t major = 0, minor = 0;
+    return (plugIns->IsPlugInPresent(id, major, minor) & 0xFFFF) != 0 ? 1 : 0;
+}
+
+int32_t InAppUtils::GetVariantSuffix(ZTWString &suffix) {
+    suffix.Empty();
+    return 0;
+}
+
+int32_t InAppUtils::RunHostCommand133() {
+    InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_133));
+    if (!cmd)
+        return 0;
+    InterfacePtr<IHost1003> flag(cmd.get(), IHost1003::kDefaultIID);
+    InterfacePtr<IHost1002> value(cmd.get(), IHost1002::kDefaultIID);
+    if (!flag || !value)
+        return 0;
+    flag->Set(0);
+    value->Set(0);
+    return InCmdRunner::Process(cmd.get(), 0) != 0 ? 0x90005 : 0;
+}

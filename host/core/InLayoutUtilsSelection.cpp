@@ -1,0 +1,123 @@
+#include "host/core/IInSelectionSuite.h"
+#include "host/core/InLayObjUtils.h"
+#include "host/core/InLayoutUtils.h"
+#include "host/core/InUIDRefConvert.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/UtilsBoss.h"
+#include "platform/hostsim/sdk/VirtualKeyState.h"
+
+namespace in_layout_utils_selection {
+
+// The active selection, counted; null without one.
+IPMUnknown *QuerySelection() {
+    InterfacePtr<IUtils16103> utility(static_cast<IUtils16103 *>(UtilsBoss::QueryUtils(IUtils16103::kDefaultIID)));
+    return utility ? utility->QueryActiveSelection() : nullptr;
+}
+
+void Clear(IxUIDRefList &list) {
+    while (list.GetCount() > 0)
+        list.RemoveAt(list.GetCount() - 1);
+}
+
+int32_t SelectedKind(const IxUIDRef *item, int32_t (*test)(const IxUIDRef &)) {
+    if (item)
+        return test(*item);
+    IxUIDRefList selected;
+    if (!InLayoutUtils::GetSelection(&selected, 0) || selected.GetCount() != 1)
+        return 0;
+    return test(*selected.GetAt(0));
+}
+
+} // namespace in_layout_utils_selection
+
+namespace sel = in_layout_utils_selection;
+
+int32_t InLayoutUtils::GetSelection(IxUIDRefList *list, int32_t expand) {
+    if (list)
+        sel::Clear(*list);
+    InterfacePtr<IPMUnknown> selection(sel::QuerySelection());
+    InterfacePtr<IInSelectionSuite> suite(selection.get(), IInSelectionSuite::kDefaultIID);
+    if (!suite)
+        return 0;
+    if (!suite->HasSelection() && !suite->IsTextSelection()) {
+        // The tables' page items come with the host's table model; until then a table selection
+        // is reported without items.
+        return suite->IsTableSelection() ? 1 : 0;
+    }
+    if (!list)
+        return 1;
+    IxUIDRefList work;
+    suite->GetSelectedItems(work);
+    if (work.GetCount() == 0 && suite->IsTextSelection()) {
+        IxUIDRef frame, story;
+        int32_t start = 0, end = 0, length = 0;
+        if (suite->GetTextSelection(frame, story, start, end, length))
+            (void)work.Add(frame);
+    }
+    if (expand) {
+        for (int32_t i = 0; i < work.GetCount(); ++i) {
+            IxUIDRefList expanded;
+            InLayObjUtils::ExpandItem(*work.GetAt(i), expanded, 1);
+            if (list->Append(expanded) != 0)
+                break;
+        }
+    } else {
+        (void)list->SetSorted(work.IsSorted() ? 1 : 0);
+        (void)list->Append(work);
+    }
+    return 1;
+}
+
+int32_t InLayoutUtils::SetSelection(const IxUIDRefList &list) {
+    InterfacePtr<IPMUnknown> selection(sel::QuerySelection());
+    InterfacePtr<ISelectionManager> manager(selection.get(), ISelectionManager::kDefaultIID);
+    if (!manager)
+        return 0;
+    if (list.GetCount() == 0) {
+        manager->DeselectAll();
+        return 0;
+    }
+    UIDList items(IxUIDRefToUIDRef(*list.GetAt(0)).GetDataBase());
+    for (int32_t i = 0; i < list.GetCount(); ++i)
+        items.Append(IxUIDRefToUIDRef(*list.GetAt(i)).GetUID());
+    manager->Select(items, 0, 1);
+    return 0;
+}
+
+int32_t InLayoutUtils::IsGraphicFrameSelected(const IxUIDRef *item) {
+    return sel::SelectedKind(item, &InLayObjUtils::IsGraphicFrame);
+}
+
+int32_t InLayoutUtils::IsTextFrameSelected(const IxUIDRef *item) {
+    return sel::SelectedKind(item, &InLayObjUtils::IsTextFrame);
+}
+
+int32_t InLayoutUtils::IsGroupSelected(const IxUIDRef *item) {
+    return sel::SelectedKind(item, &InLayObjUtils::IsGroup);
+}
+
+int32_t InLayoutUtils::GetItemUnderCursor(IxUIDRef &out) {
+    out.Clear();
+    InterfacePtr<IUtils1D03E> layout(static_cast<IUtils1D03E *>(UtilsBoss::QueryUtils(IUtils1D03E::kDefaultIID)));
+    InterfacePtr<IControlView> view(layout ? layout->QueryFrontLayoutView() : nullptr);
+    InterfacePtr<IControlView> control(view.get(), IControlView::kDefaultIID);
+    if (!control)
+        return 0;
+    const PMPoint point = layout->ConvertScreenToPasteboard(control.get(), GetCursorPosition());
+    InterfacePtr<IHost1D011> hitTest(control.get(), IHost1D011::kDefaultIID);
+    const UIDRef hit = hitTest ? hitTest->HitTestPageItem(point, 0x1D07C, 0x16C8, 2) : UIDRef(nullptr, kInvalidUID);
+    IDataBase *db = hit.GetDataBase();
+    if (!db || hit.GetUID() == kInvalidUID)
+        return 0;
+    InterfacePtr<IHost2C04> hierarchy(static_cast<IHost2C04 *>(db->Instantiate(hit.GetUID(), IHost2C04::kDefaultIID)));
+    if (!hierarchy)
+        return 0;
+    UID item = hit.GetUID();
+    // The frame rather than the graphic inside it.
+    if (InLayoutUtils::IsGraphicClass(db->GetClass(item)) && hierarchy->GetParentUID() != kInvalidUID)
+        item = hierarchy->GetParentUID();
+    out = UIDRefToIxUIDRef(UIDRef(db, item));
+    return 1;
+}

@@ -1,0 +1,34 @@
+// Interchange stories from host stories: the attribute runs of a thread being read, and text
+// ranges of host stories read into and written from story values (IxStory of the host kind).
+#pragma once
+
+#include <cstdint>
+
+class InStoryThread;
+class IxAttribute;
+class InStory;
+class IxStory;
+class IxUIDRef;
+
+class InStoryUtils {
+public:
+    // With this option an attribute replaces one of the same id already in the run.
+    static constexpr int32_t kReplaceAttribute = 2;
+
+    // Adds the attribute to the paragraph or character attribute run that covers start, split so
+    // that it spans [start, end] (inclusive) at most; a new run when none covers start. Takes the
+    // attribute in every case: stored in a run or deleted. 0 or 0x70019.
+    [[nodiscard]] static int32_t AddAttributeToRuns(InStoryThread &thread, int32_t start, int32_t end,
+                                                    IxAttribute *attribute, int32_t paragraph, int32_t options);
+
+    // Story ranges (InStoryUtilsRange.cpp). The host's text carries no attributes, so the values
+    // take and give the text of the range.
+    // The range [position, position + length) of the story (length -1: to its end) into the value,
+    // which is cleared first, then the story's text frames. The two further arguments are passed
+    // on to the reading; the host's text needs neither. 0x90002 when the value is not of the host
+    // kind.
+    [[nodiscard]] static int32_t ReadStoryRange(const IxUIDRef &story, IxStory &value, int32_t position, int32_t length,
+                                                int32_t flags, void *context);
+    // The value's text inserted into the host story at the position (-1: before its end).
+    [[nodiscard]] static int32_t PutStory(const InStory &value, const IxUIDRef &story, int32_t position);
+};

@@ -1,0 +1,136 @@
+#include "host/core/InTextUtils.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "host/core/HostInterfacePtr.h"
+#include "host/core/InCmdRunner.h"
+#include "host/core/InHostInterface.h"
+#include "platform/hostsim/sdk/AttributeBossList.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/IDataBase.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/PMString.h"
+#include "platform/hostsim/sdk/Session.h"
+#include "platform/hostsim/sdk/TextTypes.h"
+
+namespace in_text_utils_fonts {
+
+ZTWString FamilyName(IDataBase *db, UID family) {
+    InterfacePtr<IHost3E03> face(db && family != kInvalidUID
+                                     ? static_cast<IHost3E03 *>(db->Instantiate(family, IHost3E03::kDefaultIID))
+                                     : nullptr);
+    if (!face)
+        return ZTWString();
+    PMString name;
+    face->GetFamilyName(name);
+    return InTextUtils::ToWString(name);
+}
+
+} // namespace in_text_utils_fonts
+
+int32_t InTextUtils::FindFontFamily(IDataBase *db, IHost2201 *prefs, const ZTWString &name, UID &family) {
+    using namespace in_text_utils_fonts;
+    family = kInvalidUID;
+    InterfacePtr<IHost3E04> list(prefs ? static_cast<IHost3E04 *>(prefs->QueryInterface(IHost3E04::kDefaultIID))
+                                       : nullptr);
+    if (!list)
+        return 0;
+    family = list->FindFamily(ToPMString(name), PMString(), 1);
+    if (family == kInvalidUID)
+        return 0;
+    if (FamilyName(db, family) == name)
+        return 1;
+    // The list's lookup may answer a family whose name differs in letter case: an exact one wins.
+    for (int32_t i = 0; i < list->CountFamilies(); ++i) {
+        const UID other = list->GetFamilyUID(i);
+        if (other != kInvalidUID && FamilyName(db, other) == name) {
+            family = other;
+            break;
+        }
+    }
+    return 1;
+}
+
+namespace in_text_utils_fonts {
+
+constexpr ClassID kFontFamilyClasses[] = {0x1B2B, 0x424A, 0x4233, 0x1A413, 0x1A415};
+constexpr ClassID kCharacterStrand = 0x235;
+constexpr int32_t kDocumentRenewed = 0x12;
+constexpr int32_t kSessionUsable = 0x1;
+constexpr int32_t kCommandFailed = (9 << 16) | 5;
+
+bool IsFontFamilyClass(ClassID cls) {
+    return std::find(std::begin(kFontFamilyClasses), std::end(kFontFamilyClasses), cls) != std::end(kFontFamilyClasses);
+}
+
+} // namespace in_text_utils_fonts
+
+int32_t InTextUtils::RepointStoryFonts(const UIDRef &document) {
+    using namespace in_text_utils_fonts;
+    IDataBase *db = document.GetDataBase();
+    const UID root = db ? db->GetRootUID() : kInvalidUID;
+    HostInterfacePtr<IHostE02> doc(db, root);
+    if (!doc)
+        return 0;
+    const UIDRef workspace = doc->GetDocumentRef();
+    HostInterfacePtr<IHost2201> prefs(workspace.GetDataBase(), workspace.GetUID());
+    InterfacePtr<IFontMgr> sessionFonts(GetExecutionContextSession(), IFontMgr::kDefaultIID);
+    HostInterfacePtr<IHost3E04> families(workspace.GetDataBase(), workspace.GetUID());
+    HostInterfacePtr<IFontMgr> documentFonts(db, root);
+    HostInterfacePtr<IHost238> stories(db, root);
+    if (!prefs || !sessionFonts || !families || !documentFonts || !stories)
+        return 0;
+    for (int32_t i = 0; i < stories->GetStoryCount(); ++i) {
+        const UIDRef story = stories->GetNthStory(i);
+        HostInterfacePtr<IHost202> text(story.GetDataBase(), story.GetUID());
+        HostInterfacePtr<IHost2FE> commands(story.GetDataBase(), story.GetUID());
+        InterfacePtr<IHost20A> strand(
+            text ? static_cast<IHost20A *>(text->QueryStrand(kCharacterStrand, IHost20A::kDefaultIID)) : nullptr);
+        if (!text || !commands || !strand)
+            continue;
+        int32_t start = 0, length = 0;
+        text->GetThreadRange(0, start, length);
+        for (int32_t p = start; p < start + length;) {
+            int32_t run = 0;
+            const AttributeBossList *local = strand->GetOverridesAt(p, run);
+            if (!local || run <= 0)
+                break;
+            AttributeBossList replacements;
+            for (int32_t n = 0; n < local->CountBosses(); ++n) {
+                const ClassID cls = local->GetClassN(n);
+                if (!IsFontFamilyClass(cls))
+                    continue;
+                InterfacePtr<IHost1B01> value(static_cast<IHost1B01 *>(local->QueryBossN(n, IHost1B01::kDefaultIID)));
+                if (!value)
+                    continue;
+                const ZTWString name = FamilyName(story.GetDataBase(), value->GetUIDValue());
+                const PMString hostName = ToPMString(name);
+                InterfacePtr<IPMFont> sessionFont(sessionFonts->QueryFontStyled(hostName, 2.0, 2, 0));
+                InterfacePtr<IPMFont> documentFont(documentFonts->QueryFontScaled(hostName, 2.0, 0.7, 0));
+                if (!sessionFont || !documentFont)
+                    continue;
+                if ((documentFont->GetFontStatus() & kDocumentRenewed) == 0 ||
+                    (sessionFont->GetFontStatus() & kSessionUsable) == 0)
+                    continue;
+                UID family = kInvalidUID;
+                if (!FindFontFamily(db, prefs.Get(), name, family))
+                    continue;
+                InterfacePtr<IHost1B01> renewed(
+                    static_cast<IHost1B01 *>(CreateHostObject(cls, IHost1B01::kDefaultIID)));
+                if (!renewed)
+                    continue;
+                renewed->SetUIDValue(family);
+                replacements.ApplyAttribute(renewed.get(), cls);
+            }
+            if (replacements.CountBosses() > 0) {
+                InterfacePtr<ICommand> command(
+                    commands->CreateApplyAttributesCommand(RangeData(p, p + run), replacements, kCharacterStrand));
+                if (const int32_t rc = InCmdRunner::Process(command.get(), kCommandFailed); rc != 0)
+                    return rc;
+            }
+            p += run;
+        }
+    }
+    return 0;
+}

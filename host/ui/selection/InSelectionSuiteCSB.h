@@ -1,0 +1,18 @@
+// The selection suite on a concrete layout, text or table selection: reads what that part holds.
+#pragma once
+
+#include "host/core/InSelectionSuite.h"
+
+class InSelectionSuiteCSB : public InSelectionSuite {
+public:
+    using InSelectionSuite::InSelectionSuite;
+    ~InSelectionSuiteCSB() override;
+
+    int16_t HasSelection() override;
+    int16_t IsTextSelection() override;
+    int16_t IsTableSelection() override;
+    void GetSelectedItems(IxUIDRefList &items) override;
+    int16_t GetTextSelection(IxUIDRef &frame, IxUIDRef &story, int32_t &start, int32_t &end, int32_t &length) override;
+    void GetSelectedTables(IxUIDRefList &tables) override;
+    void GetTableCellRange(IxUIDRef &table, int32_t &a, int32_t &b, int32_t &c, int32_t &d) override;
+};

@@ -1,0 +1,74 @@
+// The one mouse tracker of all module tools: it asks the module for the shape of the active tool,
+// follows the drag in pasteboard coordinates (Shift keeps an axis, Option/Alt draws from the
+// centre, Space moves the drag, nothing shows before a 3-unit move, points stay 6 units inside
+// the spread) and at mouse-up creates the page item as one undo step and tells the module.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxBox.h"
+#include "platform/hostsim/sdk/CTracker.h"
+#include "platform/hostsim/sdk/PMMatrix.h"
+#include "platform/hostsim/sdk/PMRect.h"
+#include "platform/hostsim/sdk/UIDRef.h"
+
+class IxTool;
+
+class InToolTracker : public CTracker {
+public:
+    // The parent for new items and the bounds of the current spread, both as the layout view
+    // gives them when the drag starts.
+    InToolTracker(const UIDRef &parent, const PMRect &spreadBounds);
+    ~InToolTracker() override = default;
+
+    bool16 BeginTracking(const TrackerEvent &event) override;
+    void ContinueTracking(const PMPoint &where, bool16 moved) override;
+    bool16 EndTracking(const TrackerEvent &event) override;
+    void AbortTracking(const TrackerEvent &event) override;
+
+    int32_t StartDrag(const TrackerEvent &event);
+    void UpdateFeedback(const PMPoint &p);
+    void BuildShapePath(const PMPoint &start, const PMPoint &p, std::vector<PMPoint> &path) const;
+    void ConstrainToAxis(PMPoint &p) const;
+    bool HasMoved(const PMPoint &p);
+    int32_t UseSecondKind() const { return 0; }
+    void SetItemPath(const UIDRef &item, const std::vector<PMPoint> &points);
+    UIDRef CreateItem(const UIDRef &parent, const std::vector<PMPoint> &points, int32_t &extra);
+    void AddItemToParent(const UIDRef &parent, const UIDRef &item);
+    UIDRef FinishDrag(const TrackerEvent &event);
+    static bool PointsDiffer(const std::vector<PMPoint> &points);
+    void AdjustWindowPoint(const PMPoint &window, PMPoint &p);
+    void ApplyModifiers(double x, double y, PMPoint &p);
+
+    // What the view shows: the shape as last drawn, empty while no feedback is drawn.
+    const std::vector<PMPoint> &GetFeedback() const { return fFeedback; }
+    bool IsFeedbackShown() const { return fFeedbackShown != 0; }
+    const PMPoint &GetStart() const { return fStart; }
+    const PMRect &GetLimit() const { return fLimit; }
+    // The drag's threshold flag (the value the host reads from 0x901).
+    bool16 PassedThreshold() const { return fThreshold; }
+
+private:
+    int32_t ActiveToolNumber() const;
+    void EndFeedback();
+    void NotifyToolItemCreated(const UIDRef &item);
+
+    IxBox fBox{IxHostKind::Host}; // the host's own kind: this tracker runs only here
+    int32_t fResize = 0;
+    int32_t fFollow = 0;
+    PMPoint fStart;
+    PMPoint fStartWindow;
+    PMRect fLimit;
+    int16_t fShiftDown = 0;
+    int16_t fFeedbackShown = 0;
+    int16_t fAltDown = 0;
+    PMMatrix fToPasteboard;
+    PMMatrix fFromPasteboard;
+
+    UIDRef fParent;
+    PMRect fSpread;
+    bool16 fThreshold = 0;
+    std::vector<PMPoint> fFeedback;
+};

@@ -1,0 +1,25 @@
+// Layout objects put into host documents, as the modules ask for it; the host's placing routine
+// comes through IxLayObjUtilsHostSlot.
+#pragma once
+
+#include <cstdint>
+
+#include "base/core/misc/ZTHookSlot.h"
+#include "ix/objects/IxLayObjUtilsHost.h"
+
+class IxLayObj;
+class IxUIDRef;
+class IxUIDRefList;
+class ZTRealPoint;
+
+extern ZTHookSlot<IxLayObjUtilsHost> IxLayObjUtilsHostSlot;
+
+class IxLayObjUtils {
+public:
+    // The object's items placed into the target's document on the page (number, 1 the first;
+    // 0 counts as 1) at the position; the new items into the list, emptied first. The host's
+    // result; 0x70019 without the host.
+    [[nodiscard]] static int32_t PutLayObj(const IxUIDRef &target, const IxLayObj &layObj, int32_t flags,
+                                           int32_t pageNumber, const ZTRealPoint &position,
+                                           const IxUIDRefList *stayBehind, IxUIDRefList &created);
+};

@@ -1,0 +1,27 @@
+// The styles applied to a story's characters on its paragraph and character strands: applied by
+// the text model's command, read back with the run's remaining length, moved with the text.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/hostsim/runtime/ImplementationTable.h"
+#include "platform/hostsim/sdk/IDataBase.h"
+#include "platform/hostsim/sdk/IPMUnknown.h"
+
+namespace hostsim {
+
+class TextStyleStrands {
+public:
+    // The story's edits: count characters at position came or went (story is its boss).
+    static void Inserted(IPMUnknown *story, int32_t position, int32_t count);
+    static void Deleted(IPMUnknown *story, int32_t start, int32_t count);
+    // The story's text was replaced outside a command: no style stays.
+    static void Cleared(IPMUnknown *story);
+    // A reader of the strand (0x235 character, 0x236 paragraph) as interface 0x20A, counted; null
+    // for another class.
+    static IPMUnknown *QueryStrand(const IPMUnknown *story, ClassID strand, int32_t textLength);
+};
+
+void RegisterTextStyleStrandImplementations(ImplementationTable &table);
+
+} // namespace hostsim

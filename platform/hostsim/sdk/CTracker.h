@@ -1,0 +1,79 @@
+// The base of a mouse tracker: the mouse-down point (anchor) and the last mouse point, both in
+// pasteboard coordinates, the view's scroll offset (pasteboard = window + offset), the keyboard
+// state of the drag and the notifications a tracker sends. A tracker driver of the host calls
+// BeginTracking, ContinueTracking for every move or key change, then EndTracking or AbortTracking.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/hostsim/sdk/PMPoint.h"
+#include "platform/hostsim/sdk/PMTypes.h"
+
+struct TrackerKeys {
+    bool shift = false;
+    bool control = false;
+    bool optionAlt = false;
+    bool space = false;
+};
+
+// What the driver hands a tracker with each call: the mouse point in window coordinates.
+struct TrackerEvent {
+    PMPoint window;
+};
+
+class CTracker {
+public:
+    enum class Note : int32_t { kBegin, kContinue, kEnd };
+    struct Notification {
+        Note note;
+        PMPoint from, to;
+        int32_t effect;
+    };
+
+    virtual ~CTracker() = default;
+
+    virtual bool16 BeginTracking(const TrackerEvent &event) {
+        fAnchor = fLast = GlobalToPasteboard(event.window);
+        fTracking = true;
+        return 1;
+    }
+    // The base only follows the mouse.
+    virtual void ContinueTracking(const PMPoint &where, bool16 /*moved*/) { fLast = where; }
+    virtual bool16 EndTracking(const TrackerEvent & /*event*/) {
+        fTracking = false;
+        return 1;
+    }
+    virtual void AbortTracking(const TrackerEvent & /*event*/) { fTracking = false; }
+
+    // Driver side.
+    void SetScrollOffset(const PMPoint &offset) { fScroll = offset; }
+    void SetKeys(const TrackerKeys &keys) { fKeys = keys; }
+    void SetLastPoint(const PMPoint &where) { fLast = where; }
+    bool IsTracking() const { return fTracking; }
+    const std::vector<Notification> &GetNotifications() const { return fNotes; }
+
+    PMPoint PasteboardToGlobal(const PMPoint &p) const { return PMPoint(p.X() - fScroll.X(), p.Y() - fScroll.Y()); }
+    PMPoint GlobalToPasteboard(const PMPoint &p) const { return PMPoint(p.X() + fScroll.X(), p.Y() + fScroll.Y()); }
+
+protected:
+    bool IsShiftKeyPressed() const { return fKeys.shift; }
+    bool IsOptionAltKeyPressed() const { return fKeys.optionAlt; }
+    bool IsSpaceKeyPressed() const { return fKeys.space; }
+    void NotifyBeginTracking(const PMPoint &p, int32_t effect) { fNotes.push_back({Note::kBegin, p, p, effect}); }
+    void NotifyContinueTracking(const PMPoint &from, const PMPoint &to, int32_t effect) {
+        fNotes.push_back({Note::kContinue, from, to, effect});
+    }
+    void NotifyEndTracking(const PMPoint &from, const PMPoint &to, int32_t effect) {
+        fNotes.push_back({Note::kEnd, from, to, effect});
+    }
+
+    PMPoint fAnchor;
+    PMPoint fLast;
+
+private:
+    PMPoint fScroll;
+    TrackerKeys fKeys;
+    bool fTracking = false;
+    std::vector<Notification> fNotes;
+};

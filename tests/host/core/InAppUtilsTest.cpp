@@ -1,0 +1,58 @@
+#include "host/core/InAppUtils.h"
+
+#include <gtest/gtest.h>
+
+#include "host/core/InCmdSeqUtils.h"
+#include "platform/hostsim/ui/HostQueries.h"
+#include "platform/hostsim/ui/HostUI.h"
+#include "tests/support/HostDriver.h"
+
+namespace in_app_utils_test {
+
+struct UseUI {
+    UseUI() { hostsim::UseHostUI(); }
+};
+
+class InAppUtilsTest : public ::testing::Test {
+protected:
+    void SetUp() override { hostsim::ui::Command133Runs().clear(); }
+    UseUI ui;
+    testsupport::HostDriver host;
+};
+
+TEST_F(InAppUtilsTest, APlugInIsPresentWhileTheHostKnowsIt) {
+    constexpr uint32_t kId = 0x12345;
+    EXPECT_EQ(InAppUtils::IsHostPluginPresent(kId), 0);
+    host.Host().SetPlugInPresent(kId, true);
+    EXPECT_EQ(InAppUtils::IsHostPluginPresent(kId), 1);
+    host.Host().SetPlugInPresent(kId, false);
+    EXPECT_EQ(InAppUtils::IsHostPluginPresent(kId), 0);
+}
+
+TEST_F(InAppUtilsTest, TheVariantSuffixIsEmpty) {
+    ZTWString suffix(u"old");
+    EXPECT_EQ(InAppUtils::GetVariantSuffix(suffix), 0);
+    EXPECT_EQ(suffix.GetLength(), 0);
+}
+
+TEST_F(InAppUtilsTest, Command133RunsWithBothDataClearedAndItsFailureIsReported) {
+    ASSERT_EQ(InAppUtils::RunHostCommand133(), 0);
+    ASSERT_EQ(hostsim::ui::Command133Runs().size(), 1u);
+    EXPECT_FALSE(hostsim::ui::Command133Runs()[0].flag);
+    EXPECT_EQ(hostsim::ui::Command133Runs()[0].value, 0);
+
+    host.SetCommandClassResult(0x133, 0x1234);
+    EXPECT_EQ(InAppUtils::RunHostCommand133(), 0x90005);
+}
+
+TEST_F(InAppUtilsTest, FinishSequenceEndsOrAbortsTheOpenSequence) {
+    for (int32_t flag : {1, 0}) {
+        ASSERT_EQ(InCmdSeqUtils::IsSequenceOpen(), 0);
+        ASSERT_EQ(InCmdSeqUtils::BeginSequence(ZTWString(u"Step")), 0);
+        EXPECT_EQ(InCmdSeqUtils::IsSequenceOpen(), 1);
+        EXPECT_EQ(InCmdSeqUtils::FinishSequence(flag), 0);
+        EXPECT_EQ(InCmdSeqUtils::IsSequenceOpen(), 0);
+    }
+}
+
+} // namespace in_app_utils_test

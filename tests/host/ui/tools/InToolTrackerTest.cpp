@@ -1,0 +1,321 @@
+// A module tool's drag in the layout view, run by the host's tracker driver: the shape follows the
+// mouse with the modifier keys, the threshold and the spread's inset, and mouse-up makes the page
+// item as one undo step; Escape, or a command that fails, leaves the document as it was.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "base/core/misc/ZTRealPoint.h"
+#include "base/core/misc/ZTRealRect.h"
+#include "host/ui/tools/InToolTracker.h"
+#include "ix/core/IxCmdSequence.h"
+#include "ix/core/IxSessionData.h"
+#include "ix/core/IxToolEventManager.h"
+#include "ix/core/IxToolEventReceiver.h"
+#include "ix/objects/IIxBox.h"
+#include "ix/objects/IxImplFamily.h"
+#include "platform/hostsim/cmd/CommandProcessor.h"
+#include "platform/hostsim/model/HostLayout.h"
+#include "platform/hostsim/sdk/ErrorUtils.h"
+#include "platform/hostsim/sdk/Session.h"
+#include "platform/hostsim/ui/TrackerDriver.h"
+#include "tests/host/OutputHost.h"
+#include "tests/support/ScopedSlot.h"
+
+namespace in_tool_tracker_test {
+
+IxToolEventManager *g_tools = nullptr;
+
+// A box that is the rectangle it was given, as the module's shape.
+class RectBox : public IIxBox {
+public:
+    int32_t Clear() override {
+        rect = ZTRealRect();
+        return 0;
+    }
+    bool IsEmpty() const override { return !(rect.Width() > 0 && rect.Height() > 0); }
+    ZTStruct *GetData() override { return nullptr; }
+    int32_t GetLibType() const override { return 1; }
+    int32_t SetRect(const ZTRealPoint &tl, const ZTRealPoint &br) override {
+        rect = ZTRealRect(tl.x, tl.y, br.x, br.y);
+        return 0;
+    }
+    int32_t SetShape(const ZTRealRect &, int16_t, int16_t) override { return 0; }
+    int32_t FitContent(uint32_t, double, double) override { return 0; }
+    void GetImageScale(double &x, double &y) override { x = y = 0.0; }
+    void SetImageScale(double, double, double, double) override {}
+    void GetImageOffset(double &x, double &y) override { x = y = 0.0; }
+    void CenterImageAt(double, double, int32_t, int32_t, double, double) override {}
+    void GetBounds(ZTRealRect &bounds, int32_t *) override { bounds = rect; }
+    void SetSize(double, double) override {}
+    void MoveBy(const ZTRealPoint &, int32_t) override {}
+    int32_t GetSlug(IxStorageData &) override { return 0; }
+    int32_t SetSlug(IxStorageData &) override { return 0; }
+    int32_t GetFlag(int32_t, int16_t &) override { return 0; }
+    int32_t GetString(int32_t, ZTWString &) override { return 0; }
+    int32_t GetDouble(int32_t, double &) override { return 0; }
+    int32_t SetFlag(int32_t, const int16_t *) override { return 0; }
+    int32_t SetString(int32_t, const ZTWString &) override { return 0; }
+    int32_t SetDouble(int32_t, const double *) override { return 0; }
+    int32_t SetTextInset(double, double, double, double) override { return 0; }
+    int32_t IsRectangle() override { return 1; }
+    double GetRotation() override { return 0.0; }
+    double GetSkew() override { return 0.0; }
+    ZTWString GetName() override { return ZTWString(); }
+    void SetName(const ZTWString &) override {}
+    int16_t IsFlippedVertical() override { return 0; }
+    int16_t IsFlippedHorizontal() override { return 0; }
+
+    ZTRealRect rect;
+};
+
+IxImplFamily<IIxBox> Family() {
+    IxImplFamily<IIxBox> family;
+    family.create = []() -> IIxBox * { return new (std::nothrow) RectBox(); };
+    family.assign = [](IIxBox &target, const IIxBox &source) -> int32_t {
+        static_cast<RectBox &>(target).rect = static_cast<const RectBox &>(source).rect;
+        return 0;
+    };
+    family.differ = [](const IIxBox &, const IIxBox &) -> int32_t { return 0; };
+    return family;
+}
+
+struct Created {
+    int32_t number;
+    IxUIDRef item;
+};
+
+// Tool 1 follows the mouse (options 3), tool 7 is drawn into the drag (options 5); both give a
+// 40 x 20 shape.
+class ToolReceiver : public IxToolEventReceiver {
+public:
+    ToolReceiver() {
+        EXPECT_EQ(AddTool(1, 20130, ZTWString(u"Normal correction mark"), 3, 0), 0);
+        EXPECT_EQ(AddTool(7, 20155, ZTWString(u"Rectangular correction mark"), 5, 0), 0);
+    }
+    int32_t RegisterTools() override { return 0; }
+    int32_t PrepareTool(int32_t, IxBox &box) override {
+        box.SetRect(ZTRealPoint(0, 0), ZTRealPoint(40, 20));
+        return prepareResult;
+    }
+    void ToolItemCreated(const IxUIDRef &, int32_t number, const IxUIDRef &item) override {
+        created.push_back({number, item});
+    }
+    int32_t prepareResult = 0;
+    std::vector<Created> created;
+};
+
+using Keys = TrackerKeys;
+
+class InToolTrackerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        g_tools = &manager;
+        IxSessionData data;
+        data.toolEventManager = [] { return g_tools; };
+        slot.Fill(data);
+        receiver = new ToolReceiver(); // the manager owns it
+        doc = host.driver.NewDocument("tools");
+        layer = host.driver.LayerOf(doc);
+        tracker = std::make_unique<InToolTracker>(UIDRef(doc, layer), PMRect(0, 0, 600, 400));
+        SelectTool(7);
+    }
+    void TearDown() override {
+        ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+        g_tools = nullptr;
+    }
+    static void SelectTool(int32_t number) {
+        InterfacePtr<IHost128> tools(GetExecutionContextSession(), IHost128::kDefaultIID);
+        ASSERT_TRUE(tools);
+        tools->SetActiveTool(0x1D010, 0xB1D1D + static_cast<ClassID>(number));
+    }
+    std::vector<UID> Items() const { return hostsim::HostLayout::GetChildren(doc, layer); }
+    int32_t Steps() const { return hostsim::CommandProcessor::Get().CountUndoSteps(doc); }
+    // The feedback as (left, top, right, bottom) of its corners.
+    PMRect Feedback() const {
+        const std::vector<PMPoint> &f = tracker->GetFeedback();
+        EXPECT_EQ(f.size(), 4u);
+        return f.size() == 4 ? PMRect(f[0].X(), f[0].Y(), f[2].X(), f[2].Y()) : PMRect();
+    }
+
+    hosttest::OutputHost host{{}};
+    IxToolEventManager manager;
+    testsupport::ScopedSlot<IxSessionData> slot{IxSessionDataSlot};
+    testsupport::ScopedSlot<IxImplFamily<IIxBox>> boxes{IxBoxHostSlot, Family()};
+    ToolReceiver *receiver = nullptr;
+    IDataBase *doc = nullptr;
+    UID layer = kInvalidUID;
+    std::unique_ptr<InToolTracker> tracker;
+};
+
+TEST_F(InToolTrackerTest, ADragMakesThePageItemAsOneUndoStepAndTellsTheModule) {
+    const size_t before = Items().size();
+    const int32_t steps = Steps();
+    // Pasteboard = window + scroll offset.
+    hostsim::ui::TrackerDriver drag(*tracker, PMPoint(20, 10));
+    ASSERT_TRUE(drag.MouseDown(PMPoint(80, 90)));
+    drag.MoveTo(PMPoint(100, 100));
+    drag.MoveTo(PMPoint(130, 120));
+    EXPECT_TRUE(tracker->IsFeedbackShown());
+    EXPECT_EQ(Feedback(), PMRect(100, 100, 150, 130));
+    EXPECT_TRUE(drag.MouseUp(PMPoint(130, 120)));
+
+    const std::vector<UID> items = Items();
+    ASSERT_EQ(items.size(), before + 1);
+    EXPECT_EQ(hostsim::HostLayout::GetPasteboardBounds(doc, items.back()), PMRect(100, 100, 150, 130));
+    EXPECT_EQ(Steps(), steps + 1);
+    EXPECT_EQ(hostsim::CommandProcessor::Get().GetUndoName(doc).GetUTF16(), u"Rectangular correction mark");
+    ASSERT_EQ(receiver->created.size(), 1u);
+    EXPECT_EQ(receiver->created[0].number, 7);
+    EXPECT_EQ(static_cast<UID>(receiver->created[0].item.GetId()), items.back());
+    EXPECT_FALSE(tracker->IsFeedbackShown());
+
+    // One undo takes the whole creation back.
+    ASSERT_TRUE(hostsim::CommandProcessor::Get().Undo(doc));
+    EXPECT_EQ(Items().size(), before);
+}
+
+TEST_F(InToolTrackerTest, AnAbortedDragMakesNothingAndTellsNoReceiver) {
+    const size_t before = Items().size();
+    const int32_t steps = Steps();
+    hostsim::ui::TrackerDriver drag(*tracker, PMPoint(0, 0));
+    ASSERT_TRUE(drag.MouseDown(PMPoint(100, 100)));
+    drag.MoveTo(PMPoint(200, 160));
+    EXPECT_TRUE(tracker->IsFeedbackShown());
+    drag.Escape();
+    EXPECT_EQ(Items().size(), before);
+    EXPECT_EQ(Steps(), steps);
+    EXPECT_TRUE(receiver->created.empty());
+    EXPECT_FALSE(tracker->IsFeedbackShown());
+    EXPECT_FALSE(tracker->IsTracking());
+    // The host aborting without Escape does the same.
+    ASSERT_TRUE(drag.MouseDown(PMPoint(100, 100)));
+    drag.MoveTo(PMPoint(200, 160));
+    tracker->AbortTracking(TrackerEvent{PMPoint(200, 160)});
+    EXPECT_EQ(Items().size(), before);
+    EXPECT_TRUE(receiver->created.empty());
+}
+
+TEST_F(InToolTrackerTest, ModifierKeysShapeTheDrag) {
+    struct Case {
+        const char *what;
+        Keys keys;
+        PMPoint to;
+        PMRect feedback;
+    } cases[] = {
+        {"shift, mostly horizontal", {true, false, false, false}, PMPoint(110, 103), PMRect(100, 100, 110, 100)},
+        {"shift, 45 degrees", {true, false, false, false}, PMPoint(110, 106), PMRect(100, 100, 106, 106)},
+        {"shift, mostly vertical", {true, false, false, false}, PMPoint(100.5, 110), PMRect(100, 100, 100, 110)},
+        {"shift, up and left at 45", {true, false, false, false}, PMPoint(90, 94), PMRect(94, 94, 100, 100)},
+        {"alt draws from the centre", {false, false, true, false}, PMPoint(120, 110), PMRect(80, 90, 120, 110)},
+        {"no keys", {}, PMPoint(120, 110), PMRect(100, 100, 120, 110)},
+    };
+    for (const Case &c : cases) {
+        hostsim::ui::TrackerDriver drag(*tracker, PMPoint(0, 0));
+        drag.SetKeys(c.keys);
+        ASSERT_TRUE(drag.MouseDown(PMPoint(100, 100))) << c.what;
+        drag.MoveTo(c.to);
+        EXPECT_EQ(Feedback(), c.feedback) << c.what;
+        drag.Escape();
+    }
+}
+
+TEST_F(InToolTrackerTest, SpaceMovesTheWholeDrag) {
+    hostsim::ui::TrackerDriver drag(*tracker, PMPoint(0, 0));
+    ASSERT_TRUE(drag.MouseDown(PMPoint(100, 100)));
+    drag.MoveTo(PMPoint(120, 120));
+    drag.SetKeys({false, false, false, true});
+    drag.MoveTo(PMPoint(130, 125));
+    EXPECT_EQ(Feedback(), PMRect(110, 105, 130, 125));
+    drag.SetKeys({});
+    drag.MoveTo(PMPoint(140, 140));
+    EXPECT_EQ(Feedback(), PMRect(110, 105, 140, 140));
+    drag.Escape();
+}
+
+TEST_F(InToolTrackerTest, NothingShowsBeforeThreeUnitsAndPointsStaySixInsideTheSpread) {
+    hostsim::ui::TrackerDriver drag(*tracker, PMPoint(0, 0));
+    ASSERT_TRUE(drag.MouseDown(PMPoint(100, 100)));
+    drag.MoveTo(PMPoint(103, 97));
+    EXPECT_FALSE(tracker->IsFeedbackShown());
+    EXPECT_FALSE(tracker->PassedThreshold());
+    drag.MoveTo(PMPoint(103.5, 100));
+    EXPECT_TRUE(tracker->IsFeedbackShown());
+    EXPECT_TRUE(tracker->PassedThreshold());
+    drag.Escape();
+
+    ASSERT_TRUE(drag.MouseDown(PMPoint(2, 1)));
+    EXPECT_EQ(tracker->GetStart(), PMPoint(6, 6));
+    EXPECT_EQ(tracker->GetLimit(), PMRect(6, 6, 594, 394));
+    drag.MoveTo(PMPoint(700, 500));
+    EXPECT_EQ(Feedback(), PMRect(6, 6, 594, 394));
+    drag.Escape();
+}
+
+TEST_F(InToolTrackerTest, AClickMakesNothingInResizeModeAndTheShapeAtTheStartOtherwise) {
+    const size_t before = Items().size();
+    hostsim::ui::TrackerDriver drag(*tracker, PMPoint(0, 0));
+    ASSERT_TRUE(drag.MouseDown(PMPoint(100, 100)));
+    EXPECT_TRUE(drag.MouseUp(PMPoint(101, 101)));
+    EXPECT_EQ(Items().size(), before);
+    EXPECT_TRUE(receiver->created.empty());
+
+    SelectTool(1); // not resized: the 40 x 20 shape, centred on the start point
+    ASSERT_TRUE(drag.MouseDown(PMPoint(100, 100)));
+    EXPECT_TRUE(drag.MouseUp(PMPoint(100, 100)));
+    const std::vector<UID> items = Items();
+    ASSERT_EQ(items.size(), before + 1);
+    EXPECT_EQ(hostsim::HostLayout::GetPasteboardBounds(doc, items.back()), PMRect(80, 90, 120, 110));
+    ASSERT_EQ(receiver->created.size(), 1u);
+    EXPECT_EQ(receiver->created[0].number, 1);
+}
+
+TEST_F(InToolTrackerTest, NoDragWithoutAShapeOrWhenTheModuleRefuses) {
+    hostsim::ui::TrackerDriver drag(*tracker, PMPoint(0, 0));
+    SelectTool(3); // no such module tool
+    EXPECT_FALSE(drag.MouseDown(PMPoint(100, 100)));
+    SelectTool(7);
+    receiver->prepareResult = 0x70019;
+    EXPECT_FALSE(drag.MouseDown(PMPoint(100, 100)));
+    EXPECT_FALSE(drag.MouseUp(PMPoint(150, 150)));
+    EXPECT_TRUE(receiver->created.empty());
+}
+
+TEST_F(InToolTrackerTest, ACommandThatFailsLeavesNoItemAndTellsNoReceiver) {
+    // The chain's commands in order: create, transform, add to the parent.
+    for (ClassID failing : {ClassID{0x2C01}, ClassID{0x2C27}, ClassID{0x2C19}}) {
+        const size_t before = Items().size();
+        const int32_t steps = Steps();
+        const int32_t objects = doc->CountUIDs();
+        hostsim::CommandProcessor::Get().SetClassResult(failing, kFailure);
+        hostsim::ui::TrackerDriver drag(*tracker, PMPoint(0, 0));
+        ASSERT_TRUE(drag.MouseDown(PMPoint(100, 100)));
+        drag.MoveTo(PMPoint(150, 150));
+        drag.MouseUp(PMPoint(150, 150));
+        hostsim::CommandProcessor::Get().SetClassResult(failing, kSuccess);
+        EXPECT_EQ(Items().size(), before) << std::hex << failing;
+        EXPECT_EQ(Steps(), steps) << std::hex << failing;
+        EXPECT_EQ(doc->CountUIDs(), objects) << std::hex << failing;
+        EXPECT_TRUE(receiver->created.empty()) << std::hex << failing;
+        ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+    }
+}
+
+TEST_F(InToolTrackerTest, WithASequenceOpenTheItemJoinsIt) {
+    const int32_t steps = Steps();
+    ICommandSequence *outer = IxCmdSequence::BeginA("outer");
+    hostsim::ui::TrackerDriver drag(*tracker, PMPoint(0, 0));
+    ASSERT_TRUE(drag.MouseDown(PMPoint(100, 100)));
+    drag.MoveTo(PMPoint(150, 150));
+    EXPECT_TRUE(drag.MouseUp(PMPoint(150, 150)));
+    EXPECT_EQ(IxCmdSequence::IsOpen(), 1);
+    IxCmdSequence::End(outer);
+    EXPECT_EQ(Steps(), steps + 1);
+    EXPECT_EQ(hostsim::CommandProcessor::Get().GetUndoName(doc).GetUTF16(), u"outer");
+    EXPECT_EQ(receiver->created.size(), 1u);
+}
+
+} // namespace in_tool_tracker_test
