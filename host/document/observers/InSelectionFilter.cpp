@@ -2,16 +2,12 @@
 
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/observers/InReceiverLoop.h"
-#include "host/ui/registry/InFactory.h"
 #include "ix/core/IxLayoutEventManager.h"
 #include "ix/core/IxLayoutEventReceiver.h"
 #include "ix/objects/IxUIDRefList.h"
-#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 
 namespace in_selection_filter {
-
-const InFactory<InSelectionFilter, ISelectionFilter> gFactory(hostid::kImpl_AD03A, "InSelectionFilter");
 
 constexpr ClassID kFrameClass = 0x6201;
 constexpr ClassID kObjectClass = 0x1702;

@@ -2,15 +2,11 @@
 
 #include "host/core/IInSelectionSuite.h"
 #include "host/document/observers/InReceiverLoop.h"
-#include "host/ui/registry/InFactory.h"
 #include "ix/core/IxSelectEventManager.h"
 #include "ix/core/IxSelectEventReceiver.h"
 #include "ix/objects/IxUIDRefList.h"
-#include "platform/hostsim/sdk/HostIds.h"
 
 namespace in_selection_observer {
-
-const InFactory<InSelectionObserver, IObserver> gFactory(hostid::kImpl_AD05C, "InSelectionObserver");
 
 constexpr PMIID kItemsAffected = 0xAD01A, kTextAffected = 0xAD01B, kTablesAffected = 0xAD024;
 

@@ -3,14 +3,10 @@
 #include <functional>
 #include <vector>
 
-#include "host/ui/registry/InFactory.h"
-#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 
 namespace in_selection_suite_asb {
-
-const InFactory<InSelectionSuiteASB, IInSelectionSuite> gFactory(hostid::kImpl_AD045, "InSelectionSuiteASB");
 
 // Calls the concrete suites of the current selection, last listed first, until one answers
 // non-zero; that answer, or 0.

@@ -4,16 +4,12 @@
 #include <array>
 
 #include "host/core/InUIDRefConvert.h"
-#include "host/ui/registry/InFactory.h"
-#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/UIDList.h"
 #include "platform/hostsim/sdk/UtilsBoss.h"
 
 namespace in_selection_suite_csb {
-
-const InFactory<InSelectionSuiteCSB, IInSelectionSuite> gFactory(hostid::kImpl_AD046, "InSelectionSuiteCSB");
 
 constexpr ClassID kItemClass = 0x6201;
 constexpr ClassID kGroupClass = 0x401;
