@@ -6,6 +6,7 @@
 
 #include "base/core/string/ZTUtf8.h"
 #include "host/core/HostInterfacePtr.h"
+#include "host/core/InCmdRunner.h"
 #include "host/core/InHostInterface.h"
 #include "host/core/InTextUtils.h"
 #include "host/document/documents/InDocUtils.h"
@@ -28,6 +29,11 @@
 #include "ix/objects/IxAttributePoint.h"
 #include "ix/objects/IxAttributeShort.h"
 #include "platform/hostsim/sdk/AttributeBossList.h"
+#include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/GetClass.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/Session.h"
+#include "platform/hostsim/sdk/UIDList.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/UtilsBoss.h"
@@ -228,6 +234,35 @@ bool FindCharacterStyle(IDataBase *db, IHost2201 *prefs, const ZTWString &name, 
     return true;
 }
 
+// The document's language of that name; one only the session knows is copied into the document
+// first. kInvalidUID when neither has it or the copy fails.
+UID FindLanguage(IDataBase *db, IHost2201 *prefs, const ZTWString &name) {
+    InterfacePtr<IHost2D0D> own(static_cast<IHost2D0D *>(QueryHostInterface(prefs, IHost2D0D::kDefaultIID)));
+    if (!own)
+        return kInvalidUID;
+    const PMString hostName = InTextUtils::ToPMString(name);
+    if (const UID found = own->FindLanguage(hostName); found != kInvalidUID)
+        return found;
+    InterfacePtr<IHost7F0749> session(
+        static_cast<IHost7F0749 *>(QueryHostInterface(GetExecutionContextSession(), IHost7F0749::kDefaultIID)));
+    InterfacePtr<IPMUnknown> workspace(session ? session->QueryWorkspace() : nullptr);
+    InterfacePtr<IHost2D0D> known(
+        static_cast<IHost2D0D *>(QueryHostInterface(workspace.get(), IHost2D0D::kDefaultIID)));
+    InterfacePtr<IHost2D0C> language(known ? known->QueryLanguage(hostName) : nullptr);
+    if (!language)
+        return kInvalidUID;
+    InterfacePtr<ICommand> copy(CmdUtils::CreateCommand(hostid::kClass_2D08));
+    if (!copy)
+        return kInvalidUID;
+    copy->SetItemList(UIDList(UIDRef(db, ::GetUID(prefs))));
+    InterfacePtr<IHost2D0C> data(static_cast<IHost2D0C *>(QueryHostInterface(copy.get(), IHost2D0C::kDefaultIID)));
+    if (!data)
+        return kInvalidUID;
+    data->SetLanguageFrom(language.get());
+    (void)InCmdRunner::Process(copy.get(), 0);
+    return own->FindLanguage(hostName);
+}
+
 } // namespace in_text_utils_attributes
 
 int32_t InTextUtils::ApplyTextAttributes(AttributeBossList &list, const IxAttribute &attribute, IDataBase *db,
@@ -247,11 +282,22 @@ int32_t InTextUtils::ApplyTextAttributes(AttributeBossList &list, const IxAttrib
             AddUID(list, *row, swatch);
         return 0;
     }
-    case kFontFamily:
-        // The document's font list is not reachable on this host, so no family is found.
-        if (errors)
-            errors->ReportMissing(kFontKind, static_cast<const IxAttributeIdName &>(attribute).GetName());
+    case kFontFamily: {
+        const ZTWString &name = static_cast<const IxAttributeIdName &>(attribute).GetName();
+        UID family = kInvalidUID;
+        if (InTextUtils::FindFontFamily(db, prefs, name, family) && family != kInvalidUID) {
+            AddUID(list, *row, family);
+        } else if (errors) {
+            errors->ReportMissing(kFontKind, name);
+        }
         return 0;
+    }
+    case kLanguage: {
+        const UID language = FindLanguage(db, prefs, static_cast<const IxAttributeIdName &>(attribute).GetName());
+        if (language != kInvalidUID)
+            AddUID(list, *row, language);
+        return 0;
+    }
     case kParagraphStyleRef:
         AddUID(list, *row,
                InStyleUtils::FindTextStyle(db, static_cast<const IxAttributeIdName &>(attribute).GetName(), 1, 1));
@@ -262,7 +308,6 @@ int32_t InTextUtils::ApplyTextAttributes(AttributeBossList &list, const IxAttrib
             AddUID(list, *row, style);
         return 0;
     }
-    case kLanguage:
     case kBullet:
     case kNested:
     case kNestedByLookup:
@@ -459,8 +504,27 @@ int32_t ReadResource(UID uid, const TextAttributeRow &row, IDataBase *db, IxAttr
         out = MakeIdName(cls, uid, InStyleUtils::GetStyleName(UIDRef(db, uid), 0));
         return out ? 0 : kNoMemory;
     }
+    case kFontFamily: {
+        InterfacePtr<IHost3E03> family(
+            static_cast<IHost3E03 *>(InstantiateInterface(UIDRef(db, uid), IHost3E03::kDefaultIID)));
+        if (!family)
+            return 0;
+        PMString name;
+        family->GetFamilyName(name);
+        out = MakeIdName(cls, uid, InTextUtils::ToWString(name));
+        return out ? 0 : kNoMemory;
+    }
+    case kLanguage: {
+        InterfacePtr<IHost2D0C> language(
+            uid != kInvalidUID ? static_cast<IHost2D0C *>(InstantiateInterface(UIDRef(db, uid), IHost2D0C::kDefaultIID))
+                               : nullptr);
+        if (!language)
+            return 0;
+        out = MakeIdName(cls, static_cast<UID>(static_cast<uint16_t>(language->GetLanguageID())),
+                         InTextUtils::ToWString(language->GetLanguageName()));
+        return out ? 0 : kNoMemory;
+    }
     default:
-        // Font families and languages: their names are not reachable on this host.
         return 0;
     }
 }

@@ -21,9 +21,14 @@
 #include "ix/objects/IxAttributeLong.h"
 #include "ix/objects/IxAttributePoint.h"
 #include "ix/objects/IxAttributeShort.h"
+#include "platform/hostsim/model/HostFonts.h"
+#include "platform/hostsim/model/HostLanguages.h"
+#include "platform/hostsim/model/HostText.h"
 #include "platform/hostsim/model/ParagraphStyles.h"
 #include "platform/hostsim/model/Swatches.h"
 #include "platform/hostsim/sdk/AttributeBossList.h"
+#include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/TextTypes.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/sys/Memory.h"
@@ -401,6 +406,123 @@ TEST(InTextUtilsAttributesTest, AttributesReadIntoRunsGoToTheParagraphOrCharacte
     wrong.ApplyAttribute(object.get(), 0x1B1F);
     EXPECT_EQ(InTextUtils::ReadTextAttributeIntoRuns(0x1B1F, wrong, 0, 1, thread, doc.db, 0, nullptr), 0x70019);
     EXPECT_EQ(thread.GetStyleRunCount(InStoryThread::kCharAttr), 1);
+}
+
+} // namespace in_text_utils_attributes_test
+
+namespace in_text_utils_attributes_test {
+
+// A story "abcdefgh" whose characters take the attributes applied to a range by the host's command.
+struct StoryDoc {
+    testsupport::HostDriver host;
+    IDataBase *db = host.NewDocument("Resources");
+    InterfacePtr<IHost2201> prefs{static_cast<IHost2201 *>(db->Instantiate(db->GetRootUID(), IHost2201::kDefaultIID))};
+    UID story = kInvalidUID;
+
+    StoryDoc() {
+        story = host.StoryOf(db, host.TextFrame(db, host.LayerOf(db), PMRect(0, 0, 60, 36)));
+        EXPECT_TRUE(hostsim::HostText::SetPrimaryText(db, story, u"abcdefgh"));
+    }
+    void ApplyToRange(const AttributeBossList &list, int32_t start, int32_t end) {
+        InterfacePtr<IHost2FE> commands(static_cast<IHost2FE *>(db->Instantiate(story, IHost2FE::kDefaultIID)));
+        InterfacePtr<ICommand> apply(commands->CreateApplyAttributesCommand(RangeData(start, end), list, 0x235));
+        ASSERT_EQ(CmdUtils::ProcessCommand(apply.get()), kSuccess);
+    }
+    // The character overrides at the position; the strand that holds them is kept until the next call.
+    const AttributeBossList *OverridesAt(int32_t position) {
+        text.reset(static_cast<IHost202 *>(db->Instantiate(story, IHost202::kDefaultIID)));
+        strand.reset(text ? static_cast<IHost20A *>(text->QueryStrand(0x235, IHost20A::kDefaultIID)) : nullptr);
+        int32_t length = 0;
+        return strand ? strand->GetOverridesAt(position, length) : nullptr;
+    }
+    InterfacePtr<IHost202> text;
+    InterfacePtr<IHost20A> strand;
+    int32_t CountLanguages() const {
+        InterfacePtr<IHost2D0D> list(
+            static_cast<IHost2D0D *>(db->Instantiate(db->GetRootUID(), IHost2D0D::kDefaultIID)));
+        return list ? list->CountLanguages() : -1;
+    }
+};
+
+TEST(InTextUtilsAttributesTest, FontFamiliesAndLanguagesGoIntoAStoryByNameAndReadBackFromIt) {
+    StoryDoc doc;
+    const UID minion = hostsim::HostFonts::AddFamily(doc.db, u"Minion");
+    ASSERT_NE(hostsim::HostLanguages::AddLanguage(doc.db, u"Dutch", 0x413), kInvalidUID);
+    const int32_t languagesBefore = doc.CountLanguages();
+    struct Case {
+        ClassID cls;
+        const char16_t *name;
+        int32_t number; // the number read back: the family's UID or the language id
+        int32_t addedLanguages;
+    };
+    const Case cases[] = {
+        {0x1B2B, u"Minion", static_cast<int32_t>(minion), 0},
+        {0x4233, u"Minion", static_cast<int32_t>(minion), 0},
+        {0x1B1D, u"Dutch", 0x413, 0},
+        // Only the session knows it: copied into the document on the way, once.
+        {0x1B1D, u"French", 0x40C, 1},
+        {0x1B1D, u"French", 0x40C, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
+        RecordingErrors errors;
+        AttributeBossList list;
+        ASSERT_EQ(InTextUtils::ApplyTextAttributes(list, *IdName(static_cast<int32_t>(c.cls), c.name, 99), doc.db,
+                                                   doc.prefs.get(), &errors, nullptr),
+                  0);
+        ASSERT_EQ(list.CountBosses(), 1);
+        EXPECT_TRUE(errors.reports.empty());
+        EXPECT_EQ(doc.CountLanguages(), languagesBefore + c.addedLanguages);
+        doc.ApplyToRange(list, 2, 5);
+        const AttributeBossList *local = doc.OverridesAt(3);
+        ASSERT_TRUE(local);
+        InStoryThread thread;
+        ASSERT_EQ(InTextUtils::ReadTextAttributeIntoRuns(c.cls, *local, 2, 4, thread, doc.db, 0, nullptr), 0);
+        ASSERT_EQ(thread.GetStyleRunCount(InStoryThread::kCharAttr), 1);
+        const InTextRunStyle *run = thread.GetStyleRunAt(InStoryThread::kCharAttr, 0);
+        ASSERT_TRUE(run);
+        const IxAttribute *back = run->FindCharAttribute(static_cast<int32_t>(c.cls));
+        ASSERT_TRUE(back);
+        ASSERT_EQ(back->GetType(), IxAttributeType::IdName);
+        EXPECT_EQ(static_cast<const IxAttributeIdName *>(back)->GetName(), ZTWString(c.name));
+        EXPECT_EQ(static_cast<const IxAttributeIdName *>(back)->GetNumber(), c.number);
+    }
+}
+
+TEST(InTextUtilsAttributesTest, ALanguageNobodyKnowsAddsNothingAndCopiesNothing) {
+    StoryDoc doc;
+    const int32_t before = doc.CountLanguages();
+    RecordingErrors errors;
+    AttributeBossList list;
+    EXPECT_EQ(InTextUtils::ApplyTextAttributes(list, *IdName(0x1B1D, u"Elvish", 0), doc.db, doc.prefs.get(), &errors,
+                                               nullptr),
+              0);
+    EXPECT_EQ(list.CountBosses(), 0);
+    EXPECT_EQ(doc.CountLanguages(), before);
+    EXPECT_TRUE(errors.reports.empty());
+}
+
+TEST(InTextUtilsAttributesTest, FamilyAndLanguageReferencesToObjectsWithoutTheirInterfaceReadAsNothing) {
+    AttrDoc doc;
+    const UID language = hostsim::HostLanguages::AddLanguage(doc.db, u"Dutch", 0x413);
+    const UID family = hostsim::HostFonts::AddFamily(doc.db, u"Minion");
+    struct Case {
+        ClassID cls;
+        UID uid;
+    } cases[] = {
+        {0x1B2B, doc.db->GetRootUID()}, {0x1B2B, language}, {0x1B1D, kInvalidUID}, {0x1B1D, family}, {0x1B1D, 9999}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
+        InterfacePtr<IHost1B01> object(static_cast<IHost1B01 *>(CreateHostObject(c.cls, IHost1B01::kDefaultIID)));
+        ASSERT_TRUE(object);
+        object->SetUIDValue(c.uid);
+        AttributeBossList list;
+        list.ApplyAttribute(object.get(), kInvalidClass);
+        int32_t result = -1, paragraph = -1;
+        const Owned back = doc.Read(list, c.cls, result, paragraph);
+        EXPECT_EQ(result, 0);
+        EXPECT_FALSE(back);
+    }
 }
 
 } // namespace in_text_utils_attributes_test
