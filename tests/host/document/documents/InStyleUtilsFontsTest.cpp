@@ -114,3 +114,43 @@ TEST(InStyleUtilsFontsTest, FindFontFamilyPrefersTheExactNameOverTheListsOwnLook
 }
 
 } // namespace in_style_utils_fonts_test
+
+namespace in_style_utils_fonts_test {
+
+// The family goes into a style by name, comes back from the style as its UID, and that read decides.
+TEST(InStyleUtilsFontsTest, AStylePutWithAFamilyReadsBackWithItAndIsRefreshedByItsStatus) {
+    struct Case {
+        int32_t documentStatus;
+        bool refresh;
+    } cases[] = {{0x2, true}, {0x10, true}, {0x0, false}, {0x4, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "document status " << c.documentStatus);
+        FontDoc doc;
+        hostsim::ui::HostDrawing::Get().AddFont(u"Minion");
+        hostsim::ui::HostDrawing::Get().SetFontStatus(u"Minion", 0x1);
+        const UID family = hostsim::HostFonts::AddFamily(doc.db, u"Minion", c.documentStatus);
+        InTextStyle body;
+        body.name = u"Body";
+        body.isParagraphStyle = 1;
+        body.baseStyleName = u"[Basic Paragraph]";
+        IxAttributeIdName font(0x1B2B);
+        font.SetName(u"Minion");
+        ASSERT_EQ(body.charAttributes.Add(font.Clone()), 0);
+        UIDRef out(doc.db, kInvalidUID);
+        ASSERT_EQ(InStyleUtils::PutTextStyle(doc.document, body, 1, 0, nullptr, out), 0);
+        ASSERT_NE(out.GetUID(), kInvalidUID);
+        InTextStyle read;
+        ASSERT_EQ(InStyleUtils::ReadTextStyleAttributes(out, read), 0);
+        const IxAttribute *back = read.FindAttribute(0x1B2B);
+        ASSERT_TRUE(back);
+        ASSERT_EQ(back->GetType(), IxAttributeType::IdName);
+        EXPECT_EQ(static_cast<const IxAttributeIdName *>(back)->GetName(), ZTWString(u"Minion"));
+        EXPECT_EQ(static_cast<const IxAttributeIdName *>(back)->GetNumber(), static_cast<int32_t>(family));
+        EXPECT_EQ(InStyleUtils::HasFontToRefresh(read, doc.document), c.refresh);
+        // The same read, compared with the style: a family to refresh counts as a change.
+        ASSERT_EQ(InStyleUtils::ReadTextStyleHeader(out, read), 0);
+        EXPECT_EQ(InStyleUtils::IsTextStyleUnchanged(read, out), !c.refresh);
+    }
+}
+
+} // namespace in_style_utils_fonts_test
