@@ -16,6 +16,7 @@ constexpr ClassID kTextTool = 0x1D303;
 constexpr ClassID kFrameTool = 0x901;
 
 struct Tools {
+    Tools() { (void)driver.Host(); } // the session and its tool manager
     static hostsim::ui::HostTools &host() { return hostsim::ui::HostTools::Get(); }
     static void Pick(ClassID tool) { (void)host().SetActiveTool(kToolBox, tool); }
     static ClassID Active() { return host().GetActiveTool(kToolBox); }
