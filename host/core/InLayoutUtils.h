@@ -139,6 +139,15 @@ public:
     // The frame under the mouse cursor in the front layout view (the frame, not the graphic in
     // it); 1 when an item was hit, else 0 and an empty handle.
     static int32_t GetItemUnderCursor(IxUIDRef &out);
+
+    // Layout tools (InLayoutUtilsTools.cpp): kind 1 the page-item selection tool, kind 2 the text tool.
+    // The kinds the active layout tool belongs to (bits 1 and 2); 0 when none is active.
+    static int16_t GetActiveToolKinds();
+    // Makes a tool of the wanted kind active when none is (kind 1 first); the kinds active before.
+    // Nothing changes while no tool is active.
+    static int16_t SwitchTool(int16_t wanted);
+    // Makes the text tool active when flag is 0.
+    static void SwitchToolUnless(int32_t flag);
 };
 
 // 1 when left <= x <= right and top <= y <= bottom (the edges count as inside), else 0.

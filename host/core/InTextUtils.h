@@ -134,4 +134,10 @@ public:
     // family of that name, one command a run. 0, or the first failing command's code (the runs
     // before it stay repointed); a document without fonts, stories or strands changes nothing.
     [[nodiscard]] static int32_t RepointStoryFonts(const UIDRef &document);
+
+    // Styles at a position (body in host/document/documents/InTextUtilsStyleNames.cpp). Both names
+    // emptied first; the story is the given one, else the story the object shows. The names as
+    // stored, empty where no style is applied; 0x70019 when no story with text is found.
+    [[nodiscard]] static int32_t GetStyleNamesAt(const IxUIDRef &object, const IxUIDRef &story, int32_t position,
+                                                 ZTWString &characterStyle, ZTWString &paragraphStyle);
 };

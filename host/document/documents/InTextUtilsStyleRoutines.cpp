@@ -1,0 +1,9 @@
+#include "host/document/documents/InTextUtilsStyleRoutines.h"
+
+#include "host/core/InTextUtils.h"
+
+IxTextUtilsHost InTextUtilsStyleRoutines() {
+    IxTextUtilsHost host;
+    host.getStyleNamesAt = &InTextUtils::GetStyleNamesAt;
+    return host;
+}

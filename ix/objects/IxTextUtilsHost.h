@@ -1,0 +1,13 @@
+// What the framework's story text calls ask of the host. The host library fills the slot with its
+// text functions; without them there is no text to read.
+#pragma once
+
+#include <cstdint>
+
+class IxUIDRef;
+class ZTWString;
+
+struct IxTextUtilsHost {
+    int32_t (*getStyleNamesAt)(const IxUIDRef &object, const IxUIDRef &story, int32_t position,
+                               ZTWString &characterStyle, ZTWString &paragraphStyle) = nullptr;
+};
