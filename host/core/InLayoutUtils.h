@@ -124,10 +124,6 @@ public:
     // Applies the document's object style of that (escaped) name and its text inset to the item;
     // 0 when the style is not found, else the first failure.
     [[nodiscard]] static int32_t ApplyObjectStyle(const UIDRef &item, const ZTWString &name);
-    // Output: the document's images brought up to date before it is written: every placed graphic
-    // whose file changed since is updated from it (a missing file stays as it is). 0, or 0x90005
-    // for a reference that names no document or an update that fails.
-    [[nodiscard]] static int32_t UpdateDocumentImages(const IxUIDRef &document);
 
     // The selection: read (into the list, which may be null; expanded fully when asked) and set
     // through the active selection, kind tests of one item or of the single selected item.

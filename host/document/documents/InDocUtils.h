@@ -131,6 +131,10 @@ public:
     // Image links: the links of each file brought up to date through the host's link utilities;
     // 0x9000F at the first that cannot be, the later files not tried.
     [[nodiscard]] static int32_t UpdateImageLinks(const UIDRef &document, const ZTWPathArr &paths);
+    // Before output: every placed graphic of the document whose file changed since is updated from
+    // it (a missing file stays as it is). 0, or 0x90005 for a reference that names no document or
+    // an update that fails.
+    [[nodiscard]] static int32_t UpdateAllImageLinks(const UIDRef &document);
 
     // Document state (InDocUtilsState.cpp).
     // The value of document data 0xE02 operation 8 of the document or, for a null handle, the

@@ -226,7 +226,7 @@ int32_t InExportUtils::ExportPdf(const IxUIDRef &document, const IxPdfExportSett
     const std::string local = LocalFile(settings);
     const std::u16string target = WindowsText(settings);
     const std::u16string aside = target + u".previous";
-    int32_t result = InLayoutUtils::UpdateDocumentImages(document);
+    int32_t result = InDocUtils::UpdateAllImageLinks(IxUIDRefToUIDRef(document));
     // Once the target is free, whatever is there afterwards was written by this export.
     const bool targetFree = result == 0 && !local.empty() && MoveAside(target, aside);
     if (result == 0 && !targetFree)

@@ -9,6 +9,7 @@
 #include "host/core/InLayoutUtils.h"
 #include "host/core/InLimitUtils.h"
 #include "host/core/InUIDRefConvert.h"
+#include "host/document/documents/InDocUtils.h"
 #include "host/document/documents/InDocData.h"
 #include "platform/hostsim/sdk/CAlert.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
@@ -118,7 +119,7 @@ int32_t InExportUtils::ExportSwf(const IxUIDRef &document, const IxSwfExportSett
     {
         InLimitUtils::IgnoreTextLimit limits(1);
         InLimitUtils::IgnoreTextLimit::SetIgnore(1);
-        result = InLayoutUtils::UpdateDocumentImages(document);
+        result = InDocUtils::UpdateAllImageLinks(IxUIDRefToUIDRef(document));
         // Only a file this export wrote may replace the target.
         ZTWString partialText = settings.path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE);
         partialText += ZTWString(kPartialSuffix);

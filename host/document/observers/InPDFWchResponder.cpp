@@ -2,6 +2,7 @@
 
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InDocData.h"
+#include "host/document/documents/InDocUtils.h"
 #include "host/document/observers/InReceiverLoop.h"
 #include "ix/core/IxDocEventManager.h"
 #include "ix/core/IxDocEventReceiver.h"
@@ -39,7 +40,8 @@ void InPDFWchResponder::Respond(ISignalMgr *signalMgr) {
         }
         ZTWString text;
         InTellReceivers(events, [&](IxDocEventReceiver &r) { r.OnBeforeOutputDoc(document, text); });
-        // The links would be brought up to date here; this host keeps no links yet.
+        // The respond operation reports nothing: a link left out of date shows in the output.
+        (void)InDocUtils::UpdateAllImageLinks(exported);
     } else if (signal == hostid::kSignal_16306) {
         InTellReceivers(events, [&](IxDocEventReceiver &r) { r.OnAfterOutputDoc(document); });
         if (bool ignored = false; InDocData::GetFlag(exported, InDocData::kObserverSuppressed, ignored))
