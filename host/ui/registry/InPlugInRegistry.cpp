@@ -273,6 +273,13 @@ constexpr const char kClasses[] = "addin 0x7F0001\n"
                                   "    interface 0xAD009 implementation 0xAD046\n"
                                   "addin 0x7F12A0\n"
                                   "    interface 0xAD009 implementation 0xAD046\n"
+                                  // Its extension names the suites a change affects.
+                                  "addin 0x7F0E61\n"
+                                  "    interface 0x7F13F1 implementation 0xAD047\n"
+                                  "addin 0x7F0E62\n"
+                                  "    interface 0x7F13F1 implementation 0xAD047\n"
+                                  "addin 0x7F12A0\n"
+                                  "    interface 0x7F13F1 implementation 0xAD047\n"
                                   // The selection asks the plug-in's filter; the session watches the selection.
                                   "addin 0x7F0E60\n"
                                   "    interface 0x7F12A6 implementation 0xAD03A\n"
@@ -486,6 +493,9 @@ constexpr const char kClasses[] = "addin 0x7F0001\n"
                                   // The module tools' tracker registration.
                                   "class 0x7F12C7 InToolTrackerRegisterBoss\n"
                                   "    interface 0x7F12C6 implementation 0xB1D01\n"
+                                  // The module tools' tracker, made by the host for each drag.
+                                  "class 0xB1D64 InToolTrackerBoss\n"
+                                  "    interface 0x7F13F0 implementation 0xB1D64\n"
                                   "class 0x7F12C1 InLimitDrawHandlerBoss\n"
                                   "    interface 0x7F1003 implementation 0xAD081\n"
                                   "    interface 0x7F1180 implementation 0xAD082\n";

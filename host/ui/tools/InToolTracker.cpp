@@ -92,8 +92,15 @@ ZTWString ToolName(int32_t number) {
 
 } // namespace in_tool_tracker
 
+InToolTracker::InToolTracker(IPMUnknown *boss) : CPMUnknown<ITracker>(boss) {}
+
 InToolTracker::InToolTracker(const UIDRef &parent, const PMRect &spreadBounds)
-    : fParent(parent), fSpread(spreadBounds) {}
+    : CPMUnknown<ITracker>(nullptr), fParent(parent), fSpread(spreadBounds) {}
+
+void InToolTracker::SetUpDrag(const UIDRef &parent, const PMRect &spreadBounds) {
+    fParent = parent;
+    fSpread = spreadBounds;
+}
 
 int32_t InToolTracker::ActiveToolNumber() const {
     InterfacePtr<IHost128> manager(GetExecutionContextSession(), IHost128::kDefaultIID);

@@ -9,19 +9,27 @@
 
 #include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxBox.h"
+#include "platform/hostsim/sdk/CPMUnknown.h"
 #include "platform/hostsim/sdk/CTracker.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/PMMatrix.h"
 #include "platform/hostsim/sdk/PMRect.h"
 #include "platform/hostsim/sdk/UIDRef.h"
 
 class IxTool;
 
-class InToolTracker : public CTracker {
+class InToolTracker : public CTracker, public CPMUnknown<ITracker> {
 public:
+    // As the host makes it for a drag: the layout view hands over its parent and spread with
+    // SetUpDrag before the drag starts.
+    explicit InToolTracker(IPMUnknown *boss);
     // The parent for new items and the bounds of the current spread, both as the layout view
     // gives them when the drag starts.
     InToolTracker(const UIDRef &parent, const PMRect &spreadBounds);
     ~InToolTracker() override = default;
+
+    CTracker *GetTracker() override { return this; }
+    void SetUpDrag(const UIDRef &parent, const PMRect &spreadBounds) override;
 
     bool16 BeginTracking(const TrackerEvent &event) override;
     void ContinueTracking(const PMPoint &where, bool16 moved) override;

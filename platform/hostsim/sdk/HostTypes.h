@@ -39,6 +39,10 @@
 #include "platform/hostsim/sdk/AttributeListEntry.h"
 // Tables: grid positions, spans, areas and ranges.
 #include "platform/hostsim/sdk/TableTypes.h"
+// The tracker base that ITracker hands out.
+#include "platform/hostsim/sdk/CTracker.h"
+// The broadcast data of a selection change.
+#include "platform/hostsim/sdk/SelectionBroadcast.h"
 
 // The service ids a service provider names.
 using ServiceIDList = std::vector<uint32_t>;

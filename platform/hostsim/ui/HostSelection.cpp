@@ -1,6 +1,7 @@
 #include "platform/hostsim/ui/HostSelection.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "platform/hostsim/model/HostText.h"
@@ -11,6 +12,7 @@
 #include "platform/hostsim/sdk/ISelectionMessage.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
+#include "platform/hostsim/sdk/SelectionBroadcast.h"
 #include "platform/hostsim/sdk/UtilsBoss.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
 
@@ -138,7 +140,28 @@ std::vector<PMIID> SuitesOf(const IPMUnknown *selection) {
     return suites;
 }
 
+// The protocol of a change for each kind of suite, as the selection extensions hear it.
+PMIID ProtocolOf(PMIID suite) {
+    return suite == kLayoutSuites ? 0x168 : suite == kTextSuites ? 0x2B9 : suite == kTableSuites ? 0xB658 : 0;
+}
+
+// With a plug-in's extension on a part, the extension names the suites the change affects;
+// without one the host names them itself.
+std::vector<PMIID> ExtendedSuites(const IPMUnknown *selection, const std::vector<PMIID> &suites) {
+    std::vector<IPMUnknown *> parts = PartsOf(selection, ISelectionExtension::kDefaultIID);
+    if (parts.empty())
+        return suites;
+    InterfacePtr<ISelectionExtension> extension(parts.back(), ISelectionExtension::kDefaultIID);
+    std::unique_ptr<SelectionBroadcast> data = extension ? extension->CreateBroadcast() : nullptr;
+    if (!data)
+        return suites;
+    for (PMIID suite : suites)
+        extension->SelectionChanged(data.get(), ProtocolOf(suite), 0);
+    return data->Ids();
+}
+
 void Tell(IPMUnknown *selection, int32_t type, std::vector<PMIID> suites) {
+    suites = ExtendedSuites(selection, suites);
     InterfacePtr<ISubject> subject(selection, ISubject::kDefaultIID);
     ISelectionMessage message(type, std::move(suites));
     if (subject)

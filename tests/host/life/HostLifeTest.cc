@@ -65,7 +65,7 @@ TEST_F(HostLifeTest, LoadingRegistersThePlugInsWholeFactoryList) {
     Load();
     // The implementation table's 117 rows less the 2 whose classes are not written yet, and the one
     // record beyond the table.
-    EXPECT_EQ(host.Host().Implementations().Size() - hostsOwn, 117u - 2u + 1u);
+    EXPECT_EQ(host.Host().Implementations().Size() - hostsOwn, 117u + 1u);
     // The table's first and last rows, the tool prefix and the record beyond the table, the
     // plug-in's own.
     for (ImplementationID id : {0xAD006u, 0xAD09Du, 0xB1D00u, 0xB1D1Eu, 0x7F11D6u}) {

@@ -29,7 +29,7 @@ constexpr ImplementationID kRegistrationOrder[] = {
     0xAD10Bu, 0xAD10Eu, 0xAD075u, 0xAD06Au, 0xAD111u, 0xAD063u, 0xAD064u, 0xAD05Fu, 0xAD044u, 0xAD08Bu, 0xAD08Eu,
     0xAD08Fu, 0xAD061u, 0xAD060u, 0xAD062u, 0xAD099u, 0xAD09Au, 0xAD09Du};
 // Rows whose classes are not written yet: the table makes no record for them.
-const std::set<ImplementationID> kNotWrittenYet = {0xAD047, 0xB1D64};
+const std::set<ImplementationID> kNotWrittenYet = {};
 // The rows that stream themselves.
 const std::set<ImplementationID> kPersistent = {0xAD08A, 0xB1D1E, 0xAD066, 0xAD068, 0xAD064, 0xAD09D};
 

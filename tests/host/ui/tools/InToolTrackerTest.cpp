@@ -21,6 +21,8 @@
 #include "platform/hostsim/model/HostLayout.h"
 #include "platform/hostsim/sdk/ErrorUtils.h"
 #include "platform/hostsim/sdk/Session.h"
+#include "platform/hostsim/ui/HostTools.h"
+#include "platform/hostsim/ui/HostTrackerMaker.h"
 #include "platform/hostsim/ui/TrackerDriver.h"
 #include "tests/host/OutputHost.h"
 #include "tests/support/ScopedSlot.h"
@@ -316,6 +318,51 @@ TEST_F(InToolTrackerTest, WithASequenceOpenTheItemJoinsIt) {
     EXPECT_EQ(Steps(), steps + 1);
     EXPECT_EQ(hostsim::CommandProcessor::Get().GetUndoName(doc).GetUTF16(), u"outer");
     EXPECT_EQ(receiver->created.size(), 1u);
+}
+
+// The host makes the tracker from the class the plug-in registered for the drag's class pair,
+// hands it the layout view's parent and spread, and drives it: the drag makes the page item.
+TEST(InToolTrackerMadeByHostTest, TheTrackerRegisteredForTheToolsPairIsMadeAndDriven) {
+    hosttest::OutputHost host{{0x7F12C7, 0xB1D64}};
+    IxToolEventManager manager;
+    g_tools = &manager;
+    IxSessionData data;
+    data.toolEventManager = [] { return g_tools; };
+    testsupport::ScopedSlot<IxSessionData> slot{IxSessionDataSlot};
+    slot.Fill(data);
+    testsupport::ScopedSlot<IxImplFamily<IIxBox>> boxes{IxBoxHostSlot, Family()};
+    auto *receiver = new ToolReceiver(); // the manager owns it
+    IDataBase *doc = host.driver.NewDocument("made");
+    const UID layer = host.driver.LayerOf(doc);
+    InterfacePtr<IHost128> tools(GetExecutionContextSession(), IHost128::kDefaultIID);
+    ASSERT_TRUE(tools);
+    tools->SetActiveTool(0x1D010, 0xB1D1D + 7);
+
+    // Nothing is registered before the plug-in's registration runs.
+    EXPECT_FALSE(hostsim::ui::MakeTracker(0x1D003, 0xB1D1D + 7, UIDRef(doc, layer), PMRect(0, 0, 600, 400)));
+    hostsim::RegisterTrackersAfterLoad();
+    // A tool no receiver has gets no tracker.
+    EXPECT_FALSE(hostsim::ui::MakeTracker(0x1D003, 0xB1D1D + 4, UIDRef(doc, layer), PMRect(0, 0, 600, 400)));
+    InterfacePtr<ITracker> made =
+        hostsim::ui::MakeTracker(0x1D003, 0xB1D1D + 7, UIDRef(doc, layer), PMRect(0, 0, 600, 400));
+    ASSERT_TRUE(made);
+    CTracker *tracker = made->GetTracker();
+    ASSERT_NE(tracker, nullptr);
+    ASSERT_NE(dynamic_cast<InToolTracker *>(tracker), nullptr);
+
+    const size_t before = hostsim::HostLayout::GetChildren(doc, layer).size();
+    hostsim::ui::TrackerDriver drag(*tracker, PMPoint(20, 10));
+    ASSERT_TRUE(drag.MouseDown(PMPoint(80, 90)));
+    drag.MoveTo(PMPoint(100, 100));
+    drag.MoveTo(PMPoint(130, 120));
+    EXPECT_TRUE(drag.MouseUp(PMPoint(130, 120)));
+    const std::vector<UID> items = hostsim::HostLayout::GetChildren(doc, layer);
+    ASSERT_EQ(items.size(), before + 1);
+    EXPECT_EQ(hostsim::HostLayout::GetPasteboardBounds(doc, items.back()), PMRect(100, 100, 150, 130));
+    ASSERT_EQ(receiver->created.size(), 1u);
+    EXPECT_EQ(receiver->created[0].number, 7);
+    ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+    g_tools = nullptr;
 }
 
 } // namespace in_tool_tracker_test
