@@ -82,6 +82,8 @@ int32_t InLayoutUtils::SetSelection(const IxUIDRefList &list) {
     UIDList items(IxUIDRefToUIDRef(*list.GetAt(0)).GetDataBase());
     for (int32_t i = 0; i < list.GetCount(); ++i)
         items.Append(IxUIDRefToUIDRef(*list.GetAt(i)).GetUID());
+    // Items can only be selected with the selection tool.
+    (void)SwitchTool(1);
     manager->Select(items, 0, 1);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "host/core/InLayoutUtils.h"
 #include "host/core/InLimitUtils.h"
 #include "host/core/InPaletteUtils.h"
 #include "host/core/InUIDRefConvert.h"
@@ -41,8 +42,10 @@ bool TextToolActive() {
     return tools && tools->GetActiveTool(kToolBoxType) == kTextTool;
 }
 
-// The host keeps no layout selection yet: nothing is selected.
-void ReadSelection(IxUIDRefList &) {}
+// The layout selection as it is, groups not expanded; empty when there is none.
+void ReadSelection(IxUIDRefList &items) {
+    (void)InLayoutUtils::GetSelection(&items, 0);
+}
 
 IxUIDRef FirstSelected() {
     IxUIDRefList items;

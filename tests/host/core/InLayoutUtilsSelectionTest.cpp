@@ -16,6 +16,7 @@
 #include "platform/hostsim/ui/HostDragDrop.h"
 #include "platform/hostsim/ui/HostQueries.h"
 #include "platform/hostsim/ui/HostSelection.h"
+#include "platform/hostsim/ui/HostTools.h"
 #include "tests/host/document/DocEventSession.h"
 #include "tests/host/ui/dialogs/DialogHost.h"
 
@@ -72,6 +73,17 @@ TEST_F(InLayoutUtilsSelectionTest, SetSelectionSelectsTheItemsAndAnEmptyListDese
     Set({});
     EXPECT_TRUE(Get(0, 0).empty());
     EXPECT_EQ(InLayoutUtils::GetSelection(nullptr, 0), 0);
+}
+
+TEST_F(InLayoutUtilsSelectionTest, SelectingItemsSwitchesToTheSelectionToolAnEmptyListDoesNot) {
+    constexpr ClassID kToolBox = 0x1D010, kSelectionTool = 0x1D010, kTextTool = 0x1D303;
+    hostsim::ui::HostTools &tools = hostsim::ui::HostTools::Get();
+    ASSERT_TRUE(tools.SetActiveTool(kToolBox, kTextTool));
+    Set({});
+    EXPECT_EQ(tools.GetActiveTool(kToolBox), kTextTool) << "deselecting keeps the tool";
+    Set({graphic});
+    EXPECT_EQ(tools.GetActiveTool(kToolBox), kSelectionTool);
+    EXPECT_EQ(Get(0), (std::vector<IxUIDRef>{Handle(graphic)}));
 }
 
 TEST_F(InLayoutUtilsSelectionTest, ATextCaretSelectsItsFrame) {

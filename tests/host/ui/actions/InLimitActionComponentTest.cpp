@@ -7,7 +7,9 @@
 #include <string>
 
 #include "host/ui/actions/InLimitActionComponent.h"
+#include "host/core/InLayoutUtils.h"
 #include "host/core/InLimitUtils.h"
+#include "host/core/InUIDRefConvert.h"
 #include "host/ui/actions/InLimitActionFilter.h"
 #include "platform/hostsim/ui/HostActions.h"
 #include "platform/hostsim/ui/HostOwnerActions.h"
@@ -28,15 +30,24 @@ public:
     int32_t CanModifyItems(const IxUIDRef &) override { return Ask("ModifyItems"); }
     int32_t CanPasteIntoItem(const IxUIDRef &, const IxUIDRef &) override { return Ask("PasteIntoItem"); }
     int32_t CanPasteIntoItemNow(const IxUIDRef &, const IxUIDRef &) override { return Ask("PasteIntoItemNow"); }
-    int32_t CanArrangeItems(const IxUIDRef &, const IxUIDRefList &, int32_t kind) override {
+    int32_t CanArrangeItems(const IxUIDRef &, const IxUIDRefList &items, int32_t kind) override {
+        Keep(items);
         return Ask("ArrangeItems " + std::to_string(kind));
     }
-    int32_t CanArrangeItemsNow(const IxUIDRef &, const IxUIDRefList &, int32_t kind) override {
+    int32_t CanArrangeItemsNow(const IxUIDRef &, const IxUIDRefList &items, int32_t kind) override {
+        Keep(items);
         return Ask("ArrangeItemsNow " + std::to_string(kind));
     }
     std::map<std::string, int32_t> refused;
+    std::vector<std::vector<IxUIDRef>> itemLists; // the items each arranging question was given
 
 private:
+    void Keep(const IxUIDRefList &items) {
+        std::vector<IxUIDRef> out;
+        for (int32_t i = 0; i < items.GetCount(); ++i)
+            out.push_back(*items.GetAt(i));
+        itemLists.push_back(out);
+    }
     int32_t Ask(const std::string &question) {
         m_journal.push_back(question);
         return refused.count(question) ? 0 : 1;
@@ -46,7 +57,7 @@ private:
 
 struct Fixture {
     Fixture() {
-        (void)host.driver.NewDocument("guarded");
+        doc = host.driver.NewDocument("guarded");
         // The host's own registrations, with the owners' enabling flags.
         for (ActionID id : {0x1803u, 0x1805u, 0x1806u, 0x2C13u, 0x2C14u, 0x2C15u, 0x2C16u, 0x112u}) {
             ClassID owner = kInvalidClass;
@@ -72,9 +83,11 @@ struct Fixture {
         return out;
     }
 
-    hosttest::OutputHost host{{0x7F12C5, InLimitActionFilter::kGuardClass}};
+    // With the plug-in's suites on the host's selection and its layout and text parts.
+    hosttest::OutputHost host{{0x7F12C5, InLimitActionFilter::kGuardClass, 0x7F0E60, 0x7F0E61, 0x7F0E62}};
     doctest_support::DocEventSession session;
     Guard *guard = nullptr;
+    IDataBase *doc = nullptr;
 };
 
 TEST(InLimitActionComponentTest, AnAllowedActionIsRedirectedAndRunByItsOwnerThroughTheTemporaryAction) {
@@ -101,6 +114,31 @@ TEST(InLimitActionComponentTest, ArrangingRunsOnlyWhenEveryReceiverAllowsItNow) 
         EXPECT_EQ(Fixture::Performed(), (std::vector<std::pair<ClassID, ActionID>>{{0x1D08D, action}}));
         EXPECT_EQ(f.session.journal, (std::vector<std::string>{question, question}));
     }
+}
+
+TEST(InLimitActionComponentTest, TheReceiversAreGivenTheLayoutSelectionToArrange) {
+    Fixture f;
+    const UID layer = f.host.driver.LayerOf(f.doc, 0);
+    const IxUIDRef first = UIDRefToIxUIDRef(UIDRef(f.doc, f.host.driver.Frame(f.doc, layer, PMRect(0, 0, 50, 50))));
+    const IxUIDRef second = UIDRefToIxUIDRef(UIDRef(f.doc, f.host.driver.Frame(f.doc, layer, PMRect(60, 0, 90, 50))));
+    IxUIDRefList selected;
+    ASSERT_EQ(selected.Add(first), 0);
+    ASSERT_EQ(selected.Add(second), 0);
+    ASSERT_EQ(InLayoutUtils::SetSelection(selected), 0);
+    const std::vector<IxUIDRef> both{first, second};
+
+    EXPECT_TRUE(hostsim::HostActions::Get().Perform(0x2C14, nullptr));
+    hostsim::HostActions::Get().UpdateActionStates();
+    EXPECT_EQ(f.guard->itemLists.size(), 5u) << "one question to run, one for each arranging row's state";
+    for (const std::vector<IxUIDRef> &items : f.guard->itemLists)
+        EXPECT_EQ(items, both);
+
+    // Without a selection the receivers are asked about no items.
+    ASSERT_EQ(InLayoutUtils::SetSelection(IxUIDRefList()), 0);
+    f.guard->itemLists.clear();
+    EXPECT_TRUE(hostsim::HostActions::Get().Perform(0x2C14, nullptr));
+    ASSERT_EQ(f.guard->itemLists.size(), 1u);
+    EXPECT_TRUE(f.guard->itemLists.front().empty());
 }
 
 TEST(InLimitActionComponentTest, PastingWithAnEmptyScrapRunsWithoutAskingTheReceivers) {
