@@ -315,4 +315,14 @@ public:
                                                   int32_t pageIndex, const ZTRealPoint *point,
                                                   IxLayObjErrHandler *errors, IxUIDRefList *created,
                                                   IxLayObjReplaceHandler *names);
+
+    // The image inside a graphic frame (InLayObjUtilsImageTransform.cpp).
+    // The image's scale as seen on the page (its own times the frame's) set to (sx, sy); negative
+    // scales and anything but a graphic frame change nothing. 0, or the read's or the write's code.
+    [[nodiscard]] static int32_t SetImageScale(const IxUIDRef &frame, double sx, double sy);
+    // The image's offset in the frame (counted from its bounds' top-left corner) set to (dx, dy).
+    [[nodiscard]] static int32_t SetImageOffset(const IxUIDRef &frame, double dx, double dy);
+    // The image's rotation in [0, 360) as the user reads it: counter-clockwise, a flipped image
+    // between 180 and 270 turned back by 180. 0 when nothing can be read.
+    static double GetImageRotation(const IxUIDRef &frame);
 };

@@ -1,0 +1,155 @@
+// The image inside a graphic frame scaled, moved and its rotation read as the user sees it.
+#include "host/core/InLayObjUtils.h"
+
+#include <string>
+
+#include "host/core/InLayoutUtils.h"
+#include "host/core/InUIDRefConvert.h"
+#include "host/document/documents/InAttributeWriters.h"
+#include "host/values/graphics/InAttributeColor.h"
+#include "ix/objects/IxAttributeMakers.h"
+#include "host/values/graphics/InImageItem.h"
+#include "host/values/graphics/InPathGeometry.h"
+#include "platform/hostsim/model/HostLayout.h"
+#include "tests/host/HostTestPlugin.h"
+#include "tests/host/ImageFiles.h"
+#include "tests/host/PlacementHost.h"
+#include "tests/support/HostDriver.h"
+#include "tests/support/ScopedSlot.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace in_lay_obj_utils_image_transform_test {
+
+using Layout = hostsim::HostLayout;
+
+class InLayObjUtilsImageTransformTest : public testing::Test {
+protected:
+    void SetUp() override {
+        doc = host.NewDocument("image");
+        host.AddSpread(doc, 2);
+        pictures = hostsim::PageItemPlacement::AddLayer(doc, PMString("Pictures"));
+        const UID spread = host.Spreads(doc)[1];
+        const PMRect page = Layout::GetPasteboardBounds(doc, Layout::GetPages(doc, spread)[0]);
+        origin = ZTRealPoint(page.Left(), page.Top());
+    }
+    IxUIDRef H(UID uid) const { return UIDRefToIxUIDRef(UIDRef(doc, uid)); }
+    // A frame of 200 x 100 points at (10, 20) of the first page with a picture of 100 x 50 points.
+    UID ImageFrame() {
+        InPageItem box = hosttest::Box(0, 0, 200, 100, 1);
+        if (hosttest::PlaceValue(H(doc->GetRootUID()), box, ZTRealPoint(origin.x + 10, origin.y + 20), nullptr) != 0)
+            return kInvalidUID;
+        const UID frame = IxUIDRefToUIDRef(box.placedRef).GetUID();
+        const std::string path = folder.Local("picture" + std::to_string(++images) + ".tif");
+        hosttest::WriteTwoPathTiff(path, 100, 50, "Inner");
+        UIDRef imported;
+        EXPECT_EQ(InLayoutUtils::ImportFile(UIDRef(doc, frame), IDFile(path), &imported), 0);
+        return frame;
+    }
+    UID Content(UID frame) const {
+        const auto children = Layout::GetChildren(doc, frame);
+        return children.empty() ? kInvalidUID : children.front();
+    }
+    InMatrix ImageMatrix(UID frame) const {
+        InImageItem image;
+        EXPECT_EQ(InLayObjUtils::ReadImageItem(H(frame), image, 2, nullptr), 0);
+        return image.GetImageMatrix();
+    }
+
+    testsupport::ScopedSlot<InGraphicAttributePutFn> writer{InGraphicAttributePutSlot, InWriteGraphicAttribute};
+    testsupport::ScopedSlot<IxAttributeMaker> colors{InAttributeColorMakerSlot, MakeInAttributeColor};
+    testsupport::TempFolder folder{"imagetransform"};
+    int images = 0;
+    testsupport::HostDriver host;
+    hosttest::HostSlots slots;
+    hosttest::RecordingPlugin plugin;
+    IDataBase *doc = nullptr;
+    UID pictures = kInvalidUID;
+    ZTRealPoint origin;
+};
+
+TEST_F(InLayObjUtilsImageTransformTest, TheScaleSeenOnThePageIsSetThroughTheFramesOwnScale) {
+    const UID frame = ImageFrame();
+    ASSERT_NE(Content(frame), kInvalidUID);
+    const InMatrix before = ImageMatrix(frame);
+
+    // Negative scales change nothing.
+    for (const auto &[sx, sy] : {std::pair{-1.0, 1.0}, std::pair{1.0, -0.5}}) {
+        EXPECT_EQ(InLayObjUtils::SetImageScale(H(frame), sx, sy), 0);
+        EXPECT_EQ(ImageMatrix(frame), before);
+    }
+
+    // An unscaled frame: the image takes the scales as they are, and keeps its offset.
+    ASSERT_EQ(InLayObjUtils::SetImageScale(H(frame), 0.5, 0.25), 0);
+    InMatrix m = ImageMatrix(frame);
+    EXPECT_NEAR(m.GetXScale(), 0.5, 1e-9);
+    EXPECT_NEAR(m.GetYScale(), 0.25, 1e-9);
+    EXPECT_NEAR(m.GetXTranslation(), before.GetXTranslation(), 1e-9);
+    EXPECT_NEAR(m.GetYTranslation(), before.GetYTranslation(), 1e-9);
+
+    // Within a frame scaled 2.0 horizontally a requested 1.0 is 0.5 of the image's own.
+    InPathGeometry geometry;
+    ASSERT_EQ(InLayObjUtils::ReadGraphicItem(H(frame), geometry, 0, 0), 0);
+    InMatrix stretched = geometry.GetTransform();
+    stretched.SetXScale(2.0);
+    ASSERT_EQ(InLayObjUtils::SetItemMatrix(UIDRef(doc, frame), stretched), 0);
+    ASSERT_EQ(InLayObjUtils::SetImageScale(H(frame), 1.0, 1.0), 0);
+    m = ImageMatrix(frame);
+    EXPECT_NEAR(m.GetXScale(), 0.5, 1e-9);
+    EXPECT_NEAR(m.GetYScale(), 1.0, 1e-9);
+}
+
+TEST_F(InLayObjUtilsImageTransformTest, OnlyAGraphicFrameWithContentIsChanged) {
+    // A text frame and an empty graphic frame: nothing to scale or move, and no error.
+    InPageItem text = hosttest::Box(0, 200, 100, 40, 2);
+    ASSERT_EQ(hosttest::PlaceValue(H(doc->GetRootUID()), text, ZTRealPoint(origin.x, origin.y + 200), nullptr), 0);
+    InPageItem empty = hosttest::Box(0, 300, 100, 40, 1);
+    ASSERT_EQ(hosttest::PlaceValue(H(doc->GetRootUID()), empty, ZTRealPoint(origin.x, origin.y + 300), nullptr), 0);
+    for (const IxUIDRef &item : {text.placedRef, empty.placedRef}) {
+        EXPECT_EQ(InLayObjUtils::SetImageScale(item, 2, 2), 0);
+        EXPECT_EQ(InLayObjUtils::SetImageOffset(item, 5, 5), 0);
+        EXPECT_EQ(InLayObjUtils::GetImageRotation(item), 0);
+    }
+}
+
+TEST_F(InLayObjUtilsImageTransformTest, TheOffsetCountsFromTheImagesBoundsAndKeepsItsScale) {
+    const UID frame = ImageFrame();
+    ASSERT_EQ(InLayObjUtils::SetImageScale(H(frame), 0.5, 0.5), 0);
+    ASSERT_EQ(InLayObjUtils::SetImageOffset(H(frame), 12, 7), 0);
+    const InMatrix m = ImageMatrix(frame);
+    EXPECT_NEAR(m.GetXTranslation(), 12, 1e-9);
+    EXPECT_NEAR(m.GetYTranslation(), 7, 1e-9);
+    EXPECT_NEAR(m.GetXScale(), 0.5, 1e-9);
+    // The image's top-left corner lies there in the frame.
+    InImageItem image;
+    ASSERT_EQ(InLayObjUtils::ReadImageItem(H(frame), image, 2, nullptr), 0);
+    const ZTRealRect b = image.GetBounds();
+    double x = b.left, y = b.top;
+    hostsim::PageItemPlacement::GetMatrixToParent(doc, Content(frame)).Transform(x, y);
+    EXPECT_NEAR(x, 12 + b.left * 0.5 - b.left, 1e-9);
+    EXPECT_NEAR(y, 7 + b.top * 0.5 - b.top, 1e-9);
+    // The same offset again is no change.
+    EXPECT_EQ(InLayObjUtils::SetImageOffset(H(frame), 12, 7), 0);
+    EXPECT_EQ(ImageMatrix(frame), m);
+}
+
+TEST_F(InLayObjUtilsImageTransformTest, TheRotationIsNormalisedAndFlippedImagesTurnedBack) {
+    struct Case {
+        double angle, yScale, expected;
+    };
+    const Case cases[] = {
+        {0, 1, 0}, {-90, 1, 90}, {30, 1, 330}, {200, -1, 20}, {45, -1, 45}, {300, -1, 300},
+    };
+    const UID frame = ImageFrame();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.angle);
+        InMatrix m;
+        m.SetRotationAngle(c.angle);
+        m.SetYScale(c.yScale);
+        ASSERT_EQ(InLayObjUtils::SetItemMatrix(UIDRef(doc, Content(frame)), m), 0);
+        EXPECT_NEAR(InLayObjUtils::GetImageRotation(H(frame)), c.expected, 1e-9);
+    }
+}
+
+} // namespace in_lay_obj_utils_image_transform_test
