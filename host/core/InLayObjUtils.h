@@ -325,4 +325,9 @@ public:
     // The image's rotation in [0, 360) as the user reads it: counter-clockwise, a flipped image
     // between 180 and 270 turned back by 180. 0 when nothing can be read.
     static double GetImageRotation(const IxUIDRef &frame);
+
+    // Items under a point (InLayObjUtilsItemsAtPoint.cpp).
+    // The spread's items (groups as their members) whose pasteboard bounds hold the point, in the
+    // spread's order: kind 1 text frames only, 2 graphic frames only, else all. Always 0.
+    static int32_t GetItemsAtPoint(const IxUIDRef &spread, double x, double y, int32_t kind, IxUIDRefList &out);
 };
