@@ -18,4 +18,16 @@ public:
     static void GetMasterOfPage(IxUIDRef &master, const IxUIDRef &page);
     // Applies the master spread to every page of the document by command; the command's result.
     [[nodiscard]] static int32_t ApplyMasterToPages(const IxUIDRef &document, const IxUIDRef &master);
+
+    // Where an item lies and its page numbers (InPageUtilsPageNumbers.cpp).
+    // The page under the top-left corner of the item's bounds (outermost: of its outermost group);
+    // lookup 1 falls back to the nearest page. 0 and the record untouched without a document.
+    [[nodiscard]] static int32_t GetItemPageInfo(const IxUIDRef &item, int32_t outermost, IxLayObjInfo &info,
+                                                 int32_t lookup);
+    // Document page indexes of the spread's first and last page; 0x90002 without them.
+    [[nodiscard]] static int32_t GetSpreadPageRange(const IxUIDRef &spread, int32_t &first, int32_t &last);
+    // The item's page number; 0 on any error.
+    static int32_t GetPageNumber(const IxUIDRef &item);
+    // The item's page number; with the thread flag, of a text frame the lowest of its thread's.
+    static int32_t GetFirstPageNumber(const IxUIDRef &item, int32_t thread);
 };
