@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "base/core/misc/ZTRealPoint.h"
+#include "base/core/misc/ZTRealRect.h"
 #include "base/core/string/ZTWString.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
@@ -330,4 +331,7 @@ public:
     // The spread's items (groups as their members) whose pasteboard bounds hold the point, in the
     // spread's order: kind 1 text frames only, 2 graphic frames only, else all. Always 0.
     static int32_t GetItemsAtPoint(const IxUIDRef &spread, double x, double y, int32_t kind, IxUIDRefList &out);
+
+    // The item's bounds from the geometry utility (InLayObjUtilsGeometryBounds.cpp); always 0.
+    static int32_t GetGeometryBounds(const IxUIDRef &item, ZTRealRect &bounds);
 };

@@ -81,6 +81,17 @@ TEST_F(InLayObjUtilsItemsAtPointTest, HitsAreFilteredByKindInTheSpreadsOrder) {
     }
 }
 
+TEST_F(InLayObjUtilsItemsAtPointTest, GeometryBoundsAreOnThePasteboardTopLeftBottomRight) {
+    const PMRect expected = Layout::GetPasteboardBounds(doc, graphic);
+    ZTRealRect bounds;
+    EXPECT_EQ(InLayObjUtils::GetGeometryBounds(UIDRefToIxUIDRef(UIDRef(doc, graphic)), bounds), 0);
+    EXPECT_NEAR(bounds.left, x0 + 50, 1e-9);
+    EXPECT_NEAR(bounds.top, y0 + 40, 1e-9);
+    EXPECT_NEAR(bounds.right, x0 + 150, 1e-9);
+    EXPECT_NEAR(bounds.bottom, y0 + 90, 1e-9);
+    EXPECT_NEAR(bounds.right, expected.Right(), 1e-9);
+}
+
 TEST_F(InLayObjUtilsItemsAtPointTest, ASpreadWithoutItemsGivesAnEmptyList) {
     IxUIDRefList out;
     (void)out.Add(UIDRefToIxUIDRef(UIDRef(doc, text)));
