@@ -83,13 +83,9 @@ ZTWString MCDataBas2::GetColumnFilter(int32_t id) {
 }
 
 void MCDataBas2::SetColumnFilter(int32_t id, int32_t mode, const ZTWString &text) {
-    _MCColDef2 *column = GetColumnDef(id);
-    if (!column)
-        return;
-    column->FilterMode = mode;
-    column->Filter = text;
-    m_layoutChanged = 1;
-    UpdateAnyFilter();
+    if (_MCColDef2 *column = GetColumnDef(id))
+        column->Filter = text;
+    SetColumnFilterMode(id, mode);
 }
 
 void MCDataBas2::UpdateAnyFilter() {

@@ -1,7 +1,6 @@
 #include "platform/hostsim/model/TextDrawing.h"
 
 #include "platform/hostsim/model/HostLayout.h"
-#include "platform/hostsim/model/HostText.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
 #include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -9,17 +8,6 @@
 namespace hostsim {
 
 namespace {
-
-class FrameTextContent final : public CPMUnknown<IHostB301> {
-public:
-    using CPMUnknown::CPMUnknown;
-    // A frame carries its own text: no other item carries it.
-    IPMUnknown *QueryRelatedItem() const override { return nullptr; }
-    void GetTextItemUID(UID &uid) const override { uid = kInvalidUID; }
-    UID GetTextContentUID() const override {
-        return HostText::ContentOfFrame(::GetDataBase(GetBoss()), ::GetUID(GetBoss()));
-    }
-};
 
 // A column shows the story of its text content.
 class ColumnStory final : public CPMUnknown<IHostCA12> {
@@ -69,7 +57,6 @@ private:
 } // namespace
 
 void RegisterTextDrawingImplementations(ImplementationTable &table) {
-    table.Add(MakeFactoryRecord<FrameTextContent, IHostB301>(hostid::kImpl_7F1184, "FrameTextContent"), 0);
     table.Add(MakeFactoryRecord<ColumnStory, IHostCA12>(hostid::kImpl_7F1185, "ColumnStory"), 0);
 }
 
