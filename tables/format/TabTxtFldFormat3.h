@@ -28,6 +28,9 @@ public:
     // The first separator for the following field id; else the last one for the following line
     // id (when above 0); else the first default separator (following field id 0); else null.
     TabTxtFldSep3 *FindSep(int32_t followingFieldId, int32_t followingLineId);
+    const TabTxtFldSep3 *FindSep(int32_t followingFieldId, int32_t followingLineId) const {
+        return const_cast<TabTxtFldFormat3 *>(this)->FindSep(followingFieldId, followingLineId);
+    }
     // The learning marker "<>" as value separator becomes the empty text.
     void Normalize();
 
