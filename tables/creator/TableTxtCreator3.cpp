@@ -59,9 +59,11 @@ int32_t TableTxtCreator3::Create(_TMRowArr3 &rows, const TableTxtFormat3 *format
 }
 
 int32_t TableTxtCreator3::TabTxtLineKind(int32_t row, int32_t block) {
-    if (row == 0)
-        return TabTxtLine::kFirst;
-    return block != 0 ? TabTxtLine::kContinued : TabTxtLine::kOrdinary;
+    // A further block continues its line even on the table's first line: a head row repeated
+    // over the blocks opens and closes its line once.
+    if (block != 0)
+        return TabTxtLine::kContinued;
+    return row == 0 ? TabTxtLine::kFirst : TabTxtLine::kOrdinary;
 }
 
 int32_t TableTxtCreator3::HasNextBlock(int32_t block) const {
