@@ -334,6 +334,45 @@ TEST(TableTxtCreator3, PlainHeadlinesAndHeadColumns) {
         EXPECT_EQ(u"&lt;&lt;name\t", U(creator.GetLines().GetLine(i)->Prefix)) << i;
 }
 
+TEST(TableTxtCreator3, TabStopsAtTheStartEndTheRuleAboveAfterTheHeadOrTheFirstLine) {
+    struct Case {
+        const char *name;
+        int32_t headline;
+        int32_t tabStops;
+        size_t expectedAfter; // the rule's ends follow the head text (0) or the first line (1)
+    };
+    const std::u16string rule = U(AicEndRuleAboveText());
+    for (const Case &c : {Case{"after the headline", TabTxtPlainParams::kFieldNames, 1, 0},
+                          Case{"after the first line", TabTxtPlainParams::kNoHeadline, 1, 1},
+                          Case{"without tab stops", TabTxtPlainParams::kFieldNames, 0, 9}}) {
+        MarkedData data;
+        _TMRowArr3 table;
+        AddBodyRows(table, data, 1, 3);
+        TabTxtPlainParams plain;
+        plain.HeadlineKind = c.headline;
+        plain.TabStops = c.tabStops;
+        TableTxtCreator3 creator;
+        ASSERT_EQ(0, creator.Create(table, nullptr, 1, &plain)) << c.name;
+        ZTWString text;
+        ASSERT_EQ(0, creator.WriteText(text)) << c.name;
+        const std::u16string written = U(text);
+        const size_t at = written.find(rule);
+        if (!c.tabStops) {
+            EXPECT_EQ(std::u16string::npos, at) << c.name;
+            continue;
+        }
+        ASSERT_NE(std::u16string::npos, at) << c.name;
+        EXPECT_EQ(std::u16string::npos, written.find(rule, at + 1)) << c.name;
+        // What stands before the rule: the head text, or the head text and the first line.
+        const std::u16string before = written.substr(0, at);
+        if (c.expectedAfter == 0)
+            EXPECT_EQ(U(creator.GetHeadText()), before) << c.name;
+        EXPECT_EQ(static_cast<int32_t>(c.expectedAfter), Count(before, std::u16string(u"<aic:beginmark")) / 2)
+            << c.name;
+        (void)Read(text);
+    }
+}
+
 TEST(TableTxtCreator3, PlainParametersFromAFormatOrTheDefaults) {
     TabTxtPlainParams none;
     none.SetDefaults();
