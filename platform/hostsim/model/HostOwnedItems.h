@@ -33,8 +33,6 @@ public:
     // The builder's edits, outside any command: a text variable of the name showing the text in
     // the document's table (replaced when the name is there); false for an empty name.
     static bool DefineTextVariable(IDataBase *document, const std::u16string &name, const std::u16string &text);
-    // The footnote options of the document (0x243): the position value and the character style.
-    static void SetFootnoteOptions(IDataBase *document, int16_t position, UID characterStyle);
 
     // What tests look at: the anchored page item of an anchor; a footnote's text (its thread
     // without its first unit and terminator); the name an instance shows.
