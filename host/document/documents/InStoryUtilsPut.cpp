@@ -212,11 +212,10 @@ int32_t CollectDropped(const ZTWString &text, const ZTWString &back, ZTKeyArr &d
 } // namespace in_story_utils_put
 
 int32_t InStoryUtils::SkipDroppedChars(const ZTKeyArr &dropped, int32_t position) {
-    int32_t result = position;
     for (int32_t i = 0; i < dropped.GetCount(); ++i)
         if (position >= dropped.GetAt(i))
-            --result;
-    return result;
+            --position;
+    return position;
 }
 
 int32_t InStoryUtils::ClampRunEnd(int32_t end, int32_t last) {
