@@ -339,6 +339,18 @@ TEST(InStoryUtilsPutTest, AFailingCommandIsTheResultWithNoLengthAndTheFlagsComeB
     EXPECT_TRUE(preference->GetPreference());
 }
 
+TEST(InStoryUtilsPutTest, AnInsertCommandTheHostCannotMakeSkipsTheTextAndTakesNoSeparatorOut) {
+    PutDoc doc;
+    ASSERT_TRUE(doc.t.driver.Host().Classes().DropInterface(hostid::kClass_21A, ICommand::kDefaultIID));
+    InStoryThread thread;
+    SetText(thread, u"abc");
+    int32_t inserted = -1;
+    EXPECT_EQ(doc.Put(thread, 5, &inserted), 0);
+    EXPECT_EQ(inserted, 0);
+    // No separator went in, so none comes out: the story's own characters around the position stay.
+    EXPECT_EQ(doc.Text(), u"Head\rTail\r");
+}
+
 TEST(InStoryUtilsPutTest, StylesAreFoundOrMadeAndAttributesOfEveryFamilyReachTheirCharacters) {
     PutDoc doc;
     const UID emphasis = doc.PutStyle(u"Emphasis", 0);
