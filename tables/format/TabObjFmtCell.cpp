@@ -92,3 +92,37 @@ int32_t TabObjFmtCell::WriteValues(ZTTagWriter &writer) {
         rc = writer.WriteStruct(kListSep, ListSeps.GetAt(i));
     return m_error = rc;
 }
+
+ZTWString TabObjFmtCell::GetCellTag(int32_t variant) const {
+    return GetVariantText(CellBeginTexts, variant);
+}
+
+ZTWString TabObjFmtCell::GetText(int32_t i) const {
+    return i >= 0 && i < FixedTexts.GetCount() ? FixedTexts.GetAt(i) : ZTWString();
+}
+
+const TabObjFmtListSep *TabObjFmtCell::FindListSep(int32_t fieldId, int32_t lineId) const {
+    for (int32_t i = 0; i < ListSeps.GetCount(); ++i) {
+        const TabObjFmtListSep &sep = ListSeps.GetAt(i);
+        if (sep.FieldId == fieldId && sep.LineId == lineId)
+            return &sep;
+    }
+    return nullptr;
+}
+
+const TabObjFmtListSep *TabObjFmtCell::BestListSep(int32_t fieldId, int32_t lineId) const {
+    const TabObjFmtListSep *best = nullptr;
+    int32_t bestScore = 0;
+    for (int32_t i = 0; i < ListSeps.GetCount() && bestScore < 7; ++i) {
+        const int32_t score = ListSeps.GetAt(i).MatchScore(fieldId, lineId);
+        if (score > bestScore) {
+            bestScore = score;
+            best = &ListSeps.GetAt(i);
+        }
+    }
+    return best;
+}
+
+int32_t TabObjFmtCell::NormalizeTexts() {
+    return NormalizeVariantTexts(CellBeginTexts);
+}

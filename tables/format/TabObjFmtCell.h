@@ -29,6 +29,17 @@ public:
     int32_t ReadValues(ZTTagReader &reader) override;
     int32_t WriteValues(ZTTagWriter &writer) override;
 
+    // Lookups; the pointers point into the cell, null when nothing applies.
+    ZTWString GetCellTag(int32_t variant) const;
+    // Empty beyond the end.
+    ZTWString GetText(int32_t i) const;
+    // No range check.
+    const TableFieldId &GetFieldId(int32_t i) const { return FieldIds.GetAt(i); }
+    const TabObjFmtListSep *FindListSep(int32_t fieldId, int32_t lineId) const;
+    // Stops at the first separator that matches in both.
+    const TabObjFmtListSep *BestListSep(int32_t fieldId, int32_t lineId) const;
+    int32_t NormalizeTexts();
+
     int32_t ColumnSpan = 0;
     bool CoveredVertically = false;
     LBArray2 CellBeginTexts;

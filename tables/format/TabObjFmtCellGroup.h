@@ -20,6 +20,18 @@ public:
     int32_t ReadValues(ZTTagReader &reader) override;
     int32_t WriteValues(ZTTagWriter &writer) override;
 
+    int32_t ContextScore(int32_t key, int32_t previous, int32_t next) const;
+    // No range check.
+    TabObjFmtCell *GetCell(int32_t i) const { return Cells.GetItem(i); }
+    // The table columns covered: 1 per cell plus its span where that is positive.
+    int32_t GetWidth() const;
+    // The field ids of all cells in order; 0 or the first append error.
+    int32_t CollectFieldIds(TabFieldIdArr &ids) const;
+    // As many ids as the group's, each pair scoring above 0.
+    bool FieldIdsMatch(const TabFieldIdArr &ids) const;
+    bool HasMultiFieldCell() const;
+    bool HasJoinedCell() const;
+
     // The first three members are those of a column group: one context score serves both.
     int32_t Key = -1;
     int32_t PreviousKey = -1;

@@ -2,6 +2,7 @@
 
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"
+#include "tables/format/TabObjFmtScores.h"
 #include "tables/format/_TabObjFmtStream.h"
 
 TabObjFmtColGroup::TabObjFmtColGroup() = default;
@@ -56,4 +57,8 @@ int32_t TabObjFmtColGroup::WriteValues(ZTTagWriter &writer) {
     for (int32_t i = 0; rc == 0 && i < Columns.GetCount(); ++i)
         rc = writer.WriteStruct(kColumn, Columns.GetAt(i));
     return m_error = rc;
+}
+
+int32_t TabObjFmtColGroup::ContextScore(int32_t key, int32_t previous, int32_t next) const {
+    return GroupContextScore(Key, PreviousKey, NextKey, key, previous, next);
 }

@@ -20,6 +20,11 @@ public:
     int32_t ReadValues(ZTTagReader &reader) override;
     int32_t WriteValues(ZTTagWriter &writer) override;
 
+    int32_t ContextScore(int32_t key, int32_t previous, int32_t next) const;
+    // No range check.
+    TabObjFmtColumn *GetColumn(int32_t i) { return &Columns.GetAt(i); }
+    const TabObjFmtColumn *GetColumn(int32_t i) const { return &Columns.GetAt(i); }
+
     int32_t Key = -1;
     int32_t PreviousKey = -1;
     int32_t NextKey = -1;

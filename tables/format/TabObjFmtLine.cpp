@@ -76,3 +76,53 @@ int32_t TabObjFmtLine::WriteValues(ZTTagWriter &writer) {
         rc = writer.WriteStruct(kCellGroup, *CellGroups.GetItem(i));
     return m_error = rc;
 }
+
+TabObjFmtCellGroup *TabObjFmtLine::FindCellGroup(int32_t key, int32_t previous, int32_t next) const {
+    for (int32_t i = 0; i < CellGroups.GetCount(); ++i) {
+        TabObjFmtCellGroup *group = CellGroups.GetItem(i);
+        if (group->Key == key && group->PreviousKey == previous && group->NextKey == next)
+            return group;
+    }
+    return nullptr;
+}
+
+TabObjFmtCellGroup *TabObjFmtLine::BestCellGroup(int32_t key, int32_t previous, int32_t next) const {
+    TabObjFmtCellGroup *best = nullptr;
+    int32_t bestScore = 0;
+    for (int32_t i = 0; i < CellGroups.GetCount(); ++i) {
+        const int32_t score = CellGroups.GetItem(i)->ContextScore(key, previous, next);
+        if (score > bestScore) {
+            bestScore = score;
+            best = CellGroups.GetItem(i);
+        }
+    }
+    return best;
+}
+
+ZTWString TabObjFmtLine::GetRowText(int32_t variant) const {
+    return GetVariantText(RowTexts, variant);
+}
+
+bool TabObjFmtLine::HasMultiFieldCell() const {
+    for (int32_t i = 0; i < CellGroups.GetCount(); ++i)
+        if (CellGroups.GetItem(i)->HasMultiFieldCell())
+            return true;
+    return false;
+}
+
+bool TabObjFmtLine::HasJoinedCell() const {
+    for (int32_t i = 0; i < CellGroups.GetCount(); ++i)
+        if (CellGroups.GetItem(i)->HasJoinedCell())
+            return true;
+    return false;
+}
+
+int32_t TabObjFmtLine::NormalizeTexts() {
+    int32_t rc = NormalizeVariantTexts(RowTexts);
+    for (int32_t i = 0; rc == 0 && i < CellGroups.GetCount(); ++i) {
+        const TabObjFmtCellArr &cells = CellGroups.GetItem(i)->Cells;
+        for (int32_t j = 0; rc == 0 && j < cells.GetCount(); ++j)
+            rc = cells.GetItem(j)->NormalizeTexts();
+    }
+    return rc;
+}

@@ -21,6 +21,16 @@ public:
     int32_t ReadValues(ZTTagReader &reader) override;
     int32_t WriteValues(ZTTagWriter &writer) override;
 
+    // The first cell group equal in all three keys, or null.
+    TabObjFmtCellGroup *FindCellGroup(int32_t key, int32_t previous, int32_t next) const;
+    // The first cell group of the highest context score, or null when none has the key.
+    TabObjFmtCellGroup *BestCellGroup(int32_t key, int32_t previous, int32_t next) const;
+    ZTWString GetRowText(int32_t variant) const;
+    bool HasMultiFieldCell() const;
+    bool HasJoinedCell() const;
+    // The row texts, then the begin texts of every cell.
+    int32_t NormalizeTexts();
+
     int32_t LineId = -1;
     LBArray2 RowTexts;
     // Stored as the learner sets them; nothing reads them back.

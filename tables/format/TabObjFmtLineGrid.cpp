@@ -68,3 +68,10 @@ int32_t TabObjFmtLineGrid::WriteValues(ZTTagWriter &writer) {
         rc = writer.WriteWString(kBoundaryText, BoundaryText);
     return m_error = rc;
 }
+
+int32_t TabObjFmtLineGrid::MatchScore(int32_t above, int32_t below) const {
+    int32_t score = LineIdAbove == above ? 2 : 0;
+    if (LineIdBelow == below)
+        score += below == -1 ? 3 : 1;
+    return score;
+}

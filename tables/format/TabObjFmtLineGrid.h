@@ -20,6 +20,9 @@ public:
     int32_t ReadValues(ZTTagReader &reader) override;
     int32_t WriteValues(ZTTagWriter &writer) override;
 
+    // +2 for an equal id above; for an equal id below +3 when it is -1, else +1.
+    int32_t MatchScore(int32_t above, int32_t below) const;
+
     int32_t Assign(const TabObjFmtLineGrid &other);
 
     int32_t LineIdAbove = -1;

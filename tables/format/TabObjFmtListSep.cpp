@@ -2,6 +2,7 @@
 
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"
+#include "tables/format/TabObjFmtScores.h"
 #include "tables/format/_TabObjFmtStream.h"
 
 TabObjFmtListSep::TabObjFmtListSep() = default;
@@ -67,4 +68,8 @@ int32_t TabObjFmtListSep::WriteValues(ZTTagWriter &writer) {
     if (rc == 0)
         rc = writer.WriteWString(kSeparatorText, SeparatorText);
     return m_error = rc;
+}
+
+int32_t TabObjFmtListSep::MatchScore(int32_t fieldId, int32_t lineId) const {
+    return ListSepScore(FieldId, LineId, fieldId, lineId);
 }

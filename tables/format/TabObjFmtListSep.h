@@ -20,6 +20,9 @@ public:
     int32_t ReadValues(ZTTagReader &reader) override;
     int32_t WriteValues(ZTTagWriter &writer) override;
 
+    // ListSepScore against the asked field id and line id: 0, 3, 4 or 7.
+    int32_t MatchScore(int32_t fieldId, int32_t lineId) const;
+
     int32_t Assign(const TabObjFmtListSep &other);
 
     int32_t FieldId = 0;

@@ -2,6 +2,7 @@
 
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"
+#include "tables/format/TabObjFmtScores.h"
 #include "tables/format/_TabObjFmtStream.h"
 
 TableFieldId::TableFieldId() = default;
@@ -70,4 +71,8 @@ int32_t TableFieldId::WriteValues(ZTTagWriter &writer) {
     if (rc == 0)
         rc = writer.WriteLong(kColumnLineId, ColumnLineId);
     return m_error = rc;
+}
+
+int32_t TableFieldId::MatchScore(const TableFieldId &other) const {
+    return FieldIdScore(*this, other);
 }

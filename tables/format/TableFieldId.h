@@ -21,6 +21,9 @@ public:
     int32_t ReadValues(ZTTagReader &reader) override;
     int32_t WriteValues(ZTTagWriter &writer) override;
 
+    // FieldIdScore against another triple.
+    int32_t MatchScore(const TableFieldId &other) const;
+
     int32_t Assign(const TableFieldId &other);
 
     int32_t FieldId = 0;

@@ -103,3 +103,76 @@ int32_t TableObjFormat::WriteValues(ZTTagWriter &writer) {
         rc = writer.WriteWString(kFootRowBoundary, FootRowBoundaries.GetAt(i));
     return m_error = rc;
 }
+
+TabObjFmtLine *TableObjFormat::FindBodyLine(int32_t lineId) const {
+    for (int32_t i = 0; i < BodyLines.GetCount(); ++i)
+        if (BodyLines.GetItem(i)->LineId == lineId)
+            return BodyLines.GetItem(i);
+    return nullptr;
+}
+
+ZTWString TableObjFormat::GetFootBoundary(int32_t i) const {
+    return i >= 0 && i < FootRowBoundaries.GetCount() ? FootRowBoundaries.GetAt(i) : ZTWString();
+}
+
+TabObjFmtColGroup *TableObjFormat::FindColGroup(int32_t key, int32_t previous, int32_t next) const {
+    for (int32_t i = 0; i < ColGroups.GetCount(); ++i) {
+        TabObjFmtColGroup *group = ColGroups.GetItem(i);
+        if (group->Key == key && group->PreviousKey == previous && group->NextKey == next)
+            return group;
+    }
+    return nullptr;
+}
+
+TabObjFmtColGroup *TableObjFormat::BestColGroup(int32_t key, int32_t previous, int32_t next) const {
+    TabObjFmtColGroup *best = nullptr;
+    int32_t bestScore = 0;
+    for (int32_t i = 0; i < ColGroups.GetCount(); ++i) {
+        const int32_t score = ColGroups.GetItem(i)->ContextScore(key, previous, next);
+        if (score > bestScore) {
+            bestScore = score;
+            best = ColGroups.GetItem(i);
+        }
+    }
+    return best;
+}
+
+bool TableObjFormat::HasLineGrid(int32_t above, int32_t below) const {
+    for (int32_t i = 0; i < LineGrids.GetCount(); ++i)
+        if (LineGrids.GetAt(i).LineIdAbove == above && LineGrids.GetAt(i).LineIdBelow == below)
+            return true;
+    return false;
+}
+
+const TabObjFmtLineGrid *TableObjFormat::BestLineGrid(int32_t above, int32_t below) const {
+    const TabObjFmtLineGrid *best = nullptr;
+    int32_t bestScore = 0;
+    for (int32_t i = 0; i < LineGrids.GetCount(); ++i) {
+        const int32_t score = LineGrids.GetAt(i).MatchScore(above, below);
+        if (score > bestScore) {
+            bestScore = score;
+            best = &LineGrids.GetAt(i);
+        }
+    }
+    return best;
+}
+
+bool TableObjFormat::HasMultiFieldCell() const {
+    for (int32_t i = 0; i < BodyLines.GetCount(); ++i)
+        if (BodyLines.GetItem(i)->HasMultiFieldCell())
+            return true;
+    return false;
+}
+
+bool TableObjFormat::HasJoinedCell() const {
+    for (int32_t i = 0; i < BodyLines.GetCount(); ++i)
+        if (BodyLines.GetItem(i)->HasJoinedCell())
+            return true;
+    return false;
+}
+
+int32_t TableObjFormat::NormalizeTexts() {
+    for (int32_t i = 0; i < BodyLines.GetCount(); ++i)
+        (void)BodyLines.GetItem(i)->NormalizeTexts();
+    return 0;
+}

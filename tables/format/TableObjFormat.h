@@ -28,6 +28,22 @@ public:
     int32_t ReadValues(ZTTagReader &reader) override;
     int32_t WriteValues(ZTTagWriter &writer) override;
 
+    // Lookups; the pointers point into the format, null when nothing applies.
+    TabObjFmtLine *FindBodyLine(int32_t lineId) const;
+    // No range check.
+    TabObjFmtLine *GetHeadLine(int32_t i) const { return HeadLines.GetItem(i); }
+    // Empty beyond the end.
+    ZTWString GetFootBoundary(int32_t i) const;
+    TabObjFmtColGroup *FindColGroup(int32_t key, int32_t previous, int32_t next) const;
+    TabObjFmtColGroup *BestColGroup(int32_t key, int32_t previous, int32_t next) const;
+    bool HasLineGrid(int32_t above, int32_t below) const;
+    const TabObjFmtLineGrid *BestLineGrid(int32_t above, int32_t below) const;
+    // A cell of a body line's cell group with more than one field id, or with a span.
+    bool HasMultiFieldCell() const;
+    bool HasJoinedCell() const;
+    // Normalises the variant texts of every body line and its cells; 0.
+    int32_t NormalizeTexts();
+
     int32_t BlockCount = 1;
     ZTWString TableBeginText;
     ZTWString LeftBoundaryText;
