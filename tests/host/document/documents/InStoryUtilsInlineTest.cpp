@@ -290,6 +290,28 @@ TEST_F(InStoryUtilsInlineTest, AnAnchoredLayoutObjectTakesItsSettingsAndMarksEnd
     }
 }
 
+TEST_F(InStoryUtilsInlineTest, TheFramesOfOneStoryAreThreadedAndAFailedAnchorLeavesNoItems) {
+    IxLayObjInImpl layObj;
+    ASSERT_EQ(layObj.pageItems.AddCopy(pageitemfixtures::TextFrame(1, 101, 0, 0, 60, 24)), 0);
+    ASSERT_EQ(layObj.pageItems.AddCopy(pageitemfixtures::TextFrame(2, 102, 0, 40, 60, 64)), 0);
+    ASSERT_EQ(layObj.stories.AddCopy(pageitemfixtures::Story(u"one story over two frames", {101, 102})), 0);
+    IxUIDRefList items;
+    ASSERT_EQ(InStoryUtils::PutIntoDocImpl(layObj, UIDRefToIxUIDRef(Story()), 0, nullptr, &items), 0);
+    ASSERT_EQ(items.GetCount(), 2);
+    const UID first = IxUIDRefToUIDRef(*items.GetAt(0)).GetUID();
+    const UID second = IxUIDRefToUIDRef(*items.GetAt(1)).GetUID();
+    const UID shown = host.host.driver.StoryOf(db, first);
+    EXPECT_EQ(host.host.driver.StoryOf(db, second), shown);
+    EXPECT_EQ(MarkHost::Text(db, shown).substr(0, 25), u"one story over two frames");
+    EXPECT_EQ(hostsim::HostOwnedItems::AnchoredItem(db, OwnedOf(hostsim::kAnchoredObjectClass).at(0).second), first);
+
+    // Nothing to anchor: the put fails and the list stays empty.
+    IxLayObjInImpl empty;
+    ASSERT_EQ(items.Add(IxUIDRef(0, 99)), 0);
+    EXPECT_EQ(InStoryUtils::PutIntoDocImpl(empty, UIDRefToIxUIDRef(Story()), 3, nullptr, &items), 0x90002);
+    EXPECT_EQ(items.GetCount(), 0);
+}
+
 TEST_F(InStoryUtilsInlineTest, UnknownVariablesAndInlineTablesEndThePutWithUnknownError) {
     struct Case {
         int16_t kind;
