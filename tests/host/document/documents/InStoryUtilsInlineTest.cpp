@@ -208,6 +208,36 @@ TEST_F(InStoryUtilsInlineTest, MarksAroundAnInlineFrameKeepItInside) {
     EXPECT_EQ(Marks(kTableMark), (std::vector<Placed>{{0, 2, 22}}));
 }
 
+TEST_F(InStoryUtilsInlineTest, MarksTouchingAPlaceholderKeepTheirEdgesForEveryKind) {
+    struct Case {
+        int16_t kind;
+        char16_t taken;
+    } cases[] = {
+        {IxInlineObjType::LayObj, 0xFFFC},
+        {IxInlineObjType::TextVariable, 0x0018},
+        {IxInlineObjType::Footnote, 0x0004},
+    };
+    for (const Case &c : cases) {
+        SetUp();
+        InStoryThread thread;
+        SetText(thread, u"ab#cd");
+        IIxInlineObj *object = c.kind == IxInlineObjType::LayObj ? InlineFrame(u"in")
+                               : c.kind == IxInlineObjType::TextVariable
+                                   ? static_cast<IIxInlineObj *>(Variable(u"Page"))
+                                   : Footnote(u"n");
+        AddInline(thread, 2, c.kind, object);
+        // Two marks of one type meeting on the placeholder, and one of another type ending right
+        // after it.
+        AddMark(thread, 0, 1, {{kTableMark, 61}});
+        AddMark(thread, 2, 3, {{kTableMark, 62}});
+        AddMark(thread, 1, 2, {{kComponent, 63}});
+        ASSERT_EQ(InStoryUtils::PutIntoDoc(thread, Story(), 0, nullptr, nullptr, nullptr), 0) << c.kind;
+        EXPECT_EQ(Primary(), std::u16string(u"ab") + c.taken + u"cdIntro text") << c.kind;
+        EXPECT_EQ(Marks(kTableMark), (std::vector<Placed>{{0, 2, 61}, {2, 4, 62}})) << c.kind;
+        EXPECT_EQ(Marks(kComponent), (std::vector<Placed>{{1, 3, 63}})) << c.kind;
+    }
+}
+
 TEST_F(InStoryUtilsInlineTest, MarkRunsOutsideTheTextAreLoggedAndTwoRecordsMakeTwoMarks) {
     InStoryThread thread;
     SetText(thread, u"abcd");
