@@ -13,6 +13,7 @@
 #include "host/core/InTextUtils.h"
 #include "host/document/documents/InDocUtils.h"
 #include "host/document/documents/InStyleUtils.h"
+#include "host/document/marks/InMarkTextUtils.h"
 #include "host/values/graphics/InAttributeColor.h"
 #include "host/values/graphics/InColorData.h"
 #include "host/values/text/InAttributeFont.h"
@@ -44,6 +45,7 @@
 #include "platform/sys/Memory.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/host/TextDocFixture.h"
+#include "tests/host/document/marks/MarkHost.h"
 #include "tests/support/ErrorRecorder.h"
 
 namespace in_story_utils_put_test {
@@ -337,6 +339,18 @@ TEST(InStoryUtilsPutTest, AFailingCommandIsTheResultWithNoLengthAndTheFlagsComeB
     EXPECT_TRUE(preference->GetPreference());
 }
 
+TEST(InStoryUtilsPutTest, AnInsertCommandTheHostCannotMakeSkipsTheTextAndTakesNoSeparatorOut) {
+    PutDoc doc;
+    ASSERT_TRUE(doc.t.driver.Host().Classes().DropInterface(hostid::kClass_21A, ICommand::kDefaultIID));
+    InStoryThread thread;
+    SetText(thread, u"abc");
+    int32_t inserted = -1;
+    EXPECT_EQ(doc.Put(thread, 5, &inserted), 0);
+    EXPECT_EQ(inserted, 0);
+    // No separator went in, so none comes out: the story's own characters around the position stay.
+    EXPECT_EQ(doc.Text(), u"Head\rTail\r");
+}
+
 TEST(InStoryUtilsPutTest, StylesAreFoundOrMadeAndAttributesOfEveryFamilyReachTheirCharacters) {
     PutDoc doc;
     const UID emphasis = doc.PutStyle(u"Emphasis", 0);
@@ -495,6 +509,53 @@ TEST(InStoryUtilsPutTest, CharactersTheHostLeavesOutShiftTheLaterRunsAndCutTheLo
         }
     }
     EXPECT_EQ(doc.log.Count(kCutLine), 1) << doc.log.All();
+}
+
+TEST(InStoryUtilsPutTest, MarksLandOnTheirTextAlsoWhenTheHostLeavesCharactersOutAndOneUndoTakesThemBack) {
+    using storagetest::KeySlug;
+    struct Mark {
+        int32_t type, key, start, length; // where the mark ends up in the host story
+    };
+    struct Case {
+        const char *what;
+        std::u16string drops, text;
+        int32_t twoAt, threeAt; // interchange positions of "two" and "three"
+    } cases[] = {
+        {"all characters taken", u"", u"one two three", 4, 8},
+        {"two characters left out before the marks", u"~", u"o~ne~ two three", 6, 10},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        markhost::MarkHost host;
+        UID story = kInvalidUID;
+        IDataBase *db = host.Document(u"alpha beta", &story);
+        const IxUIDRef handle = UIDRefToIxUIDRef(UIDRef(db, story));
+        InStoryThread thread;
+        SetText(thread, c.text);
+        KeySlug two(1, 11), three(4, 22);
+        ASSERT_EQ(thread.SetMark(c.twoAt, 3, two), 0);
+        ASSERT_EQ(thread.SetMark(c.threeAt, 5, three), 0);
+        Drops drops(c.drops);
+        ICommandSequence *sequence = CmdUtils::BeginAbortableCmdSeq();
+        int32_t inserted = -1;
+        ASSERT_EQ(InStoryUtils::PutIntoDoc(thread, UIDRef(db, story), 6, nullptr, &inserted, nullptr), 0);
+        ASSERT_EQ(CmdUtils::EndCommandSequence(sequence), kSuccess);
+        // The mark items take characters of their own in the host text.
+        EXPECT_EQ(inserted, 13);
+        const Mark expected[] = {{1, 11, 10, 3}, {4, 22, 14, 5}};
+        for (const Mark &m : expected) {
+            KeySlug read(m.type);
+            int32_t start = -1, length = -1, error = -1;
+            ASSERT_TRUE(InMarkTextUtils::GetMarkAt(handle, m.start + 1, start, length, read, &error)) << m.type;
+            EXPECT_EQ(start, m.start) << m.type;
+            EXPECT_EQ(length, m.length) << m.type;
+            EXPECT_EQ(read.key, m.key) << m.type;
+        }
+        EXPECT_EQ(markhost::MarkHost::Owned(db, story).size(), 4u);
+        ASSERT_TRUE(host.host.driver.Undo(db));
+        EXPECT_EQ(markhost::MarkHost::Text(db, story), u"alpha beta\r");
+        EXPECT_TRUE(markhost::MarkHost::Owned(db, story).empty());
+    }
 }
 
 } // namespace in_story_utils_put_test
