@@ -71,22 +71,18 @@ int32_t ThreadLength(IHost202 *model, int32_t position) {
     return length;
 }
 
-// How the placeholder's delete went: done, left (no command), skipped (the command lacked its
-// range), or failed with its code.
-enum class Deleted { kDone, kLeft, kSkipped, kFailed };
-
-Deleted DeletePlaceholder(const UIDRef &story, int32_t position, int32_t &rc) {
+// Deletes the placeholder; true when it went. A delete command that cannot be made or lacks its
+// range leaves the placeholder; a failing one gives its code.
+bool DeletePlaceholder(const UIDRef &story, int32_t position, int32_t &rc) {
     rc = 0;
     HostCommand cmd(CmdUtils::CreateCommand(kDeleteTextCmd));
-    if (!cmd)
-        return Deleted::kLeft;
-    HostInterfacePtr<IHost1015> range(QueryHostInterface(cmd.Get(), IHost1015::kDefaultIID));
+    HostInterfacePtr<IHost1015> range(cmd ? QueryHostInterface(cmd.Get(), IHost1015::kDefaultIID) : nullptr);
     if (!range)
-        return Deleted::kSkipped;
+        return false;
     cmd->SetItemList(UIDList(story));
     range->Set(position, position + 1, 0);
     rc = InCmdRunner::Process(cmd.Get(), 0);
-    return rc == 0 ? Deleted::kDone : Deleted::kFailed;
+    return rc == 0;
 }
 
 struct MarkItem {
@@ -239,7 +235,7 @@ int32_t InStoryUtils::PutInlineRuns(const InStoryThread &thread, const UIDRef &s
             MoveMarkItem(story, item, p + 1 + taken);
         for (const MarkItem &item : onIt)
             MoveMarkItem(story, item, p + 1);
-        if (DeletePlaceholder(story, p, rc) == Deleted::kDone)
+        if (DeletePlaceholder(story, p, rc))
             shift += ThreadLength(model.Get(), p) - before;
     }
     insertedLength += shift;
