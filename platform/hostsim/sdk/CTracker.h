@@ -45,6 +45,13 @@ public:
         return 1;
     }
     virtual void AbortTracking(const TrackerEvent & /*event*/) { fTracking = false; }
+    // The view scrolls by the offset while the mouse stays put: the mouse is over another point of
+    // the pasteboard, which is answered and becomes the last mouse point.
+    virtual PMPoint AutoScroll(const PMPoint &where, const PMPoint &by) {
+        fScroll = PMPoint(fScroll.X() + by.X(), fScroll.Y() + by.Y());
+        fLast = PMPoint(where.X() + by.X(), where.Y() + by.Y());
+        return fLast;
+    }
 
     // Driver side.
     void SetScrollOffset(const PMPoint &offset) { fScroll = offset; }

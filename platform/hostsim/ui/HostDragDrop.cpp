@@ -266,7 +266,7 @@ private:
 
 } // namespace
 
-std::vector<std::string> TakeFeedback(IControlView *layoutView) {
+std::vector<std::string> TakeFeedback(IPMUnknown *layoutView) {
     InterfacePtr<IHost1618> face(layoutView, IHost1618::kDefaultIID);
     auto *drawing = dynamic_cast<FeedbackDrawing *>(face.get());
     if (!drawing)
