@@ -35,6 +35,7 @@ constexpr double kThreshold = 3.0;
 constexpr double kSpreadInset = 6.0;
 constexpr int32_t kEffect = 0x8000;
 constexpr int32_t kFeedbackMode = 64;
+constexpr int32_t kDragCursor = 309;
 
 bool Less(double a, double b) {
     return a + kEpsilon < b;
@@ -231,6 +232,10 @@ bool16 InToolTracker::BeginTracking(const TrackerEvent &event) {
 int32_t InToolTracker::StartDrag(const TrackerEvent &event) {
     using namespace in_tool_tracker;
     CTracker::BeginTracking(event);
+    CursorSpec cursor;
+    cursor.cursorId = kDragCursor;
+    ChangeModalCursor(cursor);
+    DeselectAllItems();
     fLimit = PMRect(fSpread.Left() + kSpreadInset, fSpread.Top() + kSpreadInset, fSpread.Right() - kSpreadInset,
                     fSpread.Bottom() - kSpreadInset);
     fStart = ConstrainTo(fLast, fLimit);

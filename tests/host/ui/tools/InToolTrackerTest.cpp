@@ -19,6 +19,7 @@
 #include "ix/objects/IxImplFamily.h"
 #include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/model/HostLayout.h"
+#include "platform/hostsim/ui/HostCursor.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
 #include "platform/hostsim/ui/HostSelection.h"
 #include "platform/hostsim/sdk/ErrorUtils.h"
@@ -156,6 +157,22 @@ protected:
         return PMRect(a.X(), a.Y(), c.X(), c.Y());
     }
     std::vector<std::string> Drawn() { return hostsim::ui::TakeFeedback(made.get()); }
+    // The page items of the active selection's layout part.
+    std::vector<UID> Selected() const {
+        InterfacePtr<IHost19E> selection(hostsim::ui::ActiveSelection(), IHost19E::kDefaultIID);
+        std::vector<IPMUnknown *> parts;
+        if (selection)
+            selection->GetConcreteSuites(IHost17F::kDefaultIID, parts);
+        std::vector<UID> out;
+        for (IPMUnknown *part : parts) {
+            InterfacePtr<IHost17F> layout(part, IHost17F::kDefaultIID);
+            UIDList items(doc);
+            layout->GetSelectedItems(items, 1, 0);
+            for (int32_t i = 0; i < items.Length(); ++i)
+                out.push_back(items.At(i));
+        }
+        return out;
+    }
 
     hosttest::OutputHost host{{0xB1D64}};
     IxToolEventManager manager;
@@ -354,8 +371,20 @@ TEST_F(InToolTrackerTest, AFailingStepInsideACallersSequenceLeavesNothingOfTheDr
 // The item's own path is the shape centred on its origin, its matrix moves it onto the drag, it
 // is selected alone, and the view's feedback was begun, drawn, erased and ended.
 TEST_F(InToolTrackerTest, TheNewItemHasTheShapesPathIsSelectedAndTheFeedbackWentThroughTheView) {
+    const UID earlier = host.driver.Frame(doc, layer, PMRect(300, 300, 320, 320));
+    InterfacePtr<ISelectionManager> manager(hostsim::ui::ActiveSelection(), ISelectionManager::kDefaultIID);
+    ASSERT_TRUE(manager);
+    UIDList chosen(doc);
+    chosen.Append(earlier);
+    manager->Select(chosen, 0, 0);
+    ASSERT_EQ(Selected().size(), 1u);
+
     hostsim::ui::TrackerDriver drag(*tracker, PMPoint(0, 0));
     ASSERT_TRUE(drag.MouseDown(PMPoint(100, 100)));
+    // The drag holds its cursor and nothing stays selected while it draws.
+    EXPECT_EQ(hostsim::ui::HostCursor::Get().GetCurrent().cursorId, 309);
+    EXPECT_TRUE(hostsim::ui::HostCursor::Get().IsModal());
+    EXPECT_TRUE(Selected().empty());
     EXPECT_FALSE(tracker->PassedThreshold());
     drag.MoveTo(PMPoint(140, 120));
     EXPECT_TRUE(tracker->PassedThreshold());
@@ -378,16 +407,8 @@ TEST_F(InToolTrackerTest, TheNewItemHasTheShapesPathIsSelectedAndTheFeedbackWent
     EXPECT_EQ(path->GetPathPoint(0, 2).GetAnchorPoint(), PMPoint(30, 15));
     EXPECT_FALSE(path->IsPathOpen(0));
 
-    InterfacePtr<IHost19E> selection(hostsim::ui::ActiveSelection(), IHost19E::kDefaultIID);
-    ASSERT_TRUE(selection);
-    std::vector<IPMUnknown *> parts;
-    selection->GetConcreteSuites(IHost17F::kDefaultIID, parts);
-    ASSERT_EQ(parts.size(), 1u);
-    InterfacePtr<IHost17F> layout(parts[0], IHost17F::kDefaultIID);
-    UIDList selected(doc);
-    layout->GetSelectedItems(selected, 1, 0);
-    ASSERT_EQ(selected.Length(), 1);
-    EXPECT_EQ(selected.At(0), item);
+    EXPECT_FALSE(hostsim::ui::HostCursor::Get().IsModal());
+    EXPECT_EQ(Selected(), std::vector<UID>{item});
 }
 
 TEST_F(InToolTrackerTest, AbortingOnlyEndsTheFeedbackAndAScrollRedrawsItWhereTheMouseIsNow) {
