@@ -236,6 +236,7 @@ int32_t InToolTracker::StartDrag(const TrackerEvent &event) {
     cursor.cursorId = kDragCursor;
     ChangeModalCursor(cursor);
     DeselectAllItems();
+    MakeSpreadCurrent();
     fLimit = PMRect(fSpread.Left() + kSpreadInset, fSpread.Top() + kSpreadInset, fSpread.Right() - kSpreadInset,
                     fSpread.Bottom() - kSpreadInset);
     fStart = ConstrainTo(fLast, fLimit);
@@ -259,8 +260,48 @@ int32_t InToolTracker::StartDrag(const TrackerEvent &event) {
     return 1;
 }
 
-// The parent's own coordinates, when it has geometry of its own.
+// A drag that starts over another spread than the front view shows makes that spread current;
+// the drag is kept inside the spread the view shows then.
+void InToolTracker::MakeSpreadCurrent() {
+    using namespace in_tool_tracker;
+    IDataBase *db = fParent.GetDataBase();
+    InterfacePtr<IHost1D00C> data(FrontViewData());
+    InterfacePtr<IUtils2C3B> spreads(static_cast<IUtils2C3B *>(UtilsBoss::QueryUtils(IUtils2C3B::kDefaultIID)));
+    if (!db || !data || !spreads)
+        return;
+    const UID under = spreads->GetSpreadAt(db, fAnchor);
+    if (under != kInvalidUID && under != data->GetCurrentSpread().GetUID()) {
+        HostInterfacePtr<ICommand> cmd(MakeCommand(hostid::kClass_50B, UIDRef(db, under)));
+        HostInterfacePtr<IHost1005> target = DataOf<IHost1005>(cmd.Get());
+        if (target) {
+            target->Set(UIDRef(db, db->GetRootUID()), data.get());
+            (void)InCmdRunner::Process(cmd.Get(), 0);
+        }
+    }
+    const UIDRef current = data->GetCurrentSpread();
+    HostInterfacePtr<IHost16C8> geometry(
+        current.GetDataBase() ? QueryInterfaceIntoPtr(current.GetDataBase(), current.GetUID(), IHost16C8::kDefaultIID)
+                              : nullptr);
+    if (geometry)
+        fSpread = geometry->GetInnerToPasteboardMatrix().Transform(geometry->GetInnerBounds());
+}
+
+// The layout data of the front layout view, not counted (the view holds it); null without one.
+IPMUnknown *InToolTracker::FrontViewData() const {
+    InterfacePtr<IUtils1D03E> layout(static_cast<IUtils1D03E *>(UtilsBoss::QueryUtils(IUtils1D03E::kDefaultIID)));
+    InterfacePtr<IControlView> view(layout ? layout->QueryFrontLayoutView() : nullptr);
+    return view ? layout->GetViewLayoutData(view.get()) : nullptr;
+}
+
+// The parent for new items is the one the front view gives, else the one the drag was set up
+// with; its own coordinates when it has geometry of its own.
 void InToolTracker::SetUpParentMatrix(PMPoint &point) {
+    if (InterfacePtr<IHost1D00C> data{FrontViewData()}) {
+        const UIDRef spread = data->GetCurrentSpread();
+        const UID parent = data->GetCurrentParent(kInvalidUID);
+        if (spread.GetDataBase() && parent != kInvalidUID)
+            fParent = UIDRef(spread.GetDataBase(), parent);
+    }
     fToPasteboard = PMMatrix();
     if (IDataBase *db = fParent.GetDataBase()) {
         HostInterfacePtr<IHost16C8> geometry(QueryInterfaceIntoPtr(db, fParent.GetUID(), IHost16C8::kDefaultIID));

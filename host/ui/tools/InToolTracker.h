@@ -93,6 +93,8 @@ public:
 private:
     int32_t ActiveToolNumber() const;
     void SetUpParentMatrix(PMPoint &point);
+    void MakeSpreadCurrent();
+    IPMUnknown *FrontViewData() const;
     void SetThreshold(int16_t value);
     void NotifyToolItemCreated(const UIDRef &item);
 

@@ -18,6 +18,7 @@
 #include "ix/objects/IIxBox.h"
 #include "ix/objects/IxImplFamily.h"
 #include "platform/hostsim/cmd/CommandProcessor.h"
+#include "platform/hostsim/model/HostFrontView.h"
 #include "platform/hostsim/model/HostLayout.h"
 #include "platform/hostsim/ui/HostCursor.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
@@ -426,6 +427,38 @@ TEST_F(InToolTrackerTest, AbortingOnlyEndsTheFeedbackAndAScrollRedrawsItWhereThe
     (void)Drawn();
     drag.Escape();
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"end without view 0 0"}));
+}
+
+// A drag that starts over another spread than the front view shows makes that spread current:
+// the drag is kept inside it and the item goes onto its layer.
+TEST_F(InToolTrackerTest, ADragStartingOverAnotherSpreadMakesItCurrentAndDrawsThere) {
+    const UID first = hostsim::HostLayout::GetSpreads(doc)[0];
+    const UID second = host.driver.AddSpread(doc, 1);
+    ASSERT_NE(second, kInvalidUID);
+    const UID secondLayer = host.driver.LayerOf(doc, 1);
+    const PMRect bounds = hostsim::HostLayout::GetPasteboardBounds(doc, second);
+    InterfacePtr<IControlView> view(static_cast<IControlView *>(CreateObject(0x7F0035, IControlView::kDefaultIID)));
+    ASSERT_TRUE(view);
+    view->Init(0x7F35, PMRect(0, 0, 400, 400), 0);
+    hostsim::ui::ShowSpread(view.get(), UIDRef(doc, first));
+    hostsim::HostFrontView::Set(view.get(), PMPoint());
+
+    const PMPoint down(bounds.Left() + 100, bounds.Top() + 100);
+    hostsim::ui::TrackerDriver drag(*tracker, PMPoint(0, 0));
+    ASSERT_TRUE(drag.MouseDown(down));
+    InterfacePtr<IHost1D00C> data(view.get(), IHost1D00C::kDefaultIID);
+    EXPECT_EQ(data->GetCurrentSpread().GetUID(), second);
+    EXPECT_EQ(tracker->GetLimit(),
+              PMRect(bounds.Left() + 6, bounds.Top() + 6, bounds.Right() - 6, bounds.Bottom() - 6));
+    drag.MoveTo(PMPoint(down.X() + 40, down.Y() + 20));
+    EXPECT_TRUE(drag.MouseUp(PMPoint(down.X() + 40, down.Y() + 20)));
+    hostsim::HostFrontView::Set(nullptr, PMPoint());
+
+    const std::vector<UID> items = hostsim::HostLayout::GetChildren(doc, secondLayer);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(hostsim::HostLayout::GetPasteboardBounds(doc, items[0]),
+              PMRect(down.X(), down.Y(), down.X() + 40, down.Y() + 20));
+    EXPECT_TRUE(Items().empty()) << "nothing on the first spread's layer";
 }
 
 // A shape of open paths in resize mode runs along the drag, its width the drag's length; a
