@@ -51,15 +51,3 @@ int32_t InStoryUtils::ReadStoryRange(const IxUIDRef &story, IxStory &value, int3
         rc = target->frames.Add(*frames.GetAt(i));
     return rc;
 }
-
-int32_t InStoryUtils::PutStory(const InStory &value, const IxUIDRef &story, int32_t position) {
-    const ZTWString text = value.GetThread().GetText();
-    if (text.GetLength() == 0)
-        return 0;
-    if (position < 0) {
-        ZTWString all;
-        (void)InTextUtils::GetStoryText(story, 0, INT32_MAX, all);
-        position = all.GetLength();
-    }
-    return InTextUtils::InsertText(story, position, text);
-}

@@ -15,6 +15,8 @@
 #include "platform/hostsim/sdk/UIDRef.h"
 
 class AttributeBossList;
+class LBArray2;
+class ZTKeyArr;
 class IDataBase;
 class IHost2201;
 class InStoryThread;
@@ -140,6 +142,24 @@ public:
     // stored, empty where no style is applied; 0x70019 when no story with text is found.
     [[nodiscard]] static int32_t GetStyleNamesAt(const IxUIDRef &object, const IxUIDRef &story, int32_t position,
                                                  ZTWString &characterStyle, ZTWString &paragraphStyle);
+
+    // Colour checks of attribute lists and styles (bodies in host/document/documents/
+    // InTextUtilsColors.cpp). The classes whose colour or tint counts as outside the names go to
+    // outside, those inside to inside; the first one outside ends the check. Classes in skip
+    // are passed over, and so is a rule, underline, strike-through or table line switched off.
+    static int32_t CheckAttributeColors(IDataBase *db, UID none, UID black, const AttributeBossList &list,
+                                        const ZTKeyArr &skip, const LBArray2 &names, ZTKeyArr &outside,
+                                        ZTKeyArr &inside);
+    static int32_t CheckListColors(IDataBase *db, UID none, UID black, const AttributeBossList &list,
+                                   const LBArray2 &names, ZTKeyArr &outside, ZTKeyArr &inside);
+    // The based-on chain first, root first, then the style's own list with skip.
+    [[nodiscard]] static int32_t CheckStyleColors(IDataBase *db, UID none, UID black, const UIDRef &style,
+                                                  const ZTKeyArr &skip, const LBArray2 &names, ZTKeyArr &outside,
+                                                  ZTKeyArr &inside);
+    [[nodiscard]] static int32_t CheckBaseStyleColors(IDataBase *db, UID none, UID black, const UIDRef &style,
+                                                      const LBArray2 &names, ZTKeyArr &outside, ZTKeyArr &inside);
+    // True when the class's line has a type attribute in the list that says the line is off.
+    static bool IsLineSwitchedOff(const AttributeBossList *list, ClassID cls);
 
     // The user's text selection, read through the plug-in's selection suite on the active
     // selection (body in InTextUtilsSelection.cpp). 1 with the frame that shows it, its story, the

@@ -227,7 +227,8 @@ ZTWString ProTableData3::GetAltMarkText(int32_t record, int32_t f) {
         text += AicEndMarkText(mark);
         return text;
     }
-    return GetFieldName(f);
+    // The name is plain text, the alternative to a mark in aic text.
+    return CodeText(GetFieldName(f));
 }
 
 bool ProTableData3::IsPriceList(const ZTKeyArr &records, int32_t f) const {

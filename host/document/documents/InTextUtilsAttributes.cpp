@@ -14,6 +14,8 @@
 #include "host/document/documents/InTextAttributeRows.h"
 #include "host/document/documents/InTextAttributeValues.h"
 #include "host/values/graphics/InAttributeTableGradient.h"
+#include "host/values/text/InAttributeBulletCharacter.h"
+#include "host/values/text/InAttributeNestedStyles.h"
 #include "host/values/text/InAttributeFont.h"
 #include "host/values/text/InAttributeTabs.h"
 #include "host/values/text/InTabStopArr.h"
@@ -164,6 +166,13 @@ bool SetValue(IPMUnknown *face, PMIID iid, int32_t family, const IxAttribute &a)
     }
     case kHostText:
         return SetPmstring(iid, face, InTextUtils::ToPMString(static_cast<const IxAttributeIdName &>(a).GetName()));
+    case kBullet: {
+        const auto &bullet = static_cast<const InAttributeBulletCharacter &>(a);
+        auto *f = static_cast<IHost1A403 *>(face);
+        f->SetBulletFirst(bullet.GetFirst());
+        f->SetBulletSecond(bullet.GetSecond());
+        return true;
+    }
     case kTableGradient: {
         const auto &g = static_cast<const InAttributeTableGradient &>(a);
         auto *f = static_cast<IHostB64A *>(face);
@@ -263,6 +272,30 @@ UID FindLanguage(IDataBase *db, IHost2201 *prefs, const ZTWString &name) {
     return own->FindLanguage(hostName);
 }
 
+// The entries of the nested styles whose style the document has, looked up by name through find;
+// a style not found leaves its entry out.
+template <class Find> NestedStyleEntryList NestedEntries(const InAttributeNestedStyles &nested, Find &&find) {
+    NestedStyleEntryList entries;
+    const LBArray2 &names = nested.GetStyles();
+    const LBArray2 &texts = nested.GetTexts();
+    for (int32_t i = 0; i < names.GetCount() && i < texts.GetCount(); ++i)
+        if (const UID style = find(*names.GetTextAt(i)); style != kInvalidUID)
+            entries.push_back(NestedStyleEntry{ToWide(*texts.GetTextAt(i)), style});
+    return entries;
+}
+
+void AddNested(AttributeBossList &list, const TextAttributeRow &row, const NestedStyleEntryList &entries) {
+    if (entries.empty())
+        return;
+    AddObject(list, row, [&](IPMUnknown *face) {
+        if (row.family == kNested)
+            static_cast<IHost1B17 *>(face)->SetNestedStyles(entries);
+        else
+            static_cast<IHost1B72 *>(face)->SetNestedStyles(entries);
+        return true;
+    });
+}
+
 } // namespace in_text_utils_attributes
 
 int32_t InTextUtils::ApplyTextAttributes(AttributeBossList &list, const IxAttribute &attribute, IDataBase *db,
@@ -308,9 +341,21 @@ int32_t InTextUtils::ApplyTextAttributes(AttributeBossList &list, const IxAttrib
             AddUID(list, *row, style);
         return 0;
     }
-    case kBullet:
-    case kNested:
+    case kNested: {
+        InterfacePtr<IHostCA0D> table(static_cast<IHostCA0D *>(QueryHostInterface(prefs, IHostCA0D::kDefaultIID)));
+        if (!table)
+            return 0;
+        AddNested(list, *row,
+                  NestedEntries(static_cast<const InAttributeNestedStyles &>(attribute), [&](const ZTWString &name) {
+                      return table->FindByName(InTextUtils::ToPMString(name), 0);
+                  }));
+        return 0;
+    }
     case kNestedByLookup:
+        AddNested(list, *row,
+                  NestedEntries(static_cast<const InAttributeNestedStyles &>(attribute),
+                                [&](const ZTWString &name) { return InStyleUtils::FindTextStyle(db, name, 0, 0); }));
+        return 0;
     case kCellStyleRef:
     case kStyleObjectRef:
         return 0;
@@ -340,6 +385,11 @@ IxAttribute *MakeValue(int32_t family, int32_t id) {
         return new (std::nothrow) InAttributeTabs(id);
     case kTableGradient:
         return new (std::nothrow) InAttributeTableGradient(id);
+    case kBullet:
+        return new (std::nothrow) InAttributeBulletCharacter(id);
+    case kNested:
+    case kNestedByLookup:
+        return new (std::nothrow) InAttributeNestedStyles(id);
     default:
         return new (std::nothrow) IxAttributeIdName(id);
     }
@@ -449,10 +499,54 @@ int32_t ReadValue(const IPMUnknown *face, const TextAttributeRow &row, IxAttribu
         g->SetValue4(f->GetGradientG6());
         break;
     }
+    case kBullet: {
+        const auto *f = static_cast<const IHost1A403 *>(face);
+        auto *bullet = static_cast<InAttributeBulletCharacter *>(made);
+        bullet->SetFirst(f->GetBulletFirst());
+        bullet->SetSecond(f->GetBulletSecond());
+        break;
+    }
     default:
         break;
     }
     out = made;
+    return result;
+}
+
+// Nested styles: each entry whose style object is a style gives its name (escaped and by its
+// full path for the lookup family) with the style's UID, and its text. No entries, no value;
+// a failure to append ends the list, and what was made is still handed out.
+int32_t ReadNested(const IPMUnknown *face, const TextAttributeRow &row, IDataBase *db, IxAttribute *&out) {
+    const NestedStyleEntryList entries = row.family == kNested
+                                             ? static_cast<const IHost1B17 *>(face)->GetNestedStyles()
+                                             : static_cast<const IHost1B72 *>(face)->GetNestedStyles();
+    if (entries.empty())
+        return 0;
+    auto *nested = new (std::nothrow) InAttributeNestedStyles(static_cast<int32_t>(row.cls));
+    if (!nested)
+        return kNoMemory;
+    LBArray2 names;
+    LBArray2 texts;
+    int32_t result = 0;
+    for (const NestedStyleEntry &entry : entries) {
+        const UIDRef style(db, entry.style);
+        InterfacePtr<IPMUnknown> styleFace(InstantiateInterface(style, IHost218::kDefaultIID));
+        if (!styleFace)
+            continue;
+        ZTWString name = InStyleUtils::GetStyleName(style, 0);
+        if (row.family == kNestedByLookup)
+            name = InTextUtils::EscapeText(name);
+        result = names.Add(name, static_cast<int32_t>(entry.style));
+        if (result == 0)
+            result = texts.Add(FromWide(entry.text), 0);
+        if (result != 0)
+            break;
+    }
+    if (const int32_t set = nested->SetStyles(names); result == 0)
+        result = set;
+    if (const int32_t set = nested->SetTexts(texts); result == 0)
+        result = set;
+    out = nested;
     return result;
 }
 
@@ -561,11 +655,9 @@ int32_t InTextUtils::ReadTextAttributes(ClassID cls, const AttributeBossList &li
         text_attribute_table::GetUid(row->iid, face.get(), uid);
         return ReadResource(uid, *row, db, attribute, names);
     }
-    case kBullet:
     case kNested:
     case kNestedByLookup:
-        // Their interchange values are not made by this library yet.
-        return 0;
+        return ReadNested(face.get(), *row, db, attribute);
     default:
         return ReadValue(face.get(), *row, attribute);
     }

@@ -2,6 +2,7 @@
 
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"
+#include "host/values/graphics/InValueOrder.h"
 
 #include <new>
 
@@ -16,10 +17,7 @@ int32_t InAttributeTableGradient::Clear() {
 }
 
 bool InAttributeTableGradient::IsEmpty() const {
-    for (double value : m_values)
-        if (value != 0.0)
-            return false;
-    return true;
+    return Compare(InAttributeTableGradient(m_id)) == 0;
 }
 
 int32_t InAttributeTableGradient::ReadValues(ZTTagReader &reader) {
@@ -56,9 +54,10 @@ int32_t InAttributeTableGradient::Compare(const IxAttribute &other) const {
     if (int32_t head = CompareHead(other))
         return head;
     const auto &theirs = static_cast<const InAttributeTableGradient &>(other);
+    // Whole differences only: values less than 1 apart are the same gradient.
     for (int32_t i = 0; i < 6; ++i)
-        if (m_values[i] != theirs.m_values[i])
-            return m_values[i] < theirs.m_values[i] ? -1 : 1;
+        if (int32_t c = InTruncatedOrder(m_values[i], theirs.m_values[i]))
+            return c;
     return 0;
 }
 

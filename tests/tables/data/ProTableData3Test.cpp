@@ -147,6 +147,15 @@ TEST_F(Plain, EscapesTemplateTextsInAicMarkText) {
     EXPECT_EQ(U(data.GetValueText(1, 201, false)), u"R&D <Desk>");
 }
 
+TEST_F(Plain, AnAltMarkTextWithoutPlaceholderIsTheFieldNameAsAicText) {
+    // A database name with the characters aic text gives a meaning to.
+    ASSERT_NE(data.GetEntry(320), nullptr);
+    const_cast<_PTBColInfo3 *>(data.GetEntry(320))->Name = W(u"Unit & <kg>");
+    // The name stays plain text; where it stands for a placeholder it enters aic text.
+    EXPECT_EQ(U(data.GetFieldName(320)), u"Unit & <kg>");
+    EXPECT_EQ(U(data.GetAltMarkText(1, 320)), u"Unit &amp; &lt;kg&gt;");
+}
+
 TEST_F(Plain, GivesValueTextsWithTheirPartsAndTemplates) {
     EXPECT_EQ(U(data.GetValueText(1, 2301, true)), u"12");
     EXPECT_EQ(U(data.GetValueText(1, 4301, true)), u"99");

@@ -8,7 +8,9 @@
 #include "host/core/InTextUtils.h"
 #include "host/document/documents/InStyleUtils.h"
 #include "host/values/graphics/InAttributeColor.h"
+#include "host/values/text/InAttributeBulletCharacter.h"
 #include "host/values/text/InAttributeFont.h"
+#include "host/values/text/InAttributeNestedStyles.h"
 #include "host/values/text/InAttributeTabs.h"
 #include "host/values/text/InStoryThread.h"
 #include "host/values/text/InTabStopArr.h"
@@ -98,6 +100,39 @@ Owned Face() {
     return Owned(a);
 }
 
+Owned Bullet(int32_t first, int32_t second) {
+    auto *a = new (std::nothrow) InAttributeBulletCharacter(0x1A406);
+    a->SetFirst(first);
+    a->SetSecond(second);
+    return Owned(a);
+}
+
+// Nested styles of the class: the style names with key 0, and the texts.
+std::unique_ptr<InAttributeNestedStyles> Nested(int32_t id, std::vector<const char16_t *> names,
+                                                std::vector<const char16_t *> texts) {
+    std::unique_ptr<InAttributeNestedStyles> a(new (std::nothrow) InAttributeNestedStyles(id));
+    LBArray2 styles, ends;
+    for (const char16_t *name : names)
+        EXPECT_EQ(styles.Add(ZTWString(name), 0), 0);
+    for (const char16_t *text : texts)
+        EXPECT_EQ(ends.Add(ZTWString(text), 0), 0);
+    EXPECT_EQ(a->SetStyles(styles), 0);
+    EXPECT_EQ(a->SetTexts(ends), 0);
+    return a;
+}
+
+// A character style made in the document under the escaped full name.
+UID MakeCharacterStyle(IDataBase *db, const char16_t *name) {
+    InTextStyle style;
+    style.name = name;
+    style.baseStyleName = u"[No character style]";
+    style.isParagraphStyle = 0;
+    UIDRef made(db, kInvalidUID);
+    EXPECT_EQ(InStyleUtils::PutTextStyle(UIDRef(db, db->GetRootUID()), style, 0, 0, nullptr, made), 0);
+    EXPECT_NE(made.GetUID(), kInvalidUID);
+    return made.GetUID();
+}
+
 Owned Point(int32_t id) {
     auto *a = new (std::nothrow) IxAttributePoint(id);
     a->SetPoint(0.25, -3.5);
@@ -125,6 +160,8 @@ TEST(InTextUtilsAttributesTest, EachValueFamilyGoesIntoTheListAndReadsBackEqualW
         {"wide text", [] { return IdName(0x422E, u"\u00e9t\u00e9 \u4e2d", 0); }, 0},
         {"8-bit text and number", [] { return IdName(0x1B5E, u"gr\u00fcn", 42); }, 0},
         {"host text", [] { return IdName(0x1A423, u"a\u2022b", 0); }, 1},
+        {"bullet character", [] { return Bullet(1, 0x2022); }, 1},
+        {"bullet character, second number only", [] { return Bullet(0, 0x25A0); }, 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -522,6 +559,93 @@ TEST(InTextUtilsAttributesTest, FamilyAndLanguageReferencesToObjectsWithoutTheir
         const Owned back = doc.Read(list, c.cls, result, paragraph);
         EXPECT_EQ(result, 0);
         EXPECT_FALSE(back);
+    }
+}
+
+TEST(InTextUtilsAttributesTest, NestedStylesGoInWithTheStylesTheDocumentHasAndReadBackByName) {
+    AttrDoc doc;
+    const UID lead = MakeCharacterStyle(doc.db, u"Lead");
+    const UID emphasis = MakeCharacterStyle(doc.db, u"Marks\\Emphasis");
+    struct Case {
+        const char *what;
+        int32_t id;
+        PMIID iid;
+        const char16_t *second;
+        UID secondUid;
+    };
+    // By the character style table the style's own name; by the style lookup its escaped full path.
+    for (const Case &c : {Case{"own names", 0x1B75, IHost1B17::kDefaultIID, u"Lead", lead},
+                          Case{"by style lookup", 0x1BBA, IHost1B72::kDefaultIID, u"Marks\\Emphasis", emphasis}}) {
+        SCOPED_TRACE(c.what);
+        // The name the document lacks is left out with its text; the third name has no text.
+        const auto put = Nested(c.id, {u"Lead", u"Nowhere", c.second, u"Lead"}, {u".", u":", u"\t"});
+        AttributeBossList list;
+        doc.Apply(list, *put);
+        ASSERT_EQ(list.CountBosses(), 1);
+        InterfacePtr<IPMUnknown> face(list.QueryByClassID(static_cast<ClassID>(c.id), c.iid));
+        ASSERT_TRUE(face);
+        const NestedStyleEntryList entries = c.id == 0x1B75 ? static_cast<IHost1B17 *>(face.get())->GetNestedStyles()
+                                                            : static_cast<IHost1B72 *>(face.get())->GetNestedStyles();
+        ASSERT_EQ(entries.size(), 2u);
+        EXPECT_EQ(entries[0].style, lead);
+        EXPECT_EQ(entries[0].text.GetUTF16(), u".");
+        EXPECT_EQ(entries[1].style, c.secondUid);
+        EXPECT_EQ(entries[1].text.GetUTF16(), u"\t");
+
+        int32_t result = -1, paragraph = -1;
+        const Owned back = doc.Read(list, static_cast<ClassID>(c.id), result, paragraph);
+        ASSERT_EQ(result, 0);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(paragraph, 1);
+        const auto &nested = static_cast<const InAttributeNestedStyles &>(*back);
+        ASSERT_EQ(nested.GetStyles().GetCount(), 2);
+        EXPECT_EQ(nested.GetStyles().GetKeyAt(0), static_cast<int32_t>(lead));
+        EXPECT_EQ(*nested.GetStyles().GetTextAt(1), ZTWString(c.second));
+        EXPECT_EQ(nested.GetStyles().GetKeyAt(1), static_cast<int32_t>(c.secondUid));
+        EXPECT_EQ(*nested.GetTexts().GetTextAt(1), ZTWString(u"\t"));
+        // What was read goes in again as the same entries.
+        AttributeBossList again;
+        doc.Apply(again, *back);
+        int32_t result2 = -1;
+        const Owned twice = doc.Read(again, static_cast<ClassID>(c.id), result2, paragraph);
+        ASSERT_TRUE(twice);
+        EXPECT_EQ(twice->Compare(*back), 0);
+    }
+}
+
+TEST(InTextUtilsAttributesTest, NestedStylesWithoutAStyleTheDocumentHasAddNothingAndEntriesOfNoStyleReadAsNothing) {
+    AttrDoc doc;
+    for (int32_t id : {0x1B75, 0x1BBA}) {
+        AttributeBossList list;
+        doc.Apply(list, *Nested(id, {u"Nowhere"}, {u"."}));
+        EXPECT_EQ(list.CountBosses(), 0);
+        doc.Apply(list, *Nested(id, {}, {}));
+        EXPECT_EQ(list.CountBosses(), 0);
+    }
+    // An entry list naming an object that is no style gives a value with both lists empty; an
+    // empty entry list gives none.
+    const UID notAStyle = doc.db->GetRootUID();
+    for (const bool empty : {false, true}) {
+        InterfacePtr<IHost1B17> face(
+            static_cast<IHost1B17 *>(CreateHostObject(static_cast<ClassID>(0x1B75), IHost1B17::kDefaultIID)));
+        ASSERT_TRUE(face);
+        NestedStyleEntryList entries;
+        if (!empty)
+            entries.push_back(NestedStyleEntry{WideString(u".", 1), notAStyle});
+        face->SetNestedStyles(entries);
+        AttributeBossList list;
+        list.ApplyAttribute(face.get(), kInvalidClass);
+        int32_t result = -1, paragraph = -1;
+        const Owned back = doc.Read(list, 0x1B75, result, paragraph);
+        EXPECT_EQ(result, 0);
+        if (empty) {
+            EXPECT_FALSE(back);
+            continue;
+        }
+        ASSERT_TRUE(back);
+        const auto &nested = static_cast<const InAttributeNestedStyles &>(*back);
+        EXPECT_EQ(nested.GetStyles().GetCount(), 0);
+        EXPECT_EQ(nested.GetTexts().GetCount(), 0);
     }
 }
 

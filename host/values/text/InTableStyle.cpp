@@ -1,0 +1,5 @@
+#include "host/values/text/InTableStyle.h"
+
+bool InTableStyle::IsEmpty() const {
+    return Equals(InTableStyle());
+}
