@@ -302,8 +302,10 @@ public:
     static int32_t TestOwnerClass(const IxUIDRef &item);
     // Sizes that survive rotation (InLayObjUtilsSetSize.cpp).
     // New width and height for the item's bounds: a rotated item is turned upright about a corner of
-    // its bounds (top-left below 180 degrees, else bottom-left), resized there and turned back.
-    // The code of the last step made.
+    // its bounds (top-left below 180 degrees, else bottom-left), resized there and turned back; a
+    // rectangle then has corners that differ by rounding put back on common edges. A rotated item
+    // whose outline cannot be read is left as it is with the reading's code. The code of the last
+    // step made.
     [[nodiscard]] static int32_t SetSize(const IxUIDRef &item, double width, double height);
 
     // Placing a whole layout object (InLayObjUtilsPutLayObj.cpp).

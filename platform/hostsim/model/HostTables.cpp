@@ -171,6 +171,10 @@ TableAnchorOwnedItem *AnchorItemAt(IDataBase *db, UID item) {
 class TableAnchor final : public CPMUnknown<IHostB64F> {
 public:
     using CPMUnknown::CPMUnknown;
+    UIDRef GetStory() const override {
+        const TableModel *m = Model();
+        return m && GetAnchorTextIndex() >= 0 ? UIDRef(m->DB(), m->fStory) : UIDRef();
+    }
     int32_t GetAnchorTextIndex() const override {
         const TableModel *m = Model();
         TableAnchorOwnedItem *item = m ? AnchorItemAt(m->DB(), m->fAnchor) : nullptr;
@@ -181,6 +185,10 @@ public:
         const TableModel *m = Model();
         const int32_t at = GetAnchorTextIndex();
         return at < 0 || !m ? RangeData(0, 0) : RangeData(at, at + m->Rows());
+    }
+    int32_t GetTextLength() const override {
+        const RangeData range = GetTextRange();
+        return range.End() - range.Start();
     }
 
 private:
