@@ -11,7 +11,13 @@ class IxAttribute;
 class InStory;
 class IxStory;
 class IxUIDRef;
+class InFootnote;
+class IxLayObjErrHandler;
 class IxLayObjReplaceHandler;
+class IxLayObjInImpl;
+class IxUIDRefList;
+class UIDRef;
+class ZTKeyArr;
 class IHost215;
 
 class InStoryUtils {
@@ -25,9 +31,47 @@ public:
     [[nodiscard]] static int32_t AddAttributeToRuns(InStoryThread &thread, int32_t start, int32_t end,
                                                     IxAttribute *attribute, int32_t paragraph, int32_t options);
 
-    // Story ranges (InStoryUtilsRange.cpp).
-    // The value's text inserted into the host story at the position (-1: before its end).
-    [[nodiscard]] static int32_t PutStory(const InStory &value, const IxUIDRef &story, int32_t position);
+    // Marks and inline objects of a put story, and layout objects anchored in text
+    // (host/document/documents/InStoryUtilsInline.cpp, InStoryUtilsAnchored.cpp).
+    // The mark step of a put: the thread's mark runs, shifted past the dropped positions, made
+    // over the inserted text at position; runs outside it are logged and skipped. A failed mark
+    // goes to the error handler's continue decision. 0 or the first code kept.
+    [[nodiscard]] static int32_t PutMarkRuns(const InStoryThread &thread, const UIDRef &story, int32_t position,
+                                             int32_t insertedLength, const ZTKeyArr &dropped,
+                                             IxLayObjErrHandler *errors);
+    // The inline step of a put: each inline run's placeholder replaced by its frame, table, text
+    // variable or footnote. insertedLength grows by what the objects changed in the thread's
+    // length, also after an error.
+    [[nodiscard]] static int32_t PutInlineRuns(const InStoryThread &thread, const UIDRef &story, int32_t position,
+                                               int32_t &insertedLength, const ZTKeyArr &dropped,
+                                               IxLayObjErrHandler *errors);
+    // A host footnote at the position with the footnote's text put into its own thread; the new
+    // footnote into footnoteRef (empty first).
+    [[nodiscard]] static int32_t InsertFootnote(const UIDRef &story, int32_t position, const InFootnote &footnote,
+                                                IxLayObjErrHandler *errors, UIDRef &footnoteRef);
+    // The layout object's page items made, their stories filled, and the first item anchored at
+    // the position with the object's anchored settings; marks ending at the position stay before
+    // the anchor. items (emptied first) gets every made item on success.
+    [[nodiscard]] static int32_t PutIntoDocImpl(IxLayObjInImpl &layObj, const IxUIDRef &story, int32_t position,
+                                                IxLayObjErrHandler *errors, IxUIDRefList *items);
+
+    // Interchange stories into host stories (host/document/documents/InStoryUtilsPut.cpp).
+    // The thread's text inserted into the host story at the position, with its paragraph and
+    // character styles and attributes, marks and inline objects. insertedLength (may be null)
+    // gets the number of characters the story grew by, 0 when the result is not 0. A story
+    // reference without a database does nothing and answers 0.
+    [[nodiscard]] static int32_t PutIntoDoc(const InStoryThread &thread, const UIDRef &story, int32_t position,
+                                            IxLayObjErrHandler *errors, int32_t *insertedLength,
+                                            IxLayObjReplaceHandler *names);
+    // PutIntoDoc with the story value's thread.
+    [[nodiscard]] static int32_t PutStory(const InStory &value, const UIDRef &story, int32_t position,
+                                          IxLayObjErrHandler *errors, int32_t *insertedLength,
+                                          IxLayObjReplaceHandler *names);
+    // The offset in the inserted text of an interchange position, past the positions (ascending)
+    // of the characters the host left out.
+    static int32_t SkipDroppedChars(const ZTKeyArr &dropped, int32_t position);
+    // A run end cut to the last inserted position; each new cut value is logged once.
+    static int32_t ClampRunEnd(int32_t end, int32_t last);
 
     // Reading host stories into interchange threads (host/document/documents/InStoryUtilsReadRuns.cpp).
     // The range [start, start + length) of the story thread that holds start (length -1: to the

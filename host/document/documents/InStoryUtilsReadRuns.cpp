@@ -51,7 +51,7 @@ bool ReadsStyleRuns(int32_t options) {
 // The characters an owned item takes: its span, 1 without the owned-item interface.
 int32_t CharCountOf(IDataBase *db, UID uid) {
     HostInterfacePtr<IOwnedItem> item(QueryInterfaceIntoPtr(db, uid, IOwnedItem::kDefaultIID));
-    return item ? item->GetTextSpan() : 1;
+    return item ? item->CountTextChars() : 1;
 }
 
 // What the handling of one owned item did to the text being built.

@@ -155,7 +155,7 @@ public:
     ICommand *CreateDeleteCommand() override { return nullptr; }
     ITextModelMemento *CreateMemento() override { return nullptr; }
     // The anchor characters are the anchor's own: one per row.
-    int32_t GetTextSpan() const override {
+    int32_t CountTextChars() const override {
         const TableModel *m = ModelAt(::GetDataBase(GetBoss()), fTable);
         return m ? m->Rows() : 0;
     }
