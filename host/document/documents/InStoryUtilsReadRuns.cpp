@@ -1,5 +1,6 @@
 // Host stories read into interchange threads: text chunks with their owned items, the style and
 // attribute runs of the paragraph and character strands, text marks and inline objects.
+#include <new>
 #include <string>
 
 #include "base/core/string/ZTWString.h"
@@ -100,7 +101,7 @@ int32_t Reader::AddInlineRun(int32_t position, int16_t kind, IIxInlineObj *objec
     auto *run = psys::New<IxTextRunInline>(1, position, position, static_cast<int16_t>(kPlaceholder));
     if (!run || thread.AddInlineRun(run) != 0) {
         psys::Delete(run);
-        psys::Delete(object);
+        delete object; // the run deletes its objects with delete
         return kNoMemory;
     }
     if (!object)
@@ -197,6 +198,38 @@ int32_t Reader::HandleItem(const InOwnedItemData &item, int32_t removed, Handled
         return rc;
     }
 
+    if (item.cls == static_cast<int32_t>(kTextVariableClass)) {
+        HostInterfacePtr<IHost2C2> instance(QueryInterfaceIntoPtr(db, uid, IHost2C2::kDefaultIID));
+        if (instance) {
+            auto *variable = new (std::nothrow) IxTextVariableImpl();
+            if (int32_t rc = AddInlineRun(at, 4, variable))
+                return rc;
+            if (HostInterfacePtr<IStringData> name(QueryInterfaceIntoPtr(db, uid, IStringData::kDefaultIID)); name)
+                variable->variableName = InTextUtils::ToWString(name->GetString());
+            variable->resultText = InTextUtils::ToWString(instance->GetText(0));
+            handled = Handled::kPlaceholder;
+            return 0;
+        }
+    }
+
+    if (item.cls == static_cast<int32_t>(kFootnoteClass)) {
+        HostInterfacePtr<IHost271> range(QueryInterfaceIntoPtr(db, uid, IHost271::kDefaultIID));
+        if (range) {
+            auto *footnote = new (std::nothrow) InFootnote();
+            if (int32_t rc = AddInlineRun(at, 5, footnote))
+                return rc;
+            // The host keeps no further footnote value (0x23D): the value stays 0.
+            int32_t footnoteLength = 0;
+            const int32_t footnoteStart = range->GetTextStart(&footnoteLength);
+            int32_t rc = 0;
+            if (footnoteLength > 2)
+                rc = InStoryUtils::ReadStoryRuns(story, footnote->thread, footnoteStart + 1, footnoteLength - 2,
+                                                 options, names);
+            if (rc == 0)
+                handled = Handled::kPlaceholder;
+            return rc;
+        }
+    }
     return 0;
 }
 
