@@ -11,16 +11,20 @@
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InStyleUtils.h"
 #include "host/values/layout/IxLayObjInImpl.h"
+#include "host/values/text/InFootnote.h"
 #include "host/values/text/InStory.h"
 #include "host/values/text/InStoryThread.h"
 #include "host/values/text/InTextRunStyle.h"
 #include "host/values/text/InTextStyle.h"
+#include "host/values/text/IxTextVariableImpl.h"
 #include "ix/objects/IxAttributeBuffer.h"
 #include "ix/objects/IxAttributeDouble.h"
 #include "ix/objects/IxTextRunInline.h"
 #include "ix/objects/IxTextRunMark.h"
 #include "ix/objects/IxTextRunString.h"
 #include "platform/hostsim/model/HostLayout.h"
+#include "platform/hostsim/model/HostOwnedItems.h"
+#include "platform/hostsim/model/HostTables.h"
 #include "platform/hostsim/model/HostText.h"
 #include "platform/hostsim/model/ParagraphStyles.h"
 #include "platform/hostsim/sdk/AttributeBossList.h"
@@ -29,6 +33,7 @@
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/sys/Memory.h"
 #include "tests/host/document/marks/MarkHost.h"
+#include "tests/host/values/layout/PageItemFixtures.h"
 
 namespace in_story_utils_read_runs_test {
 
@@ -327,6 +332,80 @@ TEST(InStoryUtilsReadRunsTest, AnInlineFrameIsAnInlineRunHoldingTheFramedItem) {
     EXPECT_EQ(layObj->stories.GetCount(), 1); // the framed item's own story
     ASSERT_EQ(value.inlineItems.GetCount(), 1);
     EXPECT_EQ(*value.inlineItems.GetAt(0), t.Handle(framed));
+}
+
+TEST(InStoryUtilsReadRunsTest, InlineObjectsKeepOnePlaceholderOfTheCharacterTheyTake) {
+    StoryHost t(u"xy");
+    ASSERT_TRUE(hostsim::HostOwnedItems::DefineTextVariable(t.db, u"Page", u"7"));
+    // "ab#cd#ef#gh": a variable, a frame and a footnote without text put at 1.
+    InStoryThread put;
+    auto *text = psys::New<IxTextRunString>(0, 10);
+    text->SetText(ZTWString(u"ab#cd#ef#gh"));
+    ASSERT_EQ(put.AddStringRun(text), 0);
+    put.length = 11;
+    const auto addInline = [&](int32_t at, int16_t kind, IIxInlineObj *object) {
+        auto *run = psys::New<IxTextRunInline>(1, at, at, IxTextRunInline::kPlaceholder);
+        run->SetInlineObj(kind, object);
+        ASSERT_EQ(put.AddInlineRun(run), 0);
+    };
+    auto *variable = new (std::nothrow) IxTextVariableImpl();
+    variable->variableName = u"Page";
+    addInline(2, IxInlineObjType::TextVariable, variable);
+    auto *frame = new (std::nothrow) IxLayObjInImpl();
+    ASSERT_EQ(frame->AddItemWithStory(pageitemfixtures::TextFrame(0, 0, 0, 0, 80, 40),
+                                      pageitemfixtures::Story(u"framed", {})),
+              0);
+    addInline(5, IxInlineObjType::LayObj, frame);
+    addInline(8, IxInlineObjType::Footnote, new (std::nothrow) InFootnote());
+    ASSERT_EQ(InStoryUtils::PutIntoDoc(put, t.Story(), 1, nullptr, nullptr, nullptr), 0);
+
+    InStoryThread back;
+    ASSERT_EQ(InStoryUtils::ReadStoryRuns(t.Story(), back, 0, -1, 0, nullptr), 0);
+    EXPECT_EQ(Text(back), u"xab#cd#ef#ghy");
+    ExpectContiguous(back);
+    std::vector<std::pair<int32_t, int16_t>> inlines;
+    for (int32_t i = 0; i < back.GetInlineRunCount(); ++i)
+        inlines.emplace_back(back.GetInlineRunAt(i)->start, back.GetInlineRunAt(i)->type);
+    EXPECT_EQ(inlines,
+              (std::vector<std::pair<int32_t, int16_t>>{
+                  {3, IxInlineObjType::TextVariable}, {6, IxInlineObjType::LayObj}, {9, IxInlineObjType::Footnote}}));
+    // A footnote of its first character and the terminator only reads with an empty thread.
+    const auto *footnote = static_cast<const InFootnote *>(back.GetInlineRunAt(2)->GetInlineObj());
+    ASSERT_TRUE(footnote);
+    EXPECT_TRUE(footnote->thread.IsEmpty());
+
+    // Each object takes its one character; adjusted, its placeholder stays and nothing is counted.
+    InterfacePtr<IHost215> strand(markhost::MarkHost::Strand(t.db, t.story));
+    struct Case {
+        int32_t from, to, adjust, count;
+    };
+    for (const Case &c : {Case{0, 14, 0, 3}, Case{0, 14, 1, 0}, Case{3, 4, 0, 1}, Case{4, 7, 0, 1}, Case{4, 7, 1, 0},
+                          Case{0, 3, 0, 0}, Case{6, 6, 0, 0}}) {
+        EXPECT_EQ(InStoryUtils::CountOwnedItemChars(t.Story(), c.from, c.to, strand.get(), c.adjust), c.count)
+            << c.from << ".." << c.to << " adjusted " << c.adjust;
+    }
+}
+
+TEST(InStoryUtilsReadRunsTest, ATableAnchorTakesItsRowCharactersAndTheRunsAfterItStayInPlace) {
+    // Until tables are read the anchor is an item without run: its characters go, the cells'
+    // threads stay out of the story's first thread.
+    StoryHost t(u"before|after");
+    hostsim::TableSpec spec;
+    spec.rowHeights = {12, 12, 12};
+    spec.colWidths = {40, 40};
+    spec.cellTexts = {u"a1", u"b1", u"a2", u"b2", u"a3", u"b3"};
+    ASSERT_NE(hostsim::HostTables::CreateTable(t.db, t.story, 6, spec), kInvalidUID);
+    // "after" sits behind the three anchor characters in the host text.
+    t.ApplyLocal(10, 15, kSize, 12.0, kCharacterStrand);
+    InStoryThread thread;
+    ASSERT_EQ(InStoryUtils::ReadStoryRuns(t.Story(), thread, 0, -1, 0, nullptr), 0);
+    EXPECT_EQ(Text(thread), u"before|after");
+    ExpectContiguous(thread);
+    EXPECT_EQ(thread.GetInlineRunCount(), 0);
+    ASSERT_EQ(thread.GetStyleRunCount(InStoryThread::kCharAttr), 1);
+    const InTextRunStyle *sized = thread.GetStyleRunAt(InStoryThread::kCharAttr, 0);
+    EXPECT_EQ(sized->start, 7);
+    EXPECT_EQ(sized->end, 11);
 }
 
 } // namespace in_story_utils_read_runs_test
