@@ -71,22 +71,18 @@ int32_t ThreadLength(IHost202 *model, int32_t position) {
     return length;
 }
 
-// How the placeholder's delete went: done, left (no command), skipped (the command lacked its
-// range), or failed with its code.
-enum class Deleted { kDone, kLeft, kSkipped, kFailed };
-
-Deleted DeletePlaceholder(const UIDRef &story, int32_t position, int32_t &rc) {
+// Deletes the placeholder; true when it went. A delete command that cannot be made or lacks its
+// range leaves the placeholder; a failing one gives its code.
+bool DeletePlaceholder(const UIDRef &story, int32_t position, int32_t &rc) {
     rc = 0;
     HostCommand cmd(CmdUtils::CreateCommand(kDeleteTextCmd));
-    if (!cmd)
-        return Deleted::kLeft;
-    HostInterfacePtr<IHost1015> range(QueryHostInterface(cmd.Get(), IHost1015::kDefaultIID));
+    HostInterfacePtr<IHost1015> range(cmd ? QueryHostInterface(cmd.Get(), IHost1015::kDefaultIID) : nullptr);
     if (!range)
-        return Deleted::kSkipped;
+        return false;
     cmd->SetItemList(UIDList(story));
     range->Set(position, position + 1, 0);
     rc = InCmdRunner::Process(cmd.Get(), 0);
-    return rc == 0 ? Deleted::kDone : Deleted::kFailed;
+    return rc == 0;
 }
 
 struct MarkItem {
@@ -94,16 +90,19 @@ struct MarkItem {
     ClassID cls;
 };
 
-// The mark items that begin at the position and those that end right after it.
-void CollectMarkItems(IHost215 *strand, int32_t position, std::vector<MarkItem> &starts, std::vector<MarkItem> &ends) {
+// The mark items on the placeholder (marks that begin there and marks that end right before it),
+// which deleting it would take with it, and those that end right after it.
+void CollectMarkItems(IHost215 *strand, int32_t position, std::vector<MarkItem> &onIt, std::vector<MarkItem> &ends) {
     if (!strand)
         return;
     OwnedItemList items;
     strand->GetOwnedItems(position, 2, items);
     for (const OwnedItemInfo &o : items) {
-        if (o.position == position && o.cls >= kFirstStartItem && o.cls <= kLastStartItem)
-            starts.push_back({o.uid, o.cls});
-        else if (o.position == position + 1 && o.cls >= kFirstEndItem && o.cls <= kLastEndItem)
+        const bool start = o.cls >= kFirstStartItem && o.cls <= kLastStartItem;
+        const bool end = o.cls >= kFirstEndItem && o.cls <= kLastEndItem;
+        if (o.position == position && (start || end))
+            onIt.push_back({o.uid, o.cls});
+        else if (o.position == position + 1 && end)
             ends.push_back({o.uid, o.cls});
     }
 }
@@ -185,74 +184,59 @@ int32_t InStoryUtils::PutInlineRuns(const InStoryThread &thread, const UIDRef &s
     for (int32_t r = 0; rc == 0 && r < thread.GetInlineRunCount(); ++r) {
         const IxTextRunInline &run = *thread.GetInlineRunAt(r);
         IIxInlineObj *object = run.GetInlineObj();
-        if (!object)
+        if (!object || (run.type != kFrame && run.type != kTable && run.type != kVariable && run.type != kFootnote))
             continue;
         const int32_t s = SkipDroppedChars(dropped, run.start);
         const int32_t p = position + s + shift;
         // Every kind measures what it changed in its thread's length, so the runs after it land
         // on their own placeholders whatever number of characters the host object takes.
         const int32_t before = ThreadLength(model.Get(), p);
+        std::vector<MarkItem> onIt, ends;
+        CollectMarkItems(strand.Get(), p, onIt, ends);
+
+        // The object goes in right after its placeholder, which then goes: the mark items on the
+        // placeholder are not taken with it.
         switch (run.type) {
         case kFrame:
+            rc = PutIntoDocImpl(*static_cast<IxLayObjInImpl *>(object), storyHandle, p + 1, nullptr, nullptr);
+            break;
         case kTable: {
-            std::vector<MarkItem> starts, ends;
-            CollectMarkItems(strand.Get(), p, starts, ends);
-            if (run.type == kFrame) {
-                rc = PutIntoDocImpl(*static_cast<IxLayObjInImpl *>(object), storyHandle, p + 1, nullptr, nullptr);
-            } else {
-                UIDRef table;
-                rc = PutTableIntoStory(*static_cast<const IxTabObjInImpl *>(object), story, p + 1, errors, table);
-            }
-            if (rc != 0)
-                break;
-            // Marks that began on the placeholder begin on the object; marks that ended right after
-            // it end after the object's characters.
-            const int32_t taken = ThreadLength(model.Get(), p) - before;
-            for (const MarkItem &item : starts)
-                MoveMarkItem(story, item, p + 1);
-            for (const MarkItem &item : ends)
-                MoveMarkItem(story, item, p + 1 + taken);
-            const Deleted deleted = DeletePlaceholder(story, p, rc);
-            if (deleted == Deleted::kDone)
-                shift += ThreadLength(model.Get(), p) - before;
+            UIDRef table;
+            rc = PutTableIntoStory(*static_cast<const IxTabObjInImpl *>(object), story, p + 1, errors, table);
             break;
         }
         case kVariable: {
-            const Deleted deleted = DeletePlaceholder(story, p, rc);
-            if (deleted == Deleted::kFailed || deleted == Deleted::kSkipped)
-                break;
             HostInterfacePtr<IHostE02> document(QueryInterfaceIntoPtr(db, db->GetRootUID(), IHostE02::kDefaultIID));
             HostInterfacePtr<IHost2C3> variables(
                 document ? InstantiateInterface(document->GetDocumentRef(), IHost2C3::kDefaultIID) : nullptr);
-            if (variables) {
-                HostInterfacePtr<IUtils1F4> utility(UtilsBoss::QueryUtils(IUtils1F4::kDefaultIID));
-                const ZTWString &name = static_cast<IxTextVariableImpl *>(object)->variableName;
-                const WideStringConstPtr units(new WideString(name.GetText(), name.GetLength(), -1));
-                if (!utility ||
-                    utility->InsertTextVariable(variables.Get(), units, story, RangeData(p, p), 0, 0) != 0) {
-                    rc = kUnknownError;
-                    break;
-                }
-            }
-            shift += ThreadLength(model.Get(), p) - before;
+            if (!variables)
+                break;
+            HostInterfacePtr<IUtils1F4> utility(UtilsBoss::QueryUtils(IUtils1F4::kDefaultIID));
+            const ZTWString &name = static_cast<IxTextVariableImpl *>(object)->variableName;
+            const WideStringConstPtr units(new WideString(name.GetText(), name.GetLength(), -1));
+            if (!utility ||
+                utility->InsertTextVariable(variables.Get(), units, story, RangeData(p + 1, p + 1), 0, 0) != 0)
+                rc = kUnknownError;
             break;
         }
-        case kFootnote: {
-            const Deleted deleted = DeletePlaceholder(story, p, rc);
-            if (deleted == Deleted::kFailed || deleted == Deleted::kSkipped)
-                break;
+        default: {
             UIDRef footnote;
-            rc = InsertFootnote(story, p, *static_cast<InFootnote *>(object), errors, footnote);
-            if (rc != 0)
-                break;
-            // The host's footnote has no marker text and the workspace no footnote options of its
-            // own: the reference is the footnote's character.
+            rc = InsertFootnote(story, p + 1, *static_cast<InFootnote *>(object), errors, footnote);
+            break;
+        }
+        }
+        if (rc != 0)
+            break;
+
+        // Marks that began on the placeholder begin on the object and marks that ended before it
+        // still end there; marks that ended right after it end after the object's characters.
+        const int32_t taken = ThreadLength(model.Get(), p) - before;
+        for (const MarkItem &item : ends)
+            MoveMarkItem(story, item, p + 1 + taken);
+        for (const MarkItem &item : onIt)
+            MoveMarkItem(story, item, p + 1);
+        if (DeletePlaceholder(story, p, rc))
             shift += ThreadLength(model.Get(), p) - before;
-            break;
-        }
-        default:
-            break;
-        }
     }
     insertedLength += shift;
     return rc;

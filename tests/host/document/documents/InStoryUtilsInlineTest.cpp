@@ -208,6 +208,36 @@ TEST_F(InStoryUtilsInlineTest, MarksAroundAnInlineFrameKeepItInside) {
     EXPECT_EQ(Marks(kTableMark), (std::vector<Placed>{{0, 2, 22}}));
 }
 
+TEST_F(InStoryUtilsInlineTest, MarksTouchingAPlaceholderKeepTheirEdgesForEveryKind) {
+    struct Case {
+        int16_t kind;
+        char16_t taken;
+    } cases[] = {
+        {IxInlineObjType::LayObj, 0xFFFC},
+        {IxInlineObjType::TextVariable, 0x0018},
+        {IxInlineObjType::Footnote, 0x0004},
+    };
+    for (const Case &c : cases) {
+        SetUp();
+        InStoryThread thread;
+        SetText(thread, u"ab#cd");
+        IIxInlineObj *object = c.kind == IxInlineObjType::LayObj ? InlineFrame(u"in")
+                               : c.kind == IxInlineObjType::TextVariable
+                                   ? static_cast<IIxInlineObj *>(Variable(u"Page"))
+                                   : Footnote(u"n");
+        AddInline(thread, 2, c.kind, object);
+        // Two marks of one type meeting on the placeholder, and one of another type ending right
+        // after it.
+        AddMark(thread, 0, 1, {{kTableMark, 61}});
+        AddMark(thread, 2, 3, {{kTableMark, 62}});
+        AddMark(thread, 1, 2, {{kComponent, 63}});
+        ASSERT_EQ(InStoryUtils::PutIntoDoc(thread, Story(), 0, nullptr, nullptr, nullptr), 0) << c.kind;
+        EXPECT_EQ(Primary(), std::u16string(u"ab") + c.taken + u"cdIntro text") << c.kind;
+        EXPECT_EQ(Marks(kTableMark), (std::vector<Placed>{{0, 2, 61}, {2, 4, 62}})) << c.kind;
+        EXPECT_EQ(Marks(kComponent), (std::vector<Placed>{{1, 3, 63}})) << c.kind;
+    }
+}
+
 TEST_F(InStoryUtilsInlineTest, MarkRunsOutsideTheTextAreLoggedAndTwoRecordsMakeTwoMarks) {
     InStoryThread thread;
     SetText(thread, u"abcd");
@@ -288,6 +318,28 @@ TEST_F(InStoryUtilsInlineTest, AnAnchoredLayoutObjectTakesItsSettingsAndMarksEnd
         EXPECT_EQ(read, c.given);
         EXPECT_EQ(Marks(kTableMark), (std::vector<Placed>{{0, 5, 50}}));
     }
+}
+
+TEST_F(InStoryUtilsInlineTest, TheFramesOfOneStoryAreThreadedAndAFailedAnchorLeavesNoItems) {
+    IxLayObjInImpl layObj;
+    ASSERT_EQ(layObj.pageItems.AddCopy(pageitemfixtures::TextFrame(1, 101, 0, 0, 60, 24)), 0);
+    ASSERT_EQ(layObj.pageItems.AddCopy(pageitemfixtures::TextFrame(2, 102, 0, 40, 60, 64)), 0);
+    ASSERT_EQ(layObj.stories.AddCopy(pageitemfixtures::Story(u"one story over two frames", {101, 102})), 0);
+    IxUIDRefList items;
+    ASSERT_EQ(InStoryUtils::PutIntoDocImpl(layObj, UIDRefToIxUIDRef(Story()), 0, nullptr, &items), 0);
+    ASSERT_EQ(items.GetCount(), 2);
+    const UID first = IxUIDRefToUIDRef(*items.GetAt(0)).GetUID();
+    const UID second = IxUIDRefToUIDRef(*items.GetAt(1)).GetUID();
+    const UID shown = host.host.driver.StoryOf(db, first);
+    EXPECT_EQ(host.host.driver.StoryOf(db, second), shown);
+    EXPECT_EQ(MarkHost::Text(db, shown).substr(0, 25), u"one story over two frames");
+    EXPECT_EQ(hostsim::HostOwnedItems::AnchoredItem(db, OwnedOf(hostsim::kAnchoredObjectClass).at(0).second), first);
+
+    // Nothing to anchor: the put fails and the list stays empty.
+    IxLayObjInImpl empty;
+    ASSERT_EQ(items.Add(IxUIDRef(0, 99)), 0);
+    EXPECT_EQ(InStoryUtils::PutIntoDocImpl(empty, UIDRefToIxUIDRef(Story()), 3, nullptr, &items), 0x90002);
+    EXPECT_EQ(items.GetCount(), 0);
 }
 
 TEST_F(InStoryUtilsInlineTest, UnknownVariablesAndInlineTablesEndThePutWithUnknownError) {
