@@ -88,7 +88,13 @@ SUBJECTS = {
     ],
     "host/values": ["scheme", "records", "graphics", "text", "layout"],
     "interchange/ztxp": ["drivers", "frame", "story", "colors", "boxes", "objects"],
-    "tables": ["data", "matrix", "builder"],
+    "tables": [
+        "data",
+        "matrix",
+        "builder",
+        "format",
+        "creator",
+    ],
 }
 
 # Folders outside the layers: (folder, folders it must not include).

@@ -1,0 +1,4 @@
+#include "ix/utils/IxBoxAicRoutines.h"
+
+ZTHookSlot<IxBoxAicRoutines> IxBoxAicHostSlot("IxBoxAicHostSlot");
+ZTHookSlot<IxBoxAicRoutines> IxBoxAicXPressSlot("IxBoxAicXPressSlot");

@@ -1,0 +1,36 @@
+// One column of a generated table object: its flags, its column group, the fields of its cells
+// and its attribute text.
+#pragma once
+
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/string/ZTWString.h"
+
+#include <cstdint>
+
+class TCObjCol {
+public:
+    TCObjCol() = default;
+    TCObjCol(const TCObjCol &other) { *this = other; }
+    TCObjCol &operator=(const TCObjCol &other) {
+        if (this != &other) {
+            Flagged = other.Flagged;
+            BlockEnd = other.BlockEnd;
+            FromFormat = other.FromFormat;
+            GroupingKey = other.GroupingKey;
+            ContextKey = other.ContextKey;
+            (void)Fields.CopyFrom(other.Fields);
+            ColumnText = other.ColumnText;
+        }
+        return *this;
+    }
+
+    int32_t Flagged = 0;
+    int32_t BlockEnd = 0;
+    // 1 when the column text came from a format column.
+    int32_t FromFormat = 0;
+    int32_t GroupingKey = 0;
+    int32_t ContextKey = -1;
+    ZTKeyArr Fields;
+    // Attribute text with the "%C" token.
+    ZTWString ColumnText;
+};

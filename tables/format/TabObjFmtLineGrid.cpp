@@ -1,0 +1,77 @@
+#include "tables/format/TabObjFmtLineGrid.h"
+
+#include "base/core/stream/ZTTagReader.h"
+#include "base/core/stream/ZTTagWriter.h"
+#include "tables/format/_TabObjFmtStream.h"
+
+TabObjFmtLineGrid::TabObjFmtLineGrid() = default;
+
+TabObjFmtLineGrid::TabObjFmtLineGrid(const TabObjFmtLineGrid &other) : ZTStruct() {
+    (void)Assign(other);
+}
+
+TabObjFmtLineGrid::~TabObjFmtLineGrid() = default;
+
+TabObjFmtLineGrid &TabObjFmtLineGrid::operator=(const TabObjFmtLineGrid &other) {
+    (void)Assign(other);
+    return *this;
+}
+
+int32_t TabObjFmtLineGrid::Clear() {
+    LineIdAbove = -1;
+    LineIdBelow = -1;
+    BoundaryText.Empty();
+    return m_error = 0;
+}
+
+int32_t TabObjFmtLineGrid::Assign(const TabObjFmtLineGrid &other) {
+    if (&other != this) {
+        LineIdAbove = other.LineIdAbove;
+        LineIdBelow = other.LineIdBelow;
+        BoundaryText = other.BoundaryText;
+    }
+    return 0;
+}
+
+int32_t TabObjFmtLineGrid::ReadValues(ZTTagReader &reader) {
+    Clear();
+    int32_t rc = 0;
+    while (rc == 0) {
+        int16_t id = 0;
+        uint16_t length = 0;
+        rc = reader.ReadTag(id, length);
+        if (rc != 0)
+            break;
+        switch (id) {
+        case kLineIdAbove:
+            rc = reader.ReadLong(LineIdAbove);
+            break;
+        case kLineIdBelow:
+            rc = reader.ReadLong(LineIdBelow);
+            break;
+        case kBoundaryText:
+            rc = reader.ReadWString(BoundaryText);
+            break;
+        default:
+            rc = _TabObjFmtStream::SkipReserved(reader, id, kLineIdAbove, kLastReserved);
+            break;
+        }
+    }
+    return _TabObjFmtStream::Finish(rc, m_error);
+}
+
+int32_t TabObjFmtLineGrid::WriteValues(ZTTagWriter &writer) {
+    int32_t rc = writer.WriteLong(kLineIdAbove, LineIdAbove);
+    if (rc == 0)
+        rc = writer.WriteLong(kLineIdBelow, LineIdBelow);
+    if (rc == 0)
+        rc = writer.WriteWString(kBoundaryText, BoundaryText);
+    return m_error = rc;
+}
+
+int32_t TabObjFmtLineGrid::MatchScore(int32_t above, int32_t below) const {
+    int32_t score = LineIdAbove == above ? 2 : 0;
+    if (LineIdBelow == below)
+        score += below == -1 ? 3 : 1;
+    return score;
+}

@@ -1,0 +1,75 @@
+#include "tables/format/TabObjFmtListSep.h"
+
+#include "base/core/stream/ZTTagReader.h"
+#include "base/core/stream/ZTTagWriter.h"
+#include "tables/format/TabObjFmtScores.h"
+#include "tables/format/_TabObjFmtStream.h"
+
+TabObjFmtListSep::TabObjFmtListSep() = default;
+
+TabObjFmtListSep::TabObjFmtListSep(const TabObjFmtListSep &other) : ZTStruct() {
+    (void)Assign(other);
+}
+
+TabObjFmtListSep::~TabObjFmtListSep() = default;
+
+TabObjFmtListSep &TabObjFmtListSep::operator=(const TabObjFmtListSep &other) {
+    (void)Assign(other);
+    return *this;
+}
+
+int32_t TabObjFmtListSep::Clear() {
+    FieldId = 0;
+    LineId = -1;
+    SeparatorText.Empty();
+    return m_error = 0;
+}
+
+int32_t TabObjFmtListSep::Assign(const TabObjFmtListSep &other) {
+    if (&other != this) {
+        FieldId = other.FieldId;
+        LineId = other.LineId;
+        SeparatorText = other.SeparatorText;
+    }
+    return 0;
+}
+
+int32_t TabObjFmtListSep::ReadValues(ZTTagReader &reader) {
+    Clear();
+    int32_t rc = 0;
+    while (rc == 0) {
+        int16_t id = 0;
+        uint16_t length = 0;
+        rc = reader.ReadTag(id, length);
+        if (rc != 0)
+            break;
+        switch (id) {
+        case kFieldId:
+            rc = reader.ReadLong(FieldId);
+            break;
+        case kLineId:
+            rc = reader.ReadLong(LineId);
+            break;
+        case kSeparatorText:
+            rc = reader.ReadWString(SeparatorText);
+            break;
+        default:
+            rc = _TabObjFmtStream::SkipReserved(reader, id, kFieldId, kLastReserved);
+            break;
+        }
+    }
+    return _TabObjFmtStream::Finish(rc, m_error);
+}
+
+int32_t TabObjFmtListSep::WriteValues(ZTTagWriter &writer) {
+    int32_t rc = writer.WriteLong(kFieldId, FieldId);
+    if (rc == 0)
+        rc = writer.WriteLong(kLineId, LineId);
+    if (rc == 0)
+        rc = writer.WriteWString(kSeparatorText, SeparatorText);
+    return m_error = rc;
+}
+
+int32_t TabObjFmtListSep::MatchScore(int32_t fieldId, int32_t lineId) const {
+    return ListSepScore(FieldId, LineId, fieldId, lineId);
+}
