@@ -266,21 +266,26 @@ int32_t TableObjCreator::MakeColumns(bool titleColumnWanted) {
         if (chosen && (!format || format->PreviousKey != group.PreviousKey || format->NextKey != group.NextKey))
             misfit = true;
         if (format) {
-            int32_t width = format->Columns.GetCount();
+            // The inserted data columns of the group, in the order of their insert positions.
+            std::vector<int32_t> inserted;
             for (int32_t k = 0; k < builderColumns; ++k)
                 if (InsertedDataColumns.Find(elements > 0 ? (builderOffset + k) % elements : 0) >= 0)
-                    ++width;
+                    inserted.push_back(builderOffset + k);
+            const int32_t width = format->Columns.GetCount() + static_cast<int32_t>(inserted.size());
             for (int32_t k = 0; !blockEndPassed && rc == 0 && k < builderColumns; ++k)
                 rc = ColumnMap.Add(tableOffset + (width > 0 ? (k < width ? k : width - 1) : 0));
             tableOffset += width;
             int32_t next = 0;
+            size_t insertedUsed = 0;
             for (int32_t t = 0; rc == 0 && t < width; ++t) {
                 const int32_t at = Columns.GetCount();
-                const int32_t info = builderOffset + t;
                 TCObjCol column;
-                if ((IsInsertPosition(at) || next >= format->Columns.GetCount()) && info < infos.GetCount()) {
-                    rc = column.SetDefault(infos[info]);
-                } else if (next < format->Columns.GetCount()) {
+                if (IsInsertPosition(at) || next >= format->Columns.GetCount()) {
+                    // An inserted column shows the data column it was inserted for.
+                    const int32_t info = insertedUsed < inserted.size() ? inserted[insertedUsed++] : builderOffset + t;
+                    if (info < infos.GetCount())
+                        rc = column.SetDefault(infos[info]);
+                } else {
                     const bool last = t == width - 1 && group.NextKey == -2;
                     column.SetFromFormat(*format->GetColumn(next++), group.Body, group.GroupingKey, group.ContextKey,
                                          last ? 1 : 0);
