@@ -417,4 +417,36 @@ TEST(TableObjCreatorCreate, HeadLineCellsSpanAcrossAndDownThroughCoveredFormatCe
                                                "BeginCell 0 2 1 1", "BeginCell 1 2 1 1", "BeginCell 2 2 1 1"}));
 }
 
+TEST(TableObjCreatorCreate, ARemovedFormatColumnTakesItsCellsAndNarrowsASpanOverIt) {
+    MemTableData data = memtable::SampleData();
+    _TMRowArr3 table;
+    ASSERT_EQ(table.AddRow(Row({Cell(data, 1, {{1}}), Cell(data, 3, {{1}})})), 0);
+    // The data has no field 9: its format column goes, and the head cell over it narrows.
+    std::unique_ptr<TableObjFormat> format = Format({1, 9, 3});
+    auto *line = new TabObjFmtLine;
+    auto *group = new TabObjFmtCellGroup;
+    group->Key = kContext;
+    group->PreviousKey = -3;
+    group->NextKey = -1;
+    for (int32_t span : {1, 0}) {
+        auto *cell = new TabObjFmtCell;
+        cell->ColumnSpan = span;
+        ASSERT_EQ(cell->FixedTexts.Add(span ? u"wide" : u"narrow"), 0);
+        ASSERT_EQ(group->Cells.Append(cell), 0);
+    }
+    ASSERT_EQ(line->CellGroups.Append(group), 0);
+    ASSERT_EQ(format->HeadLines.Append(line), 0);
+    TableObjCreator creator;
+    ASSERT_EQ(creator.Create(&table, nullptr, format.get(), 1, 0, false), 0);
+    ASSERT_EQ(creator.RemovedColumns.GetCount(), 1);
+    EXPECT_EQ(creator.RemovedColumns.GetAt(0), 1);
+    EXPECT_EQ(creator.GetColumnCount(), 2);
+    EXPECT_EQ(Records(creator, 1), (std::vector<std::vector<int32_t>>{{1}, {1}}));
+    const std::vector<std::string> lines = ReadBack(creator);
+    EXPECT_EQ(lines, (std::vector<std::string>{"BeginTable 2 1 1 0", "BeginCell 0 0 1 1", "AddText \"wide\"",
+                                               "BeginCell 1 0 1 1", "AddText \"narrow\"", "BeginCell 0 1 1 1",
+                                               "AddText \"(1\"", "mark", "AddText \".)\"", "BeginCell 1 1 1 1",
+                                               "AddText \"(3\"", "mark", "AddText \".)\""}));
+}
+
 } // namespace TableObjCreatorCreateTest
