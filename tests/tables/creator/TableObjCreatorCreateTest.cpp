@@ -449,4 +449,38 @@ TEST(TableObjCreatorCreate, ARemovedFormatColumnTakesItsCellsAndNarrowsASpanOver
                                                "AddText \"(3\"", "mark", "AddText \".)\""}));
 }
 
+TEST(TableObjCreatorCreate, ACellOfTwoFieldsTakesBothElementsOrReportsTheMissingOne) {
+    struct Case {
+        std::vector<int32_t> fields;
+        int32_t result;
+        std::vector<std::string> story;
+    };
+    const std::vector<Case> cases = {
+        {{1, 3}, 0, {"AddText \"[\"", "mark", "AddText \".|\"", "mark", "AddText \".]\""}},
+        // The second field's fixed texts are still written.
+        {{1}, TableErr::FORMAT_NOTFIT, {"AddText \"[\"", "mark", "AddText \".|]\""}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.fields.size());
+        MemTableData data = memtable::SampleData();
+        std::vector<TREle3 *> cells;
+        for (int32_t f : c.fields)
+            cells.push_back(Cell(data, f, {{2}}));
+        _TMRowArr3 table;
+        ASSERT_EQ(table.AddRow(Row(cells)), 0);
+        std::unique_ptr<TableObjFormat> format = Format({1});
+        TabObjFmtCell &both = *format->BodyLines.GetItem(0)->CellGroups.GetItem(0)->GetCell(0);
+        ASSERT_EQ(both.FieldIds.Add(TableFieldId(3, kLine, 3)), 0);
+        both.FixedTexts.SetSize(0);
+        for (const char16_t *text : {u"[", u"|", u"]"})
+            ASSERT_EQ(both.FixedTexts.Add(text), 0);
+        TableObjCreator creator;
+        EXPECT_EQ(creator.Create(&table, format.get(), nullptr, 1, 0, false), c.result);
+        ASSERT_EQ(creator.GetColumnCount(), 1);
+        const std::vector<std::string> lines = ReadBack(creator);
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.end()), c.story);
+    }
+}
+
 } // namespace TableObjCreatorCreateTest
