@@ -5,6 +5,7 @@
 #include "interchange/aic/text/AicTextTemplates.h"
 #include "tables/builder/TREle3.h"
 #include "tables/creator/TCObjCol.h"
+#include "tables/creator/TabTxtPlainParams.h"
 #include "tables/format/TabObjFmtCell.h"
 #include "tables/format/TableTokens.h"
 
@@ -106,15 +107,8 @@ int32_t TabObjCreaCell::AppendText(const ZTWString &text) {
     return 0;
 }
 
-ZTWString TabObjCreaCell::EscapePlainText(const ZTWString &text) {
-    ZTWString escaped;
-    for (int32_t i = 0; i < text.GetLength(); ++i)
-        escaped += AicCharText(text.GetAt(i));
-    return escaped;
-}
-
 int32_t TabObjCreaCell::AppendPlainText(const ZTWString &text) {
-    return AppendText(EscapePlainText(text));
+    return AppendText(AicPlainText(text));
 }
 
 bool TabObjCreaCell::GetAnchor(int32_t &row, int32_t &column) const {

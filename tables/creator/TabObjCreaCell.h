@@ -42,8 +42,6 @@ public:
     [[nodiscard]] int32_t AppendText(const ZTWString &text);
     // The same for a plain text (a database or dialog text), escaped as story characters.
     [[nodiscard]] int32_t AppendPlainText(const ZTWString &text);
-    // A plain text as story characters of aic text.
-    static ZTWString EscapePlainText(const ZTWString &text);
 
     bool IsJoined() const { return AnchorRow >= 0 && AnchorColumn >= 0; }
     // IsJoined, with the anchor when joined, else the cell's own position.

@@ -6,6 +6,7 @@
 namespace TableErr {
 constexpr int32_t NODATA = 0xC0007;         // "Insufficient data for table object."
 constexpr int32_t MATRIX_NOTFIT = 0xC0008;  // "Table matrix cannot be applied to this data set."
+constexpr int32_t FORMAT_NOTFIT = 0xC0009;  // "Table format does not fit to this data set."
 constexpr int32_t INHOMOGENEOUS = 0xC000D;  // "The table has inhomogeneous sub tables."
 constexpr int32_t VALUE_NOTFOUND = 0xC000E; // a stored selection value names no value any more
 // The object creator's codes.

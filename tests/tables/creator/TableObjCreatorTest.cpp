@@ -8,6 +8,7 @@
 #include "ix/utils/IxBoxAicRoutines.h"
 #include "tables/builder/TREle3.h"
 #include "tables/creator/TabTxt.h"
+#include "tables/creator/TabTxtPlainParams.h"
 #include "tables/creator/TableObjCreator.h"
 #include "tables/format/TabObjFmtCell.h"
 #include "tables/format/TabObjFmtVariantTexts.h"
@@ -155,7 +156,7 @@ TEST(TableObjCreator, TheStoryPutsEachPlaceholderAroundAFullStopBetweenItsTexts)
     TabObjCreaCell plain(1, 0);
     plain.SetDefault();
     EXPECT_EQ(U(plain.CellTag), U(AicCellBegin()));
-    ASSERT_EQ(plain.AddPlaceholder(element, Mark('B', 13), u"blue", TabObjCreaCell::EscapePlainText(u"R&D <5 "), 1), 0);
+    ASSERT_EQ(plain.AddPlaceholder(element, Mark('B', 13), u"blue", AicPlainText(u"R&D <5 "), 1), 0);
     ASSERT_EQ(plain.AppendPlainText(u" \"x\" & y"), 0);
     EXPECT_EQ(
         StoryLines(plain.GetStoryText()),

@@ -1,0 +1,80 @@
+#include "tables/format/TabTxtFldSep3.h"
+
+#include "base/core/object/ZTErrors.h"
+#include "base/core/stream/ZTTagReader.h"
+#include "base/core/stream/ZTTagWriter.h"
+#include "tables/format/TabTxtStream.h"
+
+namespace septag {
+enum : int16_t { kFollowingField = 121, kText = 122, kTab = 123, kFollowingLine = 124, kLastSkipped = 127 };
+} // namespace septag
+
+TabTxtFldSep3::TabTxtFldSep3() = default;
+
+TabTxtFldSep3::TabTxtFldSep3(const TabTxtFldSep3 &other) : ZTStruct() {
+    (void)Assign(other);
+}
+
+TabTxtFldSep3 &TabTxtFldSep3::operator=(const TabTxtFldSep3 &other) {
+    (void)Assign(other);
+    return *this;
+}
+
+TabTxtFldSep3::~TabTxtFldSep3() = default;
+
+int32_t TabTxtFldSep3::Clear() {
+    FollowingFieldId = kAnyField;
+    FollowingLineId = 0;
+    Text = ZTWString();
+    Tabs.SetSize(0);
+    return 0;
+}
+
+int32_t TabTxtFldSep3::Assign(const TabTxtFldSep3 &other) {
+    if (&other == this)
+        return 0;
+    FollowingFieldId = other.FollowingFieldId;
+    FollowingLineId = other.FollowingLineId;
+    Text = other.Text;
+    return Tabs.CopyFrom(other.Tabs);
+}
+
+int32_t TabTxtFldSep3::ReadValues(ZTTagReader &reader) {
+    (void)Clear();
+    int32_t rc = 0;
+    while (rc == 0) {
+        int16_t id = 0;
+        uint16_t length = 0;
+        if ((rc = reader.ReadTag(id, length)) != 0)
+            break;
+        switch (id) {
+        case septag::kFollowingField:
+            rc = reader.ReadLong(FollowingFieldId);
+            break;
+        case septag::kText:
+            rc = reader.ReadWString(Text);
+            break;
+        case septag::kTab:
+            rc = tabtxtstream::ReadTab(reader, Tabs);
+            break;
+        case septag::kFollowingLine:
+            rc = reader.ReadLong(FollowingLineId);
+            break;
+        default:
+            rc = id > septag::kFollowingLine && id <= septag::kLastSkipped ? reader.SkipValue() : ZTErr::SQL_BLSTRUCT;
+            break;
+        }
+    }
+    return rc;
+}
+
+int32_t TabTxtFldSep3::WriteValues(ZTTagWriter &writer) {
+    int32_t rc = writer.WriteLong(septag::kFollowingField, FollowingFieldId);
+    if (rc == 0 && !Text.IsEmpty())
+        rc = writer.WriteWString(septag::kText, Text);
+    if (rc == 0)
+        rc = tabtxtstream::WriteTabs(writer, septag::kTab, Tabs);
+    if (rc == 0)
+        rc = writer.WriteLong(septag::kFollowingLine, FollowingLineId);
+    return rc;
+}
