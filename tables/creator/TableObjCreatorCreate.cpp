@@ -7,6 +7,7 @@
 #include "tables/builder/TREle3.h"
 #include "tables/builder/_TMRowArr3.h"
 #include "tables/creator/TabObjColumnInfos.h"
+#include "tables/creator/TabTxtPlainParams.h"
 #include "tables/creator/TableObjCreator.h"
 #include "tables/data/TableErrors.h"
 #include "tables/format/TabObjFmtCell.h"
@@ -33,7 +34,7 @@ int32_t RowGroups(const TMRow3 &row, TabObjCGrpInfoArr &groups) {
 
 ZTWString TitleText(const TREle3 &element, int32_t titleMode) {
     // Field names are plain texts; the other titles are aic text with marks already.
-    return titleMode == 1 ? TabObjCreaCell::EscapePlainText(element.GetFieldName()) : element.GetAltMarkText();
+    return titleMode == 1 ? AicPlainText(element.GetFieldName()) : element.GetAltMarkText();
 }
 
 } // namespace

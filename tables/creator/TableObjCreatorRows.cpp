@@ -6,6 +6,7 @@
 #include "tables/builder/TREle3.h"
 #include "tables/builder/_TMRowArr3.h"
 #include "tables/creator/TabObjColumnInfos.h"
+#include "tables/creator/TabTxtPlainParams.h"
 #include "tables/creator/TableObjCreator.h"
 #include "tables/data/PlhMarkArr.h"
 #include "tables/data/TableErrors.h"
@@ -257,8 +258,7 @@ int32_t TableObjCreator::PlaceGroupCells(const TMRow3 &source, int32_t first, in
                     const ZTWString value = j < texts.GetCount() ? texts.GetAt(j) : ZTWString();
                     rc = current->AddPlaceholder(element, marks.GetAt(j), value, before, j);
                     // A learned separator is aic text already; the data source's is plain.
-                    before = separator ? separator->SeparatorText
-                                       : TabObjCreaCell::EscapePlainText(element.GetSeparatorText());
+                    before = separator ? separator->SeparatorText : AicPlainText(element.GetSeparatorText());
                 }
                 if (rc == 0 && marks.GetCount() == 0)
                     rc = current->AppendText(before);
