@@ -395,10 +395,23 @@ TEST(TableObjCreatorCreate, HeadLineCellsSpanAcrossAndDownThroughCoveredFormatCe
     // The first cell takes its right neighbour in; the next line's first two are covered from above.
     headLine({{0, false}, {-1, false}, {0, false}});
     headLine({{0, true}, {0, true}, {0, false}});
+    // A foot line of one cell across the three columns.
+    auto *foot = new TabObjFmtLine;
+    auto *footGroup = new TabObjFmtCellGroup;
+    footGroup->Key = kContext;
+    footGroup->PreviousKey = -3;
+    footGroup->NextKey = -1;
+    auto *footCell = new TabObjFmtCell;
+    footCell->ColumnSpan = 2;
+    ASSERT_EQ(footCell->FixedTexts.Add(u"foot"), 0);
+    ASSERT_EQ(footGroup->Cells.Append(footCell), 0);
+    ASSERT_EQ(foot->CellGroups.Append(footGroup), 0);
+    ASSERT_EQ(format->FootLines.Append(foot), 0);
     TableObjCreator creator;
     ASSERT_EQ(creator.Create(&table, format.get(), nullptr, 1, 0, false), 0);
-    ASSERT_EQ(creator.GetRowCount(), 3);
+    ASSERT_EQ(creator.GetRowCount(), 4);
     EXPECT_EQ(creator.GetHeadRowCount(), 2);
+    EXPECT_EQ(creator.GetFootRowCount(), 1);
     const TabObjCreaCell *wide = creator.FindCell(0, 0);
     ASSERT_NE(wide, nullptr);
     EXPECT_EQ(wide->HorizontalJoin, 1);
@@ -414,7 +427,8 @@ TEST(TableObjCreatorCreate, HeadLineCellsSpanAcrossAndDownThroughCoveredFormatCe
         if (line.rfind("BeginCell ", 0) == 0)
             cells.push_back(line);
     EXPECT_EQ(cells, (std::vector<std::string>{"BeginCell 0 0 2 2", "BeginCell 2 0 1 1", "BeginCell 2 1 1 1",
-                                               "BeginCell 0 2 1 1", "BeginCell 1 2 1 1", "BeginCell 2 2 1 1"}));
+                                               "BeginCell 0 2 1 1", "BeginCell 1 2 1 1", "BeginCell 2 2 1 1",
+                                               "BeginCell 0 3 3 1"}));
 }
 
 TEST(TableObjCreatorCreate, ARemovedFormatColumnTakesItsCellsAndNarrowsASpanOverIt) {
@@ -480,6 +494,37 @@ TEST(TableObjCreatorCreate, ACellOfTwoFieldsTakesBothElementsOrReportsTheMissing
         const std::vector<std::string> lines = ReadBack(creator);
         ASSERT_GE(lines.size(), 2u);
         EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.end()), c.story);
+    }
+}
+
+TEST(TableObjCreatorCreate, ACellOfPendingSpanTakesTheSpareWidthOfItsGroup) {
+    struct Case {
+        int32_t columns;
+        std::vector<std::string> cells;
+    };
+    const std::vector<Case> cases = {
+        {3, {"BeginCell 0 0 2 1", "BeginCell 2 0 1 1"}},
+        // No spare width: the cell spans nothing.
+        {2, {"BeginCell 0 0 1 1", "BeginCell 1 0 1 1"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.columns);
+        MemTableData data = memtable::SampleData();
+        _TMRowArr3 table;
+        ASSERT_EQ(table.AddRow(Row({Cell(data, 3, {{1}})})), 0);
+        std::unique_ptr<TableObjFormat> format = Format({0, 3});
+        format->BodyLines.GetItem(0)->CellGroups.GetItem(0)->GetCell(0)->ColumnSpan = TabObjFmtCell::kSpanPending;
+        TabObjFmtColGroup &columns = *format->ColGroups.GetItem(0);
+        while (columns.Columns.GetCount() < c.columns)
+            ASSERT_EQ(columns.Columns.Add(TabObjFmtColumn(*columns.GetColumn(0))), 0);
+        TableObjCreator creator;
+        ASSERT_EQ(creator.Create(&table, format.get(), nullptr, 1, 0, false), 0);
+        EXPECT_EQ(creator.GetColumnCount(), c.columns);
+        std::vector<std::string> cells;
+        for (const std::string &line : ReadBack(creator))
+            if (line.rfind("BeginCell ", 0) == 0)
+                cells.push_back(line);
+        EXPECT_EQ(cells, c.cells);
     }
 }
 
