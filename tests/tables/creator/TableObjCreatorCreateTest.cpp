@@ -238,6 +238,9 @@ TEST(TableObjCreatorCreate, FormatColumnsAreFittedToTheDataFields) {
         ASSERT_EQ(creator.GetColumnCount(), 3);
         EXPECT_EQ(creator.GetColumn(0)->FromFormat, 1);
         EXPECT_EQ(creator.GetColumn(1)->FromFormat, 0);
+        // The inserted column carries the field it was inserted for.
+        ASSERT_EQ(creator.GetColumn(1)->Fields.GetCount(), 1);
+        EXPECT_EQ(creator.GetColumn(1)->Fields.GetAt(0), 2);
         EXPECT_EQ(creator.GetColumn(2)->FromFormat, 1);
         EXPECT_EQ(Records(creator, 1), (std::vector<std::vector<int32_t>>{{2}, {2}, {2}}));
         const std::vector<std::string> lines = ReadBack(creator);
