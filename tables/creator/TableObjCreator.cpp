@@ -8,7 +8,9 @@ TableObjCreator::TableObjCreator() {
     Reset();
 }
 
-TableObjCreator::~TableObjCreator() = default;
+TableObjCreator::~TableObjCreator() {
+    delete ColumnGroups;
+}
 
 void TableObjCreator::Reset() {
     BlockCount = 1;
@@ -26,6 +28,8 @@ void TableObjCreator::Reset() {
     Columns.SetSize(0);
     Rows.SetSize(0);
     Cells.Clear();
+    if (ColumnGroups)
+        ColumnGroups->SetSize(0);
     FormatDropped = 0;
     TitleMode = 0;
     TitleColumn = 0;
