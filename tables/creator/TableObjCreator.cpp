@@ -36,6 +36,10 @@ void TableObjCreator::Reset() {
 }
 
 int32_t TableObjCreator::GetTableText(ZTWString &text) const {
+    if (m_failed != 0) {
+        text.Empty();
+        return m_failed;
+    }
     return TabTxt::BuildAicTable(*this, text);
 }
 

@@ -30,7 +30,9 @@ public:
     TableObjCreator &operator=(const TableObjCreator &) = delete;
 
     void Reset();
-    // The aic table element of the created table (without document root).
+    // The aic table element of the created table (without document root). After a creation that
+    // failed (other than by a format that does not fit, whose table is complete) its code and no
+    // text.
     [[nodiscard]] int32_t GetTableText(ZTWString &text) const;
 
     // The table owns the cell on success; on failure the caller deletes it.
@@ -99,6 +101,11 @@ public:
     TabObjCGrpInfoArr *ColumnGroups = nullptr;
 
 private:
+    [[nodiscard]] int32_t CreateSteps(_TMRowArr3 *rows, const TableObjFormat *format,
+                                      const TableObjFormat *preferredFormat, int32_t blockValue, int32_t titleMode,
+                                      bool titleColumnWanted);
+    // The failure of the last creation that left no table to write; 0 otherwise.
+    int32_t m_failed = 0;
     [[nodiscard]] int32_t MakeColumns(bool titleColumnWanted);
     [[nodiscard]] int32_t FitFormat(const TableObjFormat &format, const TMRow3 &sample, int64_t &misses);
     [[nodiscard]] int32_t MakeTitleRow();

@@ -41,6 +41,14 @@ ZTWString TitleText(const TREle3 &element, int32_t titleMode) {
 
 int32_t TableObjCreator::Create(_TMRowArr3 *rows, const TableObjFormat *format, const TableObjFormat *preferredFormat,
                                 int32_t blockValue, int32_t titleMode, bool titleColumnWanted) {
+    const int32_t rc = CreateSteps(rows, format, preferredFormat, blockValue, titleMode, titleColumnWanted);
+    m_failed = rc != 0 && rc != TableErr::FORMAT_NOTFIT ? rc : 0;
+    return rc;
+}
+
+int32_t TableObjCreator::CreateSteps(_TMRowArr3 *rows, const TableObjFormat *format,
+                                     const TableObjFormat *preferredFormat, int32_t blockValue, int32_t titleMode,
+                                     bool titleColumnWanted) {
     Reset();
     TitleMode = titleMode;
     TableRows = rows;

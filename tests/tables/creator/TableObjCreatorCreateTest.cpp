@@ -290,7 +290,19 @@ TEST(TableObjCreatorCreate, TablesTheCreatorCannotLayOutGiveItsCode) {
     TableObjCreator creator;
     EXPECT_EQ(creator.Create(&table, nullptr, nullptr, 1, 0, false), TableErr::NOPARAMS);
     EXPECT_EQ(creator.GetRowCount(), 0);
+    // Nothing to write either: not an empty table.
+    ZTWString text(u"stale");
+    EXPECT_EQ(creator.GetTableText(text), TableErr::NOPARAMS);
+    EXPECT_EQ(text.GetLength(), 0);
     EXPECT_EQ(creator.Create(nullptr, nullptr, nullptr, 1, 0, false), TableErr::NOPARAMS);
+    EXPECT_EQ(creator.GetTableText(text), TableErr::NOPARAMS);
+    // A good creation after it writes again.
+    MemTableData good = memtable::SampleData();
+    _TMRowArr3 rows;
+    ASSERT_EQ(rows.AddRow(Row({Cell(good, 3, {{1}})})), 0);
+    ASSERT_EQ(creator.Create(&rows, nullptr, nullptr, 1, 0, false), 0);
+    EXPECT_EQ(creator.GetTableText(text), 0);
+    EXPECT_GT(text.GetLength(), 0);
 }
 
 // A data source whose list separator and field names need escaping in aic text.
