@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "platform/hostsim/model/GraphicAttributes.h"
 #include "platform/hostsim/model/HostLayout.h"
 #include "platform/hostsim/model/LayoutData.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
 #include "platform/hostsim/sdk/COwnedItem.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
+#include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/Command.h"
+#include "platform/hostsim/sdk/ErrorUtils.h"
 #include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
@@ -48,6 +52,7 @@ public:
         const GridArea area = AreaOf(cell);
         return area.bottomRow > area.topRow && area.topRow == cell.row && area.leftCol == cell.col ? 1 : 0;
     }
+    GridArea GetCellArea(const GridAddress &cell) const override { return AreaOf(cell); }
     IHost7F1240 *QueryCellContent(const GridAddress &cell) const override;
 
     void ReadWrite(IPMStream &s, ImplementationID) {
@@ -63,6 +68,11 @@ public:
             s.XferInt32(a.rightCol);
         });
         XferVector(s, fCellThreads, [&](int32_t &v) { s.XferInt32(v); });
+        XferAttributeList(s, fTableAttrs);
+        for (std::vector<AttributeBossList> *lists : {&fRowAttrs, &fColAttrs, &fCellAttrs})
+            XferVector(s, *lists, [&](AttributeBossList &l) { XferAttributeList(s, l); });
+        s.XferReference(fTableStyle);
+        XferVector(s, fCellStyles, [&](UID &u) { s.XferReference(u); });
     }
     void Set(UID story, UID anchor, const TableSpec &spec, std::vector<int32_t> cellThreads) {
         PreDirty();
@@ -72,6 +82,24 @@ public:
         fColWidths = spec.colWidths;
         fMerged = spec.merged;
         fCellThreads = std::move(cellThreads);
+        fTableAttrs.ClearAll();
+        fRowAttrs.assign(static_cast<size_t>(Rows()), AttributeBossList());
+        fColAttrs.assign(static_cast<size_t>(Cols()), AttributeBossList());
+        fCellAttrs.assign(static_cast<size_t>(Rows() * Cols()), AttributeBossList());
+        fTableStyle = kInvalidUID;
+        fCellStyles.assign(static_cast<size_t>(Rows() * Cols()), kInvalidUID);
+    }
+    // Before a change made from another of the table's implementations.
+    void Touch() { PreDirty(); }
+    // Where the cell covering the address keeps its attributes and style; -1 outside the table or
+    // for a table read with fewer of them.
+    int32_t CellIndex(const GridAddress &at) const {
+        const GridArea area = AreaOf(at);
+        const int32_t i = area.topRow * Cols() + area.leftCol;
+        return area.bottomRow > area.topRow && i < static_cast<int32_t>(fCellAttrs.size()) &&
+                       i < static_cast<int32_t>(fCellStyles.size())
+                   ? i
+                   : -1;
     }
     void SetFrame(UID frame) {
         PreDirty();
@@ -123,6 +151,12 @@ public:
     std::vector<double> fColWidths;
     std::vector<GridArea> fMerged;
     std::vector<int32_t> fCellThreads; // per address, row by row; -1 where a merged area goes on
+    AttributeBossList fTableAttrs;
+    std::vector<AttributeBossList> fRowAttrs;
+    std::vector<AttributeBossList> fColAttrs;
+    std::vector<AttributeBossList> fCellAttrs; // per address, used at each cell's top left one
+    UID fTableStyle = kInvalidUID;
+    std::vector<UID> fCellStyles; // as the attributes
 };
 
 TableModel *ModelAt(IDataBase *db, UID table) {
@@ -146,6 +180,89 @@ public:
 private:
     const TableModel *Model() const { return ModelAt(::GetDataBase(GetBoss()), ::GetUID(GetBoss())); }
 };
+
+template <class T> const T *At(const std::vector<T> &values, int32_t i) {
+    return i >= 0 && i < static_cast<int32_t>(values.size()) ? &values[static_cast<size_t>(i)] : nullptr;
+}
+
+class TableAttributeAccess final : public CPMUnknown<IHostB612> {
+public:
+    using CPMUnknown::CPMUnknown;
+    UID GetCellStyle(const GridAddress &cell, int32_t) const override {
+        const TableModel *m = Model();
+        const UID *style = m ? At(m->fCellStyles, m->CellIndex(cell)) : nullptr;
+        return style ? *style : kInvalidUID;
+    }
+    const AttributeBossList *GetRowAttributes(int32_t row, int32_t) const override {
+        const TableModel *m = Model();
+        return m ? At(m->fRowAttrs, row) : nullptr;
+    }
+    const AttributeBossList *GetColAttributes(int32_t col, int32_t) const override {
+        const TableModel *m = Model();
+        return m ? At(m->fColAttrs, col) : nullptr;
+    }
+    IPMUnknown *QueryCellAttribute(const GridAddress &cell, ClassID cls, PMIID iid, int32_t) const override {
+        const AttributeBossList *list = GetCellAttributes(cell, 0);
+        return list ? list->QueryByClassID(cls, iid) : nullptr;
+    }
+    const AttributeBossList *GetCellAttributes(const GridAddress &cell, int32_t) const override {
+        const TableModel *m = Model();
+        return m ? At(m->fCellAttrs, m->CellIndex(cell)) : nullptr;
+    }
+    UID GetTableStyle() const override {
+        const TableModel *m = Model();
+        return m ? m->fTableStyle : kInvalidUID;
+    }
+    const AttributeBossList *GetTableAttributes() const override {
+        const TableModel *m = Model();
+        return m ? &m->fTableAttrs : nullptr;
+    }
+
+private:
+    const TableModel *Model() const { return ModelAt(::GetDataBase(GetBoss()), ::GetUID(GetBoss())); }
+};
+
+// The object behind an attribute of a list: text attributes answer the paragraph flag, table
+// and cell attributes their own.
+IPMUnknown *QueryAttributeObject(const AttributeBossList &list, int32_t n) {
+    IPMUnknown *face = list.QueryBossN(n, IHostB61B::kDefaultIID);
+    return face ? face : list.QueryBossN(n, IHost232::kDefaultIID);
+}
+
+class TableCommands final : public CPMUnknown<IHostB63B> {
+public:
+    using CPMUnknown::CPMUnknown;
+    int32_t ApplyCellAttributes(const GridArea &area, const AttributeBossList &list) override {
+        TableModel *m = ModelAt(::GetDataBase(GetBoss()), ::GetUID(GetBoss()));
+        if (!m || list.CountBosses() == 0 || area.topRow < 0 || area.leftCol < 0 || area.bottomRow > m->Rows() ||
+            area.rightCol > m->Cols() || area.bottomRow <= area.topRow || area.rightCol <= area.leftCol)
+            return 1;
+        m->Touch();
+        for (int32_t r = area.topRow; r < area.bottomRow; ++r) {
+            for (int32_t c = area.leftCol; c < area.rightCol; ++c) {
+                const int32_t i = m->IsAnchor(GridAddress(r, c)) ? m->CellIndex(GridAddress(r, c)) : -1;
+                for (int32_t n = 0; i >= 0 && n < list.CountBosses(); ++n) {
+                    InterfacePtr<IPMUnknown> attribute(QueryAttributeObject(list, n));
+                    m->fCellAttrs[static_cast<size_t>(i)].ApplyAttribute(attribute.get(), list.GetClassN(n));
+                }
+            }
+        }
+        return 0;
+    }
+    ICommand *CreateDeleteTableCommand(const UIDRef &table) const override {
+        if (table.GetDataBase() != ::GetDataBase(GetBoss()) || table.GetUID() != ::GetUID(GetBoss()))
+            return nullptr;
+        ICommand *command = CmdUtils::CreateCommand(hostid::kClass_7F1A00);
+        if (command)
+            command->SetItemList(UIDList(table));
+        return command;
+    }
+};
+
+void FailCommand(const char *why) {
+    PMString text(why);
+    ErrorUtils::PMSetGlobalErrorCode(kFailure, &text);
+}
 
 // The anchor owned item and the table it anchors.
 class TableAnchorOwnedItem final : public COwnedItem {
@@ -289,6 +406,39 @@ public:
     }
 };
 
+class CellTextPlace final : public CPMUnknown<IHostB636> {
+public:
+    using CPMUnknown::CPMUnknown;
+    UIDRef GetTable() const override {
+        const CellContent *content = ContentOf(GetBoss());
+        return content && content->Model() ? UIDRef(content->fDB, content->fTable) : UIDRef();
+    }
+    GridAddress GetCellAddress() const override {
+        const CellContent *content = ContentOf(GetBoss());
+        return content ? content->fCell : GridAddress();
+    }
+};
+
+// At a position in a cell the story's text object is the cell's: its text and the story's model.
+class CellTextColumn final : public CPMUnknown<IHost7F0723> {
+public:
+    using CPMUnknown::CPMUnknown;
+    IHost202 *QueryTextModel() const override {
+        const CellContent *content = ContentOf(GetBoss());
+        const TableModel *m = content ? content->Model() : nullptr;
+        return m ? static_cast<IHost202 *>(m->DB()->Instantiate(m->fStory, IHost202::kDefaultIID)) : nullptr;
+    }
+    int32_t GetTextSpan() const override {
+        int32_t length = 0;
+        InterfacePtr<IHost271> range(GetBoss(), IHost271::kDefaultIID);
+        return range && (range->GetTextStart(&length), true) ? length + 1 : 0;
+    }
+    int32_t GetTextStart() const override {
+        InterfacePtr<IHost271> range(GetBoss(), IHost271::kDefaultIID);
+        return range ? range->GetTextStart(nullptr) : 0;
+    }
+};
+
 class CellParcels final : public CPMUnknown<IHost276> {
 public:
     using CPMUnknown::CPMUnknown;
@@ -349,7 +499,75 @@ bool ValidSpec(const TableSpec &spec) {
     return true;
 }
 
+// Deletes the table of its item list: the anchor's characters with the anchor, the cells'
+// threads (the story's later threads move up), the table frame and the table.
+class DeleteTableCommand final : public Command {
+public:
+    using Command::Command;
+    void Do() override {
+        const UIDList &items = GetItemListReference(0);
+        IDataBase *db = items.GetDataBase();
+        TableModel *m = items.Length() == 1 ? ModelAt(db, items.At(0)) : nullptr;
+        TableAnchorOwnedItem *item = m ? AnchorItemAt(db, m->fAnchor) : nullptr;
+        const int32_t at = item ? item->GetTextIndex() : -1;
+        if (at < 0) {
+            FailCommand("the table is anchored nowhere");
+            return;
+        }
+        const UID table = items.At(0), story = m->fStory, frame = m->fFrame;
+        std::vector<int32_t> threads;
+        for (int32_t t : m->fCellThreads) {
+            if (t >= 0)
+                threads.push_back(t);
+        }
+        std::sort(threads.begin(), threads.end());
+        const int32_t first = threads.empty() ? 0 : threads.front();
+        const int32_t count = static_cast<int32_t>(threads.size());
+        if (count > 0 && (threads.back() - first + 1 != count || !HostText::RemoveThreads(db, story, first, count))) {
+            FailCommand("the cell texts cannot be taken out");
+            return;
+        }
+        for (UID other : HostTables::GetTables(db, story)) {
+            TableModel *o = other == table ? nullptr : ModelAt(db, other);
+            if (!o)
+                continue;
+            o->Touch();
+            for (int32_t &t : o->fCellThreads)
+                t -= t > first ? count : 0;
+        }
+        if (!HostText::DeleteText(db, story, at, at + m->Rows())) {
+            FailCommand("the anchor cannot be deleted");
+            return;
+        }
+        if (frame != kInvalidUID && db->IsValidUID(frame)) {
+            Hierarchy *child = ImplAt<Hierarchy>(db, frame, IHost2C04::kDefaultIID);
+            Hierarchy *parent = child ? ImplAt<Hierarchy>(db, child->GetParentUID(), IHost2C04::kDefaultIID) : nullptr;
+            if (parent)
+                parent->RemoveChild(frame);
+            db->DeleteUID(frame);
+        }
+        db->DeleteUID(table);
+    }
+};
+
 } // namespace
+
+IPMUnknown *HostTables::QueryCellTextAt(IDataBase *db, UID story, int32_t position) {
+    for (UID table : GetTables(db, story)) {
+        const TableModel *m = ModelAt(db, table);
+        for (int32_t r = 0; m && r < m->Rows(); ++r) {
+            for (int32_t c = 0; c < m->Cols(); ++c) {
+                int32_t start = 0, length = 0;
+                if (!m->IsAnchor(GridAddress(r, c)) || !m->CellText(GridAddress(r, c), start, length) ||
+                    position < start || position > start + length)
+                    continue;
+                InterfacePtr<IHost7F1240> content(m->QueryCellContent(GridAddress(r, c)));
+                return content ? content->QueryInterface(IHost7F0723::kDefaultIID) : nullptr;
+            }
+        }
+    }
+    return nullptr;
+}
 
 UID HostTables::CreateTable(IDataBase *db, UID story, int32_t position, const TableSpec &spec) {
     const auto threads = HostText::GetThreads(db, story);
@@ -514,6 +732,11 @@ void RegisterTableImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<CellContent, IHost7F1240>(hostid::kImpl_7F1245, "CellContent"), 0);
     table.Add(MakeFactoryRecord<CellTextRange, IHost271>(hostid::kImpl_7F1246, "CellTextRange"), 0);
     table.Add(MakeFactoryRecord<CellParcels, IHost276>(hostid::kImpl_7F1247, "CellParcels"), 0);
+    table.Add(MakeFactoryRecord<DeleteTableCommand, ICommand>(hostid::kImpl_7F1A00, "DeleteTableCommand"), 0);
+    table.Add(MakeFactoryRecord<TableAttributeAccess, IHostB612>(hostid::kImpl_7F1A01, "TableAttributeAccess"), 0);
+    table.Add(MakeFactoryRecord<TableCommands, IHostB63B>(hostid::kImpl_7F1A02, "TableCommands"), 0);
+    table.Add(MakeFactoryRecord<CellTextPlace, IHostB636>(hostid::kImpl_7F1A03, "CellTextPlace"), 0);
+    table.Add(MakeFactoryRecord<CellTextColumn, IHost7F0723>(hostid::kImpl_7F1A04, "CellTextColumn"), 0);
 }
 
 } // namespace hostsim

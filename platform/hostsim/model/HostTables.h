@@ -61,6 +61,10 @@ public:
     // The area of the cell that covers the address; empty outside the table.
     static GridArea GetCellArea(IDataBase *db, UID table, const GridAddress &at);
 
+    // The text object of the cell whose thread holds the position (its terminator included),
+    // counted, as interface 0x7F0723; null outside the story's cells.
+    static IPMUnknown *QueryCellTextAt(IDataBase *db, UID story, int32_t position);
+
     // What the composer asks.
     static TableLine TableLineAt(IDataBase *db, UID story, int32_t position);
     // Adds the lines of the cells of the story's tables whose anchor line is among the lines.
