@@ -5,6 +5,7 @@
 #include "platform/hostsim/model/GraphicAttributes.h"
 #include "platform/hostsim/model/HostLayout.h"
 #include "platform/hostsim/model/LayoutData.h"
+#include "platform/hostsim/model/TableStyles.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
 #include "platform/hostsim/sdk/COwnedItem.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
@@ -724,6 +725,7 @@ void HostTables::ComposeCells(IDataBase *db, UID story, const std::u16string &te
 }
 
 void RegisterTableImplementations(ImplementationTable &table) {
+    RegisterTableStyleImplementations(table);
     table.Add(MakeFactoryRecord<TableFrameData, IHostCA13>(hostid::kImpl_7F1240, "TableFrameData"), 0);
     table.Add(MakeFactoryRecord<TableModel, IHostB606>(hostid::kImpl_7F1241, "TableModel"), 0);
     table.Add(MakeFactoryRecord<TableGeometry, IHostB61E>(hostid::kImpl_7F1242, "TableGeometry"), 0);
