@@ -334,4 +334,13 @@ public:
 
     // The item's bounds from the geometry utility (InLayObjUtilsGeometryBounds.cpp); always 0.
     static int32_t GetGeometryBounds(const IxUIDRef &item, ZTRealRect &bounds);
+
+    // Page items read into a layout object (host/document/documents/InLayObjUtilsCollect.cpp).
+    // The items (a text on path as the item that carries it), the stories their members show, each
+    // once, and the items anchored in those stories read into the emptied target: page items in
+    // that order, then the stories whole; options as the story reader takes them, 1 also reads the
+    // object styles the items use. The output (may be null) is emptied first and gets the items
+    // read on success. 0, 0x70019, or the first reader's error with the target emptied again.
+    [[nodiscard]] static int32_t CollectPageItems(const IxUIDRefList &input, IxLayObjInImpl &target, int32_t pageBase,
+                                                  int32_t options, IxUIDRefList *output, IxLayObjReplaceHandler *names);
 };

@@ -4,11 +4,21 @@
 
 #include <cstdint>
 
+#include "platform/hostsim/sdk/UIDRef.h"
+
 class InStoryThread;
 class IxAttribute;
 class InStory;
 class IxStory;
 class IxUIDRef;
+class InFootnote;
+class IxLayObjErrHandler;
+class IxLayObjReplaceHandler;
+class IxLayObjInImpl;
+class IxUIDRefList;
+class UIDRef;
+class ZTKeyArr;
+class IHost215;
 
 class InStoryUtils {
 public:
@@ -21,14 +31,62 @@ public:
     [[nodiscard]] static int32_t AddAttributeToRuns(InStoryThread &thread, int32_t start, int32_t end,
                                                     IxAttribute *attribute, int32_t paragraph, int32_t options);
 
-    // Story ranges (InStoryUtilsRange.cpp). The host's text carries no attributes, so the values
-    // take and give the text of the range.
-    // The range [position, position + length) of the story (length -1: to its end) into the value,
-    // which is cleared first, then the story's text frames. The two further arguments are passed
-    // on to the reading; the host's text needs neither. 0x90002 when the value is not of the host
-    // kind.
-    [[nodiscard]] static int32_t ReadStoryRange(const IxUIDRef &story, IxStory &value, int32_t position, int32_t length,
-                                                int32_t flags, void *context);
-    // The value's text inserted into the host story at the position (-1: before its end).
-    [[nodiscard]] static int32_t PutStory(const InStory &value, const IxUIDRef &story, int32_t position);
+    // Marks and inline objects of a put story, and layout objects anchored in text
+    // (host/document/documents/InStoryUtilsInline.cpp, InStoryUtilsAnchored.cpp).
+    // The mark step of a put: the thread's mark runs, shifted past the dropped positions, made
+    // over the inserted text at position; runs outside it are logged and skipped. A failed mark
+    // goes to the error handler's continue decision. 0 or the first code kept.
+    [[nodiscard]] static int32_t PutMarkRuns(const InStoryThread &thread, const UIDRef &story, int32_t position,
+                                             int32_t insertedLength, const ZTKeyArr &dropped,
+                                             IxLayObjErrHandler *errors);
+    // The inline step of a put: each inline run's placeholder replaced by its frame, table, text
+    // variable or footnote. insertedLength grows by what the objects changed in the thread's
+    // length, also after an error.
+    [[nodiscard]] static int32_t PutInlineRuns(const InStoryThread &thread, const UIDRef &story, int32_t position,
+                                               int32_t &insertedLength, const ZTKeyArr &dropped,
+                                               IxLayObjErrHandler *errors);
+    // A host footnote at the position with the footnote's text put into its own thread; the new
+    // footnote into footnoteRef (empty first).
+    [[nodiscard]] static int32_t InsertFootnote(const UIDRef &story, int32_t position, const InFootnote &footnote,
+                                                IxLayObjErrHandler *errors, UIDRef &footnoteRef);
+    // The layout object's page items made, their stories filled, and the first item anchored at
+    // the position with the object's anchored settings; marks ending at the position stay before
+    // the anchor. items (emptied first) gets every made item on success.
+    [[nodiscard]] static int32_t PutIntoDocImpl(IxLayObjInImpl &layObj, const IxUIDRef &story, int32_t position,
+                                                IxLayObjErrHandler *errors, IxUIDRefList *items);
+
+    // Interchange stories into host stories (host/document/documents/InStoryUtilsPut.cpp).
+    // The thread's text inserted into the host story at the position, with its paragraph and
+    // character styles and attributes, marks and inline objects. insertedLength (may be null)
+    // gets the number of characters the story grew by, 0 when the result is not 0. A story
+    // reference without a database does nothing and answers 0.
+    [[nodiscard]] static int32_t PutIntoDoc(const InStoryThread &thread, const UIDRef &story, int32_t position,
+                                            IxLayObjErrHandler *errors, int32_t *insertedLength,
+                                            IxLayObjReplaceHandler *names);
+    // PutIntoDoc with the story value's thread.
+    [[nodiscard]] static int32_t PutStory(const InStory &value, const UIDRef &story, int32_t position,
+                                          IxLayObjErrHandler *errors, int32_t *insertedLength,
+                                          IxLayObjReplaceHandler *names);
+    // The offset in the inserted text of an interchange position, past the positions (ascending)
+    // of the characters the host left out.
+    static int32_t SkipDroppedChars(const ZTKeyArr &dropped, int32_t position);
+    // A run end cut to the last inserted position; each new cut value is logged once.
+    static int32_t ClampRunEnd(int32_t end, int32_t last);
+
+    // Reading host stories into interchange threads (host/document/documents/InStoryUtilsReadRuns.cpp).
+    // The range [start, start + length) of the story thread that holds start (length -1: to the
+    // thread's end, which is left out) appended to the target's runs in interchange positions; the
+    // target's two values become 0 and the characters appended. Options as the readers take them
+    // (1 details, 2 style attributes into the attribute runs, 4 style runs); the handler maps the
+    // names the attribute reader reads. 0 also without a text model; 0x70019 or a reader's error.
+    [[nodiscard]] static int32_t ReadStoryRuns(const UIDRef &story, InStoryThread &target, int32_t start,
+                                               int32_t length, int32_t options, IxLayObjReplaceHandler *names);
+    // ReadStoryRuns into the story's thread, then the story's frames and the page items anchored
+    // in it into the value's lists (replacing them). 0 and nothing read without a database.
+    [[nodiscard]] static int32_t ReadStory(const UIDRef &story, InStory &target, int32_t start, int32_t length,
+                                           int32_t options, IxLayObjReplaceHandler *names);
+    // The characters the owned items in [from, to) of the strand take (1 for an item without its
+    // owned-item interface); adjusted, the one placeholder of each inline object is left out
+    // (anchored objects, footnotes, text variables and table anchors).
+    static int32_t CountOwnedItemChars(const UIDRef &story, int32_t from, int32_t to, IHost215 *strand, int32_t adjust);
 };

@@ -113,7 +113,7 @@ int32_t InLayObjUtils::PutLayObjIntoDoc(const IxUIDRef &document, IxLayObjInImpl
         int32_t start = 0, end = 0, length = 0;
         (void)InTextUtils::GetStoryOfFrame(frame->placedRef, hostStory, start, end, length);
         if (!hostStory.IsNull())
-            rc = InStoryUtils::PutStory(story, hostStory, 0);
+            rc = InStoryUtils::PutStory(story, IxUIDRefToUIDRef(hostStory), 0, errors, nullptr, names);
     }
 
     for (int32_t i = 0; rc == 0 && created && i < layObj.pageItems.GetCount(); ++i)

@@ -37,6 +37,7 @@ void RegisterPrintImplementations(ImplementationTable &table);
 void RegisterFontImplementations(ImplementationTable &table);
 void RegisterLanguageImplementations(ImplementationTable &table);
 void RegisterTextStyleStrandImplementations(ImplementationTable &table);
+void RegisterOwnedItemImplementations(ImplementationTable &table);
 IHost7F073A *QueryFrontViewData();
 void GetFrontItemList(UIDList &items, IPMUnknown *source);
 
@@ -166,6 +167,7 @@ void RegisterModelImplementations(ImplementationTable &table) {
     RegisterFontImplementations(table);
     RegisterLanguageImplementations(table);
     RegisterTextStyleStrandImplementations(table);
+    RegisterOwnedItemImplementations(table);
     table.Add(MakeFactoryRecord<DocumentData, IHostE02>(hostid::kImpl_7F0106, "DocumentData"), 0);
     table.Add(MakeFactoryRecord<DocumentUpdates, IHost1012>(hostid::kImpl_7F0107, "DocumentUpdates"), 0);
     table.Add(MakeFactoryRecord<LayoutUtils, IUtils1D03E>(hostid::kImpl_7F0108, "LayoutUtils"), 0);

@@ -272,6 +272,11 @@ public:
     // The text model deletes the anchor with its characters; the table is then anchored nowhere.
     ICommand *CreateDeleteCommand() override { return nullptr; }
     ITextModelMemento *CreateMemento() override { return nullptr; }
+    // The anchor characters are the anchor's own: one per row.
+    int32_t CountTextChars() const override {
+        const TableModel *m = ModelAt(::GetDataBase(GetBoss()), fTable);
+        return m ? m->Rows() : 0;
+    }
     void ReadWrite(IPMStream &s, ImplementationID) { s.XferReference(fTable); }
     void SetTable(UID table) {
         PreDirty();

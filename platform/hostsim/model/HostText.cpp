@@ -1,4 +1,5 @@
 #include "platform/hostsim/model/HostText.h"
+#include "platform/hostsim/model/TextInsertDrops.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -1164,6 +1165,12 @@ private:
         // A handler that hands back empty text has vetoed the insert: nothing happens.
         if (replaced && units->GetUTF16().empty())
             return;
+        if (!TextInsertDrops::Characters().empty()) {
+            const std::u16string kept = TextInsertDrops::Filter(units->GetUTF16());
+            if (kept.empty())
+                return;
+            units = WideStringConstPtr(new WideString(kept.data(), static_cast<int32_t>(kept.size())));
+        }
         if (!story->Insert(position, units->GetUTF16())) {
             TextFail("no text to insert at that position");
             return;

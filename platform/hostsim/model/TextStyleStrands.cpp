@@ -266,6 +266,21 @@ public:
         }
         return command;
     }
+    ICommand *CreateInsertCommand(int32_t position, const WideStringConstPtr &text) const override {
+        ICommand *command = CmdUtils::CreateCommand(hostid::kClass_21A);
+        InterfacePtr<IHost1015> range(command, IHost1015::kDefaultIID);
+        InterfacePtr<IHost236> data(command, IHost236::kDefaultIID);
+        if (!range || !data) {
+            if (command)
+                command->Release();
+            return nullptr;
+        }
+        range->Set(position, position, 0);
+        data->SetText(text);
+        auto *boss = static_cast<HostObject *>(GetBoss());
+        command->SetItemList(UIDList(UIDRef(boss->GetDataBase(), boss->GetUID())));
+        return command;
+    }
 };
 
 } // namespace text_style_strands

@@ -29,6 +29,8 @@ public:
     UIDRef GetFrameRef() const override { return UIDRef(); }
     IPMUnknown *QueryFrame() const override { return nullptr; }
     PMRect GetInkBounds() const override { return PMRect(); }
+    // Marks take no characters; items that stand in the text say how many they take.
+    int32_t CountTextChars() const override { return 0; }
 
 private:
     // The story whose strand holds this item, and the item's index in it.

@@ -1,0 +1,286 @@
+// The last two steps of a story put: the thread's text marks made over the inserted text, and the
+// placeholders of its inline runs replaced by the frames, tables, text variables and footnotes
+// they stand for.
+#include "host/core/InStoryUtils.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/object/SubErrHand.h"
+#include "base/core/string/ZTString.h"
+#include "base/core/string/ZTWString.h"
+#include "host/core/HostInterfacePtr.h"
+#include "host/core/InCmdRunner.h"
+#include "host/core/InHostInterface.h"
+#include "host/core/InMarkTextCmdUtils.h"
+#include "host/core/InUIDRefConvert.h"
+#include "host/document/marks/InMarkTextUtils.h"
+#include "host/values/layout/IxLayObjInImpl.h"
+#include "host/values/text/InFootnote.h"
+#include "host/values/text/InStoryThread.h"
+#include "host/values/text/IxTabObjInImpl.h"
+#include "host/values/text/IxTextVariableImpl.h"
+#include "ix/core/IxLayObjErrHandler.h"
+#include "ix/objects/IxAttribute.h"
+#include "ix/objects/IxAttributeBuffer.h"
+#include "ix/objects/IxTextRunInline.h"
+#include "ix/objects/IxTextRunMark.h"
+#include "ix/storage/IxStorageData.h"
+#include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/TextTypes.h"
+#include "platform/hostsim/sdk/UIDList.h"
+#include "platform/hostsim/sdk/UtilsBoss.h"
+
+namespace in_story_utils_inline {
+
+constexpr int32_t kBufferKind = 10;
+constexpr int32_t kOverlap = 0xA0004;
+constexpr int32_t kUnknownError = 0x90002;
+constexpr ClassID kDeleteTextCmd = hostid::kClass_217;
+constexpr ClassID kInsertFootnoteCmd = hostid::kClass_2E9;
+constexpr ClassID kOwnedItemStrand = hostid::kClass_208;
+constexpr ClassID kFirstStartItem = 0xAD1A0, kLastStartItem = 0xAD1A9;
+constexpr ClassID kFirstEndItem = 0xAD1BE, kLastEndItem = 0xAD1C7;
+constexpr int16_t kFrame = 1, kTable = 2, kVariable = 4, kFootnote = 5;
+
+using HostCommand = HostInterfacePtr<ICommand>;
+
+void Log(const char *line) {
+    if (SubErrHand *log = SubErrHand::GetInstance())
+        (void)log->WriteLogA(ZTString(line));
+}
+
+// The mark type a buffer's record begins with; the read's code.
+int32_t ReadMarkType(const IxAttribute &attribute, int32_t &type) {
+    IxStorageData data;
+    data.GetBuffer().Assign(static_cast<const IxAttributeBuffer &>(attribute).GetBuffer());
+    const int32_t rc = data.Read();
+    type = data.GetType();
+    return rc;
+}
+
+// The length of the story thread that holds the position: what an inline object changed in the
+// text it stands in, whatever threads of its own it made elsewhere in the story.
+int32_t ThreadLength(IHost202 *model, int32_t position) {
+    int32_t start = 0, length = 0;
+    if (model)
+        model->GetThreadRange(position, start, length);
+    return length;
+}
+
+// How the placeholder's delete went: done, left (no command), skipped (the command lacked its
+// range), or failed with its code.
+enum class Deleted { kDone, kLeft, kSkipped, kFailed };
+
+Deleted DeletePlaceholder(const UIDRef &story, int32_t position, int32_t &rc) {
+    rc = 0;
+    HostCommand cmd(CmdUtils::CreateCommand(kDeleteTextCmd));
+    if (!cmd)
+        return Deleted::kLeft;
+    HostInterfacePtr<IHost1015> range(QueryHostInterface(cmd.Get(), IHost1015::kDefaultIID));
+    if (!range)
+        return Deleted::kSkipped;
+    cmd->SetItemList(UIDList(story));
+    range->Set(position, position + 1, 0);
+    rc = InCmdRunner::Process(cmd.Get(), 0);
+    return rc == 0 ? Deleted::kDone : Deleted::kFailed;
+}
+
+struct MarkItem {
+    UID uid;
+    ClassID cls;
+};
+
+// The mark items that begin at the position and those that end right after it.
+void CollectMarkItems(IHost215 *strand, int32_t position, std::vector<MarkItem> &starts, std::vector<MarkItem> &ends) {
+    if (!strand)
+        return;
+    OwnedItemList items;
+    strand->GetOwnedItems(position, 2, items);
+    for (const OwnedItemInfo &o : items) {
+        if (o.position == position && o.cls >= kFirstStartItem && o.cls <= kLastStartItem)
+            starts.push_back({o.uid, o.cls});
+        else if (o.position == position + 1 && o.cls >= kFirstEndItem && o.cls <= kLastEndItem)
+            ends.push_back({o.uid, o.cls});
+    }
+}
+
+// The item taken away where it is now and put at the position; the commands' results are not
+// looked at.
+void MoveMarkItem(const UIDRef &story, const MarkItem &item, int32_t position) {
+    IDataBase *db = story.GetDataBase();
+    HostInterfacePtr<IOwnedItem> owned(QueryInterfaceIntoPtr(db, item.uid, IOwnedItem::kDefaultIID));
+    if (!owned)
+        return;
+    const int32_t now = owned->GetTextIndex();
+    (void)InMarkTextCmdUtils::InsertItem(story, now, item.cls, UIDRef(db, kInvalidUID), false);
+    (void)InMarkTextCmdUtils::InsertItem(story, position, item.cls, UIDRef(db, item.uid), false);
+}
+
+// The host tables' writer comes with the table utilities; until then an inline table cannot be
+// put, and the put ends with this code.
+int32_t PutTableIntoStory(const IxTabObjInImpl &, const UIDRef &, int32_t, IxLayObjErrHandler *, UIDRef &) {
+    return kUnknownError;
+}
+
+} // namespace in_story_utils_inline
+
+int32_t InStoryUtils::PutMarkRuns(const InStoryThread &thread, const UIDRef &story, int32_t position,
+                                  int32_t insertedLength, const ZTKeyArr &dropped, IxLayObjErrHandler *errors) {
+    using namespace in_story_utils_inline;
+    const IxUIDRef storyHandle = UIDRefToIxUIDRef(story);
+    int32_t rc = 0;
+    char line[160];
+    for (int32_t r = 0; rc == 0 && r < thread.GetMarkRunCount(); ++r) {
+        const IxTextRunMark &run = *thread.GetMarkRunAt(r);
+        const int32_t s = SkipDroppedChars(dropped, run.start);
+        const int32_t e = SkipDroppedChars(dropped, run.end);
+        if (s < 0 || e >= insertedLength) {
+            for (int32_t a = 0; a < run.GetAttributeCount(); ++a) {
+                int32_t type = 0;
+                if (run.GetAttribute(a)->GetType() == kBufferKind && ReadMarkType(*run.GetAttribute(a), type) == 0) {
+                    std::snprintf(line, sizeof line,
+                                  "Error: InStoryUtils::PutIntoDoc(%d,%d) mark %d is out of range(%d,%d)\n", position,
+                                  insertedLength, type, s, e);
+                    Log(line);
+                }
+            }
+            continue;
+        }
+        for (int32_t a = 0; rc == 0 && a < run.GetAttributeCount(); ++a) {
+            const IxAttribute &attribute = *run.GetAttribute(a);
+            if (attribute.GetType() != kBufferKind)
+                continue;
+            int32_t type = 0;
+            rc = ReadMarkType(attribute, type);
+            if (rc != 0)
+                break;
+            rc = InMarkTextUtils::CreateMark(storyHandle, position + s, e - s + 1, type,
+                                             static_cast<const IxAttributeBuffer &>(attribute).GetBuffer());
+            if (rc == kOverlap) {
+                std::snprintf(line, sizeof line,
+                              "Error %d: InStoryUtils::PutIntoDoc(%d,%d) mark %d is overlaping(%d,%d)\n", rc, position,
+                              insertedLength, type, s, e);
+                Log(line);
+            }
+            if (rc != 0 && errors)
+                rc = errors->AskContinue(rc);
+        }
+    }
+    return rc;
+}
+
+int32_t InStoryUtils::PutInlineRuns(const InStoryThread &thread, const UIDRef &story, int32_t position,
+                                    int32_t &insertedLength, const ZTKeyArr &dropped, IxLayObjErrHandler *errors) {
+    using namespace in_story_utils_inline;
+    IDataBase *db = story.GetDataBase();
+    HostInterfacePtr<IHost202> model(InstantiateInterface(story, IHost202::kDefaultIID));
+    HostInterfacePtr<IHost215> strand(model ? model->QueryStrand(kOwnedItemStrand, IHost215::kDefaultIID) : nullptr);
+    const IxUIDRef storyHandle = UIDRefToIxUIDRef(story);
+    int32_t shift = 0;
+    int32_t rc = 0;
+    for (int32_t r = 0; rc == 0 && r < thread.GetInlineRunCount(); ++r) {
+        const IxTextRunInline &run = *thread.GetInlineRunAt(r);
+        IIxInlineObj *object = run.GetInlineObj();
+        if (!object)
+            continue;
+        const int32_t s = SkipDroppedChars(dropped, run.start);
+        const int32_t p = position + s + shift;
+        // Every kind measures what it changed in its thread's length, so the runs after it land
+        // on their own placeholders whatever number of characters the host object takes.
+        const int32_t before = ThreadLength(model.Get(), p);
+        switch (run.type) {
+        case kFrame:
+        case kTable: {
+            std::vector<MarkItem> starts, ends;
+            CollectMarkItems(strand.Get(), p, starts, ends);
+            if (run.type == kFrame) {
+                rc = PutIntoDocImpl(*static_cast<IxLayObjInImpl *>(object), storyHandle, p + 1, nullptr, nullptr);
+            } else {
+                UIDRef table;
+                rc = PutTableIntoStory(*static_cast<const IxTabObjInImpl *>(object), story, p + 1, errors, table);
+            }
+            if (rc != 0)
+                break;
+            // Marks that began on the placeholder begin on the object; marks that ended right after
+            // it end after the object's characters.
+            const int32_t taken = ThreadLength(model.Get(), p) - before;
+            for (const MarkItem &item : starts)
+                MoveMarkItem(story, item, p + 1);
+            for (const MarkItem &item : ends)
+                MoveMarkItem(story, item, p + 1 + taken);
+            const Deleted deleted = DeletePlaceholder(story, p, rc);
+            if (deleted == Deleted::kDone)
+                shift += ThreadLength(model.Get(), p) - before;
+            break;
+        }
+        case kVariable: {
+            const Deleted deleted = DeletePlaceholder(story, p, rc);
+            if (deleted == Deleted::kFailed || deleted == Deleted::kSkipped)
+                break;
+            HostInterfacePtr<IHostE02> document(QueryInterfaceIntoPtr(db, db->GetRootUID(), IHostE02::kDefaultIID));
+            HostInterfacePtr<IHost2C3> variables(
+                document ? InstantiateInterface(document->GetDocumentRef(), IHost2C3::kDefaultIID) : nullptr);
+            if (variables) {
+                HostInterfacePtr<IUtils1F4> utility(UtilsBoss::QueryUtils(IUtils1F4::kDefaultIID));
+                const ZTWString &name = static_cast<IxTextVariableImpl *>(object)->variableName;
+                const WideStringConstPtr units(new WideString(name.GetText(), name.GetLength(), -1));
+                if (!utility ||
+                    utility->InsertTextVariable(variables.Get(), units, story, RangeData(p, p), 0, 0) != 0) {
+                    rc = kUnknownError;
+                    break;
+                }
+            }
+            shift += ThreadLength(model.Get(), p) - before;
+            break;
+        }
+        case kFootnote: {
+            const Deleted deleted = DeletePlaceholder(story, p, rc);
+            if (deleted == Deleted::kFailed || deleted == Deleted::kSkipped)
+                break;
+            UIDRef footnote;
+            rc = InsertFootnote(story, p, *static_cast<InFootnote *>(object), errors, footnote);
+            if (rc != 0)
+                break;
+            // The host's footnote has no marker text and the workspace no footnote options of its
+            // own: the reference is the footnote's character.
+            shift += ThreadLength(model.Get(), p) - before;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    insertedLength += shift;
+    return rc;
+}
+
+int32_t InStoryUtils::InsertFootnote(const UIDRef &story, int32_t position, const InFootnote &footnote,
+                                     IxLayObjErrHandler *errors, UIDRef &footnoteRef) {
+    using namespace in_story_utils_inline;
+    IDataBase *db = story.GetDataBase();
+    footnoteRef = UIDRef(db, kInvalidUID);
+    HostCommand cmd(CmdUtils::CreateCommand(kInsertFootnoteCmd));
+    if (!cmd)
+        return 0;
+    cmd->SetItemList(UIDList(story));
+    HostInterfacePtr<IHost1015> range(QueryHostInterface(cmd.Get(), IHost1015::kDefaultIID));
+    if (!range)
+        return kUnknownError;
+    range->Set(position, position, 0);
+    const int32_t rc = InCmdRunner::Process(cmd.Get(), 0);
+    if (rc != 0)
+        return rc;
+    HostInterfacePtr<IHost1004> made(QueryHostInterface(cmd.Get(), IHost1004::kDefaultIID));
+    const UIDList &items = cmd->GetItemListReference(0);
+    if (made && items.Length() > 0)
+        footnoteRef = UIDRef(items.GetDataBase(), items.At(0));
+    HostInterfacePtr<IHost271> text(
+        footnoteRef.GetUID() != kInvalidUID ? InstantiateInterface(footnoteRef, IHost271::kDefaultIID) : nullptr);
+    if (text && footnote.thread.GetText().GetLength() > 0)
+        return PutIntoDoc(footnote.thread, story, text->GetTextStart(nullptr) + 1, errors, nullptr, nullptr);
+    return 0;
+}
