@@ -4,7 +4,9 @@
 
 #include <cstdint>
 
+class IxTabObjInImpl;
 class IxUIDRef;
+class UIDRef;
 class IxUIDRefList;
 class ZTWString;
 class ZTRealRect;
@@ -45,4 +47,13 @@ public:
                                              double tint);
     // The text insets of the cell holding the index; as SetCellFill otherwise.
     [[nodiscard]] static int32_t SetCellInsets(const IxUIDRef &story, int32_t index, const ZTRealRect &insets);
+
+    // Reading host tables (host/document/tables/InTableUtilsRead.cpp). The value is emptied, then
+    // takes the table's rows with their kinds, heights and widths, the table and cell styles by
+    // name (escaped), the attributes the table, its rows, columns and cells carry (those equal to
+    // the style's left out), every cell's span and text, and the plug-in's records on the table.
+    // The options go to the story reader. 0, also with the value empty for an object that is no
+    // table; else the first error met (what was read stays).
+    [[nodiscard]] static int32_t ReadTable(const UIDRef &table, IxTabObjInImpl &value, int32_t options);
+    [[nodiscard]] static int32_t GetTableObj(const IxUIDRef &table, IxTabObjInImpl &value, int32_t options);
 };

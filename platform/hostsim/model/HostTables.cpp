@@ -47,11 +47,17 @@ TableModel *ModelAt(IDataBase *db, UID table);
 class TableModel final : public CPMUnknown<IHostB606> {
 public:
     using CPMUnknown::CPMUnknown;
+    RowRange GetHeaderRows() const override { return RowRange(0, fHeader); }
+    RowRange GetFooterRows() const override { return RowRange(Rows() - fFooter, fFooter); }
     RowRange GetTotalRows() const override { return RowRange(0, Rows()); }
     ColRange GetTotalCols() const override { return ColRange(0, Cols()); }
     bool16 IsAnchor(const GridAddress &cell) const override {
         const GridArea area = AreaOf(cell);
         return area.bottomRow > area.topRow && area.topRow == cell.row && area.leftCol == cell.col ? 1 : 0;
+    }
+    GridSpan GetCellSpan(const GridAddress &cell) const override {
+        const GridArea area = AreaOf(cell);
+        return GridSpan(area.bottomRow - area.topRow, area.rightCol - area.leftCol);
     }
     GridArea GetCellArea(const GridAddress &cell) const override { return AreaOf(cell); }
     IHost7F1240 *QueryCellContent(const GridAddress &cell) const override;
@@ -74,6 +80,10 @@ public:
             XferVector(s, *lists, [&](AttributeBossList &l) { XferAttributeList(s, l); });
         s.XferReference(fTableStyle);
         XferVector(s, fCellStyles, [&](UID &u) { s.XferReference(u); });
+        s.XferInt32(fHeader);
+        s.XferInt32(fFooter);
+        if (s.IsReading() && (fHeader < 0 || fFooter < 0 || fHeader + fFooter >= Rows()))
+            fHeader = fFooter = 0; // a stored table keeps at least one body row
     }
     void Set(UID story, UID anchor, const TableSpec &spec, std::vector<int32_t> cellThreads) {
         PreDirty();
@@ -89,6 +99,8 @@ public:
         fCellAttrs.assign(static_cast<size_t>(Rows() * Cols()), AttributeBossList());
         fTableStyle = kInvalidUID;
         fCellStyles.assign(static_cast<size_t>(Rows() * Cols()), kInvalidUID);
+        fHeader = spec.headerRows;
+        fFooter = spec.footerRows;
     }
     // Before a change made from another of the table's implementations.
     void Touch() { PreDirty(); }
@@ -108,6 +120,8 @@ public:
     }
 
     int32_t Rows() const { return static_cast<int32_t>(fRowHeights.size()); }
+    // The rows between the header and the footer rows: the anchor takes one character for each.
+    int32_t BodyRows() const { return Rows() - fHeader - fFooter; }
     int32_t Cols() const { return static_cast<int32_t>(fColWidths.size()); }
     bool Inside(const GridAddress &at) const {
         return at.row >= 0 && at.row < Rows() && at.col >= 0 && at.col < Cols();
@@ -158,6 +172,8 @@ public:
     std::vector<AttributeBossList> fCellAttrs; // per address, used at each cell's top left one
     UID fTableStyle = kInvalidUID;
     std::vector<UID> fCellStyles; // as the attributes
+    int32_t fHeader = 0;
+    int32_t fFooter = 0;
 };
 
 TableModel *ModelAt(IDataBase *db, UID table) {
@@ -230,9 +246,28 @@ IPMUnknown *QueryAttributeObject(const AttributeBossList &list, int32_t n) {
     return face ? face : list.QueryBossN(n, IHost232::kDefaultIID);
 }
 
+// Each attribute of the list replaces the one of its class in the target.
+void Merge(AttributeBossList &target, const AttributeBossList &list) {
+    for (int32_t n = 0; n < list.CountBosses(); ++n) {
+        InterfacePtr<IPMUnknown> attribute(QueryAttributeObject(list, n));
+        target.ApplyAttribute(attribute.get(), list.GetClassN(n));
+    }
+}
+
+int32_t ApplyTo(TableModel *m, std::vector<AttributeBossList> &lists, int32_t start, int32_t count,
+                const AttributeBossList &list) {
+    if (start < 0 || count < 1 || start + count > static_cast<int32_t>(lists.size()) || list.CountBosses() == 0)
+        return 1;
+    m->Touch();
+    for (int32_t i = start; i < start + count; ++i)
+        Merge(lists[static_cast<size_t>(i)], list);
+    return 0;
+}
+
 class TableCommands final : public CPMUnknown<IHostB63B> {
 public:
     using CPMUnknown::CPMUnknown;
+    TableModel *Model() const { return ModelAt(::GetDataBase(GetBoss()), ::GetUID(GetBoss())); }
     int32_t ApplyCellAttributes(const GridArea &area, const AttributeBossList &list) override {
         TableModel *m = ModelAt(::GetDataBase(GetBoss()), ::GetUID(GetBoss()));
         if (!m || list.CountBosses() == 0 || area.topRow < 0 || area.leftCol < 0 || area.bottomRow > m->Rows() ||
@@ -242,12 +277,54 @@ public:
         for (int32_t r = area.topRow; r < area.bottomRow; ++r) {
             for (int32_t c = area.leftCol; c < area.rightCol; ++c) {
                 const int32_t i = m->IsAnchor(GridAddress(r, c)) ? m->CellIndex(GridAddress(r, c)) : -1;
-                for (int32_t n = 0; i >= 0 && n < list.CountBosses(); ++n) {
-                    InterfacePtr<IPMUnknown> attribute(QueryAttributeObject(list, n));
-                    m->fCellAttrs[static_cast<size_t>(i)].ApplyAttribute(attribute.get(), list.GetClassN(n));
-                }
+                if (i >= 0)
+                    Merge(m->fCellAttrs[static_cast<size_t>(i)], list);
             }
         }
+        return 0;
+    }
+    int32_t SetRowHeights(const RowRange &rows, double height) override {
+        TableModel *m = Model();
+        if (!m || !(height > 0) || rows.start < 0 || rows.count < 1 || rows.start + rows.count > m->Rows())
+            return 1;
+        m->Touch();
+        for (int32_t r = rows.start; r < rows.start + rows.count; ++r)
+            m->fRowHeights[static_cast<size_t>(r)] = height;
+        return 0;
+    }
+    int32_t SetColWidths(const ColRange &cols, double width) override {
+        TableModel *m = Model();
+        if (!m || !(width > 0) || cols.start < 0 || cols.count < 1 || cols.start + cols.count > m->Cols())
+            return 1;
+        m->Touch();
+        for (int32_t c = cols.start; c < cols.start + cols.count; ++c)
+            m->fColWidths[static_cast<size_t>(c)] = width;
+        return 0;
+    }
+    int32_t ApplyRowAttributes(const RowRange &rows, const AttributeBossList &list) override {
+        TableModel *m = Model();
+        return m ? ApplyTo(m, m->fRowAttrs, rows.start, rows.count, list) : 1;
+    }
+    int32_t ApplyColAttributes(const ColRange &cols, const AttributeBossList &list) override {
+        TableModel *m = Model();
+        return m ? ApplyTo(m, m->fColAttrs, cols.start, cols.count, list) : 1;
+    }
+    int32_t ApplyTableAttributes(const AttributeBossList &list) override {
+        TableModel *m = Model();
+        if (!m)
+            return 1;
+        m->Touch();
+        Merge(m->fTableAttrs, list);
+        return 0;
+    }
+    // Only a table style of the table's own document.
+    int32_t ApplyTableStyle(const UIDRef &style) override {
+        TableModel *m = Model();
+        if (!m || style.GetDataBase() != m->DB() || style.GetUID() == kInvalidUID ||
+            !m->DB()->IsValidUID(style.GetUID()) || m->DB()->GetClass(style.GetUID()) != hostid::kClass_7F1A20)
+            return 1;
+        m->Touch();
+        m->fTableStyle = style.GetUID();
         return 0;
     }
     ICommand *CreateDeleteTableCommand(const UIDRef &table) const override {
@@ -272,10 +349,10 @@ public:
     // The text model deletes the anchor with its characters; the table is then anchored nowhere.
     ICommand *CreateDeleteCommand() override { return nullptr; }
     ITextModelMemento *CreateMemento() override { return nullptr; }
-    // The anchor characters are the anchor's own: one per row.
+    // The anchor characters are the anchor's own: one per body row.
     int32_t CountTextChars() const override {
         const TableModel *m = ModelAt(::GetDataBase(GetBoss()), fTable);
-        return m ? m->Rows() : 0;
+        return m ? m->BodyRows() : 0;
     }
     void ReadWrite(IPMStream &s, ImplementationID) { s.XferReference(fTable); }
     void SetTable(UID table) {
@@ -307,7 +384,7 @@ public:
     RangeData GetTextRange() const override {
         const TableModel *m = Model();
         const int32_t at = GetAnchorTextIndex();
-        return at < 0 || !m ? RangeData(0, 0) : RangeData(at, at + m->Rows());
+        return at < 0 || !m ? RangeData(0, 0) : RangeData(at, at + m->BodyRows());
     }
     int32_t GetTextLength() const override {
         const RangeData range = GetTextRange();
@@ -486,7 +563,8 @@ InterfacePtr<IHost215> StrandOf(IDataBase *db, UID story) {
 bool ValidSpec(const TableSpec &spec) {
     const int32_t rows = static_cast<int32_t>(spec.rowHeights.size());
     const int32_t cols = static_cast<int32_t>(spec.colWidths.size());
-    if (rows < 1 || cols < 1 || rows > kMaxStored || cols > kMaxStored)
+    if (rows < 1 || cols < 1 || rows > kMaxStored || cols > kMaxStored || spec.headerRows < 0 || spec.footerRows < 0 ||
+        spec.headerRows + spec.footerRows >= rows)
         return false;
     if (std::any_of(spec.rowHeights.begin(), spec.rowHeights.end(), [](double h) { return !(h > 0); }) ||
         std::any_of(spec.colWidths.begin(), spec.colWidths.end(), [](double w) { return !(w > 0); }))
@@ -541,7 +619,7 @@ public:
             for (int32_t &t : o->fCellThreads)
                 t -= t > first ? count : 0;
         }
-        if (!HostText::DeleteText(db, story, at, at + m->Rows())) {
+        if (!HostText::DeleteText(db, story, at, at + m->BodyRows())) {
             FailCommand("the anchor cannot be deleted");
             return;
         }
@@ -557,6 +635,19 @@ public:
 };
 
 } // namespace
+
+bool HostTables::SetCellStyle(IDataBase *db, UID table, const GridArea &area, UID style) {
+    TableModel *m = ModelAt(db, table);
+    if (!m || area.topRow < 0 || area.leftCol < 0 || area.bottomRow > m->Rows() || area.rightCol > m->Cols() ||
+        area.bottomRow <= area.topRow || area.rightCol <= area.leftCol)
+        return false;
+    m->Touch();
+    for (int32_t r = area.topRow; r < area.bottomRow; ++r)
+        for (int32_t c = area.leftCol; c < area.rightCol; ++c)
+            if (const int32_t i = m->CellIndex(GridAddress(r, c)); i >= 0)
+                m->fCellStyles[static_cast<size_t>(i)] = style;
+    return true;
+}
 
 IPMUnknown *HostTables::QueryCellTextAt(IDataBase *db, UID story, int32_t position) {
     for (UID table : GetTables(db, story)) {
@@ -586,7 +677,8 @@ UID HostTables::CreateTable(IDataBase *db, UID story, int32_t position, const Ta
             return a.Contains(GridAddress(r, c)) && !(a.topRow == r && a.leftCol == c);
         });
     };
-    if (!HostText::InsertText(db, story, position, std::u16string(static_cast<size_t>(rows), kTableAnchorChar)))
+    const int32_t bodyRows = rows - spec.headerRows - spec.footerRows;
+    if (!HostText::InsertText(db, story, position, std::u16string(static_cast<size_t>(bodyRows), kTableAnchorChar)))
         return kInvalidUID;
     std::vector<int32_t> cellThreads(static_cast<size_t>(rows * cols), -1);
     int32_t next = static_cast<int32_t>(threads.size());
@@ -660,7 +752,7 @@ bool HostTables::GetTableFramePlace(IDataBase *db, UID table, UID &frame, PMMatr
     if (at < 0)
         return false;
     for (const ComposedLineData &l : HostText::GetLines(db, m->fStory)) {
-        if (l.parcel == 0 && l.start == at && l.runs.size() == 1 && l.count == m->Rows()) {
+        if (l.parcel == 0 && l.start == at && l.runs.size() == 1 && l.count == m->BodyRows()) {
             frame = l.frame;
             toFrame = PMMatrix::Translation(l.runs.front().left, l.baseline - l.height);
             return true;
@@ -681,7 +773,7 @@ TableLine HostTables::TableLineAt(IDataBase *db, UID story, int32_t position) {
     const TableModel *m = item ? ModelAt(db, item->fTable) : nullptr;
     if (!m)
         return TableLine();
-    return TableLine{m->Rows(), m->Height(), m->Width()};
+    return TableLine{m->BodyRows(), m->Height(), m->Width()};
 }
 
 void HostTables::ComposeCells(IDataBase *db, UID story, const std::u16string &text,
@@ -695,7 +787,7 @@ void HostTables::ComposeCells(IDataBase *db, UID story, const std::u16string &te
         const int32_t at = strand->GetIndexOf(m->fAnchor);
         const auto line = std::find_if(
             lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(primary),
-            [&](const ComposedLineData &l) { return l.start == at && l.runs.size() == 1 && l.count == m->Rows(); });
+            [&](const ComposedLineData &l) { return l.start == at && l.runs.size() == 1 && l.count == m->BodyRows(); });
         if (at < 0 || line == lines.begin() + static_cast<std::ptrdiff_t>(primary))
             continue; // the table is overset: none of its cells is composed
         const PMMatrix toTableFrame = PMMatrix::Translation(line->runs.front().left, line->baseline - line->height);

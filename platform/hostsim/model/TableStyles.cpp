@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/hostsim/model/GraphicAttributes.h"
+#include "platform/hostsim/model/HostTables.h"
 #include "platform/hostsim/model/LayoutData.h"
 #include "platform/hostsim/model/ObjectStyles.h"
 #include "platform/hostsim/runtime/HostDataBase.h"
@@ -232,6 +233,16 @@ int32_t UpdateStyle(bool cell, const PMString &name, const AttributeBossList *li
 class CellStyleUpdater final : public CPMUnknown<IUtils20202> {
 public:
     using CPMUnknown::CPMUnknown;
+    // A cell style of the table's own document, or none (kInvalidUID).
+    int32_t ApplyCellStyle(const UIDRef &style, const UIDRef &table, const GridArea &area, int32_t,
+                           int32_t) const override {
+        IDataBase *db = table.GetDataBase();
+        const UID uid = style.GetUID();
+        if (!db || (uid != kInvalidUID &&
+                    (style.GetDataBase() != db || !db->IsValidUID(uid) || db->GetClass(uid) != kCellStyleClass)))
+            return 1;
+        return HostTables::SetCellStyle(db, table.GetUID(), area, uid) ? 0 : 1;
+    }
     int32_t UpdateCellStyle(const PMString &name, const AttributeBossList *list, IHost2201 *workspace, UID style,
                             UID basedOn, int32_t keyCode, int16_t modifiers, int32_t) const override {
         return UpdateStyle(true, name, list, workspace, style, basedOn, keyCode, modifiers);
