@@ -19,6 +19,7 @@
 #include "platform/sys/Memory.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/support/HostDriver.h"
+#include "tests/support/TempFolder.h"
 
 namespace in_style_utils_table_styles_test {
 
@@ -180,6 +181,31 @@ TEST(InStyleUtilsTableStylesTest, AnExistingStyleChangesOnlyWithTheUpdateFlagAnd
     // Without the flag the existing root style is simply found.
     EXPECT_EQ(InStyleUtils::PutTableStyle(d.workspace, *noTable, 0, nullptr, out), 0);
     EXPECT_EQ(out.GetUID(), hostsim::TableStyles::RootStyle(d.db, false));
+}
+
+TEST(InStyleUtilsTableStylesTest, StylesAndTheirGroupsAreSavedWithTheDocument) {
+    testsupport::TempFolder folder;
+    Styles<InTableStyle> put;
+    put.Add(Make<InTableStyle>(u"Outer\\Ruled", u"[Basic Table]", {{kLeftInset, 2.5}}));
+    put.At(0).shortcutKey = 70;
+    {
+        StyleDoc d;
+        ASSERT_EQ(InStyleUtils::PutTableStyles(d.workspace, put.list, 0, nullptr), 0);
+        ASSERT_TRUE(d.host.SaveAs(d.db, folder.Local("styles.vdoc")));
+    }
+    StyleDoc d;
+    IDataBase *db = d.host.Open(folder.Local("styles.vdoc"));
+    ASSERT_NE(db, nullptr);
+    Styles<InTableStyle> read;
+    ASSERT_EQ(InStyleUtils::ReadTableStyles(UIDRef(db, db->GetRootUID()), read.list), 0);
+    const int32_t at = InStyleUtils::FindStyleIndex(read.list, u"Outer\\Ruled");
+    ASSERT_GE(at, 0);
+    EXPECT_TRUE(read.At(at).Equals(put.At(0)));
+    EXPECT_EQ(read.At(at).baseStyleId, hostsim::TableStyles::BasicTableStyle(db));
+    InStyleGroup groups;
+    ASSERT_EQ(InStyleUtils::ReadTableStyleGroups(UIDRef(db, db->GetRootUID()), groups), 0);
+    ASSERT_EQ(groups.subGroups.GetCount(), 1);
+    EXPECT_EQ(groups.subGroups.GetAt(0)->name.Compare(u"Outer"), 0);
 }
 
 TEST(InStyleUtilsTableStylesTest, BuiltInStylesAreShownAndFoundUnderTheirLocalNames) {
