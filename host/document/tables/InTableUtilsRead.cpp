@@ -1,3 +1,5 @@
+#include <new>
+
 #include "base/core/stream/ZTBuffer.h"
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/IInMultyStorageData.h"
@@ -175,13 +177,14 @@ int32_t InTableUtils::ReadTable(const UIDRef &table, IxTabObjInImpl &value, int3
     HostInterfacePtr<IInMultyStorageData> records(storage ? storage->QueryStorageData() : nullptr);
     for (int32_t i = 0; records && i < records->GetCount(); ++i) {
         const ZTBuffer *stored = records->GetAt(i);
-        auto *copy = psys::New<ZTBuffer>();
+        // The table object deletes its buffers with delete.
+        auto *copy = new (std::nothrow) ZTBuffer();
         if (!copy)
             return in_table_utils_read::kErrMemory;
         if (stored)
             copy->Assign(*stored);
         if (const int32_t rc = value.AddSlugBuffer(copy); rc != 0) {
-            psys::Delete(copy);
+            delete copy;
             return rc;
         }
     }

@@ -20,10 +20,12 @@
 #include "host/values/text/IxTabObjInImpl.h"
 #include "ix/objects/IxAttributeDouble.h"
 #include "platform/hostsim/model/HostTables.h"
+#include "platform/hostsim/model/HostText.h"
 #include "platform/hostsim/sdk/UtilsBoss.h"
 #include "platform/sys/Memory.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/host/StoryRangeDoc.h"
+#include "tests/host/document/storage/StorageHost.h"
 
 namespace in_table_utils_read_test {
 
@@ -164,6 +166,33 @@ TEST(InTableUtilsReadTest, StylesByEscapedNameAndOnlyTheAttributesThatDifferFrom
     ASSERT_EQ(InTableUtils::ReadTable(UIDRef(t.doc, t.table), again, 0), 0);
     ASSERT_EQ(InTableUtils::ReadTable(UIDRef(t.doc, t.table), again, 0), 0);
     EXPECT_TRUE(again == value);
+}
+
+TEST(InTableUtilsReadTest, ThePlugInsRecordsOnTheTableComeInTheHostsOrder) {
+    storagetest::StorageHost host;
+    IDataBase *db = host.driver.NewDocument("records");
+    const UID frame = host.driver.TextFrame(db, host.driver.LayerOf(db), PMRect(0, 0, 100, 100));
+    const UID story = host.driver.StoryOf(db, frame);
+    ASSERT_TRUE(hostsim::HostText::SetPrimaryText(db, story, u"cells"));
+    hostsim::TableSpec spec;
+    spec.rowHeights = {12};
+    spec.colWidths = {20, 20};
+    const UID table = HostTables::CreateTable(db, story, 1, spec);
+    ASSERT_NE(table, kInvalidUID);
+    IxTabObjInImpl value;
+    ASSERT_EQ(InTableUtils::ReadTable(UIDRef(db, table), value, 0), 0);
+    EXPECT_EQ(value.GetSlugCount(), 0);
+    std::vector<std::vector<uint8_t>> written;
+    for (int32_t type : {901, 902, 903}) {
+        storagetest::KeySlug slug(type, type * 10, 1);
+        const ZTBuffer bytes = storagetest::Bytes(slug);
+        written.push_back(storagetest::ToVector(bytes));
+        ASSERT_EQ(storagetest::StorageHost::Run(storagetest::StorageHost::ItemOf(db, table)->CreateAddCmd(bytes)), 0);
+    }
+    ASSERT_EQ(InTableUtils::ReadTable(UIDRef(db, table), value, 0), 0);
+    ASSERT_EQ(value.GetSlugCount(), 3);
+    for (int32_t i = 0; i < 3; ++i)
+        EXPECT_EQ(storagetest::ToVector(*value.GetSlugAt(i)), written[size_t(i)]) << i;
 }
 
 } // namespace in_table_utils_read_test
