@@ -368,6 +368,19 @@ TableAnchorOwnedItem *AnchorItemAt(IDataBase *db, UID item) {
                : nullptr;
 }
 
+// What the story reader asks of an owned item: the table it anchors.
+class TableAnchorTable final : public CPMUnknown<IHostB62E> {
+public:
+    using CPMUnknown::CPMUnknown;
+    bool16 GetAnchoredTable(UIDRef &table) const override {
+        IDataBase *db = ::GetDataBase(GetBoss());
+        const TableAnchorOwnedItem *item = AnchorItemAt(db, ::GetUID(GetBoss()));
+        const bool anchors = item && ModelAt(db, item->fTable) != nullptr;
+        table = anchors ? UIDRef(db, item->fTable) : UIDRef();
+        return anchors ? 1 : 0;
+    }
+};
+
 class TableAnchor final : public CPMUnknown<IHostB64F> {
 public:
     using CPMUnknown::CPMUnknown;
@@ -836,6 +849,7 @@ void RegisterTableImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<TableCommands, IHostB63B>(hostid::kImpl_7F1A02, "TableCommands"), 0);
     table.Add(MakeFactoryRecord<CellTextPlace, IHostB636>(hostid::kImpl_7F1A03, "CellTextPlace"), 0);
     table.Add(MakeFactoryRecord<CellTextColumn, IHost7F0723>(hostid::kImpl_7F1A04, "CellTextColumn"), 0);
+    table.Add(MakeFactoryRecord<TableAnchorTable, IHostB62E>(hostid::kImpl_7F1A05, "TableAnchorTable"), 0);
 }
 
 } // namespace hostsim

@@ -24,7 +24,7 @@ class ImplementationTable;
 
 inline constexpr ClassID kTableClass = hostid::kClass_B608;
 inline constexpr ClassID kTableFrameClass = hostid::kClass_227;
-inline constexpr ClassID kTableAnchorClass = hostid::kClass_7F1240;
+inline constexpr ClassID kTableAnchorClass = hostid::kClass_B651;
 inline constexpr ClassID kCellTextClass = hostid::kClass_7F1241;
 inline constexpr char16_t kTableAnchorChar = 0x16;
 

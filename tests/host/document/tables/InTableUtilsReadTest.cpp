@@ -10,15 +10,18 @@
 
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InHostInterface.h"
+#include "host/core/InStoryUtils.h"
 #include "host/core/InTableUtils.h"
 #include "host/document/documents/InStyleUtils.h"
 #include "host/values/text/InCellStyle.h"
 #include "host/values/text/InTableCell.h"
 #include "host/values/text/InTableCol.h"
 #include "host/values/text/InTableRow.h"
+#include "host/values/text/InStoryThread.h"
 #include "host/values/text/InTableStyle.h"
 #include "host/values/text/IxTabObjInImpl.h"
 #include "ix/objects/IxAttributeDouble.h"
+#include "ix/objects/IxTextRunInline.h"
 #include "platform/hostsim/model/HostTables.h"
 #include "platform/hostsim/model/HostText.h"
 #include "platform/hostsim/sdk/UtilsBoss.h"
@@ -166,6 +169,38 @@ TEST(InTableUtilsReadTest, StylesByEscapedNameAndOnlyTheAttributesThatDifferFrom
     ASSERT_EQ(InTableUtils::ReadTable(UIDRef(t.doc, t.table), again, 0), 0);
     ASSERT_EQ(InTableUtils::ReadTable(UIDRef(t.doc, t.table), again, 0), 0);
     EXPECT_TRUE(again == value);
+}
+
+TEST(InTableUtilsReadTest, AStoryReadsItsTableAsOnePlaceholderWithTheTableInline) {
+    ReadDoc t;
+    InStoryThread thread;
+    ASSERT_EQ(InStoryUtils::ReadStoryRuns(UIDRef(t.doc, t.story), thread, 0, -1, 0, nullptr), 0);
+    // The anchor's two characters (one per body row) become the one placeholder.
+    const ZTWString text = thread.GetText();
+    EXPECT_EQ(std::u16string(text.GetText(), size_t(text.GetLength())), u"Hello #snapshot world");
+    ASSERT_EQ(thread.GetInlineRunCount(), 1);
+    const IxTextRunInline *run = thread.GetInlineRunAt(0);
+    EXPECT_EQ(run->start, 6);
+    EXPECT_EQ(run->end, 6);
+    EXPECT_EQ(run->type, 2);
+    auto *inlineTable = dynamic_cast<IxTabObjInImpl *>(run->GetInlineObj());
+    ASSERT_NE(inlineTable, nullptr);
+    IxTabObjInImpl direct;
+    ASSERT_EQ(InTableUtils::ReadTable(UIDRef(t.doc, t.table), direct, 0), 0);
+    EXPECT_TRUE(*inlineTable == direct);
+    EXPECT_EQ(Text(*inlineTable->GetCellAt(1, 1)), u"merged");
+    // Read from after the table, the text before it and its placeholder stay out.
+    InStoryThread after;
+    ASSERT_EQ(InStoryUtils::ReadStoryRuns(UIDRef(t.doc, t.story), after, 8, 8, 0, nullptr), 0);
+    const ZTWString tail = after.GetText();
+    EXPECT_EQ(std::u16string(tail.GetText(), size_t(tail.GetLength())), u"snapshot");
+    EXPECT_EQ(after.GetInlineRunCount(), 0);
+    // The anchor's characters, and with the placeholder left out one fewer.
+    HostInterfacePtr<IHost202> model(t.doc, t.story);
+    HostInterfacePtr<IHost215> strand(model->QueryStrand(hostid::kClass_208, IHost215::kDefaultIID));
+    ASSERT_TRUE(strand);
+    EXPECT_EQ(InStoryUtils::CountOwnedItemChars(UIDRef(t.doc, t.story), 0, 20, strand.Get(), 0), 2);
+    EXPECT_EQ(InStoryUtils::CountOwnedItemChars(UIDRef(t.doc, t.story), 0, 20, strand.Get(), 1), 1);
 }
 
 TEST(InTableUtilsReadTest, ThePlugInsRecordsOnTheTableComeInTheHostsOrder) {
