@@ -208,6 +208,26 @@ TEST(InStyleUtilsTableStylesTest, StylesAndTheirGroupsAreSavedWithTheDocument) {
     EXPECT_EQ(groups.subGroups.GetAt(0)->name.Compare(u"Outer"), 0);
 }
 
+TEST(InStyleUtilsTableStylesTest, AStyleTheHostCannotCreateIsAnErrorOfItsKind) {
+    struct Case {
+        ClassID command;
+        bool cell;
+        int32_t code;
+    };
+    for (const Case &c : {Case{0xB60F, false, 0x90010}, Case{0x2021C, true, 0x90011}}) {
+        StyleDoc d;
+        // Create commands without their placement data.
+        d.host.DropInterface(c.command, IHostCA0F::kDefaultIID);
+        Owned<InCellStyle> style(Make<InCellStyle>(u"Fresh", u"", {{kLeftInset, 1}}));
+        UIDRef out(d.db, 77);
+        const int32_t rc = c.cell ? InStyleUtils::PutCellStyle(d.workspace, *style, 0, nullptr, out)
+                                  : InStyleUtils::PutTableStyle(d.workspace, InTableStyle(*style), 0, nullptr, out);
+        EXPECT_EQ(rc, c.code);
+        EXPECT_EQ(out.GetUID(), kInvalidUID);
+        EXPECT_EQ(c.cell ? d.Cell(u"Fresh") : d.Table(u"Fresh"), kInvalidUID);
+    }
+}
+
 TEST(InStyleUtilsTableStylesTest, BuiltInStylesAreShownAndFoundUnderTheirLocalNames) {
     StyleDoc d;
     const UID basic = hostsim::TableStyles::BasicTableStyle(d.db);
