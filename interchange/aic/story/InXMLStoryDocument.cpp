@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "interchange/aic/layobj/InXMLLayObj.h"
 #include "interchange/aic/story/InXMLHandler.h"
 #include "interchange/aic/story/InXMLStory.h"
 #include "interchange/aic/story/InXMLStoryReadDriver.h"
@@ -13,7 +14,12 @@ InXMLStoryDocument::InXMLStoryDocument(InXMLHandler *context, InXMLStoryReadDriv
 InXMLStoryDocument::InXMLStoryDocument(InXMLHandler *context, IInTableDriver *tableReader)
     : IXMLElement(context), m_storyReader(nullptr), m_documentFlag(1), m_tableReader(tableReader) {}
 
+InXMLStoryDocument::InXMLStoryDocument(InXMLHandler *context, IInLayObjDriver *layObjReader)
+    : IXMLElement(context), m_storyReader(nullptr), m_documentFlag(1), m_layObjReader(layObjReader) {}
+
 int32_t InXMLStoryDocument::CreateChild(const ZTString &name, ZTXmlAttributes &attributes) {
+    if (name == ZTString("aic:layobj") && m_layObjReader)
+        return InXMLStartChild(new (std::nothrow) InXMLLayObj(m_context, m_layObjReader), attributes);
     if (name == ZTString("aic:table") && m_tableReader)
         return m_context->StartTable(m_tableReader, attributes);
     if (name == ZTString("aic:story") && m_storyReader)

@@ -6,6 +6,7 @@
 
 #include "interchange/aic/story/IXMLElement.h"
 
+class IInLayObjDriver;
 class IInTableDriver;
 class InXMLStoryReadDriver;
 
@@ -14,6 +15,8 @@ public:
     InXMLStoryDocument(InXMLHandler *context, InXMLStoryReadDriver *storyReader, int32_t documentFlag);
     // A table document: its "aic:table" children drive the table reader.
     InXMLStoryDocument(InXMLHandler *context, IInTableDriver *tableReader);
+    // A layout-object document: its "aic:layobj" child drives the layout-object reader.
+    InXMLStoryDocument(InXMLHandler *context, IInLayObjDriver *layObjReader);
 
     ZTString GetName() override { return ZTString("aic:document"); }
     // A table document brackets its tables with BeginDocument (1) and EndDocument (1) on the table
@@ -26,4 +29,5 @@ private:
     InXMLStoryReadDriver *m_storyReader;
     int32_t m_documentFlag;
     IInTableDriver *m_tableReader = nullptr;
+    IInLayObjDriver *m_layObjReader = nullptr;
 };
