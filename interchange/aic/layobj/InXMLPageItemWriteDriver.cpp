@@ -134,10 +134,10 @@ int32_t InXMLPageItemWriteDriver::SetImageclippath(const InPathGeometry &geometr
     return WriteGeometryElement("aic:imageclippath", geometry);
 }
 
-int32_t InXMLPageItemWriteDriver::SetImageclipsettings(int16_t type, double tolerance, double inset,
-                                                       int32_t threshold, int32_t invert, int32_t highres,
-                                                       int32_t allowHoles, int32_t restrictToFrame,
-                                                       int16_t alphaIndex, int16_t embPathIndex) {
+int32_t InXMLPageItemWriteDriver::SetImageclipsettings(int16_t type, double tolerance, double inset, int32_t threshold,
+                                                       int32_t invert, int32_t highres, int32_t allowHoles,
+                                                       int32_t restrictToFrame, int16_t alphaIndex,
+                                                       int16_t embPathIndex) {
     if (!m_writer)
         return 0;
     const int32_t r = m_writer->StartElement(ZTString("aic:imageclipsettings"));
@@ -239,8 +239,8 @@ int32_t InXMLPageItemWriteDriver::WriteRealElement(const char *element, const ch
     return close ? m_writer->EndElement() : 0;
 }
 
-int32_t InXMLPageItemWriteDriver::WriteTextElement(const char *element, const char *attribute,
-                                                   const ZTWString &value, int32_t close) {
+int32_t InXMLPageItemWriteDriver::WriteTextElement(const char *element, const char *attribute, const ZTWString &value,
+                                                   int32_t close) {
     if (!m_writer)
         return 0;
     const int32_t r = m_writer->StartElement(ZTString(element));

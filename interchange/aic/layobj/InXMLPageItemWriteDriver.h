@@ -33,8 +33,8 @@ public:
                                                   int32_t close);
     [[nodiscard]] virtual int32_t WriteRealElement(const char *element, const char *attribute, double value,
                                                    int32_t close);
-    [[nodiscard]] virtual int32_t WriteTextElement(const char *element, const char *attribute,
-                                                   const ZTWString &value, int32_t close);
+    [[nodiscard]] virtual int32_t WriteTextElement(const char *element, const char *attribute, const ZTWString &value,
+                                                   int32_t close);
     // A complete "aic:matrix".
     [[nodiscard]] virtual int32_t WriteMatrixElement(const InMatrix &matrix);
     // A complete geometry element: its matrix, then every path with its points.

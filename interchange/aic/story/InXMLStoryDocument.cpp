@@ -28,9 +28,13 @@ int32_t InXMLStoryDocument::CreateChild(const ZTString &name, ZTXmlAttributes &a
 }
 
 int32_t InXMLStoryDocument::Start(ZTXmlAttributes &) {
+    if (m_layObjReader)
+        return m_layObjReader->BeginDocument(1);
     return m_tableReader ? m_tableReader->BeginDocument(1) : 0;
 }
 
 int32_t InXMLStoryDocument::End() {
+    if (m_layObjReader)
+        return m_layObjReader->EndDocument(1);
     return m_tableReader ? m_tableReader->EndDocument(1) : 0;
 }

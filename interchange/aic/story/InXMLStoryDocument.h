@@ -19,8 +19,9 @@ public:
     InXMLStoryDocument(InXMLHandler *context, IInLayObjDriver *layObjReader);
 
     ZTString GetName() override { return ZTString("aic:document"); }
-    // A table document brackets its tables with BeginDocument (1) and EndDocument (1) on the table
-    // reader, so that a target that starts afresh there (or writes the envelope) sees them.
+    // A table or layout-object document brackets its content with BeginDocument (1) and
+    // EndDocument (1) on its reader, so that a target that starts afresh there (or writes the
+    // envelope) sees them.
     [[nodiscard]] int32_t Start(ZTXmlAttributes &attributes) override;
     [[nodiscard]] int32_t End() override;
     [[nodiscard]] int32_t CreateChild(const ZTString &name, ZTXmlAttributes &attributes) override;
