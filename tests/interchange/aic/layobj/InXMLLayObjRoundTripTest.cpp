@@ -346,4 +346,24 @@ TEST(InXMLLayObjRoundTrip, WritesAndReadsAFile) {
     EXPECT_NE(brokenReader.ReadFile(W(std::u16string(broken.begin(), broken.end()))), 0);
 }
 
+// The XML writer's results pass through: closing by position with nothing open, or closing a
+// page-item element by name while another is innermost, fails with 9999.
+TEST(InXMLLayObjRoundTrip, TheXmlWritersResultsPassThrough) {
+    LayObjText out;
+    EXPECT_EQ(out.driver.EndLayObj(), 9999);
+    IInPageItemDriver *item = nullptr;
+    ASSERT_EQ(out.driver.GetPageItemDriver(item), 0);
+    ASSERT_NE(item, nullptr);
+    ASSERT_EQ(item->BeginPageItem(1, 0, 0, ZTWString()), 0);
+    EXPECT_EQ(item->EndTextFrame(), 9999);
+    EXPECT_EQ(item->EndPageItem(), 0);
+    EXPECT_EQ(out.driver.ReleasePageItemDriver(), 0);
+    EXPECT_EQ(out.Text(), u"<aic:pageitem id=\"1\" type=\"0\" page=\"0\" layer=\"\"/>");
+
+    // Without an XML writer nothing is written and nothing fails.
+    InXMLLayObjWriteDriver idle(nullptr);
+    EXPECT_EQ(idle.BeginLayObj(), 0);
+    EXPECT_EQ(idle.EndLayObj(), 0);
+}
+
 } // namespace inxml_lay_obj_round_trip_test
