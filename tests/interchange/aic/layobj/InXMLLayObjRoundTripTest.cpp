@@ -14,6 +14,8 @@
 #include "host/values/graphics/InPath.h"
 #include "host/values/graphics/InPathPoint.h"
 #include "host/values/layout/IxLayObjInImpl.h"
+#include "host/values/records/VeskSlugsXMLAttrReader.h"
+#include "host/values/records/VeskSlugsXMLAttrWriter.h"
 #include "interchange/aic/layobj/InXMLLayObjReadDriver.h"
 #include "interchange/aic/layobj/InXMLLayObjWriteDriver.h"
 #include "interchange/aic/story/InXMLStoryReadDriver.h"
@@ -23,6 +25,7 @@
 #include "interchange/drivers/InRecordingLayObjDriver.h"
 #include "interchange/drivers/InRecordingPageItemDriver.h"
 #include "interchange/drivers/InRecordingStoryDriver.h"
+#include "ix/storage/IxNameSlug.h"
 #include "tests/interchange/drivers/DriversTestSupport.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
@@ -364,6 +367,57 @@ TEST(InXMLLayObjRoundTrip, TheXmlWritersResultsPassThrough) {
     InXMLLayObjWriteDriver idle(nullptr);
     EXPECT_EQ(idle.BeginLayObj(), 0);
     EXPECT_EQ(idle.EndLayObj(), 0);
+}
+
+// The system's slug converter reaches the page items, child items too: a name slug travels as
+// its attributes and reads back into the same record.
+TEST(InXMLLayObjRoundTrip, PageItemSlugsTravelThroughTheSlugConverter) {
+    IxNameSlug name(W(u"Box & <1>"));
+    ASSERT_EQ(name.Write(), 0);
+    auto walk = [&](IInLayObjDriver &d) {
+        ASSERT_EQ(d.BeginLayObj(), 0);
+        ASSERT_EQ(d.BeginPageItemList(), 0);
+        IInPageItemDriver *item = nullptr;
+        ASSERT_EQ(d.GetPageItemDriver(item), 0);
+        ASSERT_NE(item, nullptr);
+        ASSERT_EQ(item->BeginPageItem(1, 3, 0, ZTWString()), 0);
+        IInPageItemDriver *child = nullptr;
+        ASSERT_EQ(item->GetPageItemDriver(child), 0);
+        ASSERT_NE(child, nullptr);
+        ASSERT_EQ(child->BeginPageItem(2, 0, 0, ZTWString()), 0);
+        ASSERT_EQ(child->SetSlug(name), 0);
+        ASSERT_EQ(child->EndPageItem(), 0);
+        ASSERT_EQ(item->ReleasePageItemDriver(), 0);
+        ASSERT_EQ(item->EndPageItem(), 0);
+        ASSERT_EQ(d.ReleasePageItemDriver(), 0);
+        ASSERT_EQ(d.EndPageItemList(), 0);
+        ASSERT_EQ(d.EndLayObj(), 0);
+    };
+    VeskSlugsXMLAttrWriter slugWriter;
+    ZTXmlWStringOutput output;
+    ZTXMLWriter writer(&output);
+    {
+        InXMLLayObjWriteDriver driver(&writer, &slugWriter);
+        ASSERT_EQ(driver.BeginDocument(1), 0);
+        walk(driver);
+        ASSERT_EQ(driver.EndDocument(1), 0);
+    }
+    ZTWString written;
+    output.GetText(written, false);
+    EXPECT_NE(testsupport::U(written).find(u"<aic:pageitem id=\"2\" type=\"0\" page=\"0\" layer=\"\">"
+                                           u"<aic:slug type=\"2\" name=\"Box &amp; &lt;1&gt;\""),
+              std::u16string::npos)
+        << testsupport::Narrow(written);
+
+    VeskSlugsXMLAttrReader slugReader;
+    InRecordingLayObjDriver read;
+    InXMLLayObjReadDriver reader(&read, &slugReader);
+    ASSERT_EQ(reader.ReadText(written), 0);
+    InRecordingLayObjDriver direct;
+    ASSERT_EQ(direct.BeginDocument(1), 0);
+    walk(direct);
+    ASSERT_EQ(direct.EndDocument(1), 0);
+    EXPECT_EQ(read.GetText(), direct.GetText());
 }
 
 } // namespace inxml_lay_obj_round_trip_test
