@@ -6,6 +6,7 @@
 
 class IxTabObjInImpl;
 class IxUIDRef;
+class LBArray2;
 class UIDRef;
 class IxUIDRefList;
 class ZTWString;
@@ -56,4 +57,9 @@ public:
     // table; else the first error met (what was read stays).
     [[nodiscard]] static int32_t ReadTable(const UIDRef &table, IxTabObjInImpl &value, int32_t options);
     [[nodiscard]] static int32_t GetTableObj(const IxUIDRef &table, IxTabObjInImpl &value, int32_t options);
+
+    // Colour usage of a table (body in host/document/tables/InTableUtilsColors.cpp): 2 when its
+    // attributes or cell texts use a colour outside the names, 1 when only colours inside them,
+    // else 0; the walk stops at 2. 0, or the first failure of a check.
+    [[nodiscard]] static int32_t ScanTableAttributes(const IxUIDRef &table, const LBArray2 &names, int32_t &status);
 };
