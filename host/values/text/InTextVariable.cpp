@@ -8,12 +8,18 @@
 namespace in_text_variable {
 enum : int16_t {
     kName = 1301,
-    kSecondText = 1302,
-    kFirstLong = 1303,
-    kFirstText = 1305,
-    kFirstUnsetShort = 1308,
-    kFirstShort = 1310,
-    kLastShort = 1313,
+    kContents = 1302,
+    kBaseTypeId = 1303,
+    kFormatterId = 1304,
+    kStyleName = 1305,
+    kTextBefore = 1306,
+    kTextAfter = 1307,
+    kScope = 1308,
+    kUse = 1309,
+    kDeleteEndPunctuation = 1310,
+    kIncludePath = 1311,
+    kIncludeExtension = 1312,
+    kEmperorDate = 1313,
 };
 } // namespace in_text_variable
 
@@ -21,30 +27,26 @@ void InTextVariable::Copy(const InTextVariable &other) {
     if (this == &other)
         return;
     name = other.name;
-    secondText = other.secondText;
-    for (int i = 0; i < 2; ++i) {
-        longs[i] = other.longs[i];
-        unsetShorts[i] = other.unsetShorts[i];
-    }
-    for (int i = 0; i < 3; ++i)
-        texts[i] = other.texts[i];
-    for (int i = 0; i < 4; ++i)
-        shorts[i] = other.shorts[i];
+    contents = other.contents;
+    baseTypeId = other.baseTypeId;
+    formatterId = other.formatterId;
+    styleName = other.styleName;
+    textBefore = other.textBefore;
+    textAfter = other.textAfter;
+    scope = other.scope;
+    use = other.use;
+    deleteEndPunctuation = other.deleteEndPunctuation;
+    includePath = other.includePath;
+    includeExtension = other.includeExtension;
+    emperorDate = other.emperorDate;
 }
 
 bool InTextVariable::Equals(const InTextVariable &other) const {
-    if (name != other.name || secondText != other.secondText)
-        return false;
-    for (int i = 0; i < 2; ++i)
-        if (longs[i] != other.longs[i] || unsetShorts[i] != other.unsetShorts[i])
-            return false;
-    for (int i = 0; i < 3; ++i)
-        if (texts[i] != other.texts[i])
-            return false;
-    for (int i = 0; i < 4; ++i)
-        if (shorts[i] != other.shorts[i])
-            return false;
-    return true;
+    return name == other.name && contents == other.contents && baseTypeId == other.baseTypeId &&
+           formatterId == other.formatterId && styleName == other.styleName && textBefore == other.textBefore &&
+           textAfter == other.textAfter && scope == other.scope && use == other.use &&
+           deleteEndPunctuation == other.deleteEndPunctuation && includePath == other.includePath &&
+           includeExtension == other.includeExtension && emperorDate == other.emperorDate;
 }
 
 int32_t InTextVariable::Clear() {
@@ -55,19 +57,36 @@ int32_t InTextVariable::Clear() {
 int32_t InTextVariable::ReadValues(ZTTagReader &reader) {
     using namespace in_text_variable;
     return InValueReader::ReadValues(*this, reader, [&](int16_t id) -> int32_t {
-        if (id == kName)
+        switch (id) {
+        case kName:
             return reader.ReadWString(name);
-        if (id == kSecondText)
-            return reader.ReadWString(secondText);
-        if (id >= kFirstLong && id < kFirstText)
-            return reader.ReadLong(longs[id - kFirstLong]);
-        if (id >= kFirstText && id < kFirstUnsetShort)
-            return reader.ReadWString(texts[id - kFirstText]);
-        if (id >= kFirstUnsetShort && id < kFirstShort)
-            return reader.ReadShort(unsetShorts[id - kFirstUnsetShort]);
-        if (id >= kFirstShort && id <= kLastShort)
-            return reader.ReadShort(shorts[id - kFirstShort]);
-        return InValueReader::kUnknownMember;
+        case kContents:
+            return reader.ReadWString(contents);
+        case kBaseTypeId:
+            return reader.ReadLong(baseTypeId);
+        case kFormatterId:
+            return reader.ReadLong(formatterId);
+        case kStyleName:
+            return reader.ReadWString(styleName);
+        case kTextBefore:
+            return reader.ReadWString(textBefore);
+        case kTextAfter:
+            return reader.ReadWString(textAfter);
+        case kScope:
+            return reader.ReadShort(scope);
+        case kUse:
+            return reader.ReadShort(use);
+        case kDeleteEndPunctuation:
+            return reader.ReadShort(deleteEndPunctuation);
+        case kIncludePath:
+            return reader.ReadShort(includePath);
+        case kIncludeExtension:
+            return reader.ReadShort(includeExtension);
+        case kEmperorDate:
+            return reader.ReadShort(emperorDate);
+        default:
+            return InValueReader::kUnknownMember;
+        }
     });
 }
 
@@ -75,14 +94,17 @@ int32_t InTextVariable::WriteValues(ZTTagWriter &writer) {
     using namespace in_text_variable;
     InValueWriter out(writer);
     out.WString(kName, name);
-    out.WString(kSecondText, secondText);
-    for (int i = 0; i < 2; ++i)
-        out.Long(static_cast<uint16_t>(kFirstLong + i), longs[i], longs[i] != -1);
-    for (int i = 0; i < 3; ++i)
-        out.WString(static_cast<uint16_t>(kFirstText + i), texts[i]);
-    for (int i = 0; i < 2; ++i)
-        out.Short(static_cast<uint16_t>(kFirstUnsetShort + i), unsetShorts[i], unsetShorts[i] != -1);
-    for (int i = 0; i < 4; ++i)
-        out.Short(static_cast<uint16_t>(kFirstShort + i), shorts[i], shorts[i] != 0);
+    out.WString(kContents, contents);
+    out.Long(kBaseTypeId, baseTypeId, baseTypeId != -1);
+    out.Long(kFormatterId, formatterId, formatterId != -1);
+    out.WString(kStyleName, styleName);
+    out.WString(kTextBefore, textBefore);
+    out.WString(kTextAfter, textAfter);
+    out.Short(kScope, scope, scope != -1);
+    out.Short(kUse, use, use != -1);
+    out.Short(kDeleteEndPunctuation, deleteEndPunctuation, deleteEndPunctuation != 0);
+    out.Short(kIncludePath, includePath, includePath != 0);
+    out.Short(kIncludeExtension, includeExtension, includeExtension != 0);
+    out.Short(kEmperorDate, emperorDate, emperorDate != 0);
     return m_error = out.GetResult();
 }

@@ -43,11 +43,19 @@ TEST(InDocumentLayerTest, EachMemberComesBack) {
 
 TEST(InTextVariableTest, EachMemberComesBack) {
     const std::function<void(InTextVariable &)> changes[] = {
-        [](InTextVariable &v) { v.name = u"Chapter"; },    [](InTextVariable &v) { v.secondText = u"Running head"; },
-        [](InTextVariable &v) { v.longs[0] = 0; },         [](InTextVariable &v) { v.longs[1] = 12; },
-        [](InTextVariable &v) { v.texts[0] = u"before"; }, [](InTextVariable &v) { v.texts[2] = u"after"; },
-        [](InTextVariable &v) { v.unsetShorts[0] = 0; },   [](InTextVariable &v) { v.unsetShorts[1] = 4; },
-        [](InTextVariable &v) { v.shorts[0] = 1; },        [](InTextVariable &v) { v.shorts[3] = -2; },
+        [](InTextVariable &v) { v.name = u"Chapter"; },
+        [](InTextVariable &v) { v.contents = u"Running head"; },
+        [](InTextVariable &v) { v.baseTypeId = 0; },
+        [](InTextVariable &v) { v.formatterId = 12; },
+        [](InTextVariable &v) { v.styleName = u"Heads\\:Chapter"; },
+        [](InTextVariable &v) { v.textAfter = u"after"; },
+        [](InTextVariable &v) { v.scope = 0; },
+        [](InTextVariable &v) { v.use = 4; },
+        [](InTextVariable &v) { v.deleteEndPunctuation = 1; },
+        [](InTextVariable &v) { v.textBefore = u"before"; },
+        [](InTextVariable &v) { v.includePath = 1; },
+        [](InTextVariable &v) { v.includeExtension = 1; },
+        [](InTextVariable &v) { v.emperorDate = 1; },
     };
     int index = 0;
     for (const auto &change : changes) {

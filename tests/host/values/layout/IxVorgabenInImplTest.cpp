@@ -131,10 +131,10 @@ TEST_F(IxVorgabenInImplTest, EveryMemberComesBackFromTheStoredForm) {
     ASSERT_EQ(0, d->objectStyles.Add(objectStyle));
     auto *variable = psys::New<InTextVariable>();
     variable->name = u"Chapter";
-    variable->longs[1] = 5;
-    variable->texts[2] = u"after";
-    variable->unsetShorts[0] = 0;
-    variable->shorts[3] = 9;
+    variable->formatterId = 5;
+    variable->textAfter = u"after";
+    variable->scope = 0;
+    variable->includeExtension = 1;
     ASSERT_EQ(0, d->textVariables.Add(variable));
     d->footnotes.prefix = u"[";
     d->footnotes.startNumber = 3;
