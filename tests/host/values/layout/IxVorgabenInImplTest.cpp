@@ -8,6 +8,7 @@
 #include "host/values/graphics/InAttributeColor.h"
 #include "host/values/graphics/InAttributeGradient.h"
 #include "host/values/graphics/IxColorInImpl.h"
+#include "host/values/scheme/InValueReader.h"
 #include "ix/objects/IxAttributeLong.h"
 #include "ix/objects/IxAttributeMakers.h"
 #include "ix/objects/IxColor.h"
@@ -85,6 +86,22 @@ public:
 
 private:
     void (*m_write)(ZTTagWriter &);
+};
+
+// Reads a stored form and keeps only the order of its top-level tags.
+class TagOrder : public ZTStruct {
+public:
+    int32_t Clear() override { return 0; }
+    bool IsEmpty() const override { return false; }
+    int32_t ReadValues(ZTTagReader &reader) override {
+        tags.clear();
+        return InValueReader::Loop(reader, [&](int16_t id) -> int32_t {
+            tags.push_back(id);
+            return InValueReader::kUnknownMember;
+        });
+    }
+    int32_t WriteValues(ZTTagWriter &) override { return 0; }
+    std::vector<int> tags;
 };
 
 TEST_F(IxVorgabenInImplTest, EveryMemberComesBackFromTheStoredForm) {
@@ -186,6 +203,35 @@ TEST_F(IxVorgabenInImplTest, EveryMemberComesBackFromTheStoredForm) {
     EXPECT_EQ(0, d->GetLayerAt(0)->name.Compare(u"Text"));
     EXPECT_EQ(0, copy.Clear());
     EXPECT_EQ(1, copy.IsEmpty());
+}
+
+TEST_F(IxVorgabenInImplTest, MembersAreWrittenInTheirStoredOrder) {
+    IxVorgaben defaults(1);
+    IxVorgabenInImpl *d = IxVorgabenInImpl::Of(defaults);
+    d->page = ZTRealRect(1, 2, 3, 4);
+    d->margins = ZTRealRect(5, 6, 7, 8);
+    d->columnCount = 2;
+    ASSERT_EQ(0, d->colors.Add(Colour(NamedColour(u"Red", 10))));
+    ASSERT_EQ(0, d->layers.Add(psys::New<InDocumentLayer>()));
+    ASSERT_EQ(0, d->AddAttribute(NamedColour(u"Paper", 5)));
+    for (InStyleGroup &group : d->styleGroups)
+        group.name = u"G";
+    auto *objectStyle = psys::New<InObjectStyle>();
+    objectStyle->name = u"O";
+    ASSERT_EQ(0, d->objectStyles.Add(objectStyle));
+    ASSERT_EQ(0, d->textVariables.Add(psys::New<InTextVariable>()));
+    ASSERT_EQ(0, d->tableStyles.Add(MakeStyle<InTableStyle>(u"T", u"", 1)));
+    ASSERT_EQ(0, d->cellStyles.Add(MakeStyle<InCellStyle>(u"C", u"", 2)));
+    TagOrder order;
+    ASSERT_EQ(0, ReadHex(order, WriteHex(*defaults.GetData())));
+    const std::vector<int> expected{4094, 11, 12, 14, 13, 31, 32, 33, 34, 37, 41, 42, 43,
+                                    44,   45, 46, 47, 48, 52, 54, 49, 50, 51, 53, 55};
+    EXPECT_EQ(expected, order.tags);
+
+    // An empty set writes the marker and the footnote settings only.
+    IxVorgaben empty(1);
+    ASSERT_EQ(0, ReadHex(order, WriteHex(*empty.GetData())));
+    EXPECT_EQ((std::vector<int>{4094, 51}), order.tags);
 }
 
 TEST_F(IxVorgabenInImplTest, OlderTagsAndUnknownColourKindsAreRead) {
