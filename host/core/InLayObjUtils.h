@@ -302,8 +302,10 @@ public:
     static int32_t TestOwnerClass(const IxUIDRef &item);
     // Sizes that survive rotation (InLayObjUtilsSetSize.cpp).
     // New width and height for the item's bounds: a rotated item is turned upright about a corner of
-    // its bounds (top-left below 180 degrees, else bottom-left), resized there and turned back.
-    // The code of the last step made.
+    // its bounds (top-left below 180 degrees, else bottom-left), resized there and turned back; a
+    // rectangle then has corners that differ by rounding put back on common edges. A rotated item
+    // whose outline cannot be read is left as it is with the reading's code. The code of the last
+    // step made.
     [[nodiscard]] static int32_t SetSize(const IxUIDRef &item, double width, double height);
 
     // Placing a whole layout object (InLayObjUtilsPutLayObj.cpp).
@@ -334,4 +336,13 @@ public:
 
     // The item's bounds from the geometry utility (InLayObjUtilsGeometryBounds.cpp); always 0.
     static int32_t GetGeometryBounds(const IxUIDRef &item, ZTRealRect &bounds);
+
+    // Page items read into a layout object (host/document/documents/InLayObjUtilsCollect.cpp).
+    // The items (a text on path as the item that carries it), the stories their members show, each
+    // once, and the items anchored in those stories read into the emptied target: page items in
+    // that order, then the stories whole; options as the story reader takes them, 1 also reads the
+    // object styles the items use. The output (may be null) is emptied first and gets the items
+    // read on success. 0, 0x70019, or the first reader's error with the target emptied again.
+    [[nodiscard]] static int32_t CollectPageItems(const IxUIDRefList &input, IxLayObjInImpl &target, int32_t pageBase,
+                                                  int32_t options, IxUIDRefList *output, IxLayObjReplaceHandler *names);
 };

@@ -1,6 +1,7 @@
 #include "host/core/IInSelectionSuite.h"
 #include "host/core/InLayObjUtils.h"
 #include "host/core/InLayoutUtils.h"
+#include "host/core/InTableUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -42,9 +43,23 @@ int32_t InLayoutUtils::GetSelection(IxUIDRefList *list, int32_t expand) {
     if (!suite)
         return 0;
     if (!suite->HasSelection() && !suite->IsTextSelection()) {
-        // The tables' page items come with the host's table model; until then a table selection
-        // is reported without items.
-        return suite->IsTableSelection() ? 1 : 0;
+        if (!suite->IsTableSelection())
+            return 0;
+        if (list) {
+            // Each selected table as its model's item with the page items nested in it.
+            IxUIDRefList tables;
+            suite->GetSelectedTables(tables);
+            for (int32_t i = 0; i < tables.GetCount(); ++i) {
+                IxUIDRef item;
+                if (InTableUtils::GetTableModel(*tables.GetAt(i), item, 0) != 0)
+                    continue;
+                IxUIDRefList children;
+                InLayObjUtils::GetChildItems(item, children);
+                (void)list->Add(item);
+                (void)list->Append(children);
+            }
+        }
+        return 1;
     }
     if (!list)
         return 1;

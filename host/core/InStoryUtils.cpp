@@ -85,7 +85,7 @@ int32_t InStoryUtils::AddAttributeToRuns(InStoryThread &thread, int32_t start, i
     else
         (void)run->FindCharAttribute(attribute->GetId(), &old);
     if (old >= 0) {
-        if (options != kReplaceAttribute) {
+        if ((options & kReplaceAttribute) == 0) {
             psys::Delete(attribute); // the first one stays
             return 0;
         }

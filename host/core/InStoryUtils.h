@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/hostsim/sdk/UIDRef.h"
+
 class InStoryThread;
 class IxAttribute;
 class InStory;
@@ -16,6 +18,7 @@ class IxLayObjInImpl;
 class IxUIDRefList;
 class UIDRef;
 class ZTKeyArr;
+class IHost215;
 
 class InStoryUtils {
 public:
@@ -27,15 +30,6 @@ public:
     // attribute in every case: stored in a run or deleted. 0 or 0x70019.
     [[nodiscard]] static int32_t AddAttributeToRuns(InStoryThread &thread, int32_t start, int32_t end,
                                                     IxAttribute *attribute, int32_t paragraph, int32_t options);
-
-    // Story ranges (InStoryUtilsRange.cpp). The host's text carries no attributes, so the values
-    // take and give the text of the range.
-    // The range [position, position + length) of the story (length -1: to its end) into the value,
-    // which is cleared first, then the story's text frames. The two further arguments are passed
-    // on to the reading; the host's text needs neither. 0x90002 when the value is not of the host
-    // kind.
-    [[nodiscard]] static int32_t ReadStoryRange(const IxUIDRef &story, IxStory &value, int32_t position, int32_t length,
-                                                int32_t flags, void *context);
 
     // Marks and inline objects of a put story, and layout objects anchored in text
     // (host/document/documents/InStoryUtilsInline.cpp, InStoryUtilsAnchored.cpp).
@@ -78,4 +72,21 @@ public:
     static int32_t SkipDroppedChars(const ZTKeyArr &dropped, int32_t position);
     // A run end cut to the last inserted position; each new cut value is logged once.
     static int32_t ClampRunEnd(int32_t end, int32_t last);
+
+    // Reading host stories into interchange threads (host/document/documents/InStoryUtilsReadRuns.cpp).
+    // The range [start, start + length) of the story thread that holds start (length -1: to the
+    // thread's end, which is left out) appended to the target's runs in interchange positions; the
+    // target's two values become 0 and the characters appended. Options as the readers take them
+    // (1 details, 2 style attributes into the attribute runs, 4 style runs); the handler maps the
+    // names the attribute reader reads. 0 also without a text model; 0x70019 or a reader's error.
+    [[nodiscard]] static int32_t ReadStoryRuns(const UIDRef &story, InStoryThread &target, int32_t start,
+                                               int32_t length, int32_t options, IxLayObjReplaceHandler *names);
+    // ReadStoryRuns into the story's thread, then the story's frames and the page items anchored
+    // in it into the value's lists (replacing them). 0 and nothing read without a database.
+    [[nodiscard]] static int32_t ReadStory(const UIDRef &story, InStory &target, int32_t start, int32_t length,
+                                           int32_t options, IxLayObjReplaceHandler *names);
+    // The characters the owned items in [from, to) of the strand take (1 for an item without its
+    // owned-item interface); adjusted, the one placeholder of each inline object is left out
+    // (anchored objects, footnotes, text variables and table anchors).
+    static int32_t CountOwnedItemChars(const UIDRef &story, int32_t from, int32_t to, IHost215 *strand, int32_t adjust);
 };

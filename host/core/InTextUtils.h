@@ -160,4 +160,12 @@ public:
                                                       const LBArray2 &names, ZTKeyArr &outside, ZTKeyArr &inside);
     // True when the class's line has a type attribute in the list that says the line is off.
     static bool IsLineSwitchedOff(const AttributeBossList *list, ClassID cls);
+
+    // The user's text selection, read through the plug-in's selection suite on the active
+    // selection (body in InTextUtilsSelection.cpp). 1 with the frame that shows it, its story, the
+    // range and the story's text length; 0 with the handles cleared and the numbers 0 when the
+    // selection holds no text.
+    static int32_t GetTextSelection(IxUIDRef &frame, IxUIDRef &story, int32_t &start, int32_t &end, int32_t &length);
+    // The same without the frame, with the count of selected characters (0 for a caret).
+    static int32_t GetSelectedRange(IxUIDRef &story, int32_t &start, int32_t &end, int32_t &length, int32_t &count);
 };

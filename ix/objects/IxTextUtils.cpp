@@ -1,6 +1,7 @@
 #include "ix/objects/IxTextUtils.h"
 
 #include "base/core/string/ZTWString.h"
+#include "ix/objects/IxUIDRef.h"
 
 constinit ZTHookSlot<IxTextUtilsHost> IxTextUtilsHostSlot("IxTextUtilsHostSlot");
 
@@ -20,4 +21,23 @@ int32_t IxTextUtils::GetStyleNamesAt(const IxUIDRef &object, const IxUIDRef &sto
         return ix_text_utils::kNoHost;
     }
     return host.getStyleNamesAt(object, story, position, characterStyle, paragraphStyle);
+}
+
+int32_t IxTextUtils::GetTextSelection(IxUIDRef &frame, IxUIDRef &story, int32_t &start, int32_t &end, int32_t &length) {
+    const IxTextUtilsHost &host = IxTextUtilsHostSlot.Get();
+    if (host.getTextSelection)
+        return host.getTextSelection(frame, story, start, end, length);
+    frame.Clear();
+    story.Clear();
+    start = end = length = 0;
+    return 0;
+}
+
+int32_t IxTextUtils::GetSelectedRange(IxUIDRef &story, int32_t &start, int32_t &end, int32_t &length, int32_t &count) {
+    const IxTextUtilsHost &host = IxTextUtilsHostSlot.Get();
+    if (host.getSelectedRange)
+        return host.getSelectedRange(story, start, end, length, count);
+    story.Clear();
+    start = end = length = count = 0;
+    return 0;
 }

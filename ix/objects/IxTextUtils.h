@@ -18,4 +18,12 @@ public:
     // 0x70019 without it (both names emptied).
     [[nodiscard]] static int32_t GetStyleNamesAt(const IxUIDRef &object, const IxUIDRef &story, int32_t position,
                                                  ZTWString &characterStyle, ZTWString &paragraphStyle);
+
+    // The user's text selection: 1 with the frame that shows it (the text-frame side), its story
+    // and the range with the story's text length; 0 with cleared handles and zeros when there is
+    // none or no host.
+    static int32_t GetTextSelection(IxUIDRef &frame, IxUIDRef &story, int32_t &start, int32_t &end, int32_t &length);
+    // The same range without its frame: 1 with the story, start, end, the story's text length and
+    // the count of selected characters; 0 with cleared values.
+    static int32_t GetSelectedRange(IxUIDRef &story, int32_t &start, int32_t &end, int32_t &length, int32_t &count);
 };

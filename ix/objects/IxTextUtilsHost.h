@@ -10,4 +10,9 @@ class ZTWString;
 struct IxTextUtilsHost {
     int32_t (*getStyleNamesAt)(const IxUIDRef &object, const IxUIDRef &story, int32_t position,
                                ZTWString &characterStyle, ZTWString &paragraphStyle) = nullptr;
+    // The user's text selection.
+    int32_t (*getTextSelection)(IxUIDRef &frame, IxUIDRef &story, int32_t &start, int32_t &end,
+                                int32_t &length) = nullptr;
+    int32_t (*getSelectedRange)(IxUIDRef &story, int32_t &start, int32_t &end, int32_t &length,
+                                int32_t &count) = nullptr;
 };

@@ -7,6 +7,9 @@
 
 #include <cstdint>
 
+class TabObjCInfo;
+class TabObjFmtColumn;
+
 class TCObjCol {
 public:
     TCObjCol() = default;
@@ -23,6 +26,12 @@ public:
         }
         return *this;
     }
+
+    // The column info's flags, keys and fields with the default column text.
+    [[nodiscard]] int32_t SetDefault(const TabObjCInfo &info);
+    // The format column's text with the group's flag and keys.
+    void SetFromFormat(const TabObjFmtColumn &column, int32_t flagged, int32_t groupingKey, int32_t contextKey,
+                       int32_t blockEnd);
 
     int32_t Flagged = 0;
     int32_t BlockEnd = 0;

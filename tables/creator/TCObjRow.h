@@ -5,8 +5,15 @@
 
 #include <cstdint>
 
+class TMRow3;
+class TabObjFmtLine;
+
 class TCObjRow {
 public:
+    // From the logical row (none for a head or foot row) and the line's row text for the
+    // variant, the default row text without a line.
+    void Set(const TMRow3 *row, const TabObjFmtLine *line, int32_t variant);
+
     // The logical row's last line id; -1 for a head or foot row.
     int32_t LineId = -1;
     // Body rows run down the side-by-side blocks; group rows are placed once across them.

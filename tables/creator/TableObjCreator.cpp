@@ -8,7 +8,9 @@ TableObjCreator::TableObjCreator() {
     Reset();
 }
 
-TableObjCreator::~TableObjCreator() = default;
+TableObjCreator::~TableObjCreator() {
+    delete ColumnGroups;
+}
 
 void TableObjCreator::Reset() {
     BlockCount = 1;
@@ -26,12 +28,18 @@ void TableObjCreator::Reset() {
     Columns.SetSize(0);
     Rows.SetSize(0);
     Cells.Clear();
+    if (ColumnGroups)
+        ColumnGroups->SetSize(0);
     FormatDropped = 0;
     TitleMode = 0;
     TitleColumn = 0;
 }
 
 int32_t TableObjCreator::GetTableText(ZTWString &text) const {
+    if (m_failed != 0) {
+        text.Empty();
+        return m_failed;
+    }
     return TabTxt::BuildAicTable(*this, text);
 }
 

@@ -6,6 +6,7 @@
 #include "base/core/container/ZTHashTable.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/string/ZTWString.h"
+#include "tables/creator/TabObjCGrpInfoArr.h"
 #include "tables/creator/TabObjCreaCell.h"
 #include "tables/creator/_TCObjColArr.h"
 #include "tables/creator/_TCObjRowArr.h"
@@ -14,6 +15,10 @@
 
 class PlhMark;
 class PlhMarkArr;
+class TMRow3;
+class TabObjFmtCell;
+class TabObjFmtCellGroup;
+class TabObjFmtLine;
 class TableObjFormat;
 class _TMRowArr3;
 
@@ -25,7 +30,9 @@ public:
     TableObjCreator &operator=(const TableObjCreator &) = delete;
 
     void Reset();
-    // The aic table element of the created table (without document root).
+    // The aic table element of the created table (without document root). After a creation that
+    // failed (other than by a format that does not fit, whose table is complete) its code and no
+    // text.
     [[nodiscard]] int32_t GetTableText(ZTWString &text) const;
 
     // The table owns the cell on success; on failure the caller deletes it.
@@ -82,4 +89,44 @@ public:
     // 0 no titles, 1 titles as plain texts, else titles as placeholders.
     int32_t TitleMode = 0;
     int32_t TitleColumn = 0;
+
+    // Creation: the logical table laid out with the format, the preferred format winning when
+    // both fit; a table the format does not fit is still made, with 0xC0009 when no preferred
+    // format was given.
+    [[nodiscard]] int32_t Create(_TMRowArr3 *rows, const TableObjFormat *format, const TableObjFormat *preferredFormat,
+                                 int32_t blockValue, int32_t titleMode, bool titleColumnWanted);
+    // The preferred format when set, else the format.
+    const TableObjFormat *GetChosenFormat() const { return PreferredFormat ? PreferredFormat : Format; }
+    // The column groups of the sample row, made on the first creation.
+    TabObjCGrpInfoArr *ColumnGroups = nullptr;
+
+private:
+    [[nodiscard]] int32_t CreateSteps(_TMRowArr3 *rows, const TableObjFormat *format,
+                                      const TableObjFormat *preferredFormat, int32_t blockValue, int32_t titleMode,
+                                      bool titleColumnWanted);
+    // The failure of the last creation that left no table to write; 0 otherwise.
+    int32_t m_failed = 0;
+    [[nodiscard]] int32_t MakeColumns(bool titleColumnWanted);
+    [[nodiscard]] int32_t FitFormat(const TableObjFormat &format, const TMRow3 &sample, int64_t &misses);
+    [[nodiscard]] int32_t MakeTitleRow();
+    [[nodiscard]] int32_t MakeTitleColumn();
+    void RemoveColumn(int32_t x);
+    [[nodiscard]] int32_t MakeHeadRows();
+    [[nodiscard]] int32_t MakeBodyRows();
+    [[nodiscard]] int32_t MakeFootRows();
+    [[nodiscard]] int32_t PlaceLineCells(const TabObjFmtLine &line, int32_t row);
+    [[nodiscard]] int32_t PlaceRowCells(const TMRow3 &source, int32_t row, int32_t variant, bool nextBlock,
+                                        int32_t &column, bool collect);
+    [[nodiscard]] int32_t PlaceGroupCells(const TMRow3 &source, int32_t first, int32_t end,
+                                          const TabObjFmtCellGroup *group, int32_t variant, int32_t limit, int32_t row,
+                                          int32_t &column, bool collect);
+    [[nodiscard]] int32_t PlaceFormatCell(const TabObjFmtCell &cell, int32_t row, int32_t &column, int32_t variant,
+                                          int32_t contextKey, int32_t limit, int32_t &spare, bool collect);
+    [[nodiscard]] int32_t PlaceDefaultCell(int32_t row, int32_t column);
+    [[nodiscard]] int32_t ExtendSpan(int32_t row, int32_t column, int32_t rows, int32_t columns);
+    // The cell and the positions its joins cover; the caller deletes the cell on failure.
+    [[nodiscard]] int32_t EnterCell(TabObjCreaCell *cell);
+    [[nodiscard]] int32_t CollectFields(int32_t column, const TabObjFmtCell &cell);
+    bool IsInsertPosition(int32_t column) const { return InsertPositions.Find(column) >= 0; }
+    bool IsRemovedColumn(int32_t column) const { return RemovedColumns.Find(column) >= 0; }
 };

@@ -7,6 +7,7 @@
 
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InLayObjUtilsRoutines.h"
+#include "host/document/documents/InStoryReaderRoutines.h"
 #include "host/values/layout/IxLayObjInImpl.h"
 #include "host/values/text/IxStoryInImpl.h"
 #include "ix/objects/IxLayObj.h"
@@ -39,6 +40,7 @@ struct StoryRangeDoc {
     testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
     testsupport::ScopedSlot<IxImplFamily<IIxStory>> stories{IxStoryHostSlot, IxStoryInImplFamily};
     testsupport::ScopedSlot<IxLayObjUtilsHost> placing{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
+    testsupport::ScopedSlot<InStoryReader> reader{InStoryReaderSlot, InStoryReaderRoutines};
     testsupport::HostDriver host;
     IDataBase *doc = nullptr;
     UID frame = kInvalidUID, story = kInvalidUID;

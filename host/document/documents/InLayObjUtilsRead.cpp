@@ -106,12 +106,20 @@ int32_t ReadPage(const IxUIDRef &item, InPageItem &value, int32_t pageBase) {
 int32_t InLayObjUtils::GetLayObjInfo(const IxUIDRef &item, const IxUIDRef *, IxLayObjInfo &info, int32_t search) {
     IxUIDRef spread;
     InSpreadUtils::GetSpreadOfItem(spread, item);
+    // An item anchored in text lies where the first frame of its story lies.
+    IxUIDRef placed = item;
+    if (IxUIDRefToUIDRef(spread).GetUID() == kInvalidUID) {
+        int32_t position = -1;
+        GetAnchorFrame(placed, item, position);
+        if (!placed.IsNull())
+            InSpreadUtils::GetSpreadOfItem(spread, placed);
+    }
     if (IxUIDRefToUIDRef(spread).GetUID() == kInvalidUID)
         return 0x90002;
     info.SetSpread(spread);
     info.SetPageNum(1);
     ZTRealRect bounds;
-    if (search == 0 || InLayoutUtils::GetItemBounds(item, bounds) != 0)
+    if (search == 0 || InLayoutUtils::GetItemBounds(placed, bounds) != 0)
         return 0;
     const ZTRealPoint centre((bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2);
     IxUIDRef meeting;

@@ -5,5 +5,7 @@
 IxTextUtilsHost InTextUtilsStyleRoutines() {
     IxTextUtilsHost host;
     host.getStyleNamesAt = &InTextUtils::GetStyleNamesAt;
+    host.getTextSelection = &InTextUtils::GetTextSelection;
+    host.getSelectedRange = &InTextUtils::GetSelectedRange;
     return host;
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "base/core/stream/ZTBuffer.h"
+#include "host/ui/actions/InMarkRangeSlot.h"
 #include "ix/objects/IxUIDRef.h"
 
 class IxStorageData;
@@ -42,4 +43,13 @@ public:
                               int32_t &threadLast);
     // The mark of the type enclosing the position or the first after it, over the story's threads.
     static int32_t FindNextMark(const IxUIDRef &story, int32_t position, int32_t &start, int32_t &length, int32_t type);
+
+    // Protected text ranges (InMarkTextUtilsRange.cpp). 1 with the range of the mark of the kind
+    // (0 to 10) that encloses the position or else begins after it; 0 with start and length 0
+    // when there is none.
+    static int32_t FindMarkRange(const IxUIDRef &story, int32_t position, int32_t &start, int32_t &length,
+                                 int32_t kind);
 };
+
+// What fills the guarded actions' mark lookup (InMarkRangeSlot).
+InMarkRangeHook InMarkRangeRoutine();

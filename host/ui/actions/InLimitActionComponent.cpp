@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/string/ZTWString.h"
 #include "host/core/InLayoutUtils.h"
 #include "host/core/InLimitUtils.h"
 #include "host/core/InPaletteUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/ui/actions/CActionStateList.h"
 #include "host/ui/actions/InActionHost.h"
+#include "host/ui/actions/InMarkRangeSlot.h"
 #include "ix/core/IxLayoutEventManager.h"
 #include "ix/core/IxLayoutEventReceiver.h"
+#include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "platform/hostsim/sdk/IActionStateList.h"
@@ -23,6 +27,8 @@ namespace in_limit_action_component {
 constexpr int16_t kEnabled = 1;
 constexpr ClassID kToolBoxType = 0x1D010;
 constexpr ClassID kTextTool = 0x1D303;
+// Mark kinds 0 to 10 protect text.
+constexpr int32_t kLastMarkKind = 10;
 
 bool Owner(ActionID action, ClassID &owner, uint16_t &flags) {
     return InLimitUtils::LookupLimitedAction(action, owner, flags) != 0 && owner != kInvalidClass;
@@ -102,9 +108,46 @@ int32_t ArrangeKind(ActionID action) {
     }
 }
 
-// Whether the receivers let the action show enabled; the text-range questions need a text
-// selection, which the host does not give yet, so they allow.
+// The user's text selection, read only while the text tool is active.
+struct TextSelection {
+    IxUIDRef frame, story;
+    int32_t start = 0, end = 0, length = 0;
+
+    bool Read() { return TextToolActive() && IxTextUtils::GetTextSelection(frame, story, start, end, length) != 0; }
+};
+
+// Text marks protect their ranges: a selection strictly inside a mark may be edited, one that
+// touches a mark from outside may not.
+bool MarksAllow(const TextSelection &text) {
+    const InMarkRangeHook find = InMarkRangeSlot.Get();
+    if (!find)
+        return true;
+    const int32_t start = text.start > 0 ? text.start - 1 : text.start;
+    for (int32_t kind = 0; kind <= kLastMarkKind; ++kind) {
+        int32_t m = 0, n = 0;
+        if (!find(text.story, start, m, n, kind))
+            continue;
+        if (m < start && text.end < m + n)
+            continue;
+        if (m + n >= start && text.end >= m)
+            return false;
+    }
+    return true;
+}
+
+bool HasHostClass(const IxUIDRef &item) {
+    const UIDRef ref = IxUIDRefToUIDRef(item);
+    IDataBase *db = ref.GetDataBase();
+    return db && ref.GetUID() != kInvalidUID && db->GetClass(ref.GetUID()) != kInvalidClass;
+}
+
+// Whether the receivers let the action show enabled.
 bool StateAllowed(ActionID action, bool excused) {
+    if (action >= 0x1D37D && action <= 0x1D380) {
+        // Marks decide these, whether or not a module listens.
+        TextSelection text;
+        return !text.Read() || MarksAllow(text);
+    }
     IxLayoutEventManager *events = IxLayoutEventManager::Get();
     IxUIDRef document;
     if (!events || !FrontDocument(document))
@@ -127,6 +170,11 @@ bool StateAllowed(ActionID action, bool excused) {
     case 0x112:
         if (excused)
             return true;
+        if (TextSelection text; text.Read()) {
+            return AllAllow(events, [&](IxLayoutEventReceiver &r) {
+                return r.CanEditTextRange(document, text.frame, text.story, text.start, 1);
+            });
+        }
         if (action == 0x112) {
             const IxUIDRef item = FirstSelected();
             return AllAllow(events, [&](IxLayoutEventReceiver &r) { return r.CanPasteIntoItem(document, item); });
@@ -167,6 +215,36 @@ bool StateAllowed(ActionID action, bool excused) {
             }
             return 1;
         });
+    case 0x10515: {
+        IxUIDRef story;
+        int32_t start = 0, end = 0, length = 0, count = 0;
+        if (selected.GetCount() == 0 || !IxTextUtils::GetSelectedRange(story, start, end, length, count))
+            return true;
+        const IxUIDRef item = *selected.GetAt(0);
+        return AllAllow(events, [&](IxLayoutEventReceiver &r) {
+            return r.CanChangeTextAt(item, story, start, end, length, count);
+        });
+    }
+    case 0x1D381: {
+        const ZTWString none;
+        const ZTKeyArr noKeys;
+        TextSelection text;
+        if (text.Read()) {
+            const IxUIDRefList frames(text.frame);
+            return AllAllow(events, [&](IxLayoutEventReceiver &r) {
+                return r.CanInsertText(document, frames, text.story, text.start, none, 0, 0, noKeys);
+            });
+        }
+        if (selected.GetCount() != 1 || !HasHostClass(*selected.GetAt(0)))
+            return true;
+        // The selected frame's side of the text selection, whatever the tool.
+        text.frame = *selected.GetAt(0);
+        (void)IxTextUtils::GetTextSelection(text.frame, text.story, text.start, text.end, text.length);
+        const IxUIDRefList frames(*selected.GetAt(0));
+        return AllAllow(events, [&](IxLayoutEventReceiver &r) {
+            return r.CanInsertText(document, frames, text.story, text.length, none, 0, 0, noKeys);
+        });
+    }
     case 0x1BB01: {
         if (!AllAllow(events, [&](IxLayoutEventReceiver &r) { return r.CanCreateItems(document); }))
             return false;

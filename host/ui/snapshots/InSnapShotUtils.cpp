@@ -13,7 +13,8 @@
 #include "host/core/InLayObjUtils.h"
 #include "host/core/InLayoutUtils.h"
 #include "host/core/InSpreadUtils.h"
-#include "host/core/InStoryUtils.h"
+#include "host/core/InStoryReaderSlot.h"
+#include "host/values/text/InStory.h"
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/values/graphics/InPath.h"
@@ -242,7 +243,14 @@ int32_t InSnapShotUtils::SnapshotTextRange(const IxUIDRef &story, int32_t positi
     if (frame.IsNull() || !IxUIDRefToUIDRef(story).GetDataBase())
         return 0;
     IxStory range(1);
-    int32_t rc = InStoryUtils::ReadStoryRange(story, range, position, length, 0, nullptr);
+    IIxStory *rangeImpl = range.GetImpl();
+    if (!rangeImpl || rangeImpl->GetLibType() != 1)
+        return ZTErr::ALLOCERR;
+    // The reader sits above this library; without it the range draws empty.
+    int32_t rc = 0;
+    if (const InStoryReader read = InStoryReaderSlot.Get())
+        rc = read(IxUIDRefToUIDRef(story), static_cast<IxStoryInImpl *>(rangeImpl)->GetStory(),
+                  position < 0 ? 0 : position, length < 0 ? -1 : length, 0, nullptr);
     ZTRealRect bounds(0, 0, 100, 100);
     if (rc == 0)
         rc = InLayoutUtils::GetItemBounds(frame, bounds);

@@ -22,17 +22,21 @@ InStory &InStory::operator=(const InStory &other) {
     frames.SetSize(0);
     for (int32_t i = 0; i < other.frames.GetCount(); ++i)
         (void)frames.Add(*other.frames.GetAt(i));
+    inlineItems.SetSize(0);
+    for (int32_t i = 0; i < other.inlineItems.GetCount(); ++i)
+        (void)inlineItems.Add(*other.inlineItems.GetAt(i));
     return *this;
 }
 
 int32_t InStory::Clear() {
     (void)thread.Clear();
     frames.SetSize(0);
+    inlineItems.SetSize(0);
     return m_error = 0;
 }
 
 bool InStory::IsEmpty() const {
-    return thread.IsEmpty() && frames.GetCount() == 0;
+    return thread.IsEmpty() && frames.GetCount() == 0 && inlineItems.GetCount() == 0;
 }
 
 int32_t InStory::ReadValues(ZTTagReader &reader) {

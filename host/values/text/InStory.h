@@ -1,6 +1,7 @@
-// The interchange value of a host story: one thread of text with its runs and the text
-// frames that show the story. The frames are where the story stands, not what it holds: they
-// stay out of the comparison and of the checksum.
+// The interchange value of a host story: one thread of text with its runs, the text frames that
+// show the story and the page items anchored in its text. Frames and anchored items are where
+// the story stands, not what it holds: they stay out of the comparison and of the checksum, and
+// the anchored items are not stored (the inline runs carry what they hold).
 #pragma once
 
 #include "base/core/value/ZTStruct.h"
@@ -20,7 +21,7 @@ public:
     // The thread and the frame list's entries; an entry that cannot be added is left out.
     InStory &operator=(const InStory &other);
 
-    // An empty thread and no frames.
+    // An empty thread, no frames and no anchored items.
     int32_t Clear() override;
     bool IsEmpty() const override;
     // 401 the thread, 403 one frame UID each (a handle without database); others skipped.
@@ -39,4 +40,6 @@ public:
 
     InStoryThread thread;
     IxUIDRefList frames;
+    // The page items anchored in the story's text, as the story reader found them.
+    IxUIDRefList inlineItems;
 };

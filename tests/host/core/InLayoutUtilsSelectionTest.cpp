@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "host/core/InLayObjUtils.h"
 #include "host/core/InLayoutUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "platform/hostsim/model/HostFrontView.h"
 #include "platform/hostsim/model/HostImages.h"
+#include "platform/hostsim/model/HostTables.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "platform/hostsim/sdk/VirtualKeyState.h"
@@ -183,6 +185,29 @@ TEST_F(InLayoutUtilsSelectionTest, TheItemUnderTheCursorIsTheFrameNotItsGraphic)
     EXPECT_EQ(out, emptyFrame);
     hostsim::HostFrontView::Set(nullptr, PMPoint());
     std::remove(eps.c_str());
+}
+
+TEST_F(InLayoutUtilsSelectionTest, SelectedTableCellsGiveTheirTablesItemAndWhatItHolds) {
+    hostsim::TableSpec spec;
+    spec.rowHeights = {12, 24};
+    spec.colWidths = {20, 30};
+    spec.cellTexts = {u"a", u"bc", u"", u"def"};
+    const UID table = hostsim::HostTables::CreateTable(doc, host.host.StoryOf(doc, text), 4, spec);
+    ASSERT_NE(table, kInvalidUID);
+    IxUIDRefList held;
+    InLayObjUtils::GetChildItems(Handle(table), held);
+    std::vector<IxUIDRef> expected{Handle(table)};
+    for (int32_t i = 0; i < held.GetCount(); ++i)
+        expected.push_back(*held.GetAt(i));
+
+    hostsim::ui::SelectTableCells(UIDRef(doc, table), 0, 0, 1, 2);
+    EXPECT_EQ(Get(0), expected);
+    EXPECT_EQ(Get(1), expected) << "nothing to expand";
+    EXPECT_EQ(InLayoutUtils::GetSelection(nullptr, 0), 1);
+
+    // Cells of something that is no table still make a table selection, without items.
+    hostsim::ui::SelectTableCells(UIDRef(doc, graphic), 0, 0, 1, 1);
+    EXPECT_TRUE(Get(0).empty());
 }
 
 } // namespace in_layout_utils_selection_test

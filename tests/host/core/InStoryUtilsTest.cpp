@@ -50,6 +50,8 @@ TEST(InStoryUtilsTest, AnAttributeSplitsTheRunThatCoversItsStartOnly) {
         {"split at the end only", {{0, 20, 1, 10, 0}, {0, 9, 2, 7, 0}}, "[0,9] 1=10 2=7;[10,20] 1=10;"},
         {"the first value stays without replace", {{0, 9, 1, 10, 0}, {0, 9, 1, 12, 0}}, "[0,9] 1=10;"},
         {"replaced with the option", {{0, 9, 1, 10, 0}, {0, 9, 1, 12, 2}}, "[0,9] 1=12;"},
+        {"replaced with the option among others", {{0, 9, 1, 10, 0}, {0, 9, 1, 12, 6}}, "[0,9] 1=12;"},
+        {"kept with other options only", {{0, 9, 1, 10, 0}, {0, 9, 1, 12, 5}}, "[0,9] 1=10;"},
         // A range that reaches into the next run changes only the run at its start.
         {"later runs are left",
          {{0, 4, 1, 10, 0}, {5, 9, 1, 11, 0}, {3, 9, 2, 7, 0}},

@@ -1,15 +1,19 @@
 // The image inside a graphic frame scaled, moved and its rotation read as the user sees it.
 #include "host/core/InLayObjUtils.h"
 
+#include <cmath>
 #include <string>
 
 #include "host/core/InLayoutUtils.h"
+#include "host/core/InPageUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InAttributeWriters.h"
 #include "host/values/graphics/InAttributeColor.h"
 #include "ix/objects/IxAttributeMakers.h"
 #include "host/values/graphics/InImageItem.h"
 #include "host/values/graphics/InPathGeometry.h"
+#include "ix/objects/IxLayObjInfo.h"
+#include "ix/objects/IxUIDRefList.h"
 #include "platform/hostsim/model/HostLayout.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/host/ImageFiles.h"
@@ -150,6 +154,66 @@ TEST_F(InLayObjUtilsImageTransformTest, TheRotationIsNormalisedAndFlippedImagesT
         ASSERT_EQ(InLayObjUtils::SetItemMatrix(UIDRef(doc, Content(frame)), m), 0);
         EXPECT_NEAR(InLayObjUtils::GetImageRotation(H(frame)), c.expected, 1e-9);
     }
+}
+
+TEST_F(InLayObjUtilsImageTransformTest, ARotatedFrameWithItsImageIsFoundPlacedResizedAndItsImageKept) {
+    const UID frame = ImageFrame();
+    ASSERT_NE(Content(frame), kInvalidUID);
+    // The image turned and moved inside the frame, then the frame turned on the page.
+    InMatrix inside;
+    inside.SetRotationAngle(-90);
+    inside.SetXTranslation(5);
+    ASSERT_EQ(InLayObjUtils::SetItemMatrix(UIDRef(doc, Content(frame)), inside), 0);
+    InPathGeometry geometry;
+    ASSERT_EQ(InLayObjUtils::ReadGraphicItem(H(frame), geometry, 1, 0), 0);
+    InMatrix turned = geometry.GetTransform();
+    turned.SetRotationAngle(30);
+    ASSERT_EQ(InLayObjUtils::SetItemMatrix(UIDRef(doc, frame), turned), 0);
+    const double rotation = InLayObjUtils::GetRotationAngle(H(frame));
+    ASSERT_NE(rotation, 0);
+    // Turned bounds well inside the page.
+    ASSERT_EQ(InLayObjUtils::MoveItemTo(H(frame), origin.x + 40, origin.y + 60), 0);
+
+    // Found at the centre of its bounds as a graphic frame, not as a text frame.
+    ZTRealRect bounds;
+    ASSERT_EQ(InLayObjUtils::GetGeometryBounds(H(frame), bounds), 0);
+    const UID spread = host.Spreads(doc)[1];
+    const double x = (bounds.left + bounds.right) / 2, y = (bounds.top + bounds.bottom) / 2;
+    for (const auto &[kind, found] : {std::pair{2, true}, std::pair{0, true}, std::pair{1, false}}) {
+        IxUIDRefList items;
+        ASSERT_EQ(InLayObjUtils::GetItemsAtPoint(H(spread), x, y, kind, items), 0);
+        bool has = false;
+        for (int32_t i = 0; i < items.GetCount(); ++i)
+            has = has || *items.GetAt(i) == H(frame);
+        EXPECT_EQ(has, found) << kind;
+    }
+
+    // Its page is the one under the top-left corner of its bounds, the second spread's first.
+    IxLayObjInfo info;
+    ASSERT_EQ(InPageUtils::GetItemPageInfo(H(frame), 0, info, 1), 0);
+    EXPECT_EQ(IxUIDRefToUIDRef(info.GetSpread()).GetUID(), spread);
+    EXPECT_EQ(IxUIDRefToUIDRef(info.GetPage()).GetUID(), Layout::GetPages(doc, spread)[0]);
+    EXPECT_EQ(InPageUtils::GetPageNumber(H(frame)), info.GetPageNum());
+    EXPECT_EQ(InPageUtils::GetPageNumber(H(frame)), 2);
+    EXPECT_EQ(InPageUtils::GetFirstPageNumber(H(frame), 1), 2) << "no thread to follow";
+
+    // A new size keeps the rotation, and the image keeps its own place in the frame.
+    const InMatrix image = ImageMatrix(frame);
+    ASSERT_EQ(InLayObjUtils::SetSize(H(frame), 150, 80), 0);
+    EXPECT_NEAR(std::remainder(InLayObjUtils::GetRotationAngle(H(frame)) - rotation, 360), 0, 1e-6);
+    EXPECT_EQ(ImageMatrix(frame), image);
+    EXPECT_NEAR(InLayObjUtils::GetImageRotation(H(frame)), 90, 1e-9);
+
+    // The image's scale as seen on the page, counted through the frame's new scale.
+    ASSERT_EQ(InLayObjUtils::ReadGraphicItem(H(frame), geometry, 1, 0), 0);
+    const InMatrix sized = geometry.GetTransform();
+    ASSERT_EQ(InLayObjUtils::SetImageScale(H(frame), 0.5, 0.5), 0);
+    const InMatrix scaled = ImageMatrix(frame);
+    EXPECT_NEAR(scaled.GetXScale() * sized.GetXScale(), 0.5, 1e-9);
+    EXPECT_NEAR(scaled.GetYScale() * sized.GetYScale(), 0.5, 1e-9);
+    ASSERT_EQ(InLayObjUtils::SetImageOffset(H(frame), 12, -4), 0);
+    EXPECT_NEAR(ImageMatrix(frame).GetXTranslation(), 12, 1e-9);
+    EXPECT_NEAR(ImageMatrix(frame).GetYTranslation(), -4, 1e-9);
 }
 
 } // namespace in_lay_obj_utils_image_transform_test

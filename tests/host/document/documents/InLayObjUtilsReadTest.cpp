@@ -441,6 +441,58 @@ TEST_F(InLayObjUtilsReadTest, ANewSizeKeepsTheRotationAndTheItemsOwnTopLeftCorne
     EXPECT_NEAR(Bounds(H(upright)).Bottom(), origin.y + 60, 1e-9);
 }
 
+TEST_F(InLayObjUtilsReadTest, ARotatedRectangleResizedKeepsItsCornersOnCommonEdges) {
+    struct Case {
+        double angle, width, height;
+    } cases[] = {{30, 80, 40}, {200, 80, 40}, {47.3, 123.456, 0.789}, {-71.9, 33.3, 66.6}, {359.9, 10.01, 250.3}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.angle);
+        const UID frame = EmptyFrame(100, 50);
+        InMatrix m;
+        m.SetRotationAngle(c.angle);
+        m.SetXTranslation(inSpread.x + 100);
+        m.SetYTranslation(inSpread.y + 100);
+        ASSERT_EQ(InLayObjUtils::SetItemMatrix(UIDRef(doc, frame), m), 0);
+        ASSERT_EQ(InLayObjUtils::SetSize(H(frame), c.width, c.height), 0);
+        InPathGeometry geometry;
+        ASSERT_EQ(InLayObjUtils::ReadGraphicItem(H(frame), geometry, 0, 1), 0);
+        ASSERT_EQ(geometry.GetPathCount(), 1);
+        const InPath &path = geometry.GetPath(0);
+        ASSERT_EQ(path.GetPointCount(), 4);
+        ZTRealPoint p[4];
+        for (int32_t i = 0; i < 4; ++i)
+            p[i] = path.GetPoint(i).GetAnchor();
+        // Exactly equal, not merely close: the corners share their edges again.
+        const bool upright = p[0].x == p[1].x && p[1].y == p[2].y && p[2].x == p[3].x && p[3].y == p[0].y;
+        const bool across = p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x;
+        EXPECT_TRUE(upright || across);
+        EXPECT_FALSE(path.IsOpen());
+        EXPECT_NEAR(std::remainder(InLayObjUtils::GetRotationAngle(H(frame)) - c.angle, 360), 0, 1e-6);
+        InterfacePtr<IHost16C8> item(static_cast<IHost16C8 *>(doc->Instantiate(frame, IHost16C8::kDefaultIID)));
+        ASSERT_TRUE(item);
+        const PMMatrix toPasteboard = item->GetInnerToPasteboardMatrix();
+        EXPECT_NEAR(item->GetInnerBounds().Width() * toPasteboard.GetXScale(), c.width, 1e-6);
+        EXPECT_NEAR(item->GetInnerBounds().Height() * toPasteboard.GetYScale(), c.height, 1e-6);
+    }
+}
+
+TEST_F(InLayObjUtilsReadTest, ARotatedItemThatCannotBeReadIsNotTurned) {
+    // A rotated frame that lies on no spread: its outline cannot be read against a page.
+    const UID loose = doc->NewUID(hostid::kClass_6201);
+    InMatrix m;
+    m.SetRotationAngle(30);
+    ASSERT_EQ(InLayObjUtils::SetItemMatrix(UIDRef(doc, loose), m), 0);
+    ASSERT_NE(InLayObjUtils::GetRotationAngle(H(loose)), 0);
+    InPathGeometry geometry;
+    const int32_t unreadable = InLayObjUtils::ReadGraphicItem(H(loose), geometry, 0, 1);
+    ASSERT_NE(unreadable, 0);
+    const PMMatrix before = Placement::GetMatrixToParent(doc, loose);
+    const int32_t steps = Steps();
+    EXPECT_EQ(InLayObjUtils::SetSize(H(loose), 80, 40), unreadable);
+    EXPECT_EQ(Placement::GetMatrixToParent(doc, loose), before);
+    EXPECT_EQ(Steps(), steps);
+}
+
 TEST_F(InLayObjUtilsReadTest, AFramesImageReadsBackWithItsFileClippingAndMatrix) {
     const UID frame = EmptyFrame(200, 100);
     const std::string file = Picture(100, 50);

@@ -1,0 +1,3 @@
+#include "host/core/InStoryReaderSlot.h"
+
+constinit ZTHookSlot<InStoryReader> InStoryReaderSlot("InStoryReaderSlot");

@@ -1,0 +1,55 @@
+#include "host/core/InTableUtils.h"
+
+#include "host/core/HostInterfacePtr.h"
+#include "platform/hostsim/sdk/GetClass.h"
+#include "host/core/InHostInterface.h"
+#include "host/core/InUIDRefConvert.h"
+#include "ix/objects/IxUIDRef.h"
+
+namespace in_table_utils {
+
+// "Unknown Error."
+constexpr int32_t kErrUnknown = 0x90002;
+
+} // namespace in_table_utils
+
+using namespace in_table_utils;
+
+int32_t InTableUtils::GetTableModel(const IxUIDRef &frameOrCell, IxUIDRef &table, int32_t) {
+    table = IxUIDRef();
+    const UIDRef ref = IxUIDRefToUIDRef(frameOrCell);
+    IDataBase *db = ref.GetDataBase();
+    if (!db || ref.GetUID() == kInvalidUID || !db->IsValidUID(ref.GetUID()))
+        return kErrUnknown;
+    HostInterfacePtr<IHostB64F> anchor(QueryInterfaceIntoPtr(db, ref.GetUID(), IHostB64F::kDefaultIID));
+    if (anchor) {
+        UIDRefToIxUIDRef(table, ref);
+        return 0;
+    }
+    HostInterfacePtr<IHostCA13> frame(QueryInterfaceIntoPtr(db, ref.GetUID(), IHostCA13::kDefaultIID));
+    HostInterfacePtr<IHostB606> shown(frame ? frame->QueryTableModel() : nullptr);
+    if (!shown)
+        return kErrUnknown;
+    UIDRefToIxUIDRef(table, UIDRef(db, ::GetUID(shown.Get())));
+    return 0;
+}
+
+int32_t InTableUtils::GetTableModel(const IxUIDRef &table, IxUIDRef *story, int32_t *position) {
+    if (story)
+        *story = IxUIDRef();
+    if (position)
+        *position = -1;
+    const UIDRef ref = IxUIDRefToUIDRef(table);
+    IDataBase *db = ref.GetDataBase();
+    HostInterfacePtr<IHostB64F> anchor(db && ref.GetUID() != kInvalidUID && db->IsValidUID(ref.GetUID())
+                                           ? QueryInterfaceIntoPtr(db, ref.GetUID(), IHostB64F::kDefaultIID)
+                                           : nullptr);
+    const UIDRef holder = anchor ? anchor->GetStory() : UIDRef();
+    if (!holder.GetDataBase() || holder.GetUID() == kInvalidUID)
+        return 0;
+    if (story)
+        UIDRefToIxUIDRef(*story, holder);
+    if (position)
+        *position = anchor->GetAnchorTextIndex();
+    return anchor->GetTextLength();
+}

@@ -1,0 +1,3 @@
+#include "host/ui/actions/InMarkRangeSlot.h"
+
+constinit ZTHookSlot<InMarkRangeHook> InMarkRangeSlot("InMarkRangeSlot");
