@@ -128,9 +128,9 @@ int32_t MergeStyles(Arr &own, const Arr &others, const LBArray2 &names, const st
         if (auto *existing = FindStyle(own, found->name)) {
             existing->baseStyleName = found->baseStyleName;
             existing->baseStyleId = 0;
-            existing->optionA = found->optionA;
-            existing->optionB = found->optionB;
-            existing->optionC = found->optionC;
+            existing->shortcutKey = found->shortcutKey;
+            existing->shortcutChar = found->shortcutChar;
+            existing->shortcutModifiers = found->shortcutModifiers;
             existing->attributes.SetSize(0);
             rc = CloneAttributeList(found->attributes, existing->attributes);
         } else {

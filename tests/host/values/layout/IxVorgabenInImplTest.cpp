@@ -157,7 +157,7 @@ TEST_F(IxVorgabenInImplTest, EveryMemberComesBackFromTheStoredForm) {
     d->footnotes.startNumber = 3;
     ASSERT_EQ(0, d->tableStyles.Add(MakeStyle<InTableStyle>(u"Grid", u"[No Table Style]", 7)));
     auto *cell = MakeStyle<InCellStyle>(u"Head", u"[None]", 9);
-    cell->optionA = 2;
+    cell->shortcutKey = 2;
     ASSERT_EQ(0, cell->attributes.Add(NamedColour(u"Fill", 20)));
     ASSERT_EQ(0, d->cellStyles.Add(cell));
     EXPECT_EQ(0, defaults.IsEmpty());
@@ -321,8 +321,8 @@ TEST_F(IxVorgabenInImplTest, MergingTableStylesBringsTheirBaseChainsDeepestFirst
     ASSERT_EQ(0, from.Add(MakeStyle<InTableStyle>(u"Mid", u"Root", 2)));
     ASSERT_EQ(0, from.Add(MakeStyle<InTableStyle>(u"Root", u"[No table style]", 3)));
     auto *shared = MakeStyle<InTableStyle>(u"Shared", u"Root", 4);
-    shared->optionA = 5;
-    shared->optionC = 6;
+    shared->shortcutKey = 5;
+    shared->shortcutModifiers = 6;
     ASSERT_EQ(0, shared->attributes.Add(NamedColour(u"Ink", 10)));
     ASSERT_EQ(0, from.Add(shared));
     // A circle of bases ends where it repeats.
@@ -345,8 +345,8 @@ TEST_F(IxVorgabenInImplTest, MergingTableStylesBringsTheirBaseChainsDeepestFirst
     EXPECT_EQ(70u, existing->styleId);
     EXPECT_EQ(0, existing->baseStyleName.Compare(u"Root"));
     EXPECT_EQ(0u, existing->baseStyleId);
-    EXPECT_EQ(5, existing->optionA);
-    EXPECT_EQ(6, existing->optionC);
+    EXPECT_EQ(5, existing->shortcutKey);
+    EXPECT_EQ(6, existing->shortcutModifiers);
     ASSERT_EQ(1, existing->attributes.GetCount());
     EXPECT_EQ(0, static_cast<InAttributeColor *>(existing->attributes.GetAttribute(0))->GetName().Compare(u"Ink"));
     // Table styles keep their ids when appended.
