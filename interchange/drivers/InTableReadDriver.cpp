@@ -101,7 +101,7 @@ int32_t InTableReadDriver::ReadTable(const IxTabObjInImpl &table) {
             }
             if ((rc = BeginCell(c, r, cell->columnSpan, cell->rowSpan)) != 0)
                 break;
-            const ZTWString style = cell->GetStyleName();
+            const ZTWString style = cell->GetCellStyleName();
             if (!style.IsEmpty() && (rc = SetCellstyle(style)) != 0)
                 break;
             if ((rc = SendAttributes(cell->attributes)) != 0)

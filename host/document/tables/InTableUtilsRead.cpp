@@ -146,7 +146,7 @@ int32_t InTableUtils::ReadTable(const UIDRef &table, IxTabObjInImpl &value, int3
                 cellStyleList = in_table_utils_read::StyleList(db, style, cellStyle);
                 const ZTWString name = InStyleUtils::GetStyleName(UIDRef(db, style), 0);
                 if (name.GetLength() > 0) {
-                    if (const int32_t rc = cell->SetStyleName(InTextUtils::EscapeText(name)); rc != 0)
+                    if (const int32_t rc = cell->SetCellStyleName(InTextUtils::EscapeText(name)); rc != 0)
                         return rc;
                 }
             }

@@ -22,13 +22,17 @@ InTableCell::InTableCell(const InTableCell &other)
 InTableCell::~InTableCell() = default;
 
 InTableCell &InTableCell::operator=(const InTableCell &other) {
-    if (this != &other) {
-        rowSpan = other.rowSpan;
-        columnSpan = other.columnSpan;
-        thread = other.thread;
-        (void)InTableAttributes::Copy(attributes, other.attributes);
-    }
+    (void)Copy(other);
     return *this;
+}
+
+int32_t InTableCell::Copy(const InTableCell &other) {
+    if (this == &other)
+        return 0;
+    rowSpan = other.rowSpan;
+    columnSpan = other.columnSpan;
+    thread = other.thread;
+    return InTableAttributes::Copy(attributes, other.attributes);
 }
 
 int32_t InTableCell::Clear() {
@@ -43,20 +47,20 @@ bool InTableCell::IsEmpty() const {
     return rowSpan == 1 && columnSpan == 1 && thread.IsEmpty() && attributes.GetCount() == 0;
 }
 
-bool InTableCell::operator==(const InTableCell &other) const {
+bool InTableCell::Equals(const InTableCell &other) const {
     return rowSpan == other.rowSpan && columnSpan == other.columnSpan && thread == other.thread &&
            InTableAttributes::Equal(attributes, other.attributes);
 }
 
-ZTWString InTableCell::GetStyleName() const {
+ZTWString InTableCell::GetCellStyleName() const {
     const IxAttribute *found = InTableAttributes::Find(attributes, kStyleNameAttribute);
     if (found && found->GetType() == IxAttributeType::IdName)
         return static_cast<const IxAttributeIdName *>(found)->GetName();
     return ZTWString();
 }
 
-int32_t InTableCell::SetStyleName(const ZTWString &name) {
-    return InTableAttributes::SetName(attributes, kStyleNameAttribute, name, 0);
+int32_t InTableCell::SetCellStyleName(const ZTWString &name) {
+    return SetIdNameAttribute(kStyleNameAttribute, name, 0);
 }
 
 int32_t InTableCell::ReadValues(ZTTagReader &reader) {

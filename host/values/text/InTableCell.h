@@ -6,6 +6,7 @@
 #include "base/core/string/ZTWString.h"
 #include "base/core/value/ZTStruct.h"
 #include "host/values/text/InStoryThread.h"
+#include "host/values/text/InTableAttributed.h"
 #include "ix/objects/IxAttributeArr.h"
 
 #include <cstdint>
@@ -13,7 +14,7 @@
 class ZTTagReader;
 class ZTTagWriter;
 
-class InTableCell : public ZTStruct {
+class InTableCell : public ZTStruct, public InTableAttributed {
 public:
     // The host attribute that names the cell style.
     static constexpr int32_t kStyleNameAttribute = 0xB671;
@@ -31,17 +32,26 @@ public:
     int32_t ReadValues(ZTTagReader &reader) override;
     int32_t WriteValues(ZTTagWriter &writer) override;
 
-    bool operator==(const InTableCell &other) const;
-    bool operator!=(const InTableCell &other) const { return !(*this == other); }
+    // Every member alike, the attributes pairwise in order.
+    bool Equals(const InTableCell &other) const;
+    bool operator==(const InTableCell &other) const { return Equals(other); }
+    bool operator!=(const InTableCell &other) const { return !Equals(other); }
+    // Every member and clones of the other's attributes; the list stops at the first that cannot
+    // be cloned or appended (0x70019).
+    [[nodiscard]] int32_t Copy(const InTableCell &other);
 
     // Either span above 1.
     bool HasSpan() const { return rowSpan > 1 || columnSpan > 1; }
 
-    ZTWString GetStyleName() const;
-    [[nodiscard]] int32_t SetStyleName(const ZTWString &name);
+    // The name of the cell style attribute, empty without it.
+    ZTWString GetCellStyleName() const;
+    // The cell style attribute with the name and 0.
+    [[nodiscard]] int32_t SetCellStyleName(const ZTWString &name);
+    [[nodiscard]] int32_t SetIdNameAttribute(int32_t id, const ZTWString &name, int32_t number) {
+        return InTableAttributes::SetName(attributes, id, name, number);
+    }
 
     int32_t rowSpan = 1;
     int32_t columnSpan = 1;
     InStoryThread thread;
-    IxAttributeArr attributes;
 };

@@ -18,11 +18,15 @@ InTableCol::InTableCol(const InTableCol &other) : ZTStruct(), width(other.width)
 InTableCol::~InTableCol() = default;
 
 InTableCol &InTableCol::operator=(const InTableCol &other) {
-    if (this != &other) {
-        width = other.width;
-        (void)InTableAttributes::Copy(attributes, other.attributes);
-    }
+    (void)Copy(other);
     return *this;
+}
+
+int32_t InTableCol::Copy(const InTableCol &other) {
+    if (this == &other)
+        return 0;
+    width = other.width;
+    return InTableAttributes::Copy(attributes, other.attributes);
 }
 
 int32_t InTableCol::Clear() {
@@ -35,7 +39,7 @@ bool InTableCol::IsEmpty() const {
     return *this == InTableCol();
 }
 
-bool InTableCol::operator==(const InTableCol &other) const {
+bool InTableCol::Equals(const InTableCol &other) const {
     return width == other.width && InTableAttributes::Equal(attributes, other.attributes);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/core/value/ZTStruct.h"
+#include "host/values/text/InTableAttributed.h"
 #include "ix/objects/IxAttributeArr.h"
 
 #include <cstdint>
@@ -9,7 +10,7 @@
 class ZTTagReader;
 class ZTTagWriter;
 
-class InTableCol : public ZTStruct {
+class InTableCol : public ZTStruct, public InTableAttributed {
 public:
     static constexpr double kDefaultWidth = 20.0;
     // The host attribute that carries the column width.
@@ -27,13 +28,17 @@ public:
     int32_t ReadValues(ZTTagReader &reader) override;
     int32_t WriteValues(ZTTagWriter &writer) override;
 
-    bool operator==(const InTableCol &other) const;
-    bool operator!=(const InTableCol &other) const { return !(*this == other); }
+    // Every member alike, the attributes pairwise in order.
+    bool Equals(const InTableCol &other) const;
+    bool operator==(const InTableCol &other) const { return Equals(other); }
+    bool operator!=(const InTableCol &other) const { return !Equals(other); }
+    // Every member and clones of the other's attributes; the list stops at the first that cannot
+    // be cloned or appended (0x70019).
+    [[nodiscard]] int32_t Copy(const InTableCol &other);
 
     double GetWidth() const { return width; }
     // The width attribute too; the member follows only when that succeeds.
     [[nodiscard]] int32_t SetWidth(double value);
 
     double width;
-    IxAttributeArr attributes;
 };

@@ -18,12 +18,16 @@ InTableRow::InTableRow(const InTableRow &other) : ZTStruct(), height(other.heigh
 InTableRow::~InTableRow() = default;
 
 InTableRow &InTableRow::operator=(const InTableRow &other) {
-    if (this != &other) {
-        height = other.height;
-        rowKind = other.rowKind;
-        (void)InTableAttributes::Copy(attributes, other.attributes);
-    }
+    (void)Copy(other);
     return *this;
+}
+
+int32_t InTableRow::Copy(const InTableRow &other) {
+    if (this == &other)
+        return 0;
+    height = other.height;
+    rowKind = other.rowKind;
+    return InTableAttributes::Copy(attributes, other.attributes);
 }
 
 int32_t InTableRow::Clear() {
@@ -37,7 +41,7 @@ bool InTableRow::IsEmpty() const {
     return *this == InTableRow();
 }
 
-bool InTableRow::operator==(const InTableRow &other) const {
+bool InTableRow::Equals(const InTableRow &other) const {
     return height == other.height && rowKind == other.rowKind && InTableAttributes::Equal(attributes, other.attributes);
 }
 

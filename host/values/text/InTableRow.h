@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/core/value/ZTStruct.h"
+#include "host/values/text/InTableAttributed.h"
 #include "ix/objects/IxAttributeArr.h"
 
 #include <cstdint>
@@ -10,7 +11,7 @@
 class ZTTagReader;
 class ZTTagWriter;
 
-class InTableRow : public ZTStruct {
+class InTableRow : public ZTStruct, public InTableAttributed {
 public:
     static constexpr double kDefaultHeight = 20.0;
     // The host attribute that carries the row height.
@@ -28,8 +29,13 @@ public:
     int32_t ReadValues(ZTTagReader &reader) override;
     int32_t WriteValues(ZTTagWriter &writer) override;
 
-    bool operator==(const InTableRow &other) const;
-    bool operator!=(const InTableRow &other) const { return !(*this == other); }
+    // Every member alike, the attributes pairwise in order.
+    bool Equals(const InTableRow &other) const;
+    bool operator==(const InTableRow &other) const { return Equals(other); }
+    bool operator!=(const InTableRow &other) const { return !Equals(other); }
+    // Every member and clones of the other's attributes; the list stops at the first that cannot
+    // be cloned or appended (0x70019).
+    [[nodiscard]] int32_t Copy(const InTableRow &other);
 
     double GetHeight() const { return height; }
     // The height attribute too; the member follows only when that succeeds.
@@ -39,5 +45,4 @@ public:
 
     double height;
     int16_t rowKind;
-    IxAttributeArr attributes;
 };

@@ -141,7 +141,7 @@ TEST_F(InTableDrivers, ATableStreamFillsATableThatReadsBackIntoTheSameStream) {
     EXPECT_EQ(table.columns.GetAt(2)->GetWidth(), 55.0);
     EXPECT_EQ(table.GetCellAt(0, 0)->columnSpan, 2);
     EXPECT_EQ(table.GetCellAt(2, 0)->rowSpan, 2);
-    EXPECT_EQ(table.GetCellAt(0, 0)->GetStyleName(), W(u"Head"));
+    EXPECT_EQ(table.GetCellAt(0, 0)->GetCellStyleName(), W(u"Head"));
     EXPECT_EQ(table.GetStyleName(), W(u"Grid"));
     EXPECT_EQ(table.GetCellAt(1, 2)->thread.GetText(), W(u"x"));
     // The short and the real of the top stroke are two attributes.

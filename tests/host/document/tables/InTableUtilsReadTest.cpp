@@ -160,10 +160,10 @@ TEST(InTableUtilsReadTest, StylesByEscapedNameAndOnlyTheAttributesThatDifferFrom
     EXPECT_EQ(value.rows.GetAt(2)->attributes.GetCount(), 2);
     EXPECT_DOUBLE_EQ(Real(value.columns.GetAt(1)->attributes, kLeft), 4);
     const InTableCell *first = value.GetCellAt(0, 0);
-    EXPECT_EQ(first->GetStyleName().Compare(u"Head"), 0);
+    EXPECT_EQ(first->GetCellStyleName().Compare(u"Head"), 0);
     EXPECT_EQ(Real(first->attributes, kLeft), -1);
     EXPECT_DOUBLE_EQ(Real(first->attributes, kBottom), 2);
-    EXPECT_TRUE(value.GetCellAt(1, 0)->GetStyleName().GetLength() == 0);
+    EXPECT_TRUE(value.GetCellAt(1, 0)->GetCellStyleName().GetLength() == 0);
     // Reading again gives the same value: the table object is emptied first.
     IxTabObjInImpl again;
     ASSERT_EQ(InTableUtils::ReadTable(UIDRef(t.doc, t.table), again, 0), 0);

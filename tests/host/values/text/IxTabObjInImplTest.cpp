@@ -423,7 +423,7 @@ protected:
         ASSERT_EQ(table.SetStyleName(ZTWString(u"Basic")), 0);
         InColorData color;
         ASSERT_EQ(table.SetColorAttribute(0xB650, ZTWString(u"Red"), color), 0);
-        ASSERT_EQ(table.GetCellAt(2, 1)->SetStyleName(ZTWString(u"Cell")), 0);
+        ASSERT_EQ(table.GetCellAt(2, 1)->SetCellStyleName(ZTWString(u"Cell")), 0);
         IxNameSlug slug(ZTWString(u"k"));
         ASSERT_EQ(table.SetSlug(slug), 0);
     }
