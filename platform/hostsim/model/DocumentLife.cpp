@@ -183,6 +183,9 @@ public:
         }
         return cmd;
     }
+    ICommand *CreateNewDocCommand(int32_t, int32_t, int32_t) override {
+        return CmdUtils::CreateCommand(hostid::kClass_7F1B00);
+    }
 };
 
 bool Succeeded() {

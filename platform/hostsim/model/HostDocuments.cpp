@@ -36,6 +36,7 @@ void RegisterOutputImplementations(ImplementationTable &table);
 void RegisterPrintImplementations(ImplementationTable &table);
 void RegisterFontImplementations(ImplementationTable &table);
 void RegisterLanguageImplementations(ImplementationTable &table);
+void RegisterDocumentCommandImplementations(ImplementationTable &table);
 void RegisterTextStyleStrandImplementations(ImplementationTable &table);
 void RegisterOwnedItemImplementations(ImplementationTable &table);
 IHost7F073A *QueryFrontViewData();
@@ -166,6 +167,7 @@ void RegisterModelImplementations(ImplementationTable &table) {
     RegisterPrintImplementations(table);
     RegisterFontImplementations(table);
     RegisterLanguageImplementations(table);
+    RegisterDocumentCommandImplementations(table);
     RegisterTextStyleStrandImplementations(table);
     RegisterOwnedItemImplementations(table);
     table.Add(MakeFactoryRecord<DocumentData, IHostE02>(hostid::kImpl_7F0106, "DocumentData"), 0);
