@@ -37,6 +37,7 @@ void RegisterPrintImplementations(ImplementationTable &table);
 void RegisterFontImplementations(ImplementationTable &table);
 void RegisterLanguageImplementations(ImplementationTable &table);
 void RegisterDocumentCommandImplementations(ImplementationTable &table);
+void RegisterSectionImplementations(ImplementationTable &table);
 void RegisterTextStyleStrandImplementations(ImplementationTable &table);
 void RegisterOwnedItemImplementations(ImplementationTable &table);
 IHost7F073A *QueryFrontViewData();
@@ -168,6 +169,7 @@ void RegisterModelImplementations(ImplementationTable &table) {
     RegisterFontImplementations(table);
     RegisterLanguageImplementations(table);
     RegisterDocumentCommandImplementations(table);
+    RegisterSectionImplementations(table);
     RegisterTextStyleStrandImplementations(table);
     RegisterOwnedItemImplementations(table);
     table.Add(MakeFactoryRecord<DocumentData, IHostE02>(hostid::kImpl_7F0106, "DocumentData"), 0);
