@@ -496,6 +496,10 @@ constexpr const char kClasses[] = "addin 0x7F0001\n"
                                   // The module tools' tracker, made by the host for each drag.
                                   "class 0xB1D64 InToolTrackerBoss\n"
                                   "    interface 0x7F13F0 implementation 0xB1D64\n"
+                                  // The drag's feedback and threshold flag are the host's.
+                                  "    interface 0x1618 implementation 0x7F0E63\n"
+                                  "    interface 0x16CF implementation 0x7F0E64\n"
+                                  "    interface 0x901 implementation 0x7F1504\n"
                                   "class 0x7F12C1 InLimitDrawHandlerBoss\n"
                                   "    interface 0x7F1003 implementation 0xAD081\n"
                                   "    interface 0x7F1180 implementation 0xAD082\n";

@@ -1,5 +1,6 @@
 #include "host/ui/tools/InToolTracker.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/core/misc/ZTRealRect.h"
@@ -7,7 +8,6 @@
 #include "host/core/InCmdRunner.h"
 #include "host/core/InHostInterface.h"
 #include "host/core/InLayObjUtils.h"
-#include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/ui/tools/InToolTrackerRegister.h"
 #include "ix/core/IxCmdSequence.h"
@@ -15,13 +15,16 @@
 #include "ix/core/IxToolArr.h"
 #include "ix/core/IxToolEventManager.h"
 #include "ix/core/IxToolEventReceiver.h"
+#include "platform/hostsim/sdk/AGMGraphicsContextWith.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/ErrorUtils.h"
+#include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IDataBase.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/Session.h"
+#include "platform/hostsim/sdk/UtilsBoss.h"
 
 namespace in_tool_tracker {
 
@@ -31,9 +34,15 @@ constexpr double kEpsilon = 1e-8;
 constexpr double kThreshold = 3.0;
 constexpr double kSpreadInset = 6.0;
 constexpr int32_t kEffect = 0x8000;
+constexpr int32_t kFeedbackMode = 64;
+constexpr int32_t kDragCursor = 309;
 
 bool Less(double a, double b) {
     return a + kEpsilon < b;
+}
+
+bool IsIdentity(const PMMatrix &m) {
+    return m == PMMatrix();
 }
 
 PMPoint ConstrainTo(const PMPoint &p, const PMRect &r) {
@@ -49,10 +58,63 @@ void Check(int32_t rc) {
         ErrorUtils::PMSetGlobalErrorCode(kFailure);
 }
 
+bool Failed() {
+    return ErrorUtils::PMGetGlobalErrorCode() != kSuccess;
+}
+
 PMPoint Apply(const PMMatrix &m, const PMPoint &p) {
     double x = p.X(), y = p.Y();
     m.Transform(x, y);
     return PMPoint(x, y);
+}
+
+// The length of a vector: exact along an axis.
+double Length(double x, double y) {
+    if (x == 0)
+        return std::fabs(y);
+    if (y == 0)
+        return std::fabs(x);
+    return std::sqrt(x * x + y * y);
+}
+
+UIDList ListOf(const UIDRef &item) {
+    UIDList items(item.GetDataBase());
+    items.Append(item.GetUID());
+    return items;
+}
+
+// A new command of the class with its item list; the global error is set when it cannot be made.
+ICommand *MakeCommand(ClassID cls, const UIDRef &item) {
+    ICommand *cmd = CmdUtils::CreateCommand(cls);
+    if (!cmd) {
+        ErrorUtils::PMSetGlobalErrorCode(kFailure);
+        return nullptr;
+    }
+    if (item.GetDataBase())
+        cmd->SetItemList(ListOf(item));
+    return cmd;
+}
+
+template <class Face> HostInterfacePtr<Face> DataOf(ICommand *cmd) {
+    HostInterfacePtr<Face> data(cmd ? QueryHostInterface(cmd, Face::kDefaultIID) : nullptr);
+    if (cmd && !data)
+        ErrorUtils::PMSetGlobalErrorCode(kFailure);
+    return data;
+}
+
+void WritePath(const InToolTracker::Shape &shape, IHost16CF *path) {
+    if (!path)
+        return;
+    path->ClearPaths();
+    for (const InToolTracker::Shape::Path &sub : shape.paths) {
+        const int32_t made = path->NewPath(8);
+        for (const PMPathPoint &point : sub.points)
+            path->AddPoint(made, point);
+        if (sub.open)
+            path->EndPath(made);
+        else
+            path->EndClosedPath(made);
+    }
 }
 
 // The tool of that number which its receiver handles, per receiver in order; the callback sees
@@ -92,6 +154,33 @@ ZTWString ToolName(int32_t number) {
 
 } // namespace in_tool_tracker
 
+void InToolTracker::Shape::Transform(const PMMatrix &m) {
+    for (Path &path : paths) {
+        for (PMPathPoint &point : path.points) {
+            const PMPathPoint was = point;
+            point.SetLeftDirPoint(in_tool_tracker::Apply(m, was.GetLeftDirPoint()));
+            point.SetAnchorPoint(in_tool_tracker::Apply(m, was.GetAnchorPoint()));
+            point.SetRightDirPoint(in_tool_tracker::Apply(m, was.GetRightDirPoint()));
+        }
+    }
+}
+
+PMRect InToolTracker::Shape::Bounds() const {
+    bool any = false;
+    double left = 0, top = 0, right = 0, bottom = 0;
+    for (const Path &path : paths) {
+        for (const PMPathPoint &point : path.points) {
+            const PMPoint a = point.GetAnchorPoint();
+            left = any ? std::min(left, a.X()) : a.X();
+            right = any ? std::max(right, a.X()) : a.X();
+            top = any ? std::min(top, a.Y()) : a.Y();
+            bottom = any ? std::max(bottom, a.Y()) : a.Y();
+            any = true;
+        }
+    }
+    return PMRect(left, top, right, bottom);
+}
+
 InToolTracker::InToolTracker(IPMUnknown *boss) : CPMUnknown<ITracker>(boss) {}
 
 InToolTracker::InToolTracker(const UIDRef &parent, const PMRect &spreadBounds)
@@ -110,13 +199,23 @@ int32_t InToolTracker::ActiveToolNumber() const {
     return static_cast<int32_t>(active - InToolTrackerRegister::kToolClassBase);
 }
 
+bool16 InToolTracker::PassedThreshold() const {
+    InterfacePtr<IHost901> threshold(GetBoss(), IHost901::kDefaultIID);
+    return threshold ? threshold->Get() : 0;
+}
+
+void InToolTracker::SetThreshold(int16_t value) {
+    InterfacePtr<IHost901> threshold(GetBoss(), IHost901::kDefaultIID);
+    if (threshold)
+        threshold->Set(value);
+}
+
 bool16 InToolTracker::BeginTracking(const TrackerEvent &event) {
-    using namespace in_tool_tracker;
     fBox.Clear();
     const int32_t number = ActiveToolNumber();
     fResize = fFollow = 0;
     int32_t result = 0;
-    ForHandledTools(number, [&](IxToolEventReceiver &receiver, const IxTool &tool) {
+    in_tool_tracker::ForHandledTools(number, [&](IxToolEventReceiver &receiver, const IxTool &tool) {
         result = receiver.PrepareTool(number, fBox);
         if (result == 0) {
             fResize = (tool.GetFlags() & 4) != 0 ? 1 : 0;
@@ -133,13 +232,76 @@ bool16 InToolTracker::BeginTracking(const TrackerEvent &event) {
 int32_t InToolTracker::StartDrag(const TrackerEvent &event) {
     using namespace in_tool_tracker;
     CTracker::BeginTracking(event);
+    CursorSpec cursor;
+    cursor.cursorId = kDragCursor;
+    ChangeModalCursor(cursor);
+    DeselectAllItems();
+    MakeSpreadCurrent();
     fLimit = PMRect(fSpread.Left() + kSpreadInset, fSpread.Top() + kSpreadInset, fSpread.Right() - kSpreadInset,
                     fSpread.Bottom() - kSpreadInset);
     fStart = ConstrainTo(fLast, fLimit);
     PMPoint current;
     AdjustWindowPoint(event.window, current);
     fStartWindow = PasteboardToGlobal(fStart);
-    // The parent's own coordinates, when it has geometry of its own.
+    SetUpParentMatrix(current);
+    InterfacePtr<IHost1618> feedback(GetBoss(), IHost1618::kDefaultIID);
+    InterfacePtr<IHost16CF> path(GetBoss(), IHost16CF::kDefaultIID);
+    InterfacePtr<IControlView> view(GetBoss(), IControlView::kDefaultIID);
+    AGMGraphicsContextWith context(nullptr, view.get(), SysRgn{});
+    if (feedback)
+        feedback->BeginFeedback(&context, 0, fStart, 0);
+    Shape shape = PlaceShape(fStart, current);
+    if (!IsIdentity(fToPasteboard))
+        shape.Transform(fToPasteboard);
+    WritePath(shape, path.get());
+    NotifyBeginTracking(event.window, kEffect);
+    fFeedbackShown = 0;
+    SetThreshold(0);
+    return 1;
+}
+
+// A drag that starts over another spread than the front view shows makes that spread current;
+// the drag is kept inside the spread the view shows then.
+void InToolTracker::MakeSpreadCurrent() {
+    using namespace in_tool_tracker;
+    IDataBase *db = fParent.GetDataBase();
+    InterfacePtr<IHost1D00C> data(FrontViewData());
+    InterfacePtr<IUtils2C3B> spreads(static_cast<IUtils2C3B *>(UtilsBoss::QueryUtils(IUtils2C3B::kDefaultIID)));
+    if (!db || !data || !spreads)
+        return;
+    const UID under = spreads->GetSpreadAt(db, fAnchor);
+    if (under != kInvalidUID && under != data->GetCurrentSpread().GetUID()) {
+        HostInterfacePtr<ICommand> cmd(MakeCommand(hostid::kClass_50B, UIDRef(db, under)));
+        HostInterfacePtr<IHost1005> target = DataOf<IHost1005>(cmd.Get());
+        if (target) {
+            target->Set(UIDRef(db, db->GetRootUID()), data.get());
+            (void)InCmdRunner::Process(cmd.Get(), 0);
+        }
+    }
+    const UIDRef current = data->GetCurrentSpread();
+    HostInterfacePtr<IHost16C8> geometry(
+        current.GetDataBase() ? QueryInterfaceIntoPtr(current.GetDataBase(), current.GetUID(), IHost16C8::kDefaultIID)
+                              : nullptr);
+    if (geometry)
+        fSpread = geometry->GetInnerToPasteboardMatrix().Transform(geometry->GetInnerBounds());
+}
+
+// The layout data of the front layout view, not counted (the view holds it); null without one.
+IPMUnknown *InToolTracker::FrontViewData() const {
+    InterfacePtr<IUtils1D03E> layout(static_cast<IUtils1D03E *>(UtilsBoss::QueryUtils(IUtils1D03E::kDefaultIID)));
+    InterfacePtr<IControlView> view(layout ? layout->QueryFrontLayoutView() : nullptr);
+    return view ? layout->GetViewLayoutData(view.get()) : nullptr;
+}
+
+// The parent for new items is the one the front view gives, else the one the drag was set up
+// with; its own coordinates when it has geometry of its own.
+void InToolTracker::SetUpParentMatrix(PMPoint &point) {
+    if (InterfacePtr<IHost1D00C> data{FrontViewData()}) {
+        const UIDRef spread = data->GetCurrentSpread();
+        const UID parent = data->GetCurrentParent(kInvalidUID);
+        if (spread.GetDataBase() && parent != kInvalidUID)
+            fParent = UIDRef(spread.GetDataBase(), parent);
+    }
     fToPasteboard = PMMatrix();
     if (IDataBase *db = fParent.GetDataBase()) {
         HostInterfacePtr<IHost16C8> geometry(QueryInterfaceIntoPtr(db, fParent.GetUID(), IHost16C8::kDefaultIID));
@@ -147,11 +309,10 @@ int32_t InToolTracker::StartDrag(const TrackerEvent &event) {
             fToPasteboard = geometry->GetInnerToPasteboardMatrix();
     }
     fFromPasteboard = fToPasteboard.Inverse();
-    fFeedback.clear();
-    NotifyBeginTracking(event.window, kEffect);
-    fFeedbackShown = 0;
-    fThreshold = 0;
-    return 1;
+    if (!in_tool_tracker::IsIdentity(fFromPasteboard)) {
+        fStart = in_tool_tracker::Apply(fFromPasteboard, fStart);
+        point = in_tool_tracker::Apply(fFromPasteboard, point);
+    }
 }
 
 void InToolTracker::ContinueTracking(const PMPoint &where, bool16 moved) {
@@ -171,7 +332,7 @@ bool InToolTracker::HasMoved(const PMPoint &p) {
     const bool moved =
         Less(kThreshold, std::fabs(g.X() - fStartWindow.X())) || Less(kThreshold, std::fabs(g.Y() - fStartWindow.Y()));
     if (moved)
-        fThreshold = 1;
+        SetThreshold(1);
     return moved;
 }
 
@@ -216,31 +377,118 @@ void InToolTracker::AdjustWindowPoint(const PMPoint &window, PMPoint &p) {
 
 void InToolTracker::UpdateFeedback(const PMPoint &p) {
     using namespace in_tool_tracker;
-    const PMPoint from = fStart;
-    BuildShapePath(fStart, p, fFeedback);
-    NotifyContinueTracking(from, p, kEffect);
+    InterfacePtr<IHost1618> feedback(GetBoss(), IHost1618::kDefaultIID);
+    InterfacePtr<IHost16CF> path(GetBoss(), IHost16CF::kDefaultIID);
+    InterfacePtr<IControlView> view(GetBoss(), IControlView::kDefaultIID);
+    AGMGraphicsContextWith context(nullptr, view.get(), SysRgn{});
+    if (fFeedbackShown && feedback)
+        feedback->EraseFeedback(&context, p, kFeedbackMode, 0);
+    // Built in the parent's coordinates and drawn on the pasteboard.
+    const PMPoint start = IsIdentity(fFromPasteboard) ? fStart : Apply(fFromPasteboard, fStart);
+    const PMPoint to = IsIdentity(fFromPasteboard) ? p : Apply(fFromPasteboard, p);
+    Shape shape = PlaceShape(start, to);
+    if (!IsIdentity(fToPasteboard))
+        shape.Transform(fToPasteboard);
+    WritePath(shape, path.get());
+    NotifyContinueTracking(fStart, p, kEffect);
+    if (feedback)
+        feedback->DrawFeedback(&context, fStart, kFeedbackMode, 0);
     fFeedbackShown = 1;
 }
 
-void InToolTracker::BuildShapePath(const PMPoint &start, const PMPoint &p, std::vector<PMPoint> &path) const {
-    path.clear();
-    ZTRealRect r;
-    fBox.GetBounds(r);
-    const double w = r.Width(), h = r.Height();
-    // The box's outline at the origin, then placed for the drag.
-    const PMPoint corners[4] = {PMPoint(0, 0), PMPoint(w, 0), PMPoint(w, h), PMPoint(0, h)};
-    PMMatrix m;
-    if (fResize) {
-        // Stretched into the drag rectangle, whichever way the drag runs.
+PMPoint InToolTracker::AutoScroll(const PMPoint &where, const PMPoint &by) {
+    const PMPoint p2 = CTracker::AutoScroll(where, by);
+    InterfacePtr<IHost1618> feedback(GetBoss(), IHost1618::kDefaultIID);
+    InterfacePtr<IControlView> view(GetBoss(), IControlView::kDefaultIID);
+    AGMGraphicsContextWith context(nullptr, view.get(), SysRgn{});
+    if (feedback) {
+        feedback->RedrawFeedback(&context, 1, 0);
+        feedback->DrawFeedback(&context, p2, in_tool_tracker::kFeedbackMode, 0);
+    }
+    return p2;
+}
+
+void InToolTracker::BuildShapePath(const PMPoint &start, const PMPoint &p, IHost16CF *path) const {
+    in_tool_tracker::WritePath(PlaceShape(start, p), path);
+}
+
+// The box gives its bounds and its rotation and skew, no paths of its own: its shape is the
+// closed rectangle of its bounds.
+InToolTracker::Shape InToolTracker::PlaceShape(const PMPoint &start, const PMPoint &p) const {
+    ZTRealRect bounds;
+    fBox.GetBounds(bounds);
+    const PMRect r(bounds.left, bounds.top, bounds.right, bounds.bottom);
+    Shape shape;
+    Shape::Path outline;
+    for (const PMPoint &corner : {PMPoint(r.Left(), r.Top()), PMPoint(r.Right(), r.Top()),
+                                  PMPoint(r.Right(), r.Bottom()), PMPoint(r.Left(), r.Bottom())})
+        outline.points.emplace_back(corner);
+    outline.open = false;
+    shape.paths.push_back(outline);
+    bool allOpen = true;
+    for (const Shape::Path &path : shape.paths)
+        allOpen = allOpen && path.open;
+    BoxTransform t;
+    t.angle = fBox.GetRotation();
+    t.skew = fBox.GetSkew();
+    if (fResize && allOpen)
+        PlaceAlongDrag(start, p, r, shape);
+    else if (fResize)
+        PlaceIntoDrag(start, p, r, t, shape, true, false);
+    else
+        PlaceIntoDrag(start, p, r, t, shape, false, fFollow != 0);
+    return shape;
+}
+
+void InToolTracker::PlaceIntoDrag(const PMPoint &start, const PMPoint &p, const PMRect &r, const BoxTransform &t,
+                                  Shape &shape, bool stretch, bool centreOnPoint) {
+    using namespace in_tool_tracker;
+    // The shape's own top-left corner at the origin, so that the placing below is relative to it.
+    PMMatrix m = PMMatrix::Translation(-r.Left(), -r.Top())
+                     .Then(PMMatrix::Skew(t.skew))
+                     .Then(PMMatrix::Rotation(t.angle))
+                     .Then(PMMatrix::Scale(t.scaleX, t.scaleY));
+    double ox = t.offsetX, oy = t.offsetY;
+    if (stretch) {
+        const bool right = Less(start.X(), p.X()), left = Less(p.X(), start.X());
+        const bool down = Less(start.Y(), p.Y()), up = Less(p.Y(), start.Y());
+        if (right && down) {
+        } else if (right && up) {
+            oy = -oy;
+        } else if (left && up) {
+            ox = -ox;
+            oy = -oy;
+        } else if (left && down) {
+            ox = -ox;
+        } else {
+            ox = oy = 0;
+        }
+    }
+    m = m.Then(PMMatrix::Translation(ox, oy));
+    shape.Transform(m);
+    const double w = Length(r.Right() - r.Left(), 0), h = Length(0, r.Bottom() - r.Top());
+    if (stretch) {
+        // Into the drag rectangle whichever way the drag runs: a drag up or to the left keeps the
+        // shape under the mouse.
         const double sx = w > 0 ? std::fabs(start.X() - p.X()) / w : 0,
                      sy = h > 0 ? std::fabs(start.Y() - p.Y()) / h : 0;
-        m = PMMatrix::Scale(sx, sy).Then(PMMatrix::Translation(std::min(start.X(), p.X()), std::min(start.Y(), p.Y())));
-    } else {
-        const PMPoint &centre = fFollow ? p : start;
-        m = PMMatrix::Translation(centre.X() - w / 2, centre.Y() - h / 2);
+        shape.Transform(PMMatrix::Scale(sx, sy).Then(
+            PMMatrix::Translation(std::min(start.X(), p.X()), std::min(start.Y(), p.Y()))));
+        return;
     }
-    for (const PMPoint &c : corners)
-        path.push_back(in_tool_tracker::Apply(m, c));
+    const PMPoint &centre = centreOnPoint ? p : start;
+    shape.Transform(PMMatrix::Translation(centre.X() - r.Width() / 2, centre.Y() - r.Height() / 2));
+}
+
+void InToolTracker::PlaceAlongDrag(const PMPoint &start, const PMPoint &p, const PMRect &r, Shape &shape) {
+    using namespace in_tool_tracker;
+    const double dx = p.X() - start.X(), dy = p.Y() - start.Y();
+    const double a = std::atan2(dy, dx);
+    const double width = r.Width();
+    const double l = width > 0 ? Length(dx, dy) / width : 0;
+    shape.Transform(PMMatrix::Scale(l, l)
+                        .Then(PMMatrix(std::cos(a), std::sin(a), -std::sin(a), std::cos(a), 0, 0))
+                        .Then(PMMatrix::Translation(start.X(), start.Y())));
 }
 
 bool InToolTracker::PointsDiffer(const std::vector<PMPoint> &points) {
@@ -248,39 +496,128 @@ bool InToolTracker::PointsDiffer(const std::vector<PMPoint> &points) {
                                   std::fabs(points[0].Y() - points[1].Y()) >= in_tool_tracker::kEpsilon);
 }
 
-UIDRef InToolTracker::CreateItem(const UIDRef &parent, const std::vector<PMPoint> &points, int32_t &extra) {
+UIDRef InToolTracker::CreateItem(const UIDRef &parent, const std::vector<PMPoint> &points, const TrackerEvent &,
+                                 int32_t &extra) {
+    using namespace in_tool_tracker;
     extra = 0;
-    std::vector<PMPoint> shape;
-    BuildShapePath(points[0], points[1], shape);
-    PMRect bounds(shape[0].X(), shape[0].Y(), shape[2].X(), shape[2].Y());
-    return InLayObjUtils::CreatePageItem(parent, bounds, in_tool_tracker::kSplineItem,
-                                         static_cast<int16_t>(UseSecondKind() ? 2 : 1));
+    HostInterfacePtr<ICommand> cmd(MakeCommand(hostid::kClass_2C01, UIDRef()));
+    HostInterfacePtr<IHost2C0C> data = DataOf<IHost2C0C>(cmd.Get());
+    if (!data)
+        return UIDRef(nullptr, kInvalidUID);
+    data->Set(parent.GetDataBase(), kSplineItem, static_cast<int16_t>(UseSecondKind() ? 2 : 1),
+              PMPointList(points.begin(), points.end()));
+    data->SetFirstFlag(1);
+    Check(InCmdRunner::Process(cmd.Get(), 0));
+    const UIDList &made = cmd->GetItemListReference(0);
+    if (made.IsEmpty())
+        return UIDRef(nullptr, kInvalidUID);
+    return made.GetRef(0);
 }
 
-void InToolTracker::SetItemPath(const UIDRef &item, const std::vector<PMPoint> &points) {
-    // The item was made at the origin with the shape's size: move it onto the shape, in the
-    // parent's coordinates.
-    std::vector<PMPoint> shape;
-    BuildShapePath(points[0], points[1], shape);
-    const PMPoint at = in_tool_tracker::Apply(fFromPasteboard, shape[0]);
-    HostInterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_2C27));
-    HostInterfacePtr<IHost2C16> data(cmd ? QueryHostInterface(cmd.Get(), IHost2C16::kDefaultIID) : nullptr);
-    if (!cmd || !data) {
+// The box's image content has no host form here (IxBox gives no image item): the item is made
+// without content.
+UIDRef InToolTracker::CreateItemWithContent(const UIDRef &parent, const std::vector<PMPoint> &points,
+                                            const TrackerEvent &event, int32_t &extra) {
+    return CreateItem(parent, points, event, extra);
+}
+
+void InToolTracker::SetItemPath(const UIDRef &item, const UIDRef &, const std::vector<PMPoint> &points, int32_t &) {
+    using namespace in_tool_tracker;
+    HostInterfacePtr<ICommand> cmd(MakeCommand(hostid::kClass_6214, item));
+    HostInterfacePtr<IHost16CF> path = DataOf<IHost16CF>(cmd.Get());
+    HostInterfacePtr<IHost6201> placing = DataOf<IHost6201>(cmd.Get());
+    if (!path || !placing)
+        return;
+    // The item's inner coordinates are centred on the shape: the path goes in moved by -c and
+    // the item's matrix moves it back by c. The centre is taken from the shape built once, then
+    // the path is rebuilt for the command.
+    BuildShapePath(points[0], points[1], path.Get());
+    const PMRect bounds = PlaceShape(points[0], points[1]).Bounds();
+    const double cx = (bounds.Left() + bounds.Right()) / 2, cy = (bounds.Top() + bounds.Bottom()) / 2;
+    const PMMatrix t = PMMatrix::Translation(cx, cy);
+    const PMMatrix m = PMMatrix::Translation(-cx, -cy);
+    BuildShapePath(points[0], points[1], path.Get());
+    placing->Set(-1, -1, m);
+    Check(InCmdRunner::Process(cmd.Get(), 0));
+    if (Failed())
+        return;
+    HostInterfacePtr<ICommand> transform(MakeCommand(hostid::kClass_2C27, item));
+    HostInterfacePtr<IHost2C16> matrices = DataOf<IHost2C16>(transform.Get());
+    if (!matrices)
+        return;
+    matrices->SetMatrices(PMMatrixList{t});
+    Check(InCmdRunner::Process(transform.Get(), 0));
+}
+
+void InToolTracker::NormaliseBounds(const UIDRef &item, const UIDRef &parent) {
+    InterfacePtr<IUtils2C5A> geometry(static_cast<IUtils2C5A *>(UtilsBoss::QueryUtils(IUtils2C5A::kDefaultIID)));
+    if (!geometry) {
         ErrorUtils::PMSetGlobalErrorCode(kFailure);
         return;
     }
-    data->SetMatrices(PMMatrixList{PMMatrix::Translation(at.X(), at.Y())});
-    UIDList items(item.GetDataBase());
-    items.Append(item.GetUID());
-    cmd->SetItemList(items);
-    in_tool_tracker::Check(InCmdRunner::Process(cmd.Get(), 0));
+    PMRect bounds;
+    geometry->GetItemBounds(bounds, item, 1, PMMatrix());
+    FitItemBounds(item, parent,
+                  std::vector<PMPoint>{PMPoint(bounds.Left(), bounds.Top()), PMPoint(bounds.Right(), bounds.Bottom())});
+}
+
+void InToolTracker::FitItemBounds(const UIDRef &item, const UIDRef &parent, const std::vector<PMPoint> &points) {
+    using namespace in_tool_tracker;
+    PMMatrix m;
+    if (IDataBase *db = parent.GetDataBase()) {
+        HostInterfacePtr<IHost16C8> geometry(QueryInterfaceIntoPtr(db, parent.GetUID(), IHost16C8::kDefaultIID));
+        if (geometry)
+            m = geometry->GetInnerToPasteboardMatrix().Inverse();
+    }
+    // The spread's bounds again.
+    const PMRect limit(fLimit.Left() - kSpreadInset, fLimit.Top() - kSpreadInset, fLimit.Right() + kSpreadInset,
+                       fLimit.Bottom() + kSpreadInset);
+    const PMPoint a = Apply(m, points[0]), b = Apply(m, points[1]);
+    const PMRect rect(std::min(a.X(), b.X()), std::min(a.Y(), b.Y()), std::max(a.X(), b.X()), std::max(a.Y(), b.Y()));
+    HostInterfacePtr<ICommand> cmd(MakeCommand(hostid::kClass_2C26, item));
+    HostInterfacePtr<IHost2C1D> rects = DataOf<IHost2C1D>(cmd.Get());
+    HostInterfacePtr<IHost830> within = DataOf<IHost830>(cmd.Get());
+    if (!rects || !within)
+        return;
+    rects->Set(std::vector<PMRect>{rect}, 2, PMMatrix());
+    within->Set(1, m.Transform(limit), PMMatrix());
+    Check(InCmdRunner::Process(cmd.Get(), 0));
 }
 
 void InToolTracker::AddItemToParent(const UIDRef &parent, const UIDRef &item) {
     in_tool_tracker::Check(InLayObjUtils::InsertIntoParent(parent, item, -1));
 }
 
-UIDRef InToolTracker::FinishDrag(const TrackerEvent &) {
+// A new item that shows a story hands it to the host's related setting.
+void InToolTracker::ApplyRelatedSetting(const UIDRef &item) {
+    using namespace in_tool_tracker;
+    HostInterfacePtr<IHost16CD> related(InstantiateInterface(item, IHost16CD::kDefaultIID));
+    const UID uid = related ? related->GetThreadUID() : kInvalidUID;
+    if (uid == kInvalidUID)
+        return;
+    HostInterfacePtr<IHostCA13> content(InstantiateInterface(UIDRef(item.GetDataBase(), uid), IHostCA13::kDefaultIID));
+    HostInterfacePtr<IHost202> story(content ? content->QueryStory() : nullptr);
+    if (!story)
+        return;
+    HostInterfacePtr<ICommand> cmd(MakeCommand(hostid::kClass_6222, UIDRef()));
+    HostInterfacePtr<IHost1003> flag = DataOf<IHost1003>(cmd.Get());
+    HostInterfacePtr<IHost1004> object = DataOf<IHost1004>(cmd.Get());
+    if (!flag || !object)
+        return;
+    flag->Set(0);
+    object->Set(::GetUIDRef(story.Get()));
+    Check(InCmdRunner::Process(cmd.Get(), 0));
+}
+
+void InToolTracker::SelectItem(const UIDRef &item) {
+    InterfacePtr<IUtils16103> utility(static_cast<IUtils16103 *>(UtilsBoss::QueryUtils(IUtils16103::kDefaultIID)));
+    InterfacePtr<IPMUnknown> selection(utility ? utility->QueryActiveSelection() : nullptr);
+    InterfacePtr<ISelectionManager> manager(selection.get(), ISelectionManager::kDefaultIID);
+    if (manager)
+        manager->Select(in_tool_tracker::ListOf(item), 0, 0);
+}
+
+UIDRef InToolTracker::FinishDrag(const TrackerEvent &event) {
     using namespace in_tool_tracker;
     PMPoint p = fLast;
     ApplyModifiers(p.X(), p.Y(), p);
@@ -291,44 +628,56 @@ UIDRef InToolTracker::FinishDrag(const TrackerEvent &) {
     if (!fParent.GetDataBase())
         return UIDRef(nullptr, kInvalidUID);
     int32_t extra = 0;
-    const UIDRef item = CreateItem(fParent, points, extra);
-    if (item.GetUID() == kInvalidUID)
-        return UIDRef(nullptr, kInvalidUID);
-    ICommandSequence *steps = CmdUtils::BeginAbortableCmdSeq();
-    if (ErrorUtils::PMGetGlobalErrorCode() == kSuccess)
-        SetItemPath(item, points);
-    if (ErrorUtils::PMGetGlobalErrorCode() == kSuccess)
-        AddItemToParent(fParent, item);
-    if (ErrorUtils::PMGetGlobalErrorCode() != kSuccess)
-        CmdUtils::AbortCommandSequence(steps);
-    else
-        (void)CmdUtils::EndCommandSequence(steps);
+    const UIDRef item = CreateItemWithContent(fParent, points, event, extra);
+    if (item.GetDataBase() || item.GetUID() != kInvalidUID) {
+        ICommandSequence *steps = CmdUtils::BeginAbortableCmdSeq();
+        if (!Failed())
+            SetItemPath(item, fParent, points, extra);
+        if (!Failed())
+            NormaliseBounds(item, fParent);
+        if (!Failed())
+            AddItemToParent(fParent, item);
+        if (!Failed())
+            ApplyRelatedSetting(item);
+        if (!Failed())
+            SelectItem(item);
+        if (Failed())
+            CmdUtils::AbortCommandSequence(steps);
+        else
+            (void)CmdUtils::EndCommandSequence(steps);
+    }
     const ErrorCode error = ErrorUtils::PMGetGlobalErrorCode();
     if (error == kSuccess)
         return item;
-    // The half-made item goes; the error stays for the caller.
-    ErrorUtils::PMSetGlobalErrorCode(kSuccess);
-    (void)item.GetDataBase()->DeleteUID(item.GetUID());
-    ErrorUtils::PMSetGlobalErrorCode(error);
+    if (item.GetDataBase() && item.GetDataBase()->IsValidUID(item.GetUID())) {
+        // The half-made item goes; the error stays for the caller.
+        const PMString text = ErrorUtils::PMGetGlobalErrorString();
+        ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+        HostInterfacePtr<ICommand> remove(MakeCommand(hostid::kClass_F02, item));
+        if (remove)
+            (void)InCmdRunner::Process(remove.Get(), 0);
+        ErrorUtils::PMSetGlobalErrorCode(error, &text);
+    }
     return UIDRef(nullptr, kInvalidUID);
 }
 
-void InToolTracker::EndFeedback() {
-    fFeedback.clear();
-    fFeedbackShown = 0;
-}
-
 bool16 InToolTracker::EndTracking(const TrackerEvent &event) {
-    using namespace in_tool_tracker;
     const int32_t number = ActiveToolNumber();
     ICommandSequence *sequence = nullptr;
     bool opened = false;
     if (!IxCmdSequence::IsOpen()) {
-        sequence = IxCmdSequence::Begin(ToolName(number));
+        sequence = IxCmdSequence::Begin(in_tool_tracker::ToolName(number));
         opened = true;
     }
     const UIDRef item = FinishDrag(event);
-    EndFeedback();
+    InterfacePtr<IHost1618> feedback(GetBoss(), IHost1618::kDefaultIID);
+    InterfacePtr<IControlView> view(GetBoss(), IControlView::kDefaultIID);
+    AGMGraphicsContextWith context(nullptr, view.get(), SysRgn{});
+    if (feedback) {
+        feedback->EraseFeedback(&context, PMPoint(), 0, 0);
+        feedback->EndFeedback(&context);
+    }
+    fFeedbackShown = 0;
     fToPasteboard = fFromPasteboard = PMMatrix();
     const bool16 result = CTracker::EndTracking(event);
     if (item.GetUID() != kInvalidUID)
@@ -343,9 +692,14 @@ bool16 InToolTracker::EndTracking(const TrackerEvent &event) {
 }
 
 // An aborted drag (Escape, or the host giving up) leaves the document as it was: no item, no
-// notification.
+// notification; the feedback only ends.
 void InToolTracker::AbortTracking(const TrackerEvent &event) {
-    EndFeedback();
+    InterfacePtr<IHost1618> feedback(GetBoss(), IHost1618::kDefaultIID);
+    InterfacePtr<IControlView> view(GetBoss(), IControlView::kDefaultIID);
+    AGMGraphicsContextWith context(nullptr, view.get(), SysRgn{});
+    if (feedback)
+        feedback->EndFeedback(&context);
+    fFeedbackShown = 0;
     fToPasteboard = fFromPasteboard = PMMatrix();
     CTracker::AbortTracking(event);
 }

@@ -27,6 +27,7 @@ void RegisterTableImplementations(ImplementationTable &table);
 void RegisterTextOverrideImplementations(ImplementationTable &table);
 void RegisterViewImplementations(ImplementationTable &table);
 void RegisterPageItemImplementations(ImplementationTable &table);
+void RegisterToolItemImplementations(ImplementationTable &table);
 void RegisterImageImplementations(ImplementationTable &table);
 void RegisterTextOptionImplementations(ImplementationTable &table);
 void RegisterPathTextImplementations(ImplementationTable &table);
@@ -161,6 +162,7 @@ void RegisterModelImplementations(ImplementationTable &table) {
     RegisterTextAttributeImplementations(table);
     RegisterViewImplementations(table);
     RegisterPageItemImplementations(table);
+    RegisterToolItemImplementations(table);
     RegisterImageImplementations(table);
     RegisterTransformImplementations(table);
     RegisterLayerImplementations(table);

@@ -88,6 +88,14 @@ public:
     IHost2C04 *QueryViewSpread(IPMUnknown *spreadObject) const override {
         return spreadObject ? static_cast<IHost2C04 *>(spreadObject->QueryInterface(IHost2C04::kDefaultIID)) : nullptr;
     }
+    UID GetSpreadAt(IDataBase *document, const PMPoint &point) const override {
+        for (UID spread : HostLayout::GetSpreads(document)) {
+            const PMRect r = HostLayout::GetPasteboardBounds(document, spread);
+            if (point.X() >= r.Left() && point.X() <= r.Right() && point.Y() >= r.Top() && point.Y() <= r.Bottom())
+                return spread;
+        }
+        return kInvalidUID;
+    }
 };
 
 class LayerUtils final : public CPMUnknown<IUtils30C> {

@@ -5,10 +5,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "platform/hostsim/sdk/CursorSpec.h"
 #include "platform/hostsim/sdk/PMPoint.h"
 #include "platform/hostsim/sdk/PMTypes.h"
+
+class AcquireModalCursor;
 
 struct TrackerKeys {
     bool shift = false;
@@ -31,7 +35,8 @@ public:
         int32_t effect;
     };
 
-    virtual ~CTracker() = default;
+    CTracker();
+    virtual ~CTracker();
 
     virtual bool16 BeginTracking(const TrackerEvent &event) {
         fAnchor = fLast = GlobalToPasteboard(event.window);
@@ -42,9 +47,20 @@ public:
     virtual void ContinueTracking(const PMPoint &where, bool16 /*moved*/) { fLast = where; }
     virtual bool16 EndTracking(const TrackerEvent & /*event*/) {
         fTracking = false;
+        ReleaseModalCursor();
         return 1;
     }
-    virtual void AbortTracking(const TrackerEvent & /*event*/) { fTracking = false; }
+    virtual void AbortTracking(const TrackerEvent & /*event*/) {
+        fTracking = false;
+        ReleaseModalCursor();
+    }
+    // The view scrolls by the offset while the mouse stays put: the mouse is over another point of
+    // the pasteboard, which is answered and becomes the last mouse point.
+    virtual PMPoint AutoScroll(const PMPoint &where, const PMPoint &by) {
+        fScroll = PMPoint(fScroll.X() + by.X(), fScroll.Y() + by.Y());
+        fLast = PMPoint(where.X() + by.X(), where.Y() + by.Y());
+        return fLast;
+    }
 
     // Driver side.
     void SetScrollOffset(const PMPoint &offset) { fScroll = offset; }
@@ -57,6 +73,12 @@ public:
     PMPoint GlobalToPasteboard(const PMPoint &p) const { return PMPoint(p.X() + fScroll.X(), p.Y() + fScroll.Y()); }
 
 protected:
+    // The cursor shown while the drag runs, held modal until it ends or is aborted (the session's
+    // cursor service; nothing without one).
+    void ChangeModalCursor(const CursorSpec &cursor);
+    void ReleaseModalCursor();
+    // Nothing stays selected while a drag draws (the active selection's manager).
+    void DeselectAllItems();
     bool IsShiftKeyPressed() const { return fKeys.shift; }
     bool IsOptionAltKeyPressed() const { return fKeys.optionAlt; }
     bool IsSpaceKeyPressed() const { return fKeys.space; }
@@ -76,4 +98,5 @@ private:
     TrackerKeys fKeys;
     bool fTracking = false;
     std::vector<Notification> fNotes;
+    std::unique_ptr<AcquireModalCursor> fCursor;
 };

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "platform/hostsim/model/HostLayout.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
 #include "platform/hostsim/sdk/HostIds.h"
@@ -104,6 +106,13 @@ class LayoutViewData final : public CPMUnknown<IHost1D00C> {
 public:
     using CPMUnknown<IHost1D00C>::CPMUnknown;
     UIDRef GetCurrentSpread() const override { return spread; }
+    // New items go into the first spread layer of the spread shown.
+    UID GetCurrentParent(UID item) const override {
+        if (item != kInvalidUID || !spread.GetDataBase())
+            return kInvalidUID;
+        const std::vector<UID> layers = HostLayout::GetSpreadLayers(spread.GetDataBase(), spread.GetUID());
+        return layers.empty() ? kInvalidUID : layers.front();
+    }
     UIDRef spread;
 };
 
@@ -266,7 +275,7 @@ private:
 
 } // namespace
 
-std::vector<std::string> TakeFeedback(IControlView *layoutView) {
+std::vector<std::string> TakeFeedback(IPMUnknown *layoutView) {
     InterfacePtr<IHost1618> face(layoutView, IHost1618::kDefaultIID);
     auto *drawing = dynamic_cast<FeedbackDrawing *>(face.get());
     if (!drawing)

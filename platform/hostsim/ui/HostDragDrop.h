@@ -46,10 +46,10 @@ DragOutcome RunDrag(const DragPlan &plan);
 void ShowSpread(IControlView *layoutView, const UIDRef &spread);
 void SetSnapGrid(double step);
 
-// What the drag feedback of a layout view drew since the last call, a line per call: "begin",
+// What the drag feedback of a layout view or a tracker drew since the last call, a line per call: "begin",
 // "erase", "draw" (with the feedback path's points), "redraw", "end", each with its point; and
 // the view's refresh after a drop ("invalidate", "update", "refresh").
-std::vector<std::string> TakeFeedback(IControlView *layoutView);
+std::vector<std::string> TakeFeedback(IPMUnknown *layoutView);
 
 // The concrete selections (objects of the text or layout selection classes) of a selection
 // object; the selection holds a reference to each.

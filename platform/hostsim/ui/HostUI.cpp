@@ -17,6 +17,7 @@
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/ui/HostActions.h"
 #include "platform/hostsim/ui/HostPanels.h"
+#include "platform/hostsim/ui/ToolSpreadCommand.h"
 #include "platform/hostsim/ui/WidgetTree.h"
 #include "platform/hostsim/ui/HostDrawing.h"
 
@@ -76,6 +77,7 @@ void UseHostUI() {
     HostRuntime::AddLayer(&RegisterCursorImplementations);
     HostRuntime::AddClassLayer(&AddCursorClasses);
     HostRuntime::AddLayer(&RegisterDragImplementations);
+    HostRuntime::AddLayer(&RegisterToolSpreadImplementations);
     HostRuntime::AddLayer(&RegisterSelectionImplementations);
     HostRuntime::AddLayer(&RegisterQueryImplementations);
     HostRuntime::AddClassLayer(&AddDragClasses);

@@ -28,6 +28,11 @@ void TrackerDriver::SetKeys(const TrackerKeys &keys) {
         fTracker.ContinueTracking(fTracker.GlobalToPasteboard(fWindow), 0);
 }
 
+void TrackerDriver::AutoScroll(const PMPoint &by) {
+    if (fActive)
+        (void)fTracker.AutoScroll(fTracker.GlobalToPasteboard(fWindow), by);
+}
+
 bool TrackerDriver::MouseUp(const PMPoint &window) {
     if (!fActive)
         return false;

@@ -16,6 +16,8 @@ public:
     void MoveTo(const PMPoint &window);
     // A key change without a move.
     void SetKeys(const TrackerKeys &keys);
+    // The view scrolls by the offset during the drag (the mouse near the view's edge).
+    void AutoScroll(const PMPoint &by);
     bool MouseUp(const PMPoint &window);
     void Escape();
 

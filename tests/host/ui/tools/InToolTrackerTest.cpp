@@ -18,8 +18,13 @@
 #include "ix/objects/IIxBox.h"
 #include "ix/objects/IxImplFamily.h"
 #include "platform/hostsim/cmd/CommandProcessor.h"
+#include "platform/hostsim/model/HostFrontView.h"
 #include "platform/hostsim/model/HostLayout.h"
+#include "platform/hostsim/ui/HostCursor.h"
+#include "platform/hostsim/ui/HostDragDrop.h"
+#include "platform/hostsim/ui/HostSelection.h"
 #include "platform/hostsim/sdk/ErrorUtils.h"
+#include "platform/hostsim/sdk/ObjectModel.h"
 #include "platform/hostsim/sdk/Session.h"
 #include "platform/hostsim/ui/HostTools.h"
 #include "platform/hostsim/ui/HostTrackerMaker.h"
@@ -122,7 +127,12 @@ protected:
         receiver = new ToolReceiver(); // the manager owns it
         doc = host.driver.NewDocument("tools");
         layer = host.driver.LayerOf(doc);
-        tracker = std::make_unique<InToolTracker>(UIDRef(doc, layer), PMRect(0, 0, 600, 400));
+        // The tracker as the host makes it, with the feedback and threshold flag of its class.
+        made = InterfacePtr<ITracker>(static_cast<ITracker *>(CreateObject(0xB1D64, ITracker::kDefaultIID)));
+        ASSERT_TRUE(made);
+        made->SetUpDrag(UIDRef(doc, layer), PMRect(0, 0, 600, 400));
+        tracker = dynamic_cast<InToolTracker *>(made->GetTracker());
+        ASSERT_NE(tracker, nullptr);
         SelectTool(7);
     }
     void TearDown() override {
@@ -136,21 +146,44 @@ protected:
     }
     std::vector<UID> Items() const { return hostsim::HostLayout::GetChildren(doc, layer); }
     int32_t Steps() const { return hostsim::CommandProcessor::Get().CountUndoSteps(doc); }
-    // The feedback as (left, top, right, bottom) of its corners.
+    // The feedback path as (left, top, right, bottom) of its four corners.
     PMRect Feedback() const {
-        const std::vector<PMPoint> &f = tracker->GetFeedback();
-        EXPECT_EQ(f.size(), 4u);
-        return f.size() == 4 ? PMRect(f[0].X(), f[0].Y(), f[2].X(), f[2].Y()) : PMRect();
+        InterfacePtr<IHost16CF> path(made.get(), IHost16CF::kDefaultIID);
+        EXPECT_TRUE(path);
+        if (!path || path->GetPathCount() != 1 || path->GetPointCount(0) != 4) {
+            ADD_FAILURE() << "the feedback is not one path of four corners";
+            return PMRect();
+        }
+        const PMPoint a = path->GetPathPoint(0, 0).GetAnchorPoint(), c = path->GetPathPoint(0, 2).GetAnchorPoint();
+        return PMRect(a.X(), a.Y(), c.X(), c.Y());
+    }
+    std::vector<std::string> Drawn() { return hostsim::ui::TakeFeedback(made.get()); }
+    // The page items of the active selection's layout part.
+    std::vector<UID> Selected() const {
+        InterfacePtr<IHost19E> selection(hostsim::ui::ActiveSelection(), IHost19E::kDefaultIID);
+        std::vector<IPMUnknown *> parts;
+        if (selection)
+            selection->GetConcreteSuites(IHost17F::kDefaultIID, parts);
+        std::vector<UID> out;
+        for (IPMUnknown *part : parts) {
+            InterfacePtr<IHost17F> layout(part, IHost17F::kDefaultIID);
+            UIDList items(doc);
+            layout->GetSelectedItems(items, 1, 0);
+            for (int32_t i = 0; i < items.Length(); ++i)
+                out.push_back(items.At(i));
+        }
+        return out;
     }
 
-    hosttest::OutputHost host{{}};
+    hosttest::OutputHost host{{0xB1D64}};
     IxToolEventManager manager;
     testsupport::ScopedSlot<IxSessionData> slot{IxSessionDataSlot};
     testsupport::ScopedSlot<IxImplFamily<IIxBox>> boxes{IxBoxHostSlot, Family()};
     ToolReceiver *receiver = nullptr;
     IDataBase *doc = nullptr;
     UID layer = kInvalidUID;
-    std::unique_ptr<InToolTracker> tracker;
+    InterfacePtr<ITracker> made;
+    InToolTracker *tracker = nullptr;
 };
 
 TEST_F(InToolTrackerTest, ADragMakesThePageItemAsOneUndoStepAndTellsTheModule) {
@@ -287,22 +320,190 @@ TEST_F(InToolTrackerTest, NoDragWithoutAShapeOrWhenTheModuleRefuses) {
 }
 
 TEST_F(InToolTrackerTest, ACommandThatFailsLeavesNoItemAndTellsNoReceiver) {
-    // The chain's commands in order: create, transform, add to the parent.
-    for (ClassID failing : {ClassID{0x2C01}, ClassID{0x2C27}, ClassID{0x2C19}}) {
+    // Each step of the chain in turn: create, path, transform, bounds, add to the parent; and the
+    // deletion of the half-made item failing as well, when the outer abort still takes it back.
+    const std::vector<std::vector<ClassID>> failing = {
+        {0x2C01}, {0x6214}, {0x2C27}, {0x2C26}, {0x2C19}, {0x6214, 0xF02}, {0x2C19, 0xF02},
+    };
+    for (const std::vector<ClassID> &classes : failing) {
         const size_t before = Items().size();
         const int32_t steps = Steps();
         const int32_t objects = doc->CountUIDs();
-        hostsim::CommandProcessor::Get().SetClassResult(failing, kFailure);
+        for (ClassID cls : classes)
+            hostsim::CommandProcessor::Get().SetClassResult(cls, kFailure);
         hostsim::ui::TrackerDriver drag(*tracker, PMPoint(0, 0));
         ASSERT_TRUE(drag.MouseDown(PMPoint(100, 100)));
         drag.MoveTo(PMPoint(150, 150));
         drag.MouseUp(PMPoint(150, 150));
-        hostsim::CommandProcessor::Get().SetClassResult(failing, kSuccess);
-        EXPECT_EQ(Items().size(), before) << std::hex << failing;
-        EXPECT_EQ(Steps(), steps) << std::hex << failing;
-        EXPECT_EQ(doc->CountUIDs(), objects) << std::hex << failing;
-        EXPECT_TRUE(receiver->created.empty()) << std::hex << failing;
+        const ErrorCode error = ErrorUtils::PMGetGlobalErrorCode();
+        for (ClassID cls : classes)
+            hostsim::CommandProcessor::Get().SetClassResult(cls, kSuccess);
+        EXPECT_NE(error, kSuccess) << std::hex << classes[0];
+        EXPECT_EQ(Items().size(), before) << std::hex << classes[0];
+        EXPECT_EQ(Steps(), steps) << std::hex << classes[0];
+        EXPECT_EQ(doc->CountUIDs(), objects) << std::hex << classes[0];
+        EXPECT_TRUE(receiver->created.empty()) << std::hex << classes[0];
         ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+    }
+}
+
+// Inside a caller's sequence a failing step leaves nothing of the drag and the caller's
+// sequence stays open.
+TEST_F(InToolTrackerTest, AFailingStepInsideACallersSequenceLeavesNothingOfTheDrag) {
+    for (ClassID cls : {ClassID{0x6214}, ClassID{0x2C26}, ClassID{0x2C19}}) {
+        const size_t before = Items().size();
+        const int32_t objects = doc->CountUIDs();
+        ICommandSequence *outer = IxCmdSequence::BeginA("outer");
+        hostsim::CommandProcessor::Get().SetClassResult(cls, kFailure);
+        hostsim::ui::TrackerDriver drag(*tracker, PMPoint(0, 0));
+        ASSERT_TRUE(drag.MouseDown(PMPoint(100, 100)));
+        drag.MoveTo(PMPoint(150, 150));
+        drag.MouseUp(PMPoint(150, 150));
+        hostsim::CommandProcessor::Get().SetClassResult(cls, kSuccess);
+        EXPECT_EQ(IxCmdSequence::IsOpen(), 1) << std::hex << cls;
+        EXPECT_EQ(Items().size(), before) << std::hex << cls;
+        EXPECT_EQ(doc->CountUIDs(), objects) << std::hex << cls;
+        EXPECT_TRUE(receiver->created.empty()) << std::hex << cls;
+        ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+        IxCmdSequence::Abort(outer);
+    }
+}
+
+// The item's own path is the shape centred on its origin, its matrix moves it onto the drag, it
+// is selected alone, and the view's feedback was begun, drawn, erased and ended.
+TEST_F(InToolTrackerTest, TheNewItemHasTheShapesPathIsSelectedAndTheFeedbackWentThroughTheView) {
+    const UID earlier = host.driver.Frame(doc, layer, PMRect(300, 300, 320, 320));
+    InterfacePtr<ISelectionManager> manager(hostsim::ui::ActiveSelection(), ISelectionManager::kDefaultIID);
+    ASSERT_TRUE(manager);
+    UIDList chosen(doc);
+    chosen.Append(earlier);
+    manager->Select(chosen, 0, 0);
+    ASSERT_EQ(Selected().size(), 1u);
+
+    hostsim::ui::TrackerDriver drag(*tracker, PMPoint(0, 0));
+    ASSERT_TRUE(drag.MouseDown(PMPoint(100, 100)));
+    // The drag holds its cursor and nothing stays selected while it draws.
+    EXPECT_EQ(hostsim::ui::HostCursor::Get().GetCurrent().cursorId, 309);
+    EXPECT_TRUE(hostsim::ui::HostCursor::Get().IsModal());
+    EXPECT_TRUE(Selected().empty());
+    EXPECT_FALSE(tracker->PassedThreshold());
+    drag.MoveTo(PMPoint(140, 120));
+    EXPECT_TRUE(tracker->PassedThreshold());
+    EXPECT_TRUE(drag.MouseUp(PMPoint(160, 130)));
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{"begin without view 100 100",
+                                                 "draw without view 100 100 [ 100,100 140,100 140,120 100,120 closed]",
+                                                 "erase without view 160 130",
+                                                 "draw without view 100 100 [ 100,100 160,100 160,130 100,130 closed]",
+                                                 "erase without view 0 0", "end without view 0 0"}));
+
+    const std::vector<UID> items = Items();
+    ASSERT_FALSE(items.empty());
+    const UID item = items.back();
+    EXPECT_EQ(hostsim::HostLayout::GetPasteboardBounds(doc, item), PMRect(100, 100, 160, 130));
+    InterfacePtr<IHost16CF> path(static_cast<IHost16CF *>(doc->Instantiate(item, IHost16CF::kDefaultIID)));
+    ASSERT_TRUE(path);
+    ASSERT_EQ(path->GetPathCount(), 1);
+    ASSERT_EQ(path->GetPointCount(0), 4);
+    EXPECT_EQ(path->GetPathPoint(0, 0).GetAnchorPoint(), PMPoint(-30, -15));
+    EXPECT_EQ(path->GetPathPoint(0, 2).GetAnchorPoint(), PMPoint(30, 15));
+    EXPECT_FALSE(path->IsPathOpen(0));
+
+    EXPECT_FALSE(hostsim::ui::HostCursor::Get().IsModal());
+    EXPECT_EQ(Selected(), std::vector<UID>{item});
+}
+
+TEST_F(InToolTrackerTest, AbortingOnlyEndsTheFeedbackAndAScrollRedrawsItWhereTheMouseIsNow) {
+    hostsim::ui::TrackerDriver drag(*tracker, PMPoint(0, 0));
+    ASSERT_TRUE(drag.MouseDown(PMPoint(100, 100)));
+    drag.MoveTo(PMPoint(140, 120));
+    (void)Drawn();
+    drag.AutoScroll(PMPoint(10, 5));
+    EXPECT_EQ(Drawn(),
+              (std::vector<std::string>{"redraw without view 1 0",
+                                        "draw without view 150 125 [ 100,100 140,100 140,120 100,120 closed]"}));
+    // The mouse stays put in the window: the drag now reaches the scrolled point.
+    drag.MoveTo(PMPoint(140, 120));
+    EXPECT_EQ(Feedback(), PMRect(100, 100, 150, 125));
+    (void)Drawn();
+    drag.Escape();
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{"end without view 0 0"}));
+}
+
+// A drag that starts over another spread than the front view shows makes that spread current:
+// the drag is kept inside it and the item goes onto its layer.
+TEST_F(InToolTrackerTest, ADragStartingOverAnotherSpreadMakesItCurrentAndDrawsThere) {
+    const UID first = hostsim::HostLayout::GetSpreads(doc)[0];
+    const UID second = host.driver.AddSpread(doc, 1);
+    ASSERT_NE(second, kInvalidUID);
+    const UID secondLayer = host.driver.LayerOf(doc, 1);
+    const PMRect bounds = hostsim::HostLayout::GetPasteboardBounds(doc, second);
+    InterfacePtr<IControlView> view(static_cast<IControlView *>(CreateObject(0x7F0035, IControlView::kDefaultIID)));
+    ASSERT_TRUE(view);
+    view->Init(0x7F35, PMRect(0, 0, 400, 400), 0);
+    hostsim::ui::ShowSpread(view.get(), UIDRef(doc, first));
+    hostsim::HostFrontView::Set(view.get(), PMPoint());
+
+    const PMPoint down(bounds.Left() + 100, bounds.Top() + 100);
+    hostsim::ui::TrackerDriver drag(*tracker, PMPoint(0, 0));
+    ASSERT_TRUE(drag.MouseDown(down));
+    InterfacePtr<IHost1D00C> data(view.get(), IHost1D00C::kDefaultIID);
+    EXPECT_EQ(data->GetCurrentSpread().GetUID(), second);
+    EXPECT_EQ(tracker->GetLimit(),
+              PMRect(bounds.Left() + 6, bounds.Top() + 6, bounds.Right() - 6, bounds.Bottom() - 6));
+    drag.MoveTo(PMPoint(down.X() + 40, down.Y() + 20));
+    EXPECT_TRUE(drag.MouseUp(PMPoint(down.X() + 40, down.Y() + 20)));
+    hostsim::HostFrontView::Set(nullptr, PMPoint());
+
+    const std::vector<UID> items = hostsim::HostLayout::GetChildren(doc, secondLayer);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(hostsim::HostLayout::GetPasteboardBounds(doc, items[0]),
+              PMRect(down.X(), down.Y(), down.X() + 40, down.Y() + 20));
+    EXPECT_TRUE(Items().empty()) << "nothing on the first spread's layer";
+}
+
+// A shape of open paths in resize mode runs along the drag, its width the drag's length; a
+// closed one is stretched into the drag rectangle with its offsets mirrored by the direction.
+TEST(InToolTrackerPlacingTest, AnOpenShapeRunsAlongTheDragAndAClosedOneIsStretchedIntoIt) {
+    struct Along {
+        PMPoint to;
+        PMPoint end;
+    } along[] = {
+        {PMPoint(130, 140), PMPoint(130, 140)}, // length 50, turned by atan2(40, 30)
+        {PMPoint(20, 100), PMPoint(20, 100)},   // leftwards
+        {PMPoint(100, 60), PMPoint(100, 60)},   // upwards
+    };
+    for (const Along &c : along) {
+        InToolTracker::Shape shape;
+        shape.paths.push_back({{PMPathPoint(PMPoint(0, 0)), PMPathPoint(PMPoint(40, 0))}, true});
+        InToolTracker::PlaceAlongDrag(PMPoint(100, 100), c.to, PMRect(0, 0, 40, 0), shape);
+        const PMPoint a = shape.paths[0].points[0].GetAnchorPoint(), b = shape.paths[0].points[1].GetAnchorPoint();
+        EXPECT_NEAR(a.X(), 100, 1e-9);
+        EXPECT_NEAR(a.Y(), 100, 1e-9);
+        EXPECT_NEAR(b.X(), c.end.X(), 1e-9);
+        EXPECT_NEAR(b.Y(), c.end.Y(), 1e-9);
+    }
+
+    InToolTracker::BoxTransform t;
+    t.offsetX = 5;
+    t.offsetY = 3;
+    struct Into {
+        PMPoint to;
+        PMPoint corner; // where the shape's top-left corner goes
+    } into[] = {
+        {PMPoint(180, 140), PMPoint(110, 106)}, // right and down: the offsets as they are, scaled by 2
+        {PMPoint(180, 60), PMPoint(110, 54)},   // right and up: y mirrored
+        {PMPoint(20, 60), PMPoint(10, 54)},     // left and up: both mirrored
+        {PMPoint(20, 140), PMPoint(10, 106)},   // left and down: x mirrored
+    };
+    for (const Into &c : into) {
+        InToolTracker::Shape shape;
+        shape.paths.push_back({{PMPathPoint(PMPoint(0, 0)), PMPathPoint(PMPoint(40, 0)), PMPathPoint(PMPoint(40, 20)),
+                                PMPathPoint(PMPoint(0, 20))},
+                               false});
+        InToolTracker::PlaceIntoDrag(PMPoint(100, 100), c.to, PMRect(0, 0, 40, 20), t, shape, true, false);
+        const PMPoint a = shape.paths[0].points[0].GetAnchorPoint();
+        EXPECT_NEAR(a.X(), c.corner.X(), 1e-9) << c.to.X() << "," << c.to.Y();
+        EXPECT_NEAR(a.Y(), c.corner.Y(), 1e-9) << c.to.X() << "," << c.to.Y();
     }
 }
 

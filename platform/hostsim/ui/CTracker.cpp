@@ -1,0 +1,33 @@
+// The base tracker's host services: the modal cursor of a drag and the selection it clears.
+#include "platform/hostsim/sdk/CTracker.h"
+
+#include "platform/hostsim/sdk/AcquireModalCursor.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/Session.h"
+#include "platform/hostsim/sdk/UtilsBoss.h"
+
+CTracker::CTracker() = default;
+
+CTracker::~CTracker() = default;
+
+void CTracker::ChangeModalCursor(const CursorSpec &cursor) {
+    fCursor.reset();
+    InterfacePtr<IHost106> service(GetExecutionContextSession(), IHost106::kDefaultIID);
+    if (!service)
+        return;
+    fCursor = std::make_unique<AcquireModalCursor>(service.get(), 3);
+    fCursor->ChangeCursor(cursor);
+}
+
+void CTracker::ReleaseModalCursor() {
+    fCursor.reset();
+}
+
+void CTracker::DeselectAllItems() {
+    InterfacePtr<IUtils16103> utility(static_cast<IUtils16103 *>(UtilsBoss::QueryUtils(IUtils16103::kDefaultIID)));
+    InterfacePtr<IPMUnknown> selection(utility ? utility->QueryActiveSelection() : nullptr);
+    InterfacePtr<ISelectionManager> manager(selection.get(), ISelectionManager::kDefaultIID);
+    if (manager)
+        manager->DeselectAll();
+}
