@@ -39,6 +39,7 @@ void RegisterFontImplementations(ImplementationTable &table);
 void RegisterLanguageImplementations(ImplementationTable &table);
 void RegisterDocumentCommandImplementations(ImplementationTable &table);
 void RegisterSectionImplementations(ImplementationTable &table);
+void RegisterGuideFactImplementations(ImplementationTable &table);
 void RegisterTextStyleStrandImplementations(ImplementationTable &table);
 void RegisterOwnedItemImplementations(ImplementationTable &table);
 IHost7F073A *QueryFrontViewData();
@@ -172,6 +173,7 @@ void RegisterModelImplementations(ImplementationTable &table) {
     RegisterLanguageImplementations(table);
     RegisterDocumentCommandImplementations(table);
     RegisterSectionImplementations(table);
+    RegisterGuideFactImplementations(table);
     RegisterTextStyleStrandImplementations(table);
     RegisterOwnedItemImplementations(table);
     table.Add(MakeFactoryRecord<DocumentData, IHostE02>(hostid::kImpl_7F0106, "DocumentData"), 0);
