@@ -198,6 +198,8 @@ public:
     // new-document command; always 0, the handle is null when none was made.
     static int32_t NewDocument(double width, double height, int32_t pageCount, IxUIDRef &doc);
     static int32_t NewLetterDocument(IxUIDRef &doc);
+    // A layout window on the document: 0, or 0xA0003 for a null handle or a window not opened.
+    [[nodiscard]] static int32_t ActivateLayout(const IxUIDRef &doc);
     // Opens the file with command 0xE05; the command's code.
     [[nodiscard]] static int32_t OpenDocument(const ZTWPath &path, IxUIDRef &doc, int32_t noInteraction);
     // The can-save answer of the document's file handler; 0 without handler.

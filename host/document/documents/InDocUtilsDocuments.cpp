@@ -7,6 +7,7 @@
 #include "host/core/InHostInterface.h"
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
+#include "host/document/documents/CSLayoutHelper.h"
 #include "host/document/documents/InDocData.h"
 #include "host/document/documents/InDocUtils.h"
 #include "ix/objects/IxUIDRef.h"
@@ -274,4 +275,12 @@ int32_t InDocUtils::IsDocDirty(const IxUIDRef &doc) {
 
 int32_t InDocUtils::FileExists(const IDFile &file) {
     return FileUtils::DoesFileExist(file) ? 1 : 0;
+}
+
+int32_t InDocUtils::ActivateLayout(const IxUIDRef &doc) {
+    constexpr int32_t kOpeningFailed = 0xA0003;
+    if (doc.IsNull())
+        return kOpeningFailed;
+    CSLayoutHelper helper;
+    return helper.OpenLayoutWindow(IxUIDRefToUIDRef(doc)) == 0 ? 0 : kOpeningFailed;
 }

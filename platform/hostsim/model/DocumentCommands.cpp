@@ -116,6 +116,39 @@ public:
     }
 };
 
+// The window the open-window command made, held until the command goes.
+class LayoutWindowData final : public CPMUnknown<IHost1D025> {
+public:
+    using CPMUnknown::CPMUnknown;
+    ~LayoutWindowData() {
+        if (fWindow)
+            fWindow->Release();
+    }
+    IPMUnknown *QueryWindow() const override {
+        if (fWindow)
+            fWindow->AddRef();
+        return fWindow;
+    }
+    IPMUnknown *fWindow = nullptr;
+};
+
+// Opens one more layout window on the document of its item list.
+class OpenLayoutWindowCommand final : public Command {
+public:
+    explicit OpenLayoutWindowCommand(IPMUnknown *boss) : Command(boss) {}
+    void Do() override {
+        IDataBase *db = GetItemListReference(0).GetDataBase();
+        InterfacePtr<IHost1D025> face(GetBoss(), IHost1D025::kDefaultIID);
+        auto *data = static_cast<LayoutWindowData *>(face.get());
+        if (!data || !db || !HostDocuments::Get().IsOpen(db))
+            return DocumentFail("a layout window needs an open document");
+        data->fWindow = HostDocuments::Get().AddWindow(db);
+        if (!data->fWindow)
+            return DocumentFail("the window could not be opened");
+        data->fWindow->AddRef();
+    }
+};
+
 } // namespace document_commands
 
 const NewDocumentSettings &DocumentCommands::GetLastNewDocument() {
@@ -129,6 +162,8 @@ void RegisterDocumentCommandImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<OpenDocumentCommand, ICommand>(hostid::kImpl_7F1B03, "OpenDocumentCommand"), 0);
     table.Add(MakeFactoryRecord<OpenFileData, IHost730B>(hostid::kImpl_7F1B04, "OpenFileData"), 0);
     table.Add(MakeFactoryRecord<RenameDocumentCommand, ICommand>(hostid::kImpl_7F1B05, "RenameDocumentCommand"), 0);
+    table.Add(MakeFactoryRecord<OpenLayoutWindowCommand, ICommand>(hostid::kImpl_7F1B11, "OpenLayoutWindowCommand"), 0);
+    table.Add(MakeFactoryRecord<LayoutWindowData, IHost1D025>(hostid::kImpl_7F1B12, "LayoutWindowData"), 0);
 }
 
 } // namespace hostsim

@@ -8,11 +8,13 @@
 
 #include "base/io/file/ZTWPath.h"
 #include "host/core/InUIDRefConvert.h"
+#include "host/document/documents/CSFileUtils.h"
 #include "host/document/documents/InDocData.h"
 #include "host/document/documents/InDocUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "platform/hostsim/model/DocumentCommands.h"
+#include "platform/hostsim/model/HostDocuments.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/sys/FileSystem.h"
@@ -187,6 +189,36 @@ TEST_F(InDocUtilsDocumentsTest, ASaveWithoutFileHandlerOrThatTheHostRefusesIsAnE
     EXPECT_EQ(InDocUtils::SaveDocumentAs(doc, PathOf("no-such-folder/doc.indd")), 0x90005);
     EXPECT_EQ(InDocUtils::SaveDocumentAs(doc, PathOf("doc.indd")), 0);
     EXPECT_FALSE(InDocData::IsFlagSet(ref, hostid::kInterface_AD028));
+}
+
+} // namespace in_doc_utils_documents_test
+
+namespace in_doc_utils_documents_test {
+
+TEST_F(InDocUtilsDocumentsTest, ALayoutWindowOpensOnAnOpenDocumentOnly) {
+    IDataBase *db = host.NewDocument("windows");
+    const int32_t before = hostsim::HostDocuments::Get().CountWindows(db);
+    EXPECT_EQ(InDocUtils::ActivateLayout(Root(db)), 0);
+    EXPECT_EQ(hostsim::HostDocuments::Get().CountWindows(db), before + 1);
+    EXPECT_EQ(InDocUtils::ActivateLayout(IxUIDRef()), 0xA0003);
+    host.CloseDocument(db);
+    EXPECT_EQ(InDocUtils::ActivateLayout(IxUIDRef(0x40, 1)), 0xA0003);
+}
+
+TEST_F(InDocUtilsDocumentsTest, AFileKeepsItsPathTextAndTheFileItNames) {
+    CSFileUtils file;
+    PMString path;
+    file.GetPath(path);
+    EXPECT_TRUE(path.GetUTF16().empty());
+    EXPECT_EQ(file.IsChosen(), 0);
+    file.SetPath(PMString("C:\\jobs\\page.indd", PMString::kNoTranslate));
+    file.GetPath(path);
+    EXPECT_EQ(path.GetUTF8String(), "/jobs/page.indd");
+    file.SetFile(IDFile("/tmp/other.indd"));
+    file.GetPath(path);
+    EXPECT_EQ(path.GetUTF8String(), "/tmp/other.indd");
+    file.SetChosen(5);
+    EXPECT_EQ(file.IsChosen(), 1);
 }
 
 } // namespace in_doc_utils_documents_test
