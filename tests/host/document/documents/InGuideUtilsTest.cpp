@@ -7,38 +7,21 @@
 #include <vector>
 
 #include "host/document/documents/InGuideUtils.h"
-#include "host/ui/registry/InFactoryRecord.h"
-#include "host/ui/registry/InPlugInRegistry.h"
 #include "platform/hostsim/model/HostLayers.h"
 #include "platform/hostsim/model/HostViews.h"
-#include "platform/hostsim/runtime/ClassTable.h"
-#include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
+#include "tests/host/document/documents/GuideCommandHost.h"
 #include "tests/support/HostDriver.h"
 
 namespace in_guide_utils_test {
 
-constexpr PluginID kPluginId = 0xAD200;
 constexpr int16_t kVertical = 0, kHorizontal = 1;
 
 class InGuideUtilsTest : public testing::Test {
 protected:
-    InGuideUtilsTest() {
-        auto &rt = host.Host();
-        for (const InFactoryRecord *head : {InFactoryRecord::GetHead(), InFactoryRecord::GetBeyondTableHead()})
-            for (const InFactoryRecord *record = head; record; record = record->GetNext())
-                if (!rt.Implementations().Contains(record->GetRecord().id))
-                    rt.Implementations().Add(record->GetRecord(), kPluginId);
-        // The plug-in's new-guide command and the guide-value command it runs.
-        std::vector<hostsim::ClassEdit> edits;
-        std::string error;
-        EXPECT_TRUE(hostsim::ParseClassResource(InPlugInClassResource(), edits, error)) << error;
-        for (const hostsim::ClassEdit &edit : edits)
-            if (edit.cls == hostid::kClass_AD043 || edit.cls == hostid::kClass_AD04B)
-                rt.Classes().Apply(edit, kPluginId);
-    }
+    InGuideUtilsTest() { guidecommandhost::RegisterGuideCommands(host.Host()); }
     // A document of two layers and a spread of two pages after the first spread.
     void TwoLayers() {
         db = host.NewDocument("guides");
