@@ -217,6 +217,8 @@ public:
     static int32_t IsDocOpen(const IxUIDRef &object);
     static int32_t IsDocDirty(const IxUIDRef &doc);
     static int32_t FileExists(const IDFile &file);
+    // The document setup's page count; 0 without it.
+    static int32_t GetPageCount(const IxUIDRef &doc);
     static int32_t GetMaxPageNumber() { return 999999; }
     static int32_t GetMaxPageCount() { return 9999; }
 };

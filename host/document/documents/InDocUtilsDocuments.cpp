@@ -284,3 +284,17 @@ int32_t InDocUtils::ActivateLayout(const IxUIDRef &doc) {
     CSLayoutHelper helper;
     return helper.OpenLayoutWindow(IxUIDRefToUIDRef(doc)) == 0 ? 0 : kOpeningFailed;
 }
+
+int32_t InDocUtils::GetPageCount(const IxUIDRef &doc) {
+    IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
+    HostInterfacePtr<IHostE02> document(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IHostE02::kDefaultIID)
+                                           : nullptr);
+    if (!document)
+        return 0;
+    const UIDRef workspace = document->GetDocumentRef();
+    HostInterfacePtr<IHost515> setup(
+        workspace.GetDataBase()
+            ? QueryInterfaceIntoPtr(workspace.GetDataBase(), workspace.GetUID(), IHost515::kDefaultIID)
+            : nullptr);
+    return setup ? setup->GetPageCount() : 0;
+}

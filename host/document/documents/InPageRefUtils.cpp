@@ -70,6 +70,15 @@ void SetMaster(ICommand *cmd, const UIDRef &master) {
         data->Set(master.GetDataBase(), master.GetUID(), 1);
 }
 
+// The document setup of the document's workspace, null without.
+HostInterfacePtr<IHost515> Setup(const UIDRef &doc) {
+    HostInterfacePtr<IHostE02> document = RootFace<IHostE02>(doc);
+    if (!document)
+        return HostInterfacePtr<IHost515>();
+    const UIDRef workspace = document->GetDocumentRef();
+    return Face<IHost515>(workspace.GetDataBase(), workspace.GetUID());
+}
+
 } // namespace in_page_ref_utils
 
 int32_t InPageRefUtils::GetPageCount(const UIDRef &doc) {
@@ -205,4 +214,45 @@ int32_t InPageRefUtils::AppendSection(const UIDRef &doc, int32_t first, int32_t 
     if (!sectionCmd || InCmdRunner::Process(sectionCmd.Get(), 0) != 0)
         return in_page_ref_utils::kUnknownError;
     return 0;
+}
+
+int32_t InPageRefUtils::SetPageRange(const UIDRef &doc, int32_t first, int32_t last, const UIDRef &master) {
+    int32_t currentFirst = 0, currentLast = 0;
+    if (const int32_t code = GetPageNumberRange(doc, currentFirst, currentLast))
+        return code;
+    if (first <= 0 || last < first)
+        return 0;
+    in_page_ref_utils::EditingScope editing(doc);
+    if (const int32_t code = SetFirstPageNumber(doc, first))
+        return code;
+    if (currentLast - currentFirst == last - first)
+        return 0;
+    HostInterfacePtr<IHost515> setup = in_page_ref_utils::Setup(doc);
+    HostInterfacePtr<ICommand> cmd(setup ? CmdUtils::CreateCommand(hostid::kClass_512) : nullptr);
+    InterfacePtr<IHost50E> data(cmd.Get(), IHost50E::kDefaultIID);
+    if (!data)
+        return 0;
+    in_page_ref_utils::SetMaster(cmd.Get(), master);
+    double width = 0, height = 0;
+    setup->GetPageSize(width, height);
+    const int16_t orientation = height - 1e-8 <= width ? 1 : 0;
+    data->Set(doc.GetDataBase(), width, height, static_cast<int16_t>(last - first + 1), 0, orientation, 0, 0);
+    // A page count the host refused is the caller's to hear of.
+    return InCmdRunner::Process(cmd.Get(), 0);
+}
+
+double InPageRefUtils::GetPageWidth(const UIDRef &doc) {
+    HostInterfacePtr<IHost515> setup = in_page_ref_utils::Setup(doc);
+    double width = 0, height = 0;
+    if (setup)
+        setup->GetPageSize(width, height);
+    return width;
+}
+
+double InPageRefUtils::GetPageHeight(const UIDRef &doc) {
+    HostInterfacePtr<IHost515> setup = in_page_ref_utils::Setup(doc);
+    double width = 0, height = 0;
+    if (setup)
+        setup->GetPageSize(width, height);
+    return height;
 }

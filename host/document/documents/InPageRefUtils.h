@@ -32,4 +32,10 @@ public:
     // A new spread after the last of last - first + 1 pages (command 0x505) that starts a section
     // numbered from first (command 0x4C02); 0 or 0x90002.
     [[nodiscard]] static int32_t AppendSection(const UIDRef &doc, int32_t first, int32_t last, const UIDRef &master);
+    // Numbering from first and last - first + 1 pages (the setup command 0x512 when the count
+    // changes); the codes of the reading, numbering and setup steps, 0 for an empty range.
+    [[nodiscard]] static int32_t SetPageRange(const UIDRef &doc, int32_t first, int32_t last, const UIDRef &master);
+    // The document setup's page size; 0.0 without it.
+    static double GetPageWidth(const UIDRef &doc);
+    static double GetPageHeight(const UIDRef &doc);
 };

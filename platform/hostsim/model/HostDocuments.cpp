@@ -40,6 +40,7 @@ void RegisterLanguageImplementations(ImplementationTable &table);
 void RegisterDocumentCommandImplementations(ImplementationTable &table);
 void RegisterSectionImplementations(ImplementationTable &table);
 void RegisterGuideFactImplementations(ImplementationTable &table);
+void RegisterSetupImplementations(ImplementationTable &table);
 void RegisterTextStyleStrandImplementations(ImplementationTable &table);
 void RegisterOwnedItemImplementations(ImplementationTable &table);
 IHost7F073A *QueryFrontViewData();
@@ -174,6 +175,7 @@ void RegisterModelImplementations(ImplementationTable &table) {
     RegisterDocumentCommandImplementations(table);
     RegisterSectionImplementations(table);
     RegisterGuideFactImplementations(table);
+    RegisterSetupImplementations(table);
     RegisterTextStyleStrandImplementations(table);
     RegisterOwnedItemImplementations(table);
     table.Add(MakeFactoryRecord<DocumentData, IHostE02>(hostid::kImpl_7F0106, "DocumentData"), 0);

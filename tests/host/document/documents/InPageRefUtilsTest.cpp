@@ -12,6 +12,7 @@
 #include "host/document/documents/InDocUtils.h"
 #include "host/document/documents/InPageRefUtils.h"
 #include "ix/objects/IxUIDRef.h"
+#include "platform/hostsim/model/HostLayout.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/sys/FileSystem.h"
@@ -141,6 +142,37 @@ TEST_F(InPageRefUtilsTest, NumberingNewPagesAndSectionsAndWhatTheSavedFileKeeps)
     const std::vector<std::pair<int32_t, int32_t>> moved = {{0, 5}, {3, 20}};
     EXPECT_EQ(Sections(again), moved);
     EXPECT_EQ(InPageRefUtils::GetPageCount(Root(again)), 6);
+}
+
+TEST_F(InPageRefUtilsTest, APageRangeRenumbersAndSetsThePageCountAndARefusedCountIsReported) {
+    IxUIDRef handle;
+    ASSERT_EQ(InDocUtils::NewDocument(612, 792, 2, handle), 0);
+    const UIDRef doc = IxUIDRefToUIDRef(handle);
+    ASSERT_NE(doc.GetDataBase(), nullptr);
+    const struct {
+        int32_t first, last;
+        int32_t code;
+        int32_t rangeFirst, rangeLast;
+    } cases[] = {
+        {5, 6, 0, 5, 6},        // the same count: numbering only
+        {7, 10, 0, 7, 10},      // two pages more at the end
+        {0, 3, 0, 7, 10},       // no range: nothing changes
+        {9, 8, 0, 7, 10},       // likewise
+        {7, 7, 0x90005, 7, 10}, // the host cannot take the first spread's page: its failure comes back
+        {3, 5, 0, 3, 5},        // one page less
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.first) + "-" + std::to_string(c.last));
+        EXPECT_EQ(InPageRefUtils::SetPageRange(doc, c.first, c.last, UIDRef()), c.code);
+        int32_t first = 0, last = 0;
+        ASSERT_EQ(InPageRefUtils::GetPageNumberRange(doc, first, last), 0);
+        EXPECT_EQ(std::make_pair(first, last), std::make_pair(c.rangeFirst, c.rangeLast));
+        EXPECT_EQ(InDocUtils::GetPageCount(handle), c.rangeLast - c.rangeFirst + 1);
+    }
+    EXPECT_EQ(InPageRefUtils::GetPageWidth(doc), hostsim::kPageWidth);
+    EXPECT_EQ(InPageRefUtils::GetPageHeight(doc), hostsim::kPageHeight);
+    EXPECT_EQ(InPageRefUtils::GetPageWidth(UIDRef()), 0.0);
+    EXPECT_EQ(InDocUtils::GetPageCount(IxUIDRef()), 0);
 }
 
 } // namespace in_page_ref_utils_test
