@@ -216,6 +216,9 @@ public:
     [[nodiscard]] static int32_t SetDocName(const IxUIDRef &doc, const ZTWString &name, const ZTWString &suffix);
     static int32_t IsDocOpen(const IxUIDRef &object);
     static int32_t IsDocDirty(const IxUIDRef &doc);
+    // Marks the document modified, or first sets its tagged guides' state to 0 and then clears
+    // the modified state; in one undo sequence.
+    static void SetDocDirty(const IxUIDRef &doc, int32_t flag);
     static int32_t FileExists(const IDFile &file);
     // The document setup's page count; 0 without it.
     static int32_t GetPageCount(const IxUIDRef &doc);

@@ -9,6 +9,7 @@
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/CSLayoutHelper.h"
 #include "host/document/documents/InDocData.h"
+#include "host/document/documents/InGuideUtils.h"
 #include "host/document/documents/InDocUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
@@ -297,4 +298,18 @@ int32_t InDocUtils::GetPageCount(const IxUIDRef &doc) {
             ? QueryInterfaceIntoPtr(workspace.GetDataBase(), workspace.GetUID(), IHost515::kDefaultIID)
             : nullptr);
     return setup ? setup->GetPageCount() : 0;
+}
+
+void InDocUtils::SetDocDirty(const IxUIDRef &doc, int32_t flag) {
+    IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
+    HostInterfacePtr<IHostE02> document(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IHostE02::kDefaultIID)
+                                           : nullptr);
+    if (!document)
+        return;
+    ICommandSequence *sequence = CmdUtils::BeginAbortableCmdSeq();
+    if (flag == 0)
+        (void)InGuideUtils::SetTaggedGuidesState(UIDRef(db, db->GetRootUID()), 0);
+    document->SetModified(flag != 0 ? 1 : 0);
+    if (sequence)
+        (void)CmdUtils::EndCommandSequence(sequence);
 }

@@ -14,10 +14,14 @@
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "platform/hostsim/model/DocumentCommands.h"
+#include "host/document/documents/InGuideUtils.h"
 #include "platform/hostsim/model/HostDocuments.h"
+#include "platform/hostsim/model/HostLayers.h"
+#include "platform/hostsim/model/HostViews.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/sys/FileSystem.h"
+#include "tests/host/document/documents/GuideCommandHost.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/TempFolder.h"
 
@@ -219,6 +223,24 @@ TEST_F(InDocUtilsDocumentsTest, AFileKeepsItsPathTextAndTheFileItNames) {
     EXPECT_EQ(path.GetUTF8String(), "/tmp/other.indd");
     file.SetChosen(5);
     EXPECT_EQ(file.IsChosen(), 1);
+}
+
+TEST_F(InDocUtilsDocumentsTest, ClearingTheModifiedStateFirstResetsTheTaggedGuides) {
+    guidecommandhost::RegisterGuideCommands(host.Host());
+    IDataBase *db = host.NewDocument("dirty");
+    ASSERT_NE(hostsim::HostLayers::AddLayer(db, u"Grid"), kInvalidUID);
+    const UIDRef spread(db, host.Spreads(db)[0]);
+    ASSERT_EQ(InGuideUtils::CreateSpreadGuide(spread, 0, IxGuideInfo(10, 4)), 0);
+    ASSERT_EQ(InGuideUtils::CreateSpreadGuide(spread, 1, IxGuideInfo(20, 0)), 0);
+    InDocUtils::SetDocDirty(Root(db), 1);
+    EXPECT_EQ(InDocUtils::IsDocDirty(Root(db)), 1);
+    hostsim::HostViews::ValueRuns().clear();
+    InDocUtils::SetDocDirty(Root(db), 0);
+    EXPECT_EQ(InDocUtils::IsDocDirty(Root(db)), 0);
+    // Only the tagged guide got the state, and it was 0.
+    ASSERT_EQ(hostsim::HostViews::ValueRuns().size(), 1u);
+    EXPECT_EQ(hostsim::HostViews::ValueRuns()[0].value, 0);
+    InDocUtils::SetDocDirty(IxUIDRef(), 1);
 }
 
 } // namespace in_doc_utils_documents_test
