@@ -174,7 +174,20 @@ int32_t InDocUtils::OpenDocument(const ZTWPath &path, IxUIDRef &doc, int32_t noI
     if (!data)
         return InErr::COMMAND_FAILED;
     data->Set(in_doc_utils_documents::FileOf(path), noInteraction ? 0 : 2, 0, 0, 0);
+    // The application's two switches are off while the document opens.
+    HostInterfacePtr<IHost8C55> switches(
+        static_cast<IHost8C55 *>(GetExecutionContextSession()->QueryInterface(IHost8C55::kDefaultIID)));
+    const bool16 first = switches ? switches->GetFirstSwitch() : 0;
+    const bool16 second = switches ? switches->GetSecondSwitch() : 0;
+    if (switches) {
+        switches->SetFirstSwitch(0);
+        switches->SetSecondSwitch(0);
+    }
     const int32_t code = InCmdRunner::Process(cmd.Get(), 0);
+    if (switches) {
+        switches->SetFirstSwitch(first);
+        switches->SetSecondSwitch(second);
+    }
     const UIDList &opened = cmd->GetItemListReference(0);
     if (code == 0 && !opened.IsEmpty())
         UIDRefToIxUIDRef(doc, opened.GetRef(0));

@@ -23,6 +23,19 @@ namespace document_commands {
 
 NewDocumentSettings gLastNew;
 int32_t gUntitled = 0;
+bool gSwitches[2] = {true, true};
+bool gSeenAtOpen[2] = {false, false};
+bool gOpened = false;
+
+// Two switches of the application that are off while a document is opened.
+class ApplicationSwitches final : public CPMUnknown<IHost8C55> {
+public:
+    using CPMUnknown::CPMUnknown;
+    bool16 GetFirstSwitch() const override { return gSwitches[0] ? 1 : 0; }
+    void SetFirstSwitch(bool16 on) override { gSwitches[0] = on != 0; }
+    bool16 GetSecondSwitch() const override { return gSwitches[1] ? 1 : 0; }
+    void SetSecondSwitch(bool16 on) override { gSwitches[1] = on != 0; }
+};
 
 void DocumentFail(const std::string &text) {
     PMString message(text.c_str());
@@ -95,6 +108,9 @@ public:
         InterfacePtr<IHost730B> data(GetBoss(), IHost730B::kDefaultIID);
         if (!data || data->GetFile().IsEmpty())
             return DocumentFail("no file to open");
+        gSeenAtOpen[0] = gSwitches[0];
+        gSeenAtOpen[1] = gSwitches[1];
+        gOpened = true;
         std::string error;
         IDataBase *document = DocumentLife::Open(data->GetFile().GetPath(), error);
         if (!document)
@@ -155,6 +171,22 @@ const NewDocumentSettings &DocumentCommands::GetLastNewDocument() {
     return document_commands::gLastNew;
 }
 
+bool DocumentCommands::GetSwitchesAtLastOpen(bool &first, bool &second) {
+    first = document_commands::gSeenAtOpen[0];
+    second = document_commands::gSeenAtOpen[1];
+    return document_commands::gOpened;
+}
+
+void DocumentCommands::GetSwitches(bool &first, bool &second) {
+    first = document_commands::gSwitches[0];
+    second = document_commands::gSwitches[1];
+}
+
+void DocumentCommands::SetSwitches(bool first, bool second) {
+    document_commands::gSwitches[0] = first;
+    document_commands::gSwitches[1] = second;
+}
+
 void RegisterDocumentCommandImplementations(ImplementationTable &table) {
     using namespace document_commands;
     table.Add(MakeFactoryRecord<NewDocumentCommand, ICommand>(hostid::kImpl_7F1B01, "NewDocumentCommand"), 0);
@@ -164,6 +196,7 @@ void RegisterDocumentCommandImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<RenameDocumentCommand, ICommand>(hostid::kImpl_7F1B05, "RenameDocumentCommand"), 0);
     table.Add(MakeFactoryRecord<OpenLayoutWindowCommand, ICommand>(hostid::kImpl_7F1B11, "OpenLayoutWindowCommand"), 0);
     table.Add(MakeFactoryRecord<LayoutWindowData, IHost1D025>(hostid::kImpl_7F1B12, "LayoutWindowData"), 0);
+    table.Add(MakeFactoryRecord<ApplicationSwitches, IHost8C55>(hostid::kImpl_7F1B16, "ApplicationSwitches"), 0);
 }
 
 } // namespace hostsim

@@ -19,6 +19,10 @@ struct NewDocumentSettings {
 class DocumentCommands {
 public:
     static const NewDocumentSettings &GetLastNewDocument();
+    // The application's two switches (0x8C55) as the last open command saw them, and as they are.
+    static bool GetSwitchesAtLastOpen(bool &first, bool &second);
+    static void GetSwitches(bool &first, bool &second);
+    static void SetSwitches(bool first, bool second);
 };
 
 } // namespace hostsim

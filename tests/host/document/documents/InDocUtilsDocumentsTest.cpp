@@ -160,7 +160,17 @@ TEST_F(InDocUtilsDocumentsTest, ADocumentSavedRenamedClosedAndOpenedAgainKeepsIt
     EXPECT_EQ(InDocUtils::IsDocOpen(doc), 0);
 
     IxUIDRef opened;
+    hostsim::DocumentCommands::SetSwitches(true, false);
     ASSERT_EQ(InDocUtils::OpenDocument(target, opened, 1), 0);
+    // The application's switches are off while the document opens, and as they were afterwards.
+    bool first = true, second = true;
+    ASSERT_TRUE(hostsim::DocumentCommands::GetSwitchesAtLastOpen(first, second));
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(second);
+    hostsim::DocumentCommands::GetSwitches(first, second);
+    EXPECT_TRUE(first);
+    EXPECT_FALSE(second);
+    hostsim::DocumentCommands::SetSwitches(true, true);
     ASSERT_FALSE(opened.IsNull());
     EXPECT_EQ(PageCount(Db(opened)), 3);
     ASSERT_EQ(InDocUtils::GetDocFilePath(opened, path), 0);
