@@ -1,0 +1,43 @@
+// The host's document commands run as a caller runs them: a new document of several pages, whose
+// command adds spreads in a command sequence of its own inside the command's undo step, and whose
+// step stays the command's.
+#include <gtest/gtest.h>
+
+#include "platform/hostsim/model/HostDocuments.h"
+#include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/UtilsBoss.h"
+#include "tests/support/HostDriver.h"
+
+namespace document_commands_test {
+
+TEST(DocumentCommandsTest, ANewDocumentCommandWithASequenceInsideKeepsItsStepAndMakesThePages) {
+    testsupport::HostDriver host;
+    InterfacePtr<IUtils16309> utils(static_cast<IUtils16309 *>(UtilsBoss::QueryUtils(IUtils16309::kDefaultIID)));
+    ASSERT_TRUE(utils);
+    for (int32_t pages : {1, 3}) {
+        InterfacePtr<ICommand> cmd(utils->CreateNewDocCommand(0, 0, 0));
+        InterfacePtr<IHostE16> data(cmd.get(), IHostE16::kDefaultIID);
+        ASSERT_TRUE(data);
+        data->SetPageSize(612, 792);
+        data->SetPageCount(pages);
+        ASSERT_EQ(CmdUtils::ProcessCommand(cmd.get()), kSuccess) << pages;
+        // A sequence of its own runs again after the command: the command left no step open.
+        ICommandSequence *sequence = CmdUtils::BeginAbortableCmdSeq();
+        ASSERT_NE(sequence, nullptr);
+        EXPECT_EQ(CmdUtils::EndCommandSequence(sequence), kSuccess);
+        ASSERT_EQ(cmd->GetItemListReference(0).Length(), 1);
+        IDataBase *db = cmd->GetItemListReference(0).GetDataBase();
+        ASSERT_TRUE(host.IsOpen(db));
+        size_t count = 0;
+        for (UID spread : host.Spreads(db))
+            count += host.Pages(db, spread).size();
+        EXPECT_EQ(count, static_cast<size_t>(pages));
+    }
+    InterfacePtr<ICommand> none(utils->CreateNewDocCommand(0, 0, 0));
+    EXPECT_NE(CmdUtils::ProcessCommand(none.get()), kSuccess);
+}
+
+} // namespace document_commands_test
