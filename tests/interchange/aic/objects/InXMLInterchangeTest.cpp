@@ -76,6 +76,31 @@ TEST_F(InXMLInterchangeTest, AStoryGoesToTextAndBackWithAndWithoutTheEnvelope) {
     }
 }
 
+TEST_F(InXMLInterchangeTest, AnInlineTableTravelsWithItsStory) {
+    IxStory story = Story(u"Before", 12.0);
+    IxTabObj table(1);
+    ASSERT_EQ(table.Create(2, 3, 25.0, 10.0), 0);
+    IxStory cell = Story(u"Inner", 7.0);
+    ASSERT_EQ(table.SetCellStory(0, 2, cell), 0);
+    ASSERT_EQ(story.AppendTable(table), 0);
+    ASSERT_EQ(story.AppendText(ZTWString(u"After")), 0);
+
+    ZTWString text;
+    ASSERT_EQ(StoryToXMLText(story, text, 0, 0, 0), 0);
+    IxStory back(1);
+    ASSERT_EQ(StoryFromXMLText(text, back, 0, 0, 0), 0);
+    ASSERT_EQ(back.CountInlineTables(), 1);
+    EXPECT_EQ(back.GetInlineTablePos(0), 6);
+    IxTabObj backTable(1);
+    ASSERT_EQ(back.GetInlineTable(0, backTable), 0);
+    EXPECT_EQ(backTable.GetColumnCount(), 2);
+    EXPECT_EQ(backTable.GetRowCount(), 3);
+    IxStory backCell(1);
+    ASSERT_EQ(backTable.GetCellStory(0, 2, backCell), 0);
+    EXPECT_EQ(Narrow(backCell.GetText()), "Inner");
+    EXPECT_EQ(back.GetText().GetLength(), story.GetText().GetLength());
+}
+
 TEST_F(InXMLInterchangeTest, AFileExportNamesTheFileNotItsFolderAndReadsBack) {
     testsupport::TempFolder folder("vesk-aic");
     ASSERT_TRUE(folder.Ok());
