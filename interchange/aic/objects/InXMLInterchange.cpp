@@ -9,14 +9,19 @@
 #include "host/values/records/VeskMarksXMLAttrWriter.h"
 #include "host/values/records/VeskSlugsXMLAttrReader.h"
 #include "host/values/records/VeskSlugsXMLAttrWriter.h"
+#include "host/values/layout/IxLayObjInImpl.h"
 #include "host/values/text/InStoryThread.h"
 #include "host/values/text/IxStoryInImpl.h"
 #include "host/values/text/IxTabObjInImpl.h"
+#include "interchange/aic/layobj/InXMLLayObjReadDriver.h"
+#include "interchange/aic/layobj/InXMLLayObjWriteDriver.h"
 #include "interchange/aic/story/InXMLStoryReadDriver.h"
 #include "interchange/aic/story/InXMLStoryWriteDriver.h"
 #include "interchange/aic/table/InXMLTable.h"
 #include "interchange/aic/table/InXMLTableReadDriver.h"
 #include "interchange/aic/table/InXMLTableWriteDriver.h"
+#include "interchange/drivers/InLayObjReadDriver.h"
+#include "interchange/drivers/InLayObjWriteDriver.h"
 #include "interchange/drivers/InStoryReadDriver.h"
 #include "interchange/drivers/InStoryWriteDriver.h"
 #include "interchange/drivers/InTableReadDriver.h"
@@ -24,6 +29,7 @@
 #include "ix/objects/IxAttribute.h"
 #include "ix/objects/IxAttributeIdName.h"
 #include "ix/objects/IxAttributeStorage.h"
+#include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxStory.h"
 #include "ix/objects/IxTabObj.h"
 
@@ -67,6 +73,11 @@ IxStoryInImpl *StoryOf(const IxStory &story) {
 IxTabObjInImpl *TabObjOf(const IxTabObj &table) {
     IIxTabObj *impl = table.GetImpl();
     return impl && impl->GetLibType() == 1 ? static_cast<IxTabObjInImpl *>(impl) : nullptr;
+}
+
+IxLayObjInImpl *LayObjOf(const IxLayObj &layObj) {
+    IIxLayObj *impl = layObj.GetImpl();
+    return impl && impl->GetLibType() == 1 ? static_cast<IxLayObjInImpl *>(impl) : nullptr;
 }
 
 // The writer's result, else the close's: a document whose end did not reach the output is no
@@ -309,6 +320,34 @@ int32_t InXMLInterchange::TableFromXMLText(const ZTWString &text, IxTabObj &tabl
     return reader.ReadText(text);
 }
 
+int32_t InXMLInterchange::LayObjToXMLFile(IxLayObj &layObj, const ZTWPath &path, int32_t slugs, int32_t marks) {
+    IxLayObjInImpl *impl = LayObjOf(layObj);
+    if (!impl)
+        return 0;
+    AttrWriters attrs{{}, {}, slugs, marks};
+    ZTUTF8XMLFileWriter file(FileText(path), true);
+    ZTXMLWriter writer(&file);
+    int32_t rc = 0;
+    {
+        InXMLLayObjWriteDriver xml(&writer, attrs.Slugs(), attrs.Marks());
+        xml.m_namespace = path.GetName();
+        InLayObjReadDriver walker(&xml, 1);
+        rc = walker.ReadLayObj(*impl);
+    }
+    return Closed(rc, writer);
+}
+
+int32_t InXMLInterchange::LayObjFromXMLFile(const ZTWPath &path, IxLayObj &layObj, int32_t slugs, int32_t marks) {
+    IxLayObjInImpl *impl = LayObjOf(layObj);
+    if (!impl)
+        return 0;
+    AttrReaders attrs{{}, {}, slugs, marks};
+    InLayObjWriteDriver builder;
+    builder.SetTarget(impl);
+    InXMLLayObjReadDriver reader(&builder, attrs.Slugs(), attrs.Marks());
+    return reader.ReadFile(FileText(path));
+}
+
 IxInterchangeRoutines InXMLInterchangeRoutines() {
     IxInterchangeRoutines routines;
     routines.storyToXMLFile = InXMLInterchange::StoryToXMLFile;
@@ -322,5 +361,7 @@ IxInterchangeRoutines InXMLInterchangeRoutines() {
     routines.tableToXMLFile = InXMLInterchange::TableToXMLFile;
     routines.tableFromXMLFile = InXMLInterchange::TableFromXMLFile;
     routines.tableFromXMLText = InXMLInterchange::TableFromXMLText;
+    routines.layObjToXMLFile = InXMLInterchange::LayObjToXMLFile;
+    routines.layObjFromXMLFile = InXMLInterchange::LayObjFromXMLFile;
     return routines;
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 class IxAttributeStorage;
+class IxLayObj;
 class IxStory;
 class IxTabObj;
 class ZTWPath;
@@ -35,6 +36,8 @@ public:
     static int32_t TableToXMLFile(IxTabObj &table, const ZTWPath &path, int32_t slugs, int32_t marks);
     static int32_t TableFromXMLFile(const ZTWPath &path, IxTabObj &table, int32_t slugs, int32_t marks);
     static int32_t TableFromXMLText(const ZTWString &text, IxTabObj &table, int32_t slugs, int32_t marks);
+    static int32_t LayObjToXMLFile(IxLayObj &layObj, const ZTWPath &path, int32_t slugs, int32_t marks);
+    static int32_t LayObjFromXMLFile(const ZTWPath &path, IxLayObj &layObj, int32_t slugs, int32_t marks);
 
     // Story content inside the document envelope that the in-memory exports write.
     static ZTWString WrapContent(const ZTWString &content);

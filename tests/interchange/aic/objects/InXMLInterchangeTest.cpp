@@ -1,13 +1,20 @@
 #include "interchange/aic/objects/InXMLInterchange.h"
 
+#include "base/core/misc/ZTRealRect.h"
 #include "base/io/file/ZTWPath.h"
+#include "host/values/graphics/InAttributeColor.h"
+#include "host/values/layout/IxBoxInImpl.h"
+#include "host/values/layout/IxLayObjInImpl.h"
 #include "host/values/text/IxStoryInImpl.h"
 #include "host/values/text/IxTabObjInImpl.h"
 #include "ix/objects/IxAttributeDouble.h"
 #include "ix/objects/IxAttributeIdName.h"
 #include "ix/objects/IxAttributeStorage.h"
 #include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxAttributeMakers.h"
+#include "ix/objects/IxBox.h"
 #include "ix/objects/IxInlineObjFactory.h"
+#include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxStory.h"
 #include "ix/objects/IxTabObj.h"
 #include "tests/support/ScopedSlot.h"
@@ -46,6 +53,11 @@ protected:
     testsupport::ScopedSlot<IxImplFamily<IIxTabObj>> m_tables{IxTabObjHostSlot, IxTabObjInImplFamily};
     testsupport::ScopedSlot<IxInlineObjFactory::Routines> m_inlineTables{IxTabObjInImplInlineSlot,
                                                                          IxTabObjInImplInlineRoutines};
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> m_layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxBox>> m_boxes{IxBoxHostSlot, IxBoxInImplFamily};
+    testsupport::ScopedSlot<IxAttributeMaker> m_colors{InAttributeColorMakerSlot, MakeInAttributeColor};
+    testsupport::ScopedSlot<IxInlineObjFactory::Routines> m_inlineLayObjs{IxLayObjInImplInlineSlot,
+                                                                          IxLayObjInImplInlineRoutines};
     testsupport::ScopedSlot<IxInterchangeRoutines> m_routines{IxHostInterchangeSlot, InXMLInterchangeRoutines};
     int32_t m_savedKind;
 };
@@ -206,6 +218,48 @@ TEST_F(InXMLInterchangeTest, APairReadsBackIntoAttributes) {
     EXPECT_EQ(TextToXMLParts(nullptr, opening2, closing2), 0);
     EXPECT_TRUE(opening2.IsEmpty());
     EXPECT_TRUE(closing2.IsEmpty());
+}
+
+TEST_F(InXMLInterchangeTest, ALayoutObjectGoesToAFileAndBackEqual) {
+    testsupport::TempFolder folder("vesk-aic");
+    ASSERT_TRUE(folder.Ok());
+    IxLayObj layObj(1);
+    ASSERT_NE(layObj.GetImpl(), nullptr);
+    IxBox text(1);
+    ASSERT_EQ(text.SetShape(ZTRealRect(20, 30, 220, 130), 1, 1), 0);
+    text.SetName(ZTWString(u"Headline"));
+    text.MoveBy(ZTRealPoint(0, 0), 1);
+    ASSERT_EQ(layObj.AddFrame(text, Story(u"Hello frame", 16.0)), 0);
+    IxBox image(1);
+    ASSERT_EQ(image.SetShape(ZTRealRect(20, 150, 120, 250), 2, 1), 0);
+    ASSERT_EQ(image.SetString(9, ZTWString(u"/images/logo.tif")), 0);
+    const int16_t black = 1;
+    ASSERT_EQ(image.SetFlag(4, &black), 0);
+    ASSERT_EQ(layObj.AddBox(image), 0);
+
+    const std::string file = folder.Local("layout.xml");
+    ASSERT_EQ(LayObjToXMLFile(layObj, PathOf(file), 0, 0), 0);
+    const std::string xml = folder.Read("layout.xml");
+    EXPECT_NE(xml.find("xmlns:aic=\"layout.xml\""), std::string::npos) << xml;
+    EXPECT_EQ(xml.find(folder.Path()), std::string::npos);
+
+    IxLayObj back(1);
+    ASSERT_EQ(LayObjFromXMLFile(PathOf(file), back, 0, 0), 0);
+    EXPECT_EQ(back != layObj, 0);
+    ASSERT_EQ(back.GetStoryCount(), 1);
+    IxStory story(1);
+    ASSERT_EQ(back.GetStory(0, story), 0);
+    EXPECT_EQ(Narrow(story.GetText()), "Hello frame");
+    IxBox backImage(1);
+    ASSERT_EQ(back.GetPageItemAt(1, backImage), 0);
+    ZTWString path;
+    ASSERT_EQ(backImage.GetString(9, path), 0);
+    EXPECT_EQ(Narrow(path), "/images/logo.tif");
+
+    EXPECT_NE(LayObjToXMLFile(layObj, PathOf(folder.Local("missing/layout.xml")), 0, 0), 0);
+    IxLayObj untouched(1);
+    EXPECT_NE(LayObjFromXMLFile(PathOf(folder.Local("missing/layout.xml")), untouched, 0, 0), 0);
+    EXPECT_EQ(untouched.IsEmpty(), 1);
 }
 
 } // namespace in_xml_interchange_test
