@@ -37,4 +37,23 @@ TEST(InLayObjUtilsBoxTest, APlacedBoxReadsBackWithItsShape) {
     EXPECT_EQ(back->GetPageItem().geometry.GetPathCount(), 0);
 }
 
+TEST(InLayObjUtilsBoxTest, ABoxForAPageBeyondTheLastLandsOnTheLast) {
+    Doc t;
+    std::unique_ptr<IxBoxInImpl> box(IxBoxInImpl::New());
+    ASSERT_EQ(box->SetShape(ZTRealRect(10, 20, 70, 50), IxBoxInImpl::kGraphicContent, IxBoxInImpl::kRectangle), 0);
+    IxUIDRef created;
+    ASSERT_EQ(InLayObjUtils::PutBoxIntoDoc(t.Document(), *box, 0, 5, nullptr, nullptr, &created, nullptr), 0);
+    ASSERT_NE(created, IxUIDRef());
+    std::unique_ptr<IxBoxInImpl> back(IxBoxInImpl::New());
+    ASSERT_EQ(InLayObjUtils::ReadBox(created, *back, 0), 0);
+    ZTRealRect bounds;
+    int32_t page = -1;
+    back->GetBounds(bounds, &page);
+    EXPECT_EQ(page, 0);
+    EXPECT_NEAR(bounds.right - bounds.left, 60, 1e-6);
+    // Without a point the item keeps its place on the page.
+    EXPECT_NEAR(bounds.left, 10, 1e-6);
+    EXPECT_NEAR(bounds.top, 20, 1e-6);
+}
+
 } // namespace in_lay_obj_utils_box_test
