@@ -32,6 +32,7 @@ class InXPGraphicAttribute;
 class IxAttribute;
 class LBArray2;
 class IxLayObjInImpl;
+class IxBoxInImpl;
 
 class InLayObjUtils {
 public:
@@ -345,4 +346,15 @@ public:
     // read on success. 0, 0x70019, or the first reader's error with the target emptied again.
     [[nodiscard]] static int32_t CollectPageItems(const IxUIDRefList &input, IxLayObjInImpl &target, int32_t pageBase,
                                                   int32_t options, IxUIDRefList *output, IxLayObjReplaceHandler *names);
+
+    // One box placed and read (host/document/documents/InLayObjUtilsBox.cpp).
+    // The host box's page item placed as a layout object of its own (as PutLayObjIntoDoc); the
+    // created item (null reference when none) goes to the out value when given. A box of another
+    // kind places nothing and gives 0.
+    [[nodiscard]] static int32_t PutBoxIntoDoc(const IxUIDRef &document, IxBoxInImpl &box, int32_t layerMode,
+                                               int32_t pageIndex, const ZTRealPoint *point, IxLayObjErrHandler *errors,
+                                               IxUIDRef *created, IxLayObjReplaceHandler *names);
+    // The page item read into the emptied box, the page index as page base; a failed read leaves
+    // the box empty.
+    [[nodiscard]] static int32_t ReadBox(const IxUIDRef &item, IxBoxInImpl &box, int32_t pageIndex);
 };

@@ -5,6 +5,7 @@
 #include "base/core/misc/ZTRealRect.h"
 #include "base/core/object/ZTErrors.h"
 #include "host/values/layout/InBoxNameInfoArr.h"
+#include "host/values/layout/IxBoxInImpl.h"
 #include "host/values/text/IxStoryInImpl.h"
 #include "ix/core/IxTexts.h"
 #include "ix/objects/IxBox.h"
@@ -51,6 +52,8 @@ InStory *StoryOf(const IxStory &story) {
 InPageItem *ItemOf(const IxBox &box) {
     if (box.GetLibType() != 1)
         return nullptr;
+    if (IxBoxInImpl *impl = IxBoxInImpl::Of(box))
+        return &impl->GetPageItem();
     return dynamic_cast<InPageItem *>(box.GetData());
 }
 

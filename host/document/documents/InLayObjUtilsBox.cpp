@@ -1,0 +1,29 @@
+#include "host/core/InLayObjUtils.h"
+
+#include "base/core/object/ZTErrors.h"
+#include "host/values/layout/IxBoxInImpl.h"
+#include "host/values/layout/IxLayObjInImpl.h"
+#include "ix/objects/IxUIDRefList.h"
+
+int32_t InLayObjUtils::PutBoxIntoDoc(const IxUIDRef &document, IxBoxInImpl &box, int32_t layerMode, int32_t pageIndex,
+                                     const ZTRealPoint *point, IxLayObjErrHandler *errors, IxUIDRef *created,
+                                     IxLayObjReplaceHandler *names) {
+    if (box.GetLibType() != 1)
+        return 0;
+    IxLayObjInImpl layObj;
+    if (layObj.pageItems.AddCopy(box.GetPageItem()) != 0)
+        return ZTErr::ALLOCERR;
+    IxUIDRefList items;
+    const int32_t rc = PutLayObjIntoDoc(document, layObj, layerMode, pageIndex, point, errors, &items, names);
+    if (rc == 0 && created)
+        *created = items.GetCount() > 0 ? *items.GetAt(0) : IxUIDRef();
+    return rc;
+}
+
+int32_t InLayObjUtils::ReadBox(const IxUIDRef &item, IxBoxInImpl &box, int32_t pageIndex) {
+    (void)box.Clear();
+    const int32_t rc = ReadPageItem(item, box.GetPageItem(), pageIndex, 0, 0, nullptr, nullptr);
+    if (rc != 0)
+        (void)box.Clear();
+    return rc;
+}
