@@ -20,6 +20,8 @@ class ZTKeyArr;
 class IDataBase;
 class IHost2201;
 class InStoryThread;
+class InTabStopArr;
+class TabStopTable;
 class IxAttribute;
 class IxLayObjErrHandler;
 class IxLayObjReplaceHandler;
@@ -160,4 +162,36 @@ public:
                                                       const LBArray2 &names, ZTKeyArr &outside, ZTKeyArr &inside);
     // True when the class's line has a type attribute in the list that says the line is off.
     static bool IsLineSwitchedOff(const AttributeBossList *list, ClassID cls);
+    // Attributes at a text position (bodies in host/document/documents/InTextUtilsAttributesAt.cpp).
+    // A reader looks in the character overrides, then the character style chain, then the
+    // paragraph styles (their character part first); an attribute found ends the search whatever
+    // its value. Readers answer 0 with the output cleared when anything is missing.
+    static int32_t GetFontSize(const IxUIDRef &story, int32_t position, double &size);
+    static int32_t GetCharScale(const IxUIDRef &story, int32_t position, double &scale, int32_t horizontal);
+    // 1000 times the host's tracking; the length is not used.
+    static int32_t GetTracking(const IxUIDRef &story, int32_t position, int32_t length, double &tracking);
+    // 1 or 2 for the host's values 1, 5 and 2, 6; 0 for every other.
+    static int32_t GetParagraphAlignment(const IxUIDRef &story, int32_t position, int16_t &alignment);
+    // The family's name and the face's bold (1) and italic (2) flags, each word of the face name
+    // counting. 0.
+    static int32_t GetFontStyle(const IxUIDRef &story, int32_t position, ZTWString &family, int16_t &flags);
+    // Writers apply one character attribute to [start, start + length): the command's result, 0
+    // and nothing done when the story lacks its text interfaces.
+    [[nodiscard]] static int32_t SetFontSize(const IxUIDRef &story, int32_t start, int32_t length, double size);
+    [[nodiscard]] static int32_t SetCharScale(const IxUIDRef &story, int32_t start, int32_t length, double scale,
+                                              int32_t horizontal);
+    [[nodiscard]] static int32_t SetTracking(const IxUIDRef &story, int32_t start, int32_t length, double tracking);
+    // Tab stops of paragraphs (bodies in host/document/documents/InTextUtilsTabStops.cpp). The
+    // list is emptied first, then gets one stop per host stop; 0x70019 when one cannot be made
+    // (those made stay).
+    [[nodiscard]] static int32_t ReadTabStopTable(const TabStopTable &table, InTabStopArr &list);
+    // A stop aligned on a character (alignment 3) makes that character the default of the stops
+    // built after it. 0.
+    static int32_t MakeTabStopTable(const InTabStopArr &list, TabStopTable &table);
+    // The paragraph's own tab stops at the position, else those of its paragraph style itself.
+    [[nodiscard]] static int32_t GetTabStops(const UIDRef &story, int32_t position, int32_t unused, InTabStopArr &list);
+    // Sets the list as the tab stops of the paragraphs of [start, end): 0 when there is nothing to
+    // do, else the command's result.
+    [[nodiscard]] static int32_t ApplyTabStops(const UIDRef &story, int32_t start, int32_t end,
+                                               const InTabStopArr &list);
 };

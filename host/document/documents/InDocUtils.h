@@ -14,6 +14,7 @@
 
 class DoubleArr;
 class IDataBase;
+class IPMUnknown;
 class IHost1B07;
 class IHost2201;
 class InAttributeColor;
@@ -182,6 +183,10 @@ public:
                                    const LBArray2 &names);
     static bool IsColorInList(UID swatch, double tint, const ZTWString &name, UID none, UID black,
                               const LBArray2 &names);
+
+    // Storage objects whose partner is gone (InDocUtilsUnpaired.cpp): each is taken off the
+    // document's storage list, then all of them go in one delete command.
+    static void DeleteUnpairedItems(IPMUnknown *document);
 };
 
 // The routines the framework's message delivery asks of the host (the start-up table fills

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/hostsim/sdk/CPMUnknown.h"
+#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 
 class InMissingLinkInterceptor : public CPMUnknown<ICommandInterceptor> {
