@@ -6,6 +6,7 @@
 
 class IxPaletteConfig;
 class IxWindow;
+class ZTWString;
 class ZTKeyArr;
 
 class InPaletteUtils {
@@ -23,4 +24,9 @@ public:
     static int32_t ApplyPaletteConfig(IxWindow *palette, const ZTKeyArr &controlIds, const IxPaletteConfig &config,
                                       int32_t left, int32_t top, int32_t rightLimit, int32_t bottomLimit,
                                       int32_t &outLeft, int32_t &outTop, int32_t &outRight, int32_t &outBottom);
+    // Copies the file of that name beside the plug-in's module file into the host's workspace
+    // folder ("Presets", then "InDesign Workspaces", below its installation folder). 0 when there
+    // is no such file; 0x70015 when either folder is not known; else the copy's result (body in
+    // host/core/InPaletteUtilsWorkspace.cpp).
+    [[nodiscard]] static int32_t InstallWorkspace(const ZTWString &name);
 };

@@ -3,6 +3,7 @@
 // hidden, a palette the set does not allow hidden in a floating palette of its own, and the flyout
 // menu registered as dynamic host actions whose ids come back to the pool.
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/hostsim/ui/HostUI.h"
 #include "tests/host/palettes/PalettesIds.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/TempFolder.h"
@@ -203,6 +205,36 @@ TEST_F(HostPalettesTest, ATitleIsThePanelsTextAndTheLabelOfItsPalette) {
     setTitle(kPictures, u"Bilder & Grafik");
     EXPECT_NE(host.DumpPanels().find("0xAD4E2 shown group 4 \"Bilder & Grafik\""), std::string::npos)
         << host.DumpPanels();
+}
+
+TEST_F(HostPalettesTest, AWorkspaceFileBesideTheModuleIsCopiedIntoTheHostsWorkspaceFolder) {
+    Load();
+    auto install = Export<int32_t (*)(const char16_t *)>("PalettesTestInstallWorkspace");
+    ASSERT_TRUE(install);
+    const std::string app = folder.Path() + "/app";
+    const std::string workspaces = app + "/Presets/InDesign Workspaces/";
+    std::filesystem::create_directories(workspaces);
+    hostsim::HostUI::Get().SetAppFolder(app);
+    // The module's folder is the build's: the file put there goes again at the end.
+    const std::string name = "Workspace " + std::to_string(getpid()) + ".xml";
+    const std::u16string wide(name.begin(), name.end());
+    const std::string shipped = std::filesystem::path(HOST_PALETTES_PLUGIN).parent_path().string() + "/" + name;
+    std::ofstream(shipped, std::ios::binary) << "<workspace/>";
+    EXPECT_EQ(install(wide.c_str()), 0);
+    EXPECT_EQ(ReadText(workspaces + name), "<workspace/>");
+    // An installed file is replaced.
+    std::ofstream(shipped, std::ios::binary) << "<workspace version=\"2\"/>";
+    EXPECT_EQ(install(wide.c_str()), 0);
+    EXPECT_EQ(ReadText(workspaces + name), "<workspace version=\"2\"/>");
+    std::filesystem::remove(shipped);
+    // A name the plug-in does not ship copies nothing.
+    EXPECT_EQ(install(u"Missing Workspace.xml"), 0);
+    EXPECT_FALSE(std::filesystem::exists(workspaces + "Missing Workspace.xml"));
+    // Without the host's installation folder nothing is copied anywhere.
+    std::ofstream(shipped, std::ios::binary) << "<workspace/>";
+    hostsim::HostUI::Get().SetAppFolder("");
+    EXPECT_EQ(install(wide.c_str()), 0x70015);
+    std::filesystem::remove(shipped);
 }
 
 } // namespace host_palettes_test
