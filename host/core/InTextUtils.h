@@ -181,6 +181,11 @@ public:
     [[nodiscard]] static int32_t SetCharScale(const IxUIDRef &story, int32_t start, int32_t length, double scale,
                                               int32_t horizontal);
     [[nodiscard]] static int32_t SetTracking(const IxUIDRef &story, int32_t start, int32_t length, double tracking);
+    // Runs of a text frame's story (its last character left out) over which size, horizontal and
+    // vertical scale and tracking stay the same: their number (0 for an item that is no text
+    // frame), and the start and end of run n (0, or -1 with the outputs unchanged).
+    static int32_t CountAttributeRuns(const IxUIDRef &frame);
+    static int32_t GetAttributeRunRange(const IxUIDRef &frame, int32_t run, int32_t &start, int32_t &end);
     // Tab stops of paragraphs (bodies in host/document/documents/InTextUtilsTabStops.cpp). The
     // list is emptied first, then gets one stop per host stop; 0x70019 when one cannot be made
     // (those made stay).

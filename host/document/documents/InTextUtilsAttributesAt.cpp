@@ -6,6 +6,7 @@
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InCmdRunner.h"
 #include "host/core/InHostInterface.h"
+#include "host/core/InLayoutUtils.h"
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "platform/hostsim/sdk/AttributeBossList.h"
@@ -13,6 +14,7 @@
 #include "platform/hostsim/sdk/IDataBase.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/PMString.h"
+#include "platform/hostsim/sdk/TextAttributeRunIterator.h"
 #include "platform/hostsim/sdk/TextTypes.h"
 
 namespace in_text_utils_attributes_at {
@@ -168,6 +170,25 @@ int16_t FaceFlags(ZTWString face) {
     return flags;
 }
 
+// Walks the runs of the frame's story; false when the item is no text frame with a story.
+template <class Step> bool WalkRuns(const IxUIDRef &frame, Step &&step) {
+    if (InLayoutUtils::IsTextFrame(IxUIDRefToUIDRef(frame)) != 1)
+        return false;
+    IxUIDRef story;
+    int32_t start = 0, end = 0, length = 0;
+    (void)InTextUtils::GetStoryOfFrame(frame, story, start, end, length);
+    const StoryText text(story);
+    if (!text.text)
+        return false;
+    const InDesign::TextRange range(text.text.Get(), 0, text.text->TotalLength() - 1, 0);
+    const ClassID classes[] = {kFontSize, kHorizontalScale, kVerticalScale, kTracking};
+    for (TextAttributeRunIterator runs(&range, &range + 1, classes, classes + 4); runs; ++runs) {
+        if (!step(runs.GetRunRange()))
+            break;
+    }
+    return true;
+}
+
 } // namespace in_text_utils_attributes_at
 
 int32_t InTextUtils::GetFontSize(const IxUIDRef &story, int32_t position, double &size) {
@@ -255,4 +276,28 @@ int32_t InTextUtils::SetCharScale(const IxUIDRef &story, int32_t start, int32_t 
 int32_t InTextUtils::SetTracking(const IxUIDRef &story, int32_t start, int32_t length, double tracking) {
     using namespace in_text_utils_attributes_at;
     return WriteReal(story, start, length, kTracking, tracking / 1000);
+}
+
+int32_t InTextUtils::CountAttributeRuns(const IxUIDRef &frame) {
+    using namespace in_text_utils_attributes_at;
+    int32_t count = 0;
+    (void)WalkRuns(frame, [&count](const RangeData &) {
+        ++count;
+        return true;
+    });
+    return count;
+}
+
+int32_t InTextUtils::GetAttributeRunRange(const IxUIDRef &frame, int32_t run, int32_t &start, int32_t &end) {
+    using namespace in_text_utils_attributes_at;
+    int32_t n = 0, result = -1;
+    (void)WalkRuns(frame, [&](const RangeData &range) {
+        if (n++ != run)
+            return true;
+        start = range.Start();
+        end = range.End();
+        result = 0;
+        return false;
+    });
+    return result;
 }

@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
@@ -74,7 +76,8 @@ struct Attributes {
 // "abcdefgh" in a frame of a new document.
 struct AttributeStory {
     AttributeStory() {
-        story = host.StoryOf(db, host.TextFrame(db, host.LayerOf(db), PMRect(0, 0, 60, 36)));
+        frame = host.TextFrame(db, host.LayerOf(db), PMRect(0, 0, 60, 36));
+        story = host.StoryOf(db, frame);
         EXPECT_TRUE(hostsim::HostText::SetPrimaryText(db, story, u"abcdefgh"));
     }
     IHost2201 *Workspace() {
@@ -114,6 +117,21 @@ struct AttributeStory {
         ASSERT_EQ(CmdUtils::ProcessCommand(apply.get()), kSuccess);
     }
     IxUIDRef Story() const { return UIDRefToIxUIDRef(UIDRef(db, story)); }
+    // The runs of the frame as (start, end) pairs, read run by run.
+    std::vector<std::pair<int32_t, int32_t>> Runs() const {
+        const IxUIDRef handle = UIDRefToIxUIDRef(UIDRef(db, frame));
+        std::vector<std::pair<int32_t, int32_t>> runs;
+        const int32_t count = InTextUtils::CountAttributeRuns(handle);
+        for (int32_t n = 0; n < count; ++n) {
+            int32_t start = -1, end = -1;
+            EXPECT_EQ(InTextUtils::GetAttributeRunRange(handle, n, start, end), 0);
+            runs.emplace_back(start, end);
+        }
+        int32_t start = -7, end = -7;
+        EXPECT_EQ(InTextUtils::GetAttributeRunRange(handle, count, start, end), -1);
+        EXPECT_EQ(std::make_pair(start, end), std::make_pair(-7, -7));
+        return runs;
+    }
     double Size(int32_t position) const {
         double size = -1;
         EXPECT_EQ(InTextUtils::GetFontSize(Story(), position, size), 0);
@@ -122,7 +140,7 @@ struct AttributeStory {
 
     testsupport::HostDriver host;
     IDataBase *db = host.NewDocument("attributes");
-    UID story = kInvalidUID;
+    UID frame = kInvalidUID, story = kInvalidUID;
     InterfacePtr<IHost2201> workspace;
 };
 
@@ -302,6 +320,36 @@ TEST(InTextUtilsAttributesAtTest, TheSizeWalkGoesOnPastAParagraphStylesCharacter
         s.ParagraphStyle(u"Sized", Attributes().Real(0x1B03, 8), kInvalidUID, s.CharacterStyle(u"Part", Attributes()));
     s.ApplyStyle(s.ParagraphStyle(u"Plain", Attributes(), sized), kParagraphStrand);
     EXPECT_EQ(s.Size(4), 8);
+}
+
+using Runs = std::vector<std::pair<int32_t, int32_t>>;
+
+TEST(InTextUtilsAttributesAtTest, RunsEndWhereSizeScaleOrTrackingInForceChanges) {
+    {
+        AttributeStory t;
+        // Uniform text is one run up to the last character but the end of the story.
+        EXPECT_EQ(t.Runs(), (Runs{{0, 8}}));
+        ASSERT_EQ(InTextUtils::SetFontSize(t.Story(), 1, 3, 18.5), 0);
+        ASSERT_EQ(InTextUtils::SetTracking(t.Story(), 3, 3, 20), 0);
+        EXPECT_EQ(t.Runs(), (Runs{{0, 1}, {1, 3}, {3, 4}, {4, 6}, {6, 8}}));
+    }
+    // Values count, not where they come from: the style's 18.5 joins the overridden run.
+    AttributeStory s;
+    s.ApplyStyle(s.CharacterStyle(u"Big", Attributes().Real(0x1B03, 18.5)), kCharacterStrand);
+    ASSERT_EQ(InTextUtils::SetFontSize(s.Story(), 2, 2, 18.5), 0);
+    ASSERT_EQ(InTextUtils::SetCharScale(s.Story(), 6, 1, 0.5, 0), 0);
+    EXPECT_EQ(s.Runs(), (Runs{{0, 6}, {6, 7}, {7, 8}}));
+}
+
+TEST(InTextUtilsAttributesAtTest, AnItemThatIsNoTextFrameHasNoRuns) {
+    AttributeStory t;
+    const IxUIDRef graphic =
+        UIDRefToIxUIDRef(UIDRef(t.db, t.host.Frame(t.db, t.host.LayerOf(t.db), PMRect(0, 0, 5, 5))));
+    EXPECT_EQ(InTextUtils::CountAttributeRuns(graphic), 0);
+    int32_t start = 3, end = 4;
+    EXPECT_EQ(InTextUtils::GetAttributeRunRange(graphic, 0, start, end), -1);
+    EXPECT_EQ(std::make_pair(start, end), std::make_pair(3, 4));
+    EXPECT_EQ(InTextUtils::CountAttributeRuns(IxUIDRef()), 0);
 }
 
 } // namespace in_text_utils_attributes_at_test
