@@ -5,5 +5,15 @@
 IxTextUtilsHost InTextUtilsStyleRoutines() {
     IxTextUtilsHost host;
     host.getStyleNamesAt = &InTextUtils::GetStyleNamesAt;
+    host.getFontSize = &InTextUtils::GetFontSize;
+    host.setFontSize = &InTextUtils::SetFontSize;
+    host.getCharScale = &InTextUtils::GetCharScale;
+    host.setCharScale = &InTextUtils::SetCharScale;
+    host.getTracking = &InTextUtils::GetTracking;
+    host.setTracking = &InTextUtils::SetTracking;
+    host.getParagraphAlignment = &InTextUtils::GetParagraphAlignment;
+    host.getFontStyle = &InTextUtils::GetFontStyle;
+    host.countAttributeRuns = &InTextUtils::CountAttributeRuns;
+    host.getAttributeRunRange = &InTextUtils::GetAttributeRunRange;
     return host;
 }

@@ -9,6 +9,8 @@
 
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
+#include "host/document/documents/InTextUtilsStyleRoutines.h"
+#include "ix/objects/IxTextUtils.h"
 #include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/model/HostFonts.h"
 #include "platform/hostsim/model/HostText.h"
@@ -22,6 +24,7 @@
 #include "platform/hostsim/sdk/TextTypes.h"
 #include "platform/hostsim/sdk/UtilsBoss.h"
 #include "tests/support/HostDriver.h"
+#include "tests/support/ScopedSlot.h"
 
 namespace in_text_utils_attributes_at_test {
 
@@ -350,6 +353,47 @@ TEST(InTextUtilsAttributesAtTest, AnItemThatIsNoTextFrameHasNoRuns) {
     EXPECT_EQ(InTextUtils::GetAttributeRunRange(graphic, 0, start, end), -1);
     EXPECT_EQ(std::make_pair(start, end), std::make_pair(3, 4));
     EXPECT_EQ(InTextUtils::CountAttributeRuns(IxUIDRef()), 0);
+}
+
+TEST(InTextUtilsAttributesAtTest, TheFrameworkCallsReachTheHostOrAnswerEmptyWithoutIt) {
+    AttributeStory t;
+    const UID family = hostsim::HostFonts::AddFamily(t.db, u"Minion");
+    t.ApplyStyle(t.ParagraphStyle(u"Centred", Attributes().Long(0x1B7E, 6).Family(family).Face(u"Bold")),
+                 kParagraphStrand);
+    const IxUIDRef frame = UIDRefToIxUIDRef(UIDRef(t.db, t.frame));
+    double value = -1;
+    int16_t alignment = -1, flags = -1;
+    ZTWString name = u"old";
+    int32_t start = -1, end = -1;
+    {
+        testsupport::ScopedSlot<IxTextUtilsHost> slot{IxTextUtilsHostSlot, InTextUtilsStyleRoutines};
+        ASSERT_EQ(IxTextUtils::SetFontSize(t.Story(), 0, 2, 9), 0);
+        ASSERT_EQ(IxTextUtils::SetCharScale(t.Story(), 0, 2, 1.5, 1), 0);
+        ASSERT_EQ(IxTextUtils::SetTracking(t.Story(), 0, 2, 30), 0);
+        EXPECT_EQ(IxTextUtils::GetFontSize(t.Story(), 1, value), 0);
+        EXPECT_EQ(value, 9);
+        EXPECT_EQ(IxTextUtils::GetCharScale(t.Story(), 1, value, 1), 0);
+        EXPECT_EQ(value, 1.5);
+        EXPECT_EQ(IxTextUtils::GetTracking(t.Story(), 1, 0, value), 0);
+        EXPECT_DOUBLE_EQ(value, 30);
+        EXPECT_EQ(IxTextUtils::GetParagraphAlignment(t.Story(), 1, alignment), 0);
+        EXPECT_EQ(alignment, 2);
+        // A paragraph style without a character part gives no font.
+        EXPECT_EQ(IxTextUtils::GetFontStyle(t.Story(), 1, name, flags), 0);
+        EXPECT_EQ(name, ZTWString());
+        EXPECT_EQ(flags, 0);
+        EXPECT_EQ(IxTextUtils::CountAttributeRuns(frame), 2);
+        EXPECT_EQ(IxTextUtils::GetAttributeRunRange(frame, 1, start, end), 0);
+        EXPECT_EQ(std::make_pair(start, end), std::make_pair(2, 8));
+    }
+    testsupport::ScopedSlot<IxTextUtilsHost> none{IxTextUtilsHostSlot};
+    EXPECT_EQ(IxTextUtils::GetFontSize(t.Story(), 1, value), 0);
+    EXPECT_EQ(value, 0);
+    EXPECT_EQ(IxTextUtils::GetFontStyle(t.Story(), 1, name, flags), 0);
+    EXPECT_EQ(flags, 0);
+    EXPECT_EQ(IxTextUtils::SetFontSize(t.Story(), 0, 2, 9), 0x70019);
+    EXPECT_EQ(IxTextUtils::CountAttributeRuns(frame), 0);
+    EXPECT_EQ(IxTextUtils::GetAttributeRunRange(frame, 0, start, end), -1);
 }
 
 } // namespace in_text_utils_attributes_at_test
