@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class IxPaletteConfig;
+class IxPaletteSetConfig;
 class IxWindow;
 class ZTWString;
 class ZTKeyArr;
@@ -29,4 +30,9 @@ public:
     // is no such file; 0x70015 when either folder is not known; else the copy's result (body in
     // host/core/InPaletteUtilsWorkspace.cpp).
     [[nodiscard]] static int32_t InstallWorkspace(const ZTWString &name);
+    // Applies the set to the open palettes (body in host/ui/dialogs/InPaletteUtilsSet.cpp): one
+    // the set does not allow is moved into a floating palette of its own and hidden there; one
+    // still shown gets its flyout menu built again and its current size reported. Nothing for a
+    // fresh set. 0.
+    static int32_t ApplyPaletteSet(const IxPaletteSetConfig &set);
 };

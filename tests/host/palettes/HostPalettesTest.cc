@@ -237,4 +237,30 @@ TEST_F(HostPalettesTest, AWorkspaceFileBesideTheModuleIsCopiedIntoTheHostsWorksp
     std::filesystem::remove(shipped);
 }
 
+TEST_F(HostPalettesTest, ApplyingTheSetMovesThePalettesItDoesNotAllowOutOfTheWorkspace) {
+    WriteFile(kFile);
+    Load();
+    auto apply = Export<int32_t (*)(int32_t)>("PalettesTestApplySet");
+    ASSERT_TRUE(apply);
+    const std::string before = host.DumpPanels();
+    // A fresh set changes nothing, even before the file is read.
+    EXPECT_EQ(apply(1), 0);
+    EXPECT_EQ(host.DumpPanels(), before);
+    ASSERT_EQ(initVersion(), 0);
+    (void)takeReport();
+    EXPECT_EQ(apply(0), 0);
+    const std::string panels = host.DumpPanels();
+    // The pictures palette (hidden by the file) and the debug palette (its feature off) each go
+    // into a floating palette of their own, hidden; the allowed ones stay shown where they were,
+    // the components palette with its flyout menu built again.
+    EXPECT_NE(panels.find("0xAD4E2 hidden group 8 "), std::string::npos) << panels;
+    EXPECT_NE(panels.find("0xAD4E3 hidden group 10 "), std::string::npos) << panels;
+    EXPECT_NE(panels.find("0xAD4E0 shown group 2 \"Elements\" flyout \"PaletteContextMenu709856\""), std::string::npos)
+        << panels;
+    EXPECT_NE(panels.find("0xAD4E1 shown group 2 "), std::string::npos) << panels;
+    EXPECT_EQ(isShown(kPictures), 0);
+    EXPECT_EQ(isShown(kDebug), 0);
+    EXPECT_EQ(isShown(kElements), 1);
+}
+
 } // namespace host_palettes_test

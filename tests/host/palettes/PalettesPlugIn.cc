@@ -235,4 +235,9 @@ int32_t PalettesTestInstallWorkspace(const char16_t *name) {
     return InPaletteUtils::InstallWorkspace(ZTWString(name));
 }
 
+// Applies the plug-in's palette set (or, with fresh non-zero, a fresh set) to the open palettes.
+int32_t PalettesTestApplySet(int32_t fresh) {
+    return InPaletteUtils::ApplyPaletteSet(fresh ? IxPaletteSetConfig() : gBoot.plugin->GetPaletteSetConfig());
+}
+
 } // extern "C"
