@@ -21,6 +21,8 @@ class IDataBase;
 class IHost2201;
 class IHost215;
 class InStoryThread;
+class InTabStopArr;
+class TabStopTable;
 class IxAttribute;
 class IxLayObjErrHandler;
 class IxLayObjReplaceHandler;
@@ -180,4 +182,42 @@ public:
                                                    const LBArray2 &names, int32_t &level);
     // 1 when the run [start, end) is exactly one owned item that takes text characters.
     static int32_t IsOwnedItemRun(IDataBase *db, int32_t start, int32_t end, const IHost215 *ownedItems);
+
+    // Attributes at a text position (bodies in host/document/documents/InTextUtilsAttributesAt.cpp).
+    // A reader looks in the character overrides, then the character style chain, then the
+    // paragraph styles (their character part first); an attribute found ends the search whatever
+    // its value. Readers answer 0 with the output cleared when anything is missing.
+    static int32_t GetFontSize(const IxUIDRef &story, int32_t position, double &size);
+    static int32_t GetCharScale(const IxUIDRef &story, int32_t position, double &scale, int32_t horizontal);
+    // 1000 times the host's tracking; the length is not used.
+    static int32_t GetTracking(const IxUIDRef &story, int32_t position, int32_t length, double &tracking);
+    // 1 or 2 for the host's values 1, 5 and 2, 6; 0 for every other.
+    static int32_t GetParagraphAlignment(const IxUIDRef &story, int32_t position, int16_t &alignment);
+    // The family's name and the face's bold (1) and italic (2) flags, each word of the face name
+    // counting. 0.
+    static int32_t GetFontStyle(const IxUIDRef &story, int32_t position, ZTWString &family, int16_t &flags);
+    // Writers apply one character attribute to [start, start + length): the command's result, 0
+    // and nothing done when the story lacks its text interfaces.
+    [[nodiscard]] static int32_t SetFontSize(const IxUIDRef &story, int32_t start, int32_t length, double size);
+    [[nodiscard]] static int32_t SetCharScale(const IxUIDRef &story, int32_t start, int32_t length, double scale,
+                                              int32_t horizontal);
+    [[nodiscard]] static int32_t SetTracking(const IxUIDRef &story, int32_t start, int32_t length, double tracking);
+    // Runs of a text frame's story (its last character left out) over which size, horizontal and
+    // vertical scale and tracking stay the same: their number (0 for an item that is no text
+    // frame), and the start and end of run n (0, or -1 with the outputs unchanged).
+    static int32_t CountAttributeRuns(const IxUIDRef &frame);
+    static int32_t GetAttributeRunRange(const IxUIDRef &frame, int32_t run, int32_t &start, int32_t &end);
+    // Tab stops of paragraphs (bodies in host/document/documents/InTextUtilsTabStops.cpp). The
+    // list is emptied first, then gets one stop per host stop; 0x70019 when one cannot be made
+    // (those made stay).
+    [[nodiscard]] static int32_t ReadTabStopTable(const TabStopTable &table, InTabStopArr &list);
+    // A stop aligned on a character (alignment 3) makes that character the default of the stops
+    // built after it. 0.
+    static int32_t MakeTabStopTable(const InTabStopArr &list, TabStopTable &table);
+    // The paragraph's own tab stops at the position, else those of its paragraph style itself.
+    [[nodiscard]] static int32_t GetTabStops(const UIDRef &story, int32_t position, int32_t unused, InTabStopArr &list);
+    // Sets the list as the tab stops of the paragraphs of [start, end): 0 when there is nothing to
+    // do, else the command's result.
+    [[nodiscard]] static int32_t ApplyTabStops(const UIDRef &story, int32_t start, int32_t end,
+                                               const InTabStopArr &list);
 };

@@ -14,6 +14,7 @@
 #include "platform/hostsim/sdk/IDFile.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/Session.h"
+#include "platform/sys/FileSystem.h"
 
 namespace ix_plugin_impl {
 
@@ -65,8 +66,14 @@ void IxPluginImpl::GetPluginPath(ZTWPath &path) {
     IDFile file;
     if (!manager || !manager->GetPlugInFile(GetPluginId(), file))
         return;
+    // The host names the file locally; the path is its Windows form (a local path parsed as one
+    // would lose its root and name a file below the current folder).
     const std::string &text = file.GetPath();
-    (void)path.SetPath(ZTWStringFromUTF8(ZTString(text.c_str())), 3);
+    std::u16string windows;
+    if (psys::MapToWindowsPath(text, windows))
+        (void)path.SetPath(ZTWString(windows.c_str(), static_cast<int32_t>(windows.size())), 3);
+    else
+        (void)path.SetPath(ZTWStringFromUTF8(ZTString(text.c_str())), 3);
 }
 
 int32_t IxPluginImpl::Start() {

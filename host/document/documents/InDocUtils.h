@@ -15,6 +15,7 @@
 
 class DoubleArr;
 class IDataBase;
+class IPMUnknown;
 class IHost1B07;
 class IHost2201;
 class InAttributeColor;
@@ -238,6 +239,10 @@ public:
     static int32_t GetPageCount(const IxUIDRef &doc);
     static int32_t GetMaxPageNumber() { return 999999; }
     static int32_t GetMaxPageCount() { return 9999; }
+
+    // Storage objects whose partner is gone (InDocUtilsUnpaired.cpp): each is taken off the
+    // document's storage list, then all of them go in one delete command.
+    static void DeleteUnpairedItems(IPMUnknown *document);
 };
 
 // The routines the framework's message delivery asks of the host (the start-up table fills

@@ -1,19 +1,7 @@
 #include "host/document/startup/InLibServiceData.h"
 
 #include "host/document/startup/InSessionUtils.h"
-#include "host/ui/registry/IInLibUIServiceData.h"
-#include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/Session.h"
-
-namespace in_lib_service_data {
-
-// The user-interface manager the getter gives, with the interface released again.
-template <class T> T *FromUIData(T *(IInLibUIServiceData::*getter)()) {
-    InterfacePtr<IInLibUIServiceData> data(IInLibUIServiceData::QueryFromSession());
-    return data ? (data.get()->*getter)() : nullptr;
-}
-
-} // namespace in_lib_service_data
 
 IInLibServiceData *IInLibServiceData::QueryFromSession() {
     IPMUnknown *session = GetExecutionContextSession();
@@ -25,7 +13,6 @@ InLibServiceData::InLibServiceData(IPMUnknown *boss) : CPMUnknown<IInLibServiceD
 InLibServiceData::~InLibServiceData() = default;
 
 IxSessionData InLibSessionData() {
-    using namespace in_lib_service_data;
     IxSessionData data;
     data.docEventManager = &InSessionUtils::GetDocEventManager;
     data.idleEventManager = &InSessionUtils::GetIdleEventManager;
@@ -35,11 +22,11 @@ IxSessionData InLibSessionData() {
     data.docCommandManager = &InSessionUtils::GetDocCommandManager;
     data.markTextEventManager = &InSessionUtils::GetMarkTextEventManager;
     data.limitEventManager = &InSessionUtils::GetLimitEventManager;
-    data.windowManager = [] { return FromUIData(&IInLibUIServiceData::GetWindowManager); };
-    data.docDragManager = [] { return FromUIData(&IInLibUIServiceData::GetDocDragManager); };
-    data.menuManager = [] { return FromUIData(&IInLibUIServiceData::GetMenuManager); };
-    data.menuEventManager = [] { return FromUIData(&IInLibUIServiceData::GetMenuEventManager); };
-    data.selectEventManager = [] { return FromUIData(&IInLibUIServiceData::GetSelectEventManager); };
-    data.toolEventManager = [] { return FromUIData(&IInLibUIServiceData::GetToolEventManager); };
+    data.windowManager = &InSessionUtils::GetWindowManager;
+    data.docDragManager = &InSessionUtils::GetDocDragManager;
+    data.menuManager = &InSessionUtils::GetMenuManager;
+    data.menuEventManager = &InSessionUtils::GetMenuEventManager;
+    data.selectEventManager = &InSessionUtils::GetSelectEventManager;
+    data.toolEventManager = &InSessionUtils::GetToolEventManager;
     return data;
 }

@@ -10,6 +10,12 @@ class IxLimitEventManager;
 class IxMarkTextEventManager;
 class IxModuleManager;
 class IxMsgEventManager;
+class IxDocDragManager;
+class IxMenuEventManager;
+class IxMenuManager;
+class IxSelectEventManager;
+class IxToolEventManager;
+class IxWindowManager;
 
 class InSessionUtils {
 public:
@@ -21,4 +27,12 @@ public:
     static IxDocCommandManager *GetDocCommandManager();
     static IxMarkTextEventManager *GetMarkTextEventManager();
     static IxLimitEventManager *GetLimitEventManager();
+
+    // The user-interface managers, from the session's UI service data (0xAD032); null without it.
+    static IxWindowManager *GetWindowManager();
+    static IxDocDragManager *GetDocDragManager();
+    static IxMenuManager *GetMenuManager();
+    static IxMenuEventManager *GetMenuEventManager();
+    static IxSelectEventManager *GetSelectEventManager();
+    static IxToolEventManager *GetToolEventManager();
 };

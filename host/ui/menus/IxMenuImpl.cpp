@@ -27,15 +27,17 @@ IxMenuImpl::~IxMenuImpl() {
 void IxMenuImpl::SetName(const ZTWString &name) {
     m_name = name;
     m_parentPath = ZTWString(u"Main");
+    m_placed = true;
 }
 
 void IxMenuImpl::SetParent(const ZTWString &name, IxMenu *parent) {
     m_name = name;
     m_parentPath = parent ? parent->GetPath() : ZTWString();
+    m_placed = true;
 }
 
 ZTWString IxMenuImpl::GetPath() const {
-    if (m_parentPath.IsEmpty())
+    if (!m_placed)
         return m_name;
     ZTWString path = m_parentPath;
     path += ZTWString(u":");
@@ -46,6 +48,7 @@ ZTWString IxMenuImpl::GetPath() const {
 void IxMenuImpl::Clear() {
     m_name = ZTWString();
     m_parentPath = ZTWString();
+    m_placed = false;
 }
 
 int32_t IxMenuImpl::AllocateMenuId() {

@@ -39,5 +39,7 @@ private:
     IxMenu *m_owner;
     ZTWString m_name;
     ZTWString m_parentPath;
+    // Set by SetName and SetParent: from then on the path joins the parent's path, even an empty one.
+    bool m_placed = false;
     int32_t m_menuId;
 };

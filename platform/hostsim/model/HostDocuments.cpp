@@ -1,4 +1,5 @@
 #include "platform/hostsim/model/HostDocuments.h"
+#include "platform/hostsim/model/DeleteObjects.h"
 #include "platform/hostsim/model/HostFrontView.h"
 
 #include <algorithm>
@@ -180,6 +181,7 @@ void RegisterModelImplementations(ImplementationTable &table) {
     RegisterSetupImplementations(table);
     RegisterTextStyleStrandImplementations(table);
     RegisterOwnedItemImplementations(table);
+    RegisterDeleteObjectImplementations(table);
     table.Add(MakeFactoryRecord<DocumentData, IHostE02>(hostid::kImpl_7F0106, "DocumentData"), 0);
     table.Add(MakeFactoryRecord<DocumentUpdates, IHost1012>(hostid::kImpl_7F0107, "DocumentUpdates"), 0);
     table.Add(MakeFactoryRecord<LayoutUtils, IUtils1D03E>(hostid::kImpl_7F0108, "LayoutUtils"), 0);

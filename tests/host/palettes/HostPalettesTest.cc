@@ -3,6 +3,7 @@
 // hidden, a palette the set does not allow hidden in a floating palette of its own, and the flyout
 // menu registered as dynamic host actions whose ids come back to the pool.
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/hostsim/ui/HostUI.h"
 #include "tests/host/palettes/PalettesIds.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/TempFolder.h"
@@ -203,6 +205,62 @@ TEST_F(HostPalettesTest, ATitleIsThePanelsTextAndTheLabelOfItsPalette) {
     setTitle(kPictures, u"Bilder & Grafik");
     EXPECT_NE(host.DumpPanels().find("0xAD4E2 shown group 4 \"Bilder & Grafik\""), std::string::npos)
         << host.DumpPanels();
+}
+
+TEST_F(HostPalettesTest, AWorkspaceFileBesideTheModuleIsCopiedIntoTheHostsWorkspaceFolder) {
+    Load();
+    auto install = Export<int32_t (*)(const char16_t *)>("PalettesTestInstallWorkspace");
+    ASSERT_TRUE(install);
+    const std::string app = folder.Path() + "/app";
+    const std::string workspaces = app + "/Presets/InDesign Workspaces/";
+    std::filesystem::create_directories(workspaces);
+    hostsim::HostUI::Get().SetAppFolder(app);
+    // The module's folder is the build's: the file put there goes again at the end.
+    const std::string name = "Workspace " + std::to_string(getpid()) + ".xml";
+    const std::u16string wide(name.begin(), name.end());
+    const std::string shipped = std::filesystem::path(HOST_PALETTES_PLUGIN).parent_path().string() + "/" + name;
+    std::ofstream(shipped, std::ios::binary) << "<workspace/>";
+    EXPECT_EQ(install(wide.c_str()), 0);
+    EXPECT_EQ(ReadText(workspaces + name), "<workspace/>");
+    // An installed file is replaced.
+    std::ofstream(shipped, std::ios::binary) << "<workspace version=\"2\"/>";
+    EXPECT_EQ(install(wide.c_str()), 0);
+    EXPECT_EQ(ReadText(workspaces + name), "<workspace version=\"2\"/>");
+    std::filesystem::remove(shipped);
+    // A name the plug-in does not ship copies nothing.
+    EXPECT_EQ(install(u"Missing Workspace.xml"), 0);
+    EXPECT_FALSE(std::filesystem::exists(workspaces + "Missing Workspace.xml"));
+    // Without the host's installation folder nothing is copied anywhere.
+    std::ofstream(shipped, std::ios::binary) << "<workspace/>";
+    hostsim::HostUI::Get().SetAppFolder("");
+    EXPECT_EQ(install(wide.c_str()), 0x70015);
+    std::filesystem::remove(shipped);
+}
+
+TEST_F(HostPalettesTest, ApplyingTheSetMovesThePalettesItDoesNotAllowOutOfTheWorkspace) {
+    WriteFile(kFile);
+    Load();
+    auto apply = Export<int32_t (*)(int32_t)>("PalettesTestApplySet");
+    ASSERT_TRUE(apply);
+    const std::string before = host.DumpPanels();
+    // A fresh set changes nothing, even before the file is read.
+    EXPECT_EQ(apply(1), 0);
+    EXPECT_EQ(host.DumpPanels(), before);
+    ASSERT_EQ(initVersion(), 0);
+    (void)takeReport();
+    EXPECT_EQ(apply(0), 0);
+    const std::string panels = host.DumpPanels();
+    // The pictures palette (hidden by the file) and the debug palette (its feature off) each go
+    // into a floating palette of their own, hidden; the allowed ones stay shown where they were,
+    // the components palette with its flyout menu built again.
+    EXPECT_NE(panels.find("0xAD4E2 hidden group 8 "), std::string::npos) << panels;
+    EXPECT_NE(panels.find("0xAD4E3 hidden group 10 "), std::string::npos) << panels;
+    EXPECT_NE(panels.find("0xAD4E0 shown group 2 \"Elements\" flyout \"PaletteContextMenu709856\""), std::string::npos)
+        << panels;
+    EXPECT_NE(panels.find("0xAD4E1 shown group 2 "), std::string::npos) << panels;
+    EXPECT_EQ(isShown(kPictures), 0);
+    EXPECT_EQ(isShown(kDebug), 0);
+    EXPECT_EQ(isShown(kElements), 1);
 }
 
 } // namespace host_palettes_test

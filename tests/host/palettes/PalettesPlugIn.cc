@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/core/misc/ZTHookSlotAccess.h"
+#include "host/core/InPaletteUtils.h"
 #include "host/ui/controls/IxControlImplRoutines.h"
 #include "host/ui/dialogs/IxDialogImpl.h"
 #include "host/ui/dialogs/IxPalleteImpl.h"
@@ -227,6 +228,16 @@ const char *PalettesTestSet() {
         }
     }
     return text.c_str();
+}
+
+// Installs a workspace file from beside the plug-in's module into the host's workspace folder.
+int32_t PalettesTestInstallWorkspace(const char16_t *name) {
+    return InPaletteUtils::InstallWorkspace(ZTWString(name));
+}
+
+// Applies the plug-in's palette set (or, with fresh non-zero, a fresh set) to the open palettes.
+int32_t PalettesTestApplySet(int32_t fresh) {
+    return InPaletteUtils::ApplyPaletteSet(fresh ? IxPaletteSetConfig() : gBoot.plugin->GetPaletteSetConfig());
 }
 
 } // extern "C"

@@ -1,5 +1,7 @@
 // Menus and menu items on the host: their paths, texts and states, the session's menu lists they
 // join and leave, and the process-wide id pool that hands released ids out first.
+#include <optional>
+
 #include "host/document/startup/InLibServiceData.h"
 #include "host/ui/menus/IxMenuImpl.h"
 #include "host/ui/menus/IxMenuImplRoutines.h"
@@ -85,6 +87,21 @@ TEST(IxMenuImplTest, PathsJoinParentAndNameAndSetNameGoesBackToTheMenuBar) {
     sub.SetName(u"Documents");
     EXPECT_EQ(Text(sub.GetPath()), u"Main:Documents");
     EXPECT_EQ(Text(sub.GetImpl()->GetParentPath()), u"Main");
+}
+
+TEST(IxMenuImplTest, UnderAParentWithoutImplementationThePathIsAColonAndTheName) {
+    MenuSlot slot;
+    std::optional<IxMenu> bare;
+    {
+        testsupport::ScopedSlot<IxMenuHost> none{IxMenuHostSlot};
+        bare.emplace();
+    }
+    ASSERT_EQ(bare->GetImpl(), nullptr);
+    IxMenu menu;
+    menu.SetParent(u"Tools", &*bare);
+    EXPECT_EQ(Text(menu.GetPath()), u":Tools");
+    IxMenu fresh;
+    EXPECT_TRUE(fresh.GetPath().IsEmpty());
 }
 
 TEST(IxMenuImplTest, AnItemCopiesItsMenusPathAndKeepsItWhenTheMenuIsRenamed) {
