@@ -342,14 +342,15 @@ TEST_F(InStoryUtilsInlineTest, TheFramesOfOneStoryAreThreadedAndAFailedAnchorLea
     EXPECT_EQ(items.GetCount(), 0);
 }
 
-TEST_F(InStoryUtilsInlineTest, UnknownVariablesAndInlineTablesEndThePutWithUnknownError) {
+TEST_F(InStoryUtilsInlineTest, UnknownVariablesAndEmptyInlineTablesEndThePutWithTheirCode) {
     struct Case {
         int16_t kind;
         IIxInlineObj *object;
+        int32_t code;
     } cases[] = {
-        {IxInlineObjType::TextVariable, Variable(u"Nobody")},
-        // No table writer yet: the put ends at the table.
-        {IxInlineObjType::Table, new (std::nothrow) IxTabObjInImpl()},
+        {IxInlineObjType::TextVariable, Variable(u"Nobody"), 0x90002},
+        // A table without rows cannot be created.
+        {IxInlineObjType::Table, new (std::nothrow) IxTabObjInImpl(), 0x90008},
     };
     for (const Case &c : cases) {
         SetUp();
@@ -358,7 +359,7 @@ TEST_F(InStoryUtilsInlineTest, UnknownVariablesAndInlineTablesEndThePutWithUnkno
         AddInline(thread, 1, c.kind, c.object);
         AddInline(thread, 3, IxInlineObjType::TextVariable, Variable(u"Page"));
         int32_t inserted = -1;
-        EXPECT_EQ(InStoryUtils::PutIntoDoc(thread, Story(), 0, nullptr, &inserted, nullptr), 0x90002) << c.kind;
+        EXPECT_EQ(InStoryUtils::PutIntoDoc(thread, Story(), 0, nullptr, &inserted, nullptr), c.code) << c.kind;
         EXPECT_EQ(inserted, 0);
         // Nothing after the refused object was put.
         EXPECT_TRUE(OwnedOf(hostsim::kTextVariableClass).empty()) << c.kind;
