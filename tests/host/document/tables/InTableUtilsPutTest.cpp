@@ -24,16 +24,19 @@
 #include "base/core/misc/ZTRealRect.h"
 #include "platform/hostsim/model/HostTables.h"
 #include "platform/hostsim/model/HostText.h"
+#include "platform/hostsim/model/Swatches.h"
 #include "platform/hostsim/sdk/UtilsBoss.h"
 #include "platform/sys/Memory.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/host/StoryRangeDoc.h"
+#include "tests/host/document/marks/MarkHost.h"
+#include "tests/host/document/storage/StorageHost.h"
 
 namespace in_table_utils_put_test {
 
 using hostsim::HostTables;
 
-constexpr ClassID kLeft = 0xB62B, kTop = 0xB62C, kBottom = 0xB62E, kTint = 0xB63E;
+constexpr ClassID kLeft = 0xB62B, kTop = 0xB62C, kRight = 0xB62D, kBottom = 0xB62E, kFill = 0xB63D, kTint = 0xB63E;
 
 struct PutDoc : hosttest::StoryRangeDoc {
     hosttest::HostSlots slots;
@@ -86,9 +89,9 @@ struct PutDoc : hosttest::StoryRangeDoc {
         spec.cellTexts = {u"h1", u"h2", u"h3", u"a", u"merged", u"b", u"f1", u"f2", u"f3"};
         const UID table = HostTables::CreateTable(doc, story, 6, spec);
         EXPECT_NE(table, kInvalidUID);
-        const UID grid = PutStyle<InTableStyle>(u"Grid", u"", {{kLeft, 4}, {kTop, 5}});
-        const UID head = PutStyle<InCellStyle>(u"Head", u"", {{kLeft, 1}});
-        const UID body = PutStyle<InCellStyle>(u"Body", u"Head", {{kTop, 3}});
+        const UID grid = PutStyle<InTableStyle>(u"Frames\\Grid", u"", {{kLeft, 4}, {kTop, 5}});
+        const UID head = PutStyle<InCellStyle>(u"Cells\\Head", u"", {{kLeft, 1}});
+        const UID body = PutStyle<InCellStyle>(u"Cells\\Body", u"Cells\\Head", {{kTop, 3}});
         EXPECT_NE(body, kInvalidUID);
         HostInterfacePtr<IHostB63B> commands(doc, table);
         EXPECT_EQ(commands->ApplyTableStyle(UIDRef(doc, grid)), 0);
@@ -140,8 +143,8 @@ TEST(InTableUtilsPutTest, AStoryWithATableReadsBackEqualAndTheQueriesAndCellEdit
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(back.GetInlineRunAt(0)->start, source.GetInlineRunAt(0)->start);
     EXPECT_TRUE(*read == *sent);
-    EXPECT_EQ(read->GetCellAt(1, 0)->GetStyleName().Compare(u"Head"), 0);
-    EXPECT_EQ(read->GetCellAt(1, 1)->GetStyleName().Compare(u"Body"), 0);
+    EXPECT_EQ(read->GetCellAt(1, 0)->GetStyleName().Compare(u"Cells\\Head"), 0);
+    EXPECT_EQ(read->GetCellAt(1, 1)->GetStyleName().Compare(u"Cells\\Body"), 0);
     EXPECT_DOUBLE_EQ(read->rows.GetAt(1)->GetHeight(), 24);
     EXPECT_DOUBLE_EQ(read->columns.GetAt(2)->GetWidth(), 40);
 
@@ -165,11 +168,21 @@ TEST(InTableUtilsPutTest, AStoryWithATableReadsBackEqualAndTheQueriesAndCellEdit
     EXPECT_EQ(row, 1);
 
     // A cell's fill and insets change as set.
+    ASSERT_NE(hostsim::Swatches::AddColor(t.doc, u"Sky", 0, {0.5, 0.2, 0, 0}), kInvalidUID);
+    EXPECT_EQ(InTableUtils::SetCellFill(target, start + 2, ZTWString(u"Sky"), 0.4), 0);
     EXPECT_EQ(InTableUtils::SetCellInsets(target, start + 2, ZTRealRect(1, 2, 3, 4)), 0);
     IxTabObjInImpl edited;
     ASSERT_EQ(InTableUtils::ReadTable(UIDRef(t.doc, tables[0]), edited, 0), 0);
-    EXPECT_DOUBLE_EQ(Real(edited.GetCellAt(1, 1)->attributes, kBottom), 4);
-    EXPECT_FALSE(edited == *read);
+    const IxAttributeArr &changed = edited.GetCellAt(1, 1)->attributes;
+    EXPECT_DOUBLE_EQ(Real(changed, kTint), 40);
+    EXPECT_NE(FindAttributeById(changed, static_cast<int32_t>(kFill)), nullptr);
+    const std::pair<ClassID, double> insets[] = {{kLeft, 1}, {kTop, 2}, {kRight, 3}, {kBottom, 4}};
+    for (const auto &[cls, value] : insets)
+        EXPECT_DOUBLE_EQ(Real(changed, cls), value) << cls;
+    // The other cells are as they were put.
+    const IxAttributeArr &kept = edited.GetCellAt(0, 0)->attributes;
+    EXPECT_EQ(kept.GetCount(), read->GetCellAt(0, 0)->attributes.GetCount());
+    EXPECT_EQ(CompareAttributeLists(kept, read->GetCellAt(0, 0)->attributes), 0);
 }
 
 TEST(InTableUtilsPutTest, ATableOfHeaderAndFooterRowsOnlyIsNotCreated) {
@@ -206,6 +219,54 @@ TEST(InTableUtilsPutTest, SizesOfZeroBecomeTwentyPointsAndRefusedSizesGiveTheirC
         EXPECT_EQ(InTableUtils::SetColumnWidth(out, c.at, c.size), c.column) << c.at;
     }
     EXPECT_EQ(InTableUtils::SetRowHeight(UIDRef(t.doc, t.target), 0, 12), 0x90009);
+}
+
+TEST(InTableUtilsPutTest, ThePlugInsRecordsAndTheMarksOfCellTextsGoWithTheTable) {
+    storagetest::StorageHost host;
+    IDataBase *db = host.driver.NewDocument("records");
+    const UID frame = host.driver.TextFrame(db, host.driver.LayerOf(db), PMRect(0, 0, 200, 200));
+    const UID story = host.driver.StoryOf(db, frame);
+    ASSERT_TRUE(hostsim::HostText::SetPrimaryText(db, story, u"cells"));
+    hostsim::TableSpec spec;
+    spec.rowHeights = {12, 12};
+    spec.colWidths = {40, 40};
+    spec.cellTexts = {u"one", u"marked", u"three", u""};
+    const UID table = HostTables::CreateTable(db, story, 1, spec);
+    ASSERT_NE(table, kInvalidUID);
+    for (int32_t type : {901, 902}) {
+        storagetest::KeySlug slug(type, type * 10, 1);
+        ASSERT_EQ(storagetest::StorageHost::Run(
+                      storagetest::StorageHost::ItemOf(db, table)->CreateAddCmd(storagetest::Bytes(slug))),
+                  0);
+    }
+    IxUIDRef cellStory;
+    int32_t start = 0, last = 0, length = 0;
+    ASSERT_EQ(InTableUtils::GetCellTextRange(UIDRefToIxUIDRef(UIDRef(db, table)), 1, 0, cellStory, start, last, length),
+              0);
+    storagetest::KeySlug record(4, 40);
+    ASSERT_EQ(markhost::MarkHost::CreateMark(db, story, 4, start + 2, 3, storagetest::Bytes(record)), 0); // "rke"
+    IxTabObjInImpl sent;
+    ASSERT_EQ(InTableUtils::ReadTable(UIDRef(db, table), sent, 0), 0);
+    ASSERT_EQ(sent.GetSlugCount(), 2);
+    ASSERT_EQ(sent.GetCellAt(1, 0)->thread.GetMarkRunCount(), 1);
+
+    // Put further on in the same story: the first table keeps its cell texts.
+    UIDRef made;
+    ASSERT_EQ(InTableUtils::PutTableIntoStory(sent, UIDRef(db, story), 4, nullptr, made), 0);
+    IxTabObjInImpl back;
+    ASSERT_EQ(InTableUtils::ReadTable(made, back, 0), 0);
+    EXPECT_TRUE(back == sent);
+    ASSERT_EQ(back.GetSlugCount(), 2);
+    for (int32_t i = 0; i < 2; ++i)
+        EXPECT_EQ(storagetest::ToVector(*back.GetSlugAt(i)), storagetest::ToVector(*sent.GetSlugAt(i))) << i;
+    ASSERT_EQ(back.GetCellAt(1, 0)->thread.GetMarkRunCount(), 1);
+    EXPECT_EQ(back.GetCellAt(1, 0)->thread.GetMarkRunAt(0)->start, 2);
+    EXPECT_EQ(back.GetCellAt(1, 0)->thread.GetMarkRunAt(0)->end, 4);
+    // Both tables keep their cells' texts.
+    EXPECT_EQ(sent.GetCellAt(0, 1)->thread.GetText().Compare(u"three"), 0);
+    IxTabObjInImpl first;
+    ASSERT_EQ(InTableUtils::ReadTable(UIDRef(db, table), first, 0), 0);
+    EXPECT_TRUE(first == sent);
 }
 
 } // namespace in_table_utils_put_test
