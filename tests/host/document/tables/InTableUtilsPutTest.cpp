@@ -20,6 +20,7 @@
 #include "host/values/text/IxTabObjInImpl.h"
 #include "ix/objects/IxAttributeDouble.h"
 #include "ix/objects/IxTextRunInline.h"
+#include "ix/objects/IxTextRunString.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "base/core/misc/ZTRealRect.h"
 #include "platform/hostsim/model/HostTables.h"
@@ -113,6 +114,15 @@ struct PutDoc : hosttest::StoryRangeDoc {
 const IxTabObjInImpl *InlineTable(const InStoryThread &thread) {
     return thread.GetInlineRunCount() == 1 ? dynamic_cast<IxTabObjInImpl *>(thread.GetInlineRunAt(0)->GetInlineObj())
                                            : nullptr;
+}
+
+InStoryThread Thread(const std::u16string &text) {
+    InStoryThread thread;
+    auto *run = psys::New<IxTextRunString>(0, static_cast<int32_t>(text.size()) - 1);
+    run->SetText(ZTWString(text.data(), static_cast<int32_t>(text.size())));
+    EXPECT_EQ(thread.AddStringRun(run), 0);
+    thread.length = static_cast<int32_t>(text.size());
+    return thread;
 }
 
 double Real(const IxAttributeArr &list, ClassID cls) {
@@ -267,6 +277,46 @@ TEST(InTableUtilsPutTest, ThePlugInsRecordsAndTheMarksOfCellTextsGoWithTheTable)
     IxTabObjInImpl first;
     ASSERT_EQ(InTableUtils::ReadTable(UIDRef(db, table), first, 0), 0);
     EXPECT_TRUE(first == sent);
+}
+
+// Rows 1 and 2, which every cell spans together, arrive as one host row of both heights; the
+// top row's cell over three columns merges them, and the positions it covers get no text.
+TEST(InTableUtilsPutTest, TiedRowsBecomeOneAndAWideCellMergesItsColumns) {
+    PutDoc t;
+    IxTabObjInImpl value;
+    ASSERT_EQ(value.Create(3, 3, 15.0, 10.0), 0);
+    ASSERT_EQ(value.SetRowHeight(1, 12), 0);
+    ASSERT_EQ(value.SetRowHeight(2, 14), 0);
+    ASSERT_EQ(value.MergeCells(0, 0, 3, 1), 0);
+    for (int32_t c = 0; c < 3; ++c)
+        ASSERT_EQ(value.MergeCells(c, 1, 1, 2), 0);
+    const std::u16string texts[] = {u"wide", u"x", u"y", u"z"};
+    ASSERT_EQ(value.SetCellThread(0, 0, Thread(texts[0])), 0);
+    for (int32_t c = 0; c < 3; ++c)
+        ASSERT_EQ(value.SetCellThread(c, 1, Thread(texts[c + 1])), 0);
+    const IxTabObjInImpl unchanged(value);
+
+    UIDRef made;
+    ASSERT_EQ(InTableUtils::PutTableIntoStory(value, UIDRef(t.doc, t.target), 6, nullptr, made), 0);
+    EXPECT_TRUE(value == unchanged);
+    IxTabObjInImpl back;
+    ASSERT_EQ(InTableUtils::ReadTable(made, back, 0), 0);
+    ASSERT_EQ(back.GetRowCount(), 2);
+    ASSERT_EQ(back.GetColumnCount(), 3);
+    EXPECT_DOUBLE_EQ(back.rows.GetAt(0)->GetHeight(), 10);
+    EXPECT_DOUBLE_EQ(back.rows.GetAt(1)->GetHeight(), 26);
+    EXPECT_EQ(back.GetCellAt(0, 0)->columnSpan, 3);
+    EXPECT_EQ(back.GetCellAt(0, 0)->thread.GetText().Compare(u"wide"), 0);
+    struct Case {
+        int32_t column, row;
+        const char16_t *text;
+    };
+    for (const Case &c : {Case{1, 0, u""}, Case{2, 0, u""}, Case{0, 1, u"x"}, Case{1, 1, u"y"}, Case{2, 1, u"z"}}) {
+        EXPECT_EQ(back.GetCellAt(c.column, c.row)->thread.GetText().Compare(c.text), 0) << c.column << c.row;
+        EXPECT_EQ(back.GetCellAt(c.column, c.row)->rowSpan, 1) << c.column << c.row;
+    }
+    // One cell text thread per cell that begins somewhere: four besides the story's own.
+    EXPECT_EQ(hostsim::HostText::GetThreads(t.doc, t.target).size(), 5u);
 }
 
 } // namespace in_table_utils_put_test
