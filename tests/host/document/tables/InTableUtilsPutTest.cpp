@@ -319,4 +319,18 @@ TEST(InTableUtilsPutTest, TiedRowsBecomeOneAndAWideCellMergesItsColumns) {
     EXPECT_EQ(hostsim::HostText::GetThreads(t.doc, t.target).size(), 5u);
 }
 
+// A table the host makes but lets nobody change or look into cannot be completed: that is an
+// error, not a success with a bare table; what was made stays.
+TEST(InTableUtilsPutTest, ATableTheHostMakesButCannotBeCompletedIsAnError) {
+    PutDoc t;
+    ASSERT_TRUE(t.host.Host().Classes().DropInterface(hostid::kClass_B608, IHostB63B::kDefaultIID));
+    IxTabObjInImpl value;
+    ASSERT_EQ(value.Create(1, 1, 10.0, 10.0), 0);
+    UIDRef out(t.doc, 77);
+    EXPECT_EQ(InTableUtils::PutTableIntoStory(value, UIDRef(t.doc, t.target), 3, nullptr, out), 0x90008);
+    EXPECT_EQ(out.GetUID(), 77u);
+    EXPECT_EQ(HostTables::GetTables(t.doc, t.target).size(), 1u);
+    EXPECT_EQ(t.Primary(t.target), u"Bef\x16ore after");
+}
+
 } // namespace in_table_utils_put_test
