@@ -106,7 +106,7 @@ int32_t PutMarkEndsBack(IDataBase *db, const UIDRef &story, int32_t index, const
     return 0;
 }
 
-// What the steps share: the story's database and workspace, the error handler and the new
+// What filling the table needs: the story's database and workspace, the error handler and the new
 // table's interfaces.
 struct Put {
     IDataBase *db;
@@ -166,7 +166,7 @@ int32_t PutCell(const Put &put, const UIDRef &story, const InTableCell &cell, in
     return InStoryUtils::PutIntoDoc(cell.thread, story, text->GetTextStart(nullptr), put.errors, nullptr, nullptr);
 }
 
-// Steps 6 to 12 on the compacted copy.
+// The new table given what the compacted copy carries: style, attributes, sizes, cells and records.
 int32_t Fill(const Put &put, const UIDRef &story, IxTabObjInImpl &copy) {
     if (const ZTWString name = copy.GetStyleName(); name.GetLength() > 0) {
         const UID style = InStyleUtils::FindTableStyleInDatabase(put.db, InTextUtils::UnescapeText(name), 1);
