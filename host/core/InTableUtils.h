@@ -9,6 +9,7 @@ class IxUIDRef;
 class LBArray2;
 class UIDRef;
 class IxUIDRefList;
+class IxLayObjErrHandler;
 class ZTWString;
 class ZTRealRect;
 
@@ -62,4 +63,19 @@ public:
     // attributes or cell texts use a colour outside the names, 1 when only colours inside them,
     // else 0; the walk stops at 2. 0, or the first failure of a check.
     [[nodiscard]] static int32_t ScanTableAttributes(const IxUIDRef &table, const LBArray2 &names, int32_t &status);
+
+    // Putting tables into stories (host/document/tables/InTableUtilsPut.cpp).
+    // The interchange table made at the index of the story: a compacted copy's rows, columns,
+    // merges, table and cell styles, attributes, cell texts and the plug-in's records; mark ends
+    // at the index stay there. 0 with the new table in the output (the empty reference when the
+    // story has no document or workspace); else the first error, the output left as it was and
+    // what was made before kept.
+    [[nodiscard]] static int32_t PutTableIntoStory(const IxTabObjInImpl &table, const UIDRef &story, int32_t index,
+                                                   IxLayObjErrHandler *errors, UIDRef &out);
+    // The host's create command: the new table, or the empty reference when the host makes none.
+    static UIDRef CreateTable(const UIDRef &story, int32_t index, int32_t bodyRows, int32_t columns, double width,
+                              double height, int32_t headerRows, int32_t footerRows);
+    // 0, or 0x90009 (0x9000A) when the table takes no such height (width).
+    [[nodiscard]] static int32_t SetRowHeight(const UIDRef &table, int32_t row, double height);
+    [[nodiscard]] static int32_t SetColumnWidth(const UIDRef &table, int32_t column, double width);
 };

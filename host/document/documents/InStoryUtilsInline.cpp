@@ -14,6 +14,7 @@
 #include "host/core/InCmdRunner.h"
 #include "host/core/InHostInterface.h"
 #include "host/core/InMarkTextCmdUtils.h"
+#include "host/core/InTableUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/marks/InMarkTextUtils.h"
 #include "host/values/layout/IxLayObjInImpl.h"
@@ -119,12 +120,6 @@ void MoveMarkItem(const UIDRef &story, const MarkItem &item, int32_t position) {
     (void)InMarkTextCmdUtils::InsertItem(story, position, item.cls, UIDRef(db, item.uid), false);
 }
 
-// The host tables' writer comes with the table utilities; until then an inline table cannot be
-// put, and the put ends with this code.
-int32_t PutTableIntoStory(const IxTabObjInImpl &, const UIDRef &, int32_t, IxLayObjErrHandler *, UIDRef &) {
-    return kUnknownError;
-}
-
 } // namespace in_story_utils_inline
 
 int32_t InStoryUtils::PutMarkRuns(const InStoryThread &thread, const UIDRef &story, int32_t position,
@@ -202,7 +197,8 @@ int32_t InStoryUtils::PutInlineRuns(const InStoryThread &thread, const UIDRef &s
             break;
         case kTable: {
             UIDRef table;
-            rc = PutTableIntoStory(*static_cast<const IxTabObjInImpl *>(object), story, p + 1, errors, table);
+            rc = InTableUtils::PutTableIntoStory(*static_cast<const IxTabObjInImpl *>(object), story, p + 1, errors,
+                                                 table);
             break;
         }
         case kVariable: {

@@ -1,10 +1,12 @@
 #include "platform/hostsim/model/HostTables.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/hostsim/model/GraphicAttributes.h"
 #include "platform/hostsim/model/HostLayout.h"
 #include "platform/hostsim/model/LayoutData.h"
+#include "platform/hostsim/model/TableCreate.h"
 #include "platform/hostsim/model/TableStyles.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
 #include "platform/hostsim/sdk/COwnedItem.h"
@@ -325,6 +327,49 @@ public:
             return 1;
         m->Touch();
         m->fTableStyle = style.GetUID();
+        return 0;
+    }
+    // The area becomes one cell with the top left cell's text; the covered cells' empty texts go
+    // (the story's later threads move up).
+    int32_t MergeCells(const GridArea &area) override {
+        TableModel *m = Model();
+        if (!m || area.topRow < 0 || area.leftCol < 0 || area.bottomRow > m->Rows() || area.rightCol > m->Cols() ||
+            area.bottomRow <= area.topRow || area.rightCol <= area.leftCol ||
+            (area.bottomRow - area.topRow) * (area.rightCol - area.leftCol) < 2)
+            return 1;
+        std::vector<int32_t> covered;
+        for (int32_t r = area.topRow; r < area.bottomRow; ++r) {
+            for (int32_t c = area.leftCol; c < area.rightCol; ++c) {
+                const GridAddress at(r, c);
+                int32_t start = 0, length = 0;
+                if (!(m->GetCellSpan(at) == GridSpan(1, 1)))
+                    return 1;
+                if (r == area.topRow && c == area.leftCol)
+                    continue;
+                if (m->CellText(at, start, length) && length > 0)
+                    return 1;
+                if (const int32_t t = m->fCellThreads[static_cast<size_t>(r * m->Cols() + c)]; t >= 0)
+                    covered.push_back(t);
+            }
+        }
+        IDataBase *db = m->DB();
+        const std::vector<UID> tables = HostTables::GetTables(db, m->fStory);
+        for (UID t : tables)
+            ModelAt(db, t)->Touch();
+        m->Touch();
+        for (int32_t r = area.topRow; r < area.bottomRow; ++r)
+            for (int32_t c = area.leftCol; c < area.rightCol; ++c)
+                if (r != area.topRow || c != area.leftCol)
+                    m->fCellThreads[static_cast<size_t>(r * m->Cols() + c)] = -1;
+        m->fMerged.push_back(area);
+        std::sort(covered.begin(), covered.end(), std::greater<>());
+        for (int32_t gone : covered) {
+            if (!HostText::RemoveThreads(db, m->fStory, gone, 1))
+                return 1;
+            for (UID t : tables)
+                for (int32_t &thread : ModelAt(db, t)->fCellThreads)
+                    thread -= thread > gone ? 1 : 0;
+        }
         return 0;
     }
     ICommand *CreateDeleteTableCommand(const UIDRef &table) const override {
@@ -836,6 +881,7 @@ void HostTables::ComposeCells(IDataBase *db, UID story, const std::u16string &te
 
 void RegisterTableImplementations(ImplementationTable &table) {
     RegisterTableStyleImplementations(table);
+    RegisterTableCreateImplementations(table);
     table.Add(MakeFactoryRecord<TableFrameData, IHostCA13>(hostid::kImpl_7F1240, "TableFrameData"), 0);
     table.Add(MakeFactoryRecord<TableModel, IHostB606>(hostid::kImpl_7F1241, "TableModel"), 0);
     table.Add(MakeFactoryRecord<TableGeometry, IHostB61E>(hostid::kImpl_7F1242, "TableGeometry"), 0);

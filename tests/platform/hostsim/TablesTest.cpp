@@ -8,6 +8,7 @@
 
 #include "platform/hostsim/model/HostTables.h"
 #include "platform/hostsim/model/HostText.h"
+#include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "tests/support/HostDriver.h"
@@ -222,6 +223,80 @@ TEST(TablesTest, ASavedTableReadsBackWithItsCellsAndFrame) {
     for (const hostsim::ComposedLineData &l : HostText::GetLines(doc, story))
         after.push_back(std::to_string(l.start) + " " + std::to_string(l.parcel));
     EXPECT_EQ(after, before);
+}
+
+} // namespace tables_test
+
+namespace tables_test {
+
+// Merging: refused over text, over a merged cell, for one position and outside; a merge drops
+// the covered cells' empty threads and the cell texts of every table in the story stay theirs.
+TEST(TablesTest, MergedCellsDropTheCoveredEmptyTextsAndRefuseWhatTheyCannotJoin) {
+    OneTable t;
+    hostsim::TableSpec spec;
+    spec.rowHeights = {12, 12};
+    spec.colWidths = {20, 20};
+    spec.cellTexts = {u"p", u"", u"", u"q"};
+    const UID second = HostTables::CreateTable(t.doc, t.story, 0, spec);
+    ASSERT_NE(second, kInvalidUID);
+    InterfacePtr<IHostB63B> first(t.Query<IHostB63B>(t.table));
+    for (const GridArea &refused :
+         {GridArea(1, 0, 2, 2), GridArea(0, 0, 2, 1), GridArea(1, 0, 2, 1), GridArea(1, 0, 3, 1)})
+        EXPECT_EQ(first->MergeCells(refused), 1) << refused.topRow << refused.leftCol << refused.bottomRow;
+    const std::u16string before = HostText::GetText(t.doc, t.story);
+
+    InterfacePtr<IHostB63B> commands(t.Query<IHostB63B>(second));
+    ASSERT_EQ(commands->MergeCells(GridArea(0, 0, 2, 1)), 0);
+    // The second table's threads came after the first's; its covered cell's empty one went.
+    EXPECT_EQ(HostText::GetText(t.doc, t.story), before.substr(0, before.size() - 6) + u"p\r\rq\r");
+    InterfacePtr<IHostB606> grid(t.Query<IHostB606>(second));
+    EXPECT_EQ(grid->GetCellSpan(GridAddress(0, 0)), GridSpan(2, 1));
+    EXPECT_FALSE(grid->IsAnchor(GridAddress(1, 0)));
+    struct Case {
+        UID table;
+        GridAddress at;
+        std::u16string text;
+    };
+    for (const Case &c : {Case{t.table, {0, 0}, u"merged cell text"}, Case{t.table, {1, 1}, u"y"},
+                          Case{second, {0, 0}, u"p"}, Case{second, {0, 1}, u""}, Case{second, {1, 1}, u"q"}}) {
+        InterfacePtr<IHostB606> model(t.Query<IHostB606>(c.table));
+        InterfacePtr<IHost7F1240> content(model->QueryCellContent(c.at));
+        InterfacePtr<IHost271> range(content.get(), IHost271::kDefaultIID);
+        ASSERT_TRUE(range) << c.at.row << c.at.col;
+        int32_t length = -1;
+        const int32_t start = range->GetTextStart(&length);
+        EXPECT_EQ(HostText::GetText(t.doc, t.story).substr(size_t(start), size_t(length)), c.text)
+            << c.at.row << c.at.col;
+    }
+}
+
+// The create command shares the size among the rows and the columns and refuses a table without
+// a body row or a size.
+TEST(TablesTest, TheCreateCommandMakesATableOfEqualRowsAndColumns) {
+    OneTable t;
+    struct Case {
+        int32_t header, body, footer;
+        double width, height;
+        bool made;
+    };
+    for (const Case &c : {Case{1, 2, 1, 90, 40, true}, Case{1, 0, 1, 90, 40, false}, Case{0, 1, 0, 0, 40, false}}) {
+        InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_B60E));
+        InterfacePtr<IHostB613> data(command.get(), IHostB613::kDefaultIID);
+        ASSERT_TRUE(data);
+        data->Set(t.doc, t.story, 1, c.header, c.body, c.footer, 3, &c.width, &c.height, hostid::kClass_B665, 0);
+        const ErrorCode rc = CmdUtils::ProcessCommand(command.get());
+        ASSERT_EQ(rc == kSuccess, c.made) << c.body << c.width;
+        if (!c.made)
+            continue;
+        ASSERT_EQ(command->GetItemListReference(0).Length(), 1);
+        const UID table = command->GetItemListReference(0).At(0);
+        InterfacePtr<IHostB61E> geometry(t.Query<IHostB61E>(table));
+        EXPECT_DOUBLE_EQ(geometry->GetRowHeights(RowRange(1, 1)), 10);
+        EXPECT_DOUBLE_EQ(geometry->GetColWidths(ColRange(2, 1)), 30);
+        InterfacePtr<IHostB64F> anchor(t.Query<IHostB64F>(table));
+        EXPECT_EQ(anchor->GetAnchorTextIndex(), 1);
+        EXPECT_EQ(anchor->GetTextLength(), 2);
+    }
 }
 
 } // namespace tables_test

@@ -2,6 +2,7 @@
 // text, an inline frame anchored with its settings, a text variable and a footnote each on the
 // character the host gives them, the runs after them on their own places, and undo.
 #include "host/core/InStoryUtils.h"
+#include "host/core/InTableUtils.h"
 
 #include <memory>
 #include <new>
@@ -342,14 +343,15 @@ TEST_F(InStoryUtilsInlineTest, TheFramesOfOneStoryAreThreadedAndAFailedAnchorLea
     EXPECT_EQ(items.GetCount(), 0);
 }
 
-TEST_F(InStoryUtilsInlineTest, UnknownVariablesAndInlineTablesEndThePutWithUnknownError) {
+TEST_F(InStoryUtilsInlineTest, UnknownVariablesAndEmptyInlineTablesEndThePutWithTheirCode) {
     struct Case {
         int16_t kind;
         IIxInlineObj *object;
+        int32_t code;
     } cases[] = {
-        {IxInlineObjType::TextVariable, Variable(u"Nobody")},
-        // No table writer yet: the put ends at the table.
-        {IxInlineObjType::Table, new (std::nothrow) IxTabObjInImpl()},
+        {IxInlineObjType::TextVariable, Variable(u"Nobody"), 0x90002},
+        // A table without rows cannot be created.
+        {IxInlineObjType::Table, new (std::nothrow) IxTabObjInImpl(), 0x90008},
     };
     for (const Case &c : cases) {
         SetUp();
@@ -358,7 +360,7 @@ TEST_F(InStoryUtilsInlineTest, UnknownVariablesAndInlineTablesEndThePutWithUnkno
         AddInline(thread, 1, c.kind, c.object);
         AddInline(thread, 3, IxInlineObjType::TextVariable, Variable(u"Page"));
         int32_t inserted = -1;
-        EXPECT_EQ(InStoryUtils::PutIntoDoc(thread, Story(), 0, nullptr, &inserted, nullptr), 0x90002) << c.kind;
+        EXPECT_EQ(InStoryUtils::PutIntoDoc(thread, Story(), 0, nullptr, &inserted, nullptr), c.code) << c.kind;
         EXPECT_EQ(inserted, 0);
         // Nothing after the refused object was put.
         EXPECT_TRUE(OwnedOf(hostsim::kTextVariableClass).empty()) << c.kind;
@@ -403,6 +405,25 @@ TEST_F(InStoryUtilsInlineTest, OneUndoTakesThePutWithItsObjectsBack) {
                          u"ef\x0004"
                          u"ghtext");
     EXPECT_EQ(OwnedOf(hostsim::kFootnoteClass).size(), 1u);
+}
+
+} // namespace in_story_utils_inline_test
+
+namespace in_story_utils_inline_test {
+
+// The mark end at the table's index is put back there by its own UID: its partner, the mark's
+// start, stays where it was.
+TEST_F(InStoryUtilsInlineTest, AMarkEndingAtATablesIndexStillEndsThereAndKeepsItsStart) {
+    ASSERT_EQ(MarkHost::CreateMark(db, story, kTableMark, 0, 5, Record(kTableMark, 40)), 0); // "Intro"
+    const std::vector<Placed> before = Marks(kTableMark);
+    ASSERT_EQ(before.size(), 1u);
+    IxTabObjInImpl table;
+    ASSERT_EQ(table.Create(1, 2, 10.0, 10.0), 0);
+    UIDRef made;
+    ASSERT_EQ(InTableUtils::PutTableIntoStory(table, Story(), 5, nullptr, made), 0);
+    ASSERT_NE(made.GetUID(), kInvalidUID);
+    EXPECT_EQ(Primary().size(), 12u); // two body-row characters more
+    EXPECT_EQ(Marks(kTableMark), before);
 }
 
 } // namespace in_story_utils_inline_test
