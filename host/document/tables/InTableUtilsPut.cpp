@@ -144,7 +144,7 @@ int32_t PutCell(const Put &put, const UIDRef &story, const InTableCell &cell, in
             return kErrMerge;
     }
     const GridArea own(r, c, r + 1, c + 1);
-    if (const ZTWString name = cell.GetStyleName(); name.GetLength() > 0) {
+    if (const ZTWString name = cell.GetCellStyleName(); name.GetLength() > 0) {
         const UID style = InStyleUtils::FindCellStyleInDatabase(put.db, InTextUtils::UnescapeText(name), 1);
         if (style != kInvalidUID) {
             HostInterfacePtr<IUtils20202> utility(UtilsBoss::QueryUtils(IUtils20202::kDefaultIID));

@@ -153,8 +153,8 @@ TEST(InTableUtilsPutTest, AStoryWithATableReadsBackEqualAndTheQueriesAndCellEdit
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(back.GetInlineRunAt(0)->start, source.GetInlineRunAt(0)->start);
     EXPECT_TRUE(*read == *sent);
-    EXPECT_EQ(read->GetCellAt(1, 0)->GetStyleName().Compare(u"Cells\\Head"), 0);
-    EXPECT_EQ(read->GetCellAt(1, 1)->GetStyleName().Compare(u"Cells\\Body"), 0);
+    EXPECT_EQ(read->GetCellAt(1, 0)->GetCellStyleName().Compare(u"Cells\\Head"), 0);
+    EXPECT_EQ(read->GetCellAt(1, 1)->GetCellStyleName().Compare(u"Cells\\Body"), 0);
     EXPECT_DOUBLE_EQ(read->rows.GetAt(1)->GetHeight(), 24);
     EXPECT_DOUBLE_EQ(read->columns.GetAt(2)->GetWidth(), 40);
 
