@@ -49,6 +49,22 @@ public:
         return area.bottomRow > area.topRow && area.topRow == cell.row && area.leftCol == cell.col ? 1 : 0;
     }
     IHost7F1240 *QueryCellContent(const GridAddress &cell) const override;
+    bool16 CanMergeCells(const GridArea &area) const override {
+        if (area.topRow < 0 || area.leftCol < 0 || area.bottomRow > Rows() || area.rightCol > Cols() ||
+            area.bottomRow <= area.topRow || area.rightCol <= area.leftCol ||
+            (area.bottomRow - area.topRow) * (area.rightCol - area.leftCol) < 2)
+            return 0;
+        for (const GridArea &m : fMerged) {
+            const bool meets = m.topRow < area.bottomRow && area.topRow < m.bottomRow && m.leftCol < area.rightCol &&
+                               area.leftCol < m.rightCol;
+            const bool inside = m.topRow >= area.topRow && m.bottomRow <= area.bottomRow && m.leftCol >= area.leftCol &&
+                                m.rightCol <= area.rightCol;
+            // A merged cell that is the whole area leaves one cell: nothing to merge.
+            if ((meets && !inside) || m == area)
+                return 0;
+        }
+        return 1;
+    }
 
     void ReadWrite(IPMStream &s, ImplementationID) {
         s.XferReference(fStory);
