@@ -182,4 +182,9 @@ public:
     // 1 when the host can merge the area (more than one cell); 0 for one cell, without asking.
     static int32_t CanMergeCells(const IxUIDRef &table, int32_t firstColumn, int32_t firstRow, int32_t lastColumn,
                                  int32_t lastRow);
+    // Merges the area and keeps its texts: row by row, joined by one blank, put at the merged
+    // cell's text start (InTextUtilsMergeCells.cpp). 0 without table or for one cell; 0x9000C when
+    // the host refuses the merge; a read or put error as it comes.
+    [[nodiscard]] static int32_t MergeCells(const IxUIDRef &table, int32_t firstColumn, int32_t firstRow,
+                                            int32_t lastColumn, int32_t lastRow);
 };

@@ -1416,6 +1416,11 @@ bool HostText::InsertText(IDataBase *db, UID story, int32_t position, const std:
     return s && s->Insert(position, text);
 }
 
+bool HostText::DeleteText(IDataBase *db, UID story, int32_t start, int32_t end) {
+    StoryText *s = StoryAt(db, story);
+    return s && s->Delete(start, end);
+}
+
 UID HostText::AddOwnedItem(IDataBase *db, UID story, int32_t position, ClassID cls) {
     StoryText *s = StoryAt(db, story);
     if (!s || position < 0 || position >= s->TotalLength())

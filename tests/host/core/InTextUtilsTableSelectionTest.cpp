@@ -5,6 +5,7 @@
 #include "host/core/InUIDRefConvert.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "platform/hostsim/model/HostTables.h"
+#include "platform/hostsim/model/HostText.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/ui/HostSelection.h"
 #include "tests/host/document/DocEventSession.h"
@@ -32,6 +33,17 @@ protected:
     }
     void TearDown() override { manager->DeselectAll(); }
     IxUIDRef Handle(UID uid) const { return UIDRefToIxUIDRef(UIDRef(doc, uid)); }
+    // The text of the cell at the address, as the story holds it.
+    std::u16string CellText(UID of, int32_t row, int32_t column) const {
+        InterfacePtr<IHostB606> model(static_cast<IHostB606 *>(doc->Instantiate(of, IHostB606::kDefaultIID)));
+        InterfacePtr<IHost7F1240> cell(model ? model->QueryCellContent(GridAddress(row, column)) : nullptr);
+        InterfacePtr<IHost271> range(cell.get(), IHost271::kDefaultIID);
+        if (!range)
+            return u"(none)";
+        int32_t length = 0;
+        const int32_t start = range->GetTextStart(&length);
+        return hostsim::HostText::GetText(doc, story).substr(static_cast<size_t>(start), static_cast<size_t>(length));
+    }
 
     dialoghost::DialogHost host;
     doctest_support::DocEventSession session;
@@ -95,6 +107,57 @@ TEST_F(InTextUtilsTableSelectionTest, OnlyAreasOfSeveralCellsThatCutNoMergedCell
                   c.expected);
     }
     EXPECT_EQ(InTextUtils::CanMergeCells(Handle(story), 0, 0, 1, 0), 0) << "not a table";
+}
+
+TEST_F(InTextUtilsTableSelectionTest, SelectedCellsMergeIntoOneCellThatHoldsTheirTextsJoined) {
+    hostsim::ui::SelectText(UIDRef(doc, story), 0, 6);
+    IxUIDRef frame, selected;
+    int32_t start = 0, end = 0, length = 0;
+    EXPECT_EQ(InTextUtils::GetTextSelection(frame, selected, start, end, length), 1);
+    EXPECT_EQ(selected, Handle(story));
+    EXPECT_EQ((std::vector<int32_t>{start, end}), (std::vector<int32_t>{0, 6}));
+
+    hostsim::ui::SelectTableCells(UIDRef(doc, table), 0, 0, 2, 2);
+    IxUIDRef found;
+    int32_t a = 0, b = 0, c = 0, d = 0;
+    ASSERT_EQ(InTextUtils::GetSelectedCells(&found, &a, &b, &c, &d), 1);
+    ASSERT_EQ(InTextUtils::CanMergeCells(found, a, b, c, d), 1);
+    EXPECT_EQ(InTextUtils::MergeCells(found, a, b, c, d), 0);
+    EXPECT_EQ(CellText(table, 0, 0), u"a b d e");
+    EXPECT_EQ(CellText(table, 1, 1), u"a b d e") << "the merged cell covers the area";
+    // The cells outside keep their texts.
+    EXPECT_EQ(CellText(table, 0, 2), u"c");
+    EXPECT_EQ(CellText(table, 1, 2), u"f");
+    EXPECT_EQ(CellText(table, 2, 1), u"h");
+    // The merged cell cannot be merged again alone.
+    EXPECT_EQ(InTextUtils::CanMergeCells(found, 0, 0, 1, 1), 0);
+    EXPECT_EQ(InTextUtils::MergeCells(found, 0, 0, 1, 1), 0x9000C);
+}
+
+TEST_F(InTextUtilsTableSelectionTest, EmptyCellsAddABlankOnlyAfterText) {
+    struct Case {
+        std::vector<std::u16string> texts; // one row of three cells
+        std::u16string merged;
+    };
+    const Case cases[] = {
+        {{u"", u"word", u""}, u"word "},
+        {{u"x", u"", u"y"}, u"x  y"},
+        {{u"", u"", u""}, u""},
+        {{u"one", u"two", u"three"}, u"one two three"},
+    };
+    int32_t position = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.merged.begin(), c.merged.end()));
+        hostsim::TableSpec spec;
+        spec.rowHeights = {12};
+        spec.colWidths = {30, 30, 30};
+        spec.cellTexts = c.texts;
+        const UID row = hostsim::HostTables::CreateTable(doc, story, position, spec);
+        ASSERT_NE(row, kInvalidUID);
+        EXPECT_EQ(InTextUtils::MergeCells(Handle(row), 0, 0, 2, 0), 0);
+        EXPECT_EQ(CellText(row, 0, 0), c.merged);
+        EXPECT_EQ(CellText(table, 0, 0), u"a") << "another table's cell stays";
+    }
 }
 
 } // namespace in_text_utils_table_selection_test
