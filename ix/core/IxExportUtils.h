@@ -46,5 +46,8 @@ public:
     // PostScript (IxExportUtilsPostScript.cpp): the settings of the last PostScript output, which
     // the print hooks read; the defaults before any.
     static IxPsExportSettings GetLastPsExportSettings();
+    // Stores a copy of the settings as the last ones, then the host's PostScript output: 0, 0xA0020
+    // when the print preset does not exist, 0xA0021 when the output fails or there is no host.
+    [[nodiscard]] static int32_t ExportPostScript(const IxUIDRef &document, const IxPsExportSettings &settings);
     static void SetLastPsExportSettings(const IxPsExportSettings &settings);
 };

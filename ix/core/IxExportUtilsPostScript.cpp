@@ -1,5 +1,7 @@
 #include "ix/core/IxExportUtils.h"
 
+#include "ix/core/IxTexts.h"
+
 namespace ix_export_utils_post_script {
 
 IxPsExportSettings &Last() {
@@ -11,6 +13,12 @@ IxPsExportSettings &Last() {
 
 IxPsExportSettings IxExportUtils::GetLastPsExportSettings() {
     return ix_export_utils_post_script::Last();
+}
+
+int32_t IxExportUtils::ExportPostScript(const IxUIDRef &document, const IxPsExportSettings &settings) {
+    SetLastPsExportSettings(settings);
+    const IxExportHost &host = IxExportHostSlot.Get();
+    return host.exportPostScript ? host.exportPostScript(document, settings) : IxErr::POSTSCRIPT_CREATE;
 }
 
 void IxExportUtils::SetLastPsExportSettings(const IxPsExportSettings &settings) {
