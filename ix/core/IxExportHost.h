@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class IxPdfExportSettings;
+class IxPsExportSettings;
 class IxUIDRef;
 class ZTWString;
 
@@ -15,4 +16,6 @@ struct IxExportHost {
     double (*getLastPdfBleedTop)() = nullptr;
     int32_t (*ensurePdfStyle)(const ZTWString &name) = nullptr;
     int32_t (*hasPdfStyle)(const ZTWString &name) = nullptr;
+    // PostScript through a print preset of the host.
+    int32_t (*exportPostScript)(const IxUIDRef &document, const IxPsExportSettings &settings) = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "base/core/string/ZTWString.h"
 #include "ix/core/IxExportHost.h"
 #include "ix/core/IxPdfExportSettings.h"
+#include "ix/core/IxPsExportSettings.h"
 #include "ix/core/IxSwfExportHost.h"
 #include "ix/core/IxSwfExportSettings.h"
 #include "ix/objects/IxUIDRef.h"
@@ -41,4 +42,12 @@ public:
     // The left and top bleed the last export used (the SWF export uses none).
     static double GetExportBleedLeft();
     static double GetExportBleedTop();
+
+    // PostScript (IxExportUtilsPostScript.cpp): the settings of the last PostScript output, which
+    // the print hooks read; the defaults before any.
+    static IxPsExportSettings GetLastPsExportSettings();
+    // Stores a copy of the settings as the last ones, then the host's PostScript output: 0, 0xA0020
+    // when the print preset does not exist, 0xA0021 when the output fails or there is no host.
+    [[nodiscard]] static int32_t ExportPostScript(const IxUIDRef &document, const IxPsExportSettings &settings);
+    static void SetLastPsExportSettings(const IxPsExportSettings &settings);
 };

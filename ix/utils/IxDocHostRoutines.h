@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+class IxPsExportSettings;
 class IxUIDRef;
 class ZTWString;
 
@@ -24,6 +25,12 @@ struct IxDocHostRoutines {
     int32_t (*showPage)(const IxUIDRef &page);
     // The first non-zero answer of the host's item test for the front view's items; 0.
     int32_t (*testFrontItems)(const IxUIDRef &ignored);
+    // Printing: with the document's settings (out: non-zero when printed), with the print
+    // service's; the print-in-progress flag; PostScript through a print preset.
+    int32_t (*printWithDocumentSettings)(const IxUIDRef &doc, int16_t *out);
+    int32_t (*printWithServiceSettings)(const IxUIDRef &doc);
+    int32_t (*isPrinting)(const IxUIDRef &doc);
+    int32_t (*writePostScriptFile)(const IxUIDRef &doc, const IxPsExportSettings &settings);
 };
 
 extern ZTHookSlot<IxDocHostRoutines> IxDocHostRoutinesSlot;

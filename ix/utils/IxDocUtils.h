@@ -6,6 +6,7 @@
 
 #include "base/io/file/ZTWPath.h"
 
+class IxPsExportSettings;
 class IxUIDRef;
 class ZTWString;
 
@@ -36,4 +37,11 @@ public:
     static const ZTWPath &GetPrintFilePath();
     static void SetPrintFilePath(const ZTWPath &path);
     static void ClearPrintFilePath();
+    // Printing through the host: 0 or 0x90002 (the out value, may be null, non-zero when the
+    // print ran), the print-in-progress flag, PostScript through a print preset (the settings
+    // become the last PostScript settings first). Without host: 0x90002, 0, 0xA0021.
+    [[nodiscard]] static int32_t PrintWithDocumentSettings(const IxUIDRef &doc, int16_t *out);
+    [[nodiscard]] static int32_t PrintWithServiceSettings(const IxUIDRef &doc);
+    static int32_t IsPrinting(const IxUIDRef &doc);
+    [[nodiscard]] static int32_t WritePostScriptFile(const IxUIDRef &doc, const IxPsExportSettings &settings);
 };

@@ -27,5 +27,9 @@ IxDocHostRoutines InDocHostRoutines() {
     routines.getCurrentPage = &InDocUtils::GetCurrentPage;
     routines.showPage = &InDocUtils::ShowPage;
     routines.testFrontItems = &InDocUtils::TestFrontItems;
+    routines.printWithDocumentSettings = &InDocUtils::PrintWithDocumentSettings;
+    routines.printWithServiceSettings = &InDocUtils::PrintWithServiceSettings;
+    routines.isPrinting = &InDocUtils::IsPrinting;
+    routines.writePostScriptFile = &InDocUtils::WritePostScriptFile;
     return routines;
 }

@@ -292,5 +292,6 @@ IxExportHost InExportUtilsRoutines() {
     host.getLastPdfBleedTop = &InExportUtils::GetLastPdfBleedTop;
     host.ensurePdfStyle = &InExportUtils::EnsurePdfStyle;
     host.hasPdfStyle = &InExportUtils::HasPdfStyle;
+    host.exportPostScript = &InDocUtils::WritePostScriptFile;
     return host;
 }

@@ -63,6 +63,22 @@ public:
     }
     GridArea GetCellArea(const GridAddress &cell) const override { return AreaOf(cell); }
     IHost7F1240 *QueryCellContent(const GridAddress &cell) const override;
+    bool16 CanMergeCells(const GridArea &area) const override {
+        if (area.topRow < 0 || area.leftCol < 0 || area.bottomRow > Rows() || area.rightCol > Cols() ||
+            area.bottomRow <= area.topRow || area.rightCol <= area.leftCol ||
+            (area.bottomRow - area.topRow) * (area.rightCol - area.leftCol) < 2)
+            return 0;
+        for (const GridArea &m : fMerged) {
+            const bool meets = m.topRow < area.bottomRow && area.topRow < m.bottomRow && m.leftCol < area.rightCol &&
+                               area.leftCol < m.rightCol;
+            const bool inside = m.topRow >= area.topRow && m.bottomRow <= area.bottomRow && m.leftCol >= area.leftCol &&
+                                m.rightCol <= area.rightCol;
+            // A merged cell that is the whole area leaves one cell: nothing to merge.
+            if ((meets && !inside) || m == area)
+                return 0;
+        }
+        return 1;
+    }
 
     void ReadWrite(IPMStream &s, ImplementationID) {
         s.XferReference(fStory);
@@ -329,30 +345,32 @@ public:
         m->fTableStyle = style.GetUID();
         return 0;
     }
-    // The area becomes one cell with the top left cell's text; the covered cells' empty texts go
-    // (the story's later threads move up).
+    // The area becomes one cell at its top left address: the texts of its cells go, so the merged
+    // cell starts empty, and so do the covered cells' threads (the story's later threads move up).
+    // Non-zero for an area that cannot be merged.
     int32_t MergeCells(const GridArea &area) override {
         TableModel *m = Model();
-        if (!m || area.topRow < 0 || area.leftCol < 0 || area.bottomRow > m->Rows() || area.rightCol > m->Cols() ||
-            area.bottomRow <= area.topRow || area.rightCol <= area.leftCol ||
-            (area.bottomRow - area.topRow) * (area.rightCol - area.leftCol) < 2)
+        if (!m || !m->CanMergeCells(area))
             return 1;
+        IDataBase *db = m->DB();
+        std::vector<std::pair<int32_t, int32_t>> texts; // start, length
         std::vector<int32_t> covered;
         for (int32_t r = area.topRow; r < area.bottomRow; ++r) {
             for (int32_t c = area.leftCol; c < area.rightCol; ++c) {
                 const GridAddress at(r, c);
                 int32_t start = 0, length = 0;
-                if (!(m->GetCellSpan(at) == GridSpan(1, 1)))
-                    return 1;
+                if (m->IsAnchor(at) && m->CellText(at, start, length) && length > 0)
+                    texts.emplace_back(start, length);
                 if (r == area.topRow && c == area.leftCol)
                     continue;
-                if (m->CellText(at, start, length) && length > 0)
-                    return 1;
                 if (const int32_t t = m->fCellThreads[static_cast<size_t>(r * m->Cols() + c)]; t >= 0)
                     covered.push_back(t);
             }
         }
-        IDataBase *db = m->DB();
+        // Later texts first, so that the earlier ones stay where they are.
+        std::sort(texts.begin(), texts.end(), [](const auto &x, const auto &y) { return x.first > y.first; });
+        for (const auto &[start, length] : texts)
+            (void)HostText::DeleteText(db, m->fStory, start, start + length);
         const std::vector<UID> tables = HostTables::GetTables(db, m->fStory);
         for (UID t : tables)
             ModelAt(db, t)->Touch();
@@ -361,6 +379,10 @@ public:
             for (int32_t c = area.leftCol; c < area.rightCol; ++c)
                 if (r != area.topRow || c != area.leftCol)
                     m->fCellThreads[static_cast<size_t>(r * m->Cols() + c)] = -1;
+        std::erase_if(m->fMerged, [&](const GridArea &inner) {
+            return inner.topRow >= area.topRow && inner.bottomRow <= area.bottomRow &&
+                   inner.leftCol >= area.leftCol && inner.rightCol <= area.rightCol;
+        });
         m->fMerged.push_back(area);
         std::sort(covered.begin(), covered.end(), std::greater<>());
         for (int32_t gone : covered) {
@@ -371,6 +393,10 @@ public:
                     thread -= thread > gone ? 1 : 0;
         }
         return 0;
+    }
+    bool16 CanMerge(const GridArea &area) const override {
+        const TableModel *m = Model();
+        return m ? m->CanMergeCells(area) : 0;
     }
     ICommand *CreateDeleteTableCommand(const UIDRef &table) const override {
         if (table.GetDataBase() != ::GetDataBase(GetBoss()) || table.GetUID() != ::GetUID(GetBoss()))
