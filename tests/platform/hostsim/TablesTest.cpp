@@ -231,7 +231,7 @@ namespace tables_test {
 
 // Merging: refused over text, over a merged cell, for one position and outside; a merge drops
 // the covered cells' empty threads and the cell texts of every table in the story stay theirs.
-TEST(TablesTest, MergedCellsDropTheCoveredEmptyTextsAndRefuseWhatTheyCannotJoin) {
+TEST(TablesTest, MergedCellsDropTheTextsOfTheirAreaAndRefuseWhatTheyCannotJoin) {
     OneTable t;
     hostsim::TableSpec spec;
     spec.rowHeights = {12, 12};
@@ -241,14 +241,15 @@ TEST(TablesTest, MergedCellsDropTheCoveredEmptyTextsAndRefuseWhatTheyCannotJoin)
     ASSERT_NE(second, kInvalidUID);
     InterfacePtr<IHostB63B> first(t.Query<IHostB63B>(t.table));
     for (const GridArea &refused :
-         {GridArea(1, 0, 2, 2), GridArea(0, 0, 2, 1), GridArea(1, 0, 2, 1), GridArea(1, 0, 3, 1)})
+         {GridArea(0, 1, 2, 2), GridArea(0, 0, 2, 1), GridArea(1, 0, 2, 1), GridArea(1, 0, 3, 1)})
         EXPECT_EQ(first->MergeCells(refused), 1) << refused.topRow << refused.leftCol << refused.bottomRow;
     const std::u16string before = HostText::GetText(t.doc, t.story);
 
     InterfacePtr<IHostB63B> commands(t.Query<IHostB63B>(second));
     ASSERT_EQ(commands->MergeCells(GridArea(0, 0, 2, 1)), 0);
-    // The second table's threads came after the first's; its covered cell's empty one went.
-    EXPECT_EQ(HostText::GetText(t.doc, t.story), before.substr(0, before.size() - 6) + u"p\r\rq\r");
+    // The second table's threads came after the first's; the texts of the area went, so the merged
+    // cell starts empty, and so did the covered cell's thread.
+    EXPECT_EQ(HostText::GetText(t.doc, t.story), before.substr(0, before.size() - 6) + u"\r\rq\r");
     InterfacePtr<IHostB606> grid(t.Query<IHostB606>(second));
     EXPECT_EQ(grid->GetCellSpan(GridAddress(0, 0)), GridSpan(2, 1));
     EXPECT_FALSE(grid->IsAnchor(GridAddress(1, 0)));
@@ -258,7 +259,7 @@ TEST(TablesTest, MergedCellsDropTheCoveredEmptyTextsAndRefuseWhatTheyCannotJoin)
         std::u16string text;
     };
     for (const Case &c : {Case{t.table, {0, 0}, u"merged cell text"}, Case{t.table, {1, 1}, u"y"},
-                          Case{second, {0, 0}, u"p"}, Case{second, {0, 1}, u""}, Case{second, {1, 1}, u"q"}}) {
+                          Case{second, {0, 0}, u""}, Case{second, {0, 1}, u""}, Case{second, {1, 1}, u"q"}}) {
         InterfacePtr<IHostB606> model(t.Query<IHostB606>(c.table));
         InterfacePtr<IHost7F1240> content(model->QueryCellContent(c.at));
         InterfacePtr<IHost271> range(content.get(), IHost271::kDefaultIID);
