@@ -32,6 +32,8 @@ class InXPGraphicAttribute;
 class IxAttribute;
 class LBArray2;
 class IxLayObjInImpl;
+class IxImageInstallSettings;
+class ZTWPath;
 
 class InLayObjUtils {
 public:
@@ -345,4 +347,15 @@ public:
     // read on success. 0, 0x70019, or the first reader's error with the target emptied again.
     [[nodiscard]] static int32_t CollectPageItems(const IxUIDRefList &input, IxLayObjInImpl &target, int32_t pageBase,
                                                   int32_t options, IxUIDRefList *output, IxLayObjReplaceHandler *names);
+
+    // Image installation and the frame's link (host/document/documents/InLayObjUtilsImageInstall.cpp).
+    // The file placed into the graphic frame, keeping what the frame had as the settings ask; the
+    // file the frame already links with a current link changes nothing. 0, 0x7000D for a missing
+    // file, 0x90002 for no graphic frame, or the first failing step's code (logged).
+    [[nodiscard]] static int32_t InstallImage(const IxUIDRef &frame, const ZTWPath &file,
+                                              const IxImageInstallSettings &settings);
+    // 0 when the frame's link is current or was brought up to date, else 0x9000F.
+    [[nodiscard]] static int32_t CheckImageLink(const IxUIDRef &frame);
+    // The link checked when there is one (the text, else the frame's linked file, says so); else 0.
+    [[nodiscard]] static int32_t UpdateImageLink(const IxUIDRef &frame, const ZTWString &path);
 };
