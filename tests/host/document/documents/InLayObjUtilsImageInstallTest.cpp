@@ -14,7 +14,9 @@
 #include "ix/utils/IxImageInstallSettings.h"
 #include "platform/hostsim/model/HostImages.h"
 #include "platform/hostsim/model/PageItemCommands.h"
+#include "host/values/layout/InStandOff.h"
 #include "tests/host/ImageFiles.h"
+#include "tests/host/PlacementHost.h"
 #include "tests/host/TextDocFixture.h"
 #include "tests/support/ErrorRecorder.h"
 #include "tests/support/ScopedSlot.h"
@@ -265,6 +267,33 @@ TEST_F(InLayObjUtilsImageInstallTest, TheFrameworksImageOperationsAreTheHosts) {
     // No image slug on the frame: nothing to remove.
     EXPECT_EQ(IxLayObjUtils::RefreshImageContent(Handle(frame)), 0);
     EXPECT_NE(Content(frame), kInvalidUID);
+}
+
+TEST_F(InLayObjUtilsImageInstallTest, TheContourWrapIsScaledToTheNewImagesSize) {
+    // A 100 x 50 image wrapped along its outline, replaced by one of 200 x 50.
+    const UID frame = Frame(0);
+    ASSERT_EQ(Install(frame, Tiff("small.tif", 100, 50), IxImageInstallSettings(1, 7)), 0);
+    InStandOff wrap;
+    wrap.mode = 3;
+    wrap.wrapFlag = 1;
+    InPath outline;
+    for (const auto &[x, y] : {std::pair{0.0, 0.0}, {100.0, 0.0}, {100.0, 50.0}, {0.0, 50.0}})
+        ASSERT_EQ(outline.AddPoint(hosttest::Corner(x, y)), 0);
+    ASSERT_EQ(wrap.contour.AddPath(outline), 0);
+    ASSERT_EQ(InLayObjUtils::PutStandOffIntoDoc(ZTRealPoint(), Handle(Content(frame)), wrap), 0);
+    InStandOff before;
+    ASSERT_EQ(InLayObjUtils::ReadStandOff(Handle(Content(frame)), before, 0, 0, 2), 0);
+    ZTRealRect was;
+    ASSERT_EQ(before.contour.GetBounds(was), 0);
+
+    ASSERT_EQ(Install(frame, Tiff("wide.tif", 200, 50), IxImageInstallSettings(1, 7)), 0);
+    InStandOff after;
+    ASSERT_EQ(InLayObjUtils::ReadStandOff(Handle(Content(frame)), after, 0, 0, 2), 0);
+    EXPECT_EQ(after.mode, 3);
+    ZTRealRect now;
+    ASSERT_EQ(after.contour.GetBounds(now), 0);
+    EXPECT_NEAR(now.right - now.left, 2 * (was.right - was.left), 1e-6);
+    EXPECT_NEAR(now.bottom - now.top, was.bottom - was.top, 1e-6);
 }
 
 } // namespace in_lay_obj_utils_image_install_test
