@@ -103,7 +103,9 @@ public:
     PMString GetFontName() const override { return PMString(fName, PMString::kNoTranslate); }
     int32_t GetStyle() const override { return fStyle; }
     int32_t GetFontStatus() const override { return fStatus; }
+    PMString GetFaceName() const override { return PMString(fFace, PMString::kNoTranslate); }
     std::u16string fName;
+    std::u16string fFace;
     int32_t fStyle = 0;
     int32_t fStatus = 0;
 };
@@ -118,8 +120,35 @@ public:
     IPMFont *QueryFontStyled(const PMString &name, double, int32_t style, int32_t) const override {
         return Make(name, style);
     }
+    // A document's family has one face.
+    int32_t GetNumFontFamilies() const override {
+        FontFamilyList *list = ListOf(static_cast<HostObject *>(GetBoss())->GetDataBase());
+        return list ? list->CountFamilies() : 0;
+    }
+    PMString GetFontFamilyName(int32_t family) const override {
+        const FontFamilyName *f = FamilyAt(family);
+        return f ? PMString(f->fName, PMString::kNoTranslate) : PMString();
+    }
+    int32_t GetNumFaces(int32_t family) const override { return FamilyAt(family) ? 1 : 0; }
+    IPMFont *QueryFace(int32_t family, int32_t face, int32_t style, double, int32_t) const override {
+        const FontFamilyName *f = FamilyAt(family);
+        if (!f || face != 0)
+            return nullptr;
+        IPMFont *font = Make(PMString(f->fName, PMString::kNoTranslate), style);
+        if (auto *d = dynamic_cast<DocumentFontFace *>(font))
+            d->fFace = u"Regular";
+        return font;
+    }
 
 private:
+    const FontFamilyName *FamilyAt(int32_t index) const {
+        FontFamilyList *list = ListOf(static_cast<HostObject *>(GetBoss())->GetDataBase());
+        if (!list || index < 0 || index >= list->CountFamilies())
+            return nullptr;
+        IDataBase *db = static_cast<HostObject *>(GetBoss())->GetDataBase();
+        return ImplAt<FontFamilyName>(db, list->GetFamilyUID(index), IHost3E03::kDefaultIID);
+    }
+
     // A font answers only for a family of the document's own list.
     IPMFont *Make(const PMString &name, int32_t style) const {
         FontFamilyList *list = ListOf(static_cast<HostObject *>(GetBoss())->GetDataBase());
