@@ -194,7 +194,8 @@ TEST_F(InLayObjUtilsImageInstallTest, APlacedPdfPassesItsPageCropAndBackgroundOn
     IxImageInstallSettings fromRecord(0, 0);
     fromRecord.SetPdfCrop(5);
     fromRecord.SetPdfTransparent(2);
-    for (const Case &c : {Case{kept, "second.PdF", 1, 4, 3, 0}, Case{fresh, "third.pdf", 0, 1, 5, 1}}) {
+    for (const Case &c : {Case{kept, "second.PdF", 1, 4, 3, 0}, Case{fresh, "third.pdf", 0, 1, 5, 1},
+                          Case{Frame(600), "art.aI", 0, 1, 5, 1}}) {
         IxImageInstallSettings settings = c.keep != 0 ? IxImageInstallSettings(1, 0) : fromRecord;
         ASSERT_EQ(Install(c.frame, Pdf(c.file), settings), 0) << c.file;
         EXPECT_EQ(hostsim::HostImages::LastImportPageNumber(), c.page) << c.file;
