@@ -27,3 +27,8 @@ int32_t IxFontUtils::GetFontStyles(const ZTWString &family, LBArray2 &list) {
     }
     return host.getFontStyles(family, list);
 }
+
+int32_t IxFontUtils::RefreshDocumentFonts(const IxUIDRef &document) {
+    const IxFontUtilsHost &host = IxFontUtilsHostSlot.Get();
+    return host.refreshDocumentFonts ? host.refreshDocumentFonts(document) : ix_font_utils::kNoHost;
+}

@@ -7,6 +7,7 @@
 #include "base/core/misc/ZTHookSlot.h"
 #include "ix/objects/IxFontUtilsHost.h"
 
+class IxUIDRef;
 class LBArray2;
 class ZTWString;
 
@@ -19,4 +20,7 @@ public:
     [[nodiscard]] static int32_t GetFontFamilies(LBArray2 &list);
     // The usable faces of the family (exact name) by style name, keyed by face index; as above.
     [[nodiscard]] static int32_t GetFontStyles(const ZTWString &family, LBArray2 &list);
+    // Re-resolves the fonts the document lacks but the application has; the host's result, 0x70019
+    // without the host.
+    [[nodiscard]] static int32_t RefreshDocumentFonts(const IxUIDRef &document);
 };

@@ -4,10 +4,12 @@
 
 #include <cstdint>
 
+class IxUIDRef;
 class LBArray2;
 class ZTWString;
 
 struct IxFontUtilsHost {
     int32_t (*getFontFamilies)(LBArray2 &list) = nullptr;
     int32_t (*getFontStyles)(const ZTWString &family, LBArray2 &list) = nullptr;
+    int32_t (*refreshDocumentFonts)(const IxUIDRef &document) = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "platform/hostsim/sdk/IPMStream.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/PMString.h"
+#include "platform/hostsim/sdk/Session.h"
 
 namespace hostsim {
 
@@ -70,6 +71,19 @@ public:
         PreDirty();
         fFamilies.push_back(uid);
         return uid;
+    }
+    void RemoveFamily(UID family) override {
+        const auto it = std::find(fFamilies.begin(), fFamilies.end(), family);
+        if (it == fFamilies.end())
+            return;
+        PreDirty();
+        fFamilies.erase(it);
+    }
+    UID AddFamilyByName(const PMString &name) override {
+        InterfacePtr<IFontMgr> session(GetExecutionContextSession(), IFontMgr::kDefaultIID);
+        InterfacePtr<IPMFont> font(session ? session->QueryFontScaled(name, 2.0, 0.7, 0) : nullptr);
+        const int32_t status = font && (font->GetFontStatus() & 0x1) != 0 ? 0x2 : 0x10;
+        return Add(name.GetUTF16(), status);
     }
     // The family of exactly that name.
     FontFamilyName *Exact(const std::u16string &name) const {

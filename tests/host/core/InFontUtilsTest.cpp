@@ -9,7 +9,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/string/ZTUtf8.h"
 #include "host/core/InFontUtils.h"
-#include "host/core/InFontUtilsRoutines.h"
+#include "host/document/documents/InFontUtilsRoutines.h"
 #include "ix/objects/IxFontUtils.h"
 #include "platform/hostsim/ui/HostDrawing.h"
 #include "tests/support/HostDriver.h"

@@ -1,4 +1,4 @@
-#include "host/core/InFontUtilsRoutines.h"
+#include "host/document/documents/InFontUtilsRoutines.h"
 
 #include "host/core/InFontUtils.h"
 
@@ -6,5 +6,6 @@ IxFontUtilsHost InFontUtilsRoutines() {
     IxFontUtilsHost host;
     host.getFontFamilies = &InFontUtils::GetFontFamilies;
     host.getFontStyles = &InFontUtils::GetFontStyles;
+    host.refreshDocumentFonts = &InFontUtils::RefreshDocumentFonts;
     return host;
 }
