@@ -9,6 +9,7 @@
 #include "ix/core/IxEventHostRoutines.h"
 #include "ix/utils/IxDocHostRoutines.h"
 #include "ix/objects/IxUIDRefList.h"
+#include "platform/hostsim/sdk/IDFile.h"
 #include "platform/hostsim/sdk/PMTypes.h"
 #include "platform/hostsim/sdk/UIDRef.h"
 
@@ -24,6 +25,7 @@ class IxAttribute;
 class IxLayObjErrHandler;
 class IxLayObjReplaceHandler;
 class IxUIDRef;
+class ZTWPath;
 // Reading graphic attributes and colour lists.
 class IHost6E02;
 class IxAttributeStorage;
@@ -196,6 +198,45 @@ public:
                                             InFootnoteRuleSettings &rule);
     static int32_t PutFootnoteRuleSettings(const IxUIDRef &document, IHost243 *options, int32_t firstRule,
                                            const InFootnoteRuleSettings &rule);
+    // Whole documents: listing, new, open, save, rename (InDocUtilsDocuments.cpp). Out handles are
+    // always assigned, null when nothing was found.
+    static int32_t GetDocCount();
+    // 1 and the open document at the index, else 0 and a null handle.
+    static int32_t GetDocument(int32_t index, IxUIDRef &doc);
+    // The open documents in list order; the first failing add's code, else 0.
+    [[nodiscard]] static int32_t GetDocList(IxUIDRefList &docs);
+    // 1 and the document whose database holds the object, else 0 and a null handle.
+    static int32_t GetRootDocument(const IxUIDRef &object, IxUIDRef &doc);
+    // A new document of the page size (points) and page count through the document utility's
+    // new-document command; always 0, the handle is null when none was made.
+    static int32_t NewDocument(double width, double height, int32_t pageCount, IxUIDRef &doc);
+    static int32_t NewLetterDocument(IxUIDRef &doc);
+    // A layout window on the document: 0, or 0xA0003 for a null handle or a window not opened.
+    [[nodiscard]] static int32_t ActivateLayout(const IxUIDRef &doc);
+    // Opens the file with command 0xE05; the command's code.
+    [[nodiscard]] static int32_t OpenDocument(const ZTWPath &path, IxUIDRef &doc, int32_t noInteraction);
+    // The can-save answer of the document's file handler; 0 without handler.
+    static int32_t CanSaveDocument(const IxUIDRef &doc);
+    // Through the document's file handler: 0, 0x90005 when there is no handler or the host's save
+    // failed.
+    [[nodiscard]] static int32_t SaveDocument(const IxUIDRef &doc);
+    // Saves under the path, in place when it is the document's own file; codes as SaveDocument.
+    [[nodiscard]] static int32_t SaveDocumentAs(const IxUIDRef &doc, const ZTWPath &path);
+    // The document's file, empty for a document without one; 0.
+    static int32_t GetDocFilePath(const IxUIDRef &doc, ZTWPath &path);
+    static int32_t GetDocName(const IxUIDRef &doc, ZTWString &name);
+    // Renames to name, or name "_" suffix for a non-empty suffix, with command 0xE09; its code.
+    [[nodiscard]] static int32_t SetDocName(const IxUIDRef &doc, const ZTWString &name, const ZTWString &suffix);
+    static int32_t IsDocOpen(const IxUIDRef &object);
+    static int32_t IsDocDirty(const IxUIDRef &doc);
+    // Marks the document modified, or first sets its tagged guides' state to 0 and then clears
+    // the modified state; in one undo sequence.
+    static void SetDocDirty(const IxUIDRef &doc, int32_t flag);
+    static int32_t FileExists(const IDFile &file);
+    // The document setup's page count; 0 without it.
+    static int32_t GetPageCount(const IxUIDRef &doc);
+    static int32_t GetMaxPageNumber() { return 999999; }
+    static int32_t GetMaxPageCount() { return 9999; }
 };
 
 // The routines the framework's message delivery asks of the host (the start-up table fills

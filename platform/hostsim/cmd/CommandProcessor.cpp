@@ -277,8 +277,10 @@ int32_t CommandProcessor::RunScheduled() {
 }
 
 ICommandSequence *CommandProcessor::BeginSequence() {
-    if (!fOpen)
+    if (!fOpen) {
         OpenStep(PMString(), true);
+        fSequenceOwnsStep = true;
+    }
     ++fSequenceDepth;
     fSequences.push_back(std::make_unique<Sequence>());
     return fSequences.back().get();
@@ -291,7 +293,9 @@ ErrorCode CommandProcessor::EndSequence(ICommandSequence *sequence) {
         return kFailure;
     }
     const bool aborted = fOpen && fOpen->aborted;
-    if (--fSequenceDepth == 0 && fOpen) {
+    // A sequence inside a running command leaves the command's step to the command.
+    if (--fSequenceDepth == 0 && fOpen && fSequenceOwnsStep) {
+        fSequenceOwnsStep = false;
         if (fOpen->name.IsEmpty())
             fOpen->name = (*it)->GetName();
         EndCollecting();

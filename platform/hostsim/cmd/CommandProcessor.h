@@ -135,6 +135,8 @@ private:
     void Unmake(Snapshot &s);
     void Remake(const Snapshot &s);
     bool fReplaying = false;
+    // Whether the outermost open sequence opened the current step (not a command around it).
+    bool fSequenceOwnsStep = false;
 
     std::unique_ptr<Step> fOpen;
     int32_t fSequenceDepth = 0;

@@ -3,6 +3,7 @@
 #include "platform/hostsim/cmd/Alerts.h"
 #include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/io/DocumentFile.h"
+#include "platform/hostsim/model/DocumentSections.h"
 #include "platform/hostsim/model/HostDocuments.h"
 #include "platform/hostsim/model/HostLayout.h"
 #include "platform/hostsim/model/HostSignals.h"
@@ -183,6 +184,9 @@ public:
         }
         return cmd;
     }
+    ICommand *CreateNewDocCommand(int32_t, int32_t, int32_t) override {
+        return CmdUtils::CreateCommand(hostid::kClass_7F1B00);
+    }
 };
 
 bool Succeeded() {
@@ -203,6 +207,7 @@ IDataBase *DocumentLife::New(const std::string &name) {
     if (!document)
         return nullptr;
     HostLayout::SetUpNewDocument(document);
+    DocumentSections::SetUp(document);
     HostSignals::Send(hostid::kSignal_E0B, RefOf(document));
     documents.AddWindow(document);
     HostSignals::Send(hostid::kSignal_E0C, RefOf(document));

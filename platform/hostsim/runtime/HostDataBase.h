@@ -36,6 +36,7 @@ public:
     void EndTransaction() override;
 
     const std::string &GetName() const { return fName; }
+    void SetName(const std::string &name) { fName = name; }
     HostObject *GetObject(UID uid) const;
     // How deep the current bracket is, and how many brackets have closed.
     int32_t GetTransactionDepth() const { return fDepth; }

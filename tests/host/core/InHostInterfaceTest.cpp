@@ -54,7 +54,7 @@ TEST_F(InHostInterfaceTest, ReferencesExistOnlyWhenTheDatabaseKnowsTheirClass) {
 TEST_F(InHostInterfaceTest, TheIndexInAListIsTheFirstEqualEntryOfTheSameDatabase) {
     IDataBase *other = host.NewDocument("other");
     UIDList list(doc);
-    list.Append(7);
+    list.Append(frame + 1); // any other UID
     list.Append(frame);
     list.Append(frame);
     EXPECT_EQ(UIDListIndexOf(list, UIDRef(doc, frame)), 1);

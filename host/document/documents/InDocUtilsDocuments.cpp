@@ -1,0 +1,328 @@
+#include <string>
+
+#include "base/io/file/ZTWPath.h"
+#include "host/core/HostInterfacePtr.h"
+#include "host/core/InCmdRunner.h"
+#include "host/core/InErrors.h"
+#include "host/core/InHostInterface.h"
+#include "host/core/InTextUtils.h"
+#include "host/core/InUIDRefConvert.h"
+#include "host/document/documents/CSLayoutHelper.h"
+#include "host/document/documents/InDocData.h"
+#include "host/document/documents/InGuideUtils.h"
+#include "host/document/documents/InDocUtils.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/ErrorUtils.h"
+#include "platform/hostsim/sdk/FileUtils.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/PMString.h"
+#include "platform/hostsim/sdk/Session.h"
+#include "platform/hostsim/sdk/UIDList.h"
+#include "platform/hostsim/sdk/UtilsBoss.h"
+#include "platform/sys/FileSystem.h"
+
+namespace in_doc_utils_documents {
+
+constexpr uint32_t kInvalidFileTypeInfo = 0;
+
+HostInterfacePtr<IHostE11> OpenDocuments() {
+    return HostInterfacePtr<IHostE11>(
+        static_cast<IHostE11 *>(GetExecutionContextSession()->QueryInterface(IHostE11::kDefaultIID)));
+}
+
+UIDRef RootOf(IDataBase *db) {
+    return db ? UIDRef(db, db->GetRootUID()) : UIDRef();
+}
+
+// The open document of the handle's database; null when the database is no open document.
+IDataBase *OpenDocumentOf(const IxUIDRef &object) {
+    IDataBase *db = IxUIDRefToUIDRef(object).GetDataBase();
+    HostInterfacePtr<IHostE11> list = OpenDocuments();
+    if (!db || !list)
+        return nullptr;
+    for (int32_t i = 0; i < list->GetDocCount(); ++i)
+        if (list->GetNthDoc(i) == db)
+            return db;
+    return nullptr;
+}
+
+// The file of path text: the local file its Windows form maps to.
+IDFile FileOf(const ZTWPath &path) {
+    const ZTWString text = path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE);
+    std::string local;
+    if (text.IsEmpty() ||
+        psys::MapToLocalPath(std::u16string(text.GetText(), static_cast<size_t>(text.GetLength())), local) != 0)
+        return IDFile();
+    return IDFile(local);
+}
+
+// The handler the document's saves go through: the class its 0x16C names (0xE19 without it), or
+// the plug-in's remembered class when that is invalid.
+HostInterfacePtr<IDocFileHandler> HandlerOf(const UIDRef &doc) {
+    ClassID cls = hostid::kClass_E19;
+    ClassID named = kInvalidClass;
+    if (InDocData::GetClassData(doc, IHost16C::kDefaultIID, named)) {
+        cls = named;
+        if (cls == kInvalidClass && !InDocData::GetClassData(doc, hostid::kInterface_AD01E, cls))
+            cls = kInvalidClass;
+    }
+    if (cls == kInvalidClass)
+        return HostInterfacePtr<IDocFileHandler>();
+    return HostInterfacePtr<IDocFileHandler>(
+        static_cast<IDocFileHandler *>(CreateHostObject(cls, IDocFileHandler::kDefaultIID)));
+}
+
+// Runs one handler call with the save flag up and answers whether the host reported no failure.
+template <class Call> int32_t SaveThrough(const UIDRef &doc, Call call) {
+    HostInterfacePtr<IDocFileHandler> handler = HandlerOf(doc);
+    if (!handler)
+        return InErr::COMMAND_FAILED;
+    ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+    (void)InDocData::SetFlag(doc, hostid::kInterface_AD028, true);
+    call(handler.Get());
+    (void)InDocData::SetFlag(doc, hostid::kInterface_AD028, false);
+    const ErrorCode error = ErrorUtils::PMGetGlobalErrorCode();
+    if (error == kSuccess)
+        return 0;
+    return error == kCancel ? 0x70001 : InErr::COMMAND_FAILED;
+}
+
+} // namespace in_doc_utils_documents
+
+int32_t InDocUtils::GetDocCount() {
+    HostInterfacePtr<IHostE11> list = in_doc_utils_documents::OpenDocuments();
+    return list ? list->GetDocCount() : 0;
+}
+
+int32_t InDocUtils::GetDocument(int32_t index, IxUIDRef &doc) {
+    UIDRefToIxUIDRef(doc, UIDRef());
+    HostInterfacePtr<IHostE11> list = in_doc_utils_documents::OpenDocuments();
+    if (!list || index < 0 || index >= list->GetDocCount())
+        return 0;
+    IDataBase *db = list->GetNthDoc(index);
+    if (!db)
+        return 0;
+    UIDRefToIxUIDRef(doc, in_doc_utils_documents::RootOf(db));
+    return 1;
+}
+
+int32_t InDocUtils::GetDocList(IxUIDRefList &docs) {
+    (void)docs.SetSize(0);
+    IxUIDRef doc;
+    for (int32_t i = 0; GetDocument(i, doc); ++i) {
+        if (const int32_t code = docs.Add(doc))
+            return code;
+    }
+    return 0;
+}
+
+int32_t InDocUtils::GetRootDocument(const IxUIDRef &object, IxUIDRef &doc) {
+    UIDRefToIxUIDRef(doc, UIDRef());
+    IDataBase *db = IxUIDRefToUIDRef(object).GetDataBase();
+    if (!db)
+        return 0;
+    const UIDRef root = in_doc_utils_documents::RootOf(db);
+    HostInterfacePtr<IHostE02> document(QueryInterfaceIntoPtr(db, root.GetUID(), IHostE02::kDefaultIID));
+    if (!document)
+        return 0;
+    UIDRefToIxUIDRef(doc, root);
+    return 1;
+}
+
+int32_t InDocUtils::NewDocument(double width, double height, int32_t pageCount, IxUIDRef &doc) {
+    UIDRefToIxUIDRef(doc, UIDRef());
+    HostInterfacePtr<ICommand> cmd;
+    {
+        InterfacePtr<IUtils16309> utility(static_cast<IUtils16309 *>(UtilsBoss::QueryUtils(IUtils16309::kDefaultIID)));
+        if (!utility)
+            return 0;
+        cmd = HostInterfacePtr<ICommand>(utility->CreateNewDocCommand(0, 0, 0));
+    }
+    if (!cmd)
+        return 0;
+    InterfacePtr<IHostE16> data(cmd.Get(), IHostE16::kDefaultIID);
+    if (!data)
+        return 0;
+    data->SetFirstSetting(0);
+    data->SetPageSize(width, height);
+    // A square page counts as wide.
+    data->SetWide(height - 1e-8 > width ? 0 : 1);
+    data->SetMargins(width / 20, height / 20, width / 20, height / 20);
+    data->SetPageCount(pageCount);
+    data->SetLastSetting(2);
+    if (InCmdRunner::Process(cmd.Get(), 0) != 0)
+        return 0;
+    const UIDList &made = cmd->GetItemListReference(0);
+    if (!made.IsEmpty() && made.GetDataBase())
+        UIDRefToIxUIDRef(doc, made.GetRef(0));
+    return 0;
+}
+
+int32_t InDocUtils::NewLetterDocument(IxUIDRef &doc) {
+    return NewDocument(612, 792, 1, doc);
+}
+
+int32_t InDocUtils::OpenDocument(const ZTWPath &path, IxUIDRef &doc, int32_t noInteraction) {
+    UIDRefToIxUIDRef(doc, UIDRef());
+    HostInterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_E05));
+    if (!cmd)
+        return 0x70019;
+    InterfacePtr<IHost730B> data(cmd.Get(), IHost730B::kDefaultIID);
+    if (!data)
+        return InErr::COMMAND_FAILED;
+    data->Set(in_doc_utils_documents::FileOf(path), noInteraction ? 0 : 2, 0, 0, 0);
+    // The application's two switches are off while the document opens.
+    HostInterfacePtr<IHost8C55> switches(
+        static_cast<IHost8C55 *>(GetExecutionContextSession()->QueryInterface(IHost8C55::kDefaultIID)));
+    const bool16 first = switches ? switches->GetFirstSwitch() : 0;
+    const bool16 second = switches ? switches->GetSecondSwitch() : 0;
+    if (switches) {
+        switches->SetFirstSwitch(0);
+        switches->SetSecondSwitch(0);
+    }
+    const int32_t code = InCmdRunner::Process(cmd.Get(), 0);
+    if (switches) {
+        switches->SetFirstSwitch(first);
+        switches->SetSecondSwitch(second);
+    }
+    const UIDList &opened = cmd->GetItemListReference(0);
+    if (code == 0 && !opened.IsEmpty())
+        UIDRefToIxUIDRef(doc, opened.GetRef(0));
+    return code;
+}
+
+int32_t InDocUtils::CanSaveDocument(const IxUIDRef &doc) {
+    const UIDRef ref = in_doc_utils_documents::RootOf(in_doc_utils_documents::OpenDocumentOf(doc));
+    HostInterfacePtr<IDocFileHandler> handler = in_doc_utils_documents::HandlerOf(ref);
+    return handler && ref.GetDataBase() && handler->CanSave(ref) ? 1 : 0;
+}
+
+int32_t InDocUtils::SaveDocument(const IxUIDRef &doc) {
+    const UIDRef ref = in_doc_utils_documents::RootOf(in_doc_utils_documents::OpenDocumentOf(doc));
+    if (!ref.GetDataBase())
+        return InErr::COMMAND_FAILED;
+    return in_doc_utils_documents::SaveThrough(ref, [&ref](IDocFileHandler *handler) { handler->Save(ref, 0); });
+}
+
+int32_t InDocUtils::SaveDocumentAs(const IxUIDRef &doc, const ZTWPath &path) {
+    const UIDRef ref = in_doc_utils_documents::RootOf(in_doc_utils_documents::OpenDocumentOf(doc));
+    if (!ref.GetDataBase())
+        return InErr::COMMAND_FAILED;
+    ZTWPath current;
+    if (const int32_t code = GetDocFilePath(doc, current))
+        return code;
+    const bool inPlace =
+        !current.GetPathText(ZTWPath::PLATFORM_PATH_TYPE).IsEmpty() &&
+        current.GetPathText(ZTWPath::PLATFORM_PATH_TYPE) == path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE);
+    const IDFile file = in_doc_utils_documents::FileOf(path);
+    if (!inPlace && file.IsEmpty())
+        return InErr::COMMAND_FAILED;
+    return in_doc_utils_documents::SaveThrough(ref, [&](IDocFileHandler *handler) {
+        if (inPlace)
+            handler->Save(ref, 0);
+        else
+            handler->SaveAs(ref, &file, 0, 0, in_doc_utils_documents::kInvalidFileTypeInfo);
+    });
+}
+
+int32_t InDocUtils::GetDocFilePath(const IxUIDRef &doc, ZTWPath &path) {
+    path.Clear();
+    const UIDRef ref = IxUIDRefToUIDRef(doc);
+    HostInterfacePtr<IHostE11> list = in_doc_utils_documents::OpenDocuments();
+    if (!list || !ref.GetDataBase())
+        return 0;
+    for (int32_t i = 0; i < list->GetFileCount(); ++i) {
+        const IDFile file = list->GetNthFile(i);
+        const UIDRef owner = list->FindDocument(file);
+        if (owner.GetDataBase() != ref.GetDataBase() || owner.GetUID() != ref.GetUID())
+            continue;
+        std::u16string text;
+        if (psys::MapToWindowsPath(file.GetPath(), text))
+            path = ZTWPath(ZTWString(text.c_str()), ZTWPath::PLATFORM_PATH_TYPE);
+        break;
+    }
+    return 0;
+}
+
+int32_t InDocUtils::GetDocName(const IxUIDRef &doc, ZTWString &name) {
+    name = ZTWString();
+    IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
+    HostInterfacePtr<IHostE02> document(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IHostE02::kDefaultIID)
+                                           : nullptr);
+    if (document)
+        name = InTextUtils::ToWString(document->GetName());
+    return 0;
+}
+
+int32_t InDocUtils::SetDocName(const IxUIDRef &doc, const ZTWString &name, const ZTWString &suffix) {
+    ZTWString full = name;
+    if (!suffix.IsEmpty()) {
+        full += ZTWString(u"_");
+        full += suffix;
+    }
+    PMString text = InTextUtils::ToPMString(full);
+    text.SetTranslatable(false);
+    HostInterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_E09));
+    if (!cmd)
+        return 0x70019;
+    InterfacePtr<IStringData> data(cmd.Get(), IStringData::kDefaultIID);
+    if (!data)
+        return InErr::COMMAND_FAILED;
+    cmd->SetItemList(UIDList(IxUIDRefToUIDRef(doc)));
+    data->Set(text);
+    return InCmdRunner::Process(cmd.Get(), 0);
+}
+
+int32_t InDocUtils::IsDocOpen(const IxUIDRef &object) {
+    return in_doc_utils_documents::OpenDocumentOf(object) ? 1 : 0;
+}
+
+int32_t InDocUtils::IsDocDirty(const IxUIDRef &doc) {
+    IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
+    HostInterfacePtr<IHostE02> document(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IHostE02::kDefaultIID)
+                                           : nullptr);
+    return document && document->IsModified() ? 1 : 0;
+}
+
+int32_t InDocUtils::FileExists(const IDFile &file) {
+    return FileUtils::DoesFileExist(file) ? 1 : 0;
+}
+
+int32_t InDocUtils::ActivateLayout(const IxUIDRef &doc) {
+    constexpr int32_t kOpeningFailed = 0xA0003;
+    if (doc.IsNull())
+        return kOpeningFailed;
+    CSLayoutHelper helper;
+    return helper.OpenLayoutWindow(IxUIDRefToUIDRef(doc)) == 0 ? 0 : kOpeningFailed;
+}
+
+int32_t InDocUtils::GetPageCount(const IxUIDRef &doc) {
+    IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
+    HostInterfacePtr<IHostE02> document(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IHostE02::kDefaultIID)
+                                           : nullptr);
+    if (!document)
+        return 0;
+    const UIDRef workspace = document->GetDocumentRef();
+    HostInterfacePtr<IHost515> setup(
+        workspace.GetDataBase()
+            ? QueryInterfaceIntoPtr(workspace.GetDataBase(), workspace.GetUID(), IHost515::kDefaultIID)
+            : nullptr);
+    return setup ? setup->GetPageCount() : 0;
+}
+
+void InDocUtils::SetDocDirty(const IxUIDRef &doc, int32_t flag) {
+    IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
+    HostInterfacePtr<IHostE02> document(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IHostE02::kDefaultIID)
+                                           : nullptr);
+    if (!document)
+        return;
+    ICommandSequence *sequence = CmdUtils::BeginAbortableCmdSeq();
+    if (flag == 0)
+        (void)InGuideUtils::SetTaggedGuidesState(UIDRef(db, db->GetRootUID()), 0);
+    document->SetModified(flag != 0 ? 1 : 0);
+    if (sequence)
+        (void)CmdUtils::EndCommandSequence(sequence);
+}

@@ -1,0 +1,258 @@
+#include "host/document/documents/InPageRefUtils.h"
+
+#include <vector>
+
+#include "host/core/HostInterfacePtr.h"
+#include "host/core/InCmdRunner.h"
+#include "host/core/InHostInterface.h"
+#include "host/document/documents/InDocData.h"
+#include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/UIDList.h"
+
+namespace in_page_ref_utils {
+
+constexpr int32_t kUnknownError = 0x90002;
+
+template <class I> HostInterfacePtr<I> RootFace(const UIDRef &doc) {
+    IDataBase *db = doc.GetDataBase();
+    return HostInterfacePtr<I>(db ? static_cast<I *>(QueryInterfaceIntoPtr(db, db->GetRootUID(), I::kDefaultIID))
+                                  : nullptr);
+}
+
+template <class I> HostInterfacePtr<I> Face(IDataBase *db, UID uid) {
+    return HostInterfacePtr<I>(
+        db && uid != kInvalidUID ? static_cast<I *>(QueryInterfaceIntoPtr(db, uid, I::kDefaultIID)) : nullptr);
+}
+
+// Sets the document's editing flag for the time of a change and puts back what it was, so that the
+// plug-in's observers leave the change alone.
+class EditingScope {
+public:
+    explicit EditingScope(const UIDRef &doc) : fDoc(doc) {
+        fHas = InDocData::GetFlag(doc, InDocData::kObserverSuppressed, fWas);
+        if (fHas)
+            (void)InDocData::SetFlag(doc, InDocData::kObserverSuppressed, true);
+    }
+    ~EditingScope() {
+        if (fHas)
+            (void)InDocData::SetFlag(fDoc, InDocData::kObserverSuppressed, fWas);
+    }
+    EditingScope(const EditingScope &) = delete;
+    EditingScope &operator=(const EditingScope &) = delete;
+
+private:
+    UIDRef fDoc;
+    bool fHas = false;
+    bool fWas = false;
+};
+
+// The section list's first section, kInvalidUID without one.
+UID FirstSection(const UIDRef &doc) {
+    HostInterfacePtr<IHost4C02> sections = RootFace<IHost4C02>(doc);
+    return sections && sections->GetSectionCount() > 0 ? sections->GetNthSection(0) : kInvalidUID;
+}
+
+HostInterfacePtr<ICommand> SectionCommand(ClassID cls, const UIDRef &doc, UID firstPage, int32_t number, int32_t flag) {
+    HostInterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(cls));
+    InterfacePtr<IHost4C03> data(cmd.Get(), IHost4C03::kDefaultIID);
+    if (!data)
+        return HostInterfacePtr<ICommand>();
+    data->Set(doc.GetDataBase(), firstPage, number, 0, 0, kInvalidClass, flag, 0);
+    return cmd;
+}
+
+// The master spread a new page or spread gets, when the command takes one.
+void SetMaster(ICommand *cmd, const UIDRef &master) {
+    if (InterfacePtr<IHost533> data{cmd, IHost533::kDefaultIID})
+        data->Set(master.GetDataBase(), master.GetUID(), 1);
+}
+
+// The document setup of the document's workspace, null without.
+HostInterfacePtr<IHost515> Setup(const UIDRef &doc) {
+    HostInterfacePtr<IHostE02> document = RootFace<IHostE02>(doc);
+    if (!document)
+        return HostInterfacePtr<IHost515>();
+    const UIDRef workspace = document->GetDocumentRef();
+    return Face<IHost515>(workspace.GetDataBase(), workspace.GetUID());
+}
+
+} // namespace in_page_ref_utils
+
+int32_t InPageRefUtils::GetPageCount(const UIDRef &doc) {
+    HostInterfacePtr<IHost52C> pages = in_page_ref_utils::RootFace<IHost52C>(doc);
+    return pages ? pages->GetPageCount() : 0;
+}
+
+UIDRef InPageRefUtils::GetPageAt(const UIDRef &doc, int32_t index) {
+    HostInterfacePtr<IHost52C> pages = in_page_ref_utils::RootFace<IHost52C>(doc);
+    if (!pages)
+        return UIDRef();
+    const int32_t count = pages->GetPageCount();
+    if (index >= count)
+        index = count - 1;
+    if (index < 0)
+        index = 0;
+    UID uid = kInvalidUID;
+    pages->GetPageUID(uid, index);
+    return UIDRef(doc.GetDataBase(), uid);
+}
+
+int32_t InPageRefUtils::GetPageIndex(const UIDRef &doc, const UIDRef &page) {
+    HostInterfacePtr<IHost52C> pages = in_page_ref_utils::RootFace<IHost52C>(doc);
+    if (!pages || page.GetDataBase() != doc.GetDataBase() || page.GetUID() == kInvalidUID)
+        return -1;
+    for (int32_t i = 0; i < pages->GetPageCount(); ++i) {
+        UID uid = kInvalidUID;
+        pages->GetPageUID(uid, i);
+        if (uid == page.GetUID())
+            return i;
+    }
+    return -1;
+}
+
+UIDRef InPageRefUtils::GetSpreadOfPage(const UIDRef &doc, int32_t index) {
+    HostInterfacePtr<IHost501> spreads = in_page_ref_utils::RootFace<IHost501>(doc);
+    if (!spreads || index < 0)
+        return UIDRef();
+    int32_t before = 0;
+    for (int32_t i = 0; i < spreads->GetSpreadCount(); ++i) {
+        const UID uid = spreads->GetNthSpreadUID(i);
+        HostInterfacePtr<IHost502> spread = in_page_ref_utils::Face<IHost502>(doc.GetDataBase(), uid);
+        if (!spread)
+            continue;
+        if (index < before + spread->GetNumPages())
+            return UIDRef(doc.GetDataBase(), uid);
+        before += spread->GetNumPages();
+    }
+    return UIDRef();
+}
+
+int32_t InPageRefUtils::DeletePage(const UIDRef &doc, int32_t index) {
+    // Clamping an index outside the pages would delete a page the caller did not name.
+    if (index < 0 || index >= GetPageCount(doc))
+        return in_page_ref_utils::kUnknownError;
+    in_page_ref_utils::EditingScope editing(doc);
+    const UIDRef page = GetPageAt(doc, index);
+    HostInterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_509));
+    if (!cmd)
+        return in_page_ref_utils::kUnknownError;
+    cmd->SetItemList(UIDList(page));
+    return InCmdRunner::Process(cmd.Get(), 0);
+}
+
+int32_t InPageRefUtils::GetFirstPageNumber(const UIDRef &doc, int32_t &number) {
+    number = 0;
+    const UID section = in_page_ref_utils::FirstSection(doc);
+    HostInterfacePtr<IHost4C02> data = in_page_ref_utils::Face<IHost4C02>(doc.GetDataBase(), section);
+    if (!data)
+        return in_page_ref_utils::kUnknownError;
+    number = data->GetFirstPageNumber();
+    return 0;
+}
+
+int32_t InPageRefUtils::SetFirstPageNumber(const UIDRef &doc, int32_t number) {
+    if (number <= 0)
+        return in_page_ref_utils::kUnknownError;
+    const UID section = in_page_ref_utils::FirstSection(doc);
+    HostInterfacePtr<IHost4C02> data = in_page_ref_utils::Face<IHost4C02>(doc.GetDataBase(), section);
+    if (!data)
+        return in_page_ref_utils::kUnknownError;
+    UID firstPage = kInvalidUID;
+    data->GetFirstPage(firstPage);
+    HostInterfacePtr<ICommand> cmd = in_page_ref_utils::SectionCommand(hostid::kClass_4C04, doc, firstPage, number, 1);
+    if (!cmd)
+        return in_page_ref_utils::kUnknownError;
+    cmd->SetItemList(UIDList(UIDRef(doc.GetDataBase(), section)));
+    return InCmdRunner::Process(cmd.Get(), 0);
+}
+
+int32_t InPageRefUtils::GetPageNumberRange(const UIDRef &doc, int32_t &first, int32_t &last) {
+    first = 0;
+    last = 0;
+    const int32_t code = GetFirstPageNumber(doc, first);
+    if (code == 0)
+        last = first + GetPageCount(doc) - 1;
+    return code;
+}
+
+int32_t InPageRefUtils::InsertPage(const UIDRef &doc, const UIDRef &spread, int32_t position, const UIDRef &master) {
+    in_page_ref_utils::EditingScope editing(doc);
+    HostInterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_508));
+    InterfacePtr<IHost504> data(cmd.Get(), IHost504::kDefaultIID);
+    if (!data || spread.GetDataBase() != doc.GetDataBase())
+        return in_page_ref_utils::kUnknownError;
+    // The host's page command takes its spread as its item and the position with the page change.
+    cmd->SetItemList(UIDList(spread));
+    data->Set(position, 1);
+    in_page_ref_utils::SetMaster(cmd.Get(), master);
+    return InCmdRunner::Process(cmd.Get(), 0) == 0 ? 0 : in_page_ref_utils::kUnknownError;
+}
+
+int32_t InPageRefUtils::AppendSection(const UIDRef &doc, int32_t first, int32_t last, const UIDRef &master) {
+    const int32_t count = last - first + 1;
+    if (!doc.GetDataBase() || first < 1 || count < 1)
+        return in_page_ref_utils::kUnknownError;
+    in_page_ref_utils::EditingScope editing(doc);
+    HostInterfacePtr<ICommand> spreadCmd(CmdUtils::CreateCommand(hostid::kClass_505));
+    InterfacePtr<IHost516> data(spreadCmd.Get(), IHost516::kDefaultIID);
+    if (!data)
+        return in_page_ref_utils::kUnknownError;
+    data->Set(doc.GetDataBase(), 1, -1, 0, count, std::vector<PMRect>(static_cast<size_t>(count)), 0, 0, 0);
+    in_page_ref_utils::SetMaster(spreadCmd.Get(), master);
+    if (InCmdRunner::Process(spreadCmd.Get(), 0) != 0 || spreadCmd->GetItemListReference(0).IsEmpty())
+        return in_page_ref_utils::kUnknownError;
+    const UID spreadUID = spreadCmd->GetItemListReference(0).At(0);
+    HostInterfacePtr<IHost502> spread = in_page_ref_utils::Face<IHost502>(doc.GetDataBase(), spreadUID);
+    const UID firstPage = spread ? spread->GetNthPageUID(0) : kInvalidUID;
+    if (firstPage == kInvalidUID)
+        return in_page_ref_utils::kUnknownError;
+    HostInterfacePtr<ICommand> sectionCmd =
+        in_page_ref_utils::SectionCommand(hostid::kClass_4C02, doc, firstPage, first, 0);
+    if (!sectionCmd || InCmdRunner::Process(sectionCmd.Get(), 0) != 0)
+        return in_page_ref_utils::kUnknownError;
+    return 0;
+}
+
+int32_t InPageRefUtils::SetPageRange(const UIDRef &doc, int32_t first, int32_t last, const UIDRef &master) {
+    int32_t currentFirst = 0, currentLast = 0;
+    if (const int32_t code = GetPageNumberRange(doc, currentFirst, currentLast))
+        return code;
+    if (first <= 0 || last < first)
+        return 0;
+    in_page_ref_utils::EditingScope editing(doc);
+    if (const int32_t code = SetFirstPageNumber(doc, first))
+        return code;
+    if (currentLast - currentFirst == last - first)
+        return 0;
+    HostInterfacePtr<IHost515> setup = in_page_ref_utils::Setup(doc);
+    HostInterfacePtr<ICommand> cmd(setup ? CmdUtils::CreateCommand(hostid::kClass_512) : nullptr);
+    InterfacePtr<IHost50E> data(cmd.Get(), IHost50E::kDefaultIID);
+    if (!data)
+        return 0;
+    in_page_ref_utils::SetMaster(cmd.Get(), master);
+    double width = 0, height = 0;
+    setup->GetPageSize(width, height);
+    const int16_t orientation = height - 1e-8 <= width ? 1 : 0;
+    data->Set(doc.GetDataBase(), width, height, static_cast<int16_t>(last - first + 1), 0, orientation, 0, 0);
+    // A page count the host refused is the caller's to hear of.
+    return InCmdRunner::Process(cmd.Get(), 0);
+}
+
+double InPageRefUtils::GetPageWidth(const UIDRef &doc) {
+    HostInterfacePtr<IHost515> setup = in_page_ref_utils::Setup(doc);
+    double width = 0, height = 0;
+    if (setup)
+        setup->GetPageSize(width, height);
+    return width;
+}
+
+double InPageRefUtils::GetPageHeight(const UIDRef &doc) {
+    HostInterfacePtr<IHost515> setup = in_page_ref_utils::Setup(doc);
+    double width = 0, height = 0;
+    if (setup)
+        setup->GetPageSize(width, height);
+    return height;
+}

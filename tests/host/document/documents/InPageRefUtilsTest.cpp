@@ -1,0 +1,178 @@
+// Pages and sections of a document on host references: pages found by a clamped index, the spread
+// of a page, deleting pages (an index outside the pages deletes nothing), numbering, new pages and
+// new sections, and sections that come back from the saved file.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/io/file/ZTWPath.h"
+#include "host/core/InUIDRefConvert.h"
+#include "host/document/documents/InDocUtils.h"
+#include "host/document/documents/InPageRefUtils.h"
+#include "ix/objects/IxUIDRef.h"
+#include "platform/hostsim/model/HostLayout.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/sys/FileSystem.h"
+#include "tests/support/HostDriver.h"
+#include "tests/support/TempFolder.h"
+
+namespace in_page_ref_utils_test {
+
+class InPageRefUtilsTest : public testing::Test {
+protected:
+    static UIDRef Root(IDataBase *db) { return UIDRef(db, db->GetRootUID()); }
+    std::vector<UID> AllPages(IDataBase *db) {
+        std::vector<UID> pages;
+        for (UID spread : host.Spreads(db))
+            for (UID page : host.Pages(db, spread))
+                pages.push_back(page);
+        return pages;
+    }
+    // A document with spreads of 1, 2 and 2 pages.
+    IDataBase *FivePages() {
+        IDataBase *db = host.NewDocument("pages");
+        EXPECT_NE(host.AddSpread(db, 2), kInvalidUID);
+        EXPECT_NE(host.AddSpread(db, 2), kInvalidUID);
+        return db;
+    }
+    // Each section's first page index and first number.
+    std::vector<std::pair<int32_t, int32_t>> Sections(IDataBase *db) {
+        std::vector<std::pair<int32_t, int32_t>> out;
+        InterfacePtr<IHost4C02> list(
+            static_cast<IHost4C02 *>(db->Instantiate(db->GetRootUID(), IHost4C02::kDefaultIID)));
+        for (int32_t i = 0; list && i < list->GetSectionCount(); ++i) {
+            InterfacePtr<IHost4C02> section(
+                static_cast<IHost4C02 *>(db->Instantiate(list->GetNthSection(i), IHost4C02::kDefaultIID)));
+            UID page = kInvalidUID;
+            section->GetFirstPage(page);
+            out.emplace_back(InPageRefUtils::GetPageIndex(Root(db), UIDRef(db, page)), section->GetFirstPageNumber());
+        }
+        return out;
+    }
+
+    testsupport::HostDriver host;
+};
+
+TEST_F(InPageRefUtilsTest, PagesAreFoundByClampedIndexAndSpreadsByPageIndex) {
+    IDataBase *db = FivePages();
+    const UIDRef doc = Root(db);
+    const std::vector<UID> pages = AllPages(db);
+    ASSERT_EQ(InPageRefUtils::GetPageCount(doc), 5);
+    const struct {
+        int32_t index;
+        size_t page;
+    } cases[] = {{-5, 0}, {0, 0}, {3, 3}, {4, 4}, {1000, 4}};
+    for (const auto &c : cases) {
+        EXPECT_EQ(InPageRefUtils::GetPageAt(doc, c.index).GetUID(), pages[c.page]) << c.index;
+        EXPECT_EQ(InPageRefUtils::GetPageIndex(doc, UIDRef(db, pages[c.page])), static_cast<int32_t>(c.page));
+    }
+    const std::vector<UID> spreads = host.Spreads(db);
+    EXPECT_EQ(InPageRefUtils::GetSpreadOfPage(doc, 0).GetUID(), spreads[0]);
+    EXPECT_EQ(InPageRefUtils::GetSpreadOfPage(doc, 2).GetUID(), spreads[1]);
+    EXPECT_EQ(InPageRefUtils::GetSpreadOfPage(doc, 4).GetUID(), spreads[2]);
+    EXPECT_EQ(InPageRefUtils::GetSpreadOfPage(doc, 5).GetDataBase(), nullptr);
+    EXPECT_EQ(InPageRefUtils::GetSpreadOfPage(doc, 5).GetUID(), kInvalidUID);
+    EXPECT_EQ(InPageRefUtils::GetPageIndex(doc, UIDRef(db, spreads[0])), -1);
+    EXPECT_EQ(InPageRefUtils::GetPageCount(UIDRef()), 0);
+    EXPECT_EQ(InPageRefUtils::GetPageAt(UIDRef(), 0).GetDataBase(), nullptr);
+}
+
+TEST_F(InPageRefUtilsTest, DeletingAPageOutsideThePagesDeletesNothing) {
+    IDataBase *db = FivePages();
+    const UIDRef doc = Root(db);
+    const std::vector<UID> before = AllPages(db);
+    for (int32_t index : {-1, 5, 1000}) {
+        EXPECT_EQ(InPageRefUtils::DeletePage(doc, index), 0x90002) << index;
+        EXPECT_EQ(AllPages(db), before) << index;
+    }
+    // The named page goes, and only it.
+    ASSERT_EQ(InPageRefUtils::DeletePage(doc, 2), 0);
+    std::vector<UID> expected = before;
+    expected.erase(expected.begin() + 2);
+    EXPECT_EQ(AllPages(db), expected);
+    // The host refuses to take the only page of a spread; its failure comes back.
+    EXPECT_EQ(InPageRefUtils::DeletePage(doc, 0), 0x90005);
+    EXPECT_EQ(AllPages(db), expected);
+}
+
+TEST_F(InPageRefUtilsTest, NumberingNewPagesAndSectionsAndWhatTheSavedFileKeeps) {
+    IxUIDRef handle;
+    ASSERT_EQ(InDocUtils::NewDocument(612, 792, 2, handle), 0);
+    ASSERT_FALSE(handle.IsNull());
+    const UIDRef doc = IxUIDRefToUIDRef(handle);
+    IDataBase *db = doc.GetDataBase();
+    int32_t first = -1, last = -1;
+    ASSERT_EQ(InPageRefUtils::GetPageNumberRange(doc, first, last), 0);
+    EXPECT_EQ(std::make_pair(first, last), std::make_pair(1, 2));
+    EXPECT_EQ(InPageRefUtils::SetFirstPageNumber(doc, 0), 0x90002);
+    ASSERT_EQ(InPageRefUtils::SetFirstPageNumber(doc, 5), 0);
+    ASSERT_EQ(InPageRefUtils::GetPageNumberRange(doc, first, last), 0);
+    EXPECT_EQ(std::make_pair(first, last), std::make_pair(5, 6));
+
+    // A page at the front of the second spread, then a new section of four pages numbered from 20.
+    const UIDRef second(db, host.Spreads(db)[1]);
+    ASSERT_EQ(InPageRefUtils::InsertPage(doc, second, 0, UIDRef()), 0);
+    EXPECT_EQ(InPageRefUtils::InsertPage(doc, second, 9, UIDRef()), 0x90002);
+    EXPECT_EQ(InPageRefUtils::GetPageCount(doc), 3);
+    ASSERT_EQ(InPageRefUtils::AppendSection(doc, 20, 23, UIDRef()), 0);
+    EXPECT_EQ(InPageRefUtils::GetPageCount(doc), 7);
+    EXPECT_EQ(host.Pages(db, host.Spreads(db).back()).size(), 4u);
+    const std::vector<std::pair<int32_t, int32_t>> sections = {{0, 5}, {3, 20}};
+    EXPECT_EQ(Sections(db), sections);
+    EXPECT_EQ(InPageRefUtils::AppendSection(doc, 8, 7, UIDRef()), 0x90002);
+
+    testsupport::TempFolder folder("pages");
+    std::u16string text;
+    ASSERT_TRUE(psys::MapToWindowsPath(folder.Local("sections.indd"), text));
+    const ZTWPath path(ZTWString(text.c_str()), ZTWPath::PLATFORM_PATH_TYPE);
+    ASSERT_EQ(InDocUtils::SaveDocumentAs(handle, path), 0);
+    ASSERT_EQ(InDocUtils::CloseDocument(handle), 0);
+    IxUIDRef reopened;
+    ASSERT_EQ(InDocUtils::OpenDocument(path, reopened, 1), 0);
+    IDataBase *again = IxUIDRefToUIDRef(reopened).GetDataBase();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(InPageRefUtils::GetPageCount(Root(again)), 7);
+    EXPECT_EQ(Sections(again), sections);
+
+    // Deleting the first page of a section moves the section to the next page.
+    ASSERT_EQ(InPageRefUtils::DeletePage(Root(again), 3), 0);
+    const std::vector<std::pair<int32_t, int32_t>> moved = {{0, 5}, {3, 20}};
+    EXPECT_EQ(Sections(again), moved);
+    EXPECT_EQ(InPageRefUtils::GetPageCount(Root(again)), 6);
+}
+
+TEST_F(InPageRefUtilsTest, APageRangeRenumbersAndSetsThePageCountAndARefusedCountIsReported) {
+    IxUIDRef handle;
+    ASSERT_EQ(InDocUtils::NewDocument(612, 792, 2, handle), 0);
+    const UIDRef doc = IxUIDRefToUIDRef(handle);
+    ASSERT_NE(doc.GetDataBase(), nullptr);
+    const struct {
+        int32_t first, last;
+        int32_t code;
+        int32_t rangeFirst, rangeLast;
+    } cases[] = {
+        {5, 6, 0, 5, 6},        // the same count: numbering only
+        {7, 10, 0, 7, 10},      // two pages more at the end
+        {0, 3, 0, 7, 10},       // no range: nothing changes
+        {9, 8, 0, 7, 10},       // likewise
+        {7, 7, 0x90005, 7, 10}, // the host cannot take the first spread's page: its failure comes back
+        {3, 5, 0, 3, 5},        // one page less
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.first) + "-" + std::to_string(c.last));
+        EXPECT_EQ(InPageRefUtils::SetPageRange(doc, c.first, c.last, UIDRef()), c.code);
+        int32_t first = 0, last = 0;
+        ASSERT_EQ(InPageRefUtils::GetPageNumberRange(doc, first, last), 0);
+        EXPECT_EQ(std::make_pair(first, last), std::make_pair(c.rangeFirst, c.rangeLast));
+        EXPECT_EQ(InDocUtils::GetPageCount(handle), c.rangeLast - c.rangeFirst + 1);
+    }
+    EXPECT_EQ(InPageRefUtils::GetPageWidth(doc), hostsim::kPageWidth);
+    EXPECT_EQ(InPageRefUtils::GetPageHeight(doc), hostsim::kPageHeight);
+    EXPECT_EQ(InPageRefUtils::GetPageWidth(UIDRef()), 0.0);
+    EXPECT_EQ(InDocUtils::GetPageCount(IxUIDRef()), 0);
+}
+
+} // namespace in_page_ref_utils_test
