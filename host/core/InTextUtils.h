@@ -180,4 +180,22 @@ public:
                                                    const LBArray2 &names, int32_t &level);
     // 1 when the run [start, end) is exactly one owned item that takes text characters.
     static int32_t IsOwnedItemRun(IDataBase *db, int32_t start, int32_t end, const IHost215 *ownedItems);
+    // Tables in the selection (InTextUtilsTableSelection.cpp), through the plug-in's selection suite.
+    // 1 when table cells are selected; the list (may be null) is emptied first and gets the table.
+    static int32_t GetSelectedTable(IxUIDRefList *tables);
+    // The selected table and its cells (first column, first row, last column, last row; -1 and an
+    // empty handle without). 1 when cells are selected and, if any number was asked for, the first
+    // column is not -1; else 0. Every given output is written.
+    static int32_t GetSelectedCells(IxUIDRef *table, int32_t *firstColumn, int32_t *firstRow, int32_t *lastColumn,
+                                    int32_t *lastRow);
+    // 1 when the text selection is a caret.
+    static int32_t IsInsertionPoint();
+    // 1 when the host can merge the area (more than one cell); 0 for one cell, without asking.
+    static int32_t CanMergeCells(const IxUIDRef &table, int32_t firstColumn, int32_t firstRow, int32_t lastColumn,
+                                 int32_t lastRow);
+    // Merges the area and keeps its texts: row by row, joined by one blank, put at the merged
+    // cell's text start (InTextUtilsMergeCells.cpp). 0 without table or for one cell; 0x9000C when
+    // the host refuses the merge; a read or put error as it comes.
+    [[nodiscard]] static int32_t MergeCells(const IxUIDRef &table, int32_t firstColumn, int32_t firstRow,
+                                            int32_t lastColumn, int32_t lastRow);
 };

@@ -8,6 +8,7 @@
 #include "base/core/string/ZTWString.h"
 #include "ix/core/IxExportHost.h"
 #include "ix/core/IxPdfExportSettings.h"
+#include "ix/core/IxPsExportSettings.h"
 #include "ix/core/IxSwfExportHost.h"
 #include "ix/core/IxSwfExportSettings.h"
 #include "ix/objects/IxUIDRef.h"
@@ -41,4 +42,9 @@ public:
     // The left and top bleed the last export used (the SWF export uses none).
     static double GetExportBleedLeft();
     static double GetExportBleedTop();
+
+    // PostScript (IxExportUtilsPostScript.cpp): the settings of the last PostScript output, which
+    // the print hooks read; the defaults before any.
+    static IxPsExportSettings GetLastPsExportSettings();
+    static void SetLastPsExportSettings(const IxPsExportSettings &settings);
 };

@@ -34,6 +34,7 @@ class LBArray2;
 class IHost243;
 class InFootnoteRuleSettings;
 class InFootnoteSettings;
+class IxPsExportSettings;
 
 class InDocUtils {
 public:
@@ -137,9 +138,10 @@ public:
     // Image links: the links of each file brought up to date through the host's link utilities;
     // 0x9000F at the first that cannot be, the later files not tried.
     [[nodiscard]] static int32_t UpdateImageLinks(const UIDRef &document, const ZTWPathArr &paths);
-    // Before output: every placed graphic of the document whose file changed since is updated from
-    // it (a missing file stays as it is). 0, or 0x90005 for a reference that names no document or
-    // an update that fails.
+    // Before output: frames with image slugs refresh their graphic, then every link resource that
+    // is not current is brought up to date from its file. 0; 0x90005 for a reference that names no
+    // document; the failing frame's code; 0x9000E for a missing file, 0x9000F for a link that stays
+    // out of date (the path left with the error handler). Later resources are not looked at.
     [[nodiscard]] static int32_t UpdateAllImageLinks(const UIDRef &document);
 
     // Document state (InDocUtilsState.cpp).
@@ -237,6 +239,20 @@ public:
     static int32_t GetPageCount(const IxUIDRef &doc);
     static int32_t GetMaxPageNumber() { return 999999; }
     static int32_t GetMaxPageCount() { return 9999; }
+    // Printing (InDocUtilsPrint.cpp): the document printed with its own settings (flag 1) or the
+    // plug-in print service's (flag 0), the document's settings put back afterwards. 0, or 0x90002
+    // "Unknown Error."; out (may be null) is the service's flag when the print ran, else 0.
+    [[nodiscard]] static int32_t PrintWithSettings(const IxUIDRef &document, int16_t *out, int32_t useDocumentSettings);
+    [[nodiscard]] static int32_t PrintWithDocumentSettings(const IxUIDRef &document, int16_t *out);
+    [[nodiscard]] static int32_t PrintWithServiceSettings(const IxUIDRef &document);
+    // The document's print-in-progress flag; 0 without it.
+    static int32_t IsPrinting(const IxUIDRef &document);
+    // PostScript of the document (all pages, or the range of the settings) into the settings' file
+    // through the named print preset; the document's print settings are put back afterwards. 0,
+    // 0xA0020 for an unknown preset (its name left with the error handler), else 0xA0021.
+    [[nodiscard]] static int32_t WritePostScriptFile(const IxUIDRef &document, const IxPsExportSettings &settings);
+    // The preset the last PostScript run used; empty when it found none.
+    static const ZTWString &GetLastPrintPresetName();
 };
 
 // The routines the framework's message delivery asks of the host (the start-up table fills

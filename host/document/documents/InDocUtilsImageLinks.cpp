@@ -1,7 +1,15 @@
 // Bringing the links to image files up to date after the files were replaced.
 #include "host/document/documents/InDocUtils.h"
 
+#include <filesystem>
+#include <string>
+
+#include "base/core/object/SubErrHand.h"
+#include "base/core/string/ZTCodePage.h"
+#include "base/core/string/ZTUtf8.h"
 #include "base/io/file/ZTWPath.h"
+#include "host/core/InLayObjUtils.h"
+#include "host/core/InUIDRefConvert.h"
 #include "host/core/InErrors.h"
 #include "host/core/InTextUtils.h"
 #include "platform/hostsim/sdk/FileUtils.h"
@@ -31,35 +39,73 @@ int32_t InDocUtils::UpdateImageLinks(const UIDRef &document, const ZTWPathArr &p
 
 namespace in_doc_utils_image_links {
 
-constexpr int32_t kLinkOutOfDate = 1;
+constexpr int32_t kMissingLinkFile = 0x9000E;
+constexpr int32_t kLinkNotUpdated = 0x9000F;
+
+// The linked file's path as the detail text of the code.
+void LeavePath(const std::string &local, int32_t code) {
+    if (SubErrHand *handler = SubErrHand::GetInstance())
+        handler->SetErrorText(ZTWideToString(ZTWStringFromUTF8(ZTString(local.c_str())), ZTCodePageMerged), code);
+}
+
+// Frames with image slugs update their graphic themselves: those of the scan without group
+// expansion that the scan with it does not list.
+int32_t UpdateSlugFrames(const UIDRef &ref) {
+    const IxUIDRef document = UIDRefToIxUIDRef(ref);
+    IxUIDRefList plain;
+    IxUIDRefList expanded;
+    const IxUIDRefList allSpreads;
+    int32_t result = InLayObjUtils::CollectScanItems(document, allSpreads, plain, 0, 0);
+    if (result == 0)
+        result = InLayObjUtils::CollectScanItems(document, allSpreads, expanded, 1, 0);
+    for (int32_t i = 0; result == 0 && i < plain.GetCount(); ++i) {
+        const IxUIDRef &item = *plain.GetAt(i);
+        if (InLayObjUtils::IsGraphicFrame(item) && InLayObjUtils::HasGraphicContent(item) && expanded.Find(item) == -1)
+            result = InLayObjUtils::RefreshImageContent(item);
+    }
+    return result;
+}
 
 } // namespace in_doc_utils_image_links
 
 int32_t InDocUtils::UpdateAllImageLinks(const UIDRef &ref) {
+    using namespace in_doc_utils_image_links;
     IDataBase *db = ref.GetDataBase();
     if (!db || !db->IsValidUID(ref.GetUID()))
         return InErr::COMMAND_FAILED;
     InterfacePtr<IHostE02> data(static_cast<IHostE02 *>(db->Instantiate(ref.GetUID(), IHostE02::kDefaultIID)));
     if (!data)
         return InErr::COMMAND_FAILED;
+    const int32_t framesResult = UpdateSlugFrames(ref);
+    if (framesResult != 0)
+        return framesResult;
     InterfacePtr<IHost8C41> links(static_cast<IHost8C41 *>(db->Instantiate(ref.GetUID(), IHost8C41::kDefaultIID)));
     if (!links)
         return 0; // a document without links has nothing to bring up to date
     UIDList resources(db);
-    (void)links->QueryResources(LinkResourceQuery(), 0x0101, resources);
-    // The graphics whose file changed since they were placed; a missing file stays as it is.
-    UIDList stale(db);
-    for (int32_t i = 0; i < resources.Length(); ++i) {
-        InterfacePtr<IHost7F1155> resource(links->QueryResourceByUID(resources.At(i)));
-        if (resource && resource->GetStatus() == in_doc_utils_image_links::kLinkOutOfDate) {
-            UIDList linked(db);
-            (void)links->GetLinks(resources.At(i), linked, 1);
-            for (int32_t k = 0; k < linked.Length(); ++k)
-                stale.Append(linked.At(k));
-        }
-    }
-    if (stale.Length() == 0)
+    if (links->QueryResources(LinkResourceQuery(), 0x0101, resources) == 0)
         return 0;
     InterfacePtr<IUtils8C57> update(static_cast<IUtils8C57 *>(UtilsBoss::QueryUtils(IUtils8C57::kDefaultIID)));
-    return update && update->UpdateLinks(stale, 1, 1, 1, 1) == 0 ? 0 : InErr::COMMAND_FAILED;
+    for (int32_t i = 0; i < resources.Length(); ++i) {
+        InterfacePtr<IHost7F1155> resource(links->QueryResourceByUID(resources.At(i)));
+        if (!resource || resource->GetStatus() == 0)
+            continue;
+        UIDList linked(db);
+        if (links->GetLinks(resources.At(i), linked, 1) == 0 || linked.Length() == 0)
+            continue;
+        const std::string local = resource->GetURI().GetPath();
+        std::error_code error;
+        if (local.empty() || !std::filesystem::is_regular_file(local, error)) {
+            LeavePath(local, kMissingLinkFile);
+            return kMissingLinkFile;
+        }
+        links->RecheckResource(resources.At(i), 1);
+        if (update)
+            (void)update->UpdateLinks(linked, 1, 1, 0, 0);
+        if (resource->GetStatus() != 0) {
+            LeavePath(local, kLinkNotUpdated);
+            return kLinkNotUpdated;
+        }
+    }
+    return 0;
 }

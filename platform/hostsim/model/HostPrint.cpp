@@ -51,6 +51,15 @@ public:
         if (fHeld)
             fHeld->Release();
     }
+    void CopyFrom(const IHostA15 *other, int32_t) override {
+        if (!other || other == this)
+            return;
+        fToFile = other->GetPrintToFile() != 0;
+        fPath = other->GetOutputPath();
+        fAllPages = other->GetAllPages() != 0;
+        fSelection = other->GetPageSelection();
+        fRange = other->GetPageRangeText();
+    }
     void SetPrintToFile(bool16 toFile) override { fToFile = toFile != 0; }
     bool16 GetPrintToFile() const override { return fToFile ? 1 : 0; }
     void SetOutputPath(const PMString &path) override { fPath = path; }
@@ -68,9 +77,19 @@ public:
         return fHeld;
     }
 
+    bool16 GetAllPages() const override { return fAllPages ? 1 : 0; }
+    int32_t GetPageSelection() const override { return fSelection; }
+    PMString GetPageRangeText() const override { return fRange; }
+    void SetPageSelection(int32_t mode) override { fSelection = mode; }
+    void SetPageRangeText(const PMString &text) override { fRange = text; }
+    void SetAllPages(bool16 all) override { fAllPages = all != 0; }
+
 private:
     bool fToFile = false;
     PMString fPath;
+    bool fAllPages = true;
+    int32_t fSelection = 0;
+    PMString fRange;
     IHostA15 *fHeld = nullptr;
 };
 
@@ -141,16 +160,30 @@ public:
 } // namespace
 
 HostPrint::Job HostPrint::Print(IDataBase *document, const std::string &outputPath, bool printToFile) {
-    Job job;
     InterfacePtr<IHostA15> data(static_cast<IHostA15 *>(CreateObject(hostid::kClass_A26, IHostA15::kDefaultIID)));
+    if (!data) {
+        Job job;
+        job.error = "printing needs a document";
+        return job;
+    }
+    data->SetOutputPath(PrintPathText(outputPath));
+    data->SetPrintToFile(printToFile);
+    std::vector<UID> pages;
+    if (document)
+        for (UID spread : HostLayout::GetSpreads(document))
+            for (UID page : HostLayout::GetPages(document, spread))
+                pages.push_back(page);
+    return PrintWith(document, data.get(), pages);
+}
+
+HostPrint::Job HostPrint::PrintWith(IDataBase *document, IHostA15 *data, const std::vector<UID> &pages) {
+    Job job;
     InterfacePtr<IPrintJobData> jobData(
         static_cast<IPrintJobData *>(CreateObject(hostid::kClass_7F11D2, IPrintJobData::kDefaultIID)));
     if (!document || !data || !jobData) {
         job.error = "printing needs a document";
         return job;
     }
-    data->SetOutputPath(PrintPathText(outputPath));
-    data->SetPrintToFile(printToFile);
     static_cast<PrintJobData *>(jobData.get())->fDocument = document;
     // The handlers stay made while they are called, whatever a call does to the classes.
     const std::vector<InterfacePtr<IPrintSetupProvider>> handlers = Handlers();
@@ -173,17 +206,14 @@ HostPrint::Job HostPrint::Print(IDataBase *document, const std::string &outputPa
         (void)h->PassThrough(1, 2, 3, 4, 5, 6);
     job.calls.push_back("before");
     for (const auto &h : handlers)
-        h->BeforePrinting(nullptr, data.get(), jobData.get());
+        h->BeforePrinting(nullptr, data, jobData.get());
 
     job.toFile = data->GetPrintToFile() != 0;
     job.file = data->GetOutputPath().GetUTF8String();
     job.jobFile = static_cast<PrintJobData *>(jobData.get())->fFile.GetUTF8String();
     job.jobName = static_cast<PrintJobData *>(jobData.get())->fName.GetUTF8String();
+    job.pages = pages.size();
     if (job.toFile) {
-        std::vector<UID> pages;
-        for (UID spread : HostLayout::GetSpreads(document))
-            for (UID page : HostLayout::GetPages(document, spread))
-                pages.push_back(page);
         job.printed = PageRenderer::WriteFile(OutputKind::kPostScript, document, pages, job.file, job.error);
     } else {
         // The headless printer takes the job and keeps nothing of it.
@@ -212,6 +242,7 @@ void RegisterPrintImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<PrintData, IHostA15>(hostid::kImpl_7F11CE, "PrintData"), 0);
     table.Add(MakeFactoryRecord<PrintJobData, IPrintJobData>(hostid::kImpl_7F11D1, "PrintJobData"), 0);
     table.Add(MakeFactoryRecord<PrintPanels, IHost110>(hostid::kImpl_7F11D3, "PrintPanels"), 0);
+    RegisterPrintCommandImplementations(table);
 }
 
 } // namespace hostsim

@@ -12,6 +12,7 @@
 
 #include "platform/hostsim/sdk/IDataBase.h"
 
+class IHostA15;
 class IPMUnknown;
 
 namespace hostsim {
@@ -30,14 +31,19 @@ public:
         std::string jobFile;
         std::string jobName;
         std::string error;
+        size_t pages = 0; // the pages the output was given
     };
     // Prints the document's pages; the print data starts with the output path and print-to-file.
     static Job Print(IDataBase *document, const std::string &outputPath, bool printToFile);
+    // Prints the pages with the given print data (the handlers may change it on the way).
+    static Job PrintWith(IDataBase *document, IHostA15 *data, const std::vector<UID> &pages);
     // The print dialog's first panel, as interface 0x110 gives it (counted; null: none).
     static void SetFirstPanel(IPMUnknown *panel);
     static void Reset();
 };
 
 void RegisterPrintImplementations(ImplementationTable &table);
+// The set-print-data and print commands and the session's print presets (HostPrintCommands.cpp).
+void RegisterPrintCommandImplementations(ImplementationTable &table);
 
 } // namespace hostsim

@@ -61,6 +61,22 @@ public:
     }
     GridArea GetCellArea(const GridAddress &cell) const override { return AreaOf(cell); }
     IHost7F1240 *QueryCellContent(const GridAddress &cell) const override;
+    bool16 CanMergeCells(const GridArea &area) const override {
+        if (area.topRow < 0 || area.leftCol < 0 || area.bottomRow > Rows() || area.rightCol > Cols() ||
+            area.bottomRow <= area.topRow || area.rightCol <= area.leftCol ||
+            (area.bottomRow - area.topRow) * (area.rightCol - area.leftCol) < 2)
+            return 0;
+        for (const GridArea &m : fMerged) {
+            const bool meets = m.topRow < area.bottomRow && area.topRow < m.bottomRow && m.leftCol < area.rightCol &&
+                               area.leftCol < m.rightCol;
+            const bool inside = m.topRow >= area.topRow && m.bottomRow <= area.bottomRow && m.leftCol >= area.leftCol &&
+                                m.rightCol <= area.rightCol;
+            // A merged cell that is the whole area leaves one cell: nothing to merge.
+            if ((meets && !inside) || m == area)
+                return 0;
+        }
+        return 1;
+    }
 
     void ReadWrite(IPMStream &s, ImplementationID) {
         s.XferReference(fStory);
@@ -117,6 +133,36 @@ public:
     void SetFrame(UID frame) {
         PreDirty();
         fFrame = frame;
+    }
+
+    // The area becomes one cell at its top left address; the texts of its cells go, so the merged
+    // cell starts empty. Non-zero when the area cannot be merged.
+    int32_t Merge(const GridArea &area) {
+        if (!CanMergeCells(area))
+            return 1;
+        std::vector<std::pair<int32_t, int32_t>> texts; // start, length
+        for (int32_t r = area.topRow; r < area.bottomRow; ++r)
+            for (int32_t c = area.leftCol; c < area.rightCol; ++c) {
+                int32_t start = 0, length = 0;
+                const GridArea cell = AreaOf(GridAddress(r, c));
+                if (cell.topRow == r && cell.leftCol == c && CellText(GridAddress(r, c), start, length) && length > 0)
+                    texts.emplace_back(start, length);
+            }
+        // Later texts first, so that the earlier ones stay where they are.
+        std::sort(texts.begin(), texts.end(), [](const auto &x, const auto &y) { return x.first > y.first; });
+        for (const auto &[start, length] : texts)
+            (void)HostText::DeleteText(DB(), fStory, start, start + length);
+        PreDirty();
+        std::erase_if(fMerged, [&](const GridArea &m) {
+            return m.topRow >= area.topRow && m.bottomRow <= area.bottomRow && m.leftCol >= area.leftCol &&
+                   m.rightCol <= area.rightCol;
+        });
+        fMerged.push_back(area);
+        for (int32_t r = area.topRow; r < area.bottomRow; ++r)
+            for (int32_t c = area.leftCol; c < area.rightCol; ++c)
+                if (r != area.topRow || c != area.leftCol)
+                    fCellThreads[static_cast<size_t>(r * Cols() + c)] = -1;
+        return 0;
     }
 
     int32_t Rows() const { return static_cast<int32_t>(fRowHeights.size()); }
@@ -378,6 +424,20 @@ public:
         const bool anchors = item && ModelAt(db, item->fTable) != nullptr;
         table = anchors ? UIDRef(db, item->fTable) : UIDRef();
         return anchors ? 1 : 0;
+    }
+};
+
+// Changes of the table's grid.
+class TableChanges final : public CPMUnknown<IHostB63B> {
+public:
+    using CPMUnknown::CPMUnknown;
+    bool16 CanMerge(const GridArea &area) const override {
+        const TableModel *m = ModelAt(::GetDataBase(GetBoss()), ::GetUID(GetBoss()));
+        return m ? m->CanMergeCells(area) : 0;
+    }
+    int32_t MergeCells(const GridArea &area) override {
+        TableModel *m = ModelAt(::GetDataBase(GetBoss()), ::GetUID(GetBoss()));
+        return m ? m->Merge(area) : 1;
     }
 };
 
@@ -840,6 +900,7 @@ void RegisterTableImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<TableModel, IHostB606>(hostid::kImpl_7F1241, "TableModel"), 0);
     table.Add(MakeFactoryRecord<TableGeometry, IHostB61E>(hostid::kImpl_7F1242, "TableGeometry"), 0);
     table.Add(MakeFactoryRecord<TableAnchor, IHostB64F>(hostid::kImpl_7F1243, "TableAnchor"), 0);
+    table.Add(MakeFactoryRecord<TableChanges, IHostB63B>(hostid::kImpl_7F2007, "TableChanges"), 0);
     table.Add(MakeFactoryRecord<TableAnchorOwnedItem, IOwnedItem>(hostid::kImpl_7F1244, "TableAnchorOwnedItem"), 0);
     table.Add(MakeFactoryRecord<CellContent, IHost7F1240>(hostid::kImpl_7F1245, "CellContent"), 0);
     table.Add(MakeFactoryRecord<CellTextRange, IHost271>(hostid::kImpl_7F1246, "CellTextRange"), 0);

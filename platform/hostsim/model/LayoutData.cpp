@@ -9,6 +9,7 @@
 #include "platform/hostsim/model/HostLayout.h"
 #include "platform/hostsim/model/HostTransforms.h"
 #include "platform/hostsim/model/HostViews.h"
+#include "platform/hostsim/model/PageRange.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/sdk/Command.h"
 #include "platform/hostsim/sdk/GetClass.h"
@@ -275,6 +276,10 @@ public:
     void GetPageUID(UID &uid, int32_t index) const override {
         auto all = All();
         uid = index >= 0 && index < static_cast<int32_t>(all.size()) ? all[static_cast<size_t>(index)] : kInvalidUID;
+    }
+    void GetPageRangeText(const UIDList &pages, PMString &text, int32_t, int32_t, int32_t, int32_t,
+                          int32_t) const override {
+        text = PMString(PageRange::Text(All(), pages), PMString::kNoTranslate);
     }
 
 private:

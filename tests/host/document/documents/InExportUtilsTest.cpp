@@ -1,6 +1,7 @@
 // PDF export with named export styles: the style found plain or in brackets, the bleed extents with
 // the printer-marks allowance, page and spread ranges, alerts kept quiet, and a failed export that
 // leaves nothing that looks like its output.
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <sys/time.h>
@@ -326,9 +327,16 @@ TEST(InExportUtilsTest, PlacedGraphicsWhoseFilesChangedAreUpdatedBeforeTheExport
     ASSERT_EQ(utimes(changed.c_str(), later), 0);
     ASSERT_EQ(std::remove(gone.c_str()), 0);
     ASSERT_EQ(hostsim::HostImages::GetLinkStatus(t.doc, a), hostsim::HostImages::kLinkOutOfDate);
-    ASSERT_EQ(InExportUtils::ExportPdf(t.Document(), t.Settings("linked.pdf")), 0);
+    // The changed file's link comes first and is updated; the missing file cancels the export.
+    EXPECT_EQ(InExportUtils::ExportPdf(t.Document(), t.Settings("linked.pdf")), 0x9000E);
     EXPECT_EQ(hostsim::HostImages::GetLinkStatus(t.doc, a), hostsim::HostImages::kLinkCurrent);
     EXPECT_EQ(hostsim::HostImages::GetLinkStatus(t.doc, b), hostsim::HostImages::kLinkMissing);
+    EXPECT_FALSE(std::filesystem::exists(t.folder.Local("linked.pdf")));
+    // With the file back the export runs.
+    hosttest::WriteTiff(gone, 8, 8, 72);
+    ASSERT_EQ(utimes(gone.c_str(), later), 0);
+    ASSERT_EQ(InExportUtils::ExportPdf(t.Document(), t.Settings("linked.pdf")), 0);
+    EXPECT_EQ(hostsim::HostImages::GetLinkStatus(t.doc, b), hostsim::HostImages::kLinkCurrent);
     EXPECT_TRUE(testsupport::QpdfCheck(t.folder.Local("linked.pdf")));
 }
 
