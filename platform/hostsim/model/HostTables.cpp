@@ -314,6 +314,14 @@ class TableCommands final : public CPMUnknown<IHostB63B> {
 public:
     using CPMUnknown::CPMUnknown;
     TableModel *Model() const { return ModelAt(::GetDataBase(GetBoss()), ::GetUID(GetBoss())); }
+    bool16 CanMerge(const GridArea &area) const override {
+        const TableModel *m = Model();
+        return m ? m->CanMergeCells(area) : 0;
+    }
+    int32_t MergeCells(const GridArea &area) override {
+        TableModel *m = Model();
+        return m ? m->Merge(area) : 1;
+    }
     int32_t ApplyCellAttributes(const GridArea &area, const AttributeBossList &list) override {
         TableModel *m = ModelAt(::GetDataBase(GetBoss()), ::GetUID(GetBoss()));
         if (!m || list.CountBosses() == 0 || area.topRow < 0 || area.leftCol < 0 || area.bottomRow > m->Rows() ||
@@ -424,20 +432,6 @@ public:
         const bool anchors = item && ModelAt(db, item->fTable) != nullptr;
         table = anchors ? UIDRef(db, item->fTable) : UIDRef();
         return anchors ? 1 : 0;
-    }
-};
-
-// Changes of the table's grid.
-class TableChanges final : public CPMUnknown<IHostB63B> {
-public:
-    using CPMUnknown::CPMUnknown;
-    bool16 CanMerge(const GridArea &area) const override {
-        const TableModel *m = ModelAt(::GetDataBase(GetBoss()), ::GetUID(GetBoss()));
-        return m ? m->CanMergeCells(area) : 0;
-    }
-    int32_t MergeCells(const GridArea &area) override {
-        TableModel *m = ModelAt(::GetDataBase(GetBoss()), ::GetUID(GetBoss()));
-        return m ? m->Merge(area) : 1;
     }
 };
 
@@ -900,7 +894,6 @@ void RegisterTableImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<TableModel, IHostB606>(hostid::kImpl_7F1241, "TableModel"), 0);
     table.Add(MakeFactoryRecord<TableGeometry, IHostB61E>(hostid::kImpl_7F1242, "TableGeometry"), 0);
     table.Add(MakeFactoryRecord<TableAnchor, IHostB64F>(hostid::kImpl_7F1243, "TableAnchor"), 0);
-    table.Add(MakeFactoryRecord<TableChanges, IHostB63B>(hostid::kImpl_7F2007, "TableChanges"), 0);
     table.Add(MakeFactoryRecord<TableAnchorOwnedItem, IOwnedItem>(hostid::kImpl_7F1244, "TableAnchorOwnedItem"), 0);
     table.Add(MakeFactoryRecord<CellContent, IHost7F1240>(hostid::kImpl_7F1245, "CellContent"), 0);
     table.Add(MakeFactoryRecord<CellTextRange, IHost271>(hostid::kImpl_7F1246, "CellTextRange"), 0);

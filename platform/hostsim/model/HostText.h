@@ -100,8 +100,6 @@ public:
     static bool AddThread(IDataBase *db, UID story, const std::u16string &text);
     // Inserts text into a thread before the position; owned items from there on move with it.
     static bool InsertText(IDataBase *db, UID story, int32_t position, const std::u16string &text);
-    // Deletes [start, end) of one thread, its terminator kept; false when the range leaves the thread.
-    static bool DeleteText(IDataBase *db, UID story, int32_t start, int32_t end);
     static UID AddOwnedItem(IDataBase *db, UID story, int32_t position, ClassID cls);
     // Inside a command: [start, end) of one thread with its owned items; whole threads after the
     // primary one, later ones moving up.
