@@ -345,4 +345,7 @@ public:
     // read on success. 0, 0x70019, or the first reader's error with the target emptied again.
     [[nodiscard]] static int32_t CollectPageItems(const IxUIDRefList &input, IxLayObjInImpl &target, int32_t pageBase,
                                                   int32_t options, IxUIDRefList *output, IxLayObjReplaceHandler *names);
+
+    // The host class of a box type of the framework (InLayObjUtilsBoxTypes.cpp); -2 for another.
+    static int32_t MapBoxType(int32_t boxType);
 };
