@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "base/core/misc/ZTRealRect.h"
 #include "ix/objects/IxLayObjInfo.h"
 #include "ix/objects/IxUIDRef.h"
 
@@ -51,4 +52,10 @@ public:
     // GetPagePosition of the page at the 0-based index; 0x90002 and the record unchanged outside
     // the pages.
     [[nodiscard]] static int32_t GetPagePositionAt(const IxUIDRef &document, int32_t index, IxLayObjInfo &info);
+    // The page's margins (top, left, bottom, right); 0, the rectangle unchanged without them.
+    static int32_t GetPageMargins(const IxUIDRef &page, ZTRealRect &margins);
+    // The area inside the margins of the document's first page, or of the page, in the document's
+    // page size: 0, or 0x90002 and an empty rectangle without the page or its margins.
+    [[nodiscard]] static int32_t GetFirstPageLiveArea(const IxUIDRef &document, ZTRealRect &area);
+    [[nodiscard]] static int32_t GetPageLiveArea(const IxUIDRef &page, ZTRealRect &area);
 };

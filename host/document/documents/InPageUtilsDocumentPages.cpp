@@ -2,11 +2,32 @@
 
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InPageRefUtils.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/IDataBase.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
 
 namespace in_page_utils_document_pages {
 
 // "Unknown Error."
 constexpr int32_t kUnknownError = 0x90002;
+
+// The margins of the page inside the document's page size.
+int32_t LiveArea(const UIDRef &doc, const UIDRef &page, ZTRealRect &area) {
+    area = ZTRealRect();
+    IDataBase *db = page.GetDataBase();
+    InterfacePtr<IHost513> margins(db && page.GetUID() != kInvalidUID
+                                       ? static_cast<IHost513 *>(db->Instantiate(page.GetUID(), IHost513::kDefaultIID))
+                                       : nullptr);
+    if (!margins)
+        return kUnknownError;
+    PMRect widths;
+    margins->GetMargins(widths, 0);
+    area.top = widths.Top();
+    area.left = widths.Left();
+    area.bottom = InPageRefUtils::GetPageHeight(doc) - widths.Bottom();
+    area.right = InPageRefUtils::GetPageWidth(doc) - widths.Right();
+    return 0;
+}
 
 } // namespace in_page_utils_document_pages
 
@@ -58,4 +79,33 @@ int32_t InPageUtils::GetPagePositionAt(const IxUIDRef &document, int32_t index, 
     if (index < 0 || index >= InPageRefUtils::GetPageCount(doc))
         return in_page_utils_document_pages::kUnknownError;
     return GetPagePosition(UIDRefToIxUIDRef(InPageRefUtils::GetPageAt(doc, index)), info);
+}
+
+int32_t InPageUtils::GetPageMargins(const IxUIDRef &page, ZTRealRect &margins) {
+    const UIDRef ref = IxUIDRefToUIDRef(page);
+    IDataBase *db = ref.GetDataBase();
+    InterfacePtr<IHost513> host(db && ref.GetUID() != kInvalidUID
+                                    ? static_cast<IHost513 *>(db->Instantiate(ref.GetUID(), IHost513::kDefaultIID))
+                                    : nullptr);
+    if (!host)
+        return 0;
+    PMRect widths;
+    host->GetMargins(widths, 0);
+    margins.top = widths.Top();
+    margins.left = widths.Left();
+    margins.bottom = widths.Bottom();
+    margins.right = widths.Right();
+    return 0;
+}
+
+int32_t InPageUtils::GetFirstPageLiveArea(const IxUIDRef &document, ZTRealRect &area) {
+    const UIDRef doc = IxUIDRefToUIDRef(document);
+    return in_page_utils_document_pages::LiveArea(doc, InPageRefUtils::GetPageAt(doc, 0), area);
+}
+
+int32_t InPageUtils::GetPageLiveArea(const IxUIDRef &page, ZTRealRect &area) {
+    const UIDRef ref = IxUIDRefToUIDRef(page);
+    IDataBase *db = ref.GetDataBase();
+    const UIDRef doc = db ? UIDRef(db, db->GetRootUID()) : UIDRef();
+    return in_page_utils_document_pages::LiveArea(doc, ref, area);
 }

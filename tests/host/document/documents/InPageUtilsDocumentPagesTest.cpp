@@ -7,6 +7,8 @@
 #include "host/core/InPageUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "ix/objects/IxLayObjInfo.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
 #include "tests/support/HostDriver.h"
 
 namespace in_page_utils_document_pages_test {
@@ -89,6 +91,35 @@ TEST_F(InPageUtilsDocumentPagesTest, PagesAreFoundByIndexAndTheirPositionRead) {
     EXPECT_EQ(InPageUtils::GetPagePositionAt(doc, 8, untouched), 0x90002);
     EXPECT_EQ(untouched.GetPageNum(), IxLayObjInfo().GetPageNum());
     EXPECT_EQ(untouched.GetPage(), IxUIDRef());
+}
+
+TEST_F(InPageUtilsDocumentPagesTest, TheLiveAreaLiesInsideThePagesMarginsInThePageSize) {
+    {
+        InterfacePtr<IHost513> margins(static_cast<IHost513 *>(db->Instantiate(original[0], IHost513::kDefaultIID)));
+        ASSERT_TRUE(margins);
+        margins->SetMargins(PMRect(10, 20, 30, 40));
+    }
+    const double width = InPageUtils::GetPageWidth(doc);
+    const double height = InPageUtils::GetPageHeight(doc);
+    ASSERT_GT(width, 80.0);
+    ASSERT_GT(height, 80.0);
+
+    ZTRealRect margins;
+    EXPECT_EQ(InPageUtils::GetPageMargins(UIDRefToIxUIDRef(UIDRef(db, original[0])), margins), 0);
+    EXPECT_EQ(margins, ZTRealRect(10, 20, 30, 40));
+    ZTRealRect area(1, 1, 1, 1);
+    ASSERT_EQ(InPageUtils::GetFirstPageLiveArea(doc, area), 0);
+    EXPECT_EQ(area, ZTRealRect(10, 20, width - 30, height - 40));
+    // Another page keeps the margins a new page has.
+    ASSERT_EQ(InPageUtils::GetPageLiveArea(UIDRefToIxUIDRef(UIDRef(db, original[5])), area), 0);
+    EXPECT_EQ(area, ZTRealRect(36, 36, width - 36, height - 36));
+
+    // Without a page: an error and an empty area; the margins stay as they were.
+    area = ZTRealRect(1, 1, 1, 1);
+    EXPECT_EQ(InPageUtils::GetPageLiveArea(IxUIDRef(), area), 0x90002);
+    EXPECT_EQ(area, ZTRealRect());
+    EXPECT_EQ(InPageUtils::GetPageMargins(IxUIDRef(), margins), 0);
+    EXPECT_EQ(margins, ZTRealRect(10, 20, 30, 40));
 }
 
 } // namespace in_page_utils_document_pages_test
