@@ -5,11 +5,15 @@
 #include <vector>
 
 #include "host/core/InPageUtils.h"
+#include "base/io/file/ZTWPath.h"
 #include "host/core/InUIDRefConvert.h"
+#include "host/document/documents/InDocUtils.h"
 #include "ix/objects/IxLayObjInfo.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/sys/FileSystem.h"
 #include "tests/support/HostDriver.h"
+#include "tests/support/TempFolder.h"
 
 namespace in_page_utils_document_pages_test {
 
@@ -120,6 +124,19 @@ TEST_F(InPageUtilsDocumentPagesTest, TheLiveAreaLiesInsideThePagesMarginsInThePa
     EXPECT_EQ(area, ZTRealRect());
     EXPECT_EQ(InPageUtils::GetPageMargins(IxUIDRef(), margins), 0);
     EXPECT_EQ(margins, ZTRealRect(10, 20, 30, 40));
+
+    // The margins are saved with the document.
+    testsupport::TempFolder folder("margins");
+    std::u16string text;
+    ASSERT_TRUE(psys::MapToWindowsPath(folder.Local("margins.indd"), text));
+    const ZTWPath path(ZTWString(text.c_str()), ZTWPath::PLATFORM_PATH_TYPE);
+    ASSERT_EQ(InDocUtils::SaveDocumentAs(doc, path), 0);
+    ASSERT_EQ(InDocUtils::CloseDocument(doc), 0);
+    IxUIDRef reopened;
+    ASSERT_EQ(InDocUtils::OpenDocument(path, reopened, 1), 0);
+    ASSERT_EQ(InPageUtils::GetFirstPageLiveArea(reopened, area), 0);
+    EXPECT_EQ(area, ZTRealRect(10, 20, width - 30, height - 40));
+    EXPECT_EQ(InDocUtils::CloseDocument(reopened), 0);
 }
 
 } // namespace in_page_utils_document_pages_test
