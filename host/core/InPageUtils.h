@@ -40,6 +40,9 @@ public:
     [[nodiscard]] static int32_t GetPageNumberRange(const IxUIDRef &document, int32_t &first, int32_t &last);
     [[nodiscard]] static int32_t SetPageRange(const IxUIDRef &document, int32_t first, int32_t last,
                                               const IxUIDRef &master);
+    // A new spread of last - first + 1 pages at the end that starts a section numbered from first.
+    [[nodiscard]] static int32_t AddSectionPages(const IxUIDRef &document, int32_t first, int32_t last,
+                                                 const IxUIDRef &master);
     // The pages at the indexes from last down to first, stopping at the first error; 0 and nothing
     // deleted when last is below first.
     [[nodiscard]] static int32_t DeletePages(const IxUIDRef &document, int32_t first, int32_t last);

@@ -47,6 +47,10 @@ int32_t InPageUtils::SetPageRange(const IxUIDRef &document, int32_t first, int32
     return InPageRefUtils::SetPageRange(IxUIDRefToUIDRef(document), first, last, IxUIDRefToUIDRef(master));
 }
 
+int32_t InPageUtils::AddSectionPages(const IxUIDRef &document, int32_t first, int32_t last, const IxUIDRef &master) {
+    return InPageRefUtils::AppendSection(IxUIDRefToUIDRef(document), first, last, IxUIDRefToUIDRef(master));
+}
+
 int32_t InPageUtils::DeletePages(const IxUIDRef &document, int32_t first, int32_t last) {
     const UIDRef doc = IxUIDRefToUIDRef(document);
     // From the back, so that the indexes still to go keep their pages.

@@ -58,6 +58,15 @@ TEST_F(InPageUtilsDocumentPagesTest, TheNumberRangeFollowsTheFirstSectionsStart)
     EXPECT_EQ(last, 10);
     // The host's refusal comes back unchanged.
     EXPECT_EQ(InPageUtils::SetFirstPageNumber(doc, 0), 0x90002);
+
+    // A new section of four pages numbered from 20 at the end.
+    ASSERT_EQ(InPageUtils::AddSectionPages(doc, 20, 23, IxUIDRef()), 0);
+    EXPECT_EQ(InPageUtils::GetPageCount(doc), 12);
+    IxLayObjInfo info;
+    ASSERT_EQ(InPageUtils::GetPagePositionAt(doc, 8, info), 0);
+    EXPECT_EQ(info.GetPageIndex(), 0);
+    EXPECT_EQ(InPageUtils::AddSectionPages(doc, 8, 7, IxUIDRef()), 0x90002);
+    EXPECT_EQ(InPageUtils::GetPageCount(doc), 12);
 }
 
 TEST_F(InPageUtilsDocumentPagesTest, DeletingARangeGoesFromTheBackAndStopsAtTheFirstError) {
