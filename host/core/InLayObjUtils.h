@@ -370,4 +370,7 @@ public:
     [[nodiscard]] static int32_t CheckImageLink(const IxUIDRef &frame);
     // The link checked when there is one (the text, else the frame's linked file, says so); else 0.
     [[nodiscard]] static int32_t UpdateImageLink(const IxUIDRef &frame, const ZTWString &path);
+
+    // The host class of a box type of the framework (InLayObjUtilsBoxTypes.cpp); -2 for another.
+    static int32_t MapBoxType(int32_t boxType);
 };

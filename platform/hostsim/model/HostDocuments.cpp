@@ -24,6 +24,7 @@ void RegisterParagraphStyleImplementations(ImplementationTable &table);
 void RegisterObjectStyleImplementations(ImplementationTable &table);
 void RegisterTextImplementations(ImplementationTable &table);
 void RegisterFootnoteOptionImplementations(ImplementationTable &table);
+void RegisterPageMarginImplementations(ImplementationTable &table);
 void RegisterTextDrawingImplementations(ImplementationTable &table);
 void RegisterTableImplementations(ImplementationTable &table);
 void RegisterTextOverrideImplementations(ImplementationTable &table);
@@ -159,6 +160,7 @@ void RegisterModelImplementations(ImplementationTable &table) {
     RegisterObjectStyleImplementations(table);
     RegisterTextImplementations(table);
     RegisterFootnoteOptionImplementations(table);
+    RegisterPageMarginImplementations(table);
     RegisterTextOptionImplementations(table);
     RegisterPathTextImplementations(table);
     RegisterTextDrawingImplementations(table);
