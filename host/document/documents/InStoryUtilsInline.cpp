@@ -126,33 +126,33 @@ void MoveMarkItem(const UIDRef &story, const MarkItem &item, int32_t position) {
 }
 
 // The footnote's marker text written before its own character at the position and given the
-// document's reference position and character style; the number of characters written (0 when the
-// footnote has no marker or the text could not be written). Every failure of a command that ran
-// becomes rc.
-int32_t PutFootnoteMarker(const UIDRef &story, int32_t position, const UIDRef &footnote, int32_t &rc) {
+// document's reference position and character style over its characters; a marker that could not
+// be written formats nothing. The change of length is measured by the caller. Every failure of a
+// command that ran becomes rc.
+void PutFootnoteMarker(const UIDRef &story, int32_t position, const UIDRef &footnote, int32_t &rc) {
     rc = 0;
     HostInterfacePtr<IHost23D> marker(
         footnote.GetUID() != kInvalidUID ? InstantiateInterface(footnote, IHost23D::kDefaultIID) : nullptr);
     if (!marker)
-        return 0;
+        return;
     const PMString text = marker->GetMarkerText(0);
     const std::u16string &units = text.GetUTF16();
     // A numbered footnote has no marker: its own character is all of the reference.
     if (units.empty())
-        return 0;
+        return;
     HostCommand insert(CmdUtils::CreateCommand(kInsertTextCmd));
     if (!insert)
-        return 0;
+        return;
     HostInterfacePtr<IHost1015> range(QueryHostInterface(insert.Get(), IHost1015::kDefaultIID));
     HostInterfacePtr<IHost236> data(QueryHostInterface(insert.Get(), IHost236::kDefaultIID));
     if (!range || !data)
-        return 0;
+        return;
     insert->SetItemList(UIDList(story));
     range->Set(position, position, 0);
     data->SetText(WideStringConstPtr(new WideString(units.data(), static_cast<int32_t>(units.size()), -1)));
     rc = InCmdRunner::Process(insert.Get(), 0);
     if (rc != 0)
-        return 0;
+        return;
     const int32_t k = static_cast<int32_t>(units.size());
 
     IDataBase *db = story.GetDataBase();
@@ -161,7 +161,7 @@ int32_t PutFootnoteMarker(const UIDRef &story, int32_t position, const UIDRef &f
         document ? InstantiateInterface(document->GetDocumentRef(), IHost243::kDefaultIID) : nullptr);
     HostInterfacePtr<IHost2FE> commands(InstantiateInterface(story, IHost2FE::kDefaultIID));
     if (!options || !commands)
-        return k;
+        return;
     // The options' third 16-bit value is where the reference stands (its character position).
     {
         AttributeBossList list;
@@ -173,7 +173,7 @@ int32_t PutFootnoteMarker(const UIDRef &story, int32_t position, const UIDRef &f
         HostCommand apply(
             commands->CreateApplyAttributesCommand(RangeData(position, position + k), list, kCharacterStrand));
         if (apply && (rc = InCmdRunner::Process(apply.Get(), 0)) != 0)
-            return k;
+            return;
     }
     const UID style = options->GetCharStyleUID();
     if (style != kInvalidUID) {
@@ -181,7 +181,6 @@ int32_t PutFootnoteMarker(const UIDRef &story, int32_t position, const UIDRef &f
         if (apply)
             rc = InCmdRunner::Process(apply.Get(), 0);
     }
-    return k;
 }
 
 } // namespace in_story_utils_inline
@@ -283,7 +282,7 @@ int32_t InStoryUtils::PutInlineRuns(const InStoryThread &thread, const UIDRef &s
             UIDRef footnote;
             rc = InsertFootnote(story, p + 1, *static_cast<InFootnote *>(object), errors, footnote);
             if (rc == 0)
-                (void)PutFootnoteMarker(story, p + 1, footnote, rc);
+                PutFootnoteMarker(story, p + 1, footnote, rc);
             break;
         }
         }
