@@ -46,11 +46,12 @@ std::u16string TextOf(const InStoryThread &thread) {
     return std::u16string(text.GetText() ? text.GetText() : u"", size_t(text.GetLength()));
 }
 
-// "ab#cd": a footnote on the placeholder and a component mark over "b#".
-void Build(InStoryThread &thread) {
+// "ab#cd": a footnote with the text on the placeholder and a component mark over "b#".
+void Build(InStoryThread &thread, const std::u16string &note = u"a note") {
     SetText(thread, u"ab#cd");
     auto *footnote = new (std::nothrow) InFootnote();
-    SetText(footnote->thread, u"a note");
+    if (!note.empty())
+        SetText(footnote->thread, note);
     auto *run = psys::New<IxTextRunInline>(1, 2, 2, IxTextRunInline::kPlaceholder);
     run->SetInlineObj(IxInlineObjType::Footnote, footnote);
     ASSERT_EQ(thread.AddInlineRun(run), 0);
@@ -120,6 +121,7 @@ TEST_F(InStoryUtilsFootnoteMarkerTest, TheMarkerGoesBeforeTheFootnoteFormattedBy
         const char16_t *style;
         std::u16string primary, read;
         int32_t inserted;
+        std::u16string note = u"a note";
     };
     const Case cases[] = {
         // A marker takes its character before the footnote's own; the mark over "b#" keeps both.
@@ -136,15 +138,20 @@ TEST_F(InStoryUtilsFootnoteMarkerTest, TheMarkerGoesBeforeTheFootnoteFormattedBy
          u"Intro ab\x0004"
          u"cdtext",
          u"ab#cd", 5},
+        // A footnote without text still has its marker written and formatted.
+        {'*', u"Ref",
+         u"Intro ab*\x0004"
+         u"cdtext",
+         u"ab*#cd", 6, u""},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.marker);
+        SCOPED_TRACE(testing::Message() << c.marker << " " << c.note.size());
         TearDown();
         SetUp();
         SetOptions(2, c.style);
         hostsim::HostFootnoteMarker::SetNewFootnoteMarker(c.marker);
         InStoryThread put;
-        Build(put);
+        Build(put, c.note);
         int32_t inserted = -1;
         ASSERT_EQ(InStoryUtils::PutIntoDoc(put, UIDRef(db, story), 6, nullptr, &inserted, nullptr), 0);
         EXPECT_EQ(Primary(), c.primary);
@@ -166,7 +173,7 @@ TEST_F(InStoryUtilsFootnoteMarkerTest, TheMarkerGoesBeforeTheFootnoteFormattedBy
         const auto *footnote = static_cast<const InFootnote *>(run->GetInlineObj());
         ASSERT_TRUE(footnote);
         EXPECT_EQ(footnote->hostValue, c.marker);
-        EXPECT_EQ(TextOf(footnote->thread), u"a note");
+        EXPECT_EQ(TextOf(footnote->thread), c.note);
         // The mark that ended right after the placeholder ends after the footnote.
         ASSERT_EQ(back.GetMarkRunCount(), 1);
         EXPECT_EQ(back.GetMarkRunAt(0)->start, 1);
