@@ -11,7 +11,11 @@
 
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTRealRect.h"
+#include "host/core/InLayObjUtils.h"
+#include "host/core/InLayoutUtils.h"
+#include "host/core/InUIDRefConvert.h"
 #include "host/ui/tools/InToolTracker.h"
+#include "host/values/graphics/InImageItem.h"
 #include "host/values/layout/IxBoxInImpl.h"
 #include "ix/core/IxCmdSequence.h"
 #include "ix/core/IxSessionData.h"
@@ -33,7 +37,9 @@
 #include "platform/hostsim/ui/HostTrackerMaker.h"
 #include "platform/hostsim/ui/TrackerDriver.h"
 #include "tests/host/OutputHost.h"
+#include "tests/host/PlacementHost.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/TempFolder.h"
 
 namespace in_tool_tracker_test {
 
@@ -580,12 +586,21 @@ public:
         EXPECT_NE(own, nullptr);
         if (!own)
             return 0;
+        if (!source.IsNull()) {
+            // A rectangle holding the image read from the source frame.
+            if (const int32_t rc =
+                    own->SetShape(ZTRealRect(0, 0, 40, 20), IxBoxInImpl::kGraphicContent, IxBoxInImpl::kRectangle))
+                return rc;
+            return InLayObjUtils::ReadImageItem(source, own->GetPageItem().imageItem, 2, nullptr);
+        }
         if (line)
             return own->CreateLine(ZTRealPoint(0, 0), ZTRealPoint(50, 0));
         return own->SetShape(ZTRealRect(0, 0, 40, 20), IxBoxInImpl::kGraphicContent, IxBoxInImpl::kOval);
     }
     void ToolItemCreated(const IxUIDRef &, int32_t, const IxUIDRef &item) override { created.push_back(item); }
     bool line = false;
+    // A frame whose image the box holds, when set.
+    IxUIDRef source;
     std::vector<IxUIDRef> created;
 };
 
@@ -678,6 +693,32 @@ TEST_F(InToolTrackerHostBoxTest, ALineRunsAlongTheDragFromWhereItStarts) {
         EXPECT_NEAR(points[1].GetAnchorPoint().X(), c.to.X(), 1e-6);
         EXPECT_NEAR(points[1].GetAnchorPoint().Y(), c.to.Y(), 1e-6);
     }
+}
+
+TEST_F(InToolTrackerHostBoxTest, ABoxHoldingAnImagePutsItIntoTheNewItem) {
+    testsupport::TempFolder folder("toolimage");
+    const std::string path = folder.Local("mark.tif");
+    hosttest::WriteTwoPathTiff(path, 100, 50, "Inner");
+    const UID frame = host.driver.Frame(doc, layer, PMRect(300, 300, 400, 350));
+    ASSERT_EQ(InLayoutUtils::ImportFile(UIDRef(doc, frame), IDFile(path), nullptr), 0);
+    boxReceiver->source = UIDRefToIxUIDRef(UIDRef(doc, frame));
+
+    const size_t before = Items().size();
+    hostsim::ui::TrackerDriver drag(*tracker, PMPoint(0, 0));
+    ASSERT_TRUE(drag.MouseDown(PMPoint(100, 100)));
+    drag.MoveTo(PMPoint(150, 120));
+    EXPECT_TRUE(drag.MouseUp(PMPoint(200, 150)));
+    const std::vector<UID> items = Items();
+    ASSERT_EQ(items.size(), before + 1);
+    ASSERT_EQ(boxReceiver->created.size(), 1u);
+    const UID made = items.back();
+    EXPECT_EQ(hostsim::HostLayout::GetPasteboardBounds(doc, made), PMRect(100, 100, 200, 150));
+    EXPECT_EQ(hostsim::HostLayout::GetChildren(doc, made).size(), 1u);
+    InImageItem placed;
+    ASSERT_EQ(InLayObjUtils::ReadImageItem(UIDRefToIxUIDRef(UIDRef(doc, made)), placed, 2, nullptr), 0);
+    EXPECT_EQ(std::string(placed.GetFilePath().GetText()), path);
+    // The frame it came from keeps its image.
+    EXPECT_EQ(hostsim::HostLayout::GetChildren(doc, frame).size(), 1u);
 }
 
 } // namespace in_tool_tracker_test
