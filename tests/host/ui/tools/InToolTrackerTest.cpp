@@ -3,6 +3,7 @@
 // item as one undo step; Escape, or a command that fails, leaves the document as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <new>
@@ -17,6 +18,7 @@
 #include "host/ui/tools/InToolTracker.h"
 #include "host/values/graphics/InImageItem.h"
 #include "host/values/layout/IxBoxInImpl.h"
+#include "host/values/scheme/InMatrix.h"
 #include "ix/core/IxCmdSequence.h"
 #include "ix/core/IxSessionData.h"
 #include "ix/core/IxToolEventManager.h"
@@ -578,9 +580,12 @@ TEST(InToolTrackerMadeByHostTest, TheTrackerRegisteredForTheToolsPairIsMadeAndDr
 // The module's shape as a host box: an oval or a line of its own, drawn by tool 9 into the drag.
 class HostBoxReceiver : public IxToolEventReceiver {
 public:
-    HostBoxReceiver() { EXPECT_EQ(AddTool(9, 20156, ZTWString(u"Oval correction mark"), 5, 0), 0); }
+    HostBoxReceiver() {
+        EXPECT_EQ(AddTool(9, 20156, ZTWString(u"Oval correction mark"), 5, 0), 0);
+        EXPECT_EQ(AddTool(10, 20157, ZTWString(u"Turned correction mark"), 3, 0), 0);
+    }
     int32_t RegisterTools() override { return 0; }
-    int32_t PrepareTool(int32_t, IxBox &box) override {
+    int32_t PrepareTool(int32_t number, IxBox &box) override {
         box.SetRect(ZTRealPoint(0, 0), ZTRealPoint(40, 20));
         IxBoxInImpl *own = IxBoxInImpl::Of(box);
         EXPECT_NE(own, nullptr);
@@ -595,6 +600,16 @@ public:
         }
         if (line)
             return own->CreateLine(ZTRealPoint(0, 0), ZTRealPoint(50, 0));
+        if (number == 10) {
+            // A 40 x 20 rectangle turned about its centre.
+            if (const int32_t rc =
+                    own->SetShape(ZTRealRect(0, 0, 40, 20), IxBoxInImpl::kGraphicContent, IxBoxInImpl::kRectangle))
+                return rc;
+            InMatrix turned = own->GetPageItem().geometry.GetTransform();
+            turned.SetRotationAngle(30);
+            own->GetPageItem().geometry.SetTransform(turned);
+            return 0;
+        }
         return own->SetShape(ZTRealRect(0, 0, 40, 20), IxBoxInImpl::kGraphicContent, IxBoxInImpl::kOval);
     }
     void ToolItemCreated(const IxUIDRef &, int32_t, const IxUIDRef &item) override { created.push_back(item); }
@@ -719,6 +734,39 @@ TEST_F(InToolTrackerHostBoxTest, ABoxHoldingAnImagePutsItIntoTheNewItem) {
     EXPECT_EQ(std::string(placed.GetFilePath().GetText()), path);
     // The frame it came from keeps its image.
     EXPECT_EQ(hostsim::HostLayout::GetChildren(doc, frame).size(), 1u);
+}
+
+// A turned host box keeps its own turn once: the item is the 40 x 20 rectangle at 30 degrees,
+// centred where the click was.
+TEST_F(InToolTrackerHostBoxTest, ATurnedBoxIsDrawnTurnedOnceAtTheClick) {
+    SelectTool(10);
+    const size_t before = Items().size();
+    hostsim::ui::TrackerDriver drag(*tracker, PMPoint(0, 0));
+    ASSERT_TRUE(drag.MouseDown(PMPoint(200, 150)));
+    EXPECT_TRUE(drag.MouseUp(PMPoint(200, 150)));
+    const std::vector<UID> items = Items();
+    ASSERT_EQ(items.size(), before + 1);
+    bool open = true;
+    const std::vector<PMPathPoint> points = MadePath(items.back(), open);
+    EXPECT_FALSE(open);
+    ASSERT_EQ(points.size(), 4u);
+    double cx = 0, cy = 0;
+    for (const PMPathPoint &p : points) {
+        cx += p.GetAnchorPoint().X() / 4;
+        cy += p.GetAnchorPoint().Y() / 4;
+    }
+    EXPECT_NEAR(cx, 200, 1e-6);
+    EXPECT_NEAR(cy, 150, 1e-6);
+    // Two neighbouring sides, whichever corner the path starts at: one of 40, one of 20, the long
+    // one at 30 degrees.
+    const PMPoint a = points[0].GetAnchorPoint(), b = points[1].GetAnchorPoint(), c = points[2].GetAnchorPoint();
+    const double first = std::hypot(b.X() - a.X(), b.Y() - a.Y()), second = std::hypot(c.X() - b.X(), c.Y() - b.Y());
+    EXPECT_NEAR(std::max(first, second), 40, 1e-6);
+    EXPECT_NEAR(std::min(first, second), 20, 1e-6);
+    const PMPoint from = first > second ? a : b, to = first > second ? b : c;
+    const double angle =
+        std::fmod(std::atan2(to.Y() - from.Y(), to.X() - from.X()) * 180 / 3.141592653589793 + 360, 180);
+    EXPECT_NEAR(angle, 30, 1e-6);
 }
 
 } // namespace in_tool_tracker_test
