@@ -10,8 +10,9 @@
 class InPageUtils {
 public:
     // Fills spread, page, the page's index within its spread, its page number (document index + 1),
-    // the first page number and the position code (index within the spread + 1; the host keeps no
-    // page sides). 0x90002 without hierarchy, spread or document page list, record unchanged.
+    // the first section's first page number and the position code (index within the spread + 1;
+    // the host keeps no page sides). 0x90002 without hierarchy, spread, document page list or a
+    // section, record unchanged.
     [[nodiscard]] static int32_t GetPagePosition(const IxUIDRef &page, IxLayObjInfo &info);
     // GetPagePosition of the spread's page at the index.
     [[nodiscard]] static int32_t GetSpreadPageInfo(const IxUIDRef &spread, int32_t index, IxLayObjInfo &info);
