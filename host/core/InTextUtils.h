@@ -239,4 +239,13 @@ public:
     // the host refuses the merge; a read or put error as it comes.
     [[nodiscard]] static int32_t MergeCells(const IxUIDRef &table, int32_t firstColumn, int32_t firstRow,
                                             int32_t lastColumn, int32_t lastRow);
+
+    // Setting the text selection (InTextUtilsSetSelection.cpp).
+    // The story's range becomes the selection (a caret when start = end), cut to the story's
+    // length; the text tool is made current first. Always 0: a missing host part leaves the
+    // selection as it was.
+    static int32_t SetTextSelection(const IxUIDRef &story, int32_t start, int32_t end);
+    // The caret at the offset into the table's text (not past its end); 0 and nothing happens
+    // without a table anchored in a story or without the host's tools.
+    static int32_t PlaceCaretInTable(const IxUIDRef &table, int32_t offset);
 };
