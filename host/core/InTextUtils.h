@@ -248,4 +248,11 @@ public:
     // The caret at the offset into the table's text (not past its end); 0 and nothing happens
     // without a table anchored in a story or without the host's tools.
     static int32_t PlaceCaretInTable(const IxUIDRef &table, int32_t offset);
+    // The text under the mouse cursor (InTextUtilsCursorText.cpp): the frame that shows it, its
+    // story and the caret position there (-1 and empty handles when there is none). The first
+    // try is at the cursor, the second ten units below it (the cursor just above a line).
+    static bool GetTextAtCursor(IxUIDRef &frame, IxUIDRef &story, int32_t &position);
+    // One try with the page-item hit kind and the cursor moved down by the offset; over a table
+    // the position is the nearest character boundary inside the cell, kept below the text's end.
+    static bool FindTextAtCursor(uint32_t hitKind, int32_t offset, IxUIDRef &frame, IxUIDRef &story, int32_t &position);
 };

@@ -11,6 +11,7 @@
 #include "platform/hostsim/model/HostTextOptions.h"
 #include "platform/hostsim/model/LayoutData.h"
 #include "platform/hostsim/model/TextFocuses.h"
+#include "platform/hostsim/model/TextHitTest.h"
 #include "platform/hostsim/model/TextStyleStrands.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
@@ -66,6 +67,12 @@ StoryText *StoryAt(IDataBase *db, UID story);
 class TextFrameData final : public CPMUnknown<IHostCA12> {
 public:
     using CPMUnknown::CPMUnknown;
+    double GetTextIndexAt(const PMPoint &point) const override {
+        return TextHitTest::IndexAt(DBOf(GetBoss()), UIDOf(GetBoss()), point, true);
+    }
+    int32_t GetTextIndexLimit() const override {
+        return fStory != kInvalidUID ? static_cast<int32_t>(HostText::GetText(DBOf(GetBoss()), fStory).size()) : 0;
+    }
     IHost202 *QueryTextModel() const override {
         IDataBase *db = DBOf(GetBoss());
         return fStory != kInvalidUID ? static_cast<IHost202 *>(db->Instantiate(fStory, IHost202::kDefaultIID))

@@ -5,9 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "host/core/InTableUtils.h"
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
+#include "platform/hostsim/model/HostFrontView.h"
 #include "platform/hostsim/model/HostTables.h"
+#include "platform/hostsim/ui/HostDragDrop.h"
+#include "platform/hostsim/ui/HostQueries.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/ui/HostSelection.h"
@@ -135,6 +139,76 @@ TEST_F(InTextUtilsSetSelectionTest, TheCaretGoesIntoTheTablesTextAndStopsAtItsEn
     // Something that is no table leaves the caret where it is.
     EXPECT_EQ(InTextUtils::PlaceCaretInTable(H(frame), 1), 0);
     EXPECT_EQ(Now(), (Selected{1, H(story), range.End(), range.End()}));
+}
+
+// The text under the cursor: the pasteboard's origin lies at (500, 300) on the screen; characters
+// are 6 units wide and lines 12 high.
+TEST_F(InTextUtilsSetSelectionTest, TheTextUnderTheCursorIsItsNearestCaretPositionAlsoInATableCell) {
+    IxUIDRef shownIn = H(story), found = H(frame);
+    int32_t position = 7;
+    EXPECT_FALSE(InTextUtils::GetTextAtCursor(shownIn, found, position)) << "no front layout view";
+    EXPECT_TRUE(shownIn.IsNull());
+    EXPECT_TRUE(found.IsNull());
+    EXPECT_EQ(position, -1);
+
+    hostsim::TableSpec spec;
+    spec.rowHeights = {12, 24};
+    spec.colWidths = {20, 30};
+    spec.cellTexts = {u"a", u"bc", u"", u"def"};
+    const UID table = hostsim::HostTables::CreateTable(doc, story, 5, spec);
+    ASSERT_NE(table, kInvalidUID);
+    UID tableFrame = kInvalidUID;
+    PMMatrix toFrame;
+    ASSERT_TRUE(hostsim::HostTables::GetTableFramePlace(doc, table, tableFrame, toFrame));
+    ASSERT_EQ(tableFrame, frame);
+    InterfacePtr<IHost16C8> geometry(static_cast<IHost16C8 *>(doc->Instantiate(frame, IHost16C8::kDefaultIID)));
+    ASSERT_TRUE(geometry);
+    const PMMatrix frameToPasteboard = geometry->GetInnerToPasteboardMatrix();
+    const PMRect box = geometry->GetInnerBounds();
+    // A screen point at (x, y) of the frame's inner coordinates, or of the table's.
+    auto screen = [&](double x, double y, bool inTable) {
+        if (inTable)
+            toFrame.Transform(x, y);
+        frameToPasteboard.Transform(x, y);
+        return PMPoint(500 + x, 300 + y);
+    };
+    IxUIDRef cellStory;
+    int32_t bc = 0, last = 0, length = 0;
+    ASSERT_EQ(InTableUtils::GetCellTextRange(H(table), 1, 0, cellStory, bc, last, length), 0);
+    ASSERT_EQ(length, 2);
+
+    InterfacePtr<IControlView> view(static_cast<IControlView *>(CreateObject(0x7F0035, IControlView::kDefaultIID)));
+    ASSERT_TRUE(view);
+    view->Init(0x7F35, PMRect(0, 0, 600, 600), 0);
+    hostsim::ui::ShowSpread(view.get(), UIDRef(doc, host.host.Spreads(doc)[0]));
+    hostsim::HostFrontView::Set(view.get(), PMPoint(500, 300));
+    struct Case {
+        const char *what;
+        PMPoint cursor;
+        int32_t expected; // -1: no text
+    };
+    const std::vector<Case> cases = {
+        {"a third across the fourth character", screen(3 * 6 + 2, box.Top() + 6, false), 3},
+        {"past the middle of the fourth character", screen(3 * 6 + 4, box.Top() + 6, false), 4},
+        {"just above the first line: ten units down", screen(2 * 6 + 1, box.Top() - 4, false), 2},
+        {"in the second cell, after its first character", screen(20 + 6 + 2, 6, true), bc + 1},
+        {"at the end of the second cell's text", screen(20 + 2 * 6 - 1, 6, true), bc + 2},
+        {"far from every frame", PMPoint(2000, 2000), -1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        hostsim::ui::SetCursorPosition(c.cursor);
+        const bool hit = InTextUtils::GetTextAtCursor(shownIn, found, position);
+        EXPECT_EQ(hit, c.expected >= 0);
+        EXPECT_EQ(position, c.expected);
+        EXPECT_EQ(found, c.expected >= 0 ? H(story) : IxUIDRef());
+        EXPECT_EQ(shownIn, c.expected >= 0 ? H(frame) : IxUIDRef());
+    }
+    // The first try alone does not look below the cursor.
+    hostsim::ui::SetCursorPosition(screen(2 * 6 + 1, box.Top() - 4, false));
+    EXPECT_FALSE(InTextUtils::FindTextAtCursor(0x1D07C, 0, shownIn, found, position));
+    EXPECT_EQ(position, -1);
+    hostsim::HostFrontView::Set(nullptr, PMPoint());
 }
 
 } // namespace in_text_utils_set_selection_test
