@@ -255,4 +255,8 @@ public:
     // One try with the page-item hit kind and the cursor moved down by the offset; over a table
     // the position is the nearest character boundary inside the cell, kept below the text's end.
     static bool FindTextAtCursor(uint32_t hitKind, int32_t offset, IxUIDRef &frame, IxUIDRef &story, int32_t &position);
+    // The text colour at the position as its components times 255, joined by commas ("0,0,0,255");
+    // empty without a document, colour or colour data. Found as the other readers find theirs
+    // (body in host/document/documents/InTextUtilsAttributesAt.cpp). 0.
+    static int32_t GetCharColorValues(const IxUIDRef &story, int32_t position, ZTWString &values);
 };
