@@ -8,6 +8,8 @@
 #include "host/core/InTableUtils.h"
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
+#include "host/document/documents/InTextUtilsStyleRoutines.h"
+#include "ix/objects/IxTextUtils.h"
 #include "platform/hostsim/model/HostFrontView.h"
 #include "platform/hostsim/model/HostTables.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
@@ -19,6 +21,7 @@
 #include "platform/hostsim/ui/HostTools.h"
 #include "tests/host/document/DocEventSession.h"
 #include "tests/host/ui/dialogs/DialogHost.h"
+#include "tests/support/ScopedSlot.h"
 
 namespace in_text_utils_set_selection_test {
 
@@ -209,6 +212,30 @@ TEST_F(InTextUtilsSetSelectionTest, TheTextUnderTheCursorIsItsNearestCaretPositi
     EXPECT_FALSE(InTextUtils::FindTextAtCursor(0x1D07C, 0, shownIn, found, position));
     EXPECT_EQ(position, -1);
     hostsim::HostFrontView::Set(nullptr, PMPoint());
+}
+
+TEST_F(InTextUtilsSetSelectionTest, TheFacadesReachTheHostOrAnswerWithoutIt) {
+    hostsim::TableSpec spec;
+    spec.rowHeights = {12, 12, 12};
+    spec.colWidths = {20, 30};
+    spec.cellTexts = {u"ab", u"cd", u"", u"", u"e", u"f"};
+    const UID table = hostsim::HostTables::CreateTable(doc, story, 2, spec);
+    ASSERT_NE(table, kInvalidUID);
+    InterfacePtr<IHostB64F> anchor(static_cast<IHostB64F *>(doc->Instantiate(table, IHostB64F::kDefaultIID)));
+    ASSERT_TRUE(anchor);
+    {
+        testsupport::ScopedSlot<IxTextUtilsHost> slot{IxTextUtilsHostSlot, InTextUtilsStyleRoutines};
+        EXPECT_EQ(IxTextUtils::SetTextSelection(H(story), 1, 3), 0);
+        EXPECT_EQ(Now(), (Selected{1, H(story), 1, 3}));
+        EXPECT_EQ(IxTextUtils::PlaceCaretInTable(H(table), 2), 0);
+        const int32_t caret = anchor->GetTextRange().Start() + 2;
+        ASSERT_LT(caret, anchor->GetTextRange().End());
+        EXPECT_EQ(Now(), (Selected{1, H(story), caret, caret}));
+    }
+    testsupport::ScopedSlot<IxTextUtilsHost> none(IxTextUtilsHostSlot);
+    EXPECT_EQ(IxTextUtils::SetTextSelection(H(story), 0, 1), 0x70019);
+    EXPECT_EQ(IxTextUtils::PlaceCaretInTable(H(table), 0), 0x70019);
+    EXPECT_EQ(Now().start, anchor->GetTextRange().Start() + 2) << "nothing selected without the host";
 }
 
 } // namespace in_text_utils_set_selection_test
