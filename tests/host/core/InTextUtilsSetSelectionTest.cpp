@@ -133,8 +133,8 @@ TEST_F(InTextUtilsSetSelectionTest, TheCaretGoesIntoTheTablesTextAndStopsAtItsEn
     struct Case {
         int32_t offset, expected;
     };
-    for (const Case &c :
-         std::vector<Case>{{0, range.Start()}, {1, range.Start() + 1}, {range.Length() + 10, range.End()}}) {
+    for (const Case &c : std::vector<Case>{
+             {0, range.Start()}, {1, range.Start() + 1}, {range.Length() + 10, range.End()}, {-3, range.Start()}}) {
         SCOPED_TRACE(c.offset);
         EXPECT_EQ(InTextUtils::PlaceCaretInTable(H(table), c.offset), 0);
         EXPECT_EQ(Now(), (Selected{1, H(story), c.expected, c.expected}));
