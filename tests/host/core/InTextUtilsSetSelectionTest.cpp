@@ -141,7 +141,7 @@ TEST_F(InTextUtilsSetSelectionTest, TheCaretGoesIntoTheTablesTextAndStopsAtItsEn
     }
     // Something that is no table leaves the caret where it is.
     EXPECT_EQ(InTextUtils::PlaceCaretInTable(H(frame), 1), 0);
-    EXPECT_EQ(Now(), (Selected{1, H(story), range.End(), range.End()}));
+    EXPECT_EQ(Now(), (Selected{1, H(story), range.Start(), range.Start()}));
 }
 
 // The text under the cursor: the pasteboard's origin lies at (500, 300) on the screen; characters
