@@ -9,6 +9,7 @@
 #include "platform/hostsim/model/HostSignals.h"
 #include "platform/hostsim/model/LayoutData.h"
 #include "platform/hostsim/model/TextAttributes.h"
+#include "platform/hostsim/model/TextHitTest.h"
 #include "platform/hostsim/runtime/HostFault.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
@@ -195,6 +196,7 @@ void RegisterModelImplementations(ImplementationTable &table) {
 
 void UseHostModel() {
     HostRuntime::AddLayer(&RegisterModelImplementations);
+    HostRuntime::AddLayer(&RegisterTextHitImplementations);
     HostRuntime::AddClassLayer(&AddTextAttributeClasses);
     UseHostOutput();
 }
