@@ -45,6 +45,7 @@ void RegisterGuideFactImplementations(ImplementationTable &table);
 void RegisterSetupImplementations(ImplementationTable &table);
 void RegisterTextStyleStrandImplementations(ImplementationTable &table);
 void RegisterOwnedItemImplementations(ImplementationTable &table);
+void RegisterUnitImplementations(ImplementationTable &table);
 IHost7F073A *QueryFrontViewData();
 void GetFrontItemList(UIDList &items, IPMUnknown *source);
 
@@ -181,6 +182,7 @@ void RegisterModelImplementations(ImplementationTable &table) {
     RegisterSetupImplementations(table);
     RegisterTextStyleStrandImplementations(table);
     RegisterOwnedItemImplementations(table);
+    RegisterUnitImplementations(table);
     RegisterDeleteObjectImplementations(table);
     table.Add(MakeFactoryRecord<DocumentData, IHostE02>(hostid::kImpl_7F0106, "DocumentData"), 0);
     table.Add(MakeFactoryRecord<DocumentUpdates, IHost1012>(hostid::kImpl_7F0107, "DocumentUpdates"), 0);
