@@ -48,6 +48,7 @@ void RegisterSetupImplementations(ImplementationTable &table);
 void RegisterTextStyleStrandImplementations(ImplementationTable &table);
 void RegisterOwnedItemImplementations(ImplementationTable &table);
 void RegisterFootnoteMarkerImplementations(ImplementationTable &table);
+void RegisterUnitImplementations(ImplementationTable &table);
 IHost7F073A *QueryFrontViewData();
 void GetFrontItemList(UIDList &items, IPMUnknown *source);
 
@@ -186,6 +187,7 @@ void RegisterModelImplementations(ImplementationTable &table) {
     RegisterTextStyleStrandImplementations(table);
     RegisterOwnedItemImplementations(table);
     RegisterFootnoteMarkerImplementations(table);
+    RegisterUnitImplementations(table);
     RegisterDeleteObjectImplementations(table);
     table.Add(MakeFactoryRecord<DocumentData, IHostE02>(hostid::kImpl_7F0106, "DocumentData"), 0);
     table.Add(MakeFactoryRecord<DocumentUpdates, IHost1012>(hostid::kImpl_7F0107, "DocumentUpdates"), 0);
