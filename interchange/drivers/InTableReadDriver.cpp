@@ -70,11 +70,12 @@ int32_t InTableReadDriver::ReadTable(const IxTabObjInImpl &table) {
         rc = EndTableAttr();
     if (rc == 0)
         rc = BeginRowAttr();
-    // A height or width the table was built with is a member only, not an attribute: it is sent
-    // on its own, or the reader's table gets the default.
+    // A height or width the table was built with is a member only, not an attribute: one that is
+    // not the default is sent on its own, or the reader's table gets the default.
     for (int32_t i = 0; rc == 0 && i < rows; ++i) {
         const InTableRow &row = *table.rows.GetAt(i);
-        if ((rc = BeginRow(i)) == 0 && !InTableAttributes::Find(row.attributes, InTableRow::kHeightAttribute))
+        if ((rc = BeginRow(i)) == 0 && row.height != InTableRow::kDefaultHeight &&
+            !InTableAttributes::Find(row.attributes, InTableRow::kHeightAttribute))
             rc = SetTrwheight(row.height);
         if (rc == 0 && (rc = SendAttributes(row.attributes)) == 0)
             rc = EndRow();
@@ -85,7 +86,8 @@ int32_t InTableReadDriver::ReadTable(const IxTabObjInImpl &table) {
         rc = BeginColumnAttr();
     for (int32_t i = 0; rc == 0 && i < columns; ++i) {
         const InTableCol &column = *table.columns.GetAt(i);
-        if ((rc = BeginColumn(i)) == 0 && !InTableAttributes::Find(column.attributes, InTableCol::kWidthAttribute))
+        if ((rc = BeginColumn(i)) == 0 && column.width != InTableCol::kDefaultWidth &&
+            !InTableAttributes::Find(column.attributes, InTableCol::kWidthAttribute))
             rc = SetTclwidth(column.width);
         if (rc == 0 && (rc = SendAttributes(column.attributes)) == 0)
             rc = EndColumn();
