@@ -45,11 +45,11 @@ int32_t PageOrigin(const IxUIDRef &document, int32_t index, ZTRealPoint &origin)
 }
 
 // The item made for the frame reference, among the items and their group members. A story read
-// from a document may still name the frames it came from before its own.
+// from a document names the page items that show it, a built one may name their frames.
 const InPageItem *ItemOfFrame(const InPageItemArr &items, const IxUIDRef &frame) {
     for (int32_t i = 0; i < items.GetCount(); ++i) {
         const InPageItem *item = items.GetAt(i);
-        if (item->textFrame.GetFrameRef() == frame)
+        if (item->textFrame.GetFrameRef() == frame || (item->contentType == 2 && item->ref == frame))
             return item;
         if (const InPageItem *member = ItemOfFrame(item->members, frame))
             return member;

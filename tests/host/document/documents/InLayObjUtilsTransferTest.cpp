@@ -147,7 +147,6 @@ TEST(InLayObjUtilsTransferTest, ALayoutObjectFromOnePageArrivesOnAnotherDocument
         EXPECT_EQ(PageIndexOf(*created.GetAt(i)), 1);
     IxLayObjInImpl back;
     ASSERT_EQ(InLayObjUtils::CollectPageItems(created, back, 1, 0, nullptr, nullptr), 0);
-    std::printf("DEBUG back [%s]\n", testsupport::Narrow(back.stories.GetAt(0)->GetThread().GetText()).c_str());
     ExpectSameLayout(*first, back);
     EXPECT_EQ(back.stories.GetAt(0)->GetThread().GetText(), ZTWString(u"Placed on page three"));
 
