@@ -4,6 +4,7 @@
 
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTRealRect.h"
+#include "base/core/string/ZTWString.h"
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InLayoutUtils.h"
 #include "host/core/InSlugUtils.h"
@@ -19,6 +20,8 @@
 #include "platform/hostsim/sdk/HostInterfaces.h"
 
 namespace in_lay_obj_utils_replace {
+
+constexpr char16_t kAnchorChar = 0xFFFC;
 
 // The item after this one among its parent's children; null when it is the last or has no parent.
 IxUIDRef NextSibling(const IxUIDRef &item) {
@@ -73,6 +76,16 @@ int32_t InLayObjUtils::ReplaceBoxByLayObj(const IxUIDRef &document, const IxUIDR
         rc = RemoveItems(working);
         if (rc != 0)
             return rc;
+        // The text keeps the anchor character of a deleted item: it goes too, or the new
+        // object's anchor would stand beside an empty one.
+        ZTWString left;
+        (void)InTextUtils::GetStoryText(story, position, 1, left);
+        if (left.GetLength() == 1 && left.GetText()[0] == kAnchorChar) {
+            int32_t deleted = 0;
+            rc = InTextUtils::DeleteText(story, position, 1, &deleted);
+            if (rc != 0)
+                return rc;
+        }
         return InStoryUtils::PutIntoDocImpl(value, story, position, errors, created);
     }
 

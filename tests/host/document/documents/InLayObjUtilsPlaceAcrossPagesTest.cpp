@@ -3,7 +3,9 @@
 // style colours through the replacement handler, and a page item replaced by a layout object.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "base/core/misc/ZTRealPoint.h"
@@ -12,6 +14,7 @@
 #include "host/core/InLayoutUtils.h"
 #include "host/core/InPageUtils.h"
 #include "host/core/InSlugUtils.h"
+#include "host/core/InStoryUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InAttributeWriters.h"
 #include "host/values/graphics/InAttributeColor.h"
@@ -219,6 +222,33 @@ TEST(InLayObjUtilsPlaceAcrossPagesTest, AReplacedFreeItemLeavesItsPlaceStackingA
     (void)InLayObjUtils::GetDocumentItems(t.Document(), items, 0);
     EXPECT_EQ(items.GetCount(), 3);
     EXPECT_LT(items.Find(t.Ref(old)), 0);
+}
+
+TEST(InLayObjUtilsPlaceAcrossPagesTest, AReplacedAnchoredItemLeavesItsTextPosition) {
+    hosttest::StoryRangeDoc t;
+    IxLayObjInImpl anchored;
+    ASSERT_EQ(anchored.pageItems.AddCopy(pageitemfixtures::Frame(1, 0, 0, 20, 20)), 0);
+    IxUIDRefList items;
+    ASSERT_EQ(InStoryUtils::PutIntoDocImpl(anchored, t.Ref(t.story), 5, nullptr, &items), 0);
+    ASSERT_EQ(items.GetCount(), 1);
+    const IxUIDRef old = *items.GetAt(0);
+
+    IxLayObj layObj(1);
+    auto *impl = static_cast<IxLayObjInImpl *>(layObj.GetImpl());
+    ASSERT_NE(impl, nullptr);
+    ASSERT_EQ(impl->pageItems.AddCopy(pageitemfixtures::Frame(1, 0, 0, 30, 10)), 0);
+    IxUIDRefList created;
+    ASSERT_EQ(InLayObjUtils::ReplaceBoxByLayObj(t.Document(), old, layObj, nullptr, &created, nullptr), 0);
+    ASSERT_EQ(created.GetCount(), 1);
+    IxUIDRef frame;
+    int32_t position = -1;
+    InLayObjUtils::GetAnchorFrame(frame, *created.GetAt(0), position);
+    EXPECT_EQ(frame, t.Ref(t.frame));
+    EXPECT_EQ(position, 5);
+    EXPECT_FALSE(t.doc->IsValidUID(IxUIDRefToUIDRef(old).GetUID()));
+    // One anchor in the text: the old one went with its item.
+    const std::u16string text = t.host.StoryText(t.doc, t.story);
+    EXPECT_EQ(std::count(text.begin(), text.end(), u'\xFFFC'), 1);
 }
 
 } // namespace in_lay_obj_utils_place_across_pages_test

@@ -29,7 +29,6 @@
 #include "tests/host/values/layout/PageItemFixtures.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
-#include "tests/support/TestText.h"
 #include "tests/support/WindowsPath.h"
 
 namespace in_lay_obj_utils_transfer_test {
