@@ -50,7 +50,8 @@ public:
     // answer 0 or empty and the others do nothing.
     // The document's active layer's name; empty without document data or active layer.
     static void GetActiveLayerName(ZTWString &name, const IxUIDRef &doc);
-    // Closes the document by command 0xE0A; the command's result.
+    // Closes the document's layout windows from the last (command 0x16444): the first failing
+    // close's code. Without windows the close of utility 0x16309 is scheduled for the idle pump.
     [[nodiscard]] static int32_t CloseDocument(const IxUIDRef &doc);
     // 1 and the spread, or the page, the front layout view shows; 0 and an empty handle without.
     static int32_t GetCurrentSpread(IxUIDRef &spread);

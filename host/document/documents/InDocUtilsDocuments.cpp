@@ -90,6 +90,18 @@ template <class Call> int32_t SaveThrough(const UIDRef &doc, Call call) {
     return error == kCancel ? 0x70001 : InErr::COMMAND_FAILED;
 }
 
+// The handle's database; a null handle means the front document.
+IDataBase *DocumentOrFront(const IxUIDRef &doc) {
+    if (!doc.IsNull())
+        return IxUIDRefToUIDRef(doc).GetDataBase();
+    IxUIDRef front;
+    return InDocUtils::GetFrontDocument(front) ? IxUIDRefToUIDRef(front).GetDataBase() : nullptr;
+}
+
+HostInterfacePtr<IHost16436> WindowsOf(IDataBase *db) {
+    return HostInterfacePtr<IHost16436>(db, db ? db->GetRootUID() : kInvalidUID);
+}
+
 } // namespace in_doc_utils_documents
 
 int32_t InDocUtils::GetDocCount() {
@@ -325,4 +337,41 @@ void InDocUtils::SetDocDirty(const IxUIDRef &doc, int32_t flag) {
     document->SetModified(flag != 0 ? 1 : 0);
     if (sequence)
         (void)CmdUtils::EndCommandSequence(sequence);
+}
+
+int32_t InDocUtils::CloseDocument(const IxUIDRef &doc) {
+    ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+    IDataBase *db = in_doc_utils_documents::DocumentOrFront(doc);
+    if (!db)
+        return 0;
+    const UIDRef ref = in_doc_utils_documents::RootOf(db);
+    int32_t count = 0;
+    if (HostInterfacePtr<IHost16436> windows = in_doc_utils_documents::WindowsOf(db))
+        count = windows->GetWindowCount();
+    for (int32_t i = count - 1; i >= 0; --i) {
+        HostInterfacePtr<IPMUnknown> window;
+        {
+            // Closing the last window closes the document: nothing of it may be held then.
+            HostInterfacePtr<IHost16436> windows = in_doc_utils_documents::WindowsOf(db);
+            window = HostInterfacePtr<IPMUnknown>(windows ? windows->QueryNthWindow(i) : nullptr);
+        }
+        HostInterfacePtr<ICommand> close(CmdUtils::CreateCommand(hostid::kClass_16444));
+        InterfacePtr<IHost16437> data(close.Get(), IHost16437::kDefaultIID);
+        if (!close || !data)
+            return 0x70019;
+        data->Set(window.Get());
+        if (const int32_t code = InCmdRunner::Process(close.Get(), 0))
+            return code;
+    }
+    if (count > 0)
+        return 0;
+    HostInterfacePtr<ICommand> close;
+    {
+        InterfacePtr<IUtils16309> utility(static_cast<IUtils16309 *>(UtilsBoss::QueryUtils(IUtils16309::kDefaultIID)));
+        if (utility)
+            close = HostInterfacePtr<ICommand>(utility->CreateCloseCommand(ref, 0));
+    }
+    if (!close)
+        return 0x70019;
+    return InCmdRunner::Schedule(close.Get(), 0);
 }

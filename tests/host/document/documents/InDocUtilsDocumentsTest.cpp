@@ -254,3 +254,38 @@ TEST_F(InDocUtilsDocumentsTest, ClearingTheModifiedStateFirstResetsTheTaggedGuid
 }
 
 } // namespace in_doc_utils_documents_test
+
+namespace in_doc_utils_documents_test {
+
+TEST_F(InDocUtilsDocumentsTest, ClosingGoesWindowByWindowOrLeavesTheCloseToTheIdlePump) {
+    hostsim::HostDocuments &documents = hostsim::HostDocuments::Get();
+    IDataBase *doc = host.NewDocument("three windows");
+    ASSERT_NE(documents.AddWindow(doc), nullptr);
+    ASSERT_NE(documents.AddWindow(doc), nullptr);
+    ASSERT_EQ(documents.CountWindows(doc), 3);
+    // A refused window close is the result and ends the walk: no window has gone.
+    host.SetCommandClassResult(hostid::kClass_16444, kFailure);
+    EXPECT_EQ(InDocUtils::CloseDocument(Root(doc)), 0x90005);
+    EXPECT_EQ(documents.CountWindows(doc), 3);
+    EXPECT_TRUE(host.IsOpen(doc));
+    host.SetCommandClassResult(hostid::kClass_16444, kSuccess);
+    EXPECT_EQ(InDocUtils::CloseDocument(Root(doc)), 0);
+    EXPECT_FALSE(host.IsOpen(doc));
+    EXPECT_EQ(host.GlobalError(), kSuccess);
+
+    // Without a window the close waits for idle time; one the host refuses then leaves it open.
+    IDataBase *bare = documents.New("no window");
+    ASSERT_EQ(documents.CountWindows(bare), 0);
+    host.SetCommandClassResult(hostid::kClass_E0A, kFailure);
+    EXPECT_EQ(InDocUtils::CloseDocument(Root(bare)), 0);
+    EXPECT_TRUE(host.IsOpen(bare));
+    host.RunIdle();
+    EXPECT_TRUE(host.IsOpen(bare));
+    host.SetCommandClassResult(hostid::kClass_E0A, kSuccess);
+    EXPECT_EQ(InDocUtils::CloseDocument(Root(bare)), 0);
+    EXPECT_TRUE(host.IsOpen(bare));
+    host.RunIdle();
+    EXPECT_FALSE(host.IsOpen(bare));
+}
+
+} // namespace in_doc_utils_documents_test
