@@ -8,7 +8,7 @@
 
 #include "base/io/file/ZTWPath.h"
 #include "host/core/InUIDRefConvert.h"
-#include "host/document/documents/CSFileUtils.h"
+#include "host/core/CSFileUtils.h"
 #include "host/document/documents/InDocData.h"
 #include "host/document/documents/InDocUtils.h"
 #include "ix/objects/IxUIDRef.h"
