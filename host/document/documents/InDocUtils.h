@@ -261,6 +261,10 @@ public:
     [[nodiscard]] static int32_t WritePostScriptFile(const IxUIDRef &document, const IxPsExportSettings &settings);
     // The preset the last PostScript run used; empty when it found none.
     static const ZTWString &GetLastPrintPresetName();
+
+    // Documents, the rest: the document's own 0xE02 to the host's document utility (0x832); a
+    // null handle is no document here.
+    static void ApplyDocUtilityB(const IxUIDRef &doc);
 };
 
 // The routines the framework's message delivery asks of the host (the start-up table fills

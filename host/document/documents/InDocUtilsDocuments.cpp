@@ -375,3 +375,14 @@ int32_t InDocUtils::CloseDocument(const IxUIDRef &doc) {
         return 0x70019;
     return InCmdRunner::Schedule(close.Get(), 0);
 }
+
+void InDocUtils::ApplyDocUtilityB(const IxUIDRef &doc) {
+    IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
+    HostInterfacePtr<IHostE02> document(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IHostE02::kDefaultIID)
+                                           : nullptr);
+    if (!document)
+        return;
+    InterfacePtr<IUtils832> utility(static_cast<IUtils832 *>(UtilsBoss::QueryUtils(IUtils832::kDefaultIID)));
+    if (utility)
+        utility->ApplyToDocument(document.Get());
+}

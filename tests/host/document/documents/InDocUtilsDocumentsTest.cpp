@@ -289,3 +289,21 @@ TEST_F(InDocUtilsDocumentsTest, ClosingGoesWindowByWindowOrLeavesTheCloseToTheId
 }
 
 } // namespace in_doc_utils_documents_test
+
+namespace in_doc_utils_documents_test {
+
+TEST_F(InDocUtilsDocumentsTest, OnlyADocumentGoesToTheDocumentUtility) {
+    int32_t &calls = hostsim::HostViews::DocumentUtilityCalls();
+    calls = 0;
+    IDataBase *db = host.NewDocument("utility");
+    // A null handle is no document here, though a front document is open.
+    InDocUtils::ApplyDocUtilityB(IxUIDRef());
+    EXPECT_EQ(calls, 0);
+    const UID frame = host.Frame(db, host.LayerOf(db), PMRect(0, 0, 10, 10));
+    InDocUtils::ApplyDocUtilityB(UIDRefToIxUIDRef(UIDRef(db, frame)));
+    EXPECT_EQ(calls, 1) << "an item stands for the document of its database";
+    InDocUtils::ApplyDocUtilityB(Root(db));
+    EXPECT_EQ(calls, 2);
+}
+
+} // namespace in_doc_utils_documents_test
