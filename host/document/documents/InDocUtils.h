@@ -265,6 +265,9 @@ public:
     // Documents, the rest: the document's own 0xE02 to the host's document utility (0x832); a
     // null handle is no document here.
     static void ApplyDocUtilityB(const IxUIDRef &doc);
+    // The document's flag after the recovered one (0xE02): 1 when it is to be saved to its own
+    // path with SaveDocumentAs; 0 without document data.
+    static int32_t NeedsSaveAs(const IxUIDRef &doc);
 };
 
 // The routines the framework's message delivery asks of the host (the start-up table fills

@@ -386,3 +386,10 @@ void InDocUtils::ApplyDocUtilityB(const IxUIDRef &doc) {
     if (utility)
         utility->ApplyToDocument(document.Get());
 }
+
+int32_t InDocUtils::NeedsSaveAs(const IxUIDRef &doc) {
+    IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
+    HostInterfacePtr<IHostE02> document(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IHostE02::kDefaultIID)
+                                           : nullptr);
+    return document && document->NeedsSaveAs() ? 1 : 0;
+}

@@ -77,11 +77,13 @@ public:
             db->SetModified(modified != 0);
     }
     bool16 IsRecovered() const override { return fRecovered ? 1 : 0; }
+    bool16 NeedsSaveAs() const override { return fSaveAsNeeded ? 1 : 0; }
     UIDRef GetDocumentRef() const override {
         HostDataBase *db = DataBaseOf(GetBoss());
         return db ? UIDRef(db, db->GetRootUID()) : UIDRef();
     }
     bool fRecovered = false;
+    bool fSaveAsNeeded = false;
     int32_t fState = 0;
 };
 
@@ -394,6 +396,13 @@ bool HostDocuments::SetRecovered(IDataBase *document, bool recovered) {
     if (!IsOpen(document))
         return false;
     ImplOf<DocumentData>(document, IHostE02::kDefaultIID)->fRecovered = recovered;
+    return true;
+}
+
+bool HostDocuments::SetSaveAsNeeded(IDataBase *document, bool needed) {
+    if (!IsOpen(document))
+        return false;
+    ImplOf<DocumentData>(document, IHostE02::kDefaultIID)->fSaveAsNeeded = needed;
     return true;
 }
 

@@ -307,3 +307,25 @@ TEST_F(InDocUtilsDocumentsTest, OnlyADocumentGoesToTheDocumentUtility) {
 }
 
 } // namespace in_doc_utils_documents_test
+
+namespace in_doc_utils_documents_test {
+
+TEST_F(InDocUtilsDocumentsTest, TheSaveAsFlagIsTheDocumentsOwnAndApartFromRecovery) {
+    hostsim::HostDocuments &documents = hostsim::HostDocuments::Get();
+    IDataBase *a = host.NewDocument("a");
+    IDataBase *b = host.NewDocument("b");
+    EXPECT_EQ(InDocUtils::NeedsSaveAs(Root(a)), 0);
+    ASSERT_TRUE(documents.SetSaveAsNeeded(a, true));
+    ASSERT_TRUE(documents.SetRecovered(b, true));
+    EXPECT_EQ(InDocUtils::NeedsSaveAs(Root(a)), 1);
+    EXPECT_EQ(InDocUtils::IsDocRecovered(Root(a)), 0);
+    EXPECT_EQ(InDocUtils::NeedsSaveAs(Root(b)), 0);
+    EXPECT_EQ(InDocUtils::IsDocRecovered(Root(b)), 1);
+    // The flag sits beside the modified state, which keeps working.
+    InDocUtils::SetDocDirty(Root(a), 1);
+    EXPECT_EQ(InDocUtils::IsDocDirty(Root(a)), 1);
+    EXPECT_EQ(InDocUtils::NeedsSaveAs(Root(a)), 1);
+    EXPECT_EQ(InDocUtils::NeedsSaveAs(IxUIDRef()), 0);
+}
+
+} // namespace in_doc_utils_documents_test
