@@ -195,11 +195,20 @@ int32_t InDocUtils::OpenDocument(const ZTWPath &path, IxUIDRef &doc, int32_t noI
         switches->SetFirstSwitch(0);
         switches->SetSecondSwitch(0);
     }
+    // The object the application's 0x1012 names brackets the open.
+    HostInterfacePtr<IHost1012> application(
+        static_cast<IHost1012 *>(GetExecutionContextSession()->QueryInterface(IHost1012::kDefaultIID)));
+    HostInterfacePtr<IPMUnknown> named(application ? application->QueryBracketObject() : nullptr);
+    HostInterfacePtr<IHost7F2A03> bracket(named ? QueryHostInterface(named.Get(), IHost7F2A03::kDefaultIID) : nullptr);
+    if (bracket)
+        bracket->Begin();
     const int32_t code = InCmdRunner::Process(cmd.Get(), 0);
     if (switches) {
         switches->SetFirstSwitch(first);
         switches->SetSecondSwitch(second);
     }
+    if (bracket)
+        bracket->End();
     const UIDList &opened = cmd->GetItemListReference(0);
     if (code == 0 && !opened.IsEmpty())
         UIDRefToIxUIDRef(doc, opened.GetRef(0));

@@ -8,6 +8,7 @@
 #include "platform/hostsim/io/PdfExport.h"
 #include "platform/hostsim/model/HostSignals.h"
 #include "platform/hostsim/model/LayoutData.h"
+#include "platform/hostsim/model/OpenBracket.h"
 #include "platform/hostsim/model/PageMargins.h"
 #include "platform/hostsim/model/TextAttributes.h"
 #include "platform/hostsim/runtime/HostFault.h"
@@ -96,6 +97,7 @@ public:
             ++fTurnedOff;
         fOn = on != 0;
     }
+    IPMUnknown *QueryBracketObject() const override { return nullptr; }
     bool fOn = true;
     int32_t fTurnedOff = 0;
 };
@@ -186,6 +188,7 @@ void RegisterModelImplementations(ImplementationTable &table) {
     RegisterOwnedItemImplementations(table);
     RegisterDeleteObjectImplementations(table);
     PageMargins::Register(table);
+    OpenBracket::Register(table);
     table.Add(MakeFactoryRecord<DocumentData, IHostE02>(hostid::kImpl_7F0106, "DocumentData"), 0);
     table.Add(MakeFactoryRecord<DocumentUpdates, IHost1012>(hostid::kImpl_7F0107, "DocumentUpdates"), 0);
     table.Add(MakeFactoryRecord<LayoutUtils, IUtils1D03E>(hostid::kImpl_7F0108, "LayoutUtils"), 0);

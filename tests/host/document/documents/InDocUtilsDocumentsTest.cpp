@@ -18,6 +18,7 @@
 #include "platform/hostsim/model/HostDocuments.h"
 #include "platform/hostsim/model/HostLayers.h"
 #include "platform/hostsim/model/HostViews.h"
+#include "platform/hostsim/model/OpenBracket.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/sys/FileSystem.h"
@@ -161,7 +162,12 @@ TEST_F(InDocUtilsDocumentsTest, ADocumentSavedRenamedClosedAndOpenedAgainKeepsIt
 
     IxUIDRef opened;
     hostsim::DocumentCommands::SetSwitches(true, false);
+    hostsim::OpenBracket::Reset();
     ASSERT_EQ(InDocUtils::OpenDocument(target, opened, 1), 0);
+    // The open ran inside the application's begin and end.
+    EXPECT_EQ(hostsim::OpenBracket::CountBegins(), 1);
+    EXPECT_EQ(hostsim::OpenBracket::CountOpensInside(), 1);
+    EXPECT_EQ(hostsim::OpenBracket::Depth(), 0);
     // The application's switches are off while the document opens, and as they were afterwards.
     bool first = true, second = true;
     ASSERT_TRUE(hostsim::DocumentCommands::GetSwitchesAtLastOpen(first, second));
@@ -181,6 +187,9 @@ TEST_F(InDocUtilsDocumentsTest, ADocumentSavedRenamedClosedAndOpenedAgainKeepsIt
     EXPECT_TRUE(again.IsNull());
     EXPECT_EQ(InDocUtils::OpenDocument(PathOf("missing.indd"), again, 0), 0x90005);
     EXPECT_TRUE(again.IsNull());
+    // A failed open ends its bracket too.
+    EXPECT_EQ(hostsim::OpenBracket::CountBegins(), 3);
+    EXPECT_EQ(hostsim::OpenBracket::Depth(), 0);
     EXPECT_EQ(InDocUtils::FileExists(IDFile(folder.Local("catalogue.indd"))), 1);
     EXPECT_EQ(InDocUtils::FileExists(IDFile(folder.Local("missing.indd"))), 0);
 }
