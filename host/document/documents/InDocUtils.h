@@ -268,6 +268,10 @@ public:
     // The document's flag after the recovered one (0xE02): 1 when it is to be saved to its own
     // path with SaveDocumentAs; 0 without document data.
     static int32_t NeedsSaveAs(const IxUIDRef &doc);
+    // The workspace's frame values (0x520, asked through its 0x2201): the integer and the real. The
+    // value is left as it was when an interface is missing; 0.
+    static int32_t GetDocSettingInt(const IxUIDRef &doc, int32_t &value);
+    static int32_t GetDocSettingReal(const IxUIDRef &doc, double &value);
 };
 
 // The routines the framework's message delivery asks of the host (the start-up table fills

@@ -102,6 +102,18 @@ HostInterfacePtr<IHost16436> WindowsOf(IDataBase *db) {
     return HostInterfacePtr<IHost16436>(db, db ? db->GetRootUID() : kInvalidUID);
 }
 
+// The frame values of the document's workspace, null without.
+HostInterfacePtr<IHost520> FrameValuesOf(const IxUIDRef &doc) {
+    IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
+    HostInterfacePtr<IHostE02> document(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IHostE02::kDefaultIID)
+                                           : nullptr);
+    if (!document)
+        return HostInterfacePtr<IHost520>();
+    const UIDRef workspace = document->GetDocumentRef();
+    HostInterfacePtr<IHost2201> prefs(workspace.GetDataBase(), workspace.GetUID());
+    return HostInterfacePtr<IHost520>(prefs ? QueryHostInterface(prefs.Get(), IHost520::kDefaultIID) : nullptr);
+}
+
 } // namespace in_doc_utils_documents
 
 int32_t InDocUtils::GetDocCount() {
@@ -401,4 +413,16 @@ int32_t InDocUtils::NeedsSaveAs(const IxUIDRef &doc) {
     HostInterfacePtr<IHostE02> document(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IHostE02::kDefaultIID)
                                            : nullptr);
     return document && document->NeedsSaveAs() ? 1 : 0;
+}
+
+int32_t InDocUtils::GetDocSettingInt(const IxUIDRef &doc, int32_t &value) {
+    if (HostInterfacePtr<IHost520> values = in_doc_utils_documents::FrameValuesOf(doc))
+        value = values->GetInt();
+    return 0;
+}
+
+int32_t InDocUtils::GetDocSettingReal(const IxUIDRef &doc, double &value) {
+    if (HostInterfacePtr<IHost520> values = in_doc_utils_documents::FrameValuesOf(doc))
+        value = values->GetReal();
+    return 0;
 }

@@ -8,6 +8,7 @@
 #include "platform/hostsim/io/PdfExport.h"
 #include "platform/hostsim/model/HostSignals.h"
 #include "platform/hostsim/model/LayoutData.h"
+#include "platform/hostsim/model/FrameValues.h"
 #include "platform/hostsim/model/OpenBracket.h"
 #include "platform/hostsim/model/PageMargins.h"
 #include "platform/hostsim/model/TextAttributes.h"
@@ -189,6 +190,7 @@ void RegisterModelImplementations(ImplementationTable &table) {
     RegisterDeleteObjectImplementations(table);
     PageMargins::Register(table);
     OpenBracket::Register(table);
+    FrameValues::Register(table);
     table.Add(MakeFactoryRecord<DocumentData, IHostE02>(hostid::kImpl_7F0106, "DocumentData"), 0);
     table.Add(MakeFactoryRecord<DocumentUpdates, IHost1012>(hostid::kImpl_7F0107, "DocumentUpdates"), 0);
     table.Add(MakeFactoryRecord<LayoutUtils, IUtils1D03E>(hostid::kImpl_7F0108, "LayoutUtils"), 0);

@@ -14,6 +14,7 @@
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "platform/hostsim/model/DocumentCommands.h"
+#include "platform/hostsim/model/FrameValues.h"
 #include "host/document/documents/InGuideUtils.h"
 #include "platform/hostsim/model/HostDocuments.h"
 #include "platform/hostsim/model/HostLayers.h"
@@ -335,6 +336,38 @@ TEST_F(InDocUtilsDocumentsTest, TheSaveAsFlagIsTheDocumentsOwnAndApartFromRecove
     EXPECT_EQ(InDocUtils::IsDocDirty(Root(a)), 1);
     EXPECT_EQ(InDocUtils::NeedsSaveAs(Root(a)), 1);
     EXPECT_EQ(InDocUtils::NeedsSaveAs(IxUIDRef()), 0);
+}
+
+} // namespace in_doc_utils_documents_test
+
+namespace in_doc_utils_documents_test {
+
+TEST_F(InDocUtilsDocumentsTest, TheFrameValuesAreReadFromTheWorkspaceAndComeBackFromTheFile) {
+    IxUIDRef doc;
+    ASSERT_EQ(InDocUtils::NewLetterDocument(doc), 0);
+    int32_t integer = -7;
+    double real = -7;
+    ASSERT_EQ(InDocUtils::GetDocSettingInt(doc, integer), 0);
+    ASSERT_EQ(InDocUtils::GetDocSettingReal(doc, real), 0);
+    EXPECT_EQ(integer, 1);
+    EXPECT_EQ(real, 0.0);
+    ASSERT_TRUE(hostsim::FrameValues::Set(Db(doc), 3, 12.5, 1));
+    const ZTWPath path = PathOf("frames.doc");
+    ASSERT_EQ(InDocUtils::SaveDocumentAs(doc, path), 0);
+    ASSERT_EQ(InDocUtils::CloseDocument(doc), 0);
+    IxUIDRef opened;
+    ASSERT_EQ(InDocUtils::OpenDocument(path, opened, 1), 0);
+    ASSERT_EQ(InDocUtils::GetDocSettingInt(opened, integer), 0);
+    ASSERT_EQ(InDocUtils::GetDocSettingReal(opened, real), 0);
+    EXPECT_EQ(integer, 3);
+    EXPECT_EQ(real, 12.5);
+    // Without a document the values stay as they were.
+    integer = -7;
+    real = -7;
+    EXPECT_EQ(InDocUtils::GetDocSettingInt(IxUIDRef(), integer), 0);
+    EXPECT_EQ(InDocUtils::GetDocSettingReal(IxUIDRef(), real), 0);
+    EXPECT_EQ(integer, -7);
+    EXPECT_EQ(real, -7.0);
 }
 
 } // namespace in_doc_utils_documents_test
