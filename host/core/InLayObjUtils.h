@@ -33,6 +33,8 @@ class IxAttribute;
 class LBArray2;
 class IxLayObjInImpl;
 class IxBoxInImpl;
+class IxImageInstallSettings;
+class ZTWPath;
 
 class InLayObjUtils {
 public:
@@ -357,4 +359,18 @@ public:
     // The page item read into the emptied box, the page index as page base; a failed read leaves
     // the box empty.
     [[nodiscard]] static int32_t ReadBox(const IxUIDRef &item, IxBoxInImpl &box, int32_t pageIndex);
+
+    // Image installation and the frame's link (host/document/documents/InLayObjUtilsImageInstall.cpp).
+    // The file placed into the graphic frame, keeping what the frame had as the settings ask; the
+    // file the frame already links with a current link changes nothing. 0, 0x7000D for a missing
+    // file, 0x90002 for no graphic frame, or the first failing step's code (logged).
+    [[nodiscard]] static int32_t InstallImage(const IxUIDRef &frame, const ZTWPath &file,
+                                              const IxImageInstallSettings &settings);
+    // 0 when the frame's link is current or was brought up to date, else 0x9000F.
+    [[nodiscard]] static int32_t CheckImageLink(const IxUIDRef &frame);
+    // The link checked when there is one (the text, else the frame's linked file, says so); else 0.
+    [[nodiscard]] static int32_t UpdateImageLink(const IxUIDRef &frame, const ZTWString &path);
+
+    // The host class of a box type of the framework (InLayObjUtilsBoxTypes.cpp); -2 for another.
+    static int32_t MapBoxType(int32_t boxType);
 };

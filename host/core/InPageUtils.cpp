@@ -49,12 +49,17 @@ int32_t InPageUtils::GetPagePosition(const IxUIDRef &pageHandle, IxLayObjInfo &i
     }
     if (inSpread < 0 || inDocument < 0)
         return kUnknownError;
+    // The first page number is the first section's; a document without sections gives no position.
+    InterfacePtr<IHost4C02> sections(Query<IHost4C02>(db, db->GetRootUID()));
+    InterfacePtr<IHost4C02> firstSection(
+        sections && sections->GetSectionCount() > 0 ? Query<IHost4C02>(db, sections->GetNthSection(0)) : nullptr);
+    if (!firstSection)
+        return kUnknownError;
     info.SetSpread(UIDRefToIxUIDRef(UIDRef(db, spread)));
     info.SetPage(pageHandle);
     info.SetPageIndex(inSpread);
     info.SetPageNum(inDocument + 1);
-    // The host has no sections: numbering starts at 1.
-    info.SetSecPgNum(1);
+    info.SetSecPgNum(static_cast<int16_t>(firstSection->GetFirstPageNumber()));
     info.SetPagePos(static_cast<int16_t>(inSpread + 1));
     return 0;
 }

@@ -3,14 +3,16 @@
 
 #include <cstdint>
 
+#include "base/core/misc/ZTRealRect.h"
 #include "ix/objects/IxLayObjInfo.h"
 #include "ix/objects/IxUIDRef.h"
 
 class InPageUtils {
 public:
     // Fills spread, page, the page's index within its spread, its page number (document index + 1),
-    // the first page number and the position code (index within the spread + 1; the host keeps no
-    // page sides). 0x90002 without hierarchy, spread or document page list, record unchanged.
+    // the first section's first page number and the position code (index within the spread + 1;
+    // the host keeps no page sides). 0x90002 without hierarchy, spread, document page list or a
+    // section, record unchanged.
     [[nodiscard]] static int32_t GetPagePosition(const IxUIDRef &page, IxLayObjInfo &info);
     // GetPagePosition of the spread's page at the index.
     [[nodiscard]] static int32_t GetSpreadPageInfo(const IxUIDRef &spread, int32_t index, IxLayObjInfo &info);
@@ -30,4 +32,34 @@ public:
     static int32_t GetPageNumber(const IxUIDRef &item);
     // The item's page number; with the thread flag, of a text frame the lowest of its thread's.
     static int32_t GetFirstPageNumber(const IxUIDRef &item, int32_t thread);
+
+    // A document's pages through the host page routines, results unchanged
+    // (host/document/documents/InPageUtilsDocumentPages.cpp).
+    static int32_t GetPageCount(const IxUIDRef &document);
+    [[nodiscard]] static int32_t SetFirstPageNumber(const IxUIDRef &document, int32_t number);
+    // The first page number and first + page count - 1.
+    [[nodiscard]] static int32_t GetPageNumberRange(const IxUIDRef &document, int32_t &first, int32_t &last);
+    [[nodiscard]] static int32_t SetPageRange(const IxUIDRef &document, int32_t first, int32_t last,
+                                              const IxUIDRef &master);
+    // A new spread of last - first + 1 pages at the end that starts a section numbered from first.
+    [[nodiscard]] static int32_t AddSectionPages(const IxUIDRef &document, int32_t first, int32_t last,
+                                                 const IxUIDRef &master);
+    // The pages at the indexes from last down to first, stopping at the first error; 0 and nothing
+    // deleted when last is below first.
+    [[nodiscard]] static int32_t DeletePages(const IxUIDRef &document, int32_t first, int32_t last);
+    // The page at the 0-based index, clamped into the pages; null without pages.
+    static void GetPage(IxUIDRef &page, const IxUIDRef &document, int32_t index);
+    // The page's index, -1 when it is no page of the document.
+    static int32_t GetPageIndex(const IxUIDRef &document, const IxUIDRef &page);
+    static double GetPageHeight(const IxUIDRef &document);
+    static double GetPageWidth(const IxUIDRef &document);
+    // GetPagePosition of the page at the 0-based index; 0x90002 and the record unchanged outside
+    // the pages.
+    [[nodiscard]] static int32_t GetPagePositionAt(const IxUIDRef &document, int32_t index, IxLayObjInfo &info);
+    // The page's margins (top, left, bottom, right); 0, the rectangle unchanged without them.
+    static int32_t GetPageMargins(const IxUIDRef &page, ZTRealRect &margins);
+    // The area inside the margins of the document's first page, or of the page, in the document's
+    // page size: 0, or 0x90002 and an empty rectangle without the page or its margins.
+    [[nodiscard]] static int32_t GetFirstPageLiveArea(const IxUIDRef &document, ZTRealRect &area);
+    [[nodiscard]] static int32_t GetPageLiveArea(const IxUIDRef &page, ZTRealRect &area);
 };

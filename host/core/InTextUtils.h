@@ -239,4 +239,24 @@ public:
     // the host refuses the merge; a read or put error as it comes.
     [[nodiscard]] static int32_t MergeCells(const IxUIDRef &table, int32_t firstColumn, int32_t firstRow,
                                             int32_t lastColumn, int32_t lastRow);
+
+    // Setting the text selection (InTextUtilsSetSelection.cpp).
+    // The story's range becomes the selection (a caret when start = end), cut to the story's
+    // length; the text tool is made current first. Always 0: a missing host part leaves the
+    // selection as it was.
+    static int32_t SetTextSelection(const IxUIDRef &story, int32_t start, int32_t end);
+    // The caret at the offset into the table's text (not past its end); 0 and nothing happens
+    // without a table anchored in a story or without the host's tools.
+    static int32_t PlaceCaretInTable(const IxUIDRef &table, int32_t offset);
+    // The text under the mouse cursor (InTextUtilsCursorText.cpp): the frame that shows it, its
+    // story and the caret position there (-1 and empty handles when there is none). The first
+    // try is at the cursor, the second ten units below it (the cursor just above a line).
+    static bool GetTextAtCursor(IxUIDRef &frame, IxUIDRef &story, int32_t &position);
+    // One try with the page-item hit kind and the cursor moved down by the offset; over a table
+    // the position is the nearest character boundary inside the cell, kept below the text's end.
+    static bool FindTextAtCursor(uint32_t hitKind, int32_t offset, IxUIDRef &frame, IxUIDRef &story, int32_t &position);
+    // The text colour at the position as its components times 255, joined by commas ("0,0,0,255");
+    // empty without a document, colour or colour data. Found as the other readers find theirs
+    // (body in host/document/documents/InTextUtilsAttributesAt.cpp). 0.
+    static int32_t GetCharColorValues(const IxUIDRef &story, int32_t position, ZTWString &values);
 };

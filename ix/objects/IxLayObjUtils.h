@@ -7,10 +7,13 @@
 #include "base/core/misc/ZTHookSlot.h"
 #include "ix/objects/IxLayObjUtilsHost.h"
 
+class IxImageInstallSettings;
 class IxLayObj;
 class IxUIDRef;
 class IxUIDRefList;
 class ZTRealPoint;
+class ZTWPath;
+class ZTWString;
 
 extern ZTHookSlot<IxLayObjUtilsHost> IxLayObjUtilsHostSlot;
 
@@ -22,4 +25,16 @@ public:
     [[nodiscard]] static int32_t PutLayObj(const IxUIDRef &target, const IxLayObj &layObj, int32_t flags,
                                            int32_t pageNumber, const ZTRealPoint &position,
                                            const IxUIDRefList *stayBehind, IxUIDRefList &created);
+
+    // The image-frame operations, each the host's (IxLayObjUtilsImages.cpp). Without the host the
+    // queries answer 0 (an empty path) and the changes 0x70019.
+    static int32_t HasGraphicContent(const IxUIDRef &frame);
+    [[nodiscard]] static int32_t InstallImage(const IxUIDRef &frame, const ZTWPath &file,
+                                              const IxImageInstallSettings &settings);
+    [[nodiscard]] static int32_t UpdateImageLink(const IxUIDRef &frame, const ZTWString &path);
+    static int32_t GetImagePath(const IxUIDRef &frame, ZTWString &path);
+    [[nodiscard]] static int32_t RefreshImageContent(const IxUIDRef &frame);
+    [[nodiscard]] static int32_t SetImageScale(const IxUIDRef &frame, double sx, double sy);
+    [[nodiscard]] static int32_t SetImageOffset(const IxUIDRef &frame, double dx, double dy);
+    static double GetImageRotation(const IxUIDRef &frame);
 };

@@ -98,3 +98,13 @@ int32_t IxTextUtils::GetAttributeRunRange(const IxUIDRef &frame, int32_t run, in
     const IxTextUtilsHost &host = IxTextUtilsHostSlot.Get();
     return host.getAttributeRunRange ? host.getAttributeRunRange(frame, run, start, end) : -1;
 }
+
+int32_t IxTextUtils::SetTextSelection(const IxUIDRef &story, int32_t start, int32_t end) {
+    const IxTextUtilsHost &host = IxTextUtilsHostSlot.Get();
+    return host.setTextSelection ? host.setTextSelection(story, start, end) : ix_text_utils::kNoHost;
+}
+
+int32_t IxTextUtils::PlaceCaretInTable(const IxUIDRef &table, int32_t offset) {
+    const IxTextUtilsHost &host = IxTextUtilsHostSlot.Get();
+    return host.placeCaretInTable ? host.placeCaretInTable(table, offset) : ix_text_utils::kNoHost;
+}

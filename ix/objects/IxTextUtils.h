@@ -44,4 +44,10 @@ public:
     // -1 without the host.
     static int32_t CountAttributeRuns(const IxUIDRef &frame);
     static int32_t GetAttributeRunRange(const IxUIDRef &frame, int32_t run, int32_t &start, int32_t &end);
+
+    // The story's range becomes the user's selection (a caret when start = end); the host's result,
+    // 0x70019 without it.
+    static int32_t SetTextSelection(const IxUIDRef &story, int32_t start, int32_t end);
+    // The caret at the offset into the table's text; the host's result, 0x70019 without it.
+    static int32_t PlaceCaretInTable(const IxUIDRef &table, int32_t offset);
 };

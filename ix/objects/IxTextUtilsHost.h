@@ -28,4 +28,8 @@ struct IxTextUtilsHost {
     int32_t (*getFontStyle)(const IxUIDRef &story, int32_t position, ZTWString &family, int16_t &flags) = nullptr;
     int32_t (*countAttributeRuns)(const IxUIDRef &frame) = nullptr;
     int32_t (*getAttributeRunRange)(const IxUIDRef &frame, int32_t run, int32_t &start, int32_t &end) = nullptr;
+
+    // Setting the text selection and the caret in a table's text.
+    int32_t (*setTextSelection)(const IxUIDRef &story, int32_t start, int32_t end) = nullptr;
+    int32_t (*placeCaretInTable)(const IxUIDRef &table, int32_t offset) = nullptr;
 };

@@ -26,5 +26,13 @@ int32_t PutLayObj(const IxUIDRef &target, const IxLayObj &layObj, int32_t flags,
 IxLayObjUtilsHost InLayObjUtilsRoutines() {
     IxLayObjUtilsHost host;
     host.putLayObj = &in_lay_obj_utils_routines::PutLayObj;
+    host.hasGraphicContent = &InLayObjUtils::HasGraphicContent;
+    host.installImage = &InLayObjUtils::InstallImage;
+    host.updateImageLink = &InLayObjUtils::UpdateImageLink;
+    host.getImagePath = &InLayObjUtils::GetImagePath;
+    host.refreshImageContent = &InLayObjUtils::RefreshImageContent;
+    host.setImageScale = &InLayObjUtils::SetImageScale;
+    host.setImageOffset = &InLayObjUtils::SetImageOffset;
+    host.getImageRotation = &InLayObjUtils::GetImageRotation;
     return host;
 }

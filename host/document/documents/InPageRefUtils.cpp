@@ -280,17 +280,3 @@ uint16_t InPageRefUtils::GetPageListFlag(const UIDRef &doc, int32_t index) {
     pages->GetPageUID(uid, index);
     return static_cast<uint16_t>(pages->GetPageValue(uid));
 }
-
-int32_t InPageRefUtils::GetPageMargins(const UIDRef &page, ZTRealRect &margins) {
-    HostInterfacePtr<IHost2C07> transform = in_page_ref_utils::Face<IHost2C07>(page.GetDataBase(), page.GetUID());
-    HostInterfacePtr<IHost513> data(transform ? QueryHostInterface(transform.Get(), IHost513::kDefaultIID) : nullptr);
-    if (!data)
-        return 0;
-    PMRect widths;
-    data->GetMargins(widths, 0);
-    margins.top = widths.Top();
-    margins.left = widths.Left();
-    margins.bottom = widths.Bottom();
-    margins.right = widths.Right();
-    return 0;
-}

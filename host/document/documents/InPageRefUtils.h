@@ -4,7 +4,6 @@
 
 #include <cstdint>
 
-#include "base/core/misc/ZTRealRect.h"
 #include "platform/hostsim/sdk/UIDRef.h"
 
 class InPageRefUtils {
@@ -47,7 +46,4 @@ public:
     // index below 0); 0 or 0x90002.
     [[nodiscard]] static int32_t InsertSection(const UIDRef &doc, int32_t spreadIndex, int32_t first, int32_t last,
                                                const UIDRef &master);
-    // The page's margins (0x2C07, then 0x513) as top, left, bottom and right widths; 0. The
-    // rectangle is left as it was when the page has no margins.
-    static int32_t GetPageMargins(const UIDRef &page, ZTRealRect &margins);
 };

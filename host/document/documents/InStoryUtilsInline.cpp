@@ -4,6 +4,7 @@
 #include "host/core/InStoryUtils.h"
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "base/core/container/ZTKeyArr.h"
@@ -28,6 +29,7 @@
 #include "ix/objects/IxTextRunInline.h"
 #include "ix/objects/IxTextRunMark.h"
 #include "ix/storage/IxStorageData.h"
+#include "platform/hostsim/sdk/AttributeBossList.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -42,6 +44,9 @@ constexpr int32_t kOverlap = 0xA0004;
 constexpr int32_t kUnknownError = 0x90002;
 constexpr ClassID kDeleteTextCmd = hostid::kClass_217;
 constexpr ClassID kInsertFootnoteCmd = hostid::kClass_2E9;
+constexpr ClassID kInsertTextCmd = hostid::kClass_21A;
+constexpr ClassID kCharacterPositionClass = hostid::kClass_1B3C;
+constexpr ClassID kCharacterStrand = 0x235;
 constexpr ClassID kOwnedItemStrand = hostid::kClass_208;
 constexpr ClassID kFirstStartItem = 0xAD1A0, kLastStartItem = 0xAD1A9;
 constexpr ClassID kFirstEndItem = 0xAD1BE, kLastEndItem = 0xAD1C7;
@@ -118,6 +123,64 @@ void MoveMarkItem(const UIDRef &story, const MarkItem &item, int32_t position) {
     const int32_t now = owned->GetTextIndex();
     (void)InMarkTextCmdUtils::InsertItem(story, now, item.cls, UIDRef(db, kInvalidUID), false);
     (void)InMarkTextCmdUtils::InsertItem(story, position, item.cls, UIDRef(db, item.uid), false);
+}
+
+// The footnote's marker text written before its own character at the position and given the
+// document's reference position and character style over its characters; a marker that could not
+// be written formats nothing. The change of length is measured by the caller. Every failure of a
+// command that ran becomes rc.
+void PutFootnoteMarker(const UIDRef &story, int32_t position, const UIDRef &footnote, int32_t &rc) {
+    rc = 0;
+    HostInterfacePtr<IHost23D> marker(
+        footnote.GetUID() != kInvalidUID ? InstantiateInterface(footnote, IHost23D::kDefaultIID) : nullptr);
+    if (!marker)
+        return;
+    const PMString text = marker->GetMarkerText(0);
+    const std::u16string &units = text.GetUTF16();
+    // A numbered footnote has no marker: its own character is all of the reference.
+    if (units.empty())
+        return;
+    HostCommand insert(CmdUtils::CreateCommand(kInsertTextCmd));
+    if (!insert)
+        return;
+    HostInterfacePtr<IHost1015> range(QueryHostInterface(insert.Get(), IHost1015::kDefaultIID));
+    HostInterfacePtr<IHost236> data(QueryHostInterface(insert.Get(), IHost236::kDefaultIID));
+    if (!range || !data)
+        return;
+    insert->SetItemList(UIDList(story));
+    range->Set(position, position, 0);
+    data->SetText(WideStringConstPtr(new WideString(units.data(), static_cast<int32_t>(units.size()), -1)));
+    rc = InCmdRunner::Process(insert.Get(), 0);
+    if (rc != 0)
+        return;
+    const int32_t k = static_cast<int32_t>(units.size());
+
+    IDataBase *db = story.GetDataBase();
+    HostInterfacePtr<IHostE02> document(QueryInterfaceIntoPtr(db, db->GetRootUID(), IHostE02::kDefaultIID));
+    HostInterfacePtr<IHost243> options(
+        document ? InstantiateInterface(document->GetDocumentRef(), IHost243::kDefaultIID) : nullptr);
+    HostInterfacePtr<IHost2FE> commands(InstantiateInterface(story, IHost2FE::kDefaultIID));
+    if (!options || !commands)
+        return;
+    // The options' third 16-bit value is where the reference stands (its character position).
+    {
+        AttributeBossList list;
+        HostInterfacePtr<IHost1B0F> place(CreateHostObject(kCharacterPositionClass, IHost1B0F::kDefaultIID));
+        if (place) {
+            place->SetLongValue(options->GetShowPrefixSuffix());
+            list.ApplyAttribute(place.Get(), kInvalidClass);
+        }
+        HostCommand apply(
+            commands->CreateApplyAttributesCommand(RangeData(position, position + k), list, kCharacterStrand));
+        if (apply && (rc = InCmdRunner::Process(apply.Get(), 0)) != 0)
+            return;
+    }
+    const UID style = options->GetCharStyleUID();
+    if (style != kInvalidUID) {
+        HostCommand apply(commands->CreateApplyStyleCommand(position, k, style, kCharacterStrand, 0, 0, 1));
+        if (apply)
+            rc = InCmdRunner::Process(apply.Get(), 0);
+    }
 }
 
 } // namespace in_story_utils_inline
@@ -218,6 +281,8 @@ int32_t InStoryUtils::PutInlineRuns(const InStoryThread &thread, const UIDRef &s
         default: {
             UIDRef footnote;
             rc = InsertFootnote(story, p + 1, *static_cast<InFootnote *>(object), errors, footnote);
+            if (rc == 0)
+                PutFootnoteMarker(story, p + 1, footnote, rc);
             break;
         }
         }

@@ -228,7 +228,9 @@ int32_t Reader::HandleItem(const InOwnedItemData &item, int32_t removed, Handled
             auto *footnote = new (std::nothrow) InFootnote();
             if (int32_t rc = AddInlineRun(at, 5, footnote))
                 return rc;
-            // The host keeps no further footnote value (0x23D): the value stays 0.
+            // The footnote's marker character (0 for a numbered footnote).
+            if (HostInterfacePtr<IHost23D> marker(QueryInterfaceIntoPtr(db, uid, IHost23D::kDefaultIID)); marker)
+                footnote->hostValue = marker->GetMarker(0);
             int32_t footnoteLength = 0;
             const int32_t footnoteStart = range->GetTextStart(&footnoteLength);
             int32_t rc = 0;

@@ -232,4 +232,9 @@ public:
     [[nodiscard]] static int32_t PutTableStyleGroupArr(const UIDRef &workspace, const InStyleGroupArr &groups);
     [[nodiscard]] static int32_t PutCellStyleGroups(const UIDRef &workspace, const InStyleGroup &root);
     [[nodiscard]] static int32_t PutTableStyleGroups(const UIDRef &workspace, const InStyleGroup &root);
+
+    // Font refresh of the text styles (InStyleUtilsRefreshFonts.cpp). Every style of the paragraph
+    // (0xCA0C) or character (0xCA0D) table but its root style that holds a family to be renewed is
+    // put anew, so that its font attributes are applied again. 0, or the first error.
+    [[nodiscard]] static int32_t RefreshFontStyles(const UIDRef &document, PMIID table);
 };

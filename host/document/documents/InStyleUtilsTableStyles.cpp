@@ -366,81 +366,96 @@ int32_t PutGroupArr(const Kind &kind, const UIDRef &workspace, const InStyleGrou
 
 } // namespace in_style_utils_table_styles
 
-using namespace in_style_utils_table_styles;
-
 int32_t InStyleUtils::ReadCellStyles(const UIDRef &workspace, ZTPtrArr &styles) {
+    using namespace in_style_utils_table_styles;
     return ReadStyles<InCellStyle>(kCell, workspace, styles);
 }
 
 int32_t InStyleUtils::ReadTableStyles(const UIDRef &workspace, ZTPtrArr &styles) {
+    using namespace in_style_utils_table_styles;
     return ReadStyles<InTableStyle>(kTable, workspace, styles);
 }
 
 int32_t InStyleUtils::ReadCellStyle(const UIDRef &style, InCellStyle &value) {
+    using namespace in_style_utils_table_styles;
     return ReadStyle(kCell, style, value);
 }
 
 int32_t InStyleUtils::ReadTableStyle(const UIDRef &style, InTableStyle &value) {
+    using namespace in_style_utils_table_styles;
     return ReadStyle(kTable, style, value);
 }
 
 UID InStyleUtils::FindCellStyleInDatabase(IDataBase *db, const ZTWString &name, int32_t rootFallback) {
+    using namespace in_style_utils_table_styles;
     return Find(kCell, db, name, rootFallback);
 }
 
 UID InStyleUtils::FindTableStyleInDatabase(IDataBase *db, const ZTWString &name, int32_t rootFallback) {
+    using namespace in_style_utils_table_styles;
     return Find(kTable, db, name, rootFallback);
 }
 
 UID InStyleUtils::FindCellStyle(const UIDRef &ref, const ZTWString &name, int32_t rootFallback) {
+    using namespace in_style_utils_table_styles;
     return Find(kCell, ref.GetDataBase(), name, rootFallback);
 }
 
 UID InStyleUtils::FindTableStyle(const UIDRef &ref, const ZTWString &name, int32_t rootFallback) {
+    using namespace in_style_utils_table_styles;
     return Find(kTable, ref.GetDataBase(), name, rootFallback);
 }
 
 bool InStyleUtils::IsCellStyleUnchanged(const InCellStyle &style, const UIDRef &host) {
+    using namespace in_style_utils_table_styles;
     return IsUnchanged(kCell, style, host);
 }
 
 bool InStyleUtils::IsTableStyleUnchanged(const InTableStyle &style, const UIDRef &host) {
+    using namespace in_style_utils_table_styles;
     return IsUnchanged(kTable, style, host);
 }
 
 int32_t InStyleUtils::PutCellStyles(const UIDRef &workspace, const ZTPtrArr &styles, int32_t update,
                                     IxLayObjErrHandler *context) {
+    using namespace in_style_utils_table_styles;
     return PutStyles<InCellStyle>(kCell, workspace, styles, update, context);
 }
 
 int32_t InStyleUtils::PutTableStyles(const UIDRef &workspace, const ZTPtrArr &styles, int32_t update,
                                      IxLayObjErrHandler *context) {
+    using namespace in_style_utils_table_styles;
     return PutStyles<InTableStyle>(kTable, workspace, styles, update, context);
 }
 
 int32_t InStyleUtils::PutCellStyleInOrder(const UIDRef &workspace, const ZTPtrArr &styles, const InCellStyle &style,
                                           int32_t, std::vector<int32_t> &done, int32_t update,
                                           IxLayObjErrHandler *context, UIDRef &out) {
+    using namespace in_style_utils_table_styles;
     return PutInOrder(kCell, workspace, styles, style, done, update, context, out);
 }
 
 int32_t InStyleUtils::PutTableStyleInOrder(const UIDRef &workspace, const ZTPtrArr &styles, const InTableStyle &style,
                                            int32_t, std::vector<int32_t> &done, int32_t update,
                                            IxLayObjErrHandler *context, UIDRef &out) {
+    using namespace in_style_utils_table_styles;
     return PutInOrder(kTable, workspace, styles, style, done, update, context, out);
 }
 
 int32_t InStyleUtils::PutCellStyle(const UIDRef &workspace, const InCellStyle &style, int32_t update,
                                    IxLayObjErrHandler *context, UIDRef &out) {
+    using namespace in_style_utils_table_styles;
     return PutStyle(kCell, workspace, style, update, context, out);
 }
 
 int32_t InStyleUtils::PutTableStyle(const UIDRef &workspace, const InTableStyle &style, int32_t update,
                                     IxLayObjErrHandler *context, UIDRef &out) {
+    using namespace in_style_utils_table_styles;
     return PutStyle(kTable, workspace, style, update, context, out);
 }
 
 int32_t InStyleUtils::FindStyleIndex(const ZTPtrArr &styles, const ZTWString &name) {
+    using namespace in_style_utils_table_styles;
     for (int32_t i = 0; i < styles.GetCount(); ++i)
         if (const auto *style = static_cast<const InCellStyle *>(styles.GetAt(i));
             style && SameUnits(style->name, name))
@@ -449,25 +464,31 @@ int32_t InStyleUtils::FindStyleIndex(const ZTPtrArr &styles, const ZTWString &na
 }
 
 int32_t InStyleUtils::ReadCellStyleGroups(const UIDRef &workspace, InStyleGroup &root) {
+    using namespace in_style_utils_table_styles;
     return ReadGroups(kCell, workspace, root);
 }
 
 int32_t InStyleUtils::ReadTableStyleGroups(const UIDRef &workspace, InStyleGroup &root) {
+    using namespace in_style_utils_table_styles;
     return ReadGroups(kTable, workspace, root);
 }
 
 int32_t InStyleUtils::PutCellStyleGroupArr(const UIDRef &workspace, const InStyleGroupArr &groups) {
+    using namespace in_style_utils_table_styles;
     return PutGroupArr(kCell, workspace, groups);
 }
 
 int32_t InStyleUtils::PutTableStyleGroupArr(const UIDRef &workspace, const InStyleGroupArr &groups) {
+    using namespace in_style_utils_table_styles;
     return PutGroupArr(kTable, workspace, groups);
 }
 
 int32_t InStyleUtils::PutCellStyleGroups(const UIDRef &workspace, const InStyleGroup &root) {
+    using namespace in_style_utils_table_styles;
     return PutGroupArr(kCell, workspace, root.subGroups);
 }
 
 int32_t InStyleUtils::PutTableStyleGroups(const UIDRef &workspace, const InStyleGroup &root) {
+    using namespace in_style_utils_table_styles;
     return PutGroupArr(kTable, workspace, root.subGroups);
 }

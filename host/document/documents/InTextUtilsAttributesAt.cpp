@@ -28,6 +28,7 @@ constexpr ClassID kTracking = 0x1B0B;
 constexpr ClassID kAlignment = 0x1B7E;
 constexpr ClassID kFontFamily = 0x1B2B;
 constexpr ClassID kFontFace = 0x1B02;
+constexpr ClassID kTextColor = 0x1B01;
 constexpr int32_t kCommandFailed = (9 << 16) | 5;
 
 // Looks the attribute up in one list; true when it is there (the value is then taken).
@@ -300,4 +301,26 @@ int32_t InTextUtils::GetAttributeRunRange(const IxUIDRef &frame, int32_t run, in
         return false;
     });
     return result;
+}
+
+int32_t InTextUtils::GetCharColorValues(const IxUIDRef &story, int32_t position, ZTWString &values) {
+    using namespace in_text_utils_attributes_at;
+    values = ZTWString();
+    const StoryText text(story);
+    if (!text.text || !HostInterfacePtr<IHostE02>(text.db, text.db->GetRootUID()))
+        return 0;
+    UID color = kInvalidUID;
+    (void)Resolve(text, position, Finder<IHost1B01>(kTextColor, [&color](IHost1B01 *v) { color = v->GetUIDValue(); }),
+                  false);
+    if (color == kInvalidUID)
+        return 0;
+    HostInterfacePtr<IHost1F01> data(text.db, color);
+    if (!data)
+        return 0;
+    for (double component : data->GetComponents()) {
+        if (!values.IsEmpty())
+            values += u",";
+        values += ZTWStringFromLong(static_cast<int32_t>(component * 255));
+    }
+    return 0;
 }

@@ -17,5 +17,7 @@ IxTextUtilsHost InTextUtilsStyleRoutines() {
     host.getFontStyle = &InTextUtils::GetFontStyle;
     host.countAttributeRuns = &InTextUtils::CountAttributeRuns;
     host.getAttributeRunRange = &InTextUtils::GetAttributeRunRange;
+    host.setTextSelection = &InTextUtils::SetTextSelection;
+    host.placeCaretInTable = &InTextUtils::PlaceCaretInTable;
     return host;
 }

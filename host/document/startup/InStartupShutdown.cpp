@@ -1,6 +1,7 @@
 #include "host/document/startup/InStartupShutdown.h"
 
 #include "host/core/InCmdRunner.h"
+#include "host/core/InUIUtils.h"
 #include "host/core/IxPluginImpl.h"
 #include "host/ui/registry/IInLibUIServiceData.h"
 #include "ix/core/IxAlert.h"
@@ -88,6 +89,7 @@ void InStartupShutdown::Shutdown() {
         observer->AutoDetach();
     if (InterfacePtr<IIdleTask> idle{GetExecutionContextSession()})
         idle->UninstallTask();
+    (void)InUIUtils::SetWaitCursor(0);
     if (IxPluginImpl *impl = in_startup_shutdown::PluginImpl())
         (void)impl->Stop();
 }

@@ -8,6 +8,7 @@
 #include "base/geometry/bitmap/IZentBitmap.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "host/core/InTextUtils.h"
+#include "host/ui/custom/InInterfaceFonts.h"
 #include "platform/hostsim/sdk/InterfaceFontInfo.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/PMMatrix.h"
@@ -20,44 +21,7 @@ namespace in_custom_graphics_port {
 constexpr double kTolerance = 1e-8;
 // The host colour number of each interface colour index.
 constexpr int32_t kHostColors[10] = {9, 0, 16, 12, 17, 10, 1, 3, 0, 3};
-// The interface font's name is never translated.
-constexpr const char kFontName[] = "Tahoma";
 constexpr double kFontSize = 10.0;
-
-PMString FontName() {
-    return PMString(kFontName, PMString::kNoTranslate);
-}
-
-// The two fonts of the interface font, each null when the font service has none.
-struct InterfaceFonts {
-    InterfaceFonts() : regularInfo(FontName(), kFontSize, 0), boldInfo(FontName(), kFontSize, 1) {
-        InterfacePtr<IFontMgr> fonts(GetExecutionContextSession(), IFontMgr::kDefaultIID);
-        if (!fonts)
-            return;
-        regular.reset(fonts->QueryFont(FontName(), 0, 0x40000000, 0.7, 0));
-        bold.reset(fonts->QueryFont(FontName(), 2, 0x40000000, 0.7, 0));
-    }
-    InterfacePtr<IPMFont> regular;
-    InterfacePtr<IPMFont> bold;
-    InterfaceFontInfo regularInfo;
-    InterfaceFontInfo boldInfo;
-};
-
-void Show(IGraphicsPort *port, double x, double y, const PMString &text) {
-    port->show(x, y, text.CharCount(), text.GrabUTF16Buffer(), 1, 0, 0);
-}
-
-// The text cut into words at every blank; two blanks give an empty word.
-std::vector<std::u16string> SplitWords(const std::u16string &text) {
-    std::vector<std::u16string> words(1);
-    for (char16_t c : text) {
-        if (c == u' ')
-            words.emplace_back();
-        else
-            words.back().push_back(c);
-    }
-    return words;
-}
 
 } // namespace in_custom_graphics_port
 
@@ -239,7 +203,7 @@ void InCustomGraphicsPort::DrawText(const InRGBColor &color, const PMRect &rect,
     using namespace in_custom_graphics_port;
     if (text.GetLength() == 0 || !m_port)
         return;
-    InterfaceFonts fonts;
+    InInterfaceFonts fonts(kFontSize);
     const bool bold = (style & 1) != 0;
     if (bold) {
         if (fonts.bold)
@@ -274,14 +238,14 @@ void InCustomGraphicsPort::DrawText(const InRGBColor &color, const PMRect &rect,
                 else if (horizontal == 0 || horizontal == 3)
                     x = right - width / 2 - w / 2;
             }
-            Show(m_port, x, bottom, shown);
+            InInterfaceFonts::Show(m_port, x, bottom, shown);
         }
         if (bold && fonts.regular)
             m_port->selectfont(fonts.regular.get(), fonts.regularInfo.GetFontSize());
         return;
     }
 
-    const std::vector<std::u16string> words = SplitWords(InTextUtils::ToPMString(text).GetUTF16());
+    const std::vector<std::u16string> words = InInterfaceFonts::SplitWords(InTextUtils::ToPMString(text).GetUTF16());
     const size_t count = words.size();
     int32_t line = 0;
     double tallest = 0;
@@ -311,7 +275,7 @@ void InCustomGraphicsPort::DrawText(const InRGBColor &color, const PMRect &rect,
         const double y = vertical == 1 ? top + line * h : top + (line + 1) * h;
         const double baseline = y + tallest;
         if (bottom - kTolerance > baseline)
-            Show(m_port, x, baseline, shown);
+            InInterfaceFonts::Show(m_port, x, baseline, shown);
         current = pending;
         ++line;
     };

@@ -5,6 +5,7 @@
 
 #include "host/core/InTextUtils.h"
 #include "host/ui/custom/InCustomGraphicsPort.h"
+#include "host/ui/custom/InInterfaceFonts.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfaceFontInfo.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
@@ -16,41 +17,8 @@ namespace ix_wstring_render_impl {
 
 constexpr double kTolerance = 1e-8;
 
-PMString FontName() {
-    return PMString("Tahoma", PMString::kNoTranslate);
-}
-
 PMString Text(const std::u16string &text) {
     return PMString(std::u16string_view(text), PMString::kNoTranslate);
-}
-
-struct Fonts {
-    explicit Fonts(double size) : regularInfo(FontName(), size, 0), boldInfo(FontName(), size, 1) {
-        InterfacePtr<IFontMgr> fonts(GetExecutionContextSession(), IFontMgr::kDefaultIID);
-        if (!fonts)
-            return;
-        regular.reset(fonts->QueryFont(FontName(), 0, 0x40000000, 0.7, 0));
-        bold.reset(fonts->QueryFont(FontName(), 2, 0x40000000, 0.7, 0));
-    }
-    InterfacePtr<IPMFont> regular;
-    InterfacePtr<IPMFont> bold;
-    InterfaceFontInfo regularInfo;
-    InterfaceFontInfo boldInfo;
-};
-
-void Show(IGraphicsPort *port, double x, double y, const PMString &text) {
-    port->show(x, y, text.CharCount(), text.GrabUTF16Buffer(), 1, 0, 0);
-}
-
-std::vector<std::u16string> Fields(const std::u16string &text) {
-    std::vector<std::u16string> fields(1);
-    for (char16_t c : text) {
-        if (c == u' ')
-            fields.emplace_back();
-        else
-            fields.back().push_back(c);
-    }
-    return fields;
 }
 
 } // namespace ix_wstring_render_impl
@@ -67,7 +35,7 @@ void IxWStringRenderImpl::Render(int32_t cellLeft, int32_t cellTop, int32_t cell
     IGraphicsPort *port = context->m_port;
     const double left = cellLeft, top = cellTop, width = cellWidth;
     const double right = left + width, bottom = top + cellHeight;
-    const Fonts fonts(m_fontSize);
+    const InInterfaceFonts fonts(m_fontSize);
     const bool bold = (m_style & 1) != 0;
     if (bold && fonts.bold)
         port->selectfont(fonts.bold.get(), fonts.boldInfo.GetFontSize());
@@ -98,14 +66,14 @@ void IxWStringRenderImpl::Render(int32_t cellLeft, int32_t cellTop, int32_t cell
                 y = bottom - h / 2;
             else if (m_vertical == 3 || m_vertical == 0)
                 y = top + h;
-            Show(port, x, y, shown);
+            InInterfaceFonts::Show(port, x, y, shown);
         }
         if (bold)
             selectRegular();
         return;
     }
 
-    const std::vector<std::u16string> fields = Fields(InTextUtils::ToPMString(m_text).GetUTF16());
+    const std::vector<std::u16string> fields = InInterfaceFonts::SplitWords(InTextUtils::ToPMString(m_text).GetUTF16());
     const size_t n = fields.size();
     int32_t line = 0;
     bool first = true;
@@ -129,7 +97,7 @@ void IxWStringRenderImpl::Render(int32_t cellLeft, int32_t cellTop, int32_t cell
         const double y = m_vertical == 1 || m_vertical == 3 ? top + line * h : top + (line + 1) * h;
         // A line that does not fit above the bottom is dropped.
         if (bottom - kTolerance > y + tallest)
-            Show(port, x, y + tallest, shown);
+            InInterfaceFonts::Show(port, x, y + tallest, shown);
         ++line;
     };
     for (size_t i = 0; i < n; ++i) {

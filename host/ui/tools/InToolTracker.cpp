@@ -10,6 +10,9 @@
 #include "host/core/InLayObjUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/ui/tools/InToolTrackerRegister.h"
+#include "host/values/graphics/InImageItem.h"
+#include "host/values/graphics/InPathArr.h"
+#include "host/values/layout/IxBoxInImpl.h"
 #include "ix/core/IxCmdSequence.h"
 #include "ix/core/IxTool.h"
 #include "ix/core/IxToolArr.h"
@@ -412,28 +415,53 @@ void InToolTracker::BuildShapePath(const PMPoint &start, const PMPoint &p, IHost
     in_tool_tracker::WritePath(PlaceShape(start, p), path);
 }
 
-// The box gives its bounds and its rotation and skew, no paths of its own: its shape is the
-// closed rectangle of its bounds.
+// A host box gives its own paths through its matrix, so that rotation, skew, scale and offsets
+// are already in the shape; a box of another kind gives its bounds with rotation and skew, and its
+// shape is the closed rectangle of its bounds.
 InToolTracker::Shape InToolTracker::PlaceShape(const PMPoint &start, const PMPoint &p) const {
     ZTRealRect bounds;
     fBox.GetBounds(bounds);
     const PMRect r(bounds.left, bounds.top, bounds.right, bounds.bottom);
     Shape shape;
-    Shape::Path outline;
-    for (const PMPoint &corner : {PMPoint(r.Left(), r.Top()), PMPoint(r.Right(), r.Top()),
-                                  PMPoint(r.Right(), r.Bottom()), PMPoint(r.Left(), r.Bottom())})
-        outline.points.emplace_back(corner);
-    outline.open = false;
-    shape.paths.push_back(outline);
+    BoxTransform t;
+    InPathArr own;
+    const IxBoxInImpl *host = IxBoxInImpl::Of(fBox);
+    if (host && host->GetPageItem().geometry.CopyTransformedPaths(own) == 0 && own.GetCount() > 0) {
+        for (int32_t i = 0; i < own.GetCount(); ++i) {
+            const InPath &from = *own.GetAt(i);
+            Shape::Path path;
+            for (int32_t j = 0; j < from.GetPointCount(); ++j) {
+                const InPathPoint &point = from.GetPoint(j);
+                PMPathPoint made;
+                made.ModifyAnchorType(point.GetAnchorType());
+                made.SetLeftDirPoint(PMPoint(point.GetLeftDirection().x, point.GetLeftDirection().y));
+                made.SetAnchorPoint(PMPoint(point.GetAnchor().x, point.GetAnchor().y));
+                made.SetRightDirPoint(PMPoint(point.GetRightDirection().x, point.GetRightDirection().y));
+                path.points.push_back(made);
+            }
+            path.open = from.IsOpen();
+            shape.paths.push_back(path);
+        }
+    } else {
+        Shape::Path outline;
+        for (const PMPoint &corner : {PMPoint(r.Left(), r.Top()), PMPoint(r.Right(), r.Top()),
+                                      PMPoint(r.Right(), r.Bottom()), PMPoint(r.Left(), r.Bottom())})
+            outline.points.emplace_back(corner);
+        outline.open = false;
+        shape.paths.push_back(outline);
+        t.angle = fBox.GetRotation();
+        t.skew = fBox.GetSkew();
+    }
     bool allOpen = true;
     for (const Shape::Path &path : shape.paths)
         allOpen = allOpen && path.open;
-    BoxTransform t;
-    t.angle = fBox.GetRotation();
-    t.skew = fBox.GetSkew();
-    if (fResize && allOpen)
+    if (fResize && allOpen) {
+        // The line starts at the origin, so that the drag's start is where it begins.
+        const PMPoint first = shape.paths.front().points.empty() ? PMPoint(r.Left(), r.Top())
+                                                                 : shape.paths.front().points.front().GetAnchorPoint();
+        shape.Transform(PMMatrix::Translation(-first.X(), -first.Y()));
         PlaceAlongDrag(start, p, r, shape);
-    else if (fResize)
+    } else if (fResize)
         PlaceIntoDrag(start, p, r, t, shape, true, false);
     else
         PlaceIntoDrag(start, p, r, t, shape, false, fFollow != 0);
@@ -514,11 +542,14 @@ UIDRef InToolTracker::CreateItem(const UIDRef &parent, const std::vector<PMPoint
     return made.GetRef(0);
 }
 
-// The box's image content has no host form here (IxBox gives no image item): the item is made
-// without content.
+// A host box that holds an image puts it into the new item; a failed placing keeps the item.
 UIDRef InToolTracker::CreateItemWithContent(const UIDRef &parent, const std::vector<PMPoint> &points,
                                             const TrackerEvent &event, int32_t &extra) {
-    return CreateItem(parent, points, event, extra);
+    const UIDRef item = CreateItem(parent, points, event, extra);
+    const IxBoxInImpl *host = IxBoxInImpl::Of(fBox);
+    if (item.GetUID() != kInvalidUID && host && !host->GetPageItem().imageItem.IsEmpty())
+        (void)InImageItem::PutIntoDoc(UIDRefToIxUIDRef(item), host->GetPageItem().imageItem, ZTWString(), nullptr);
+    return item;
 }
 
 void InToolTracker::SetItemPath(const UIDRef &item, const UIDRef &, const std::vector<PMPoint> &points, int32_t &) {

@@ -6,7 +6,6 @@
 #include "platform/hostsim/model/HostDocuments.h"
 #include "platform/hostsim/model/HostLayout.h"
 #include "platform/hostsim/model/OpenBracket.h"
-#include "platform/hostsim/model/PageMargins.h"
 #include "platform/hostsim/runtime/HostDataBase.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
@@ -83,10 +82,6 @@ public:
             if (HostLayout::AddSpread(document, 1) == kInvalidUID)
                 return DocumentFail("the pages could not be made");
         }
-        const double *m = data->fValues.margins;
-        for (UID spread : HostLayout::GetSpreads(document))
-            for (UID page : HostLayout::GetPages(document, spread))
-                (void)PageMargins::Set(document, page, PMRect(m[0], m[1], m[2], m[3]));
         SetItemList(UIDList(UIDRef(document, document->GetRootUID())));
     }
 };

@@ -10,8 +10,8 @@
 #include "platform/hostsim/model/LayoutData.h"
 #include "platform/hostsim/model/FrameValues.h"
 #include "platform/hostsim/model/OpenBracket.h"
-#include "platform/hostsim/model/PageMargins.h"
 #include "platform/hostsim/model/TextAttributes.h"
+#include "platform/hostsim/model/TextHitTest.h"
 #include "platform/hostsim/runtime/HostFault.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
@@ -27,6 +27,7 @@ void RegisterParagraphStyleImplementations(ImplementationTable &table);
 void RegisterObjectStyleImplementations(ImplementationTable &table);
 void RegisterTextImplementations(ImplementationTable &table);
 void RegisterFootnoteOptionImplementations(ImplementationTable &table);
+void RegisterPageMarginImplementations(ImplementationTable &table);
 void RegisterTextDrawingImplementations(ImplementationTable &table);
 void RegisterTableImplementations(ImplementationTable &table);
 void RegisterTextOverrideImplementations(ImplementationTable &table);
@@ -48,6 +49,8 @@ void RegisterGuideFactImplementations(ImplementationTable &table);
 void RegisterSetupImplementations(ImplementationTable &table);
 void RegisterTextStyleStrandImplementations(ImplementationTable &table);
 void RegisterOwnedItemImplementations(ImplementationTable &table);
+void RegisterFootnoteMarkerImplementations(ImplementationTable &table);
+void RegisterUnitImplementations(ImplementationTable &table);
 IHost7F073A *QueryFrontViewData();
 void GetFrontItemList(UIDList &items, IPMUnknown *source);
 
@@ -165,6 +168,7 @@ void RegisterModelImplementations(ImplementationTable &table) {
     RegisterObjectStyleImplementations(table);
     RegisterTextImplementations(table);
     RegisterFootnoteOptionImplementations(table);
+    RegisterPageMarginImplementations(table);
     RegisterTextOptionImplementations(table);
     RegisterPathTextImplementations(table);
     RegisterTextDrawingImplementations(table);
@@ -187,8 +191,9 @@ void RegisterModelImplementations(ImplementationTable &table) {
     RegisterSetupImplementations(table);
     RegisterTextStyleStrandImplementations(table);
     RegisterOwnedItemImplementations(table);
+    RegisterFootnoteMarkerImplementations(table);
+    RegisterUnitImplementations(table);
     RegisterDeleteObjectImplementations(table);
-    PageMargins::Register(table);
     OpenBracket::Register(table);
     FrameValues::Register(table);
     table.Add(MakeFactoryRecord<DocumentData, IHostE02>(hostid::kImpl_7F0106, "DocumentData"), 0);
@@ -200,6 +205,7 @@ void RegisterModelImplementations(ImplementationTable &table) {
 
 void UseHostModel() {
     HostRuntime::AddLayer(&RegisterModelImplementations);
+    HostRuntime::AddLayer(&RegisterTextHitImplementations);
     HostRuntime::AddClassLayer(&AddTextAttributeClasses);
     UseHostOutput();
 }

@@ -13,6 +13,7 @@
 #include "platform/hostsim/sdk/IPMStream.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/PMString.h"
+#include "platform/hostsim/sdk/Session.h"
 
 namespace hostsim {
 
@@ -71,6 +72,19 @@ public:
         fFamilies.push_back(uid);
         return uid;
     }
+    void RemoveFamily(UID family) override {
+        const auto it = std::find(fFamilies.begin(), fFamilies.end(), family);
+        if (it == fFamilies.end())
+            return;
+        PreDirty();
+        fFamilies.erase(it);
+    }
+    UID AddFamilyByName(const PMString &name) override {
+        InterfacePtr<IFontMgr> session(GetExecutionContextSession(), IFontMgr::kDefaultIID);
+        InterfacePtr<IPMFont> font(session ? session->QueryFontScaled(name, 2.0, 0.7, 0) : nullptr);
+        const int32_t status = font && (font->GetFontStatus() & 0x1) != 0 ? 0x2 : 0x10;
+        return Add(name.GetUTF16(), status);
+    }
     // The family of exactly that name.
     FontFamilyName *Exact(const std::u16string &name) const {
         for (const UID uid : fFamilies)
@@ -103,7 +117,9 @@ public:
     PMString GetFontName() const override { return PMString(fName, PMString::kNoTranslate); }
     int32_t GetStyle() const override { return fStyle; }
     int32_t GetFontStatus() const override { return fStatus; }
+    PMString GetFaceName() const override { return PMString(fFace, PMString::kNoTranslate); }
     std::u16string fName;
+    std::u16string fFace;
     int32_t fStyle = 0;
     int32_t fStatus = 0;
 };
@@ -118,8 +134,35 @@ public:
     IPMFont *QueryFontStyled(const PMString &name, double, int32_t style, int32_t) const override {
         return Make(name, style);
     }
+    // A document's family has one face.
+    int32_t GetNumFontFamilies() const override {
+        FontFamilyList *list = ListOf(static_cast<HostObject *>(GetBoss())->GetDataBase());
+        return list ? list->CountFamilies() : 0;
+    }
+    PMString GetFontFamilyName(int32_t family) const override {
+        const FontFamilyName *f = FamilyAt(family);
+        return f ? PMString(f->fName, PMString::kNoTranslate) : PMString();
+    }
+    int32_t GetNumFaces(int32_t family) const override { return FamilyAt(family) ? 1 : 0; }
+    IPMFont *QueryFace(int32_t family, int32_t face, int32_t style, double, int32_t) const override {
+        const FontFamilyName *f = FamilyAt(family);
+        if (!f || face != 0)
+            return nullptr;
+        IPMFont *font = Make(PMString(f->fName, PMString::kNoTranslate), style);
+        if (auto *d = dynamic_cast<DocumentFontFace *>(font))
+            d->fFace = u"Regular";
+        return font;
+    }
 
 private:
+    const FontFamilyName *FamilyAt(int32_t index) const {
+        FontFamilyList *list = ListOf(static_cast<HostObject *>(GetBoss())->GetDataBase());
+        if (!list || index < 0 || index >= list->CountFamilies())
+            return nullptr;
+        IDataBase *db = static_cast<HostObject *>(GetBoss())->GetDataBase();
+        return ImplAt<FontFamilyName>(db, list->GetFamilyUID(index), IHost3E03::kDefaultIID);
+    }
+
     // A font answers only for a family of the document's own list.
     IPMFont *Make(const PMString &name, int32_t style) const {
         FontFamilyList *list = ListOf(static_cast<HostObject *>(GetBoss())->GetDataBase());

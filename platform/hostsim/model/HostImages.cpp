@@ -12,6 +12,7 @@
 #include <map>
 #include <sstream>
 
+#include "platform/hostsim/model/HostLayout.h"
 #include "platform/hostsim/model/HostTextWrapContour.h"
 #include "platform/hostsim/model/HostVectorGraphics.h"
 #include "platform/hostsim/model/LayoutData.h"
@@ -1025,6 +1026,22 @@ public:
         }
         return 0;
     }
+    bool16 IsLinkOutOfDate(const UIDRef &link, bool16) const override {
+        const GraphicLink *graphic = Part<GraphicLink>(link.GetDataBase(), link.GetUID(), IHost7F1155::kDefaultIID);
+        return graphic && graphic->GetStatus() != HostImages::kLinkCurrent;
+    }
+    bool16 CanUpdateLink(const UIDRef &link, bool16) const override {
+        const GraphicLink *graphic = Part<GraphicLink>(link.GetDataBase(), link.GetUID(), IHost7F1155::kDefaultIID);
+        return graphic && graphic->GetStatus() != HostImages::kLinkMissing;
+    }
+    int32_t UpdateLink(const UIDRef &link, bool16, int32_t, UID &newLink) override {
+        newLink = kInvalidUID;
+        GraphicLink *graphic = Part<GraphicLink>(link.GetDataBase(), link.GetUID(), IHost7F1155::kDefaultIID);
+        if (!graphic || !graphic->Refresh())
+            return 1;
+        newLink = link.GetUID();
+        return 0;
+    }
     int32_t UpdateLinks(const UIDList &links, int32_t, int32_t, int32_t, int32_t) override {
         int32_t result = 0;
         for (int32_t i = 0; i < links.Length(); ++i) {
@@ -1076,6 +1093,18 @@ public:
         file = IDFile(link->GetLinkPath().GetUTF8String());
         return 0;
     }
+    UID GetLinkUID(const UIDRef &item) const override {
+        IDataBase *db = item.GetDataBase();
+        if (!db || item.GetUID() == kInvalidUID)
+            return kInvalidUID;
+        if (Part<GraphicLink>(db, item.GetUID(), IHost7F1155::kDefaultIID))
+            return item.GetUID();
+        // A frame answers the link of its placed graphic.
+        const auto children = HostLayout::GetChildren(db, item.GetUID());
+        if (!children.empty() && Part<GraphicLink>(db, children.front(), IHost7F1155::kDefaultIID))
+            return children.front();
+        return kInvalidUID;
+    }
 };
 
 } // namespace images
@@ -1113,6 +1142,13 @@ UID HostImages::MakeContent(IDataBase *db, const std::string &path, UID parent, 
         Hierarchy *h = Part<Hierarchy>(db, content, IHost2C04::kDefaultIID);
         Hierarchy *p = Part<Hierarchy>(db, parent, IHost2C04::kDefaultIID);
         if (h && p) {
+            // Placing into a frame replaces what it showed.
+            for (const UID old : HostLayout::GetChildren(db, parent)) {
+                p->RemoveChild(old);
+                if (Hierarchy *o = Part<Hierarchy>(db, old, IHost2C04::kDefaultIID))
+                    o->SetParent(kInvalidUID);
+                db->DeleteUID(old);
+            }
             h->SetParent(parent);
             p->InsertChild(content, -1);
         }

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/hostsim/model/HostFootnoteMarker.h"
 #include "platform/hostsim/model/HostLayout.h"
 #include "platform/hostsim/model/HostText.h"
 #include "platform/hostsim/model/LayoutData.h"
@@ -219,6 +220,7 @@ public:
             return;
         }
         item->SetThread(static_cast<int32_t>(HostText::GetThreads(db, story).size()) - 1);
+        HostFootnoteMarker::GiveNewMarker(db, footnote);
         SetItemList(UIDList(UIDRef(db, footnote)));
     }
 };

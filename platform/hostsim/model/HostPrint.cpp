@@ -1,4 +1,5 @@
 #include "platform/hostsim/model/HostPrint.h"
+#include "platform/hostsim/model/HostPresetImport.h"
 
 #include <memory>
 
@@ -243,6 +244,7 @@ void RegisterPrintImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<PrintJobData, IPrintJobData>(hostid::kImpl_7F11D1, "PrintJobData"), 0);
     table.Add(MakeFactoryRecord<PrintPanels, IHost110>(hostid::kImpl_7F11D3, "PrintPanels"), 0);
     RegisterPrintCommandImplementations(table);
+    RegisterPresetImportImplementations(table);
 }
 
 } // namespace hostsim

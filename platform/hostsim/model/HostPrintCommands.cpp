@@ -155,7 +155,23 @@ public:
             return UIDRef();
         return UIDRef(HostRuntime::Get().SessionDataBase(), fPresets[static_cast<size_t>(index)]);
     }
-    int32_t AddPreset(const PMString &name) override {
+    int32_t AddPreset(const PMString &name) override { return Add(name, false); }
+    bool16 IsPresetRemovable(int32_t index) const override {
+        return index >= 0 && index < GetNumPresets() && !fFixed[static_cast<size_t>(index)] ? 1 : 0;
+    }
+    int32_t RemovePreset(int32_t index) override {
+        if (!IsPresetRemovable(index))
+            return 1;
+        if (HostDataBase *db = HostRuntime::Get().SessionDataBase())
+            (void)db->DeleteUID(fPresets[static_cast<size_t>(index)]);
+        fPresets.erase(fPresets.begin() + index);
+        fFixed.erase(fFixed.begin() + index);
+        return 0;
+    }
+    int32_t AddFixedPreset(const PMString &name) override { return Add(name, true); }
+
+private:
+    int32_t Add(const PMString &name, bool fixed) {
         if (name.IsEmpty())
             return 1;
         for (int32_t i = 0; i < GetNumPresets(); ++i)
@@ -169,11 +185,12 @@ public:
             return 1;
         named->SetName(name);
         fPresets.push_back(uid);
+        fFixed.push_back(fixed);
         return 0;
     }
 
-private:
     std::vector<UID> fPresets;
+    std::vector<bool> fFixed;
 };
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "platform/hostsim/model/HostTables.h"
 #include "platform/hostsim/model/HostTextOptions.h"
 #include "platform/hostsim/model/LayoutData.h"
+#include "platform/hostsim/model/TextFocuses.h"
+#include "platform/hostsim/model/TextHitTest.h"
 #include "platform/hostsim/model/TextStyleStrands.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
@@ -65,6 +67,12 @@ StoryText *StoryAt(IDataBase *db, UID story);
 class TextFrameData final : public CPMUnknown<IHostCA12> {
 public:
     using CPMUnknown::CPMUnknown;
+    double GetTextIndexAt(const PMPoint &point) const override {
+        return TextHitTest::IndexAt(DBOf(GetBoss()), UIDOf(GetBoss()), point, true);
+    }
+    int32_t GetTextIndexLimit() const override {
+        return fStory != kInvalidUID ? static_cast<int32_t>(HostText::GetText(DBOf(GetBoss()), fStory).size()) : 0;
+    }
     IHost202 *QueryTextModel() const override {
         IDataBase *db = DBOf(GetBoss());
         return fStory != kInvalidUID ? static_cast<IHost202 *>(db->Instantiate(fStory, IHost202::kDefaultIID))
@@ -568,6 +576,17 @@ public:
             return nullptr;
         return static_cast<IHost7F0728 *>(
             DBOf(GetBoss())->Instantiate(frames[static_cast<size_t>(index)], IHost7F0728::kDefaultIID));
+    }
+    int32_t GetFocusCount() const override {
+        return static_cast<int32_t>(TextFocuses::Of(DBOf(GetBoss()), UIDOf(GetBoss())).size());
+    }
+    void GetFocus(int32_t index, int32_t &start, int32_t &end) const override {
+        const auto focuses = TextFocuses::Of(DBOf(GetBoss()), UIDOf(GetBoss()));
+        start = end = 0;
+        if (index < 0 || index >= static_cast<int32_t>(focuses.size()))
+            return;
+        start = focuses[static_cast<size_t>(index)].first;
+        end = focuses[static_cast<size_t>(index)].second;
     }
 
 private:

@@ -25,6 +25,14 @@ public:
         InterfacePtr<IHostCA12> content(Content());
         return content ? content->QueryTextModel() : nullptr;
     }
+    double GetTextIndexAt(const PMPoint &point) const override {
+        InterfacePtr<IHostCA12> content(Content());
+        return content ? content->GetTextIndexAt(point) : -1;
+    }
+    int32_t GetTextIndexLimit() const override {
+        InterfacePtr<IHostCA12> content(Content());
+        return content ? content->GetTextIndexLimit() : 0;
+    }
     // The text options are the text content's.
     int32_t GetFirstLineOffsetMethod() const override {
         InterfacePtr<IHostCA12> content(Content());

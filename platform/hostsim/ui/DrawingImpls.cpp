@@ -288,9 +288,14 @@ public:
     using CPMUnknown<IPMFont>::CPMUnknown;
     PMString GetFontName() const override { return name; }
     int32_t GetStyle() const override { return style; }
-    int32_t GetFontStatus() const override { return ui::HostDrawing::Get().FontStatus(name.GetUTF16()); }
+    int32_t GetFontStatus() const override {
+        return faceName.IsEmpty() ? ui::HostDrawing::Get().FontStatus(name.GetUTF16()) : faceStatus;
+    }
+    PMString GetFaceName() const override { return faceName; }
     PMString name;
     int32_t style = 0;
+    PMString faceName;
+    int32_t faceStatus = 0;
 };
 
 class FontMgr final : public CPMUnknown<IFontMgr> {
@@ -315,6 +320,35 @@ public:
     }
     IPMFont *QueryFontStyled(const PMString &name, double, int32_t style, int32_t) const override {
         return QueryFont(name, style, 0, 0.0, 0);
+    }
+    int32_t GetNumFontFamilies() const override {
+        return static_cast<int32_t>(ui::HostDrawing::Get().FontFamilies().size());
+    }
+    PMString GetFontFamilyName(int32_t family) const override {
+        const auto families = ui::HostDrawing::Get().FontFamilies();
+        return family >= 0 && static_cast<size_t>(family) < families.size()
+                   ? PMString(families[static_cast<size_t>(family)], PMString::kNoTranslate)
+                   : PMString();
+    }
+    int32_t GetNumFaces(int32_t family) const override { return static_cast<int32_t>(FacesOf(family).size()); }
+    IPMFont *QueryFace(int32_t family, int32_t face, int32_t style, double, int32_t) const override {
+        const auto faces = FacesOf(family);
+        if (face < 0 || static_cast<size_t>(face) >= faces.size())
+            return nullptr;
+        IPMFont *font = QueryFont(GetFontFamilyName(family), style, 0, 0.0, 0);
+        if (auto *f = dynamic_cast<HostFont *>(font)) {
+            f->faceName = PMString(faces[static_cast<size_t>(face)].first, PMString::kNoTranslate);
+            f->faceStatus = faces[static_cast<size_t>(face)].second;
+        }
+        return font;
+    }
+
+private:
+    std::vector<std::pair<std::u16string, int32_t>> FacesOf(int32_t family) const {
+        const auto families = ui::HostDrawing::Get().FontFamilies();
+        if (family < 0 || static_cast<size_t>(family) >= families.size())
+            return {};
+        return ui::HostDrawing::Get().FontFaces(families[static_cast<size_t>(family)]);
     }
 };
 

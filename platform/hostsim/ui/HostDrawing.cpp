@@ -84,6 +84,30 @@ int32_t HostDrawing::FontStatus(const std::u16string &name) const {
     return 0x1;
 }
 
+void HostDrawing::AddFontFace(const std::u16string &family, const std::u16string &face, int32_t status) {
+    if (!HasFont(family))
+        fFonts.push_back(family);
+    fFaces.push_back({family, face, status});
+}
+
+std::vector<std::u16string> HostDrawing::FontFamilies() const {
+    std::vector<std::u16string> families{u"Tahoma"};
+    for (const std::u16string &name : fFonts)
+        if (std::find(families.begin(), families.end(), name) == families.end())
+            families.push_back(name);
+    return families;
+}
+
+std::vector<std::pair<std::u16string, int32_t>> HostDrawing::FontFaces(const std::u16string &family) const {
+    std::vector<std::pair<std::u16string, int32_t>> faces;
+    for (const FontFaceEntry &e : fFaces)
+        if (e.family == family)
+            faces.emplace_back(e.face, e.status);
+    if (faces.empty() && HasFont(family))
+        faces.emplace_back(u"Regular", FontStatus(family));
+    return faces;
+}
+
 void HostDrawing::AddWindow(IPMUnknown *window) {
     if (!window || Find(window))
         return;

@@ -69,6 +69,13 @@ public:
     // The status word of a session font (0x1 until a test sets another).
     void SetFontStatus(const std::u16string &name, int32_t status) { fFontStatus.emplace_back(name, status); }
     int32_t FontStatus(const std::u16string &name) const;
+    // A face of a session family (the family added when new), with its status (1 usable).
+    void AddFontFace(const std::u16string &family, const std::u16string &face, int32_t status);
+    // "Tahoma", then the added families in order.
+    std::vector<std::u16string> FontFamilies() const;
+    // The faces of a family with their status: those added, else one "Regular" face of the
+    // family's status.
+    std::vector<std::pair<std::u16string, int32_t>> FontFaces(const std::u16string &family) const;
     // Forgets every window, log and font (a new session).
     static void Reset();
 
@@ -95,6 +102,11 @@ private:
     std::vector<Invalidation> fInvalidations;
     std::vector<std::u16string> fFonts;
     std::vector<std::pair<std::u16string, int32_t>> fFontStatus;
+    struct FontFaceEntry {
+        std::u16string family, face;
+        int32_t status = 0;
+    };
+    std::vector<FontFaceEntry> fFaces;
     SysPoint fMouse;
     WidgetID fLastTarget = 0;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/hostsim/model/HostText.h"
+#include "platform/hostsim/model/TextFocuses.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
 #include "platform/hostsim/sdk/HostIds.h"
@@ -28,6 +29,7 @@ public:
 class TextTarget final : public CPMUnknown<IHost27E> {
 public:
     using CPMUnknown::CPMUnknown;
+    ~TextTarget() { TextFocuses::Remove(this); }
     bool16 GetTextFocus(UIDRef &outStory, int32_t &outStart, int32_t &outEnd) const override {
         if (!story.GetDataBase() || story.GetUID() == kInvalidUID)
             return 0;
@@ -117,6 +119,7 @@ public:
             active->AddRef();
         return active.get();
     }
+    IPMUnknown *QueryContext() const override { return QueryActiveSelection(); }
     mutable InterfacePtr<IPMUnknown> active;
 };
 
@@ -211,6 +214,7 @@ public:
         Replace(GetBoss(), layout.get(), {kLayoutSuites});
     }
     void DeselectAll() override { Replace(GetBoss(), nullptr, {}); }
+    void SelectTextRange(const UIDRef &story, int32_t start, int32_t end) override { SelectText(story, start, end); }
     void Changed(int32_t type, const std::vector<PMIID> &suites) override { Tell(GetBoss(), type, suites); }
 };
 
@@ -263,6 +267,7 @@ void SetTextFocus(IPMUnknown *textSelection, const UIDRef &story, int32_t start,
         target->story = story;
         target->start = start;
         target->end = end;
+        TextFocuses::Set(target, story, start, end);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/hostsim/ui/HostDragDrop.h"
 #include "platform/hostsim/ui/HostQueries.h"
 #include "platform/hostsim/ui/HostSelection.h"
+#include "platform/hostsim/ui/HostTextSelection.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -79,6 +80,7 @@ void UseHostUI() {
     HostRuntime::AddLayer(&RegisterDragImplementations);
     HostRuntime::AddLayer(&RegisterToolSpreadImplementations);
     HostRuntime::AddLayer(&RegisterSelectionImplementations);
+    HostRuntime::AddLayer(&RegisterTextSelectionImplementations);
     HostRuntime::AddLayer(&RegisterQueryImplementations);
     HostRuntime::AddClassLayer(&AddDragClasses);
     HostRuntime::AddLayer(&RegisterToolImplementations);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/core/InUIDRefConvert.h"
+#include "platform/hostsim/model/HostDocuments.h"
 #include "platform/hostsim/model/HostLayout.h"
 #include "tests/support/HostDriver.h"
 
@@ -93,6 +94,30 @@ TEST_F(InPageUtilsPageNumbersTest, ASpreadsPageRangeCountsInTheDocumentsPages) {
     EXPECT_EQ(InPageUtils::GetSpreadPageRange(H(doc->GetRootUID()), first, last), 0x90002);
     EXPECT_EQ(first, 7);
     EXPECT_EQ(InPageUtils::GetPageNumber(H(kInvalidUID)), 0);
+}
+
+// The first page number comes from the document's first section: a document with pages but no
+// sections gives no page position and leaves the record as it was.
+TEST_F(InPageUtilsPageNumbersTest, APagePositionNeedsTheDocumentsSections) {
+    IxLayObjInfo numbered;
+    ASSERT_EQ(InPageUtils::GetPagePosition(H(pages.at(1).first), numbered), 0);
+    EXPECT_EQ(numbered.GetSecPgNum(), 1);
+
+    IDataBase *bare = hostsim::HostDocuments::Get().New("bare");
+    ASSERT_NE(bare, nullptr);
+    Layout::SetUpNewDocument(bare);
+    const auto bareSpreads = Layout::GetSpreads(bare);
+    ASSERT_FALSE(bareSpreads.empty());
+    const auto barePages = Layout::GetPages(bare, bareSpreads.front());
+    ASSERT_FALSE(barePages.empty());
+    IxLayObjInfo info;
+    info.SetPageNum(42);
+    info.SetSecPgNum(7);
+    EXPECT_EQ(InPageUtils::GetPagePosition(UIDRefToIxUIDRef(UIDRef(bare, barePages.front())), info), 0x90002);
+    EXPECT_EQ(info.GetPageNum(), 42);
+    EXPECT_EQ(info.GetSecPgNum(), 7);
+    EXPECT_TRUE(info.GetPage().IsNull());
+    EXPECT_TRUE(hostsim::HostDocuments::Get().Close(bare));
 }
 
 } // namespace in_page_utils_page_numbers_test

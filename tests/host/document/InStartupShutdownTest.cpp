@@ -1,11 +1,13 @@
 #include "host/document/startup/InIdleTask.h"
 #include "host/document/startup/InStartupShutdown.h"
 
+#include "host/core/InUIUtils.h"
 #include "ix/core/IxIdleEventManager.h"
 #include "ix/core/IxIdleEventReceiver.h"
 #include "ix/core/IxToolEventManager.h"
 #include "ix/core/IxToolEventReceiver.h"
 #include "platform/hostsim/cmd/IdlePump.h"
+#include "platform/hostsim/sdk/AcquireWaitCursor.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "tests/host/HostTestPlugin.h"
@@ -80,6 +82,15 @@ TEST_F(StartupTest, TheStartStepsRunInOrderAndTheStartupCommandOnTheNextPump) {
     service->Shutdown();
     EXPECT_EQ(CountIdleTasks(), 0u);
     EXPECT_EQ(plugin.calls.back(), "Shutdown");
+}
+
+TEST_F(StartupTest, ShutdownTakesTheWaitCursorAway) {
+    const int32_t before = AcquireWaitCursor::GetLiveCount();
+    service->Startup();
+    EXPECT_EQ(InUIUtils::SetWaitCursor(1), 0);
+    EXPECT_EQ(AcquireWaitCursor::GetLiveCount(), before + 1);
+    service->Shutdown();
+    EXPECT_EQ(AcquireWaitCursor::GetLiveCount(), before);
 }
 
 TEST_F(StartupTest, TheStartupCommandIsNamedForTheHostAndLetsThePluginLoadItsConfiguration) {

@@ -8,6 +8,7 @@
 #include "host/core/InPageUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InAttributeWriters.h"
+#include "host/document/documents/InPageRefUtils.h"
 #include "host/values/graphics/InAttributeColor.h"
 #include "ix/objects/IxAttributeMakers.h"
 #include "host/values/graphics/InImageItem.h"
@@ -214,6 +215,75 @@ TEST_F(InLayObjUtilsImageTransformTest, ARotatedFrameWithItsImageIsFoundPlacedRe
     ASSERT_EQ(InLayObjUtils::SetImageOffset(H(frame), 12, -4), 0);
     EXPECT_NEAR(ImageMatrix(frame).GetXTranslation(), 12, 1e-9);
     EXPECT_NEAR(ImageMatrix(frame).GetYTranslation(), -4, 1e-9);
+}
+
+TEST_F(InLayObjUtilsImageTransformTest, ARotatedFrameInASecondSectionAndAThreadAcrossSectionsGiveTheirPageNumbers) {
+    // Pages 1 to 3 in the first section, pages 4 and 5 in a second one numbered from 5.
+    ASSERT_EQ(InPageRefUtils::GetPageCount(UIDRef(doc, doc->GetRootUID())), 3);
+    ASSERT_EQ(InPageRefUtils::AppendSection(UIDRef(doc, doc->GetRootUID()), 5, 6, UIDRef()), 0);
+    const auto spreads = host.Spreads(doc);
+    ASSERT_EQ(spreads.size(), 3u);
+    const UID sectionSpread = spreads[2];
+    const auto sectionPages = Layout::GetPages(doc, sectionSpread);
+    ASSERT_EQ(sectionPages.size(), 2u);
+    const PMRect fourth = Layout::GetPasteboardBounds(doc, sectionPages[0]);
+    const PMRect fifth = Layout::GetPasteboardBounds(doc, sectionPages[1]);
+
+    // A frame with its picture, turned, on the second section's first page.
+    InPageItem box = hosttest::Box(0, 0, 200, 100, 1);
+    IxUIDRef placed;
+    const ZTRealPoint at(fourth.Left() + 10, fourth.Top() + 20);
+    ASSERT_EQ(InLayObjUtils::PutPageItemIntoDoc(H(doc->GetRootUID()), box, 3, at, nullptr, 0, placed), 0);
+    ASSERT_EQ(InLayObjUtils::PutPageItemContent(at, box, nullptr, nullptr), 0);
+    const UID frame = IxUIDRefToUIDRef(box.placedRef).GetUID();
+    const std::string path = folder.Local("sectioned.tif");
+    hosttest::WriteTwoPathTiff(path, 100, 50, "Inner");
+    ASSERT_EQ(InLayoutUtils::ImportFile(UIDRef(doc, frame), IDFile(path), nullptr), 0);
+    ASSERT_NE(Content(frame), kInvalidUID);
+    InPathGeometry geometry;
+    ASSERT_EQ(InLayObjUtils::ReadGraphicItem(H(frame), geometry, 1, 0), 0);
+    InMatrix turned = geometry.GetTransform();
+    turned.SetRotationAngle(45);
+    ASSERT_EQ(InLayObjUtils::SetItemMatrix(UIDRef(doc, frame), turned), 0);
+    ASSERT_EQ(InLayObjUtils::MoveItemTo(H(frame), fourth.Left() + 50, fourth.Top() + 80), 0);
+
+    ZTRealRect bounds;
+    ASSERT_EQ(InLayObjUtils::GetGeometryBounds(H(frame), bounds), 0);
+    IxUIDRefList items;
+    ASSERT_EQ(InLayObjUtils::GetItemsAtPoint(H(sectionSpread), (bounds.left + bounds.right) / 2,
+                                             (bounds.top + bounds.bottom) / 2, 2, items),
+              0);
+    bool found = false;
+    for (int32_t i = 0; i < items.GetCount(); ++i)
+        found = found || *items.GetAt(i) == H(frame);
+    EXPECT_TRUE(found);
+
+    // The page number counts the document's pages; the record carries the first section's number.
+    IxLayObjInfo info;
+    ASSERT_EQ(InPageUtils::GetItemPageInfo(H(frame), 0, info, 1), 0);
+    EXPECT_EQ(IxUIDRefToUIDRef(info.GetSpread()).GetUID(), sectionSpread);
+    EXPECT_EQ(IxUIDRefToUIDRef(info.GetPage()).GetUID(), sectionPages[0]);
+    EXPECT_EQ(info.GetPageNum(), 4);
+    EXPECT_EQ(info.GetSecPgNum(), 1);
+    EXPECT_EQ(InPageUtils::GetPageNumber(H(frame)), 4);
+    ASSERT_EQ(InPageRefUtils::SetFirstPageNumber(UIDRef(doc, doc->GetRootUID()), 3), 0);
+    ASSERT_EQ(InPageUtils::GetItemPageInfo(H(frame), 0, info, 1), 0);
+    EXPECT_EQ(info.GetSecPgNum(), 3);
+    EXPECT_EQ(info.GetPageNum(), 4);
+
+    // A story threaded from the first section's second page into the second section's last page.
+    const PMRect second = Layout::GetPasteboardBounds(doc, Layout::GetPages(doc, spreads[1])[0]);
+    const UID head =
+        host.TextFrame(doc, host.LayerOf(doc, 1),
+                       PMRect(second.Left() + 20, second.Top() + 20, second.Left() + 120, second.Top() + 80));
+    const UID tail = host.TextFrame(doc, host.LayerOf(doc, 2),
+                                    PMRect(fifth.Left() + 20, fifth.Top() + 20, fifth.Left() + 120, fifth.Top() + 80));
+    ASSERT_TRUE(host.ThreadFrames(doc, head, tail));
+    EXPECT_EQ(InPageUtils::GetPageNumber(H(head)), 2);
+    EXPECT_EQ(InPageUtils::GetPageNumber(H(tail)), 5);
+    EXPECT_EQ(InPageUtils::GetFirstPageNumber(H(tail), 1), 2);
+    EXPECT_EQ(InPageUtils::GetFirstPageNumber(H(tail), 0), 5);
+    EXPECT_EQ(InPageUtils::GetFirstPageNumber(H(head), 1), 2);
 }
 
 } // namespace in_lay_obj_utils_image_transform_test

@@ -13,7 +13,6 @@
 #include "host/document/documents/InPageRefUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "platform/hostsim/model/HostLayout.h"
-#include "platform/hostsim/model/PageMargins.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/sys/FileSystem.h"
@@ -206,56 +205,6 @@ TEST_F(InPageRefUtilsTest, AnInsertedSectionGoesAfterTheGivenSpreadAndARefusedOn
     EXPECT_EQ(InPageRefUtils::InsertSection(doc, 3, 9, 8, UIDRef()), 0x90002);
     EXPECT_EQ(host.Spreads(db).size(), 4u);
     EXPECT_EQ(Sections(db), sections);
-}
-
-} // namespace in_page_ref_utils_test
-
-namespace in_page_ref_utils_test {
-
-TEST_F(InPageRefUtilsTest, PageMarginsComeTopLeftBottomRightAndBackFromTheSavedFile) {
-    IxUIDRef handle;
-    ASSERT_EQ(InDocUtils::NewDocument(612, 792, 2, handle), 0);
-    IDataBase *db = IxUIDRefToUIDRef(handle).GetDataBase();
-    ASSERT_NE(db, nullptr);
-    const UIDRef doc = Root(db);
-    ZTRealRect margins;
-    // A new document's pages take the margins it was made with (a twentieth of each side).
-    ASSERT_EQ(InPageRefUtils::GetPageMargins(InPageRefUtils::GetPageAt(doc, 1), margins), 0);
-    EXPECT_DOUBLE_EQ(margins.top, 39.6);
-    EXPECT_DOUBLE_EQ(margins.left, 30.6);
-    EXPECT_DOUBLE_EQ(margins.bottom, 39.6);
-    EXPECT_DOUBLE_EQ(margins.right, 30.6);
-    const UIDRef first = InPageRefUtils::GetPageAt(doc, 0);
-    ASSERT_TRUE(hostsim::PageMargins::Set(db, first.GetUID(), PMRect(10, 20, 30, 40)));
-    ASSERT_EQ(InPageRefUtils::GetPageMargins(first, margins), 0);
-    EXPECT_EQ(std::vector<double>({margins.top, margins.left, margins.bottom, margins.right}),
-              std::vector<double>({20, 10, 40, 30}));
-
-    // Objects without margins leave the rectangle as it was.
-    const ZTRealRect kept(1, 2, 3, 4);
-    for (const UIDRef &object : {InPageRefUtils::GetSpreadOfPage(doc, 0), doc, UIDRef()}) {
-        margins = kept;
-        EXPECT_EQ(InPageRefUtils::GetPageMargins(object, margins), 0);
-        EXPECT_EQ(std::vector<double>({margins.top, margins.left, margins.bottom, margins.right}),
-                  std::vector<double>({2, 1, 4, 3}));
-    }
-
-    testsupport::TempFolder folder("margins");
-    std::u16string text;
-    ASSERT_TRUE(psys::MapToWindowsPath(folder.Local("margins.doc"), text));
-    const ZTWPath path(ZTWString(text.c_str()), ZTWPath::PLATFORM_PATH_TYPE);
-    ASSERT_EQ(InDocUtils::SaveDocumentAs(handle, path), 0);
-    ASSERT_EQ(InDocUtils::CloseDocument(handle), 0);
-    IxUIDRef reopened;
-    ASSERT_EQ(InDocUtils::OpenDocument(path, reopened, 1), 0);
-    IDataBase *again = IxUIDRefToUIDRef(reopened).GetDataBase();
-    ASSERT_NE(again, nullptr);
-    ASSERT_EQ(InPageRefUtils::GetPageMargins(InPageRefUtils::GetPageAt(Root(again), 0), margins), 0);
-    EXPECT_EQ(std::vector<double>({margins.top, margins.left, margins.bottom, margins.right}),
-              std::vector<double>({20, 10, 40, 30}));
-    ASSERT_EQ(InPageRefUtils::GetPageMargins(InPageRefUtils::GetPageAt(Root(again), 1), margins), 0);
-    EXPECT_DOUBLE_EQ(margins.left, 30.6);
-    EXPECT_DOUBLE_EQ(margins.bottom, 39.6);
 }
 
 } // namespace in_page_ref_utils_test

@@ -45,10 +45,13 @@
 #include "platform/sys/Memory.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/host/TextDocFixture.h"
+#include "tests/host/document/documents/TextAttributeMakers.h"
 #include "tests/host/document/marks/MarkHost.h"
 #include "tests/support/ErrorRecorder.h"
 
 namespace in_story_utils_put_test {
+
+using namespace textattributemakers;
 
 using Owned = std::unique_ptr<IxAttribute>;
 constexpr ClassID kParaStrand = 0x236, kCharStrand = 0x235;
@@ -70,59 +73,6 @@ struct Drops {
     ~Drops() { hostsim::TextInsertDrops::Characters().clear(); }
 };
 
-template <class A, class V> IxAttribute *Scalar(int32_t id, V value) {
-    auto *a = psys::New<A>(id);
-    a->SetValue(value);
-    return a;
-}
-
-IxAttribute *IdName(int32_t id, const char16_t *name, int32_t number) {
-    auto *a = psys::New<IxAttributeIdName>(id);
-    a->SetName(name);
-    a->SetNumber(number);
-    return a;
-}
-
-IxAttribute *Tabs() {
-    auto *a = psys::New<InAttributeTabs>(0x1B29);
-    InTabStopArr stops;
-    auto *s = psys::New<InTabStop>();
-    s->leader = u".";
-    s->position = 54.0;
-    s->alignment = 2;
-    s->alignOnChar = ',';
-    EXPECT_EQ(stops.Add(s), 0);
-    EXPECT_EQ(a->SetStops(stops), 0);
-    return a;
-}
-
-IxAttribute *Face() {
-    auto *a = psys::New<InAttributeFont>(0x1B02);
-    a->SetFontName(u"Bold");
-    const int32_t values[] = {2, 0, 700};
-    a->SetValues(values, 3);
-    return a;
-}
-
-IxAttribute *Point() {
-    auto *a = psys::New<IxAttributePoint>(0x1B49);
-    a->SetPoint(0.5, -2.0);
-    return a;
-}
-
-// A colour the document does not have yet: made on the way in.
-IxAttribute *Teal() {
-    auto *a = psys::New<InAttributeColor>(0x1B01);
-    a->SetName(u"Teal");
-    InColorData data;
-    data.SetColorSpace(InColorData::kSpaceCMYK);
-    for (double v : {1.0, 0.0, 0.5, 0.0})
-        EXPECT_EQ(data.AddValue(v), 0);
-    a->SetColorData(data);
-    a->SetColorIndex(1);
-    return a;
-}
-
 // The character and paragraph attributes put, one of each family the conversion knows.
 std::vector<std::function<IxAttribute *()>> CharacterAttributes() {
     return {
@@ -130,8 +80,10 @@ std::vector<std::function<IxAttribute *()>> CharacterAttributes() {
         [] { return Scalar<IxAttributeShort>(0x1B08, int16_t{3}); },
         [] { return Scalar<IxAttributeShort>(0x1B73, int16_t{-2}); },
         [] { return Scalar<IxAttributeLong>(0x1B95, -9); },
-        [] { return Point(); },
-        [] { return Face(); },
+        [] { return Point(0.5, -2.0); },
+        [] {
+            return Face(u"Bold", {2, 0, 700});
+        },
         [] { return IdName(0x422E, u"\u00e9t\u00e9", 0); },
         [] { return IdName(0x1B5E, u"gr\u00fcn", 42); },
     };
@@ -140,7 +92,7 @@ std::vector<std::function<IxAttribute *()>> ParagraphAttributes() {
     return {
         [] { return Scalar<IxAttributeDouble>(0x1B16, 6.25); },
         [] { return Scalar<IxAttributeLong>(0x1B1F, 70001); },
-        [] { return Tabs(); },
+        [] { return Tabs(54.0, 2, ','); },
         [] { return IdName(0x1A423, u"a\u2022b", 0); },
     };
 }
@@ -240,7 +192,7 @@ void BuildStyledThread(InStoryThread &thread) {
     InTextRunStyle *chars = NewRun(0, 4);
     for (const auto &make : CharacterAttributes())
         ASSERT_EQ(chars->AddCharAttribute(make()), 0);
-    ASSERT_EQ(chars->AddCharAttribute(Teal()), 0);
+    ASSERT_EQ(chars->AddCharAttribute(Colour(u"Teal", {1.0, 0.0, 0.5, 0.0})), 0);
     ASSERT_EQ(chars->AddCharAttribute(IdName(0x1B2B, u"Nowhere Sans", 0)), 0);
     ASSERT_EQ(thread.AddStyleRun(InStoryThread::kCharAttr, chars), 0);
     InTextRunStyle *paras = NewRun(11, 15);

@@ -38,64 +38,15 @@
 #include "platform/hostsim/model/HostText.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/sys/Memory.h"
+#include "tests/host/document/documents/TextAttributeMakers.h"
 #include "tests/host/document/marks/MarkHost.h"
 #include "tests/host/values/layout/PageItemFixtures.h"
 
 namespace in_story_utils_round_trip_test {
 
+using namespace textattributemakers;
+
 using markhost::MarkHost;
-
-template <class A, class V> IxAttribute *Scalar(int32_t id, V value) {
-    auto *a = psys::New<A>(id);
-    a->SetValue(value);
-    return a;
-}
-
-IxAttribute *IdName(int32_t id, const char16_t *name, int32_t number) {
-    auto *a = psys::New<IxAttributeIdName>(id);
-    a->SetName(name);
-    a->SetNumber(number);
-    return a;
-}
-
-IxAttribute *Tabs() {
-    auto *a = psys::New<InAttributeTabs>(0x1B29);
-    InTabStopArr stops;
-    auto *s = psys::New<InTabStop>();
-    s->leader = u".";
-    s->position = 36.0;
-    s->alignment = 1;
-    EXPECT_EQ(stops.Add(s), 0);
-    EXPECT_EQ(a->SetStops(stops), 0);
-    return a;
-}
-
-IxAttribute *Face() {
-    auto *a = psys::New<InAttributeFont>(0x1B02);
-    a->SetFontName(u"Italic");
-    const int32_t values[] = {1, 0, 400};
-    a->SetValues(values, 3);
-    return a;
-}
-
-IxAttribute *Offset() {
-    auto *a = psys::New<IxAttributePoint>(0x1B49);
-    a->SetPoint(1.5, -0.5);
-    return a;
-}
-
-// Made in the document on the way in.
-IxAttribute *Plum() {
-    auto *a = psys::New<InAttributeColor>(0x1B01);
-    a->SetName(u"Plum");
-    InColorData data;
-    data.SetColorSpace(InColorData::kSpaceCMYK);
-    for (double v : {0.3, 0.9, 0.0, 0.1})
-        EXPECT_EQ(data.AddValue(v), 0);
-    a->SetColorData(data);
-    a->SetColorIndex(1);
-    return a;
-}
 
 void AddRun(InStoryThread &thread, InStoryThread::StyleKind kind, int32_t start, int32_t end,
             std::vector<IxAttribute *> attributes, const char16_t *style = nullptr) {
@@ -211,11 +162,12 @@ protected:
         AddRun(thread, InStoryThread::kCharStyle, 6, 9, {}, u"Emphasis");
         AddRun(thread, InStoryThread::kCharAttr, 0, 4,
                {Scalar<IxAttributeDouble>(0x1B03, 14.5), Scalar<IxAttributeShort>(0x1B08, int16_t{3}),
-                Scalar<IxAttributeShort>(0x1B73, int16_t{-2}), Scalar<IxAttributeLong>(0x1B95, -9), Offset(), Face(),
-                IdName(0x1B2B, u"Minion", static_cast<int32_t>(minion)), IdName(0x1B1D, u"Dutch", 0x413),
-                IdName(0x422E, u"\u00e9t\u00e9", 0), IdName(0x1B5E, u"gr\u00fcn", 42), Plum()});
+                Scalar<IxAttributeShort>(0x1B73, int16_t{-2}), Scalar<IxAttributeLong>(0x1B95, -9), Point(1.5, -0.5),
+                Face(u"Italic", {1, 0, 400}), IdName(0x1B2B, u"Minion", static_cast<int32_t>(minion)),
+                IdName(0x1B1D, u"Dutch", 0x413), IdName(0x422E, u"\u00e9t\u00e9", 0), IdName(0x1B5E, u"gr\u00fcn", 42),
+                Colour(u"Plum", {0.3, 0.9, 0.0, 0.1})});
         AddRun(thread, InStoryThread::kParaAttr, 11, last,
-               {Scalar<IxAttributeDouble>(0x1B16, 6.25), Scalar<IxAttributeLong>(0x1B1F, 70001), Tabs(),
+               {Scalar<IxAttributeDouble>(0x1B16, 6.25), Scalar<IxAttributeLong>(0x1B1F, 70001), Tabs(36.0, 1),
                 IdName(0x1A423, u"a\u2022b", 0)});
         AddMark(thread, 0, 4, 1, 11);
         AddMark(thread, 11, 17, 4, 12); // "Gamma #": it keeps the frame inside

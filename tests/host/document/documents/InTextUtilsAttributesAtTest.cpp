@@ -14,6 +14,7 @@
 #include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/model/HostFonts.h"
 #include "platform/hostsim/model/HostText.h"
+#include "platform/hostsim/model/Swatches.h"
 #include "platform/hostsim/sdk/AttributeBossList.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
@@ -394,6 +395,67 @@ TEST(InTextUtilsAttributesAtTest, TheFrameworkCallsReachTheHostOrAnswerEmptyWith
     EXPECT_EQ(IxTextUtils::SetFontSize(t.Story(), 0, 2, 9), 0x70019);
     EXPECT_EQ(IxTextUtils::CountAttributeRuns(frame), 0);
     EXPECT_EQ(IxTextUtils::GetAttributeRunRange(frame, 0, start, end), -1);
+}
+
+} // namespace in_text_utils_attributes_at_test
+
+namespace in_text_utils_attributes_at_test {
+
+// A text colour attribute naming the colour (or any other object).
+Attributes Colored(UID color) {
+    Attributes a;
+    InterfacePtr<IHost1B01> value(
+        static_cast<IHost1B01 *>(GetObjectModelInstance()->CreateObject(0x1B01, IHost1B01::kDefaultIID)));
+    EXPECT_TRUE(value);
+    if (value) {
+        value->SetUIDValue(color);
+        a.list.ApplyAttribute(value.get(), 0x1B01);
+    }
+    return a;
+}
+
+TEST(InTextUtilsAttributesAtTest, TheTextColourGivesItsComponentsTimes255JoinedByCommas) {
+    struct Case {
+        const char *what;
+        std::function<void(AttributeStory &)> setUp;
+        const char16_t *atThree; // inside the overridden run
+        const char16_t *atSeven; // outside it
+    } cases[] = {
+        {"no colour anywhere", [](AttributeStory &) {}, u"", u""},
+        {"an override over a character style",
+         [](AttributeStory &t) {
+             const UID red = hostsim::Swatches::AddColor(t.db, u"Red", 5, {1, 0, 0});
+             const UID black = hostsim::Swatches::AddColor(t.db, u"Ink", 6, {0, 0, 0, 1});
+             t.ApplyStyle(t.CharacterStyle(u"Inked", Colored(black)), kCharacterStrand);
+             t.Override(Colored(red));
+         },
+         u"255,0,0", u"0,0,0,255"},
+        {"fractions are cut toward zero, from the paragraph style",
+         [](AttributeStory &t) {
+             const UID mixed = hostsim::Swatches::AddColor(t.db, u"Mixed", 5, {0.5, 0.25, 0.999});
+             t.ApplyStyle(t.ParagraphStyle(u"Body", Colored(mixed)), kParagraphStrand);
+         },
+         u"127,63,254", u"127,63,254"},
+        {"an object that is no colour is found and gives nothing",
+         [](AttributeStory &t) {
+             const UID blue = hostsim::Swatches::AddColor(t.db, u"Blue", 5, {0, 0, 1});
+             t.ApplyStyle(t.ParagraphStyle(u"Body", Colored(blue)), kParagraphStrand);
+             t.Override(Colored(t.frame));
+         },
+         u"", u"0,0,255"},
+    };
+    for (const Case &c : cases) {
+        AttributeStory t;
+        c.setUp(t);
+        ZTWString values(u"stale");
+        EXPECT_EQ(InTextUtils::GetCharColorValues(t.Story(), 3, values), 0);
+        EXPECT_EQ(values, ZTWString(c.atThree)) << c.what;
+        EXPECT_EQ(InTextUtils::GetCharColorValues(t.Story(), 7, values), 0);
+        EXPECT_EQ(values, ZTWString(c.atSeven)) << c.what;
+    }
+    ZTWString values(u"stale");
+    EXPECT_EQ(InTextUtils::GetCharColorValues(IxUIDRef(), 0, values), 0);
+    EXPECT_TRUE(values.IsEmpty()) << "no story";
 }
 
 } // namespace in_text_utils_attributes_at_test

@@ -3,6 +3,8 @@
 // item as one undo step; Escape, or a command that fails, leaves the document as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <new>
 #include <string>
@@ -10,7 +12,13 @@
 
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTRealRect.h"
+#include "host/core/InLayObjUtils.h"
+#include "host/core/InLayoutUtils.h"
+#include "host/core/InUIDRefConvert.h"
 #include "host/ui/tools/InToolTracker.h"
+#include "host/values/graphics/InImageItem.h"
+#include "host/values/layout/IxBoxInImpl.h"
+#include "host/values/scheme/InMatrix.h"
 #include "ix/core/IxCmdSequence.h"
 #include "ix/core/IxSessionData.h"
 #include "ix/core/IxToolEventManager.h"
@@ -26,11 +34,14 @@
 #include "platform/hostsim/sdk/ErrorUtils.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "platform/hostsim/sdk/Session.h"
+#include "platform/hostsim/sdk/TransformUtils.h"
 #include "platform/hostsim/ui/HostTools.h"
 #include "platform/hostsim/ui/HostTrackerMaker.h"
 #include "platform/hostsim/ui/TrackerDriver.h"
 #include "tests/host/OutputHost.h"
+#include "tests/host/PlacementHost.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/TempFolder.h"
 
 namespace in_tool_tracker_test {
 
@@ -564,6 +575,198 @@ TEST(InToolTrackerMadeByHostTest, TheTrackerRegisteredForTheToolsPairIsMadeAndDr
     EXPECT_EQ(receiver->created[0].number, 7);
     ErrorUtils::PMSetGlobalErrorCode(kSuccess);
     g_tools = nullptr;
+}
+
+// The module's shape as a host box: an oval or a line of its own, drawn by tool 9 into the drag.
+class HostBoxReceiver : public IxToolEventReceiver {
+public:
+    HostBoxReceiver() {
+        EXPECT_EQ(AddTool(9, 20156, ZTWString(u"Oval correction mark"), 5, 0), 0);
+        EXPECT_EQ(AddTool(10, 20157, ZTWString(u"Turned correction mark"), 3, 0), 0);
+    }
+    int32_t RegisterTools() override { return 0; }
+    int32_t PrepareTool(int32_t number, IxBox &box) override {
+        box.SetRect(ZTRealPoint(0, 0), ZTRealPoint(40, 20));
+        IxBoxInImpl *own = IxBoxInImpl::Of(box);
+        EXPECT_NE(own, nullptr);
+        if (!own)
+            return 0;
+        if (!source.IsNull()) {
+            // A rectangle holding the image read from the source frame.
+            if (const int32_t rc =
+                    own->SetShape(ZTRealRect(0, 0, 40, 20), IxBoxInImpl::kGraphicContent, IxBoxInImpl::kRectangle))
+                return rc;
+            return InLayObjUtils::ReadImageItem(source, own->GetPageItem().imageItem, 2, nullptr);
+        }
+        if (line)
+            return own->CreateLine(ZTRealPoint(0, 0), ZTRealPoint(50, 0));
+        if (number == 10) {
+            // A 40 x 20 rectangle turned about its centre.
+            if (const int32_t rc =
+                    own->SetShape(ZTRealRect(0, 0, 40, 20), IxBoxInImpl::kGraphicContent, IxBoxInImpl::kRectangle))
+                return rc;
+            InMatrix turned = own->GetPageItem().geometry.GetTransform();
+            turned.SetRotationAngle(30);
+            own->GetPageItem().geometry.SetTransform(turned);
+            return 0;
+        }
+        return own->SetShape(ZTRealRect(0, 0, 40, 20), IxBoxInImpl::kGraphicContent, IxBoxInImpl::kOval);
+    }
+    void ToolItemCreated(const IxUIDRef &, int32_t, const IxUIDRef &item) override { created.push_back(item); }
+    bool line = false;
+    // A frame whose image the box holds, when set.
+    IxUIDRef source;
+    std::vector<IxUIDRef> created;
+};
+
+class InToolTrackerHostBoxTest : public InToolTrackerTest {
+protected:
+    void SetUp() override {
+        InToolTrackerTest::SetUp();
+        boxReceiver = new HostBoxReceiver(); // the manager owns it
+        SelectTool(9);
+    }
+    // The new item's path in pasteboard coordinates.
+    std::vector<PMPathPoint> MadePath(UID item, bool &open) const {
+        InterfacePtr<IHost16CF> path(static_cast<IHost16CF *>(doc->Instantiate(item, IHost16CF::kDefaultIID)));
+        std::vector<PMPathPoint> points;
+        EXPECT_TRUE(path);
+        if (!path || path->GetPathCount() != 1)
+            return points;
+        open = path->IsPathOpen(0);
+        InterfacePtr<IHost16C8> geometry(static_cast<IHost16C8 *>(doc->Instantiate(item, IHost16C8::kDefaultIID)));
+        EXPECT_TRUE(geometry);
+        if (!geometry)
+            return points;
+        const PMMatrix m = InnerToPasteboardMatrix(geometry.get());
+        const auto moved = [&m](const PMPoint &p) {
+            double x = p.X(), y = p.Y();
+            m.Transform(x, y);
+            return PMPoint(x, y);
+        };
+        for (int32_t i = 0; i < path->GetPointCount(0); ++i) {
+            PMPathPoint p = path->GetPathPoint(0, i);
+            p.SetAnchorPoint(moved(p.GetAnchorPoint()));
+            p.SetLeftDirPoint(moved(p.GetLeftDirPoint()));
+            points.push_back(p);
+        }
+        return points;
+    }
+
+    testsupport::ScopedSlot<IxImplFamily<IIxBox>> hostBoxes{IxBoxHostSlot, IxBoxInImplFamily()};
+    HostBoxReceiver *boxReceiver = nullptr;
+};
+
+TEST_F(InToolTrackerHostBoxTest, AnOvalIsStretchedIntoTheDragWithItsCurves) {
+    const size_t before = Items().size();
+    hostsim::ui::TrackerDriver drag(*tracker, PMPoint(0, 0));
+    ASSERT_TRUE(drag.MouseDown(PMPoint(100, 100)));
+    drag.MoveTo(PMPoint(140, 120));
+    EXPECT_TRUE(drag.MouseUp(PMPoint(180, 140)));
+    const std::vector<UID> items = Items();
+    ASSERT_EQ(items.size(), before + 1);
+    ASSERT_EQ(boxReceiver->created.size(), 1u);
+    EXPECT_EQ(static_cast<UID>(boxReceiver->created[0].GetId()), items.back());
+
+    bool open = true;
+    const std::vector<PMPathPoint> points = MadePath(items.back(), open);
+    EXPECT_FALSE(open);
+    ASSERT_EQ(points.size(), 4u);
+    // The oval's four anchors touch the middles of the drag rectangle's edges, with curves
+    // between them: the direction points leave the anchors.
+    const PMPoint middles[] = {PMPoint(140, 100), PMPoint(180, 120), PMPoint(140, 140), PMPoint(100, 120)};
+    for (const PMPathPoint &p : points) {
+        bool onAMiddle = false;
+        for (const PMPoint &m : middles)
+            onAMiddle = onAMiddle || (std::fabs(p.GetAnchorPoint().X() - m.X()) < 1e-6 &&
+                                      std::fabs(p.GetAnchorPoint().Y() - m.Y()) < 1e-6);
+        EXPECT_TRUE(onAMiddle) << p.GetAnchorPoint().X() << "," << p.GetAnchorPoint().Y();
+        EXPECT_GT(std::hypot(p.GetLeftDirPoint().X() - p.GetAnchorPoint().X(),
+                             p.GetLeftDirPoint().Y() - p.GetAnchorPoint().Y()),
+                  1.0);
+    }
+}
+
+TEST_F(InToolTrackerHostBoxTest, ALineRunsAlongTheDragFromWhereItStarts) {
+    boxReceiver->line = true;
+    const struct { PMPoint to; } cases[] = {{PMPoint(100, 160)}, {PMPoint(40, 100)}, {PMPoint(130, 140)}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.to.X());
+        const size_t before = Items().size();
+        hostsim::ui::TrackerDriver drag(*tracker, PMPoint(0, 0));
+        ASSERT_TRUE(drag.MouseDown(PMPoint(100, 100)));
+        drag.MoveTo(PMPoint((100 + c.to.X()) / 2, (100 + c.to.Y()) / 2));
+        EXPECT_TRUE(drag.MouseUp(c.to));
+        const std::vector<UID> items = Items();
+        ASSERT_EQ(items.size(), before + 1);
+        bool open = false;
+        const std::vector<PMPathPoint> points = MadePath(items.back(), open);
+        EXPECT_TRUE(open);
+        ASSERT_EQ(points.size(), 2u);
+        EXPECT_NEAR(points[0].GetAnchorPoint().X(), 100, 1e-6);
+        EXPECT_NEAR(points[0].GetAnchorPoint().Y(), 100, 1e-6);
+        EXPECT_NEAR(points[1].GetAnchorPoint().X(), c.to.X(), 1e-6);
+        EXPECT_NEAR(points[1].GetAnchorPoint().Y(), c.to.Y(), 1e-6);
+    }
+}
+
+TEST_F(InToolTrackerHostBoxTest, ABoxHoldingAnImagePutsItIntoTheNewItem) {
+    testsupport::TempFolder folder("toolimage");
+    const std::string path = folder.Local("mark.tif");
+    hosttest::WriteTwoPathTiff(path, 100, 50, "Inner");
+    const UID frame = host.driver.Frame(doc, layer, PMRect(300, 300, 400, 350));
+    ASSERT_EQ(InLayoutUtils::ImportFile(UIDRef(doc, frame), IDFile(path), nullptr), 0);
+    boxReceiver->source = UIDRefToIxUIDRef(UIDRef(doc, frame));
+
+    const size_t before = Items().size();
+    hostsim::ui::TrackerDriver drag(*tracker, PMPoint(0, 0));
+    ASSERT_TRUE(drag.MouseDown(PMPoint(100, 100)));
+    drag.MoveTo(PMPoint(150, 120));
+    EXPECT_TRUE(drag.MouseUp(PMPoint(200, 150)));
+    const std::vector<UID> items = Items();
+    ASSERT_EQ(items.size(), before + 1);
+    ASSERT_EQ(boxReceiver->created.size(), 1u);
+    const UID made = items.back();
+    EXPECT_EQ(hostsim::HostLayout::GetPasteboardBounds(doc, made), PMRect(100, 100, 200, 150));
+    EXPECT_EQ(hostsim::HostLayout::GetChildren(doc, made).size(), 1u);
+    InImageItem placed;
+    ASSERT_EQ(InLayObjUtils::ReadImageItem(UIDRefToIxUIDRef(UIDRef(doc, made)), placed, 2, nullptr), 0);
+    EXPECT_EQ(std::string(placed.GetFilePath().GetText()), path);
+    // The frame it came from keeps its image.
+    EXPECT_EQ(hostsim::HostLayout::GetChildren(doc, frame).size(), 1u);
+}
+
+// A turned host box keeps its own turn once: the item is the 40 x 20 rectangle at 30 degrees,
+// centred where the click was.
+TEST_F(InToolTrackerHostBoxTest, ATurnedBoxIsDrawnTurnedOnceAtTheClick) {
+    SelectTool(10);
+    const size_t before = Items().size();
+    hostsim::ui::TrackerDriver drag(*tracker, PMPoint(0, 0));
+    ASSERT_TRUE(drag.MouseDown(PMPoint(200, 150)));
+    EXPECT_TRUE(drag.MouseUp(PMPoint(200, 150)));
+    const std::vector<UID> items = Items();
+    ASSERT_EQ(items.size(), before + 1);
+    bool open = true;
+    const std::vector<PMPathPoint> points = MadePath(items.back(), open);
+    EXPECT_FALSE(open);
+    ASSERT_EQ(points.size(), 4u);
+    double cx = 0, cy = 0;
+    for (const PMPathPoint &p : points) {
+        cx += p.GetAnchorPoint().X() / 4;
+        cy += p.GetAnchorPoint().Y() / 4;
+    }
+    EXPECT_NEAR(cx, 200, 1e-6);
+    EXPECT_NEAR(cy, 150, 1e-6);
+    // Two neighbouring sides, whichever corner the path starts at: one of 40, one of 20, the long
+    // one at 30 degrees.
+    const PMPoint a = points[0].GetAnchorPoint(), b = points[1].GetAnchorPoint(), c = points[2].GetAnchorPoint();
+    const double first = std::hypot(b.X() - a.X(), b.Y() - a.Y()), second = std::hypot(c.X() - b.X(), c.Y() - b.Y());
+    EXPECT_NEAR(std::max(first, second), 40, 1e-6);
+    EXPECT_NEAR(std::min(first, second), 20, 1e-6);
+    const PMPoint from = first > second ? a : b, to = first > second ? b : c;
+    const double angle =
+        std::fmod(std::atan2(to.Y() - from.Y(), to.X() - from.X()) * 180 / 3.141592653589793 + 360, 180);
+    EXPECT_NEAR(angle, 30, 1e-6);
 }
 
 } // namespace in_tool_tracker_test

@@ -1,0 +1,24 @@
+// The application's font families and faces, read from the session's font manager (0x3E01).
+#pragma once
+
+#include <cstdint>
+
+class IxUIDRef;
+class LBArray2;
+class ZTWString;
+
+class InFontUtils {
+public:
+    // The list emptied, then every family's name keyed by its index; the first failing append
+    // empties the list again and is returned.
+    [[nodiscard]] static int32_t GetFontFamilies(LBArray2 &list);
+    // The list emptied; for the first family whose name equals the given one code unit for code
+    // unit, each face of status 1 (usable) by style name, keyed by its index. An empty name or
+    // no such family: 0 with the list empty.
+    [[nodiscard]] static int32_t GetFontStyles(const ZTWString &family, LBArray2 &list);
+    // Families the document lacks (status 0x12) that the application has usable are renewed in the
+    // document's font list, then the text styles and the stories' fonts are applied anew
+    // (host/document/documents/InFontUtilsRefresh.cpp). 0 when something needed is missing, or the
+    // first error.
+    [[nodiscard]] static int32_t RefreshDocumentFonts(const IxUIDRef &document);
+};

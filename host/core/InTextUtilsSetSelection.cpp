@@ -1,0 +1,94 @@
+// Setting the user's text selection in the layout view, and the caret in a table's text.
+#include <algorithm>
+
+#include "host/core/InTextUtils.h"
+#include "host/core/InUIDRefConvert.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/TextTypes.h"
+#include "platform/hostsim/sdk/UtilsBoss.h"
+
+namespace in_text_utils_set_selection {
+
+constexpr ClassID kToolKind = 0x1D010;
+constexpr ClassID kTextTool = 0x1D303;
+
+// Typing needs the text tool: unless it is current, the selection is cleared and the text tool
+// made current. False when a host part is missing.
+bool MakeReadyForTyping() {
+    InterfacePtr<IUtils19B> tools(static_cast<IUtils19B *>(UtilsBoss::QueryUtils(IUtils19B::kDefaultIID)));
+    const ClassID current = tools ? tools->GetCurrentTool(kToolKind) : kInvalidClass;
+    if (current == kInvalidClass)
+        return false;
+    if (tools->IsTextTool(current))
+        return true;
+    InterfacePtr<IUtils16103> selection(static_cast<IUtils16103 *>(UtilsBoss::QueryUtils(IUtils16103::kDefaultIID)));
+    InterfacePtr<IPMUnknown> active(selection ? selection->QueryActiveSelection() : nullptr);
+    InterfacePtr<ISelectionManager> manager(active.get(), ISelectionManager::kDefaultIID);
+    const ClassID text = tools->FindTool(kTextTool);
+    if (!manager || text == kInvalidClass)
+        return false;
+    manager->DeselectAll();
+    tools->SetCurrentTool(kToolKind, text);
+    return true;
+}
+
+} // namespace in_text_utils_set_selection
+
+int32_t InTextUtils::SetTextSelection(const IxUIDRef &story, int32_t start, int32_t end) {
+    using namespace in_text_utils_set_selection;
+    const UIDRef ref = IxUIDRefToUIDRef(story);
+    IDataBase *db = ref.GetDataBase();
+    InterfacePtr<IHost202> model(db && ref.GetUID() != kInvalidUID
+                                     ? static_cast<IHost202 *>(db->Instantiate(ref.GetUID(), IHost202::kDefaultIID))
+                                     : nullptr);
+    if (!model || !MakeReadyForTyping())
+        return 0;
+    InterfacePtr<IUtils16103> utility(static_cast<IUtils16103 *>(UtilsBoss::QueryUtils(IUtils16103::kDefaultIID)));
+    InterfacePtr<IPMUnknown> current(utility ? utility->QueryActiveSelection() : nullptr);
+    InterfacePtr<ISelectionManager> manager(current.get(), ISelectionManager::kDefaultIID);
+    if (!manager)
+        return 0;
+    // The length the selection reports with a text selection.
+    InterfacePtr<IUtils28C> frames(static_cast<IUtils28C *>(UtilsBoss::QueryUtils(IUtils28C::kDefaultIID)));
+    const int32_t length = frames ? frames->GetStoryLength(ref) : 0;
+    InterfacePtr<IHost205> focuses(model.get(), IHost205::kDefaultIID);
+    if (focuses && focuses->GetFocusCount() > 0) {
+        int32_t focusStart = 0, focusEnd = 0;
+        focuses->GetFocus(0, focusStart, focusEnd);
+        // Already selected: nothing more (the tool has been switched all the same).
+        if (focusStart == start && focusEnd == end)
+            return 0;
+    }
+    start = std::min(start, length);
+    end = std::min(end, length);
+    const RangeData range = start == end ? RangeData(start, start, 0) : RangeData(start, end);
+    InterfacePtr<IPMUnknown> context(utility->QueryContext());
+    InterfacePtr<IHost182> prepare(context.get(), IHost182::kDefaultIID);
+    if (!prepare)
+        return 0;
+    prepare->Prepare(0);
+    manager->SelectTextRange(ref, range.Start(), range.End());
+    // The front layout view shows the new selection.
+    InterfacePtr<IUtils1D03E> layout(static_cast<IUtils1D03E *>(UtilsBoss::QueryUtils(IUtils1D03E::kDefaultIID)));
+    InterfacePtr<IControlView> view(layout ? layout->QueryFrontLayoutView() : nullptr);
+    if (view)
+        view->Invalidate();
+    return 0;
+}
+
+int32_t InTextUtils::PlaceCaretInTable(const IxUIDRef &table, int32_t offset) {
+    const UIDRef ref = IxUIDRefToUIDRef(table);
+    IDataBase *db = ref.GetDataBase();
+    InterfacePtr<IHostB64F> anchor(db && ref.GetUID() != kInvalidUID
+                                       ? static_cast<IHostB64F *>(db->Instantiate(ref.GetUID(), IHostB64F::kDefaultIID))
+                                       : nullptr);
+    if (!anchor || !in_text_utils_set_selection::MakeReadyForTyping())
+        return 0;
+    const UIDRef story = anchor->GetStory();
+    if (!story.GetDataBase() || story.GetUID() == kInvalidUID)
+        return 0;
+    const RangeData range = anchor->GetTextRange();
+    const int32_t position = std::min(range.Start() + std::max(offset, 0), range.End());
+    return SetTextSelection(UIDRefToIxUIDRef(story), position, position);
+}

@@ -1,0 +1,115 @@
+#include "host/core/InPageUtils.h"
+
+#include "host/core/InUIDRefConvert.h"
+#include "host/document/documents/InPageRefUtils.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/IDataBase.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+
+namespace in_page_utils_document_pages {
+
+// "Unknown Error."
+constexpr int32_t kUnknownError = 0x90002;
+
+// The margins of the page inside the document's page size.
+int32_t LiveArea(const UIDRef &doc, const UIDRef &page, ZTRealRect &area) {
+    area = ZTRealRect();
+    IDataBase *db = page.GetDataBase();
+    InterfacePtr<IHost513> margins(db && page.GetUID() != kInvalidUID
+                                       ? static_cast<IHost513 *>(db->Instantiate(page.GetUID(), IHost513::kDefaultIID))
+                                       : nullptr);
+    if (!margins)
+        return kUnknownError;
+    PMRect widths;
+    margins->GetMargins(widths, 0);
+    area.top = widths.Top();
+    area.left = widths.Left();
+    area.bottom = InPageRefUtils::GetPageHeight(doc) - widths.Bottom();
+    area.right = InPageRefUtils::GetPageWidth(doc) - widths.Right();
+    return 0;
+}
+
+} // namespace in_page_utils_document_pages
+
+int32_t InPageUtils::GetPageCount(const IxUIDRef &document) {
+    return InPageRefUtils::GetPageCount(IxUIDRefToUIDRef(document));
+}
+
+int32_t InPageUtils::SetFirstPageNumber(const IxUIDRef &document, int32_t number) {
+    return InPageRefUtils::SetFirstPageNumber(IxUIDRefToUIDRef(document), number);
+}
+
+int32_t InPageUtils::GetPageNumberRange(const IxUIDRef &document, int32_t &first, int32_t &last) {
+    return InPageRefUtils::GetPageNumberRange(IxUIDRefToUIDRef(document), first, last);
+}
+
+int32_t InPageUtils::SetPageRange(const IxUIDRef &document, int32_t first, int32_t last, const IxUIDRef &master) {
+    return InPageRefUtils::SetPageRange(IxUIDRefToUIDRef(document), first, last, IxUIDRefToUIDRef(master));
+}
+
+int32_t InPageUtils::AddSectionPages(const IxUIDRef &document, int32_t first, int32_t last, const IxUIDRef &master) {
+    return InPageRefUtils::AppendSection(IxUIDRefToUIDRef(document), first, last, IxUIDRefToUIDRef(master));
+}
+
+int32_t InPageUtils::DeletePages(const IxUIDRef &document, int32_t first, int32_t last) {
+    const UIDRef doc = IxUIDRefToUIDRef(document);
+    // From the back, so that the indexes still to go keep their pages.
+    for (int32_t index = last; index >= first; --index) {
+        const int32_t result = InPageRefUtils::DeletePage(doc, index);
+        if (result != 0)
+            return result;
+    }
+    return 0;
+}
+
+void InPageUtils::GetPage(IxUIDRef &page, const IxUIDRef &document, int32_t index) {
+    page = UIDRefToIxUIDRef(InPageRefUtils::GetPageAt(IxUIDRefToUIDRef(document), index));
+}
+
+int32_t InPageUtils::GetPageIndex(const IxUIDRef &document, const IxUIDRef &page) {
+    return InPageRefUtils::GetPageIndex(IxUIDRefToUIDRef(document), IxUIDRefToUIDRef(page));
+}
+
+double InPageUtils::GetPageHeight(const IxUIDRef &document) {
+    return InPageRefUtils::GetPageHeight(IxUIDRefToUIDRef(document));
+}
+
+double InPageUtils::GetPageWidth(const IxUIDRef &document) {
+    return InPageRefUtils::GetPageWidth(IxUIDRefToUIDRef(document));
+}
+
+int32_t InPageUtils::GetPagePositionAt(const IxUIDRef &document, int32_t index, IxLayObjInfo &info) {
+    const UIDRef doc = IxUIDRefToUIDRef(document);
+    if (index < 0 || index >= InPageRefUtils::GetPageCount(doc))
+        return in_page_utils_document_pages::kUnknownError;
+    return GetPagePosition(UIDRefToIxUIDRef(InPageRefUtils::GetPageAt(doc, index)), info);
+}
+
+int32_t InPageUtils::GetPageMargins(const IxUIDRef &page, ZTRealRect &margins) {
+    const UIDRef ref = IxUIDRefToUIDRef(page);
+    IDataBase *db = ref.GetDataBase();
+    InterfacePtr<IHost513> host(db && ref.GetUID() != kInvalidUID
+                                    ? static_cast<IHost513 *>(db->Instantiate(ref.GetUID(), IHost513::kDefaultIID))
+                                    : nullptr);
+    if (!host)
+        return 0;
+    PMRect widths;
+    host->GetMargins(widths, 0);
+    margins.top = widths.Top();
+    margins.left = widths.Left();
+    margins.bottom = widths.Bottom();
+    margins.right = widths.Right();
+    return 0;
+}
+
+int32_t InPageUtils::GetFirstPageLiveArea(const IxUIDRef &document, ZTRealRect &area) {
+    const UIDRef doc = IxUIDRefToUIDRef(document);
+    return in_page_utils_document_pages::LiveArea(doc, InPageRefUtils::GetPageAt(doc, 0), area);
+}
+
+int32_t InPageUtils::GetPageLiveArea(const IxUIDRef &page, ZTRealRect &area) {
+    const UIDRef ref = IxUIDRefToUIDRef(page);
+    IDataBase *db = ref.GetDataBase();
+    const UIDRef doc = db ? UIDRef(db, db->GetRootUID()) : UIDRef();
+    return in_page_utils_document_pages::LiveArea(doc, ref, area);
+}
