@@ -269,7 +269,7 @@ const char *PalettesTestSet() {
 
 // Installs a workspace file from beside the plug-in's module into the host's workspace folder.
 int32_t PalettesTestInstallWorkspace(const char16_t *name) {
-    return InPaletteUtils::InstallWorkspace(ZTWString(name));
+    return IxPalleteUtils::InstallWorkspace(ZTWString(name));
 }
 
 // Applies the plug-in's palette set (or, with fresh non-zero, a fresh set) to the open palettes.
