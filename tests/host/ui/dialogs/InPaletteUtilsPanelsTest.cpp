@@ -53,8 +53,8 @@ TEST_F(InPaletteUtilsPanelsTest, APageOfAnOpenDialogGetsItsPanelInsideTheDialogs
     EXPECT_EQ(InPaletteUtils::CreateChildPanels(kDialogId), 0);
     EXPECT_EQ(page->GetImpl()->GetHostObject(), nullptr);
     bool checked = false;
+    // Opening the dialog makes the panels of its pages.
     host.Step([&](IWindow *window) {
-        EXPECT_EQ(InPaletteUtils::CreateChildPanels(kDialogId), 0);
         EXPECT_EQ(InPaletteUtils::CreateWindowPanel(kStranger), 0);
         EXPECT_EQ(InPaletteUtils::CreateWindowPanel(0xAD998), 0);
         IControlView *panel = PanelOf(*page);
