@@ -35,4 +35,13 @@ public:
     // still shown gets its flyout menu built again and its current size reported. Nothing for a
     // fresh set. 0.
     static int32_t ApplyPaletteSet(const IxPaletteSetConfig &set);
+
+    // Host panels of windows embedded in other windows (bodies in
+    // host/ui/dialogs/InPaletteUtilsPanels.cpp). CreateChildPanels makes the panel of every
+    // window that belongs to the given one. CreateWindowPanel makes the window's panel from its
+    // view resource in the database of its owner's panel, keeps it among that panel's children,
+    // binds it to the window's implementation and has its direct children build their widgets.
+    // Both answer 0; what cannot be reached is skipped.
+    static int32_t CreateChildPanels(int32_t windowId);
+    static int32_t CreateWindowPanel(int32_t windowId);
 };

@@ -4,8 +4,10 @@
 // palette's configuration to its controls.
 #pragma once
 
+#include "base/core/misc/ZTHookSlot.h"
 #include "base/core/string/ZTWString.h"
 #include "ix/core/IxPaletteSetFile.h"
+#include "ix/window/IxPalleteUtilsHost.h"
 
 #include <cstdint>
 
@@ -33,7 +35,18 @@ public:
     // 1 while a window other than a palette, not showing a layout view, is the host's current
     // context (a dialog in front); callers do not start their action then. 0 without host.
     static int32_t IsBlockingWindowInFront();
+
+    // The host's palette routines (bodies in IxPalleteUtilsHostCalls.cpp), through
+    // IxPalleteUtilsHostSlot. Without the host: nothing is changed, the out values are left and
+    // top as given, and InstallWorkspace answers 0x70015.
+    static int32_t ApplyPaletteSet(const IxPaletteSetConfig &set);
+    static int32_t ApplyPaletteConfig(IxWindow *palette, const ZTKeyArr &controlIds, const IxPaletteConfig &config,
+                                      int32_t left, int32_t top, int32_t rightLimit, int32_t bottomLimit,
+                                      int32_t &outLeft, int32_t &outTop, int32_t &outRight, int32_t &outBottom);
+    [[nodiscard]] static int32_t InstallWorkspace(const ZTWString &name);
 };
+
+extern ZTHookSlot<IxPalleteUtilsHost> IxPalleteUtilsHostSlot;
 
 // What fills IxPaletteSetFileSlot.
 IxPaletteSetFile IxPalleteUtilsFileRoutines();

@@ -1,5 +1,6 @@
 #include "host/ui/dialogs/IxDialogImpl.h"
 
+#include "host/core/InPaletteUtils.h"
 #include "host/core/InTextUtils.h"
 #include "host/ui/controls/IxControlImpl.h"
 #include "host/ui/dialogs/IxPalleteImpl.h"
@@ -158,6 +159,8 @@ int32_t IxDialogImpl::CreateAndInit() {
     CreateControls();
     if (m_closing)
         return 0;
+    // The windows embedded in the dialog get their panels before their controls are made.
+    (void)InPaletteUtils::CreateChildPanels(m_windowId);
     IxWindowManager *windows = IxWindowManager::Get();
     if (windows) {
         for (int32_t i = 0; i < windows->GetCount(); ++i) {

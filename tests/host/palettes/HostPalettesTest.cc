@@ -263,4 +263,46 @@ TEST_F(HostPalettesTest, ApplyingTheSetMovesThePalettesItDoesNotAllowOutOfTheWor
     EXPECT_EQ(isShown(kElements), 1);
 }
 
+TEST_F(HostPalettesTest, ApplyingTheSetDropsTheHostsPaletteActionsAndHidesTheListEntriesItDoesNotAllow) {
+    WriteFile(kFile);
+    Load();
+    auto apply = Export<int32_t (*)(int32_t, int32_t)>("PalettesTestApplySetWithListView");
+    auto flags = Export<int32_t (*)(int32_t, int32_t)>("PalettesTestEntryFlags");
+    ASSERT_TRUE(apply && flags);
+    ASSERT_EQ(initVersion(), 0);
+    // The 256 action ids from 0x14ED00 are the palettes' (the flyout menus take theirs from the
+    // start of the range and get them again when their menu is built again); the id after them
+    // is not one of them.
+    const std::vector<ActionID> ids = {0x14EDF0, 0x14EDFF, 0x14EE00};
+    const std::vector<std::u16string> keys = {u"Ctrl+F9", u"Ctrl+F10", u"Ctrl+F11"};
+    for (size_t i = 0; i < ids.size(); ++i) {
+        VirtualKey key;
+        int16_t modifiers = 0;
+        ASSERT_TRUE(hostsim::ParseShortcutText(keys[i], key, modifiers));
+        hostsim::HostAction action;
+        action.id = ids[i];
+        action.name = PMString("Old palette");
+        host.Actions().AddAction(action);
+        host.Actions().AddMenuEntry({ids[i], u"Main:&Window:Old palette", 1.0, {0, 0}});
+        host.Actions().AddShortcut({u"DefaultContext", key, modifiers, ids[i]});
+    }
+    EXPECT_EQ(apply(30, 40), 0);
+    for (ActionID id : ids) {
+        const bool kept = id == 0x14EE00;
+        EXPECT_EQ(host.IsActionRegistered(id), kept) << std::hex << id;
+        EXPECT_EQ(host.Actions().MenuOfAction(id).empty(), !kept) << std::hex << id;
+        EXPECT_EQ(host.Actions().GetShortcutsOf(id).empty(), !kept) << std::hex << id;
+    }
+    // List 30: the entry the view hides and the one whose only feature is off get the hidden flag
+    // beside their own; the one with an enabled feature and the plain one keep theirs. List 31
+    // has no view configuration and stays as it was.
+    struct Case {
+        int32_t list, entry, flags;
+    };
+    for (const Case &c : {Case{30, 1, 0x4}, Case{30, 2, 0x14}, Case{30, 3, 0}, Case{30, 4, 0x10}, Case{31, 1, 0}})
+        EXPECT_EQ(flags(c.list, c.entry), c.flags) << c.list << " " << c.entry;
+    // The elements palette itself is allowed and stays shown.
+    EXPECT_EQ(isShown(kElements), 1);
+}
+
 } // namespace host_palettes_test

@@ -9,7 +9,11 @@
 #include "host/core/InPaletteUtils.h"
 #include "host/ui/controls/IxControlImplRoutines.h"
 #include "host/ui/dialogs/IxDialogImpl.h"
+#include "host/ui/dialogs/InPaletteUtilsRoutines.h"
 #include "host/ui/dialogs/IxPalleteImpl.h"
+#include "base/core/list/MCDataBas2.h"
+#include "ix/core/IxViewConfig.h"
+#include "ix/window/IxListBox.h"
 #include "ix/core/IxContextMenu.h"
 #include "ix/core/IxControlConfig.h"
 #include "ix/core/IxPaletteConfig.h"
@@ -51,6 +55,31 @@ std::string Hex(int32_t value) {
     return buffer;
 }
 
+// A list model whose entries (its columns) the palette set may hide; it has no rows.
+class EntryList : public MCDataBas2 {
+public:
+    explicit EntryList(int32_t listId) : MCDataBas2(listId) {}
+    int32_t GetRowCount() override { return 0; }
+    int32_t GetRowKey(int32_t) override { return -1; }
+    int32_t GetRowIndex(int32_t) override { return -1; }
+    ZTWString GetCellText(int32_t, int32_t) override { return ZTWString(); }
+};
+
+// The elements palette's list shows these two models; the set has a view configuration for 30.
+EntryList g_entries(30);
+EntryList g_otherEntries(31);
+
+void FillEntries() {
+    g_entries.RemoveAllColumns();
+    g_otherEntries.RemoveAllColumns();
+    // id, flags, palette id, feature key (-1 none)
+    (void)g_entries.AddColumnWithTitle(1, 0, ZTWString(u"Name"), 50, 40, -1);
+    (void)g_entries.AddColumnWithTitle(2, 0x10, ZTWString(u"Debug"), 50, 41, 99);
+    (void)g_entries.AddColumnWithTitle(3, 0, ZTWString(u"Layout"), 50, 42, 7);
+    (void)g_entries.AddColumnWithTitle(4, 0x10, ZTWString(u"Price"), 50, 43, -1);
+    (void)g_otherEntries.AddColumnWithTitle(1, 0, ZTWString(u"Name"), 50, 40, 99);
+}
+
 class Palette : public IxPallete {
 public:
     Palette(int32_t id, int32_t view, int32_t group, int32_t title, int32_t config, int32_t feature)
@@ -62,6 +91,12 @@ public:
         if (GetWindowId() == kComponents) {
             auto *place = new IxImageButton(this, kPlaceButton, 5, 20);
             place->SetValue(7);
+        }
+        if (GetWindowId() == kElements) {
+            FillEntries();
+            auto *list = new IxListBox(this, kEntriesList);
+            list->AddListData(&g_entries);
+            list->AddListData(&g_otherEntries);
         }
     }
     // The elements palette may be sized between 100 by 100 and 400 by 600.
@@ -121,8 +156,10 @@ struct WindowSlots {
         ZTHookSlotAccess::Fill(IxWindowHostSlot, IxWindowImplRoutines);
         ZTHookSlotAccess::Fill(IxControlHostSlot, IxControlImplRoutines);
         ZTHookSlotAccess::Fill(IxPaletteSetFileSlot, IxPalleteUtilsFileRoutines);
+        ZTHookSlotAccess::Fill(IxPalleteUtilsHostSlot, InPaletteUtilsRoutines);
     }
     ~WindowSlots() {
+        ZTHookSlotAccess::Clear(IxPalleteUtilsHostSlot);
         ZTHookSlotAccess::Clear(IxPaletteSetFileSlot);
         ZTHookSlotAccess::Clear(IxControlHostSlot);
         ZTHookSlotAccess::Clear(IxWindowHostSlot);
@@ -232,12 +269,32 @@ const char *PalettesTestSet() {
 
 // Installs a workspace file from beside the plug-in's module into the host's workspace folder.
 int32_t PalettesTestInstallWorkspace(const char16_t *name) {
-    return InPaletteUtils::InstallWorkspace(ZTWString(name));
+    return IxPalleteUtils::InstallWorkspace(ZTWString(name));
 }
 
 // Applies the plug-in's palette set (or, with fresh non-zero, a fresh set) to the open palettes.
 int32_t PalettesTestApplySet(int32_t fresh) {
     return InPaletteUtils::ApplyPaletteSet(fresh ? IxPaletteSetConfig() : gBoot.plugin->GetPaletteSetConfig());
+}
+
+// The set's elements palette gets a view configuration for the list viewId that hides the
+// entry with that palette id; then the set is applied through the framework's facade.
+int32_t PalettesTestApplySetWithListView(int32_t viewId, int32_t hiddenEntry) {
+    IxPaletteSetConfig &set = gBoot.plugin->GetPaletteSetConfig();
+    IxPaletteConfig *elements = set.FindPalette(11);
+    if (!elements)
+        return -1;
+    auto *view = new IxViewConfig(ZTWString(u"List"), viewId, 1, 1);
+    if (view->SetActionVisible(hiddenEntry, 0) != 0 || elements->AddView(view) != 0) {
+        delete view;
+        return -1;
+    }
+    return IxPalleteUtils::ApplyPaletteSet(set);
+}
+
+// The flags of an entry of the elements palette's list 30 or 31.
+int32_t PalettesTestEntryFlags(int32_t listId, int32_t entry) {
+    return (listId == 30 ? g_entries : g_otherEntries).GetColumnFlags(entry);
 }
 
 } // extern "C"

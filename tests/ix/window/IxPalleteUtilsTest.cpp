@@ -296,4 +296,24 @@ TEST_F(IxPalleteUtilsTest, ControlsAreEnabledAsTheirPalettesConfigurationSays) {
     EXPECT_EQ(gEnabled, (std::vector<std::string>{"256=1", "257=0", "258=1", "259=1", "260=0"}));
 }
 
+TEST_F(IxPalleteUtilsTest, WithoutTheHostsPaletteRoutinesNothingIsLaidOutOrInstalled) {
+    testsupport::ScopedSlot<IxPalleteUtilsHost> none{IxPalleteUtilsHostSlot};
+    auto *window = new Window(0xAD4DB, 1, 10, 0, {});
+    Button(window, 0x100, 2, 20, 0);
+    (void)m_windows.AddWindow(window);
+    IxPaletteSetConfig set = ModulesSet();
+    ASSERT_EQ(IxPalleteUtils::FillPaletteSetConfig(set), 0);
+    gEnabled.clear();
+    ZTKeyArr widgets;
+    (void)widgets.Add(0x100);
+    int32_t left = -1, top = -1, right = -1, bottom = -1;
+    EXPECT_EQ(IxPalleteUtils::ApplyPaletteConfig(window, widgets, *set.FindPalette(10), 4, 6, 200, 300, left, top,
+                                                 right, bottom),
+              0);
+    EXPECT_EQ((std::vector<int32_t>{left, top, right, bottom}), (std::vector<int32_t>{4, 6, 4, 6}));
+    EXPECT_TRUE(gEnabled.empty());
+    EXPECT_EQ(IxPalleteUtils::ApplyPaletteSet(set), 0);
+    EXPECT_EQ(IxPalleteUtils::InstallWorkspace(ZTWString(u"Document Default.xml")), 0x70015);
+}
+
 } // namespace ix_pallete_utils_test

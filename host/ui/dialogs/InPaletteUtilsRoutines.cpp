@@ -1,0 +1,11 @@
+#include "host/ui/dialogs/InPaletteUtilsRoutines.h"
+
+#include "host/core/InPaletteUtils.h"
+
+IxPalleteUtilsHost InPaletteUtilsRoutines() {
+    IxPalleteUtilsHost host;
+    host.applyPaletteSet = &InPaletteUtils::ApplyPaletteSet;
+    host.applyPaletteConfig = &InPaletteUtils::ApplyPaletteConfig;
+    host.installWorkspace = &InPaletteUtils::InstallWorkspace;
+    return host;
+}

@@ -1,0 +1,27 @@
+// The palette facades that hand their work to the host's palette routines.
+#include "base/core/object/ZTErrors.h"
+#include "ix/window/IxPalleteUtils.h"
+
+constinit ZTHookSlot<IxPalleteUtilsHost> IxPalleteUtilsHostSlot("IxPalleteUtilsHostSlot");
+
+int32_t IxPalleteUtils::ApplyPaletteSet(const IxPaletteSetConfig &set) {
+    const IxPalleteUtilsHost &host = IxPalleteUtilsHostSlot.Get();
+    return host.applyPaletteSet ? host.applyPaletteSet(set) : 0;
+}
+
+int32_t IxPalleteUtils::ApplyPaletteConfig(IxWindow *palette, const ZTKeyArr &controlIds, const IxPaletteConfig &config,
+                                           int32_t left, int32_t top, int32_t rightLimit, int32_t bottomLimit,
+                                           int32_t &outLeft, int32_t &outTop, int32_t &outRight, int32_t &outBottom) {
+    const IxPalleteUtilsHost &host = IxPalleteUtilsHostSlot.Get();
+    if (host.applyPaletteConfig)
+        return host.applyPaletteConfig(palette, controlIds, config, left, top, rightLimit, bottomLimit, outLeft, outTop,
+                                       outRight, outBottom);
+    outLeft = outRight = left;
+    outTop = outBottom = top;
+    return 0;
+}
+
+int32_t IxPalleteUtils::InstallWorkspace(const ZTWString &name) {
+    const IxPalleteUtilsHost &host = IxPalleteUtilsHostSlot.Get();
+    return host.installWorkspace ? host.installWorkspace(name) : ZTErr::FILE_DIRNOTF;
+}
