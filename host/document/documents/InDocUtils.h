@@ -26,6 +26,7 @@ class IxAttribute;
 class IxLayObjErrHandler;
 class IxLayObjReplaceHandler;
 class IxUIDRef;
+class IxVorgaben;
 class ZTWPath;
 // Reading graphic attributes and colour lists.
 class IHost6E02;
@@ -260,6 +261,13 @@ public:
     [[nodiscard]] static int32_t WritePostScriptFile(const IxUIDRef &document, const IxPsExportSettings &settings);
     // The preset the last PostScript run used; empty when it found none.
     static const ZTWString &GetLastPrintPresetName();
+
+    // Document presets (InDocUtilsPresets.cpp): page setup, layers, stroke styles, style groups and
+    // styles, footnote options. Reading empties the presets first; 0 or the first error, what was
+    // read before it stays.
+    [[nodiscard]] static int32_t ReadPresets(const IxUIDRef &document, IxVorgaben &presets);
+    // Putting reports only the style and footnote writers' errors.
+    [[nodiscard]] static int32_t PutPresets(const IxUIDRef &document, IxVorgaben &presets, IxLayObjErrHandler *errors);
 };
 
 // The routines the framework's message delivery asks of the host (the start-up table fills
