@@ -21,7 +21,6 @@
 namespace in_doc_utils_presets {
 
 constexpr int32_t kNoMemory = 0x70019;
-constexpr ClassID kDefinedStrokeType = 0x5A42;
 enum { kParagraphGroups = 0, kCharacterGroups = 1, kObjectGroups = 2, kTableGroups = 3, kCellGroups = 4 };
 
 template <class T> InterfacePtr<T> Face(IDataBase *db, UID uid) {
@@ -94,7 +93,9 @@ int32_t ReadStrokeStyles(IDataBase *db, IxVorgabenInImpl &presets) {
         ClassID cls = kInvalidClass;
         UID uid = kInvalidUID;
         list->GetStrokeTypeEntry(i, cls, uid);
-        if (cls != kDefinedStrokeType)
+        // The headless host answers a pattern style's own class rather than 0x5A42; the reader
+        // itself leaves out every style the document does not define.
+        if (cls == kInvalidClass)
             continue;
         IxAttribute *attribute = nullptr;
         if (const int32_t rc = InDocUtils::ReadStrokeStyleAttribute(UIDRef(db, uid), attribute); rc != 0) {

@@ -1,0 +1,204 @@
+// Document presets read from one document and put into another: page setup, layers, stroke
+// styles, table and cell styles with their groups, footnote options; the whole carried through a
+// saved file. Presets without a page put nothing; an existing layer is left alone; an error of the
+// layer step is not hidden by the style-group step that follows it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "base/io/file/DoubleArr.h"
+#include "base/core/container/LBArray2.h"
+#include "base/io/file/ZTWPath.h"
+#include "host/core/InLayerUtils.h"
+#include "host/core/InUIDRefConvert.h"
+#include "host/document/documents/InDocUtils.h"
+#include "host/document/documents/InPageRefUtils.h"
+#include "host/document/documents/InStyleUtils.h"
+#include "host/values/layout/InDocumentLayer.h"
+#include "host/values/layout/IxVorgabenInImpl.h"
+#include "host/values/text/InCellStyle.h"
+#include "host/values/text/InTableStyle.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxVorgaben.h"
+#include "platform/hostsim/model/HostLayers.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/sys/FileSystem.h"
+#include "platform/sys/Memory.h"
+#include "tests/host/HostTestPlugin.h"
+#include "tests/support/HostDriver.h"
+#include "tests/support/ScopedSlot.h"
+#include "tests/support/TempFolder.h"
+
+namespace in_doc_utils_presets_test {
+
+struct Layer {
+    std::u16string name;
+    int16_t locked, shown;
+    bool operator==(const Layer &) const = default;
+};
+
+std::vector<Layer> LayersOf(const IxVorgabenInImpl &presets) {
+    std::vector<Layer> out;
+    for (int32_t i = 0; i < presets.layers.GetCount(); ++i) {
+        const InDocumentLayer *l = presets.layers.GetAt(i);
+        out.push_back({l->name.GetText(), l->flags[0], l->flags[1]});
+    }
+    return out;
+}
+
+template <class Arr> std::vector<std::u16string> NamesOf(const Arr &styles) {
+    std::vector<std::u16string> out;
+    for (int32_t i = 0; i < styles.GetCount(); ++i)
+        out.emplace_back(styles.GetAt(i)->name.GetText());
+    return out;
+}
+
+class InDocUtilsPresetsTest : public testing::Test {
+protected:
+    // A document of the size and page count with layers Text (locked) and Images (hidden), a dash
+    // style, a cell style in a group, a table style on it and footnotes numbered from 5.
+    IxUIDRef Source(double width, double height, int32_t pages) {
+        IxUIDRef handle;
+        EXPECT_EQ(InDocUtils::NewDocument(width, height, pages, handle), 0);
+        const UIDRef doc = IxUIDRefToUIDRef(handle);
+        IDataBase *db = doc.GetDataBase();
+        EXPECT_NE(hostsim::HostLayers::AddLayer(db, u"Text"), kInvalidUID);
+        EXPECT_NE(hostsim::HostLayers::AddLayer(db, u"Images"), kInvalidUID);
+        EXPECT_EQ(InLayerUtils::SetLayerLocked(handle, u"Text", 1), 0);
+        EXPECT_EQ(InLayerUtils::SetLayerVisible(handle, u"Images", 0), 0);
+        DoubleArr dashes;
+        EXPECT_EQ(dashes.Add(2.0), 0);
+        EXPECT_EQ(dashes.Add(3.0), 0);
+        UID dots = kInvalidUID;
+        EXPECT_EQ(InDocUtils::PutDashStrokeStyle(dots, u"Dots", hostid::kClass_5A43, dashes, 1, 2, doc, 0), 0);
+        const UIDRef workspace(db, db->GetRootUID());
+        InCellStyle cell;
+        cell.name = u"Cells\\Body";
+        cell.baseStyleName = u"[None]";
+        UIDRef made;
+        EXPECT_EQ(InStyleUtils::PutCellStyle(workspace, cell, 0, nullptr, made), 0);
+        InTableStyle table;
+        table.name = u"Grid";
+        table.baseStyleName = u"[Basic Table]";
+        EXPECT_EQ(InStyleUtils::PutTableStyle(workspace, table, 0, nullptr, made), 0);
+        InFootnoteSettings notes;
+        notes.startNumber = 5;
+        notes.prefix = u"[";
+        EXPECT_EQ(InDocUtils::PutFootnoteSettings(handle, notes), 0);
+        return handle;
+    }
+
+    testsupport::HostDriver host;
+    hosttest::HostSlots slots;
+    testsupport::ScopedSlot<IxImplFamily<IIxVorgaben>> family{IxVorgabenHostSlot, IxVorgabenInImplFamily()};
+    testsupport::TempFolder folder{"presets"};
+};
+
+TEST_F(InDocUtilsPresetsTest, PresetsPutIntoANewDocumentComeBackFromItsSavedFile) {
+    const IxUIDRef source = Source(595, 842, 3);
+    IxVorgaben presets(1);
+    ASSERT_EQ(InDocUtils::ReadPresets(source, presets), 0);
+    const IxVorgabenInImpl &read = *IxVorgabenInImpl::Of(presets);
+    // The page as top, left, bottom, right (every page of the headless host is 595 x 842); higher
+    // than wide.
+    EXPECT_EQ((std::vector<double>{read.page.top, read.page.left, read.page.bottom, read.page.right}),
+              (std::vector<double>{0, 0, 842, 595}));
+    EXPECT_EQ(read.landscape, 0);
+    EXPECT_EQ(read.setupB, 3);
+    const std::vector<Layer> layers = LayersOf(read);
+    ASSERT_GE(layers.size(), 2u);
+    EXPECT_EQ(std::vector<Layer>(layers.end() - 2, layers.end()),
+              (std::vector<Layer>{{u"Text", 1, 1}, {u"Images", 0, 0}}));
+    ASSERT_EQ(read.GetAttributeCount(), 1);
+    EXPECT_EQ(NamesOf(read.cellStyles), (std::vector<std::u16string>{u"Cells\\Body"}));
+    const std::vector<std::u16string> tables = NamesOf(read.tableStyles);
+    EXPECT_NE(std::find(tables.begin(), tables.end(), u"Grid"), tables.end());
+    EXPECT_EQ(read.footnotes.startNumber, 5);
+
+    // Into a document of ten pages, which keeps them.
+    IxUIDRef target;
+    ASSERT_EQ(InDocUtils::NewDocument(612, 792, 10, target), 0);
+    ASSERT_EQ(InDocUtils::PutPresets(target, presets, nullptr), 0);
+    EXPECT_EQ(InDocUtils::GetPageCount(target), 10);
+
+    std::u16string text;
+    ASSERT_TRUE(psys::MapToWindowsPath(folder.Local("presets.indd"), text));
+    const ZTWPath path(ZTWString(text.c_str()), ZTWPath::PLATFORM_PATH_TYPE);
+    ASSERT_EQ(InDocUtils::SaveDocumentAs(target, path), 0);
+    ASSERT_EQ(InDocUtils::CloseDocument(target), 0);
+    IxUIDRef reopened;
+    ASSERT_EQ(InDocUtils::OpenDocument(path, reopened, 1), 0);
+
+    IxVorgaben again(1);
+    ASSERT_EQ(InDocUtils::ReadPresets(reopened, again), 0);
+    const IxVorgabenInImpl &back = *IxVorgabenInImpl::Of(again);
+    EXPECT_EQ(back.setupB, 10);
+    const std::vector<Layer> backLayers = LayersOf(back);
+    for (const Layer &layer : std::vector<Layer>(layers.end() - 2, layers.end()))
+        EXPECT_NE(std::find(backLayers.begin(), backLayers.end(), layer), backLayers.end())
+            << std::string(layer.name.begin(), layer.name.end());
+    UID uid = kInvalidUID;
+    ClassID cls = kInvalidClass;
+    EXPECT_NE(InDocUtils::GetStrokeType(IxUIDRefToUIDRef(reopened).GetDataBase(), u"Dots", uid, cls, 0), 0);
+    EXPECT_EQ(back.GetAttributeCount(), 1);
+    ASSERT_EQ(back.cellStyles.GetCount(), read.cellStyles.GetCount());
+    for (int32_t i = 0; i < read.cellStyles.GetCount(); ++i)
+        EXPECT_TRUE(back.cellStyles.GetAt(i)->Equals(*read.cellStyles.GetAt(i))) << i;
+    ASSERT_EQ(back.tableStyles.GetCount(), read.tableStyles.GetCount());
+    for (int32_t i = 0; i < read.tableStyles.GetCount(); ++i)
+        EXPECT_TRUE(back.tableStyles.GetAt(i)->Equals(*read.tableStyles.GetAt(i))) << i;
+    EXPECT_TRUE(back.footnotes == read.footnotes);
+}
+
+TEST_F(InDocUtilsPresetsTest, PresetsWithoutAPagePutNothingAndAnExistingLayerIsLeftAlone) {
+    const IxUIDRef source = Source(595, 842, 1);
+    IxVorgaben presets(1);
+    ASSERT_EQ(InDocUtils::ReadPresets(source, presets), 0);
+    IxVorgabenInImpl &put = *IxVorgabenInImpl::Of(presets);
+    EXPECT_EQ(put.landscape, 0);
+
+    // The target has an unlocked Text layer of its own.
+    IxUIDRef target;
+    ASSERT_EQ(InDocUtils::NewDocument(612, 792, 1, target), 0);
+    ASSERT_NE(hostsim::HostLayers::AddLayer(IxUIDRefToUIDRef(target).GetDataBase(), u"Text"), kInvalidUID);
+
+    const ZTRealRect page = put.page;
+    put.page.right = put.page.left;
+    ASSERT_EQ(InDocUtils::PutPresets(target, presets, nullptr), 0);
+    EXPECT_EQ(InLayerUtils::IsLayerVisible(target, u"Images"), 0);
+    EXPECT_EQ(InLayerUtils::IsLayerLocked(target, u"Text"), 0);
+    EXPECT_EQ(InStyleUtils::FindTableStyleInDatabase(IxUIDRefToUIDRef(target).GetDataBase(), u"Grid", 0), kInvalidUID);
+
+    put.page = page;
+    ASSERT_EQ(InDocUtils::PutPresets(target, presets, nullptr), 0);
+    LBArray2 names;
+    ASSERT_EQ(InLayerUtils::GetLayerNames(target, names), 0);
+    int32_t images = 0;
+    for (int32_t i = 0; i < names.GetCount(); ++i)
+        images += *names.GetTextAt(i) == ZTWString(u"Images") ? 1 : 0;
+    EXPECT_EQ(images, 1);
+    EXPECT_EQ(InLayerUtils::IsLayerLocked(target, u"Text"), 0);
+    EXPECT_NE(InStyleUtils::FindTableStyleInDatabase(IxUIDRefToUIDRef(target).GetDataBase(), u"Grid", 0), kInvalidUID);
+}
+
+TEST_F(InDocUtilsPresetsTest, AnErrorOfTheLayerStepIsKeptAndTheStylesAfterItAreNotRead) {
+    const IxUIDRef source = Source(595, 842, 1);
+    IxVorgaben presets(1);
+    int32_t rc = 0;
+    {
+        const psys::ScopedAllocFailure failure;
+        rc = InDocUtils::ReadPresets(source, presets);
+    }
+    EXPECT_EQ(rc, 0x70019);
+    const IxVorgabenInImpl &read = *IxVorgabenInImpl::Of(presets);
+    // The page read before the error stays.
+    EXPECT_EQ(read.page.right, 595);
+    EXPECT_EQ(read.layers.GetCount(), 0);
+    EXPECT_EQ(read.cellStyles.GetCount(), 0);
+    EXPECT_EQ(read.tableStyles.GetCount(), 0);
+}
+
+} // namespace in_doc_utils_presets_test
