@@ -1,5 +1,8 @@
 #include "host/document/documents/InDocUtils.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "base/core/container/LBArray2.h"
 #include "host/core/InCmdRunner.h"
 #include "host/core/InLayerUtils.h"
@@ -7,8 +10,10 @@
 #include "host/core/InTextUtils.h"
 #include "host/document/documents/InStyleUtils.h"
 #include "host/values/layout/InDocumentLayer.h"
+#include "host/values/graphics/IxColorInImpl.h"
 #include "host/values/layout/IxVorgabenInImpl.h"
 #include "ix/objects/IxAttribute.h"
+#include "ix/objects/IxColor.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxVorgaben.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
@@ -57,6 +62,44 @@ void ReadPageSetup(const UIDRef &workspace, IxVorgabenInImpl &presets) {
     presets.page = ZTRealRect(0, 0, width, height);
     presets.landscape = height - 1e-8 <= width ? 1 : 0;
     presets.setupB = setup->GetPageCount();
+}
+
+// Every swatch of the document's list but None, Paper and Registration, as a colour of the presets.
+int32_t ReadSwatches(IDataBase *db, IxVorgabenInImpl &presets) {
+    InterfacePtr<IHost7F10B2> list = Face<IHost7F10B2>(db, db ? db->GetRootUID() : kInvalidUID);
+    InterfacePtr<IUtils16108> utils(static_cast<IUtils16108 *>(UtilsBoss::QueryUtils(IUtils16108::kDefaultIID)));
+    if (!list || !utils)
+        return 0;
+    const UID reserved[] = {utils->GetNoneSwatch(db), list->GetPaperSwatch(), list->GetRegistrationSwatch()};
+    for (int32_t i = 0; i < list->CountSwatches(); ++i) {
+        const UID swatch = list->GetNthSwatch(i);
+        if (std::find(std::begin(reserved), std::end(reserved), swatch) != std::end(reserved))
+            continue;
+        IxAttribute *attribute = nullptr;
+        if (const int32_t rc = InDocUtils::ReadSwatch(UIDRef(db, swatch), attribute, kInvalidClass); rc != 0) {
+            psys::Delete(attribute);
+            return rc;
+        }
+        if (!attribute)
+            continue;
+        auto *color = psys::New<IxColor>(1);
+        IxColorInImpl *impl = color ? IxColorInImpl::Of(*color) : nullptr;
+        if (!impl) {
+            psys::Delete(color);
+            psys::Delete(attribute);
+            return kNoMemory;
+        }
+        if (const int32_t rc = presets.colors.Add(color); rc != 0) {
+            psys::Delete(color);
+            psys::Delete(attribute);
+            return rc;
+        }
+        impl->SetValue(attribute);
+        // A kind the colour does not take stays the caller's.
+        if (impl->GetValue() != attribute)
+            psys::Delete(attribute);
+    }
+    return 0;
 }
 
 // Every layer that passes the layer test, with the flags the host keeps (the locked, shown and third
@@ -162,9 +205,11 @@ int32_t InDocUtils::ReadPresets(const IxUIDRef &document, IxVorgaben &handle) {
     if (!workspace.GetDataBase())
         return 0;
     ReadPageSetup(workspace, *presets);
-    // The first error of the layer and stroke steps is kept: the paragraph group step still runs
+    // The first error of the swatch, layer and stroke steps is kept: the paragraph group step still runs
     // but does not hide it.
-    int32_t pending = ReadLayers(doc, *presets);
+    int32_t pending = ReadSwatches(workspace.GetDataBase(), *presets);
+    if (pending == 0)
+        pending = ReadLayers(doc, *presets);
     if (pending == 0)
         pending = ReadStrokeStyles(workspace.GetDataBase(), *presets);
     const int32_t groups = ReadTextStyleGroups(workspace, 1, presets->styleGroups[kParagraphGroups]);
@@ -201,6 +246,15 @@ int32_t InDocUtils::PutPresets(const IxUIDRef &document, IxVorgaben &handle, IxL
     if (presets->page.right - presets->page.left <= 0 || presets->page.bottom - presets->page.top <= 0)
         return 0;
     PutPageSetup(doc, workspace, *presets);
+    // Swatches found or made as the error handler's policy says; failures are not the caller's.
+    IDataBase *db = doc.GetDataBase();
+    InterfacePtr<IHost2201> target = Face<IHost2201>(workspace.GetDataBase(), workspace.GetUID());
+    for (int32_t i = 0; i < presets->colors.GetCount(); ++i) {
+        const IxColorInImpl *impl = IxColorInImpl::Of(*presets->colors.GetAt(i));
+        UID swatch = kInvalidUID;
+        if (const IxAttribute *value = impl ? impl->GetValue() : nullptr)
+            (void)GetSwatchAttribute(swatch, *value, db, target.get(), 0, 1, nullptr, errors);
+    }
     PutLayers(document, *presets);
     for (int32_t i = 0; i < presets->GetAttributeCount(); ++i) {
         UID made = kInvalidUID;

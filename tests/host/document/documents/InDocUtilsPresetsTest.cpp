@@ -1,7 +1,7 @@
 // Document presets read from one document and put into another: page setup, layers, stroke
 // styles, table and cell styles with their groups, footnote options; the whole carried through a
 // saved file. Presets without a page put nothing; an existing layer is left alone; an error of the
-// layer step is not hidden by the style-group step that follows it.
+// swatch step is reported, with what was read before it kept.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,13 +16,16 @@
 #include "host/document/documents/InDocUtils.h"
 #include "host/document/documents/InPageRefUtils.h"
 #include "host/document/documents/InStyleUtils.h"
+#include "host/values/graphics/IxColorInImpl.h"
 #include "host/values/layout/InDocumentLayer.h"
 #include "host/values/layout/IxVorgabenInImpl.h"
 #include "host/values/text/InCellStyle.h"
 #include "host/values/text/InTableStyle.h"
+#include "ix/objects/IxColor.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxVorgaben.h"
 #include "platform/hostsim/model/HostLayers.h"
+#include "platform/hostsim/model/Swatches.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/sys/FileSystem.h"
@@ -56,15 +59,25 @@ template <class Arr> std::vector<std::u16string> NamesOf(const Arr &styles) {
     return out;
 }
 
+// The colours' names in order.
+std::vector<std::u16string> ColorNamesOf(const IxVorgabenInImpl &presets) {
+    std::vector<std::u16string> out;
+    for (int32_t i = 0; i < presets.colors.GetCount(); ++i)
+        out.emplace_back(presets.colors.GetAt(i)->GetName().GetText());
+    return out;
+}
+
 class InDocUtilsPresetsTest : public testing::Test {
 protected:
-    // A document of the size and page count with layers Text (locked) and Images (hidden), a dash
-    // style, a cell style in a group, a table style on it and footnotes numbered from 5.
+    // A document of the size and page count with the swatches Sky and Sea, layers Text (locked) and Images (hidden), a
+    // dash style, a cell style in a group, a table style on it and footnotes numbered from 5.
     IxUIDRef Source(double width, double height, int32_t pages) {
         IxUIDRef handle;
         EXPECT_EQ(InDocUtils::NewDocument(width, height, pages, handle), 0);
         const UIDRef doc = IxUIDRefToUIDRef(handle);
         IDataBase *db = doc.GetDataBase();
+        EXPECT_NE(hostsim::Swatches::AddColor(db, u"Sky", 6, {0.5, 0.2, 0, 0}), kInvalidUID);
+        EXPECT_NE(hostsim::Swatches::AddColor(db, u"Sea", 5, {0, 0.3, 0.9}), kInvalidUID);
         EXPECT_NE(hostsim::HostLayers::AddLayer(db, u"Text"), kInvalidUID);
         EXPECT_NE(hostsim::HostLayers::AddLayer(db, u"Images"), kInvalidUID);
         EXPECT_EQ(InLayerUtils::SetLayerLocked(handle, u"Text", 1), 0);
@@ -94,6 +107,7 @@ protected:
     testsupport::HostDriver host;
     hosttest::HostSlots slots;
     testsupport::ScopedSlot<IxImplFamily<IIxVorgaben>> family{IxVorgabenHostSlot, IxVorgabenInImplFamily()};
+    testsupport::ScopedSlot<IxImplFamily<IIxColor>> colors{IxColorHostSlot, IxColorInImplFamily()};
     testsupport::TempFolder folder{"presets"};
 };
 
@@ -108,6 +122,8 @@ TEST_F(InDocUtilsPresetsTest, PresetsPutIntoANewDocumentComeBackFromItsSavedFile
               (std::vector<double>{0, 0, 842, 595}));
     EXPECT_EQ(read.landscape, 0);
     EXPECT_EQ(read.setupB, 3);
+    // None, Paper and Registration are not taken; Black is, by name.
+    EXPECT_EQ(ColorNamesOf(read), (std::vector<std::u16string>{u"Black", u"Sky", u"Sea"}));
     const std::vector<Layer> layers = LayersOf(read);
     ASSERT_GE(layers.size(), 2u);
     EXPECT_EQ(std::vector<Layer>(layers.end() - 2, layers.end()),
@@ -123,6 +139,7 @@ TEST_F(InDocUtilsPresetsTest, PresetsPutIntoANewDocumentComeBackFromItsSavedFile
     ASSERT_EQ(InDocUtils::NewDocument(612, 792, 10, target), 0);
     ASSERT_EQ(InDocUtils::PutPresets(target, presets, nullptr), 0);
     EXPECT_EQ(InDocUtils::GetPageCount(target), 10);
+    EXPECT_NE(InDocUtils::FindSwatchByName(IxUIDRefToUIDRef(target).GetDataBase(), u"Sky", 0), kInvalidUID);
 
     std::u16string text;
     ASSERT_TRUE(psys::MapToWindowsPath(folder.Local("presets.indd"), text));
@@ -136,6 +153,9 @@ TEST_F(InDocUtilsPresetsTest, PresetsPutIntoANewDocumentComeBackFromItsSavedFile
     ASSERT_EQ(InDocUtils::ReadPresets(reopened, again), 0);
     const IxVorgabenInImpl &back = *IxVorgabenInImpl::Of(again);
     EXPECT_EQ(back.setupB, 10);
+    ASSERT_EQ(ColorNamesOf(back), ColorNamesOf(read));
+    for (int32_t i = 0; i < read.colors.GetCount(); ++i)
+        EXPECT_FALSE(*back.colors.GetAt(i) != *read.colors.GetAt(i)) << i;
     const std::vector<Layer> backLayers = LayersOf(back);
     for (const Layer &layer : std::vector<Layer>(layers.end() - 2, layers.end()))
         EXPECT_NE(std::find(backLayers.begin(), backLayers.end(), layer), backLayers.end())
@@ -184,7 +204,7 @@ TEST_F(InDocUtilsPresetsTest, PresetsWithoutAPagePutNothingAndAnExistingLayerIsL
     EXPECT_NE(InStyleUtils::FindTableStyleInDatabase(IxUIDRefToUIDRef(target).GetDataBase(), u"Grid", 0), kInvalidUID);
 }
 
-TEST_F(InDocUtilsPresetsTest, AnErrorOfTheLayerStepIsKeptAndTheStylesAfterItAreNotRead) {
+TEST_F(InDocUtilsPresetsTest, AnAllocationFailureIsReportedAndWhatWasReadBeforeItStays) {
     const IxUIDRef source = Source(595, 842, 1);
     IxVorgaben presets(1);
     int32_t rc = 0;
@@ -196,6 +216,7 @@ TEST_F(InDocUtilsPresetsTest, AnErrorOfTheLayerStepIsKeptAndTheStylesAfterItAreN
     const IxVorgabenInImpl &read = *IxVorgabenInImpl::Of(presets);
     // The page read before the error stays.
     EXPECT_EQ(read.page.right, 595);
+    EXPECT_EQ(read.colors.GetCount(), 0);
     EXPECT_EQ(read.layers.GetCount(), 0);
     EXPECT_EQ(read.cellStyles.GetCount(), 0);
     EXPECT_EQ(read.tableStyles.GetCount(), 0);
