@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "base/core/container/LBArray2.h"
 #include "host/core/InCmdRunner.h"
 #include "host/core/InLayerUtils.h"
 #include "host/core/InUIDRefConvert.h"
@@ -20,6 +19,7 @@
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/UIDList.h"
 #include "platform/hostsim/sdk/UtilsBoss.h"
 #include "platform/sys/Memory.h"
 
@@ -170,25 +170,44 @@ void PutPageSetup(const UIDRef &doc, const UIDRef &workspace, const IxVorgabenIn
 }
 
 // From the last layer to the first: a layer of that name is left as it is, a missing one is made
-// with the preset's flags.
+// with the preset's flags and moved before the layer handled just before it, so that the
+// presets' order holds.
 void PutLayers(const IxUIDRef &document, const IxVorgabenInImpl &presets) {
-    LBArray2 names;
-    if (InLayerUtils::GetLayerNames(document, names) != 0)
+    const UIDRef doc = IxUIDRefToUIDRef(document);
+    InterfacePtr<IHostE02> data = Face<IHostE02>(doc.GetDataBase(), doc.GetUID());
+    InterfacePtr<IHost301> list(data.get(), IHost301::kDefaultIID);
+    if (!list)
         return;
+    UID previous = kInvalidUID;
     for (int32_t i = presets.layers.GetCount() - 1; i >= 0; --i) {
         const InDocumentLayer *layer = presets.layers.GetAt(i);
         if (!layer || layer->name.IsEmpty())
             continue;
-        bool found = false;
-        for (int32_t k = 0; k < names.GetCount() && !found; ++k)
-            found = *names.GetTextAt(k) == layer->name;
-        if (found)
+        const PMString name = InTextUtils::ToPMString(layer->name);
+        if (const UID found = list->FindLayerByName(name); found != kInvalidUID) {
+            previous = found;
             continue;
-        if (InLayerUtils::CreateLayer(document, layer->name) != 0)
-            continue;
-        (void)InLayerUtils::SetLayerLocked(document, layer->name, layer->flags[0]);
-        (void)InLayerUtils::SetLayerVisible(document, layer->name, layer->flags[1]);
-        (void)InLayerUtils::SetLayerThirdFlag(document, layer->name, layer->flags[2]);
+        }
+        UID made = kInvalidUID;
+        if (InLayerUtils::CreateLayer(document, layer->name) == 0)
+            made = list->FindLayerByName(name);
+        if (made != kInvalidUID) {
+            (void)InLayerUtils::SetLayerLocked(document, layer->name, layer->flags[0]);
+            (void)InLayerUtils::SetLayerVisible(document, layer->name, layer->flags[1]);
+            (void)InLayerUtils::SetLayerThirdFlag(document, layer->name, layer->flags[2]);
+        }
+        if (made != kInvalidUID && previous != kInvalidUID) {
+            InterfacePtr<ICommand> move(CmdUtils::CreateCommand(hostid::kCommand_305));
+            InterfacePtr<IHost1004> anchor(move.get(), IHost1004::kDefaultIID);
+            if (!anchor)
+                return;
+            anchor->Set(UIDRef(doc.GetDataBase(), previous));
+            UIDList items(doc.GetDataBase());
+            items.Append(made);
+            move->SetItemList(items);
+            (void)InCmdRunner::Process(move.get(), 0);
+        }
+        previous = made;
     }
 }
 

@@ -156,10 +156,8 @@ TEST_F(InDocUtilsPresetsTest, PresetsPutIntoANewDocumentComeBackFromItsSavedFile
     ASSERT_EQ(ColorNamesOf(back), ColorNamesOf(read));
     for (int32_t i = 0; i < read.colors.GetCount(); ++i)
         EXPECT_FALSE(*back.colors.GetAt(i) != *read.colors.GetAt(i)) << i;
-    const std::vector<Layer> backLayers = LayersOf(back);
-    for (const Layer &layer : std::vector<Layer>(layers.end() - 2, layers.end()))
-        EXPECT_NE(std::find(backLayers.begin(), backLayers.end(), layer), backLayers.end())
-            << std::string(layer.name.begin(), layer.name.end());
+    // The layers in the presets' order, with their flags.
+    EXPECT_EQ(LayersOf(back), layers);
     UID uid = kInvalidUID;
     ClassID cls = kInvalidClass;
     EXPECT_NE(InDocUtils::GetStrokeType(IxUIDRefToUIDRef(reopened).GetDataBase(), u"Dots", uid, cls, 0), 0);
@@ -171,6 +169,28 @@ TEST_F(InDocUtilsPresetsTest, PresetsPutIntoANewDocumentComeBackFromItsSavedFile
     for (int32_t i = 0; i < read.tableStyles.GetCount(); ++i)
         EXPECT_TRUE(back.tableStyles.GetAt(i)->Equals(*read.tableStyles.GetAt(i))) << i;
     EXPECT_TRUE(back.footnotes == read.footnotes);
+}
+
+TEST_F(InDocUtilsPresetsTest, NewLayersKeepThePresetsOrderAroundTheDocumentsOwn) {
+    IxUIDRef source;
+    ASSERT_EQ(InDocUtils::NewDocument(595, 842, 1, source), 0);
+    IDataBase *sdb = IxUIDRefToUIDRef(source).GetDataBase();
+    for (const char16_t *name : {u"A", u"B", u"Mid", u"C"})
+        ASSERT_NE(hostsim::HostLayers::AddLayer(sdb, name), kInvalidUID);
+    IxVorgaben presets(1);
+    ASSERT_EQ(InDocUtils::ReadPresets(source, presets), 0);
+
+    // The target has Mid first; A and B come before it, C after it.
+    IxUIDRef target;
+    ASSERT_EQ(InDocUtils::NewDocument(595, 842, 1, target), 0);
+    IDataBase *tdb = IxUIDRefToUIDRef(target).GetDataBase();
+    const std::vector<std::u16string> own = hostsim::HostLayers::GetNames(tdb);
+    ASSERT_NE(hostsim::HostLayers::AddLayer(tdb, u"Mid"), kInvalidUID);
+    ASSERT_EQ(InDocUtils::PutPresets(target, presets, nullptr), 0);
+    std::vector<std::u16string> expected = own;
+    for (const char16_t *name : {u"A", u"B", u"Mid", u"C"})
+        expected.emplace_back(name);
+    EXPECT_EQ(hostsim::HostLayers::GetNames(tdb), expected);
 }
 
 TEST_F(InDocUtilsPresetsTest, PresetsWithoutAPagePutNothingAndAnExistingLayerIsLeftAlone) {
