@@ -18,6 +18,8 @@
 #include "host/document/documents/InStyleUtils.h"
 #include "host/values/graphics/IxColorInImpl.h"
 #include "host/values/layout/InDocumentLayer.h"
+#include "host/values/layout/InStyleGroup.h"
+#include "host/values/layout/InStyleGroupArr.h"
 #include "host/values/layout/IxVorgabenInImpl.h"
 #include "host/values/text/InCellStyle.h"
 #include "host/values/text/InTableStyle.h"
@@ -59,6 +61,18 @@ template <class Arr> std::vector<std::u16string> NamesOf(const Arr &styles) {
     return out;
 }
 
+// The names of the top-level groups and, after each, of its sub-groups.
+std::vector<std::u16string> GroupNamesOf(const InStyleGroup &root) {
+    std::vector<std::u16string> out;
+    for (int32_t i = 0; i < root.subGroups.GetCount(); ++i) {
+        const InStyleGroup *group = root.subGroups.GetAt(i);
+        out.emplace_back(group->name.GetText());
+        for (const std::u16string &name : GroupNamesOf(*group))
+            out.push_back(name);
+    }
+    return out;
+}
+
 // The colours' names in order.
 std::vector<std::u16string> ColorNamesOf(const IxVorgabenInImpl &presets) {
     std::vector<std::u16string> out;
@@ -97,6 +111,19 @@ protected:
         table.name = u"Grid";
         table.baseStyleName = u"[Basic Table]";
         EXPECT_EQ(InStyleUtils::PutTableStyle(workspace, table, 0, nullptr, made), 0);
+        InStyleGroupArr heads;
+        InStyleGroup *group = psys::New<InStyleGroup>();
+        group->name = u"Heads";
+        InStyleGroup *sub = psys::New<InStyleGroup>();
+        sub->name = u"Small";
+        EXPECT_EQ(group->subGroups.Add(sub), 0);
+        EXPECT_EQ(heads.Add(group), 0);
+        EXPECT_EQ(InStyleUtils::PutTextStyleGroupArr(workspace, 1, heads), 0);
+        InStyleGroupArr marks;
+        InStyleGroup *mark = psys::New<InStyleGroup>();
+        mark->name = u"Marks";
+        EXPECT_EQ(marks.Add(mark), 0);
+        EXPECT_EQ(InStyleUtils::PutTextStyleGroupArr(workspace, 0, marks), 0);
         InFootnoteSettings notes;
         notes.startNumber = 5;
         notes.prefix = u"[";
@@ -133,6 +160,10 @@ TEST_F(InDocUtilsPresetsTest, PresetsPutIntoANewDocumentComeBackFromItsSavedFile
     const std::vector<std::u16string> tables = NamesOf(read.tableStyles);
     EXPECT_NE(std::find(tables.begin(), tables.end(), u"Grid"), tables.end());
     EXPECT_EQ(read.footnotes.startNumber, 5);
+    // Paragraph, character and cell style groups.
+    EXPECT_EQ(GroupNamesOf(read.styleGroups[0]), (std::vector<std::u16string>{u"Heads", u"Small"}));
+    EXPECT_EQ(GroupNamesOf(read.styleGroups[1]), (std::vector<std::u16string>{u"Marks"}));
+    EXPECT_EQ(GroupNamesOf(read.styleGroups[4]), (std::vector<std::u16string>{u"Cells"}));
 
     // Into a document of ten pages, which keeps them.
     IxUIDRef target;
@@ -169,6 +200,8 @@ TEST_F(InDocUtilsPresetsTest, PresetsPutIntoANewDocumentComeBackFromItsSavedFile
     for (int32_t i = 0; i < read.tableStyles.GetCount(); ++i)
         EXPECT_TRUE(back.tableStyles.GetAt(i)->Equals(*read.tableStyles.GetAt(i))) << i;
     EXPECT_TRUE(back.footnotes == read.footnotes);
+    for (int32_t kind = 0; kind < IxVorgabenInImpl::kStyleGroupCount; ++kind)
+        EXPECT_EQ(GroupNamesOf(back.styleGroups[kind]), GroupNamesOf(read.styleGroups[kind])) << kind;
 }
 
 TEST_F(InDocUtilsPresetsTest, NewLayersKeepThePresetsOrderAroundTheDocumentsOwn) {
