@@ -274,9 +274,9 @@ public:
     static int32_t GetDocSettingInt(const IxUIDRef &doc, int32_t &value);
     static int32_t GetDocSettingReal(const IxUIDRef &doc, double &value);
 
-    // Document presets (InDocUtilsPresets.cpp): page setup, layers, stroke styles, style groups and
-    // styles, footnote options. Reading empties the presets first; 0 or the first error, what was
-    // read before it stays.
+    // Document presets (InDocUtilsPresets.cpp): page setup, frame values, swatches, layers, stroke styles, style groups
+    // and styles, footnote options. Reading empties the presets first; 0 or the first error, what was read before it
+    // stays.
     [[nodiscard]] static int32_t ReadPresets(const IxUIDRef &document, IxVorgaben &presets);
     // Putting reports only the style and footnote writers' errors.
     [[nodiscard]] static int32_t PutPresets(const IxUIDRef &document, IxVorgaben &presets, IxLayObjErrHandler *errors);

@@ -155,6 +155,24 @@ int32_t ReadStrokeStyles(IDataBase *db, IxVorgabenInImpl &presets) {
     return 0;
 }
 
+void ReadFrameValues(const UIDRef &workspace, IxVorgabenInImpl &presets) {
+    if (InterfacePtr<IHost520> values = Face<IHost520>(workspace.GetDataBase(), workspace.GetUID())) {
+        presets.columnGutter = values->GetReal();
+        presets.columnCount = values->GetInt();
+        presets.columnOption = values->GetFlag();
+    }
+}
+
+void PutFrameValues(const UIDRef &doc, const IxVorgabenInImpl &presets) {
+    InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_51D));
+    InterfacePtr<IHost521> data(command.get(), IHost521::kDefaultIID);
+    if (!data)
+        return;
+    const int32_t none = -1;
+    data->Set(doc.GetDataBase(), presets.columnCount, presets.columnGutter, presets.columnOption, &none, -1);
+    (void)InCmdRunner::Process(command.get(), 0);
+}
+
 // The page size and setup values into the document; its own page count stays.
 void PutPageSetup(const UIDRef &doc, const UIDRef &workspace, const IxVorgabenInImpl &presets) {
     InterfacePtr<IHost515> setup = Face<IHost515>(workspace.GetDataBase(), workspace.GetUID());
@@ -224,6 +242,7 @@ int32_t InDocUtils::ReadPresets(const IxUIDRef &document, IxVorgaben &handle) {
     if (!workspace.GetDataBase())
         return 0;
     ReadPageSetup(workspace, *presets);
+    ReadFrameValues(workspace, *presets);
     // The first error of the swatch, layer and stroke steps is kept: the paragraph group step still runs
     // but does not hide it.
     int32_t pending = ReadSwatches(workspace.GetDataBase(), *presets);
@@ -265,6 +284,7 @@ int32_t InDocUtils::PutPresets(const IxUIDRef &document, IxVorgaben &handle, IxL
     if (presets->page.right - presets->page.left <= 0 || presets->page.bottom - presets->page.top <= 0)
         return 0;
     PutPageSetup(doc, workspace, *presets);
+    PutFrameValues(doc, *presets);
     // Swatches found or made as the error handler's policy says; failures are not the caller's.
     IDataBase *db = doc.GetDataBase();
     InterfacePtr<IHost2201> target = Face<IHost2201>(workspace.GetDataBase(), workspace.GetUID());

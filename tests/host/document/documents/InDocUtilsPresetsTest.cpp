@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/io/file/DoubleArr.h"
@@ -26,6 +27,7 @@
 #include "ix/objects/IxColor.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxVorgaben.h"
+#include "platform/hostsim/model/FrameValues.h"
 #include "platform/hostsim/model/HostLayers.h"
 #include "platform/hostsim/model/Swatches.h"
 #include "platform/hostsim/sdk/HostIds.h"
@@ -83,13 +85,15 @@ std::vector<std::u16string> ColorNamesOf(const IxVorgabenInImpl &presets) {
 
 class InDocUtilsPresetsTest : public testing::Test {
 protected:
-    // A document of the size and page count with the swatches Sky and Sea, layers Text (locked) and Images (hidden), a
-    // dash style, a cell style in a group, a table style on it and footnotes numbered from 5.
+    // A document of the size and page count with frame values 3, 12.5 and 1, the swatches Sky and Sea, layers Text
+    // (locked) and Images (hidden), a dash style, a cell style in a group, a table style on it and footnotes numbered
+    // from 5.
     IxUIDRef Source(double width, double height, int32_t pages) {
         IxUIDRef handle;
         EXPECT_EQ(InDocUtils::NewDocument(width, height, pages, handle), 0);
         const UIDRef doc = IxUIDRefToUIDRef(handle);
         IDataBase *db = doc.GetDataBase();
+        EXPECT_TRUE(hostsim::FrameValues::Set(db, 3, 12.5, 1));
         EXPECT_NE(hostsim::Swatches::AddColor(db, u"Sky", 6, {0.5, 0.2, 0, 0}), kInvalidUID);
         EXPECT_NE(hostsim::Swatches::AddColor(db, u"Sea", 5, {0, 0.3, 0.9}), kInvalidUID);
         EXPECT_NE(hostsim::HostLayers::AddLayer(db, u"Text"), kInvalidUID);
@@ -149,6 +153,9 @@ TEST_F(InDocUtilsPresetsTest, PresetsPutIntoANewDocumentComeBackFromItsSavedFile
               (std::vector<double>{0, 0, 842, 595}));
     EXPECT_EQ(read.landscape, 0);
     EXPECT_EQ(read.setupB, 3);
+    EXPECT_EQ(read.columnCount, 3);
+    EXPECT_EQ(read.columnGutter, 12.5);
+    EXPECT_EQ(read.columnOption, 1);
     // None, Paper and Registration are not taken; Black is, by name.
     EXPECT_EQ(ColorNamesOf(read), (std::vector<std::u16string>{u"Black", u"Sky", u"Sea"}));
     const std::vector<Layer> layers = LayersOf(read);
@@ -184,6 +191,8 @@ TEST_F(InDocUtilsPresetsTest, PresetsPutIntoANewDocumentComeBackFromItsSavedFile
     ASSERT_EQ(InDocUtils::ReadPresets(reopened, again), 0);
     const IxVorgabenInImpl &back = *IxVorgabenInImpl::Of(again);
     EXPECT_EQ(back.setupB, 10);
+    EXPECT_EQ((std::tuple{back.columnCount, back.columnGutter, back.columnOption}),
+              (std::tuple{read.columnCount, read.columnGutter, read.columnOption}));
     ASSERT_EQ(ColorNamesOf(back), ColorNamesOf(read));
     for (int32_t i = 0; i < read.colors.GetCount(); ++i)
         EXPECT_FALSE(*back.colors.GetAt(i) != *read.colors.GetAt(i)) << i;
