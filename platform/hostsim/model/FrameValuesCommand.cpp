@@ -1,4 +1,4 @@
-// The frame-values command (0x512's neighbour 0x51D) with its data 0x521: sets the workspace's
+// The frame-values command 0x51D with its data 0x521: sets the workspace's
 // frame values of the document it is given.
 #include "platform/hostsim/model/FrameValues.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"

@@ -1,7 +1,7 @@
-// Document presets read from one document and put into another: page setup, layers, stroke
-// styles, table and cell styles with their groups, footnote options; the whole carried through a
-// saved file. Presets without a page put nothing; an existing layer is left alone; an error of the
-// swatch step is reported, with what was read before it kept.
+// Document presets read from one document and put into another: page setup, frame values,
+// swatches, layers in order, stroke styles, style groups, table and cell styles, footnote options;
+// the whole carried through a saved file. Presets without a page put nothing; an existing layer is
+// left alone; an allocation failure is reported with what was read before it kept.
 #include <gtest/gtest.h>
 
 #include <algorithm>
