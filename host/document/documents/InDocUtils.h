@@ -26,6 +26,7 @@ class IxAttribute;
 class IxLayObjErrHandler;
 class IxLayObjReplaceHandler;
 class IxUIDRef;
+class IxVorgaben;
 class ZTWPath;
 // Reading graphic attributes and colour lists.
 class IHost6E02;
@@ -272,6 +273,13 @@ public:
     // value is left as it was when an interface is missing; 0.
     static int32_t GetDocSettingInt(const IxUIDRef &doc, int32_t &value);
     static int32_t GetDocSettingReal(const IxUIDRef &doc, double &value);
+
+    // Document presets (InDocUtilsPresets.cpp): page setup, frame values, swatches, layers, stroke styles, style groups
+    // and styles, footnote options. Reading empties the presets first; 0 or the first error, what was read before it
+    // stays.
+    [[nodiscard]] static int32_t ReadPresets(const IxUIDRef &document, IxVorgaben &presets);
+    // Putting reports only the style and footnote writers' errors.
+    [[nodiscard]] static int32_t PutPresets(const IxUIDRef &document, IxVorgaben &presets, IxLayObjErrHandler *errors);
 };
 
 // The routines the framework's message delivery asks of the host (the start-up table fills

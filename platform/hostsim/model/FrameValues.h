@@ -17,4 +17,7 @@ public:
     static void Register(ImplementationTable &table);
 };
 
+// The frame-values command 0x51D and its data 0x521 (FrameValuesCommand.cpp).
+void RegisterFrameValueCommand(ImplementationTable &table);
+
 } // namespace hostsim

@@ -196,6 +196,7 @@ void RegisterModelImplementations(ImplementationTable &table) {
     RegisterDeleteObjectImplementations(table);
     OpenBracket::Register(table);
     FrameValues::Register(table);
+    RegisterFrameValueCommand(table);
     table.Add(MakeFactoryRecord<DocumentData, IHostE02>(hostid::kImpl_7F0106, "DocumentData"), 0);
     table.Add(MakeFactoryRecord<DocumentUpdates, IHost1012>(hostid::kImpl_7F0107, "DocumentUpdates"), 0);
     table.Add(MakeFactoryRecord<LayoutUtils, IUtils1D03E>(hostid::kImpl_7F0108, "LayoutUtils"), 0);

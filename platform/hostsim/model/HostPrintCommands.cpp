@@ -20,7 +20,7 @@ std::vector<HostPrintCommands::Run> &RunsNow() {
     return runs;
 }
 
-void Fail(const char *text) {
+void PrintFail(const char *text) {
     PMString message(text);
     ErrorUtils::PMSetGlobalErrorCode(kFailure, &message);
 }
@@ -67,7 +67,7 @@ public:
         const PrintCmdData *data = DataOf(GetBoss());
         InterfacePtr<IHostA15> own(data ? QueryDocumentPrintData(data->fDocument) : nullptr);
         if (!own || !data->fData) {
-            Fail("the set-print-data command needs a document and print data");
+            PrintFail("the set-print-data command needs a document and print data");
             return;
         }
         own->CopyFrom(data->fData.get(), 1);
@@ -95,7 +95,7 @@ public:
         InterfacePtr<IHostA15> own(data ? QueryDocumentPrintData(data->fDocument) : nullptr);
         InterfacePtr<IHostA15> job(static_cast<IHostA15 *>(CreateObject(hostid::kClass_A26, IHostA15::kDefaultIID)));
         if (!own || !job) {
-            Fail("the print command needs a document");
+            PrintFail("the print command needs a document");
             return;
         }
         IDataBase *db = data->fDocument.GetDataBase();
@@ -104,7 +104,7 @@ public:
         if (data->fPreset.GetDataBase()) {
             run.preset = PresetName(data->fPreset);
             if (run.preset.empty()) {
-                Fail("the print command's preset does not exist");
+                PrintFail("the print command's preset does not exist");
                 return;
             }
         }
@@ -117,13 +117,13 @@ public:
         if (own->GetPageSelection() == 1)
             pages = PageRange::Pages(pages, own->GetPageRangeText().GetUTF16());
         if (pages.empty()) {
-            Fail("the print command has no pages to print");
+            PrintFail("the print command has no pages to print");
             return;
         }
         run.job = HostPrint::PrintWith(db, job.get(), pages);
         RunsNow().push_back(run);
         if (!run.job.printed)
-            Fail("the print job did not run");
+            PrintFail("the print job did not run");
     }
 };
 

@@ -151,6 +151,10 @@ public:
         return kInvalidUID;
     }
     const std::vector<UID> &Entries() const { return All(); }
+    int32_t CountSwatches() const override { return static_cast<int32_t>(All().size()); }
+    UID GetNthSwatch(int32_t index) const override {
+        return index >= 0 && index < CountSwatches() ? All()[static_cast<size_t>(index)] : kInvalidUID;
+    }
     UID GetPaperSwatch() const override { return All()[1]; }
     UID GetRegistrationSwatch() const override { return All()[3]; }
     UID None() const { return All()[0]; }

@@ -1,0 +1,321 @@
+#include "host/document/documents/InDocUtils.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "host/core/InCmdRunner.h"
+#include "host/core/InLayerUtils.h"
+#include "host/core/InUIDRefConvert.h"
+#include "host/core/InTextUtils.h"
+#include "host/document/documents/InStyleUtils.h"
+#include "host/values/layout/InDocumentLayer.h"
+#include "host/values/graphics/IxColorInImpl.h"
+#include "host/values/layout/IxVorgabenInImpl.h"
+#include "ix/objects/IxAttribute.h"
+#include "ix/objects/IxColor.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxVorgaben.h"
+#include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/UIDList.h"
+#include "platform/hostsim/sdk/UtilsBoss.h"
+#include "platform/sys/Memory.h"
+
+namespace in_doc_utils_presets {
+
+constexpr int32_t kNoMemory = 0x70019;
+enum { kParagraphGroups = 0, kCharacterGroups = 1, kObjectGroups = 2, kTableGroups = 3, kCellGroups = 4 };
+
+template <class T> InterfacePtr<T> Face(IDataBase *db, UID uid) {
+    return InterfacePtr<T>(db && uid != kInvalidUID ? static_cast<T *>(db->Instantiate(uid, T::kDefaultIID)) : nullptr);
+}
+
+// The workspace the document data names; empty without document data.
+UIDRef Workspace(const UIDRef &doc) {
+    InterfacePtr<IHostE02> data = Face<IHostE02>(doc.GetDataBase(), doc.GetUID());
+    return data ? data->GetDocumentRef() : UIDRef();
+}
+
+// The group tree below the root of the paragraph (or character) style table.
+int32_t ReadTextStyleGroups(const UIDRef &workspace, int32_t paragraph, InStyleGroup &root) {
+    IDataBase *db = workspace.GetDataBase();
+    InterfacePtr<IHost7F1040> node;
+    if (paragraph) {
+        if (InterfacePtr<IHostCA0C> table = Face<IHostCA0C>(db, workspace.GetUID()))
+            node = InterfacePtr<IHost7F1040>(table->QueryRootNode());
+    } else if (InterfacePtr<IHostCA0D> table = Face<IHostCA0D>(db, workspace.GetUID())) {
+        node = InterfacePtr<IHost7F1040>(table->QueryRootNode());
+    }
+    if (!node)
+        return 0;
+    return InStyleUtils::ReadStyleGroups(node->GetGroupRef(), root);
+}
+
+void ReadPageSetup(const UIDRef &workspace, IxVorgabenInImpl &presets) {
+    InterfacePtr<IHost515> setup = Face<IHost515>(workspace.GetDataBase(), workspace.GetUID());
+    if (!setup)
+        return;
+    double width = 0, height = 0;
+    setup->GetPageSize(width, height);
+    presets.page = ZTRealRect(0, 0, width, height);
+    presets.landscape = height - 1e-8 <= width ? 1 : 0;
+    presets.setupB = setup->GetPageCount();
+}
+
+// Every swatch of the document's list but None, Paper and Registration, as a colour of the presets.
+int32_t ReadSwatches(IDataBase *db, IxVorgabenInImpl &presets) {
+    InterfacePtr<IHost7F10B2> list = Face<IHost7F10B2>(db, db ? db->GetRootUID() : kInvalidUID);
+    InterfacePtr<IUtils16108> utils(static_cast<IUtils16108 *>(UtilsBoss::QueryUtils(IUtils16108::kDefaultIID)));
+    if (!list || !utils)
+        return 0;
+    const UID reserved[] = {utils->GetNoneSwatch(db), list->GetPaperSwatch(), list->GetRegistrationSwatch()};
+    for (int32_t i = 0; i < list->CountSwatches(); ++i) {
+        const UID swatch = list->GetNthSwatch(i);
+        if (std::find(std::begin(reserved), std::end(reserved), swatch) != std::end(reserved))
+            continue;
+        IxAttribute *attribute = nullptr;
+        if (const int32_t rc = InDocUtils::ReadSwatch(UIDRef(db, swatch), attribute, kInvalidClass); rc != 0) {
+            psys::Delete(attribute);
+            return rc;
+        }
+        if (!attribute)
+            continue;
+        auto *color = psys::New<IxColor>(1);
+        IxColorInImpl *impl = color ? IxColorInImpl::Of(*color) : nullptr;
+        if (!impl) {
+            psys::Delete(color);
+            psys::Delete(attribute);
+            return kNoMemory;
+        }
+        if (const int32_t rc = presets.colors.Add(color); rc != 0) {
+            psys::Delete(color);
+            psys::Delete(attribute);
+            return rc;
+        }
+        impl->SetValue(attribute);
+        // A kind the colour does not take stays the caller's.
+        if (impl->GetValue() != attribute)
+            psys::Delete(attribute);
+    }
+    return 0;
+}
+
+// Every layer that passes the layer test, with the flags the host keeps (the locked, shown and third
+// flags as flags 1, 2 and 3).
+int32_t ReadLayers(const UIDRef &doc, IxVorgabenInImpl &presets) {
+    InterfacePtr<IHostE02> data = Face<IHostE02>(doc.GetDataBase(), doc.GetUID());
+    InterfacePtr<IHost301> list(data.get(), IHost301::kDefaultIID);
+    if (!list)
+        return 0;
+    for (int32_t i = 0; i < list->GetLayerCount(); ++i) {
+        InterfacePtr<IPMUnknown> object(list->QueryLayer(i));
+        InterfacePtr<IHost302> layer(object.get(), IHost302::kDefaultIID);
+        if (!layer || !layer->IsEligible())
+            continue;
+        auto *value = psys::New<InDocumentLayer>();
+        if (!value)
+            return kNoMemory;
+        value->name = InTextUtils::ToWString(layer->GetName());
+        value->flags[0] = layer->IsLocked() ? 1 : 0;
+        value->flags[1] = layer->IsShown() ? 1 : 0;
+        value->flags[2] = layer->GetThirdFlag() ? 1 : 0;
+        if (const int32_t rc = presets.AddLayer(value); rc != 0)
+            return rc;
+    }
+    return 0;
+}
+
+int32_t ReadStrokeStyles(IDataBase *db, IxVorgabenInImpl &presets) {
+    InterfacePtr<IUtils5A04> utils(static_cast<IUtils5A04 *>(UtilsBoss::QueryUtils(IUtils5A04::kDefaultIID)));
+    InterfacePtr<IHost5A04> list(utils && db ? utils->QueryStrokeTypeList(db) : nullptr);
+    if (!list)
+        return 0;
+    for (int32_t i = 0; i < list->CountStrokeTypes(); ++i) {
+        ClassID cls = kInvalidClass;
+        UID uid = kInvalidUID;
+        list->GetStrokeTypeEntry(i, cls, uid);
+        // The headless host answers a pattern style's own class rather than 0x5A42; the reader
+        // itself leaves out every style the document does not define.
+        if (cls == kInvalidClass)
+            continue;
+        IxAttribute *attribute = nullptr;
+        if (const int32_t rc = InDocUtils::ReadStrokeStyleAttribute(UIDRef(db, uid), attribute); rc != 0) {
+            psys::Delete(attribute);
+            return rc;
+        }
+        if (!attribute)
+            continue;
+        if (const int32_t rc = presets.AddAttribute(attribute); rc != 0) {
+            psys::Delete(attribute);
+            return rc;
+        }
+    }
+    return 0;
+}
+
+void ReadFrameValues(const UIDRef &workspace, IxVorgabenInImpl &presets) {
+    if (InterfacePtr<IHost520> values = Face<IHost520>(workspace.GetDataBase(), workspace.GetUID())) {
+        presets.columnGutter = values->GetReal();
+        presets.columnCount = values->GetInt();
+        presets.columnOption = values->GetFlag();
+    }
+}
+
+void PutFrameValues(const UIDRef &doc, const IxVorgabenInImpl &presets) {
+    InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_51D));
+    InterfacePtr<IHost521> data(command.get(), IHost521::kDefaultIID);
+    if (!data)
+        return;
+    const int32_t none = -1;
+    data->Set(doc.GetDataBase(), presets.columnCount, presets.columnGutter, presets.columnOption, &none, -1);
+    (void)InCmdRunner::Process(command.get(), 0);
+}
+
+// The page size and setup values into the document; its own page count stays.
+void PutPageSetup(const UIDRef &doc, const UIDRef &workspace, const IxVorgabenInImpl &presets) {
+    InterfacePtr<IHost515> setup = Face<IHost515>(workspace.GetDataBase(), workspace.GetUID());
+    InterfacePtr<ICommand> command(setup ? CmdUtils::CreateCommand(hostid::kClass_512) : nullptr);
+    InterfacePtr<IHost50E> data(command.get(), IHost50E::kDefaultIID);
+    if (!data)
+        return;
+    const double width = presets.page.right - presets.page.left;
+    const double height = presets.page.bottom - presets.page.top;
+    data->Set(doc.GetDataBase(), width, height, static_cast<int16_t>(setup->GetPageCount()),
+              static_cast<int16_t>(presets.setupA), presets.landscape, presets.setupD, presets.setupE);
+    (void)InCmdRunner::Process(command.get(), 0);
+}
+
+// From the last layer to the first: a layer of that name is left as it is, a missing one is made
+// with the preset's flags and moved before the layer handled just before it, so that the
+// presets' order holds.
+void PutLayers(const IxUIDRef &document, const IxVorgabenInImpl &presets) {
+    const UIDRef doc = IxUIDRefToUIDRef(document);
+    InterfacePtr<IHostE02> data = Face<IHostE02>(doc.GetDataBase(), doc.GetUID());
+    InterfacePtr<IHost301> list(data.get(), IHost301::kDefaultIID);
+    if (!list)
+        return;
+    UID previous = kInvalidUID;
+    for (int32_t i = presets.layers.GetCount() - 1; i >= 0; --i) {
+        const InDocumentLayer *layer = presets.layers.GetAt(i);
+        if (!layer || layer->name.IsEmpty())
+            continue;
+        const PMString name = InTextUtils::ToPMString(layer->name);
+        if (const UID found = list->FindLayerByName(name); found != kInvalidUID) {
+            previous = found;
+            continue;
+        }
+        UID made = kInvalidUID;
+        if (InLayerUtils::CreateLayer(document, layer->name) == 0)
+            made = list->FindLayerByName(name);
+        if (made != kInvalidUID) {
+            (void)InLayerUtils::SetLayerLocked(document, layer->name, layer->flags[0]);
+            (void)InLayerUtils::SetLayerVisible(document, layer->name, layer->flags[1]);
+            (void)InLayerUtils::SetLayerThirdFlag(document, layer->name, layer->flags[2]);
+        }
+        if (made != kInvalidUID && previous != kInvalidUID) {
+            InterfacePtr<ICommand> move(CmdUtils::CreateCommand(hostid::kCommand_305));
+            InterfacePtr<IHost1004> anchor(move.get(), IHost1004::kDefaultIID);
+            if (!anchor)
+                return;
+            anchor->Set(UIDRef(doc.GetDataBase(), previous));
+            UIDList items(doc.GetDataBase());
+            items.Append(made);
+            move->SetItemList(items);
+            (void)InCmdRunner::Process(move.get(), 0);
+        }
+        previous = made;
+    }
+}
+
+} // namespace in_doc_utils_presets
+
+int32_t InDocUtils::ReadPresets(const IxUIDRef &document, IxVorgaben &handle) {
+    using namespace in_doc_utils_presets;
+    IxVorgabenInImpl *presets = IxVorgabenInImpl::Of(handle);
+    if (!presets)
+        return 0;
+    (void)presets->Clear();
+    const UIDRef doc = IxUIDRefToUIDRef(document);
+    const UIDRef workspace = Workspace(doc);
+    if (!workspace.GetDataBase())
+        return 0;
+    ReadPageSetup(workspace, *presets);
+    ReadFrameValues(workspace, *presets);
+    // The first error of the swatch, layer and stroke steps is kept: the paragraph group step still runs
+    // but does not hide it.
+    int32_t pending = ReadSwatches(workspace.GetDataBase(), *presets);
+    if (pending == 0)
+        pending = ReadLayers(doc, *presets);
+    if (pending == 0)
+        pending = ReadStrokeStyles(workspace.GetDataBase(), *presets);
+    const int32_t groups = ReadTextStyleGroups(workspace, 1, presets->styleGroups[kParagraphGroups]);
+    int32_t rc = pending != 0 ? pending : groups;
+    if (rc == 0)
+        rc = ReadTextStyleGroups(workspace, 0, presets->styleGroups[kCharacterGroups]);
+    if (rc == 0)
+        rc = InStyleUtils::ReadObjectStyleGroups(workspace, presets->styleGroups[kObjectGroups]);
+    if (rc == 0)
+        rc = InStyleUtils::ReadDocumentObjectStyles(workspace, presets->objectStyles);
+    if (rc == 0)
+        rc = ReadFootnoteSettings(document, presets->footnotes);
+    if (rc == 0)
+        rc = InStyleUtils::ReadTableStyleGroups(workspace, presets->styleGroups[kTableGroups]);
+    if (rc == 0)
+        rc = InStyleUtils::ReadTableStyles(workspace, presets->tableStyles);
+    if (rc == 0)
+        rc = InStyleUtils::ReadCellStyleGroups(workspace, presets->styleGroups[kCellGroups]);
+    if (rc == 0)
+        rc = InStyleUtils::ReadCellStyles(workspace, presets->cellStyles);
+    return rc;
+}
+
+int32_t InDocUtils::PutPresets(const IxUIDRef &document, IxVorgaben &handle, IxLayObjErrHandler *errors) {
+    using namespace in_doc_utils_presets;
+    const IxVorgabenInImpl *presets = IxVorgabenInImpl::Of(handle);
+    if (!presets)
+        return 0;
+    const UIDRef doc = IxUIDRefToUIDRef(document);
+    const UIDRef workspace = Workspace(doc);
+    if (!workspace.GetDataBase())
+        return 0;
+    // Presets without a page put nothing at all.
+    if (presets->page.right - presets->page.left <= 0 || presets->page.bottom - presets->page.top <= 0)
+        return 0;
+    PutPageSetup(doc, workspace, *presets);
+    PutFrameValues(doc, *presets);
+    // Swatches found or made as the error handler's policy says; failures are not the caller's.
+    IDataBase *db = doc.GetDataBase();
+    InterfacePtr<IHost2201> target = Face<IHost2201>(workspace.GetDataBase(), workspace.GetUID());
+    for (int32_t i = 0; i < presets->colors.GetCount(); ++i) {
+        const IxColorInImpl *impl = IxColorInImpl::Of(*presets->colors.GetAt(i));
+        UID swatch = kInvalidUID;
+        if (const IxAttribute *value = impl ? impl->GetValue() : nullptr)
+            (void)GetSwatchAttribute(swatch, *value, db, target.get(), 0, 1, nullptr, errors);
+    }
+    PutLayers(document, *presets);
+    for (int32_t i = 0; i < presets->GetAttributeCount(); ++i) {
+        UID made = kInvalidUID;
+        if (const IxAttribute *attribute = presets->GetAttributeAt(i))
+            (void)PutStrokeStyle(made, *attribute, doc, 1);
+    }
+    int32_t rc = InStyleUtils::PutTextStyleGroupArr(workspace, 1, presets->styleGroups[kParagraphGroups].subGroups);
+    if (rc == 0)
+        rc = InStyleUtils::PutTextStyleGroupArr(workspace, 0, presets->styleGroups[kCharacterGroups].subGroups);
+    if (rc == 0)
+        rc = InStyleUtils::PutObjectStyleGroups(workspace, presets->styleGroups[kObjectGroups]);
+    if (rc == 0)
+        rc = InStyleUtils::PutObjectStylesIntoDoc(workspace, presets->objectStyles, 1, errors);
+    if (rc == 0)
+        rc = PutFootnoteSettings(document, presets->footnotes);
+    if (rc == 0)
+        rc = InStyleUtils::PutCellStyleGroups(workspace, presets->styleGroups[kCellGroups]);
+    if (rc == 0)
+        rc = InStyleUtils::PutCellStyles(workspace, presets->cellStyles, 1, errors);
+    if (rc == 0)
+        rc = InStyleUtils::PutTableStyleGroups(workspace, presets->styleGroups[kTableGroups]);
+    if (rc == 0)
+        rc = InStyleUtils::PutTableStyles(workspace, presets->tableStyles, 1, errors);
+    return rc;
+}
