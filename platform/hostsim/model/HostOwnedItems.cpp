@@ -396,11 +396,19 @@ VariableObject::~VariableObject() {
     fTable->Release();
 }
 
+// A place the table no longer has (the table was read again meanwhile) reads as an empty variable
+// and takes no change.
 const VariableRecord &VariableObject::Record() const {
-    return fTable->fVariables[fIndex];
+    static const VariableRecord kNone;
+    return fIndex < fTable->fVariables.size() ? fTable->fVariables[fIndex] : kNone;
 }
 
 VariableRecord &VariableObject::Edit() {
+    static VariableRecord scratch;
+    if (fIndex >= fTable->fVariables.size()) {
+        scratch = VariableRecord();
+        return scratch;
+    }
     fTable->PreDirty();
     return fTable->fVariables[fIndex];
 }
