@@ -154,6 +154,15 @@ TEST(InStyleUtilsTextStyleSetsTest, TheToolActiveBeforeIsActiveAfter) {
         EXPECT_EQ(tool, hostsim::ui::HostTools::Get().GetActiveTool(kToolBox)) << tool;
     }
     EXPECT_NE(kInvalidUID, InStyleUtils::FindTextStyle(d.db, u"Body", 1, 0));
+    EXPECT_EQ(2u, hostsim::HostTextStyleSets::Runs().size());
+
+    // No document behind the handle: nothing run, nothing put, the tool stays.
+    (void)hostsim::ui::HostTools::Get().SetActiveTool(kToolBox, kTextTool);
+    d.Add(u"Other", u"", 1);
+    ASSERT_EQ(0, InStyleUtils::PutTextStyles(IxUIDRef(), 1, d.set, nullptr));
+    EXPECT_EQ(kTextTool, hostsim::ui::HostTools::Get().GetActiveTool(kToolBox));
+    EXPECT_EQ(2u, hostsim::HostTextStyleSets::Runs().size());
+    EXPECT_EQ(kInvalidUID, InStyleUtils::FindTextStyle(d.db, u"Other", 1, 0));
 }
 
 TEST(InStyleUtilsTextStyleSetsTest, GroupTreesGoIntoAnotherDocumentAndSurviveSaving) {
