@@ -35,6 +35,7 @@ class IxLayObjInImpl;
 class IxBoxInImpl;
 class IxImageInstallSettings;
 class ZTWPath;
+class IxLayObj;
 
 class InLayObjUtils {
 public:
@@ -315,12 +316,15 @@ public:
     // Its page items made and filled on the page (0-based, cut to the last page) on the layer the
     // mode chooses, the top-left corner of the items on the lowest page at the point (pasteboard;
     // without one at their place on the page), the others on the pages that follow; then the
-    // stories' text into the frames that show them. The list (may be null) is emptied first and
-    // receives the new items in the object's order. The first error ends the placing.
+    // stories' text into the frames that show them. With a point the page under it is the base
+    // page. New items go behind the first item of the behind list (may be null) on their page.
+    // With a replacement handler the colours of an item's object style come through it as the
+    // item's own. The list (may be null) is emptied first and receives the new items in the
+    // object's order. The first error ends the placing.
     [[nodiscard]] static int32_t PutLayObjIntoDoc(const IxUIDRef &document, IxLayObjInImpl &layObj, int32_t layerMode,
                                                   int32_t pageIndex, const ZTRealPoint *point,
-                                                  IxLayObjErrHandler *errors, IxUIDRefList *created,
-                                                  IxLayObjReplaceHandler *names);
+                                                  const IxUIDRefList *behind, IxLayObjErrHandler *errors,
+                                                  IxUIDRefList *created, IxLayObjReplaceHandler *names);
 
     // The image inside a graphic frame (InLayObjUtilsImageTransform.cpp).
     // The image's scale as seen on the page (its own times the frame's) set to (sx, sy); negative
@@ -373,4 +377,13 @@ public:
 
     // The host class of a box type of the framework (InLayObjUtilsBoxTypes.cpp); -2 for another.
     static int32_t MapBoxType(int32_t boxType);
+
+    // A page item replaced by a layout object (host/document/documents/InLayObjUtilsReplace.cpp).
+    // An item anchored in text: deleted and the object anchored at its text position. Else the
+    // object placed at the item's top-left corner, behind the item that followed it, its top
+    // items named as it was; then the item deleted. The list (may be null) is emptied first and
+    // gets the new items. The first error.
+    [[nodiscard]] static int32_t ReplaceBoxByLayObj(const IxUIDRef &document, const IxUIDRef &target,
+                                                    const IxLayObj &layObj, IxLayObjErrHandler *errors,
+                                                    IxUIDRefList *created, IxLayObjReplaceHandler *names);
 };

@@ -4,7 +4,7 @@
 #include "host/core/InTextUtils.h"
 #include "host/core/IxPluginImpl.h"
 #include "ix/core/IxPlugin.h"
-#include "platform/hostsim/sdk/CSFolderChooser.h"
+#include "host/core/CSFolderChooser.h"
 #include "platform/hostsim/sdk/FileUtils.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IDFile.h"
@@ -73,10 +73,11 @@ int32_t IxFileUtilsImpl::GetAppFolder(ZTWPath &path) {
 int32_t IxFileUtilsImpl::SelectFolder(ZTWPath &path) {
     int32_t result = fu::kInvalidName;
     CSFolderChooser chooser;
-    chooser.SetFolder(fu::ToHostFile(path));
-    if (!chooser.ShowDialog())
+    chooser.SetFile(fu::ToHostFile(path));
+    chooser.Choose();
+    if (!chooser.IsChosen())
         return fu::kCancelled;
-    const IDFile chosen = chooser.GetIDFile();
+    const IDFile chosen = chooser.GetFile();
     if (!chosen.IsEmpty())
         result = fu::SetFromHostFile(path, chosen);
     return result;

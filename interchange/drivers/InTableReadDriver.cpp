@@ -1,6 +1,7 @@
 #include "interchange/drivers/InTableReadDriver.h"
 
 #include "base/core/object/ZTErrors.h"
+#include "host/values/text/InTableAttributes.h"
 #include "host/values/text/InTableCell.h"
 #include "host/values/text/InTableCol.h"
 #include "host/values/text/InTableRow.h"
@@ -69,16 +70,28 @@ int32_t InTableReadDriver::ReadTable(const IxTabObjInImpl &table) {
         rc = EndTableAttr();
     if (rc == 0)
         rc = BeginRowAttr();
-    for (int32_t i = 0; rc == 0 && i < rows; ++i)
-        if ((rc = BeginRow(i)) == 0 && (rc = SendAttributes(table.rows.GetAt(i)->attributes)) == 0)
+    // A height or width the table was built with is a member only, not an attribute: one that is
+    // not the default is sent on its own, or the reader's table gets the default.
+    for (int32_t i = 0; rc == 0 && i < rows; ++i) {
+        const InTableRow &row = *table.rows.GetAt(i);
+        if ((rc = BeginRow(i)) == 0 && row.height != InTableRow::kDefaultHeight &&
+            !InTableAttributes::Find(row.attributes, InTableRow::kHeightAttribute))
+            rc = SetTrwheight(row.height);
+        if (rc == 0 && (rc = SendAttributes(row.attributes)) == 0)
             rc = EndRow();
+    }
     if (rc == 0)
         rc = EndRowAttr();
     if (rc == 0)
         rc = BeginColumnAttr();
-    for (int32_t i = 0; rc == 0 && i < columns; ++i)
-        if ((rc = BeginColumn(i)) == 0 && (rc = SendAttributes(table.columns.GetAt(i)->attributes)) == 0)
+    for (int32_t i = 0; rc == 0 && i < columns; ++i) {
+        const InTableCol &column = *table.columns.GetAt(i);
+        if ((rc = BeginColumn(i)) == 0 && column.width != InTableCol::kDefaultWidth &&
+            !InTableAttributes::Find(column.attributes, InTableCol::kWidthAttribute))
+            rc = SetTclwidth(column.width);
+        if (rc == 0 && (rc = SendAttributes(column.attributes)) == 0)
             rc = EndColumn();
+    }
     if (rc == 0)
         rc = EndColumnAttr();
 

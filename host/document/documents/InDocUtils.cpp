@@ -837,17 +837,6 @@ void InDocUtils::GetActiveLayerName(ZTWString &name, const IxUIDRef &doc) {
         name = InTextUtils::ToWString(layer->GetName());
 }
 
-int32_t InDocUtils::CloseDocument(const IxUIDRef &doc) {
-    IDataBase *db = in_doc_utils::DocumentOf(doc);
-    if (!db)
-        return 0;
-    HostInterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_E0A));
-    if (!cmd)
-        return InErr::COMMAND_FAILED;
-    cmd->SetItemList(UIDList(UIDRef(db, db->GetRootUID())));
-    return InCmdRunner::Process(cmd.Get(), 0);
-}
-
 int32_t InDocUtils::GetCurrentSpread(IxUIDRef &spread) {
     UIDRefToIxUIDRef(spread, UIDRef());
     HostInterfacePtr<IHost7F073A> view = in_doc_utils::FrontView();

@@ -54,7 +54,8 @@ public:
     // answer 0 or empty and the others do nothing.
     // The document's active layer's name; empty without document data or active layer.
     static void GetActiveLayerName(ZTWString &name, const IxUIDRef &doc);
-    // Closes the document by command 0xE0A; the command's result.
+    // Closes the document's layout windows from the last (command 0x16444): the first failing
+    // close's code. Without windows the close of utility 0x16309 is scheduled for the idle pump.
     [[nodiscard]] static int32_t CloseDocument(const IxUIDRef &doc);
     // 1 and the spread, or the page, the front layout view shows; 0 and an empty handle without.
     static int32_t GetCurrentSpread(IxUIDRef &spread);
@@ -264,6 +265,17 @@ public:
     [[nodiscard]] static int32_t WritePostScriptFile(const IxUIDRef &document, const IxPsExportSettings &settings);
     // The preset the last PostScript run used; empty when it found none.
     static const ZTWString &GetLastPrintPresetName();
+
+    // Documents, the rest: the document's own 0xE02 to the host's document utility (0x832); a
+    // null handle is no document here.
+    static void ApplyDocUtilityB(const IxUIDRef &doc);
+    // The document's flag after the recovered one (0xE02): 1 when it is to be saved to its own
+    // path with SaveDocumentAs; 0 without document data.
+    static int32_t NeedsSaveAs(const IxUIDRef &doc);
+    // The workspace's frame values (0x520, asked through its 0x2201): the integer and the real. The
+    // value is left as it was when an interface is missing; 0.
+    static int32_t GetDocSettingInt(const IxUIDRef &doc, int32_t &value);
+    static int32_t GetDocSettingReal(const IxUIDRef &doc, double &value);
 
     // Text variables of a workspace (InDocUtilsTextVariables.cpp): all of them read in the table's
     // order, one filled from a host variable, and put by name (an existing one brought up to date,

@@ -90,6 +90,30 @@ template <class Call> int32_t SaveThrough(const UIDRef &doc, Call call) {
     return error == kCancel ? 0x70001 : InErr::COMMAND_FAILED;
 }
 
+// The handle's database; a null handle means the front document.
+IDataBase *DocumentOrFront(const IxUIDRef &doc) {
+    if (!doc.IsNull())
+        return IxUIDRefToUIDRef(doc).GetDataBase();
+    IxUIDRef front;
+    return InDocUtils::GetFrontDocument(front) ? IxUIDRefToUIDRef(front).GetDataBase() : nullptr;
+}
+
+HostInterfacePtr<IHost16436> WindowsOf(IDataBase *db) {
+    return HostInterfacePtr<IHost16436>(db, db ? db->GetRootUID() : kInvalidUID);
+}
+
+// The frame values of the document's workspace, null without.
+HostInterfacePtr<IHost520> FrameValuesOf(const IxUIDRef &doc) {
+    IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
+    HostInterfacePtr<IHostE02> document(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IHostE02::kDefaultIID)
+                                           : nullptr);
+    if (!document)
+        return HostInterfacePtr<IHost520>();
+    const UIDRef workspace = document->GetDocumentRef();
+    HostInterfacePtr<IHost2201> prefs(workspace.GetDataBase(), workspace.GetUID());
+    return HostInterfacePtr<IHost520>(prefs ? QueryHostInterface(prefs.Get(), IHost520::kDefaultIID) : nullptr);
+}
+
 } // namespace in_doc_utils_documents
 
 int32_t InDocUtils::GetDocCount() {
@@ -183,11 +207,20 @@ int32_t InDocUtils::OpenDocument(const ZTWPath &path, IxUIDRef &doc, int32_t noI
         switches->SetFirstSwitch(0);
         switches->SetSecondSwitch(0);
     }
+    // The object the application's 0x1012 names brackets the open.
+    HostInterfacePtr<IHost1012> application(
+        static_cast<IHost1012 *>(GetExecutionContextSession()->QueryInterface(IHost1012::kDefaultIID)));
+    HostInterfacePtr<IPMUnknown> named(application ? application->QueryBracketObject() : nullptr);
+    HostInterfacePtr<IHost7F2A03> bracket(named ? QueryHostInterface(named.Get(), IHost7F2A03::kDefaultIID) : nullptr);
+    if (bracket)
+        bracket->Begin();
     const int32_t code = InCmdRunner::Process(cmd.Get(), 0);
     if (switches) {
         switches->SetFirstSwitch(first);
         switches->SetSecondSwitch(second);
     }
+    if (bracket)
+        bracket->End();
     const UIDList &opened = cmd->GetItemListReference(0);
     if (code == 0 && !opened.IsEmpty())
         UIDRefToIxUIDRef(doc, opened.GetRef(0));
@@ -325,4 +358,71 @@ void InDocUtils::SetDocDirty(const IxUIDRef &doc, int32_t flag) {
     document->SetModified(flag != 0 ? 1 : 0);
     if (sequence)
         (void)CmdUtils::EndCommandSequence(sequence);
+}
+
+int32_t InDocUtils::CloseDocument(const IxUIDRef &doc) {
+    ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+    IDataBase *db = in_doc_utils_documents::DocumentOrFront(doc);
+    if (!db)
+        return 0;
+    const UIDRef ref = in_doc_utils_documents::RootOf(db);
+    int32_t count = 0;
+    if (HostInterfacePtr<IHost16436> windows = in_doc_utils_documents::WindowsOf(db))
+        count = windows->GetWindowCount();
+    for (int32_t i = count - 1; i >= 0; --i) {
+        HostInterfacePtr<IPMUnknown> window;
+        {
+            // Closing the last window closes the document: nothing of it may be held then.
+            HostInterfacePtr<IHost16436> windows = in_doc_utils_documents::WindowsOf(db);
+            window = HostInterfacePtr<IPMUnknown>(windows ? windows->QueryNthWindow(i) : nullptr);
+        }
+        HostInterfacePtr<ICommand> close(CmdUtils::CreateCommand(hostid::kClass_16444));
+        InterfacePtr<IHost16437> data(close.Get(), IHost16437::kDefaultIID);
+        if (!close || !data)
+            return 0x70019;
+        data->Set(window.Get());
+        if (const int32_t code = InCmdRunner::Process(close.Get(), 0))
+            return code;
+    }
+    if (count > 0)
+        return 0;
+    HostInterfacePtr<ICommand> close;
+    {
+        InterfacePtr<IUtils16309> utility(static_cast<IUtils16309 *>(UtilsBoss::QueryUtils(IUtils16309::kDefaultIID)));
+        if (utility)
+            close = HostInterfacePtr<ICommand>(utility->CreateCloseCommand(ref, 0));
+    }
+    if (!close)
+        return 0x70019;
+    return InCmdRunner::Schedule(close.Get(), 0);
+}
+
+void InDocUtils::ApplyDocUtilityB(const IxUIDRef &doc) {
+    IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
+    HostInterfacePtr<IHostE02> document(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IHostE02::kDefaultIID)
+                                           : nullptr);
+    if (!document)
+        return;
+    InterfacePtr<IUtils832> utility(static_cast<IUtils832 *>(UtilsBoss::QueryUtils(IUtils832::kDefaultIID)));
+    if (utility)
+        utility->ApplyToDocument(document.Get());
+}
+
+int32_t InDocUtils::NeedsSaveAs(const IxUIDRef &doc) {
+    IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
+    HostInterfacePtr<IHostE02> document(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IHostE02::kDefaultIID)
+                                           : nullptr);
+    return document && document->NeedsSaveAs() ? 1 : 0;
+}
+
+int32_t InDocUtils::GetDocSettingInt(const IxUIDRef &doc, int32_t &value) {
+    if (HostInterfacePtr<IHost520> values = in_doc_utils_documents::FrameValuesOf(doc))
+        value = values->GetInt();
+    return 0;
+}
+
+int32_t InDocUtils::GetDocSettingReal(const IxUIDRef &doc, double &value) {
+    if (HostInterfacePtr<IHost520> values = in_doc_utils_documents::FrameValuesOf(doc))
+        value = values->GetReal();
+    return 0;
 }

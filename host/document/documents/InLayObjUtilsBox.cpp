@@ -14,7 +14,7 @@ int32_t InLayObjUtils::PutBoxIntoDoc(const IxUIDRef &document, IxBoxInImpl &box,
     if (layObj.pageItems.AddCopy(box.GetPageItem()) != 0)
         return ZTErr::ALLOCERR;
     IxUIDRefList items;
-    const int32_t rc = PutLayObjIntoDoc(document, layObj, layerMode, pageIndex, point, errors, &items, names);
+    const int32_t rc = PutLayObjIntoDoc(document, layObj, layerMode, pageIndex, point, nullptr, errors, &items, names);
     if (rc == 0 && created)
         *created = items.GetCount() > 0 ? *items.GetAt(0) : IxUIDRef();
     return rc;

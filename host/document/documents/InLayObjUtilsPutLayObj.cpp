@@ -1,15 +1,26 @@
 // Placing a whole layout object: its page items made and filled on the pages, then the stories'
 // text into the frames that show them.
+#include <algorithm>
+
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InHostInterface.h"
 #include "host/core/InLayObjUtils.h"
 #include "host/core/InLayoutUtils.h"
+#include "host/core/InPageUtils.h"
+#include "host/core/InStoryCmdUtils.h"
 #include "host/core/InStoryUtils.h"
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
+#include "host/document/documents/InStyleUtils.h"
+#include "host/values/graphics/InGraphicAttribute.h"
+#include "host/values/layout/InObjectStyle.h"
 #include "host/values/layout/InPageItem.h"
 #include "host/values/layout/IxLayObjInImpl.h"
 #include "host/values/text/InStory.h"
+#include "ix/core/IxLayObjReplaceHandler.h"
+#include "ix/objects/IxLayObjInfo.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 
 namespace in_lay_obj_utils_put_lay_obj {
@@ -33,31 +44,114 @@ int32_t PageOrigin(const IxUIDRef &document, int32_t index, ZTRealPoint &origin)
     return InLayoutUtils::GetPageOrigin(UIDRefToIxUIDRef(UIDRef(db, page)), origin);
 }
 
-// The first of the story's frames that is an item of the object; null when none is. A story
-// read from a document may still name the frames it came from before its own.
-const InPageItem *FirstFrameOf(const IxLayObjInImpl &layObj, const InStory &story) {
-    for (int32_t f = 0; f < story.frames.GetCount(); ++f) {
-        const IxUIDRef &frame = *story.frames.GetAt(f);
-        for (int32_t i = 0; i < layObj.pageItems.GetCount(); ++i) {
-            const InPageItem *item = layObj.pageItems.GetAt(i);
-            if (item->textFrame.GetFrameRef() == frame)
-                return item;
-        }
+// The item made for the frame reference, among the items and their group members. A story read
+// from a document names the page items that show it, a built one may name their frames.
+const InPageItem *ItemOfFrame(const InPageItemArr &items, const IxUIDRef &frame) {
+    for (int32_t i = 0; i < items.GetCount(); ++i) {
+        const InPageItem *item = items.GetAt(i);
+        if (item->textFrame.GetFrameRef() == frame || (item->contentType == 2 && item->ref == frame))
+            return item;
+        if (const InPageItem *member = ItemOfFrame(item->members, frame))
+            return member;
     }
     return nullptr;
 }
 
-} // namespace in_lay_obj_utils_put_lay_obj
+// The page's spread; a null handle when the page cannot be had.
+IxUIDRef SpreadOfPage(const IxUIDRef &document, int32_t index) {
+    IDataBase *db = IxUIDRefToUIDRef(document).GetDataBase();
+    HostInterfacePtr<IHost52C> pages(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IHost52C::kDefaultIID) : nullptr);
+    if (!pages || index < 0 || index >= pages->GetPageCount())
+        return IxUIDRef();
+    UID page = kInvalidUID;
+    pages->GetPageUID(page, index);
+    IxLayObjInfo info;
+    if (InPageUtils::GetPagePosition(UIDRefToIxUIDRef(UIDRef(db, page)), info) != 0)
+        return IxUIDRef();
+    return info.GetSpread();
+}
 
-int32_t InLayObjUtils::PutLayObjIntoDoc(const IxUIDRef &document, IxLayObjInImpl &layObj, int32_t layerMode,
-                                        int32_t pageIndex, const ZTRealPoint *point, IxLayObjErrHandler *errors,
-                                        IxUIDRefList *created, IxLayObjReplaceHandler *names) {
-    using namespace in_lay_obj_utils_put_lay_obj;
-    if (created)
-        created->SetSize(0);
+// The item new items go behind on the page's spread: the first of the list that lies there (all
+// of the list share one stacking limit, so the earliest wins); null when none does.
+const IxUIDRef *BehindOnPage(const IxUIDRef &document, const IxUIDRefList &behind, int32_t page) {
+    const IxUIDRef spread = SpreadOfPage(document, page);
+    if (spread.IsNull())
+        return nullptr;
+    for (int32_t i = 0; i < behind.GetCount(); ++i) {
+        const IxUIDRef *item = behind.GetAt(i);
+        if (item->IsNull())
+            continue;
+        IxUIDRef owner;
+        InLayObjUtils::GetOwnerSpread(owner, *item);
+        if (owner == spread)
+            return item;
+    }
+    return nullptr;
+}
+
+// The colours of the item's object style that the handler replaces, as the item's own
+// attributes. The style comes from the object, else from the document.
+int32_t ReplaceStyleColours(IDataBase *db, const IxLayObjInImpl &layObj, const InPageItem &item, const IxUIDRef &made,
+                            IxLayObjReplaceHandler &names, IxLayObjErrHandler *errors) {
+    if (item.objectStyleName.IsEmpty() || made.IsNull())
+        return 0;
+    const InObjectStyle *style = nullptr;
+    InObjectStyle fromDocument;
+    const int32_t index = InStyleUtils::FindObjectStyleIndex(layObj.objectStyles, item.objectStyleName);
+    if (index >= 0) {
+        style = layObj.objectStyles.GetAt(index);
+    } else {
+        const UID found = InStyleUtils::FindObjectStyle(UIDRef(db, db->GetRootUID()), item.objectStyleName);
+        if (found == kInvalidUID)
+            return 0;
+        const int32_t rc = InStyleUtils::ReadObjectStyle(UIDRef(db, found), fromDocument);
+        if (rc != 0)
+            return rc;
+        style = &fromDocument;
+    }
+    InGraphicAttribute replaced;
+    bool any = false;
+    const int32_t colours[3] = {InGraphicAttribute::kStrokeColor, InGraphicAttribute::kFillColor,
+                                InGraphicAttribute::kGapColor};
+    for (int32_t id : colours) {
+        ZTWString name;
+        const InGraphicAttribute &own = style->graphicAttributes;
+        const bool named = id == InGraphicAttribute::kStrokeColor ? own.GetStrokeColor(name)
+                           : id == InGraphicAttribute::kFillColor ? own.GetFillColor(name)
+                                                                  : own.GetGapColor(name);
+        if (!named || name.IsEmpty())
+            continue;
+        ZTWString replacement;
+        if (names.GetReplacement(IxLayObjReplaceHandler::ColorKind, name, replacement) == 0)
+            continue;
+        const int32_t rc = id == InGraphicAttribute::kStrokeColor ? replaced.SetStrokeColor(replacement)
+                           : id == InGraphicAttribute::kFillColor ? replaced.SetFillColor(replacement)
+                                                                  : replaced.SetGapColor(replacement);
+        if (rc != 0)
+            return rc;
+        any = true;
+    }
+    if (!any)
+        return 0;
+    return InGraphicAttribute::PutIntoDoc(made, replaced, &names, errors);
+}
+
+// Puts everything while the caller keeps the editing flag.
+int32_t PutAll(const IxUIDRef &document, IxLayObjInImpl &layObj, int32_t layerMode, int32_t pageIndex,
+               const ZTRealPoint *point, const IxUIDRefList *behind, IxLayObjErrHandler *errors,
+               IxLayObjReplaceHandler *names) {
+    IDataBase *db = IxUIDRefToUIDRef(document).GetDataBase();
+    HostInterfacePtr<IHostE02> workspace(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IHostE02::kDefaultIID)
+                                            : nullptr);
+    if (!workspace)
+        return 0;
+    int32_t rc = InStyleUtils::PutObjectStylesIntoDoc(workspace->GetDocumentRef(), layObj.objectStyles, 0, errors);
+    if (rc != 0)
+        return rc;
     const int32_t pageCount = CountPages(document);
     if (pageCount <= 0)
         return kNothingPlaced;
+    const int32_t lastPage = pageCount - 1;
     ZTRealRect first;
     int32_t firstPage = 0;
     layObj.GetBounds(first, &firstPage);
@@ -65,17 +159,17 @@ int32_t InLayObjUtils::PutLayObjIntoDoc(const IxUIDRef &document, IxLayObjInImpl
         pageIndex = 0;
 
     // The base page and point: the items of the lowest page keep their distances to its corner.
-    int32_t basePage = pageIndex;
+    int32_t basePage = 0;
     ZTRealPoint base;
-    int32_t rc = 0;
     if (point) {
+        // A point on no page keeps the page asked for.
+        IxLayObjInfo info;
+        info.SetPageNum(std::min(pageIndex, lastPage) + 1);
+        rc = InLayoutUtils::GetPageAtPoint(document, *point, info);
+        basePage = std::clamp(info.GetPageNum() - 1, 0, lastPage);
         base = *point;
-        if (basePage > pageCount - 1)
-            basePage = pageCount - 1;
     } else {
-        basePage = pageIndex + firstPage;
-        if (basePage > pageCount - 1)
-            basePage = pageCount - 1;
+        basePage = std::min(pageIndex + firstPage, lastPage);
         rc = PageOrigin(document, basePage, base);
         base.x += first.left;
         base.y += first.top;
@@ -90,33 +184,64 @@ int32_t InLayObjUtils::PutLayObjIntoDoc(const IxUIDRef &document, IxLayObjInImpl
         int32_t page = basePage;
         ZTRealPoint at(base.x + bounds.left - first.left, base.y + bounds.top - first.top);
         if (item.page != firstPage) {
-            page = basePage + item.page - firstPage;
-            if (page > pageCount - 1)
-                page = pageCount - 1;
+            page = std::clamp(basePage + item.page - firstPage, 0, lastPage);
             ZTRealPoint origin;
             rc = PageOrigin(document, page, origin);
             at = ZTRealPoint(origin.x + bounds.left, origin.y + bounds.top);
         }
+        const IxUIDRef *behindItem = behind ? BehindOnPage(document, *behind, page) : nullptr;
         IxUIDRef made;
         if (rc == 0)
-            rc = PutPageItemIntoDoc(document, item, page, at, nullptr, layerMode, made);
+            rc = InLayObjUtils::PutPageItemIntoDoc(document, item, page, at, behindItem, layerMode, made);
         if (rc == 0)
-            rc = PutPageItemContent(at, item, names, errors);
+            rc = InLayObjUtils::PutPageItemContent(at, item, names, errors);
+        if (rc == 0 && names)
+            rc = ReplaceStyleColours(db, layObj, item, made, *names, errors);
     }
 
     for (int32_t i = 0; rc == 0 && i < layObj.stories.GetCount(); ++i) {
         const InStory &story = *layObj.stories.GetAt(i);
-        const InPageItem *frame = FirstFrameOf(layObj, story);
-        if (!frame || frame->placedRef.IsNull())
+        IxUIDRefList frames;
+        for (int32_t f = 0; rc == 0 && f < story.frames.GetCount(); ++f) {
+            const InPageItem *frame = ItemOfFrame(layObj.pageItems, *story.frames.GetAt(f));
+            if (frame && !frame->placedRef.IsNull())
+                rc = frames.Add(frame->placedRef);
+        }
+        if (rc != 0 || frames.GetCount() == 0)
             continue;
+        if (frames.GetCount() > 1)
+            rc = InStoryCmdUtils::LinkItemList(frames);
         IxUIDRef hostStory;
         int32_t start = 0, end = 0, length = 0;
-        (void)InTextUtils::GetStoryOfFrame(frame->placedRef, hostStory, start, end, length);
-        if (!hostStory.IsNull())
+        if (rc == 0)
+            (void)InTextUtils::GetStoryOfFrame(*frames.GetAt(0), hostStory, start, end, length);
+        if (rc == 0 && !hostStory.IsNull())
             rc = InStoryUtils::PutStory(story, IxUIDRefToUIDRef(hostStory), 0, errors, nullptr, names);
     }
+    return rc;
+}
 
+} // namespace in_lay_obj_utils_put_lay_obj
+
+int32_t InLayObjUtils::PutLayObjIntoDoc(const IxUIDRef &document, IxLayObjInImpl &layObj, int32_t layerMode,
+                                        int32_t pageIndex, const ZTRealPoint *point, const IxUIDRefList *behind,
+                                        IxLayObjErrHandler *errors, IxUIDRefList *created,
+                                        IxLayObjReplaceHandler *names) {
+    using namespace in_lay_obj_utils_put_lay_obj;
+    if (created)
+        created->SetSize(0);
+    IDataBase *db = IxUIDRefToUIDRef(document).GetDataBase();
+    HostInterfacePtr<IHost1003> editingFlag(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), hostid::kInterface_AD02A)
+                                               : nullptr);
+    const int32_t savedFlag = editingFlag ? editingFlag->Get() : 0;
+    if (editingFlag)
+        editingFlag->Set(1);
+    int32_t rc = PutAll(document, layObj, layerMode, pageIndex, point, behind, errors, names);
     for (int32_t i = 0; rc == 0 && created && i < layObj.pageItems.GetCount(); ++i)
         rc = created->Add(layObj.pageItems.GetAt(i)->placedRef);
+    if (rc != 0 && created)
+        created->SetSize(0);
+    if (editingFlag)
+        editingFlag->Set(savedFlag);
     return rc;
 }

@@ -12,13 +12,11 @@ namespace in_lay_obj_utils_routines {
 // A layout object of another kind, or an empty one, places nothing.
 int32_t PutLayObj(const IxUIDRef &target, const IxLayObj &layObj, int32_t flags, int32_t pageIndex,
                   const ZTRealPoint &position, const IxUIDRefList *stayBehind, IxUIDRefList &created) {
-    // The host's placing keeps no items behind the new ones yet.
-    (void)stayBehind;
     IIxLayObj *impl = layObj.GetImpl();
     if (!impl || impl->GetLibType() != 1)
         return 0;
     return InLayObjUtils::PutLayObjIntoDoc(target, *static_cast<IxLayObjInImpl *>(impl), flags, pageIndex, &position,
-                                           nullptr, &created, nullptr);
+                                           stayBehind, nullptr, &created, nullptr);
 }
 
 } // namespace in_lay_obj_utils_routines

@@ -79,6 +79,10 @@ HostInterfacePtr<IHost515> Setup(const UIDRef &doc) {
     return Face<IHost515>(workspace.GetDataBase(), workspace.GetUID());
 }
 
+// A new spread of last - first + 1 pages at the position (-1: after the last) that starts a
+// section numbered from first.
+int32_t NewSection(const UIDRef &doc, int32_t position, int32_t first, int32_t last, const UIDRef &master);
+
 } // namespace in_page_ref_utils
 
 int32_t InPageRefUtils::GetPageCount(const UIDRef &doc) {
@@ -192,6 +196,16 @@ int32_t InPageRefUtils::InsertPage(const UIDRef &doc, const UIDRef &spread, int3
 }
 
 int32_t InPageRefUtils::AppendSection(const UIDRef &doc, int32_t first, int32_t last, const UIDRef &master) {
+    return in_page_ref_utils::NewSection(doc, -1, first, last, master);
+}
+
+int32_t InPageRefUtils::InsertSection(const UIDRef &doc, int32_t spreadIndex, int32_t first, int32_t last,
+                                      const UIDRef &master) {
+    return in_page_ref_utils::NewSection(doc, spreadIndex < 0 ? 0 : spreadIndex + 1, first, last, master);
+}
+
+int32_t in_page_ref_utils::NewSection(const UIDRef &doc, int32_t position, int32_t first, int32_t last,
+                                      const UIDRef &master) {
     const int32_t count = last - first + 1;
     if (!doc.GetDataBase() || first < 1 || count < 1)
         return in_page_ref_utils::kUnknownError;
@@ -200,7 +214,7 @@ int32_t InPageRefUtils::AppendSection(const UIDRef &doc, int32_t first, int32_t 
     InterfacePtr<IHost516> data(spreadCmd.Get(), IHost516::kDefaultIID);
     if (!data)
         return in_page_ref_utils::kUnknownError;
-    data->Set(doc.GetDataBase(), 1, -1, 0, count, std::vector<PMRect>(static_cast<size_t>(count)), 0, 0, 0);
+    data->Set(doc.GetDataBase(), 1, position, 0, count, std::vector<PMRect>(static_cast<size_t>(count)), 0, 0, 0);
     in_page_ref_utils::SetMaster(spreadCmd.Get(), master);
     if (InCmdRunner::Process(spreadCmd.Get(), 0) != 0 || spreadCmd->GetItemListReference(0).IsEmpty())
         return in_page_ref_utils::kUnknownError;
@@ -255,4 +269,14 @@ double InPageRefUtils::GetPageHeight(const UIDRef &doc) {
     if (setup)
         setup->GetPageSize(width, height);
     return height;
+}
+
+uint16_t InPageRefUtils::GetPageListFlag(const UIDRef &doc, int32_t index) {
+    constexpr uint16_t kNoPage = 0xFFFF;
+    HostInterfacePtr<IHost52C> pages = in_page_ref_utils::RootFace<IHost52C>(doc);
+    if (!pages || index < 0 || index >= pages->GetPageCount())
+        return kNoPage;
+    UID uid = kInvalidUID;
+    pages->GetPageUID(uid, index);
+    return static_cast<uint16_t>(pages->GetPageValue(uid));
 }

@@ -38,4 +38,12 @@ public:
     // The document setup's page size; 0.0 without it.
     static double GetPageWidth(const UIDRef &doc);
     static double GetPageHeight(const UIDRef &doc);
+
+    // The page list's 16-bit value of the page at the index; 0xFFFF outside the pages or without
+    // the page list.
+    static uint16_t GetPageListFlag(const UIDRef &doc, int32_t index);
+    // As AppendSection, but the new spread goes after the spread at the index (first for an
+    // index below 0); 0 or 0x90002.
+    [[nodiscard]] static int32_t InsertSection(const UIDRef &doc, int32_t spreadIndex, int32_t first, int32_t last,
+                                               const UIDRef &master);
 };

@@ -5,6 +5,7 @@
 #include "platform/hostsim/model/DocumentLife.h"
 #include "platform/hostsim/model/HostDocuments.h"
 #include "platform/hostsim/model/HostLayout.h"
+#include "platform/hostsim/model/OpenBracket.h"
 #include "platform/hostsim/runtime/HostDataBase.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
@@ -111,6 +112,7 @@ public:
         gSeenAtOpen[0] = gSwitches[0];
         gSeenAtOpen[1] = gSwitches[1];
         gOpened = true;
+        OpenBracket::NoteOpen();
         std::string error;
         IDataBase *document = DocumentLife::Open(data->GetFile().GetPath(), error);
         if (!document)

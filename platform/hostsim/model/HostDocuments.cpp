@@ -8,6 +8,8 @@
 #include "platform/hostsim/io/PdfExport.h"
 #include "platform/hostsim/model/HostSignals.h"
 #include "platform/hostsim/model/LayoutData.h"
+#include "platform/hostsim/model/FrameValues.h"
+#include "platform/hostsim/model/OpenBracket.h"
 #include "platform/hostsim/model/TextAttributes.h"
 #include "platform/hostsim/model/TextHitTest.h"
 #include "platform/hostsim/runtime/HostFault.h"
@@ -48,6 +50,7 @@ void RegisterSetupImplementations(ImplementationTable &table);
 void RegisterTextStyleStrandImplementations(ImplementationTable &table);
 void RegisterOwnedItemImplementations(ImplementationTable &table);
 void RegisterFootnoteMarkerImplementations(ImplementationTable &table);
+void RegisterUnitImplementations(ImplementationTable &table);
 IHost7F073A *QueryFrontViewData();
 void GetFrontItemList(UIDList &items, IPMUnknown *source);
 
@@ -80,11 +83,13 @@ public:
             db->SetModified(modified != 0);
     }
     bool16 IsRecovered() const override { return fRecovered ? 1 : 0; }
+    bool16 NeedsSaveAs() const override { return fSaveAsNeeded ? 1 : 0; }
     UIDRef GetDocumentRef() const override {
         HostDataBase *db = DataBaseOf(GetBoss());
         return db ? UIDRef(db, db->GetRootUID()) : UIDRef();
     }
     bool fRecovered = false;
+    bool fSaveAsNeeded = false;
     int32_t fState = 0;
 };
 
@@ -96,6 +101,7 @@ public:
             ++fTurnedOff;
         fOn = on != 0;
     }
+    IPMUnknown *QueryBracketObject() const override { return nullptr; }
     bool fOn = true;
     int32_t fTurnedOff = 0;
 };
@@ -186,7 +192,10 @@ void RegisterModelImplementations(ImplementationTable &table) {
     RegisterTextStyleStrandImplementations(table);
     RegisterOwnedItemImplementations(table);
     RegisterFootnoteMarkerImplementations(table);
+    RegisterUnitImplementations(table);
     RegisterDeleteObjectImplementations(table);
+    OpenBracket::Register(table);
+    FrameValues::Register(table);
     table.Add(MakeFactoryRecord<DocumentData, IHostE02>(hostid::kImpl_7F0106, "DocumentData"), 0);
     table.Add(MakeFactoryRecord<DocumentUpdates, IHost1012>(hostid::kImpl_7F0107, "DocumentUpdates"), 0);
     table.Add(MakeFactoryRecord<LayoutUtils, IUtils1D03E>(hostid::kImpl_7F0108, "LayoutUtils"), 0);
@@ -400,6 +409,13 @@ bool HostDocuments::SetRecovered(IDataBase *document, bool recovered) {
     if (!IsOpen(document))
         return false;
     ImplOf<DocumentData>(document, IHostE02::kDefaultIID)->fRecovered = recovered;
+    return true;
+}
+
+bool HostDocuments::SetSaveAsNeeded(IDataBase *document, bool needed) {
+    if (!IsOpen(document))
+        return false;
+    ImplOf<DocumentData>(document, IHostE02::kDefaultIID)->fSaveAsNeeded = needed;
     return true;
 }
 

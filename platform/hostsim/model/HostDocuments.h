@@ -61,6 +61,8 @@ public:
 
     // Marks the document as opened recovered (or not); false when it is not open.
     bool SetRecovered(IDataBase *document, bool recovered);
+    // Marks the document as one to be saved under a file of its own (or not); false when it is not open.
+    bool SetSaveAsNeeded(IDataBase *document, bool needed);
     // The state value that document data 0xE02 answers in operation 8; false when it is not open.
     bool SetDocState(IDataBase *document, int32_t state);
     // The screen-update switch and how often it was turned off.

@@ -277,6 +277,11 @@ public:
         auto all = All();
         uid = index >= 0 && index < static_cast<int32_t>(all.size()) ? all[static_cast<size_t>(index)] : kInvalidUID;
     }
+    // The headless host keeps no page value of its own: every page has 0.
+    int16_t GetPageValue(UID page) const override {
+        auto all = All();
+        return std::find(all.begin(), all.end(), page) != all.end() ? int16_t{0} : int16_t{-1};
+    }
     void GetPageRangeText(const UIDList &pages, PMString &text, int32_t, int32_t, int32_t, int32_t,
                           int32_t) const override {
         text = PMString(PageRange::Text(All(), pages), PMString::kNoTranslate);

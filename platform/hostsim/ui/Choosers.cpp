@@ -3,7 +3,6 @@
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
-#include "platform/hostsim/sdk/CSFolderChooser.h"
 #include "platform/hostsim/sdk/FileUtils.h"
 #include "platform/hostsim/sdk/StringUtils.h"
 #include "platform/hostsim/ui/HostUI.h"
@@ -29,9 +28,35 @@ public:
         return 1;
     }
     void AllowMultipleSelection() override { fMultiple = true; }
+    // A file dialog chooses no folder.
+    bool16 ShowFolderDialog(IPMUnknown *, std::vector<IDFile> &, int32_t, int32_t, const PMString &) override {
+        return 0;
+    }
 
 private:
     bool fMultiple = false;
+};
+
+// The folder dialog: the answer must be a folder chooser's.
+class FolderDialog final : public CPMUnknown<IOpenFileDialog> {
+public:
+    using CPMUnknown<IOpenFileDialog>::CPMUnknown;
+    bool16 DoDialog(const IDFile *, std::vector<IDFile> &) override { return 0; }
+    void AllowMultipleSelection() override {}
+    bool16 ShowFolderDialog(IPMUnknown *, std::vector<IDFile> &files, int32_t a, int32_t b,
+                            const PMString &title) override {
+        ChooserRequest request;
+        request.kind = ChooserAnswer::kFolder;
+        request.title = title.GetUTF16();
+        request.values[0] = a;
+        request.values[1] = b;
+        ChooserAnswer answer = HostUI::Get().TakeChooserAnswer(request);
+        if (!answer.ok)
+            return 0;
+        for (const std::string &folder : answer.files)
+            files.emplace_back(folder);
+        return 1;
+    }
 };
 
 class SaveFileDialog final : public CPMUnknown<ISaveFileDialog> {
@@ -66,22 +91,10 @@ private:
 void RegisterChooserImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<OpenFileDialog, IOpenFileDialog>(hostid::kImpl_7F0156, "OpenFileDialog"), 0);
     table.Add(MakeFactoryRecord<SaveFileDialog, ISaveFileDialog>(hostid::kImpl_7F0157, "SaveFileDialog"), 0);
+    table.Add(MakeFactoryRecord<FolderDialog, IOpenFileDialog>(hostid::kImpl_7F2A00, "FolderDialog"), 0);
 }
 
 } // namespace hostsim
-
-bool16 CSFolderChooser::ShowDialog() {
-    hostsim::ChooserRequest request;
-    request.kind = hostsim::ChooserAnswer::kFolder;
-    request.start = fStart.GetPath();
-    hostsim::ChooserAnswer answer = hostsim::HostUI::Get().TakeChooserAnswer(request);
-    fChosen = IDFile(answer.ok && !answer.files.empty() ? answer.files.front() : std::string());
-    return answer.ok ? 1 : 0;
-}
-
-PMString CSFolderChooser::GetPath() const {
-    return PMString(hostsim::ui::FromUTF8(fChosen.GetPath()), PMString::kNoTranslate);
-}
 
 bool16 FileUtils::GetAppInstallationFolder(IDFile &folder) {
     folder = IDFile(hostsim::HostUI::Get().GetAppFolder());

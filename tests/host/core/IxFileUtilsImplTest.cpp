@@ -25,10 +25,12 @@ protected:
     ZTWPath path{ZTWString(u"C:\\data\\start.txt"), 3};
 };
 
-TEST_F(IxFileUtilsImplTest, TheFolderChooserStartsAtThePathAndSetsItFromTheChoice) {
+TEST_F(IxFileUtilsImplTest, TheFolderChooserSetsThePathFromTheChoice) {
     Answer(ChooserAnswer::kFolder, true, {"/tmp/chosen"});
     EXPECT_EQ(IxFileUtilsImpl::SelectFolder(path), 0);
-    EXPECT_EQ(LastRequest().start, "/data/start.txt");
+    // The host's folder dialog is given no starting folder.
+    EXPECT_EQ(LastRequest().start, "");
+    EXPECT_EQ(LastRequest().title, u"Choose a Folder");
     EXPECT_EQ(Text(path), "C:\\tmp\\chosen");
     Answer(ChooserAnswer::kFolder, false, {});
     EXPECT_EQ(IxFileUtilsImpl::SelectFolder(path), 0x70001);

@@ -120,10 +120,11 @@ TEST_F(InDocViewUtilsTest, TheFirstRefusingFrontItemAnswers) {
 
 TEST_F(InDocViewUtilsTest, ClosingRunsTheCloseCommandAndReturnsItsResult) {
     IDataBase *doc = host.NewDocument("close");
-    host.SetCommandClassResult(hostid::kClass_E0A, kFailure);
+    // A document with a layout window closes through its window.
+    host.SetCommandClassResult(hostid::kClass_16444, kFailure);
     EXPECT_EQ(InDocUtils::CloseDocument(Root(doc)), 0x90005);
     EXPECT_TRUE(host.IsOpen(doc));
-    host.SetCommandClassResult(hostid::kClass_E0A, kSuccess);
+    host.SetCommandClassResult(hostid::kClass_16444, kSuccess);
     EXPECT_EQ(InDocUtils::CloseDocument(IxUIDRef()), 0);
     EXPECT_FALSE(host.IsOpen(doc));
 }

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/hostsim/sdk/CSFolderChooser.h"
 #include "platform/hostsim/sdk/FileUtils.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "tests/support/HostDriver.h"
@@ -62,28 +61,42 @@ TEST(Choosers, TheSaveFileDialogAnswersTheQueuedFileAndRecordsItsValues) {
     EXPECT_EQ(r.values[2], 1);
 }
 
-TEST(Choosers, TheFolderChooserAnswersAFolderOrACancel) {
+TEST(Choosers, TheFolderDialogAnswersAFolderOrACancel) {
     HostDriver d;
     d.AnswerFolderChooser("/c/\xC3\xA4");
     d.AnswerFolderChooser("");
     d.CancelChooser(ChooserAnswer::kFolder);
-    CSFolderChooser chooser;
-    chooser.SetFolder(IDFile("/c"));
-    EXPECT_TRUE(chooser.ShowDialog());
-    EXPECT_EQ(chooser.GetPath().GetUTF16(), u"/c/\u00E4");
-    EXPECT_TRUE(chooser.ShowDialog());
-    EXPECT_TRUE(chooser.GetPath().IsEmpty()) << "a chosen folder with an empty name";
-    EXPECT_FALSE(chooser.ShowDialog());
-    EXPECT_EQ(d.ChooserRequests().at(0).start, "/c");
+    InterfacePtr<IOpenFileDialog> dialog = OpenDialog(0xE1C);
+    ASSERT_TRUE(dialog);
+    const PMString title("Pick one", PMString::kNoTranslate);
+    std::vector<IDFile> folders;
+    EXPECT_TRUE(dialog->ShowFolderDialog(nullptr, folders, 0, 0, title));
+    ASSERT_EQ(folders.size(), 1u);
+    EXPECT_EQ(folders[0].GetPath(), "/c/\xC3\xA4");
+    folders.clear();
+    EXPECT_TRUE(dialog->ShowFolderDialog(nullptr, folders, 0, 0, title));
+    ASSERT_EQ(folders.size(), 1u);
+    EXPECT_TRUE(folders[0].IsEmpty()) << "a chosen folder with an empty name";
+    folders.clear();
+    EXPECT_FALSE(dialog->ShowFolderDialog(nullptr, folders, 0, 0, title));
+    EXPECT_TRUE(folders.empty());
+    EXPECT_EQ(d.ChooserRequests().at(0).title, u"Pick one");
+    EXPECT_EQ(d.ChooserRequests().at(0).kind, ChooserAnswer::kFolder);
+    // The file dialogs choose no folder and take no answer for one.
+    EXPECT_FALSE(OpenDialog(0xE11)->ShowFolderDialog(nullptr, folders, 0, 0, title));
+    EXPECT_EQ(d.ChooserRequests().size(), 3u);
 }
 
 TEST(Choosers, AMissingOrMismatchedAnswerIsAFaultAndCancels) {
     HostDriver d;
     d.ExpectFaults();
-    CSFolderChooser chooser;
-    EXPECT_FALSE(chooser.ShowDialog());
+    InterfacePtr<IOpenFileDialog> dialog = OpenDialog(0xE1C);
+    ASSERT_TRUE(dialog);
+    std::vector<IDFile> folders;
+    EXPECT_FALSE(dialog->ShowFolderDialog(nullptr, folders, 0, 0, PMString()));
     d.AnswerSaveFile("/x");
-    EXPECT_FALSE(chooser.ShowDialog());
+    EXPECT_FALSE(dialog->ShowFolderDialog(nullptr, folders, 0, 0, PMString()));
+    EXPECT_TRUE(folders.empty());
     auto faults = d.TakeFaults();
     ASSERT_EQ(faults.size(), 2u);
     EXPECT_NE(faults[0].find("no answer for a folder chooser"), std::string::npos) << faults[0];

@@ -8,16 +8,18 @@
 
 #include "base/io/file/ZTWPath.h"
 #include "host/core/InUIDRefConvert.h"
-#include "host/document/documents/CSFileUtils.h"
+#include "host/core/CSFileUtils.h"
 #include "host/document/documents/InDocData.h"
 #include "host/document/documents/InDocUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "platform/hostsim/model/DocumentCommands.h"
+#include "platform/hostsim/model/FrameValues.h"
 #include "host/document/documents/InGuideUtils.h"
 #include "platform/hostsim/model/HostDocuments.h"
 #include "platform/hostsim/model/HostLayers.h"
 #include "platform/hostsim/model/HostViews.h"
+#include "platform/hostsim/model/OpenBracket.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/sys/FileSystem.h"
@@ -161,7 +163,12 @@ TEST_F(InDocUtilsDocumentsTest, ADocumentSavedRenamedClosedAndOpenedAgainKeepsIt
 
     IxUIDRef opened;
     hostsim::DocumentCommands::SetSwitches(true, false);
+    hostsim::OpenBracket::Reset();
     ASSERT_EQ(InDocUtils::OpenDocument(target, opened, 1), 0);
+    // The open ran inside the application's begin and end.
+    EXPECT_EQ(hostsim::OpenBracket::CountBegins(), 1);
+    EXPECT_EQ(hostsim::OpenBracket::CountOpensInside(), 1);
+    EXPECT_EQ(hostsim::OpenBracket::Depth(), 0);
     // The application's switches are off while the document opens, and as they were afterwards.
     bool first = true, second = true;
     ASSERT_TRUE(hostsim::DocumentCommands::GetSwitchesAtLastOpen(first, second));
@@ -181,6 +188,9 @@ TEST_F(InDocUtilsDocumentsTest, ADocumentSavedRenamedClosedAndOpenedAgainKeepsIt
     EXPECT_TRUE(again.IsNull());
     EXPECT_EQ(InDocUtils::OpenDocument(PathOf("missing.indd"), again, 0), 0x90005);
     EXPECT_TRUE(again.IsNull());
+    // A failed open ends its bracket too.
+    EXPECT_EQ(hostsim::OpenBracket::CountBegins(), 3);
+    EXPECT_EQ(hostsim::OpenBracket::Depth(), 0);
     EXPECT_EQ(InDocUtils::FileExists(IDFile(folder.Local("catalogue.indd"))), 1);
     EXPECT_EQ(InDocUtils::FileExists(IDFile(folder.Local("missing.indd"))), 0);
 }
@@ -251,6 +261,113 @@ TEST_F(InDocUtilsDocumentsTest, ClearingTheModifiedStateFirstResetsTheTaggedGuid
     ASSERT_EQ(hostsim::HostViews::ValueRuns().size(), 1u);
     EXPECT_EQ(hostsim::HostViews::ValueRuns()[0].value, 0);
     InDocUtils::SetDocDirty(IxUIDRef(), 1);
+}
+
+} // namespace in_doc_utils_documents_test
+
+namespace in_doc_utils_documents_test {
+
+TEST_F(InDocUtilsDocumentsTest, ClosingGoesWindowByWindowOrLeavesTheCloseToTheIdlePump) {
+    hostsim::HostDocuments &documents = hostsim::HostDocuments::Get();
+    IDataBase *doc = host.NewDocument("three windows");
+    ASSERT_NE(documents.AddWindow(doc), nullptr);
+    ASSERT_NE(documents.AddWindow(doc), nullptr);
+    ASSERT_EQ(documents.CountWindows(doc), 3);
+    // A refused window close is the result and ends the walk: no window has gone.
+    host.SetCommandClassResult(hostid::kClass_16444, kFailure);
+    EXPECT_EQ(InDocUtils::CloseDocument(Root(doc)), 0x90005);
+    EXPECT_EQ(documents.CountWindows(doc), 3);
+    EXPECT_TRUE(host.IsOpen(doc));
+    host.SetCommandClassResult(hostid::kClass_16444, kSuccess);
+    EXPECT_EQ(InDocUtils::CloseDocument(Root(doc)), 0);
+    EXPECT_FALSE(host.IsOpen(doc));
+    EXPECT_EQ(host.GlobalError(), kSuccess);
+
+    // Without a window the close waits for idle time; one the host refuses then leaves it open.
+    IDataBase *bare = documents.New("no window");
+    ASSERT_EQ(documents.CountWindows(bare), 0);
+    host.SetCommandClassResult(hostid::kClass_E0A, kFailure);
+    EXPECT_EQ(InDocUtils::CloseDocument(Root(bare)), 0);
+    EXPECT_TRUE(host.IsOpen(bare));
+    host.RunIdle();
+    EXPECT_TRUE(host.IsOpen(bare));
+    host.SetCommandClassResult(hostid::kClass_E0A, kSuccess);
+    EXPECT_EQ(InDocUtils::CloseDocument(Root(bare)), 0);
+    EXPECT_TRUE(host.IsOpen(bare));
+    host.RunIdle();
+    EXPECT_FALSE(host.IsOpen(bare));
+}
+
+} // namespace in_doc_utils_documents_test
+
+namespace in_doc_utils_documents_test {
+
+TEST_F(InDocUtilsDocumentsTest, OnlyADocumentGoesToTheDocumentUtility) {
+    int32_t &calls = hostsim::HostViews::DocumentUtilityCalls();
+    calls = 0;
+    IDataBase *db = host.NewDocument("utility");
+    // A null handle is no document here, though a front document is open.
+    InDocUtils::ApplyDocUtilityB(IxUIDRef());
+    EXPECT_EQ(calls, 0);
+    const UID frame = host.Frame(db, host.LayerOf(db), PMRect(0, 0, 10, 10));
+    InDocUtils::ApplyDocUtilityB(UIDRefToIxUIDRef(UIDRef(db, frame)));
+    EXPECT_EQ(calls, 1) << "an item stands for the document of its database";
+    InDocUtils::ApplyDocUtilityB(Root(db));
+    EXPECT_EQ(calls, 2);
+}
+
+} // namespace in_doc_utils_documents_test
+
+namespace in_doc_utils_documents_test {
+
+TEST_F(InDocUtilsDocumentsTest, TheSaveAsFlagIsTheDocumentsOwnAndApartFromRecovery) {
+    hostsim::HostDocuments &documents = hostsim::HostDocuments::Get();
+    IDataBase *a = host.NewDocument("a");
+    IDataBase *b = host.NewDocument("b");
+    EXPECT_EQ(InDocUtils::NeedsSaveAs(Root(a)), 0);
+    ASSERT_TRUE(documents.SetSaveAsNeeded(a, true));
+    ASSERT_TRUE(documents.SetRecovered(b, true));
+    EXPECT_EQ(InDocUtils::NeedsSaveAs(Root(a)), 1);
+    EXPECT_EQ(InDocUtils::IsDocRecovered(Root(a)), 0);
+    EXPECT_EQ(InDocUtils::NeedsSaveAs(Root(b)), 0);
+    EXPECT_EQ(InDocUtils::IsDocRecovered(Root(b)), 1);
+    // The flag sits beside the modified state, which keeps working.
+    InDocUtils::SetDocDirty(Root(a), 1);
+    EXPECT_EQ(InDocUtils::IsDocDirty(Root(a)), 1);
+    EXPECT_EQ(InDocUtils::NeedsSaveAs(Root(a)), 1);
+    EXPECT_EQ(InDocUtils::NeedsSaveAs(IxUIDRef()), 0);
+}
+
+} // namespace in_doc_utils_documents_test
+
+namespace in_doc_utils_documents_test {
+
+TEST_F(InDocUtilsDocumentsTest, TheFrameValuesAreReadFromTheWorkspaceAndComeBackFromTheFile) {
+    IxUIDRef doc;
+    ASSERT_EQ(InDocUtils::NewLetterDocument(doc), 0);
+    int32_t integer = -7;
+    double real = -7;
+    ASSERT_EQ(InDocUtils::GetDocSettingInt(doc, integer), 0);
+    ASSERT_EQ(InDocUtils::GetDocSettingReal(doc, real), 0);
+    EXPECT_EQ(integer, 1);
+    EXPECT_EQ(real, 0.0);
+    ASSERT_TRUE(hostsim::FrameValues::Set(Db(doc), 3, 12.5, 1));
+    const ZTWPath path = PathOf("frames.doc");
+    ASSERT_EQ(InDocUtils::SaveDocumentAs(doc, path), 0);
+    ASSERT_EQ(InDocUtils::CloseDocument(doc), 0);
+    IxUIDRef opened;
+    ASSERT_EQ(InDocUtils::OpenDocument(path, opened, 1), 0);
+    ASSERT_EQ(InDocUtils::GetDocSettingInt(opened, integer), 0);
+    ASSERT_EQ(InDocUtils::GetDocSettingReal(opened, real), 0);
+    EXPECT_EQ(integer, 3);
+    EXPECT_EQ(real, 12.5);
+    // Without a document the values stay as they were.
+    integer = -7;
+    real = -7;
+    EXPECT_EQ(InDocUtils::GetDocSettingInt(IxUIDRef(), integer), 0);
+    EXPECT_EQ(InDocUtils::GetDocSettingReal(IxUIDRef(), real), 0);
+    EXPECT_EQ(integer, -7);
+    EXPECT_EQ(real, -7.0);
 }
 
 } // namespace in_doc_utils_documents_test

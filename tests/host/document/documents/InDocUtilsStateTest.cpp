@@ -46,10 +46,10 @@ TEST_F(InDocUtilsStateTest, TheFacadesPassTheHostsResultsOn) {
     EXPECT_EQ(IxDocUtils::GetFrontDocState(IxUIDRef()), 7);
     EXPECT_EQ(IxDocUtils::GetFrontDocState(Root(doc)), 7);
     // A failing close gives its code and leaves the document open.
-    host.SetCommandClassResult(hostid::kClass_E0A, kFailure);
+    host.SetCommandClassResult(hostid::kClass_16444, kFailure);
     EXPECT_EQ(IxDocUtils::CloseDocument(Root(doc)), 0x90005);
     EXPECT_TRUE(host.IsOpen(doc));
-    host.SetCommandClassResult(hostid::kClass_E0A, kSuccess);
+    host.SetCommandClassResult(hostid::kClass_16444, kSuccess);
     EXPECT_EQ(IxDocUtils::CloseDocument(Root(doc)), 0);
     EXPECT_FALSE(host.IsOpen(doc));
     EXPECT_EQ(IxDocUtils::GetFrontDocState(IxUIDRef()), 0);

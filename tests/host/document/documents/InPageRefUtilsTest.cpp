@@ -176,3 +176,35 @@ TEST_F(InPageRefUtilsTest, APageRangeRenumbersAndSetsThePageCountAndARefusedCoun
 }
 
 } // namespace in_page_ref_utils_test
+
+namespace in_page_ref_utils_test {
+
+TEST_F(InPageRefUtilsTest, ThePageListValueIsThePagesAndNoneOutsideThePages) {
+    IDataBase *db = FivePages();
+    const struct {
+        int32_t index;
+        uint16_t value;
+    } cases[] = {{-1, 0xFFFF}, {0, 0}, {2, 0}, {4, 0}, {5, 0xFFFF}, {1000, 0xFFFF}};
+    for (const auto &c : cases)
+        EXPECT_EQ(InPageRefUtils::GetPageListFlag(Root(db), c.index), c.value) << c.index;
+    EXPECT_EQ(InPageRefUtils::GetPageListFlag(UIDRef(), 0), 0xFFFF);
+}
+
+TEST_F(InPageRefUtilsTest, AnInsertedSectionGoesAfterTheGivenSpreadAndARefusedOneChangesNothing) {
+    IDataBase *db = FivePages();
+    const UIDRef doc = Root(db);
+    ASSERT_EQ(host.Spreads(db).size(), 3u);
+    ASSERT_EQ(InPageRefUtils::InsertSection(doc, 2, 30, 31, UIDRef()), 0);
+    ASSERT_EQ(host.Spreads(db).size(), 4u);
+    EXPECT_EQ(host.Pages(db, host.Spreads(db).back()).size(), 2u);
+    const std::vector<std::pair<int32_t, int32_t>> sections = {{0, 1}, {5, 30}};
+    EXPECT_EQ(Sections(db), sections);
+    // The headless host makes spreads after the last one only: a section before it is refused.
+    for (int32_t index : {-1, 0, 2})
+        EXPECT_EQ(InPageRefUtils::InsertSection(doc, index, 40, 41, UIDRef()), 0x90002) << index;
+    EXPECT_EQ(InPageRefUtils::InsertSection(doc, 3, 9, 8, UIDRef()), 0x90002);
+    EXPECT_EQ(host.Spreads(db).size(), 4u);
+    EXPECT_EQ(Sections(db), sections);
+}
+
+} // namespace in_page_ref_utils_test

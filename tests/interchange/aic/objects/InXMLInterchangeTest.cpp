@@ -166,6 +166,10 @@ TEST_F(InXMLInterchangeTest, ATableGoesToAFileAndBackUnchanged) {
         EXPECT_EQ(read->GetColumnCount(), 3);
         EXPECT_EQ(read->GetRowCount(), 2);
         EXPECT_EQ(read->GetColumnWidth(1), 55.0);
+        // The sizes the table was built with come back too, not the reader's defaults.
+        EXPECT_EQ(read->GetColumnWidth(0), 40.0);
+        EXPECT_EQ(read->GetRowHeight(0), 15.0);
+        EXPECT_EQ(read->GetRowHeight(1), 15.0);
         IxStory backCell(1);
         ASSERT_EQ(read->GetCellStory(1, 1, backCell), 0);
         EXPECT_EQ(Narrow(backCell.GetText()), "Cell one");

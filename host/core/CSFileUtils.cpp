@@ -1,4 +1,4 @@
-#include "host/document/documents/CSFileUtils.h"
+#include "host/core/CSFileUtils.h"
 
 #include "platform/hostsim/sdk/FileUtils.h"
 
