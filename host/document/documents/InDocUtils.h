@@ -37,6 +37,10 @@ class IHost243;
 class InFootnoteRuleSettings;
 class InFootnoteSettings;
 class IxPsExportSettings;
+// Text variables.
+class IHost7F2C00;
+class InTextVariable;
+class InTextVariableArr;
 
 class InDocUtils {
 public:
@@ -280,6 +284,14 @@ public:
     [[nodiscard]] static int32_t ReadPresets(const IxUIDRef &document, IxVorgaben &presets);
     // Putting reports only the style and footnote writers' errors.
     [[nodiscard]] static int32_t PutPresets(const IxUIDRef &document, IxVorgaben &presets, IxLayObjErrHandler *errors);
+
+    // Text variables of a workspace (InDocUtilsTextVariables.cpp): all of them read in the table's
+    // order, one filled from a host variable, and put by name (an existing one brought up to date,
+    // a missing one added). Without a variable table nothing is read or put and the answer is 0.
+    [[nodiscard]] static int32_t ReadTextVariables(const UIDRef &workspace, InTextVariableArr &variables);
+    static int32_t ReadTextVariable(const UIDRef &workspace, IHost7F2C00 *variable, InTextVariable &value);
+    static int32_t PutTextVariables(const UIDRef &workspace, const InTextVariableArr &variables);
+    static int32_t PutTextVariable(const UIDRef &workspace, const InTextVariable &value);
 };
 
 // The routines the framework's message delivery asks of the host (the start-up table fills

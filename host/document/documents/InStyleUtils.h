@@ -237,4 +237,20 @@ public:
     // (0xCA0C) or character (0xCA0D) table but its root style that holds a family to be renewed is
     // put anew, so that its font attributes are applied again. 0, or the first error.
     [[nodiscard]] static int32_t RefreshFontStyles(const UIDRef &document, PMIID table);
+
+    // Sets of text styles (InStyleUtilsTextStyleSets.cpp). The styles (IxStyle handles) of the
+    // array whose paragraph flag is the given one go into the document, each after the based-on and
+    // next styles it needs from the array; the selection tool is active meanwhile. 0, or the first
+    // error of PutTextStyle.
+    [[nodiscard]] static int32_t PutTextStyles(const IxUIDRef &document, int32_t paragraph, const ZTPtrArr &styles,
+                                               IxLayObjErrHandler *context);
+    [[nodiscard]] static int32_t PutTextStyleInOrder(const IxUIDRef &document, const ZTPtrArr &styles, int32_t index,
+                                                     IxLayObjErrHandler *context, ZTKeyArr &done);
+    // The first style of the array of that escaped name and paragraph flag; -1 for none.
+    static int32_t FindTextStyleIndex(const ZTWString &name, const ZTPtrArr &styles, int32_t paragraph);
+    // The top-level groups of the paragraph or character style tree, with their sub-groups, appended
+    // to root's sub-groups; styles are skipped.
+    [[nodiscard]] static int32_t ReadTextStyleGroups(const UIDRef &workspace, int32_t paragraph, InStyleGroup &root);
+    [[nodiscard]] static int32_t PutTextStyleGroups(const UIDRef &workspace, int32_t paragraph,
+                                                    const InStyleGroup &root);
 };

@@ -225,33 +225,145 @@ public:
     }
 };
 
+// One variable of a document's table: its name and shown text, and the properties the host
+// keeps for it and leaves to itself (types, formatter, style, texts around, scope, use, flags).
+struct VariableRecord {
+    std::u16string name;
+    std::u16string text;
+    ClassID baseType = 0;
+    ClassID formatter = 0;
+    UID style = kInvalidUID;
+    std::u16string before;
+    std::u16string after;
+    int32_t scope = 0;
+    int32_t use = 0;
+    bool16 flags[4] = {0, 0, 0, 0};
+};
+
+void XferText(IPMStream &s, std::u16string &text) {
+    PMString value{std::u16string_view(text)};
+    s.XferString(value);
+    if (s.IsReading())
+        text = value.GetUTF16();
+}
+
+class VariableTable;
+
+// A variable handed out by the table: a counted object naming its table and its place.
+class VariableObject final : public IHost7F2C00 {
+public:
+    VariableObject(VariableTable *table, size_t index);
+    IPMUnknown *QueryInterface(PMIID iid) const override {
+        if (iid != IHost7F2C00::kDefaultIID)
+            return nullptr;
+        AddRef();
+        return const_cast<VariableObject *>(this);
+    }
+    void AddRef() const override { ++fCount; }
+    void Release() const override {
+        if (--fCount == 0)
+            delete this;
+    }
+    PMString GetName() const override { return Text(&VariableRecord::name); }
+    void SetName(const PMString &value) override;
+    PMString GetContents() const override { return Text(&VariableRecord::text); }
+    void SetContents(const PMString &value) override { SetText(&VariableRecord::text, value); }
+    ClassID GetBaseTypeID() const override { return Record().baseType; }
+    void SetBaseTypeID(ClassID value) override { Edit().baseType = value; }
+    ClassID GetFormatterID() const override { return Record().formatter; }
+    void SetFormatterID(ClassID value) override { Edit().formatter = value; }
+    UID GetStyleUID() const override { return Record().style; }
+    void SetStyleUID(UID value) override { Edit().style = value; }
+    PMString GetTextBefore() const override { return Text(&VariableRecord::before); }
+    void SetTextBefore(const PMString &value) override { SetText(&VariableRecord::before, value); }
+    PMString GetTextAfter() const override { return Text(&VariableRecord::after); }
+    void SetTextAfter(const PMString &value) override { SetText(&VariableRecord::after, value); }
+    int32_t GetScope() const override { return Record().scope; }
+    void SetScope(int32_t value) override { Edit().scope = value; }
+    int32_t GetUse() const override { return Record().use; }
+    void SetUse(int32_t value) override { Edit().use = value; }
+    bool16 GetDeleteEndPunctuation() const override { return Record().flags[0]; }
+    void SetDeleteEndPunctuation(bool16 value) override { Edit().flags[0] = value; }
+    bool16 GetIncludePath() const override { return Record().flags[1]; }
+    void SetIncludePath(bool16 value) override { Edit().flags[1] = value; }
+    bool16 GetIncludeExtension() const override { return Record().flags[2]; }
+    void SetIncludeExtension(bool16 value) override { Edit().flags[2] = value; }
+    bool16 GetEmperorDate() const override { return Record().flags[3]; }
+    void SetEmperorDate(bool16 value) override { Edit().flags[3] = value; }
+
+private:
+    ~VariableObject();
+    const VariableRecord &Record() const;
+    VariableRecord &Edit();
+    PMString Text(std::u16string VariableRecord::*member) const {
+        return PMString(std::u16string_view(Record().*member));
+    }
+    void SetText(std::u16string VariableRecord::*member, const PMString &value) { Edit().*member = value.GetUTF16(); }
+    VariableTable *fTable;
+    size_t fIndex;
+    mutable int32_t fCount = 1;
+};
+
 // The document's variables, in the order defined.
 class VariableTable final : public CPMUnknown<IHost2C3> {
 public:
     using CPMUnknown::CPMUnknown;
-    // Variables are no objects of their own here: a found one is named by its place, counted from 1.
+    int32_t GetVariableCount() const override { return static_cast<int32_t>(fVariables.size()); }
+    IHost7F2C00 *QueryVariable(int32_t index) const override {
+        if (index < 0 || index >= GetVariableCount())
+            return nullptr;
+        return new VariableObject(const_cast<VariableTable *>(this), static_cast<size_t>(index));
+    }
+    // Variables are no database objects here: a found one is named by its place, counted from 1
+    // (QueryVariable at that place minus one hands out the object).
     UID FindVariable(const PMString &name) const override {
         const int32_t i = IndexOf(name.GetUTF16());
         return i < 0 ? kInvalidUID : static_cast<UID>(i + 1);
+    }
+    int32_t AddVariable(const AddVariableInfo &info) override {
+        const std::u16string name = info.GetName().GetUTF16();
+        if (name.empty() || IndexOf(name) >= 0 || fVariables.size() >= static_cast<size_t>(kMaxVariables))
+            return kFailure;
+        PreDirty();
+        VariableRecord record;
+        record.name = name;
+        record.text = info.GetContents().GetUTF16();
+        record.baseType = info.GetBaseTypeID();
+        record.formatter = info.GetFormatterID();
+        record.style = info.GetUID();
+        record.before = info.GetTextBefore().GetUTF16();
+        record.after = info.GetTextAfter().GetUTF16();
+        record.scope = info.GetScope();
+        record.use = info.GetUse();
+        record.flags[0] = info.GetDeleteEndPunctuation();
+        record.flags[1] = info.GetIncludePath();
+        record.flags[2] = info.GetIncludeExtension();
+        record.flags[3] = info.GetEmperorDate();
+        fVariables.push_back(std::move(record));
+        return kSuccess;
     }
     void ReadWrite(IPMStream &s, ImplementationID) {
         int32_t n = static_cast<int32_t>(fVariables.size());
         s.XferInt32(n);
         if (s.IsReading())
             fVariables.assign(static_cast<size_t>(std::clamp(n, 0, kMaxVariables)), {});
-        for (auto &[name, text] : fVariables) {
-            PMString a{std::u16string_view(name)}, b{std::u16string_view(text)};
-            s.XferString(a);
-            s.XferString(b);
-            if (s.IsReading()) {
-                name = a.GetUTF16();
-                text = b.GetUTF16();
-            }
+        for (VariableRecord &v : fVariables) {
+            XferText(s, v.name);
+            XferText(s, v.text);
+            s.XferInt32(reinterpret_cast<int32_t &>(v.baseType));
+            s.XferInt32(reinterpret_cast<int32_t &>(v.formatter));
+            s.XferInt32(reinterpret_cast<int32_t &>(v.style));
+            XferText(s, v.before);
+            XferText(s, v.after);
+            s.XferInt32(v.scope);
+            s.XferInt32(v.use);
+            for (bool16 &flag : v.flags)
+                s.XferInt16(flag);
         }
     }
     int32_t IndexOf(const std::u16string &name) const {
         for (size_t i = 0; i < fVariables.size(); ++i) {
-            if (fVariables[i].first == name)
+            if (fVariables[i].name == name)
                 return static_cast<int32_t>(i);
         }
         return -1;
@@ -259,17 +371,56 @@ public:
     void Define(const std::u16string &name, const std::u16string &text) {
         PreDirty();
         const int32_t i = IndexOf(name);
-        if (i < 0)
-            fVariables.emplace_back(name, text);
-        else
-            fVariables[static_cast<size_t>(i)].second = text;
+        if (i < 0) {
+            VariableRecord record;
+            record.name = name;
+            record.text = text;
+            fVariables.push_back(std::move(record));
+        } else {
+            fVariables[static_cast<size_t>(i)].text = text;
+        }
     }
     std::u16string TextOf(const std::u16string &name) const {
         const int32_t i = IndexOf(name);
-        return i < 0 ? std::u16string() : fVariables[static_cast<size_t>(i)].second;
+        return i < 0 ? std::u16string() : fVariables[static_cast<size_t>(i)].text;
     }
-    std::vector<std::pair<std::u16string, std::u16string>> fVariables;
+    std::vector<VariableRecord> fVariables;
 };
+
+VariableObject::VariableObject(VariableTable *table, size_t index) : fTable(table), fIndex(index) {
+    // The table lives on its boss; holding the boss keeps it while the variable is out.
+    fTable->AddRef();
+}
+
+VariableObject::~VariableObject() {
+    fTable->Release();
+}
+
+// A place the table no longer has (the table was read again meanwhile) reads as an empty variable
+// and takes no change.
+const VariableRecord &VariableObject::Record() const {
+    static const VariableRecord kNone;
+    return fIndex < fTable->fVariables.size() ? fTable->fVariables[fIndex] : kNone;
+}
+
+VariableRecord &VariableObject::Edit() {
+    static VariableRecord scratch;
+    if (fIndex >= fTable->fVariables.size()) {
+        scratch = VariableRecord();
+        return scratch;
+    }
+    fTable->PreDirty();
+    return fTable->fVariables[fIndex];
+}
+
+void VariableObject::SetName(const PMString &value) {
+    // A name another variable holds would make two of one name: refused.
+    const std::u16string name = value.GetUTF16();
+    const int32_t other = fTable->IndexOf(name);
+    if (name.empty() || (other >= 0 && static_cast<size_t>(other) != fIndex))
+        return;
+    Edit().name = name;
+}
 
 VariableTable *VariablesOf(IDataBase *db) {
     return db ? ImplAt<VariableTable>(db, db->GetRootUID(), IHost2C3::kDefaultIID) : nullptr;

@@ -1,4 +1,5 @@
 #include "platform/hostsim/model/ParagraphStyles.h"
+#include "platform/hostsim/model/HostTextStyleSets.h"
 
 #include "platform/hostsim/model/GraphicAttributes.h"
 #include "platform/hostsim/model/LayoutData.h"
@@ -278,6 +279,7 @@ UID ParagraphStyles::AddStyle(IDataBase *document, UID parent, const std::u16str
 
 void RegisterParagraphStyleImplementations(ImplementationTable &table) {
     using namespace paragraph_styles;
+    RegisterTextStyleSetImplementations(table);
     table.Add(MakeFactoryRecord<ParagraphTable, IHostCA0C>(hostid::kImpl_7F06D0, "ParagraphStyleTable"), 0);
     table.Add(MakeFactoryRecord<CharacterTable, IHostCA0D>(hostid::kImpl_7F06D5, "CharacterStyleTable"), 0);
     table.Add(MakeFactoryRecord<StyleInfo, IHost218>(hostid::kImpl_7F06D1, "ParagraphStyleInfo"), 0);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
         return *this;
     }
     ~AttributeBossList() { ClearAll(); }
+    // No overrides.
+    static inline const std::shared_ptr<AttributeBossList> kNil_shared_ptr{};
 
     int32_t CountBosses() const { return static_cast<int32_t>(fBosses.size()); }
     // kInvalidClass outside the list.

@@ -43,6 +43,8 @@
 #include "platform/hostsim/sdk/CTracker.h"
 // The broadcast data of a selection change.
 #include "platform/hostsim/sdk/SelectionBroadcast.h"
+// What a new text variable is made from.
+#include "platform/hostsim/sdk/AddVariableInfo.h"
 
 // The service ids a service provider names.
 using ServiceIDList = std::vector<uint32_t>;

@@ -127,4 +127,37 @@ TEST(HostOwnedItemsTest, TheCommandsRefuseWhatTheyCannotDo) {
     EXPECT_NE(d.Anchor(2, d.host.TextFrame(d.db, d.host.LayerOf(d.db), PMRect(0, 300, 50, 350))), kSuccess);
 }
 
+TEST(HostOwnedItemsTest, VariablesAreObjectsWhoseContentsTheirInstancesShowAndNamesStayOne) {
+    Doc d;
+    InterfacePtr<IHost2C3> table(static_cast<IHost2C3 *>(d.db->Instantiate(d.db->GetRootUID(), IHost2C3::kDefaultIID)));
+    AddVariableInfo info;
+    EXPECT_NE(kSuccess, table->AddVariable(info)); // no name
+    info.SetName(PMString(u"Page"));
+    info.SetContents(PMString(u"7"));
+    info.SetScope(4);
+    ASSERT_EQ(kSuccess, table->AddVariable(info));
+    EXPECT_NE(kSuccess, table->AddVariable(info)); // taken
+    info.SetName(PMString(u"Date"));
+    ASSERT_EQ(kSuccess, table->AddVariable(info));
+    ASSERT_EQ(2, table->GetVariableCount());
+    EXPECT_EQ(nullptr, table->QueryVariable(2));
+    EXPECT_EQ(nullptr, table->QueryVariable(-1));
+
+    ASSERT_EQ(kSuccess, d.Variable(u"Page", 2));
+    const UID instance = d.OwnedAt(2).uid;
+    InterfacePtr<IHost2C2> shown(static_cast<IHost2C2 *>(d.db->Instantiate(instance, IHost2C2::kDefaultIID)));
+    ASSERT_NE(nullptr, shown.get());
+    EXPECT_EQ(u"7", shown->GetText(0).GetUTF16());
+
+    InterfacePtr<IHost7F2C00> page(table->QueryVariable(0));
+    EXPECT_EQ(4, page->GetScope());
+    page->SetContents(PMString(u"8"));
+    EXPECT_EQ(u"8", shown->GetText(0).GetUTF16());
+    page->SetName(PMString(u"Date")); // another variable's name: refused
+    EXPECT_EQ(u"Page", page->GetName().GetUTF16());
+    page->SetName(PMString(u"Folio"));
+    EXPECT_EQ(static_cast<UID>(1), table->FindVariable(PMString(u"Folio")));
+    EXPECT_EQ(kInvalidUID, table->FindVariable(PMString(u"Page")));
+}
+
 } // namespace HostOwnedItemsTest
