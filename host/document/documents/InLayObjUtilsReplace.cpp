@@ -6,6 +6,7 @@
 #include "base/core/misc/ZTRealRect.h"
 #include "base/core/string/ZTWString.h"
 #include "host/core/HostInterfacePtr.h"
+#include "host/core/InHostInterface.h"
 #include "host/core/InLayoutUtils.h"
 #include "host/core/InSlugUtils.h"
 #include "host/core/InStoryUtils.h"
