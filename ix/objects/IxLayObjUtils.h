@@ -22,4 +22,13 @@ public:
     [[nodiscard]] static int32_t PutLayObj(const IxUIDRef &target, const IxLayObj &layObj, int32_t flags,
                                            int32_t pageNumber, const ZTRealPoint &position,
                                            const IxUIDRefList *stayBehind, IxUIDRefList &created);
+
+    // Kinds of page items: 1 or 0, also 0 without the host.
+    static int32_t IsTextFrame(const IxUIDRef &item);
+    static int32_t IsGraphicFrame(const IxUIDRef &item);
+    static int32_t IsTable(const IxUIDRef &item);
+    // The item alone, or a group's members (again for groups among them with a nonzero option);
+    // the list is emptied first and stays empty without the host. ExpandItems concatenates.
+    static void ExpandItem(const IxUIDRef &item, IxUIDRefList &out, int32_t option);
+    static void ExpandItems(const IxUIDRefList &items, IxUIDRefList &out, int32_t option);
 };

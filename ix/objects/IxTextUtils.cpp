@@ -41,3 +41,15 @@ int32_t IxTextUtils::GetSelectedRange(IxUIDRef &story, int32_t &start, int32_t &
     start = end = length = count = 0;
     return 0;
 }
+
+void IxTextUtils::GetPreviousFrame(IxUIDRef &previous, const IxUIDRef &frame) {
+    previous.Clear();
+    if (const IxTextUtilsHost &host = IxTextUtilsHostSlot.Get(); host.getPreviousFrame)
+        host.getPreviousFrame(previous, frame);
+}
+
+void IxTextUtils::GetNextFrame(IxUIDRef &next, const IxUIDRef &frame) {
+    next.Clear();
+    if (const IxTextUtilsHost &host = IxTextUtilsHostSlot.Get(); host.getNextFrame)
+        host.getNextFrame(next, frame);
+}

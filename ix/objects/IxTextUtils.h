@@ -26,4 +26,8 @@ public:
     // The same range without its frame: 1 with the story, start, end, the story's text length and
     // the count of selected characters; 0 with cleared values.
     static int32_t GetSelectedRange(IxUIDRef &story, int32_t &start, int32_t &end, int32_t &length, int32_t &count);
+
+    // Threads: the frame before or after the given one; a null handle at the end or without host.
+    static void GetPreviousFrame(IxUIDRef &previous, const IxUIDRef &frame);
+    static void GetNextFrame(IxUIDRef &next, const IxUIDRef &frame);
 };

@@ -15,4 +15,7 @@ struct IxTextUtilsHost {
                                 int32_t &length) = nullptr;
     int32_t (*getSelectedRange)(IxUIDRef &story, int32_t &start, int32_t &end, int32_t &length,
                                 int32_t &count) = nullptr;
+    // The frames before and after one in its thread; a null handle at either end.
+    void (*getPreviousFrame)(IxUIDRef &previous, const IxUIDRef &frame) = nullptr;
+    void (*getNextFrame)(IxUIDRef &next, const IxUIDRef &frame) = nullptr;
 };

@@ -26,5 +26,10 @@ int32_t PutLayObj(const IxUIDRef &target, const IxLayObj &layObj, int32_t flags,
 IxLayObjUtilsHost InLayObjUtilsRoutines() {
     IxLayObjUtilsHost host;
     host.putLayObj = &in_lay_obj_utils_routines::PutLayObj;
+    host.isTextFrame = &InLayObjUtils::IsTextFrame;
+    host.isGraphicFrame = &InLayObjUtils::IsGraphicFrame;
+    host.isTable = &InLayObjUtils::IsTable;
+    host.expandItem = &InLayObjUtils::ExpandItem;
+    host.expandItems = &InLayObjUtils::ExpandItems;
     return host;
 }

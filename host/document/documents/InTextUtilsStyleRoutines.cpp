@@ -7,5 +7,7 @@ IxTextUtilsHost InTextUtilsStyleRoutines() {
     host.getStyleNamesAt = &InTextUtils::GetStyleNamesAt;
     host.getTextSelection = &InTextUtils::GetTextSelection;
     host.getSelectedRange = &InTextUtils::GetSelectedRange;
+    host.getPreviousFrame = &InTextUtils::GetPreviousFrame;
+    host.getNextFrame = &InTextUtils::GetNextFrame;
     return host;
 }
