@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "host/core/IxPluginImpl.h"
 #include "host/document/observers/InApplicationObserver.h"
 #include "ix/core/IxLayoutEventReceiver.h"
 #include "platform/hostsim/model/HostQuit.h"
@@ -80,6 +81,8 @@ TEST_F(IxUtilsQuitTest, WithoutThePlugInsImplementationNothingIsAsked) {
     EXPECT_EQ(IxUtils::QuitApplication(), 0);
     EXPECT_EQ(gate->asked, 0);
     EXPECT_FALSE(hostsim::HostQuit::IsPending());
+    // Back before the plug-in object goes, so that it can free its implementation.
+    slots.plugin.Fill(IxPluginImplRoutines);
 }
 
 } // namespace ix_utils_quit_test
