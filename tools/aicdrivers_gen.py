@@ -6,9 +6,10 @@
 The table (interchange/drivers/InDriverOps.table) lists every virtual operation of the driver
 interfaces in slot order: interface, slot, operation, aic element, value kind, reader element
 class and carry flag. Part "drivers" writes the interfaces and the recording story and table
-drivers into DIR/include/interchange/drivers/ (sources in DIR/src); part "aic" the story and table
-writers' generated operations; part "aicread" the story and table readers' generated operations
-and element classes with the dispatch of each element group, into DIR/include/interchange/aic/
+drivers into DIR/include/interchange/drivers/ (sources in DIR/src); part "aic" the story, table and
+page-item writers' generated operations; part "aicread" the story and table readers' generated operations
+and element classes with the dispatch of each element group (and the page-item attribute
+elements), into DIR/include/interchange/aic/
 story/ and table/ and DIR/src; part "host" the forwarding bases of the read drivers, the null
 drivers, the recording page-item and layout-object drivers, and the host writers' operations and
 readers' attribute dispatch from the host columns. Each part writes its index for tools/where
@@ -724,6 +725,111 @@ def table_elements_source(rows, table):
     return ''.join(out)
 
 
+# ---- The page-item attributes of the aic page-item writer and reader.
+
+# The drop shadow mode and its blend mode are read as signed 16-bit values.
+PI_SHORT_NUMBERS = {'SetPidropshadow', 'SetPishadowblendmode'}
+PI_READS = {
+    'real': 'InXMLReadReal(attributes, "val")',
+    'int': 'InXMLReadInt(attributes, "val")',
+    'short': 'static_cast<int16_t>(InXMLReadInt(attributes, "val"))',
+    'point': 'ZTRealPoint(InXMLReadReal(attributes, "x"), InXMLReadReal(attributes, "y"))',
+    'nameint': 'InXMLReadText(attributes, "name"), InXMLReadInt(attributes, "val")',
+}
+# The elements "aic:imageitem" reads; "aic:pageitemattr" reads all the others.
+PI_IMAGE_ELEMENTS = ('aic:pipiccolor', 'aic:pipictint')
+
+
+def pi_attribute_rows(rows):
+    return [r for r in ops(rows, 'IInPageItemDriver') if r['cls']]
+
+
+def pi_writer_source(rows, table):
+    out = [HEADER_NOTE % table, '#include "interchange/aic/layobj/InXMLPageItemWriteDriver.h"\n\n']
+    for r in pi_attribute_rows(rows):
+        k, el = r['kind'], r['element']
+        call = {'real': 'WriteRealElement("%s", "val", value, 1)', 'int': 'WriteIntElement("%s", "val", value, 1)',
+                'short': 'WriteShortElement("%s", "val", value, 1)', 'point': 'WritePointElement("%s", point)',
+                'nameint': 'WriteNameIntElement("%s", name, value)', 'tint': 'WriteTintElement("%s", name, tint)',
+                'color': 'WriteColorElement("%s", name, color)', 'gradient': 'WriteGradientElement("%s", name, gradient)',
+                'byname': 'WriteByNameElement("%s", name)'}.get(k)
+        if not call:
+            raise TableError('%s:%d: the page-item writer has no form for kind %s' % (table, r['line'], k))
+        out.append('int32_t InXMLPageItemWriteDriver::%s(%s) {\n    return %s;\n}\n\n' % (r['op'], params(r), call % el))
+    return ''.join(out)
+
+
+def pi_element_classes(rows):
+    seen, order = {}, []
+    for r in pi_attribute_rows(rows):
+        if r['cls'] not in seen:
+            seen[r['cls']] = (r['cls'], r['element'], [])
+            order.append(r['cls'])
+        seen[r['cls']][2].append(r)
+    return [seen[c] for c in order]
+
+
+def pi_elements_header(rows, table):
+    out = [HEADER_NOTE % table, '// The page-item attribute elements: each reads its value at its start tag (a colour from its\n'
+           '// nested value or its own "name" at its end tag) and calls its operation on the page-item driver.\n'
+           '#pragma once\n\n#include <cstdint>\n\n#include "base/core/string/ZTString.h"\n'
+           '#include "interchange/aic/layobj/InXMLElementPageItemColor.h"\n#include "interchange/aic/story/IXMLElement.h"\n'
+           '#include "interchange/drivers/IInPageItemDriver.h"\n\n']
+    for c, el, rs in pi_element_classes(rows):
+        if any(r['kind'] == 'tint' for r in rs):
+            out.append('class %s : public InXMLElementPageItemColor {\npublic:\n    %s(InXMLHandler *context, IInPageItemDriver *driver)\n'
+                       '        : InXMLElementPageItemColor(context, driver) {}\n    ZTString GetName() override { return "%s"; }\n'
+                       '    [[nodiscard]] int32_t End() override;\n};\n\n' % (c, c, el))
+        else:
+            out.append('class %s : public IXMLElement {\npublic:\n    %s(InXMLHandler *context, IInPageItemDriver *driver)\n'
+                       '        : IXMLElement(context), m_driver(driver) {}\n    ZTString GetName() override { return "%s"; }\n'
+                       '    [[nodiscard]] int32_t Start(ZTXmlAttributes &attributes) override;\n\nprivate:\n'
+                       '    IInPageItemDriver *m_driver;\n};\n\n' % (c, c, el))
+    for el, fn in (('pageitemattr', 'InXMLPageItemAttrCreateChild'), ('imageitem', 'InXMLImageItemCreateChild')):
+        out.append('// The attribute element of a child of "aic:%s"; null for a name it does not know. 0 or 0x70019.\n'
+                   'int32_t %s(const ZTString &name, InXMLHandler *context, IInPageItemDriver *driver,\n'
+                   '    IXMLElement *&element);\n' % (el, fn))
+    return ''.join(out)
+
+
+def pi_elements_source(rows, table):
+    out = [HEADER_NOTE % table, '#include "interchange/aic/layobj/InXMLPageItemElements.h"\n\n#include <cstring>\n#include <new>\n\n'
+           '#include "base/core/misc/ZTRealPoint.h"\n#include "interchange/aic/story/InXMLValueRead.h"\n\n']
+    classes = pi_element_classes(rows)
+    for c, el, rs in classes:
+        if any(r['kind'] == 'tint' for r in rs):
+            by = {r['kind']: r['op'] for r in rs}
+            out.append('int32_t %s::End() {\n    if (!m_driver)\n        return 0;\n    switch (GetValueKind()) {\n'
+                       '    case InXMLColorValueKind::Gradient:\n        return m_driver->%s(GetValueName(), GetGradient());\n'
+                       '    case InXMLColorValueKind::Tint:\n        return m_driver->%s(GetValueName(), GetTint());\n'
+                       '    case InXMLColorValueKind::Color:\n        return m_driver->%s(GetValueName(), GetColor());\n'
+                       '    default:\n        return HasOwnName() ? m_driver->%s(GetOwnName()) : 0;\n    }\n}\n\n'
+                       % (c, by['gradient'], by['tint'], by['color'], by['byname']))
+            continue
+        if len(rs) != 1:
+            raise TableError('%s:%d: no generated reading for element %s' % (table, rs[0]['line'], el))
+        r = rs[0]
+        read = PI_READS.get(r['kind'])
+        if not read:
+            raise TableError('%s:%d: no generated reading for kind %s' % (table, r['line'], r['kind']))
+        if r['op'] in PI_SHORT_NUMBERS:
+            read = 'static_cast<int16_t>(%s)' % read
+        out.append('int32_t %s::Start(ZTXmlAttributes &attributes) {\n    return m_driver ? m_driver->%s(%s) : 0;\n}\n\n'
+                   % (c, r['op'], read))
+    for scope, fn in (('pageitemattr', 'InXMLPageItemAttrCreateChild'), ('imageitem', 'InXMLImageItemCreateChild')):
+        names = [(el, c) for c, el, rs in classes if (el in PI_IMAGE_ELEMENTS) == (scope == 'imageitem')]
+        out.append('int32_t %s(const ZTString &name, InXMLHandler *context, IInPageItemDriver *driver,\n'
+                   '    IXMLElement *&element) {\n    element = nullptr;\n    const char *n = name.GetText();\n' % fn)
+        for el, c in names:
+            out.append('    if (std::strcmp(n, "%s") == 0)\n        element = new (std::nothrow) %s(context, driver);\n'
+                       '    else ' % (el, c))
+        out.append('\n        return 0;\n    return element ? 0 : 0x70019;\n}\n\n')
+    return ''.join(out)
+
+
+PI_READ_FILES = ['include/interchange/aic/layobj/InXMLPageItemElements.h', 'src/InXMLPageItemElements.cpp']
+
+
 # ---- Part "host": what the host readers and writers of the interchange values take from the table.
 
 SHORT = {'IInStoryDriver': 'Story', 'IInTableDriver': 'Table', 'IInPageItemDriver': 'PageItem',
@@ -1193,9 +1299,10 @@ def outputs(part):
     if part == 'host':
         return list(HOST_FILES)
     if part == 'aic':
-        return ['src/InXMLStoryWriteDriverOps.cpp', 'src/InXMLTableWriteDriverOps.cpp']
+        return ['src/InXMLStoryWriteDriverOps.cpp', 'src/InXMLTableWriteDriverOps.cpp',
+                'src/InXMLPageItemWriteDriverOps.cpp']
     return ['include/interchange/aic/story/InXMLStoryElements.h', 'src/InXMLStoryElements.cpp',
-            'src/InXMLStoryReadDriverOps.cpp'] + TABLE_READ_FILES
+            'src/InXMLStoryReadDriverOps.cpp'] + TABLE_READ_FILES + PI_READ_FILES
 
 
 TABLE_DRIVER_FILES = ['include/interchange/drivers/IInTableDriverOverrides.h',
@@ -1254,6 +1361,7 @@ def main():
         elif a.part == 'aic':
             write(os.path.join(a.out, files[0]), writer_source(rows, table))
             write(os.path.join(a.out, files[1]), table_writer_source(rows, table))
+            write(os.path.join(a.out, files[2]), pi_writer_source(rows, table))
         else:
             write(os.path.join(a.out, files[0]), elements_header(rows, table))
             write(os.path.join(a.out, files[1]), elements_source(rows, table))
@@ -1267,6 +1375,11 @@ def main():
             write(os.path.join(a.out, t[2]), table_reader_source(rows, table))
             for c, el, rs, s in table_element_classes(rows):
                 index.append((c, table, rs[0]['line'], t[0], t[1], 'class'))
+            p = PI_READ_FILES
+            write(os.path.join(a.out, p[0]), pi_elements_header(rows, table))
+            write(os.path.join(a.out, p[1]), pi_elements_source(rows, table))
+            for c, el, rs in pi_element_classes(rows):
+                index.append((c, table, rs[0]['line'], p[0], p[1], 'class'))
     except TableError as e:
         print(e, file=sys.stderr)
         return 1

@@ -19,6 +19,7 @@ class LBArray2;
 class ZTKeyArr;
 class IDataBase;
 class IHost2201;
+class IHost215;
 class InStoryThread;
 class IxAttribute;
 class IxLayObjErrHandler;
@@ -168,4 +169,15 @@ public:
     static int32_t GetTextSelection(IxUIDRef &frame, IxUIDRef &story, int32_t &start, int32_t &end, int32_t &length);
     // The same without the frame, with the count of selected characters (0 for a caret).
     static int32_t GetSelectedRange(IxUIDRef &story, int32_t &start, int32_t &end, int32_t &length, int32_t &count);
+
+    // Colour usage of story text (bodies in host/document/documents/InTextUtilsColorUsage.cpp):
+    // 0 no colour, 1 only colours of the names, 2 another one. Every colour that takes effect
+    // counts (overrides, styles with their chains, a more specific level hiding a style's), then
+    // the tables and the page items anchored in the range.
+    [[nodiscard]] static int32_t GetStoryColorUsage(const IxUIDRef &story, const LBArray2 &names, int32_t &level);
+    // The thread holding position, at most length + 1 characters of it from its start.
+    [[nodiscard]] static int32_t GetTextColorUsage(const IxUIDRef &story, int32_t position, int32_t length,
+                                                   const LBArray2 &names, int32_t &level);
+    // 1 when the run [start, end) is exactly one owned item that takes text characters.
+    static int32_t IsOwnedItemRun(IDataBase *db, int32_t start, int32_t end, const IHost215 *ownedItems);
 };

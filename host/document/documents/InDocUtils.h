@@ -28,6 +28,10 @@ class IxUIDRef;
 class IHost6E02;
 class IxAttributeStorage;
 class LBArray2;
+// Footnote options.
+class IHost243;
+class InFootnoteRuleSettings;
+class InFootnoteSettings;
 
 class InDocUtils {
 public:
@@ -182,6 +186,16 @@ public:
                                    const LBArray2 &names);
     static bool IsColorInList(UID swatch, double tint, const ZTWString &name, UID none, UID black,
                               const LBArray2 &names);
+
+    // Footnote options (InDocUtilsFootnotes.cpp): styles by escaped name, rule colours by their
+    // names in the interface colour list. A document without options reads and puts nothing; 0.
+    static int32_t ReadFootnoteSettings(const IxUIDRef &document, InFootnoteSettings &settings);
+    static int32_t PutFootnoteSettings(const IxUIDRef &document, const InFootnoteSettings &settings);
+    // One rule: the first when firstRule is set, else the rule of continued footnotes.
+    static int32_t ReadFootnoteRuleSettings(const IxUIDRef &document, IHost243 *options, int32_t firstRule,
+                                            InFootnoteRuleSettings &rule);
+    static int32_t PutFootnoteRuleSettings(const IxUIDRef &document, IHost243 *options, int32_t firstRule,
+                                           const InFootnoteRuleSettings &rule);
 };
 
 // The routines the framework's message delivery asks of the host (the start-up table fills

@@ -11,6 +11,7 @@
 #include "host/core/InOwnedItemDataArr.h"
 #include "host/core/InOwnedItemDataComparator.h"
 #include "host/core/InStoryUtils.h"
+#include "host/core/InTableUtils.h"
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InStyleUtils.h"
@@ -19,6 +20,7 @@
 #include "host/values/text/InStory.h"
 #include "host/values/text/InStoryThread.h"
 #include "host/values/text/InTextRunStyle.h"
+#include "host/values/text/IxTabObjInImpl.h"
 #include "host/values/text/IxTextVariableImpl.h"
 #include "ix/objects/IxAttributeBuffer.h"
 #include "ix/objects/IxTextRunInline.h"
@@ -169,10 +171,18 @@ int32_t Reader::HandleItem(const InOwnedItemData &item, int32_t removed, Handled
         return HandleMark(item, removed, handled);
     const int32_t at = Interchange(item.position, removed);
 
-    if (HostInterfacePtr<IHostB62E> table(QueryInterfaceIntoPtr(db, uid, IHostB62E::kDefaultIID)); table) {
-        // Inline tables come with the table reader; until it is there a table anchor reads as an
-        // item that anchors no table: no run, its characters removed.
-        return 0;
+    if (HostInterfacePtr<IHostB62E> anchor(QueryInterfaceIntoPtr(db, uid, IHostB62E::kDefaultIID)); anchor) {
+        // An anchor of no table gets no run, and its characters are removed.
+        UIDRef table;
+        if (!anchor->GetAnchoredTable(table))
+            return 0;
+        IxTabObjInImpl *tabObj = IxTabObjInImpl::New();
+        if (int32_t rc = AddInlineRun(at, 2, tabObj))
+            return rc;
+        const int32_t rc = InTableUtils::ReadTable(table, *tabObj, options);
+        if (rc == 0)
+            handled = Handled::kPlaceholder;
+        return rc;
     }
 
     if (HostInterfacePtr<IHost254> inlineData(QueryInterfaceIntoPtr(db, uid, IHost254::kDefaultIID)); inlineData) {
@@ -439,8 +449,13 @@ int32_t InStoryUtils::CountOwnedItemChars(const UIDRef &story, int32_t from, int
             o.cls == in_story_utils_read_runs::kAnchoredObjectClass ||
             o.cls == in_story_utils_read_runs::kTextVariableClass)
             --count;
-        // A table anchor keeps a placeholder only once it answers that it anchors a table, which
-        // comes with the table reader.
+        // A table anchor keeps its placeholder when it anchors a table.
+        if (o.cls == in_story_utils_read_runs::kTableAnchorClass) {
+            HostInterfacePtr<IHostB62E> anchor(QueryInterfaceIntoPtr(db, o.uid, IHostB62E::kDefaultIID));
+            UIDRef table;
+            if (anchor && anchor->GetAnchoredTable(table))
+                --count;
+        }
     }
     return count;
 }

@@ -1302,6 +1302,10 @@ UID InStyleUtils::FindStyleByName(IDataBase *db, const ZTWString &name, PMIID st
         return FindInTable(db, static_cast<IHostCA0C *>(face.get()), name, rootFallback, table);
     if (styleTable == IHostCA0D::kDefaultIID)
         return FindInTable(db, static_cast<IHostCA0D *>(face.get()), name, rootFallback, table);
+    if (styleTable == IHostB668::kDefaultIID)
+        return FindInTable(db, static_cast<IHostB668 *>(face.get()), name, rootFallback, table);
+    if (styleTable == IHostB669::kDefaultIID)
+        return FindInTable(db, static_cast<IHostB669 *>(face.get()), name, rootFallback, table);
     return kInvalidUID;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "base/core/string/ZTWString.h"
 #include "host/values/layout/InObjectStyle.h"
@@ -22,6 +23,8 @@ class LBArray2;
 class ZTPtrArr;
 class InStoryThread;
 class InTextStyle;
+class InCellStyle;
+class InTableStyle;
 class ZTKeyArr;
 
 class InStyleUtils {
@@ -179,4 +182,54 @@ public:
     // Font families: true when a font family the value holds is one whose document font the host
     // reports to be renewed (status bits 0x12) while the session's font of that name is usable (0x1).
     static bool HasFontToRefresh(const InTextStyle &style, const UIDRef &host);
+
+    // Table and cell styles of a workspace (InStyleUtilsTableStyles.cpp), one body for both kinds.
+    // Every style of the kind but its root style, read in full into new values of the array (its
+    // old values deleted first).
+    [[nodiscard]] static int32_t ReadCellStyles(const UIDRef &workspace, ZTPtrArr &styles);
+    [[nodiscard]] static int32_t ReadTableStyles(const UIDRef &workspace, ZTPtrArr &styles);
+    // Names (escaped), UIDs and shortcut, then the style's own attributes appended; the value is
+    // left alone when the host style cannot be had.
+    [[nodiscard]] static int32_t ReadCellStyle(const UIDRef &style, InCellStyle &value);
+    [[nodiscard]] static int32_t ReadTableStyle(const UIDRef &style, InTableStyle &value);
+    // The style of the escaped full name, also under a built-in style's local names; kInvalidUID
+    // when none (the root style with rootFallback).
+    static UID FindCellStyleInDatabase(IDataBase *db, const ZTWString &name, int32_t rootFallback);
+    static UID FindTableStyleInDatabase(IDataBase *db, const ZTWString &name, int32_t rootFallback);
+    static UID FindCellStyle(const UIDRef &ref, const ZTWString &name, int32_t rootFallback);
+    static UID FindTableStyle(const UIDRef &ref, const ZTWString &name, int32_t rootFallback);
+    // True when the host style reads back equal to the value (UIDs and shortcut character aside).
+    static bool IsCellStyleUnchanged(const InCellStyle &style, const UIDRef &host);
+    static bool IsTableStyleUnchanged(const InTableStyle &style, const UIDRef &host);
+    // Puts every style of the array, each after the style it is based on when that is in the array.
+    [[nodiscard]] static int32_t PutCellStyles(const UIDRef &workspace, const ZTPtrArr &styles, int32_t update,
+                                               IxLayObjErrHandler *context);
+    [[nodiscard]] static int32_t PutTableStyles(const UIDRef &workspace, const ZTPtrArr &styles, int32_t update,
+                                                IxLayObjErrHandler *context);
+    // The style's based-on style first when the array holds it and it is not yet put, then the style.
+    [[nodiscard]] static int32_t PutCellStyleInOrder(const UIDRef &workspace, const ZTPtrArr &styles,
+                                                     const InCellStyle &style, int32_t index,
+                                                     std::vector<int32_t> &done, int32_t update,
+                                                     IxLayObjErrHandler *context, UIDRef &out);
+    [[nodiscard]] static int32_t PutTableStyleInOrder(const UIDRef &workspace, const ZTPtrArr &styles,
+                                                      const InTableStyle &style, int32_t index,
+                                                      std::vector<int32_t> &done, int32_t update,
+                                                      IxLayObjErrHandler *context, UIDRef &out);
+    // Finds, creates (with its groups) or, with update, brings up to date one style; its UID into
+    // out (kInvalidUID on an error and when nothing was found or made). A refused update gives
+    // 0x90011 for cell styles, 0x90010 for table styles; so does a missing create command.
+    [[nodiscard]] static int32_t PutCellStyle(const UIDRef &workspace, const InCellStyle &style, int32_t update,
+                                              IxLayObjErrHandler *context, UIDRef &out);
+    [[nodiscard]] static int32_t PutTableStyle(const UIDRef &workspace, const InTableStyle &style, int32_t update,
+                                               IxLayObjErrHandler *context, UIDRef &out);
+    // The index of the first style (cell or table) of that name, unit for unit; -1 when none.
+    static int32_t FindStyleIndex(const ZTPtrArr &styles, const ZTWString &name);
+    // The kind's top-level groups, read in full, appended to the root's sub-groups.
+    [[nodiscard]] static int32_t ReadCellStyleGroups(const UIDRef &workspace, InStyleGroup &root);
+    [[nodiscard]] static int32_t ReadTableStyleGroups(const UIDRef &workspace, InStyleGroup &root);
+    // Makes each group, with its sub-groups, exist below the root of the kind's style tree.
+    [[nodiscard]] static int32_t PutCellStyleGroupArr(const UIDRef &workspace, const InStyleGroupArr &groups);
+    [[nodiscard]] static int32_t PutTableStyleGroupArr(const UIDRef &workspace, const InStyleGroupArr &groups);
+    [[nodiscard]] static int32_t PutCellStyleGroups(const UIDRef &workspace, const InStyleGroup &root);
+    [[nodiscard]] static int32_t PutTableStyleGroups(const UIDRef &workspace, const InStyleGroup &root);
 };

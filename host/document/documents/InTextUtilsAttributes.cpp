@@ -357,6 +357,10 @@ int32_t InTextUtils::ApplyTextAttributes(AttributeBossList &list, const IxAttrib
                                 [&](const ZTWString &name) { return InStyleUtils::FindTextStyle(db, name, 0, 0); }));
         return 0;
     case kCellStyleRef:
+        AddUID(
+            list, *row,
+            InStyleUtils::FindCellStyleInDatabase(db, static_cast<const IxAttributeIdName &>(attribute).GetName(), 1));
+        return 0;
     case kStyleObjectRef:
         return 0;
     default:

@@ -76,6 +76,9 @@ constexpr const char kClasses[] = "addin 0x7F0001\n"
                                   // The session's text-limit state.
                                   "addin 0x7F0001\n"
                                   "    interface 0xAD106 implementation 0x7F0111\n"
+                                  // Tables keep the plug-in's records as page items do.
+                                  "addin 0xB608\n"
+                                  "    interface 0xAD018 implementation 0xAD067\n"
                                   "addin 0x7F0003\n"
                                   "    interface 0xAD00A implementation 0xAD049\n"
                                   "    interface 0xAD029 implementation 0xAD090\n"

@@ -12,9 +12,9 @@ enum : uint16_t {
     kStyleId = 302,
     kBaseName = 303,
     kBaseId = 304,
-    kOptionA = 305,
-    kOptionB = 306,
-    kOptionC = 307,
+    kShortcutKey = 305,
+    kShortcutChar = 306,
+    kShortcutModifiers = 307,
     kAttributeType = 308,
     kAttribute = 309
 };
@@ -48,16 +48,17 @@ void InCellStyle::Copy(const InCellStyle &other) {
     styleId = other.styleId;
     baseStyleName = other.baseStyleName;
     baseStyleId = other.baseStyleId;
-    optionA = other.optionA;
-    optionB = other.optionB;
-    optionC = other.optionC;
+    shortcutKey = other.shortcutKey;
+    shortcutChar = other.shortcutChar;
+    shortcutModifiers = other.shortcutModifiers;
     attributes.SetSize(0);
     AppendAttributeClones(other.attributes, attributes);
 }
 
 bool InCellStyle::Equals(const InCellStyle &other) const {
     return ZTWStringEqual(name, other.name) && ZTWStringEqual(baseStyleName, other.baseStyleName) &&
-           optionA == other.optionA && optionC == other.optionC && SameAttributesInOrder(attributes, other.attributes);
+           shortcutKey == other.shortcutKey && shortcutModifiers == other.shortcutModifiers &&
+           SameAttributesInOrder(attributes, other.attributes);
 }
 
 int32_t InCellStyle::Clear() {
@@ -65,9 +66,9 @@ int32_t InCellStyle::Clear() {
     styleId = 0;
     baseStyleName = ZTWString();
     baseStyleId = 0;
-    optionA = 0;
-    optionB = 0;
-    optionC = 0;
+    shortcutKey = 0;
+    shortcutChar = 0;
+    shortcutModifiers = 0;
     attributes.SetSize(0);
     return 0;
 }
@@ -93,12 +94,12 @@ int32_t InCellStyle::ReadValues(ZTTagReader &reader) {
             return reader.ReadWString(baseStyleName);
         case kBaseId:
             return ReadId(reader, baseStyleId);
-        case kOptionA:
-            return reader.ReadShort(optionA);
-        case kOptionB:
-            return reader.ReadByteValue(optionB);
-        case kOptionC:
-            return reader.ReadShort(optionC);
+        case kShortcutKey:
+            return reader.ReadShort(shortcutKey);
+        case kShortcutChar:
+            return reader.ReadByteValue(shortcutChar);
+        case kShortcutModifiers:
+            return reader.ReadShort(shortcutModifiers);
         case kAttributeType:
             return InValueReader::AddStoredAttribute(reader, attributes, pending);
         case kAttribute: {
@@ -121,9 +122,9 @@ int32_t InCellStyle::WriteValues(ZTTagWriter &writer) {
     out.Uid(kStyleId, static_cast<int32_t>(styleId));
     out.WString(kBaseName, baseStyleName);
     out.Uid(kBaseId, static_cast<int32_t>(baseStyleId));
-    out.Short(kOptionA, optionA, optionA != 0);
-    out.Byte(kOptionB, optionB, optionB != 0);
-    out.Short(kOptionC, optionC, optionC != 0);
+    out.Short(kShortcutKey, shortcutKey, shortcutKey != 0);
+    out.Byte(kShortcutChar, shortcutChar, shortcutChar != 0);
+    out.Short(kShortcutModifiers, shortcutModifiers, shortcutModifiers != 0);
     if (out.GetResult() == 0)
         (void)out.AttributeList(kAttributeType, kAttribute, attributes);
     return m_error = out.GetResult();

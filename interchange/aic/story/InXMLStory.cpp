@@ -1,5 +1,8 @@
 #include "interchange/aic/story/InXMLStory.h"
 
+#include <new>
+
+#include "interchange/aic/layobj/InXMLLayObj.h"
 #include "interchange/aic/story/InXMLHandler.h"
 #include "interchange/aic/story/InXMLStoryElements.h"
 #include "interchange/aic/story/InXMLValueRead.h"
@@ -20,6 +23,8 @@ int32_t InXMLStory::End() {
 int32_t InXMLStory::CreateChild(const ZTString &name, ZTXmlAttributes &attributes) {
     if (name == ZTString("aic:table"))
         return m_driver ? m_context->StartInlineTable(m_driver, attributes) : 0;
+    if (name == ZTString("aic:layobj"))
+        return m_driver ? InXMLStartChild(new (std::nothrow) InXMLLayObj(m_context, m_driver), attributes) : 0;
     IXMLElement *child = nullptr;
     const int32_t r = InXMLStoryCreateChild(name, m_context, m_driver, m_context->GetMarkConverter(), child);
     if (r || !child)

@@ -6,6 +6,7 @@
 
 #include "interchange/aic/story/IXMLElement.h"
 
+class IInLayObjDriver;
 class IInTableDriver;
 class InXMLStoryReadDriver;
 
@@ -14,10 +15,13 @@ public:
     InXMLStoryDocument(InXMLHandler *context, InXMLStoryReadDriver *storyReader, int32_t documentFlag);
     // A table document: its "aic:table" children drive the table reader.
     InXMLStoryDocument(InXMLHandler *context, IInTableDriver *tableReader);
+    // A layout-object document: its "aic:layobj" child drives the layout-object reader.
+    InXMLStoryDocument(InXMLHandler *context, IInLayObjDriver *layObjReader);
 
     ZTString GetName() override { return ZTString("aic:document"); }
-    // A table document brackets its tables with BeginDocument (1) and EndDocument (1) on the table
-    // reader, so that a target that starts afresh there (or writes the envelope) sees them.
+    // A table or layout-object document brackets its content with BeginDocument (1) and
+    // EndDocument (1) on its reader, so that a target that starts afresh there (or writes the
+    // envelope) sees them.
     [[nodiscard]] int32_t Start(ZTXmlAttributes &attributes) override;
     [[nodiscard]] int32_t End() override;
     [[nodiscard]] int32_t CreateChild(const ZTString &name, ZTXmlAttributes &attributes) override;
@@ -26,4 +30,5 @@ private:
     InXMLStoryReadDriver *m_storyReader;
     int32_t m_documentFlag;
     IInTableDriver *m_tableReader = nullptr;
+    IInLayObjDriver *m_layObjReader = nullptr;
 };

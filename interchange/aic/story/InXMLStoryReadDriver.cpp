@@ -1,16 +1,21 @@
 #include "interchange/aic/story/InXMLStoryReadDriver.h"
 
+#include <new>
+
 #include "base/core/object/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/io/xml/ZTXmlParser.h"
+#include "interchange/aic/layobj/InXMLLayObjReadDriver.h"
 #include "interchange/aic/story/InXMLStoryHandler.h"
 
 InXMLStoryReadDriver::InXMLStoryReadDriver(IInStoryDriver *target, IxStorageXMLAttrReader *slugConverter,
                                            IxStorageXMLAttrReader *markConverter)
     : m_target(target), m_slugConverter(slugConverter), m_markConverter(markConverter) {}
 
-InXMLStoryReadDriver::~InXMLStoryReadDriver() = default;
+InXMLStoryReadDriver::~InXMLStoryReadDriver() {
+    delete m_layObj;
+}
 
 int32_t InXMLStoryReadDriver::ReadFile(const ZTWString &path) {
     return Read(path, true);
@@ -48,12 +53,26 @@ int32_t InXMLStoryReadDriver::ReleaseTableDriver() {
     return m_target ? m_target->ReleaseTableDriver() : 0;
 }
 
-// Layout objects have no aic reader yet: the story hands out no nested driver.
+// An anchored layout object's elements drive the target's layout-object driver through a
+// layout-object reader, which wraps its page items and stories in turn.
 int32_t InXMLStoryReadDriver::GetLayObjDriver(IInLayObjDriver *&driver) {
+    delete m_layObj;
+    m_layObj = nullptr;
     driver = nullptr;
-    return 0;
+    if (!m_target)
+        return 0;
+    IInLayObjDriver *inner = nullptr;
+    const int32_t r = m_target->GetLayObjDriver(inner);
+    if (r || !inner)
+        return r;
+    m_layObj = new (std::nothrow) InXMLLayObjReadDriver(inner, m_slugConverter, m_markConverter);
+    driver = m_layObj;
+    return m_layObj ? 0 : ZTErr::ALLOCERR;
 }
 
 int32_t InXMLStoryReadDriver::ReleaseLayObjDriver() {
-    return 0;
+    const int32_t r = m_target ? m_target->ReleaseLayObjDriver() : 0;
+    delete m_layObj;
+    m_layObj = nullptr;
+    return r;
 }

@@ -9,6 +9,7 @@
 #include "interchange/drivers/IInStoryDriverOverrides.h"
 
 class IxStorageXMLAttrReader;
+class InXMLLayObjReadDriver;
 
 class InXMLStoryReadDriver : public IInStoryDriver {
 public:
@@ -34,4 +35,5 @@ private:
     IxStorageXMLAttrReader *m_slugConverter;
     IxStorageXMLAttrReader *m_markConverter;
     InXMLInlineTableMaker m_inlineTableMaker = nullptr;
+    InXMLLayObjReadDriver *m_layObj = nullptr;
 };

@@ -69,6 +69,7 @@ InXMLStoryWriteDriver::InXMLStoryWriteDriver(ZTXMLWriter *openingWriter, ZTXMLWr
 
 InXMLStoryWriteDriver::~InXMLStoryWriteDriver() {
     delete m_tableWriter;
+    delete m_layObjWriter;
 }
 
 ZTWString InXMLStoryWriteDriver::AttributeValue(const ZTWString &value) {
@@ -501,12 +502,20 @@ int32_t InXMLStoryWriteDriver::ReleaseTableDriver() {
     return 0;
 }
 
-// Layout objects have no aic writer yet: no nested driver is handed out, and the caller skips
-// the object.
-int32_t InXMLStoryWriteDriver::GetLayObjDriver(IInLayObjDriver *&) {
-    return 0;
+// An anchored layout object is written in place by a layout-object writer on the same XML
+// writer; without a maker (or in the two-writer mode) none is handed out and the caller skips it.
+int32_t InXMLStoryWriteDriver::GetLayObjDriver(IInLayObjDriver *&driver) {
+    driver = nullptr;
+    if (!m_layObjWriterMaker || !m_writer)
+        return 0;
+    if (!m_layObjWriter)
+        m_layObjWriter = m_layObjWriterMaker(m_writer, m_slugConverter, m_markConverter);
+    driver = m_layObjWriter;
+    return m_layObjWriter ? 0 : ZTErr::ALLOCERR;
 }
 
 int32_t InXMLStoryWriteDriver::ReleaseLayObjDriver() {
+    delete m_layObjWriter;
+    m_layObjWriter = nullptr;
     return 0;
 }

@@ -20,6 +20,9 @@ class IxStorageXMLAttrWriter;
 // no table writer and its inline tables are skipped.
 using InXMLTableWriterMaker = IInTableDriver *(*)(ZTXMLWriter *writer, IxStorageXMLAttrWriter *slugConverter,
                                                   IxStorageXMLAttrWriter *markConverter);
+// Makes the writer of an anchored layout object on the story's XML writer (null when it cannot).
+using InXMLLayObjWriterMaker = IInLayObjDriver *(*)(ZTXMLWriter *writer, IxStorageXMLAttrWriter *slugConverter,
+                                                    IxStorageXMLAttrWriter *markConverter);
 
 // Carry value of an element that never takes part in the two-writer rule.
 constexpr int32_t InXMLStoryMainOnly = -1;
@@ -62,6 +65,7 @@ public:
     [[nodiscard]] int32_t WriteMarkElement(const char *element, const IxStorageData &mark);
 
     void SetTableWriterMaker(InXMLTableWriterMaker maker) { m_tableWriterMaker = maker; }
+    void SetLayObjWriterMaker(InXMLLayObjWriterMaker maker) { m_layObjWriterMaker = maker; }
 
     // Written into "xmlns:aic"; the caller sets it before BeginDocument.
     ZTWString m_namespace;
@@ -89,4 +93,6 @@ private:
     ZTStrArr m_openElements;
     InXMLTableWriterMaker m_tableWriterMaker = nullptr;
     IInTableDriver *m_tableWriter = nullptr;
+    InXMLLayObjWriterMaker m_layObjWriterMaker = nullptr;
+    IInLayObjDriver *m_layObjWriter = nullptr;
 };

@@ -4,7 +4,7 @@
 #include "ix/storage/IxStorageData.h"
 
 int32_t InXMLSlug::Start(ZTXmlAttributes &attributes) {
-    if (!m_driver)
+    if (!m_driver && !m_pageItem)
         return 0;
     int32_t type = 0;
     int32_t r = InXMLStartMark::ReadType(attributes, type);
@@ -15,5 +15,5 @@ int32_t InXMLSlug::Start(ZTXmlAttributes &attributes) {
     r = InXMLStartMark::ReadRecord(attributes, type, m_converter, "slug", slug.GetBuffer(), read);
     if (r || !read)
         return r;
-    return m_driver->SetSlug(slug);
+    return m_driver ? m_driver->SetSlug(slug) : m_pageItem->SetSlug(slug);
 }

@@ -1,9 +1,10 @@
-// "aic:slug": one slug stored with a table, in the hex form or the slug converter's attributes.
+// "aic:slug": one slug stored with a table or a page item, in the hex form or the slug converter's attributes.
 #pragma once
 
 #include <cstdint>
 
 #include "interchange/aic/story/IXMLElement.h"
+#include "interchange/drivers/IInPageItemDriver.h"
 #include "interchange/drivers/IInTableDriver.h"
 
 class IxStorageXMLAttrReader;
@@ -12,11 +13,14 @@ class InXMLSlug : public IXMLElement {
 public:
     InXMLSlug(InXMLHandler *context, IInTableDriver *driver, IxStorageXMLAttrReader *converter)
         : IXMLElement(context), m_driver(driver), m_converter(converter) {}
+    InXMLSlug(InXMLHandler *context, IInPageItemDriver *driver, IxStorageXMLAttrReader *converter)
+        : IXMLElement(context), m_pageItem(driver), m_converter(converter) {}
 
     ZTString GetName() override { return ZTString("aic:slug"); }
     [[nodiscard]] int32_t Start(ZTXmlAttributes &attributes) override;
 
 private:
-    IInTableDriver *m_driver;
+    IInTableDriver *m_driver = nullptr;
+    IInPageItemDriver *m_pageItem = nullptr;
     IxStorageXMLAttrReader *m_converter;
 };

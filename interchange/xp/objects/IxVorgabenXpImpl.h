@@ -5,7 +5,7 @@
 
 #include "base/core/misc/ZTRealRect.h"
 #include "interchange/xp/attributes/XpAttributeStorage.h"
-#include "interchange/xp/objects/IxColorArr.h"
+#include "ix/objects/IxColorArr.h"
 #include "interchange/xp/objects/IxVorgabenXpStruct.h"
 #include "interchange/xp/presets/XpHandJArr.h"
 #include "interchange/xp/presets/XpLandFArr.h"

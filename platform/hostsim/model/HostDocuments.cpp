@@ -22,6 +22,7 @@ void RegisterLifeImplementations(ImplementationTable &table);
 void RegisterParagraphStyleImplementations(ImplementationTable &table);
 void RegisterObjectStyleImplementations(ImplementationTable &table);
 void RegisterTextImplementations(ImplementationTable &table);
+void RegisterFootnoteOptionImplementations(ImplementationTable &table);
 void RegisterTextDrawingImplementations(ImplementationTable &table);
 void RegisterTableImplementations(ImplementationTable &table);
 void RegisterTextOverrideImplementations(ImplementationTable &table);
@@ -153,6 +154,7 @@ void RegisterModelImplementations(ImplementationTable &table) {
     RegisterParagraphStyleImplementations(table);
     RegisterObjectStyleImplementations(table);
     RegisterTextImplementations(table);
+    RegisterFootnoteOptionImplementations(table);
     RegisterTextOptionImplementations(table);
     RegisterPathTextImplementations(table);
     RegisterTextDrawingImplementations(table);

@@ -2,11 +2,16 @@
 
 #include <algorithm>
 
+#include "platform/hostsim/model/GraphicAttributes.h"
 #include "platform/hostsim/model/HostLayout.h"
 #include "platform/hostsim/model/LayoutData.h"
+#include "platform/hostsim/model/TableStyles.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
 #include "platform/hostsim/sdk/COwnedItem.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
+#include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/Command.h"
+#include "platform/hostsim/sdk/ErrorUtils.h"
 #include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
@@ -42,12 +47,19 @@ TableModel *ModelAt(IDataBase *db, UID table);
 class TableModel final : public CPMUnknown<IHostB606> {
 public:
     using CPMUnknown::CPMUnknown;
+    RowRange GetHeaderRows() const override { return RowRange(0, fHeader); }
+    RowRange GetFooterRows() const override { return RowRange(Rows() - fFooter, fFooter); }
     RowRange GetTotalRows() const override { return RowRange(0, Rows()); }
     ColRange GetTotalCols() const override { return ColRange(0, Cols()); }
     bool16 IsAnchor(const GridAddress &cell) const override {
         const GridArea area = AreaOf(cell);
         return area.bottomRow > area.topRow && area.topRow == cell.row && area.leftCol == cell.col ? 1 : 0;
     }
+    GridSpan GetCellSpan(const GridAddress &cell) const override {
+        const GridArea area = AreaOf(cell);
+        return GridSpan(area.bottomRow - area.topRow, area.rightCol - area.leftCol);
+    }
+    GridArea GetCellArea(const GridAddress &cell) const override { return AreaOf(cell); }
     IHost7F1240 *QueryCellContent(const GridAddress &cell) const override;
 
     void ReadWrite(IPMStream &s, ImplementationID) {
@@ -63,6 +75,15 @@ public:
             s.XferInt32(a.rightCol);
         });
         XferVector(s, fCellThreads, [&](int32_t &v) { s.XferInt32(v); });
+        XferAttributeList(s, fTableAttrs);
+        for (std::vector<AttributeBossList> *lists : {&fRowAttrs, &fColAttrs, &fCellAttrs})
+            XferVector(s, *lists, [&](AttributeBossList &l) { XferAttributeList(s, l); });
+        s.XferReference(fTableStyle);
+        XferVector(s, fCellStyles, [&](UID &u) { s.XferReference(u); });
+        s.XferInt32(fHeader);
+        s.XferInt32(fFooter);
+        if (s.IsReading() && (fHeader < 0 || fFooter < 0 || fHeader + fFooter >= Rows()))
+            fHeader = fFooter = 0; // a stored table keeps at least one body row
     }
     void Set(UID story, UID anchor, const TableSpec &spec, std::vector<int32_t> cellThreads) {
         PreDirty();
@@ -72,6 +93,26 @@ public:
         fColWidths = spec.colWidths;
         fMerged = spec.merged;
         fCellThreads = std::move(cellThreads);
+        fTableAttrs.ClearAll();
+        fRowAttrs.assign(static_cast<size_t>(Rows()), AttributeBossList());
+        fColAttrs.assign(static_cast<size_t>(Cols()), AttributeBossList());
+        fCellAttrs.assign(static_cast<size_t>(Rows() * Cols()), AttributeBossList());
+        fTableStyle = kInvalidUID;
+        fCellStyles.assign(static_cast<size_t>(Rows() * Cols()), kInvalidUID);
+        fHeader = spec.headerRows;
+        fFooter = spec.footerRows;
+    }
+    // Before a change made from another of the table's implementations.
+    void Touch() { PreDirty(); }
+    // Where the cell covering the address keeps its attributes and style; -1 outside the table or
+    // for a table read with fewer of them.
+    int32_t CellIndex(const GridAddress &at) const {
+        const GridArea area = AreaOf(at);
+        const int32_t i = area.topRow * Cols() + area.leftCol;
+        return area.bottomRow > area.topRow && i < static_cast<int32_t>(fCellAttrs.size()) &&
+                       i < static_cast<int32_t>(fCellStyles.size())
+                   ? i
+                   : -1;
     }
     void SetFrame(UID frame) {
         PreDirty();
@@ -79,6 +120,8 @@ public:
     }
 
     int32_t Rows() const { return static_cast<int32_t>(fRowHeights.size()); }
+    // The rows between the header and the footer rows: the anchor takes one character for each.
+    int32_t BodyRows() const { return Rows() - fHeader - fFooter; }
     int32_t Cols() const { return static_cast<int32_t>(fColWidths.size()); }
     bool Inside(const GridAddress &at) const {
         return at.row >= 0 && at.row < Rows() && at.col >= 0 && at.col < Cols();
@@ -123,6 +166,14 @@ public:
     std::vector<double> fColWidths;
     std::vector<GridArea> fMerged;
     std::vector<int32_t> fCellThreads; // per address, row by row; -1 where a merged area goes on
+    AttributeBossList fTableAttrs;
+    std::vector<AttributeBossList> fRowAttrs;
+    std::vector<AttributeBossList> fColAttrs;
+    std::vector<AttributeBossList> fCellAttrs; // per address, used at each cell's top left one
+    UID fTableStyle = kInvalidUID;
+    std::vector<UID> fCellStyles; // as the attributes
+    int32_t fHeader = 0;
+    int32_t fFooter = 0;
 };
 
 TableModel *ModelAt(IDataBase *db, UID table) {
@@ -147,6 +198,150 @@ private:
     const TableModel *Model() const { return ModelAt(::GetDataBase(GetBoss()), ::GetUID(GetBoss())); }
 };
 
+template <class T> const T *At(const std::vector<T> &values, int32_t i) {
+    return i >= 0 && i < static_cast<int32_t>(values.size()) ? &values[static_cast<size_t>(i)] : nullptr;
+}
+
+class TableAttributeAccess final : public CPMUnknown<IHostB612> {
+public:
+    using CPMUnknown::CPMUnknown;
+    UID GetCellStyle(const GridAddress &cell, int32_t) const override {
+        const TableModel *m = Model();
+        const UID *style = m ? At(m->fCellStyles, m->CellIndex(cell)) : nullptr;
+        return style ? *style : kInvalidUID;
+    }
+    const AttributeBossList *GetRowAttributes(int32_t row, int32_t) const override {
+        const TableModel *m = Model();
+        return m ? At(m->fRowAttrs, row) : nullptr;
+    }
+    const AttributeBossList *GetColAttributes(int32_t col, int32_t) const override {
+        const TableModel *m = Model();
+        return m ? At(m->fColAttrs, col) : nullptr;
+    }
+    IPMUnknown *QueryCellAttribute(const GridAddress &cell, ClassID cls, PMIID iid, int32_t) const override {
+        const AttributeBossList *list = GetCellAttributes(cell, 0);
+        return list ? list->QueryByClassID(cls, iid) : nullptr;
+    }
+    const AttributeBossList *GetCellAttributes(const GridAddress &cell, int32_t) const override {
+        const TableModel *m = Model();
+        return m ? At(m->fCellAttrs, m->CellIndex(cell)) : nullptr;
+    }
+    UID GetTableStyle() const override {
+        const TableModel *m = Model();
+        return m ? m->fTableStyle : kInvalidUID;
+    }
+    const AttributeBossList *GetTableAttributes() const override {
+        const TableModel *m = Model();
+        return m ? &m->fTableAttrs : nullptr;
+    }
+
+private:
+    const TableModel *Model() const { return ModelAt(::GetDataBase(GetBoss()), ::GetUID(GetBoss())); }
+};
+
+// The object behind an attribute of a list: text attributes answer the paragraph flag, table
+// and cell attributes their own.
+IPMUnknown *QueryAttributeObject(const AttributeBossList &list, int32_t n) {
+    IPMUnknown *face = list.QueryBossN(n, IHostB61B::kDefaultIID);
+    return face ? face : list.QueryBossN(n, IHost232::kDefaultIID);
+}
+
+// Each attribute of the list replaces the one of its class in the target.
+void Merge(AttributeBossList &target, const AttributeBossList &list) {
+    for (int32_t n = 0; n < list.CountBosses(); ++n) {
+        InterfacePtr<IPMUnknown> attribute(QueryAttributeObject(list, n));
+        target.ApplyAttribute(attribute.get(), list.GetClassN(n));
+    }
+}
+
+int32_t ApplyTo(TableModel *m, std::vector<AttributeBossList> &lists, int32_t start, int32_t count,
+                const AttributeBossList &list) {
+    if (start < 0 || count < 1 || start + count > static_cast<int32_t>(lists.size()) || list.CountBosses() == 0)
+        return 1;
+    m->Touch();
+    for (int32_t i = start; i < start + count; ++i)
+        Merge(lists[static_cast<size_t>(i)], list);
+    return 0;
+}
+
+class TableCommands final : public CPMUnknown<IHostB63B> {
+public:
+    using CPMUnknown::CPMUnknown;
+    TableModel *Model() const { return ModelAt(::GetDataBase(GetBoss()), ::GetUID(GetBoss())); }
+    int32_t ApplyCellAttributes(const GridArea &area, const AttributeBossList &list) override {
+        TableModel *m = ModelAt(::GetDataBase(GetBoss()), ::GetUID(GetBoss()));
+        if (!m || list.CountBosses() == 0 || area.topRow < 0 || area.leftCol < 0 || area.bottomRow > m->Rows() ||
+            area.rightCol > m->Cols() || area.bottomRow <= area.topRow || area.rightCol <= area.leftCol)
+            return 1;
+        m->Touch();
+        for (int32_t r = area.topRow; r < area.bottomRow; ++r) {
+            for (int32_t c = area.leftCol; c < area.rightCol; ++c) {
+                const int32_t i = m->IsAnchor(GridAddress(r, c)) ? m->CellIndex(GridAddress(r, c)) : -1;
+                if (i >= 0)
+                    Merge(m->fCellAttrs[static_cast<size_t>(i)], list);
+            }
+        }
+        return 0;
+    }
+    int32_t SetRowHeights(const RowRange &rows, double height) override {
+        TableModel *m = Model();
+        if (!m || !(height > 0) || rows.start < 0 || rows.count < 1 || rows.start + rows.count > m->Rows())
+            return 1;
+        m->Touch();
+        for (int32_t r = rows.start; r < rows.start + rows.count; ++r)
+            m->fRowHeights[static_cast<size_t>(r)] = height;
+        return 0;
+    }
+    int32_t SetColWidths(const ColRange &cols, double width) override {
+        TableModel *m = Model();
+        if (!m || !(width > 0) || cols.start < 0 || cols.count < 1 || cols.start + cols.count > m->Cols())
+            return 1;
+        m->Touch();
+        for (int32_t c = cols.start; c < cols.start + cols.count; ++c)
+            m->fColWidths[static_cast<size_t>(c)] = width;
+        return 0;
+    }
+    int32_t ApplyRowAttributes(const RowRange &rows, const AttributeBossList &list) override {
+        TableModel *m = Model();
+        return m ? ApplyTo(m, m->fRowAttrs, rows.start, rows.count, list) : 1;
+    }
+    int32_t ApplyColAttributes(const ColRange &cols, const AttributeBossList &list) override {
+        TableModel *m = Model();
+        return m ? ApplyTo(m, m->fColAttrs, cols.start, cols.count, list) : 1;
+    }
+    int32_t ApplyTableAttributes(const AttributeBossList &list) override {
+        TableModel *m = Model();
+        if (!m)
+            return 1;
+        m->Touch();
+        Merge(m->fTableAttrs, list);
+        return 0;
+    }
+    // Only a table style of the table's own document.
+    int32_t ApplyTableStyle(const UIDRef &style) override {
+        TableModel *m = Model();
+        if (!m || style.GetDataBase() != m->DB() || style.GetUID() == kInvalidUID ||
+            !m->DB()->IsValidUID(style.GetUID()) || m->DB()->GetClass(style.GetUID()) != hostid::kClass_7F1A20)
+            return 1;
+        m->Touch();
+        m->fTableStyle = style.GetUID();
+        return 0;
+    }
+    ICommand *CreateDeleteTableCommand(const UIDRef &table) const override {
+        if (table.GetDataBase() != ::GetDataBase(GetBoss()) || table.GetUID() != ::GetUID(GetBoss()))
+            return nullptr;
+        ICommand *command = CmdUtils::CreateCommand(hostid::kClass_7F1A00);
+        if (command)
+            command->SetItemList(UIDList(table));
+        return command;
+    }
+};
+
+void FailCommand(const char *why) {
+    PMString text(why);
+    ErrorUtils::PMSetGlobalErrorCode(kFailure, &text);
+}
+
 // The anchor owned item and the table it anchors.
 class TableAnchorOwnedItem final : public COwnedItem {
 public:
@@ -154,10 +349,10 @@ public:
     // The text model deletes the anchor with its characters; the table is then anchored nowhere.
     ICommand *CreateDeleteCommand() override { return nullptr; }
     ITextModelMemento *CreateMemento() override { return nullptr; }
-    // The anchor characters are the anchor's own: one per row.
+    // The anchor characters are the anchor's own: one per body row.
     int32_t CountTextChars() const override {
         const TableModel *m = ModelAt(::GetDataBase(GetBoss()), fTable);
-        return m ? m->Rows() : 0;
+        return m ? m->BodyRows() : 0;
     }
     void ReadWrite(IPMStream &s, ImplementationID) { s.XferReference(fTable); }
     void SetTable(UID table) {
@@ -172,6 +367,19 @@ TableAnchorOwnedItem *AnchorItemAt(IDataBase *db, UID item) {
                ? ImplAt<TableAnchorOwnedItem>(db, item, IOwnedItem::kDefaultIID)
                : nullptr;
 }
+
+// What the story reader asks of an owned item: the table it anchors.
+class TableAnchorTable final : public CPMUnknown<IHostB62E> {
+public:
+    using CPMUnknown::CPMUnknown;
+    bool16 GetAnchoredTable(UIDRef &table) const override {
+        IDataBase *db = ::GetDataBase(GetBoss());
+        const TableAnchorOwnedItem *item = AnchorItemAt(db, ::GetUID(GetBoss()));
+        const bool anchors = item && ModelAt(db, item->fTable) != nullptr;
+        table = anchors ? UIDRef(db, item->fTable) : UIDRef();
+        return anchors ? 1 : 0;
+    }
+};
 
 class TableAnchor final : public CPMUnknown<IHostB64F> {
 public:
@@ -189,7 +397,7 @@ public:
     RangeData GetTextRange() const override {
         const TableModel *m = Model();
         const int32_t at = GetAnchorTextIndex();
-        return at < 0 || !m ? RangeData(0, 0) : RangeData(at, at + m->Rows());
+        return at < 0 || !m ? RangeData(0, 0) : RangeData(at, at + m->BodyRows());
     }
     int32_t GetTextLength() const override {
         const RangeData range = GetTextRange();
@@ -294,6 +502,39 @@ public:
     }
 };
 
+class CellTextPlace final : public CPMUnknown<IHostB636> {
+public:
+    using CPMUnknown::CPMUnknown;
+    UIDRef GetTable() const override {
+        const CellContent *content = ContentOf(GetBoss());
+        return content && content->Model() ? UIDRef(content->fDB, content->fTable) : UIDRef();
+    }
+    GridAddress GetCellAddress() const override {
+        const CellContent *content = ContentOf(GetBoss());
+        return content ? content->fCell : GridAddress();
+    }
+};
+
+// At a position in a cell the story's text object is the cell's: its text and the story's model.
+class CellTextColumn final : public CPMUnknown<IHost7F0723> {
+public:
+    using CPMUnknown::CPMUnknown;
+    IHost202 *QueryTextModel() const override {
+        const CellContent *content = ContentOf(GetBoss());
+        const TableModel *m = content ? content->Model() : nullptr;
+        return m ? static_cast<IHost202 *>(m->DB()->Instantiate(m->fStory, IHost202::kDefaultIID)) : nullptr;
+    }
+    int32_t GetTextSpan() const override {
+        int32_t length = 0;
+        InterfacePtr<IHost271> range(GetBoss(), IHost271::kDefaultIID);
+        return range && (range->GetTextStart(&length), true) ? length + 1 : 0;
+    }
+    int32_t GetTextStart() const override {
+        InterfacePtr<IHost271> range(GetBoss(), IHost271::kDefaultIID);
+        return range ? range->GetTextStart(nullptr) : 0;
+    }
+};
+
 class CellParcels final : public CPMUnknown<IHost276> {
 public:
     using CPMUnknown::CPMUnknown;
@@ -335,7 +576,8 @@ InterfacePtr<IHost215> StrandOf(IDataBase *db, UID story) {
 bool ValidSpec(const TableSpec &spec) {
     const int32_t rows = static_cast<int32_t>(spec.rowHeights.size());
     const int32_t cols = static_cast<int32_t>(spec.colWidths.size());
-    if (rows < 1 || cols < 1 || rows > kMaxStored || cols > kMaxStored)
+    if (rows < 1 || cols < 1 || rows > kMaxStored || cols > kMaxStored || spec.headerRows < 0 || spec.footerRows < 0 ||
+        spec.headerRows + spec.footerRows >= rows)
         return false;
     if (std::any_of(spec.rowHeights.begin(), spec.rowHeights.end(), [](double h) { return !(h > 0); }) ||
         std::any_of(spec.colWidths.begin(), spec.colWidths.end(), [](double w) { return !(w > 0); }))
@@ -354,7 +596,88 @@ bool ValidSpec(const TableSpec &spec) {
     return true;
 }
 
+// Deletes the table of its item list: the anchor's characters with the anchor, the cells'
+// threads (the story's later threads move up), the table frame and the table.
+class DeleteTableCommand final : public Command {
+public:
+    using Command::Command;
+    void Do() override {
+        const UIDList &items = GetItemListReference(0);
+        IDataBase *db = items.GetDataBase();
+        TableModel *m = items.Length() == 1 ? ModelAt(db, items.At(0)) : nullptr;
+        TableAnchorOwnedItem *item = m ? AnchorItemAt(db, m->fAnchor) : nullptr;
+        const int32_t at = item ? item->GetTextIndex() : -1;
+        if (at < 0) {
+            FailCommand("the table is anchored nowhere");
+            return;
+        }
+        const UID table = items.At(0), story = m->fStory, frame = m->fFrame;
+        std::vector<int32_t> threads;
+        for (int32_t t : m->fCellThreads) {
+            if (t >= 0)
+                threads.push_back(t);
+        }
+        std::sort(threads.begin(), threads.end());
+        const int32_t first = threads.empty() ? 0 : threads.front();
+        const int32_t count = static_cast<int32_t>(threads.size());
+        if (count > 0 && (threads.back() - first + 1 != count || !HostText::RemoveThreads(db, story, first, count))) {
+            FailCommand("the cell texts cannot be taken out");
+            return;
+        }
+        for (UID other : HostTables::GetTables(db, story)) {
+            TableModel *o = other == table ? nullptr : ModelAt(db, other);
+            if (!o)
+                continue;
+            o->Touch();
+            for (int32_t &t : o->fCellThreads)
+                t -= t > first ? count : 0;
+        }
+        if (!HostText::DeleteText(db, story, at, at + m->BodyRows())) {
+            FailCommand("the anchor cannot be deleted");
+            return;
+        }
+        if (frame != kInvalidUID && db->IsValidUID(frame)) {
+            Hierarchy *child = ImplAt<Hierarchy>(db, frame, IHost2C04::kDefaultIID);
+            Hierarchy *parent = child ? ImplAt<Hierarchy>(db, child->GetParentUID(), IHost2C04::kDefaultIID) : nullptr;
+            if (parent)
+                parent->RemoveChild(frame);
+            db->DeleteUID(frame);
+        }
+        db->DeleteUID(table);
+    }
+};
+
 } // namespace
+
+bool HostTables::SetCellStyle(IDataBase *db, UID table, const GridArea &area, UID style) {
+    TableModel *m = ModelAt(db, table);
+    if (!m || area.topRow < 0 || area.leftCol < 0 || area.bottomRow > m->Rows() || area.rightCol > m->Cols() ||
+        area.bottomRow <= area.topRow || area.rightCol <= area.leftCol)
+        return false;
+    m->Touch();
+    for (int32_t r = area.topRow; r < area.bottomRow; ++r)
+        for (int32_t c = area.leftCol; c < area.rightCol; ++c)
+            if (const int32_t i = m->CellIndex(GridAddress(r, c)); i >= 0)
+                m->fCellStyles[static_cast<size_t>(i)] = style;
+    return true;
+}
+
+IPMUnknown *HostTables::QueryCellTextAt(IDataBase *db, UID story, int32_t position) {
+    for (UID table : GetTables(db, story)) {
+        const TableModel *m = ModelAt(db, table);
+        for (int32_t r = 0; m && r < m->Rows(); ++r) {
+            for (int32_t c = 0; c < m->Cols(); ++c) {
+                int32_t start = 0, length = 0;
+                if (!m->IsAnchor(GridAddress(r, c)) || !m->CellText(GridAddress(r, c), start, length) ||
+                    position < start || position > start + length)
+                    continue;
+                InterfacePtr<IHost7F1240> content(m->QueryCellContent(GridAddress(r, c)));
+                return content ? content->QueryInterface(IHost7F0723::kDefaultIID) : nullptr;
+            }
+        }
+    }
+    return nullptr;
+}
 
 UID HostTables::CreateTable(IDataBase *db, UID story, int32_t position, const TableSpec &spec) {
     const auto threads = HostText::GetThreads(db, story);
@@ -367,7 +690,8 @@ UID HostTables::CreateTable(IDataBase *db, UID story, int32_t position, const Ta
             return a.Contains(GridAddress(r, c)) && !(a.topRow == r && a.leftCol == c);
         });
     };
-    if (!HostText::InsertText(db, story, position, std::u16string(static_cast<size_t>(rows), kTableAnchorChar)))
+    const int32_t bodyRows = rows - spec.headerRows - spec.footerRows;
+    if (!HostText::InsertText(db, story, position, std::u16string(static_cast<size_t>(bodyRows), kTableAnchorChar)))
         return kInvalidUID;
     std::vector<int32_t> cellThreads(static_cast<size_t>(rows * cols), -1);
     int32_t next = static_cast<int32_t>(threads.size());
@@ -441,7 +765,7 @@ bool HostTables::GetTableFramePlace(IDataBase *db, UID table, UID &frame, PMMatr
     if (at < 0)
         return false;
     for (const ComposedLineData &l : HostText::GetLines(db, m->fStory)) {
-        if (l.parcel == 0 && l.start == at && l.runs.size() == 1 && l.count == m->Rows()) {
+        if (l.parcel == 0 && l.start == at && l.runs.size() == 1 && l.count == m->BodyRows()) {
             frame = l.frame;
             toFrame = PMMatrix::Translation(l.runs.front().left, l.baseline - l.height);
             return true;
@@ -462,7 +786,7 @@ TableLine HostTables::TableLineAt(IDataBase *db, UID story, int32_t position) {
     const TableModel *m = item ? ModelAt(db, item->fTable) : nullptr;
     if (!m)
         return TableLine();
-    return TableLine{m->Rows(), m->Height(), m->Width()};
+    return TableLine{m->BodyRows(), m->Height(), m->Width()};
 }
 
 void HostTables::ComposeCells(IDataBase *db, UID story, const std::u16string &text,
@@ -476,7 +800,7 @@ void HostTables::ComposeCells(IDataBase *db, UID story, const std::u16string &te
         const int32_t at = strand->GetIndexOf(m->fAnchor);
         const auto line = std::find_if(
             lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(primary),
-            [&](const ComposedLineData &l) { return l.start == at && l.runs.size() == 1 && l.count == m->Rows(); });
+            [&](const ComposedLineData &l) { return l.start == at && l.runs.size() == 1 && l.count == m->BodyRows(); });
         if (at < 0 || line == lines.begin() + static_cast<std::ptrdiff_t>(primary))
             continue; // the table is overset: none of its cells is composed
         const PMMatrix toTableFrame = PMMatrix::Translation(line->runs.front().left, line->baseline - line->height);
@@ -511,6 +835,7 @@ void HostTables::ComposeCells(IDataBase *db, UID story, const std::u16string &te
 }
 
 void RegisterTableImplementations(ImplementationTable &table) {
+    RegisterTableStyleImplementations(table);
     table.Add(MakeFactoryRecord<TableFrameData, IHostCA13>(hostid::kImpl_7F1240, "TableFrameData"), 0);
     table.Add(MakeFactoryRecord<TableModel, IHostB606>(hostid::kImpl_7F1241, "TableModel"), 0);
     table.Add(MakeFactoryRecord<TableGeometry, IHostB61E>(hostid::kImpl_7F1242, "TableGeometry"), 0);
@@ -519,6 +844,12 @@ void RegisterTableImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<CellContent, IHost7F1240>(hostid::kImpl_7F1245, "CellContent"), 0);
     table.Add(MakeFactoryRecord<CellTextRange, IHost271>(hostid::kImpl_7F1246, "CellTextRange"), 0);
     table.Add(MakeFactoryRecord<CellParcels, IHost276>(hostid::kImpl_7F1247, "CellParcels"), 0);
+    table.Add(MakeFactoryRecord<DeleteTableCommand, ICommand>(hostid::kImpl_7F1A00, "DeleteTableCommand"), 0);
+    table.Add(MakeFactoryRecord<TableAttributeAccess, IHostB612>(hostid::kImpl_7F1A01, "TableAttributeAccess"), 0);
+    table.Add(MakeFactoryRecord<TableCommands, IHostB63B>(hostid::kImpl_7F1A02, "TableCommands"), 0);
+    table.Add(MakeFactoryRecord<CellTextPlace, IHostB636>(hostid::kImpl_7F1A03, "CellTextPlace"), 0);
+    table.Add(MakeFactoryRecord<CellTextColumn, IHost7F0723>(hostid::kImpl_7F1A04, "CellTextColumn"), 0);
+    table.Add(MakeFactoryRecord<TableAnchorTable, IHostB62E>(hostid::kImpl_7F1A05, "TableAnchorTable"), 0);
 }
 
 } // namespace hostsim

@@ -133,6 +133,9 @@ public:
     int32_t TotalLength() const override { return static_cast<int32_t>(fText.size()); }
     int32_t GetPrimaryStoryThreadSpan() const override { return fThreads.empty() ? 0 : fThreads.front(); }
     IHost7F0723 *QueryFrameAt(int32_t position, int32_t, int32_t) const override {
+        // In a table cell the text object is the cell's own.
+        if (IPMUnknown *cell = HostTables::QueryCellTextAt(DBOf(GetBoss()), UIDOf(GetBoss()), position))
+            return static_cast<IHost7F0723 *>(cell);
         for (const ColumnSpan &c : Spans()) {
             if (position >= c.start && position < c.start + c.span)
                 return static_cast<IHost7F0723 *>(DBOf(GetBoss())->Instantiate(c.column, IHost7F0723::kDefaultIID));
@@ -271,6 +274,41 @@ public:
             if (moved.position >= end)
                 moved.position -= count;
             kept.push_back(moved);
+        }
+        fOwned = kept;
+        for (UID uid : gone) {
+            if (db->IsValidUID(uid))
+                db->DeleteUID(uid);
+        }
+        Damage();
+        return true;
+    }
+    // Whole threads after the primary one go with their terminators and owned items; later
+    // threads move up.
+    bool RemoveThreads(int32_t first, int32_t count) {
+        if (first < 1 || count < 0 || first + count > static_cast<int32_t>(fThreads.size()))
+            return false;
+        if (count == 0)
+            return true;
+        int32_t start = 0, length = 0;
+        for (int32_t i = 0; i < first + count; ++i)
+            (i < first ? start : length) += fThreads[static_cast<size_t>(i)];
+        const int32_t end = start + length;
+        PreDirty();
+        IDataBase *db = DBOf(GetBoss());
+        fText.erase(static_cast<size_t>(start), static_cast<size_t>(length));
+        TextStyleStrands::Deleted(GetBoss(), start, length);
+        fThreads.erase(fThreads.begin() + first, fThreads.begin() + first + count);
+        std::vector<UID> gone;
+        OwnedItemList kept;
+        for (OwnedItemInfo o : fOwned) {
+            if (o.position >= start && o.position < end) {
+                gone.push_back(o.uid);
+                continue;
+            }
+            if (o.position >= end)
+                o.position -= length;
+            kept.push_back(o);
         }
         fOwned = kept;
         for (UID uid : gone) {
@@ -1414,6 +1452,16 @@ bool HostText::AddThread(IDataBase *db, UID story, const std::u16string &text) {
 bool HostText::InsertText(IDataBase *db, UID story, int32_t position, const std::u16string &text) {
     StoryText *s = StoryAt(db, story);
     return s && s->Insert(position, text);
+}
+
+bool HostText::DeleteText(IDataBase *db, UID story, int32_t start, int32_t end) {
+    StoryText *s = StoryAt(db, story);
+    return s && s->Delete(start, end);
+}
+
+bool HostText::RemoveThreads(IDataBase *db, UID story, int32_t first, int32_t count) {
+    StoryText *s = StoryAt(db, story);
+    return s && s->RemoveThreads(first, count);
 }
 
 UID HostText::AddOwnedItem(IDataBase *db, UID story, int32_t position, ClassID cls) {

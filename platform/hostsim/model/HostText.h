@@ -101,6 +101,10 @@ public:
     // Inserts text into a thread before the position; owned items from there on move with it.
     static bool InsertText(IDataBase *db, UID story, int32_t position, const std::u16string &text);
     static UID AddOwnedItem(IDataBase *db, UID story, int32_t position, ClassID cls);
+    // Inside a command: [start, end) of one thread with its owned items; whole threads after the
+    // primary one, later ones moving up.
+    static bool DeleteText(IDataBase *db, UID story, int32_t start, int32_t end);
+    static bool RemoveThreads(IDataBase *db, UID story, int32_t first, int32_t count);
     static bool ThreadFrames(IDataBase *db, UID previousFrame, UID nextFrame);
     // Breaks the thread after the frame: the frames after it go to a new empty story.
     static bool UnthreadAfter(IDataBase *db, UID frame);

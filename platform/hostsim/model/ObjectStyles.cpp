@@ -349,8 +349,9 @@ void StyleName::GetName(PMString &name, bool16 display) const {
         path = un->fName + kPathSeparator + path;
         up = uh->fParent;
     }
-    // Text styles show their built-in names in the interface language.
-    if (display && db->GetClass(self->GetUID()) == hostid::kClass_7F00B5)
+    // Text, table and cell styles show their built-in names in the interface language.
+    const ClassID cls = db->GetClass(self->GetUID());
+    if (display && (cls == hostid::kClass_7F00B5 || cls == hostid::kClass_7F1A20 || cls == hostid::kClass_7F1A21))
         path = TextStyleNames::DisplayName(path);
     name.SetString(path);
 }
@@ -542,9 +543,10 @@ public:
         auto *n = static_cast<StyleGroupName *>(name.get());
         auto *p = static_cast<StyleGroupPlace *>(place.get());
         IDataBase *db = p->fParent.GetDataBase();
-        // Object, paragraph and character styles have trees of groups on this host.
+        // Object, paragraph, character, table and cell styles have trees of groups on this host.
         const bool known = p->fKind == IHost1B924::kDefaultIID || p->fKind == IHostCA0C::kDefaultIID ||
-                           p->fKind == IHostCA0D::kDefaultIID;
+                           p->fKind == IHostCA0D::kDefaultIID || p->fKind == IHostB668::kDefaultIID ||
+                           p->fKind == IHostB669::kDefaultIID;
         if (!db || !known) {
             StyleFail("no style tree of that kind for the group");
             return;
@@ -623,6 +625,10 @@ bool ObjectStyles::Rename(IDataBase *document, UID item, const std::u16string &n
 
 UID ObjectStyles::AddItem(IDataBase *document, UID parent, ClassID cls, const std::u16string &name) {
     return document ? object_styles::AddChild(document, parent, cls, name) : kInvalidUID;
+}
+
+UIDRef ObjectStyles::PlacedParent(IHostCA0F *place) {
+    return place ? static_cast<object_styles::StyleGroupPlace *>(place)->fParent : UIDRef();
 }
 
 ClassID ObjectStyles::GroupClass() {

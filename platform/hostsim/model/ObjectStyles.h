@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/hostsim/runtime/HostDataBase.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
 
 namespace hostsim {
 
@@ -22,6 +23,8 @@ public:
     static UID AddItem(IDataBase *document, UID parent, ClassID cls, const std::u16string &name);
     static UID FindByPath(IDataBase *document, UID root, const std::u16string &path);
     static ClassID GroupClass();
+    // The parent group a style placement (0xCA0F of a create command) was given.
+    static UIDRef PlacedParent(IHostCA0F *place);
 };
 
 void RegisterObjectStyleImplementations(ImplementationTable &table);

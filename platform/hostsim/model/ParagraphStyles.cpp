@@ -45,6 +45,11 @@ public:
     }
     void SetNextStyleUID(UID uid) override { Set(fNext, uid); }
     void SetLinkedStyleUID(UID uid) override { Set(fLinked, uid); }
+    void SetStyleName(const PMString &name, int32_t) const override {
+        auto *self = static_cast<HostObject *>(GetBoss());
+        ObjectStyles::Rename(self->GetDataBase(), self->GetUID(), name.GetUTF16());
+    }
+    void SetCreationMode(int32_t) override {}
     void SetShortcut(int32_t keyCode, int16_t modifiers) override {
         PreDirty();
         fKeyCode = keyCode;

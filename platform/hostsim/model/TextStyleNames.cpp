@@ -37,6 +37,25 @@ constexpr Row kRows[] = {
     {11, u"[No paragraph style]", u"[Geen alineastijl]"},
     {11, u"[No character style]", u"[Geen]"},
     {11, u"NormalParagraphStyle", u"[Basisalinea]"},
+    // The root table and cell styles and the basic table style.
+    {2, u"[No Table Style]", u"[Kein Tabellenformat]"},
+    {2, u"[Basic Table]", u"[Einfache Tabelle]"},
+    {2, u"[None]", u"[Ohne]"},
+    {4, u"[No Table Style]", u"[Aucun style  de tableau]"},
+    {4, u"[Basic Table]", u"[Tableau simple]"},
+    {4, u"[None]", u"[Sans]"},
+    {8, u"[No Table Style]", u"[Ei taulukkotyyli\u00E4]"},
+    {8, u"[Basic Table]", u"[Perustaulukko]"},
+    {8, u"[None]", u"[Ei mit\u00E4\u00E4n]"},
+    {9, u"[No Table Style]", u"[Inget tabellformat]"},
+    {9, u"[Basic Table]", u"[Grundl\u00E4ggande tabell]"},
+    {9, u"[None]", u"Inget"},
+    {10, u"[No Table Style]", u"[Intet tabelformat]"},
+    {10, u"[Basic Table]", u"[Grundl\u00E6ggende tabel]"},
+    {10, u"[None]", u"Ingen"},
+    {11, u"[No Table Style]", u"[Geen tabelstijl]"},
+    {11, u"[Basic Table]", u"[Basistabel]"},
+    {11, u"[None]", u"Geen"},
 };
 
 } // namespace text_style_names

@@ -171,6 +171,35 @@ TEST(TablesTest, ARowTooLowForALineExcludesItsParcelsAndUnfitSpecsMakeNoTable) {
     }
 }
 
+TEST(TablesTest, HeaderAndFooterRowsTakeNoAnchorCharacterAndABodyRowIsNeeded) {
+    OneTable t;
+    struct Case {
+        int32_t header, footer;
+        bool made;
+    };
+    for (const Case &c : {Case{1, 1, true}, Case{2, 1, false}, Case{0, 3, false}, Case{-1, 0, false}}) {
+        hostsim::TableSpec spec;
+        spec.rowHeights = {12, 12, 12};
+        spec.colWidths = {20};
+        spec.headerRows = c.header;
+        spec.footerRows = c.footer;
+        const std::u16string before = HostText::GetText(t.doc, t.story);
+        const UID table = HostTables::CreateTable(t.doc, t.story, 0, spec);
+        EXPECT_EQ(table != kInvalidUID, c.made) << c.header << c.footer;
+        if (!c.made) {
+            EXPECT_EQ(HostText::GetText(t.doc, t.story), before) << c.header << c.footer;
+            continue;
+        }
+        InterfacePtr<IHostB64F> anchor(t.Query<IHostB64F>(table));
+        EXPECT_EQ(anchor->GetTextLength(), 1);
+        InterfacePtr<IHostB606> grid(t.Query<IHostB606>(table));
+        EXPECT_EQ(grid->GetHeaderRows(), RowRange(0, 1));
+        EXPECT_EQ(grid->GetFooterRows(), RowRange(2, 1));
+        // One character for the body row; three empty cell threads.
+        EXPECT_EQ(HostText::GetText(t.doc, t.story), u"\x16" + before + u"\r\r\r");
+    }
+}
+
 TEST(TablesTest, ASavedTableReadsBackWithItsCellsAndFrame) {
     testsupport::TempFolder folder;
     std::vector<std::string> before;

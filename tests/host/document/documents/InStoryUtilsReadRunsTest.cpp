@@ -387,7 +387,7 @@ TEST(InStoryUtilsReadRunsTest, InlineObjectsKeepOnePlaceholderOfTheCharacterThey
 }
 
 TEST(InStoryUtilsReadRunsTest, ATableAnchorTakesItsRowCharactersAndTheRunsAfterItStayInPlace) {
-    // Until tables are read the anchor is an item without run: its characters go, the cells'
+    // The anchor's row characters become the one placeholder of an inline table run; the cells'
     // threads stay out of the story's first thread.
     StoryHost t(u"before|after");
     hostsim::TableSpec spec;
@@ -399,13 +399,13 @@ TEST(InStoryUtilsReadRunsTest, ATableAnchorTakesItsRowCharactersAndTheRunsAfterI
     t.ApplyLocal(10, 15, kSize, 12.0, kCharacterStrand);
     InStoryThread thread;
     ASSERT_EQ(InStoryUtils::ReadStoryRuns(t.Story(), thread, 0, -1, 0, nullptr), 0);
-    EXPECT_EQ(Text(thread), u"before|after");
+    EXPECT_EQ(Text(thread), u"before#|after");
     ExpectContiguous(thread);
-    EXPECT_EQ(thread.GetInlineRunCount(), 0);
+    EXPECT_EQ(thread.GetInlineRunCount(), 1);
     ASSERT_EQ(thread.GetStyleRunCount(InStoryThread::kCharAttr), 1);
     const InTextRunStyle *sized = thread.GetStyleRunAt(InStoryThread::kCharAttr, 0);
-    EXPECT_EQ(sized->start, 7);
-    EXPECT_EQ(sized->end, 11);
+    EXPECT_EQ(sized->start, 8);
+    EXPECT_EQ(sized->end, 12);
 }
 
 } // namespace in_story_utils_read_runs_test

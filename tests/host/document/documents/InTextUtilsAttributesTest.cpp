@@ -11,6 +11,9 @@
 #include "host/values/text/InAttributeBulletCharacter.h"
 #include "host/values/text/InAttributeFont.h"
 #include "host/values/text/InAttributeNestedStyles.h"
+#include "host/values/text/InCellStyle.h"
+#include "platform/hostsim/model/TableStyles.h"
+#include "base/core/container/ZTPtrArr.h"
 #include "host/values/text/InAttributeTabs.h"
 #include "host/values/text/InStoryThread.h"
 #include "host/values/text/InTabStopArr.h"
@@ -646,6 +649,42 @@ TEST(InTextUtilsAttributesTest, NestedStylesWithoutAStyleTheDocumentHasAddNothin
         const auto &nested = static_cast<const InAttributeNestedStyles &>(*back);
         EXPECT_EQ(nested.GetStyles().GetCount(), 0);
         EXPECT_EQ(nested.GetTexts().GetCount(), 0);
+    }
+}
+
+TEST(InTextUtilsAttributesTest, ACellStyleReferenceFindsTheStyleByItsEscapedPathOrFallsBackToTheRoot) {
+    AttrDoc doc;
+    const UIDRef workspace(doc.db, doc.db->GetRootUID());
+    auto *style = psys::New<InCellStyle>();
+    style->name = u"Price\\Head";
+    style->baseStyleName = u"[None]";
+    ZTPtrArr styles;
+    ASSERT_EQ(styles.Add(style), 0);
+    ASSERT_EQ(InStyleUtils::PutCellStyles(workspace, styles, 0, nullptr), 0);
+    psys::Delete(static_cast<InCellStyle *>(styles.RemoveAt(0)));
+    const UID head = InStyleUtils::FindCellStyleInDatabase(doc.db, u"Price\\Head", 0);
+    ASSERT_NE(head, kInvalidUID);
+    const UID root = hostsim::TableStyles::RootStyle(doc.db, true);
+    struct Case {
+        ClassID cls;
+        const char16_t *name;
+        UID expected;
+    };
+    for (const Case &c :
+         {Case{0x10450, u"Price\\Head", head}, Case{0x10454, u"Price\\Head", head}, Case{0x10451, u"Nowhere", root}}) {
+        AttributeBossList list;
+        doc.Apply(list, *IdName(static_cast<int32_t>(c.cls), c.name, 0));
+        InterfacePtr<IHostB61C> value(static_cast<IHostB61C *>(list.QueryByClassID(c.cls, IHostB61C::kDefaultIID)));
+        ASSERT_TRUE(value);
+        EXPECT_EQ(value->GetUIDValue(), c.expected);
+        int32_t result = -1, paragraph = -1;
+        const Owned back = doc.Read(list, c.cls, result, paragraph);
+        ASSERT_EQ(result, 0);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(paragraph, 0);
+        EXPECT_EQ(static_cast<IxAttributeIdName &>(*back).GetNumber(), static_cast<int32_t>(c.expected));
+        if (c.expected == head)
+            EXPECT_EQ(static_cast<IxAttributeIdName &>(*back).GetName(), ZTWString(u"Price\\Head"));
     }
 }
 

@@ -24,9 +24,9 @@ InCellStyle Sample() {
     style.styleId = 0x81;
     style.baseStyleName = u"[None]";
     style.baseStyleId = 0x82;
-    style.optionA = 2;
-    style.optionB = 1;
-    style.optionC = -3;
+    style.shortcutKey = 2;
+    style.shortcutChar = 1;
+    style.shortcutModifiers = -3;
     AddReal(style, 0xB62B, 4.5);
     auto *s = psys::New<IxAttributeShort>(0xB639);
     s->SetValue(7);
@@ -42,7 +42,7 @@ TEST(InCellStyleTest, CellAndTableStylesReadBackWithTheirAttributesInOrder) {
     EXPECT_TRUE(back.Equals(cell));
     EXPECT_EQ(0x81u, back.styleId);
     EXPECT_EQ(0x82u, back.baseStyleId);
-    EXPECT_EQ(1, back.optionB);
+    EXPECT_EQ(1, back.shortcutChar);
     ASSERT_EQ(2, back.attributes.GetCount());
     int32_t index = -1;
     ASSERT_NE(nullptr, back.FindAttribute(0xB639, &index));
@@ -74,7 +74,7 @@ TEST(InCellStyleTest, CellAndTableStylesReadBackWithTheirAttributesInOrder) {
 TEST(InCellStyleTest, WhatCountsAsDefaultAndAsEqual) {
     InCellStyle baseOnly;
     baseOnly.baseStyleName = u"[Basic Cell]";
-    baseOnly.optionA = 1;
+    baseOnly.shortcutKey = 1;
     EXPECT_TRUE(baseOnly.IsDefault());
     EXPECT_FALSE(InTableStyle(baseOnly).IsDefault());
     EXPECT_TRUE(InTableStyle().IsDefault());
@@ -88,10 +88,10 @@ TEST(InCellStyleTest, WhatCountsAsDefaultAndAsEqual) {
         void (*change)(InCellStyle &);
         bool equal;
     } cases[] = {
-        {"option B", [](InCellStyle &s) { s.optionB = 9; }, true},
+        {"shortcut character", [](InCellStyle &s) { s.shortcutChar = 9; }, true},
         {"ids", [](InCellStyle &s) { s.styleId = 1, s.baseStyleId = 2; }, true},
-        {"option A", [](InCellStyle &s) { s.optionA = 9; }, false},
-        {"option C", [](InCellStyle &s) { s.optionC = 9; }, false},
+        {"shortcut code", [](InCellStyle &s) { s.shortcutKey = 9; }, false},
+        {"shortcut modifiers", [](InCellStyle &s) { s.shortcutModifiers = 9; }, false},
         {"name", [](InCellStyle &s) { s.name = u"Other"; }, false},
         {"base", [](InCellStyle &s) { s.baseStyleName = u"Other"; }, false},
         {"attribute value",
@@ -107,7 +107,7 @@ TEST(InCellStyleTest, WhatCountsAsDefaultAndAsEqual) {
     InCellStyle cleared(sample);
     cleared.Clear();
     EXPECT_TRUE(cleared.IsDefault());
-    EXPECT_EQ(0, cleared.optionA);
+    EXPECT_EQ(0, cleared.shortcutKey);
     EXPECT_EQ(0, cleared.attributes.GetCount());
 }
 

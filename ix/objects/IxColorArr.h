@@ -1,4 +1,4 @@
-// The colour handles of XPress-style document defaults, owned.
+// The colour handles of a document-defaults value, owned.
 #pragma once
 
 #include "ix/objects/IxColor.h"

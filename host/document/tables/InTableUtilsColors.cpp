@@ -1,0 +1,98 @@
+// Whether a table uses colours outside a list of names: its own, its rows', columns' and cells'
+// attributes, then the text of its cells.
+#include <algorithm>
+
+#include "base/core/container/LBArray2.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "host/core/HostInterfacePtr.h"
+#include "host/core/InHostInterface.h"
+#include "host/core/InTableUtils.h"
+#include "host/core/InTextUtils.h"
+#include "host/core/InUIDRefConvert.h"
+#include "platform/hostsim/sdk/AttributeBossList.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/UtilsBoss.h"
+
+namespace in_table_utils_colors {
+
+template <class T> HostInterfacePtr<T> Query(IDataBase *db, UID uid) {
+    return HostInterfacePtr<T>(
+        db && uid != kInvalidUID && db->IsValidUID(uid) ? QueryInterfaceIntoPtr(db, uid, T::kDefaultIID) : nullptr);
+}
+
+// The checks of one table share their two sets; the status follows them after each check.
+struct Scan {
+    IDataBase *db;
+    UID none;
+    UID black;
+    const LBArray2 &names;
+    ZTKeyArr outside;
+    ZTKeyArr inside;
+    int32_t status = 0;
+
+    int32_t Check(const AttributeBossList *list) {
+        if (!list)
+            return 0;
+        const int32_t rc = InTextUtils::CheckListColors(db, none, black, *list, names, outside, inside);
+        if (rc == 0)
+            status = std::max(status, outside.GetCount() > 0 ? 2 : inside.GetCount() > 0 ? 1 : 0);
+        return rc;
+    }
+};
+
+} // namespace in_table_utils_colors
+
+int32_t InTableUtils::ScanTableAttributes(const IxUIDRef &table, const LBArray2 &names, int32_t &status) {
+    using namespace in_table_utils_colors;
+    status = 0;
+    const UIDRef ref = IxUIDRefToUIDRef(table);
+    IDataBase *db = ref.GetDataBase();
+    InterfacePtr<IUtils16108> swatches(static_cast<IUtils16108 *>(UtilsBoss::QueryUtils(IUtils16108::kDefaultIID)));
+    HostInterfacePtr<IHostB606> model(Query<IHostB606>(db, ref.GetUID()));
+    HostInterfacePtr<IHostB612> access(Query<IHostB612>(db, ref.GetUID()));
+    if (!model || !access || !swatches)
+        return 0;
+    Scan scan{db, swatches->GetNoneSwatch(db), swatches->GetBlackSwatch(db), names, {}, {}};
+    int32_t rc = scan.Check(access->GetTableAttributes());
+    if (rc != 0 || scan.status == 2) {
+        status = scan.status;
+        return rc;
+    }
+    HostInterfacePtr<IHostB64F> anchor(Query<IHostB64F>(db, ref.GetUID()));
+    if (!anchor) {
+        status = scan.status;
+        return 0;
+    }
+    const UIDRef story = anchor->GetStory();
+    const ColRange cols = model->GetTotalCols();
+    const RowRange rows = model->GetTotalRows();
+    for (int32_t i = 0; rc == 0 && scan.status < 2 && i < rows.count; ++i)
+        rc = scan.Check(access->GetRowAttributes(i, 0));
+    for (int32_t j = 0; rc == 0 && scan.status < 2 && j < cols.count; ++j)
+        rc = scan.Check(access->GetColAttributes(j, 0));
+    for (int32_t r = 0; rc == 0 && scan.status < 2 && r < rows.count; ++r) {
+        for (int32_t c = 0; rc == 0 && scan.status < 2 && c < cols.count; ++c) {
+            const GridAddress at(r, c);
+            if (!model->IsAnchor(at))
+                continue;
+            rc = scan.Check(access->GetCellAttributes(at, 0));
+            if (rc != 0)
+                break;
+            HostInterfacePtr<IHost7F1240> content(model->QueryCellContent(at));
+            HostInterfacePtr<IHost271> text(content ? QueryHostInterface(content.Get(), IHost271::kDefaultIID)
+                                                    : nullptr);
+            if (!text)
+                continue;
+            int32_t length = 0;
+            const int32_t start = text->GetTextStart(&length);
+            if (length <= 1)
+                continue;
+            int32_t level = 0;
+            rc = InTextUtils::GetTextColorUsage(UIDRefToIxUIDRef(story), start, length, names, level);
+            scan.status = std::max(scan.status, level);
+        }
+    }
+    status = scan.status;
+    return rc;
+}

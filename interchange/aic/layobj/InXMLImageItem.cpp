@@ -1,0 +1,48 @@
+#include "interchange/aic/layobj/InXMLImageItem.h"
+
+#include <new>
+
+#include "base/core/misc/ZTRealRect.h"
+#include "interchange/aic/layobj/InXMLImageClipPath.h"
+#include "interchange/aic/layobj/InXMLImageClipSettings.h"
+#include "interchange/aic/layobj/InXMLMatrix.h"
+#include "interchange/aic/layobj/InXMLPageItemElements.h"
+#include "interchange/aic/story/InXMLValueRead.h"
+
+int32_t InXMLImageItem::Start(ZTXmlAttributes &attributes) {
+    if (!m_driver)
+        return 0;
+    ZTRealRect bounds;
+    bounds.left = InXMLReadReal(attributes, "left");
+    bounds.top = InXMLReadReal(attributes, "top");
+    bounds.right = InXMLReadReal(attributes, "right");
+    bounds.bottom = InXMLReadReal(attributes, "bottom");
+    return m_driver->BeginImageItem(InXMLReadString(attributes, "name"), bounds);
+}
+
+int32_t InXMLImageItem::CreateChild(const ZTString &name, ZTXmlAttributes &attributes) {
+    if (!m_driver)
+        return 0;
+    if (name == ZTString("aic:matrix"))
+        return InXMLStartChild(new (std::nothrow) InXMLMatrix(m_context, &m_matrix), attributes);
+    if (name == ZTString("aic:imageclippath"))
+        return InXMLStartChild(new (std::nothrow) InXMLImageClipPath(m_context, m_driver), attributes);
+    if (name == ZTString("aic:imageclipsettings"))
+        return InXMLStartChild(new (std::nothrow) InXMLImageClipSettings(m_context, m_driver), attributes);
+    IXMLElement *child = nullptr;
+    const int32_t r = InXMLImageItemCreateChild(name, m_context, m_driver, child);
+    if (r || !child)
+        return r;
+    return child->Start(attributes);
+}
+
+int32_t InXMLImageItem::End() {
+    if (!m_driver)
+        return 0;
+    if (m_matrix != InMatrix()) {
+        const int32_t r = m_driver->SetMatrix(m_matrix);
+        if (r)
+            return r;
+    }
+    return m_driver->EndImageItem();
+}

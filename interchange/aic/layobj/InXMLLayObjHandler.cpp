@@ -1,0 +1,17 @@
+#include "interchange/aic/layobj/InXMLLayObjHandler.h"
+
+#include <new>
+
+#include "interchange/aic/layobj/InXMLLayObjReadDriver.h"
+#include "interchange/aic/story/InXMLStoryDocument.h"
+
+InXMLLayObjHandler::InXMLLayObjHandler(InXMLLayObjReadDriver *reader, IxStorageXMLAttrReader *slugConverter,
+                                       IxStorageXMLAttrReader *markConverter)
+    : m_reader(reader), m_slugConverter(slugConverter), m_markConverter(markConverter) {}
+
+int32_t InXMLLayObjHandler::StartRoot(const ZTString &name, ZTXmlAttributes &attributes) {
+    if (name != ZTString("aic:document"))
+        return 0;
+    return InXMLStartChild(new (std::nothrow) InXMLStoryDocument(this, static_cast<IInLayObjDriver *>(m_reader)),
+                           attributes);
+}

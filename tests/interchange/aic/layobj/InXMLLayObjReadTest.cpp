@@ -1,0 +1,200 @@
+// The reading rules of the layout-object and page-item readers: which elements call what, in
+// which order, and how failures stop the parse.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/io/xml/ZTXMLWriter.h"
+#include "base/io/xml/ZTXmlWStringOutput.h"
+#include "interchange/aic/layobj/InXMLLayObjReadDriver.h"
+#include "interchange/aic/layobj/InXMLLayObjWriteDriver.h"
+#include "interchange/aic/story/InXMLStoryReadDriver.h"
+#include "interchange/aic/story/InXMLStoryWriteDriver.h"
+#include "interchange/drivers/InRecordingLayObjDriver.h"
+#include "interchange/drivers/InRecordingStoryDriver.h"
+#include "tests/support/TestText.h"
+
+namespace inxml_lay_obj_read_test {
+
+using testsupport::W;
+
+std::u16string Document(const std::u16string &body) {
+    return u"<aic:document name=\"IxStory\" ver=\"3.0\" page=\"0\" xmlns:aic=\"\">" + body + u"</aic:document>";
+}
+
+std::u16string Item(const std::u16string &inner) {
+    return u"<aic:layobj><aic:pageitemlist><aic:pageitem id=\"7\" type=\"0\" page=\"1\" layer=\"L\">" + inner +
+           u"</aic:pageitem></aic:pageitemlist></aic:layobj>";
+}
+
+// The lines between BeginPageItem and EndPageItem of the one item.
+std::string ItemCalls(const std::u16string &inner) {
+    InRecordingLayObjDriver target;
+    InXMLLayObjReadDriver reader(&target);
+    EXPECT_EQ(reader.ReadText(W(Document(Item(inner)))), 0);
+    const std::string text = target.GetText();
+    const std::string begin = "BeginPageItem 7 0 1 \"L\"\n";
+    const size_t from = text.find(begin);
+    const size_t to = text.find("EndPageItem\n");
+    if (from == std::string::npos || to == std::string::npos)
+        return "<no item> " + text;
+    return text.substr(from + begin.size(), to - from - begin.size());
+}
+
+TEST(InXMLLayObjRead, PageItemElementsCallTheirOperations) {
+    struct Case {
+        const char16_t *inner;
+        const char *calls;
+    };
+    const Case cases[] = {
+        // A colour named only by the element's own "name" calls the by-name form.
+        {u"<aic:pageitemattr><aic:pifillcolor name=\"Paper\"/><aic:pistrokecolor><aic:tint name=\"Red\" "
+         u"tint=\"40280000 0\"/></aic:pistrokecolor></aic:pageitemattr>",
+         "BeginPageItemAttr\nSetPifillcolor \"Paper\"\nSetPistrokecolor \"Red\" 12\nEndPageItemAttr\n"},
+        // Without a name and without a value a colour calls nothing.
+        {u"<aic:pageitemattr><aic:pigapcolor/></aic:pageitemattr>", "BeginPageItemAttr\nEndPageItemAttr\n"},
+        // Flags are 16-bit; the drop shadow mode is a signed 16-bit number.
+        {u"<aic:pageitemattr><aic:pinonprint val=\"65535\"/><aic:pidropshadow val=\"65534\"/>"
+         u"<aic:pilinecap val=\"65534\"/></aic:pageitemattr>",
+         "BeginPageItemAttr\nSetPinonprint -1\nSetPidropshadow -2\nSetPilinecap 65534\nEndPageItemAttr\n"},
+        // The picture colour is read only inside the image.
+        {u"<aic:pageitemattr><aic:pipictint val=\"5\"/></aic:pageitemattr>", "BeginPageItemAttr\nEndPageItemAttr\n"},
+        // Columns only under their double-l spelling.
+        {u"<aic:textframe id=\"3\"><aic:columns count=\"2\"/><aic:collumns count=\"3\" gutterwidth=\"1.5\"/>"
+         u"</aic:textframe>",
+         "BeginTextFrame 3 0 0 0 0 0\nSetCollumns 3 1.5 0 0\nEndTextFrame\n"},
+        // A missing scale reads as 0; a geometry without children is the identity and no paths.
+        {u"<aic:pathgeometry><aic:matrix rangle=\"90\"/><aic:path open=\"1\"/></aic:pathgeometry>"
+         u"<aic:standoff mode=\"1\"><aic:standoffpath/></aic:standoff>",
+         "SetPathgeometry paths([open] matrix(90 0 0 0 0 0))\nBeginStandOff 1 0 rect(0 0 0 0)\n"
+         "SetStandoffpath paths( matrix(0 0 1 1 0 0))\nEndStandOff\n"},
+        // An identity image matrix calls nothing; any other comes after the clipping path.
+        {u"<aic:imageitem name=\"a.tif\"><aic:matrix xscale=\"1\" yscale=\"1\"/></aic:imageitem>"
+         u"<aic:imageitem name=\"b.tif\"><aic:matrix xscale=\"2\" yscale=\"1\"/><aic:imageclippath>"
+         u"<aic:path open=\"0\"><aic:pathpoint type=\"2\"><aic:anchorpoint x=\"4\" y=\"5\"/></aic:pathpoint>"
+         u"</aic:path></aic:imageclippath><aic:pipictint val=\"30\"/></aic:imageitem>",
+         "BeginImageItem \"a.tif\" rect(0 0 0 0)\nEndImageItem\nBeginImageItem \"b.tif\" rect(0 0 0 0)\n"
+         "SetImageclippath paths([closed (2 0 0 4 5 0 0)] matrix(0 0 1 1 0 0))\nSetPipictint 30\n"
+         "SetMatrix matrix(0 0 2 1 0 0)\nEndImageItem\n"},
+        // Unknown children are skipped; their own children count in their place.
+        {u"<aic:unknown><aic:objectstyle name=\"S\"/></aic:unknown>", "SetObjectstyle \"S\"\n"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ItemCalls(c.inner), c.calls) << testsupport::Narrow(W(c.inner));
+}
+
+TEST(InXMLLayObjRead, ListsAreBegunAtTheirStartTagsInDocumentOrder) {
+    InRecordingLayObjDriver target;
+    InXMLLayObjReadDriver reader(&target);
+    ASSERT_EQ(reader.ReadText(W(Document(u"<aic:layobj><aic:storylist/><aic:bogus/><aic:pageitemlist/>"
+                                         u"<aic:pageitemlist/></aic:layobj>"))),
+              0);
+    EXPECT_EQ(target.GetText(), "BeginDocument 1\nBeginLayObj\nBeginStoryList\nEndStoryList\nBeginPageItemList\n"
+                                "EndPageItemList\nBeginPageItemList\nEndPageItemList\nEndLayObj\nEndDocument 1\n");
+
+    // Another root drives nothing.
+    InRecordingLayObjDriver none;
+    InXMLLayObjReadDriver other(&none);
+    EXPECT_EQ(other.ReadText(W(u"<aic:layobj><aic:pageitemlist/></aic:layobj>")), 0);
+    EXPECT_EQ(none.GetText(), "");
+}
+
+TEST(InXMLLayObjRead, ChildItemsUseTheirParentsDriver) {
+    InRecordingLayObjDriver target;
+    InXMLLayObjReadDriver reader(&target);
+    ASSERT_EQ(reader.ReadText(W(Document(Item(u"<aic:pageitem id=\"8\" type=\"0\" page=\"1\"><aic:pageitem id=\"9\"/>"
+                                              u"</aic:pageitem>")))),
+              0);
+    EXPECT_EQ(target.GetText(),
+              "BeginDocument 1\nBeginLayObj\nBeginPageItemList\nGetPageItemDriver\nBeginPageItem 7 0 1 \"L\"\n"
+              "GetPageItemDriver\nBeginPageItem 8 0 1 \"\"\nGetPageItemDriver\nBeginPageItem 9 0 0 \"\"\n"
+              "EndPageItem\nReleasePageItemDriver\nEndPageItem\nReleasePageItemDriver\nEndPageItem\n"
+              "ReleasePageItemDriver\nEndPageItemList\nEndLayObj\nEndDocument 1\n");
+}
+
+TEST(InXMLLayObjRead, FailuresStopTheParseAndStillGiveDriversBack) {
+    struct Case {
+        const char *failOp;
+        bool onPageItem;
+        const char16_t *body;
+        const char *calls;
+    };
+    const std::u16string story = u"<aic:layobj><aic:storylist><aic:story>Hi</aic:story></aic:storylist></aic:layobj>";
+    const Case cases[] = {
+        // A failing BeginStory asks for no story driver.
+        {"BeginStory", false, story.c_str(), "BeginDocument 1\nBeginLayObj\nBeginStoryList\nBeginStory\n"},
+        // The story's document operations count.
+        {"EndDocument", false, story.c_str(),
+         "BeginDocument 1\nBeginLayObj\nBeginStoryList\nBeginStory\nGetStoryDriver\nBeginDocument 0\n"
+         "AddText \"Hi\"\nEndDocument 0\nReleaseStoryDriver\nEndStory\n"},
+        // A failing image matrix ends no image.
+        {"SetMatrix", true,
+         u"<aic:layobj><aic:pageitemlist><aic:pageitem><aic:imageitem><aic:matrix xscale=\"3\"/>"
+         u"</aic:imageitem></aic:pageitem></aic:pageitemlist></aic:layobj>",
+         "BeginDocument 1\nBeginLayObj\nBeginPageItemList\nGetPageItemDriver\nBeginPageItem 0 0 0 \"\"\n"
+         "BeginImageItem \"\" rect(0 0 0 0)\nSetMatrix matrix(0 0 3 0 0 0)\n"},
+        // A failing item end still gives the driver back.
+        {"EndPageItem", true, u"<aic:layobj><aic:pageitemlist><aic:pageitem/></aic:pageitemlist></aic:layobj>",
+         "BeginDocument 1\nBeginLayObj\nBeginPageItemList\nGetPageItemDriver\nBeginPageItem 0 0 0 \"\"\n"
+         "EndPageItem\nReleasePageItemDriver\n"},
+    };
+    for (const Case &c : cases) {
+        InRecordingLayObjDriver target;
+        if (c.onPageItem)
+            target.GetPageItem().FailOn(c.failOp, 0x7001);
+        else if (std::string(c.failOp) == "EndDocument")
+            target.GetStory().FailOn(c.failOp, 0x7001);
+        else
+            target.FailOn(c.failOp, 0x7001);
+        InXMLLayObjReadDriver reader(&target);
+        EXPECT_EQ(reader.ReadText(W(Document(c.body))), 0x7001) << c.failOp;
+        EXPECT_EQ(target.GetText(), c.calls) << c.failOp;
+    }
+}
+
+// A layout object anchored in a story goes out in place, without an envelope, and comes back
+// through the story's layout-object driver.
+TEST(InXMLLayObjRead, ALayoutObjectAnchoredInAStoryTravelsWithIt) {
+    ZTXmlWStringOutput output;
+    ZTXMLWriter writer(&output);
+    InXMLStoryWriteDriver story(&writer);
+    story.SetLayObjWriterMaker(&InXMLLayObjWriteDriver::MakeInline);
+    ASSERT_EQ(story.BeginDocument(1), 0);
+    ASSERT_EQ(story.AddText(W(u"a")), 0);
+    IInLayObjDriver *layObj = nullptr;
+    ASSERT_EQ(story.GetLayObjDriver(layObj), 0);
+    ASSERT_NE(layObj, nullptr);
+    ASSERT_EQ(layObj->BeginDocument(0), 0);
+    ASSERT_EQ(layObj->BeginLayObj(), 0);
+    ASSERT_EQ(layObj->BeginPageItemList(), 0);
+    IInPageItemDriver *item = nullptr;
+    ASSERT_EQ(layObj->GetPageItemDriver(item), 0);
+    ASSERT_NE(item, nullptr);
+    ASSERT_EQ(item->BeginPageItem(4, 0, 0, W(u"")), 0);
+    ASSERT_EQ(item->EndPageItem(), 0);
+    ASSERT_EQ(layObj->ReleasePageItemDriver(), 0);
+    ASSERT_EQ(layObj->EndPageItemList(), 0);
+    ASSERT_EQ(layObj->EndLayObj(), 0);
+    ASSERT_EQ(layObj->EndDocument(0), 0);
+    ASSERT_EQ(story.ReleaseLayObjDriver(), 0);
+    ASSERT_EQ(story.EndDocument(1), 0);
+    ZTWString text;
+    output.GetText(text, false);
+    const std::u16string written = testsupport::U(text);
+    EXPECT_NE(written.find(u"a<aic:layobj><aic:pageitemlist><aic:pageitem id=\"4\" type=\"0\" page=\"0\" layer=\"\"/>"
+                           u"</aic:pageitemlist></aic:layobj></aic:story>"),
+              std::u16string::npos)
+        << testsupport::Narrow(text);
+
+    InRecordingStoryDriver target;
+    InRecordingLayObjDriver anchored;
+    target.SetLayObjDriver(&anchored);
+    InXMLStoryReadDriver reader(&target);
+    ASSERT_EQ(reader.ReadText(text), 0);
+    EXPECT_NE(target.GetText().find("AddText \"a\"\nGetLayObjDriver\nReleaseLayObjDriver\n"), std::string::npos)
+        << target.GetText();
+    EXPECT_EQ(anchored.GetText(), "BeginLayObj\nBeginPageItemList\nGetPageItemDriver\nBeginPageItem 4 0 0 \"\"\n"
+                                  "EndPageItem\nReleasePageItemDriver\nEndPageItemList\nEndLayObj\n");
+}
+
+} // namespace inxml_lay_obj_read_test
