@@ -5,5 +5,7 @@
 IxSlugUtilsHost InSlugUtilsRoutines() {
     IxSlugUtilsHost host;
     host.removeSavedBoxFrameSlugs = &InSlugUtils::RemoveSavedBoxFrameSlugs;
+    host.getSlug = &InSlugUtils::GetSlug;
+    host.setSlugOnItems = &InSlugUtils::SetSlugOnItems;
     return host;
 }

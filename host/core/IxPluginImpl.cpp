@@ -232,6 +232,11 @@ void Destroy(IxPluginImpl *impl) {
 
 } // namespace ix_plugin_impl
 
+int32_t IxPluginImpl::QuitApplication() {
+    InterfacePtr<IHost7F2100> quit(GetExecutionContextSession(), IHost7F2100::kDefaultIID);
+    return quit && quit->RequestQuit() ? 1 : 0;
+}
+
 IxPluginHost IxPluginImplRoutines() {
     IxPluginHost host;
     host.create = &ix_plugin_impl::Create;
@@ -242,5 +247,6 @@ IxPluginHost IxPluginImplRoutines() {
     host.getImplementations = [](IxPluginImpl *impl, LBArray2 &out) { impl->GetImplementations(out); };
     host.isImplEnabled = [](IxPluginImpl *impl, int32_t id) { return impl->IsImplEnabled(id); };
     host.setImplEnabled = [](IxPluginImpl *impl, int32_t id, int16_t enable) { impl->SetImplEnabled(id, enable); };
+    host.quitApplication = [](IxPluginImpl *impl) { return impl->QuitApplication(); };
     return host;
 }

@@ -37,6 +37,9 @@ public:
     int32_t Stop();
     int32_t InitVersion();
     int32_t PrepareQuit();
+    // Asks the host application to quit through its own quit path, whose receivers may refuse:
+    // 1 when it will quit, 0 when refused or the host offers no quit.
+    int32_t QuitApplication();
 
     int32_t SetDataLanguage(int32_t language);
     int32_t GetLanguage() const { return m_interfaceLanguage; }

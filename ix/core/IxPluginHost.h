@@ -21,4 +21,6 @@ struct IxPluginHost {
     void (*setImplEnabled)(IxPluginImpl *impl, int32_t id, int16_t enable) = nullptr;
     // The value of the plug-in's slot 12, handed on.
     void (*takeValue)(IxPluginImpl *impl, int32_t value) = nullptr;
+    // Asks the host application to quit: 1 when it will, 0 when refused.
+    int32_t (*quitApplication)(IxPluginImpl *impl) = nullptr;
 };

@@ -21,3 +21,30 @@ int32_t IxLayObjUtils::PutLayObj(const IxUIDRef &target, const IxLayObj &layObj,
     const int32_t pageIndex = pageNumber > 1 ? pageNumber - 1 : 0;
     return host.putLayObj(target, layObj, flags, pageIndex, position, stayBehind, created);
 }
+
+int32_t IxLayObjUtils::IsTextFrame(const IxUIDRef &item) {
+    const IxLayObjUtilsHost &host = IxLayObjUtilsHostSlot.Get();
+    return host.isTextFrame ? host.isTextFrame(item) : 0;
+}
+
+int32_t IxLayObjUtils::IsGraphicFrame(const IxUIDRef &item) {
+    const IxLayObjUtilsHost &host = IxLayObjUtilsHostSlot.Get();
+    return host.isGraphicFrame ? host.isGraphicFrame(item) : 0;
+}
+
+int32_t IxLayObjUtils::IsTable(const IxUIDRef &item) {
+    const IxLayObjUtilsHost &host = IxLayObjUtilsHostSlot.Get();
+    return host.isTable ? host.isTable(item) : 0;
+}
+
+void IxLayObjUtils::ExpandItem(const IxUIDRef &item, IxUIDRefList &out, int32_t option) {
+    out.SetSize(0);
+    if (const IxLayObjUtilsHost &host = IxLayObjUtilsHostSlot.Get(); host.expandItem)
+        host.expandItem(item, out, option);
+}
+
+void IxLayObjUtils::ExpandItems(const IxUIDRefList &items, IxUIDRefList &out, int32_t option) {
+    out.SetSize(0);
+    if (const IxLayObjUtilsHost &host = IxLayObjUtilsHostSlot.Get(); host.expandItems)
+        host.expandItems(items, out, option);
+}

@@ -37,4 +37,13 @@ public:
     [[nodiscard]] static int32_t SetImageScale(const IxUIDRef &frame, double sx, double sy);
     [[nodiscard]] static int32_t SetImageOffset(const IxUIDRef &frame, double dx, double dy);
     static double GetImageRotation(const IxUIDRef &frame);
+
+    // Kinds of page items: 1 or 0, also 0 without the host.
+    static int32_t IsTextFrame(const IxUIDRef &item);
+    static int32_t IsGraphicFrame(const IxUIDRef &item);
+    static int32_t IsTable(const IxUIDRef &item);
+    // The item alone, or a group's members (again for groups among them with a nonzero option);
+    // the list is emptied first and stays empty without the host. ExpandItems concatenates.
+    static void ExpandItem(const IxUIDRef &item, IxUIDRefList &out, int32_t option);
+    static void ExpandItems(const IxUIDRefList &items, IxUIDRefList &out, int32_t option);
 };

@@ -26,4 +26,11 @@ struct IxLayObjUtilsHost {
     int32_t (*setImageScale)(const IxUIDRef &frame, double sx, double sy) = nullptr;
     int32_t (*setImageOffset)(const IxUIDRef &frame, double dx, double dy) = nullptr;
     double (*getImageRotation)(const IxUIDRef &frame) = nullptr;
+
+    // Kinds of page items and the items a group stands for.
+    int32_t (*isTextFrame)(const IxUIDRef &item) = nullptr;
+    int32_t (*isGraphicFrame)(const IxUIDRef &item) = nullptr;
+    int32_t (*isTable)(const IxUIDRef &item) = nullptr;
+    void (*expandItem)(const IxUIDRef &item, IxUIDRefList &out, int32_t option) = nullptr;
+    void (*expandItems)(const IxUIDRefList &items, IxUIDRefList &out, int32_t option) = nullptr;
 };

@@ -108,3 +108,15 @@ int32_t IxTextUtils::PlaceCaretInTable(const IxUIDRef &table, int32_t offset) {
     const IxTextUtilsHost &host = IxTextUtilsHostSlot.Get();
     return host.placeCaretInTable ? host.placeCaretInTable(table, offset) : ix_text_utils::kNoHost;
 }
+
+void IxTextUtils::GetPreviousFrame(IxUIDRef &previous, const IxUIDRef &frame) {
+    previous.Clear();
+    if (const IxTextUtilsHost &host = IxTextUtilsHostSlot.Get(); host.getPreviousFrame)
+        host.getPreviousFrame(previous, frame);
+}
+
+void IxTextUtils::GetNextFrame(IxUIDRef &next, const IxUIDRef &frame) {
+    next.Clear();
+    if (const IxTextUtilsHost &host = IxTextUtilsHostSlot.Get(); host.getNextFrame)
+        host.getNextFrame(next, frame);
+}

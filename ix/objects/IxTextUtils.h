@@ -50,4 +50,8 @@ public:
     static int32_t SetTextSelection(const IxUIDRef &story, int32_t start, int32_t end);
     // The caret at the offset into the table's text; the host's result, 0x70019 without it.
     static int32_t PlaceCaretInTable(const IxUIDRef &table, int32_t offset);
+
+    // Threads: the frame before or after the given one; a null handle at the end or without host.
+    static void GetPreviousFrame(IxUIDRef &previous, const IxUIDRef &frame);
+    static void GetNextFrame(IxUIDRef &next, const IxUIDRef &frame);
 };

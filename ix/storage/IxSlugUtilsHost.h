@@ -4,8 +4,12 @@
 
 #include <cstdint>
 
+class IxStorageData;
 class IxUIDRef;
 
 struct IxSlugUtilsHost {
     int32_t (*removeSavedBoxFrameSlugs)(const IxUIDRef &document) = nullptr;
+    // One page item's record read, and written to an item or a group's members.
+    int32_t (*getSlug)(const IxUIDRef &item, IxStorageData &slug) = nullptr;
+    int32_t (*setSlugOnItems)(const IxUIDRef &item, IxStorageData &slug) = nullptr;
 };

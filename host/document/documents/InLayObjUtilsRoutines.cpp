@@ -32,5 +32,10 @@ IxLayObjUtilsHost InLayObjUtilsRoutines() {
     host.setImageScale = &InLayObjUtils::SetImageScale;
     host.setImageOffset = &InLayObjUtils::SetImageOffset;
     host.getImageRotation = &InLayObjUtils::GetImageRotation;
+    host.isTextFrame = &InLayObjUtils::IsTextFrame;
+    host.isGraphicFrame = &InLayObjUtils::IsGraphicFrame;
+    host.isTable = &InLayObjUtils::IsTable;
+    host.expandItem = &InLayObjUtils::ExpandItem;
+    host.expandItems = &InLayObjUtils::ExpandItems;
     return host;
 }

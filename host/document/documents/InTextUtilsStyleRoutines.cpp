@@ -19,5 +19,7 @@ IxTextUtilsHost InTextUtilsStyleRoutines() {
     host.getAttributeRunRange = &InTextUtils::GetAttributeRunRange;
     host.setTextSelection = &InTextUtils::SetTextSelection;
     host.placeCaretInTable = &InTextUtils::PlaceCaretInTable;
+    host.getPreviousFrame = &InTextUtils::GetPreviousFrame;
+    host.getNextFrame = &InTextUtils::GetNextFrame;
     return host;
 }

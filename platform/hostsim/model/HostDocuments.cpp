@@ -51,6 +51,7 @@ void RegisterTextStyleStrandImplementations(ImplementationTable &table);
 void RegisterOwnedItemImplementations(ImplementationTable &table);
 void RegisterFootnoteMarkerImplementations(ImplementationTable &table);
 void RegisterUnitImplementations(ImplementationTable &table);
+void RegisterQuitImplementations(ImplementationTable &table);
 IHost7F073A *QueryFrontViewData();
 void GetFrontItemList(UIDList &items, IPMUnknown *source);
 
@@ -197,6 +198,7 @@ void RegisterModelImplementations(ImplementationTable &table) {
     OpenBracket::Register(table);
     FrameValues::Register(table);
     RegisterFrameValueCommand(table);
+    RegisterQuitImplementations(table);
     table.Add(MakeFactoryRecord<DocumentData, IHostE02>(hostid::kImpl_7F0106, "DocumentData"), 0);
     table.Add(MakeFactoryRecord<DocumentUpdates, IHost1012>(hostid::kImpl_7F0107, "DocumentUpdates"), 0);
     table.Add(MakeFactoryRecord<LayoutUtils, IUtils1D03E>(hostid::kImpl_7F0108, "LayoutUtils"), 0);
@@ -451,7 +453,7 @@ IPMUnknown *HostDocuments::QueryUtils(PMIID utilityIID) {
     return fUtilities->QueryInterface(utilityIID);
 }
 
-bool QuitApplication() {
+bool AskToQuit() {
     HostRuntime &rt = HostRuntime::Get();
     CommandProcessor &commands = CommandProcessor::Get();
     commands.SetError(kSuccess, nullptr);
@@ -461,10 +463,20 @@ bool QuitApplication() {
         commands.SetError(kSuccess, nullptr);
         return false;
     }
+    return true;
+}
+
+void ShutDownApplication() {
     HostDocuments &documents = HostDocuments::Get();
     for (IDataBase *document : documents.GetDocuments())
         documents.Close(document);
     HostRuntime::Reset();
+}
+
+bool QuitApplication() {
+    if (!AskToQuit())
+        return false;
+    ShutDownApplication();
     return true;
 }
 

@@ -94,5 +94,9 @@ private:
 // them cancels by setting the global error code to 2. Without a cancel every document closes and the
 // session ends (the start-up services' Shutdown runs). Answers whether the host quit.
 bool QuitApplication();
+// The two halves: the observers asked (false: one cancelled), then every document closed and the
+// session ended.
+bool AskToQuit();
+void ShutDownApplication();
 
 } // namespace hostsim

@@ -563,6 +563,13 @@ UID HostViews::AddMasterSpread(IDataBase *document, const std::u16string &name, 
     return master;
 }
 
+bool HostViews::SetPageMaster(IDataBase *document, UID page, UID master) {
+    auto *applied = document ? ImplAt<AppliedMaster>(document, page, IHost1407::kDefaultIID) : nullptr;
+    if (applied)
+        applied->Set(master);
+    return applied != nullptr;
+}
+
 void HostViews::SetSpreadLayerFlag(IDataBase *db, UID spreadLayer, int16_t flag) {
     Views().spreadLayerFlags[{db, spreadLayer}] = flag;
 }

@@ -26,6 +26,8 @@ public:
     static UID AddMasterSpread(IDataBase *document, const std::u16string &name, int32_t pages);
     // The object (class 0x1401) that holds the document's master spreads; kInvalidUID before the first.
     static UID MasterSpreadsHolder(IDataBase *document);
+    // The master shown behind a page, a master's page too (kInvalidUID: none); false without one.
+    static bool SetPageMaster(IDataBase *document, UID page, UID master);
     // The flag of a document layer the walk of a spread's items reads (shown at first), and the
     // spread layer's own flag (0 at first; non-zero leaves it out).
     static bool SetLayerShown(IDataBase *db, UID layer, bool shown);
