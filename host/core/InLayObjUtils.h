@@ -386,4 +386,10 @@ public:
     [[nodiscard]] static int32_t ReplaceBoxByLayObj(const IxUIDRef &document, const IxUIDRef &target,
                                                     const IxLayObj &layObj, IxLayObjErrHandler *errors,
                                                     IxUIDRefList *created, IxLayObjReplaceHandler *names);
+
+    // The stories of a layout object whose page items were just placed (InLayObjUtilsPutLayObj.cpp):
+    // each into the host story of the frames it was placed in, those threaded first when they are
+    // two or more. 0, or the first error.
+    [[nodiscard]] static int32_t PutPlacedStories(const IxLayObjInImpl &layObj, IxLayObjErrHandler *errors,
+                                                  IxLayObjReplaceHandler *names);
 };

@@ -20,16 +20,8 @@ IDataBase *DataBaseOf(const IxUIDRef &document) {
     return IxUIDRefToUIDRef(document).GetDataBase();
 }
 
-// The layer list of the document's interface 0xE02.
 InterfacePtr<IHost301> QueryLayers(const IxUIDRef &document) {
-    const UIDRef doc = IxUIDRefToUIDRef(document);
-    if (!doc.GetDataBase())
-        return {};
-    InterfacePtr<IHostE02> data(
-        static_cast<IHostE02 *>(doc.GetDataBase()->Instantiate(doc.GetUID(), IHostE02::kDefaultIID)));
-    if (!data)
-        return {};
-    return InterfacePtr<IHost301>(data.get(), IHost301::kDefaultIID);
+    return InLayerUtils::QueryLayerList(document);
 }
 
 // The eligible layer of that name, counted; null without one.
@@ -166,4 +158,15 @@ int32_t InLayerUtils::CreateLayer(const IxUIDRef &document, const ZTWString &nam
 
 ZTWString InLayerUtils::CopyLayerName(const IxUIDRef &, const ZTWString &name, int32_t) {
     return name;
+}
+
+InterfacePtr<IHost301> InLayerUtils::QueryLayerList(const IxUIDRef &document) {
+    const UIDRef doc = IxUIDRefToUIDRef(document);
+    if (!doc.GetDataBase())
+        return {};
+    InterfacePtr<IHostE02> data(
+        static_cast<IHostE02 *>(doc.GetDataBase()->Instantiate(doc.GetUID(), IHostE02::kDefaultIID)));
+    if (!data)
+        return {};
+    return InterfacePtr<IHost301>(data.get(), IHost301::kDefaultIID);
 }

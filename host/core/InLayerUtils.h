@@ -8,6 +8,9 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/string/ZTWString.h"
 #include "ix/objects/IxUIDRef.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+
+class IHost301;
 
 class InLayerUtils {
 public:
@@ -30,4 +33,7 @@ public:
     // or the command's failure.
     [[nodiscard]] static int32_t CreateLayer(const IxUIDRef &document, const ZTWString &name);
     static ZTWString CopyLayerName(const IxUIDRef &document, const ZTWString &name, int32_t number);
+
+    // The layer list of the document's interface 0xE02; empty without it.
+    static InterfacePtr<IHost301> QueryLayerList(const IxUIDRef &document);
 };

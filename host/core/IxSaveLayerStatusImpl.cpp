@@ -8,23 +8,8 @@
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/sys/Memory.h"
 
-namespace ix_save_layer_status_impl {
-
-InterfacePtr<IHost301> QueryLayers(const IxUIDRef &document) {
-    const UIDRef doc = IxUIDRefToUIDRef(document);
-    if (!doc.GetDataBase())
-        return {};
-    InterfacePtr<IHostE02> data(
-        static_cast<IHostE02 *>(doc.GetDataBase()->Instantiate(doc.GetUID(), IHostE02::kDefaultIID)));
-    if (!data)
-        return {};
-    return InterfacePtr<IHost301>(data.get(), IHost301::kDefaultIID);
-}
-
-} // namespace ix_save_layer_status_impl
-
 IxSaveLayerStatusImpl::IxSaveLayerStatusImpl(const IxUIDRef &document) : m_document(document) {
-    InterfacePtr<IHost301> layers = ix_save_layer_status_impl::QueryLayers(document);
+    InterfacePtr<IHost301> layers = InLayerUtils::QueryLayerList(document);
     for (int32_t i = 0; m_result == 0 && layers && i < layers->GetLayerCount(); ++i) {
         InterfacePtr<IPMUnknown> object(layers->QueryLayer(i));
         InterfacePtr<IHost302> layer(object.get(), IHost302::kDefaultIID);

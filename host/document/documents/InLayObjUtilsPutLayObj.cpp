@@ -199,25 +199,8 @@ int32_t PutAll(const IxUIDRef &document, IxLayObjInImpl &layObj, int32_t layerMo
             rc = ReplaceStyleColours(db, layObj, item, made, *names, errors);
     }
 
-    for (int32_t i = 0; rc == 0 && i < layObj.stories.GetCount(); ++i) {
-        const InStory &story = *layObj.stories.GetAt(i);
-        IxUIDRefList frames;
-        for (int32_t f = 0; rc == 0 && f < story.frames.GetCount(); ++f) {
-            const InPageItem *frame = ItemOfFrame(layObj.pageItems, *story.frames.GetAt(f));
-            if (frame && !frame->placedRef.IsNull())
-                rc = frames.Add(frame->placedRef);
-        }
-        if (rc != 0 || frames.GetCount() == 0)
-            continue;
-        if (frames.GetCount() > 1)
-            rc = InStoryCmdUtils::LinkItemList(frames);
-        IxUIDRef hostStory;
-        int32_t start = 0, end = 0, length = 0;
-        if (rc == 0)
-            (void)InTextUtils::GetStoryOfFrame(*frames.GetAt(0), hostStory, start, end, length);
-        if (rc == 0 && !hostStory.IsNull())
-            rc = InStoryUtils::PutStory(story, IxUIDRefToUIDRef(hostStory), 0, errors, nullptr, names);
-    }
+    if (rc == 0)
+        rc = InLayObjUtils::PutPlacedStories(layObj, errors, names);
     return rc;
 }
 
@@ -243,5 +226,31 @@ int32_t InLayObjUtils::PutLayObjIntoDoc(const IxUIDRef &document, IxLayObjInImpl
         created->SetSize(0);
     if (editingFlag)
         editingFlag->Set(savedFlag);
+    return rc;
+}
+
+int32_t InLayObjUtils::PutPlacedStories(const IxLayObjInImpl &layObj, IxLayObjErrHandler *errors,
+                                        IxLayObjReplaceHandler *names) {
+    using namespace in_lay_obj_utils_put_lay_obj;
+    int32_t rc = 0;
+    for (int32_t i = 0; rc == 0 && i < layObj.stories.GetCount(); ++i) {
+        const InStory &story = *layObj.stories.GetAt(i);
+        IxUIDRefList frames;
+        for (int32_t f = 0; rc == 0 && f < story.frames.GetCount(); ++f) {
+            const InPageItem *frame = ItemOfFrame(layObj.pageItems, *story.frames.GetAt(f));
+            if (frame && !frame->placedRef.IsNull())
+                rc = frames.Add(frame->placedRef);
+        }
+        if (rc != 0 || frames.GetCount() == 0)
+            continue;
+        if (frames.GetCount() > 1)
+            rc = InStoryCmdUtils::LinkItemList(frames);
+        IxUIDRef hostStory;
+        int32_t start = 0, end = 0, length = 0;
+        if (rc == 0)
+            (void)InTextUtils::GetStoryOfFrame(*frames.GetAt(0), hostStory, start, end, length);
+        if (rc == 0 && !hostStory.IsNull())
+            rc = InStoryUtils::PutStory(story, IxUIDRefToUIDRef(hostStory), 0, errors, nullptr, names);
+    }
     return rc;
 }

@@ -39,18 +39,6 @@ constexpr char16_t kAnchorChar = 0xFFFC;
 
 using HostCommand = HostInterfacePtr<ICommand>;
 
-// The item made for the frame reference, among the items and their group members.
-const InPageItem *ItemOfFrame(const InPageItemArr &items, const IxUIDRef &frame) {
-    for (int32_t i = 0; i < items.GetCount(); ++i) {
-        const InPageItem *item = items.GetAt(i);
-        if (item->textFrame.GetFrameRef() == frame)
-            return item;
-        if (const InPageItem *member = ItemOfFrame(item->members, frame))
-            return member;
-    }
-    return nullptr;
-}
-
 // The settings with the mask onto a command; false when it lacks either interface.
 bool GiveSettings(ICommand *cmd, const InAnchoredObjectData &data) {
     HostInterfacePtr<IHost23B> settings(QueryHostInterface(cmd, IHost23B::kDefaultIID));
@@ -99,25 +87,8 @@ int32_t PutAnchored(IxLayObjInImpl &layObj, const UIDRef &story, int32_t p, IxLa
             rc = InLayObjUtils::PutPageItemContent(origin, item, nullptr, errors);
     }
 
-    for (int32_t i = 0; rc == 0 && i < layObj.stories.GetCount(); ++i) {
-        const InStory &value = *layObj.stories.GetAt(i);
-        IxUIDRefList frames;
-        for (int32_t f = 0; rc == 0 && f < value.frames.GetCount(); ++f) {
-            const InPageItem *item = ItemOfFrame(layObj.pageItems, *value.frames.GetAt(f));
-            if (item && !item->placedRef.IsNull())
-                rc = frames.Add(item->placedRef);
-        }
-        if (rc != 0 || frames.GetCount() == 0)
-            continue;
-        if (frames.GetCount() > 1)
-            rc = InStoryCmdUtils::LinkItemList(frames);
-        IxUIDRef hostStory;
-        int32_t start = 0, end = 0, length = 0;
-        if (rc == 0)
-            (void)InTextUtils::GetStoryOfFrame(*frames.GetAt(0), hostStory, start, end, length);
-        if (rc == 0 && !hostStory.IsNull())
-            rc = InStoryUtils::PutStory(value, IxUIDRefToUIDRef(hostStory), 0, errors, nullptr, nullptr);
-    }
+    if (rc == 0)
+        rc = InLayObjUtils::PutPlacedStories(layObj, errors, nullptr);
     if (rc != 0)
         return rc;
 
