@@ -19,6 +19,7 @@
 #include "host/core/InHostInterface.h"
 #include "host/core/InStoryUtils.h"
 #include "host/core/InTableUtils.h"
+#include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InStyleUtils.h"
 #include "host/document/marks/InMarkTextUtils.h"
@@ -27,6 +28,8 @@
 #include "host/values/text/InTextStyle.h"
 #include "host/values/text/IxStyleInImpl.h"
 #include "host/values/text/IxTabObjInImpl.h"
+#include "ix/objects/IxAttributeArr.h"
+#include "ix/objects/IxAttributeLong.h"
 #include "ix/objects/IxAttributeShort.h"
 #include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxLayoutUtils.h"
@@ -446,6 +449,50 @@ TEST_F(InStoriesFacadeRoutinesTest, TheWritersChangeTheDocumentAsTheirRoutinesDo
         EXPECT_EQ(w.facade(untouched.Ref(untouched.story), untouched.Ref(untouched.table)), w.nohost) << w.name;
         EXPECT_EQ(state(untouched), before) << w.name;
     }
+}
+
+TEST_F(InStoriesFacadeRoutinesTest, ParagraphAttributesGoToTheParagraphThatHoldsThePosition) {
+    IxAttributeArr attributes;
+    auto *alignment = psys::New<IxAttributeLong>(0x1B7E);
+    ASSERT_NE(alignment, nullptr);
+    alignment->SetValue(2);
+    ASSERT_EQ(attributes.Add(alignment), 0);
+    // The alignment of each paragraph's first character.
+    auto aligned = [](const IxUIDRef &s) {
+        std::string out;
+        for (int32_t at : {0, 4, 8}) {
+            int16_t value = -1;
+            (void)InTextUtils::GetParagraphAlignment(s, at, value);
+            out += S(int64_t(value));
+        }
+        return out;
+    };
+    auto fresh = [&] {
+        UID made = kInvalidUID;
+        IDataBase *d = host.Document(u"one\rtwo\rthree", &made);
+        return UIDRefToIxUIDRef(UIDRef(d, made));
+    };
+    struct Case {
+        int32_t position;
+        std::string aligned;
+    } cases[] = {{5, "020"}, {4, "020"}, {7, "020"}, {0, "200"}, {11, "002"}};
+    for (const Case &c : cases) {
+        const IxUIDRef viaFacade = fresh(), viaRoutine = fresh();
+        {
+            testsupport::ScopedSlot<IxStoriesFacadeHost> slot{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
+            EXPECT_EQ(IxStyleUtils::ApplyParaAttributes(viaFacade, c.position, attributes), 0) << c.position;
+        }
+        EXPECT_EQ(InStoryUtils::ApplyParaAttributes(viaRoutine, c.position, attributes), 0) << c.position;
+        EXPECT_EQ(aligned(viaFacade), c.aligned) << c.position;
+        EXPECT_EQ(aligned(viaRoutine), c.aligned) << c.position;
+    }
+    // Outside the story, without a story and without the host nothing changes.
+    const IxUIDRef untouched = fresh();
+    EXPECT_EQ(InStoryUtils::ApplyParaAttributes(untouched, 99, attributes), 0x90002);
+    EXPECT_EQ(InStoryUtils::ApplyParaAttributes(IxUIDRef(), 0, attributes), 0x90002);
+    testsupport::ScopedSlot<IxStoriesFacadeHost> none{IxStoriesFacadeSlot};
+    EXPECT_EQ(IxStyleUtils::ApplyParaAttributes(untouched, 5, attributes), 0x90002);
+    EXPECT_EQ(aligned(untouched), "000");
 }
 
 TEST_F(InStoriesFacadeRoutinesTest, ALayoutObjectIsPutIntoTheStoryAsItsRoutinePutsIt) {

@@ -189,6 +189,10 @@ protected:
             {"GetRangeAt", [=] { return twoInts([&](int32_t &a, int32_t &b) { return F::GetRangeAt(s, 12, a, b); }); },
              [=] { return twoInts([&](int32_t &a, int32_t &b) { return R::GetRangeAtPosition(s, 12, a, b); }); },
              Show(0, 0, 0)},
+            {"GetStrandRange",
+             [=] { return twoInts([&](int32_t &a, int32_t &b) { return F::GetStrandRange(s, 3, a, b); }); },
+             [=] { return twoInts([&](int32_t &a, int32_t &b) { return R::GetStrandRange(s, 3, a, b); }); },
+             Show(0x90002, 0, 0)},
             {"GetStoryLength", [=] { return Show(F::GetStoryLength(f, s)); },
              [=] { return Show(R::GetStoryLength(f, s)); }, Show(0)},
             {"GetChildItems",
@@ -391,6 +395,8 @@ TEST_F(InTextFacadeRoutinesTest, TheWritersChangeTheTextAsTheirRoutinesDoAndNoth
              return rc == 0 ? n : -1;
          },
          "aefgh"},
+        {"ApplyRunCommand", [](const IxUIDRef &s) { return IxTextUtils::ApplyRunCommand(s, nullptr, 0); },
+         [](const IxUIDRef &s) { return InTextUtils::ClearStoryText(s, nullptr, 0); }, ""},
         {"SetCharAttribute", [](const IxUIDRef &s) { return IxTextUtils::SetCharAttribute(s, 0, 4, 17); },
          [](const IxUIDRef &s) { return InTextUtils::SetFontSize(s, 0, 4, 17); }, "abcdefgh"},
         {"SetCharAttributeB", [](const IxUIDRef &s) { return IxTextUtils::SetCharAttributeB(s, 0, 4, 1.25, 1); },
@@ -413,8 +419,14 @@ TEST_F(InTextFacadeRoutinesTest, TheWritersChangeTheTextAsTheirRoutinesDoAndNoth
         EXPECT_EQ(w.facade(untouched), w.name == std::string("DeleteText") ? -1 : 0x70019) << w.name;
         EXPECT_EQ(state(untouched), before) << w.name;
     }
+    const IxUIDRef document = H(doc->GetRootUID());
+    {
+        testsupport::ScopedSlot<IxTextFacadeHost> slot{IxTextFacadeSlot, InTextFacadeRoutines};
+        EXPECT_EQ(IxTextUtils::ApplyRangeAttribute(document), InTextUtils::RunDocumentTextUpdate(document));
+    }
     // Without the host a deleted count is 0, not left as it was.
     testsupport::ScopedSlot<IxTextFacadeHost> none{IxTextFacadeSlot};
+    EXPECT_EQ(IxTextUtils::ApplyRangeAttribute(document), 0x70019);
     int32_t deleted = 7;
     EXPECT_EQ(IxTextUtils::DeleteText(fresh(), 0, 2, &deleted), 0x70019);
     EXPECT_EQ(deleted, 0);
