@@ -37,6 +37,7 @@
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/utils/IxMarkTextUtils.h"
 #include "ix/utils/IxStoriesFacadeSlot.h"
+#include "ix/utils/IxStorageUtils.h"
 #include "ix/utils/IxStoryUtils.h"
 #include "ix/utils/IxStyleUtils.h"
 #include "ix/utils/IxTableUtils.h"
@@ -542,6 +543,10 @@ TEST_F(InStoriesFacadeRoutinesTest, TheReservedOperationsAlwaysAnswerZero) {
         EXPECT_EQ(IxTableUtils::Reserved(H(table), 1, 2), 0) << filled;
         EXPECT_EQ(IxStyleUtils::ReservedA(Document(), 1, 2), 0) << filled;
         EXPECT_EQ(IxStyleUtils::ReservedB(1, 2, 3, 4), 0) << filled;
+        EXPECT_EQ(IxStorageUtils::ReservedA(Story(), 1), 0) << filled;
+        EXPECT_EQ(IxStorageUtils::ReservedB(Story(), 1.5), 0) << filled;
+        EXPECT_EQ(IxStorageUtils::ReservedC(Story(), 1, 2, 3, u"text"), 0) << filled;
+        EXPECT_EQ(IxStorageUtils::ReservedD(Story(), 1, 2, 3, 4, 5), 0) << filled;
     }
 }
 
