@@ -19,6 +19,7 @@
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/PMRect.h"
 #include "platform/hostsim/sdk/UIDList.h"
 #include "platform/hostsim/sdk/UtilsBoss.h"
 #include "platform/sys/Memory.h"
@@ -53,6 +54,15 @@ int32_t ReadTextStyleGroups(const UIDRef &workspace, int32_t paragraph, InStyleG
     return InStyleUtils::ReadStyleGroups(node->GetGroupRef(), root);
 }
 
+// Stored as top, left, bottom, right, the same four values either way.
+ZTRealRect RectOf(const PMRect &rect) {
+    return ZTRealRect(rect.Left(), rect.Top(), rect.Right(), rect.Bottom());
+}
+
+PMRect PMRectOf(const ZTRealRect &rect) {
+    return PMRect(rect.left, rect.top, rect.right, rect.bottom);
+}
+
 void ReadPageSetup(const UIDRef &workspace, IxVorgabenInImpl &presets) {
     InterfacePtr<IHost515> setup = Face<IHost515>(workspace.GetDataBase(), workspace.GetUID());
     if (!setup)
@@ -62,6 +72,38 @@ void ReadPageSetup(const UIDRef &workspace, IxVorgabenInImpl &presets) {
     presets.page = ZTRealRect(0, 0, width, height);
     presets.landscape = height - 1e-8 <= width ? 1 : 0;
     presets.setupB = setup->GetPageCount();
+    presets.setupA = setup->GetSetupValueA();
+    presets.setupC = setup->GetSetupValueB();
+    presets.setupD = setup->GetSetupValueC();
+    presets.setupE = setup->GetSetupValueD();
+    presets.secondRect = RectOf(setup->GetFirstSetupRect());
+    presets.secondOption = setup->GetFirstSetupRectFlag();
+    presets.thirdRect = RectOf(setup->GetSecondSetupRect());
+    presets.thirdOption = setup->GetSecondSetupRectFlag();
+}
+
+// The margin widths as the preferences give them (left, top, right, bottom) and their flag.
+void ReadMargins(const UIDRef &workspace, IxVorgabenInImpl &presets) {
+    InterfacePtr<IHost51E> margins = Face<IHost51E>(workspace.GetDataBase(), workspace.GetUID());
+    if (!margins)
+        return;
+    ZTRealRect widths;
+    margins->GetMargins(widths.left, widths.top, widths.right, widths.bottom);
+    presets.SetGuideRect(widths, margins->GetMarginFlag());
+}
+
+void PutMargins(const UIDRef &doc, IxVorgabenInImpl &presets) {
+    InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_51C));
+    InterfacePtr<IHost51F> data(command.get(), IHost51F::kDefaultIID);
+    if (!data)
+        return;
+    ZTRealRect widths;
+    int32_t flag = 0;
+    presets.GetGuideRect(widths, flag);
+    const int32_t none = -1;
+    data->Set(doc.GetDataBase(), widths.left, widths.top, widths.right, widths.bottom, &none);
+    data->SetFlag(static_cast<int16_t>(flag));
+    (void)InCmdRunner::Process(command.get(), 0);
 }
 
 // Every swatch of the document's list but None, Paper and Registration, as a colour of the presets.
@@ -184,6 +226,10 @@ void PutPageSetup(const UIDRef &doc, const UIDRef &workspace, const IxVorgabenIn
     const double height = presets.page.bottom - presets.page.top;
     data->Set(doc.GetDataBase(), width, height, static_cast<int16_t>(setup->GetPageCount()),
               static_cast<int16_t>(presets.setupA), presets.landscape, presets.setupD, presets.setupE);
+    data->SetFirstRect(PMRectOf(presets.secondRect));
+    data->SetFirstRectFlag(presets.secondOption);
+    data->SetSecondRect(PMRectOf(presets.thirdRect));
+    data->SetSecondRectFlag(presets.thirdOption);
     (void)InCmdRunner::Process(command.get(), 0);
 }
 
@@ -242,6 +288,7 @@ int32_t InDocUtils::ReadPresets(const IxUIDRef &document, IxVorgaben &handle) {
     if (!workspace.GetDataBase())
         return 0;
     ReadPageSetup(workspace, *presets);
+    ReadMargins(workspace, *presets);
     ReadFrameValues(workspace, *presets);
     // The first error of the swatch, layer and stroke steps is kept: the paragraph group step still runs
     // but does not hide it.
@@ -259,6 +306,8 @@ int32_t InDocUtils::ReadPresets(const IxUIDRef &document, IxVorgaben &handle) {
     if (rc == 0)
         rc = InStyleUtils::ReadDocumentObjectStyles(workspace, presets->objectStyles);
     if (rc == 0)
+        rc = ReadTextVariables(workspace, presets->textVariables);
+    if (rc == 0)
         rc = ReadFootnoteSettings(document, presets->footnotes);
     if (rc == 0)
         rc = InStyleUtils::ReadTableStyleGroups(workspace, presets->styleGroups[kTableGroups]);
@@ -273,7 +322,7 @@ int32_t InDocUtils::ReadPresets(const IxUIDRef &document, IxVorgaben &handle) {
 
 int32_t InDocUtils::PutPresets(const IxUIDRef &document, IxVorgaben &handle, IxLayObjErrHandler *errors) {
     using namespace in_doc_utils_presets;
-    const IxVorgabenInImpl *presets = IxVorgabenInImpl::Of(handle);
+    IxVorgabenInImpl *presets = IxVorgabenInImpl::Of(handle);
     if (!presets)
         return 0;
     const UIDRef doc = IxUIDRefToUIDRef(document);
@@ -284,6 +333,7 @@ int32_t InDocUtils::PutPresets(const IxUIDRef &document, IxVorgaben &handle, IxL
     if (presets->page.right - presets->page.left <= 0 || presets->page.bottom - presets->page.top <= 0)
         return 0;
     PutPageSetup(doc, workspace, *presets);
+    PutMargins(doc, *presets);
     PutFrameValues(doc, *presets);
     // Swatches found or made as the error handler's policy says; failures are not the caller's.
     IDataBase *db = doc.GetDataBase();
@@ -307,6 +357,8 @@ int32_t InDocUtils::PutPresets(const IxUIDRef &document, IxVorgaben &handle, IxL
         rc = InStyleUtils::PutObjectStyleGroups(workspace, presets->styleGroups[kObjectGroups]);
     if (rc == 0)
         rc = InStyleUtils::PutObjectStylesIntoDoc(workspace, presets->objectStyles, 1, errors);
+    if (rc == 0)
+        rc = PutTextVariables(workspace, presets->textVariables);
     if (rc == 0)
         rc = PutFootnoteSettings(document, presets->footnotes);
     if (rc == 0)

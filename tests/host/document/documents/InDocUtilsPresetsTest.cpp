@@ -1,5 +1,6 @@
-// Document presets read from one document and put into another: page setup, frame values,
-// swatches, layers in order, stroke styles, style groups, table and cell styles, footnote options;
+// Document presets read from one document and put into another: page setup with its setup values,
+// margins, frame values, swatches, layers in order, stroke styles, style groups, text variables,
+// table and cell styles, footnote options;
 // the whole carried through a saved file. Presets without a page put nothing; an existing layer is
 // left alone; an allocation failure is reported with what was read before it kept.
 #include <gtest/gtest.h>
@@ -24,9 +25,12 @@
 #include "host/values/layout/IxVorgabenInImpl.h"
 #include "host/values/text/InCellStyle.h"
 #include "host/values/text/InTableStyle.h"
+#include "host/values/text/InTextVariable.h"
 #include "ix/objects/IxColor.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxVorgaben.h"
+#include "platform/hostsim/model/DocumentMarginPrefs.h"
+#include "platform/hostsim/model/DocumentSetupValues.h"
 #include "platform/hostsim/model/FrameValues.h"
 #include "platform/hostsim/model/HostLayers.h"
 #include "platform/hostsim/model/Swatches.h"
@@ -85,15 +89,26 @@ std::vector<std::u16string> ColorNamesOf(const IxVorgabenInImpl &presets) {
 
 class InDocUtilsPresetsTest : public testing::Test {
 protected:
-    // A document of the size and page count with frame values 3, 12.5 and 1, the swatches Sky and Sea, layers Text
-    // (locked) and Images (hidden), a dash style, a cell style in a group, a table style on it and footnotes numbered
-    // from 5.
+    // A document of the size and page count with setup values 2, 3, 4, 5 and two rectangles, margins 10, 20, 30,
+    // 40 with flag 1, frame values 3, 12.5 and 1, the swatches Sky and Sea, layers Text (locked) and Images (hidden),
+    // a dash style, a cell style in a group, a table style on it, a text variable and footnotes numbered from 5.
     IxUIDRef Source(double width, double height, int32_t pages) {
         IxUIDRef handle;
         EXPECT_EQ(InDocUtils::NewDocument(width, height, pages, handle), 0);
         const UIDRef doc = IxUIDRefToUIDRef(handle);
         IDataBase *db = doc.GetDataBase();
         EXPECT_TRUE(hostsim::FrameValues::Set(db, 3, 12.5, 1));
+        hostsim::DocumentSetupValues setup;
+        setup.a = 2;
+        setup.b = 3;
+        setup.c = 4;
+        setup.d = 5;
+        setup.first = PMRect(1, 2, 3, 4);
+        setup.firstFlag = 1;
+        setup.second = PMRect(5, 6, 7, 8);
+        setup.secondFlag = 2;
+        EXPECT_TRUE(hostsim::SetDocumentSetupValues(db, setup));
+        EXPECT_TRUE(hostsim::DocumentMarginPrefs::Set(db, 10, 20, 30, 40, 1));
         EXPECT_NE(hostsim::Swatches::AddColor(db, u"Sky", 6, {0.5, 0.2, 0, 0}), kInvalidUID);
         EXPECT_NE(hostsim::Swatches::AddColor(db, u"Sea", 5, {0, 0.3, 0.9}), kInvalidUID);
         EXPECT_NE(hostsim::HostLayers::AddLayer(db, u"Text"), kInvalidUID);
@@ -128,6 +143,12 @@ protected:
         mark->name = u"Marks";
         EXPECT_EQ(marks.Add(mark), 0);
         EXPECT_EQ(InStyleUtils::PutTextStyleGroupArr(workspace, 0, marks), 0);
+        InTextVariable chapter;
+        chapter.name = u"Chapter";
+        chapter.contents = u"Part <n>";
+        chapter.textBefore = u"(";
+        chapter.scope = 3;
+        EXPECT_EQ(InDocUtils::PutTextVariable(workspace, chapter), 0);
         InFootnoteSettings notes;
         notes.startNumber = 5;
         notes.prefix = u"[";
@@ -153,6 +174,20 @@ TEST_F(InDocUtilsPresetsTest, PresetsPutIntoANewDocumentComeBackFromItsSavedFile
               (std::vector<double>{0, 0, 842, 595}));
     EXPECT_EQ(read.landscape, 0);
     EXPECT_EQ(read.setupB, 3);
+    // Setup values P1 to P4, the two rectangles (top, left, bottom, right) with their flags, and the margins as the
+    // preferences give them (left, top, right, bottom).
+    EXPECT_EQ((std::vector<int32_t>{read.setupA, read.setupC, read.setupD, read.setupE}),
+              (std::vector<int32_t>{2, 3, 4, 5}));
+    const auto rect = [](const ZTRealRect &r, int16_t flag) {
+        return std::vector<double>{r.top, r.left, r.bottom, r.right, static_cast<double>(flag)};
+    };
+    EXPECT_EQ(rect(read.secondRect, read.secondOption), (std::vector<double>{2, 1, 4, 3, 1}));
+    EXPECT_EQ(rect(read.thirdRect, read.thirdOption), (std::vector<double>{6, 5, 8, 7, 2}));
+    EXPECT_EQ((std::vector<double>{read.margins.left, read.margins.top, read.margins.right, read.margins.bottom,
+                                   static_cast<double>(read.marginOption)}),
+              (std::vector<double>{10, 20, 30, 40, 1}));
+    ASSERT_GE(read.textVariables.GetCount(), 1);
+    EXPECT_EQ(read.textVariables.GetAt(read.textVariables.GetCount() - 1)->contents, ZTWString(u"Part <n>"));
     EXPECT_EQ(read.columnCount, 3);
     EXPECT_EQ(read.columnGutter, 12.5);
     EXPECT_EQ(read.columnOption, 1);
@@ -191,6 +226,15 @@ TEST_F(InDocUtilsPresetsTest, PresetsPutIntoANewDocumentComeBackFromItsSavedFile
     ASSERT_EQ(InDocUtils::ReadPresets(reopened, again), 0);
     const IxVorgabenInImpl &back = *IxVorgabenInImpl::Of(again);
     EXPECT_EQ(back.setupB, 10);
+    // P2 is not put: the target keeps its own.
+    EXPECT_EQ((std::vector<int32_t>{back.setupA, back.setupC, back.setupD, back.setupE}),
+              (std::vector<int32_t>{2, 0, 4, 5}));
+    EXPECT_EQ(rect(back.secondRect, back.secondOption), rect(read.secondRect, read.secondOption));
+    EXPECT_EQ(rect(back.thirdRect, back.thirdOption), rect(read.thirdRect, read.thirdOption));
+    EXPECT_EQ(rect(back.margins, back.marginOption), rect(read.margins, read.marginOption));
+    ASSERT_EQ(back.textVariables.GetCount(), read.textVariables.GetCount());
+    for (int32_t i = 0; i < read.textVariables.GetCount(); ++i)
+        EXPECT_TRUE(back.textVariables.GetAt(i)->Equals(*read.textVariables.GetAt(i))) << i;
     EXPECT_EQ((std::tuple{back.columnCount, back.columnGutter, back.columnOption}),
               (std::tuple{read.columnCount, read.columnGutter, read.columnOption}));
     ASSERT_EQ(ColorNamesOf(back), ColorNamesOf(read));
