@@ -4,13 +4,14 @@
 #include <iterator>
 
 #include "host/core/InCmdRunner.h"
-#include "host/core/InLayerUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/core/InTextUtils.h"
 #include "host/document/documents/InStyleUtils.h"
 #include "host/values/layout/InDocumentLayer.h"
 #include "host/values/graphics/IxColorInImpl.h"
 #include "host/values/layout/IxVorgabenInImpl.h"
+#include "base/core/object/SubErrHand.h"
+#include "base/core/string/ZTCodePage.h"
 #include "ix/objects/IxAttribute.h"
 #include "ix/objects/IxColor.h"
 #include "ix/objects/IxUIDRef.h"
@@ -144,13 +145,18 @@ int32_t ReadSwatches(IDataBase *db, IxVorgabenInImpl &presets) {
     return 0;
 }
 
-// Every layer that passes the layer test, with the flags the host keeps (the locked, shown and third
-// flags as flags 1, 2 and 3).
+InterfacePtr<IUtils16106> LayerColorUtils() {
+    return InterfacePtr<IUtils16106>(static_cast<IUtils16106 *>(UtilsBoss::QueryUtils(IUtils16106::kDefaultIID)));
+}
+
+// Every layer that passes the layer test, with its colour by name and its five flags (the host's
+// locked, shown and third flags are flags 1, 2 and 3).
 int32_t ReadLayers(const UIDRef &doc, IxVorgabenInImpl &presets) {
     InterfacePtr<IHostE02> data = Face<IHostE02>(doc.GetDataBase(), doc.GetUID());
     InterfacePtr<IHost301> list(data.get(), IHost301::kDefaultIID);
     if (!list)
         return 0;
+    InterfacePtr<IUtils16106> colors = LayerColorUtils();
     for (int32_t i = 0; i < list->GetLayerCount(); ++i) {
         InterfacePtr<IPMUnknown> object(list->QueryLayer(i));
         InterfacePtr<IHost302> layer(object.get(), IHost302::kDefaultIID);
@@ -159,12 +165,20 @@ int32_t ReadLayers(const UIDRef &doc, IxVorgabenInImpl &presets) {
         auto *value = psys::New<InDocumentLayer>();
         if (!value)
             return kNoMemory;
+        if (const int32_t rc = presets.AddLayer(value); rc != 0)
+            return rc;
         value->name = InTextUtils::ToWString(layer->GetName());
+        if (const int32_t index = colors ? colors->GetColorIndex(layer->GetLayerColor(), doc.GetDataBase()) : -1;
+            index >= 0) {
+            PMString name;
+            colors->GetColorName(name, index);
+            value->colorName = InTextUtils::ToWString(name);
+        }
         value->flags[0] = layer->IsLocked() ? 1 : 0;
         value->flags[1] = layer->IsShown() ? 1 : 0;
         value->flags[2] = layer->GetThirdFlag() ? 1 : 0;
-        if (const int32_t rc = presets.AddLayer(value); rc != 0)
-            return rc;
+        value->flags[3] = layer->GetFourthFlag();
+        value->flags[4] = layer->GetFifthFlag();
     }
     return 0;
 }
@@ -233,33 +247,65 @@ void PutPageSetup(const UIDRef &doc, const UIDRef &workspace, const IxVorgabenIn
     (void)InCmdRunner::Process(command.get(), 0);
 }
 
+// The index of the first layer colour of the name; -1 when none has it.
+int32_t FindLayerColor(IUtils16106 *colors, const PMString &name) {
+    for (int32_t i = 0; colors && i < colors->CountColors(); ++i) {
+        PMString at;
+        colors->GetColorName(at, i);
+        if (at == name)
+            return i;
+    }
+    return -1;
+}
+
+void LogMissingLayerColor(const InDocumentLayer &layer) {
+    SubErrHand *log = SubErrHand::GetInstance();
+    if (!log)
+        return;
+    // Built in one go, so that a name holding a placeholder's text stays as it is.
+    ZTWString text(u"Layer \"");
+    text += layer.name;
+    text += u"\" could not be put into the document because its color \"";
+    text += layer.colorName;
+    text += u"\" could not be found.";
+    (void)log->WriteLogA(ZTWideToString(text, ZTCodePageMerged));
+}
+
 // From the last layer to the first: a layer of that name is left as it is, a missing one is made
-// with the preset's flags and moved before the layer handled just before it, so that the
-// presets' order holds.
-void PutLayers(const IxUIDRef &document, const IxVorgabenInImpl &presets) {
-    const UIDRef doc = IxUIDRefToUIDRef(document);
+// with the preset's colour and flags and moved before the layer handled just before it, so that
+// the presets' order holds. A layer whose colour the host does not know is left out and logged.
+void PutLayers(const UIDRef &doc, const IxVorgabenInImpl &presets) {
     InterfacePtr<IHostE02> data = Face<IHostE02>(doc.GetDataBase(), doc.GetUID());
     InterfacePtr<IHost301> list(data.get(), IHost301::kDefaultIID);
     if (!list)
         return;
+    InterfacePtr<IUtils16106> colors = LayerColorUtils();
     UID previous = kInvalidUID;
     for (int32_t i = presets.layers.GetCount() - 1; i >= 0; --i) {
         const InDocumentLayer *layer = presets.layers.GetAt(i);
-        if (!layer || layer->name.IsEmpty())
+        if (!layer)
             continue;
         const PMString name = InTextUtils::ToPMString(layer->name);
         if (const UID found = list->FindLayerByName(name); found != kInvalidUID) {
             previous = found;
             continue;
         }
-        UID made = kInvalidUID;
-        if (InLayerUtils::CreateLayer(document, layer->name) == 0)
-            made = list->FindLayerByName(name);
-        if (made != kInvalidUID) {
-            (void)InLayerUtils::SetLayerLocked(document, layer->name, layer->flags[0]);
-            (void)InLayerUtils::SetLayerVisible(document, layer->name, layer->flags[1]);
-            (void)InLayerUtils::SetLayerThirdFlag(document, layer->name, layer->flags[2]);
+        const int32_t colorIndex = FindLayerColor(colors.get(), InTextUtils::ToPMString(layer->colorName));
+        if (colorIndex < 0) {
+            LogMissingLayerColor(*layer);
+            continue;
         }
+        UIDRef color;
+        colors->GetColorRef(color, colorIndex, doc.GetDataBase());
+        InterfacePtr<ICommand> create(CmdUtils::CreateCommand(hostid::kCommand_304));
+        InterfacePtr<IHost304> values(create.get(), IHost304::kDefaultIID);
+        if (!values)
+            return;
+        const int16_t *f = layer->flags;
+        values->Set(data.get(), &name, f[1], f[0], f[3], f[2], color.GetUID(), 1, f[4]);
+        UID made = kInvalidUID;
+        if (InCmdRunner::Process(create.get(), 0) == 0 && !create->GetItemListReference(0).IsEmpty())
+            made = create->GetItemListReference(0).At(0);
         if (made != kInvalidUID && previous != kInvalidUID) {
             InterfacePtr<ICommand> move(CmdUtils::CreateCommand(hostid::kCommand_305));
             InterfacePtr<IHost1004> anchor(move.get(), IHost1004::kDefaultIID);
@@ -344,7 +390,7 @@ int32_t InDocUtils::PutPresets(const IxUIDRef &document, IxVorgaben &handle, IxL
         if (const IxAttribute *value = impl ? impl->GetValue() : nullptr)
             (void)GetSwatchAttribute(swatch, *value, db, target.get(), 0, 1, nullptr, errors);
     }
-    PutLayers(document, *presets);
+    PutLayers(doc, *presets);
     for (int32_t i = 0; i < presets->GetAttributeCount(); ++i) {
         UID made = kInvalidUID;
         if (const IxAttribute *attribute = presets->GetAttributeAt(i))

@@ -10,6 +10,7 @@
 #include "platform/hostsim/model/LayoutData.h"
 #include "platform/hostsim/model/FrameValues.h"
 #include "platform/hostsim/model/DocumentMarginPrefs.h"
+#include "platform/hostsim/model/LayerColorFlags.h"
 #include "platform/hostsim/model/OpenBracket.h"
 #include "platform/hostsim/model/TextAttributes.h"
 #include "platform/hostsim/model/TextHitTest.h"
@@ -200,6 +201,7 @@ void RegisterModelImplementations(ImplementationTable &table) {
     FrameValues::Register(table);
     RegisterFrameValueCommand(table);
     DocumentMarginPrefs::Register(table);
+    LayerColorFlags::Register(table);
     RegisterQuitImplementations(table);
     table.Add(MakeFactoryRecord<DocumentData, IHostE02>(hostid::kImpl_7F0106, "DocumentData"), 0);
     table.Add(MakeFactoryRecord<DocumentUpdates, IHost1012>(hostid::kImpl_7F0107, "DocumentUpdates"), 0);

@@ -33,12 +33,16 @@
 #include "platform/hostsim/model/DocumentSetupValues.h"
 #include "platform/hostsim/model/FrameValues.h"
 #include "platform/hostsim/model/HostLayers.h"
+#include "platform/hostsim/model/LayerColorFlags.h"
 #include "platform/hostsim/model/Swatches.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/UtilsBoss.h"
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Memory.h"
 #include "tests/host/HostTestPlugin.h"
+#include "tests/support/ErrorRecorder.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
@@ -48,6 +52,8 @@ namespace in_doc_utils_presets_test {
 struct Layer {
     std::u16string name;
     int16_t locked, shown;
+    std::u16string color = u"Light Blue";
+    int16_t fourth = 0, fifth = 0;
     bool operator==(const Layer &) const = default;
 };
 
@@ -55,9 +61,24 @@ std::vector<Layer> LayersOf(const IxVorgabenInImpl &presets) {
     std::vector<Layer> out;
     for (int32_t i = 0; i < presets.layers.GetCount(); ++i) {
         const InDocumentLayer *l = presets.layers.GetAt(i);
-        out.push_back({l->name.GetText(), l->flags[0], l->flags[1]});
+        out.push_back({l->name.GetText(), l->flags[0], l->flags[1], l->colorName.GetText(), l->flags[3], l->flags[4]});
     }
     return out;
+}
+
+// The host's layer colour of the name in the document.
+UID LayerColor(IDataBase *db, const char16_t *name) {
+    InterfacePtr<IUtils16106> colors(static_cast<IUtils16106 *>(UtilsBoss::QueryUtils(IUtils16106::kDefaultIID)));
+    for (int32_t i = 0; colors && i < colors->CountColors(); ++i) {
+        PMString at;
+        colors->GetColorName(at, i);
+        if (at.GetUTF16() == name) {
+            UIDRef ref;
+            colors->GetColorRef(ref, i, db);
+            return ref.GetUID();
+        }
+    }
+    return kInvalidUID;
 }
 
 template <class Arr> std::vector<std::u16string> NamesOf(const Arr &styles) {
@@ -90,7 +111,8 @@ std::vector<std::u16string> ColorNamesOf(const IxVorgabenInImpl &presets) {
 class InDocUtilsPresetsTest : public testing::Test {
 protected:
     // A document of the size and page count with setup values 2, 3, 4, 5 and two rectangles, margins 10, 20, 30,
-    // 40 with flag 1, frame values 3, 12.5 and 1, the swatches Sky and Sea, layers Text (locked) and Images (hidden),
+    // 40 with flag 1, frame values 3, 12.5 and 1, the swatches Sky and Sea, layers Text (locked, red, flags 4 and 5
+    // set to 1 and 2) and Images (hidden),
     // a dash style, a cell style in a group, a table style on it, a text variable and footnotes numbered from 5.
     IxUIDRef Source(double width, double height, int32_t pages) {
         IxUIDRef handle;
@@ -111,8 +133,10 @@ protected:
         EXPECT_TRUE(hostsim::DocumentMarginPrefs::Set(db, 10, 20, 30, 40, 1));
         EXPECT_NE(hostsim::Swatches::AddColor(db, u"Sky", 6, {0.5, 0.2, 0, 0}), kInvalidUID);
         EXPECT_NE(hostsim::Swatches::AddColor(db, u"Sea", 5, {0, 0.3, 0.9}), kInvalidUID);
-        EXPECT_NE(hostsim::HostLayers::AddLayer(db, u"Text"), kInvalidUID);
+        const UID text = hostsim::HostLayers::AddLayer(db, u"Text");
+        EXPECT_NE(text, kInvalidUID);
         EXPECT_NE(hostsim::HostLayers::AddLayer(db, u"Images"), kInvalidUID);
+        EXPECT_TRUE(hostsim::LayerColorFlags::Set(db, text, LayerColor(db, u"Red"), 1, 2));
         EXPECT_EQ(InLayerUtils::SetLayerLocked(handle, u"Text", 1), 0);
         EXPECT_EQ(InLayerUtils::SetLayerVisible(handle, u"Images", 0), 0);
         DoubleArr dashes;
@@ -196,7 +220,7 @@ TEST_F(InDocUtilsPresetsTest, PresetsPutIntoANewDocumentComeBackFromItsSavedFile
     const std::vector<Layer> layers = LayersOf(read);
     ASSERT_GE(layers.size(), 2u);
     EXPECT_EQ(std::vector<Layer>(layers.end() - 2, layers.end()),
-              (std::vector<Layer>{{u"Text", 1, 1}, {u"Images", 0, 0}}));
+              (std::vector<Layer>{{u"Text", 1, 1, u"Red", 1, 2}, {u"Images", 0, 0}}));
     ASSERT_EQ(read.GetAttributeCount(), 1);
     EXPECT_EQ(NamesOf(read.cellStyles), (std::vector<std::u16string>{u"Cells\\Body"}));
     const std::vector<std::u16string> tables = NamesOf(read.tableStyles);
@@ -240,7 +264,7 @@ TEST_F(InDocUtilsPresetsTest, PresetsPutIntoANewDocumentComeBackFromItsSavedFile
     ASSERT_EQ(ColorNamesOf(back), ColorNamesOf(read));
     for (int32_t i = 0; i < read.colors.GetCount(); ++i)
         EXPECT_FALSE(*back.colors.GetAt(i) != *read.colors.GetAt(i)) << i;
-    // The layers in the presets' order, with their flags.
+    // The layers in the presets' order, with their colours and flags.
     EXPECT_EQ(LayersOf(back), layers);
     UID uid = kInvalidUID;
     ClassID cls = kInvalidClass;
@@ -277,6 +301,47 @@ TEST_F(InDocUtilsPresetsTest, NewLayersKeepThePresetsOrderAroundTheDocumentsOwn)
     for (const char16_t *name : {u"A", u"B", u"Mid", u"C"})
         expected.emplace_back(name);
     EXPECT_EQ(hostsim::HostLayers::GetNames(tdb), expected);
+}
+
+// A layer whose colour the host lacks is logged with both names and left out; the layers after it
+// are still made, each after the one before it in the presets.
+TEST_F(InDocUtilsPresetsTest, ALayerWhoseColourTheHostLacksIsLoggedAndLeftOut) {
+    IxUIDRef source;
+    ASSERT_EQ(InDocUtils::NewDocument(595, 842, 1, source), 0);
+    IDataBase *sdb = IxUIDRefToUIDRef(source).GetDataBase();
+    for (const char16_t *name : {u"A", u"B <COLORNAME>", u"C"})
+        ASSERT_NE(hostsim::HostLayers::AddLayer(sdb, name), kInvalidUID);
+    IxVorgaben presets(1);
+    ASSERT_EQ(InDocUtils::ReadPresets(source, presets), 0);
+    IxVorgabenInImpl &put = *IxVorgabenInImpl::Of(presets);
+    for (int32_t i = 0; i < put.layers.GetCount(); ++i) {
+        if (put.layers.GetAt(i)->name == ZTWString(u"B <COLORNAME>"))
+            put.layers.GetAt(i)->colorName = u"Mauve <LAYERNAME>";
+        if (put.layers.GetAt(i)->name == ZTWString(u"C"))
+            put.layers.GetAt(i)->colorName = u"Gray";
+    }
+
+    IxUIDRef target;
+    ASSERT_EQ(InDocUtils::NewDocument(595, 842, 1, target), 0);
+    IDataBase *tdb = IxUIDRefToUIDRef(target).GetDataBase();
+    const std::vector<std::u16string> own = hostsim::HostLayers::GetNames(tdb);
+    testsupport::ErrorRecorder log;
+    ASSERT_EQ(InDocUtils::PutPresets(target, presets, nullptr), 0);
+    EXPECT_EQ(log.LinesWith("could not be found"),
+              (std::vector<std::string>{"Layer \"B <COLORNAME>\" could not be put into the document because its "
+                                        "color \"Mauve <LAYERNAME>\" could not be found."}))
+        << log.All();
+    std::vector<std::u16string> expected = own;
+    expected.emplace_back(u"A");
+    expected.emplace_back(u"C");
+    EXPECT_EQ(hostsim::HostLayers::GetNames(tdb), expected);
+
+    IxVorgaben back(1);
+    ASSERT_EQ(InDocUtils::ReadPresets(target, back), 0);
+    const std::vector<Layer> layers = LayersOf(*IxVorgabenInImpl::Of(back));
+    ASSERT_GE(layers.size(), 2u);
+    EXPECT_EQ(std::vector<Layer>(layers.end() - 2, layers.end()),
+              (std::vector<Layer>{{u"A", 0, 1}, {u"C", 0, 1, u"Gray"}}));
 }
 
 TEST_F(InDocUtilsPresetsTest, PresetsWithoutAPagePutNothingAndAnExistingLayerIsLeftAlone) {
