@@ -11,6 +11,7 @@
 #include "platform/hostsim/model/FrameValues.h"
 #include "platform/hostsim/model/DocumentMarginPrefs.h"
 #include "platform/hostsim/model/LayerColorFlags.h"
+#include "platform/hostsim/model/HostMovePages.h"
 #include "platform/hostsim/model/OpenBracket.h"
 #include "platform/hostsim/model/TextAttributes.h"
 #include "platform/hostsim/model/TextHitTest.h"
@@ -202,6 +203,7 @@ void RegisterModelImplementations(ImplementationTable &table) {
     RegisterFrameValueCommand(table);
     DocumentMarginPrefs::Register(table);
     LayerColorFlags::Register(table);
+    HostMovePages::Register(table);
     RegisterQuitImplementations(table);
     table.Add(MakeFactoryRecord<DocumentData, IHostE02>(hostid::kImpl_7F0106, "DocumentData"), 0);
     table.Add(MakeFactoryRecord<DocumentUpdates, IHost1012>(hostid::kImpl_7F0107, "DocumentUpdates"), 0);
