@@ -292,6 +292,11 @@ public:
     static int32_t ReadTextVariable(const UIDRef &workspace, IHost7F2C00 *variable, InTextVariable &value);
     static int32_t PutTextVariables(const UIDRef &workspace, const InTextVariableArr &variables);
     static int32_t PutTextVariable(const UIDRef &workspace, const InTextVariable &value);
+
+    // The document's dependence on the plug-in (InDocUtilsPluginData.cpp): dropped with the
+    // plug-in's command 0xAD03A when the document depends on the plug-in but holds no object of a
+    // class of it. 0, or 0xA000A when the document lacks its plug-in list.
+    [[nodiscard]] static int32_t CheckPluginData(const IxUIDRef &document);
 };
 
 // The routines the framework's message delivery asks of the host (the start-up table fills
