@@ -93,11 +93,11 @@ void ReadMargins(const UIDRef &workspace, IxVorgabenInImpl &presets) {
     presets.SetGuideRect(widths, margins->GetMarginFlag());
 }
 
-void PutMargins(const UIDRef &doc, IxVorgabenInImpl &presets) {
+bool PutMargins(const UIDRef &doc, IxVorgabenInImpl &presets) {
     InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_51C));
     InterfacePtr<IHost51F> data(command.get(), IHost51F::kDefaultIID);
     if (!data)
-        return;
+        return false;
     ZTRealRect widths;
     int32_t flag = 0;
     presets.GetGuideRect(widths, flag);
@@ -105,6 +105,7 @@ void PutMargins(const UIDRef &doc, IxVorgabenInImpl &presets) {
     data->Set(doc.GetDataBase(), widths.left, widths.top, widths.right, widths.bottom, &none);
     data->SetFlag(static_cast<int16_t>(flag));
     (void)InCmdRunner::Process(command.get(), 0);
+    return true;
 }
 
 // Every swatch of the document's list but None, Paper and Registration, as a colour of the presets.
@@ -219,23 +220,24 @@ void ReadFrameValues(const UIDRef &workspace, IxVorgabenInImpl &presets) {
     }
 }
 
-void PutFrameValues(const UIDRef &doc, const IxVorgabenInImpl &presets) {
+bool PutFrameValues(const UIDRef &doc, const IxVorgabenInImpl &presets) {
     InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_51D));
     InterfacePtr<IHost521> data(command.get(), IHost521::kDefaultIID);
     if (!data)
-        return;
+        return false;
     const int32_t none = -1;
     data->Set(doc.GetDataBase(), presets.columnCount, presets.columnGutter, presets.columnOption, &none, -1);
     (void)InCmdRunner::Process(command.get(), 0);
+    return true;
 }
 
 // The page size and setup values into the document; its own page count stays.
-void PutPageSetup(const UIDRef &doc, const UIDRef &workspace, const IxVorgabenInImpl &presets) {
+bool PutPageSetup(const UIDRef &doc, const UIDRef &workspace, const IxVorgabenInImpl &presets) {
     InterfacePtr<IHost515> setup = Face<IHost515>(workspace.GetDataBase(), workspace.GetUID());
     InterfacePtr<ICommand> command(setup ? CmdUtils::CreateCommand(hostid::kClass_512) : nullptr);
     InterfacePtr<IHost50E> data(command.get(), IHost50E::kDefaultIID);
     if (!data)
-        return;
+        return false;
     const double width = presets.page.right - presets.page.left;
     const double height = presets.page.bottom - presets.page.top;
     data->Set(doc.GetDataBase(), width, height, static_cast<int16_t>(setup->GetPageCount()),
@@ -245,6 +247,7 @@ void PutPageSetup(const UIDRef &doc, const UIDRef &workspace, const IxVorgabenIn
     data->SetSecondRect(PMRectOf(presets.thirdRect));
     data->SetSecondRectFlag(presets.thirdOption);
     (void)InCmdRunner::Process(command.get(), 0);
+    return true;
 }
 
 // The index of the first layer colour of the name; -1 when none has it.
@@ -378,12 +381,14 @@ int32_t InDocUtils::PutPresets(const IxUIDRef &document, IxVorgaben &handle, IxL
     // Presets without a page put nothing at all.
     if (presets->page.right - presets->page.left <= 0 || presets->page.bottom - presets->page.top <= 0)
         return 0;
-    PutPageSetup(doc, workspace, *presets);
-    PutMargins(doc, *presets);
-    PutFrameValues(doc, *presets);
+    // A missing interface or command object ends the whole operation, before anything later.
+    if (!PutPageSetup(doc, workspace, *presets) || !PutMargins(doc, *presets) || !PutFrameValues(doc, *presets))
+        return 0;
     // Swatches found or made as the error handler's policy says; failures are not the caller's.
     IDataBase *db = doc.GetDataBase();
     InterfacePtr<IHost2201> target = Face<IHost2201>(workspace.GetDataBase(), workspace.GetUID());
+    if (!target)
+        return 0;
     for (int32_t i = 0; i < presets->colors.GetCount(); ++i) {
         const IxColorInImpl *impl = IxColorInImpl::Of(*presets->colors.GetAt(i));
         UID swatch = kInvalidUID;
