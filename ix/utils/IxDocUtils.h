@@ -44,4 +44,9 @@ public:
     [[nodiscard]] static int32_t PrintWithServiceSettings(const IxUIDRef &doc);
     static int32_t IsPrinting(const IxUIDRef &doc);
     [[nodiscard]] static int32_t WritePostScriptFile(const IxUIDRef &doc, const IxPsExportSettings &settings);
+
+    // The kind and version of a document file by its first 33 bytes (IxDocUtilsFileFormat.cpp):
+    // host documents 1 to 5 and 7 to 10, files signed "XPR3" 11 to 15; 0 for a
+    // file that cannot be read or is of neither kind.
+    static int32_t GetFileFormatVersion(const ZTWPath &path);
 };
