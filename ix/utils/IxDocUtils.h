@@ -1,16 +1,18 @@
 // The modules' operations on host documents: one-line forwarders to the host's document
-// routines (IxDocHostRoutinesSlot), whose results they pass on unchanged.
+// routines (IxDocHostRoutinesSlot here, IxDocumentsFacadeSlot for the generated base), whose
+// results they pass on unchanged.
 #pragma once
 
 #include <cstdint>
 
 #include "base/io/file/ZTWPath.h"
+#include "ix/utils/IxDocUtilsFacades.h"
 
 class IxPsExportSettings;
 class IxUIDRef;
 class ZTWString;
 
-class IxDocUtils {
+class IxDocUtils : public IxDocUtilsFacades {
 public:
     // Closes the document by the host's close command; that command's result. 0 without host.
     [[nodiscard]] static int32_t CloseDocument(const IxUIDRef &doc);
