@@ -21,6 +21,7 @@
 #include "ix/utils/IxUIUtils.h"
 #include "platform/hostsim/model/DocumentCommands.h"
 #include "platform/hostsim/model/HostViews.h"
+#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/sys/FileSystem.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/ScopedSlot.h"
@@ -331,6 +332,16 @@ TEST_F(InDocumentsFacadeRoutinesTest, TheChangingFacadesActOnTheHost) {
     ASSERT_TRUE(db->IsValidUID(frame));
     EXPECT_EQ(IxDocUtils::DeleteItem(Ref(db, frame)), 0);
     EXPECT_FALSE(db->IsValidUID(frame));
+
+    // A master applied to the document's pages, then a refused command's code.
+    const UID master = hostsim::HostViews::AddMasterSpread(db, u"A-Master", 1);
+    EXPECT_EQ(IxDocUtils::ProcessItemCommand(doc, Ref(db, master)), 0);
+    IxUIDRef applied;
+    InPageUtils::GetMasterOfPage(applied, Ref(db, host.Pages(db, host.Spreads(db)[0])[0]));
+    EXPECT_EQ(applied, Ref(db, master));
+    host.SetCommandClassResult(hostid::kClass_140D, kFailure);
+    EXPECT_EQ(IxDocUtils::ProcessItemCommand(doc, Ref(db, master)), 0x90005);
+    host.SetCommandClassResult(hostid::kClass_140D, kSuccess);
 
     // A layout window, links that are current, opening a file that is not there.
     EXPECT_EQ(IxDocUtils::ActivateLayout(doc), 0);
