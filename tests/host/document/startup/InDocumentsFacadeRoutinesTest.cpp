@@ -276,6 +276,8 @@ TEST_F(InDocumentsFacadeRoutinesTest, EachReadAnswersAsItsHostRoutine) {
     EXPECT_EQ(out, front);
     EXPECT_EQ(IxDocUtils::GetMaxPageCount(), 999999);
     EXPECT_EQ(IxDocUtils::GetMaxSpreadCount(), 9999);
+    // Without the plug-in's registry documents carry no file data of the plug-in.
+    EXPECT_EQ(IxDocUtils::GetDocFileState(back), static_cast<int32_t>(kInvalidClass));
 
     // A document that is no longer open: the session's list no longer has it. Most document
     // reads take the handle's database as it is, so the table goes on without the stale handle.
