@@ -286,6 +286,9 @@ TEST_F(InDocumentsFacadeRoutinesTest, EachReadAnswersAsItsHostRoutine) {
     back = IxUIDRef();
     ExpectTheRoutinesAnswers("back document closed");
     EXPECT_EQ(IxDocUtils::IsDocOpen(closed), 0);
+    EXPECT_EQ(IxDocUtils::IsFrontDocRecovered(closed), 0);
+    EXPECT_EQ(IxDocUtils::GetDocFileState(closed), static_cast<int32_t>(kInvalidClass));
+    EXPECT_EQ(IxDocUtils::IsDocSaved(closed), 0);
     ZTWPath file;
     EXPECT_EQ(IxDocUtils::GetDocFilePath(closed, file), 0);
     EXPECT_EQ(file.GetPartCount(), 0);
