@@ -534,6 +534,34 @@ TEST_F(InStoriesFacadeRoutinesTest, ALayoutObjectIsPutIntoTheStoryAsItsRoutinePu
     EXPECT_EQ(items.GetCount(), 0);
 }
 
+TEST_F(InStoriesFacadeRoutinesTest, ANullHandleGetsTheRoutinesCodeForAMissingInterface) {
+    testsupport::ScopedSlot<IxStoriesFacadeHost> slot{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
+    const IxUIDRef none;
+    IxUIDRef found = Story();
+    IxTabObjInImpl value;
+    IxAttributeArr attributes;
+    KeySlug slug(kType, 1);
+    int32_t start = -5, end = -5;
+    struct Case {
+        const char *name;
+        int32_t got, expected;
+    } cases[] = {
+        {"GetTableModel", IxTableUtils::GetTableModel(none, found, 0), 0x90002},
+        {"GetTableModel of a story", IxTableUtils::GetTableModel(Story(), found, 0), 0x90002},
+        {"ProcessTable", IxTableUtils::ProcessTable(none), 0x90002},
+        {"ProcessTable of a story", IxTableUtils::ProcessTable(Story()), 0x90002},
+        // Reading what is no table leaves the value empty and is no failure.
+        {"ReadTable", IxTableUtils::ReadTable(Story(), value, 0), 0},
+        {"GetTables", IxTableUtils::GetTables(none, 0, 100, nullptr), 0},
+        {"GetMarkAt", IxMarkTextUtils::GetMarkAt(none, 0, start, end, slug), 0},
+        {"ApplyParaAttributes", IxStyleUtils::ApplyParaAttributes(none, 0, attributes), 0x90002},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(c.got, c.expected) << c.name;
+    EXPECT_TRUE(found.IsNull());
+    EXPECT_EQ(value.GetRowCount(), 0);
+}
+
 TEST_F(InStoriesFacadeRoutinesTest, TheReservedOperationsAlwaysAnswerZero) {
     for (const bool filled : {true, false}) {
         testsupport::ScopedSlot<IxStoriesFacadeHost> slot{IxStoriesFacadeSlot};

@@ -475,6 +475,34 @@ TEST_F(InTextFacadeRoutinesTest, TheFirstChildFontNameAndCellSelectionAreWhatThe
     EXPECT_EQ(at, 2);
 }
 
+TEST_F(InTextFacadeRoutinesTest, ANullHandleGetsTheRoutinesCodeForAMissingInterface) {
+    testsupport::ScopedSlot<IxTextFacadeHost> slot{IxTextFacadeSlot, InTextFacadeRoutines};
+    const IxUIDRef none;
+    InStory value;
+    int32_t a = -5, b = -5, deleted = -5;
+    IxUIDRef found = H(story);
+    struct Case {
+        const char *name;
+        int32_t got, expected;
+    } cases[] = {
+        {"GetStrandRange", IxTextUtils::GetStrandRange(none, 0, a, b), 0x90002},
+        {"GetCellArea", IxTextUtils::GetCellArea(none, 0, 0, a, b), 0x90002},
+        {"GetCellArea of a story", IxTextUtils::GetCellArea(H(story), 0, 0, a, b), 0x90002},
+        {"ReadCellStory", IxTextUtils::ReadCellStory(none, 0, 0, value, 0), 0x90002},
+        {"ReadCellStory of a merged cell's other address", IxTextUtils::ReadCellStory(H(table), 1, 2, value, 0),
+         0x90002},
+        {"GetStoryOfFrame", IxTextUtils::GetStoryOfFrame(none, found, a, b, deleted), 0},
+        // A text change without a story changes nothing and is no failure.
+        {"InsertText", IxTextUtils::InsertText(none, 0, u"x"), 0},
+        {"DeleteText", IxTextUtils::DeleteText(none, 0, 2, &deleted), 0},
+        {"GetFrameAttribute", IxTextUtils::GetFrameAttribute(none, 0, a, b), -1},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(c.got, c.expected) << c.name;
+    EXPECT_TRUE(found.IsNull());
+    EXPECT_EQ(deleted, 0);
+}
+
 TEST_F(InTextFacadeRoutinesTest, BreakCharactersAreTheForcedLineBreakAndTheSoftHyphen) {
     testsupport::ScopedSlot<IxTextFacadeHost> slot{IxTextFacadeSlot, InTextFacadeRoutines};
     struct Case {
