@@ -94,6 +94,7 @@ SUBJECTS = {
         "builder",
         "format",
         "creator",
+        "document",
     ],
 }
 
