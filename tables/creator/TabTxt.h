@@ -4,7 +4,12 @@
 
 #include <cstdint>
 
+class ITabTxtSource;
+class IVeskIxTabPlhHandler;
+class IVeskIxTabTxtLEndDetect;
 class IxBox;
+class IxUIDRef;
+class _TDTxtRowArr3;
 class TableObjCreator;
 class ZTWString;
 
@@ -17,4 +22,15 @@ public:
     [[nodiscard]] static int32_t PutStoryText(const ZTWString &text, IxBox &box);
     // The box's table from aic table text.
     [[nodiscard]] static int32_t PutTableText(const ZTWString &text, IxBox &box);
+
+    // Tab-text tables read back into rows (tables/tabtext/TabTxtReadTable.cpp).
+    // 1 for carriage return and line feed.
+    static int32_t IsLineEndChar(char16_t c);
+    // The range [start, end) of the story cut into lines, each read into one row; the rows are
+    // emptied first and again on any error, whose code is returned. Without a detector carriage
+    // returns and line feeds end lines.
+    [[nodiscard]] static int32_t ReadTabTextTable(ITabTxtSource &source, const IxUIDRef &document,
+                                                  const IxUIDRef &story, int32_t start, int32_t end, int32_t textOnly,
+                                                  _TDTxtRowArr3 &rows, IVeskIxTabTxtLEndDetect *endDetect,
+                                                  int32_t crlfEnds, IVeskIxTabPlhHandler *plhHandler);
 };
