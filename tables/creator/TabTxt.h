@@ -8,6 +8,8 @@ class ITabTxtSource;
 class IVeskIxTabPlhHandler;
 class IVeskIxTabTxtLEndDetect;
 class IxBox;
+class IxTabObjInImpl;
+class TabObjDocData;
 class IxUIDRef;
 class _TDTxtRowArr3;
 class TableObjCreator;
@@ -33,4 +35,10 @@ public:
                                                   const IxUIDRef &story, int32_t start, int32_t end, int32_t textOnly,
                                                   _TDTxtRowArr3 &rows, IVeskIxTabTxtLEndDetect *endDetect,
                                                   int32_t crlfEnds, IVeskIxTabPlhHandler *plhHandler);
+
+    // Table templates read from document tables (tables/tabtext/TabTxtReadTemplate.cpp).
+    // The table value's table, rows, columns and cells as template texts; the template is
+    // cleared on any error, whose code is returned.
+    [[nodiscard]] static int32_t ReadTextTable(const IxTabObjInImpl &table, TabObjDocData &templ,
+                                               IVeskIxTabPlhHandler *plhHandler);
 };
