@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+class ITabTableEditor;
 class ITabTxtSource;
 class IVeskIxTabPlhHandler;
 class IVeskIxTabTxtLEndDetect;
@@ -41,4 +42,11 @@ public:
     // cleared on any error, whose code is returned.
     [[nodiscard]] static int32_t ReadTextTable(const IxTabObjInImpl &table, TabObjDocData &templ,
                                                IVeskIxTabPlhHandler *plhHandler);
+
+    // Text table ranges made whole paragraphs (tables/tabtext/TabTxtNormalize.cpp).
+    // Widens [start, end) to paragraph boundaries where no mark holds it, else inserts returns
+    // at its ends, and moves the table mark (and a neighbouring table's) onto the new range. On
+    // error start and end stay as given; what the editor already changed stays changed.
+    [[nodiscard]] static int32_t NormalizeTableRange(ITabTableEditor &editor, const IxUIDRef &story, int32_t &start,
+                                                     int32_t &end);
 };
