@@ -17,6 +17,8 @@ constexpr uint16_t kAlignOnCharacter = 3;
 
 // Where the walk stands on the composed lines of one table line.
 struct Walk {
+    Walk(ITabLineComposer &c, const IxUIDRef &s) : composer(c), story(s) {}
+
     ITabLineComposer &composer;
     const IxUIDRef &story;
     int32_t line = 0;
@@ -45,7 +47,7 @@ bool RunHolds(const Walk &walk, size_t index, int32_t p) {
 
 int32_t MeasureFields(ITabLineComposer &composer, const IxUIDRef &story, int32_t s, const ZTWString &text,
                       DocTabLine &out) {
-    Walk walk{composer, story};
+    Walk walk(composer, story);
     int32_t first = 0;
     if (composer.FindLine(story, s, first) != 1 || !walk.Enter(first))
         return 0;
