@@ -3,29 +3,15 @@
 // stops and indents; and the two changes the fitting makes (tab stops, horizontal scale).
 #pragma once
 
+#include "tables/tabtext/TabComposedLine.h"
+#include "tables/tabtext/TabComposedRun.h"
+
 #include <cstdint>
 #include <vector>
 
 class IxTextTabArr;
 class IxUIDRef;
 class ZTWString;
-
-// A composed line: its text start and span and its width (points).
-struct TabComposedLine {
-    int32_t start = 0;
-    int32_t span = 0;
-    double width = 0.0;
-};
-
-// A run of a composed line: text start and span, horizontal start and width, and the end of
-// each character counted from the run's start (empty when the host has no glyph positions).
-struct TabComposedRun {
-    int32_t start = 0;
-    int32_t span = 0;
-    double x = 0.0;
-    double width = 0.0;
-    std::vector<double> ends;
-};
 
 class ITabLineComposer {
 public:
