@@ -23,6 +23,7 @@ class IHost215;
 class InStoryThread;
 class InTabStopArr;
 class TabStopTable;
+class ZTRealRectArr;
 class IxAttribute;
 class IxLayObjErrHandler;
 class IxLayObjReplaceHandler;
@@ -259,4 +260,15 @@ public:
     // empty without a document, colour or colour data. Found as the other readers find theirs
     // (body in host/document/documents/InTextUtilsAttributesAt.cpp). 0.
     static int32_t GetCharColorValues(const IxUIDRef &story, int32_t position, ZTWString &values);
+
+    // Where a text range stands (InTextUtilsRangeRects.cpp).
+    // One pasteboard rectangle per column the composed text of [first, last] of one thread runs
+    // through, in text order, with the page item of that column beside it (a null handle when the
+    // column has none). Both lists are emptied first; nothing more when last < first, when the
+    // range leaves the thread of first or when that part of the composition is out of date.
+    [[nodiscard]] static int32_t GetRangeFrameRects(const IxUIDRef &story, int32_t first, int32_t last,
+                                                    ZTRealRectArr &rects, IxUIDRefList &items);
+    // The page item that shows a text column (the path item of text on a path). The handle is
+    // cleared first and stays so for anything but a column. 0.
+    static int32_t GetColumnOwner(const IxUIDRef &column, IxUIDRef &item);
 };

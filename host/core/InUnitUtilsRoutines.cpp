@@ -1,5 +1,6 @@
 #include "host/core/InUnitUtilsRoutines.h"
 
+#include "host/core/InTextUtils.h"
 #include "host/core/InUnitUtils.h"
 
 IxUnitUtilsHost InUnitUtilsRoutines() {
@@ -10,5 +11,6 @@ IxUnitUtilsHost InUnitUtilsRoutines() {
     host.unitsToPoints = &InUnitUtils::UnitsToPoints;
     host.getUnitAbbreviation = &InUnitUtils::GetUnitAbbreviation;
     host.getUnitName = &InUnitUtils::GetUnitName;
+    host.getRangeFrameRects = &InTextUtils::GetRangeFrameRects;
     return host;
 }

@@ -1,5 +1,8 @@
 #include "ix/objects/IxUnitUtils.h"
 
+#include "base/geometry/ZTRealRectArr.h"
+#include "ix/objects/IxUIDRefList.h"
+
 constinit ZTHookSlot<IxUnitUtilsHost> IxUnitUtilsHostSlot("IxUnitUtilsHostSlot");
 
 namespace ix_unit_utils {
@@ -37,4 +40,14 @@ int32_t IxUnitUtils::GetUnitAbbreviation(int32_t unit, ZTWString &out) {
 int32_t IxUnitUtils::GetUnitName(int32_t unit, ZTWString &out) {
     const IxUnitUtilsHost &host = IxUnitUtilsHostSlot.Get();
     return host.getUnitName ? host.getUnitName(unit, out) : ix_unit_utils::kNoHost;
+}
+
+int32_t IxUnitUtils::GetRangeFrameRects(const IxUIDRef &story, int32_t first, int32_t last, ZTRealRectArr &rects,
+                                        IxUIDRefList &items) {
+    const IxUnitUtilsHost &host = IxUnitUtilsHostSlot.Get();
+    if (host.getRangeFrameRects)
+        return host.getRangeFrameRects(story, first, last, rects, items);
+    rects.SetSize(0);
+    items.SetSize(0);
+    return ix_unit_utils::kNoHost;
 }

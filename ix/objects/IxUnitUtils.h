@@ -7,7 +7,10 @@
 #include "base/core/misc/ZTHookSlot.h"
 #include "ix/objects/IxUnitUtilsHost.h"
 
+class IxUIDRef;
+class IxUIDRefList;
 class ZTKeyArr;
+class ZTRealRectArr;
 class ZTWString;
 
 extern ZTHookSlot<IxUnitUtilsHost> IxUnitUtilsHostSlot;
@@ -24,4 +27,8 @@ public:
     // The unit's abbreviation and its display name; 0x70019 without the host.
     [[nodiscard]] static int32_t GetUnitAbbreviation(int32_t unit, ZTWString &out);
     [[nodiscard]] static int32_t GetUnitName(int32_t unit, ZTWString &out);
+    // The pasteboard rectangles of the text range [first, last] per column, with the page items
+    // that show them; both emptied and 0x70019 without the host.
+    [[nodiscard]] static int32_t GetRangeFrameRects(const IxUIDRef &story, int32_t first, int32_t last,
+                                                    ZTRealRectArr &rects, IxUIDRefList &items);
 };

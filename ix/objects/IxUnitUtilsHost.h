@@ -4,7 +4,10 @@
 
 #include <cstdint>
 
+class IxUIDRef;
+class IxUIDRefList;
 class ZTKeyArr;
+class ZTRealRectArr;
 class ZTWString;
 
 struct IxUnitUtilsHost {
@@ -14,4 +17,6 @@ struct IxUnitUtilsHost {
     double (*unitsToPoints)(double value, int32_t unit) = nullptr;
     int32_t (*getUnitAbbreviation)(int32_t unit, ZTWString &out) = nullptr;
     int32_t (*getUnitName)(int32_t unit, ZTWString &out) = nullptr;
+    int32_t (*getRangeFrameRects)(const IxUIDRef &story, int32_t first, int32_t last, ZTRealRectArr &rects,
+                                  IxUIDRefList &items) = nullptr;
 };
