@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "base/geometry/ZTRealRectArr.h"
-#include "host/core/InUnitUtilsRoutines.h"
+#include "host/core/InUnitsFacadeRoutines.h"
+#include "ix/objects/IxUnitsFacadeSlot.h"
 #include "host/core/InUIDRefConvert.h"
 #include "ix/objects/IxUnitUtils.h"
 #include "platform/hostsim/model/HostText.h"
@@ -118,7 +119,7 @@ TEST_F(InTextUtilsRangeRectsTest, TheUnitFacadeHandsTheRangeOnAndWithoutTheHostA
     IxUIDRefList items, directItems;
     ASSERT_EQ(InTextUtils::GetRangeFrameRects(t.Story(), 8, 44, direct, directItems), 0);
     {
-        testsupport::ScopedSlot<IxUnitUtilsHost> slot(IxUnitUtilsHostSlot, InUnitUtilsRoutines);
+        testsupport::ScopedSlot<IxUnitsFacadeHost> slot(IxUnitsFacadeSlot, InUnitsFacadeRoutines);
         ASSERT_EQ(IxUnitUtils::GetRangeFrameRects(t.Story(), 8, 44, rects, items), 0);
         ASSERT_EQ(rects.GetCount(), 3);
         ASSERT_EQ(rects.GetCount(), direct.GetCount());
@@ -128,7 +129,7 @@ TEST_F(InTextUtilsRangeRectsTest, TheUnitFacadeHandsTheRangeOnAndWithoutTheHostA
             EXPECT_EQ(*items.GetAt(i), *directItems.GetAt(i));
         }
     }
-    testsupport::ScopedSlot<IxUnitUtilsHost> none(IxUnitUtilsHostSlot);
+    testsupport::ScopedSlot<IxUnitsFacadeHost> none(IxUnitsFacadeSlot);
     EXPECT_EQ(IxUnitUtils::GetRangeFrameRects(t.Story(), 8, 44, rects, items), 0x70019);
     EXPECT_EQ(rects.GetCount(), 0);
     EXPECT_EQ(items.GetCount(), 0);
