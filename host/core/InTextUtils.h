@@ -261,6 +261,15 @@ public:
     // (body in host/document/documents/InTextUtilsAttributesAt.cpp). 0.
     static int32_t GetCharColorValues(const IxUIDRef &story, int32_t position, ZTWString &values);
 
+    // The selection asked for its story alone (InTextUtilsSelectedStory.cpp): 1 with the story of
+    // the text selection, 0 with a cleared handle when it holds no text.
+    static int32_t GetSelectedStory(IxUIDRef &story);
+    // 1 when the selection has a story, a frame and a range.
+    static int32_t IsSelectionInText();
+    // 1 when the text selection is shown in the frame (any frame for a null handle), with its story
+    // and start; 0 with a cleared story and -1.
+    static int32_t HasTextSelection(const IxUIDRef &frame, IxUIDRef &story, int32_t &position);
+
     // Where a text range stands (InTextUtilsRangeRects.cpp).
     // One pasteboard rectangle per column the composed text of [first, last] of one thread runs
     // through, in text order, with the page item of that column beside it (a null handle when the
