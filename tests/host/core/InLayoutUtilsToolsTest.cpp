@@ -2,7 +2,8 @@
 // and switching to the selection tool (kind 1) or the text tool (kind 2).
 #include <gtest/gtest.h>
 
-#include "host/core/InLayoutUtilsToolRoutines.h"
+#include "host/core/InLayoutFacadeRoutines.h"
+#include "ix/objects/IxLayoutFacadeSlot.h"
 #include "ix/objects/IxLayoutUtils.h"
 #include "platform/hostsim/ui/HostTextSelection.h"
 #include "platform/hostsim/ui/HostTools.h"
@@ -23,7 +24,7 @@ struct Tools {
     static ClassID Active() { return host().GetActiveTool(kToolBox); }
 
     testsupport::HostDriver driver;
-    testsupport::ScopedSlot<IxLayoutUtilsHost> slot{IxLayoutUtilsHostSlot, InLayoutUtilsToolRoutines};
+    testsupport::ScopedSlot<IxLayoutFacadeHost> slot{IxLayoutFacadeSlot, InLayoutFacadeRoutines};
 };
 
 TEST(InLayoutUtilsToolsTest, SwitchToolMakesTheWantedKindActiveAndAnswersTheKindsBefore) {
@@ -127,7 +128,7 @@ TEST(InLayoutUtilsToolsTest, WithoutAnActiveToolOrWithoutTheHostNothingChanges) 
     }
     Tools t;
     Tools::Pick(kFrameTool);
-    testsupport::ScopedSlot<IxLayoutUtilsHost> none(IxLayoutUtilsHostSlot);
+    testsupport::ScopedSlot<IxLayoutFacadeHost> none(IxLayoutFacadeSlot);
     EXPECT_EQ(IxLayoutUtils::SwitchTool(1), 0);
     IxLayoutUtils::SwitchToolUnless(0);
     EXPECT_EQ(IxLayoutUtils::IsToolActive(3), 0);
