@@ -269,6 +269,10 @@ public:
     // 1 when the text selection is shown in the frame (any frame for a null handle), with its story
     // and start; 0 with a cleared story and -1.
     static int32_t HasTextSelection(const IxUIDRef &frame, IxUIDRef &story, int32_t &position);
+    // The run of the text strand that holds the position (InTextUtilsStrandRange.cpp): 0 with the
+    // count of its characters from the position on (0 outside the text) and the host's further
+    // value; 0x90002 with both 0 when the story has no text.
+    static int32_t GetStrandRange(const IxUIDRef &story, int32_t position, int32_t &length, int32_t &spare);
 
     // Where a text range stands (InTextUtilsRangeRects.cpp).
     // One pasteboard rectangle per column the composed text of [first, last] of one thread runs

@@ -9,6 +9,10 @@ std::atomic<int32_t> g_drawMarks{1};
 
 } // namespace in_mark_text_utils_draw
 
-void InMarkTextUtils::SetDrawMarks(int32_t on) { in_mark_text_utils_draw::g_drawMarks = on != 0 ? 1 : 0; }
+void InMarkTextUtils::SetDrawMarks(int32_t on) {
+    in_mark_text_utils_draw::g_drawMarks = on != 0 ? 1 : 0;
+}
 
-int32_t InMarkTextUtils::IsDrawingMarks() { return in_mark_text_utils_draw::g_drawMarks.load(); }
+int32_t InMarkTextUtils::IsDrawingMarks() {
+    return in_mark_text_utils_draw::g_drawMarks.load();
+}
