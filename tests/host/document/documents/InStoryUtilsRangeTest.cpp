@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "host/core/InStoryUtils.h"
+#include "host/document/startup/InStoriesFacadeRoutines.h"
 #include "host/values/text/InStory.h"
 #include "host/values/text/IxStoryInImpl.h"
 #include "ix/objects/IxStory.h"
 #include "ix/objects/IxUIDRefList.h"
+#include "ix/utils/IxStoriesFacadeSlot.h"
+#include "ix/utils/IxStoryUtils.h"
 #include "tests/host/StoryRangeDoc.h"
 
 namespace in_story_utils_range_test {
@@ -138,6 +141,40 @@ TEST(InStoryUtilsRangeTest, RunsCountOnlyUnderTheirFlagsAndLineUpPastSkippedChar
     };
     for (const Case &c : cases)
         EXPECT_EQ(InStoryUtils::CompareStories(d.Document(), c.a, c.b, c.flags), c.result) << c.what;
+}
+
+TEST(InStoryUtilsRangeTest, TheStoryFacadesHandTheHandlesOnAndWithoutTheHostDoNothing) {
+    StoryRangeDoc d;
+    {
+        testsupport::ScopedSlot<IxStoriesFacadeHost> slot{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
+        IxStory viaFacade(1), direct(1);
+        ASSERT_EQ(IxStoryUtils::ReadStoryRange(d.Ref(d.story), viaFacade, 6, 8, 0, nullptr), 0);
+        ASSERT_EQ(InStoryUtils::ReadStoryRange(d.Ref(d.story), direct.GetImpl(), 6, 8, 0, nullptr), 0);
+        EXPECT_EQ(d.TextOf(viaFacade), u"snapshot");
+        EXPECT_TRUE(ValueOf(viaFacade) == ValueOf(direct));
+        EXPECT_EQ(IxStoryUtils::CompareStories(d.Document(), viaFacade, direct, 0x3D), 0);
+        const IxStory a = Story(u"a\nb"), b = Story(u"ab");
+        for (int32_t flags : {0, 0x10, 0x20})
+            EXPECT_EQ(IxStoryUtils::CompareStories(d.Document(), a, b, flags),
+                      InStoryUtils::CompareStories(d.Document(), a, b, flags));
+
+        int32_t grew = -1;
+        ASSERT_EQ(IxStoryUtils::PutStoryRange(viaFacade, d.Ref(d.story), 0, nullptr, &grew), 0);
+        EXPECT_EQ(grew, 8);
+        EXPECT_EQ(d.host.StoryText(d.doc, d.story), u"snapshotHello snapshot world\r");
+
+        testsupport::ScopedSlot<IxImplFamily<IIxStory>> none{IxStoryXPressSlot};
+        IxStory other(2);
+        EXPECT_EQ(IxStoryUtils::ReadStoryRange(d.Ref(d.story), other, 0, 5), 0x70019);
+        EXPECT_EQ(IxStoryUtils::PutStoryRange(other, d.Ref(d.story), 0), 0x70019);
+    }
+    testsupport::ScopedSlot<IxStoriesFacadeHost> none{IxStoriesFacadeSlot};
+    IxStory value(1);
+    EXPECT_EQ(IxStoryUtils::ReadStoryRange(d.Ref(d.story), value, 0, 5), 0x70019);
+    EXPECT_EQ(d.TextOf(value), u"");
+    EXPECT_EQ(IxStoryUtils::PutStoryRange(Story(u"x"), d.Ref(d.story), 0), 0x70019);
+    EXPECT_EQ(d.host.StoryText(d.doc, d.story), u"snapshotHello snapshot world\r");
+    EXPECT_NE(IxStoryUtils::CompareStories(d.Document(), value, value, 0), 0) << "no host, no equality";
 }
 
 } // namespace in_story_utils_range_test
