@@ -18,6 +18,8 @@ namespace in_text_utils_range_rects {
 
 constexpr ClassID kColumnClass = hostid::kClass_7F0721;
 constexpr ClassID kLinesStrand = hostid::kClass_228;
+constexpr ClassID kFrameClass = hostid::kClass_6201;
+constexpr int32_t kOwnerLevels = 3;
 
 UID ParentOf(IDataBase *db, UID uid) {
     HostInterfacePtr<IHost2C04> hierarchy(QueryInterfaceIntoPtr(db, uid, IHost2C04::kDefaultIID));
@@ -72,9 +74,15 @@ int32_t InTextUtils::GetColumnOwner(const IxUIDRef &column, IxUIDRef &item) {
     UID owner = kInvalidUID;
     if (path)
         owner = path->GetPathItemUID();
-    else if (db->GetClass(ref.GetUID()) == kColumnClass)
-        // A column sits in its frame's text content.
-        owner = ParentOf(db, ParentOf(db, ref.GetUID()));
+    else if (db->GetClass(ref.GetUID()) == kColumnClass) {
+        // A column sits in its frame's text content, text on a path one level further down.
+        UID at = ParentOf(db, ref.GetUID());
+        for (int32_t level = 0; at != kInvalidUID && level < kOwnerLevels; ++level, at = ParentOf(db, at))
+            if (db->GetClass(at) == kFrameClass) {
+                owner = at;
+                break;
+            }
+    }
     if (owner != kInvalidUID)
         item = UIDRefToIxUIDRef(UIDRef(db, owner));
     return 0;

@@ -10,7 +10,10 @@
 #include "ix/objects/IxUnitsFacadeSlot.h"
 #include "host/core/InUIDRefConvert.h"
 #include "ix/objects/IxUnitUtils.h"
+#include "platform/hostsim/model/HostPathText.h"
 #include "platform/hostsim/model/HostText.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
 #include "tests/host/TextDocFixture.h"
 #include "tests/support/ScopedSlot.h"
 
@@ -96,6 +99,20 @@ TEST_F(InTextUtilsRangeRectsTest, ARangeOutsideTheComposedThreadGivesNothingAndE
 TEST_F(InTextUtilsRangeRectsTest, AColumnIsOwnedByItsFrameAndAnythingElseByNothing) {
     const std::vector<hostsim::ColumnSpan> columns = hostsim::HostText::GetColumnSpans(t.doc, t.story);
     ASSERT_EQ(columns.size(), 3u);
+    // Text on the path of a graphic frame: its column lies one level deeper.
+    const UID graphic = t.driver.Frame(t.doc, t.layer, PMRect(300, 300, 400, 400));
+    auto PathColumn = [&](UID item) {
+        InterfacePtr<IHost2C04> pathText(static_cast<IHost2C04 *>(
+            t.doc->Instantiate(hostsim::HostPathText::Create(t.doc, item), IHost2C04::kDefaultIID)));
+        EXPECT_TRUE(pathText);
+        UID text = kInvalidUID;
+        if (pathText)
+            pathText->GetChildUID(text, 0);
+        const UID story = hostsim::HostText::StoryOfFrame(t.doc, text);
+        const std::vector<hostsim::ColumnSpan> spans = hostsim::HostText::GetColumnSpans(t.doc, story);
+        EXPECT_EQ(spans.size(), 1u);
+        return spans.empty() ? kInvalidUID : spans[0].column;
+    };
     struct Case {
         IxUIDRef column;
         IxUIDRef owner;
@@ -103,6 +120,7 @@ TEST_F(InTextUtilsRangeRectsTest, AColumnIsOwnedByItsFrameAndAnythingElseByNothi
         {t.Handle(columns[0].column), t.Handle(t.frameA)},
         {t.Handle(columns[1].column), t.Handle(t.frameB)},
         {t.Handle(columns[2].column), t.Handle(t.frameB)},
+        {t.Handle(PathColumn(graphic)), t.Handle(graphic)},
         {t.Handle(t.frameA), IxUIDRef()},
         {t.Story(), IxUIDRef()},
         {IxUIDRef(), IxUIDRef()},
