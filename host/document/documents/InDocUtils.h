@@ -292,6 +292,16 @@ public:
     static int32_t ReadTextVariable(const UIDRef &workspace, IHost7F2C00 *variable, InTextVariable &value);
     static int32_t PutTextVariables(const UIDRef &workspace, const InTextVariableArr &variables);
     static int32_t PutTextVariable(const UIDRef &workspace, const InTextVariable &value);
+
+    // Behind the framework's document facades (InDocUtilsFacadeRoutines.cpp).
+    // The recovered flag of the document, of the front document for a null handle; 0 without an
+    // open document.
+    static int32_t IsFrontDocRecovered(const IxUIDRef &doc);
+    // The file-handler class the host had given the document before the plug-in's own (its
+    // plug-in data 0xAD01E); kInvalidClass without that data or an open document.
+    static int32_t GetDocFileState(const IxUIDRef &doc);
+    // 1 when the document has a file (it was saved or opened from one), else 0.
+    static int32_t IsDocSaved(const IxUIDRef &doc);
 };
 
 // The routines the framework's message delivery asks of the host (the start-up table fills
