@@ -302,6 +302,11 @@ public:
     static int32_t GetDocFileState(const IxUIDRef &doc);
     // 1 when the document has a file (it was saved or opened from one), else 0.
     static int32_t IsDocSaved(const IxUIDRef &doc);
+
+    // The document's dependence on the plug-in (InDocUtilsPluginData.cpp): dropped with the
+    // plug-in's command 0xAD03A when the document depends on the plug-in but holds no object of a
+    // class of it. 0, or 0xA000A when the document lacks its plug-in list.
+    [[nodiscard]] static int32_t CheckPluginData(const IxUIDRef &document);
 };
 
 // The routines the framework's message delivery asks of the host (the start-up table fills
