@@ -23,6 +23,7 @@ class IHost215;
 class InStoryThread;
 class InTabStopArr;
 class TabStopTable;
+class ZTRealRectArr;
 class IxAttribute;
 class IxLayObjErrHandler;
 class IxLayObjReplaceHandler;
@@ -272,4 +273,15 @@ public:
     // count of its characters from the position on (0 outside the text) and the host's further
     // value; 0x90002 with both 0 when the story has no text.
     static int32_t GetStrandRange(const IxUIDRef &story, int32_t position, int32_t &length, int32_t &spare);
+
+    // Where a text range stands (InTextUtilsRangeRects.cpp).
+    // One pasteboard rectangle per column the composed text of [first, last] of one thread runs
+    // through, in text order, with the page item of that column beside it (a null handle when the
+    // column has none). Both lists are emptied first; nothing more when last < first, when the
+    // range leaves the thread of first or when that part of the composition is out of date.
+    [[nodiscard]] static int32_t GetRangeFrameRects(const IxUIDRef &story, int32_t first, int32_t last,
+                                                    ZTRealRectArr &rects, IxUIDRefList &items);
+    // The page item that shows a text column (the path item of text on a path). The handle is
+    // cleared first and stays so for anything but a column. 0.
+    static int32_t GetColumnOwner(const IxUIDRef &column, IxUIDRef &item);
 };

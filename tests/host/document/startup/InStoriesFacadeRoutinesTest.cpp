@@ -15,7 +15,8 @@
 #include "base/core/misc/ZTRealRect.h"
 #include "base/core/string/ZTWString.h"
 #include "host/core/HostInterfacePtr.h"
-#include "host/core/InLayoutUtilsToolRoutines.h"
+#include "host/core/InLayoutFacadeRoutines.h"
+#include "ix/objects/IxLayoutFacadeSlot.h"
 #include "host/core/InHostInterface.h"
 #include "host/core/InStoryUtils.h"
 #include "host/core/InTableUtils.h"
@@ -622,7 +623,7 @@ struct StyleSetDocs {
     hosttest::HostSlots slots;
     hosttest::RecordingPlugin plugin;
     testsupport::ScopedSlot<IxImplFamily<IIxStyle>> styleSlot{IxStyleHostSlot, IxStyleInImplFamily};
-    testsupport::ScopedSlot<IxLayoutUtilsHost> toolSlot{IxLayoutUtilsHostSlot, InLayoutUtilsToolRoutines};
+    testsupport::ScopedSlot<IxLayoutFacadeHost> toolSlot{IxLayoutFacadeSlot, InLayoutFacadeRoutines};
     int32_t savedKind;
     IDataBase *viaFacade = host.OpenDocument("ViaFacade");
     IDataBase *viaRoutine = host.OpenDocument("ViaRoutine");
