@@ -102,11 +102,15 @@ int32_t TableTxtCreator3::WriteUpdate(ZTWString &out, const _TDTxtRowArr3 &docum
         last = m[size_t(l)];
     }
 
-    // The looks of every line id.
+    // The looks of every line id; run[l] is the position of line l in its run of one line id.
+    std::vector<int32_t> run(static_cast<size_t>(cCount), 1);
+    for (int32_t l = 1; l < cCount; ++l)
+        if (created.GetLine(l - 1)->LineId == created.GetLine(l)->LineId)
+            run[size_t(l)] = run[size_t(l - 1)] + 1;
     ZTHashTable looks;
-    for (int32_t l = 0, r = 0; l < cCount; ++l) {
+    for (int32_t l = 0; l < cCount; ++l) {
         const TCTxtRow3 &line = *created.GetLine(l);
-        r = l > 0 && created.GetLine(l - 1)->LineId == line.LineId ? r + 1 : 1;
+        const int32_t r = run[size_t(l)];
         _DocTxtRowFmt3 *look = Look(looks, line.LineId);
         if (!look) {
             look = new (std::nothrow) _DocTxtRowFmt3(line.LineId);
@@ -158,7 +162,7 @@ int32_t TableTxtCreator3::WriteUpdate(ZTWString &out, const _TDTxtRowArr3 &docum
 
     // Runs of document lines without fields inside the body stay next to the line they followed
     // or preceded.
-    _DocEmpty3Arr runs;
+    _DocEmpty3Arr empties;
     auto matchedBy = [&](int32_t d) {
         for (int32_t l = 0; l < cCount; ++l)
             if (m[size_t(l)] == d + 1)
@@ -181,7 +185,7 @@ int32_t TableTxtCreator3::WriteUpdate(ZTWString &out, const _TDTxtRowArr3 &docum
         if (before >= 0 || after >= 0) {
             run.CreatedLine = before >= 0 ? before : after;
             run.After = before >= 0 ? 0 : 1;
-            if (int32_t rc = runs.Add(run))
+            if (int32_t rc = empties.Add(run))
                 return rc;
         }
         d = e;
@@ -211,9 +215,9 @@ int32_t TableTxtCreator3::WriteUpdate(ZTWString &out, const _TDTxtRowArr3 &docum
         if (int32_t rc = document.GetLine(d)->WriteText(out, last, false))
             return rc;
     }
-    for (int32_t l = cFirst, r = 0; l < cEnd; ++l) {
+    for (int32_t l = cFirst; l < cEnd; ++l) {
         const TCTxtRow3 &line = *created.GetLine(l);
-        r = l > cFirst && created.GetLine(l - 1)->LineId == line.LineId ? r + 1 : 1;
+        const int32_t r = run[size_t(l)];
         const _DocTxtRowFmt3 &look = *Look(looks, line.LineId);
         const TDTxtRow3 *match = m[size_t(l)] > 0 ? document.GetLine(m[size_t(l)] - 1) : nullptr;
 
@@ -247,7 +251,7 @@ int32_t TableTxtCreator3::WriteUpdate(ZTWString &out, const _TDTxtRowArr3 &docum
             e = line.Closing;
         s += tabs;
 
-        if (int32_t rc = WriteRuns(runs, l, 0, document, out))
+        if (int32_t rc = WriteRuns(empties, l, 0, document, out))
             return rc;
         if (match && !match->TabsAgree(line))
             match = nullptr;
@@ -260,7 +264,7 @@ int32_t TableTxtCreator3::WriteUpdate(ZTWString &out, const _TDTxtRowArr3 &docum
             AppendCreatedBody(line, last, out);
         }
         out += e;
-        if (int32_t rc = WriteRuns(runs, l, 1, document, out))
+        if (int32_t rc = WriteRuns(empties, l, 1, document, out))
             return rc;
     }
     for (int32_t d = dEnd; d < dCount; ++d)
