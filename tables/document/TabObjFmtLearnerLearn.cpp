@@ -49,6 +49,8 @@ public:
     // The generated cell and mark index paired with the next document mark; null when the
     // group has no marks left.
     const TabObjCreaCell *Next(int32_t &index) {
+        if (!m_cell)
+            Take();
         while (m_cell && m_index >= m_cell->Placeholders.GetCount())
             Take();
         index = m_index++;
