@@ -95,6 +95,7 @@ SUBJECTS = {
         "format",
         "creator",
         "document",
+        "tabtext",
     ],
 }
 
