@@ -235,4 +235,35 @@ TEST(TabObjFmtLearnerLearn, AColumnMapThatFailsLeavesTheFormatEmpty) {
     EXPECT_EQ(0, format.ColGroups.GetCount());
 }
 
+TEST(TabObjFmtLearnerLearn, ASpanningCellOfAHeadRowAboveTheDeepestGroupWaitsForTheJoinWidth) {
+    // Marked head rows of the groups of levels 1 and 2 above the body rows; the document joins the
+    // first cell of each over both columns.
+    const int32_t outer = MakeLineId(1, 0, 0);
+    const int32_t inner = MakeLineId(2, 0, 0);
+    const int32_t body = MakeLineId(3, 0, 0);
+    TableObjCreator creator;
+    AddColumns(creator, 2);
+    AddRow(creator, outer, 0);
+    AddRow(creator, inner, 0);
+    AddRow(creator, body, 1);
+    GenCell(creator, 0, 0, {Mark(1, 1)});
+    GenCell(creator, 1, 0, {Mark(2, 1)});
+    GenCell(creator, 2, 0, {Mark(3, 1)});
+    GenCell(creator, 2, 1, {Mark(3, 2)});
+    TabObjDocData document;
+    DocSize(document, 3, 2);
+    DocCell(document, 0, 0, {Mark(1, 1)}, 1);
+    DocCell(document, 1, 0, {Mark(2, 1)}, 1);
+    DocCell(document, 2, 0, {Mark(3, 1)});
+    DocCell(document, 2, 1, {Mark(3, 2)});
+    TableObjFormat format;
+    ASSERT_EQ(0, LearnTableObjFormat(creator, document, format, 0));
+    // The outer group's row lies above the deepest head group: its span becomes pending; the
+    // deepest group's own row keeps its span.
+    ASSERT_NE(nullptr, format.FindBodyLine(outer));
+    ASSERT_NE(nullptr, format.FindBodyLine(inner));
+    EXPECT_EQ(TabObjFmtCell::kSpanPending, format.FindBodyLine(outer)->CellGroups.GetItem(0)->GetCell(0)->ColumnSpan);
+    EXPECT_EQ(1, format.FindBodyLine(inner)->CellGroups.GetItem(0)->GetCell(0)->ColumnSpan);
+}
+
 } // namespace TabObjFmtLearnerLearnTest
