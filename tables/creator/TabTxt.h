@@ -4,7 +4,10 @@
 
 #include <cstdint>
 
+class ITabLineComposer;
 class ITabTableEditor;
+class IxTextTabArr;
+class _DTabLineArr;
 class ITabTxtSource;
 class IVeskIxTabPlhHandler;
 class IVeskIxTabTxtLEndDetect;
@@ -49,4 +52,19 @@ public:
     // error start and end stay as given; what the editor already changed stays changed.
     [[nodiscard]] static int32_t NormalizeTableRange(ITabTableEditor &editor, const IxUIDRef &story, int32_t &start,
                                                      int32_t &end);
+
+    // Tab-line geometry on the composed story (tables/tabtext/TabTxtGeometry.cpp).
+    // Brings the composition up to date; its failures are ignored. 0.
+    static int32_t ComposeStory(ITabLineComposer &composer, const IxUIDRef &story);
+    // One line per paragraph line of [start, end) with its tab stops, indents and tab fields;
+    // the first error stops, the lines made so far stay.
+    [[nodiscard]] static int32_t SplitTabLines(ITabLineComposer &composer, const IxUIDRef &story, int32_t start,
+                                               int32_t end, _DTabLineArr &lines);
+    // The width of the frame column holding the range, 0 when it is not in one column.
+    static int32_t GetParcelWidth(ITabLineComposer &composer, const IxUIDRef &story, int32_t start, int32_t end,
+                                  double &width);
+    [[nodiscard]] static int32_t ApplyTabStops(ITabLineComposer &composer, const IxUIDRef &story, int32_t start,
+                                               int32_t end, const IxTextTabArr &tabs);
+    [[nodiscard]] static int32_t ApplyHorizontalScale(ITabLineComposer &composer, const IxUIDRef &story, int32_t start,
+                                                      int32_t end, double scale);
 };

@@ -167,7 +167,8 @@ int32_t _TabObjDocDataWriterIn::BeginCell(int32_t left, int32_t top, int32_t wid
             return rc;
     auto *cell = new (std::nothrow) TabObjDocCell(top, left);
     m_cell = nullptr;
-    m_cellStory->SetCell(nullptr);
+    if (m_cellStory)
+        m_cellStory->SetCell(nullptr);
     if (!cell)
         return ZTErr::ALLOCERR;
     cell->HorJoin = width - 1;
@@ -177,7 +178,8 @@ int32_t _TabObjDocDataWriterIn::BeginCell(int32_t left, int32_t top, int32_t wid
         return rc;
     }
     m_cell = cell;
-    m_cellStory->SetCell(cell);
+    if (m_cellStory)
+        m_cellStory->SetCell(cell);
     return 0;
 }
 

@@ -228,6 +228,48 @@ TEST(TabTxtReadTable, TabStopsOfTheRulerGoToTheTabsThatUseThem) {
     EXPECT_EQ(bare.LeadingTabCount, 1);
 }
 
+TEST(TabTxtReadTable, ALineWithoutFieldsKeepsEveryStopAsALeadingOne) {
+    StorySource source;
+    source.Text(u"a\tb\tc\r");
+    ASSERT_EQ(source.thread.ApplyParaStyle(0, 6, ZTWString(u"Table")), 0);
+    TabTxtParaStyle style;
+    style.name = ZTWString(u"Table");
+    for (double p : {10.0, 20.0, 30.0, 40.0})
+        ASSERT_EQ(style.ruler.Add(Stop(p)), 0);
+    source.styles.push_back(style);
+    _TDTxtRowArr3 rows;
+    ASSERT_EQ(Read(source, 0, source.thread.length, rows), 0);
+    ASSERT_EQ(rows.GetCount(), 1);
+    EXPECT_EQ(Positions(rows.GetLine(0)->LeadingTabs), (std::vector<double>{10, 20, 30, 40}));
+    EXPECT_EQ(rows.GetLine(0)->TrailingTabs.GetCount(), 0);
+    EXPECT_EQ(rows.GetLine(0)->LeadingTabCount, 2);
+}
+
+TEST(TabTxtReadTable, ParagraphAttributesGoToTheRowsParagraphTextsAndCharacterOnesStayInTheText) {
+    StorySource source;
+    source.Text(u"ab\r");
+    ASSERT_EQ(source.thread.SetParaAlignment(0, 3, 2), 0);
+    ASSERT_EQ(source.thread.SetPointSize(0, 1, 14.0), 0);
+    _TDTxtRowArr3 rows;
+    ASSERT_EQ(Read(source, 0, source.thread.length, rows), 0);
+    ASSERT_EQ(rows.GetCount(), 1);
+    const TDTxtRow3 &row = *rows.GetLine(0);
+    const std::u16string set = U(row.StartText);
+    const std::u16string prefix = U(row.Prefix);
+    EXPECT_NE(set.find(u"<aic:talign"), std::u16string::npos) << testsupport::Narrow(row.StartText);
+    EXPECT_EQ(set.find(u"csize"), std::u16string::npos);
+    EXPECT_NE(prefix.find(u"<aic:csize"), std::u16string::npos) << testsupport::Narrow(row.Prefix);
+    EXPECT_EQ(prefix.find(u"talign"), std::u16string::npos);
+    EXPECT_NE(U(row.EndText).find(u"talign"), std::u16string::npos) << testsupport::Narrow(row.EndText);
+    // Read as text only, the paragraph's formatting is left out; the character's stays.
+    _TDTxtRowArr3 plain;
+    ASSERT_EQ(Read(source, 0, source.thread.length, plain, 1), 0);
+    ASSERT_EQ(plain.GetCount(), 1);
+    EXPECT_TRUE(plain.GetLine(0)->StartText.IsEmpty());
+    EXPECT_TRUE(plain.GetLine(0)->EndText.IsEmpty());
+    EXPECT_NE(U(plain.GetLine(0)->Prefix).find(u"<aic:csize"), std::u16string::npos);
+}
+
 TEST(TabTxtReadTable, LinesAreCutAtLineEndsButNotInsideAPlaceholdersText) {
     struct Case {
         const char *name;
