@@ -292,6 +292,14 @@ public:
     static int32_t ReadTextVariable(const UIDRef &workspace, IHost7F2C00 *variable, InTextVariable &value);
     static int32_t PutTextVariables(const UIDRef &workspace, const InTextVariableArr &variables);
     static int32_t PutTextVariable(const UIDRef &workspace, const InTextVariable &value);
+
+    // A swatch's colour applied to a page item as its fill (InDocUtilsSwatchApply.cpp): the colour
+    // (kind 9) or gradient (kind 11) attribute through the graphic-attribute writer, which finds
+    // the document's swatch of that name. 0x90002 for an attribute of another kind, else the
+    // writer's result.
+    [[nodiscard]] static int32_t ApplyColorAttribute(const IxUIDRef &item, const IxAttribute &color);
+    [[nodiscard]] static int32_t ApplyGradientAttribute(const IxUIDRef &item, const UIDRef &swatch,
+                                                        const IxAttribute &gradient);
 };
 
 // The routines the framework's message delivery asks of the host (the start-up table fills
