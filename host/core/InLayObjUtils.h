@@ -392,4 +392,13 @@ public:
     // two or more. 0, or the first error.
     [[nodiscard]] static int32_t PutPlacedStories(const IxLayObjInImpl &layObj, IxLayObjErrHandler *errors,
                                                   IxLayObjReplaceHandler *names);
+
+    // Where an item stands in the host hierarchy (InLayObjUtilsRelations.cpp).
+    // The parent the item's hierarchy reports, in the item's database (a spread layer for an item
+    // on a spread, the spread for a page or layer); the null handle without a hierarchy or parent.
+    static IxUIDRef &GetParentItem(IxUIDRef &parent, const IxUIDRef &item);
+    // The item's place among its parent's children; -1 without a parent or when it is not there.
+    static int32_t GetItemIndex(const IxUIDRef &item);
+    // The place of the item's parent in its document's spread list; -1 when the parent is no spread.
+    static int32_t GetIndexInSpreadList(const IxUIDRef &item);
 };
