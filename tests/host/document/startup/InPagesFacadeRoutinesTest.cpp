@@ -297,6 +297,10 @@ TEST_F(InPagesFacadeRoutinesTest, TheRoutinesAnswerForTheDocument) {
     IxUIDRef spread;
     EXPECT_EQ(IxPageUtils::GetSpreadOfPage(spread, IxUIDRef()), 0x90002);
     EXPECT_TRUE(spread.IsNull());
+    // The document goes to the host's document utility once.
+    const int32_t calls = hostsim::HostViews::DocumentUtilityCalls();
+    EXPECT_EQ(IxUIDRefUtils::ProcessDocItems(Doc()), 0);
+    EXPECT_EQ(hostsim::HostViews::DocumentUtilityCalls(), calls + 1);
 }
 
 TEST_F(InPagesFacadeRoutinesTest, DeletingAPageRangeGoesFromTheBackAndAnEmptyRangeDoesNothing) {
