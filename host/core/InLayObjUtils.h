@@ -401,4 +401,12 @@ public:
     static int32_t GetItemIndex(const IxUIDRef &item);
     // The place of the item's parent in its document's spread list; -1 when the parent is no spread.
     static int32_t GetIndexInSpreadList(const IxUIDRef &item);
+
+    // A document's image frames and a path's ends (InLayObjUtilsItemQueries.cpp).
+    // The graphic frames among the document's page items (groups as their members), in order; the
+    // list is emptied first. 1 when it is not empty.
+    static int32_t GetImageItems(const IxUIDRef &document, IxUIDRefList &frames);
+    // The anchors of the first and the last point of the item's first path, in its own
+    // coordinates; both untouched without a path.
+    static void GetPathEnds(const IxUIDRef &item, ZTRealPoint &first, ZTRealPoint &last);
 };

@@ -17,6 +17,7 @@
 #include "host/document/documents/InAttributeWriters.h"
 #include "host/document/documents/InGuideUtils.h"
 #include "host/values/graphics/InGraphicAttribute.h"
+#include "host/values/graphics/InPathGeometry.h"
 #include "ix/objects/IxAttributeMakers.h"
 #include "ix/objects/IxGuideInfo.h"
 #include "ix/objects/IxLayObjFacadeSlot.h"
@@ -27,6 +28,7 @@
 #include "platform/hostsim/model/HostViews.h"
 #include "platform/hostsim/model/Swatches.h"
 #include "platform/hostsim/sdk/PMRect.h"
+#include "tests/host/PlacementHost.h"
 #include "tests/host/document/documents/GuideCommandHost.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/ScopedSlot.h"
@@ -190,6 +192,28 @@ TEST_F(InLayObjFacadeRoutinesTest, ItemFacadesGiveWhatTheirRoutinesGive) {
                              const int32_t rc = InLayObjUtils::GetEnclosingFrame(item, &frame);
                              return Join(rc, frame);
                          }});
+        cases.push_back({"GetPathEnds",
+                         [=] {
+                             ZTRealPoint first(-1, -1), last(-2, -2);
+                             IxLayObjUtils::GetPathEnds(item, first, last);
+                             return Join(first, last);
+                         },
+                         [=] {
+                             ZTRealPoint first(-1, -1), last(-2, -2);
+                             InLayObjUtils::GetPathEnds(item, first, last);
+                             return Join(first, last);
+                         }});
+        cases.push_back({"GetImageItems",
+                         [=] {
+                             IxUIDRefList out(item);
+                             const int32_t rc = IxLayObjUtils::GetImageItems(item, out);
+                             return Join(rc, out);
+                         },
+                         [=] {
+                             IxUIDRefList out;
+                             const int32_t rc = InLayObjUtils::GetImageItems(item, out);
+                             return Join(rc, out);
+                         }});
         cases.push_back({"GetHierarchyChildItems",
                          [=] {
                              IxUIDRefList out(item);
@@ -213,6 +237,29 @@ TEST_F(InLayObjFacadeRoutinesTest, ItemFacadesGiveWhatTheirRoutinesGive) {
     IxUIDRefList members;
     ASSERT_EQ(IxLayObjUtils::GetHierarchyChildItems(H(group), members), 0);
     EXPECT_EQ(members.GetCount(), 2);
+    // The graphic frames, the group's members among them; not the text frame.
+    IxUIDRefList frames;
+    ASSERT_EQ(IxLayObjUtils::GetImageItems(H(db->GetRootUID()), frames), 1);
+    EXPECT_EQ(frames.GetCount(), 3);
+    EXPECT_GE(frames.Find(H(a)), 0);
+    EXPECT_LT(frames.Find(H(b)), 0);
+    EXPECT_EQ(IxLayObjUtils::GetImageItems(IxUIDRef(), frames), 0);
+    EXPECT_EQ(frames.GetCount(), 0);
+    // An open path of three points: its first and last anchors.
+    const UID line = host.Frame(db, layer, PMRect(0, 0, 10, 10));
+    InPath path;
+    for (const auto &[x, y] : {std::pair{10.0, 10.0}, {50.0, 30.0}, {70.0, 5.0}})
+        ASSERT_EQ(path.AddPoint(hosttest::Corner(x, y)), 0);
+    path.SetOpen(true);
+    InPathGeometry geometry;
+    ASSERT_EQ(geometry.AddPath(path), 0);
+    ASSERT_EQ(InLayObjUtils::SetPathGeometry(H(line), geometry), 0);
+    ZTRealPoint first, last, routineFirst, routineLast;
+    IxLayObjUtils::GetPathEnds(H(line), first, last);
+    InLayObjUtils::GetPathEnds(H(line), routineFirst, routineLast);
+    EXPECT_EQ(first, routineFirst);
+    EXPECT_EQ(last, routineLast);
+    EXPECT_EQ(Text(first) + " " + Text(last), Text(ZTRealPoint(10, 10)) + " " + Text(ZTRealPoint(70, 5)));
     ZTRealRect bounds;
     ASSERT_EQ(IxLayObjUtils::GetPasteboardBounds(H(a), bounds), 0);
     EXPECT_GT(bounds.right - bounds.left, 0);
@@ -335,6 +382,17 @@ TEST(InLayObjFacadeNoHostTest, WithoutTheHostTheFacadesGiveTheirNoHostAnswers) {
         {"GetHierarchyChildItems",
          [&] { return IxLayObjUtils::GetHierarchyChildItems(some, list) == 0x90002 && list.GetCount() == 0; }},
         {"GetBoxClassId", [&] { return IxLayObjUtils::GetBoxClassId(1) == -2; }},
+        {"GetImageItems",
+         [&] {
+             IxUIDRefList frames(some);
+             return IxLayObjUtils::GetImageItems(some, frames) == 0 && frames.GetCount() == 0;
+         }},
+        {"GetPathEnds",
+         [&] {
+             ZTRealPoint first(1, 1), last(2, 2);
+             IxLayObjUtils::GetPathEnds(some, first, last);
+             return first == ZTRealPoint() && last == ZTRealPoint();
+         }},
         {"CountSpreadGuides", [&] { return IxLayObjUtils::CountSpreadGuides(some, 0, 0) == 0; }},
         {"GetSpreadGuide",
          [&] { return IxLayObjUtils::GetSpreadGuide(some, 0, 0, guide) == 0x90002 && guide.GetTag() == 0; }},
