@@ -13,6 +13,7 @@
 #include "host/core/InLayObjUtils.h"
 #include "host/core/InLayoutUtils.h"
 #include "host/core/InSpreadUtils.h"
+#include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InAttributeWriters.h"
 #include "host/document/documents/InGuideUtils.h"
@@ -27,6 +28,8 @@
 #include "platform/hostsim/model/HostLayers.h"
 #include "platform/hostsim/model/HostViews.h"
 #include "platform/hostsim/model/Swatches.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/PMRect.h"
 #include "tests/host/PlacementHost.h"
 #include "tests/host/document/documents/GuideCommandHost.h"
@@ -214,6 +217,8 @@ TEST_F(InLayObjFacadeRoutinesTest, ItemFacadesGiveWhatTheirRoutinesGive) {
                              const int32_t rc = InLayObjUtils::GetImageItems(item, out);
                              return Join(rc, out);
                          }});
+        cases.push_back({"GetTextFrameValue", [=] { return Text(IxLayObjUtils::GetTextFrameValue(item)); },
+                         [=] { return Text(InTextUtils::GetColumnCount(item)); }});
         cases.push_back({"GetHierarchyChildItems",
                          [=] {
                              IxUIDRefList out(item);
@@ -269,6 +274,23 @@ TEST_F(InLayObjFacadeRoutinesTest, ItemFacadesGiveWhatTheirRoutinesGive) {
 TEST_F(InLayObjFacadeRoutinesTest, ChangesThroughTheFacadesAreTheRoutinesChanges) {
     ASSERT_EQ(IxLayObjUtils::SetStrokeWeight(H(b), 2.5), 0);
     EXPECT_DOUBLE_EQ(InLayObjUtils::GetStrokeWeight(H(b)), 2.5);
+
+    // A text frame's columns and gutter; other items are left alone.
+    ASSERT_EQ(IxLayObjUtils::SetTextFrameInt(H(b), 3), 0);
+    ASSERT_EQ(IxLayObjUtils::SetTextFrameReal(H(b), 14), 0);
+    EXPECT_EQ(InTextUtils::GetColumnCount(H(b)), 3);
+    {
+        InterfacePtr<IHost2C04> hierarchy(static_cast<IHost2C04 *>(db->Instantiate(b, IHost2C04::kDefaultIID)));
+        ASSERT_TRUE(hierarchy);
+        InterfacePtr<IHost2C04> content(hierarchy->QueryChild(0));
+        InterfacePtr<IHost256> columns(content ? static_cast<IHost256 *>(content->QueryInterface(IHost256::kDefaultIID))
+                                               : nullptr);
+        ASSERT_TRUE(columns);
+        EXPECT_DOUBLE_EQ(columns->GetGutter(), 14);
+        EXPECT_EQ(columns->GetColumnCount(), 3);
+    }
+    EXPECT_EQ(IxLayObjUtils::SetTextFrameInt(H(a), 2), 0);
+    EXPECT_EQ(IxLayObjUtils::GetTextFrameValue(H(a)), 1);
 
     // The value command runs on the listed items with the value.
     IxUIDRefList items;
@@ -382,6 +404,9 @@ TEST(InLayObjFacadeNoHostTest, WithoutTheHostTheFacadesGiveTheirNoHostAnswers) {
         {"GetHierarchyChildItems",
          [&] { return IxLayObjUtils::GetHierarchyChildItems(some, list) == 0x90002 && list.GetCount() == 0; }},
         {"GetBoxClassId", [&] { return IxLayObjUtils::GetBoxClassId(1) == -2; }},
+        {"GetTextFrameValue", [&] { return IxLayObjUtils::GetTextFrameValue(some) == 0; }},
+        {"SetTextFrameInt", [&] { return IxLayObjUtils::SetTextFrameInt(some, 2) == 0x90002; }},
+        {"SetTextFrameReal", [&] { return IxLayObjUtils::SetTextFrameReal(some, 2) == 0x90002; }},
         {"GetImageItems",
          [&] {
              IxUIDRefList frames(some);
