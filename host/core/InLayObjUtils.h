@@ -409,4 +409,11 @@ public:
     // The anchors of the first and the last point of the item's first path, in its own
     // coordinates; both untouched without a path.
     static void GetPathEnds(const IxUIDRef &item, ZTRealPoint &first, ZTRealPoint &last);
+
+    // The colour of a page item's fill or stroke (InLayObjUtilsColors.cpp): which 1 is the stroke,
+    // any other value the fill (as GetFillColor and SetFillColor). The stroke reads as the fill
+    // does (name, None flag, tint 0 to 1, 1 when not set; empty, 0 and 0 without a graphic state)
+    // and is set by swatch name with the tint times 100, the process inks as their swatches.
+    static int32_t GetColor(const IxUIDRef &item, ZTWString &name, int16_t &none, double &tint, int32_t which);
+    [[nodiscard]] static int32_t SetColor(const IxUIDRef &item, const ZTWString &name, int32_t which, double tint);
 };

@@ -182,6 +182,23 @@ TEST_F(InLayObjFacadeRoutinesTest, ItemFacadesGiveWhatTheirRoutinesGive) {
                              return Join(IxLayObjUtils::CopyHandle(out, item), out);
                          },
                          [=] { return Join(item, item); }});
+        for (const int32_t which : {0, 1, 2}) {
+            cases.push_back({"GetColor",
+                             [=] {
+                                 ZTWString name(u"stale");
+                                 int16_t none = 5;
+                                 double tint = 5;
+                                 const int32_t rc = IxLayObjUtils::GetColor(item, name, none, tint, which);
+                                 return Join(rc, name, int32_t(none), tint);
+                             },
+                             [=] {
+                                 ZTWString name;
+                                 int16_t none = 0;
+                                 double tint = 0;
+                                 const int32_t rc = InLayObjUtils::GetColor(item, name, none, tint, which);
+                                 return Join(rc, name, int32_t(none), tint);
+                             }});
+        }
         cases.push_back({"GetStrokeWeight", [=] { return Text(IxLayObjUtils::GetStrokeWeight(item)); },
                          [=] { return Text(InLayObjUtils::GetStrokeWeight(item)); }});
         cases.push_back({"IsInFrame",
@@ -274,6 +291,35 @@ TEST_F(InLayObjFacadeRoutinesTest, ItemFacadesGiveWhatTheirRoutinesGive) {
 TEST_F(InLayObjFacadeRoutinesTest, ChangesThroughTheFacadesAreTheRoutinesChanges) {
     ASSERT_EQ(IxLayObjUtils::SetStrokeWeight(H(b), 2.5), 0);
     EXPECT_DOUBLE_EQ(InLayObjUtils::GetStrokeWeight(H(b)), 2.5);
+
+    // Colours by name: the stroke (which 1), else the fill; the process inks as their swatches.
+    struct ColourCase {
+        const char16_t *name;
+        int32_t which;
+        double tint;
+        const char16_t *stroke;
+        const char16_t *fill;
+    };
+    const ColourCase colours[] = {
+        {u"Red", 1, 0.25, u"Red", u"Red"},
+        {u"Cyan", 1, 1.0, u"C=100 M=0 Y=0 K=0", u"Red"},
+        {u"Magenta", 0, 0.5, u"C=100 M=0 Y=0 K=0", u"C=0 M=100 Y=0 K=0"},
+        {u"Black", 2, 1.0, u"C=100 M=0 Y=0 K=0", u"C=0 M=0 Y=0 K=100"},
+    };
+    for (const ColourCase &c : colours) {
+        SCOPED_TRACE(Text(ZTWString(c.name)));
+        ASSERT_EQ(IxLayObjUtils::SetColor(H(a), ZTWString(c.name), c.which, c.tint), 0);
+        ZTWString name;
+        int16_t none = 1;
+        double tint = 0;
+        ASSERT_EQ(InLayObjUtils::GetColor(H(a), name, none, tint, 1), 0);
+        EXPECT_EQ(Text(name), Text(ZTWString(c.stroke)));
+        EXPECT_EQ(none, 0);
+        ASSERT_EQ(InLayObjUtils::GetFillColor(H(a), name, none, tint, 0), 0);
+        EXPECT_EQ(Text(name), Text(ZTWString(c.fill)));
+        ASSERT_EQ(InLayObjUtils::GetColor(H(a), name, none, tint, c.which), 0);
+        EXPECT_DOUBLE_EQ(tint, c.tint);
+    }
 
     // A text frame's columns and gutter; other items are left alone.
     ASSERT_EQ(IxLayObjUtils::SetTextFrameInt(H(b), 3), 0);
@@ -397,6 +443,15 @@ TEST(InLayObjFacadeNoHostTest, WithoutTheHostTheFacadesGiveTheirNoHostAnswers) {
         {"HasNoItemData", [&] { return IxLayObjUtils::HasNoItemData(some) == 0; }},
         {"GetFillState", [&] { return IxLayObjUtils::GetFillState(some) == 0; }},
         {"CopyHandle", [&] { return IxLayObjUtils::CopyHandle(out = some, some).IsNull(); }},
+        {"GetColor",
+         [&] {
+             ZTWString name(u"stale");
+             int16_t none = 1;
+             double tint = 1;
+             return IxLayObjUtils::GetColor(some, name, none, tint, 0) == 0x90002 && name.IsEmpty() && none == 0 &&
+                    tint == 0.0;
+         }},
+        {"SetColor", [&] { return IxLayObjUtils::SetColor(some, ZTWString(u"Red"), 0, 1) == 0x90002; }},
         {"GetStrokeWeight", [&] { return IxLayObjUtils::GetStrokeWeight(some) == 0.0; }},
         {"SetStrokeWeight", [&] { return IxLayObjUtils::SetStrokeWeight(some, 1) == 0x90002; }},
         {"SetItemsFlag", [&] { return IxLayObjUtils::SetItemsFlag(list, 1) == 0x90002; }},
