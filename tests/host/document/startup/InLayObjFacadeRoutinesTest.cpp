@@ -22,6 +22,7 @@
 #include "ix/objects/IxAttributeMakers.h"
 #include "ix/objects/IxGuideInfo.h"
 #include "ix/objects/IxLayObjFacadeSlot.h"
+#include "ix/objects/IxLayObjInfo.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
@@ -67,6 +68,11 @@ std::string Text(const ZTWString &s) {
 }
 std::string Text(const IxGuideInfo &g) {
     return std::to_string(g.GetPosition()) + "/" + std::to_string(g.GetTag());
+}
+std::string Text(const IxLayObjInfo &i) {
+    return Text(i.GetSpread()) + "/" + Text(i.GetPage()) + "/" + std::to_string(i.GetPagePos()) + "/" +
+           std::to_string(i.GetPageIndex()) + "/" + std::to_string(i.GetPageNum()) + "/" +
+           std::to_string(i.GetSecPgNum());
 }
 template <class... T> std::string Join(const T &...parts) {
     return ((Text(parts) + "|") + ...);
@@ -248,11 +254,30 @@ TEST_F(InLayObjFacadeRoutinesTest, ItemFacadesGiveWhatTheirRoutinesGive) {
                              return Join(0, out);
                          }});
     }
+    for (const IxUIDRef document : {H(db->GetRootUID()), IxUIDRef()}) {
+        for (const ZTRealPoint at : {ZTRealPoint(50, 50), ZTRealPoint(5000, 300), ZTRealPoint(-900, -900)}) {
+            cases.push_back({"PlaceAtPoint",
+                             [=] {
+                                 IxLayObjInfo place;
+                                 const int32_t rc = IxLayObjUtils::PlaceAtPoint(document, at, place);
+                                 return Join(rc, place);
+                             },
+                             [=] {
+                                 IxLayObjInfo place;
+                                 const int32_t rc = InLayoutUtils::GetNearestPageAtPoint(document, at, place);
+                                 return Join(rc, place);
+                             }});
+        }
+    }
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.facade(), c.routine());
     }
     // The answers the comparison rests on.
+    IxLayObjInfo place;
+    ASSERT_EQ(IxLayObjUtils::PlaceAtPoint(H(db->GetRootUID()), ZTRealPoint(50, 50), place), 0);
+    EXPECT_EQ(place.GetPageNum(), 1);
+    EXPECT_EQ(IxLayObjUtils::PlaceAtPoint(IxUIDRef(), ZTRealPoint(50, 50), place), 0x90002);
     EXPECT_DOUBLE_EQ(IxLayObjUtils::GetStrokeWeight(H(a)), 3);
     EXPECT_EQ(IxLayObjUtils::GetFillState(H(a)), 0);
     EXPECT_EQ(IxLayObjUtils::GetFillState(H(b)), 1);
@@ -440,6 +465,11 @@ TEST(InLayObjFacadeNoHostTest, WithoutTheHostTheFacadesGiveTheirNoHostAnswers) {
          [&] { return IxLayObjUtils::GetPasteboardBoundsB(some, rect) == 0x90002 && rect == ZTRealRect(); }},
         {"GetPasteboardOrigin",
          [&] { return IxLayObjUtils::GetPasteboardOrigin(some, point) == 0x90002 && point == ZTRealPoint(); }},
+        {"PlaceAtPoint",
+         [&] {
+             IxLayObjInfo place;
+             return IxLayObjUtils::PlaceAtPoint(some, point, place) == 0x90002;
+         }},
         {"HasNoItemData", [&] { return IxLayObjUtils::HasNoItemData(some) == 0; }},
         {"GetFillState", [&] { return IxLayObjUtils::GetFillState(some) == 0; }},
         {"CopyHandle", [&] { return IxLayObjUtils::CopyHandle(out = some, some).IsNull(); }},
