@@ -393,6 +393,10 @@ public:
     [[nodiscard]] static int32_t PutPlacedStories(const IxLayObjInImpl &layObj, IxLayObjErrHandler *errors,
                                                   IxLayObjReplaceHandler *names);
 
+    // The first child the text facades ask for (InLayObjUtilsFirstChild.cpp): for a story its first
+    // text frame, else the item's first hierarchy child; a cleared handle when there is none.
+    static void GetFirstChildItem(const IxUIDRef &object, IxUIDRef &child);
+
     // Where an item stands in the host hierarchy (InLayObjUtilsRelations.cpp).
     // The parent the item's hierarchy reports, in the item's database (a spread layer for an item
     // on a spread, the spread for a page or layer); the null handle without a hierarchy or parent.

@@ -8,6 +8,7 @@
 
 class InStoryThread;
 class IxAttribute;
+class IxAttributeArr;
 class InStory;
 class IxStory;
 class IxUIDRef;
@@ -89,4 +90,12 @@ public:
     // owned-item interface); adjusted, the one placeholder of each inline object is left out
     // (anchored objects, footnotes, text variables and table anchors).
     static int32_t CountOwnedItemChars(const UIDRef &story, int32_t from, int32_t to, IHost215 *strand, int32_t adjust);
+
+    // Paragraph attributes for the style facade (host/document/documents/InStoryUtilsParaAttributes.cpp).
+    // The interchange attributes applied by one command to the paragraph that holds the position,
+    // its end character included, with the text limits ignored. 0 when none of them is a host
+    // attribute; 0x90002 without the story's text, its commands or its document; else the first
+    // conversion error or the command's result.
+    [[nodiscard]] static int32_t ApplyParaAttributes(const IxUIDRef &story, int32_t position,
+                                                     const IxAttributeArr &attributes);
 };

@@ -9,4 +9,6 @@ public:
     // receivers may refuse. 1 when the application will quit, 0 when refused or without a
     // plug-in implementation.
     static int32_t QuitApplication();
+    // The framework always runs inside the host application.
+    static int32_t IsHostAvailable() { return 1; }
 };
