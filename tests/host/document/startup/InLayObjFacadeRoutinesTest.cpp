@@ -17,6 +17,7 @@
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InAttributeWriters.h"
 #include "host/document/documents/InGuideUtils.h"
+#include "host/values/graphics/InAttributeColor.h"
 #include "host/values/graphics/InGraphicAttribute.h"
 #include "host/values/graphics/InPathGeometry.h"
 #include "ix/objects/IxAttributeMakers.h"
