@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "base/core/misc/ZTHookSlot.h"
+#include "ix/objects/IxLayObjUtilsFacades.h"
 #include "ix/objects/IxLayObjUtilsHost.h"
 
 class IxImageInstallSettings;
@@ -17,7 +18,8 @@ class ZTWString;
 
 extern ZTHookSlot<IxLayObjUtilsHost> IxLayObjUtilsHostSlot;
 
-class IxLayObjUtils {
+// The one-line page-item facades come from the generated base; the members here are the framework's own.
+class IxLayObjUtils : public IxLayObjUtilsFacades {
 public:
     // The object's items placed into the target's document on the page (number, 1 the first;
     // 0 counts as 1) at the position; the new items into the list, emptied first. The host's

@@ -307,6 +307,14 @@ public:
     // plug-in's command 0xAD03A when the document depends on the plug-in but holds no object of a
     // class of it. 0, or 0xA000A when the document lacks its plug-in list.
     [[nodiscard]] static int32_t CheckPluginData(const IxUIDRef &document);
+
+    // A swatch's colour applied to a page item as its fill (InDocUtilsSwatchApply.cpp): the colour
+    // (kind 9) or gradient (kind 11) attribute through the graphic-attribute writer, which finds
+    // the document's swatch of that name. 0x90002 for an attribute of another kind, else the
+    // writer's result.
+    [[nodiscard]] static int32_t ApplyColorAttribute(const IxUIDRef &item, const IxAttribute &color);
+    [[nodiscard]] static int32_t ApplyGradientAttribute(const IxUIDRef &item, const UIDRef &swatch,
+                                                        const IxAttribute &gradient);
 };
 
 // The routines the framework's message delivery asks of the host (the start-up table fills
