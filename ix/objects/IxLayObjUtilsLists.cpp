@@ -70,6 +70,8 @@ void IxLayObjUtils::CollapseToGroups(const IxUIDRefList &items, IxUIDRefList &ou
 }
 
 int32_t IxLayObjUtils::RemoveFromGroups(const IxUIDRefList &items, const IxUIDRefList &removed, IxUIDRefList *out) {
+    if (out)
+        out->SetSize(0);
     for (int32_t i = 0; i < items.GetCount(); ++i) {
         const IxUIDRef &item = *items.GetAt(i);
         int32_t rc = 0;
