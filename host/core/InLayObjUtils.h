@@ -392,11 +392,4 @@ public:
     // two or more. 0, or the first error.
     [[nodiscard]] static int32_t PutPlacedStories(const IxLayObjInImpl &layObj, IxLayObjErrHandler *errors,
                                                   IxLayObjReplaceHandler *names);
-
-    // The item's owner and name as the stacking bookkeeping files items (InLayObjUtilsParents.cpp).
-    // The owner the item's hierarchy reports, the spread for an item lying on a spread (a layer of
-    // it); the null handle without the hierarchy.
-    static void GetParentItem(IxUIDRef &parent, const IxUIDRef &item);
-    // The item's box name (empty when it has none; the second handle is not used). Always 0.
-    static int32_t GetBoxName(const IxUIDRef &item, const IxUIDRef *second, ZTWString &name);
 };

@@ -1,13 +1,19 @@
 #include "host/document/documents/InLayObjUtilsRoutines.h"
 
 #include "base/core/misc/ZTRealPoint.h"
+#include "host/core/HostInterfacePtr.h"
+#include "host/core/InHostInterface.h"
 #include "host/core/InLayObjUtils.h"
+#include "host/core/InSlugUtils.h"
+#include "host/core/InUIDRefConvert.h"
 #include "host/core/InLayerUtils.h"
 #include "host/core/InLayoutUtils.h"
 #include "host/core/InPageUtils.h"
 #include "host/document/documents/InDocUtils.h"
 #include "host/values/layout/IxBoxInImpl.h"
 #include "ix/objects/IxBox.h"
+#include "ix/storage/IxBoxNameSlug.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
 #include "host/values/layout/IxLayObjInImpl.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxUIDRef.h"
@@ -23,6 +29,29 @@ int32_t PutLayObj(const IxUIDRef &target, const IxLayObj &layObj, int32_t flags,
         return 0;
     return InLayObjUtils::PutLayObjIntoDoc(target, *static_cast<IxLayObjInImpl *>(impl), flags, pageIndex, &position,
                                            stayBehind, nullptr, &created, nullptr);
+}
+
+// The owner an item is filed under for stacking: the one its hierarchy reports, the spread for an
+// item lying on a spread (in one of its layers); the null handle without a hierarchy.
+void GetStackingParent(IxUIDRef &parent, const IxUIDRef &item) {
+    parent.Clear();
+    const UIDRef ref = IxUIDRefToUIDRef(item);
+    HostInterfacePtr<IHost2C04> hierarchy(InstantiateInterface(ref, IHost2C04::kDefaultIID));
+    if (!hierarchy)
+        return;
+    UID owner = hierarchy->GetParentUID();
+    HostInterfacePtr<IHost2C04> layer(InstantiateInterface(UIDRef(ref.GetDataBase(), owner), IHost2C04::kDefaultIID));
+    if (layer && layer->GetParentUID() != kInvalidUID && layer->GetParentUID() == layer->GetSpreadUID())
+        owner = layer->GetParentUID();
+    if (owner != kInvalidUID)
+        parent = UIDRefToIxUIDRef(UIDRef(ref.GetDataBase(), owner));
+}
+
+// The item's box name; empty when it has none.
+int32_t GetBoxName(const IxUIDRef &item, const IxUIDRef * /*second*/, ZTWString &name) {
+    IxBoxNameSlug slug;
+    name = InSlugUtils::ReadSlug(item, slug) ? slug.GetName() : ZTWString();
+    return 0;
 }
 
 // Page items read into a layout object or box of the host kind; another kind reads nothing.
@@ -78,8 +107,8 @@ IxLayObjUtilsHost InLayObjUtilsRoutines() {
     host.expandItem = &InLayObjUtils::ExpandItem;
     host.expandItems = &InLayObjUtils::ExpandItems;
 
-    host.getParentItem = &InLayObjUtils::GetParentItem;
-    host.getBoxName = &InLayObjUtils::GetBoxName;
+    host.getParentItem = &in_lay_obj_utils_routines::GetStackingParent;
+    host.getBoxName = &in_lay_obj_utils_routines::GetBoxName;
     host.isGroup = &InLayObjUtils::IsGroup;
     host.isInline = &InLayObjUtils::IsInline;
     host.isPathText = &InLayObjUtils::IsPathText;
