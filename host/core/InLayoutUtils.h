@@ -144,6 +144,10 @@ public:
     static int16_t SwitchTool(int16_t wanted);
     // Makes the text tool active when flag is 0.
     static void SwitchToolUnless(int32_t flag);
+
+    // The front layout's target (InLayoutUtilsTarget.cpp): 1 and its first object in the output
+    // (may be null), else 0 and a null handle.
+    static int32_t GetLayoutTargetItem(IxUIDRef *item);
 };
 
 // 1 when left <= x <= right and top <= y <= bottom (the edges count as inside), else 0.

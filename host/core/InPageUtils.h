@@ -62,4 +62,18 @@ public:
     // page size: 0, or 0x90002 and an empty rectangle without the page or its margins.
     [[nodiscard]] static int32_t GetFirstPageLiveArea(const IxUIDRef &document, ZTRealRect &area);
     [[nodiscard]] static int32_t GetPageLiveArea(const IxUIDRef &page, ZTRealRect &area);
+
+    // Adding and moving a document's pages (host/document/documents/InPageUtilsMovePages.cpp).
+    // One page at the position of the spread (InPageRefUtils::InsertPage); its result.
+    [[nodiscard]] static int32_t InsertPages(const IxUIDRef &document, const IxUIDRef &spread, int32_t position,
+                                             const IxUIDRef &master);
+    // A new spread after the spread at the index of last - first + 1 pages that starts a section
+    // numbered from first (InPageRefUtils::InsertSection); its result.
+    [[nodiscard]] static int32_t InsertSectionPages(const IxUIDRef &document, int32_t spreadIndex, int32_t first,
+                                                    int32_t last, const IxUIDRef &master);
+    // Moves the page to the target's spread and position (a new spread at the end when the target
+    // names none) with the host's move-pages command, a second time when the page's side then
+    // differs from the target's. 0 and nothing moved without the document's page setup; else the
+    // last command's result (0xA002C for a failed one).
+    [[nodiscard]] static int32_t MovePage(const IxUIDRef &page, const IxLayObjInfo &target);
 };

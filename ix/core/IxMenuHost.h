@@ -28,4 +28,5 @@ struct IxMenuHost {
     int32_t (*isItemEnabled)(const IxMenuItemImpl *impl) = nullptr;
     ZTWString (*getItemName)(const IxMenuItemImpl *impl) = nullptr;
     ZTWString (*getItemMenuPath)(const IxMenuItemImpl *impl) = nullptr;
+    int32_t (*getItemActionId)(const IxMenuItemImpl *impl) = nullptr;
 };

@@ -58,6 +58,11 @@ ZTWString IxMenuItem::GetMenuPath() const {
     return m_impl && host.getItemMenuPath ? host.getItemMenuPath(m_impl) : ZTWString();
 }
 
+int32_t IxMenuItem::GetActionId() const {
+    const IxMenuHost &host = IxMenuHostSlot.Get();
+    return m_impl && host.getItemActionId ? host.getItemActionId(m_impl) : 0;
+}
+
 int32_t IxMenuItem::IsSeparator() const {
     return m_impl && GetName() == ZTWString(u":-") ? 1 : 0;
 }

@@ -35,6 +35,9 @@ public:
     ZTKeyArr &GetFeatureIds() { return m_featureIds; }
     const ZTKeyArr &GetFeatureIds() const { return m_featureIds; }
 
+    // The host action id of the item's implementation; 0 without implementation.
+    int32_t GetActionId() const;
+
     IxMenuItemImpl *GetImpl() const { return m_impl; }
 
 private:

@@ -25,4 +25,7 @@ public:
     // skip their per-document work meanwhile.
     static int32_t IsBatchRun();
     static void SetBatchRun(int32_t on);
+
+    // The framework always runs inside the host application.
+    static int32_t IsHostAvailable() { return 1; }
 };

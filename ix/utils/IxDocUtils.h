@@ -1,17 +1,19 @@
 // The modules' operations on host documents: one-line forwarders to the host's document
-// routines (IxDocHostRoutinesSlot), whose results they pass on unchanged.
+// routines (IxDocHostRoutinesSlot here, IxDocumentsFacadeSlot for the generated base), whose
+// results they pass on unchanged.
 #pragma once
 
 #include <cstdint>
 
 #include "base/io/file/ZTWPath.h"
+#include "ix/utils/IxDocUtilsFacades.h"
 
 class IxPsExportSettings;
 class LBArray2;
 class IxUIDRef;
 class ZTWString;
 
-class IxDocUtils {
+class IxDocUtils : public IxDocUtilsFacades {
 public:
     // Closes the document by the host's close command; that command's result. 0 without host.
     [[nodiscard]] static int32_t CloseDocument(const IxUIDRef &doc);
@@ -55,4 +57,9 @@ public:
     [[nodiscard]] static int32_t OrderLayers(const IxUIDRef &doc, const LBArray2 &names);
     [[nodiscard]] static int32_t CreateLayer(const IxUIDRef &doc, const ZTWString &name);
     static ZTWString CopyLayerName(const IxUIDRef &doc, const ZTWString &name, int32_t number);
+
+    // The kind and version of a document file by its first 33 bytes (IxDocUtilsFileFormat.cpp):
+    // host documents 1 to 5 and 7 to 10, files signed "XPR3" 11 to 15; 0 for a
+    // file that cannot be read or is of neither kind.
+    static int32_t GetFileFormatVersion(const ZTWPath &path);
 };

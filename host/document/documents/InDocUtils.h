@@ -292,6 +292,21 @@ public:
     static int32_t ReadTextVariable(const UIDRef &workspace, IHost7F2C00 *variable, InTextVariable &value);
     static int32_t PutTextVariables(const UIDRef &workspace, const InTextVariableArr &variables);
     static int32_t PutTextVariable(const UIDRef &workspace, const InTextVariable &value);
+
+    // Behind the framework's document facades (InDocUtilsFacadeRoutines.cpp).
+    // The recovered flag of the document, of the front document for a null handle; 0 without an
+    // open document.
+    static int32_t IsFrontDocRecovered(const IxUIDRef &doc);
+    // The file-handler class the host had given the document before the plug-in's own (its
+    // plug-in data 0xAD01E); kInvalidClass without that data or an open document.
+    static int32_t GetDocFileState(const IxUIDRef &doc);
+    // 1 when the document has a file (it was saved or opened from one), else 0.
+    static int32_t IsDocSaved(const IxUIDRef &doc);
+
+    // The document's dependence on the plug-in (InDocUtilsPluginData.cpp): dropped with the
+    // plug-in's command 0xAD03A when the document depends on the plug-in but holds no object of a
+    // class of it. 0, or 0xA000A when the document lacks its plug-in list.
+    [[nodiscard]] static int32_t CheckPluginData(const IxUIDRef &document);
 };
 
 // The routines the framework's message delivery asks of the host (the start-up table fills

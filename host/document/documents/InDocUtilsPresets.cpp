@@ -4,13 +4,14 @@
 #include <iterator>
 
 #include "host/core/InCmdRunner.h"
-#include "host/core/InLayerUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/core/InTextUtils.h"
 #include "host/document/documents/InStyleUtils.h"
 #include "host/values/layout/InDocumentLayer.h"
 #include "host/values/graphics/IxColorInImpl.h"
 #include "host/values/layout/IxVorgabenInImpl.h"
+#include "base/core/object/SubErrHand.h"
+#include "base/core/string/ZTCodePage.h"
 #include "ix/objects/IxAttribute.h"
 #include "ix/objects/IxColor.h"
 #include "ix/objects/IxUIDRef.h"
@@ -19,6 +20,7 @@
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/PMRect.h"
 #include "platform/hostsim/sdk/UIDList.h"
 #include "platform/hostsim/sdk/UtilsBoss.h"
 #include "platform/sys/Memory.h"
@@ -53,6 +55,15 @@ int32_t ReadTextStyleGroups(const UIDRef &workspace, int32_t paragraph, InStyleG
     return InStyleUtils::ReadStyleGroups(node->GetGroupRef(), root);
 }
 
+// Stored as top, left, bottom, right, the same four values either way.
+ZTRealRect RectOf(const PMRect &rect) {
+    return ZTRealRect(rect.Left(), rect.Top(), rect.Right(), rect.Bottom());
+}
+
+PMRect PMRectOf(const ZTRealRect &rect) {
+    return PMRect(rect.left, rect.top, rect.right, rect.bottom);
+}
+
 void ReadPageSetup(const UIDRef &workspace, IxVorgabenInImpl &presets) {
     InterfacePtr<IHost515> setup = Face<IHost515>(workspace.GetDataBase(), workspace.GetUID());
     if (!setup)
@@ -62,6 +73,39 @@ void ReadPageSetup(const UIDRef &workspace, IxVorgabenInImpl &presets) {
     presets.page = ZTRealRect(0, 0, width, height);
     presets.landscape = height - 1e-8 <= width ? 1 : 0;
     presets.setupB = setup->GetPageCount();
+    presets.setupA = setup->GetSetupValueA();
+    presets.setupC = setup->GetSetupValueB();
+    presets.setupD = setup->GetSetupValueC();
+    presets.setupE = setup->GetSetupValueD();
+    presets.secondRect = RectOf(setup->GetFirstSetupRect());
+    presets.secondOption = setup->GetFirstSetupRectFlag();
+    presets.thirdRect = RectOf(setup->GetSecondSetupRect());
+    presets.thirdOption = setup->GetSecondSetupRectFlag();
+}
+
+// The margin widths as the preferences give them (left, top, right, bottom) and their flag.
+void ReadMargins(const UIDRef &workspace, IxVorgabenInImpl &presets) {
+    InterfacePtr<IHost51E> margins = Face<IHost51E>(workspace.GetDataBase(), workspace.GetUID());
+    if (!margins)
+        return;
+    ZTRealRect widths;
+    margins->GetMargins(widths.left, widths.top, widths.right, widths.bottom);
+    presets.SetGuideRect(widths, margins->GetMarginFlag());
+}
+
+bool PutMargins(const UIDRef &doc, IxVorgabenInImpl &presets) {
+    InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_51C));
+    InterfacePtr<IHost51F> data(command.get(), IHost51F::kDefaultIID);
+    if (!data)
+        return false;
+    ZTRealRect widths;
+    int32_t flag = 0;
+    presets.GetGuideRect(widths, flag);
+    const int32_t none = -1;
+    data->Set(doc.GetDataBase(), widths.left, widths.top, widths.right, widths.bottom, &none);
+    data->SetFlag(static_cast<int16_t>(flag));
+    (void)InCmdRunner::Process(command.get(), 0);
+    return true;
 }
 
 // Every swatch of the document's list but None, Paper and Registration, as a colour of the presets.
@@ -102,13 +146,18 @@ int32_t ReadSwatches(IDataBase *db, IxVorgabenInImpl &presets) {
     return 0;
 }
 
-// Every layer that passes the layer test, with the flags the host keeps (the locked, shown and third
-// flags as flags 1, 2 and 3).
+InterfacePtr<IUtils16106> LayerColorUtils() {
+    return InterfacePtr<IUtils16106>(static_cast<IUtils16106 *>(UtilsBoss::QueryUtils(IUtils16106::kDefaultIID)));
+}
+
+// Every layer that passes the layer test, with its colour by name and its five flags (the host's
+// locked, shown and third flags are flags 1, 2 and 3).
 int32_t ReadLayers(const UIDRef &doc, IxVorgabenInImpl &presets) {
     InterfacePtr<IHostE02> data = Face<IHostE02>(doc.GetDataBase(), doc.GetUID());
     InterfacePtr<IHost301> list(data.get(), IHost301::kDefaultIID);
     if (!list)
         return 0;
+    InterfacePtr<IUtils16106> colors = LayerColorUtils();
     for (int32_t i = 0; i < list->GetLayerCount(); ++i) {
         InterfacePtr<IPMUnknown> object(list->QueryLayer(i));
         InterfacePtr<IHost302> layer(object.get(), IHost302::kDefaultIID);
@@ -117,12 +166,20 @@ int32_t ReadLayers(const UIDRef &doc, IxVorgabenInImpl &presets) {
         auto *value = psys::New<InDocumentLayer>();
         if (!value)
             return kNoMemory;
+        if (const int32_t rc = presets.AddLayer(value); rc != 0)
+            return rc;
         value->name = InTextUtils::ToWString(layer->GetName());
+        if (const int32_t index = colors ? colors->GetColorIndex(layer->GetLayerColor(), doc.GetDataBase()) : -1;
+            index >= 0) {
+            PMString name;
+            colors->GetColorName(name, index);
+            value->colorName = InTextUtils::ToWString(name);
+        }
         value->flags[0] = layer->IsLocked() ? 1 : 0;
         value->flags[1] = layer->IsShown() ? 1 : 0;
         value->flags[2] = layer->GetThirdFlag() ? 1 : 0;
-        if (const int32_t rc = presets.AddLayer(value); rc != 0)
-            return rc;
+        value->flags[3] = layer->GetFourthFlag();
+        value->flags[4] = layer->GetFifthFlag();
     }
     return 0;
 }
@@ -163,57 +220,95 @@ void ReadFrameValues(const UIDRef &workspace, IxVorgabenInImpl &presets) {
     }
 }
 
-void PutFrameValues(const UIDRef &doc, const IxVorgabenInImpl &presets) {
+bool PutFrameValues(const UIDRef &doc, const IxVorgabenInImpl &presets) {
     InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_51D));
     InterfacePtr<IHost521> data(command.get(), IHost521::kDefaultIID);
     if (!data)
-        return;
+        return false;
     const int32_t none = -1;
     data->Set(doc.GetDataBase(), presets.columnCount, presets.columnGutter, presets.columnOption, &none, -1);
     (void)InCmdRunner::Process(command.get(), 0);
+    return true;
 }
 
 // The page size and setup values into the document; its own page count stays.
-void PutPageSetup(const UIDRef &doc, const UIDRef &workspace, const IxVorgabenInImpl &presets) {
+bool PutPageSetup(const UIDRef &doc, const UIDRef &workspace, const IxVorgabenInImpl &presets) {
     InterfacePtr<IHost515> setup = Face<IHost515>(workspace.GetDataBase(), workspace.GetUID());
     InterfacePtr<ICommand> command(setup ? CmdUtils::CreateCommand(hostid::kClass_512) : nullptr);
     InterfacePtr<IHost50E> data(command.get(), IHost50E::kDefaultIID);
     if (!data)
-        return;
+        return false;
     const double width = presets.page.right - presets.page.left;
     const double height = presets.page.bottom - presets.page.top;
     data->Set(doc.GetDataBase(), width, height, static_cast<int16_t>(setup->GetPageCount()),
               static_cast<int16_t>(presets.setupA), presets.landscape, presets.setupD, presets.setupE);
+    data->SetFirstRect(PMRectOf(presets.secondRect));
+    data->SetFirstRectFlag(presets.secondOption);
+    data->SetSecondRect(PMRectOf(presets.thirdRect));
+    data->SetSecondRectFlag(presets.thirdOption);
     (void)InCmdRunner::Process(command.get(), 0);
+    return true;
+}
+
+// The index of the first layer colour of the name; -1 when none has it.
+int32_t FindLayerColor(IUtils16106 *colors, const PMString &name) {
+    for (int32_t i = 0; colors && i < colors->CountColors(); ++i) {
+        PMString at;
+        colors->GetColorName(at, i);
+        if (at == name)
+            return i;
+    }
+    return -1;
+}
+
+void LogMissingLayerColor(const InDocumentLayer &layer) {
+    SubErrHand *log = SubErrHand::GetInstance();
+    if (!log)
+        return;
+    // Built in one go, so that a name holding a placeholder's text stays as it is.
+    ZTWString text(u"Layer \"");
+    text += layer.name;
+    text += u"\" could not be put into the document because its color \"";
+    text += layer.colorName;
+    text += u"\" could not be found.";
+    (void)log->WriteLogA(ZTWideToString(text, ZTCodePageMerged));
 }
 
 // From the last layer to the first: a layer of that name is left as it is, a missing one is made
-// with the preset's flags and moved before the layer handled just before it, so that the
-// presets' order holds.
-void PutLayers(const IxUIDRef &document, const IxVorgabenInImpl &presets) {
-    const UIDRef doc = IxUIDRefToUIDRef(document);
+// with the preset's colour and flags and moved before the layer handled just before it, so that
+// the presets' order holds. A layer whose colour the host does not know is left out and logged.
+void PutLayers(const UIDRef &doc, const IxVorgabenInImpl &presets) {
     InterfacePtr<IHostE02> data = Face<IHostE02>(doc.GetDataBase(), doc.GetUID());
     InterfacePtr<IHost301> list(data.get(), IHost301::kDefaultIID);
     if (!list)
         return;
+    InterfacePtr<IUtils16106> colors = LayerColorUtils();
     UID previous = kInvalidUID;
     for (int32_t i = presets.layers.GetCount() - 1; i >= 0; --i) {
         const InDocumentLayer *layer = presets.layers.GetAt(i);
-        if (!layer || layer->name.IsEmpty())
+        if (!layer)
             continue;
         const PMString name = InTextUtils::ToPMString(layer->name);
         if (const UID found = list->FindLayerByName(name); found != kInvalidUID) {
             previous = found;
             continue;
         }
-        UID made = kInvalidUID;
-        if (InLayerUtils::CreateLayer(document, layer->name) == 0)
-            made = list->FindLayerByName(name);
-        if (made != kInvalidUID) {
-            (void)InLayerUtils::SetLayerLocked(document, layer->name, layer->flags[0]);
-            (void)InLayerUtils::SetLayerVisible(document, layer->name, layer->flags[1]);
-            (void)InLayerUtils::SetLayerThirdFlag(document, layer->name, layer->flags[2]);
+        const int32_t colorIndex = FindLayerColor(colors.get(), InTextUtils::ToPMString(layer->colorName));
+        if (colorIndex < 0) {
+            LogMissingLayerColor(*layer);
+            continue;
         }
+        UIDRef color;
+        colors->GetColorRef(color, colorIndex, doc.GetDataBase());
+        InterfacePtr<ICommand> create(CmdUtils::CreateCommand(hostid::kCommand_304));
+        InterfacePtr<IHost304> values(create.get(), IHost304::kDefaultIID);
+        if (!values)
+            return;
+        const int16_t *f = layer->flags;
+        values->Set(data.get(), &name, f[1], f[0], f[3], f[2], color.GetUID(), 1, f[4]);
+        UID made = kInvalidUID;
+        if (InCmdRunner::Process(create.get(), 0) == 0 && !create->GetItemListReference(0).IsEmpty())
+            made = create->GetItemListReference(0).At(0);
         if (made != kInvalidUID && previous != kInvalidUID) {
             InterfacePtr<ICommand> move(CmdUtils::CreateCommand(hostid::kCommand_305));
             InterfacePtr<IHost1004> anchor(move.get(), IHost1004::kDefaultIID);
@@ -242,6 +337,7 @@ int32_t InDocUtils::ReadPresets(const IxUIDRef &document, IxVorgaben &handle) {
     if (!workspace.GetDataBase())
         return 0;
     ReadPageSetup(workspace, *presets);
+    ReadMargins(workspace, *presets);
     ReadFrameValues(workspace, *presets);
     // The first error of the swatch, layer and stroke steps is kept: the paragraph group step still runs
     // but does not hide it.
@@ -259,6 +355,8 @@ int32_t InDocUtils::ReadPresets(const IxUIDRef &document, IxVorgaben &handle) {
     if (rc == 0)
         rc = InStyleUtils::ReadDocumentObjectStyles(workspace, presets->objectStyles);
     if (rc == 0)
+        rc = ReadTextVariables(workspace, presets->textVariables);
+    if (rc == 0)
         rc = ReadFootnoteSettings(document, presets->footnotes);
     if (rc == 0)
         rc = InStyleUtils::ReadTableStyleGroups(workspace, presets->styleGroups[kTableGroups]);
@@ -273,7 +371,7 @@ int32_t InDocUtils::ReadPresets(const IxUIDRef &document, IxVorgaben &handle) {
 
 int32_t InDocUtils::PutPresets(const IxUIDRef &document, IxVorgaben &handle, IxLayObjErrHandler *errors) {
     using namespace in_doc_utils_presets;
-    const IxVorgabenInImpl *presets = IxVorgabenInImpl::Of(handle);
+    IxVorgabenInImpl *presets = IxVorgabenInImpl::Of(handle);
     if (!presets)
         return 0;
     const UIDRef doc = IxUIDRefToUIDRef(document);
@@ -283,18 +381,21 @@ int32_t InDocUtils::PutPresets(const IxUIDRef &document, IxVorgaben &handle, IxL
     // Presets without a page put nothing at all.
     if (presets->page.right - presets->page.left <= 0 || presets->page.bottom - presets->page.top <= 0)
         return 0;
-    PutPageSetup(doc, workspace, *presets);
-    PutFrameValues(doc, *presets);
+    // A missing interface or command object ends the whole operation, before anything later.
+    if (!PutPageSetup(doc, workspace, *presets) || !PutMargins(doc, *presets) || !PutFrameValues(doc, *presets))
+        return 0;
     // Swatches found or made as the error handler's policy says; failures are not the caller's.
     IDataBase *db = doc.GetDataBase();
     InterfacePtr<IHost2201> target = Face<IHost2201>(workspace.GetDataBase(), workspace.GetUID());
+    if (!target)
+        return 0;
     for (int32_t i = 0; i < presets->colors.GetCount(); ++i) {
         const IxColorInImpl *impl = IxColorInImpl::Of(*presets->colors.GetAt(i));
         UID swatch = kInvalidUID;
         if (const IxAttribute *value = impl ? impl->GetValue() : nullptr)
             (void)GetSwatchAttribute(swatch, *value, db, target.get(), 0, 1, nullptr, errors);
     }
-    PutLayers(document, *presets);
+    PutLayers(doc, *presets);
     for (int32_t i = 0; i < presets->GetAttributeCount(); ++i) {
         UID made = kInvalidUID;
         if (const IxAttribute *attribute = presets->GetAttributeAt(i))
@@ -307,6 +408,8 @@ int32_t InDocUtils::PutPresets(const IxUIDRef &document, IxVorgaben &handle, IxL
         rc = InStyleUtils::PutObjectStyleGroups(workspace, presets->styleGroups[kObjectGroups]);
     if (rc == 0)
         rc = InStyleUtils::PutObjectStylesIntoDoc(workspace, presets->objectStyles, 1, errors);
+    if (rc == 0)
+        rc = PutTextVariables(workspace, presets->textVariables);
     if (rc == 0)
         rc = PutFootnoteSettings(document, presets->footnotes);
     if (rc == 0)

@@ -250,7 +250,14 @@ int32_t InPageRefUtils::SetPageRange(const UIDRef &doc, int32_t first, int32_t l
     double width = 0, height = 0;
     setup->GetPageSize(width, height);
     const int16_t orientation = height - 1e-8 <= width ? 1 : 0;
-    data->Set(doc.GetDataBase(), width, height, static_cast<int16_t>(last - first + 1), 0, orientation, 0, 0);
+    // Everything but the page count as the document has it.
+    data->Set(doc.GetDataBase(), width, height, static_cast<int16_t>(last - first + 1),
+              static_cast<int16_t>(setup->GetSetupValueA()), orientation, setup->GetSetupValueC(),
+              setup->GetSetupValueD());
+    data->SetFirstRect(setup->GetFirstSetupRect());
+    data->SetFirstRectFlag(setup->GetFirstSetupRectFlag());
+    data->SetSecondRect(setup->GetSecondSetupRect());
+    data->SetSecondRectFlag(setup->GetSecondSetupRectFlag());
     // A page count the host refused is the caller's to hear of.
     return InCmdRunner::Process(cmd.Get(), 0);
 }

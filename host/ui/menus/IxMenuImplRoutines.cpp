@@ -23,5 +23,6 @@ IxMenuHost IxMenuImplRoutines() {
     host.isItemEnabled = [](const IxMenuItemImpl *impl) { return impl->IsEnabled(); };
     host.getItemName = [](const IxMenuItemImpl *impl) { return impl->GetName(); };
     host.getItemMenuPath = [](const IxMenuItemImpl *impl) { return impl->GetMenuPath(); };
+    host.getItemActionId = [](const IxMenuItemImpl *impl) { return impl->GetActionId(); };
     return host;
 }

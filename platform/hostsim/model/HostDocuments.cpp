@@ -9,6 +9,9 @@
 #include "platform/hostsim/model/HostSignals.h"
 #include "platform/hostsim/model/LayoutData.h"
 #include "platform/hostsim/model/FrameValues.h"
+#include "platform/hostsim/model/DocumentMarginPrefs.h"
+#include "platform/hostsim/model/LayerColorFlags.h"
+#include "platform/hostsim/model/HostMovePages.h"
 #include "platform/hostsim/model/OpenBracket.h"
 #include "platform/hostsim/model/TextAttributes.h"
 #include "platform/hostsim/model/TextHitTest.h"
@@ -198,6 +201,9 @@ void RegisterModelImplementations(ImplementationTable &table) {
     OpenBracket::Register(table);
     FrameValues::Register(table);
     RegisterFrameValueCommand(table);
+    DocumentMarginPrefs::Register(table);
+    LayerColorFlags::Register(table);
+    HostMovePages::Register(table);
     RegisterQuitImplementations(table);
     table.Add(MakeFactoryRecord<DocumentData, IHostE02>(hostid::kImpl_7F0106, "DocumentData"), 0);
     table.Add(MakeFactoryRecord<DocumentUpdates, IHost1012>(hostid::kImpl_7F0107, "DocumentUpdates"), 0);

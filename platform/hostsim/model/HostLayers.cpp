@@ -4,6 +4,7 @@
 
 #include "platform/hostsim/model/HostLayout.h"
 #include "platform/hostsim/model/HostViews.h"
+#include "platform/hostsim/model/LayerColorFlags.h"
 #include "platform/hostsim/model/LayoutData.h"
 #include "platform/hostsim/runtime/HostObject.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
@@ -116,12 +117,18 @@ bool AllLayers(const UIDList &items) {
 class NewLayerData final : public CPMUnknown<IHost304> {
 public:
     using CPMUnknown::CPMUnknown;
-    void Set(IHostE02 *document, int32_t v2, int32_t v3, int32_t v4, int32_t v5, int32_t v6, UID v7, int32_t v8,
-             int32_t v9) override {
+    void Set(IHostE02 *document, const PMString *name, int32_t flag2, int32_t flag1, int32_t flag4, int32_t flag3,
+             UID color, int32_t v8, int32_t flag5) override {
         fDocument = document ? GetDataBase(document) : nullptr;
-        fValues = {v2, v3, v4, v5, v6, static_cast<int32_t>(v7), v8, v9};
+        fHasName = name != nullptr;
+        if (name)
+            fName = *name;
+        // The name is recorded as whether there is one.
+        fValues = {fHasName ? 1 : 0, flag2, flag1, flag4, flag3, static_cast<int32_t>(color), v8, flag5};
     }
     IDataBase *fDocument = nullptr;
+    bool fHasName = false;
+    PMString fName;
     std::array<int32_t, 8> fValues{};
 };
 
@@ -140,12 +147,18 @@ public:
             Fail("the new-layer command needs its document");
             return;
         }
-        LayersNow().newLayerValues = static_cast<NewLayerData *>(data.get())->fValues;
-        const UID layer = HostLayers::AddLayer(db, u"");
+        const NewLayerData &values = *static_cast<NewLayerData *>(data.get());
+        LayersNow().newLayerValues = values.fValues;
+        const UID layer = HostLayers::AddLayer(db, values.fHasName ? values.fName.GetUTF16() : std::u16string());
         if (layer == kInvalidUID) {
             Fail("the document has no layer list");
             return;
         }
+        const auto &v = values.fValues;
+        HostViews::SetLayerShown(db, layer, v[1] != 0);
+        HostLayers::SetFlag(db, layer, kLayerLocked, v[2] != 0);
+        HostLayers::SetFlag(db, layer, kLayerThirdFlag, v[4] != 0);
+        LayerColorFlags::Set(db, layer, static_cast<UID>(v[5]), static_cast<int16_t>(v[3]), static_cast<int16_t>(v[7]));
         UIDList made(db);
         made.Append(layer);
         SetItemList(made);

@@ -8,6 +8,7 @@
 #include "platform/hostsim/model/HostDocuments.h"
 #include "platform/hostsim/model/HostLayers.h"
 #include "platform/hostsim/model/HostLayout.h"
+#include "platform/hostsim/model/LayerColorFlags.h"
 #include "platform/hostsim/model/LayoutData.h"
 #include "platform/hostsim/model/PageItemCommands.h"
 #include "platform/hostsim/runtime/HostObject.h"
@@ -144,6 +145,9 @@ public:
     bool16 IsLocked() const override { return LayerFlagOf(this, kLayerLocked); }
     bool16 GetThirdFlag() const override { return LayerFlagOf(this, kLayerThirdFlag); }
     bool16 IsEligible() const override { return LayerFlagOf(this, kLayerEligible); }
+    int16_t GetFourthFlag() const override { return LayerColorFlags::FourthFlagOf(this); }
+    int16_t GetFifthFlag() const override { return LayerColorFlags::FifthFlagOf(this); }
+    UID GetLayerColor() const override { return LayerColorFlags::ColorOf(this); }
     void SetName(const PMString &name) override { Set(name); }
     void ReadWrite(IPMStream &s, ImplementationID) {
         s.XferString(fName);

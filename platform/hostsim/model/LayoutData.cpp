@@ -1,6 +1,7 @@
 #include "platform/hostsim/model/LayoutData.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <utility>
@@ -350,6 +351,31 @@ public:
         PreDirty();
         fImpls.emplace_back(impl, cls);
     }
+    bool16 GetPlugInEntry(PluginID id, PlugInEntryRecord &record) const override {
+        for (const auto &[p, ignored] : fPlugIns) {
+            if (p != id)
+                continue;
+            char name[16];
+            std::snprintf(name, sizeof name, "0x%X", static_cast<unsigned>(id));
+            record.name = PMString(name, PMString::kNoTranslate);
+            record.first = static_cast<int32_t>(id);
+            record.fourth = ignored ? 0 : 1;
+            return 1;
+        }
+        return 0;
+    }
+    PluginID GetClassPlugIn(ClassID cls) const override {
+        const ClassDef *def = HostRuntime::Get().Classes().Find(cls);
+        return def ? def->owner : 0;
+    }
+    void AddPlugIn(PluginID id) override {
+        for (const auto &entry : fPlugIns) {
+            if (entry.first == id)
+                return;
+        }
+        PreDirty();
+        fPlugIns.emplace_back(id, false);
+    }
     void SetIgnoredWhenMissing(PluginID id) override {
         if (IsIgnoredWhenMissing(id))
             return;
@@ -397,6 +423,10 @@ public:
     PluginID GetOwner(ClassID cls) const override {
         const ClassDef *def = HostRuntime::Get().Classes().Find(cls);
         return def ? def->owner : 0;
+    }
+    UID GetPlugInListUID() const override {
+        IDataBase *db = DataBaseOfBoss(GetBoss());
+        return db ? db->GetRootUID() : kInvalidUID;
     }
 };
 

@@ -63,3 +63,18 @@ struct DrawOptionsRecord {
     int32_t sixth;
     bool operator==(const DrawOptionsRecord &) const = default;
 };
+
+// Documents: what a document's plug-in list (0x150) tells of one plug-in: a name, four integers,
+// three further texts and an integer. The fourth integer is nonzero when the document depends on
+// the plug-in.
+struct PlugInEntryRecord {
+    PMString name;
+    int32_t first = 0;
+    int32_t second = 0;
+    int32_t third = 0;
+    int32_t fourth = 0;
+    PMString fifth;
+    PMString sixth;
+    PMString seventh;
+    int32_t eighth = 0;
+};

@@ -11,7 +11,8 @@
 #include "base/core/misc/ZTTextProvider.h"
 #include "base/core/string/ZTWString.h"
 #include "base/io/config/TextResources.h"
-#include "host/core/InUnitUtilsRoutines.h"
+#include "host/core/InUnitsFacadeRoutines.h"
+#include "ix/objects/IxUnitsFacadeSlot.h"
 #include "ix/objects/IxUnitUtils.h"
 #include "platform/hostsim/model/HostUnits.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -69,7 +70,7 @@ protected:
     void TearDown() override { hostsim::HostUnits::Reset(); }
 
     testsupport::HostDriver driver;
-    testsupport::ScopedSlot<IxUnitUtilsHost> slot{IxUnitUtilsHostSlot, InUnitUtilsRoutines};
+    testsupport::ScopedSlot<IxUnitsFacadeHost> slot{IxUnitsFacadeSlot, InUnitsFacadeRoutines};
     Texts texts;
 };
 
@@ -179,7 +180,7 @@ TEST_F(InUnitUtilsTest, TheRulerUnitIsTheFrontDocumentsOrTheApplicationsWithoutO
 }
 
 TEST(InUnitUtilsNoHostTest, WithoutTheHostThereAreNoUnits) {
-    testsupport::ScopedSlot<IxUnitUtilsHost> slot{IxUnitUtilsHostSlot};
+    testsupport::ScopedSlot<IxUnitsFacadeHost> slot{IxUnitsFacadeSlot};
     ZTKeyArr units;
     ZTWString text;
     EXPECT_EQ(IxUnitUtils::GetUnitClasses(units), kNoUnit);

@@ -179,6 +179,19 @@ TEST_F(HostLifeTest, QuittingAsksTheLayoutReceiversDeliversTheQueueSavesTheState
                                                       "Shutdown", "~plugin"}));
 }
 
+// The plug-in finds its resources in the module the host loaded it from.
+TEST_F(HostLifeTest, ThePlugInsResourceHandleIsTheModuleTheHostLoaded) {
+    Load();
+    auto handle = Export<void *(*)()>("LifeTestResourceHandle");
+    ASSERT_NE(handle, nullptr);
+    void *module = dlopen(HOST_LIFE_PLUGIN, RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(module, nullptr);
+    dlclose(module);
+    ASSERT_EQ(host.Host().PlugIns().size(), 1u);
+    EXPECT_EQ(handle(), module);
+    EXPECT_EQ(host.Host().PlugIns().front().handle, module);
+}
+
 TEST_F(HostLifeTest, ASharedObjectWithoutGetPlugInIsRefused) {
     const std::string error = host.LoadPlugIn(HOST_LIFE_PLUGIN_NOENTRY);
     EXPECT_NE(error.find("GetPlugIn"), std::string::npos) << error;

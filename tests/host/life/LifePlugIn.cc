@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/core/misc/ZTHookSlotAccess.h"
+#include "host/core/InPlugInUtils.h"
 #include "host/core/InCmdRunner.h"
 #include "host/core/InHostAlerts.h"
 #include "host/core/IxNotifyImpl.h"
@@ -116,6 +117,11 @@ TestPlugInBoot<LifePlugin> gBoot;
 
 // What the tests drive the module with while the plug-in is loaded.
 extern "C" {
+
+// The module of the plug-in's resources as the plug-in finds it.
+void *LifeTestResourceHandle() {
+    return InPlugInUtils::GetResourceHandle();
+}
 
 // The plug-in's own log lines so far, each ended by a newline.
 const char *LifeTestLog() {

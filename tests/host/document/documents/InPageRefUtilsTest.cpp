@@ -12,6 +12,7 @@
 #include "host/document/documents/InDocUtils.h"
 #include "host/document/documents/InPageRefUtils.h"
 #include "ix/objects/IxUIDRef.h"
+#include "platform/hostsim/model/DocumentSetupValues.h"
 #include "platform/hostsim/model/HostLayout.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
@@ -149,6 +150,36 @@ TEST_F(InPageRefUtilsTest, APageRangeRenumbersAndSetsThePageCountAndARefusedCoun
     ASSERT_EQ(InDocUtils::NewDocument(612, 792, 2, handle), 0);
     const UIDRef doc = IxUIDRefToUIDRef(handle);
     ASSERT_NE(doc.GetDataBase(), nullptr);
+    // The setup command is given the document's setup values back: a new page count changes none.
+    hostsim::DocumentSetupValues values;
+    values.a = 2;
+    values.c = 70000;
+    values.d = 5;
+    values.first = PMRect(1, 2, 3, 4);
+    values.firstFlag = 1;
+    values.second = PMRect(5, 6, 7, 8);
+    values.secondFlag = 2;
+    ASSERT_TRUE(hostsim::SetDocumentSetupValues(doc.GetDataBase(), values));
+    const auto setupValues = [&doc] {
+        InterfacePtr<IHost515> setup(
+            static_cast<IHost515 *>(doc.GetDataBase()->Instantiate(doc.GetUID(), IHost515::kDefaultIID)));
+        const PMRect a = setup->GetFirstSetupRect(), b = setup->GetSecondSetupRect();
+        return std::vector<double>{static_cast<double>(setup->GetSetupValueA()),
+                                   static_cast<double>(setup->GetSetupValueC()),
+                                   static_cast<double>(setup->GetSetupValueD()),
+                                   a.Left(),
+                                   a.Top(),
+                                   a.Right(),
+                                   a.Bottom(),
+                                   static_cast<double>(setup->GetFirstSetupRectFlag()),
+                                   b.Left(),
+                                   b.Top(),
+                                   b.Right(),
+                                   b.Bottom(),
+                                   static_cast<double>(setup->GetSecondSetupRectFlag())};
+    };
+    const std::vector<double> kept = setupValues();
+    EXPECT_EQ(kept, (std::vector<double>{2, 70000, 5, 1, 2, 3, 4, 1, 5, 6, 7, 8, 2}));
     const struct {
         int32_t first, last;
         int32_t code;
@@ -168,6 +199,7 @@ TEST_F(InPageRefUtilsTest, APageRangeRenumbersAndSetsThePageCountAndARefusedCoun
         ASSERT_EQ(InPageRefUtils::GetPageNumberRange(doc, first, last), 0);
         EXPECT_EQ(std::make_pair(first, last), std::make_pair(c.rangeFirst, c.rangeLast));
         EXPECT_EQ(InDocUtils::GetPageCount(handle), c.rangeLast - c.rangeFirst + 1);
+        EXPECT_EQ(setupValues(), kept);
     }
     EXPECT_EQ(InPageRefUtils::GetPageWidth(doc), hostsim::kPageWidth);
     EXPECT_EQ(InPageRefUtils::GetPageHeight(doc), hostsim::kPageHeight);

@@ -73,6 +73,14 @@ TEST(IxMenuImplTest, TheFirstIdsFollowThePluginIdAndMenusAndItemsShareThePool) {
     IxMenuItem item;
     ASSERT_NE(item.GetImpl(), nullptr);
     EXPECT_EQ(item.GetImpl()->GetActionId(), menuId);
+    EXPECT_EQ(item.GetActionId(), menuId);
+}
+
+TEST(IxMenuImplTest, AnItemWithoutImplementationHasNoActionId) {
+    testsupport::ScopedSlot<IxMenuHost> empty(IxMenuHostSlot);
+    IxMenuItem item;
+    ASSERT_EQ(item.GetImpl(), nullptr);
+    EXPECT_EQ(item.GetActionId(), 0);
 }
 
 TEST(IxMenuImplTest, PathsJoinParentAndNameAndSetNameGoesBackToTheMenuBar) {
