@@ -17,12 +17,15 @@
 #include "host/document/documents/InTextUtilsStyleRoutines.h"
 #include "host/values/layout/IxBoxInImpl.h"
 #include "host/values/layout/IxLayObjInImpl.h"
+#include "ix/objects/IxBehindHelper.h"
 #include "ix/objects/IxBox.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxLayerUtils.h"
 #include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxUIDRefList.h"
+#include "ix/storage/IxBoxNameSlug.h"
+#include "host/core/InSlugUtils.h"
 #include "platform/hostsim/model/HostLayout.h"
 #include "platform/hostsim/model/HostText.h"
 #include "tests/host/TextDocFixture.h"
@@ -243,6 +246,27 @@ TEST_F(IxLayObjUtilsListsHostTest, BoundsCoverTheItemsOfTheFirstItemsSpread) {
     EXPECT_EQ(bounds.left, 0);
     EXPECT_EQ(bounds.bottom, 0);
     EXPECT_EQ(page, 0);
+}
+
+// Items on a spread are filed under that spread (named or not), group members under their group.
+TEST_F(IxLayObjUtilsListsHostTest, TheStackingBookkeepingFilesItemsUnderTheirSpreadOrGroup) {
+    IxBoxNameSlug name(ZTWString(u"Logo"), 0);
+    ASSERT_EQ(InSlugUtils::WriteSlug(H(f), name), 0);
+    IxBehindHelper helper;
+    for (UID item : {f, far, a, g2})
+        ASSERT_EQ(helper.Add(H(item), 0x7FFFFFFF), 0);
+    const auto spreads = t.driver.Spreads(t.doc);
+    struct Case {
+        UID parent, behind;
+    };
+    for (const Case &c : {Case{spreads[0], f}, Case{spreads[1], far}, Case{g, a}, Case{h, kInvalidUID}}) {
+        SCOPED_TRACE(c.parent);
+        const IxUIDRef found = helper.GetBehind(H(c.parent), 0x7FFFFFFF);
+        if (c.behind == kInvalidUID)
+            EXPECT_TRUE(found.IsNull());
+        else
+            EXPECT_EQ(found, H(c.behind));
+    }
 }
 
 // A document whose active layer is locked refuses boxes and layout objects and keeps its items.
