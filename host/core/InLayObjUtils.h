@@ -392,4 +392,8 @@ public:
     // two or more. 0, or the first error.
     [[nodiscard]] static int32_t PutPlacedStories(const IxLayObjInImpl &layObj, IxLayObjErrHandler *errors,
                                                   IxLayObjReplaceHandler *names);
+
+    // The first child the text facades ask for (InLayObjUtilsFirstChild.cpp): for a story its first
+    // text frame, else the item's first hierarchy child; a cleared handle when there is none.
+    static void GetFirstChildItem(const IxUIDRef &object, IxUIDRef &child);
 };

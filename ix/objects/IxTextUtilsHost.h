@@ -16,18 +16,8 @@ struct IxTextUtilsHost {
     int32_t (*getSelectedRange)(IxUIDRef &story, int32_t &start, int32_t &end, int32_t &length,
                                 int32_t &count) = nullptr;
 
-    // Attributes at a text position and the runs of a text frame.
-    int32_t (*getFontSize)(const IxUIDRef &story, int32_t position, double &size) = nullptr;
-    int32_t (*setFontSize)(const IxUIDRef &story, int32_t start, int32_t length, double size) = nullptr;
-    int32_t (*getCharScale)(const IxUIDRef &story, int32_t position, double &scale, int32_t horizontal) = nullptr;
-    int32_t (*setCharScale)(const IxUIDRef &story, int32_t start, int32_t length, double scale,
-                            int32_t horizontal) = nullptr;
-    int32_t (*getTracking)(const IxUIDRef &story, int32_t position, int32_t length, double &tracking) = nullptr;
-    int32_t (*setTracking)(const IxUIDRef &story, int32_t start, int32_t length, double tracking) = nullptr;
-    int32_t (*getParagraphAlignment)(const IxUIDRef &story, int32_t position, int16_t &alignment) = nullptr;
+    // The font family and face flags at a text position.
     int32_t (*getFontStyle)(const IxUIDRef &story, int32_t position, ZTWString &family, int16_t &flags) = nullptr;
-    int32_t (*countAttributeRuns)(const IxUIDRef &frame) = nullptr;
-    int32_t (*getAttributeRunRange)(const IxUIDRef &frame, int32_t run, int32_t &start, int32_t &end) = nullptr;
 
     // Setting the text selection and the caret in a table's text.
     int32_t (*setTextSelection)(const IxUIDRef &story, int32_t start, int32_t end) = nullptr;
