@@ -9,6 +9,7 @@
 #include "ix/objects/IxTextUtilsHost.h"
 
 class IxUIDRef;
+class IxUIDRefList;
 class ZTWString;
 
 extern ZTHookSlot<IxTextUtilsHost> IxTextUtilsHostSlot;
@@ -41,4 +42,17 @@ public:
     // Threads: the frame before or after the given one; a null handle at the end or without host.
     static void GetPreviousFrame(IxUIDRef &previous, const IxUIDRef &frame);
     static void GetNextFrame(IxUIDRef &next, const IxUIDRef &frame);
+
+    // Threads linked and cut, each the host's; 0x70019 without it.
+    [[nodiscard]] static int32_t LinkFrames(const IxUIDRef &first, const IxUIDRef &second);
+    [[nodiscard]] static int32_t UnlinkFrame(const IxUIDRef &frame);
+
+    // The text algorithms (IxTextUtilsThreads.cpp).
+    // The first and the last frame of the frame's thread (the frame itself at that end).
+    static void GetFirstFrame(IxUIDRef &first, const IxUIDRef &frame);
+    static void GetLastFrame(IxUIDRef &last, const IxUIDRef &frame);
+    // Every story reachable from the items (group members, frames, the items anchored in the
+    // stories found), each once, into the sorted story list; with an owner list, owner i is the
+    // table that story i belongs to (a null handle for none).
+    [[nodiscard]] static int32_t CollectStories(const IxUIDRefList &items, IxUIDRefList &stories, IxUIDRefList *owners);
 };

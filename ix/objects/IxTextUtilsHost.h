@@ -26,4 +26,12 @@ struct IxTextUtilsHost {
     // The frames before and after one in its thread; a null handle at either end.
     void (*getPreviousFrame)(IxUIDRef &previous, const IxUIDRef &frame) = nullptr;
     void (*getNextFrame)(IxUIDRef &next, const IxUIDRef &frame) = nullptr;
+
+    // Threads linked and cut, and the stories of frames, behind the text algorithms.
+    int32_t (*linkFrames)(const IxUIDRef &first, const IxUIDRef &second) = nullptr;
+    int32_t (*unlinkFrame)(const IxUIDRef &frame) = nullptr;
+    int32_t (*getStoryOfFrame)(const IxUIDRef &frame, IxUIDRef &story, int32_t &start, int32_t &end,
+                               int32_t &textLength) = nullptr;
+    int32_t (*getStoryOfFrameEx)(const IxUIDRef &item, IxUIDRef &story, int32_t &start, int32_t &end,
+                                 int32_t &textLength) = nullptr;
 };

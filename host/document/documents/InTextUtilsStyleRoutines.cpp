@@ -12,5 +12,10 @@ IxTextUtilsHost InTextUtilsStyleRoutines() {
     host.placeCaretInTable = &InTextUtils::PlaceCaretInTable;
     host.getPreviousFrame = &InTextUtils::GetPreviousFrame;
     host.getNextFrame = &InTextUtils::GetNextFrame;
+
+    host.linkFrames = &InTextUtils::LinkFrames;
+    host.unlinkFrame = &InTextUtils::UnlinkFrame;
+    host.getStoryOfFrame = &InTextUtils::GetStoryOfFrame;
+    host.getStoryOfFrameEx = &InTextUtils::GetStoryOfFrameEx;
     return host;
 }
