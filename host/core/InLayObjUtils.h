@@ -420,4 +420,8 @@ public:
     // and is set by swatch name with the tint times 100, the process inks as their swatches.
     static int32_t GetColor(const IxUIDRef &item, ZTWString &name, int16_t &none, double &tint, int32_t which);
     [[nodiscard]] static int32_t SetColor(const IxUIDRef &item, const ZTWString &name, int32_t which, double tint);
+
+    // The box name of a page item (InLayObjUtilsBoxName.cpp): its box-name slug's name, empty
+    // without one; the second handle is not used. 0.
+    static int32_t GetBoxName(const IxUIDRef &item, const IxUIDRef *second, ZTWString &name);
 };

@@ -21,6 +21,7 @@
 #include "platform/hostsim/sdk/UIDList.h"
 #include "platform/hostsim/sdk/UIDRef.h"
 
+class IxBox;
 class IxUIDRefList;
 
 class InLayoutUtils {
@@ -148,6 +149,13 @@ public:
     // The front layout's target (InLayoutUtilsTarget.cpp): 1 and its first object in the output
     // (may be null), else 0 and a null handle.
     static int32_t GetLayoutTargetItem(IxUIDRef *item);
+
+    // Rectangles into the inner coordinates of what a framework value stands for
+    // (InLayoutUtilsValueRects.cpp), as PasteboardRectToInner: a box of the host kind its page
+    // item (the one it was placed as, else the one it was read from), 0x90002 for another box or
+    // one standing for no page item; a page record its spread.
+    [[nodiscard]] static int32_t RectToInnerOfBox(ZTRealRect &rect, const IxBox &box);
+    [[nodiscard]] static int32_t RectToInnerOfLayObj(ZTRealRect &rect, const IxLayObjInfo &place);
 };
 
 // 1 when left <= x <= right and top <= y <= bottom (the edges count as inside), else 0.

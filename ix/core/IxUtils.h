@@ -28,4 +28,7 @@ public:
 
     // The framework always runs inside the host application.
     static int32_t IsHostAvailable() { return 1; }
+
+    // Kept for the modules that still call it: does nothing.
+    static int32_t ReservedA() { return 0; }
 };

@@ -52,34 +52,6 @@ public:
     static void ExpandItem(const IxUIDRef &item, IxUIDRefList &out, int32_t option);
     static void ExpandItems(const IxUIDRefList &items, IxUIDRefList &out, int32_t option);
 
-    // The host's item hierarchy, stacking and geometry, each passed on unchanged. Without the
-    // host the tests answer 0, lists and handles stay empty, changes answer 0x70019.
-    static int32_t IsGroup(const IxUIDRef &item);
-    static int32_t IsInline(const IxUIDRef &item);
-    static int32_t IsPathText(const IxUIDRef &item);
-    static IxUIDRef GetParentGroup(const IxUIDRef &item);
-    static void GetEnclosingGroups(const IxUIDRef &item, IxUIDRefList &groups);
-    static void GetOutermostItems(const IxUIDRefList &items, IxUIDRefList &out);
-    static void GetAnchorFrame(IxUIDRef &frame, const IxUIDRef &item, int32_t &position);
-    static int32_t GetDocumentItems(const IxUIDRef &document, IxUIDRefList &out, int32_t option);
-    static int32_t GetSpreadItems(const IxUIDRef &spread, IxUIDRefList &out, int32_t option);
-    static int32_t GetPageItems(const IxUIDRefList &pages, IxUIDRefList &out, int32_t option);
-    static int32_t GetInlineItems(const IxUIDRef &story, int32_t first, int32_t last, IxUIDRefList &out,
-                                  int32_t expand);
-    [[nodiscard]] static int32_t GroupItems(const IxUIDRefList &items, IxUIDRef *group);
-    [[nodiscard]] static int32_t UngroupItem(const IxUIDRef &group, IxUIDRefList *members);
-    [[nodiscard]] static int32_t RemoveItems(const IxUIDRefList &items);
-    static int32_t GetStackPositionAbove(const IxUIDRefList &items);
-    static int32_t GetStackPosition(const IxUIDRef &item);
-    static void GetNextInStack(IxUIDRef &next, const IxUIDRef &item);
-    [[nodiscard]] static int32_t GetBackmostPerSpread(const IxUIDRefList &items, IxUIDRefList &out);
-    static int32_t GetItemsAtPoint(const IxUIDRef &spread, double x, double y, int32_t kind, IxUIDRefList &out);
-    static int32_t GetGeometryBounds(const IxUIDRef &item, ZTRealRect &bounds);
-    static double GetRotation(const IxUIDRef &item);
-    [[nodiscard]] static int32_t SetSize(const IxUIDRef &item, double width, double height);
-    // Moves the item so that its top-left corner lies at (x, y).
-    [[nodiscard]] static int32_t MoveTo(const IxUIDRef &item, double x, double y);
-
     // The list algorithms (IxLayObjUtilsLists.cpp).
     // The smallest set covering the list when a group whose members are all covered stands for
     // them, up to the outermost complete group.

@@ -43,10 +43,6 @@ public:
     static void GetPreviousFrame(IxUIDRef &previous, const IxUIDRef &frame);
     static void GetNextFrame(IxUIDRef &next, const IxUIDRef &frame);
 
-    // Threads linked and cut, each the host's; 0x70019 without it.
-    [[nodiscard]] static int32_t LinkFrames(const IxUIDRef &first, const IxUIDRef &second);
-    [[nodiscard]] static int32_t UnlinkFrame(const IxUIDRef &frame);
-
     // The text algorithms (IxTextUtilsThreads.cpp).
     // The first and the last frame of the frame's thread (the frame itself at that end).
     static void GetFirstFrame(IxUIDRef &first, const IxUIDRef &frame);

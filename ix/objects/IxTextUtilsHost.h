@@ -27,9 +27,7 @@ struct IxTextUtilsHost {
     void (*getPreviousFrame)(IxUIDRef &previous, const IxUIDRef &frame) = nullptr;
     void (*getNextFrame)(IxUIDRef &next, const IxUIDRef &frame) = nullptr;
 
-    // Threads linked and cut, and the stories of frames, behind the text algorithms.
-    int32_t (*linkFrames)(const IxUIDRef &first, const IxUIDRef &second) = nullptr;
-    int32_t (*unlinkFrame)(const IxUIDRef &frame) = nullptr;
+    // The stories of frames, behind the text algorithms.
     int32_t (*getStoryOfFrame)(const IxUIDRef &frame, IxUIDRef &story, int32_t &start, int32_t &end,
                                int32_t &textLength) = nullptr;
     int32_t (*getStoryOfFrameEx)(const IxUIDRef &item, IxUIDRef &story, int32_t &start, int32_t &end,

@@ -60,16 +60,6 @@ int32_t Collect(const IxTextUtilsHost &host, const IxUIDRefList &items, const Ix
 
 } // namespace ix_text_utils_threads
 
-int32_t IxTextUtils::LinkFrames(const IxUIDRef &first, const IxUIDRef &second) {
-    const IxTextUtilsHost &host = IxTextUtilsHostSlot.Get();
-    return host.linkFrames ? host.linkFrames(first, second) : ix_text_utils_threads::kNoHost;
-}
-
-int32_t IxTextUtils::UnlinkFrame(const IxUIDRef &frame) {
-    const IxTextUtilsHost &host = IxTextUtilsHostSlot.Get();
-    return host.unlinkFrame ? host.unlinkFrame(frame) : ix_text_utils_threads::kNoHost;
-}
-
 void IxTextUtils::GetFirstFrame(IxUIDRef &first, const IxUIDRef &frame) {
     first = frame;
     for (IxUIDRef previous;; first = previous) {

@@ -4,7 +4,6 @@
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InHostInterface.h"
 #include "host/core/InLayObjUtils.h"
-#include "host/core/InSlugUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/core/InLayerUtils.h"
 #include "host/core/InLayoutUtils.h"
@@ -12,7 +11,6 @@
 #include "host/document/documents/InDocUtils.h"
 #include "host/values/layout/IxBoxInImpl.h"
 #include "ix/objects/IxBox.h"
-#include "ix/storage/IxBoxNameSlug.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "host/values/layout/IxLayObjInImpl.h"
 #include "ix/objects/IxLayObj.h"
@@ -45,13 +43,6 @@ void GetStackingParent(IxUIDRef &parent, const IxUIDRef &item) {
         owner = layer->GetParentUID();
     if (owner != kInvalidUID)
         parent = UIDRefToIxUIDRef(UIDRef(ref.GetDataBase(), owner));
-}
-
-// The item's box name; empty when it has none.
-int32_t GetBoxName(const IxUIDRef &item, const IxUIDRef * /*second*/, ZTWString &name) {
-    IxBoxNameSlug slug;
-    name = InSlugUtils::ReadSlug(item, slug) ? slug.GetName() : ZTWString();
-    return 0;
 }
 
 // Page items read into a layout object or box of the host kind; another kind reads nothing.
@@ -108,30 +99,7 @@ IxLayObjUtilsHost InLayObjUtilsRoutines() {
     host.expandItems = &InLayObjUtils::ExpandItems;
 
     host.getParentItem = &in_lay_obj_utils_routines::GetStackingParent;
-    host.getBoxName = &in_lay_obj_utils_routines::GetBoxName;
-    host.isGroup = &InLayObjUtils::IsGroup;
-    host.isInline = &InLayObjUtils::IsInline;
-    host.isPathText = &InLayObjUtils::IsPathText;
-    host.getParentGroup = static_cast<IxUIDRef (*)(const IxUIDRef &)>(&InLayObjUtils::GetParentGroup);
-    host.getEnclosingGroups = &InLayObjUtils::GetEnclosingGroups;
-    host.getOutermostItems = &InLayObjUtils::GetOutermostItems;
-    host.getAnchorFrame = &InLayObjUtils::GetAnchorFrame;
-    host.getDocumentItems = &InLayObjUtils::GetDocumentItems;
-    host.getSpreadItems = &InLayObjUtils::GetSpreadItems;
-    host.getPageItems = &InLayObjUtils::GetPageItems;
-    host.getInlineItems = &InLayObjUtils::GetInlineItems;
-    host.groupItems = static_cast<int32_t (*)(const IxUIDRefList &, IxUIDRef *)>(&InLayObjUtils::GroupItems);
-    host.ungroupItem = static_cast<int32_t (*)(const IxUIDRef &, IxUIDRefList *)>(&InLayObjUtils::UngroupItem);
-    host.removeItems = &InLayObjUtils::RemoveItems;
-    host.getStackPositionAbove = &InLayObjUtils::GetStackPositionAbove;
-    host.getStackPosition = &InLayObjUtils::GetStackPosition;
-    host.getNextInStack = &InLayObjUtils::GetNextInStack;
-    host.getBackmostPerSpread = &InLayObjUtils::GetBackmostPerSpread;
-    host.getItemsAtPoint = &InLayObjUtils::GetItemsAtPoint;
-    host.getGeometryBounds = &InLayObjUtils::GetGeometryBounds;
-    host.getRotation = &InLayObjUtils::GetRotationAngle;
-    host.setSize = &InLayObjUtils::SetSize;
-    host.moveTo = &InLayObjUtils::MoveItemTo;
+    host.getBoxName = &InLayObjUtils::GetBoxName;
     host.getItemPageInfo = &in_lay_obj_utils_routines::GetItemPageInfo;
     host.rectToSpreadInner = &in_lay_obj_utils_routines::RectToSpreadInner;
     host.getGraphicAttributeListState = &InLayObjUtils::GetGraphicColorUsage;

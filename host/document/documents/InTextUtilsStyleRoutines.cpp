@@ -13,8 +13,6 @@ IxTextUtilsHost InTextUtilsStyleRoutines() {
     host.getPreviousFrame = &InTextUtils::GetPreviousFrame;
     host.getNextFrame = &InTextUtils::GetNextFrame;
 
-    host.linkFrames = &InTextUtils::LinkFrames;
-    host.unlinkFrame = &InTextUtils::UnlinkFrame;
     host.getStoryOfFrame = &InTextUtils::GetStoryOfFrame;
     host.getStoryOfFrameEx = &InTextUtils::GetStoryOfFrameEx;
     return host;

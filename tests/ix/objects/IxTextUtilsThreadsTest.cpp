@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "ix/objects/IxLayObjFacadeSlot.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxUIDRef.h"
@@ -34,7 +35,6 @@ int32_t Lookup(const std::map<int64_t, int64_t> &table, const IxUIDRef &item, Ix
 IxLayObjUtilsHost Layout() {
     IxLayObjUtilsHost host;
     host.isTable = [](const IxUIDRef &item) { return int32_t(item.GetId() == 50 || item.GetId() == 60); };
-    host.isGroup = [](const IxUIDRef &item) { return int32_t(item.GetId() == 60); };
     host.isTextFrame = [](const IxUIDRef &item) { return int32_t(kFrameStory.count(item.GetId())); };
     host.expandItem = [](const IxUIDRef &item, IxUIDRefList &out, int32_t) {
         if (item.GetId() == 60) {
@@ -42,7 +42,14 @@ IxLayObjUtilsHost Layout() {
             (void)out.Add(H(62));
         }
     };
-    host.getInlineItems = [](const IxUIDRef &story, int32_t, int32_t, IxUIDRefList &out, int32_t) {
+    return host;
+}
+
+// The hierarchy questions the algorithm asks through the page-item facades.
+IxLayObjFacadeHost Facades() {
+    IxLayObjFacadeHost host{};
+    host.IxLayObjUtils_IsGroup = [](const IxUIDRef &item) { return int32_t(item.GetId() == 60); };
+    host.IxLayObjUtils_GetInlineItems = [](const IxUIDRef &story, int32_t, int32_t, IxUIDRefList &out, int32_t) {
         out.SetSize(0);
         if (story.GetId() == 700)
             (void)out.Add(H(71));
@@ -67,6 +74,7 @@ IxTextUtilsHost Text() {
 
 TEST(IxTextUtilsThreadsTest, EachStoryComesOnceWithTheTableItBelongsTo) {
     testsupport::ScopedSlot<IxLayObjUtilsHost> layout{IxLayObjUtilsHostSlot, Layout};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> facades{IxLayObjFacadeSlot, Facades};
     testsupport::ScopedSlot<IxTextUtilsHost> text{IxTextUtilsHostSlot, Text};
     IxUIDRefList items, stories, owners;
     for (int64_t id : {72, 60, 50, 70})

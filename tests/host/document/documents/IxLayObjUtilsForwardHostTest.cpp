@@ -11,7 +11,11 @@
 #include "host/core/InTextUtils.h"
 #include "host/document/documents/InLayObjUtilsRoutines.h"
 #include "host/document/documents/InTextUtilsStyleRoutines.h"
+#include "host/document/startup/InLayObjFacadeRoutines.h"
+#include "host/document/startup/InTextFacadeRoutines.h"
+#include "ix/objects/IxLayObjFacadeSlot.h"
 #include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxTextFacadeSlot.h"
 #include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "platform/hostsim/model/HostLayout.h"
@@ -209,6 +213,7 @@ protected:
 
 TEST_F(IxLayObjUtilsForwardHostTest, QueriesGiveTheRoutinesAnswers) {
     testsupport::ScopedSlot<IxLayObjUtilsHost> layout{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> facades{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
     for (const Case &c : Cases()) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.facade(), c.routine());
@@ -228,6 +233,7 @@ TEST_F(IxLayObjUtilsForwardHostTest, QueriesGiveTheRoutinesAnswers) {
 
 TEST_F(IxLayObjUtilsForwardHostTest, WithoutTheHostTheQueriesAnswerNothing) {
     testsupport::ScopedSlot<IxLayObjUtilsHost> layout{IxLayObjUtilsHostSlot};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> facades{IxLayObjFacadeSlot};
     for (const Case &c : Cases()) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.facade(), c.noHost);
@@ -237,7 +243,9 @@ TEST_F(IxLayObjUtilsForwardHostTest, WithoutTheHostTheQueriesAnswerNothing) {
 // The changes reach the document as the routines make them.
 TEST_F(IxLayObjUtilsForwardHostTest, ChangesReachTheDocument) {
     testsupport::ScopedSlot<IxLayObjUtilsHost> layout{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> facades{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
     testsupport::ScopedSlot<IxTextUtilsHost> text{IxTextUtilsHostSlot, InTextUtilsStyleRoutines};
+    testsupport::ScopedSlot<IxTextFacadeHost> textFacades{IxTextFacadeSlot, InTextFacadeRoutines};
     ASSERT_EQ(IxLayObjUtils::MoveTo(H(loose), 500, 200), 0);
     ZTRealRect bounds;
     ASSERT_EQ(IxLayObjUtils::GetGeometryBounds(H(loose), bounds), 0);
@@ -274,7 +282,9 @@ TEST_F(IxLayObjUtilsForwardHostTest, ChangesReachTheDocument) {
 
 TEST_F(IxLayObjUtilsForwardHostTest, WithoutTheHostChangesFail) {
     testsupport::ScopedSlot<IxLayObjUtilsHost> layout{IxLayObjUtilsHostSlot};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> facades{IxLayObjFacadeSlot};
     testsupport::ScopedSlot<IxTextUtilsHost> text{IxTextUtilsHostSlot};
+    testsupport::ScopedSlot<IxTextFacadeHost> textFacades{IxTextFacadeSlot};
     IxUIDRefList pair;
     List(pair, {memberA, memberB});
     IxUIDRef made(1, 1);

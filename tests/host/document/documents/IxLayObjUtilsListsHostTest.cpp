@@ -15,11 +15,13 @@
 #include "host/document/documents/InDocUtils.h"
 #include "host/document/documents/InLayObjUtilsRoutines.h"
 #include "host/document/documents/InTextUtilsStyleRoutines.h"
+#include "host/document/startup/InLayObjFacadeRoutines.h"
 #include "host/values/layout/IxBoxInImpl.h"
 #include "host/values/layout/IxLayObjInImpl.h"
 #include "ix/objects/IxBehindHelper.h"
 #include "ix/objects/IxBox.h"
 #include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxLayObjFacadeSlot.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxLayerUtils.h"
 #include "ix/objects/IxTextUtils.h"
@@ -86,6 +88,7 @@ protected:
 
     TextDoc t;
     testsupport::ScopedSlot<IxLayObjUtilsHost> layout{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> facades{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
     testsupport::ScopedSlot<IxTextUtilsHost> text{IxTextUtilsHostSlot, InTextUtilsStyleRoutines};
     UID a = kInvalidUID, b = kInvalidUID, c = kInvalidUID, d = kInvalidUID, e = kInvalidUID, f = kInvalidUID;
     UID g = kInvalidUID, h = kInvalidUID, g2 = kInvalidUID, far = kInvalidUID;

@@ -4,14 +4,17 @@
 #include "host/document/startup/InLayObjFacadeRoutines.h"
 
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
+#include "base/core/container/LBArray2.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTRealRect.h"
 #include "base/core/string/ZTWString.h"
 #include "host/core/InLayObjUtils.h"
 #include "host/core/InLayoutUtils.h"
+#include "host/core/InSlugUtils.h"
 #include "host/core/InSpreadUtils.h"
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
@@ -20,13 +23,16 @@
 #include "host/values/graphics/InAttributeColor.h"
 #include "host/values/graphics/InGraphicAttribute.h"
 #include "host/values/graphics/InPathGeometry.h"
+#include "host/values/layout/IxBoxInImpl.h"
 #include "ix/objects/IxAttributeMakers.h"
+#include "ix/objects/IxBox.h"
 #include "ix/objects/IxGuideInfo.h"
 #include "ix/objects/IxLayObjFacadeSlot.h"
 #include "ix/objects/IxLayObjInfo.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
+#include "ix/storage/IxBoxNameSlug.h"
 #include "platform/hostsim/model/HostLayers.h"
 #include "platform/hostsim/model/HostViews.h"
 #include "platform/hostsim/model/Swatches.h"
@@ -35,6 +41,7 @@
 #include "platform/hostsim/sdk/PMRect.h"
 #include "tests/host/PlacementHost.h"
 #include "tests/host/document/documents/GuideCommandHost.h"
+#include "tests/host/document/storage/StorageHost.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/ScopedSlot.h"
 
@@ -243,6 +250,19 @@ TEST_F(InLayObjFacadeRoutinesTest, ItemFacadesGiveWhatTheirRoutinesGive) {
                          }});
         cases.push_back({"GetTextFrameValue", [=] { return Text(IxLayObjUtils::GetTextFrameValue(item)); },
                          [=] { return Text(InTextUtils::GetColumnCount(item)); }});
+        cases.push_back({"GetBoxName",
+                         [=] {
+                             ZTWString name(u"stale");
+                             const int32_t rc = IxLayObjUtils::GetBoxName(item, &item, name);
+                             return Join(rc, name);
+                         },
+                         [=] {
+                             ZTWString name;
+                             const int32_t rc = InLayObjUtils::GetBoxName(item, nullptr, name);
+                             return Join(rc, name);
+                         }});
+        cases.push_back(
+            {"Reserved", [=] { return Text(IxLayObjUtils::Reserved(int32_t(item.GetId()))); }, [] { return Text(0); }});
         cases.push_back({"GetHierarchyChildItems",
                          [=] {
                              IxUIDRefList out(item);
@@ -375,6 +395,58 @@ TEST_F(InLayObjFacadeRoutinesTest, ChangesThroughTheFacadesAreTheRoutinesChanges
     EXPECT_EQ(hostsim::HostViews::ValueRuns()[0].items, (std::vector<UID>{a, b}));
 }
 
+TEST_F(InLayObjFacadeRoutinesTest, RectanglesGoIntoTheInnerCoordinatesOfABoxsItemOrARecordsSpread) {
+    testsupport::ScopedSlot<IxImplFamily<IIxBox>> boxes{IxBoxHostSlot, IxBoxInImplFamily};
+    const ZTRealRect start(15, 25, 45, 65);
+    IxBox box(1);
+    IxBoxInImpl *impl = IxBoxInImpl::Of(box);
+    ASSERT_NE(impl, nullptr);
+    // A box of the host kind stands for the item it was placed as, else the one it was read from.
+    struct BoxCase {
+        IxUIDRef read, placed, expected;
+    };
+    for (const BoxCase &c : {BoxCase{H(a), IxUIDRef(), H(a)}, BoxCase{H(a), H(b), H(b)}}) {
+        impl->GetPageItem().ref = c.read;
+        impl->GetPageItem().placedRef = c.placed;
+        ZTRealRect rect = start, expected = start;
+        ASSERT_EQ(InLayoutUtils::PasteboardRectToInner(expected, c.expected), 0);
+        EXPECT_EQ(IxLayObjUtils::RectToInnerOfBox(rect, box), 0);
+        EXPECT_EQ(rect, expected);
+        EXPECT_NE(rect, start);
+    }
+    // No page item, or a box of another kind: nothing converted.
+    impl->GetPageItem().ref = impl->GetPageItem().placedRef = IxUIDRef();
+    ZTRealRect rect = start;
+    EXPECT_EQ(IxLayObjUtils::RectToInnerOfBox(rect, box), 0x90002);
+    EXPECT_EQ(IxLayObjUtils::RectToInnerOfBox(rect, IxBox(2)), 0x90002);
+    EXPECT_EQ(rect, start);
+
+    for (const IxUIDRef spreadOf : {H(spread), IxUIDRef()}) {
+        IxLayObjInfo place;
+        place.SetSpread(spreadOf);
+        ZTRealRect viaFacade = start, viaRoutine = start;
+        const int32_t rc = IxLayObjUtils::RectToInnerOfLayObj(viaFacade, place);
+        EXPECT_EQ(rc, InLayoutUtils::PasteboardRectToInner(viaRoutine, spreadOf));
+        EXPECT_EQ(viaFacade, viaRoutine);
+    }
+}
+
+TEST_F(InLayObjFacadeRoutinesTest, AColourListAppliedThroughTheFacadeIsTheRoutinesChange) {
+    // Red is no listed colour: state 0 sets it to None, as the routine does on the other frame.
+    ASSERT_EQ(InLayObjUtils::SetFillColor(H(b), ZTWString(u"Red"), 0, 1), 0);
+    const LBArray2 names;
+    ASSERT_EQ(InLayObjUtils::IsFillNone(H(a)), 0);
+    EXPECT_EQ(IxLayObjUtils::ApplyGraphicAttributeList(H(a), names, 0, 0), 0);
+    EXPECT_EQ(InLayObjUtils::SetGraphicColorUsage(H(b), names, 0, 0), 0);
+    EXPECT_EQ(InLayObjUtils::IsFillNone(H(a)), 1);
+    EXPECT_EQ(InLayObjUtils::IsFillNone(H(b)), 1);
+    int32_t level = -1;
+    (void)InLayObjUtils::GetGraphicColorUsage(H(a), names, level);
+    EXPECT_EQ(level, 0);
+    EXPECT_EQ(IxLayObjUtils::ApplyGraphicAttributeList(IxUIDRef(), names, 0, 0),
+              InLayObjUtils::SetGraphicColorUsage(IxUIDRef(), names, 0, 0));
+}
+
 TEST_F(InLayObjFacadeRoutinesTest, GuidesMadeThroughTheFacadesAreTheRoutinesGuides) {
     const IxUIDRef s = H(spread), p = H(right);
     ASSERT_EQ(IxLayObjUtils::CreateSpreadGuide(s, kVertical, IxGuideInfo(100, 3)), 0);
@@ -443,6 +515,24 @@ TEST_F(InLayObjFacadeRoutinesTest, GuidesMadeThroughTheFacadesAreTheRoutinesGuid
     EXPECT_EQ(IxLayObjUtils::SetGuidesFlag(s, 5), InGuideUtils::SetTaggedGuidesState(R(spread), 1));
 }
 
+TEST(InLayObjFacadeBoxNameTest, ANamedItemGivesItsBoxNameAndAnotherNone) {
+    storagetest::StorageHost storage;
+    testsupport::ScopedSlot<IxLayObjFacadeHost> slot{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
+    IDataBase *doc = storage.driver.NewDocument("names");
+    const UID layer = storage.driver.LayerOf(doc);
+    const IxUIDRef named = UIDRefToIxUIDRef(UIDRef(doc, storage.driver.Frame(doc, layer, PMRect(0, 0, 10, 10))));
+    const IxUIDRef plain = UIDRefToIxUIDRef(UIDRef(doc, storage.driver.Frame(doc, layer, PMRect(20, 0, 30, 10))));
+    IxBoxNameSlug slug(ZTWString(u"Headline"), 0);
+    ASSERT_EQ(InSlugUtils::WriteSlug(named, slug), 0);
+    for (const auto &[item, expected] : {std::pair{named, "Headline"}, std::pair{plain, ""}}) {
+        ZTWString name(u"stale"), routineName;
+        EXPECT_EQ(IxLayObjUtils::GetBoxName(item, &plain, name), 0);
+        EXPECT_EQ(Text(name), expected);
+        EXPECT_EQ(InLayObjUtils::GetBoxName(item, nullptr, routineName), 0);
+        EXPECT_EQ(Text(routineName), expected);
+    }
+}
+
 TEST(InLayObjFacadeBoxClassTest, BoxTypesMapToTheHostsFrameClasses) {
     testsupport::ScopedSlot<IxLayObjFacadeHost> slot{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
     const std::pair<int32_t, int32_t> cases[] = {{1, 272}, {2, 283}, {3, 370}, {4, 379}, {0, -2}, {5, -2}, {-1, -2}};
@@ -490,6 +580,16 @@ TEST(InLayObjFacadeNoHostTest, WithoutTheHostTheFacadesGiveTheirNoHostAnswers) {
         {"GetHierarchyChildItems",
          [&] { return IxLayObjUtils::GetHierarchyChildItems(some, list) == 0x90002 && list.GetCount() == 0; }},
         {"GetBoxClassId", [&] { return IxLayObjUtils::GetBoxClassId(1) == -2; }},
+        {"GetBoxName",
+         [&] {
+             ZTWString name(u"stale");
+             return IxLayObjUtils::GetBoxName(some, nullptr, name) == 0 && name.IsEmpty();
+         }},
+        {"Reserved", [&] { return IxLayObjUtils::Reserved(1) == 0; }},
+        {"RectToInnerOfBox", [&] { return IxLayObjUtils::RectToInnerOfBox(rect, IxBox()) == 0x90002; }},
+        {"RectToInnerOfLayObj", [&] { return IxLayObjUtils::RectToInnerOfLayObj(rect, IxLayObjInfo()) == 0x90002; }},
+        {"ApplyGraphicAttributeList",
+         [&] { return IxLayObjUtils::ApplyGraphicAttributeList(some, LBArray2(), 0, 0) == 0x90002; }},
         {"GetTextFrameValue", [&] { return IxLayObjUtils::GetTextFrameValue(some) == 0; }},
         {"SetTextFrameInt", [&] { return IxLayObjUtils::SetTextFrameInt(some, 2) == 0x90002; }},
         {"SetTextFrameReal", [&] { return IxLayObjUtils::SetTextFrameReal(some, 2) == 0x90002; }},

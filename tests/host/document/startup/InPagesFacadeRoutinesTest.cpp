@@ -14,6 +14,7 @@
 #include "host/core/InPageUtils.h"
 #include "host/core/InSpreadUtils.h"
 #include "host/core/InUIDRefConvert.h"
+#include "ix/objects/IxLayObjInfo.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/utils/IxPageUtils.h"
@@ -51,6 +52,11 @@ std::string Text(int32_t v) {
 }
 std::string Text(double v) {
     return std::to_string(v);
+}
+std::string Text(const IxLayObjInfo &i) {
+    return Text(i.GetSpread()) + "/" + Text(i.GetPage()) + "/" + std::to_string(i.GetPagePos()) + "/" +
+           std::to_string(i.GetPageIndex()) + "/" + std::to_string(i.GetPageNum()) + "/" +
+           std::to_string(i.GetSecPgNum());
 }
 template <class... T> std::string Join(const T &...parts) {
     return ((Text(parts) + "|") + ...);
@@ -153,6 +159,21 @@ TEST_F(InPagesFacadeRoutinesTest, FacadesGiveWhatTheirRoutinesGive) {
                              InSpreadUtils::GetSpreadOfItem(out, item);
                              return Join(out.IsNull() ? 0x90002 : 0, out);
                          }});
+        for (const int32_t flag : {0, 1}) {
+            cases.push_back({"GetItemPageInfo",
+                             [=] {
+                                 IxLayObjInfo info;
+                                 const int32_t rc = IxPageUtils::GetItemPageInfo(item, flag, info, 1 - flag);
+                                 return Join(rc, info);
+                             },
+                             [=] {
+                                 IxLayObjInfo info;
+                                 const int32_t rc = InPageUtils::GetItemPageInfo(item, flag, info, 1 - flag);
+                                 return Join(rc, info);
+                             }});
+            cases.push_back({"GetFirstPageNumber", [=] { return Text(IxPageUtils::GetFirstPageNumber(item, flag)); },
+                             [=] { return Text(InPageUtils::GetFirstPageNumber(item, flag)); }});
+        }
         cases.push_back({"GetPageIndex", [=] { return Text(IxPageUtils::GetPageIndex(item, H(first))); },
                          [=] { return Text(InPageUtils::GetPageIndex(H(first), item)); }});
         cases.push_back({"GetPageMargins",
@@ -313,6 +334,38 @@ TEST_F(InPagesFacadeRoutinesTest, DeletingAPageRangeGoesFromTheBackAndAnEmptyRan
     EXPECT_EQ(IxUIDRefUtils::GetRelatedOne(left, Doc(), 1), H(lastPage));
 }
 
+TEST_F(InPagesFacadeRoutinesTest, PagesAddedMovedAndGivenAMasterThroughTheFacades) {
+    // The item lookups the comparison table rests on.
+    EXPECT_EQ(IxPageUtils::GetFirstPageNumber(H(b), 0), 1);
+    IxLayObjInfo info;
+    ASSERT_EQ(IxPageUtils::GetItemPageInfo(H(member), 1, info, 1), 0);
+    EXPECT_EQ(info.GetPage(), H(page));
+    EXPECT_EQ(info.GetPageNum(), 1);
+
+    // One page into the second spread at its position 1: four pages there now.
+    ASSERT_EQ(IxPageUtils::InsertPages(Doc(), H(second), 1, IxUIDRef()), 0);
+    EXPECT_EQ(IxUIDRefUtils::GetGeometryValue(H(second)), 4);
+    EXPECT_EQ(IxPageUtils::InsertPages(Doc(), IxUIDRef(), 0, IxUIDRef()),
+              InPageUtils::InsertPages(Doc(), IxUIDRef(), 0, IxUIDRef()));
+
+    // The last page moved to the front of the second spread.
+    IxLayObjInfo target;
+    target.SetSpread(H(second));
+    target.SetPageIndex(0);
+    target.SetPagePos(1);
+    ASSERT_EQ(IxPageUtils::MovePage(H(lastPage), target), 0);
+    EXPECT_EQ(IxUIDRefUtils::GetItemRelation(H(lastPage)), 0);
+    EXPECT_EQ(IxPageUtils::MovePage(IxUIDRef(), target), InPageUtils::MovePage(IxUIDRef(), target));
+
+    // The master on every page of the document.
+    ASSERT_EQ(IxPageUtils::ApplyMaster(Doc(), H(master)), 0);
+    for (int32_t index = 0; index < IxPageUtils::GetPageCount(Doc()); ++index) {
+        IxUIDRef at, applied;
+        EXPECT_EQ(IxUIDRefUtils::GetPageMaster(applied, IxUIDRefUtils::GetRelatedOne(at, Doc(), index)), H(master))
+            << index;
+    }
+}
+
 TEST(InPagesFacadeNoHostTest, WithoutTheHostTheFacadesGiveTheirNoHostAnswers) {
     testsupport::ScopedSlot<IxPagesFacadeHost> slot{IxPagesFacadeSlot};
     const IxUIDRef some(1, 2);
@@ -344,6 +397,15 @@ TEST(InPagesFacadeNoHostTest, WithoutTheHostTheFacadesGiveTheirNoHostAnswers) {
          [&] { return IxPageUtils::GetPageHeight(some) == 0.0 && IxPageUtils::GetPageWidth(some) == 0.0; }},
         {"GetFirstPageMargins",
          [&] { return IxPageUtils::GetFirstPageMargins(some, rect) == 0x90002 && rect == ZTRealRect(); }},
+        {"GetItemPageInfo",
+         [&] {
+             IxLayObjInfo info;
+             return IxPageUtils::GetItemPageInfo(some, 0, info, 1) == 0x90002;
+         }},
+        {"GetFirstPageNumber", [&] { return IxPageUtils::GetFirstPageNumber(some, 1) == 0; }},
+        {"ApplyMaster", [&] { return IxPageUtils::ApplyMaster(some, some) == 0x90002; }},
+        {"InsertPages", [&] { return IxPageUtils::InsertPages(some, some, 0, some) == 0x90002; }},
+        {"MovePage", [&] { return IxPageUtils::MovePage(some, IxLayObjInfo()) == 0x90002; }},
         {"GetPageMargins",
          [&] {
              rect = ZTRealRect(1, 2, 3, 4);
