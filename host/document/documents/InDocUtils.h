@@ -307,6 +307,15 @@ public:
     // plug-in's command 0xAD03A when the document depends on the plug-in but holds no object of a
     // class of it. 0, or 0xA000A when the document lacks its plug-in list.
     [[nodiscard]] static int32_t CheckPluginData(const IxUIDRef &document);
+
+    // Window titles and an item's view (InDocUtilsWindowTitle.cpp).
+    // The title of the document's first layout window (the host titles it with the document's
+    // name); emptied first, empty without a window.
+    static ZTWString &GetDocWindowTitle(ZTWString &title, const IxUIDRef &doc);
+    // Brings the page the item lies on (its outermost group's, else the nearest page) into the front
+    // view with the show-page command 0x53A: the command's code; 0x90002 without the item's
+    // hierarchy, page or the front view.
+    [[nodiscard]] static int32_t ProcessItemHierarchy(const IxUIDRef &item);
 };
 
 // The routines the framework's message delivery asks of the host (the start-up table fills
