@@ -12,6 +12,7 @@
 #include "platform/hostsim/model/DocumentMarginPrefs.h"
 #include "platform/hostsim/model/LayerColorFlags.h"
 #include "platform/hostsim/model/LayoutWindowTitle.h"
+#include "platform/hostsim/model/DocumentIdentity.h"
 #include "platform/hostsim/model/HostMovePages.h"
 #include "platform/hostsim/model/OpenBracket.h"
 #include "platform/hostsim/model/TextAttributes.h"
@@ -205,6 +206,7 @@ void RegisterModelImplementations(ImplementationTable &table) {
     DocumentMarginPrefs::Register(table);
     LayerColorFlags::Register(table);
     LayoutWindowTitle::Register(table);
+    DocumentIdentity::Register(table);
     HostMovePages::Register(table);
     RegisterQuitImplementations(table);
     table.Add(MakeFactoryRecord<DocumentData, IHostE02>(hostid::kImpl_7F0106, "DocumentData"), 0);

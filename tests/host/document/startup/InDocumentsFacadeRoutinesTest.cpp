@@ -214,6 +214,18 @@ protected:
                     ZTWString title(u"stale");
                     return Show(InDocUtils::GetDocWindowTitle(title, doc)) + " same";
                 });
+            add(
+                "GetDocID",
+                [doc] {
+                    int32_t id = -5;
+                    return std::to_string(IxDocUtils::GetDocID(doc, id)) + " " + std::to_string(id);
+                },
+                [doc] {
+                    int32_t id = -5;
+                    return std::to_string(InDocUtils::GetDocID(doc, id)) + " " + std::to_string(id);
+                });
+            add("CheckDocProperty", value([doc] { return IxDocUtils::CheckDocProperty(doc); }),
+                value([doc] { return InDocUtils::ReadDocProperty(doc, nullptr, 0); }));
             add("GetPageOfItem", value([doc] { return IxDocUtils::GetPageOfItem(doc); }),
                 value([doc] { return InSpreadUtils::GetPageOfItem(doc); }));
             add("SetDocName", value([doc] { return IxDocUtils::SetDocName(doc); }),
@@ -300,6 +312,23 @@ TEST_F(InDocumentsFacadeRoutinesTest, EachReadAnswersAsItsHostRoutine) {
     EXPECT_EQ(out, front);
     EXPECT_EQ(IxDocUtils::GetMaxPageCount(), 999999);
     EXPECT_EQ(IxDocUtils::GetMaxSpreadCount(), 9999);
+    // Each document has an identity of its own, the same at every read, which changes nothing.
+    int32_t frontId = 0, backId = 0, itemId = 0;
+    IxDocUtils::SetModified(front, 0);
+    EXPECT_EQ(IxDocUtils::GetDocID(front, frontId), 0);
+    EXPECT_EQ(IxDocUtils::GetDocID(back, backId), 0);
+    EXPECT_EQ(IxDocUtils::GetDocID(item, itemId), 0);
+    EXPECT_GT(frontId, 0);
+    EXPECT_GT(backId, 0);
+    EXPECT_NE(frontId, backId);
+    EXPECT_EQ(itemId, frontId);
+    EXPECT_EQ(IxDocUtils::IsModified(front), 0);
+    IxDocUtils::SetModified(front, 1);
+    int32_t untouched = -5;
+    EXPECT_EQ(IxDocUtils::GetDocID(IxUIDRef(), untouched), 0x90002);
+    EXPECT_EQ(untouched, -5);
+    EXPECT_EQ(IxDocUtils::CheckDocProperty(IxUIDRef()), 0x90002);
+    EXPECT_EQ(IxDocUtils::CheckDocProperty(back), 0);
     // Without the plug-in's registry documents carry no file data of the plug-in.
     EXPECT_EQ(IxDocUtils::GetDocFileState(back), static_cast<int32_t>(kInvalidClass));
 
@@ -354,6 +383,20 @@ TEST_F(InDocumentsFacadeRoutinesTest, TheChangingFacadesActOnTheHost) {
     ASSERT_EQ(InDocUtils::GetDocFilePath(doc, saved), 0);
     EXPECT_TRUE(saved.IsEqual(target));
     EXPECT_EQ(IxDocUtils::IsDocSaved(doc), 1);
+    // The identity is kept with the file: the document opened again has it.
+    {
+        int32_t id = 0;
+        ASSERT_EQ(IxDocUtils::GetDocID(doc, id), 0);
+        ASSERT_EQ(IxDocUtils::SaveDocumentAs(doc, target), 0);
+        ASSERT_EQ(InDocUtils::CloseDocument(doc), 0);
+        ASSERT_EQ(IxDocUtils::OpenDocument(target, doc, 1), 0);
+        int32_t reopened = 0;
+        EXPECT_EQ(IxDocUtils::GetDocID(doc, reopened), 0);
+        EXPECT_EQ(reopened, id);
+        int32_t fresh = 0;
+        EXPECT_EQ(IxDocUtils::GetDocID(other, fresh), 0);
+        EXPECT_NE(fresh, id);
+    }
 
     // Deleting an item.
     IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
@@ -527,6 +570,10 @@ TEST_F(InDocumentsFacadeRoutinesTest, WithoutTheHostTheFacadesGiveTheirNoHostAns
     EXPECT_EQ(IxDocUtils::GetPageOfItem(Ref(db, frame)), -1);
     EXPECT_EQ(IxDocUtils::ProcessItemHierarchy(Ref(db, frame)), 0x90002);
     EXPECT_EQ(IxDocUtils::SetDocName(Root(db)), 0x90002);
+    int32_t id = -5;
+    EXPECT_EQ(IxDocUtils::GetDocID(Root(db), id), 0x90002);
+    EXPECT_EQ(id, -5);
+    EXPECT_EQ(IxDocUtils::CheckDocProperty(Root(db)), 0x90002);
     (void)items.Add(IxUIDRef(4, 4));
     IxVorgaben defaults(1);
     EXPECT_EQ(IxDocUtils::CreatePages(Root(db), defaults), 0x90002);
