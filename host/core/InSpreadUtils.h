@@ -50,7 +50,7 @@ public:
     static int32_t GetPagesBounds(const IxUIDRef &spread, double bounds[4]);
 
     // The page of an item (InSpreadUtilsPageOfItem.cpp): the document index of the page under the
-    // item's top-left corner (the nearest page), -1 without the item's document setup (0x515) or a
-    // page within its page count.
+    // top-left corner of the item's outermost group (else the nearest page); -1 without the item's
+    // document setup (0x515) or a page within its page count.
     static int32_t GetPageOfItem(const IxUIDRef &item);
 };

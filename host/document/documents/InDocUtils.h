@@ -312,9 +312,9 @@ public:
     // The title of the document's first layout window (the host titles it with the document's
     // name); emptied first, empty without a window.
     static ZTWString &GetDocWindowTitle(ZTWString &title, const IxUIDRef &doc);
-    // Brings the page the item lies on (its outermost group's, else the nearest page) into the front
-    // view with the show-page command 0x53A: the command's code; 0x90002 without the item's
-    // hierarchy, page or the front view.
+    // Brings the page of the item (as InSpreadUtils::GetPageOfItem finds it) into the front view
+    // with the show-page command 0x53A: the command's code; 0x90002 without the item's page, its
+    // hierarchy or the front view.
     [[nodiscard]] static int32_t ProcessItemHierarchy(const IxUIDRef &item);
 
     // The document's identity property (InDocUtilsDocProperty.cpp): a number above 0 the host
