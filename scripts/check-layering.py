@@ -94,6 +94,8 @@ SUBJECTS = {
         "builder",
         "format",
         "creator",
+        "document",
+        "tabtext",
     ],
 }
 

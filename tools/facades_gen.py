@@ -239,10 +239,15 @@ def split_top(text, sep, limit=None):
     """text split at sep outside brackets (limit: at most that many splits; with limit 1 the
     second half is None when there is no sep)."""
     parts, depth, current, splits = [], 0, '', 0
+    # Angle brackets count only in parameter lists (template arguments); in bodies they are
+    # operators ("->", "<<", "a < b").
+    opening, closing = (OPEN, CLOSE) if sep == ',' else (OPEN[:3], CLOSE[:3])
     for i, ch in enumerate(text):
-        if ch in OPEN:
+        if ch == '>' and text[i - 1:i] == '-':
+            pass
+        elif ch in opening:
             depth += 1
-        elif ch in CLOSE:
+        elif ch in closing:
             depth -= 1
         if ch == sep and depth == 0 and (limit is None or splits < limit):
             # '=' of '==', '<=', '>=', '!=' is no split.

@@ -392,4 +392,32 @@ public:
     // two or more. 0, or the first error.
     [[nodiscard]] static int32_t PutPlacedStories(const IxLayObjInImpl &layObj, IxLayObjErrHandler *errors,
                                                   IxLayObjReplaceHandler *names);
+
+    // The first child the text facades ask for (InLayObjUtilsFirstChild.cpp): for a story its first
+    // text frame, else the item's first hierarchy child; a cleared handle when there is none.
+    static void GetFirstChildItem(const IxUIDRef &object, IxUIDRef &child);
+
+    // Where an item stands in the host hierarchy (InLayObjUtilsRelations.cpp).
+    // The parent the item's hierarchy reports, in the item's database (a spread layer for an item
+    // on a spread, the spread for a page or layer); the null handle without a hierarchy or parent.
+    static IxUIDRef &GetParentItem(IxUIDRef &parent, const IxUIDRef &item);
+    // The item's place among its parent's children; -1 without a parent or when it is not there.
+    static int32_t GetItemIndex(const IxUIDRef &item);
+    // The place of the item's parent in its document's spread list; -1 when the parent is no spread.
+    static int32_t GetIndexInSpreadList(const IxUIDRef &item);
+
+    // A document's image frames and a path's ends (InLayObjUtilsItemQueries.cpp).
+    // The graphic frames among the document's page items (groups as their members), in order; the
+    // list is emptied first. 1 when it is not empty.
+    static int32_t GetImageItems(const IxUIDRef &document, IxUIDRefList &frames);
+    // The anchors of the first and the last point of the item's first path, in its own
+    // coordinates; both untouched without a path.
+    static void GetPathEnds(const IxUIDRef &item, ZTRealPoint &first, ZTRealPoint &last);
+
+    // The colour of a page item's fill or stroke (InLayObjUtilsColors.cpp): which 1 is the stroke,
+    // any other value the fill (as GetFillColor and SetFillColor). The stroke reads as the fill
+    // does (name, None flag, tint 0 to 1, 1 when not set; empty, 0 and 0 without a graphic state)
+    // and is set by swatch name with the tint times 100, the process inks as their swatches.
+    static int32_t GetColor(const IxUIDRef &item, ZTWString &name, int16_t &none, double &tint, int32_t which);
+    [[nodiscard]] static int32_t SetColor(const IxUIDRef &item, const ZTWString &name, int32_t which, double tint);
 };

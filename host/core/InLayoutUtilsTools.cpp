@@ -1,43 +1,73 @@
 #include "host/core/InLayoutUtils.h"
 
+#include "host/core/HostInterfacePtr.h"
+#include "host/core/InHostInterface.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
-#include "platform/hostsim/sdk/InterfacePtr.h"
-#include "platform/hostsim/sdk/Session.h"
+#include "platform/hostsim/sdk/UtilsBoss.h"
 
 namespace in_layout_utils_tools {
 
-constexpr ClassID kToolBoxType = 0x1D010;
+// The tool box's layout tools are asked and made current under this kind.
+constexpr ClassID kToolKind = 0x1D010;
 constexpr ClassID kSelectionTool = 0x1D010;
 constexpr ClassID kTextTool = 0x1D303;
 
-int16_t KindsOf(ClassID tool) {
+using ToolUtility = HostInterfacePtr<IUtils19B>;
+
+ToolUtility QueryTools() {
+    return ToolUtility(static_cast<IUtils19B *>(UtilsBoss::QueryUtils(IUtils19B::kDefaultIID)));
+}
+
+int16_t KindsOf(const IUtils19B &tools, ClassID tool) {
     int16_t kinds = 0;
-    if (tool == kSelectionTool)
+    if (tools.IsToolOfKind(tool, 1))
         kinds |= 1;
-    if (tool == kTextTool)
+    if (tools.IsToolOfKind(tool, 2))
         kinds |= 2;
     return kinds;
+}
+
+void Activate(IUtils19B &tools, ClassID toolClass) {
+    const ClassID tool = tools.FindTool(toolClass);
+    if (tool != kInvalidClass)
+        tools.SetCurrentTool(kToolKind, tool);
+}
+
+// The selection is told before the text tool takes over; false when there is nothing to tell.
+bool PrepareSelection() {
+    HostInterfacePtr<IUtils16103> selection(
+        static_cast<IUtils16103 *>(UtilsBoss::QueryUtils(IUtils16103::kDefaultIID)));
+    HostInterfacePtr<IPMUnknown> context(selection ? selection->QueryContext() : nullptr);
+    HostInterfacePtr<IHost182> prepare(QueryHostInterface(context.Get(), IHost182::kDefaultIID));
+    if (!prepare)
+        return false;
+    prepare->Prepare(0);
+    return true;
 }
 
 } // namespace in_layout_utils_tools
 
 int16_t InLayoutUtils::GetActiveToolKinds() {
     using namespace in_layout_utils_tools;
-    InterfacePtr<IHost128> tools(GetExecutionContextSession(), IHost128::kDefaultIID);
-    return tools ? KindsOf(tools->GetActiveTool(kToolBoxType)) : int16_t(0);
+    ToolUtility tools = QueryTools();
+    const ClassID active = tools ? tools->GetCurrentTool(kToolKind) : kInvalidClass;
+    return active != kInvalidClass ? KindsOf(*tools.Get(), active) : int16_t(0);
 }
 
 int16_t InLayoutUtils::SwitchTool(int16_t wanted) {
     using namespace in_layout_utils_tools;
-    InterfacePtr<IHost128> tools(GetExecutionContextSession(), IHost128::kDefaultIID);
-    const ClassID active = tools ? tools->GetActiveTool(kToolBoxType) : kInvalidClass;
+    ToolUtility tools = QueryTools();
+    const ClassID active = tools ? tools->GetCurrentTool(kToolKind) : kInvalidClass;
     if (active == kInvalidClass)
         return 0;
-    const int16_t prior = KindsOf(active);
-    if ((wanted & 1) != 0 && (prior & 1) == 0)
-        tools->SetActiveTool(kToolBoxType, kSelectionTool);
-    else if ((wanted & 2) != 0 && (prior & 2) == 0)
-        tools->SetActiveTool(kToolBoxType, kTextTool);
+    const int16_t prior = KindsOf(*tools.Get(), active);
+    if ((wanted & 1) != 0 && !tools->IsToolOfKind(active, 1)) {
+        Activate(*tools.Get(), kSelectionTool);
+    } else if ((wanted & 2) != 0 && !tools->IsToolOfKind(active, 2)) {
+        if (!PrepareSelection())
+            return prior;
+        Activate(*tools.Get(), kTextTool);
+    }
     return prior;
 }
 

@@ -7,5 +7,9 @@ IxSlugUtilsHost InSlugUtilsRoutines() {
     host.removeSavedBoxFrameSlugs = &InSlugUtils::RemoveSavedBoxFrameSlugs;
     host.getSlug = &InSlugUtils::GetSlug;
     host.setSlugOnItems = &InSlugUtils::SetSlugOnItems;
+    host.getSlugUnchecked = &InSlugUtils::GetSlugUnchecked;
+    host.setSlug = &InSlugUtils::SetSlug;
+    host.getTableSlug = &InSlugUtils::GetTableSlug;
+    host.setTableSlug = &InSlugUtils::SetTableSlug;
     return host;
 }

@@ -8,8 +8,10 @@
 
 class InStoryThread;
 class IxAttribute;
+class IxAttributeArr;
 class InStory;
 class IxStory;
+class IIxStory;
 class IxUIDRef;
 class InFootnote;
 class IxLayObjErrHandler;
@@ -89,4 +91,30 @@ public:
     // owned-item interface); adjusted, the one placeholder of each inline object is left out
     // (anchored objects, footnotes, text variables and table anchors).
     static int32_t CountOwnedItemChars(const UIDRef &story, int32_t from, int32_t to, IHost215 *strand, int32_t adjust);
+
+    // Paragraph attributes for the style facade (host/document/documents/InStoryUtilsParaAttributes.cpp).
+    // The interchange attributes applied by one command to the paragraph that holds the position,
+    // its end character included, with the text limits ignored. 0 when none of them is a host
+    // attribute; 0x90002 without the story's text, its commands or its document; else the first
+    // conversion error or the command's result.
+    [[nodiscard]] static int32_t ApplyParaAttributes(const IxUIDRef &story, int32_t position,
+                                                     const IxAttributeArr &attributes);
+
+    // Story values of the framework's handles (host/document/documents/InStoryUtilsRange.cpp).
+    // ReadStory into the host story value behind the implementation: the range's runs, then the
+    // story's frames and anchored items. 0x70019 and nothing read without an implementation of
+    // the host kind.
+    [[nodiscard]] static int32_t ReadStoryRange(const IxUIDRef &story, IIxStory *target, int32_t position,
+                                                int32_t length, int32_t options, IxLayObjReplaceHandler *names);
+    // PutStory of the host story value behind the implementation at the position; 0x70019 and
+    // nothing written without an implementation of the host kind.
+    [[nodiscard]] static int32_t PutStoryRange(IIxStory *source, const IxUIDRef &story, int32_t position,
+                                               IxLayObjErrHandler *errors, int32_t *insertedLength,
+                                               IxLayObjReplaceHandler *names);
+    // 0 when the texts are equal, with flag 0x10 (0x20) forced line breaks and soft hyphens of a
+    // (b) passed over where they make a difference, and, for flags 1, 4 and 8, the paragraph
+    // style runs, the attribute runs and the character style runs agree; else the difference
+    // of the first differing code units (a minus b), the style names' order, 1 for differing
+    // attributes or -1 for runs that do not line up. The document is not looked at.
+    static int32_t CompareStories(const IxUIDRef &document, const IxStory &a, const IxStory &b, int32_t flags);
 };

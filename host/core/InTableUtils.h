@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class IxTabObjInImpl;
+class InStory;
 class IxUIDRef;
 class LBArray2;
 class UIDRef;
@@ -78,4 +79,14 @@ public:
     // 0, or 0x90009 (0x9000A) when the table takes no such height (width).
     [[nodiscard]] static int32_t SetRowHeight(const UIDRef &table, int32_t row, double height);
     [[nodiscard]] static int32_t SetColumnWidth(const UIDRef &table, int32_t column, double width);
+
+    // Cells for the table facades (host/document/tables/InTableUtilsCellArea.cpp). The span of the
+    // cell that begins at (row, column): 0, else 0x90002 with both 0 for no table or where no cell
+    // begins.
+    [[nodiscard]] static int32_t GetCellArea(const IxUIDRef &table, int32_t row, int32_t column, int32_t &rowSpan,
+                                             int32_t &columnSpan);
+    // That cell's text with its runs and marks into the story value (replacing its thread), the
+    // options as the story reader takes them. 0x90002 where no cell begins, else the reader's result.
+    [[nodiscard]] static int32_t ReadCellStory(const IxUIDRef &table, int32_t row, int32_t column, InStory &story,
+                                               int32_t options);
 };

@@ -23,6 +23,7 @@ class IHost215;
 class InStoryThread;
 class InTabStopArr;
 class TabStopTable;
+class ZTRealRectArr;
 class IxAttribute;
 class IxLayObjErrHandler;
 class IxLayObjReplaceHandler;
@@ -259,4 +260,28 @@ public:
     // empty without a document, colour or colour data. Found as the other readers find theirs
     // (body in host/document/documents/InTextUtilsAttributesAt.cpp). 0.
     static int32_t GetCharColorValues(const IxUIDRef &story, int32_t position, ZTWString &values);
+
+    // The selection asked for its story alone (InTextUtilsSelectedStory.cpp): 1 with the story of
+    // the text selection, 0 with a cleared handle when it holds no text.
+    static int32_t GetSelectedStory(IxUIDRef &story);
+    // 1 when the selection has a story, a frame and a range.
+    static int32_t IsSelectionInText();
+    // 1 when the text selection is shown in the frame (any frame for a null handle), with its story
+    // and start; 0 with a cleared story and -1.
+    static int32_t HasTextSelection(const IxUIDRef &frame, IxUIDRef &story, int32_t &position);
+    // The run of the text strand that holds the position (InTextUtilsStrandRange.cpp): 0 with the
+    // count of its characters from the position on (0 outside the text) and the host's further
+    // value; 0x90002 with both 0 when the story has no text.
+    static int32_t GetStrandRange(const IxUIDRef &story, int32_t position, int32_t &length, int32_t &spare);
+
+    // Where a text range stands (InTextUtilsRangeRects.cpp).
+    // One pasteboard rectangle per column the composed text of [first, last] of one thread runs
+    // through, in text order, with the page item of that column beside it (a null handle when the
+    // column has none). Both lists are emptied first; nothing more when last < first, when the
+    // range leaves the thread of first or when that part of the composition is out of date.
+    [[nodiscard]] static int32_t GetRangeFrameRects(const IxUIDRef &story, int32_t first, int32_t last,
+                                                    ZTRealRectArr &rects, IxUIDRefList &items);
+    // The page item that shows a text column (the path item of text on a path). The handle is
+    // cleared first and stays so for anything but a column. 0.
+    static int32_t GetColumnOwner(const IxUIDRef &column, IxUIDRef &item);
 };

@@ -76,6 +76,10 @@ public:
     const ZTWString &GetName() const { return m_name; }
     const ZTWString &GetConfigName() const { return m_configName; }
     IxPaletteSetConfig &GetPaletteSetConfig() { return m_paletteSet; }
+    // A new palette set from the settings: copied into the plug-in's own, handed to the hook of
+    // slot 11, written to the palette-set file at once and the host palettes made from it. The
+    // file's error, else the host palettes'.
+    int32_t SetPaletteSet(const IxPaletteSetConfig &set);
 
     // The handler of the key object, made at the first request; null for a null key or when none
     // could be made.

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 class IxPlugin;
+class IxPaletteSetConfig;
 class IxPluginImpl;
 class LBArray2;
 
@@ -23,4 +24,6 @@ struct IxPluginHost {
     void (*takeValue)(IxPluginImpl *impl, int32_t value) = nullptr;
     // Asks the host application to quit: 1 when it will, 0 when refused.
     int32_t (*quitApplication)(IxPluginImpl *impl) = nullptr;
+    // The host palettes made again from a palette set.
+    int32_t (*applyPaletteSet)(const IxPaletteSetConfig &set) = nullptr;
 };

@@ -3,12 +3,29 @@
 
 #include <cstdint>
 
+#include "base/core/misc/ZTHookSlot.h"
+#include "ix/core/IxUtilsHost.h"
+
+extern ZTHookSlot<IxUtilsHost> IxUtilsHostSlot;
+
 class IxUtils {
 public:
     // Asks the host application to quit through the plug-in's implementation; the host's quit
     // receivers may refuse. 1 when the application will quit, 0 when refused or without a
     // plug-in implementation.
     static int32_t QuitApplication();
+
+    // The modifier keys held down (IxUtilsKeys.cpp): 1 or 0 each; together 16 shift, 32 control,
+    // 64 option/alt, added. None without the host.
+    static int32_t IsShiftKeyPressed();
+    static int32_t IsControlKeyPressed();
+    static int32_t IsOptionKeyPressed();
+    static int16_t GetModifierKeys();
+    // Set while a batch-document run's dialog loop is active; the document-open and print hooks
+    // skip their per-document work meanwhile.
+    static int32_t IsBatchRun();
+    static void SetBatchRun(int32_t on);
+
     // The framework always runs inside the host application.
     static int32_t IsHostAvailable() { return 1; }
 };

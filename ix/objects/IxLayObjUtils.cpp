@@ -1,5 +1,6 @@
 #include "ix/objects/IxLayObjUtils.h"
 
+#include "ix/objects/IxLayerUtils.h"
 #include "ix/objects/IxUIDRefList.h"
 
 constinit ZTHookSlot<IxLayObjUtilsHost> IxLayObjUtilsHostSlot("IxLayObjUtilsHostSlot");
@@ -8,12 +9,16 @@ namespace ix_lay_obj_utils {
 
 // Without the host there is nothing to place into.
 constexpr int32_t kNoHost = 0x70019;
+// IXERR_LOCKED_LAYER "A locked layer cannot be modified."
+constexpr int32_t kLockedLayer = 0xA002D;
 
 } // namespace ix_lay_obj_utils
 
 int32_t IxLayObjUtils::PutLayObj(const IxUIDRef &target, const IxLayObj &layObj, int32_t flags, int32_t pageNumber,
                                  const ZTRealPoint &position, const IxUIDRefList *stayBehind, IxUIDRefList &created) {
     created.SetSize(0);
+    if (IxLayerUtils::IsTargetLayerLocked(target))
+        return ix_lay_obj_utils::kLockedLayer;
     const IxLayObjUtilsHost &host = IxLayObjUtilsHostSlot.Get();
     if (!host.putLayObj)
         return ix_lay_obj_utils::kNoHost;

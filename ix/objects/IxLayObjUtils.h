@@ -5,23 +5,28 @@
 #include <cstdint>
 
 #include "base/core/misc/ZTHookSlot.h"
+#include "ix/objects/IxLayObjUtilsFacades.h"
 #include "ix/objects/IxLayObjUtilsHost.h"
 
+class IxBox;
 class IxImageInstallSettings;
 class IxLayObj;
 class IxUIDRef;
 class IxUIDRefList;
+class LBArray2;
 class ZTRealPoint;
+class ZTRealRect;
 class ZTWPath;
 class ZTWString;
 
 extern ZTHookSlot<IxLayObjUtilsHost> IxLayObjUtilsHostSlot;
 
-class IxLayObjUtils {
+// The one-line page-item facades come from the generated base; the members here are the framework's own.
+class IxLayObjUtils : public IxLayObjUtilsFacades {
 public:
     // The object's items placed into the target's document on the page (number, 1 the first;
-    // 0 counts as 1) at the position; the new items into the list, emptied first. The host's
-    // result; 0x70019 without the host.
+    // 0 counts as 1) at the position; the new items into the list, emptied first. 0xA002D when
+    // the target layer is locked, else the host's result; 0x70019 without the host.
     [[nodiscard]] static int32_t PutLayObj(const IxUIDRef &target, const IxLayObj &layObj, int32_t flags,
                                            int32_t pageNumber, const ZTRealPoint &position,
                                            const IxUIDRefList *stayBehind, IxUIDRefList &created);
@@ -46,4 +51,61 @@ public:
     // the list is emptied first and stays empty without the host. ExpandItems concatenates.
     static void ExpandItem(const IxUIDRef &item, IxUIDRefList &out, int32_t option);
     static void ExpandItems(const IxUIDRefList &items, IxUIDRefList &out, int32_t option);
+
+    // The host's item hierarchy, stacking and geometry, each passed on unchanged. Without the
+    // host the tests answer 0, lists and handles stay empty, changes answer 0x70019.
+    static int32_t IsGroup(const IxUIDRef &item);
+    static int32_t IsInline(const IxUIDRef &item);
+    static int32_t IsPathText(const IxUIDRef &item);
+    static IxUIDRef GetParentGroup(const IxUIDRef &item);
+    static void GetEnclosingGroups(const IxUIDRef &item, IxUIDRefList &groups);
+    static void GetOutermostItems(const IxUIDRefList &items, IxUIDRefList &out);
+    static void GetAnchorFrame(IxUIDRef &frame, const IxUIDRef &item, int32_t &position);
+    static int32_t GetDocumentItems(const IxUIDRef &document, IxUIDRefList &out, int32_t option);
+    static int32_t GetSpreadItems(const IxUIDRef &spread, IxUIDRefList &out, int32_t option);
+    static int32_t GetPageItems(const IxUIDRefList &pages, IxUIDRefList &out, int32_t option);
+    static int32_t GetInlineItems(const IxUIDRef &story, int32_t first, int32_t last, IxUIDRefList &out,
+                                  int32_t expand);
+    [[nodiscard]] static int32_t GroupItems(const IxUIDRefList &items, IxUIDRef *group);
+    [[nodiscard]] static int32_t UngroupItem(const IxUIDRef &group, IxUIDRefList *members);
+    [[nodiscard]] static int32_t RemoveItems(const IxUIDRefList &items);
+    static int32_t GetStackPositionAbove(const IxUIDRefList &items);
+    static int32_t GetStackPosition(const IxUIDRef &item);
+    static void GetNextInStack(IxUIDRef &next, const IxUIDRef &item);
+    [[nodiscard]] static int32_t GetBackmostPerSpread(const IxUIDRefList &items, IxUIDRefList &out);
+    static int32_t GetItemsAtPoint(const IxUIDRef &spread, double x, double y, int32_t kind, IxUIDRefList &out);
+    static int32_t GetGeometryBounds(const IxUIDRef &item, ZTRealRect &bounds);
+    static double GetRotation(const IxUIDRef &item);
+    [[nodiscard]] static int32_t SetSize(const IxUIDRef &item, double width, double height);
+    // Moves the item so that its top-left corner lies at (x, y).
+    [[nodiscard]] static int32_t MoveTo(const IxUIDRef &item, double x, double y);
+
+    // The list algorithms (IxLayObjUtilsLists.cpp).
+    // The smallest set covering the list when a group whose members are all covered stands for
+    // them, up to the outermost complete group.
+    static void CollapseToGroups(const IxUIDRefList &items, IxUIDRefList &out);
+    // The items with the removed ones taken out of their groups: a group losing some members is
+    // ungrouped and the rest grouped again (no group of one). The output may be null.
+    [[nodiscard]] static int32_t RemoveFromGroups(const IxUIDRefList &items, const IxUIDRefList &removed,
+                                                  IxUIDRefList *out);
+    // The bounds, in the spread's inner coordinates, of the items on the first item's spread
+    // (anchored items left out) and the lowest page number among them; empty and 0 without items.
+    [[nodiscard]] static int32_t GetItemsBounds(const IxUIDRefList &items, ZTRealRect &bounds, int32_t *pageNumber);
+    // The highest colour state of the items (0 none, 1 listed colours only, 2 others), stopping at 2.
+    [[nodiscard]] static int32_t GetItemsGraphicAttributeListState(const IxUIDRefList &items, const LBArray2 &names,
+                                                                   int32_t &state);
+    [[nodiscard]] static int32_t ApplyGraphicAttributeListToItems(const IxUIDRefList &items, const LBArray2 &names,
+                                                                  int32_t state, int32_t flag);
+
+    // Page items read into layout objects and boxes, and single boxes placed
+    // (IxLayObjUtilsBoxes.cpp). Page numbers count from 1 (below 1 as 1). Without the host 0x70019.
+    // The items read into the cleared layout object; the out lists (may be null) are emptied
+    // first, the first receives the items read.
+    [[nodiscard]] static int32_t GetLayObj(const IxUIDRefList &items, IxLayObj &layObj, int32_t pageNumber,
+                                           int32_t flags, IxUIDRefList *first, IxUIDRefList *second);
+    [[nodiscard]] static int32_t GetBox(const IxUIDRef &item, IxBox &box, int32_t pageNumber);
+    // The box placed as a layout object of one item; 0xA002D when the target layer is locked. The
+    // new item (a null handle when none) to the out handle when given.
+    [[nodiscard]] static int32_t PutBox(const IxUIDRef &target, const IxBox &box, int32_t flags, int32_t pageNumber,
+                                        const ZTRealPoint &position, IxUIDRef *created);
 };

@@ -4,11 +4,15 @@
 
 #include <cstdint>
 
+class IxBox;
 class IxImageInstallSettings;
 class IxLayObj;
 class IxUIDRef;
+class IxLayObjInfo;
 class IxUIDRefList;
+class LBArray2;
 class ZTRealPoint;
+class ZTRealRect;
 class ZTWPath;
 class ZTWString;
 
@@ -33,4 +37,48 @@ struct IxLayObjUtilsHost {
     int32_t (*isTable)(const IxUIDRef &item) = nullptr;
     void (*expandItem)(const IxUIDRef &item, IxUIDRefList &out, int32_t option) = nullptr;
     void (*expandItems)(const IxUIDRefList &items, IxUIDRefList &out, int32_t option) = nullptr;
+
+    // The item hierarchy, stacking, geometry and colour use behind the list algorithms and the
+    // stacking bookkeeping.
+    void (*getParentItem)(IxUIDRef &parent, const IxUIDRef &item) = nullptr;
+    int32_t (*getBoxName)(const IxUIDRef &item, const IxUIDRef *second, ZTWString &name) = nullptr;
+    int32_t (*isGroup)(const IxUIDRef &item) = nullptr;
+    int32_t (*isInline)(const IxUIDRef &item) = nullptr;
+    int32_t (*isPathText)(const IxUIDRef &item) = nullptr;
+    IxUIDRef (*getParentGroup)(const IxUIDRef &item) = nullptr;
+    void (*getEnclosingGroups)(const IxUIDRef &item, IxUIDRefList &groups) = nullptr;
+    void (*getOutermostItems)(const IxUIDRefList &items, IxUIDRefList &out) = nullptr;
+    void (*getAnchorFrame)(IxUIDRef &frame, const IxUIDRef &item, int32_t &position) = nullptr;
+    int32_t (*getDocumentItems)(const IxUIDRef &document, IxUIDRefList &out, int32_t option) = nullptr;
+    int32_t (*getSpreadItems)(const IxUIDRef &spread, IxUIDRefList &out, int32_t option) = nullptr;
+    int32_t (*getPageItems)(const IxUIDRefList &pages, IxUIDRefList &out, int32_t option) = nullptr;
+    int32_t (*getInlineItems)(const IxUIDRef &story, int32_t first, int32_t last, IxUIDRefList &out,
+                              int32_t expand) = nullptr;
+    int32_t (*groupItems)(const IxUIDRefList &items, IxUIDRef *group) = nullptr;
+    int32_t (*ungroupItem)(const IxUIDRef &group, IxUIDRefList *members) = nullptr;
+    int32_t (*removeItems)(const IxUIDRefList &items) = nullptr;
+    int32_t (*getStackPositionAbove)(const IxUIDRefList &items) = nullptr;
+    int32_t (*getStackPosition)(const IxUIDRef &item) = nullptr;
+    void (*getNextInStack)(IxUIDRef &next, const IxUIDRef &item) = nullptr;
+    int32_t (*getBackmostPerSpread)(const IxUIDRefList &items, IxUIDRefList &out) = nullptr;
+    int32_t (*getItemsAtPoint)(const IxUIDRef &spread, double x, double y, int32_t kind, IxUIDRefList &out) = nullptr;
+    int32_t (*getGeometryBounds)(const IxUIDRef &item, ZTRealRect &bounds) = nullptr;
+    double (*getRotation)(const IxUIDRef &item) = nullptr;
+    int32_t (*setSize)(const IxUIDRef &item, double width, double height) = nullptr;
+    int32_t (*moveTo)(const IxUIDRef &item, double x, double y) = nullptr;
+    int32_t (*getItemPageInfo)(const IxUIDRef &item, int32_t outermost, IxLayObjInfo &info, int32_t lookup) = nullptr;
+    // Pasteboard rectangle into the spread's inner coordinates.
+    int32_t (*rectToSpreadInner)(ZTRealRect &rect, const IxUIDRef &spread) = nullptr;
+    int32_t (*getGraphicAttributeListState)(const IxUIDRef &item, const LBArray2 &names, int32_t &state) = nullptr;
+    int32_t (*applyGraphicAttributeList)(const IxUIDRef &item, const LBArray2 &names, int32_t state,
+                                         int32_t flag) = nullptr;
+    // Reading page items back and placing single boxes (page index 0-based), and the document's
+    // target layer with its lock.
+    int32_t (*getLayObj)(const IxUIDRefList &items, IxLayObj &layObj, int32_t pageIndex, int32_t flags,
+                         IxUIDRefList *first, IxUIDRefList *second) = nullptr;
+    int32_t (*getBox)(const IxUIDRef &item, IxBox &box, int32_t pageIndex) = nullptr;
+    int32_t (*putBox)(const IxUIDRef &target, const IxBox &box, int32_t flags, int32_t pageIndex,
+                      const ZTRealPoint &position, IxUIDRef *created) = nullptr;
+    void (*getTargetLayerName)(ZTWString &name, const IxUIDRef &document) = nullptr;
+    int32_t (*isLayerLocked)(const IxUIDRef &document, const ZTWString &name) = nullptr;
 };

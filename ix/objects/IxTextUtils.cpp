@@ -42,61 +42,11 @@ int32_t IxTextUtils::GetSelectedRange(IxUIDRef &story, int32_t &start, int32_t &
     return 0;
 }
 
-int32_t IxTextUtils::GetFontSize(const IxUIDRef &story, int32_t position, double &size) {
-    size = 0;
-    const IxTextUtilsHost &host = IxTextUtilsHostSlot.Get();
-    return host.getFontSize ? host.getFontSize(story, position, size) : 0;
-}
-
-int32_t IxTextUtils::SetFontSize(const IxUIDRef &story, int32_t start, int32_t length, double size) {
-    const IxTextUtilsHost &host = IxTextUtilsHostSlot.Get();
-    return host.setFontSize ? host.setFontSize(story, start, length, size) : ix_text_utils::kNoHost;
-}
-
-int32_t IxTextUtils::GetCharScale(const IxUIDRef &story, int32_t position, double &scale, int32_t horizontal) {
-    scale = 0;
-    const IxTextUtilsHost &host = IxTextUtilsHostSlot.Get();
-    return host.getCharScale ? host.getCharScale(story, position, scale, horizontal) : 0;
-}
-
-int32_t IxTextUtils::SetCharScale(const IxUIDRef &story, int32_t start, int32_t length, double scale,
-                                  int32_t horizontal) {
-    const IxTextUtilsHost &host = IxTextUtilsHostSlot.Get();
-    return host.setCharScale ? host.setCharScale(story, start, length, scale, horizontal) : ix_text_utils::kNoHost;
-}
-
-int32_t IxTextUtils::GetTracking(const IxUIDRef &story, int32_t position, int32_t length, double &tracking) {
-    tracking = 0;
-    const IxTextUtilsHost &host = IxTextUtilsHostSlot.Get();
-    return host.getTracking ? host.getTracking(story, position, length, tracking) : 0;
-}
-
-int32_t IxTextUtils::SetTracking(const IxUIDRef &story, int32_t start, int32_t length, double tracking) {
-    const IxTextUtilsHost &host = IxTextUtilsHostSlot.Get();
-    return host.setTracking ? host.setTracking(story, start, length, tracking) : ix_text_utils::kNoHost;
-}
-
-int32_t IxTextUtils::GetParagraphAlignment(const IxUIDRef &story, int32_t position, int16_t &alignment) {
-    alignment = 0;
-    const IxTextUtilsHost &host = IxTextUtilsHostSlot.Get();
-    return host.getParagraphAlignment ? host.getParagraphAlignment(story, position, alignment) : 0;
-}
-
 int32_t IxTextUtils::GetFontStyle(const IxUIDRef &story, int32_t position, ZTWString &family, int16_t &flags) {
     family = ZTWString();
     flags = 0;
     const IxTextUtilsHost &host = IxTextUtilsHostSlot.Get();
     return host.getFontStyle ? host.getFontStyle(story, position, family, flags) : 0;
-}
-
-int32_t IxTextUtils::CountAttributeRuns(const IxUIDRef &frame) {
-    const IxTextUtilsHost &host = IxTextUtilsHostSlot.Get();
-    return host.countAttributeRuns ? host.countAttributeRuns(frame) : 0;
-}
-
-int32_t IxTextUtils::GetAttributeRunRange(const IxUIDRef &frame, int32_t run, int32_t &start, int32_t &end) {
-    const IxTextUtilsHost &host = IxTextUtilsHostSlot.Get();
-    return host.getAttributeRunRange ? host.getAttributeRunRange(frame, run, start, end) : -1;
 }
 
 int32_t IxTextUtils::SetTextSelection(const IxUIDRef &story, int32_t start, int32_t end) {

@@ -1,18 +1,20 @@
-// Story text as the modules ask for it, passed on unchanged to the host through
-// IxTextUtilsHostSlot.
+// Story text as the modules ask for it, passed on unchanged to the host: the forwarders of the
+// base through IxTextFacadeSlot, these through IxTextUtilsHostSlot.
 #pragma once
 
 #include <cstdint>
 
 #include "base/core/misc/ZTHookSlot.h"
+#include "ix/objects/IxTextUtilsFacades.h"
 #include "ix/objects/IxTextUtilsHost.h"
 
 class IxUIDRef;
+class IxUIDRefList;
 class ZTWString;
 
 extern ZTHookSlot<IxTextUtilsHost> IxTextUtilsHostSlot;
 
-class IxTextUtils {
+class IxTextUtils : public IxTextUtilsFacades {
 public:
     // The names of the character and the paragraph style at the text position; the host's result,
     // 0x70019 without it (both names emptied).
@@ -27,23 +29,9 @@ public:
     // the count of selected characters; 0 with cleared values.
     static int32_t GetSelectedRange(IxUIDRef &story, int32_t &start, int32_t &end, int32_t &length, int32_t &count);
 
-    // Attributes at a text position, as the host reads them; without the host the readers answer
-    // 0 with their output cleared and the writers 0x70019.
-    static int32_t GetFontSize(const IxUIDRef &story, int32_t position, double &size);
-    [[nodiscard]] static int32_t SetFontSize(const IxUIDRef &story, int32_t start, int32_t length, double size);
-    static int32_t GetCharScale(const IxUIDRef &story, int32_t position, double &scale, int32_t horizontal);
-    [[nodiscard]] static int32_t SetCharScale(const IxUIDRef &story, int32_t start, int32_t length, double scale,
-                                              int32_t horizontal);
-    // 1000 times the host's tracking.
-    static int32_t GetTracking(const IxUIDRef &story, int32_t position, int32_t length, double &tracking);
-    [[nodiscard]] static int32_t SetTracking(const IxUIDRef &story, int32_t start, int32_t length, double tracking);
-    static int32_t GetParagraphAlignment(const IxUIDRef &story, int32_t position, int16_t &alignment);
-    // The font family's name and the face's flags (1 bold, 2 italic).
+    // The font family's name and the face's flags (1 bold, 2 italic); without the host 0 with
+    // both cleared.
     static int32_t GetFontStyle(const IxUIDRef &story, int32_t position, ZTWString &family, int16_t &flags);
-    // Runs of a text frame's story over which size, scale and tracking stay the same; 0 runs and
-    // -1 without the host.
-    static int32_t CountAttributeRuns(const IxUIDRef &frame);
-    static int32_t GetAttributeRunRange(const IxUIDRef &frame, int32_t run, int32_t &start, int32_t &end);
 
     // The story's range becomes the user's selection (a caret when start = end); the host's result,
     // 0x70019 without it.
@@ -54,4 +42,17 @@ public:
     // Threads: the frame before or after the given one; a null handle at the end or without host.
     static void GetPreviousFrame(IxUIDRef &previous, const IxUIDRef &frame);
     static void GetNextFrame(IxUIDRef &next, const IxUIDRef &frame);
+
+    // Threads linked and cut, each the host's; 0x70019 without it.
+    [[nodiscard]] static int32_t LinkFrames(const IxUIDRef &first, const IxUIDRef &second);
+    [[nodiscard]] static int32_t UnlinkFrame(const IxUIDRef &frame);
+
+    // The text algorithms (IxTextUtilsThreads.cpp).
+    // The first and the last frame of the frame's thread (the frame itself at that end).
+    static void GetFirstFrame(IxUIDRef &first, const IxUIDRef &frame);
+    static void GetLastFrame(IxUIDRef &last, const IxUIDRef &frame);
+    // Every story reachable from the items (group members, frames, the items anchored in the
+    // stories found), each once, into the sorted story list; with an owner list, owner i is the
+    // table that story i belongs to (a null handle for none).
+    [[nodiscard]] static int32_t CollectStories(const IxUIDRefList &items, IxUIDRefList &stories, IxUIDRefList *owners);
 };

@@ -4,7 +4,18 @@
 
 #include <cstdint>
 
+class ITabLineComposer;
+class ITabTableEditor;
+class IxTextTabArr;
+class _DTabLineArr;
+class ITabTxtSource;
+class IVeskIxTabPlhHandler;
+class IVeskIxTabTxtLEndDetect;
 class IxBox;
+class IxTabObjInImpl;
+class TabObjDocData;
+class IxUIDRef;
+class _TDTxtRowArr3;
 class TableObjCreator;
 class ZTWString;
 
@@ -17,4 +28,43 @@ public:
     [[nodiscard]] static int32_t PutStoryText(const ZTWString &text, IxBox &box);
     // The box's table from aic table text.
     [[nodiscard]] static int32_t PutTableText(const ZTWString &text, IxBox &box);
+
+    // Tab-text tables read back into rows (tables/tabtext/TabTxtReadTable.cpp).
+    // 1 for carriage return and line feed.
+    static int32_t IsLineEndChar(char16_t c);
+    // The range [start, end) of the story cut into lines, each read into one row; the rows are
+    // emptied first and again on any error, whose code is returned. Without a detector carriage
+    // returns and line feeds end lines.
+    [[nodiscard]] static int32_t ReadTabTextTable(ITabTxtSource &source, const IxUIDRef &document,
+                                                  const IxUIDRef &story, int32_t start, int32_t end, int32_t textOnly,
+                                                  _TDTxtRowArr3 &rows, IVeskIxTabTxtLEndDetect *endDetect,
+                                                  int32_t crlfEnds, IVeskIxTabPlhHandler *plhHandler);
+
+    // Table templates read from document tables (tables/tabtext/TabTxtReadTemplate.cpp).
+    // The table value's table, rows, columns and cells as template texts; the template is
+    // cleared on any error, whose code is returned.
+    [[nodiscard]] static int32_t ReadTextTable(const IxTabObjInImpl &table, TabObjDocData &templ,
+                                               IVeskIxTabPlhHandler *plhHandler);
+
+    // Text table ranges made whole paragraphs (tables/tabtext/TabTxtNormalize.cpp).
+    // Widens [start, end) to paragraph boundaries where no mark holds it, else inserts returns
+    // at its ends, and moves the table mark (and a neighbouring table's) onto the new range. On
+    // error start and end stay as given; what the editor already changed stays changed.
+    [[nodiscard]] static int32_t NormalizeTableRange(ITabTableEditor &editor, const IxUIDRef &story, int32_t &start,
+                                                     int32_t &end);
+
+    // Tab-line geometry on the composed story (tables/tabtext/TabTxtGeometry.cpp).
+    // Brings the composition up to date; its failures are ignored. 0.
+    static int32_t ComposeStory(ITabLineComposer &composer, const IxUIDRef &story);
+    // One line per paragraph line of [start, end) with its tab stops, indents and tab fields;
+    // the first error stops, the lines made so far stay.
+    [[nodiscard]] static int32_t SplitTabLines(ITabLineComposer &composer, const IxUIDRef &story, int32_t start,
+                                               int32_t end, _DTabLineArr &lines);
+    // The width of the frame column holding the range, 0 when it is not in one column.
+    static int32_t GetParcelWidth(ITabLineComposer &composer, const IxUIDRef &story, int32_t start, int32_t end,
+                                  double &width);
+    [[nodiscard]] static int32_t ApplyTabStops(ITabLineComposer &composer, const IxUIDRef &story, int32_t start,
+                                               int32_t end, const IxTextTabArr &tabs);
+    [[nodiscard]] static int32_t ApplyHorizontalScale(ITabLineComposer &composer, const IxUIDRef &story, int32_t start,
+                                                      int32_t end, double scale);
 };

@@ -12,6 +12,7 @@
 
 class IxTextTabArr;
 class TableTxtFormat3;
+class _TDTxtRowArr3;
 class _TMRowArr3;
 
 class TableTxtCreator3 {
@@ -31,6 +32,9 @@ public:
                                  const TabTxtPlainParams *plain);
     // Appends the table's story text.
     [[nodiscard]] int32_t WriteText(ZTWString &out) const;
+    // Appends the story text that replaces a placed table read back into document lines (whose
+    // marks are already the new ones): the new lines in the looks the document shows.
+    [[nodiscard]] int32_t WriteUpdate(ZTWString &out, const _TDTxtRowArr3 &document) const;
     void Reset();
 
     const _TCTxtRowArr3 &GetLines() const { return m_lines; }

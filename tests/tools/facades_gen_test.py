@@ -28,6 +28,7 @@ void SetFlag(const IxUIDRef &doc, int32_t flag = 1) = InProbe::SetFlag
 int32_t Pick(IxUIDRef *out, int32_t a, \\
              int32_t b) = { return a + b; } ; clear out
 int32_t Pick(int32_t a) = { return a; } ; nohost { return -a; }
+void Empty(IxUIDRef *list) = { (void)list; } ; nohost { if (list && list->IsNull()) list->Clear(); }
 
 class IxDocProbe base ix/utils/IxDocProbeFacades.h
 int32_t IsOpen(const IxUIDRef &doc) = InProbe::IsOpen
@@ -39,10 +40,10 @@ BAD = [
     ('a clear of no parameter', GOOD.replace('; clear name', '; clear title'), 11),
     ('an unknown option', GOOD.replace('; nohost 0\n', '; always 0\n'), 10),
     ('an unbalanced body', GOOD.replace('{ return a; }', '{ return a; '), 15),
-    ('a routine that is neither a name nor a body', GOOD.replace('= InProbe::IsOpen', '= InProbe::IsOpen()'), 18),
+    ('a routine that is neither a name nor a body', GOOD.replace('= InProbe::IsOpen', '= InProbe::IsOpen()'), 19),
     ('no routine', GOOD.replace(' = InProbe::SetFlag', ''), 12),
     ('a parameter without name', GOOD.replace('int32_t Pick(int32_t a)', 'int32_t Pick(int32_t)'), 15),
-    ('a class of no known mode', GOOD.replace('IxDocProbe base', 'IxDocProbe part'), 17),
+    ('a class of no known mode', GOOD.replace('IxDocProbe base', 'IxDocProbe part'), 18),
     ('classes in two folders', GOOD.replace('ix/utils/IxDocProbeFacades.h', 'ix/core/IxDocProbeFacades.h'), None),
     ('an operation before any class', GOOD.replace('class IxProbeUtils whole ix/utils/IxProbeUtils.h\n', ''), None),
 ]
@@ -100,7 +101,9 @@ def main():
                      '        return host.IxProbeUtils_Pick_2(a);\n    return -a;\n}',
                      'void IxProbeUtils::SetFlag(const IxUIDRef &doc, int32_t flag) {',
                      '        return host.IxProbeUtils_SetFlag(doc, flag);\n}',
-                     'int32_t IxDocProbeFacades::IsOpen(const IxUIDRef &doc) {'):
+                     'int32_t IxDocProbeFacades::IsOpen(const IxUIDRef &doc) {',
+                     # Operators in a body are no brackets.
+                     '        return host.IxProbeUtils_Empty(list);\n    if (list && list->IsNull()) list->Clear();\n}'):
             check(text in bodies, 'bodies lack ' + text, failures)
         result, _ = run(GOOD, 'host', out)
         check(result.returncode == 0, 'the host part is refused: ' + result.stderr, failures)

@@ -308,6 +308,14 @@ public:
     // class of it. 0, or 0xA000A when the document lacks its plug-in list.
     [[nodiscard]] static int32_t CheckPluginData(const IxUIDRef &document);
 
+    // A swatch's colour applied to a page item as its fill (InDocUtilsSwatchApply.cpp): the colour
+    // (kind 9) or gradient (kind 11) attribute through the graphic-attribute writer, which finds
+    // the document's swatch of that name. 0x90002 for an attribute of another kind, else the
+    // writer's result.
+    [[nodiscard]] static int32_t ApplyColorAttribute(const IxUIDRef &item, const IxAttribute &color);
+    [[nodiscard]] static int32_t ApplyGradientAttribute(const IxUIDRef &item, const UIDRef &swatch,
+                                                        const IxAttribute &gradient);
+
     // Window titles and an item's view (InDocUtilsWindowTitle.cpp).
     // The title of the document's first layout window (the host titles it with the document's
     // name); emptied first, empty without a window.

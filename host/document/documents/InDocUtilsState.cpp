@@ -3,6 +3,7 @@
 
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InHostInterface.h"
+#include "host/core/InLayerUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "ix/objects/IxUIDRef.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -31,5 +32,12 @@ IxDocHostRoutines InDocHostRoutines() {
     routines.printWithServiceSettings = &InDocUtils::PrintWithServiceSettings;
     routines.isPrinting = &InDocUtils::IsPrinting;
     routines.writePostScriptFile = &InDocUtils::WritePostScriptFile;
+    routines.getLayerNames = &InLayerUtils::GetLayerNames;
+    routines.setLayerVisible = &InLayerUtils::SetLayerVisible;
+    routines.isLayerVisible = &InLayerUtils::IsLayerVisible;
+    routines.isLayerLocked = &InLayerUtils::IsLayerLocked;
+    routines.orderLayers = &InLayerUtils::OrderLayers;
+    routines.createLayer = &InLayerUtils::CreateLayer;
+    routines.copyLayerName = &InLayerUtils::CopyLayerName;
     return routines;
 }

@@ -18,6 +18,7 @@
 #include "host/values/layout/IxLayObjInImpl.h"
 #include "host/values/text/InStory.h"
 #include "ix/core/IxLayObjReplaceHandler.h"
+#include "ix/objects/IxBehindHelper.h"
 #include "ix/objects/IxLayObjInfo.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "platform/hostsim/sdk/HostIds.h"
@@ -71,22 +72,13 @@ IxUIDRef SpreadOfPage(const IxUIDRef &document, int32_t index) {
     return info.GetSpread();
 }
 
-// The item new items go behind on the page's spread: the first of the list that lies there (all
-// of the list share one stacking limit, so the earliest wins); null when none does.
-const IxUIDRef *BehindOnPage(const IxUIDRef &document, const IxUIDRefList &behind, int32_t page) {
+// Every item of the behind list carries this limit, so the first listed one on a spread wins.
+constexpr int32_t kNoLimit = 0x7FFFFFFF;
+
+// The item new items go behind on the page's spread; null when none of the list lies there.
+IxUIDRef BehindOnPage(const IxUIDRef &document, const IxBehindHelper &behind, int32_t page) {
     const IxUIDRef spread = SpreadOfPage(document, page);
-    if (spread.IsNull())
-        return nullptr;
-    for (int32_t i = 0; i < behind.GetCount(); ++i) {
-        const IxUIDRef *item = behind.GetAt(i);
-        if (item->IsNull())
-            continue;
-        IxUIDRef owner;
-        InLayObjUtils::GetOwnerSpread(owner, *item);
-        if (owner == spread)
-            return item;
-    }
-    return nullptr;
+    return spread.IsNull() ? IxUIDRef() : behind.GetBehind(spread, kNoLimit);
 }
 
 // The colours of the item's object style that the handler replaces, as the item's own
@@ -138,7 +130,7 @@ int32_t ReplaceStyleColours(IDataBase *db, const IxLayObjInImpl &layObj, const I
 
 // Puts everything while the caller keeps the editing flag.
 int32_t PutAll(const IxUIDRef &document, IxLayObjInImpl &layObj, int32_t layerMode, int32_t pageIndex,
-               const ZTRealPoint *point, const IxUIDRefList *behind, IxLayObjErrHandler *errors,
+               const ZTRealPoint *point, const IxBehindHelper *behind, IxLayObjErrHandler *errors,
                IxLayObjReplaceHandler *names) {
     IDataBase *db = IxUIDRefToUIDRef(document).GetDataBase();
     HostInterfacePtr<IHostE02> workspace(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IHostE02::kDefaultIID)
@@ -189,10 +181,11 @@ int32_t PutAll(const IxUIDRef &document, IxLayObjInImpl &layObj, int32_t layerMo
             rc = PageOrigin(document, page, origin);
             at = ZTRealPoint(origin.x + bounds.left, origin.y + bounds.top);
         }
-        const IxUIDRef *behindItem = behind ? BehindOnPage(document, *behind, page) : nullptr;
+        const IxUIDRef behindItem = behind ? BehindOnPage(document, *behind, page) : IxUIDRef();
         IxUIDRef made;
         if (rc == 0)
-            rc = InLayObjUtils::PutPageItemIntoDoc(document, item, page, at, behindItem, layerMode, made);
+            rc = InLayObjUtils::PutPageItemIntoDoc(document, item, page, at,
+                                                   behindItem.IsNull() ? nullptr : &behindItem, layerMode, made);
         if (rc == 0)
             rc = InLayObjUtils::PutPageItemContent(at, item, names, errors);
         if (rc == 0 && names)
@@ -219,7 +212,12 @@ int32_t InLayObjUtils::PutLayObjIntoDoc(const IxUIDRef &document, IxLayObjInImpl
     const int32_t savedFlag = editingFlag ? editingFlag->Get() : 0;
     if (editingFlag)
         editingFlag->Set(1);
-    int32_t rc = PutAll(document, layObj, layerMode, pageIndex, point, behind, errors, names);
+    IxBehindHelper helper;
+    int32_t rc = 0;
+    for (int32_t i = 0; rc == 0 && behind && i < behind->GetCount(); ++i)
+        rc = helper.Add(*behind->GetAt(i), kNoLimit);
+    if (rc == 0)
+        rc = PutAll(document, layObj, layerMode, pageIndex, point, behind ? &helper : nullptr, errors, names);
     for (int32_t i = 0; rc == 0 && created && i < layObj.pageItems.GetCount(); ++i)
         rc = created->Add(layObj.pageItems.GetAt(i)->placedRef);
     if (rc != 0 && created)

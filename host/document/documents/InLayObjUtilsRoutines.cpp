@@ -1,7 +1,19 @@
 #include "host/document/documents/InLayObjUtilsRoutines.h"
 
 #include "base/core/misc/ZTRealPoint.h"
+#include "host/core/HostInterfacePtr.h"
+#include "host/core/InHostInterface.h"
 #include "host/core/InLayObjUtils.h"
+#include "host/core/InSlugUtils.h"
+#include "host/core/InUIDRefConvert.h"
+#include "host/core/InLayerUtils.h"
+#include "host/core/InLayoutUtils.h"
+#include "host/core/InPageUtils.h"
+#include "host/document/documents/InDocUtils.h"
+#include "host/values/layout/IxBoxInImpl.h"
+#include "ix/objects/IxBox.h"
+#include "ix/storage/IxBoxNameSlug.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
 #include "host/values/layout/IxLayObjInImpl.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxUIDRef.h"
@@ -17,6 +29,63 @@ int32_t PutLayObj(const IxUIDRef &target, const IxLayObj &layObj, int32_t flags,
         return 0;
     return InLayObjUtils::PutLayObjIntoDoc(target, *static_cast<IxLayObjInImpl *>(impl), flags, pageIndex, &position,
                                            stayBehind, nullptr, &created, nullptr);
+}
+
+// The owner an item is filed under for stacking: the one its hierarchy reports, the spread for an
+// item lying on a spread (in one of its layers); the null handle without a hierarchy.
+void GetStackingParent(IxUIDRef &parent, const IxUIDRef &item) {
+    parent.Clear();
+    const UIDRef ref = IxUIDRefToUIDRef(item);
+    HostInterfacePtr<IHost2C04> hierarchy(InstantiateInterface(ref, IHost2C04::kDefaultIID));
+    if (!hierarchy)
+        return;
+    UID owner = hierarchy->GetParentUID();
+    HostInterfacePtr<IHost2C04> layer(InstantiateInterface(UIDRef(ref.GetDataBase(), owner), IHost2C04::kDefaultIID));
+    if (layer && layer->GetParentUID() != kInvalidUID && layer->GetParentUID() == layer->GetSpreadUID())
+        owner = layer->GetParentUID();
+    if (owner != kInvalidUID)
+        parent = UIDRefToIxUIDRef(UIDRef(ref.GetDataBase(), owner));
+}
+
+// The item's box name; empty when it has none.
+int32_t GetBoxName(const IxUIDRef &item, const IxUIDRef * /*second*/, ZTWString &name) {
+    IxBoxNameSlug slug;
+    name = InSlugUtils::ReadSlug(item, slug) ? slug.GetName() : ZTWString();
+    return 0;
+}
+
+// Page items read into a layout object or box of the host kind; another kind reads nothing.
+int32_t GetLayObj(const IxUIDRefList &items, IxLayObj &layObj, int32_t pageIndex, int32_t flags, IxUIDRefList *first,
+                  IxUIDRefList * /*second*/) {
+    IIxLayObj *impl = layObj.GetImpl();
+    if (!impl || impl->GetLibType() != 1)
+        return 0;
+    return InLayObjUtils::CollectPageItems(items, *static_cast<IxLayObjInImpl *>(impl), pageIndex, flags, first,
+                                           nullptr);
+}
+
+int32_t GetBox(const IxUIDRef &item, IxBox &box, int32_t pageIndex) {
+    IIxBox *impl = box.GetImpl();
+    if (!impl || impl->GetLibType() != 1)
+        return 0;
+    return InLayObjUtils::ReadBox(item, *static_cast<IxBoxInImpl *>(impl), pageIndex);
+}
+
+int32_t PutBox(const IxUIDRef &target, const IxBox &box, int32_t flags, int32_t pageIndex, const ZTRealPoint &position,
+               IxUIDRef *created) {
+    IIxBox *impl = box.GetImpl();
+    if (!impl || impl->GetLibType() != 1)
+        return 0;
+    return InLayObjUtils::PutBoxIntoDoc(target, *static_cast<IxBoxInImpl *>(impl), flags, pageIndex, &position, nullptr,
+                                        created, nullptr);
+}
+
+int32_t GetItemPageInfo(const IxUIDRef &item, int32_t outermost, IxLayObjInfo &info, int32_t lookup) {
+    return InPageUtils::GetItemPageInfo(item, outermost, info, lookup);
+}
+
+int32_t RectToSpreadInner(ZTRealRect &rect, const IxUIDRef &spread) {
+    return InLayoutUtils::PasteboardRectToInner(rect, spread);
 }
 
 } // namespace in_lay_obj_utils_routines
@@ -37,5 +106,40 @@ IxLayObjUtilsHost InLayObjUtilsRoutines() {
     host.isTable = &InLayObjUtils::IsTable;
     host.expandItem = &InLayObjUtils::ExpandItem;
     host.expandItems = &InLayObjUtils::ExpandItems;
+
+    host.getParentItem = &in_lay_obj_utils_routines::GetStackingParent;
+    host.getBoxName = &in_lay_obj_utils_routines::GetBoxName;
+    host.isGroup = &InLayObjUtils::IsGroup;
+    host.isInline = &InLayObjUtils::IsInline;
+    host.isPathText = &InLayObjUtils::IsPathText;
+    host.getParentGroup = static_cast<IxUIDRef (*)(const IxUIDRef &)>(&InLayObjUtils::GetParentGroup);
+    host.getEnclosingGroups = &InLayObjUtils::GetEnclosingGroups;
+    host.getOutermostItems = &InLayObjUtils::GetOutermostItems;
+    host.getAnchorFrame = &InLayObjUtils::GetAnchorFrame;
+    host.getDocumentItems = &InLayObjUtils::GetDocumentItems;
+    host.getSpreadItems = &InLayObjUtils::GetSpreadItems;
+    host.getPageItems = &InLayObjUtils::GetPageItems;
+    host.getInlineItems = &InLayObjUtils::GetInlineItems;
+    host.groupItems = static_cast<int32_t (*)(const IxUIDRefList &, IxUIDRef *)>(&InLayObjUtils::GroupItems);
+    host.ungroupItem = static_cast<int32_t (*)(const IxUIDRef &, IxUIDRefList *)>(&InLayObjUtils::UngroupItem);
+    host.removeItems = &InLayObjUtils::RemoveItems;
+    host.getStackPositionAbove = &InLayObjUtils::GetStackPositionAbove;
+    host.getStackPosition = &InLayObjUtils::GetStackPosition;
+    host.getNextInStack = &InLayObjUtils::GetNextInStack;
+    host.getBackmostPerSpread = &InLayObjUtils::GetBackmostPerSpread;
+    host.getItemsAtPoint = &InLayObjUtils::GetItemsAtPoint;
+    host.getGeometryBounds = &InLayObjUtils::GetGeometryBounds;
+    host.getRotation = &InLayObjUtils::GetRotationAngle;
+    host.setSize = &InLayObjUtils::SetSize;
+    host.moveTo = &InLayObjUtils::MoveItemTo;
+    host.getItemPageInfo = &in_lay_obj_utils_routines::GetItemPageInfo;
+    host.rectToSpreadInner = &in_lay_obj_utils_routines::RectToSpreadInner;
+    host.getGraphicAttributeListState = &InLayObjUtils::GetGraphicColorUsage;
+    host.applyGraphicAttributeList = &InLayObjUtils::SetGraphicColorUsage;
+    host.getLayObj = &in_lay_obj_utils_routines::GetLayObj;
+    host.getBox = &in_lay_obj_utils_routines::GetBox;
+    host.putBox = &in_lay_obj_utils_routines::PutBox;
+    host.getTargetLayerName = &InDocUtils::GetActiveLayerName;
+    host.isLayerLocked = &InLayerUtils::IsLayerLocked;
     return host;
 }

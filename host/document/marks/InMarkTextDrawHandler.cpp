@@ -9,6 +9,7 @@
 #include "host/core/IInSingleStorageData.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/marks/InMarkPaint.h"
+#include "host/document/marks/InMarkTextUtils.h"
 #include "host/document/startup/InSessionUtils.h"
 #include "ix/core/IxMarkTextEventManager.h"
 #include "ix/core/IxMarkTextEventReceiver.h"
@@ -262,6 +263,8 @@ bool16 InMarkTextDrawHandler::HandleDrawEvent(ClassID eventID, void *eventData) 
     using namespace in_mark_text_draw_handler;
     auto *event = static_cast<DrawEventData *>(eventData);
     if (eventID != kDrawEvent || !event || !event->changedByItem)
+        return 0;
+    if (!InMarkTextUtils::IsDrawingMarks())
         return 0;
     IPMUnknown *item = event->changedByItem;
     const ClassID cls = ::GetClass(item);

@@ -49,6 +49,11 @@ public:
     // when there is none.
     static int32_t FindMarkRange(const IxUIDRef &story, int32_t position, int32_t &start, int32_t &length,
                                  int32_t kind);
+
+    // The drawing of marks switched on (the default) or off for the session (InMarkTextUtilsDraw.cpp);
+    // with it off the draw handler paints no mark.
+    static void SetDrawMarks(int32_t on);
+    static int32_t IsDrawingMarks();
 };
 
 // What fills the guarded actions' mark lookup (InMarkRangeSlot).

@@ -155,6 +155,9 @@ public:
     UID GetNthSwatch(int32_t index) const override {
         return index >= 0 && index < CountSwatches() ? All()[static_cast<size_t>(index)] : kInvalidUID;
     }
+    UID GetDesignatedSwatch() const override { return fDesignated; }
+    // Applying a swatch to items designates it; not part of the saved document.
+    void Designate(UID swatch) { fDesignated = swatch; }
     UID GetPaperSwatch() const override { return All()[1]; }
     UID GetRegistrationSwatch() const override { return All()[3]; }
     UID None() const { return All()[0]; }
@@ -189,6 +192,7 @@ private:
         return fSwatches;
     }
     mutable std::vector<UID> fSwatches;
+    UID fDesignated = kInvalidUID;
 };
 
 SwatchList *ListOf(IDataBase *db) {
@@ -277,6 +281,21 @@ public:
         return uid;
     }
     UID CreateGradientSwatch(IHost2201 *target, ClassID cls, IHost5501 *prepared) const override;
+    IHost7F10B2 *QuerySwatchList(IDataBase *db) const override {
+        SwatchList *list = ListOf(db);
+        if (list)
+            list->AddRef();
+        return list;
+    }
+    void ApplySwatchToItems(const UIDList &items, UID swatch) const override {
+        IDataBase *db = items.GetDataBase();
+        SwatchList *list = ListOf(db);
+        if (!list || list->GetSwatchPosition(swatch) < 0)
+            return;
+        for (int32_t i = 0; i < items.Length(); ++i)
+            SetItemFill(db, items.At(i), swatch, -1.0);
+        list->Designate(swatch);
+    }
     UID GetSwatchByName(IDataBase *db, const PMString &name) const override {
         SwatchList *list = ListOf(db);
         return list ? list->FindSwatch(name) : kInvalidUID;
@@ -290,6 +309,18 @@ private:
         if (auto *m = uid != kInvalidUID ? ImplAt<SwatchModel>(db, uid, IHost1F04::kDefaultIID) : nullptr)
             m->SetColorModel(model);
         return uid;
+    }
+};
+
+// The colour utility: four-colour values turned into RGB by the plain formula, no colour profile.
+class ColorUtils final : public CPMUnknown<IUtils16107> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void ConvertCMYKToRGB(double c, double m, double y, double k, double &r, double &g, double &b) const override {
+        const double black = 1.0 - std::clamp(k, 0.0, 1.0);
+        r = (1.0 - std::clamp(c, 0.0, 1.0)) * black;
+        g = (1.0 - std::clamp(m, 0.0, 1.0)) * black;
+        b = (1.0 - std::clamp(y, 0.0, 1.0)) * black;
     }
 };
 
@@ -846,6 +877,7 @@ void RegisterSwatchImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<AttributeUID, IHost133>(hostid::kImpl_7F06CA, "AttributeUID"), 0);
     table.Add(MakeFactoryRecord<SwatchGradient, IHost5501>(hostid::kImpl_7F06CE, "SwatchGradient"), 0);
     table.Add(MakeFactoryRecord<SwatchTools, IUtils16DA>(hostid::kImpl_7F0A40, "SwatchTools"), 0);
+    table.Add(MakeFactoryRecord<ColorUtils, IUtils16107>(hostid::kImpl_7F3600, "ColorUtils"), 0);
     table.Add(MakeFactoryRecord<SwatchChangeCommand, ICommand>(hostid::kImpl_7F0A41, "SwatchChangeCommand"), 0);
     table.Add(MakeFactoryRecord<SwatchSwitch, IHost1F0C>(hostid::kImpl_7F0A42, "SwatchSwitch"), 0);
     table.Add(MakeFactoryRecord<GradientOptions, IHost14C>(hostid::kImpl_7F0A43, "GradientOptions"), 0);

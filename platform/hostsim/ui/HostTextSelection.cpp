@@ -36,6 +36,19 @@ public:
             std::any_of(box.begin(), box.end(), [toolClass](const ToolBoxEntry &e) { return e.cls == toolClass; });
         return known ? toolClass : kInvalidClass;
     }
+    // A tool registered under the selection or the text tool is of that tool's kind.
+    bool16 IsToolOfKind(ClassID toolClass, int32_t kind) const override {
+        const ClassID wanted = kind == 1 ? kSelectionTool : kind == 2 ? kTextTool : kInvalidClass;
+        if (wanted == kInvalidClass || toolClass == kInvalidClass)
+            return 0;
+        if (toolClass == wanted)
+            return 1;
+        const auto &box = HostTools::Get().GetToolBox();
+        return std::any_of(box.begin(), box.end(),
+                           [&](const ToolBoxEntry &e) { return e.cls == toolClass && e.parent == wanted; })
+                   ? 1
+                   : 0;
+    }
 };
 
 class SelectionContext final : public CPMUnknown<IHost182> {

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "host/core/InCmdSeqUtils.h"
+#include "host/document/startup/InAppFacadeRoutines.h"
+#include "ix/utils/IxAppFacadeSlot.h"
+#include "ix/utils/IxAppUtils.h"
 #include "platform/hostsim/ui/HostQueries.h"
 #include "platform/hostsim/ui/HostUI.h"
 #include "tests/support/HostDriver.h"
+#include "tests/support/ScopedSlot.h"
 
 namespace in_app_utils_test {
 
@@ -53,6 +57,35 @@ TEST_F(InAppUtilsTest, FinishSequenceEndsOrAbortsTheOpenSequence) {
         EXPECT_EQ(InCmdSeqUtils::FinishSequence(flag), 0);
         EXPECT_EQ(InCmdSeqUtils::IsSequenceOpen(), 0);
     }
+}
+
+TEST_F(InAppUtilsTest, TheApplicationFacadesAnswerAsTheHostAndWithoutItSayNo) {
+    constexpr uint32_t kId = 0x12346;
+    {
+        testsupport::ScopedSlot<IxAppFacadeHost> slot{IxAppFacadeSlot, InAppFacadeRoutines};
+        for (bool present : {true, false}) {
+            host.Host().SetPlugInPresent(kId, present);
+            EXPECT_EQ(IxAppUtils::IsHostPluginPresent(kId), InAppUtils::IsHostPluginPresent(kId));
+            EXPECT_EQ(IxAppUtils::IsHostPluginPresent(kId), present ? 1 : 0);
+        }
+        ZTWString suffix(u"old");
+        EXPECT_EQ(IxAppUtils::GetVariantSuffix(suffix), 0);
+        EXPECT_EQ(suffix.GetLength(), 0);
+        for (int32_t commandResult : {0, 0x1234}) {
+            host.SetCommandClassResult(0x133, commandResult);
+            EXPECT_EQ(IxAppUtils::RunHostCommand133(), commandResult == 0 ? 0 : 0x90005);
+        }
+    }
+    const size_t runs = hostsim::ui::Command133Runs().size();
+    EXPECT_EQ(runs, 1u) << "the run the host failed does not count";
+    testsupport::ScopedSlot<IxAppFacadeHost> none{IxAppFacadeSlot};
+    host.Host().SetPlugInPresent(kId, true);
+    EXPECT_EQ(IxAppUtils::IsHostPluginPresent(kId), 0);
+    ZTWString suffix(u"old");
+    EXPECT_EQ(IxAppUtils::GetVariantSuffix(suffix), 0);
+    EXPECT_EQ(suffix.GetLength(), 0);
+    EXPECT_EQ(IxAppUtils::RunHostCommand133(), 0);
+    EXPECT_EQ(hostsim::ui::Command133Runs().size(), runs);
 }
 
 } // namespace in_app_utils_test

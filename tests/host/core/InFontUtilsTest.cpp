@@ -9,7 +9,8 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/string/ZTUtf8.h"
 #include "host/core/InFontUtils.h"
-#include "host/document/documents/InFontUtilsRoutines.h"
+#include "host/document/documents/InFontsFacadeRoutines.h"
+#include "ix/objects/IxFontsFacadeSlot.h"
 #include "ix/objects/IxFontUtils.h"
 #include "platform/hostsim/ui/HostDrawing.h"
 #include "tests/support/HostDriver.h"
@@ -74,7 +75,7 @@ TEST(InFontUtilsTest, TheFrameworksFontListsAreTheHostsAndEmptyWithoutIt) {
     Fonts f;
     LBArray2 list;
     {
-        testsupport::ScopedSlot<IxFontUtilsHost> none(IxFontUtilsHostSlot);
+        testsupport::ScopedSlot<IxFontsFacadeHost> none(IxFontsFacadeSlot);
         Fonts::Stale(list);
         EXPECT_EQ(IxFontUtils::GetFontFamilies(list), 0x70019);
         EXPECT_EQ(list.GetCount(), 0);
@@ -82,7 +83,7 @@ TEST(InFontUtilsTest, TheFrameworksFontListsAreTheHostsAndEmptyWithoutIt) {
         EXPECT_EQ(IxFontUtils::GetFontStyles(ZTWString(u"DejaVu Sans"), list), 0x70019);
         EXPECT_EQ(list.GetCount(), 0);
     }
-    testsupport::ScopedSlot<IxFontUtilsHost> host(IxFontUtilsHostSlot, InFontUtilsRoutines);
+    testsupport::ScopedSlot<IxFontsFacadeHost> host(IxFontsFacadeSlot, InFontsFacadeRoutines);
     ASSERT_EQ(IxFontUtils::GetFontFamilies(list), 0);
     EXPECT_EQ(list.GetCount(), 3);
     ASSERT_EQ(IxFontUtils::GetFontStyles(ZTWString(u"DejaVu Sans"), list), 0);

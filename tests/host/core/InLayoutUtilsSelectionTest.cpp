@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "host/core/InLayObjUtils.h"
+#include "host/core/InLayoutFacadeRoutines.h"
 #include "host/core/InLayoutUtils.h"
 #include "host/core/InUIDRefConvert.h"
+#include "ix/objects/IxLayoutFacadeSlot.h"
+#include "ix/objects/IxLayoutUtils.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "platform/hostsim/model/HostFrontView.h"
 #include "platform/hostsim/model/HostImages.h"
@@ -21,6 +24,7 @@
 #include "platform/hostsim/ui/HostTools.h"
 #include "tests/host/document/DocEventSession.h"
 #include "tests/host/ui/dialogs/DialogHost.h"
+#include "tests/support/ScopedSlot.h"
 
 namespace in_layout_utils_selection_test {
 
@@ -208,6 +212,54 @@ TEST_F(InLayoutUtilsSelectionTest, SelectedTableCellsGiveTheirTablesItemAndWhatI
     // Cells of something that is no table still make a table selection, without items.
     hostsim::ui::SelectTableCells(UIDRef(doc, graphic), 0, 0, 1, 1);
     EXPECT_TRUE(Get(0).empty());
+}
+
+std::vector<IxUIDRef> Items(const IxUIDRefList &list) {
+    std::vector<IxUIDRef> out;
+    for (int32_t i = 0; i < list.GetCount(); ++i)
+        out.push_back(*list.GetAt(i));
+    return out;
+}
+
+TEST_F(InLayoutUtilsSelectionTest, TheLayoutFacadesAnswerAsTheHostRoutinesAndWithoutTheHostSelectNothing) {
+    testsupport::ScopedSlot<IxLayoutFacadeHost> slot{IxLayoutFacadeSlot, InLayoutFacadeRoutines};
+    const std::vector<std::vector<UID>> selections = {{graphic}, {text}, {group}, {graphic, group}, {}};
+    for (const std::vector<UID> &selection : selections) {
+        IxUIDRefList chosen;
+        for (UID uid : selection)
+            ASSERT_EQ(chosen.Add(Handle(uid)), 0);
+        EXPECT_EQ(IxLayoutUtils::SetSelection(chosen), InLayoutUtils::SetSelection(chosen));
+        for (int32_t expand : {0, 1}) {
+            IxUIDRefList viaFacade, direct;
+            EXPECT_EQ(IxLayoutUtils::GetSelection(&viaFacade, expand), InLayoutUtils::GetSelection(&direct, expand));
+            EXPECT_EQ(Items(viaFacade), Items(direct)) << selection.size() << " " << expand;
+        }
+        const IxUIDRef *first = chosen.GetCount() ? chosen.GetAt(0) : nullptr;
+        for (const IxUIDRef *item : {static_cast<const IxUIDRef *>(nullptr), first}) {
+            EXPECT_EQ(IxLayoutUtils::IsGraphicFrameSelected(item), InLayoutUtils::IsGraphicFrameSelected(item));
+            EXPECT_EQ(IxLayoutUtils::IsTextFrameSelected(item), InLayoutUtils::IsTextFrameSelected(item));
+            EXPECT_EQ(IxLayoutUtils::IsGroupSelected(item), InLayoutUtils::IsGroupSelected(item));
+        }
+        IxUIDRef viaFacade, direct;
+        EXPECT_EQ(IxLayoutUtils::GetItemUnderCursor(viaFacade), InLayoutUtils::GetItemUnderCursor(direct));
+        EXPECT_EQ(viaFacade, direct);
+    }
+    // The kind tests tell the single selected item apart.
+    Set({text});
+    EXPECT_EQ(IxLayoutUtils::IsTextFrameSelected(nullptr), 1);
+    EXPECT_EQ(IxLayoutUtils::IsGraphicFrameSelected(nullptr), 0);
+
+    testsupport::ScopedSlot<IxLayoutFacadeHost> none{IxLayoutFacadeSlot};
+    IxUIDRefList list;
+    ASSERT_EQ(list.Add(Handle(graphic)), 0);
+    EXPECT_EQ(IxLayoutUtils::GetSelection(&list, 0), 0);
+    EXPECT_EQ(list.GetCount(), 0);
+    IxUIDRef item = Handle(graphic);
+    EXPECT_EQ(IxLayoutUtils::GetItemUnderCursor(item), 0);
+    EXPECT_TRUE(item.IsNull());
+    EXPECT_EQ(IxLayoutUtils::IsTextFrameSelected(nullptr), 0);
+    EXPECT_EQ(IxLayoutUtils::SetSelection(list), 0);
+    EXPECT_EQ(Items(list), std::vector<IxUIDRef>());
 }
 
 } // namespace in_layout_utils_selection_test

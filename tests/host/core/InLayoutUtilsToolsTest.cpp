@@ -2,8 +2,10 @@
 // and switching to the selection tool (kind 1) or the text tool (kind 2).
 #include <gtest/gtest.h>
 
-#include "host/core/InLayoutUtilsToolRoutines.h"
+#include "host/core/InLayoutFacadeRoutines.h"
+#include "ix/objects/IxLayoutFacadeSlot.h"
 #include "ix/objects/IxLayoutUtils.h"
+#include "platform/hostsim/ui/HostTextSelection.h"
 #include "platform/hostsim/ui/HostTools.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/ScopedSlot.h"
@@ -22,7 +24,7 @@ struct Tools {
     static ClassID Active() { return host().GetActiveTool(kToolBox); }
 
     testsupport::HostDriver driver;
-    testsupport::ScopedSlot<IxLayoutUtilsHost> slot{IxLayoutUtilsHostSlot, InLayoutUtilsToolRoutines};
+    testsupport::ScopedSlot<IxLayoutFacadeHost> slot{IxLayoutFacadeSlot, InLayoutFacadeRoutines};
 };
 
 TEST(InLayoutUtilsToolsTest, SwitchToolMakesTheWantedKindActiveAndAnswersTheKindsBefore) {
@@ -43,6 +45,59 @@ TEST(InLayoutUtilsToolsTest, SwitchToolMakesTheWantedKindActiveAndAnswersTheKind
         EXPECT_EQ(IxLayoutUtils::SwitchTool(c.wanted), c.prior) << c.active << " " << c.wanted;
         EXPECT_EQ(Tools::Active(), c.after) << c.active << " " << c.wanted;
         EXPECT_EQ(IxLayoutUtils::IsToolActive(c.wanted), c.wanted != 0 && c.after != kFrameTool ? 1 : 0);
+    }
+}
+
+// Tools a plug-in registered under the selection or the text tool in the tool box.
+constexpr ClassID kUnderSelection = 0xAD5F1;
+constexpr ClassID kUnderText = 0xAD5F2;
+constexpr ClassID kUnderFrame = 0xAD5F3;
+
+void RegisterUnder(ClassID tool, ClassID parent) {
+    hostsim::ui::ToolBoxEntry entry;
+    entry.cls = tool;
+    entry.type = kToolBox;
+    entry.parent = parent;
+    Tools::host().AddToToolBox(entry);
+}
+
+TEST(InLayoutUtilsToolsTest, AToolRegisteredUnderASelectionOrTextToolIsOfItsKind) {
+    Tools t;
+    RegisterUnder(kUnderSelection, kSelectionTool);
+    RegisterUnder(kUnderText, kTextTool);
+    RegisterUnder(kUnderFrame, kFrameTool);
+    struct Case {
+        ClassID active;
+        int16_t wanted;
+        int16_t kinds;
+        ClassID after;
+    } cases[] = {
+        {kUnderSelection, 1, 1, kUnderSelection}, {kUnderSelection, 2, 1, kTextTool},  {kUnderText, 2, 2, kUnderText},
+        {kUnderText, 1, 2, kSelectionTool},       {kUnderFrame, 1, 0, kSelectionTool}, {kUnderFrame, 0, 0, kUnderFrame},
+    };
+    for (const Case &c : cases) {
+        Tools::Pick(c.active);
+        EXPECT_EQ(IxLayoutUtils::GetActiveToolKinds(), c.kinds) << c.active;
+        EXPECT_EQ(IxLayoutUtils::IsToolActive(3), c.kinds != 0 ? 1 : 0) << c.active;
+        EXPECT_EQ(IxLayoutUtils::SwitchTool(c.wanted), c.kinds) << c.active << " " << c.wanted;
+        EXPECT_EQ(Tools::Active(), c.after) << c.active << " " << c.wanted;
+    }
+}
+
+TEST(InLayoutUtilsToolsTest, TheSelectionIsPreparedOnlyWhenTheTextToolTakesOver) {
+    Tools t;
+    struct Case {
+        ClassID active;
+        int16_t wanted;
+        int32_t prepared;
+    } cases[] = {
+        {kSelectionTool, 2, 1}, {kFrameTool, 2, 1}, {kTextTool, 2, 0}, {kFrameTool, 3, 0}, {kSelectionTool, 1, 0},
+    };
+    for (const Case &c : cases) {
+        Tools::Pick(c.active);
+        const int32_t before = hostsim::ui::ContextPrepareCount();
+        (void)IxLayoutUtils::SwitchTool(c.wanted);
+        EXPECT_EQ(hostsim::ui::ContextPrepareCount() - before, c.prepared) << c.active << " " << c.wanted;
     }
 }
 
@@ -73,7 +128,7 @@ TEST(InLayoutUtilsToolsTest, WithoutAnActiveToolOrWithoutTheHostNothingChanges) 
     }
     Tools t;
     Tools::Pick(kFrameTool);
-    testsupport::ScopedSlot<IxLayoutUtilsHost> none(IxLayoutUtilsHostSlot);
+    testsupport::ScopedSlot<IxLayoutFacadeHost> none(IxLayoutFacadeSlot);
     EXPECT_EQ(IxLayoutUtils::SwitchTool(1), 0);
     IxLayoutUtils::SwitchToolUnless(0);
     EXPECT_EQ(IxLayoutUtils::IsToolActive(3), 0);

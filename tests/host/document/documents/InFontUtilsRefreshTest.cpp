@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "host/core/InUIDRefConvert.h"
-#include "host/document/documents/InFontUtilsRoutines.h"
+#include "host/document/documents/InFontsFacadeRoutines.h"
+#include "ix/objects/IxFontsFacadeSlot.h"
 #include "ix/objects/IxFontUtils.h"
 #include "platform/hostsim/model/HostFonts.h"
 #include "platform/hostsim/model/HostText.h"
@@ -115,11 +116,11 @@ TEST(InFontUtilsRefreshTest, TheFrameworksRefreshIsTheHostsAndWithoutADocumentNo
     Doc d;
     const UID missing = hostsim::HostFonts::AddFamily(d.db, u"Minion", 0x10);
     {
-        testsupport::ScopedSlot<IxFontUtilsHost> none(IxFontUtilsHostSlot);
+        testsupport::ScopedSlot<IxFontsFacadeHost> none(IxFontsFacadeSlot);
         EXPECT_EQ(IxFontUtils::RefreshDocumentFonts(d.Handle()), 0x70019);
         EXPECT_EQ(d.List()[0].second, missing);
     }
-    testsupport::ScopedSlot<IxFontUtilsHost> host(IxFontUtilsHostSlot, InFontUtilsRoutines);
+    testsupport::ScopedSlot<IxFontsFacadeHost> host(IxFontsFacadeSlot, InFontsFacadeRoutines);
     EXPECT_EQ(IxFontUtils::RefreshDocumentFonts(IxUIDRef()), 0);
     ASSERT_EQ(IxFontUtils::RefreshDocumentFonts(d.Handle()), 0);
     EXPECT_NE(d.List()[0].second, missing);

@@ -182,6 +182,8 @@ struct SlugDoc {
     IxUIDRef Document() const { return Ref(doc->GetRootUID()); }
     storagetest::StorageHost storage;
     testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    // The stacking bookkeeping files the items behind which new ones go by their parents.
+    testsupport::ScopedSlot<IxLayObjUtilsHost> placing{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
     IDataBase *doc = nullptr;
     UID layer = kInvalidUID;
 };

@@ -6,7 +6,8 @@
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTPtrArr.h"
-#include "host/core/InLayoutUtilsToolRoutines.h"
+#include "host/core/InLayoutFacadeRoutines.h"
+#include "ix/objects/IxLayoutFacadeSlot.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/values/layout/InStyleGroup.h"
 #include "host/values/text/InTextStyle.h"
@@ -87,7 +88,7 @@ struct StyleSetDoc {
     hosttest::HostSlots slots;
     hosttest::RecordingPlugin plugin;
     testsupport::ScopedSlot<IxImplFamily<IIxStyle>> styleSlot{IxStyleHostSlot, IxStyleInImplFamily};
-    testsupport::ScopedSlot<IxLayoutUtilsHost> toolSlot{IxLayoutUtilsHostSlot, InLayoutUtilsToolRoutines};
+    testsupport::ScopedSlot<IxLayoutFacadeHost> toolSlot{IxLayoutFacadeSlot, InLayoutFacadeRoutines};
     int32_t savedKind;
     IDataBase *db = host.OpenDocument("StyleSets");
     ZTPtrArr set;

@@ -10,6 +10,8 @@
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InTextUtilsStyleRoutines.h"
+#include "host/document/startup/InTextFacadeRoutines.h"
+#include "ix/objects/IxTextFacadeSlot.h"
 #include "ix/objects/IxTextUtils.h"
 #include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/model/HostFonts.h"
@@ -368,33 +370,35 @@ TEST(InTextUtilsAttributesAtTest, TheFrameworkCallsReachTheHostOrAnswerEmptyWith
     int32_t start = -1, end = -1;
     {
         testsupport::ScopedSlot<IxTextUtilsHost> slot{IxTextUtilsHostSlot, InTextUtilsStyleRoutines};
-        ASSERT_EQ(IxTextUtils::SetFontSize(t.Story(), 0, 2, 9), 0);
-        ASSERT_EQ(IxTextUtils::SetCharScale(t.Story(), 0, 2, 1.5, 1), 0);
-        ASSERT_EQ(IxTextUtils::SetTracking(t.Story(), 0, 2, 30), 0);
-        EXPECT_EQ(IxTextUtils::GetFontSize(t.Story(), 1, value), 0);
+        testsupport::ScopedSlot<IxTextFacadeHost> facades{IxTextFacadeSlot, InTextFacadeRoutines};
+        ASSERT_EQ(IxTextUtils::SetCharAttribute(t.Story(), 0, 2, 9), 0);
+        ASSERT_EQ(IxTextUtils::SetCharAttributeB(t.Story(), 0, 2, 1.5, 1), 0);
+        ASSERT_EQ(IxTextUtils::SetCharAttributeC(t.Story(), 0, 2, 30), 0);
+        EXPECT_EQ(IxTextUtils::GetCharAttribute(t.Story(), 1, value), 0);
         EXPECT_EQ(value, 9);
-        EXPECT_EQ(IxTextUtils::GetCharScale(t.Story(), 1, value, 1), 0);
+        EXPECT_EQ(IxTextUtils::GetCharAttributeB(t.Story(), 1, value, 1), 0);
         EXPECT_EQ(value, 1.5);
-        EXPECT_EQ(IxTextUtils::GetTracking(t.Story(), 1, 0, value), 0);
+        EXPECT_EQ(IxTextUtils::GetCharAttributeC(t.Story(), 1, 0, value), 0);
         EXPECT_DOUBLE_EQ(value, 30);
-        EXPECT_EQ(IxTextUtils::GetParagraphAlignment(t.Story(), 1, alignment), 0);
+        EXPECT_EQ(IxTextUtils::GetCharAttributeFlag(t.Story(), 1, alignment), 0);
         EXPECT_EQ(alignment, 2);
         // A paragraph style without a character part gives no font.
         EXPECT_EQ(IxTextUtils::GetFontStyle(t.Story(), 1, name, flags), 0);
         EXPECT_EQ(name, ZTWString());
         EXPECT_EQ(flags, 0);
-        EXPECT_EQ(IxTextUtils::CountAttributeRuns(frame), 2);
-        EXPECT_EQ(IxTextUtils::GetAttributeRunRange(frame, 1, start, end), 0);
+        EXPECT_EQ(IxTextUtils::GetFrameTextCount(frame), 2);
+        EXPECT_EQ(IxTextUtils::GetFrameAttribute(frame, 1, start, end), 0);
         EXPECT_EQ(std::make_pair(start, end), std::make_pair(2, 8));
     }
     testsupport::ScopedSlot<IxTextUtilsHost> none{IxTextUtilsHostSlot};
-    EXPECT_EQ(IxTextUtils::GetFontSize(t.Story(), 1, value), 0);
+    testsupport::ScopedSlot<IxTextFacadeHost> noFacades{IxTextFacadeSlot};
+    EXPECT_EQ(IxTextUtils::GetCharAttribute(t.Story(), 1, value), 0);
     EXPECT_EQ(value, 0);
     EXPECT_EQ(IxTextUtils::GetFontStyle(t.Story(), 1, name, flags), 0);
     EXPECT_EQ(flags, 0);
-    EXPECT_EQ(IxTextUtils::SetFontSize(t.Story(), 0, 2, 9), 0x70019);
-    EXPECT_EQ(IxTextUtils::CountAttributeRuns(frame), 0);
-    EXPECT_EQ(IxTextUtils::GetAttributeRunRange(frame, 0, start, end), -1);
+    EXPECT_EQ(IxTextUtils::SetCharAttribute(t.Story(), 0, 2, 9), 0x70019);
+    EXPECT_EQ(IxTextUtils::GetFrameTextCount(frame), 0);
+    EXPECT_EQ(IxTextUtils::GetFrameAttribute(frame, 0, start, end), -1);
 }
 
 } // namespace in_text_utils_attributes_at_test

@@ -1,0 +1,81 @@
+#include "host/core/InLayObjUtils.h"
+
+#include "host/core/HostInterfacePtr.h"
+#include "host/core/InHostInterface.h"
+#include "host/core/InTextUtils.h"
+#include "host/core/InUIDRefConvert.h"
+#include "host/values/graphics/InColorData.h"
+#include "host/values/graphics/InGraphicAttribute.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/PMString.h"
+#include "platform/hostsim/sdk/UtilsBoss.h"
+
+namespace in_lay_obj_utils_colors {
+
+constexpr int32_t kStroke = 1;
+
+struct ProcessInk {
+    const char16_t *given;
+    const char16_t *swatch;
+    double c, m, y, k;
+};
+
+// The process inks by their short names, as the document's process swatches are named.
+constexpr ProcessInk kProcessInks[] = {
+    {u"Cyan", u"C=100 M=0 Y=0 K=0", 1, 0, 0, 0},
+    {u"Magenta", u"C=0 M=100 Y=0 K=0", 0, 1, 0, 0},
+    {u"Yellow", u"C=0 M=0 Y=100 K=0", 0, 0, 1, 0},
+    {u"Black", u"C=0 M=0 Y=0 K=100", 0, 0, 0, 1},
+};
+
+int32_t SetStroke(InGraphicAttribute &attributes, const ZTWString &name) {
+    for (const ProcessInk &ink : kProcessInks) {
+        if (name != ZTWString(ink.given))
+            continue;
+        InColorData data;
+        data.SetColorSpace(InColorData::kSpaceCMYK);
+        for (const double v : {ink.c, ink.m, ink.y, ink.k})
+            if (const int32_t rc = data.AddValue(v); rc != 0)
+                return rc;
+        return attributes.SetStrokeColor(ZTWString(ink.swatch), data);
+    }
+    return attributes.SetStrokeColor(name);
+}
+
+} // namespace in_lay_obj_utils_colors
+
+int32_t InLayObjUtils::GetColor(const IxUIDRef &item, ZTWString &name, int16_t &none, double &tint, int32_t which) {
+    if (which != in_lay_obj_utils_colors::kStroke)
+        return GetFillColor(item, name, none, tint, 0);
+    name = ZTWString();
+    none = 0;
+    tint = 0;
+    const UIDRef ref = IxUIDRefToUIDRef(item);
+    HostInterfacePtr<IHost6E02> state(InstantiateInterface(ref, IHost6E02::kDefaultIID));
+    HostInterfacePtr<IUtils16D9> attributes(UtilsBoss::QueryUtils(IUtils16D9::kDefaultIID));
+    HostInterfacePtr<IUtils16108> swatches(UtilsBoss::QueryUtils(IUtils16108::kDefaultIID));
+    if (!state || !attributes || !swatches)
+        return 0;
+    UID stroke = kInvalidUID;
+    if (attributes->GetStrokeSwatch(stroke, state.Get()) == 0 && stroke != kInvalidUID) {
+        PMString text;
+        swatches->GetSwatchName(text, ref.GetDataBase(), stroke);
+        name = InTextUtils::ToWString(text);
+        none = stroke == swatches->GetNoneSwatch(ref.GetDataBase()) ? 1 : 0;
+    }
+    double percent = 0;
+    if (attributes->GetStrokeTint(percent, state.Get()) == 0)
+        tint = percent >= 0 ? percent / 100.0 : 1.0;
+    return 0;
+}
+
+int32_t InLayObjUtils::SetColor(const IxUIDRef &item, const ZTWString &name, int32_t which, double tint) {
+    if (which != in_lay_obj_utils_colors::kStroke)
+        return SetFillColor(item, name, 0, tint);
+    InGraphicAttribute attributes;
+    if (const int32_t rc = in_lay_obj_utils_colors::SetStroke(attributes, name); rc != 0)
+        return rc;
+    if (const int32_t rc = attributes.SetStrokeTint(tint * 100.0); rc != 0)
+        return rc;
+    return InGraphicAttribute::PutIntoDoc(item, attributes, nullptr, nullptr);
+}

@@ -1,0 +1,31 @@
+#include "host/core/HostInterfacePtr.h"
+#include "host/core/InHostInterface.h"
+#include "host/core/InTextUtils.h"
+#include "host/core/InUIDRefConvert.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/TextTypes.h"
+
+namespace in_text_utils_strand_range {
+
+// "Unknown Error."
+constexpr int32_t kErrUnknown = 0x90002;
+
+} // namespace in_text_utils_strand_range
+
+int32_t InTextUtils::GetStrandRange(const IxUIDRef &story, int32_t position, int32_t &length, int32_t &spare) {
+    using namespace in_text_utils_strand_range;
+    length = spare = 0;
+    HostInterfacePtr<IHost202> model(InstantiateInterface(IxUIDRefToUIDRef(story), IHost202::kDefaultIID));
+    HostInterfacePtr<IHost209> reader(model ? model->QueryStrand(hostid::kClass_234, IHost209::kDefaultIID) : nullptr);
+    if (!reader)
+        return kErrUnknown;
+    // Before the text there is nothing to ask for.
+    if (position < 0)
+        return 0;
+    TextChunk chunk;
+    reader->FetchChunk(chunk, position, length, spare);
+    if (length < 0)
+        length = 0;
+    return 0;
+}

@@ -1,6 +1,0 @@
-// What fills the framework's font slot (IxFontUtilsHostSlot): the host's font functions.
-#pragma once
-
-#include "ix/objects/IxFontUtilsHost.h"
-
-IxFontUtilsHost InFontUtilsRoutines();

@@ -1,0 +1,20 @@
+// What the framework's small utilities ask of the host: the modifier keys and the plug-in's
+// global command sequence. The host library fills the slot; without it no key is down and no
+// sequence can be opened.
+#pragma once
+
+#include <cstdint>
+
+class IxUIDRef;
+class ZTWString;
+
+struct IxUtilsHost {
+    int32_t (*isShiftKeyPressed)() = nullptr;
+    int32_t (*isControlKeyPressed)() = nullptr;
+    int32_t (*isOptionKeyPressed)() = nullptr;
+    int16_t (*getModifierKeys)() = nullptr;
+    int32_t (*beginSequence)(const ZTWString &name) = nullptr;
+    int32_t (*finishSequence)(int32_t flag) = nullptr;
+    int32_t (*isSequenceOpen)() = nullptr;
+    void (*documentChanged)(const IxUIDRef &document) = nullptr;
+};

@@ -1,0 +1,39 @@
+// The modifier keys as the host reports them, and the batch-run switch.
+#include "ix/core/IxUtils.h"
+
+constinit ZTHookSlot<IxUtilsHost> IxUtilsHostSlot("IxUtilsHostSlot");
+
+namespace ix_utils_keys {
+
+// A plain value: everything runs on the host's main thread.
+int32_t batchRun = 0;
+
+} // namespace ix_utils_keys
+
+int32_t IxUtils::IsShiftKeyPressed() {
+    const IxUtilsHost &host = IxUtilsHostSlot.Get();
+    return host.isShiftKeyPressed ? host.isShiftKeyPressed() : 0;
+}
+
+int32_t IxUtils::IsControlKeyPressed() {
+    const IxUtilsHost &host = IxUtilsHostSlot.Get();
+    return host.isControlKeyPressed ? host.isControlKeyPressed() : 0;
+}
+
+int32_t IxUtils::IsOptionKeyPressed() {
+    const IxUtilsHost &host = IxUtilsHostSlot.Get();
+    return host.isOptionKeyPressed ? host.isOptionKeyPressed() : 0;
+}
+
+int16_t IxUtils::GetModifierKeys() {
+    const IxUtilsHost &host = IxUtilsHostSlot.Get();
+    return host.getModifierKeys ? host.getModifierKeys() : 0;
+}
+
+int32_t IxUtils::IsBatchRun() {
+    return ix_utils_keys::batchRun;
+}
+
+void IxUtils::SetBatchRun(int32_t on) {
+    ix_utils_keys::batchRun = on;
+}

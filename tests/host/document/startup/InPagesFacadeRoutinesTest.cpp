@@ -1,0 +1,357 @@
+// The page-item relation, spread and page facades on the headless host: each call through the
+// facade gives what its host routine gives on the same document, a handle that names nothing gets
+// the routines' own answers, and without the host the facades give their no-host answers.
+#include "host/document/startup/InPagesFacadeRoutines.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/core/misc/ZTRealRect.h"
+#include "base/core/string/ZTWString.h"
+#include "host/core/InLayObjUtils.h"
+#include "host/core/InLayoutUtils.h"
+#include "host/core/InPageUtils.h"
+#include "host/core/InSpreadUtils.h"
+#include "host/core/InUIDRefConvert.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/utils/IxPageUtils.h"
+#include "ix/utils/IxPagesFacadeSlot.h"
+#include "ix/utils/IxUIDRefUtils.h"
+#include "platform/hostsim/model/HostViews.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/PMRect.h"
+#include "tests/support/HostDriver.h"
+#include "tests/support/ScopedSlot.h"
+
+#include <gtest/gtest.h>
+
+namespace in_pages_facade_routines_test {
+
+std::string Text(const IxUIDRef &h) {
+    return std::to_string(h.GetDatabase()) + ":" + std::to_string(h.GetId());
+}
+std::string Text(const IxUIDRefList &list) {
+    std::string out = "[";
+    for (int32_t i = 0; i < list.GetCount(); ++i)
+        out += Text(*list.GetAt(i)) + " ";
+    return out + "]";
+}
+std::string Text(const ZTRealRect &r) {
+    return std::to_string(r.top) + "," + std::to_string(r.left) + "," + std::to_string(r.bottom) + "," +
+           std::to_string(r.right);
+}
+std::string Text(const ZTWString &s) {
+    return std::string(s.GetText(), s.GetText() + s.GetLength());
+}
+std::string Text(int32_t v) {
+    return std::to_string(v);
+}
+std::string Text(double v) {
+    return std::to_string(v);
+}
+template <class... T> std::string Join(const T &...parts) {
+    return ((Text(parts) + "|") + ...);
+}
+
+struct Case {
+    const char *name;
+    std::function<std::string()> facade;
+    std::function<std::string()> routine;
+};
+
+class InPagesFacadeRoutinesTest : public testing::Test {
+protected:
+    // Two spreads: one page with two frames and a group of two more, then three pages; the first
+    // page with margins of 36 and a master spread applied.
+    void SetUp() override {
+        db = host.NewDocument("pages");
+        second = host.AddSpread(db, 3);
+        ASSERT_NE(second, kInvalidUID);
+        first = host.Spreads(db)[0];
+        layer = host.LayerOf(db);
+        a = host.Frame(db, layer, PMRect(10, 10, 110, 60));
+        b = host.Frame(db, layer, PMRect(120, 10, 220, 60));
+        const UID c = host.Frame(db, layer, PMRect(10, 100, 60, 150));
+        member = host.Frame(db, layer, PMRect(70, 100, 120, 150));
+        group = host.Group(db, {c, member});
+        onSecond = host.Frame(db, host.LayerOf(db, 1), PMRect(20, 20, 80, 80));
+        page = host.Pages(db, first)[0];
+        lastPage = host.Pages(db, second)[2];
+        {
+            InterfacePtr<IHost513> margins(static_cast<IHost513 *>(db->Instantiate(page, IHost513::kDefaultIID)));
+            ASSERT_TRUE(margins);
+            margins->SetMargins(PMRect(36, 36, 36, 36));
+        }
+        master = hostsim::HostViews::AddMasterSpread(db, u"A-Master", 1);
+        ASSERT_NE(master, kInvalidUID);
+        ASSERT_TRUE(hostsim::HostViews::SetPageMaster(db, page, master));
+    }
+    IxUIDRef H(UID uid) const { return UIDRefToIxUIDRef(UIDRef(db, uid)); }
+    IxUIDRef Doc() const { return H(db->GetRootUID()); }
+
+    testsupport::HostDriver host;
+    testsupport::ScopedSlot<IxPagesFacadeHost> slot{IxPagesFacadeSlot, InPagesFacadeRoutines};
+    IDataBase *db = nullptr;
+    UID first = kInvalidUID, second = kInvalidUID, layer = kInvalidUID, a = kInvalidUID, b = kInvalidUID;
+    UID member = kInvalidUID, group = kInvalidUID, onSecond = kInvalidUID, page = kInvalidUID;
+    UID lastPage = kInvalidUID, master = kInvalidUID;
+};
+
+TEST_F(InPagesFacadeRoutinesTest, FacadesGiveWhatTheirRoutinesGive) {
+    const IxUIDRef none;
+    std::vector<Case> cases;
+    for (const IxUIDRef item : {H(a), H(b), H(member), H(group), H(page), H(layer), none}) {
+        cases.push_back({"GetItemIndex", [=] { return Text(IxUIDRefUtils::GetItemIndex(item)); },
+                         [=] { return Text(InLayObjUtils::GetItemIndex(item)); }});
+        cases.push_back({"GetSpreadIndex", [=] { return Text(IxUIDRefUtils::GetSpreadIndex(item)); },
+                         [=] { return Text(InSpreadUtils::GetSpreadIndexOfItem(item)); }});
+        cases.push_back({"GetParent",
+                         [=] {
+                             IxUIDRef out(7, 7);
+                             return Join(IxUIDRefUtils::GetParent(out, item), out);
+                         },
+                         [=] {
+                             IxUIDRef out;
+                             return Join(InLayObjUtils::GetParentItem(out, item), out);
+                         }});
+        cases.push_back({"GetItemRelation", [=] { return Text(IxUIDRefUtils::GetItemRelation(item)); },
+                         [=] { return Text(InSpreadUtils::GetPageIndexInSpread(item)); }});
+        cases.push_back({"GetIndexInSpreadList", [=] { return Text(IxUIDRefUtils::GetIndexInSpreadList(item)); },
+                         [=] { return Text(InLayObjUtils::GetIndexInSpreadList(item)); }});
+        cases.push_back({"GetSpreadOf",
+                         [=] {
+                             IxUIDRef out;
+                             return Join(IxUIDRefUtils::GetSpreadOf(out, item), out);
+                         },
+                         [=] {
+                             IxUIDRef out;
+                             InSpreadUtils::GetSpreadOfItem(out, item);
+                             return Join(out, out);
+                         }});
+        cases.push_back({"GetBounds",
+                         [=] {
+                             ZTRealRect r(1, 2, 3, 4);
+                             const int32_t rc = IxUIDRefUtils::GetBounds(item, r);
+                             return Join(rc, r);
+                         },
+                         [=] {
+                             ZTRealRect r(1, 2, 3, 4);
+                             const int32_t rc = InLayoutUtils::GetItemBounds(item, r);
+                             return Join(rc, r);
+                         }});
+        cases.push_back({"GetSpreadOfPage",
+                         [=] {
+                             IxUIDRef out;
+                             const int32_t rc = IxPageUtils::GetSpreadOfPage(out, item);
+                             return Join(rc, out);
+                         },
+                         [=] {
+                             IxUIDRef out;
+                             InSpreadUtils::GetSpreadOfItem(out, item);
+                             return Join(out.IsNull() ? 0x90002 : 0, out);
+                         }});
+        cases.push_back({"GetPageIndex", [=] { return Text(IxPageUtils::GetPageIndex(item, H(first))); },
+                         [=] { return Text(InPageUtils::GetPageIndex(H(first), item)); }});
+        cases.push_back({"GetPageMargins",
+                         [=] {
+                             ZTRealRect r(1, 2, 3, 4);
+                             const int32_t rc = IxPageUtils::GetPageMargins(item, r);
+                             return Join(rc, r);
+                         },
+                         [=] {
+                             ZTRealRect r(1, 2, 3, 4);
+                             const int32_t rc = InPageUtils::GetPageMargins(item, r);
+                             return Join(rc, r);
+                         }});
+        cases.push_back({"GetPageMaster",
+                         [=] {
+                             IxUIDRef out(7, 7);
+                             return Join(IxUIDRefUtils::GetPageMaster(out, item), out);
+                         },
+                         [=] {
+                             IxUIDRef out;
+                             InPageUtils::GetMasterOfPage(out, item);
+                             return Join(out, out);
+                         }});
+    }
+    for (const IxUIDRef spread : {H(first), H(second), Doc(), none}) {
+        for (const int32_t index : {0, 1, 5}) {
+            cases.push_back({"GetGeometryChild",
+                             [=] {
+                                 IxUIDRef out(7, 7);
+                                 return Join(IxUIDRefUtils::GetGeometryChild(out, spread, index), out);
+                             },
+                             [=] {
+                                 IxUIDRef out;
+                                 InSpreadUtils::GetSpreadPage(out, spread, index);
+                                 return Join(out, out);
+                             }});
+            cases.push_back({"GetRelatedOne",
+                             [=] {
+                                 IxUIDRef out(7, 7);
+                                 return Join(IxUIDRefUtils::GetRelatedOne(out, spread, index), out);
+                             },
+                             [=] {
+                                 IxUIDRef out;
+                                 InPageUtils::GetPage(out, spread, index);
+                                 return Join(out, out);
+                             }});
+        }
+        cases.push_back({"GetSpreads",
+                         [=] {
+                             IxUIDRefList out(H(a));
+                             const int32_t rc = IxUIDRefUtils::GetSpreads(spread, out);
+                             return Join(rc, out);
+                         },
+                         [=] {
+                             IxUIDRefList out;
+                             const int32_t rc = InSpreadUtils::GetSpreadList(spread, out);
+                             return Join(rc, out);
+                         }});
+        cases.push_back({"GetMasterSpreads",
+                         [=] {
+                             IxUIDRefList out;
+                             const int32_t rc = IxUIDRefUtils::GetMasterSpreads(spread, out);
+                             return Join(rc, out);
+                         },
+                         [=] {
+                             IxUIDRefList out;
+                             const int32_t rc = InSpreadUtils::GetMasterSpreads(spread, out);
+                             return Join(rc, out);
+                         }});
+        cases.push_back({"GetGeometryValue", [=] { return Text(IxUIDRefUtils::GetGeometryValue(spread)); },
+                         [=] { return Text(InSpreadUtils::GetSpreadPageCount(spread)); }});
+        cases.push_back({"GetPageCount", [=] { return Text(IxPageUtils::GetPageCount(spread)); },
+                         [=] { return Text(InPageUtils::GetPageCount(spread)); }});
+        cases.push_back({"GetPageSize",
+                         [=] { return Join(IxPageUtils::GetPageHeight(spread), IxPageUtils::GetPageWidth(spread)); },
+                         [=] { return Join(InPageUtils::GetPageHeight(spread), InPageUtils::GetPageWidth(spread)); }});
+        cases.push_back({"GetFirstPageMargins",
+                         [=] {
+                             ZTRealRect r(1, 2, 3, 4);
+                             const int32_t rc = IxPageUtils::GetFirstPageMargins(spread, r);
+                             return Join(rc, r);
+                         },
+                         [=] {
+                             // A spread's own first page, else the document's.
+                             IxUIDRef first;
+                             InSpreadUtils::GetSpreadPage(first, spread, 0);
+                             if (first.IsNull())
+                                 InPageUtils::GetPage(first, spread, 0);
+                             ZTRealRect r(1, 2, 3, 4);
+                             const int32_t rc = InPageUtils::GetPageMargins(first, r);
+                             return Join(rc, r);
+                         }});
+    }
+    for (const IxUIDRef object : {H(master), H(first), none}) {
+        cases.push_back({"GetObjectName",
+                         [=] {
+                             ZTWString name(u"stale");
+                             const int32_t rc = IxUIDRefUtils::GetObjectName(object, name);
+                             return Join(rc, name);
+                         },
+                         [=] {
+                             ZTWString name;
+                             const int32_t rc = InSpreadUtils::GetMasterName(object, name);
+                             return Join(rc, name);
+                         }});
+    }
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.facade(), c.routine());
+    }
+}
+
+TEST_F(InPagesFacadeRoutinesTest, TheRoutinesAnswerForTheDocument) {
+    // What the table above compares rests on real answers: a few of them, as the document has them.
+    EXPECT_EQ(IxUIDRefUtils::GetItemIndex(H(b)), 1);
+    EXPECT_EQ(IxUIDRefUtils::GetItemIndex(H(member)), 1);
+    EXPECT_EQ(IxUIDRefUtils::GetItemIndex(IxUIDRef()), -1);
+    IxUIDRef parent;
+    EXPECT_EQ(IxUIDRefUtils::GetParent(parent, H(member)), H(group));
+    EXPECT_EQ(IxUIDRefUtils::GetParent(parent, H(page)), H(first));
+    EXPECT_EQ(IxUIDRefUtils::GetIndexInSpreadList(H(lastPage)), 1);
+    EXPECT_EQ(IxUIDRefUtils::GetIndexInSpreadList(H(a)), -1); // its parent is a layer
+    EXPECT_EQ(IxUIDRefUtils::GetSpreadIndex(H(onSecond)), 1);
+    EXPECT_EQ(IxUIDRefUtils::GetItemRelation(H(lastPage)), 2);
+    EXPECT_EQ(IxUIDRefUtils::GetGeometryValue(H(second)), 3);
+    IxUIDRefList spreads;
+    ASSERT_EQ(IxUIDRefUtils::GetSpreads(Doc(), spreads), 0);
+    ASSERT_EQ(spreads.GetCount(), 2);
+    EXPECT_EQ(*spreads.GetAt(1), H(second));
+    IxUIDRef m;
+    EXPECT_EQ(IxUIDRefUtils::GetPageMaster(m, H(page)), H(master));
+    EXPECT_EQ(IxPageUtils::GetPageCount(Doc()), 4);
+    EXPECT_EQ(IxPageUtils::GetPageIndex(H(lastPage), Doc()), 3);
+    // The margins as the page keeps them, of the page and as the document's first page.
+    for (const IxUIDRef object : {H(page), Doc(), H(first)}) {
+        ZTRealRect margins;
+        const int32_t rc = object == H(page) ? IxPageUtils::GetPageMargins(object, margins)
+                                             : IxPageUtils::GetFirstPageMargins(object, margins);
+        EXPECT_EQ(rc, 0);
+        EXPECT_EQ(margins, ZTRealRect(36, 36, 36, 36)) << Text(object);
+    }
+    IxUIDRef spread;
+    EXPECT_EQ(IxPageUtils::GetSpreadOfPage(spread, IxUIDRef()), 0x90002);
+    EXPECT_TRUE(spread.IsNull());
+    // The document goes to the host's document utility once.
+    const int32_t calls = hostsim::HostViews::DocumentUtilityCalls();
+    EXPECT_EQ(IxUIDRefUtils::ProcessDocItems(Doc()), 0);
+    EXPECT_EQ(hostsim::HostViews::DocumentUtilityCalls(), calls + 1);
+}
+
+TEST_F(InPagesFacadeRoutinesTest, DeletingAPageRangeGoesFromTheBackAndAnEmptyRangeDoesNothing) {
+    EXPECT_EQ(IxPageUtils::DeletePageRange(Doc(), 2, 1), 0);
+    EXPECT_EQ(IxPageUtils::GetPageCount(Doc()), 4);
+    ASSERT_EQ(IxPageUtils::DeletePageRange(Doc(), 1, 2), 0);
+    EXPECT_EQ(IxPageUtils::GetPageCount(Doc()), 2);
+    IxUIDRef left;
+    EXPECT_EQ(IxUIDRefUtils::GetRelatedOne(left, Doc(), 0), H(page));
+    EXPECT_EQ(IxUIDRefUtils::GetRelatedOne(left, Doc(), 1), H(lastPage));
+}
+
+TEST(InPagesFacadeNoHostTest, WithoutTheHostTheFacadesGiveTheirNoHostAnswers) {
+    testsupport::ScopedSlot<IxPagesFacadeHost> slot{IxPagesFacadeSlot};
+    const IxUIDRef some(1, 2);
+    IxUIDRef out(3, 4);
+    IxUIDRefList list(some);
+    ZTRealRect rect(1, 2, 3, 4);
+    ZTWString name(u"stale");
+    const std::vector<std::pair<const char *, std::function<bool()>>> cases = {
+        {"GetItemIndex", [&] { return IxUIDRefUtils::GetItemIndex(some) == -1; }},
+        {"GetSpreads", [&] { return IxUIDRefUtils::GetSpreads(some, list) == 0x90002 && list.GetCount() == 0; }},
+        {"GetSpreadIndex", [&] { return IxUIDRefUtils::GetSpreadIndex(some) == -1; }},
+        {"GetParent", [&] { return IxUIDRefUtils::GetParent(out, some).IsNull() && out.IsNull(); }},
+        {"GetGeometryChild", [&] { return IxUIDRefUtils::GetGeometryChild(out = some, some, 0).IsNull(); }},
+        {"GetGeometryValue", [&] { return IxUIDRefUtils::GetGeometryValue(some) == 0; }},
+        {"GetItemRelation", [&] { return IxUIDRefUtils::GetItemRelation(some) == -1; }},
+        {"GetIndexInSpreadList", [&] { return IxUIDRefUtils::GetIndexInSpreadList(some) == -1; }},
+        {"GetSpreadOf", [&] { return IxUIDRefUtils::GetSpreadOf(out = some, some).IsNull(); }},
+        {"GetPageMaster", [&] { return IxUIDRefUtils::GetPageMaster(out = some, some).IsNull(); }},
+        {"GetBounds", [&] { return IxUIDRefUtils::GetBounds(some, rect) == 0x90002; }},
+        {"GetMasterSpreads", [&] { return IxUIDRefUtils::GetMasterSpreads(some, list) == 0x90002; }},
+        {"GetObjectName", [&] { return IxUIDRefUtils::GetObjectName(some, name) == 0x90002 && name.IsEmpty(); }},
+        {"ProcessDocItems", [&] { return IxUIDRefUtils::ProcessDocItems(some) == 0x90002; }},
+        {"GetRelatedOne", [&] { return IxUIDRefUtils::GetRelatedOne(out = some, some, 1).IsNull(); }},
+        {"DeletePageRange", [&] { return IxPageUtils::DeletePageRange(some, 0, 1) == 0x90002; }},
+        {"GetPageIndex", [&] { return IxPageUtils::GetPageIndex(some, some) == -1; }},
+        {"GetSpreadOfPage", [&] { return IxPageUtils::GetSpreadOfPage(out = some, some) == 0x90002 && out.IsNull(); }},
+        {"GetPageCount", [&] { return IxPageUtils::GetPageCount(some) == 0; }},
+        {"GetPageSize",
+         [&] { return IxPageUtils::GetPageHeight(some) == 0.0 && IxPageUtils::GetPageWidth(some) == 0.0; }},
+        {"GetFirstPageMargins",
+         [&] { return IxPageUtils::GetFirstPageMargins(some, rect) == 0x90002 && rect == ZTRealRect(); }},
+        {"GetPageMargins",
+         [&] {
+             rect = ZTRealRect(1, 2, 3, 4);
+             return IxPageUtils::GetPageMargins(some, rect) == 0x90002 && rect == ZTRealRect();
+         }},
+    };
+    for (const auto &[facade, answers] : cases)
+        EXPECT_TRUE(answers()) << facade;
+}
+
+} // namespace in_pages_facade_routines_test
