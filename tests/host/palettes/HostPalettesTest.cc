@@ -321,6 +321,7 @@ TEST_F(HostPalettesTest, PalettesMadeLaterGetPanelsInATabGroupOfTheirOwnWhereThe
     EXPECT_EQ(std::string(takeReport()), "activate 0xAD4E6\nactivate 0xAD4E7\n");
     // Showing the group reports each size; the new palettes are then told their size once more.
     const std::string sizes = takeSizes();
+    ASSERT_GE(sizes.size(), 32u) << sizes;
     EXPECT_EQ(sizes.substr(sizes.size() - 32), "0xAD4E6 200 300\n0xAD4E7 200 300\n") << sizes;
     EXPECT_EQ(host.Panel(kLateHidden), nullptr);
     EXPECT_EQ(isShown(kLateFirst), 1);
