@@ -533,6 +533,26 @@ TEST(InLayObjFacadeBoxNameTest, ANamedItemGivesItsBoxNameAndAnotherNone) {
     }
 }
 
+TEST(InLayObjFacadeItemDataTest, TheHiddenFlagGoesOnEveryListedItemAndReadsBack) {
+    storagetest::StorageHost storage;
+    testsupport::ScopedSlot<IxLayObjFacadeHost> slot{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
+    IDataBase *doc = storage.driver.NewDocument("hidden");
+    const UID layer = storage.driver.LayerOf(doc);
+    IxUIDRefList items;
+    for (const PMRect &at : {PMRect(0, 0, 10, 10), PMRect(20, 0, 30, 10)})
+        ASSERT_EQ(items.Add(UIDRefToIxUIDRef(UIDRef(doc, storage.driver.Frame(doc, layer, at)))), 0);
+    const IxUIDRef other = UIDRefToIxUIDRef(UIDRef(doc, storage.driver.Frame(doc, layer, PMRect(40, 0, 50, 10))));
+    for (const int32_t flag : {1, 0}) {
+        SCOPED_TRACE(flag);
+        EXPECT_EQ(IxLayObjUtils::GetItemsWithData(items, flag), 0);
+        for (int32_t i = 0; i < items.GetCount(); ++i) {
+            EXPECT_EQ(IxLayObjUtils::HasNoItemData(*items.GetAt(i)), flag ? 0 : 1);
+            EXPECT_EQ(InLayObjUtils::IsItemVisible(*items.GetAt(i)), flag ? 0 : 1);
+        }
+        EXPECT_EQ(IxLayObjUtils::HasNoItemData(other), 1);
+    }
+}
+
 TEST(InLayObjFacadeBoxClassTest, BoxTypesMapToTheHostsFrameClasses) {
     testsupport::ScopedSlot<IxLayObjFacadeHost> slot{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
     const std::pair<int32_t, int32_t> cases[] = {{1, 272}, {2, 283}, {3, 370}, {4, 379}, {0, -2}, {5, -2}, {-1, -2}};
@@ -586,6 +606,7 @@ TEST(InLayObjFacadeNoHostTest, WithoutTheHostTheFacadesGiveTheirNoHostAnswers) {
              return IxLayObjUtils::GetBoxName(some, nullptr, name) == 0 && name.IsEmpty();
          }},
         {"Reserved", [&] { return IxLayObjUtils::Reserved(1) == 0; }},
+        {"GetItemsWithData", [&] { return IxLayObjUtils::GetItemsWithData(list, 1) == 0x90002; }},
         {"RectToInnerOfBox", [&] { return IxLayObjUtils::RectToInnerOfBox(rect, IxBox()) == 0x90002; }},
         {"RectToInnerOfLayObj", [&] { return IxLayObjUtils::RectToInnerOfLayObj(rect, IxLayObjInfo()) == 0x90002; }},
         {"ApplyGraphicAttributeList",
