@@ -366,6 +366,28 @@ TEST_F(InPagesFacadeRoutinesTest, PagesAddedMovedAndGivenAMasterThroughTheFacade
     }
 }
 
+TEST_F(InPagesFacadeRoutinesTest, SpreadsOfASectionAreAddedAsTheRoutinesAddThem) {
+    // Three pages numbered from 5 at the end; this host adds spreads at the end only, and refuses
+    // one after the first spread and an empty range as the routines do.
+    ASSERT_EQ(IxPageUtils::CreateSpreadPages(Doc(), 5, 7, IxUIDRef()), 0);
+    IxUIDRefList spreads;
+    ASSERT_EQ(IxUIDRefUtils::GetSpreads(Doc(), spreads), 0);
+    ASSERT_EQ(spreads.GetCount(), 3);
+    EXPECT_EQ(IxUIDRefUtils::GetGeometryValue(*spreads.GetAt(2)), 3);
+    ASSERT_EQ(IxPageUtils::CreateSpreadPagesAt(Doc(), 2, 8, 8, IxUIDRef()), 0);
+    EXPECT_EQ(IxPageUtils::GetPageCount(Doc()), 8);
+    const struct { int32_t spreadIndex, first, last; } cases[] = {{0, 5, 7}, {3, 9, 8}, {-1, 0, 2}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.spreadIndex);
+        EXPECT_EQ(IxPageUtils::CreateSpreadPagesAt(Doc(), c.spreadIndex, c.first, c.last, IxUIDRef()),
+                  InPageUtils::InsertSectionPages(Doc(), c.spreadIndex, c.first, c.last, IxUIDRef()));
+        EXPECT_EQ(IxPageUtils::CreateSpreadPages(Doc(), c.first, c.last, IxUIDRef()),
+                  InPageUtils::AddSectionPages(Doc(), c.first, c.last, IxUIDRef()));
+    }
+    EXPECT_EQ(IxPageUtils::CreateSpreadPages(IxUIDRef(), 1, 2, IxUIDRef()),
+              InPageUtils::AddSectionPages(IxUIDRef(), 1, 2, IxUIDRef()));
+}
+
 TEST(InPagesFacadeNoHostTest, WithoutTheHostTheFacadesGiveTheirNoHostAnswers) {
     testsupport::ScopedSlot<IxPagesFacadeHost> slot{IxPagesFacadeSlot};
     const IxUIDRef some(1, 2);
@@ -406,6 +428,8 @@ TEST(InPagesFacadeNoHostTest, WithoutTheHostTheFacadesGiveTheirNoHostAnswers) {
         {"ApplyMaster", [&] { return IxPageUtils::ApplyMaster(some, some) == 0x90002; }},
         {"InsertPages", [&] { return IxPageUtils::InsertPages(some, some, 0, some) == 0x90002; }},
         {"MovePage", [&] { return IxPageUtils::MovePage(some, IxLayObjInfo()) == 0x90002; }},
+        {"CreateSpreadPages", [&] { return IxPageUtils::CreateSpreadPages(some, 1, 2, some) == 0x90002; }},
+        {"CreateSpreadPagesAt", [&] { return IxPageUtils::CreateSpreadPagesAt(some, 0, 1, 2, some) == 0x90002; }},
         {"GetPageMargins",
          [&] {
              rect = ZTRealRect(1, 2, 3, 4);
