@@ -134,6 +134,37 @@ TEST_F(TabTxtGeometryHost, AHorizontalScaleOfEightTenthsShrinksTheMeasuredWidths
     EXPECT_EQ(TabTxt::ApplyHorizontalScale(story, 100, 120, 0.8), 0x90002);
 }
 
+TEST_F(TabTxtGeometryHost, EachAlignmentPlacesTheFieldAfterItsTabAsTheStopSays) {
+    constexpr uint16_t kCentre = 1;
+    struct Case {
+        const char *what;
+        std::u16string text;
+        uint16_t alignment;
+        double x, align;
+    } cases[] = {
+        {"left: starts on the stop", u"a\tbb", kLeft, 100, 0},
+        {"centre: 12 wide about the stop", u"a\tbb", kCentre, 94, 0},
+        {"right: ends on the stop", u"a\tbb", kRight, 88, 0},
+        {"on the full stop: 6 before it", u"a\tb.b", kOnCharacter, 94, 6},
+        {"on the full stop without one: ends on the stop", u"a\tbb", kOnCharacter, 88, 12},
+    };
+    for (const Case &c : cases) {
+        const IxUIDRef story = Story(300, 1, c.text);
+        IxTextTabArr tabs;
+        ASSERT_EQ(tabs.Add(Tab(100, c.alignment, u'.')), 0);
+        const int32_t end = static_cast<int32_t>(c.text.size());
+        ASSERT_EQ(TabTxt::ApplyTabStops(story, 0, end, tabs), 0) << c.what;
+        _DTabLineArr lines;
+        ASSERT_EQ(TabTxt::SplitTabLines(story, 0, end, lines), 0) << c.what;
+        ASSERT_EQ(lines.GetCount(), 1) << c.what;
+        ASSERT_EQ(lines.GetLine(0)->GetCount(), 2) << c.what;
+        const DocTabFld &field = (*lines.GetLine(0))[1];
+        EXPECT_NEAR(field.XPos, c.x, 1e-9) << c.what;
+        EXPECT_NEAR(field.AlignPos, c.align, 1e-9) << c.what;
+        EXPECT_NEAR(field.Width, end == 4 ? 12 : 14.5, 1e-9) << c.what;
+    }
+}
+
 TEST_F(TabTxtGeometryHost, DefaultStopsFollowTheLastStopAndALineBreaksOnlyWhereItPassesItsColumn) {
     // No stops of its own: every 36 points. Fourteen letters in a 60-point column: 10 and 4.
     const IxUIDRef story = Story(60, 1, u"a\tb\rmmmmmmmmmmmmmm");
