@@ -5,9 +5,11 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "base/core/misc/ZTRealRect.h"
 #include "base/core/string/ZTWString.h"
+#include "ix/objects/IxComposedLine.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "platform/hostsim/sdk/PMString.h"
@@ -284,4 +286,13 @@ public:
     // The page item that shows a text column (the path item of text on a path). The handle is
     // cleared first and stays so for anything but a column. 0.
     static int32_t GetColumnOwner(const IxUIDRef &column, IxUIDRef &item);
+
+    // The story's composition line by line (InTextUtilsTabLines.cpp): brought up to date first,
+    // the lines in composer order. 0; an empty list without text model or lines.
+    static int32_t GetComposedLines(const IxUIDRef &story, std::vector<IxComposedLine> &lines);
+    // The left, right and first-line indents of the paragraph at the position, each the
+    // paragraph's own or else its style's (0 where neither sets it), and the paragraph's start.
+    // 0; 0x90002 without text model.
+    [[nodiscard]] static int32_t GetParagraphIndents(const IxUIDRef &story, int32_t position, double &left,
+                                                     double &right, double &firstLine, int32_t &paragraphStart);
 };

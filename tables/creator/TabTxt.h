@@ -67,4 +67,12 @@ public:
                                                int32_t end, const IxTextTabArr &tabs);
     [[nodiscard]] static int32_t ApplyHorizontalScale(ITabLineComposer &composer, const IxUIDRef &story, int32_t start,
                                                       int32_t end, double scale);
+
+    // The same on the document's host composer (tables/tabtext/TabTxtGeometryHost.cpp).
+    static int32_t ComposeStory(const IxUIDRef &story);
+    [[nodiscard]] static int32_t SplitTabLines(const IxUIDRef &story, int32_t start, int32_t end, _DTabLineArr &lines);
+    static int32_t GetParcelWidth(const IxUIDRef &story, int32_t start, int32_t end, double &width);
+    [[nodiscard]] static int32_t ApplyTabStops(const IxUIDRef &story, int32_t start, int32_t end,
+                                               const IxTextTabArr &tabs);
+    [[nodiscard]] static int32_t ApplyHorizontalScale(const IxUIDRef &story, int32_t start, int32_t end, double scale);
 };

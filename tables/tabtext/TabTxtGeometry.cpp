@@ -74,15 +74,18 @@ int32_t MeasureFields(ITabLineComposer &composer, const IxUIDRef &story, int32_t
         double b2 = 0;
         if (!walk.lost) {
             while (p >= walk.info.start + walk.info.span && !(p == walk.info.start + walk.info.span && j == n)) {
-                o += walk.info.width;
+                // The axis goes on where the line ends: what lies before moves back by this
+                // line's shift alone, not by the sum of all shifts so far.
+                double shift = walk.info.width;
                 int32_t next = 0;
                 if (composer.NextLine(story, walk.line, next) != 1 || !walk.Enter(next)) {
                     walk.lost = true;
                     break;
                 }
                 runEnd = walk.RunEnd();
-                o -= walk.X0();
-                u -= o;
+                shift -= walk.X0();
+                o += shift;
+                u -= shift;
             }
             while (!walk.lost && !RunHolds(walk, walk.run, p)) {
                 if (++walk.run >= walk.runs.size()) {

@@ -7,6 +7,7 @@
 
 #include "platform/hostsim/model/HostLayout.h"
 #include "platform/hostsim/model/HostSignals.h"
+#include "platform/hostsim/model/HostTabMetrics.h"
 #include "platform/hostsim/model/HostTables.h"
 #include "platform/hostsim/model/HostTextOptions.h"
 #include "platform/hostsim/model/LayoutData.h"
@@ -427,7 +428,8 @@ StoryText *StoryAt(IDataBase *db, UID story) {
 }
 
 void StoryText::Compose() const {
-    if (fComposed)
+    // Attribute-aware metrics hear of no attribute change: compose afresh each time.
+    if (fComposed && !HostTabMetrics::Enabled())
         return;
     fComposed = true;
     fSpans.clear();
@@ -474,10 +476,13 @@ void StoryText::Compose() const {
                     l.runs.push_back(run);
                     p += table.chars;
                 } else {
-                    p = HostText::ComposeRuns(fText, p, end, left, width, l.runs, [&](int32_t at) {
+                    const auto isTable = [&](int32_t at) {
                         return fText[static_cast<size_t>(at)] == kTableAnchorChar &&
                                HostTables::TableLineAt(db, UIDOf(GetBoss()), at).chars > 0;
-                    });
+                    };
+                    p = HostTabMetrics::Enabled() ? HostTabMetrics::ComposeRuns(db, UIDOf(GetBoss()), fText, p, end,
+                                                                                left, width, l.runs, isTable)
+                                                  : HostText::ComposeRuns(fText, p, end, left, width, l.runs, isTable);
                 }
                 y += height;
                 l.count = p - l.start;

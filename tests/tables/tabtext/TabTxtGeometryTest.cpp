@@ -189,6 +189,18 @@ TEST(TabTxtGeometry, AFieldWrappedOntoTheNextLineKeepsItsPlaceOnTheAxis) {
     EXPECT_EQ(Fields(*lines.GetLine(0)), (std::vector<Field>{{0, 4, 0, 0, 24}, {5, 6, 30, 0, 36}}));
 }
 
+TEST(TabTxtGeometry, AFieldWrappedOverSeveralLinesMovesBackByEachLineOnce) {
+    // Ten b's from x 30 over three lines (18, 24 and 18 of them wide): 60 wide, still at 30.
+    FixedComposer composer(u"aaaa\tbbbbbbbbbb\r");
+    composer.AddLine(0, 8, {30});
+    composer.AddLine(8, 4, {});
+    composer.AddLine(12, 4, {});
+    _DTabLineArr lines;
+    ASSERT_EQ(TabTxt::SplitTabLines(composer, IxUIDRef(), 0, 16, lines), 0);
+    ASSERT_EQ(lines.GetCount(), 1);
+    EXPECT_EQ(Fields(*lines.GetLine(0)), (std::vector<Field>{{0, 4, 0, 0, 24}, {5, 10, 30, 0, 60}}));
+}
+
 TEST(TabTxtGeometry, TheFirstLineOfAParagraphAddsItsFirstLineIndent) {
     // A line feed ends a table line inside the paragraph; the range has no final return.
     FixedComposer composer(u"ab\ncd\ref");
