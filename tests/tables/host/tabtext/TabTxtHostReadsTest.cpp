@@ -1,0 +1,279 @@
+// Text tables placed in a story of the headless host and read back through the facades, a host
+// table read as a template, and table ranges made whole paragraphs by host commands.
+#include "host/core/InUtilsRoutines.h"
+#include "host/document/startup/InStoriesFacadeRoutines.h"
+#include "host/document/startup/InTextFacadeRoutines.h"
+#include "host/values/records/PlhMark.h"
+#include "host/values/records/TableMark.h"
+#include "host/values/text/InStory.h"
+#include "host/values/text/IxStoryInImpl.h"
+#include "interchange/aic/story/InXMLStoryReadDriver.h"
+#include "interchange/drivers/InStoryWriteDriver.h"
+#include "ix/core/IxUtils.h"
+#include "ix/objects/IxStory.h"
+#include "ix/objects/IxStyle.h"
+#include "host/values/text/IxStyleInImpl.h"
+#include "ix/objects/IxTextFacadeSlot.h"
+#include "ix/objects/IxTextUtils.h"
+#include "ix/storage/IxStorageData.h"
+#include "ix/utils/IxMarkTextUtils.h"
+#include "ix/utils/IxStoriesFacadeSlot.h"
+#include "ix/utils/IxStoryUtils.h"
+#include "platform/hostsim/model/HostTables.h"
+#include "platform/hostsim/model/ParagraphStyles.h"
+#include "tables/creator/TabTxt.h"
+#include "tables/document/TabObjDocData.h"
+#include "tables/tabtext/IVeskIxTabPlhHandler.h"
+#include "host/core/InUIDRefConvert.h"
+#include "host/document/documents/InLayObjUtilsRoutines.h"
+#include "host/document/documents/InStoryReaderRoutines.h"
+#include "host/values/layout/IxLayObjInImpl.h"
+#include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "tests/host/document/storage/StorageHost.h"
+#include "tests/support/ScopedSlot.h"
+#include "tests/tables/document/TextTableFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace TabTxtHostReadsTest {
+
+using namespace texttablefixture;
+
+// The handles made without a kind are of the host's, as in the plug-in.
+struct HostKind {
+    HostKind() : saved(IxHostKind::GetCurrent()) { IxHostKind::SetCurrent(IxHostKind::Host); }
+    ~HostKind() { IxHostKind::SetCurrent(saved); }
+    int32_t saved;
+};
+
+// A host document whose story the test fills, with the plug-in's classes (the mark command) and
+// the framework's facades on the host.
+struct PlacedDoc : storagetest::StorageHost {
+    PlacedDoc() {
+        doc = driver.NewDocument("placed");
+        frame = driver.TextFrame(doc, driver.LayerOf(doc), PMRect(100, 100, 160, 220));
+        story = driver.StoryOf(doc, frame);
+        EXPECT_TRUE(driver.SetStoryText(doc, story, u""));
+        for (const char16_t *name : {u"First", u"Body", u"Alt"})
+            hostsim::ParagraphStyles::AddStyle(doc, hostsim::ParagraphStyles::RootNode(doc), name);
+    }
+    IxUIDRef Ref(UID uid) const { return UIDRefToIxUIDRef(UIDRef(doc, uid)); }
+    IxUIDRef Document() const { return Ref(doc->GetRootUID()); }
+    IxUIDRef Story() const { return Ref(story); }
+    int32_t Length() const { return IxTextUtils::GetStoryLength(IxUIDRef(), Story()); }
+    std::u16string Text() { return driver.StoryText(doc, story); }
+    // The aic story text put into the story at the position.
+    void Put(const std::u16string &text, int32_t position = 0) {
+        IxStory value(1);
+        auto *impl = dynamic_cast<IxStoryInImpl *>(value.GetImpl());
+        ASSERT_NE(impl, nullptr);
+        InStoryWriteDriver builder;
+        builder.AttachStoryThread(&impl->GetStory().GetThread());
+        InXMLStoryReadDriver reader(&builder);
+        ASSERT_EQ(0, reader.ReadText(W(U(AicStoryBegin()) + text + U(AicStoryEnd()))));
+        ASSERT_EQ(0, IxStoryUtils::PutStoryRange(value, Story(), position));
+    }
+    void ReadBack(_TDTxtRowArr3 &rows) {
+        ASSERT_EQ(0, TabTxt::ReadTabTextTable(Document(), Story(), 0, Length(), 0, rows, nullptr, 1, nullptr));
+    }
+    // The first occurrence of the text in the story replaced by typing.
+    void Type(const std::u16string &from, const std::u16string &to) {
+        const size_t at = Text().find(from);
+        ASSERT_NE(at, std::u16string::npos);
+        int32_t deleted = 0;
+        ASSERT_EQ(0, IxTextUtils::DeleteText(Story(), int32_t(at), int32_t(from.size()), &deleted));
+        ASSERT_EQ(0, IxTextUtils::InsertText(Story(), int32_t(at), W(to)));
+    }
+
+    HostKind kind;
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxStory>> storyValues{IxStoryHostSlot, IxStoryInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxStyle>> styleValues{IxStyleHostSlot, IxStyleInImplFamily};
+    testsupport::ScopedSlot<IxLayObjUtilsHost> placing{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
+    testsupport::ScopedSlot<InStoryReader> reader{InStoryReaderSlot, InStoryReaderRoutines};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> stories{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
+    testsupport::ScopedSlot<IxUtilsHost> utils{IxUtilsHostSlot, InUtilsRoutines};
+    IDataBase *doc = nullptr;
+    UID frame = kInvalidUID, story = kInvalidUID;
+};
+
+// The body line format with paragraph styles the document has.
+void StyledFormat(TableTxtFormat3 &format) {
+    FillFormat(format);
+    TabTxtLineFormat3 &body = *format.GetLine(0);
+    body.FirstStartText = W(u"<aic:pstyle name=\"First\"/>");
+    body.StartText = W(u"<aic:pstyle name=\"Body\"/>");
+    body.AltStartText = W(u"<aic:pstyle name=\"Alt\"/>");
+    body.EndText = ZTWString();
+    body.Tabs.SetSize(0);
+}
+
+std::u16string Replaced(std::u16string text, const std::u16string &from, const std::u16string &to) {
+    for (size_t at = text.find(from); at != std::u16string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// The host's story reader reports the run of no character style that every placed text has; the
+// created text leaves it out.
+std::u16string WithoutNoCharStyle(const ZTWString &text) {
+    return Replaced(U(text), u"<aic:cstyle name=\"\"/>", u"");
+}
+
+TEST(TabTxtHostReads, APlacedTextTableReadsBackIntoItsLinesAndTeachesItsFormat) {
+    TableTxtFormat3 format;
+    StyledFormat(format);
+    const std::vector<std::vector<std::vector<int32_t>>> records = {{{1}}, {{2}, {7}}, {{3}}, {{4}}};
+    Created created;
+    created.Make(records, format);
+    const std::u16string text = U(created.Text());
+    PlacedDoc d;
+    d.Put(text);
+    _TDTxtRowArr3 rows;
+    d.ReadBack(rows);
+    ASSERT_EQ(4, rows.GetCount());
+    EXPECT_EQ(1, rows.MatchesLines(created.creator, 1, 0));
+
+    // The document's marks take over; a second take-over changes nothing.
+    ASSERT_EQ(0, rows.AdoptMarks(created.creator));
+    EXPECT_EQ(1, rows.MatchesLines(created.creator, 1, 1));
+    const std::u16string adopted = U(Written(rows));
+    ASSERT_EQ(0, rows.AdoptMarks(created.creator));
+    EXPECT_EQ(adopted, U(Written(rows)));
+
+    TableTxtFormat3 learned;
+    ASSERT_EQ(0, rows.LearnFormat(created.creator, learned));
+    Created again;
+    again.Make(records, learned);
+    EXPECT_EQ(text, WithoutNoCharStyle(again.Text()));
+}
+
+TEST(TabTxtHostReads, TypingInThePlacedTableIsLearnedAndCreatedAgain) {
+    TableTxtFormat3 format;
+    StyledFormat(format);
+    const std::vector<std::vector<std::vector<int32_t>>> records = {{{1}}, {{2}, {7}}, {{3}}};
+    Created created;
+    created.Make(records, format);
+    const std::u16string text = U(created.Text());
+    PlacedDoc d;
+    d.Put(text);
+    d.Type(u"/", u"+");
+    _TDTxtRowArr3 rows;
+    d.ReadBack(rows);
+    ASSERT_EQ(3, rows.GetCount());
+    TableTxtFormat3 learned;
+    ASSERT_EQ(0, rows.LearnFormat(created.creator, learned));
+    Created again;
+    again.Make(records, learned);
+    EXPECT_EQ(Replaced(text, u" / ", u" + "), WithoutNoCharStyle(again.Text()));
+}
+
+// Every placeholder is a field, as the generator's handler takes them.
+class AllFields : public IVeskIxTabPlhHandler {
+public:
+    int32_t TakePlaceholder(const PlhMark &) override { return 1; }
+};
+
+TEST(TabTxtHostReads, AReadFailingHalfWayLeavesNoRowsAndGivesItsCode) {
+    AllFields fields;
+    // A placeholder mark on the second line whose bytes are no placeholder record, or none.
+    for (const bool broken : {false, true}) {
+        PlacedDoc d;
+        ASSERT_TRUE(d.driver.SetStoryText(d.doc, d.story, u"one\ttwo\rthree\tfour\rZ"));
+        if (broken) {
+            IxStorageData record(PlhMark::kStorageType);
+            const uint8_t bytes[] = {0, 0, 0, 2, 0xFF};
+            ASSERT_EQ(0, record.GetBuffer().SetData(bytes, sizeof bytes));
+            ASSERT_EQ(0, IxMarkTextUtils::CreateMark(d.Story(), 14, 4, record));
+        }
+        _TDTxtRowArr3 rows;
+        ASSERT_EQ(0, rows.Add(new TDTxtRow3(99)));
+        const int32_t rc =
+            TabTxt::ReadTabTextTable(d.Document(), d.Story(), 0, d.Length(), 0, rows, nullptr, 1, &fields);
+        if (broken) {
+            EXPECT_NE(0, rc);
+            EXPECT_EQ(0, rows.GetCount());
+        } else {
+            ASSERT_EQ(0, rc);
+            ASSERT_EQ(3, rows.GetCount());
+            EXPECT_EQ(8, rows.GetLine(1)->Position);
+        }
+    }
+}
+
+TEST(TabTxtHostReads, AHostTableReadsIntoATemplateOfItsCells) {
+    PlacedDoc d;
+    ASSERT_TRUE(d.driver.SetStoryText(d.doc, d.story, u"before "));
+    hostsim::TableSpec spec;
+    spec.rowHeights = {12, 24};
+    spec.colWidths = {20, 30};
+    spec.cellTexts = {u"a", u"bc", u"d", u"e"};
+    const UID table = hostsim::HostTables::CreateTable(d.doc, d.story, 7, spec);
+    ASSERT_NE(table, kInvalidUID);
+    TabObjDocData templ;
+    ASSERT_EQ(0, TabTxt::ReadTextTable(d.Ref(table), templ, nullptr));
+    EXPECT_EQ(2, templ.GetRowCount());
+    EXPECT_EQ(2, templ.GetColumnCount());
+}
+
+// A table range normalised on the host: the story's text afterwards, the range given back and
+// where the table mark lies.
+struct NormalizeCase {
+    const char *name;
+    std::u16string text;
+    int32_t placeholderStart, placeholderLength; // -1: none
+    int32_t markStart, markLength;
+    int32_t start, end;
+    std::u16string textAfter;
+    int32_t startAfter, endAfter;
+    int32_t markStartAfter, markEndAfter;
+    int32_t steps; // undo steps added
+};
+
+TEST(TabTxtHostReads, NormalisingARangeEditsTheStoryInOneUndoStep) {
+    const NormalizeCase cases[] = {
+        {"already whole paragraphs", u"ab\rcd\ref\rZ", -1, 0, 3, 3, 3, 5, u"ab\rcd\ref\rZ\r", 3, 5, 3, 6, 0},
+        {"end widened to the paragraph's return", u"ab\rcd ef\rZ", -1, 0, 3, 2, 3, 5, u"ab\rcd ef\rZ\r", 3, 8, 3, 8, 1},
+        {"a placeholder after the end: a return inserted", u"ab\rcd ef\rZ", 6, 2, 3, 2, 3, 5, u"ab\rcd\r ef\rZ\r", 3, 5,
+         3, 5, 1},
+        {"a placeholder before the start: a return inserted", u"ab cd\ref\rZ", 0, 2, 3, 5, 3, 7, u"ab \rcd\ref\rZ\r", 4,
+         9, 4, 9, 1},
+    };
+    for (const NormalizeCase &c : cases) {
+        PlacedDoc d;
+        ASSERT_TRUE(d.driver.SetStoryText(d.doc, d.story, c.text)) << c.name;
+        if (c.placeholderStart >= 0) {
+            PlhMark plh('3', 'n');
+            ASSERT_EQ(0, IxMarkTextUtils::CreateMark(d.Story(), c.placeholderStart, c.placeholderLength, plh))
+                << c.name;
+        }
+        TableMark mark(0, 7);
+        ASSERT_EQ(0, IxMarkTextUtils::CreateMark(d.Story(), c.markStart, c.markLength, mark)) << c.name;
+        const int32_t stepsBefore = hostsim::CommandProcessor::Get().CountUndoSteps(d.doc);
+        int32_t start = c.start, end = c.end;
+        ASSERT_EQ(0, TabTxt::NormalizeTableRange(d.Story(), start, end)) << c.name;
+        EXPECT_EQ(c.textAfter, d.Text()) << c.name;
+        EXPECT_EQ(c.startAfter, start) << c.name;
+        EXPECT_EQ(c.endAfter, end) << c.name;
+        TableMark found;
+        int32_t markStart = -1, markEnd = -1;
+        ASSERT_EQ(1, IxMarkTextUtils::GetMarkAt(d.Story(), c.startAfter, markStart, markEnd, found)) << c.name;
+        EXPECT_EQ(c.markStartAfter, markStart) << c.name;
+        EXPECT_EQ(c.markEndAfter, markEnd) << c.name;
+        EXPECT_EQ(7, found.tbmkeyi) << c.name;
+        EXPECT_EQ(c.steps, hostsim::CommandProcessor::Get().CountUndoSteps(d.doc) - stepsBefore) << c.name;
+        if (c.steps == 1) {
+            // Undone at once, the story is as it was.
+            ASSERT_TRUE(d.driver.Undo(d.doc)) << c.name;
+            EXPECT_EQ(c.text + u"\r", d.Text()) << c.name;
+        }
+    }
+}
+
+} // namespace TabTxtHostReadsTest
