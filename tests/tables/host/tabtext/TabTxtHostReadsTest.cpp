@@ -22,6 +22,21 @@
 #include "platform/hostsim/model/HostTables.h"
 #include "platform/hostsim/model/ParagraphStyles.h"
 #include "tables/creator/TabTxt.h"
+#include "host/values/text/IxTabObjInImpl.h"
+#include "host/values/text/InTableCell.h"
+#include "host/values/text/InTableRow.h"
+#include "interchange/aic/table/InXMLTableReadDriver.h"
+#include "interchange/drivers/InTableWriteDriver.h"
+#include "ix/objects/IxTabObj.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/utils/IxTableUtils.h"
+#include "tables/builder/TMRow3.h"
+#include "tables/builder/TREle3.h"
+#include "tables/builder/_TMRowArr3.h"
+#include "tables/creator/TableObjCreator.h"
+#include "tables/document/TabObjFmtLearner.h"
+#include "tables/format/TableObjFormat.h"
+#include "tests/tables/MemTableData.h"
 #include "tables/document/TabObjDocData.h"
 #include "tables/tabtext/IVeskIxTabPlhHandler.h"
 #include "host/core/InUIDRefConvert.h"
@@ -37,6 +52,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -93,6 +111,9 @@ struct PlacedDoc : storagetest::StorageHost {
     HostKind kind;
     testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
     testsupport::ScopedSlot<IxImplFamily<IIxStory>> storyValues{IxStoryHostSlot, IxStoryInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxTabObj>> tableValues{IxTabObjHostSlot, IxTabObjInImplFamily};
+    testsupport::ScopedSlot<IxInlineObjFactory::Routines> inlineTables{IxTabObjInImplInlineSlot,
+                                                                       IxTabObjInImplInlineRoutines};
     testsupport::ScopedSlot<IxImplFamily<IIxStyle>> styleValues{IxStyleHostSlot, IxStyleInImplFamily};
     testsupport::ScopedSlot<IxLayObjUtilsHost> placing{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
     testsupport::ScopedSlot<InStoryReader> reader{InStoryReaderSlot, InStoryReaderRoutines};
@@ -207,19 +228,138 @@ TEST(TabTxtHostReads, AReadFailingHalfWayLeavesNoRowsAndGivesItsCode) {
     }
 }
 
-TEST(TabTxtHostReads, AHostTableReadsIntoATemplateOfItsCells) {
+} // namespace TabTxtHostReadsTest
+
+namespace TabTxtHostReadsTest {
+
+constexpr int32_t kLine = 0x20000;
+
+memtable::MemTableData *TableData() {
+    std::map<int32_t, std::map<int32_t, std::u16string>> records;
+    for (int32_t r = 1; r <= 6; ++r)
+        records[r] = {{1, u"name"}, {2, u"price"}};
+    return new memtable::MemTableData({{1, u"name"}, {2, u"price"}}, records);
+}
+
+TREle3 *TableCell(memtable::MemTableData &data, int32_t field, int32_t record) {
+    auto *cell = new TREle3(&data);
+    cell->FieldId = field;
+    cell->BodyCell = 1;
+    cell->ColumnGroupKey = 1;
+    cell->LineId = kLine;
+    cell->ColumnLineId = field;
+    auto *list = new ZTKeyArr();
+    EXPECT_EQ(0, list->Add(record));
+    EXPECT_EQ(0, cell->Records.AddList(list));
+    return cell;
+}
+
+// A table object of a name and a price cell per record.
+struct MadeTable {
+    std::unique_ptr<memtable::MemTableData> data{TableData()};
+    _TMRowArr3 rows;
+    TableObjCreator creator;
+    void Make(const std::vector<int32_t> &records, const TableObjFormat *format) {
+        for (int32_t record : records) {
+            auto *row = new TMRow3(0);
+            row->LastLineId = kLine;
+            row->FirstLineId = kLine;
+            row->BodyRow = 1;
+            EXPECT_EQ(0, row->AddCell(TableCell(*data, 1, record)));
+            EXPECT_EQ(0, row->AddCell(TableCell(*data, 2, record)));
+            EXPECT_EQ(0, rows.AddRow(row));
+        }
+        ASSERT_EQ(0, creator.Create(&rows, format, nullptr, 1, 0, false));
+    }
+    std::u16string Text() const {
+        ZTWString text;
+        EXPECT_EQ(0, creator.GetTableText(text));
+        return U(text);
+    }
+};
+
+// The aic table text as a table value; the edit, when given, changes it as a user would.
+void ToTable(const std::u16string &text, IxTabObjInImpl &table) {
+    InTableWriteDriver builder;
+    builder.SetTarget(&table);
+    InXMLTableReadDriver reader(&builder);
+    ASSERT_EQ(0, reader.ReadText(W(U(AicTableDocBegin()) + text + U(AicTableDocEnd()))));
+}
+
+// The table value placed into the document's story; the host table it became.
+IxUIDRef PlaceTable(PlacedDoc &d, const std::function<void(IxTabObjInImpl &)> &edit = nullptr) {
+    IxTabObj handle(1);
+    auto *impl = dynamic_cast<IxTabObjInImpl *>(handle.GetImpl());
+    EXPECT_NE(impl, nullptr);
+    if (!impl)
+        return IxUIDRef();
+    if (edit)
+        edit(*impl);
+    IxStory value(1);
+    EXPECT_EQ(0, value.AppendText(W(u"x")));
+    EXPECT_EQ(0, value.AppendTable(handle));
+    EXPECT_EQ(0, IxStoryUtils::PutStoryRange(value, d.Story(), 0));
+    IxUIDRefList tables;
+    EXPECT_EQ(1, IxTableUtils::GetTables(d.Story(), 0, d.Length(), &tables));
+    EXPECT_EQ(1, tables.GetCount());
+    return tables.GetCount() == 1 ? *tables.GetAt(0) : IxUIDRef();
+}
+
+TEST(TabTxtHostReads, APlacedTableObjectReadsBackIntoAMatchingTemplateAndIsLearned) {
+    enum Edit { None, TitleRow };
+    for (Edit edit : {None, TitleRow}) {
+        MadeTable made;
+        made.Make({1, 2, 3}, nullptr);
+        const std::u16string text = made.Text();
+        std::u16string dump;
+        TableObjFormat format;
+        {
+            PlacedDoc d;
+            const IxUIDRef table = PlaceTable(d, [&](IxTabObjInImpl &value) {
+                ToTable(text, value);
+                if (edit == TitleRow) {
+                    // A head row over both columns with a title.
+                    ASSERT_EQ(0, value.InsertRowAt(0, 20.0));
+                    value.rows.GetAt(0)->SetRowKind(1);
+                    ASSERT_EQ(0, value.MergeCells(0, 0, 2, 1));
+                    ASSERT_EQ(0, value.GetCellAt(0, 0)->thread.AppendText(ZTWString(u"Prices")));
+                }
+            });
+            ASSERT_FALSE(table.IsNull()) << edit;
+            TabObjDocData document;
+            ASSERT_EQ(0, TabTxt::ReadTextTable(table, document, nullptr)) << edit;
+            dump = U(document.Dump());
+            EXPECT_EQ(made.creator.GetRowCount() + (edit == TitleRow ? 1 : 0), document.GetRowCount()) << edit;
+            EXPECT_EQ(made.creator.GetColumnCount(), document.GetColumnCount()) << edit;
+            EXPECT_TRUE(TableMatchesDocTable(made.creator, document, 1, 0)) << edit;
+
+            // Re-marking twice changes nothing.
+            ASSERT_EQ(0, RemarkDocTable(made.creator, document)) << edit;
+            const std::u16string remarked = U(document.Dump());
+            ASSERT_EQ(0, RemarkDocTable(made.creator, document)) << edit;
+            EXPECT_EQ(remarked, U(document.Dump())) << edit;
+
+            ASSERT_EQ(0, LearnTableObjFormat(made.creator, document, format, 0)) << edit;
+            EXPECT_EQ(edit == TitleRow ? 1 : 0, format.HeadLines.GetCount()) << edit;
+        }
+        // Created again and placed, the table reads back into the same template.
+        MadeTable again;
+        again.Make({1, 2, 3}, &format);
+        PlacedDoc d;
+        const IxUIDRef table = PlaceTable(d, [&](IxTabObjInImpl &value) { ToTable(again.Text(), value); });
+        TabObjDocData back;
+        ASSERT_EQ(0, TabTxt::ReadTextTable(table, back, nullptr)) << edit;
+        EXPECT_EQ(dump, U(back.Dump())) << edit;
+    }
+}
+
+TEST(TabTxtHostReads, AReadOfWhatIsNoTableGivesAnEmptyTemplate) {
     PlacedDoc d;
-    ASSERT_TRUE(d.driver.SetStoryText(d.doc, d.story, u"before "));
-    hostsim::TableSpec spec;
-    spec.rowHeights = {12, 24};
-    spec.colWidths = {20, 30};
-    spec.cellTexts = {u"a", u"bc", u"d", u"e"};
-    const UID table = hostsim::HostTables::CreateTable(d.doc, d.story, 7, spec);
-    ASSERT_NE(table, kInvalidUID);
-    TabObjDocData templ;
-    ASSERT_EQ(0, TabTxt::ReadTextTable(d.Ref(table), templ, nullptr));
-    EXPECT_EQ(2, templ.GetRowCount());
-    EXPECT_EQ(2, templ.GetColumnCount());
+    ASSERT_TRUE(d.driver.SetStoryText(d.doc, d.story, u"plain"));
+    TabObjDocData document;
+    ASSERT_EQ(0, TabTxt::ReadTextTable(d.Story(), document, nullptr));
+    EXPECT_EQ(0, document.GetRowCount());
+    EXPECT_EQ(0, document.GetColumnCount());
 }
 
 // A table range normalised on the host: the story's text afterwards, the range given back and
