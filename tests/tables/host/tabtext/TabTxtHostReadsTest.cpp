@@ -22,6 +22,16 @@
 #include "platform/hostsim/model/HostTables.h"
 #include "platform/hostsim/model/ParagraphStyles.h"
 #include "tables/creator/TabTxt.h"
+#include "host/core/InTextUtils.h"
+#include "host/values/text/InTabStopArr.h"
+#include "platform/hostsim/sdk/AttributeBossList.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/ObjectModel.h"
+#include "platform/hostsim/sdk/TextAttributeTypes.h"
+#include "platform/hostsim/sdk/UtilsBoss.h"
+#include "platform/sys/Memory.h"
+#include "tables/tabtext/TabTxtHostSource.h"
 #include "host/values/text/IxTabObjInImpl.h"
 #include "host/values/text/InTableCell.h"
 #include "host/values/text/InTableRow.h"
@@ -360,6 +370,66 @@ TEST(TabTxtHostReads, AReadOfWhatIsNoTableGivesAnEmptyTemplate) {
     ASSERT_EQ(0, TabTxt::ReadTextTable(d.Story(), document, nullptr));
     EXPECT_EQ(0, document.GetRowCount());
     EXPECT_EQ(0, document.GetColumnCount());
+}
+
+} // namespace TabTxtHostReadsTest
+
+namespace TabTxtHostReadsTest {
+
+// A paragraph style of the document with left tab stops at the positions.
+void StyleWithStops(PlacedDoc &d, const char16_t *name, const std::vector<double> &positions) {
+    InTabStopArr list;
+    for (double position : positions) {
+        auto *stop = psys::New<InTabStop>();
+        stop->position = position;
+        ASSERT_EQ(0, list.Add(stop));
+    }
+    TabStopTable table;
+    ASSERT_EQ(0, InTextUtils::MakeTabStopTable(list, table));
+    AttributeBossList attributes;
+    InterfacePtr<IHost1B05> tabs(
+        static_cast<IHost1B05 *>(GetObjectModelInstance()->CreateObject(0x1B29, IHost1B05::kDefaultIID)));
+    tabs->SetTabStops(table);
+    attributes.ApplyAttribute(tabs.get(), 0x1B29);
+    InterfacePtr<IHost2201> workspace(
+        static_cast<IHost2201 *>(d.doc->Instantiate(d.doc->GetRootUID(), IHost2201::kDefaultIID)));
+    InterfacePtr<IUtilsCA15> maker(static_cast<IUtilsCA15 *>(UtilsBoss::QueryUtils(0xCA15)));
+    UID made = kInvalidUID;
+    ASSERT_EQ(0, maker->CreateParagraphStyle(&attributes, workspace.get(), PMString(std::u16string(name)), kInvalidUID,
+                                             kInvalidUID, 0, 0, 0, 0, kInvalidUID, made, -1));
+}
+
+std::vector<double> Positions(const IxTextTabArr &tabs) {
+    std::vector<double> out;
+    for (int32_t i = 0; i < tabs.GetCount(); ++i)
+        out.push_back(tabs.GetAt(i).position);
+    return out;
+}
+
+TEST(TabTxtHostReads, TheDocumentsParagraphStylesGiveTheirTabRulersAsRelativeStops) {
+    PlacedDoc d;
+    StyleWithStops(d, u"Tabs", {36, 72, 144});
+    TabTxtHostSource source;
+    TabTxtParaStyleList styles = {TabTxtParaStyle()};
+    ASSERT_EQ(0, source.GetParagraphStyles(d.Document(), styles));
+    std::map<std::u16string, std::vector<double>> rulers;
+    for (const TabTxtParaStyle &style : styles)
+        rulers[U(style.name)] = Positions(style.ruler);
+    const std::map<std::u16string, std::vector<double>> expected = {
+        {u"First", {}}, {u"Body", {}}, {u"Alt", {}}, {u"Tabs", {36, 36, 72}}};
+    for (const auto &[name, ruler] : expected) {
+        ASSERT_EQ(1u, rulers.count(name)) << U(W(name)).size();
+        EXPECT_EQ(ruler, rulers[name]);
+    }
+    EXPECT_EQ(0u, rulers.count(u"[No paragraph style]"));
+
+    // A line of that style: its tabs take the stops, the rest of the ruler follows at its end.
+    d.Put(u"<aic:pstyle name=\"Tabs\"/>a\tb\r<aic:pstyle name=\"Body\"/>c");
+    _TDTxtRowArr3 rows;
+    d.ReadBack(rows);
+    ASSERT_EQ(2, rows.GetCount());
+    EXPECT_EQ(1, rows.GetLine(0)->LeadingTabCount);
+    EXPECT_EQ((std::vector<double>{36, 36, 72}), Positions(rows.GetLine(0)->LeadingTabs));
 }
 
 // A table range normalised on the host: the story's text afterwards, the range given back and
