@@ -25,6 +25,7 @@
 #include "host/core/InTextUtils.h"
 #include "host/values/text/InTabStopArr.h"
 #include "platform/hostsim/sdk/AttributeBossList.h"
+#include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
@@ -109,6 +110,22 @@ struct PlacedDoc : storagetest::StorageHost {
     void ReadBack(_TDTxtRowArr3 &rows) {
         ASSERT_EQ(0, TabTxt::ReadTabTextTable(Document(), Story(), 0, Length(), 0, rows, nullptr, 1, nullptr));
     }
+    // The paragraph style (made when new) applied to [start, start + count) as the user would.
+    void ApplyParaStyle(int32_t start, int32_t count, const char16_t *name) {
+        const UID style = hostsim::ParagraphStyles::AddStyle(doc, hostsim::ParagraphStyles::RootNode(doc), name);
+        InterfacePtr<IHost2FE> commands(static_cast<IHost2FE *>(doc->Instantiate(story, IHost2FE::kDefaultIID)));
+        ASSERT_TRUE(commands.get() != nullptr);
+        InterfacePtr<ICommand> command(commands->CreateApplyStyleCommand(start, count, style, 0x236, 1, 0, 0));
+        ASSERT_EQ(kSuccess, CmdUtils::ProcessCommand(command.get()));
+    }
+    // The index of the line's first character.
+    int32_t LineStart(int32_t line) {
+        const std::u16string text = Text();
+        size_t at = 0;
+        for (int32_t i = 0; i < line; ++i)
+            at = text.find(u'\r', at) + 1;
+        return int32_t(at);
+    }
     // The first occurrence of the text in the story replaced by typing.
     void Type(const std::u16string &from, const std::u16string &to) {
         const size_t at = Text().find(from);
@@ -185,24 +202,77 @@ TEST(TabTxtHostReads, APlacedTextTableReadsBackIntoItsLinesAndTeachesItsFormat) 
     EXPECT_EQ(text, WithoutNoCharStyle(again.Text()));
 }
 
-TEST(TabTxtHostReads, TypingInThePlacedTableIsLearnedAndCreatedAgain) {
+TEST(TabTxtHostReads, EditsInThePlacedTableAreLearnedAndCreatedAgain) {
     TableTxtFormat3 format;
     StyledFormat(format);
     const std::vector<std::vector<std::vector<int32_t>>> records = {{{1}}, {{2}, {7}}, {{3}}};
     Created created;
     created.Make(records, format);
     const std::u16string text = U(created.Text());
+    struct Case {
+        const char *name;
+        std::function<void(PlacedDoc &)> edit;
+        std::u16string from, to;
+    };
+    const Case cases[] = {
+        {"a list separator typed", [](PlacedDoc &d) { d.Type(u"/", u"+"); }, u" / ", u" + "},
+        {"the first line's paragraph style changed",
+         [](PlacedDoc &d) { d.ApplyParaStyle(0, d.LineStart(1), u"Title"); }, u"name=\"First\"", u"name=\"Title\""},
+    };
+    for (const Case &c : cases) {
+        PlacedDoc d;
+        d.Put(text);
+        c.edit(d);
+        _TDTxtRowArr3 rows;
+        d.ReadBack(rows);
+        ASSERT_EQ(3, rows.GetCount()) << c.name;
+        TableTxtFormat3 learned;
+        ASSERT_EQ(0, rows.LearnFormat(created.creator, learned)) << c.name;
+        Created again;
+        again.Make(records, learned);
+        const std::u16string expected = Replaced(text, c.from, c.to);
+        ASSERT_NE(text, expected) << c.name;
+        EXPECT_EQ(expected, WithoutNoCharStyle(again.Text())) << c.name;
+    }
+}
+
+TEST(TabTxtHostReads, AnUpdatePutInPlaceOfThePlacedTableKeepsTheLooksOfItsLines) {
+    TableTxtFormat3 format;
+    StyledFormat(format);
+    Created placed;
+    placed.Make(Records({1, 2, 3}), format);
     PlacedDoc d;
-    d.Put(text);
-    d.Type(u"/", u"+");
+    d.Put(U(placed.Text()));
+    // The user gives the third line a style of its own and types a remark after the first.
+    d.ApplyParaStyle(d.LineStart(2), d.LineStart(3) - d.LineStart(2), u"Special");
+    ASSERT_EQ(0, IxTextUtils::InsertText(d.Story(), d.LineStart(1), W(u"remark\r")));
     _TDTxtRowArr3 rows;
     d.ReadBack(rows);
-    ASSERT_EQ(3, rows.GetCount());
-    TableTxtFormat3 learned;
-    ASSERT_EQ(0, rows.LearnFormat(created.creator, learned));
-    Created again;
-    again.Make(records, learned);
-    EXPECT_EQ(Replaced(text, u" / ", u" + "), WithoutNoCharStyle(again.Text()));
+    ASSERT_EQ(4, rows.GetCount());
+    EXPECT_EQ(u"<aic:pstyle name=\"Special\"/>", U(rows.GetLine(3)->StartText));
+
+    // New data: record 2 is gone, record 4 is new.
+    Created update;
+    update.Make(Records({1, 3, 4}), format);
+    ASSERT_EQ(0, rows.AdoptMarks(update.creator));
+    ZTWString out;
+    ASSERT_EQ(0, update.creator.WriteUpdate(out, rows));
+
+    // Put in place of the table, the update reads back into lines that match the new data: the
+    // remark still after the first line, the kept lines with their own looks, the new line in
+    // the looks of its kind.
+    int32_t deleted = 0;
+    ASSERT_EQ(0, IxTextUtils::DeleteText(d.Story(), 0, d.Length(), &deleted));
+    d.Put(U(out));
+    _TDTxtRowArr3 back;
+    d.ReadBack(back);
+    ASSERT_EQ(4, back.GetCount());
+    EXPECT_EQ(1, back.MatchesLines(update.creator, 0, 0));
+    EXPECT_EQ(0, back.GetLine(1)->GetFieldCount());
+    EXPECT_EQ(u"remark", WithoutNoCharStyle(back.GetLine(1)->Prefix));
+    EXPECT_EQ(u"<aic:pstyle name=\"First\"/>", U(back.GetLine(0)->StartText));
+    EXPECT_EQ(u"<aic:pstyle name=\"Special\"/>", U(back.GetLine(2)->StartText));
+    EXPECT_EQ(u"<aic:pstyle name=\"Body\"/>", U(back.GetLine(3)->StartText));
 }
 
 // Every placeholder is a field, as the generator's handler takes them.
