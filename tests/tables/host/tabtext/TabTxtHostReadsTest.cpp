@@ -503,55 +503,137 @@ TEST(TabTxtHostReads, TheDocumentsParagraphStylesGiveTheirTabRulersAsRelativeSto
 }
 
 // A table range normalised on the host: the story's text afterwards, the range given back and
-// where the table mark lies.
+// where the table mark (key 7) and a neighbouring table's mark (key 8) lie.
+struct Range {
+    int32_t start, end; // start -1: none
+};
+
 struct NormalizeCase {
     const char *name;
     std::u16string text;
-    int32_t placeholderStart, placeholderLength; // -1: none
-    int32_t markStart, markLength;
-    int32_t start, end;
+    Range placeholder, table, neighbour, given;
     std::u16string textAfter;
-    int32_t startAfter, endAfter;
-    int32_t markStartAfter, markEndAfter;
-    int32_t steps; // undo steps added
+    Range rangeAfter, tableAfter, neighbourAfter;
 };
 
+// The range of the table mark of the key at the position, {-1, -1} for none.
+Range TableAt(PlacedDoc &d, int32_t position, int32_t key) {
+    TableMark found;
+    Range range{-1, -1};
+    if (!IxMarkTextUtils::GetMarkAt(d.Story(), position, range.start, range.end, found) || found.tbmkeyi != key)
+        return Range{-1, -1};
+    return range;
+}
+
 TEST(TabTxtHostReads, NormalisingARangeEditsTheStoryInOneUndoStep) {
+    const Range none{-1, -1};
     const NormalizeCase cases[] = {
-        {"already whole paragraphs", u"ab\rcd\ref\rZ", -1, 0, 3, 3, 3, 5, u"ab\rcd\ref\rZ\r", 3, 5, 3, 6, 0},
-        {"end widened to the paragraph's return", u"ab\rcd ef\rZ", -1, 0, 3, 2, 3, 5, u"ab\rcd ef\rZ\r", 3, 8, 3, 8, 1},
-        {"a placeholder after the end: a return inserted", u"ab\rcd ef\rZ", 6, 2, 3, 2, 3, 5, u"ab\rcd\r ef\rZ\r", 3, 5,
-         3, 5, 1},
-        {"a placeholder before the start: a return inserted", u"ab cd\ref\rZ", 0, 2, 3, 5, 3, 7, u"ab \rcd\ref\rZ\r", 4,
-         9, 4, 9, 1},
+        {"already whole paragraphs",
+         u"ab\rcd\ref\rZ",
+         none,
+         {3, 6},
+         none,
+         {3, 5},
+         u"ab\rcd\ref\rZ\r",
+         {3, 5},
+         {3, 6},
+         none},
+        {"end widened to the paragraph's return",
+         u"ab\rcd ef\rZ",
+         none,
+         {3, 5},
+         none,
+         {3, 5},
+         u"ab\rcd ef\rZ\r",
+         {3, 8},
+         {3, 8},
+         none},
+        {"a placeholder after the end: a return inserted",
+         u"ab\rcd ef\rZ",
+         {6, 8},
+         {3, 5},
+         none,
+         {3, 5},
+         u"ab\rcd\r ef\rZ\r",
+         {3, 5},
+         {3, 5},
+         none},
+        {"a placeholder before the start: a return inserted",
+         u"ab cd\ref\rZ",
+         {0, 2},
+         {3, 8},
+         none,
+         {3, 7},
+         u"ab \rcd\ref\rZ\r",
+         {4, 9},
+         {4, 9},
+         none},
+        {"a table just before: its mark loses its last character",
+         u"ab\rcd ef\rZ",
+         none,
+         {6, 8},
+         {0, 3},
+         {6, 7},
+         u"ab\rcd ef\rZ\r",
+         {3, 8},
+         {3, 8},
+         {0, 2}},
+        {"a table from the paragraph's return on: moved off it",
+         u"ab cd\ref\rZ",
+         none,
+         {0, 2},
+         {5, 8},
+         {0, 1},
+         u"ab cd\ref\rZ\r",
+         {0, 5},
+         {0, 5},
+         {6, 8}},
     };
     for (const NormalizeCase &c : cases) {
         PlacedDoc d;
         ASSERT_TRUE(d.driver.SetStoryText(d.doc, d.story, c.text)) << c.name;
-        if (c.placeholderStart >= 0) {
+        if (c.placeholder.start >= 0) {
             PlhMark plh('3', 'n');
-            ASSERT_EQ(0, IxMarkTextUtils::CreateMark(d.Story(), c.placeholderStart, c.placeholderLength, plh))
+            ASSERT_EQ(0, IxMarkTextUtils::CreateMark(d.Story(), c.placeholder.start,
+                                                     c.placeholder.end - c.placeholder.start, plh))
                 << c.name;
         }
-        TableMark mark(0, 7);
-        ASSERT_EQ(0, IxMarkTextUtils::CreateMark(d.Story(), c.markStart, c.markLength, mark)) << c.name;
+        TableMark table(0, 7), neighbour(0, 8);
+        ASSERT_EQ(0, IxMarkTextUtils::CreateMark(d.Story(), c.table.start, c.table.end - c.table.start, table))
+            << c.name;
+        if (c.neighbour.start >= 0)
+            ASSERT_EQ(0, IxMarkTextUtils::CreateMark(d.Story(), c.neighbour.start, c.neighbour.end - c.neighbour.start,
+                                                     neighbour))
+                << c.name;
         const int32_t stepsBefore = hostsim::CommandProcessor::Get().CountUndoSteps(d.doc);
-        int32_t start = c.start, end = c.end;
+        int32_t start = c.given.start, end = c.given.end;
         ASSERT_EQ(0, TabTxt::NormalizeTableRange(d.Story(), start, end)) << c.name;
         EXPECT_EQ(c.textAfter, d.Text()) << c.name;
-        EXPECT_EQ(c.startAfter, start) << c.name;
-        EXPECT_EQ(c.endAfter, end) << c.name;
-        TableMark found;
-        int32_t markStart = -1, markEnd = -1;
-        ASSERT_EQ(1, IxMarkTextUtils::GetMarkAt(d.Story(), c.startAfter, markStart, markEnd, found)) << c.name;
-        EXPECT_EQ(c.markStartAfter, markStart) << c.name;
-        EXPECT_EQ(c.markEndAfter, markEnd) << c.name;
-        EXPECT_EQ(7, found.tbmkeyi) << c.name;
-        EXPECT_EQ(c.steps, hostsim::CommandProcessor::Get().CountUndoSteps(d.doc) - stepsBefore) << c.name;
-        if (c.steps == 1) {
-            // Undone at once, the story is as it was.
+        EXPECT_EQ(c.rangeAfter.start, start) << c.name;
+        EXPECT_EQ(c.rangeAfter.end, end) << c.name;
+        const Range tableAfter = TableAt(d, c.tableAfter.start, 7);
+        EXPECT_EQ(c.tableAfter.start, tableAfter.start) << c.name;
+        EXPECT_EQ(c.tableAfter.end, tableAfter.end) << c.name;
+        if (c.neighbour.start >= 0) {
+            const Range neighbourAfter = TableAt(d, c.neighbourAfter.start, 8);
+            EXPECT_EQ(c.neighbourAfter.start, neighbourAfter.start) << c.name;
+            EXPECT_EQ(c.neighbourAfter.end, neighbourAfter.end) << c.name;
+        }
+        const bool changed =
+            c.textAfter != c.text + u"\r" || c.tableAfter.start != c.table.start || c.tableAfter.end != c.table.end;
+        EXPECT_EQ(changed ? 1 : 0, hostsim::CommandProcessor::Get().CountUndoSteps(d.doc) - stepsBefore) << c.name;
+        if (changed) {
+            // One undo brings back the text and every mark as they were.
             ASSERT_TRUE(d.driver.Undo(d.doc)) << c.name;
             EXPECT_EQ(c.text + u"\r", d.Text()) << c.name;
+            const Range tableBack = TableAt(d, c.table.start, 7);
+            EXPECT_EQ(c.table.start, tableBack.start) << c.name;
+            EXPECT_EQ(c.table.end, tableBack.end) << c.name;
+            if (c.neighbour.start >= 0) {
+                const Range neighbourBack = TableAt(d, c.neighbour.start, 8);
+                EXPECT_EQ(c.neighbour.start, neighbourBack.start) << c.name;
+                EXPECT_EQ(c.neighbour.end, neighbourBack.end) << c.name;
+            }
         }
     }
 }
