@@ -40,10 +40,8 @@ int32_t TabTxtHostSource::GetStoryText(const IxUIDRef &story, int32_t index, ZTW
 }
 
 int32_t TabTxtHostSource::GetPlaceholderRangeAt(const IxUIDRef &story, int32_t index, int32_t &start, int32_t &end) {
-    // The range counts even where the mark's record cannot be read.
     PlhMark mark;
-    int32_t error = 0;
-    return IxMarkTextUtils::FindMarkAt(story, index, start, end, mark, error) ? 1 : 0;
+    return IxMarkTextUtils::GetMarkAt(story, index, start, end, mark) ? 1 : 0;
 }
 
 int32_t TabTxtHostSource::ReadStoryRange(const IxUIDRef &story, int32_t start, int32_t length, InStory &line) {

@@ -281,15 +281,44 @@ public:
     int32_t TakePlaceholder(const PlhMark &) override { return 1; }
 };
 
+TEST(TabTxtHostReads, ALineEndInsideAPlaceholdersTextDoesNotEndTheRow) {
+    struct Case {
+        const char *name;
+        int32_t markStart, markLength;
+        std::vector<int32_t> rowStarts;
+    };
+    // "a\tb\rc\td\rZ": the first return at 3, the second at 7.
+    const Case cases[] = {
+        {"no placeholder", -1, 0, {0, 4, 8}},
+        {"a placeholder over b, the return and c", 2, 3, {0, 8}},
+        {"a placeholder beginning at the return", 3, 2, {0, 4, 8}},
+    };
+    for (const Case &c : cases) {
+        PlacedDoc d;
+        ASSERT_TRUE(d.driver.SetStoryText(d.doc, d.story, u"a\tb\rc\td\rZ")) << c.name;
+        if (c.markStart >= 0) {
+            PlhMark field('3', 'n');
+            ASSERT_EQ(0, IxMarkTextUtils::CreateMark(d.Story(), c.markStart, c.markLength, field)) << c.name;
+        }
+        _TDTxtRowArr3 rows;
+        d.ReadBack(rows);
+        std::vector<int32_t> starts;
+        for (int32_t i = 0; i < rows.GetCount(); ++i)
+            starts.push_back(rows.GetLine(i)->Position);
+        EXPECT_EQ(c.rowStarts, starts) << c.name;
+    }
+}
+
 TEST(TabTxtHostReads, AReadFailingHalfWayLeavesNoRowsAndGivesItsCode) {
     AllFields fields;
+    // Bytes that announce a placeholder record but hold none.
+    const uint8_t bytes[] = {0, 0, 0, 2, 0xFF};
     // A placeholder mark on the second line whose bytes are no placeholder record, or none.
     for (const bool broken : {false, true}) {
         PlacedDoc d;
         ASSERT_TRUE(d.driver.SetStoryText(d.doc, d.story, u"one\ttwo\rthree\tfour\rZ"));
         if (broken) {
             IxStorageData record(PlhMark::kStorageType);
-            const uint8_t bytes[] = {0, 0, 0, 2, 0xFF};
             ASSERT_EQ(0, record.GetBuffer().SetData(bytes, sizeof bytes));
             ASSERT_EQ(0, IxMarkTextUtils::CreateMark(d.Story(), 14, 4, record));
         }
@@ -298,7 +327,13 @@ TEST(TabTxtHostReads, AReadFailingHalfWayLeavesNoRowsAndGivesItsCode) {
         const int32_t rc =
             TabTxt::ReadTabTextTable(d.Document(), d.Story(), 0, d.Length(), 0, rows, nullptr, 1, &fields);
         if (broken) {
-            EXPECT_NE(0, rc);
+            // The code is the one decoding the mark's bytes as a placeholder gives; the first
+            // line's row is gone too.
+            PlhMark probe;
+            ASSERT_EQ(0, probe.GetBuffer().SetData(bytes, sizeof bytes));
+            const int32_t readCode = probe.Read();
+            EXPECT_NE(0, readCode);
+            EXPECT_EQ(readCode, rc);
             EXPECT_EQ(0, rows.GetCount());
         } else {
             ASSERT_EQ(0, rc);
