@@ -7,6 +7,9 @@
 #include "ix/objects/IxLayObjInfo.h"
 #include "ix/objects/IxUIDRef.h"
 
+class IxUIDRefList;
+class IxVorgaben;
+
 class InPageUtils {
 public:
     // Fills spread, page, the page's index within its spread, its page number (document index + 1),
@@ -76,4 +79,17 @@ public:
     // differs from the target's. 0 and nothing moved without the document's page setup; else the
     // last command's result (0xA002C for a failed one).
     [[nodiscard]] static int32_t MovePage(const IxUIDRef &page, const IxLayObjInfo &target);
+
+    // Pages and layers from document defaults (host/document/documents/InPageUtilsDefaults.cpp).
+    // The defaults' page count, setup values and page rectangles (the setup command 0x512), their
+    // margins (0x51C) and their colours as swatches. 0x90002 without the document's setup; 0
+    // without a page in the defaults (nothing changed); else the first failing command's code.
+    [[nodiscard]] static int32_t CreatePages(const IxUIDRef &document, IxVorgaben &defaults);
+    // The defaults' layers missing from the document, made from the last to the first with their
+    // colours and flags and each put before the one made after it; a layer of a name the document
+    // has stays as it is. A layer whose colour is not among the host's layer colours is left out
+    // and its name and colour go to the error log. The list gets the document's layers for the
+    // defaults' ones, in the defaults' order. 0x90002 without the document's layer list; else the
+    // first failing command's code.
+    [[nodiscard]] static int32_t PutLayersIntoDoc(const IxUIDRef &document, IxVorgaben &defaults, IxUIDRefList &layers);
 };

@@ -44,4 +44,11 @@ public:
     // Both answer 0; what cannot be reached is skipped.
     static int32_t CreateChildPanels(int32_t windowId);
     static int32_t CreateWindowPanel(int32_t windowId);
+
+    // Host palettes for the plug-in's palettes that have no panel yet (body in
+    // host/ui/dialogs/InPaletteUtilsCreate.cpp): each one the set allows gets its panel from its
+    // view resource, and the palettes of one group (the set's parent window id of the palette,
+    // else the window's own) go into a new floating tab group, shown; each new palette then builds
+    // its flyout menu and hears its size. A panel that cannot be made ends its group. 0.
+    static int32_t CreatePalettes(const IxPaletteSetConfig &set);
 };

@@ -48,4 +48,9 @@ public:
     [[nodiscard]] static int32_t DeleteMasterSpreads(const IxUIDRef &document);
     // The pages' bounds on the pasteboard: top, left, bottom, right; zeros without spread data. 0.
     static int32_t GetPagesBounds(const IxUIDRef &spread, double bounds[4]);
+
+    // The page of an item (InSpreadUtilsPageOfItem.cpp): the document index of the page under the
+    // top-left corner of the item's outermost group (else the nearest page); -1 without the item's
+    // document setup (0x515) or a page within its page count.
+    static int32_t GetPageOfItem(const IxUIDRef &item);
 };

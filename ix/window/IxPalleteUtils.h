@@ -44,6 +44,9 @@ public:
                                       int32_t left, int32_t top, int32_t rightLimit, int32_t bottomLimit,
                                       int32_t &outLeft, int32_t &outTop, int32_t &outRight, int32_t &outBottom);
     [[nodiscard]] static int32_t InstallWorkspace(const ZTWString &name);
+    // Host palettes and tab groups for the palettes that have none yet, as the set allows; 0, also
+    // without the host.
+    static int32_t CreatePalettes(const IxPaletteSetConfig &set);
 };
 
 extern ZTHookSlot<IxPalleteUtilsHost> IxPalleteUtilsHostSlot;

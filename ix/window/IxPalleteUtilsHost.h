@@ -16,4 +16,5 @@ struct IxPalleteUtilsHost {
                                   int32_t left, int32_t top, int32_t rightLimit, int32_t bottomLimit, int32_t &outLeft,
                                   int32_t &outTop, int32_t &outRight, int32_t &outBottom) = nullptr;
     int32_t (*installWorkspace)(const ZTWString &name) = nullptr;
+    int32_t (*createPalettes)(const IxPaletteSetConfig &set) = nullptr;
 };

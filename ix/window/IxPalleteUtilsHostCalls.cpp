@@ -25,3 +25,8 @@ int32_t IxPalleteUtils::InstallWorkspace(const ZTWString &name) {
     const IxPalleteUtilsHost &host = IxPalleteUtilsHostSlot.Get();
     return host.installWorkspace ? host.installWorkspace(name) : ZTErr::FILE_DIRNOTF;
 }
+
+int32_t IxPalleteUtils::CreatePalettes(const IxPaletteSetConfig &set) {
+    const IxPalleteUtilsHost &host = IxPalleteUtilsHostSlot.Get();
+    return host.createPalettes ? host.createPalettes(set) : 0;
+}

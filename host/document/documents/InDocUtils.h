@@ -315,6 +315,24 @@ public:
     [[nodiscard]] static int32_t ApplyColorAttribute(const IxUIDRef &item, const IxAttribute &color);
     [[nodiscard]] static int32_t ApplyGradientAttribute(const IxUIDRef &item, const UIDRef &swatch,
                                                         const IxAttribute &gradient);
+
+    // Window titles and an item's view (InDocUtilsWindowTitle.cpp).
+    // The title of the document's first layout window (the host titles it with the document's
+    // name); emptied first, empty without a window.
+    static ZTWString &GetDocWindowTitle(ZTWString &title, const IxUIDRef &doc);
+    // Brings the page of the item (as InSpreadUtils::GetPageOfItem finds it) into the front view
+    // with the show-page command 0x53A: the command's code; 0x90002 without the item's page, its
+    // hierarchy or the front view.
+    [[nodiscard]] static int32_t ProcessItemHierarchy(const IxUIDRef &item);
+
+    // The document's identity property (InDocUtilsDocProperty.cpp): a number above 0 the host
+    // gives the document and keeps with it. Option 1 reads it into the value (may be null), option
+    // 0 only checks that the document has it; 0, or 0x90002 for a handle of no document.
+    [[nodiscard]] static int32_t ReadDocProperty(const IxUIDRef &doc, int32_t *value, int32_t option);
+    // ReadDocProperty with option 1; the id is left as it was on failure.
+    [[nodiscard]] static int32_t GetDocID(const IxUIDRef &doc, int32_t &id);
+    // ReadDocProperty without output, option 0.
+    [[nodiscard]] static int32_t CheckDocProperty(const IxUIDRef &doc);
 };
 
 // The routines the framework's message delivery asks of the host (the start-up table fills

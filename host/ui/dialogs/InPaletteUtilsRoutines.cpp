@@ -7,5 +7,6 @@ IxPalleteUtilsHost InPaletteUtilsRoutines() {
     host.applyPaletteSet = &InPaletteUtils::ApplyPaletteSet;
     host.applyPaletteConfig = &InPaletteUtils::ApplyPaletteConfig;
     host.installWorkspace = &InPaletteUtils::InstallWorkspace;
+    host.createPalettes = &InPaletteUtils::CreatePalettes;
     return host;
 }

@@ -11,6 +11,8 @@
 #include "platform/hostsim/model/FrameValues.h"
 #include "platform/hostsim/model/DocumentMarginPrefs.h"
 #include "platform/hostsim/model/LayerColorFlags.h"
+#include "platform/hostsim/model/LayoutWindowTitle.h"
+#include "platform/hostsim/model/DocumentIdentity.h"
 #include "platform/hostsim/model/HostMovePages.h"
 #include "platform/hostsim/model/OpenBracket.h"
 #include "platform/hostsim/model/TextAttributes.h"
@@ -203,6 +205,8 @@ void RegisterModelImplementations(ImplementationTable &table) {
     RegisterFrameValueCommand(table);
     DocumentMarginPrefs::Register(table);
     LayerColorFlags::Register(table);
+    LayoutWindowTitle::Register(table);
+    DocumentIdentity::Register(table);
     HostMovePages::Register(table);
     RegisterQuitImplementations(table);
     table.Add(MakeFactoryRecord<DocumentData, IHostE02>(hostid::kImpl_7F0106, "DocumentData"), 0);
@@ -343,6 +347,14 @@ IPMUnknown *HostDocuments::GetWindow(IDataBase *document, int32_t index) const {
     for (const Window &w : fWindows) {
         if (w.document == document && index-- == 0)
             return w.object;
+    }
+    return nullptr;
+}
+
+IDataBase *HostDocuments::DocumentOfWindow(const IPMUnknown *window) const {
+    for (const Window &w : fWindows) {
+        if (window && static_cast<const IPMUnknown *>(w.object) == window)
+            return w.document;
     }
     return nullptr;
 }

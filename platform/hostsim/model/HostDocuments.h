@@ -48,6 +48,8 @@ public:
     IPMUnknown *AddWindow(IDataBase *document);
     int32_t CountWindows(IDataBase *document) const;
     IPMUnknown *GetWindow(IDataBase *document, int32_t index) const;
+    // The document of a layout window; null for another object.
+    IDataBase *DocumentOfWindow(const IPMUnknown *window) const;
     // Closes the window; closing the last window of a document closes the document.
     bool CloseWindow(IPMUnknown *window);
     // Closes an open document; false when it is not one.

@@ -305,4 +305,32 @@ TEST_F(HostPalettesTest, ApplyingTheSetDropsTheHostsPaletteActionsAndHidesTheLis
     EXPECT_EQ(isShown(kElements), 1);
 }
 
+// Palettes made after the start get host panels through the facade: one tab group for the two of
+// one group, shown, each told its size; the one the set hides gets none; a second run makes
+// nothing new.
+TEST_F(HostPalettesTest, PalettesMadeLaterGetPanelsInATabGroupOfTheirOwnWhereTheSetAllows) {
+    Load();
+    auto createLate = Export<int32_t (*)(int32_t)>("PalettesTestCreateLate");
+    ASSERT_TRUE(createLate);
+    const std::string before = host.DumpPanels();
+    (void)takeReport();
+    (void)takeSizes();
+    ASSERT_EQ(createLate(1), 0);
+    EXPECT_EQ(host.DumpPanels(), before + "0xAD4E6 shown group 8 \"Pictures\" context \"PaletteContextMenu709862\"\n"
+                                          "0xAD4E7 shown group 8 \"Pictures\" context \"PaletteContextMenu709863\"\n");
+    EXPECT_EQ(std::string(takeReport()), "activate 0xAD4E6\nactivate 0xAD4E7\n");
+    // Showing the group reports each size; the new palettes are then told their size once more.
+    const std::string sizes = takeSizes();
+    ASSERT_GE(sizes.size(), 32u) << sizes;
+    EXPECT_EQ(sizes.substr(sizes.size() - 32), "0xAD4E6 200 300\n0xAD4E7 200 300\n") << sizes;
+    EXPECT_EQ(host.Panel(kLateHidden), nullptr);
+    EXPECT_EQ(isShown(kLateFirst), 1);
+    EXPECT_EQ(isShown(kLateSecond), 1);
+
+    const std::string panels = host.DumpPanels();
+    EXPECT_EQ(createLate(0), 0);
+    EXPECT_EQ(host.DumpPanels(), panels);
+    EXPECT_EQ(std::string(takeSizes()), "");
+}
+
 } // namespace host_palettes_test

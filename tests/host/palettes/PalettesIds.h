@@ -14,6 +14,10 @@ constexpr int32_t kEntriesList = 0xAD4F1;
 // A group whose first palette has no view resource, so that neither gets a panel.
 constexpr int32_t kNoView = 0xAD4E4;
 constexpr int32_t kAfterNoView = 0xAD4E5;
+// Palettes made after the plug-in started: two of one group, and one the set hides.
+constexpr int32_t kLateFirst = 0xAD4E6;
+constexpr int32_t kLateSecond = 0xAD4E7;
+constexpr int32_t kLateHidden = 0xAD4E8;
 
 constexpr int32_t kComponentsView = 20201;
 constexpr int32_t kElementsView = 20202;

@@ -297,4 +297,18 @@ int32_t PalettesTestEntryFlags(int32_t listId, int32_t entry) {
     return (listId == 30 ? g_entries : g_otherEntries).GetColumnFlags(entry);
 }
 
+// With make non-zero, two palettes of one new group and one whose configuration the set hides are
+// made first; then the host palettes are made through the framework's facade.
+int32_t PalettesTestCreateLate(int32_t make) {
+    IxPaletteSetConfig &set = gBoot.plugin->GetPaletteSetConfig();
+    if (make) {
+        new Palette(kLateFirst, kElementsView, 5, 2, 14, 0);
+        new Palette(kLateSecond, kPicturesView, 5, 3, 15, 0);
+        new Palette(kLateHidden, kDebugView, 6, 4, 16, 0);
+        if (set.SetPaletteVisible(16, 0) != 0)
+            return -1;
+    }
+    return IxPalleteUtils::CreatePalettes(set);
+}
+
 } // extern "C"

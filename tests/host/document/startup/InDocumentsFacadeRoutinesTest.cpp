@@ -6,23 +6,29 @@
 #include "host/core/InLayObjUtils.h"
 #include "host/core/InLayoutUtils.h"
 #include "host/core/InPageUtils.h"
+#include "host/core/InSpreadUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/core/InUIUtils.h"
 #include "host/core/IxFileUtilsImpl.h"
 #include "host/document/documents/InDocUtils.h"
 #include "host/document/documents/InPrintUtils.h"
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "host/values/layout/InDocumentLayer.h"
+#include "host/values/layout/IxVorgabenInImpl.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
+#include "ix/objects/IxVorgaben.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "ix/utils/IxFileUtils.h"
 #include "ix/utils/IxPrintUtils.h"
 #include "ix/utils/IxUIUtils.h"
 #include "platform/hostsim/model/DocumentCommands.h"
+#include "platform/hostsim/model/HostDocuments.h"
 #include "platform/hostsim/model/HostViews.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/sys/FileSystem.h"
+#include "platform/sys/Memory.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
@@ -198,6 +204,35 @@ protected:
                     return std::to_string(InDocUtils::GetDocName(doc, name)) + Show(name);
                 });
             add(
+                "GetDocWindowTitle",
+                [doc] {
+                    ZTWString title(u"stale");
+                    const ZTWString &back = IxDocUtils::GetDocWindowTitle(title, doc);
+                    return Show(title) + (&back == &title ? " same" : " other");
+                },
+                [doc] {
+                    ZTWString title(u"stale");
+                    return Show(InDocUtils::GetDocWindowTitle(title, doc)) + " same";
+                });
+            add(
+                "GetDocID",
+                [doc] {
+                    int32_t id = -5;
+                    return std::to_string(IxDocUtils::GetDocID(doc, id)) + " " + std::to_string(id);
+                },
+                [doc] {
+                    int32_t id = -5;
+                    return std::to_string(InDocUtils::GetDocID(doc, id)) + " " + std::to_string(id);
+                });
+            add("CheckDocProperty", value([doc] { return IxDocUtils::CheckDocProperty(doc); }),
+                value([doc] { return InDocUtils::ReadDocProperty(doc, nullptr, 0); }));
+            add("GetPageOfItem", value([doc] { return IxDocUtils::GetPageOfItem(doc); }),
+                value([doc] { return InSpreadUtils::GetPageOfItem(doc); }));
+            add("SetDocName", value([doc] { return IxDocUtils::SetDocName(doc); }),
+                value([doc] { return InDocUtils::CheckPluginData(doc); }));
+            add("ProcessItemHierarchy", value([doc] { return IxDocUtils::ProcessItemHierarchy(doc); }),
+                value([doc] { return InDocUtils::ProcessItemHierarchy(doc); }));
+            add(
                 "GetWorkspaceInt",
                 [doc] {
                     int32_t v = -5;
@@ -233,6 +268,7 @@ protected:
 
     testsupport::HostDriver host;
     testsupport::ScopedSlot<IxDocumentsFacadeHost> slot{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    testsupport::ScopedSlot<IxImplFamily<IIxVorgaben>> family{IxVorgabenHostSlot, IxVorgabenInImplFamily()};
     testsupport::TempFolder folder{"doc-facades"};
     IxUIDRef front, back, item;
 };
@@ -276,6 +312,23 @@ TEST_F(InDocumentsFacadeRoutinesTest, EachReadAnswersAsItsHostRoutine) {
     EXPECT_EQ(out, front);
     EXPECT_EQ(IxDocUtils::GetMaxPageCount(), 999999);
     EXPECT_EQ(IxDocUtils::GetMaxSpreadCount(), 9999);
+    // Each document has an identity of its own, the same at every read, which changes nothing.
+    int32_t frontId = 0, backId = 0, itemId = 0;
+    IxDocUtils::SetModified(front, 0);
+    EXPECT_EQ(IxDocUtils::GetDocID(front, frontId), 0);
+    EXPECT_EQ(IxDocUtils::GetDocID(back, backId), 0);
+    EXPECT_EQ(IxDocUtils::GetDocID(item, itemId), 0);
+    EXPECT_GT(frontId, 0);
+    EXPECT_GT(backId, 0);
+    EXPECT_NE(frontId, backId);
+    EXPECT_EQ(itemId, frontId);
+    EXPECT_EQ(IxDocUtils::IsModified(front), 0);
+    IxDocUtils::SetModified(front, 1);
+    int32_t untouched = -5;
+    EXPECT_EQ(IxDocUtils::GetDocID(IxUIDRef(), untouched), 0x90002);
+    EXPECT_EQ(untouched, -5);
+    EXPECT_EQ(IxDocUtils::CheckDocProperty(IxUIDRef()), 0x90002);
+    EXPECT_EQ(IxDocUtils::CheckDocProperty(back), 0);
     // Without the plug-in's registry documents carry no file data of the plug-in.
     EXPECT_EQ(IxDocUtils::GetDocFileState(back), static_cast<int32_t>(kInvalidClass));
 
@@ -330,6 +383,20 @@ TEST_F(InDocumentsFacadeRoutinesTest, TheChangingFacadesActOnTheHost) {
     ASSERT_EQ(InDocUtils::GetDocFilePath(doc, saved), 0);
     EXPECT_TRUE(saved.IsEqual(target));
     EXPECT_EQ(IxDocUtils::IsDocSaved(doc), 1);
+    // The identity is kept with the file: the document opened again has it.
+    {
+        int32_t id = 0;
+        ASSERT_EQ(IxDocUtils::GetDocID(doc, id), 0);
+        ASSERT_EQ(IxDocUtils::SaveDocumentAs(doc, target), 0);
+        ASSERT_EQ(InDocUtils::CloseDocument(doc), 0);
+        ASSERT_EQ(IxDocUtils::OpenDocument(target, doc, 1), 0);
+        int32_t reopened = 0;
+        EXPECT_EQ(IxDocUtils::GetDocID(doc, reopened), 0);
+        EXPECT_EQ(reopened, id);
+        int32_t fresh = 0;
+        EXPECT_EQ(IxDocUtils::GetDocID(other, fresh), 0);
+        EXPECT_NE(fresh, id);
+    }
 
     // Deleting an item.
     IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
@@ -357,6 +424,30 @@ TEST_F(InDocumentsFacadeRoutinesTest, TheChangingFacadesActOnTheHost) {
     EXPECT_NE(code, 0);
     EXPECT_TRUE(opened.IsNull());
     EXPECT_EQ(InDocUtils::OpenDocument(PathOf("missing.doc"), opened, 1), code);
+
+    // Pages and a layer from document defaults, through the facades.
+    {
+        IxVorgaben defaults(1);
+        IxVorgabenInImpl *values = IxVorgabenInImpl::Of(defaults);
+        ASSERT_NE(values, nullptr);
+        values->page = ZTRealRect(0, 0, 612, 792);
+        values->setupB = 2;
+        auto *layer = psys::New<InDocumentLayer>();
+        ASSERT_NE(layer, nullptr);
+        layer->name = u"From defaults";
+        layer->colorName = u"Gray";
+        ASSERT_EQ(values->AddLayer(layer), 0);
+        EXPECT_EQ(IxDocUtils::CreatePages(doc, defaults), 0);
+        EXPECT_EQ(InPageUtils::GetPageCount(doc), 2);
+        IxUIDRefList layers;
+        EXPECT_EQ(IxDocUtils::PutLayersIntoDoc(doc, defaults, layers), 0);
+        ASSERT_EQ(layers.GetCount(), 1);
+        IxUIDRefList again;
+        EXPECT_EQ(InPageUtils::PutLayersIntoDoc(doc, defaults, again), 0);
+        ASSERT_EQ(again.GetCount(), 1);
+        EXPECT_EQ(*again.GetAt(0), *layers.GetAt(0));
+        EXPECT_EQ(IxDocUtils::CreatePages(IxUIDRef(), defaults), InPageUtils::CreatePages(IxUIDRef(), defaults));
+    }
 
     // The print presets of a file that is not there; the wait cursor.
     EXPECT_EQ(IxPrintUtils::ImportPrintPresets(PathOf("missing.prst")), 0x7000D);
@@ -386,6 +477,47 @@ TEST_F(InDocumentsFacadeRoutinesTest, TheDialogsPassTheUsersAnswerOn) {
     EXPECT_EQ(path.GetName(), ZTWString(u"two.doc"));
     host.CancelChooser(hostsim::ChooserAnswer::kSaveFile);
     EXPECT_EQ(IxFileUtils::ChooseFileToSave(path, ZTWString()), 0x70001);
+}
+
+// The window title is the document's name and follows a rename; an item's page is found and
+// brought into the front view, on the second spread as on the first.
+TEST_F(InDocumentsFacadeRoutinesTest, TheWindowAndPageFacadesFollowTheDocument) {
+    IDataBase *db = host.NewDocument("Brochure");
+    front = Root(db);
+    ASSERT_NE(host.AddSpread(db, 1), kInvalidUID);
+    const std::vector<UID> spreads = host.Spreads(db);
+    ASSERT_EQ(spreads.size(), 2u);
+    double pages[4] = {};
+    ASSERT_EQ(InSpreadUtils::GetPagesBounds(Ref(db, spreads[1]), pages), 0);
+    const UID first = host.Frame(db, host.LayerOf(db, 0), PMRect(10, 10, 60, 60));
+    const UID second =
+        host.Frame(db, host.LayerOf(db, 1), PMRect(pages[1] + 10, pages[0] + 10, pages[1] + 60, pages[0] + 60));
+    item = Ref(db, second);
+
+    EXPECT_EQ(IxDocUtils::GetPageOfItem(item), 1);
+    EXPECT_EQ(IxDocUtils::GetPageOfItem(Ref(db, first)), 0);
+    ZTWString title(u"stale");
+    EXPECT_EQ(IxDocUtils::GetDocWindowTitle(title, front), ZTWString(u"Brochure"));
+    ExpectTheRoutinesAnswers("named");
+    ASSERT_EQ(IxDocUtils::SaveDocumentAs(front, ZTWString(u"Flyer"), ZTWString(u"A")), 0);
+    EXPECT_EQ(IxDocUtils::GetDocWindowTitle(title, front), ZTWString(u"Flyer_A"));
+    // An item's handle names its document's window too: the title is the database's.
+    EXPECT_EQ(IxDocUtils::GetDocWindowTitle(title, item), ZTWString(u"Flyer_A"));
+
+    hostsim::HostViews::ShownPages().clear();
+    EXPECT_EQ(IxDocUtils::ProcessItemHierarchy(item), 0);
+    EXPECT_EQ(IxDocUtils::ProcessItemHierarchy(Ref(db, first)), 0);
+    EXPECT_EQ(hostsim::HostViews::ShownPages(),
+              (std::vector<UID>{host.Pages(db, spreads[1])[0], host.Pages(db, spreads[0])[0]}));
+    IxUIDRef shown;
+    ASSERT_EQ(InDocUtils::GetCurrentSpread(shown), 1);
+    EXPECT_EQ(shown, Ref(db, spreads[0]));
+    host.SetCommandClassResult(hostid::kClass_53A, kFailure);
+    EXPECT_EQ(IxDocUtils::ProcessItemHierarchy(item), 0x90005);
+    host.SetCommandClassResult(hostid::kClass_53A, kSuccess);
+    EXPECT_EQ(IxDocUtils::ProcessItemHierarchy(IxUIDRef()), 0x90002);
+    EXPECT_EQ(IxDocUtils::GetPageOfItem(IxUIDRef()), -1);
+    ExpectTheRoutinesAnswers("renamed");
 }
 
 TEST_F(InDocumentsFacadeRoutinesTest, WithoutTheHostTheFacadesGiveTheirNoHostAnswers) {
@@ -432,6 +564,21 @@ TEST_F(InDocumentsFacadeRoutinesTest, WithoutTheHostTheFacadesGiveTheirNoHostAns
     name = ZTWString(u"stale");
     EXPECT_TRUE(IxPrintUtils::GetLastPresetName(name).IsEmpty());
     EXPECT_EQ(IxUIUtils::SetWaitCursor(1), 0);
+
+    name = ZTWString(u"stale");
+    EXPECT_TRUE(IxDocUtils::GetDocWindowTitle(name, Root(db)).IsEmpty());
+    EXPECT_EQ(IxDocUtils::GetPageOfItem(Ref(db, frame)), -1);
+    EXPECT_EQ(IxDocUtils::ProcessItemHierarchy(Ref(db, frame)), 0x90002);
+    EXPECT_EQ(IxDocUtils::SetDocName(Root(db)), 0x90002);
+    int32_t id = -5;
+    EXPECT_EQ(IxDocUtils::GetDocID(Root(db), id), 0x90002);
+    EXPECT_EQ(id, -5);
+    EXPECT_EQ(IxDocUtils::CheckDocProperty(Root(db)), 0x90002);
+    (void)items.Add(IxUIDRef(4, 4));
+    IxVorgaben defaults(1);
+    EXPECT_EQ(IxDocUtils::CreatePages(Root(db), defaults), 0x90002);
+    EXPECT_EQ(IxDocUtils::PutLayersIntoDoc(Root(db), defaults, items), 0x90002);
+    EXPECT_EQ(items.GetCount(), 0);
 }
 
 } // namespace in_documents_facade_routines_test

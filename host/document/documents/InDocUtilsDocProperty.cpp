@@ -1,0 +1,28 @@
+// The document's identity property as the host keeps it.
+#include "host/document/documents/InDocUtils.h"
+
+#include "host/core/InUIDRefConvert.h"
+#include "ix/objects/IxUIDRef.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/IDataBase.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+
+int32_t InDocUtils::ReadDocProperty(const IxUIDRef &doc, int32_t *value, int32_t option) {
+    constexpr int32_t kUnknownError = 0x90002;
+    IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
+    InterfacePtr<IHost7F3801> identity(
+        db ? static_cast<IHost7F3801 *>(db->Instantiate(db->GetRootUID(), IHost7F3801::kDefaultIID)) : nullptr);
+    if (!identity)
+        return kUnknownError;
+    if (option == 1 && value)
+        *value = identity->GetDocumentId();
+    return 0;
+}
+
+int32_t InDocUtils::GetDocID(const IxUIDRef &doc, int32_t &id) {
+    return ReadDocProperty(doc, &id, 1);
+}
+
+int32_t InDocUtils::CheckDocProperty(const IxUIDRef &doc) {
+    return ReadDocProperty(doc, nullptr, 0);
+}

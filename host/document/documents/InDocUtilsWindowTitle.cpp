@@ -1,0 +1,62 @@
+// A document's window title and bringing an item's page into view.
+#include "host/document/documents/InDocUtils.h"
+
+#include "host/core/HostInterfacePtr.h"
+#include "host/core/InCmdRunner.h"
+#include "host/core/InHostInterface.h"
+#include "host/core/InPageUtils.h"
+#include "host/core/InTextUtils.h"
+#include "host/core/InUIDRefConvert.h"
+#include "ix/objects/IxLayObjInfo.h"
+#include "ix/objects/IxUIDRef.h"
+#include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/IDataBase.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/UIDList.h"
+#include "platform/hostsim/sdk/UtilsBoss.h"
+
+namespace in_doc_utils_window_title {
+
+constexpr int32_t kUnknownError = 0x90002;
+
+} // namespace in_doc_utils_window_title
+
+ZTWString &InDocUtils::GetDocWindowTitle(ZTWString &title, const IxUIDRef &doc) {
+    title = ZTWString();
+    IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
+    InterfacePtr<IHost16436> windows(
+        db ? static_cast<IHost16436 *>(db->Instantiate(db->GetRootUID(), IHost16436::kDefaultIID)) : nullptr);
+    InterfacePtr<IPMUnknown> window(windows && windows->GetWindowCount() > 0 ? windows->QueryNthWindow(0) : nullptr);
+    InterfacePtr<IWindowTitle> titled(window.get(), IWindowTitle::kDefaultIID);
+    if (titled)
+        title = InTextUtils::ToWString(titled->GetTitle());
+    return title;
+}
+
+int32_t InDocUtils::ProcessItemHierarchy(const IxUIDRef &item) {
+    using namespace in_doc_utils_window_title;
+    IxLayObjInfo info;
+    if (InPageUtils::GetItemPageInfo(item, 1, info, 1) != 0 || info.GetPage().IsNull())
+        return kUnknownError;
+    const UIDRef page = IxUIDRefToUIDRef(info.GetPage());
+    IDataBase *db = page.GetDataBase();
+    InterfacePtr<IUtils1D03E> layout(static_cast<IUtils1D03E *>(UtilsBoss::QueryUtils(IUtils1D03E::kDefaultIID)));
+    HostInterfacePtr<IHost7F073A> view(layout ? layout->QueryFrontViewData() : nullptr);
+    HostInterfacePtr<IHost2C04> hierarchy(InstantiateInterface(page, IHost2C04::kDefaultIID));
+    HostInterfacePtr<IHost16C8> geometry(InstantiateInterface(page, IHost16C8::kDefaultIID));
+    if (!db || !view || !hierarchy || !geometry)
+        return kUnknownError;
+    HostInterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_53A));
+    HostInterfacePtr<IHost1005> target(QueryHostInterface(cmd.Get(), IHost1005::kDefaultIID));
+    HostInterfacePtr<IHost1003> flag(QueryHostInterface(cmd.Get(), IHost1003::kDefaultIID));
+    HostInterfacePtr<IHost1004> shown(QueryHostInterface(cmd.Get(), IHost1004::kDefaultIID));
+    if (!cmd || !target || !flag || !shown)
+        return kUnknownError;
+    cmd->SetItemList(UIDList(UIDRef(db, hierarchy->GetSpreadUID())));
+    target->Set(UIDRef(db, db->GetRootUID()), view.Get());
+    flag->Set(1);
+    shown->SetGeometry(geometry.Get());
+    return InCmdRunner::Process(cmd.Get(), 0);
+}

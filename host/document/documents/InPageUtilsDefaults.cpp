@@ -1,0 +1,210 @@
+// A document's pages and layers made from document defaults: the page setup, margins and colours,
+// and the layers of an interchange layout. Unlike putting presets, these report the first failing
+// command, and the page count of the defaults is applied.
+#include "host/core/InPageUtils.h"
+
+#include <vector>
+
+#include "base/core/object/SubErrHand.h"
+#include "base/core/string/ZTCodePage.h"
+#include "host/core/InCmdRunner.h"
+#include "host/core/InTextUtils.h"
+#include "host/core/InUIDRefConvert.h"
+#include "host/document/documents/InDocUtils.h"
+#include "host/values/graphics/IxColorInImpl.h"
+#include "host/values/layout/InDocumentLayer.h"
+#include "host/values/layout/IxVorgabenInImpl.h"
+#include "ix/objects/IxAttribute.h"
+#include "ix/objects/IxColor.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/objects/IxVorgaben.h"
+#include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/PMRect.h"
+#include "platform/hostsim/sdk/UIDList.h"
+#include "platform/hostsim/sdk/UtilsBoss.h"
+
+namespace in_page_utils_defaults {
+
+constexpr int32_t kUnknownError = 0x90002;
+
+template <class T> InterfacePtr<T> Face(IDataBase *db, UID uid) {
+    return InterfacePtr<T>(db && uid != kInvalidUID ? static_cast<T *>(db->Instantiate(uid, T::kDefaultIID)) : nullptr);
+}
+
+UIDRef Workspace(const UIDRef &doc) {
+    InterfacePtr<IHostE02> data = Face<IHostE02>(doc.GetDataBase(), doc.GetUID());
+    return data ? data->GetDocumentRef() : UIDRef();
+}
+
+PMRect PMRectOf(const ZTRealRect &rect) {
+    return PMRect(rect.left, rect.top, rect.right, rect.bottom);
+}
+
+int32_t RunSetup(const UIDRef &doc, const IxVorgabenInImpl &defaults) {
+    InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_512));
+    InterfacePtr<IHost50E> data(command.get(), IHost50E::kDefaultIID);
+    if (!data)
+        return kUnknownError;
+    const double width = defaults.page.right - defaults.page.left;
+    const double height = defaults.page.bottom - defaults.page.top;
+    // Defaults without a page count keep the document's one page.
+    const int32_t pages = defaults.setupB > 0 ? defaults.setupB : 1;
+    data->Set(doc.GetDataBase(), width, height, static_cast<int16_t>(pages), static_cast<int16_t>(defaults.setupA),
+              defaults.landscape, defaults.setupD, defaults.setupE);
+    data->SetFirstRect(PMRectOf(defaults.secondRect));
+    data->SetFirstRectFlag(defaults.secondOption);
+    data->SetSecondRect(PMRectOf(defaults.thirdRect));
+    data->SetSecondRectFlag(defaults.thirdOption);
+    return InCmdRunner::Process(command.get(), 0);
+}
+
+int32_t RunMargins(const UIDRef &doc, IxVorgabenInImpl &defaults) {
+    InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_51C));
+    InterfacePtr<IHost51F> data(command.get(), IHost51F::kDefaultIID);
+    if (!data)
+        return kUnknownError;
+    ZTRealRect widths;
+    int32_t flag = 0;
+    defaults.GetGuideRect(widths, flag);
+    const int32_t none = -1;
+    data->Set(doc.GetDataBase(), widths.left, widths.top, widths.right, widths.bottom, &none);
+    data->SetFlag(static_cast<int16_t>(flag));
+    return InCmdRunner::Process(command.get(), 0);
+}
+
+// Each colour found among the document's swatches or made there.
+void PutColors(const UIDRef &doc, const UIDRef &workspace, const IxVorgabenInImpl &defaults) {
+    InterfacePtr<IHost2201> target = Face<IHost2201>(workspace.GetDataBase(), workspace.GetUID());
+    if (!target)
+        return;
+    for (int32_t i = 0; i < defaults.colors.GetCount(); ++i) {
+        const IxColor *color = defaults.colors.GetAt(i);
+        const IxColorInImpl *impl = color ? IxColorInImpl::Of(*color) : nullptr;
+        UID swatch = kInvalidUID;
+        if (const IxAttribute *value = impl ? impl->GetValue() : nullptr)
+            (void)InDocUtils::GetSwatchAttribute(swatch, *value, doc.GetDataBase(), target.get(), 0, 1, nullptr,
+                                                 nullptr);
+    }
+}
+
+int32_t FindLayerColor(IUtils16106 *colors, const PMString &name) {
+    for (int32_t i = 0; colors && i < colors->CountColors(); ++i) {
+        PMString at;
+        colors->GetColorName(at, i);
+        if (at == name)
+            return i;
+    }
+    return -1;
+}
+
+void LogMissingLayerColor(const InDocumentLayer &layer) {
+    SubErrHand *log = SubErrHand::GetInstance();
+    if (!log)
+        return;
+    // Built in one go, so that a name holding a placeholder's text stays as it is.
+    ZTWString text(u"Layer \"");
+    text += layer.name;
+    text += u"\" could not be put into the document because its color \"";
+    text += layer.colorName;
+    text += u"\" could not be found.";
+    (void)log->WriteLogA(ZTWideToString(text, ZTCodePageMerged));
+}
+
+// A new layer with the defaults' colour and flags; its UID, kInvalidUID and the code on failure.
+UID MakeLayer(IHostE02 *data, const InDocumentLayer &layer, UID color, int32_t &rc) {
+    InterfacePtr<ICommand> create(CmdUtils::CreateCommand(hostid::kCommand_304));
+    InterfacePtr<IHost304> values(create.get(), IHost304::kDefaultIID);
+    if (!values) {
+        rc = kUnknownError;
+        return kInvalidUID;
+    }
+    const PMString name = InTextUtils::ToPMString(layer.name);
+    const int16_t *f = layer.flags;
+    values->Set(data, &name, f[1], f[0], f[3], f[2], color, 1, f[4]);
+    rc = InCmdRunner::Process(create.get(), 0);
+    if (rc != 0 || create->GetItemListReference(0).IsEmpty())
+        return kInvalidUID;
+    return create->GetItemListReference(0).At(0);
+}
+
+int32_t PutBefore(IDataBase *db, UID made, UID previous) {
+    InterfacePtr<ICommand> move(CmdUtils::CreateCommand(hostid::kCommand_305));
+    InterfacePtr<IHost1004> anchor(move.get(), IHost1004::kDefaultIID);
+    if (!anchor)
+        return kUnknownError;
+    anchor->Set(UIDRef(db, previous));
+    UIDList items(db);
+    items.Append(made);
+    move->SetItemList(items);
+    return InCmdRunner::Process(move.get(), 0);
+}
+
+} // namespace in_page_utils_defaults
+
+int32_t InPageUtils::CreatePages(const IxUIDRef &document, IxVorgaben &handle) {
+    using namespace in_page_utils_defaults;
+    IxVorgabenInImpl *defaults = IxVorgabenInImpl::Of(handle);
+    const UIDRef doc = IxUIDRefToUIDRef(document);
+    const UIDRef workspace = Workspace(doc);
+    InterfacePtr<IHost515> setup = Face<IHost515>(workspace.GetDataBase(), workspace.GetUID());
+    if (!defaults || !setup)
+        return kUnknownError;
+    if (defaults->page.right - defaults->page.left <= 0 || defaults->page.bottom - defaults->page.top <= 0)
+        return 0;
+    if (const int32_t rc = RunSetup(doc, *defaults))
+        return rc;
+    if (const int32_t rc = RunMargins(doc, *defaults))
+        return rc;
+    PutColors(doc, workspace, *defaults);
+    return 0;
+}
+
+int32_t InPageUtils::PutLayersIntoDoc(const IxUIDRef &document, IxVorgaben &handle, IxUIDRefList &layers) {
+    using namespace in_page_utils_defaults;
+    (void)layers.SetSize(0);
+    const IxVorgabenInImpl *defaults = IxVorgabenInImpl::Of(handle);
+    const UIDRef doc = IxUIDRefToUIDRef(document);
+    IDataBase *db = doc.GetDataBase();
+    InterfacePtr<IHostE02> data = Face<IHostE02>(db, doc.GetUID());
+    InterfacePtr<IHost301> list(data.get(), IHost301::kDefaultIID);
+    if (!defaults || !list)
+        return kUnknownError;
+    InterfacePtr<IUtils16106> colors(static_cast<IUtils16106 *>(UtilsBoss::QueryUtils(IUtils16106::kDefaultIID)));
+    // From the last to the first, so that each new layer can go before the one handled before it.
+    std::vector<UID> put;
+    UID previous = kInvalidUID;
+    int32_t rc = 0;
+    for (int32_t i = defaults->layers.GetCount() - 1; i >= 0 && rc == 0; --i) {
+        const InDocumentLayer *layer = defaults->layers.GetAt(i);
+        if (!layer)
+            continue;
+        if (const UID found = list->FindLayerByName(InTextUtils::ToPMString(layer->name)); found != kInvalidUID) {
+            previous = found;
+            put.push_back(found);
+            continue;
+        }
+        const int32_t colorIndex = FindLayerColor(colors.get(), InTextUtils::ToPMString(layer->colorName));
+        if (colorIndex < 0) {
+            LogMissingLayerColor(*layer);
+            continue;
+        }
+        UIDRef color;
+        colors->GetColorRef(color, colorIndex, db);
+        const UID made = MakeLayer(data.get(), *layer, color.GetUID(), rc);
+        if (made == kInvalidUID)
+            break;
+        if (previous != kInvalidUID)
+            rc = PutBefore(db, made, previous);
+        previous = made;
+        put.push_back(made);
+    }
+    for (auto it = put.rbegin(); it != put.rend(); ++it) {
+        if (const int32_t added = layers.Add(UIDRefToIxUIDRef(UIDRef(db, *it))); added != 0 && rc == 0)
+            rc = added;
+    }
+    return rc;
+}
