@@ -9,6 +9,7 @@
 #include "host/values/text/IxStoryInImpl.h"
 #include "interchange/aic/story/InXMLStoryReadDriver.h"
 #include "interchange/drivers/InStoryWriteDriver.h"
+#include "ix/core/IxCmdSeqUtils.h"
 #include "ix/core/IxUtils.h"
 #include "ix/objects/IxStory.h"
 #include "ix/objects/IxStyle.h"
@@ -671,6 +672,34 @@ TEST(TabTxtHostReads, NormalisingARangeEditsTheStoryInOneUndoStep) {
             }
         }
     }
+}
+
+TEST(TabTxtHostReads, NormalisingInsideTheCallersSequenceAddsNoStepOfItsOwn) {
+    PlacedDoc d;
+    ASSERT_TRUE(d.driver.SetStoryText(d.doc, d.story, u"ab\rcd ef\rgh ij\rZ"));
+    TableMark first(0, 7), second(0, 8);
+    ASSERT_EQ(0, IxMarkTextUtils::CreateMark(d.Story(), 3, 2, first));
+    ASSERT_EQ(0, IxMarkTextUtils::CreateMark(d.Story(), 9, 2, second));
+    const int32_t stepsBefore = hostsim::CommandProcessor::Get().CountUndoSteps(d.doc);
+    ASSERT_EQ(0, IxCmdSeqUtils::BeginSequence(ZTWString(u"Refresh tables")));
+    int32_t start = 3, end = 4;
+    ASSERT_EQ(0, TabTxt::NormalizeTableRange(d.Story(), start, end));
+    EXPECT_EQ(8, end);
+    start = 9;
+    end = 10;
+    ASSERT_EQ(0, TabTxt::NormalizeTableRange(d.Story(), start, end));
+    EXPECT_EQ(14, end);
+    EXPECT_EQ(1, IxCmdSeqUtils::IsSequenceOpen());
+    IxCmdSeqUtils::FinishSequence(1);
+    EXPECT_EQ(3, TableAt(d, 3, 7).start);
+    EXPECT_EQ(8, TableAt(d, 3, 7).end);
+    EXPECT_EQ(14, TableAt(d, 9, 8).end);
+
+    // The caller's one step holds both.
+    EXPECT_EQ(1, hostsim::CommandProcessor::Get().CountUndoSteps(d.doc) - stepsBefore);
+    ASSERT_TRUE(d.driver.Undo(d.doc));
+    EXPECT_EQ(5, TableAt(d, 3, 7).end);
+    EXPECT_EQ(11, TableAt(d, 9, 8).end);
 }
 
 } // namespace TabTxtHostReadsTest
