@@ -37,6 +37,7 @@
 #include "host/values/text/IxTabObjInImpl.h"
 #include "host/values/text/InTableCell.h"
 #include "host/values/text/InTableRow.h"
+#include "host/values/text/InStoryThread.h"
 #include "interchange/aic/table/InXMLTableReadDriver.h"
 #include "interchange/drivers/InTableWriteDriver.h"
 #include "ix/objects/IxTabObj.h"
@@ -422,8 +423,8 @@ IxUIDRef PlaceTable(PlacedDoc &d, const std::function<void(IxTabObjInImpl &)> &e
 }
 
 TEST(TabTxtHostReads, APlacedTableObjectReadsBackIntoAMatchingTemplateAndIsLearned) {
-    enum Edit { None, TitleRow };
-    for (Edit edit : {None, TitleRow}) {
+    enum Edit { None, TitleRow, JoinedCells };
+    for (Edit edit : {None, TitleRow, JoinedCells}) {
         MadeTable made;
         made.Make({1, 2, 3}, nullptr);
         const std::u16string text = made.Text();
@@ -439,6 +440,20 @@ TEST(TabTxtHostReads, APlacedTableObjectReadsBackIntoAMatchingTemplateAndIsLearn
                     value.rows.GetAt(0)->SetRowKind(1);
                     ASSERT_EQ(0, value.MergeCells(0, 0, 2, 1));
                     ASSERT_EQ(0, value.GetCellAt(0, 0)->thread.AppendText(ZTWString(u"Prices")));
+                } else if (edit == JoinedCells) {
+                    // Name and price joined into one cell in every row, a blank between them (the
+                    // value's merge drops the covered cell's text, so the price goes over by hand).
+                    for (int32_t r = 0; r < 3; ++r) {
+                        PlhMark price;
+                        int32_t start = 0;
+                        int32_t length = 0;
+                        ASSERT_TRUE(value.GetCellAt(1, r)->thread.GetMarkAt(0, start, length, price));
+                        ASSERT_EQ(0, value.MergeCells(0, r, 2, 1));
+                        InStoryThread &joined = value.GetCellAt(0, r)->thread;
+                        const int32_t at = joined.length + 1;
+                        ASSERT_EQ(0, joined.AppendText(ZTWString(u" .")));
+                        ASSERT_EQ(0, joined.SetMark(at, 1, price));
+                    }
                 }
             });
             ASSERT_FALSE(table.IsNull()) << edit;
@@ -446,8 +461,11 @@ TEST(TabTxtHostReads, APlacedTableObjectReadsBackIntoAMatchingTemplateAndIsLearn
             ASSERT_EQ(0, TabTxt::ReadTextTable(table, document, nullptr)) << edit;
             dump = U(document.Dump());
             EXPECT_EQ(made.creator.GetRowCount() + (edit == TitleRow ? 1 : 0), document.GetRowCount()) << edit;
-            EXPECT_EQ(made.creator.GetColumnCount(), document.GetColumnCount()) << edit;
+            // Placing compacts a column that every row's join covers: the joined table has one.
+            EXPECT_EQ(edit == JoinedCells ? 1 : made.creator.GetColumnCount(), document.GetColumnCount()) << edit;
             EXPECT_TRUE(TableMatchesDocTable(made.creator, document, 1, 0)) << edit;
+            if (edit == TitleRow)
+                EXPECT_NE(std::u16string::npos, dump.find(u"Prices"));
 
             // Re-marking twice changes nothing.
             ASSERT_EQ(0, RemarkDocTable(made.creator, document)) << edit;
