@@ -542,10 +542,12 @@ TEST(TabTxtHostReads, TheDocumentsParagraphStylesGiveTheirTabRulersAsRelativeSto
     const std::map<std::u16string, std::vector<double>> expected = {
         {u"First", {}}, {u"Body", {}}, {u"Alt", {}}, {u"Tabs", {36, 36, 72}}};
     for (const auto &[name, ruler] : expected) {
-        ASSERT_EQ(1u, rulers.count(name)) << U(W(name)).size();
+        ASSERT_EQ(1u, rulers.count(name)) << ::testing::PrintToString(name);
         EXPECT_EQ(ruler, rulers[name]);
     }
+    // The root style is none of them, and the stale entry went first.
     EXPECT_EQ(0u, rulers.count(u"[No paragraph style]"));
+    EXPECT_EQ(0u, rulers.count(u""));
 
     // A line of that style: its tabs take the stops, the rest of the ruler follows at its end.
     d.Put(u"<aic:pstyle name=\"Tabs\"/>a\tb\r<aic:pstyle name=\"Body\"/>c");
