@@ -53,6 +53,20 @@ public:
     [[nodiscard]] static int32_t NormalizeTableRange(ITabTableEditor &editor, const IxUIDRef &story, int32_t &start,
                                                      int32_t &end);
 
+    // The same reads and edits on placed stories and tables through the host's facades
+    // (tables/tabtext/TabTxtHostReads.cpp).
+    [[nodiscard]] static int32_t ReadTabTextTable(const IxUIDRef &document, const IxUIDRef &story, int32_t start,
+                                                  int32_t end, int32_t textOnly, _TDTxtRowArr3 &rows,
+                                                  IVeskIxTabTxtLEndDetect *endDetect, int32_t crlfEnds,
+                                                  IVeskIxTabPlhHandler *plhHandler);
+    // The host table read into a table value, then as a template; a failed read clears the
+    // template and gives its code.
+    [[nodiscard]] static int32_t ReadTextTable(const IxUIDRef &table, TabObjDocData &templ,
+                                               IVeskIxTabPlhHandler *plhHandler);
+    // Inside the open command sequence, or in one of its own (one undo step) when none is open;
+    // a failure aborts its own sequence, so nothing of it stays.
+    [[nodiscard]] static int32_t NormalizeTableRange(const IxUIDRef &story, int32_t &start, int32_t &end);
+
     // Tab-line geometry on the composed story (tables/tabtext/TabTxtGeometry.cpp).
     // Brings the composition up to date; its failures are ignored. 0.
     static int32_t ComposeStory(ITabLineComposer &composer, const IxUIDRef &story);

@@ -142,6 +142,16 @@ protected:
             const int32_t rc = call(start, end, slug, error);
             return Show({S(int64_t(rc)), S(int64_t(start)), S(int64_t(end)), S(int64_t(slug.key)), S(int64_t(error))});
         };
+        // The styles read, counted and deleted.
+        auto styles = [](auto call) {
+            ZTPtrArr list;
+            const int32_t rc = call(list);
+            const int32_t count = list.GetCount();
+            for (int32_t i = 0; i < count; ++i)
+                psys::Delete(static_cast<IxStyle *>(list.GetAt(i)));
+            list.SetSize(0);
+            return Show({S(int64_t(rc)), S(int64_t(count))});
+        };
         auto names = [](auto call) {
             LBArray2 list;
             EXPECT_EQ(list.Add(u"stale", 99), 0);
@@ -292,6 +302,10 @@ protected:
              [=] { return names([&](LBArray2 &l) { return IxStyleUtils::GetParaStyleNames(d, 0, l); }); },
              [=] { return names([&](LBArray2 &l) { return InStyleUtils::GetTextStyleNames(d, 0, l); }); },
              Show({"589826", "[99=\"stale\",]"})},
+            {"ReadTextStyles",
+             [=] { return styles([&](ZTPtrArr &l) { return IxStyleUtils::ReadTextStyles(d, 1, l); }); },
+             [=] { return styles([&](ZTPtrArr &l) { return InStyleUtils::ReadTextStyles(d, 1, l); }); },
+             Show({"589826", "0"})},
             {"GetNoParaStyleName",
              [] {
                  ZTWString name = u"stale";
