@@ -420,4 +420,9 @@ public:
     // and is set by swatch name with the tint times 100, the process inks as their swatches.
     static int32_t GetColor(const IxUIDRef &item, ZTWString &name, int16_t &none, double &tint, int32_t which);
     [[nodiscard]] static int32_t SetColor(const IxUIDRef &item, const ZTWString &name, int32_t which, double tint);
+
+    // A colour by name into graphic attributes (InLayObjUtilsProcessInks.cpp): the stroke when
+    // stroke is 1, else the fill. Cyan, Magenta, Yellow and Black go in as their process swatches
+    // with their CMYK values, any other name as it is; the attributes' code.
+    [[nodiscard]] static int32_t SetNamedColor(InGraphicAttribute &attributes, const ZTWString &name, int32_t stroke);
 };
