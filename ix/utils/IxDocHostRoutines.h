@@ -8,7 +8,6 @@
 #include <cstdint>
 
 class IxPsExportSettings;
-class LBArray2;
 class IxUIDRef;
 class ZTWString;
 
@@ -32,15 +31,6 @@ struct IxDocHostRoutines {
     int32_t (*printWithServiceSettings)(const IxUIDRef &doc);
     int32_t (*isPrinting)(const IxUIDRef &doc);
     int32_t (*writePostScriptFile)(const IxUIDRef &doc, const IxPsExportSettings &settings);
-
-    // The document's layers by name: listed, shown, locked, ordered, made, and a free copy name.
-    int32_t (*getLayerNames)(const IxUIDRef &doc, LBArray2 &names);
-    int32_t (*setLayerVisible)(const IxUIDRef &doc, const ZTWString &name, int16_t value);
-    int32_t (*isLayerVisible)(const IxUIDRef &doc, const ZTWString &name);
-    int32_t (*isLayerLocked)(const IxUIDRef &doc, const ZTWString &name);
-    int32_t (*orderLayers)(const IxUIDRef &doc, const LBArray2 &names);
-    int32_t (*createLayer)(const IxUIDRef &doc, const ZTWString &name);
-    ZTWString (*copyLayerName)(const IxUIDRef &doc, const ZTWString &name, int32_t number);
 };
 
 extern ZTHookSlot<IxDocHostRoutines> IxDocHostRoutinesSlot;

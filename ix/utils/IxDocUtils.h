@@ -9,7 +9,6 @@
 #include "ix/utils/IxDocUtilsFacades.h"
 
 class IxPsExportSettings;
-class LBArray2;
 class IxUIDRef;
 class ZTWString;
 
@@ -47,16 +46,6 @@ public:
     [[nodiscard]] static int32_t PrintWithServiceSettings(const IxUIDRef &doc);
     static int32_t IsPrinting(const IxUIDRef &doc);
     [[nodiscard]] static int32_t WritePostScriptFile(const IxUIDRef &doc, const IxPsExportSettings &settings);
-
-    // The document's layers, each the host's layer routine (IxDocUtilsLayers.cpp). Without host
-    // the queries answer 0 (no names, an empty copy name) and the changes 0x70019.
-    [[nodiscard]] static int32_t GetLayerNames(const IxUIDRef &doc, LBArray2 &names);
-    [[nodiscard]] static int32_t SetLayerVisible(const IxUIDRef &doc, const ZTWString &name, int16_t value);
-    static int32_t IsLayerVisible(const IxUIDRef &doc, const ZTWString &name);
-    static int32_t IsLayerLocked(const IxUIDRef &doc, const ZTWString &name);
-    [[nodiscard]] static int32_t OrderLayers(const IxUIDRef &doc, const LBArray2 &names);
-    [[nodiscard]] static int32_t CreateLayer(const IxUIDRef &doc, const ZTWString &name);
-    static ZTWString CopyLayerName(const IxUIDRef &doc, const ZTWString &name, int32_t number);
 
     // The kind and version of a document file by its first 33 bytes (IxDocUtilsFileFormat.cpp):
     // host documents 1 to 5 and 7 to 10, files signed "XPR3" 11 to 15; 0 for a

@@ -3,7 +3,6 @@
 
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InHostInterface.h"
-#include "host/core/InLayerUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "ix/objects/IxUIDRef.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -32,12 +31,5 @@ IxDocHostRoutines InDocHostRoutines() {
     routines.printWithServiceSettings = &InDocUtils::PrintWithServiceSettings;
     routines.isPrinting = &InDocUtils::IsPrinting;
     routines.writePostScriptFile = &InDocUtils::WritePostScriptFile;
-    routines.getLayerNames = &InLayerUtils::GetLayerNames;
-    routines.setLayerVisible = &InLayerUtils::SetLayerVisible;
-    routines.isLayerVisible = &InLayerUtils::IsLayerVisible;
-    routines.isLayerLocked = &InLayerUtils::IsLayerLocked;
-    routines.orderLayers = &InLayerUtils::OrderLayers;
-    routines.createLayer = &InLayerUtils::CreateLayer;
-    routines.copyLayerName = &InLayerUtils::CopyLayerName;
     return routines;
 }
