@@ -20,13 +20,6 @@ int32_t InDocUtils::GetFrontDocState(const IxUIDRef &doc) {
 
 IxDocHostRoutines InDocHostRoutines() {
     IxDocHostRoutines routines{};
-    routines.closeDocument = &InDocUtils::CloseDocument;
-    routines.getFrontDocState = &InDocUtils::GetFrontDocState;
-    routines.getActiveLayerName = &InDocUtils::GetActiveLayerName;
-    routines.getCurrentSpread = &InDocUtils::GetCurrentSpread;
-    routines.getCurrentPage = &InDocUtils::GetCurrentPage;
-    routines.showPage = &InDocUtils::ShowPage;
-    routines.testFrontItems = &InDocUtils::TestFrontItems;
     routines.printWithDocumentSettings = &InDocUtils::PrintWithDocumentSettings;
     routines.printWithServiceSettings = &InDocUtils::PrintWithServiceSettings;
     routines.isPrinting = &InDocUtils::IsPrinting;
