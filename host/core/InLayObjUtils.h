@@ -424,4 +424,8 @@ public:
     // The box name of a page item (InLayObjUtilsBoxName.cpp): its box-name slug's name, empty
     // without one; the second handle is not used. 0.
     static int32_t GetBoxName(const IxUIDRef &item, const IxUIDRef *second, ZTWString &name);
+    // A colour by name into graphic attributes (InLayObjUtilsProcessInks.cpp): the stroke when
+    // stroke is 1, else the fill. Cyan, Magenta, Yellow and Black go in as their process swatches
+    // with their CMYK values, any other name as it is; the attributes' code.
+    [[nodiscard]] static int32_t SetNamedColor(InGraphicAttribute &attributes, const ZTWString &name, int32_t stroke);
 };

@@ -4,7 +4,6 @@
 #include "host/core/InHostInterface.h"
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
-#include "host/values/graphics/InColorData.h"
 #include "host/values/graphics/InGraphicAttribute.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/PMString.h"
@@ -13,34 +12,6 @@
 namespace in_lay_obj_utils_colors {
 
 constexpr int32_t kStroke = 1;
-
-struct ProcessInk {
-    const char16_t *given;
-    const char16_t *swatch;
-    double c, m, y, k;
-};
-
-// The process inks by their short names, as the document's process swatches are named.
-constexpr ProcessInk kProcessInks[] = {
-    {u"Cyan", u"C=100 M=0 Y=0 K=0", 1, 0, 0, 0},
-    {u"Magenta", u"C=0 M=100 Y=0 K=0", 0, 1, 0, 0},
-    {u"Yellow", u"C=0 M=0 Y=100 K=0", 0, 0, 1, 0},
-    {u"Black", u"C=0 M=0 Y=0 K=100", 0, 0, 0, 1},
-};
-
-int32_t SetStroke(InGraphicAttribute &attributes, const ZTWString &name) {
-    for (const ProcessInk &ink : kProcessInks) {
-        if (name != ZTWString(ink.given))
-            continue;
-        InColorData data;
-        data.SetColorSpace(InColorData::kSpaceCMYK);
-        for (const double v : {ink.c, ink.m, ink.y, ink.k})
-            if (const int32_t rc = data.AddValue(v); rc != 0)
-                return rc;
-        return attributes.SetStrokeColor(ZTWString(ink.swatch), data);
-    }
-    return attributes.SetStrokeColor(name);
-}
 
 } // namespace in_lay_obj_utils_colors
 
@@ -73,7 +44,7 @@ int32_t InLayObjUtils::SetColor(const IxUIDRef &item, const ZTWString &name, int
     if (which != in_lay_obj_utils_colors::kStroke)
         return SetFillColor(item, name, 0, tint);
     InGraphicAttribute attributes;
-    if (const int32_t rc = in_lay_obj_utils_colors::SetStroke(attributes, name); rc != 0)
+    if (const int32_t rc = SetNamedColor(attributes, name, in_lay_obj_utils_colors::kStroke); rc != 0)
         return rc;
     if (const int32_t rc = attributes.SetStrokeTint(tint * 100.0); rc != 0)
         return rc;

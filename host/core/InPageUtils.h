@@ -9,6 +9,7 @@
 
 class IxUIDRefList;
 class IxVorgaben;
+class IxVorgabenInImpl;
 
 class InPageUtils {
 public:
@@ -92,4 +93,16 @@ public:
     // defaults' ones, in the defaults' order. 0x90002 without the document's layer list; else the
     // first failing command's code.
     [[nodiscard]] static int32_t PutLayersIntoDoc(const IxUIDRef &document, IxVorgaben &defaults, IxUIDRefList &layers);
+
+    // The steps that pages from defaults and putting presets share (InPageUtilsDefaults.cpp).
+    // The setup command with the presets' page size, setup values and rectangles for pageCount
+    // pages, the margin command with their margin widths and flag: false when the command or its
+    // data cannot be made, else true and the command's code in rc.
+    static bool RunPageSetup(const IxUIDRef &document, const IxVorgabenInImpl &presets, int32_t pageCount, int32_t &rc);
+    static bool RunMargins(const IxUIDRef &document, IxVorgabenInImpl &presets, int32_t &rc);
+    // The layers of PutLayersIntoDoc, into layers when given. With stop the first failing command
+    // ends it with its code; without, a layer whose command fails is passed over and the next one
+    // anchors nothing. A command that cannot be made always ends it with 0x90002.
+    static int32_t PutPresetLayers(const IxUIDRef &document, const IxVorgabenInImpl &presets, int32_t stop,
+                                   IxUIDRefList *layers);
 };

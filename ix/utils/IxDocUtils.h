@@ -1,5 +1,5 @@
 // The modules' operations on host documents: one-line forwarders to the host's document
-// routines (IxDocHostRoutinesSlot here, IxDocumentsFacadeSlot for the generated base), whose
+// routines (IxDocHostRoutinesSlot for printing here, IxDocumentsFacadeSlot for the generated base), whose
 // results they pass on unchanged.
 #pragma once
 
@@ -9,29 +9,10 @@
 #include "ix/utils/IxDocUtilsFacades.h"
 
 class IxPsExportSettings;
-class LBArray2;
 class IxUIDRef;
-class ZTWString;
 
 class IxDocUtils : public IxDocUtilsFacades {
 public:
-    // Closes the document by the host's close command; that command's result. 0 without host.
-    [[nodiscard]] static int32_t CloseDocument(const IxUIDRef &doc);
-    // The state value of the document, of the front document for a null handle, which the
-    // command-file poll reads as a reason to wait; 0 without document or host.
-    static int32_t GetFrontDocState(const IxUIDRef &doc);
-    // The active layer's name of the document (front document for a null handle); empty
-    // without one.
-    static void GetActiveLayerName(ZTWString &name, const IxUIDRef &doc);
-    // 1 and the spread, or the page, the front layout view shows; 0 and an empty handle without.
-    static int32_t GetCurrentSpread(IxUIDRef &spread);
-    static int32_t GetCurrentPage(IxUIDRef &page);
-    // Brings the page into the front view; 1 when that worked, else 0.
-    static int32_t ShowPage(const IxUIDRef &page);
-    // Non-zero when the host refuses one of the front view's items (a drop or a document event
-    // is then not accepted); the handle is not read.
-    static int32_t TestFrontItems(const IxUIDRef &ignored);
-
     // Printing (IxDocUtilsPrint.cpp): the batch-printing flag (set by the batch printing module
     // while it prints, 0 at load) and the print-file path, a file the next print job writes into
     // (empty: none); the print-setup handler reads the path and clears it.
@@ -47,16 +28,6 @@ public:
     [[nodiscard]] static int32_t PrintWithServiceSettings(const IxUIDRef &doc);
     static int32_t IsPrinting(const IxUIDRef &doc);
     [[nodiscard]] static int32_t WritePostScriptFile(const IxUIDRef &doc, const IxPsExportSettings &settings);
-
-    // The document's layers, each the host's layer routine (IxDocUtilsLayers.cpp). Without host
-    // the queries answer 0 (no names, an empty copy name) and the changes 0x70019.
-    [[nodiscard]] static int32_t GetLayerNames(const IxUIDRef &doc, LBArray2 &names);
-    [[nodiscard]] static int32_t SetLayerVisible(const IxUIDRef &doc, const ZTWString &name, int16_t value);
-    static int32_t IsLayerVisible(const IxUIDRef &doc, const ZTWString &name);
-    static int32_t IsLayerLocked(const IxUIDRef &doc, const ZTWString &name);
-    [[nodiscard]] static int32_t OrderLayers(const IxUIDRef &doc, const LBArray2 &names);
-    [[nodiscard]] static int32_t CreateLayer(const IxUIDRef &doc, const ZTWString &name);
-    static ZTWString CopyLayerName(const IxUIDRef &doc, const ZTWString &name, int32_t number);
 
     // The kind and version of a document file by its first 33 bytes (IxDocUtilsFileFormat.cpp):
     // host documents 1 to 5 and 7 to 10, files signed "XPR3" 11 to 15; 0 for a

@@ -4,14 +4,13 @@
 #include <iterator>
 
 #include "host/core/InCmdRunner.h"
+#include "host/core/InPageUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/core/InTextUtils.h"
 #include "host/document/documents/InStyleUtils.h"
 #include "host/values/layout/InDocumentLayer.h"
 #include "host/values/graphics/IxColorInImpl.h"
 #include "host/values/layout/IxVorgabenInImpl.h"
-#include "base/core/object/SubErrHand.h"
-#include "base/core/string/ZTCodePage.h"
 #include "ix/objects/IxAttribute.h"
 #include "ix/objects/IxColor.h"
 #include "ix/objects/IxUIDRef.h"
@@ -21,7 +20,6 @@
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/PMRect.h"
-#include "platform/hostsim/sdk/UIDList.h"
 #include "platform/hostsim/sdk/UtilsBoss.h"
 #include "platform/sys/Memory.h"
 
@@ -60,10 +58,6 @@ ZTRealRect RectOf(const PMRect &rect) {
     return ZTRealRect(rect.Left(), rect.Top(), rect.Right(), rect.Bottom());
 }
 
-PMRect PMRectOf(const ZTRealRect &rect) {
-    return PMRect(rect.left, rect.top, rect.right, rect.bottom);
-}
-
 void ReadPageSetup(const UIDRef &workspace, IxVorgabenInImpl &presets) {
     InterfacePtr<IHost515> setup = Face<IHost515>(workspace.GetDataBase(), workspace.GetUID());
     if (!setup)
@@ -91,21 +85,6 @@ void ReadMargins(const UIDRef &workspace, IxVorgabenInImpl &presets) {
     ZTRealRect widths;
     margins->GetMargins(widths.left, widths.top, widths.right, widths.bottom);
     presets.SetGuideRect(widths, margins->GetMarginFlag());
-}
-
-bool PutMargins(const UIDRef &doc, IxVorgabenInImpl &presets) {
-    InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_51C));
-    InterfacePtr<IHost51F> data(command.get(), IHost51F::kDefaultIID);
-    if (!data)
-        return false;
-    ZTRealRect widths;
-    int32_t flag = 0;
-    presets.GetGuideRect(widths, flag);
-    const int32_t none = -1;
-    data->Set(doc.GetDataBase(), widths.left, widths.top, widths.right, widths.bottom, &none);
-    data->SetFlag(static_cast<int16_t>(flag));
-    (void)InCmdRunner::Process(command.get(), 0);
-    return true;
 }
 
 // Every swatch of the document's list but None, Paper and Registration, as a colour of the presets.
@@ -231,99 +210,6 @@ bool PutFrameValues(const UIDRef &doc, const IxVorgabenInImpl &presets) {
     return true;
 }
 
-// The page size and setup values into the document; its own page count stays.
-bool PutPageSetup(const UIDRef &doc, const UIDRef &workspace, const IxVorgabenInImpl &presets) {
-    InterfacePtr<IHost515> setup = Face<IHost515>(workspace.GetDataBase(), workspace.GetUID());
-    InterfacePtr<ICommand> command(setup ? CmdUtils::CreateCommand(hostid::kClass_512) : nullptr);
-    InterfacePtr<IHost50E> data(command.get(), IHost50E::kDefaultIID);
-    if (!data)
-        return false;
-    const double width = presets.page.right - presets.page.left;
-    const double height = presets.page.bottom - presets.page.top;
-    data->Set(doc.GetDataBase(), width, height, static_cast<int16_t>(setup->GetPageCount()),
-              static_cast<int16_t>(presets.setupA), presets.landscape, presets.setupD, presets.setupE);
-    data->SetFirstRect(PMRectOf(presets.secondRect));
-    data->SetFirstRectFlag(presets.secondOption);
-    data->SetSecondRect(PMRectOf(presets.thirdRect));
-    data->SetSecondRectFlag(presets.thirdOption);
-    (void)InCmdRunner::Process(command.get(), 0);
-    return true;
-}
-
-// The index of the first layer colour of the name; -1 when none has it.
-int32_t FindLayerColor(IUtils16106 *colors, const PMString &name) {
-    for (int32_t i = 0; colors && i < colors->CountColors(); ++i) {
-        PMString at;
-        colors->GetColorName(at, i);
-        if (at == name)
-            return i;
-    }
-    return -1;
-}
-
-void LogMissingLayerColor(const InDocumentLayer &layer) {
-    SubErrHand *log = SubErrHand::GetInstance();
-    if (!log)
-        return;
-    // Built in one go, so that a name holding a placeholder's text stays as it is.
-    ZTWString text(u"Layer \"");
-    text += layer.name;
-    text += u"\" could not be put into the document because its color \"";
-    text += layer.colorName;
-    text += u"\" could not be found.";
-    (void)log->WriteLogA(ZTWideToString(text, ZTCodePageMerged));
-}
-
-// From the last layer to the first: a layer of that name is left as it is, a missing one is made
-// with the preset's colour and flags and moved before the layer handled just before it, so that
-// the presets' order holds. A layer whose colour the host does not know is left out and logged.
-void PutLayers(const UIDRef &doc, const IxVorgabenInImpl &presets) {
-    InterfacePtr<IHostE02> data = Face<IHostE02>(doc.GetDataBase(), doc.GetUID());
-    InterfacePtr<IHost301> list(data.get(), IHost301::kDefaultIID);
-    if (!list)
-        return;
-    InterfacePtr<IUtils16106> colors = LayerColorUtils();
-    UID previous = kInvalidUID;
-    for (int32_t i = presets.layers.GetCount() - 1; i >= 0; --i) {
-        const InDocumentLayer *layer = presets.layers.GetAt(i);
-        if (!layer)
-            continue;
-        const PMString name = InTextUtils::ToPMString(layer->name);
-        if (const UID found = list->FindLayerByName(name); found != kInvalidUID) {
-            previous = found;
-            continue;
-        }
-        const int32_t colorIndex = FindLayerColor(colors.get(), InTextUtils::ToPMString(layer->colorName));
-        if (colorIndex < 0) {
-            LogMissingLayerColor(*layer);
-            continue;
-        }
-        UIDRef color;
-        colors->GetColorRef(color, colorIndex, doc.GetDataBase());
-        InterfacePtr<ICommand> create(CmdUtils::CreateCommand(hostid::kCommand_304));
-        InterfacePtr<IHost304> values(create.get(), IHost304::kDefaultIID);
-        if (!values)
-            return;
-        const int16_t *f = layer->flags;
-        values->Set(data.get(), &name, f[1], f[0], f[3], f[2], color.GetUID(), 1, f[4]);
-        UID made = kInvalidUID;
-        if (InCmdRunner::Process(create.get(), 0) == 0 && !create->GetItemListReference(0).IsEmpty())
-            made = create->GetItemListReference(0).At(0);
-        if (made != kInvalidUID && previous != kInvalidUID) {
-            InterfacePtr<ICommand> move(CmdUtils::CreateCommand(hostid::kCommand_305));
-            InterfacePtr<IHost1004> anchor(move.get(), IHost1004::kDefaultIID);
-            if (!anchor)
-                return;
-            anchor->Set(UIDRef(doc.GetDataBase(), previous));
-            UIDList items(doc.GetDataBase());
-            items.Append(made);
-            move->SetItemList(items);
-            (void)InCmdRunner::Process(move.get(), 0);
-        }
-        previous = made;
-    }
-}
-
 } // namespace in_doc_utils_presets
 
 int32_t InDocUtils::ReadPresets(const IxUIDRef &document, IxVorgaben &handle) {
@@ -381,8 +267,12 @@ int32_t InDocUtils::PutPresets(const IxUIDRef &document, IxVorgaben &handle, IxL
     // Presets without a page put nothing at all.
     if (presets->page.right - presets->page.left <= 0 || presets->page.bottom - presets->page.top <= 0)
         return 0;
-    // A missing interface or command object ends the whole operation, before anything later.
-    if (!PutPageSetup(doc, workspace, *presets) || !PutMargins(doc, *presets) || !PutFrameValues(doc, *presets))
+    // A missing interface or command object ends the whole operation, before anything later; the
+    // commands' own codes are not the caller's, and the document keeps its own page count.
+    InterfacePtr<IHost515> setup = Face<IHost515>(workspace.GetDataBase(), workspace.GetUID());
+    int32_t ignored = 0;
+    if (!setup || !InPageUtils::RunPageSetup(document, *presets, setup->GetPageCount(), ignored) ||
+        !InPageUtils::RunMargins(document, *presets, ignored) || !PutFrameValues(doc, *presets))
         return 0;
     // Swatches found or made as the error handler's policy says; failures are not the caller's.
     IDataBase *db = doc.GetDataBase();
@@ -395,7 +285,8 @@ int32_t InDocUtils::PutPresets(const IxUIDRef &document, IxVorgaben &handle, IxL
         if (const IxAttribute *value = impl ? impl->GetValue() : nullptr)
             (void)GetSwatchAttribute(swatch, *value, db, target.get(), 0, 1, nullptr, errors);
     }
-    PutLayers(doc, *presets);
+    // A layer whose command fails is passed over; the layers' failures are not the caller's.
+    (void)InPageUtils::PutPresetLayers(document, *presets, 0, nullptr);
     for (int32_t i = 0; i < presets->GetAttributeCount(); ++i) {
         UID made = kInvalidUID;
         if (const IxAttribute *attribute = presets->GetAttributeAt(i))

@@ -3,7 +3,6 @@
 
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InHostInterface.h"
-#include "host/core/InLayerUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "ix/objects/IxUIDRef.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -21,23 +20,9 @@ int32_t InDocUtils::GetFrontDocState(const IxUIDRef &doc) {
 
 IxDocHostRoutines InDocHostRoutines() {
     IxDocHostRoutines routines{};
-    routines.closeDocument = &InDocUtils::CloseDocument;
-    routines.getFrontDocState = &InDocUtils::GetFrontDocState;
-    routines.getActiveLayerName = &InDocUtils::GetActiveLayerName;
-    routines.getCurrentSpread = &InDocUtils::GetCurrentSpread;
-    routines.getCurrentPage = &InDocUtils::GetCurrentPage;
-    routines.showPage = &InDocUtils::ShowPage;
-    routines.testFrontItems = &InDocUtils::TestFrontItems;
     routines.printWithDocumentSettings = &InDocUtils::PrintWithDocumentSettings;
     routines.printWithServiceSettings = &InDocUtils::PrintWithServiceSettings;
     routines.isPrinting = &InDocUtils::IsPrinting;
     routines.writePostScriptFile = &InDocUtils::WritePostScriptFile;
-    routines.getLayerNames = &InLayerUtils::GetLayerNames;
-    routines.setLayerVisible = &InLayerUtils::SetLayerVisible;
-    routines.isLayerVisible = &InLayerUtils::IsLayerVisible;
-    routines.isLayerLocked = &InLayerUtils::IsLayerLocked;
-    routines.orderLayers = &InLayerUtils::OrderLayers;
-    routines.createLayer = &InLayerUtils::CreateLayer;
-    routines.copyLayerName = &InLayerUtils::CopyLayerName;
     return routines;
 }

@@ -44,38 +44,6 @@ PMRect PMRectOf(const ZTRealRect &rect) {
     return PMRect(rect.left, rect.top, rect.right, rect.bottom);
 }
 
-int32_t RunSetup(const UIDRef &doc, const IxVorgabenInImpl &defaults) {
-    InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_512));
-    InterfacePtr<IHost50E> data(command.get(), IHost50E::kDefaultIID);
-    if (!data)
-        return kUnknownError;
-    const double width = defaults.page.right - defaults.page.left;
-    const double height = defaults.page.bottom - defaults.page.top;
-    // Defaults without a page count keep the document's one page.
-    const int32_t pages = defaults.setupB > 0 ? defaults.setupB : 1;
-    data->Set(doc.GetDataBase(), width, height, static_cast<int16_t>(pages), static_cast<int16_t>(defaults.setupA),
-              defaults.landscape, defaults.setupD, defaults.setupE);
-    data->SetFirstRect(PMRectOf(defaults.secondRect));
-    data->SetFirstRectFlag(defaults.secondOption);
-    data->SetSecondRect(PMRectOf(defaults.thirdRect));
-    data->SetSecondRectFlag(defaults.thirdOption);
-    return InCmdRunner::Process(command.get(), 0);
-}
-
-int32_t RunMargins(const UIDRef &doc, IxVorgabenInImpl &defaults) {
-    InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_51C));
-    InterfacePtr<IHost51F> data(command.get(), IHost51F::kDefaultIID);
-    if (!data)
-        return kUnknownError;
-    ZTRealRect widths;
-    int32_t flag = 0;
-    defaults.GetGuideRect(widths, flag);
-    const int32_t none = -1;
-    data->Set(doc.GetDataBase(), widths.left, widths.top, widths.right, widths.bottom, &none);
-    data->SetFlag(static_cast<int16_t>(flag));
-    return InCmdRunner::Process(command.get(), 0);
-}
-
 // Each colour found among the document's swatches or made there.
 void PutColors(const UIDRef &doc, const UIDRef &workspace, const IxVorgabenInImpl &defaults) {
     InterfacePtr<IHost2201> target = Face<IHost2201>(workspace.GetDataBase(), workspace.GetUID());
@@ -114,14 +82,15 @@ void LogMissingLayerColor(const InDocumentLayer &layer) {
     (void)log->WriteLogA(ZTWideToString(text, ZTCodePageMerged));
 }
 
-// A new layer with the defaults' colour and flags; its UID, kInvalidUID and the code on failure.
-UID MakeLayer(IHostE02 *data, const InDocumentLayer &layer, UID color, int32_t &rc) {
+// A new layer with the presets' colour and flags: its UID, kInvalidUID and the code on failure;
+// made false when the command cannot be made.
+UID MakeLayer(IHostE02 *data, const InDocumentLayer &layer, UID color, int32_t &rc, bool &made) {
     InterfacePtr<ICommand> create(CmdUtils::CreateCommand(hostid::kCommand_304));
     InterfacePtr<IHost304> values(create.get(), IHost304::kDefaultIID);
-    if (!values) {
-        rc = kUnknownError;
+    made = static_cast<bool>(values);
+    rc = 0;
+    if (!values)
         return kInvalidUID;
-    }
     const PMString name = InTextUtils::ToPMString(layer.name);
     const int16_t *f = layer.flags;
     values->Set(data, &name, f[1], f[0], f[3], f[2], color, 1, f[4]);
@@ -131,9 +100,11 @@ UID MakeLayer(IHostE02 *data, const InDocumentLayer &layer, UID color, int32_t &
     return create->GetItemListReference(0).At(0);
 }
 
-int32_t PutBefore(IDataBase *db, UID made, UID previous) {
+// The move command's code; made false when the command cannot be made.
+int32_t PutBefore(IDataBase *db, UID made, UID previous, bool &madeCommand) {
     InterfacePtr<ICommand> move(CmdUtils::CreateCommand(hostid::kCommand_305));
     InterfacePtr<IHost1004> anchor(move.get(), IHost1004::kDefaultIID);
+    madeCommand = static_cast<bool>(anchor);
     if (!anchor)
         return kUnknownError;
     anchor->Set(UIDRef(db, previous));
@@ -145,6 +116,40 @@ int32_t PutBefore(IDataBase *db, UID made, UID previous) {
 
 } // namespace in_page_utils_defaults
 
+bool InPageUtils::RunPageSetup(const IxUIDRef &document, const IxVorgabenInImpl &presets, int32_t pageCount,
+                               int32_t &rc) {
+    using namespace in_page_utils_defaults;
+    InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_512));
+    InterfacePtr<IHost50E> data(command.get(), IHost50E::kDefaultIID);
+    if (!data)
+        return false;
+    const double width = presets.page.right - presets.page.left;
+    const double height = presets.page.bottom - presets.page.top;
+    data->Set(IxUIDRefToUIDRef(document).GetDataBase(), width, height, static_cast<int16_t>(pageCount),
+              static_cast<int16_t>(presets.setupA), presets.landscape, presets.setupD, presets.setupE);
+    data->SetFirstRect(PMRectOf(presets.secondRect));
+    data->SetFirstRectFlag(presets.secondOption);
+    data->SetSecondRect(PMRectOf(presets.thirdRect));
+    data->SetSecondRectFlag(presets.thirdOption);
+    rc = InCmdRunner::Process(command.get(), 0);
+    return true;
+}
+
+bool InPageUtils::RunMargins(const IxUIDRef &document, IxVorgabenInImpl &presets, int32_t &rc) {
+    InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_51C));
+    InterfacePtr<IHost51F> data(command.get(), IHost51F::kDefaultIID);
+    if (!data)
+        return false;
+    ZTRealRect widths;
+    int32_t flag = 0;
+    presets.GetGuideRect(widths, flag);
+    const int32_t none = -1;
+    data->Set(IxUIDRefToUIDRef(document).GetDataBase(), widths.left, widths.top, widths.right, widths.bottom, &none);
+    data->SetFlag(static_cast<int16_t>(flag));
+    rc = InCmdRunner::Process(command.get(), 0);
+    return true;
+}
+
 int32_t InPageUtils::CreatePages(const IxUIDRef &document, IxVorgaben &handle) {
     using namespace in_page_utils_defaults;
     IxVorgabenInImpl *defaults = IxVorgabenInImpl::Of(handle);
@@ -155,31 +160,44 @@ int32_t InPageUtils::CreatePages(const IxUIDRef &document, IxVorgaben &handle) {
         return kUnknownError;
     if (defaults->page.right - defaults->page.left <= 0 || defaults->page.bottom - defaults->page.top <= 0)
         return 0;
-    if (const int32_t rc = RunSetup(doc, *defaults))
+    // Defaults without a page count keep the document's one page.
+    int32_t rc = 0;
+    if (!RunPageSetup(document, *defaults, defaults->setupB > 0 ? defaults->setupB : 1, rc))
+        return kUnknownError;
+    if (rc != 0)
         return rc;
-    if (const int32_t rc = RunMargins(doc, *defaults))
+    if (!RunMargins(document, *defaults, rc))
+        return kUnknownError;
+    if (rc != 0)
         return rc;
     PutColors(doc, workspace, *defaults);
     return 0;
 }
 
 int32_t InPageUtils::PutLayersIntoDoc(const IxUIDRef &document, IxVorgaben &handle, IxUIDRefList &layers) {
-    using namespace in_page_utils_defaults;
     (void)layers.SetSize(0);
     const IxVorgabenInImpl *defaults = IxVorgabenInImpl::Of(handle);
+    if (!defaults)
+        return in_page_utils_defaults::kUnknownError;
+    return PutPresetLayers(document, *defaults, 1, &layers);
+}
+
+int32_t InPageUtils::PutPresetLayers(const IxUIDRef &document, const IxVorgabenInImpl &presets, int32_t stop,
+                                     IxUIDRefList *layers) {
+    using namespace in_page_utils_defaults;
     const UIDRef doc = IxUIDRefToUIDRef(document);
     IDataBase *db = doc.GetDataBase();
     InterfacePtr<IHostE02> data = Face<IHostE02>(db, doc.GetUID());
     InterfacePtr<IHost301> list(data.get(), IHost301::kDefaultIID);
-    if (!defaults || !list)
+    if (!list)
         return kUnknownError;
     InterfacePtr<IUtils16106> colors(static_cast<IUtils16106 *>(UtilsBoss::QueryUtils(IUtils16106::kDefaultIID)));
     // From the last to the first, so that each new layer can go before the one handled before it.
     std::vector<UID> put;
     UID previous = kInvalidUID;
     int32_t rc = 0;
-    for (int32_t i = defaults->layers.GetCount() - 1; i >= 0 && rc == 0; --i) {
-        const InDocumentLayer *layer = defaults->layers.GetAt(i);
+    for (int32_t i = presets.layers.GetCount() - 1; i >= 0 && rc == 0; --i) {
+        const InDocumentLayer *layer = presets.layers.GetAt(i);
         if (!layer)
             continue;
         if (const UID found = list->FindLayerByName(InTextUtils::ToPMString(layer->name)); found != kInvalidUID) {
@@ -194,16 +212,33 @@ int32_t InPageUtils::PutLayersIntoDoc(const IxUIDRef &document, IxVorgaben &hand
         }
         UIDRef color;
         colors->GetColorRef(color, colorIndex, db);
-        const UID made = MakeLayer(data.get(), *layer, color.GetUID(), rc);
-        if (made == kInvalidUID)
+        bool made = false;
+        int32_t code = 0;
+        const UID uid = MakeLayer(data.get(), *layer, color.GetUID(), code, made);
+        if (!made) {
+            rc = kUnknownError;
             break;
-        if (previous != kInvalidUID)
-            rc = PutBefore(db, made, previous);
-        previous = made;
-        put.push_back(made);
+        }
+        if (uid == kInvalidUID) {
+            if (stop) {
+                rc = code;
+                break;
+            }
+            previous = kInvalidUID;
+            continue;
+        }
+        if (previous != kInvalidUID) {
+            const int32_t moved = PutBefore(db, uid, previous, made);
+            if (!made)
+                rc = kUnknownError;
+            else if (stop)
+                rc = moved;
+        }
+        previous = uid;
+        put.push_back(uid);
     }
-    for (auto it = put.rbegin(); it != put.rend(); ++it) {
-        if (const int32_t added = layers.Add(UIDRefToIxUIDRef(UIDRef(db, *it))); added != 0 && rc == 0)
+    for (auto it = put.rbegin(); layers && it != put.rend(); ++it) {
+        if (const int32_t added = layers->Add(UIDRefToIxUIDRef(UIDRef(db, *it))); added != 0 && rc == 0)
             rc = added;
     }
     return rc;

@@ -1,8 +1,8 @@
 // The document facades hand their handle to the host routine and its result back unchanged;
 // without a host they answer 0.
 #include "ix/objects/IxUIDRef.h"
-#include "ix/utils/IxDocHostRoutines.h"
 #include "ix/utils/IxDocUtils.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
@@ -12,17 +12,17 @@ namespace ix_doc_utils_test {
 IxUIDRef g_seen;
 
 TEST(IxDocUtils, ForwardsTheHandleAndTheResult) {
-    testsupport::ScopedSlot<IxDocHostRoutines> slot(IxDocHostRoutinesSlot);
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> slot(IxDocumentsFacadeSlot);
     EXPECT_EQ(IxDocUtils::CloseDocument(IxUIDRef(1, 2)), 0);
     EXPECT_EQ(IxDocUtils::GetFrontDocState(IxUIDRef()), 0);
 
     slot.Fill([] {
-        IxDocHostRoutines routines{};
-        routines.closeDocument = [](const IxUIDRef &doc) {
+        IxDocumentsFacadeHost routines{};
+        routines.IxDocUtils_CloseDocument = [](const IxUIDRef &doc) {
             g_seen = doc;
             return int32_t{0x90005};
         };
-        routines.getFrontDocState = [](const IxUIDRef &doc) {
+        routines.IxDocUtils_GetFrontDocState = [](const IxUIDRef &doc) {
             g_seen = doc;
             return int32_t{-3};
         };

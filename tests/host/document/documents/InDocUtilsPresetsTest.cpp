@@ -375,6 +375,40 @@ TEST_F(InDocUtilsPresetsTest, PresetsWithoutAPagePutNothingAndAnExistingLayerIsL
     EXPECT_NE(InStyleUtils::FindTableStyleInDatabase(IxUIDRefToUIDRef(target).GetDataBase(), u"Grid", 0), kInvalidUID);
 }
 
+// The page setup and layer commands report nothing to the caller: with both failing the margins
+// and table styles after them still arrive, and the layers whose command failed are passed over.
+TEST_F(InDocUtilsPresetsTest, FailingSetupAndLayerCommandsAreNotReportedAndTheLaterStepsRun) {
+    const IxUIDRef source = Source(595, 842, 1);
+    IxVorgaben presets(1);
+    ASSERT_EQ(InDocUtils::ReadPresets(source, presets), 0);
+    IxUIDRef target;
+    ASSERT_EQ(InDocUtils::NewDocument(612, 792, 1, target), 0);
+    IDataBase *tdb = IxUIDRefToUIDRef(target).GetDataBase();
+    const std::vector<std::u16string> own = hostsim::HostLayers::GetNames(tdb);
+    IxVorgaben before(1);
+    ASSERT_EQ(InDocUtils::ReadPresets(target, before), 0);
+
+    host.SetCommandClassResult(hostid::kClass_512, kFailure);
+    host.SetCommandClassResult(hostid::kCommand_304, kFailure);
+    const int32_t rc = InDocUtils::PutPresets(target, presets, nullptr);
+    host.SetCommandClassResult(hostid::kClass_512, kSuccess);
+    host.SetCommandClassResult(hostid::kCommand_304, kSuccess);
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(hostsim::HostLayers::GetNames(tdb), own);
+    EXPECT_NE(InStyleUtils::FindTableStyleInDatabase(tdb, u"Grid", 0), kInvalidUID);
+
+    IxVorgaben after(1);
+    ASSERT_EQ(InDocUtils::ReadPresets(target, after), 0);
+    const IxVorgabenInImpl &was = *IxVorgabenInImpl::Of(before);
+    const IxVorgabenInImpl &now = *IxVorgabenInImpl::Of(after);
+    // The setup stays the target's own; the margins are the presets'.
+    EXPECT_EQ(now.setupA, was.setupA);
+    EXPECT_NE(now.setupA, 2);
+    EXPECT_EQ((std::vector<double>{now.margins.left, now.margins.top, now.margins.right, now.margins.bottom,
+                                   static_cast<double>(now.marginOption)}),
+              (std::vector<double>{10, 20, 30, 40, 1}));
+}
+
 TEST_F(InDocUtilsPresetsTest, AnAllocationFailureIsReportedAndWhatWasReadBeforeItStays) {
     const IxUIDRef source = Source(595, 842, 1);
     IxVorgaben presets(1);

@@ -2,9 +2,10 @@
 // their spare word through the document utilities.
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InDocUtils.h"
+#include "host/document/startup/InDocumentsFacadeRoutines.h"
 #include "ix/objects/IxUIDRef.h"
-#include "ix/utils/IxDocHostRoutines.h"
 #include "ix/utils/IxDocUtils.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "platform/hostsim/model/HostDocuments.h"
 #include "platform/hostsim/model/HostViews.h"
 #include "tests/support/HostDriver.h"
@@ -37,12 +38,12 @@ TEST_F(InDocUtilsStateTest, TheFacadesPassTheHostsResultsOn) {
     IDataBase *doc = host.NewDocument("facade");
     ASSERT_TRUE(docs.SetDocState(doc, 7));
     {
-        testsupport::ScopedSlot<IxDocHostRoutines> empty(IxDocHostRoutinesSlot);
+        testsupport::ScopedSlot<IxDocumentsFacadeHost> empty(IxDocumentsFacadeSlot);
         EXPECT_EQ(IxDocUtils::GetFrontDocState(IxUIDRef()), 0);
         EXPECT_EQ(IxDocUtils::CloseDocument(Root(doc)), 0);
         EXPECT_TRUE(host.IsOpen(doc));
     }
-    testsupport::ScopedSlot<IxDocHostRoutines> slot(IxDocHostRoutinesSlot, InDocHostRoutines);
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> slot(IxDocumentsFacadeSlot, InDocumentsFacadeRoutines);
     EXPECT_EQ(IxDocUtils::GetFrontDocState(IxUIDRef()), 7);
     EXPECT_EQ(IxDocUtils::GetFrontDocState(Root(doc)), 7);
     // A failing close gives its code and leaves the document open.
@@ -57,7 +58,7 @@ TEST_F(InDocUtilsStateTest, TheFacadesPassTheHostsResultsOn) {
 
 // The view facades reach the front layout view of the host.
 TEST_F(InDocUtilsStateTest, TheViewFacadesAnswerForTheFrontLayoutView) {
-    testsupport::ScopedSlot<IxDocHostRoutines> slot(IxDocHostRoutinesSlot, InDocHostRoutines);
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> slot(IxDocumentsFacadeSlot, InDocumentsFacadeRoutines);
     IxUIDRef out(1, 1);
     EXPECT_EQ(IxDocUtils::GetCurrentSpread(out), 0);
     EXPECT_TRUE(out.IsNull());

@@ -6,9 +6,9 @@
 #include "base/core/string/ZTWString.h"
 #include "host/core/InLayerUtils.h"
 #include "host/core/InUIDRefConvert.h"
-#include "host/document/documents/InDocUtils.h"
-#include "ix/utils/IxDocHostRoutines.h"
+#include "host/document/startup/InDocumentsFacadeRoutines.h"
 #include "ix/utils/IxDocUtils.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/ScopedSlot.h"
 
@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(IxDocUtilsLayersTest, LayersAreMadeShownLockedAndOrderedAsTheRoutinesDo) {
-    testsupport::ScopedSlot<IxDocHostRoutines> slot{IxDocHostRoutinesSlot, InDocHostRoutines};
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> slot{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
     ASSERT_EQ(IxDocUtils::CreateLayer(document, ZTWString(u"Text")), 0);
     ASSERT_EQ(IxDocUtils::CreateLayer(document, ZTWString(u"Images")), 0);
     LBArray2 facade, routine;
@@ -72,7 +72,7 @@ TEST_F(IxDocUtilsLayersTest, LayersAreMadeShownLockedAndOrderedAsTheRoutinesDo) 
 }
 
 TEST_F(IxDocUtilsLayersTest, WithoutTheHostNothingIsFoundOrChanged) {
-    testsupport::ScopedSlot<IxDocHostRoutines> slot{IxDocHostRoutinesSlot};
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> slot{IxDocumentsFacadeSlot};
     LBArray2 names;
     EXPECT_EQ(IxDocUtils::GetLayerNames(document, names), 0);
     EXPECT_EQ(names.GetCount(), 0);
