@@ -350,6 +350,10 @@ bool Reader::RunRange(int32_t cursor, int32_t &runLength, int32_t removedBefore,
         --q;
     if (q - ownedChars < cursor)
         return false;
+    // A run of nothing but the thread's terminator, which the text leaves out, lies past the range's
+    // last character: its paragraph is not in the range, so its style and attributes are not either.
+    if (q == cursor && cursor > start)
+        return false;
     first = Interchange(cursor, removedBefore);
     last = Interchange(q, removedBefore) - ownedChars - 1;
     if (last > threadStart + threadLength)

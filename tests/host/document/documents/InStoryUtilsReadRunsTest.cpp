@@ -2,6 +2,7 @@
 // marks as mark runs, styles and attributes as style runs, inline frames as inline runs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,49 @@ TEST(InStoryUtilsReadRunsTest, ARangeReadsItsCharactersAndLeavesTheThreadsEndOut
     InStory none;
     EXPECT_EQ(InStoryUtils::ReadStory(UIDRef(), none, 0, -1, 0, nullptr), 0);
     EXPECT_TRUE(none.IsEmpty());
+}
+
+TEST(InStoryUtilsReadRunsTest, ARangeCarriesNoStyleOfTheLastParagraphItDoesNotReach) {
+    // Two styled paragraphs; the story's last paragraph is its terminator alone, unstyled, with an
+    // indent of its own.
+    StoryHost t(u"ab\rcd\r");
+    const UID heading = t.MakeStyle(u"Heading", 1, {});
+    t.ApplyStyle(0, 6, heading, kParagraphStrand);
+    t.ApplyLocal(6, 7, kLeftIndent, 9.0, kParagraphStrand);
+    struct Case {
+        int32_t start, length;
+        std::u16string text;
+        std::vector<std::u16string> styles; // the paragraph style runs' names in order
+    };
+    const Case cases[] = {
+        // Lengths of TL - 1 and more span the whole thread, its terminator too.
+        {0, 6, u"ab\rcd\r", {u"Heading"}},
+        {0, -1, u"ab\rcd\r", {u"Heading"}},
+        {3, 3, u"cd\r", {u"Heading"}},
+        {3, -1, u"cd\r", {u"Heading"}},
+        // A range of the terminator alone still has its paragraph's style, as an empty story does.
+        {6, -1, u"", {u""}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.start << ", " << c.length);
+        InStoryThread thread;
+        ASSERT_EQ(InStoryUtils::ReadStoryRuns(t.Story(), thread, c.start, c.length, 0, nullptr), 0);
+        EXPECT_EQ(Text(thread), c.text);
+        std::vector<std::u16string> names;
+        for (int32_t i = 0; i < thread.GetStyleRunCount(InStoryThread::kParaStyle); ++i) {
+            const ZTWString &name = thread.GetStyleRunAt(InStoryThread::kParaStyle, i)->paraStyle.name;
+            names.emplace_back(name.GetText() ? name.GetText() : u"", size_t(name.GetLength()));
+        }
+        EXPECT_EQ(names, c.styles);
+        // No run of any kind starts past the range's last character.
+        const int32_t last = std::max<int32_t>(0, int32_t(c.text.size()) - 1);
+        for (InStoryThread::StyleKind kind :
+             {InStoryThread::kParaStyle, InStoryThread::kParaAttr, InStoryThread::kCharStyle, InStoryThread::kCharAttr})
+            for (int32_t i = 0; i < thread.GetStyleRunCount(kind); ++i)
+                EXPECT_LE(thread.GetStyleRunAt(kind, i)->start, last) << "kind " << int(kind) << " run " << i;
+        const InTextRunStyle *indent = thread.FindStyleRunAt(InStoryThread::kParaAttr, 0);
+        EXPECT_EQ(indent ? SizeIn(indent, true, kLeftIndent) : -1, c.text.empty() ? 9.0 : -1);
+    }
 }
 
 TEST(InStoryUtilsReadRunsTest, CharactersOwnedItemsTakeLeaveTheTextAndTheLaterRunsMoveUpByThem) {
