@@ -12,6 +12,7 @@
 #include "host/values/graphics/InPathArr.h"
 #include "host/values/layout/InPageItem.h"
 #include "ix/objects/IxUIDRef.h"
+#include "ix/utils/IxDocUtils.h"
 
 namespace page_item_to_polygon {
 
@@ -47,13 +48,16 @@ int32_t AddFlattened(const InPath &source, const InMatrix *first, const InMatrix
     return 0;
 }
 
-// The interchange keeps the no-colour swatch under its English name, whatever the document's
-// interface language calls it.
-bool HasNoFill(const InPageItem &item) {
+// The fill is compared with the document's name for its swatch of no colour; without a host
+// document the interchange's English name stands in for it.
+bool HasNoFill(const IxUIDRef &document, const InPageItem &item) {
     ZTWString name;
     if (!item.attributes.GetFillColor(name) || name.IsEmpty())
         return true;
-    return name == ZTWString(u"None");
+    ZTWString none;
+    if (IxDocUtils::GetNoneSwatchName(document, none) != 0 || none.IsEmpty())
+        none = ZTWString(u"None");
+    return name == none;
 }
 
 bool ImageClippingApplies(const InPageItem &item) {
@@ -128,12 +132,12 @@ bool Within(const ZTRealRect &inner, const ZTRealRect &outer, double margin) {
            inner.top >= outer.top - margin && inner.bottom <= outer.bottom + margin;
 }
 
-int32_t Build(const InPageItem &item, ZTRealPolygon &polygon, const InMatrixArr &transforms, double tolerance,
-              int32_t useClipping, ZTWriter *logger) {
+int32_t Build(const IxUIDRef &document, const InPageItem &item, ZTRealPolygon &polygon, const InMatrixArr &transforms,
+              double tolerance, int32_t useClipping, ZTWriter *logger) {
     if (int32_t rc = BuildOutline(item, polygon, transforms, tolerance))
         return rc;
     const InClipSettings &settings = item.imageItem.GetClipSettings();
-    if (!useClipping || !ImageClippingApplies(item) || !HasNoFill(item) || settings.GetClipType() == 0)
+    if (!useClipping || !ImageClippingApplies(item) || !HasNoFill(document, item) || settings.GetClipType() == 0)
         return 0;
     ZTRealPolygon clipping;
     if (int32_t rc = BuildClipping(item, clipping, transforms, tolerance, logger))
@@ -166,11 +170,10 @@ int32_t Build(const InPageItem &item, ZTRealPolygon &polygon, const InMatrixArr 
 
 int32_t PageItemToPolygon(const IxUIDRef &document, const InPageItem &item, ZTRealPolygon &polygon,
                           const InMatrixArr &transforms, double tolerance, int32_t useClipping, ZTWriter *logger) {
-    static_cast<void>(document);
     polygon.Reset();
     if (tolerance < 1.0)
         tolerance = 1.0;
-    const int32_t rc = page_item_to_polygon::Build(item, polygon, transforms, tolerance, useClipping, logger);
+    const int32_t rc = page_item_to_polygon::Build(document, item, polygon, transforms, tolerance, useClipping, logger);
     if (rc != 0)
         polygon.Reset();
     return rc;

@@ -18,6 +18,8 @@ class IxUIDRef;
 class _TDTxtRowArr3;
 class TableObjCreator;
 class ZTWString;
+class ZTRealPolygon;
+class ZTWriter;
 
 class TabTxt {
 public:
@@ -89,4 +91,10 @@ public:
     [[nodiscard]] static int32_t ApplyTabStops(const IxUIDRef &story, int32_t start, int32_t end,
                                                const IxTextTabArr &tabs);
     [[nodiscard]] static int32_t ApplyHorizontalScale(const IxUIDRef &story, int32_t start, int32_t end, double scale);
+
+    // The outline of a placed page item, inside its groups or not, on the pasteboard
+    // (tables/tabtext/TabTxtPageItemPolygon.cpp): PageItemToPolygon of the item's value with the
+    // transformations of its enclosing groups. The output is emptied first and on failure.
+    [[nodiscard]] static int32_t PageItemPolygon(const IxUIDRef &document, const IxUIDRef &item, ZTRealPolygon &polygon,
+                                                 double tolerance, int32_t useClipping, ZTWriter *logger);
 };

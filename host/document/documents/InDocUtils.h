@@ -333,6 +333,10 @@ public:
     [[nodiscard]] static int32_t GetDocID(const IxUIDRef &doc, int32_t &id);
     // ReadDocProperty without output, option 0.
     [[nodiscard]] static int32_t CheckDocProperty(const IxUIDRef &doc);
+
+    // The swatch of no colour (InDocUtilsNoneSwatch.cpp): the name the document gives it; 0, or
+    // 0x90002 and an empty name for a handle of no document or a host without swatches.
+    [[nodiscard]] static int32_t GetNoneSwatchName(const IxUIDRef &document, ZTWString &name);
 };
 
 // The routines the framework's message delivery asks of the host (the start-up table fills
