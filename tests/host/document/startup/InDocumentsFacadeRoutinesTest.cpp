@@ -204,6 +204,16 @@ protected:
                     return std::to_string(InDocUtils::GetDocName(doc, name)) + Show(name);
                 });
             add(
+                "GetNoneSwatchName",
+                [doc] {
+                    ZTWString name(u"stale");
+                    return std::to_string(IxDocUtils::GetNoneSwatchName(doc, name)) + Show(name);
+                },
+                [doc] {
+                    ZTWString name(u"stale");
+                    return std::to_string(InDocUtils::GetNoneSwatchName(doc, name)) + Show(name);
+                });
+            add(
                 "GetDocWindowTitle",
                 [doc] {
                     ZTWString title(u"stale");

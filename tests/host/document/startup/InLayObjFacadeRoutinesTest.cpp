@@ -29,6 +29,7 @@
 #include "ix/objects/IxGuideInfo.h"
 #include "ix/objects/IxLayObjFacadeSlot.h"
 #include "ix/objects/IxLayObjInfo.h"
+#include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
@@ -260,6 +261,19 @@ TEST_F(InLayObjFacadeRoutinesTest, ItemFacadesGiveWhatTheirRoutinesGive) {
                              ZTWString name;
                              const int32_t rc = InLayObjUtils::GetBoxName(item, nullptr, name);
                              return Join(rc, name);
+                         }});
+        cases.push_back({"GetItemLayObjInfo",
+                         [=] {
+                             IxLayObjInfo info;
+                             info.SetPageNum(7);
+                             const int32_t rc = IxLayObjUtils::GetItemLayObjInfo(item, info);
+                             return Join(rc, info.ToString());
+                         },
+                         [=] {
+                             IxLayObjInfo info;
+                             info.SetPageNum(7);
+                             const int32_t rc = InLayObjUtils::GetLayObjInfo(item, nullptr, info, 1);
+                             return Join(rc, info.ToString());
                          }});
         cases.push_back(
             {"Reserved", [=] { return Text(IxLayObjUtils::Reserved(int32_t(item.GetId()))); }, [] { return Text(0); }});
@@ -606,6 +620,17 @@ TEST(InLayObjFacadeNoHostTest, WithoutTheHostTheFacadesGiveTheirNoHostAnswers) {
              return IxLayObjUtils::GetBoxName(some, nullptr, name) == 0 && name.IsEmpty();
          }},
         {"Reserved", [&] { return IxLayObjUtils::Reserved(1) == 0; }},
+        {"GetItemLayObjInfo",
+         [&] {
+             IxLayObjInfo info;
+             info.SetPageNum(7);
+             return IxLayObjUtils::GetItemLayObjInfo(some, info) == 0x90002 && info.GetPageNum() == 1;
+         }},
+        {"CollectPageItems",
+         [&] {
+             IxLayObj value(1);
+             return IxLayObjUtils::CollectPageItems(list, value, 16) == 0x70019;
+         }},
         {"GetItemsWithData", [&] { return IxLayObjUtils::GetItemsWithData(list, 1) == 0x90002; }},
         {"RectToInnerOfBox", [&] { return IxLayObjUtils::RectToInnerOfBox(rect, IxBox()) == 0x90002; }},
         {"RectToInnerOfLayObj", [&] { return IxLayObjUtils::RectToInnerOfLayObj(rect, IxLayObjInfo()) == 0x90002; }},
