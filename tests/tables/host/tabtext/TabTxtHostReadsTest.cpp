@@ -556,6 +556,18 @@ TEST(TabTxtHostReads, TheDocumentsParagraphStylesGiveTheirTabRulersAsRelativeSto
     ASSERT_EQ(2, rows.GetCount());
     EXPECT_EQ(1, rows.GetLine(0)->LeadingTabCount);
     EXPECT_EQ((std::vector<double>{36, 36, 72}), Positions(rows.GetLine(0)->LeadingTabs));
+
+    // A table of one line that ends with its return, the story's own last paragraph, unstyled,
+    // after it: the line is the whole story less that paragraph, whose style does not reach the
+    // line, so the line keeps its ruler.
+    PlacedDoc e;
+    StyleWithStops(e, u"Tabs", {36, 72, 144});
+    e.Put(u"<aic:pstyle name=\"Tabs\"/>a\tb\r<aic:pstyle name=\"\"/>");
+    _TDTxtRowArr3 one;
+    e.ReadBack(one);
+    ASSERT_EQ(1, one.GetCount());
+    EXPECT_EQ(1, one.GetLine(0)->LeadingTabCount);
+    EXPECT_EQ((std::vector<double>{36, 36, 72}), Positions(one.GetLine(0)->LeadingTabs));
 }
 
 // A table range normalised on the host: the story's text afterwards, the range given back and
