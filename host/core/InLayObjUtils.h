@@ -428,4 +428,12 @@ public:
     // stroke is 1, else the fill. Cyan, Magenta, Yellow and Black go in as their process swatches
     // with their CMYK values, any other name as it is; the attributes' code.
     [[nodiscard]] static int32_t SetNamedColor(InGraphicAttribute &attributes, const ZTWString &name, int32_t stroke);
+
+    // An item's hierarchy as one value (InLayObjUtilsHierarchy.cpp).
+    // The number of the item's hierarchy children (a spread's layers and pages, a group's members);
+    // 0 without a hierarchy.
+    static int32_t GetHierarchyValue(const IxUIDRef &item);
+    // The spread's page at the index (as GetSpreadPage), then the parent its hierarchy names: 0, or
+    // 0x90002 and the null handle without such a page or parent.
+    [[nodiscard]] static int32_t GetGeometryChildOf(const IxUIDRef &item, int32_t index, IxUIDRef &object);
 };

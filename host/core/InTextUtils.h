@@ -295,4 +295,8 @@ public:
     // 0; 0x90002 without text model.
     [[nodiscard]] static int32_t GetParagraphIndents(const IxUIDRef &story, int32_t position, double &left,
                                                      double &right, double &firstLine, int32_t &paragraphStart);
+
+    // A run boundary of the text (host/document/documents/InTextUtilsRunEnd.cpp): the end of the attribute run of the
+    // story's first frame (as GetAttributeRunRange) that holds the position; -1 outside every run.
+    static void GetRunEnd(const IxUIDRef &story, int32_t position, int32_t &end);
 };

@@ -175,6 +175,8 @@ TEST_F(InLayObjFacadeRoutinesTest, ItemFacadesGiveWhatTheirRoutinesGive) {
                              const int32_t rc = InLayoutUtils::GetItemBoundsUnderMatrix(item, r);
                              return Join(rc, r);
                          }});
+        cases.push_back({"GetHierarchyValue", [=] { return Text(IxLayObjUtils::GetHierarchyValue(item)); },
+                         [=] { return Text(InLayObjUtils::GetHierarchyValue(item)); }});
         cases.push_back({"GetPasteboardOrigin",
                          [=] {
                              ZTRealPoint p(1, 2);
@@ -305,6 +307,10 @@ TEST_F(InLayObjFacadeRoutinesTest, ItemFacadesGiveWhatTheirRoutinesGive) {
     IxUIDRefList members;
     ASSERT_EQ(IxLayObjUtils::GetHierarchyChildItems(H(group), members), 0);
     EXPECT_EQ(members.GetCount(), 2);
+    // The group's two members, the frame's none; the spread's two layers and two pages.
+    EXPECT_EQ(IxLayObjUtils::GetHierarchyValue(H(group)), 2);
+    EXPECT_EQ(IxLayObjUtils::GetHierarchyValue(H(a)), 0);
+    EXPECT_EQ(IxLayObjUtils::GetHierarchyValue(H(spread)), 4);
     // The graphic frames, the group's members among them; not the text frame.
     IxUIDRefList frames;
     ASSERT_EQ(IxLayObjUtils::GetImageItems(H(db->GetRootUID()), frames), 1);
@@ -606,6 +612,7 @@ TEST(InLayObjFacadeNoHostTest, WithoutTheHostTheFacadesGiveTheirNoHostAnswers) {
              return IxLayObjUtils::GetBoxName(some, nullptr, name) == 0 && name.IsEmpty();
          }},
         {"Reserved", [&] { return IxLayObjUtils::Reserved(1) == 0; }},
+        {"GetHierarchyValue", [&] { return IxLayObjUtils::GetHierarchyValue(some) == 0; }},
         {"GetItemsWithData", [&] { return IxLayObjUtils::GetItemsWithData(list, 1) == 0x90002; }},
         {"RectToInnerOfBox", [&] { return IxLayObjUtils::RectToInnerOfBox(rect, IxBox()) == 0x90002; }},
         {"RectToInnerOfLayObj", [&] { return IxLayObjUtils::RectToInnerOfLayObj(rect, IxLayObjInfo()) == 0x90002; }},

@@ -193,6 +193,18 @@ protected:
              [=] { return twoInts([&](int32_t &a, int32_t &b) { return F::GetStrandRange(s, 3, a, b); }); },
              [=] { return twoInts([&](int32_t &a, int32_t &b) { return R::GetStrandRange(s, 3, a, b); }); },
              Show(0x90002, 0, 0)},
+            {"GetRunEnd",
+             [=] {
+                 int32_t end = -5;
+                 F::GetRunEnd(s, 12, end);
+                 return Show(end);
+             },
+             [=] {
+                 int32_t end = -5;
+                 R::GetRunEnd(s, 12, end);
+                 return Show(end);
+             },
+             Show(-1)},
             {"GetStoryLength", [=] { return Show(F::GetStoryLength(f, s)); },
              [=] { return Show(R::GetStoryLength(f, s)); }, Show(0)},
             {"GetChildItems",
@@ -501,6 +513,27 @@ TEST_F(InTextFacadeRoutinesTest, ANullHandleGetsTheRoutinesCodeForAMissingInterf
         EXPECT_EQ(c.got, c.expected) << c.name;
     EXPECT_TRUE(found.IsNull());
     EXPECT_EQ(deleted, 0);
+}
+
+TEST_F(InTextFacadeRoutinesTest, ARunEndIsTheEndOfTheAttributeRunHoldingThePosition) {
+    // The first ten characters are set in 14 points: a position in them ends at the first run's
+    // end, a later one at the end of the run after it; none outside the text.
+    testsupport::ScopedSlot<IxTextFacadeHost> slot{IxTextFacadeSlot, InTextFacadeRoutines};
+    int32_t start = -1, firstEnd = -1, secondEnd = -1;
+    ASSERT_EQ(IxTextUtils::GetFrameAttribute(H(first), 0, start, firstEnd), 0);
+    ASSERT_EQ(IxTextUtils::GetFrameAttribute(H(first), 1, start, secondEnd), 0);
+    ASSERT_EQ(firstEnd, 10);
+    const struct {
+        int32_t position, end;
+    } cases[] = {{0, firstEnd}, {9, firstEnd}, {10, secondEnd}, {-1, -1}, {1 << 20, -1}};
+    for (const auto &c : cases) {
+        int32_t end = -5;
+        IxTextUtils::GetRunEnd(H(story), c.position, end);
+        EXPECT_EQ(end, c.end) << c.position;
+    }
+    int32_t end = -5;
+    IxTextUtils::GetRunEnd(IxUIDRef(), 0, end);
+    EXPECT_EQ(end, -1);
 }
 
 TEST_F(InTextFacadeRoutinesTest, BreakCharactersAreTheForcedLineBreakAndTheSoftHyphen) {
