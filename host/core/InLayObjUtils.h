@@ -436,4 +436,11 @@ public:
     // The spread's page at the index (as GetSpreadPage), then the parent its hierarchy names: 0, or
     // 0x90002 and the null handle without such a page or parent.
     [[nodiscard]] static int32_t GetGeometryChildOf(const IxUIDRef &item, int32_t index, IxUIDRef &object);
+
+    // How the image routines treat out-of-date links, for the whole process
+    // (host/document/documents/InLayObjUtilsImageMode.cpp). 1 (the start value, any value but 0):
+    // CheckImageLink brings them up to date; 0: it leaves them as they are and answers 0x9000F, so
+    // that InstallImage places the file already linked afresh.
+    static void SetImageUpdateMode(int32_t mode);
+    static int32_t GetImageUpdateMode();
 };
