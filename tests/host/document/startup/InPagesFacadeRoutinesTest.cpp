@@ -24,6 +24,7 @@
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/PMRect.h"
+#include "tests/host/document/startup/FacadeCases.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/ScopedSlot.h"
 
@@ -31,42 +32,7 @@
 
 namespace in_pages_facade_routines_test {
 
-std::string Text(const IxUIDRef &h) {
-    return std::to_string(h.GetDatabase()) + ":" + std::to_string(h.GetId());
-}
-std::string Text(const IxUIDRefList &list) {
-    std::string out = "[";
-    for (int32_t i = 0; i < list.GetCount(); ++i)
-        out += Text(*list.GetAt(i)) + " ";
-    return out + "]";
-}
-std::string Text(const ZTRealRect &r) {
-    return std::to_string(r.top) + "," + std::to_string(r.left) + "," + std::to_string(r.bottom) + "," +
-           std::to_string(r.right);
-}
-std::string Text(const ZTWString &s) {
-    return std::string(s.GetText(), s.GetText() + s.GetLength());
-}
-std::string Text(int32_t v) {
-    return std::to_string(v);
-}
-std::string Text(double v) {
-    return std::to_string(v);
-}
-std::string Text(const IxLayObjInfo &i) {
-    return Text(i.GetSpread()) + "/" + Text(i.GetPage()) + "/" + std::to_string(i.GetPagePos()) + "/" +
-           std::to_string(i.GetPageIndex()) + "/" + std::to_string(i.GetPageNum()) + "/" +
-           std::to_string(i.GetSecPgNum());
-}
-template <class... T> std::string Join(const T &...parts) {
-    return ((Text(parts) + "|") + ...);
-}
-
-struct Case {
-    const char *name;
-    std::function<std::string()> facade;
-    std::function<std::string()> routine;
-};
+using namespace facadecases;
 
 class InPagesFacadeRoutinesTest : public testing::Test {
 protected:
@@ -137,17 +103,9 @@ TEST_F(InPagesFacadeRoutinesTest, FacadesGiveWhatTheirRoutinesGive) {
                              InSpreadUtils::GetSpreadOfItem(out, item);
                              return Join(out, out);
                          }});
-        cases.push_back({"GetBounds",
-                         [=] {
-                             ZTRealRect r(1, 2, 3, 4);
-                             const int32_t rc = IxUIDRefUtils::GetBounds(item, r);
-                             return Join(rc, r);
-                         },
-                         [=] {
-                             ZTRealRect r(1, 2, 3, 4);
-                             const int32_t rc = InLayoutUtils::GetItemBounds(item, r);
-                             return Join(rc, r);
-                         }});
+        cases.push_back(OutCase(
+            "GetBounds", ZTRealRect(1, 2, 3, 4), [=](ZTRealRect &r) { return IxUIDRefUtils::GetBounds(item, r); },
+            [=](ZTRealRect &r) { return InLayoutUtils::GetItemBounds(item, r); }));
         cases.push_back({"GetSpreadOfPage",
                          [=] {
                              IxUIDRef out;
@@ -160,33 +118,19 @@ TEST_F(InPagesFacadeRoutinesTest, FacadesGiveWhatTheirRoutinesGive) {
                              return Join(out.IsNull() ? 0x90002 : 0, out);
                          }});
         for (const int32_t flag : {0, 1}) {
-            cases.push_back({"GetItemPageInfo",
-                             [=] {
-                                 IxLayObjInfo info;
-                                 const int32_t rc = IxPageUtils::GetItemPageInfo(item, flag, info, 1 - flag);
-                                 return Join(rc, info);
-                             },
-                             [=] {
-                                 IxLayObjInfo info;
-                                 const int32_t rc = InPageUtils::GetItemPageInfo(item, flag, info, 1 - flag);
-                                 return Join(rc, info);
-                             }});
+            cases.push_back(OutCase(
+                "GetItemPageInfo", IxLayObjInfo(),
+                [=](IxLayObjInfo &info) { return IxPageUtils::GetItemPageInfo(item, flag, info, 1 - flag); },
+                [=](IxLayObjInfo &info) { return InPageUtils::GetItemPageInfo(item, flag, info, 1 - flag); }));
             cases.push_back({"GetFirstPageNumber", [=] { return Text(IxPageUtils::GetFirstPageNumber(item, flag)); },
                              [=] { return Text(InPageUtils::GetFirstPageNumber(item, flag)); }});
         }
         cases.push_back({"GetPageIndex", [=] { return Text(IxPageUtils::GetPageIndex(item, H(first))); },
                          [=] { return Text(InPageUtils::GetPageIndex(H(first), item)); }});
-        cases.push_back({"GetPageMargins",
-                         [=] {
-                             ZTRealRect r(1, 2, 3, 4);
-                             const int32_t rc = IxPageUtils::GetPageMargins(item, r);
-                             return Join(rc, r);
-                         },
-                         [=] {
-                             ZTRealRect r(1, 2, 3, 4);
-                             const int32_t rc = InPageUtils::GetPageMargins(item, r);
-                             return Join(rc, r);
-                         }});
+        cases.push_back(OutCase(
+            "GetPageMargins", ZTRealRect(1, 2, 3, 4),
+            [=](ZTRealRect &r) { return IxPageUtils::GetPageMargins(item, r); },
+            [=](ZTRealRect &r) { return InPageUtils::GetPageMargins(item, r); }));
         cases.push_back({"GetPageMaster",
                          [=] {
                              IxUIDRef out(7, 7);
@@ -244,17 +188,10 @@ TEST_F(InPagesFacadeRoutinesTest, FacadesGiveWhatTheirRoutinesGive) {
                              return Join(rc, out);
                          }});
         for (const int32_t index : {0, 2, 5}) {
-            cases.push_back({"GetGeometryChildOf",
-                             [=] {
-                                 IxUIDRef out(7, 7);
-                                 const int32_t rc = IxUIDRefUtils::GetGeometryChildOf(spread, index, out);
-                                 return Join(rc, out);
-                             },
-                             [=] {
-                                 IxUIDRef out(7, 7);
-                                 const int32_t rc = InLayObjUtils::GetGeometryChildOf(spread, index, out);
-                                 return Join(rc, out);
-                             }});
+            cases.push_back(OutCase(
+                "GetGeometryChildOf", IxUIDRef(7, 7),
+                [=](IxUIDRef &out) { return IxUIDRefUtils::GetGeometryChildOf(spread, index, out); },
+                [=](IxUIDRef &out) { return InLayObjUtils::GetGeometryChildOf(spread, index, out); }));
             cases.push_back({"GetPageCountAndMaster",
                              [=] {
                                  int32_t count = index, master = 9;
