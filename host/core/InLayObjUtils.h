@@ -443,4 +443,9 @@ public:
     // that InstallImage places the file already linked afresh.
     static void SetImageUpdateMode(int32_t mode);
     static int32_t GetImageUpdateMode();
+
+    // Whether an item reads as a value of a kind (host/document/documents/InLayObjUtilsReadItem.cpp):
+    // the code of ReadImageItem (kind 0), ReadGraphicItem in inner coordinates (1) or ReadTextFrame
+    // (2) into a value that is then dropped; 0x90002 for another kind.
+    [[nodiscard]] static int32_t ReadItem(const IxUIDRef &item, int32_t kind);
 };

@@ -106,6 +106,9 @@ TEST_F(InLayObjFacadeRoutinesTest, ItemFacadesGiveWhatTheirRoutinesGive) {
             "GetPasteboardBoundsB", ZTRealRect(1, 2, 3, 4),
             [=](ZTRealRect &r) { return IxLayObjUtils::GetPasteboardBoundsB(item, r); },
             [=](ZTRealRect &r) { return InLayoutUtils::GetItemBoundsUnderMatrix(item, r); }));
+        for (const int32_t kind : {0, 1, 2, 3})
+            cases.push_back({"ReadItem", [=] { return Text(IxLayObjUtils::ReadItem(item, kind)); },
+                             [=] { return Text(InLayObjUtils::ReadItem(item, kind)); }});
         cases.push_back({"GetHierarchyValue", [=] { return Text(IxLayObjUtils::GetHierarchyValue(item)); },
                          [=] { return Text(InLayObjUtils::GetHierarchyValue(item)); }});
         cases.push_back(OutCase(
@@ -228,6 +231,10 @@ TEST_F(InLayObjFacadeRoutinesTest, ItemFacadesGiveWhatTheirRoutinesGive) {
     EXPECT_EQ(IxLayObjUtils::GetHierarchyValue(H(group)), 2);
     EXPECT_EQ(IxLayObjUtils::GetHierarchyValue(H(a)), 0);
     EXPECT_EQ(IxLayObjUtils::GetHierarchyValue(H(spread)), 4);
+    // A frame reads as its geometry and as a frame description; no kind but the three reads.
+    EXPECT_EQ(IxLayObjUtils::ReadItem(H(a), 1), 0);
+    EXPECT_EQ(IxLayObjUtils::ReadItem(H(b), 2), 0);
+    EXPECT_EQ(IxLayObjUtils::ReadItem(H(a), 3), 0x90002);
     // The graphic frames, the group's members among them; not the text frame.
     IxUIDRefList frames;
     ASSERT_EQ(IxLayObjUtils::GetImageItems(H(db->GetRootUID()), frames), 1);
@@ -516,6 +523,7 @@ TEST(InLayObjFacadeNoHostTest, WithoutTheHostTheFacadesGiveTheirNoHostAnswers) {
          }},
         {"Reserved", [&] { return IxLayObjUtils::Reserved(1) == 0; }},
         {"GetHierarchyValue", [&] { return IxLayObjUtils::GetHierarchyValue(some) == 0; }},
+        {"ReadItem", [&] { return IxLayObjUtils::ReadItem(some, 1) == 0x90002; }},
         {"GetItemsWithData", [&] { return IxLayObjUtils::GetItemsWithData(list, 1) == 0x90002; }},
         {"RectToInnerOfBox", [&] { return IxLayObjUtils::RectToInnerOfBox(rect, IxBox()) == 0x90002; }},
         {"RectToInnerOfLayObj", [&] { return IxLayObjUtils::RectToInnerOfLayObj(rect, IxLayObjInfo()) == 0x90002; }},
