@@ -17,7 +17,10 @@
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/startup/InTextFacadeRoutines.h"
 #include "host/values/text/InStory.h"
+#include "ix/objects/IxAttributeArr.h"
+#include "ix/objects/IxAttributeDouble.h"
 #include "ix/objects/IxTextFacadeSlot.h"
+#include "ix/objects/IxTextRange.h"
 #include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "platform/hostsim/model/HostFonts.h"
@@ -30,6 +33,7 @@
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "platform/hostsim/sdk/TextTypes.h"
 #include "platform/hostsim/ui/HostSelection.h"
+#include "platform/sys/Memory.h"
 #include "tests/host/document/DocEventSession.h"
 #include "tests/host/ui/dialogs/DialogHost.h"
 #include "tests/support/ScopedSlot.h"
@@ -534,6 +538,47 @@ TEST_F(InTextFacadeRoutinesTest, ARunEndIsTheEndOfTheAttributeRunHoldingThePosit
     int32_t end = -5;
     IxTextUtils::GetRunEnd(IxUIDRef(), 0, end);
     EXPECT_EQ(end, -1);
+}
+
+TEST_F(InTextFacadeRoutinesTest, ARangeGetsItsAttributesByCommandAsTheRoutineGivesThem) {
+    IxAttributeArr attributes;
+    auto *size = psys::New<IxAttributeDouble>(0x1B03);
+    ASSERT_NE(size, nullptr);
+    size->SetValue(20);
+    ASSERT_EQ(attributes.Add(size), 0);
+    auto range = [](int32_t first, int32_t last) {
+        IxTextRange r;
+        r.SetPending(first, last);
+        return r;
+    };
+    auto sizeAt = [&](int32_t position) {
+        double value = -1;
+        (void)InTextUtils::GetFontSize(H(story), position, value);
+        return value;
+    };
+    const double before = sizeAt(40);
+    {
+        testsupport::ScopedSlot<IxTextFacadeHost> slot{IxTextFacadeSlot, InTextFacadeRoutines};
+        EXPECT_EQ(IxTextUtils::ProcessRange(H(story), range(12, 16), attributes), 0);
+    }
+    EXPECT_EQ(InTextUtils::ProcessRange(H(story), range(30, 34), attributes), 0);
+    // The range's characters only: what lies before and after keeps its size.
+    const struct {
+        int32_t position;
+        double size;
+    } cases[] = {{12, 20}, {15, 20}, {30, 20}, {33, 20}, {16, before}, {34, before}, {2, 14}};
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(sizeAt(c.position), c.size) << c.position;
+    // An empty range, one outside the text, no story, no host.
+    testsupport::ScopedSlot<IxTextFacadeHost> slot{IxTextFacadeSlot, InTextFacadeRoutines};
+    EXPECT_EQ(IxTextUtils::ProcessRange(H(story), IxTextRange(), attributes), 0);
+    EXPECT_EQ(IxTextUtils::ProcessRange(H(story), range(5, 1 << 20), attributes), 0x90002);
+    EXPECT_EQ(IxTextUtils::ProcessRange(IxUIDRef(), range(0, 2), attributes),
+              InTextUtils::ProcessRange(IxUIDRef(), range(0, 2), attributes));
+    EXPECT_DOUBLE_EQ(sizeAt(5), 14);
+    testsupport::ScopedSlot<IxTextFacadeHost> none{IxTextFacadeSlot};
+    EXPECT_EQ(IxTextUtils::ProcessRange(H(story), range(40, 44), attributes), 0x70019);
+    EXPECT_DOUBLE_EQ(sizeAt(40), before);
 }
 
 TEST_F(InTextFacadeRoutinesTest, BreakCharactersAreTheForcedLineBreakAndTheSoftHyphen) {
