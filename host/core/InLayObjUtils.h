@@ -448,4 +448,10 @@ public:
     // the code of ReadImageItem (kind 0), ReadGraphicItem in inner coordinates (1) or ReadTextFrame
     // (2) into a value that is then dropped; 0x90002 for another kind.
     [[nodiscard]] static int32_t ReadItem(const IxUIDRef &item, int32_t kind);
+
+    // The frame's image linked to another file (host/document/documents/InLayObjUtilsRelink.cpp):
+    // the link of its placed graphic takes the file (a platform path) and is brought up to date
+    // with it by the host's link utility; the image data stays until the next update. 0; 0x9000F
+    // and the link as it was without a link, without the file or when the update fails.
+    [[nodiscard]] static int32_t RelinkImage(const IxUIDRef &frame, const ZTWString &path);
 };

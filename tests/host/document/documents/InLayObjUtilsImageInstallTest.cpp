@@ -178,6 +178,47 @@ TEST_F(InLayObjUtilsImageInstallTest, WithLinkUpdatesOffAnOutOfDateLinkStaysAndT
     EXPECT_EQ(hostsim::HostImages::LinkUpdates(), 1);
 }
 
+TEST_F(InLayObjUtilsImageInstallTest, AnImageIsRelinkedToAnotherFileOrKeepsItsLink) {
+    testsupport::ScopedSlot<IxLayObjFacadeHost> slot{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
+    const UID frame = Frame(0), empty = Frame(200);
+    const std::string first = Tiff("first.tif"), second = Tiff("second.tif");
+    ASSERT_EQ(Install(frame, first, IxImageInstallSettings(1, 0)), 0);
+    const UID content = Content(frame);
+    auto linked = [&] {
+        ZTWString path;
+        (void)InLayObjUtils::GetImagePath(Handle(frame), path);
+        return std::string(ZTWStringToUTF8(path).GetText());
+    };
+    auto platform = [](const std::string &file) {
+        return testsupport::PathOf(file).GetPathText(ZTWPath::PLATFORM_PATH_TYPE);
+    };
+    ASSERT_EQ(linked(), first);
+    // Through the facade: the same graphic now links the second file, and its link is current.
+    EXPECT_EQ(IxLayObjUtils::RelinkImage(Handle(frame), platform(second)), 0);
+    EXPECT_EQ(Content(frame), content);
+    EXPECT_EQ(linked(), second);
+    EXPECT_EQ(hostsim::HostImages::GetLinkStatus(t.doc, content), hostsim::HostImages::kLinkCurrent);
+    // A missing file, a frame without a link, no path and no frame: 0x9000F, the link as it was.
+    const std::string missing = folder.Local("missing.tif");
+    const struct {
+        const char *what;
+        IxUIDRef frame;
+        ZTWString path;
+    } cases[] = {{"missing", Handle(frame), platform(missing)},
+                 {"no link", Handle(empty), platform(first)},
+                 {"no path", Handle(frame), ZTWString()},
+                 {"no frame", IxUIDRef(), platform(first)}};
+    for (const auto &c : cases) {
+        EXPECT_EQ(InLayObjUtils::RelinkImage(c.frame, c.path), 0x9000F) << c.what;
+        EXPECT_EQ(IxLayObjUtils::RelinkImage(c.frame, c.path), 0x9000F) << c.what;
+        EXPECT_EQ(linked(), second) << c.what;
+        EXPECT_EQ(hostsim::HostImages::GetLinkStatus(t.doc, content), hostsim::HostImages::kLinkCurrent) << c.what;
+    }
+    testsupport::ScopedSlot<IxLayObjFacadeHost> none{IxLayObjFacadeSlot};
+    EXPECT_EQ(IxLayObjUtils::RelinkImage(Handle(frame), platform(first)), 0x90002);
+    EXPECT_EQ(linked(), second);
+}
+
 TEST_F(InLayObjUtilsImageInstallTest, ALinkIsCheckedUpdatedOrReportedAsNotUpdatable) {
     const UID frame = Frame(0), empty = Frame(200);
     const std::string file = Tiff("linked.tif");
