@@ -428,4 +428,30 @@ public:
     // stroke is 1, else the fill. Cyan, Magenta, Yellow and Black go in as their process swatches
     // with their CMYK values, any other name as it is; the attributes' code.
     [[nodiscard]] static int32_t SetNamedColor(InGraphicAttribute &attributes, const ZTWString &name, int32_t stroke);
+
+    // An item's hierarchy as one value (InLayObjUtilsHierarchy.cpp).
+    // The number of the item's hierarchy children (a spread's layers and pages, a group's members);
+    // 0 without a hierarchy.
+    static int32_t GetHierarchyValue(const IxUIDRef &item);
+    // The spread's page at the index (as GetSpreadPage), then the parent its hierarchy names: 0, or
+    // 0x90002 and the null handle without such a page or parent.
+    [[nodiscard]] static int32_t GetGeometryChildOf(const IxUIDRef &item, int32_t index, IxUIDRef &object);
+
+    // How the image routines treat out-of-date links, for the whole process
+    // (host/document/documents/InLayObjUtilsImageMode.cpp). 1 (the start value, any value but 0):
+    // CheckImageLink brings them up to date; 0: it leaves them as they are and answers 0x9000F, so
+    // that InstallImage places the file already linked afresh.
+    static void SetImageUpdateMode(int32_t mode);
+    static int32_t GetImageUpdateMode();
+
+    // Whether an item reads as a value of a kind (host/document/documents/InLayObjUtilsReadItem.cpp):
+    // the code of ReadImageItem (kind 0), ReadGraphicItem in inner coordinates (1) or ReadTextFrame
+    // (2) into a value that is then dropped; 0x90002 for another kind.
+    [[nodiscard]] static int32_t ReadItem(const IxUIDRef &item, int32_t kind);
+
+    // The frame's image linked to another file (host/document/documents/InLayObjUtilsRelink.cpp):
+    // the link of its placed graphic takes the file (a platform path) and is brought up to date
+    // with it by the host's link utility; the image data stays until the next update. 0; 0x9000F
+    // and the link as it was without a link, without the file or when the update fails.
+    [[nodiscard]] static int32_t RelinkImage(const IxUIDRef &frame, const ZTWString &path);
 };

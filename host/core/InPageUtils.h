@@ -105,4 +105,16 @@ public:
     // anchors nothing. A command that cannot be made always ends it with 0x90002.
     static int32_t PutPresetLayers(const IxUIDRef &document, const IxVorgabenInImpl &presets, int32_t stop,
                                    IxUIDRefList *layers);
+
+    // A spread's page count and pages changed in place (host/document/documents/InPageUtilsPageCount.cpp).
+    // The spread's page count into count; master gets the place among the document's master spreads
+    // of the master applied to the spread's page at the index count brings in (-1 for none). 0, or
+    // 0x90002 with master -1 when the spread has no page at that index.
+    [[nodiscard]] static int32_t GetPageCountAndMaster(const IxUIDRef &spread, int32_t &count, int32_t &master);
+    // Pages added (count above 0) before the target page of the spread, or removed (count below 0)
+    // from it on, with the host's page command (its end for a null target); added pages are based on
+    // the master when it is not null. The command's result, 0x90002 when the target is no page of
+    // the spread or the command cannot be made. The master goes with the command as InsertPages's does.
+    [[nodiscard]] static int32_t MovePages(const IxUIDRef &spread, const IxUIDRef &target, int32_t count,
+                                           const IxUIDRef &master);
 };

@@ -18,6 +18,7 @@ class IxLayObjErrHandler;
 class IxLayObjReplaceHandler;
 class IxLayObjInImpl;
 class IxUIDRefList;
+class IxBox;
 class UIDRef;
 class ZTKeyArr;
 class IHost215;
@@ -117,4 +118,14 @@ public:
     // of the first differing code units (a minus b), the style names' order, 1 for differing
     // attributes or -1 for runs that do not line up. The document is not looked at.
     static int32_t CompareStories(const IxUIDRef &document, const IxStory &a, const IxStory &b, int32_t flags);
+
+    // A story value put into a document's story (host/document/documents/InStoryUtilsIntoDoc.cpp):
+    // the list is emptied, then PutStoryRange writes the value at the position of the target
+    // story, or, for a null target, of the story of the text frame the box stands for (the item it
+    // was placed as, else read from); the story written into goes to the list when it grew. The
+    // options are not read by this writer. 0x90002 without a story to write into; else the
+    // writer's result.
+    [[nodiscard]] static int32_t PutStoryIntoDoc(IIxStory *source, const IxUIDRef &target, const IxBox &box,
+                                                 int32_t options, IxUIDRefList &made, int32_t position,
+                                                 int32_t furtherOptions);
 };

@@ -27,6 +27,8 @@ class InTabStopArr;
 class TabStopTable;
 class ZTRealRectArr;
 class IxAttribute;
+class IxAttributeArr;
+class IxTextRange;
 class IxLayObjErrHandler;
 class IxLayObjReplaceHandler;
 
@@ -295,4 +297,16 @@ public:
     // 0; 0x90002 without text model.
     [[nodiscard]] static int32_t GetParagraphIndents(const IxUIDRef &story, int32_t position, double &left,
                                                      double &right, double &firstLine, int32_t &paragraphStart);
+
+    // A run boundary of the text (host/document/documents/InTextUtilsRunEnd.cpp): the end of the attribute run of the
+    // story's first frame (as GetAttributeRunRange) that holds the position; -1 outside every run.
+    static void GetRunEnd(const IxUIDRef &story, int32_t position, int32_t &end);
+
+    // A range changed by host commands (host/document/documents/InTextUtilsProcessRange.cpp): the
+    // interchange attributes applied by one command to the characters from the range's first to
+    // its last (exclusive), text limits ignored during the change. 0 for an empty range or when none
+    // of them is a host attribute; 0x90002 without the story's text, its commands or its document,
+    // or for a range outside the text; else the first conversion error or the command's result.
+    [[nodiscard]] static int32_t ProcessRange(const IxUIDRef &story, const IxTextRange &range,
+                                              const IxAttributeArr &attributes);
 };

@@ -287,7 +287,7 @@ int32_t InLayObjUtils::CheckImageLink(const IxUIDRef &frameHandle) {
     const UIDRef linkRef(db, linkUID);
     if (!facade || !facade->IsLinkOutOfDate(linkRef, 1))
         return 0;
-    if (!facade->CanUpdateLink(linkRef, 1))
+    if (GetImageUpdateMode() == 0 || !facade->CanUpdateLink(linkRef, 1))
         return install::kLinkNotUpdated;
     install::DocumentFlag flag(db);
     UID updated = kInvalidUID;

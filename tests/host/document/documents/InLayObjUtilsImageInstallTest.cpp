@@ -10,6 +10,8 @@
 #include "host/core/InLayObjUtils.h"
 #include "host/core/InLayoutUtils.h"
 #include "host/document/documents/InLayObjUtilsRoutines.h"
+#include "host/document/startup/InLayObjFacadeRoutines.h"
+#include "ix/objects/IxLayObjFacadeSlot.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/utils/IxImageInstallSettings.h"
 #include "platform/hostsim/model/HostImages.h"
@@ -139,6 +141,82 @@ TEST_F(InLayObjUtilsImageInstallTest, TheFileAlreadyLinkedIsLeftAloneWhileItsLin
     EXPECT_EQ(hostsim::HostImages::LinkUpdates(), 1);
     EXPECT_EQ(hostsim::HostImages::GetLinkStatus(t.doc, content), hostsim::HostImages::kLinkCurrent);
     EXPECT_EQ(DocumentFlag(), 0);
+}
+
+TEST_F(InLayObjUtilsImageInstallTest, WithLinkUpdatesOffAnOutOfDateLinkStaysAndTheFileIsPlacedAfresh) {
+    // The mode set through the framework's facade; without the host it changes nothing.
+    testsupport::ScopedSlot<IxLayObjFacadeHost> slot{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
+    struct ModeBack {
+        ~ModeBack() { InLayObjUtils::SetImageUpdateMode(1); }
+    } back;
+    const UID frame = Frame(0);
+    const std::string file = Tiff("mode.tif");
+    ASSERT_EQ(Install(frame, file, IxImageInstallSettings(1, 0)), 0);
+    const UID content = Content(frame);
+    Touch(file, 2000000000);
+    IxLayObjUtils::SetImageUpdateMode(0);
+    EXPECT_EQ(InLayObjUtils::GetImageUpdateMode(), 0);
+    hostsim::HostImages::LinkUpdates() = 0;
+    EXPECT_EQ(InLayObjUtils::CheckImageLink(Handle(frame)), 0x9000F);
+    EXPECT_EQ(InLayObjUtils::UpdateImageLink(Handle(frame), ZTWString()), 0x9000F);
+    EXPECT_EQ(hostsim::HostImages::GetLinkStatus(t.doc, content), hostsim::HostImages::kLinkOutOfDate);
+    EXPECT_EQ(Install(frame, file, IxImageInstallSettings(1, 0)), 0);
+    EXPECT_NE(Content(frame), content);
+    EXPECT_EQ(hostsim::HostImages::LinkUpdates(), 0);
+    EXPECT_EQ(hostsim::HostImages::GetLinkStatus(t.doc, Content(frame)), hostsim::HostImages::kLinkCurrent);
+    {
+        testsupport::ScopedSlot<IxLayObjFacadeHost> none{IxLayObjFacadeSlot};
+        IxLayObjUtils::SetImageUpdateMode(1);
+        EXPECT_EQ(InLayObjUtils::GetImageUpdateMode(), 0);
+    }
+    // Back on: the link is brought up to date in place again.
+    IxLayObjUtils::SetImageUpdateMode(1);
+    const UID placed = Content(frame);
+    Touch(file, 2000000100);
+    EXPECT_EQ(Install(frame, file, IxImageInstallSettings(1, 0)), 0);
+    EXPECT_EQ(Content(frame), placed);
+    EXPECT_EQ(hostsim::HostImages::LinkUpdates(), 1);
+}
+
+TEST_F(InLayObjUtilsImageInstallTest, AnImageIsRelinkedToAnotherFileOrKeepsItsLink) {
+    testsupport::ScopedSlot<IxLayObjFacadeHost> slot{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
+    const UID frame = Frame(0), empty = Frame(200);
+    const std::string first = Tiff("first.tif"), second = Tiff("second.tif");
+    ASSERT_EQ(Install(frame, first, IxImageInstallSettings(1, 0)), 0);
+    const UID content = Content(frame);
+    auto linked = [&] {
+        ZTWString path;
+        (void)InLayObjUtils::GetImagePath(Handle(frame), path);
+        return std::string(ZTWStringToUTF8(path).GetText());
+    };
+    auto platform = [](const std::string &file) {
+        return testsupport::PathOf(file).GetPathText(ZTWPath::PLATFORM_PATH_TYPE);
+    };
+    ASSERT_EQ(linked(), first);
+    // Through the facade: the same graphic now links the second file, and its link is current.
+    EXPECT_EQ(IxLayObjUtils::RelinkImage(Handle(frame), platform(second)), 0);
+    EXPECT_EQ(Content(frame), content);
+    EXPECT_EQ(linked(), second);
+    EXPECT_EQ(hostsim::HostImages::GetLinkStatus(t.doc, content), hostsim::HostImages::kLinkCurrent);
+    // A missing file, a frame without a link, no path and no frame: 0x9000F, the link as it was.
+    const std::string missing = folder.Local("missing.tif");
+    const struct {
+        const char *what;
+        IxUIDRef frame;
+        ZTWString path;
+    } cases[] = {{"missing", Handle(frame), platform(missing)},
+                 {"no link", Handle(empty), platform(first)},
+                 {"no path", Handle(frame), ZTWString()},
+                 {"no frame", IxUIDRef(), platform(first)}};
+    for (const auto &c : cases) {
+        EXPECT_EQ(InLayObjUtils::RelinkImage(c.frame, c.path), 0x9000F) << c.what;
+        EXPECT_EQ(IxLayObjUtils::RelinkImage(c.frame, c.path), 0x9000F) << c.what;
+        EXPECT_EQ(linked(), second) << c.what;
+        EXPECT_EQ(hostsim::HostImages::GetLinkStatus(t.doc, content), hostsim::HostImages::kLinkCurrent) << c.what;
+    }
+    testsupport::ScopedSlot<IxLayObjFacadeHost> none{IxLayObjFacadeSlot};
+    EXPECT_EQ(IxLayObjUtils::RelinkImage(Handle(frame), platform(first)), 0x90002);
+    EXPECT_EQ(linked(), second);
 }
 
 TEST_F(InLayObjUtilsImageInstallTest, ALinkIsCheckedUpdatedOrReportedAsNotUpdatable) {

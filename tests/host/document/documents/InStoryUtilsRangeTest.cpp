@@ -8,7 +8,9 @@
 #include "host/core/InStoryUtils.h"
 #include "host/document/startup/InStoriesFacadeRoutines.h"
 #include "host/values/text/InStory.h"
+#include "host/values/layout/IxBoxInImpl.h"
 #include "host/values/text/IxStoryInImpl.h"
+#include "ix/objects/IxBox.h"
 #include "ix/objects/IxStory.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/utils/IxStoriesFacadeSlot.h"
@@ -141,6 +143,44 @@ TEST(InStoryUtilsRangeTest, RunsCountOnlyUnderTheirFlagsAndLineUpPastSkippedChar
     };
     for (const Case &c : cases)
         EXPECT_EQ(InStoryUtils::CompareStories(d.Document(), c.a, c.b, c.flags), c.result) << c.what;
+}
+
+TEST(InStoryUtilsRangeTest, AStoryGoesIntoTheTargetOrTheStoryOfTheBoxsFrameAndTheListSaysWhere) {
+    testsupport::ScopedSlot<IxImplFamily<IIxBox>> boxes{IxBoxHostSlot, IxBoxInImplFamily};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> slot{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
+    // The value goes to the target story, or with none to the story of the box's frame: through
+    // the facade and its routine alike, each on a document of its own; the list's old entry goes.
+    for (const bool viaBox : {false, true}) {
+        for (const bool throughFacade : {true, false}) {
+            SCOPED_TRACE(std::to_string(viaBox) + std::to_string(throughFacade));
+            StoryRangeDoc d;
+            IxBox box(1);
+            if (viaBox)
+                IxBoxInImpl::Of(box)->GetPageItem().ref = d.Ref(d.frame);
+            const IxUIDRef target = viaBox ? IxUIDRef() : d.Ref(d.story);
+            const IxStory value = Story(u"big ");
+            IxUIDRefList made(d.Ref(d.frame));
+            ASSERT_EQ(throughFacade ? IxStoryUtils::PutStoryIntoDoc(value, target, box, 0, made, 6, 0)
+                                    : InStoryUtils::PutStoryIntoDoc(value.GetImpl(), target, box, 0, made, 6, 0),
+                      0);
+            EXPECT_EQ(d.host.StoryText(d.doc, d.story), u"Hello big snapshot world\r");
+            ASSERT_EQ(made.GetCount(), 1);
+            EXPECT_EQ(*made.GetAt(0), d.Ref(d.story));
+        }
+    }
+    // Nothing to write into (no target, a box of no frame), and an empty value: nothing made.
+    StoryRangeDoc d;
+    const IxBox empty(1);
+    IxUIDRefList made(d.Ref(d.frame));
+    EXPECT_EQ(IxStoryUtils::PutStoryIntoDoc(Story(u"A"), IxUIDRef(), empty, 0, made, 0, 0), 0x90002);
+    EXPECT_EQ(made.GetCount(), 0);
+    EXPECT_EQ(IxStoryUtils::PutStoryIntoDoc(Story(u""), d.Ref(d.story), empty, 0, made, 0, 0), 0);
+    EXPECT_EQ(made.GetCount(), 0);
+    testsupport::ScopedSlot<IxStoriesFacadeHost> nohost{IxStoriesFacadeSlot};
+    IxUIDRefList stale(d.Ref(d.frame));
+    EXPECT_EQ(IxStoryUtils::PutStoryIntoDoc(Story(u"A"), d.Ref(d.story), empty, 0, stale, 0, 0), 0x70019);
+    EXPECT_EQ(stale.GetCount(), 0);
+    EXPECT_EQ(d.host.StoryText(d.doc, d.story), u"Hello snapshot world\r");
 }
 
 TEST(InStoryUtilsRangeTest, TheStoryFacadesHandTheHandlesOnAndWithoutTheHostDoNothing) {

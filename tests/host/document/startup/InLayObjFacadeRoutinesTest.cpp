@@ -43,6 +43,7 @@
 #include "tests/host/PlacementHost.h"
 #include "tests/host/document/documents/GuideCommandHost.h"
 #include "tests/host/document/storage/StorageHost.h"
+#include "tests/host/document/startup/FacadeCases.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/ScopedSlot.h"
 
@@ -50,48 +51,7 @@
 
 namespace in_lay_obj_facade_routines_test {
 
-std::string Text(int32_t v) {
-    return std::to_string(v);
-}
-std::string Text(double v) {
-    return std::to_string(v);
-}
-std::string Text(const IxUIDRef &h) {
-    return std::to_string(h.GetDatabase()) + ":" + std::to_string(h.GetId());
-}
-std::string Text(const IxUIDRefList &list) {
-    std::string out = "[";
-    for (int32_t i = 0; i < list.GetCount(); ++i)
-        out += Text(*list.GetAt(i)) + " ";
-    return out + "]";
-}
-std::string Text(const ZTRealRect &r) {
-    return std::to_string(r.top) + "," + std::to_string(r.left) + "," + std::to_string(r.bottom) + "," +
-           std::to_string(r.right);
-}
-std::string Text(const ZTRealPoint &p) {
-    return std::to_string(p.x) + "," + std::to_string(p.y);
-}
-std::string Text(const ZTWString &s) {
-    return std::string(s.GetText(), s.GetText() + s.GetLength());
-}
-std::string Text(const IxGuideInfo &g) {
-    return std::to_string(g.GetPosition()) + "/" + std::to_string(g.GetTag());
-}
-std::string Text(const IxLayObjInfo &i) {
-    return Text(i.GetSpread()) + "/" + Text(i.GetPage()) + "/" + std::to_string(i.GetPagePos()) + "/" +
-           std::to_string(i.GetPageIndex()) + "/" + std::to_string(i.GetPageNum()) + "/" +
-           std::to_string(i.GetSecPgNum());
-}
-template <class... T> std::string Join(const T &...parts) {
-    return ((Text(parts) + "|") + ...);
-}
-
-struct Case {
-    const char *name;
-    std::function<std::string()> facade;
-    std::function<std::string()> routine;
-};
+using namespace facadecases;
 
 constexpr int32_t kVertical = 0, kHorizontal = 1;
 
@@ -132,61 +92,30 @@ protected:
 TEST_F(InLayObjFacadeRoutinesTest, ItemFacadesGiveWhatTheirRoutinesGive) {
     std::vector<Case> cases;
     for (const IxUIDRef item : {H(a), H(b), H(group), H(layer), H(left), IxUIDRef()}) {
-        cases.push_back({"PointToInner",
-                         [=] {
-                             ZTRealPoint p(150, 60);
-                             const int32_t rc = IxLayObjUtils::PointToInner(p, item);
-                             return Join(rc, p);
-                         },
-                         [=] {
-                             ZTRealPoint p(150, 60);
-                             const int32_t rc = InLayoutUtils::PasteboardPointToInner(p, item);
-                             return Join(rc, p);
-                         }});
-        cases.push_back({"RectToInner",
-                         [=] {
-                             ZTRealRect r(10, 20, 30, 40);
-                             const int32_t rc = IxLayObjUtils::RectToInner(r, item);
-                             return Join(rc, r);
-                         },
-                         [=] {
-                             ZTRealRect r(10, 20, 30, 40);
-                             const int32_t rc = InLayoutUtils::PasteboardRectToInner(r, item);
-                             return Join(rc, r);
-                         }});
-        cases.push_back({"GetPasteboardBounds",
-                         [=] {
-                             ZTRealRect r(1, 2, 3, 4);
-                             const int32_t rc = IxLayObjUtils::GetPasteboardBounds(item, r);
-                             return Join(rc, r);
-                         },
-                         [=] {
-                             ZTRealRect r(1, 2, 3, 4);
-                             const int32_t rc = InLayoutUtils::GetItemBounds(item, r);
-                             return Join(rc, r);
-                         }});
-        cases.push_back({"GetPasteboardBoundsB",
-                         [=] {
-                             ZTRealRect r(1, 2, 3, 4);
-                             const int32_t rc = IxLayObjUtils::GetPasteboardBoundsB(item, r);
-                             return Join(rc, r);
-                         },
-                         [=] {
-                             ZTRealRect r(1, 2, 3, 4);
-                             const int32_t rc = InLayoutUtils::GetItemBoundsUnderMatrix(item, r);
-                             return Join(rc, r);
-                         }});
-        cases.push_back({"GetPasteboardOrigin",
-                         [=] {
-                             ZTRealPoint p(1, 2);
-                             const int32_t rc = IxLayObjUtils::GetPasteboardOrigin(item, p);
-                             return Join(rc, p);
-                         },
-                         [=] {
-                             ZTRealPoint p(1, 2);
-                             const int32_t rc = InLayoutUtils::GetItemOrigin(item, p);
-                             return Join(rc, p);
-                         }});
+        cases.push_back(OutCase(
+            "PointToInner", ZTRealPoint(150, 60), [=](ZTRealPoint &p) { return IxLayObjUtils::PointToInner(p, item); },
+            [=](ZTRealPoint &p) { return InLayoutUtils::PasteboardPointToInner(p, item); }));
+        cases.push_back(OutCase(
+            "RectToInner", ZTRealRect(10, 20, 30, 40),
+            [=](ZTRealRect &r) { return IxLayObjUtils::RectToInner(r, item); },
+            [=](ZTRealRect &r) { return InLayoutUtils::PasteboardRectToInner(r, item); }));
+        cases.push_back(OutCase(
+            "GetPasteboardBounds", ZTRealRect(1, 2, 3, 4),
+            [=](ZTRealRect &r) { return IxLayObjUtils::GetPasteboardBounds(item, r); },
+            [=](ZTRealRect &r) { return InLayoutUtils::GetItemBounds(item, r); }));
+        cases.push_back(OutCase(
+            "GetPasteboardBoundsB", ZTRealRect(1, 2, 3, 4),
+            [=](ZTRealRect &r) { return IxLayObjUtils::GetPasteboardBoundsB(item, r); },
+            [=](ZTRealRect &r) { return InLayoutUtils::GetItemBoundsUnderMatrix(item, r); }));
+        for (const int32_t kind : {0, 1, 2, 3})
+            cases.push_back({"ReadItem", [=] { return Text(IxLayObjUtils::ReadItem(item, kind)); },
+                             [=] { return Text(InLayObjUtils::ReadItem(item, kind)); }});
+        cases.push_back({"GetHierarchyValue", [=] { return Text(IxLayObjUtils::GetHierarchyValue(item)); },
+                         [=] { return Text(InLayObjUtils::GetHierarchyValue(item)); }});
+        cases.push_back(OutCase(
+            "GetPasteboardOrigin", ZTRealPoint(1, 2),
+            [=](ZTRealPoint &p) { return IxLayObjUtils::GetPasteboardOrigin(item, p); },
+            [=](ZTRealPoint &p) { return InLayoutUtils::GetItemOrigin(item, p); }));
         cases.push_back({"HasNoItemData", [=] { return Text(IxLayObjUtils::HasNoItemData(item)); },
                          [=] { return Text(InLayObjUtils::IsItemVisible(item)); }});
         cases.push_back({"GetFillState", [=] { return Text(IxLayObjUtils::GetFillState(item)); },
@@ -291,17 +220,10 @@ TEST_F(InLayObjFacadeRoutinesTest, ItemFacadesGiveWhatTheirRoutinesGive) {
     }
     for (const IxUIDRef document : {H(db->GetRootUID()), IxUIDRef()}) {
         for (const ZTRealPoint at : {ZTRealPoint(50, 50), ZTRealPoint(5000, 300), ZTRealPoint(-900, -900)}) {
-            cases.push_back({"PlaceAtPoint",
-                             [=] {
-                                 IxLayObjInfo place;
-                                 const int32_t rc = IxLayObjUtils::PlaceAtPoint(document, at, place);
-                                 return Join(rc, place);
-                             },
-                             [=] {
-                                 IxLayObjInfo place;
-                                 const int32_t rc = InLayoutUtils::GetNearestPageAtPoint(document, at, place);
-                                 return Join(rc, place);
-                             }});
+            cases.push_back(OutCase(
+                "PlaceAtPoint", IxLayObjInfo(),
+                [=](IxLayObjInfo &place) { return IxLayObjUtils::PlaceAtPoint(document, at, place); },
+                [=](IxLayObjInfo &place) { return InLayoutUtils::GetNearestPageAtPoint(document, at, place); }));
         }
     }
     for (const Case &c : cases) {
@@ -319,6 +241,14 @@ TEST_F(InLayObjFacadeRoutinesTest, ItemFacadesGiveWhatTheirRoutinesGive) {
     IxUIDRefList members;
     ASSERT_EQ(IxLayObjUtils::GetHierarchyChildItems(H(group), members), 0);
     EXPECT_EQ(members.GetCount(), 2);
+    // The group's two members, the frame's none; the spread's two layers and two pages.
+    EXPECT_EQ(IxLayObjUtils::GetHierarchyValue(H(group)), 2);
+    EXPECT_EQ(IxLayObjUtils::GetHierarchyValue(H(a)), 0);
+    EXPECT_EQ(IxLayObjUtils::GetHierarchyValue(H(spread)), 4);
+    // A frame reads as its geometry and as a frame description; no kind but the three reads.
+    EXPECT_EQ(IxLayObjUtils::ReadItem(H(a), 1), 0);
+    EXPECT_EQ(IxLayObjUtils::ReadItem(H(b), 2), 0);
+    EXPECT_EQ(IxLayObjUtils::ReadItem(H(a), 3), 0x90002);
     // The graphic frames, the group's members among them; not the text frame.
     IxUIDRefList frames;
     ASSERT_EQ(IxLayObjUtils::GetImageItems(H(db->GetRootUID()), frames), 1);
@@ -482,28 +412,14 @@ TEST_F(InLayObjFacadeRoutinesTest, GuidesMadeThroughTheFacadesAreTheRoutinesGuid
         }
     }
     for (const int32_t index : {0, 1, 2}) {
-        cases.push_back({"GetSpreadGuide",
-                         [=] {
-                             IxGuideInfo g(9, 9);
-                             const int32_t rc = IxLayObjUtils::GetSpreadGuide(s, kVertical, index, g);
-                             return Join(rc, g);
-                         },
-                         [=] {
-                             IxGuideInfo g(9, 9);
-                             const int32_t rc = InGuideUtils::GetSpreadGuide(R(spread), kVertical, index, g);
-                             return Join(rc, g);
-                         }});
-        cases.push_back({"GetPageGuide",
-                         [=] {
-                             IxGuideInfo g(9, 9);
-                             const int32_t rc = IxLayObjUtils::GetPageGuide(p, kHorizontal, index, g);
-                             return Join(rc, g);
-                         },
-                         [=] {
-                             IxGuideInfo g(9, 9);
-                             const int32_t rc = InGuideUtils::GetPageGuide(R(right), kHorizontal, index, g);
-                             return Join(rc, g);
-                         }});
+        cases.push_back(OutCase(
+            "GetSpreadGuide", IxGuideInfo(9, 9),
+            [=](IxGuideInfo &g) { return IxLayObjUtils::GetSpreadGuide(s, kVertical, index, g); },
+            [=](IxGuideInfo &g) { return InGuideUtils::GetSpreadGuide(R(spread), kVertical, index, g); }));
+        cases.push_back(OutCase(
+            "GetPageGuide", IxGuideInfo(9, 9),
+            [=](IxGuideInfo &g) { return IxLayObjUtils::GetPageGuide(p, kHorizontal, index, g); },
+            [=](IxGuideInfo &g) { return InGuideUtils::GetPageGuide(R(right), kHorizontal, index, g); }));
     }
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -631,6 +547,8 @@ TEST(InLayObjFacadeNoHostTest, WithoutTheHostTheFacadesGiveTheirNoHostAnswers) {
              IxLayObj value(1);
              return IxLayObjUtils::CollectPageItems(list, value, 16) == 0x70019;
          }},
+        {"GetHierarchyValue", [&] { return IxLayObjUtils::GetHierarchyValue(some) == 0; }},
+        {"ReadItem", [&] { return IxLayObjUtils::ReadItem(some, 1) == 0x90002; }},
         {"GetItemsWithData", [&] { return IxLayObjUtils::GetItemsWithData(list, 1) == 0x90002; }},
         {"RectToInnerOfBox", [&] { return IxLayObjUtils::RectToInnerOfBox(rect, IxBox()) == 0x90002; }},
         {"RectToInnerOfLayObj", [&] { return IxLayObjUtils::RectToInnerOfLayObj(rect, IxLayObjInfo()) == 0x90002; }},

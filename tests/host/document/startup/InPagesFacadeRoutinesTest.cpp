@@ -24,6 +24,7 @@
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/PMRect.h"
+#include "tests/host/document/startup/FacadeCases.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/ScopedSlot.h"
 
@@ -31,42 +32,7 @@
 
 namespace in_pages_facade_routines_test {
 
-std::string Text(const IxUIDRef &h) {
-    return std::to_string(h.GetDatabase()) + ":" + std::to_string(h.GetId());
-}
-std::string Text(const IxUIDRefList &list) {
-    std::string out = "[";
-    for (int32_t i = 0; i < list.GetCount(); ++i)
-        out += Text(*list.GetAt(i)) + " ";
-    return out + "]";
-}
-std::string Text(const ZTRealRect &r) {
-    return std::to_string(r.top) + "," + std::to_string(r.left) + "," + std::to_string(r.bottom) + "," +
-           std::to_string(r.right);
-}
-std::string Text(const ZTWString &s) {
-    return std::string(s.GetText(), s.GetText() + s.GetLength());
-}
-std::string Text(int32_t v) {
-    return std::to_string(v);
-}
-std::string Text(double v) {
-    return std::to_string(v);
-}
-std::string Text(const IxLayObjInfo &i) {
-    return Text(i.GetSpread()) + "/" + Text(i.GetPage()) + "/" + std::to_string(i.GetPagePos()) + "/" +
-           std::to_string(i.GetPageIndex()) + "/" + std::to_string(i.GetPageNum()) + "/" +
-           std::to_string(i.GetSecPgNum());
-}
-template <class... T> std::string Join(const T &...parts) {
-    return ((Text(parts) + "|") + ...);
-}
-
-struct Case {
-    const char *name;
-    std::function<std::string()> facade;
-    std::function<std::string()> routine;
-};
+using namespace facadecases;
 
 class InPagesFacadeRoutinesTest : public testing::Test {
 protected:
@@ -137,17 +103,9 @@ TEST_F(InPagesFacadeRoutinesTest, FacadesGiveWhatTheirRoutinesGive) {
                              InSpreadUtils::GetSpreadOfItem(out, item);
                              return Join(out, out);
                          }});
-        cases.push_back({"GetBounds",
-                         [=] {
-                             ZTRealRect r(1, 2, 3, 4);
-                             const int32_t rc = IxUIDRefUtils::GetBounds(item, r);
-                             return Join(rc, r);
-                         },
-                         [=] {
-                             ZTRealRect r(1, 2, 3, 4);
-                             const int32_t rc = InLayoutUtils::GetItemBounds(item, r);
-                             return Join(rc, r);
-                         }});
+        cases.push_back(OutCase(
+            "GetBounds", ZTRealRect(1, 2, 3, 4), [=](ZTRealRect &r) { return IxUIDRefUtils::GetBounds(item, r); },
+            [=](ZTRealRect &r) { return InLayoutUtils::GetItemBounds(item, r); }));
         cases.push_back({"GetSpreadOfPage",
                          [=] {
                              IxUIDRef out;
@@ -160,33 +118,19 @@ TEST_F(InPagesFacadeRoutinesTest, FacadesGiveWhatTheirRoutinesGive) {
                              return Join(out.IsNull() ? 0x90002 : 0, out);
                          }});
         for (const int32_t flag : {0, 1}) {
-            cases.push_back({"GetItemPageInfo",
-                             [=] {
-                                 IxLayObjInfo info;
-                                 const int32_t rc = IxPageUtils::GetItemPageInfo(item, flag, info, 1 - flag);
-                                 return Join(rc, info);
-                             },
-                             [=] {
-                                 IxLayObjInfo info;
-                                 const int32_t rc = InPageUtils::GetItemPageInfo(item, flag, info, 1 - flag);
-                                 return Join(rc, info);
-                             }});
+            cases.push_back(OutCase(
+                "GetItemPageInfo", IxLayObjInfo(),
+                [=](IxLayObjInfo &info) { return IxPageUtils::GetItemPageInfo(item, flag, info, 1 - flag); },
+                [=](IxLayObjInfo &info) { return InPageUtils::GetItemPageInfo(item, flag, info, 1 - flag); }));
             cases.push_back({"GetFirstPageNumber", [=] { return Text(IxPageUtils::GetFirstPageNumber(item, flag)); },
                              [=] { return Text(InPageUtils::GetFirstPageNumber(item, flag)); }});
         }
         cases.push_back({"GetPageIndex", [=] { return Text(IxPageUtils::GetPageIndex(item, H(first))); },
                          [=] { return Text(InPageUtils::GetPageIndex(H(first), item)); }});
-        cases.push_back({"GetPageMargins",
-                         [=] {
-                             ZTRealRect r(1, 2, 3, 4);
-                             const int32_t rc = IxPageUtils::GetPageMargins(item, r);
-                             return Join(rc, r);
-                         },
-                         [=] {
-                             ZTRealRect r(1, 2, 3, 4);
-                             const int32_t rc = InPageUtils::GetPageMargins(item, r);
-                             return Join(rc, r);
-                         }});
+        cases.push_back(OutCase(
+            "GetPageMargins", ZTRealRect(1, 2, 3, 4),
+            [=](ZTRealRect &r) { return IxPageUtils::GetPageMargins(item, r); },
+            [=](ZTRealRect &r) { return InPageUtils::GetPageMargins(item, r); }));
         cases.push_back({"GetPageMaster",
                          [=] {
                              IxUIDRef out(7, 7);
@@ -243,6 +187,23 @@ TEST_F(InPagesFacadeRoutinesTest, FacadesGiveWhatTheirRoutinesGive) {
                              const int32_t rc = InSpreadUtils::GetMasterSpreads(spread, out);
                              return Join(rc, out);
                          }});
+        for (const int32_t index : {0, 2, 5}) {
+            cases.push_back(OutCase(
+                "GetGeometryChildOf", IxUIDRef(7, 7),
+                [=](IxUIDRef &out) { return IxUIDRefUtils::GetGeometryChildOf(spread, index, out); },
+                [=](IxUIDRef &out) { return InLayObjUtils::GetGeometryChildOf(spread, index, out); }));
+            cases.push_back({"GetPageCountAndMaster",
+                             [=] {
+                                 int32_t count = index, master = 9;
+                                 const int32_t rc = IxPageUtils::GetPageCountAndMaster(spread, count, master);
+                                 return Join(rc, count, master);
+                             },
+                             [=] {
+                                 int32_t count = index, master = 9;
+                                 const int32_t rc = InPageUtils::GetPageCountAndMaster(spread, count, master);
+                                 return Join(rc, count, master);
+                             }});
+        }
         cases.push_back({"GetGeometryValue", [=] { return Text(IxUIDRefUtils::GetGeometryValue(spread)); },
                          [=] { return Text(InSpreadUtils::GetSpreadPageCount(spread)); }});
         cases.push_back({"GetPageCount", [=] { return Text(IxPageUtils::GetPageCount(spread)); },
@@ -366,6 +327,48 @@ TEST_F(InPagesFacadeRoutinesTest, PagesAddedMovedAndGivenAMasterThroughTheFacade
     }
 }
 
+TEST_F(InPagesFacadeRoutinesTest, ASpreadsPagesNameTheirSpreadAndMaster) {
+    // The page of the index names its spread; the first page has the master (the document's only
+    // one, place 0), the second spread's pages none.
+    IxUIDRef out;
+    EXPECT_EQ(IxUIDRefUtils::GetGeometryChildOf(H(second), 2, out), 0);
+    EXPECT_EQ(out, H(second));
+    EXPECT_EQ(IxUIDRefUtils::GetGeometryChildOf(H(second), 3, out), 0x90002);
+    EXPECT_TRUE(out.IsNull());
+    EXPECT_EQ(IxUIDRefUtils::GetGeometryChildOf(H(a), 0, out), 0x90002);
+    const struct {
+        UID spread;
+        int32_t index, rc, count, master;
+    } cases[] = {{first, 0, 0, 1, 0}, {second, 1, 0, 3, -1}, {second, 3, 0x90002, 3, -1}, {first, -1, 0x90002, 1, -1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.index);
+        int32_t count = c.index, masterAt = 9;
+        EXPECT_EQ(IxPageUtils::GetPageCountAndMaster(H(c.spread), count, masterAt), c.rc);
+        EXPECT_EQ(count, c.count);
+        EXPECT_EQ(masterAt, c.master);
+    }
+}
+
+TEST_F(InPagesFacadeRoutinesTest, PagesAreAddedAndRemovedAtATargetPageByThePageCommand) {
+    // Two pages before the second spread's middle one (the master goes with the command); then three removed from
+    // the front; a page of another spread and a removal past the end change nothing.
+    const UID middle = host.Pages(db, second)[1];
+    ASSERT_EQ(IxPageUtils::MovePages(H(second), H(middle), 2, H(master)), 0);
+    ASSERT_EQ(host.Pages(db, second).size(), 5u);
+    EXPECT_EQ(host.Pages(db, second)[3], middle);
+    const UID front = host.Pages(db, second)[0];
+    ASSERT_EQ(IxPageUtils::MovePages(H(second), H(front), -3, IxUIDRef()), 0);
+    ASSERT_EQ(host.Pages(db, second).size(), 2u);
+    EXPECT_EQ(host.Pages(db, second)[0], middle);
+    ASSERT_EQ(IxPageUtils::MovePages(H(second), IxUIDRef(), 1, IxUIDRef()), 0);
+    EXPECT_EQ(host.Pages(db, second).size(), 3u);
+    EXPECT_EQ(IxPageUtils::MovePages(H(second), H(page), 1, IxUIDRef()), 0x90002);
+    EXPECT_NE(IxPageUtils::MovePages(H(second), H(middle), -3, IxUIDRef()), 0);
+    EXPECT_EQ(host.Pages(db, second).size(), 3u);
+    EXPECT_EQ(IxPageUtils::MovePages(IxUIDRef(), IxUIDRef(), 1, IxUIDRef()),
+              InPageUtils::MovePages(IxUIDRef(), IxUIDRef(), 1, IxUIDRef()));
+}
+
 TEST_F(InPagesFacadeRoutinesTest, SpreadsOfASectionAreAddedAsTheRoutinesAddThem) {
     // Three pages numbered from 5 at the end; this host adds spreads at the end only, and refuses
     // one after the first spread and an empty range as the routines do.
@@ -430,6 +433,15 @@ TEST(InPagesFacadeNoHostTest, WithoutTheHostTheFacadesGiveTheirNoHostAnswers) {
         {"MovePage", [&] { return IxPageUtils::MovePage(some, IxLayObjInfo()) == 0x90002; }},
         {"CreateSpreadPages", [&] { return IxPageUtils::CreateSpreadPages(some, 1, 2, some) == 0x90002; }},
         {"CreateSpreadPagesAt", [&] { return IxPageUtils::CreateSpreadPagesAt(some, 0, 1, 2, some) == 0x90002; }},
+        {"GetGeometryChildOf",
+         [&] { return IxUIDRefUtils::GetGeometryChildOf(some, 0, out = some) == 0x90002 && out.IsNull(); }},
+        {"GetPageCountAndMaster",
+         [&] {
+             int32_t count = 2, masterAt = 3;
+             return IxPageUtils::GetPageCountAndMaster(some, count, masterAt) == 0x90002 && count == 0 &&
+                    masterAt == -1;
+         }},
+        {"MovePages", [&] { return IxPageUtils::MovePages(some, some, 1, some) == 0x90002; }},
         {"GetPageMargins",
          [&] {
              rect = ZTRealRect(1, 2, 3, 4);

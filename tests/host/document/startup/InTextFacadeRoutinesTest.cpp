@@ -17,7 +17,10 @@
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/startup/InTextFacadeRoutines.h"
 #include "host/values/text/InStory.h"
+#include "ix/objects/IxAttributeArr.h"
+#include "ix/objects/IxAttributeDouble.h"
 #include "ix/objects/IxTextFacadeSlot.h"
+#include "ix/objects/IxTextRange.h"
 #include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "platform/hostsim/model/HostFonts.h"
@@ -30,6 +33,7 @@
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "platform/hostsim/sdk/TextTypes.h"
 #include "platform/hostsim/ui/HostSelection.h"
+#include "platform/sys/Memory.h"
 #include "tests/host/document/DocEventSession.h"
 #include "tests/host/ui/dialogs/DialogHost.h"
 #include "tests/support/ScopedSlot.h"
@@ -193,6 +197,18 @@ protected:
              [=] { return twoInts([&](int32_t &a, int32_t &b) { return F::GetStrandRange(s, 3, a, b); }); },
              [=] { return twoInts([&](int32_t &a, int32_t &b) { return R::GetStrandRange(s, 3, a, b); }); },
              Show(0x90002, 0, 0)},
+            {"GetRunEnd",
+             [=] {
+                 int32_t end = -5;
+                 F::GetRunEnd(s, 12, end);
+                 return Show(end);
+             },
+             [=] {
+                 int32_t end = -5;
+                 R::GetRunEnd(s, 12, end);
+                 return Show(end);
+             },
+             Show(-1)},
             {"GetStoryLength", [=] { return Show(F::GetStoryLength(f, s)); },
              [=] { return Show(R::GetStoryLength(f, s)); }, Show(0)},
             {"GetChildItems",
@@ -501,6 +517,68 @@ TEST_F(InTextFacadeRoutinesTest, ANullHandleGetsTheRoutinesCodeForAMissingInterf
         EXPECT_EQ(c.got, c.expected) << c.name;
     EXPECT_TRUE(found.IsNull());
     EXPECT_EQ(deleted, 0);
+}
+
+TEST_F(InTextFacadeRoutinesTest, ARunEndIsTheEndOfTheAttributeRunHoldingThePosition) {
+    // The first ten characters are set in 14 points: a position in them ends at the first run's
+    // end, a later one at the end of the run after it; none outside the text.
+    testsupport::ScopedSlot<IxTextFacadeHost> slot{IxTextFacadeSlot, InTextFacadeRoutines};
+    int32_t start = -1, firstEnd = -1, secondEnd = -1;
+    ASSERT_EQ(IxTextUtils::GetFrameAttribute(H(first), 0, start, firstEnd), 0);
+    ASSERT_EQ(IxTextUtils::GetFrameAttribute(H(first), 1, start, secondEnd), 0);
+    ASSERT_EQ(firstEnd, 10);
+    const struct {
+        int32_t position, end;
+    } cases[] = {{0, firstEnd}, {9, firstEnd}, {10, secondEnd}, {-1, -1}, {1 << 20, -1}};
+    for (const auto &c : cases) {
+        int32_t end = -5;
+        IxTextUtils::GetRunEnd(H(story), c.position, end);
+        EXPECT_EQ(end, c.end) << c.position;
+    }
+    int32_t end = -5;
+    IxTextUtils::GetRunEnd(IxUIDRef(), 0, end);
+    EXPECT_EQ(end, -1);
+}
+
+TEST_F(InTextFacadeRoutinesTest, ARangeGetsItsAttributesByCommandAsTheRoutineGivesThem) {
+    IxAttributeArr attributes;
+    auto *size = psys::New<IxAttributeDouble>(0x1B03);
+    ASSERT_NE(size, nullptr);
+    size->SetValue(20);
+    ASSERT_EQ(attributes.Add(size), 0);
+    auto range = [](int32_t first, int32_t last) {
+        IxTextRange r;
+        r.SetPending(first, last);
+        return r;
+    };
+    auto sizeAt = [&](int32_t position) {
+        double value = -1;
+        (void)InTextUtils::GetFontSize(H(story), position, value);
+        return value;
+    };
+    const double before = sizeAt(40);
+    {
+        testsupport::ScopedSlot<IxTextFacadeHost> slot{IxTextFacadeSlot, InTextFacadeRoutines};
+        EXPECT_EQ(IxTextUtils::ProcessRange(H(story), range(12, 16), attributes), 0);
+    }
+    EXPECT_EQ(InTextUtils::ProcessRange(H(story), range(30, 34), attributes), 0);
+    // The range's characters only: what lies before and after keeps its size.
+    const struct {
+        int32_t position;
+        double size;
+    } cases[] = {{12, 20}, {15, 20}, {30, 20}, {33, 20}, {16, before}, {34, before}, {2, 14}};
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(sizeAt(c.position), c.size) << c.position;
+    // An empty range, one outside the text, no story, no host.
+    testsupport::ScopedSlot<IxTextFacadeHost> slot{IxTextFacadeSlot, InTextFacadeRoutines};
+    EXPECT_EQ(IxTextUtils::ProcessRange(H(story), IxTextRange(), attributes), 0);
+    EXPECT_EQ(IxTextUtils::ProcessRange(H(story), range(5, 1 << 20), attributes), 0x90002);
+    EXPECT_EQ(IxTextUtils::ProcessRange(IxUIDRef(), range(0, 2), attributes),
+              InTextUtils::ProcessRange(IxUIDRef(), range(0, 2), attributes));
+    EXPECT_DOUBLE_EQ(sizeAt(5), 14);
+    testsupport::ScopedSlot<IxTextFacadeHost> none{IxTextFacadeSlot};
+    EXPECT_EQ(IxTextUtils::ProcessRange(H(story), range(40, 44), attributes), 0x70019);
+    EXPECT_DOUBLE_EQ(sizeAt(40), before);
 }
 
 TEST_F(InTextFacadeRoutinesTest, BreakCharactersAreTheForcedLineBreakAndTheSoftHyphen) {

@@ -1,0 +1,56 @@
+#include "host/core/InPageUtils.h"
+
+#include "host/core/HostInterfacePtr.h"
+#include "host/core/InCmdRunner.h"
+#include "host/core/InSpreadUtils.h"
+#include "host/core/InUIDRefConvert.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/IDataBase.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/UIDList.h"
+
+int32_t InPageUtils::GetPageCountAndMaster(const IxUIDRef &spread, int32_t &count, int32_t &master) {
+    const int32_t index = count;
+    count = InSpreadUtils::GetSpreadPageCount(spread);
+    master = -1;
+    IxUIDRef page;
+    InSpreadUtils::GetSpreadPage(page, spread, index);
+    if (IxUIDRefToUIDRef(page).GetUID() == kInvalidUID)
+        return 0x90002;
+    IxUIDRef applied;
+    GetMasterOfPage(applied, page);
+    if (IxUIDRefToUIDRef(applied).GetUID() == kInvalidUID)
+        return 0;
+    IxUIDRefList masters;
+    IDataBase *db = IxUIDRefToUIDRef(spread).GetDataBase();
+    (void)InSpreadUtils::GetMasterSpreads(UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID())), masters);
+    master = masters.Find(applied);
+    return 0;
+}
+
+int32_t InPageUtils::MovePages(const IxUIDRef &spreadHandle, const IxUIDRef &target, int32_t count,
+                               const IxUIDRef &master) {
+    int32_t position = InSpreadUtils::GetSpreadPageCount(spreadHandle);
+    if (!target.IsNull()) {
+        IxUIDRef holder;
+        InSpreadUtils::GetSpreadOfItem(holder, target);
+        position = InSpreadUtils::GetPageIndexInSpread(target);
+        if (holder != spreadHandle || position < 0)
+            return 0x90002;
+    }
+    const UIDRef spread = IxUIDRefToUIDRef(spreadHandle);
+    HostInterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_508));
+    InterfacePtr<IHost504> data(command.Get(), IHost504::kDefaultIID);
+    if (!data || !spread.GetDataBase())
+        return 0x90002;
+    command->SetItemList(UIDList(spread));
+    data->Set(position, count);
+    if (!master.IsNull() && count > 0)
+        if (InterfacePtr<IHost533> based{command.Get(), IHost533::kDefaultIID})
+            based->Set(spread.GetDataBase(), IxUIDRefToUIDRef(master).GetUID(), 1);
+    return InCmdRunner::Process(command.Get(), 0x90002);
+}

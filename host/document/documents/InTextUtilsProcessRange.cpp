@@ -1,0 +1,66 @@
+#include "host/core/InTextUtils.h"
+
+#include <memory>
+#include <new>
+
+#include "host/core/HostInterfacePtr.h"
+#include "host/core/InCmdRunner.h"
+#include "host/core/InHostInterface.h"
+#include "host/core/InLimitUtils.h"
+#include "host/core/InUIDRefConvert.h"
+#include "ix/objects/IxAttribute.h"
+#include "ix/objects/IxAttributeArr.h"
+#include "ix/objects/IxTextRange.h"
+#include "ix/objects/IxUIDRef.h"
+#include "platform/hostsim/sdk/AttributeBossList.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/TextTypes.h"
+
+namespace in_text_utils_process_range {
+
+// "Unknown Error."
+constexpr int32_t kErrUnknown = 0x90002;
+// "Insufficient RAM."
+constexpr int32_t kErrMemory = 0x70019;
+constexpr int32_t kCommandFailed = (9 << 16) | 5;
+constexpr ClassID kCharacterStrand = 0x235;
+
+} // namespace in_text_utils_process_range
+
+int32_t InTextUtils::ProcessRange(const IxUIDRef &story, const IxTextRange &range, const IxAttributeArr &attributes) {
+    using namespace in_text_utils_process_range;
+    const UIDRef ref = IxUIDRefToUIDRef(story);
+    IDataBase *db = ref.GetDataBase();
+    HostInterfacePtr<IHost202> model(InstantiateInterface(ref, IHost202::kDefaultIID));
+    HostInterfacePtr<IHost2FE> commands(InstantiateInterface(ref, IHost2FE::kDefaultIID));
+    if (!db || !model || !commands)
+        return kErrUnknown;
+    HostInterfacePtr<IHostE02> document(QueryInterfaceIntoPtr(db, db->GetRootUID(), IHostE02::kDefaultIID));
+    HostInterfacePtr<IHost2201> prefs(
+        document ? InstantiateInterface(document->GetDocumentRef(), IHost2201::kDefaultIID) : nullptr);
+    if (!prefs)
+        return kErrUnknown;
+    const int32_t first = range.GetFirst(), last = range.GetLast();
+    if (last <= first)
+        return 0;
+    if (first < 0 || last > model->TotalLength())
+        return kErrUnknown;
+
+    std::unique_ptr<AttributeBossList> list(new (std::nothrow) AttributeBossList);
+    if (!list)
+        return kErrMemory;
+    for (int32_t i = 0; i < attributes.GetCount(); ++i) {
+        if (const IxAttribute *attribute = attributes.GetAttribute(i)) {
+            if (const int32_t rc = ApplyTextAttributes(*list, *attribute, db, prefs.Get(), nullptr, nullptr))
+                return rc;
+        }
+    }
+    if (list->CountBosses() == 0)
+        return 0;
+    // The plug-in's own change: the text limit does not hold it back.
+    InLimitUtils::IgnoreTextLimit ignore(1);
+    InLimitUtils::IgnoreTextLimit::SetIgnore(1);
+    InterfacePtr<ICommand> command(
+        commands->CreateApplyAttributesCommand(RangeData(first, last), *list, kCharacterStrand));
+    return command ? InCmdRunner::Process(command.get(), kCommandFailed) : kCommandFailed;
+}
