@@ -309,4 +309,8 @@ public:
     // or for a range outside the text; else the first conversion error or the command's result.
     [[nodiscard]] static int32_t ProcessRange(const IxUIDRef &story, const IxTextRange &range,
                                               const IxAttributeArr &attributes);
+    // The same for the characters from first to last (exclusive), on the paragraph strand when
+    // paragraph is 1, else on the character strand; what ProcessRange and the paragraph setter share.
+    [[nodiscard]] static int32_t ApplyAttributesIgnoringLimit(const IxUIDRef &story, int32_t first, int32_t last,
+                                                              const IxAttributeArr &attributes, int32_t paragraph);
 };

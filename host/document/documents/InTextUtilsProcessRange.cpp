@@ -24,10 +24,16 @@ constexpr int32_t kErrUnknown = 0x90002;
 constexpr int32_t kErrMemory = 0x70019;
 constexpr int32_t kCommandFailed = (9 << 16) | 5;
 constexpr ClassID kCharacterStrand = 0x235;
+constexpr ClassID kParagraphStrand = 0x236;
 
 } // namespace in_text_utils_process_range
 
 int32_t InTextUtils::ProcessRange(const IxUIDRef &story, const IxTextRange &range, const IxAttributeArr &attributes) {
+    return ApplyAttributesIgnoringLimit(story, range.GetFirst(), range.GetLast(), attributes, 0);
+}
+
+int32_t InTextUtils::ApplyAttributesIgnoringLimit(const IxUIDRef &story, int32_t first, int32_t last,
+                                                  const IxAttributeArr &attributes, int32_t paragraph) {
     using namespace in_text_utils_process_range;
     const UIDRef ref = IxUIDRefToUIDRef(story);
     IDataBase *db = ref.GetDataBase();
@@ -40,7 +46,6 @@ int32_t InTextUtils::ProcessRange(const IxUIDRef &story, const IxTextRange &rang
         document ? InstantiateInterface(document->GetDocumentRef(), IHost2201::kDefaultIID) : nullptr);
     if (!prefs)
         return kErrUnknown;
-    const int32_t first = range.GetFirst(), last = range.GetLast();
     if (last <= first)
         return 0;
     if (first < 0 || last > model->TotalLength())
@@ -60,7 +65,7 @@ int32_t InTextUtils::ProcessRange(const IxUIDRef &story, const IxTextRange &rang
     // The plug-in's own change: the text limit does not hold it back.
     InLimitUtils::IgnoreTextLimit ignore(1);
     InLimitUtils::IgnoreTextLimit::SetIgnore(1);
-    InterfacePtr<ICommand> command(
-        commands->CreateApplyAttributesCommand(RangeData(first, last), *list, kCharacterStrand));
+    InterfacePtr<ICommand> command(commands->CreateApplyAttributesCommand(
+        RangeData(first, last), *list, paragraph == 1 ? kParagraphStrand : kCharacterStrand));
     return command ? InCmdRunner::Process(command.get(), kCommandFailed) : kCommandFailed;
 }
