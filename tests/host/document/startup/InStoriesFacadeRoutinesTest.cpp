@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/core/container/LBArray2.h"
+#include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTPtrArr.h"
 #include "base/core/misc/ZTRealRect.h"
 #include "base/core/string/ZTWString.h"
@@ -430,6 +431,23 @@ TEST_F(InStoriesFacadeRoutinesTest, TheWritersChangeTheDocumentAsTheirRoutinesDo
          },
          [](const IxUIDRef &s, const IxUIDRef &) {
              KeySlug slug(kType, 31);
+             return InMarkTextUtils::SetMark(s, 0, 5, slug);
+         },
+         0x70019},
+        // The callers' kept positions come back as they went in: a mark inserts no characters.
+        {"CreateMark with kept positions",
+         [](const IxUIDRef &s, const IxUIDRef &) {
+             KeySlug slug(kType, 32);
+             ZTKeyArr starts, lengths;
+             if (starts.Add(0) != 0 || starts.Add(7) != 0 || lengths.Add(5) != 0 || lengths.Add(2) != 0)
+                 return -2;
+             const int32_t rc = IxMarkTextUtils::CreateMark(s, 0, 5, slug, &starts, &lengths);
+             const bool kept = starts.GetCount() == 2 && starts.GetAt(0) == 0 && starts.GetAt(1) == 7 &&
+                               lengths.GetCount() == 2 && lengths.GetAt(0) == 5 && lengths.GetAt(1) == 2;
+             return kept ? rc : -1;
+         },
+         [](const IxUIDRef &s, const IxUIDRef &) {
+             KeySlug slug(kType, 32);
              return InMarkTextUtils::SetMark(s, 0, 5, slug);
          },
          0x70019},
