@@ -4,7 +4,12 @@
 #include "platform/sys/Memory.h"
 #include "platform/sys/Text.h"
 
+#include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 static_assert(offsetof(ZTWStringBuffer, marker) == 12 && offsetof(ZTWStringBuffer, first) == 14,
               "the units must follow the marker directly");
@@ -38,6 +43,33 @@ int32_t TextLengthUpTo(const char16_t *text, int32_t limit) {
     while ((limit < 0 || n < limit) && text[n] != 0)
         ++n;
     return n;
+}
+
+// Whether one of the four units in the word is zero (exact; only where it is stays open).
+inline bool HasZeroUnit(uint64_t word) {
+    return ((word - 0x0001000100010001ull) & ~word & 0x8000800080008000ull) != 0;
+}
+
+// The length up to the first zero of n units that are all readable (a new buffer's copied
+// text), checked eight or four at once: every new string is measured this way.
+int32_t ReadableTextLength(const char16_t *units, int32_t n) {
+    int32_t at = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; n >= 8 && at <= n - 8; at += 8) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + at));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(block, zero)) != 0)
+            break;
+    }
+#endif
+    for (uint64_t word; n >= 4 && at <= n - 4; at += 4) {
+        std::memcpy(&word, units + at, sizeof word);
+        if (HasZeroUnit(word))
+            break;
+    }
+    while (at < n && units[at] != 0)
+        ++at;
+    return at;
 }
 
 void CopyUnits(char16_t *to, const char16_t *from, int32_t n) {
@@ -90,7 +122,7 @@ ZTWStringBuffer *ZTWStringBufferNew(const char16_t *text, int32_t count, int32_t
     int32_t copied = text ? count : 0;
     CopyUnits(units, text, copied);
     units[copied] = 0;
-    buf->length = TextLengthUpTo(units, copied);
+    buf->length = ReadableTextLength(units, copied);
     return buf;
 }
 

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <string>
 
 namespace {
@@ -17,9 +18,12 @@ ZTWString NameOf(const XMLCh *localname, const XMLCh *qname) {
     return (qname && *qname) ? ZTXmlToWString(qname) : ZTXmlToWString(localname);
 }
 
+// Space, line feed, tab and carriage return, one bit each: one test a unit.
+constexpr uint64_t kBlankUnits = (1ull << u' ') | (1ull << u'\n') | (1ull << u'\t') | (1ull << u'\r');
+
 bool IsBlank(const XMLCh *units, int32_t n) {
     for (int32_t i = 0; i < n; ++i)
-        if (units[i] != u' ' && units[i] != u'\n' && units[i] != u'\t' && units[i] != u'\r')
+        if (units[i] > u' ' || ((kBlankUnits >> units[i]) & 1u) == 0)
             return false;
     return true;
 }
@@ -122,10 +126,10 @@ ZTWString _ZTXercesHandler::Shared(const XMLCh *units, int32_t n) {
 
 ZTWString _ZTXercesHandler::GetElementPath() const {
     ZTWString path;
-    for (int32_t i = 0; i < m_openElements.GetCount(); ++i) {
+    for (size_t i = 0; i < m_openElements.size(); ++i) {
         if (i > 0)
             path.AppendChar(u'/');
-        path.Append(m_openElements.GetAt(i));
+        path.Append(m_openElements[i]);
     }
     return path;
 }
@@ -172,9 +176,12 @@ void _ZTXercesHandler::startElement(const XMLCh *const, const XMLCh *const local
     const ZTWString name = Shared(written, ZTXmlStrLen(written));
     _ZTXercesAttributes attributes(attrs);
     m_result = m_handler->StartElement(name, attributes);
-    const int32_t pushed = m_openElements.Add(name);
-    if (pushed && !m_result)
-        m_result = pushed;
+    try {
+        m_openElements.push_back(name);
+    } catch (const std::bad_alloc &) {
+        if (!m_result)
+            m_result = ZTErr::ALLOCERR;
+    }
     StopOnResult();
 }
 
@@ -183,14 +190,12 @@ void _ZTXercesHandler::endElement(const XMLCh *const, const XMLCh *const localna
         return;
     --m_depth;
     // The end tag names the innermost open element; its stored name is shared, not copied.
-    const int32_t last = m_openElements.GetCount() - 1;
     const XMLCh *written = (qname && *qname) ? qname : localname;
-    const ZTWString name = last >= 0 && SameText(m_openElements.GetAt(last), written)
-                               ? m_openElements.GetAt(last)
-                               : Shared(written, ZTXmlStrLen(written));
+    const bool innermost = !m_openElements.empty() && SameText(m_openElements.back(), written);
+    const ZTWString name = innermost ? m_openElements.back() : Shared(written, ZTXmlStrLen(written));
     m_result = m_handler->EndElement(name);
-    if (last >= 0 && m_openElements.GetAt(last) == name)
-        m_openElements.RemoveAt(last);
+    if (innermost)
+        m_openElements.pop_back();
     StopOnResult();
 }
 
@@ -233,7 +238,7 @@ void _ZTXercesHandler::fatalError(const xercesc::SAXParseException &exc) {
     m_result = m_handler->FatalError(message);
     if (!m_result)
         m_result = ZTErr::XML_FATALERROR;
-    if (m_openElements.GetCount() > 0) {
+    if (!m_openElements.empty()) {
         message.Append(u" [");
         message.Append(GetElementPath());
         message.AppendChar(u']');

@@ -3,12 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include <xercesc/sax2/Attributes.hpp>
 #include <xercesc/sax/InputSource.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
 
-#include "base/core/container/ZTWStrArr.h"
 #include "base/core/string/ZTWString.h"
 #include "base/io/xml/ZTXmlParserHandler.h"
 #include "base/io/xml/_ZTXercesStop.h"
@@ -78,7 +78,8 @@ private:
 
     int32_t m_result = 0;
     ZTXmlParserHandler *m_handler;
-    ZTWStrArr m_openElements;
+    // A plain vector: an element costs a push and a pop, not a generic array cell.
+    std::vector<ZTWString> m_openElements;
     int32_t m_maxDepth;
     int32_t m_depth = 0;
     static constexpr int32_t kSharedSlots = 64;

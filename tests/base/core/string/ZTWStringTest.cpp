@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace ztw_string_test {
@@ -69,6 +70,28 @@ TEST(ZTWStringBuffer, NewBufferCopiesCountedTextUpToTheFirstZero) {
         EXPECT_EQ(c.s.GetBuffer()->count, 1);
         EXPECT_EQ(c.s.GetText()[c.s.GetLength()], 0);
     }
+}
+
+// The length is found several units at a time: a zero at any place of a block, or none before
+// the count ends, must stop it exactly there, and a unit past the count is never read.
+TEST(ZTWStringBuffer, TheFirstZeroAnywhereWithinTheCountEndsTheText) {
+    for (int32_t count = 0; count <= 21; ++count) {
+        for (int32_t zeroAt = 0; zeroAt <= count; ++zeroAt) {
+            SCOPED_TRACE("count " + std::to_string(count) + ", zero at " + std::to_string(zeroAt));
+            // Exactly count units on the heap, so that a read beyond them is reported.
+            std::unique_ptr<char16_t[]> text(new char16_t[static_cast<size_t>(count)]);
+            for (int32_t i = 0; i < count; ++i)
+                text[static_cast<size_t>(i)] = i == zeroAt ? u'\0' : static_cast<char16_t>(0x0101 * (i + 1));
+            const ZTWString s(text.get(), count, 0);
+            ASSERT_EQ(s.GetLength(), zeroAt);
+            for (int32_t i = 0; i < zeroAt; ++i)
+                EXPECT_EQ(s.GetText()[i], static_cast<char16_t>(0x0101 * (i + 1)));
+            EXPECT_EQ(s.GetText()[zeroAt], 0);
+        }
+    }
+    // Units whose halves are zero are not zero units.
+    const char16_t halves[] = {0x0100, 0x0001, 0xFF00, 0x00FF, 0x8000, 0x0080, 0x7FFF, 0xFFFF, 0x0100};
+    EXPECT_EQ(ZTWString(halves, 9, 0).GetLength(), 9);
 }
 
 TEST(ZTWStringBuffer, SharedEmptyBufferIsCountedAndNeverWritten) {
