@@ -45,30 +45,22 @@ int32_t TextLengthUpTo(const char16_t *text, int32_t limit) {
     return n;
 }
 
-// Whether one of the four units in the word is zero (exact; only where it is stays open).
-inline bool HasZeroUnit(uint64_t word) {
-    return ((word - 0x0001000100010001ull) & ~word & 0x8000800080008000ull) != 0;
-}
-
-// The length up to the first zero of n units that are all readable (a new buffer's copied
-// text), checked eight or four at once: every new string is measured this way.
-int32_t ReadableTextLength(const char16_t *units, int32_t n) {
+// Copies n readable units up to and with the first zero, eight at a time where it can, and
+// gives the length before that zero (n when there is none): every new string is made this way.
+int32_t CopyUpToZero(char16_t *to, const char16_t *from, int32_t n) {
     int32_t at = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     for (; n >= 8 && at <= n - 8; at += 8) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + at));
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + at));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(to + at), block);
         if (_mm_movemask_epi8(_mm_cmpeq_epi16(block, zero)) != 0)
             break;
     }
 #endif
-    for (uint64_t word; n >= 4 && at <= n - 4; at += 4) {
-        std::memcpy(&word, units + at, sizeof word);
-        if (HasZeroUnit(word))
+    for (; at < n; ++at)
+        if ((to[at] = from[at]) == 0)
             break;
-    }
-    while (at < n && units[at] != 0)
-        ++at;
     return at;
 }
 
@@ -119,19 +111,18 @@ ZTWStringBuffer *ZTWStringBufferNew(const char16_t *text, int32_t count, int32_t
     buf->capacity = (bytes - 16) / 2;
     buf->marker = kMarker;
     char16_t *units = buf->Units();
-    int32_t copied = text ? count : 0;
-    CopyUnits(units, text, copied);
-    units[copied] = 0;
-    buf->length = ReadableTextLength(units, copied);
+    const int32_t length = text ? CopyUpToZero(units, text, count) : 0;
+    units[length] = 0;
+    buf->length = length;
     return buf;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Buffer management
 
-void ZTWString::Release() {
-    if (m_buf->count-- == 1 && m_buf != &g_emptyBuffer)
-        psys::Free(m_buf);
+void ZTWString::FreeLast(ZTWStringBuffer *buf) {
+    if (buf != &g_emptyBuffer)
+        psys::Free(buf);
 }
 
 void ZTWString::ReplaceBuffer(ZTWStringBuffer *buf) {
@@ -155,31 +146,10 @@ void ZTWString::Reserve(int32_t n) {
 // ---------------------------------------------------------------------------------------------
 // Construction and assignment
 
-ZTWString::ZTWString() : m_buf(SharedEmpty()) {}
-
 ZTWString::ZTWString(const char16_t *text) : m_buf(ZTWStringBufferNew(text, -1, 0)) {}
 
 ZTWString::ZTWString(const char16_t *text, int32_t count, int32_t capacity)
     : m_buf(ZTWStringBufferNew(text, count, capacity)) {}
-
-ZTWString::ZTWString(const ZTWString &other) : m_buf(other.m_buf) {
-    ++m_buf->count;
-}
-
-ZTWString::ZTWString(ZTWString &&other) noexcept : m_buf(other.m_buf) {
-    other.m_buf = SharedEmpty();
-}
-
-ZTWString::~ZTWString() {
-    Release();
-}
-
-ZTWString &ZTWString::operator=(ZTWString &&other) noexcept {
-    ZTWStringBuffer *mine = m_buf;
-    m_buf = other.m_buf;
-    other.m_buf = mine;
-    return *this;
-}
 
 ZTWString &ZTWString::Assign(const ZTWString &other) {
     if (m_buf == other.m_buf)

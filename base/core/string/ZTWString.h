@@ -29,15 +29,25 @@ public:
     // Unit test used by AllChars: non-zero when the unit passes.
     using UnitPredicate = int32_t (*)(char16_t unit);
 
-    ZTWString();
+    ZTWString() : m_buf(ZTWStringEmptyBuffer()) { ++m_buf->count; }
     ZTWString(const char16_t *text);
     ZTWString(const char16_t *text, int32_t count, int32_t capacity = 0);
-    ZTWString(const ZTWString &other);
-    ZTWString(ZTWString &&other) noexcept;
-    virtual ~ZTWString();
+    // Copying and dropping a string are the commonest operations of all: inline, so that only
+    // the last holder of a buffer calls out to free it.
+    ZTWString(const ZTWString &other) : m_buf(other.m_buf) { ++m_buf->count; }
+    ZTWString(ZTWString &&other) noexcept : m_buf(other.m_buf) {
+        other.m_buf = ZTWStringEmptyBuffer();
+        ++other.m_buf->count;
+    }
+    virtual ~ZTWString() { Release(); }
 
     ZTWString &operator=(const ZTWString &other) { return Assign(other); }
-    ZTWString &operator=(ZTWString &&other) noexcept;
+    ZTWString &operator=(ZTWString &&other) noexcept {
+        ZTWStringBuffer *mine = m_buf;
+        m_buf = other.m_buf;
+        other.m_buf = mine;
+        return *this;
+    }
     ZTWString &operator=(const char16_t *text) { return AssignText(text); }
 
     // Copy on write: makes the buffer private and able to hold n units.
@@ -125,7 +135,12 @@ public:
     const ZTWStringBuffer *GetBuffer() const { return m_buf; }
 
 private:
-    void Release();
+    void Release() {
+        if (m_buf->count-- == 1)
+            FreeLast(m_buf);
+    }
+    // Frees a buffer no string holds any more (the shared empty one never).
+    static void FreeLast(ZTWStringBuffer *buf);
     void ReplaceBuffer(ZTWStringBuffer *buf);
 
     ZTWStringBuffer *m_buf;

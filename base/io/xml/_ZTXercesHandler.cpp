@@ -11,6 +11,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -24,6 +25,14 @@ constexpr uint64_t kBlankUnits = (1ull << u' ') | (1ull << u'\n') | (1ull << u'\
 bool IsBlank(const XMLCh *units, int32_t n) {
     for (int32_t i = 0; i < n; ++i)
         if (units[i] > u' ' || ((kBlankUnits >> units[i]) & 1u) == 0)
+            return false;
+    return true;
+}
+
+// Whether n units are the same.
+bool SameUnits(const char16_t *a, const XMLCh *b, int32_t n) {
+    for (int32_t i = 0; i < n; ++i)
+        if (a[i] != b[i])
             return false;
     return true;
 }
@@ -124,12 +133,26 @@ ZTWString _ZTXercesHandler::Shared(const XMLCh *units, int32_t n) {
     return slot;
 }
 
+ZTWString _ZTXercesHandler::SharedName(const XMLCh *name) {
+    if (!name || !*name)
+        return ZTWString();
+    // A recurring name comes from one place; comparing it to the slot's text also finds its end.
+    ZTWString &slot = m_shared[static_cast<uint32_t>(reinterpret_cast<uintptr_t>(name) >> 3) % kSharedSlots];
+    if (SameText(slot, name))
+        return slot;
+    const int32_t n = ZTXmlStrLen(name);
+    if (n > kSharedLength)
+        return ZTWString(name, n);
+    slot = ZTWString(name, n);
+    return slot;
+}
+
 ZTWString _ZTXercesHandler::GetElementPath() const {
     ZTWString path;
     for (size_t i = 0; i < m_openElements.size(); ++i) {
         if (i > 0)
             path.AppendChar(u'/');
-        path.Append(m_openElements[i]);
+        path.Append(m_openElements[i].name);
     }
     return path;
 }
@@ -173,11 +196,11 @@ void _ZTXercesHandler::startElement(const XMLCh *const, const XMLCh *const local
     }
     ++m_depth;
     const XMLCh *written = (qname && *qname) ? qname : localname;
-    const ZTWString name = Shared(written, ZTXmlStrLen(written));
+    ZTWString name = SharedName(written);
     _ZTXercesAttributes attributes(attrs);
     m_result = m_handler->StartElement(name, attributes);
     try {
-        m_openElements.push_back(name);
+        m_openElements.push_back({written, std::move(name)});
     } catch (const std::bad_alloc &) {
         if (!m_result)
             m_result = ZTErr::ALLOCERR;
@@ -191,11 +214,15 @@ void _ZTXercesHandler::endElement(const XMLCh *const, const XMLCh *const localna
     --m_depth;
     // The end tag names the innermost open element; its stored name is shared, not copied.
     const XMLCh *written = (qname && *qname) ? qname : localname;
-    const bool innermost = !m_openElements.empty() && SameText(m_openElements.back(), written);
-    const ZTWString name = innermost ? m_openElements.back() : Shared(written, ZTXmlStrLen(written));
-    m_result = m_handler->EndElement(name);
-    if (innermost)
+    ZTWString name;
+    if (!m_openElements.empty() &&
+        (m_openElements.back().written == written || SameText(m_openElements.back().name, written))) {
+        name = std::move(m_openElements.back().name);
         m_openElements.pop_back();
+    } else {
+        name = SharedName(written);
+    }
+    m_result = m_handler->EndElement(std::move(name));
     StopOnResult();
 }
 
@@ -203,8 +230,17 @@ void _ZTXercesHandler::characters(const XMLCh *const chars, const XMLSize_t leng
     if (m_result)
         return;
     const int32_t n = static_cast<int32_t>(length);
-    m_result =
-        m_handler->Characters(n <= kSharedLength && IsBlank(chars, n) ? Shared(chars, n) : ZTXmlToWString(chars, n));
+    if (n > kSharedLength) {
+        m_result = m_handler->Characters(ZTXmlToWString(chars, n));
+    } else if (n > 0 && n == m_lastBlank.GetLength() && SameUnits(m_lastBlank.GetText(), chars, n)) {
+        // Indentation repeats: most blank runs are the one before.
+        m_result = m_handler->Characters(m_lastBlank);
+    } else if (IsBlank(chars, n)) {
+        m_lastBlank = Shared(chars, n);
+        m_result = m_handler->Characters(m_lastBlank);
+    } else {
+        m_result = m_handler->Characters(ZTXmlToWString(chars, n));
+    }
     StopOnResult();
 }
 

@@ -65,6 +65,8 @@ private:
     // Names and blank runs recur all through a document: short texts are kept and shared
     // rather than allocated anew for every event.
     ZTWString Shared(const XMLCh *units, int32_t n);
+    // The same for a zero-terminated element name.
+    ZTWString SharedName(const XMLCh *name);
 
     // Throws _ZTXercesStop when the result is set.
     void StopOnResult() const {
@@ -78,13 +80,20 @@ private:
 
     int32_t m_result = 0;
     ZTXmlParserHandler *m_handler;
+    // An open element: its name, and where the parser wrote it (its end tag names it from
+    // the same place).
+    struct OpenElement {
+        const XMLCh *written;
+        ZTWString name;
+    };
     // A plain vector: an element costs a push and a pop, not a generic array cell.
-    std::vector<ZTWString> m_openElements;
+    std::vector<OpenElement> m_openElements;
     int32_t m_maxDepth;
     int32_t m_depth = 0;
     static constexpr int32_t kSharedSlots = 64;
     static constexpr int32_t kSharedLength = 32;
     ZTWString m_shared[kSharedSlots];
+    ZTWString m_lastBlank;
     bool m_endSent = false;
 };
 
