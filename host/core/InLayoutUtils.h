@@ -149,6 +149,8 @@ public:
     // The front layout's target (InLayoutUtilsTarget.cpp): 1 and its first object in the output
     // (may be null), else 0 and a null handle.
     static int32_t GetLayoutTargetItem(IxUIDRef *item);
+    // The front layout's target objects into items: 1, else 0 when no layout shows a target.
+    static int32_t GetLayoutTargetItems(UIDList &items);
 
     // Rectangles into the inner coordinates of what a framework value stands for
     // (InLayoutUtilsValueRects.cpp), as PasteboardRectToInner: a box of the host kind its page

@@ -6,16 +6,20 @@
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/UtilsBoss.h"
 
-int32_t InLayoutUtils::GetLayoutTargetItem(IxUIDRef *item) {
-    if (item)
-        UIDRefToIxUIDRef(*item, UIDRef());
+int32_t InLayoutUtils::GetLayoutTargetItems(UIDList &items) {
     InterfacePtr<IUtils1D03E> layout(static_cast<IUtils1D03E *>(UtilsBoss::QueryUtils(IUtils1D03E::kDefaultIID)));
     HostInterfacePtr<IPMUnknown> source(layout ? layout->QueryFrontItemSource() : nullptr);
     if (!source)
         return 0;
-    UIDList items;
     layout->GetItemList(items, source.Get());
-    if (items.Length() == 0)
+    return 1;
+}
+
+int32_t InLayoutUtils::GetLayoutTargetItem(IxUIDRef *item) {
+    if (item)
+        UIDRefToIxUIDRef(*item, UIDRef());
+    UIDList items;
+    if (!GetLayoutTargetItems(items) || items.Length() == 0)
         return 0;
     if (item)
         UIDRefToIxUIDRef(*item, items.GetRef(0));

@@ -7,6 +7,7 @@
 #include "host/core/InCmdRunner.h"
 #include "host/core/InErrors.h"
 #include "host/core/InHostInterface.h"
+#include "host/core/InLayoutUtils.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/Session.h"
@@ -927,12 +928,9 @@ int32_t InDocUtils::GetSpreadCount(const IxUIDRef &doc) {
 }
 
 int32_t InDocUtils::TestFrontItems(const IxUIDRef &) {
-    InterfacePtr<IUtils1D03E> layout(static_cast<IUtils1D03E *>(UtilsBoss::QueryUtils(IUtils1D03E::kDefaultIID)));
-    HostInterfacePtr<IPMUnknown> source(layout ? layout->QueryFrontItemSource() : nullptr);
-    if (!source)
-        return 0;
     UIDList items;
-    layout->GetItemList(items, source.Get());
+    if (!InLayoutUtils::GetLayoutTargetItems(items))
+        return 0;
     InterfacePtr<IUtils832> utility(static_cast<IUtils832 *>(UtilsBoss::QueryUtils(IUtils832::kDefaultIID)));
     for (int32_t i = 0; utility && i < items.Length(); ++i) {
         const int16_t answer = utility->TestItem(items.GetDataBase(), items.At(i));
