@@ -42,11 +42,8 @@ bool SameText(const ZTWString &text, const XMLCh *units) {
     const int32_t n = text.GetLength();
     if (!units)
         return n == 0;
-    const char16_t *t = text.GetText();
-    for (int32_t i = 0; i < n; ++i)
-        if (units[i] != t[i])
-            return false;
-    return units[n] == 0;
+    // A shorter text ends in a 0 unit, which no unit of `text` matches.
+    return SameUnits(text.GetText(), units, n) && units[n] == 0;
 }
 
 ZTWString MessageOf(const xercesc::SAXParseException &exc, const char16_t *fallback) {
