@@ -4,7 +4,6 @@
 #include "platform/sys/Memory.h"
 #include "platform/sys/Text.h"
 
-#include <cstdint>
 #include <cstring>
 
 #if defined(__SSE2__)
