@@ -162,7 +162,9 @@ function(vesk_add_test_shards name)
             ENVIRONMENT "TZ=Europe/Berlin;MAGICK_THREAD_LIMIT=1;OMP_NUM_THREADS=1;GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index};GTEST_OUTPUT=xml:${CMAKE_BINARY_DIR}/test-results/${name}-${index}.xml"
             # The sanitizers' dynamic-TLS interception guesses an old glibc layout for a block that
             # starts 16 bytes into a page and crashes the leak checker at exit (scripts/test.sh).
-            ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::intercept_tls_get_addr=0"
+            # Leaks inside third-party libraries are suppressed by name (tests/lsan.supp), so every
+            # way of running the tests (scripts/test.sh, scripts/ci-cost.sh, ctest) checks alike.
+            ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::intercept_tls_get_addr=0;LSAN_OPTIONS=string_append::suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
             # A shard that ran no test at all would hide a broken executable or sharding.
             FAIL_REGULAR_EXPRESSION "\\[==========\\] 0 tests from 0 test suites ran")
     endforeach()

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdio.h>
 #include <stdlib.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -16,17 +18,46 @@ namespace fs = std::filesystem;
 
 namespace {
 
+bool PlainAscii(const char *text) {
+    for (; *text; ++text)
+        if (static_cast<unsigned char>(*text) >= 0x80)
+            return false;
+    return true;
+}
+
+// The RAM-backed folder only where it has room: a container's default one is 64 MB, which the
+// tests' databases outgrow.
+bool RoomyShm() {
+    std::error_code error;
+    if (access("/dev/shm", W_OK | X_OK) != 0 || !fs::is_directory("/dev/shm", error))
+        return false;
+    struct statvfs info {};
+    if (statvfs("/dev/shm", &info) != 0)
+        return false;
+    return static_cast<unsigned long long>(info.f_bavail) * info.f_frsize >= (1ull << 30);
+}
+
 // A folder given in TMPDIR; else the RAM-backed one where the machine has it, since tests write
-// and remove many small files and databases; else the system's.
+// and remove many small files and databases; else the system's. Many tests hand folder names to
+// the system as Windows text byte by byte, so a TMPDIR that is not plain ASCII is passed over,
+// with a word saying so.
 fs::path BaseFolder() {
     std::error_code error;
     const char *given = getenv("TMPDIR");
-    if ((!given || !*given) && access("/dev/shm", W_OK | X_OK) == 0 && fs::is_directory("/dev/shm", error))
+    if (given && *given && !PlainAscii(given)) {
+        static const bool told = [given] {
+            fprintf(stderr, "note: TMPDIR \"%s\" is not plain ASCII; the tests write to /dev/shm or /tmp instead\n",
+                    given);
+            return true;
+        }();
+        static_cast<void>(told);
+        given = nullptr;
+    }
+    if ((!given || !*given) && RoomyShm())
         return "/dev/shm";
-    fs::path base = fs::temp_directory_path(error);
-    if (error)
-        base = "/tmp";
-    return base;
+    if (given && *given)
+        return given;
+    return "/tmp";
 }
 
 } // namespace

@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+
 #include <cstring>
 #include <sys/stat.h>
 
@@ -57,10 +60,14 @@ Bytes MemberStream(uint16_t id, const Bytes &payload) {
 // The encoded image inside a stream of one member 777.
 Bytes Payload(const Bytes &stream) {
     EXPECT_GE(stream.size(), 8u);
+    if (stream.size() < 8u)
+        return {};
     EXPECT_EQ((stream[0] << 8) | stream[1], (7 << 12) | 777);
     const uint32_t n = (uint32_t(stream[2]) << 24) | (stream[3] << 16) | (stream[4] << 8) | stream[5];
     EXPECT_EQ(stream.size(), n + 8u);
-    return Bytes(stream.begin() + 6, stream.begin() + 6 + n);
+    // A wrong length fails above; the copy stays inside the stream either way.
+    const size_t kept = std::min<size_t>(n, stream.size() - 8u);
+    return Bytes(stream.begin() + 6, stream.begin() + 6 + static_cast<std::ptrdiff_t>(kept));
 }
 
 // Resets the process-wide thumbnail settings after each test.
