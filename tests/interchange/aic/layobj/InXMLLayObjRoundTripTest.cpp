@@ -247,7 +247,7 @@ TEST(InXMLLayObjRoundTrip, WritesTheTreeAsHandChecked) {
         u"<aic:rightdirpoint x=\"1.000000e+000\" y=\"0.000000e+000\"/></aic:pathpoint>";
     for (const std::u16string &part : std::initializer_list<std::u16string>{
              u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<aic:document name=\"IxStory\" ver=\"3.0\" page=\"0\" "
-             u"xmlns:aic=\"\"><aic:layobj><aic:pageitemlist><aic:pageitem id=\"5\" type=\"3\" page=\"1\" "
+             u"xmlns:aic=\"urn:vesk:aic\"><aic:layobj><aic:pageitemlist><aic:pageitem id=\"5\" type=\"3\" page=\"1\" "
              u"layer=\"Main\"><aic:slug type=\"4\" data=\"00 00 00 04 01 02\"/><aic:pageitemattr>"
              u"<aic:pistrokeweight val=\"2.000000e+000\"/>"
              u"<aic:pigradientfillgradcenter x=\"3.000000e+000\" y=\"-4.000000e+000\"/>"

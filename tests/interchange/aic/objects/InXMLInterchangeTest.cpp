@@ -76,7 +76,7 @@ TEST_F(InXMLInterchangeTest, AStoryGoesToTextAndBackWithAndWithoutTheEnvelope) {
         const std::string xml = Narrow(text);
         EXPECT_EQ(xml.find("<aic:document") != std::string::npos, c.envelope) << xml;
         if (c.envelope)
-            EXPECT_NE(xml.find("xmlns:aic=\"C:\\testfile.xml\""), std::string::npos) << xml;
+            EXPECT_NE(xml.find("xmlns:aic=\"urn:vesk:aic\""), std::string::npos) << xml;
         EXPECT_EQ(xml.find("old"), std::string::npos);
 
         IxStory back(1);
@@ -113,14 +113,14 @@ TEST_F(InXMLInterchangeTest, AnInlineTableTravelsWithItsStory) {
     EXPECT_EQ(back.GetText().GetLength(), story.GetText().GetLength());
 }
 
-TEST_F(InXMLInterchangeTest, AFileExportNamesTheFileNotItsFolderAndReadsBack) {
+TEST_F(InXMLInterchangeTest, AFileExportDeclaresTheFixedNamespaceNotItsPathAndReadsBack) {
     testsupport::TempFolder folder("vesk-aic");
     ASSERT_TRUE(folder.Ok());
     IxStory story = Story(u"Filed text", 9.5);
     const std::string file = folder.Local("story.xml");
     ASSERT_EQ(StoryToXMLFile(story, PathOf(file), 0, 0), 0);
     const std::string xml = folder.Read("story.xml");
-    EXPECT_NE(xml.find("xmlns:aic=\"story.xml\""), std::string::npos) << xml;
+    EXPECT_NE(xml.find("xmlns:aic=\"urn:vesk:aic\""), std::string::npos) << xml;
     EXPECT_EQ(xml.find(folder.Path()), std::string::npos) << xml;
 
     IxStory back(1);
@@ -155,7 +155,7 @@ TEST_F(InXMLInterchangeTest, ATableGoesToAFileAndBackUnchanged) {
     ASSERT_EQ(table.SetCellStory(1, 1, cell), 0);
     const std::string file = folder.Local("table.xml");
     ASSERT_EQ(TableToXMLFile(table, PathOf(file), 0, 0), 0);
-    EXPECT_NE(folder.Read("table.xml").find("xmlns:aic=\"table.xml\""), std::string::npos);
+    EXPECT_NE(folder.Read("table.xml").find("xmlns:aic=\"urn:vesk:aic\""), std::string::npos);
 
     IxTabObj back(1);
     ASSERT_EQ(TableFromXMLFile(PathOf(file), back, 0, 0), 0);
@@ -244,7 +244,7 @@ TEST_F(InXMLInterchangeTest, ALayoutObjectGoesToAFileAndBackEqual) {
     const std::string file = folder.Local("layout.xml");
     ASSERT_EQ(LayObjToXMLFile(layObj, PathOf(file), 0, 0), 0);
     const std::string xml = folder.Read("layout.xml");
-    EXPECT_NE(xml.find("xmlns:aic=\"layout.xml\""), std::string::npos) << xml;
+    EXPECT_NE(xml.find("xmlns:aic=\"urn:vesk:aic\""), std::string::npos) << xml;
     EXPECT_EQ(xml.find(folder.Path()), std::string::npos);
 
     IxLayObj back(1);
