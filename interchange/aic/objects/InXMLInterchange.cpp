@@ -39,6 +39,7 @@ namespace in_xml_interchange {
 
 // The attribute that carries the paragraph style name of a pair.
 constexpr int32_t kParaStyleName = 517;
+
 // The system's own slug and mark translators, each in use when its option is set.
 struct AttrWriters {
     VeskSlugsXMLAttrWriter slugs;
