@@ -119,6 +119,9 @@ int32_t InPageItemReadDriver::SendItem(const InPageItem &item) {
         }
         if (rc == 0)
             rc = SendImageAttributes(image.GetGraphicAttributes());
+        // The image's own stroke weight travels inside the image, apart from the frame's.
+        if (const IxAttribute *weight = image.GetGraphicAttributes().FindAttribute(0x6E65); rc == 0 && weight)
+            rc = SendGraphic6E65(*weight);
         if (rc == 0)
             rc = EndImageItem();
     }

@@ -68,7 +68,7 @@ InAttributeList *InPageItemWriteDriver::StorageOf(int32_t store) const {
         return nullptr;
     switch (store) {
     case kGraphicStore:
-        return &m_target->attributes;
+        return m_inImage ? &m_target->imageItem.GetGraphicAttributes() : &m_target->attributes;
     case kEffectsStore:
         return &m_target->transparencyAttributes;
     default:
@@ -167,6 +167,7 @@ int32_t InPageItemWriteDriver::EndDocument(int32_t) {
 }
 
 int32_t InPageItemWriteDriver::BeginPageItem(int32_t id, int16_t type, int32_t page, const ZTWString &layer) {
+    m_inImage = false;
     if (!m_target)
         return 0;
     m_target->ref = IxUIDRef(0, static_cast<int64_t>(id));
@@ -243,6 +244,7 @@ int32_t InPageItemWriteDriver::SetTextinset(double inset, const ZTRealRect &inse
 }
 
 int32_t InPageItemWriteDriver::BeginImageItem(const ZTString &name, const ZTRealRect &bounds) {
+    m_inImage = true;
     if (!m_target)
         return 0;
     m_target->imageItem.SetFilePath(name);
@@ -251,6 +253,7 @@ int32_t InPageItemWriteDriver::BeginImageItem(const ZTString &name, const ZTReal
 }
 
 int32_t InPageItemWriteDriver::EndImageItem() {
+    m_inImage = false;
     return 0;
 }
 

@@ -39,4 +39,6 @@ private:
     InPageItemWriteDriver *m_member = nullptr;
     InPageItem *m_target = nullptr;
     InPageItem *m_pending = nullptr;
+    // Between BeginImageItem and EndImageItem the graphic attributes are those of the image.
+    bool m_inImage = false;
 };

@@ -29,6 +29,9 @@ int32_t InXMLImageItem::CreateChild(const ZTString &name, ZTXmlAttributes &attri
         return InXMLStartChild(new (std::nothrow) InXMLImageClipPath(m_context, m_driver), attributes);
     if (name == ZTString("aic:imageclipsettings"))
         return InXMLStartChild(new (std::nothrow) InXMLImageClipSettings(m_context, m_driver), attributes);
+    // The image's own stroke weight, apart from the frame's in "aic:pageitemattr".
+    if (name == ZTString("aic:pistrokeweight"))
+        return InXMLStartChild(new (std::nothrow) InXMLPIStrokeWeight(m_context, m_driver), attributes);
     IXMLElement *child = nullptr;
     const int32_t r = InXMLImageItemCreateChild(name, m_context, m_driver, child);
     if (r || !child)

@@ -28,7 +28,9 @@ int32_t InXMLLayObjWriteDriver::BeginDocument(int32_t flag) {
     (void)m_writer->WriteAttribute(ZTString("name"), InXMLStoryWriteDriver::AttributeValue(m_documentName), false);
     (void)m_writer->WriteAttributeA(ZTString("ver"), ZTString("3.0"), true, 0);
     (void)m_writer->WriteAttributeA(ZTString("page"), ZTString("0"), true, 0);
-    (void)m_writer->WriteAttribute(ZTString("xmlns:aic"), InXMLStoryWriteDriver::AttributeValue(m_namespace), false);
+    (void)m_writer->WriteAttribute(
+        ZTString("xmlns:aic"), InXMLStoryWriteDriver::AttributeValue(InXMLStoryWriteDriver::NamespaceText(m_namespace)),
+        false);
     return 0;
 }
 

@@ -29,8 +29,9 @@ public:
     static IInLayObjDriver *MakeInline(ZTXMLWriter *writer, IxStorageXMLAttrWriter *slugConverter,
                                        IxStorageXMLAttrWriter *markConverter);
 
-    // Written into "xmlns:aic"; the caller sets it before BeginDocument.
-    ZTWString m_namespace;
+    // Written into "xmlns:aic" (InXMLNamespace when empty); the caller may set it before
+    // BeginDocument.
+    ZTWString m_namespace{InXMLNamespace};
 
 private:
     int32_t Open(const char *element);

@@ -1,9 +1,5 @@
 #include "interchange/aic/layobj/InXMLPIStory.h"
 
-#include <new>
-
-#include "interchange/aic/story/InXMLFrameIDList.h"
-
 int32_t InXMLPIStory::Start(ZTXmlAttributes &) {
     if (!m_layObj)
         return 0;
@@ -15,12 +11,6 @@ int32_t InXMLPIStory::Start(ZTXmlAttributes &) {
         return r;
     // The story's document operations frame it for the target, which may create the story there.
     return m_driver ? m_driver->BeginDocument(0) : 0;
-}
-
-int32_t InXMLPIStory::CreateChild(const ZTString &name, ZTXmlAttributes &attributes) {
-    if (name == ZTString("aic:frameidlist"))
-        return m_driver ? InXMLStartChild(new (std::nothrow) InXMLFrameIDList(m_context, m_driver), attributes) : 0;
-    return InXMLStory::CreateChild(name, attributes);
 }
 
 int32_t InXMLPIStory::End() {

@@ -12,8 +12,6 @@ public:
     InXMLPIStory(InXMLHandler *context, IInLayObjDriver *layObj) : InXMLStory(context), m_layObj(layObj) {}
 
     [[nodiscard]] int32_t Start(ZTXmlAttributes &attributes) override;
-    // "aic:frameidlist" names the story's frames; the rest reads as in any story.
-    [[nodiscard]] int32_t CreateChild(const ZTString &name, ZTXmlAttributes &attributes) override;
     [[nodiscard]] int32_t End() override;
 
 private:

@@ -23,7 +23,8 @@ int32_t InXMLPageItemWriteDriver::BeginDocument(int32_t flag) {
     (void)m_writer->WriteAttributeA(ZTString("name"), m_documentName, true, 0);
     (void)m_writer->WriteAttributeA(ZTString("ver"), ZTString("3.0"), true, 0);
     (void)m_writer->WriteAttributeA(ZTString("page"), ZTString("0"), true, 0);
-    (void)m_writer->WriteAttributeA(ZTString("xmlns:aic"), m_namespace, true, 0);
+    (void)m_writer->WriteAttributeA(ZTString("xmlns:aic"),
+                                    m_namespace.IsEmpty() ? ZTString(InXMLNamespaceA) : m_namespace, true, 0);
     return 0;
 }
 
@@ -311,7 +312,7 @@ int32_t InXMLPageItemWriteDriver::WriteNameIntElement(const char *element, const
 }
 
 int32_t InXMLPageItemWriteDriver::WriteTintElement(const char *element, const ZTWString &name, double tint) {
-    return m_writer ? m_values.WriteTintElement(element, name, tint, 0) : 0;
+    return m_writer ? m_values.WriteStatedTintElement(element, name, tint) : 0;
 }
 
 int32_t InXMLPageItemWriteDriver::WriteColorElement(const char *element, const ZTWString &name,

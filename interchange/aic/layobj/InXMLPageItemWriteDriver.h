@@ -40,8 +40,9 @@ public:
     // A complete geometry element: its matrix, then every path with its points.
     [[nodiscard]] virtual int32_t WriteGeometryElement(const char *element, const InPathGeometry &geometry);
 
-    // Written into "xmlns:aic"; the caller sets it before BeginDocument.
-    ZTString m_namespace;
+    // Written into "xmlns:aic" (InXMLNamespace when empty); the caller may set it before
+    // BeginDocument.
+    ZTString m_namespace{InXMLNamespaceA};
 
 private:
     int32_t WritePointElement(const char *element, const ZTRealPoint &point);

@@ -39,8 +39,6 @@ namespace in_xml_interchange {
 
 // The attribute that carries the paragraph style name of a pair.
 constexpr int32_t kParaStyleName = 517;
-// The namespace text of the in-memory documents; readers never look at it.
-constexpr const char16_t *kTextNamespace = u"C:\\testfile.xml";
 
 // The system's own slug and mark translators, each in use when its option is set.
 struct AttrWriters {
@@ -144,7 +142,9 @@ using namespace in_xml_interchange;
 
 ZTWString InXMLInterchange::WrapContent(const ZTWString &content) {
     ZTWString text(u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n");
-    text.Append(u"<aic:document name=\"IxStory\" ver=\"3.0\" page=\"0\" xmlns:aic=\"C:\\testfile.xml\">");
+    text.Append(u"<aic:document name=\"IxStory\" ver=\"3.0\" page=\"0\" xmlns:aic=\"");
+    text.Append(InXMLNamespace);
+    text.Append(u"\">");
     text.Append(u"<aic:story xml:space=\"preserve\" track=\"0\" dFont=\"Times New Roman\" optalign=\"0\" "
                 u"optsize=\"40280000 0\">");
     text.Append(content);
@@ -163,8 +163,6 @@ int32_t InXMLInterchange::StoryToXMLFile(IxStory &story, const ZTWPath &path, in
     {
         InXMLStoryWriteDriver xml(&writer, attrs.Slugs(), attrs.Marks());
         xml.SetTableWriterMaker(InXMLTableWriteDriver::MakeInline);
-        // The file's name only: the local path says nothing to a reader and stays private.
-        xml.m_namespace = path.GetName();
         InStoryReadDriver walker(&xml, 1);
         rc = walker.ReadThread(impl->GetStory().GetThread());
     }
@@ -184,8 +182,6 @@ int32_t InXMLInterchange::StoryToXMLText(IxStory &story, ZTWString &text, int32_
     {
         InXMLStoryWriteDriver xml(&writer, attrs.Slugs(), attrs.Marks());
         xml.SetTableWriterMaker(InXMLTableWriteDriver::MakeInline);
-        if (!contentOnly)
-            xml.m_namespace = ZTWString(kTextNamespace);
         InStoryReadDriver walker(&xml, contentOnly ? 0 : 1);
         rc = walker.ReadThread(impl->GetStory().GetThread());
     }
@@ -291,7 +287,6 @@ int32_t InXMLInterchange::TableToXMLFile(IxTabObj &table, const ZTWPath &path, i
     int32_t rc = 0;
     {
         InXMLTableWriteDriver xml(&writer, attrs.Slugs(), attrs.Marks());
-        xml.m_namespace = path.GetName();
         InTableReadDriver walker(&xml, 1);
         rc = walker.ReadTable(*impl);
     }
@@ -330,7 +325,6 @@ int32_t InXMLInterchange::LayObjToXMLFile(IxLayObj &layObj, const ZTWPath &path,
     int32_t rc = 0;
     {
         InXMLLayObjWriteDriver xml(&writer, attrs.Slugs(), attrs.Marks());
-        xml.m_namespace = path.GetName();
         InLayObjReadDriver walker(&xml, 1);
         rc = walker.ReadLayObj(*impl);
     }

@@ -2,7 +2,8 @@
 // host values with an aic XML writer, or an aic XML reader with a builder of the host values.
 // The two options name whether slugs and marks travel as typed attributes (non-zero: the
 // system's own translators; 0: not written, not read). Handles of another kind give 0 and change
-// nothing. File exports name the document by the file's name only, never by its local path.
+// nothing. Every document written declares the fixed aic namespace (InXMLNamespace), never a file
+// name or a local path.
 #pragma once
 
 #include "ix/objects/IxInterchangeRoutines.h"

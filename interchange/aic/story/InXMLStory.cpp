@@ -3,6 +3,7 @@
 #include <new>
 
 #include "interchange/aic/layobj/InXMLLayObj.h"
+#include "interchange/aic/story/InXMLFrameIDList.h"
 #include "interchange/aic/story/InXMLHandler.h"
 #include "interchange/aic/story/InXMLStoryElements.h"
 #include "interchange/aic/story/InXMLValueRead.h"
@@ -25,6 +26,10 @@ int32_t InXMLStory::CreateChild(const ZTString &name, ZTXmlAttributes &attribute
         return m_driver ? m_context->StartInlineTable(m_driver, attributes) : 0;
     if (name == ZTString("aic:layobj"))
         return m_driver ? InXMLStartChild(new (std::nothrow) InXMLLayObj(m_context, m_driver), attributes) : 0;
+    // Any story may name its frames, not only one inside a layout object: what the writer gives,
+    // the reader takes.
+    if (name == ZTString("aic:frameidlist"))
+        return m_driver ? InXMLStartChild(new (std::nothrow) InXMLFrameIDList(m_context, m_driver), attributes) : 0;
     IXMLElement *child = nullptr;
     const int32_t r = InXMLStoryCreateChild(name, m_context, m_driver, m_context->GetMarkConverter(), child);
     if (r || !child)

@@ -76,6 +76,10 @@ ZTWString InXMLStoryWriteDriver::AttributeValue(const ZTWString &value) {
     return AttributeText(value);
 }
 
+ZTWString InXMLStoryWriteDriver::NamespaceText(const ZTWString &text) {
+    return text.IsEmpty() ? ZTWString(InXMLNamespace) : text;
+}
+
 ZTString InXMLStoryWriteDriver::RealText(double value) {
     ZTString text;
     text.Format("%e", value);
@@ -210,17 +214,29 @@ int32_t InXMLStoryWriteDriver::WriteEndAttr(const char *endName, int32_t carry) 
 int32_t InXMLStoryWriteDriver::WriteTintElement(const char *element, const ZTWString &name, double tint,
                                                 int32_t carry) {
     ZTXMLWriter *target = nullptr;
-    int32_t r = ChooseWriter(element, carry, target);
+    const int32_t r = ChooseWriter(element, carry, target);
     if (r || !target)
         return r;
-    if ((r = target->StartElement(ZTString(element))) != 0 || (r = target->StartElement(ZTString("aic:tint"))) != 0)
+    // A story leaves "no tint" unsaid.
+    return WriteTintValue(*target, element, name, tint, tint != -1.0);
+}
+
+// Tables and page items say every tint, "no tint" (-1.0) too.
+int32_t InXMLStoryWriteDriver::WriteStatedTintElement(const char *element, const ZTWString &name, double tint) {
+    return m_writer ? WriteTintValue(*m_writer, element, name, tint, true) : 0;
+}
+
+int32_t InXMLStoryWriteDriver::WriteTintValue(ZTXMLWriter &writer, const char *element, const ZTWString &name,
+                                              double tint, bool withTint) {
+    int32_t r = writer.StartElement(ZTString(element));
+    if (r || (r = writer.StartElement(ZTString("aic:tint"))) != 0)
         return r;
-    (void)AddWide(*target, "name", name);
-    if (tint != -1.0)
-        (void)AddValue(*target, "tint", HexReal(tint));
-    if ((r = target->EndElement()) != 0)
+    (void)AddWide(writer, "name", name);
+    if (withTint)
+        (void)AddValue(writer, "tint", HexReal(tint));
+    if ((r = writer.EndElement()) != 0)
         return r;
-    return target->EndElement();
+    return writer.EndElement();
 }
 
 int32_t InXMLStoryWriteDriver::WriteColorValue(ZTXMLWriter &writer, const ZTWString *name, const InColorData &color) {
@@ -300,13 +316,7 @@ int32_t InXMLStoryWriteDriver::WriteGradientElement(const char *element, const Z
 }
 
 int32_t InXMLStoryWriteDriver::WriteTintReference(ZTXMLWriter &writer, const char *element, const ZTWString &name) {
-    int32_t r = writer.StartElement(ZTString(element));
-    if (r || (r = writer.StartElement(ZTString("aic:tint"))) != 0)
-        return r;
-    (void)AddWide(writer, "name", name);
-    if ((r = writer.EndElement()) != 0)
-        return r;
-    return writer.EndElement();
+    return WriteTintValue(writer, element, name, -1.0, false);
 }
 
 int32_t InXMLStoryWriteDriver::WriteTabStops(const char *element, const InTabStopArr &tabs) {
@@ -344,7 +354,7 @@ int32_t InXMLStoryWriteDriver::BeginDocument(int32_t flag) {
     (void)AddWide(*m_writer, "name", m_documentName);
     (void)AddValue(*m_writer, "ver", ZTString("3.0"));
     (void)AddValue(*m_writer, "page", ZTString("0"));
-    (void)AddWide(*m_writer, "xmlns:aic", m_namespace);
+    (void)AddWide(*m_writer, "xmlns:aic", NamespaceText(m_namespace));
     if ((r = m_writer->StartElement(ZTString("aic:story"))) != 0)
         return r;
     (void)AddValue(*m_writer, "xml:space", ZTString("preserve"));
@@ -484,11 +494,14 @@ int32_t InXMLStoryWriteDriver::EndMark(int32_t type) {
     return m_writer->EndElement();
 }
 
-// An inline table is written in place by a table writer on the same XML writer; without a maker
-// (or in the two-writer mode) none is handed out and the caller skips the table.
+// An inline table is written in place by a table writer on the same XML writer. In the two-writer
+// mode the out argument is left as the caller set it (null), without a maker it is set to null:
+// either way the caller skips the table.
 int32_t InXMLStoryWriteDriver::GetTableDriver(IInTableDriver *&driver) {
+    if (!m_writer)
+        return 0;
     driver = nullptr;
-    if (!m_tableWriterMaker || !m_writer)
+    if (!m_tableWriterMaker)
         return 0;
     if (!m_tableWriter)
         m_tableWriter = m_tableWriterMaker(m_writer, m_slugConverter, m_markConverter);
@@ -503,10 +516,12 @@ int32_t InXMLStoryWriteDriver::ReleaseTableDriver() {
 }
 
 // An anchored layout object is written in place by a layout-object writer on the same XML
-// writer; without a maker (or in the two-writer mode) none is handed out and the caller skips it.
+// writer; the out argument is treated as by GetTableDriver.
 int32_t InXMLStoryWriteDriver::GetLayObjDriver(IInLayObjDriver *&driver) {
+    if (!m_writer)
+        return 0;
     driver = nullptr;
-    if (!m_layObjWriterMaker || !m_writer)
+    if (!m_layObjWriterMaker)
         return 0;
     if (!m_layObjWriter)
         m_layObjWriter = m_layObjWriterMaker(m_writer, m_slugConverter, m_markConverter);

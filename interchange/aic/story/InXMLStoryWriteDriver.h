@@ -24,6 +24,12 @@ using InXMLTableWriterMaker = IInTableDriver *(*)(ZTXMLWriter *writer, IxStorage
 using InXMLLayObjWriterMaker = IInLayObjDriver *(*)(ZTXMLWriter *writer, IxStorageXMLAttrWriter *slugConverter,
                                                     IxStorageXMLAttrWriter *markConverter);
 
+// The namespace every aic document declares for its "aic" prefix, unless its caller names another.
+// Readers match the prefixed names as written and never look at it; a fixed absolute URI keeps the
+// documents namespace-well-formed and says nothing about where they were written.
+constexpr const char16_t *InXMLNamespace = u"urn:vesk:aic";
+constexpr const char *InXMLNamespaceA = "urn:vesk:aic";
+
 // Carry value of an element that never takes part in the two-writer rule.
 constexpr int32_t InXMLStoryMainOnly = -1;
 
@@ -61,14 +67,22 @@ public:
     // The story writer's text of a real: "%e" shortened before a positive exponent ("1.20e+1").
     static ZTString RealText(double value);
 
+    // A tint element on the main writer that always carries "tint", -1.0 included: the form of the
+    // table and page-item writers, which write their colours through a story writer.
+    [[nodiscard]] int32_t WriteStatedTintElement(const char *element, const ZTWString &name, double tint);
+
     // One mark element ("aic:beginmark", or a table's "aic:slug") through the mark converter.
     [[nodiscard]] int32_t WriteMarkElement(const char *element, const IxStorageData &mark);
 
     void SetTableWriterMaker(InXMLTableWriterMaker maker) { m_tableWriterMaker = maker; }
     void SetLayObjWriterMaker(InXMLLayObjWriterMaker maker) { m_layObjWriterMaker = maker; }
 
-    // Written into "xmlns:aic"; the caller sets it before BeginDocument.
-    ZTWString m_namespace;
+    // Written into "xmlns:aic" (InXMLNamespace when empty); the caller may set it before
+    // BeginDocument.
+    ZTWString m_namespace{InXMLNamespace};
+
+    // The namespace text as written: an empty one is not a namespace.
+    static ZTWString NamespaceText(const ZTWString &text);
 
 private:
     // The writer the element goes to, by the two-writer rule; null writes nothing. 0 or 0x70019.
@@ -80,6 +94,7 @@ private:
     int32_t WriteSpecGlyphElement(int32_t id, const ZTWString &name);
     int32_t WriteTabStops(const char *element, const InTabStopArr &tabs);
     int32_t WriteTintReference(ZTXMLWriter &writer, const char *element, const ZTWString &name);
+    int32_t WriteTintValue(ZTXMLWriter &writer, const char *element, const ZTWString &name, double tint, bool withTint);
     int32_t WriteColorValue(ZTXMLWriter &writer, const ZTWString *name, const InColorData &color);
     int32_t WriteRun(ZTWString &run, int32_t &result);
 

@@ -37,7 +37,9 @@ int32_t InXMLTableWriteDriver::BeginDocument(int32_t flag) {
     (void)m_writer->WriteAttribute(ZTString("name"), InXMLStoryWriteDriver::AttributeValue(m_documentName), false);
     (void)m_writer->WriteAttributeA(ZTString("ver"), ZTString("3.0"), true, 0);
     (void)m_writer->WriteAttributeA(ZTString("page"), ZTString("0"), true, 0);
-    (void)m_writer->WriteAttribute(ZTString("xmlns:aic"), InXMLStoryWriteDriver::AttributeValue(m_namespace), false);
+    (void)m_writer->WriteAttribute(
+        ZTString("xmlns:aic"), InXMLStoryWriteDriver::AttributeValue(InXMLStoryWriteDriver::NamespaceText(m_namespace)),
+        false);
     return 0;
 }
 
@@ -102,7 +104,7 @@ int32_t InXMLTableWriteDriver::CloseElement() {
 }
 
 int32_t InXMLTableWriteDriver::WriteTintElement(const char *element, const ZTWString &name, double tint) {
-    return m_values.WriteTintElement(element, name, tint, 0);
+    return m_values.WriteStatedTintElement(element, name, tint);
 }
 
 int32_t InXMLTableWriteDriver::WriteColorElement(const char *element, const ZTWString &name, const InColorData &color) {

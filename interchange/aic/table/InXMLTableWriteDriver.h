@@ -45,8 +45,9 @@ public:
     // "%e" with a three-digit exponent, never shortened ("1.200000e+001").
     static ZTString RealText(double value);
 
-    // Written into "xmlns:aic"; the caller sets it before BeginDocument.
-    ZTWString m_namespace;
+    // Written into "xmlns:aic" (InXMLNamespace when empty); the caller may set it before
+    // BeginDocument.
+    ZTWString m_namespace{InXMLNamespace};
 
 private:
     int32_t OpenElement(const char *element);

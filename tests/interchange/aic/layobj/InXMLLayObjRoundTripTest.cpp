@@ -247,7 +247,7 @@ TEST(InXMLLayObjRoundTrip, WritesTheTreeAsHandChecked) {
         u"<aic:rightdirpoint x=\"1.000000e+000\" y=\"0.000000e+000\"/></aic:pathpoint>";
     for (const std::u16string &part : std::initializer_list<std::u16string>{
              u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<aic:document name=\"IxStory\" ver=\"3.0\" page=\"0\" "
-             u"xmlns:aic=\"\"><aic:layobj><aic:pageitemlist><aic:pageitem id=\"5\" type=\"3\" page=\"1\" "
+             u"xmlns:aic=\"urn:vesk:aic\"><aic:layobj><aic:pageitemlist><aic:pageitem id=\"5\" type=\"3\" page=\"1\" "
              u"layer=\"Main\"><aic:slug type=\"4\" data=\"00 00 00 04 01 02\"/><aic:pageitemattr>"
              u"<aic:pistrokeweight val=\"2.000000e+000\"/>"
              u"<aic:pigradientfillgradcenter x=\"3.000000e+000\" y=\"-4.000000e+000\"/>"
@@ -319,6 +319,49 @@ TEST_F(InXMLLayObjHost, AHostLayoutObjectComesBackEqual) {
     EXPECT_EQ(copy.pageItems.GetCount(), 2);
     EXPECT_EQ(copy.stories.GetCount(), 1);
     EXPECT_TRUE(copy == original);
+}
+
+// An image keeps its own stroke weight apart from its frame's: it travels inside "aic:imageitem",
+// comes back into the image's attributes and is written again into the same bytes.
+TEST_F(InXMLLayObjHost, AnImageKeepsItsOwnStrokeWeightApartFromTheFrames) {
+    IxLayObjInImpl original;
+    {
+        InLayObjWriteDriver fill;
+        fill.SetTarget(&original);
+        DriveLayObj(fill, 1);
+    }
+    ASSERT_EQ(original.pageItems.GetCount(), 2);
+    InPageItem &group = *original.pageItems.GetAt(0);
+    ASSERT_EQ(group.members.GetCount(), 2);
+    InPageItem &frame = *group.members.GetAt(1);
+    ASSERT_FALSE(frame.imageItem.IsEmpty());
+    ASSERT_EQ(frame.imageItem.GetGraphicAttributes().SetStrokeWeight(1.5), 0);
+    ASSERT_EQ(frame.attributes.SetStrokeWeight(3.0), 0);
+
+    LayObjText out;
+    InLayObjReadDriver walker(&out.driver, 1);
+    ASSERT_EQ(walker.ReadLayObj(original), 0);
+    const std::u16string text = out.Text();
+    EXPECT_NE(text.find(u"<aic:pistrokeweight val=\"1.500000e+000\"/></aic:imageitem>"), std::u16string::npos)
+        << testsupport::Narrow(W(text));
+    EXPECT_NE(text.find(u"<aic:pageitemattr><aic:pistrokeweight val=\"3.000000e+000\"/></aic:pageitemattr>"),
+              std::u16string::npos)
+        << testsupport::Narrow(W(text));
+
+    IxLayObjInImpl copy;
+    InLayObjWriteDriver build;
+    build.SetTarget(&copy);
+    InXMLLayObjReadDriver reader(&build);
+    ASSERT_EQ(reader.ReadText(W(text)), 0);
+    EXPECT_TRUE(copy == original);
+    double weight = 0.0;
+    ASSERT_TRUE(copy.pageItems.GetAt(0)->members.GetAt(1)->imageItem.GetGraphicAttributes().GetStrokeWeight(&weight));
+    EXPECT_EQ(weight, 1.5);
+
+    LayObjText again;
+    InLayObjReadDriver rewalk(&again.driver, 1);
+    ASSERT_EQ(rewalk.ReadLayObj(copy), 0);
+    EXPECT_EQ(again.Text(), text);
 }
 
 // The file form: the envelope names the file's full path; the reader ignores that text.

@@ -21,6 +21,7 @@
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
 #include "tests/support/WindowsPath.h"
+#include "tests/support/XmlNamespaceCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +77,7 @@ TEST_F(InXMLInterchangeTest, AStoryGoesToTextAndBackWithAndWithoutTheEnvelope) {
         const std::string xml = Narrow(text);
         EXPECT_EQ(xml.find("<aic:document") != std::string::npos, c.envelope) << xml;
         if (c.envelope)
-            EXPECT_NE(xml.find("xmlns:aic=\"C:\\testfile.xml\""), std::string::npos) << xml;
+            EXPECT_NE(xml.find("xmlns:aic=\"urn:vesk:aic\""), std::string::npos) << xml;
         EXPECT_EQ(xml.find("old"), std::string::npos);
 
         IxStory back(1);
@@ -113,14 +114,14 @@ TEST_F(InXMLInterchangeTest, AnInlineTableTravelsWithItsStory) {
     EXPECT_EQ(back.GetText().GetLength(), story.GetText().GetLength());
 }
 
-TEST_F(InXMLInterchangeTest, AFileExportNamesTheFileNotItsFolderAndReadsBack) {
+TEST_F(InXMLInterchangeTest, AFileExportDeclaresTheFixedNamespaceNotItsPathAndReadsBack) {
     testsupport::TempFolder folder("vesk-aic");
     ASSERT_TRUE(folder.Ok());
     IxStory story = Story(u"Filed text", 9.5);
     const std::string file = folder.Local("story.xml");
     ASSERT_EQ(StoryToXMLFile(story, PathOf(file), 0, 0), 0);
     const std::string xml = folder.Read("story.xml");
-    EXPECT_NE(xml.find("xmlns:aic=\"story.xml\""), std::string::npos) << xml;
+    EXPECT_NE(xml.find("xmlns:aic=\"urn:vesk:aic\""), std::string::npos) << xml;
     EXPECT_EQ(xml.find(folder.Path()), std::string::npos) << xml;
 
     IxStory back(1);
@@ -155,7 +156,7 @@ TEST_F(InXMLInterchangeTest, ATableGoesToAFileAndBackUnchanged) {
     ASSERT_EQ(table.SetCellStory(1, 1, cell), 0);
     const std::string file = folder.Local("table.xml");
     ASSERT_EQ(TableToXMLFile(table, PathOf(file), 0, 0), 0);
-    EXPECT_NE(folder.Read("table.xml").find("xmlns:aic=\"table.xml\""), std::string::npos);
+    EXPECT_NE(folder.Read("table.xml").find("xmlns:aic=\"urn:vesk:aic\""), std::string::npos);
 
     IxTabObj back(1);
     ASSERT_EQ(TableFromXMLFile(PathOf(file), back, 0, 0), 0);
@@ -244,7 +245,7 @@ TEST_F(InXMLInterchangeTest, ALayoutObjectGoesToAFileAndBackEqual) {
     const std::string file = folder.Local("layout.xml");
     ASSERT_EQ(LayObjToXMLFile(layObj, PathOf(file), 0, 0), 0);
     const std::string xml = folder.Read("layout.xml");
-    EXPECT_NE(xml.find("xmlns:aic=\"layout.xml\""), std::string::npos) << xml;
+    EXPECT_NE(xml.find("xmlns:aic=\"urn:vesk:aic\""), std::string::npos) << xml;
     EXPECT_EQ(xml.find(folder.Path()), std::string::npos);
 
     IxLayObj back(1);
@@ -264,6 +265,54 @@ TEST_F(InXMLInterchangeTest, ALayoutObjectGoesToAFileAndBackEqual) {
     IxLayObj untouched(1);
     EXPECT_NE(LayObjFromXMLFile(PathOf(folder.Local("missing/layout.xml")), untouched, 0, 0), 0);
     EXPECT_EQ(untouched.IsEmpty(), 1);
+}
+
+// Every document the entry points write, to files whose names are no URI and to text, is
+// accepted by a namespace-aware parser and still reads back.
+TEST_F(InXMLInterchangeTest, EveryDocumentWrittenIsNamespaceWellFormedAndReadsBack) {
+    using testsupport::NamespaceForm;
+    using testsupport::NamespaceProblems;
+    testsupport::TempFolder folder("vesk-aic");
+    ASSERT_TRUE(folder.Ok());
+    const IxStory story = Story(u"Named & spaced", 12.0);
+    IxStory source(story);
+
+    const std::string storyName = "my story \xC3\xA4.xml";
+    ASSERT_EQ(StoryToXMLFile(source, PathOf(folder.Local(storyName)), 0, 0), 0);
+    EXPECT_EQ(NamespaceProblems(folder.Read(storyName), NamespaceForm::Absolute), "");
+    IxStory fromFile(1);
+    ASSERT_EQ(StoryFromXMLFile(PathOf(folder.Local(storyName)), fromFile, 0, 0), 0);
+    EXPECT_EQ(fromFile != story, 0);
+
+    ZTWString text;
+    ASSERT_EQ(StoryToXMLText(source, text, 0, 0, 0), 0);
+    EXPECT_EQ(NamespaceProblems(text, NamespaceForm::Absolute), "");
+    ZTWString content;
+    ASSERT_EQ(StoryToXMLText(source, content, 0, 0, 1), 0);
+    EXPECT_EQ(NamespaceProblems(InXMLInterchange::WrapContent(content), NamespaceForm::Absolute), "");
+    IxStory fromText(1);
+    ASSERT_EQ(StoryFromXMLText(text, fromText, 0, 0, 0), 0);
+    EXPECT_EQ(fromText != story, 0);
+
+    IxTabObj table(1);
+    ASSERT_EQ(table.Create(2, 1, 30.0, 12.0), 0);
+    const std::string tableName = "table #1.xml";
+    ASSERT_EQ(TableToXMLFile(table, PathOf(folder.Local(tableName)), 0, 0), 0);
+    EXPECT_EQ(NamespaceProblems(folder.Read(tableName), NamespaceForm::Absolute), "");
+    IxTabObj tableBack(1);
+    ASSERT_EQ(TableFromXMLFile(PathOf(folder.Local(tableName)), tableBack, 0, 0), 0);
+    EXPECT_EQ(tableBack.GetColumnCount(), 2);
+
+    IxLayObj layObj(1);
+    IxBox box(1);
+    ASSERT_EQ(box.SetShape(ZTRealRect(20, 30, 220, 130), 1, 1), 0);
+    ASSERT_EQ(layObj.AddFrame(box, Story(u"In a frame", 9.0)), 0);
+    const std::string layObjName = "layout {1}.xml";
+    ASSERT_EQ(LayObjToXMLFile(layObj, PathOf(folder.Local(layObjName)), 0, 0), 0);
+    EXPECT_EQ(NamespaceProblems(folder.Read(layObjName), NamespaceForm::Absolute), "");
+    IxLayObj layObjBack(1);
+    ASSERT_EQ(LayObjFromXMLFile(PathOf(folder.Local(layObjName)), layObjBack, 0, 0), 0);
+    EXPECT_EQ(layObjBack != layObj, 0);
 }
 
 } // namespace in_xml_interchange_test

@@ -25,7 +25,7 @@ using Lines = std::vector<std::string>;
 // The writer's own envelope, so that a re-write can be compared byte for byte.
 const std::u16string kOpen =
     u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n"
-    u"<aic:document name=\"IxStory\" ver=\"3.0\" page=\"0\" xmlns:aic=\"\">"
+    u"<aic:document name=\"IxStory\" ver=\"3.0\" page=\"0\" xmlns:aic=\"urn:vesk:aic\">"
     u"<aic:story xml:space=\"preserve\" track=\"0\" dFont=\"Times New Roman\" optalign=\"0\" optsize=\"40280000 0\">";
 const std::u16string kClose = u"</aic:story></aic:document>";
 

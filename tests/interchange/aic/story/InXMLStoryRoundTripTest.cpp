@@ -11,6 +11,9 @@
 #include "interchange/aic/story/InXMLStoryReadDriver.h"
 #include "interchange/drivers/InRecordingStoryDriver.h"
 #include "interchange/drivers/InStoryCallSample.h"
+#include "interchange/drivers/InStoryReadDriver.h"
+#include "interchange/drivers/InStoryWriteDriver.h"
+#include "host/values/text/InStory.h"
 #include "platform/sys/Memory.h"
 
 namespace inxml_story_round_trip_test {
@@ -146,6 +149,57 @@ TEST(InXMLStoryRoundTrip, EveryOperationReadsBackIntoItself) {
     InXMLStoryReadDriver copier(&again);
     ASSERT_EQ(copier.ReadText(W(first.Text())), 0);
     EXPECT_EQ(second.Text(), first.Text());
+}
+
+// A story's frame list, which only a story inside a layout object used to read, reads back in any
+// story, and the story is written again with it: directly and through the host story.
+TEST(InXMLStoryRoundTrip, AFrameListReadsBackAndIsWrittenAgain) {
+    TextOut first;
+    {
+        InXMLStoryWriteDriver writer(&first.writer);
+        ZTKeyArr frames;
+        ASSERT_EQ(frames.Add(12), 0);
+        ASSERT_EQ(frames.Add(15), 0);
+        ASSERT_EQ(writer.BeginDocument(1), 0);
+        ASSERT_EQ(writer.SetFrameidlist(frames), 0);
+        ASSERT_EQ(writer.SetCsize(9.0), 0);
+        ASSERT_EQ(writer.AddText(W(u"Framed")), 0);
+        ASSERT_EQ(writer.ClearCsize(), 0);
+        ASSERT_EQ(writer.EndDocument(1), 0);
+    }
+    const std::u16string text = first.Text();
+    ASSERT_NE(text.find(u"<aic:frameidlist><aic:frameid id=\"12\"/><aic:frameid id=\"15\"/></aic:frameidlist>"),
+              std::u16string::npos)
+        << testsupport::Narrow(W(text));
+
+    InRecordingStoryDriver recorded;
+    InXMLStoryReadDriver reader(&recorded);
+    ASSERT_EQ(reader.ReadText(W(text)), 0);
+    EXPECT_EQ(
+        recorded.GetText(),
+        "BeginDocument 1\nSetFrameidlist keys(12 15)\nSetCsize 9\nAddText \"Framed\"\nClearCsize\nEndDocument 1\n");
+
+    TextOut second;
+    {
+        InXMLStoryWriteDriver again(&second.writer);
+        InXMLStoryReadDriver copier(&again);
+        ASSERT_EQ(copier.ReadText(W(text)), 0);
+    }
+    EXPECT_EQ(second.Text(), text);
+
+    InStory story;
+    InStoryWriteDriver builder;
+    builder.AttachStory(&story);
+    InXMLStoryReadDriver toHost(&builder);
+    ASSERT_EQ(toHost.ReadText(W(text)), 0);
+    EXPECT_EQ(story.frames.GetCount(), 2);
+    TextOut third;
+    {
+        InXMLStoryWriteDriver fromHost(&third.writer);
+        InStoryReadDriver walker(&fromHost, 1);
+        ASSERT_EQ(walker.ReadStory(story), 0);
+    }
+    EXPECT_EQ(third.Text(), text);
 }
 
 // The opening and closing fragments wrapped around new text read back as that text in the

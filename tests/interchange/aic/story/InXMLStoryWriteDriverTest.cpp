@@ -4,6 +4,9 @@
 
 #include "AicStoryTestSupport.h"
 #include "base/core/object/ZTErrors.h"
+#include "interchange/aic/table/InXMLTableWriteDriver.h"
+#include "interchange/drivers/InRecordingLayObjDriver.h"
+#include "interchange/drivers/InRecordingTableDriver.h"
 #include "platform/sys/Memory.h"
 
 namespace inxml_story_write_driver_test {
@@ -13,7 +16,7 @@ using aicstorytest::TextOut;
 using testsupport::W;
 
 const std::u16string kHead = u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n"
-                             u"<aic:document name=\"IxStory\" ver=\"3.0\" page=\"0\" xmlns:aic=\"\">";
+                             u"<aic:document name=\"IxStory\" ver=\"3.0\" page=\"0\" xmlns:aic=\"urn:vesk:aic\">";
 const std::u16string kStory =
     u"<aic:story xml:space=\"preserve\" track=\"0\" dFont=\"Times New Roman\" optalign=\"0\" optsize=\"40280000 0\"";
 
@@ -35,6 +38,12 @@ TEST(InXMLStoryWriteDriver, TheNamespaceTextIsWrittenEscaped) {
     story.driver.m_namespace = W(u"C:\\a&b.xml");
     ASSERT_EQ(story.driver.BeginDocument(1), 0);
     EXPECT_NE(story.Text().find(u"xmlns:aic=\"C:\\a&amp;b.xml\""), std::u16string::npos);
+
+    // A namespace emptied by its caller is no namespace: the fixed one is written.
+    StoryText emptied;
+    emptied.driver.m_namespace = ZTWString();
+    ASSERT_EQ(emptied.driver.BeginDocument(1), 0);
+    EXPECT_EQ(emptied.Text().rfind(kHead, 0), 0u) << testsupport::Narrow(W(emptied.Text()));
 }
 
 TEST(InXMLStoryWriteDriver, RealsAreShortenedBeforeAPositiveExponentOnly) {
@@ -200,6 +209,40 @@ TEST(InXMLStoryWriteDriver, TwoWriterModeCapturesTheCarriedFormatting) {
     IInTableDriver *table = nullptr;
     EXPECT_EQ(driver.GetTableDriver(table), 0);
     EXPECT_EQ(table, nullptr);
+}
+
+// Without a main writer the nested drivers answer 0 and leave the out argument as the caller set
+// it; with one and no maker they hand out null; with a maker the same driver until it is released.
+TEST(InXMLStoryWriteDriver, NestedDriversLeaveTheOutArgumentAloneWithoutAMainWriter) {
+    TextOut opening, closing;
+    InXMLStoryWriteDriver pair(&opening.writer, &closing.writer);
+    InRecordingTableDriver tableMark;
+    InRecordingLayObjDriver layObjMark;
+    IInTableDriver *table = &tableMark;
+    IInLayObjDriver *layObj = &layObjMark;
+    pair.SetTableWriterMaker(&InXMLTableWriteDriver::MakeInline);
+    EXPECT_EQ(pair.GetTableDriver(table), 0);
+    EXPECT_EQ(table, &tableMark);
+    EXPECT_EQ(pair.GetLayObjDriver(layObj), 0);
+    EXPECT_EQ(layObj, &layObjMark);
+    EXPECT_EQ(pair.ReleaseTableDriver(), 0);
+    EXPECT_EQ(opening.Text(), u"");
+
+    StoryText plain;
+    EXPECT_EQ(plain.driver.GetTableDriver(table), 0);
+    EXPECT_EQ(table, nullptr);
+    EXPECT_EQ(plain.driver.GetLayObjDriver(layObj), 0);
+    EXPECT_EQ(layObj, nullptr);
+
+    StoryText made;
+    made.driver.SetTableWriterMaker(&InXMLTableWriteDriver::MakeInline);
+    IInTableDriver *first = nullptr;
+    IInTableDriver *second = nullptr;
+    ASSERT_EQ(made.driver.GetTableDriver(first), 0);
+    ASSERT_EQ(made.driver.GetTableDriver(second), 0);
+    EXPECT_NE(first, nullptr);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(made.driver.ReleaseTableDriver(), 0);
 }
 
 TEST(InXMLStoryWriteDriver, TheFirstWriterFailureIsReturned) {

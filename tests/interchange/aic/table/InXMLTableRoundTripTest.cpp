@@ -215,7 +215,8 @@ TEST(InXMLTableRoundTrip, ReadsAFile) {
 TEST(InXMLTableRoundTrip, WritesTheStructureAndValuesAsHandChecked) {
     const std::u16string text = Written();
     for (const char16_t *part :
-         {u"<aic:document name=\"IxTable\" ver=\"3.0\" page=\"0\" xmlns:aic=\"\"><aic:table cols=\"2\" rows=\"1\" "
+         {u"<aic:document name=\"IxTable\" ver=\"3.0\" page=\"0\" xmlns:aic=\"urn:vesk:aic\"><aic:table cols=\"2\" "
+          u"rows=\"1\" "
           u"heads=\"1\" feet=\"0\"><aic:slug type=\"1\" data=\"00 00 00 01 5a\"/><aic:tableattr>"
           u"<aic:tablestyle name=\"Grid &amp; &lt;more&gt;\"/><aic:taspace val=\"1.200000e+001\"/>"
           u"<aic:sfh val=\"-1\"/>",

@@ -31,6 +31,7 @@
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
+#include "tests/support/XmlNamespaceCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -136,6 +137,38 @@ TEST_F(XpXMLInterchangeTest, TableAndLayoutObjectsComeBackThroughFilesAndText) {
         EXPECT_TRUE(
             static_cast<IxLayObjXpImpl *>(layObj.GetImpl())->IsEqual(*static_cast<IxLayObjXpImpl *>(layBack.GetImpl())))
             << seed;
+    }
+}
+
+// Every ztxp document the entry points write, to files and to text, is accepted by a
+// namespace-aware parser; its namespace is the "*" the readers have always been given.
+TEST_F(XpXMLInterchangeTest, EveryDocumentWrittenIsNamespaceWellFormed) {
+    using testsupport::NamespaceForm;
+    using testsupport::NamespaceProblems;
+    ASSERT_TRUE(m_folder.Ok());
+    IxStory story(2);
+    BuildStory(story);
+    const std::string storyFile = m_folder.Local("story one.xml");
+    ASSERT_EQ(0, StoryToXMLFile(story, PathOf(storyFile), 0, 0));
+    const std::string storyBytes = testsupport::FileBytes(storyFile);
+    EXPECT_EQ(NamespaceProblems(storyBytes, NamespaceForm::Reference), "") << storyBytes;
+    EXPECT_NE(storyBytes.find("<ztxp:document ver=\"1.0\" xmlns:ztxp=\"*\">"), std::string::npos) << storyBytes;
+    ZTWString text;
+    ASSERT_EQ(0, StoryToXMLText(story, text, 0, 0, 0));
+    EXPECT_EQ(NamespaceProblems(text, NamespaceForm::Reference), "") << testsupport::Narrow(text, 65001);
+
+    for (uint32_t seed = 1; seed <= 4; ++seed) {
+        IxTabObj table(2);
+        ztxptest::ObjectGenerator(seed).BuildTabObj(*static_cast<IxTabObjXpImpl *>(table.GetImpl()));
+        const std::string tableFile = m_folder.Local("table " + std::to_string(seed) + ".xml");
+        ASSERT_EQ(0, TableToXMLFile(table, PathOf(tableFile), 0, 0)) << seed;
+        EXPECT_EQ(NamespaceProblems(testsupport::FileBytes(tableFile), NamespaceForm::Reference), "") << seed;
+
+        IxLayObj layObj(2);
+        ztxptest::ObjectGenerator(seed).BuildLayObj(*static_cast<IxLayObjXpImpl *>(layObj.GetImpl()));
+        const std::string layFile = m_folder.Local("layobj " + std::to_string(seed) + ".xml");
+        ASSERT_EQ(0, LayObjToXMLFile(layObj, PathOf(layFile), 0, 0)) << seed;
+        EXPECT_EQ(NamespaceProblems(testsupport::FileBytes(layFile), NamespaceForm::Reference), "") << seed;
     }
 }
 

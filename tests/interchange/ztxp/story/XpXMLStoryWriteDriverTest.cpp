@@ -6,6 +6,7 @@
 #include "interchange/ztxp/story/XpXMLStoryWriteDriver.h"
 #include "ix/storage/IxBoxNameSlug.h"
 #include "tests/interchange/ztxp/ZtxpTestSupport.h"
+#include "tests/support/XmlNamespaceCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@ TEST(XpXMLStoryWriteDriver, ADocumentIsTheFrameAroundTheStoryWithNoWhiteSpace) {
     ASSERT_EQ(w.WriteText(ZTWString(u"Hello")), 0);
     ASSERT_EQ(w.EndDocument(1), 0);
     EXPECT_EQ(out.Str(), std::string(kHead) + "Hello" + kTail);
+    EXPECT_EQ(testsupport::NamespaceProblems(out.Str(), testsupport::NamespaceForm::Reference), "");
 }
 
 TEST(XpXMLStoryWriteDriver, StyleDefinitionsCarryAllNamesAndTheirAttributesWithoutEnds) {
