@@ -28,7 +28,7 @@
 #include "platform/hostsim/cmd/Alerts.h"
 #include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/cmd/IdlePump.h"
-#include "platform/hostsim/model/DocumentLife.h"
+#include "platform/hostsim/io/DocumentLife.h"
 #include "platform/hostsim/model/HostDocuments.h"
 #include "platform/hostsim/model/HostLayout.h"
 #include "platform/hostsim/model/HostSignals.h"

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "platform/hostsim/cmd/CommandProcessor.h"
-#include "platform/hostsim/io/PdfExport.h"
 #include "platform/hostsim/model/HostSignals.h"
 #include "platform/hostsim/model/LayoutData.h"
 #include "platform/hostsim/model/FrameValues.h"
@@ -27,7 +26,6 @@ namespace hostsim {
 
 void RegisterLayoutCommand(ImplementationTable &table);
 void RegisterSignalImplementations(ImplementationTable &table);
-void RegisterLifeImplementations(ImplementationTable &table);
 void RegisterParagraphStyleImplementations(ImplementationTable &table);
 void RegisterObjectStyleImplementations(ImplementationTable &table);
 void RegisterTextImplementations(ImplementationTable &table);
@@ -45,10 +43,8 @@ void RegisterPathTextImplementations(ImplementationTable &table);
 void RegisterTransformImplementations(ImplementationTable &table);
 void RegisterLayerImplementations(ImplementationTable &table);
 void RegisterOutputImplementations(ImplementationTable &table);
-void RegisterPrintImplementations(ImplementationTable &table);
 void RegisterFontImplementations(ImplementationTable &table);
 void RegisterLanguageImplementations(ImplementationTable &table);
-void RegisterDocumentCommandImplementations(ImplementationTable &table);
 void RegisterSectionImplementations(ImplementationTable &table);
 void RegisterGuideFactImplementations(ImplementationTable &table);
 void RegisterSetupImplementations(ImplementationTable &table);
@@ -169,7 +165,6 @@ void RegisterModelImplementations(ImplementationTable &table) {
     RegisterLayoutImplementations(table);
     RegisterLayoutCommand(table);
     RegisterSignalImplementations(table);
-    RegisterLifeImplementations(table);
     RegisterParagraphStyleImplementations(table);
     RegisterObjectStyleImplementations(table);
     RegisterTextImplementations(table);
@@ -188,10 +183,8 @@ void RegisterModelImplementations(ImplementationTable &table) {
     RegisterTransformImplementations(table);
     RegisterLayerImplementations(table);
     RegisterOutputImplementations(table);
-    RegisterPrintImplementations(table);
     RegisterFontImplementations(table);
     RegisterLanguageImplementations(table);
-    RegisterDocumentCommandImplementations(table);
     RegisterSectionImplementations(table);
     RegisterGuideFactImplementations(table);
     RegisterSetupImplementations(table);
@@ -220,7 +213,6 @@ void UseHostModel() {
     HostRuntime::AddLayer(&RegisterModelImplementations);
     HostRuntime::AddLayer(&RegisterTextHitImplementations);
     HostRuntime::AddClassLayer(&AddTextAttributeClasses);
-    UseHostOutput();
 }
 
 HostDocuments &HostDocuments::Get() {

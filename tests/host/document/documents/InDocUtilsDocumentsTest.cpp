@@ -13,7 +13,7 @@
 #include "host/document/documents/InDocUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
-#include "platform/hostsim/model/DocumentCommands.h"
+#include "platform/hostsim/io/DocumentCommands.h"
 #include "platform/hostsim/model/FrameValues.h"
 #include "host/document/documents/InGuideUtils.h"
 #include "platform/hostsim/model/HostDocuments.h"

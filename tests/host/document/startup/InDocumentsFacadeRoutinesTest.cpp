@@ -23,7 +23,7 @@
 #include "ix/utils/IxFileUtils.h"
 #include "ix/utils/IxPrintUtils.h"
 #include "ix/utils/IxUIUtils.h"
-#include "platform/hostsim/model/DocumentCommands.h"
+#include "platform/hostsim/io/DocumentCommands.h"
 #include "platform/hostsim/model/HostDocuments.h"
 #include "platform/hostsim/model/HostViews.h"
 #include "platform/hostsim/sdk/HostIds.h"

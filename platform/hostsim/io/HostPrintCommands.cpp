@@ -1,4 +1,4 @@
-#include "platform/hostsim/model/HostPrintCommands.h"
+#include "platform/hostsim/io/HostPrintCommands.h"
 
 #include "platform/hostsim/model/HostLayout.h"
 #include "platform/hostsim/model/PageRange.h"

@@ -1,4 +1,4 @@
-#include "platform/hostsim/model/HostPrint.h"
+#include "platform/hostsim/io/HostPrint.h"
 #include "platform/hostsim/model/HostPresetImport.h"
 
 #include <memory>

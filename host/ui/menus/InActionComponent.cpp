@@ -1,4 +1,4 @@
-#include "host/ui/actions/InActionComponent.h"
+#include "host/ui/menus/InActionComponent.h"
 
 #include "host/core/InTextUtils.h"
 #include "host/ui/actions/InActionHost.h"

@@ -1,7 +1,7 @@
-#include "host/document/commands/InInvalHandler.h"
+#include "host/document/inval/InInvalHandler.h"
 
 #include "host/core/InCommandHandover.h"
-#include "host/document/commands/InInvalCookie.h"
+#include "host/document/inval/InInvalCookie.h"
 #include "ix/core/IxCommand.h"
 #include "platform/hostsim/sdk/UIDList.h"
 #include "platform/hostsim/sdk/IInvalCookie.h"

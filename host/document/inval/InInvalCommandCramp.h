@@ -1,7 +1,7 @@
 // Undoes and redoes one framework command through its implementation; owns the command.
 #pragma once
 
-#include "host/document/commands/IInInvalCramp.h"
+#include "host/document/inval/IInInvalCramp.h"
 
 class IxCommand;
 

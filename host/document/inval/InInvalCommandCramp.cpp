@@ -1,4 +1,4 @@
-#include "host/document/commands/InInvalCommandCramp.h"
+#include "host/document/inval/InInvalCommandCramp.h"
 
 #include "host/core/InCommandHandover.h"
 #include "ix/core/IxCommand.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/hostsim/model/HostPrint.h"
+#include "platform/hostsim/io/HostPrint.h"
 
 namespace hostsim {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "host/document/commands/IInInvalCramp.h"
+#include "host/document/inval/IInInvalCramp.h"
 #include "platform/hostsim/sdk/UIDRef.h"
 #include "platform/hostsim/sdk/UIDList.h"
 

@@ -1,4 +1,4 @@
-#include "host/document/commands/InLayoutMsgCmdUtils.h"
+#include "host/document/common/InLayoutMsgCmdUtils.h"
 
 #include "host/core/InUIDRefConvert.h"
 #include "ix/objects/IxUIDRefList.h"

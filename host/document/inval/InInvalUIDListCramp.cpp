@@ -1,4 +1,4 @@
-#include "host/document/commands/InInvalUIDListCramp.h"
+#include "host/document/inval/InInvalUIDListCramp.h"
 
 #include "host/core/InUIDRefConvert.h"
 #include "ix/core/IxLayoutEventManager.h"

@@ -1,4 +1,4 @@
-#include "platform/hostsim/model/DocumentLife.h"
+#include "platform/hostsim/io/DocumentLife.h"
 
 #include "platform/hostsim/cmd/Alerts.h"
 #include "platform/hostsim/cmd/CommandProcessor.h"

@@ -1,8 +1,8 @@
-#include "platform/hostsim/model/DocumentCommands.h"
+#include "platform/hostsim/io/DocumentCommands.h"
 
 #include <string>
 
-#include "platform/hostsim/model/DocumentLife.h"
+#include "platform/hostsim/io/DocumentLife.h"
 #include "platform/hostsim/model/HostDocuments.h"
 #include "platform/hostsim/model/HostLayout.h"
 #include "platform/hostsim/model/OpenBracket.h"

@@ -1,8 +1,8 @@
-#include "host/document/commands/InInvalCookie.h"
+#include "host/document/inval/InInvalCookie.h"
 
-#include "host/document/commands/IInInvalCramp.h"
-#include "host/document/commands/InInvalCommandCramp.h"
-#include "host/document/commands/InInvalUIDListCramp.h"
+#include "host/document/inval/IInInvalCramp.h"
+#include "host/document/inval/InInvalCommandCramp.h"
+#include "host/document/inval/InInvalUIDListCramp.h"
 #include "platform/hostsim/sdk/UIDList.h"
 #include "platform/hostsim/sdk/IInvalCookie.h"
 
