@@ -3,9 +3,9 @@
 #include <string>
 
 #include "platform/hostsim/io/DocumentLife.h"
-#include "platform/hostsim/model/HostDocuments.h"
-#include "platform/hostsim/model/HostLayout.h"
-#include "platform/hostsim/model/OpenBracket.h"
+#include "platform/hostsim/model/documents/HostDocuments.h"
+#include "platform/hostsim/model/documents/HostLayout.h"
+#include "platform/hostsim/model/documents/OpenBracket.h"
 #include "platform/hostsim/runtime/HostDataBase.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"

@@ -2,7 +2,7 @@
 
 #include "platform/hostsim/io/HostPrint.h"
 #include "platform/hostsim/io/PdfExport.h"
-#include "platform/hostsim/model/HostDocuments.h"
+#include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
 

@@ -1,10 +1,10 @@
 #include "platform/hostsim/io/HostPrint.h"
-#include "platform/hostsim/model/HostPresetImport.h"
+#include "platform/hostsim/model/documents/HostPresetImport.h"
 
 #include <memory>
 
 #include "platform/hostsim/io/PageRenderer.h"
-#include "platform/hostsim/model/HostLayout.h"
+#include "platform/hostsim/model/documents/HostLayout.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"

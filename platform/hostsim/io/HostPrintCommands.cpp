@@ -1,7 +1,7 @@
 #include "platform/hostsim/io/HostPrintCommands.h"
 
-#include "platform/hostsim/model/HostLayout.h"
-#include "platform/hostsim/model/PageRange.h"
+#include "platform/hostsim/model/documents/HostLayout.h"
+#include "platform/hostsim/model/documents/PageRange.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"

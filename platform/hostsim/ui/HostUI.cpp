@@ -15,7 +15,7 @@
 #include "platform/hostsim/runtime/HostFault.h"
 #include "platform/hostsim/runtime/HostObject.h"
 #include "platform/hostsim/io/HostIO.h"
-#include "platform/hostsim/model/HostDocuments.h"
+#include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/ui/HostActions.h"
 #include "platform/hostsim/ui/HostPanels.h"
