@@ -35,6 +35,10 @@ inline ZTWString W(const char *utf8) {
     return ZTWStringFromUTF8(ZTString(utf8));
 }
 
+inline ZTWString W(const std::string &utf8) {
+    return W(utf8.c_str());
+}
+
 // 8-bit text of a code page, by default the system's, as wide text.
 inline ZTWString Widen(const char *text, int32_t codePage = 0) {
     return ZTStringToWide(ZTString(text), codePage);
