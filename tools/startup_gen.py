@@ -2,6 +2,7 @@
 """Writes the start-up table from its data file (data/startup/hooks.list).
 
 Usage: startup_gen.py --table LIST --root SOURCE_ROOT --out OUTPUT.cpp [--scan FOLDER ...]
+                      [--libraries LIBRARY ...]
 
 The table lists every hook slot (a ZTHookSlot a lower library declares) and what fills it (a
 provider of a library above). The output defines the rows that base/core/misc/ZTStartup.h
@@ -9,7 +10,9 @@ describes, ordered for the walk, as kVeskStartupRows and kVeskStartupRowCount. R
 file and line: a slot or provider named twice, a slot filled twice, an order used twice, a fill
 of an unlisted slot, a header that does not exist or does not name what the row says, and (with
 --scan) a slot declared in the source tree that the table does not list. The output is written
-only when it changes.
+only when it changes. With --libraries the output holds only the rows those libraries fill
+(for a program linked of part of the system, such as a test plug-in); the whole table is checked
+all the same.
 """
 
 import argparse
@@ -189,9 +192,15 @@ def main(argv):
     parser.add_argument("--root", required=True)
     parser.add_argument("--out")
     parser.add_argument("--scan", nargs="*", default=[])
+    parser.add_argument("--libraries", nargs="+")
     args = parser.parse_args(argv)
     slots, fills, errors = read_table(args.table)
     errors += check(args.table, args.root, slots, fills, args.scan)
+    if args.libraries:
+        known = {fill.library for fill in fills}
+        errors += ["%s: no row is filled by library %s" % (args.table, library)
+                   for library in args.libraries if library not in known]
+        fills = [fill for fill in fills if fill.library in args.libraries]
     if errors:
         for error in errors:
             print(error, file=sys.stderr)

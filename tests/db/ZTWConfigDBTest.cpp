@@ -30,9 +30,7 @@ const char *const kDbi = "SELECT dbicodi, dbiflgi, dbitxtc FROM dbi ORDER BY dbi
 
 using testsupport::U;
 
-ZTWString W(const char16_t *text) {
-    return ZTWString(text);
-}
+using testsupport::W;
 
 std::vector<std::u16string> List(const ZTWStrArr &array) {
     std::vector<std::u16string> out;

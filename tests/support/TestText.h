@@ -3,6 +3,7 @@
 
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTString.h"
+#include "base/core/string/ZTUtf8.h"
 #include "base/core/string/ZTWString.h"
 
 #include <cstddef>
@@ -27,6 +28,20 @@ inline std::u16string U(const ZTWString &text) {
 
 inline ZTWString W(const std::u16string &text) {
     return ZTWString(text.c_str(), static_cast<int32_t>(text.size()));
+}
+
+// A text as the source file spells it (UTF-8).
+inline ZTWString W(const char *utf8) {
+    return ZTWStringFromUTF8(ZTString(utf8));
+}
+
+inline ZTWString W(const std::string &utf8) {
+    return W(utf8.c_str());
+}
+
+// 8-bit text of a code page, by default the system's, as wide text.
+inline ZTWString Widen(const char *text, int32_t codePage = 0) {
+    return ZTStringToWide(ZTString(text), codePage);
 }
 
 } // namespace testsupport

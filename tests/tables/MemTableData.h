@@ -9,6 +9,7 @@
 #include "host/values/records/PlhMark.h"
 #include "tables/data/TableData3.h"
 #include "tables/data/TableErrors.h"
+#include "tests/support/TestText.h"
 
 #include <algorithm>
 #include <map>
@@ -17,9 +18,7 @@
 
 namespace memtable {
 
-inline ZTWString W(const std::u16string &text) {
-    return ZTWString(text.c_str());
-}
+using testsupport::W;
 
 class MemTableData : public TableData3 {
 public:

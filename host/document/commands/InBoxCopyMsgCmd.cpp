@@ -1,9 +1,9 @@
 #include "host/document/commands/InBoxCopyMsgCmd.h"
 
 #include "host/core/InUIDRefConvert.h"
-#include "host/document/commands/InLayoutMsgCmdUtils.h"
-#include "host/document/commands/InPendingBoxCopy.h"
-#include "host/document/observers/InReceiverLoop.h"
+#include "host/document/common/InLayoutMsgCmdUtils.h"
+#include "host/document/common/InPendingBoxCopy.h"
+#include "host/document/common/InReceiverLoop.h"
 #include "ix/core/IxLayoutEventManager.h"
 #include "ix/core/IxLayoutEventReceiver.h"
 #include "ix/objects/IxUIDRefList.h"

@@ -5,7 +5,7 @@
 #include "host/core/IInCommandCmdData.h"
 #include "host/core/InCommandHandover.h"
 #include "host/document/commands/InCommandCmdData.h"
-#include "host/document/commands/InInvalHandler.h"
+#include "host/document/inval/InInvalHandler.h"
 #include "host/document/observers/InDocumentObserver.h"
 #include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxCommand.h"

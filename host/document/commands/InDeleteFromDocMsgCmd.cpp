@@ -1,10 +1,10 @@
 #include "host/document/commands/InDeleteFromDocMsgCmd.h"
 
 #include "host/core/InUIDRefConvert.h"
-#include "host/document/commands/InInvalHandler.h"
-#include "host/document/commands/InLayoutMsgCmdUtils.h"
+#include "host/document/inval/InInvalHandler.h"
+#include "host/document/common/InLayoutMsgCmdUtils.h"
 #include "host/document/observers/InDocumentObserver.h"
-#include "host/document/observers/InReceiverLoop.h"
+#include "host/document/common/InReceiverLoop.h"
 #include "ix/core/IxLayoutEventManager.h"
 #include "ix/core/IxLayoutEventReceiver.h"
 #include "ix/objects/IxUIDRefList.h"

@@ -3,7 +3,7 @@
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InDocData.h"
 #include "host/document/documents/InDocUtils.h"
-#include "host/document/observers/InReceiverLoop.h"
+#include "host/document/common/InReceiverLoop.h"
 #include "ix/core/IxDocEventManager.h"
 #include "ix/core/IxDocEventReceiver.h"
 #include "platform/hostsim/sdk/CAlert.h"

@@ -4,7 +4,7 @@
 
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InDocData.h"
-#include "host/document/observers/InReceiverLoop.h"
+#include "host/document/common/InReceiverLoop.h"
 #include "ix/core/IxCommandManager.h"
 #include "ix/core/IxDocCommandManager.h"
 #include "ix/core/IxDocEventManager.h"

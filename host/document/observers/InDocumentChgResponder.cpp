@@ -2,7 +2,7 @@
 
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InDocData.h"
-#include "host/document/observers/InReceiverLoop.h"
+#include "host/document/common/InReceiverLoop.h"
 #include "ix/core/IxSelectEventManager.h"
 #include "ix/core/IxSelectEventReceiver.h"
 #include "ix/objects/IxUIDRefList.h"

@@ -6,7 +6,7 @@
 #include "base/core/string/ZTUtf8.h"
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
-#include "host/document/observers/InReceiverLoop.h"
+#include "host/document/common/InReceiverLoop.h"
 #include "ix/core/IxDocEventManager.h"
 #include "ix/core/IxDocEventReceiver.h"
 #include "ix/utils/IxDocUtils.h"

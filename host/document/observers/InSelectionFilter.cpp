@@ -1,7 +1,7 @@
 #include "host/document/observers/InSelectionFilter.h"
 
 #include "host/core/InUIDRefConvert.h"
-#include "host/document/observers/InReceiverLoop.h"
+#include "host/document/common/InReceiverLoop.h"
 #include "ix/core/IxLayoutEventManager.h"
 #include "ix/core/IxLayoutEventReceiver.h"
 #include "ix/objects/IxUIDRefList.h"

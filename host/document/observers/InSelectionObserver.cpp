@@ -1,7 +1,7 @@
 #include "host/document/observers/InSelectionObserver.h"
 
 #include "host/core/IInSelectionSuite.h"
-#include "host/document/observers/InReceiverLoop.h"
+#include "host/document/common/InReceiverLoop.h"
 #include "ix/core/IxSelectEventManager.h"
 #include "ix/core/IxSelectEventReceiver.h"
 #include "ix/objects/IxUIDRefList.h"

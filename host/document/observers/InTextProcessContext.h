@@ -5,7 +5,7 @@
 #include "host/core/InLimitUtils.h"
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
-#include "host/document/commands/InPendingBoxCopy.h"
+#include "host/document/common/InPendingBoxCopy.h"
 #include "host/document/documents/InDocData.h"
 #include "host/document/startup/InSessionUtils.h"
 #include "ix/core/IxLayoutEventManager.h"

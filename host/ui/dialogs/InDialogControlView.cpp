@@ -1,7 +1,7 @@
 #include "host/ui/dialogs/InDialogControlView.h"
 
 #include "host/core/IxWindowImpl.h"
-#include "host/ui/dialogs/IInWindowDataProvider.h"
+#include "host/ui/common/IInWindowDataProvider.h"
 #include "ix/window/IxWindow.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 

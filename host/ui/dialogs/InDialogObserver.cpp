@@ -3,7 +3,7 @@
 #include "host/core/IxWindowImpl.h"
 #include "host/ui/controls/IxControlImpl.h"
 #include "host/ui/controls/IxDispatchParam.h"
-#include "host/ui/dialogs/IInWindowDataProvider.h"
+#include "host/ui/common/IInWindowDataProvider.h"
 #include "host/ui/dialogs/InUIConfig.h"
 #include "base/io/config/ZTWConfig.h"
 #include "ix/window/IxControl.h"

@@ -1,7 +1,7 @@
 #include "host/ui/dialogs/InPanelControlView.h"
 
 #include "host/core/IxWindowImpl.h"
-#include "host/ui/dialogs/IInWindowDataProvider.h"
+#include "host/ui/common/IInWindowDataProvider.h"
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/core/IxPlugin.h"
 #include "ix/window/IxWindow.h"

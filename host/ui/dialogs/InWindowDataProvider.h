@@ -1,7 +1,7 @@
 // The window data provider of the plug-in's panels (implementation 0xAD000).
 #pragma once
 
-#include "host/ui/dialogs/IInWindowDataProvider.h"
+#include "host/ui/common/IInWindowDataProvider.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
 
 class InWindowDataProvider : public CPMUnknown<IInWindowDataProvider> {

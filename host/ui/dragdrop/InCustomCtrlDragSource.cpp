@@ -1,6 +1,6 @@
 #include "host/ui/dragdrop/InCustomCtrlDragSource.h"
 
-#include "host/ui/dialogs/IInWindowDataProvider.h"
+#include "host/ui/common/IInWindowDataProvider.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 
 InCustomCtrlDragSource::~InCustomCtrlDragSource() = default;

@@ -1,7 +1,7 @@
 #include "host/ui/dragdrop/InCustomDropTarget.h"
 
 #include "host/core/IxWindowImpl.h"
-#include "host/ui/dialogs/IInWindowDataProvider.h"
+#include "host/ui/common/IInWindowDataProvider.h"
 #include "host/ui/dialogs/InDragPayload.h"
 #include "host/ui/dragdrop/InDragPoint.h"
 #include "ix/core/IxStorageReader.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "host/ui/dialogs/IInWindowDataProvider.h"
+#include "host/ui/common/IInWindowDataProvider.h"
 #include "host/ui/dialogs/InDragPayload.h"
 #include "host/ui/dragdrop/InDragPoint.h"
 #include "ix/core/IxDocDragManager.h"

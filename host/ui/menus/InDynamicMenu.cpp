@@ -3,7 +3,7 @@
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/object/ZTErrors.h"
 #include "host/core/InTextUtils.h"
-#include "host/ui/actions/InActionComponent.h"
+#include "host/ui/menus/InActionComponent.h"
 #include "host/ui/actions/InActionHost.h"
 #include "host/ui/menus/IxMenuImpl.h"
 #include "host/ui/menus/IxMenuItemImpl.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/hostsim/model/ScreenColor.h"
+#include "platform/hostsim/model/graphics/ScreenColor.h"
 
 namespace hostsim {
 

@@ -9,9 +9,9 @@
 #include <sstream>
 
 #include "platform/hostsim/io/PageRenderer.h"
-#include "platform/hostsim/model/HostDocuments.h"
-#include "platform/hostsim/model/HostSignals.h"
-#include "platform/hostsim/model/HostText.h"
+#include "platform/hostsim/model/documents/HostDocuments.h"
+#include "platform/hostsim/model/documents/HostSignals.h"
+#include "platform/hostsim/model/text/HostText.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/sdk/CAlert.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/hostsim/model/HostText.h"
-#include "platform/hostsim/model/TextFocuses.h"
+#include "platform/hostsim/model/text/HostText.h"
+#include "platform/hostsim/model/text/TextFocuses.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
 #include "platform/hostsim/sdk/HostIds.h"

@@ -14,7 +14,8 @@
 
 #include "platform/hostsim/runtime/HostFault.h"
 #include "platform/hostsim/runtime/HostObject.h"
-#include "platform/hostsim/model/HostDocuments.h"
+#include "platform/hostsim/io/HostIO.h"
+#include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/ui/HostActions.h"
 #include "platform/hostsim/ui/HostPanels.h"
@@ -69,7 +70,7 @@ const char *KindName(ChooserAnswer::Kind kind) {
 } // namespace
 
 void UseHostUI() {
-    UseHostModel();
+    UseHostIO();
     HostRuntime::AddLayer(&RegisterUIImplementations);
     HostRuntime::AddClassLayer(&AddUIClasses);
     HostRuntime::AddAfterLoad(&InitPalettesAfterLoad);

@@ -58,9 +58,7 @@ namespace application_login_test {
 
 using testsupport::Narrow;
 
-ZTWString W(const char *text) {
-    return ZTStringToWide(ZTString(text), 0);
-}
+using testsupport::W;
 
 struct Alert {
     std::string text, detail;

@@ -9,7 +9,6 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/misc/ZTHookSlotAccess.h"
 #include "host/core/IxWindowImpl.h"
-#include "host/ui/controls/IxControlImplRoutines.h"
 #include "host/ui/dialogs/IxDialogImpl.h"
 #include "ix/window/IxButton.h"
 #include "ix/window/IxCheckBox.h"
@@ -27,6 +26,8 @@
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "platform/hostsim/sdk/RsrcSpec.h"
 #include "platform/hostsim/sdk/WLocaleSetting.h"
+#include "host/ui/registry/InPlugInRegistry.h"
+#include "ix/core/IxPlugin.h"
 #include "tests/host/TestPlugInBoot.h"
 #include "tests/host/controls/ControlsIds.h"
 
@@ -326,19 +327,6 @@ public:
     }
 };
 
-// The rows of the start-up table that the dialog needs beyond the test plug-ins' common ones.
-struct WindowSlots {
-    WindowSlots() {
-        ZTHookSlotAccess::Fill(IxWindowHostSlot, IxWindowImplRoutines);
-        ZTHookSlotAccess::Fill(IxControlHostSlot, IxControlImplRoutines);
-    }
-    ~WindowSlots() {
-        ZTHookSlotAccess::Clear(IxControlHostSlot);
-        ZTHookSlotAccess::Clear(IxWindowHostSlot);
-    }
-};
-
-WindowSlots gWindowSlots;
 TestPlugInBoot<ControlsPlugin> gBoot;
 
 // The plug-in's resources: the system's implementations and classes, and the dialog's views.

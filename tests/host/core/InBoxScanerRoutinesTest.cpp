@@ -10,9 +10,9 @@
 #include "ix/objects/IxNoAnchoredBoxScan.h"
 #include "ix/objects/IxTextBoxScan.h"
 #include "ix/objects/IxUIDRefList.h"
-#include "platform/hostsim/model/HostLayout.h"
-#include "platform/hostsim/model/HostText.h"
-#include "platform/hostsim/model/HostViews.h"
+#include "platform/hostsim/model/documents/HostLayout.h"
+#include "platform/hostsim/model/text/HostText.h"
+#include "platform/hostsim/model/documents/HostViews.h"
 #include "tests/host/TextDocFixture.h"
 #include "tests/support/ScopedSlot.h"
 

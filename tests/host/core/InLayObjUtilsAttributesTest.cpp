@@ -6,8 +6,8 @@
 #include "host/values/graphics/InColorData.h"
 #include "host/values/graphics/InGraphicAttribute.h"
 #include "ix/objects/IxAttributeMakers.h"
-#include "platform/hostsim/model/GraphicAttributes.h"
-#include "platform/hostsim/model/Swatches.h"
+#include "platform/hostsim/model/graphics/GraphicAttributes.h"
+#include "platform/hostsim/model/styles/Swatches.h"
 #include "tests/host/TextDocFixture.h"
 #include "tests/support/ScopedSlot.h"
 

@@ -5,9 +5,9 @@
 #include "host/core/InUIDRefConvert.h"
 #include "host/values/layout/InAnchoredObjectData.h"
 #include "host/values/layout/InTextFrame.h"
-#include "platform/hostsim/model/HostText.h"
-#include "platform/hostsim/model/HostTextOptions.h"
-#include "platform/hostsim/model/ObjectStyles.h"
+#include "platform/hostsim/model/text/HostText.h"
+#include "platform/hostsim/model/text/HostTextOptions.h"
+#include "platform/hostsim/model/styles/ObjectStyles.h"
 #include "tests/host/TextDocFixture.h"
 #include "tests/host/PlacementHost.h"
 

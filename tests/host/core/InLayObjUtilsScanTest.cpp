@@ -5,8 +5,8 @@
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "ix/objects/IxUIDRefList.h"
-#include "platform/hostsim/model/HostLayout.h"
-#include "platform/hostsim/model/HostViews.h"
+#include "platform/hostsim/model/documents/HostLayout.h"
+#include "platform/hostsim/model/documents/HostViews.h"
 #include "tests/host/TextDocFixture.h"
 
 namespace in_lay_obj_utils_scan_test {

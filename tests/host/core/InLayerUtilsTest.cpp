@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "host/core/InUIDRefConvert.h"
-#include "platform/hostsim/model/HostLayers.h"
-#include "platform/hostsim/model/HostLayout.h"
+#include "platform/hostsim/model/documents/HostLayers.h"
+#include "platform/hostsim/model/documents/HostLayout.h"
 #include "tests/support/HostDriver.h"
 
 namespace in_layer_utils_test {

@@ -5,7 +5,7 @@
 
 #include "host/core/InLayObjUtils.h"
 #include "host/core/InPDFPlacePrefsScope.h"
-#include "platform/hostsim/model/HostImages.h"
+#include "platform/hostsim/model/graphics/HostImages.h"
 #include "tests/host/ImageFiles.h"
 #include "tests/host/TextDocFixture.h"
 #include "tests/support/TempFolder.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/hostsim/model/HostImages.h"
+#include "platform/hostsim/model/graphics/HostImages.h"
 #include "tests/host/ImageFiles.h"
 #include "tests/host/TextDocFixture.h"
 #include "tests/support/ErrorRecorder.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "host/core/InUIDRefConvert.h"
-#include "platform/hostsim/model/HostDocuments.h"
-#include "platform/hostsim/model/HostLayout.h"
+#include "platform/hostsim/model/documents/HostDocuments.h"
+#include "platform/hostsim/model/documents/HostLayout.h"
 #include "tests/support/HostDriver.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "host/document/documents/InDocUtils.h"
 #include "ix/window/IxPalleteUtils.h"
 
-#include "platform/hostsim/model/HostDocuments.h"
+#include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/WLocaleSetting.h"
 #include "tests/support/HostDriver.h"

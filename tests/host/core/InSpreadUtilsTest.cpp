@@ -6,7 +6,7 @@
 #include "host/core/InLayoutUtils.h"
 #include "host/core/InPageUtils.h"
 #include "host/core/InUIDRefConvert.h"
-#include "platform/hostsim/model/HostViews.h"
+#include "platform/hostsim/model/documents/HostViews.h"
 #include "tests/support/HostDriver.h"
 
 namespace in_spread_utils_test {

@@ -14,7 +14,7 @@
 #include "host/core/InUnitsFacadeRoutines.h"
 #include "ix/objects/IxUnitsFacadeSlot.h"
 #include "ix/objects/IxUnitUtils.h"
-#include "platform/hostsim/model/HostUnits.h"
+#include "platform/hostsim/model/documents/HostUnits.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/Session.h"

@@ -7,8 +7,8 @@
 
 #include "host/core/InUIDRefConvert.h"
 #include "ix/core/IxSaveLayerStatus.h"
-#include "platform/hostsim/model/HostLayers.h"
-#include "platform/hostsim/model/HostViews.h"
+#include "platform/hostsim/model/documents/HostLayers.h"
+#include "platform/hostsim/model/documents/HostViews.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/ScopedSlot.h"
 

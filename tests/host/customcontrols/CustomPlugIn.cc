@@ -15,6 +15,8 @@
 #include "platform/hostsim/sdk/CObserver.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
+#include "base/core/misc/ZTHookSlotAccess.h"
+#include "ix/core/IxPlugin.h"
 #include "tests/host/TestPlugInBoot.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "host/core/InUIDRefConvert.h"
 #include "ix/objects/IxUIDRef.h"
-#include "platform/hostsim/model/HostDocuments.h"
+#include "platform/hostsim/model/documents/HostDocuments.h"
 #include "tests/support/HostDriver.h"
 
 namespace in_doc_utils_test {

@@ -3,8 +3,8 @@
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InDocUtils.h"
 #include "ix/objects/IxUIDRef.h"
-#include "platform/hostsim/model/HostDocuments.h"
-#include "platform/hostsim/model/HostViews.h"
+#include "platform/hostsim/model/documents/HostDocuments.h"
+#include "platform/hostsim/model/documents/HostViews.h"
 #include "tests/support/HostDriver.h"
 
 namespace in_doc_view_utils_test {

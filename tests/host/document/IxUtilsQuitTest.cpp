@@ -8,7 +8,7 @@
 #include "host/core/IxPluginImpl.h"
 #include "host/document/observers/InApplicationObserver.h"
 #include "ix/core/IxLayoutEventReceiver.h"
-#include "platform/hostsim/model/HostQuit.h"
+#include "platform/hostsim/model/documents/HostQuit.h"
 #include "platform/hostsim/sdk/ErrorUtils.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "tests/host/HostTestPlugin.h"

@@ -11,7 +11,7 @@
 #include "host/core/InUIDRefConvert.h"
 #include "host/core/IxNotifyImpl.h"
 #include "host/core/IxPluginImpl.h"
-#include "host/document/commands/InPendingBoxCopy.h"
+#include "host/document/common/InPendingBoxCopy.h"
 #include "host/document/documents/InDocUtils.h"
 #include "host/document/startup/InLibServiceData.h"
 #include "host/ui/registry/InPlugInRegistry.h"

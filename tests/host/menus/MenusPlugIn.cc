@@ -4,12 +4,11 @@
 #include <memory>
 #include <string>
 
-#include "base/core/misc/ZTHookSlotAccess.h"
-#include "host/ui/menus/IxMenuImplRoutines.h"
 #include "ix/core/IxMenu.h"
 #include "ix/core/IxMenuEventReceiver.h"
 #include "ix/core/IxMenuItem.h"
 #include "ix/core/IxPaletteSetConfig.h"
+#include "ix/core/IxPlugin.h"
 #include "tests/host/TestPlugInBoot.h"
 
 namespace {
@@ -98,13 +97,6 @@ private:
     CorrectionMenus *m_corrections = nullptr;
 };
 
-// The row of the start-up table that the menus need beyond the test plug-ins' common ones.
-struct MenuSlots {
-    MenuSlots() { ZTHookSlotAccess::Fill(IxMenuHostSlot, IxMenuImplRoutines); }
-    ~MenuSlots() { ZTHookSlotAccess::Clear(IxMenuHostSlot); }
-};
-
-MenuSlots gMenuSlots;
 TestPlugInBoot<MenusPlugin> gBoot;
 
 } // namespace

@@ -7,9 +7,7 @@
 
 #include "base/core/misc/ZTHookSlotAccess.h"
 #include "host/core/InPaletteUtils.h"
-#include "host/ui/controls/IxControlImplRoutines.h"
 #include "host/ui/dialogs/IxDialogImpl.h"
-#include "host/ui/dialogs/InPaletteUtilsRoutines.h"
 #include "host/ui/dialogs/IxPalleteImpl.h"
 #include "base/core/list/MCDataBas2.h"
 #include "ix/core/IxViewConfig.h"
@@ -23,6 +21,8 @@
 #include "ix/window/IxPallete.h"
 #include "ix/window/IxPalleteUtils.h"
 #include "ix/window/IxWindowManager.h"
+#include "host/ui/registry/InPlugInRegistry.h"
+#include "ix/core/IxPlugin.h"
 #include "tests/host/TestPlugInBoot.h"
 #include "tests/host/palettes/PalettesIds.h"
 
@@ -150,23 +150,6 @@ public:
     }
 };
 
-// The rows of the start-up table the palettes need beyond the test plug-ins' common ones.
-struct WindowSlots {
-    WindowSlots() {
-        ZTHookSlotAccess::Fill(IxWindowHostSlot, IxWindowImplRoutines);
-        ZTHookSlotAccess::Fill(IxControlHostSlot, IxControlImplRoutines);
-        ZTHookSlotAccess::Fill(IxPaletteSetFileSlot, IxPalleteUtilsFileRoutines);
-        ZTHookSlotAccess::Fill(IxPalleteUtilsHostSlot, InPaletteUtilsRoutines);
-    }
-    ~WindowSlots() {
-        ZTHookSlotAccess::Clear(IxPalleteUtilsHostSlot);
-        ZTHookSlotAccess::Clear(IxPaletteSetFileSlot);
-        ZTHookSlotAccess::Clear(IxControlHostSlot);
-        ZTHookSlotAccess::Clear(IxWindowHostSlot);
-    }
-};
-
-WindowSlots gWindowSlots;
 TestPlugInBoot<PalettesPlugin> gBoot;
 
 struct ViewResources {

@@ -23,6 +23,7 @@
 #include "interchange/drivers/InStoryWriteDriver.h"
 #include "ix/objects/IxAttributeIdName.h"
 #include "platform/sys/Memory.h"
+#include "tests/support/PageItemScripts.h"
 #include "tests/support/TestText.h"
 
 namespace in_page_item_drivers_test {
@@ -31,20 +32,9 @@ using testsupport::W;
 
 class InPageItemDrivers : public driverstest::HostInlineObjects {};
 
-InColorData Color() {
-    InColorData color;
-    color.SetColorSpace(6);
-    EXPECT_EQ(color.AddValue(0.75), 0);
-    return color;
-}
-
-InGradientData Gradient() {
-    InGradientData gradient;
-    gradient.SetGradientType(1);
-    EXPECT_EQ(gradient.GetLocations().Add(50.0), 0);
-    EXPECT_EQ(gradient.GetColors().AddCopy(Color()), 0);
-    return gradient;
-}
+using pageitemscripts::Color;
+using pageitemscripts::Gradient;
+using pageitemscripts::Slug;
 
 InPathGeometry Square(double size) {
     InPath path;
@@ -58,15 +48,6 @@ InPathGeometry Square(double size) {
     InPathGeometry geometry;
     EXPECT_EQ(geometry.AddPath(path), 0);
     return geometry;
-}
-
-IxStorageData Slug(int32_t type) {
-    IxStorageData slug(type);
-    EXPECT_EQ(slug.GetBuffer().SetSize(6), 0);
-    const uint8_t bytes[] = {0, 0, 0, static_cast<uint8_t>(type), 1, 2};
-    for (int i = 0; i < 6; ++i)
-        slug.GetBuffer().GetData()[i] = bytes[i];
-    return slug;
 }
 
 void TextFrame(IInPageItemDriver &d) {

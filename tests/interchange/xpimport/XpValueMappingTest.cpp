@@ -1,4 +1,5 @@
 #include "interchange/xpimport/XpValueMapping.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +7,7 @@
 
 namespace XpValueMappingTest {
 
-ZTWString W(const char16_t *text) {
-    return ZTWString(text);
-}
+using testsupport::W;
 
 std::u16string S(const ZTWString &text) {
     return std::u16string(text.GetText(), text.GetLength());

@@ -44,6 +44,7 @@
 #include "managers/values/RasterPageFieldSelector.h"
 #include "tests/managers/domain/CompTemplateVariantsSupport.h"
 #include "tests/managers/objects/DomainDoubles.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -139,9 +140,7 @@ public:
     }
 };
 
-inline ZTWString W(const char *text) {
-    return demosession::W(text);
-}
+using testsupport::W;
 
 // A key as text, for comparing rows as lists of texts.
 inline std::string T(int32_t key) {

@@ -158,7 +158,7 @@ TEST_F(DatabaseLoginTest, ChangePasswordChecksCharactersKeepsTheUserNameAndChang
     DataBaseMgr session(factory);
     const std::string stored = Text("SELECT bnupswc FROM bnu WHERE bnunamc = 'mixed'");
     EXPECT_EQ(session.ChangePassword(W("new pass")), kBadPwChars);
-    EXPECT_EQ(session.ChangePassword(W("neu\xe4")), kBadPwChars);
+    EXPECT_EQ(session.ChangePassword(testsupport::Widen("neu\xe4")), kBadPwChars);
     EXPECT_EQ(Text("SELECT bnupswc FROM bnu WHERE bnunamc = 'mixed'"), stored);
     EXPECT_EQ(session.ChangePassword(W("Fresh-Pass6")), 0) << log.All();
     ZTWString name, password;

@@ -45,11 +45,7 @@ inline const char *Name(BackEnd b) {
     return b == BackEnd::Oracle ? "Oracle" : b == BackEnd::Sybase ? "Sybase" : "Remote";
 }
 
-inline ZTWString W(const char *text) {
-    ZTWString out;
-    out.AssignFromString(ZTString(text), 0);
-    return out;
-}
+using testsupport::W;
 
 inline std::string S(const ZTWString &text) {
     return testsupport::Narrow(text);

@@ -11,6 +11,7 @@
 #include "managers/sql/GtaAttributeListKey.h"
 #include "managers/sql/GtaSettings.h"
 #include "managers/values/ValueObject.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +21,7 @@
 
 namespace checks_roles_tagging_test {
 
-ZTWString W(const char16_t *text) {
-    return ZTWString(text);
-}
+using testsupport::W;
 
 ZTObjArr *Entries(std::initializer_list<const char16_t *> names) {
     auto *entries = new ZTObjArr;

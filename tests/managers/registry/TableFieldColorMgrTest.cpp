@@ -72,11 +72,7 @@ FieldValueSource *MakeStandin(ZTUnknown *, const Document *) {
     return new StandinEvaluator;
 }
 
-ZTWString W(const char *text) {
-    ZTWString out;
-    out.AssignFromString(ZTString(text), 0);
-    return out;
-}
+using testsupport::W;
 
 class TableFieldColorMgrTest : public mgrtest::RegistryOnRecordingCursor {
 protected:

@@ -17,9 +17,7 @@ namespace field_value_forms_test {
 
 using testsupport::Narrow;
 
-ZTWString W(const char *text) {
-    return ZTStringToWide(ZTString(text), 0);
-}
+using testsupport::W;
 
 FieldDef Definition(int16_t type) {
     fdfData row;

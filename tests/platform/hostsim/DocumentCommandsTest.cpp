@@ -3,7 +3,7 @@
 // step stays the command's.
 #include <gtest/gtest.h>
 
-#include "platform/hostsim/model/HostDocuments.h"
+#include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"

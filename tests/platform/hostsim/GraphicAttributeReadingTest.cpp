@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "platform/hostsim/model/GraphicAttributeReading.h"
-#include "platform/hostsim/model/GraphicAttributes.h"
-#include "platform/hostsim/model/ObjectStyles.h"
+#include "platform/hostsim/model/graphics/GraphicAttributeReading.h"
+#include "platform/hostsim/model/graphics/GraphicAttributes.h"
+#include "platform/hostsim/model/styles/ObjectStyles.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/ObjectModel.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/hostsim/model/HostFonts.h"
+#include "platform/hostsim/model/text/HostFonts.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/PMString.h"

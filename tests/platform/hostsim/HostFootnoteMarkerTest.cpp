@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/hostsim/model/HostFootnoteMarker.h"
+#include "platform/hostsim/model/text/HostFootnoteMarker.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/hostsim/cmd/CommandProcessor.h"
-#include "platform/hostsim/model/HostLanguages.h"
+#include "platform/hostsim/model/text/HostLanguages.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/hostsim/model/HostImages.h"
+#include "platform/hostsim/model/graphics/HostImages.h"
 #include "platform/hostsim/sdk/CObserver.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/Command.h"

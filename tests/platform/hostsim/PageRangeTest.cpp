@@ -1,4 +1,4 @@
-#include "platform/hostsim/model/PageRange.h"
+#include "platform/hostsim/model/documents/PageRange.h"
 
 #include <gtest/gtest.h>
 

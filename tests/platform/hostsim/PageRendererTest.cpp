@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "platform/hostsim/io/PageRenderer.h"
-#include "platform/hostsim/model/GraphicAttributes.h"
-#include "platform/hostsim/model/HostImages.h"
-#include "platform/hostsim/model/HostLayout.h"
-#include "platform/hostsim/model/HostTables.h"
-#include "platform/hostsim/model/Swatches.h"
+#include "platform/hostsim/model/graphics/GraphicAttributes.h"
+#include "platform/hostsim/model/graphics/HostImages.h"
+#include "platform/hostsim/model/documents/HostLayout.h"
+#include "platform/hostsim/model/tables/HostTables.h"
+#include "platform/hostsim/model/styles/Swatches.h"
 #include "platform/hostsim/runtime/DrawEvents.h"
 #include "platform/hostsim/sdk/DrawEventData.h"
 #include "platform/hostsim/sdk/GetClass.h"

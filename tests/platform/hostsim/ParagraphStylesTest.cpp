@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/hostsim/model/ParagraphStyles.h"
+#include "platform/hostsim/model/styles/ParagraphStyles.h"
 #include "platform/hostsim/sdk/AttributeBossList.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"

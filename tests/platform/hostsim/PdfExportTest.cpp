@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/hostsim/io/PdfExport.h"
-#include "platform/hostsim/model/HostLayout.h"
-#include "platform/hostsim/model/HostDocuments.h"
+#include "platform/hostsim/model/documents/HostLayout.h"
+#include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/sdk/CResponder.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/GetClass.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/hostsim/io/Snapshots.h"
-#include "platform/hostsim/model/GraphicAttributes.h"
-#include "platform/hostsim/model/Swatches.h"
+#include "platform/hostsim/model/graphics/GraphicAttributes.h"
+#include "platform/hostsim/model/styles/Swatches.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/SnapshotUtils.h"
 #include "platform/hostsim/sdk/StreamUtil.h"

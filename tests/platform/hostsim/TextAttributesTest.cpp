@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/hostsim/model/GraphicAttributes.h"
+#include "platform/hostsim/model/graphics/GraphicAttributes.h"
 #include "platform/hostsim/sdk/AttributeBossList.h"
 #include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"

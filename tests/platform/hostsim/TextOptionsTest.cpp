@@ -3,9 +3,9 @@
 #include <string>
 
 #include "platform/hostsim/cmd/CommandProcessor.h"
-#include "platform/hostsim/model/HostPathText.h"
-#include "platform/hostsim/model/HostText.h"
-#include "platform/hostsim/model/HostTextOptions.h"
+#include "platform/hostsim/model/text/HostPathText.h"
+#include "platform/hostsim/model/text/HostText.h"
+#include "platform/hostsim/model/text/HostTextOptions.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"

@@ -7,15 +7,14 @@
 #include "tables/data/ProTableData3.h"
 #include "tables/data/TableErrors.h"
 #include "tables/data/_TabProData3.h"
+#include "tests/support/TestText.h"
 
 #include <map>
 #include <string>
 
 namespace fixturepro {
 
-inline ZTWString W(const std::u16string &text) {
-    return ZTWString(text.c_str());
-}
+using testsupport::W;
 
 struct Def {
     std::u16string label;

@@ -5,6 +5,7 @@
 #include "ix/objects/IxStory.h"
 #include "ix/storage/IxStorageData.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +17,7 @@ namespace StoryKeepMarksTest {
 
 using Range = std::pair<int32_t, int32_t>;
 
-ZTWString W(const std::u16string &text) {
-    return ZTWString(text.c_str());
-}
+using testsupport::W;
 
 std::u16string U(const ZTWString &text) {
     std::u16string out;

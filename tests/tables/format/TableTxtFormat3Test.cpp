@@ -7,6 +7,7 @@
 #include "tables/format/TabTxtFldSettings.h"
 #include "tables/format/TabTxtLineFormat3.h"
 #include "tests/tables/matrix/MatrixStreams.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +21,7 @@ using matrixstreams::Members;
 using matrixstreams::ReadFrom;
 using matrixstreams::WrittenBy;
 
-ZTWString W(const char16_t *text) {
-    return ZTWString(text);
-}
+using testsupport::W;
 
 IxTextTabulator Tab(double position, uint16_t alignment) {
     IxTextTabulator tab;

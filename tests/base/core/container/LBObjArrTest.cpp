@@ -4,6 +4,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/value/ZTDataSet2.h"
 #include "tests/base/core/value/DescribedRecord.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +14,7 @@
 
 namespace lbobjarr_test {
 
-ZTWString W(const char16_t *text) {
-    return ZTWString(text);
-}
+using testsupport::W;
 
 // A record whose first column, an int32, holds the key.
 recordtest::DescribedRecord Key(int32_t key) {

@@ -5,6 +5,7 @@
 #include "base/core/string/ZTWString.h"
 #include "base/io/file/ZTWPath.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -348,12 +349,7 @@ inline bool FileExists(const std::string &path) {
     return ::access(path.c_str(), F_OK) == 0;
 }
 
-inline ZTWString W(const std::string &text) {
-    ZTWString s;
-    for (unsigned char c : text)
-        s.AppendChar(static_cast<char16_t>(c));
-    return s;
-}
+using testsupport::W;
 
 // The Windows path of a local absolute path under the default drive map (C: is /).
 inline ZTWPath WinPath(const std::string &local) {

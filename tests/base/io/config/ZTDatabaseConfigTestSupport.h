@@ -9,6 +9,7 @@
 #include "base/io/config/ZTDatabaseConfig.h"
 #include "platform/sys/Settings.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -28,9 +29,7 @@ inline std::string U8(const ZTWString &text) {
     return std::string(bytes.GetText(), bytes.GetLength());
 }
 
-inline ZTWString W(const char *utf8) {
-    return ZTWStringFromUTF8(ZTString(utf8));
-}
+using testsupport::W;
 
 // "key=value|key=value" in the order of the configuration.
 inline std::string Dump(const ZTDatabaseConfigSection &section) {

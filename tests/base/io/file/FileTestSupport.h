@@ -26,12 +26,7 @@ class RecordingHandler : public testsupport::ErrorRecorder {};
 
 using testsupport::U;
 
-inline ZTWString W(const std::string &ascii) {
-    ZTWString s;
-    for (unsigned char c : ascii)
-        s.AppendChar(static_cast<char16_t>(c));
-    return s;
-}
+using testsupport::W;
 
 // A temporary folder that Windows text reaches as drive T:, removed with everything in it.
 class TempDrive : public testsupport::TempFolder {

@@ -30,9 +30,7 @@ inline std::string U8(const ZTWString &text) {
     return std::string(bytes.GetText(), bytes.GetLength());
 }
 using testsupport::S;
-inline ZTWString W(const char *utf8) {
-    return ZTWStringFromUTF8(ZTString(utf8));
-}
+using testsupport::W;
 
 // Keeps the detail text of the last code.
 class ErrorTexts : public testsupport::ErrorRecorder {};

@@ -1,5 +1,5 @@
-#include "host/document/commands/InInvalCookie.h"
-#include "host/document/commands/InInvalHandler.h"
+#include "host/document/inval/InInvalCookie.h"
+#include "host/document/inval/InInvalHandler.h"
 
 #include "ix/core/IxLayoutEventManager.h"
 #include "ix/core/IxSessionData.h"

@@ -4,7 +4,7 @@
 #include <new>
 
 #include "host/document/commands/InSetDrawOptionsCmdData.h"
-#include "platform/hostsim/model/HostOutput.h"
+#include "platform/hostsim/model/documents/HostOutput.h"
 #include "platform/hostsim/runtime/HostObject.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "tests/host/OutputHost.h"

@@ -6,7 +6,7 @@
 #include "host/core/InUIDRefConvert.h"
 #include "host/values/text/InFootnoteSettings.h"
 #include "ix/objects/IxUIDRef.h"
-#include "platform/hostsim/model/ParagraphStyles.h"
+#include "platform/hostsim/model/styles/ParagraphStyles.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IDataBase.h"

@@ -8,8 +8,8 @@
 
 #include "ix/core/IxExportUtils.h"
 #include "ix/core/IxPsExportSettings.h"
-#include "platform/hostsim/model/HostImages.h"
-#include "platform/hostsim/model/HostPrintCommands.h"
+#include "platform/hostsim/model/graphics/HostImages.h"
+#include "platform/hostsim/io/HostPrintCommands.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"

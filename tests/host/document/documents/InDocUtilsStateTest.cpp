@@ -6,8 +6,8 @@
 #include "ix/objects/IxUIDRef.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/utils/IxDocumentsFacadeSlot.h"
-#include "platform/hostsim/model/HostDocuments.h"
-#include "platform/hostsim/model/HostViews.h"
+#include "platform/hostsim/model/documents/HostDocuments.h"
+#include "platform/hostsim/model/documents/HostViews.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/ScopedSlot.h"
 

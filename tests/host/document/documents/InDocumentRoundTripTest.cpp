@@ -13,7 +13,7 @@
 #include "host/document/documents/InGuideUtils.h"
 #include "host/document/documents/InPageRefUtils.h"
 #include "ix/objects/IxUIDRef.h"
-#include "platform/hostsim/model/HostLayers.h"
+#include "platform/hostsim/model/documents/HostLayers.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/sys/FileSystem.h"

@@ -5,7 +5,7 @@
 #include "host/core/InErrors.h"
 #include "host/document/documents/InDocData.h"
 #include "ix/core/IxExportUtils.h"
-#include "platform/hostsim/model/HostOutput.h"
+#include "platform/hostsim/model/documents/HostOutput.h"
 #include "platform/hostsim/sdk/Command.h"
 #include "tests/host/OutputHost.h"
 #include "tests/support/ScopedSlot.h"

@@ -20,7 +20,7 @@
 #include "ix/core/IxExportUtils.h"
 #include "ix/core/IxTexts.h"
 #include "platform/hostsim/io/PdfExport.h"
-#include "platform/hostsim/model/HostImages.h"
+#include "platform/hostsim/model/graphics/HostImages.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/sdk/CAlert.h"
 #include "platform/hostsim/sdk/CResponder.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "host/document/documents/InGuideUtils.h"
-#include "platform/hostsim/model/HostLayers.h"
-#include "platform/hostsim/model/HostViews.h"
+#include "platform/hostsim/model/documents/HostLayers.h"
+#include "platform/hostsim/model/documents/HostViews.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"

@@ -1,7 +1,7 @@
 #include "host/document/documents/InObjectStyleAttrFilter.h"
 
-#include "platform/hostsim/model/GraphicAttributeReading.h"
-#include "platform/hostsim/model/ObjectStyles.h"
+#include "platform/hostsim/model/graphics/GraphicAttributeReading.h"
+#include "platform/hostsim/model/styles/ObjectStyles.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "tests/support/HostDriver.h"

@@ -6,7 +6,7 @@
 
 #include "host/document/documents/InDocUtils.h"
 #include "ix/core/IxPsExportSettings.h"
-#include "platform/hostsim/model/HostPrintCommands.h"
+#include "platform/hostsim/io/HostPrintCommands.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"

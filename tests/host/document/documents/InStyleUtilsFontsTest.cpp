@@ -8,7 +8,7 @@
 #include "host/values/text/InTextStyle.h"
 #include "ix/objects/IxAttributeIdName.h"
 #include "ix/objects/IxAttributeShort.h"
-#include "platform/hostsim/model/HostFonts.h"
+#include "platform/hostsim/model/text/HostFonts.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IDataBase.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"

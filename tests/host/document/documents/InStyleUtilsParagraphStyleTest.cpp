@@ -1,7 +1,7 @@
 #include "host/document/documents/InStyleUtils.h"
 
 #include "host/values/text/InTextStyle.h"
-#include "platform/hostsim/model/ParagraphStyles.h"
+#include "platform/hostsim/model/styles/ParagraphStyles.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IDataBase.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/hostsim/cmd/CommandProcessor.h"
-#include "platform/hostsim/model/HostFonts.h"
-#include "platform/hostsim/model/HostText.h"
+#include "platform/hostsim/model/text/HostFonts.h"
+#include "platform/hostsim/model/text/HostText.h"
 #include "platform/hostsim/sdk/AttributeBossList.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"

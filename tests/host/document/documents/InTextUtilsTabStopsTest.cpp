@@ -8,7 +8,7 @@
 #include "host/core/InTextUtils.h"
 #include "host/values/text/InTabStopArr.h"
 #include "platform/hostsim/cmd/CommandProcessor.h"
-#include "platform/hostsim/model/HostText.h"
+#include "platform/hostsim/model/text/HostText.h"
 #include "platform/hostsim/sdk/AttributeBossList.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"

@@ -6,7 +6,7 @@
 #include "host/document/marks/InMarkPaint.h"
 #include "host/document/marks/InMarkTextDrawHandler.h"
 #include "host/document/marks/InMarkTextUtils.h"
-#include "platform/hostsim/model/Swatches.h"
+#include "platform/hostsim/model/styles/Swatches.h"
 #include "platform/hostsim/ui/CairoPort.h"
 #include "tests/host/document/marks/MarkDrawHost.h"
 

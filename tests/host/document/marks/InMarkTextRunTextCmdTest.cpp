@@ -5,7 +5,7 @@
 #include "host/core/InErrors.h"
 #include "host/core/InMarkTextCmdUtils.h"
 #include "platform/hostsim/cmd/CommandProcessor.h"
-#include "platform/hostsim/model/TextOverrides.h"
+#include "platform/hostsim/model/text/TextOverrides.h"
 #include "tests/host/document/marks/MarkHost.h"
 
 namespace in_mark_text_run_text_cmd_test {

@@ -13,7 +13,7 @@
 #include "ix/core/IxLayoutEventManager.h"
 #include "ix/core/IxLayoutEventReceiver.h"
 #include "ix/objects/IxUIDRefList.h"
-#include "platform/hostsim/model/TextScrap.h"
+#include "platform/hostsim/model/text/TextScrap.h"
 #include "tests/host/document/marks/MarkDrawHost.h"
 
 namespace in_mark_text_story_test {

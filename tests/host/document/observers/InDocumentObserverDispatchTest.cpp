@@ -1,4 +1,4 @@
-#include "host/document/commands/InPendingBoxCopy.h"
+#include "host/document/common/InPendingBoxCopy.h"
 #include "host/document/observers/InDocumentObserver.h"
 
 namespace in_document_observer_dispatch_test {

@@ -6,7 +6,7 @@
 #include "host/document/observers/InPrintSetupProvider.h"
 #include "ix/utils/IxDocUtils.h"
 #include "platform/hostsim/io/PageRenderer.h"
-#include "platform/hostsim/model/HostPrint.h"
+#include "platform/hostsim/io/HostPrint.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "tests/host/OutputHost.h"
 #include "tests/host/document/DocEventSession.h"

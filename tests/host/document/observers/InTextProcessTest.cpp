@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "host/core/InLimitUtils.h"
-#include "host/document/commands/InPendingBoxCopy.h"
+#include "host/document/common/InPendingBoxCopy.h"
 #include "host/document/documents/InDocData.h"
 #include "host/document/observers/InTextPreProcess.h"
 #include "host/document/startup/InLibServiceData.h"

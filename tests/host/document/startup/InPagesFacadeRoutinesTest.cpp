@@ -20,7 +20,7 @@
 #include "ix/utils/IxPageUtils.h"
 #include "ix/utils/IxPagesFacadeSlot.h"
 #include "ix/utils/IxUIDRefUtils.h"
-#include "platform/hostsim/model/HostViews.h"
+#include "platform/hostsim/model/documents/HostViews.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/PMRect.h"

@@ -13,8 +13,8 @@
 #include "host/core/InHostInterface.h"
 #include "host/core/InTableUtils.h"
 #include "ix/objects/IxUIDRefList.h"
-#include "platform/hostsim/model/HostTables.h"
-#include "platform/hostsim/model/Swatches.h"
+#include "platform/hostsim/model/tables/HostTables.h"
+#include "platform/hostsim/model/styles/Swatches.h"
 #include "tests/host/StoryRangeDoc.h"
 #include "tests/support/TempFolder.h"
 

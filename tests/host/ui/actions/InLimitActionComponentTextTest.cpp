@@ -17,7 +17,7 @@
 #include "host/ui/actions/InMarkRangeSlot.h"
 #include "ix/core/IxLayoutEventReceiver.h"
 #include "ix/objects/IxTextUtils.h"
-#include "platform/hostsim/model/HostDocuments.h"
+#include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/ui/HostActions.h"
 #include "platform/hostsim/ui/HostOwnerActions.h"

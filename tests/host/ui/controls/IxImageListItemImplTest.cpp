@@ -2,8 +2,6 @@
 // and the caption, extra lines above it, and the item's copy, reset and default state.
 #include <gtest/gtest.h>
 
-#include <cairo.h>
-
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -21,23 +19,14 @@
 #include "platform/hostsim/ui/HostDrawing.h"
 #include "platform/hostsim/ui/RecordingPort.h"
 #include "tests/support/HostDriver.h"
+#include "tests/support/TestPng.h"
 
 namespace ix_image_list_item_impl_test {
 
 // A PNG of one colour loaded into a bitmap.
 struct Picture {
     Picture(int width, int height) {
-        cairo_surface_t *image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-        std::vector<uint8_t> png;
-        cairo_surface_write_to_png_stream(
-            image,
-            [](void *closure, const unsigned char *data, unsigned int length) {
-                auto *out = static_cast<std::vector<uint8_t> *>(closure);
-                out->insert(out->end(), data, data + length);
-                return CAIRO_STATUS_SUCCESS;
-            },
-            &png);
-        cairo_surface_destroy(image);
+        const std::vector<uint8_t> png = testsupport::OneColourPng(width, height, 0.0, 0.0, 0.0);
         ref.Attach(new ZTBitMap);
         loaded = BitmapLoadMemory(png.data(), static_cast<int32_t>(png.size()), &ref);
     }

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cairo.h>
-
 #include <string>
 #include <vector>
 
@@ -11,6 +9,7 @@
 #include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "platform/hostsim/sdk/AGMGraphicsContextWith.h"
 #include "tests/support/HostDriver.h"
+#include "tests/support/TestPng.h"
 
 namespace in_custom_graphics_port_test {
 
@@ -272,30 +271,9 @@ TEST_F(PortTest, WrappedTextBreaksAtBlanksLineByLine) {
     }
 }
 
-// A PNG of one colour, with an alpha channel or without.
-std::vector<uint8_t> Png(int width, int height, bool alpha) {
-    cairo_surface_t *image =
-        cairo_image_surface_create(alpha ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, width, height);
-    cairo_t *cr = cairo_create(image);
-    cairo_set_source_rgba(cr, 0.2, 0.4, 0.6, alpha ? 0.5 : 1.0);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    std::vector<uint8_t> bytes;
-    cairo_surface_write_to_png_stream(
-        image,
-        [](void *closure, const unsigned char *data, unsigned int length) {
-            auto *out = static_cast<std::vector<uint8_t> *>(closure);
-            out->insert(out->end(), data, data + length);
-            return CAIRO_STATUS_SUCCESS;
-        },
-        &bytes);
-    cairo_surface_destroy(image);
-    return bytes;
-}
-
 struct Bitmap {
     Bitmap(int width, int height, bool alpha) {
-        const std::vector<uint8_t> png = Png(width, height, alpha);
+        const std::vector<uint8_t> png = testsupport::OneColourPng(width, height, 0.2, 0.4, 0.6, alpha ? 0.5 : 1.0);
         ref.Attach(new ZTBitMap);
         loaded = BitmapLoadMemory(png.data(), static_cast<int32_t>(png.size()), &ref);
     }

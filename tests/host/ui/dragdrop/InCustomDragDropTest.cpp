@@ -9,7 +9,7 @@
 #include "base/core/misc/ZTRealPoint.h"
 #include "host/core/IxPluginImpl.h"
 #include "host/ui/custom/IInCreateData.h"
-#include "host/ui/dialogs/IInWindowDataProvider.h"
+#include "host/ui/common/IInWindowDataProvider.h"
 #include "host/ui/dragdrop/InCustomDropSuite.h"
 #include "ix/core/IxDocDragReceiver.h"
 #include "ix/core/IxStorageReader.h"

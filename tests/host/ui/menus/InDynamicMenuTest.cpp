@@ -1,7 +1,7 @@
 // The dynamic menu and the menu items' action component in the headless host, with the menus of
 // two modules: what reaches the host's menus, actions and shortcuts on a rebuild, and what a menu
 // action does.
-#include "host/ui/actions/InActionComponent.h"
+#include "host/ui/menus/InActionComponent.h"
 #include "host/ui/menus/InDynamicMenu.h"
 #include "host/ui/menus/IxMenuImplRoutines.h"
 #include "host/ui/menus/IxMenuItemImpl.h"

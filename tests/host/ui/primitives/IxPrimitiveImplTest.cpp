@@ -3,8 +3,6 @@
 // directly), the rectangle's fill rule, the bitmap's aspect fit, and the cell renderer's centring.
 #include <gtest/gtest.h>
 
-#include <cairo.h>
-
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,6 +22,7 @@
 #include "platform/hostsim/ui/RecordingPort.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/TestPng.h"
 
 namespace ix_primitive_impl_test {
 
@@ -133,29 +132,9 @@ TEST_F(PrimitiveDrawTest, TextIsDrawnWithThePlacementOfItsFlags) {
               Direct([&](InCustomGraphicsPort &p) { p.DrawText(kForePort, r, ZTWString(u"Label"), 3, 1, 0, 1); }));
 }
 
-// A PNG of one colour.
-std::vector<uint8_t> Png(int width, int height) {
-    cairo_surface_t *image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-    cairo_t *cr = cairo_create(image);
-    cairo_set_source_rgb(cr, 0.2, 0.4, 0.6);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    std::vector<uint8_t> bytes;
-    cairo_surface_write_to_png_stream(
-        image,
-        [](void *closure, const unsigned char *data, unsigned int length) {
-            auto *out = static_cast<std::vector<uint8_t> *>(closure);
-            out->insert(out->end(), data, data + length);
-            return CAIRO_STATUS_SUCCESS;
-        },
-        &bytes);
-    cairo_surface_destroy(image);
-    return bytes;
-}
-
 struct Bitmap {
     Bitmap(int width, int height) {
-        const std::vector<uint8_t> png = Png(width, height);
+        const std::vector<uint8_t> png = testsupport::OneColourPng(width, height);
         ref.Attach(new ZTBitMap);
         loaded = BitmapLoadMemory(png.data(), static_cast<int32_t>(png.size()), &ref);
     }

@@ -13,8 +13,8 @@
 #include "host/core/InUIDRefConvert.h"
 #include "host/ui/snapshots/InSnapShotUtils.h"
 #include "platform/hostsim/io/Snapshots.h"
-#include "platform/hostsim/model/GraphicAttributes.h"
-#include "platform/hostsim/model/Swatches.h"
+#include "platform/hostsim/model/graphics/GraphicAttributes.h"
+#include "platform/hostsim/model/styles/Swatches.h"
 #include "tests/support/HostDriver.h"
 
 namespace in_snapshot_utils_test {

@@ -2,13 +2,12 @@
 // selection rules of single, control- and shift-clicks, empty clicks, the hot node and drawing.
 #include <gtest/gtest.h>
 
-#include <cairo.h>
-
 #include <algorithm>
 
 #include "base/geometry/bitmap/ZTBitMap.h"
 #include "platform/hostsim/ui/HostDrawing.h"
 #include "tests/host/ui/tree/TreeHost.h"
+#include "tests/support/TestPng.h"
 
 namespace in_tree_ctrl_data_provider_test {
 
@@ -165,21 +164,7 @@ std::vector<std::string> Drawn(TreeHost &f) {
 // A PNG of one colour loaded into a bitmap.
 struct Bitmap {
     Bitmap(int width, int height) {
-        cairo_surface_t *image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-        cairo_t *cr = cairo_create(image);
-        cairo_set_source_rgb(cr, 0.2, 0.4, 0.6);
-        cairo_paint(cr);
-        cairo_destroy(cr);
-        std::vector<uint8_t> png;
-        cairo_surface_write_to_png_stream(
-            image,
-            [](void *closure, const unsigned char *data, unsigned int length) {
-                auto *out = static_cast<std::vector<uint8_t> *>(closure);
-                out->insert(out->end(), data, data + length);
-                return CAIRO_STATUS_SUCCESS;
-            },
-            &png);
-        cairo_surface_destroy(image);
+        const std::vector<uint8_t> png = testsupport::OneColourPng(width, height);
         ref.Attach(new ZTBitMap);
         loaded = BitmapLoadMemory(png.data(), static_cast<int32_t>(png.size()), &ref);
     }

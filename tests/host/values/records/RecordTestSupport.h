@@ -59,9 +59,7 @@ inline int32_t ReadStored(IxStorageData &record, const std::string &hex) {
     return record.Read();
 }
 
-inline ZTWString W(const char *utf8) {
-    return ZTWStringFromUTF8(ZTString(utf8));
-}
+using testsupport::W;
 
 inline std::string U8(const ZTWString &text) {
     const ZTString bytes = ZTWStringToUTF8(text);

@@ -27,6 +27,7 @@
 #include "interchange/drivers/InRecordingStoryDriver.h"
 #include "ix/storage/IxNameSlug.h"
 #include "tests/interchange/drivers/DriversTestSupport.h"
+#include "tests/support/PageItemScripts.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
 
@@ -34,20 +35,9 @@ namespace inxml_lay_obj_round_trip_test {
 
 using testsupport::W;
 
-InColorData Color() {
-    InColorData color;
-    color.SetColorSpace(6);
-    EXPECT_EQ(color.AddValue(0.75), 0);
-    return color;
-}
-
-InGradientData Gradient() {
-    InGradientData gradient;
-    gradient.SetGradientType(1);
-    EXPECT_EQ(gradient.GetLocations().Add(50.0), 0);
-    EXPECT_EQ(gradient.GetColors().AddCopy(Color()), 0);
-    return gradient;
-}
+using pageitemscripts::Color;
+using pageitemscripts::Gradient;
+using pageitemscripts::Slug;
 
 // One closed path of three corner points and one open path without points.
 InPathGeometry Shape(double size) {
@@ -70,16 +60,6 @@ InPathGeometry Shape(double size) {
     matrix.SetYTranslation(-4.5);
     geometry.SetTransform(matrix);
     return geometry;
-}
-
-IxStorageData Slug(int32_t type) {
-    IxStorageData slug(type);
-    // The stored form starts with the type.
-    EXPECT_EQ(slug.GetBuffer().SetSize(6), 0);
-    const uint8_t bytes[] = {0, 0, 0, static_cast<uint8_t>(type), 1, 2};
-    for (int i = 0; i < 6; ++i)
-        slug.GetBuffer().GetData()[i] = bytes[i];
-    return slug;
 }
 
 void TextFrame(IInPageItemDriver &d) {

@@ -5,6 +5,7 @@
 #include "ix/objects/IxBox.h"
 #include "tests/interchange/xp/XpStreamBytes.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +16,7 @@ namespace IxBoxXpImplTest {
 using xp_stream_bytes::Hex;
 using xp_stream_bytes::ReadHex;
 
-ZTWString W(const char *text) {
-    ZTWString out;
-    for (const char *p = text; *p; ++p)
-        out.AppendChar(static_cast<char16_t>(*p));
-    return out;
-}
+using testsupport::W;
 
 constexpr int32_t kEndCaps = 15;
 

@@ -8,6 +8,7 @@
 #include "ix/objects/IxStory.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +16,7 @@
 
 namespace IxLayObjXpImplHandlesTest {
 
-ZTWString W(const char *text) {
-    ZTWString out;
-    for (const char *p = text; *p; ++p)
-        out.AppendChar(static_cast<char16_t>(*p));
-    return out;
-}
+using testsupport::W;
 
 std::string N(const ZTWString &wide) {
     std::string out;

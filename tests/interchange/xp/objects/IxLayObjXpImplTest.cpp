@@ -14,6 +14,7 @@
 #include "tests/managers/support/ShippedTexts.h"
 #include "tests/support/ErrorRecorder.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -24,12 +25,7 @@ namespace IxLayObjXpImplTest {
 using xp_stream_bytes::Hex;
 using xp_stream_bytes::ReadHex;
 
-ZTWString W(const char *text) {
-    ZTWString out;
-    for (const char *p = text; *p; ++p)
-        out.AppendChar(static_cast<char16_t>(*p));
-    return out;
-}
+using testsupport::W;
 
 std::string Text(const XpStory &story) {
     const ZTWString wide = story.GetThread().GetText();

@@ -6,6 +6,7 @@
 #include "ix/storage/IxStorageData.h"
 #include "tests/interchange/xp/XpStreamBytes.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +17,7 @@ namespace IxStoryXpImplTest {
 using xp_stream_bytes::Hex;
 using xp_stream_bytes::ReadHex;
 
-ZTWString W(const char *text) {
-    ZTWString out;
-    for (const char *p = text; *p; ++p)
-        out.AppendChar(static_cast<char16_t>(*p));
-    return out;
-}
+using testsupport::W;
 
 std::string N(const ZTWString &wide) {
     std::string out;

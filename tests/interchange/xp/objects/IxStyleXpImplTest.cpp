@@ -6,6 +6,7 @@
 #include "ix/objects/IxStyle.h"
 #include "tests/interchange/xp/XpStreamBytes.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +18,7 @@ namespace IxStyleXpImplTest {
 using xp_stream_bytes::Hex;
 using xp_stream_bytes::ReadHex;
 
-ZTWString W(const char *text) {
-    ZTWString out;
-    for (const char *p = text; *p; ++p)
-        out.AppendChar(static_cast<char16_t>(*p));
-    return out;
-}
+using testsupport::W;
 
 IxAttribute *Double(int32_t id, double value) {
     auto *attribute = new (std::nothrow) IxAttributeDouble(id);

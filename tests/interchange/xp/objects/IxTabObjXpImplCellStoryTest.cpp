@@ -7,6 +7,7 @@
 #include "ix/objects/IxUIDRefList.h"
 #include "platform/sys/Memory.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +15,7 @@
 
 namespace IxTabObjXpImplCellStoryTest {
 
-ZTWString W(const char *text) {
-    ZTWString out;
-    for (const char *p = text; *p; ++p)
-        out.AppendChar(static_cast<char16_t>(*p));
-    return out;
-}
+using testsupport::W;
 
 std::string N(const ZTWString &wide) {
     std::string out;

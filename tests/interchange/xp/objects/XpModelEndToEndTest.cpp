@@ -14,6 +14,7 @@
 #include "ix/storage/IxBoxNameSlug.h"
 #include "tests/interchange/xp/XpStreamBytes.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -21,12 +22,7 @@
 
 namespace XpModelEndToEndTest {
 
-ZTWString W(const char *text) {
-    ZTWString out;
-    for (const char *p = text; *p; ++p)
-        out.AppendChar(static_cast<char16_t>(*p));
-    return out;
-}
+using testsupport::W;
 
 std::string Text(const XpStory *story) {
     if (!story)

@@ -5,6 +5,7 @@
 #include "ix/objects/IxAttributeShort.h"
 #include "platform/sys/Memory.h"
 #include "tests/interchange/xp/XpStreamBytes.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -36,9 +37,7 @@ std::string Text(const XpStoryThread &t) {
     return out;
 }
 
-ZTWString W(const char16_t *s) {
-    return ZTWString(s);
-}
+using testsupport::W;
 
 TEST(XpStoryThreadTest, NewThreadIsDefaultUntilTextArrives) {
     XpStoryThread t;

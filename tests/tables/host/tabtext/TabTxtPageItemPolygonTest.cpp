@@ -25,7 +25,7 @@
 #include "ix/objects/IxUIDRef.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/utils/IxDocumentsFacadeSlot.h"
-#include "platform/hostsim/model/HostImages.h"
+#include "platform/hostsim/model/graphics/HostImages.h"
 #include "tables/creator/TabTxt.h"
 #include "tests/host/ImageFiles.h"
 #include "tests/host/document/storage/StorageHost.h"

@@ -1,0 +1,26 @@
+// Undoes and redoes one framework command through its implementation; owns the command.
+#pragma once
+
+#include "host/document/inval/IInInvalCramp.h"
+
+class IxCommand;
+
+class InInvalCommandCramp : public IInInvalCramp {
+public:
+    explicit InInvalCommandCramp(IxCommand *command) : m_command(command) {}
+    // Deletes the command.
+    ~InInvalCommandCramp() override;
+    InInvalCommandCramp(const InInvalCommandCramp &) = delete;
+    InInvalCommandCramp &operator=(const InInvalCommandCramp &) = delete;
+
+    // A failure stays in the command's error field; nothing is shown.
+    void Undo() override;
+    void Redo() override;
+    void AfterUndo() override {}
+    void AfterRedo() override {}
+
+    IxCommand *GetCommand() const { return m_command; }
+
+private:
+    IxCommand *m_command;
+};

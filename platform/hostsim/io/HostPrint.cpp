@@ -1,0 +1,250 @@
+#include "platform/hostsim/io/HostPrint.h"
+#include "platform/hostsim/model/documents/HostPresetImport.h"
+
+#include <memory>
+
+#include "platform/hostsim/io/PageRenderer.h"
+#include "platform/hostsim/model/documents/HostLayout.h"
+#include "platform/hostsim/runtime/HostRuntime.h"
+#include "platform/hostsim/runtime/ImplementationTable.h"
+#include "platform/hostsim/sdk/CPMUnknown.h"
+#include "platform/hostsim/sdk/CResponder.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/ObjectModel.h"
+
+namespace hostsim {
+
+namespace {
+
+constexpr uint32_t kPrintSetupService = hostid::kService_A01;
+
+// A local path (UTF-8) as the host's text.
+PMString PrintPathText(const std::string &bytes) {
+    std::u16string out;
+    for (size_t i = 0; i < bytes.size();) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        const size_t n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+        if (n == 0 || i + n > bytes.size()) {
+            out.push_back(u'\uFFFD');
+            ++i;
+            continue;
+        }
+        uint32_t c = n == 1 ? b : b & (0x7F >> n);
+        for (size_t k = 1; k < n; ++k)
+            c = (c << 6) | (static_cast<unsigned char>(bytes[i + k]) & 0x3F);
+        if (c >= 0x10000) {
+            c -= 0x10000;
+            out.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
+            out.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
+        } else {
+            out.push_back(static_cast<char16_t>(c));
+        }
+        i += n;
+    }
+    return PMString(out, PMString::kNoTranslate);
+}
+
+class PrintData final : public CPMUnknown<IHostA15> {
+public:
+    using CPMUnknown::CPMUnknown;
+    ~PrintData() {
+        if (fHeld)
+            fHeld->Release();
+    }
+    void CopyFrom(const IHostA15 *other, int32_t) override {
+        if (!other || other == this)
+            return;
+        fToFile = other->GetPrintToFile() != 0;
+        fPath = other->GetOutputPath();
+        fAllPages = other->GetAllPages() != 0;
+        fSelection = other->GetPageSelection();
+        fRange = other->GetPageRangeText();
+    }
+    void SetPrintToFile(bool16 toFile) override { fToFile = toFile != 0; }
+    bool16 GetPrintToFile() const override { return fToFile ? 1 : 0; }
+    void SetOutputPath(const PMString &path) override { fPath = path; }
+    PMString GetOutputPath() const override { return fPath; }
+    void Hold(IHostA15 *printData) override {
+        if (printData)
+            printData->AddRef();
+        if (fHeld)
+            fHeld->Release();
+        fHeld = printData;
+    }
+    IHostA15 *QueryHeld() const override {
+        if (fHeld)
+            fHeld->AddRef();
+        return fHeld;
+    }
+
+    bool16 GetAllPages() const override { return fAllPages ? 1 : 0; }
+    int32_t GetPageSelection() const override { return fSelection; }
+    PMString GetPageRangeText() const override { return fRange; }
+    void SetPageSelection(int32_t mode) override { fSelection = mode; }
+    void SetPageRangeText(const PMString &text) override { fRange = text; }
+    void SetAllPages(bool16 all) override { fAllPages = all != 0; }
+
+private:
+    bool fToFile = false;
+    PMString fPath;
+    bool fAllPages = true;
+    int32_t fSelection = 0;
+    PMString fRange;
+    IHostA15 *fHeld = nullptr;
+};
+
+class PrintJobData final : public CPMUnknown<IPrintJobData> {
+public:
+    using CPMUnknown::CPMUnknown;
+    IDataBase *GetDocument() const override { return fDocument; }
+    void SetFile(const PMString &path) override { fFile = path; }
+    void SetName(const PMString &name) override { fName = name; }
+    IDataBase *fDocument = nullptr;
+    PMString fFile;
+    PMString fName;
+};
+
+struct PrintState {
+    size_t classes = 0;
+    std::vector<InterfacePtr<IPrintSetupProvider>> handlers;
+    InterfacePtr<IPMUnknown> firstPanel;
+};
+
+std::unique_ptr<PrintState> &StateInstance() {
+    static std::unique_ptr<PrintState> instance;
+    return instance;
+}
+
+PrintState &PrintNow() {
+    auto &state = StateInstance();
+    if (!state) {
+        state = std::make_unique<PrintState>();
+        // Before the plug-ins that made the handlers go.
+        HostRuntime::Get().OnStop([] { StateInstance().reset(); });
+    }
+    return *state;
+}
+
+// The handlers of the print-setup service, made once per set of classes.
+const std::vector<InterfacePtr<IPrintSetupProvider>> &Handlers() {
+    PrintState &state = PrintNow();
+    HostRuntime &rt = HostRuntime::Get();
+    if (state.classes == rt.Classes().Size() && !state.handlers.empty())
+        return state.handlers;
+    state.handlers.clear();
+    state.classes = rt.Classes().Size();
+    for (ClassID cls : rt.Classes().InOrder()) {
+        if (!GetObjectModelInstance()->ClassHasInterface(cls, IPrintSetupProvider::kDefaultIID) ||
+            !GetObjectModelInstance()->ClassHasInterface(cls, IK2ServiceProvider::kDefaultIID))
+            continue;
+        InterfacePtr<IK2ServiceProvider> provider(
+            static_cast<IK2ServiceProvider *>(CreateObject(cls, IK2ServiceProvider::kDefaultIID)));
+        if (!provider || provider->GetServiceID() != kPrintSetupService)
+            continue;
+        state.handlers.emplace_back(provider.get(), IPrintSetupProvider::kDefaultIID);
+    }
+    return state.handlers;
+}
+
+class PrintPanels final : public CPMUnknown<IHost110> {
+public:
+    using CPMUnknown::CPMUnknown;
+    IPMUnknown *QueryFirstPanel() const override {
+        IPMUnknown *panel = PrintNow().firstPanel.get();
+        if (panel)
+            panel->AddRef();
+        return panel;
+    }
+};
+
+} // namespace
+
+HostPrint::Job HostPrint::Print(IDataBase *document, const std::string &outputPath, bool printToFile) {
+    InterfacePtr<IHostA15> data(static_cast<IHostA15 *>(CreateObject(hostid::kClass_A26, IHostA15::kDefaultIID)));
+    if (!data) {
+        Job job;
+        job.error = "printing needs a document";
+        return job;
+    }
+    data->SetOutputPath(PrintPathText(outputPath));
+    data->SetPrintToFile(printToFile);
+    std::vector<UID> pages;
+    if (document)
+        for (UID spread : HostLayout::GetSpreads(document))
+            for (UID page : HostLayout::GetPages(document, spread))
+                pages.push_back(page);
+    return PrintWith(document, data.get(), pages);
+}
+
+HostPrint::Job HostPrint::PrintWith(IDataBase *document, IHostA15 *data, const std::vector<UID> &pages) {
+    Job job;
+    InterfacePtr<IPrintJobData> jobData(
+        static_cast<IPrintJobData *>(CreateObject(hostid::kClass_7F11D2, IPrintJobData::kDefaultIID)));
+    if (!document || !data || !jobData) {
+        job.error = "printing needs a document";
+        return job;
+    }
+    static_cast<PrintJobData *>(jobData.get())->fDocument = document;
+    // The handlers stay made while they are called, whatever a call does to the classes.
+    const std::vector<InterfacePtr<IPrintSetupProvider>> handlers = Handlers();
+    InterfacePtr<IPMUnknown> root(document->Instantiate(document->GetRootUID(), IHostE02::kDefaultIID));
+
+    job.calls.push_back("start");
+    bool16 answer = 1;
+    for (const auto &h : handlers)
+        h->PrintStart(answer, root.get(), 0, 0, 0, 0);
+    if (!answer)
+        return job;
+    job.calls.push_back("begins");
+    for (const auto &h : handlers)
+        h->SetupBegins(nullptr, nullptr);
+    job.calls.push_back("check");
+    for (const auto &h : handlers)
+        h->SetupCheck(nullptr, nullptr);
+    job.calls.push_back("pass");
+    for (const auto &h : handlers)
+        (void)h->PassThrough(1, 2, 3, 4, 5, 6);
+    job.calls.push_back("before");
+    for (const auto &h : handlers)
+        h->BeforePrinting(nullptr, data, jobData.get());
+
+    job.toFile = data->GetPrintToFile() != 0;
+    job.file = data->GetOutputPath().GetUTF8String();
+    job.jobFile = static_cast<PrintJobData *>(jobData.get())->fFile.GetUTF8String();
+    job.jobName = static_cast<PrintJobData *>(jobData.get())->fName.GetUTF8String();
+    job.pages = pages.size();
+    if (job.toFile) {
+        job.printed = PageRenderer::WriteFile(OutputKind::kPostScript, document, pages, job.file, job.error);
+    } else {
+        // The headless printer takes the job and keeps nothing of it.
+        job.printed = true;
+    }
+    job.calls.push_back("end");
+    for (const auto &h : handlers)
+        h->PrintEnd();
+    job.calls.push_back("finished");
+    for (const auto &h : handlers)
+        h->PrintFinished();
+    return job;
+}
+
+void HostPrint::SetFirstPanel(IPMUnknown *panel) {
+    if (panel)
+        panel->AddRef();
+    PrintNow().firstPanel.reset(panel);
+}
+
+void HostPrint::Reset() {
+    StateInstance().reset();
+}
+
+void RegisterPrintImplementations(ImplementationTable &table) {
+    table.Add(MakeFactoryRecord<PrintData, IHostA15>(hostid::kImpl_7F11CE, "PrintData"), 0);
+    table.Add(MakeFactoryRecord<PrintJobData, IPrintJobData>(hostid::kImpl_7F11D1, "PrintJobData"), 0);
+    table.Add(MakeFactoryRecord<PrintPanels, IHost110>(hostid::kImpl_7F11D3, "PrintPanels"), 0);
+    RegisterPrintCommandImplementations(table);
+    RegisterPresetImportImplementations(table);
+}
+
+} // namespace hostsim

@@ -1,0 +1,30 @@
+// Printing with given settings: the set-print-data command (0xA2C) copies print data into the
+// document's own (0xA15 of the document); the print command (0xA3F) runs a print job with a copy of
+// the document's print data, on the pages its page selection names. With an output file the job
+// writes PostScript of those pages into it; without one the headless printer records the print.
+// The session's print presets (0xBD01) are objects of the session database, none at first.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/hostsim/io/HostPrint.h"
+
+namespace hostsim {
+
+class HostPrintCommands {
+public:
+    struct Run {
+        HostPrint::Job job;
+        uint8_t flags = 0;
+        std::u16string preset; // the preset's name, empty without one
+    };
+    // The print commands run since the last reset, the ones that failed too.
+    static const std::vector<Run> &Runs();
+    static void Reset();
+    // A new preset of that name at the end of the session's list; false when the name is empty or taken.
+    static bool AddPreset(const std::u16string &name);
+};
+
+} // namespace hostsim

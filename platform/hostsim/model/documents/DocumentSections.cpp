@@ -1,0 +1,282 @@
+#include "platform/hostsim/model/documents/DocumentSections.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/hostsim/model/documents/HostDocuments.h"
+#include "platform/hostsim/model/documents/HostLayout.h"
+#include "platform/hostsim/model/documents/LayoutData.h"
+#include "platform/hostsim/runtime/HostObject.h"
+#include "platform/hostsim/runtime/HostRuntime.h"
+#include "platform/hostsim/sdk/CPMUnknown.h"
+#include "platform/hostsim/sdk/Command.h"
+#include "platform/hostsim/sdk/ErrorUtils.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/IPMStream.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/PMString.h"
+
+namespace hostsim {
+
+namespace document_sections {
+
+constexpr ClassID kSectionClass = hostid::kClass_7F1B07;
+
+void SectionFail(const char *text) {
+    PMString message(text);
+    ErrorUtils::PMSetGlobalErrorCode(kFailure, &message);
+}
+
+std::vector<UID> AllPages(IDataBase *document) {
+    std::vector<UID> pages;
+    for (UID spread : HostLayout::GetSpreads(document))
+        for (UID page : HostLayout::GetPages(document, spread))
+            pages.push_back(page);
+    return pages;
+}
+
+// A section: the page it starts at and the number that page shows.
+class SectionData final : public CPMUnknown<IHost4C02> {
+public:
+    using CPMUnknown::CPMUnknown;
+    UID GetNthSection(int32_t) const override { return kInvalidUID; }
+    int32_t GetSectionCount() const override { return 0; }
+    void GetFirstPage(UID &page) const override { page = fFirstPage; }
+    int32_t GetFirstPageNumber() const override { return fNumber; }
+    void Set(UID firstPage, int32_t number) {
+        PreDirty();
+        fFirstPage = firstPage;
+        fNumber = number;
+    }
+    void ReadWrite(IPMStream &s, ImplementationID) {
+        s.XferReference(fFirstPage);
+        s.XferInt32(fNumber);
+    }
+    UID fFirstPage = kInvalidUID;
+    int32_t fNumber = 1;
+};
+
+// The document's sections in page order.
+class SectionList final : public CPMUnknown<IHost4C02> {
+public:
+    using CPMUnknown::CPMUnknown;
+    UID GetNthSection(int32_t index) const override {
+        return index >= 0 && index < GetSectionCount() ? fSections[static_cast<size_t>(index)] : kInvalidUID;
+    }
+    int32_t GetSectionCount() const override { return static_cast<int32_t>(fSections.size()); }
+    void GetFirstPage(UID &page) const override { page = kInvalidUID; }
+    int32_t GetFirstPageNumber() const override { return 0; }
+    void ReadWrite(IPMStream &s, ImplementationID) {
+        int32_t n = GetSectionCount();
+        s.XferInt32(n);
+        if (s.IsReading())
+            fSections.assign(static_cast<size_t>(std::clamp<int64_t>(n, 0, s.GetBytesLeft() / 4)), kInvalidUID);
+        for (UID &u : fSections)
+            s.XferReference(u);
+    }
+
+    IDataBase *DataBase() const { return static_cast<HostObject *>(GetBoss())->GetDataBase(); }
+    SectionData *Section(UID uid) const { return ImplAt<SectionData>(DataBase(), uid, IHost4C02::kDefaultIID); }
+    int32_t StartIndex(UID section) const {
+        SectionData *data = Section(section);
+        return data ? DocumentSections::PageIndex(DataBase(), data->fFirstPage) : -1;
+    }
+    // The section that starts at the page, kInvalidUID for none.
+    UID StartingAt(UID page) const {
+        for (UID uid : fSections)
+            if (SectionData *data = Section(uid); data && data->fFirstPage == page)
+                return uid;
+        return kInvalidUID;
+    }
+    // A new section at the page; false when one starts there already.
+    bool Add(UID page, int32_t number) {
+        IDataBase *db = DataBase();
+        if (StartingAt(page) != kInvalidUID)
+            return false;
+        const UID uid = db->NewUID(kSectionClass);
+        SectionData *data = Section(uid);
+        if (!data)
+            return false;
+        data->Set(page, number);
+        PreDirty();
+        fSections.push_back(uid);
+        Sort();
+        return true;
+    }
+    void Remove(UID section) {
+        PreDirty();
+        fSections.erase(std::remove(fSections.begin(), fSections.end(), section), fSections.end());
+        DataBase()->DeleteUID(section);
+    }
+    void Sort() {
+        std::stable_sort(fSections.begin(), fSections.end(),
+                         [this](UID a, UID b) { return StartIndex(a) < StartIndex(b); });
+    }
+
+private:
+    std::vector<UID> fSections;
+};
+
+SectionList *ListOf(IDataBase *db) {
+    return db ? ImplAt<SectionList>(db, db->GetRootUID(), IHost4C02::kDefaultIID) : nullptr;
+}
+
+class SectionSetData final : public CPMUnknown<IHost4C03> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void Set(IDataBase *db, UID firstPage, int32_t number, int32_t, int32_t, ClassID, int32_t, int32_t) override {
+        fDB = db;
+        fFirstPage = firstPage;
+        fNumber = number;
+    }
+    IDataBase *fDB = nullptr;
+    UID fFirstPage = kInvalidUID;
+    int32_t fNumber = 0;
+};
+
+// New section (0x4C02) at the data's page, or a change (0x4C04) of the section in the item list.
+class SectionCommand final : public Command {
+public:
+    explicit SectionCommand(IPMUnknown *boss) : Command(boss) {}
+    void SetUpTarget() override {
+        InterfacePtr<IHost4C03> face(GetBoss(), IHost4C03::kDefaultIID);
+        if (auto *data = static_cast<SectionSetData *>(face.get()); data && data->fDB)
+            SetTarget(data->fDB);
+        Command::SetUpTarget();
+    }
+    void Do() override {
+        InterfacePtr<IHost4C03> face(GetBoss(), IHost4C03::kDefaultIID);
+        auto *data = static_cast<SectionSetData *>(face.get());
+        SectionList *list = data ? ListOf(data->fDB) : nullptr;
+        if (!list || DocumentSections::PageIndex(data->fDB, data->fFirstPage) < 0 || data->fNumber < 1)
+            return SectionFail("a section needs a page of the document and a number from 1");
+        if (GetClass(GetBoss()) == hostid::kClass_4C02) {
+            if (!list->Add(data->fFirstPage, data->fNumber))
+                SectionFail("a section starts at that page already");
+            return;
+        }
+        const UIDList &items = GetItemListReference(0);
+        SectionData *section = items.Length() == 1 ? list->Section(items.At(0)) : nullptr;
+        const UID other = list->StartingAt(data->fFirstPage);
+        if (!section || (other != kInvalidUID && other != items.At(0)))
+            return SectionFail("no such section, or another starts at that page");
+        // The first section keeps the first page.
+        if (list->GetNthSection(0) == items.At(0) && DocumentSections::PageIndex(data->fDB, data->fFirstPage) != 0)
+            return SectionFail("the first section starts at the first page");
+        section->Set(data->fFirstPage, data->fNumber);
+        list->Sort();
+    }
+};
+
+// Deletes the page of its item list; a section that starts there moves to the next page, or goes
+// when the next page starts a section of its own or there is none.
+class DeletePageCommand final : public Command {
+public:
+    explicit DeletePageCommand(IPMUnknown *boss) : Command(boss) {}
+    void Do() override {
+        const UIDList &items = GetItemListReference(0);
+        IDataBase *db = items.GetDataBase();
+        const int32_t index = items.Length() == 1 ? DocumentSections::PageIndex(db, items.At(0)) : -1;
+        if (index < 0)
+            return SectionFail("no such page");
+        const std::vector<UID> pages = AllPages(db);
+        if (pages.size() < 2)
+            return SectionFail("a document keeps one page");
+        UID spread = kInvalidUID;
+        int32_t inSpread = -1;
+        for (UID s : HostLayout::GetSpreads(db)) {
+            const auto own = HostLayout::GetPages(db, s);
+            if (auto at = std::find(own.begin(), own.end(), items.At(0)); at != own.end()) {
+                spread = s;
+                inSpread = static_cast<int32_t>(at - own.begin());
+                if (own.size() < 2)
+                    return SectionFail("the only page of a spread goes with its spread");
+            }
+        }
+        const UID next =
+            static_cast<size_t>(index + 1) < pages.size() ? pages[static_cast<size_t>(index + 1)] : kInvalidUID;
+        if (SectionList *list = ListOf(db)) {
+            if (const UID section = list->StartingAt(items.At(0)); section != kInvalidUID) {
+                if (next != kInvalidUID && list->StartingAt(next) == kInvalidUID)
+                    list->Section(section)->Set(next, list->Section(section)->fNumber);
+                else if (list->GetNthSection(0) != section)
+                    list->Remove(section);
+                else
+                    return SectionFail("the first section would lose its pages");
+            }
+        }
+        if (!HostLayout::ChangePages(db, spread, inSpread, -1))
+            return SectionFail("the page could not be deleted");
+    }
+};
+
+class NewSpreadData final : public CPMUnknown<IHost516> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void Set(IDataBase *db, int32_t, int32_t position, int32_t, int32_t count, const std::vector<PMRect> &, int32_t,
+             int32_t, int32_t) override {
+        fDB = db;
+        fPosition = position;
+        fCount = count;
+    }
+    IDataBase *fDB = nullptr;
+    int32_t fPosition = -1;
+    int32_t fCount = 0;
+};
+
+// A new spread of the data's page count after the last spread; the spread is its item list
+// afterwards. The headless host adds spreads at the end only.
+class NewSpreadCommand final : public Command {
+public:
+    explicit NewSpreadCommand(IPMUnknown *boss) : Command(boss) {}
+    void SetUpTarget() override {
+        InterfacePtr<IHost516> face(GetBoss(), IHost516::kDefaultIID);
+        if (auto *data = static_cast<NewSpreadData *>(face.get()); data && data->fDB)
+            SetTarget(data->fDB);
+        Command::SetUpTarget();
+    }
+    void Do() override {
+        InterfacePtr<IHost516> face(GetBoss(), IHost516::kDefaultIID);
+        auto *data = static_cast<NewSpreadData *>(face.get());
+        if (!data || !data->fDB || data->fCount < 1)
+            return SectionFail("a new spread needs a document and pages");
+        if (data->fPosition != -1 && data->fPosition != static_cast<int32_t>(HostLayout::GetSpreads(data->fDB).size()))
+            return SectionFail("the headless host adds spreads after the last one only");
+        const UID spread = HostLayout::AddSpread(data->fDB, data->fCount);
+        if (spread == kInvalidUID)
+            return SectionFail("the spread could not be made");
+        SetItemList(UIDList(UIDRef(data->fDB, spread)));
+    }
+};
+
+} // namespace document_sections
+
+void DocumentSections::SetUp(IDataBase *document) {
+    document_sections::SectionList *list = document_sections::ListOf(document);
+    const std::vector<UID> pages = document_sections::AllPages(document);
+    if (list && !pages.empty() && list->GetSectionCount() == 0)
+        (void)list->Add(pages.front(), 1);
+}
+
+int32_t DocumentSections::PageIndex(IDataBase *document, UID page) {
+    if (!document || page == kInvalidUID)
+        return -1;
+    const std::vector<UID> pages = document_sections::AllPages(document);
+    const auto at = std::find(pages.begin(), pages.end(), page);
+    return at == pages.end() ? -1 : static_cast<int32_t>(at - pages.begin());
+}
+
+void RegisterSectionImplementations(ImplementationTable &table) {
+    using namespace document_sections;
+    table.Add(MakeFactoryRecord<SectionData, IHost4C02>(hostid::kImpl_7F1B08, "SectionData"), 0);
+    table.Add(MakeFactoryRecord<SectionList, IHost4C02>(hostid::kImpl_7F1B09, "SectionList"), 0);
+    table.Add(MakeFactoryRecord<SectionCommand, ICommand>(hostid::kImpl_7F1B0A, "SectionCommand"), 0);
+    table.Add(MakeFactoryRecord<SectionSetData, IHost4C03>(hostid::kImpl_7F1B0B, "SectionSetData"), 0);
+    table.Add(MakeFactoryRecord<DeletePageCommand, ICommand>(hostid::kImpl_7F1B0D, "DeletePageCommand"), 0);
+    table.Add(MakeFactoryRecord<NewSpreadCommand, ICommand>(hostid::kImpl_7F1B0E, "NewSpreadCommand"), 0);
+    table.Add(MakeFactoryRecord<NewSpreadData, IHost516>(hostid::kImpl_7F1B0F, "NewSpreadData"), 0);
+}
+
+} // namespace hostsim

@@ -1,0 +1,163 @@
+// The document setup (0x515 on the document, which is its own workspace here): the page count, the
+// page size and the setup values kept with the document, and the setup command 0x512 (data 0x50E)
+// that changes the page count and the setup values. Pages of the headless host all have the one
+// size of HostLayout; pages come and go at the end of the last spread, which keeps at least one page.
+#include <string>
+
+#include "platform/hostsim/model/documents/DocumentSetupValues.h"
+
+#include "platform/hostsim/model/documents/HostLayout.h"
+#include "platform/hostsim/runtime/HostObject.h"
+#include "platform/hostsim/runtime/ImplementationTable.h"
+#include "platform/hostsim/sdk/CPMUnknown.h"
+#include "platform/hostsim/sdk/Command.h"
+#include "platform/hostsim/sdk/ErrorUtils.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/IPMStream.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/PMString.h"
+
+namespace hostsim {
+
+namespace document_setup {
+
+void SetupFail(const char *text) {
+    PMString message(text);
+    ErrorUtils::PMSetGlobalErrorCode(kFailure, &message);
+}
+
+int32_t PageCountOf(IDataBase *db) {
+    int32_t count = 0;
+    for (UID spread : HostLayout::GetSpreads(db))
+        count += static_cast<int32_t>(HostLayout::GetPages(db, spread).size());
+    return count;
+}
+
+void XferRect(IPMStream &s, PMRect &rect) {
+    double left = rect.Left(), top = rect.Top(), right = rect.Right(), bottom = rect.Bottom();
+    s.XferReal(left);
+    s.XferReal(top);
+    s.XferReal(right);
+    s.XferReal(bottom);
+    if (s.IsReading())
+        rect = PMRect(left, top, right, bottom);
+}
+
+void XferShort(IPMStream &s, int16_t &value) {
+    int32_t wide = value;
+    s.XferInt32(wide);
+    if (s.IsReading())
+        value = static_cast<int16_t>(wide);
+}
+
+class DocumentSetup final : public CPMUnknown<IHost515> {
+public:
+    using CPMUnknown::CPMUnknown;
+    int32_t GetPageCount() const override { return PageCountOf(static_cast<HostObject *>(GetBoss())->GetDataBase()); }
+    void GetPageSize(double &width, double &height) const override {
+        width = kPageWidth;
+        height = kPageHeight;
+    }
+    int32_t GetSetupValueA() const override { return fValues.a; }
+    int16_t GetSetupValueB() const override { return fValues.b; }
+    int32_t GetSetupValueC() const override { return fValues.c; }
+    int16_t GetSetupValueD() const override { return fValues.d; }
+    PMRect GetFirstSetupRect() const override { return fValues.first; }
+    int16_t GetFirstSetupRectFlag() const override { return fValues.firstFlag; }
+    PMRect GetSecondSetupRect() const override { return fValues.second; }
+    int16_t GetSecondSetupRectFlag() const override { return fValues.secondFlag; }
+    const DocumentSetupValues &Values() const { return fValues; }
+    void SetValues(const DocumentSetupValues &values) {
+        PreDirty();
+        fValues = values;
+    }
+    void ReadWrite(IPMStream &s, ImplementationID) {
+        s.XferInt32(fValues.a);
+        XferShort(s, fValues.b);
+        s.XferInt32(fValues.c);
+        XferShort(s, fValues.d);
+        XferRect(s, fValues.first);
+        XferShort(s, fValues.firstFlag);
+        XferRect(s, fValues.second);
+        XferShort(s, fValues.secondFlag);
+    }
+
+private:
+    DocumentSetupValues fValues;
+};
+
+DocumentSetup *SetupOf(IDataBase *db) {
+    InterfacePtr<IHost515> face(db ? static_cast<IHost515 *>(db->Instantiate(db->GetRootUID(), IHost515::kDefaultIID))
+                                   : nullptr);
+    return static_cast<DocumentSetup *>(face.get());
+}
+
+class SetupData final : public CPMUnknown<IHost50E> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void Set(IDataBase *db, double, double, int16_t pageCount, int16_t a, int16_t, int32_t c, int16_t d) override {
+        fDB = db;
+        fPageCount = pageCount;
+        fValues.a = a;
+        fValues.c = c;
+        fValues.d = d;
+    }
+    void SetFirstRect(const PMRect &rect) override { fValues.first = rect; }
+    void SetFirstRectFlag(int16_t flag) override { fValues.firstFlag = flag; }
+    void SetSecondRect(const PMRect &rect) override { fValues.second = rect; }
+    void SetSecondRectFlag(int16_t flag) override { fValues.secondFlag = flag; }
+    IDataBase *fDB = nullptr;
+    int32_t fPageCount = 0;
+    // The second value has no setter; it is kept from the document.
+    DocumentSetupValues fValues;
+};
+
+class SetupCommand final : public Command {
+public:
+    explicit SetupCommand(IPMUnknown *boss) : Command(boss) {}
+    void SetUpTarget() override {
+        InterfacePtr<IHost50E> face(GetBoss(), IHost50E::kDefaultIID);
+        if (auto *data = static_cast<SetupData *>(face.get()); data && data->fDB)
+            SetTarget(data->fDB);
+        Command::SetUpTarget();
+    }
+    void Do() override {
+        InterfacePtr<IHost50E> face(GetBoss(), IHost50E::kDefaultIID);
+        auto *data = static_cast<SetupData *>(face.get());
+        if (!data || !data->fDB || data->fPageCount < 1 || HostLayout::GetSpreads(data->fDB).empty())
+            return SetupFail("a document setup needs a document and at least one page");
+        const UID last = HostLayout::GetSpreads(data->fDB).back();
+        const int32_t inLast = static_cast<int32_t>(HostLayout::GetPages(data->fDB, last).size());
+        const int32_t change = data->fPageCount - PageCountOf(data->fDB);
+        if (change < 0 && inLast + change < 1)
+            return SetupFail("the headless host takes pages from the last spread only, which keeps one");
+        const int32_t position = change > 0 ? inLast : inLast + change;
+        if (change != 0 && !HostLayout::ChangePages(data->fDB, last, position, change))
+            return SetupFail("the pages could not be changed");
+        if (DocumentSetup *setup = SetupOf(data->fDB)) {
+            DocumentSetupValues values = data->fValues;
+            values.b = setup->Values().b;
+            setup->SetValues(values);
+        }
+    }
+};
+
+} // namespace document_setup
+
+bool SetDocumentSetupValues(IDataBase *db, const DocumentSetupValues &values) {
+    document_setup::DocumentSetup *setup = document_setup::SetupOf(db);
+    if (!setup)
+        return false;
+    setup->SetValues(values);
+    return true;
+}
+
+void RegisterSetupImplementations(ImplementationTable &table) {
+    using namespace document_setup;
+    table.Add(MakeFactoryRecord<DocumentSetup, IHost515>(hostid::kImpl_7F1B13, "DocumentSetup"), 0);
+    table.Add(MakeFactoryRecord<SetupData, IHost50E>(hostid::kImpl_7F1B14, "SetupData"), 0);
+    table.Add(MakeFactoryRecord<SetupCommand, ICommand>(hostid::kImpl_7F1B15, "SetupCommand"), 0);
+}
+
+} // namespace hostsim

@@ -1,0 +1,835 @@
+#include "platform/hostsim/model/documents/HostLayout.h"
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "platform/hostsim/cmd/CommandProcessor.h"
+#include "platform/hostsim/model/documents/HostDocuments.h"
+#include "platform/hostsim/model/text/HostText.h"
+#include "platform/hostsim/model/documents/LayoutData.h"
+#include "platform/hostsim/model/documents/PageItemCommands.h"
+#include "platform/hostsim/runtime/HostRuntime.h"
+#include "platform/hostsim/runtime/ObjectBytes.h"
+#include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/ICommandSequence.h"
+#include "platform/hostsim/sdk/ErrorUtils.h"
+#include "platform/hostsim/sdk/UIDList.h"
+#include "platform/hostsim/sdk/Command.h"
+#include "platform/hostsim/sdk/GetClass.h"
+#include "platform/hostsim/sdk/ObjectModel.h"
+
+namespace hostsim {
+
+void SetContentKind(IDataBase *db, UID uid, int32_t kind);
+void AppendSpread(IDataBase *db, UID spread);
+void AppendLayer(IDataBase *db, UID layer);
+
+namespace {
+
+HostDataBase *HostDB(IDataBase *db) {
+    return static_cast<HostDataBase *>(db);
+}
+
+Hierarchy *HierarchyOf(IDataBase *db, UID uid) {
+    return ImplAt<Hierarchy>(db, uid, IHost2C04::kDefaultIID);
+}
+
+Geometry *GeometryOf(IDataBase *db, UID uid) {
+    return ImplAt<Geometry>(db, uid, IHost16C8::kDefaultIID);
+}
+
+// The matrix from an object's coordinates to the pasteboard; identity for one without geometry.
+PMMatrix ToPasteboard(IDataBase *db, UID uid) {
+    if (Geometry *g = GeometryOf(db, uid))
+        return g->GetInnerToPasteboardMatrix();
+    PMMatrix m;
+    for (UID parent = HostLayout::GetParent(db, uid); parent != kInvalidUID;
+         parent = HostLayout::GetParent(db, parent)) {
+        if (Geometry *g = GeometryOf(db, parent))
+            return g->GetInnerToPasteboardMatrix();
+    }
+    return m;
+}
+
+void Attach(IDataBase *db, UID parent, UID child, int32_t index = -1) {
+    if (Hierarchy *h = HierarchyOf(db, child))
+        h->SetParent(parent);
+    if (Hierarchy *p = HierarchyOf(db, parent))
+        p->InsertChild(child, index);
+}
+
+void Detach(IDataBase *db, UID child) {
+    const UID parent = HostLayout::GetParent(db, child);
+    if (Hierarchy *p = HierarchyOf(db, parent))
+        p->RemoveChild(child);
+    if (Hierarchy *h = HierarchyOf(db, child))
+        h->SetParent(kInvalidUID);
+}
+
+int32_t IndexInParent(IDataBase *db, UID child) {
+    auto siblings = HostLayout::GetChildren(db, HostLayout::GetParent(db, child));
+    for (size_t i = 0; i < siblings.size(); ++i) {
+        if (siblings[i] == child)
+            return static_cast<int32_t>(i);
+    }
+    return -1;
+}
+
+// The objects a page item's UID list (0x2C0A) names that still exist.
+std::vector<UID> Dependents(IDataBase *db, UID item) {
+    std::vector<UID> found;
+    InterfacePtr<IHost2C0A> list(static_cast<IHost2C0A *>(db->Instantiate(item, IHost2C0A::kDefaultIID)));
+    if (!list)
+        return found;
+    for (int32_t i = 0; i < list->Length(); ++i) {
+        if (db->IsValidUID(list->At(i)))
+            found.push_back(list->At(i));
+    }
+    return found;
+}
+
+void LayoutFail(const char *text) {
+    PMString message(text);
+    ErrorUtils::PMSetGlobalErrorCode(kFailure, &message);
+}
+
+// The change class each layout command notifies with; 0 for those that send none.
+ClassID ChangeClassOf(ClassID command) {
+    switch (command) {
+    case hostid::kClass_2C19:
+    case hostid::kClass_F06:
+        return hostid::kChangeClass_2C19;
+    case hostid::kClass_F03:
+        return hostid::kChangeClass_F03;
+    case hostid::kClass_2C02:
+        return hostid::kChangeClass_2C02;
+    case hostid::kClass_405:
+        return hostid::kChangeClass_405;
+    case hostid::kClass_404:
+        return hostid::kChangeClass_404;
+    case hostid::kClass_508:
+        return hostid::kChangeClass_508;
+    default:
+        return 0;
+    }
+}
+
+std::unique_ptr<HostDataBase> &ScrapInstance() {
+    static std::unique_ptr<HostDataBase> scrap;
+    return scrap;
+}
+
+// Copies of the trees of the roots (descendants and dependents with them) into the destination under
+// the parent. Each object's dependents are made before it, and each source's IScrapItem hook hears of
+// its copy as soon as the copy exists, so that an observer of the new page item finds what its
+// dependents recorded. The data follows once every copy exists, references mapped to the copies.
+UIDList CopyTrees(IDataBase *src, const std::vector<UID> &roots, IDataBase *dest, UID parent,
+                  const std::function<PMMatrix(UID)> &rootMatrix) {
+    std::vector<UID> order;
+    std::function<void(UID)> collect = [&](UID uid) {
+        for (UID d : Dependents(src, uid))
+            order.push_back(d);
+        order.push_back(uid);
+        for (UID child : HostLayout::GetChildren(src, uid))
+            collect(child);
+    };
+    for (UID root : roots)
+        collect(root);
+    std::map<UID, UID> remap;
+    for (UID uid : order) {
+        if (remap.count(uid))
+            continue;
+        const UID copy = dest->NewUID(src->GetClass(uid));
+        if (copy == kInvalidUID)
+            continue;
+        remap[uid] = copy;
+        InterfacePtr<IScrapItem> hook(static_cast<IScrapItem *>(src->Instantiate(uid, IScrapItem::kDefaultIID)));
+        if (hook)
+            hook->AfterCopy(dest, copy);
+    }
+    for (const auto &[uid, copy] : remap) {
+        HostObject *from = HostDB(src)->GetObject(uid);
+        HostObject *to = HostDB(dest)->GetObject(copy);
+        if (!from || !to)
+            continue;
+        for (PMIID iid : from->GetInterfaces()) {
+            std::vector<uint8_t> bytes;
+            if (!SaveObjectBytes(*from, iid, bytes))
+                continue;
+            // What the copy's UID list gained meanwhile stays: a plug-in's observer gave the copy
+            // dependents of its own from the source, and they replace the ones the host copied, so
+            // that the copy holds each dependent once.
+            std::vector<UID> gained;
+            if (iid == IHost2C0A::kDefaultIID)
+                gained = Dependents(dest, copy);
+            LoadObjectBytes(*to, iid, bytes, &remap);
+            if (!gained.empty()) {
+                InterfacePtr<IHost2C0A> list(static_cast<IHost2C0A *>(dest->Instantiate(copy, iid)));
+                for (UID d : Dependents(src, uid)) {
+                    auto made = remap.find(d);
+                    if (!list || made == remap.end() || !dest->IsValidUID(made->second))
+                        continue;
+                    list->Remove(made->second);
+                    dest->DeleteUID(made->second);
+                }
+                for (UID g : gained) {
+                    if (list && !list->Contains(g))
+                        list->Append(g);
+                }
+            }
+        }
+    }
+    UIDList copies(dest);
+    for (UID root : roots) {
+        auto it = remap.find(root);
+        if (it == remap.end())
+            continue;
+        if (Hierarchy *h = HierarchyOf(dest, it->second))
+            h->SetParent(kInvalidUID);
+        Attach(dest, parent, it->second);
+        if (Geometry *g = GeometryOf(dest, it->second))
+            g->Set(g->GetInnerBounds(), rootMatrix(root));
+        copies.Append(it->second);
+    }
+    return copies;
+}
+
+void DeleteTree(IDataBase *db, UID uid) {
+    for (UID child : HostLayout::GetChildren(db, uid))
+        DeleteTree(db, child);
+    for (UID d : Dependents(db, uid)) {
+        InterfacePtr<IScrapItem> hook(static_cast<IScrapItem *>(db->Instantiate(d, IScrapItem::kDefaultIID)));
+        if (hook) {
+            UIDList none(db);
+            InterfacePtr<ICommand> cmd(hook->CreateDeleteCommand(&none));
+            hook.reset();
+            if (cmd)
+                (void)CmdUtils::ProcessCommand(cmd.get());
+        }
+        if (db->IsValidUID(d))
+            db->DeleteUID(d);
+    }
+    db->DeleteUID(uid);
+}
+
+} // namespace
+
+// The heap list a group command's data holds; null without one.
+const UIDList *GroupItemsOf(IHost401 *data);
+
+// The host's layout commands: one implementation, what it does chosen by its class.
+class LayoutCommand final : public Command {
+public:
+    explicit LayoutCommand(IPMUnknown *boss) : Command(boss) {}
+
+    void Do() override {
+        SetCommandState(kNotDone);
+        Notify();
+        SetCommandState(kDoing);
+        switch (GetClass(GetBoss())) {
+        case hostid::kClass_2C19:
+            // With insertion data the command puts an existing item into a parent.
+            if (!InsertIntoParent(*this))
+                DoCreate();
+            break;
+        case hostid::kClass_F03:
+            DoDelete();
+            break;
+        case hostid::kClass_F06:
+            DoCopy();
+            break;
+        case hostid::kClass_2C02:
+            DoRestructure();
+            break;
+        case hostid::kClass_405:
+            DoGroup();
+            break;
+        case hostid::kClass_404:
+            DoUngroup();
+            break;
+        case hostid::kClass_508:
+            DoPages();
+            break;
+        case hostid::kClass_3303:
+            DoGuide();
+            break;
+        case hostid::kClass_16444:
+            DoCloseWindow();
+            break;
+        case hostid::kClass_E0A:
+            DoCloseDocument();
+            break;
+        default:
+            LayoutFail("unknown layout command");
+        }
+    }
+    void DoNotify() override { Notify(); }
+    // The items of a group may come as its data (0x401) instead of its item list.
+    void SetUpTarget() override {
+        InterfacePtr<IHost401> data(GetBoss(), IHost401::kDefaultIID);
+        if (data && GetItemListReference(0).IsEmpty() && GroupItemsOf(data.get()))
+            SetItemList(*GroupItemsOf(data.get()));
+        Command::SetUpTarget();
+    }
+    PMString CreateName() override {
+        PMString name;
+        InterfacePtr<IHost104> registry(GetExecutionContextSessionObject(), IHost104::kDefaultIID);
+        if (registry)
+            registry->GetCommandClassName(GetClass(GetBoss()), name);
+        return name;
+    }
+
+    // What the host's callers give the command besides its data interfaces.
+    UID fParent = kInvalidUID;
+    PMRect fBounds;
+    int32_t fKind = kUnassignedContent;
+    double fDx = 0, fDy = 0;
+    IDataBase *fSource = nullptr;
+    std::vector<UID> fSourceItems;
+    std::function<PMMatrix(UID)> fRootMatrix;
+
+private:
+    static IPMUnknown *GetExecutionContextSessionObject() { return HostRuntime::Get().Session(); }
+
+    void Notify() {
+        IDataBase *db = GetTarget();
+        const ClassID change = ChangeClassOf(GetClass(GetBoss()));
+        if (!db || !change || !HostDocuments::Get().IsOpen(db))
+            return;
+        if (InterfacePtr<IHost1006> data{GetBoss(), IHost1006::kDefaultIID})
+            data->Set(GetItemListReference(0));
+        InterfacePtr<ISubject> subject(
+            static_cast<ISubject *>(db->Instantiate(db->GetRootUID(), ISubject::kDefaultIID)));
+        if (!subject)
+            return;
+        subject->Change(change, hostid::kProtocol_2C2A, static_cast<ICommand *>(this));
+        subject->Change(change, hostid::kProtocol_2C04, static_cast<ICommand *>(this));
+    }
+
+    void Result(const UIDList &items) { SetItemList(items); }
+
+    void DoCreate() {
+        IDataBase *db = GetTarget();
+        const ClassID parentClass = db ? db->GetClass(fParent) : kInvalidClass;
+        if (parentClass != kSpreadLayerClass && parentClass != kGroupClass) {
+            LayoutFail("a page item goes onto a spread layer or into a group");
+            return;
+        }
+        const UID frame = db->NewUID(kFrameClass);
+        if (frame == kInvalidUID) {
+            LayoutFail("the frame cannot be made");
+            return;
+        }
+        Attach(db, fParent, frame);
+        const PMMatrix parentMatrix = ToPasteboard(db, fParent);
+        const PMMatrix toParent = PMMatrix::Translation(fBounds.Left(), fBounds.Top()).Then(parentMatrix.Inverse());
+        GeometryOf(db, frame)->Set(PMRect(0, 0, fBounds.Width(), fBounds.Height()), toParent);
+        SetContentKind(db, frame, fKind);
+        if (fKind == kTextContent) {
+            const UID text = db->NewUID(kTextContentClass);
+            if (text != kInvalidUID)
+                Attach(db, frame, text);
+            if (text != kInvalidUID)
+                HostText::SetUpTextContent(db, text);
+        }
+        UIDList items(db);
+        items.Append(frame);
+        Result(items);
+    }
+
+    void DoDelete() {
+        const UIDList items = GetItemListReference(0);
+        IDataBase *db = items.GetDataBase();
+        for (int32_t i = 0; i < items.Length(); ++i) {
+            const UID uid = items.At(i);
+            if (!db->IsValidUID(uid))
+                continue;
+            Detach(db, uid);
+            DeleteTree(db, uid);
+        }
+    }
+
+    void DoCopy() {
+        IDataBase *db = GetTarget();
+        if (!db || !fSource || !db->IsValidUID(fParent)) {
+            LayoutFail("nothing to copy or nowhere to put it");
+            return;
+        }
+        Result(CopyTrees(fSource, fSourceItems, db, fParent, fRootMatrix));
+    }
+
+    void DoRestructure() {
+        IDataBase *db = GetTarget();
+        InterfacePtr<IHost1006> moved(GetBoss(), IHost1006::kDefaultIID);
+        const UIDList &items = GetItemListReference(0);
+        if (!db || items.Length() != 1 || !HierarchyOf(db, items.At(0))) {
+            LayoutFail("restructure takes one item with a hierarchy");
+            return;
+        }
+        const UID parent = items.At(0);
+        const PMMatrix inverse = ToPasteboard(db, parent).Inverse();
+        for (UID uid : fSourceItems) {
+            const PMMatrix keep = ToPasteboard(db, uid);
+            Detach(db, uid);
+            Attach(db, parent, uid);
+            if (Geometry *g = GeometryOf(db, uid))
+                g->Set(g->GetInnerBounds(), keep.Then(inverse));
+        }
+    }
+
+    void DoGroup() {
+        const UIDList items = GetItemListReference(0);
+        IDataBase *db = items.GetDataBase();
+        if (!db || items.IsEmpty()) {
+            LayoutFail("nothing to group");
+            return;
+        }
+        const UID parent = HostLayout::GetParent(db, items.At(0));
+        for (int32_t i = 0; i < items.Length(); ++i) {
+            if (HostLayout::GetParent(db, items.At(i)) != parent || parent == kInvalidUID) {
+                LayoutFail("the items of a group share one parent");
+                return;
+            }
+        }
+        const UID group = db->NewUID(kGroupClass);
+        const int32_t index = IndexInParent(db, items.At(0));
+        PMRect all = HostLayout::GetPasteboardBounds(db, items.At(0));
+        for (int32_t i = 0; i < items.Length(); ++i) {
+            const PMRect r = HostLayout::GetPasteboardBounds(db, items.At(i));
+            all = PMRect(std::min(all.Left(), r.Left()), std::min(all.Top(), r.Top()), std::max(all.Right(), r.Right()),
+                         std::max(all.Bottom(), r.Bottom()));
+            Detach(db, items.At(i));
+            Attach(db, group, items.At(i));
+        }
+        Attach(db, parent, group, index);
+        const PMMatrix inverse = ToPasteboard(db, parent).Inverse();
+        GeometryOf(db, group)->Set(inverse.Transform(all), PMMatrix());
+        UIDList result(db);
+        result.Append(group);
+        Result(result);
+    }
+
+    void DoUngroup() {
+        const UIDList items = GetItemListReference(0);
+        IDataBase *db = items.GetDataBase();
+        if (!db || items.Length() != 1 || db->GetClass(items.At(0)) != kGroupClass) {
+            LayoutFail("ungroup takes one group");
+            return;
+        }
+        const UID group = items.At(0);
+        const UID parent = HostLayout::GetParent(db, group);
+        int32_t index = IndexInParent(db, group);
+        const PMMatrix groupMatrix = GeometryOf(db, group)->ToParent();
+        UIDList members(db);
+        for (UID member : HostLayout::GetChildren(db, group)) {
+            Detach(db, member);
+            Attach(db, parent, member, index++);
+            if (Geometry *g = GeometryOf(db, member))
+                g->Set(g->GetInnerBounds(), g->ToParent().Then(groupMatrix));
+            members.Append(member);
+        }
+        Detach(db, group);
+        db->DeleteUID(group);
+        Result(members);
+    }
+
+    void DoPages() {
+        IDataBase *db = GetTarget();
+        InterfacePtr<IHost504> pages(GetBoss(), IHost504::kDefaultIID);
+        const UIDList &items = GetItemListReference(0);
+        if (!db || !pages || items.Length() != 1 || db->GetClass(items.At(0)) != kSpreadClass) {
+            LayoutFail("pages change on one spread");
+            return;
+        }
+        const UID spread = items.At(0);
+        auto current = HostLayout::GetPages(db, spread);
+        const int32_t position = pages->GetFirst(), count = pages->GetSecond();
+        const int32_t n = static_cast<int32_t>(current.size());
+        if (position < 0 || position > n || (count < 0 && position - count > n) || n + count < 1) {
+            LayoutFail("no such pages");
+            return;
+        }
+        const int32_t firstPage = static_cast<int32_t>(HostLayout::GetChildren(db, spread).size()) - n;
+        if (count > 0) {
+            for (int32_t i = 0; i < count; ++i) {
+                const UID page = db->NewUID(kPageClass);
+                Attach(db, spread, page, firstPage + position + i);
+            }
+        } else {
+            for (int32_t i = 0; i < -count; ++i) {
+                const UID page = current[static_cast<size_t>(position + i)];
+                Detach(db, page);
+                db->DeleteUID(page);
+            }
+        }
+        // Pages lie side by side; the spread spans them.
+        auto now = HostLayout::GetPages(db, spread);
+        for (size_t i = 0; i < now.size(); ++i)
+            GeometryOf(db, now[i])
+                ->Set(PMRect(0, 0, kPageWidth, kPageHeight),
+                      PMMatrix::Translation(static_cast<double>(i) * kPageWidth, 0));
+        Geometry *g = GeometryOf(db, spread);
+        g->Set(PMRect(0, 0, static_cast<double>(now.size()) * kPageWidth, kPageHeight), g->ToParent());
+    }
+
+    void DoGuide() {
+        IDataBase *db = GetTarget();
+        InterfacePtr<IHost3302> values(GetBoss(), IHost3302::kDefaultIID);
+        if (!db || !values || !db->IsValidUID(values->GetOwner())) {
+            LayoutFail("a guide needs its values and an owner");
+            return;
+        }
+        UID layer = values->GetParentLayer();
+        if (db->GetClass(layer) != kSpreadLayerClass) {
+            InterfacePtr<IHost2C04> owner(
+                static_cast<IHost2C04 *>(db->Instantiate(values->GetOwner(), IHost2C04::kDefaultIID)));
+            auto layers = owner ? HostLayout::GetSpreadLayers(db, owner->GetSpreadUID()) : std::vector<UID>();
+            if (layers.empty()) {
+                LayoutFail("the guide's owner is on no spread");
+                return;
+            }
+            layer = layers.front();
+        }
+        const UID guide = db->NewUID(kGuideClass);
+        Attach(db, layer, guide);
+        const PMRect span = HostLayout::GetPasteboardBounds(db, values->GetOwner());
+        const double p = values->GetPosition();
+        const PMRect line =
+            values->IsHorizontal() ? PMRect(span.Left(), p, span.Right(), p) : PMRect(p, span.Top(), p, span.Bottom());
+        GeometryOf(db, guide)->Set(line, ToPasteboard(db, layer).Inverse());
+        if (InterfacePtr<IHost3302> data{static_cast<IHost3302 *>(db->Instantiate(guide, IHost3302::kDefaultIID))})
+            data->Set(layer, values->IsHorizontal(), values->GetPosition(), values->GetOwner(), values->IsFitToPage(),
+                      values->GetViewThreshold(), values->GetColorIndex());
+        UIDList result(db);
+        result.Append(guide);
+        Result(result);
+    }
+
+    void DoCloseWindow() {
+        InterfacePtr<IHost16437> data(GetBoss(), IHost16437::kDefaultIID);
+        if (!data || !HostDocuments::Get().CloseWindow(data->Get()))
+            LayoutFail("no such window");
+    }
+
+    void DoCloseDocument() {
+        const UIDList &items = GetItemListReference(0);
+        IDataBase *db = items.GetDataBase();
+        if (!db || !HostDocuments::Get().CloseWithSignals(db))
+            LayoutFail("no such document");
+    }
+};
+
+namespace {
+
+// A new layout command of the class for the database, with its target data (no target reference).
+InterfacePtr<ICommand> MakeCommand(ClassID cls, IDataBase *db, const UIDList &items, const UIDList &targetItems) {
+    InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(cls));
+    if (!cmd)
+        return cmd;
+    cmd->SetTarget(db);
+    cmd->SetItemList(items);
+    if (InterfacePtr<IHostF01> target{cmd.get(), IHostF01::kDefaultIID})
+        target->Set(UIDRef(), targetItems);
+    return cmd;
+}
+
+LayoutCommand *AsLayout(ICommand *cmd) {
+    return static_cast<LayoutCommand *>(cmd);
+}
+
+} // namespace
+
+void RegisterLayoutCommand(ImplementationTable &table) {
+    table.Add(MakeFactoryRecord<LayoutCommand, ICommand>(hostid::kImpl_7F0122, "LayoutCommand"), 0);
+}
+
+void HostLayout::SetUpNewDocument(IDataBase *document) {
+    const UID layer = document->NewUID(kDocumentLayerClass);
+    AppendLayer(document, layer);
+    const UID spread = document->NewUID(kSpreadClass);
+    AppendSpread(document, spread);
+    Attach(document, document->GetRootUID(), spread);
+    Attach(document, spread, document->NewUID(kSpreadLayerClass));
+    const UID page = document->NewUID(kPageClass);
+    Attach(document, spread, page);
+    GeometryOf(document, page)->Set(PMRect(0, 0, kPageWidth, kPageHeight), PMMatrix());
+    GeometryOf(document, spread)->Set(PMRect(0, 0, kPageWidth, kPageHeight), PMMatrix());
+}
+
+std::vector<UID> HostLayout::GetSpreads(IDataBase *document) {
+    std::vector<UID> spreads;
+    InterfacePtr<IHost501> list(static_cast<IHost501 *>(
+        document ? document->Instantiate(document->GetRootUID(), IHost501::kDefaultIID) : nullptr));
+    for (int32_t i = 0; list && i < list->GetSpreadCount(); ++i)
+        spreads.push_back(list->GetNthSpreadUID(i));
+    return spreads;
+}
+
+std::vector<UID> HostLayout::GetPages(IDataBase *document, UID spread) {
+    std::vector<UID> pages;
+    for (UID child : GetChildren(document, spread)) {
+        if (document->GetClass(child) == kPageClass)
+            pages.push_back(child);
+    }
+    return pages;
+}
+
+std::vector<UID> HostLayout::GetSpreadLayers(IDataBase *document, UID spread) {
+    std::vector<UID> layers;
+    for (UID child : GetChildren(document, spread)) {
+        if (document->GetClass(child) == kSpreadLayerClass)
+            layers.push_back(child);
+    }
+    return layers;
+}
+
+std::vector<UID> HostLayout::GetChildren(IDataBase *db, UID uid) {
+    Hierarchy *h = HierarchyOf(db, uid);
+    return h ? h->Children() : std::vector<UID>();
+}
+
+UID HostLayout::GetParent(IDataBase *db, UID uid) {
+    Hierarchy *h = HierarchyOf(db, uid);
+    return h ? h->GetParentUID() : kInvalidUID;
+}
+
+PMRect HostLayout::GetPasteboardBounds(IDataBase *db, UID uid) {
+    Geometry *g = GeometryOf(db, uid);
+    return g ? g->GetPasteboardBounds() : PMRect();
+}
+
+bool HostLayout::ChangePages(IDataBase *document, UID spread, int32_t position, int32_t count) {
+    UIDList items(document);
+    items.Append(spread);
+    InterfacePtr<ICommand> cmd = MakeCommand(hostid::kClass_508, document, items, items);
+    if (!cmd)
+        return false;
+    InterfacePtr<IHost504> pages(cmd.get(), IHost504::kDefaultIID);
+    pages->Set(position, count);
+    return CmdUtils::ProcessCommand(cmd.get()) == kSuccess;
+}
+
+UID HostLayout::AddSpread(IDataBase *document, int32_t pages) {
+    if (!HostDocuments::Get().IsOpen(document) || pages < 1)
+        return kInvalidUID;
+    ICommandSequence *sequence = CmdUtils::BeginAbortableCmdSeq();
+    // The spread itself is part of the step, so that undo takes it away again.
+    const UID spread = document->NewUID(kSpreadClass);
+    const int32_t index = static_cast<int32_t>(GetSpreads(document).size());
+    AppendSpread(document, spread);
+    Attach(document, document->GetRootUID(), spread);
+    InterfacePtr<IHost301> layers(
+        static_cast<IHost301 *>(document->Instantiate(document->GetRootUID(), IHost301::kDefaultIID)));
+    for (int32_t i = 0; layers && i < layers->GetLayerCount(); ++i)
+        Attach(document, spread, document->NewUID(kSpreadLayerClass));
+    GeometryOf(document, spread)->Set(PMRect(), PMMatrix::Translation(0, index * (kPageHeight + kSpreadGap)));
+    if (!ChangePages(document, spread, 0, pages)) {
+        CmdUtils::AbortCommandSequence(sequence);
+        return kInvalidUID;
+    }
+    return CmdUtils::EndCommandSequence(sequence) == kSuccess ? spread : kInvalidUID;
+}
+
+UID HostLayout::CreateFrame(IDataBase *db, UID parent, const PMRect &bounds, int32_t contentKind) {
+    UIDList targets(db);
+    targets.Append(parent);
+    InterfacePtr<ICommand> cmd = MakeCommand(hostid::kClass_2C19, db, UIDList(db), targets);
+    if (!cmd)
+        return kInvalidUID;
+    AsLayout(cmd.get())->fParent = parent;
+    AsLayout(cmd.get())->fBounds = bounds;
+    AsLayout(cmd.get())->fKind = contentKind;
+    if (CmdUtils::ProcessCommand(cmd.get()) != kSuccess)
+        return kInvalidUID;
+    const UIDList &made = cmd->GetItemListReference(0);
+    return made.IsEmpty() ? kInvalidUID : made.At(0);
+}
+
+bool HostLayout::Delete(const UIDList &items) {
+    InterfacePtr<ICommand> cmd = MakeCommand(hostid::kClass_F03, items.GetDataBase(), items, items);
+    return cmd && CmdUtils::ProcessCommand(cmd.get()) == kSuccess;
+}
+
+UIDList HostLayout::Duplicate(const UIDList &items, double dx, double dy) {
+    IDataBase *db = items.GetDataBase();
+    if (items.IsEmpty())
+        return UIDList(db);
+    InterfacePtr<ICommand> cmd = MakeCommand(hostid::kClass_F06, db, UIDList(db), items);
+    if (!cmd)
+        return UIDList(db);
+    LayoutCommand *lc = AsLayout(cmd.get());
+    lc->fParent = GetParent(db, items.At(0));
+    lc->fSource = db;
+    for (int32_t i = 0; i < items.Length(); ++i)
+        lc->fSourceItems.push_back(items.At(i));
+    lc->fRootMatrix = [db, dx, dy](UID src) {
+        Geometry *g = GeometryOf(db, src);
+        return (g ? g->ToParent() : PMMatrix()).Then(PMMatrix::Translation(dx, dy));
+    };
+    if (CmdUtils::ProcessCommand(cmd.get()) != kSuccess)
+        return UIDList(db);
+    return cmd->GetItemListReference(0);
+}
+
+UID HostLayout::Group(const UIDList &items) {
+    InterfacePtr<ICommand> cmd = MakeCommand(hostid::kClass_405, items.GetDataBase(), items, items);
+    if (!cmd || CmdUtils::ProcessCommand(cmd.get()) != kSuccess)
+        return kInvalidUID;
+    const UIDList &result = cmd->GetItemListReference(0);
+    return result.Length() == 1 ? result.At(0) : kInvalidUID;
+}
+
+UIDList HostLayout::Ungroup(IDataBase *db, UID group) {
+    UIDList items(db);
+    items.Append(group);
+    InterfacePtr<ICommand> cmd = MakeCommand(hostid::kClass_404, db, items, items);
+    if (!cmd || CmdUtils::ProcessCommand(cmd.get()) != kSuccess)
+        return UIDList(db);
+    return cmd->GetItemListReference(0);
+}
+
+bool HostLayout::Restructure(IDataBase *db, UID newParent, const UIDList &items) {
+    UIDList target(db);
+    target.Append(newParent);
+    InterfacePtr<ICommand> cmd = MakeCommand(hostid::kClass_2C02, db, target, items);
+    if (!cmd)
+        return false;
+    for (int32_t i = 0; i < items.Length(); ++i)
+        AsLayout(cmd.get())->fSourceItems.push_back(items.At(i));
+    return CmdUtils::ProcessCommand(cmd.get()) == kSuccess;
+}
+
+UID HostLayout::NewGuide(IDataBase *document, const GuideValues &v) {
+    InterfacePtr<ICommand> cmd = MakeCommand(hostid::kClass_3303, document, UIDList(document), UIDList(document));
+    if (!cmd)
+        return kInvalidUID;
+    InterfacePtr<IHost3302> data(cmd.get(), IHost3302::kDefaultIID);
+    data->Set(v.parentLayer, v.horizontal, v.position, v.owner, v.fitToPage, v.viewThreshold, v.colorIndex);
+    if (CmdUtils::ProcessCommand(cmd.get()) != kSuccess)
+        return kInvalidUID;
+    const UIDList &made = cmd->GetItemListReference(0);
+    return made.IsEmpty() ? kInvalidUID : made.At(0);
+}
+
+IDataBase *HostLayout::GetScrap() {
+    auto &scrap = ScrapInstance();
+    if (!scrap) {
+        scrap = std::make_unique<HostDataBase>("scrap", kScrapClass);
+        HostRuntime::Get().OnStop([] { ScrapInstance().reset(); });
+    }
+    return scrap.get();
+}
+
+bool HostLayout::Copy(const UIDList &items) {
+    IDataBase *src = items.GetDataBase();
+    if (!src || items.IsEmpty())
+        return false;
+    IDataBase *scrap = GetScrap();
+    for (UID top : GetChildren(scrap, scrap->GetRootUID())) {
+        Detach(scrap, top);
+        DeleteTree(scrap, top);
+    }
+    std::vector<UID> roots;
+    for (int32_t i = 0; i < items.Length(); ++i) {
+        if (!src->IsValidUID(items.At(i)))
+            return false;
+        roots.push_back(items.At(i));
+    }
+    // In the scrap an item keeps its place on the pasteboard.
+    CopyTrees(src, roots, scrap, scrap->GetRootUID(), [src](UID uid) { return ToPasteboard(src, uid); });
+    return true;
+}
+
+UIDList HostLayout::Paste(IDataBase *document, UID spreadLayer) {
+    IDataBase *scrap = GetScrap();
+    UIDList originals(scrap);
+    for (UID top : GetChildren(scrap, scrap->GetRootUID()))
+        originals.Append(top);
+    if (originals.IsEmpty())
+        return UIDList(document);
+    InterfacePtr<ICommand> cmd = MakeCommand(hostid::kClass_F06, document, UIDList(document), originals);
+    if (!cmd)
+        return UIDList(document);
+    LayoutCommand *lc = AsLayout(cmd.get());
+    lc->fParent = spreadLayer;
+    lc->fSource = scrap;
+    for (int32_t i = 0; i < originals.Length(); ++i)
+        lc->fSourceItems.push_back(originals.At(i));
+    const PMMatrix inverse = ToPasteboard(document, spreadLayer).Inverse();
+    lc->fRootMatrix = [scrap, inverse](UID src) {
+        Geometry *g = GeometryOf(scrap, src);
+        return (g ? g->ToParent() : PMMatrix()).Then(inverse);
+    };
+    if (CmdUtils::ProcessCommand(cmd.get()) != kSuccess)
+        return UIDList(document);
+    return cmd->GetItemListReference(0);
+}
+
+namespace {
+
+std::string Hex(const std::vector<uint8_t> &bytes) {
+    static const char digits[] = "0123456789abcdef";
+    std::string text;
+    for (uint8_t b : bytes) {
+        text += digits[b >> 4];
+        text += digits[b & 15];
+    }
+    return text;
+}
+
+std::string Number(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
+}
+
+void DumpObject(IDataBase *db, UID uid, int depth, std::string &out, std::vector<bool> &seen) {
+    HostObject *object = HostDB(db)->GetObject(uid);
+    if (!object || uid >= seen.size() || seen[uid])
+        return;
+    seen[uid] = true;
+    const ClassDef *def = HostRuntime::Get().Classes().Find(object->GetClass());
+    char head[64];
+    std::snprintf(head, sizeof head, " #%u", uid);
+    out += std::string(static_cast<size_t>(depth) * 2, ' ') + (def ? def->name : "?") + head;
+    if (Geometry *g = GeometryOf(db, uid)) {
+        const PMRect r = g->GetPasteboardBounds();
+        out +=
+            " [" + Number(r.Left()) + " " + Number(r.Top()) + " " + Number(r.Right()) + " " + Number(r.Bottom()) + "]";
+    }
+    for (PMIID iid : object->GetInterfaces()) {
+        std::vector<uint8_t> bytes;
+        if (iid == IHost2C04::kDefaultIID || iid == IHost16C8::kDefaultIID || !SaveObjectBytes(*object, iid, bytes))
+            continue;
+        char name[16];
+        std::snprintf(name, sizeof name, " %X=", iid);
+        out += name + Hex(bytes);
+    }
+    out += "\n";
+    for (UID d : Dependents(db, uid))
+        DumpObject(db, d, depth + 1, out, seen);
+    for (UID child : HostLayout::GetChildren(db, uid))
+        DumpObject(db, child, depth + 1, out, seen);
+}
+
+} // namespace
+
+std::string HostLayout::Dump(IDataBase *document) {
+    std::string out;
+    if (!document)
+        return out;
+    UID last = kInvalidUID;
+    for (UID uid = document->NextUID(kInvalidUID); uid != kInvalidUID; uid = document->NextUID(uid))
+        last = uid;
+    std::vector<bool> seen(static_cast<size_t>(last) + 1, false);
+    DumpObject(document, document->GetRootUID(), 0, out, seen);
+    // Objects outside the hierarchy (document layers, plug-in objects) follow in UID order.
+    for (UID uid = document->NextUID(kInvalidUID); uid != kInvalidUID; uid = document->NextUID(uid))
+        DumpObject(document, uid, 0, out, seen);
+    out += HostText::Dump(document);
+    return out;
+}
+
+} // namespace hostsim

@@ -1,0 +1,51 @@
+#include "platform/hostsim/model/documents/HostQuit.h"
+
+#include "platform/hostsim/model/documents/HostDocuments.h"
+#include "platform/hostsim/runtime/ImplementationTable.h"
+#include "platform/hostsim/sdk/CPMUnknown.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+
+namespace hostsim {
+
+namespace {
+
+bool &Pending() {
+    static bool pending = false;
+    return pending;
+}
+
+class QuitOnRequest final : public CPMUnknown<IHost7F2100> {
+public:
+    using CPMUnknown::CPMUnknown;
+    bool16 RequestQuit() override {
+        if (!AskToQuit())
+            return 0;
+        Pending() = true;
+        return 1;
+    }
+};
+
+} // namespace
+
+bool HostQuit::IsPending() {
+    return Pending();
+}
+
+bool HostQuit::RunPending() {
+    if (!Pending())
+        return false;
+    Pending() = false;
+    ShutDownApplication();
+    return true;
+}
+
+void HostQuit::Reset() {
+    Pending() = false;
+}
+
+void RegisterQuitImplementations(ImplementationTable &table) {
+    table.Add(MakeFactoryRecord<QuitOnRequest, IHost7F2100>(hostid::kImpl_7F2101, "QuitOnRequest"), 0);
+}
+
+} // namespace hostsim

@@ -1,0 +1,489 @@
+#include "platform/hostsim/model/graphics/GraphicAttributes.h"
+#include "platform/hostsim/model/graphics/GraphicAttributeReading.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "platform/hostsim/model/documents/LayoutData.h"
+#include "platform/hostsim/model/styles/Swatches.h"
+#include "platform/hostsim/runtime/HostObject.h"
+#include "platform/hostsim/sdk/Command.h"
+#include "platform/hostsim/sdk/GetClass.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/UIDList.h"
+#include "platform/hostsim/runtime/ObjectBytes.h"
+#include "platform/hostsim/sdk/CPMUnknown.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/IPMStream.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/ObjectModel.h"
+
+namespace hostsim {
+
+namespace graphic_attributes {
+
+class AttributeObject final : public CPMUnknown<IHost1B901> {
+public:
+    using CPMUnknown::CPMUnknown;
+};
+
+HostObject *ObjectOf(const IPMUnknown *attribute) {
+    if (!attribute)
+        return nullptr;
+    InterfacePtr<IHost1B901> face(static_cast<IHost1B901 *>(attribute->QueryInterface(IHost1B901::kDefaultIID)));
+    return face ? static_cast<HostObject *>(static_cast<AttributeObject *>(face.get())->GetBoss()) : nullptr;
+}
+
+template <class Face> class ShortValue final : public CPMUnknown<Face> {
+public:
+    using CPMUnknown<Face>::CPMUnknown;
+    int16_t GetShort() const override { return fValue; }
+    void SetShort(int16_t value) override {
+        this->PreDirty();
+        fValue = value;
+    }
+    void ReadWrite(IPMStream &s, ImplementationID) { s.XferInt16(fValue); }
+    int16_t fValue = 0;
+};
+
+class LongValue final : public CPMUnknown<IHost6E11> {
+public:
+    using CPMUnknown::CPMUnknown;
+    int32_t GetLong() const override { return fValue; }
+    void SetLong(int32_t value) override {
+        PreDirty();
+        fValue = value;
+    }
+    void ReadWrite(IPMStream &s, ImplementationID) { s.XferInt32(fValue); }
+    int32_t fValue = 0;
+};
+
+class ClassValue final : public CPMUnknown<IHost6E0E> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void SetClassValue(ClassID value) override {
+        PreDirty();
+        fValue = value;
+    }
+    ClassID GetClassValue() const override { return fValue; }
+    void ReadWrite(IPMStream &s, ImplementationID) {
+        int32_t v = static_cast<int32_t>(fValue);
+        s.XferInt32(v);
+        fValue = static_cast<ClassID>(v);
+    }
+    ClassID fValue = kInvalidClass;
+};
+
+class RealValue final : public CPMUnknown<IHost6E12> {
+public:
+    using CPMUnknown::CPMUnknown;
+    double GetReal() const override { return fValue; }
+    void SetReal(double value) override {
+        PreDirty();
+        fValue = value;
+    }
+    void ReadWrite(IPMStream &s, ImplementationID) { s.XferReal(fValue); }
+    double fValue = 0.0;
+};
+
+class PointValue final : public CPMUnknown<IHost6E1A> {
+public:
+    using CPMUnknown::CPMUnknown;
+    PMPoint GetPoint() const override { return PMPoint(fX, fY); }
+    void SetPoint(const PMPoint &value) override {
+        PreDirty();
+        fX = value.X();
+        fY = value.Y();
+    }
+    void ReadWrite(IPMStream &s, ImplementationID) {
+        s.XferReal(fX);
+        s.XferReal(fY);
+    }
+    double fX = 0.0;
+    double fY = 0.0;
+};
+
+class DashValues final : public CPMUnknown<IHost5A02> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void AppendDash(double value) override {
+        PreDirty();
+        fDashes.push_back(value);
+    }
+    double GetDash(int32_t index) const override {
+        return index >= 0 && index < CountDashes() ? fDashes[static_cast<size_t>(index)] : 0.0;
+    }
+    int32_t CountDashes() const override { return static_cast<int32_t>(fDashes.size()); }
+    double GetDashReal() const override { return fReal; }
+    void SetDashReal(double value) override {
+        PreDirty();
+        fReal = value;
+    }
+    void SetDashNumber(int16_t value) override {
+        PreDirty();
+        fNumber = value;
+    }
+    int16_t GetDashNumber() const override { return fNumber; }
+    void ReadWrite(IPMStream &s, ImplementationID) {
+        s.XferReal(fReal);
+        s.XferInt16(fNumber);
+        int32_t n = CountDashes();
+        s.XferInt32(n);
+        if (s.IsReading())
+            fDashes.assign(static_cast<size_t>(std::clamp<int64_t>(n, 0, s.GetBytesLeft() / 8)), 0.0);
+        for (double &d : fDashes)
+            s.XferReal(d);
+    }
+    double fReal = 0.0;
+    int16_t fNumber = 0;
+    std::vector<double> fDashes;
+};
+
+// An attribute travels as its class and the bytes of each of its value interfaces.
+void XferAttribute(IPMStream &s, AttributeBossList &list, int32_t index) {
+    int32_t cls = 0;
+    std::vector<PMIID> iids;
+    HostObject *object = nullptr;
+    if (!s.IsReading()) {
+        cls = static_cast<int32_t>(list.GetClassN(index));
+        InterfacePtr<IPMUnknown> face(list.QueryBossN(index, IHost1B901::kDefaultIID));
+        object = ObjectOf(face.get());
+        if (object)
+            iids = object->GetInterfaces();
+    }
+    s.XferInt32(cls);
+    int32_t faces = static_cast<int32_t>(iids.size());
+    s.XferInt32(faces);
+    if (s.IsReading()) {
+        faces = static_cast<int32_t>(std::clamp<int64_t>(faces, 0, s.GetBytesLeft() / 8));
+        iids.assign(static_cast<size_t>(faces), 0);
+    }
+    InterfacePtr<IPMUnknown> made;
+    if (s.IsReading()) {
+        made = InterfacePtr<IPMUnknown>(
+            GetObjectModelInstance()->CreateObject(static_cast<ClassID>(cls), IHost1B901::kDefaultIID));
+        object = ObjectOf(made.get());
+    }
+    for (PMIID &iid : iids) {
+        int32_t id = static_cast<int32_t>(iid);
+        s.XferInt32(id);
+        iid = static_cast<PMIID>(id);
+        std::vector<uint8_t> bytes;
+        if (!s.IsReading() && object)
+            SaveObjectBytes(*object, iid, bytes);
+        int32_t length = static_cast<int32_t>(bytes.size());
+        s.XferInt32(length);
+        if (s.IsReading())
+            bytes.assign(static_cast<size_t>(std::clamp<int64_t>(length, 0, s.GetBytesLeft())), 0);
+        for (uint8_t &b : bytes)
+            s.XferByte(b);
+        if (s.IsReading() && object && object->HasInterface(iid))
+            LoadObjectBytes(*object, iid, bytes);
+    }
+    // An attribute of a class this host does not know is dropped.
+    if (s.IsReading() && made)
+        list.ApplyAttribute(static_cast<ClassID>(cls), made.get());
+}
+
+template <class Face> class StyleAttributes final : public CPMUnknown<Face> {
+public:
+    using CPMUnknown<Face>::CPMUnknown;
+    void AddAttribute(IPMUnknown *attribute, ClassID cls) override {
+        if (!attribute)
+            return;
+        this->PreDirty();
+        fList.ApplyAttribute(cls, attribute);
+    }
+    void RemoveAllAttributes() override {
+        this->PreDirty();
+        fList.ClearAll();
+    }
+    const AttributeBossList &GetAttributes() const override { return fList; }
+    void ReadWrite(IPMStream &s, ImplementationID) { XferAttributeList(s, fList); }
+    AttributeBossList fList;
+};
+
+constexpr ClassID kStrokeWeight = 0x6E65;
+constexpr ClassID kFillSwatch = 0x6E68;
+constexpr ClassID kFillTint = 0x6E69;
+
+void XferGraphicValue(IPMStream &s, GraphicValue &v) {
+    s.XferReal(v.real);
+    s.XferReal(v.x);
+    s.XferReal(v.y);
+    s.XferInt32(v.number);
+    s.XferReference(v.uid);
+    int32_t cls = static_cast<int32_t>(v.cls);
+    s.XferInt32(cls);
+    v.cls = static_cast<ClassID>(cls);
+    int32_t n = static_cast<int32_t>(v.list.size());
+    s.XferInt32(n);
+    if (s.IsReading())
+        v.list.assign(static_cast<size_t>(std::clamp<int64_t>(n, 0, s.GetBytesLeft() / 8)), 0.0);
+    for (double &d : v.list)
+        s.XferReal(d);
+}
+
+class GraphicState final : public CPMUnknown<IHost6E02> {
+public:
+    using CPMUnknown::CPMUnknown;
+    IHost7F1120 *QueryStyleAttributeList() const override {
+        return static_cast<IHost7F1120 *>(GetBoss()->QueryInterface(IHost7F1120::kDefaultIID));
+    }
+    // The item answers for the classes it holds: its stroke weight always, a fill once one was
+    // set, no tint that is not set (-1).
+    IPMUnknown *QueryAttribute(ClassID cls, PMIID iid) const override {
+        GraphicValue held;
+        if (!Get(cls, held) || (cls == kFillSwatch && held.uid == kInvalidUID))
+            return nullptr;
+        if ((cls == kFillTint || cls == 0x6E66 || cls == 0x6E8A) && held.real == -1.0)
+            return nullptr;
+        if (!ReadGraphicValue(this, cls, held))
+            return nullptr;
+        return MakeAttributeObject(cls, held, iid);
+    }
+    IHost7F1120 *CreateAttributeList() const override { return CreateFreeAttributeList(); }
+    void ReadWrite(IPMStream &s, ImplementationID) {
+        s.XferReal(fValues.strokeWeight);
+        s.XferReference(fValues.fill);
+        s.XferReal(fValues.fillTint);
+        int32_t n = static_cast<int32_t>(fOthers.size());
+        s.XferInt32(n);
+        if (s.IsReading()) {
+            fOthers.clear();
+            n = static_cast<int32_t>(std::clamp<int64_t>(n, 0, s.GetBytesLeft() / 8));
+            for (int32_t i = 0; i < n; ++i) {
+                int32_t cls = 0;
+                s.XferInt32(cls);
+                XferGraphicValue(s, fOthers[static_cast<ClassID>(cls)]);
+            }
+            return;
+        }
+        for (auto &[cls, value] : fOthers) {
+            int32_t c = static_cast<int32_t>(cls);
+            s.XferInt32(c);
+            XferGraphicValue(s, value);
+        }
+    }
+    void Set(const GraphicStateValues &values) {
+        PreDirty();
+        fValues = values;
+    }
+    // The three values older documents hold stay where they were; every other class is kept by id.
+    bool Get(ClassID cls, GraphicValue &out) const {
+        out = GraphicValue();
+        if (cls == kStrokeWeight)
+            out.real = fValues.strokeWeight;
+        else if (cls == kFillSwatch)
+            out.uid = fValues.fill;
+        else if (cls == kFillTint)
+            out.real = fValues.fillTint;
+        else if (auto it = fOthers.find(cls); it != fOthers.end())
+            out = it->second;
+        else
+            return false;
+        return true;
+    }
+    void Set(ClassID cls, const GraphicValue &value) {
+        PreDirty();
+        if (cls == kStrokeWeight)
+            fValues.strokeWeight = value.real;
+        else if (cls == kFillSwatch)
+            fValues.fill = value.uid;
+        else if (cls == kFillTint)
+            fValues.fillTint = value.real;
+        else
+            fOthers[cls] = value;
+    }
+    GraphicStateValues fValues;
+    std::map<ClassID, GraphicValue> fOthers;
+};
+
+// A face another implementation answers for is not ours to cast.
+GraphicState *StateOf(const IHost6E02 *face) {
+    if (!face)
+        return nullptr;
+    auto *state = static_cast<GraphicState *>(const_cast<IHost6E02 *>(face));
+    auto *boss = static_cast<HostObject *>(state->GetBoss());
+    return boss && boss->GetImplementation(IHost6E02::kDefaultIID) == hostid::kImpl_7F0E50 ? state : nullptr;
+}
+
+// Values are taken when an attribute is added, so that the list holds no objects.
+class AttributeListData final : public CPMUnknown<IHost6E30> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void AddAttribute(IPMUnknown *attribute) override {
+        GraphicValue value;
+        if (attribute && ReadAttributeValue(attribute, value))
+            fValues.emplace_back(GetClass(attribute), value);
+    }
+    std::vector<std::pair<ClassID, GraphicValue>> fValues;
+};
+
+class ApplyAttributesCommand final : public Command {
+public:
+    explicit ApplyAttributesCommand(IPMUnknown *boss) : Command(boss) {}
+    void Do() override {
+        InterfacePtr<IHost6E30> data(GetBoss(), IHost6E30::kDefaultIID);
+        const auto *list = static_cast<const AttributeListData *>(data.get());
+        const UIDList &items = GetItemListReference(0);
+        for (int32_t i = 0; list && i < items.Length(); ++i) {
+            GraphicState *state = StateOf(ImplAt<IHost6E02>(items.GetDataBase(), items.At(i), IHost6E02::kDefaultIID));
+            if (!state)
+                continue;
+            for (const auto &[cls, value] : list->fValues)
+                state->Set(cls, value);
+        }
+    }
+};
+
+} // namespace graphic_attributes
+
+bool ReadGraphicState(const IHost6E02 *face, GraphicStateValues &out) {
+    const graphic_attributes::GraphicState *state = graphic_attributes::StateOf(face);
+    if (!state)
+        return false;
+    out = state->fValues;
+    if (out.fill == kInvalidUID)
+        out.fill = Swatches::BuiltIn(static_cast<HostObject *>(state->GetBoss())->GetDataBase(), u"None");
+    return true;
+}
+
+bool SetItemFill(IDataBase *db, UID item, UID swatch, double tintPercent) {
+    graphic_attributes::GraphicState *state =
+        graphic_attributes::StateOf(ImplAt<IHost6E02>(db, item, IHost6E02::kDefaultIID));
+    if (!state)
+        return false;
+    GraphicStateValues values = state->fValues;
+    values.fill = swatch;
+    values.fillTint = tintPercent;
+    state->Set(values);
+    return true;
+}
+
+bool ReadGraphicValue(const IHost6E02 *face, ClassID cls, GraphicValue &out) {
+    const graphic_attributes::GraphicState *state = graphic_attributes::StateOf(face);
+    if (!state)
+        return false;
+    if (state->Get(cls, out) && !(cls == graphic_attributes::kFillSwatch && out.uid == kInvalidUID))
+        return true;
+    out = GraphicValue();
+    switch (cls) {
+    case 0x6E65:
+        out.real = 1.0;
+        break;
+    case 0x6E69:
+    case 0x6E66:
+    case 0x6E8A:
+        out.real = -1.0;
+        break;
+    case 0x6E64:
+    case 0x6E68:
+    case 0x6E89:
+        out.uid = Swatches::BuiltIn(static_cast<HostObject *>(state->GetBoss())->GetDataBase(), u"None");
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+bool ReadGraphicValue(IDataBase *db, UID item, ClassID cls, GraphicValue &out) {
+    return ReadGraphicValue(db ? ImplAt<IHost6E02>(db, item, IHost6E02::kDefaultIID) : nullptr, cls, out);
+}
+
+bool SetGraphicValue(IDataBase *db, UID item, ClassID cls, const GraphicValue &value) {
+    graphic_attributes::GraphicState *state =
+        graphic_attributes::StateOf(db ? ImplAt<IHost6E02>(db, item, IHost6E02::kDefaultIID) : nullptr);
+    if (!state)
+        return false;
+    state->Set(cls, value);
+    return true;
+}
+
+bool ReadAttributeValue(IPMUnknown *attribute, GraphicValue &out) {
+    out = GraphicValue();
+    if (!attribute)
+        return false;
+    if (InterfacePtr<IHost5A02> d(attribute, IHost5A02::kDefaultIID); d) {
+        out.real = d->GetDashReal();
+        out.number = d->GetDashNumber();
+        for (int32_t i = 0; i < d->CountDashes(); ++i)
+            out.list.push_back(d->GetDash(i));
+        return true;
+    }
+    if (InterfacePtr<IHost1081C> t(attribute, IHost1081C::kDefaultIID); t) {
+        for (int32_t i = 0; i < t->CountStops(); ++i)
+            for (int32_t k = 0; k < 3; ++k)
+                out.list.push_back(t->GetStopValue(i, k));
+        return true;
+    }
+    InterfacePtr<IHost133> uid(attribute, IHost133::kDefaultIID);
+    if (InterfacePtr<IHost6E0E> c(attribute, IHost6E0E::kDefaultIID); c) {
+        // A class value is a stroke type (with its UID) or a 32-bit setting the host keeps as a class.
+        out.cls = c->GetClassValue();
+        out.number = static_cast<int32_t>(out.cls);
+        out.uid = uid ? uid->Get() : kInvalidUID;
+        return true;
+    }
+    if (uid) {
+        out.uid = uid->Get();
+        return true;
+    }
+    if (InterfacePtr<IHost6E12> r(attribute, IHost6E12::kDefaultIID); r) {
+        out.real = r->GetReal();
+        return true;
+    }
+    if (InterfacePtr<IHost6E1A> p(attribute, IHost6E1A::kDefaultIID); p) {
+        out.x = p->GetPoint().X();
+        out.y = p->GetPoint().Y();
+        return true;
+    }
+    if (InterfacePtr<IHost6E0F> v(attribute, IHost6E0F::kDefaultIID); v) {
+        out.number = v->GetShort();
+        return true;
+    }
+    if (InterfacePtr<IHost6E10> v(attribute, IHost6E10::kDefaultIID); v) {
+        out.number = v->GetShort();
+        return true;
+    }
+    if (InterfacePtr<IHost6E11> l(attribute, IHost6E11::kDefaultIID); l) {
+        out.number = l->GetLong();
+        return true;
+    }
+    return false;
+}
+
+void XferAttributeList(IPMStream &s, AttributeBossList &list) {
+    int32_t n = list.CountBosses();
+    s.XferInt32(n);
+    if (s.IsReading()) {
+        list.ClearAll();
+        n = static_cast<int32_t>(std::clamp<int64_t>(n, 0, s.GetBytesLeft() / 8));
+    }
+    for (int32_t i = 0; i < n; ++i)
+        graphic_attributes::XferAttribute(s, list, i);
+}
+
+void RegisterGraphicAttributeImplementations(ImplementationTable &table) {
+    using namespace graphic_attributes;
+    table.Add(MakeFactoryRecord<AttributeObject, IHost1B901>(hostid::kImpl_7F06B6, "GraphicAttribute"), 0);
+    table.Add(MakeFactoryRecord<ShortValue<IHost6E0F>, IHost6E0F>(hostid::kImpl_7F06B7, "AttributeShort"), 0);
+    table.Add(MakeFactoryRecord<ShortValue<IHost6E10>, IHost6E10>(hostid::kImpl_7F06B8, "AttributeShort2"), 0);
+    table.Add(MakeFactoryRecord<LongValue, IHost6E11>(hostid::kImpl_7F06B9, "AttributeLong"), 0);
+    table.Add(MakeFactoryRecord<ClassValue, IHost6E0E>(hostid::kImpl_7F06BA, "AttributeClass"), 0);
+    table.Add(MakeFactoryRecord<RealValue, IHost6E12>(hostid::kImpl_7F06BB, "AttributeReal"), 0);
+    table.Add(MakeFactoryRecord<PointValue, IHost6E1A>(hostid::kImpl_7F06BC, "AttributePoint"), 0);
+    table.Add(MakeFactoryRecord<DashValues, IHost5A02>(hostid::kImpl_7F06BD, "AttributeDashes"), 0);
+    table.Add(MakeFactoryRecord<StyleAttributes<IHost1B90D>, IHost1B90D>(hostid::kImpl_7F06BE, "StyleAttributes1"), 0);
+    table.Add(MakeFactoryRecord<StyleAttributes<IHost1B90E>, IHost1B90E>(hostid::kImpl_7F06BF, "StyleAttributes2"), 0);
+    table.Add(MakeFactoryRecord<StyleAttributes<IHost1B923>, IHost1B923>(hostid::kImpl_7F06C0, "StyleAttributes3"), 0);
+    table.Add(MakeFactoryRecord<GraphicState, IHost6E02>(hostid::kImpl_7F0E50, "GraphicState"), 0);
+    table.Add(MakeFactoryRecord<ApplyAttributesCommand, ICommand>(hostid::kImpl_7F0E51, "ApplyAttributesCommand"), 0);
+    table.Add(MakeFactoryRecord<AttributeListData, IHost6E30>(hostid::kImpl_7F0E52, "AttributeListData"), 0);
+    RegisterGraphicAttributeUtils(table);
+    RegisterGraphicAttributeReading(table);
+}
+
+} // namespace hostsim

@@ -1,0 +1,290 @@
+#include "platform/hostsim/model/styles/ParagraphStyles.h"
+#include "platform/hostsim/model/styles/HostTextStyleSets.h"
+
+#include "platform/hostsim/model/graphics/GraphicAttributes.h"
+#include "platform/hostsim/model/documents/LayoutData.h"
+#include "platform/hostsim/model/styles/ObjectStyles.h"
+#include "platform/hostsim/runtime/ImplementationTable.h"
+#include "platform/hostsim/sdk/AttributeBossList.h"
+#include "platform/hostsim/sdk/CPMUnknown.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/IPMStream.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/PMString.h"
+#include "platform/hostsim/sdk/VirtualKey.h"
+
+namespace hostsim {
+
+namespace paragraph_styles {
+
+constexpr ClassID kParagraphStyleClass = hostid::kClass_7F00B5;
+// The host keeps the basic paragraph style under this name and shows it bracketed.
+constexpr char16_t kBasicStyleName[] = u"NormalParagraphStyle";
+constexpr char16_t kRootStyleName[] = u"[No paragraph style]";
+constexpr char16_t kRootCharStyleName[] = u"[No character style]";
+
+IDataBase *DataBaseOf(IPMUnknown *boss) {
+    return static_cast<HostObject *>(boss)->GetDataBase();
+}
+
+class StyleInfo final : public CPMUnknown<IHost218> {
+public:
+    using CPMUnknown::CPMUnknown;
+    UID GetBasedOnUID() const override { return fBasedOn; }
+    UID GetNextStyleUID() const override { return fNext; }
+    UID GetLinkedStyleUID() const override { return fLinked; }
+    void GetShortcut(VirtualKey &key, int16_t &modifiers) const override {
+        key = VirtualKey(fKeyCode);
+        modifiers = fModifiers;
+    }
+    int32_t GetStyleKind() const override { return fKind; }
+    // A base that is the style itself or based on it would close a loop: the style keeps its base.
+    void SetBasedOnUID(UID uid) override {
+        if (!BasesReach(uid))
+            Set(fBasedOn, uid);
+    }
+    void SetNextStyleUID(UID uid) override { Set(fNext, uid); }
+    void SetLinkedStyleUID(UID uid) override { Set(fLinked, uid); }
+    void SetStyleName(const PMString &name, int32_t) const override {
+        auto *self = static_cast<HostObject *>(GetBoss());
+        ObjectStyles::Rename(self->GetDataBase(), self->GetUID(), name.GetUTF16());
+    }
+    void SetCreationMode(int32_t) override {}
+    void SetShortcut(int32_t keyCode, int16_t modifiers) override {
+        PreDirty();
+        fKeyCode = keyCode;
+        fModifiers = modifiers;
+    }
+    bool BasesReach(UID from) const {
+        auto *self = static_cast<HostObject *>(GetBoss());
+        IDataBase *db = self->GetDataBase();
+        for (int32_t steps = 0; from != kInvalidUID; ++steps) {
+            if (from == self->GetUID())
+                return true;
+            auto *info = ImplAt<StyleInfo>(db, from, IHost218::kDefaultIID);
+            if (!info || steps > 100000)
+                return info != nullptr;
+            from = info->fBasedOn;
+        }
+        return false;
+    }
+    void Set(UID &member, UID uid) {
+        PreDirty();
+        member = uid;
+    }
+    void ReadWrite(IPMStream &s, ImplementationID) {
+        s.XferReference(fBasedOn);
+        s.XferReference(fNext);
+        s.XferReference(fLinked);
+        s.XferInt32(fKeyCode);
+        s.XferInt16(fModifiers);
+        s.XferInt32(fKind);
+    }
+    int32_t fKind = 1;
+    UID fBasedOn = kInvalidUID;
+    UID fNext = kInvalidUID;
+    UID fLinked = kInvalidUID;
+    int32_t fKeyCode = 0;
+    int16_t fModifiers = 0;
+};
+
+class StyleAttributes final : public CPMUnknown<IHost21B> {
+public:
+    using CPMUnknown::CPMUnknown;
+    const AttributeBossList &GetAttributeList() const override { return fList; }
+    void ReadWrite(IPMStream &s, ImplementationID) { XferAttributeList(s, fList); }
+    AttributeBossList fList;
+};
+
+UID NewStyle(IDataBase *db, UID parent, const std::u16string &name, UID basedOn, int32_t kind = 1) {
+    const UID style = ObjectStyles::AddItem(db, parent, kParagraphStyleClass, name);
+    if (style == kInvalidUID)
+        return kInvalidUID;
+    if (auto *info = ImplAt<StyleInfo>(db, style, IHost218::kDefaultIID)) {
+        info->PreDirty();
+        info->fBasedOn = basedOn;
+        info->fKind = kind;
+    }
+    return style;
+}
+
+// Paragraph styles have a root style and the basic paragraph style; character styles only a root.
+template <class Face, bool Paragraph> class StyleTable final : public CPMUnknown<Face> {
+public:
+    using CPMUnknown<Face>::CPMUnknown;
+    IHost7F1040 *QueryRootNode() const override {
+        SetUp();
+        return static_cast<IHost7F1040 *>(DataBaseOf(this->GetBoss())->Instantiate(fRoot, IHost7F1040::kDefaultIID));
+    }
+    UID GetRootStyleUID() const override {
+        SetUp();
+        return fRootStyle;
+    }
+    UID FindByName(const PMString &name, int32_t) const override {
+        SetUp();
+        return ObjectStyles::FindByPath(DataBaseOf(this->GetBoss()), fRoot, name.GetUTF16());
+    }
+    void ReadWrite(IPMStream &s, ImplementationID) {
+        s.XferReference(fRoot);
+        s.XferReference(fRootStyle);
+        s.XferReference(fBasic);
+    }
+    UID Root() const {
+        SetUp();
+        return fRoot;
+    }
+    UID Basic() const {
+        SetUp();
+        return fBasic;
+    }
+
+private:
+    void SetUp() const {
+        if (fRoot != kInvalidUID)
+            return;
+        IDataBase *db = DataBaseOf(this->GetBoss());
+        // The built-in styles are part of every document, not an edit of it.
+        fRoot = db->NewUID(ObjectStyles::GroupClass());
+        if (fRoot == kInvalidUID)
+            return;
+        fRootStyle =
+            NewStyle(db, fRoot, Paragraph ? kRootStyleName : kRootCharStyleName, kInvalidUID, Paragraph ? 1 : 0);
+        if (Paragraph)
+            fBasic = NewStyle(db, fRoot, kBasicStyleName, fRootStyle);
+    }
+    mutable UID fRoot = kInvalidUID;
+    mutable UID fRootStyle = kInvalidUID;
+    mutable UID fBasic = kInvalidUID;
+};
+
+using ParagraphTable = StyleTable<IHostCA0C, true>;
+using CharacterTable = StyleTable<IHostCA0D, false>;
+
+ParagraphTable *TableOf(IDataBase *document) {
+    return document ? ImplAt<ParagraphTable>(document, document->GetRootUID(), IHostCA0C::kDefaultIID) : nullptr;
+}
+
+CharacterTable *CharacterTableOf(IDataBase *document) {
+    return document ? ImplAt<CharacterTable>(document, document->GetRootUID(), IHostCA0D::kDefaultIID) : nullptr;
+}
+
+IDataBase *WorkspaceDataBase(IHost2201 *workspace) {
+    return workspace ? DataBaseOf(static_cast<CPMUnknown<IHost2201> *>(workspace)->GetBoss()) : nullptr;
+}
+
+void SetAttributes(IDataBase *db, UID style, const AttributeBossList *attributes) {
+    if (auto *list = ImplAt<StyleAttributes>(db, style, IHost21B::kDefaultIID); list && attributes) {
+        list->PreDirty();
+        list->fList = *attributes;
+    }
+}
+
+class StyleMaker final : public CPMUnknown<IUtilsCA15> {
+public:
+    using CPMUnknown::CPMUnknown;
+    int32_t CreateParagraphStyle(const AttributeBossList *attributes, IHost2201 *workspace, const PMString &name,
+                                 UID basedOn, UID nextStyle, int32_t, int32_t, int32_t keyCode, int16_t modifiers,
+                                 UID group, UID &created, int32_t) const override {
+        created = kInvalidUID;
+        if (!workspace || name.GetUTF16().empty())
+            return 1;
+        IDataBase *db = DataBaseOf(static_cast<CPMUnknown<IHost2201> *>(workspace)->GetBoss());
+        ParagraphTable *table = TableOf(db);
+        if (!table)
+            return 1;
+        const UID style = NewStyle(db, group != kInvalidUID ? group : table->Root(), name.GetUTF16(),
+                                   basedOn != kInvalidUID ? basedOn : table->GetRootStyleUID());
+        if (style == kInvalidUID)
+            return 1;
+        if (auto *info = ImplAt<StyleInfo>(db, style, IHost218::kDefaultIID)) {
+            info->PreDirty();
+            info->fNext = nextStyle;
+            info->fKeyCode = keyCode;
+            info->fModifiers = modifiers;
+        }
+        SetAttributes(db, style, attributes);
+        created = style;
+        return 0;
+    }
+    int32_t CreateCharacterStyle(const AttributeBossList *attributes, IHost2201 *workspace, const PMString &name,
+                                 UID basedOn, int32_t, int32_t, int32_t keyCode, int16_t modifiers, UID group,
+                                 UID &created, int32_t) const override {
+        created = kInvalidUID;
+        IDataBase *db = WorkspaceDataBase(workspace);
+        CharacterTable *table = CharacterTableOf(db);
+        if (!table || name.GetUTF16().empty())
+            return 1;
+        const UID style = NewStyle(db, group != kInvalidUID ? group : table->Root(), name.GetUTF16(),
+                                   basedOn != kInvalidUID ? basedOn : table->GetRootStyleUID(), 0);
+        if (style == kInvalidUID)
+            return 1;
+        if (auto *info = ImplAt<StyleInfo>(db, style, IHost218::kDefaultIID)) {
+            info->PreDirty();
+            info->fKeyCode = keyCode;
+            info->fModifiers = modifiers;
+        }
+        SetAttributes(db, style, attributes);
+        created = style;
+        return 0;
+    }
+    int32_t ApplyToStyle(const AttributeBossList *attributes, IHost218 *style, IHost2201 *workspace, UID styleUID,
+                         int32_t) const override {
+        IDataBase *db = WorkspaceDataBase(workspace);
+        auto *own = ImplAt<StyleAttributes>(db, styleUID, IHost21B::kDefaultIID);
+        if (!attributes || !style || !own)
+            return 1;
+        // Each attribute replaces the style's one of its class; the others stay.
+        own->PreDirty();
+        for (int32_t n = 0; n < attributes->CountBosses(); ++n) {
+            IPMUnknown *object = attributes->QueryBossN(n, IHost232::kDefaultIID);
+            own->fList.ApplyAttribute(object, attributes->GetClassN(n));
+            if (object)
+                object->Release();
+        }
+        return 0;
+    }
+};
+
+} // namespace paragraph_styles
+
+UID ParagraphStyles::RootNode(IDataBase *document) {
+    paragraph_styles::ParagraphTable *table = paragraph_styles::TableOf(document);
+    return table ? table->Root() : kInvalidUID;
+}
+
+UID ParagraphStyles::RootStyle(IDataBase *document) {
+    paragraph_styles::ParagraphTable *table = paragraph_styles::TableOf(document);
+    return table ? table->GetRootStyleUID() : kInvalidUID;
+}
+
+UID ParagraphStyles::BasicStyle(IDataBase *document) {
+    paragraph_styles::ParagraphTable *table = paragraph_styles::TableOf(document);
+    return table ? table->Basic() : kInvalidUID;
+}
+
+UID ParagraphStyles::CharacterRootNode(IDataBase *document) {
+    paragraph_styles::CharacterTable *table = paragraph_styles::CharacterTableOf(document);
+    return table ? table->Root() : kInvalidUID;
+}
+
+UID ParagraphStyles::CharacterRootStyle(IDataBase *document) {
+    paragraph_styles::CharacterTable *table = paragraph_styles::CharacterTableOf(document);
+    return table ? table->GetRootStyleUID() : kInvalidUID;
+}
+
+UID ParagraphStyles::AddStyle(IDataBase *document, UID parent, const std::u16string &name) {
+    return paragraph_styles::NewStyle(document, parent, name, RootStyle(document));
+}
+
+void RegisterParagraphStyleImplementations(ImplementationTable &table) {
+    using namespace paragraph_styles;
+    RegisterTextStyleSetImplementations(table);
+    table.Add(MakeFactoryRecord<ParagraphTable, IHostCA0C>(hostid::kImpl_7F06D0, "ParagraphStyleTable"), 0);
+    table.Add(MakeFactoryRecord<CharacterTable, IHostCA0D>(hostid::kImpl_7F06D5, "CharacterStyleTable"), 0);
+    table.Add(MakeFactoryRecord<StyleInfo, IHost218>(hostid::kImpl_7F06D1, "ParagraphStyleInfo"), 0);
+    table.Add(MakeFactoryRecord<StyleAttributes, IHost21B>(hostid::kImpl_7F06D2, "ParagraphStyleAttributes"), 0);
+    table.Add(MakeFactoryRecord<StyleMaker, IUtilsCA15>(hostid::kImpl_7F06D3, "TextStyleMaker"), 0);
+}
+
+} // namespace hostsim

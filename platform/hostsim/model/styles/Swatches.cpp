@@ -1,0 +1,895 @@
+#include "platform/hostsim/model/styles/Swatches.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "platform/hostsim/model/graphics/GraphicAttributes.h"
+#include "platform/hostsim/model/documents/LayoutData.h"
+#include "platform/hostsim/runtime/HostObject.h"
+#include "platform/hostsim/sdk/CPMUnknown.h"
+#include "platform/hostsim/sdk/Command.h"
+#include "platform/hostsim/sdk/ErrorUtils.h"
+#include "platform/hostsim/sdk/GetClass.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/IPMStream.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/ObjectModel.h"
+#include "platform/hostsim/sdk/PMString.h"
+
+namespace hostsim {
+
+namespace swatches {
+
+constexpr ClassID kSwatchClass = hostid::kClass_7F00B1;
+constexpr ClassID kGradientClass = hostid::kClass_7F00B4;
+// The built-in swatches in list order, by their English names.
+constexpr const char16_t *kBuiltIns[] = {u"None", u"Paper", u"Black", u"Registration"};
+
+class SwatchName final : public CPMUnknown<IHost7F10B1> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void ReadWrite(IPMStream &s, ImplementationID) {
+        PMString text(fName);
+        s.XferString(text);
+        fName = text.GetUTF16();
+    }
+    void SetSwatchName(const PMString &name) override {
+        PreDirty();
+        fName = name.GetUTF16();
+    }
+    void SetSecondProperty(int32_t value) override { fSecond = value; }
+    std::u16string fName;
+    int32_t fSecond = 0;
+};
+
+class SwatchColor final : public CPMUnknown<IHost1F01> {
+public:
+    using CPMUnknown::CPMUnknown;
+    int32_t GetColorSpace() const override { return fSpace; }
+    std::vector<double> GetComponents() const override { return fComponents; }
+    void SetColor(int32_t space, const std::vector<double> &components) override {
+        PreDirty();
+        fSpace = space;
+        fComponents = components;
+    }
+    void ReadWrite(IPMStream &s, ImplementationID) {
+        s.XferInt32(fSpace);
+        int32_t n = static_cast<int32_t>(fComponents.size());
+        s.XferInt32(n);
+        if (s.IsReading())
+            fComponents.assign(static_cast<size_t>(std::clamp<int64_t>(n, 0, s.GetBytesLeft() / 8)), 0.0);
+        for (double &c : fComponents)
+            s.XferReal(c);
+    }
+    // Paper and the built-ins are white process RGB until set.
+    int32_t fSpace = 5;
+    std::vector<double> fComponents{1.0, 1.0, 1.0};
+};
+
+class SwatchTint final : public CPMUnknown<IHost1F0E> {
+public:
+    using CPMUnknown::CPMUnknown;
+    double GetTintValue() const override { return fTint; }
+    int32_t GetTintProperty() const override { return fProperty; }
+    void SetTintValue(double tint) override {
+        PreDirty();
+        fTint = tint;
+    }
+    void SetTintProperty(int32_t property) override {
+        PreDirty();
+        fProperty = property;
+    }
+    void ReadWrite(IPMStream &s, ImplementationID) {
+        s.XferReal(fTint);
+        s.XferInt32(fProperty);
+        s.XferReference(fBase);
+    }
+    double fTint = -1.0;
+    int32_t fProperty = 0;
+    // The swatch a tint takes its colour from; none for a swatch that is no tint.
+    UID fBase = kInvalidUID;
+};
+
+class SwatchModel final : public CPMUnknown<IHost1F04> {
+public:
+    using CPMUnknown::CPMUnknown;
+    int16_t GetColorModel() const override { return fModel; }
+    void SetColorModel(int16_t model) override {
+        PreDirty();
+        fModel = model;
+        fSet = true;
+    }
+    void ReadWrite(IPMStream &s, ImplementationID) { s.XferInt16(fModel); }
+    int16_t fModel = 0;
+    // A command changes the model only when it was given one.
+    bool fSet = false;
+};
+
+std::u16string NameOf(IDataBase *db, UID uid) {
+    auto *n = ImplAt<SwatchName>(db, uid, IHost7F10B1::kDefaultIID);
+    const ClassID cls = db->GetClass(uid);
+    return n && (cls == kSwatchClass || cls == kGradientClass) ? n->fName : std::u16string();
+}
+
+UID MakeSwatch(IDataBase *db, const std::u16string &name, ClassID cls = kSwatchClass) {
+    const UID uid = db->NewUID(cls);
+    if (auto *n = ImplAt<SwatchName>(db, uid, IHost7F10B1::kDefaultIID)) {
+        n->PreDirty();
+        n->fName = name;
+    }
+    return uid;
+}
+
+class SwatchList final : public CPMUnknown<IHost7F10B2> {
+public:
+    using CPMUnknown::CPMUnknown;
+    UID FindSwatch(const PMString &name) const override {
+        for (const UID uid : All())
+            if (NameOf(DataBase(), uid) == name.GetUTF16())
+                return uid;
+        return kInvalidUID;
+    }
+    int32_t GetSwatchPosition(UID swatch) const override {
+        const std::vector<UID> &all = All();
+        const auto at = std::find(all.begin(), all.end(), swatch);
+        return swatch == kInvalidUID || at == all.end() ? -1 : static_cast<int32_t>(at - all.begin());
+    }
+    UID FindColorSwatch(int32_t space, const std::vector<double> &components) const override {
+        const std::vector<UID> &all = All();
+        // None and Registration are no colours a gradient stop may take.
+        for (size_t i = 0; i < all.size(); ++i) {
+            if (i == 0 || i == 3 || DataBase()->GetClass(all[i]) != kSwatchClass)
+                continue;
+            auto *tint = ImplAt<SwatchTint>(DataBase(), all[i], IHost1F0E::kDefaultIID);
+            auto *color = ImplAt<SwatchColor>(DataBase(), all[i], IHost1F01::kDefaultIID);
+            if (tint && tint->fBase == kInvalidUID && color && color->fSpace == space &&
+                color->fComponents == components)
+                return all[i];
+        }
+        return kInvalidUID;
+    }
+    const std::vector<UID> &Entries() const { return All(); }
+    int32_t CountSwatches() const override { return static_cast<int32_t>(All().size()); }
+    UID GetNthSwatch(int32_t index) const override {
+        return index >= 0 && index < CountSwatches() ? All()[static_cast<size_t>(index)] : kInvalidUID;
+    }
+    UID GetDesignatedSwatch() const override { return fDesignated; }
+    // Applying a swatch to items designates it; not part of the saved document.
+    void Designate(UID swatch) { fDesignated = swatch; }
+    UID GetPaperSwatch() const override { return All()[1]; }
+    UID GetRegistrationSwatch() const override { return All()[3]; }
+    UID None() const { return All()[0]; }
+    UID Black() const { return All()[2]; }
+    UID Add(const std::u16string &name, ClassID cls = kSwatchClass) {
+        All();
+        const UID uid = MakeSwatch(DataBase(), name, cls);
+        PreDirty();
+        fSwatches.push_back(uid);
+        return uid;
+    }
+    void ReadWrite(IPMStream &s, ImplementationID) {
+        int32_t n = static_cast<int32_t>(fSwatches.size());
+        s.XferInt32(n);
+        if (s.IsReading())
+            fSwatches.assign(static_cast<size_t>(std::clamp<int64_t>(n, 0, s.GetBytesLeft() / 4)), kInvalidUID);
+        for (UID &u : fSwatches)
+            s.XferReference(u);
+    }
+
+private:
+    IDataBase *DataBase() const { return static_cast<HostObject *>(GetBoss())->GetDataBase(); }
+    // The built-in swatches are part of every document, not an edit of it.
+    const std::vector<UID> &All() const {
+        if (fSwatches.size() < std::size(kBuiltIns)) {
+            fSwatches.clear();
+            for (const char16_t *name : kBuiltIns)
+                fSwatches.push_back(MakeSwatch(DataBase(), name));
+            if (auto *black = ImplAt<SwatchColor>(DataBase(), fSwatches[2], IHost1F01::kDefaultIID))
+                black->fComponents = {0.0, 0.0, 0.0};
+        }
+        return fSwatches;
+    }
+    mutable std::vector<UID> fSwatches;
+    UID fDesignated = kInvalidUID;
+};
+
+SwatchList *ListOf(IDataBase *db) {
+    return db ? ImplAt<SwatchList>(db, db->GetRootUID(), IHost7F10B2::kDefaultIID) : nullptr;
+}
+
+class SwatchUtils final : public CPMUnknown<IUtils16108> {
+public:
+    using CPMUnknown::CPMUnknown;
+    UID GetNoneSwatch(IDataBase *db) const override {
+        SwatchList *list = ListOf(db);
+        return list ? list->None() : kInvalidUID;
+    }
+    UID GetBlackSwatch(IDataBase *db) const override {
+        SwatchList *list = ListOf(db);
+        return list ? list->Black() : kInvalidUID;
+    }
+    int32_t GetSwatchKind(IDataBase *db, UID swatch) const override {
+        const ClassID cls = db && swatch != kInvalidUID ? db->GetClass(swatch) : kInvalidClass;
+        return cls == kGradientClass ? 6 : cls == kSwatchClass ? 1 : 0;
+    }
+    UID GetRelatedSwatch(IDataBase *db, UID swatch) const override { return GetBaseSwatch(db, swatch); }
+    void GetSwatchName(PMString &name, IDataBase *db, UID swatch) const override {
+        name.SetString(db && swatch != kInvalidUID ? NameOf(db, swatch) : std::u16string());
+    }
+    UID GetBaseSwatch(IDataBase *db, UID swatch) const override {
+        auto *tint = db && swatch != kInvalidUID ? ImplAt<SwatchTint>(db, swatch, IHost1F0E::kDefaultIID) : nullptr;
+        return tint ? tint->fBase : kInvalidUID;
+    }
+    UID GetTintSwatch(const UIDRef &base, double tint) const override {
+        SwatchList *list = ListOf(base.GetDataBase());
+        if (!list || base.GetUID() == kInvalidUID)
+            return kInvalidUID;
+        for (const UID uid : list->Entries()) {
+            auto *t = ImplAt<SwatchTint>(base.GetDataBase(), uid, IHost1F0E::kDefaultIID);
+            if (t && t->fBase == base.GetUID() && t->fTint == tint)
+                return uid;
+        }
+        return kInvalidUID;
+    }
+    int32_t CheckSwatchUpdate(const UIDRef &swatch) const override {
+        SwatchList *list = ListOf(swatch.GetDataBase());
+        if (!list)
+            return 1;
+        const std::vector<UID> &all = list->Entries();
+        return std::find(all.begin(), all.begin() + 4, swatch.GetUID()) != all.begin() + 4 ? 1 : 0;
+    }
+    UID CreateProcessRGB(IHost2201 *target, const PMString &name, double r, double g, double b) const override {
+        return Create(target, name, 5, {r, g, b}, 0);
+    }
+    UID CreateSpotRGB(IHost2201 *target, const PMString &name, double r, double g, double b) const override {
+        return Create(target, name, 5, {r, g, b}, 1);
+    }
+    UID CreateProcessCMYK(IHost2201 *target, const PMString &name, double c, double m, double y,
+                          double k) const override {
+        return Create(target, name, 6, {c, m, y, k}, 0);
+    }
+    UID CreateSpotCMYK(IHost2201 *target, const PMString &name, double c, double m, double y, double k) const override {
+        return Create(target, name, 6, {c, m, y, k}, 1);
+    }
+    UID CreateProcessLab(IHost2201 *target, const PMString &name, double l, double a, double b) const override {
+        return Create(target, name, 7, {l, a, b}, 0);
+    }
+    UID CreateSpotLab(IHost2201 *target, const PMString &name, double l, double a, double b) const override {
+        return Create(target, name, 7, {l, a, b}, 1);
+    }
+    UID CreateTintSwatch(const UIDRef &base, double tint) const override {
+        IDataBase *db = base.GetDataBase();
+        SwatchList *list = ListOf(db);
+        auto *color = list ? ImplAt<SwatchColor>(db, base.GetUID(), IHost1F01::kDefaultIID) : nullptr;
+        if (!color || tint < 0 || GetBaseSwatch(db, base.GetUID()) != kInvalidUID)
+            return kInvalidUID;
+        if (const UID found = GetTintSwatch(base, tint); found != kInvalidUID)
+            return found;
+        // A tint goes by its base's name; the list finds the base first.
+        const UID uid = list->Add(NameOf(db, base.GetUID()));
+        if (auto *c = ImplAt<SwatchColor>(db, uid, IHost1F01::kDefaultIID))
+            c->SetColor(color->fSpace, color->fComponents);
+        auto *model = ImplAt<SwatchModel>(db, base.GetUID(), IHost1F04::kDefaultIID);
+        if (auto *m = ImplAt<SwatchModel>(db, uid, IHost1F04::kDefaultIID); m && model)
+            m->SetColorModel(model->fModel);
+        if (auto *t = ImplAt<SwatchTint>(db, uid, IHost1F0E::kDefaultIID)) {
+            t->SetTintValue(tint);
+            t->fBase = base.GetUID();
+        }
+        return uid;
+    }
+    UID CreateGradientSwatch(IHost2201 *target, ClassID cls, IHost5501 *prepared) const override;
+    IHost7F10B2 *QuerySwatchList(IDataBase *db) const override {
+        SwatchList *list = ListOf(db);
+        if (list)
+            list->AddRef();
+        return list;
+    }
+    void ApplySwatchToItems(const UIDList &items, UID swatch) const override {
+        IDataBase *db = items.GetDataBase();
+        SwatchList *list = ListOf(db);
+        if (!list || list->GetSwatchPosition(swatch) < 0)
+            return;
+        for (int32_t i = 0; i < items.Length(); ++i)
+            SetItemFill(db, items.At(i), swatch, -1.0);
+        list->Designate(swatch);
+    }
+    UID GetSwatchByName(IDataBase *db, const PMString &name) const override {
+        SwatchList *list = ListOf(db);
+        return list ? list->FindSwatch(name) : kInvalidUID;
+    }
+
+private:
+    static UID Create(IHost2201 *target, const PMString &name, int32_t space, const std::vector<double> &components,
+                      int16_t model) {
+        IDataBase *db = target ? GetDataBase(target) : nullptr;
+        const UID uid = Swatches::AddColor(db, name.GetUTF16(), space, components);
+        if (auto *m = uid != kInvalidUID ? ImplAt<SwatchModel>(db, uid, IHost1F04::kDefaultIID) : nullptr)
+            m->SetColorModel(model);
+        return uid;
+    }
+};
+
+// The colour utility: four-colour values turned into RGB by the plain formula, no colour profile.
+class ColorUtils final : public CPMUnknown<IUtils16107> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void ConvertCMYKToRGB(double c, double m, double y, double k, double &r, double &g, double &b) const override {
+        const double black = 1.0 - std::clamp(k, 0.0, 1.0);
+        r = (1.0 - std::clamp(c, 0.0, 1.0)) * black;
+        g = (1.0 - std::clamp(m, 0.0, 1.0)) * black;
+        b = (1.0 - std::clamp(y, 0.0, 1.0)) * black;
+    }
+};
+
+// The object utility: prepared objects of the classes a caller fills before the host takes them.
+class SwatchTools final : public CPMUnknown<IUtils16DA> {
+public:
+    using CPMUnknown::CPMUnknown;
+    IPMUnknown *CreateObject(ClassID cls, PMIID iid) const override {
+        return cls == hostid::kClass_5503 ? GetObjectModelInstance()->CreateObject(cls, iid) : nullptr;
+    }
+};
+
+// The UID a colour attribute names; a reference, so a copy into another document maps it.
+class AttributeUID final : public CPMUnknown<IHost133> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void Set(UID uid) override {
+        PreDirty();
+        fUID = uid;
+    }
+    UID Get() const override { return fUID; }
+    void ReadWrite(IPMStream &s, ImplementationID) { s.XferReference(fUID); }
+    UID fUID = kInvalidUID;
+};
+
+class SwatchGradient final : public CPMUnknown<IHost5501> {
+public:
+    using CPMUnknown::CPMUnknown;
+    int16_t GetGradientType() const override { return fType; }
+    int32_t CountStops() const override { return static_cast<int32_t>(fStops.size()); }
+    double GetStopLocation(int32_t i) const override { return InRange(i) ? At(i).location : 0.0; }
+    double GetStopMidpoint(int32_t i) const override { return InRange(i) ? At(i).midpoint : 0.0; }
+    int32_t GetStopColorSpace(int32_t i) const override { return InRange(i) ? At(i).space : 0; }
+    std::vector<double> GetStopComponents(int32_t i) const override {
+        return InRange(i) ? At(i).components : std::vector<double>();
+    }
+    void ReadWrite(IPMStream &s, ImplementationID) {
+        s.XferInt16(fType);
+        int32_t n = CountStops();
+        s.XferInt32(n);
+        if (s.IsReading())
+            fStops.assign(static_cast<size_t>(std::clamp<int64_t>(n, 0, s.GetBytesLeft() / 24)), Swatches::Stop());
+        for (Swatches::Stop &stop : fStops) {
+            s.XferReal(stop.location);
+            s.XferReal(stop.midpoint);
+            s.XferInt32(stop.space);
+            int32_t k = static_cast<int32_t>(stop.components.size());
+            s.XferInt32(k);
+            if (s.IsReading())
+                stop.components.assign(static_cast<size_t>(std::clamp<int64_t>(k, 0, s.GetBytesLeft() / 8)), 0.0);
+            for (double &c : stop.components)
+                s.XferReal(c);
+        }
+    }
+    void SetGradientType(int16_t type) override {
+        PreDirty();
+        fType = type;
+    }
+    void SetStopCount(int32_t count) override {
+        PreDirty();
+        Swatches::Stop black;
+        black.components = {0.0, 0.0, 0.0};
+        fStops.resize(static_cast<size_t>(std::max(count, 0)), black);
+    }
+    void SetStopColor(int32_t i, const UIDRef &swatch) override {
+        auto *color = swatch.GetDataBase()
+                          ? ImplAt<SwatchColor>(swatch.GetDataBase(), swatch.GetUID(), IHost1F01::kDefaultIID)
+                          : nullptr;
+        if (!InRange(i) || !color)
+            return;
+        PreDirty();
+        fStops[static_cast<size_t>(i)].space = color->fSpace;
+        fStops[static_cast<size_t>(i)].components = color->fComponents;
+    }
+    void SetStopLocation(int32_t i, double location) override {
+        if (!InRange(i))
+            return;
+        PreDirty();
+        fStops[static_cast<size_t>(i)].location = location;
+    }
+    void SetStopMidpoint(int32_t i, double midpoint) override {
+        if (!InRange(i))
+            return;
+        PreDirty();
+        fStops[static_cast<size_t>(i)].midpoint = midpoint;
+    }
+    int16_t fType = 1;
+    std::vector<Swatches::Stop> fStops;
+
+private:
+    bool InRange(int32_t i) const { return i >= 0 && i < CountStops(); }
+    const Swatches::Stop &At(int32_t i) const { return fStops[static_cast<size_t>(i)]; }
+};
+
+class GradientOptions final : public CPMUnknown<IHost14C> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void GetGradientOptions(int16_t &first, int16_t &second, int32_t &third, int32_t &fourth,
+                            int16_t &fifth) const override {
+        first = fFirst;
+        second = fSecond;
+        third = fThird;
+        fourth = fFourth;
+        fifth = fFifth;
+    }
+    void SetGradientOptions(int16_t first, int16_t second, int32_t third, int32_t fourth, int16_t fifth) override {
+        PreDirty();
+        fFirst = first;
+        fSecond = second;
+        fThird = third;
+        fFourth = fourth;
+        fFifth = fifth;
+    }
+    void ReadWrite(IPMStream &s, ImplementationID) {
+        s.XferInt16(fFirst);
+        s.XferInt16(fSecond);
+        s.XferInt32(fThird);
+        s.XferInt32(fFourth);
+        s.XferInt16(fFifth);
+    }
+    int16_t fFirst = 0, fSecond = 0;
+    int32_t fThird = 0, fFourth = 0;
+    int16_t fFifth = 0;
+};
+
+class SwatchSwitch final : public CPMUnknown<IHost1F0C> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void Set(int32_t value) override { fValue = value; }
+    int32_t fValue = 0;
+};
+
+void SwatchFail(const char *text) {
+    PMString message(text);
+    ErrorUtils::PMSetGlobalErrorCode(kFailure, &message);
+}
+
+// Changes each swatch of the item list to the command's colour or gradient data.
+class SwatchChangeCommand final : public Command {
+public:
+    explicit SwatchChangeCommand(IPMUnknown *boss) : Command(boss) {}
+    void Do() override {
+        const UIDList &items = GetItemListReference(0);
+        IDataBase *db = items.GetDataBase();
+        if (!db || items.Length() == 0) {
+            SwatchFail("no swatch to change");
+            return;
+        }
+        const bool colour = GetClass(GetBoss()) == hostid::kClass_1F0E;
+        for (int32_t i = 0; i < items.Length(); ++i) {
+            if (colour ? !ChangeColor(db, items.At(i)) : !ChangeGradient(db, items.At(i))) {
+                SwatchFail(colour ? "the item is no colour swatch" : "the item is no gradient swatch");
+                return;
+            }
+        }
+    }
+
+private:
+    template <class T> T *Data(PMIID iid) {
+        InterfacePtr<IPMUnknown> face(GetBoss(), iid);
+        return static_cast<T *>(face.get());
+    }
+    bool ChangeColor(IDataBase *db, UID uid) {
+        auto *color = ImplAt<SwatchColor>(db, uid, IHost1F01::kDefaultIID);
+        auto *tint = ImplAt<SwatchTint>(db, uid, IHost1F0E::kDefaultIID);
+        auto *model = ImplAt<SwatchModel>(db, uid, IHost1F04::kDefaultIID);
+        auto *newColor = Data<SwatchColor>(IHost1F01::kDefaultIID);
+        auto *newTint = Data<SwatchTint>(IHost1F0E::kDefaultIID);
+        auto *newModel = Data<SwatchModel>(IHost1F04::kDefaultIID);
+        if (!color || !tint || !model || !newColor || !newTint || !newModel)
+            return false;
+        color->SetColor(newColor->fSpace, newColor->fComponents);
+        tint->SetTintValue(newTint->fTint);
+        tint->SetTintProperty(newTint->fProperty);
+        if (newModel->fSet)
+            model->SetColorModel(newModel->fModel);
+        return true;
+    }
+    bool ChangeGradient(IDataBase *db, UID uid) {
+        auto *gradient = ImplAt<SwatchGradient>(db, uid, IHost5501::kDefaultIID);
+        auto *options = ImplAt<GradientOptions>(db, uid, IHost14C::kDefaultIID);
+        auto *newGradient = Data<SwatchGradient>(IHost5501::kDefaultIID);
+        auto *newOptions = Data<GradientOptions>(IHost14C::kDefaultIID);
+        if (!gradient || !newGradient)
+            return false;
+        gradient->PreDirty();
+        gradient->fType = newGradient->fType;
+        gradient->fStops = newGradient->fStops;
+        if (options && newOptions)
+            options->SetGradientOptions(newOptions->fFirst, newOptions->fSecond, newOptions->fThird,
+                                        newOptions->fFourth, newOptions->fFifth);
+        return true;
+    }
+};
+
+UID SwatchUtils::CreateGradientSwatch(IHost2201 *target, ClassID cls, IHost5501 *prepared) const {
+    IDataBase *db = target ? GetDataBase(target) : nullptr;
+    SwatchList *list = ListOf(db);
+    if (!list || !prepared || cls != hostid::kClass_5503 || GetClass(prepared) != hostid::kClass_5503)
+        return kInvalidUID;
+    auto *from = static_cast<SwatchGradient *>(prepared);
+    InterfacePtr<IPMUnknown> named(prepared->QueryInterface(IHost7F10B1::kDefaultIID));
+    const std::u16string name = named ? static_cast<SwatchName *>(named.get())->fName : std::u16string();
+    return Swatches::AddGradient(db, name, from->fType, from->fStops);
+}
+
+// Stroke types: "Solid" is the host's own, "Dashed" one the document defines.
+constexpr ClassID kSolidStroke = hostid::kClass_7F00B2;
+constexpr ClassID kDashedStroke = hostid::kClass_7F00B3;
+constexpr ClassID kDefinedStroke = 0x5A42;
+
+class StrokeTypeList final : public CPMUnknown<IHost5A04> {
+public:
+    using CPMUnknown::CPMUnknown;
+    int32_t CountStrokeTypes() const override { return static_cast<int32_t>(All().size()); }
+    void GetStrokeTypeEntry(int32_t index, ClassID &cls, UID &uid) const override {
+        cls = kInvalidClass;
+        uid = kInvalidUID;
+        if (index < 0 || index >= CountStrokeTypes())
+            return;
+        uid = All()[static_cast<size_t>(index)];
+        // The styles a document defines by pattern answer their own classes.
+        const ClassID own = DataBase()->GetClass(uid);
+        cls = own == kSolidStroke ? kSolidStroke : own == kDashedStroke ? kDefinedStroke : own;
+    }
+    void Add(UID uid) {
+        All();
+        PreDirty();
+        fTypes.push_back(uid);
+    }
+    void Remove(UID uid) {
+        All();
+        PreDirty();
+        fTypes.erase(std::remove(fTypes.begin(), fTypes.end(), uid), fTypes.end());
+    }
+    void ReadWrite(IPMStream &s, ImplementationID) {
+        int32_t n = static_cast<int32_t>(fTypes.size());
+        s.XferInt32(n);
+        if (s.IsReading())
+            fTypes.assign(static_cast<size_t>(std::clamp<int64_t>(n, 0, s.GetBytesLeft() / 4)), kInvalidUID);
+        for (UID &u : fTypes)
+            s.XferReference(u);
+    }
+    IDataBase *DataBase() const { return static_cast<HostObject *>(GetBoss())->GetDataBase(); }
+    const std::vector<UID> &All() const {
+        if (fTypes.empty()) {
+            IDataBase *db = DataBase();
+            for (const auto &[cls, name] : {std::pair{kSolidStroke, u"Solid"}, std::pair{kDashedStroke, u"Dashed"}}) {
+                const UID uid = db->NewUID(cls);
+                if (auto *n = ImplAt<SwatchName>(db, uid, IHost7F10B1::kDefaultIID))
+                    n->fName = name;
+                fTypes.push_back(uid);
+            }
+        }
+        return fTypes;
+    }
+    mutable std::vector<UID> fTypes;
+};
+
+class StrokeTypeUtils final : public CPMUnknown<IUtils5A04> {
+public:
+    using CPMUnknown::CPMUnknown;
+    IHost5A04 *QueryStrokeTypeList(IDataBase *db) const override {
+        return db ? static_cast<IHost5A04 *>(db->Instantiate(db->GetRootUID(), IHost5A04::kDefaultIID)) : nullptr;
+    }
+    IPMUnknown *QueryStrokeType(IHost5A04 *list, ClassID cls, UID uid) const override {
+        if (!list)
+            return nullptr;
+        auto *types = static_cast<StrokeTypeList *>(list);
+        for (int32_t i = 0; i < types->CountStrokeTypes(); ++i) {
+            ClassID c = kInvalidClass;
+            UID u = kInvalidUID;
+            types->GetStrokeTypeEntry(i, c, u);
+            // 0x5A42 names any style the document defines.
+            const bool defined = cls == kDefinedStroke && c != kSolidStroke;
+            if ((c != cls && !defined) || u != uid)
+                continue;
+            InterfacePtr<IPMUnknown> face(types->DataBase()->Instantiate(u, IHost7F10B1::kDefaultIID));
+            if (!face)
+                return nullptr;
+            // The object itself, counted: its class is what callers ask of it.
+            auto *object = static_cast<HostObject *>(static_cast<SwatchName *>(face.get())->GetBoss());
+            object->AddRef();
+            return object;
+        }
+        return nullptr;
+    }
+    int32_t FindStrokeType(IHost5A04 *list, const PMString &name, int32_t match) const override {
+        auto *types = static_cast<StrokeTypeList *>(list);
+        for (int32_t i = 0; types && i < types->CountStrokeTypes(); ++i) {
+            ClassID c = kInvalidClass;
+            UID u = kInvalidUID;
+            types->GetStrokeTypeEntry(i, c, u);
+            auto *n = ImplAt<SwatchName>(types->DataBase(), u, IHost7F10B1::kDefaultIID);
+            if (n && (match == 0 ? n->fName == name.GetUTF16() : Folded(n->fName) == Folded(name.GetUTF16())))
+                return i;
+        }
+        return -1;
+    }
+    static std::u16string Folded(std::u16string text) {
+        for (char16_t &c : text)
+            if (c >= u'A' && c <= u'Z')
+                c = static_cast<char16_t>(c - u'A' + u'a');
+        return text;
+    }
+    PMString GetStrokeTypeName(IPMUnknown *strokeType, int32_t) const override {
+        InterfacePtr<IPMUnknown> face(strokeType ? strokeType->QueryInterface(IHost7F10B1::kDefaultIID) : nullptr);
+        return face ? PMString(static_cast<SwatchName *>(face.get())->fName) : PMString();
+    }
+};
+
+class DashData final : public CPMUnknown<IHost5A09> {
+public:
+    using CPMUnknown::CPMUnknown;
+    int16_t GetDashShortSetting() const override { return fShort; }
+    int32_t GetDashLongSetting() const override { return fLong; }
+    int32_t CountDashValues() const override { return static_cast<int32_t>(fValues.size()); }
+    double GetDashValue(int32_t i) const override {
+        return i >= 0 && i < CountDashValues() ? fValues[static_cast<size_t>(i)] : 0.0;
+    }
+    void SetDashSettings(int16_t shortSetting, int32_t longSetting) override {
+        PreDirty();
+        fShort = shortSetting;
+        fLong = longSetting;
+    }
+    void SetDashValues(const std::vector<double> &values) override {
+        PreDirty();
+        fValues = values;
+    }
+    void ReadWrite(IPMStream &s, ImplementationID) {
+        s.XferInt16(fShort);
+        s.XferInt32(fLong);
+        int32_t n = CountDashValues();
+        s.XferInt32(n);
+        if (s.IsReading())
+            fValues.assign(static_cast<size_t>(std::clamp<int64_t>(n, 0, s.GetBytesLeft() / 8)), 0.0);
+        for (double &v : fValues)
+            s.XferReal(v);
+    }
+    int16_t fShort = 0;
+    int32_t fLong = 0;
+    std::vector<double> fValues;
+};
+
+using Stripes = std::vector<std::pair<double, double>>;
+
+void XferStripes(IPMStream &s, Stripes &stripes) {
+    int32_t n = static_cast<int32_t>(stripes.size());
+    s.XferInt32(n);
+    if (s.IsReading())
+        stripes.assign(static_cast<size_t>(std::clamp<int64_t>(n, 0, s.GetBytesLeft() / 16)), {0.0, 0.0});
+    for (auto &[first, second] : stripes) {
+        s.XferReal(first);
+        s.XferReal(second);
+    }
+}
+
+class StripeData final : public CPMUnknown<IHostB001> {
+public:
+    using CPMUnknown::CPMUnknown;
+    int32_t CountStripes() const override { return static_cast<int32_t>(fStripes.size()); }
+    void GetStripe(int32_t i, double &first, double &second) const override {
+        const bool in = i >= 0 && i < CountStripes();
+        first = in ? fStripes[static_cast<size_t>(i)].first : 0.0;
+        second = in ? fStripes[static_cast<size_t>(i)].second : 0.0;
+    }
+    void Set(const Stripes &stripes) {
+        PreDirty();
+        fStripes = stripes;
+    }
+    void ReadWrite(IPMStream &s, ImplementationID) { XferStripes(s, fStripes); }
+    Stripes fStripes;
+};
+
+class StripeCommandData final : public CPMUnknown<IHostB006> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void SetStripeCount(int32_t count) override { fStripes.resize(static_cast<size_t>(std::max(count, 0))); }
+    void SetStripe(int32_t i, double first, double second) override {
+        if (i >= 0 && i < static_cast<int32_t>(fStripes.size()))
+            fStripes[static_cast<size_t>(i)] = {first, second};
+    }
+    Stripes fStripes;
+};
+
+class StrokeStyleClassData final : public CPMUnknown<IHost16C> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void Set(ClassID cls) override { fClass = cls; }
+    ClassID Get() const override { return fClass; }
+    ClassID fClass = kInvalidClass;
+};
+
+class StrokeStyleRoot final : public CPMUnknown<IHost1624> {
+public:
+    using CPMUnknown::CPMUnknown;
+};
+
+class StrokeStyleNameData final : public CPMUnknown<IStringData> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void Set(const PMString &text) override { fText = text; }
+    PMString GetString() const override { return fText; }
+    PMString fText;
+};
+
+// Creates, changes, names and cleans up the stroke styles a document defines by pattern.
+class StrokeStyleCommand final : public Command {
+public:
+    explicit StrokeStyleCommand(IPMUnknown *boss) : Command(boss) {}
+    void Do() override {
+        const UIDList &items = GetItemListReference(0);
+        IDataBase *db = items.GetDataBase();
+        auto *list = db ? ImplAt<StrokeTypeList>(db, db->GetRootUID(), IHost5A04::kDefaultIID) : nullptr;
+        if (!list || items.Length() == 0) {
+            SwatchFail("no stroke style to work on");
+            return;
+        }
+        const UID item = items.At(0);
+        const ClassID cls = GetClass(GetBoss());
+        const bool done = cls == hostid::kClass_5A53   ? Create(db, list, true)
+                          : cls == hostid::kClass_B01C ? Create(db, list, false)
+                          : cls == hostid::kClass_5A47 ? ChangeDashes(db, item)
+                          : cls == hostid::kClass_B018 ? ChangeStripes(db, item)
+                          : cls == hostid::kClass_5A49 ? Name(db, list, item)
+                          : cls == hostid::kClass_5A45 ? (list->Remove(item), true)
+                                                       : true;
+        if (!done)
+            SwatchFail("the stroke style command failed");
+    }
+
+private:
+    template <class T> T *Data(PMIID iid) {
+        InterfacePtr<IPMUnknown> face(GetBoss(), iid);
+        return static_cast<T *>(face.get());
+    }
+    bool Create(IDataBase *db, StrokeTypeList *list, bool dashed) {
+        ClassID cls = hostid::kClass_B016;
+        if (dashed) {
+            InterfacePtr<IHost16C> wanted(GetBoss(), IHost16C::kDefaultIID);
+            // Without a class the host makes its usual dash style.
+            cls = wanted && wanted->Get() != kInvalidClass ? wanted->Get() : hostid::kClass_5A43;
+            if (cls != hostid::kClass_5A43 && cls != hostid::kClass_5A5C)
+                return false;
+        }
+        const UID uid = db->NewUID(cls);
+        if (dashed) {
+            auto *from = Data<DashData>(IHost5A09::kDefaultIID);
+            auto *to = ImplAt<DashData>(db, uid, IHost5A09::kDefaultIID);
+            if (!from || !to)
+                return false;
+            to->SetDashSettings(from->fShort, from->fLong);
+            to->SetDashValues(from->fValues);
+        } else {
+            auto *from = Data<StripeCommandData>(IHostB006::kDefaultIID);
+            auto *to = ImplAt<StripeData>(db, uid, IHostB001::kDefaultIID);
+            if (!from || !to)
+                return false;
+            to->Set(from->fStripes);
+        }
+        list->Add(uid);
+        UIDList made(db);
+        made.Append(uid);
+        SetItemList(made);
+        return true;
+    }
+    bool ChangeDashes(IDataBase *db, UID item) {
+        auto *from = Data<DashData>(IHost5A09::kDefaultIID);
+        auto *to = ImplAt<DashData>(db, item, IHost5A09::kDefaultIID);
+        if (!from || !to)
+            return false;
+        to->SetDashValues(from->fValues);
+        return true;
+    }
+    bool ChangeStripes(IDataBase *db, UID item) {
+        auto *from = Data<StripeCommandData>(IHostB006::kDefaultIID);
+        auto *to = ImplAt<StripeData>(db, item, IHostB001::kDefaultIID);
+        if (!from || !to)
+            return false;
+        to->Set(from->fStripes);
+        return true;
+    }
+    bool Name(IDataBase *db, StrokeTypeList *list, UID item) {
+        InterfacePtr<IStringData> text(GetBoss(), IStringData::kDefaultIID);
+        auto *name = ImplAt<SwatchName>(db, item, IHost7F10B1::kDefaultIID);
+        if (!text || !name || text->GetString().GetUTF16().empty())
+            return false;
+        const std::u16string wanted = StrokeTypeUtils::Folded(text->GetString().GetUTF16());
+        for (const UID other : list->All())
+            if (auto *n = ImplAt<SwatchName>(db, other, IHost7F10B1::kDefaultIID);
+                other != item && n && StrokeTypeUtils::Folded(n->fName) == wanted)
+                return false;
+        name->SetSwatchName(text->GetString());
+        return true;
+    }
+};
+
+} // namespace swatches
+
+UID Swatches::AddColor(IDataBase *document, const std::u16string &name, int32_t space,
+                       const std::vector<double> &components) {
+    swatches::SwatchList *list = swatches::ListOf(document);
+    if (!list)
+        return kInvalidUID;
+    const UID uid = list->Add(name);
+    if (auto *color = ImplAt<swatches::SwatchColor>(document, uid, IHost1F01::kDefaultIID))
+        color->SetColor(space, components);
+    return uid;
+}
+
+UID Swatches::AddGradient(IDataBase *document, const std::u16string &name, int16_t type,
+                          const std::vector<Stop> &stops) {
+    swatches::SwatchList *list = swatches::ListOf(document);
+    if (!list)
+        return kInvalidUID;
+    const UID uid = list->Add(name, swatches::kGradientClass);
+    if (auto *g = ImplAt<swatches::SwatchGradient>(document, uid, IHost5501::kDefaultIID)) {
+        g->PreDirty();
+        g->fType = type;
+        g->fStops = stops;
+    }
+    return uid;
+}
+
+UID Swatches::BuiltIn(IDataBase *document, const std::u16string &englishName) {
+    swatches::SwatchList *list = swatches::ListOf(document);
+    for (size_t i = 0; list && i < std::size(swatches::kBuiltIns); ++i) {
+        if (englishName == swatches::kBuiltIns[i]) {
+            const UID all[] = {list->None(), list->GetPaperSwatch(), list->Black(), list->GetRegistrationSwatch()};
+            return all[i];
+        }
+    }
+    return kInvalidUID;
+}
+
+bool Swatches::Rename(IDataBase *document, UID swatch, const std::u16string &name) {
+    auto *n = document ? ImplAt<swatches::SwatchName>(document, swatch, IHost7F10B1::kDefaultIID) : nullptr;
+    const ClassID cls = n ? document->GetClass(swatch) : kInvalidClass;
+    if (cls != swatches::kSwatchClass && cls != swatches::kGradientClass)
+        return false;
+    n->PreDirty();
+    n->fName = name;
+    return true;
+}
+
+void RegisterSwatchImplementations(ImplementationTable &table) {
+    using namespace swatches;
+    table.Add(MakeFactoryRecord<SwatchName, IHost7F10B1>(hostid::kImpl_7F06C4, "SwatchName"), 0);
+    table.Add(MakeFactoryRecord<SwatchColor, IHost1F01>(hostid::kImpl_7F06C5, "SwatchColor"), 0);
+    table.Add(MakeFactoryRecord<SwatchTint, IHost1F0E>(hostid::kImpl_7F06C6, "SwatchTint"), 0);
+    table.Add(MakeFactoryRecord<SwatchModel, IHost1F04>(hostid::kImpl_7F06C7, "SwatchModel"), 0);
+    table.Add(MakeFactoryRecord<SwatchList, IHost7F10B2>(hostid::kImpl_7F06C8, "SwatchList"), 0);
+    table.Add(MakeFactoryRecord<SwatchUtils, IUtils16108>(hostid::kImpl_7F06C9, "SwatchUtils"), 0);
+    table.Add(MakeFactoryRecord<AttributeUID, IHost133>(hostid::kImpl_7F06CA, "AttributeUID"), 0);
+    table.Add(MakeFactoryRecord<SwatchGradient, IHost5501>(hostid::kImpl_7F06CE, "SwatchGradient"), 0);
+    table.Add(MakeFactoryRecord<SwatchTools, IUtils16DA>(hostid::kImpl_7F0A40, "SwatchTools"), 0);
+    table.Add(MakeFactoryRecord<ColorUtils, IUtils16107>(hostid::kImpl_7F3600, "ColorUtils"), 0);
+    table.Add(MakeFactoryRecord<SwatchChangeCommand, ICommand>(hostid::kImpl_7F0A41, "SwatchChangeCommand"), 0);
+    table.Add(MakeFactoryRecord<SwatchSwitch, IHost1F0C>(hostid::kImpl_7F0A42, "SwatchSwitch"), 0);
+    table.Add(MakeFactoryRecord<GradientOptions, IHost14C>(hostid::kImpl_7F0A43, "GradientOptions"), 0);
+    table.Add(MakeFactoryRecord<StrokeStyleCommand, ICommand>(hostid::kImpl_7F0A44, "StrokeStyleCommand"), 0);
+    table.Add(MakeFactoryRecord<DashData, IHost5A09>(hostid::kImpl_7F0A45, "DashData"), 0);
+    table.Add(MakeFactoryRecord<StripeData, IHostB001>(hostid::kImpl_7F0A46, "StripeData"), 0);
+    table.Add(MakeFactoryRecord<StripeCommandData, IHostB006>(hostid::kImpl_7F0A47, "StripeCommandData"), 0);
+    table.Add(MakeFactoryRecord<StrokeStyleClassData, IHost16C>(hostid::kImpl_7F0A4A, "StrokeStyleClassData"), 0);
+    table.Add(MakeFactoryRecord<StrokeStyleRoot, IHost1624>(hostid::kImpl_7F0A48, "StrokeStyleRoot"), 0);
+    table.Add(MakeFactoryRecord<StrokeStyleNameData, IStringData>(hostid::kImpl_7F0A49, "StrokeStyleNameData"), 0);
+    table.Add(MakeFactoryRecord<StrokeTypeList, IHost5A04>(hostid::kImpl_7F06CB, "StrokeTypeList"), 0);
+    table.Add(MakeFactoryRecord<StrokeTypeUtils, IUtils5A04>(hostid::kImpl_7F06CC, "StrokeTypeUtils"), 0);
+}
+
+} // namespace hostsim

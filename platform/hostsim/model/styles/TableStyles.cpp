@@ -1,0 +1,309 @@
+#include "platform/hostsim/model/styles/TableStyles.h"
+
+#include <string>
+
+#include "platform/hostsim/model/graphics/GraphicAttributes.h"
+#include "platform/hostsim/model/tables/HostTables.h"
+#include "platform/hostsim/model/documents/LayoutData.h"
+#include "platform/hostsim/model/styles/ObjectStyles.h"
+#include "platform/hostsim/runtime/HostDataBase.h"
+#include "platform/hostsim/sdk/AttributeBossList.h"
+#include "platform/hostsim/sdk/CPMUnknown.h"
+#include "platform/hostsim/sdk/Command.h"
+#include "platform/hostsim/sdk/ErrorUtils.h"
+#include "platform/hostsim/sdk/GetClass.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/IPMStream.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/PMString.h"
+#include "platform/hostsim/sdk/VirtualKey.h"
+
+namespace hostsim {
+
+namespace table_styles {
+
+constexpr ClassID kTableStyleClass = hostid::kClass_7F1A20;
+constexpr ClassID kCellStyleClass = hostid::kClass_7F1A21;
+
+IDataBase *DataBaseOf(const IPMUnknown *boss) {
+    return static_cast<const HostObject *>(boss)->GetDataBase();
+}
+
+IDataBase *WorkspaceDataBase(IHost2201 *workspace) {
+    return workspace ? DataBaseOf(static_cast<CPMUnknown<IHost2201> *>(workspace)->GetBoss()) : nullptr;
+}
+
+// Each attribute of the list replaces the one of its class in the target.
+void Merge(AttributeBossList &target, const AttributeBossList &list) {
+    for (int32_t n = 0; n < list.CountBosses(); ++n) {
+        InterfacePtr<IPMUnknown> object(list.QueryBossN(n, IHostB61B::kDefaultIID));
+        if (!object)
+            object = InterfacePtr<IPMUnknown>(list.QueryBossN(n, IHost232::kDefaultIID));
+        target.ApplyAttribute(object.get(), list.GetClassN(n));
+    }
+}
+
+class StyleOwnAttributes final : public CPMUnknown<IHostB615> {
+public:
+    using CPMUnknown::CPMUnknown;
+    void SetAttributeList(const AttributeBossList &list) override {
+        PreDirty();
+        Merge(fList, list);
+    }
+    void ClearAttributes() override {
+        PreDirty();
+        fList.ClearAll();
+    }
+    const AttributeBossList *GetAttributeList() const override { return &fList; }
+    void ReadWrite(IPMStream &s, ImplementationID) { XferAttributeList(s, fList); }
+    AttributeBossList fList;
+};
+
+UID NewStyle(IDataBase *db, ClassID cls, UID parent, const std::u16string &name, UID basedOn) {
+    const UID style = ObjectStyles::AddItem(db, parent, cls, name);
+    InterfacePtr<IHost218> info(
+        style != kInvalidUID ? static_cast<IHost218 *>(db->Instantiate(style, IHost218::kDefaultIID)) : nullptr);
+    if (info)
+        info->SetBasedOnUID(basedOn);
+    return style;
+}
+
+template <class Face, bool Cell> class StyleTable final : public CPMUnknown<Face> {
+public:
+    using CPMUnknown<Face>::CPMUnknown;
+    IHost7F1040 *QueryRootNode() const override {
+        SetUp();
+        return static_cast<IHost7F1040 *>(DataBaseOf(this->GetBoss())->Instantiate(fRoot, IHost7F1040::kDefaultIID));
+    }
+    UID GetRootStyleUID() const override {
+        SetUp();
+        return fRootStyle;
+    }
+    UID FindByName(const PMString &name, int32_t) const override {
+        SetUp();
+        return ObjectStyles::FindByPath(DataBaseOf(this->GetBoss()), fRoot, name.GetUTF16());
+    }
+    void ReadWrite(IPMStream &s, ImplementationID) {
+        s.XferReference(fRoot);
+        s.XferReference(fRootStyle);
+        s.XferReference(fBasic);
+    }
+    UID Root() const {
+        SetUp();
+        return fRoot;
+    }
+    UID Basic() const {
+        SetUp();
+        return fBasic;
+    }
+
+private:
+    void SetUp() const {
+        if (fRoot != kInvalidUID)
+            return;
+        IDataBase *db = DataBaseOf(this->GetBoss());
+        // The built-in styles are part of every document, not an edit of it.
+        fRoot = db->NewUID(ObjectStyles::GroupClass());
+        if (fRoot == kInvalidUID)
+            return;
+        fRootStyle = NewStyle(db, Cell ? kCellStyleClass : kTableStyleClass, fRoot,
+                              Cell ? u"[None]" : u"[No Table Style]", kInvalidUID);
+        if (!Cell)
+            fBasic = NewStyle(db, kTableStyleClass, fRoot, u"[Basic Table]", fRootStyle);
+    }
+    mutable UID fRoot = kInvalidUID;
+    mutable UID fRootStyle = kInvalidUID;
+    mutable UID fBasic = kInvalidUID;
+};
+
+using TableStyleTable = StyleTable<IHostB668, false>;
+using CellStyleTable = StyleTable<IHostB669, true>;
+
+TableStyleTable *TableStylesOf(IDataBase *document) {
+    return document ? ImplAt<TableStyleTable>(document, document->GetRootUID(), IHostB668::kDefaultIID) : nullptr;
+}
+
+CellStyleTable *CellStylesOf(IDataBase *document) {
+    return document ? ImplAt<CellStyleTable>(document, document->GetRootUID(), IHostB669::kDefaultIID) : nullptr;
+}
+
+// What a create command makes: name, base, shortcut; the mode is kept and has no effect here.
+class NewStyleData final : public CPMUnknown<IHost218> {
+public:
+    using CPMUnknown::CPMUnknown;
+    UID GetBasedOnUID() const override { return fBasedOn; }
+    UID GetNextStyleUID() const override { return kInvalidUID; }
+    UID GetLinkedStyleUID() const override { return kInvalidUID; }
+    void SetBasedOnUID(UID uid) override { fBasedOn = uid; }
+    void SetNextStyleUID(UID) override {}
+    void SetLinkedStyleUID(UID) override {}
+    void SetStyleName(const PMString &name, int32_t) const override { fName = name.GetUTF16(); }
+    void SetShortcut(int32_t keyCode, int16_t modifiers) override {
+        fKeyCode = keyCode;
+        fModifiers = modifiers;
+    }
+    void GetShortcut(VirtualKey &key, int16_t &modifiers) const override {
+        key = VirtualKey(fKeyCode);
+        modifiers = fModifiers;
+    }
+    void SetCreationMode(int32_t mode) override { fMode = mode; }
+    int32_t GetStyleKind() const override { return 0; }
+    mutable std::u16string fName;
+    UID fBasedOn = kInvalidUID;
+    int32_t fKeyCode = 0;
+    int16_t fModifiers = 0;
+    int32_t fMode = 0;
+};
+
+void Fail(const char *why) {
+    PMString text(why);
+    ErrorUtils::PMSetGlobalErrorCode(kFailure, &text);
+}
+
+// Makes the style in the placement's group (the kind's root without one) of the item list's
+// workspace; the new style goes into the item list.
+class CreateStyleCommand final : public Command {
+public:
+    using Command::Command;
+    void Do() override {
+        const bool cell = GetClass(GetBoss()) == hostid::kClass_2021C;
+        InterfacePtr<IHost218> data(GetBoss(), IHost218::kDefaultIID);
+        InterfacePtr<IHostCA0F> place(GetBoss(), IHostCA0F::kDefaultIID);
+        InterfacePtr<IHostB615> attributes(GetBoss(), IHostB615::kDefaultIID);
+        IDataBase *db = GetItemListReference(0).GetDataBase();
+        const UID root = TableStyles::RootNode(db, cell);
+        auto *d = static_cast<NewStyleData *>(data.get());
+        if (!d || !place || !attributes || root == kInvalidUID || d->fName.empty()) {
+            Fail("a new style needs its workspace, name, placement and attributes");
+            return;
+        }
+        UID parent = root;
+        if (const UIDRef group = PlacedGroup(); group.GetDataBase() == db && group.GetUID() != kInvalidUID)
+            parent = group.GetUID();
+        const UID basedOn = d->fBasedOn != kInvalidUID ? d->fBasedOn : TableStyles::RootStyle(db, cell);
+        const UID style = NewStyle(db, cell ? kCellStyleClass : kTableStyleClass, parent, d->fName, basedOn);
+        InterfacePtr<IHost218> info(
+            style != kInvalidUID ? static_cast<IHost218 *>(db->Instantiate(style, IHost218::kDefaultIID)) : nullptr);
+        InterfacePtr<IHostB615> own(info ? static_cast<IHostB615 *>(db->Instantiate(style, IHostB615::kDefaultIID))
+                                         : nullptr);
+        if (!info || !own) {
+            Fail("the parent is no group of the style tree");
+            return;
+        }
+        if (d->fKeyCode > 0)
+            info->SetShortcut(d->fKeyCode, d->fModifiers);
+        if (const AttributeBossList *list = attributes->GetAttributeList())
+            own->SetAttributeList(*list);
+        UIDList made(db);
+        made.Append(style);
+        SetItemList(made);
+    }
+
+private:
+    // The placement data keep the parent group they were given.
+    UIDRef PlacedGroup() const;
+};
+
+UIDRef CreateStyleCommand::PlacedGroup() const {
+    InterfacePtr<IHostCA0F> place(GetBoss(), IHostCA0F::kDefaultIID);
+    return place ? ObjectStyles::PlacedParent(place.get()) : UIDRef();
+}
+
+int32_t UpdateStyle(bool cell, const PMString &name, const AttributeBossList *list, IHost2201 *workspace, UID style,
+                    UID basedOn, int32_t keyCode, int16_t modifiers) {
+    IDataBase *db = WorkspaceDataBase(workspace);
+    const ClassID cls = cell ? kCellStyleClass : kTableStyleClass;
+    if (!db || style == kInvalidUID || !db->IsValidUID(style) || db->GetClass(style) != cls ||
+        style == TableStyles::RootStyle(db, cell))
+        return 1;
+    InterfacePtr<IHost218> info(static_cast<IHost218 *>(db->Instantiate(style, IHost218::kDefaultIID)));
+    InterfacePtr<IHostB615> own(static_cast<IHostB615 *>(db->Instantiate(style, IHostB615::kDefaultIID)));
+    if (!info || !own)
+        return 1;
+    if (!name.GetUTF16().empty())
+        info->SetStyleName(name, 0);
+    info->SetBasedOnUID(basedOn != kInvalidUID ? basedOn : TableStyles::RootStyle(db, cell));
+    info->SetShortcut(keyCode, modifiers);
+    if (list)
+        own->SetAttributeList(*list);
+    return 0;
+}
+
+class CellStyleUpdater final : public CPMUnknown<IUtils20202> {
+public:
+    using CPMUnknown::CPMUnknown;
+    // A cell style of the table's own document, or none (kInvalidUID).
+    int32_t ApplyCellStyle(const UIDRef &style, const UIDRef &table, const GridArea &area, int32_t,
+                           int32_t) const override {
+        IDataBase *db = table.GetDataBase();
+        const UID uid = style.GetUID();
+        if (!db || (uid != kInvalidUID &&
+                    (style.GetDataBase() != db || !db->IsValidUID(uid) || db->GetClass(uid) != kCellStyleClass)))
+            return 1;
+        return HostTables::SetCellStyle(db, table.GetUID(), area, uid) ? 0 : 1;
+    }
+    int32_t UpdateCellStyle(const PMString &name, const AttributeBossList *list, IHost2201 *workspace, UID style,
+                            UID basedOn, int32_t keyCode, int16_t modifiers, int32_t) const override {
+        return UpdateStyle(true, name, list, workspace, style, basedOn, keyCode, modifiers);
+    }
+};
+
+class TableStyleUpdater final : public CPMUnknown<IUtils20301> {
+public:
+    using CPMUnknown::CPMUnknown;
+    int32_t UpdateTableStyle(const PMString &name, const AttributeBossList *list, IHost2201 *workspace, UID style,
+                             UID basedOn, int32_t keyCode, int16_t modifiers, int32_t, int32_t) const override {
+        return UpdateStyle(false, name, list, workspace, style, basedOn, keyCode, modifiers);
+    }
+};
+
+} // namespace table_styles
+
+UID TableStyles::RootNode(IDataBase *document, bool cell) {
+    using namespace table_styles;
+    if (cell) {
+        CellStyleTable *t = CellStylesOf(document);
+        return t ? t->Root() : kInvalidUID;
+    }
+    TableStyleTable *t = TableStylesOf(document);
+    return t ? t->Root() : kInvalidUID;
+}
+
+UID TableStyles::RootStyle(IDataBase *document, bool cell) {
+    using namespace table_styles;
+    if (cell) {
+        CellStyleTable *t = CellStylesOf(document);
+        return t ? t->GetRootStyleUID() : kInvalidUID;
+    }
+    TableStyleTable *t = TableStylesOf(document);
+    return t ? t->GetRootStyleUID() : kInvalidUID;
+}
+
+UID TableStyles::BasicTableStyle(IDataBase *document) {
+    table_styles::TableStyleTable *t = table_styles::TableStylesOf(document);
+    return t ? t->Basic() : kInvalidUID;
+}
+
+const AttributeBossList *TableStyles::OwnAttributes(IDataBase *document, UID style) {
+    auto *own = document && style != kInvalidUID && document->IsValidUID(style) &&
+                        (document->GetClass(style) == table_styles::kTableStyleClass ||
+                         document->GetClass(style) == table_styles::kCellStyleClass)
+                    ? ImplAt<table_styles::StyleOwnAttributes>(document, style, IHostB615::kDefaultIID)
+                    : nullptr;
+    return own ? &own->fList : nullptr;
+}
+
+void RegisterTableStyleImplementations(ImplementationTable &table) {
+    using namespace table_styles;
+    table.Add(MakeFactoryRecord<StyleOwnAttributes, IHostB615>(hostid::kImpl_7F1A22, "StyleOwnAttributes"), 0);
+    table.Add(MakeFactoryRecord<TableStyleTable, IHostB668>(hostid::kImpl_7F1A23, "TableStyleTable"), 0);
+    table.Add(MakeFactoryRecord<CellStyleTable, IHostB669>(hostid::kImpl_7F1A24, "CellStyleTable"), 0);
+    table.Add(MakeFactoryRecord<CreateStyleCommand, ICommand>(hostid::kImpl_7F1A25, "CreateTableOrCellStyleCommand"),
+              0);
+    table.Add(MakeFactoryRecord<NewStyleData, IHost218>(hostid::kImpl_7F1A26, "NewStyleData"), 0);
+    table.Add(MakeFactoryRecord<CellStyleUpdater, IUtils20202>(hostid::kImpl_7F1A27, "CellStyleUpdater"), 0);
+    table.Add(MakeFactoryRecord<TableStyleUpdater, IUtils20301>(hostid::kImpl_7F1A28, "TableStyleUpdater"), 0);
+}
+
+} // namespace hostsim

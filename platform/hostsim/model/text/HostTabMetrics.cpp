@@ -1,0 +1,201 @@
+#include "platform/hostsim/model/text/HostTabMetrics.h"
+
+#include <algorithm>
+#include <set>
+
+#include "platform/hostsim/sdk/AttributeBossList.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/TextAttributeTypes.h"
+
+namespace hostsim {
+
+namespace {
+
+constexpr ClassID kCharacterStrand = 0x235;
+constexpr ClassID kParagraphStrand = 0x236;
+constexpr ClassID kPointSizeAttr = 0x1B03;
+constexpr ClassID kHorizontalScale = 0x1B06;
+constexpr ClassID kTabStops = 0x1B29;
+constexpr double kSlack = 1e-9;
+
+bool IsLineEnd(char16_t c) {
+    return c == u'\r' || c == u'\n';
+}
+
+// The first list of the character's own attributes, its style and the styles it is based on
+// that holds the class; visit answers true when it took a value.
+template <class Visit> bool Lookup(IDataBase *db, IHost20A *strand, int32_t p, Visit &&visit) {
+    if (!strand)
+        return false;
+    int32_t length = 0;
+    if (const AttributeBossList *own = strand->GetOverridesAt(p, length); own && visit(*own))
+        return true;
+    std::set<UID> seen;
+    for (UID style = strand->GetStyleAt(p, length); style != kInvalidUID && seen.insert(style).second;) {
+        InterfacePtr<IHost21B> list(static_cast<IHost21B *>(db->Instantiate(style, IHost21B::kDefaultIID)));
+        if (list && visit(list->GetAttributeList()))
+            return true;
+        InterfacePtr<IHost218> info(static_cast<IHost218 *>(db->Instantiate(style, IHost218::kDefaultIID)));
+        style = info ? info->GetBasedOnUID() : kInvalidUID;
+    }
+    return false;
+}
+
+double RealAt(IDataBase *db, IHost20A *strand, int32_t p, ClassID cls, double fallback) {
+    double value = fallback;
+    (void)Lookup(db, strand, p, [&](const AttributeBossList &list) {
+        InterfacePtr<IHost1B06> real(static_cast<IHost1B06 *>(list.QueryByClassID(cls, IHost1B06::kDefaultIID)));
+        if (!real)
+            return false;
+        value = real->GetRealValue();
+        return true;
+    });
+    return value;
+}
+
+struct Stop {
+    double position = 0;
+    int32_t alignment = 0;
+    int32_t alignChar = 0;
+};
+
+// The paragraph's stops by position, then default stops after the last one (or the line start).
+Stop NextStop(const std::vector<Stop> &stops, double x) {
+    double last = 0;
+    for (const Stop &s : stops) {
+        if (s.position > x + kSlack)
+            return s;
+        last = std::max(last, s.position);
+    }
+    Stop s;
+    s.position = last + HostTabMetrics::kDefaultTabStep;
+    while (s.position <= x + kSlack)
+        s.position += HostTabMetrics::kDefaultTabStep;
+    return s;
+}
+
+class Metrics {
+public:
+    Metrics(IDataBase *db, UID story) : fDB(db) {
+        InterfacePtr<IHost202> model(db ? static_cast<IHost202 *>(db->Instantiate(story, IHost202::kDefaultIID))
+                                        : nullptr);
+        if (model) {
+            fCharacters.reset(static_cast<IHost20A *>(model->QueryStrand(kCharacterStrand, IHost20A::kDefaultIID)));
+            fParagraphs.reset(static_cast<IHost20A *>(model->QueryStrand(kParagraphStrand, IHost20A::kDefaultIID)));
+        }
+    }
+    double Advance(const std::u16string &text, int32_t p) const {
+        const char16_t c = text[static_cast<size_t>(p)];
+        const double size = Real(p, kPointSizeAttr, kPointSize);
+        const double scale = Real(p, kHorizontalScale, 1.0);
+        return size * HostTabMetrics::WidthUnits(c) * scale / 100.0;
+    }
+    std::vector<Stop> Stops(int32_t p) const {
+        std::vector<Stop> stops;
+        (void)Lookup(fDB, fParagraphs.get(), p, [&](const AttributeBossList &list) {
+            InterfacePtr<IHost1B05> tabs(
+                static_cast<IHost1B05 *>(list.QueryByClassID(kTabStops, IHost1B05::kDefaultIID)));
+            if (!tabs)
+                return false;
+            const TabStopTable table = tabs->GetTabStops();
+            for (int32_t i = 0; i < table.size(); ++i)
+                stops.push_back({table[i].GetPosition(), table[i].GetAlignment(), table[i].GetAlignToChar()});
+            return true;
+        });
+        std::sort(stops.begin(), stops.end(), [](const Stop &a, const Stop &b) { return a.position < b.position; });
+        return stops;
+    }
+
+private:
+    // The character's own value or its character style's, else its paragraph's or paragraph style's.
+    double Real(int32_t p, ClassID cls, double fallback) const {
+        const double none = -1e300;
+        double value = RealAt(fDB, fCharacters.get(), p, cls, none);
+        if (value == none)
+            value = RealAt(fDB, fParagraphs.get(), p, cls, fallback);
+        return value;
+    }
+    IDataBase *fDB;
+    InterfacePtr<IHost20A> fCharacters;
+    InterfacePtr<IHost20A> fParagraphs;
+};
+
+} // namespace
+
+bool &HostTabMetrics::Enabled() {
+    static bool enabled = false;
+    return enabled;
+}
+
+double HostTabMetrics::WidthUnits(char16_t c) {
+    if (IsLineEnd(c) || c == 0xAD || c == u'\t')
+        return 0;
+    if (c >= u'0' && c <= u'9')
+        return 50;
+    switch (c) {
+    case u' ':
+    case u'.':
+    case u',':
+    case u'i':
+    case u'l':
+        return 25;
+    case u'm':
+    case u'w':
+    case u'M':
+    case u'W':
+        return 90;
+    default:
+        return 60;
+    }
+}
+
+int32_t HostTabMetrics::ComposeRuns(IDataBase *db, UID story, const std::u16string &text, int32_t start, int32_t end,
+                                    double left, double width, std::vector<ComposedRunData> &runs,
+                                    const std::function<bool(int32_t)> &isBreak) {
+    const Metrics metrics(db, story);
+    const std::vector<Stop> stops = metrics.Stops(start);
+    auto at = [&](int32_t i) { return text[static_cast<size_t>(i)]; };
+    ComposedRunData run;
+    run.start = start;
+    run.left = left;
+    double x = 0;
+    int32_t p = start;
+    while (p < end) {
+        if (p > start && isBreak && isBreak(p))
+            break;
+        const char16_t c = at(p);
+        double advance = metrics.Advance(text, p);
+        if (c == u'\t') {
+            const Stop stop = NextStop(stops, x);
+            // The field the stop aligns: up to the next tab or line end, or its alignment character.
+            double field = 0, before = -1;
+            for (int32_t q = p + 1; q < end && at(q) != u'\t' && !IsLineEnd(at(q)); ++q) {
+                if (stop.alignment == 3 && before < 0 && at(q) == stop.alignChar)
+                    before = field;
+                field += metrics.Advance(text, q);
+            }
+            double target = stop.position;
+            if (stop.alignment == 1)
+                target -= field / 2;
+            else if (stop.alignment == 2 || (stop.alignment == 3 && before < 0))
+                target -= field;
+            else if (stop.alignment == 3)
+                target -= before;
+            advance = std::max(0.0, target - x);
+        }
+        if (p > start && !IsLineEnd(c) && x + advance > width + kSlack)
+            break;
+        run.widths.push_back(advance);
+        x += advance;
+        ++p;
+        if (IsLineEnd(c))
+            break;
+    }
+    run.count = p - start;
+    if (run.count > 0)
+        runs.push_back(run);
+    return p;
+}
+
+} // namespace hostsim
