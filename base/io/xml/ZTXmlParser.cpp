@@ -72,20 +72,6 @@ public:
         ++m_starts;
         return 0;
     }
-    // The holders' count is kept as callers pair their calls; the platform stays up either way.
-    int32_t Hold() {
-        const int32_t r = Start();
-        if (r == 0) {
-            const std::lock_guard<std::mutex> lock(m_mutex);
-            ++m_holds;
-        }
-        return r;
-    }
-    void Release() {
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_holds > 0)
-            --m_holds;
-    }
     uint32_t GetStarts() {
         const std::lock_guard<std::mutex> lock(m_mutex);
         return m_starts;
@@ -104,7 +90,6 @@ private:
     std::mutex m_mutex;
     bool m_up = false;
     uint32_t m_starts = 0;
-    int32_t m_holds = 0;
 };
 
 // Reads a file the parse entry point opened itself, so that the path reaches the file system as
@@ -283,12 +268,10 @@ int32_t ZTXmlGetMaxDepth() {
 }
 
 int32_t ZTXmlInitialize() {
-    return _ZTXmlPlatform::Get().Hold();
+    return _ZTXmlPlatform::Get().Start();
 }
 
-void ZTXmlTerminate() {
-    _ZTXmlPlatform::Get().Release();
-}
+void ZTXmlTerminate() {}
 
 uint32_t ZTXmlPlatformStarts() {
     return _ZTXmlPlatform::Get().GetStarts();

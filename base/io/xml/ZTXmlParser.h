@@ -15,11 +15,11 @@ class ZTMemo;
 class ZTXmlParserHandler;
 
 // The parser platform is started once per process, by the first parse or ZTXmlInitialize, and
-// ends with the process; parses do not start and end it around themselves. Initialising is
-// still counted: every successful call is matched by one ZTXmlTerminate. 0, or 0x700B2 with the
-// parser's message as detail text (a later call tries again).
+// ends with the process; parses do not start and end it around themselves. 0, or 0x700B2 with
+// the parser's message as detail text (a later call tries again).
 [[nodiscard]] int32_t ZTXmlInitialize();
-// Ends one ZTXmlInitialize; does nothing when none is outstanding. The platform stays up.
+// The counterpart callers pair with ZTXmlInitialize, as the application does at shutdown; the
+// platform stays up until the process ends, so that no holder loses it under a parse.
 void ZTXmlTerminate();
 // How often this process started the parser platform: 1 once it is up, however many parses ran.
 uint32_t ZTXmlPlatformStarts();
