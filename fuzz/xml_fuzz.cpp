@@ -91,8 +91,7 @@ bool Acceptable(int32_t r) {
 
 } // namespace
 
-// The parser platform stays up for the whole run, as the application holds it; otherwise
-// every parse would start and end it.
+// The parser platform is started before the first input, as the application starts it.
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
     return ZTXmlInitialize() == 0 ? 0 : 1;
 }

@@ -729,12 +729,14 @@ def table_elements_source(rows, table):
 
 # The drop shadow mode and its blend mode are read as signed 16-bit values.
 PI_SHORT_NUMBERS = {'SetPidropshadow', 'SetPishadowblendmode'}
+# Each kind's value read into "value" (numbers that do not fit refuse the tag before the call),
+# then the call's arguments.
 PI_READS = {
-    'real': 'InXMLReadReal(attributes, "val")',
-    'int': 'InXMLReadInt(attributes, "val")',
-    'short': 'static_cast<int16_t>(InXMLReadInt(attributes, "val"))',
-    'point': 'ZTRealPoint(InXMLReadReal(attributes, "x"), InXMLReadReal(attributes, "y"))',
-    'nameint': 'InXMLReadText(attributes, "name"), InXMLReadInt(attributes, "val")',
+    'real': ('const double value = numbers.Double("val");', 'value'),
+    'int': ('const int32_t value = numbers.Long("val");', 'value'),
+    'short': ('const auto value = static_cast<int16_t>(numbers.Long("val"));', 'value'),
+    'point': ('const ZTRealPoint value(numbers.Double("x"), numbers.Double("y"));', 'value'),
+    'nameint': ('const int32_t value = numbers.Long("val");', 'InXMLReadText(attributes, "name"), value'),
 }
 # The elements "aic:imageitem" reads; "aic:pageitemattr" reads all the others.
 PI_IMAGE_ELEMENTS = ('aic:pipiccolor', 'aic:pipictint')
@@ -794,7 +796,8 @@ def pi_elements_header(rows, table):
 
 def pi_elements_source(rows, table):
     out = [HEADER_NOTE % table, '#include "interchange/aic/layobj/InXMLPageItemElements.h"\n\n#include <cstring>\n#include <new>\n\n'
-           '#include "base/core/misc/ZTRealPoint.h"\n#include "interchange/aic/story/InXMLValueRead.h"\n\n']
+           '#include "base/core/misc/ZTRealPoint.h"\n#include "base/io/xml/ZTXmlLeadingNumbers.h"\n'
+           '#include "interchange/aic/story/InXMLValueRead.h"\n\n']
     classes = pi_element_classes(rows)
     for c, el, rs in classes:
         if any(r['kind'] == 'tint' for r in rs):
@@ -812,10 +815,13 @@ def pi_elements_source(rows, table):
         read = PI_READS.get(r['kind'])
         if not read:
             raise TableError('%s:%d: no generated reading for kind %s' % (table, r['line'], r['kind']))
+        declare, args = read
         if r['op'] in PI_SHORT_NUMBERS:
-            read = 'static_cast<int16_t>(%s)' % read
-        out.append('int32_t %s::Start(ZTXmlAttributes &attributes) {\n    return m_driver ? m_driver->%s(%s) : 0;\n}\n\n'
-                   % (c, r['op'], read))
+            args = 'static_cast<int16_t>(%s)' % args
+        out.append('int32_t %s::Start(ZTXmlAttributes &attributes) {\n    if (!m_driver)\n        return 0;\n'
+                   '    ZTXmlLeadingNumbers numbers(attributes);\n    %s\n'
+                   '    return numbers.GetResult() ? numbers.GetResult() : m_driver->%s(%s);\n}\n\n'
+                   % (c, declare, r['op'], args))
     for scope, fn in (('pageitemattr', 'InXMLPageItemAttrCreateChild'), ('imageitem', 'InXMLImageItemCreateChild')):
         names = [(el, c) for c, el, rs in classes if (el in PI_IMAGE_ELEMENTS) == (scope == 'imageitem')]
         out.append('int32_t %s(const ZTString &name, InXMLHandler *context, IInPageItemDriver *driver,\n'

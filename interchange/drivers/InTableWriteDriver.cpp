@@ -113,8 +113,16 @@ int32_t InTableWriteDriver::BeginTable(int32_t columns, int32_t bodyRows, int32_
     if (!m_table)
         return 0;
     SetTarget(m_table);
-    const int32_t rows = headerRows + bodyRows + footerRows;
-    if (int32_t rc = m_table->Create(columns, rows, InTableCol::kDefaultWidth, InTableRow::kDefaultHeight))
+    // In 64 bits: three counts near the 32-bit limit must not overflow into a small table.
+    const int64_t rows = int64_t(headerRows) + bodyRows + footerRows;
+    // A table without rows still creates its columns, and one without columns its rows.
+    if (columns < 0 || headerRows < 0 || bodyRows < 0 || footerRows < 0 || columns > kMaxCells || rows > kMaxCells ||
+        columns * rows > kMaxCells) {
+        m_table->Clear();
+        return ZTErr::SQL_BLSTRUCT;
+    }
+    if (int32_t rc =
+            m_table->Create(columns, static_cast<int32_t>(rows), InTableCol::kDefaultWidth, InTableRow::kDefaultHeight))
         return rc;
     for (int32_t i = 0; i < m_table->rows.GetCount(); ++i) {
         int16_t kind = 0;

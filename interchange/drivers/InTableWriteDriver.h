@@ -28,6 +28,11 @@ public:
 
     IN_TABLE_DRIVER_OVERRIDES
 
+    // The most cells (and rows or columns) BeginTable creates. A larger table, or a negative
+    // count, is refused with 0x70035 and the table left empty: a hostile file must not make it
+    // allocate without bound.
+    static constexpr int64_t kMaxCells = 100000;
+
 private:
     enum : int32_t { kTableObject, kRowObject, kColumnObject, kCellObject };
 

@@ -27,3 +27,11 @@ int32_t ZTXmlAttrGetShort(ZTXmlAttributes &attributes, int32_t i, int16_t &value
 int32_t ZTXmlAttrGetWChar(ZTXmlAttributes &attributes, int32_t i, uint16_t &value, bool asCharacter);
 // As character: one unit that code page 1000 has a byte for. Otherwise a number from -128 to 127.
 int32_t ZTXmlAttrGetChar(ZTXmlAttributes &attributes, int32_t i, char &value, bool asCharacter);
+
+// Numbers read the way the C runtime's atoi, _atoi64 and atof read them: leading blanks, a sign,
+// the number as far as it goes, 0 for text that starts with none (and for i outside the list).
+// Only a number too large for the type fails, and a real written as "nan" or "inf": taken
+// silently, it would come back as a different number or be written out again.
+int32_t ZTXmlAttrGetLeadingLong(ZTXmlAttributes &attributes, int32_t i, int32_t &value);
+int32_t ZTXmlAttrGetLeadingInt64(ZTXmlAttributes &attributes, int32_t i, int64_t &value);
+int32_t ZTXmlAttrGetLeadingDouble(ZTXmlAttributes &attributes, int32_t i, double &value);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <string>
 
@@ -35,10 +36,6 @@
 
 namespace {
 
-// Successful ZTXmlInitialize calls not yet ended. The parser platform keeps a count of its own;
-// this one only keeps an unmatched terminate from tearing the platform down under its holders.
-int32_t g_initCount = 0;
-
 void StoreErrorText(const ZTString &text, int32_t code) {
     if (SubErrHand *errors = SubErrHand::GetInstance())
         errors->SetErrorText(text, code);
@@ -47,6 +44,53 @@ void StoreErrorText(const ZTString &text, int32_t code) {
 ZTString MessageText(const XMLCh *message) {
     return ZTWideToString(ZTXmlToWString(message), ZTCodePageMerged);
 }
+
+// The parser platform of the process. Starting and ending it costs more than a small parse, so
+// the first parse (or ZTXmlInitialize) starts it and it stays up until the process ends: the
+// destructor runs with the other static objects, before the leak checker looks. The platform's
+// own start and end are not thread-safe; the lock makes the first start safe from any thread.
+class _ZTXmlPlatform {
+public:
+    static _ZTXmlPlatform &Get() {
+        static _ZTXmlPlatform platform;
+        return platform;
+    }
+
+    int32_t Start() {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_up)
+            return 0;
+        try {
+            xercesc::XMLPlatformUtils::Initialize("en_US");
+        } catch (const xercesc::XMLException &e) {
+            StoreErrorText(MessageText(e.getMessage()), ZTErr::XML_INITERROR);
+            return ZTErr::XML_INITERROR;
+        } catch (...) {
+            return ZTErr::XML_INITERROR;
+        }
+        m_up = true;
+        ++m_starts;
+        return 0;
+    }
+    uint32_t GetStarts() {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return m_starts;
+    }
+
+    _ZTXmlPlatform(const _ZTXmlPlatform &) = delete;
+    _ZTXmlPlatform &operator=(const _ZTXmlPlatform &) = delete;
+
+private:
+    _ZTXmlPlatform() = default;
+    ~_ZTXmlPlatform() {
+        if (m_up)
+            xercesc::XMLPlatformUtils::Terminate();
+    }
+
+    std::mutex m_mutex;
+    bool m_up = false;
+    uint32_t m_starts = 0;
+};
 
 // Reads a file the parse entry point opened itself, so that the path reaches the file system as
 // the local UTF-8 name rather than through the parser's own code-page conversion.
@@ -86,6 +130,54 @@ public:
 private:
     std::string m_localPath;
 };
+
+// Whether the bytes are an 8-bit document (an ASCII "<?xml", after a UTF-8 byte-order mark or
+// not) whose declaration names an encoding of 16- or 32-bit units. The parser only warns and reads
+// such bytes as 8-bit text; by the XML rules a document in another encoding than it declares is a
+// fatal error, and other readers refuse it.
+bool DeclaresWideEncoding(const uint8_t *bytes, std::size_t n) {
+    std::string head(reinterpret_cast<const char *>(bytes), n < 512 ? n : 512);
+    if (head.rfind("\xEF\xBB\xBF", 0) == 0)
+        head.erase(0, 3);
+    if (head.rfind("<?xml", 0) != 0)
+        return false;
+    const std::size_t close = head.find("?>");
+    if (close == std::string::npos)
+        return false;
+    head.resize(close);
+    std::size_t at = head.find("encoding");
+    if (at == std::string::npos)
+        return false;
+    at += 8;
+    auto blanks = [&] {
+        while (at < head.size() && (head[at] == ' ' || head[at] == '\t' || head[at] == '\r' || head[at] == '\n'))
+            ++at;
+    };
+    blanks();
+    if (at >= head.size() || head[at] != '=')
+        return false;
+    ++at;
+    blanks();
+    if (at >= head.size() || (head[at] != '"' && head[at] != '\''))
+        return false;
+    const std::size_t end = head.find(head[at], at + 1);
+    if (end == std::string::npos)
+        return false;
+    std::string name = head.substr(at + 1, end - at - 1);
+    for (char &c : name)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    for (const char *wide : {"UTF-16", "UTF16", "UTF-32", "UTF32", "UCS-2", "UCS2", "UCS-4", "UCS4", "ISO-10646-UCS-"})
+        if (name.rfind(wide, 0) == 0)
+            return true;
+    return false;
+}
+
+int32_t RefuseWideDeclaration() {
+    StoreErrorText("The document declares an encoding of 16- or 32-bit units but is stored as 8-bit text.",
+                   ZTErr::XML_FATALERROR);
+    return ZTErr::XML_FATALERROR;
+}
 
 } // namespace
 
@@ -147,9 +239,11 @@ namespace {
 // Parses bytes in place; the encoding is named only when the caller knows it.
 int32_t ZTXmlParseBufferImpl(ZTXmlParserHandler *handler, const uint8_t *bytes, uint32_t count,
                              const char16_t *encoding, bool namespaces) {
-    int32_t r = ZTXmlInitialize();
+    int32_t r = _ZTXmlPlatform::Get().Start();
     if (r)
         return r;
+    if (!encoding && DeclaresWideEncoding(bytes, count))
+        return RefuseWideDeclaration();
     try {
         xercesc::MemBufInputSource source(bytes, count, "Memory", false);
         source.setCopyBufToStream(false);
@@ -159,7 +253,6 @@ int32_t ZTXmlParseBufferImpl(ZTXmlParserHandler *handler, const uint8_t *bytes, 
     } catch (...) {
         r = ZTErr::ALLOCERR;
     }
-    ZTXmlTerminate();
     return r;
 }
 
@@ -175,27 +268,17 @@ int32_t ZTXmlGetMaxDepth() {
 }
 
 int32_t ZTXmlInitialize() {
-    try {
-        xercesc::XMLPlatformUtils::Initialize("en_US");
-    } catch (const xercesc::XMLException &e) {
-        StoreErrorText(MessageText(e.getMessage()), ZTErr::XML_INITERROR);
-        return ZTErr::XML_INITERROR;
-    } catch (...) {
-        return ZTErr::XML_INITERROR;
-    }
-    ++g_initCount;
-    return 0;
+    return _ZTXmlPlatform::Get().Start();
 }
 
-void ZTXmlTerminate() {
-    if (g_initCount <= 0)
-        return;
-    --g_initCount;
-    xercesc::XMLPlatformUtils::Terminate();
+void ZTXmlTerminate() {}
+
+uint32_t ZTXmlPlatformStarts() {
+    return _ZTXmlPlatform::Get().GetStarts();
 }
 
 int32_t ZTXmlParser::ParseFile(const char16_t *path) {
-    int32_t r = ZTXmlInitialize();
+    int32_t r = _ZTXmlPlatform::Get().Start();
     if (r)
         return r;
     // A path the drive map does not cover opens nothing; the parser reports it like a missing file.
@@ -205,13 +288,21 @@ int32_t ZTXmlParser::ParseFile(const char16_t *path) {
         systemId = psys::DecodeLocalName(local);
     else
         local.clear();
+    if (!local.empty()) {
+        if (std::FILE *file = std::fopen(local.c_str(), "rbe")) {
+            uint8_t head[512];
+            const std::size_t n = std::fread(head, 1, sizeof(head), file);
+            std::fclose(file);
+            if (DeclaresWideEncoding(head, n))
+                return RefuseWideDeclaration();
+        }
+    }
     try {
         _ZTXmlFileSource source(systemId.c_str(), local);
         r = _ZTXmlParseSource(m_handler, source, m_namespaces);
     } catch (...) {
         r = ZTErr::ALLOCERR;
     }
-    ZTXmlTerminate();
     return r;
 }
 

@@ -14,11 +14,15 @@
 class ZTMemo;
 class ZTXmlParserHandler;
 
-// Counted: every successful call must be matched by one ZTXmlTerminate. 0, or 0x700B2 with the
-// parser's message as detail text.
+// The parser platform is started once per process, by the first parse or ZTXmlInitialize, and
+// ends with the process; parses do not start and end it around themselves. 0, or 0x700B2 with
+// the parser's message as detail text (a later call tries again).
 [[nodiscard]] int32_t ZTXmlInitialize();
-// Ends one ZTXmlInitialize; does nothing when none is outstanding.
+// The counterpart callers pair with ZTXmlInitialize, as the application does at shutdown; the
+// platform stays up until the process ends, so that no holder loses it under a parse.
 void ZTXmlTerminate();
+// How often this process started the parser platform: 1 once it is up, however many parses ran.
+uint32_t ZTXmlPlatformStarts();
 
 // Expansions of declared entities one document may cause before it is refused as malformed. The
 // system's documents declare no entities of their own; the five predefined entities and

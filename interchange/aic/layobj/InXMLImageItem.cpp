@@ -3,6 +3,7 @@
 #include <new>
 
 #include "base/core/misc/ZTRealRect.h"
+#include "base/io/xml/ZTXmlLeadingNumbers.h"
 #include "interchange/aic/layobj/InXMLImageClipPath.h"
 #include "interchange/aic/layobj/InXMLImageClipSettings.h"
 #include "interchange/aic/layobj/InXMLMatrix.h"
@@ -12,11 +13,14 @@
 int32_t InXMLImageItem::Start(ZTXmlAttributes &attributes) {
     if (!m_driver)
         return 0;
+    ZTXmlLeadingNumbers numbers(attributes);
     ZTRealRect bounds;
-    bounds.left = InXMLReadReal(attributes, "left");
-    bounds.top = InXMLReadReal(attributes, "top");
-    bounds.right = InXMLReadReal(attributes, "right");
-    bounds.bottom = InXMLReadReal(attributes, "bottom");
+    bounds.left = numbers.Double("left");
+    bounds.top = numbers.Double("top");
+    bounds.right = numbers.Double("right");
+    bounds.bottom = numbers.Double("bottom");
+    if (numbers.GetResult())
+        return numbers.GetResult();
     return m_driver->BeginImageItem(InXMLReadString(attributes, "name"), bounds);
 }
 

@@ -1,13 +1,14 @@
 #include "interchange/aic/layobj/InXMLMatrix.h"
 
-#include "interchange/aic/story/InXMLValueRead.h"
+#include "base/io/xml/ZTXmlLeadingNumbers.h"
 
 int32_t InXMLMatrix::Start(ZTXmlAttributes &attributes) {
-    m_matrix->SetRotationAngle(InXMLReadReal(attributes, "rangle"));
-    m_matrix->SetSkewAngle(InXMLReadReal(attributes, "sangle"));
-    m_matrix->SetXScale(InXMLReadReal(attributes, "xscale"));
-    m_matrix->SetYScale(InXMLReadReal(attributes, "yscale"));
-    m_matrix->SetXTranslation(InXMLReadReal(attributes, "xtranslation"));
-    m_matrix->SetYTranslation(InXMLReadReal(attributes, "ytranslation"));
-    return 0;
+    ZTXmlLeadingNumbers numbers(attributes);
+    m_matrix->SetRotationAngle(numbers.Double("rangle"));
+    m_matrix->SetSkewAngle(numbers.Double("sangle"));
+    m_matrix->SetXScale(numbers.Double("xscale"));
+    m_matrix->SetYScale(numbers.Double("yscale"));
+    m_matrix->SetXTranslation(numbers.Double("xtranslation"));
+    m_matrix->SetYTranslation(numbers.Double("ytranslation"));
+    return numbers.GetResult();
 }

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "base/io/xml/ZTXmlLeadingNumbers.h"
 #include "interchange/aic/layobj/InXMLImageItem.h"
 #include "interchange/aic/layobj/InXMLObjStyle.h"
 #include "interchange/aic/layobj/InXMLPageItemAttr.h"
@@ -20,9 +21,17 @@ int32_t InXMLPageItem::Start(ZTXmlAttributes &attributes) {
         r = m_parent->GetPageItemDriver(m_driver);
     if (r || !m_driver)
         return r;
-    return m_driver->BeginPageItem(InXMLReadInt(attributes, "id"),
-                                   static_cast<int16_t>(InXMLReadInt(attributes, "type")),
-                                   InXMLReadInt(attributes, "page"), InXMLReadText(attributes, "layer"));
+    ZTXmlLeadingNumbers numbers(attributes);
+    const int32_t id = numbers.Long("id");
+    const auto type = static_cast<int16_t>(numbers.Long("type"));
+    const int32_t page = numbers.Long("page");
+    if (numbers.GetResult()) {
+        // The driver goes back before the tag is refused, as it would at the end tag.
+        (void)(m_layObj ? m_layObj->ReleasePageItemDriver() : m_parent->ReleasePageItemDriver());
+        m_driver = nullptr;
+        return numbers.GetResult();
+    }
+    return m_driver->BeginPageItem(id, type, page, InXMLReadText(attributes, "layer"));
 }
 
 int32_t InXMLPageItem::CreateChild(const ZTString &name, ZTXmlAttributes &attributes) {

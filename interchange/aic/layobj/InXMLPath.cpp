@@ -2,13 +2,14 @@
 
 #include <new>
 
+#include "base/io/xml/ZTXmlLeadingNumbers.h"
 #include "host/values/graphics/InPathPoint.h"
 #include "interchange/aic/layobj/InXMLPathPoint.h"
-#include "interchange/aic/story/InXMLValueRead.h"
 
 int32_t InXMLPath::Start(ZTXmlAttributes &attributes) {
-    m_path->SetOpen(InXMLReadInt(attributes, "open") != 0);
-    return 0;
+    ZTXmlLeadingNumbers numbers(attributes);
+    m_path->SetOpen(numbers.Long("open") != 0);
+    return numbers.GetResult();
 }
 
 int32_t InXMLPath::CreateChild(const ZTString &name, ZTXmlAttributes &attributes) {

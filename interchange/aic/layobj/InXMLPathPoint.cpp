@@ -2,12 +2,13 @@
 
 #include <new>
 
+#include "base/io/xml/ZTXmlLeadingNumbers.h"
 #include "interchange/aic/layobj/InXMLRealPoint.h"
-#include "interchange/aic/story/InXMLValueRead.h"
 
 int32_t InXMLPathPoint::Start(ZTXmlAttributes &attributes) {
-    m_point->SetAnchorType(static_cast<int16_t>(InXMLReadInt(attributes, "type")));
-    return 0;
+    ZTXmlLeadingNumbers numbers(attributes);
+    m_point->SetAnchorType(static_cast<int16_t>(numbers.Long("type")));
+    return numbers.GetResult();
 }
 
 int32_t InXMLPathPoint::CreateChild(const ZTString &name, ZTXmlAttributes &attributes) {

@@ -1,10 +1,13 @@
 #include "interchange/aic/layobj/InXMLRealPoint.h"
 
 #include "base/core/misc/ZTRealPoint.h"
-#include "interchange/aic/story/InXMLValueRead.h"
+#include "base/io/xml/ZTXmlLeadingNumbers.h"
 
 int32_t InXMLRealPoint::Start(ZTXmlAttributes &attributes) {
-    const ZTRealPoint point(InXMLReadReal(attributes, "x"), InXMLReadReal(attributes, "y"));
+    ZTXmlLeadingNumbers numbers(attributes);
+    const ZTRealPoint point(numbers.Double("x"), numbers.Double("y"));
+    if (numbers.GetResult())
+        return numbers.GetResult();
     switch (m_which) {
     case Which::Left:
         m_point->SetLeftDirection(point);

@@ -3,19 +3,23 @@
 #include <new>
 
 #include "base/core/misc/ZTRealRect.h"
+#include "base/io/xml/ZTXmlLeadingNumbers.h"
 #include "interchange/aic/layobj/InXMLStandOffPath.h"
-#include "interchange/aic/story/InXMLValueRead.h"
 
 int32_t InXMLStandOff::Start(ZTXmlAttributes &attributes) {
     if (!m_driver)
         return 0;
+    ZTXmlLeadingNumbers numbers(attributes);
     ZTRealRect offsets;
-    offsets.left = InXMLReadReal(attributes, "left");
-    offsets.top = InXMLReadReal(attributes, "top");
-    offsets.right = InXMLReadReal(attributes, "right");
-    offsets.bottom = InXMLReadReal(attributes, "bottom");
-    return m_driver->BeginStandOff(static_cast<int16_t>(InXMLReadInt(attributes, "mode")),
-                                   static_cast<int16_t>(InXMLReadInt(attributes, "form")), offsets);
+    offsets.left = numbers.Double("left");
+    offsets.top = numbers.Double("top");
+    offsets.right = numbers.Double("right");
+    offsets.bottom = numbers.Double("bottom");
+    const auto mode = static_cast<int16_t>(numbers.Long("mode"));
+    const auto form = static_cast<int16_t>(numbers.Long("form"));
+    if (numbers.GetResult())
+        return numbers.GetResult();
+    return m_driver->BeginStandOff(mode, form, offsets);
 }
 
 int32_t InXMLStandOff::CreateChild(const ZTString &name, ZTXmlAttributes &attributes) {

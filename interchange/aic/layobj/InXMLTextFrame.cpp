@@ -2,17 +2,23 @@
 
 #include <new>
 
+#include "base/io/xml/ZTXmlLeadingNumbers.h"
 #include "interchange/aic/layobj/InXMLCollumns.h"
 #include "interchange/aic/layobj/InXMLTextInset.h"
-#include "interchange/aic/story/InXMLValueRead.h"
 
 int32_t InXMLTextFrame::Start(ZTXmlAttributes &attributes) {
     if (!m_driver)
         return 0;
-    return m_driver->BeginTextFrame(InXMLReadInt(attributes, "id"), InXMLReadInt(attributes, "flom"),
-                                    InXMLReadReal(attributes, "minflo"), InXMLReadInt(attributes, "vjust"),
-                                    InXMLReadReal(attributes, "maxvjustps"),
-                                    static_cast<int16_t>(InXMLReadInt(attributes, "iwrap")));
+    ZTXmlLeadingNumbers numbers(attributes);
+    const int32_t id = numbers.Long("id");
+    const int32_t flom = numbers.Long("flom");
+    const double minflo = numbers.Double("minflo");
+    const int32_t vjust = numbers.Long("vjust");
+    const double maxvjustps = numbers.Double("maxvjustps");
+    const auto iwrap = static_cast<int16_t>(numbers.Long("iwrap"));
+    if (numbers.GetResult())
+        return numbers.GetResult();
+    return m_driver->BeginTextFrame(id, flom, minflo, vjust, maxvjustps, iwrap);
 }
 
 int32_t InXMLTextFrame::CreateChild(const ZTString &name, ZTXmlAttributes &attributes) {

@@ -1,16 +1,19 @@
 #include "interchange/aic/layobj/InXMLTextInset.h"
 
 #include "base/core/misc/ZTRealRect.h"
-#include "interchange/aic/story/InXMLValueRead.h"
+#include "base/io/xml/ZTXmlLeadingNumbers.h"
 
 int32_t InXMLTextInset::Start(ZTXmlAttributes &attributes) {
     if (!m_driver)
         return 0;
-    const double inset = InXMLReadReal(attributes, "inset");
+    ZTXmlLeadingNumbers numbers(attributes);
+    const double inset = numbers.Double("inset");
     ZTRealRect insets;
-    insets.left = InXMLReadReal(attributes, "left");
-    insets.top = InXMLReadReal(attributes, "top");
-    insets.right = InXMLReadReal(attributes, "right");
-    insets.bottom = InXMLReadReal(attributes, "bottom");
+    insets.left = numbers.Double("left");
+    insets.top = numbers.Double("top");
+    insets.right = numbers.Double("right");
+    insets.bottom = numbers.Double("bottom");
+    if (numbers.GetResult())
+        return numbers.GetResult();
     return m_driver->SetTextinset(inset, insets);
 }

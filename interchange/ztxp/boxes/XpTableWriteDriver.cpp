@@ -58,7 +58,9 @@ int32_t XpTableWriteDriver::BeginTable(int32_t cols, int32_t rows, const ZTRealP
     if (!m_table)
         return 0;
     SetTarget(m_table);
-    if (cols < 0 || rows < 0 || static_cast<int64_t>(cols) * rows > GetMaxCells()) {
+    // A table without rows still makes its columns, and one without columns its rows.
+    const int64_t most = GetMaxCells();
+    if (cols < 0 || rows < 0 || cols > most || rows > most || static_cast<int64_t>(cols) * rows > most) {
         (void)m_table->Clear();
         return 0x70035;
     }

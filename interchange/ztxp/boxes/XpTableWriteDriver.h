@@ -28,8 +28,9 @@ public:
         return m_table;
     }
 
-    // The most cells a table may be given (columns times rows): the setting
-    // "ZTXP_MAX_TABLE_CELLS", default 100,000. A larger or negative size is refused with 0x70035,
+    // The most cells a table may be given (columns times rows, and no more columns or rows than
+    // that either): the setting "ZTXP_MAX_TABLE_CELLS", default 100,000. A larger or negative
+    // size is refused with 0x70035,
     // so that a hostile file cannot make the table allocate without bound. SetMaxCells with a
     // positive count takes precedence over the setting (0: none).
     static int64_t GetMaxCells();

@@ -3,13 +3,13 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/io/xml/ZTXmlAttrRead.h"
+#include "base/io/xml/ZTXmlLeadingNumbers.h"
 #include "interchange/ztxp/boxes/XpBoxPropRows.h"
 #include "interchange/ztxp/boxes/XpXMLPathGeometry.h"
 #include "interchange/ztxp/drivers/IXpBoxDriver.h"
 #include "interchange/ztxp/drivers/IXpLayObjDriver.h"
 #include "interchange/ztxp/frame/XpXMLSlug.h"
 #include "interchange/ztxp/frame/XpXMLLimit.h"
-#include "interchange/ztxp/frame/XpXMLStartTag.h"
 #include "interchange/ztxp/boxes/XpXMLTable.h"
 
 #include <climits>
@@ -60,11 +60,21 @@ int32_t XpXMLBox::OnStart(ZTXmlAttributes &attributes) {
     }
     if (!m_driver)
         return 0;
-    return m_driver->BeginBox(
-        XpXMLTagInt64(attributes, "id"), static_cast<uint8_t>(XpXMLTagLong(attributes, "content")),
-        static_cast<uint8_t>(XpXMLTagLong(attributes, "shape")), XpXMLTagDouble(attributes, "angle"),
-        XpXMLTagDouble(attributes, "skew"), XpXMLTagLong(attributes, "page"), XpXMLTagLong(attributes, "order"),
-        ZTXmlAttrText(attributes, "layer"));
+    ZTXmlLeadingNumbers numbers(attributes);
+    const int64_t id = numbers.Int64("id");
+    const auto content = static_cast<uint8_t>(numbers.Long("content"));
+    const auto shape = static_cast<uint8_t>(numbers.Long("shape"));
+    const double angle = numbers.Double("angle");
+    const double skew = numbers.Double("skew");
+    const int32_t page = numbers.Long("page");
+    const int32_t order = numbers.Long("order");
+    if (numbers.GetResult()) {
+        // The driver goes back before the tag is refused, as it would at the end tag.
+        (void)(m_parentLayObj ? m_parentLayObj->ReleaseBoxDriver() : m_parentBox->ReleaseBoxDriver());
+        m_driver = nullptr;
+        return numbers.GetResult();
+    }
+    return m_driver->BeginBox(id, content, shape, angle, skew, page, order, ZTXmlAttrText(attributes, "layer"));
 }
 
 int32_t XpXMLBox::OnChild(ZTWString name, ZTXmlAttributes &attributes) {

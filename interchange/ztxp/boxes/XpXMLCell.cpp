@@ -1,8 +1,8 @@
 #include "interchange/ztxp/boxes/XpXMLCell.h"
 
+#include "base/io/xml/ZTXmlLeadingNumbers.h"
 #include "interchange/ztxp/drivers/IXpTableDriver.h"
 #include "interchange/ztxp/frame/XpXMLSlug.h"
-#include "interchange/ztxp/frame/XpXMLStartTag.h"
 #include "interchange/ztxp/boxes/XpXMLCellAttr.h"
 
 #include <new>
@@ -10,10 +10,16 @@
 int32_t XpXMLCell::OnStart(ZTXmlAttributes &attributes) {
     if (!m_driver)
         return 0;
-    return m_driver->BeginCell(XpXMLTagInt64(attributes, "id"), XpXMLTagLong(attributes, "left"),
-                               XpXMLTagLong(attributes, "top"), XpXMLTagLong(attributes, "width"),
-                               XpXMLTagLong(attributes, "height"),
-                               static_cast<int16_t>(XpXMLTagLong(attributes, "type")));
+    ZTXmlLeadingNumbers numbers(attributes);
+    const int64_t id = numbers.Int64("id");
+    const int32_t left = numbers.Long("left");
+    const int32_t top = numbers.Long("top");
+    const int32_t width = numbers.Long("width");
+    const int32_t height = numbers.Long("height");
+    const auto type = static_cast<int16_t>(numbers.Long("type"));
+    if (numbers.GetResult())
+        return numbers.GetResult();
+    return m_driver->BeginCell(id, left, top, width, height, type);
 }
 
 int32_t XpXMLCell::OnChild(ZTWString name, ZTXmlAttributes &attributes) {

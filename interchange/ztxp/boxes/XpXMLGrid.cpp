@@ -1,18 +1,21 @@
 #include "interchange/ztxp/boxes/XpXMLGrid.h"
 
 #include "base/core/string/ZTCodePage.h"
+#include "base/io/xml/ZTXmlLeadingNumbers.h"
 #include "interchange/ztxp/drivers/IXpTableDriver.h"
 #include "interchange/ztxp/frame/XpXMLDoubleAttr.h"
 #include "interchange/ztxp/frame/XpXMLNameAttr.h"
-#include "interchange/ztxp/frame/XpXMLStartTag.h"
 #include "interchange/ztxp/frame/XpXMLValueChild.h"
 
 #include <cstring>
 
 int32_t XpXMLGrid::OnStart(ZTXmlAttributes &attributes) {
-    return m_driver ? m_driver->BeginGrid(XpXMLTagLong(attributes, "num"),
-                                          static_cast<uint8_t>(XpXMLTagLong(attributes, "type")))
-                    : 0;
+    if (!m_driver)
+        return 0;
+    ZTXmlLeadingNumbers numbers(attributes);
+    const int32_t num = numbers.Long("num");
+    const auto type = static_cast<uint8_t>(numbers.Long("type"));
+    return numbers.GetResult() ? numbers.GetResult() : m_driver->BeginGrid(num, type);
 }
 
 int32_t XpXMLGrid::OnChild(ZTWString name, ZTXmlAttributes &attributes) {

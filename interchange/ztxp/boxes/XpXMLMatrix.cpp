@@ -1,8 +1,8 @@
 #include "interchange/ztxp/boxes/XpXMLMatrix.h"
 
 #include "base/io/xml/ZTXmlAttrDesc.h"
+#include "base/io/xml/ZTXmlLeadingNumbers.h"
 #include "interchange/xp/records/XpMatrix.h"
-#include "interchange/ztxp/frame/XpXMLStartTag.h"
 
 XpXMLMatrix::XpXMLMatrix(const ZTWString &name, ZTXmlEleParserHandler *handler, IXpBoxDriver *driver, XpMatrix *target)
     : IZTXmlElement(name, handler, 0), m_driver(driver), m_target(target) {}
@@ -19,9 +19,10 @@ int32_t XpXMLMatrix::OnStart(ZTXmlAttributes &attributes) {
         return 0;
     if (int32_t rc = IZTXmlElement::OnStart(attributes))
         return rc;
-    m_target->SetType(static_cast<int16_t>(XpXMLTagLong(attributes, "type")));
+    ZTXmlLeadingNumbers numbers(attributes);
+    m_target->SetType(static_cast<int16_t>(numbers.Long("type")));
     static const char *const kCoefficients[] = {"a", "b", "c", "d", "e", "f"};
     for (int32_t n = 0; n < 6; ++n)
-        m_target->SetValue(n, XpXMLTagDouble(attributes, kCoefficients[n]));
-    return 0;
+        m_target->SetValue(n, numbers.Double(kCoefficients[n]));
+    return numbers.GetResult();
 }

@@ -1,9 +1,9 @@
 #include "interchange/ztxp/boxes/XpXMLPath.h"
 
+#include "base/io/xml/ZTXmlLeadingNumbers.h"
 #include "interchange/xp/boxes/XpPath.h"
 #include "interchange/xp/boxes/XpPathPoint.h"
 #include "interchange/ztxp/boxes/XpXMLPathPoint.h"
-#include "interchange/ztxp/frame/XpXMLStartTag.h"
 
 #include <new>
 
@@ -11,9 +11,11 @@ XpXMLPath::XpXMLPath(const ZTWString &name, ZTXmlEleParserHandler *handler, IXpB
     : IZTXmlElement(name, handler, 0), m_driver(driver), m_target(target) {}
 
 int32_t XpXMLPath::OnStart(ZTXmlAttributes &attributes) {
-    if (m_driver && m_target)
-        m_target->SetFlags(XpXMLTagLong(attributes, "flags"));
-    return 0;
+    if (!m_driver || !m_target)
+        return 0;
+    ZTXmlLeadingNumbers numbers(attributes);
+    m_target->SetFlags(numbers.Long("flags"));
+    return numbers.GetResult();
 }
 
 int32_t XpXMLPath::OnChild(ZTWString name, ZTXmlAttributes &attributes) {

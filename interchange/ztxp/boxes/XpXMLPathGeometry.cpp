@@ -1,11 +1,11 @@
 #include "interchange/ztxp/boxes/XpXMLPathGeometry.h"
 
 #include "base/core/string/ZTCodePage.h"
+#include "base/io/xml/ZTXmlLeadingNumbers.h"
 #include "interchange/xp/boxes/XpPath.h"
 #include "interchange/ztxp/boxes/XpXMLMatrix.h"
 #include "interchange/ztxp/boxes/XpXMLPath.h"
 #include "interchange/ztxp/drivers/IXpBoxDriver.h"
-#include "interchange/ztxp/frame/XpXMLStartTag.h"
 
 #include <cstring>
 #include <new>
@@ -14,9 +14,11 @@ XpXMLPathGeometry::XpXMLPathGeometry(const ZTWString &name, ZTXmlEleParserHandle
     : IZTXmlElement(name, handler, 0), m_driver(driver) {}
 
 int32_t XpXMLPathGeometry::OnStart(ZTXmlAttributes &attributes) {
-    if (m_driver)
-        m_geometry.SetFlags(XpXMLTagLong(attributes, "flags"));
-    return 0;
+    if (!m_driver)
+        return 0;
+    ZTXmlLeadingNumbers numbers(attributes);
+    m_geometry.SetFlags(numbers.Long("flags"));
+    return numbers.GetResult();
 }
 
 int32_t XpXMLPathGeometry::OnChild(ZTWString name, ZTXmlAttributes &attributes) {

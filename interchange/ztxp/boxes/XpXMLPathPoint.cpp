@@ -1,8 +1,8 @@
 #include "interchange/ztxp/boxes/XpXMLPathPoint.h"
 
+#include "base/io/xml/ZTXmlLeadingNumbers.h"
 #include "interchange/xp/boxes/XpPathPoint.h"
 #include "interchange/ztxp/frame/XpXMLRealPointAttr.h"
-#include "interchange/ztxp/frame/XpXMLStartTag.h"
 
 #include <new>
 
@@ -11,9 +11,11 @@ XpXMLPathPoint::XpXMLPathPoint(const ZTWString &name, ZTXmlEleParserHandler *han
     : IZTXmlElement(name, handler, 0), m_driver(driver), m_target(target) {}
 
 int32_t XpXMLPathPoint::OnStart(ZTXmlAttributes &attributes) {
-    if (m_driver && m_target)
-        m_target->SetFlags(XpXMLTagLong(attributes, "tags"));
-    return 0;
+    if (!m_driver || !m_target)
+        return 0;
+    ZTXmlLeadingNumbers numbers(attributes);
+    m_target->SetFlags(numbers.Long("tags"));
+    return numbers.GetResult();
 }
 
 int32_t XpXMLPathPoint::OnChild(ZTWString name, ZTXmlAttributes &attributes) {

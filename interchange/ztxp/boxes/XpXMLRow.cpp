@@ -1,13 +1,17 @@
 #include "interchange/ztxp/boxes/XpXMLRow.h"
 
+#include "base/io/xml/ZTXmlLeadingNumbers.h"
 #include "interchange/ztxp/drivers/IXpTableDriver.h"
 #include "interchange/ztxp/frame/XpXMLCharAttr.h"
 #include "interchange/ztxp/frame/XpXMLDoubleAttr.h"
-#include "interchange/ztxp/frame/XpXMLStartTag.h"
 #include "interchange/ztxp/frame/XpXMLValueChild.h"
 
 int32_t XpXMLRow::OnStart(ZTXmlAttributes &attributes) {
-    return m_driver ? m_driver->BeginRow(XpXMLTagLong(attributes, "num")) : 0;
+    if (!m_driver)
+        return 0;
+    ZTXmlLeadingNumbers numbers(attributes);
+    const int32_t num = numbers.Long("num");
+    return numbers.GetResult() ? numbers.GetResult() : m_driver->BeginRow(num);
 }
 
 int32_t XpXMLRow::OnChild(ZTWString name, ZTXmlAttributes &attributes) {

@@ -1,9 +1,9 @@
 #include "interchange/ztxp/boxes/XpXMLTable.h"
 
+#include "base/io/xml/ZTXmlLeadingNumbers.h"
 #include "interchange/ztxp/drivers/IXpBoxDriver.h"
 #include "interchange/ztxp/drivers/IXpTabObjDriver.h"
 #include "interchange/ztxp/drivers/IXpTableDriver.h"
-#include "interchange/ztxp/frame/XpXMLStartTag.h"
 #include "interchange/ztxp/boxes/XpXMLCell.h"
 #include "interchange/ztxp/boxes/XpXMLCol.h"
 #include "interchange/ztxp/boxes/XpXMLGrid.h"
@@ -30,11 +30,20 @@ int32_t XpXMLTable::OnStart(ZTXmlAttributes &attributes) {
     }
     if (!m_driver)
         return 0;
-    const ZTRealPoint point(XpXMLTagDouble(attributes, "x"), XpXMLTagDouble(attributes, "y"));
-    return m_driver->BeginTable(XpXMLTagLong(attributes, "cols"), XpXMLTagLong(attributes, "rows"), point,
-                                static_cast<uint8_t>(XpXMLTagLong(attributes, "taborder")),
-                                static_cast<uint8_t>(XpXMLTagLong(attributes, "suppressoutput")),
-                                static_cast<uint8_t>(XpXMLTagLong(attributes, "maintaingeometry")));
+    ZTXmlLeadingNumbers numbers(attributes);
+    const ZTRealPoint point(numbers.Double("x"), numbers.Double("y"));
+    const int32_t cols = numbers.Long("cols");
+    const int32_t rows = numbers.Long("rows");
+    const auto taborder = static_cast<uint8_t>(numbers.Long("taborder"));
+    const auto suppressoutput = static_cast<uint8_t>(numbers.Long("suppressoutput"));
+    const auto maintaingeometry = static_cast<uint8_t>(numbers.Long("maintaingeometry"));
+    if (numbers.GetResult()) {
+        // The driver goes back before the tag is refused, as it would at the end tag.
+        (void)(m_parentTabObj ? m_parentTabObj->ReleaseTableDriver() : m_parentBox->ReleaseTableDriver());
+        m_driver = nullptr;
+        return numbers.GetResult();
+    }
+    return m_driver->BeginTable(cols, rows, point, taborder, suppressoutput, maintaingeometry);
 }
 
 int32_t XpXMLTable::OnChild(ZTWString name, ZTXmlAttributes &attributes) {

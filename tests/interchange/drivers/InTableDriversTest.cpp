@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "DriversTestSupport.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/io/xml/ZTXMLWriter.h"
 #include "base/io/xml/ZTXmlWStringOutput.h"
 #include "host/values/graphics/InAttributeTableGradient.h"
@@ -189,6 +190,51 @@ TEST_F(InTableDrivers, ATableThroughAicTextBuildsBackIntoAnEqualTable) {
     InXMLTableReadDriver parser(&rebuild);
     ASSERT_EQ(parser.ReadText(text), 0) << testsupport::Narrow(text);
     EXPECT_TRUE(copy == table) << testsupport::Narrow(text);
+}
+
+// Sizes from a file are checked before anything is allocated: counts whose sum overflows 32 bits,
+// negative counts and tables beyond the cap are refused with 0x70035 and leave the table empty.
+TEST_F(InTableDrivers, ATableTooLargeOrOfNegativeSizeIsRefusedBeforeItIsMade) {
+    struct Case {
+        int32_t columns, body, heads, feet;
+        int32_t result;
+    };
+    const int32_t big = INT32_MAX;
+    const Case cases[] = {
+        {2, 1, big, 0, ZTErr::SQL_BLSTRUCT},   // the row count overflowed into a small one
+        {1, big, big, 2, ZTErr::SQL_BLSTRUCT}, // ... or into a negative one
+        {big, 0, 0, 0, ZTErr::SQL_BLSTRUCT},   // columns alone are made too
+        {0, 200000, 0, 0, ZTErr::SQL_BLSTRUCT},
+        {1000, 101, 0, 0, ZTErr::SQL_BLSTRUCT},
+        {-1, 2, 0, 0, ZTErr::SQL_BLSTRUCT},
+        {2, 2, -1, 0, ZTErr::SQL_BLSTRUCT},
+        {1000, 100, 0, 0, 0},
+        {3, 1, 1, 1, 0},
+    };
+    for (const Case &c : cases) {
+        IxTabObjInImpl table;
+        InTableWriteDriver writer;
+        writer.SetTarget(&table);
+        ASSERT_EQ(writer.BeginTable(3, 2, 0, 0), 0);
+        EXPECT_EQ(writer.BeginTable(c.columns, c.body, c.heads, c.feet), c.result) << c.columns << " " << c.body;
+        if (c.result) {
+            EXPECT_EQ(table.columns.GetCount(), 0);
+            EXPECT_EQ(table.rows.GetCount(), 0);
+            EXPECT_EQ(table.cells.GetCount(), 0);
+        } else {
+            EXPECT_EQ(table.columns.GetCount(), c.columns);
+            EXPECT_EQ(table.rows.GetCount(), c.body + c.heads + c.feet);
+        }
+    }
+    // Through the reader: the heads of the file that found it.
+    IxTabObjInImpl table;
+    InTableWriteDriver writer;
+    writer.SetTarget(&table);
+    InXMLTableReadDriver reader(&writer);
+    EXPECT_EQ(reader.ReadText(W(u"<aic:document><aic:table cols=\"2\" rows=\"1\" heads=\"2147483647\" feet=\"0\">"
+                                u"<aic:tr num=\"0\"/></aic:table></aic:document>")),
+              ZTErr::SQL_BLSTRUCT);
+    EXPECT_EQ(table.cells.GetCount(), 0);
 }
 
 TEST_F(InTableDrivers, ACellOutsideTheTableTakesNothing) {

@@ -1,6 +1,7 @@
 #include "base/io/xml/ZTXMLAttrReader.h"
 #include "base/io/xml/ZTXMLAttrWriter.h"
 #include "base/io/xml/ZTXmlAttrGet.h"
+#include "base/io/xml/ZTXmlLeadingNumbers.h"
 #include "base/io/xml/ZTXmlHex.h"
 
 #include "XmlTestSupport.h"
@@ -368,6 +369,112 @@ TEST(XmlAttrGet, DoublesNumbersAndDates) {
             EXPECT_TRUE(date.IsNull()) << i;
         }
     }
+}
+
+// --- Lenient readers that refuse what does not fit ---
+
+TEST(XmlAttrGetLeading, NumbersReadAsTheCRuntimeReadsThemButOverflowIsRefused) {
+    struct Case {
+        const char *value;
+        bool ok;
+        int64_t asLong;
+        int64_t asInt64;
+        double asDouble;
+    };
+    const Case cases[] = {
+        {" -7x", true, -7, -7, -7},
+        {"12.9", true, 12, 12, 12.9},
+        {"abc", true, 0, 0, 0},
+        {"", true, 0, 0, 0},
+        {"+-1", true, 0, 0, 0},
+        {"1.5e3", true, 1, 1, 1500},
+        {"-2147483648", true, INT32_MIN, INT32_MIN, -2147483648.0},
+        {"2147483647", true, INT32_MAX, INT32_MAX, 2147483647.0},
+        {"1e-999", true, 1, 1, 0},
+        {"\xEF\xBC\x91", true, 0, 0, 0}, // a full-width digit is no digit
+    };
+    for (const Case &c : cases) {
+        ErrorTexts errors;
+        PairAttributes attrs{{"val", c.value}};
+        int32_t l = 99;
+        int64_t q = 99;
+        double d = 99;
+        EXPECT_EQ(ZTXmlAttrGetLeadingLong(attrs, 0, l), 0) << c.value;
+        EXPECT_EQ(ZTXmlAttrGetLeadingInt64(attrs, 0, q), 0) << c.value;
+        EXPECT_EQ(ZTXmlAttrGetLeadingDouble(attrs, 0, d), 0) << c.value;
+        EXPECT_EQ(l, c.asLong) << c.value;
+        EXPECT_EQ(q, c.asInt64) << c.value;
+        EXPECT_DOUBLE_EQ(d, c.asDouble) << c.value;
+    }
+    struct Refused {
+        const char *value;
+        bool asLong;
+        bool asInt64;
+        bool asDouble;
+    };
+    const Refused refused[] = {
+        {"2147483648", true, false, false},
+        {"-2147483649", true, false, false},
+        {"4294967296", true, false, false},
+        {"99999999999999999999", true, true, false},
+        {"-9223372036854775809", true, true, false},
+        {"9223372036854775807", true, false, false},
+        {"1e999", false, false, true},
+        {"-1.5e400", false, false, true},
+        {"nan", false, false, true},
+        {"inf", false, false, true},
+        {"-Infinity", false, false, true},
+    };
+    for (const Refused &c : refused) {
+        PairAttributes attrs{{"val", c.value}};
+        const std::string detail = std::string("val=\"") + c.value + "\"";
+        {
+            ErrorTexts errors;
+            int32_t l = 99;
+            EXPECT_EQ(ZTXmlAttrGetLeadingLong(attrs, 0, l), c.asLong ? ZTErr::XML_SYNTAX : 0) << c.value;
+            if (c.asLong) {
+                EXPECT_EQ(l, 0) << c.value;
+                EXPECT_EQ(errors.Detail(ZTErr::XML_SYNTAX), detail);
+            }
+        }
+        {
+            ErrorTexts errors;
+            int64_t q = 99;
+            EXPECT_EQ(ZTXmlAttrGetLeadingInt64(attrs, 0, q), c.asInt64 ? ZTErr::XML_SYNTAX : 0) << c.value;
+            if (c.asInt64)
+                EXPECT_EQ(q, 0) << c.value;
+        }
+        {
+            ErrorTexts errors;
+            double d = 99;
+            EXPECT_EQ(ZTXmlAttrGetLeadingDouble(attrs, 0, d), c.asDouble ? ZTErr::XML_SYNTAX : 0) << c.value;
+            if (c.asDouble) {
+                EXPECT_EQ(d, 0) << c.value;
+                EXPECT_EQ(errors.Detail(ZTErr::XML_SYNTAX), detail);
+            }
+        }
+    }
+    PairAttributes extremes{{"min", "-9223372036854775808"}};
+    int64_t q = 0;
+    EXPECT_EQ(ZTXmlAttrGetLeadingInt64(extremes, 0, q), 0);
+    EXPECT_EQ(q, INT64_MIN);
+}
+
+TEST(XmlAttrGetLeading, OneTagKeepsItsFirstRefusalAndReadsMissingNumbersAsZero) {
+    ErrorTexts errors;
+    PairAttributes attrs{{"a", "5"}, {"b", "1e999"}, {"c", "99999999999"}};
+    ZTXmlLeadingNumbers numbers(attrs);
+    EXPECT_EQ(numbers.Long("a"), 5);
+    EXPECT_EQ(numbers.Long("missing"), 0);
+    EXPECT_EQ(numbers.Double("missing"), 0);
+    EXPECT_EQ(numbers.GetResult(), 0);
+    EXPECT_EQ(numbers.Double("b"), 0);
+    EXPECT_EQ(numbers.GetResult(), ZTErr::XML_SYNTAX);
+    // Nothing more is read once the tag is refused: the detail still names the first number.
+    EXPECT_EQ(numbers.Long("c"), 0);
+    EXPECT_EQ(numbers.Long("a"), 0);
+    EXPECT_EQ(numbers.GetResult(), ZTErr::XML_SYNTAX);
+    EXPECT_EQ(errors.Detail(ZTErr::XML_SYNTAX), "b=\"1e999\"");
 }
 
 // --- Hex form ---

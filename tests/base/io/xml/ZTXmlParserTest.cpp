@@ -10,6 +10,7 @@
 
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace zt_xml_parser_test {
@@ -319,6 +320,61 @@ TEST(XmlParserSecurity, OrdinaryReferencesAreNotLimited) {
     EXPECT_EQ(handler.Text().size(), 4 * size_t(ZTXmlEntityExpansionLimit));
 }
 
+// 8-bit bytes that declare an encoding of 16- or 32-bit units are refused before the parse, as
+// the XML rules ask; the parser alone would only warn and read them as UTF-8.
+TEST(XmlParserEncoding, EightBitBytesThatDeclareAWideEncodingAreRefused) {
+    const std::string bom = "\xEF\xBB\xBF";
+    struct Case {
+        std::string bytes;
+        int32_t result;
+    };
+    const Case cases[] = {
+        {"<?xml version=\"1.0\" encoding=\"UTF-16\"?><a>\xC3\xA4</a>", ZTErr::XML_FATALERROR},
+        {"<?xml version='1.0' encoding = 'utf-16le' standalone='yes'?><a/>", ZTErr::XML_FATALERROR},
+        {bom + "<?xml version=\"1.0\" encoding=\"UTF-16\"?><a/>", ZTErr::XML_FATALERROR},
+        {"<?xml version=\"1.0\" encoding=\"UCS-4\"?><a/>", ZTErr::XML_FATALERROR},
+        {"<?xml version=\"1.0\" encoding=\"ISO-10646-UCS-2\"?><a/>", ZTErr::XML_FATALERROR},
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>\xC3\xA4</a>", 0},
+        {bom + "<?xml version=\"1.0\"?><a/>", 0},
+        {"<a encoding=\"UTF-16\"/>", 0},
+        // Real UTF-16 bytes with their mark, declared as such: "<?xml ... UTF-16?><a/>".
+        {[] {
+             const std::string text = "<?xml version=\"1.0\" encoding=\"UTF-16\"?><a/>";
+             std::string wide = "\xFF\xFE";
+             for (char c : text)
+                 wide += std::string(1, c) + '\0';
+             return wide;
+         }(),
+         0},
+    };
+    for (const Case &c : cases) {
+        const std::string label = c.bytes.substr(0, 48);
+        {
+            ErrorTexts errors;
+            TempFolder folder;
+            folder.Write("doc.xml", c.bytes);
+            Recorder handler;
+            ZTXmlParser parser(&handler);
+            EXPECT_EQ(parser.ParseFile(folder.Windows("doc.xml").GetText()), c.result) << label;
+            if (c.result) {
+                EXPECT_NE(errors.Detail(c.result).find("16- or 32-bit"), std::string::npos) << label;
+                EXPECT_TRUE(handler.events.empty()) << label;
+            } else {
+                EXPECT_EQ(handler.events.front(), "startdoc") << label;
+            }
+        }
+        // A memo holds 8-bit text, no zero bytes.
+        if (c.bytes.find('\0') != std::string::npos)
+            continue;
+        ErrorTexts errors;
+        ZTMemo memo;
+        memo.Append(ZTString(c.bytes.data(), static_cast<uint16_t>(c.bytes.size())));
+        Recorder handler;
+        ZTXmlParser parser(&handler);
+        EXPECT_EQ(parser.ParseMemo(memo), c.result) << label;
+    }
+}
+
 // --- Platform start and end ---
 
 TEST(XmlParserPlatform, InitialisationIsCountedAndUnmatchedTerminateIsHarmless) {
@@ -337,6 +393,57 @@ TEST(XmlParserPlatform, InitialisationIsCountedAndUnmatchedTerminateIsHarmless) 
     ZTXmlParser parser(&handler);
     EXPECT_EQ(parser.ParseString(W("<a>ok</a>")), 0);
     EXPECT_EQ(handler.Text(), "ok");
+}
+
+// Starting and ending the platform costs more than a small parse: it is started once, and no
+// parse, initialisation or end of one starts it again.
+TEST(XmlParserPlatform, ThePlatformStartsOncePerProcessWhateverParsesAndEndsCome) {
+    {
+        Recorder handler;
+        ZTXmlParser parser(&handler);
+        ASSERT_EQ(parser.ParseString(W("<a/>")), 0);
+    }
+    EXPECT_EQ(ZTXmlPlatformStarts(), 1u);
+    TempFolder folder;
+    folder.Write("doc.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>file</a>");
+    for (int round = 0; round < 5; ++round) {
+        for (Entry entry : {Entry::String, Entry::Memo, Entry::File}) {
+            Recorder handler;
+            EXPECT_EQ(ParseVia(entry, handler, "<a>x</a>"), 0);
+            EXPECT_EQ(handler.Text(), "x");
+        }
+        ASSERT_EQ(ZTXmlInitialize(), 0);
+        ZTXmlTerminate();
+        ZTXmlTerminate();
+        Recorder handler;
+        ZTXmlParser parser(&handler);
+        EXPECT_EQ(parser.ParseFile(folder.Windows("doc.xml").GetText()), 0);
+        EXPECT_EQ(handler.Text(), "file");
+    }
+    EXPECT_EQ(ZTXmlPlatformStarts(), 1u);
+}
+
+// The first parse may come from any thread: the platform is started once, under a lock.
+TEST(XmlParserPlatform, ParsesRunOnSeveralThreadsAtOnce) {
+    constexpr int kThreads = 4;
+    constexpr int kParses = 40;
+    std::vector<int> good(kThreads, 0);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([t, &good] {
+            for (int i = 0; i < kParses; ++i) {
+                Recorder handler;
+                ZTXmlParser parser(&handler);
+                const std::string text = "<a n=\"" + std::to_string(t) + "\"><b>" + std::to_string(i) + "</b></a>";
+                if (parser.ParseString(W(text.c_str())) == 0 && handler.Text() == std::to_string(i))
+                    ++good[t];
+            }
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    EXPECT_EQ(good, std::vector<int>(kThreads, kParses));
+    EXPECT_EQ(ZTXmlPlatformStarts(), 1u);
 }
 
 // --- Conversions of parser strings ---

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base/core/object/ZTErrors.h"
 #include "base/io/xml/ZTXMLWriter.h"
 #include "base/io/xml/ZTXmlWStringOutput.h"
 #include "interchange/aic/layobj/InXMLLayObjReadDriver.h"
@@ -12,6 +13,8 @@
 #include "interchange/aic/story/InXMLStoryWriteDriver.h"
 #include "interchange/drivers/InRecordingLayObjDriver.h"
 #include "interchange/drivers/InRecordingStoryDriver.h"
+#include "tests/support/ErrorRecorder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
 
 namespace inxml_lay_obj_read_test {
@@ -149,6 +152,90 @@ TEST(InXMLLayObjRead, FailuresStopTheParseAndStillGiveDriversBack) {
         InXMLLayObjReadDriver reader(&target);
         EXPECT_EQ(reader.ReadText(W(Document(c.body))), 0x7001) << c.failOp;
         EXPECT_EQ(target.GetText(), c.calls) << c.failOp;
+    }
+}
+
+// Numbers read as atoi and atof read them, but one too large for its type (or a real that is no
+// finite number) refuses its tag: 0x700B7 with the attribute as detail, nothing of the element
+// reaches the driver, and a page item's driver still goes back.
+TEST(InXMLLayObjRead, NumbersThatDoNotFitAreRefused) {
+    struct Case {
+        const char16_t *item; // the page item's start tag
+        const char16_t *inner;
+        const char *detail;
+        const char *calls; // after GetPageItemDriver
+    };
+    const Case cases[] = {
+        {u"<aic:pageitem id=\"99999999999999999999\" type=\"0\">", u"", "id=\"99999999999999999999\"",
+         "ReleasePageItemDriver\n"},
+        {u"<aic:pageitem id=\"1\" type=\"2147483648\">", u"", "type=\"2147483648\"", "ReleasePageItemDriver\n"},
+        {u"<aic:pageitem page=\"-2147483649\">", u"", "page=\"-2147483649\"", "ReleasePageItemDriver\n"},
+        {u"<aic:pageitem>", u"<aic:pathgeometry><aic:matrix rangle=\"1e999\"/></aic:pathgeometry>", "rangle=\"1e999\"",
+         "BeginPageItem 0 0 0 \"\"\n"},
+        {u"<aic:pageitem>", u"<aic:pathgeometry><aic:matrix sangle=\"nan\"/></aic:pathgeometry>", "sangle=\"nan\"",
+         "BeginPageItem 0 0 0 \"\"\n"},
+        {u"<aic:pageitem>", u"<aic:imageitem left=\"inf\"/>", "left=\"inf\"", "BeginPageItem 0 0 0 \"\"\n"},
+        {u"<aic:pageitem>", u"<aic:textframe id=\"4294967296\"/>", "id=\"4294967296\"", "BeginPageItem 0 0 0 \"\"\n"},
+        {u"<aic:pageitem>", u"<aic:textframe><aic:collumns gutterwidth=\"-1e400\"/></aic:textframe>",
+         "gutterwidth=\"-1e400\"", "BeginPageItem 0 0 0 \"\"\nBeginTextFrame 0 0 0 0 0 0\n"},
+        {u"<aic:pageitem>",
+         u"<aic:pathgeometry><aic:path><aic:pathpoint><aic:anchorpoint x=\"1\" y=\"Infinity\"/></aic:pathpoint>"
+         u"</aic:path></aic:pathgeometry>",
+         "y=\"Infinity\"", "BeginPageItem 0 0 0 \"\"\n"},
+        {u"<aic:pageitem>", u"<aic:standoff mode=\"2147483648\"/>", "mode=\"2147483648\"",
+         "BeginPageItem 0 0 0 \"\"\n"},
+        {u"<aic:pageitem>", u"<aic:pageitemattr><aic:pistrokeweight val=\"1e999\"/></aic:pageitemattr>",
+         "val=\"1e999\"", "BeginPageItem 0 0 0 \"\"\nBeginPageItemAttr\n"},
+        {u"<aic:pageitem>", u"<aic:pageitemattr><aic:pinonprint val=\"99999999999\"/></aic:pageitemattr>",
+         "val=\"99999999999\"", "BeginPageItem 0 0 0 \"\"\nBeginPageItemAttr\n"},
+    };
+    for (const Case &c : cases) {
+        testsupport::ErrorRecorder errors;
+        InRecordingLayObjDriver target;
+        InXMLLayObjReadDriver reader(&target);
+        const std::u16string body = std::u16string(u"<aic:layobj><aic:pageitemlist>") + c.item + c.inner +
+                                    u"</aic:pageitem></aic:pageitemlist></aic:layobj>";
+        const std::string label = testsupport::Narrow(W(body));
+        EXPECT_EQ(reader.ReadText(W(Document(body))), ZTErr::XML_SYNTAX) << label;
+        EXPECT_EQ(errors.Detail(ZTErr::XML_SYNTAX), c.detail) << label;
+        EXPECT_EQ(target.GetText(),
+                  std::string("BeginDocument 1\nBeginLayObj\nBeginPageItemList\nGetPageItemDriver\n") + c.calls)
+            << label;
+    }
+
+    // The limits themselves, leading text, fractions and text that is no number still read.
+    EXPECT_EQ(ItemCalls(u"<aic:textframe id=\"-2147483648\" flom=\" 2147483647x\" minflo=\"1e308\" vjust=\"abc\" "
+                        u"maxvjustps=\"-0.5e-999\" iwrap=\"12.9\"/>"),
+              "BeginTextFrame -2147483648 2147483647 1e+308 0 0 12\nEndTextFrame\n");
+}
+
+// A file in UTF-8 whose declaration claims UTF-16 is refused as a whole, before any call; the
+// same bytes declared as UTF-8 read.
+TEST(InXMLLayObjRead, AUtf8FileThatDeclaresUtf16IsRefused) {
+    testsupport::TempFolder folder;
+    ASSERT_TRUE(folder.Ok());
+    const std::string body = "<aic:document name=\"IxStory\" ver=\"3.0\" page=\"0\" xmlns:aic=\"\"><aic:layobj>"
+                             "<aic:pageitemlist><aic:pageitem id=\"1\" layer=\"\xC3\xA4\"/></aic:pageitemlist>"
+                             "</aic:layobj></aic:document>";
+    struct Case {
+        const char *encoding;
+        int32_t result;
+    };
+    for (const Case &c : {Case{"UTF-16", ZTErr::XML_FATALERROR}, Case{"UTF-8", 0}}) {
+        const std::string path =
+            folder.Write("lay.xml", std::string("<?xml version=\"1.0\" encoding=\"") + c.encoding + "\"?>\n" + body);
+        testsupport::ErrorRecorder errors;
+        InRecordingLayObjDriver target;
+        InXMLLayObjReadDriver reader(&target);
+        EXPECT_EQ(reader.ReadFile(W(std::u16string(path.begin(), path.end()))), c.result) << c.encoding;
+        if (c.result) {
+            EXPECT_EQ(target.GetText(), "");
+            EXPECT_NE(errors.Detail(c.result).find("16- or 32-bit"), std::string::npos);
+        } else {
+            // The recording writes the character outside ASCII as an escape.
+            EXPECT_NE(target.GetText().find("BeginPageItem 1 0 0 \"\\u00e4\"\n"), std::string::npos)
+                << target.GetText();
+        }
     }
 }
 

@@ -14,6 +14,7 @@
 #include "ix/objects/IxAttributeDouble.h"
 #include "ix/objects/IxAttributeLong.h"
 #include "ix/storage/IxStorageData.h"
+#include "tests/support/ErrorRecorder.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
@@ -249,6 +250,60 @@ TEST(XpXMLBox, RefusesBadMatricesAndValues) {
             EXPECT_EQ(object.GetBoxes().GetItem(0)->GetGeometry().GetMatrix().GetA(), 0.0);
         }
     }
+}
+
+// The start tags read leniently, but a number too large for its type (or a real that is no finite
+// number) refuses the tag with 0x700B7 and the attribute as detail; the box is not added.
+TEST(XpXMLBox, RefusesNumbersThatDoNotFit) {
+    struct Case {
+        const char16_t *box; // the box's start tag
+        const char16_t *child;
+        const char *detail;
+    };
+    const char16_t *const kMatrix = u"<ztxp:pathgeometry><ztxp:matrix type=\"0\" a=\"inf\" b=\"0\" c=\"0\" d=\"1\" "
+                                    u"e=\"0\" f=\"0\"/></ztxp:pathgeometry>";
+    const Case cases[] = {
+        {u"<ztxp:box content=\"2147483648\">", u"", "content=\"2147483648\""},
+        {u"<ztxp:box page=\"4294967296\">", u"", "page=\"4294967296\""},
+        {u"<ztxp:box id=\"9223372036854775808\">", u"", "id=\"9223372036854775808\""},
+        {u"<ztxp:box angle=\"1e999\">", u"", "angle=\"1e999\""},
+        {u"<ztxp:box skew=\"nan\">", u"", "skew=\"nan\""},
+        {u"<ztxp:box order=\"-2147483649\">", u"", "order=\"-2147483649\""},
+        {u"<ztxp:box>", kMatrix, "a=\"inf\""},
+        {u"<ztxp:box>", u"<ztxp:pathgeometry flags=\"99999999999\"/>", "flags=\"99999999999\""},
+        {u"<ztxp:box>", u"<ztxp:cliping><ztxp:path><ztxp:pathpoint tags=\"2147483648\"/></ztxp:path></ztxp:cliping>",
+         "tags=\"2147483648\""},
+        {u"<ztxp:box>", u"<ztxp:table cols=\"2147483648\"/>", "cols=\"2147483648\""},
+    };
+    for (const Case &c : cases) {
+        testsupport::ErrorRecorder errors;
+        const std::u16string text = std::u16string(u"<ztxp:document><ztxp:layobj><ztxp:boxlist>") + c.box + c.child +
+                                    u"</ztxp:box></ztxp:boxlist></ztxp:layobj></ztxp:document>";
+        IxLayObjXpImpl object;
+        XpLayObjWriteDriver builder;
+        builder.SetTarget(&object);
+        XpXMLLayObjReadDriver reader(&builder, nullptr, nullptr);
+        EXPECT_EQ(reader.ReadString(testsupport::W(text)), ZTErr::XML_SYNTAX) << c.detail;
+        EXPECT_EQ(errors.Detail(ZTErr::XML_SYNTAX), c.detail);
+        EXPECT_EQ(object.GetBoxes().GetCount(), 0) << c.detail;
+    }
+
+    // The limits themselves still read; the content keeps its low 8 bits as before.
+    IxLayObjXpImpl object;
+    XpLayObjWriteDriver builder;
+    builder.SetTarget(&object);
+    XpXMLLayObjReadDriver reader(&builder, nullptr, nullptr);
+    ASSERT_EQ(reader.ReadString(
+                  testsupport::W(u"<ztxp:document><ztxp:layobj><ztxp:boxlist><ztxp:box id=\"-9223372036854775808\" "
+                                 u"content=\"-2147483647\" angle=\"1e308\" page=\"2147483647\"><ztxp:locked val=\"1\"/>"
+                                 u"</ztxp:box></ztxp:boxlist></ztxp:layobj></ztxp:document>")),
+              0);
+    ASSERT_EQ(object.GetBoxes().GetCount(), 1);
+    const XpBox &box = *object.GetBoxes().GetItem(0);
+    EXPECT_EQ(box.GetRef().GetId(), INT64_MIN);
+    EXPECT_EQ(box.GetContent(), 1);
+    EXPECT_EQ(box.GetAngle(), 1e308);
+    EXPECT_EQ(box.GetPage(), INT32_MAX);
 }
 
 } // namespace XpBoxDriversTest

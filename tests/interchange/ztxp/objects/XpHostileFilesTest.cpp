@@ -56,6 +56,12 @@ TEST(XpHostileFiles, EachFileIsRefusedWithItsCode) {
         {"a 100,000 x 100,000 table", false,
          kHead + "<ztxp:tabobj><ztxp:table cols=\"100000\" rows=\"100000\"/></ztxp:tabobj></ztxp:document>",
          ZTErr::SQL_BLSTRUCT},
+        {"a table of many rows and no columns", false,
+         kHead + "<ztxp:tabobj><ztxp:table cols=\"0\" rows=\"89974597\"/></ztxp:tabobj></ztxp:document>",
+         ZTErr::SQL_BLSTRUCT},
+        {"a table of many columns and no rows", false,
+         kHead + "<ztxp:tabobj><ztxp:table cols=\"2147483647\" rows=\"0\"/></ztxp:tabobj></ztxp:document>",
+         ZTErr::SQL_BLSTRUCT},
         {"a table of negative size", false,
          kHead + "<ztxp:tabobj><ztxp:table cols=\"-2\" rows=\"3\"/></ztxp:tabobj></ztxp:document>",
          ZTErr::SQL_BLSTRUCT},
@@ -89,6 +95,8 @@ TEST(XpHostileFiles, EachFileIsRefusedWithItsCode) {
             XpXMLTabObjReadDriver reader(&builder, nullptr, nullptr);
             EXPECT_EQ(reader.ReadString(text), c.code) << c.what;
             EXPECT_EQ(object.GetTable().GetCellCount(), 0) << c.what;
+            EXPECT_EQ(object.GetTable().GetRowCount(), 0) << c.what;
+            EXPECT_EQ(object.GetTable().GetColumnCount(), 0) << c.what;
         }
     }
     XpXMLBox::SetMaxDepth(0);
