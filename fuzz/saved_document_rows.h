@@ -82,9 +82,11 @@ inline bool WriteRows(const DocumentRows &rows, const std::string &path) {
     uint32_t next = 2;
     for (const auto &o : rows.objects)
         next = o.uid >= next && o.uid < 0xFFFFFFFFu ? o.uid + 1 : next;
-    std::map<std::string, std::string> meta = {
-        {"format", "vesk-hostsim-document"}, {"version", "2"}, {"root", "1"}, {"next", std::to_string(next)},
-        {"name", "Fuzzed"}};
+    std::map<std::string, std::string> meta = {{"format", "vesk-hostsim-document"},
+                                               {"version", "2"},
+                                               {"root", "1"},
+                                               {"next", std::to_string(next)},
+                                               {"name", "Fuzzed"}};
     meta["checksum"] = std::to_string(hostsim::DocumentFile::MetaChecksum(meta));
     bool ok = sqlite3_exec(db,
                            "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN;"

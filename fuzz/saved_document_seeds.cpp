@@ -37,8 +37,8 @@ fuzzsupport::DocumentRows RowsOf(const std::string &path) {
     sqlite3_stmt *q = nullptr;
     sqlite3_prepare_v2(db, "SELECT uid, class FROM objects ORDER BY uid", -1, &q, nullptr);
     while (q && sqlite3_step(q) == SQLITE_ROW)
-        rows.objects.push_back({static_cast<uint32_t>(sqlite3_column_int64(q, 0)),
-                                static_cast<uint32_t>(sqlite3_column_int64(q, 1))});
+        rows.objects.push_back(
+            {static_cast<uint32_t>(sqlite3_column_int64(q, 0)), static_cast<uint32_t>(sqlite3_column_int64(q, 1))});
     sqlite3_finalize(q);
     sqlite3_prepare_v2(db, "SELECT uid, impl_id, iid, data FROM impls ORDER BY uid, impl_id, iid", -1, &q, nullptr);
     while (q && sqlite3_step(q) == SQLITE_ROW) {

@@ -367,7 +367,8 @@ std::unique_ptr<HostDataBase> ReadFile(const std::string &path, std::string &err
                 error = damaged + "it holds an object outside its UIDs";
                 return nullptr;
             }
-            if (checked && sqlite3_column_int64(q.stmt, 2) != ObjectSum(static_cast<UID>(uid), static_cast<ClassID>(cls))) {
+            if (checked &&
+                sqlite3_column_int64(q.stmt, 2) != ObjectSum(static_cast<UID>(uid), static_cast<ClassID>(cls))) {
                 error = damaged + "the object of UID " + std::to_string(uid) + " does not match its checksum";
                 return nullptr;
             }

@@ -60,20 +60,19 @@ void Reseal(const std::string &path) {
     while (sqlite3_step(q) == SQLITE_ROW) {
         const auto *data = static_cast<const uint8_t *>(sqlite3_column_blob(q, 4));
         sums.emplace_back(sqlite3_column_int64(q, 0),
-                          hostsim::DocumentFile::DataChecksum(
-                              static_cast<UID>(sqlite3_column_int64(q, 1)),
-                              static_cast<ImplementationID>(sqlite3_column_int64(q, 2)),
-                              static_cast<PMIID>(sqlite3_column_int64(q, 3)), data,
-                              static_cast<size_t>(sqlite3_column_bytes(q, 4))));
+                          hostsim::DocumentFile::DataChecksum(static_cast<UID>(sqlite3_column_int64(q, 1)),
+                                                              static_cast<ImplementationID>(sqlite3_column_int64(q, 2)),
+                                                              static_cast<PMIID>(sqlite3_column_int64(q, 3)), data,
+                                                              static_cast<size_t>(sqlite3_column_bytes(q, 4))));
     }
     sqlite3_finalize(q);
     for (const auto &[row, sum] : sums)
-        ASSERT_EQ(sqlite3_exec(f.db,
-                               ("UPDATE impls SET checksum=" + std::to_string(sum) + " WHERE rowid=" +
-                                std::to_string(row))
-                                   .c_str(),
-                               nullptr, nullptr, nullptr),
-                  SQLITE_OK);
+        ASSERT_EQ(
+            sqlite3_exec(
+                f.db,
+                ("UPDATE impls SET checksum=" + std::to_string(sum) + " WHERE rowid=" + std::to_string(row)).c_str(),
+                nullptr, nullptr, nullptr),
+            SQLITE_OK);
 }
 
 // Replaces the stored bytes of one interface of one object; false when the file has no such row.
@@ -97,8 +96,7 @@ std::vector<std::pair<int64_t, std::vector<uint8_t>>> AllData(const std::string 
     sqlite3_prepare_v2(f.db, "SELECT rowid, data FROM impls", -1, &q, nullptr);
     while (sqlite3_step(q) == SQLITE_ROW) {
         const auto *data = static_cast<const uint8_t *>(sqlite3_column_blob(q, 1));
-        rows.emplace_back(sqlite3_column_int64(q, 0),
-                          std::vector<uint8_t>(data, data + sqlite3_column_bytes(q, 1)));
+        rows.emplace_back(sqlite3_column_int64(q, 0), std::vector<uint8_t>(data, data + sqlite3_column_bytes(q, 1)));
     }
     sqlite3_finalize(q);
     return rows;
@@ -133,9 +131,15 @@ public:
         Largest() = 0;
         Watching() = fWorks;
     }
-    ~LargestAllocation() { Watching() = false; }
-    bool Works() const { return fWorks; }
-    size_t Value() const { return Largest(); }
+    ~LargestAllocation() {
+        Watching() = false;
+    }
+    bool Works() const {
+        return fWorks;
+    }
+    size_t Value() const {
+        return Largest();
+    }
 
 private:
     static std::atomic<size_t> &Largest() {
@@ -339,7 +343,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DamageCase{"garbage", nullptr, "this is no database at all, just text", "damaged or not a document"},
         DamageCase{"empty", nullptr, "", "is empty: it holds no document"},
-        DamageCase{"foreign", "DROP TABLE meta; CREATE TABLE meta(key, value);", nullptr, "not a document of this host"},
+        DamageCase{"foreign", "DROP TABLE meta; CREATE TABLE meta(key, value);", nullptr,
+                   "not a document of this host"},
         DamageCase{"withoutMeta", "DROP TABLE meta;", nullptr, "is not a document of this host."},
         // Another program's file that borrowed only the format entry.
         DamageCase{"formatOnly", "DROP TABLE impls; DROP TABLE objects; DELETE FROM meta WHERE key<>'format';", nullptr,
@@ -493,7 +498,9 @@ TEST_P(OversizedCount, IsRefusedAtOnceWithoutAllocatingBeyondTheFile) {
         const UID content = hostsim::HostImages::MakeContent(doc, image, frame, why);
         ASSERT_NE(content, kInvalidUID) << why;
         hostsim::HostImages::SetGraphicLayerCount(doc, content, 2);
-        owner = c.owner == OversizedCase::kRoot ? doc->GetRootUID() : c.owner == OversizedCase::kFrame ? frame : content;
+        owner = c.owner == OversizedCase::kRoot    ? doc->GetRootUID()
+                : c.owner == OversizedCase::kFrame ? frame
+                                                   : content;
         ASSERT_TRUE(host.SaveAs(doc, path));
         ASSERT_TRUE(host.Close(doc));
     }
@@ -515,13 +522,9 @@ TEST_P(OversizedCount, IsRefusedAtOnceWithoutAllocatingBeyondTheFile) {
         if (largest.Works())
             EXPECT_LE(largest.Value(), std::max(intact, bytes.size()));
     }
-    EXPECT_NE(error.find("(interface 0x" + [&] {
-                  char hex[16];
-                  std::snprintf(hex, sizeof hex, "%X", static_cast<unsigned>(c.iid));
-                  return std::string(hex);
-              }() + ") runs short"),
-              std::string::npos)
-        << error;
+    char interface[32];
+    std::snprintf(interface, sizeof interface, "(interface 0x%X) runs short", static_cast<unsigned>(c.iid));
+    EXPECT_NE(error.find(interface), std::string::npos) << error;
     EXPECT_EQ(folder.Read("doc.vdoc"), bytes);
     EXPECT_TRUE(hostsim::HostDocuments::Get().GetDocuments().empty());
 }
@@ -537,7 +540,9 @@ INSTANTIATE_TEST_SUITE_P(
         OversizedCase{"hierarchy", 0x2C04, OversizedCase::kFrame,
                       Padded({0x00, 0x00, 0x00, 0x01, 0x7A, 0x7A, 0x7A, 0x7A}, 97)},
         // One image tag whose size says 2 GB.
-        OversizedCase{"imageTagSize", 0x1707, OversizedCase::kImage,
+        OversizedCase{"imageTagSize",
+                      0x1707,
+                      OversizedCase::kImage,
                       {0, 0, 0, 1, 0, 0, 0x01, 0x15, 0x7F, 0xFF, 0xFF, 0xFF, 1, 2, 3, 4}}),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -565,24 +570,24 @@ TEST_P(NotADocumentPlace, SaysWhatIsThereInstead) {
 
 INSTANTIATE_TEST_SUITE_P(
     HostDocumentFile, NotADocumentPlace,
-    ::testing::Values(PlaceCase{"missing", [](HostDriver &, const TempFolder &, const std::string &) {}, "does not exist", "folder"},
-                      PlaceCase{"folder",
-                                [](HostDriver &, const TempFolder &, const std::string &path) {
-                                    std::filesystem::create_directories(path + "/inside");
-                                },
-                                "is a folder, not a document", "does not exist"},
-                      PlaceCase{"empty", [](HostDriver &, const TempFolder &folder, const std::string &) {
-                                    folder.Write("dir.vdoc", "");
-                                },
-                                "is empty", "no such table"},
-                      PlaceCase{"pendingJournal",
-                                [](HostDriver &host, const TempFolder &folder, const std::string &path) {
-                                    IDataBase *doc = host.NewDocument("Pending");
-                                    ASSERT_TRUE(host.SaveAs(doc, path));
-                                    ASSERT_TRUE(host.Close(doc));
-                                    folder.Write("dir.vdoc-wal", "changes another program has not put in yet");
-                                },
-                                "has changes of another program in", "damaged"}),
+    ::testing::Values(
+        PlaceCase{"missing", [](HostDriver &, const TempFolder &, const std::string &) {}, "does not exist", "folder"},
+        PlaceCase{"folder",
+                  [](HostDriver &, const TempFolder &, const std::string &path) {
+                      std::filesystem::create_directories(path + "/inside");
+                  },
+                  "is a folder, not a document", "does not exist"},
+        PlaceCase{"empty",
+                  [](HostDriver &, const TempFolder &folder, const std::string &) { folder.Write("dir.vdoc", ""); },
+                  "is empty", "no such table"},
+        PlaceCase{"pendingJournal",
+                  [](HostDriver &host, const TempFolder &folder, const std::string &path) {
+                      IDataBase *doc = host.NewDocument("Pending");
+                      ASSERT_TRUE(host.SaveAs(doc, path));
+                      ASSERT_TRUE(host.Close(doc));
+                      folder.Write("dir.vdoc-wal", "changes another program has not put in yet");
+                  },
+                  "has changes of another program in", "damaged"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // Another program switched the file to WAL mode; reading it must not make the WAL files, and
