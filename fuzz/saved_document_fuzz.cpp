@@ -24,7 +24,7 @@ using fuzzsupport::Require;
 
 const std::string &Folder() {
     static const std::string dir = [] {
-        const std::string d = "/tmp/vesk_saved_document_fuzz_" + std::to_string(getpid());
+        const std::string d = "/dev/shm/vesk_saved_document_fuzz_" + std::to_string(getpid());
         std::filesystem::create_directories(d);
         return d;
     }();
