@@ -2,8 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <array>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
+#include <new>
 #include <set>
 
 #include "platform/hostsim/runtime/HostRuntime.h"
@@ -14,7 +18,76 @@ namespace hostsim {
 namespace {
 
 constexpr const char *kFormat = "vesk-hostsim-document";
-constexpr const char *kVersion = "1";
+// Version 2 adds the checksums; files of version 1 carry none and are read as they are.
+constexpr int kVersion = 2;
+constexpr int kUncheckedVersion = 1;
+
+// CRC-32 (the polynomial of zip and PNG): any burst of up to 32 flipped bits changes it.
+constexpr std::array<uint32_t, 256> MakeCrcTable() {
+    std::array<uint32_t, 256> table{};
+    for (uint32_t i = 0; i < 256; ++i) {
+        uint32_t c = i;
+        for (int k = 0; k < 8; ++k)
+            c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        table[i] = c;
+    }
+    return table;
+}
+constexpr std::array<uint32_t, 256> kCrcTable = MakeCrcTable();
+
+class Checksum {
+public:
+    Checksum &Add(const uint8_t *data, size_t size) {
+        for (size_t i = 0; i < size; ++i)
+            fCrc = kCrcTable[(fCrc ^ data[i]) & 0xFF] ^ (fCrc >> 8);
+        return *this;
+    }
+    Checksum &Add(uint32_t v) {
+        const uint8_t b[4] = {static_cast<uint8_t>(v >> 24), static_cast<uint8_t>(v >> 16),
+                              static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v)};
+        return Add(b, sizeof b);
+    }
+    Checksum &Add(const std::string &s) {
+        Add(static_cast<uint32_t>(s.size()));
+        return Add(reinterpret_cast<const uint8_t *>(s.data()), s.size());
+    }
+    int64_t Value() const { return static_cast<int64_t>(fCrc ^ 0xFFFFFFFFu); }
+
+private:
+    uint32_t fCrc = 0xFFFFFFFFu;
+};
+
+} // namespace
+
+int64_t DocumentFile::MetaChecksum(const std::map<std::string, std::string> &meta) {
+    Checksum sum;
+    for (const auto &[key, value] : meta)
+        if (key != "checksum")
+            sum.Add(key).Add(value);
+    return sum.Value();
+}
+
+int64_t DocumentFile::ObjectChecksum(UID uid, ClassID cls) {
+    return Checksum().Add(uid).Add(cls).Value();
+}
+
+int64_t DocumentFile::DataChecksum(UID uid, ImplementationID impl, PMIID iid, const uint8_t *data, size_t size) {
+    return Checksum().Add(uid).Add(impl).Add(iid).Add(data, size).Value();
+}
+
+namespace {
+
+int64_t ObjectSum(UID uid, ClassID cls) {
+    return DocumentFile::ObjectChecksum(uid, cls);
+}
+
+int64_t ImplSum(UID uid, HostDataBase::ImplKey key, const uint8_t *data, size_t size) {
+    return DocumentFile::DataChecksum(uid, key.first, key.second, data, size);
+}
+
+int64_t MetaSum(const std::map<std::string, std::string> &meta) {
+    return DocumentFile::MetaChecksum(meta);
+}
 
 // One connection, closed however the function ends.
 struct Connection {
@@ -39,15 +112,14 @@ bool Exec(Connection &c, const char *sql, std::string &error) {
     return false;
 }
 
-bool InsertImpl(Connection &c, Statement &insert, UID uid, HostDataBase::ImplKey key,
-                const std::vector<uint8_t> &bytes) {
+bool InsertImpl(Statement &insert, UID uid, HostDataBase::ImplKey key, const std::vector<uint8_t> &bytes) {
     sqlite3_reset(insert.stmt);
     sqlite3_bind_int64(insert.stmt, 1, uid);
     sqlite3_bind_int64(insert.stmt, 2, key.first);
     sqlite3_bind_int64(insert.stmt, 3, key.second);
     sqlite3_bind_blob(insert.stmt, 4, bytes.empty() ? "" : static_cast<const void *>(bytes.data()),
                       static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
-    (void)c;
+    sqlite3_bind_int64(insert.stmt, 5, ImplSum(uid, key, bytes.data(), bytes.size()));
     return sqlite3_step(insert.stmt) == SQLITE_DONE;
 }
 
@@ -55,23 +127,24 @@ bool WriteAll(Connection &c, HostDataBase &db, std::string &error) {
     if (!Exec(c,
               "PRAGMA journal_mode=OFF; BEGIN;"
               "CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT NOT NULL);"
-              "CREATE TABLE objects(uid INTEGER PRIMARY KEY, class INTEGER NOT NULL);"
+              "CREATE TABLE objects(uid INTEGER PRIMARY KEY, class INTEGER NOT NULL, checksum INTEGER NOT NULL);"
               "CREATE TABLE impls(uid INTEGER NOT NULL, impl_id INTEGER NOT NULL, iid INTEGER NOT NULL,"
-              " data BLOB NOT NULL, PRIMARY KEY (uid, impl_id, iid));",
+              " data BLOB NOT NULL, checksum INTEGER NOT NULL, PRIMARY KEY (uid, impl_id, iid));",
               error))
         return false;
     Statement meta(c.db, "INSERT INTO meta(key, value) VALUES (?, ?)");
-    Statement object(c.db, "INSERT INTO objects(uid, class) VALUES (?, ?)");
-    Statement impl(c.db, "INSERT INTO impls(uid, impl_id, iid, data) VALUES (?, ?, ?, ?)");
+    Statement object(c.db, "INSERT INTO objects(uid, class, checksum) VALUES (?, ?, ?)");
+    Statement impl(c.db, "INSERT INTO impls(uid, impl_id, iid, data, checksum) VALUES (?, ?, ?, ?, ?)");
     if (!meta || !object || !impl) {
         error = c.Error();
         return false;
     }
-    const std::pair<std::string, std::string> values[] = {{"format", kFormat},
-                                                          {"version", kVersion},
-                                                          {"root", std::to_string(db.GetRootUID())},
-                                                          {"next", std::to_string(db.GetNextUID())},
-                                                          {"name", db.GetName()}};
+    std::map<std::string, std::string> values = {{"format", kFormat},
+                                                 {"version", std::to_string(kVersion)},
+                                                 {"root", std::to_string(db.GetRootUID())},
+                                                 {"next", std::to_string(db.GetNextUID())},
+                                                 {"name", db.GetName()}};
+    values["checksum"] = std::to_string(MetaSum(values));
     for (const auto &[key, value] : values) {
         sqlite3_reset(meta.stmt);
         sqlite3_bind_text(meta.stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
@@ -85,6 +158,7 @@ bool WriteAll(Connection &c, HostDataBase &db, std::string &error) {
         sqlite3_reset(object.stmt);
         sqlite3_bind_int64(object.stmt, 1, uid);
         sqlite3_bind_int64(object.stmt, 2, cls);
+        sqlite3_bind_int64(object.stmt, 3, ObjectSum(uid, cls));
         return sqlite3_step(object.stmt) == SQLITE_DONE;
     };
     auto &kept = db.KeptBytes();
@@ -101,7 +175,7 @@ bool WriteAll(Connection &c, HostDataBase &db, std::string &error) {
                 continue;
             const HostDataBase::ImplKey key(o->GetImplementation(iid), iid);
             written.insert(key);
-            if (!InsertImpl(c, impl, uid, key, bytes)) {
+            if (!InsertImpl(impl, uid, key, bytes)) {
                 error = c.Error();
                 return false;
             }
@@ -109,7 +183,7 @@ bool WriteAll(Connection &c, HostDataBase &db, std::string &error) {
         // What this host could not read of the object goes back as it came.
         if (auto k = kept.find(uid); k != kept.end()) {
             for (const auto &[id, bytes] : k->second.impls) {
-                if (!written.count(id) && !InsertImpl(c, impl, uid, id, bytes)) {
+                if (!written.count(id) && !InsertImpl(impl, uid, id, bytes)) {
                     error = c.Error();
                     return false;
                 }
@@ -124,7 +198,7 @@ bool WriteAll(Connection &c, HostDataBase &db, std::string &error) {
             return false;
         }
         for (const auto &[id, bytes] : k.impls) {
-            if (!InsertImpl(c, impl, uid, id, bytes)) {
+            if (!InsertImpl(impl, uid, id, bytes)) {
                 error = c.Error();
                 return false;
             }
@@ -162,15 +236,74 @@ bool DocumentFile::Write(HostDataBase &db, const std::string &path, std::string 
     return ok;
 }
 
-std::unique_ptr<HostDataBase> DocumentFile::Read(const std::string &path, std::string &error) {
-    const std::string damaged = "The file " + path + " is damaged or not a document: ";
+namespace {
+
+// What one file says about itself before any of it is read.
+std::string CheckPlace(const std::string &path) {
+    namespace fs = std::filesystem;
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        error = "The file " + path + " does not exist.";
+    const fs::file_status status = fs::status(path, ec);
+    if (status.type() == fs::file_type::not_found)
+        return "The file " + path + " does not exist.";
+    if (ec)
+        return "The file " + path + " cannot be read: " + ec.message() + ".";
+    if (status.type() == fs::file_type::directory)
+        return path + " is a folder, not a document.";
+    if (status.type() != fs::file_type::regular)
+        return path + " is not a plain file, so not a document.";
+    const uintmax_t size = fs::file_size(path, ec);
+    if (ec)
+        return "The file " + path + " cannot be read: " + ec.message() + ".";
+    if (size == 0)
+        return "The file " + path + " is empty: it holds no document.";
+    // A journal beside the file holds changes another program has not yet put into it; reading
+    // past them would show an older state, and taking them in would change the file.
+    for (const char *suffix : {"-wal", "-journal"}) {
+        const std::string beside = path + suffix;
+        if (fs::is_regular_file(beside, ec) && fs::file_size(beside, ec) > 0 && !ec)
+            return "The file " + path + " has changes of another program in " + beside +
+                   " that are not in the file yet; close that program first.";
+    }
+    return {};
+}
+
+// A file URI that opens the file as it stands: no locks, no journal or WAL files made beside it, and
+// nothing written back.
+std::string ReadOnlyUri(const std::string &path) {
+    static const char *hex = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char ch : path) {
+        if (std::isalnum(ch) || ch == '/' || ch == '.' || ch == '-' || ch == '_' || ch == '~') {
+            uri += static_cast<char>(ch);
+        } else {
+            uri += '%';
+            uri += hex[ch >> 4];
+            uri += hex[ch & 15];
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+bool ToUID(const std::string &text, UID &uid) {
+    if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    const unsigned long long v = std::stoull(text);
+    if (v > std::numeric_limits<UID>::max())
+        return false;
+    uid = static_cast<UID>(v);
+    return true;
+}
+
+std::unique_ptr<HostDataBase> ReadFile(const std::string &path, std::string &error) {
+    const std::string damaged = "The file " + path + " is damaged or not a document: ";
+    const std::string foreign = "The file " + path + " is not a document of this host.";
+    if (std::string why = CheckPlace(path); !why.empty()) {
+        error = why;
         return nullptr;
     }
     Connection c;
-    if (sqlite3_open_v2(path.c_str(), &c.db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(ReadOnlyUri(path).c_str(), &c.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) !=
+        SQLITE_OK) {
         error = damaged + c.Error();
         return nullptr;
     }
@@ -178,7 +311,8 @@ std::unique_ptr<HostDataBase> DocumentFile::Read(const std::string &path, std::s
     {
         Statement q(c.db, "SELECT key, value FROM meta");
         if (!q) {
-            error = damaged + c.Error();
+            // A database, but not one with this host's tables.
+            error = sqlite3_errcode(c.db) == SQLITE_ERROR ? foreign : damaged + c.Error();
             return nullptr;
         }
         int rc;
@@ -192,36 +326,60 @@ std::unique_ptr<HostDataBase> DocumentFile::Read(const std::string &path, std::s
             return nullptr;
         }
     }
-    if (meta["format"] != kFormat) {
-        error = "The file " + path + " is not a document of this host.";
+    const std::string &versionText = meta["version"];
+    if (meta["format"] != kFormat || versionText.empty() || versionText.size() > 9 ||
+        versionText.find_first_not_of("0123456789") != std::string::npos) {
+        error = foreign;
         return nullptr;
     }
-    if (meta["version"] != kVersion) {
-        error = "The file " + path + " is a document of format version " + meta["version"] +
-                ", which this host cannot read.";
+    const int version = std::stoi(versionText);
+    if (version != kVersion && version != kUncheckedVersion) {
+        error = "The file " + path + " is a document of format version " + versionText +
+                (version > kVersion ? ", newer than this host can read." : ", which this host cannot read.");
+        return nullptr;
+    }
+    const bool checked = version == kVersion;
+    if (!checked) {
+        // A file of the first version has no checksums; one that has them was damaged into it.
+        Statement sums(c.db, "SELECT checksum FROM impls");
+        if (sums || meta.count("checksum")) {
+            error = damaged + "its version does not fit its tables";
+            return nullptr;
+        }
+    } else if (meta["checksum"] != std::to_string(MetaSum(meta))) {
+        error = damaged + "its description does not match its checksum";
         return nullptr;
     }
     UID root = kInvalidUID, next = kInvalidUID;
-    try {
-        root = static_cast<UID>(std::stoul(meta["root"]));
-        next = static_cast<UID>(std::stoul(meta["next"]));
-    } catch (...) {
+    if (!ToUID(meta["root"], root) || !ToUID(meta["next"], next)) {
         error = damaged + "its root is unreadable";
         return nullptr;
     }
     std::map<UID, ClassID> objects;
     {
-        Statement q(c.db, "SELECT uid, class FROM objects ORDER BY uid");
+        Statement q(c.db, checked ? "SELECT uid, class, checksum FROM objects ORDER BY uid"
+                                  : "SELECT uid, class FROM objects ORDER BY uid");
         int rc = q ? SQLITE_ROW : SQLITE_ERROR;
-        while (q && (rc = sqlite3_step(q.stmt)) == SQLITE_ROW)
-            objects[static_cast<UID>(sqlite3_column_int64(q.stmt, 0))] =
-                static_cast<ClassID>(sqlite3_column_int64(q.stmt, 1));
+        while (q && (rc = sqlite3_step(q.stmt)) == SQLITE_ROW) {
+            const int64_t uid = sqlite3_column_int64(q.stmt, 0);
+            const int64_t cls = sqlite3_column_int64(q.stmt, 1);
+            if (uid <= 0 || uid >= next || cls < 0 || cls > std::numeric_limits<ClassID>::max()) {
+                error = damaged + "it holds an object outside its UIDs";
+                return nullptr;
+            }
+            if (checked &&
+                sqlite3_column_int64(q.stmt, 2) != ObjectSum(static_cast<UID>(uid), static_cast<ClassID>(cls))) {
+                error = damaged + "the object of UID " + std::to_string(uid) + " does not match its checksum";
+                return nullptr;
+            }
+            objects[static_cast<UID>(uid)] = static_cast<ClassID>(cls);
+        }
         if (rc != SQLITE_DONE) {
             error = damaged + c.Error();
             return nullptr;
         }
     }
-    if (!objects.count(root) || root != 1 || (!objects.empty() && objects.rbegin()->first >= next)) {
+    if (!objects.count(root) || root != 1) {
         error = damaged + "its objects do not fit its root";
         return nullptr;
     }
@@ -229,6 +387,44 @@ std::unique_ptr<HostDataBase> DocumentFile::Read(const std::string &path, std::s
     if (!rt.Classes().Contains(objects[root])) {
         error = "The file " + path + " is a document whose root class this host does not know.";
         return nullptr;
+    }
+    // Every stored byte is checked before any of them is read into an object.
+    struct Row {
+        UID uid;
+        HostDataBase::ImplKey key;
+        std::vector<uint8_t> bytes;
+    };
+    std::vector<Row> rows;
+    {
+        Statement q(c.db, checked ? "SELECT uid, impl_id, iid, data, checksum FROM impls ORDER BY uid, impl_id, iid"
+                                  : "SELECT uid, impl_id, iid, data FROM impls ORDER BY uid, impl_id, iid");
+        int rc = q ? SQLITE_ROW : SQLITE_ERROR;
+        while (q && (rc = sqlite3_step(q.stmt)) == SQLITE_ROW) {
+            const int64_t uid = sqlite3_column_int64(q.stmt, 0);
+            const int64_t id = sqlite3_column_int64(q.stmt, 1);
+            const int64_t iid = sqlite3_column_int64(q.stmt, 2);
+            const auto *data = static_cast<const uint8_t *>(sqlite3_column_blob(q.stmt, 3));
+            const auto size = static_cast<size_t>(sqlite3_column_bytes(q.stmt, 3));
+            if (uid <= 0 || uid > std::numeric_limits<UID>::max() || !objects.count(static_cast<UID>(uid))) {
+                error = damaged + "data of UID " + std::to_string(uid) + ", which it does not hold";
+                return nullptr;
+            }
+            if (id < 0 || id > std::numeric_limits<ImplementationID>::max() || iid < 0 ||
+                iid > std::numeric_limits<PMIID>::max()) {
+                error = damaged + "the data of UID " + std::to_string(uid) + " names no interface";
+                return nullptr;
+            }
+            const HostDataBase::ImplKey key(static_cast<ImplementationID>(id), static_cast<PMIID>(iid));
+            if (checked && sqlite3_column_int64(q.stmt, 4) != ImplSum(static_cast<UID>(uid), key, data, size)) {
+                error = damaged + "the data of UID " + std::to_string(uid) + " does not match its checksum";
+                return nullptr;
+            }
+            rows.push_back({static_cast<UID>(uid), key, std::vector<uint8_t>(data, data + size)});
+        }
+        if (rc != SQLITE_DONE) {
+            error = damaged + c.Error();
+            return nullptr;
+        }
     }
     auto db = std::make_unique<HostDataBase>(meta["name"], objects[root]);
     if (db->GetRootUID() != root) {
@@ -244,35 +440,37 @@ std::unique_ptr<HostDataBase> DocumentFile::Read(const std::string &path, std::s
             kept[uid].wholeObject = true;
         }
     }
-    Statement q(c.db, "SELECT uid, impl_id, iid, data FROM impls ORDER BY uid, impl_id, iid");
-    int rc = q ? SQLITE_ROW : SQLITE_ERROR;
-    while (q && (rc = sqlite3_step(q.stmt)) == SQLITE_ROW) {
-        const UID uid = static_cast<UID>(sqlite3_column_int64(q.stmt, 0));
-        const ImplementationID id = static_cast<ImplementationID>(sqlite3_column_int64(q.stmt, 1));
-        const PMIID iid = static_cast<PMIID>(sqlite3_column_int64(q.stmt, 2));
-        const auto *data = static_cast<const uint8_t *>(sqlite3_column_blob(q.stmt, 3));
-        std::vector<uint8_t> bytes(data, data + sqlite3_column_bytes(q.stmt, 3));
-        if (!objects.count(uid)) {
-            error = damaged + "data of UID " + std::to_string(uid) + ", which it does not hold";
-            return nullptr;
-        }
-        HostObject *o = db->GetObject(uid);
-        if (!o || o->GetImplementation(iid) != id) {
-            kept[uid].cls = objects[uid];
-            kept[uid].impls[{id, iid}] = std::move(bytes);
+    for (Row &row : rows) {
+        HostObject *o = db->GetObject(row.uid);
+        if (!o || o->GetImplementation(row.key.second) != row.key.first) {
+            kept[row.uid].cls = objects[row.uid];
+            kept[row.uid].impls[row.key] = std::move(row.bytes);
             continue;
         }
-        if (!LoadObjectBytes(*o, iid, bytes)) {
-            error = damaged + "the data of UID " + std::to_string(uid) + " runs short";
+        if (!LoadObjectBytes(*o, row.key.second, row.bytes)) {
+            char iid[16];
+            std::snprintf(iid, sizeof iid, "0x%X", static_cast<unsigned>(row.key.second));
+            error = damaged + "the data of UID " + std::to_string(row.uid) + " (interface " + iid +
+                    ") runs short of what it declares";
             return nullptr;
         }
-    }
-    if (rc != SQLITE_DONE) {
-        error = damaged + c.Error();
-        return nullptr;
     }
     db->SetNextUID(next);
     return db;
+}
+
+} // namespace
+
+std::unique_ptr<HostDataBase> DocumentFile::Read(const std::string &path, std::string &error) {
+    // A library's exception (memory above all) refuses this file and leaves the host running.
+    try {
+        return ReadFile(path, error);
+    } catch (const std::bad_alloc &) {
+        error = "The file " + path + " cannot be read: there is not enough memory.";
+    } catch (const std::exception &e) {
+        error = "The file " + path + " cannot be read: " + e.what();
+    }
+    return nullptr;
 }
 
 } // namespace hostsim

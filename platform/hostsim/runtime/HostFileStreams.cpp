@@ -73,6 +73,9 @@ public:
     void XferReal(double &value) override { fInner->XferReal(value); }
     void XferBool(bool &value) override { fInner->XferBool(value); }
     void XferString(PMString &value) override { fInner->XferString(value); }
+    void XferCount(int32_t &count, int32_t bytesEach, int32_t most) override {
+        fInner->XferCount(count, bytesEach, most);
+    }
     void XferReference(UID &value) override { fInner->XferReference(value); }
     void Flush() override { fInner->Flush(); }
     IXferBytes::StreamState GetStreamState() const override { return fInner->GetStreamState(); }

@@ -91,21 +91,32 @@ public:
     }
     void XferString(PMString &value) override {
         int32_t count = value.CharCount();
-        Move(count);
         if (!fReading) {
+            Move(count);
             for (char16_t unit : value.GetUTF16()) {
                 uint16_t u = unit;
                 Move(u);
             }
             return;
         }
-        std::u16string text;
-        for (int32_t i = 0; i < count && fState == IXferBytes::kStreamStateGood; ++i) {
+        XferCount(count, 2, INT32_MAX);
+        std::u16string text(static_cast<size_t>(count), u'\0');
+        for (char16_t &unit : text) {
             uint16_t u = 0;
             Move(u);
-            text.push_back(static_cast<char16_t>(u));
+            unit = static_cast<char16_t>(u);
         }
         value.SetString(fState == IXferBytes::kStreamStateGood ? text : std::u16string());
+    }
+    void XferCount(int32_t &count, int32_t bytesEach, int32_t most) override {
+        Move(count);
+        if (!fReading || fState != IXferBytes::kStreamStateGood)
+            return;
+        if (count < 0 || count > most || count > GetBytesLeft() / std::max(bytesEach, 1)) {
+            // The rest of the bytes cannot be what this count says: nothing after it is read.
+            fState = IXferBytes::kStreamStateEOF;
+            count = 0;
+        }
     }
     void XferReference(UID &value) override { Move(value); }
     void Flush() override { fBytes->Flush(); }

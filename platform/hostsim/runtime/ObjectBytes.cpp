@@ -25,6 +25,9 @@ public:
     void XferReal(double &v) override { fInner.XferReal(v); }
     void XferBool(bool &v) override { fInner.XferBool(v); }
     void XferString(PMString &v) override { fInner.XferString(v); }
+    void XferCount(int32_t &count, int32_t bytesEach, int32_t most) override {
+        fInner.XferCount(count, bytesEach, most);
+    }
     void XferReference(UID &v) override {
         fInner.XferReference(v);
         auto it = fRemap.find(v);

@@ -23,8 +23,14 @@ public:
     virtual void XferBool(bool &value) = 0;
     virtual void XferString(PMString &value) = 0;
     virtual void XferReference(UID &value) = 0;
+    // The count of the items that follow, each at least bytesEach bytes long in the stream, as a
+    // 32-bit integer. Reading, a count below zero, above most or beyond what the bytes left can hold
+    // fails the stream and reads as 0, so that nothing is ever sized from damaged data.
+    virtual void XferCount(int32_t &count, int32_t bytesEach, int32_t most) = 0;
+    void XferCount(int32_t &count, int32_t bytesEach) { XferCount(count, bytesEach, INT32_MAX); }
     virtual void Flush() = 0;
-    // Good until a read runs past the end or the bytes fail; a failed read leaves 0 (or empty).
+    // Good until a read runs past the end (or a count or string length does not fit the bytes left)
+    // or the bytes fail; a failed read leaves 0 (or empty).
     virtual IXferBytes::StreamState GetStreamState() const = 0;
     // How many bytes a reading stream still holds (0 on a writing stream or after a failed read), so
     // that data of another version can keep what it cannot read.

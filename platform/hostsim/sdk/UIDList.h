@@ -44,10 +44,10 @@ public:
             fUIDs.insert(fUIDs.begin() + index, uid);
     }
     // The host's transfer form: a 32-bit count, then each UID as a reference. Reading replaces the
-    // UIDs (a count the bytes cannot hold reads as empty); the database stays the list's.
+    // UIDs (a count the bytes cannot hold fails the stream and reads as empty); the database stays the list's.
     template <class Stream> void ReadWriteXferObject(Stream &stream) {
         int32_t count = Length();
-        stream.XferInt32(count);
+        stream.XferCount(count, 4);
         if (stream.IsReading()) {
             fUIDs.clear();
             for (int32_t i = 0; i < count && stream.GetStreamState() == 0; ++i) {

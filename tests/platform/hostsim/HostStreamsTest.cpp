@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/StreamUtil.h"
@@ -165,6 +168,67 @@ TEST(HostStreams, SeekStaysInsideTheBytes) {
     bytes->Seek(2, IXferBytes::kSeekFromStart);
     bytes->SetEndOfStream();
     EXPECT_EQ(AllBytes(*bytes), (std::vector<uint8_t>{1, 2}));
+}
+
+struct CountCase {
+    const char *what;
+    std::vector<uint8_t> bytes; // the count, then what follows it
+    int32_t bytesEach;
+    int32_t most;
+    int32_t expected; // the count read; 0 with the stream failed when it did not fit
+};
+
+class StreamCount : public ::testing::TestWithParam<CountCase> {};
+
+// A damaged count must fail the stream before anything is sized from it.
+TEST_P(StreamCount, FitsTheBytesLeftOrFailsTheStream) {
+    testsupport::HostDriver host;
+    const CountCase &c = GetParam();
+    std::unique_ptr<IXferBytes> bytes(StreamUtil::CreateMemoryBytes());
+    bytes->Write(c.bytes.data(), static_cast<uint32_t>(c.bytes.size()));
+    bytes->Seek(0, IXferBytes::kSeekFromStart);
+    InterfacePtr<IPMStream> in(StreamUtil::CreateMemoryStreamRead(bytes.get()));
+    int32_t count = -7;
+    in->XferCount(count, c.bytesEach, c.most);
+    EXPECT_EQ(count, c.expected) << c.what;
+    if (c.expected > 0) {
+        EXPECT_EQ(in->GetStreamState(), IXferBytes::kStreamStateGood) << c.what;
+        return;
+    }
+    EXPECT_NE(in->GetStreamState(), IXferBytes::kStreamStateGood) << c.what;
+    // Nothing after a refused count is read.
+    int32_t next = 5;
+    in->XferInt32(next);
+    EXPECT_EQ(next, 0) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HostStreams, StreamCount,
+    ::testing::Values(CountCase{"exactly what follows", {0, 0, 0, 2, 1, 2, 3, 4, 5, 6, 7, 8}, 4, INT32_MAX, 2},
+                      CountCase{"one item more than follows", {0, 0, 0, 3, 1, 2, 3, 4, 5, 6, 7, 8}, 4, INT32_MAX, 0},
+                      CountCase{"the graphic layers' damaged count", {0x7A, 0x7A, 0x7A, 0x7A, 0, 0}, 6, INT32_MAX, 0},
+                      CountCase{"below zero", {0xFF, 0xFF, 0xFF, 0xFE, 1, 2, 3, 4}, 1, INT32_MAX, 0},
+                      CountCase{"above the most the data may hold", {0, 0, 0, 2, 1, 2}, 1, 1, 0},
+                      CountCase{"cut off inside the count", {0, 0}, 1, INT32_MAX, 0}),
+    [](const auto &info) {
+        std::string name;
+        for (const char *p = info.param.what; *p; ++p)
+            if (std::isalnum(static_cast<unsigned char>(*p)))
+                name += *p;
+        return name;
+    });
+
+TEST(HostStreams, AStringLongerThanTheBytesLeftFailsTheStreamAndReadsEmpty) {
+    testsupport::HostDriver host;
+    std::unique_ptr<IXferBytes> bytes(StreamUtil::CreateMemoryBytes());
+    const uint8_t raw[] = {0x7A, 0x7A, 0x7A, 0x7A, 0, 0x41, 0, 0x42};
+    bytes->Write(raw, sizeof raw);
+    bytes->Seek(0, IXferBytes::kSeekFromStart);
+    InterfacePtr<IPMStream> in(StreamUtil::CreateMemoryStreamRead(bytes.get()));
+    PMString text(u"old");
+    in->XferString(text);
+    EXPECT_EQ(text.GetUTF16(), u"");
+    EXPECT_EQ(in->GetStreamState(), IXferBytes::kStreamStateEOF);
 }
 
 } // namespace HostStreamsTest

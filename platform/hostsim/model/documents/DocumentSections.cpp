@@ -70,9 +70,9 @@ public:
     int32_t GetFirstPageNumber() const override { return 0; }
     void ReadWrite(IPMStream &s, ImplementationID) {
         int32_t n = GetSectionCount();
-        s.XferInt32(n);
+        s.XferCount(n, 4);
         if (s.IsReading())
-            fSections.assign(static_cast<size_t>(std::clamp<int64_t>(n, 0, s.GetBytesLeft() / 4)), kInvalidUID);
+            fSections.assign(static_cast<size_t>(n), kInvalidUID);
         for (UID &u : fSections)
             s.XferReference(u);
     }

@@ -239,6 +239,8 @@ struct VariableRecord {
     int32_t use = 0;
     bool16 flags[4] = {0, 0, 0, 0};
 };
+// A stored record: four texts (at least their counts), five numbers and the flags.
+constexpr int32_t kVariableBytes = 4 * 4 + 5 * 4 + 4 * 2;
 
 void XferText(IPMStream &s, std::u16string &text) {
     PMString value{std::u16string_view(text)};
@@ -344,9 +346,9 @@ public:
     }
     void ReadWrite(IPMStream &s, ImplementationID) {
         int32_t n = static_cast<int32_t>(fVariables.size());
-        s.XferInt32(n);
+        s.XferCount(n, kVariableBytes, kMaxVariables);
         if (s.IsReading())
-            fVariables.assign(static_cast<size_t>(std::clamp(n, 0, kMaxVariables)), {});
+            fVariables.assign(static_cast<size_t>(n), {});
         for (VariableRecord &v : fVariables) {
             XferText(s, v.name);
             XferText(s, v.text);

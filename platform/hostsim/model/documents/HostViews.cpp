@@ -269,9 +269,9 @@ public:
     }
     void ReadWrite(IPMStream &s, ImplementationID) {
         int32_t n = static_cast<int32_t>(fMasters.size());
-        s.XferInt32(n);
+        s.XferCount(n, 4);
         if (s.IsReading())
-            fMasters.assign(static_cast<size_t>(std::clamp(n, 0, 1 << 16)), kInvalidUID);
+            fMasters.assign(static_cast<size_t>(n), kInvalidUID);
         for (UID &u : fMasters)
             s.XferReference(u);
         s.XferReference(fHolder);

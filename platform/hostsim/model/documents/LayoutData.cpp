@@ -33,12 +33,9 @@ UID UIDOfBoss(IPMUnknown *boss) {
 
 void XferUIDs(IPMStream &s, std::vector<UID> &uids) {
     int32_t n = static_cast<int32_t>(uids.size());
-    s.XferInt32(n);
-    if (s.IsReading()) {
-        uids.assign(static_cast<size_t>(std::max(n, 0)), kInvalidUID);
-        if (s.GetStreamState() != IXferBytes::kStreamStateGood)
-            uids.clear();
-    }
+    s.XferCount(n, 4);
+    if (s.IsReading())
+        uids.assign(static_cast<size_t>(n), kInvalidUID);
     for (UID &u : uids)
         s.XferReference(u);
     if (s.IsReading())
@@ -390,9 +387,9 @@ public:
     }
     void ReadWrite(IPMStream &s, ImplementationID) {
         int32_t n = static_cast<int32_t>(fPlugIns.size());
-        s.XferInt32(n);
+        s.XferCount(n, 5); // each an id and a flag
         if (s.IsReading())
-            fPlugIns.assign(static_cast<size_t>(std::clamp(n, 0, 4096)), {0, false});
+            fPlugIns.assign(static_cast<size_t>(n), {0, false});
         for (auto &[id, ignored] : fPlugIns) {
             int32_t v = static_cast<int32_t>(id);
             s.XferInt32(v);
@@ -400,9 +397,9 @@ public:
             s.XferBool(ignored);
         }
         n = static_cast<int32_t>(fImpls.size());
-        s.XferInt32(n);
+        s.XferCount(n, 8);
         if (s.IsReading())
-            fImpls.assign(static_cast<size_t>(std::clamp(n, 0, 4096)), {0, 0});
+            fImpls.assign(static_cast<size_t>(n), {0, 0});
         for (auto &[impl, cls] : fImpls) {
             int32_t a = static_cast<int32_t>(impl), b = static_cast<int32_t>(cls);
             s.XferInt32(a);

@@ -129,15 +129,15 @@ public:
 
     void ReadWrite(IPMStream &s, ImplementationID) {
         int32_t count = GetPathCount();
-        s.XferInt32(count);
+        s.XferCount(count, 5); // each an open flag and a count of points
         if (s.IsReading())
-            fPaths.assign(static_cast<size_t>(std::clamp(count, 0, 1 << 16)), Path{});
+            fPaths.assign(static_cast<size_t>(count), Path{});
         for (Path &path : fPaths) {
             s.XferBool(path.open);
             int32_t points = static_cast<int32_t>(path.points.size());
-            s.XferInt32(points);
+            s.XferCount(points, 50); // each a type and three points
             if (s.IsReading())
-                path.points.assign(static_cast<size_t>(std::clamp(points, 0, 1 << 20)), PMPathPoint());
+                path.points.assign(static_cast<size_t>(points), PMPathPoint());
             for (PMPathPoint &p : path.points) {
                 int16_t type = p.GetAnchorType();
                 s.XferInt16(type);

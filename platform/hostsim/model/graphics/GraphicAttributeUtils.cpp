@@ -369,9 +369,9 @@ public:
     }
     void ReadWrite(IPMStream &s, ImplementationID) {
         int32_t n = CountStops();
-        s.XferInt32(n);
+        s.XferCount(n, 24);
         if (s.IsReading())
-            fStops.assign(static_cast<size_t>(std::clamp<int64_t>(n, 0, s.GetBytesLeft() / 24)), {0.0, 0.0, 0.0});
+            fStops.assign(static_cast<size_t>(n), {0.0, 0.0, 0.0});
         for (auto &stop : fStops)
             for (double &d : stop)
                 s.XferReal(d);

@@ -129,9 +129,9 @@ public:
         s.XferReal(fReal);
         s.XferInt16(fNumber);
         int32_t n = CountDashes();
-        s.XferInt32(n);
+        s.XferCount(n, 8);
         if (s.IsReading())
-            fDashes.assign(static_cast<size_t>(std::clamp<int64_t>(n, 0, s.GetBytesLeft() / 8)), 0.0);
+            fDashes.assign(static_cast<size_t>(n), 0.0);
         for (double &d : fDashes)
             s.XferReal(d);
     }
@@ -154,11 +154,9 @@ void XferAttribute(IPMStream &s, AttributeBossList &list, int32_t index) {
     }
     s.XferInt32(cls);
     int32_t faces = static_cast<int32_t>(iids.size());
-    s.XferInt32(faces);
-    if (s.IsReading()) {
-        faces = static_cast<int32_t>(std::clamp<int64_t>(faces, 0, s.GetBytesLeft() / 8));
+    s.XferCount(faces, 8); // each an interface id and a length
+    if (s.IsReading())
         iids.assign(static_cast<size_t>(faces), 0);
-    }
     InterfacePtr<IPMUnknown> made;
     if (s.IsReading()) {
         made = InterfacePtr<IPMUnknown>(
@@ -173,9 +171,9 @@ void XferAttribute(IPMStream &s, AttributeBossList &list, int32_t index) {
         if (!s.IsReading() && object)
             SaveObjectBytes(*object, iid, bytes);
         int32_t length = static_cast<int32_t>(bytes.size());
-        s.XferInt32(length);
+        s.XferCount(length, 1);
         if (s.IsReading())
-            bytes.assign(static_cast<size_t>(std::clamp<int64_t>(length, 0, s.GetBytesLeft())), 0);
+            bytes.assign(static_cast<size_t>(length), 0);
         for (uint8_t &b : bytes)
             s.XferByte(b);
         if (s.IsReading() && object && object->HasInterface(iid))
@@ -207,6 +205,8 @@ public:
 constexpr ClassID kStrokeWeight = 0x6E65;
 constexpr ClassID kFillSwatch = 0x6E68;
 constexpr ClassID kFillTint = 0x6E69;
+// A stored value: three reals, a number, a UID, a class and a count of reals.
+constexpr int32_t kGraphicValueBytes = 3 * 8 + 4 * 4;
 
 void XferGraphicValue(IPMStream &s, GraphicValue &v) {
     s.XferReal(v.real);
@@ -218,9 +218,9 @@ void XferGraphicValue(IPMStream &s, GraphicValue &v) {
     s.XferInt32(cls);
     v.cls = static_cast<ClassID>(cls);
     int32_t n = static_cast<int32_t>(v.list.size());
-    s.XferInt32(n);
+    s.XferCount(n, 8);
     if (s.IsReading())
-        v.list.assign(static_cast<size_t>(std::clamp<int64_t>(n, 0, s.GetBytesLeft() / 8)), 0.0);
+        v.list.assign(static_cast<size_t>(n), 0.0);
     for (double &d : v.list)
         s.XferReal(d);
 }
@@ -249,10 +249,9 @@ public:
         s.XferReference(fValues.fill);
         s.XferReal(fValues.fillTint);
         int32_t n = static_cast<int32_t>(fOthers.size());
-        s.XferInt32(n);
+        s.XferCount(n, 4 + kGraphicValueBytes);
         if (s.IsReading()) {
             fOthers.clear();
-            n = static_cast<int32_t>(std::clamp<int64_t>(n, 0, s.GetBytesLeft() / 8));
             for (int32_t i = 0; i < n; ++i) {
                 int32_t cls = 0;
                 s.XferInt32(cls);
@@ -457,11 +456,9 @@ bool ReadAttributeValue(IPMUnknown *attribute, GraphicValue &out) {
 
 void XferAttributeList(IPMStream &s, AttributeBossList &list) {
     int32_t n = list.CountBosses();
-    s.XferInt32(n);
-    if (s.IsReading()) {
+    s.XferCount(n, 8); // each a class and a count of interfaces
+    if (s.IsReading())
         list.ClearAll();
-        n = static_cast<int32_t>(std::clamp<int64_t>(n, 0, s.GetBytesLeft() / 8));
-    }
     for (int32_t i = 0; i < n; ++i)
         graphic_attributes::XferAttribute(s, list, i);
 }

@@ -115,15 +115,15 @@ public:
     }
     void ReadWrite(IPMStream &s, ImplementationID) {
         int32_t count = static_cast<int32_t>(fTags.size());
-        s.XferInt32(count);
+        s.XferCount(count, 8); // each a tag and a size
         if (s.IsReading()) {
             fTags.clear();
-            for (int32_t i = 0; i < count && s.GetBytesLeft() > 0; ++i) {
+            for (int32_t i = 0; i < count && s.GetStreamState() == IXferBytes::kStreamStateGood; ++i) {
                 int32_t tag = 0, size = 0;
                 s.XferInt32(tag);
-                s.XferInt32(size);
+                s.XferCount(size, 1);
                 std::vector<uint8_t> &bytes = fTags[tag];
-                bytes.resize(static_cast<size_t>(std::max(0, size)));
+                bytes.resize(static_cast<size_t>(size));
                 for (uint8_t &b : bytes)
                     s.XferByte(b);
             }
@@ -252,11 +252,11 @@ public:
     void ReadWrite(IPMStream &s, ImplementationID) {
         s.XferInt16(fState);
         int32_t count = static_cast<int32_t>(fValues.size());
-        s.XferInt32(count);
+        s.XferCount(count, 6); // each a state and a name
         if (s.IsReading()) {
             fValues.clear();
             fNames.clear();
-            Resize(static_cast<size_t>(std::max(0, count)));
+            Resize(static_cast<size_t>(count));
         }
         for (size_t i = 0; i < fValues.size(); ++i) {
             s.XferInt16(fValues[i]);

@@ -30,9 +30,9 @@ public:
     }
     void ReadWrite(IPMStream &s, ImplementationID) {
         int32_t size = static_cast<int32_t>(fResources.size());
-        s.XferInt32(size);
+        s.XferCount(size, 1);
         if (s.IsReading())
-            fResources.assign(static_cast<size_t>(std::max<int64_t>(0, std::min<int64_t>(size, s.GetBytesLeft()))), 0);
+            fResources.assign(static_cast<size_t>(size), 0);
         for (uint8_t &b : fResources)
             s.XferByte(b);
     }

@@ -33,11 +33,9 @@ constexpr char16_t kPathSeparator = 0xE00B;
 // A count read from a file is bounded by what the stream still holds.
 void XferStyleUIDs(IPMStream &s, std::vector<UID> &uids) {
     int32_t n = static_cast<int32_t>(uids.size());
-    s.XferInt32(n);
-    if (s.IsReading()) {
-        const int64_t room = s.GetBytesLeft() / 4;
-        uids.assign(static_cast<size_t>(std::clamp<int64_t>(n, 0, room)), kInvalidUID);
-    }
+    s.XferCount(n, 4);
+    if (s.IsReading())
+        uids.assign(static_cast<size_t>(n), kInvalidUID);
     for (UID &u : uids)
         s.XferReference(u);
     if (s.IsReading())
@@ -150,9 +148,9 @@ public:
     }
     void ReadWrite(IPMStream &s, ImplementationID) {
         int32_t n = static_cast<int32_t>(fIds.size());
-        s.XferInt32(n);
+        s.XferCount(n, 4);
         if (s.IsReading())
-            fIds.assign(static_cast<size_t>(std::clamp<int64_t>(n, 0, s.GetBytesLeft() / 4)), 0);
+            fIds.assign(static_cast<size_t>(n), 0);
         for (ClassID &id : fIds) {
             int32_t v = static_cast<int32_t>(id);
             s.XferInt32(v);

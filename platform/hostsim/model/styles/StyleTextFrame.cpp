@@ -178,9 +178,9 @@ public:
     }
     void ReadWrite(IPMStream &s, ImplementationID) {
         int32_t n = static_cast<int32_t>(fColors.size());
-        s.XferInt32(n);
+        s.XferCount(n, 4);
         if (s.IsReading())
-            fColors.assign(static_cast<size_t>(std::clamp<int64_t>(n, 0, s.GetBytesLeft() / 4)), kInvalidUID);
+            fColors.assign(static_cast<size_t>(n), kInvalidUID);
         for (UID &u : fColors)
             s.XferReference(u);
     }

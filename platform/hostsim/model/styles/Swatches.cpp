@@ -57,9 +57,9 @@ public:
     void ReadWrite(IPMStream &s, ImplementationID) {
         s.XferInt32(fSpace);
         int32_t n = static_cast<int32_t>(fComponents.size());
-        s.XferInt32(n);
+        s.XferCount(n, 8);
         if (s.IsReading())
-            fComponents.assign(static_cast<size_t>(std::clamp<int64_t>(n, 0, s.GetBytesLeft() / 8)), 0.0);
+            fComponents.assign(static_cast<size_t>(n), 0.0);
         for (double &c : fComponents)
             s.XferReal(c);
     }
@@ -171,9 +171,9 @@ public:
     }
     void ReadWrite(IPMStream &s, ImplementationID) {
         int32_t n = static_cast<int32_t>(fSwatches.size());
-        s.XferInt32(n);
+        s.XferCount(n, 4);
         if (s.IsReading())
-            fSwatches.assign(static_cast<size_t>(std::clamp<int64_t>(n, 0, s.GetBytesLeft() / 4)), kInvalidUID);
+            fSwatches.assign(static_cast<size_t>(n), kInvalidUID);
         for (UID &u : fSwatches)
             s.XferReference(u);
     }
@@ -360,17 +360,17 @@ public:
     void ReadWrite(IPMStream &s, ImplementationID) {
         s.XferInt16(fType);
         int32_t n = CountStops();
-        s.XferInt32(n);
+        s.XferCount(n, 24); // each a location, a midpoint, a space and a count of components
         if (s.IsReading())
-            fStops.assign(static_cast<size_t>(std::clamp<int64_t>(n, 0, s.GetBytesLeft() / 24)), Swatches::Stop());
+            fStops.assign(static_cast<size_t>(n), Swatches::Stop());
         for (Swatches::Stop &stop : fStops) {
             s.XferReal(stop.location);
             s.XferReal(stop.midpoint);
             s.XferInt32(stop.space);
             int32_t k = static_cast<int32_t>(stop.components.size());
-            s.XferInt32(k);
+            s.XferCount(k, 8);
             if (s.IsReading())
-                stop.components.assign(static_cast<size_t>(std::clamp<int64_t>(k, 0, s.GetBytesLeft() / 8)), 0.0);
+                stop.components.assign(static_cast<size_t>(k), 0.0);
             for (double &c : stop.components)
                 s.XferReal(c);
         }
@@ -558,9 +558,9 @@ public:
     }
     void ReadWrite(IPMStream &s, ImplementationID) {
         int32_t n = static_cast<int32_t>(fTypes.size());
-        s.XferInt32(n);
+        s.XferCount(n, 4);
         if (s.IsReading())
-            fTypes.assign(static_cast<size_t>(std::clamp<int64_t>(n, 0, s.GetBytesLeft() / 4)), kInvalidUID);
+            fTypes.assign(static_cast<size_t>(n), kInvalidUID);
         for (UID &u : fTypes)
             s.XferReference(u);
     }
@@ -654,9 +654,9 @@ public:
         s.XferInt16(fShort);
         s.XferInt32(fLong);
         int32_t n = CountDashValues();
-        s.XferInt32(n);
+        s.XferCount(n, 8);
         if (s.IsReading())
-            fValues.assign(static_cast<size_t>(std::clamp<int64_t>(n, 0, s.GetBytesLeft() / 8)), 0.0);
+            fValues.assign(static_cast<size_t>(n), 0.0);
         for (double &v : fValues)
             s.XferReal(v);
     }
@@ -669,9 +669,9 @@ using Stripes = std::vector<std::pair<double, double>>;
 
 void XferStripes(IPMStream &s, Stripes &stripes) {
     int32_t n = static_cast<int32_t>(stripes.size());
-    s.XferInt32(n);
+    s.XferCount(n, 16);
     if (s.IsReading())
-        stripes.assign(static_cast<size_t>(std::clamp<int64_t>(n, 0, s.GetBytesLeft() / 16)), {0.0, 0.0});
+        stripes.assign(static_cast<size_t>(n), {0.0, 0.0});
     for (auto &[first, second] : stripes) {
         s.XferReal(first);
         s.XferReal(second);

@@ -132,16 +132,16 @@ public:
     void ReadWrite(IPMStream &s, ImplementationID) {
         for (Styles *styles : {&fParagraph, &fCharacter, &fParagraphOverrides, &fCharacterOverrides}) {
             int32_t n = static_cast<int32_t>(styles->size());
-            s.XferInt32(n);
+            s.XferCount(n, 4);
             if (s.IsReading())
-                styles->assign(static_cast<size_t>(std::clamp<int64_t>(n, 0, s.GetBytesLeft() / 4)), kInvalidUID);
+                styles->assign(static_cast<size_t>(n), kInvalidUID);
             for (UID &u : *styles)
                 s.XferReference(u);
         }
         int32_t n = static_cast<int32_t>(fLists.size());
-        s.XferInt32(n);
+        s.XferCount(n, 4); // each at least its count of attributes
         if (s.IsReading())
-            fLists.assign(static_cast<size_t>(std::clamp<int64_t>(n, 0, s.GetBytesLeft() / 4)), AttributeBossList());
+            fLists.assign(static_cast<size_t>(n), AttributeBossList());
         for (AttributeBossList &list : fLists)
             XferAttributeList(s, list);
     }

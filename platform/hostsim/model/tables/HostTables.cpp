@@ -23,14 +23,16 @@ namespace hostsim {
 
 namespace {
 
-// Stored counts are trusted no further than this.
+// No table has more rows or columns than this.
 constexpr int32_t kMaxStored = 1 << 16;
 
-template <class T, class Xfer> void XferVector(IPMStream &s, std::vector<T> &values, Xfer xfer) {
+// Each value takes at least bytesEach bytes of the stream; reading, more than most refuses the data.
+template <class T, class Xfer>
+void XferVector(IPMStream &s, std::vector<T> &values, int32_t bytesEach, int32_t most, Xfer xfer) {
     int32_t n = static_cast<int32_t>(values.size());
-    s.XferInt32(n);
+    s.XferCount(n, bytesEach, most);
     if (s.IsReading())
-        values.assign(static_cast<size_t>(std::clamp(n, 0, kMaxStored)), T());
+        values.assign(static_cast<size_t>(n), T());
     for (T &v : values)
         xfer(v);
 }
@@ -84,20 +86,20 @@ public:
         s.XferReference(fStory);
         s.XferReference(fAnchor);
         s.XferReference(fFrame);
-        XferVector(s, fRowHeights, [&](double &v) { s.XferReal(v); });
-        XferVector(s, fColWidths, [&](double &v) { s.XferReal(v); });
-        XferVector(s, fMerged, [&](GridArea &a) {
+        XferVector(s, fRowHeights, 8, kMaxStored, [&](double &v) { s.XferReal(v); });
+        XferVector(s, fColWidths, 8, kMaxStored, [&](double &v) { s.XferReal(v); });
+        XferVector(s, fMerged, 16, INT32_MAX, [&](GridArea &a) {
             s.XferInt32(a.topRow);
             s.XferInt32(a.leftCol);
             s.XferInt32(a.bottomRow);
             s.XferInt32(a.rightCol);
         });
-        XferVector(s, fCellThreads, [&](int32_t &v) { s.XferInt32(v); });
+        XferVector(s, fCellThreads, 4, INT32_MAX, [&](int32_t &v) { s.XferInt32(v); });
         XferAttributeList(s, fTableAttrs);
         for (std::vector<AttributeBossList> *lists : {&fRowAttrs, &fColAttrs, &fCellAttrs})
-            XferVector(s, *lists, [&](AttributeBossList &l) { XferAttributeList(s, l); });
+            XferVector(s, *lists, 4, INT32_MAX, [&](AttributeBossList &l) { XferAttributeList(s, l); });
         s.XferReference(fTableStyle);
-        XferVector(s, fCellStyles, [&](UID &u) { s.XferReference(u); });
+        XferVector(s, fCellStyles, 4, INT32_MAX, [&](UID &u) { s.XferReference(u); });
         s.XferInt32(fHeader);
         s.XferInt32(fFooter);
         if (s.IsReading() && (fHeader < 0 || fFooter < 0 || fHeader + fFooter >= Rows()))

@@ -95,9 +95,9 @@ public:
     }
     void ReadWrite(IPMStream &s, ImplementationID) {
         int32_t n = CountFamilies();
-        s.XferInt32(n);
+        s.XferCount(n, 4);
         if (s.IsReading())
-            fFamilies.assign(static_cast<size_t>(std::clamp<int64_t>(n, 0, s.GetBytesLeft() / 4)), kInvalidUID);
+            fFamilies.assign(static_cast<size_t>(n), kInvalidUID);
         for (UID &u : fFamilies)
             s.XferReference(u);
     }

@@ -81,9 +81,9 @@ public:
     }
     void ReadWrite(IPMStream &s, ImplementationID) {
         int32_t n = CountLanguages();
-        s.XferInt32(n);
+        s.XferCount(n, 4);
         if (s.IsReading())
-            fLanguages.assign(static_cast<size_t>(std::clamp<int64_t>(n, 0, s.GetBytesLeft() / 4)), kInvalidUID);
+            fLanguages.assign(static_cast<size_t>(n), kInvalidUID);
         for (UID &u : fLanguages)
             s.XferReference(u);
     }

@@ -44,9 +44,9 @@ void TextFail(const char *text) {
 
 void XferUIDList(IPMStream &s, std::vector<UID> &uids) {
     int32_t n = static_cast<int32_t>(uids.size());
-    s.XferInt32(n);
+    s.XferCount(n, 4);
     if (s.IsReading())
-        uids.assign(static_cast<size_t>(std::clamp(n, 0, 1 << 20)), kInvalidUID);
+        uids.assign(static_cast<size_t>(n), kInvalidUID);
     for (UID &u : uids)
         s.XferReference(u);
 }
@@ -174,16 +174,16 @@ public:
         PMString text{std::u16string_view(fText)};
         s.XferString(text);
         int32_t n = static_cast<int32_t>(fThreads.size());
-        s.XferInt32(n);
+        s.XferCount(n, 4);
         if (s.IsReading())
-            fThreads.assign(static_cast<size_t>(std::clamp(n, 0, 1 << 20)), 0);
+            fThreads.assign(static_cast<size_t>(n), 0);
         for (int32_t &t : fThreads)
             s.XferInt32(t);
         XferUIDList(s, fFrames);
         n = static_cast<int32_t>(fOwned.size());
-        s.XferInt32(n);
+        s.XferCount(n, 12); // each a position, a UID and a class
         if (s.IsReading())
-            fOwned.assign(static_cast<size_t>(std::clamp(n, 0, 1 << 20)), OwnedItemInfo());
+            fOwned.assign(static_cast<size_t>(n), OwnedItemInfo());
         for (OwnedItemInfo &o : fOwned) {
             s.XferInt32(o.position);
             s.XferReference(o.uid);

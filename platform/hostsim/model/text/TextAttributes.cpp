@@ -26,17 +26,15 @@ void FontFaceValue::SetFaceNumbers(int32_t count, const int32_t *numbers) {
         fNumbers.assign(numbers, numbers + count);
 }
 
-int32_t XferCount(IPMStream &s, size_t count) {
+int32_t XferCount(IPMStream &s, size_t count, int32_t bytesEach) {
     auto n = static_cast<int32_t>(count);
-    s.XferInt32(n);
-    if (s.IsReading())
-        n = static_cast<int32_t>(std::clamp<int64_t>(n, 0, s.GetBytesLeft()));
+    s.XferCount(n, bytesEach);
     return n;
 }
 
 void FontFaceValue::ReadWrite(IPMStream &s, ImplementationID) {
     s.XferString(fName);
-    const int32_t n = XferCount(s, fNumbers.size());
+    const int32_t n = XferCount(s, fNumbers.size(), 4);
     if (s.IsReading())
         fNumbers.assign(static_cast<size_t>(n), 0);
     for (int32_t &v : fNumbers)
@@ -45,7 +43,7 @@ void FontFaceValue::ReadWrite(IPMStream &s, ImplementationID) {
 }
 
 void TabStopsValue::ReadWrite(IPMStream &s, ImplementationID) {
-    const int32_t n = XferCount(s, static_cast<size_t>(fTable.size()));
+    const int32_t n = XferCount(s, static_cast<size_t>(fTable.size()), 22);
     TabStopTable read;
     for (int32_t i = 0; i < n; ++i) {
         TabStop stop = s.IsReading() ? TabStop() : fTable[i];
@@ -70,7 +68,7 @@ void TabStopsValue::ReadWrite(IPMStream &s, ImplementationID) {
 }
 
 void CStringValue::ReadWrite(IPMStream &s, ImplementationID) {
-    const int32_t n = XferCount(s, fText.size());
+    const int32_t n = XferCount(s, fText.size(), 1);
     if (s.IsReading())
         fText.assign(static_cast<size_t>(n), '\0');
     for (char &c : fText) {

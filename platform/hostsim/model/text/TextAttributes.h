@@ -68,8 +68,9 @@ inline void Xfer(IPMStream &s, WideString &v) {
     s.XferString(text);
     v = WideString(text.GetUTF16().c_str(), text.CharCount());
 }
-// A count read from a stream, kept to what the stream can still hold.
-int32_t XferCount(IPMStream &s, size_t count);
+// The count of the items that follow, each at least bytesEach bytes long; reading, 0 with the stream
+// failed when it cannot fit the bytes left.
+int32_t XferCount(IPMStream &s, size_t count, int32_t bytesEach);
 
 template <class Face, class T> class ScalarValue : public CPMUnknown<Face> {
 public:
@@ -225,7 +226,7 @@ public:
     void SetNestedStyles(const NestedStyleEntryList &entries) override { fEntries = entries; }
     NestedStyleEntryList GetNestedStyles() const override { return fEntries; }
     void ReadWrite(IPMStream &s, ImplementationID) {
-        const int32_t n = XferCount(s, fEntries.size());
+        const int32_t n = XferCount(s, fEntries.size(), 8);
         if (s.IsReading())
             fEntries.assign(static_cast<size_t>(n), NestedStyleEntry());
         for (NestedStyleEntry &e : fEntries) {

@@ -70,9 +70,9 @@ public:
     }
     void ReadWrite(IPMStream &s, ImplementationID) {
         int32_t n = CountRuns();
-        s.XferInt32(n);
+        s.XferCount(n, 12);
         if (s.IsReading())
-            fRuns.assign(static_cast<size_t>(std::clamp<int64_t>(n, 0, s.GetBytesLeft() / 12)), Run());
+            fRuns.assign(static_cast<size_t>(n), Run());
         for (Run &r : fRuns) {
             int32_t cls = static_cast<int32_t>(r.cls);
             s.XferInt32(cls);

@@ -6,6 +6,7 @@
 
 #include "host/core/InLayObjUtils.h"
 #include "host/core/InSlugUtils.h"
+#include "platform/hostsim/io/DocumentFile.h"
 #include "platform/hostsim/sdk/IDatabaseObserver.h"
 #include "platform/hostsim/sdk/UIDList.h"
 #include "tests/host/document/storage/StorageHost.h"
@@ -36,16 +37,25 @@ std::vector<uint8_t> SavedBytes(const std::string &path, UID uid, Implementation
     return out;
 }
 
+// As the program that wrote them would store them: with the checksum that fits them.
 void SetSavedBytes(const std::string &path, UID uid, ImplementationID impl, const std::vector<uint8_t> &bytes) {
     sqlite3 *db = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
     sqlite3_stmt *statement = nullptr;
-    ASSERT_EQ(
-        sqlite3_prepare_v2(db, "UPDATE impls SET data = ?3 WHERE uid = ?1 AND impl_id = ?2", -1, &statement, nullptr),
-        SQLITE_OK);
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT iid FROM impls WHERE uid = ?1 AND impl_id = ?2", -1, &statement, nullptr),
+              SQLITE_OK);
+    sqlite3_bind_int64(statement, 1, uid);
+    sqlite3_bind_int64(statement, 2, impl);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    const auto iid = static_cast<PMIID>(sqlite3_column_int64(statement, 0));
+    sqlite3_finalize(statement);
+    ASSERT_EQ(sqlite3_prepare_v2(db, "UPDATE impls SET data = ?3, checksum = ?4 WHERE uid = ?1 AND impl_id = ?2", -1,
+                                 &statement, nullptr),
+              SQLITE_OK);
     sqlite3_bind_int64(statement, 1, uid);
     sqlite3_bind_int64(statement, 2, impl);
     sqlite3_bind_blob(statement, 3, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int64(statement, 4, hostsim::DocumentFile::DataChecksum(uid, impl, iid, bytes.data(), bytes.size()));
     EXPECT_EQ(sqlite3_step(statement), SQLITE_DONE);
     EXPECT_EQ(sqlite3_changes(db), 1);
     sqlite3_finalize(statement);
