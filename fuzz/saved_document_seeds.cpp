@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "fuzz/saved_document_rows.h"
-#include "platform/hostsim/model/DocumentLife.h"
-#include "platform/hostsim/model/HostImages.h"
-#include "platform/hostsim/model/HostLayout.h"
-#include "platform/hostsim/model/HostText.h"
+#include "platform/hostsim/io/DocumentLife.h"
+#include "platform/hostsim/model/graphics/HostImages.h"
+#include "platform/hostsim/model/documents/HostLayout.h"
+#include "platform/hostsim/model/text/HostText.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/sdk/UIDList.h"
 #include "platform/hostsim/ui/HostUI.h"

@@ -21,7 +21,7 @@
 #endif
 
 #include "platform/hostsim/io/DocumentFile.h"
-#include "platform/hostsim/model/HostImages.h"
+#include "platform/hostsim/model/graphics/HostImages.h"
 #include "tests/host/ImageFiles.h"
 #include "tests/platform/hostsim/HostDocsSupport.h"
 #include "tests/support/HostDriver.h"
