@@ -41,3 +41,12 @@ cmake --build "$BUILD_DIR" -j "$JOBS"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 ctest --test-dir "$BUILD_DIR" -j "$JOBS" --output-on-failure --timeout 600
+
+# The sanitizer's allocator keeps freed blocks out of use for a while, and so hides code that
+# takes an object made at a freed address for the one freed there, which an optimised build hands
+# out again at once. The host and framework tests, where receivers come and go during deliveries,
+# run once more with freed blocks reused at once (about half a CPU-minute).
+if [ "$RELEASE" = 0 ]; then
+    ASAN_OPTIONS="$ASAN_OPTIONS:quarantine_size_mb=0:thread_local_quarantine_size_kb=0" \
+        ctest --test-dir "$BUILD_DIR" -j "$JOBS" --output-on-failure --timeout 600 -R '^(ix|host)_'
+fi
