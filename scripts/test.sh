@@ -1,8 +1,20 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds a Debug build with AddressSanitizer and
 # UndefinedBehaviorSanitizer, and runs every test.
+#
+#   scripts/test.sh [--release]
+#
+#   --release  the same suite in an optimised build without sanitizers instead (RelWithDebInfo,
+#              in build/release unless BUILD_DIR says otherwise)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+RELEASE=0
+case "${1:-}" in
+--release) RELEASE=1 ;;
+"") ;;
+*) echo "usage: scripts/test.sh [--release]" >&2; exit 2 ;;
+esac
 
 bash scripts/install-deps.sh
 
@@ -13,10 +25,14 @@ python3 scripts/check-layering.py
 # Every host id and slot named in the host, the framework and its host code is in the catalogue.
 python3 tools/check-hostsim-ids.py
 
-BUILD_DIR=${BUILD_DIR:-build/test}
 JOBS=${JOBS:-$(nproc)}
-
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVESK_SANITIZE=ON -DVESK_TESTS=ON
+if [ "$RELEASE" = 1 ]; then
+    BUILD_DIR=${BUILD_DIR:-build/release}
+    cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVESK_SANITIZE=OFF -DVESK_TESTS=ON
+else
+    BUILD_DIR=${BUILD_DIR:-build/test}
+    cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVESK_SANITIZE=ON -DVESK_TESTS=ON
+fi
 cmake --build "$BUILD_DIR" -j "$JOBS"
 
 # The sanitizer runtimes of g++ 12 and clang 14 take a dynamic TLS block that happens to start
@@ -25,3 +41,12 @@ cmake --build "$BUILD_DIR" -j "$JOBS"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 ctest --test-dir "$BUILD_DIR" -j "$JOBS" --output-on-failure --timeout 600
+
+# The sanitizer's allocator keeps freed blocks out of use for a while, and so hides code that
+# takes an object made at a freed address for the one freed there, which an optimised build hands
+# out again at once. The host and framework tests, where receivers come and go during deliveries,
+# run once more with freed blocks reused at once (about half a CPU-minute).
+if [ "$RELEASE" = 0 ]; then
+    ASAN_OPTIONS="$ASAN_OPTIONS:quarantine_size_mb=0:thread_local_quarantine_size_kb=0" \
+        ctest --test-dir "$BUILD_DIR" -j "$JOBS" --output-on-failure --timeout 600 -R '^(ix|host)_'
+fi

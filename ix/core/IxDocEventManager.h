@@ -20,6 +20,8 @@ public:
 
     int32_t GetCount() const { return m_receivers.GetCount(); }
     IxDocEventReceiver *GetAt(int32_t i) const { return m_receivers.At(i); }
+    // The list itself, for deliveries that must survive changes to it (ForEachListed).
+    const IxDocEventReceiverArr &GetReceivers() const { return m_receivers; }
     int32_t IsEnabled() const { return m_enabled; }
     // Returns the previous flag, so that a caller can restore it.
     int32_t SetEnabled(int32_t enabled);

@@ -19,6 +19,8 @@ public:
 
     int32_t GetCount() const { return m_receivers.GetCount(); }
     IxLimitEventReceiver *GetAt(int32_t i) const { return m_receivers.At(i); }
+    // The list itself, for deliveries that must survive changes to it (ForEachListed).
+    const IxLimitEventReceiverArr &GetReceivers() const { return m_receivers; }
 
     // Called by the receiver base.
     int32_t Register(IxLimitEventReceiver *receiver);

@@ -20,6 +20,8 @@ public:
 
     int32_t GetCount() const { return m_receivers.GetCount(); }
     IxMenuEventReceiver *GetAt(int32_t i) const { return m_receivers.At(i); }
+    // The list itself, for deliveries that must survive changes to it (ForEachListed).
+    const IxMenuEventReceiverArr &GetReceivers() const { return m_receivers; }
     int32_t GetState() const { return m_state; }
     void SetState(int32_t state) { m_state = state; }
 

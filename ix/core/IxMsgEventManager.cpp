@@ -84,15 +84,16 @@ int32_t IxMsgEventManager::Deliver(int32_t id, const ZTBuffer &payload, ZTNotify
             ++subscribed;
     int32_t called = 0;
     int32_t result = 0;
-    // The count is read on every step: a receiver may send messages that create receivers.
-    for (int32_t i = 0; i < m_receivers.GetCount() && result == 0; ++i) {
-        IxMsgEventReceiver *receiver = m_receivers.At(i);
-        if (!receiver->IsSubscribed(id))
-            continue;
+    // A receiver may send messages that create or delete receivers; this message goes to those
+    // listed now that are still there when their turn comes.
+    m_receivers.ForEachListed([&](IxMsgEventReceiver &receiver) {
+        if (!receiver.IsSubscribed(id))
+            return true;
         UpdateProgress(progress, text, called, subscribed);
         ++called;
-        result = receiver->OnMessage(id, reader);
-    }
+        result = receiver.OnMessage(id, reader);
+        return result == 0;
+    });
     EndProgress(progress);
     return result;
 }
@@ -181,11 +182,12 @@ int32_t IxMsgEventManager::DeliverTaken(const IxUIDRef *doc, ZTNotify *progress)
         if (!deliver)
             continue;
         IxStorageReader reader(taken.buffers.At(i));
-        for (int32_t r = 0; r < m_receivers.GetCount() && result == 0; ++r) {
-            IxMsgEventReceiver *receiver = m_receivers.At(r);
-            if (receiver->IsSubscribed(id))
-                result = receiver->OnMessage(id, reader);
-        }
+        // Each message is a delivery of its own: one goes to the receivers listed when it comes up.
+        m_receivers.ForEachListed([&](IxMsgEventReceiver &receiver) {
+            if (receiver.IsSubscribed(id))
+                result = receiver.OnMessage(id, reader);
+            return result == 0;
+        });
     }
     EndProgress(progress);
     return result;

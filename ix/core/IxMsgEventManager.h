@@ -30,13 +30,16 @@ public:
 
     int32_t GetCount() const { return m_receivers.GetCount(); }
     IxMsgEventReceiver *GetAt(int32_t i) const { return m_receivers.At(i); }
+    // The list itself, for deliveries that must survive changes to it (ForEachListed).
+    const IxMsgEventReceiverArr &GetReceivers() const { return m_receivers; }
 
     // Called by the receiver base.
     int32_t Register(IxMsgEventReceiver *receiver);
     void Unregister(const IxMsgEventReceiver *receiver);
 
     // Delivers the payload now to the receivers subscribed to the id, in list order, until one
-    // answers non-zero; that answer is returned. The progress, when given, shows the text.
+    // answers non-zero; that answer is returned. The progress, when given, shows the text. A
+    // receiver registered while the message is delivered does not get it.
     [[nodiscard]] int32_t Deliver(int32_t id, const ZTBuffer &payload, ZTNotify *progress, const ZTWString &text);
 
     // Queues a message; the manager owns the buffer from then on (also when queuing fails).

@@ -22,6 +22,8 @@ public:
 
     int32_t GetCount() const { return m_receivers.GetCount(); }
     IxToolEventReceiver *GetAt(int32_t i) const { return m_receivers.At(i); }
+    // The list itself, for deliveries that must survive changes to it (ForEachListed).
+    const IxToolEventReceiverArr &GetReceivers() const { return m_receivers; }
 
     // Called by the receiver base.
     int32_t Register(IxToolEventReceiver *receiver);

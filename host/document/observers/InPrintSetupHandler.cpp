@@ -50,11 +50,9 @@ void InPrintSetupHandler::PrintStart(bool16 &answer, IPMUnknown *document, int32
     m_document = UIDRefToIxUIDRef(UIDRef(GetDataBase(document), GetUID(document)));
     if (IxDocUtils::IsBatchPrinting())
         return;
-    for (IxDocEventReceiver *receiver : InReceiverSnapshot(IxDocEventManager::Get())) {
-        if (!answer)
-            break;
-        answer = receiver->MayOutputDoc(m_document) ? 1 : 0;
-    }
+    if (answer && !InAskReceivers(IxDocEventManager::Get(),
+                                  [&](IxDocEventReceiver &receiver) { return receiver.MayOutputDoc(m_document); }))
+        answer = 0;
 }
 
 void InPrintSetupHandler::SetupBegins(IPMUnknown *, IPMUnknown *) {

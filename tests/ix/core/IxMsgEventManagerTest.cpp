@@ -16,13 +16,16 @@
 #include "ix/storage/IxWriter.h"
 #include "tests/support/ErrorRecorder.h"
 #include "tests/support/RecordingNotifier.h"
+#include "tests/support/SameAddress.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ix_msg_event_manager_test {
@@ -224,6 +227,95 @@ TEST_F(IxMsgEventManagerTest, MessagesPostedDuringADeliveryWaitForTheNextOne) {
     EXPECT_EQ(Queued(manager), std::vector<int32_t>{2});
     EXPECT_EQ(manager.DeliverQueued(nullptr), 0);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"r:1", "r:2"}));
+}
+
+// A message receiver of another class, to be made where a Receiver was.
+class Stranger : public IxMsgEventReceiver {
+public:
+    explicit Stranger(int32_t priority) : IxMsgEventReceiver(priority) { EXPECT_EQ(Subscribe(7), 0); }
+    int32_t OnMessage(int32_t id, IxStorageReader &) override {
+        g_calls.push_back("stranger:" + std::to_string(id));
+        return 0;
+    }
+};
+
+TEST_F(IxMsgEventManagerTest, AMessageGoesToTheReceiversListedWhenItsDeliveryBeganThatAreStillThere) {
+    using Slot = testsupport::SameAddress<IxMsgEventReceiver, 256>;
+    struct Case {
+        const char *what;
+        // Called once, while "first" gets the first message.
+        std::function<void(Slot &last, Receiver &first)> change;
+        std::vector<std::string> during;
+        std::vector<std::string> next;
+    };
+    const Case cases[] = {
+        {"the last receiver deleted and a new one made at its address",
+         [](Slot &last, Receiver &) { last.Make<Receiver>("added", 3, std::vector<int32_t>{7}); },
+         {"first:7", "middle:7"},
+         {"first:7", "middle:7", "added:7"}},
+        {"a receiver of another class made there",
+         [](Slot &last, Receiver &) { last.Make<Stranger>(3); },
+         {"first:7", "middle:7"},
+         {"first:7", "middle:7", "stranger:7"}},
+        {"the last receiver deleted",
+         [](Slot &last, Receiver &) { last.Destroy(); },
+         {"first:7", "middle:7"},
+         {"first:7", "middle:7"}},
+        {"the called receiver leaves the list",
+         [](Slot &, Receiver &first) { IxMsgEventManager::Get()->Unregister(&first); },
+         {"first:7", "middle:7", "last:7"},
+         {"middle:7", "last:7"}},
+    };
+    for (const bool queued : {false, true}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (queued ? ", queued" : ", sent"));
+            g_calls.clear();
+            IxMsgEventManager messages;
+            g_messages = &messages;
+            auto *first = new Receiver("first", 9, {7});
+            new Receiver("middle", 5, {7});
+            Slot last;
+            const void *lastAddress = last.Make<Receiver>("last", 1, std::vector<int32_t>{7});
+            ASSERT_EQ(lastAddress, last.Address());
+            bool changed = false;
+            first->onMessage = [&](int32_t) {
+                if (!std::exchange(changed, true))
+                    c.change(last, *first);
+            };
+            const auto deliver = [&] {
+                if (!queued)
+                    return IxMsgUtils::SendMessage(7, nullptr, ZTWString(u"now"));
+                EXPECT_EQ(IxMsgUtils::PostMessage(7, 0, ZTWString(u"later")), 0);
+                return messages.DeliverQueued(nullptr);
+            };
+            EXPECT_EQ(deliver(), 0);
+            EXPECT_TRUE(changed);
+            EXPECT_EQ(g_calls, c.during);
+            g_calls.clear();
+            EXPECT_EQ(deliver(), 0);
+            EXPECT_EQ(g_calls, c.next);
+            if (messages.GetReceivers().IndexOf(first) < 0)
+                delete first;
+            // What the slot holds leaves the list before the manager goes.
+            last.Destroy();
+            g_messages = &manager;
+        }
+    }
+}
+
+TEST_F(IxMsgEventManagerTest, EachQueuedMessageGoesToTheReceiversListedWhenItComesUp) {
+    testsupport::SameAddress<IxMsgEventReceiver, 256> last;
+    auto *first = new Receiver("first", 9, {7, 8});
+    last.Make<Receiver>("last", 1, std::vector<int32_t>{7, 8});
+    first->onMessage = [&](int32_t id) {
+        if (id == 7)
+            last.Make<Receiver>("added", 3, std::vector<int32_t>{7, 8});
+    };
+    ASSERT_EQ(IxMsgUtils::PostMessage(7, 0, ZTWString(u"one")), 0);
+    ASSERT_EQ(IxMsgUtils::PostMessage(8, 0, ZTWString(u"two")), 0);
+    EXPECT_EQ(manager.DeliverQueued(nullptr), 0);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"first:7", "first:8", "added:8"}));
+    last.Destroy();
 }
 
 TEST_F(IxMsgEventManagerTest, ProgressShowsEachMessagesTextAndShare) {

@@ -1,6 +1,8 @@
 #include "host/document/observers/InPrintSetupHandler.h"
 
 #include <filesystem>
+#include <functional>
+#include <utility>
 
 #include "host/document/documents/InDocData.h"
 #include "host/document/observers/InPrintSetupProvider.h"
@@ -11,6 +13,7 @@
 #include "tests/host/OutputHost.h"
 #include "tests/host/document/DocEventSession.h"
 #include "tests/support/FileText.h"
+#include "tests/support/SameAddress.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WindowsPath.h"
 
@@ -20,17 +23,33 @@ using doctest_support::DocEventSession;
 using hostsim::HostPrint;
 
 // A document receiver of the output calls; OnBeforeOutputDoc hands back the name it is given.
+// The hook, when set, runs once at the end of the next call.
 class OutputReceiver : public doctest_support::DocReceiver {
 public:
     using DocReceiver::DocReceiver;
-    int32_t MayOutputDoc(const IxUIDRef &) override { return Ask("MayOutputDoc"); }
+    int32_t MayOutputDoc(const IxUIDRef &) override {
+        const int32_t answer = Ask("MayOutputDoc");
+        RunHook();
+        return answer;
+    }
     void OnBeforeOutputDoc(const IxUIDRef &, ZTWString &text) override {
         Note("OnBeforeOutputDoc");
         if (!supplied.IsEmpty())
             text = supplied;
+        RunHook();
     }
-    void OnAfterOutputDoc(const IxUIDRef &) override { Note("OnAfterOutputDoc"); }
+    void OnAfterOutputDoc(const IxUIDRef &) override {
+        Note("OnAfterOutputDoc");
+        RunHook();
+    }
     ZTWString supplied;
+    std::function<void()> hook;
+
+private:
+    void RunHook() {
+        if (auto once = std::exchange(hook, nullptr))
+            once();
+    }
 };
 
 // The plug-in's print-setup class in the host, a document with a frame, two receivers.
@@ -185,6 +204,48 @@ TEST(InPrintSetupHandlerTest, TheHandlerAloneReportsTheEndOnceWhicheverStepComes
         }
         EXPECT_EQ(f.Count("A.OnAfterOutputDoc"), 1u) << endFirst;
         EXPECT_FALSE(f.Printing());
+    }
+}
+
+TEST(InPrintSetupHandlerTest, AReceiverMadeDuringAnOutputCallAtTheAddressOfOneDeletedIsNotCalledByIt) {
+    // The output calls in the order the handler makes them, each at the handler's step.
+    const std::vector<std::string> operations{"MayOutputDoc", "OnBeforeOutputDoc", "OnAfterOutputDoc"};
+    for (size_t changed = 0; changed < operations.size(); ++changed) {
+        SCOPED_TRACE(operations[changed]);
+        Fixture f;
+        InterfacePtr<IPrintSetupProvider> handler(
+            static_cast<IPrintSetupProvider *>(CreateObject(hostid::kClass_AD07E, IPrintSetupProvider::kDefaultIID)));
+        ASSERT_TRUE(handler);
+        InterfacePtr<IPMUnknown> root(f.doc->Instantiate(f.doc->GetRootUID(), IHostE02::kDefaultIID));
+        // C goes behind A and B; during A's call it is deleted and D, which would refuse the
+        // output, is made at its address.
+        testsupport::SameAddress<IxDocEventReceiver, 512> third;
+        ASSERT_EQ(static_cast<void *>(third.Make<OutputReceiver>(f.session.journal, "C")), third.Address());
+        std::vector<std::string> expected;
+        for (size_t i = 0; i < operations.size(); ++i) {
+            if (i == changed) {
+                f.first->hook = [&] {
+                    third.Make<OutputReceiver>(f.session.journal, "D")->answers["MayOutputDoc"] = 0;
+                };
+            }
+            for (const char *name : {"A", "B", "C", "D"}) {
+                const bool listed = (name[0] < 'C') || (name[0] == 'C' ? i < changed : i > changed);
+                if (listed)
+                    expected.push_back(std::string(name) + "." + operations[i]);
+            }
+            if (i == 0) {
+                bool16 answer = 1;
+                handler->PrintStart(answer, root.get(), 0, 0, 0, 0);
+                EXPECT_EQ(answer, 1);
+                handler->SetupBegins(nullptr, nullptr);
+            } else if (i == 1) {
+                handler->BeforePrinting(nullptr, nullptr, nullptr);
+            } else {
+                handler->PrintEnd();
+            }
+        }
+        EXPECT_EQ(f.session.journal, expected);
+        third.Destroy();
     }
 }
 
