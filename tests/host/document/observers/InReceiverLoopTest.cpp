@@ -1,7 +1,7 @@
 // The host's calls of the framework's receivers while receivers come and go during the call: a
 // receiver made during a call at the address of one deleted during it (made there on purpose) is
 // not called by it, whichever class it is, and the next call reaches it.
-#include "host/document/observers/InReceiverLoop.h"
+#include "host/document/common/InReceiverLoop.h"
 
 #include <algorithm>
 #include <functional>
