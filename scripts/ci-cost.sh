@@ -72,9 +72,13 @@ run_clean() {
     [ "$BUILD_ONLY" = 1 ] && return 0
     local status=0
     rm -rf "$BUILD_DIR/test-results"
-    /usr/bin/time -f '%e %U %S' -o "$TIMES/$label.tests" "$@" \
-        ctest --test-dir "$BUILD_DIR" -j "$jobs" --output-on-failure --timeout 600 \
-              --output-junit "$BUILD_DIR/ctest-junit.xml" || status=$?
+    # Both passes of scripts/test.sh: the whole suite, then the host and framework tests with freed
+    # blocks reused at once.
+    /usr/bin/time -f '%e %U %S' -o "$TIMES/$label.tests" "$@" bash -c '
+        ctest --test-dir "$1" -j "$2" --output-on-failure --timeout 600 --output-junit "$1/ctest-junit.xml" || exit $?
+        ASAN_OPTIONS="$ASAN_OPTIONS:quarantine_size_mb=0:thread_local_quarantine_size_kb=0" \
+            ctest --test-dir "$1" -j "$2" --output-on-failure --timeout 600 -R "^(ix|host)_"' _ "$BUILD_DIR" "$jobs" ||
+        status=$?
     return $status
 }
 
