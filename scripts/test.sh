@@ -12,11 +12,15 @@ python3 scripts/check-layering.py --self-test
 python3 scripts/check-layering.py
 # Every host id and slot named in the host, the framework and its host code is in the catalogue.
 python3 tools/check-hostsim-ids.py
+# Implementation kinds by name, and a concrete implementation reached only through its model's downcast.
+python3 scripts/check-host-kinds.py --self-test
+python3 scripts/check-host-kinds.py
 
 BUILD_DIR=${BUILD_DIR:-build/test}
 JOBS=${JOBS:-$(nproc)}
 
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVESK_SANITIZE=ON -DVESK_TESTS=ON
+# Warnings are errors here: the build stays free of them under both compilers.
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVESK_SANITIZE=ON -DVESK_TESTS=ON -DVESK_WERROR=ON
 cmake --build "$BUILD_DIR" -j "$JOBS"
 
 # The sanitizer runtimes of g++ 12 and clang 14 take a dynamic TLS block that happens to start
