@@ -65,7 +65,7 @@ run_clean() {
     local launcher="$STEP;$BUILD_DIR/cost-steps.log"
     [ "$KEEP_CCACHE" = 1 ] && command -v ccache >/dev/null && launcher="$launcher;ccache"
     /usr/bin/time -f '%e %U %S' -o "$TIMES/$label.build" "$@" bash -c '
-        cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVESK_SANITIZE=ON -DVESK_TESTS=ON \
+        cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVESK_SANITIZE=ON -DVESK_TESTS=ON -DVESK_WERROR=ON \
               "-DCMAKE_C_COMPILER_LAUNCHER=$3" "-DCMAKE_CXX_COMPILER_LAUNCHER=$3" \
               "-DCMAKE_C_LINKER_LAUNCHER=$3" "-DCMAKE_CXX_LINKER_LAUNCHER=$3" >/dev/null &&
         cmake --build "$1" -j "$2"' _ "$BUILD_DIR" "$jobs" "$launcher"

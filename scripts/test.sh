@@ -24,14 +24,18 @@ python3 scripts/check-layering.py --self-test
 python3 scripts/check-layering.py
 # Every host id and slot named in the host, the framework and its host code is in the catalogue.
 python3 tools/check-hostsim-ids.py
+# Implementation kinds by name, and a concrete implementation reached only through its model's downcast.
+python3 scripts/check-host-kinds.py --self-test
+python3 scripts/check-host-kinds.py
 
 JOBS=${JOBS:-$(nproc)}
+# Warnings are errors in the sanitized build: it stays free of them under both compilers.
 if [ "$RELEASE" = 1 ]; then
     BUILD_DIR=${BUILD_DIR:-build/release}
     cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVESK_SANITIZE=OFF -DVESK_TESTS=ON
 else
     BUILD_DIR=${BUILD_DIR:-build/test}
-    cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVESK_SANITIZE=ON -DVESK_TESTS=ON
+    cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVESK_SANITIZE=ON -DVESK_TESTS=ON -DVESK_WERROR=ON
 fi
 cmake --build "$BUILD_DIR" -j "$JOBS"
 

@@ -142,7 +142,8 @@ def gen_interfaces(ids, ops):
         slots = ops.get((space, value), {})
         out.append(f"class {cname} : public IPMUnknown {{")
         out.append("public:")
-        out.append(f"    enum : PMIID {{ kDefaultIID = 0x{value:X} }};")
+        # A typed constant, not an anonymous enum: a choice between two interfaces' ids is one type.
+        out.append(f"    static constexpr PMIID kDefaultIID = 0x{value:X};")
         top = max(slots) if slots else 2
         for n in range(3, top + 1):
             decl = slots.get(n, False)

@@ -1,24 +1,26 @@
 #include "interchange/xpimport/XpImportRoutines.h"
 
+#include "host/values/AsInImpl.h"
 #include "host/values/layout/IxLayObjInImpl.h"
 #include "interchange/drivers/InLayObjWriteDriver.h"
+#include "interchange/xp/objects/AsXpImpl.h"
 #include "interchange/xp/objects/IxLayObjXpImpl.h"
 #include "interchange/xpimport/XpInLayObjReadDriver.h"
 #include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxLayObj.h"
 
 int32_t XpImportLayObjToHost(IxLayObj &xpress, IxFontFaceConverter *fonts, IxLayObj &host) {
-    if (xpress.GetLibType() != IxHostKind::XPress || host.GetLibType() != IxHostKind::Host || !xpress.GetImpl() ||
-        !host.GetImpl())
+    auto *source = AsXpImpl<const IxLayObjXpImpl>(xpress.GetImpl());
+    auto *target = AsInImpl<IxLayObjInImpl>(host.GetImpl());
+    if (!source || !target)
         return 0;
-    auto *target = static_cast<IxLayObjInImpl *>(host.GetImpl());
     InLayObjWriteDriver writer;
     writer.SetTarget(target);
     XpInLayObjReadDriver reader(&writer, 1);
     XpImportContext context;
     context.fonts = fonts;
     reader.SetContext(context);
-    return reader.ReadLayObj(*static_cast<const IxLayObjXpImpl *>(xpress.GetImpl()));
+    return reader.ReadLayObj(*source);
 }
 
 IxInterchangeRoutines XpImportInterchangeRoutines() {

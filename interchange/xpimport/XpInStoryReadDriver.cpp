@@ -9,6 +9,7 @@
 #include "interchange/xp/attributes/XpAttributeTabSpec.h"
 #include "interchange/xp/attributes/XpTextRunAttribute.h"
 #include "interchange/xp/boxes/XpBox.h"
+#include "interchange/xp/objects/AsXpImpl.h"
 #include "interchange/xp/objects/IxLayObjXpImpl.h"
 #include "interchange/xp/objects/IxTabObjXpImpl.h"
 #include "interchange/xp/records/XpTabAttrib.h"
@@ -315,14 +316,14 @@ int32_t XpInStoryReadDriver::ReadRuns(const XpStoryThread &thread) {
             while (nextG < inlines.GetCount() && inlines.GetAt(nextG)->start <= p) {
                 const IxTextRunInline &in = *inlines.GetAt(nextG++);
                 IIxInlineObj *object = in.GetInlineObj();
-                if (!object || object->GetLibType() != 2)
+                if (!object || object->GetLibType() != IxHostKind::XPress)
                     continue;
                 if (in.type == IxInlineObjType::LayObj) {
                     IInLayObjDriver *driver = nullptr;
                     if (int32_t rc = GetLayObjDriver(driver))
                         return rc;
                     if (driver) {
-                        const int32_t read = m_layObj->ReadLayObj(*static_cast<const IxLayObjXpImpl *>(object));
+                        const int32_t read = m_layObj->ReadLayObj(*AsXpImpl<const IxLayObjXpImpl>(object));
                         const int32_t released = ReleaseLayObjDriver();
                         if (read || released)
                             return read ? read : released;
@@ -332,7 +333,7 @@ int32_t XpInStoryReadDriver::ReadRuns(const XpStoryThread &thread) {
                     if (int32_t rc = GetTableDriver(driver))
                         return rc;
                     if (driver) {
-                        const int32_t read = m_table->ReadInlineTable(*static_cast<const IxTabObjXpImpl *>(object));
+                        const int32_t read = m_table->ReadInlineTable(*AsXpImpl<const IxTabObjXpImpl>(object));
                         const int32_t released = ReleaseTableDriver();
                         if (read || released)
                             return read ? read : released;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "base/core/misc/ZTHookSlot.h"
+#include "ix/objects/IxHostKind.h"
 
 #include <cstdint>
 
@@ -17,11 +18,11 @@ template <class I> struct IxImplFamily {
     int32_t (*differ)(const I &a, const I &b) = nullptr;
 };
 
-// The slot of the kind (1 host, 2 XPress-style), null for every other kind.
+// The slot of the kind (host or XPress-style), null for every other kind.
 template <class I>
 const ZTHookSlot<IxImplFamily<I>> *IxImplSlotOf(int32_t kind, const ZTHookSlot<IxImplFamily<I>> &host,
                                                 const ZTHookSlot<IxImplFamily<I>> &xpress) {
-    return kind == 1 ? &host : kind == 2 ? &xpress : nullptr;
+    return kind == IxHostKind::Host ? &host : kind == IxHostKind::XPress ? &xpress : nullptr;
 }
 
 // A new implementation of the kind, or null for a kind without model, an unfilled slot or

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/core/value/ZTStruct.h"
+#include "ix/objects/IxHostKind.h"
 
 #include <cstdint>
 
@@ -16,7 +17,8 @@ public:
     // The placeholder of the objects that stand in the text.
     static constexpr int16_t kPlaceholder = 0x23;
 
-    explicit IxTextRunInline(int32_t libType = 1, int32_t first = 0, int32_t last = 0, int16_t placeholderUnit = 0)
+    explicit IxTextRunInline(int32_t libType = IxHostKind::Host, int32_t first = 0, int32_t last = 0,
+                             int16_t placeholderUnit = 0)
         : hostKind(libType), start(first), end(last), placeholder(placeholderUnit) {}
     // The object is copied for its inline kind; without a copy the run has none and kind 0.
     IxTextRunInline(const IxTextRunInline &other);

@@ -29,7 +29,12 @@ public:
     bool operator==(const IxTextRunString &other) const;
     bool operator!=(const IxTextRunString &other) const { return !(*this == other); }
 
+    // Hides ZTBlob::GetLength on purpose: the run's length in text positions, under the model's
+    // name; the stored byte length stays ZTBlob::GetLength, reached through a ZTBlob reference.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Woverloaded-virtual"
     int32_t GetLength() const { return end - start + 1; }
+#pragma GCC diagnostic pop
     void SetText(const ZTWString &value) { text = value; }
     void AppendText(const ZTWString &value) { text.Append(value); }
     // Beyond the end it appends.

@@ -5,6 +5,7 @@
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"
 #include "base/core/string/ZTString.h"
+#include "ix/objects/IxHostKind.h"
 
 namespace {
 constexpr int16_t kLibraryTag = 4094;
@@ -31,7 +32,9 @@ int32_t RuRarTypeStruct::ReadValues(ZTTagReader &reader) {
         ZTString text;
         rc = reader.ReadString(text);
         if (rc == 0) {
-            libType = text.Compare("INDESIGN") == 0 ? 1 : text.Compare("XPRESS") == 0 ? 2 : 0;
+            libType = text.Compare("INDESIGN") == 0 ? IxHostKind::Host
+                      : text.Compare("XPRESS") == 0 ? IxHostKind::XPress
+                                                    : IxHostKind::None;
             // The kind is all this record is after.
             rc = 1;
         }
@@ -44,9 +47,9 @@ int32_t RuRarTypeStruct::ReadValues(ZTTagReader &reader) {
 
 int32_t RuRarTypeStruct::WriteValues(ZTTagWriter &writer) {
     int32_t rc = 0;
-    if (libType == 1)
+    if (libType == IxHostKind::Host)
         rc = writer.WriteChars(kLibraryTag, "INDESIGN", 0);
-    else if (libType == 2)
+    else if (libType == IxHostKind::XPress)
         rc = writer.WriteChars(kLibraryTag, "XPRESS", 0);
     return m_error = rc;
 }

@@ -2,11 +2,12 @@
 
 #include "base/core/object/ZTErrors.h"
 #include "ix/objects/IxBox.h"
+#include "ix/objects/IxHostKind.h"
 #include "ix/utils/IxBoxAicRoutines.h"
 
 namespace IxBoxUtilsKinds {
 const IxBoxAicRoutines &RoutinesOf(const IxBox &box) {
-    return box.GetLibType() == 2 ? IxBoxAicXPressSlot.Get() : IxBoxAicHostSlot.Get();
+    return box.GetLibType() == IxHostKind::XPress ? IxBoxAicXPressSlot.Get() : IxBoxAicHostSlot.Get();
 }
 } // namespace IxBoxUtilsKinds
 

@@ -19,7 +19,6 @@
 
 namespace simple_thn_mgr {
 
-constexpr int32_t kEndOfData = 1;
 constexpr int16_t kComponentTemplate = 4;
 constexpr int16_t kRasterComponent = 7;
 constexpr int16_t kUpdateTemplate = 4;

@@ -27,7 +27,6 @@ std::unordered_set<const Handle *> &LiveSet() {
 bool gRefuseUtf16 = false;
 
 // Errors of the client library itself.
-constexpr int32_t kNotAllVariablesBound = 1008;
 constexpr int32_t kFetchOutOfSequence = 1002;
 constexpr int32_t kNotInSelectList = 1007;
 constexpr int32_t kUnsupportedConversion = 1460;

@@ -44,10 +44,11 @@ std::atomic<bool> gAnyInjection{false}; // spares every fetch the lock while not
 std::map<int64_t, SessionInfo> gSessions;
 int64_t gNextSession = 1;
 
+// A statement split over two lines is parenthesised: one element, joined on purpose.
 constexpr const char *kSchema[] = {
     "CREATE TABLE IF NOT EXISTS zt_users(name TEXT PRIMARY KEY, password TEXT NOT NULL, roles INTEGER NOT NULL)",
-    "CREATE TABLE IF NOT EXISTS zt_sequences(name TEXT PRIMARY KEY, value INTEGER NOT NULL, "
-    "increment INTEGER NOT NULL)",
+    ("CREATE TABLE IF NOT EXISTS zt_sequences(name TEXT PRIMARY KEY, value INTEGER NOT NULL, "
+     "increment INTEGER NOT NULL)"),
     "CREATE TABLE IF NOT EXISTS zt_procedures(name TEXT PRIMARY KEY, body TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS zt_functions(name TEXT PRIMARY KEY, arguments INTEGER NOT NULL, body TEXT NOT NULL)",
 };

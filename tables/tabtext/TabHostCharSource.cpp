@@ -1,5 +1,6 @@
 #include "tables/tabtext/TabHostCharSource.h"
 
+#include "host/values/AsInImpl.h"
 #include "host/values/text/InStory.h"
 #include "host/values/text/InStoryThread.h"
 #include "host/values/text/IxStoryInImpl.h"
@@ -13,8 +14,6 @@ namespace tab_host_char_source {
 // The reader's details.
 constexpr int32_t kReadOptions = 1;
 constexpr int32_t kNoMemory = 0x70019;
-// A story value of the host kind.
-constexpr int32_t kHostStoryKind = 1;
 
 } // namespace tab_host_char_source
 
@@ -24,11 +23,12 @@ int32_t TabHostCharSource::GetStoryLength(const IxUIDRef &story) {
 
 int32_t TabHostCharSource::ReadCharacter(const IxUIDRef &story, int32_t position, InStoryThread &character) {
     using namespace tab_host_char_source;
-    IxStory value(kHostStoryKind);
+    IxStory value(IxHostKind::Host);
     if (int32_t rc = IxStoryUtils::ReadStoryRange(story, value, position, 1, kReadOptions, nullptr))
         return rc;
-    if (!value.GetImpl())
+    IxStoryInImpl *impl = AsInImpl<IxStoryInImpl>(value.GetImpl());
+    if (!impl)
         return kNoMemory;
-    character = static_cast<IxStoryInImpl *>(value.GetImpl())->GetStory().GetThread();
+    character = impl->GetStory().GetThread();
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "host/values/text/IxStoryInImpl.h"
 #include "host/values/text/IxStyleInImpl.h"
 #include "interchange/aic/text/AicFragments.h"
+#include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxStory.h"
 #include "ix/objects/IxStyle.h"
 #include "ix/objects/IxTextUtils.h"
@@ -45,7 +46,7 @@ int32_t TabTxtHostSource::GetPlaceholderRangeAt(const IxUIDRef &story, int32_t i
 }
 
 int32_t TabTxtHostSource::ReadStoryRange(const IxUIDRef &story, int32_t start, int32_t length, InStory &line) {
-    IxStory value(1);
+    IxStory value(IxHostKind::Host);
     if (int32_t rc = IxStoryUtils::ReadStoryRange(story, value, start, length))
         return rc;
     auto *impl = dynamic_cast<IxStoryInImpl *>(value.GetImpl());

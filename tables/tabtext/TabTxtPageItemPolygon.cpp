@@ -1,5 +1,6 @@
 // The outline polygon of a placed page item, read through the host's facades.
 #include "base/geometry/ZTRealPolygon.h"
+#include "host/values/AsInImpl.h"
 #include "host/values/graphics/InMatrixArr.h"
 #include "host/values/layout/InPageItem.h"
 #include "host/values/layout/IxLayObjInImpl.h"
@@ -14,7 +15,6 @@
 namespace tab_txt_page_item_polygon {
 
 constexpr int32_t kNoMemory = 0x70019;
-constexpr int32_t kHostKind = 1;
 constexpr int32_t kWithPageItems = 16;
 
 // The item's outline: its own paths stay in the coordinates of its parent group, each enclosing
@@ -31,10 +31,10 @@ int32_t Build(const IxUIDRef &document, const IxUIDRef &item, ZTRealPolygon &pol
     IxUIDRefList read;
     if (int32_t rc = read.Add(outermost))
         return rc;
-    IxLayObj value(kHostKind);
+    IxLayObj value(IxHostKind::Host);
     if (int32_t rc = IxLayObjUtils::CollectPageItems(read, value, kWithPageItems))
         return rc;
-    auto *impl = value.GetLibType() == kHostKind ? static_cast<IxLayObjInImpl *>(value.GetImpl()) : nullptr;
+    auto *impl = AsInImpl<IxLayObjInImpl>(value.GetImpl());
     const InPageItem *itemValue = impl ? impl->FindItem(item) : nullptr;
     if (!itemValue)
         return kNoMemory;

@@ -5,6 +5,7 @@
 #include "db/ZTStmtTemplate.h"
 #include "platform/sys/Memory.h"
 #include "tests/db/FakeDb.h"
+#include "tests/support/SelfAssign.h"
 
 #include <gtest/gtest.h>
 
@@ -102,7 +103,7 @@ TEST(cnfsvwRows, CloneAssignAndClear) {
 
     cnfData copy;
     copy = cnf;
-    copy = copy;
+    testsupport::AssignToItself(copy);
     EXPECT_TRUE(copy.IsEqual(static_cast<const ZTObject &>(cnf)));
     copy.Clear();
     EXPECT_TRUE(copy.cnfnamc.IsEmpty() && copy.cnfvalc.IsEmpty());

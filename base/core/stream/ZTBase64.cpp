@@ -23,9 +23,9 @@ struct DecodeTable {
             v = kInvalid;
         for (int16_t k = 0; k < 64; ++k)
             value[static_cast<uint8_t>(kStreamAlphabet[k])] = k;
-        value['\r'] = kSkip;
-        value['\n'] = kSkip;
-        value['='] = kPad;
+        value[uint8_t('\r')] = kSkip;
+        value[uint8_t('\n')] = kSkip;
+        value[uint8_t('=')] = kPad;
     }
 };
 

@@ -1,6 +1,6 @@
 #include "base/io/file/ZTWMacBinaryReader.h"
 
-ZTWMacBinaryReader::ZTWMacBinaryReader(const ZTWPath &source, int32_t option) : m_source(source), m_option(option) {}
+ZTWMacBinaryReader::ZTWMacBinaryReader(const ZTWPath &source, int32_t /*option*/) : m_source(source) {}
 
 int32_t ZTWMacBinaryReader::Open() {
     return m_status;

@@ -21,5 +21,4 @@ public:
 
 private:
     ZTWPath m_source;
-    int32_t m_option;
 };

@@ -3,12 +3,13 @@
 #include "base/core/object/ZTErrors.h"
 #include "host/values/layout/IxBoxInImpl.h"
 #include "host/values/layout/IxLayObjInImpl.h"
+#include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxUIDRefList.h"
 
 int32_t InLayObjUtils::PutBoxIntoDoc(const IxUIDRef &document, IxBoxInImpl &box, int32_t layerMode, int32_t pageIndex,
                                      const ZTRealPoint *point, IxLayObjErrHandler *errors, IxUIDRef *created,
                                      IxLayObjReplaceHandler *names) {
-    if (box.GetLibType() != 1)
+    if (box.GetLibType() != IxHostKind::Host)
         return 0;
     IxLayObjInImpl layObj;
     if (layObj.pageItems.AddCopy(box.GetPageItem()) != 0)

@@ -12,6 +12,7 @@
 #include "host/core/InStoryUtils.h"
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
+#include "host/values/AsInImpl.h"
 #include "host/values/layout/InPageItem.h"
 #include "host/values/layout/IxLayObjInImpl.h"
 #include "ix/objects/IxLayObj.h"
@@ -56,10 +57,10 @@ int32_t InLayObjUtils::ReplaceBoxByLayObj(const IxUIDRef &document, const IxUIDR
     using namespace in_lay_obj_utils_replace;
     if (created)
         created->SetSize(0);
-    IIxLayObj *impl = layObj.GetImpl();
-    if (!impl || impl->GetLibType() != 1)
+    IxLayObjInImpl *impl = AsInImpl<IxLayObjInImpl>(layObj.GetImpl());
+    if (!impl)
         return 0;
-    IxLayObjInImpl &value = *static_cast<IxLayObjInImpl *>(impl);
+    IxLayObjInImpl &value = *impl;
     IxUIDRefList working;
     int32_t rc = working.Add(target);
     if (rc != 0)

@@ -9,6 +9,7 @@
 #include "host/core/InLayoutUtils.h"
 #include "host/core/InPageUtils.h"
 #include "host/document/documents/InDocUtils.h"
+#include "host/values/AsInImpl.h"
 #include "host/values/layout/IxBoxInImpl.h"
 #include "ix/objects/IxBox.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -22,11 +23,11 @@ namespace in_lay_obj_utils_routines {
 // A layout object of another kind, or an empty one, places nothing.
 int32_t PutLayObj(const IxUIDRef &target, const IxLayObj &layObj, int32_t flags, int32_t pageIndex,
                   const ZTRealPoint &position, const IxUIDRefList *stayBehind, IxUIDRefList &created) {
-    IIxLayObj *impl = layObj.GetImpl();
-    if (!impl || impl->GetLibType() != 1)
+    IxLayObjInImpl *impl = AsInImpl<IxLayObjInImpl>(layObj.GetImpl());
+    if (!impl)
         return 0;
-    return InLayObjUtils::PutLayObjIntoDoc(target, *static_cast<IxLayObjInImpl *>(impl), flags, pageIndex, &position,
-                                           stayBehind, nullptr, &created, nullptr);
+    return InLayObjUtils::PutLayObjIntoDoc(target, *impl, flags, pageIndex, &position, stayBehind, nullptr, &created,
+                                           nullptr);
 }
 
 // The owner an item is filed under for stacking: the one its hierarchy reports, the spread for an
@@ -48,27 +49,25 @@ void GetStackingParent(IxUIDRef &parent, const IxUIDRef &item) {
 // Page items read into a layout object or box of the host kind; another kind reads nothing.
 int32_t GetLayObj(const IxUIDRefList &items, IxLayObj &layObj, int32_t pageIndex, int32_t flags, IxUIDRefList *first,
                   IxUIDRefList * /*second*/) {
-    IIxLayObj *impl = layObj.GetImpl();
-    if (!impl || impl->GetLibType() != 1)
+    IxLayObjInImpl *impl = AsInImpl<IxLayObjInImpl>(layObj.GetImpl());
+    if (!impl)
         return 0;
-    return InLayObjUtils::CollectPageItems(items, *static_cast<IxLayObjInImpl *>(impl), pageIndex, flags, first,
-                                           nullptr);
+    return InLayObjUtils::CollectPageItems(items, *impl, pageIndex, flags, first, nullptr);
 }
 
 int32_t GetBox(const IxUIDRef &item, IxBox &box, int32_t pageIndex) {
-    IIxBox *impl = box.GetImpl();
-    if (!impl || impl->GetLibType() != 1)
+    IxBoxInImpl *impl = AsInImpl<IxBoxInImpl>(box.GetImpl());
+    if (!impl)
         return 0;
-    return InLayObjUtils::ReadBox(item, *static_cast<IxBoxInImpl *>(impl), pageIndex);
+    return InLayObjUtils::ReadBox(item, *impl, pageIndex);
 }
 
 int32_t PutBox(const IxUIDRef &target, const IxBox &box, int32_t flags, int32_t pageIndex, const ZTRealPoint &position,
                IxUIDRef *created) {
-    IIxBox *impl = box.GetImpl();
-    if (!impl || impl->GetLibType() != 1)
+    IxBoxInImpl *impl = AsInImpl<IxBoxInImpl>(box.GetImpl());
+    if (!impl)
         return 0;
-    return InLayObjUtils::PutBoxIntoDoc(target, *static_cast<IxBoxInImpl *>(impl), flags, pageIndex, &position, nullptr,
-                                        created, nullptr);
+    return InLayObjUtils::PutBoxIntoDoc(target, *impl, flags, pageIndex, &position, nullptr, created, nullptr);
 }
 
 int32_t GetItemPageInfo(const IxUIDRef &item, int32_t outermost, IxLayObjInfo &info, int32_t lookup) {

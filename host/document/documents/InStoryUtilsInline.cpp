@@ -18,6 +18,7 @@
 #include "host/core/InTableUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/marks/InMarkTextUtils.h"
+#include "host/values/AsInImpl.h"
 #include "host/values/layout/IxLayObjInImpl.h"
 #include "host/values/text/InFootnote.h"
 #include "host/values/text/InStoryThread.h"
@@ -255,13 +256,15 @@ int32_t InStoryUtils::PutInlineRuns(const InStoryThread &thread, const UIDRef &s
         // The object goes in right after its placeholder, which then goes: the mark items on the
         // placeholder are not taken with it.
         switch (run.type) {
+        // An object of another model's kind has no host form and places nothing.
         case kFrame:
-            rc = PutIntoDocImpl(*static_cast<IxLayObjInImpl *>(object), storyHandle, p + 1, nullptr, nullptr);
+            if (IxLayObjInImpl *frame = AsInImpl<IxLayObjInImpl>(object))
+                rc = PutIntoDocImpl(*frame, storyHandle, p + 1, nullptr, nullptr);
             break;
         case kTable: {
             UIDRef table;
-            rc = InTableUtils::PutTableIntoStory(*static_cast<const IxTabObjInImpl *>(object), story, p + 1, errors,
-                                                 table);
+            if (const IxTabObjInImpl *inlineTable = AsInImpl<const IxTabObjInImpl>(object))
+                rc = InTableUtils::PutTableIntoStory(*inlineTable, story, p + 1, errors, table);
             break;
         }
         case kVariable: {

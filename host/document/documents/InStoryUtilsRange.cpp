@@ -7,6 +7,7 @@
 #include "base/core/string/ZTWString.h"
 #include "host/core/InStoryUtils.h"
 #include "host/core/InUIDRefConvert.h"
+#include "host/values/AsInImpl.h"
 #include "host/values/text/InStory.h"
 #include "host/values/text/InStoryThread.h"
 #include "host/values/text/InTextRunStyle.h"
@@ -18,7 +19,8 @@ namespace in_story_utils_range {
 
 // A story handle's value when it is of the host kind.
 InStory *HostValue(IIxStory *impl) {
-    return impl && impl->GetLibType() == 1 ? &static_cast<IxStoryInImpl *>(impl)->GetStory() : nullptr;
+    IxStoryInImpl *host = AsInImpl<IxStoryInImpl>(impl);
+    return host ? &host->GetStory() : nullptr;
 }
 
 constexpr char16_t kForcedLineBreak = 10;

@@ -30,8 +30,8 @@ InterfacePtr<IWindow> QueryDialogWindow(IPMUnknown *hostObject) {
 
 } // namespace ix_dialog_impl
 
-IxDialogImpl::IxDialogImpl(IxDialog *owner, int32_t windowId, int32_t resourceId, int32_t fourth)
-    : m_owner(owner), m_windowId(windowId), m_resourceId(resourceId), m_fourth(fourth) {
+IxDialogImpl::IxDialogImpl(IxDialog *owner, int32_t windowId, int32_t resourceId, int32_t /*fourth*/)
+    : m_owner(owner), m_windowId(windowId), m_resourceId(resourceId) {
     if (IxWindowManager *windows = IxWindowManager::Get(); windows && m_owner)
         (void)windows->AddWindow(m_owner);
 }

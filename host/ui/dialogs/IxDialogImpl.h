@@ -60,7 +60,6 @@ private:
     IxDialog *m_owner;
     int32_t m_windowId;
     int32_t m_resourceId;
-    int32_t m_fourth;
     int32_t m_closing = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "base/core/list/ZTCellRenderer2.h"
 #include "host/ui/custom/InCustomGraphicsPort.h"
 #include "host/ui/listbox/InListBox.h"
+#include "platform/hostsim/sdk/AcquireModalCursor.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/Session.h"

@@ -14,6 +14,7 @@
 #include "host/core/InLayoutUtils.h"
 #include "host/core/InSpreadUtils.h"
 #include "host/core/InStoryReaderSlot.h"
+#include "host/values/AsInImpl.h"
 #include "host/values/text/InStory.h"
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
@@ -242,15 +243,15 @@ int32_t InSnapShotUtils::SnapshotTextRange(const IxUIDRef &story, int32_t positi
     InTextUtils::GetFirstStoryFrame(story, frame);
     if (frame.IsNull() || !IxUIDRefToUIDRef(story).GetDataBase())
         return 0;
-    IxStory range(1);
-    IIxStory *rangeImpl = range.GetImpl();
-    if (!rangeImpl || rangeImpl->GetLibType() != 1)
+    IxStory range(IxHostKind::Host);
+    IxStoryInImpl *rangeImpl = AsInImpl<IxStoryInImpl>(range.GetImpl());
+    if (!rangeImpl)
         return ZTErr::ALLOCERR;
     // The reader sits above this library; without it the range draws empty.
     int32_t rc = 0;
     if (const InStoryReader read = InStoryReaderSlot.Get())
-        rc = read(IxUIDRefToUIDRef(story), static_cast<IxStoryInImpl *>(rangeImpl)->GetStory(),
-                  position < 0 ? 0 : position, length < 0 ? -1 : length, 0, nullptr);
+        rc = read(IxUIDRefToUIDRef(story), rangeImpl->GetStory(), position < 0 ? 0 : position, length < 0 ? -1 : length,
+                  0, nullptr);
     ZTRealRect bounds(0, 0, 100, 100);
     if (rc == 0)
         rc = InLayoutUtils::GetItemBounds(frame, bounds);
@@ -259,16 +260,15 @@ int32_t InSnapShotUtils::SnapshotTextRange(const IxUIDRef &story, int32_t positi
 
     // The host model has no box of its own kind yet: the frame's page item goes into the layout
     // object directly, with the story it shows.
-    IxLayObj layObj(1);
-    IIxLayObj *impl = layObj.GetImpl();
-    IIxStory *storyImpl = range.GetImpl();
-    if (!impl || impl->GetLibType() != 1 || !storyImpl || storyImpl->GetLibType() != 1)
+    IxLayObj layObj(IxHostKind::Host);
+    IxLayObjInImpl *impl = AsInImpl<IxLayObjInImpl>(layObj.GetImpl());
+    IxStoryInImpl *storyImpl = AsInImpl<IxStoryInImpl>(range.GetImpl());
+    if (!impl || !storyImpl)
         return ZTErr::ALLOCERR;
     InPageItem box;
     rc = SquareTextFrame(bounds.right - bounds.left, box);
     if (rc == 0)
-        rc = static_cast<IxLayObjInImpl *>(impl)->AddItemWithStory(box,
-                                                                   static_cast<IxStoryInImpl *>(storyImpl)->GetStory());
+        rc = impl->AddItemWithStory(box, storyImpl->GetStory());
     if (rc != 0)
         return rc;
 

@@ -1,6 +1,7 @@
 #include "host/values/graphics/IxColorInImpl.h"
 
 #include "base/core/object/ZTErrors.h"
+#include "host/values/AsInImpl.h"
 #include "host/values/graphics/InAttributeColor.h"
 #include "host/values/graphics/InAttributeGradient.h"
 #include "ix/objects/IxAttribute.h"
@@ -43,8 +44,7 @@ IxColorInImpl::~IxColorInImpl() {
 }
 
 IxColorInImpl *IxColorInImpl::Of(const IxColor &color) {
-    IIxColor *impl = color.GetImpl();
-    return impl && impl->GetLibType() == 1 ? static_cast<IxColorInImpl *>(impl) : nullptr;
+    return AsInImpl<IxColorInImpl>(color.GetImpl());
 }
 
 int32_t IxColorInImpl::Clear() {

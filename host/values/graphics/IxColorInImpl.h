@@ -3,6 +3,7 @@
 
 #include "base/core/string/ZTWString.h"
 #include "ix/objects/IIxColor.h"
+#include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxImplFamily.h"
 
 #include <cstdint>
@@ -22,7 +23,7 @@ public:
 
     int32_t Clear() override;
     int32_t IsEmpty() const override;
-    int32_t GetLibType() const override { return 1; }
+    int32_t GetLibType() const override { return IxHostKind::Host; }
     ZTWString GetName() override;
 
     // Takes a colour (kind 9) or gradient (kind 11) and deletes the old value; an attribute of

@@ -7,6 +7,7 @@
 #include "host/values/graphics/InPath.h"
 #include "host/values/graphics/InPathPoint.h"
 #include "ix/objects/IxBox.h"
+#include "ix/objects/IxHostKind.h"
 #include "ix/storage/IxBldSlug.h"
 
 #include <algorithm>
@@ -158,7 +159,7 @@ IxBoxInImpl *IxBoxInImpl::New() {
 
 IxBoxInImpl *IxBoxInImpl::Of(const IxBox &box) {
     IIxBox *impl = box.GetImpl();
-    return impl && impl->GetLibType() == 1 ? dynamic_cast<IxBoxInImpl *>(impl) : nullptr;
+    return impl && impl->GetLibType() == IxHostKind::Host ? dynamic_cast<IxBoxInImpl *>(impl) : nullptr;
 }
 
 int32_t IxBoxInImpl::Clear() {

@@ -7,6 +7,7 @@
 #include "host/values/layout/InPageItem.h"
 #include "host/values/layout/IxBoxInStruct.h"
 #include "ix/objects/IIxBox.h"
+#include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxImplFamily.h"
 
 #include <cstdint>
@@ -41,7 +42,7 @@ public:
     int32_t Clear() override;
     bool IsEmpty() const override;
     ZTStruct *GetData() override { return &m_value; }
-    int32_t GetLibType() const override { return 1; }
+    int32_t GetLibType() const override { return IxHostKind::Host; }
 
     int32_t SetRect(const ZTRealPoint &topLeft, const ZTRealPoint &bottomRight) override;
     int32_t SetShape(const ZTRealRect &rect, int16_t contentKind, int16_t shape) override;

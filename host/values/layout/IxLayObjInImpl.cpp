@@ -4,6 +4,7 @@
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTRealRect.h"
 #include "base/core/object/ZTErrors.h"
+#include "host/values/AsInImpl.h"
 #include "host/values/layout/InBoxNameInfoArr.h"
 #include "host/values/layout/IxBoxInImpl.h"
 #include "host/values/text/IxStoryInImpl.h"
@@ -41,16 +42,14 @@ template <class Arr> bool SameAll(const Arr &a, const Arr &b) {
 
 // The story value behind a handle of the host kind; null for another kind or none.
 InStory *StoryOf(const IxStory &story) {
-    IIxStory *impl = story.GetImpl();
-    if (!impl || impl->GetLibType() != 1)
-        return nullptr;
-    return &static_cast<IxStoryInImpl *>(impl)->GetStory();
+    IxStoryInImpl *impl = AsInImpl<IxStoryInImpl>(story.GetImpl());
+    return impl ? &impl->GetStory() : nullptr;
 }
 
 // The page item behind a box handle of the host kind; null for another kind, none, or a box
 // whose value is not a page item.
 InPageItem *ItemOf(const IxBox &box) {
-    if (box.GetLibType() != 1)
+    if (box.GetLibType() != IxHostKind::Host)
         return nullptr;
     if (IxBoxInImpl *impl = IxBoxInImpl::Of(box))
         return &impl->GetPageItem();
@@ -58,10 +57,7 @@ InPageItem *ItemOf(const IxBox &box) {
 }
 
 const IxLayObjInImpl *LayObjOf(const IxLayObj &other) {
-    IIxLayObj *impl = other.GetImpl();
-    if (!impl || impl->GetLibType() != 1)
-        return nullptr;
-    return static_cast<const IxLayObjInImpl *>(impl);
+    return AsInImpl<const IxLayObjInImpl>(other.GetImpl());
 }
 
 bool Contains(const InBoxNameInfoArr &names, const ZTWString &name) {
@@ -426,7 +422,7 @@ int32_t IxLayObjInImpl::AddTableFrame(const IxTabObj &table) {
     if (int32_t rc = frame.geometry.AddPath(outline))
         return rc;
     frame.MoveBy(ZTRealPoint(bounds.left, bounds.top), lowest);
-    IxStory story(1);
+    IxStory story(IxHostKind::Host);
     if (int32_t rc = story.AppendTable(table))
         return rc;
     const InStory *value = IxLayObjInImplParts::StoryOf(story);

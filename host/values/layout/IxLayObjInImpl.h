@@ -14,6 +14,7 @@
 #include "host/values/layout/InStoryArr.h"
 #include "host/values/layout/IxLayObjInStruct.h"
 #include "ix/objects/IIxLayObj.h"
+#include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxImplFamily.h"
 #include "ix/objects/IxInlineObjFactory.h"
 
@@ -41,7 +42,7 @@ public:
     int32_t Clear() override;
     bool IsEmpty() const override;
     ZTStruct *GetData() override { return &value; }
-    int32_t GetLibType() const override { return 1; }
+    int32_t GetLibType() const override { return IxHostKind::Host; }
 
     // The layout object's slots.
     // The content copy below.

@@ -2,6 +2,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/object/ZTErrors.h"
+#include "host/values/AsInImpl.h"
 #include "ix/objects/IxAttribute.h"
 #include "ix/objects/IxVorgaben.h"
 #include "platform/sys/Memory.h"
@@ -153,8 +154,7 @@ IxVorgabenInImpl *IxVorgabenInImpl::New() {
 }
 
 IxVorgabenInImpl *IxVorgabenInImpl::Of(const IxVorgaben &defaults) {
-    IIxVorgaben *impl = defaults.GetImpl();
-    return impl && impl->GetLibType() == 1 ? static_cast<IxVorgabenInImpl *>(impl) : nullptr;
+    return AsInImpl<IxVorgabenInImpl>(defaults.GetImpl());
 }
 
 int32_t IxVorgabenInImpl::Copy(const IxVorgabenInImpl &other) {

@@ -15,6 +15,7 @@
 #include "ix/objects/IIxVorgaben.h"
 #include "ix/objects/IxAttributeArr.h"
 #include "ix/objects/IxColorArr.h"
+#include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxImplFamily.h"
 
 #include <cstdint>
@@ -41,7 +42,7 @@ public:
 
     int32_t Clear() override;
     int32_t IsEmpty() const override;
-    int32_t GetLibType() const override { return 1; }
+    int32_t GetLibType() const override { return IxHostKind::Host; }
     ZTStruct *GetData() override { return &m_value; }
     double GetPageWidth() override { return page.right - page.left; }
     double GetPageHeight() override { return page.bottom - page.top; }

@@ -5,6 +5,7 @@
 #include "host/values/text/InFootnoteStruct.h"
 #include "host/values/text/InStoryThread.h"
 #include "ix/objects/IIxInlineObj.h"
+#include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxInlineObjFactory.h"
 
 #include <cstdint>
@@ -24,7 +25,7 @@ public:
     int32_t Clear() override;
     bool IsEmpty() const override;
     ZTStruct *GetData() override { return &value; }
-    int32_t GetLibType() const override { return 1; }
+    int32_t GetLibType() const override { return IxHostKind::Host; }
     // Slot 5: the value object again.
     virtual ZTStruct *GetValueStruct() { return &value; }
 

@@ -6,6 +6,7 @@
 #include "ix/objects/IIxTabObj.h"
 #include "ix/objects/IxAttribute.h"
 #include "ix/objects/IxAttributeBuffer.h"
+#include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxInlineObjFactory.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxTabObj.h"
@@ -45,7 +46,7 @@ bool Before(const IxTextRunMark &run, int32_t first, int32_t last) {
 // The handle's implementation when it is of the host kind.
 template <class Impl, class Handle> Impl *HostImpl(const Handle &handle) {
     Impl *impl = handle.GetImpl();
-    return impl && impl->GetLibType() == 1 ? impl : nullptr;
+    return impl && impl->GetLibType() == IxHostKind::Host ? impl : nullptr;
 }
 } // namespace InStoryThreadMarks
 

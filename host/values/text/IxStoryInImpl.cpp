@@ -1,5 +1,6 @@
 #include "host/values/text/IxStoryInImpl.h"
 
+#include "host/values/AsInImpl.h"
 #include "ix/objects/IxStory.h"
 #include "ix/objects/IxUIDRefList.h"
 
@@ -9,7 +10,7 @@ namespace {
 
 // The story value behind a handle of the host kind.
 InStoryThread &ThreadOf(const IxStory &story) {
-    return static_cast<IxStoryInImpl *>(story.GetImpl())->GetStory().GetThread();
+    return AsInImpl<IxStoryInImpl>(story.GetImpl())->GetStory().GetThread();
 }
 
 } // namespace

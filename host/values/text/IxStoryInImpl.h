@@ -7,6 +7,7 @@
 #include "host/values/text/InStory.h"
 #include "host/values/text/IxStoryInStruct.h"
 #include "ix/objects/IIxStory.h"
+#include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxImplFamily.h"
 
 #include <cstdint>
@@ -19,7 +20,7 @@ public:
     IxStoryInImpl &operator=(const IxStoryInImpl &) = delete;
     ~IxStoryInImpl() override;
 
-    int32_t GetLibType() override { return 1; }
+    int32_t GetLibType() override { return IxHostKind::Host; }
     int32_t Clear() override;
     int32_t IsEmpty() override;
     int32_t ClearFormatting(int32_t all) override;

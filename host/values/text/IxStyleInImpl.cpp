@@ -1,5 +1,6 @@
 #include "host/values/text/IxStyleInImpl.h"
 
+#include "host/values/AsInImpl.h"
 #include "ix/objects/IxStyle.h"
 
 #include <new>
@@ -26,8 +27,7 @@ IxStyleInImpl::IxStyleInImpl() : m_value(*this) {}
 IxStyleInImpl::~IxStyleInImpl() = default;
 
 IxStyleInImpl *IxStyleInImpl::Of(const IxStyle &style) {
-    IIxStyle *impl = style.GetImpl();
-    return impl && impl->GetLibType() == 1 ? static_cast<IxStyleInImpl *>(impl) : nullptr;
+    return AsInImpl<IxStyleInImpl>(style.GetImpl());
 }
 
 IxImplFamily<IIxStyle> IxStyleInImplFamily() {

@@ -5,6 +5,7 @@
 #include "host/values/text/InTextStyle.h"
 #include "host/values/text/IxStyleInStruct.h"
 #include "ix/objects/IIxStyle.h"
+#include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxImplFamily.h"
 
 #include <cstdint>
@@ -26,7 +27,7 @@ public:
 
     int32_t Clear() override { return m_style.Clear(); }
     int32_t IsEmpty() const override { return m_style.IsEmpty() ? 1 : 0; }
-    int32_t GetLibType() const override { return 1; }
+    int32_t GetLibType() const override { return IxHostKind::Host; }
     ZTStruct *GetData() override { return &m_value; }
     ZTWString GetName() override { return m_style.name; }
     // The style's UID stays as it was.

@@ -4,6 +4,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTBuffer.h"
+#include "host/values/AsInImpl.h"
 #include "host/values/text/InTableAttributes.h"
 #include "host/values/text/IxStoryInImpl.h"
 #include "ix/objects/IIxStory.h"
@@ -18,10 +19,8 @@
 namespace IxTabObjInImplStory {
 // The thread behind a story handle of the host kind; null for another kind or none.
 InStoryThread *ThreadOf(const IxStory &story) {
-    IIxStory *impl = story.GetImpl();
-    if (!impl || impl->GetLibType() != 1)
-        return nullptr;
-    return &static_cast<IxStoryInImpl *>(impl)->GetStory().GetThread();
+    IxStoryInImpl *impl = AsInImpl<IxStoryInImpl>(story.GetImpl());
+    return impl ? &impl->GetStory().GetThread() : nullptr;
 }
 } // namespace IxTabObjInImplStory
 

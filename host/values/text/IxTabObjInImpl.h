@@ -17,6 +17,7 @@
 #include "host/values/text/IxTabObjInStruct.h"
 #include "ix/objects/IIxTabObj.h"
 #include "ix/objects/IxAttributeArr.h"
+#include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxImplFamily.h"
 #include "ix/objects/IxInlineObjFactory.h"
 
@@ -53,7 +54,7 @@ public:
     int32_t Clear() override;
     bool IsEmpty() const override;
     ZTStruct *GetData() override { return &value; }
-    int32_t GetLibType() const override { return 1; }
+    int32_t GetLibType() const override { return IxHostKind::Host; }
 
     // The table object's slots.
     double GetWidth() override;

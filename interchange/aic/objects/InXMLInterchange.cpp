@@ -5,6 +5,7 @@
 #include "base/io/xml/ZTUTF8XMLFileWriter.h"
 #include "base/io/xml/ZTXMLWriter.h"
 #include "base/io/xml/ZTXmlWStringOutput.h"
+#include "host/values/AsInImpl.h"
 #include "host/values/records/VeskMarksXMLAttrReader.h"
 #include "host/values/records/VeskMarksXMLAttrWriter.h"
 #include "host/values/records/VeskSlugsXMLAttrReader.h"
@@ -64,18 +65,15 @@ ZTWString FileText(const ZTWPath &path) {
 }
 
 IxStoryInImpl *StoryOf(const IxStory &story) {
-    IIxStory *impl = story.GetImpl();
-    return impl && impl->GetLibType() == 1 ? static_cast<IxStoryInImpl *>(impl) : nullptr;
+    return AsInImpl<IxStoryInImpl>(story.GetImpl());
 }
 
 IxTabObjInImpl *TabObjOf(const IxTabObj &table) {
-    IIxTabObj *impl = table.GetImpl();
-    return impl && impl->GetLibType() == 1 ? static_cast<IxTabObjInImpl *>(impl) : nullptr;
+    return AsInImpl<IxTabObjInImpl>(table.GetImpl());
 }
 
 IxLayObjInImpl *LayObjOf(const IxLayObj &layObj) {
-    IIxLayObj *impl = layObj.GetImpl();
-    return impl && impl->GetLibType() == 1 ? static_cast<IxLayObjInImpl *>(impl) : nullptr;
+    return AsInImpl<IxLayObjInImpl>(layObj.GetImpl());
 }
 
 // The writer's result, else the close's: a document whose end did not reach the output is no

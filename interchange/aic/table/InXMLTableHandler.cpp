@@ -7,8 +7,8 @@
 #include "interchange/aic/table/InXMLTableReadDriver.h"
 
 InXMLTableHandler::InXMLTableHandler(InXMLTableReadDriver *reader, IxStorageXMLAttrReader *slugConverter,
-                                     IxStorageXMLAttrReader *markConverter, int32_t documentFlag)
-    : m_reader(reader), m_slugConverter(slugConverter), m_markConverter(markConverter), m_documentFlag(documentFlag) {
+                                     IxStorageXMLAttrReader *markConverter, int32_t /*documentFlag*/)
+    : m_reader(reader), m_slugConverter(slugConverter), m_markConverter(markConverter) {
     // A table inside a cell's story reads like any inline table.
     SetInlineTableMaker(&InXMLTable::MakeInline);
 }

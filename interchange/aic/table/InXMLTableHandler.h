@@ -24,5 +24,4 @@ private:
     InXMLTableReadDriver *m_reader;
     IxStorageXMLAttrReader *m_slugConverter;
     IxStorageXMLAttrReader *m_markConverter;
-    int32_t m_documentFlag;
 };

@@ -5,6 +5,7 @@
 #include "base/core/value/ZTBinary.h"
 #include "interchange/xp/objects/IxBinaryObjStruct.h"
 #include "ix/objects/IIxInlineObj.h"
+#include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxInlineObjFactory.h"
 
 #include <cstdint>
@@ -20,7 +21,7 @@ public:
     int32_t Clear() override;
     bool IsEmpty() const override;
     ZTStruct *GetData() override { return &m_value; }
-    int32_t GetLibType() const override { return 0; }
+    int32_t GetLibType() const override { return IxHostKind::None; }
 
     ZTBinary &GetBinary() { return m_data; }
     const ZTBinary &GetBinary() const { return m_data; }

@@ -2,6 +2,7 @@
 
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTRealRect.h"
+#include "interchange/xp/objects/AsXpImpl.h"
 #include "ix/objects/IxBox.h"
 
 #include <new>
@@ -135,8 +136,7 @@ IxBoxXpImpl *IxBoxXpImpl::New() {
 }
 
 IxBoxXpImpl *IxBoxXpImpl::Of(const IxBox &box) {
-    IIxBox *impl = box.GetImpl();
-    return impl && impl->GetLibType() == 2 ? static_cast<IxBoxXpImpl *>(impl) : nullptr;
+    return AsXpImpl<IxBoxXpImpl>(box.GetImpl());
 }
 
 int32_t IxBoxXpImpl::Clear() {

@@ -6,6 +6,7 @@
 #include "interchange/xp/boxes/XpBox.h"
 #include "interchange/xp/objects/IxBoxXpStruct.h"
 #include "ix/objects/IIxBox.h"
+#include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxImplFamily.h"
 
 #include <cstdint>
@@ -32,7 +33,7 @@ public:
     int32_t Clear() override;
     bool IsEmpty() const override;
     ZTStruct *GetData() override { return &m_value; }
-    int32_t GetLibType() const override { return 2; }
+    int32_t GetLibType() const override { return IxHostKind::XPress; }
 
     int32_t SetRect(const ZTRealPoint &topLeft, const ZTRealPoint &bottomRight) override;
     int32_t SetShape(const ZTRealRect &rect, int16_t contentKind, int16_t shape) override;

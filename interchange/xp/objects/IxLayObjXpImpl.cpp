@@ -11,6 +11,7 @@
 #include "interchange/xp/boxes/XpBox.h"
 #include "interchange/xp/names/XpBoxNameInfoArr.h"
 #include "interchange/xp/names/XpBoxNames.h"
+#include "interchange/xp/objects/AsXpImpl.h"
 #include "interchange/xp/objects/IxBoxXpImpl.h"
 #include "interchange/xp/objects/IxStoryXpImpl.h"
 #include "interchange/xp/objects/IxTabObjXpImpl.h"
@@ -107,8 +108,7 @@ int32_t DifferLayObjImpl(const IIxLayObj &a, const IIxLayObj &b) {
 
 // The XPress-style implementation of a handle, null for any other.
 const IxLayObjXpImpl *XpImplOf(const IxLayObj &handle) {
-    IIxLayObj *impl = handle.GetImpl();
-    return impl && impl->GetLibType() == 2 ? static_cast<const IxLayObjXpImpl *>(impl) : nullptr;
+    return AsXpImpl<const IxLayObjXpImpl>(handle.GetImpl());
 }
 
 } // namespace ix_lay_obj_xp_impl

@@ -9,6 +9,7 @@
 #include "interchange/xp/objects/XpStoryArr.h"
 #include "interchange/xp/styles/XpColorDataArr.h"
 #include "ix/objects/IIxLayObj.h"
+#include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxImplFamily.h"
 #include "ix/objects/IxInlineObjFactory.h"
 #include "ix/objects/IxUIDRef.h"
@@ -36,7 +37,7 @@ public:
     int32_t Clear() override;
     bool IsEmpty() const override;
     ZTStruct *GetData() override { return &m_value; }
-    int32_t GetLibType() const override { return 2; }
+    int32_t GetLibType() const override { return IxHostKind::XPress; }
 
     // Slot 5: the content copy; all pairs are checked before anything is copied.
     int32_t CopyStoriesFrom(const IxLayObj &other, int32_t flags) override;

@@ -2,6 +2,7 @@
 
 #include "interchange/xp/attributes/XpAttributeList.h"
 #include "interchange/xp/attributes/XpTextRunAttribute.h"
+#include "interchange/xp/objects/AsXpImpl.h"
 #include "interchange/xp/styles/XpTextStyle.h"
 #include "ix/objects/IxAttributeIdName.h"
 #include "ix/objects/IxStory.h"
@@ -48,8 +49,7 @@ IxStoryXpImpl *IxStoryXpImpl::New() {
 }
 
 IxStoryXpImpl *IxStoryXpImpl::Of(const IxStory &story) {
-    IIxStory *impl = story.GetImpl();
-    return impl && impl->GetLibType() == 2 ? static_cast<IxStoryXpImpl *>(impl) : nullptr;
+    return AsXpImpl<IxStoryXpImpl>(story.GetImpl());
 }
 
 int32_t IxStoryXpImpl::Clear() {

@@ -6,6 +6,7 @@
 #include "interchange/xp/objects/IxStoryXpStruct.h"
 #include "interchange/xp/story/XpStory.h"
 #include "ix/objects/IIxStory.h"
+#include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxImplFamily.h"
 
 #include <cstdint>
@@ -29,7 +30,7 @@ public:
     XpStory &GetStory() { return m_story; }
     const XpStory &GetStory() const { return m_story; }
 
-    int32_t GetLibType() override { return 2; }
+    int32_t GetLibType() override { return IxHostKind::XPress; }
     int32_t Clear() override;
     // Only the thread counts: a story with frames but no text is still empty.
     int32_t IsEmpty() override { return m_story.GetThread().IsDefault() ? 1 : 0; }

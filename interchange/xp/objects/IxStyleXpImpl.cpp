@@ -1,5 +1,6 @@
 #include "interchange/xp/objects/IxStyleXpImpl.h"
 
+#include "interchange/xp/objects/AsXpImpl.h"
 #include "ix/objects/IxStyle.h"
 
 #include <new>
@@ -30,8 +31,7 @@ IxStyleXpImpl *IxStyleXpImpl::New() {
 }
 
 IxStyleXpImpl *IxStyleXpImpl::Of(const IxStyle &style) {
-    IIxStyle *impl = style.GetImpl();
-    return impl && impl->GetLibType() == 2 ? static_cast<IxStyleXpImpl *>(impl) : nullptr;
+    return AsXpImpl<IxStyleXpImpl>(style.GetImpl());
 }
 
 IxImplFamily<IIxStyle> IxStyleXpImplFamily() {

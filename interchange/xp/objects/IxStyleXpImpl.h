@@ -4,6 +4,7 @@
 #include "interchange/xp/objects/IxStyleXpStruct.h"
 #include "interchange/xp/styles/XpTextStyle.h"
 #include "ix/objects/IIxStyle.h"
+#include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxImplFamily.h"
 
 #include <cstdint>
@@ -29,7 +30,7 @@ public:
 
     int32_t Clear() override { return m_style.Clear(); }
     int32_t IsEmpty() const override { return m_style.IsEmpty() ? 1 : 0; }
-    int32_t GetLibType() const override { return 2; }
+    int32_t GetLibType() const override { return IxHostKind::XPress; }
     ZTStruct *GetData() override { return &m_value; }
     ZTWString GetName() override { return m_style.GetName(); }
     void SetName(const ZTWString &name) override { m_style.SetName(name); }

@@ -8,6 +8,7 @@
 #include "interchange/xp/objects/XpStoryArr.h"
 #include "interchange/xp/tables/XpTable.h"
 #include "ix/objects/IIxTabObj.h"
+#include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxImplFamily.h"
 #include "ix/objects/IxInlineObjFactory.h"
 #include "ix/objects/IxUIDRef.h"
@@ -37,7 +38,7 @@ public:
     int32_t Clear() override;
     bool IsEmpty() const override;
     ZTStruct *GetData() override { return &m_value; }
-    int32_t GetLibType() const override { return 2; }
+    int32_t GetLibType() const override { return IxHostKind::XPress; }
 
     double GetWidth() override { return m_table.GetTotalWidth(); }
     double GetHeight() override { return m_table.GetTotalHeight(); }

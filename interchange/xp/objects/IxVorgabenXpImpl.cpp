@@ -3,6 +3,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/object/ZTErrors.h"
 #include "interchange/xp/attributes/IxColorXpImpl.h"
+#include "interchange/xp/objects/AsXpImpl.h"
 #include "ix/objects/IxVorgaben.h"
 #include "platform/sys/Memory.h"
 
@@ -41,8 +42,8 @@ template <class Arr> bool SameRecords(const Arr &a, const Arr &b) {
 }
 
 const XpAttributeColor *ColorOf(const IxColor &color) {
-    IIxColor *impl = color.GetImpl();
-    return impl && impl->GetLibType() == 2 ? static_cast<IxColorXpImpl *>(impl)->GetColor() : nullptr;
+    IxColorXpImpl *impl = AsXpImpl<IxColorXpImpl>(color.GetImpl());
+    return impl ? impl->GetColor() : nullptr;
 }
 
 } // namespace ix_vorgaben_xp_impl
@@ -58,8 +59,7 @@ IxVorgabenXpImpl *IxVorgabenXpImpl::New() {
 }
 
 IxVorgabenXpImpl *IxVorgabenXpImpl::Of(const IxVorgaben &defaults) {
-    IIxVorgaben *impl = defaults.GetImpl();
-    return impl && impl->GetLibType() == 2 ? static_cast<IxVorgabenXpImpl *>(impl) : nullptr;
+    return AsXpImpl<IxVorgabenXpImpl>(defaults.GetImpl());
 }
 
 void IxVorgabenXpImpl::Assign(const IxVorgabenXpImpl &other) {

@@ -12,6 +12,7 @@
 #include "interchange/xp/presets/XpLayerArr.h"
 #include "interchange/xp/presets/XpListDefArr.h"
 #include "ix/objects/IIxVorgaben.h"
+#include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxImplFamily.h"
 
 #include <cstdint>
@@ -36,7 +37,7 @@ public:
 
     int32_t Clear() override;
     int32_t IsEmpty() const override;
-    int32_t GetLibType() const override { return 2; }
+    int32_t GetLibType() const override { return IxHostKind::XPress; }
     ZTStruct *GetData() override { return &m_value; }
     double GetPageWidth() override { return m_page.right - m_page.left; }
     double GetPageHeight() override { return m_page.bottom - m_page.top; }

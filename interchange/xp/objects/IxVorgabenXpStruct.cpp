@@ -4,6 +4,7 @@
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"
 #include "interchange/xp/attributes/IxColorXpImpl.h"
+#include "interchange/xp/objects/AsXpImpl.h"
 #include "interchange/xp/objects/IxVorgabenXpImpl.h"
 #include "interchange/xp/records/XpRecordReader.h"
 #include "interchange/xp/records/XpRecordWriter.h"
@@ -16,8 +17,7 @@ namespace ix_vorgaben_xp_struct {
 constexpr int32_t kColorKind = 19;
 
 IxColorXpImpl *ImplOf(const IxColor &color) {
-    IIxColor *impl = color.GetImpl();
-    return impl && impl->GetLibType() == 2 ? static_cast<IxColorXpImpl *>(impl) : nullptr;
+    return AsXpImpl<IxColorXpImpl>(color.GetImpl());
 }
 
 // A new colour handle of the model's kind appended to the list, holding the attribute; on a

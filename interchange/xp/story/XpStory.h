@@ -52,7 +52,12 @@ public:
     ZTWString FindParaStyleName(int32_t firstRun, bool skip, int32_t *start, int32_t *length) const;
 
     // Forwarders, under the thread's names.
+    // Hides ZTBlob::GetLength on purpose: the thread's length in text positions, under the model's
+    // name; the stored byte length stays ZTBlob::GetLength, reached through a ZTBlob reference.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Woverloaded-virtual"
     int32_t GetLength() const { return m_thread.GetLength(); }
+#pragma GCC diagnostic pop
     ZTWString GetText() const { return m_thread.GetText(); }
     int32_t GetRunCount() const { return m_thread.GetRunCount(); }
     int32_t GetRunText(int32_t index, ZTWString &text) const { return m_thread.GetRunText(index, text); }

@@ -54,7 +54,12 @@ public:
 
     int32_t GetStart() const { return m_start; }
     void SetStart(int32_t start) { m_start = start; }
+    // Hides ZTBlob::GetLength on purpose: the thread's length in text positions, under the model's
+    // name; the stored byte length stays ZTBlob::GetLength, reached through a ZTBlob reference.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Woverloaded-virtual"
     int32_t GetLength() const { return m_length; }
+#pragma GCC diagnostic pop
     void SetLength(int32_t length) { m_length = length; }
 
     // Style definitions.

@@ -10,6 +10,7 @@
 #include "ix/objects/IIxLayObj.h"
 #include "ix/objects/IIxTabObj.h"
 #include "ix/objects/IxAttributeBuffer.h"
+#include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxInlineObjFactory.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxTabObj.h"
@@ -269,8 +270,8 @@ int32_t XpStoryThread::GetInlineLayObj(int32_t n, IxLayObj &layObj) const {
     const IxTextRunInline *run = FindInlineOfKind(IxInlineObjType::LayObj, n);
     if (!run || !run->GetInlineObj())
         return 0;
-    if (layObj.GetLibType() != 2)
-        (void)layObj.SetLibType(2);
+    if (layObj.GetLibType() != IxHostKind::XPress)
+        (void)layObj.SetLibType(IxHostKind::XPress);
     return layObj.GetImpl() ? CopyValue(*run->GetInlineObj(), *layObj.GetImpl()) : 0;
 }
 
@@ -279,8 +280,8 @@ int32_t XpStoryThread::GetInlineTable(int32_t n, IxTabObj &table) const {
     const IxTextRunInline *run = FindInlineOfKind(IxInlineObjType::Table, n);
     if (!run || !run->GetInlineObj())
         return 0;
-    if (table.GetLibType() != 2)
-        (void)table.SetLibType(2);
+    if (table.GetLibType() != IxHostKind::XPress)
+        (void)table.SetLibType(IxHostKind::XPress);
     return table.GetImpl() ? CopyValue(*run->GetInlineObj(), *table.GetImpl()) : 0;
 }
 

@@ -4,6 +4,7 @@
 #include "base/io/file/ZTWPath.h"
 #include "base/io/xml/ZTUTF8XMLFileWriter.h"
 #include "base/io/xml/ZTXMLWriter.h"
+#include "interchange/xp/objects/AsXpImpl.h"
 #include "interchange/xpimport/XpImportRoutines.h"
 #include "base/io/xml/ZTXmlWStringOutput.h"
 #include "host/values/records/VeskMarksXMLAttrReader.h"
@@ -63,13 +64,11 @@ ZTWString FileText(const ZTWPath &path) {
 }
 
 IxTabObjXpImpl *TabObjOf(const IxTabObj &table) {
-    IIxTabObj *impl = table.GetImpl();
-    return impl && impl->GetLibType() == 2 ? static_cast<IxTabObjXpImpl *>(impl) : nullptr;
+    return AsXpImpl<IxTabObjXpImpl>(table.GetImpl());
 }
 
 IxLayObjXpImpl *LayObjOf(const IxLayObj &layObj) {
-    IIxLayObj *impl = layObj.GetImpl();
-    return impl && impl->GetLibType() == 2 ? static_cast<IxLayObjXpImpl *>(impl) : nullptr;
+    return AsXpImpl<IxLayObjXpImpl>(layObj.GetImpl());
 }
 
 // The story thread parsed from ztxp content wrapped as a whole story document.

@@ -8,12 +8,13 @@ namespace component_eraser_impl {
 
 // The rows of one component in every variant, dependants first, the component rows, then the
 // group assignments that name it as container or member.
+// A statement split over two lines is parenthesised: one element, joined on purpose.
 const char *const kComponentStatements[] = {
     "DELETE /*+ INDEX(blo pk_blo) */ FROM blo WHERE bloobjkeyi = :1 AND blotyps = 2",
     "DELETE /*+ INDEX(thn pk_thn) */ FROM thn WHERE thnobjkeyi = :1 AND thntyps = 5",
     "DELETE /*+ INDEX(bvw pk_bvw) */ FROM bvw WHERE bvwobjkeyi = :1 AND bvwtyps = 0",
-    "DELETE /*+ INDEX(spz spzsrfkeyi_FK) */ FROM spz WHERE spzsrfkeyi IN ( SELECT /*+ INDEX(srf srfkomkeyi_FK) */ "
-    "srfkeyi FROM srf WHERE srfkomkeyi = :1 )",
+    ("DELETE /*+ INDEX(spz spzsrfkeyi_FK) */ FROM spz WHERE spzsrfkeyi IN ( SELECT /*+ INDEX(srf srfkomkeyi_FK) */ "
+     "srfkeyi FROM srf WHERE srfkomkeyi = :1 )"),
     "DELETE /*+ INDEX(srf srfkomkeyi_FK) */ FROM srf WHERE srfkomkeyi = :1",
     "DELETE /*+ INDEX(gko pk_gko) */ FROM gko WHERE gkokomkeyi = :1",
     "DELETE /*+ INDEX(kaz pk_kaz) */ FROM kaz WHERE kazkomkeyi = :1",
@@ -27,8 +28,8 @@ const char *const kVariantStatements[] = {
     "DELETE /*+ INDEX(blo pk_blo) */ FROM blo WHERE bloobjkeyi = :1 AND blotyps = 2 AND blokavkeyi = :2",
     "DELETE /*+ INDEX(thn pk_thn) */ FROM thn WHERE thnobjkeyi = :1 AND thntyps = 5 AND thnkavkeyi = :2",
     "DELETE /*+ INDEX(bvw pk_bvw) */ FROM bvw WHERE bvwobjkeyi = :1 AND bvwtyps = 0 AND bvwkavkeyi = :2",
-    "DELETE /*+ INDEX(spz spzsrfkeyi_FK) */ FROM spz WHERE spzsrfkeyi IN ( SELECT /*+ INDEX(srf srfkomkeyi_FK) */ "
-    "srfkeyi FROM srf  WHERE srfkomkeyi = :1 AND srfkavkeyi = :2 )",
+    ("DELETE /*+ INDEX(spz spzsrfkeyi_FK) */ FROM spz WHERE spzsrfkeyi IN ( SELECT /*+ INDEX(srf srfkomkeyi_FK) */ "
+     "srfkeyi FROM srf  WHERE srfkomkeyi = :1 AND srfkavkeyi = :2 )"),
     "DELETE /*+ INDEX(srf srfkomkeyi_FK) */ FROM srf WHERE srfkomkeyi = :1 AND srfkavkeyi = :2",
     "DELETE /*+ INDEX(gko pk_gko) */ FROM gko WHERE gkokomkeyi = :1 AND gkokavkeyi = :2",
     "DELETE FROM kom WHERE komkeyi = :1 AND komkavkeyi = :2",

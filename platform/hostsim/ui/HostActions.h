@@ -17,8 +17,8 @@ namespace hostsim {
 struct HostAction {
     ActionID id = kInvalidActionID;
     ClassID componentClass = kInvalidClass;
-    PMString name;
-    PMString area;
+    PMString name{};
+    PMString area{};
     int32_t enablingType = 0;
     PMIID selectionIID = kInvalidInterfaceID;
     int32_t values[2] = {0, 0}; // the two further values as given

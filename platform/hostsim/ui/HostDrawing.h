@@ -92,7 +92,7 @@ private:
         const IPMUnknown *view; // the window's control view
         std::unique_ptr<RecordingPort> port;
         bool dirty = false;
-        SysRect dirtyBox;
+        SysRect dirtyBox{};
     };
     WindowState *Find(const IPMUnknown *window);
     const WindowState *Find(const IPMUnknown *window) const;

@@ -12,10 +12,11 @@ namespace hostsim::ui {
 // One operation on a port, with its arguments: the port's own operation names (newpath, moveto, ...)
 // and the host's records "transform", "drawflag", "erase", "dim", "blit" and "widget".
 struct DrawOp {
-    std::string name;
-    std::vector<double> values;
-    std::u16string text;        // show: the characters; selectfont: the font's name
-    std::vector<DrawOp> nested; // blit: what the offscreen recording held
+    // Every field has a default: an operation lists only the fields it has ({"newpath"}).
+    std::string name{};
+    std::vector<double> values{};
+    std::u16string text{};        // show: the characters; selectfont: the font's name
+    std::vector<DrawOp> nested{}; // blit: what the offscreen recording held
     // drawimage: the image record's width, height, bytes per pixel and colour space (values holds
     // the matrix a b c d tx ty)
     int32_t width = 0, height = 0, bytesPerPixel = 0, colorSpace = 0;

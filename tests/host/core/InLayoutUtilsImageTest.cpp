@@ -130,8 +130,9 @@ TEST_F(InLayoutUtilsImageTest, ClipSettingsChangeOnlyWhatDiffers) {
         EXPECT_EQ(clip->GetClipType(), c.hostType) << c.what;
         EXPECT_EQ(clip->GetAlphaIndex(), c.hostAlpha) << c.what;
         EXPECT_EQ(clip->GetEmbeddedPathIndex(), c.hostPath) << c.what;
-        if (c.runs)
+        if (c.runs) {
             EXPECT_DOUBLE_EQ(clip->GetTolerance(), 2.5) << c.what;
+        }
     }
 }
 

@@ -119,12 +119,15 @@ public:
         ASSERT_EQ(box.BeginBox(id, static_cast<uint8_t>(Pick(256)), static_cast<uint8_t>(Pick(9)), Real(), Real(), page,
                                Pick(100), Name()),
                   0);
-        if (Pick(4))
+        if (Pick(4)) {
             ASSERT_EQ(box.SetPathGeometry(Geometry()), 0);
-        if (Pick(2))
+        }
+        if (Pick(2)) {
             ASSERT_EQ(box.SetRunaroundGeometry(Geometry()), 0);
-        if (Pick(2))
+        }
+        if (Pick(2)) {
             ASSERT_EQ(box.SetClippingGeometry(Geometry()), 0);
+        }
         if (Pick(2)) {
             IxStorageData generic = Generic(60 + Pick(3));
             ASSERT_EQ(box.AddSlug(generic), 0);
@@ -166,12 +169,15 @@ public:
             order.resize(static_cast<size_t>(count));
         for (int32_t i : order)
             ASSERT_EQ(CallRow(box, rows[i]), 0);
-        if (Pick(2))
+        if (Pick(2)) {
             ASSERT_EQ(box.SetRunaroundOutset(Rect()), 0);
-        if (Pick(2))
+        }
+        if (Pick(2)) {
             ASSERT_EQ(box.SetInset(Rect()), 0);
-        if (count > 12 || Pick(2))
+        }
+        if (count > 12 || Pick(2)) {
             ASSERT_EQ(box.SetClippingOutset(Rect()), 0);
+        }
     }
 
     int32_t CallRow(IXpBoxDriver &box, const XpBoxPropRow &row) {
@@ -266,15 +272,17 @@ public:
             for (int32_t i = 0, n = (kind ? cols : rows) + 1; i < n; ++i) {
                 ASSERT_EQ(t.BeginGrid(i, kind), 0);
                 ASSERT_EQ(t.SetGridWidth(Real()), 0);
-                if (Pick(2))
+                if (Pick(2)) {
                     ASSERT_EQ(t.SetGridShade(Real()), 0);
+                }
                 ASSERT_EQ(t.SetGridOpacity(Real()), 0);
                 ASSERT_EQ(t.SetGridGapShade(Real()), 0);
                 ASSERT_EQ(t.SetGridGapOpacity(Real()), 0);
                 ASSERT_EQ(t.SetGridStyle(Name()), 0);
                 ASSERT_EQ(t.SetGridColor(Name()), 0);
-                if (Pick(2))
+                if (Pick(2)) {
                     ASSERT_EQ(t.SetGridGapColor(Name()), 0);
+                }
                 ASSERT_EQ(t.EndGrid(), 0);
             }
         }

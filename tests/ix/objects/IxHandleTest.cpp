@@ -120,7 +120,7 @@ int32_t ValueOf(const IxTabObj &table) {
 }
 
 void SetValue(IxTabObj &table, int32_t value) {
-    if (table.GetLibType() == 1)
+    if (table.GetLibType() == IxHostKind::Host)
         static_cast<TableDouble<1> *>(table.GetImpl())->value = value;
     else
         static_cast<TableDouble<2> *>(table.GetImpl())->value = value;

@@ -65,8 +65,9 @@ TEST(IxLayObjUtilsListsTest, TheHighestStateIsFoundAndTheWalkEndsAtTwoOrAnError)
         asked.clear();
         int32_t state = -1;
         EXPECT_EQ(IxLayObjUtils::GetItemsGraphicAttributeListState(items, names, state), c.result);
-        if (c.result == 0)
+        if (c.result == 0) {
             EXPECT_EQ(state, c.state);
+        }
         EXPECT_EQ(asked, c.asked);
     }
 

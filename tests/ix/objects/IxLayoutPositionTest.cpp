@@ -5,6 +5,7 @@
 #include "base/core/stream/ZTBufferWriter.h"
 #include "ix/objects/IxLayoutPosition.h"
 #include "ix/objects/IxLayoutPositionArr.h"
+#include "tests/support/SelfAssign.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
@@ -92,7 +93,7 @@ TEST(IxLayoutPositionTest, EqualityLooksAtEveryField) {
     EXPECT_NE(a, b);
     b = a;
     EXPECT_EQ(a, b);
-    b = b;
+    testsupport::AssignToItself(b);
     EXPECT_EQ(a, b);
     b.SetSecondNumber(0);
     EXPECT_NE(a, b);

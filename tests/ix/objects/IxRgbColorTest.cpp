@@ -1,5 +1,6 @@
 // The RGB colour: integer channels as 8-bit values without clamping, white by default.
 #include "ix/objects/IxRgbColor.h"
+#include "tests/support/SelfAssign.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ TEST(IxRgbColorTest, DefaultResetCopyAndEquality) {
     EXPECT_NE(white, color);
     IxRgbColor copy(color);
     EXPECT_EQ(color, copy);
-    copy = copy;
+    testsupport::AssignToItself(copy);
     EXPECT_EQ(color, copy);
     copy.SetBlue(0.4);
     EXPECT_NE(color, copy);

@@ -6,6 +6,7 @@
 #include "db/ZTTableDesc.h"
 #include "managers/objects/DunkaWtr.h"
 #include "managers/objects/DunkaWtrKeyObj.h"
+#include "tests/support/SelfAssign.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +72,7 @@ TEST(DunkaWtrKey, EmptinessHashAndColumns) {
     EXPECT_TRUE(copy->Equals(key));
     DunkaWtrKeyObj assigned;
     assigned = key;
-    assigned = assigned;
+    testsupport::AssignToItself(assigned);
     EXPECT_TRUE(assigned.Equals(key));
     assigned.Clear();
     EXPECT_TRUE(assigned.IsEmpty());

@@ -7,6 +7,7 @@
 #include "managers/objects/DocTemplateDefinition.h"
 #include "managers/objects/PlhTemplate.h"
 #include "tests/managers/objects/DomainDoubles.h"
+#include "tests/support/SelfAssign.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +76,7 @@ void ChecksTracking(Object &object, const typename std::remove_cvref_t<decltype(
 
     Object assigned(*copy);
     assigned = object;
-    assigned = assigned;
+    testsupport::AssignToItself(assigned);
     EXPECT_EQ(assigned.GetState(), 4);
     EXPECT_EQ(assigned.GetSetNumber(), object.GetSetNumber());
 }

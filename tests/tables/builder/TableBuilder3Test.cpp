@@ -40,8 +40,9 @@ ZTKeyArr Keys(std::initializer_list<int32_t> ids) {
 void AddCriterion(TableMatrix3 &m, _FieldEntry3 entry, std::initializer_list<int32_t> fields) {
     const uint16_t i = m.GetCriterionCount();
     ASSERT_EQ(m.SetCriterion(i, entry), 0);
-    if (fields.size() > 0)
+    if (fields.size() > 0) {
         ASSERT_EQ(m.SetCriterionFieldIds(i, Keys(fields)), 0);
+    }
 }
 
 // Grouped by field 1 with its name 4 beside it; the prices and sizes of each group listed.

@@ -78,8 +78,9 @@ protected:
         ASSERT_EQ(builder.SetCriterion(i, {field, sort, flags}), 0);
         // As a matrix application does: every criterion's fields are set, and counted.
         ZTKeyArr ids = Keys(fields);
-        if (fields.size() == 0)
+        if (fields.size() == 0) {
             ASSERT_EQ(builder.GetMatrix().GetCriterionFieldIds(i, ids), 0);
+        }
         ASSERT_EQ(builder.SetCriterionFields(i, ids), 0);
     }
     void Body(std::initializer_list<int32_t> fields) {

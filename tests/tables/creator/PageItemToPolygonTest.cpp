@@ -168,8 +168,9 @@ TEST(PageItemToPolygon, TheFrameOutlineStaysWhenClippingDoesNotApply) {
         SCOPED_TRACE(c.name);
         testsupport::ScopedSlot<IxAttributeMaker> colors{InAttributeColorMakerSlot, MakeInAttributeColor};
         InPageItem item = ImageFrame(c.clips, c.clipType);
-        if (c.fill)
+        if (c.fill) {
             ASSERT_EQ(item.attributes.SetFillColor(ZTWString(c.fill)), 0);
+        }
         ZTRealPolygon polygon;
         ASSERT_EQ(PageItemToPolygon(IxUIDRef(), item, polygon, InMatrixArr(), c.tolerance, c.useClipping, nullptr), 0);
         ASSERT_EQ(polygon.GetCount(), 1);

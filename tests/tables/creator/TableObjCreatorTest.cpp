@@ -361,8 +361,9 @@ TEST(TableObjCreator, TheTableTextReadsBackWithItsRowsSpansAndCells) {
     std::vector<std::string> cells;
     int rowAttrs = 0, columnAttrs = 0;
     for (const std::string &line : target.GetLines()) {
-        if (line.rfind("BeginTable ", 0) == 0)
+        if (line.rfind("BeginTable ", 0) == 0) {
             EXPECT_EQ(line, "BeginTable 3 2 1 1"); // columns, body rows, head rows, foot rows
+        }
         rowAttrs += line.rfind("BeginRow ", 0) == 0;
         columnAttrs += line.rfind("BeginColumn ", 0) == 0;
         if (line.rfind("BeginCell", 0) == 0 || line.rfind("AddText", 0) == 0 || line.rfind("EndCellRow", 0) == 0)

@@ -365,8 +365,9 @@ TEST(TableTxtCreator3, TabStopsAtTheStartEndTheRuleAboveAfterTheHeadOrTheFirstLi
         EXPECT_EQ(std::u16string::npos, written.find(rule, at + 1)) << c.name;
         // What stands before the rule: the head text, or the head text and the first line.
         const std::u16string before = written.substr(0, at);
-        if (c.expectedAfter == 0)
+        if (c.expectedAfter == 0) {
             EXPECT_EQ(U(creator.GetHeadText()), before) << c.name;
+        }
         EXPECT_EQ(static_cast<int32_t>(c.expectedAfter), Count(before, std::u16string(u"<aic:beginmark")) / 2)
             << c.name;
         (void)Read(text);

@@ -78,8 +78,9 @@ inline TabObjDocCell *DocCell(TabObjDocData &document, int32_t row, int32_t colu
     cell->EndTag = Text(u"</aic:td>");
     for (size_t i = 0; i <= marks.size(); ++i) {
         EXPECT_EQ(0, cell->Texts.Add(Text(u"t" + std::u16string(1, char16_t(u'0' + i)))));
-        if (i < marks.size())
+        if (i < marks.size()) {
             EXPECT_EQ(0, cell->Placeholders.Add(marks[i]));
+        }
     }
     EXPECT_EQ(0, document.AddCell(cell));
     return cell;
@@ -104,7 +105,7 @@ inline void DocFrom(const TableObjCreator &creator, TabObjDocData &document, int
 inline void SimpleTable(TableObjCreator &creator, const std::vector<int32_t> &records) {
     AddColumns(creator, 2);
     AddRow(creator, -1, 0);
-    for (int32_t record : records)
+    for (size_t i = 0; i < records.size(); ++i)
         AddRow(creator, kBody, 1);
     for (size_t i = 0; i < records.size(); ++i) {
         GenCell(creator, int32_t(i) + 1, 0, {Mark(records[i], 1)});

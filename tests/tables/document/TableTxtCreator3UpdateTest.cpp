@@ -46,8 +46,9 @@ struct Update {
 
     std::u16string Write(const std::vector<std::vector<std::vector<int32_t>>> &records) {
         FillFormat(format);
-        if (extraTab != 0)
+        if (extraTab != 0) {
             EXPECT_EQ(0, format.GetLine(0)->Tabs.Add(Tab(extraTab)));
+        }
         created.Make(records, format);
         EXPECT_EQ(0, lines.AdoptMarks(created.creator));
         ZTWString out;

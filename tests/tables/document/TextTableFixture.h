@@ -103,8 +103,9 @@ inline IxTextTabulator Tab(double position, uint16_t alignment = 0) {
 // The tab stops of the body line format.
 inline const IxTextTabArr &BodyTabs() {
     static IxTextTabArr tabs;
-    if (tabs.GetCount() == 0)
+    if (tabs.GetCount() == 0) {
         EXPECT_EQ(0, tabs.Add(Tab(120)));
+    }
     return tabs;
 }
 

@@ -35,10 +35,12 @@ public:
     int32_t ReadStoryRange(const IxUIDRef &, int32_t start, int32_t length, InStory &line) override {
         InStoryThread &out = line.GetThread();
         out = thread;
-        if (start + length < out.length)
+        if (start + length < out.length) {
             EXPECT_EQ(0, out.DeleteText(start + length, -1));
-        if (start > 0)
+        }
+        if (start > 0) {
             EXPECT_EQ(0, out.DeleteText(0, start));
+        }
         return 0;
     }
     int32_t GetParagraphStyles(const IxUIDRef &, TabTxtParaStyleList &list) override {

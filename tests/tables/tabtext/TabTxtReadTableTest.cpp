@@ -55,10 +55,12 @@ public:
             return 0x70019;
         InStoryThread &out = line.GetThread();
         out = thread;
-        if (start + length < out.length)
+        if (start + length < out.length) {
             EXPECT_EQ(out.DeleteText(start + length, -1), 0);
-        if (start > 0)
+        }
+        if (start > 0) {
             EXPECT_EQ(out.DeleteText(0, start), 0);
+        }
         return 0;
     }
     int32_t GetParagraphStyles(const IxUIDRef &, TabTxtParaStyleList &list) override {

@@ -209,8 +209,9 @@ TEST(VeskIxTabLineCalc, NoRowsNoLeadingOrAGridGiveNoRuleLine) {
         c.source.ParaShort(0x4266, k.grid);
         c.source.ParaShort(0x4265, k.gridFirst);
         EXPECT_EQ(c.calc.CanDrawRuleLine(IxUIDRef(), IxUIDRef(), 0), k.can);
-        if (!k.rows || !k.leading)
+        if (!k.rows || !k.leading) {
             EXPECT_EQ(c.Line(30), u"");
+        }
     }
 }
 

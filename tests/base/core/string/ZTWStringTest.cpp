@@ -1,6 +1,7 @@
 #include "base/core/string/ZTWString.h"
 
 #include "platform/sys/Memory.h"
+#include "tests/support/SelfAssign.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
@@ -232,7 +233,7 @@ TEST(ZTWStringAssign, AssignmentsFromOwnTextAreSafe) {
     EXPECT_EQ(U(s), u"de");
     s.AssignCount(u"xyz", -1);
     EXPECT_EQ(U(s), u"xyz");
-    s = s;
+    testsupport::AssignToItself(s);
     EXPECT_EQ(U(s), u"xyz");
     s.Assign(s);
     EXPECT_EQ(s.GetBuffer()->count, 1);

@@ -2,6 +2,7 @@
 
 #include "base/core/object/ZTErrors.h"
 #include "tests/base/io/file/PathTestSupport.h"
+#include "tests/support/SelfAssign.h"
 
 #include <gtest/gtest.h>
 
@@ -289,7 +290,7 @@ TEST(ZTWPathParts, CopyParentAndAssignment) {
     EXPECT_TRUE(assigned.HasVolume());
     EXPECT_TRUE(assigned.IsAbsolute());
     EXPECT_EQ(U(assigned.GetPathText(3)), u"C:\\a\\b\\c");
-    assigned = assigned;
+    testsupport::AssignToItself(assigned);
     EXPECT_EQ(assigned.GetPartCount(), 4);
     assigned.Clear();
     EXPECT_EQ(assigned.GetPartCount(), 0);

@@ -18,7 +18,7 @@ constexpr DrawOptionsRecord kRecord{7, -2, 3, 4, 0x123456789LL, 6};
 struct Fixture {
     Fixture() { HostOutput::Reset(); }
     InterfacePtr<ICommand> Command() { return InterfacePtr<ICommand>(CmdUtils::CreateCommand(hostid::kClass_AD0B4)); }
-    hosttest::OutputHost host{{hostid::kClass_AD0B4}};
+    hosttest::OutputHost host{hostid::kClass_AD0B4};
 };
 
 TEST(InSetDrawOptionsCmdTest, TheDataStartsWithEveryFlagSetAndAnEmptyRecord) {

@@ -78,8 +78,9 @@ TEST(InAttributeListWriterTest, LocalLightDecidesOnGlobalValuesAndAngles) {
         ASSERT_EQ(a.SetDoubleAttribute(kGlobalAngle, 12), 0);
         ASSERT_EQ(a.SetShortAttribute(kIsolation, 1), 0);
         ASSERT_EQ(a.SetShortAttribute(kKnockout, 1), 0);
-        if (c.local)
+        if (c.local) {
             ASSERT_EQ(a.SetShortAttribute(kLocalLight, 1), 0);
+        }
         EXPECT_EQ(doc.Put(a), 0);
         EXPECT_DOUBLE_EQ(doc.Value(kAngle).real, c.angle);
         EXPECT_DOUBLE_EQ(doc.Value(kGlobalAngle).real, c.global);

@@ -111,8 +111,9 @@ TEST(InDocUtilsAttributeCopyTest, SingleValuesAreLeftOutWhenTheReferenceHasThem)
         ASSERT_EQ(found != nullptr, c.written);
         if (!found)
             continue;
-        if (c.kind == kReal)
+        if (c.kind == kReal) {
             EXPECT_DOUBLE_EQ(static_cast<const IxAttributeDouble *>(found)->GetValue(), c.itemValue);
+        }
         if (c.kind == kLong || c.kind == kId) {
             int32_t n = 0;
             EXPECT_TRUE(target.GetLineEndStart(&n) || target.GetLineCap(&n));

@@ -300,8 +300,9 @@ TEST(InExportUtilsTest, AFailedExportLeavesNoFileThatLooksLikeItsOutput) {
         EXPECT_EQ(InExportUtils::ExportPdf(t.Document(), settings), c.result) << c.what;
         const std::string file = t.folder.Local("out.pdf");
         EXPECT_EQ(t.Exists("out.pdf"), c.written) << c.what;
-        if (c.written)
+        if (c.written) {
             EXPECT_TRUE(testsupport::QpdfCheck(file)) << c.what;
+        }
         // The stale file is kept aside only while nothing replaced it for good.
         EXPECT_EQ(t.Exists("out.pdf.previous"), c.result != 0) << c.what;
         if (c.tolerate && c.result == 0 && c.fault.code)

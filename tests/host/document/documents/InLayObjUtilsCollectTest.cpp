@@ -113,8 +113,9 @@ TEST(InLayObjUtilsCollectTest, ObjectStylesAreReadWithTheDetailsOption) {
         EXPECT_EQ(target.pageItems.GetAt(0)->objectStyleName, ZTWString(u"Boxed"));
         // Both items use the one style: it is read once.
         ASSERT_EQ(target.objectStyles.GetCount(), options);
-        if (options)
+        if (options) {
             EXPECT_EQ(target.objectStyles.GetAt(0)->name, ZTWString(u"Boxed"));
+        }
     }
 }
 

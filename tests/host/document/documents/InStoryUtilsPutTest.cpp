@@ -427,8 +427,9 @@ TEST(InStoryUtilsPutTest, WithAReplacementHandlerAStylesOwnAttributesBecomeLocal
         EXPECT_EQ(doc.StyleAt(kParaStrand, 1), made.GetUID());
         const Owned local = doc.ReadBack(kParaStrand, 1, 0x1B16);
         ASSERT_EQ(static_cast<bool>(local), withHandler);
-        if (local)
+        if (local) {
             EXPECT_EQ(static_cast<IxAttributeDouble &>(*local).GetValue(), 9.0);
+        }
     }
 }
 

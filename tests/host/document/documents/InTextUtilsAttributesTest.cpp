@@ -683,8 +683,9 @@ TEST(InTextUtilsAttributesTest, ACellStyleReferenceFindsTheStyleByItsEscapedPath
         ASSERT_TRUE(back);
         EXPECT_EQ(paragraph, 0);
         EXPECT_EQ(static_cast<IxAttributeIdName &>(*back).GetNumber(), static_cast<int32_t>(c.expected));
-        if (c.expected == head)
+        if (c.expected == head) {
             EXPECT_EQ(static_cast<IxAttributeIdName &>(*back).GetName(), ZTWString(u"Price\\Head"));
+        }
     }
 }
 

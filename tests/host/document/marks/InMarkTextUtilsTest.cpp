@@ -86,8 +86,9 @@ TEST_F(InMarkTextUtilsTest, AMarkIsFoundAtItsPositionsAndAfterButNotAtItsEnd) {
         EXPECT_EQ(InMarkTextUtils::GetNextMark(handle, c.position, start, length, slug), c.found) << c.position;
         EXPECT_EQ(start, c.start) << c.position;
         EXPECT_EQ(length, c.length) << c.position;
-        if (c.found)
+        if (c.found) {
             EXPECT_EQ(slug.key, c.key) << c.position;
+        }
     }
     // Marks of another type are not seen.
     KeySlug other(kType + 1);

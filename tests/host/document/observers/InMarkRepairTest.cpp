@@ -43,8 +43,9 @@ protected:
     UID Item(ClassID cls, int32_t at) {
         const UIDRef item = InMarkTextCmdUtils::CreateItem(cls, db);
         EXPECT_NE(item.GetUID(), kInvalidUID);
-        if (at >= 0)
+        if (at >= 0) {
             EXPECT_EQ(InMarkTextCmdUtils::InsertItem(UIDRef(db, story), at, cls, item, false), 0);
+        }
         return item.GetUID();
     }
     void Link(UID a, UID b) {

@@ -401,12 +401,12 @@ TEST_F(InLayObjFacadeRoutinesTest, GuidesMadeThroughTheFacadesAreTheRoutinesGuid
         for (const int32_t orientation : {kVertical, kHorizontal}) {
             cases.push_back(
                 {"CountSpreadGuides", [=] { return Text(IxLayObjUtils::CountSpreadGuides(s, orientation, flag)); },
-                 [=] {
+                 [=, this] {
                      return Text(InGuideUtils::CountSpreadGuides(R(spread), static_cast<int16_t>(orientation), flag));
                  }});
             cases.push_back(
                 {"CountPageGuides", [=] { return Text(IxLayObjUtils::CountPageGuides(p, orientation, flag)); },
-                 [=] {
+                 [=, this] {
                      return Text(InGuideUtils::CountPageGuides(R(right), static_cast<int16_t>(orientation), flag));
                  }});
         }
@@ -415,11 +415,11 @@ TEST_F(InLayObjFacadeRoutinesTest, GuidesMadeThroughTheFacadesAreTheRoutinesGuid
         cases.push_back(OutCase(
             "GetSpreadGuide", IxGuideInfo(9, 9),
             [=](IxGuideInfo &g) { return IxLayObjUtils::GetSpreadGuide(s, kVertical, index, g); },
-            [=](IxGuideInfo &g) { return InGuideUtils::GetSpreadGuide(R(spread), kVertical, index, g); }));
+            [=, this](IxGuideInfo &g) { return InGuideUtils::GetSpreadGuide(R(spread), kVertical, index, g); }));
         cases.push_back(OutCase(
             "GetPageGuide", IxGuideInfo(9, 9),
             [=](IxGuideInfo &g) { return IxLayObjUtils::GetPageGuide(p, kHorizontal, index, g); },
-            [=](IxGuideInfo &g) { return InGuideUtils::GetPageGuide(R(right), kHorizontal, index, g); }));
+            [=, this](IxGuideInfo &g) { return InGuideUtils::GetPageGuide(R(right), kHorizontal, index, g); }));
     }
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -125,8 +125,8 @@ TEST_F(InPagesFacadeRoutinesTest, FacadesGiveWhatTheirRoutinesGive) {
             cases.push_back({"GetFirstPageNumber", [=] { return Text(IxPageUtils::GetFirstPageNumber(item, flag)); },
                              [=] { return Text(InPageUtils::GetFirstPageNumber(item, flag)); }});
         }
-        cases.push_back({"GetPageIndex", [=] { return Text(IxPageUtils::GetPageIndex(item, H(first))); },
-                         [=] { return Text(InPageUtils::GetPageIndex(H(first), item)); }});
+        cases.push_back({"GetPageIndex", [=, this] { return Text(IxPageUtils::GetPageIndex(item, H(first))); },
+                         [=, this] { return Text(InPageUtils::GetPageIndex(H(first), item)); }});
         cases.push_back(OutCase(
             "GetPageMargins", ZTRealRect(1, 2, 3, 4),
             [=](ZTRealRect &r) { return IxPageUtils::GetPageMargins(item, r); },
@@ -166,7 +166,7 @@ TEST_F(InPagesFacadeRoutinesTest, FacadesGiveWhatTheirRoutinesGive) {
                              }});
         }
         cases.push_back({"GetSpreads",
-                         [=] {
+                         [=, this] {
                              IxUIDRefList out(H(a));
                              const int32_t rc = IxUIDRefUtils::GetSpreads(spread, out);
                              return Join(rc, out);

@@ -363,8 +363,9 @@ TEST_F(InTextFacadeRoutinesTest, EachReadGivesItsRoutinesResultAndOutputs) {
         const std::string got = c.facade();
         EXPECT_EQ(got, c.routine()) << c.name;
         // The document is set up so that the reads find something.
-        if (c.finds)
+        if (c.finds) {
             EXPECT_NE(got, c.nohost) << c.name;
+        }
     }
 }
 

@@ -87,8 +87,9 @@ TEST_F(GridTest, HeaderColumnsStayLeftAndTheCornerIsNeverDrawn) {
     DrawContent();
     Lines rowHeader;
     for (const std::string &cell : grid->Of("cell")) {
-        if (cell.compare(0, 7, "cell 0 ") == 0)
+        if (cell.compare(0, 7, "cell 0 ") == 0) {
             EXPECT_EQ(cell.find("cell 0 0 "), std::string::npos) << "corner drawn: " << cell;
+        }
         if (cell.find(" 0 ", 6) == 6)
             rowHeader.push_back(cell);
     }

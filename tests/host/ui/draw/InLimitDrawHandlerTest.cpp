@@ -61,7 +61,7 @@ struct Fixture {
         return out;
     }
 
-    hosttest::OutputHost host{{0x7F12C1}};
+    hosttest::OutputHost host{0x7F12C1};
     doctest_support::DocEventSession session;
     IDataBase *db = nullptr;
     UID graphic = kInvalidUID, text = kInvalidUID, third = kInvalidUID;

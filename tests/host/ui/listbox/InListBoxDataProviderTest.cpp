@@ -2,6 +2,7 @@
 // sorting, column moves and resizes, Alt-drags of rows, the bars and the row-count text.
 #include <gtest/gtest.h>
 
+#include "platform/hostsim/ui/HostCursor.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
 #include "tests/host/ui/listbox/ListBoxHost.h"
 
@@ -179,6 +180,19 @@ TEST(InListBoxDataProviderTest, ABorderDragResizesTheColumnLeftOfItDownToTen) {
     EXPECT_EQ(f.model.columns[0].width, 10);
 }
 
+// A list box that goes while a gesture holds the cursor gives the cursor back: the host's cursor
+// is no longer modal and the cursor service is not held past the host's shut-down.
+TEST(InListBoxDataProviderTest, AListBoxClosedDuringAResizeGivesTheCursorBack) {
+    {
+        ListBoxHost f;
+        f.Build();
+        (void)f.host.Press(ListBoxHost::At(50, 30));
+        ASSERT_EQ(f.Provider()->HasFeedback(), 1) << "the border drag is under way";
+        ASSERT_TRUE(f.host.IsCursorModal());
+    }
+    EXPECT_FALSE(hostsim::ui::HostCursor::Get().IsModal());
+}
+
 TEST(InListBoxDataProviderTest, AnAltDragMovesTheSelectedRows) {
     ListBoxHost f;
     f.Build();
@@ -207,8 +221,9 @@ TEST(InListBoxDataProviderTest, TheRowCountTextAndTheBarsLayOut) {
         EXPECT_EQ(f.Find(kVerticalBar)->GetFrame(), PMRect(c.width - 15, 0, c.width, 145));
         IControlView *text = f.Find(kCountText);
         EXPECT_EQ(text->IsVisible(0) != 0, c.textShown) << c.width;
-        if (c.textShown)
+        if (c.textShown) {
             EXPECT_EQ(text->GetFrame(), PMRect(4, 146, 96, 159));
+        }
     }
     ListBoxHost f;
     f.Build();

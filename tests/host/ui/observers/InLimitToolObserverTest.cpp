@@ -51,7 +51,7 @@ struct Fixture {
         return tools().IsTrackerRegistered(first, second) ? tools().GetTracker(first, second) : kInvalidClass;
     }
 
-    hosttest::OutputHost host{{hostid::kClass_7F0001}};
+    hosttest::OutputHost host{hostid::kClass_7F0001};
     doctest_support::DocEventSession session;
     CreationGuard *guard = nullptr;
     InLimitToolObserver *observer = nullptr;

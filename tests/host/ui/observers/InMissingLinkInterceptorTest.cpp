@@ -37,7 +37,7 @@ struct Fixture {
         InterfacePtr<ICommand> command(CmdUtils::CreateCommand(cls));
         return CmdUtils::ProcessCommand(command.get());
     }
-    hosttest::OutputHost host{{hostid::kClass_7F0001}};
+    hosttest::OutputHost host{hostid::kClass_7F0001};
 };
 
 TEST(InMissingLinkInterceptorTest, WhileInstalledTheMissingLinkCommandIsSkippedAndOthersRun) {

@@ -48,8 +48,9 @@ protected:
         InCustomGraphicsPort port;
         port.m_port = &recording;
         EXPECT_NE(primitive.GetImpl(), nullptr);
-        if (primitive.GetImpl())
+        if (primitive.GetImpl()) {
             EXPECT_EQ(primitive.GetImpl()->Draw(port), 0);
+        }
         return Texts(recording.TakeOps());
     }
     // What the port draws when called directly.

@@ -29,8 +29,9 @@ struct Bitmap {
     }
     ZTBinary Pixels() const {
         ZTBinary pixels;
-        if (ref.GetImage())
+        if (ref.GetImage()) {
             EXPECT_EQ(ref.GetImage()->GetPixels(pixels, false), 0);
+        }
         return pixels;
     }
     ZTBitMapRef ref;

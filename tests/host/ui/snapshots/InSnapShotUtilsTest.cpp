@@ -63,8 +63,9 @@ struct Layout {
     }
     UID Frame(const PMRect &bounds, UID fill, int32_t spread = 0) {
         const UID frame = host.Frame(doc, host.LayerOf(doc, spread), bounds);
-        if (fill != kInvalidUID)
+        if (fill != kInvalidUID) {
             EXPECT_TRUE(hostsim::SetItemFill(doc, frame, fill, 100));
+        }
         return frame;
     }
     IxUIDRef Ref(UID uid) const { return UIDRefToIxUIDRef(UIDRef(doc, uid)); }

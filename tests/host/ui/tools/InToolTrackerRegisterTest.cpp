@@ -27,7 +27,7 @@ public:
 };
 
 TEST(InToolTrackerRegisterTest, EveryToolOfEveryReceiverRunsTheModuleTrackerAfterTheLoad) {
-    hosttest::OutputHost host{{0x7F12C7}};
+    hosttest::OutputHost host{0x7F12C7};
     IxToolEventManager manager;
     g_tools = &manager;
     IxSessionData data;

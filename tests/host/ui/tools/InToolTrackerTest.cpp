@@ -186,7 +186,7 @@ protected:
         return out;
     }
 
-    hosttest::OutputHost host{{0xB1D64}};
+    hosttest::OutputHost host{0xB1D64};
     IxToolEventManager manager;
     testsupport::ScopedSlot<IxSessionData> slot{IxSessionDataSlot};
     testsupport::ScopedSlot<IxImplFamily<IIxBox>> boxes{IxBoxHostSlot, Family()};

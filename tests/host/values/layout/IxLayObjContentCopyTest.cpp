@@ -25,8 +25,9 @@ IxLayObjInImpl TextLayout(std::initializer_list<std::pair<const char16_t *, cons
     int64_t uid = base;
     for (const auto &[name, text] : frames) {
         InPageItem item = TextFrame(uid, uid + 100);
-        if (*name)
+        if (*name) {
             EXPECT_EQ(item.SetBoxName(ZTWString(name)), 0);
+        }
         EXPECT_EQ(lay.pageItems.AddCopy(item), 0);
         EXPECT_EQ(lay.stories.AddCopy(Story(text, {uid + 100})), 0);
         ++uid;

@@ -1,6 +1,7 @@
 #include "host/values/scheme/InMatrix.h"
 
 #include "tests/host/values/ValueBytes.h"
+#include "tests/support/SelfAssign.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ TEST(InMatrixTest, CompareExactlyAndCopy) {
     EXPECT_FALSE(a.IsEmpty());
     InMatrix c(a);
     EXPECT_EQ(c, a);
-    c = c;
+    testsupport::AssignToItself(c);
     EXPECT_EQ(c.GetRotationAngle(), 0.1 + 0.2);
     c.Clear();
     EXPECT_TRUE(c.IsEmpty());

@@ -76,8 +76,9 @@ TEST_F(InXMLInterchangeTest, AStoryGoesToTextAndBackWithAndWithoutTheEnvelope) {
         ASSERT_EQ(StoryToXMLText(source, text, 0, 0, c.contentOnly), 0);
         const std::string xml = Narrow(text);
         EXPECT_EQ(xml.find("<aic:document") != std::string::npos, c.envelope) << xml;
-        if (c.envelope)
+        if (c.envelope) {
             EXPECT_NE(xml.find("xmlns:aic=\"urn:vesk:aic\""), std::string::npos) << xml;
+        }
         EXPECT_EQ(xml.find("old"), std::string::npos);
 
         IxStory back(1);

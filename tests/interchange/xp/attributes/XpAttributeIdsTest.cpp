@@ -57,8 +57,9 @@ TEST(XpAttributeIdsTest, EveryOwnerKindListsItsIdsInOrderOnce) {
         EXPECT_EQ(counts[owner - 1], count);
         for (int32_t i = 0; i < count; ++i) {
             EXPECT_EQ(owner, rows[i].owner);
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_LT(rows[i - 1].id, rows[i].id);
+            }
             EXPECT_EQ(rows + i, FindXpAttributeId(owner, rows[i].id));
         }
     }

@@ -90,8 +90,9 @@ void ExpectInvariants(const XpStoryThread &t) {
     for (int32_t i = 0; i < t.GetInlineRunCount(); ++i) {
         const IxTextRunInline *run = t.GetInlineRuns().GetAt(i);
         EXPECT_EQ(u'#', t.GetCharAt(run->start));
-        if (i > 0)
+        if (i > 0) {
             EXPECT_LT(t.GetInlineRuns().GetAt(i - 1)->start, run->start);
+        }
     }
     XpStoryThread back;
     XpStoryThread copy;
@@ -226,12 +227,14 @@ TEST(XpStoryThreadMergeTest, SeededEditingKeepsInvariants) {
             break;
         }
         case 4:
-            if (n > 0)
+            if (n > 0) {
                 ASSERT_EQ(0, t.SetCsize(p, std::min(len, n - p), 6.0 + step % 3));
+            }
             break;
         case 5:
-            if (n > 0)
+            if (n > 0) {
                 ASSERT_EQ(0, t.SetPstyle(p, 1, ZTWString(step % 2 ? u"Body" : u"No Style")));
+            }
             break;
         case 6:
             if (n > 0) {
@@ -245,8 +248,9 @@ TEST(XpStoryThreadMergeTest, SeededEditingKeepsInvariants) {
                 AddHidden(t, p, std::min(p + len, n) - 1);
             break;
         case 8:
-            if (n > 0)
+            if (n > 0) {
                 ASSERT_EQ(0, t.SetCstyle(p, std::min(len, n - p), ZTWString(u"Em")));
+            }
             break;
         }
         ExpectInvariants(t);

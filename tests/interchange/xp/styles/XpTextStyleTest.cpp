@@ -90,8 +90,9 @@ TEST(XpTextStyleTest, WritesMembersInTheirOrderUnderTheirConditions) {
         XpTextStyle style;
         c.set(style);
         EXPECT_EQ(WriteHex(style), c.hex) << c.what;
-        if (!c.checksumHex.empty())
+        if (!c.checksumHex.empty()) {
             EXPECT_EQ(ChecksumHex(style), c.checksumHex) << c.what;
+        }
         XpTextStyle back;
         EXPECT_EQ(ReadHex(back, c.hex), 0) << c.what;
         EXPECT_TRUE(back.Equals(style)) << c.what;

@@ -464,8 +464,9 @@ TEST(TabTxtHostReads, APlacedTableObjectReadsBackIntoAMatchingTemplateAndIsLearn
             // Placing compacts a column that every row's join covers: the joined table has one.
             EXPECT_EQ(edit == JoinedCells ? 1 : made.creator.GetColumnCount(), document.GetColumnCount()) << edit;
             EXPECT_TRUE(TableMatchesDocTable(made.creator, document, 1, 0)) << edit;
-            if (edit == TitleRow)
+            if (edit == TitleRow) {
                 EXPECT_NE(std::u16string::npos, dump.find(u"Prices"));
+            }
 
             // Re-marking twice changes nothing.
             ASSERT_EQ(0, RemarkDocTable(made.creator, document)) << edit;
@@ -669,10 +670,11 @@ TEST(TabTxtHostReads, NormalisingARangeEditsTheStoryInOneUndoStep) {
         TableMark table(0, 7), neighbour(0, 8);
         ASSERT_EQ(0, IxMarkTextUtils::CreateMark(d.Story(), c.table.start, c.table.end - c.table.start, table))
             << c.name;
-        if (c.neighbour.start >= 0)
+        if (c.neighbour.start >= 0) {
             ASSERT_EQ(0, IxMarkTextUtils::CreateMark(d.Story(), c.neighbour.start, c.neighbour.end - c.neighbour.start,
                                                      neighbour))
                 << c.name;
+        }
         const int32_t stepsBefore = hostsim::CommandProcessor::Get().CountUndoSteps(d.doc);
         int32_t start = c.given.start, end = c.given.end;
         ASSERT_EQ(0, TabTxt::NormalizeTableRange(d.Story(), start, end)) << c.name;
