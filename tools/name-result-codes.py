@@ -118,16 +118,18 @@ def drop_aliases(text, table, is_header):
             continue
         kept.append(line)
     text = "\n".join(kept)
-    text = drop_empty_namespaces(text)
 
     mask = rc.code_mask(text)
     edits = []
+    # A use may be qualified by a namespace of the file ("ix_behind_helper::kNoMemory").
+    spaces = sorted(set(re.findall(r"^\s*namespace\s+(\w+)\s*\{", mask, re.M)))
+    qualifier = "(?:(?:" + "|".join(spaces) + ")::)?" if spaces else ""
     for local, target in rename.items():
-        for m in re.finditer(r"(?<![\w.>:])" + re.escape(local) + r"\b", mask):
+        for m in re.finditer(r"(?<![\w.>:])" + qualifier + re.escape(local) + r"\b", mask):
             edits.append((m.start(), m.end(), target))
     for start, end, name in sorted(edits, reverse=True):
         text = text[:start] + name + text[end:]
-    return text, set(rename.values()), left, doubtful
+    return drop_empty_namespaces(text), set(rename.values()), left, doubtful
 
 
 def drop_empty_namespaces(text):
@@ -177,12 +179,20 @@ def fix_includes(text, wanted, own_header):
     for header in missing:
         line = f'#include "{header}"'
         quoted = [i for i, l in enumerate(lines) if INCLUDE.match(l)]
-        if quoted:
-            # Into the last group of quoted includes, in order where the group is in order.
+        if quoted and len(quoted) == 1 and os.path.splitext(os.path.basename(INCLUDE.match(lines[quoted[0]]).group(1)))[
+                0] == os.path.splitext(os.path.basename(own_header))[0]:
+            # Only the file's own header: a group of its own after it.
+            lines[quoted[0] + 1:quoted[0] + 1] = ["", line]
+        elif quoted:
+            # Into the last group of quoted includes, in order where the group is in order; never
+            # before the file's own header.
             end = quoted[-1]
             start = end
             while start - 1 in quoted:
                 start -= 1
+            if start == quoted[0] and os.path.splitext(os.path.basename(
+                    INCLUDE.match(lines[start]).group(1)))[0] == os.path.splitext(os.path.basename(own_header))[0]:
+                start += 1
             at = end + 1
             for i in range(start, end + 1):
                 if lines[i] > line:
