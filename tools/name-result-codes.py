@@ -121,8 +121,8 @@ def drop_aliases(text, table, is_header):
 
     mask = rc.code_mask(text)
     edits = []
-    # A use may be qualified by a namespace of the file ("ix_behind_helper::kNoMemory").
-    spaces = sorted(set(re.findall(r"^\s*namespace\s+(\w+)\s*\{", mask, re.M)))
+    # A use may be qualified by a namespace of the file or its alias ("ix_behind_helper::kNoMemory").
+    spaces = sorted(set(re.findall(r"^\s*namespace\s+(\w+)\s*(?:\{|=)", mask, re.M)))
     qualifier = "(?:(?:" + "|".join(spaces) + ")::)?" if spaces else ""
     for local, target in rename.items():
         for m in re.finditer(r"(?<![\w.>:])" + qualifier + re.escape(local) + r"\b", mask):
