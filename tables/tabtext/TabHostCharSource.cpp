@@ -1,5 +1,6 @@
 #include "tables/tabtext/TabHostCharSource.h"
 
+#include "base/core/object/ZTErrors.h"
 #include "host/values/text/InStory.h"
 #include "host/values/text/InStoryThread.h"
 #include "host/values/text/IxStoryInImpl.h"
@@ -12,7 +13,6 @@ namespace tab_host_char_source {
 
 // The reader's details.
 constexpr int32_t kReadOptions = 1;
-constexpr int32_t kNoMemory = 0x70019;
 // A story value of the host kind.
 constexpr int32_t kHostStoryKind = 1;
 
@@ -28,7 +28,7 @@ int32_t TabHostCharSource::ReadCharacter(const IxUIDRef &story, int32_t position
     if (int32_t rc = IxStoryUtils::ReadStoryRange(story, value, position, 1, kReadOptions, nullptr))
         return rc;
     if (!value.GetImpl())
-        return kNoMemory;
+        return ZTErr::ALLOCERR;
     character = static_cast<IxStoryInImpl *>(value.GetImpl())->GetStory().GetThread();
     return 0;
 }

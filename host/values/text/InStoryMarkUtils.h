@@ -5,6 +5,8 @@
 // its kind over exactly its range.
 #pragma once
 
+#include "ix/objects/TableErrors.h"
+
 #include <cstdint>
 
 class IxLayObj;
@@ -14,9 +16,9 @@ class ZTKeyValueMap;
 class InStoryMarkUtils {
 public:
     // Placeholders of more than one article, element or price.
-    static constexpr int32_t kManyArticles = 0xC0002;
-    static constexpr int32_t kManyElements = 0xC0004;
-    static constexpr int32_t kManyPrices = 0xC0005;
+    static constexpr int32_t kManyArticles = TableErr::MANY_ARTICLES;
+    static constexpr int32_t kManyElements = TableErr::MANY_ELEMENTS;
+    static constexpr int32_t kManyPrices = TableErr::MANY_PRICES;
     // A key taken from the context, and none seen yet.
     static constexpr int32_t kContextKey = -2;
     static constexpr int32_t kNoKey = -1;
