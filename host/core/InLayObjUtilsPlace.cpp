@@ -21,7 +21,6 @@
 
 namespace in_lay_obj_utils_place {
 
-// Nothing could be placed (no page, layer or item): the caller must not take it for a placement.
 constexpr ClassID kItemClass = hostid::kClass_6201;
 constexpr ClassID kGroupClass = hostid::kClass_401;
 constexpr int16_t kGroupKind = 5;

@@ -18,12 +18,7 @@
 #include "platform/hostsim/sdk/UtilsBoss.h"
 #include "platform/hostsim/sdk/WLocaleSetting.h"
 
-namespace in_lay_obj_utils_text_path {
-
-} // namespace in_lay_obj_utils_text_path
-
 int32_t InLayObjUtils::ConvertToTextFrame(const UIDRef &item) {
-    using namespace in_lay_obj_utils_text_path;
     HostInterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kCommand_2C37));
     if (!cmd)
         return InErr::UNKNOWN_ERROR;
