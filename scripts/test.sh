@@ -12,6 +12,9 @@ python3 scripts/check-layering.py --self-test
 python3 scripts/check-layering.py
 # Every host id and slot named in the host, the framework and its host code is in the catalogue.
 python3 tools/check-hostsim-ids.py
+# Every result code is spelled by its one name, beside its text block.
+python3 scripts/check-result-codes.py --self-test
+python3 scripts/check-result-codes.py
 
 BUILD_DIR=${BUILD_DIR:-build/test}
 JOBS=${JOBS:-$(nproc)}
