@@ -55,7 +55,7 @@ def check_file(path, text, table):
         if rc.is_result_code(value):
             problems.append(f"{path}:{line_of(text, m.start())}: hex literal of result code {value:#x}; {advice(value)}")
     for m in rc.ALIAS.finditer(mask):
-        target = m.group(4) or m.group(5)
+        target = (m.group(4) or m.group(5)).lstrip(":")
         if target in table.header_of:
             problems.append(f"{path}:{line_of(text, m.start())}: {m.group(3)} repeats the named code {target}; "
                             f"use the name")
@@ -131,6 +131,8 @@ SELF_TESTS = [
                                  "constexpr int kMask = 0x70000;\nconstexpr int kWindow = 0xAD4CC;\n"
                                  "constexpr int kTitle = 0xC00001;\nconstexpr int kBlock7 = 0x7F0721;\n"}),
      []),
+    ("suffixed hex literal", with_files({"host/s.cpp": "unsigned f() { return 0x90002u; }\n"}),
+     ["host/s.cpp:1: hex literal of result code 0x90002; use InErr::B9_SECOND"]),
     ("comments and strings",
      with_files({"ix/b.cpp": '// 0x70001 when cancelled\nconst char *s = "0x90002";\n/* (9 << 16) | 2 */\n'}), []),
     ("outside the folders", with_files({"services/a.cpp": "int f() { return 0x70001; }\n",

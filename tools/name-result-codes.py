@@ -14,7 +14,8 @@ run changes nothing. Run it again after merging code that may bring new
 literals or copies.
 
 Usage: tools/name-result-codes.py [--dry-run] [--count] [repository root]
-  --count   prints the literals and renaming constants there are, and changes nothing.
+  --count      prints the literals and renaming constants there are, and changes nothing.
+  --self-test  runs the rewrite twice on a small tree and compares it with what it should become.
 """
 
 import collections
@@ -46,7 +47,8 @@ def replace_literals(text, table):
         edits = []
         for m in pattern.finditer(mask):
             name = table.names.get(value_of(m))
-            if name:
+            # A suffixed literal has a type of its own; the check refuses it for a person to name.
+            if name and not (pattern is rc.HEX and m.group(2)):
                 edits.append((m.start(), m.end(), name))
         for start, end, name in reversed(edits):
             text = text[:start] + name + text[end:]
@@ -70,7 +72,7 @@ def drop_aliases(text, table, is_header):
         m.group(1) for m in re.finditer(r"\b(?:constexpr|const)\s+[\w:<>\s]*?\b(\w+)\s*(?:=|\{)", mask))
     left, drop, rename = [], [], {}
     for local, matches in found.items():
-        targets = {(m.group(4) or m.group(5)) for m in matches}
+        targets = {(m.group(4) or m.group(5)).lstrip(":") for m in matches}
         target = targets.pop() if len(targets) == 1 else None
         if target not in table.header_of:
             continue
@@ -255,19 +257,8 @@ def count(root, table):
         print("unnamed codes: " + " ".join(f"{v:#x}" for v in unnamed))
 
 
-def main(argv):
-    dry = "--dry-run" in argv
-    only_count = "--count" in argv
-    rest = [a for a in argv if not a.startswith("--")]
-    root = os.path.abspath(rest[0] if rest else os.path.join(os.path.dirname(__file__), ".."))
-    table = rc.Table(root)
-    for p in table.problems:
-        print(p, file=sys.stderr)
-    if table.problems:
-        return 1
-    if only_count:
-        count(root, table)
-        return 0
+def rewrite_tree(root, table, dry=False, formatted=True):
+    """Rewrites the tree; (files changed, renaming constants left, comments to look at)."""
     changed, left, comments = [], [], []
     for path in rc.source_files(root):
         if path in table.headers or path in rc.FORWARDERS:
@@ -288,7 +279,87 @@ def main(argv):
             if not dry:
                 with open(full, "w", encoding="utf-8") as f:
                     f.write(text)
-                format_lines(full, changed_lines(before, text))
+                if formatted:
+                    format_lines(full, changed_lines(before, text))
+    return changed, left, comments
+
+
+TABLE_OF_TEST = {
+    "base/core/object/ZTErrors.h": "namespace ZTErr {\nconstexpr int32_t ALLOCERR = 0x70019;\n} // namespace ZTErr\n",
+    "ix/objects/InErrors.h": "namespace InErr {\nconstexpr int32_t UNKNOWN_ERROR = 0x90002;\n"
+                             "constexpr int32_t COMMAND_FAILED = 0x90005;\n} // namespace InErr\n",
+}
+
+# (file, text before, text after one run); a second run must leave every file as the first left it.
+# A namespace that an alias still names stays, empty.
+SELF_TESTS = [
+    ("host/a.cpp",
+     '#include "host/a.h"\n\n#include "host/b.h"\n\nnamespace a_impl {\n\n// "Insufficient RAM."\n'
+     "constexpr int32_t kNoMemory = 0x70019;\n\n} // namespace a_impl\n\nnamespace al = a_impl;\n\n"
+     "int f(bool x) { return x ? al::kNoMemory : (9 << 16) | 5; } // 0x70019 stays in a comment\n",
+     '#include "host/a.h"\n\n#include "base/core/object/ZTErrors.h"\n#include "host/b.h"\n#include '
+     '"ix/objects/InErrors.h"\n\nnamespace a_impl {\n\n} // namespace a_impl\n\nnamespace al = a_impl;\n\n'
+     "int f(bool x) { return x ? ZTErr::ALLOCERR : InErr::COMMAND_FAILED; } // 0x70019 stays in a comment\n"),
+    ("ix/c.cpp",
+     '#include "ix/c.h"\n\nint g() {\n    constexpr int32_t kUnknown = 0x90002;\n    const char *s = "0x90002";\n'
+     "    return kUnknown + s[0] + 0xAD014 + 0x90003;\n}\n",
+     '#include "ix/c.h"\n\n#include "ix/objects/InErrors.h"\n\nint g() {\n    const char *s = "0x90002";\n'
+     "    return InErr::UNKNOWN_ERROR + s[0] + 0xAD014 + 0x90003;\n}\n"),
+    ("tables/d.h",
+     "#pragma once\n\nstruct D {\n    static constexpr int32_t kFailed = 0x90002;\n};\n",
+     '#pragma once\n\n#include "ix/objects/InErrors.h"\n\nstruct D {\n    static constexpr int32_t kFailed = '
+     "InErr::UNKNOWN_ERROR;\n};\n"),
+    ("host/e.cpp",
+     '#include "host/e.h"\n\n#include "host/core/InErrors.h"\n\nnamespace {\n'
+     "constexpr int32_t kFailed = InErr::COMMAND_FAILED;\n} // namespace\n\nint h() { return kFailed; }\n",
+     '#include "host/e.h"\n\n#include "ix/objects/InErrors.h"\n\nint h() { return InErr::COMMAND_FAILED; }\n'),
+    ("services/f.cpp", "int k() { return 0x70019; }\n", "int k() { return 0x70019; }\n"),
+]
+
+
+def self_test():
+    import tempfile
+
+    failed = 0
+    with tempfile.TemporaryDirectory() as root:
+        files = dict(TABLE_OF_TEST)
+        files.update({path: before for path, before, _ in SELF_TESTS})
+        for path, text in files.items():
+            os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
+            with open(os.path.join(root, path), "w", encoding="utf-8") as f:
+                f.write(text)
+        table = rc.Table(root)
+        rewrite_tree(root, table, formatted=False)
+        for path, _, after in SELF_TESTS:
+            with open(os.path.join(root, path), encoding="utf-8") as f:
+                got = f.read()
+            if got != after:
+                failed += 1
+                print(f"self-test {path}: want\n{after}got\n{got}")
+        again, _, _ = rewrite_tree(root, table, formatted=False)
+        if again:
+            failed += 1
+            print(f"self-test: a second run changed {again}")
+    print(f"result-code rewrite self-test: {len(SELF_TESTS) + 1 - failed} of {len(SELF_TESTS) + 1} cases right")
+    return 1 if failed else 0
+
+
+def main(argv):
+    if argv == ["--self-test"]:
+        return self_test()
+    dry = "--dry-run" in argv
+    only_count = "--count" in argv
+    rest = [a for a in argv if not a.startswith("--")]
+    root = os.path.abspath(rest[0] if rest else os.path.join(os.path.dirname(__file__), ".."))
+    table = rc.Table(root)
+    for p in table.problems:
+        print(p, file=sys.stderr)
+    if table.problems:
+        return 1
+    if only_count:
+        count(root, table)
+        return 0
+    changed, left, comments = rewrite_tree(root, table, dry)
     for path in changed:
         print(("would change " if dry else "changed ") + path)
     for path, local, target, number in left:

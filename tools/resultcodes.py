@@ -165,11 +165,12 @@ def source_files(root, folders=FOLDERS):
                     yield os.path.relpath(os.path.join(base, name), root).replace(os.sep, "/")
 
 
-HEX = re.compile(r"(?<![\w.'])0[xX]([0-9A-Fa-f]+)(?![\w.'])")
+# A hex literal, with its suffix (group 2) if any.
+HEX = re.compile(r"(?<![\w.'])0[xX]([0-9A-Fa-f]+)([uUlL]*)(?![\w.'])")
 SHIFTED = re.compile(r"\(\s*(\d+)\s*<<\s*16\s*\)\s*\|\s*(0[xX][0-9A-Fa-f]+|\d+)(?![\w.'])")
 # A constant that only gives a code another name: "constexpr int32_t kNoMemory = ZTErr::ALLOCERR;".
 ALIAS = re.compile(
     r"^([ \t]*)((?:static\s+|inline\s+)*(?:constexpr|const)\s+(?:static\s+)?(?:std::)?"
-    r"(?:int32_t|int|long|ErrorCode)\s+(?:const\s+)?)(\w+)\s*(?:=\s*([\w:]+)|\{\s*([\w:]+)\s*\})\s*;[ \t]*$",
+    r"(?:int32_t|int|long|auto|ErrorCode)\s+(?:const\s+)?)(\w+)\s*(?:=\s*([\w:]+)|\{\s*([\w:]+)\s*\})\s*;[ \t]*$",
     re.M,
 )
