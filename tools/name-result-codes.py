@@ -121,6 +121,9 @@ def drop_aliases(text, table, is_header):
         kept.append(line)
     text = "\n".join(kept)
 
+    # A using-declaration of a dropped constant goes with it.
+    for local in rename:
+        text = re.sub(r"^[ \t]*using\s+(?:\w+::)+" + re.escape(local) + r"\s*;[ \t]*\n", "", text, flags=re.M)
     mask = rc.code_mask(text)
     edits = []
     # A use may be qualified by a namespace of the file or its alias ("ix_behind_helper::kNoMemory").
@@ -296,10 +299,10 @@ SELF_TESTS = [
     ("host/a.cpp",
      '#include "host/a.h"\n\n#include "host/b.h"\n\nnamespace a_impl {\n\n// "Insufficient RAM."\n'
      "constexpr int32_t kNoMemory = 0x70019;\n\n} // namespace a_impl\n\nnamespace al = a_impl;\n\n"
-     "int f(bool x) { return x ? al::kNoMemory : (9 << 16) | 5; } // 0x70019 stays in a comment\n",
+     "int f(bool x) {\n    using a_impl::kNoMemory;\n    return x ? al::kNoMemory : (9 << 16) | 5; // 0x70019 stays\n}\n",
      '#include "host/a.h"\n\n#include "base/core/object/ZTErrors.h"\n#include "host/b.h"\n#include '
      '"ix/objects/InErrors.h"\n\nnamespace a_impl {\n\n} // namespace a_impl\n\nnamespace al = a_impl;\n\n'
-     "int f(bool x) { return x ? ZTErr::ALLOCERR : InErr::COMMAND_FAILED; } // 0x70019 stays in a comment\n"),
+     "int f(bool x) {\n    return x ? ZTErr::ALLOCERR : InErr::COMMAND_FAILED; // 0x70019 stays\n}\n"),
     ("ix/c.cpp",
      '#include "ix/c.h"\n\nint g() {\n    constexpr int32_t kUnknown = 0x90002;\n    const char *s = "0x90002";\n'
      "    return kUnknown + s[0] + 0xAD014 + 0x90003;\n}\n",

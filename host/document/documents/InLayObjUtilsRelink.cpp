@@ -19,7 +19,6 @@
 #include "platform/hostsim/sdk/UtilsBoss.h"
 
 int32_t InLayObjUtils::RelinkImage(const IxUIDRef &frameHandle, const ZTWString &path) {
-    using InErr::IMAGEUPDATE_INVALID_LINK;
     const UIDRef frame = IxUIDRefToUIDRef(frameHandle);
     IDataBase *db = frame.GetDataBase();
     if (!db || path.IsEmpty())
