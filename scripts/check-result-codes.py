@@ -4,7 +4,8 @@
 A result code is (block << 16) | text id; each block of codes has one header that names every
 code once, beside the block's texts (tools/resultcodes.py lists them). In the folders that
 return the codes (ix/, host/, interchange/, tables/, app/, modules/), outside comments and
-string literals, this check refuses:
+string literals (and in the facade tables that generate code, outside their comment lines),
+this check refuses:
 - a hex literal of a result code, or "(block << 16) | id" of one: the code's name says it;
 - a constant that gives a named code a name of its own ("constexpr int32_t kNoMemory =
   ZTErr::ALLOCERR;"), in a source file or a header;
@@ -35,7 +36,7 @@ def line_of(text, pos):
 
 def check_file(path, text, table):
     problems = []
-    mask = rc.code_mask(text)
+    mask = rc.mask_of(path, text)
 
     def advice(value):
         name = table.names.get(value)
@@ -133,6 +134,9 @@ SELF_TESTS = [
      []),
     ("suffixed hex literal", with_files({"host/s.cpp": "unsigned f() { return 0x90002u; }\n"}),
      ["host/s.cpp:1: hex literal of result code 0x90002; use InErr::B9_SECOND"]),
+    ("facade table", with_files({"ix/u/A.facades": "# 0x70001 in a comment\n// 0x70001 in a comment\n"
+                                                   "int32_t F() = G ; nohost 0x90002\n"}),
+     ["ix/u/A.facades:3: hex literal of result code 0x90002; use InErr::B9_SECOND"]),
     ("comments and strings",
      with_files({"ix/b.cpp": '// 0x70001 when cancelled\nconst char *s = "0x90002";\n/* (9 << 16) | 2 */\n'}), []),
     ("outside the folders", with_files({"services/a.cpp": "int f() { return 0x70001; }\n",

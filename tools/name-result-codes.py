@@ -6,7 +6,9 @@ In the folders of resultcodes.FOLDERS, outside comments and string literals:
 - a constant of a source file that only renames a code ("constexpr int32_t kNoMemory =
   0x70019;") is dropped, with the comment that belonged to it alone, and its uses take the name;
 - an include of a forwarding header becomes the table's own header, and a file that now uses
-  a table's names includes that table.
+  a table's names includes that table;
+- in the facade tables, which hold C++ for generated code, a literal outside the comment lines
+  becomes its name, and the table includes the code's header in both of its parts.
 Constants declared in headers are other files' names too; they are listed, not changed.
 
 The changed lines are formatted with clang-format where it is installed. Idempotent: a second
@@ -36,14 +38,14 @@ def line_of(text, pos):
     return text.count("\n", 0, pos) + 1
 
 
-def replace_literals(text, table):
+def replace_literals(text, table, mask_of=rc.code_mask):
     """Hex literals and shifted forms of named codes replaced by their names; the names used."""
     used = set()
     for pattern, value_of in (
         (rc.SHIFTED, lambda m: (int(m.group(1)) << 16) | int(m.group(2), 0)),
         (rc.HEX, lambda m: int(m.group(1), 16)),
     ):
-        mask = rc.code_mask(text)
+        mask = mask_of(text)
         edits = []
         for m in pattern.finditer(mask):
             name = table.names.get(value_of(m))
@@ -217,6 +219,25 @@ def fix_includes(text, wanted, own_header):
     return "\n".join(lines)
 
 
+def fix_table_includes(text, wanted):
+    """A facade table that now names codes includes their tables in both parts: the no-host
+    results go into the framework's bodies ("source"), routine bodies into the host's ("host")."""
+    lines = text.split("\n")
+    for word in ("host", "source"):
+        present = {line.split(None, 1)[1].strip() for line in lines if line.startswith(word + " ")}
+        for header in sorted(h for h in wanted if h not in present):
+            at = [i for i, line in enumerate(lines) if line.startswith(word + " ")]
+            if not at:
+                at = [i for i, line in enumerate(lines) if line.startswith(("host ", "family "))]
+            where = at[-1] + 1
+            for i in at:
+                if lines[i] > f"{word} {header}" and lines[i].startswith(word + " "):
+                    where = i
+                    break
+            lines.insert(where, f"{word} {header}")
+    return "\n".join(lines)
+
+
 def count(root, table):
     literals = collections.Counter()
     aliases = collections.defaultdict(list)
@@ -227,7 +248,7 @@ def count(root, table):
             continue
         files += 1
         with open(os.path.join(root, path), encoding="utf-8") as f:
-            mask = rc.code_mask(f.read())
+            mask = rc.mask_of(path, f.read())
         for m in rc.HEX.finditer(mask):
             value = int(m.group(1), 16)
             if rc.is_result_code(value):
@@ -269,6 +290,15 @@ def rewrite_tree(root, table, dry=False, formatted=True):
         full = os.path.join(root, path)
         with open(full, encoding="utf-8") as f:
             before = f.read()
+        if path.endswith(rc.TABLE_SUFFIXES):
+            text, used = replace_literals(before, table, rc.table_mask)
+            text = fix_table_includes(text, {table.header_of[n] for n in used})
+            if text != before:
+                changed.append(path)
+                if not dry:
+                    with open(full, "w", encoding="utf-8") as f:
+                        f.write(text)
+            continue
         text, used = replace_literals(before, table)
         is_header = path.endswith((".h", ".hpp", ".inc"))
         text, renamed, kept, doubtful = drop_aliases(text, table, is_header)
@@ -317,6 +347,13 @@ SELF_TESTS = [
      "constexpr int32_t kFailed = InErr::COMMAND_FAILED;\n} // namespace\n\nint h() { return kFailed; }\n",
      '#include "host/e.h"\n\n#include "ix/objects/InErrors.h"\n\nint h() { return InErr::COMMAND_FAILED; }\n'),
     ("services/f.cpp", "int k() { return 0x70019; }\n", "int k() { return 0x70019; }\n"),
+    ("ix/u/F.facades",
+     "family F\nhost host/core/A.h\nsource ix/objects/IxUIDRef.h\n\nclass IxF base ix/u/IxF.h\nnohost 0x90002\n"
+     "// 0x70019 when there is no host\nint32_t G() = { return 0x70019; } ; nohost 0x70019\n",
+     "family F\nhost base/core/object/ZTErrors.h\nhost host/core/A.h\nhost ix/objects/InErrors.h\n"
+     "source base/core/object/ZTErrors.h\nsource ix/objects/InErrors.h\nsource ix/objects/IxUIDRef.h\n\n"
+     "class IxF base ix/u/IxF.h\nnohost InErr::UNKNOWN_ERROR\n// 0x70019 when there is no host\n"
+     "int32_t G() = { return ZTErr::ALLOCERR; } ; nohost ZTErr::ALLOCERR\n"),
 ]
 
 

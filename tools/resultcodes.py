@@ -32,6 +32,8 @@ FORWARDERS = {
 # The folders whose code returns the named codes and must use the names.
 FOLDERS = ["ix", "host", "interchange", "tables", "app", "modules"]
 SOURCE_SUFFIXES = (".h", ".cpp", ".hpp", ".cc", ".inc")
+# The facade tables (tools/facades_gen.py) hold C++ expressions that go into generated code.
+TABLE_SUFFIXES = (".facades",)
 
 # The low 16 bits of a result code are a text id; the plug-in's own ids share high words with
 # some blocks (0xAD000 and up: widgets, implementations, commands) and start far above any text.
@@ -155,13 +157,26 @@ def code_mask(text):
     return "".join(out)
 
 
-def source_files(root, folders=FOLDERS):
+def table_mask(text):
+    """A facade table with its comment lines ('#' and '// ' lines) blanked and the rest masked as
+    code."""
+    lines = text.split("\n")
+    kept = ["" if line.lstrip().startswith(("#", "//")) else line for line in lines]
+    masked = code_mask("\n".join(kept)).split("\n")
+    return "\n".join(m if k else " " * len(l) for m, k, l in zip(masked, kept, lines))
+
+
+def mask_of(path, text):
+    return table_mask(text) if path.endswith(TABLE_SUFFIXES) else code_mask(text)
+
+
+def source_files(root, folders=FOLDERS, suffixes=SOURCE_SUFFIXES + TABLE_SUFFIXES):
     for folder in folders:
         top = os.path.join(root, folder)
         for base, dirs, files in os.walk(top):
             dirs[:] = sorted(d for d in dirs if not d.startswith("."))
             for name in sorted(files):
-                if name.endswith(SOURCE_SUFFIXES):
+                if name.endswith(suffixes):
                     yield os.path.relpath(os.path.join(base, name), root).replace(os.sep, "/")
 
 
