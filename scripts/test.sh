@@ -14,6 +14,7 @@ python3 scripts/check-layering.py
 python3 tools/check-hostsim-ids.py
 # Every result code is spelled by its one name, beside its text block.
 python3 scripts/check-result-codes.py --self-test
+python3 tools/name-result-codes.py --self-test
 python3 scripts/check-result-codes.py
 
 BUILD_DIR=${BUILD_DIR:-build/test}
