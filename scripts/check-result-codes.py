@@ -130,7 +130,8 @@ SELF_TESTS = [
      with_files({"host/ids.cpp": "constexpr int32_t kWidget = 0xAD014;\nconstexpr int32_t kImpl = 0xAD1A0;\n"
                                  "constexpr int kHost = 0x1D010;\nconstexpr int kText = 0x20002;\n"
                                  "constexpr int kMask = 0x70000;\nconstexpr int kWindow = 0xAD4CC;\n"
-                                 "constexpr int kTitle = 0xC00001;\nconstexpr int kBlock7 = 0x7F0721;\n"}),
+                                 "constexpr int kTitle = 0xC00001;\nconstexpr int kBlock7 = 0x7F0721;\n"
+                                 "constexpr int kService = 0xB1D1E;\n"}),
      []),
     ("suffixed hex literal", with_files({"host/s.cpp": "unsigned f() { return 0x90002u; }\n"}),
      ["host/s.cpp:1: hex literal of result code 0x90002; use InErr::B9_SECOND"]),
