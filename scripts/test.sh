@@ -27,6 +27,10 @@ python3 tools/check-hostsim-ids.py
 # Implementation kinds by name, and a concrete implementation reached only through its model's downcast.
 python3 scripts/check-host-kinds.py --self-test
 python3 scripts/check-host-kinds.py
+# Every result code is spelled by its one name, beside its text block.
+python3 scripts/check-result-codes.py --self-test
+python3 tools/name-result-codes.py --self-test
+python3 scripts/check-result-codes.py
 
 JOBS=${JOBS:-$(nproc)}
 # Warnings are errors in the sanitized build: it stays free of them under both compilers.

@@ -46,13 +46,6 @@ constexpr int32_t kApplicationId = 5;
 constexpr uint32_t kHeartbeatSeconds = 300;
 constexpr int16_t kDunkaEdition = 4;
 
-// "Database configuration not found: " with the name as detail.
-constexpr int32_t kConfigurationNotFound = 0xF005A;
-constexpr int32_t kProgramTooOld = VESKNGERR_DBV_PRG_OLD;
-constexpr int32_t kDatabaseTooOld = VESKNGERR_DBV_DB_OLD;
-// "Can't initialise 'FileCache'. No configuration object (programming error).": the settings
-// could not be corrected in a dialog.
-constexpr int32_t kNoSettingsObject = 0x7006D;
 // The two mismatches shown with the database's version.
 constexpr int32_t kTextProgramTooOld = 0x6037D;
 constexpr int32_t kTextDatabaseTooOld = 0x6037E;
@@ -170,8 +163,8 @@ int32_t VeskLayoutAppImpl::RunLogin(const ZTWString *user, const ZTWString *pass
         session.GetConfigurationNames(names);
         if (names.FindText(*configuration) < 0) {
             if (SubErrHand *handler = SubErrHand::GetInstance())
-                handler->SetErrorText(ZTWideToString(*configuration, 0), kConfigurationNotFound);
-            return kConfigurationNotFound;
+                handler->SetErrorText(ZTWideToString(*configuration, 0), VESKNGERR_DB_CONFIG_NOT_FOUND);
+            return VESKNGERR_DB_CONFIG_NOT_FOUND;
         }
         session.SelectConfiguration(*configuration);
     }
@@ -209,7 +202,7 @@ int32_t VeskLayoutAppImpl::RunLogin(const ZTWString *user, const ZTWString *pass
     if ((rc = CheckDatabaseVersion()) != 0) {
         // Codes the check shows no message for (no or several dbv rows) are shown at the end,
         // so that no refused login goes unexplained.
-        versionShown = rc == kProgramTooOld || rc == kDatabaseTooOld || IsVersionMessage(rc);
+        versionShown = rc == VESKNGERR_DBV_PRG_OLD || rc == VESKNGERR_DBV_DB_OLD || IsVersionMessage(rc);
         return rc;
     }
     if ((rc = ReadAdminSettings()) != 0)
@@ -266,8 +259,8 @@ int32_t VeskLayoutAppImpl::CheckDatabaseVersion() {
     const int32_t rc =
         ClientDbvMgr(m_factory).CheckVersion(ZTWString(kVersionText), m_productCode, m_major, m_minor, m_build);
     ZTWString text;
-    if (rc == kProgramTooOld || rc == kDatabaseTooOld) {
-        const ZTWString format = GetTextById(rc == kProgramTooOld ? kTextProgramTooOld : kTextDatabaseTooOld);
+    if (rc == VESKNGERR_DBV_PRG_OLD || rc == VESKNGERR_DBV_DB_OLD) {
+        const ZTWString format = GetTextById(rc == VESKNGERR_DBV_PRG_OLD ? kTextProgramTooOld : kTextDatabaseTooOld);
         text.Format(format.GetText(), m_major, m_minor);
         IxModalAlert(text, IxAlertOk, 2, IxAlertOk);
     } else if (IsVersionMessage(rc)) {
@@ -294,7 +287,7 @@ int32_t VeskLayoutAppImpl::ReadAdminSettings() {
     IxErrorAlert(rc);
     // The settings dialog that would let the user correct the folders comes with the
     // configuration module; without it the pass is not repeated.
-    return kNoSettingsObject;
+    return ZTErr::FCH_NO_CONFIG;
 }
 
 int32_t VeskLayoutAppImpl::ApplyAdminSettings() {

@@ -1,6 +1,7 @@
 #include "host/core/InAppUtils.h"
 
 #include "host/core/InCmdRunner.h"
+#include "ix/objects/InErrors.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -30,5 +31,5 @@ int32_t InAppUtils::RunHostCommand133() {
         return 0;
     flag->Set(0);
     value->Set(0);
-    return InCmdRunner::Process(cmd.get(), 0) != 0 ? 0x90005 : 0;
+    return InCmdRunner::Process(cmd.get(), 0) != 0 ? InErr::COMMAND_FAILED : 0;
 }

@@ -2,7 +2,7 @@
 
 #include "base/core/object/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
-#include "host/core/InErrors.h"
+#include "ix/objects/InErrors.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTWString.h"
 #include "ix/core/IxCmdUtils.h"
@@ -13,10 +13,6 @@
 #include "platform/hostsim/sdk/Session.h"
 
 namespace in_cmd_runner {
-
-constexpr int32_t kCancelled = ZTErr::CMDCANC;
-constexpr int32_t kNoMemory = ZTErr::ALLOCERR;
-constexpr int32_t kCommandFailed = InErr::COMMAND_FAILED;
 
 ZTString ToNarrow(const PMString &text) {
     return ZTWideToString(ZTWString(text.GrabUTF16Buffer()), ZTCodePageMerged);
@@ -54,10 +50,10 @@ int32_t Run(ICommand *command, int32_t failureCode, bool schedule) {
         if (hostResult == kCancel) {
             logText.Append(" cancelled");
             ErrorUtils::PMSetGlobalErrorCode(kSuccess);
-            result = kCancelled;
+            result = ZTErr::CMDCANC;
         } else {
             logText.Append(" failed");
-            result = failureCode != 0 ? failureCode : (command ? kCommandFailed : kNoMemory);
+            result = failureCode != 0 ? failureCode : (command ? InErr::COMMAND_FAILED : ZTErr::ALLOCERR);
         }
     }
 

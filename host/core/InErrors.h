@@ -1,15 +1,5 @@
-// The host binding's result codes (text block 9).
+// The host binding's result codes (text block 9) sit with the framework's, low enough for every
+// library that returns them.
 #pragma once
 
-#include <cstdint>
-
-namespace InErr {
-
-constexpr int32_t BLOCK = 9;
-
-// "Command failed."
-constexpr int32_t COMMAND_FAILED = 0x90005;
-// "Creation of snapshot failed."
-constexpr int32_t SNAPSHOT_FAILED = 0x90007;
-
-} // namespace InErr
+#include "ix/objects/InErrors.h"

@@ -1,5 +1,6 @@
 #include "host/core/InLayObjUtils.h"
 
+#include "base/core/object/ZTErrors.h"
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InCmdRunner.h"
 #include "host/core/InHostInterface.h"
@@ -8,6 +9,7 @@
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "ix/core/IxLayoutEventManager.h"
+#include "ix/objects/InErrors.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/HostIds.h"
@@ -579,7 +581,7 @@ int32_t InLayObjUtils::GetBackmostPerSpread(const IxUIDRefList &items, IxUIDRefL
     try {
         slots.resize(static_cast<size_t>(count > 0 ? count : 0));
     } catch (...) {
-        return 0x90002;
+        return InErr::UNKNOWN_ERROR;
     }
     for (int32_t i = 0; i < items.GetCount(); ++i) {
         const IxUIDRef &item = *items.GetAt(i);
@@ -775,7 +777,7 @@ int32_t InLayObjUtils::SetStrokeWeight(const IxUIDRef &item, double weight) {
     InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_6E4D));
     InterfacePtr<IHost6E30> list(cmd ? static_cast<IHost6E30 *>(cmd->QueryInterface(IHost6E30::kDefaultIID)) : nullptr);
     if (!attribute || !list)
-        return 0x70019;
+        return ZTErr::ALLOCERR;
     list->AddAttribute(attribute.get());
     UIDList items(ref.GetDataBase());
     items.Append(ref.GetUID());

@@ -11,6 +11,7 @@
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/values/scheme/InMatrix.h"
+#include "ix/objects/InErrors.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/HostIds.h"
@@ -20,8 +21,6 @@
 #include "platform/hostsim/sdk/UtilsBoss.h"
 
 namespace in_lay_obj_utils_create {
-
-constexpr int32_t kUnknownError = 0x90002;
 
 // A new command of the class with its data interface; both null when either is missing.
 template <class Data> bool MakeCommand(ClassID cls, HostInterfacePtr<ICommand> &cmd, HostInterfacePtr<Data> &data) {
@@ -67,11 +66,11 @@ UIDRef InLayObjUtils::CreatePageItem(const UIDRef &parent, const PMRect &bounds,
 int32_t InLayObjUtils::InsertIntoParent(const UIDRef &parent, const UIDRef &item, int32_t index) {
     using namespace in_lay_obj_utils_create;
     if (!item.GetDataBase() || item.GetUID() == kInvalidUID)
-        return kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     HostInterfacePtr<ICommand> cmd;
     HostInterfacePtr<IHost2C12> data;
     if (!MakeCommand(hostid::kClass_2C19, cmd, data))
-        return kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     UIDList parents(parent.GetDataBase());
     parents.Append(parent.GetUID());
     data->SetParents(parents);
@@ -91,11 +90,11 @@ int32_t InLayObjUtils::FindInsertPositionBehind(const UIDRef &behind, const ZTWS
     IDataBase *db = behind.GetDataBase();
     HostInterfacePtr<IHost2C04> hierarchy(QueryHierarchy(behind));
     if (!hierarchy)
-        return kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     HostInterfacePtr<IHostE02> document(QueryInterfaceIntoPtr(db, db->GetRootUID(), IHostE02::kDefaultIID));
     HostInterfacePtr<IHost301> layers(QueryInterfaceIntoPtr(db, db->GetRootUID(), IHost301::kDefaultIID));
     if (!document || !layers)
-        return kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     // The spread layer that holds the object: the last ancestor below its spread.
     const UID spread = hierarchy->GetSpreadUID();
     UID spreadLayer = behind.GetUID();
@@ -110,7 +109,7 @@ int32_t InLayObjUtils::FindInsertPositionBehind(const UIDRef &behind, const ZTWS
     HostInterfacePtr<IHost305> docLayerOf(QueryInterfaceIntoPtr(db, spreadLayer, IHost305::kDefaultIID));
     HostInterfacePtr<IHost2C04> layerItems(QueryHierarchy(UIDRef(db, spreadLayer)));
     if (!spreadData || !top || !docLayerOf || !layerItems)
-        return kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     const UID ownLayer = docLayerOf->GetDocLayerUID();
     const UID named = layers->FindLayerByName(InTextUtils::ToPMString(layer));
     auto positionOf = [&](UID docLayer) {
@@ -135,7 +134,7 @@ int32_t InLayObjUtils::FindInsertPositionBehind(const UIDRef &behind, const ZTWS
     HostInterfacePtr<IPMUnknown> namedLayer(QueryInterfaceIntoPtr(db, named, IHost302::kDefaultIID));
     HostInterfacePtr<IHost2C04> target(namedLayer ? spreadData->QueryLayer(namedLayer.Get(), nullptr, 0) : nullptr);
     if (!target)
-        return kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     if (parent)
         *parent = UIDRef(db, ::GetUID(target.Get()));
     return 0;
@@ -157,7 +156,7 @@ int32_t InLayObjUtils::SetItemPosition(const UIDRef &item, const PMPoint &point)
     HostInterfacePtr<ICommand> cmd;
     HostInterfacePtr<IHost100D> data;
     if (!MakeCommand(hostid::kClass_2C04, cmd, data))
-        return kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     data->SetPoints(PMPointList{point});
     UIDList items(item.GetDataBase());
     items.Append(item.GetUID());
@@ -178,7 +177,7 @@ int32_t InLayObjUtils::SetItemMatrix(const UIDRef &item, const InMatrix &matrix)
     HostInterfacePtr<ICommand> cmd;
     HostInterfacePtr<IHost2C16> data;
     if (!MakeCommand(hostid::kClass_2C27, cmd, data))
-        return kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     data->SetMatrices(PMMatrixList{m});
     UIDList items(item.GetDataBase());
     items.Append(item.GetUID());

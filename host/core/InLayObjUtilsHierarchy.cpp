@@ -2,6 +2,7 @@
 
 #include "host/core/InSpreadUtils.h"
 #include "host/core/InUIDRefConvert.h"
+#include "ix/objects/InErrors.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
 
@@ -16,8 +17,8 @@ int32_t InLayObjUtils::GetGeometryChildOf(const IxUIDRef &item, int32_t index, I
     IxUIDRef page;
     InSpreadUtils::GetSpreadPage(page, item, index);
     if (IxUIDRefToUIDRef(page).GetUID() == kInvalidUID)
-        return 0x90002;
+        return InErr::UNKNOWN_ERROR;
     // The page's own hierarchy says which spread holds it (a master spread for a master page).
     GetParentItem(object, page);
-    return object.IsNull() ? 0x90002 : 0;
+    return object.IsNull() ? InErr::UNKNOWN_ERROR : 0;
 }

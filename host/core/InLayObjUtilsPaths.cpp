@@ -7,13 +7,12 @@
 #include "host/core/InLayoutUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/values/graphics/InPathGeometry.h"
+#include "ix/objects/InErrors.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 
 namespace in_lay_obj_utils_paths {
-
-constexpr int32_t kUnknownError = 0x90002;
 
 PMPoint ToPM(const ZTRealPoint &p) {
     return PMPoint(p.x, p.y);
@@ -26,13 +25,13 @@ int32_t InLayObjUtils::SetPathGeometry(const IxUIDRef &item, const InPathGeometr
     const UIDRef ref = IxUIDRefToUIDRef(item);
     HostInterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_621A));
     if (!cmd)
-        return kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     UIDList items(ref.GetDataBase());
     items.Append(ref.GetUID());
     cmd->SetItemList(items);
     HostInterfacePtr<IHost16CF> paths(QueryHostInterface(cmd.Get(), IHost16CF::kDefaultIID));
     if (!paths)
-        return kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     for (int32_t i = 0; i < geometry.GetPathCount(); ++i) {
         const InPath &path = geometry.GetPath(i);
         const int32_t index = paths->NewPath(8);

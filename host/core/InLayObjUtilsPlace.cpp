@@ -12,6 +12,7 @@
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/values/layout/InPageItem.h"
+#include "ix/objects/InErrors.h"
 #include "ix/objects/IxLayObjInfo.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -20,8 +21,6 @@
 
 namespace in_lay_obj_utils_place {
 
-// Nothing could be placed (no page, layer or item): the caller must not take it for a placement.
-constexpr int32_t kNothingPlaced = 0x90002;
 constexpr ClassID kItemClass = hostid::kClass_6201;
 constexpr ClassID kGroupClass = hostid::kClass_401;
 constexpr int16_t kGroupKind = 5;
@@ -39,7 +38,7 @@ int32_t PageInfoAt(const IxUIDRef &document, int32_t index, IxLayObjInfo &info) 
     IDataBase *db = IxUIDRefToUIDRef(document).GetDataBase();
     HostInterfacePtr<IHost52C> pages(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IHost52C::kDefaultIID) : nullptr);
     if (!pages || index < 0 || index >= pages->GetPageCount())
-        return kNothingPlaced;
+        return InErr::UNKNOWN_ERROR;
     UID page = kInvalidUID;
     pages->GetPageUID(page, index);
     return InPageUtils::GetPagePosition(UIDRefToIxUIDRef(UIDRef(db, page)), info);
@@ -109,7 +108,7 @@ int32_t CreateIn(InPageItem &value, const IxUIDRef &parent, bool insert, const Z
     if (value.IsGroup()) {
         const UIDRef group = InLayObjUtils::CreatePageItem(parentRef, CreationRect(value), kGroupClass, kGroupKind);
         if (group.GetUID() == kInvalidUID)
-            return kNothingPlaced;
+            return InErr::UNKNOWN_ERROR;
         if (insert)
             (void)InLayObjUtils::InsertIntoParent(parentRef, group, -1);
         created = UIDRefToIxUIDRef(group);
@@ -123,7 +122,7 @@ int32_t CreateIn(InPageItem &value, const IxUIDRef &parent, bool insert, const Z
         const UIDRef item =
             InLayObjUtils::CreatePageItem(parentRef, CreationRect(value), kItemClass, CreationKind(value));
         if (item.GetUID() == kInvalidUID)
-            return kNothingPlaced;
+            return InErr::UNKNOWN_ERROR;
         if (insert)
             (void)InLayObjUtils::InsertIntoParent(parentRef, item, -1);
         if (!value.geometry.IsEmpty())
@@ -177,10 +176,10 @@ int32_t InLayObjUtils::PutPageItemIntoDoc(const IxUIDRef &document, InPageItem &
             bool hasList = false;
             name = TopmostUsableLayerName(db, hasList);
             if (!hasList)
-                return kNothingPlaced;
+                return InErr::UNKNOWN_ERROR;
         }
         if (FindSpreadLayer(spread, name, &layer) == 0)
-            return kNothingPlaced;
+            return InErr::UNKNOWN_ERROR;
     }
     if (behind) {
         UIDRef parent(nullptr, kInvalidUID);
@@ -240,11 +239,11 @@ int32_t InLayObjUtils::PutPageItemIntoDoc(const IxUIDRef &document, InPageItem &
                 created = group;
         }
         if (rc == 0 && created.IsNull())
-            rc = kNothingPlaced;
+            rc = InErr::UNKNOWN_ERROR;
     } else {
         const UIDRef item = CreatePageItem(parent, CreationRect(value), kItemClass, CreationKind(value));
         if (item.GetUID() == kInvalidUID) {
-            rc = kNothingPlaced;
+            rc = InErr::UNKNOWN_ERROR;
         } else {
             (void)InsertIntoParent(parent, item, index);
             if (!value.geometry.IsEmpty())

@@ -3,6 +3,7 @@
 
 #include "host/core/InCmdRunner.h"
 #include "host/core/InHostInterface.h"
+#include "ix/objects/InErrors.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -10,14 +11,12 @@
 
 namespace in_lay_obj_utils_stand_off {
 
-constexpr int32_t kUnknownError = 0x90002;
-
 // Creates the command with its data, lets the caller fill the data and runs it on the item.
 template <class Data, class Fill> int32_t RunSetter(ClassID cls, const UIDRef &item, Fill fill) {
     InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(cls));
     InterfacePtr<Data> data(cmd ? static_cast<Data *>(QueryHostInterface(cmd.get(), Data::kDefaultIID)) : nullptr);
     if (!cmd || !data)
-        return kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     fill(*data);
     UIDList items(item.GetDataBase());
     items.Append(item.GetUID());

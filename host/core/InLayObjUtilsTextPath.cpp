@@ -8,6 +8,7 @@
 #include "host/core/InScriptQuietScope.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/values/layout/InTextOnPath.h"
+#include "ix/objects/InErrors.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/HostIds.h"
@@ -17,18 +18,10 @@
 #include "platform/hostsim/sdk/UtilsBoss.h"
 #include "platform/hostsim/sdk/WLocaleSetting.h"
 
-namespace in_lay_obj_utils_text_path {
-
-// "Unknown Error."
-constexpr int32_t kUnknownError = 0x90002;
-
-} // namespace in_lay_obj_utils_text_path
-
 int32_t InLayObjUtils::ConvertToTextFrame(const UIDRef &item) {
-    using namespace in_lay_obj_utils_text_path;
     HostInterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kCommand_2C37));
     if (!cmd)
-        return kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     cmd->SetItemList(UIDList(item));
     return InCmdRunner::Process(cmd.Get(), 0);
 }
@@ -110,15 +103,15 @@ int32_t InLayObjUtils::ReadTextOnPath(const IxUIDRef &item, InTextOnPath &value)
     value.points.SetSize(0);
     if (value.points.Add(ZTRealPoint(static_cast<float>(start), 0.0)) != 0 ||
         value.points.Add(ZTRealPoint(static_cast<float>(end), 0.0)) != 0)
-        return kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     const UIDRef child = FirstChildOf(tree.Get());
     if (!child.GetDataBase())
-        return kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     value.SetSecondRef(UIDRefToIxUIDRef(child));
     HostInterfacePtr<ICommand> cmd = MakeItemCommand(hostid::kCommand_B329, ref);
     HostInterfacePtr<IHostB310> options(QueryHostInterface(cmd.Get(), IHostB310::kDefaultIID));
     if (!cmd || !options || InCmdRunner::Process(cmd.Get(), 0) != 0)
-        return kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     value.values[0] = options->GetFirst();
     value.values[1] = options->GetSecond();
     value.values[2] = options->GetThird();
@@ -136,21 +129,21 @@ int32_t InLayObjUtils::PutTextOnPathIntoDoc(const IxUIDRef &item, InTextOnPath &
     HostInterfacePtr<IHost1003> flag(QueryHostInterface(create.Get(), IHost1003::kDefaultIID));
     HostInterfacePtr<IHost100D> points(QueryHostInterface(create.Get(), IHost100D::kDefaultIID));
     if (!create || !flag || !points)
-        return kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     // The brackets as they were asked for, whatever the commands do to the value.
     const bool pair = value.points.GetCount() == 2;
     double start = pair ? value.points[0].x : 0.0;
     double end = pair ? value.points[1].x : 0.0;
     flag->Set(1);
     if (InCmdRunner::Process(create.Get(), 0) != 0)
-        return kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     HostInterfacePtr<ICommand> set = MakeItemCommand(hostid::kCommand_B32A, ref);
     HostInterfacePtr<IHostB310> options(QueryHostInterface(set.Get(), IHostB310::kDefaultIID));
     if (!set || !options)
-        return kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     options->SetOptions(value.values[1], value.values[2], value.values[0], value.flags[0], value.flags[1]);
     if (InCmdRunner::Process(set.Get(), 0) != 0)
-        return kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     HostInterfacePtr<IHostB301> link(InstantiateInterface(ref, IHostB301::kDefaultIID));
     UID pathText = kInvalidUID;
     if (link)
@@ -158,7 +151,7 @@ int32_t InLayObjUtils::PutTextOnPathIntoDoc(const IxUIDRef &item, InTextOnPath &
     HostInterfacePtr<IHost2C04> tree(QueryInterfaceIntoPtr(ref.GetDataBase(), pathText, IHost2C04::kDefaultIID));
     const UIDRef child = FirstChildOf(tree.Get());
     if (!child.GetDataBase())
-        return kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     HostInterfacePtr<IPMUnknown> script(QueryHostInterface(tree.Get(), IHost7703::kDefaultIID));
     RunBracketRequest(script.Get(), ScriptInfo::kSetRequest, kStartBracketElement, kStartBracketProperty, start);
     RunBracketRequest(script.Get(), ScriptInfo::kSetRequest, kEndBracketElement, kEndBracketProperty, end);

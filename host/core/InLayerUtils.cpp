@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "host/core/InCmdRunner.h"
-#include "host/core/InErrors.h"
+#include "ix/objects/InErrors.h"
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "platform/hostsim/sdk/CmdUtils.h"

@@ -1,7 +1,9 @@
 #include "host/core/InLayoutUtils.h"
 
+#include "base/core/object/ZTErrors.h"
 #include "host/core/InPageUtils.h"
 #include "host/core/InUIDRefConvert.h"
+#include "ix/objects/InErrors.h"
 #include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -11,9 +13,6 @@
 #include "platform/hostsim/sdk/UtilsBoss.h"
 
 namespace in_layout_utils {
-
-constexpr int32_t kOutOfMemory = 0x70019;
-constexpr int32_t kUnknownError = 0x90002;
 
 template <class Face> Face *Query(const UIDRef &ref) {
     IDataBase *db = ref.GetDataBase();
@@ -49,7 +48,7 @@ int32_t FindPage(const IxUIDRef &document, const ZTRealPoint &point, IxLayObjInf
     IDataBase *db = doc.GetDataBase();
     InterfacePtr<IHost501> spreads(Query<IHost501>(doc));
     if (!spreads)
-        return kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     UID chosen = kInvalidUID;
     const PMPoint p(point.x, point.y);
     for (int32_t i = 0; i < spreads->GetSpreadCount(); ++i) {
@@ -65,7 +64,7 @@ int32_t FindPage(const IxUIDRef &document, const ZTRealPoint &point, IxLayObjInf
         chosen = spreads->GetNthSpreadUID(0);
     InterfacePtr<IHost502> pages(Query<IHost502>(UIDRef(db, chosen)));
     if (!pages)
-        return kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     const int32_t count = pages->GetNumPages();
     UID page = kInvalidUID;
     for (int32_t i = count - 1; i >= 0 && page == kInvalidUID; --i) {
@@ -165,7 +164,7 @@ int32_t InLayoutUtils::IsTextFrame(const UIDRef &item) {
 int32_t InLayoutUtils::PasteboardRectToInner(ZTRealRect &rect, const IxUIDRef &item) {
     InterfacePtr<IHost16C8> geometry(in_layout_utils::Query<IHost16C8>(item));
     if (!geometry)
-        return in_layout_utils::kOutOfMemory;
+        return ZTErr::ALLOCERR;
     PMRect r(rect.left, rect.top, rect.right, rect.bottom);
     TransformPasteboardRectToInner(geometry.get(), &r);
     rect = in_layout_utils::ToReal(r);
@@ -175,7 +174,7 @@ int32_t InLayoutUtils::PasteboardRectToInner(ZTRealRect &rect, const IxUIDRef &i
 int32_t InLayoutUtils::PasteboardPointToInner(ZTRealPoint &point, const IxUIDRef &item) {
     InterfacePtr<IHost16C8> geometry(in_layout_utils::Query<IHost16C8>(item));
     if (!geometry)
-        return in_layout_utils::kOutOfMemory;
+        return ZTErr::ALLOCERR;
     PMPoint p(point.x, point.y);
     TransformPasteboardPointToInner(geometry.get(), &p);
     point = ZTRealPoint(p.X(), p.Y());
@@ -185,7 +184,7 @@ int32_t InLayoutUtils::PasteboardPointToInner(ZTRealPoint &point, const IxUIDRef
 int32_t InLayoutUtils::GetItemBounds(const IxUIDRef &item, ZTRealRect &bounds) {
     InterfacePtr<IHost16C8> geometry(in_layout_utils::Query<IHost16C8>(item));
     if (!geometry)
-        return in_layout_utils::kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     PMRect r = geometry->GetInnerBounds();
     TransformInnerRectToPasteboard(geometry.get(), &r);
     bounds = in_layout_utils::ToReal(r);
@@ -202,7 +201,7 @@ int32_t InLayoutUtils::GetItemOrigin(const IxUIDRef &item, ZTRealPoint &origin) 
 int32_t InLayoutUtils::GetSpreadBounds(const IxUIDRef &spread, ZTRealRect &bounds) {
     PMRect r;
     if (!in_layout_utils::SpreadBounds(IxUIDRefToUIDRef(spread), r))
-        return in_layout_utils::kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     bounds = in_layout_utils::ToReal(r);
     return 0;
 }

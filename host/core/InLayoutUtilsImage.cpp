@@ -8,6 +8,7 @@
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InCmdRunner.h"
 #include "host/core/InHostInterface.h"
+#include "ix/objects/InErrors.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -18,7 +19,6 @@
 
 namespace in_layout_utils_image {
 
-constexpr int32_t kUnknownError = 0x90002;
 constexpr int32_t kTagWidth = 100, kTagHeight = 101, kTagColorModel = 103, kTagChannels = 106, kTagPalette = 111;
 constexpr int32_t kTagClipPath = 117, kTagClipWidth = 118, kTagClipHeight = 119, kTagResources = 128;
 
@@ -268,7 +268,7 @@ int32_t InLayoutUtils::SetClipValues(const UIDRef &item, const InClipSettings &s
     InterfacePtr<ICommand> cmd;
     InterfacePtr<IHost8803> data;
     if (!iliu::MakeCommand(hostid::kClass_2C70, cmd, data))
-        return iliu::kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     cmd->SetName(PMString("0xAD000kInSetClipValuesCmdKey", PMString::kNoTranslate));
     data->SetItem(item.GetDataBase(), item.GetUID());
     data->SetValues(type, index, settings.tolerance, settings.inset, static_cast<uint8_t>(settings.threshold),
@@ -319,7 +319,7 @@ int32_t InLayoutUtils::SetContourWrap(const UIDRef &item, const InStandOffContou
     InterfacePtr<ICommand> cmd;
     InterfacePtr<IHost3710> data;
     if (!iliu::MakeCommand(hostid::kClass_3721, cmd, data))
-        return iliu::kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     data->Set(settings.contourType, settings.contourType == 3 ? settings.pathIndex : settings.alphaIndex,
               settings.contourValue, static_cast<uint8_t>(settings.contourOption1),
               static_cast<uint8_t>(settings.contourOption2));
@@ -330,7 +330,7 @@ int32_t InLayoutUtils::SetFrameFitting(const UIDRef &frame, const InFrameFitting
     InterfacePtr<ICommand> cmd;
     InterfacePtr<IHost2C0B> data;
     if (!iliu::MakeCommand(hostid::kClass_2C35, cmd, data))
-        return iliu::kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     const ZTRealRect &crop = options.crop;
     data->Set(options.fittingType, PMRect(crop.left, crop.top, crop.right, crop.bottom),
               static_cast<int32_t>(options.fittingOption1), options.fittingOption2);

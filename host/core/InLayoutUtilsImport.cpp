@@ -8,6 +8,8 @@
 #include "host/core/InCmdRunner.h"
 #include "host/core/InHostInterface.h"
 #include "host/core/InLayObjUtils.h"
+#include "ix/objects/InErrors.h"
+#include "ix/objects/IxErrors.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -15,10 +17,6 @@
 #include "platform/hostsim/sdk/UtilsBoss.h"
 
 namespace in_layout_utils_import {
-
-constexpr int32_t kUnknownError = 0x90002;
-constexpr int32_t kPlaceFailed = 0xA0006;
-constexpr int32_t kInvalidLink = 0x9000F;
 
 // The file as the host's URI; false when the file utilities cannot make one.
 bool ToURI(const IDFile &file, URI &uri) {
@@ -41,19 +39,19 @@ int32_t InLayoutUtils::ImportFile(const UIDRef &frame, const IDFile &file, UIDRe
         *item = UIDRef(nullptr, kInvalidUID);
     URI uri;
     if (!ili::ToURI(file, uri))
-        return ili::kInvalidLink;
+        return InErr::IMAGEUPDATE_INVALID_LINK;
     InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_7304));
     InterfacePtr<IHost7307> data(cmd ? static_cast<IHost7307 *>(QueryHostInterface(cmd.get(), IHost7307::kDefaultIID))
                                      : nullptr);
     if (!cmd || !data)
-        return ili::kInvalidLink;
+        return InErr::IMAGEUPDATE_INVALID_LINK;
     data->Set(frame.GetDataBase(), uri, 1, 0, 0, 0, kInvalidUID);
     if (const int32_t result = InCmdRunner::Process(cmd.get(), 0))
         return result;
     const UIDList &made = cmd->GetItemListReference(0);
     const UIDRef imported = made.IsEmpty() ? UIDRef(nullptr, kInvalidUID) : UIDRef(made.GetDataBase(), made.At(0));
     if (!UIDRefExists(imported))
-        return ili::kInvalidLink;
+        return InErr::IMAGEUPDATE_INVALID_LINK;
     // An item that cannot go into the frame is no success: it is removed again and the cause told.
     if (const int32_t result = InLayObjUtils::InsertIntoParent(frame, imported, -1)) {
         ili::DeleteImported(imported);
@@ -69,13 +67,13 @@ int32_t InLayoutUtils::ImportImage(const UIDRef &frame, const IDFile &file, UIDR
     if (item)
         *item = UIDRef(nullptr, kInvalidUID);
     int32_t precondition = 1;
-    int32_t result = ili::kUnknownError;
+    int32_t result = InErr::UNKNOWN_ERROR;
     UIDRef placed(nullptr, kInvalidUID);
     IDataBase *db = frame.GetDataBase();
     URI uri;
     if (ili::ToURI(file, uri)) {
         precondition = 2;
-        result = ili::kPlaceFailed;
+        result = IxErr::PLACEIMAGE;
         InterfacePtr<IUtils7316> service(static_cast<IUtils7316 *>(UtilsBoss::QueryUtils(IUtils7316::kDefaultIID)));
         HostInterfacePtr<IHost7302> registry(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IHost7302::kDefaultIID)
                                                 : nullptr);
@@ -89,7 +87,7 @@ int32_t InLayoutUtils::ImportImage(const UIDRef &frame, const IDFile &file, UIDR
                 if (!items.IsEmpty())
                     placed = UIDRef(db, items.At(0));
                 if (registry->NeedsCheck() && service->CheckImport(registry.Get(), 1) != 0)
-                    result = ili::kUnknownError;
+                    result = InErr::UNKNOWN_ERROR;
             }
         }
     }
@@ -105,7 +103,7 @@ int32_t InLayoutUtils::ImportImage(const UIDRef &frame, const IDFile &file, UIDR
         }
         if (item)
             *item = placed;
-    } else if (result == ili::kUnknownError) {
+    } else if (result == InErr::UNKNOWN_ERROR) {
         ZTString detail;
         detail.Format("ImportImage: Precondition %ld failed", static_cast<long>(precondition));
         if (SubErrHand *handler = SubErrHand::GetInstance()) {

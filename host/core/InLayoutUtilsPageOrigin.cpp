@@ -4,13 +4,14 @@
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InHostInterface.h"
 #include "host/core/InUIDRefConvert.h"
+#include "ix/objects/InErrors.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 
 int32_t InLayoutUtils::GetPageOrigin(const IxUIDRef &page, ZTRealPoint &origin) {
     origin = ZTRealPoint(0, 0);
     HostInterfacePtr<IHost16C8> geometry(InstantiateInterface(IxUIDRefToUIDRef(page), IHost16C8::kDefaultIID));
     if (!geometry)
-        return 0x90002;
+        return InErr::UNKNOWN_ERROR;
     const PMRect bounds = geometry->GetInnerBounds();
     double x = bounds.Left(), y = bounds.Top();
     geometry->GetInnerToPasteboardMatrix().Transform(x, y);

@@ -1,6 +1,7 @@
 #include "base/core/misc/ZTRealRect.h"
 #include "host/core/InLayoutUtils.h"
 #include "host/values/layout/IxBoxInImpl.h"
+#include "ix/objects/InErrors.h"
 #include "ix/objects/IxBox.h"
 #include "ix/objects/IxLayObjInfo.h"
 #include "ix/objects/IxUIDRef.h"
@@ -8,11 +9,11 @@
 int32_t InLayoutUtils::RectToInnerOfBox(ZTRealRect &rect, const IxBox &box) {
     const IxBoxInImpl *impl = IxBoxInImpl::Of(box);
     if (!impl)
-        return 0x90002;
+        return InErr::UNKNOWN_ERROR;
     const InPageItem &item = impl->GetPageItem();
     const IxUIDRef &handle = item.placedRef.IsNull() ? item.ref : item.placedRef;
     if (handle.IsNull())
-        return 0x90002;
+        return InErr::UNKNOWN_ERROR;
     return PasteboardRectToInner(rect, handle);
 }
 

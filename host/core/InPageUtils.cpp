@@ -2,7 +2,7 @@
 
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InCmdRunner.h"
-#include "host/core/InErrors.h"
+#include "ix/objects/InErrors.h"
 #include "host/core/InHostInterface.h"
 #include "host/core/InSpreadUtils.h"
 #include "host/core/InUIDRefConvert.h"
@@ -13,8 +13,6 @@
 #include "platform/hostsim/sdk/InterfacePtr.h"
 
 namespace {
-
-constexpr int32_t kUnknownError = 0x90002;
 
 template <class Face> Face *Query(IDataBase *db, UID uid) {
     if (!db || !db->IsValidUID(uid))
@@ -29,12 +27,12 @@ int32_t InPageUtils::GetPagePosition(const IxUIDRef &pageHandle, IxLayObjInfo &i
     IDataBase *db = page.GetDataBase();
     InterfacePtr<IHost2C04> hierarchy(Query<IHost2C04>(db, page.GetUID()));
     if (!hierarchy)
-        return kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     const UID spread = hierarchy->GetParentUID();
     InterfacePtr<IHost502> spreadPages(Query<IHost502>(db, spread));
     InterfacePtr<IHost52C> documentPages(Query<IHost52C>(db, db->GetRootUID()));
     if (!spreadPages || !documentPages)
-        return kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     int32_t inSpread = -1;
     for (int32_t i = 0; i < spreadPages->GetNumPages(); ++i) {
         if (spreadPages->GetNthPageUID(i) == page.GetUID())
@@ -48,13 +46,13 @@ int32_t InPageUtils::GetPagePosition(const IxUIDRef &pageHandle, IxLayObjInfo &i
             inDocument = i;
     }
     if (inSpread < 0 || inDocument < 0)
-        return kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     // The first page number is the first section's; a document without sections gives no position.
     InterfacePtr<IHost4C02> sections(Query<IHost4C02>(db, db->GetRootUID()));
     InterfacePtr<IHost4C02> firstSection(
         sections && sections->GetSectionCount() > 0 ? Query<IHost4C02>(db, sections->GetNthSection(0)) : nullptr);
     if (!firstSection)
-        return kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     info.SetSpread(UIDRefToIxUIDRef(UIDRef(db, spread)));
     info.SetPage(pageHandle);
     info.SetPageIndex(inSpread);

@@ -6,13 +6,12 @@
 #include "host/core/InLayoutUtils.h"
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
+#include "ix/objects/InErrors.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IDataBase.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 
 namespace in_page_utils_page_numbers {
-
-constexpr int32_t kNoRange = 0x90002;
 
 template <class Face> Face *PageQuery(IDataBase *db, UID uid) {
     if (!db || !db->IsValidUID(uid))
@@ -51,7 +50,7 @@ int32_t InPageUtils::GetSpreadPageRange(const IxUIDRef &spread, int32_t &first, 
     InterfacePtr<IHost52C> documentPages(db ? in_page_utils_page_numbers::PageQuery<IHost52C>(db, db->GetRootUID())
                                             : nullptr);
     if (!spreadPages || !documentPages || spreadPages->GetNumPages() < 1)
-        return in_page_utils_page_numbers::kNoRange;
+        return InErr::UNKNOWN_ERROR;
     const UID firstPage = spreadPages->GetNthPageUID(0);
     for (int32_t i = 0; i < documentPages->GetPageCount(); ++i) {
         UID uid = kInvalidUID;
@@ -63,7 +62,7 @@ int32_t InPageUtils::GetSpreadPageRange(const IxUIDRef &spread, int32_t &first, 
         }
     }
     // A spread whose pages the document does not list has no range.
-    return in_page_utils_page_numbers::kNoRange;
+    return InErr::UNKNOWN_ERROR;
 }
 
 int32_t InPageUtils::GetPageNumber(const IxUIDRef &item) {

@@ -3,7 +3,7 @@
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InHostInterface.h"
 #include "host/core/InCmdRunner.h"
-#include "host/core/InErrors.h"
+#include "ix/objects/InErrors.h"
 #include "host/core/InLayObjUtils.h"
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"

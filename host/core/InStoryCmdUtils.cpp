@@ -2,23 +2,17 @@
 
 #include "host/core/InCmdRunner.h"
 #include "host/core/InUIDRefConvert.h"
+#include "ix/objects/InErrors.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/UIDList.h"
 
-namespace in_story_cmd_utils {
-
-// "Unknown Error."
-constexpr int32_t kUnknownError = 0x90002;
-
-} // namespace in_story_cmd_utils
-
 int32_t InStoryCmdUtils::LinkItems(const IxUIDRef &first, const IxUIDRef &second) {
     ICommand *command = CmdUtils::CreateCommand(hostid::kClass_213);
     if (!command)
-        return in_story_cmd_utils::kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     const UIDRef a = IxUIDRefToUIDRef(first);
     const UIDRef b = IxUIDRefToUIDRef(second);
     UIDList items(a.GetDataBase());

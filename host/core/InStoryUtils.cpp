@@ -1,13 +1,12 @@
 #include "host/core/InStoryUtils.h"
 
+#include "base/core/object/ZTErrors.h"
 #include "host/values/text/InStoryThread.h"
 #include "host/values/text/InTextRunStyle.h"
 #include "ix/objects/IxAttribute.h"
 #include "platform/sys/Memory.h"
 
 namespace in_story_utils {
-
-constexpr int32_t kNoMemory = 0x70019;
 
 // The run with start <= position <= end, -1 when none; the runs are in position order.
 int32_t FindCoveringRun(const InTextRunStyleArr &runs, int32_t position) {
@@ -52,15 +51,15 @@ int32_t InStoryUtils::AddAttributeToRuns(InStoryThread &thread, int32_t start, i
     if (index < 0) {
         auto *run = psys::New<InTextRunStyle>(start, end);
         const int32_t rc =
-            run ? (paragraph ? run->AddParaAttribute(attribute) : run->AddCharAttribute(attribute)) : kNoMemory;
+            run ? (paragraph ? run->AddParaAttribute(attribute) : run->AddCharAttribute(attribute)) : ZTErr::ALLOCERR;
         if (rc != 0) {
             psys::Delete(attribute);
             psys::Delete(run);
-            return kNoMemory;
+            return ZTErr::ALLOCERR;
         }
         if (runs.Add(run) != 0) {
             psys::Delete(run); // the run owns the attribute by now
-            return kNoMemory;
+            return ZTErr::ALLOCERR;
         }
         return 0;
     }
@@ -68,14 +67,14 @@ int32_t InStoryUtils::AddAttributeToRuns(InStoryThread &thread, int32_t start, i
     if (end < run->end) {
         if (!InsertCopy(runs, index + 1, *run, end + 1, run->end)) {
             psys::Delete(attribute);
-            return kNoMemory;
+            return ZTErr::ALLOCERR;
         }
         run->end = end;
     }
     if (run->start < start) {
         if (!InsertCopy(runs, index, *run, run->start, start - 1)) {
             psys::Delete(attribute);
-            return kNoMemory;
+            return ZTErr::ALLOCERR;
         }
         run->start = start;
     }
@@ -96,7 +95,7 @@ int32_t InStoryUtils::AddAttributeToRuns(InStoryThread &thread, int32_t start, i
     }
     if ((paragraph ? run->AddParaAttribute(attribute) : run->AddCharAttribute(attribute)) != 0) {
         psys::Delete(attribute);
-        return kNoMemory;
+        return ZTErr::ALLOCERR;
     }
     return 0;
 }

@@ -1,26 +1,18 @@
 #include "host/core/InTableUtils.h"
 
 #include "host/core/HostInterfacePtr.h"
+#include "ix/objects/InErrors.h"
 #include "platform/hostsim/sdk/GetClass.h"
 #include "host/core/InHostInterface.h"
 #include "host/core/InUIDRefConvert.h"
 #include "ix/objects/IxUIDRef.h"
-
-namespace in_table_utils {
-
-// "Unknown Error."
-constexpr int32_t kErrUnknown = 0x90002;
-
-} // namespace in_table_utils
-
-using namespace in_table_utils;
 
 int32_t InTableUtils::GetTableModel(const IxUIDRef &frameOrCell, IxUIDRef &table, int32_t) {
     table = IxUIDRef();
     const UIDRef ref = IxUIDRefToUIDRef(frameOrCell);
     IDataBase *db = ref.GetDataBase();
     if (!db || ref.GetUID() == kInvalidUID || !db->IsValidUID(ref.GetUID()))
-        return kErrUnknown;
+        return InErr::UNKNOWN_ERROR;
     HostInterfacePtr<IHostB64F> anchor(QueryInterfaceIntoPtr(db, ref.GetUID(), IHostB64F::kDefaultIID));
     if (anchor) {
         UIDRefToIxUIDRef(table, ref);
@@ -29,7 +21,7 @@ int32_t InTableUtils::GetTableModel(const IxUIDRef &frameOrCell, IxUIDRef &table
     HostInterfacePtr<IHostCA13> frame(QueryInterfaceIntoPtr(db, ref.GetUID(), IHostCA13::kDefaultIID));
     HostInterfacePtr<IHostB606> shown(frame ? frame->QueryTableModel() : nullptr);
     if (!shown)
-        return kErrUnknown;
+        return InErr::UNKNOWN_ERROR;
     UIDRefToIxUIDRef(table, UIDRef(db, ::GetUID(shown.Get())));
     return 0;
 }

@@ -6,7 +6,7 @@
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/IInMultyStorageItem.h"
 #include "host/core/InCmdRunner.h"
-#include "host/core/InErrors.h"
+#include "ix/objects/InErrors.h"
 #include "host/core/InHostInterface.h"
 #include "host/core/InLayObjUtils.h"
 #include "host/core/InLayoutUtils.h"
@@ -31,7 +31,6 @@ ZTWString InTextUtils::ToWString(const PMString &text) {
 namespace in_text_utils {
 
 constexpr char16_t kPathSeparator = 0xE00B;
-constexpr int32_t kCommandFailed = InErr::COMMAND_FAILED;
 constexpr ClassID kInsertTextCmd = hostid::kClass_21A;
 constexpr ClassID kDeleteTextCmd = hostid::kClass_217;
 constexpr ClassID kTextPreferenceCmd = hostid::kClass_23D;
@@ -97,7 +96,7 @@ int32_t SetTextPreference(const UIDRef &workspace, bool16 value) {
     HostInterfacePtr<IHost1004> target(QueryHostInterface(cmd.Get(), IHost1004::kDefaultIID));
     HostInterfacePtr<IHost1003> data(QueryHostInterface(cmd.Get(), IHost1003::kDefaultIID));
     if (!cmd || !target || !data)
-        return kCommandFailed;
+        return InErr::COMMAND_FAILED;
     target->Set(workspace);
     data->Set(value);
     return InCmdRunner::Process(cmd.Get(), 0);
@@ -114,7 +113,7 @@ template <class Fill> int32_t RunColumnsCommand(const UIDRef &frame, Fill fill) 
     HostCommand cmd(CmdUtils::CreateCommand(kColumnsCmd));
     HostInterfacePtr<IHost2F0> data(QueryHostInterface(cmd.Get(), IHost2F0::kDefaultIID));
     if (!cmd || !data)
-        return kCommandFailed;
+        return InErr::COMMAND_FAILED;
     cmd->SetItemList(UIDList(frame));
     fill(*data.Get());
     return InCmdRunner::Process(cmd.Get(), 0);
@@ -457,7 +456,7 @@ int32_t InTextUtils::InsertText(const IxUIDRef &story, int32_t position, const Z
                 data->SetText(WideStringConstPtr(new WideString(text.GetText(), text.GetLength(), -1)));
                 Keep(result, InCmdRunner::Process(cmd.Get(), 0));
             } else {
-                Keep(result, kCommandFailed);
+                Keep(result, InErr::COMMAND_FAILED);
             }
         }
     }
@@ -513,7 +512,7 @@ int32_t InTextUtils::DeleteText(const IxUIDRef &story, int32_t start, int32_t co
                     if (rc == 0)
                         done = count;
                 } else {
-                    Keep(result, kCommandFailed);
+                    Keep(result, InErr::COMMAND_FAILED);
                 }
             }
         }
@@ -540,7 +539,7 @@ int32_t InTextUtils::ClearStoryText(const IxUIDRef &story, const void *, int32_t
     HostCommand cmd(CmdUtils::CreateCommand(kDeleteTextCmd));
     HostInterfacePtr<IHost1015> range(QueryHostInterface(cmd.Get(), IHost1015::kDefaultIID));
     if (!cmd || !range)
-        return kCommandFailed;
+        return InErr::COMMAND_FAILED;
     cmd->SetItemList(UIDList(ref));
     range->Set(start, start + length - 1, 0);
     return InCmdRunner::Process(cmd.Get(), 0);

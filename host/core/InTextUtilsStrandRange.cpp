@@ -2,24 +2,17 @@
 #include "host/core/InHostInterface.h"
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
+#include "ix/objects/InErrors.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/TextTypes.h"
 
-namespace in_text_utils_strand_range {
-
-// "Unknown Error."
-constexpr int32_t kErrUnknown = 0x90002;
-
-} // namespace in_text_utils_strand_range
-
 int32_t InTextUtils::GetStrandRange(const IxUIDRef &story, int32_t position, int32_t &length, int32_t &spare) {
-    using namespace in_text_utils_strand_range;
     length = spare = 0;
     HostInterfacePtr<IHost202> model(InstantiateInterface(IxUIDRefToUIDRef(story), IHost202::kDefaultIID));
     HostInterfacePtr<IHost209> reader(model ? model->QueryStrand(hostid::kClass_234, IHost209::kDefaultIID) : nullptr);
     if (!reader)
-        return kErrUnknown;
+        return InErr::UNKNOWN_ERROR;
     // Before the text there is nothing to ask for.
     if (position < 0)
         return 0;

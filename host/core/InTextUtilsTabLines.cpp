@@ -7,6 +7,7 @@
 #include "host/core/InHostInterface.h"
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
+#include "ix/objects/InErrors.h"
 #include "platform/hostsim/sdk/AttributeBossList.h"
 #include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/HostIds.h"
@@ -21,7 +22,6 @@ constexpr ClassID kParagraphStrand = 0x236;
 constexpr ClassID kLeftIndent = 0x1B16;
 constexpr ClassID kRightIndent = 0x1B17;
 constexpr ClassID kFirstLineIndent = 0x1B18;
-constexpr int32_t kNoTextModel = (9 << 16) | 2;
 
 // The value in the paragraph's own attributes, else in its style and the styles it is based on.
 double ParagraphReal(IDataBase *db, IHost20A &paragraphs, int32_t position, ClassID cls) {
@@ -140,7 +140,7 @@ int32_t InTextUtils::GetParagraphIndents(const IxUIDRef &story, int32_t position
     IDataBase *db = ref.GetDataBase();
     HostInterfacePtr<IHost202> model(db ? InstantiateInterface(ref, IHost202::kDefaultIID) : nullptr);
     if (!model)
-        return kNoTextModel;
+        return InErr::UNKNOWN_ERROR;
     HostInterfacePtr<IHost20A> paragraphs(model->QueryStrand(kParagraphStrand, IHost20A::kDefaultIID));
     if (paragraphs) {
         left = ParagraphReal(db, *paragraphs.Get(), position, kLeftIndent);

@@ -2,6 +2,7 @@
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTTextHandler.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
 #include "host/core/InTextUtils.h"
 #include "ix/core/IxTexts.h"
@@ -12,8 +13,6 @@
 #include "platform/hostsim/sdk/UtilsBoss.h"
 
 namespace in_unit_utils {
-
-constexpr int32_t kNoUnit = 0x70019;
 
 InterfacePtr<IHost1203> QueryUnitList() {
     return InterfacePtr<IHost1203>(GetExecutionContextSession(), IHost1203::kDefaultIID);
@@ -71,7 +70,7 @@ int32_t InUnitUtils::GetUnitClasses(ZTKeyArr &out) {
         InterfacePtr<IHost7F2900> unit = in_unit_utils::QueryUnit(list.get(), i);
         if (!unit) {
             out.FreeBlock();
-            return in_unit_utils::kNoUnit;
+            return ZTErr::ALLOCERR;
         }
         const ZTWString name = InTextUtils::ToWString(unit->GetName());
         if (name.CompareN(u"Cust", 4) == 0 || (unit->GetFlags() & 1) == 0)
@@ -110,7 +109,7 @@ int32_t InUnitUtils::GetHostUnitName(int32_t unit, ZTWString &out) {
     out.Empty();
     InterfacePtr<IHost7F2900> face = in_unit_utils::QueryUnitOfClass(unit);
     if (!face)
-        return in_unit_utils::kNoUnit;
+        return ZTErr::ALLOCERR;
     out = InTextUtils::ToWString(face->GetName());
     return 0;
 }

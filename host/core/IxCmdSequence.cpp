@@ -3,6 +3,7 @@
 
 #include "base/core/string/ZTCodePage.h"
 #include "host/core/InUIDRefConvert.h"
+#include "ix/objects/IxErrors.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/ICommandSequence.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -12,9 +13,6 @@
 #include <utility>
 
 namespace ix_cmd_sequence {
-
-constexpr int32_t kPendingSequence = IxErr::COMMAND_SEQUENCE_PENDING;
-constexpr int32_t kNoSequence = IxErr::COMMAND_SEQUENCE_FAILED;
 
 int32_t depth = 0;
 uint8_t updateDeferred = 0;
@@ -83,13 +81,13 @@ void IxCmdSequence::Abort(ICommandSequence *sequence) {
 
 int32_t IxCmdSequence::BeginGlobal(const ZTWString &name) {
     if (IsOpen())
-        return ix_cmd_sequence::kPendingSequence;
+        return IxErr::COMMAND_SEQUENCE_PENDING;
     ix_cmd_sequence::globalSequence = Begin(name);
     if (ix_cmd_sequence::globalSequence)
         return 0;
     // Nothing was opened, and no EndGlobal will follow to close the count again.
     --ix_cmd_sequence::depth;
-    return ix_cmd_sequence::kNoSequence;
+    return IxErr::COMMAND_SEQUENCE_FAILED;
 }
 
 void IxCmdSequence::EndGlobal() {

@@ -4,7 +4,7 @@
 #include "host/core/IInCommandCmdData.h"
 #include "host/core/InCmdRunner.h"
 #include "host/core/InCommandHandover.h"
-#include "host/core/InErrors.h"
+#include "ix/objects/InErrors.h"
 #include "host/core/InUIDRefConvert.h"
 #include "ix/core/IxCommand.h"
 #include "platform/hostsim/sdk/CmdUtils.h"

@@ -1,5 +1,6 @@
 #include "host/core/IxFileUtilsImpl.h"
 
+#include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTUtf8.h"
 #include "host/core/InTextUtils.h"
 #include "host/core/IxPluginImpl.h"
@@ -16,9 +17,6 @@
 #include <vector>
 
 namespace ix_file_utils_impl {
-
-constexpr int32_t kCancelled = 0x70001;
-constexpr int32_t kInvalidName = 0x70016;
 
 // The host file of a path: its Windows text mapped to the local file system.
 IDFile ToHostFile(const ZTWPath &path) {
@@ -71,12 +69,12 @@ int32_t IxFileUtilsImpl::GetAppFolder(ZTWPath &path) {
 }
 
 int32_t IxFileUtilsImpl::SelectFolder(ZTWPath &path) {
-    int32_t result = fu::kInvalidName;
+    int32_t result = ZTErr::FILE_INVALID;
     CSFolderChooser chooser;
     chooser.SetFile(fu::ToHostFile(path));
     chooser.Choose();
     if (!chooser.IsChosen())
-        return fu::kCancelled;
+        return ZTErr::CMDCANC;
     const IDFile chosen = chooser.GetFile();
     if (!chosen.IsEmpty())
         result = fu::SetFromHostFile(path, chosen);
@@ -94,7 +92,7 @@ int32_t IxFileUtilsImpl::ChooseFileToOpen(ZTWPath &path, int32_t flags) {
     const IDFile start = fu::ToHostFile(path);
     std::vector<IDFile> chosen;
     if (!dialog->DoDialog(&start, chosen) || chosen.size() != 1)
-        return fu::kCancelled;
+        return ZTErr::CMDCANC;
     return chosen.front().IsEmpty() ? 0 : fu::SetFromHostFile(path, chosen.front());
 }
 
@@ -106,6 +104,6 @@ int32_t IxFileUtilsImpl::ChooseFileToSave(ZTWPath &path, const ZTWString *name) 
     const IDFile start = fu::ToHostFile(path);
     const PMString proposed = name ? InTextUtils::ToPMString(*name) : PMString();
     if (!dialog->DoDialog(&start, name ? &proposed : nullptr, 0, 1, 1))
-        return fu::kCancelled;
+        return ZTErr::CMDCANC;
     return fu::SetFromHostFile(path, dialog->GetChosenFile());
 }

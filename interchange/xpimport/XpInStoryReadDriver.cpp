@@ -17,6 +17,7 @@
 #include "interchange/xp/story/XpStoryThread.h"
 #include "interchange/xp/styles/XpTextStyle.h"
 #include "interchange/xp/tables/XpTableCell.h"
+#include "interchange/xp/texts/XpTexts.h"
 #include "interchange/xpimport/IXpImportReport.h"
 #include "interchange/xpimport/IXpMarkObserver.h"
 #include "interchange/xpimport/XpInLayObjReadDriver.h"
@@ -39,8 +40,6 @@
 #include <vector>
 
 namespace xp_in_story_read_driver {
-
-constexpr int32_t kUndefinedParaAttr = 0xB0003;
 
 int32_t UidWord(const IxUIDRef &ref) {
     return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(ref.GetId()) & 0xFFFFFFFFu));
@@ -432,7 +431,7 @@ int32_t XpInStoryReadDriver::SetRule(const IxAttributeArr &list, bool below, con
     const IxAttribute *a[10];
     for (int k = 0; k < 10; ++k)
         if ((a[k] = Find(list, ids[k])) == nullptr)
-            return kUndefinedParaAttr;
+            return XpErr::PARAATTR_UNDEFINED;
     if (Int(a[0]) == 0)
         return 0;
     if (int32_t rc = below ? SetPruleb(1) : SetPrulea(1))
@@ -524,7 +523,7 @@ int32_t XpInStoryReadDriver::SetParaAttributes(const XpStoryThread &thread, int3
         case kKeep: {
             const IxAttribute *all = Find(list, 5), *first = Find(list, 21), *last = Find(list, 22);
             if (!all || !first || !last)
-                return kUndefinedParaAttr;
+                return XpErr::PARAATTR_UNDEFINED;
             const bool on = Int(all) || Int(first) || Int(last);
             rc = SetPklines(on ? 1 : 0);
             if (rc == 0 && Int(all))
@@ -555,7 +554,7 @@ int32_t XpInStoryReadDriver::SetParaAttributes(const XpStoryThread &thread, int3
                 }
             }
             if (!chars || !lines)
-                return kUndefinedParaAttr;
+                return XpErr::PARAATTR_UNDEFINED;
             rc = SetPdcchars(static_cast<int16_t>(Int(chars)));
             if (rc == 0)
                 rc = SetPdclines(static_cast<int16_t>(Int(lines)));
@@ -746,7 +745,7 @@ int32_t XpInStoryReadDriver::SetCharAttributes(const XpStoryThread &thread, int3
                 trap = def ? Find(def->GetCharAttrs(), 6) : nullptr;
             }
             if (!trap)
-                return kUndefinedParaAttr;
+                return XpErr::PARAATTR_UNDEFINED;
             rc = SetCop(Int(trap) != 0 ? 1 : 0);
             break;
         }

@@ -1,10 +1,11 @@
 #include "ix/core/IxCmdSeqUtils.h"
 
+#include "base/core/object/ZTErrors.h"
 #include "ix/core/IxUtils.h"
 
 int32_t IxCmdSeqUtils::BeginSequence(const ZTWString &name) {
     const IxUtilsHost &host = IxUtilsHostSlot.Get();
-    return host.beginSequence ? host.beginSequence(name) : 0x70019;
+    return host.beginSequence ? host.beginSequence(name) : ZTErr::ALLOCERR;
 }
 
 int32_t IxCmdSeqUtils::FinishSequence(int32_t flag) {

@@ -1,6 +1,8 @@
 #include "ix/core/IxCmdUtils.h"
 
+#include "base/core/object/ZTErrors.h"
 #include "ix/core/IxCommand.h"
+#include "ix/objects/InErrors.h"
 
 constinit ZTHookSlot<IxProcessCommandFn> IxProcessCommandSlot("IxProcessCommandSlot");
 
@@ -9,20 +11,17 @@ namespace ix_cmd_utils {
 // Process-wide, as the application sets it at start.
 int32_t g_commandLog = 0;
 
-constexpr int32_t CommandFailed = 0x90005;
-constexpr int32_t NoCommand = 0x70019;
-
 } // namespace ix_cmd_utils
 
 int32_t IxCmdUtils::ProcessCommand(const IxUIDRef &target, IxCommand *command, int16_t plain) {
     // The command that could not be made.
     if (!command)
-        return ix_cmd_utils::NoCommand;
+        return ZTErr::ALLOCERR;
     if (IxProcessCommandFn process = IxProcessCommandSlot.Get())
         return process(target, command, plain);
     // Nobody can run or keep it; it must not stay behind.
     delete command;
-    return ix_cmd_utils::CommandFailed;
+    return InErr::COMMAND_FAILED;
 }
 
 int32_t IxCmdUtils::IsCommandLogOn() {

@@ -1,11 +1,11 @@
 #include "ix/core/IxRemoveLegacyObjectsCmd.h"
 
 #include "base/core/misc/ZTTextHandler.h"
+#include "base/core/object/ZTErrors.h"
 #include "ix/core/IxTexts.h"
 
 namespace ix_remove_legacy_objects_cmd {
 
-constexpr int32_t kNoImplementation = 0x70019;
 constexpr int32_t kKind = 3;
 
 } // namespace ix_remove_legacy_objects_cmd
@@ -49,7 +49,7 @@ void IxRemoveLegacyObjectsCmd::SetOption5(int32_t value) {
 
 int32_t IxRemoveLegacyObjectsCmd::Do() {
     if (!m_work)
-        return ix_remove_legacy_objects_cmd::kNoImplementation;
+        return ZTErr::ALLOCERR;
     return IxCleanupCmdsHostSlot.Get().doRemoveLegacyObjects(m_work);
 }
 

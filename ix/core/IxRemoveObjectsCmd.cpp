@@ -1,13 +1,13 @@
 #include "ix/core/IxRemoveObjectsCmd.h"
 
 #include "base/core/misc/ZTTextHandler.h"
+#include "base/core/object/ZTErrors.h"
 #include "ix/core/IxTexts.h"
 
 constinit ZTHookSlot<IxCleanupCmdsHost> IxCleanupCmdsHostSlot("IxCleanupCmdsHostSlot");
 
 namespace ix_remove_objects_cmd {
 
-constexpr int32_t kNoImplementation = 0x70019;
 constexpr int32_t kKind = 2;
 
 } // namespace ix_remove_objects_cmd
@@ -26,19 +26,17 @@ IxRemoveObjectsCmd::~IxRemoveObjectsCmd() {
 
 int32_t IxRemoveObjectsCmd::SetKeptMarkTypes(const ZTKeyArr &types) {
     const IxCleanupCmdsHost &host = IxCleanupCmdsHostSlot.Get();
-    return m_work && host.setKeptMarkTypes ? host.setKeptMarkTypes(m_work, types)
-                                           : ix_remove_objects_cmd::kNoImplementation;
+    return m_work && host.setKeptMarkTypes ? host.setKeptMarkTypes(m_work, types) : ZTErr::ALLOCERR;
 }
 
 int32_t IxRemoveObjectsCmd::SetKeptRecordTypes(const ZTKeyArr &types) {
     const IxCleanupCmdsHost &host = IxCleanupCmdsHostSlot.Get();
-    return m_work && host.setKeptRecordTypes ? host.setKeptRecordTypes(m_work, types)
-                                             : ix_remove_objects_cmd::kNoImplementation;
+    return m_work && host.setKeptRecordTypes ? host.setKeptRecordTypes(m_work, types) : ZTErr::ALLOCERR;
 }
 
 int32_t IxRemoveObjectsCmd::Do() {
     if (!m_work)
-        return ix_remove_objects_cmd::kNoImplementation;
+        return ZTErr::ALLOCERR;
     return IxCleanupCmdsHostSlot.Get().doRemoveObjects(m_work);
 }
 

@@ -1,11 +1,11 @@
 #include "ix/core/IxRepareObjectsCmd.h"
 
 #include "base/core/misc/ZTTextHandler.h"
+#include "base/core/object/ZTErrors.h"
 #include "ix/core/IxTexts.h"
 
 namespace ix_repare_objects_cmd {
 
-constexpr int32_t kNoImplementation = 0x70019;
 constexpr int32_t kKind = 1;
 
 } // namespace ix_repare_objects_cmd
@@ -24,7 +24,7 @@ IxRepareObjectsCmd::~IxRepareObjectsCmd() {
 
 int32_t IxRepareObjectsCmd::Do() {
     if (!m_work)
-        return ix_repare_objects_cmd::kNoImplementation;
+        return ZTErr::ALLOCERR;
     return IxCleanupCmdsHostSlot.Get().doRepareObjects(m_work);
 }
 

@@ -1,18 +1,14 @@
 #include "ix/core/IxSaveLayerStatus.h"
 
+#include "base/core/object/ZTErrors.h"
+
 constinit ZTHookSlot<IxSaveLayerStatusHost> IxSaveLayerStatusHostSlot("IxSaveLayerStatusHostSlot");
-
-namespace ix_save_layer_status {
-
-constexpr int32_t kNoHost = 0x70019;
-
-} // namespace ix_save_layer_status
 
 IxSaveLayerStatus::IxSaveLayerStatus(const IxUIDRef &document) {
     const IxSaveLayerStatusHost &host = IxSaveLayerStatusHostSlot.Get();
     if (host.create && host.destroy && host.getResult)
         m_impl = host.create(document);
-    m_result = m_impl ? host.getResult(m_impl) : ix_save_layer_status::kNoHost;
+    m_result = m_impl ? host.getResult(m_impl) : ZTErr::ALLOCERR;
 }
 
 IxSaveLayerStatus::~IxSaveLayerStatus() {

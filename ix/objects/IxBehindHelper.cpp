@@ -1,15 +1,10 @@
 #include "ix/objects/IxBehindHelper.h"
 
 #include "base/core/container/LBArray2.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "platform/sys/Memory.h"
-
-namespace ix_behind_helper {
-
-constexpr int32_t kNoMemory = 0x70019;
-
-} // namespace ix_behind_helper
 
 // One parent's items and their (value, name) entries, kept in step, values descending.
 struct IxBehindHelper::Entries {
@@ -31,7 +26,7 @@ int32_t IxBehindHelper::Add(const IxUIDRef &item, int32_t value) {
     if (at < 0) {
         Entries *fresh = psys::New<Entries>();
         if (!fresh)
-            return ix_behind_helper::kNoMemory;
+            return ZTErr::ALLOCERR;
         int32_t rc = m_parents.Add(parent);
         if (rc == 0) {
             rc = m_entries.Add(fresh);

@@ -1,5 +1,6 @@
 #include "ix/objects/IxBoxScaner.h"
 
+#include "base/core/object/ZTErrors.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
 
@@ -7,7 +8,6 @@ constinit ZTHookSlot<IxBoxScanerHost> IxBoxScanerHostSlot("IxBoxScanerHostSlot")
 
 namespace ix_box_scaner {
 
-constexpr int32_t kNoHost = 0x70019;
 // Masters applied to masters are followed this deep.
 constexpr int32_t kMasterLevels = 3;
 
@@ -84,7 +84,7 @@ int32_t IxBoxScaner::Scan(IxBoxScaner &scanner, const IxUIDRef &document, int32_
     int32_t rc = scanner.Start();
     const IxBoxScanerHost &h = IxBoxScanerHostSlot.Get();
     if (rc == 0 && !HasHost(h))
-        rc = kNoHost;
+        rc = ZTErr::ALLOCERR;
     IxUIDRefList spreads;
     if (rc == 0)
         rc = h.getSpreads(document, spreads);
@@ -112,7 +112,7 @@ int32_t IxBoxScaner::Scan(IxBoxScaner &scanner, const IxUIDRef &document, int32_
 int32_t IxBoxScaner::ScanList(IxBoxScaner &scanner, const IxUIDRefList &items, int32_t followText, int32_t option1) {
     int32_t rc = scanner.Start();
     if (rc == 0 && !ix_box_scaner::HasHost(IxBoxScanerHostSlot.Get()))
-        rc = ix_box_scaner::kNoHost;
+        rc = ZTErr::ALLOCERR;
     IxUIDRefList visited;
     if (rc == 0)
         rc = VisitList(scanner, items, followText ? &visited : nullptr, option1);
@@ -123,7 +123,7 @@ int32_t IxBoxScaner::VisitList(IxBoxScaner &scanner, const IxUIDRefList &items, 
                                int32_t option1) {
     const IxBoxScanerHost &h = IxBoxScanerHostSlot.Get();
     if (!ix_box_scaner::HasHost(h))
-        return ix_box_scaner::kNoHost;
+        return ZTErr::ALLOCERR;
     int32_t rc = 0;
     for (int32_t i = 0; rc == 0 && i < items.GetCount(); ++i) {
         const IxUIDRef &item = *items.GetAt(i);

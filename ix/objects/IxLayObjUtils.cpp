@@ -1,27 +1,20 @@
 #include "ix/objects/IxLayObjUtils.h"
 
+#include "base/core/object/ZTErrors.h"
+#include "ix/objects/IxErrors.h"
 #include "ix/objects/IxLayerUtils.h"
 #include "ix/objects/IxUIDRefList.h"
 
 constinit ZTHookSlot<IxLayObjUtilsHost> IxLayObjUtilsHostSlot("IxLayObjUtilsHostSlot");
 
-namespace ix_lay_obj_utils {
-
-// Without the host there is nothing to place into.
-constexpr int32_t kNoHost = 0x70019;
-// IXERR_LOCKED_LAYER "A locked layer cannot be modified."
-constexpr int32_t kLockedLayer = 0xA002D;
-
-} // namespace ix_lay_obj_utils
-
 int32_t IxLayObjUtils::PutLayObj(const IxUIDRef &target, const IxLayObj &layObj, int32_t flags, int32_t pageNumber,
                                  const ZTRealPoint &position, const IxUIDRefList *stayBehind, IxUIDRefList &created) {
     created.SetSize(0);
     if (IxLayerUtils::IsTargetLayerLocked(target))
-        return ix_lay_obj_utils::kLockedLayer;
+        return IxErr::LOCKED_LAYER;
     const IxLayObjUtilsHost &host = IxLayObjUtilsHostSlot.Get();
     if (!host.putLayObj)
-        return ix_lay_obj_utils::kNoHost;
+        return ZTErr::ALLOCERR;
     // Page numbers count from 1; the host counts pages from 0.
     const int32_t pageIndex = pageNumber > 1 ? pageNumber - 1 : 0;
     return host.putLayObj(target, layObj, flags, pageIndex, position, stayBehind, created);

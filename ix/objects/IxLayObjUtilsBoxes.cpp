@@ -1,6 +1,8 @@
 // Page items read into layout objects and boxes, and single boxes placed.
 #include "base/core/misc/ZTRealPoint.h"
+#include "base/core/object/ZTErrors.h"
 #include "ix/objects/IxBox.h"
+#include "ix/objects/IxErrors.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxLayerUtils.h"
@@ -8,10 +10,6 @@
 #include "ix/objects/IxUIDRefList.h"
 
 namespace ix_lay_obj_utils_boxes {
-
-constexpr int32_t kNoHost = 0x70019;
-// IXERR_LOCKED_LAYER "A locked layer cannot be modified."
-constexpr int32_t kLockedLayer = 0xA002D;
 
 // Page numbers count from 1; the host counts pages from 0.
 int32_t PageIndex(int32_t pageNumber) {
@@ -28,14 +26,14 @@ int32_t IxLayObjUtils::GetLayObj(const IxUIDRefList &items, IxLayObj &layObj, in
         second->SetSize(0);
     const IxLayObjUtilsHost &host = IxLayObjUtilsHostSlot.Get();
     if (!host.getLayObj)
-        return ix_lay_obj_utils_boxes::kNoHost;
+        return ZTErr::ALLOCERR;
     return host.getLayObj(items, layObj, ix_lay_obj_utils_boxes::PageIndex(pageNumber), flags, first, second);
 }
 
 int32_t IxLayObjUtils::GetBox(const IxUIDRef &item, IxBox &box, int32_t pageNumber) {
     const IxLayObjUtilsHost &host = IxLayObjUtilsHostSlot.Get();
     if (!host.getBox)
-        return ix_lay_obj_utils_boxes::kNoHost;
+        return ZTErr::ALLOCERR;
     return host.getBox(item, box, ix_lay_obj_utils_boxes::PageIndex(pageNumber));
 }
 
@@ -44,9 +42,9 @@ int32_t IxLayObjUtils::PutBox(const IxUIDRef &target, const IxBox &box, int32_t 
     if (created)
         created->Clear();
     if (IxLayerUtils::IsTargetLayerLocked(target))
-        return ix_lay_obj_utils_boxes::kLockedLayer;
+        return IxErr::LOCKED_LAYER;
     const IxLayObjUtilsHost &host = IxLayObjUtilsHostSlot.Get();
     if (!host.putBox)
-        return ix_lay_obj_utils_boxes::kNoHost;
+        return ZTErr::ALLOCERR;
     return host.putBox(target, box, flags, ix_lay_obj_utils_boxes::PageIndex(pageNumber), position, created);
 }

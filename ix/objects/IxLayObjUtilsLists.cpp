@@ -2,6 +2,7 @@
 // the bounds and the colour use of a set of boxes.
 #include "base/core/container/LBArray2.h"
 #include "base/core/misc/ZTRealRect.h"
+#include "base/core/object/ZTErrors.h"
 #include "ix/objects/IxLayObjInfo.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxUIDRef.h"
@@ -129,7 +130,7 @@ int32_t IxLayObjUtils::GetItemsBounds(const IxUIDRefList &items, ZTRealRect &bou
         IxLayObjInfo info;
         rc = GetGeometryBounds(item, own);
         if (rc == 0)
-            rc = host.getItemPageInfo ? host.getItemPageInfo(item, 0, info, 1) : 0x70019;
+            rc = host.getItemPageInfo ? host.getItemPageInfo(item, 0, info, 1) : ZTErr::ALLOCERR;
         if (rc == 0 && host.rectToSpreadInner)
             rc = host.rectToSpreadInner(own, info.GetSpread());
         if (rc != 0)
@@ -157,7 +158,7 @@ int32_t IxLayObjUtils::GetItemsGraphicAttributeListState(const IxUIDRefList &ite
     state = 0;
     const IxLayObjUtilsHost &host = IxLayObjUtilsHostSlot.Get();
     if (!host.getGraphicAttributeListState)
-        return items.GetCount() > 0 ? 0x70019 : 0;
+        return items.GetCount() > 0 ? ZTErr::ALLOCERR : 0;
     for (int32_t i = 0; i < items.GetCount() && state < 2; ++i) {
         int32_t own = 0;
         const int32_t rc = host.getGraphicAttributeListState(*items.GetAt(i), names, own);
@@ -172,7 +173,7 @@ int32_t IxLayObjUtils::ApplyGraphicAttributeListToItems(const IxUIDRefList &item
                                                         int32_t flag) {
     const IxLayObjUtilsHost &host = IxLayObjUtilsHostSlot.Get();
     if (!host.applyGraphicAttributeList)
-        return items.GetCount() > 0 ? 0x70019 : 0;
+        return items.GetCount() > 0 ? ZTErr::ALLOCERR : 0;
     for (int32_t i = 0; i < items.GetCount(); ++i)
         if (const int32_t rc = host.applyGraphicAttributeList(*items.GetAt(i), names, state, flag))
             return rc;

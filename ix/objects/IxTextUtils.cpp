@@ -1,16 +1,10 @@
 #include "ix/objects/IxTextUtils.h"
 
+#include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
 #include "ix/objects/IxUIDRef.h"
 
 constinit ZTHookSlot<IxTextUtilsHost> IxTextUtilsHostSlot("IxTextUtilsHostSlot");
-
-namespace ix_text_utils {
-
-// Without the host there is no story to read.
-constexpr int32_t kNoHost = 0x70019;
-
-} // namespace ix_text_utils
 
 int32_t IxTextUtils::GetStyleNamesAt(const IxUIDRef &object, const IxUIDRef &story, int32_t position,
                                      ZTWString &characterStyle, ZTWString &paragraphStyle) {
@@ -18,7 +12,7 @@ int32_t IxTextUtils::GetStyleNamesAt(const IxUIDRef &object, const IxUIDRef &sto
     if (!host.getStyleNamesAt) {
         characterStyle = ZTWString();
         paragraphStyle = ZTWString();
-        return ix_text_utils::kNoHost;
+        return ZTErr::ALLOCERR;
     }
     return host.getStyleNamesAt(object, story, position, characterStyle, paragraphStyle);
 }
@@ -51,12 +45,12 @@ int32_t IxTextUtils::GetFontStyle(const IxUIDRef &story, int32_t position, ZTWSt
 
 int32_t IxTextUtils::SetTextSelection(const IxUIDRef &story, int32_t start, int32_t end) {
     const IxTextUtilsHost &host = IxTextUtilsHostSlot.Get();
-    return host.setTextSelection ? host.setTextSelection(story, start, end) : ix_text_utils::kNoHost;
+    return host.setTextSelection ? host.setTextSelection(story, start, end) : ZTErr::ALLOCERR;
 }
 
 int32_t IxTextUtils::PlaceCaretInTable(const IxUIDRef &table, int32_t offset) {
     const IxTextUtilsHost &host = IxTextUtilsHostSlot.Get();
-    return host.placeCaretInTable ? host.placeCaretInTable(table, offset) : ix_text_utils::kNoHost;
+    return host.placeCaretInTable ? host.placeCaretInTable(table, offset) : ZTErr::ALLOCERR;
 }
 
 void IxTextUtils::GetPreviousFrame(IxUIDRef &previous, const IxUIDRef &frame) {

@@ -1,12 +1,11 @@
 // Text threads walked to their ends and the stories reachable from a set of boxes.
+#include "base/core/object/ZTErrors.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
 
 namespace ix_text_utils_threads {
-
-constexpr int32_t kNoHost = 0x70019;
 
 int32_t Collect(const IxTextUtilsHost &host, const IxUIDRefList &items, const IxUIDRef *inherited,
                 IxUIDRefList &stories, IxUIDRefList *owners);
@@ -87,6 +86,6 @@ int32_t IxTextUtils::CollectStories(const IxUIDRefList &items, IxUIDRefList &sto
         return rc;
     const IxTextUtilsHost &host = IxTextUtilsHostSlot.Get();
     if (!host.getStoryOfFrame || !host.getStoryOfFrameEx)
-        return items.GetCount() > 0 ? ix_text_utils_threads::kNoHost : 0;
+        return items.GetCount() > 0 ? ZTErr::ALLOCERR : 0;
     return ix_text_utils_threads::Collect(host, items, nullptr, stories, owners);
 }

@@ -1,5 +1,6 @@
 #include "ix/storage/IxSavedBoxFrameSlug.h"
 
+#include "base/core/object/ZTErrors.h"
 #include "base/core/value/ZTStruct.h"
 #include "ix/objects/IxBox.h"
 #include "ix/storage/IxReader.h"
@@ -7,12 +8,6 @@
 #include "ix/storage/IxWriter.h"
 
 #include <new>
-
-namespace {
-
-constexpr int32_t kNoMemory = 0x70019;
-
-} // namespace
 
 IxSavedBoxFrameSlug::IxSavedBoxFrameSlug() : IxStorageData(IxStorageType::SavedBoxFrameSlug) {}
 
@@ -43,13 +38,13 @@ int32_t IxSavedBoxFrameSlug::ReadMembers(IxReader &reader) {
     } else {
         m_box = new (std::nothrow) IxBox();
         if (!m_box)
-            return kNoMemory;
+            return ZTErr::ALLOCERR;
     }
     // A box without implementation (no model of the current kind, or its memory failed) has
     // nothing to read into.
     ZTStruct *value = m_box->GetData();
     if (!value)
-        return kNoMemory;
+        return ZTErr::ALLOCERR;
     return reader.ReadBlob(*value);
 }
 
@@ -67,7 +62,7 @@ bool IxSavedBoxFrameSlug::IsEqual(const IxSavedBoxFrameSlug &other) const {
 int32_t IxSavedBoxFrameSlug::SetBox(const IxBox &box) {
     IxBox *copy = new (std::nothrow) IxBox(box);
     if (!copy)
-        return kNoMemory;
+        return ZTErr::ALLOCERR;
     AdoptBox(copy);
     return 0;
 }

@@ -1,17 +1,12 @@
 #include "ix/storage/IxSlugUtils.h"
 
+#include "base/core/object/ZTErrors.h"
+
 constinit ZTHookSlot<IxSlugUtilsHost> IxSlugUtilsHostSlot("IxSlugUtilsHostSlot");
-
-namespace ix_slug_utils {
-
-// Without the host there are no page items to change.
-constexpr int32_t kNoHost = 0x70019;
-
-} // namespace ix_slug_utils
 
 int32_t IxSlugUtils::RemoveSavedBoxFrameSlugs(const IxUIDRef &document) {
     const IxSlugUtilsHost &host = IxSlugUtilsHostSlot.Get();
-    return host.removeSavedBoxFrameSlugs ? host.removeSavedBoxFrameSlugs(document) : ix_slug_utils::kNoHost;
+    return host.removeSavedBoxFrameSlugs ? host.removeSavedBoxFrameSlugs(document) : ZTErr::ALLOCERR;
 }
 
 int32_t IxSlugUtils::GetSlug(const IxUIDRef &item, IxStorageData &slug) {
@@ -21,5 +16,5 @@ int32_t IxSlugUtils::GetSlug(const IxUIDRef &item, IxStorageData &slug) {
 
 int32_t IxSlugUtils::SetSlugOnItems(const IxUIDRef &item, IxStorageData &slug) {
     const IxSlugUtilsHost &host = IxSlugUtilsHostSlot.Get();
-    return host.setSlugOnItems ? host.setSlugOnItems(item, slug) : ix_slug_utils::kNoHost;
+    return host.setSlugOnItems ? host.setSlugOnItems(item, slug) : ZTErr::ALLOCERR;
 }

@@ -1,14 +1,8 @@
 // Records of single items and tables, and one slug set on every handle of a list.
+#include "base/core/object/ZTErrors.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/storage/IxSlugUtils.h"
-
-namespace ix_slug_utils_lists {
-
-// Without the host nothing can be written.
-constexpr int32_t kNoHost = 0x70019;
-
-} // namespace ix_slug_utils_lists
 
 int32_t IxSlugUtils::GetSlugUnchecked(const IxUIDRef &item, IxStorageData &slug) {
     const IxSlugUtilsHost &host = IxSlugUtilsHostSlot.Get();
@@ -17,7 +11,7 @@ int32_t IxSlugUtils::GetSlugUnchecked(const IxUIDRef &item, IxStorageData &slug)
 
 int32_t IxSlugUtils::SetSlug(const IxUIDRef &item, IxStorageData &slug) {
     const IxSlugUtilsHost &host = IxSlugUtilsHostSlot.Get();
-    return host.setSlug ? host.setSlug(item, slug) : ix_slug_utils_lists::kNoHost;
+    return host.setSlug ? host.setSlug(item, slug) : ZTErr::ALLOCERR;
 }
 
 int32_t IxSlugUtils::GetTableSlug(const IxUIDRef &item, IxStorageData &slug) {
@@ -27,7 +21,7 @@ int32_t IxSlugUtils::GetTableSlug(const IxUIDRef &item, IxStorageData &slug) {
 
 int32_t IxSlugUtils::SetTableSlug(const IxUIDRef &item, IxStorageData &slug) {
     const IxSlugUtilsHost &host = IxSlugUtilsHostSlot.Get();
-    return host.setTableSlug ? host.setTableSlug(item, slug) : ix_slug_utils_lists::kNoHost;
+    return host.setTableSlug ? host.setTableSlug(item, slug) : ZTErr::ALLOCERR;
 }
 
 int32_t IxSlugUtils::SetSlugOnList(const IxUIDRefList &items, IxStorageData &slug) {

@@ -2,6 +2,7 @@
 
 #include "ix/core/IxExportUtils.h"
 #include "ix/core/IxTexts.h"
+#include "ix/objects/InErrors.h"
 #include "ix/utils/IxDocHostRoutines.h"
 
 namespace ix_doc_utils_print {
@@ -41,12 +42,12 @@ int32_t IxDocUtils::PrintWithDocumentSettings(const IxUIDRef &doc, int16_t *out)
         return host.printWithDocumentSettings(doc, out);
     if (out)
         *out = 0; // nothing printed
-    return 0x90002;
+    return InErr::UNKNOWN_ERROR;
 }
 
 int32_t IxDocUtils::PrintWithServiceSettings(const IxUIDRef &doc) {
     const IxDocHostRoutines &host = IxDocHostRoutinesSlot.Get();
-    return host.printWithServiceSettings ? host.printWithServiceSettings(doc) : 0x90002;
+    return host.printWithServiceSettings ? host.printWithServiceSettings(doc) : InErr::UNKNOWN_ERROR;
 }
 
 int32_t IxDocUtils::IsPrinting(const IxUIDRef &doc) {

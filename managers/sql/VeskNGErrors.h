@@ -138,6 +138,7 @@ constexpr int32_t VESKNGERR_DBV_NOTFOUND = 0xF0005; // "No entry in table dbv, p
 constexpr int32_t VESKNGERR_DBV_TOOMUCH = 0xF0006; // "Too many entries in table dbv, please contact your system administrator."
 constexpr int32_t VESKNGERR_DBV_PRG_OLD = 0xF0007; // "You need a newer version of the program that matches the database."
 constexpr int32_t VESKNGERR_DBV_DB_OLD = 0xF0008; // "The database needs an update."
+constexpr int32_t VESKNGERR_DB_CONFIG_NOT_FOUND = 0xF005A; // "Database configuration not found: " and the name
 constexpr int32_t VESKNGERR_DBV_XTLIB_NEWER_THAN_DB = 0xF0009; // "You need an older version of QuarkXPress or a program version that may work with an older version of QuarkXPress."
 constexpr int32_t VESKNGERR_DBV_XTLIB_OLDER_THAN_DB = 0xF000A; // "You need a newer version of QuarkXPress or a program version that may work with a newer version of QuarkXPress."
 constexpr int32_t VESKNGERR_DBV_INDESIGN_NEWER_THAN_DB = 0xF000B; // "You need an older version of InDesign or a program version that may work with an older version of InDesign."

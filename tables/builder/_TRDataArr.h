@@ -3,6 +3,7 @@
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTPtrArr.h"
+#include "base/core/object/ZTErrors.h"
 
 class _TRDataArr : public ZTPtrArr {
 public:
@@ -12,7 +13,7 @@ public:
     ZTKeyArr *GetList(int32_t i) const { return static_cast<ZTKeyArr *>(GetAt(i)); }
     // Takes the list over; deletes it when it cannot be added.
     [[nodiscard]] int32_t AddList(ZTKeyArr *list) {
-        int32_t rc = list ? Add(list) : 0x70019;
+        int32_t rc = list ? Add(list) : ZTErr::ALLOCERR;
         if (rc != 0)
             delete list;
         return rc;

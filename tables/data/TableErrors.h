@@ -1,17 +1,9 @@
-// The table generator's result codes (text block 12).
+// The table generator's texts of block 3; its result codes are in ix/objects/TableErrors.h.
 #pragma once
 
-#include <cstdint>
+#include "ix/objects/TableErrors.h"
 
-namespace TableErr {
-constexpr int32_t NODATA = 0xC0007;         // "Insufficient data for table object."
-constexpr int32_t MATRIX_NOTFIT = 0xC0008;  // "Table matrix cannot be applied to this data set."
-constexpr int32_t FORMAT_NOTFIT = 0xC0009;  // "Table format does not fit to this data set."
-constexpr int32_t INHOMOGENEOUS = 0xC000D;  // "The table has inhomogeneous sub tables."
-constexpr int32_t VALUE_NOTFOUND = 0xC000E; // a stored selection value names no value any more
-// The object creator's code for a table without a sample row.
-constexpr int32_t NOPARAMS = 0xC0006; // "Parameters do not allow creation of a table."
-} // namespace TableErr
+#include <cstdint>
 
 // Texts of block 3 that the builder and the matrix editor take through the data source.
 namespace TableText {

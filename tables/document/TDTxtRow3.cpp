@@ -1,5 +1,6 @@
 #include "tables/document/TDTxtRow3.h"
 
+#include "base/core/object/ZTErrors.h"
 #include "interchange/aic/text/AicTextTemplates.h"
 #include "tables/creator/TCTxtRow3.h"
 #include "tables/data/PlhMarkArr.h"
@@ -119,7 +120,7 @@ int32_t TDTxtRow3::LearnFieldFormats(const TCTxtRow3 &created, TabTxtLineFormat3
         if (!format || format->FieldId != field.FieldId || format->LineId != field.LineId) {
             auto made = std::unique_ptr<TabTxtFldFormat3>(new (std::nothrow) TabTxtFldFormat3());
             if (!made)
-                return 0x70019;
+                return ZTErr::ALLOCERR;
             made->FieldId = field.FieldId;
             made->LineId = field.LineId;
             if (int32_t rc = line.AddField(made.get()))

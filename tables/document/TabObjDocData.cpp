@@ -1,5 +1,6 @@
 #include "tables/document/TabObjDocData.h"
 
+#include "base/core/object/ZTErrors.h"
 #include "tables/data/PlhMarkArr.h"
 #include "tables/document/TabObjDocCell.h"
 
@@ -23,7 +24,7 @@ int32_t TabObjDocData::AddCell(TabObjDocCell *cell) {
                 continue;
             auto *covered = new (std::nothrow) TabObjDocCell(cell->Row + i, cell->Column + j);
             if (!covered)
-                return 0x70019;
+                return ZTErr::ALLOCERR;
             covered->AnchorRow = cell->Row;
             covered->AnchorColumn = cell->Column;
             if (int32_t rc = Cells.Insert(covered)) {

@@ -1,6 +1,8 @@
 #include "tables/document/TabObjFmtLearner.h"
 
 #include "base/core/container/ZTKeyMatcher.h"
+#include "base/core/object/ZTErrors.h"
+#include "ix/objects/TableErrors.h"
 #include "tables/creator/TableObjCreator.h"
 #include "tables/data/PlhMarkArr.h"
 #include "tables/data/TableErrors.h"
@@ -13,15 +15,13 @@
 
 namespace tabobjfmtlearner {
 
-constexpr int32_t kNoMatch = 0xC000F;
-
 // Fills the array with n copies of the value; 0x70019 leaves it empty.
 int32_t Fill(ZTKeyArr &keys, int32_t n, int32_t value) {
     keys.FreeBlock();
     for (int32_t i = 0; i < n; ++i)
         if (keys.Add(value) != 0) {
             keys.FreeBlock();
-            return 0x70019;
+            return ZTErr::ALLOCERR;
         }
     return 0;
 }
@@ -243,7 +243,7 @@ int32_t TabObjFmtLearner::MapColumns() {
             if (column < 0)
                 continue;
             if (assigned[size_t(column)] >= 0 && assigned[size_t(column)] != k)
-                return tabobjfmtlearner::kNoMatch;
+                return TableErr::MATRIX_NOMATCH;
             assigned[size_t(column)] = k;
             used[size_t(column)] = true;
         }
@@ -267,11 +267,11 @@ int32_t TabObjFmtLearner::MapColumns() {
     for (int32_t j = 0; j < generatedColumns; ++j)
         if (ColumnMap.Add(map[size_t(j)]) != 0) {
             ColumnMap.FreeBlock();
-            return 0x70019;
+            return ZTErr::ALLOCERR;
         }
     if (ColumnMap.Add(documentColumns) != 0) {
         ColumnMap.FreeBlock();
-        return 0x70019;
+        return ZTErr::ALLOCERR;
     }
     return 0;
 }

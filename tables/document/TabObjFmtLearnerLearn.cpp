@@ -1,4 +1,5 @@
 #include "base/core/container/LBArray2.h"
+#include "base/core/object/ZTErrors.h"
 #include "tables/creator/TabObjColumnInfos.h"
 #include "tables/creator/TableObjCreator.h"
 #include "tables/document/TabObjDocCell.h"
@@ -193,7 +194,7 @@ int32_t TabObjFmtLearner::LearnColumnGroups() {
         if (!Format->FindColGroup(info.ContextKey, info.PreviousKey, info.NextKey)) {
             auto group = std::unique_ptr<TabObjFmtColGroup>(tabobjfmtlearnerlearn::Make<TabObjFmtColGroup>());
             if (!group)
-                return 0x70019;
+                return ZTErr::ALLOCERR;
             group->Key = info.ContextKey;
             group->PreviousKey = info.PreviousKey;
             group->NextKey = info.NextKey;
@@ -237,7 +238,7 @@ int32_t TabObjFmtLearner::LearnHeadFootLines() {
         for (int32_t j = first; j < end; ++j) {
             auto line = std::unique_ptr<TabObjFmtLine>(Make<TabObjFmtLine>());
             if (!line)
-                return 0x70019;
+                return ZTErr::ALLOCERR;
             line->LineId = -1;
             if (int32_t rc = AddVariantText(line->RowTexts, 0, Document.GetRowFormat(j)))
                 return rc;
@@ -250,7 +251,7 @@ int32_t TabObjFmtLearner::LearnHeadFootLines() {
                 if (!line->FindCellGroup(info.ContextKey, info.PreviousKey, info.NextKey)) {
                     auto group = std::unique_ptr<TabObjFmtCellGroup>(Make<TabObjFmtCellGroup>());
                     if (!group)
-                        return 0x70019;
+                        return ZTErr::ALLOCERR;
                     group->Key = info.ContextKey;
                     group->PreviousKey = info.PreviousKey;
                     group->NextKey = info.NextKey;
@@ -260,7 +261,7 @@ int32_t TabObjFmtLearner::LearnHeadFootLines() {
                             continue;
                         auto cell = std::unique_ptr<TabObjFmtCell>(Make<TabObjFmtCell>());
                         if (!cell)
-                            return 0x70019;
+                            return ZTErr::ALLOCERR;
                         if (int32_t rc = FillCellFromDocCell(*cell, *document, 0))
                             return rc;
                         if (t + cell->ColumnSpan >= n)
@@ -305,7 +306,7 @@ int32_t TabObjFmtLearner::LearnBodyLine(int32_t r, int32_t variant) {
     if (!line) {
         auto made = std::unique_ptr<TabObjFmtLine>(Make<TabObjFmtLine>());
         if (!made)
-            return 0x70019;
+            return ZTErr::ALLOCERR;
         made->LineId = lineId;
         made->BodyRow = row->BodyRow != 0;
         if (int32_t rc = Format->BodyLines.Append(made.get()))
@@ -355,7 +356,7 @@ int32_t TabObjFmtLearner::LearnBodyLine(int32_t r, int32_t variant) {
             if (!group) {
                 auto made = std::unique_ptr<TabObjFmtCellGroup>(Make<TabObjFmtCellGroup>());
                 if (!made)
-                    return 0x70019;
+                    return ZTErr::ALLOCERR;
                 made->Key = info.ContextKey;
                 made->PreviousKey = info.PreviousKey;
                 made->NextKey = info.NextKey;
@@ -376,7 +377,7 @@ int32_t TabObjFmtLearner::LearnBodyLine(int32_t r, int32_t variant) {
                 if (!cell) {
                     auto made = std::unique_ptr<TabObjFmtCell>(Make<TabObjFmtCell>());
                     if (!made || group->Cells.Append(made.get()) != 0) {
-                        rc = 0x70019;
+                        rc = ZTErr::ALLOCERR;
                         return false;
                     }
                     cell = made.release();

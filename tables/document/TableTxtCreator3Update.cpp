@@ -1,6 +1,7 @@
 // The update writer of the text table creator: it reads the document lines, so it lives with
 // them above the creator.
 #include "base/core/container/ZTHashTable.h"
+#include "base/core/object/ZTErrors.h"
 #include "interchange/aic/text/AicTextTemplates.h"
 #include "tables/creator/TCTxtRow3.h"
 #include "tables/creator/TableTxtCreator3.h"
@@ -115,10 +116,10 @@ int32_t TableTxtCreator3::WriteUpdate(ZTWString &out, const _TDTxtRowArr3 &docum
         if (!look) {
             look = new (std::nothrow) _DocTxtRowFmt3(line.LineId);
             if (!look)
-                return 0x70019;
+                return ZTErr::ALLOCERR;
             if (looks.Insert(look) != 0) {
                 delete look;
-                return 0x70019;
+                return ZTErr::ALLOCERR;
             }
         }
         if (r > 1 && l != 1 && line.StartText != created.GetLine(l - 1)->StartText)

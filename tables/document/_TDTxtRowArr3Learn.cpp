@@ -1,3 +1,4 @@
+#include "base/core/object/ZTErrors.h"
 #include "interchange/aic/text/AicTextTemplates.h"
 #include "tables/creator/TCTxtRow3.h"
 #include "tables/creator/TableTxtCreator3.h"
@@ -66,7 +67,7 @@ int32_t _TDTxtRowArr3::LearnFormat(const TableTxtCreator3 &creator, TableTxtForm
         } else {
             auto made = std::unique_ptr<TabTxtLineFormat3>(new (std::nothrow) TabTxtLineFormat3());
             if (!made)
-                return 0x70019;
+                return ZTErr::ALLOCERR;
             made->LineId = id;
             made->RowKind = line.RowKind;
             made->BodyLineFlag = line.BodyRow;

@@ -3,16 +3,10 @@
 #include "base/core/string/ZTWString.h"
 #include "host/values/text/InTabStopArr.h"
 #include "interchange/aic/text/AicFragments.h"
+#include "ix/objects/InErrors.h"
 #include "ix/objects/IxTextTabArr.h"
 #include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxUIDRef.h"
-
-namespace tab_host_line_composer {
-
-// "Unknown Error.": the host's command failed.
-constexpr int32_t kUnknownError = 0x90002;
-
-} // namespace tab_host_line_composer
 
 const IxComposedLine *TabHostLineComposer::Line(int32_t line) const {
     return line >= 1 && line <= static_cast<int32_t>(m_lines.size()) ? &m_lines[static_cast<size_t>(line - 1)]
@@ -113,8 +107,7 @@ int32_t TabHostLineComposer::SetParagraphTabStops(const IxUIDRef &story, int32_t
 }
 
 int32_t TabHostLineComposer::ApplyHorizontalScale(const IxUIDRef &story, int32_t start, int32_t end, double scale) {
-    using namespace tab_host_line_composer;
     if (end <= start)
         return 0;
-    return IxTextUtils::SetCharAttributeB(story, start, end - start, scale, 1) == 0 ? 0 : kUnknownError;
+    return IxTextUtils::SetCharAttributeB(story, start, end - start, scale, 1) == 0 ? 0 : InErr::UNKNOWN_ERROR;
 }

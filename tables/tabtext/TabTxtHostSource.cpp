@@ -1,6 +1,7 @@
 #include "tables/tabtext/TabTxtHostSource.h"
 
 #include "base/core/container/ZTPtrArr.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
 #include "host/values/records/PlhMark.h"
 #include "host/values/text/InAttributeTabs.h"
@@ -20,7 +21,6 @@
 
 namespace tab_txt_host_source {
 
-constexpr int32_t kNoMemory = 0x70019;
 constexpr int32_t kTabStops = 0x1B29;
 
 // The read styles are the caller's: deleted however the read ends.
@@ -51,7 +51,7 @@ int32_t TabTxtHostSource::ReadStoryRange(const IxUIDRef &story, int32_t start, i
         return rc;
     auto *impl = dynamic_cast<IxStoryInImpl *>(value.GetImpl());
     if (!impl)
-        return tab_txt_host_source::kNoMemory;
+        return ZTErr::ALLOCERR;
     line = impl->GetStory();
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "host/values/graphics/InAttributeGradient.h"
 #include "host/values/text/InStoryThread.h"
 #include "interchange/aic/story/InXMLStoryWriteDriver.h"
+#include "ix/objects/InErrors.h"
 #include "ix/objects/IxAttributeDouble.h"
 #include "ix/objects/IxAttributeIdName.h"
 #include "ix/objects/IxAttributeLong.h"
@@ -152,15 +153,13 @@ IInStoryDriver &VeskIxTabLineCalc::ElementSink(InXMLStoryWriteDriver &writer) {
 }
 
 int32_t VeskIxTabLineCalc::ReadCharacter(const IxUIDRef &story, int32_t position, InStoryThread &character) {
-    // "Unknown Error.": nothing to read the character from.
-    constexpr int32_t kUnknownError = 0x90002;
     if (!m_source)
-        return kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     const int32_t length = m_source->GetStoryLength(story);
     if (position >= length)
         position = length - 1;
     if (position < 0)
-        return kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     return m_source->ReadCharacter(story, position, character);
 }
 

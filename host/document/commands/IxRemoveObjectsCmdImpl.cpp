@@ -1,5 +1,6 @@
 #include "host/document/commands/IxRemoveObjectsCmdImpl.h"
 
+#include "base/core/object/ZTErrors.h"
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/IInMultyStorageData.h"
 #include "host/core/IInMultyStorageItem.h"
@@ -27,12 +28,11 @@ constexpr ClassID kMarkStartBase = hostid::kClass_AD1A0;
 constexpr ClassID kMarkEndBase = hostid::kClass_AD1BE;
 constexpr ClassID kMarkAttributeBase = 0xAD164;
 constexpr int32_t kMarkTypes = 10;
-constexpr int32_t kNoCommand = 0x70019;
 
 // Runs a command made by the host and gives it back; the runner's code.
 int32_t Run(ICommand *command) {
     if (!command)
-        return kNoCommand;
+        return ZTErr::ALLOCERR;
     const int32_t rc = InCmdRunner::Process(command, 0);
     command->Release();
     return rc;
@@ -51,7 +51,7 @@ bool Exists(IDataBase *db, UID uid) {
 int32_t Unregister(IDataBase *db, UID storage) {
     ICommand *command = CmdUtils::CreateCommand(kUnregisterCommand);
     if (!command)
-        return kNoCommand;
+        return ZTErr::ALLOCERR;
     InterfacePtr<IHost1004> target(static_cast<IHost1004 *>(command->QueryInterface(IHost1004::kDefaultIID)));
     if (target)
         target->Set(UIDRef(db, storage));
@@ -64,7 +64,7 @@ int32_t DeleteObjects(const UIDList &uids) {
         return 0;
     ICommand *command = CmdUtils::CreateCommand(kDeleteCommand);
     if (!command)
-        return kNoCommand;
+        return ZTErr::ALLOCERR;
     command->SetItemList(uids);
     return Run(command);
 }
@@ -118,7 +118,7 @@ int32_t IxRemoveObjectsCmdImpl::RemoveRecords(IDataBase *db) {
         }
         HostInterfacePtr<IInMultyStorageItem> storage(db, item);
         if (!storage) {
-            Keep(first, kNoCommand);
+            Keep(first, ZTErr::ALLOCERR);
             continue;
         }
         if (m_keptRecords.GetCount() == 0) {
@@ -227,7 +227,7 @@ int32_t IxRemoveObjectsCmdImpl::Do() {
     const UIDRef target = m_command ? IxUIDRefToUIDRef(m_command->GetTarget()) : UIDRef();
     IDataBase *db = target.GetDataBase();
     if (!db)
-        return ix_remove_objects_cmd_impl::kNoCommand;
+        return ZTErr::ALLOCERR;
     int32_t first = RemoveRecords(db);
     if (int32_t rc = RemoveStoryMarks(db))
         return rc;

@@ -1,5 +1,6 @@
 #include "host/document/commands/IxRepareObjectsCmdImpl.h"
 
+#include "base/core/object/ZTErrors.h"
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/IInMultyStorageList.h"
 #include "host/core/InUIDRefConvert.h"
@@ -11,7 +12,7 @@ int32_t IxRepareObjectsCmdImpl::Do() {
     const UIDRef target = m_command ? IxUIDRefToUIDRef(m_command->GetTarget()) : UIDRef();
     IDataBase *db = target.GetDataBase();
     if (!db)
-        return 0x70019;
+        return ZTErr::ALLOCERR;
     int32_t first = IxRemoveObjectsCmdImpl::DeleteOrphanedStorage(db);
     // Registry entries naming objects that are gone.
     HostInterfacePtr<IInMultyStorageList> list(db, db->GetRootUID());

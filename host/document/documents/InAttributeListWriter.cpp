@@ -1,6 +1,6 @@
 #include "host/document/documents/InAttributeWriters.h"
 
-#include "host/core/InErrors.h"
+#include "ix/objects/InErrors.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InDocUtils.h"
 #include "host/values/graphics/InAttributeGradientStops.h"

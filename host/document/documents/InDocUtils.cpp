@@ -5,7 +5,7 @@
 
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InCmdRunner.h"
-#include "host/core/InErrors.h"
+#include "ix/objects/InErrors.h"
 #include "host/core/InHostInterface.h"
 #include "host/core/InLayoutUtils.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
@@ -18,6 +18,7 @@
 #include "platform/hostsim/sdk/PMString.h"
 #include "platform/hostsim/sdk/UtilsBoss.h"
 
+#include "base/core/object/ZTErrors.h"
 #include "host/core/InTextUtils.h"
 #include "host/core/InPaletteUtils.h"
 #include "host/values/graphics/InAttributeColor.h"
@@ -234,7 +235,7 @@ int32_t InDocUtils::ReadSwatch(const UIDRef &swatch, IxAttribute *&attribute, in
         (list && uid == list->GetRegistrationSwatch())) {
         auto *mark = psys::New<InAttributeColor>(classId);
         if (!mark)
-            return 0x70019;
+            return ZTErr::ALLOCERR;
         mark->SetName(name);
         attribute = mark;
         return 0;
@@ -243,7 +244,7 @@ int32_t InDocUtils::ReadSwatch(const UIDRef &swatch, IxAttribute *&attribute, in
     if (color) {
         auto *made = psys::New<InAttributeColor>(classId);
         if (!made)
-            return 0x70019;
+            return ZTErr::ALLOCERR;
         made->SetName(name);
         InterfacePtr<IHost1F04> models(static_cast<IHost1F04 *>(db->Instantiate(uid, IHost1F04::kDefaultIID)));
         if (models)
@@ -258,7 +259,7 @@ int32_t InDocUtils::ReadSwatch(const UIDRef &swatch, IxAttribute *&attribute, in
         for (const double component : from->GetComponents()) {
             if (data.AddValue(component) != 0) {
                 psys::Delete(made);
-                return 0x70019;
+                return ZTErr::ALLOCERR;
             }
         }
         made->SetColorData(data);
@@ -275,7 +276,7 @@ int32_t InDocUtils::ReadSwatch(const UIDRef &swatch, IxAttribute *&attribute, in
         return 0;
     auto *made = psys::New<InAttributeGradient>(classId);
     if (!made)
-        return 0x70019;
+        return ZTErr::ALLOCERR;
     made->SetName(name);
     InGradientData data;
     if (const int32_t rc = ReadSwatchGradient(swatch, data); rc != 0) {
@@ -301,12 +302,12 @@ int32_t InDocUtils::ReadSwatchGradient(const UIDRef &swatch, InGradientData &dat
     for (int32_t i = 0; i < stops; ++i) {
         if (data.GetLocations().Add(gradient->GetStopLocation(i)) != 0 ||
             data.GetMidpoints().Add(gradient->GetStopMidpoint(i)) != 0)
-            return 0x70019;
+            return ZTErr::ALLOCERR;
     }
     for (int32_t i = 0; i < stops; ++i) {
         InColorData *color = psys::New<InColorData>();
         if (!color)
-            return 0x70019;
+            return ZTErr::ALLOCERR;
         color->SetColorSpace(gradient->GetStopColorSpace(i));
         int32_t rc = 0;
         for (const double component : gradient->GetStopComponents(i))
@@ -316,7 +317,7 @@ int32_t InDocUtils::ReadSwatchGradient(const UIDRef &swatch, InGradientData &dat
             rc = data.GetColors().Add(color);
         if (rc != 0) {
             psys::Delete(color);
-            return 0x70019;
+            return ZTErr::ALLOCERR;
         }
     }
     return 0;
@@ -432,7 +433,7 @@ int32_t InDocUtils::ReadStrokeStyleAttribute(const UIDRef &style, IxAttribute *&
     if (in_doc_utils::IsDashClass(cls)) {
         auto *made = psys::New<InAttributeDashStroke>(static_cast<int32_t>(cls));
         if (!made)
-            return 0x70019;
+            return ZTErr::ALLOCERR;
         int16_t shortSetting = 0;
         int32_t longSetting = 0;
         if (const int32_t rc = ReadDashStrokeStyle(style, name, read, made->GetDashes(), shortSetting, longSetting);
@@ -448,7 +449,7 @@ int32_t InDocUtils::ReadStrokeStyleAttribute(const UIDRef &style, IxAttribute *&
     } else if (cls == hostid::kClass_B016) {
         auto *made = psys::New<InAttributeStripeStroke>(static_cast<int32_t>(cls));
         if (!made)
-            return 0x70019;
+            return ZTErr::ALLOCERR;
         if (const int32_t rc = ReadStripeStrokeStyle(style, name, read, made->GetStripes(), made->GetWidths());
             rc != 0) {
             psys::Delete(made);
@@ -542,7 +543,7 @@ int32_t InDocUtils::PutDashStrokeStyle(UID &out, const ZTWString &name, ClassID 
     wanted.SetLongOption(longSetting);
     for (int32_t i = 0; i < dashes.GetCount(); ++i)
         if (wanted.GetDashes().Add(dashes.GetAt(i)) != 0)
-            return 0x70019;
+            return ZTErr::ALLOCERR;
     const std::vector<double> values = in_doc_utils::Values(dashes);
     const auto change = [&values](ICommand *cmd) {
         HostInterfacePtr<IHost5A09> dash(QueryHostInterface(cmd, IHost5A09::kDefaultIID));
@@ -575,7 +576,7 @@ int32_t InDocUtils::PutStripeStrokeStyle(UID &out, const ZTWString &name, ClassI
     for (int32_t i = 0; i < first.GetCount(); ++i)
         if (wanted.GetStripes().Add(first.GetAt(i)) != 0 ||
             wanted.GetWidths().Add(i < second.GetCount() ? second.GetAt(i) : 0.0) != 0)
-            return 0x70019;
+            return ZTErr::ALLOCERR;
     // As many stripes as the first list has values; a short second list gives 0.
     const auto stripes = [&](ICommand *cmd) {
         HostInterfacePtr<IHostB006> data(QueryHostInterface(cmd, IHostB006::kDefaultIID));

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "base/io/file/DoubleArr.h"
-#include "host/core/InErrors.h"
+#include "ix/objects/InErrors.h"
 #include "host/core/InTextUtils.h"
 #include "host/values/graphics/InAttributeColor.h"
 #include "host/values/graphics/InAttributeDashStroke.h"

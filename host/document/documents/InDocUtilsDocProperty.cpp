@@ -2,18 +2,18 @@
 #include "host/document/documents/InDocUtils.h"
 
 #include "host/core/InUIDRefConvert.h"
+#include "ix/objects/InErrors.h"
 #include "ix/objects/IxUIDRef.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IDataBase.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 
 int32_t InDocUtils::ReadDocProperty(const IxUIDRef &doc, int32_t *value, int32_t option) {
-    constexpr int32_t kUnknownError = 0x90002;
     IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
     InterfacePtr<IHost7F3801> identity(
         db ? static_cast<IHost7F3801 *>(db->Instantiate(db->GetRootUID(), IHost7F3801::kDefaultIID)) : nullptr);
     if (!identity)
-        return kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     if (option == 1 && value)
         *value = identity->GetDocumentId();
     return 0;

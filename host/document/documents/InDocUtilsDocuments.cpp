@@ -1,9 +1,10 @@
 #include <string>
 
+#include "base/core/object/ZTErrors.h"
 #include "base/io/file/ZTWPath.h"
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InCmdRunner.h"
-#include "host/core/InErrors.h"
+#include "ix/objects/InErrors.h"
 #include "host/core/InHostInterface.h"
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
@@ -11,6 +12,7 @@
 #include "host/document/documents/InDocData.h"
 #include "host/document/documents/InGuideUtils.h"
 #include "host/document/documents/InDocUtils.h"
+#include "ix/objects/IxErrors.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
@@ -87,7 +89,7 @@ template <class Call> int32_t SaveThrough(const UIDRef &doc, Call call) {
     const ErrorCode error = ErrorUtils::PMGetGlobalErrorCode();
     if (error == kSuccess)
         return 0;
-    return error == kCancel ? 0x70001 : InErr::COMMAND_FAILED;
+    return error == kCancel ? ZTErr::CMDCANC : InErr::COMMAND_FAILED;
 }
 
 // The handle's database; a null handle means the front document.
@@ -193,7 +195,7 @@ int32_t InDocUtils::OpenDocument(const ZTWPath &path, IxUIDRef &doc, int32_t noI
     UIDRefToIxUIDRef(doc, UIDRef());
     HostInterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_E05));
     if (!cmd)
-        return 0x70019;
+        return ZTErr::ALLOCERR;
     InterfacePtr<IHost730B> data(cmd.Get(), IHost730B::kDefaultIID);
     if (!data)
         return InErr::COMMAND_FAILED;
@@ -300,7 +302,7 @@ int32_t InDocUtils::SetDocName(const IxUIDRef &doc, const ZTWString &name, const
     text.SetTranslatable(false);
     HostInterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_E09));
     if (!cmd)
-        return 0x70019;
+        return ZTErr::ALLOCERR;
     InterfacePtr<IStringData> data(cmd.Get(), IStringData::kDefaultIID);
     if (!data)
         return InErr::COMMAND_FAILED;
@@ -325,11 +327,10 @@ int32_t InDocUtils::FileExists(const IDFile &file) {
 }
 
 int32_t InDocUtils::ActivateLayout(const IxUIDRef &doc) {
-    constexpr int32_t kOpeningFailed = 0xA0003;
     if (doc.IsNull())
-        return kOpeningFailed;
+        return IxErr::OPENDOC;
     CSLayoutHelper helper;
-    return helper.OpenLayoutWindow(IxUIDRefToUIDRef(doc)) == 0 ? 0 : kOpeningFailed;
+    return helper.OpenLayoutWindow(IxUIDRefToUIDRef(doc)) == 0 ? 0 : IxErr::OPENDOC;
 }
 
 int32_t InDocUtils::GetPageCount(const IxUIDRef &doc) {
@@ -379,7 +380,7 @@ int32_t InDocUtils::CloseDocument(const IxUIDRef &doc) {
         HostInterfacePtr<ICommand> close(CmdUtils::CreateCommand(hostid::kClass_16444));
         InterfacePtr<IHost16437> data(close.Get(), IHost16437::kDefaultIID);
         if (!close || !data)
-            return 0x70019;
+            return ZTErr::ALLOCERR;
         data->Set(window.Get());
         if (const int32_t code = InCmdRunner::Process(close.Get(), 0))
             return code;
@@ -393,7 +394,7 @@ int32_t InDocUtils::CloseDocument(const IxUIDRef &doc) {
             close = HostInterfacePtr<ICommand>(utility->CreateCloseCommand(ref, 0));
     }
     if (!close)
-        return 0x70019;
+        return ZTErr::ALLOCERR;
     return InCmdRunner::Schedule(close.Get(), 0);
 }
 

@@ -10,7 +10,7 @@
 #include "base/io/file/ZTWPath.h"
 #include "host/core/InLayObjUtils.h"
 #include "host/core/InUIDRefConvert.h"
-#include "host/core/InErrors.h"
+#include "ix/objects/InErrors.h"
 #include "host/core/InTextUtils.h"
 #include "platform/hostsim/sdk/FileUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
@@ -20,7 +20,6 @@
 #include "platform/hostsim/sdk/UtilsBoss.h"
 
 int32_t InDocUtils::UpdateImageLinks(const UIDRef &document, const ZTWPathArr &paths) {
-    constexpr int32_t kInvalidLink = 0x9000F;
     InterfacePtr<IUtils16204> files(static_cast<IUtils16204 *>(UtilsBoss::QueryUtils(IUtils16204::kDefaultIID)));
     InterfacePtr<IUtils8C57> links(static_cast<IUtils8C57 *>(UtilsBoss::QueryUtils(IUtils8C57::kDefaultIID)));
     for (int32_t i = 0; i < paths.GetCount(); ++i) {
@@ -32,15 +31,12 @@ int32_t InDocUtils::UpdateImageLinks(const UIDRef &document, const ZTWPathArr &p
             continue;
         int32_t updated = 0;
         if (!links || links->UpdateLinksByURI(document.GetDataBase(), 0x101, uri, 1, 1, 1, updated) != 0)
-            return kInvalidLink;
+            return InErr::IMAGEUPDATE_INVALID_LINK;
     }
     return 0;
 }
 
 namespace in_doc_utils_image_links {
-
-constexpr int32_t kMissingLinkFile = 0x9000E;
-constexpr int32_t kLinkNotUpdated = 0x9000F;
 
 // The linked file's path as the detail text of the code.
 void LeavePath(const std::string &local, int32_t code) {
@@ -96,15 +92,15 @@ int32_t InDocUtils::UpdateAllImageLinks(const UIDRef &ref) {
         const std::string local = resource->GetURI().GetPath();
         std::error_code error;
         if (local.empty() || !std::filesystem::is_regular_file(local, error)) {
-            LeavePath(local, kMissingLinkFile);
-            return kMissingLinkFile;
+            LeavePath(local, InErr::MISSING_LINK_FILE);
+            return InErr::MISSING_LINK_FILE;
         }
         links->RecheckResource(resources.At(i), 1);
         if (update)
             (void)update->UpdateLinks(linked, 1, 1, 0, 0);
         if (resource->GetStatus() != 0) {
-            LeavePath(local, kLinkNotUpdated);
-            return kLinkNotUpdated;
+            LeavePath(local, InErr::IMAGEUPDATE_INVALID_LINK);
+            return InErr::IMAGEUPDATE_INVALID_LINK;
         }
     }
     return 0;

@@ -3,27 +3,22 @@
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InDocUtils.h"
+#include "ix/objects/InErrors.h"
 #include "ix/objects/IxUIDRef.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/PMString.h"
 #include "platform/hostsim/sdk/UtilsBoss.h"
 
-namespace in_doc_utils_none_swatch {
-
-constexpr int32_t kNoDocument = 0x90002;
-
-} // namespace in_doc_utils_none_swatch
-
 int32_t InDocUtils::GetNoneSwatchName(const IxUIDRef &document, ZTWString &name) {
     name = ZTWString();
     IDataBase *db = IxUIDRefToUIDRef(document).GetDataBase();
     InterfacePtr<IUtils16108> swatches(static_cast<IUtils16108 *>(UtilsBoss::QueryUtils(IUtils16108::kDefaultIID)));
     if (!db || !swatches)
-        return in_doc_utils_none_swatch::kNoDocument;
+        return InErr::UNKNOWN_ERROR;
     const UID none = swatches->GetNoneSwatch(db);
     if (none == kInvalidUID)
-        return in_doc_utils_none_swatch::kNoDocument;
+        return InErr::UNKNOWN_ERROR;
     PMString text;
     swatches->GetSwatchName(text, db, none);
     name = InTextUtils::ToWString(text);

@@ -3,6 +3,7 @@
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InCmdRunner.h"
 #include "host/core/InUIDRefConvert.h"
+#include "ix/objects/IxErrors.h"
 #include "ix/objects/IxUIDRef.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
@@ -13,8 +14,6 @@
 
 namespace in_doc_utils_plugin_data {
 
-// "Object type mismatch"
-constexpr int32_t kObjectTypeMismatch = 0xA000A;
 constexpr PluginID kPluginId = 0xAD200;
 
 template <class T> InterfacePtr<T> Face(IDataBase *db, UID uid) {
@@ -31,7 +30,7 @@ int32_t InDocUtils::CheckPluginData(const IxUIDRef &document) {
     const UID holder = owners ? owners->GetPlugInListUID() : kInvalidUID;
     InterfacePtr<IHost150> plugins = Face<IHost150>(db, holder);
     if (!plugins)
-        return kObjectTypeMismatch;
+        return IxErr::ID_TYPE_MISMATCH;
     PlugInEntryRecord entry;
     if (!plugins->GetPlugInEntry(kPluginId, entry) || entry.fourth == 0)
         return 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "base/core/object/ZTErrors.h"
 #include "host/core/InCmdRunner.h"
 #include "host/core/InPageUtils.h"
 #include "host/core/InUIDRefConvert.h"
@@ -25,7 +26,6 @@
 
 namespace in_doc_utils_presets {
 
-constexpr int32_t kNoMemory = 0x70019;
 enum { kParagraphGroups = 0, kCharacterGroups = 1, kObjectGroups = 2, kTableGroups = 3, kCellGroups = 4 };
 
 template <class T> InterfacePtr<T> Face(IDataBase *db, UID uid) {
@@ -110,7 +110,7 @@ int32_t ReadSwatches(IDataBase *db, IxVorgabenInImpl &presets) {
         if (!impl) {
             psys::Delete(color);
             psys::Delete(attribute);
-            return kNoMemory;
+            return ZTErr::ALLOCERR;
         }
         if (const int32_t rc = presets.colors.Add(color); rc != 0) {
             psys::Delete(color);
@@ -144,7 +144,7 @@ int32_t ReadLayers(const UIDRef &doc, IxVorgabenInImpl &presets) {
             continue;
         auto *value = psys::New<InDocumentLayer>();
         if (!value)
-            return kNoMemory;
+            return ZTErr::ALLOCERR;
         if (const int32_t rc = presets.AddLayer(value); rc != 0)
             return rc;
         value->name = InTextUtils::ToWString(layer->GetName());

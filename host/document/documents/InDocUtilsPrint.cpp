@@ -11,6 +11,8 @@
 #include "host/core/InUIDRefConvert.h"
 #include "ix/core/IxExportUtils.h"
 #include "ix/core/IxTexts.h"
+#include "ix/objects/InErrors.h"
+#include "ix/objects/IxErrors.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -22,7 +24,6 @@
 
 namespace in_doc_utils_print {
 
-constexpr int32_t kUnknownError = 0x90002;
 // The plug-in's own print service: its kind and its class.
 constexpr uint32_t kPrintService = 0xA01;
 constexpr ClassID kPrintServiceClass = 0xAD03E;
@@ -72,7 +73,7 @@ int32_t SetPrintData(IDataBase *db, IHostA15 *data, int32_t failure) {
     InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_A2C));
     InterfacePtr<IHostA01> values(command.get(), IHostA01::kDefaultIID);
     if (!command || !values)
-        return failure ? failure : kUnknownError;
+        return failure ? failure : InErr::UNKNOWN_ERROR;
     values->SetDocument(UIDRef(db, db->GetRootUID()));
     values->SetPrintData(data);
     return InCmdRunner::Process(command.get(), failure);
@@ -82,7 +83,7 @@ int32_t RunPrint(IDataBase *db, uint8_t flags, const UIDRef *preset, int32_t fai
     InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_A3F));
     InterfacePtr<IHostA01> values(command.get(), IHostA01::kDefaultIID);
     if (!command || !values)
-        return failure ? failure : kUnknownError;
+        return failure ? failure : InErr::UNKNOWN_ERROR;
     values->SetDocument(UIDRef(db, db->GetRootUID()));
     values->SetPrintFlags(flags);
     if (preset)
@@ -107,7 +108,7 @@ bool LocalPathText(const ZTWPath &path, PMString &out) {
 
 int32_t InDocUtils::PrintWithSettings(const IxUIDRef &document, int16_t *out, int32_t useDocumentSettings) {
     using namespace in_doc_utils_print;
-    int32_t result = kUnknownError;
+    int32_t result = InErr::UNKNOWN_ERROR;
     // Only a print command that ran sets the value: callers take a non-zero value as printed.
     int16_t printed = 0;
     [&] {
@@ -173,24 +174,22 @@ const ZTWString &InDocUtils::GetLastPrintPresetName() {
 
 int32_t InDocUtils::WritePostScriptFile(const IxUIDRef &document, const IxPsExportSettings &settings) {
     using namespace in_doc_utils_print;
-    constexpr int32_t kNoSetting = IxErr::POSTSCRIPT_SETTING_NOTEXIST;
-    constexpr int32_t kCreate = IxErr::POSTSCRIPT_CREATE;
     IxExportUtils::SetLastPsExportSettings(settings);
     PresetName() = ZTWString();
     IDataBase *db = DataBaseOf(document);
     InterfacePtr<IHostE02> data(db ? static_cast<IHostE02 *>(db->Instantiate(db->GetRootUID(), IHostE02::kDefaultIID))
                                    : nullptr);
     if (!data)
-        return kCreate;
+        return IxErr::POSTSCRIPT_CREATE;
     PMString file;
     if (!LocalPathText(settings.path, file))
-        return kCreate;
+        return IxErr::POSTSCRIPT_CREATE;
 
     // Without presets there is nothing to print with: that is a failed output, not a success.
     InterfacePtr<IHostBD01> presets(static_cast<IHostBD01 *>(
         GetExecutionContextSession() ? GetExecutionContextSession()->QueryInterface(IHostBD01::kDefaultIID) : nullptr));
     if (!presets)
-        return kCreate;
+        return IxErr::POSTSCRIPT_CREATE;
     // Names compare as the host's text, every character kept.
     const std::u16string wanted(settings.presetName.GetText(), static_cast<size_t>(settings.presetName.GetLength()));
     UIDRef preset;
@@ -204,8 +203,9 @@ int32_t InDocUtils::WritePostScriptFile(const IxUIDRef &document, const IxPsExpo
     }
     if (!found) {
         if (SubErrHand *handler = SubErrHand::GetInstance())
-            handler->SetErrorText(ZTWideToString(settings.presetName, ZTCodePageMerged), kNoSetting);
-        return kNoSetting;
+            handler->SetErrorText(ZTWideToString(settings.presetName, ZTCodePageMerged),
+                                  IxErr::POSTSCRIPT_SETTING_NOTEXIST);
+        return IxErr::POSTSCRIPT_SETTING_NOTEXIST;
     }
     PresetName() = settings.presetName;
 
@@ -213,13 +213,13 @@ int32_t InDocUtils::WritePostScriptFile(const IxUIDRef &document, const IxPsExpo
     InterfacePtr<IHostA15> saved(own ? CreatePrintData() : nullptr);
     InterfacePtr<IHostA15> used(own ? CreatePrintData() : nullptr);
     if (!own || !saved || !used)
-        return kCreate;
+        return IxErr::POSTSCRIPT_CREATE;
     saved->CopyFrom(own.get(), 1);
     used->CopyFrom(own.get(), 1);
     if (!settings.bySpreads) {
         InterfacePtr<IHost52C> pages(static_cast<IHost52C *>(db->Instantiate(db->GetRootUID(), IHost52C::kDefaultIID)));
         if (!pages)
-            return kCreate;
+            return IxErr::POSTSCRIPT_CREATE;
         UIDList chosen(db);
         for (int32_t i = 0; i < pages->GetPageCount(); ++i) {
             if (i < settings.firstIndex || i > settings.lastIndex)
@@ -230,7 +230,7 @@ int32_t InDocUtils::WritePostScriptFile(const IxUIDRef &document, const IxPsExpo
         }
         // A range that names no page of the document would print nothing.
         if (chosen.Length() == 0)
-            return kCreate;
+            return IxErr::POSTSCRIPT_CREATE;
         PMString range;
         pages->GetPageRangeText(chosen, range, 1, 1, 0, 1, 0);
         used->SetPageRangeText(range);
@@ -240,10 +240,10 @@ int32_t InDocUtils::WritePostScriptFile(const IxUIDRef &document, const IxPsExpo
     used->SetPageSelection(settings.bySpreads ? 0 : 1);
     SetOwner(used.get(), db);
     (void)InTextUtils::RunDocumentTextUpdate(document);
-    int32_t result = SetPrintData(db, used.get(), kCreate);
+    int32_t result = SetPrintData(db, used.get(), IxErr::POSTSCRIPT_CREATE);
     if (result == 0)
-        result = RunPrint(db, kPresetFlags, &preset, kCreate);
+        result = RunPrint(db, kPresetFlags, &preset, IxErr::POSTSCRIPT_CREATE);
     // The run's output file and page range must not stay in the document's own settings.
-    const int32_t restored = SetPrintData(db, saved.get(), kCreate);
+    const int32_t restored = SetPrintData(db, saved.get(), IxErr::POSTSCRIPT_CREATE);
     return result != 0 ? result : restored;
 }

@@ -4,6 +4,7 @@
 #include "host/values/graphics/InAttributeColor.h"
 #include "host/values/graphics/InAttributeGradient.h"
 #include "host/values/graphics/InGraphicAttribute.h"
+#include "ix/objects/InErrors.h"
 #include "ix/objects/IxAttribute.h"
 #include "ix/objects/IxUIDRef.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -13,7 +14,7 @@
 
 int32_t InDocUtils::ApplyColorAttribute(const IxUIDRef &item, const IxAttribute &color) {
     if (color.GetType() != IxAttributeType::Color)
-        return 0x90002;
+        return InErr::UNKNOWN_ERROR;
     const auto &value = static_cast<const InAttributeColor &>(color);
     InGraphicAttribute fill;
     const int32_t rc = value.GetColorData().IsEmpty() ? fill.SetFillColor(value.GetName())
@@ -26,7 +27,7 @@ int32_t InDocUtils::ApplyColorAttribute(const IxUIDRef &item, const IxAttribute 
 
 int32_t InDocUtils::ApplyGradientAttribute(const IxUIDRef &item, const UIDRef &swatch, const IxAttribute &gradient) {
     if (gradient.GetType() != IxAttributeType::Gradient)
-        return 0x90002;
+        return InErr::UNKNOWN_ERROR;
     const auto &value = static_cast<const InAttributeGradient &>(gradient);
     ZTWString name = value.GetName();
     // A gradient read without a name goes by its swatch's.

@@ -3,6 +3,7 @@
 #include "host/core/InCmdRunner.h"
 #include "host/core/InHostInterface.h"
 #include "host/document/documents/InDocUtils.h"
+#include "ix/objects/InErrors.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/HostIds.h"
@@ -15,7 +16,6 @@ namespace in_doc_utils_unpaired {
 
 constexpr ClassID kStorageClass = hostid::kClass_AD02F;
 constexpr ClassID kDeleteCommand = 0x13F;
-constexpr int32_t kCommandFailed = (9 << 16) | 5;
 
 } // namespace in_doc_utils_unpaired
 
@@ -47,5 +47,5 @@ void InDocUtils::DeleteUnpairedItems(IPMUnknown *document) {
         return;
     command->SetItemList(unpaired);
     // The runner logs a failure; the caller has nothing to do about it.
-    (void)InCmdRunner::Process(command.get(), kCommandFailed);
+    (void)InCmdRunner::Process(command.get(), InErr::COMMAND_FAILED);
 }

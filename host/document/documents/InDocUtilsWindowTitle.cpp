@@ -7,6 +7,7 @@
 #include "host/core/InPageUtils.h"
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
+#include "ix/objects/InErrors.h"
 #include "ix/objects/IxLayObjInfo.h"
 #include "ix/objects/IxUIDRef.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
@@ -16,12 +17,6 @@
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/UIDList.h"
 #include "platform/hostsim/sdk/UtilsBoss.h"
-
-namespace in_doc_utils_window_title {
-
-constexpr int32_t kUnknownError = 0x90002;
-
-} // namespace in_doc_utils_window_title
 
 ZTWString &InDocUtils::GetDocWindowTitle(ZTWString &title, const IxUIDRef &doc) {
     title = ZTWString();
@@ -36,10 +31,9 @@ ZTWString &InDocUtils::GetDocWindowTitle(ZTWString &title, const IxUIDRef &doc) 
 }
 
 int32_t InDocUtils::ProcessItemHierarchy(const IxUIDRef &item) {
-    using namespace in_doc_utils_window_title;
     IxLayObjInfo info;
     if (InPageUtils::GetItemPageInfo(item, 1, info, 1) != 0 || info.GetPage().IsNull())
-        return kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     const UIDRef page = IxUIDRefToUIDRef(info.GetPage());
     IDataBase *db = page.GetDataBase();
     InterfacePtr<IUtils1D03E> layout(static_cast<IUtils1D03E *>(UtilsBoss::QueryUtils(IUtils1D03E::kDefaultIID)));
@@ -47,13 +41,13 @@ int32_t InDocUtils::ProcessItemHierarchy(const IxUIDRef &item) {
     HostInterfacePtr<IHost2C04> hierarchy(InstantiateInterface(page, IHost2C04::kDefaultIID));
     HostInterfacePtr<IHost16C8> geometry(InstantiateInterface(page, IHost16C8::kDefaultIID));
     if (!db || !view || !hierarchy || !geometry)
-        return kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     HostInterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_53A));
     HostInterfacePtr<IHost1005> target(QueryHostInterface(cmd.Get(), IHost1005::kDefaultIID));
     HostInterfacePtr<IHost1003> flag(QueryHostInterface(cmd.Get(), IHost1003::kDefaultIID));
     HostInterfacePtr<IHost1004> shown(QueryHostInterface(cmd.Get(), IHost1004::kDefaultIID));
     if (!cmd || !target || !flag || !shown)
-        return kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     cmd->SetItemList(UIDList(UIDRef(db, hierarchy->GetSpreadUID())));
     target->Set(UIDRef(db, db->GetRootUID()), view.Get());
     flag->Set(1);

@@ -5,7 +5,7 @@
 #include "base/core/string/ZTUtf8.h"
 
 #include "host/core/InCmdRunner.h"
-#include "host/core/InErrors.h"
+#include "ix/objects/InErrors.h"
 #include "host/core/InLayoutUtils.h"
 #include "host/core/InLimitUtils.h"
 #include "host/core/InUIDRefConvert.h"

@@ -5,6 +5,7 @@
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InCmdRunner.h"
 #include "host/core/InHostInterface.h"
+#include "ix/objects/InErrors.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -16,8 +17,6 @@
 #include "platform/hostsim/sdk/UtilsBoss.h"
 
 namespace in_guide_utils {
-
-constexpr int32_t kUnknownError = 0x90002;
 
 template <class I> HostInterfacePtr<I> Face(IDataBase *db, UID uid) {
     return HostInterfacePtr<I>(
@@ -177,7 +176,7 @@ int32_t InGuideUtils::GetPageGuide(const UIDRef &page, int16_t orientation, int3
 int32_t InGuideUtils::CreateSpreadGuide(const UIDRef &spread, int16_t orientation, const IxGuideInfo &info) {
     IDataBase *db = spread.GetDataBase();
     if (!in_guide_utils::HasTwoLayers(db))
-        return in_guide_utils::kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     const UID parent = in_guide_utils::ParentLayer(db, spread.GetUID(), 1);
     return in_guide_utils::NewGuide(db, parent, orientation, info.GetPosition(), spread.GetUID(), false, info.GetTag());
 }
@@ -185,7 +184,7 @@ int32_t InGuideUtils::CreateSpreadGuide(const UIDRef &spread, int16_t orientatio
 int32_t InGuideUtils::CreatePageGuide(const UIDRef &page, int16_t orientation, const IxGuideInfo &info) {
     IDataBase *db = page.GetDataBase();
     if (!in_guide_utils::HasTwoLayers(db))
-        return in_guide_utils::kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     const UID spread = in_guide_utils::SpreadOf(page);
     HostInterfacePtr<IHost16C8> pageGeometry = in_guide_utils::Face<IHost16C8>(db, page.GetUID());
     HostInterfacePtr<IHost16C8> spreadGeometry = in_guide_utils::Face<IHost16C8>(db, spread);
@@ -235,7 +234,7 @@ int32_t InGuideUtils::SetTaggedGuidesState(const UIDRef &doc, int32_t state) {
 int32_t InGuideUtils::CreateBleedingEdgeGuides(const UIDRef &spread, int32_t leftSide, const IxGuideInfo &info) {
     IDataBase *db = spread.GetDataBase();
     if (!in_guide_utils::HasTwoLayers(db))
-        return in_guide_utils::kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     HostInterfacePtr<IHost502> pages = in_guide_utils::Face<IHost502>(db, spread.GetUID());
     HostInterfacePtr<IHost16C8> geometry = in_guide_utils::Face<IHost16C8>(db, spread.GetUID());
     const UID parent = in_guide_utils::ParentLayer(db, spread.GetUID(), -1);

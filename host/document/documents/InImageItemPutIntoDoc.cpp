@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "base/core/object/SubErrHand.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTUtf8.h"
 #include "host/core/InHostInterface.h"
@@ -22,8 +23,6 @@
 #include "platform/hostsim/sdk/InterfacePtr.h"
 
 namespace in_image_item_put {
-
-constexpr int32_t kFileNotFound = 0x7000D;
 
 // The last characters are the extension, in either case, after at least one character more.
 bool HasExtension(const ZTWString &path, const char *extension, int32_t minimum) {
@@ -79,7 +78,7 @@ int32_t InImageItem::PutIntoDoc(const IxUIDRef &frameHandle, const InImageItem &
             if (!FileUtils::DoesFileExist(file)) {
                 explanation = ZTWideToString(path, ZTCodePageMerged);
                 missing = true;
-                return put::kFileNotFound;
+                return ZTErr::FILE_NOTFOUND;
             }
             if (put::IsPDFPath(path) || put::IsIllustratorPath(path)) {
                 prefs.Save();

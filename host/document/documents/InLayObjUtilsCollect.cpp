@@ -1,5 +1,6 @@
 // Page items of a document read into a layout object with the stories they show and the items
 // anchored in those stories.
+#include "base/core/object/ZTErrors.h"
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InHostInterface.h"
 #include "host/core/InLayObjUtils.h"
@@ -15,8 +16,6 @@
 #include "platform/sys/Memory.h"
 
 namespace in_lay_obj_utils_collect {
-
-constexpr int32_t kNoMemory = 0x70019;
 
 // The lists the reading walks, on the database of the first item.
 struct Lists {
@@ -66,7 +65,7 @@ int32_t Read(const IxUIDRefList &input, IxLayObjInImpl &target, int32_t pageBase
         auto *value = psys::New<InPageItem>();
         if (!value || target.pageItems.Add(value) != 0) {
             psys::Delete(value);
-            return kNoMemory;
+            return ZTErr::ALLOCERR;
         }
         if (int32_t rc = InLayObjUtils::ReadPageItem(UIDRefToIxUIDRef(lists.items.GetRef(i)), *value, pageBase, 0,
                                                      options, styles, names))
@@ -76,7 +75,7 @@ int32_t Read(const IxUIDRefList &input, IxLayObjInImpl &target, int32_t pageBase
         auto *value = psys::New<InStory>();
         if (!value || target.stories.Add(value) != 0) {
             psys::Delete(value);
-            return kNoMemory;
+            return ZTErr::ALLOCERR;
         }
         if (int32_t rc = InStoryUtils::ReadStory(lists.stories.GetRef(i), *value, 0, -1, options, names))
             return rc;

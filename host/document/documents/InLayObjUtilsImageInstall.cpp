@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "base/core/object/SubErrHand.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTUtf8.h"
 #include "base/io/file/ZTWPath.h"
@@ -21,6 +22,7 @@
 #include "host/core/InUIDRefConvert.h"
 #include "host/values/graphics/InImageItem.h"
 #include "host/values/layout/InStandOff.h"
+#include "ix/objects/InErrors.h"
 #include "ix/objects/IxLayObjInfo.h"
 #include "ix/utils/IxImageInstallSettings.h"
 #include "platform/hostsim/sdk/FileUtils.h"
@@ -31,9 +33,6 @@
 
 namespace in_lay_obj_utils_image_install {
 
-constexpr int32_t kUnknownError = 0x90002;
-constexpr int32_t kFileNotFound = 0x7000D;
-constexpr int32_t kLinkNotUpdated = 0x9000F;
 constexpr int32_t kMaxLogText = 1000;
 
 // The document's flag (0xAD02A on the root) raised while the host imports or relinks, and put back
@@ -132,16 +131,16 @@ int32_t InLayObjUtils::InstallImage(const IxUIDRef &frameHandle, const ZTWPath &
     const UIDRef frame = IxUIDRefToUIDRef(frameHandle);
     IDataBase *db = frame.GetDataBase();
 
-    int32_t result = install::kUnknownError;
+    int32_t result = InErr::UNKNOWN_ERROR;
     {
         // Puts the session's PDF place preferences back when they were changed below.
         InPDFPlacePrefsScope prefsScope(0);
         std::unique_ptr<install::DocumentFlag> flag;
         auto run = [&]() -> int32_t {
             if (!path.Exists())
-                return install::kFileNotFound;
+                return ZTErr::FILE_NOTFOUND;
             if (!db || InLayoutUtils::IsGraphicFrame(frame) == 0)
-                return install::kUnknownError;
+                return InErr::UNKNOWN_ERROR;
             PMString hostPath = InTextUtils::ToPMString(pathText);
             hostPath.SetTranslatable(false);
             IDFile file;
@@ -153,7 +152,7 @@ int32_t InLayObjUtils::InstallImage(const IxUIDRef &frameHandle, const ZTWPath &
                 return 0;
             HostInterfacePtr<IHost2C04> tree(InstantiateInterface(frame, IHost2C04::kDefaultIID));
             if (!tree)
-                return install::kUnknownError;
+                return InErr::UNKNOWN_ERROR;
             const UIDRef previousContent(db, install::FirstChild(frame));
             const bool hasPrevious = previousContent.GetUID() != kInvalidUID;
 
@@ -288,10 +287,10 @@ int32_t InLayObjUtils::CheckImageLink(const IxUIDRef &frameHandle) {
     if (!facade || !facade->IsLinkOutOfDate(linkRef, 1))
         return 0;
     if (GetImageUpdateMode() == 0 || !facade->CanUpdateLink(linkRef, 1))
-        return install::kLinkNotUpdated;
+        return InErr::IMAGEUPDATE_INVALID_LINK;
     install::DocumentFlag flag(db);
     UID updated = kInvalidUID;
-    return facade->UpdateLink(linkRef, 1, 1, updated) == 0 ? 0 : install::kLinkNotUpdated;
+    return facade->UpdateLink(linkRef, 1, 1, updated) == 0 ? 0 : InErr::IMAGEUPDATE_INVALID_LINK;
 }
 
 int32_t InLayObjUtils::UpdateImageLink(const IxUIDRef &frame, const ZTWString &path) {

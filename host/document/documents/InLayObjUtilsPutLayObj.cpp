@@ -18,6 +18,7 @@
 #include "host/values/layout/IxLayObjInImpl.h"
 #include "host/values/text/InStory.h"
 #include "ix/core/IxLayObjReplaceHandler.h"
+#include "ix/objects/InErrors.h"
 #include "ix/objects/IxBehindHelper.h"
 #include "ix/objects/IxLayObjInfo.h"
 #include "ix/objects/IxUIDRefList.h"
@@ -25,9 +26,6 @@
 #include "platform/hostsim/sdk/HostInterfaces.h"
 
 namespace in_lay_obj_utils_put_lay_obj {
-
-// No page to place on: nothing could be placed.
-constexpr int32_t kNothingPlaced = 0x90002;
 
 int32_t CountPages(const IxUIDRef &document) {
     IDataBase *db = IxUIDRefToUIDRef(document).GetDataBase();
@@ -39,7 +37,7 @@ int32_t PageOrigin(const IxUIDRef &document, int32_t index, ZTRealPoint &origin)
     IDataBase *db = IxUIDRefToUIDRef(document).GetDataBase();
     HostInterfacePtr<IHost52C> pages(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IHost52C::kDefaultIID) : nullptr);
     if (!pages || index < 0 || index >= pages->GetPageCount())
-        return kNothingPlaced;
+        return InErr::UNKNOWN_ERROR;
     UID page = kInvalidUID;
     pages->GetPageUID(page, index);
     return InLayoutUtils::GetPageOrigin(UIDRefToIxUIDRef(UIDRef(db, page)), origin);
@@ -142,7 +140,7 @@ int32_t PutAll(const IxUIDRef &document, IxLayObjInImpl &layObj, int32_t layerMo
         return rc;
     const int32_t pageCount = CountPages(document);
     if (pageCount <= 0)
-        return kNothingPlaced;
+        return InErr::UNKNOWN_ERROR;
     const int32_t lastPage = pageCount - 1;
     ZTRealRect first;
     int32_t firstPage = 0;

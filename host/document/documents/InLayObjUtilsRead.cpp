@@ -3,6 +3,7 @@
 
 #include <new>
 
+#include "base/core/object/ZTErrors.h"
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/IInMultyStorageData.h"
 #include "host/core/IInMultyStorageItem.h"
@@ -17,6 +18,7 @@
 #include "host/values/graphics/InPathGeometry.h"
 #include "host/values/layout/InPageItem.h"
 #include "ix/core/IxLayObjReplaceHandler.h"
+#include "ix/objects/InErrors.h"
 #include "ix/objects/IxLayObjInfo.h"
 #include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/HostIds.h"
@@ -27,7 +29,6 @@
 
 namespace in_lay_obj_utils_read {
 
-constexpr int32_t kOutOfMemory = 0x70019;
 constexpr ClassID kTextWrapCategory = 0x37C8;
 
 template <class I> I *Query(const UIDRef &ref) {
@@ -84,10 +85,10 @@ int32_t ReadChild(const UIDRef &child, InPageItemArr &list, int32_t pageBase, in
                   IxLayObjReplaceHandler *translator) {
     InPageItem *value = psys::New<InPageItem>();
     if (!value)
-        return kOutOfMemory;
+        return ZTErr::ALLOCERR;
     if (list.Add(value) != 0) {
         psys::Delete(value);
-        return kOutOfMemory;
+        return ZTErr::ALLOCERR;
     }
     return InLayObjUtils::ReadPageItem(UIDRefToIxUIDRef(child), *value, pageBase, 1, flags, styles, translator);
 }
@@ -115,7 +116,7 @@ int32_t InLayObjUtils::GetLayObjInfo(const IxUIDRef &item, const IxUIDRef *, IxL
             InSpreadUtils::GetSpreadOfItem(spread, placed);
     }
     if (IxUIDRefToUIDRef(spread).GetUID() == kInvalidUID)
-        return 0x90002;
+        return InErr::UNKNOWN_ERROR;
     info.SetSpread(spread);
     info.SetPageNum(1);
     ZTRealRect bounds;
@@ -334,7 +335,7 @@ int32_t InLayObjUtils::ReadPageItem(const IxUIDRef &item, InPageItem &value, int
                 continue;
             // The value deletes its slugs with delete.
             ZTBuffer *copy = new (std::nothrow) ZTBuffer(*from);
-            rc = copy ? value.AddSlugBuffer(copy) : kOutOfMemory;
+            rc = copy ? value.AddSlugBuffer(copy) : ZTErr::ALLOCERR;
             if (rc != 0)
                 delete copy;
         }
@@ -350,7 +351,7 @@ int32_t InLayObjUtils::MoveItemTo(const IxUIDRef &item, double x, double y) {
     const double angle = GetRotationAngle(item);
     HostInterfacePtr<IUtils2C5A> geometry(Utility<IUtils2C5A>());
     if (!geometry)
-        return 0x90002;
+        return InErr::UNKNOWN_ERROR;
     PMRect bounds;
     geometry->GetItemBounds(bounds, ref, 1, PMMatrix());
     UIDList items(ref.GetDataBase());
@@ -360,7 +361,7 @@ int32_t InLayObjUtils::MoveItemTo(const IxUIDRef &item, double x, double y) {
     HostInterfacePtr<IUtils2C59> transforms(Utility<IUtils2C59>());
     HostInterfacePtr<IUtils16419> points(Utility<IUtils16419>());
     if (!transforms || !points)
-        return 0x90002;
+        return InErr::UNKNOWN_ERROR;
     HostInterfacePtr<IPMUnknown> context(geometry->QueryReferencePointContext());
     const PMPoint at = points->GetReferencePoint(context.Get());
     return transforms->TransformItems(items, InTransformArg::Translation(x - bounds.Left(), y - bounds.Top()),

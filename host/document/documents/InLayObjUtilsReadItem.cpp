@@ -3,6 +3,7 @@
 #include "host/values/graphics/InImageItem.h"
 #include "host/values/graphics/InPathGeometry.h"
 #include "host/values/layout/InTextFrame.h"
+#include "ix/objects/InErrors.h"
 #include "ix/objects/IxUIDRef.h"
 
 int32_t InLayObjUtils::ReadItem(const IxUIDRef &item, int32_t kind) {
@@ -20,6 +21,6 @@ int32_t InLayObjUtils::ReadItem(const IxUIDRef &item, int32_t kind) {
         return ReadTextFrame(item, frame, 0);
     }
     default:
-        return 0x90002;
+        return InErr::UNKNOWN_ERROR;
     }
 }

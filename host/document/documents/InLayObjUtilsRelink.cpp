@@ -10,6 +10,7 @@
 #include "host/core/InHostInterface.h"
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
+#include "ix/objects/InErrors.h"
 #include "ix/objects/IxUIDRef.h"
 #include "platform/hostsim/sdk/FileUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
@@ -17,34 +18,25 @@
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/UtilsBoss.h"
 
-namespace in_lay_obj_utils_relink {
-
-// "An image link was identified that could not be correctly updated. This may lead to low
-// resolution images."
-constexpr int32_t kLinkNotUpdated = 0x9000F;
-
-} // namespace in_lay_obj_utils_relink
-
 int32_t InLayObjUtils::RelinkImage(const IxUIDRef &frameHandle, const ZTWString &path) {
-    using in_lay_obj_utils_relink::kLinkNotUpdated;
     const UIDRef frame = IxUIDRefToUIDRef(frameHandle);
     IDataBase *db = frame.GetDataBase();
     if (!db || path.IsEmpty())
-        return kLinkNotUpdated;
+        return InErr::IMAGEUPDATE_INVALID_LINK;
     HostInterfacePtr<IHost8C41> manager(InstantiateInterface(UIDRef(db, db->GetRootUID()), IHost8C41::kDefaultIID));
     HostInterfacePtr<IUtils8C4D> files(static_cast<IUtils8C4D *>(UtilsBoss::QueryUtils(IUtils8C4D::kDefaultIID)));
     const UID linkUID = manager && files ? files->GetLinkUID(frame) : kInvalidUID;
     HostInterfacePtr<IHost7F1155> link(linkUID != kInvalidUID ? manager->QueryResourceByUID(linkUID) : nullptr);
     HostInterfacePtr<IUtils8C57> updater(static_cast<IUtils8C57 *>(UtilsBoss::QueryUtils(IUtils8C57::kDefaultIID)));
     if (!link || !updater)
-        return kLinkNotUpdated;
+        return InErr::IMAGEUPDATE_INVALID_LINK;
     PMString hostPath = InTextUtils::ToPMString(path);
     hostPath.SetTranslatable(false);
     IDFile file;
     FileUtils::PMStringToSysFile(&file, hostPath);
     std::FILE *probe = std::fopen(file.GetPath().c_str(), "rb");
     if (!probe)
-        return kLinkNotUpdated;
+        return InErr::IMAGEUPDATE_INVALID_LINK;
     std::fclose(probe);
     const PMString before = link->GetLinkPath();
     const int64_t stamp = link->GetLinkStamp();
@@ -56,7 +48,7 @@ int32_t InLayObjUtils::RelinkImage(const IxUIDRef &frameHandle, const ZTWString 
     UID updated = kInvalidUID;
     if (updater->UpdateLink(UIDRef(db, linkUID), 1, 1, updated) != 0) {
         link->SetLink(before, stamp);
-        return kLinkNotUpdated;
+        return InErr::IMAGEUPDATE_INVALID_LINK;
     }
     return 0;
 }

@@ -15,6 +15,7 @@
 #include "host/values/AsInImpl.h"
 #include "host/values/layout/InPageItem.h"
 #include "host/values/layout/IxLayObjInImpl.h"
+#include "ix/objects/InErrors.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
@@ -74,7 +75,7 @@ int32_t InLayObjUtils::ReplaceBoxByLayObj(const IxUIDRef &document, const IxUIDR
         int32_t start = 0, end = 0, length = 0;
         (void)InTextUtils::GetStoryOfFrame(frame, story, start, end, length);
         if (story.IsNull())
-            return 0x90002;
+            return InErr::UNKNOWN_ERROR;
         rc = RemoveItems(working);
         if (rc != 0)
             return rc;

@@ -9,6 +9,7 @@
 #include "host/values/graphics/InGraphicAttribute.h"
 #include "host/values/graphics/InPath.h"
 #include "host/values/graphics/InPathGeometry.h"
+#include "ix/objects/InErrors.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/UtilsBoss.h"
 
@@ -101,7 +102,7 @@ int32_t InLayObjUtils::SetSize(const IxUIDRef &item, double width, double height
     const double angle = GetRotationAngle(item);
     HostInterfacePtr<IUtils2C5A> geometry(Utility<IUtils2C5A>());
     if (!geometry)
-        return 0x90002;
+        return InErr::UNKNOWN_ERROR;
     UIDList items(ref.GetDataBase());
     items.Append(ref.GetUID());
     const auto resize = [&] {
@@ -114,7 +115,7 @@ int32_t InLayObjUtils::SetSize(const IxUIDRef &item, double width, double height
         return resize();
     HostInterfacePtr<IUtils2C59> transforms(Utility<IUtils2C59>());
     if (!transforms)
-        return 0x90002;
+        return InErr::UNKNOWN_ERROR;
     InPathGeometry outline;
     if (const int32_t rc = ReadGraphicItem(item, outline, 0, 1))
         return rc;

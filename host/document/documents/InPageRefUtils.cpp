@@ -6,6 +6,7 @@
 #include "host/core/InCmdRunner.h"
 #include "host/core/InHostInterface.h"
 #include "host/document/documents/InDocData.h"
+#include "ix/objects/InErrors.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -13,8 +14,6 @@
 #include "platform/hostsim/sdk/UIDList.h"
 
 namespace in_page_ref_utils {
-
-constexpr int32_t kUnknownError = 0x90002;
 
 template <class I> HostInterfacePtr<I> RootFace(const UIDRef &doc) {
     IDataBase *db = doc.GetDataBase();
@@ -137,12 +136,12 @@ UIDRef InPageRefUtils::GetSpreadOfPage(const UIDRef &doc, int32_t index) {
 int32_t InPageRefUtils::DeletePage(const UIDRef &doc, int32_t index) {
     // Clamping an index outside the pages would delete a page the caller did not name.
     if (index < 0 || index >= GetPageCount(doc))
-        return in_page_ref_utils::kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     in_page_ref_utils::EditingScope editing(doc);
     const UIDRef page = GetPageAt(doc, index);
     HostInterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_509));
     if (!cmd)
-        return in_page_ref_utils::kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     cmd->SetItemList(UIDList(page));
     return InCmdRunner::Process(cmd.Get(), 0);
 }
@@ -152,23 +151,23 @@ int32_t InPageRefUtils::GetFirstPageNumber(const UIDRef &doc, int32_t &number) {
     const UID section = in_page_ref_utils::FirstSection(doc);
     HostInterfacePtr<IHost4C02> data = in_page_ref_utils::Face<IHost4C02>(doc.GetDataBase(), section);
     if (!data)
-        return in_page_ref_utils::kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     number = data->GetFirstPageNumber();
     return 0;
 }
 
 int32_t InPageRefUtils::SetFirstPageNumber(const UIDRef &doc, int32_t number) {
     if (number <= 0)
-        return in_page_ref_utils::kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     const UID section = in_page_ref_utils::FirstSection(doc);
     HostInterfacePtr<IHost4C02> data = in_page_ref_utils::Face<IHost4C02>(doc.GetDataBase(), section);
     if (!data)
-        return in_page_ref_utils::kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     UID firstPage = kInvalidUID;
     data->GetFirstPage(firstPage);
     HostInterfacePtr<ICommand> cmd = in_page_ref_utils::SectionCommand(hostid::kClass_4C04, doc, firstPage, number, 1);
     if (!cmd)
-        return in_page_ref_utils::kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     cmd->SetItemList(UIDList(UIDRef(doc.GetDataBase(), section)));
     return InCmdRunner::Process(cmd.Get(), 0);
 }
@@ -187,12 +186,12 @@ int32_t InPageRefUtils::InsertPage(const UIDRef &doc, const UIDRef &spread, int3
     HostInterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_508));
     InterfacePtr<IHost504> data(cmd.Get(), IHost504::kDefaultIID);
     if (!data || spread.GetDataBase() != doc.GetDataBase())
-        return in_page_ref_utils::kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     // The host's page command takes its spread as its item and the position with the page change.
     cmd->SetItemList(UIDList(spread));
     data->Set(position, 1);
     in_page_ref_utils::SetMaster(cmd.Get(), master);
-    return InCmdRunner::Process(cmd.Get(), 0) == 0 ? 0 : in_page_ref_utils::kUnknownError;
+    return InCmdRunner::Process(cmd.Get(), 0) == 0 ? 0 : InErr::UNKNOWN_ERROR;
 }
 
 int32_t InPageRefUtils::AppendSection(const UIDRef &doc, int32_t first, int32_t last, const UIDRef &master) {
@@ -208,25 +207,25 @@ int32_t in_page_ref_utils::NewSection(const UIDRef &doc, int32_t position, int32
                                       const UIDRef &master) {
     const int32_t count = last - first + 1;
     if (!doc.GetDataBase() || first < 1 || count < 1)
-        return in_page_ref_utils::kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     in_page_ref_utils::EditingScope editing(doc);
     HostInterfacePtr<ICommand> spreadCmd(CmdUtils::CreateCommand(hostid::kClass_505));
     InterfacePtr<IHost516> data(spreadCmd.Get(), IHost516::kDefaultIID);
     if (!data)
-        return in_page_ref_utils::kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     data->Set(doc.GetDataBase(), 1, position, 0, count, std::vector<PMRect>(static_cast<size_t>(count)), 0, 0, 0);
     in_page_ref_utils::SetMaster(spreadCmd.Get(), master);
     if (InCmdRunner::Process(spreadCmd.Get(), 0) != 0 || spreadCmd->GetItemListReference(0).IsEmpty())
-        return in_page_ref_utils::kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     const UID spreadUID = spreadCmd->GetItemListReference(0).At(0);
     HostInterfacePtr<IHost502> spread = in_page_ref_utils::Face<IHost502>(doc.GetDataBase(), spreadUID);
     const UID firstPage = spread ? spread->GetNthPageUID(0) : kInvalidUID;
     if (firstPage == kInvalidUID)
-        return in_page_ref_utils::kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     HostInterfacePtr<ICommand> sectionCmd =
         in_page_ref_utils::SectionCommand(hostid::kClass_4C02, doc, firstPage, first, 0);
     if (!sectionCmd || InCmdRunner::Process(sectionCmd.Get(), 0) != 0)
-        return in_page_ref_utils::kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     return 0;
 }
 

@@ -14,6 +14,7 @@
 #include "host/values/graphics/IxColorInImpl.h"
 #include "host/values/layout/InDocumentLayer.h"
 #include "host/values/layout/IxVorgabenInImpl.h"
+#include "ix/objects/InErrors.h"
 #include "ix/objects/IxAttribute.h"
 #include "ix/objects/IxColor.h"
 #include "ix/objects/IxUIDRef.h"
@@ -28,8 +29,6 @@
 #include "platform/hostsim/sdk/UtilsBoss.h"
 
 namespace in_page_utils_defaults {
-
-constexpr int32_t kUnknownError = 0x90002;
 
 template <class T> InterfacePtr<T> Face(IDataBase *db, UID uid) {
     return InterfacePtr<T>(db && uid != kInvalidUID ? static_cast<T *>(db->Instantiate(uid, T::kDefaultIID)) : nullptr);
@@ -106,7 +105,7 @@ int32_t PutBefore(IDataBase *db, UID made, UID previous, bool &madeCommand) {
     InterfacePtr<IHost1004> anchor(move.get(), IHost1004::kDefaultIID);
     madeCommand = static_cast<bool>(anchor);
     if (!anchor)
-        return kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     anchor->Set(UIDRef(db, previous));
     UIDList items(db);
     items.Append(made);
@@ -157,17 +156,17 @@ int32_t InPageUtils::CreatePages(const IxUIDRef &document, IxVorgaben &handle) {
     const UIDRef workspace = Workspace(doc);
     InterfacePtr<IHost515> setup = Face<IHost515>(workspace.GetDataBase(), workspace.GetUID());
     if (!defaults || !setup)
-        return kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     if (defaults->page.right - defaults->page.left <= 0 || defaults->page.bottom - defaults->page.top <= 0)
         return 0;
     // Defaults without a page count keep the document's one page.
     int32_t rc = 0;
     if (!RunPageSetup(document, *defaults, defaults->setupB > 0 ? defaults->setupB : 1, rc))
-        return kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     if (rc != 0)
         return rc;
     if (!RunMargins(document, *defaults, rc))
-        return kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     if (rc != 0)
         return rc;
     PutColors(doc, workspace, *defaults);
@@ -178,7 +177,7 @@ int32_t InPageUtils::PutLayersIntoDoc(const IxUIDRef &document, IxVorgaben &hand
     (void)layers.SetSize(0);
     const IxVorgabenInImpl *defaults = IxVorgabenInImpl::Of(handle);
     if (!defaults)
-        return in_page_utils_defaults::kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     return PutPresetLayers(document, *defaults, 1, &layers);
 }
 
@@ -190,7 +189,7 @@ int32_t InPageUtils::PutPresetLayers(const IxUIDRef &document, const IxVorgabenI
     InterfacePtr<IHostE02> data = Face<IHostE02>(db, doc.GetUID());
     InterfacePtr<IHost301> list(data.get(), IHost301::kDefaultIID);
     if (!list)
-        return kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     InterfacePtr<IUtils16106> colors(static_cast<IUtils16106 *>(UtilsBoss::QueryUtils(IUtils16106::kDefaultIID)));
     // From the last to the first, so that each new layer can go before the one handled before it.
     std::vector<UID> put;
@@ -216,7 +215,7 @@ int32_t InPageUtils::PutPresetLayers(const IxUIDRef &document, const IxVorgabenI
         int32_t code = 0;
         const UID uid = MakeLayer(data.get(), *layer, color.GetUID(), code, made);
         if (!made) {
-            rc = kUnknownError;
+            rc = InErr::UNKNOWN_ERROR;
             break;
         }
         if (uid == kInvalidUID) {
@@ -230,7 +229,7 @@ int32_t InPageUtils::PutPresetLayers(const IxUIDRef &document, const IxVorgabenI
         if (previous != kInvalidUID) {
             const int32_t moved = PutBefore(db, uid, previous, made);
             if (!made)
-                rc = kUnknownError;
+                rc = InErr::UNKNOWN_ERROR;
             else if (stop)
                 rc = moved;
         }

@@ -2,14 +2,12 @@
 
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InPageRefUtils.h"
+#include "ix/objects/InErrors.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IDataBase.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 
 namespace in_page_utils_document_pages {
-
-// "Unknown Error."
-constexpr int32_t kUnknownError = 0x90002;
 
 // The margins of the page inside the document's page size.
 int32_t LiveArea(const UIDRef &doc, const UIDRef &page, ZTRealRect &area) {
@@ -19,7 +17,7 @@ int32_t LiveArea(const UIDRef &doc, const UIDRef &page, ZTRealRect &area) {
                                        ? static_cast<IHost513 *>(db->Instantiate(page.GetUID(), IHost513::kDefaultIID))
                                        : nullptr);
     if (!margins)
-        return kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     PMRect widths;
     margins->GetMargins(widths, 0);
     area.top = widths.Top();
@@ -81,7 +79,7 @@ double InPageUtils::GetPageWidth(const IxUIDRef &document) {
 int32_t InPageUtils::GetPagePositionAt(const IxUIDRef &document, int32_t index, IxLayObjInfo &info) {
     const UIDRef doc = IxUIDRefToUIDRef(document);
     if (index < 0 || index >= InPageRefUtils::GetPageCount(doc))
-        return in_page_utils_document_pages::kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     return GetPagePosition(UIDRefToIxUIDRef(InPageRefUtils::GetPageAt(doc, index)), info);
 }
 

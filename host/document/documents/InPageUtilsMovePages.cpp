@@ -6,6 +6,7 @@
 #include "host/core/InCmdRunner.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InPageRefUtils.h"
+#include "ix/objects/IxErrors.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -14,9 +15,6 @@
 #include "platform/hostsim/sdk/UIDList.h"
 
 namespace in_page_utils_move_pages {
-
-// "Can not move document page."
-constexpr int32_t kCannotMovePage = 0xA002C;
 
 template <class T> InterfacePtr<T> Face(IDataBase *db, UID uid) {
     return InterfacePtr<T>(db && uid != kInvalidUID ? static_cast<T *>(db->Instantiate(uid, T::kDefaultIID)) : nullptr);
@@ -30,7 +28,7 @@ int32_t NewSpread(IDataBase *db, UID &made) {
     if (!data)
         return 0;
     data->Set(db, 1, -1, 0, 1, std::vector<PMRect>(1), 0, 0, 0);
-    if (const int32_t rc = InCmdRunner::Process(command.Get(), kCannotMovePage); rc != 0)
+    if (const int32_t rc = InCmdRunner::Process(command.Get(), IxErr::PAGE_MOVE); rc != 0)
         return rc;
     if (!command->GetItemListReference(0).IsEmpty())
         made = command->GetItemListReference(0).At(0);
@@ -41,12 +39,12 @@ int32_t Move(const UIDRef &page, UID spread, const IxLayObjInfo &target, int16_t
     HostInterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_50A));
     InterfacePtr<IHost7F3005> data(command.Get(), IHost7F3005::kDefaultIID);
     if (!data)
-        return kCannotMovePage;
+        return IxErr::PAGE_MOVE;
     data->Set(spread, target.GetPageIndex(), 1, -1, setupValue, target.GetPagePos() == 0 ? 0 : -2);
     UIDList items(page.GetDataBase());
     items.Append(page.GetUID());
     command->SetItemList(items);
-    return InCmdRunner::Process(command.Get(), kCannotMovePage);
+    return InCmdRunner::Process(command.Get(), IxErr::PAGE_MOVE);
 }
 
 } // namespace in_page_utils_move_pages

@@ -4,6 +4,7 @@
 #include "host/core/InCmdRunner.h"
 #include "host/core/InSpreadUtils.h"
 #include "host/core/InUIDRefConvert.h"
+#include "ix/objects/InErrors.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
@@ -20,7 +21,7 @@ int32_t InPageUtils::GetPageCountAndMaster(const IxUIDRef &spread, int32_t &coun
     IxUIDRef page;
     InSpreadUtils::GetSpreadPage(page, spread, index);
     if (IxUIDRefToUIDRef(page).GetUID() == kInvalidUID)
-        return 0x90002;
+        return InErr::UNKNOWN_ERROR;
     IxUIDRef applied;
     GetMasterOfPage(applied, page);
     if (IxUIDRefToUIDRef(applied).GetUID() == kInvalidUID)
@@ -40,17 +41,17 @@ int32_t InPageUtils::MovePages(const IxUIDRef &spreadHandle, const IxUIDRef &tar
         InSpreadUtils::GetSpreadOfItem(holder, target);
         position = InSpreadUtils::GetPageIndexInSpread(target);
         if (holder != spreadHandle || position < 0)
-            return 0x90002;
+            return InErr::UNKNOWN_ERROR;
     }
     const UIDRef spread = IxUIDRefToUIDRef(spreadHandle);
     HostInterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_508));
     InterfacePtr<IHost504> data(command.Get(), IHost504::kDefaultIID);
     if (!data || !spread.GetDataBase())
-        return 0x90002;
+        return InErr::UNKNOWN_ERROR;
     command->SetItemList(UIDList(spread));
     data->Set(position, count);
     if (!master.IsNull() && count > 0)
         if (InterfacePtr<IHost533> based{command.Get(), IHost533::kDefaultIID})
             based->Set(spread.GetDataBase(), IxUIDRefToUIDRef(master).GetUID(), 1);
-    return InCmdRunner::Process(command.Get(), 0x90002);
+    return InCmdRunner::Process(command.Get(), InErr::UNKNOWN_ERROR);
 }

@@ -18,6 +18,7 @@
 #include "host/values/layout/InPageItem.h"
 #include "host/values/layout/IxLayObjInImpl.h"
 #include "host/values/text/InStory.h"
+#include "ix/objects/InErrors.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
@@ -28,7 +29,6 @@
 
 namespace in_story_utils_anchored {
 
-constexpr int32_t kUnknownError = 0x90002;
 constexpr int32_t kSettingsMask = 0x1FFF00;
 constexpr ClassID kAnchorCmd = hostid::kClass_20A;
 constexpr ClassID kAnchorSettingsCmd = hostid::kClass_2D4;
@@ -108,11 +108,11 @@ int32_t PutAnchored(IxLayObjInImpl &layObj, const UIDRef &story, int32_t p, IxLa
 
     HostInterfacePtr<IHost2FE> commands(InstantiateInterface(story, IHost2FE::kDefaultIID));
     if (!commands)
-        return kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     {
         HostCommand insert(commands->CreateInsertCommand(p, WideStringConstPtr(new WideString(&kAnchorChar, 1, -1))));
         if (!insert)
-            return kUnknownError;
+            return InErr::UNKNOWN_ERROR;
         rc = InCmdRunner::Process(insert.Get(), 0);
         if (rc != 0)
             return rc;
@@ -122,11 +122,11 @@ int32_t PutAnchored(IxLayObjInImpl &layObj, const UIDRef &story, int32_t p, IxLa
     {
         HostCommand anchor(CmdUtils::CreateCommand(kAnchorCmd));
         if (!anchor)
-            return kUnknownError;
+            return InErr::UNKNOWN_ERROR;
         HostInterfacePtr<IHost1015> range(QueryHostInterface(anchor.Get(), IHost1015::kDefaultIID));
         HostInterfacePtr<IHost1004> target(QueryHostInterface(anchor.Get(), IHost1004::kDefaultIID));
         if (!range || !target || layObj.pageItems.GetCount() == 0)
-            return kUnknownError;
+            return InErr::UNKNOWN_ERROR;
         range->Set(p, p, 0);
         if (!withSettings || GiveSettings(anchor.Get(), layObj.anchoredData)) {
             target->Set(IxUIDRefToUIDRef(layObj.pageItems.GetAt(0)->placedRef));
@@ -154,7 +154,7 @@ int32_t PutAnchored(IxLayObjInImpl &layObj, const UIDRef &story, int32_t p, IxLa
         if (anchored != kInvalidUID) {
             HostCommand change(CmdUtils::CreateCommand(kAnchorSettingsCmd));
             if (!change)
-                return kUnknownError;
+                return InErr::UNKNOWN_ERROR;
             if (GiveSettings(change.Get(), layObj.anchoredData)) {
                 change->SetItemList(UIDList(UIDRef(db, anchored)));
                 rc = InCmdRunner::Process(change.Get(), 0);

@@ -25,8 +25,10 @@
 #include "host/values/text/IxTabObjInImpl.h"
 #include "host/values/text/IxTextVariableImpl.h"
 #include "ix/core/IxLayObjErrHandler.h"
+#include "ix/objects/InErrors.h"
 #include "ix/objects/IxAttribute.h"
 #include "ix/objects/IxAttributeBuffer.h"
+#include "ix/objects/IxErrors.h"
 #include "ix/objects/IxTextRunInline.h"
 #include "ix/objects/IxTextRunMark.h"
 #include "ix/storage/IxStorageData.h"
@@ -41,8 +43,6 @@
 namespace in_story_utils_inline {
 
 constexpr int32_t kBufferKind = 10;
-constexpr int32_t kOverlap = 0xA0004;
-constexpr int32_t kUnknownError = 0x90002;
 constexpr ClassID kDeleteTextCmd = hostid::kClass_217;
 constexpr ClassID kInsertFootnoteCmd = hostid::kClass_2E9;
 constexpr ClassID kInsertTextCmd = hostid::kClass_21A;
@@ -218,7 +218,7 @@ int32_t InStoryUtils::PutMarkRuns(const InStoryThread &thread, const UIDRef &sto
                 break;
             rc = InMarkTextUtils::CreateMark(storyHandle, position + s, e - s + 1, type,
                                              static_cast<const IxAttributeBuffer &>(attribute).GetBuffer());
-            if (rc == kOverlap) {
+            if (rc == IxErr::MARKOVERLAP) {
                 std::snprintf(line, sizeof line,
                               "Error %d: InStoryUtils::PutIntoDoc(%d,%d) mark %d is overlaping(%d,%d)\n", rc, position,
                               insertedLength, type, s, e);
@@ -278,7 +278,7 @@ int32_t InStoryUtils::PutInlineRuns(const InStoryThread &thread, const UIDRef &s
             const WideStringConstPtr units(new WideString(name.GetText(), name.GetLength(), -1));
             if (!utility ||
                 utility->InsertTextVariable(variables.Get(), units, story, RangeData(p + 1, p + 1), 0, 0) != 0)
-                rc = kUnknownError;
+                rc = InErr::UNKNOWN_ERROR;
             break;
         }
         default: {
@@ -317,7 +317,7 @@ int32_t InStoryUtils::InsertFootnote(const UIDRef &story, int32_t position, cons
     cmd->SetItemList(UIDList(story));
     HostInterfacePtr<IHost1015> range(QueryHostInterface(cmd.Get(), IHost1015::kDefaultIID));
     if (!range)
-        return kUnknownError;
+        return InErr::UNKNOWN_ERROR;
     range->Set(position, position, 0);
     const int32_t rc = InCmdRunner::Process(cmd.Get(), 0);
     if (rc != 0)

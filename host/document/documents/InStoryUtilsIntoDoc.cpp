@@ -1,8 +1,10 @@
 #include "host/core/InStoryUtils.h"
 
+#include "base/core/object/ZTErrors.h"
 #include "host/core/InTextUtils.h"
 #include "host/values/layout/InPageItem.h"
 #include "host/values/layout/IxBoxInImpl.h"
+#include "ix/objects/InErrors.h"
 #include "ix/objects/IxBox.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
@@ -22,10 +24,10 @@ int32_t InStoryUtils::PutStoryIntoDoc(IIxStory *source, const IxUIDRef &target, 
         }
     }
     if (story.IsNull())
-        return 0x90002;
+        return InErr::UNKNOWN_ERROR;
     int32_t inserted = 0;
     const int32_t rc = PutStoryRange(source, story, position, nullptr, &inserted, nullptr);
     if (rc == 0 && inserted > 0 && made.Add(story) != 0)
-        return 0x70019;
+        return ZTErr::ALLOCERR;
     return rc;
 }

@@ -4,6 +4,7 @@
 #include "host/core/InStoryUtils.h"
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
+#include "ix/objects/InErrors.h"
 #include "ix/objects/IxAttributeArr.h"
 #include "ix/objects/IxUIDRef.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -11,8 +12,6 @@
 
 namespace in_story_utils_para_attributes {
 
-// "Unknown Error."
-constexpr int32_t kErrUnknown = 0x90002;
 constexpr char16_t kParagraphEnd = 13;
 
 } // namespace in_story_utils_para_attributes
@@ -21,7 +20,7 @@ int32_t InStoryUtils::ApplyParaAttributes(const IxUIDRef &story, int32_t positio
     using namespace in_story_utils_para_attributes;
     HostInterfacePtr<IHost202> model(InstantiateInterface(IxUIDRefToUIDRef(story), IHost202::kDefaultIID));
     if (!model)
-        return kErrUnknown;
+        return InErr::UNKNOWN_ERROR;
 
     // The paragraph holding the position: after the paragraph end before it, up to and with the
     // next one (the story's last character ends the last paragraph).
@@ -29,7 +28,7 @@ int32_t InStoryUtils::ApplyParaAttributes(const IxUIDRef &story, int32_t positio
     (void)InTextUtils::GetStoryText(story, 0, model->TotalLength(), text);
     const int32_t length = text.GetLength();
     if (position < 0 || position > length)
-        return kErrUnknown;
+        return InErr::UNKNOWN_ERROR;
     int32_t start = position;
     while (start > 0 && text.GetText()[start - 1] != kParagraphEnd)
         --start;

@@ -7,6 +7,7 @@
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/object/SubErrHand.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
 #include "host/core/HostInterfacePtr.h"
@@ -40,7 +41,6 @@ constexpr ClassID kDeleteTextCmd = hostid::kClass_217;
 constexpr ClassID kTextPreferenceCmd = hostid::kClass_23D;
 constexpr ClassID kParagraphStrand = 0x236;
 constexpr ClassID kCharacterStrand = 0x235;
-constexpr int32_t kNoMemory = 0x70019;
 
 using HostCommand = HostInterfacePtr<ICommand>;
 
@@ -101,7 +101,7 @@ int32_t ApplyAttributes(const StyleContext &c, const IxAttributeArr &attributes,
                         ClassID strand) {
     std::unique_ptr<AttributeBossList> list(new (std::nothrow) AttributeBossList);
     if (!list)
-        return kNoMemory;
+        return ZTErr::ALLOCERR;
     for (int32_t i = 0; i < attributes.GetCount(); ++i) {
         const IxAttribute *attribute = attributes.GetAttribute(i);
         if (!attribute)

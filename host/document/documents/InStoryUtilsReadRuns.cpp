@@ -3,6 +3,7 @@
 #include <new>
 #include <string>
 
+#include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/IInSingleStorageData.h"
@@ -35,7 +36,6 @@
 
 namespace in_story_utils_read_runs {
 
-constexpr int32_t kNoMemory = 0x70019;
 constexpr ClassID kParagraphStrand = 0x236;
 constexpr ClassID kCharacterStrand = 0x235;
 constexpr ClassID kTextStrand = 0x234;
@@ -104,10 +104,10 @@ int32_t Reader::AddInlineRun(int32_t position, int16_t kind, IIxInlineObj *objec
     if (!run || thread.AddInlineRun(run) != 0) {
         psys::Delete(run);
         delete object; // the run deletes its objects with delete
-        return kNoMemory;
+        return ZTErr::ALLOCERR;
     }
     if (!object)
-        return kNoMemory;
+        return ZTErr::ALLOCERR;
     run->SetInlineObj(kind, object);
     return 0;
 }
@@ -135,7 +135,7 @@ int32_t Reader::HandleMark(const InOwnedItemData &item, int32_t removed, Handled
 
     auto *buffer = psys::New<IxAttributeBuffer>(item.cls);
     if (!buffer)
-        return kNoMemory;
+        return ZTErr::ALLOCERR;
     ZTBuffer bytes;
     data->CopyTo(bytes);
     buffer->SetBuffer(bytes);
@@ -144,7 +144,7 @@ int32_t Reader::HandleMark(const InOwnedItemData &item, int32_t removed, Handled
     if (found) {
         if (thread.GetMarkRunAt(index)->AddAttribute(buffer) != 0) {
             psys::Delete(buffer);
-            return kNoMemory;
+            return ZTErr::ALLOCERR;
         }
         return 0;
     }
@@ -152,11 +152,11 @@ int32_t Reader::HandleMark(const InOwnedItemData &item, int32_t removed, Handled
     if (!run || run->AddAttribute(buffer) != 0) {
         psys::Delete(buffer);
         psys::Delete(run);
-        return kNoMemory;
+        return ZTErr::ALLOCERR;
     }
     if (thread.InsertMarkRunAt(index, run) != 0) {
         psys::Delete(run);
-        return kNoMemory;
+        return ZTErr::ALLOCERR;
     }
     return 0;
 }
@@ -199,7 +199,7 @@ int32_t Reader::HandleItem(const InOwnedItemData &item, int32_t removed, Handled
             return rc;
         IxUIDRefList items;
         if (items.Add(UIDRefToIxUIDRef(UIDRef(db, child))) != 0)
-            return kNoMemory;
+            return ZTErr::ALLOCERR;
         int32_t rc = InLayObjUtils::CollectPageItems(items, *layObj, 0, options, nullptr, nullptr);
         if (rc == 0)
             rc = InLayObjUtils::ReadAnchoredObjectData(UIDRefToIxUIDRef(UIDRef(db, child)), layObj->anchoredData);
@@ -277,11 +277,11 @@ int32_t Reader::ReadChunk(int32_t &cursor, int32_t &removedBefore) {
             record.cls = static_cast<int32_t>(o.cls);
             record.charCount = CharCountOf(db, o.uid);
             if (items.Add(record) != 0)
-                return kNoMemory;
+                return ZTErr::ALLOCERR;
         }
         InOwnedItemDataComparator order;
         if (items.Sort(&order) != 0)
-            return kNoMemory;
+            return ZTErr::ALLOCERR;
     }
 
     std::u16string run;
@@ -326,11 +326,11 @@ int32_t Reader::ReadChunk(int32_t &cursor, int32_t &removedBefore) {
         const int32_t last = Interchange(lastOfThread ? chunkEnd - 1 : chunkEnd, removedBefore) - removed - 1;
         auto *stringRun = psys::New<IxTextRunString>(first, last);
         if (!stringRun)
-            return kNoMemory;
+            return ZTErr::ALLOCERR;
         stringRun->SetText(ZTWString(kept.data(), static_cast<int32_t>(kept.size())));
         if (thread.AddStringRun(stringRun) != 0) {
             psys::Delete(stringRun);
-            return kNoMemory;
+            return ZTErr::ALLOCERR;
         }
         total += last - first + 1;
     }
@@ -418,13 +418,13 @@ int32_t Reader::ReadStyles(IHost20A *strand, bool paragraph, int32_t &cursor, in
     if (RunRange(cursor, l, removedBefore, ownedChars, first, last) && ReadsStyleRuns(options)) {
         auto *run = psys::New<InTextRunStyle>(first, last);
         if (!run)
-            return kNoMemory;
+            return ZTErr::ALLOCERR;
         const int32_t details = options & 1;
         rc = paragraph ? InStyleUtils::ReadTextStyle(UIDRef(db, style), run->paraStyle, details)
                        : InStyleUtils::ReadTextStyle(UIDRef(db, style), run->charStyle, details);
         const InStoryThread::StyleKind kind = paragraph ? InStoryThread::kParaStyle : InStoryThread::kCharStyle;
         if (rc == 0 && thread.AddStyleRun(kind, run) != 0)
-            rc = kNoMemory;
+            rc = ZTErr::ALLOCERR;
         if (rc != 0) {
             psys::Delete(run);
             return rc;

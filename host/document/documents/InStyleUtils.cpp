@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/core/object/ZTErrors.h"
 #include "host/core/InCmdRunner.h"
 #include "host/document/documents/InDocUtils.h"
 #include "host/values/graphics/InAttributeColor.h"
@@ -12,6 +13,7 @@
 #include "host/values/graphics/InAttributeDashedValues.h"
 #include "host/values/graphics/InAttributeList.h"
 #include "host/values/text/InTextStyle.h"
+#include "ix/objects/InErrors.h"
 #include "ix/objects/IxAttributeDouble.h"
 #include "ix/objects/IxAttributeIdName.h"
 #include "ix/objects/IxAttributeLong.h"
@@ -89,7 +91,6 @@ IHost1B924 *QueryStyleTable(IDataBase *db) {
     return Query<IHost1B924>(wdb, workspace.GetUID());
 }
 
-constexpr int32_t kMissingHostObject = 0x90002;
 constexpr int32_t kStoryOptionsCategory = 0x1B940;
 constexpr int32_t kAnchoredOptionsCategory = 0xCA2F;
 constexpr int32_t kContourOptionsCategory = 0x37C9;
@@ -111,7 +112,6 @@ bool SameUnits(const ZTWString &a, const std::u16string &b) {
 }
 
 constexpr char16_t kPathSeparator = 0xE00B;
-constexpr int32_t kNoMemory = 0x70019;
 
 // Long attributes of these classes hold a class id (a corner or line implementation).
 constexpr int32_t kClassValueAttributes[] = {0x6E6F, 0x6E71, 0x6E72, 0x6E8F, 0x6E90, 0x6E91};
@@ -234,7 +234,7 @@ int32_t ReadSwatchAttribute(InAttributeList &value, int32_t c, IDataBase *db, UI
 int32_t AddGroup(InStyleGroupArr &groups, InStyleGroup *&group) {
     group = psys::New<InStyleGroup>();
     if (!group)
-        return kNoMemory;
+        return ZTErr::ALLOCERR;
     if (const int32_t rc = groups.Add(group); rc != 0) {
         psys::Delete(group);
         group = nullptr;
@@ -342,10 +342,10 @@ void InStyleUtils::WriteObjectStyleCategories(IPMUnknown *style, const InObjectS
 
 int32_t InStyleUtils::ReadObjectStyleCategories(IPMUnknown *style, InObjectStyle &value) {
     if (!style)
-        return in_style_utils::kMissingHostObject;
+        return InErr::UNKNOWN_ERROR;
     InterfacePtr<IHost1B90F> categories(style);
     if (!categories)
-        return in_style_utils::kMissingHostObject;
+        return InErr::UNKNOWN_ERROR;
     for (const ClassID id : categories->GetEnabledCategories())
         if (const int32_t err = value.AddCategory(static_cast<int32_t>(id)); err != 0)
             return err;
@@ -603,10 +603,10 @@ void InStyleUtils::WriteObjectStyleAttributes(IPMUnknown *style, PMIID list, con
 int32_t InStyleUtils::ReadObjectStyleAttributes(IPMUnknown *style, PMIID list, InAttributeList &value, IDataBase *db) {
     using namespace in_style_utils;
     if (!style || !IsAttributeList(list))
-        return kMissingHostObject;
+        return InErr::UNKNOWN_ERROR;
     InterfacePtr<IPMUnknown> face(style->QueryInterface(list));
     if (!face)
-        return kMissingHostObject;
+        return InErr::UNKNOWN_ERROR;
     const AttributeBossList &bosses = AttributeListFace{face.get(), list}.GetAttributes();
     for (int32_t i = 0; i < bosses.CountBosses(); ++i) {
         const int32_t c = static_cast<int32_t>(bosses.GetClassN(i));
@@ -672,7 +672,7 @@ int32_t InStyleUtils::ReadObjectStyle(const UIDRef &style, InObjectStyle &value)
     InterfacePtr<IHost1B904> mark(Query<IHost1B904>(db, style.GetUID()));
     InterfacePtr<IHostCA0B> named(mark ? QueryFace<IHostCA0B>(mark.get()) : nullptr);
     if (!table || !mark || !named)
-        return kMissingHostObject;
+        return InErr::UNKNOWN_ERROR;
     const UID basedOn = mark->GetBasedOnUID();
     VirtualKey key;
     int16_t modifiers = 0;
@@ -711,7 +711,7 @@ namespace in_style_utils {
 int32_t ReadInto(const UIDRef &style, InObjectStyleArr &values) {
     InObjectStyle *value = psys::New<InObjectStyle>();
     if (!value)
-        return kNoMemory;
+        return ZTErr::ALLOCERR;
     if (const int32_t rc = values.Add(value); rc != 0) {
         psys::Delete(value);
         return rc;
@@ -739,11 +739,11 @@ int32_t InStyleUtils::ReadDocumentObjectStyles(const UIDRef &workspace, InObject
     IDataBase *db = workspace.GetDataBase();
     InterfacePtr<IHost1B924> table(Query<IHost1B924>(db, workspace.GetUID()));
     if (!table)
-        return kMissingHostObject;
+        return InErr::UNKNOWN_ERROR;
     const UID none = table->GetNoneStyleUID();
     InterfacePtr<IHost7F1040> root(table->QueryRootGroup());
     if (!root)
-        return kMissingHostObject;
+        return InErr::UNKNOWN_ERROR;
     UIDList styles(db);
     root->CollectDescendants(styles, IHost1B904::kDefaultIID);
     for (int32_t i = 0; i < styles.Length(); ++i) {
@@ -763,7 +763,7 @@ int32_t InStyleUtils::ReadObjectStyleGroups(const UIDRef &workspace, InStyleGrou
     InterfacePtr<IHost1B924> table(Query<IHost1B924>(db, workspace.GetUID()));
     InterfacePtr<IHost7F1040> group(table ? table->QueryRootGroup() : nullptr);
     if (!group)
-        return kMissingHostObject;
+        return InErr::UNKNOWN_ERROR;
     for (int32_t i = 0; i < group->GetChildCount(); ++i) {
         const UID child = group->GetChildUID(i);
         if (InterfacePtr<IHost1B904> mark{Query<IHost1B904>(db, child)})
@@ -821,7 +821,7 @@ int32_t InStyleUtils::PutObjectStyleIntoDoc(const UIDRef &workspace, const InObj
     InterfacePtr<IHost1B924> table(Query<IHost1B924>(db, workspace.GetUID()));
     InterfacePtr<IHost7F1040> root(table ? table->QueryRootGroup() : nullptr);
     if (!document || !prefs || !table || !root)
-        return kMissingHostObject;
+        return InErr::UNKNOWN_ERROR;
     const ZTWString hostName = InTextUtils::UnescapeText(style.name);
     const int32_t keyCode = style.shortcutKeyCode;
     const int16_t modifiers = style.shortcutModifiers;
@@ -842,11 +842,11 @@ int32_t InStyleUtils::PutObjectStyleIntoDoc(const UIDRef &workspace, const InObj
 
     InterfacePtr<IHost101> object(static_cast<IHost101 *>(::CreateObject(hostid::kClass_1B916, IHost101::kDefaultIID)));
     if (!object)
-        return kMissingHostObject;
+        return InErr::UNKNOWN_ERROR;
     InterfacePtr<IUtils1B90A> filler(static_cast<IUtils1B90A *>(UtilsBoss::QueryUtils(0x1B90A)));
     InterfacePtr<IUtils1B90C> maker(static_cast<IUtils1B90C *>(UtilsBoss::QueryUtils(0x1B90C)));
     if (!filler || !maker)
-        return kMissingHostObject;
+        return InErr::UNKNOWN_ERROR;
 
     const UID existing = FindObjectStyle(workspace, style.name);
     if (existing != kInvalidUID) {
@@ -860,7 +860,7 @@ int32_t InStyleUtils::PutObjectStyleIntoDoc(const UIDRef &workspace, const InObj
             return rc;
         InterfacePtr<IHost1B904> mark(Query<IHost1B904>(db, existing));
         if (!mark)
-            return kMissingHostObject;
+            return InErr::UNKNOWN_ERROR;
         const PMString currentName = mark->GetName();
         mark->SetBasedOnUID(basedOn);
         mark->SetShortcut(keyCode, modifiers);
@@ -896,7 +896,7 @@ int32_t InStyleUtils::PutStyleGroupArr(const UIDRef &workspace, const InStyleGro
     InterfacePtr<IHost1B924> table(Query<IHost1B924>(db, workspace.GetUID()));
     InterfacePtr<IHost7F1040> root(table ? table->QueryRootGroup() : nullptr);
     if (!root)
-        return kMissingHostObject;
+        return InErr::UNKNOWN_ERROR;
     const UIDRef rootRef = root->GetGroupRef();
     for (int32_t i = 0; i < groups.GetCount(); ++i)
         if (const int32_t rc = PutStyleGroups(workspace, rootRef, IHost1B924::kDefaultIID, *groups.GetAt(i)); rc != 0)
@@ -1201,8 +1201,6 @@ constexpr InStyleUtils::SpecialStyleName kCharacterSpecialNames[] = {
 };
 
 constexpr int32_t kParagraphStyleCategory = 0x1B93F;
-constexpr int32_t kParagraphStyleNotPut = 0x90012;
-constexpr int32_t kCharacterStyleNotPut = 0x90013;
 
 // The paragraph or character style table of the database's document; null when a step is missing.
 IPMUnknown *QueryTextStyleTable(IDataBase *db, PMIID styleTable) {
@@ -1378,7 +1376,7 @@ int32_t InStyleUtils::PutTextStyle(const UIDRef &document, const InTextStyle &st
     InterfacePtr<IHost2201> workspace(Query<IHost2201>(workspaceRef.GetDataBase(), workspaceRef.GetUID()));
     if (!workspace)
         return finish();
-    const int32_t notPut = paragraph ? kParagraphStyleNotPut : kCharacterStyleNotPut;
+    const int32_t notPut = paragraph ? InErr::SET_PARASTYLE_FAILED : InErr::SET_CHARSTYLE_FAILED;
     uid = FindTextStyle(db, style.name, paragraph, 0);
     const ZTWString own = InTextUtils::UnescapeText(style.name);
     const bool exists = uid != kInvalidUID;
@@ -1535,7 +1533,7 @@ int32_t InStyleUtils::WriteObjectStyleParagraphStyle(IPMUnknown *style, IDataBas
     if (!slot)
         return 0;
     if (InterfacePtr<IPMUnknown> table{QueryTextStyleTable(db, IHostCA0C::kDefaultIID)}; !table)
-        return kMissingHostObject;
+        return InErr::UNKNOWN_ERROR;
     UIDRef found(db, kInvalidUID);
     if (const int32_t rc = PutTextStyle(UIDRef(db, db->GetRootUID()), value.paragraphStyle, 1, 0, colourOptions, found);
         rc != 0)
@@ -1559,7 +1557,7 @@ int32_t InStyleUtils::ReadObjectStyleParagraphStyle(IPMUnknown *style, IDataBase
         return rc;
     // The reader answers 0 also when it could not reach the style; it names the style it read.
     if (value.paragraphStyle.nameUid != static_cast<int32_t>(uid))
-        return kMissingHostObject;
+        return InErr::UNKNOWN_ERROR;
     value.paragraphStyle.isParagraphStyle = 1;
     return 0;
 }

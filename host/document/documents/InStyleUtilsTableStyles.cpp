@@ -1,11 +1,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/core/object/ZTErrors.h"
 #include "host/core/InCmdRunner.h"
 #include "host/core/InTextUtils.h"
 #include "host/document/documents/InStyleUtils.h"
 #include "host/values/text/InCellStyle.h"
 #include "host/values/text/InTableStyle.h"
+#include "ix/objects/InErrors.h"
 #include "ix/objects/IxAttribute.h"
 #include "platform/hostsim/sdk/AttributeBossList.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
@@ -51,12 +53,6 @@ constexpr Names kTableNames[] = {
     {nullptr, nullptr, 0},
 };
 
-// "Table style could not be applied." and "Cell style could not be applied."
-constexpr int32_t kTableStyleNotPut = 0x90010;
-constexpr int32_t kCellStyleNotPut = 0x90011;
-// "Insufficient RAM."
-constexpr int32_t kErrMemory = 0x70019;
-
 // What tells the two kinds apart.
 struct Kind {
     PMIID table;
@@ -67,8 +63,8 @@ struct Kind {
     bool needsRoot;
     bool cell;
 };
-constexpr Kind kCell{IHostB669::kDefaultIID, 0x2021C, kCellNames, kCellStyleNotPut, false, true};
-constexpr Kind kTable{IHostB668::kDefaultIID, 0xB60F, kTableNames, kTableStyleNotPut, true, false};
+constexpr Kind kCell{IHostB669::kDefaultIID, 0x2021C, kCellNames, InErr::CELL_STYLE_FAILED, false, true};
+constexpr Kind kTable{IHostB668::kDefaultIID, 0xB60F, kTableNames, InErr::TABLE_STYLE_FAILED, true, false};
 
 template <class T> InterfacePtr<T> Query(IDataBase *db, UID uid) {
     return InterfacePtr<T>(db && uid != kInvalidUID && db->IsValidUID(uid)
@@ -164,7 +160,7 @@ template <class Style> int32_t ReadStyles(const Kind &kind, const UIDRef &worksp
             continue;
         auto *style = psys::New<Style>();
         if (!style)
-            return kErrMemory;
+            return ZTErr::ALLOCERR;
         if (const int32_t rc = styles.Add(style); rc != 0) {
             psys::Delete(style);
             return rc;

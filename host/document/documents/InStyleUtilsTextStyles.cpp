@@ -2,6 +2,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTPtrArr.h"
+#include "base/core/object/ZTErrors.h"
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/core/InStoryUtils.h"
@@ -99,8 +100,6 @@ bool HasEqualIn(const IxAttributeArr &first, const IxAttributeArr &second, const
                 return other->Compare(attribute) == 0;
     return false;
 }
-
-constexpr int32_t kNoMemory = 0x70019;
 
 void DeleteStyles(ZTPtrArr &styles) {
     for (int32_t i = 0; i < styles.GetCount(); ++i)
@@ -255,7 +254,7 @@ int32_t InStyleUtils::ReadTextStyles(const IxUIDRef &document, int32_t paragraph
         IxStyleInImpl *impl = style ? IxStyleInImpl::Of(*style) : nullptr;
         if (!impl) {
             psys::Delete(style);
-            return kNoMemory;
+            return ZTErr::ALLOCERR;
         }
         if (const int32_t rc = styles.Add(style); rc != 0) {
             psys::Delete(style);

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTUtf8.h"
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InCmdRunner.h"
@@ -45,7 +46,6 @@ namespace in_text_utils_attributes {
 
 using text_attribute_table::TextAttributeRow;
 
-constexpr int32_t kNoMemory = 0x70019;
 constexpr PMIID kParagraphFlag = 0x232;
 constexpr PMIID kTableAttribute = 0xB61B;
 constexpr int32_t kFontKind = 1;
@@ -404,7 +404,7 @@ int32_t ReadValue(const IPMUnknown *face, const TextAttributeRow &row, IxAttribu
     using namespace text_attribute_table;
     IxAttribute *made = MakeValue(row.family, static_cast<int32_t>(row.cls));
     if (!made)
-        return kNoMemory;
+        return ZTErr::ALLOCERR;
     int32_t result = 0;
     switch (row.family) {
     case kReal: {
@@ -454,7 +454,7 @@ int32_t ReadValue(const IPMUnknown *face, const TextAttributeRow &row, IxAttribu
         for (int32_t i = 0; i < table.size() && result == 0; ++i) {
             InTabStop *stop = psys::New<InTabStop>();
             if (!stop) {
-                result = kNoMemory;
+                result = ZTErr::ALLOCERR;
                 break;
             }
             stop->leader = FromWide(table[i].GetLeader());
@@ -464,7 +464,7 @@ int32_t ReadValue(const IPMUnknown *face, const TextAttributeRow &row, IxAttribu
             stop->tbidef = table[i].GetField();
             if (stops.Add(stop) != 0) {
                 psys::Delete(stop);
-                result = kNoMemory;
+                result = ZTErr::ALLOCERR;
             }
         }
         // What was made so far is still handed out.
@@ -528,7 +528,7 @@ int32_t ReadNested(const IPMUnknown *face, const TextAttributeRow &row, IDataBas
         return 0;
     auto *nested = new (std::nothrow) InAttributeNestedStyles(static_cast<int32_t>(row.cls));
     if (!nested)
-        return kNoMemory;
+        return ZTErr::ALLOCERR;
     LBArray2 names;
     LBArray2 texts;
     int32_t result = 0;
@@ -586,21 +586,21 @@ int32_t ReadResource(UID uid, const TextAttributeRow &row, IDataBase *db, IxAttr
     case kParagraphStyleRef:
     case kCellStyleRef:
         out = MakeIdName(cls, uid, InTextUtils::EscapeText(InStyleUtils::GetStyleName(UIDRef(db, uid), 0)));
-        return out ? 0 : kNoMemory;
+        return out ? 0 : ZTErr::ALLOCERR;
     case kCharStyleRef: {
         InTextStyle style;
         const int32_t result = InStyleUtils::ReadTextStyle(UIDRef(db, uid), style, 0);
         if (result != 0)
             return result;
         out = MakeIdName(cls, uid, style.name);
-        return out ? 0 : kNoMemory;
+        return out ? 0 : ZTErr::ALLOCERR;
     }
     case kStyleObjectRef: {
         InterfacePtr<IPMUnknown> style(InstantiateInterface(UIDRef(db, uid), IHost218::kDefaultIID));
         if (!style)
             return 0;
         out = MakeIdName(cls, uid, InStyleUtils::GetStyleName(UIDRef(db, uid), 0));
-        return out ? 0 : kNoMemory;
+        return out ? 0 : ZTErr::ALLOCERR;
     }
     case kFontFamily: {
         InterfacePtr<IHost3E03> family(
@@ -610,7 +610,7 @@ int32_t ReadResource(UID uid, const TextAttributeRow &row, IDataBase *db, IxAttr
         PMString name;
         family->GetFamilyName(name);
         out = MakeIdName(cls, uid, InTextUtils::ToWString(name));
-        return out ? 0 : kNoMemory;
+        return out ? 0 : ZTErr::ALLOCERR;
     }
     case kLanguage: {
         InterfacePtr<IHost2D0C> language(
@@ -620,7 +620,7 @@ int32_t ReadResource(UID uid, const TextAttributeRow &row, IDataBase *db, IxAttr
             return 0;
         out = MakeIdName(cls, static_cast<UID>(static_cast<uint16_t>(language->GetLanguageID())),
                          InTextUtils::ToWString(language->GetLanguageName()));
-        return out ? 0 : kNoMemory;
+        return out ? 0 : ZTErr::ALLOCERR;
     }
     default:
         return 0;
@@ -646,7 +646,7 @@ int32_t InTextUtils::ReadTextAttributes(ClassID cls, const AttributeBossList &li
         return 0;
     InterfacePtr<IPMUnknown> face(list.QueryByClassID(cls, row->iid));
     if (!face)
-        return kNoMemory;
+        return ZTErr::ALLOCERR;
     switch (row->family) {
     case kSwatch:
     case kFontFamily:

@@ -9,6 +9,7 @@
 #include "host/core/InLayoutUtils.h"
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
+#include "ix/objects/InErrors.h"
 #include "platform/hostsim/sdk/AttributeBossList.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IDataBase.h"
@@ -29,7 +30,6 @@ constexpr ClassID kAlignment = 0x1B7E;
 constexpr ClassID kFontFamily = 0x1B2B;
 constexpr ClassID kFontFace = 0x1B02;
 constexpr ClassID kTextColor = 0x1B01;
-constexpr int32_t kCommandFailed = (9 << 16) | 5;
 
 // Looks the attribute up in one list; true when it is there (the value is then taken).
 using Find = std::function<bool(const AttributeBossList &)>;
@@ -149,7 +149,7 @@ int32_t WriteReal(const IxUIDRef &story, int32_t start, int32_t length, ClassID 
         commands->CreateApplyAttributesCommand(RangeData(start, start + length), list, kCharacterStrand));
     if (!command)
         return 0;
-    return InCmdRunner::Process(command.get(), kCommandFailed);
+    return InCmdRunner::Process(command.get(), InErr::COMMAND_FAILED);
 }
 
 // Each blank-separated word of the face name counts.

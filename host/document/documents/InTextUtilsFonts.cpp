@@ -6,6 +6,7 @@
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InCmdRunner.h"
 #include "host/core/InHostInterface.h"
+#include "ix/objects/InErrors.h"
 #include "platform/hostsim/sdk/AttributeBossList.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IDataBase.h"
@@ -58,7 +59,6 @@ constexpr ClassID kFontFamilyClasses[] = {0x1B2B, 0x424A, 0x4233, 0x1A413, 0x1A4
 constexpr ClassID kCharacterStrand = 0x235;
 constexpr int32_t kDocumentRenewed = 0x12;
 constexpr int32_t kSessionUsable = 0x1;
-constexpr int32_t kCommandFailed = (9 << 16) | 5;
 
 bool IsFontFamilyClass(ClassID cls) {
     return std::find(std::begin(kFontFamilyClasses), std::end(kFontFamilyClasses), cls) != std::end(kFontFamilyClasses);
@@ -126,7 +126,7 @@ int32_t InTextUtils::RepointStoryFonts(const UIDRef &document) {
             if (replacements.CountBosses() > 0) {
                 InterfacePtr<ICommand> command(
                     commands->CreateApplyAttributesCommand(RangeData(p, p + run), replacements, kCharacterStrand));
-                if (const int32_t rc = InCmdRunner::Process(command.get(), kCommandFailed); rc != 0)
+                if (const int32_t rc = InCmdRunner::Process(command.get(), InErr::COMMAND_FAILED); rc != 0)
                     return rc;
             }
             p += run;

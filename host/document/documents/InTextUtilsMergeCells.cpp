@@ -3,13 +3,12 @@
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/values/text/InStoryThread.h"
+#include "ix/objects/InErrors.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/TableTypes.h"
 
 namespace in_text_utils_merge_cells {
-
-constexpr int32_t kMergeFailed = 0x9000C;
 
 // The text start and length of the cell at the address; false for a cell without text.
 bool CellText(IHostB606 *model, const GridAddress &at, int32_t &start, int32_t &length) {
@@ -67,7 +66,7 @@ int32_t InTextUtils::MergeCells(const IxUIDRef &table, int32_t firstColumn, int3
     const GridArea area(GridAddress(firstRow, firstColumn), GridSpan(rows, columns));
     (void)changes->CanMerge(area);
     if (changes->MergeCells(area) != 0)
-        return kMergeFailed;
+        return InErr::TABLE_CELLSMERGE_FAILED;
     if (joined.GetText().IsEmpty())
         return 0;
     // The merge moves texts: the merged cell's start is read now, not before.

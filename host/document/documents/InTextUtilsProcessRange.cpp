@@ -3,11 +3,13 @@
 #include <memory>
 #include <new>
 
+#include "base/core/object/ZTErrors.h"
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InCmdRunner.h"
 #include "host/core/InHostInterface.h"
 #include "host/core/InLimitUtils.h"
 #include "host/core/InUIDRefConvert.h"
+#include "ix/objects/InErrors.h"
 #include "ix/objects/IxAttribute.h"
 #include "ix/objects/IxAttributeArr.h"
 #include "ix/objects/IxTextRange.h"
@@ -18,11 +20,6 @@
 
 namespace in_text_utils_process_range {
 
-// "Unknown Error."
-constexpr int32_t kErrUnknown = 0x90002;
-// "Insufficient RAM."
-constexpr int32_t kErrMemory = 0x70019;
-constexpr int32_t kCommandFailed = (9 << 16) | 5;
 constexpr ClassID kCharacterStrand = 0x235;
 constexpr ClassID kParagraphStrand = 0x236;
 
@@ -40,20 +37,20 @@ int32_t InTextUtils::ApplyAttributesIgnoringLimit(const IxUIDRef &story, int32_t
     HostInterfacePtr<IHost202> model(InstantiateInterface(ref, IHost202::kDefaultIID));
     HostInterfacePtr<IHost2FE> commands(InstantiateInterface(ref, IHost2FE::kDefaultIID));
     if (!db || !model || !commands)
-        return kErrUnknown;
+        return InErr::UNKNOWN_ERROR;
     HostInterfacePtr<IHostE02> document(QueryInterfaceIntoPtr(db, db->GetRootUID(), IHostE02::kDefaultIID));
     HostInterfacePtr<IHost2201> prefs(
         document ? InstantiateInterface(document->GetDocumentRef(), IHost2201::kDefaultIID) : nullptr);
     if (!prefs)
-        return kErrUnknown;
+        return InErr::UNKNOWN_ERROR;
     if (last <= first)
         return 0;
     if (first < 0 || last > model->TotalLength())
-        return kErrUnknown;
+        return InErr::UNKNOWN_ERROR;
 
     std::unique_ptr<AttributeBossList> list(new (std::nothrow) AttributeBossList);
     if (!list)
-        return kErrMemory;
+        return ZTErr::ALLOCERR;
     for (int32_t i = 0; i < attributes.GetCount(); ++i) {
         if (const IxAttribute *attribute = attributes.GetAttribute(i)) {
             if (const int32_t rc = ApplyTextAttributes(*list, *attribute, db, prefs.Get(), nullptr, nullptr))
@@ -67,5 +64,5 @@ int32_t InTextUtils::ApplyAttributesIgnoringLimit(const IxUIDRef &story, int32_t
     InLimitUtils::IgnoreTextLimit::SetIgnore(1);
     InterfacePtr<ICommand> command(commands->CreateApplyAttributesCommand(
         RangeData(first, last), *list, paragraph == 1 ? kParagraphStrand : kCharacterStrand));
-    return command ? InCmdRunner::Process(command.get(), kCommandFailed) : kCommandFailed;
+    return command ? InCmdRunner::Process(command.get(), InErr::COMMAND_FAILED) : InErr::COMMAND_FAILED;
 }

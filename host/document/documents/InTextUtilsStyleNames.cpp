@@ -1,3 +1,4 @@
+#include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
@@ -10,7 +11,6 @@ namespace in_text_utils_style_names {
 
 constexpr ClassID kCharacterStrand = 0x235;
 constexpr ClassID kParagraphStrand = 0x236;
-constexpr int32_t kNoStory = 0x70019;
 
 ZTWString StyleAt(IHost202 *text, IDataBase *db, ClassID strand, int32_t position) {
     InterfacePtr<IHost20A> reader(static_cast<IHost20A *>(text->QueryStrand(strand, IHost20A::kDefaultIID)));
@@ -38,7 +38,7 @@ int32_t InTextUtils::GetStyleNamesAt(const IxUIDRef &object, const IxUIDRef &sto
                                     ? static_cast<IHost202 *>(db->Instantiate(ref.GetUID(), IHost202::kDefaultIID))
                                     : nullptr);
     if (!text)
-        return kNoStory;
+        return ZTErr::ALLOCERR;
     characterStyle = StyleAt(text.get(), db, kCharacterStrand, position);
     paragraphStyle = StyleAt(text.get(), db, kParagraphStrand, position);
     return 0;

@@ -1,9 +1,11 @@
 // Tab stops between the host's tab-stop attribute of a paragraph and the interchange list.
+#include "base/core/object/ZTErrors.h"
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InCmdRunner.h"
 #include "host/core/InHostInterface.h"
 #include "host/core/InTextUtils.h"
 #include "host/values/text/InTabStopArr.h"
+#include "ix/objects/InErrors.h"
 #include "platform/hostsim/sdk/AttributeBossList.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IDataBase.h"
@@ -17,8 +19,6 @@ namespace in_text_utils_tab_stops {
 constexpr ClassID kParagraphStrand = 0x236;
 constexpr ClassID kTabStops = 0x1B29;
 constexpr int16_t kAlignOnCharacter = 3;
-constexpr int32_t kNoMemory = (7 << 16) | 0x19;
-constexpr int32_t kCommandFailed = (9 << 16) | 5;
 
 HostInterfacePtr<IHost1B05> FindTabs(const AttributeBossList *list) {
     return HostInterfacePtr<IHost1B05>(list ? list->QueryByClassID(kTabStops, IHost1B05::kDefaultIID) : nullptr);
@@ -40,7 +40,7 @@ int32_t InTextUtils::ReadTabStopTable(const TabStopTable &table, InTabStopArr &l
     for (int32_t i = 0; i < table.size(); ++i) {
         auto *stop = psys::New<InTabStop>();
         if (!stop)
-            return kNoMemory;
+            return ZTErr::ALLOCERR;
         stop->leader = FromWide(table[i].GetLeader());
         stop->position = table[i].GetPosition();
         stop->alignment = static_cast<int16_t>(table[i].GetAlignment());
@@ -48,7 +48,7 @@ int32_t InTextUtils::ReadTabStopTable(const TabStopTable &table, InTabStopArr &l
         stop->tbidef = table[i].GetField();
         if (list.Add(stop) != 0) {
             psys::Delete(stop);
-            return kNoMemory;
+            return ZTErr::ALLOCERR;
         }
     }
     return 0;
@@ -110,5 +110,5 @@ int32_t InTextUtils::ApplyTabStops(const UIDRef &story, int32_t start, int32_t e
     attributes.ApplyAttribute(attribute.Get(), kTabStops);
     InterfacePtr<ICommand> command(
         commands->CreateApplyAttributesCommand(RangeData(start, end), attributes, kParagraphStrand));
-    return InCmdRunner::Process(command.get(), kCommandFailed);
+    return InCmdRunner::Process(command.get(), InErr::COMMAND_FAILED);
 }

@@ -2,7 +2,7 @@
 
 #include "host/core/IInSingleStorageData.h"
 #include "host/core/InCmdRunner.h"
-#include "host/core/InErrors.h"
+#include "ix/objects/InErrors.h"
 #include "host/core/InLimitUtils.h"
 #include "host/core/InMarkTextCmdUtils.h"
 #include "host/core/InUIDRefConvert.h"

@@ -4,12 +4,10 @@
 #include "host/core/InTableUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/values/text/InStory.h"
+#include "ix/objects/InErrors.h"
 #include "ix/objects/IxUIDRef.h"
 
 namespace in_table_utils_cell_area {
-
-// "Unknown Error."
-constexpr int32_t kErrUnknown = 0x90002;
 
 HostInterfacePtr<IHostB606> QueryModel(const UIDRef &ref) {
     IDataBase *db = ref.GetDataBase();
@@ -28,7 +26,7 @@ int32_t InTableUtils::GetCellArea(const IxUIDRef &table, int32_t row, int32_t co
     const GridAddress at(row, column);
     // A merged cell's other addresses belong to it but begin nothing.
     if (!model || row < 0 || column < 0 || !model->IsAnchor(at))
-        return kErrUnknown;
+        return InErr::UNKNOWN_ERROR;
     const GridSpan span = model->GetCellSpan(at);
     rowSpan = span.rowSpan;
     columnSpan = span.colSpan;
@@ -40,11 +38,11 @@ int32_t InTableUtils::ReadCellStory(const IxUIDRef &table, int32_t row, int32_t 
     using namespace in_table_utils_cell_area;
     int32_t rows = 0, columns = 0;
     if (GetCellArea(table, row, column, rows, columns) != 0)
-        return kErrUnknown;
+        return InErr::UNKNOWN_ERROR;
     IxUIDRef text;
     int32_t first = 0, last = 0, length = 0;
     (void)GetCellTextRange(table, column, row, text, first, last, length);
     if (text.IsNull())
-        return kErrUnknown;
+        return InErr::UNKNOWN_ERROR;
     return InStoryUtils::ReadStory(IxUIDRefToUIDRef(text), story, first, length, options, nullptr);
 }

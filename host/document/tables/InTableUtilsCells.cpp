@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "base/core/misc/ZTRealRect.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InCmdRunner.h"
@@ -9,18 +10,12 @@
 #include "host/core/InTableUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InDocUtils.h"
+#include "ix/objects/InErrors.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "platform/hostsim/sdk/AttributeBossList.h"
 #include "platform/hostsim/sdk/HostIds.h"
 
 namespace in_table_utils_cells {
-
-// "Unknown Error."
-constexpr int32_t kErrUnknown = 0x90002;
-// "Insufficient RAM."
-constexpr int32_t kErrMemory = 0x70019;
-// "Table attributes could not be applied."
-constexpr int32_t kErrTableAttributes = 0x9000B;
 
 constexpr ClassID kLeftInset = 0xB62B, kTopInset = 0xB62C, kRightInset = 0xB62D, kBottomInset = 0xB62E;
 constexpr ClassID kFillColor = 0xB63D, kFillTint = 0xB63E;
@@ -44,7 +39,7 @@ HostInterfacePtr<IHostB636> QueryCellAt(const UIDRef &story, int32_t index) {
 template <class Face, class Value> int32_t AddAttribute(AttributeBossList &list, ClassID cls, Value value) {
     HostInterfacePtr<Face> attribute(CreateHostObject(cls, Face::kDefaultIID));
     if (!attribute)
-        return kErrMemory;
+        return ZTErr::ALLOCERR;
     if constexpr (std::is_same_v<Face, IHostB61C>)
         attribute->SetUIDValue(value);
     else
@@ -69,7 +64,7 @@ template <class Fill> int32_t EditCellAt(const IxUIDRef &story, int32_t index, F
     if (list.CountBosses() == 0)
         return 0;
     const GridArea area = model->GetCellArea(cell->GetCellAddress());
-    return commands->ApplyCellAttributes(area, list) == 0 ? 0 : kErrTableAttributes;
+    return commands->ApplyCellAttributes(area, list) == 0 ? 0 : InErr::TABLE_ATTRIBUTES_FAILED;
 }
 
 } // namespace in_table_utils_cells
@@ -197,7 +192,7 @@ int32_t InTableUtils::DeleteTable(const IxUIDRef &table) {
         HostInterfacePtr<IHostB63B> commands(Query<IHostB63B>(ref));
         command.Reset(commands ? commands->CreateDeleteTableCommand(ref) : nullptr);
     }
-    return command ? InCmdRunner::Process(command.Get(), 0) : kErrUnknown;
+    return command ? InCmdRunner::Process(command.Get(), 0) : InErr::UNKNOWN_ERROR;
 }
 
 int32_t InTableUtils::SetCellFill(const IxUIDRef &story, int32_t index, const ZTWString &swatch, double tint) {

@@ -16,6 +16,7 @@
 #include "host/values/text/InTableCol.h"
 #include "host/values/text/InTableRow.h"
 #include "host/values/text/IxTabObjInImpl.h"
+#include "ix/objects/InErrors.h"
 #include "ix/objects/IxAttribute.h"
 #include "ix/objects/IxAttributeArr.h"
 #include "platform/hostsim/sdk/AttributeBossList.h"
@@ -27,21 +28,6 @@
 #include "platform/hostsim/sdk/UtilsBoss.h"
 
 namespace in_table_utils_put {
-
-// "The table could not be created."
-constexpr int32_t kErrCreate = 0x90008;
-// "The table row size could not be changed."
-constexpr int32_t kErrRowSize = 0x90009;
-// "The table column size could not be changed."
-constexpr int32_t kErrColumnSize = 0x9000A;
-// "Table attributes could not be applied."
-constexpr int32_t kErrAttributes = 0x9000B;
-// "Table cells could not be merged."
-constexpr int32_t kErrMerge = 0x9000C;
-// "Table style could not be applied."
-constexpr int32_t kErrTableStyle = 0x90010;
-// "Cell style could not be applied."
-constexpr int32_t kErrCellStyle = 0x90011;
 
 constexpr double kDefaultSize = 20.0;
 constexpr ClassID kCreateTableCmd = hostid::kClass_B60E;
@@ -135,13 +121,13 @@ template <class Apply> int32_t ApplyAttributes(const Put &put, const IxAttribute
     // which the host refuses: nothing to hand over then.
     if (list.CountBosses() == 0)
         return 0;
-    return apply(list) != 0 ? kErrAttributes : 0;
+    return apply(list) != 0 ? InErr::TABLE_ATTRIBUTES_FAILED : 0;
 }
 
 int32_t PutCell(const Put &put, const UIDRef &story, const InTableCell &cell, int32_t r, int32_t c) {
     if (cell.rowSpan > 1 || cell.columnSpan > 1) {
         if (put.commands->MergeCells(GridArea(GridAddress(r, c), GridSpan(cell.rowSpan, cell.columnSpan))) != 0)
-            return kErrMerge;
+            return InErr::TABLE_CELLSMERGE_FAILED;
     }
     const GridArea own(r, c, r + 1, c + 1);
     if (const ZTWString name = cell.GetCellStyleName(); name.GetLength() > 0) {
@@ -149,7 +135,7 @@ int32_t PutCell(const Put &put, const UIDRef &story, const InTableCell &cell, in
         if (style != kInvalidUID) {
             HostInterfacePtr<IUtils20202> utility(UtilsBoss::QueryUtils(IUtils20202::kDefaultIID));
             if (!utility || utility->ApplyCellStyle(UIDRef(put.db, style), put.table, own, 0, 1) != 0)
-                return kErrCellStyle;
+                return InErr::CELL_STYLE_FAILED;
         }
     }
     if (const int32_t rc = ApplyAttributes(
@@ -171,7 +157,7 @@ int32_t Fill(const Put &put, const UIDRef &story, IxTabObjInImpl &copy) {
     if (const ZTWString name = copy.GetStyleName(); name.GetLength() > 0) {
         const UID style = InStyleUtils::FindTableStyleInDatabase(put.db, InTextUtils::UnescapeText(name), 1);
         if (style != kInvalidUID && put.commands->ApplyTableStyle(UIDRef(put.db, style)) != 0)
-            return kErrTableStyle;
+            return InErr::TABLE_STYLE_FAILED;
     }
     if (const int32_t rc =
             ApplyAttributes(put, copy.attributes,
@@ -250,16 +236,16 @@ int32_t InTableUtils::PutTableIntoStory(const IxTabObjInImpl &table, const UIDRe
     const int32_t rows = copy.GetRowCount(), columns = copy.GetColumnCount();
     const int32_t bodyRows = rows - headerRows - footerRows;
     if (rows == 0 || columns == 0 || bodyRows <= 0)
-        return kErrCreate;
+        return InErr::TABLE_CREATE_FAILED;
 
     const UIDRef made = CreateTable(story, index, bodyRows, columns, width, height, headerRows, footerRows);
     if (!made.GetDataBase() || made.GetUID() == kInvalidUID)
-        return kErrCreate;
+        return InErr::TABLE_CREATE_FAILED;
     HostInterfacePtr<IHostB63B> commands(Query<IHostB63B>(made.GetDataBase(), made.GetUID()));
     HostInterfacePtr<IHostB606> model(Query<IHostB606>(made.GetDataBase(), made.GetUID()));
     // A table the host made but cannot be given its contents is no success.
     if (!commands || !model)
-        return kErrCreate;
+        return InErr::TABLE_CREATE_FAILED;
     const Put put{db, prefs.Get(), errors, made, commands.Get(), model.Get()};
     if (const int32_t rc = Fill(put, story, copy); rc != 0)
         return rc;
@@ -287,11 +273,11 @@ UIDRef InTableUtils::CreateTable(const UIDRef &story, int32_t index, int32_t bod
 int32_t InTableUtils::SetRowHeight(const UIDRef &table, int32_t row, double height) {
     using namespace in_table_utils_put;
     HostInterfacePtr<IHostB63B> commands(Query<IHostB63B>(table.GetDataBase(), table.GetUID()));
-    return commands && commands->SetRowHeights(RowRange(row, 1), height) == 0 ? 0 : kErrRowSize;
+    return commands && commands->SetRowHeights(RowRange(row, 1), height) == 0 ? 0 : InErr::TABLE_ROWSIZE_FAILED;
 }
 
 int32_t InTableUtils::SetColumnWidth(const UIDRef &table, int32_t column, double width) {
     using namespace in_table_utils_put;
     HostInterfacePtr<IHostB63B> commands(Query<IHostB63B>(table.GetDataBase(), table.GetUID()));
-    return commands && commands->SetColWidths(ColRange(column, 1), width) == 0 ? 0 : kErrColumnSize;
+    return commands && commands->SetColWidths(ColRange(column, 1), width) == 0 ? 0 : InErr::TABLE_COLUMNSIZE_FAILED;
 }

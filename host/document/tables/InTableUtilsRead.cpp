@@ -1,5 +1,6 @@
 #include <new>
 
+#include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTBuffer.h"
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/IInMultyStorageData.h"
@@ -19,9 +20,6 @@
 #include "platform/sys/Memory.h"
 
 namespace in_table_utils_read {
-
-// "Insufficient RAM."
-constexpr int32_t kErrMemory = 0x70019;
 
 template <class T> HostInterfacePtr<T> Query(IDataBase *db, UID uid) {
     return HostInterfacePtr<T>(
@@ -180,7 +178,7 @@ int32_t InTableUtils::ReadTable(const UIDRef &table, IxTabObjInImpl &value, int3
         // The table object deletes its buffers with delete.
         auto *copy = new (std::nothrow) ZTBuffer();
         if (!copy)
-            return in_table_utils_read::kErrMemory;
+            return ZTErr::ALLOCERR;
         if (stored)
             copy->Assign(*stored);
         if (const int32_t rc = value.AddSlugBuffer(copy); rc != 0) {

@@ -4,6 +4,7 @@
 #include "host/core/IxWindowImpl.h"
 #include "host/ui/controls/InWidgetIds.h"
 #include "host/ui/controls/IxDispatchParam.h"
+#include "ix/objects/InErrors.h"
 #include "ix/window/IxRider.h"
 #include "ix/window/IxWindow.h"
 #include "ix/window/IxWindowManager.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int32_t kResourceNotAvailable = 0x90006;
 // The switcher's set-up: the plug-in id and the two ids of the plug-in's page bosses.
 constexpr int32_t kSetupPluginId = 0xAD000;
 constexpr int32_t kSetupFirstId = 0x608;
@@ -29,7 +29,7 @@ IxControl *IxRiderImpl::GetControl() const {
 
 int32_t IxRiderImpl::Attach() {
     if (!GetWindow() || !GetPanel() || !GetWidget())
-        return kResourceNotAvailable;
+        return InErr::RESOURCE_NOT_AVAILABLE;
     AddListener(kInTabProtocol);
     return 0;
 }
@@ -50,16 +50,16 @@ InterfacePtr<IPanelSwitcher> IxRiderImpl::GetSwitcher() const {
 
 int32_t IxRiderImpl::RefreshPages() {
     if (!GetWindow())
-        return kResourceNotAvailable;
+        return InErr::RESOURCE_NOT_AVAILABLE;
     InterfacePtr<IPanelSwitcher> switcher = GetSwitcher();
     if (!switcher)
-        return kResourceNotAvailable;
+        return InErr::RESOURCE_NOT_AVAILABLE;
     InterfacePtr<IControlView> rider = GetWidget();
     InterfacePtr<ITabSelection> tabs(rider.get(), ITabSelection::kDefaultIID);
     IPanelControlData *container = switcher->GetContainer();
     InterfacePtr<IControlView> containerView(container, IControlView::kDefaultIID);
     if (!rider || !tabs || !containerView)
-        return kResourceNotAvailable;
+        return InErr::RESOURCE_NOT_AVAILABLE;
     PMRect f = rider->GetFrame();
     containerView->SetFrame(PMRect(0, kStripHeight, f.Width(), f.Height()), 1);
     containerView->SetFrameBinding(kBindAllEdges);

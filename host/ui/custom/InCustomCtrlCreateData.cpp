@@ -1,5 +1,6 @@
 #include "host/ui/custom/InCustomCtrlCreateData.h"
 
+#include "base/core/object/ZTErrors.h"
 #include "ix/core/IxPlugin.h"
 #include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -14,7 +15,6 @@ constexpr int32_t kDepth = 9999;
 constexpr WidgetID kEditorPanel = 0xAD005;
 constexpr RsrcID kEditorView = 1000;
 constexpr uint32_t kViewType = 0x56494557; // 'VIEW'
-constexpr int32_t kNoMemory = 0x70019;
 
 } // namespace in_custom_ctrl_create_data
 
@@ -75,5 +75,5 @@ int32_t InCustomCtrlCreateData::CreateWidgets() {
                 style->SetStyle(0x101);
         }
     }
-    return failed ? kNoMemory : 0;
+    return failed ? ZTErr::ALLOCERR : 0;
 }

@@ -5,6 +5,7 @@
 #include "host/ui/controls/IxControlImpl.h"
 #include "host/ui/dialogs/IxPalleteImpl.h"
 #include "ix/core/IxPlugin.h"
+#include "ix/objects/IxErrors.h"
 #include "ix/window/IxControl.h"
 #include "ix/window/IxDialog.h"
 #include "ix/window/IxWindowHost.h"
@@ -18,8 +19,6 @@
 #include <new>
 
 namespace ix_dialog_impl {
-
-constexpr int32_t kStartFailed = 0xA0002;
 
 // The dialog window above the panel that carries the host object (counted), or null.
 InterfacePtr<IWindow> QueryDialogWindow(IPMUnknown *hostObject) {
@@ -179,29 +178,29 @@ int32_t IxDialogImpl::CreateAndInit() {
 int32_t IxDialogImpl::DoModal() {
     IPMUnknown *application = GetExecutionContextSession();
     if (!application)
-        return ix_dialog_impl::kStartFailed;
+        return IxErr::STARTDIALOG;
     InterfacePtr<IDialogMgr> dialogs(application, IDialogMgr::kDefaultIID);
     if (!dialogs)
-        return ix_dialog_impl::kStartFailed;
+        return IxErr::STARTDIALOG;
     const RsrcSpec spec(WLocaleSetting::GetLocale(), static_cast<PluginID>(IxPlugin::GetPluginId()), kViewRsrcType,
                         m_resourceId, 1, 0);
     IWindow *dialog = dialogs->CreateNewDialog(spec, 1, 0, 0);
     if (!dialog)
-        return ix_dialog_impl::kStartFailed;
+        return IxErr::STARTDIALOG;
     dialog->Prepare(0);
     IControlView *panel = dialog->GetDialogPanel();
     if (!panel)
-        return ix_dialog_impl::kStartFailed;
+        return IxErr::STARTDIALOG;
     {
         // The panel holds its window-data interface as long as it lives; no reference is kept.
         InterfacePtr<IPMUnknown> windowData(panel, 0xAD000);
         if (!windowData)
-            return ix_dialog_impl::kStartFailed;
+            return IxErr::STARTDIALOG;
         SetHostObject(windowData.get());
     }
     InterfacePtr<IPanelControlData> panelData(panel, IPanelControlData::kDefaultIID);
     if (!panelData)
-        return ix_dialog_impl::kStartFailed;
+        return IxErr::STARTDIALOG;
     // A dialog that is not opened keeps no pointer into the panel the host deletes later.
     if (const int32_t err = CreateAndInit()) {
         SetHostObject(nullptr);

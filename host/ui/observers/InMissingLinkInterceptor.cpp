@@ -1,6 +1,6 @@
 #include "host/ui/observers/InMissingLinkInterceptor.h"
 
-#include "host/core/InErrors.h"
+#include "ix/objects/InErrors.h"
 #include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/Session.h"

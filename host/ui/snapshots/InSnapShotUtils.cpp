@@ -9,7 +9,7 @@
 #include "base/core/stream/ZTBuffer.h"
 #include "base/geometry/bitmap/ZTBitMap.h"
 #include "host/core/InBufferRW.h"
-#include "host/core/InErrors.h"
+#include "ix/objects/InErrors.h"
 #include "host/core/InLayObjUtils.h"
 #include "host/core/InLayoutUtils.h"
 #include "host/core/InSpreadUtils.h"

@@ -9,6 +9,7 @@
 #include "host/values/graphics/InAttributeListAccess.h"
 #include "host/values/graphics/InAttributeStripeStroke.h"
 #include "host/values/scheme/InValueReader.h"
+#include "ix/objects/InErrors.h"
 #include "ix/objects/IxAttributeIdName.h"
 #include "ix/objects/IxAttributeLong.h"
 
@@ -376,5 +377,5 @@ int32_t InGraphicAttribute::PutIntoDoc(const IxUIDRef &item, const InGraphicAttr
     if (InGraphicAttributePutFn put = InGraphicAttributePutSlot.Get())
         return put(item, attributes, names, errors);
     // Nothing can reach a document without the host library.
-    return 0x90002;
+    return InErr::UNKNOWN_ERROR;
 }

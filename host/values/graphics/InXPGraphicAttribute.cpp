@@ -4,6 +4,7 @@
 #include "base/core/stream/ZTTagWriter.h"
 #include "host/values/graphics/InAttributeListAccess.h"
 #include "host/values/scheme/InValueReader.h"
+#include "ix/objects/InErrors.h"
 
 #include <iterator>
 
@@ -50,5 +51,5 @@ int32_t InXPGraphicAttribute::PutIntoDoc(const IxUIDRef &item, const InXPGraphic
     if (InXPGraphicAttributePutFn put = InXPGraphicAttributePutSlot.Get())
         return put(item, attributes, names, errors);
     // Nothing can reach a document without the host library.
-    return 0x90002;
+    return InErr::UNKNOWN_ERROR;
 }

@@ -6,6 +6,7 @@
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxStory.h"
 #include "ix/objects/IxTabObj.h"
+#include "ix/objects/TableErrors.h"
 
 #include <vector>
 
@@ -110,27 +111,27 @@ struct KeyTracker {
         switch (mark.plhtype) {
         case '+':
         case '-':
-            return Take(element, mark.progrp, InStoryMarkUtils::kManyElements);
+            return Take(element, mark.progrp, TableErr::MANY_ELEMENTS);
         case '2':
             if (noContext != 0 || !articleAndPrice)
                 return 0;
-            if ((rc = Take(price, InStoryMarkUtils::kContextKey, InStoryMarkUtils::kManyPrices)) != 0)
+            if ((rc = Take(price, InStoryMarkUtils::kContextKey, TableErr::MANY_PRICES)) != 0)
                 return rc;
-            return Take(article, InStoryMarkUtils::kContextKey, InStoryMarkUtils::kManyArticles);
+            return Take(article, InStoryMarkUtils::kContextKey, TableErr::MANY_ARTICLES);
         case '1':
         case '8':
         case 'A':
         case 'L':
-            return noContext != 0 ? 0 : Take(article, InStoryMarkUtils::kContextKey, InStoryMarkUtils::kManyArticles);
+            return noContext != 0 ? 0 : Take(article, InStoryMarkUtils::kContextKey, TableErr::MANY_ARTICLES);
         case '4':
-            if ((rc = Take(price, mark.prsnums, InStoryMarkUtils::kManyPrices)) != 0)
+            if ((rc = Take(price, mark.prsnums, TableErr::MANY_PRICES)) != 0)
                 return rc;
-            return Take(article, mark.artkeyi, InStoryMarkUtils::kManyArticles);
+            return Take(article, mark.artkeyi, TableErr::MANY_ARTICLES);
         case '3':
         case '9':
         case 'B':
         case 'l':
-            return Take(article, mark.artkeyi, InStoryMarkUtils::kManyArticles);
+            return Take(article, mark.artkeyi, TableErr::MANY_ARTICLES);
         default:
             return 0;
         }

@@ -13,10 +13,6 @@ class ZTKeyValueMap;
 
 class InStoryMarkUtils {
 public:
-    // Placeholders of more than one article, element or price.
-    static constexpr int32_t kManyArticles = 0xC0002;
-    static constexpr int32_t kManyElements = 0xC0004;
-    static constexpr int32_t kManyPrices = 0xC0005;
     // A key taken from the context, and none seen yet.
     static constexpr int32_t kContextKey = -2;
     static constexpr int32_t kNoKey = -1;
@@ -40,8 +36,8 @@ public:
     static int32_t FillHashPlaceholders(const IxStory &source, IxLayObj &layObj, int32_t &done);
 
     // The one article, element and price that the story's placeholders refer to; each output
-    // may be null and starts at -1 (-2: taken from the context). 0xC0002, 0xC0004 or 0xC0005
-    // at the first placeholder that names another.
+    // may be null and starts at -1 (-2: taken from the context). TableErr::MANY_ARTICLES,
+    // MANY_ELEMENTS or MANY_PRICES at the first placeholder that names another.
     static int32_t CollectPlaceholderKeys(const IxStory &story, int32_t noContext, int32_t *article, int32_t *element,
                                           int32_t *price);
     // Sets the new keys (-1 leaves a key alone) into the placeholders, checking as

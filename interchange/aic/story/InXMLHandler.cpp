@@ -1,5 +1,6 @@
 #include "interchange/aic/story/InXMLHandler.h"
 
+#include "base/core/object/ZTErrors.h"
 #include "interchange/aic/story/IXMLElement.h"
 
 InXMLHandler::~InXMLHandler() {
@@ -56,5 +57,5 @@ int32_t InXMLHandler::StartInlineTable(IInStoryDriver *story, ZTXmlAttributes &a
     if (!m_inlineTableMaker)
         return 0;
     IXMLElement *table = m_inlineTableMaker(this, story);
-    return table ? table->Start(attributes) : 0x70019;
+    return table ? table->Start(attributes) : ZTErr::ALLOCERR;
 }

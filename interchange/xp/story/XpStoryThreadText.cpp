@@ -4,6 +4,7 @@
 #include "interchange/xp/story/XpStoryRuns.h"
 #include "interchange/xp/story/XpStoryThread.h"
 #include "ix/objects/IxAttributeShort.h"
+#include "ix/objects/IxErrors.h"
 #include "ix/objects/IxTextRange.h"
 #include "platform/sys/Memory.h"
 
@@ -288,7 +289,7 @@ int32_t XpStoryThread::AppendThread(const XpStoryThread &other) {
         const int32_t last = m_start + m_length - 1;
         for (int32_t i = 0; i < m_marks.GetCount(); ++i)
             if (m_marks.GetAt(i)->end >= last && MarkClash(*m_marks.GetAt(i), copy.m_marks))
-                return 0xA0004;
+                return IxErr::MARKOVERLAP;
         const int32_t base = m_strings.GetCount() > 0 ? m_strings.GetAt(m_strings.GetCount() - 1)->end + 1 : 0;
         int32_t next = base;
         for (int32_t i = 0; i < copy.m_strings.GetCount(); ++i) {
@@ -365,7 +366,7 @@ int32_t XpStoryThread::InsertThread(int32_t q, const XpStoryThread &other) {
         for (int32_t i = 0; i < m_marks.GetCount(); ++i) {
             const IxTextRunMark *run = m_marks.GetAt(i);
             if (run->start < q && q <= run->end && MarkClash(*run, copy.m_marks))
-                return 0xA0004;
+                return IxErr::MARKOVERLAP;
         }
         if (int32_t trc = InsertText(q, copy.GetText()))
             return trc;

@@ -8,6 +8,7 @@ namespace XpErr {
 
 constexpr int32_t BLOCK = 11;
 
+constexpr int32_t PARAATTR_UNDEFINED = 0xB0003;
 constexpr int32_t CELL_CHAIN_MISSING = 0xB003E;
 constexpr int32_t LAYOBJ_DONT_MATCH = 0xB003F;
 constexpr int32_t TEXT_BOX_COUNT = 0xB0040;

@@ -1,5 +1,6 @@
 #include "interchange/ztxp/boxes/XpBoxWriteDriver.h"
 
+#include "base/core/object/ZTErrors.h"
 #include "interchange/xp/boxes/XpBox.h"
 #include "interchange/xp/boxes/XpPathGeometry.h"
 #include "interchange/ztxp/boxes/XpTableWriteDriver.h"
@@ -67,12 +68,12 @@ int32_t XpBoxWriteDriver::GetBoxDriver(IXpBoxDriver *&driver) {
     if (!m_memberBuilder) {
         m_memberBuilder = new (std::nothrow) XpBoxWriteDriver();
         if (!m_memberBuilder)
-            return 0x70019;
+            return ZTErr::ALLOCERR;
     }
     if (!m_member) {
         m_member = new (std::nothrow) XpBox();
         if (!m_member)
-            return 0x70019;
+            return ZTErr::ALLOCERR;
     }
     m_memberBuilder->SetTargetBox(m_member);
     m_memberBuilder->SetStorage(&m_member->GetAttributes());
@@ -103,7 +104,7 @@ int32_t XpBoxWriteDriver::GetTableDriver(IXpTableDriver *&driver) {
     if (!m_tableBuilder) {
         m_tableBuilder = new (std::nothrow) XpTableWriteDriver();
         if (!m_tableBuilder)
-            return 0x70019;
+            return ZTErr::ALLOCERR;
     }
     m_tableBuilder->SetTarget(m_box ? &m_box->GetTable() : nullptr);
     driver = m_tableBuilder;

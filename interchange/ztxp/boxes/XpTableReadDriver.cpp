@@ -1,5 +1,6 @@
 #include "interchange/ztxp/boxes/XpTableReadDriver.h"
 
+#include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTBuffer.h"
 #include "interchange/xp/attributes/XpAttributeStorage.h"
 #include "interchange/xp/tables/XpTable.h"
@@ -136,12 +137,12 @@ int32_t XpTableReadDriver::WalkTable(const XpTable &table) {
     }
     // A stored table short of cells is refused before anything of the cells goes out.
     if (static_cast<int64_t>(table.GetCellCount()) < static_cast<int64_t>(rows) * cols)
-        return 0x70035;
+        return ZTErr::SQL_BLSTRUCT;
     for (int32_t i = 0; i < rows; ++i) {
         for (int32_t j = 0; j < cols; ++j) {
             const XpTableCell *cell = table.GetCellAt(j, i);
             if (!cell)
-                return 0x70035;
+                return ZTErr::SQL_BLSTRUCT;
             if (int32_t rc = BeginCell(cell->GetId(), j, i, cell->GetWidth(), cell->GetHeight(), cell->GetType()))
                 return rc;
             if (cell->GetAttributes().GetList().GetCount() > 0) {

@@ -1,5 +1,6 @@
 #include "interchange/ztxp/boxes/XpTableWriteDriver.h"
 
+#include "base/core/object/ZTErrors.h"
 #include "interchange/xp/attributes/XpAttributeStorage.h"
 #include "interchange/xp/tables/XpTable.h"
 #include "interchange/xp/tables/XpTableCell.h"
@@ -62,7 +63,7 @@ int32_t XpTableWriteDriver::BeginTable(int32_t cols, int32_t rows, const ZTRealP
     const int64_t most = GetMaxCells();
     if (cols < 0 || rows < 0 || cols > most || rows > most || static_cast<int64_t>(cols) * rows > most) {
         (void)m_table->Clear();
-        return 0x70035;
+        return ZTErr::SQL_BLSTRUCT;
     }
     if (int32_t rc = m_table->Init(cols, rows, 20.0, 20.0)) {
         (void)m_table->Clear();
@@ -245,7 +246,7 @@ int32_t XpTableWriteDriver::GetBoxDriver(IXpBoxDriver *&driver) {
     if (!m_box) {
         m_box = new (std::nothrow) XpBoxWriteDriver();
         if (!m_box)
-            return 0x70019;
+            return ZTErr::ALLOCERR;
     }
     XpAttributeStorage *storage = nullptr;
     if (m_grid)

@@ -3,6 +3,8 @@
 // hands the value on unless it stayed empty.
 #pragma once
 
+#include "base/core/object/ZTErrors.h"
+
 #include <cstdint>
 #include <new>
 
@@ -15,12 +17,12 @@ int32_t XpOpenNestedBuild(Builder *&builder, Value *&value, Driver *&driver, Att
     if (!builder) {
         builder = new (std::nothrow) Builder();
         if (!builder)
-            return 0x70019;
+            return ZTErr::ALLOCERR;
     }
     if (!value) {
         value = new (std::nothrow) Value();
         if (!value)
-            return 0x70019;
+            return ZTErr::ALLOCERR;
         attach(*builder, *value);
     }
     driver = builder;

@@ -4,6 +4,8 @@
 // each kind; the target's own driver is not owned.
 #pragma once
 
+#include "base/core/object/ZTErrors.h"
+
 #include <cstdint>
 #include <new>
 
@@ -27,7 +29,7 @@ int32_t XpMakeNestedDriver(Held *&held, Nested *&driver, Target *target, int32_t
     if (!held) {
         if (giveBack)
             (void)(target->*giveBack)();
-        return 0x70019;
+        return ZTErr::ALLOCERR;
     }
     driver = held;
     return 0;

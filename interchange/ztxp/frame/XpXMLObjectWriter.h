@@ -3,6 +3,8 @@
 // objects nested in theirs.
 #pragma once
 
+#include "base/core/object/ZTErrors.h"
+
 #include <cstdint>
 #include <new>
 
@@ -43,7 +45,7 @@ public:
         if (!held)
             held = new (std::nothrow) Writer(m_writer, m_slugWriter, markWriter);
         driver = held;
-        return held ? 0 : 0x70019;
+        return held ? 0 : ZTErr::ALLOCERR;
     }
 
     ZTXMLWriter *GetXMLWriter() const { return m_writer; }

@@ -1,5 +1,6 @@
 #include "interchange/ztxp/frame/XpXMLSlug.h"
 
+#include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTBuffer.h"
 #include "base/io/xml/ZTXMLAttrReader.h"
 #include "base/io/xml/ZTXmlAttrRead.h"
@@ -43,7 +44,7 @@ int32_t XpXMLSlug::OnChild(ZTWString name, ZTXmlAttributes &attributes) {
     if (name == ZTWString(u"ztxp:genericslug")) {
         auto *element = new (std::nothrow) XpXMLStorageAttr(name, GetHandler());
         if (!element)
-            return 0x70019;
+            return ZTErr::ALLOCERR;
         if (int32_t rc = element->OnStart(attributes))
             return rc;
         IxStorageData copy(element->GetValue());

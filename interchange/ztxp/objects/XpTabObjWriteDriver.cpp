@@ -1,5 +1,6 @@
 #include "interchange/ztxp/objects/XpTabObjWriteDriver.h"
 
+#include "base/core/object/ZTErrors.h"
 #include "interchange/xp/objects/IxTabObjXpImpl.h"
 #include "interchange/xp/objects/XpStoryArr.h"
 #include "interchange/xp/story/XpStory.h"
@@ -65,7 +66,7 @@ int32_t XpTabObjWriteDriver::GetTableDriver(IXpTableDriver *&driver) {
     if (!m_table) {
         m_table = new (std::nothrow) XpTableWriteDriver();
         if (!m_table)
-            return 0x70019;
+            return ZTErr::ALLOCERR;
     }
     m_table->SetTarget(m_target ? &m_target->GetTable() : nullptr);
     driver = m_table;

@@ -10,6 +10,7 @@
 #include "interchange/xp/story/XpStory.h"
 #include "interchange/xp/story/XpStoryThread.h"
 #include "interchange/xp/styles/XpTextStyle.h"
+#include "interchange/xp/texts/XpTexts.h"
 #include "interchange/ztxp/drivers/IXpLayObjDriver.h"
 #include "interchange/ztxp/drivers/IXpTabObjDriver.h"
 #include "interchange/ztxp/drivers/XpNestedDriver.h"
@@ -31,7 +32,6 @@
 
 namespace {
 
-constexpr int32_t kXpWalkParaUndefined = 0xB0003;
 constexpr int32_t kXpWalkOwnerChar = 1;
 constexpr int32_t kXpWalkOwnerPara = 2;
 constexpr int32_t kXpWalkNone = INT32_MIN;
@@ -224,7 +224,7 @@ int32_t XpStoryReadDriver::BeginByHand(const XpStoryAttrRow &row, const IxAttrib
     default:
         return 0;
     }
-    return v.missing ? kXpWalkParaUndefined : rc;
+    return v.missing ? XpErr::PARAATTR_UNDEFINED : rc;
 }
 
 int32_t XpStoryReadDriver::BeginAttributes(int32_t owner, const IxAttributeArr &list, const IxAttributeArr *before,
