@@ -1,5 +1,6 @@
 #include "tables/tabtext/TabHostCharSource.h"
 
+#include "base/core/object/ZTErrors.h"
 #include "host/values/AsInImpl.h"
 #include "host/values/text/InStory.h"
 #include "host/values/text/InStoryThread.h"
@@ -13,7 +14,6 @@ namespace tab_host_char_source {
 
 // The reader's details.
 constexpr int32_t kReadOptions = 1;
-constexpr int32_t kNoMemory = 0x70019;
 
 } // namespace tab_host_char_source
 
@@ -28,7 +28,7 @@ int32_t TabHostCharSource::ReadCharacter(const IxUIDRef &story, int32_t position
         return rc;
     IxStoryInImpl *impl = AsInImpl<IxStoryInImpl>(value.GetImpl());
     if (!impl)
-        return kNoMemory;
+        return ZTErr::ALLOCERR;
     character = impl->GetStory().GetThread();
     return 0;
 }

@@ -1,4 +1,5 @@
 // The outline polygon of a placed page item, read through the host's facades.
+#include "base/core/object/ZTErrors.h"
 #include "base/geometry/ZTRealPolygon.h"
 #include "host/values/AsInImpl.h"
 #include "host/values/graphics/InMatrixArr.h"
@@ -14,7 +15,6 @@
 
 namespace tab_txt_page_item_polygon {
 
-constexpr int32_t kNoMemory = 0x70019;
 constexpr int32_t kWithPageItems = 16;
 
 // The item's outline: its own paths stay in the coordinates of its parent group, each enclosing
@@ -37,13 +37,13 @@ int32_t Build(const IxUIDRef &document, const IxUIDRef &item, ZTRealPolygon &pol
     auto *impl = AsInImpl<IxLayObjInImpl>(value.GetImpl());
     const InPageItem *itemValue = impl ? impl->FindItem(item) : nullptr;
     if (!itemValue)
-        return kNoMemory;
+        return ZTErr::ALLOCERR;
     InMatrixArr transforms;
     if (grouped) {
         for (int32_t i = 0; i < groups.GetCount(); ++i) {
             const InPageItem *group = impl->FindItem(*groups.GetAt(i));
             if (!group)
-                return kNoMemory;
+                return ZTErr::ALLOCERR;
             if (int32_t rc = transforms.AddCopy(group->geometry.GetTransform()))
                 return rc;
         }

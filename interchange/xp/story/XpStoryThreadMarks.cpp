@@ -10,6 +10,7 @@
 #include "ix/objects/IIxLayObj.h"
 #include "ix/objects/IIxTabObj.h"
 #include "ix/objects/IxAttributeBuffer.h"
+#include "ix/objects/IxErrors.h"
 #include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxInlineObjFactory.h"
 #include "ix/objects/IxLayObj.h"
@@ -20,8 +21,6 @@
 using namespace xp_story_runs;
 
 namespace {
-
-constexpr int32_t kMarkOverlap = 0xA0004;
 
 // The first buffer attribute of the run whose mark type is t, with its index.
 IxAttribute *MarkOfType(const IxTextRunMark &run, int32_t t, int32_t &index) {
@@ -111,7 +110,7 @@ int32_t XpStoryThread::SetMark(int32_t a, int32_t length, IxStorageData &data) {
             target = run;
             matchIndex = index;
         } else {
-            return kMarkOverlap;
+            return IxErr::MARKOVERLAP;
         }
     }
     if (!target)
