@@ -2,7 +2,7 @@
 """Refuses a host id or an (interface, slot) that the headless host's catalogue lacks.
 
 Looks at the code of platform/hostsim, ix/ and host/: the generated id constants
-(hostid::kInterface_10E), the generated interface names (IHost10E, IUtils1D03E), ids handed to
+(hostid::kInterface_10E), the generated interface names (IPlugInDirectory, ILayoutViewRoutines), ids handed to
 QueryInterface, CreateObject, CreateCommand, QueryUtils and the like, and the ids and operations
 that comments and texts name ("interface 0x10E operation 5", "utility 0x1D03E op 4", "0x1012 slot 14").
 

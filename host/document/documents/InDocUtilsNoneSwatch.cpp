@@ -18,7 +18,8 @@ constexpr int32_t kNoDocument = 0x90002;
 int32_t InDocUtils::GetNoneSwatchName(const IxUIDRef &document, ZTWString &name) {
     name = ZTWString();
     IDataBase *db = IxUIDRefToUIDRef(document).GetDataBase();
-    InterfacePtr<IUtils16108> swatches(static_cast<IUtils16108 *>(UtilsBoss::QueryUtils(IUtils16108::kDefaultIID)));
+    InterfacePtr<ISwatchRoutines> swatches(
+        static_cast<ISwatchRoutines *>(UtilsBoss::QueryUtils(ISwatchRoutines::kDefaultIID)));
     if (!db || !swatches)
         return in_doc_utils_none_swatch::kNoDocument;
     const UID none = swatches->GetNoneSwatch(db);
