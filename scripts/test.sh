@@ -10,7 +10,8 @@ bash scripts/install-deps.sh
 # shown that it refuses trees that break its rules.
 python3 scripts/check-layering.py --self-test
 python3 scripts/check-layering.py
-# Every host id and slot named in the host, the framework and its host code is in the catalogue.
+# Every host id and slot named in the host, the framework and its host code is in the catalogue,
+# every catalogue interface has a name of its own, and no code calls an interface by its id.
 python3 tools/check-hostsim-ids.py
 
 BUILD_DIR=${BUILD_DIR:-build/test}
