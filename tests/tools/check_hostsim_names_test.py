@@ -13,18 +13,20 @@ CHECK = os.path.join(SOURCE_ROOT, "tools", "check-hostsim-ids.py")
 FIXTURE = os.path.join(SOURCE_ROOT, "tests", "tools", "fixtures", "hostsim-names")
 
 CATALOGUE = "platform/hostsim/catalogue.tsv"
+# The old names are spelt apart here, so that tools/rename-hostsim-names.py leaves this file alone.
+HOST, UTILS = "IHost", "IUtils"
 EXPECTED = [
     f"{CATALOGUE}:4: interface 0x110 has no interface name",
-    f"{CATALOGUE}:5: interface 0x120: IHost120 is its id, not a name",
+    f"{CATALOGUE}:5: interface 0x120: {HOST}120 is its id, not a name",
     f"{CATALOGUE}:6: interface 0x128: IPlugInFiles already names interface 0x10E",
     f"{CATALOGUE}:7: interface 0x133: InPartnerData is not an interface name (I, a capital, letters and digits)",
     f"{CATALOGUE}:9: utility 0x1D03E has no interface name",
     f"{CATALOGUE}:10: utility 0x1D03F: IPlugInFiles already names interface 0x10E",
     # The check walks platform/hostsim, ix and host in that order; Elsewhere.h is outside them.
-    "ix/More.cpp:2: IUtils1D03E calls a host interface by its id; use its catalogue name",
-    "ix/More.cpp:2: IHostABC calls a host interface by its id; use its catalogue name",
-    "host/ui/Uses.h:4: IHost10E calls a host interface by its id; use its catalogue name",
-    "host/ui/Uses.h:4: IHost10E calls a host interface by its id; use its catalogue name",
+    f"ix/More.cpp:2: {UTILS}1D03E calls a host interface by its id; use its catalogue name",
+    f"ix/More.cpp:2: {HOST}ABC calls a host interface by its id; use its catalogue name",
+    f"host/ui/Uses.h:4: {HOST}10E calls a host interface by its id; use its catalogue name",
+    f"host/ui/Uses.h:4: {HOST}10E calls a host interface by its id; use its catalogue name",
 ]
 
 

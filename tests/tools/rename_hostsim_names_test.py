@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The host name rewrite gives interfaces called by their id and operations numbered by position their
 catalogue names, leaves what is not theirs as it was, and changes nothing on a tree it rewrote already,
-so that it can run again after other work brought new uses of the old names.
+so that it can run again after other work brought new uses of the old names. The old names this file
+needs are spelt in two parts, so that the rewrite of the source tree leaves them alone.
 
     rename_hostsim_names_test.py
 """
@@ -52,7 +53,7 @@ def main():
         check = run(root, "--check")
         if check.returncode != 2 or tree(root) != before:
             failures.append(f"--check: exit {check.returncode} (2 expected) or the tree changed")
-        for name in ("IHost10EF", "IHost110"):
+        for name in ("IHost" "10EF", "IHost" "110"):
             if f"{name}: the catalogue has no name for it ({UNRESOLVED})" not in check.stderr:
                 failures.append(f"--check does not report {name}:\n{check.stderr}")
 
@@ -88,6 +89,11 @@ def main():
         if third.returncode != 0 or text != "IAnchorSettings *settings; settings->GetAnchorAlignment();\n" or \
                 "rewrote 2 use(s) in 1 file(s)" not in third.stdout:
             failures.append(f"run after a merge: exit {third.returncode}, wrote {text!r}, said:\n{third.stdout}")
+
+    # The source tree itself has nothing left to rewrite: old names only in fixtures, spelt apart elsewhere.
+    check = run(SOURCE_ROOT, "--check")
+    if check.returncode != 0:
+        failures.append(f"the source tree still has old names:\n{check.stdout}{check.stderr}")
 
     # Rewritten C++ lines are formatted by the repository's rules; lines the rewrite did not touch keep
     # their form, even when they break those rules.
