@@ -45,14 +45,14 @@ IPMUnknown *MakeObject(const IxAttribute &entry, int32_t code, bool localLight, 
         if (!object)
             return nullptr;
         object->SetShort(static_cast<const IxAttributeShort &>(entry).GetValue());
-        return object->QueryInterface(IObjectStyleHandle::kDefaultIID);
+        return object->QueryInterface(IAttributeObjectBase::kDefaultIID);
     }
     case IxAttributeType::Long: {
         InterfacePtr<IAttrLongValue> object(Make<IAttrLongValue>(cls));
         if (!object)
             return nullptr;
         object->SetLong(static_cast<const IxAttributeLong &>(entry).GetValue());
-        return object->QueryInterface(IObjectStyleHandle::kDefaultIID);
+        return object->QueryInterface(IAttributeObjectBase::kDefaultIID);
     }
     case IxAttributeType::Double: {
         InterfacePtr<IAttrDoubleValue> object(Make<IAttrDoubleValue>(cls));
@@ -63,7 +63,7 @@ IPMUnknown *MakeObject(const IxAttribute &entry, int32_t code, bool localLight, 
         if (code == kAngle && !localLight && value < 0)
             value += 360.0;
         object->SetReal(value);
-        return object->QueryInterface(IObjectStyleHandle::kDefaultIID);
+        return object->QueryInterface(IAttributeObjectBase::kDefaultIID);
     }
     case IxAttributeType::IdName:
     case IxAttributeType::Color:
@@ -76,7 +76,7 @@ IPMUnknown *MakeObject(const IxAttribute &entry, int32_t code, bool localLight, 
         if (!object)
             return nullptr;
         object->Set(swatch);
-        return object->QueryInterface(IObjectStyleHandle::kDefaultIID);
+        return object->QueryInterface(IAttributeObjectBase::kDefaultIID);
     }
     case IxAttributeType::Point: {
         InterfacePtr<IAttrPointPairValue> object(Make<IAttrPointPairValue>(cls));
@@ -84,7 +84,7 @@ IPMUnknown *MakeObject(const IxAttribute &entry, int32_t code, bool localLight, 
             return nullptr;
         const auto &point = static_cast<const IxAttributePoint &>(entry);
         object->SetPoint(PMPoint(point.GetX(), point.GetY()));
-        return object->QueryInterface(IObjectStyleHandle::kDefaultIID);
+        return object->QueryInterface(IAttributeObjectBase::kDefaultIID);
     }
     case IxAttributeType::GradientStops: {
         InterfacePtr<IGradientStopEditor> object(Make<IGradientStopEditor>(cls));
@@ -99,7 +99,7 @@ IPMUnknown *MakeObject(const IxAttribute &entry, int32_t code, bool localLight, 
             object->SetStopMidpoint(i, stop.GetStopValue2());
             object->SetStopThird(i, stop.GetStopValue3());
         }
-        return object->QueryInterface(IObjectStyleHandle::kDefaultIID);
+        return object->QueryInterface(IAttributeObjectBase::kDefaultIID);
     }
     default:
         return nullptr;

@@ -175,7 +175,7 @@ void ResetEffects(const UIDRef &ref, const ZTKeyArr &classes) {
         const ClassID cls = static_cast<ClassID>(classes.GetAt(i));
         if (IsColourSlot(cls))
             continue;
-        InterfacePtr<IPMUnknown> value(::CreateObject(cls, IObjectStyleHandle::kDefaultIID));
+        InterfacePtr<IPMUnknown> value(::CreateObject(cls, IAttributeObjectBase::kDefaultIID));
         if (!value)
             continue;
         const int32_t which = transparency->IsFillAttribute(value.get())      ? 0

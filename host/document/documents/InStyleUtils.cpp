@@ -507,8 +507,8 @@ void InStyleUtils::WriteObjectStyleAttributes(IPMUnknown *style, PMIID list, con
         switch (a->GetType()) {
         case IxAttributeType::Short: {
             const int16_t v = static_cast<const IxAttributeShort *>(a)->GetValue();
-            InterfacePtr<IObjectStyleHandle> object(
-                static_cast<IObjectStyleHandle *>(::CreateObject(cls, IObjectStyleHandle::kDefaultIID)));
+            InterfacePtr<IAttributeObjectBase> object(
+                static_cast<IAttributeObjectBase *>(::CreateObject(cls, IAttributeObjectBase::kDefaultIID)));
             if (!object)
                 break;
             // A class answering both short interfaces is added once under each.
@@ -858,8 +858,8 @@ int32_t InStyleUtils::PutObjectStyleIntoDoc(const UIDRef &workspace, const InObj
             return rc;
     }
 
-    InterfacePtr<IModelObjectFace> object(
-        static_cast<IModelObjectFace *>(::CreateObject(hostid::kClass_1B916, IModelObjectFace::kDefaultIID)));
+    InterfacePtr<IStyleObjectBase> object(
+        static_cast<IStyleObjectBase *>(::CreateObject(hostid::kClass_1B916, IStyleObjectBase::kDefaultIID)));
     if (!object)
         return kMissingHostObject;
     InterfacePtr<IStyleSettingsRoutines> filler(static_cast<IStyleSettingsRoutines *>(UtilsBoss::QueryUtils(0x1B90A)));

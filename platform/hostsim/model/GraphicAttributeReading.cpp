@@ -69,9 +69,9 @@ public:
     using CPMUnknown::CPMUnknown;
     IPMUnknown *QueryAttribute(ClassID cls, PMIID iid) const override {
         for (IPMUnknown *found :
-             {QueryFromList<IStyleFirstAttrList>(GetBoss(), cls, IObjectStyleHandle::kDefaultIID),
-              QueryFromList<IStyleSecondAttrList>(GetBoss(), cls, IObjectStyleHandle::kDefaultIID),
-              QueryFromList<IStyleThirdAttrList>(GetBoss(), cls, IObjectStyleHandle::kDefaultIID)}) {
+             {QueryFromList<IStyleFirstAttrList>(GetBoss(), cls, IAttributeObjectBase::kDefaultIID),
+              QueryFromList<IStyleSecondAttrList>(GetBoss(), cls, IAttributeObjectBase::kDefaultIID),
+              QueryFromList<IStyleThirdAttrList>(GetBoss(), cls, IAttributeObjectBase::kDefaultIID)}) {
             if (!found)
                 continue;
             IPMUnknown *face = found->QueryInterface(iid);
@@ -87,7 +87,7 @@ public:
 } // namespace graphic_attribute_reading
 
 IPMUnknown *MakeAttributeObject(ClassID cls, const GraphicValue &value, PMIID iid) {
-    InterfacePtr<IPMUnknown> attribute(GetObjectModelInstance()->CreateObject(cls, IObjectStyleHandle::kDefaultIID));
+    InterfacePtr<IPMUnknown> attribute(GetObjectModelInstance()->CreateObject(cls, IAttributeObjectBase::kDefaultIID));
     if (!attribute)
         return nullptr;
     if (InterfacePtr<IDashPatternValues> d(attribute.get(), IDashPatternValues::kDefaultIID); d) {
@@ -148,8 +148,9 @@ bool ListAttributeEntries(const IItemOpenAttrList *list, int32_t (*code)(ClassID
     const AttributeBossList &attributes = list->GetAttributes();
     for (int32_t i = 0; i < attributes.CountBosses(); ++i) {
         const ClassID cls = attributes.GetClassN(i);
-        InterfacePtr<IPMUnknown> own(attributes.QueryBossN(i, IObjectStyleHandle::kDefaultIID));
-        InterfacePtr<IPMUnknown> current(state ? state->QueryAttribute(cls, IObjectStyleHandle::kDefaultIID) : nullptr);
+        InterfacePtr<IPMUnknown> own(attributes.QueryBossN(i, IAttributeObjectBase::kDefaultIID));
+        InterfacePtr<IPMUnknown> current(state ? state->QueryAttribute(cls, IAttributeObjectBase::kDefaultIID)
+                                               : nullptr);
         IPMUnknown *source = current ? current.get() : own.get();
         GraphicValue value;
         ReadAttributeValue(source, value);

@@ -39,7 +39,7 @@ template <class Face> Face *Make(ClassID cls) {
 }
 
 IPMUnknown *AsAttribute(IPMUnknown *face) {
-    return face ? face->QueryInterface(IObjectStyleHandle::kDefaultIID) : nullptr;
+    return face ? face->QueryInterface(IAttributeObjectBase::kDefaultIID) : nullptr;
 }
 
 // A new attribute of the class, its value set; null when the class has no such face.
@@ -284,7 +284,7 @@ public:
         AttributeBossList kept;
         bool replaced = false;
         for (int32_t i = 0; i < fList.CountBosses(); ++i) {
-            InterfacePtr<IPMUnknown> old(fList.QueryBossN(i, IObjectStyleHandle::kDefaultIID));
+            InterfacePtr<IPMUnknown> old(fList.QueryBossN(i, IAttributeObjectBase::kDefaultIID));
             if (fList.GetClassN(i) == cls && !replaced) {
                 kept.ApplyAttribute(cls, attribute);
                 replaced = true;
@@ -344,7 +344,7 @@ public:
             return 1;
         const AttributeBossList &attributes = list->GetAttributes();
         for (int32_t i = 0; i < attributes.CountBosses(); ++i) {
-            InterfacePtr<IPMUnknown> attribute(attributes.QueryBossN(i, IObjectStyleHandle::kDefaultIID));
+            InterfacePtr<IPMUnknown> attribute(attributes.QueryBossN(i, IAttributeObjectBase::kDefaultIID));
             data->AddAttribute(attribute.get());
         }
         cmd->SetItemList(items);

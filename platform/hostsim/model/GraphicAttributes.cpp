@@ -23,7 +23,7 @@ namespace hostsim {
 
 namespace graphic_attributes {
 
-class AttributeObject final : public CPMUnknown<IObjectStyleHandle> {
+class AttributeObject final : public CPMUnknown<IAttributeObjectBase> {
 public:
     using CPMUnknown::CPMUnknown;
 };
@@ -31,8 +31,8 @@ public:
 HostObject *ObjectOf(const IPMUnknown *attribute) {
     if (!attribute)
         return nullptr;
-    InterfacePtr<IObjectStyleHandle> face(
-        static_cast<IObjectStyleHandle *>(attribute->QueryInterface(IObjectStyleHandle::kDefaultIID)));
+    InterfacePtr<IAttributeObjectBase> face(
+        static_cast<IAttributeObjectBase *>(attribute->QueryInterface(IAttributeObjectBase::kDefaultIID)));
     return face ? static_cast<HostObject *>(static_cast<AttributeObject *>(face.get())->GetBoss()) : nullptr;
 }
 
@@ -148,7 +148,7 @@ void XferAttribute(IPMStream &s, AttributeBossList &list, int32_t index) {
     HostObject *object = nullptr;
     if (!s.IsReading()) {
         cls = static_cast<int32_t>(list.GetClassN(index));
-        InterfacePtr<IPMUnknown> face(list.QueryBossN(index, IObjectStyleHandle::kDefaultIID));
+        InterfacePtr<IPMUnknown> face(list.QueryBossN(index, IAttributeObjectBase::kDefaultIID));
         object = ObjectOf(face.get());
         if (object)
             iids = object->GetInterfaces();
@@ -163,7 +163,7 @@ void XferAttribute(IPMStream &s, AttributeBossList &list, int32_t index) {
     InterfacePtr<IPMUnknown> made;
     if (s.IsReading()) {
         made = InterfacePtr<IPMUnknown>(
-            GetObjectModelInstance()->CreateObject(static_cast<ClassID>(cls), IObjectStyleHandle::kDefaultIID));
+            GetObjectModelInstance()->CreateObject(static_cast<ClassID>(cls), IAttributeObjectBase::kDefaultIID));
         object = ObjectOf(made.get());
     }
     for (PMIID &iid : iids) {
@@ -471,7 +471,7 @@ void XferAttributeList(IPMStream &s, AttributeBossList &list) {
 
 void RegisterGraphicAttributeImplementations(ImplementationTable &table) {
     using namespace graphic_attributes;
-    table.Add(MakeFactoryRecord<AttributeObject, IObjectStyleHandle>(hostid::kImpl_7F06B6, "GraphicAttribute"), 0);
+    table.Add(MakeFactoryRecord<AttributeObject, IAttributeObjectBase>(hostid::kImpl_7F06B6, "GraphicAttribute"), 0);
     table.Add(MakeFactoryRecord<ShortValue<IAttrFirstShortValue>, IAttrFirstShortValue>(hostid::kImpl_7F06B7,
                                                                                         "AttributeShort"),
               0);

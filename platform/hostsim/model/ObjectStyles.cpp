@@ -457,7 +457,7 @@ void CopySettings(HostObject &from, HostObject &to) {
 }
 
 // A style object of no document: the settings of a style before it becomes one or is merged into one.
-class StyleObject final : public CPMUnknown<IModelObjectFace> {
+class StyleObject final : public CPMUnknown<IStyleObjectBase> {
 public:
     using CPMUnknown::CPMUnknown;
 };
@@ -465,8 +465,8 @@ public:
 HostObject *ObjectOf(IPMUnknown *styleObject) {
     if (!styleObject)
         return nullptr;
-    InterfacePtr<IModelObjectFace> face(
-        static_cast<IModelObjectFace *>(styleObject->QueryInterface(IModelObjectFace::kDefaultIID)));
+    InterfacePtr<IStyleObjectBase> face(
+        static_cast<IStyleObjectBase *>(styleObject->QueryInterface(IStyleObjectBase::kDefaultIID)));
     return face ? static_cast<HostObject *>(static_cast<StyleObject *>(face.get())->GetBoss()) : nullptr;
 }
 
@@ -698,7 +698,7 @@ void RegisterObjectStyleImplementations(ImplementationTable &table) {
         MakeFactoryRecord<object_styles::StyleMark, IObjectStyleDescription>(hostid::kImpl_7F0674, "ObjectStyleMark"),
         0);
     table.Add(
-        MakeFactoryRecord<object_styles::StyleObject, IModelObjectFace>(hostid::kImpl_7F06B0, "ObjectStyleObject"), 0);
+        MakeFactoryRecord<object_styles::StyleObject, IStyleObjectBase>(hostid::kImpl_7F06B0, "ObjectStyleObject"), 0);
     table.Add(MakeFactoryRecord<object_styles::StyleFiller, IStyleSettingsRoutines>(hostid::kImpl_7F06B1,
                                                                                     "ObjectStyleFiller"),
               0);

@@ -53,11 +53,11 @@ TEST(GraphicAttributeReadingTest, EntriesCarryTheItemsCurrentValuesAndTheirTypes
     hostsim::GraphicValue value;
     value.number = 1;
     for (const ClassID cls : {0x1081D, 0x1084D}) {
-        InterfacePtr<IPMUnknown> attribute(hostsim::MakeAttributeObject(cls, value, IObjectStyleHandle::kDefaultIID));
+        InterfacePtr<IPMUnknown> attribute(hostsim::MakeAttributeObject(cls, value, IAttributeObjectBase::kDefaultIID));
         list->AddAttribute(attribute.get());
     }
     value.real = 40;
-    InterfacePtr<IPMUnknown> opacity(hostsim::MakeAttributeObject(0x10816, value, IObjectStyleHandle::kDefaultIID));
+    InterfacePtr<IPMUnknown> opacity(hostsim::MakeAttributeObject(0x10816, value, IAttributeObjectBase::kDefaultIID));
     list->AddAttribute(opacity.get());
     // The item's state has moved on since: the entries say what it holds now.
     hostsim::GraphicValue now;
@@ -82,7 +82,7 @@ TEST(GraphicAttributeReadingTest, AStyleAnswersForTheAttributesOfItsListsAndMaps
     const UID style = hostsim::ObjectStyles::AddStyle(db, hostsim::ObjectStyles::RootGroup(db), u"Thick");
     hostsim::GraphicValue weight;
     weight.real = 3;
-    InterfacePtr<IPMUnknown> attribute(hostsim::MakeAttributeObject(0x6E65, weight, IObjectStyleHandle::kDefaultIID));
+    InterfacePtr<IPMUnknown> attribute(hostsim::MakeAttributeObject(0x6E65, weight, IAttributeObjectBase::kDefaultIID));
     At<IStyleFirstAttrList>(db, style)->AddAttribute(attribute.get(), 0x6E65);
     InterfacePtr<IGraphicStyleState> state = At<IGraphicStyleState>(db, style);
     ASSERT_TRUE(state);

@@ -72,7 +72,7 @@ struct ReadDoc {
             static_cast<IStyleThirdAttrList *>(db->Instantiate(style, IStyleThirdAttrList::kDefaultIID)));
         for (const auto &[cls, value] : values) {
             InterfacePtr<IPMUnknown> attribute(
-                hostsim::MakeAttributeObject(cls, value, IObjectStyleHandle::kDefaultIID));
+                hostsim::MakeAttributeObject(cls, value, IAttributeObjectBase::kDefaultIID));
             EXPECT_TRUE(attribute) << std::hex << cls;
             if (transparency)
                 third->AddAttribute(attribute.get(), cls);
@@ -229,7 +229,7 @@ TEST(InLayObjUtilsReadAttributesTest, TheStrokeWeightIsComparedWhenTheStyleDefin
         if (c.styleHasGap)
             values.push_back({0x6E89, Swatch(doc.red)});
         for (const auto &[cls, value] : values) {
-            InterfacePtr<IPMUnknown> a(hostsim::MakeAttributeObject(cls, value, IObjectStyleHandle::kDefaultIID));
+            InterfacePtr<IPMUnknown> a(hostsim::MakeAttributeObject(cls, value, IAttributeObjectBase::kDefaultIID));
             list->AddAttribute(a.get(), cls);
         }
         doc.Set(doc.frame, 0x6E65, Real(3));
@@ -352,7 +352,7 @@ TEST(InLayObjUtilsReadAttributesTest, EntriesNeverAppliedAreNotRead) {
         static_cast<IGraphicStyleState *>(doc.db->Instantiate(doc.frame, IGraphicStyleState::kDefaultIID)));
     InterfacePtr<IItemOpenAttrList> list(state->QueryStyleAttributeList());
     for (const ClassID cls : {0x1081F, 0x10820, 0x10819}) {
-        InterfacePtr<IPMUnknown> a(hostsim::MakeAttributeObject(cls, Number(1), IObjectStyleHandle::kDefaultIID));
+        InterfacePtr<IPMUnknown> a(hostsim::MakeAttributeObject(cls, Number(1), IAttributeObjectBase::kDefaultIID));
         list->AddAttribute(a.get());
         doc.Set(doc.frame, cls, Number(1));
     }

@@ -17,7 +17,7 @@ template <class Face> InterfacePtr<Face> At(IDataBase *db, UID uid) {
 template <class List> void Add(IDataBase *db, UID style, ClassID cls) {
     hostsim::GraphicValue value;
     value.real = 1;
-    InterfacePtr<IPMUnknown> attribute(hostsim::MakeAttributeObject(cls, value, IObjectStyleHandle::kDefaultIID));
+    InterfacePtr<IPMUnknown> attribute(hostsim::MakeAttributeObject(cls, value, IAttributeObjectBase::kDefaultIID));
     At<List>(db, style)->AddAttribute(attribute.get(), cls);
 }
 

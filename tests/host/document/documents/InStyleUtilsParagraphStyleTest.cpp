@@ -175,8 +175,8 @@ TEST(InStyleUtilsParagraphStyleTest, SpecialNamesFollowTheInterfaceLanguage) {
 
 TEST(InStyleUtilsParagraphStyleTest, AFailingParagraphStyleEndsTheWriteAfterTheEarlierGroups) {
     ParagraphDoc doc;
-    InterfacePtr<IModelObjectFace> object(
-        static_cast<IModelObjectFace *>(::CreateObject(hostid::kClass_1B916, IModelObjectFace::kDefaultIID)));
+    InterfacePtr<IStyleObjectBase> object(
+        static_cast<IStyleObjectBase *>(::CreateObject(hostid::kClass_1B916, IStyleObjectBase::kDefaultIID)));
     ASSERT_TRUE(object);
     InterfacePtr<IStyleTablesHolder> prefs(At<IStyleTablesHolder>(doc.db, doc.db->GetRootUID()));
     // A paragraph style path without an own name cannot be put.
@@ -206,8 +206,8 @@ TEST(InStyleUtilsParagraphStyleTest, AFailingParagraphStyleEndsTheWriteAfterTheE
 
 TEST(InStyleUtilsParagraphStyleTest, MissingHostObjectsOfTheParagraphStyleAreErrors) {
     ParagraphDoc doc;
-    InterfacePtr<IModelObjectFace> object(
-        static_cast<IModelObjectFace *>(::CreateObject(hostid::kClass_1B916, IModelObjectFace::kDefaultIID)));
+    InterfacePtr<IStyleObjectBase> object(
+        static_cast<IStyleObjectBase *>(::CreateObject(hostid::kClass_1B916, IStyleObjectBase::kDefaultIID)));
     const InObjectStyle value = Value(u"S", u"Body");
     // Without a document to hold the paragraph style, the group is not written, and says so.
     EXPECT_EQ(InStyleUtils::WriteObjectStyleParagraphStyle(object.get(), nullptr, value, nullptr), kMissing);
