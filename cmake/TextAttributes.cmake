@@ -8,7 +8,9 @@ function(textattributes_generate target part)
     vesk_generated_sources(${target} ${CMAKE_CURRENT_BINARY_DIR}/textattributes_${part}
         ${CMAKE_SOURCE_DIR}/tools/textattributes_gen.py
         ARGS --table ${TEXTATTRIBUTES_TABLE} --part ${part}
-        INPUTS ${TEXTATTRIBUTES_TABLE}
+             --catalogue ${CMAKE_SOURCE_DIR}/platform/hostsim/catalogue.tsv
+        INPUTS ${TEXTATTRIBUTES_TABLE} ${CMAKE_SOURCE_DIR}/platform/hostsim/catalogue.tsv
+               ${CMAKE_SOURCE_DIR}/tools/hostsim_gen.py
         FAILURE "The text attribute table is not valid"
         COMMENT "Generating the ${part} part of the text attribute table")
 endfunction()

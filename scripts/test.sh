@@ -22,7 +22,8 @@ bash scripts/install-deps.sh
 # shown that it refuses trees that break its rules.
 python3 scripts/check-layering.py --self-test
 python3 scripts/check-layering.py
-# Every host id and slot named in the host, the framework and its host code is in the catalogue.
+# Every host id and slot named in the host, the framework and its host code is in the catalogue,
+# every catalogue interface has a name of its own, and no code calls an interface by its id.
 python3 tools/check-hostsim-ids.py
 # Implementation kinds by name, and a concrete implementation reached only through its model's downcast.
 python3 scripts/check-host-kinds.py --self-test

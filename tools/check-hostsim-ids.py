@@ -1,12 +1,16 @@
 #!/usr/bin/env python3
-"""Refuses a host id or an (interface, slot) that the headless host's catalogue lacks.
+"""Refuses a host id or an (interface, slot) that the headless host's catalogue lacks, a catalogue
+interface without a name of its own, and a host interface called by its id instead of its name.
 
 Looks at the code of platform/hostsim, ix/ and host/: the generated id constants
-(hostid::kInterface_10E), the generated interface names (IHost10E, IUtils1D03E), ids handed to
-QueryInterface, CreateObject, CreateCommand, QueryUtils and the like, and the ids and operations
-that comments and texts name ("interface 0x10E operation 5", "utility 0x1D03E op 4", "0x1012 slot 14").
+(hostid::kInterface_10E), the generated interface names and their placeholder slots
+(IPlugInDirectory::Slot7), ids handed to QueryInterface, CreateObject, CreateCommand, QueryUtils and
+the like, and the ids and operations that comments and texts name ("interface 0x10E operation 5",
+"utility 0x1D03E op 4", "0x1012 slot 14"). Every interface and utility row of the catalogue needs a
+name, unique among them; a name made of "IHost" or "IUtils" and the id in hex, as the generator once
+made them, is refused in the catalogue and in the code (tools/rename-hostsim-names.py rewrites them).
 
-Usage: tools/check-hostsim-ids.py [repository root]; exit status 1 lists each id or slot it lacks.
+Usage: tools/check-hostsim-ids.py [repository root]; exit status 1 lists each problem.
 """
 
 import os
@@ -20,7 +24,12 @@ PREFIX_SPACE = {"Interface": "interface", "Class": "class", "Impl": "implementat
                 "Widget": "widget", "Action": "action", "Service": "service", "Tool": "tool",
                 "Handler": "handler"}
 CONSTANT = re.compile(r"\bhostid::k(" + "|".join(PREFIX_SPACE) + r")_([0-9A-F]+)\b")
-TYPE_NAME = re.compile(r"\b(IHost|IUtils)([0-9A-F]+)\b(?:::|\s*\*?\s*>?\s*[\w\s]*->\s*)?(?:(Slot|Unused)(\d+))?")
+# An interface name, with the placeholder slot that follows it on the same line, if any.
+TYPE_NAME = re.compile(r"\b(I[A-Z][A-Za-z0-9_]*)\b(?:::|\s*\*?\s*>?\s*[\w\s]*->\s*)?(?:(Slot|Unused)(\d+))?")
+# The names the generator made from an id before every interface had a name.
+ID_NAME = re.compile(r"\b(?:IHost|IUtils)[0-9A-F]+\b")
+NAMED_SPACES = ("interface", "utility")
+IDENTIFIER = re.compile(r"^I[A-Z][A-Za-z0-9_]*$")
 CALLS = [
     (re.compile(r"\b(?:QueryInterface|Instantiate|QueryHostInterface|InstantiateHostInterface)\s*\([^;]*?(0x[0-9A-Fa-f]+)"),
      "interface"),
@@ -36,31 +45,49 @@ PROSE = re.compile(r"\b(interfaces?|change class|class|command|implementation|ut
 BARE_SLOT = re.compile(r"\b(0x[0-9A-Fa-f]+)\s+(?:operation|op|slot)\s+(\d+)", re.I)
 
 
-def read_catalogue(path):
-    ids, slots = set(), set()
+def read_catalogue(path, problems):
+    """The ids, the slots and the interface names; a missing, malformed or shared name is a problem."""
+    ids, slots, names = set(), set(), {}
+    rel = "platform/hostsim/catalogue.tsv"
     with open(path, encoding="utf-8") as f:
-        for line in f:
+        for number, line in enumerate(f, 1):
             if line.startswith("#") or not line.strip():
                 continue
             cells = line.rstrip("\n").split("\t")
             key = (cells[0], int(cells[1], 16))
-            if cells[2] == "-":
-                ids.add(key)
-            else:
+            if cells[2] != "-":
                 slots.add(key + (int(cells[2]),))
-    return ids, slots
+                continue
+            ids.add(key)
+            if key[0] not in NAMED_SPACES:
+                continue
+            what = f"{rel}:{number}: {key[0]} 0x{key[1]:X}"
+            name = cells[3] if len(cells) > 3 else "-"
+            if ID_NAME.fullmatch(name):
+                problems.append(f"{what}: {name} is its id, not a name")
+            elif name == "-":
+                problems.append(f"{what} has no interface name")
+            elif not IDENTIFIER.match(name):
+                problems.append(f"{what}: {name} is not an interface name (I, a capital, letters and digits)")
+            elif name in names:
+                problems.append(f"{what}: {name} already names {names[name][0]} 0x{names[name][1]:X}")
+            else:
+                names[name] = key
+    return ids, slots, names
 
 
-def check(root, rel, ids, slots, problems):
+def check(root, rel, ids, slots, names, problems):
     with open(os.path.join(root, rel), encoding="utf-8", errors="replace") as f:
         for number, line in enumerate(f, 1):
             where = f"{rel}:{number}"
             found = []
+            for m in ID_NAME.finditer(line):
+                problems.append(f"{where}: {m.group(0)} calls a host interface by its id; use its catalogue name")
             for m in CONSTANT.finditer(line):
                 found.append((PREFIX_SPACE[m.group(1)], int(m.group(2), 16), None))
             for m in TYPE_NAME.finditer(line):
-                space = "interface" if m.group(1) == "IHost" else "utility"
-                found.append((space, int(m.group(2), 16), int(m.group(4)) if m.group(4) else None))
+                if m.group(1) in names and m.group(3):
+                    found.append(names[m.group(1)] + (int(m.group(3)),))
             for pattern, space in CALLS:
                 for m in pattern.finditer(line):
                     found.append((space, int(m.group(1), 16), None))
@@ -82,8 +109,8 @@ def check(root, rel, ids, slots, problems):
 
 def main():
     root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
-    ids, slots = read_catalogue(os.path.join(root, "platform/hostsim/catalogue.tsv"))
     problems = []
+    ids, slots, names = read_catalogue(os.path.join(root, "platform/hostsim/catalogue.tsv"), problems)
     count = 0
     for folder in FOLDERS:
         for base, dirs, files in os.walk(os.path.join(root, folder)):
@@ -92,13 +119,14 @@ def main():
                 if name.endswith(SUFFIXES):
                     count += 1
                     check(root, os.path.relpath(os.path.join(base, name), root).replace(os.sep, "/"), ids, slots,
-                          problems)
+                          names, problems)
     for p in problems:
         print(p)
     if problems:
-        print(f"host ids: {len(problems)} id(s) or slot(s) the catalogue lacks in {count} files", file=sys.stderr)
+        print(f"host ids: {len(problems)} problem(s) in the catalogue and {count} files", file=sys.stderr)
         return 1
-    print(f"host ids: {count} files checked, every host id and slot is in the catalogue")
+    print(f"host ids: {count} files checked, every host id and slot is in the catalogue, every interface has a"
+          f" name of its own")
     return 0
 
 

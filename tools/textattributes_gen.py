@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Writes the text attribute table's C++ from host/document/documents/TextAttributes.table.
 
-Usage: textattributes_gen.py --table FILE --part host|hostsim --out DIR [--list]
+Usage: textattributes_gen.py --table FILE --part host|hostsim --out DIR [--catalogue FILE] [--list]
 Part host: DIR/include/host/document/documents/InTextAttributeRows.h, the rows the conversion code looks classes
 up in. Part hostsim: the same rows for the headless host and DIR/TextAttributeObjects.cpp, which
 registers an implementation for each value interface the table gives one and makes a class of
 every attribute whose interface has one, with the interface that tells text from table attributes
-and the one every attribute object answers.
+and the one every attribute object answers. The host interfaces go by the names the host catalogue
+(--catalogue, platform/hostsim/catalogue.tsv by default) gives them, as in the generated host headers.
 """
 import argparse
 import os
@@ -14,6 +15,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import classindex  # noqa: E402
+import hostsim_gen  # noqa: E402
 from genfiles import write_if_changed  # noqa: E402
 
 # The value shapes whose implementations are templates over the interface.
@@ -94,6 +96,14 @@ SHAPE_VALUES = {"real": ("double", "RealValue"), "u16": ("uint16_t", "Value16"),
                 "wide": ("WideString", "WideValue"), "pmstring": ("PMString", "StringValue")}
 
 
+# The C++ name of each host interface id, read from the catalogue by main.
+NAMES = {}
+
+
+def face(iid):
+    return hostsim_gen.interface_name("interface", iid, NAMES.get(iid))
+
+
 def values_header(faces):
     """Typed access to the value interfaces of the regular shapes: each setter and getter answers
     false for an interface outside its shape."""
@@ -107,27 +117,27 @@ def values_header(faces):
         out.append("    switch (iid) {")
         for i in ids:
             out.append(f"    case 0x{i:X}:")
-            out.append(f"        static_cast<IHost{i:X} *>(face)->Set{op}(value);")
+            out.append(f"        static_cast<{face(i)} *>(face)->Set{op}(value);")
             out.append("        return true;")
         out += ["    default:", "        return false;", "    }", "}", ""]
         out.append(f"inline bool Get{fname}(PMIID iid, const IPMUnknown *face, {vtype} &value) {{")
         out.append("    switch (iid) {")
         for i in ids:
             out.append(f"    case 0x{i:X}:")
-            out.append(f"        value = static_cast<const IHost{i:X} *>(face)->Get{op}();")
+            out.append(f"        value = static_cast<const {face(i)} *>(face)->Get{op}();")
             out.append("        return true;")
         out += ["    default:", "        return false;", "    }", "}", ""]
     ids = sorted(i for i, (sh, _) in faces.items() if sh == "classuid")
     out.append("inline bool SetClassuid(PMIID iid, IPMUnknown *face, ClassID cls, UID uid) {")
     out.append("    switch (iid) {")
     for i in ids:
-        out += [f"    case 0x{i:X}:", f"        static_cast<IHost{i:X} *>(face)->SetClassUIDValue(cls, uid);",
+        out += [f"    case 0x{i:X}:", f"        static_cast<{face(i)} *>(face)->SetClassUIDValue(cls, uid);",
                 "        return true;"]
     out += ["    default:", "        return false;", "    }", "}", ""]
     out.append("inline bool GetClassuid(PMIID iid, const IPMUnknown *face, ClassID &cls, UID &uid) {")
     out.append("    switch (iid) {")
     for i in ids:
-        out += [f"    case 0x{i:X}:", f"        cls = static_cast<const IHost{i:X} *>(face)->GetClassUIDValue(uid);",
+        out += [f"    case 0x{i:X}:", f"        cls = static_cast<const {face(i)} *>(face)->GetClassUIDValue(uid);",
                 "        return true;"]
     out += ["    default:", "        return false;", "    }", "}", ""]
     out += ["} // namespace text_attribute_table", ""]
@@ -149,13 +159,13 @@ def objects_source(faces, flags, rows, base):
             continue
         done.add(impl)
         impl_class = "ParagraphFlagValue" if iid == 0x232 else "TableAttributeMark"
-        out.append(f"    table.Add(MakeFactoryRecord<text_attributes::{impl_class}, IHost{iid:X}>(0x{impl:X}, "
+        out.append(f"    table.Add(MakeFactoryRecord<text_attributes::{impl_class}, {face(iid)}>(0x{impl:X}, "
                    f"\"TextAttribute{iid:X}\"), 0);")
     for iid, (shape, impl) in sorted(faces.items()):
         if impl is None:
             continue
-        impl_class = f"{SHAPES[shape]}<IHost{iid:X}>" if shape in SHAPES else shape
-        out.append(f"    table.Add(MakeFactoryRecord<text_attributes::{impl_class}, IHost{iid:X}>(0x{impl:X}, "
+        impl_class = f"{SHAPES[shape]}<{face(iid)}>" if shape in SHAPES else shape
+        out.append(f"    table.Add(MakeFactoryRecord<text_attributes::{impl_class}, {face(iid)}>(0x{impl:X}, "
                    f"\"TextAttribute{iid:X}\"), 0);")
     out += ["}", "", "void AddTextAttributeClasses(ClassTable &classes) {"]
     for cls, _, iid, kind, _ in rows:
@@ -174,13 +184,18 @@ def main():
     ap.add_argument("--table", required=True)
     ap.add_argument("--part", choices=["host", "hostsim"], required=True)
     ap.add_argument("--out", required=True)
+    ap.add_argument("--catalogue", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
+                                                        "platform", "hostsim", "catalogue.tsv"))
     ap.add_argument("--list", action="store_true")
     args = ap.parse_args()
     try:
         faces, flags, rows, base = read_table(args.table)
-    except TableError as e:
+        ids, _ = hostsim_gen.read_catalogue(args.catalogue)
+    except (TableError, hostsim_gen.CatalogueError) as e:
         print(e, file=sys.stderr)
         return 1
+    NAMES.clear()
+    NAMES.update({value: name for (space, value), name in ids.items() if space == "interface"})
     if args.part == "host":
         base = os.path.join(args.out, "include", "host", "document", "documents")
         files = {os.path.join(base, "InTextAttributeRows.h"): rows_header(rows, "text_attribute_table"),

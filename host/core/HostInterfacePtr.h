@@ -40,5 +40,5 @@ private:
 
 // The swatch interfaces the palette and attribute code keep: the gradient (0x5501) and the colour
 // (0x1F01) of a swatch.
-using HostGradientPtr = HostInterfacePtr<IHost5501>;
-using HostColorPtr = HostInterfacePtr<IHost1F01>;
+using HostGradientPtr = HostInterfacePtr<IGradientStops>;
+using HostColorPtr = HostInterfacePtr<ISwatchColorValues>;

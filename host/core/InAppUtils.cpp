@@ -9,7 +9,7 @@
 #include "platform/hostsim/sdk/Session.h"
 
 int32_t InAppUtils::IsHostPluginPresent(uint32_t id) {
-    InterfacePtr<IHost10E> plugIns(GetExecutionContextSession(), IHost10E::kDefaultIID);
+    InterfacePtr<IPlugInDirectory> plugIns(GetExecutionContextSession(), IPlugInDirectory::kDefaultIID);
     if (!plugIns)
         return 0;
     int32_t major = 0, minor = 0;
@@ -25,8 +25,8 @@ int32_t InAppUtils::RunHostCommand133() {
     InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_133));
     if (!cmd)
         return 0;
-    InterfacePtr<IHost1003> flag(cmd.get(), IHost1003::kDefaultIID);
-    InterfacePtr<IHost1002> value(cmd.get(), IHost1002::kDefaultIID);
+    InterfacePtr<IBooleanValue> flag(cmd.get(), IBooleanValue::kDefaultIID);
+    InterfacePtr<IInt32Value> value(cmd.get(), IInt32Value::kDefaultIID);
     if (!flag || !value)
         return 0;
     flag->Set(0);

@@ -91,7 +91,7 @@ int32_t InCmdRunner::Schedule(ICommand *command, int32_t failureCode) {
 ZTString InCmdRunner::GetCommandClassName(ICommand *command) {
     if (!command)
         return ZTString();
-    InterfacePtr<IHost104> registry(GetExecutionContextSession(), IHost104::kDefaultIID);
+    InterfacePtr<IPlugInFactoryRegistry> registry(GetExecutionContextSession(), IPlugInFactoryRegistry::kDefaultIID);
     PMString name;
     if (!registry || registry->GetCommandClassName(::GetClass(static_cast<Command *>(command)->GetBoss()), name) == 0)
         return ZTString();

@@ -28,9 +28,9 @@ constexpr ClassID kGroupClass = hostid::kClass_401;
 constexpr ClassID kTableClass = hostid::kClass_B608;
 constexpr PMIID kTableInterface = hostid::kInterface_B606;
 
-IHost2C04 *QueryHierarchy(const UIDRef &item) {
+IPageItemTree *QueryHierarchy(const UIDRef &item) {
     IDataBase *db = item.GetDataBase();
-    return db ? static_cast<IHost2C04 *>(db->Instantiate(item.GetUID(), IHost2C04::kDefaultIID)) : nullptr;
+    return db ? static_cast<IPageItemTree *>(db->Instantiate(item.GetUID(), IPageItemTree::kDefaultIID)) : nullptr;
 }
 
 bool IsGroupRef(const UIDRef &item) {
@@ -43,7 +43,7 @@ void Expand(const UIDRef &item, UIDList &out, bool recursive) {
         out.Append(item.GetUID());
         return;
     }
-    InterfacePtr<IHost2C04> hierarchy(QueryHierarchy(item));
+    InterfacePtr<IPageItemTree> hierarchy(QueryHierarchy(item));
     if (!hierarchy)
         return;
     const int32_t count = hierarchy->GetChildCount();
@@ -102,7 +102,7 @@ void InLayObjUtils::ExpandItems(const IxUIDRefList &items, IxUIDRefList &out, in
 void InLayObjUtils::GetChildItems(const IxUIDRef &item, IxUIDRefList &out) {
     out.SetSize(0);
     const UIDRef ref = IxUIDRefToUIDRef(item);
-    InterfacePtr<IHost2C04> hierarchy(in_lay_obj_utils::QueryHierarchy(ref));
+    InterfacePtr<IPageItemTree> hierarchy(in_lay_obj_utils::QueryHierarchy(ref));
     if (!hierarchy)
         return;
     const int32_t count = hierarchy->GetChildCount();
@@ -114,7 +114,7 @@ void InLayObjUtils::GetChildItems(const IxUIDRef &item, IxUIDRefList &out) {
 }
 
 UIDRef InLayObjUtils::GetParentGroup(const UIDRef &item) {
-    InterfacePtr<IHost2C04> hierarchy(in_lay_obj_utils::QueryHierarchy(item));
+    InterfacePtr<IPageItemTree> hierarchy(in_lay_obj_utils::QueryHierarchy(item));
     const UID parent = hierarchy ? hierarchy->GetParentUID() : kInvalidUID;
     const UIDRef ref(item.GetDataBase(), parent);
     return parent != kInvalidUID && in_lay_obj_utils::IsGroupRef(ref) ? ref : UIDRef(nullptr, kInvalidUID);
@@ -142,23 +142,24 @@ bool FindOwner(const UIDRef &item, UIDRef &story, int32_t &position) {
     IDataBase *db = item.GetDataBase();
     if (!db)
         return false;
-    InterfacePtr<IHost238> stories(static_cast<IHost238 *>(db->Instantiate(db->GetRootUID(), IHost238::kDefaultIID)));
+    InterfacePtr<IDocStoryRoster> stories(
+        static_cast<IDocStoryRoster *>(db->Instantiate(db->GetRootUID(), IDocStoryRoster::kDefaultIID)));
     const int32_t count = stories ? stories->GetStoryCount() : 0;
     for (int32_t i = 0; i < count; ++i) {
         const UIDRef ref = stories->GetNthStory(i);
-        InterfacePtr<IHost202> model(ref.GetDataBase()
-                                         ? static_cast<IHost202 *>(db->Instantiate(ref.GetUID(), IHost202::kDefaultIID))
-                                         : nullptr);
+        InterfacePtr<IStoryTextStore> model(ref.GetDataBase() ? static_cast<IStoryTextStore *>(db->Instantiate(
+                                                                    ref.GetUID(), IStoryTextStore::kDefaultIID))
+                                                              : nullptr);
         if (!model)
             continue;
-        InterfacePtr<IHost215> owned(
-            static_cast<IHost215 *>(model->QueryStrand(hostid::kClass_208, IHost215::kDefaultIID)));
+        InterfacePtr<IOwnedItemRuns> owned(
+            static_cast<IOwnedItemRuns *>(model->QueryStrand(hostid::kClass_208, IOwnedItemRuns::kDefaultIID)));
         if (!owned)
             continue;
         OwnedItemList records;
         owned->GetOwnedItems(0, model->TotalLength(), records);
         for (const OwnedItemInfo &record : records) {
-            InterfacePtr<IHost2C04> anchor(QueryHierarchy(UIDRef(db, record.uid)));
+            InterfacePtr<IPageItemTree> anchor(QueryHierarchy(UIDRef(db, record.uid)));
             if (!anchor || anchor->GetChildCount() != 1)
                 continue;
             UID child = kInvalidUID;
@@ -203,7 +204,7 @@ int32_t InLayObjUtils::GroupItems(const UIDList &items, UIDRef *group) {
     InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_405));
     if (!cmd)
         return 0;
-    InterfacePtr<IHost401> data(cmd.get(), IHost401::kDefaultIID);
+    InterfacePtr<IGroupCmdData> data(cmd.get(), IGroupCmdData::kDefaultIID);
     if (!data)
         return 0;
     data->SetItems(new UIDList(items));
@@ -239,7 +240,7 @@ int32_t InLayObjUtils::GetParentFrame(const UIDRef &item, UIDRef *parent) {
     IDataBase *db = item.GetDataBase();
     if (!db)
         return 0;
-    InterfacePtr<IHost2C04> hierarchy(in_lay_obj_utils::QueryHierarchy(item));
+    InterfacePtr<IPageItemTree> hierarchy(in_lay_obj_utils::QueryHierarchy(item));
     const UID up = hierarchy ? hierarchy->GetParentUID() : kInvalidUID;
     if (up == kInvalidUID || db->GetClass(up) != hostid::kClass_6201)
         return 0;
@@ -250,7 +251,7 @@ int32_t InLayObjUtils::GetParentFrame(const UIDRef &item, UIDRef *parent) {
 
 int32_t InLayObjUtils::CollectNestedFrames(const UIDRef &item, UIDList &frames) {
     IDataBase *db = item.GetDataBase();
-    InterfacePtr<IHost2C04> hierarchy(in_lay_obj_utils::QueryHierarchy(item));
+    InterfacePtr<IPageItemTree> hierarchy(in_lay_obj_utils::QueryHierarchy(item));
     const int32_t count = hierarchy ? hierarchy->GetChildCount() : 0;
     for (int32_t i = 0; i < count; ++i) {
         UID child = kInvalidUID;
@@ -277,21 +278,21 @@ int32_t InLayObjUtils::FindSpreadLayer(const IxUIDRef &spread, const ZTWString &
         layer->Clear();
     const UIDRef ref = IxUIDRefToUIDRef(spread);
     IDataBase *db = ref.GetDataBase();
-    HostInterfacePtr<IHost2C04> hierarchy(InstantiateInterface(ref, IHost2C04::kDefaultIID));
-    HostInterfacePtr<IHostE02> document(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IHostE02::kDefaultIID)
-                                           : nullptr);
-    HostInterfacePtr<IHost502> data(InstantiateInterface(ref, IHost502::kDefaultIID));
-    HostInterfacePtr<IHost301> layers(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IHost301::kDefaultIID)
-                                         : nullptr);
+    HostInterfacePtr<IPageItemTree> hierarchy(InstantiateInterface(ref, IPageItemTree::kDefaultIID));
+    HostInterfacePtr<IDocumentState> document(
+        db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IDocumentState::kDefaultIID) : nullptr);
+    HostInterfacePtr<ISpreadPageRoster> data(InstantiateInterface(ref, ISpreadPageRoster::kDefaultIID));
+    HostInterfacePtr<IDocLayerRoster> layers(
+        db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IDocLayerRoster::kDefaultIID) : nullptr);
     if (!hierarchy || !document || !data || !layers)
         return 0;
     const UID found = layers->FindLayerByName(InTextUtils::ToPMString(name));
     if (found == kInvalidUID)
         return 0;
-    HostInterfacePtr<IHost302> documentLayer(db, found);
+    HostInterfacePtr<IDocLayerState> documentLayer(db, found);
     if (!documentLayer)
         return 0;
-    HostInterfacePtr<IHost2C04> spreadLayer(data->QueryLayer(documentLayer.Get(), nullptr, 0));
+    HostInterfacePtr<IPageItemTree> spreadLayer(data->QueryLayer(documentLayer.Get(), nullptr, 0));
     if (!spreadLayer)
         return 0;
     if (layer)
@@ -302,7 +303,7 @@ int32_t InLayObjUtils::FindSpreadLayer(const IxUIDRef &spread, const ZTWString &
 int32_t InLayObjUtils::GetDocLayerOfSpreadLayer(const UIDRef &spreadLayer, UIDRef *documentLayer) {
     if (documentLayer)
         *documentLayer = UIDRef(nullptr, kInvalidUID);
-    HostInterfacePtr<IHost305> data(InstantiateInterface(spreadLayer, IHost305::kDefaultIID));
+    HostInterfacePtr<ISpreadLayerLink> data(InstantiateInterface(spreadLayer, ISpreadLayerLink::kDefaultIID));
     const UID layer = data ? data->GetDocLayerUID() : kInvalidUID;
     if (layer == kInvalidUID)
         return 0;
@@ -417,7 +418,8 @@ int32_t InLayObjUtils::GetPageItems(const IxUIDRefList &pages, IxUIDRefList &out
         InSpreadUtils::GetSpreadOfItem(spread, page);
         const int32_t index = InSpreadUtils::GetPageIndexInSpread(page);
         const UIDRef spreadRef = IxUIDRefToUIDRef(spread);
-        HostInterfacePtr<IHost502> data(index >= 0 ? InstantiateInterface(spreadRef, IHost502::kDefaultIID) : nullptr);
+        HostInterfacePtr<ISpreadPageRoster> data(
+            index >= 0 ? InstantiateInterface(spreadRef, ISpreadPageRoster::kDefaultIID) : nullptr);
         if (!data)
             continue;
         UIDList onPage(spreadRef.GetDataBase());
@@ -441,12 +443,12 @@ int32_t InLayObjUtils::GetInlineItems(const IxUIDRef &story, int32_t first, int3
     out.SetSize(0);
     const UIDRef ref = IxUIDRefToUIDRef(story);
     IDataBase *db = ref.GetDataBase();
-    InterfacePtr<IHost202> model(db ? static_cast<IHost202 *>(db->Instantiate(ref.GetUID(), IHost202::kDefaultIID))
-                                    : nullptr);
+    InterfacePtr<IStoryTextStore> model(
+        db ? static_cast<IStoryTextStore *>(db->Instantiate(ref.GetUID(), IStoryTextStore::kDefaultIID)) : nullptr);
     if (!model)
         return 0;
-    InterfacePtr<IHost215> owned(
-        static_cast<IHost215 *>(model->QueryStrand(hostid::kClass_208, IHost215::kDefaultIID)));
+    InterfacePtr<IOwnedItemRuns> owned(
+        static_cast<IOwnedItemRuns *>(model->QueryStrand(hostid::kClass_208, IOwnedItemRuns::kDefaultIID)));
     if (!owned)
         return 0;
     if (last != -1 && last > model->TotalLength() - 1)
@@ -459,8 +461,9 @@ int32_t InLayObjUtils::GetInlineItems(const IxUIDRef &story, int32_t first, int3
     for (const OwnedItemInfo &record : records) {
         InterfacePtr<IPMUnknown> item(db->Instantiate(record.uid, hostid::kInterface_282));
         InterfacePtr<IPMUnknown> inlineData(item ? item->QueryInterface(hostid::kInterface_254) : nullptr);
-        InterfacePtr<IHost2C04> hierarchy(
-            inlineData ? static_cast<IHost2C04 *>(inlineData->QueryInterface(IHost2C04::kDefaultIID)) : nullptr);
+        InterfacePtr<IPageItemTree> hierarchy(
+            inlineData ? static_cast<IPageItemTree *>(inlineData->QueryInterface(IPageItemTree::kDefaultIID))
+                       : nullptr);
         if (!hierarchy || hierarchy->GetChildCount() < 1)
             continue;
         UID child = kInvalidUID;
@@ -614,8 +617,10 @@ int32_t InLayObjUtils::GetDocumentPageItems(const IxUIDRef &document, IxUIDRefLi
     const UIDRef root = IxUIDRefToUIDRef(document);
     IDataBase *db = root.GetDataBase();
     UIDList excluded(db);
-    HostInterfacePtr<IHostE02> doc(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IHostE02::kDefaultIID) : nullptr);
-    InterfacePtr<IUtils1413> spreadUtils(static_cast<IUtils1413 *>(UtilsBoss::QueryUtils(IUtils1413::kDefaultIID)));
+    HostInterfacePtr<IDocumentState> doc(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IDocumentState::kDefaultIID)
+                                            : nullptr);
+    InterfacePtr<IMasterSpreadRoutines> spreadUtils(
+        static_cast<IMasterSpreadRoutines *>(UtilsBoss::QueryUtils(IMasterSpreadRoutines::kDefaultIID)));
     if (doc && spreadUtils)
         spreadUtils->GetExcludedSpreads(doc.Get(), excluded);
     for (int32_t i = 0; i < spreads.GetCount(); ++i) {
@@ -678,8 +683,9 @@ int32_t InLayObjUtils::GetItemLayer(const IxUIDRef &item, IxUIDRef &layer, ZTWSt
     name = ZTWString();
     const UIDRef ref = IxUIDRefToUIDRef(item);
     IDataBase *db = ref.GetDataBase();
-    InterfacePtr<IHost2C04> hierarchy(in_lay_obj_utils::QueryHierarchy(ref));
-    InterfacePtr<IUtils30C> layers(static_cast<IUtils30C *>(UtilsBoss::QueryUtils(IUtils30C::kDefaultIID)));
+    InterfacePtr<IPageItemTree> hierarchy(in_lay_obj_utils::QueryHierarchy(ref));
+    InterfacePtr<ILayerRoutines> layers(
+        static_cast<ILayerRoutines *>(UtilsBoss::QueryUtils(ILayerRoutines::kDefaultIID)));
     if (!hierarchy || !layers)
         return 0;
     UID uid = kInvalidUID;
@@ -687,7 +693,8 @@ int32_t InLayObjUtils::GetItemLayer(const IxUIDRef &item, IxUIDRef &layer, ZTWSt
     if (uid == kInvalidUID)
         return 0;
     UIDRefToIxUIDRef(layer, UIDRef(db, uid));
-    InterfacePtr<IHost303> named(static_cast<IHost303 *>(db->Instantiate(uid, IHost303::kDefaultIID)));
+    InterfacePtr<ILayerNameSource> named(
+        static_cast<ILayerNameSource *>(db->Instantiate(uid, ILayerNameSource::kDefaultIID)));
     if (named) {
         PMString text;
         named->GetLayerName(text);
@@ -699,18 +706,20 @@ int32_t InLayObjUtils::GetItemLayer(const IxUIDRef &item, IxUIDRef &layer, ZTWSt
 namespace in_lay_obj_utils {
 
 // The item's graphic state when it has a hierarchy too, as the readers expect of a page item.
-IHost6E02 *QueryGraphicState(const UIDRef &item) {
-    InterfacePtr<IHost2C04> hierarchy(QueryHierarchy(item));
+IGraphicStyleState *QueryGraphicState(const UIDRef &item) {
+    InterfacePtr<IPageItemTree> hierarchy(QueryHierarchy(item));
     IDataBase *db = item.GetDataBase();
-    return hierarchy ? static_cast<IHost6E02 *>(db->Instantiate(item.GetUID(), IHost6E02::kDefaultIID)) : nullptr;
+    return hierarchy
+               ? static_cast<IGraphicStyleState *>(db->Instantiate(item.GetUID(), IGraphicStyleState::kDefaultIID))
+               : nullptr;
 }
 
-IUtils16D9 *QueryAttributeUtils() {
-    return static_cast<IUtils16D9 *>(UtilsBoss::QueryUtils(IUtils16D9::kDefaultIID));
+IGraphicAttrRoutines *QueryAttributeUtils() {
+    return static_cast<IGraphicAttrRoutines *>(UtilsBoss::QueryUtils(IGraphicAttrRoutines::kDefaultIID));
 }
 
-IUtils16108 *QuerySwatchUtils() {
-    return static_cast<IUtils16108 *>(UtilsBoss::QueryUtils(IUtils16108::kDefaultIID));
+ISwatchRoutines *QuerySwatchUtils() {
+    return static_cast<ISwatchRoutines *>(UtilsBoss::QueryUtils(ISwatchRoutines::kDefaultIID));
 }
 
 } // namespace in_lay_obj_utils
@@ -721,9 +730,9 @@ int32_t InLayObjUtils::GetFillColor(const IxUIDRef &item, ZTWString &name, int16
     none = 0;
     tint = 0;
     const UIDRef ref = IxUIDRefToUIDRef(item);
-    InterfacePtr<IHost6E02> state(in_lay_obj_utils::QueryGraphicState(ref));
-    InterfacePtr<IUtils16D9> attributes(in_lay_obj_utils::QueryAttributeUtils());
-    InterfacePtr<IUtils16108> swatches(in_lay_obj_utils::QuerySwatchUtils());
+    InterfacePtr<IGraphicStyleState> state(in_lay_obj_utils::QueryGraphicState(ref));
+    InterfacePtr<IGraphicAttrRoutines> attributes(in_lay_obj_utils::QueryAttributeUtils());
+    InterfacePtr<ISwatchRoutines> swatches(in_lay_obj_utils::QuerySwatchUtils());
     if (!state || !attributes || !swatches)
         return 0;
     UID fill = kInvalidUID;
@@ -752,9 +761,9 @@ int32_t InLayObjUtils::GetFillColor(const IxUIDRef &item, ZTWString &name, int16
 
 int32_t InLayObjUtils::IsFillNone(const IxUIDRef &item) {
     const UIDRef ref = IxUIDRefToUIDRef(item);
-    InterfacePtr<IHost6E02> state(in_lay_obj_utils::QueryGraphicState(ref));
-    InterfacePtr<IUtils16D9> attributes(in_lay_obj_utils::QueryAttributeUtils());
-    InterfacePtr<IUtils16108> swatches(in_lay_obj_utils::QuerySwatchUtils());
+    InterfacePtr<IGraphicStyleState> state(in_lay_obj_utils::QueryGraphicState(ref));
+    InterfacePtr<IGraphicAttrRoutines> attributes(in_lay_obj_utils::QueryAttributeUtils());
+    InterfacePtr<ISwatchRoutines> swatches(in_lay_obj_utils::QuerySwatchUtils());
     UID fill = kInvalidUID;
     if (!state || !attributes || !swatches || attributes->GetFillSwatch(fill, state.get()) != 0)
         return 0;
@@ -762,8 +771,8 @@ int32_t InLayObjUtils::IsFillNone(const IxUIDRef &item) {
 }
 
 double InLayObjUtils::GetStrokeWeight(const IxUIDRef &item) {
-    InterfacePtr<IHost6E02> state(in_lay_obj_utils::QueryGraphicState(IxUIDRefToUIDRef(item)));
-    InterfacePtr<IUtils16D9> attributes(in_lay_obj_utils::QueryAttributeUtils());
+    InterfacePtr<IGraphicStyleState> state(in_lay_obj_utils::QueryGraphicState(IxUIDRefToUIDRef(item)));
+    InterfacePtr<IGraphicAttrRoutines> attributes(in_lay_obj_utils::QueryAttributeUtils());
     double weight = 0;
     if (!state || !attributes || attributes->GetStrokeWeight(weight, state.get()) != 0)
         return 0;
@@ -772,10 +781,11 @@ double InLayObjUtils::GetStrokeWeight(const IxUIDRef &item) {
 
 int32_t InLayObjUtils::SetStrokeWeight(const IxUIDRef &item, double weight) {
     const UIDRef ref = IxUIDRefToUIDRef(item);
-    InterfacePtr<IUtils16D9> attributes(in_lay_obj_utils::QueryAttributeUtils());
+    InterfacePtr<IGraphicAttrRoutines> attributes(in_lay_obj_utils::QueryAttributeUtils());
     InterfacePtr<IPMUnknown> attribute(attributes ? attributes->CreateStrokeWeightAttribute(weight) : nullptr);
     InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_6E4D));
-    InterfacePtr<IHost6E30> list(cmd ? static_cast<IHost6E30 *>(cmd->QueryInterface(IHost6E30::kDefaultIID)) : nullptr);
+    InterfacePtr<IGraphicAttrCmdList> list(
+        cmd ? static_cast<IGraphicAttrCmdList *>(cmd->QueryInterface(IGraphicAttrCmdList::kDefaultIID)) : nullptr);
     if (!attribute || !list)
         return ZTErr::ALLOCERR;
     list->AddAttribute(attribute.get());
@@ -798,7 +808,7 @@ int32_t InLayObjUtils::RunValueCommand(const IxUIDRefList &items, int32_t value)
     InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_2C21));
     if (!cmd)
         return 0;
-    InterfacePtr<IHost1002> data(cmd.get(), IHost1002::kDefaultIID);
+    InterfacePtr<IInt32Value> data(cmd.get(), IInt32Value::kDefaultIID);
     if (data)
         data->Set(value);
     cmd->SetItemList(uids);
@@ -808,7 +818,7 @@ int32_t InLayObjUtils::RunValueCommand(const IxUIDRefList &items, int32_t value)
 
 int32_t InLayObjUtils::SetItemsHidden(const IxUIDRefList &items, int16_t flag) {
     for (int32_t i = 0; i < items.GetCount(); ++i) {
-        HostInterfacePtr<IHost1003> hidden(
+        HostInterfacePtr<IBooleanValue> hidden(
             InstantiateInterface(IxUIDRefToUIDRef(*items.GetAt(i)), hostid::kInterface_AD01F));
         if (hidden)
             hidden->Set(flag);
@@ -817,6 +827,6 @@ int32_t InLayObjUtils::SetItemsHidden(const IxUIDRefList &items, int16_t flag) {
 }
 
 int32_t InLayObjUtils::IsItemVisible(const IxUIDRef &item) {
-    HostInterfacePtr<IHost1003> hidden(InstantiateInterface(IxUIDRefToUIDRef(item), hostid::kInterface_AD01F));
+    HostInterfacePtr<IBooleanValue> hidden(InstantiateInterface(IxUIDRefToUIDRef(item), hostid::kInterface_AD01F));
     return hidden && hidden->Get() ? 0 : 1;
 }

@@ -7,22 +7,23 @@
 #include "platform/hostsim/sdk/HostInterfaces.h"
 
 int32_t InLayObjUtils::ReadAnchoredObjectData(const IxUIDRef &item, InAnchoredObjectData &value) {
-    HostInterfacePtr<IHost23B> anchored(InstantiateInterface(IxUIDRefToUIDRef(item), IHost23B::kDefaultIID));
+    HostInterfacePtr<IAnchoredItemSettings> anchored(
+        InstantiateInterface(IxUIDRefToUIDRef(item), IAnchoredItemSettings::kDefaultIID));
     if (!anchored)
         return 0;
-    value.settings[0] = anchored->GetAnchorOption1();
-    value.settings[1] = anchored->GetAnchorOption2();
-    value.settings[2] = anchored->GetAnchorOption3();
-    value.settings[3] = anchored->GetAnchorOption4();
-    value.settings[4] = anchored->GetAnchorOption5();
-    value.settings[5] = anchored->GetAnchorOption6();
-    value.settings[6] = anchored->GetAnchorOption7();
-    value.settings[7] = anchored->GetAnchorOption8();
+    value.settings[0] = anchored->GetAnchorPlacement();
+    value.settings[1] = anchored->GetAnchorAlignment();
+    value.settings[2] = anchored->GetAnchorItemPoint();
+    value.settings[3] = anchored->GetAnchorTextPoint();
+    value.settings[4] = anchored->GetAnchorHorizontalReference();
+    value.settings[5] = anchored->GetAnchorVerticalReference();
+    value.settings[6] = anchored->GetAnchorFacingPages();
+    value.settings[7] = anchored->GetAnchorKeepInColumn();
     const PMPoint offset = anchored->GetAnchorOffset();
     value.offsetX = offset.X();
     value.offsetY = offset.Y();
     anchored->GetAnchorReal(value.realSetting);
-    value.lastSettings[0] = anchored->GetAnchorOption9();
-    value.lastSettings[1] = anchored->GetAnchorOption10();
+    value.lastSettings[0] = anchored->GetAnchorPositionLock();
+    value.lastSettings[1] = anchored->GetAnchorWrapOverride();
     return 0;
 }

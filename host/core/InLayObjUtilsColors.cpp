@@ -22,9 +22,9 @@ int32_t InLayObjUtils::GetColor(const IxUIDRef &item, ZTWString &name, int16_t &
     none = 0;
     tint = 0;
     const UIDRef ref = IxUIDRefToUIDRef(item);
-    HostInterfacePtr<IHost6E02> state(InstantiateInterface(ref, IHost6E02::kDefaultIID));
-    HostInterfacePtr<IUtils16D9> attributes(UtilsBoss::QueryUtils(IUtils16D9::kDefaultIID));
-    HostInterfacePtr<IUtils16108> swatches(UtilsBoss::QueryUtils(IUtils16108::kDefaultIID));
+    HostInterfacePtr<IGraphicStyleState> state(InstantiateInterface(ref, IGraphicStyleState::kDefaultIID));
+    HostInterfacePtr<IGraphicAttrRoutines> attributes(UtilsBoss::QueryUtils(IGraphicAttrRoutines::kDefaultIID));
+    HostInterfacePtr<ISwatchRoutines> swatches(UtilsBoss::QueryUtils(ISwatchRoutines::kDefaultIID));
     if (!state || !attributes || !swatches)
         return 0;
     UID stroke = kInvalidUID;

@@ -7,7 +7,8 @@
 #include "platform/hostsim/sdk/UtilsBoss.h"
 
 int32_t InLayObjUtils::GetGeometryBounds(const IxUIDRef &item, ZTRealRect &bounds) {
-    HostInterfacePtr<IUtils2C5A> geometry(static_cast<IUtils2C5A *>(UtilsBoss::QueryUtils(IUtils2C5A::kDefaultIID)));
+    HostInterfacePtr<IItemBoundsRoutines> geometry(
+        static_cast<IItemBoundsRoutines *>(UtilsBoss::QueryUtils(IItemBoundsRoutines::kDefaultIID)));
     if (!geometry)
         return 0;
     PMRect r;

@@ -17,9 +17,10 @@ namespace in_lay_obj_utils_image_content {
 // The frame's first child when it is placed graphic content, else kInvalidUID.
 UID GraphicChild(const UIDRef &frame) {
     IDataBase *db = frame.GetDataBase();
-    InterfacePtr<IHost2C04> tree(db && frame.GetUID() != kInvalidUID
-                                     ? static_cast<IHost2C04 *>(db->Instantiate(frame.GetUID(), IHost2C04::kDefaultIID))
-                                     : nullptr);
+    InterfacePtr<IPageItemTree> tree(
+        db && frame.GetUID() != kInvalidUID
+            ? static_cast<IPageItemTree *>(db->Instantiate(frame.GetUID(), IPageItemTree::kDefaultIID))
+            : nullptr);
     if (!tree || tree->GetChildCount() < 1)
         return kInvalidUID;
     UID child = kInvalidUID;

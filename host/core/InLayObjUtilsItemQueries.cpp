@@ -19,7 +19,7 @@ int32_t InLayObjUtils::GetImageItems(const IxUIDRef &document, IxUIDRefList &fra
 }
 
 void InLayObjUtils::GetPathEnds(const IxUIDRef &item, ZTRealPoint &first, ZTRealPoint &last) {
-    HostInterfacePtr<IHost16CF> paths(InstantiateInterface(IxUIDRefToUIDRef(item), IHost16CF::kDefaultIID));
+    HostInterfacePtr<IItemPathPoints> paths(InstantiateInterface(IxUIDRefToUIDRef(item), IItemPathPoints::kDefaultIID));
     const int32_t count = paths && paths->GetPathCount() > 0 ? paths->GetPointCount(0) : 0;
     if (count <= 0)
         return;

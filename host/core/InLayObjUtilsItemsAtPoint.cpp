@@ -17,8 +17,8 @@ int32_t InLayObjUtils::GetItemsAtPoint(const IxUIDRef &spread, double x, double 
     const int16_t only = static_cast<int16_t>(kind);
     for (int32_t i = 0; i < items.GetCount(); ++i) {
         const IxUIDRef &item = *items.GetAt(i);
-        HostInterfacePtr<IHost16C8> geometry(
-            static_cast<IHost16C8 *>(InstantiateInterface(IxUIDRefToUIDRef(item), IHost16C8::kDefaultIID)));
+        HostInterfacePtr<IItemBoundsSpace> geometry(static_cast<IItemBoundsSpace *>(
+            InstantiateInterface(IxUIDRefToUIDRef(item), IItemBoundsSpace::kDefaultIID)));
         if (!geometry)
             continue;
         PMRect bounds = geometry->GetInnerBounds();

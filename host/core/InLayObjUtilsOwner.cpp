@@ -10,7 +10,8 @@ int32_t InLayObjUtils::TestOwnerClass(const IxUIDRef &item) {
     IDataBase *db = ref.GetDataBase();
     if (!db)
         return 0;
-    InterfacePtr<IHost2C04> hierarchy(static_cast<IHost2C04 *>(db->Instantiate(ref.GetUID(), IHost2C04::kDefaultIID)));
+    InterfacePtr<IPageItemTree> hierarchy(
+        static_cast<IPageItemTree *>(db->Instantiate(ref.GetUID(), IPageItemTree::kDefaultIID)));
     if (!hierarchy)
         return 0;
     const UID owner = hierarchy->GetOwnerUID();

@@ -29,7 +29,7 @@ int32_t InLayObjUtils::SetPathGeometry(const IxUIDRef &item, const InPathGeometr
     UIDList items(ref.GetDataBase());
     items.Append(ref.GetUID());
     cmd->SetItemList(items);
-    HostInterfacePtr<IHost16CF> paths(QueryHostInterface(cmd.Get(), IHost16CF::kDefaultIID));
+    HostInterfacePtr<IItemPathPoints> paths(QueryHostInterface(cmd.Get(), IItemPathPoints::kDefaultIID));
     if (!paths)
         return InErr::UNKNOWN_ERROR;
     for (int32_t i = 0; i < geometry.GetPathCount(); ++i) {
@@ -57,7 +57,7 @@ int32_t InLayObjUtils::ApplyGeometry(const ZTRealPoint *position, const IxUIDRef
     const UIDRef ref = IxUIDRefToUIDRef(item);
     int32_t rc = 0;
     if (geometry.GetPathCount() > 0) {
-        HostInterfacePtr<IHost16CF> paths(InstantiateInterface(ref, IHost16CF::kDefaultIID));
+        HostInterfacePtr<IItemPathPoints> paths(InstantiateInterface(ref, IItemPathPoints::kDefaultIID));
         if (paths)
             rc = SetPathGeometry(item, geometry);
     }
@@ -73,7 +73,7 @@ int32_t InLayObjUtils::ApplyGeometry(const ZTRealPoint *position, const IxUIDRef
 }
 
 int32_t InLayObjUtils::GetLineEnds(const IxUIDRef &item, ZTRealPoint &start, ZTRealPoint &end) {
-    HostInterfacePtr<IHost16CF> paths(InstantiateInterface(IxUIDRefToUIDRef(item), IHost16CF::kDefaultIID));
+    HostInterfacePtr<IItemPathPoints> paths(InstantiateInterface(IxUIDRefToUIDRef(item), IItemPathPoints::kDefaultIID));
     if (!paths)
         return 0;
     ZTRealRect bounds;

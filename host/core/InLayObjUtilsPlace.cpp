@@ -36,7 +36,8 @@ int16_t CreationKind(const InPageItem &value) {
 // The position record of the document's page at the index (from 0).
 int32_t PageInfoAt(const IxUIDRef &document, int32_t index, IxLayObjInfo &info) {
     IDataBase *db = IxUIDRefToUIDRef(document).GetDataBase();
-    HostInterfacePtr<IHost52C> pages(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IHost52C::kDefaultIID) : nullptr);
+    HostInterfacePtr<IDocPageRoster> pages(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IDocPageRoster::kDefaultIID)
+                                              : nullptr);
     if (!pages || index < 0 || index >= pages->GetPageCount())
         return InErr::UNKNOWN_ERROR;
     UID page = kInvalidUID;
@@ -54,25 +55,26 @@ PMRect CreationRect(const InPageItem &value) {
 
 // A layer is a target for new items when it is shown and not locked.
 bool IsUsable(IPMUnknown *layer) {
-    HostInterfacePtr<IHost302> face(layer ? QueryHostInterface(layer, IHost302::kDefaultIID) : nullptr);
+    HostInterfacePtr<IDocLayerState> face(layer ? QueryHostInterface(layer, IDocLayerState::kDefaultIID) : nullptr);
     return face && face->IsVisible() && face->IsEditable();
 }
 
 ZTWString ActiveLayerName(IDataBase *db) {
-    HostInterfacePtr<IHostE02> document(QueryInterfaceIntoPtr(db, db->GetRootUID(), IHostE02::kDefaultIID));
-    InterfacePtr<IUtils30C> layers(static_cast<IUtils30C *>(UtilsBoss::QueryUtils(IUtils30C::kDefaultIID)));
-    HostInterfacePtr<IHost302> active(document && layers ? layers->QueryActiveLayer(document.Get()) : nullptr);
+    HostInterfacePtr<IDocumentState> document(QueryInterfaceIntoPtr(db, db->GetRootUID(), IDocumentState::kDefaultIID));
+    InterfacePtr<ILayerRoutines> layers(
+        static_cast<ILayerRoutines *>(UtilsBoss::QueryUtils(ILayerRoutines::kDefaultIID)));
+    HostInterfacePtr<IDocLayerState> active(document && layers ? layers->QueryActiveLayer(document.Get()) : nullptr);
     return active ? InTextUtils::ToWString(active->GetName()) : ZTWString();
 }
 
 ZTWString TopmostUsableLayerName(IDataBase *db, bool &hasList) {
-    HostInterfacePtr<IHost301> layers(QueryInterfaceIntoPtr(db, db->GetRootUID(), IHost301::kDefaultIID));
+    HostInterfacePtr<IDocLayerRoster> layers(QueryInterfaceIntoPtr(db, db->GetRootUID(), IDocLayerRoster::kDefaultIID));
     hasList = static_cast<bool>(layers);
     for (int32_t i = layers ? layers->GetLayerCount() - 1 : -1; i >= 0; --i) {
         HostInterfacePtr<IPMUnknown> layer(layers->QueryLayer(i));
         if (!IsUsable(layer.Get()))
             continue;
-        HostInterfacePtr<IHost302> named(QueryHostInterface(layer.Get(), IHost302::kDefaultIID));
+        HostInterfacePtr<IDocLayerState> named(QueryHostInterface(layer.Get(), IDocLayerState::kDefaultIID));
         return InTextUtils::ToWString(named->GetName());
     }
     return ZTWString();

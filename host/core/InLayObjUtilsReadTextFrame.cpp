@@ -38,25 +38,27 @@ struct HostOptions {
     UID gridColor = kInvalidUID;
 };
 
-HostOptions ReadHostOptions(const UIDRef &frame, const UIDRef &item, IHostCA12 &text) {
+HostOptions ReadHostOptions(const UIDRef &frame, const UIDRef &item, ITextFrameContent &text) {
     HostOptions o;
     o.firstLineOffsetMethod = text.GetFirstLineOffsetMethod();
     text.GetMinFirstLineOffset(o.minFirstLineOffset);
     o.verticalJustification = text.GetVerticalJustification();
     text.GetMaxVJSpacing(o.maxVJSpacing);
-    if (HostInterfacePtr<IHost256> columns(InstantiateInterface(item, IHost256::kDefaultIID)); columns) {
+    if (HostInterfacePtr<ITextFrameColumnLayout> columns(
+            InstantiateInterface(item, ITextFrameColumnLayout::kDefaultIID));
+        columns) {
         o.columnCount = columns->GetColumnCount();
         o.gutter = columns->GetGutter();
         o.fixedColumn = columns->IsFixedColumn();
         o.fixedWidth = columns->GetFixedWidth();
     }
-    if (HostInterfacePtr<IHost370C> inset(InstantiateInterface(frame, IHost370C::kDefaultIID)); inset) {
+    if (HostInterfacePtr<IFrameInsetValues> inset(InstantiateInterface(frame, IFrameInsetValues::kDefaultIID)); inset) {
         o.inset = inset->GetInset();
         o.insetRect = inset->GetInsetRect();
     }
-    if (HostInterfacePtr<IHost370D> wrap(InstantiateInterface(item, IHost370D::kDefaultIID)); wrap)
+    if (HostInterfacePtr<IFrameIgnoreWrap> wrap(InstantiateInterface(item, IFrameIgnoreWrap::kDefaultIID)); wrap)
         o.ignoreWrap = wrap->GetIgnoreWrap();
-    if (HostInterfacePtr<IHost2AE> grid(InstantiateInterface(item, IHost2AE::kDefaultIID)); grid) {
+    if (HostInterfacePtr<IFrameBaselineGrid> grid(InstantiateInterface(item, IFrameBaselineGrid::kDefaultIID)); grid) {
         o.gridUse = grid->GetUseGrid();
         o.gridStart = grid->GetStartOffset();
         o.gridReference = grid->GetReference();
@@ -68,18 +70,18 @@ HostOptions ReadHostOptions(const UIDRef &frame, const UIDRef &item, IHostCA12 &
 
 // Whether the options are those the style gives; reals exactly, the fixed column width and the
 // uniform inset left out.
-bool EqualsStyle(const HostOptions &o, IHost2A8 &style) {
+bool EqualsStyle(const HostOptions &o, IStyleTextFrameOptions &style) {
     double minOffset = 0.0, maxSpacing = 0.0, gutter = 0.0, gridStart = 0.0, gridIncrement = 0.0;
     style.GetMinFirstLineOffset(minOffset);
     style.GetMaxSpacing(maxSpacing);
     style.GetGutter(gutter);
-    style.GetGridReal1(gridStart);
-    style.GetGridReal2(gridIncrement);
+    style.GetGridStartOffset(gridStart);
+    style.GetGridIncrement(gridIncrement);
     return o.firstLineOffsetMethod == style.GetFirstLineMethod() && o.minFirstLineOffset == minOffset &&
            o.verticalJustification == style.GetVerticalJustification() && o.maxVJSpacing == maxSpacing &&
            o.ignoreWrap == style.GetIgnoreWrap() && o.columnCount == style.GetColumnCount() && o.gutter == gutter &&
            o.fixedColumn == style.GetFixedColumn() && o.insetRect == style.GetInset() &&
-           o.gridUse == style.GetGridOption1() && o.gridReference == style.GetGridOption2() &&
+           o.gridUse == style.GetGridUseCustom() && o.gridReference == style.GetGridOffsetReference() &&
            o.gridStart == gridStart && o.gridIncrement == gridIncrement && o.gridColor == style.GetGridColor();
 }
 
@@ -87,7 +89,7 @@ bool EqualsStyle(const HostOptions &o, IHost2A8 &style) {
 ZTWString GridColorName(IDataBase *db, UID color) {
     if (color == kInvalidUID)
         return ZTWString();
-    HostInterfacePtr<IUtils16106> colors(UtilsBoss::QueryUtils(IUtils16106::kDefaultIID));
+    HostInterfacePtr<IUIColorRoutines> colors(UtilsBoss::QueryUtils(IUIColorRoutines::kDefaultIID));
     const int32_t index = colors ? colors->GetColorIndex(color, db) : -1;
     if (index == -1)
         return ZTWString();
@@ -102,25 +104,26 @@ int32_t InLayObjUtils::ReadTextFrame(const IxUIDRef &frame, InTextFrame &value, 
     using namespace in_lay_obj_utils_read_text_frame;
     const UIDRef ref = IxUIDRefToUIDRef(frame);
     IDataBase *db = ref.GetDataBase();
-    HostInterfacePtr<IHost1B908> applied(InstantiateInterface(ref, IHost1B908::kDefaultIID));
+    HostInterfacePtr<IAppliedObjectStyle> applied(InstantiateInterface(ref, IAppliedObjectStyle::kDefaultIID));
     if (!InLayoutUtils::IsTextFrame(ref) || !applied)
         return 0;
-    HostInterfacePtr<IHost2C04> tree(InstantiateInterface(ref, IHost2C04::kDefaultIID));
+    HostInterfacePtr<IPageItemTree> tree(InstantiateInterface(ref, IPageItemTree::kDefaultIID));
     UID child = kInvalidUID;
     if (tree)
         tree->GetChildUID(child, 0);
     const UIDRef item(db, child);
-    HostInterfacePtr<IHostCA12> text(InstantiateInterface(item, IHostCA12::kDefaultIID));
+    HostInterfacePtr<ITextFrameContent> text(InstantiateInterface(item, ITextFrameContent::kDefaultIID));
     if (!text)
         return 0;
     value.SetFrameRef(UIDRefToIxUIDRef(item));
     const HostOptions o = ReadHostOptions(ref, item, *text.Get());
 
     const UID styleUID = applied->GetAppliedStyle();
-    HostInterfacePtr<IHost1B90F> categories(QueryInterfaceIntoPtr(db, styleUID, IHost1B90F::kDefaultIID));
+    HostInterfacePtr<IStyleCategorySet> categories(QueryInterfaceIntoPtr(db, styleUID, IStyleCategorySet::kDefaultIID));
     const bool compare =
         !categories || ((flags & kNoStyleComparison) == 0 && categories->IsCategoryEnabled(kTextFrameCategory) != 0);
-    HostInterfacePtr<IHost2A8> style(compare ? QueryInterfaceIntoPtr(db, styleUID, IHost2A8::kDefaultIID) : nullptr);
+    HostInterfacePtr<IStyleTextFrameOptions> style(
+        compare ? QueryInterfaceIntoPtr(db, styleUID, IStyleTextFrameOptions::kDefaultIID) : nullptr);
     if (style && EqualsStyle(o, *style.Get()))
         return 0;
 

@@ -8,11 +8,11 @@
 
 namespace in_lay_obj_utils_relations {
 
-IHost2C04 *QueryHierarchyOf(const UIDRef &ref) {
+IPageItemTree *QueryHierarchyOf(const UIDRef &ref) {
     IDataBase *db = ref.GetDataBase();
     if (!db || ref.GetUID() == kInvalidUID)
         return nullptr;
-    return static_cast<IHost2C04 *>(db->Instantiate(ref.GetUID(), IHost2C04::kDefaultIID));
+    return static_cast<IPageItemTree *>(db->Instantiate(ref.GetUID(), IPageItemTree::kDefaultIID));
 }
 
 } // namespace in_lay_obj_utils_relations
@@ -20,7 +20,7 @@ IHost2C04 *QueryHierarchyOf(const UIDRef &ref) {
 IxUIDRef &InLayObjUtils::GetParentItem(IxUIDRef &parent, const IxUIDRef &item) {
     parent.Clear();
     const UIDRef ref = IxUIDRefToUIDRef(item);
-    InterfacePtr<IHost2C04> hierarchy(in_lay_obj_utils_relations::QueryHierarchyOf(ref));
+    InterfacePtr<IPageItemTree> hierarchy(in_lay_obj_utils_relations::QueryHierarchyOf(ref));
     const UID up = hierarchy ? hierarchy->GetParentUID() : kInvalidUID;
     if (up != kInvalidUID)
         UIDRefToIxUIDRef(parent, UIDRef(ref.GetDataBase(), up));
@@ -29,9 +29,9 @@ IxUIDRef &InLayObjUtils::GetParentItem(IxUIDRef &parent, const IxUIDRef &item) {
 
 int32_t InLayObjUtils::GetItemIndex(const IxUIDRef &item) {
     const UIDRef ref = IxUIDRefToUIDRef(item);
-    InterfacePtr<IHost2C04> hierarchy(in_lay_obj_utils_relations::QueryHierarchyOf(ref));
+    InterfacePtr<IPageItemTree> hierarchy(in_lay_obj_utils_relations::QueryHierarchyOf(ref));
     const UID up = hierarchy ? hierarchy->GetParentUID() : kInvalidUID;
-    InterfacePtr<IHost2C04> parent(in_lay_obj_utils_relations::QueryHierarchyOf(UIDRef(ref.GetDataBase(), up)));
+    InterfacePtr<IPageItemTree> parent(in_lay_obj_utils_relations::QueryHierarchyOf(UIDRef(ref.GetDataBase(), up)));
     for (int32_t i = 0; parent && i < parent->GetChildCount(); ++i) {
         UID child = kInvalidUID;
         parent->GetChildUID(child, i);

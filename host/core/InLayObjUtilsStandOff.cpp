@@ -27,28 +27,28 @@ template <class Data, class Fill> int32_t RunSetter(ClassID cls, const UIDRef &i
 } // namespace in_lay_obj_utils_stand_off
 
 int32_t InLayObjUtils::SetStandOffMode(const UIDRef &item, int16_t value) {
-    return in_lay_obj_utils_stand_off::RunSetter<IHost3705>(hostid::kClass_3704, item,
-                                                            [&](IHost3705 &d) { d.Set(static_cast<int32_t>(value)); });
+    return in_lay_obj_utils_stand_off::RunSetter<IWrapModeCmdData>(
+        hostid::kClass_3704, item, [&](IWrapModeCmdData &d) { d.Set(static_cast<int32_t>(value)); });
 }
 
 int32_t InLayObjUtils::SetStandOffForm(const UIDRef &item, int16_t value) {
-    return in_lay_obj_utils_stand_off::RunSetter<IHost3706>(hostid::kClass_3705, item,
-                                                            [&](IHost3706 &d) { d.Set(static_cast<int32_t>(value)); });
+    return in_lay_obj_utils_stand_off::RunSetter<IWrapFormCmdData>(
+        hostid::kClass_3705, item, [&](IWrapFormCmdData &d) { d.Set(static_cast<int32_t>(value)); });
 }
 
 int32_t InLayObjUtils::SetStandOffSetting3(const UIDRef &item, int16_t value) {
-    return in_lay_obj_utils_stand_off::RunSetter<IHost373F>(hostid::kClass_372D, item,
-                                                            [&](IHost373F &d) { d.Set(static_cast<int32_t>(value)); });
+    return in_lay_obj_utils_stand_off::RunSetter<IWrapSideCmdData>(
+        hostid::kClass_372D, item, [&](IWrapSideCmdData &d) { d.Set(static_cast<int32_t>(value)); });
 }
 
 int32_t InLayObjUtils::SetStandOffSetting4(const UIDRef &item, int16_t value) {
     // This one goes to the host widened without its sign.
-    return in_lay_obj_utils_stand_off::RunSetter<IHost1003>(
-        hostid::kClass_372C, item, [&](IHost1003 &d) { d.Set(static_cast<bool16>(static_cast<uint16_t>(value))); });
+    return in_lay_obj_utils_stand_off::RunSetter<IBooleanValue>(
+        hostid::kClass_372C, item, [&](IBooleanValue &d) { d.Set(static_cast<bool16>(static_cast<uint16_t>(value))); });
 }
 
 int32_t InLayObjUtils::SetStandOffOffsets(const UIDRef &item, const PMRect &offsets) {
-    return in_lay_obj_utils_stand_off::RunSetter<IHost3708>(hostid::kClass_3706, item, [&](IHost3708 &d) {
-        d.Set(offsets.Top(), offsets.Left(), offsets.Bottom(), offsets.Right());
-    });
+    return in_lay_obj_utils_stand_off::RunSetter<IWrapOffsetsCmdData>(
+        hostid::kClass_3706, item,
+        [&](IWrapOffsetsCmdData &d) { d.Set(offsets.Top(), offsets.Left(), offsets.Bottom(), offsets.Right()); });
 }

@@ -10,7 +10,7 @@
 #include "ix/objects/IxUIDRef.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 
-class IHost301;
+class IDocLayerRoster;
 
 class InLayerUtils {
 public:
@@ -35,5 +35,5 @@ public:
     static ZTWString CopyLayerName(const IxUIDRef &document, const ZTWString &name, int32_t number);
 
     // The layer list of the document's interface 0xE02; empty without it.
-    static InterfacePtr<IHost301> QueryLayerList(const IxUIDRef &document);
+    static InterfacePtr<IDocLayerRoster> QueryLayerList(const IxUIDRef &document);
 };

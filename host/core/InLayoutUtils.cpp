@@ -31,11 +31,12 @@ ZTRealRect ToReal(const PMRect &r) {
 
 // The spread's bounds as GetSpreadBounds finds them; false without geometry or page list.
 bool SpreadBounds(const UIDRef &spread, PMRect &bounds) {
-    InterfacePtr<IHost16C8> geometry(Query<IHost16C8>(spread));
-    InterfacePtr<IHost502> pages(Query<IHost502>(spread));
+    InterfacePtr<IItemBoundsSpace> geometry(Query<IItemBoundsSpace>(spread));
+    InterfacePtr<ISpreadPageRoster> pages(Query<ISpreadPageRoster>(spread));
     if (!geometry || !pages)
         return false;
-    InterfacePtr<IUtils2C5A> utils(static_cast<IUtils2C5A *>(UtilsBoss::QueryUtils(IUtils2C5A::kDefaultIID)));
+    InterfacePtr<IItemBoundsRoutines> utils(
+        static_cast<IItemBoundsRoutines *>(UtilsBoss::QueryUtils(IItemBoundsRoutines::kDefaultIID)));
     if (!utils)
         return false;
     utils->GetItemBounds(bounds, spread, 0, PMMatrix());
@@ -46,7 +47,7 @@ bool SpreadBounds(const UIDRef &spread, PMRect &bounds) {
 int32_t FindPage(const IxUIDRef &document, const ZTRealPoint &point, IxLayObjInfo &position, bool nearest) {
     const UIDRef doc = IxUIDRefToUIDRef(document);
     IDataBase *db = doc.GetDataBase();
-    InterfacePtr<IHost501> spreads(Query<IHost501>(doc));
+    InterfacePtr<IDocSpreadRoster> spreads(Query<IDocSpreadRoster>(doc));
     if (!spreads)
         return InErr::UNKNOWN_ERROR;
     UID chosen = kInvalidUID;
@@ -62,7 +63,7 @@ int32_t FindPage(const IxUIDRef &document, const ZTRealPoint &point, IxLayObjInf
     }
     if (chosen == kInvalidUID)
         chosen = spreads->GetNthSpreadUID(0);
-    InterfacePtr<IHost502> pages(Query<IHost502>(UIDRef(db, chosen)));
+    InterfacePtr<ISpreadPageRoster> pages(Query<ISpreadPageRoster>(UIDRef(db, chosen)));
     if (!pages)
         return InErr::UNKNOWN_ERROR;
     const int32_t count = pages->GetNumPages();
@@ -105,8 +106,8 @@ int32_t InLayoutUtils::IsGraphicClass(ClassID cls) {
 }
 
 int32_t InLayoutUtils::IsGraphicFrame(const UIDRef &item) {
-    InterfacePtr<IHost2C04> hierarchy(static_cast<IHost2C04 *>(
-        item.GetDataBase() ? item.GetDataBase()->Instantiate(item.GetUID(), IHost2C04::kDefaultIID) : nullptr));
+    InterfacePtr<IPageItemTree> hierarchy(static_cast<IPageItemTree *>(
+        item.GetDataBase() ? item.GetDataBase()->Instantiate(item.GetUID(), IPageItemTree::kDefaultIID) : nullptr));
     if (!hierarchy)
         return 0;
     IDataBase *db = item.GetDataBase();
@@ -119,8 +120,8 @@ int32_t InLayoutUtils::IsGraphicFrame(const UIDRef &item) {
     }
     if (count > 0 || db->GetClass(item.GetUID()) != hostid::kClass_6201)
         return 0;
-    InterfacePtr<IHost16201> content(
-        static_cast<IHost16201 *>(db->Instantiate(item.GetUID(), IHost16201::kDefaultIID)));
+    InterfacePtr<IFrameContentKind> content(
+        static_cast<IFrameContentKind *>(db->Instantiate(item.GetUID(), IFrameContentKind::kDefaultIID)));
     const int32_t kind = content ? content->GetContentKind() : 0;
     return kind == 1 || kind == 2 ? 1 : 0;
 }
@@ -128,12 +129,14 @@ int32_t InLayoutUtils::IsGraphicFrame(const UIDRef &item) {
 int32_t InLayoutUtils::GetFrontSpread(UIDRef *spread) {
     if (spread)
         *spread = UIDRef(nullptr, kInvalidUID);
-    InterfacePtr<IUtils1D03E> layout(static_cast<IUtils1D03E *>(UtilsBoss::QueryUtils(IUtils1D03E::kDefaultIID)));
-    InterfacePtr<IHost7F073A> view(layout ? layout->QueryFrontViewData() : nullptr);
+    InterfacePtr<ILayoutViewRoutines> layout(
+        static_cast<ILayoutViewRoutines *>(UtilsBoss::QueryUtils(ILayoutViewRoutines::kDefaultIID)));
+    InterfacePtr<ILayoutViewState> view(layout ? layout->QueryFrontViewData() : nullptr);
     layout.reset();
     InterfacePtr<IPMUnknown> shown(view ? view->QueryShownSpreadObject(0) : nullptr);
-    InterfacePtr<IUtils2C3B> spreads(static_cast<IUtils2C3B *>(UtilsBoss::QueryUtils(IUtils2C3B::kDefaultIID)));
-    InterfacePtr<IHost2C04> object(spreads && shown ? spreads->QueryViewSpread(shown.get()) : nullptr);
+    InterfacePtr<IViewSpreadRoutines> spreads(
+        static_cast<IViewSpreadRoutines *>(UtilsBoss::QueryUtils(IViewSpreadRoutines::kDefaultIID)));
+    InterfacePtr<IPageItemTree> object(spreads && shown ? spreads->QueryViewSpread(shown.get()) : nullptr);
     if (!object)
         return 0;
     if (spread)
@@ -142,7 +145,8 @@ int32_t InLayoutUtils::GetFrontSpread(UIDRef *spread) {
 }
 
 int32_t InLayoutUtils::ProcessItemList(const UIDList &items) {
-    InterfacePtr<IUtils2C71> utility(static_cast<IUtils2C71 *>(UtilsBoss::QueryUtils(IUtils2C71::kDefaultIID)));
+    InterfacePtr<IItemListRoutines> utility(
+        static_cast<IItemListRoutines *>(UtilsBoss::QueryUtils(IItemListRoutines::kDefaultIID)));
     if (utility) {
         const UIDList copy(items);
         utility->ProcessItemList(copy);
@@ -152,8 +156,8 @@ int32_t InLayoutUtils::ProcessItemList(const UIDList &items) {
 
 int32_t InLayoutUtils::IsTextFrame(const UIDRef &item) {
     IDataBase *db = item.GetDataBase();
-    InterfacePtr<IHost2C04> hierarchy(
-        static_cast<IHost2C04 *>(db ? db->Instantiate(item.GetUID(), IHost2C04::kDefaultIID) : nullptr));
+    InterfacePtr<IPageItemTree> hierarchy(
+        static_cast<IPageItemTree *>(db ? db->Instantiate(item.GetUID(), IPageItemTree::kDefaultIID) : nullptr));
     if (!hierarchy || hierarchy->GetChildCount() < 1)
         return 0;
     UID child = kInvalidUID;
@@ -162,7 +166,7 @@ int32_t InLayoutUtils::IsTextFrame(const UIDRef &item) {
 }
 
 int32_t InLayoutUtils::PasteboardRectToInner(ZTRealRect &rect, const IxUIDRef &item) {
-    InterfacePtr<IHost16C8> geometry(in_layout_utils::Query<IHost16C8>(item));
+    InterfacePtr<IItemBoundsSpace> geometry(in_layout_utils::Query<IItemBoundsSpace>(item));
     if (!geometry)
         return ZTErr::ALLOCERR;
     PMRect r(rect.left, rect.top, rect.right, rect.bottom);
@@ -172,7 +176,7 @@ int32_t InLayoutUtils::PasteboardRectToInner(ZTRealRect &rect, const IxUIDRef &i
 }
 
 int32_t InLayoutUtils::PasteboardPointToInner(ZTRealPoint &point, const IxUIDRef &item) {
-    InterfacePtr<IHost16C8> geometry(in_layout_utils::Query<IHost16C8>(item));
+    InterfacePtr<IItemBoundsSpace> geometry(in_layout_utils::Query<IItemBoundsSpace>(item));
     if (!geometry)
         return ZTErr::ALLOCERR;
     PMPoint p(point.x, point.y);
@@ -182,7 +186,7 @@ int32_t InLayoutUtils::PasteboardPointToInner(ZTRealPoint &point, const IxUIDRef
 }
 
 int32_t InLayoutUtils::GetItemBounds(const IxUIDRef &item, ZTRealRect &bounds) {
-    InterfacePtr<IHost16C8> geometry(in_layout_utils::Query<IHost16C8>(item));
+    InterfacePtr<IItemBoundsSpace> geometry(in_layout_utils::Query<IItemBoundsSpace>(item));
     if (!geometry)
         return InErr::UNKNOWN_ERROR;
     PMRect r = geometry->GetInnerBounds();
@@ -208,7 +212,7 @@ int32_t InLayoutUtils::GetSpreadBounds(const IxUIDRef &spread, ZTRealRect &bound
 
 int32_t InLayoutUtils::GetItemBoundsUnderMatrix(const IxUIDRef &item, ZTRealRect &bounds) {
     ZTRealRect result;
-    InterfacePtr<IHost16C8> geometry(in_layout_utils::Query<IHost16C8>(item));
+    InterfacePtr<IItemBoundsSpace> geometry(in_layout_utils::Query<IItemBoundsSpace>(item));
     if (geometry)
         result = in_layout_utils::ToReal(geometry->GetBBoxUnder(InnerToPasteboardMatrix(geometry.get())));
     bounds = result;

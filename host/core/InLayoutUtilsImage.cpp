@@ -22,7 +22,7 @@ namespace in_layout_utils_image {
 constexpr int32_t kTagWidth = 100, kTagHeight = 101, kTagColorModel = 103, kTagChannels = 106, kTagPalette = 111;
 constexpr int32_t kTagClipPath = 117, kTagClipWidth = 118, kTagClipHeight = 119, kTagResources = 128;
 
-int32_t ReadTagValue(const IHost1707 *attributes, int32_t tag) {
+int32_t ReadTagValue(const IImageTagStore *attributes, int32_t tag) {
     int32_t value = 0;
     if (attributes->HasTag(tag))
         attributes->ReadTag(tag, &value, sizeof value);
@@ -30,7 +30,7 @@ int32_t ReadTagValue(const IHost1707 *attributes, int32_t tag) {
 }
 
 // The bytes of a tag; empty when it is absent.
-std::vector<uint8_t> ReadTagData(const IHost1707 *attributes, int32_t tag) {
+std::vector<uint8_t> ReadTagData(const IImageTagStore *attributes, int32_t tag) {
     std::vector<uint8_t> bytes(static_cast<size_t>(std::max(0, attributes->GetTagSize(tag))));
     if (!bytes.empty() && !attributes->ReadTag(tag, bytes.data(), static_cast<int32_t>(bytes.size())))
         bytes.clear();
@@ -49,13 +49,13 @@ int16_t CountPaths(const std::vector<uint8_t> &resources, int32_t *clipIndex) {
 }
 
 // Tag data read as 32-bit values.
-double TagNumber(const IHost1707 *attributes, int32_t tag) {
+double TagNumber(const IImageTagStore *attributes, int32_t tag) {
     return static_cast<double>(ReadTagValue(attributes, tag));
 }
 
 // The Photoshop resources a vector graphic delivers; false when it has none.
 bool VectorResources(const UIDRef &item, std::vector<uint8_t> &resources) {
-    HostInterfacePtr<IHost6605> data(InstantiateInterface(item, hostid::kInterface_6605));
+    HostInterfacePtr<IVectorResourceData> data(InstantiateInterface(item, hostid::kInterface_6605));
     int32_t length = 0;
     if (!data || data->GetResourceData(0, resources, length) != 0)
         return false;
@@ -65,7 +65,7 @@ bool VectorResources(const UIDRef &item, std::vector<uint8_t> &resources) {
 
 // The clipping path records into empty attributes: the file's own path (index -1) or the path at
 // the index.
-bool ConvertResources(const std::vector<uint8_t> &resources, int16_t index, IHost1707 *attributes) {
+bool ConvertResources(const std::vector<uint8_t> &resources, int16_t index, IImageTagStore *attributes) {
     const int32_t length = static_cast<int32_t>(resources.size());
     if (index == -1)
         return ConvertPSResourcesToPMTags(resources.data(), length, attributes) != 0;
@@ -73,10 +73,11 @@ bool ConvertResources(const std::vector<uint8_t> &resources, int16_t index, IHos
 }
 
 // A vector graphic's path: its resource points are 8.24 fractions of its bounds.
-bool PathFromVectorGraphic(const UIDRef &item, const std::vector<uint8_t> &resources, int16_t index, IHost16CF *paths) {
-    InterfacePtr<IHost1707> attributes(
-        static_cast<IHost1707 *>(CreateHostObject(hostid::kClass_1706, IHost1707::kDefaultIID)));
-    HostInterfacePtr<IHost6604> graphic(InstantiateInterface(item, hostid::kInterface_6604));
+bool PathFromVectorGraphic(const UIDRef &item, const std::vector<uint8_t> &resources, int16_t index,
+                           IItemPathPoints *paths) {
+    InterfacePtr<IImageTagStore> attributes(
+        static_cast<IImageTagStore *>(CreateHostObject(hostid::kClass_1706, IImageTagStore::kDefaultIID)));
+    HostInterfacePtr<IVectorGraphicBounds> graphic(InstantiateInterface(item, hostid::kInterface_6604));
     if (!attributes || !graphic)
         return false;
     const PMRect bounds = graphic->GetBounds();
@@ -88,8 +89,8 @@ bool PathFromVectorGraphic(const UIDRef &item, const std::vector<uint8_t> &resou
         return false;
     const std::vector<uint8_t> records = ReadTagData(attributes.get(), kTagClipPath);
     constexpr double kFixedOne = 16777216.0;
-    InterfacePtr<IHost1712> converter(
-        static_cast<IHost1712 *>(CreateHostObject(hostid::kClass_1718, IHost1712::kDefaultIID)));
+    InterfacePtr<IPathResourceConverter> converter(static_cast<IPathResourceConverter *>(
+        CreateHostObject(hostid::kClass_1718, IPathResourceConverter::kDefaultIID)));
     return converter &&
            converter->ConvertPath(records.data(), static_cast<int32_t>(records.size()), paths,
                                   bounds.Width() / kFixedOne, bounds.Height() / kFixedOne, PMPoint(0, 0)) == 0;
@@ -97,17 +98,18 @@ bool PathFromVectorGraphic(const UIDRef &item, const std::vector<uint8_t> &resou
 
 // The image's own clipping path (index -1) or its path at the index into the geometry, scaled to
 // the item's bounds; false when the image gives no such path.
-bool PathFromImage(const UIDRef &item, int16_t index, IHost16CF *paths) {
+bool PathFromImage(const UIDRef &item, int16_t index, IItemPathPoints *paths) {
     std::vector<uint8_t> vectorResources;
     if (VectorResources(item, vectorResources))
         return PathFromVectorGraphic(item, vectorResources, index, paths);
-    HostInterfacePtr<IHost1707> own(InstantiateInterface(item, hostid::kInterface_1707));
+    HostInterfacePtr<IImageTagStore> own(InstantiateInterface(item, hostid::kInterface_1707));
     if (!own)
         return false;
-    InterfacePtr<IHost1707> converted;
-    const IHost1707 *source = own.Get();
+    InterfacePtr<IImageTagStore> converted;
+    const IImageTagStore *source = own.Get();
     if (own->HasTag(kTagResources)) {
-        converted.reset(static_cast<IHost1707 *>(CreateHostObject(hostid::kClass_1706, IHost1707::kDefaultIID)));
+        converted.reset(
+            static_cast<IImageTagStore *>(CreateHostObject(hostid::kClass_1706, IImageTagStore::kDefaultIID)));
         if (!converted)
             return false;
         (void)ConvertResources(ReadTagData(own.Get(), kTagResources), index, converted.get());
@@ -118,14 +120,14 @@ bool PathFromImage(const UIDRef &item, int16_t index, IHost16CF *paths) {
     const std::vector<uint8_t> records = ReadTagData(source, kTagClipPath);
     const double referenceWidth = TagNumber(source, kTagClipWidth), referenceHeight = TagNumber(source, kTagClipHeight);
     const double width = TagNumber(own.Get(), kTagWidth), height = TagNumber(own.Get(), kTagHeight);
-    HostInterfacePtr<IHost16C8> geometry(InstantiateInterface(item, hostid::kInterface_16C8));
+    HostInterfacePtr<IItemBoundsSpace> geometry(InstantiateInterface(item, hostid::kInterface_16C8));
     if (!geometry || referenceWidth == 0 || referenceHeight == 0 || width == 0 || height == 0)
         return false;
     const PMRect bounds = geometry->GetInnerBounds();
     const double scaleX = (width / referenceWidth) * (bounds.Width() / width);
     const double scaleY = (height / referenceHeight) * (bounds.Height() / height);
-    InterfacePtr<IHost1712> converter(
-        static_cast<IHost1712 *>(CreateHostObject(hostid::kClass_1718, IHost1712::kDefaultIID)));
+    InterfacePtr<IPathResourceConverter> converter(static_cast<IPathResourceConverter *>(
+        CreateHostObject(hostid::kClass_1718, IPathResourceConverter::kDefaultIID)));
     return converter && converter->ConvertPath(records.data(), static_cast<int32_t>(records.size()), paths, scaleX,
                                                scaleY, PMPoint(0, 0)) == 0;
 }
@@ -149,11 +151,11 @@ int32_t RunOnItem(ICommand *cmd, const UIDRef &item) {
     return InCmdRunner::Process(cmd, 0);
 }
 
-IHost250F *QueryWorkspacePrefs() {
-    InterfacePtr<IHost7F0749> session(
-        static_cast<IHost7F0749 *>(QueryHostInterface(GetExecutionContextSession(), IHost7F0749::kDefaultIID)));
+IPlacedPdfOptions *QueryWorkspacePrefs() {
+    InterfacePtr<ISessionAppAccess> session(static_cast<ISessionAppAccess *>(
+        QueryHostInterface(GetExecutionContextSession(), ISessionAppAccess::kDefaultIID)));
     InterfacePtr<IPMUnknown> workspace(session ? session->QueryWorkspace() : nullptr);
-    return static_cast<IHost250F *>(QueryHostInterface(workspace.get(), IHost250F::kDefaultIID));
+    return static_cast<IPlacedPdfOptions *>(QueryHostInterface(workspace.get(), IPlacedPdfOptions::kDefaultIID));
 }
 
 } // namespace in_layout_utils_image
@@ -161,7 +163,7 @@ IHost250F *QueryWorkspacePrefs() {
 namespace iliu = in_layout_utils_image;
 
 int32_t InLayoutUtils::GetExtraChannelCount(const UIDRef &item) {
-    HostInterfacePtr<IHost1707> attributes(InstantiateInterface(item, hostid::kInterface_1707));
+    HostInterfacePtr<IImageTagStore> attributes(InstantiateInterface(item, hostid::kInterface_1707));
     if (!attributes)
         return 0;
     const uint32_t channels = static_cast<uint32_t>(iliu::ReadTagValue(attributes.Get(), iliu::kTagChannels));
@@ -190,7 +192,7 @@ int32_t InLayoutUtils::GetExtraChannelCount(const UIDRef &item) {
 int16_t InLayoutUtils::GetEmbeddedPathCount(const UIDRef &item, int32_t *clipIndex) {
     if (clipIndex)
         *clipIndex = -1;
-    HostInterfacePtr<IHost1707> attributes(InstantiateInterface(item, hostid::kInterface_1707));
+    HostInterfacePtr<IImageTagStore> attributes(InstantiateInterface(item, hostid::kInterface_1707));
     if (attributes) {
         if (attributes->HasTag(iliu::kTagClipPath) || attributes->HasTag(iliu::kTagResources))
             return iliu::CountPaths(iliu::ReadTagData(attributes.Get(), iliu::kTagResources), clipIndex);
@@ -213,7 +215,7 @@ int32_t InLayoutUtils::FindEmbeddedPath(const uint8_t *resources, int32_t length
 }
 
 int32_t InLayoutUtils::SetClipValues(const UIDRef &item, const InClipSettings &settings, const InPathGeometry &path) {
-    HostInterfacePtr<IHost8802> clip(InstantiateInterface(item, hostid::kInterface_8802));
+    HostInterfacePtr<IImageClipSettings> clip(InstantiateInterface(item, hostid::kInterface_8802));
     if (!clip)
         return 0;
     int16_t type = settings.GetClipType();
@@ -223,7 +225,7 @@ int32_t InLayoutUtils::SetClipValues(const UIDRef &item, const InClipSettings &s
     int16_t currentType = clip->GetClipType();
     bool changed = false, hasSource = false;
     if (currentType != 0) {
-        HostInterfacePtr<IHost16CF> geometry(InstantiateInterface(item, hostid::kInterface_16CF));
+        HostInterfacePtr<IItemPathPoints> geometry(InstantiateInterface(item, hostid::kInterface_16CF));
         if (!geometry || geometry->GetPathCount() == 0) {
             currentType = 0;
             changed = true;
@@ -266,7 +268,7 @@ int32_t InLayoutUtils::SetClipValues(const UIDRef &item, const InClipSettings &s
         return 0;
 
     InterfacePtr<ICommand> cmd;
-    InterfacePtr<IHost8803> data;
+    InterfacePtr<IClipPathCmdData> data;
     if (!iliu::MakeCommand(hostid::kClass_2C70, cmd, data))
         return InErr::UNKNOWN_ERROR;
     cmd->SetName(PMString("0xAD000kInSetClipValuesCmdKey", PMString::kNoTranslate));
@@ -279,13 +281,13 @@ int32_t InLayoutUtils::SetClipValues(const UIDRef &item, const InClipSettings &s
 
     // The clipping path's geometry goes by the path command; without one the settings stand alone.
     InterfacePtr<ICommand> pathCmd;
-    InterfacePtr<IHost16CF> paths;
+    InterfacePtr<IItemPathPoints> paths;
     if (!iliu::MakeCommand(hostid::kClass_621A, pathCmd, paths))
         return 0;
     bool made = type == 3 && iliu::PathFromImage(item, index, paths.get());
     if (made && paths->GetPathCount() > 0 && settings.invert != 0) {
         // Inverted: the frame's rectangle comes first, so that the image's paths cut holes in it.
-        HostInterfacePtr<IHost16C8> geometry(InstantiateInterface(item, hostid::kInterface_16C8));
+        HostInterfacePtr<IItemBoundsSpace> geometry(InstantiateInterface(item, hostid::kInterface_16C8));
         const PMRect r = geometry ? geometry->GetBBoxUnder(PMMatrix()) : PMRect();
         const int32_t frame = paths->InsertPath(0);
         for (const PMPoint &corner :
@@ -317,7 +319,7 @@ int32_t InLayoutUtils::SetClipValues(const UIDRef &item, const InClipSettings &s
 
 int32_t InLayoutUtils::SetContourWrap(const UIDRef &item, const InStandOffContourWrapSettings &settings) {
     InterfacePtr<ICommand> cmd;
-    InterfacePtr<IHost3710> data;
+    InterfacePtr<IContourWrapCmdData> data;
     if (!iliu::MakeCommand(hostid::kClass_3721, cmd, data))
         return InErr::UNKNOWN_ERROR;
     data->Set(settings.contourType, settings.contourType == 3 ? settings.pathIndex : settings.alphaIndex,
@@ -328,7 +330,7 @@ int32_t InLayoutUtils::SetContourWrap(const UIDRef &item, const InStandOffContou
 
 int32_t InLayoutUtils::SetFrameFitting(const UIDRef &frame, const InFrameFittingOptions &options) {
     InterfacePtr<ICommand> cmd;
-    InterfacePtr<IHost2C0B> data;
+    InterfacePtr<IFrameFitOptions> data;
     if (!iliu::MakeCommand(hostid::kClass_2C35, cmd, data))
         return InErr::UNKNOWN_ERROR;
     const ZTRealRect &crop = options.crop;
@@ -340,7 +342,7 @@ int32_t InLayoutUtils::SetFrameFitting(const UIDRef &frame, const InFrameFitting
 int32_t InLayoutUtils::SetGraphicLayers(const UIDRef &item, const InGraphicLayerInfo &layers, int32_t) {
     if (layers.GetLayerCount() == 0)
         return 0;
-    HostInterfacePtr<IHost1773> current(InstantiateInterface(item, hostid::kInterface_1773));
+    HostInterfacePtr<IPlacedGraphicLayers> current(InstantiateInterface(item, hostid::kInterface_1773));
     int32_t result = 0;
     if (current && current->GetState() == 0) {
         InterfacePtr<ICommand> takeOver(CmdUtils::CreateCommand(hostid::kClass_1770));
@@ -350,7 +352,7 @@ int32_t InLayoutUtils::SetGraphicLayers(const UIDRef &item, const InGraphicLayer
     if (result != 0)
         return result;
     InterfacePtr<ICommand> cmd;
-    InterfacePtr<IHost1773> data;
+    InterfacePtr<IPlacedGraphicLayers> data;
     if (!iliu::MakeCommand(hostid::kClass_176E, cmd, data))
         return 0;
     data->CopyFrom(current.Get());
@@ -363,7 +365,7 @@ int32_t InLayoutUtils::SetGraphicLayers(const UIDRef &item, const InGraphicLayer
 }
 
 int32_t InLayoutUtils::GetPDFPlacePrefs(InPDFPlacePrefs &prefs) {
-    InterfacePtr<IHost250F> current(iliu::QueryWorkspacePrefs());
+    InterfacePtr<IPlacedPdfOptions> current(iliu::QueryWorkspacePrefs());
     if (current) {
         prefs.pageNumber = current->GetPageNumber();
         prefs.cropTo = current->GetCropTo();
@@ -374,7 +376,7 @@ int32_t InLayoutUtils::GetPDFPlacePrefs(InPDFPlacePrefs &prefs) {
 
 int32_t InLayoutUtils::SetPDFPlacePrefs(const InPDFPlacePrefs &prefs) {
     InterfacePtr<ICommand> cmd;
-    InterfacePtr<IHost250F> data;
+    InterfacePtr<IPlacedPdfOptions> data;
     if (!iliu::MakeCommand(hostid::kClass_2590, cmd, data))
         return 0;
     data->SetPageNumber(prefs.pageNumber);

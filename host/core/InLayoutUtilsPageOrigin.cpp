@@ -9,7 +9,8 @@
 
 int32_t InLayoutUtils::GetPageOrigin(const IxUIDRef &page, ZTRealPoint &origin) {
     origin = ZTRealPoint(0, 0);
-    HostInterfacePtr<IHost16C8> geometry(InstantiateInterface(IxUIDRefToUIDRef(page), IHost16C8::kDefaultIID));
+    HostInterfacePtr<IItemBoundsSpace> geometry(
+        InstantiateInterface(IxUIDRefToUIDRef(page), IItemBoundsSpace::kDefaultIID));
     if (!geometry)
         return InErr::UNKNOWN_ERROR;
     const PMRect bounds = geometry->GetInnerBounds();

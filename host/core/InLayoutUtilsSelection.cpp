@@ -13,7 +13,8 @@ namespace in_layout_utils_selection {
 
 // The active selection, counted; null without one.
 IPMUnknown *QuerySelection() {
-    InterfacePtr<IUtils16103> utility(static_cast<IUtils16103 *>(UtilsBoss::QueryUtils(IUtils16103::kDefaultIID)));
+    InterfacePtr<ISelectionRoutines> utility(
+        static_cast<ISelectionRoutines *>(UtilsBoss::QueryUtils(ISelectionRoutines::kDefaultIID)));
     return utility ? utility->QueryActiveSelection() : nullptr;
 }
 
@@ -117,18 +118,20 @@ int32_t InLayoutUtils::IsGroupSelected(const IxUIDRef *item) {
 
 int32_t InLayoutUtils::GetItemUnderCursor(IxUIDRef &out) {
     out.Clear();
-    InterfacePtr<IUtils1D03E> layout(static_cast<IUtils1D03E *>(UtilsBoss::QueryUtils(IUtils1D03E::kDefaultIID)));
+    InterfacePtr<ILayoutViewRoutines> layout(
+        static_cast<ILayoutViewRoutines *>(UtilsBoss::QueryUtils(ILayoutViewRoutines::kDefaultIID)));
     InterfacePtr<IControlView> view(layout ? layout->QueryFrontLayoutView() : nullptr);
     InterfacePtr<IControlView> control(view.get(), IControlView::kDefaultIID);
     if (!control)
         return 0;
     const PMPoint point = layout->ConvertScreenToPasteboard(control.get(), GetCursorPosition());
-    InterfacePtr<IHost1D011> hitTest(control.get(), IHost1D011::kDefaultIID);
+    InterfacePtr<IPageItemHitTest> hitTest(control.get(), IPageItemHitTest::kDefaultIID);
     const UIDRef hit = hitTest ? hitTest->HitTestPageItem(point, 0x1D07C, 0x16C8, 2) : UIDRef(nullptr, kInvalidUID);
     IDataBase *db = hit.GetDataBase();
     if (!db || hit.GetUID() == kInvalidUID)
         return 0;
-    InterfacePtr<IHost2C04> hierarchy(static_cast<IHost2C04 *>(db->Instantiate(hit.GetUID(), IHost2C04::kDefaultIID)));
+    InterfacePtr<IPageItemTree> hierarchy(
+        static_cast<IPageItemTree *>(db->Instantiate(hit.GetUID(), IPageItemTree::kDefaultIID)));
     if (!hierarchy)
         return 0;
     UID item = hit.GetUID();

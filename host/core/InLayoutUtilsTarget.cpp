@@ -7,7 +7,8 @@
 #include "platform/hostsim/sdk/UtilsBoss.h"
 
 int32_t InLayoutUtils::GetLayoutTargetItems(UIDList &items) {
-    InterfacePtr<IUtils1D03E> layout(static_cast<IUtils1D03E *>(UtilsBoss::QueryUtils(IUtils1D03E::kDefaultIID)));
+    InterfacePtr<ILayoutViewRoutines> layout(
+        static_cast<ILayoutViewRoutines *>(UtilsBoss::QueryUtils(ILayoutViewRoutines::kDefaultIID)));
     HostInterfacePtr<IPMUnknown> source(layout ? layout->QueryFrontItemSource() : nullptr);
     if (!source)
         return 0;

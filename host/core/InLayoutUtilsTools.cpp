@@ -12,13 +12,13 @@ constexpr ClassID kToolKind = 0x1D010;
 constexpr ClassID kSelectionTool = 0x1D010;
 constexpr ClassID kTextTool = 0x1D303;
 
-using ToolUtility = HostInterfacePtr<IUtils19B>;
+using ToolUtility = HostInterfacePtr<IToolStateRoutines>;
 
 ToolUtility QueryTools() {
-    return ToolUtility(static_cast<IUtils19B *>(UtilsBoss::QueryUtils(IUtils19B::kDefaultIID)));
+    return ToolUtility(static_cast<IToolStateRoutines *>(UtilsBoss::QueryUtils(IToolStateRoutines::kDefaultIID)));
 }
 
-int16_t KindsOf(const IUtils19B &tools, ClassID tool) {
+int16_t KindsOf(const IToolStateRoutines &tools, ClassID tool) {
     int16_t kinds = 0;
     if (tools.IsToolOfKind(tool, 1))
         kinds |= 1;
@@ -27,7 +27,7 @@ int16_t KindsOf(const IUtils19B &tools, ClassID tool) {
     return kinds;
 }
 
-void Activate(IUtils19B &tools, ClassID toolClass) {
+void Activate(IToolStateRoutines &tools, ClassID toolClass) {
     const ClassID tool = tools.FindTool(toolClass);
     if (tool != kInvalidClass)
         tools.SetCurrentTool(kToolKind, tool);
@@ -35,10 +35,10 @@ void Activate(IUtils19B &tools, ClassID toolClass) {
 
 // The selection is told before the text tool takes over; false when there is nothing to tell.
 bool PrepareSelection() {
-    HostInterfacePtr<IUtils16103> selection(
-        static_cast<IUtils16103 *>(UtilsBoss::QueryUtils(IUtils16103::kDefaultIID)));
+    HostInterfacePtr<ISelectionRoutines> selection(
+        static_cast<ISelectionRoutines *>(UtilsBoss::QueryUtils(ISelectionRoutines::kDefaultIID)));
     HostInterfacePtr<IPMUnknown> context(selection ? selection->QueryContext() : nullptr);
-    HostInterfacePtr<IHost182> prepare(QueryHostInterface(context.Get(), IHost182::kDefaultIID));
+    HostInterfacePtr<ISelectionPreparer> prepare(QueryHostInterface(context.Get(), ISelectionPreparer::kDefaultIID));
     if (!prepare)
         return false;
     prepare->Prepare(0);

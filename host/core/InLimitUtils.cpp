@@ -9,7 +9,7 @@
 namespace in_limit_utils {
 
 // The session's text-limit service keeps the flag as 16-bit data: operation 3 sets, 4 reads.
-using LimitState = HostInterfacePtr<IHost1002>;
+using LimitState = HostInterfacePtr<IInt32Value>;
 
 LimitState QueryLimitState() {
     return LimitState(QueryHostInterface(GetExecutionContextSession(), hostid::kInterface_AD106));

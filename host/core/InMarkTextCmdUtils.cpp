@@ -39,7 +39,7 @@ UIDRef InMarkTextCmdUtils::CreateItem(ClassID cls, IDataBase *db) {
     if (!command)
         return UIDRef();
     {
-        InterfacePtr<IHost165> data(command, IHost165::kDefaultIID);
+        InterfacePtr<INewUIDCmdData> data(command, INewUIDCmdData::kDefaultIID);
         if (!data) {
             command->Release();
             return UIDRef();
@@ -81,7 +81,7 @@ UIDRef InMarkTextCmdUtils::CopyItem(const UIDRef &reference, const UIDRef &targe
     ICommand *command = Make(hostid::kClass_AD10E);
     if (!command)
         return UIDRef();
-    InterfacePtr<IHost1004> data(command, IHost1004::kDefaultIID);
+    InterfacePtr<ICmdItemRefData> data(command, ICmdItemRefData::kDefaultIID);
     if (!data) {
         command->Release();
         return UIDRef();
@@ -100,8 +100,8 @@ int32_t InMarkTextCmdUtils::DeleteMarkRange(const UIDRef &story, int32_t start, 
     if (!command)
         return InErr::COMMAND_FAILED;
     {
-        InterfacePtr<IHost1015> range(command, IHost1015::kDefaultIID);
-        InterfacePtr<IHost1002> type(command, IHost1002::kDefaultIID);
+        InterfacePtr<ITextSpanValue> range(command, ITextSpanValue::kDefaultIID);
+        InterfacePtr<IInt32Value> type(command, IInt32Value::kDefaultIID);
         if (!range || !type) {
             command->Release();
             return InErr::COMMAND_FAILED;
@@ -119,9 +119,9 @@ int32_t InMarkTextCmdUtils::InsertItem(const UIDRef &story, int32_t position, Cl
     if (!command)
         return InErr::COMMAND_FAILED;
     {
-        InterfacePtr<IHost1002> index(command, IHost1002::kDefaultIID);
-        InterfacePtr<IHost1004> ref(command, IHost1004::kDefaultIID);
-        InterfacePtr<IHost16C> cls(command, IHost16C::kDefaultIID);
+        InterfacePtr<IInt32Value> index(command, IInt32Value::kDefaultIID);
+        InterfacePtr<ICmdItemRefData> ref(command, ICmdItemRefData::kDefaultIID);
+        InterfacePtr<IClassIdValue> cls(command, IClassIdValue::kDefaultIID);
         if (!index || !ref || !cls) {
             command->Release();
             return InErr::COMMAND_FAILED;
@@ -138,7 +138,7 @@ int32_t InMarkTextCmdUtils::SetPartner(const UIDRef &item, const UIDRef &partner
     if (!command)
         return InErr::COMMAND_FAILED;
     {
-        InterfacePtr<IHost1004> ref(command, IHost1004::kDefaultIID);
+        InterfacePtr<ICmdItemRefData> ref(command, ICmdItemRefData::kDefaultIID);
         if (!ref) {
             command->Release();
             return InErr::COMMAND_FAILED;
@@ -152,9 +152,10 @@ int32_t InMarkTextCmdUtils::RunTextCmd(const UIDRef &item, int32_t start, int32_
                                        bool schedule) {
     if (length == 0 || !item.GetDataBase())
         return InErr::COMMAND_FAILED;
-    InterfacePtr<IHost202> model(
-        static_cast<IHost202 *>(item.GetDataBase()->Instantiate(item.GetUID(), IHost202::kDefaultIID)));
-    InterfacePtr<IUtils28D> utils(static_cast<IUtils28D *>(UtilsBoss::QueryUtils(IUtils28D::kDefaultIID)));
+    InterfacePtr<IStoryTextStore> model(
+        static_cast<IStoryTextStore *>(item.GetDataBase()->Instantiate(item.GetUID(), IStoryTextStore::kDefaultIID)));
+    InterfacePtr<ITextCmdRoutines> utils(
+        static_cast<ITextCmdRoutines *>(UtilsBoss::QueryUtils(ITextCmdRoutines::kDefaultIID)));
     if (!model || !utils)
         return InErr::COMMAND_FAILED;
     ICommand *command = utils->CreateTextCommand(model.get(), start, length, argument, kTextCommandValue);

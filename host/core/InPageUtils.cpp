@@ -25,12 +25,12 @@ template <class Face> Face *Query(IDataBase *db, UID uid) {
 int32_t InPageUtils::GetPagePosition(const IxUIDRef &pageHandle, IxLayObjInfo &info) {
     const UIDRef page = IxUIDRefToUIDRef(pageHandle);
     IDataBase *db = page.GetDataBase();
-    InterfacePtr<IHost2C04> hierarchy(Query<IHost2C04>(db, page.GetUID()));
+    InterfacePtr<IPageItemTree> hierarchy(Query<IPageItemTree>(db, page.GetUID()));
     if (!hierarchy)
         return InErr::UNKNOWN_ERROR;
     const UID spread = hierarchy->GetParentUID();
-    InterfacePtr<IHost502> spreadPages(Query<IHost502>(db, spread));
-    InterfacePtr<IHost52C> documentPages(Query<IHost52C>(db, db->GetRootUID()));
+    InterfacePtr<ISpreadPageRoster> spreadPages(Query<ISpreadPageRoster>(db, spread));
+    InterfacePtr<IDocPageRoster> documentPages(Query<IDocPageRoster>(db, db->GetRootUID()));
     if (!spreadPages || !documentPages)
         return InErr::UNKNOWN_ERROR;
     int32_t inSpread = -1;
@@ -48,9 +48,10 @@ int32_t InPageUtils::GetPagePosition(const IxUIDRef &pageHandle, IxLayObjInfo &i
     if (inSpread < 0 || inDocument < 0)
         return InErr::UNKNOWN_ERROR;
     // The first page number is the first section's; a document without sections gives no position.
-    InterfacePtr<IHost4C02> sections(Query<IHost4C02>(db, db->GetRootUID()));
-    InterfacePtr<IHost4C02> firstSection(
-        sections && sections->GetSectionCount() > 0 ? Query<IHost4C02>(db, sections->GetNthSection(0)) : nullptr);
+    InterfacePtr<IDocSectionRoster> sections(Query<IDocSectionRoster>(db, db->GetRootUID()));
+    InterfacePtr<IDocSectionRoster> firstSection(sections && sections->GetSectionCount() > 0
+                                                     ? Query<IDocSectionRoster>(db, sections->GetNthSection(0))
+                                                     : nullptr);
     if (!firstSection)
         return InErr::UNKNOWN_ERROR;
     info.SetSpread(UIDRefToIxUIDRef(UIDRef(db, spread)));
@@ -71,7 +72,7 @@ int32_t InPageUtils::GetSpreadPageInfo(const IxUIDRef &spread, int32_t index, Ix
 void InPageUtils::GetMasterOfPage(IxUIDRef &master, const IxUIDRef &page) {
     master.Clear();
     const UIDRef ref = IxUIDRefToUIDRef(page);
-    HostInterfacePtr<IHost1407> applied(InstantiateInterface(ref, IHost1407::kDefaultIID));
+    HostInterfacePtr<IAppliedMasterLink> applied(InstantiateInterface(ref, IAppliedMasterLink::kDefaultIID));
     const UID uid = applied ? applied->GetMasterUID() : kInvalidUID;
     if (uid != kInvalidUID)
         UIDRefToIxUIDRef(master, UIDRef(ref.GetDataBase(), uid));
@@ -81,7 +82,8 @@ int32_t InPageUtils::ApplyMasterToPages(const IxUIDRef &document, const IxUIDRef
     IDataBase *db = IxUIDRefToUIDRef(document).GetDataBase();
     const UIDRef masterRef = IxUIDRefToUIDRef(master);
     UIDList pages(db);
-    HostInterfacePtr<IHost52C> list(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IHost52C::kDefaultIID) : nullptr);
+    HostInterfacePtr<IDocPageRoster> list(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IDocPageRoster::kDefaultIID)
+                                             : nullptr);
     for (int32_t i = 0; list && i < list->GetPageCount(); ++i) {
         UID page = kInvalidUID;
         list->GetPageUID(page, i);
@@ -90,7 +92,7 @@ int32_t InPageUtils::ApplyMasterToPages(const IxUIDRef &document, const IxUIDRef
     HostInterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_140D));
     if (!cmd)
         return InErr::COMMAND_FAILED;
-    HostInterfacePtr<IHost533> data(QueryHostInterface(cmd.Get(), IHost533::kDefaultIID));
+    HostInterfacePtr<IMasterApplyCmdData> data(QueryHostInterface(cmd.Get(), IMasterApplyCmdData::kDefaultIID));
     if (!data)
         return 0;
     cmd->SetItemList(pages);

@@ -33,8 +33,8 @@ int32_t InPageUtils::GetItemPageInfo(const IxUIDRef &item, int32_t outermost, Ix
         return rc;
     // The document of the item itself, not of its group.
     IDataBase *db = IxUIDRefToUIDRef(item).GetDataBase();
-    InterfacePtr<IHost501> spreads(db ? in_page_utils_page_numbers::PageQuery<IHost501>(db, db->GetRootUID())
-                                      : nullptr);
+    InterfacePtr<IDocSpreadRoster> spreads(
+        db ? in_page_utils_page_numbers::PageQuery<IDocSpreadRoster>(db, db->GetRootUID()) : nullptr);
     if (!spreads)
         return 0;
     const IxUIDRef document = UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID()));
@@ -46,9 +46,10 @@ int32_t InPageUtils::GetItemPageInfo(const IxUIDRef &item, int32_t outermost, Ix
 int32_t InPageUtils::GetSpreadPageRange(const IxUIDRef &spread, int32_t &first, int32_t &last) {
     const UIDRef ref = IxUIDRefToUIDRef(spread);
     IDataBase *db = ref.GetDataBase();
-    InterfacePtr<IHost502> spreadPages(in_page_utils_page_numbers::PageQuery<IHost502>(db, ref.GetUID()));
-    InterfacePtr<IHost52C> documentPages(db ? in_page_utils_page_numbers::PageQuery<IHost52C>(db, db->GetRootUID())
-                                            : nullptr);
+    InterfacePtr<ISpreadPageRoster> spreadPages(
+        in_page_utils_page_numbers::PageQuery<ISpreadPageRoster>(db, ref.GetUID()));
+    InterfacePtr<IDocPageRoster> documentPages(
+        db ? in_page_utils_page_numbers::PageQuery<IDocPageRoster>(db, db->GetRootUID()) : nullptr);
     if (!spreadPages || !documentPages || spreadPages->GetNumPages() < 1)
         return InErr::UNKNOWN_ERROR;
     const UID firstPage = spreadPages->GetNthPageUID(0);

@@ -10,7 +10,8 @@
 namespace in_palette_utils {
 
 HostInterfacePtr<IPMUnknown> QueryApplication() {
-    HostInterfacePtr<IHost7F0749> session(QueryHostInterface(GetExecutionContextSession(), IHost7F0749::kDefaultIID));
+    HostInterfacePtr<ISessionAppAccess> session(
+        QueryHostInterface(GetExecutionContextSession(), ISessionAppAccess::kDefaultIID));
     return HostInterfacePtr<IPMUnknown>(session ? session->QueryApplication() : nullptr);
 }
 
@@ -29,8 +30,9 @@ int32_t InPaletteUtils::TestActiveContext() {
 
 int32_t InPaletteUtils::TestFrontObject() {
     HostInterfacePtr<IPMUnknown> application = in_palette_utils::QueryApplication();
-    HostInterfacePtr<IHost10B> current(QueryHostInterface(application.Get(), IHost10B::kDefaultIID));
+    HostInterfacePtr<ICurrentObjectSource> current(
+        QueryHostInterface(application.Get(), ICurrentObjectSource::kDefaultIID));
     HostInterfacePtr<IPMUnknown> object(current ? current->QueryCurrentObject() : nullptr);
-    HostInterfacePtr<IHost638> mark(QueryHostInterface(object.Get(), IHost638::kDefaultIID));
+    HostInterfacePtr<IFrontObjectMark> mark(QueryHostInterface(object.Get(), IFrontObjectMark::kDefaultIID));
     return mark ? 1 : 0;
 }

@@ -32,7 +32,7 @@ const char *InPlugin::GetViewResource() const {
 }
 
 int32_t InPlugin::GetPlugInFile(IDFile &file) {
-    InterfacePtr<IHost10E> manager(GetExecutionContextSession());
+    InterfacePtr<IPlugInDirectory> manager(GetExecutionContextSession());
     return manager ? manager->GetPlugInFile(IxPluginImpl::GetPluginId(), file) : 0;
 }
 

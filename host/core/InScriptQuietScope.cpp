@@ -8,7 +8,7 @@
 #include "platform/hostsim/sdk/Session.h"
 #include "platform/hostsim/sdk/SuppressProgressBarDisplay.h"
 
-InScriptQuietScope::InScriptQuietScope(IHost7F1170 *request) : m_request(request) {
+InScriptQuietScope::InScriptQuietScope(IScriptCall *request) : m_request(request) {
     if (!m_request)
         return;
     m_request->AddRef();
@@ -19,7 +19,7 @@ InScriptQuietScope::InScriptQuietScope(IHost7F1170 *request) : m_request(request
     HostInterfacePtr<IDialogMgr> dialogs(QueryHostInterface(session, IDialogMgr::kDefaultIID));
     if (dialogs)
         m_dialogsSuppressed = dialogs->AreDialogsSuppressed();
-    HostInterfacePtr<IHost15A03> context(QueryHostInterface(session, IHost15A03::kDefaultIID));
+    HostInterfacePtr<IScriptContextState> context(QueryHostInterface(session, IScriptContextState::kDefaultIID));
     if (context)
         m_interactive = context->IsInteractive();
     if (m_showAlerts)
@@ -40,7 +40,7 @@ InScriptQuietScope::~InScriptQuietScope() {
     if (dialogs)
         dialogs->SetDialogsSuppressed(m_dialogsSuppressed);
     CAlert::SetShowAlerts(m_showAlerts != 0);
-    HostInterfacePtr<IHost15A03> context(QueryHostInterface(session, IHost15A03::kDefaultIID));
+    HostInterfacePtr<IScriptContextState> context(QueryHostInterface(session, IScriptContextState::kDefaultIID));
     if (context)
         context->SetInteractive(m_interactive);
     m_request->EndRequest();

@@ -11,13 +11,13 @@ class SuppressProgressBarDisplay;
 class InScriptQuietScope {
 public:
     // Without a request the scope does nothing.
-    explicit InScriptQuietScope(IHost7F1170 *request);
+    explicit InScriptQuietScope(IScriptCall *request);
     ~InScriptQuietScope();
     InScriptQuietScope(const InScriptQuietScope &) = delete;
     InScriptQuietScope &operator=(const InScriptQuietScope &) = delete;
 
 private:
-    IHost7F1170 *m_request = nullptr;
+    IScriptCall *m_request = nullptr;
     int16_t m_showAlerts = 0;
     int16_t m_dialogsSuppressed = 0;
     int16_t m_interactive = 0;

@@ -29,7 +29,7 @@ void Take(const UIDRef &item, UIDList &items, bool expandGroups) {
 }
 
 UID FirstChild(IDataBase *db, UID uid) {
-    HostInterfacePtr<IHost2C04> hierarchy(db, uid);
+    HostInterfacePtr<IPageItemTree> hierarchy(db, uid);
     UID child = kInvalidUID;
     if (hierarchy && hierarchy->GetChildCount() > 0)
         hierarchy->GetChildUID(child, 0);
@@ -37,9 +37,9 @@ UID FirstChild(IDataBase *db, UID uid) {
 }
 
 // The document's spread list, from the root of the object's database.
-HostInterfacePtr<IHost501> SpreadList(IDataBase *db) {
-    return HostInterfacePtr<IHost501>(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IHost501::kDefaultIID)
-                                         : nullptr);
+HostInterfacePtr<IDocSpreadRoster> SpreadList(IDataBase *db) {
+    return HostInterfacePtr<IDocSpreadRoster>(
+        db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IDocSpreadRoster::kDefaultIID) : nullptr);
 }
 
 } // namespace in_spread_utils
@@ -48,23 +48,24 @@ int32_t InSpreadUtils::GetLayerItems(const UIDRef &spread, UIDList &items, bool 
     using namespace in_spread_utils;
     IDataBase *db = spread.GetDataBase();
     items = UIDList(db);
-    HostInterfacePtr<IHost502> data(InstantiateInterface(spread, IHost502::kDefaultIID));
-    HostInterfacePtr<IHost2C04> hierarchy(InstantiateInterface(spread, IHost2C04::kDefaultIID));
+    HostInterfacePtr<ISpreadPageRoster> data(InstantiateInterface(spread, ISpreadPageRoster::kDefaultIID));
+    HostInterfacePtr<IPageItemTree> hierarchy(InstantiateInterface(spread, IPageItemTree::kDefaultIID));
     if (!data || !hierarchy)
         return 0;
-    HostInterfacePtr<IHost301> layers(QueryInterfaceIntoPtr(db, db->GetRootUID(), IHost301::kDefaultIID));
+    HostInterfacePtr<IDocLayerRoster> layers(QueryInterfaceIntoPtr(db, db->GetRootUID(), IDocLayerRoster::kDefaultIID));
     const int32_t count = layers ? layers->GetLayerCount() : 0;
     for (int32_t i = 0; i < count; ++i) {
         HostInterfacePtr<IPMUnknown> layer(layers->QueryLayer(i));
-        HostInterfacePtr<IHost302> layerData(QueryHostInterface(layer.Get(), IHost302::kDefaultIID));
+        HostInterfacePtr<IDocLayerState> layerData(QueryHostInterface(layer.Get(), IDocLayerState::kDefaultIID));
         if (!layerData)
             break;
         if (!layerData->IsShown())
             continue;
-        HostInterfacePtr<IHost2C04> spreadLayer(data->QueryLayer(layer.Get(), nullptr, 0));
+        HostInterfacePtr<IPageItemTree> spreadLayer(data->QueryLayer(layer.Get(), nullptr, 0));
         if (!spreadLayer)
             break;
-        HostInterfacePtr<IHost305> spreadLayerData(QueryHostInterface(spreadLayer.Get(), IHost305::kDefaultIID));
+        HostInterfacePtr<ISpreadLayerLink> spreadLayerData(
+            QueryHostInterface(spreadLayer.Get(), ISpreadLayerLink::kDefaultIID));
         if (spreadLayerData && spreadLayerData->GetLayerFlag() != 0)
             continue;
         const int32_t children = spreadLayer->GetChildCount();
@@ -89,18 +90,18 @@ int32_t InSpreadUtils::GetOverlappingItems(const UIDRef &item, UIDList &items, b
     using namespace in_spread_utils;
     IDataBase *db = item.GetDataBase();
     items = UIDList(db);
-    HostInterfacePtr<IHost2C04> hierarchy(InstantiateInterface(item, IHost2C04::kDefaultIID));
-    HostInterfacePtr<IHost16C8> geometry(InstantiateInterface(item, IHost16C8::kDefaultIID));
+    HostInterfacePtr<IPageItemTree> hierarchy(InstantiateInterface(item, IPageItemTree::kDefaultIID));
+    HostInterfacePtr<IItemBoundsSpace> geometry(InstantiateInterface(item, IItemBoundsSpace::kDefaultIID));
     if (!hierarchy || !geometry)
         return 0;
     const PMRect bounds = geometry->GetBBoxUnder(geometry->GetInnerToPasteboardMatrix());
-    HostInterfacePtr<IHost502> spread(db, hierarchy->GetSpreadUID());
+    HostInterfacePtr<ISpreadPageRoster> spread(db, hierarchy->GetSpreadUID());
     const int32_t pages = spread ? spread->GetNumPages() : 0;
     for (int32_t p = 0; p < pages; ++p) {
         UIDList onPage(db);
         spread->GetItemsOnPage(p, &onPage, 0, 1, 1);
         for (int32_t i = 0; i < onPage.Length(); ++i) {
-            HostInterfacePtr<IHost16C8> other(db, onPage.At(i));
+            HostInterfacePtr<IItemBoundsSpace> other(db, onPage.At(i));
             if (!other)
                 break;
             if (bounds.Intersects(other->GetBBoxUnder(other->GetInnerToPasteboardMatrix())))
@@ -113,7 +114,7 @@ int32_t InSpreadUtils::GetOverlappingItems(const UIDRef &item, UIDList &items, b
 int32_t InSpreadUtils::GetSpreadList(const IxUIDRef &object, IxUIDRefList &spreads) {
     spreads.SetSize(0);
     const UIDRef ref = IxUIDRefToUIDRef(object);
-    HostInterfacePtr<IHost501> list(InstantiateInterface(ref, IHost501::kDefaultIID));
+    HostInterfacePtr<IDocSpreadRoster> list(InstantiateInterface(ref, IDocSpreadRoster::kDefaultIID));
     const int32_t count = list ? list->GetSpreadCount() : 0;
     for (int32_t i = 0; i < count; ++i)
         (void)spreads.Add(UIDRefToIxUIDRef(UIDRef(ref.GetDataBase(), list->GetNthSpreadUID(i))));
@@ -121,13 +122,14 @@ int32_t InSpreadUtils::GetSpreadList(const IxUIDRef &object, IxUIDRefList &sprea
 }
 
 int32_t InSpreadUtils::GetSpreadCount(const IxUIDRef &document) {
-    HostInterfacePtr<IHost501> list(InstantiateInterface(IxUIDRefToUIDRef(document), IHost501::kDefaultIID));
+    HostInterfacePtr<IDocSpreadRoster> list(
+        InstantiateInterface(IxUIDRefToUIDRef(document), IDocSpreadRoster::kDefaultIID));
     return list ? list->GetSpreadCount() : 0;
 }
 
 int32_t InSpreadUtils::GetSpreadIndex(const IxUIDRef &spread) {
     const UIDRef ref = IxUIDRefToUIDRef(spread);
-    HostInterfacePtr<IHost501> list = in_spread_utils::SpreadList(ref.GetDataBase());
+    HostInterfacePtr<IDocSpreadRoster> list = in_spread_utils::SpreadList(ref.GetDataBase());
     UIDList spreads(ref.GetDataBase());
     for (int32_t i = 0; list && i < list->GetSpreadCount(); ++i)
         spreads.Append(list->GetNthSpreadUID(i));
@@ -136,14 +138,14 @@ int32_t InSpreadUtils::GetSpreadIndex(const IxUIDRef &spread) {
 
 void InSpreadUtils::GetSpreadOfItem(IxUIDRef &spread, const IxUIDRef &item) {
     const UIDRef ref = IxUIDRefToUIDRef(item);
-    HostInterfacePtr<IHost2C04> hierarchy(InstantiateInterface(ref, IHost2C04::kDefaultIID));
+    HostInterfacePtr<IPageItemTree> hierarchy(InstantiateInterface(ref, IPageItemTree::kDefaultIID));
     spread = hierarchy ? UIDRefToIxUIDRef(UIDRef(ref.GetDataBase(), hierarchy->GetSpreadUID())) : IxUIDRef();
 }
 
 int32_t InSpreadUtils::GetSpreadIndexOfItem(const IxUIDRef &item) {
     const UIDRef ref = IxUIDRefToUIDRef(item);
-    HostInterfacePtr<IHost501> list = in_spread_utils::SpreadList(ref.GetDataBase());
-    HostInterfacePtr<IHost2C04> hierarchy(InstantiateInterface(ref, IHost2C04::kDefaultIID));
+    HostInterfacePtr<IDocSpreadRoster> list = in_spread_utils::SpreadList(ref.GetDataBase());
+    HostInterfacePtr<IPageItemTree> hierarchy(InstantiateInterface(ref, IPageItemTree::kDefaultIID));
     if (!list || !hierarchy)
         return -1;
     const int32_t index = list->GetSpreadIndex(hierarchy->GetSpreadUID());
@@ -151,28 +153,31 @@ int32_t InSpreadUtils::GetSpreadIndexOfItem(const IxUIDRef &item) {
 }
 
 int32_t InSpreadUtils::GetSpreadPageCount(const IxUIDRef &spread) {
-    HostInterfacePtr<IHost502> data(InstantiateInterface(IxUIDRefToUIDRef(spread), IHost502::kDefaultIID));
+    HostInterfacePtr<ISpreadPageRoster> data(
+        InstantiateInterface(IxUIDRefToUIDRef(spread), ISpreadPageRoster::kDefaultIID));
     return data ? data->GetNumPages() : 0;
 }
 
 void InSpreadUtils::GetSpreadPage(IxUIDRef &page, const IxUIDRef &spread, int32_t index) {
     const UIDRef ref = IxUIDRefToUIDRef(spread);
-    HostInterfacePtr<IHost502> data(InstantiateInterface(ref, IHost502::kDefaultIID));
+    HostInterfacePtr<ISpreadPageRoster> data(InstantiateInterface(ref, ISpreadPageRoster::kDefaultIID));
     page = data ? UIDRefToIxUIDRef(UIDRef(ref.GetDataBase(), data->GetNthPageUID(index))) : IxUIDRef();
 }
 
 int32_t InSpreadUtils::GetPageIndexInSpread(const IxUIDRef &page) {
     const UIDRef ref = IxUIDRefToUIDRef(page);
-    HostInterfacePtr<IHost2C04> hierarchy(InstantiateInterface(ref, IHost2C04::kDefaultIID));
+    HostInterfacePtr<IPageItemTree> hierarchy(InstantiateInterface(ref, IPageItemTree::kDefaultIID));
     const UID spread = hierarchy ? hierarchy->GetSpreadUID() : kInvalidUID;
-    HostInterfacePtr<IHost502> data(
-        spread != kInvalidUID ? QueryInterfaceIntoPtr(ref.GetDataBase(), spread, IHost502::kDefaultIID) : nullptr);
+    HostInterfacePtr<ISpreadPageRoster> data(
+        spread != kInvalidUID ? QueryInterfaceIntoPtr(ref.GetDataBase(), spread, ISpreadPageRoster::kDefaultIID)
+                              : nullptr);
     return data ? data->GetPageIndex(ref.GetUID()) : -1;
 }
 
 int32_t InSpreadUtils::GetPagesBounds(const IxUIDRef &spread, double bounds[4]) {
     bounds[0] = bounds[1] = bounds[2] = bounds[3] = 0.0;
-    HostInterfacePtr<IHost502> data(InstantiateInterface(IxUIDRefToUIDRef(spread), IHost502::kDefaultIID));
+    HostInterfacePtr<ISpreadPageRoster> data(
+        InstantiateInterface(IxUIDRefToUIDRef(spread), ISpreadPageRoster::kDefaultIID));
     if (!data)
         return 0;
     PMRect r;
@@ -187,10 +192,10 @@ int32_t InSpreadUtils::GetPagesBounds(const IxUIDRef &spread, double bounds[4]) 
 int32_t InSpreadUtils::GetSpreadOrMasterIndex(const IxUIDRef &item) {
     const UIDRef ref = IxUIDRefToUIDRef(item);
     IDataBase *db = ref.GetDataBase();
-    HostInterfacePtr<IHost501> list = in_spread_utils::SpreadList(db);
-    HostInterfacePtr<IHost2C04> hierarchy(InstantiateInterface(ref, IHost2C04::kDefaultIID));
-    HostInterfacePtr<IHost1401> masters(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IHost1401::kDefaultIID)
-                                           : nullptr);
+    HostInterfacePtr<IDocSpreadRoster> list = in_spread_utils::SpreadList(db);
+    HostInterfacePtr<IPageItemTree> hierarchy(InstantiateInterface(ref, IPageItemTree::kDefaultIID));
+    HostInterfacePtr<IMasterSpreadRoster> masters(
+        db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IMasterSpreadRoster::kDefaultIID) : nullptr);
     if (!list || !hierarchy || !masters)
         return -1;
     const UID spread = hierarchy->GetSpreadUID();
@@ -203,7 +208,7 @@ int32_t InSpreadUtils::GetSpreadOrMasterIndex(const IxUIDRef &item) {
 
 int32_t InSpreadUtils::GetMasterSpreads(const IxUIDRef &object, IxUIDRefList &masters) {
     const UIDRef ref = IxUIDRefToUIDRef(object);
-    HostInterfacePtr<IHost1401> list(InstantiateInterface(ref, IHost1401::kDefaultIID));
+    HostInterfacePtr<IMasterSpreadRoster> list(InstantiateInterface(ref, IMasterSpreadRoster::kDefaultIID));
     const int32_t count = list ? list->GetMasterSpreadCount() : 0;
     for (int32_t i = 0; i < count; ++i)
         (void)masters.Add(UIDRefToIxUIDRef(UIDRef(ref.GetDataBase(), list->GetNthMasterSpreadUID(i))));
@@ -212,7 +217,8 @@ int32_t InSpreadUtils::GetMasterSpreads(const IxUIDRef &object, IxUIDRefList &ma
 
 int32_t InSpreadUtils::GetMasterName(const IxUIDRef &master, ZTWString &name) {
     name = ZTWString();
-    HostInterfacePtr<IHost1402> data(InstantiateInterface(IxUIDRefToUIDRef(master), IHost1402::kDefaultIID));
+    HostInterfacePtr<IMasterSpreadName> data(
+        InstantiateInterface(IxUIDRefToUIDRef(master), IMasterSpreadName::kDefaultIID));
     if (data)
         name = InTextUtils::ToWString(data->GetName());
     return 0;
@@ -221,12 +227,13 @@ int32_t InSpreadUtils::GetMasterName(const IxUIDRef &master, ZTWString &name) {
 int32_t InSpreadUtils::DeleteMasterSpreads(const IxUIDRef &document) {
     const UIDRef ref = IxUIDRefToUIDRef(document);
     IDataBase *db = ref.GetDataBase();
-    HostInterfacePtr<IHostE02> data(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IHostE02::kDefaultIID) : nullptr);
+    HostInterfacePtr<IDocumentState> data(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IDocumentState::kDefaultIID)
+                                             : nullptr);
     if (!data)
         return 0;
     UIDList unused(db);
     {
-        HostInterfacePtr<IUtils1413> utility(UtilsBoss::QueryUtils(IUtils1413::kDefaultIID));
+        HostInterfacePtr<IMasterSpreadRoutines> utility(UtilsBoss::QueryUtils(IMasterSpreadRoutines::kDefaultIID));
         if (utility)
             utility->GetUnusedMasters(data.Get(), unused);
     }

@@ -12,11 +12,13 @@ int32_t InSpreadUtils::GetPageOfItem(const IxUIDRef &item) {
     IDataBase *db = IxUIDRefToUIDRef(item).GetDataBase();
     if (!db)
         return -1;
-    InterfacePtr<IHostE02> document(static_cast<IHostE02 *>(db->Instantiate(db->GetRootUID(), IHostE02::kDefaultIID)));
+    InterfacePtr<IDocumentState> document(
+        static_cast<IDocumentState *>(db->Instantiate(db->GetRootUID(), IDocumentState::kDefaultIID)));
     const UIDRef workspace = document ? document->GetDocumentRef() : UIDRef();
-    InterfacePtr<IHost515> setup(workspace.GetDataBase() ? static_cast<IHost515 *>(workspace.GetDataBase()->Instantiate(
-                                                               workspace.GetUID(), IHost515::kDefaultIID))
-                                                         : nullptr);
+    InterfacePtr<IDocPageSetup> setup(workspace.GetDataBase()
+                                          ? static_cast<IDocPageSetup *>(workspace.GetDataBase()->Instantiate(
+                                                workspace.GetUID(), IDocPageSetup::kDefaultIID))
+                                          : nullptr);
     if (!setup)
         return -1;
     IxLayObjInfo info;

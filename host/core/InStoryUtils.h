@@ -21,7 +21,7 @@ class IxUIDRefList;
 class IxBox;
 class UIDRef;
 class ZTKeyArr;
-class IHost215;
+class IOwnedItemRuns;
 
 class InStoryUtils {
 public:
@@ -91,7 +91,8 @@ public:
     // The characters the owned items in [from, to) of the strand take (1 for an item without its
     // owned-item interface); adjusted, the one placeholder of each inline object is left out
     // (anchored objects, footnotes, text variables and table anchors).
-    static int32_t CountOwnedItemChars(const UIDRef &story, int32_t from, int32_t to, IHost215 *strand, int32_t adjust);
+    static int32_t CountOwnedItemChars(const UIDRef &story, int32_t from, int32_t to, IOwnedItemRuns *strand,
+                                       int32_t adjust);
 
     // Paragraph attributes for the style facade (host/document/documents/InStoryUtilsParaAttributes.cpp).
     // The interchange attributes applied by one command to the paragraph that holds the position,

@@ -40,7 +40,7 @@ template <class Data, class Fill> void RunOptionCommand(ClassID cls, const UIDLi
 
 // The frame's first child, its text item; kInvalidUID without one.
 UID FirstChild(const UIDRef &frame) {
-    HostInterfacePtr<IHost2C04> tree(InstantiateInterface(frame, IHost2C04::kDefaultIID));
+    HostInterfacePtr<IPageItemTree> tree(InstantiateInterface(frame, IPageItemTree::kDefaultIID));
     if (!tree || tree->GetChildCount() < 1)
         return kInvalidUID;
     UID child = kInvalidUID;
@@ -50,7 +50,7 @@ UID FirstChild(const UIDRef &frame) {
 
 // The document's interface colour of that name; kInvalidUID when the name is none of them.
 UID FindInterfaceColor(IDataBase *db, const ZTWString &name) {
-    HostInterfacePtr<IUtils16106> colors(UtilsBoss::QueryUtils(IUtils16106::kDefaultIID));
+    HostInterfacePtr<IUIColorRoutines> colors(UtilsBoss::QueryUtils(IUIColorRoutines::kDefaultIID));
     if (!colors)
         return kInvalidUID;
     const PMString wanted = InTextUtils::ToPMString(name);
@@ -81,31 +81,32 @@ int32_t InTextFrame::PutIntoDoc(const IxUIDRef &frame) {
             return 0;
     }
     const UIDRef item(ref.GetDataBase(), FirstChild(ref));
-    HostInterfacePtr<IHostCA12> options(InstantiateInterface(item, IHostCA12::kDefaultIID));
+    HostInterfacePtr<ITextFrameContent> options(InstantiateInterface(item, ITextFrameContent::kDefaultIID));
     if (!options)
         return 0;
     if (IsModified()) {
         const UIDList items(item);
         if (options->GetFirstLineOffsetMethod() != firstLineOffsetMethod)
-            RunOptionCommand<IHost1002>(hostid::kCommand_28F, items,
-                                        [this](IHost1002 &data) { data.Set(firstLineOffsetMethod); });
+            RunOptionCommand<IInt32Value>(hostid::kCommand_28F, items,
+                                          [this](IInt32Value &data) { data.Set(firstLineOffsetMethod); });
         double current = 0.0;
         options->GetMinFirstLineOffset(current);
         if (std::abs(current - minFirstLineOffset) >= kRealTolerance)
-            RunOptionCommand<IHost1008>(hostid::kCommand_2BC, items,
-                                        [this](IHost1008 &data) { data.Set(&minFirstLineOffset); });
+            RunOptionCommand<IFrameOptionValue>(hostid::kCommand_2BC, items,
+                                                [this](IFrameOptionValue &data) { data.Set(&minFirstLineOffset); });
         if (options->GetVerticalJustification() != verticalJustification)
-            RunOptionCommand<IHost1002>(hostid::kCommand_299, items,
-                                        [this](IHost1002 &data) { data.Set(verticalJustification); });
+            RunOptionCommand<IInt32Value>(hostid::kCommand_299, items,
+                                          [this](IInt32Value &data) { data.Set(verticalJustification); });
         current = 0.0;
         options->GetMaxVJSpacing(current);
         if (std::abs(current - maxVerticalJustificationSpacing) >= kRealTolerance)
-            RunOptionCommand<IHost1008>(hostid::kCommand_29B, items,
-                                        [this](IHost1008 &data) { data.Set(&maxVerticalJustificationSpacing); });
-        HostInterfacePtr<IHost370D> wrap(InstantiateInterface(item, IHost370D::kDefaultIID));
+            RunOptionCommand<IFrameOptionValue>(hostid::kCommand_29B, items, [this](IFrameOptionValue &data) {
+                data.Set(&maxVerticalJustificationSpacing);
+            });
+        HostInterfacePtr<IFrameIgnoreWrap> wrap(InstantiateInterface(item, IFrameIgnoreWrap::kDefaultIID));
         if (wrap && wrap->GetIgnoreWrap() != ignoreTextWrap)
-            RunOptionCommand<IHost370D>(hostid::kCommand_3716, items,
-                                        [this](IHost370D &data) { data.SetIgnoreWrap(ignoreTextWrap); });
+            RunOptionCommand<IFrameIgnoreWrap>(hostid::kCommand_3716, items,
+                                               [this](IFrameIgnoreWrap &data) { data.SetIgnoreWrap(ignoreTextWrap); });
         int32_t rc = 0;
         if (columns != InTextColumnSizer())
             rc = columns.PutIntoDoc(frame);
@@ -122,22 +123,24 @@ int32_t InTextFrame::PutIntoDoc(const IxUIDRef &frame) {
 
 int32_t InTextColumnSizer::PutIntoDoc(const IxUIDRef &frame) const {
     using namespace in_text_frame_put;
-    RunOptionCommand<IHost2F0>(hostid::kCommand_267, UIDList(IxUIDRefToUIDRef(frame)), [this](IHost2F0 &data) {
-        data.SetColumnCount(columnCount);
-        data.SetGutter(gutterWidth);
-        data.SetFixedColumn(fixedColumnWidth);
-        data.SetFixedWidth(&columnWidth);
-    });
+    RunOptionCommand<IColumnSizerCmdData>(hostid::kCommand_267, UIDList(IxUIDRefToUIDRef(frame)),
+                                          [this](IColumnSizerCmdData &data) {
+                                              data.SetColumnCount(columnCount);
+                                              data.SetGutter(gutterWidth);
+                                              data.SetFixedColumn(fixedColumnWidth);
+                                              data.SetFixedWidth(&columnWidth);
+                                          });
     return 0;
 }
 
 int32_t InTextInset::PutIntoDoc(const IxUIDRef &item) const {
     using namespace in_text_frame_put;
     const PMRect rect(sides.left, sides.top, sides.right, sides.bottom);
-    RunOptionCommand<IHost370C>(hostid::kCommand_370E, UIDList(IxUIDRefToUIDRef(item)), [&](IHost370C &data) {
-        data.SetInset(inset);
-        data.SetInsetRect(&rect);
-    });
+    RunOptionCommand<IFrameInsetValues>(hostid::kCommand_370E, UIDList(IxUIDRefToUIDRef(item)),
+                                        [&](IFrameInsetValues &data) {
+                                            data.SetInset(inset);
+                                            data.SetInsetRect(&rect);
+                                        });
     return 0;
 }
 
@@ -150,14 +153,15 @@ int32_t InBaselineFrameGridData::PutIntoDoc(const IxUIDRef &frame) const {
     const UID color = FindInterfaceColor(ref.GetDataBase(), colorName);
     const int32_t reference = offsetReference;
     const int32_t flags = color != kInvalidUID ? 0x1F : 0xF;
-    RunOptionCommand<IHost2AE>(hostid::kCommand_CA0F, UIDList(UIDRef(ref.GetDataBase(), item)), [&](IHost2AE &data) {
-        data.SetUseGrid(&useCustomGrid);
-        data.SetReference(&reference);
-        data.SetStartOffset(&startOffset);
-        data.SetIncrement(&increment);
-        if (color != kInvalidUID)
-            data.SetColor(&color);
-        data.SetValidFlags(&flags);
-    });
+    RunOptionCommand<IFrameBaselineGrid>(hostid::kCommand_CA0F, UIDList(UIDRef(ref.GetDataBase(), item)),
+                                         [&](IFrameBaselineGrid &data) {
+                                             data.SetUseGrid(&useCustomGrid);
+                                             data.SetReference(&reference);
+                                             data.SetStartOffset(&startOffset);
+                                             data.SetIncrement(&increment);
+                                             if (color != kInvalidUID)
+                                                 data.SetColor(&color);
+                                             data.SetValidFlags(&flags);
+                                         });
     return 0;
 }

@@ -38,21 +38,21 @@ constexpr ClassID kColumnsCmd = hostid::kClass_267;
 constexpr ClassID kFrameClass = hostid::kClass_6201;
 constexpr ClassID kGroupClass = hostid::kClass_401;
 
-using TextModel = HostInterfacePtr<IHost202>;
-using Hierarchy = HostInterfacePtr<IHost2C04>;
+using TextModel = HostInterfacePtr<IStoryTextStore>;
+using Hierarchy = HostInterfacePtr<IPageItemTree>;
 using HostCommand = HostInterfacePtr<ICommand>;
 
 TextModel QueryTextModel(const UIDRef &story) {
-    return TextModel(InstantiateInterface(story, IHost202::kDefaultIID));
+    return TextModel(InstantiateInterface(story, IStoryTextStore::kDefaultIID));
 }
 
 // The text model behind a text frame's first child (0xCA12); empty when any step is missing.
 TextModel QueryFrameTextModel(const UIDRef &frame) {
-    Hierarchy hierarchy(InstantiateInterface(frame, IHost2C04::kDefaultIID));
+    Hierarchy hierarchy(InstantiateInterface(frame, IPageItemTree::kDefaultIID));
     if (!hierarchy || hierarchy->GetChildCount() < 1)
         return TextModel();
     Hierarchy child(hierarchy->QueryChild(0));
-    HostInterfacePtr<IHostCA12> content(QueryHostInterface(child.Get(), IHostCA12::kDefaultIID));
+    HostInterfacePtr<ITextFrameContent> content(QueryHostInterface(child.Get(), ITextFrameContent::kDefaultIID));
     return content ? TextModel(content->QueryTextModel()) : TextModel();
 }
 
@@ -61,14 +61,14 @@ TextModel QueryFrameTextModel(const UIDRef &frame) {
 class PreProcessingFlag {
 public:
     explicit PreProcessingFlag(IDataBase *db) : m_db(db) {
-        HostInterfacePtr<IHost1003> flag = Query();
+        HostInterfacePtr<IBooleanValue> flag = Query();
         if (!flag)
             return;
         m_saved = flag->Get();
         flag->Set(1);
     }
     ~PreProcessingFlag() {
-        HostInterfacePtr<IHost1003> flag = Query();
+        HostInterfacePtr<IBooleanValue> flag = Query();
         if (flag)
             flag->Set(m_saved);
     }
@@ -76,8 +76,8 @@ public:
     PreProcessingFlag &operator=(const PreProcessingFlag &) = delete;
 
 private:
-    HostInterfacePtr<IHost1003> Query() const {
-        return HostInterfacePtr<IHost1003>(
+    HostInterfacePtr<IBooleanValue> Query() const {
+        return HostInterfacePtr<IBooleanValue>(
             m_db ? QueryInterfaceIntoPtr(m_db, m_db->GetRootUID(), hostid::kInterface_AD02A) : nullptr);
     }
     IDataBase *m_db;
@@ -93,8 +93,8 @@ void Keep(int32_t &first, int32_t rc) {
 // Runs the workspace text preference command; its result.
 int32_t SetTextPreference(const UIDRef &workspace, bool16 value) {
     HostCommand cmd(CmdUtils::CreateCommand(kTextPreferenceCmd));
-    HostInterfacePtr<IHost1004> target(QueryHostInterface(cmd.Get(), IHost1004::kDefaultIID));
-    HostInterfacePtr<IHost1003> data(QueryHostInterface(cmd.Get(), IHost1003::kDefaultIID));
+    HostInterfacePtr<ICmdItemRefData> target(QueryHostInterface(cmd.Get(), ICmdItemRefData::kDefaultIID));
+    HostInterfacePtr<IBooleanValue> data(QueryHostInterface(cmd.Get(), IBooleanValue::kDefaultIID));
     if (!cmd || !target || !data)
         return InErr::COMMAND_FAILED;
     target->Set(workspace);
@@ -104,14 +104,14 @@ int32_t SetTextPreference(const UIDRef &workspace, bool16 value) {
 
 // The workspace of the story's document and its text preference (0xE02 operation 17, 0x244).
 UIDRef Workspace(IDataBase *db) {
-    HostInterfacePtr<IHostE02> document(QueryInterfaceIntoPtr(db, db->GetRootUID(), IHostE02::kDefaultIID));
+    HostInterfacePtr<IDocumentState> document(QueryInterfaceIntoPtr(db, db->GetRootUID(), IDocumentState::kDefaultIID));
     return document ? document->GetDocumentRef() : UIDRef();
 }
 
 // A run of the column command on the frame, with the values the caller sets.
 template <class Fill> int32_t RunColumnsCommand(const UIDRef &frame, Fill fill) {
     HostCommand cmd(CmdUtils::CreateCommand(kColumnsCmd));
-    HostInterfacePtr<IHost2F0> data(QueryHostInterface(cmd.Get(), IHost2F0::kDefaultIID));
+    HostInterfacePtr<IColumnSizerCmdData> data(QueryHostInterface(cmd.Get(), IColumnSizerCmdData::kDefaultIID));
     if (!cmd || !data)
         return InErr::COMMAND_FAILED;
     cmd->SetItemList(UIDList(frame));
@@ -125,13 +125,13 @@ void ToHandles(const UIDList &list, IxUIDRefList &out) {
 }
 
 ClassID ClassOfParent(IDataBase *db, UID uid) {
-    Hierarchy hierarchy(QueryInterfaceIntoPtr(db, uid, IHost2C04::kDefaultIID));
+    Hierarchy hierarchy(QueryInterfaceIntoPtr(db, uid, IPageItemTree::kDefaultIID));
     const UID parent = hierarchy ? hierarchy->GetParentUID() : kInvalidUID;
     return parent != kInvalidUID ? db->GetClass(parent) : kInvalidClass;
 }
 
 UID ParentOf(IDataBase *db, UID uid) {
-    Hierarchy hierarchy(QueryInterfaceIntoPtr(db, uid, IHost2C04::kDefaultIID));
+    Hierarchy hierarchy(QueryInterfaceIntoPtr(db, uid, IPageItemTree::kDefaultIID));
     return hierarchy ? hierarchy->GetParentUID() : kInvalidUID;
 }
 
@@ -142,7 +142,7 @@ void AddOnce(UIDList &list, UID uid) {
 
 // The story a text column container shows (0xCA13), as a reference; null without.
 UIDRef StoryShownIn(IDataBase *db, UID item) {
-    HostInterfacePtr<IHostCA13> container(QueryInterfaceIntoPtr(db, item, IHostCA13::kDefaultIID));
+    HostInterfacePtr<IFrameContentLink> container(QueryInterfaceIntoPtr(db, item, IFrameContentLink::kDefaultIID));
     if (!container)
         return UIDRef();
     TextModel story(container->QueryStory());
@@ -151,7 +151,7 @@ UIDRef StoryShownIn(IDataBase *db, UID item) {
 
 void CollectStories(const UIDRef &item, UIDList &out) {
     IDataBase *db = item.GetDataBase();
-    Hierarchy hierarchy(InstantiateInterface(item, IHost2C04::kDefaultIID));
+    Hierarchy hierarchy(InstantiateInterface(item, IPageItemTree::kDefaultIID));
     if (!hierarchy)
         return;
     const int32_t count = hierarchy->GetChildCount();
@@ -168,7 +168,7 @@ void CollectStories(const UIDRef &item, UIDList &out) {
         if (shown.GetDataBase())
             AddOnce(out, shown.GetUID());
     }
-    HostInterfacePtr<IHostB301> related(QueryHostInterface(hierarchy.Get(), IHostB301::kDefaultIID));
+    HostInterfacePtr<IPathTextRelations> related(QueryHostInterface(hierarchy.Get(), IPathTextRelations::kDefaultIID));
     if (related) {
         HostInterfacePtr<IPMUnknown> other(related->QueryRelatedItem());
         const UIDRef otherRef = GetUIDRef(other.Get());
@@ -185,11 +185,11 @@ void ReadStoryOfItem(const UIDRef &item, IxUIDRef &story, int32_t &start, int32_
         return;
     textLength = model->TotalLength() - 1;
     const UIDRef storyRef = GetUIDRef(model.Get());
-    HostInterfacePtr<IHost205> ranges(QueryHostInterface(model.Get(), IHost205::kDefaultIID));
+    HostInterfacePtr<ITextFocusRoster> ranges(QueryHostInterface(model.Get(), ITextFocusRoster::kDefaultIID));
     if (!ranges)
         return;
     if (ranges->GetEntryCount() > 0) {
-        HostInterfacePtr<IHost7F0728> entry(ranges->QueryEntry(0));
+        HostInterfacePtr<IStoryRangeEntry> entry(ranges->QueryEntry(0));
         if (entry) {
             start = entry->GetStart(0);
             end = entry->GetEnd();
@@ -245,19 +245,19 @@ int32_t InTextUtils::GetOverflowState(const IxUIDRef &frame, int32_t *firstOvers
     if (!model)
         return 0;
     HostInterfacePtr<IPMUnknown> frames(model->QueryFrameList());
-    HostInterfacePtr<IHost7F0721> list(QueryHostInterface(frames.Get(), IHost7F0721::kDefaultIID));
+    HostInterfacePtr<IStoryFrameRoster> list(QueryHostInterface(frames.Get(), IStoryFrameRoster::kDefaultIID));
     if (!list)
         return 0;
     const int32_t last = list->GetFrameCount() - 1;
     auto frameEnd = [&]() -> int32_t {
-        HostInterfacePtr<IHost7F0723> lastFrame(list->QueryNthFrame(last));
+        HostInterfacePtr<IStoryColumnEntry> lastFrame(list->QueryNthFrame(last));
         return lastFrame ? lastFrame->GetTextStart() + lastFrame->GetTextSpan() : -1;
     };
     int32_t end = last >= 0 ? frameEnd() : -1;
     if (end < 0)
         return 0;
     if (last >= list->GetFirstDamagedFrameIndex()) {
-        HostInterfacePtr<IHost241> composer(QueryHostInterface(frames.Get(), IHost241::kDefaultIID));
+        HostInterfacePtr<IStoryRecomposer> composer(QueryHostInterface(frames.Get(), IStoryRecomposer::kDefaultIID));
         if (!composer)
             return 0;
         composer->RecomposeThruTextIndex(end - 1);
@@ -276,9 +276,10 @@ int32_t InTextUtils::GetColumnCount(const IxUIDRef &frame) {
     const UIDRef ref = IxUIDRefToUIDRef(frame);
     if (!InLayoutUtils::IsTextFrame(ref))
         return 1;
-    Hierarchy hierarchy(InstantiateInterface(ref, IHost2C04::kDefaultIID));
+    Hierarchy hierarchy(InstantiateInterface(ref, IPageItemTree::kDefaultIID));
     Hierarchy child(hierarchy ? hierarchy->QueryChild(0) : nullptr);
-    HostInterfacePtr<IHost256> columns(QueryHostInterface(child.Get(), IHost256::kDefaultIID));
+    HostInterfacePtr<ITextFrameColumnLayout> columns(
+        QueryHostInterface(child.Get(), ITextFrameColumnLayout::kDefaultIID));
     return columns ? columns->GetColumnCount() : 1;
 }
 
@@ -286,7 +287,7 @@ int32_t InTextUtils::SetColumnCount(const IxUIDRef &frame, int32_t count) {
     const UIDRef ref = IxUIDRefToUIDRef(frame);
     if (!InLayoutUtils::IsTextFrame(ref))
         return 0;
-    return in_text_utils::RunColumnsCommand(ref, [count](IHost2F0 &data) { data.SetColumnCount(count); });
+    return in_text_utils::RunColumnsCommand(ref, [count](IColumnSizerCmdData &data) { data.SetColumnCount(count); });
 }
 
 int32_t InTextUtils::SetColumnGutter(const IxUIDRef &frame, double width) {
@@ -294,7 +295,7 @@ int32_t InTextUtils::SetColumnGutter(const IxUIDRef &frame, double width) {
     if (!InLayoutUtils::IsTextFrame(ref))
         return 0;
     const int32_t count = GetColumnCount(frame);
-    return in_text_utils::RunColumnsCommand(ref, [count, width](IHost2F0 &data) {
+    return in_text_utils::RunColumnsCommand(ref, [count, width](IColumnSizerCmdData &data) {
         data.SetColumnCount(count);
         data.SetGutter(width);
     });
@@ -314,7 +315,7 @@ int32_t InTextUtils::GetStoryOfFrameEx(const IxUIDRef &item, IxUIDRef &story, in
                                        int32_t &textLength) {
     in_text_utils::ClearStoryOutputs(story, start, end, textLength);
     const UIDRef ref = IxUIDRefToUIDRef(item);
-    HostInterfacePtr<IHostB301> related(InstantiateInterface(ref, IHostB301::kDefaultIID));
+    HostInterfacePtr<IPathTextRelations> related(InstantiateInterface(ref, IPathTextRelations::kDefaultIID));
     if (!related)
         return 0;
     UID carrier = kInvalidUID;
@@ -329,7 +330,7 @@ int32_t InTextUtils::GetStoryText(const IxUIDRef &story, int32_t start, int32_t 
     TextModel model = QueryTextModel(IxUIDRefToUIDRef(story));
     if (!model)
         return 0;
-    HostInterfacePtr<IHost209> reader(model->QueryStrand(hostid::kClass_234, IHost209::kDefaultIID));
+    HostInterfacePtr<IStoryTextReader> reader(model->QueryStrand(hostid::kClass_234, IStoryTextReader::kDefaultIID));
     if (!reader)
         return 0;
     const int32_t total = model->TotalLength();
@@ -370,7 +371,7 @@ int32_t ReadableLength(const IxUIDRef &story) {
     TextModel model = QueryTextModel(IxUIDRefToUIDRef(story));
     if (!model)
         return -1;
-    HostInterfacePtr<IHost209> reader(model->QueryStrand(hostid::kClass_234, IHost209::kDefaultIID));
+    HostInterfacePtr<IStoryTextReader> reader(model->QueryStrand(hostid::kClass_234, IStoryTextReader::kDefaultIID));
     return reader ? model->TotalLength() - 1 : -1;
 }
 
@@ -417,7 +418,8 @@ int32_t InTextUtils::GetRangeAtPosition(const IxUIDRef &story, int32_t position,
                                         int32_t &outLength) {
     outStart = 0;
     outLength = 0;
-    HostInterfacePtr<IHost233> ranges(InstantiateInterface(IxUIDRefToUIDRef(story), IHost233::kDefaultIID));
+    HostInterfacePtr<ITextRangeFinder> ranges(
+        InstantiateInterface(IxUIDRefToUIDRef(story), ITextRangeFinder::kDefaultIID));
     if (!ranges)
         return 0;
     const RangeData range = ranges->GetRangeAt(position, 1, 1, 0);
@@ -440,7 +442,8 @@ int32_t InTextUtils::InsertText(const IxUIDRef &story, int32_t position, const Z
         InLimitUtils::IgnoreTextLimit ignore(1);
         InLimitUtils::IgnoreTextLimit::SetIgnore(1);
         workspace = Workspace(db);
-        HostInterfacePtr<IHost244> textPreference(InstantiateInterface(workspace, IHost244::kDefaultIID));
+        HostInterfacePtr<ITextPreferenceFlag> textPreference(
+            InstantiateInterface(workspace, ITextPreferenceFlag::kDefaultIID));
         if (!textPreference)
             return 0;
         preference = textPreference->GetPreference();
@@ -448,8 +451,8 @@ int32_t InTextUtils::InsertText(const IxUIDRef &story, int32_t position, const Z
             Keep(result, SetTextPreference(workspace, 0));
         if (result == 0) {
             HostCommand cmd(CmdUtils::CreateCommand(kInsertTextCmd));
-            HostInterfacePtr<IHost1015> range(QueryHostInterface(cmd.Get(), IHost1015::kDefaultIID));
-            HostInterfacePtr<IHost236> data(QueryHostInterface(cmd.Get(), IHost236::kDefaultIID));
+            HostInterfacePtr<ITextSpanValue> range(QueryHostInterface(cmd.Get(), ITextSpanValue::kDefaultIID));
+            HostInterfacePtr<ITextInsertCmdData> data(QueryHostInterface(cmd.Get(), ITextInsertCmdData::kDefaultIID));
             if (cmd && range && data) {
                 cmd->SetItemList(UIDList(ref));
                 range->Set(position, position + 1, 0);
@@ -481,13 +484,14 @@ int32_t InTextUtils::DeleteText(const IxUIDRef &story, int32_t start, int32_t co
                 count = s + n - start - 1;
             InLimitUtils::IgnoreTextLimit ignore(1);
             InLimitUtils::IgnoreTextLimit::SetIgnore(1);
-            HostInterfacePtr<IHostB62D> tables(QueryHostInterface(model.Get(), IHostB62D::kDefaultIID));
+            HostInterfacePtr<IStoryTableRoster> tables(QueryHostInterface(model.Get(), IStoryTableRoster::kDefaultIID));
             if (tables) {
                 const int32_t tableCount = tables->GetTableCount();
                 for (int32_t i = 0; i < tableCount; ++i) {
                     UID table = kInvalidUID;
                     tables->GetTableUID(table, i);
-                    HostInterfacePtr<IHostB64F> tableModel(QueryInterfaceIntoPtr(db, table, IHostB64F::kDefaultIID));
+                    HostInterfacePtr<ITableTextAnchor> tableModel(
+                        QueryInterfaceIntoPtr(db, table, ITableTextAnchor::kDefaultIID));
                     if (!tableModel)
                         continue;
                     const RangeData range = tableModel->GetTextRange();
@@ -503,7 +507,7 @@ int32_t InTextUtils::DeleteText(const IxUIDRef &story, int32_t start, int32_t co
                         Keep(result, InCmdRunner::Process(cleanUp.Get(), 0));
                 }
                 HostCommand cmd(CmdUtils::CreateCommand(kDeleteTextCmd));
-                HostInterfacePtr<IHost1015> range(QueryHostInterface(cmd.Get(), IHost1015::kDefaultIID));
+                HostInterfacePtr<ITextSpanValue> range(QueryHostInterface(cmd.Get(), ITextSpanValue::kDefaultIID));
                 if (cmd && range) {
                     cmd->SetItemList(UIDList(ref));
                     range->Set(start, start + count, 0);
@@ -537,7 +541,7 @@ int32_t InTextUtils::ClearStoryText(const IxUIDRef &story, const void *, int32_t
     InLimitUtils::IgnoreTextLimit ignore(1);
     InLimitUtils::IgnoreTextLimit::SetIgnore(1);
     HostCommand cmd(CmdUtils::CreateCommand(kDeleteTextCmd));
-    HostInterfacePtr<IHost1015> range(QueryHostInterface(cmd.Get(), IHost1015::kDefaultIID));
+    HostInterfacePtr<ITextSpanValue> range(QueryHostInterface(cmd.Get(), ITextSpanValue::kDefaultIID));
     if (!cmd || !range)
         return InErr::COMMAND_FAILED;
     cmd->SetItemList(UIDList(ref));
@@ -547,8 +551,8 @@ int32_t InTextUtils::ClearStoryText(const IxUIDRef &story, const void *, int32_t
 
 int32_t InTextUtils::RunDocumentTextUpdate(const IxUIDRef &document) {
     const UIDRef ref = IxUIDRefToUIDRef(document);
-    HostInterfacePtr<IHostE02> doc(InstantiateInterface(ref, IHostE02::kDefaultIID));
-    HostInterfacePtr<IHost253> update(QueryHostInterface(doc.Get(), IHost253::kDefaultIID));
+    HostInterfacePtr<IDocumentState> doc(InstantiateInterface(ref, IDocumentState::kDefaultIID));
+    HostInterfacePtr<IDocTextUpdater> update(QueryHostInterface(doc.Get(), IDocTextUpdater::kDefaultIID));
     if (!doc || !update)
         return 0;
     // One undo step for what the update changes.
@@ -568,14 +572,15 @@ int32_t InTextUtils::GetTextBounds(const IxUIDRef &story, int32_t start, int32_t
     if (!model)
         return 0;
     HostInterfacePtr<IPMUnknown> frames(model->QueryFrameList());
-    HostInterfacePtr<IHost241> composer(QueryHostInterface(frames.Get(), IHost241::kDefaultIID));
+    HostInterfacePtr<IStoryRecomposer> composer(QueryHostInterface(frames.Get(), IStoryRecomposer::kDefaultIID));
     if (!composer)
         return 0;
     composer->Recompose();
-    HostInterfacePtr<IHost7F0723> shown(model->QueryFrameAt(start, 0, 0));
+    HostInterfacePtr<IStoryColumnEntry> shown(model->QueryFrameAt(start, 0, 0));
     TextModel shownModel(shown ? shown->QueryTextModel() : nullptr);
-    HostInterfacePtr<IHost247> source(model->QueryStrand(hostid::kClass_228, IHost247::kDefaultIID));
-    HostInterfacePtr<IHost7F0725> lines(source ? source->QueryLineIterator(0) : nullptr);
+    HostInterfacePtr<ILineIteratorSource> source(
+        model->QueryStrand(hostid::kClass_228, ILineIteratorSource::kDefaultIID));
+    HostInterfacePtr<IComposedLineWalker> lines(source ? source->QueryLineIterator(0) : nullptr);
     if (!shownModel || !lines)
         return 0;
     // A run or line that begins at the end of a non-empty range holds none of it; an empty range
@@ -606,7 +611,7 @@ int32_t InTextUtils::GetTextBounds(const IxUIDRef &story, int32_t start, int32_t
             if (count > 0 && rs + n <= start)
                 continue;
             double w = run->GetWidth();
-            HostInterfacePtr<IHost24E> glyphs(QueryHostInterface(run.Get(), IHost24E::kDefaultIID));
+            HostInterfacePtr<IGlyphRunMetrics> glyphs(QueryHostInterface(run.Get(), IGlyphRunMetrics::kDefaultIID));
             if (!glyphs)
                 continue;
             // The shift that trims the front of the first run is this run's own.
@@ -652,13 +657,13 @@ void InTextUtils::CollectStoryFrames(const UIDRef &story, UIDList &frames) {
     UIDList found(db);
     TextModel model = QueryTextModel(story);
     HostInterfacePtr<IPMUnknown> list(model ? model->QueryFrameList() : nullptr);
-    HostInterfacePtr<IHost7F0721> frameList(QueryHostInterface(list.Get(), IHost7F0721::kDefaultIID));
+    HostInterfacePtr<IStoryFrameRoster> frameList(QueryHostInterface(list.Get(), IStoryFrameRoster::kDefaultIID));
     const int32_t count = frameList ? frameList->GetFrameCount() : 0;
     for (int32_t i = 0; i < count; ++i) {
-        HostInterfacePtr<IHost7F0723> entry(frameList->QueryNthFrame(i));
+        HostInterfacePtr<IStoryColumnEntry> entry(frameList->QueryNthFrame(i));
         if (!entry)
             continue;
-        HostInterfacePtr<IHostB302> path(QueryHostInterface(entry.Get(), IHostB302::kDefaultIID));
+        HostInterfacePtr<IColumnPathOwner> path(QueryHostInterface(entry.Get(), IColumnPathOwner::kDefaultIID));
         if (path) {
             const UID item = path->GetPathItemUID();
             if (ClassOfParent(db, item) != kFrameClass)
@@ -703,13 +708,13 @@ void InTextUtils::GetStoryFrameParents(const UIDRef &story, IxUIDRefList &parent
     IDataBase *db = story.GetDataBase();
     TextModel model = QueryTextModel(story);
     HostInterfacePtr<IPMUnknown> list(model ? model->QueryFrameList() : nullptr);
-    HostInterfacePtr<IHost7F0721> frameList(QueryHostInterface(list.Get(), IHost7F0721::kDefaultIID));
+    HostInterfacePtr<IStoryFrameRoster> frameList(QueryHostInterface(list.Get(), IStoryFrameRoster::kDefaultIID));
     const int32_t count = frameList ? frameList->GetFrameCount() : 0;
     for (int32_t i = 0; i < count; ++i) {
-        HostInterfacePtr<IHost7F0723> entry(frameList->QueryNthFrame(i));
+        HostInterfacePtr<IStoryColumnEntry> entry(frameList->QueryNthFrame(i));
         if (!entry)
             continue;
-        HostInterfacePtr<IHostB302> path(QueryHostInterface(entry.Get(), IHostB302::kDefaultIID));
+        HostInterfacePtr<IColumnPathOwner> path(QueryHostInterface(entry.Get(), IColumnPathOwner::kDefaultIID));
         const UID item = path ? path->GetPathItemUID() : GetUID(entry.Get());
         const UID parent = ParentOf(db, item);
         if (parent == kInvalidUID)
@@ -727,7 +732,7 @@ void InTextUtils::CollectItemStories(const UIDRef &item, UIDList &stories) {
 }
 
 UID InTextUtils::GetThreadUID(const UIDRef &frame) {
-    HostInterfacePtr<IHost16CD> thread(InstantiateInterface(frame, IHost16CD::kDefaultIID));
+    HostInterfacePtr<IFrameThreadLink> thread(InstantiateInterface(frame, IFrameThreadLink::kDefaultIID));
     return thread ? thread->GetThreadUID() : kInvalidUID;
 }
 
@@ -735,14 +740,14 @@ UIDRef InTextUtils::GetFrameOfColumn(const UIDRef &column) {
     IDataBase *db = column.GetDataBase();
     if (!db)
         return UIDRef(nullptr, kInvalidUID);
-    HostInterfacePtr<IHost2C04> hierarchy(InstantiateInterface(column, IHost2C04::kDefaultIID));
+    HostInterfacePtr<IPageItemTree> hierarchy(InstantiateInterface(column, IPageItemTree::kDefaultIID));
     for (UID up = hierarchy ? hierarchy->GetParentUID() : kInvalidUID; up != kInvalidUID;) {
-        HostInterfacePtr<IHost16CD> thread(QueryInterfaceIntoPtr(db, up, IHost16CD::kDefaultIID));
+        HostInterfacePtr<IFrameThreadLink> thread(QueryInterfaceIntoPtr(db, up, IFrameThreadLink::kDefaultIID));
         if (thread) {
-            HostInterfacePtr<IHostB30B> path(QueryInterfaceIntoPtr(db, up, IHostB30B::kDefaultIID));
+            HostInterfacePtr<IPathTextSource> path(QueryInterfaceIntoPtr(db, up, IPathTextSource::kDefaultIID));
             return UIDRef(db, path ? path->GetPathItemUID() : up);
         }
-        HostInterfacePtr<IHost2C04> parent(QueryInterfaceIntoPtr(db, up, IHost2C04::kDefaultIID));
+        HostInterfacePtr<IPageItemTree> parent(QueryInterfaceIntoPtr(db, up, IPageItemTree::kDefaultIID));
         up = parent ? parent->GetParentUID() : kInvalidUID;
     }
     return UIDRef(nullptr, kInvalidUID);
@@ -757,17 +762,17 @@ IxUIDRef NeighbourFrame(const IxUIDRef &frame, int32_t step) {
         return IxUIDRef();
     const UID threadUID = InTextUtils::GetThreadUID(ref);
     IDataBase *db = ref.GetDataBase();
-    HostInterfacePtr<IHostCA12> thread(
-        threadUID != kInvalidUID ? QueryInterfaceIntoPtr(db, threadUID, IHostCA12::kDefaultIID) : nullptr);
-    HostInterfacePtr<IHost7F0721> list(thread ? thread->QueryFrameList() : nullptr);
+    HostInterfacePtr<ITextFrameContent> thread(
+        threadUID != kInvalidUID ? QueryInterfaceIntoPtr(db, threadUID, ITextFrameContent::kDefaultIID) : nullptr);
+    HostInterfacePtr<IStoryFrameRoster> list(thread ? thread->QueryFrameList() : nullptr);
     if (!list)
         return IxUIDRef();
-    HostInterfacePtr<IHost7F0723> column(thread->QueryColumn(step > 0 ? 1 : 0));
+    HostInterfacePtr<IStoryColumnEntry> column(thread->QueryColumn(step > 0 ? 1 : 0));
     const int32_t index = column ? list->GetFrameIndex(GetUID(column.Get())) : -1;
     const int32_t at = index + step;
     if (index < 0 || at < 0 || at >= list->GetFrameCount())
         return IxUIDRef();
-    HostInterfacePtr<IHost7F0723> neighbour(list->QueryNthFrame(at));
+    HostInterfacePtr<IStoryColumnEntry> neighbour(list->QueryNthFrame(at));
     if (!neighbour)
         return IxUIDRef();
     const UIDRef owner = InTextUtils::GetFrameOfColumn(UIDRef(db, GetUID(neighbour.Get())));

@@ -20,8 +20,8 @@ class AttributeBossList;
 class LBArray2;
 class ZTKeyArr;
 class IDataBase;
-class IHost2201;
-class IHost215;
+class IStyleTablesHolder;
+class IOwnedItemRuns;
 class InStoryThread;
 class InTabStopArr;
 class TabStopTable;
@@ -120,7 +120,8 @@ public:
     // the list, replacing one of the same class; prefs is the document's workspace. An unknown
     // class, a value of another kind and a resource that cannot be found add nothing. 0.
     static int32_t ApplyTextAttributes(AttributeBossList &list, const IxAttribute &attribute, IDataBase *db,
-                                       IHost2201 *prefs, IxLayObjErrHandler *errors, IxLayObjReplaceHandler *names);
+                                       IStyleTablesHolder *prefs, IxLayObjErrHandler *errors,
+                                       IxLayObjReplaceHandler *names);
     // The interchange value of the list's attribute of that class (null when none results; the
     // caller owns it) and its paragraph flag (1 for a paragraph attribute). 0, 0x70019 when the
     // attribute object lacks its value interface or memory fails, or the swatch or style
@@ -138,7 +139,7 @@ public:
     // Font families (bodies in host/document/documents/InTextUtilsFonts.cpp). Non-zero and the UID
     // of the document family of exactly that name, else of the one the font list's own lookup
     // finds; 0 and kInvalidUID when the list finds none.
-    static int32_t FindFontFamily(IDataBase *db, IHost2201 *prefs, const ZTWString &name, UID &family);
+    static int32_t FindFontFamily(IDataBase *db, IStyleTablesHolder *prefs, const ZTWString &name, UID &family);
     // Points every font-family attribute of the first thread of each story whose family the
     // document reports renewed (while the session's font of that name is usable) at the document's
     // family of that name, one command a run. 0, or the first failing command's code (the runs
@@ -186,7 +187,7 @@ public:
     [[nodiscard]] static int32_t GetTextColorUsage(const IxUIDRef &story, int32_t position, int32_t length,
                                                    const LBArray2 &names, int32_t &level);
     // 1 when the run [start, end) is exactly one owned item that takes text characters.
-    static int32_t IsOwnedItemRun(IDataBase *db, int32_t start, int32_t end, const IHost215 *ownedItems);
+    static int32_t IsOwnedItemRun(IDataBase *db, int32_t start, int32_t end, const IOwnedItemRuns *ownedItems);
 
     // Attributes at a text position (bodies in host/document/documents/InTextUtilsAttributesAt.cpp).
     // A reader looks in the character overrides, then the character style chain, then the

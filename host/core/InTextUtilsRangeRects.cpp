@@ -22,7 +22,7 @@ constexpr ClassID kFrameClass = hostid::kClass_6201;
 constexpr int32_t kOwnerLevels = 3;
 
 UID ParentOf(IDataBase *db, UID uid) {
-    HostInterfacePtr<IHost2C04> hierarchy(QueryInterfaceIntoPtr(db, uid, IHost2C04::kDefaultIID));
+    HostInterfacePtr<IPageItemTree> hierarchy(QueryInterfaceIntoPtr(db, uid, IPageItemTree::kDefaultIID));
     return hierarchy ? hierarchy->GetParentUID() : kInvalidUID;
 }
 
@@ -46,10 +46,10 @@ struct Open {
 };
 
 // Appends the rectangle and the page item of the column the parcel names.
-int32_t Close(IDataBase *db, IHost7F0721 &frames, const Open &open, ZTRealRectArr &rects, IxUIDRefList &items) {
+int32_t Close(IDataBase *db, IStoryFrameRoster &frames, const Open &open, ZTRealRectArr &rects, IxUIDRefList &items) {
     IxUIDRef owner;
     const int32_t index = frames.GetFrameIndex(open.parcel);
-    HostInterfacePtr<IHost7F0723> column(index >= 0 ? frames.QueryNthFrame(index) : nullptr);
+    HostInterfacePtr<IStoryColumnEntry> column(index >= 0 ? frames.QueryNthFrame(index) : nullptr);
     if (column) {
         const int32_t rc = InTextUtils::GetColumnOwner(UIDRefToIxUIDRef(UIDRef(db, GetUID(column.Get()))), owner);
         if (rc != 0)
@@ -70,7 +70,7 @@ int32_t InTextUtils::GetColumnOwner(const IxUIDRef &column, IxUIDRef &item) {
     IDataBase *db = ref.GetDataBase();
     if (!db || ref.GetUID() == kInvalidUID)
         return 0;
-    HostInterfacePtr<IHostB302> path(QueryInterfaceIntoPtr(db, ref.GetUID(), IHostB302::kDefaultIID));
+    HostInterfacePtr<IColumnPathOwner> path(QueryInterfaceIntoPtr(db, ref.GetUID(), IColumnPathOwner::kDefaultIID));
     UID owner = kInvalidUID;
     if (path)
         owner = path->GetPathItemUID();
@@ -97,7 +97,7 @@ int32_t InTextUtils::GetRangeFrameRects(const IxUIDRef &story, int32_t first, in
         return 0;
     const UIDRef ref = IxUIDRefToUIDRef(story);
     IDataBase *db = ref.GetDataBase();
-    HostInterfacePtr<IHost202> model(db ? InstantiateInterface(ref, IHost202::kDefaultIID) : nullptr);
+    HostInterfacePtr<IStoryTextStore> model(db ? InstantiateInterface(ref, IStoryTextStore::kDefaultIID) : nullptr);
     if (!model)
         return 0;
     int32_t threadStart = 0, threadLength = 0;
@@ -106,22 +106,22 @@ int32_t InTextUtils::GetRangeFrameRects(const IxUIDRef &story, int32_t first, in
         return 0;
 
     HostInterfacePtr<IPMUnknown> list(model->QueryFrameList());
-    HostInterfacePtr<IHost7F0721> frames(QueryHostInterface(list.Get(), IHost7F0721::kDefaultIID));
+    HostInterfacePtr<IStoryFrameRoster> frames(QueryHostInterface(list.Get(), IStoryFrameRoster::kDefaultIID));
     if (!frames || frames->GetFrameCount() <= 0)
         return 0;
-    HostInterfacePtr<IHost241> composer(QueryHostInterface(list.Get(), IHost241::kDefaultIID));
+    HostInterfacePtr<IStoryRecomposer> composer(QueryHostInterface(list.Get(), IStoryRecomposer::kDefaultIID));
     if (composer)
         composer->Recompose();
     // Lines of a column that is still to be composed say nothing about where the range stands.
     const int32_t damaged = frames->GetFirstDamagedFrameIndex();
     if (damaged < frames->GetFrameCount()) {
-        HostInterfacePtr<IHost7F0723> column(frames->QueryNthFrame(damaged));
+        HostInterfacePtr<IStoryColumnEntry> column(frames->QueryNthFrame(damaged));
         if (!column || column->GetTextStart() <= first)
             return 0;
     }
 
-    HostInterfacePtr<IHost247> source(model->QueryStrand(kLinesStrand, IHost247::kDefaultIID));
-    HostInterfacePtr<IHost7F0725> lines(source ? source->QueryLineIterator(0) : nullptr);
+    HostInterfacePtr<ILineIteratorSource> source(model->QueryStrand(kLinesStrand, ILineIteratorSource::kDefaultIID));
+    HostInterfacePtr<IComposedLineWalker> lines(source ? source->QueryLineIterator(0) : nullptr);
     if (!lines)
         return 0;
     Open open;
@@ -155,7 +155,7 @@ int32_t InTextUtils::GetRangeFrameRects(const IxUIDRef &story, int32_t first, in
             // The line holding first may begin with runs wholly before the range.
             if (start + count <= first)
                 continue;
-            HostInterfacePtr<IHost24E> glyphs(QueryHostInterface(run.Get(), IHost24E::kDefaultIID));
+            HostInterfacePtr<IGlyphRunMetrics> glyphs(QueryHostInterface(run.Get(), IGlyphRunMetrics::kDefaultIID));
             double x = line->GetXOrigin();
             double width = run->GetWidth();
             for (int32_t j = 0; glyphs && j < first - start; ++j) {

@@ -9,7 +9,8 @@ int32_t InTextUtils::GetTextSelection(IxUIDRef &frame, IxUIDRef &story, int32_t 
     frame.Clear();
     story.Clear();
     start = end = length = 0;
-    InterfacePtr<IUtils16103> utility(static_cast<IUtils16103 *>(UtilsBoss::QueryUtils(IUtils16103::kDefaultIID)));
+    InterfacePtr<ISelectionRoutines> utility(
+        static_cast<ISelectionRoutines *>(UtilsBoss::QueryUtils(ISelectionRoutines::kDefaultIID)));
     InterfacePtr<IPMUnknown> selection(utility ? utility->QueryActiveSelection() : nullptr);
     InterfacePtr<IInSelectionSuite> suite(selection.get(), IInSelectionSuite::kDefaultIID);
     if (!suite || !suite->IsTextSelection())

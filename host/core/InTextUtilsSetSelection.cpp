@@ -16,13 +16,15 @@ constexpr ClassID kTextTool = 0x1D303;
 // Typing needs the text tool: unless it is current, the selection is cleared and the text tool
 // made current. False when a host part is missing.
 bool MakeReadyForTyping() {
-    InterfacePtr<IUtils19B> tools(static_cast<IUtils19B *>(UtilsBoss::QueryUtils(IUtils19B::kDefaultIID)));
+    InterfacePtr<IToolStateRoutines> tools(
+        static_cast<IToolStateRoutines *>(UtilsBoss::QueryUtils(IToolStateRoutines::kDefaultIID)));
     const ClassID current = tools ? tools->GetCurrentTool(kToolKind) : kInvalidClass;
     if (current == kInvalidClass)
         return false;
     if (tools->IsTextTool(current))
         return true;
-    InterfacePtr<IUtils16103> selection(static_cast<IUtils16103 *>(UtilsBoss::QueryUtils(IUtils16103::kDefaultIID)));
+    InterfacePtr<ISelectionRoutines> selection(
+        static_cast<ISelectionRoutines *>(UtilsBoss::QueryUtils(ISelectionRoutines::kDefaultIID)));
     InterfacePtr<IPMUnknown> active(selection ? selection->QueryActiveSelection() : nullptr);
     InterfacePtr<ISelectionManager> manager(active.get(), ISelectionManager::kDefaultIID);
     const ClassID text = tools->FindTool(kTextTool);
@@ -39,20 +41,23 @@ int32_t InTextUtils::SetTextSelection(const IxUIDRef &story, int32_t start, int3
     using namespace in_text_utils_set_selection;
     const UIDRef ref = IxUIDRefToUIDRef(story);
     IDataBase *db = ref.GetDataBase();
-    InterfacePtr<IHost202> model(db && ref.GetUID() != kInvalidUID
-                                     ? static_cast<IHost202 *>(db->Instantiate(ref.GetUID(), IHost202::kDefaultIID))
-                                     : nullptr);
+    InterfacePtr<IStoryTextStore> model(
+        db && ref.GetUID() != kInvalidUID
+            ? static_cast<IStoryTextStore *>(db->Instantiate(ref.GetUID(), IStoryTextStore::kDefaultIID))
+            : nullptr);
     if (!model || !MakeReadyForTyping())
         return 0;
-    InterfacePtr<IUtils16103> utility(static_cast<IUtils16103 *>(UtilsBoss::QueryUtils(IUtils16103::kDefaultIID)));
+    InterfacePtr<ISelectionRoutines> utility(
+        static_cast<ISelectionRoutines *>(UtilsBoss::QueryUtils(ISelectionRoutines::kDefaultIID)));
     InterfacePtr<IPMUnknown> current(utility ? utility->QueryActiveSelection() : nullptr);
     InterfacePtr<ISelectionManager> manager(current.get(), ISelectionManager::kDefaultIID);
     if (!manager)
         return 0;
     // The length the selection reports with a text selection.
-    InterfacePtr<IUtils28C> frames(static_cast<IUtils28C *>(UtilsBoss::QueryUtils(IUtils28C::kDefaultIID)));
+    InterfacePtr<IStoryFrameRoutines> frames(
+        static_cast<IStoryFrameRoutines *>(UtilsBoss::QueryUtils(IStoryFrameRoutines::kDefaultIID)));
     const int32_t length = frames ? frames->GetStoryLength(ref) : 0;
-    InterfacePtr<IHost205> focuses(model.get(), IHost205::kDefaultIID);
+    InterfacePtr<ITextFocusRoster> focuses(model.get(), ITextFocusRoster::kDefaultIID);
     if (focuses && focuses->GetFocusCount() > 0) {
         int32_t focusStart = 0, focusEnd = 0;
         focuses->GetFocus(0, focusStart, focusEnd);
@@ -64,13 +69,14 @@ int32_t InTextUtils::SetTextSelection(const IxUIDRef &story, int32_t start, int3
     end = std::min(end, length);
     const RangeData range = start == end ? RangeData(start, start, 0) : RangeData(start, end);
     InterfacePtr<IPMUnknown> context(utility->QueryContext());
-    InterfacePtr<IHost182> prepare(context.get(), IHost182::kDefaultIID);
+    InterfacePtr<ISelectionPreparer> prepare(context.get(), ISelectionPreparer::kDefaultIID);
     if (!prepare)
         return 0;
     prepare->Prepare(0);
     manager->SelectTextRange(ref, range.Start(), range.End());
     // The front layout view shows the new selection.
-    InterfacePtr<IUtils1D03E> layout(static_cast<IUtils1D03E *>(UtilsBoss::QueryUtils(IUtils1D03E::kDefaultIID)));
+    InterfacePtr<ILayoutViewRoutines> layout(
+        static_cast<ILayoutViewRoutines *>(UtilsBoss::QueryUtils(ILayoutViewRoutines::kDefaultIID)));
     InterfacePtr<IControlView> view(layout ? layout->QueryFrontLayoutView() : nullptr);
     if (view)
         view->Invalidate();
@@ -80,9 +86,10 @@ int32_t InTextUtils::SetTextSelection(const IxUIDRef &story, int32_t start, int3
 int32_t InTextUtils::PlaceCaretInTable(const IxUIDRef &table, int32_t offset) {
     const UIDRef ref = IxUIDRefToUIDRef(table);
     IDataBase *db = ref.GetDataBase();
-    InterfacePtr<IHostB64F> anchor(db && ref.GetUID() != kInvalidUID
-                                       ? static_cast<IHostB64F *>(db->Instantiate(ref.GetUID(), IHostB64F::kDefaultIID))
-                                       : nullptr);
+    InterfacePtr<ITableTextAnchor> anchor(
+        db && ref.GetUID() != kInvalidUID
+            ? static_cast<ITableTextAnchor *>(db->Instantiate(ref.GetUID(), ITableTextAnchor::kDefaultIID))
+            : nullptr);
     if (!anchor || !in_text_utils_set_selection::MakeReadyForTyping())
         return 0;
     const UIDRef story = anchor->GetStory();

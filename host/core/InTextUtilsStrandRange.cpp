@@ -9,8 +9,10 @@
 
 int32_t InTextUtils::GetStrandRange(const IxUIDRef &story, int32_t position, int32_t &length, int32_t &spare) {
     length = spare = 0;
-    HostInterfacePtr<IHost202> model(InstantiateInterface(IxUIDRefToUIDRef(story), IHost202::kDefaultIID));
-    HostInterfacePtr<IHost209> reader(model ? model->QueryStrand(hostid::kClass_234, IHost209::kDefaultIID) : nullptr);
+    HostInterfacePtr<IStoryTextStore> model(
+        InstantiateInterface(IxUIDRefToUIDRef(story), IStoryTextStore::kDefaultIID));
+    HostInterfacePtr<IStoryTextReader> reader(
+        model ? model->QueryStrand(hostid::kClass_234, IStoryTextReader::kDefaultIID) : nullptr);
     if (!reader)
         return InErr::UNKNOWN_ERROR;
     // Before the text there is nothing to ask for.

@@ -13,7 +13,8 @@ namespace in_text_utils_table_selection {
 
 // The plug-in's suite on the active selection; null without.
 IInSelectionSuite *QuerySuite() {
-    InterfacePtr<IUtils16103> utility(static_cast<IUtils16103 *>(UtilsBoss::QueryUtils(IUtils16103::kDefaultIID)));
+    InterfacePtr<ISelectionRoutines> utility(
+        static_cast<ISelectionRoutines *>(UtilsBoss::QueryUtils(ISelectionRoutines::kDefaultIID)));
     InterfacePtr<IPMUnknown> selection(utility ? utility->QueryActiveSelection() : nullptr);
     return selection ? static_cast<IInSelectionSuite *>(selection->QueryInterface(IInSelectionSuite::kDefaultIID))
                      : nullptr;
@@ -70,7 +71,8 @@ int32_t InTextUtils::CanMergeCells(const IxUIDRef &table, int32_t firstColumn, i
     IDataBase *db = ref.GetDataBase();
     if (!db || !db->IsValidUID(ref.GetUID()))
         return 0;
-    InterfacePtr<IHostB606> model(static_cast<IHostB606 *>(db->Instantiate(ref.GetUID(), IHostB606::kDefaultIID)));
+    InterfacePtr<ITableGridModel> model(
+        static_cast<ITableGridModel *>(db->Instantiate(ref.GetUID(), ITableGridModel::kDefaultIID)));
     if (!model)
         return 0;
     return model->CanMergeCells(GridArea(GridAddress(firstRow, firstColumn), GridSpan(rows, columns))) ? 1 : 0;

@@ -21,7 +21,7 @@ ICommandSequence *globalSequence = nullptr;
 void Refresh(IDataBase *document) {
     if (!document)
         return;
-    InterfacePtr<IHost101A> workspace(GetExecutionContextSession(), IHost101A::kDefaultIID);
+    InterfacePtr<IWorkspaceRefresher> workspace(GetExecutionContextSession(), IWorkspaceRefresher::kDefaultIID);
     if (workspace)
         workspace->RefreshDocument(document);
 }
@@ -36,7 +36,8 @@ ICommandSequence *BeginNamed(const PMString &name) {
 
 // The front document's database (utility 0x1D03E op 4), null without documents.
 IDataBase *FrontDocument() {
-    InterfacePtr<IUtils1D03E> utils(static_cast<IUtils1D03E *>(UtilsBoss::QueryUtils(IUtils1D03E::kDefaultIID)));
+    InterfacePtr<ILayoutViewRoutines> utils(
+        static_cast<ILayoutViewRoutines *>(UtilsBoss::QueryUtils(ILayoutViewRoutines::kDefaultIID)));
     return utils ? utils->GetFrontDocument() : nullptr;
 }
 

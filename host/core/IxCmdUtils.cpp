@@ -34,7 +34,7 @@ int32_t IxCmdUtils::ProcessIxCommand(const IxUIDRef &target, IxCommand *command,
     if (!command)
         return ZTErr::ALLOCERR;
     const UIDRef ref = IxUIDRefToUIDRef(target);
-    InterfacePtr<IHostE02> document = Instantiate<IHostE02>(ref);
+    InterfacePtr<IDocumentState> document = Instantiate<IDocumentState>(ref);
     if (!document)
         return Refuse(command, InErr::COMMAND_FAILED);
     command->SetTarget(target);
@@ -44,7 +44,7 @@ int32_t IxCmdUtils::ProcessIxCommand(const IxUIDRef &target, IxCommand *command,
     InterfacePtr<ICommand> hostCommand(CmdUtils::CreateCommand(hostid::kCommand_AD028));
     if (!hostCommand)
         return Refuse(command, ZTErr::ALLOCERR);
-    InterfacePtr<IHost1004> uidData(hostCommand.get(), IHost1004::kDefaultIID);
+    InterfacePtr<ICmdItemRefData> uidData(hostCommand.get(), ICmdItemRefData::kDefaultIID);
     InterfacePtr<IInCommandCmdData> cmdData(hostCommand.get(), IInCommandCmdData::kDefaultIID);
     if (!uidData || !cmdData)
         return Refuse(command, InErr::COMMAND_FAILED);
@@ -60,7 +60,7 @@ int32_t IxCmdUtils::ProcessIxCommand(const IxUIDRef &target, IxCommand *command,
 
     // A document without the switch could not bracket the run; callers expect a command that
     // came back without error to have run, so it is refused like every other missing interface.
-    InterfacePtr<IHost1012> bracket = Instantiate<IHost1012>(ref);
+    InterfacePtr<IDocUpdateBracket> bracket = Instantiate<IDocUpdateBracket>(ref);
     if (!bracket) {
         cmdData->Set(nullptr);
         return Refuse(command, InErr::COMMAND_FAILED);

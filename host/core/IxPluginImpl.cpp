@@ -63,7 +63,7 @@ void IxPluginImpl::AddWidget(int32_t id, const char16_t *name) {
 
 void IxPluginImpl::GetPluginPath(ZTWPath &path) {
     path.Clear();
-    InterfacePtr<IHost10E> manager(GetExecutionContextSession());
+    InterfacePtr<IPlugInDirectory> manager(GetExecutionContextSession());
     IDFile file;
     if (!manager || !manager->GetPlugInFile(GetPluginId(), file))
         return;
@@ -234,7 +234,7 @@ void Destroy(IxPluginImpl *impl) {
 } // namespace ix_plugin_impl
 
 int32_t IxPluginImpl::QuitApplication() {
-    InterfacePtr<IHost7F2100> quit(GetExecutionContextSession(), IHost7F2100::kDefaultIID);
+    InterfacePtr<IQuitRequester> quit(GetExecutionContextSession(), IQuitRequester::kDefaultIID);
     return quit && quit->RequestQuit() ? 1 : 0;
 }
 

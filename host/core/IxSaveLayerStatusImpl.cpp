@@ -9,10 +9,10 @@
 #include "platform/sys/Memory.h"
 
 IxSaveLayerStatusImpl::IxSaveLayerStatusImpl(const IxUIDRef &document) : m_document(document) {
-    InterfacePtr<IHost301> layers = InLayerUtils::QueryLayerList(document);
+    InterfacePtr<IDocLayerRoster> layers = InLayerUtils::QueryLayerList(document);
     for (int32_t i = 0; m_result == 0 && layers && i < layers->GetLayerCount(); ++i) {
         InterfacePtr<IPMUnknown> object(layers->QueryLayer(i));
-        InterfacePtr<IHost302> layer(object.get(), IHost302::kDefaultIID);
+        InterfacePtr<IDocLayerState> layer(object.get(), IDocLayerState::kDefaultIID);
         if (!layer || !layer->IsEligible())
             continue;
         const ZTWString name = InTextUtils::ToWString(layer->GetName());

@@ -55,22 +55,22 @@ public:
 
     // The document's pre-processing flag (0xAD02A) and the session's ignore flag (0xAD106).
     bool16 PreProcessing() {
-        InterfacePtr<IHost1003> flag(
-            static_cast<IHost1003 *>(doc->Instantiate(doc->GetRootUID(), hostid::kInterface_AD02A)));
+        InterfacePtr<IBooleanValue> flag(
+            static_cast<IBooleanValue *>(doc->Instantiate(doc->GetRootUID(), hostid::kInterface_AD02A)));
         return flag ? flag->Get() : -1;
     }
     void SetPreProcessing(bool16 value) {
-        InterfacePtr<IHost1003> flag(
-            static_cast<IHost1003 *>(doc->Instantiate(doc->GetRootUID(), hostid::kInterface_AD02A)));
+        InterfacePtr<IBooleanValue> flag(
+            static_cast<IBooleanValue *>(doc->Instantiate(doc->GetRootUID(), hostid::kInterface_AD02A)));
         ASSERT_TRUE(flag);
         flag->Set(value);
     }
     int32_t IgnoreFlag() {
-        InterfacePtr<IHost1002> state(driver.Session(), hostid::kInterface_AD106);
+        InterfacePtr<IInt32Value> state(driver.Session(), hostid::kInterface_AD106);
         return state ? state->Get() : -1;
     }
     void SetIgnoreFlag(int32_t value) {
-        InterfacePtr<IHost1002> state(driver.Session(), hostid::kInterface_AD106);
+        InterfacePtr<IInt32Value> state(driver.Session(), hostid::kInterface_AD106);
         ASSERT_TRUE(state);
         state->Set(value);
     }

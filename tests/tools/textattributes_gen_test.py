@@ -66,6 +66,15 @@ def main():
                 faults.append('a class whose interface has no implementation was made')
             if 'TextAttributeRow' not in open(os.path.join(out, 'where-textattributes-hostsim.tsv')).read():
                 faults.append('the index does not place the row')
+            if 'RealValue<IAttrRealValue>, IAttrRealValue>(0x7F1282' not in source:
+                faults.append('the value implementation does not go by the catalogue name of its interface')
+    with tempfile.TemporaryDirectory() as out:
+        done, _ = run(GOOD, out, 'host')
+        values = os.path.join(out, 'include', 'host', 'document', 'documents', 'InTextAttributeValues.h')
+        if done.returncode != 0:
+            faults.append('the good table was refused for the host part: ' + done.stderr)
+        elif 'static_cast<IAttrTableRealValue *>(face)->SetRealValue(value)' not in open(values).read():
+            faults.append('the typed access does not go by the catalogue name of the interface')
     for what, table_text, line in BAD:
         with tempfile.TemporaryDirectory() as out:
             done, table = run(table_text, out, 'host')

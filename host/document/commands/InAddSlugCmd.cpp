@@ -24,10 +24,12 @@ void InAddSlugCmd::Do() {
         }
         const UID pageItem = GetPageItemUID();
         // The item's UID list names the storage object, so that the host copies it with the item.
-        InterfacePtr<IHost2C0A> uids(static_cast<IHost2C0A *>(db->Instantiate(pageItem, IHost2C0A::kDefaultIID)));
+        InterfacePtr<IItemUIDRoster> uids(
+            static_cast<IItemUIDRoster *>(db->Instantiate(pageItem, IItemUIDRoster::kDefaultIID)));
         if (uids && !uids->Contains(storage))
             uids->Append(storage);
-        InterfacePtr<IHost133> owner(static_cast<IHost133 *>(db->Instantiate(storage, IHost133::kDefaultIID)));
+        InterfacePtr<IPartnerUIDData> owner(
+            static_cast<IPartnerUIDData *>(db->Instantiate(storage, IPartnerUIDData::kDefaultIID)));
         if (owner)
             owner->Set(pageItem);
         item->SetStorageUID(storage);

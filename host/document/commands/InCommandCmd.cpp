@@ -35,7 +35,7 @@ InInvalHandler *FindInvalHandler(IDataBase *db) {
 } // namespace in_command_cmd
 
 void InCommandCmd::SetUpTarget() {
-    InterfacePtr<IHost1004> uidData(this, IHost1004::kDefaultIID);
+    InterfacePtr<ICmdItemRefData> uidData(this, ICmdItemRefData::kDefaultIID);
     if (uidData)
         SetTarget(uidData->GetRef().GetDataBase());
 }
@@ -76,7 +76,7 @@ void InCommandCmd::Do() {
 
     if (!command)
         return;
-    InterfacePtr<IHost1004> uidData(this, IHost1004::kDefaultIID);
+    InterfacePtr<ICmdItemRefData> uidData(this, ICmdItemRefData::kDefaultIID);
     IDataBase *db = uidData ? uidData->GetRef().GetDataBase() : nullptr;
     if (InInvalHandler *inval = FindInvalHandler(db)) {
         inval->RecordCommand(db, command);

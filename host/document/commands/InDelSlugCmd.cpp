@@ -23,7 +23,7 @@ void InDelSlugCmd::Apply() {
         return;
     }
     InterfacePtr<IInMultyStorageData> data(QueryStorageData());
-    InterfacePtr<IHost1002> index(this, IHost1002::kDefaultIID);
+    InterfacePtr<IInt32Value> index(this, IInt32Value::kDefaultIID);
     if (data && index)
         data->RemoveAt(index->Get());
 }

@@ -50,8 +50,8 @@ void InMultyStorageCmd::SetUpTarget() {
         return;
     // While the plug-in's file handler saves, the records it writes are no step of the user's.
     // The document's flag is the host's boolean data bound under the plug-in's id.
-    InterfacePtr<IHost1003> saving(
-        static_cast<IHost1003 *>(target->Instantiate(target->GetRootUID(), hostid::kInterface_AD010)));
+    InterfacePtr<IBooleanValue> saving(
+        static_cast<IBooleanValue *>(target->Instantiate(target->GetRootUID(), hostid::kInterface_AD010)));
     if (saving && saving->Get())
         SetUndoability(kNotUndoable);
 }
@@ -85,7 +85,8 @@ void InMultyStorageCmd::RemoveStorageObject(UID storage) {
     const UID pageItem = GetPageItemUID();
     if (!db || pageItem == kInvalidUID || storage == kInvalidUID)
         return;
-    InterfacePtr<IHost2C0A> uids(static_cast<IHost2C0A *>(db->Instantiate(pageItem, IHost2C0A::kDefaultIID)));
+    InterfacePtr<IItemUIDRoster> uids(
+        static_cast<IItemUIDRoster *>(db->Instantiate(pageItem, IItemUIDRoster::kDefaultIID)));
     if (uids && uids->Contains(storage))
         uids->Remove(storage);
     if (InterfacePtr<IInMultyStorageList> list(QueryStorageList()); list)

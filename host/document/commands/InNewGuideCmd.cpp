@@ -7,12 +7,12 @@
 #include "platform/hostsim/sdk/InterfacePtr.h"
 
 void InNewGuideCmd::Do() {
-    InterfacePtr<IHost3302> guideData(this, IHost3302::kDefaultIID);
-    InterfacePtr<IHost1002> value(this, IHost1002::kDefaultIID);
+    InterfacePtr<IGuideCmdValues> guideData(this, IGuideCmdValues::kDefaultIID);
+    InterfacePtr<IInt32Value> value(this, IInt32Value::kDefaultIID);
     if (!guideData || !value)
         return;
     InterfacePtr<ICommand> newGuide(CmdUtils::CreateCommand(hostid::kClass_3303));
-    InterfacePtr<IHost3302> hostData(newGuide.get(), IHost3302::kDefaultIID);
+    InterfacePtr<IGuideCmdValues> hostData(newGuide.get(), IGuideCmdValues::kDefaultIID);
     if (!newGuide || !hostData)
         return;
     // The seven values as a whole, in the order the host's setter takes them.
@@ -28,7 +28,7 @@ void InNewGuideCmd::Do() {
     if (!setData)
         return;
     setData->SetItemList(newGuide->GetItemListReference(0));
-    InterfacePtr<IHost1002> setValue(setData.get(), IHost1002::kDefaultIID);
+    InterfacePtr<IInt32Value> setValue(setData.get(), IInt32Value::kDefaultIID);
     if (!setValue)
         return;
     setValue->Set(value->Get());

@@ -5,7 +5,7 @@
 
 void InSetDrawOptionsCmd::Do() {
     // The session is the workspace whose preferences the options belong to.
-    InterfacePtr<IHost1C8> options(GetExecutionContextSession(), IHost1C8::kDefaultIID);
+    InterfacePtr<IWorkspaceDrawOptions> options(GetExecutionContextSession(), IWorkspaceDrawOptions::kDefaultIID);
     if (!options)
         return;
     InterfacePtr<ISetDrawOptionsCmdData> data(this, ISetDrawOptionsCmdData::kDefaultIID);

@@ -6,13 +6,14 @@
 #include "platform/hostsim/sdk/UIDList.h"
 
 void InSetGuideDataCmd::Do() {
-    InterfacePtr<IHost1002> value(this, IHost1002::kDefaultIID);
+    InterfacePtr<IInt32Value> value(this, IInt32Value::kDefaultIID);
     if (!value)
         return;
     const UIDList &guides = GetItemListReference(0);
     IDataBase *db = guides.GetDataBase();
     for (int32_t i = 0; db && i < guides.Length(); ++i) {
-        InterfacePtr<IHost1002> data(static_cast<IHost1002 *>(db->Instantiate(guides[i], IHost1002::kDefaultIID)));
+        InterfacePtr<IInt32Value> data(
+            static_cast<IInt32Value *>(db->Instantiate(guides[i], IInt32Value::kDefaultIID)));
         // A guide without int data is skipped.
         if (data)
             data->Set(value->Get());

@@ -17,7 +17,8 @@ void InSetPluginIgnoredCmd::Do() {
     IDataBase *db = items.GetDataBase();
     if (!db || items.IsEmpty())
         return;
-    InterfacePtr<IHost150> plugins(static_cast<IHost150 *>(db->Instantiate(items.At(0), IHost150::kDefaultIID)));
+    InterfacePtr<IDocPlugInDependencies> plugins(
+        static_cast<IDocPlugInDependencies *>(db->Instantiate(items.At(0), IDocPlugInDependencies::kDefaultIID)));
     if (!plugins)
         return;
     plugins->SetIgnoredWhenMissing(kPluginId);

@@ -6,7 +6,7 @@
 
 void InSetSlugCmd::Apply() {
     InterfacePtr<IInMultyStorageData> data(QueryStorageData());
-    InterfacePtr<IHost1002> index(this, IHost1002::kDefaultIID);
+    InterfacePtr<IInt32Value> index(this, IInt32Value::kDefaultIID);
     InterfacePtr<IInCMBufferData> buffer(this, IInCMBufferData::kDefaultIID);
     if (!data || !index || !buffer)
         return;

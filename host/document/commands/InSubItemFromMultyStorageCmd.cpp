@@ -11,16 +11,18 @@ void InSubItemFromMultyStorageCmd::Do() {
         return;
     InterfacePtr<IInMultyStorageList> list(
         static_cast<IInMultyStorageList *>(db->Instantiate(items.At(0), IInMultyStorageList::kDefaultIID)));
-    InterfacePtr<IHost1004> uidData(this, IHost1004::kDefaultIID);
+    InterfacePtr<ICmdItemRefData> uidData(this, ICmdItemRefData::kDefaultIID);
     if (!list || !uidData)
         return;
     const UID storage = uidData->GetRef().GetUID();
     if (list->IndexOf(storage) < 0)
         return;
-    InterfacePtr<IHost133> owner(static_cast<IHost133 *>(db->Instantiate(storage, IHost133::kDefaultIID)));
+    InterfacePtr<IPartnerUIDData> owner(
+        static_cast<IPartnerUIDData *>(db->Instantiate(storage, IPartnerUIDData::kDefaultIID)));
     const UID ownerUID = owner ? owner->Get() : kInvalidUID;
     if (ownerUID != kInvalidUID && db->IsValidUID(ownerUID)) {
-        InterfacePtr<IHost2C0A> uids(static_cast<IHost2C0A *>(db->Instantiate(ownerUID, IHost2C0A::kDefaultIID)));
+        InterfacePtr<IItemUIDRoster> uids(
+            static_cast<IItemUIDRoster *>(db->Instantiate(ownerUID, IItemUIDRoster::kDefaultIID)));
         if (uids && uids->Contains(storage))
             uids->Remove(storage);
     }

@@ -34,9 +34,10 @@ ClassID InLayoutMsgCmdUtils::HierarchyClass(IDataBase *db, UID uid) {
 
 namespace in_layout_msg_cmd_utils {
 
-InterfacePtr<IHost2C04> Hierarchy(IDataBase *db, UID uid) {
-    return InterfacePtr<IHost2C04>(
-        db && db->IsValidUID(uid) ? static_cast<IHost2C04 *>(db->Instantiate(uid, IHost2C04::kDefaultIID)) : nullptr);
+InterfacePtr<IPageItemTree> Hierarchy(IDataBase *db, UID uid) {
+    return InterfacePtr<IPageItemTree>(
+        db && db->IsValidUID(uid) ? static_cast<IPageItemTree *>(db->Instantiate(uid, IPageItemTree::kDefaultIID))
+                                  : nullptr);
 }
 
 } // namespace in_layout_msg_cmd_utils
@@ -65,13 +66,13 @@ void InLayoutMsgCmdUtils::GetChildren(IDataBase *db, UID uid, std::vector<UID> &
 }
 
 bool InLayoutMsgCmdUtils::GetUIDListData(ICommand *command, UIDList &list) {
-    InterfacePtr<IHost1006> data(command, IHost1006::kDefaultIID);
+    InterfacePtr<ICmdItemListData> data(command, ICmdItemListData::kDefaultIID);
     list = data ? data->GetList() : UIDList();
     return data.get() != nullptr;
 }
 
 bool InLayoutMsgCmdUtils::GetRangeData(ICommand *command, int32_t &first, int32_t &last) {
-    InterfacePtr<IHost1015> range(command, IHost1015::kDefaultIID);
+    InterfacePtr<ITextSpanValue> range(command, ITextSpanValue::kDefaultIID);
     first = range ? range->GetStart() : 0;
     last = range ? range->GetEnd() : 0;
     return range.get() != nullptr;

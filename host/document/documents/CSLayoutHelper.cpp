@@ -12,7 +12,7 @@ int32_t CSLayoutHelper::OpenLayoutWindow(const UIDRef &doc) {
     if (!cmd)
         return 1;
     cmd->SetItemList(UIDList(doc));
-    InterfacePtr<IHost1D025> data(cmd.Get(), IHost1D025::kDefaultIID);
+    InterfacePtr<IViewWindowData> data(cmd.Get(), IViewWindowData::kDefaultIID);
     if (!data || CmdUtils::ProcessCommand(cmd.Get()) != kSuccess)
         return 1;
     HostInterfacePtr<IPMUnknown> window(data->QueryWindow());

@@ -36,26 +36,26 @@ template <class Face> Face *Make(int32_t cls) {
 
 // The host object for one entry, counted; null for kinds the host has no object for, a colour the
 // document cannot have, or a class the host cannot make.
-IPMUnknown *MakeObject(const IxAttribute &entry, int32_t code, bool localLight, IDataBase *db, IHost2201 *swatches,
-                       IxLayObjReplaceHandler *names, IxLayObjErrHandler *errors) {
+IPMUnknown *MakeObject(const IxAttribute &entry, int32_t code, bool localLight, IDataBase *db,
+                       IStyleTablesHolder *swatches, IxLayObjReplaceHandler *names, IxLayObjErrHandler *errors) {
     const int32_t cls = entry.GetId();
     switch (entry.GetType()) {
     case IxAttributeType::Short: {
-        InterfacePtr<IHost6E0F> object(Make<IHost6E0F>(cls));
+        InterfacePtr<IAttrFirstShortValue> object(Make<IAttrFirstShortValue>(cls));
         if (!object)
             return nullptr;
         object->SetShort(static_cast<const IxAttributeShort &>(entry).GetValue());
-        return object->QueryInterface(IHost1B901::kDefaultIID);
+        return object->QueryInterface(IAttributeObjectBase::kDefaultIID);
     }
     case IxAttributeType::Long: {
-        InterfacePtr<IHost6E11> object(Make<IHost6E11>(cls));
+        InterfacePtr<IAttrLongValue> object(Make<IAttrLongValue>(cls));
         if (!object)
             return nullptr;
         object->SetLong(static_cast<const IxAttributeLong &>(entry).GetValue());
-        return object->QueryInterface(IHost1B901::kDefaultIID);
+        return object->QueryInterface(IAttributeObjectBase::kDefaultIID);
     }
     case IxAttributeType::Double: {
-        InterfacePtr<IHost6E12> object(Make<IHost6E12>(cls));
+        InterfacePtr<IAttrDoubleValue> object(Make<IAttrDoubleValue>(cls));
         if (!object)
             return nullptr;
         double value = static_cast<const IxAttributeDouble &>(entry).GetValue();
@@ -63,7 +63,7 @@ IPMUnknown *MakeObject(const IxAttribute &entry, int32_t code, bool localLight, 
         if (code == kAngle && !localLight && value < 0)
             value += 360.0;
         object->SetReal(value);
-        return object->QueryInterface(IHost1B901::kDefaultIID);
+        return object->QueryInterface(IAttributeObjectBase::kDefaultIID);
     }
     case IxAttributeType::IdName:
     case IxAttributeType::Color:
@@ -72,22 +72,22 @@ IPMUnknown *MakeObject(const IxAttribute &entry, int32_t code, bool localLight, 
         InDocUtils::GetSwatchAttribute(swatch, entry, db, swatches, 0, 0, names, errors);
         if (swatch == kInvalidUID)
             return nullptr;
-        InterfacePtr<IHost133> object(Make<IHost133>(cls));
+        InterfacePtr<IPartnerUIDData> object(Make<IPartnerUIDData>(cls));
         if (!object)
             return nullptr;
         object->Set(swatch);
-        return object->QueryInterface(IHost1B901::kDefaultIID);
+        return object->QueryInterface(IAttributeObjectBase::kDefaultIID);
     }
     case IxAttributeType::Point: {
-        InterfacePtr<IHost6E1A> object(Make<IHost6E1A>(cls));
+        InterfacePtr<IAttrPointPairValue> object(Make<IAttrPointPairValue>(cls));
         if (!object)
             return nullptr;
         const auto &point = static_cast<const IxAttributePoint &>(entry);
         object->SetPoint(PMPoint(point.GetX(), point.GetY()));
-        return object->QueryInterface(IHost1B901::kDefaultIID);
+        return object->QueryInterface(IAttributeObjectBase::kDefaultIID);
     }
     case IxAttributeType::GradientStops: {
-        InterfacePtr<IHost1081C> object(Make<IHost1081C>(cls));
+        InterfacePtr<IGradientStopEditor> object(Make<IGradientStopEditor>(cls));
         if (!object)
             return nullptr;
         const InGradientStopTable &stops = static_cast<const InAttributeGradientStops &>(entry).GetStops();
@@ -99,7 +99,7 @@ IPMUnknown *MakeObject(const IxAttribute &entry, int32_t code, bool localLight, 
             object->SetStopMidpoint(i, stop.GetStopValue2());
             object->SetStopThird(i, stop.GetStopValue3());
         }
-        return object->QueryInterface(IHost1B901::kDefaultIID);
+        return object->QueryInterface(IAttributeObjectBase::kDefaultIID);
     }
     default:
         return nullptr;
@@ -115,21 +115,24 @@ int32_t InWriteAttributeList(const IxUIDRef &item, const InXPGraphicAttribute &a
     IDataBase *db = ref.GetDataBase();
     if (!db || ref.GetUID() == kInvalidUID)
         return 0;
-    InterfacePtr<IHostE02> document(static_cast<IHostE02 *>(db->Instantiate(db->GetRootUID(), IHostE02::kDefaultIID)));
+    InterfacePtr<IDocumentState> document(
+        static_cast<IDocumentState *>(db->Instantiate(db->GetRootUID(), IDocumentState::kDefaultIID)));
     if (!document)
         return 0;
     const UIDRef workspace = document->GetDocumentRef();
-    InterfacePtr<IHost2201> swatches(
-        workspace.GetDataBase()
-            ? static_cast<IHost2201 *>(workspace.GetDataBase()->Instantiate(workspace.GetUID(), IHost2201::kDefaultIID))
-            : nullptr);
-    InterfacePtr<IHost6E02> state(static_cast<IHost6E02 *>(db->Instantiate(ref.GetUID(), IHost6E02::kDefaultIID)));
-    InterfacePtr<IUtils10818> utils(static_cast<IUtils10818 *>(UtilsBoss::QueryUtils(IUtils10818::kDefaultIID)));
+    InterfacePtr<IStyleTablesHolder> swatches(
+        workspace.GetDataBase() ? static_cast<IStyleTablesHolder *>(workspace.GetDataBase()->Instantiate(
+                                      workspace.GetUID(), IStyleTablesHolder::kDefaultIID))
+                                : nullptr);
+    InterfacePtr<IGraphicStyleState> state(
+        static_cast<IGraphicStyleState *>(db->Instantiate(ref.GetUID(), IGraphicStyleState::kDefaultIID)));
+    InterfacePtr<IGraphicAttrListRoutines> utils(
+        static_cast<IGraphicAttrListRoutines *>(UtilsBoss::QueryUtils(IGraphicAttrListRoutines::kDefaultIID)));
     if (!swatches || !state || !utils)
         return 0;
     UIDList items(db);
     items.Append(ref.GetUID());
-    InterfacePtr<IHost7F1120> list(state->QueryStyleAttributeList());
+    InterfacePtr<IItemOpenAttrList> list(state->QueryStyleAttributeList());
     if (!list)
         return 0;
     list->ClearAttributes();

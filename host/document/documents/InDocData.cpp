@@ -15,51 +15,51 @@ template <class I> I *QueryOnRoot(const UIDRef &doc, PMIID iid) {
 } // namespace in_doc_data
 
 bool InDocData::GetFlag(const UIDRef &doc, PMIID flag, bool &value) {
-    InterfacePtr<IHost1003> data(in_doc_data::QueryOnRoot<IHost1003>(doc, flag));
+    InterfacePtr<IBooleanValue> data(in_doc_data::QueryOnRoot<IBooleanValue>(doc, flag));
     value = data && data->Get();
     return data.get() != nullptr;
 }
 
 bool InDocData::SetFlag(const UIDRef &doc, PMIID flag, bool value) {
-    InterfacePtr<IHost1003> data(in_doc_data::QueryOnRoot<IHost1003>(doc, flag));
+    InterfacePtr<IBooleanValue> data(in_doc_data::QueryOnRoot<IBooleanValue>(doc, flag));
     if (data)
         data->Set(value ? 1 : 0);
     return data.get() != nullptr;
 }
 
 bool InDocData::GetClassData(const UIDRef &doc, PMIID iid, ClassID &value) {
-    InterfacePtr<IHost16C> data(in_doc_data::QueryOnRoot<IHost16C>(doc, iid));
+    InterfacePtr<IClassIdValue> data(in_doc_data::QueryOnRoot<IClassIdValue>(doc, iid));
     value = data ? data->Get() : kInvalidClass;
     return data.get() != nullptr;
 }
 
 bool InDocData::SetClassData(const UIDRef &doc, PMIID iid, ClassID value) {
-    InterfacePtr<IHost16C> data(in_doc_data::QueryOnRoot<IHost16C>(doc, iid));
+    InterfacePtr<IClassIdValue> data(in_doc_data::QueryOnRoot<IClassIdValue>(doc, iid));
     if (data)
         data->Set(value);
     return data.get() != nullptr;
 }
 
 bool InDocData::GetFrontDocRef(UIDRef &value) {
-    InterfacePtr<IHost1004> data(GetExecutionContextSession(), hostid::kInterface_AD025);
+    InterfacePtr<ICmdItemRefData> data(GetExecutionContextSession(), hostid::kInterface_AD025);
     value = data ? data->GetRef() : UIDRef();
     return data.get() != nullptr;
 }
 
 bool InDocData::SetFrontDocRef(const UIDRef &value) {
-    InterfacePtr<IHost1004> data(GetExecutionContextSession(), hostid::kInterface_AD025);
+    InterfacePtr<ICmdItemRefData> data(GetExecutionContextSession(), hostid::kInterface_AD025);
     if (data)
         data->Set(value);
     return data.get() != nullptr;
 }
 
 bool InDocData::IsModified(const UIDRef &doc) {
-    InterfacePtr<IHostE02> document(in_doc_data::QueryOnRoot<IHostE02>(doc, IHostE02::kDefaultIID));
+    InterfacePtr<IDocumentState> document(in_doc_data::QueryOnRoot<IDocumentState>(doc, IDocumentState::kDefaultIID));
     return document && document->IsModified();
 }
 
 void InDocData::ClearModified(const UIDRef &doc) {
-    InterfacePtr<IHostE02> document(in_doc_data::QueryOnRoot<IHostE02>(doc, IHostE02::kDefaultIID));
+    InterfacePtr<IDocumentState> document(in_doc_data::QueryOnRoot<IDocumentState>(doc, IDocumentState::kDefaultIID));
     if (document && document->IsModified())
         document->SetModified(0);
 }

@@ -219,14 +219,16 @@ InterfacePtr<IDocFileHandler> Standard() {
         static_cast<IDocFileHandler *>(CreateObject(hostid::kClass_E19, IDocFileHandler::kDefaultIID)));
 }
 
-InterfacePtr<IHost16436> Windows(const UIDRef &doc) {
+InterfacePtr<IDocWindowRoster> Windows(const UIDRef &doc) {
     IDataBase *db = doc.GetDataBase();
-    return InterfacePtr<IHost16436>(
-        db ? static_cast<IHost16436 *>(db->Instantiate(db->GetRootUID(), IHost16436::kDefaultIID)) : nullptr);
+    return InterfacePtr<IDocWindowRoster>(
+        db ? static_cast<IDocWindowRoster *>(db->Instantiate(db->GetRootUID(), IDocWindowRoster::kDefaultIID))
+           : nullptr);
 }
 
-InterfacePtr<IUtils16309> DocumentUtility() {
-    return InterfacePtr<IUtils16309>(static_cast<IUtils16309 *>(UtilsBoss::QueryUtils(IUtils16309::kDefaultIID)));
+InterfacePtr<IDocLifeRoutines> DocumentUtility() {
+    return InterfacePtr<IDocLifeRoutines>(
+        static_cast<IDocLifeRoutines *>(UtilsBoss::QueryUtils(IDocLifeRoutines::kDefaultIID)));
 }
 
 // The plug-in's id in a document's plug-in list.
@@ -285,7 +287,7 @@ void InDocFileHandler::StandardGetCopyDefaultName(const UIDRef &doc, PMString *n
 }
 
 bool InDocFileHandler::FindOpenFile(const UIDRef &doc, IDFile &file) {
-    InterfacePtr<IHostE11> files(GetExecutionContextSession(), IHostE11::kDefaultIID);
+    InterfacePtr<IOpenDocumentRoster> files(GetExecutionContextSession(), IOpenDocumentRoster::kDefaultIID);
     if (!files)
         return false;
     for (int32_t i = 0; i < files->GetFileCount(); ++i) {
@@ -311,7 +313,7 @@ void InDocFileHandler::CloseLayoutWindow(const UIDRef &doc, int32_t index) {
     if (!window)
         return;
     InterfacePtr<ICommand> close(CmdUtils::CreateCommand(hostid::kClass_16444));
-    InterfacePtr<IHost16437> data(close.get(), IHost16437::kDefaultIID);
+    InterfacePtr<IDocWindowLinkData> data(close.get(), IDocWindowLinkData::kDefaultIID);
     if (!close || !data)
         return;
     data->Set(window.get());
@@ -341,8 +343,9 @@ bool InDocFileHandler::IsOnMasterPage(const UIDRef &) {
 
 void InDocFileHandler::MarkPluginIgnored(const UIDRef &doc) {
     IDataBase *db = doc.GetDataBase();
-    InterfacePtr<IHost150> plugins(
-        db ? static_cast<IHost150 *>(db->Instantiate(db->GetRootUID(), IHost150::kDefaultIID)) : nullptr);
+    InterfacePtr<IDocPlugInDependencies> plugins(db ? static_cast<IDocPlugInDependencies *>(db->Instantiate(
+                                                          db->GetRootUID(), IDocPlugInDependencies::kDefaultIID))
+                                                    : nullptr);
     if (plugins && !plugins->IsIgnoredWhenMissing(in_doc_file_handler::kPluginId))
         plugins->SetIgnoredWhenMissing(in_doc_file_handler::kPluginId);
 }

@@ -77,12 +77,13 @@ ZTWString Lower(const ZTWString &text) {
     return copy;
 }
 
-IUtils16108 *QuerySwatchUtils() {
-    return static_cast<IUtils16108 *>(UtilsBoss::QueryUtils(IUtils16108::kDefaultIID));
+ISwatchRoutines *QuerySwatchUtils() {
+    return static_cast<ISwatchRoutines *>(UtilsBoss::QueryUtils(ISwatchRoutines::kDefaultIID));
 }
 
-IHost7F10B2 *QuerySwatchList(IDataBase *db) {
-    return db ? static_cast<IHost7F10B2 *>(db->Instantiate(db->GetRootUID(), IHost7F10B2::kDefaultIID)) : nullptr;
+IDocSwatchRoster *QuerySwatchList(IDataBase *db) {
+    return db ? static_cast<IDocSwatchRoster *>(db->Instantiate(db->GetRootUID(), IDocSwatchRoster::kDefaultIID))
+              : nullptr;
 }
 
 ZTWString Replaced(const ZTWString &name, IxLayObjReplaceHandler *names) {
@@ -97,7 +98,8 @@ ZTWString Replaced(const ZTWString &name, IxLayObjReplaceHandler *names) {
 int32_t InDocUtils::GetFrontDocument(IxUIDRef &doc) {
     // Emptied through the conversion, so that the caller's spare word stays.
     UIDRefToIxUIDRef(doc, UIDRef());
-    InterfacePtr<IUtils1D03E> layout(static_cast<IUtils1D03E *>(UtilsBoss::QueryUtils(IUtils1D03E::kDefaultIID)));
+    InterfacePtr<ILayoutViewRoutines> layout(
+        static_cast<ILayoutViewRoutines *>(UtilsBoss::QueryUtils(ILayoutViewRoutines::kDefaultIID)));
     IDataBase *front = layout ? layout->GetFrontDocument() : nullptr;
     if (!front)
         return 0;
@@ -109,8 +111,8 @@ int32_t InDocUtils::IsDocRecovered(const IxUIDRef &doc) {
     const UIDRef ref = IxUIDRefToUIDRef(doc);
     if (!ref.GetDataBase())
         return 0;
-    InterfacePtr<IHostE02> document(static_cast<IHostE02 *>(
-        ref.GetDataBase()->Instantiate(ref.GetDataBase()->GetRootUID(), IHostE02::kDefaultIID)));
+    InterfacePtr<IDocumentState> document(static_cast<IDocumentState *>(
+        ref.GetDataBase()->Instantiate(ref.GetDataBase()->GetRootUID(), IDocumentState::kDefaultIID)));
     return document && document->IsRecovered() ? 1 : 0;
 }
 
@@ -129,7 +131,7 @@ ZTWString InDocUtils::TranslateSwatchName(const ZTWString &name, int32_t toEngli
 }
 
 UID InDocUtils::FindSwatchByName(IDataBase *db, const ZTWString &name, int32_t visibleOnly) {
-    InterfacePtr<IHost7F10B2> list(in_doc_utils::QuerySwatchList(db));
+    InterfacePtr<IDocSwatchRoster> list(in_doc_utils::QuerySwatchList(db));
     if (!list)
         return kInvalidUID;
     const UID found = list->FindSwatch(InTextUtils::ToPMString(name));
@@ -139,8 +141,8 @@ UID InDocUtils::FindSwatchByName(IDataBase *db, const ZTWString &name, int32_t v
 }
 
 UID InDocUtils::FindColorSwatch(IDataBase *db, const ZTWString &name, double tint, int32_t visibleOnly) {
-    InterfacePtr<IHost7F10B2> list(in_doc_utils::QuerySwatchList(db));
-    InterfacePtr<IUtils16108> utils(in_doc_utils::QuerySwatchUtils());
+    InterfacePtr<IDocSwatchRoster> list(in_doc_utils::QuerySwatchList(db));
+    InterfacePtr<ISwatchRoutines> utils(in_doc_utils::QuerySwatchUtils());
     if (!list || !utils)
         return kInvalidUID;
     UID found = kInvalidUID;
@@ -159,13 +161,13 @@ UID InDocUtils::FindColorSwatch(IDataBase *db, const ZTWString &name, double tin
     return found;
 }
 
-UID InDocUtils::GetSwatchAttribute(UID &out, const IxAttribute &attribute, IDataBase *db, IHost2201 *target,
+UID InDocUtils::GetSwatchAttribute(UID &out, const IxAttribute &attribute, IDataBase *db, IStyleTablesHolder *target,
                                    int32_t visibleOnly, int32_t update, IxLayObjReplaceHandler *names,
                                    IxLayObjErrHandler *errors) {
     using namespace in_doc_utils;
     out = kInvalidUID;
-    InterfacePtr<IUtils16108> utils(QuerySwatchUtils());
-    InterfacePtr<IHost7F10B2> list(QuerySwatchList(db));
+    InterfacePtr<ISwatchRoutines> utils(QuerySwatchUtils());
+    InterfacePtr<IDocSwatchRoster> list(QuerySwatchList(db));
     if (!utils || !list)
         return out;
     const int32_t kind = attribute.GetType();
@@ -222,8 +224,8 @@ int32_t InDocUtils::ReadSwatch(const UIDRef &swatch, IxAttribute *&attribute, in
     using namespace in_doc_utils;
     attribute = nullptr;
     IDataBase *db = swatch.GetDataBase();
-    InterfacePtr<IUtils16108> utils(QuerySwatchUtils());
-    InterfacePtr<IHost7F10B2> list(QuerySwatchList(db));
+    InterfacePtr<ISwatchRoutines> utils(QuerySwatchUtils());
+    InterfacePtr<IDocSwatchRoster> list(QuerySwatchList(db));
     if (!db || swatch.GetUID() == kInvalidUID || !utils)
         return 0;
     PMString hostName;
@@ -240,20 +242,23 @@ int32_t InDocUtils::ReadSwatch(const UIDRef &swatch, IxAttribute *&attribute, in
         attribute = mark;
         return 0;
     }
-    InterfacePtr<IHost1F01> color(static_cast<IHost1F01 *>(db->Instantiate(uid, IHost1F01::kDefaultIID)));
+    InterfacePtr<ISwatchColorValues> color(
+        static_cast<ISwatchColorValues *>(db->Instantiate(uid, ISwatchColorValues::kDefaultIID)));
     if (color) {
         auto *made = psys::New<InAttributeColor>(classId);
         if (!made)
             return ZTErr::ALLOCERR;
         made->SetName(name);
-        InterfacePtr<IHost1F04> models(static_cast<IHost1F04 *>(db->Instantiate(uid, IHost1F04::kDefaultIID)));
+        InterfacePtr<ISwatchColorModel> models(
+            static_cast<ISwatchColorModel *>(db->Instantiate(uid, ISwatchColorModel::kDefaultIID)));
         if (models)
             made->SetColorIndex(models->GetColorModel());
         const UID baseUID = utils->GetBaseSwatch(db, uid);
-        InterfacePtr<IHost1F01> base(baseUID != kInvalidUID
-                                         ? static_cast<IHost1F01 *>(db->Instantiate(baseUID, IHost1F01::kDefaultIID))
-                                         : nullptr);
-        IHost1F01 *from = base ? base.get() : color.get();
+        InterfacePtr<ISwatchColorValues> base(
+            baseUID != kInvalidUID
+                ? static_cast<ISwatchColorValues *>(db->Instantiate(baseUID, ISwatchColorValues::kDefaultIID))
+                : nullptr);
+        ISwatchColorValues *from = base ? base.get() : color.get();
         InColorData data;
         data.SetColorSpace(from->GetColorSpace());
         for (const double component : from->GetComponents()) {
@@ -263,7 +268,8 @@ int32_t InDocUtils::ReadSwatch(const UIDRef &swatch, IxAttribute *&attribute, in
             }
         }
         made->SetColorData(data);
-        InterfacePtr<IHost1F0E> tints(static_cast<IHost1F0E *>(color->QueryInterface(IHost1F0E::kDefaultIID)));
+        InterfacePtr<ISwatchTintValues> tints(
+            static_cast<ISwatchTintValues *>(color->QueryInterface(ISwatchTintValues::kDefaultIID)));
         if (tints) {
             made->SetColorReference(tints->GetTintProperty());
             made->SetTint(tints->GetTintValue());
@@ -271,7 +277,8 @@ int32_t InDocUtils::ReadSwatch(const UIDRef &swatch, IxAttribute *&attribute, in
         attribute = made;
         return 0;
     }
-    InterfacePtr<IHost5501> gradient(static_cast<IHost5501 *>(db->Instantiate(uid, IHost5501::kDefaultIID)));
+    InterfacePtr<IGradientStops> gradient(
+        static_cast<IGradientStops *>(db->Instantiate(uid, IGradientStops::kDefaultIID)));
     if (!gradient)
         return 0;
     auto *made = psys::New<InAttributeGradient>(classId);
@@ -291,9 +298,9 @@ int32_t InDocUtils::ReadSwatch(const UIDRef &swatch, IxAttribute *&attribute, in
 int32_t InDocUtils::ReadSwatchGradient(const UIDRef &swatch, InGradientData &data) {
     data.Clear();
     IDataBase *db = swatch.GetDataBase();
-    InterfacePtr<IHost5501> gradient(
+    InterfacePtr<IGradientStops> gradient(
         db && swatch.GetUID() != kInvalidUID
-            ? static_cast<IHost5501 *>(db->Instantiate(swatch.GetUID(), IHost5501::kDefaultIID))
+            ? static_cast<IGradientStops *>(db->Instantiate(swatch.GetUID(), IGradientStops::kDefaultIID))
             : nullptr);
     if (!gradient)
         return 0;
@@ -325,8 +332,8 @@ int32_t InDocUtils::ReadSwatchGradient(const UIDRef &swatch, InGradientData &dat
 
 namespace in_doc_utils {
 
-IUtils5A04 *QueryStrokeUtils() {
-    return static_cast<IUtils5A04 *>(UtilsBoss::QueryUtils(IUtils5A04::kDefaultIID));
+IStrokeKindRoutines *QueryStrokeUtils() {
+    return static_cast<IStrokeKindRoutines *>(UtilsBoss::QueryUtils(IStrokeKindRoutines::kDefaultIID));
 }
 
 bool IsDashClass(ClassID cls) {
@@ -336,8 +343,9 @@ bool IsDashClass(ClassID cls) {
 // The style's root and class; null for no style.
 IPMUnknown *QueryStyleRoot(const UIDRef &style, ClassID &cls) {
     IDataBase *db = style.GetDataBase();
-    IPMUnknown *root =
-        db && style.GetUID() != kInvalidUID ? db->Instantiate(style.GetUID(), IHost1624::kDefaultIID) : nullptr;
+    IPMUnknown *root = db && style.GetUID() != kInvalidUID
+                           ? db->Instantiate(style.GetUID(), IStrokeStyleClassSource::kDefaultIID)
+                           : nullptr;
     cls = root ? GetClass(root) : kInvalidClass;
     return root;
 }
@@ -354,8 +362,8 @@ std::vector<double> Values(const DoubleArr &values) {
 int32_t InDocUtils::GetStrokeType(IDataBase *db, const ZTWString &name, UID &uid, ClassID &cls, int32_t fallback) {
     uid = kInvalidUID;
     cls = kInvalidClass;
-    InterfacePtr<IUtils5A04> utils(db ? in_doc_utils::QueryStrokeUtils() : nullptr);
-    InterfacePtr<IHost5A04> list(utils ? utils->QueryStrokeTypeList(db) : nullptr);
+    InterfacePtr<IStrokeKindRoutines> utils(db ? in_doc_utils::QueryStrokeUtils() : nullptr);
+    InterfacePtr<IStrokeKindRoutinesEntry> list(utils ? utils->QueryStrokeTypeList(db) : nullptr);
     if (!list)
         return 0;
     PMString wanted = InTextUtils::ToPMString(name);
@@ -381,8 +389,9 @@ int32_t InDocUtils::ReadDashStrokeStyle(const UIDRef &style, ZTWString &name, Cl
     InterfacePtr<IPMUnknown> root(in_doc_utils::QueryStyleRoot(style, own));
     if (!root || !in_doc_utils::IsDashClass(own))
         return 0;
-    InterfacePtr<IHost5A09> dash(static_cast<IHost5A09 *>(root->QueryInterface(IHost5A09::kDefaultIID)));
-    InterfacePtr<IUtils5A04> utils(in_doc_utils::QueryStrokeUtils());
+    InterfacePtr<IDashStyleSettings> dash(
+        static_cast<IDashStyleSettings *>(root->QueryInterface(IDashStyleSettings::kDefaultIID)));
+    InterfacePtr<IStrokeKindRoutines> utils(in_doc_utils::QueryStrokeUtils());
     if (!dash || !utils)
         return 0;
     name = InTextUtils::ToWString(utils->GetStrokeTypeName(root.get(), 0));
@@ -405,8 +414,9 @@ int32_t InDocUtils::ReadStripeStrokeStyle(const UIDRef &style, ZTWString &name, 
     InterfacePtr<IPMUnknown> root(in_doc_utils::QueryStyleRoot(style, own));
     if (!root || own != hostid::kClass_B016)
         return 0;
-    InterfacePtr<IHostB001> stripes(static_cast<IHostB001 *>(root->QueryInterface(IHostB001::kDefaultIID)));
-    InterfacePtr<IUtils5A04> utils(in_doc_utils::QueryStrokeUtils());
+    InterfacePtr<IStripePattern> stripes(
+        static_cast<IStripePattern *>(root->QueryInterface(IStripePattern::kDefaultIID)));
+    InterfacePtr<IStrokeKindRoutines> utils(in_doc_utils::QueryStrokeUtils());
     if (!stripes || !utils)
         return 0;
     name = InTextUtils::ToWString(utils->GetStrokeTypeName(root.get(), 0));
@@ -546,14 +556,14 @@ int32_t InDocUtils::PutDashStrokeStyle(UID &out, const ZTWString &name, ClassID 
             return ZTErr::ALLOCERR;
     const std::vector<double> values = in_doc_utils::Values(dashes);
     const auto change = [&values](ICommand *cmd) {
-        HostInterfacePtr<IHost5A09> dash(QueryHostInterface(cmd, IHost5A09::kDefaultIID));
+        HostInterfacePtr<IDashStyleSettings> dash(QueryHostInterface(cmd, IDashStyleSettings::kDefaultIID));
         if (dash)
             dash->SetDashValues(values);
         return dash.Get() != nullptr;
     };
     const auto create = [&](ICommand *cmd, ClassID looked) {
-        HostInterfacePtr<IHost5A09> dash(QueryHostInterface(cmd, IHost5A09::kDefaultIID));
-        HostInterfacePtr<IHost16C> cls(QueryHostInterface(cmd, IHost16C::kDefaultIID));
+        HostInterfacePtr<IDashStyleSettings> dash(QueryHostInterface(cmd, IDashStyleSettings::kDefaultIID));
+        HostInterfacePtr<IClassIdValue> cls(QueryHostInterface(cmd, IClassIdValue::kDefaultIID));
         if (!dash || !cls)
             return false;
         dash->SetDashSettings(shortSetting, longSetting);
@@ -579,7 +589,7 @@ int32_t InDocUtils::PutStripeStrokeStyle(UID &out, const ZTWString &name, ClassI
             return ZTErr::ALLOCERR;
     // As many stripes as the first list has values; a short second list gives 0.
     const auto stripes = [&](ICommand *cmd) {
-        HostInterfacePtr<IHostB006> data(QueryHostInterface(cmd, IHostB006::kDefaultIID));
+        HostInterfacePtr<IStripeStyleCmdData> data(QueryHostInterface(cmd, IStripeStyleCmdData::kDefaultIID));
         if (!data)
             return false;
         data->SetStripeCount(first.GetCount());
@@ -613,18 +623,22 @@ int32_t InDocUtils::ReadSwatchColor(const UIDRef &swatch, InColorData &data, dou
     IDataBase *db = swatch.GetDataBase();
     if (!db || swatch.GetUID() == kInvalidUID)
         return 0;
-    InterfacePtr<IHost1F01> color(static_cast<IHost1F01 *>(db->Instantiate(swatch.GetUID(), IHost1F01::kDefaultIID)));
-    InterfacePtr<IHost1F0E> tints(static_cast<IHost1F0E *>(db->Instantiate(swatch.GetUID(), IHost1F0E::kDefaultIID)));
-    InterfacePtr<IHost1F04> models(static_cast<IHost1F04 *>(db->Instantiate(swatch.GetUID(), IHost1F04::kDefaultIID)));
+    InterfacePtr<ISwatchColorValues> color(
+        static_cast<ISwatchColorValues *>(db->Instantiate(swatch.GetUID(), ISwatchColorValues::kDefaultIID)));
+    InterfacePtr<ISwatchTintValues> tints(
+        static_cast<ISwatchTintValues *>(db->Instantiate(swatch.GetUID(), ISwatchTintValues::kDefaultIID)));
+    InterfacePtr<ISwatchColorModel> models(
+        static_cast<ISwatchColorModel *>(db->Instantiate(swatch.GetUID(), ISwatchColorModel::kDefaultIID)));
     if (!color || !tints || !models)
         return 0;
-    InterfacePtr<IUtils16108> utils(in_doc_utils::QuerySwatchUtils());
+    InterfacePtr<ISwatchRoutines> utils(in_doc_utils::QuerySwatchUtils());
     const UID baseUID = utils ? utils->GetBaseSwatch(db, swatch.GetUID()) : kInvalidUID;
-    InterfacePtr<IHost1F01> base(
-        baseUID != kInvalidUID ? static_cast<IHost1F01 *>(db->Instantiate(baseUID, IHost1F01::kDefaultIID)) : nullptr);
+    InterfacePtr<ISwatchColorValues> base(baseUID != kInvalidUID ? static_cast<ISwatchColorValues *>(db->Instantiate(
+                                                                       baseUID, ISwatchColorValues::kDefaultIID))
+                                                                 : nullptr);
     if (baseUID != kInvalidUID && !base)
         return 0;
-    IHost1F01 *from = base ? base.get() : color.get();
+    ISwatchColorValues *from = base ? base.get() : color.get();
     data.SetColorSpace(from->GetColorSpace());
     for (const double component : from->GetComponents())
         if (const int32_t rc = data.AddValue(component); rc != 0)
@@ -635,8 +649,9 @@ int32_t InDocUtils::ReadSwatchColor(const UIDRef &swatch, InColorData &data, dou
     return 0;
 }
 
-UID InDocUtils::CreateColorSwatch(IHost2201 *target, const ZTWString &name, const InColorData &data, int16_t model) {
-    InterfacePtr<IUtils16108> utils(in_doc_utils::QuerySwatchUtils());
+UID InDocUtils::CreateColorSwatch(IStyleTablesHolder *target, const ZTWString &name, const InColorData &data,
+                                  int16_t model) {
+    InterfacePtr<ISwatchRoutines> utils(in_doc_utils::QuerySwatchUtils());
     if (!utils || !target)
         return kInvalidUID;
     const PMString host = InTextUtils::ToPMString(name);
@@ -658,8 +673,8 @@ UID InDocUtils::CreateColorSwatch(IHost2201 *target, const ZTWString &name, cons
     return kInvalidUID;
 }
 
-UID InDocUtils::CreateColorSwatchFor(IHost2201 *target, IDataBase *db, const InAttributeColor &color) {
-    InterfacePtr<IUtils16108> utils(in_doc_utils::QuerySwatchUtils());
+UID InDocUtils::CreateColorSwatchFor(IStyleTablesHolder *target, IDataBase *db, const InAttributeColor &color) {
+    InterfacePtr<ISwatchRoutines> utils(in_doc_utils::QuerySwatchUtils());
     if (!utils)
         return kInvalidUID;
     UID swatch = FindSwatchByName(db, color.GetName(), 0);
@@ -674,7 +689,7 @@ namespace in_doc_utils {
 
 // Sets type, stops, stop colours, locations and midpoints; false when a stop colour can be
 // neither found nor made, which leaves the later stops unset.
-bool FillGradient(IHost5501 *gradient, IHost2201 *target, IDataBase *db, IHost7F10B2 *list,
+bool FillGradient(IGradientStops *gradient, IStyleTablesHolder *target, IDataBase *db, IDocSwatchRoster *list,
                   const InGradientData &data) {
     const int32_t n = std::min(data.GetLocations().GetCount(), data.GetColors().GetCount());
     gradient->SetGradientType(data.GetGradientType());
@@ -701,17 +716,19 @@ bool FillGradient(IHost5501 *gradient, IHost2201 *target, IDataBase *db, IHost7F
 
 } // namespace in_doc_utils
 
-UID InDocUtils::CreateGradientSwatch(IHost2201 *target, IDataBase *db, const InAttributeGradient &gradient) {
+UID InDocUtils::CreateGradientSwatch(IStyleTablesHolder *target, IDataBase *db, const InAttributeGradient &gradient) {
     using namespace in_doc_utils;
-    InterfacePtr<IHost7F10B2> list(QuerySwatchList(db));
-    InterfacePtr<IUtils16108> utils(QuerySwatchUtils());
-    InterfacePtr<IUtils16DA> objects(static_cast<IUtils16DA *>(UtilsBoss::QueryUtils(IUtils16DA::kDefaultIID)));
+    InterfacePtr<IDocSwatchRoster> list(QuerySwatchList(db));
+    InterfacePtr<ISwatchRoutines> utils(QuerySwatchUtils());
+    InterfacePtr<IObjectMakerRoutines> objects(
+        static_cast<IObjectMakerRoutines *>(UtilsBoss::QueryUtils(IObjectMakerRoutines::kDefaultIID)));
     if (!list || !utils || !objects)
         return kInvalidUID;
-    InterfacePtr<IHost5501> prepared(
-        static_cast<IHost5501 *>(objects->CreateObject(hostid::kClass_5503, IHost5501::kDefaultIID)));
-    InterfacePtr<IHost7F10B1> named(
-        prepared ? static_cast<IHost7F10B1 *>(prepared->QueryInterface(IHost7F10B1::kDefaultIID)) : nullptr);
+    InterfacePtr<IGradientStops> prepared(
+        static_cast<IGradientStops *>(objects->CreateObject(hostid::kClass_5503, IGradientStops::kDefaultIID)));
+    InterfacePtr<IResourceNameValue> named(
+        prepared ? static_cast<IResourceNameValue *>(prepared->QueryInterface(IResourceNameValue::kDefaultIID))
+                 : nullptr);
     if (!prepared || !named)
         return kInvalidUID;
     named->SetSwatchName(InTextUtils::ToPMString(gradient.GetName()));
@@ -723,10 +740,11 @@ UID InDocUtils::CreateGradientSwatch(IHost2201 *target, IDataBase *db, const InA
 
 int32_t InDocUtils::UpdateColorSwatch(const UIDRef &swatch, const InAttributeColor &color) {
     IDataBase *db = swatch.GetDataBase();
-    InterfacePtr<IHost1F01> own(db && swatch.GetUID() != kInvalidUID
-                                    ? static_cast<IHost1F01 *>(db->Instantiate(swatch.GetUID(), IHost1F01::kDefaultIID))
-                                    : nullptr);
-    InterfacePtr<IHost7F10B2> list(in_doc_utils::QuerySwatchList(db));
+    InterfacePtr<ISwatchColorValues> own(
+        db && swatch.GetUID() != kInvalidUID
+            ? static_cast<ISwatchColorValues *>(db->Instantiate(swatch.GetUID(), ISwatchColorValues::kDefaultIID))
+            : nullptr);
+    InterfacePtr<IDocSwatchRoster> list(in_doc_utils::QuerySwatchList(db));
     if (!own || !list)
         return 0;
     InColorData current;
@@ -740,11 +758,11 @@ int32_t InDocUtils::UpdateColorSwatch(const UIDRef &swatch, const InAttributeCol
         (model == wantedModel || wantedModel == -1))
         return 0;
     HostInterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_1F0E));
-    HostInterfacePtr<IHost1F01> newColor(QueryHostInterface(cmd.Get(), IHost1F01::kDefaultIID));
-    HostInterfacePtr<IHost1F0E> newTint(QueryHostInterface(cmd.Get(), IHost1F0E::kDefaultIID));
-    HostInterfacePtr<IHost1004> target(QueryHostInterface(cmd.Get(), IHost1004::kDefaultIID));
-    HostInterfacePtr<IHost1F0C> toggle(QueryHostInterface(cmd.Get(), IHost1F0C::kDefaultIID));
-    HostInterfacePtr<IHost1F04> newModel(QueryHostInterface(cmd.Get(), IHost1F04::kDefaultIID));
+    HostInterfacePtr<ISwatchColorValues> newColor(QueryHostInterface(cmd.Get(), ISwatchColorValues::kDefaultIID));
+    HostInterfacePtr<ISwatchTintValues> newTint(QueryHostInterface(cmd.Get(), ISwatchTintValues::kDefaultIID));
+    HostInterfacePtr<ICmdItemRefData> target(QueryHostInterface(cmd.Get(), ICmdItemRefData::kDefaultIID));
+    HostInterfacePtr<IColorChangeSwitch> toggle(QueryHostInterface(cmd.Get(), IColorChangeSwitch::kDefaultIID));
+    HostInterfacePtr<ISwatchColorModel> newModel(QueryHostInterface(cmd.Get(), ISwatchColorModel::kDefaultIID));
     if (!cmd || !newColor || !newTint || !target || !toggle || !newModel)
         return 0;
     toggle->Set(1);
@@ -761,13 +779,16 @@ int32_t InDocUtils::UpdateColorSwatch(const UIDRef &swatch, const InAttributeCol
     return InCmdRunner::Process(cmd.Get(), 0);
 }
 
-int32_t InDocUtils::UpdateGradientSwatch(const UIDRef &swatch, IHost2201 *target, const InAttributeGradient &gradient) {
+int32_t InDocUtils::UpdateGradientSwatch(const UIDRef &swatch, IStyleTablesHolder *target,
+                                         const InAttributeGradient &gradient) {
     IDataBase *db = swatch.GetDataBase();
-    InterfacePtr<IHost5501> own(db && swatch.GetUID() != kInvalidUID
-                                    ? static_cast<IHost5501 *>(db->Instantiate(swatch.GetUID(), IHost5501::kDefaultIID))
-                                    : nullptr);
-    InterfacePtr<IHost14C> options(
-        own ? static_cast<IHost14C *>(db->Instantiate(swatch.GetUID(), IHost14C::kDefaultIID)) : nullptr);
+    InterfacePtr<IGradientStops> own(
+        db && swatch.GetUID() != kInvalidUID
+            ? static_cast<IGradientStops *>(db->Instantiate(swatch.GetUID(), IGradientStops::kDefaultIID))
+            : nullptr);
+    InterfacePtr<ISwatchGradientOptions> options(own ? static_cast<ISwatchGradientOptions *>(db->Instantiate(
+                                                           swatch.GetUID(), ISwatchGradientOptions::kDefaultIID))
+                                                     : nullptr);
     if (!own || !options)
         return 0;
     InGradientData current;
@@ -775,13 +796,14 @@ int32_t InDocUtils::UpdateGradientSwatch(const UIDRef &swatch, IHost2201 *target
         return rc;
     if (current == gradient.GetGradientData())
         return 0;
-    InterfacePtr<IHost7F10B2> list(in_doc_utils::QuerySwatchList(db));
+    InterfacePtr<IDocSwatchRoster> list(in_doc_utils::QuerySwatchList(db));
     if (!list)
         return 0;
     HostInterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_5508));
-    HostInterfacePtr<IHost5501> data(QueryHostInterface(cmd.Get(), IHost5501::kDefaultIID));
-    HostInterfacePtr<IHost1004> item(QueryHostInterface(cmd.Get(), IHost1004::kDefaultIID));
-    HostInterfacePtr<IHost14C> newOptions(QueryHostInterface(cmd.Get(), IHost14C::kDefaultIID));
+    HostInterfacePtr<IGradientStops> data(QueryHostInterface(cmd.Get(), IGradientStops::kDefaultIID));
+    HostInterfacePtr<ICmdItemRefData> item(QueryHostInterface(cmd.Get(), ICmdItemRefData::kDefaultIID));
+    HostInterfacePtr<ISwatchGradientOptions> newOptions(
+        QueryHostInterface(cmd.Get(), ISwatchGradientOptions::kDefaultIID));
     if (!cmd || !data || !item || !newOptions)
         return 0;
     item->Set(swatch);
@@ -800,8 +822,8 @@ int32_t InDocUtils::UpdateGradientSwatch(const UIDRef &swatch, IHost2201 *target
 }
 
 int32_t InDocUtils::IsSessionDatabase(const IDataBase *db) {
-    InterfacePtr<IHost7514> session(
-        static_cast<IHost7514 *>(QueryHostInterface(GetExecutionContextSession(), IHost7514::kDefaultIID)));
+    InterfacePtr<ISessionDatabaseSource> session(static_cast<ISessionDatabaseSource *>(
+        QueryHostInterface(GetExecutionContextSession(), ISessionDatabaseSource::kDefaultIID)));
     IDataBase *own = session ? session->GetDataBase() : nullptr;
     return own && own == db ? 1 : 0;
 }
@@ -816,37 +838,40 @@ IDataBase *DocumentOf(const IxUIDRef &doc) {
     return InDocUtils::GetFrontDocument(front) ? IxUIDRefToUIDRef(front).GetDataBase() : nullptr;
 }
 
-HostInterfacePtr<IHostE02> DocumentData(IDataBase *db) {
-    return HostInterfacePtr<IHostE02>(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IHostE02::kDefaultIID)
-                                         : nullptr);
+HostInterfacePtr<IDocumentState> DocumentData(IDataBase *db) {
+    return HostInterfacePtr<IDocumentState>(
+        db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IDocumentState::kDefaultIID) : nullptr);
 }
 
-HostInterfacePtr<IHost7F073A> FrontView() {
-    InterfacePtr<IUtils1D03E> layout(static_cast<IUtils1D03E *>(UtilsBoss::QueryUtils(IUtils1D03E::kDefaultIID)));
-    return HostInterfacePtr<IHost7F073A>(layout ? layout->QueryFrontViewData() : nullptr);
+HostInterfacePtr<ILayoutViewState> FrontView() {
+    InterfacePtr<ILayoutViewRoutines> layout(
+        static_cast<ILayoutViewRoutines *>(UtilsBoss::QueryUtils(ILayoutViewRoutines::kDefaultIID)));
+    return HostInterfacePtr<ILayoutViewState>(layout ? layout->QueryFrontViewData() : nullptr);
 }
 
 } // namespace in_doc_utils
 
 void InDocUtils::GetActiveLayerName(ZTWString &name, const IxUIDRef &doc) {
     name = ZTWString();
-    HostInterfacePtr<IHostE02> document = in_doc_utils::DocumentData(in_doc_utils::DocumentOf(doc));
-    InterfacePtr<IUtils30C> layers(static_cast<IUtils30C *>(UtilsBoss::QueryUtils(IUtils30C::kDefaultIID)));
+    HostInterfacePtr<IDocumentState> document = in_doc_utils::DocumentData(in_doc_utils::DocumentOf(doc));
+    InterfacePtr<ILayerRoutines> layers(
+        static_cast<ILayerRoutines *>(UtilsBoss::QueryUtils(ILayerRoutines::kDefaultIID)));
     if (!document || !layers)
         return;
-    HostInterfacePtr<IHost302> layer(layers->QueryActiveLayer(document.Get()));
+    HostInterfacePtr<IDocLayerState> layer(layers->QueryActiveLayer(document.Get()));
     if (layer)
         name = InTextUtils::ToWString(layer->GetName());
 }
 
 int32_t InDocUtils::GetCurrentSpread(IxUIDRef &spread) {
     UIDRefToIxUIDRef(spread, UIDRef());
-    HostInterfacePtr<IHost7F073A> view = in_doc_utils::FrontView();
+    HostInterfacePtr<ILayoutViewState> view = in_doc_utils::FrontView();
     if (!view)
         return 0;
     HostInterfacePtr<IPMUnknown> shown(view->QueryShownSpreadObject(0));
-    InterfacePtr<IUtils2C3B> spreads(static_cast<IUtils2C3B *>(UtilsBoss::QueryUtils(IUtils2C3B::kDefaultIID)));
-    HostInterfacePtr<IHost2C04> object(spreads && shown ? spreads->QueryViewSpread(shown.Get()) : nullptr);
+    InterfacePtr<IViewSpreadRoutines> spreads(
+        static_cast<IViewSpreadRoutines *>(UtilsBoss::QueryUtils(IViewSpreadRoutines::kDefaultIID)));
+    HostInterfacePtr<IPageItemTree> object(spreads && shown ? spreads->QueryViewSpread(shown.Get()) : nullptr);
     if (!object)
         return 0;
     UIDRefToIxUIDRef(spread, GetUIDRef(object.Get()));
@@ -855,7 +880,7 @@ int32_t InDocUtils::GetCurrentSpread(IxUIDRef &spread) {
 
 int32_t InDocUtils::GetCurrentPage(IxUIDRef &page) {
     UIDRefToIxUIDRef(page, UIDRef());
-    HostInterfacePtr<IHost7F073A> view = in_doc_utils::FrontView();
+    HostInterfacePtr<ILayoutViewState> view = in_doc_utils::FrontView();
     if (!view)
         return 0;
     HostInterfacePtr<IPMUnknown> shown(view->QueryShownSpreadObject(0));
@@ -869,19 +894,19 @@ int32_t InDocUtils::GetCurrentPage(IxUIDRef &page) {
 int32_t InDocUtils::ShowPage(const IxUIDRef &page) {
     const UIDRef ref = IxUIDRefToUIDRef(page);
     IDataBase *db = ref.GetDataBase();
-    HostInterfacePtr<IHost7F073A> view = in_doc_utils::FrontView();
+    HostInterfacePtr<ILayoutViewState> view = in_doc_utils::FrontView();
     if (!db || !view)
         return 0;
     const UIDRef document(db, db->GetRootUID());
-    HostInterfacePtr<IHost2C04> hierarchy(InstantiateInterface(ref, IHost2C04::kDefaultIID));
-    HostInterfacePtr<IHost16C8> geometry(InstantiateInterface(ref, IHost16C8::kDefaultIID));
+    HostInterfacePtr<IPageItemTree> hierarchy(InstantiateInterface(ref, IPageItemTree::kDefaultIID));
+    HostInterfacePtr<IItemBoundsSpace> geometry(InstantiateInterface(ref, IItemBoundsSpace::kDefaultIID));
     if (!hierarchy || !geometry)
         return 0;
     const UID spread = hierarchy->GetSpreadUID();
     HostInterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_53A));
-    HostInterfacePtr<IHost1005> target(QueryHostInterface(cmd.Get(), IHost1005::kDefaultIID));
-    HostInterfacePtr<IHost1003> flag(QueryHostInterface(cmd.Get(), IHost1003::kDefaultIID));
-    HostInterfacePtr<IHost1004> item(QueryHostInterface(cmd.Get(), IHost1004::kDefaultIID));
+    HostInterfacePtr<ICmdViewTarget> target(QueryHostInterface(cmd.Get(), ICmdViewTarget::kDefaultIID));
+    HostInterfacePtr<IBooleanValue> flag(QueryHostInterface(cmd.Get(), IBooleanValue::kDefaultIID));
+    HostInterfacePtr<ICmdItemRefData> item(QueryHostInterface(cmd.Get(), ICmdItemRefData::kDefaultIID));
     if (!cmd || !target || !flag || !item)
         return 0;
     cmd->SetItemList(UIDList(UIDRef(db, spread)));
@@ -892,12 +917,12 @@ int32_t InDocUtils::ShowPage(const IxUIDRef &page) {
 }
 
 int32_t InDocUtils::IsFrontDocDirty(const IxUIDRef &doc) {
-    HostInterfacePtr<IHostE02> document = in_doc_utils::DocumentData(in_doc_utils::DocumentOf(doc));
+    HostInterfacePtr<IDocumentState> document = in_doc_utils::DocumentData(in_doc_utils::DocumentOf(doc));
     return document && document->IsModified() ? 1 : 0;
 }
 
 void InDocUtils::SetFrontDocDirty(const IxUIDRef &doc, int16_t flag) {
-    HostInterfacePtr<IHostE02> document = in_doc_utils::DocumentData(in_doc_utils::DocumentOf(doc));
+    HostInterfacePtr<IDocumentState> document = in_doc_utils::DocumentData(in_doc_utils::DocumentOf(doc));
     if (!document)
         return;
     ICommandSequence *sequence = CmdUtils::BeginAbortableCmdSeq();
@@ -907,8 +932,9 @@ void InDocUtils::SetFrontDocDirty(const IxUIDRef &doc, int16_t flag) {
 }
 
 void InDocUtils::ApplyDocUtility(const IxUIDRef &doc) {
-    HostInterfacePtr<IHostE02> document = in_doc_utils::DocumentData(in_doc_utils::DocumentOf(doc));
-    InterfacePtr<IUtils832> utility(static_cast<IUtils832 *>(UtilsBoss::QueryUtils(IUtils832::kDefaultIID)));
+    HostInterfacePtr<IDocumentState> document = in_doc_utils::DocumentData(in_doc_utils::DocumentOf(doc));
+    InterfacePtr<IDocumentRoutines> utility(
+        static_cast<IDocumentRoutines *>(UtilsBoss::QueryUtils(IDocumentRoutines::kDefaultIID)));
     if (document && utility)
         utility->ApplyToDocument(document.Get());
 }
@@ -923,8 +949,8 @@ int32_t InDocUtils::ApplyDocUtilityToItems(const IxUIDRefList &items) {
 
 int32_t InDocUtils::GetSpreadCount(const IxUIDRef &doc) {
     IDataBase *db = in_doc_utils::DocumentOf(doc);
-    HostInterfacePtr<IHost501> spreads(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IHost501::kDefaultIID)
-                                          : nullptr);
+    HostInterfacePtr<IDocSpreadRoster> spreads(
+        db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IDocSpreadRoster::kDefaultIID) : nullptr);
     return spreads ? spreads->GetSpreadCount() : 0;
 }
 
@@ -932,7 +958,8 @@ int32_t InDocUtils::TestFrontItems(const IxUIDRef &) {
     UIDList items;
     if (!InLayoutUtils::GetLayoutTargetItems(items))
         return 0;
-    InterfacePtr<IUtils832> utility(static_cast<IUtils832 *>(UtilsBoss::QueryUtils(IUtils832::kDefaultIID)));
+    InterfacePtr<IDocumentRoutines> utility(
+        static_cast<IDocumentRoutines *>(UtilsBoss::QueryUtils(IDocumentRoutines::kDefaultIID)));
     for (int32_t i = 0; utility && i < items.Length(); ++i) {
         const int16_t answer = utility->TestItem(items.GetDataBase(), items.At(i));
         if (answer != 0)

@@ -16,8 +16,8 @@
 class DoubleArr;
 class IDataBase;
 class IPMUnknown;
-class IHost1B07;
-class IHost2201;
+class IAttrCountShortValue;
+class IStyleTablesHolder;
 class InAttributeColor;
 class InAttributeGradient;
 class InColorData;
@@ -29,16 +29,16 @@ class IxUIDRef;
 class IxVorgaben;
 class ZTWPath;
 // Reading graphic attributes and colour lists.
-class IHost6E02;
+class IGraphicStyleState;
 class IxAttributeStorage;
 class LBArray2;
 // Footnote options.
-class IHost243;
+class IFootnoteNumberingOptions;
 class InFootnoteRuleSettings;
 class InFootnoteSettings;
 class IxPsExportSettings;
 // Text variables.
-class IHost7F2C00;
+class ITextVariableItem;
 class InTextVariable;
 class InTextVariableArr;
 
@@ -90,7 +90,7 @@ public:
     // replacement handler first). A missing name-only swatch is the None swatch; a missing colour
     // or gradient is what the error handler's policy says, else made in the target. With update,
     // a found swatch the host lets change is brought in line with the attribute.
-    static UID GetSwatchAttribute(UID &out, const IxAttribute &attribute, IDataBase *db, IHost2201 *target,
+    static UID GetSwatchAttribute(UID &out, const IxAttribute &attribute, IDataBase *db, IStyleTablesHolder *target,
                                   int32_t visibleOnly, int32_t update, IxLayObjReplaceHandler *names,
                                   IxLayObjErrHandler *errors);
     // A gradient swatch's type and stops: cleared first, empty for a swatch without gradient;
@@ -103,13 +103,14 @@ public:
 
     // The swatch of a colour attribute by its own name, made when missing (an existing one is
     // never changed); a tint gives the tint swatch of that colour.
-    static UID CreateColorSwatchFor(IHost2201 *target, IDataBase *db, const InAttributeColor &color);
+    static UID CreateColorSwatchFor(IStyleTablesHolder *target, IDataBase *db, const InAttributeColor &color);
     // One named RGB, four-colour or Lab swatch, process (model 0 or -1) or spot (1); kInvalidUID
     // for other spaces and models.
-    static UID CreateColorSwatch(IHost2201 *target, const ZTWString &name, const InColorData &data, int16_t model);
+    static UID CreateColorSwatch(IStyleTablesHolder *target, const ZTWString &name, const InColorData &data,
+                                 int16_t model);
     // A gradient swatch with a colour swatch per stop (found by colour, else made unnamed);
     // kInvalidUID without stops or when a stop colour cannot be had.
-    static UID CreateGradientSwatch(IHost2201 *target, IDataBase *db, const InAttributeGradient &gradient);
+    static UID CreateGradientSwatch(IStyleTablesHolder *target, IDataBase *db, const InAttributeGradient &gradient);
     // The document's stroke style of that name (exactly, else ignoring case; with fallback
     // "Solid" when neither): non-zero with its UID and class, else 0 with kInvalidUID and
     // kInvalidClass.
@@ -139,7 +140,7 @@ public:
     // Brings a colour swatch in line with the attribute by command; 0 when nothing differs.
     [[nodiscard]] static int32_t UpdateColorSwatch(const UIDRef &swatch, const InAttributeColor &color);
     // The same for a gradient swatch; a stop colour that cannot be had changes nothing and fails.
-    [[nodiscard]] static int32_t UpdateGradientSwatch(const UIDRef &swatch, IHost2201 *target,
+    [[nodiscard]] static int32_t UpdateGradientSwatch(const UIDRef &swatch, IStyleTablesHolder *target,
                                                       const InAttributeGradient &gradient);
 
     // Image links: the links of each file brought up to date through the host's link utilities;
@@ -157,38 +158,45 @@ public:
     static int32_t GetFrontDocState(const IxUIDRef &doc);
     // Host objects by class.
     // A new host object of the class, counted, as its interface 0x1B07; null when the class has none.
-    static IHost1B07 *CreateObjectOfClass(ClassID cls);
+    static IAttrCountShortValue *CreateObjectOfClass(ClassID cls);
     // Output: the session's text-limit state (0xAD106), set directly; nothing without the service.
     static void SetTextLimitState(int32_t state);
     // Graphic attributes copied into interchange attributes, one value kind each (InDocUtilsAttributeCopy.cpp):
     // the source's attribute of the class, left out when the reference (may be null) has the same
     // value (reals within 1e-8). Nothing without the attribute; an attribute of the class of
     // another kind in the target is left alone. 0, or the error of the storage or of a read.
-    [[nodiscard]] static int32_t CopyRealAttribute(const IHost6E02 *source, const IHost6E02 *reference, ClassID cls,
+    [[nodiscard]] static int32_t CopyRealAttribute(const IGraphicStyleState *source,
+                                                   const IGraphicStyleState *reference, ClassID cls,
                                                    IxAttributeStorage &target);
-    [[nodiscard]] static int32_t CopyPointAttribute(const IHost6E02 *source, const IHost6E02 *reference, ClassID cls,
+    [[nodiscard]] static int32_t CopyPointAttribute(const IGraphicStyleState *source,
+                                                    const IGraphicStyleState *reference, ClassID cls,
                                                     IxAttributeStorage &target);
-    [[nodiscard]] static int32_t CopyShortAttribute(const IHost6E02 *source, const IHost6E02 *reference, ClassID cls,
+    [[nodiscard]] static int32_t CopyShortAttribute(const IGraphicStyleState *source,
+                                                    const IGraphicStyleState *reference, ClassID cls,
                                                     IxAttributeStorage &target);
-    [[nodiscard]] static int32_t CopyLongAttribute(const IHost6E02 *source, const IHost6E02 *reference, ClassID cls,
+    [[nodiscard]] static int32_t CopyLongAttribute(const IGraphicStyleState *source,
+                                                   const IGraphicStyleState *reference, ClassID cls,
                                                    IxAttributeStorage &target);
     // A class the host keeps as a class value, as a 32-bit value.
-    [[nodiscard]] static int32_t CopyIdAttribute(const IHost6E02 *source, const IHost6E02 *reference, ClassID cls,
-                                                 IxAttributeStorage &target);
+    [[nodiscard]] static int32_t CopyIdAttribute(const IGraphicStyleState *source, const IGraphicStyleState *reference,
+                                                 ClassID cls, IxAttributeStorage &target);
     // The stroke type by name and class; a style the document defines as its dash or stripe
     // definition, or (flag value 2) by its name and own class only.
-    [[nodiscard]] static int32_t CopyStrokeTypeAttribute(const IHost6E02 *source, const IHost6E02 *reference,
-                                                         ClassID cls, IxAttributeStorage &target, IDataBase *db,
-                                                         int32_t flags);
+    [[nodiscard]] static int32_t CopyStrokeTypeAttribute(const IGraphicStyleState *source,
+                                                         const IGraphicStyleState *reference, ClassID cls,
+                                                         IxAttributeStorage &target, IDataBase *db, int32_t flags);
     // Dash values, rounded to single precision, only for a stroke type of class 0x5A2A.
-    [[nodiscard]] static int32_t CopyDashValuesAttribute(const IHost6E02 *source, const IHost6E02 *reference,
-                                                         ClassID cls, IxAttributeStorage &target);
+    [[nodiscard]] static int32_t CopyDashValuesAttribute(const IGraphicStyleState *source,
+                                                         const IGraphicStyleState *reference, ClassID cls,
+                                                         IxAttributeStorage &target);
     // The swatch: the None swatch by name, a colour with its data, a gradient with its stops;
     // gradient (may be null) is 1 for a gradient swatch, else 0, on every path.
-    [[nodiscard]] static int32_t CopyColorAttribute(const IHost6E02 *source, const IHost6E02 *reference, ClassID cls,
+    [[nodiscard]] static int32_t CopyColorAttribute(const IGraphicStyleState *source,
+                                                    const IGraphicStyleState *reference, ClassID cls,
                                                     IxAttributeStorage &target, IDataBase *db, int32_t *gradient);
-    [[nodiscard]] static int32_t CopyStopTableAttribute(const IHost6E02 *source, const IHost6E02 *reference,
-                                                        ClassID cls, IxAttributeStorage &target);
+    [[nodiscard]] static int32_t CopyStopTableAttribute(const IGraphicStyleState *source,
+                                                        const IGraphicStyleState *reference, ClassID cls,
+                                                        IxAttributeStorage &target);
 
     // Colour list tests (InDocUtilsColorList.cpp): the None swatch is neither in nor outside a
     // list, plain Black (tint 100 or -1) always in, a tint between 0 and 100 always outside, any
@@ -203,10 +211,10 @@ public:
     static int32_t ReadFootnoteSettings(const IxUIDRef &document, InFootnoteSettings &settings);
     static int32_t PutFootnoteSettings(const IxUIDRef &document, const InFootnoteSettings &settings);
     // One rule: the first when firstRule is set, else the rule of continued footnotes.
-    static int32_t ReadFootnoteRuleSettings(const IxUIDRef &document, IHost243 *options, int32_t firstRule,
-                                            InFootnoteRuleSettings &rule);
-    static int32_t PutFootnoteRuleSettings(const IxUIDRef &document, IHost243 *options, int32_t firstRule,
-                                           const InFootnoteRuleSettings &rule);
+    static int32_t ReadFootnoteRuleSettings(const IxUIDRef &document, IFootnoteNumberingOptions *options,
+                                            int32_t firstRule, InFootnoteRuleSettings &rule);
+    static int32_t PutFootnoteRuleSettings(const IxUIDRef &document, IFootnoteNumberingOptions *options,
+                                           int32_t firstRule, const InFootnoteRuleSettings &rule);
 
     // Whole documents: listing, new, open, save, rename (InDocUtilsDocuments.cpp). Out handles are
     // always assigned, null when nothing was found.
@@ -289,7 +297,7 @@ public:
     // order, one filled from a host variable, and put by name (an existing one brought up to date,
     // a missing one added). Without a variable table nothing is read or put and the answer is 0.
     [[nodiscard]] static int32_t ReadTextVariables(const UIDRef &workspace, InTextVariableArr &variables);
-    static int32_t ReadTextVariable(const UIDRef &workspace, IHost7F2C00 *variable, InTextVariable &value);
+    static int32_t ReadTextVariable(const UIDRef &workspace, ITextVariableItem *variable, InTextVariable &value);
     static int32_t PutTextVariables(const UIDRef &workspace, const InTextVariableArr &variables);
     static int32_t PutTextVariable(const UIDRef &workspace, const InTextVariable &value);
 

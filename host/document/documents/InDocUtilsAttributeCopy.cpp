@@ -41,14 +41,14 @@ bool Near(double a, double b) {
 }
 
 // The attribute of the class as the value interface, counted; null without it.
-template <class Face> InterfacePtr<Face> Value(const IHost6E02 *list, ClassID cls) {
+template <class Face> InterfacePtr<Face> Value(const IGraphicStyleState *list, ClassID cls) {
     return InterfacePtr<Face>(list ? static_cast<Face *>(list->QueryAttribute(cls, Face::kDefaultIID)) : nullptr);
 }
 
 // A single value of the source, written unless the reference holds the same.
 template <class Face, class Read, class Same, class Write>
-int32_t CopyUnlessReferenceHolds(const IHost6E02 *source, const IHost6E02 *reference, ClassID cls, Read read, Same same,
-                                 Write write) {
+int32_t CopyUnlessReferenceHolds(const IGraphicStyleState *source, const IGraphicStyleState *reference, ClassID cls,
+                                 Read read, Same same, Write write) {
     InterfacePtr<Face> value = Value<Face>(source, cls);
     if (!value)
         return 0;
@@ -82,62 +82,63 @@ int32_t CopyValues(DoubleArr &to, const DoubleArr &from) {
 
 } // namespace in_doc_utils_attribute_copy
 
-int32_t InDocUtils::CopyRealAttribute(const IHost6E02 *source, const IHost6E02 *reference, ClassID cls,
-                                      IxAttributeStorage &target) {
+int32_t InDocUtils::CopyRealAttribute(const IGraphicStyleState *source, const IGraphicStyleState *reference,
+                                      ClassID cls, IxAttributeStorage &target) {
     using namespace in_doc_utils_attribute_copy;
-    return CopyUnlessReferenceHolds<IHost6E12>(
-        source, reference, cls, [](IHost6E12 &value) { return value.GetReal(); }, Near,
+    return CopyUnlessReferenceHolds<IAttrDoubleValue>(
+        source, reference, cls, [](IAttrDoubleValue &value) { return value.GetReal(); }, Near,
         [&](double value) { return target.SetDouble(static_cast<int32_t>(cls), value); });
 }
 
-int32_t InDocUtils::CopyPointAttribute(const IHost6E02 *source, const IHost6E02 *reference, ClassID cls,
-                                       IxAttributeStorage &target) {
+int32_t InDocUtils::CopyPointAttribute(const IGraphicStyleState *source, const IGraphicStyleState *reference,
+                                       ClassID cls, IxAttributeStorage &target) {
     using namespace in_doc_utils_attribute_copy;
-    return CopyUnlessReferenceHolds<IHost6E1A>(
-        source, reference, cls, [](IHost6E1A &value) { return value.GetPoint(); },
+    return CopyUnlessReferenceHolds<IAttrPointPairValue>(
+        source, reference, cls, [](IAttrPointPairValue &value) { return value.GetPoint(); },
         [](const PMPoint &a, const PMPoint &b) { return Near(a.X(), b.X()) && Near(a.Y(), b.Y()); },
         [&](const PMPoint &point) { return target.SetPoint(static_cast<int32_t>(cls), point.X(), point.Y()); });
 }
 
-int32_t InDocUtils::CopyShortAttribute(const IHost6E02 *source, const IHost6E02 *reference, ClassID cls,
-                                       IxAttributeStorage &target) {
+int32_t InDocUtils::CopyShortAttribute(const IGraphicStyleState *source, const IGraphicStyleState *reference,
+                                       ClassID cls, IxAttributeStorage &target) {
     using namespace in_doc_utils_attribute_copy;
-    return CopyUnlessReferenceHolds<IHost6E0F>(
-        source, reference, cls, [](IHost6E0F &value) { return value.GetShort(); }, std::equal_to<>(),
+    return CopyUnlessReferenceHolds<IAttrFirstShortValue>(
+        source, reference, cls, [](IAttrFirstShortValue &value) { return value.GetShort(); }, std::equal_to<>(),
         [&](int16_t value) { return target.SetShort(static_cast<int32_t>(cls), value); });
 }
 
-int32_t InDocUtils::CopyLongAttribute(const IHost6E02 *source, const IHost6E02 *reference, ClassID cls,
-                                      IxAttributeStorage &target) {
+int32_t InDocUtils::CopyLongAttribute(const IGraphicStyleState *source, const IGraphicStyleState *reference,
+                                      ClassID cls, IxAttributeStorage &target) {
     using namespace in_doc_utils_attribute_copy;
-    return CopyUnlessReferenceHolds<IHost6E11>(
-        source, reference, cls, [](IHost6E11 &value) { return value.GetLong(); }, std::equal_to<>(),
+    return CopyUnlessReferenceHolds<IAttrLongValue>(
+        source, reference, cls, [](IAttrLongValue &value) { return value.GetLong(); }, std::equal_to<>(),
         [&](int32_t value) { return target.SetLong(static_cast<int32_t>(cls), value); });
 }
 
-int32_t InDocUtils::CopyIdAttribute(const IHost6E02 *source, const IHost6E02 *reference, ClassID cls,
+int32_t InDocUtils::CopyIdAttribute(const IGraphicStyleState *source, const IGraphicStyleState *reference, ClassID cls,
                                     IxAttributeStorage &target) {
     using namespace in_doc_utils_attribute_copy;
-    return CopyUnlessReferenceHolds<IHost6E0E>(
-        source, reference, cls, [](IHost6E0E &value) { return value.GetClassValue(); }, std::equal_to<>(),
+    return CopyUnlessReferenceHolds<IAttrClassIdValue>(
+        source, reference, cls, [](IAttrClassIdValue &value) { return value.GetClassValue(); }, std::equal_to<>(),
         [&](ClassID value) { return target.SetLong(static_cast<int32_t>(cls), static_cast<int32_t>(value)); });
 }
 
-int32_t InDocUtils::CopyStrokeTypeAttribute(const IHost6E02 *source, const IHost6E02 *reference, ClassID cls,
-                                            IxAttributeStorage &target, IDataBase *db, int32_t flags) {
+int32_t InDocUtils::CopyStrokeTypeAttribute(const IGraphicStyleState *source, const IGraphicStyleState *reference,
+                                            ClassID cls, IxAttributeStorage &target, IDataBase *db, int32_t flags) {
     using namespace in_doc_utils_attribute_copy;
-    InterfacePtr<IHost6E0E> typeClass = Value<IHost6E0E>(source, cls);
-    InterfacePtr<IHost133> typeUID = Value<IHost133>(source, cls);
+    InterfacePtr<IAttrClassIdValue> typeClass = Value<IAttrClassIdValue>(source, cls);
+    InterfacePtr<IPartnerUIDData> typeUID = Value<IPartnerUIDData>(source, cls);
     if (!typeClass || !typeUID)
         return 0;
     const ClassID strokeClass = typeClass->GetClassValue();
     const UID uid = typeUID->Get();
-    InterfacePtr<IHost6E0E> otherClass = Value<IHost6E0E>(reference, cls);
-    InterfacePtr<IHost133> otherUID = Value<IHost133>(reference, cls);
+    InterfacePtr<IAttrClassIdValue> otherClass = Value<IAttrClassIdValue>(reference, cls);
+    InterfacePtr<IPartnerUIDData> otherUID = Value<IPartnerUIDData>(reference, cls);
     if (otherClass && otherUID && otherClass->GetClassValue() == strokeClass && otherUID->Get() == uid)
         return 0;
-    InterfacePtr<IUtils5A04> utils(static_cast<IUtils5A04 *>(UtilsBoss::QueryUtils(IUtils5A04::kDefaultIID)));
-    InterfacePtr<IHost5A04> list(utils && db ? utils->QueryStrokeTypeList(db) : nullptr);
+    InterfacePtr<IStrokeKindRoutines> utils(
+        static_cast<IStrokeKindRoutines *>(UtilsBoss::QueryUtils(IStrokeKindRoutines::kDefaultIID)));
+    InterfacePtr<IStrokeKindRoutinesEntry> list(utils && db ? utils->QueryStrokeTypeList(db) : nullptr);
     InterfacePtr<IPMUnknown> type(list ? utils->QueryStrokeType(list.get(), strokeClass, uid) : nullptr);
     if (!type)
         return 0;
@@ -192,16 +193,16 @@ int32_t InDocUtils::CopyStrokeTypeAttribute(const IHost6E02 *source, const IHost
     return 0;
 }
 
-int32_t InDocUtils::CopyDashValuesAttribute(const IHost6E02 *source, const IHost6E02 *reference, ClassID cls,
-                                            IxAttributeStorage &target) {
+int32_t InDocUtils::CopyDashValuesAttribute(const IGraphicStyleState *source, const IGraphicStyleState *reference,
+                                            ClassID cls, IxAttributeStorage &target) {
     using namespace in_doc_utils_attribute_copy;
-    InterfacePtr<IHost5A02> value = Value<IHost5A02>(source, cls);
-    InterfacePtr<IHost6E0E> strokeType = Value<IHost6E0E>(source, kStrokeTypeClass);
+    InterfacePtr<IDashPatternValues> value = Value<IDashPatternValues>(source, cls);
+    InterfacePtr<IAttrClassIdValue> strokeType = Value<IAttrClassIdValue>(source, kStrokeTypeClass);
     if (!value || !strokeType)
         return 0;
     const ClassID strokeClass = strokeType->GetClassValue();
-    if (InterfacePtr<IHost5A02> other = Value<IHost5A02>(reference, cls); other) {
-        InterfacePtr<IHost6E0E> otherType = Value<IHost6E0E>(reference, kStrokeTypeClass);
+    if (InterfacePtr<IDashPatternValues> other = Value<IDashPatternValues>(reference, cls); other) {
+        InterfacePtr<IAttrClassIdValue> otherType = Value<IAttrClassIdValue>(reference, kStrokeTypeClass);
         bool same = (otherType ? otherType->GetClassValue() : kInvalidClass) == strokeClass &&
                     other->CountDashes() == value->CountDashes() &&
                     Single(other->GetDashReal()) == Single(value->GetDashReal()) &&
@@ -226,26 +227,28 @@ int32_t InDocUtils::CopyDashValuesAttribute(const IHost6E02 *source, const IHost
     return 0;
 }
 
-int32_t InDocUtils::CopyColorAttribute(const IHost6E02 *source, const IHost6E02 *reference, ClassID cls,
-                                       IxAttributeStorage &target, IDataBase *db, int32_t *gradient) {
+int32_t InDocUtils::CopyColorAttribute(const IGraphicStyleState *source, const IGraphicStyleState *reference,
+                                       ClassID cls, IxAttributeStorage &target, IDataBase *db, int32_t *gradient) {
     using namespace in_doc_utils_attribute_copy;
     if (gradient)
         *gradient = 0;
-    InterfacePtr<IHost133> value = Value<IHost133>(source, cls);
+    InterfacePtr<IPartnerUIDData> value = Value<IPartnerUIDData>(source, cls);
     if (!value)
         return 0;
     const UID swatch = value->Get();
-    InterfacePtr<IHost1F01> colour(db && swatch != kInvalidUID
-                                       ? static_cast<IHost1F01 *>(db->Instantiate(swatch, IHost1F01::kDefaultIID))
-                                       : nullptr);
-    InterfacePtr<IHost5501> stops(db && swatch != kInvalidUID
-                                      ? static_cast<IHost5501 *>(db->Instantiate(swatch, IHost5501::kDefaultIID))
-                                      : nullptr);
+    InterfacePtr<ISwatchColorValues> colour(
+        db && swatch != kInvalidUID
+            ? static_cast<ISwatchColorValues *>(db->Instantiate(swatch, ISwatchColorValues::kDefaultIID))
+            : nullptr);
+    InterfacePtr<IGradientStops> stops(db && swatch != kInvalidUID ? static_cast<IGradientStops *>(db->Instantiate(
+                                                                         swatch, IGradientStops::kDefaultIID))
+                                                                   : nullptr);
     if (gradient)
         *gradient = stops ? 1 : 0;
-    if (InterfacePtr<IHost133> other = Value<IHost133>(reference, cls); other && other->Get() == swatch)
+    if (InterfacePtr<IPartnerUIDData> other = Value<IPartnerUIDData>(reference, cls); other && other->Get() == swatch)
         return 0;
-    InterfacePtr<IUtils16108> utils(static_cast<IUtils16108 *>(UtilsBoss::QueryUtils(IUtils16108::kDefaultIID)));
+    InterfacePtr<ISwatchRoutines> utils(
+        static_cast<ISwatchRoutines *>(UtilsBoss::QueryUtils(ISwatchRoutines::kDefaultIID)));
     if (swatch == kInvalidUID || !db || !utils)
         return 0;
     PMString hostName;
@@ -285,14 +288,15 @@ int32_t InDocUtils::CopyColorAttribute(const IHost6E02 *source, const IHost6E02 
     return 0;
 }
 
-int32_t InDocUtils::CopyStopTableAttribute(const IHost6E02 *source, const IHost6E02 *reference, ClassID cls,
-                                           IxAttributeStorage &target) {
+int32_t InDocUtils::CopyStopTableAttribute(const IGraphicStyleState *source, const IGraphicStyleState *reference,
+                                           ClassID cls, IxAttributeStorage &target) {
     using namespace in_doc_utils_attribute_copy;
-    InterfacePtr<IHost1081C> value = Value<IHost1081C>(source, cls);
+    InterfacePtr<IGradientStopEditor> value = Value<IGradientStopEditor>(source, cls);
     if (!value)
         return 0;
     const int32_t count = value->CountStops();
-    if (InterfacePtr<IHost1081C> other = Value<IHost1081C>(reference, cls); other && other->CountStops() == count) {
+    if (InterfacePtr<IGradientStopEditor> other = Value<IGradientStopEditor>(reference, cls);
+        other && other->CountStops() == count) {
         bool same = true;
         for (int32_t i = 0; same && i < count; ++i)
             for (int32_t k = 0; same && k < 3; ++k)

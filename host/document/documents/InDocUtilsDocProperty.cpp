@@ -10,8 +10,8 @@
 
 int32_t InDocUtils::ReadDocProperty(const IxUIDRef &doc, int32_t *value, int32_t option) {
     IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
-    InterfacePtr<IHost7F3801> identity(
-        db ? static_cast<IHost7F3801 *>(db->Instantiate(db->GetRootUID(), IHost7F3801::kDefaultIID)) : nullptr);
+    InterfacePtr<IDocIdentity> identity(
+        db ? static_cast<IDocIdentity *>(db->Instantiate(db->GetRootUID(), IDocIdentity::kDefaultIID)) : nullptr);
     if (!identity)
         return InErr::UNKNOWN_ERROR;
     if (option == 1 && value)

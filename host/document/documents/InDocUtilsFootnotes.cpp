@@ -21,22 +21,25 @@ int16_t Flag(int16_t value) {
 }
 
 // The workspace's footnote options of a document handle, counted; null without any.
-IHost243 *QueryOptions(const IxUIDRef &document, UIDRef &workspace) {
+IFootnoteNumberingOptions *QueryOptions(const IxUIDRef &document, UIDRef &workspace) {
     const UIDRef ref = IxUIDRefToUIDRef(document);
     if (!ref.GetDataBase())
         return nullptr;
-    HostInterfacePtr<IHostE02> doc(QueryInterfaceIntoPtr(ref.GetDataBase(), ref.GetUID(), IHostE02::kDefaultIID));
+    HostInterfacePtr<IDocumentState> doc(
+        QueryInterfaceIntoPtr(ref.GetDataBase(), ref.GetUID(), IDocumentState::kDefaultIID));
     if (!doc)
         return nullptr;
     workspace = doc->GetDocumentRef();
-    return static_cast<IHost243 *>(InstantiateInterface(workspace, IHost243::kDefaultIID));
+    return static_cast<IFootnoteNumberingOptions *>(
+        InstantiateInterface(workspace, IFootnoteNumberingOptions::kDefaultIID));
 }
 
 bool HasDocument(const IxUIDRef &document) {
     const UIDRef ref = IxUIDRefToUIDRef(document);
     if (!ref.GetDataBase())
         return false;
-    HostInterfacePtr<IHostE02> doc(QueryInterfaceIntoPtr(ref.GetDataBase(), ref.GetUID(), IHostE02::kDefaultIID));
+    HostInterfacePtr<IDocumentState> doc(
+        QueryInterfaceIntoPtr(ref.GetDataBase(), ref.GetUID(), IDocumentState::kDefaultIID));
     return doc.Get() != nullptr;
 }
 
@@ -46,7 +49,7 @@ bool StyleName(IDataBase *db, UID style, ZTWString &name) {
     name = ZTWString();
     if (style == kInvalidUID)
         return true;
-    HostInterfacePtr<IHost218> info(QueryInterfaceIntoPtr(db, style, IHost218::kDefaultIID));
+    HostInterfacePtr<ITextStyleDescription> info(QueryInterfaceIntoPtr(db, style, ITextStyleDescription::kDefaultIID));
     if (!info)
         return false;
     name = InTextUtils::EscapeText(InStyleUtils::GetStyleName(UIDRef(db, style), 1));
@@ -58,18 +61,18 @@ UID FindStyle(const UIDRef &workspace, const ZTWString &escaped, PMIID table) {
     const ZTWString name = InTextUtils::UnescapeText(escaped);
     if (name.IsEmpty())
         return kInvalidUID;
-    if (table == IHostCA0D::kDefaultIID) {
-        HostInterfacePtr<IHostCA0D> styles(InstantiateInterface(workspace, table));
+    if (table == ICharacterStyleCatalog::kDefaultIID) {
+        HostInterfacePtr<ICharacterStyleCatalog> styles(InstantiateInterface(workspace, table));
         return styles ? styles->FindByName(InTextUtils::ToPMString(name), 0) : kInvalidUID;
     }
-    HostInterfacePtr<IHostCA0C> styles(InstantiateInterface(workspace, table));
+    HostInterfacePtr<IParagraphStyleCatalog> styles(InstantiateInterface(workspace, table));
     return styles ? styles->FindByName(InTextUtils::ToPMString(name), 0) : kInvalidUID;
 }
 
 ZTWString ColourName(IDataBase *db, UID color) {
     if (color == kInvalidUID)
         return ZTWString();
-    HostInterfacePtr<IUtils16106> colors(UtilsBoss::QueryUtils(IUtils16106::kDefaultIID));
+    HostInterfacePtr<IUIColorRoutines> colors(UtilsBoss::QueryUtils(IUIColorRoutines::kDefaultIID));
     if (!colors)
         return ZTWString();
     const int32_t index = colors->GetColorIndex(color, db);
@@ -82,7 +85,7 @@ ZTWString ColourName(IDataBase *db, UID color) {
 
 // The colour of the first entry of the name; kInvalidUID when none has it.
 UID FindColour(IDataBase *db, const ZTWString &name) {
-    HostInterfacePtr<IUtils16106> colors(UtilsBoss::QueryUtils(IUtils16106::kDefaultIID));
+    HostInterfacePtr<IUIColorRoutines> colors(UtilsBoss::QueryUtils(IUIColorRoutines::kDefaultIID));
     if (name.IsEmpty() || !colors)
         return kInvalidUID;
     const PMString wanted = InTextUtils::ToPMString(name);
@@ -106,7 +109,7 @@ using namespace in_doc_utils_footnotes;
 int32_t InDocUtils::ReadFootnoteSettings(const IxUIDRef &document, InFootnoteSettings &f) {
     (void)f.Clear();
     UIDRef workspace;
-    HostInterfacePtr<IHost243> o(QueryOptions(document, workspace));
+    HostInterfacePtr<IFootnoteNumberingOptions> o(QueryOptions(document, workspace));
     if (!o)
         return 0;
     IDataBase *db = workspace.GetDataBase();
@@ -136,7 +139,7 @@ int32_t InDocUtils::ReadFootnoteSettings(const IxUIDRef &document, InFootnoteSet
     return 0;
 }
 
-int32_t InDocUtils::ReadFootnoteRuleSettings(const IxUIDRef &document, IHost243 *o, int32_t firstRule,
+int32_t InDocUtils::ReadFootnoteRuleSettings(const IxUIDRef &document, IFootnoteNumberingOptions *o, int32_t firstRule,
                                              InFootnoteRuleSettings &r) {
     const int32_t s = firstRule ? 0 : 1;
     if (!o || !HasDocument(document))
@@ -159,7 +162,7 @@ int32_t InDocUtils::ReadFootnoteRuleSettings(const IxUIDRef &document, IHost243 
 
 int32_t InDocUtils::PutFootnoteSettings(const IxUIDRef &document, const InFootnoteSettings &f) {
     UIDRef workspace;
-    HostInterfacePtr<IHost243> o(QueryOptions(document, workspace));
+    HostInterfacePtr<IFootnoteNumberingOptions> o(QueryOptions(document, workspace));
     if (!o)
         return 0;
     o->SetNumberingStyle(f.numberingStyle);
@@ -170,9 +173,11 @@ int32_t InDocUtils::PutFootnoteSettings(const IxUIDRef &document, const InFootno
     o->SetPosition(f.position);
     o->SetShowPrefixSuffix(f.showPrefixSuffix);
     // A style name found in neither table leaves the host's style as it was.
-    if (const UID style = FindStyle(workspace, f.charStyleName, IHostCA0D::kDefaultIID); style != kInvalidUID)
+    if (const UID style = FindStyle(workspace, f.charStyleName, ICharacterStyleCatalog::kDefaultIID);
+        style != kInvalidUID)
         o->SetCharStyleUID(style);
-    if (const UID style = FindStyle(workspace, f.paraStyleName, IHostCA0C::kDefaultIID); style != kInvalidUID)
+    if (const UID style = FindStyle(workspace, f.paraStyleName, IParagraphStyleCatalog::kDefaultIID);
+        style != kInvalidUID)
         o->SetParaStyleUID(style);
     o->SetSeparator(InTextUtils::ToPMString(f.separator));
     o->SetSpaceBefore(f.spaceBefore);
@@ -195,7 +200,7 @@ int32_t InDocUtils::PutFootnoteSettings(const IxUIDRef &document, const InFootno
     return 0;
 }
 
-int32_t InDocUtils::PutFootnoteRuleSettings(const IxUIDRef &document, IHost243 *o, int32_t firstRule,
+int32_t InDocUtils::PutFootnoteRuleSettings(const IxUIDRef &document, IFootnoteNumberingOptions *o, int32_t firstRule,
                                             const InFootnoteRuleSettings &r) {
     const int32_t s = firstRule ? 0 : 1;
     if (!o || !HasDocument(document))

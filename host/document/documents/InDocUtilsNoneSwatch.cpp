@@ -13,7 +13,8 @@
 int32_t InDocUtils::GetNoneSwatchName(const IxUIDRef &document, ZTWString &name) {
     name = ZTWString();
     IDataBase *db = IxUIDRefToUIDRef(document).GetDataBase();
-    InterfacePtr<IUtils16108> swatches(static_cast<IUtils16108 *>(UtilsBoss::QueryUtils(IUtils16108::kDefaultIID)));
+    InterfacePtr<ISwatchRoutines> swatches(
+        static_cast<ISwatchRoutines *>(UtilsBoss::QueryUtils(ISwatchRoutines::kDefaultIID)));
     if (!db || !swatches)
         return InErr::UNKNOWN_ERROR;
     const UID none = swatches->GetNoneSwatch(db);

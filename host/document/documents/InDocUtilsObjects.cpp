@@ -2,6 +2,7 @@
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
 
-IHost1B07 *InDocUtils::CreateObjectOfClass(ClassID cls) {
-    return static_cast<IHost1B07 *>(GetObjectModelInstance()->CreateObject(cls, IHost1B07::kDefaultIID));
+IAttrCountShortValue *InDocUtils::CreateObjectOfClass(ClassID cls) {
+    return static_cast<IAttrCountShortValue *>(
+        GetObjectModelInstance()->CreateObject(cls, IAttrCountShortValue::kDefaultIID));
 }

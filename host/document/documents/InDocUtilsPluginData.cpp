@@ -26,9 +26,9 @@ int32_t InDocUtils::CheckPluginData(const IxUIDRef &document) {
     using namespace in_doc_utils_plugin_data;
     const UIDRef doc = IxUIDRefToUIDRef(document);
     IDataBase *db = doc.GetDataBase();
-    InterfacePtr<IHost16E> owners = Face<IHost16E>(db, doc.GetUID());
+    InterfacePtr<IClassOwnerLookup> owners = Face<IClassOwnerLookup>(db, doc.GetUID());
     const UID holder = owners ? owners->GetPlugInListUID() : kInvalidUID;
-    InterfacePtr<IHost150> plugins = Face<IHost150>(db, holder);
+    InterfacePtr<IDocPlugInDependencies> plugins = Face<IDocPlugInDependencies>(db, holder);
     if (!plugins)
         return IxErr::ID_TYPE_MISMATCH;
     PlugInEntryRecord entry;

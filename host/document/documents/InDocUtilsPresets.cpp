@@ -34,19 +34,19 @@ template <class T> InterfacePtr<T> Face(IDataBase *db, UID uid) {
 
 // The workspace the document data names; empty without document data.
 UIDRef Workspace(const UIDRef &doc) {
-    InterfacePtr<IHostE02> data = Face<IHostE02>(doc.GetDataBase(), doc.GetUID());
+    InterfacePtr<IDocumentState> data = Face<IDocumentState>(doc.GetDataBase(), doc.GetUID());
     return data ? data->GetDocumentRef() : UIDRef();
 }
 
 // The group tree below the root of the paragraph (or character) style table.
 int32_t ReadTextStyleGroups(const UIDRef &workspace, int32_t paragraph, InStyleGroup &root) {
     IDataBase *db = workspace.GetDataBase();
-    InterfacePtr<IHost7F1040> node;
+    InterfacePtr<IStyleGroupTree> node;
     if (paragraph) {
-        if (InterfacePtr<IHostCA0C> table = Face<IHostCA0C>(db, workspace.GetUID()))
-            node = InterfacePtr<IHost7F1040>(table->QueryRootNode());
-    } else if (InterfacePtr<IHostCA0D> table = Face<IHostCA0D>(db, workspace.GetUID())) {
-        node = InterfacePtr<IHost7F1040>(table->QueryRootNode());
+        if (InterfacePtr<IParagraphStyleCatalog> table = Face<IParagraphStyleCatalog>(db, workspace.GetUID()))
+            node = InterfacePtr<IStyleGroupTree>(table->QueryRootNode());
+    } else if (InterfacePtr<ICharacterStyleCatalog> table = Face<ICharacterStyleCatalog>(db, workspace.GetUID())) {
+        node = InterfacePtr<IStyleGroupTree>(table->QueryRootNode());
     }
     if (!node)
         return 0;
@@ -59,7 +59,7 @@ ZTRealRect RectOf(const PMRect &rect) {
 }
 
 void ReadPageSetup(const UIDRef &workspace, IxVorgabenInImpl &presets) {
-    InterfacePtr<IHost515> setup = Face<IHost515>(workspace.GetDataBase(), workspace.GetUID());
+    InterfacePtr<IDocPageSetup> setup = Face<IDocPageSetup>(workspace.GetDataBase(), workspace.GetUID());
     if (!setup)
         return;
     double width = 0, height = 0;
@@ -79,7 +79,8 @@ void ReadPageSetup(const UIDRef &workspace, IxVorgabenInImpl &presets) {
 
 // The margin widths as the preferences give them (left, top, right, bottom) and their flag.
 void ReadMargins(const UIDRef &workspace, IxVorgabenInImpl &presets) {
-    InterfacePtr<IHost51E> margins = Face<IHost51E>(workspace.GetDataBase(), workspace.GetUID());
+    InterfacePtr<IMarginPreferenceValues> margins =
+        Face<IMarginPreferenceValues>(workspace.GetDataBase(), workspace.GetUID());
     if (!margins)
         return;
     ZTRealRect widths;
@@ -89,8 +90,9 @@ void ReadMargins(const UIDRef &workspace, IxVorgabenInImpl &presets) {
 
 // Every swatch of the document's list but None, Paper and Registration, as a colour of the presets.
 int32_t ReadSwatches(IDataBase *db, IxVorgabenInImpl &presets) {
-    InterfacePtr<IHost7F10B2> list = Face<IHost7F10B2>(db, db ? db->GetRootUID() : kInvalidUID);
-    InterfacePtr<IUtils16108> utils(static_cast<IUtils16108 *>(UtilsBoss::QueryUtils(IUtils16108::kDefaultIID)));
+    InterfacePtr<IDocSwatchRoster> list = Face<IDocSwatchRoster>(db, db ? db->GetRootUID() : kInvalidUID);
+    InterfacePtr<ISwatchRoutines> utils(
+        static_cast<ISwatchRoutines *>(UtilsBoss::QueryUtils(ISwatchRoutines::kDefaultIID)));
     if (!list || !utils)
         return 0;
     const UID reserved[] = {utils->GetNoneSwatch(db), list->GetPaperSwatch(), list->GetRegistrationSwatch()};
@@ -125,21 +127,22 @@ int32_t ReadSwatches(IDataBase *db, IxVorgabenInImpl &presets) {
     return 0;
 }
 
-InterfacePtr<IUtils16106> LayerColorUtils() {
-    return InterfacePtr<IUtils16106>(static_cast<IUtils16106 *>(UtilsBoss::QueryUtils(IUtils16106::kDefaultIID)));
+InterfacePtr<IUIColorRoutines> LayerColorUtils() {
+    return InterfacePtr<IUIColorRoutines>(
+        static_cast<IUIColorRoutines *>(UtilsBoss::QueryUtils(IUIColorRoutines::kDefaultIID)));
 }
 
 // Every layer that passes the layer test, with its colour by name and its five flags (the host's
 // locked, shown and third flags are flags 1, 2 and 3).
 int32_t ReadLayers(const UIDRef &doc, IxVorgabenInImpl &presets) {
-    InterfacePtr<IHostE02> data = Face<IHostE02>(doc.GetDataBase(), doc.GetUID());
-    InterfacePtr<IHost301> list(data.get(), IHost301::kDefaultIID);
+    InterfacePtr<IDocumentState> data = Face<IDocumentState>(doc.GetDataBase(), doc.GetUID());
+    InterfacePtr<IDocLayerRoster> list(data.get(), IDocLayerRoster::kDefaultIID);
     if (!list)
         return 0;
-    InterfacePtr<IUtils16106> colors = LayerColorUtils();
+    InterfacePtr<IUIColorRoutines> colors = LayerColorUtils();
     for (int32_t i = 0; i < list->GetLayerCount(); ++i) {
         InterfacePtr<IPMUnknown> object(list->QueryLayer(i));
-        InterfacePtr<IHost302> layer(object.get(), IHost302::kDefaultIID);
+        InterfacePtr<IDocLayerState> layer(object.get(), IDocLayerState::kDefaultIID);
         if (!layer || !layer->IsEligible())
             continue;
         auto *value = psys::New<InDocumentLayer>();
@@ -164,8 +167,9 @@ int32_t ReadLayers(const UIDRef &doc, IxVorgabenInImpl &presets) {
 }
 
 int32_t ReadStrokeStyles(IDataBase *db, IxVorgabenInImpl &presets) {
-    InterfacePtr<IUtils5A04> utils(static_cast<IUtils5A04 *>(UtilsBoss::QueryUtils(IUtils5A04::kDefaultIID)));
-    InterfacePtr<IHost5A04> list(utils && db ? utils->QueryStrokeTypeList(db) : nullptr);
+    InterfacePtr<IStrokeKindRoutines> utils(
+        static_cast<IStrokeKindRoutines *>(UtilsBoss::QueryUtils(IStrokeKindRoutines::kDefaultIID)));
+    InterfacePtr<IStrokeKindRoutinesEntry> list(utils && db ? utils->QueryStrokeTypeList(db) : nullptr);
     if (!list)
         return 0;
     for (int32_t i = 0; i < list->CountStrokeTypes(); ++i) {
@@ -192,7 +196,8 @@ int32_t ReadStrokeStyles(IDataBase *db, IxVorgabenInImpl &presets) {
 }
 
 void ReadFrameValues(const UIDRef &workspace, IxVorgabenInImpl &presets) {
-    if (InterfacePtr<IHost520> values = Face<IHost520>(workspace.GetDataBase(), workspace.GetUID())) {
+    if (InterfacePtr<IFramePreferenceValues> values =
+            Face<IFramePreferenceValues>(workspace.GetDataBase(), workspace.GetUID())) {
         presets.columnGutter = values->GetReal();
         presets.columnCount = values->GetInt();
         presets.columnOption = values->GetFlag();
@@ -201,7 +206,7 @@ void ReadFrameValues(const UIDRef &workspace, IxVorgabenInImpl &presets) {
 
 bool PutFrameValues(const UIDRef &doc, const IxVorgabenInImpl &presets) {
     InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_51D));
-    InterfacePtr<IHost521> data(command.get(), IHost521::kDefaultIID);
+    InterfacePtr<IFramePreferenceCmdData> data(command.get(), IFramePreferenceCmdData::kDefaultIID);
     if (!data)
         return false;
     const int32_t none = -1;
@@ -269,14 +274,14 @@ int32_t InDocUtils::PutPresets(const IxUIDRef &document, IxVorgaben &handle, IxL
         return 0;
     // A missing interface or command object ends the whole operation, before anything later; the
     // commands' own codes are not the caller's, and the document keeps its own page count.
-    InterfacePtr<IHost515> setup = Face<IHost515>(workspace.GetDataBase(), workspace.GetUID());
+    InterfacePtr<IDocPageSetup> setup = Face<IDocPageSetup>(workspace.GetDataBase(), workspace.GetUID());
     int32_t ignored = 0;
     if (!setup || !InPageUtils::RunPageSetup(document, *presets, setup->GetPageCount(), ignored) ||
         !InPageUtils::RunMargins(document, *presets, ignored) || !PutFrameValues(doc, *presets))
         return 0;
     // Swatches found or made as the error handler's policy says; failures are not the caller's.
     IDataBase *db = doc.GetDataBase();
-    InterfacePtr<IHost2201> target = Face<IHost2201>(workspace.GetDataBase(), workspace.GetUID());
+    InterfacePtr<IStyleTablesHolder> target = Face<IStyleTablesHolder>(workspace.GetDataBase(), workspace.GetUID());
     if (!target)
         return 0;
     for (int32_t i = 0; i < presets->colors.GetCount(); ++i) {

@@ -43,35 +43,38 @@ IDataBase *DataBaseOf(const IxUIDRef &document) {
 }
 
 // The document's own print data (the object 0xE02 operation 17 names); null without.
-IHostA15 *QueryDocumentPrintData(IDataBase *db) {
-    InterfacePtr<IHostE02> document(static_cast<IHostE02 *>(db->Instantiate(db->GetRootUID(), IHostE02::kDefaultIID)));
+IPrintJobSettings *QueryDocumentPrintData(IDataBase *db) {
+    InterfacePtr<IDocumentState> document(
+        static_cast<IDocumentState *>(db->Instantiate(db->GetRootUID(), IDocumentState::kDefaultIID)));
     if (!document)
         return nullptr;
     const UIDRef ref = document->GetDocumentRef();
     if (!ref.GetDataBase() || !ref.GetDataBase()->IsValidUID(ref.GetUID()))
         return nullptr;
-    return static_cast<IHostA15 *>(ref.GetDataBase()->Instantiate(ref.GetUID(), IHostA15::kDefaultIID));
+    return static_cast<IPrintJobSettings *>(
+        ref.GetDataBase()->Instantiate(ref.GetUID(), IPrintJobSettings::kDefaultIID));
 }
 
 // A new print data object that can name its document; null when either cannot be had.
-IHostA15 *CreatePrintData() {
-    InterfacePtr<IHostA15> data(static_cast<IHostA15 *>(CreateObject(hostid::kClass_A26, IHostA15::kDefaultIID)));
-    InterfacePtr<IHost1004> owner(data.get(), IHost1004::kDefaultIID);
+IPrintJobSettings *CreatePrintData() {
+    InterfacePtr<IPrintJobSettings> data(
+        static_cast<IPrintJobSettings *>(CreateObject(hostid::kClass_A26, IPrintJobSettings::kDefaultIID)));
+    InterfacePtr<ICmdItemRefData> owner(data.get(), ICmdItemRefData::kDefaultIID);
     if (!data || !owner)
         return nullptr;
     data->AddRef();
     return data.get();
 }
 
-void SetOwner(IHostA15 *data, IDataBase *db) {
-    if (InterfacePtr<IHost1004> owner{data, IHost1004::kDefaultIID})
+void SetOwner(IPrintJobSettings *data, IDataBase *db) {
+    if (InterfacePtr<ICmdItemRefData> owner{data, ICmdItemRefData::kDefaultIID})
         owner->Set(UIDRef(db, db->GetRootUID()));
 }
 
 // Runs the set-print-data command; the runner's code (failure: the given one, or 0x90005).
-int32_t SetPrintData(IDataBase *db, IHostA15 *data, int32_t failure) {
+int32_t SetPrintData(IDataBase *db, IPrintJobSettings *data, int32_t failure) {
     InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_A2C));
-    InterfacePtr<IHostA01> values(command.get(), IHostA01::kDefaultIID);
+    InterfacePtr<IPrintCmdSettings> values(command.get(), IPrintCmdSettings::kDefaultIID);
     if (!command || !values)
         return failure ? failure : InErr::UNKNOWN_ERROR;
     values->SetDocument(UIDRef(db, db->GetRootUID()));
@@ -81,7 +84,7 @@ int32_t SetPrintData(IDataBase *db, IHostA15 *data, int32_t failure) {
 
 int32_t RunPrint(IDataBase *db, uint8_t flags, const UIDRef *preset, int32_t failure) {
     InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_A3F));
-    InterfacePtr<IHostA01> values(command.get(), IHostA01::kDefaultIID);
+    InterfacePtr<IPrintCmdSettings> values(command.get(), IPrintCmdSettings::kDefaultIID);
     if (!command || !values)
         return failure ? failure : InErr::UNKNOWN_ERROR;
     values->SetDocument(UIDRef(db, db->GetRootUID()));
@@ -112,24 +115,24 @@ int32_t InDocUtils::PrintWithSettings(const IxUIDRef &document, int16_t *out, in
     // Only a print command that ran sets the value: callers take a non-zero value as printed.
     int16_t printed = 0;
     [&] {
-        InterfacePtr<IHost120> services(static_cast<IHost120 *>(
-            GetExecutionContextSession() ? GetExecutionContextSession()->QueryInterface(IHost120::kDefaultIID)
+        InterfacePtr<IServiceLookup> services(static_cast<IServiceLookup *>(
+            GetExecutionContextSession() ? GetExecutionContextSession()->QueryInterface(IServiceLookup::kDefaultIID)
                                          : nullptr));
         InterfacePtr<IPMUnknown> service(services ? services->QueryServiceProvider(kPrintService, kPrintServiceClass)
                                                   : nullptr);
-        InterfacePtr<IHost1003> serviceFlag(service.get(), IHost1003::kDefaultIID);
-        InterfacePtr<IHostA15> serviceData(service.get(), IHostA15::kDefaultIID);
+        InterfacePtr<IBooleanValue> serviceFlag(service.get(), IBooleanValue::kDefaultIID);
+        InterfacePtr<IPrintJobSettings> serviceData(service.get(), IPrintJobSettings::kDefaultIID);
         if (!serviceFlag || !serviceData)
             return;
         IDataBase *db = DataBaseOf(document);
-        InterfacePtr<IHostA15> own(db ? QueryDocumentPrintData(db) : nullptr);
+        InterfacePtr<IPrintJobSettings> own(db ? QueryDocumentPrintData(db) : nullptr);
         if (!own)
             return;
-        InterfacePtr<IHostA15> saved(CreatePrintData());
+        InterfacePtr<IPrintJobSettings> saved(CreatePrintData());
         if (!saved)
             return;
         saved->CopyFrom(own.get(), 1);
-        InterfacePtr<IHostA15> used(CreatePrintData());
+        InterfacePtr<IPrintJobSettings> used(CreatePrintData());
         if (!used)
             return;
         used->CopyFrom(useDocumentSettings == 1 ? own.get() : serviceData.get(), 1);
@@ -163,8 +166,8 @@ int32_t InDocUtils::IsPrinting(const IxUIDRef &document) {
     IDataBase *db = in_doc_utils_print::DataBaseOf(document);
     if (!db)
         return 0;
-    InterfacePtr<IHostAD027> flag(
-        static_cast<IHostAD027 *>(db->Instantiate(IxUIDRefToUIDRef(document).GetUID(), IHostAD027::kDefaultIID)));
+    InterfacePtr<IOutputProgressFlag> flag(static_cast<IOutputProgressFlag *>(
+        db->Instantiate(IxUIDRefToUIDRef(document).GetUID(), IOutputProgressFlag::kDefaultIID)));
     return flag ? static_cast<int16_t>(flag->IsOutputInProgress()) : 0;
 }
 
@@ -177,8 +180,8 @@ int32_t InDocUtils::WritePostScriptFile(const IxUIDRef &document, const IxPsExpo
     IxExportUtils::SetLastPsExportSettings(settings);
     PresetName() = ZTWString();
     IDataBase *db = DataBaseOf(document);
-    InterfacePtr<IHostE02> data(db ? static_cast<IHostE02 *>(db->Instantiate(db->GetRootUID(), IHostE02::kDefaultIID))
-                                   : nullptr);
+    InterfacePtr<IDocumentState> data(
+        db ? static_cast<IDocumentState *>(db->Instantiate(db->GetRootUID(), IDocumentState::kDefaultIID)) : nullptr);
     if (!data)
         return IxErr::POSTSCRIPT_CREATE;
     PMString file;
@@ -186,8 +189,9 @@ int32_t InDocUtils::WritePostScriptFile(const IxUIDRef &document, const IxPsExpo
         return IxErr::POSTSCRIPT_CREATE;
 
     // Without presets there is nothing to print with: that is a failed output, not a success.
-    InterfacePtr<IHostBD01> presets(static_cast<IHostBD01 *>(
-        GetExecutionContextSession() ? GetExecutionContextSession()->QueryInterface(IHostBD01::kDefaultIID) : nullptr));
+    InterfacePtr<IPrintPresetRoster> presets(static_cast<IPrintPresetRoster *>(
+        GetExecutionContextSession() ? GetExecutionContextSession()->QueryInterface(IPrintPresetRoster::kDefaultIID)
+                                     : nullptr));
     if (!presets)
         return IxErr::POSTSCRIPT_CREATE;
     // Names compare as the host's text, every character kept.
@@ -209,15 +213,16 @@ int32_t InDocUtils::WritePostScriptFile(const IxUIDRef &document, const IxPsExpo
     }
     PresetName() = settings.presetName;
 
-    InterfacePtr<IHostA15> own(QueryDocumentPrintData(db));
-    InterfacePtr<IHostA15> saved(own ? CreatePrintData() : nullptr);
-    InterfacePtr<IHostA15> used(own ? CreatePrintData() : nullptr);
+    InterfacePtr<IPrintJobSettings> own(QueryDocumentPrintData(db));
+    InterfacePtr<IPrintJobSettings> saved(own ? CreatePrintData() : nullptr);
+    InterfacePtr<IPrintJobSettings> used(own ? CreatePrintData() : nullptr);
     if (!own || !saved || !used)
         return IxErr::POSTSCRIPT_CREATE;
     saved->CopyFrom(own.get(), 1);
     used->CopyFrom(own.get(), 1);
     if (!settings.bySpreads) {
-        InterfacePtr<IHost52C> pages(static_cast<IHost52C *>(db->Instantiate(db->GetRootUID(), IHost52C::kDefaultIID)));
+        InterfacePtr<IDocPageRoster> pages(
+            static_cast<IDocPageRoster *>(db->Instantiate(db->GetRootUID(), IDocPageRoster::kDefaultIID)));
         if (!pages)
             return IxErr::POSTSCRIPT_CREATE;
         UIDList chosen(db);

@@ -14,7 +14,7 @@ int32_t InDocUtils::GetFrontDocState(const IxUIDRef &doc) {
     IDataBase *db = IxUIDRefToUIDRef(document).GetDataBase();
     if (!db)
         return 0;
-    HostInterfacePtr<IHostE02> data(QueryInterfaceIntoPtr(db, db->GetRootUID(), IHostE02::kDefaultIID));
+    HostInterfacePtr<IDocumentState> data(QueryInterfaceIntoPtr(db, db->GetRootUID(), IDocumentState::kDefaultIID));
     return data ? data->GetDocState() : 0;
 }
 

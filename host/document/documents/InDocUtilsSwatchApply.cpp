@@ -31,7 +31,8 @@ int32_t InDocUtils::ApplyGradientAttribute(const IxUIDRef &item, const UIDRef &s
     const auto &value = static_cast<const InAttributeGradient &>(gradient);
     ZTWString name = value.GetName();
     // A gradient read without a name goes by its swatch's.
-    InterfacePtr<IUtils16108> utils(static_cast<IUtils16108 *>(UtilsBoss::QueryUtils(IUtils16108::kDefaultIID)));
+    InterfacePtr<ISwatchRoutines> utils(
+        static_cast<ISwatchRoutines *>(UtilsBoss::QueryUtils(ISwatchRoutines::kDefaultIID)));
     if (name.IsEmpty() && utils && swatch.GetDataBase()) {
         PMString hostName;
         utils->GetSwatchName(hostName, swatch.GetDataBase(), swatch.GetUID());

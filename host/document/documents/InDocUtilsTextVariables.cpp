@@ -17,8 +17,8 @@ int16_t Flag(int32_t value) {
     return value != 0 ? 1 : 0;
 }
 
-HostInterfacePtr<IHost2C3> Table(const UIDRef &workspace) {
-    return HostInterfacePtr<IHost2C3>(workspace.GetDataBase(), workspace.GetUID());
+HostInterfacePtr<IDocTextVariableTable> Table(const UIDRef &workspace) {
+    return HostInterfacePtr<IDocTextVariableTable>(workspace.GetDataBase(), workspace.GetUID());
 }
 
 // The style the escaped name stands for: a character style before a paragraph style of that name.
@@ -28,11 +28,11 @@ UID StyleOf(IDataBase *db, const ZTWString &escaped) {
         return kInvalidUID;
     const PMString text = InTextUtils::ToPMString(name);
     UID style = kInvalidUID;
-    HostInterfacePtr<IHostCA0D> characters(db, db->GetRootUID());
+    HostInterfacePtr<ICharacterStyleCatalog> characters(db, db->GetRootUID());
     if (characters)
         style = characters->FindByName(text, 0);
     if (style == kInvalidUID) {
-        HostInterfacePtr<IHostCA0C> paragraphs(db, db->GetRootUID());
+        HostInterfacePtr<IParagraphStyleCatalog> paragraphs(db, db->GetRootUID());
         if (paragraphs)
             style = paragraphs->FindByName(text, 0);
     }
@@ -44,12 +44,12 @@ UID StyleOf(IDataBase *db, const ZTWString &escaped) {
 int32_t InDocUtils::ReadTextVariables(const UIDRef &workspace, InTextVariableArr &variables) {
     using namespace in_doc_utils_text_variables;
     variables.DeleteAll();
-    HostInterfacePtr<IHost2C3> table = Table(workspace);
+    HostInterfacePtr<IDocTextVariableTable> table = Table(workspace);
     if (!table)
         return 0;
     const int32_t count = table->GetVariableCount();
     for (int32_t i = 0; i < count; ++i) {
-        HostInterfacePtr<IHost7F2C00> variable(table->QueryVariable(i));
+        HostInterfacePtr<ITextVariableItem> variable(table->QueryVariable(i));
         if (!variable)
             continue;
         InTextVariable *value = psys::New<InTextVariable>();
@@ -64,7 +64,7 @@ int32_t InDocUtils::ReadTextVariables(const UIDRef &workspace, InTextVariableArr
     return 0;
 }
 
-int32_t InDocUtils::ReadTextVariable(const UIDRef &workspace, IHost7F2C00 *variable, InTextVariable &value) {
+int32_t InDocUtils::ReadTextVariable(const UIDRef &workspace, ITextVariableItem *variable, InTextVariable &value) {
     if (!variable)
         return 0;
     value.name = InTextUtils::ToWString(variable->GetName());
@@ -75,7 +75,7 @@ int32_t InDocUtils::ReadTextVariable(const UIDRef &workspace, IHost7F2C00 *varia
     if (style != kInvalidUID) {
         IDataBase *db = workspace.GetDataBase();
         // A reference to something that is no style ends the reading here.
-        HostInterfacePtr<IHost218> info(db, style);
+        HostInterfacePtr<ITextStyleDescription> info(db, style);
         if (!info)
             return 0;
         value.styleName = InTextUtils::EscapeText(InStyleUtils::GetStyleName(UIDRef(db, style), 1));
@@ -103,12 +103,12 @@ int32_t InDocUtils::PutTextVariables(const UIDRef &workspace, const InTextVariab
 
 int32_t InDocUtils::PutTextVariable(const UIDRef &workspace, const InTextVariable &value) {
     using namespace in_doc_utils_text_variables;
-    HostInterfacePtr<IHost2C3> table = Table(workspace);
+    HostInterfacePtr<IDocTextVariableTable> table = Table(workspace);
     if (!table)
         return 0;
     // The table names a variable by its place, counted from 1.
     const UID place = table->FindVariable(InTextUtils::ToPMString(value.name));
-    HostInterfacePtr<IHost7F2C00> variable;
+    HostInterfacePtr<ITextVariableItem> variable;
     if (place != kInvalidUID)
         variable.Reset(table->QueryVariable(static_cast<int32_t>(place) - 1));
     const UID style = StyleOf(workspace.GetDataBase(), value.styleName);

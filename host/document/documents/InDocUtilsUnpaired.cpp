@@ -31,7 +31,7 @@ void InDocUtils::DeleteUnpairedItems(IPMUnknown *document) {
     for (UID uid = db->NextUID(kInvalidUID); uid != kInvalidUID; uid = db->NextUID(uid)) {
         if (db->GetClass(uid) != kStorageClass)
             continue;
-        HostInterfacePtr<IHost133> partner(db, uid);
+        HostInterfacePtr<IPartnerUIDData> partner(db, uid);
         if (!partner)
             continue;
         const UID other = partner->Get();

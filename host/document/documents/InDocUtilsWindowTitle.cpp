@@ -21,8 +21,9 @@
 ZTWString &InDocUtils::GetDocWindowTitle(ZTWString &title, const IxUIDRef &doc) {
     title = ZTWString();
     IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
-    InterfacePtr<IHost16436> windows(
-        db ? static_cast<IHost16436 *>(db->Instantiate(db->GetRootUID(), IHost16436::kDefaultIID)) : nullptr);
+    InterfacePtr<IDocWindowRoster> windows(
+        db ? static_cast<IDocWindowRoster *>(db->Instantiate(db->GetRootUID(), IDocWindowRoster::kDefaultIID))
+           : nullptr);
     InterfacePtr<IPMUnknown> window(windows && windows->GetWindowCount() > 0 ? windows->QueryNthWindow(0) : nullptr);
     InterfacePtr<IWindowTitle> titled(window.get(), IWindowTitle::kDefaultIID);
     if (titled)
@@ -36,16 +37,17 @@ int32_t InDocUtils::ProcessItemHierarchy(const IxUIDRef &item) {
         return InErr::UNKNOWN_ERROR;
     const UIDRef page = IxUIDRefToUIDRef(info.GetPage());
     IDataBase *db = page.GetDataBase();
-    InterfacePtr<IUtils1D03E> layout(static_cast<IUtils1D03E *>(UtilsBoss::QueryUtils(IUtils1D03E::kDefaultIID)));
-    HostInterfacePtr<IHost7F073A> view(layout ? layout->QueryFrontViewData() : nullptr);
-    HostInterfacePtr<IHost2C04> hierarchy(InstantiateInterface(page, IHost2C04::kDefaultIID));
-    HostInterfacePtr<IHost16C8> geometry(InstantiateInterface(page, IHost16C8::kDefaultIID));
+    InterfacePtr<ILayoutViewRoutines> layout(
+        static_cast<ILayoutViewRoutines *>(UtilsBoss::QueryUtils(ILayoutViewRoutines::kDefaultIID)));
+    HostInterfacePtr<ILayoutViewState> view(layout ? layout->QueryFrontViewData() : nullptr);
+    HostInterfacePtr<IPageItemTree> hierarchy(InstantiateInterface(page, IPageItemTree::kDefaultIID));
+    HostInterfacePtr<IItemBoundsSpace> geometry(InstantiateInterface(page, IItemBoundsSpace::kDefaultIID));
     if (!db || !view || !hierarchy || !geometry)
         return InErr::UNKNOWN_ERROR;
     HostInterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_53A));
-    HostInterfacePtr<IHost1005> target(QueryHostInterface(cmd.Get(), IHost1005::kDefaultIID));
-    HostInterfacePtr<IHost1003> flag(QueryHostInterface(cmd.Get(), IHost1003::kDefaultIID));
-    HostInterfacePtr<IHost1004> shown(QueryHostInterface(cmd.Get(), IHost1004::kDefaultIID));
+    HostInterfacePtr<ICmdViewTarget> target(QueryHostInterface(cmd.Get(), ICmdViewTarget::kDefaultIID));
+    HostInterfacePtr<IBooleanValue> flag(QueryHostInterface(cmd.Get(), IBooleanValue::kDefaultIID));
+    HostInterfacePtr<ICmdItemRefData> shown(QueryHostInterface(cmd.Get(), ICmdItemRefData::kDefaultIID));
     if (!cmd || !target || !flag || !shown)
         return InErr::UNKNOWN_ERROR;
     cmd->SetItemList(UIDList(UIDRef(db, hierarchy->GetSpreadUID())));

@@ -25,7 +25,8 @@ void InExportActionFilter::SetReplacedComponent(ClassID componentClass) {
 void InExportActionFilter::FilterAction(ClassID *componentClass, ActionID *action, PMString *, PMString *, int32_t *) {
     if (!componentClass || !action)
         return;
-    InterfacePtr<IUtils1D03E> utils(static_cast<IUtils1D03E *>(UtilsBoss::QueryUtils(IUtils1D03E::kDefaultIID)));
+    InterfacePtr<ILayoutViewRoutines> utils(
+        static_cast<ILayoutViewRoutines *>(UtilsBoss::QueryUtils(ILayoutViewRoutines::kDefaultIID)));
     if (!utils || !utils->GetFrontDocument())
         return;
     if (*action != kExportAction)

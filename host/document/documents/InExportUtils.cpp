@@ -46,12 +46,12 @@ ZTWString Wide(const PMString &text) {
     return InTextUtils::ToWString(text);
 }
 
-InterfacePtr<IHost2513> QueryStyleList() {
-    return InterfacePtr<IHost2513>(GetExecutionContextSession(), IHost2513::kDefaultIID);
+InterfacePtr<IPdfStyleRoster> QueryStyleList() {
+    return InterfacePtr<IPdfStyleRoster>(GetExecutionContextSession(), IPdfStyleRoster::kDefaultIID);
 }
 
 // The index of the style named so, or of "[name]"; -1 when neither is there.
-int32_t FindStyle(IHost2513 *list, const ZTWString &name) {
+int32_t FindStyle(IPdfStyleRoster *list, const ZTWString &name) {
     if (!list)
         return -1;
     const PMString plain = StyleName(name);
@@ -98,7 +98,7 @@ bool MoveAside(const std::u16string &target, const std::u16string &aside) {
 }
 
 // The bleed extents of the preferences with the printer-marks allowance.
-void RecordExtents(IHost2507 *prefs) {
+void RecordExtents(IPdfStyleSettings *prefs) {
     double allowance = 0;
     if (prefs->GetCropMarks() == 1)
         allowance = prefs->GetMarkOffset() + 20;
@@ -116,12 +116,14 @@ void RecordExtents(IHost2507 *prefs) {
 UIDList OutputItems(IDataBase *db, UID root, const IxPdfExportSettings &settings) {
     UIDList items(db);
     if (settings.GetSpreads()) {
-        InterfacePtr<IHost501> spreads(static_cast<IHost501 *>(db->Instantiate(root, IHost501::kDefaultIID)));
+        InterfacePtr<IDocSpreadRoster> spreads(
+            static_cast<IDocSpreadRoster *>(db->Instantiate(root, IDocSpreadRoster::kDefaultIID)));
         for (int32_t i = 0; spreads && i < spreads->GetSpreadCount(); ++i)
             if (i >= settings.GetFirst() && i <= settings.GetLast())
                 items.Append(spreads->GetNthSpreadUID(i));
     } else {
-        InterfacePtr<IHost52C> pages(static_cast<IHost52C *>(db->Instantiate(root, IHost52C::kDefaultIID)));
+        InterfacePtr<IDocPageRoster> pages(
+            static_cast<IDocPageRoster *>(db->Instantiate(root, IDocPageRoster::kDefaultIID)));
         for (int32_t i = 0; pages && i < pages->GetPageCount(); ++i) {
             if (i < settings.GetFirst() || i > settings.GetLast())
                 continue;
@@ -155,29 +157,30 @@ int32_t RunCommand(ICommand *command, const IxPdfExportSettings &settings) {
 int32_t ExportWithCommand(const UIDRef &doc, const IxPdfExportSettings &settings, const std::string &local) {
     IDataBase *db = doc.GetDataBase();
     InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_2505));
-    InterfacePtr<IHostE02> document(static_cast<IHostE02 *>(db->Instantiate(doc.GetUID(), IHostE02::kDefaultIID)));
+    InterfacePtr<IDocumentState> document(
+        static_cast<IDocumentState *>(db->Instantiate(doc.GetUID(), IDocumentState::kDefaultIID)));
     if (!command || !document)
         return 0;
     IDFile file;
     (void)FileUtils::PMStringToSysFile(&file, InTextUtils::ToPMString(ZTWStringFromUTF8(ZTString(local.c_str()))));
-    if (InterfacePtr<IHostE03> target{command.get(), IHostE03::kDefaultIID})
+    if (InterfacePtr<ISysFileValue> target{command.get(), ISysFileValue::kDefaultIID})
         target->SetSysFile(file);
-    if (InterfacePtr<IHost10014> interaction{command.get(), IHost10014::kDefaultIID})
+    if (InterfacePtr<IExportInteractionFlag> interaction{command.get(), IExportInteractionFlag::kDefaultIID})
         interaction->Set(0);
-    if (InterfacePtr<IHostE20> open{command.get(), IHostE20::kDefaultIID})
+    if (InterfacePtr<IExportOpenFlag> open{command.get(), IExportOpenFlag::kDefaultIID})
         open->Set(0);
 
-    InterfacePtr<IHost2507> prefs(command.get(), IHost2507::kDefaultIID);
+    InterfacePtr<IPdfStyleSettings> prefs(command.get(), IPdfStyleSettings::kDefaultIID);
     if (!prefs)
         return 0;
     int32_t result = 0;
     ZTWString used;
     if (settings.GetStyleName().IsEmpty()) {
-        InterfacePtr<IHost2515> current(GetExecutionContextSession(), IHost2515::kDefaultIID);
+        InterfacePtr<ICurrentPdfSettings> current(GetExecutionContextSession(), ICurrentPdfSettings::kDefaultIID);
         if (current)
             used = Wide(current->GetPrefsName());
     } else {
-        InterfacePtr<IHost2513> list = QueryStyleList();
+        InterfacePtr<IPdfStyleRoster> list = QueryStyleList();
         const int32_t index = FindStyle(list.get(), settings.GetStyleName());
         if (index < 0) {
             result = IxErr::PDF_SETTING_NOTEXIST;
@@ -186,9 +189,9 @@ int32_t ExportWithCommand(const UIDRef &doc, const IxPdfExportSettings &settings
         } else {
             const UIDRef ref = list->GetNthStyleRef(index);
             IDataBase *styleDb = ref.GetDataBase();
-            InterfacePtr<IHost2507> style(
-                styleDb ? static_cast<IHost2507 *>(styleDb->Instantiate(ref.GetUID(), IHost2507::kDefaultIID))
-                        : nullptr);
+            InterfacePtr<IPdfStyleSettings> style(styleDb ? static_cast<IPdfStyleSettings *>(styleDb->Instantiate(
+                                                                ref.GetUID(), IPdfStyleSettings::kDefaultIID))
+                                                          : nullptr);
             if (style)
                 prefs->CopyPrefs(style.get());
             used = Wide(prefs->GetPrefsName());
@@ -202,7 +205,7 @@ int32_t ExportWithCommand(const UIDRef &doc, const IxPdfExportSettings &settings
     RecordExtents(prefs.get());
     const UIDList items = OutputItems(db, doc.GetUID(), settings);
     command->SetItemList(items);
-    if (InterfacePtr<IHost16318> output{command.get(), IHost16318::kDefaultIID}) {
+    if (InterfacePtr<IExportOutputTargets> output{command.get(), IExportOutputTargets::kDefaultIID}) {
         output->SetOutputItems(items);
         output->SetOutputSpreads(static_cast<int16_t>(settings.GetSpreads() ? 1 : 0));
         output->SetOutputFileName(InTextUtils::ToPMString(settings.GetPartText(INT_MAX, 0)));
@@ -260,7 +263,7 @@ double InExportUtils::GetLastPdfBleedTop() {
 
 int32_t InExportUtils::EnsurePdfStyle(const ZTWString &name) {
     using namespace in_export_utils;
-    InterfacePtr<IHost2513> list = QueryStyleList();
+    InterfacePtr<IPdfStyleRoster> list = QueryStyleList();
     if (!list)
         return 0;
     const PMString host = StyleName(name);
@@ -275,7 +278,7 @@ int32_t InExportUtils::EnsurePdfStyle(const ZTWString &name) {
 }
 
 int32_t InExportUtils::HasPdfStyle(const ZTWString &name) {
-    InterfacePtr<IHost2513> list = in_export_utils::QueryStyleList();
+    InterfacePtr<IPdfStyleRoster> list = in_export_utils::QueryStyleList();
     return list && list->GetStyleIndexByName(in_export_utils::StyleName(name)) != -1 ? 1 : 0;
 }
 

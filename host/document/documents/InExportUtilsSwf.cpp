@@ -34,13 +34,15 @@ UIDList RangeItems(const UIDRef &doc, const IxSwfExportSettings &settings) {
     IDataBase *db = doc.GetDataBase();
     UIDList items(db);
     if (settings.bySpreads) {
-        InterfacePtr<IHost501> spreads(static_cast<IHost501 *>(db->Instantiate(doc.GetUID(), IHost501::kDefaultIID)));
+        InterfacePtr<IDocSpreadRoster> spreads(
+            static_cast<IDocSpreadRoster *>(db->Instantiate(doc.GetUID(), IDocSpreadRoster::kDefaultIID)));
         for (int32_t i = 0; spreads && i < spreads->GetSpreadCount(); ++i) {
             if (i >= settings.firstIndex && i <= settings.lastIndex)
                 items.Append(spreads->GetNthSpreadUID(i));
         }
     } else {
-        InterfacePtr<IHost52C> pages(static_cast<IHost52C *>(db->Instantiate(doc.GetUID(), IHost52C::kDefaultIID)));
+        InterfacePtr<IDocPageRoster> pages(
+            static_cast<IDocPageRoster *>(db->Instantiate(doc.GetUID(), IDocPageRoster::kDefaultIID)));
         for (int32_t i = 0; pages && i < pages->GetPageCount(); ++i) {
             UID page = kInvalidUID;
             pages->GetPageUID(page, i);
@@ -67,26 +69,26 @@ IDFile HostFile(const ZTWString &text) {
 
 int32_t RunExport(const UIDRef &doc, const IxSwfExportSettings &settings, const ZTWPath &partial) {
     InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kCommand_20504));
-    InterfacePtr<IHostE02> document(
-        static_cast<IHostE02 *>(doc.GetDataBase()->Instantiate(doc.GetUID(), IHostE02::kDefaultIID)));
+    InterfacePtr<IDocumentState> document(
+        static_cast<IDocumentState *>(doc.GetDataBase()->Instantiate(doc.GetUID(), IDocumentState::kDefaultIID)));
     if (!command || !document)
         return InErr::COMMAND_FAILED;
     command->SetItemList(RangeItems(doc, settings));
 
     const IDFile file = HostFile(partial.GetPathText(ZTWPath::PLATFORM_PATH_TYPE));
     InterfacePtr<IPMStream> stream(StreamUtil::CreateFileStreamWriteLazy(file, kLazyWriteMode, kAnyCode, kAnyCode));
-    if (InterfacePtr<IHost20506> target{command.get(), IHost20506::kDefaultIID}) {
+    if (InterfacePtr<ISwfOutputStream> target{command.get(), ISwfOutputStream::kDefaultIID}) {
         target->SetStream(stream.get());
         target->SetSecondSetting(0);
     }
     // The workspace keeps the changed preferences, as the host's own export would.
-    InterfacePtr<IHost20504> prefs(GetExecutionContextSession(), IHost20504::kDefaultIID);
+    InterfacePtr<ISwfOutputOptions> prefs(GetExecutionContextSession(), ISwfOutputOptions::kDefaultIID);
     if (prefs) {
         prefs->SetFirstSetting(0);
         prefs->SetSecondSetting(0);
         if (settings.resolution >= 72 && settings.resolution <= 300)
             prefs->SetResolution(settings.resolution);
-        if (InterfacePtr<IHost20504> own{command.get(), IHost20504::kDefaultIID})
+        if (InterfacePtr<ISwfOutputOptions> own{command.get(), ISwfOutputOptions::kDefaultIID})
             own->CopyFrom(prefs.get());
     }
     const bool showAlerts = CAlert::GetShowAlerts();
@@ -95,7 +97,7 @@ int32_t RunExport(const UIDRef &doc, const IxSwfExportSettings &settings, const 
     ErrorUtils::PMSetGlobalErrorCode(kSuccess, nullptr);
     CAlert::SetShowAlerts(showAlerts);
     // The command holds the stream too: the file is complete once both let go.
-    if (InterfacePtr<IHost20506> target{command.get(), IHost20506::kDefaultIID})
+    if (InterfacePtr<ISwfOutputStream> target{command.get(), ISwfOutputStream::kDefaultIID})
         target->SetStream(nullptr);
     stream.reset();
     command.reset();

@@ -24,18 +24,18 @@ int32_t InFontUtils::RefreshDocumentFonts(const IxUIDRef &document) {
     const UIDRef ref = IxUIDRefToUIDRef(document);
     IDataBase *db = ref.GetDataBase();
     const UID root = db ? db->GetRootUID() : kInvalidUID;
-    HostInterfacePtr<IHostE02> doc(db, root);
+    HostInterfacePtr<IDocumentState> doc(db, root);
     InterfacePtr<IFontMgr> applicationFonts(GetExecutionContextSession(), IFontMgr::kDefaultIID);
     if (!doc || !applicationFonts)
         return 0;
     const UIDRef workspace = doc->GetDocumentRef();
-    HostInterfacePtr<IHost3E04> list(workspace.GetDataBase(), workspace.GetUID());
+    HostInterfacePtr<IFontFamilyRoster> list(workspace.GetDataBase(), workspace.GetUID());
     HostInterfacePtr<IFontMgr> documentFonts(db, root);
     if (!list || !documentFonts)
         return 0;
     for (int32_t i = list->CountFamilies() - 1; i >= 0; --i) {
         const UID uid = list->GetFamilyUID(i);
-        HostInterfacePtr<IHost3E03> family(workspace.GetDataBase(), uid);
+        HostInterfacePtr<IFontFamilyDescription> family(workspace.GetDataBase(), uid);
         if (!family)
             continue;
         PMString name;
@@ -51,9 +51,9 @@ int32_t InFontUtils::RefreshDocumentFonts(const IxUIDRef &document) {
         (void)list->AddFamilyByName(name);
     }
     const UIDRef rootRef(db, root);
-    if (const int32_t rc = InStyleUtils::RefreshFontStyles(rootRef, IHostCA0C::kDefaultIID))
+    if (const int32_t rc = InStyleUtils::RefreshFontStyles(rootRef, IParagraphStyleCatalog::kDefaultIID))
         return rc;
-    if (const int32_t rc = InStyleUtils::RefreshFontStyles(rootRef, IHostCA0D::kDefaultIID))
+    if (const int32_t rc = InStyleUtils::RefreshFontStyles(rootRef, ICharacterStyleCatalog::kDefaultIID))
         return rc;
     return InTextUtils::RepointStoryFonts(rootRef);
 }

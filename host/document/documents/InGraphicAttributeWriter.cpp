@@ -35,29 +35,30 @@ public:
         IDataBase *db = item.GetDataBase();
         if (!db || item.GetUID() == kInvalidUID)
             return;
-        m_document =
-            InterfacePtr<IHostE02>(static_cast<IHostE02 *>(db->Instantiate(db->GetRootUID(), IHostE02::kDefaultIID)));
+        m_document = InterfacePtr<IDocumentState>(
+            static_cast<IDocumentState *>(db->Instantiate(db->GetRootUID(), IDocumentState::kDefaultIID)));
         if (!m_document)
             return;
         const UIDRef workspace = m_document->GetDocumentRef();
         if (workspace.GetDataBase())
-            m_swatches = InterfacePtr<IHost2201>(static_cast<IHost2201 *>(
-                workspace.GetDataBase()->Instantiate(workspace.GetUID(), IHost2201::kDefaultIID)));
-        m_state =
-            InterfacePtr<IHost6E02>(static_cast<IHost6E02 *>(db->Instantiate(item.GetUID(), IHost6E02::kDefaultIID)));
-        m_utils = InterfacePtr<IUtils16D9>(static_cast<IUtils16D9 *>(UtilsBoss::QueryUtils(IUtils16D9::kDefaultIID)));
+            m_swatches = InterfacePtr<IStyleTablesHolder>(static_cast<IStyleTablesHolder *>(
+                workspace.GetDataBase()->Instantiate(workspace.GetUID(), IStyleTablesHolder::kDefaultIID)));
+        m_state = InterfacePtr<IGraphicStyleState>(
+            static_cast<IGraphicStyleState *>(db->Instantiate(item.GetUID(), IGraphicStyleState::kDefaultIID)));
+        m_utils = InterfacePtr<IGraphicAttrRoutines>(
+            static_cast<IGraphicAttrRoutines *>(UtilsBoss::QueryUtils(IGraphicAttrRoutines::kDefaultIID)));
         m_command = InterfacePtr<ICommand>(CmdUtils::CreateCommand(hostid::kClass_6E4D));
         if (m_command)
-            m_list =
-                InterfacePtr<IHost6E30>(static_cast<IHost6E30 *>(m_command->QueryInterface(IHost6E30::kDefaultIID)));
+            m_list = InterfacePtr<IGraphicAttrCmdList>(
+                static_cast<IGraphicAttrCmdList *>(m_command->QueryInterface(IGraphicAttrCmdList::kDefaultIID)));
     }
 
     bool IsReady() const { return m_swatches && m_state && m_utils && m_list; }
     IDataBase *GetDataBase() const { return m_item.GetDataBase(); }
     UIDRef GetDocumentRef() const { return UIDRef(m_item.GetDataBase(), m_item.GetDataBase()->GetRootUID()); }
-    IHost2201 *GetSwatches() const { return m_swatches.get(); }
-    IHost6E02 *GetState() const { return m_state.get(); }
-    const IUtils16D9 *GetUtils() const { return m_utils.get(); }
+    IStyleTablesHolder *GetSwatches() const { return m_swatches.get(); }
+    IGraphicStyleState *GetState() const { return m_state.get(); }
+    const IGraphicAttrRoutines *GetUtils() const { return m_utils.get(); }
 
     // Takes the creator's object (counted); a null one adds nothing.
     void Add(IPMUnknown *attribute) {
@@ -79,29 +80,29 @@ public:
 
 private:
     UIDRef m_item;
-    InterfacePtr<IHostE02> m_document;
-    InterfacePtr<IHost2201> m_swatches;
-    InterfacePtr<IHost6E02> m_state;
-    InterfacePtr<IUtils16D9> m_utils;
+    InterfacePtr<IDocumentState> m_document;
+    InterfacePtr<IStyleTablesHolder> m_swatches;
+    InterfacePtr<IGraphicStyleState> m_state;
+    InterfacePtr<IGraphicAttrRoutines> m_utils;
     InterfacePtr<ICommand> m_command;
-    InterfacePtr<IHost6E30> m_list;
+    InterfacePtr<IGraphicAttrCmdList> m_list;
     int32_t m_added = 0;
 };
 
 using RealGetter = bool (InGraphicAttribute::*)(double *) const;
-using RealReader = int32_t (IUtils16D9::*)(double &, IHost6E02 *) const;
-using RealCreator = IPMUnknown *(IUtils16D9::*)(double) const;
+using RealReader = int32_t (IGraphicAttrRoutines::*)(double &, IGraphicStyleState *) const;
+using RealCreator = IPMUnknown *(IGraphicAttrRoutines::*)(double) const;
 using ShortGetter = bool (InGraphicAttribute::*)(int16_t *) const;
-using ShortReader = int32_t (IUtils16D9::*)(int16_t &, IHost6E02 *) const;
-using ShortCreator = IPMUnknown *(IUtils16D9::*)(int16_t) const;
+using ShortReader = int32_t (IGraphicAttrRoutines::*)(int16_t &, IGraphicStyleState *) const;
+using ShortCreator = IPMUnknown *(IGraphicAttrRoutines::*)(int16_t) const;
 using LongGetter = bool (InGraphicAttribute::*)(int32_t *) const;
-using LongReader = int32_t (IUtils16D9::*)(int32_t &, IHost6E02 *) const;
-using LongCreator = IPMUnknown *(IUtils16D9::*)(int32_t) const;
+using LongReader = int32_t (IGraphicAttrRoutines::*)(int32_t &, IGraphicStyleState *) const;
+using LongCreator = IPMUnknown *(IGraphicAttrRoutines::*)(int32_t) const;
 using PointGetter = bool (InGraphicAttribute::*)(double *, double *) const;
-using PointReader = int32_t (IUtils16D9::*)(PMPoint &, IHost6E02 *) const;
-using PointCreator = IPMUnknown *(IUtils16D9::*)(const PMPoint &) const;
-using SwatchReader = int32_t (IUtils16D9::*)(UID &, IHost6E02 *) const;
-using SwatchCreator = IPMUnknown *(IUtils16D9::*)(UID) const;
+using PointReader = int32_t (IGraphicAttrRoutines::*)(PMPoint &, IGraphicStyleState *) const;
+using PointCreator = IPMUnknown *(IGraphicAttrRoutines::*)(const PMPoint &) const;
+using SwatchReader = int32_t (IGraphicAttrRoutines::*)(UID &, IGraphicStyleState *) const;
+using SwatchCreator = IPMUnknown *(IGraphicAttrRoutines::*)(UID) const;
 
 void Real(Phase &p, const InGraphicAttribute &a, RealGetter get, RealReader read, RealCreator make) {
     double current = 0.0;
@@ -165,8 +166,9 @@ void Colour(Phase &p, const IxAttribute *colour, SwatchReader read, SwatchCreato
 
 // The first stroke style of the class in the document's list, kInvalidUID without one.
 UID FirstStrokeStyleOfClass(IDataBase *db, ClassID cls) {
-    InterfacePtr<IUtils5A04> utils(static_cast<IUtils5A04 *>(UtilsBoss::QueryUtils(IUtils5A04::kDefaultIID)));
-    InterfacePtr<IHost5A04> list(utils ? utils->QueryStrokeTypeList(db) : nullptr);
+    InterfacePtr<IStrokeKindRoutines> utils(
+        static_cast<IStrokeKindRoutines *>(UtilsBoss::QueryUtils(IStrokeKindRoutines::kDefaultIID)));
+    InterfacePtr<IStrokeKindRoutinesEntry> list(utils ? utils->QueryStrokeTypeList(db) : nullptr);
     for (int32_t i = 0; list && i < list->CountStrokeTypes(); ++i) {
         ClassID entryClass = kInvalidClass;
         UID entry = kInvalidUID;
@@ -230,12 +232,13 @@ void DashedValues(Phase &p, const InGraphicAttribute &a) {
     DoubleArr values;
     if (!a.GetDashedValues(&real, nullptr, &values))
         return;
-    InterfacePtr<IHost1004> object(
-        static_cast<IHost1004 *>(::CreateObject(InGraphicAttribute::kDashedValues, IHost1004::kDefaultIID)));
+    InterfacePtr<ICmdItemRefData> object(static_cast<ICmdItemRefData *>(
+        ::CreateObject(InGraphicAttribute::kDashedValues, ICmdItemRefData::kDefaultIID)));
     if (!object)
         return;
     object->Set(p.GetDocumentRef());
-    InterfacePtr<IHost5A02> dashes(static_cast<IHost5A02 *>(object->QueryInterface(IHost5A02::kDefaultIID)));
+    InterfacePtr<IDashPatternValues> dashes(
+        static_cast<IDashPatternValues *>(object->QueryInterface(IDashPatternValues::kDefaultIID)));
     if (!dashes)
         return;
     dashes->SetDashReal(real);
@@ -258,11 +261,12 @@ int32_t ColourPhase(const UIDRef &item, const InGraphicAttribute &a, IxLayObjRep
     const IxAttribute *stroke = a.GetStrokeColorAttribute();
     if (std::fabs(weight) < kTolerance && newWeight == 0.0)
         stroke = nullptr;
-    Colour(p, stroke, &IUtils16D9::GetStrokeSwatch, &IUtils16D9::CreateStrokeSwatchAttribute, names, errors);
-    Colour(p, a.GetFillColorAttribute(), &IUtils16D9::GetFillSwatch, &IUtils16D9::CreateFillSwatchAttribute, names,
+    Colour(p, stroke, &IGraphicAttrRoutines::GetStrokeSwatch, &IGraphicAttrRoutines::CreateStrokeSwatchAttribute, names,
            errors);
-    Colour(p, a.GetGapColorAttribute(), &IUtils16D9::GetGapSwatch, &IUtils16D9::CreateGapSwatchAttribute, names,
-           errors);
+    Colour(p, a.GetFillColorAttribute(), &IGraphicAttrRoutines::GetFillSwatch,
+           &IGraphicAttrRoutines::CreateFillSwatchAttribute, names, errors);
+    Colour(p, a.GetGapColorAttribute(), &IGraphicAttrRoutines::GetGapSwatch,
+           &IGraphicAttrRoutines::CreateGapSwatchAttribute, names, errors);
     return p.Run();
 }
 
@@ -271,7 +275,7 @@ int32_t AttributePhase(const UIDRef &item, const InGraphicAttribute &a) {
     if (!p.IsReady())
         return 0;
     using G = InGraphicAttribute;
-    using U = IUtils16D9;
+    using U = IGraphicAttrRoutines;
     Real(p, a, &G::GetStrokeWeight, &U::GetStrokeWeight, &U::CreateStrokeWeightAttribute);
     Real(p, a, &G::GetGradientFillAngle, &U::GetGradientFillAngle, &U::CreateGradientFillAngleAttribute);
     Real(p, a, &G::GetGradientStrokeAngle, &U::GetGradientStrokeAngle, &U::CreateGradientStrokeAngleAttribute);

@@ -101,8 +101,8 @@ int32_t InImageItem::PutIntoDoc(const IxUIDRef &frameHandle, const InImageItem &
             }
             InMatrix matrix = image.GetImageMatrix();
             if (matrix != InMatrix()) {
-                InterfacePtr<IHost16D4> bounds(
-                    static_cast<IHost16D4 *>(InstantiateInterface(content, IHost16D4::kDefaultIID)));
+                InterfacePtr<IContentBoundsSource> bounds(static_cast<IContentBoundsSource *>(
+                    InstantiateInterface(content, IContentBoundsSource::kDefaultIID)));
                 if (bounds) {
                     PMRect r;
                     bounds->GetContentBounds(r);

@@ -35,7 +35,7 @@ int32_t Read(const IxUIDRefList &input, IxLayObjInImpl &target, int32_t pageBase
     for (int32_t i = 0; i < input.GetCount(); ++i) {
         const UIDRef item = IxUIDRefToUIDRef(*input.GetAt(i));
         // Text on a path stands for the item whose path carries it.
-        HostInterfacePtr<IHostB30B> path(InstantiateInterface(item, IHostB30B::kDefaultIID));
+        HostInterfacePtr<IPathTextSource> path(InstantiateInterface(item, IPathTextSource::kDefaultIID));
         lists.items.Append(path ? path->GetPathItemUID() : item.GetUID());
     }
     for (int32_t i = 0; i < lists.items.Length(); ++i) {

@@ -23,9 +23,9 @@
 
 namespace in_lay_obj_utils_color_usage {
 
-using SwatchReader = int32_t (IUtils16D9::*)(UID &, IHost6E02 *) const;
-using TintReader = int32_t (IUtils16D9::*)(double &, IHost6E02 *) const;
-using SwatchCreator = IPMUnknown *(IUtils16D9::*)(UID) const;
+using SwatchReader = int32_t (IGraphicAttrRoutines::*)(UID &, IGraphicStyleState *) const;
+using TintReader = int32_t (IGraphicAttrRoutines::*)(double &, IGraphicStyleState *) const;
+using SwatchCreator = IPMUnknown *(IGraphicAttrRoutines::*)(UID) const;
 
 // The three colour slots, each with the class its finding is recorded under.
 struct Slot {
@@ -35,9 +35,12 @@ struct Slot {
     ClassID cls;
 };
 const Slot kSlots[] = {
-    {&IUtils16D9::GetStrokeSwatch, &IUtils16D9::GetStrokeTint, &IUtils16D9::CreateStrokeSwatchAttribute, 0x6E64},
-    {&IUtils16D9::GetFillSwatch, &IUtils16D9::GetFillTint, &IUtils16D9::CreateFillSwatchAttribute, 0x6E68},
-    {&IUtils16D9::GetGapSwatch, &IUtils16D9::GetGapTint, &IUtils16D9::CreateGapSwatchAttribute, 0x6E89},
+    {&IGraphicAttrRoutines::GetStrokeSwatch, &IGraphicAttrRoutines::GetStrokeTint,
+     &IGraphicAttrRoutines::CreateStrokeSwatchAttribute, 0x6E64},
+    {&IGraphicAttrRoutines::GetFillSwatch, &IGraphicAttrRoutines::GetFillTint,
+     &IGraphicAttrRoutines::CreateFillSwatchAttribute, 0x6E68},
+    {&IGraphicAttrRoutines::GetGapSwatch, &IGraphicAttrRoutines::GetGapTint,
+     &IGraphicAttrRoutines::CreateGapSwatchAttribute, 0x6E89},
 };
 
 // Effects switched on by a non-zero 32-bit number, and by a true 16-bit flag.
@@ -75,9 +78,11 @@ template <class Face> InterfacePtr<Face> At(IDataBase *db, UID uid) {
 
 void Find(const UIDRef &ref, const LBArray2 &names, Findings &findings) {
     IDataBase *db = ref.GetDataBase();
-    InterfacePtr<IUtils16108> swatches(static_cast<IUtils16108 *>(UtilsBoss::QueryUtils(IUtils16108::kDefaultIID)));
-    InterfacePtr<IUtils16D9> attributes(static_cast<IUtils16D9 *>(UtilsBoss::QueryUtils(IUtils16D9::kDefaultIID)));
-    InterfacePtr<IHost6E02> state = At<IHost6E02>(db, ref.GetUID());
+    InterfacePtr<ISwatchRoutines> swatches(
+        static_cast<ISwatchRoutines *>(UtilsBoss::QueryUtils(ISwatchRoutines::kDefaultIID)));
+    InterfacePtr<IGraphicAttrRoutines> attributes(
+        static_cast<IGraphicAttrRoutines *>(UtilsBoss::QueryUtils(IGraphicAttrRoutines::kDefaultIID)));
+    InterfacePtr<IGraphicStyleState> state = At<IGraphicStyleState>(db, ref.GetUID());
     if (!db || !swatches || !attributes || !state)
         return;
     const UID black = swatches->GetBlackSwatch(db);
@@ -98,8 +103,9 @@ void Find(const UIDRef &ref, const LBArray2 &names, Findings &findings) {
             (void)findings.listed.AddUnique(static_cast<int32_t>(slot.cls));
     }
     // An item whose effects cannot be listed keeps what its colours gave.
-    InterfacePtr<IUtils10818> transparency(static_cast<IUtils10818 *>(UtilsBoss::QueryUtils(IUtils10818::kDefaultIID)));
-    InterfacePtr<IHost7F1120> list(state->QueryStyleAttributeList());
+    InterfacePtr<IGraphicAttrListRoutines> transparency(
+        static_cast<IGraphicAttrListRoutines *>(UtilsBoss::QueryUtils(IGraphicAttrListRoutines::kDefaultIID)));
+    InterfacePtr<IItemOpenAttrList> list(state->QueryStyleAttributeList());
     std::vector<AttributeListEntry> entries;
     if (!transparency || !list || !transparency->GetEntries(list.get(), entries))
         return;
@@ -120,11 +126,14 @@ bool IsColourSlot(ClassID cls) {
 // The colour slots to None by one apply command.
 void ClearColours(const UIDRef &ref, const ZTKeyArr &classes) {
     IDataBase *db = ref.GetDataBase();
-    InterfacePtr<IUtils16108> swatches(static_cast<IUtils16108 *>(UtilsBoss::QueryUtils(IUtils16108::kDefaultIID)));
-    InterfacePtr<IUtils16D9> attributes(static_cast<IUtils16D9 *>(UtilsBoss::QueryUtils(IUtils16D9::kDefaultIID)));
+    InterfacePtr<ISwatchRoutines> swatches(
+        static_cast<ISwatchRoutines *>(UtilsBoss::QueryUtils(ISwatchRoutines::kDefaultIID)));
+    InterfacePtr<IGraphicAttrRoutines> attributes(
+        static_cast<IGraphicAttrRoutines *>(UtilsBoss::QueryUtils(IGraphicAttrRoutines::kDefaultIID)));
     InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_6E4D));
-    InterfacePtr<IHost6E30> list(command ? static_cast<IHost6E30 *>(command->QueryInterface(IHost6E30::kDefaultIID))
-                                         : nullptr);
+    InterfacePtr<IGraphicAttrCmdList> list(
+        command ? static_cast<IGraphicAttrCmdList *>(command->QueryInterface(IGraphicAttrCmdList::kDefaultIID))
+                : nullptr);
     if (!swatches || !attributes || !list)
         return;
     const UID none = swatches->GetNoneSwatch(db);
@@ -150,13 +159,14 @@ void ClearColours(const UIDRef &ref, const ZTKeyArr &classes) {
 // The effects found back to their defaults, sorted into the host's four lists, one apply each.
 void ResetEffects(const UIDRef &ref, const ZTKeyArr &classes) {
     IDataBase *db = ref.GetDataBase();
-    InterfacePtr<IHost6E02> state = At<IHost6E02>(db, ref.GetUID());
-    InterfacePtr<IUtils10818> transparency(static_cast<IUtils10818 *>(UtilsBoss::QueryUtils(IUtils10818::kDefaultIID)));
+    InterfacePtr<IGraphicStyleState> state = At<IGraphicStyleState>(db, ref.GetUID());
+    InterfacePtr<IGraphicAttrListRoutines> transparency(
+        static_cast<IGraphicAttrListRoutines *>(UtilsBoss::QueryUtils(IGraphicAttrListRoutines::kDefaultIID)));
     if (!state || !transparency)
         return;
-    InterfacePtr<IHost7F1120> lists[4];
+    InterfacePtr<IItemOpenAttrList> lists[4];
     for (auto &list : lists) {
-        list = InterfacePtr<IHost7F1120>(state->CreateAttributeList());
+        list = InterfacePtr<IItemOpenAttrList>(state->CreateAttributeList());
         if (!list)
             return;
         list->ClearAttributes();
@@ -165,7 +175,7 @@ void ResetEffects(const UIDRef &ref, const ZTKeyArr &classes) {
         const ClassID cls = static_cast<ClassID>(classes.GetAt(i));
         if (IsColourSlot(cls))
             continue;
-        InterfacePtr<IPMUnknown> value(::CreateObject(cls, IHost1B901::kDefaultIID));
+        InterfacePtr<IPMUnknown> value(::CreateObject(cls, IAttributeObjectBase::kDefaultIID));
         if (!value)
             continue;
         const int32_t which = transparency->IsFillAttribute(value.get())      ? 0

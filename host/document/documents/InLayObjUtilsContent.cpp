@@ -157,7 +157,7 @@ int32_t InLayObjUtils::PutStandOffIntoDoc(const ZTRealPoint &position, const IxU
     if (rc != 0)
         return rc;
     if (wrap.wrapFlag != 0 && !wrap.contour.IsEmpty()) {
-        HostInterfacePtr<IHost3703> standOff(InstantiateInterface(ref, IHost3703::kDefaultIID));
+        HostInterfacePtr<IItemTextWrap> standOff(InstantiateInterface(ref, IItemTextWrap::kDefaultIID));
         if (!standOff)
             return 0;
         UID contour = kInvalidUID;

@@ -40,7 +40,7 @@ constexpr int32_t kMaxLogText = 1000;
 class DocumentFlag {
 public:
     explicit DocumentFlag(IDataBase *db) : m_db(db) {
-        HostInterfacePtr<IHost1003> flag = Query();
+        HostInterfacePtr<IBooleanValue> flag = Query();
         if (!flag)
             return;
         m_raised = true;
@@ -50,15 +50,15 @@ public:
     ~DocumentFlag() {
         if (!m_raised)
             return;
-        if (HostInterfacePtr<IHost1003> flag = Query())
+        if (HostInterfacePtr<IBooleanValue> flag = Query())
             flag->Set(m_saved);
     }
     DocumentFlag(const DocumentFlag &) = delete;
     DocumentFlag &operator=(const DocumentFlag &) = delete;
 
 private:
-    HostInterfacePtr<IHost1003> Query() const {
-        return HostInterfacePtr<IHost1003>(
+    HostInterfacePtr<IBooleanValue> Query() const {
+        return HostInterfacePtr<IBooleanValue>(
             m_db ? QueryInterfaceIntoPtr(m_db, m_db->GetRootUID(), hostid::kInterface_AD02A) : nullptr);
     }
     IDataBase *m_db;
@@ -88,7 +88,7 @@ bool IsPlacedThroughPDFPrefs(const ZTWString &path) {
 }
 
 UID FirstChild(const UIDRef &frame) {
-    HostInterfacePtr<IHost2C04> tree(InstantiateInterface(frame, IHost2C04::kDefaultIID));
+    HostInterfacePtr<IPageItemTree> tree(InstantiateInterface(frame, IPageItemTree::kDefaultIID));
     if (!tree || tree->GetChildCount() < 1)
         return kInvalidUID;
     UID child = kInvalidUID;
@@ -101,7 +101,7 @@ bool ReadPlacedPDFOptions(const UIDRef &content, InPDFPlacePrefs &prefs) {
     IDataBase *db = content.GetDataBase();
     if (!db || content.GetUID() == kInvalidUID || db->GetClass(content.GetUID()) != hostid::kClass_2501)
         return false;
-    HostInterfacePtr<IHost250F> placed(InstantiateInterface(content, IHost250F::kDefaultIID));
+    HostInterfacePtr<IPlacedPdfOptions> placed(InstantiateInterface(content, IPlacedPdfOptions::kDefaultIID));
     if (!placed)
         return false;
     prefs.pageNumber = placed->GetPageNumber();
@@ -150,7 +150,7 @@ int32_t InLayObjUtils::InstallImage(const IxUIDRef &frameHandle, const ZTWPath &
             // The file already linked and its link current (or brought up to date): nothing to do.
             if (install::LinkedLocalPath(frameHandle) == file.GetPath() && CheckImageLink(frameHandle) == 0)
                 return 0;
-            HostInterfacePtr<IHost2C04> tree(InstantiateInterface(frame, IHost2C04::kDefaultIID));
+            HostInterfacePtr<IPageItemTree> tree(InstantiateInterface(frame, IPageItemTree::kDefaultIID));
             if (!tree)
                 return InErr::UNKNOWN_ERROR;
             const UIDRef previousContent(db, install::FirstChild(frame));
@@ -274,15 +274,18 @@ int32_t InLayObjUtils::CheckImageLink(const IxUIDRef &frameHandle) {
     IDataBase *db = frame.GetDataBase();
     if (!db)
         return 0;
-    HostInterfacePtr<IHost8C41> manager(InstantiateInterface(UIDRef(db, db->GetRootUID()), IHost8C41::kDefaultIID));
+    HostInterfacePtr<IDocLinkSources> manager(
+        InstantiateInterface(UIDRef(db, db->GetRootUID()), IDocLinkSources::kDefaultIID));
     if (!manager)
         return 0;
-    HostInterfacePtr<IUtils8C4D> files(static_cast<IUtils8C4D *>(UtilsBoss::QueryUtils(IUtils8C4D::kDefaultIID)));
+    HostInterfacePtr<ILinkFileRoutines> files(
+        static_cast<ILinkFileRoutines *>(UtilsBoss::QueryUtils(ILinkFileRoutines::kDefaultIID)));
     const UID linkUID = files ? files->GetLinkUID(frame) : kInvalidUID;
-    HostInterfacePtr<IHost7F1155> link(linkUID != kInvalidUID ? manager->QueryResourceByUID(linkUID) : nullptr);
+    HostInterfacePtr<IGraphicFileLink> link(linkUID != kInvalidUID ? manager->QueryResourceByUID(linkUID) : nullptr);
     if (!link)
         return 0;
-    HostInterfacePtr<IUtils8C57> facade(static_cast<IUtils8C57 *>(UtilsBoss::QueryUtils(IUtils8C57::kDefaultIID)));
+    HostInterfacePtr<ILinkUpdateRoutines> facade(
+        static_cast<ILinkUpdateRoutines *>(UtilsBoss::QueryUtils(ILinkUpdateRoutines::kDefaultIID)));
     const UIDRef linkRef(db, linkUID);
     if (!facade || !facade->IsLinkOutOfDate(linkRef, 1))
         return 0;

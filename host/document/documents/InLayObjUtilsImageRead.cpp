@@ -27,7 +27,7 @@ template <class I> I *Query(const UIDRef &ref) {
 UIDRef ContentOf(const UIDRef &frame) {
     if (InLayoutUtils::IsGraphicFrame(frame) == 0)
         return UIDRef();
-    HostInterfacePtr<IHost2C04> tree(Query<IHost2C04>(frame));
+    HostInterfacePtr<IPageItemTree> tree(Query<IPageItemTree>(frame));
     if (!tree || tree->GetChildCount() < 1)
         return UIDRef();
     UID child = kInvalidUID;
@@ -35,7 +35,7 @@ UIDRef ContentOf(const UIDRef &frame) {
     return UIDRef(frame.GetDataBase(), child);
 }
 
-void ReadClipSettings(IHost8802 *clip, InClipSettings &s) {
+void ReadClipSettings(IImageClipSettings *clip, InClipSettings &s) {
     s.clipType = clip->GetClipType();
     s.tolerance = clip->GetTolerance();
     s.inset = clip->GetInset();
@@ -48,7 +48,7 @@ void ReadClipSettings(IHost8802 *clip, InClipSettings &s) {
     s.embeddedPathIndex = clip->GetEmbeddedPathIndex();
 }
 
-int32_t ReadGraphicLayers(IHost1773 *layers, InGraphicLayerInfo &info) {
+int32_t ReadGraphicLayers(IPlacedGraphicLayers *layers, InGraphicLayerInfo &info) {
     int32_t rc = 0;
     for (int32_t i = 0; rc == 0 && i < layers->GetLayerCount(); ++i) {
         InGraphicLayer layer;
@@ -63,7 +63,7 @@ int32_t ReadGraphicLayers(IHost1773 *layers, InGraphicLayerInfo &info) {
     return rc;
 }
 
-int32_t ReadClipPath(IHost16CF *paths, InPathGeometry &geometry) {
+int32_t ReadClipPath(IItemPathPoints *paths, InPathGeometry &geometry) {
     int32_t rc = 0;
     const auto real = [](const PMPoint &p) { return ZTRealPoint(p.X(), p.Y()); };
     for (int32_t i = 0; rc == 0 && i < paths->GetPathCount(); ++i) {
@@ -88,7 +88,7 @@ int32_t ReadClipPath(IHost16CF *paths, InPathGeometry &geometry) {
 
 // The applied object style's escaped name into the output; its handle once into the list.
 int32_t ReadObjectStyle(const UIDRef &item, ZTWString &name, IxUIDRefList *styles) {
-    HostInterfacePtr<IHost1B908> applied(Query<IHost1B908>(item));
+    HostInterfacePtr<IAppliedObjectStyle> applied(Query<IAppliedObjectStyle>(item));
     const UID style = applied ? applied->GetAppliedStyle() : kInvalidUID;
     if (style == kInvalidUID)
         return 0;
@@ -105,12 +105,13 @@ int32_t InLayObjUtils::GetImagePath(const IxUIDRef &frame, ZTWString &path) {
     using namespace in_lay_obj_utils_image_read;
     path = ZTWString();
     const UIDRef ref = IxUIDRefToUIDRef(frame);
-    HostInterfacePtr<IHost2C04> tree(Query<IHost2C04>(ref));
+    HostInterfacePtr<IPageItemTree> tree(Query<IPageItemTree>(ref));
     if (!tree || tree->GetChildCount() < 1)
         return 0;
     UID child = kInvalidUID;
     tree->GetChildUID(child, 0);
-    HostInterfacePtr<IUtils8C4D> links(static_cast<IUtils8C4D *>(UtilsBoss::QueryUtils(IUtils8C4D::kDefaultIID)));
+    HostInterfacePtr<ILinkFileRoutines> links(
+        static_cast<ILinkFileRoutines *>(UtilsBoss::QueryUtils(ILinkFileRoutines::kDefaultIID)));
     IDFile file;
     if (links && links->GetLinkedFile(UIDRef(ref.GetDataBase(), child), file) == 0)
         path = ZTWStringFromUTF8(ZTString(file.GetPath().c_str()));
@@ -121,7 +122,7 @@ int32_t InLayObjUtils::ReadImageItem(const IxUIDRef &frame, InImageItem &value, 
     using namespace in_lay_obj_utils_image_read;
     const UIDRef frameRef = IxUIDRefToUIDRef(frame);
     const UIDRef content = ContentOf(frameRef);
-    HostInterfacePtr<IHost1B908> frameStyle(Query<IHost1B908>(frameRef));
+    HostInterfacePtr<IAppliedObjectStyle> frameStyle(Query<IAppliedObjectStyle>(frameRef));
     if (content.GetUID() == kInvalidUID || !frameStyle)
         return 0;
     const IxUIDRef contentHandle = UIDRefToIxUIDRef(content);
@@ -129,7 +130,7 @@ int32_t InLayObjUtils::ReadImageItem(const IxUIDRef &frame, InImageItem &value, 
         return rc;
     if (const int32_t rc = ReadAttributeList(contentHandle, value.GetTransparencyAttributes(), 1, nullptr))
         return rc;
-    HostInterfacePtr<IHost2C04> contentTree(Query<IHost2C04>(content));
+    HostInterfacePtr<IPageItemTree> contentTree(Query<IPageItemTree>(content));
     if (!contentTree)
         return 0;
 
@@ -140,13 +141,13 @@ int32_t InLayObjUtils::ReadImageItem(const IxUIDRef &frame, InImageItem &value, 
     value.SetVersion(2);
 
     ZTRealPoint origin(0, 0);
-    if (HostInterfacePtr<IHost16D4> bounds{Query<IHost16D4>(content)}) {
+    if (HostInterfacePtr<IContentBoundsSource> bounds{Query<IContentBoundsSource>(content)}) {
         PMRect r;
         bounds->GetContentBounds(r);
         value.SetBounds(ZTRealRect(r.Left(), r.Top(), r.Right(), r.Bottom()));
         origin = ZTRealPoint(r.Left(), r.Top());
     }
-    if (HostInterfacePtr<IHost2C07> transform{Query<IHost2C07>(content)}) {
+    if (HostInterfacePtr<IItemToParentMapping> transform{Query<IItemToParentMapping>(content)}) {
         const PMMatrix m = transform->GetInnerToParentMatrix();
         InMatrix &matrix = value.GetImageMatrix();
         matrix.SetRotationAngle(m.GetRotationAngle(0));
@@ -159,7 +160,7 @@ int32_t InLayObjUtils::ReadImageItem(const IxUIDRef &frame, InImageItem &value, 
 
     int32_t fileClip = -1;
     const int16_t embedded = InLayoutUtils::GetEmbeddedPathCount(content, &fileClip);
-    HostInterfacePtr<IHost8802> clip(Query<IHost8802>(content));
+    HostInterfacePtr<IImageClipSettings> clip(Query<IImageClipSettings>(content));
     InClipSettings &settings = value.GetClipSettings();
     if ((clip && clip->GetClipType() != 0) || embedded > 0) {
         if (clip) {
@@ -178,18 +179,18 @@ int32_t InLayObjUtils::ReadImageItem(const IxUIDRef &frame, InImageItem &value, 
     }
     const bool clipped = settings.clipType > 0 && (settings.clipType != 3 || settings.embeddedPathIndex >= 0);
 
-    if (HostInterfacePtr<IHost370F> contour{Query<IHost370F>(content)}) {
+    if (HostInterfacePtr<IContourWrapOptions> contour{Query<IContourWrapOptions>(content)}) {
         InStandOffContourWrapSettings &wrap = value.GetContourWrap();
         wrap.contourType = contour->GetContourType();
         contour->GetContourValue(wrap.contourValue);
-        wrap.contourOption1 = contour->GetContourFlag1();
-        wrap.contourOption2 = contour->GetContourFlag2();
-        wrap.alphaIndex = contour->GetContourOption5();
-        wrap.pathIndex = contour->GetContourOption6();
+        wrap.contourOption1 = contour->GetContourInsideEdges();
+        wrap.contourOption2 = contour->GetContourFrameLimit();
+        wrap.alphaIndex = contour->GetContourAlphaIndex();
+        wrap.pathIndex = contour->GetContourPathIndex();
     }
 
-    if (HostInterfacePtr<IUtils2C56> fitting{
-            static_cast<IUtils2C56 *>(UtilsBoss::QueryUtils(IUtils2C56::kDefaultIID))}) {
+    if (HostInterfacePtr<IFrameFitRoutines> fitting{
+            static_cast<IFrameFitRoutines *>(UtilsBoss::QueryUtils(IFrameFitRoutines::kDefaultIID))}) {
         UIDList items(content.GetDataBase());
         items.Append(content.GetUID());
         int32_t kind = 0, option = 0;
@@ -203,18 +204,18 @@ int32_t InLayObjUtils::ReadImageItem(const IxUIDRef &frame, InImageItem &value, 
     }
 
     int32_t rc = 0;
-    HostInterfacePtr<IHost16CF> paths(clipped ? Query<IHost16CF>(content) : nullptr);
+    HostInterfacePtr<IItemPathPoints> paths(clipped ? Query<IItemPathPoints>(content) : nullptr);
     if (paths)
         rc = ReadClipPath(paths.Get(), value.GetClipPath());
     // A failed clipping path leaves the graphic layers out.
-    HostInterfacePtr<IHost1773> layers(rc == 0 ? Query<IHost1773>(content) : nullptr);
+    HostInterfacePtr<IPlacedGraphicLayers> layers(rc == 0 ? Query<IPlacedGraphicLayers>(content) : nullptr);
     if (layers)
         rc = ReadGraphicLayers(layers.Get(), value.GetGraphicLayers());
     if (rc != 0)
         value.GetGraphicLayers().Clear();
 
     if (content.GetDataBase()->GetClass(content.GetUID()) == 0x2501) {
-        if (HostInterfacePtr<IHost250F> pdf{Query<IHost250F>(content)}) {
+        if (HostInterfacePtr<IPlacedPdfOptions> pdf{Query<IPlacedPdfOptions>(content)}) {
             InPDFPlacePrefs &prefs = value.GetPDFPlacePrefs();
             prefs.pageNumber = pdf->GetPageNumber();
             prefs.cropTo = pdf->GetCropTo();

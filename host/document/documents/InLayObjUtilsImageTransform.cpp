@@ -18,13 +18,13 @@ template <class I> I *Query(const UIDRef &ref) {
 // put on the frame's content; 0 when the frame holds none.
 int32_t ApplyImageMatrix(const IxUIDRef &frame, InMatrix matrix) {
     const UIDRef frameRef = IxUIDRefToUIDRef(frame);
-    HostInterfacePtr<IHost2C04> tree(Query<IHost2C04>(frameRef));
+    HostInterfacePtr<IPageItemTree> tree(Query<IPageItemTree>(frameRef));
     if (!tree || tree->GetChildCount() < 1)
         return 0;
     UID child = kInvalidUID;
     tree->GetChildUID(child, 0);
     const UIDRef content(frameRef.GetDataBase(), child);
-    if (HostInterfacePtr<IHost16D4> bounds{Query<IHost16D4>(content)}) {
+    if (HostInterfacePtr<IContentBoundsSource> bounds{Query<IContentBoundsSource>(content)}) {
         PMRect r;
         bounds->GetContentBounds(r);
         matrix.SetXTranslation(matrix.GetXTranslation() - r.Left());

@@ -29,13 +29,15 @@ namespace in_lay_obj_utils_put_lay_obj {
 
 int32_t CountPages(const IxUIDRef &document) {
     IDataBase *db = IxUIDRefToUIDRef(document).GetDataBase();
-    HostInterfacePtr<IHost52C> pages(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IHost52C::kDefaultIID) : nullptr);
+    HostInterfacePtr<IDocPageRoster> pages(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IDocPageRoster::kDefaultIID)
+                                              : nullptr);
     return pages ? pages->GetPageCount() : 0;
 }
 
 int32_t PageOrigin(const IxUIDRef &document, int32_t index, ZTRealPoint &origin) {
     IDataBase *db = IxUIDRefToUIDRef(document).GetDataBase();
-    HostInterfacePtr<IHost52C> pages(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IHost52C::kDefaultIID) : nullptr);
+    HostInterfacePtr<IDocPageRoster> pages(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IDocPageRoster::kDefaultIID)
+                                              : nullptr);
     if (!pages || index < 0 || index >= pages->GetPageCount())
         return InErr::UNKNOWN_ERROR;
     UID page = kInvalidUID;
@@ -59,7 +61,8 @@ const InPageItem *ItemOfFrame(const InPageItemArr &items, const IxUIDRef &frame)
 // The page's spread; a null handle when the page cannot be had.
 IxUIDRef SpreadOfPage(const IxUIDRef &document, int32_t index) {
     IDataBase *db = IxUIDRefToUIDRef(document).GetDataBase();
-    HostInterfacePtr<IHost52C> pages(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IHost52C::kDefaultIID) : nullptr);
+    HostInterfacePtr<IDocPageRoster> pages(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IDocPageRoster::kDefaultIID)
+                                              : nullptr);
     if (!pages || index < 0 || index >= pages->GetPageCount())
         return IxUIDRef();
     UID page = kInvalidUID;
@@ -131,8 +134,8 @@ int32_t PutAll(const IxUIDRef &document, IxLayObjInImpl &layObj, int32_t layerMo
                const ZTRealPoint *point, const IxBehindHelper *behind, IxLayObjErrHandler *errors,
                IxLayObjReplaceHandler *names) {
     IDataBase *db = IxUIDRefToUIDRef(document).GetDataBase();
-    HostInterfacePtr<IHostE02> workspace(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IHostE02::kDefaultIID)
-                                            : nullptr);
+    HostInterfacePtr<IDocumentState> workspace(
+        db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IDocumentState::kDefaultIID) : nullptr);
     if (!workspace)
         return 0;
     int32_t rc = InStyleUtils::PutObjectStylesIntoDoc(workspace->GetDocumentRef(), layObj.objectStyles, 0, errors);
@@ -205,8 +208,8 @@ int32_t InLayObjUtils::PutLayObjIntoDoc(const IxUIDRef &document, IxLayObjInImpl
     if (created)
         created->SetSize(0);
     IDataBase *db = IxUIDRefToUIDRef(document).GetDataBase();
-    HostInterfacePtr<IHost1003> editingFlag(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), hostid::kInterface_AD02A)
-                                               : nullptr);
+    HostInterfacePtr<IBooleanValue> editingFlag(
+        db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), hostid::kInterface_AD02A) : nullptr);
     const int32_t savedFlag = editingFlag ? editingFlag->Get() : 0;
     if (editingFlag)
         editingFlag->Set(1);

@@ -53,16 +53,16 @@ struct Wrap {
 };
 
 // The wrap of an item or a style the way the reader compares them.
-Wrap ReadWrap(IHost3703 *wrap, const InStandOff &cleared) {
+Wrap ReadWrap(IItemTextWrap *wrap, const InStandOff &cleared) {
     Wrap w;
     w.form = cleared.form;
     w.third = cleared.wrapOption1;
     if (!wrap || wrap->HasWrap() == 0)
         return w;
-    w.mode = wrap->GetWrapOption1();
-    w.form = wrap->GetWrapOption2();
-    w.third = wrap->GetWrapOption3();
-    w.fourth = wrap->GetWrapOption4();
+    w.mode = wrap->GetWrapMode();
+    w.form = wrap->GetWrapForm();
+    w.third = wrap->GetWrapSide();
+    w.fourth = wrap->GetWrapInverted();
     double left = 0, top = 0, right = 0, bottom = 0;
     // The host numbers the sides left, top, right, bottom (as the object styles read them).
     wrap->GetWrapMargin(left, 0, 1);
@@ -149,7 +149,8 @@ int32_t InLayObjUtils::GetLayObjInfo(const IxUIDRef &item, const IxUIDRef *, IxL
 }
 
 double InLayObjUtils::GetRotationAngle(const IxUIDRef &item) {
-    HostInterfacePtr<IHost2C07> transform(in_lay_obj_utils_read::Query<IHost2C07>(IxUIDRefToUIDRef(item)));
+    HostInterfacePtr<IItemToParentMapping> transform(
+        in_lay_obj_utils_read::Query<IItemToParentMapping>(IxUIDRefToUIDRef(item)));
     return transform ? transform->GetInnerToParentMatrix().GetRotationAngle(0) : 0.0;
 }
 
@@ -168,12 +169,12 @@ int32_t InLayObjUtils::ReadGraphicItem(const IxUIDRef &item, InPathGeometry &geo
     if (rc != 0)
         return rc;
 
-    if (HostInterfacePtr<IHost2C07> transform{Query<IHost2C07>(ref)}) {
+    if (HostInterfacePtr<IItemToParentMapping> transform{Query<IItemToParentMapping>(ref)}) {
         PMMatrix m = transform->GetInnerToParentMatrix();
         if (inner == 0) {
-            HostInterfacePtr<IHost2C04> current(Query<IHost2C04>(ref));
+            HostInterfacePtr<IPageItemTree> current(Query<IPageItemTree>(ref));
             while (current) {
-                HostInterfacePtr<IHost2C04> parent(current->QueryParent());
+                HostInterfacePtr<IPageItemTree> parent(current->QueryParent());
                 UID end = kInvalidUID;
                 current->GetClimbEndUID(end);
                 if (!parent)
@@ -181,7 +182,7 @@ int32_t InLayObjUtils::ReadGraphicItem(const IxUIDRef &item, InPathGeometry &geo
                 const UIDRef parentRef = ::GetUIDRef(parent.Get());
                 if (parentRef.GetUID() == end)
                     break;
-                HostInterfacePtr<IHost2C07> up(Query<IHost2C07>(parentRef));
+                HostInterfacePtr<IItemToParentMapping> up(Query<IItemToParentMapping>(parentRef));
                 if (up)
                     m = m.Then(up->GetInnerToParentMatrix());
                 current = std::move(parent);
@@ -201,7 +202,7 @@ int32_t InLayObjUtils::ReadGraphicItem(const IxUIDRef &item, InPathGeometry &geo
 
     const ZTRealPoint offset = pageRelative != 0 ? ZTRealPoint(0, 0) : origin;
     const auto shifted = [&](const PMPoint &p) { return ZTRealPoint(p.X() + offset.x, p.Y() + offset.y); };
-    HostInterfacePtr<IHost16CF> paths(Query<IHost16CF>(ref));
+    HostInterfacePtr<IItemPathPoints> paths(Query<IItemPathPoints>(ref));
     for (int32_t i = 0; rc == 0 && paths && i < paths->GetPathCount(); ++i) {
         InPath path;
         path.SetOpen(paths->IsPathOpen(i) != 0);
@@ -227,8 +228,8 @@ int32_t InLayObjUtils::ReadStandOff(const IxUIDRef &item, InStandOff &wrap, int3
     using namespace in_lay_obj_utils_read;
     wrap.Clear();
     const UIDRef ref = IxUIDRefToUIDRef(item);
-    HostInterfacePtr<IHost3703> own(Query<IHost3703>(ref));
-    HostInterfacePtr<IHost1B908> styleRef(Query<IHost1B908>(ref));
+    HostInterfacePtr<IItemTextWrap> own(Query<IItemTextWrap>(ref));
+    HostInterfacePtr<IAppliedObjectStyle> styleRef(Query<IAppliedObjectStyle>(ref));
     if (!own || !styleRef)
         return 0;
     UID contour = kInvalidUID;
@@ -236,10 +237,11 @@ int32_t InLayObjUtils::ReadStandOff(const IxUIDRef &item, InStandOff &wrap, int3
     const Wrap mine = ReadWrap(own.Get(), wrap);
 
     const UIDRef style(ref.GetDataBase(), styleRef->GetAppliedStyle());
-    HostInterfacePtr<IHost1B90F> categories(style.GetUID() != kInvalidUID ? Query<IHost1B90F>(style) : nullptr);
+    HostInterfacePtr<IStyleCategorySet> categories(style.GetUID() != kInvalidUID ? Query<IStyleCategorySet>(style)
+                                                                                 : nullptr);
     const bool compare = !categories || ((flags & 2) == 0 && categories->IsCategoryEnabled(kTextWrapCategory) != 0);
     if (compare && style.GetUID() != kInvalidUID) {
-        HostInterfacePtr<IHost3703> styleWrap(Query<IHost3703>(style));
+        HostInterfacePtr<IItemTextWrap> styleWrap(Query<IItemTextWrap>(style));
         if (styleWrap && SameWrap(mine, ReadWrap(styleWrap.Get(), wrap)))
             return 0;
     }
@@ -249,7 +251,7 @@ int32_t InLayObjUtils::ReadStandOff(const IxUIDRef &item, InStandOff &wrap, int3
     wrap.wrapOption2 = mine.fourth;
     wrap.offsets = mine.offsets;
 
-    HostInterfacePtr<IUtils3734> contours(Utility<IUtils3734>());
+    HostInterfacePtr<IContourTestRoutines> contours(Utility<IContourTestRoutines>());
     if (!contours || contours->IsContourWrap(ref) == 0)
         return 0;
     wrap.wrapFlag = 1;
@@ -264,7 +266,7 @@ int32_t InLayObjUtils::ReadPageItem(const IxUIDRef &item, InPageItem &value, int
     using namespace in_lay_obj_utils_read;
     value.ref = item;
     const UIDRef ref = IxUIDRefToUIDRef(item);
-    HostInterfacePtr<IHost2C04> tree(Query<IHost2C04>(ref));
+    HostInterfacePtr<IPageItemTree> tree(Query<IPageItemTree>(ref));
     if (!tree)
         return 0;
     const bool textFrame = InLayoutUtils::IsTextFrame(ref) != 0;
@@ -317,7 +319,7 @@ int32_t InLayObjUtils::ReadPageItem(const IxUIDRef &item, InPageItem &value, int
             GetItemLayer(item, layer, name);
             value.layer = name;
         }
-        HostInterfacePtr<IHost1B908> applied(rc == 0 ? Query<IHost1B908>(ref) : nullptr);
+        HostInterfacePtr<IAppliedObjectStyle> applied(rc == 0 ? Query<IAppliedObjectStyle>(ref) : nullptr);
         const UID style = applied ? applied->GetAppliedStyle() : kInvalidUID;
         if (style != kInvalidUID) {
             ZTWString name;
@@ -349,7 +351,7 @@ int32_t InLayObjUtils::MoveItemTo(const IxUIDRef &item, double x, double y) {
     using namespace in_lay_obj_utils_read;
     const UIDRef ref = IxUIDRefToUIDRef(item);
     const double angle = GetRotationAngle(item);
-    HostInterfacePtr<IUtils2C5A> geometry(Utility<IUtils2C5A>());
+    HostInterfacePtr<IItemBoundsRoutines> geometry(Utility<IItemBoundsRoutines>());
     if (!geometry)
         return InErr::UNKNOWN_ERROR;
     PMRect bounds;
@@ -358,8 +360,8 @@ int32_t InLayObjUtils::MoveItemTo(const IxUIDRef &item, double x, double y) {
     items.Append(ref.GetUID());
     if (angle == 0)
         return geometry->ResizeItems(items, PMRect(x, y, x + bounds.Width(), y + bounds.Height()), 1, PMMatrix());
-    HostInterfacePtr<IUtils2C59> transforms(Utility<IUtils2C59>());
-    HostInterfacePtr<IUtils16419> points(Utility<IUtils16419>());
+    HostInterfacePtr<ITransformRoutines> transforms(Utility<ITransformRoutines>());
+    HostInterfacePtr<IReferencePointRoutines> points(Utility<IReferencePointRoutines>());
     if (!transforms || !points)
         return InErr::UNKNOWN_ERROR;
     HostInterfacePtr<IPMUnknown> context(geometry->QueryReferencePointContext());

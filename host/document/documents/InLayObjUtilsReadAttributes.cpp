@@ -65,13 +65,14 @@ constexpr Row kRows[] = {
 };
 
 // A 32-bit value the host keeps either as a number or as a class value: whichever it answers.
-int32_t CopyLong(const IHost6E02 *source, const IHost6E02 *reference, ClassID cls, IxAttributeStorage &target) {
+int32_t CopyLong(const IGraphicStyleState *source, const IGraphicStyleState *reference, ClassID cls,
+                 IxAttributeStorage &target) {
     if (const int32_t rc = InDocUtils::CopyLongAttribute(source, reference, cls, target); rc != 0)
         return rc;
     return InDocUtils::CopyIdAttribute(source, reference, cls, target);
 }
 
-IHost6E02 *StyleFor(const Row &row, const InObjectStyleAttrFilter &filter, bool compare) {
+IGraphicStyleState *StyleFor(const Row &row, const InObjectStyleAttrFilter &filter, bool compare) {
     switch (row.group) {
     case kStrokeGradient:
         return compare && filter.HasCategory(kStrokeGradientCategory) ? filter.GetStyle() : nullptr;
@@ -127,12 +128,12 @@ int32_t InLayObjUtils::ReadGraphicAttributes(const IxUIDRef &item, InGraphicAttr
     using namespace in_lay_obj_utils_read_attributes;
     const UIDRef ref = IxUIDRefToUIDRef(item);
     IDataBase *db = ref.GetDataBase();
-    InterfacePtr<IHost6E02> state = At<IHost6E02>(db, ref.GetUID());
-    InterfacePtr<IHost1B908> applied = At<IHost1B908>(db, ref.GetUID());
+    InterfacePtr<IGraphicStyleState> state = At<IGraphicStyleState>(db, ref.GetUID());
+    InterfacePtr<IAppliedObjectStyle> applied = At<IAppliedObjectStyle>(db, ref.GetUID());
     if (!state || !applied)
         return 0;
     const UID style = applied->GetAppliedStyle();
-    InterfacePtr<IHost6E02> styleState = At<IHost6E02>(db, style);
+    InterfacePtr<IGraphicStyleState> styleState = At<IGraphicStyleState>(db, style);
     const bool compare = (flags & kNoStyleComparison) == 0;
     InObjectStyleAttrFilter filter;
     if (compare)
@@ -145,7 +146,7 @@ int32_t InLayObjUtils::ReadGraphicAttributes(const IxUIDRef &item, InGraphicAttr
         if ((row.group == kStrokeGradient && !strokeGradient) ||
             ((row.group == kFillGradient || row.group == kFillGradientAngle) && !fillGradient))
             continue;
-        const IHost6E02 *reference = StyleFor(row, filter, compare);
+        const IGraphicStyleState *reference = StyleFor(row, filter, compare);
         switch (row.kind) {
         case kColour: {
             int32_t gradient = 0;
@@ -193,14 +194,16 @@ int32_t InLayObjUtils::ReadAttributeList(const IxUIDRef &item, InXPGraphicAttrib
     using namespace in_lay_obj_utils_read_attributes;
     const UIDRef ref = IxUIDRefToUIDRef(item);
     IDataBase *db = ref.GetDataBase();
-    InterfacePtr<IHost6E02> state = At<IHost6E02>(db, ref.GetUID());
-    InterfacePtr<IHost7F1120> list(state ? state->QueryStyleAttributeList() : nullptr);
-    InterfacePtr<IHost1B908> applied = At<IHost1B908>(db, ref.GetUID());
+    InterfacePtr<IGraphicStyleState> state = At<IGraphicStyleState>(db, ref.GetUID());
+    InterfacePtr<IItemOpenAttrList> list(state ? state->QueryStyleAttributeList() : nullptr);
+    InterfacePtr<IAppliedObjectStyle> applied = At<IAppliedObjectStyle>(db, ref.GetUID());
     if (!list || !applied)
         return 0;
-    InterfacePtr<IHost6E02> style((flags & kNoStyleComparison) == 0 ? At<IHost6E02>(db, applied->GetAppliedStyle())
-                                                                    : InterfacePtr<IHost6E02>());
-    InterfacePtr<IUtils10818> utils(static_cast<IUtils10818 *>(UtilsBoss::QueryUtils(IUtils10818::kDefaultIID)));
+    InterfacePtr<IGraphicStyleState> style((flags & kNoStyleComparison) == 0
+                                               ? At<IGraphicStyleState>(db, applied->GetAppliedStyle())
+                                               : InterfacePtr<IGraphicStyleState>());
+    InterfacePtr<IGraphicAttrListRoutines> utils(
+        static_cast<IGraphicAttrListRoutines *>(UtilsBoss::QueryUtils(IGraphicAttrListRoutines::kDefaultIID)));
     std::vector<AttributeListEntry> entries;
     if (!utils || !utils->GetEntries(list.get(), entries))
         return 0;
@@ -212,7 +215,8 @@ int32_t InLayObjUtils::ReadAttributeList(const IxUIDRef &item, InXPGraphicAttrib
         if (entry.cls == 13 || entry.cls == 14)
             continue;
         const ClassID cls = utils->GetAttributeClass(entry.cls);
-        const IHost6E02 *reference = ownLight && entry.cls >= 0x2A96 && entry.cls <= 0x2A9D ? nullptr : style.get();
+        const IGraphicStyleState *reference =
+            ownLight && entry.cls >= 0x2A96 && entry.cls <= 0x2A9D ? nullptr : style.get();
         if (entry.type == 0)
             rc = InDocUtils::CopyColorAttribute(state.get(), reference, cls, value, db, nullptr);
         else if (entry.type == 1)

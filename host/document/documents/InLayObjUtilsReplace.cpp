@@ -32,11 +32,11 @@ IxUIDRef NextSibling(const IxUIDRef &item) {
     IDataBase *db = ref.GetDataBase();
     if (!db)
         return IxUIDRef();
-    HostInterfacePtr<IHost2C04> hierarchy(InstantiateInterface(ref, IHost2C04::kDefaultIID));
+    HostInterfacePtr<IPageItemTree> hierarchy(InstantiateInterface(ref, IPageItemTree::kDefaultIID));
     const UID parentUID = hierarchy ? hierarchy->GetParentUID() : kInvalidUID;
     if (parentUID == kInvalidUID)
         return IxUIDRef();
-    HostInterfacePtr<IHost2C04> parent(InstantiateInterface(UIDRef(db, parentUID), IHost2C04::kDefaultIID));
+    HostInterfacePtr<IPageItemTree> parent(InstantiateInterface(UIDRef(db, parentUID), IPageItemTree::kDefaultIID));
     const int32_t count = parent ? parent->GetChildCount() : 0;
     for (int32_t i = 0; i + 1 < count; ++i) {
         UID child = kInvalidUID;

@@ -35,11 +35,12 @@ int32_t PutLayObj(const IxUIDRef &target, const IxLayObj &layObj, int32_t flags,
 void GetStackingParent(IxUIDRef &parent, const IxUIDRef &item) {
     parent.Clear();
     const UIDRef ref = IxUIDRefToUIDRef(item);
-    HostInterfacePtr<IHost2C04> hierarchy(InstantiateInterface(ref, IHost2C04::kDefaultIID));
+    HostInterfacePtr<IPageItemTree> hierarchy(InstantiateInterface(ref, IPageItemTree::kDefaultIID));
     if (!hierarchy)
         return;
     UID owner = hierarchy->GetParentUID();
-    HostInterfacePtr<IHost2C04> layer(InstantiateInterface(UIDRef(ref.GetDataBase(), owner), IHost2C04::kDefaultIID));
+    HostInterfacePtr<IPageItemTree> layer(
+        InstantiateInterface(UIDRef(ref.GetDataBase(), owner), IPageItemTree::kDefaultIID));
     if (layer && layer->GetParentUID() != kInvalidUID && layer->GetParentUID() == layer->GetSpreadUID())
         owner = layer->GetParentUID();
     if (owner != kInvalidUID)

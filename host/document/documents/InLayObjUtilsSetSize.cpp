@@ -100,7 +100,7 @@ int32_t InLayObjUtils::SetSize(const IxUIDRef &item, double width, double height
     using namespace in_lay_obj_utils_set_size;
     const UIDRef ref = IxUIDRefToUIDRef(item);
     const double angle = GetRotationAngle(item);
-    HostInterfacePtr<IUtils2C5A> geometry(Utility<IUtils2C5A>());
+    HostInterfacePtr<IItemBoundsRoutines> geometry(Utility<IItemBoundsRoutines>());
     if (!geometry)
         return InErr::UNKNOWN_ERROR;
     UIDList items(ref.GetDataBase());
@@ -113,7 +113,7 @@ int32_t InLayObjUtils::SetSize(const IxUIDRef &item, double width, double height
     };
     if (angle == 0)
         return resize();
-    HostInterfacePtr<IUtils2C59> transforms(Utility<IUtils2C59>());
+    HostInterfacePtr<ITransformRoutines> transforms(Utility<ITransformRoutines>());
     if (!transforms)
         return InErr::UNKNOWN_ERROR;
     InPathGeometry outline;

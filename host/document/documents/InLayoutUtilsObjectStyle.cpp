@@ -17,22 +17,23 @@ int32_t InLayoutUtils::ApplyObjectStyle(const UIDRef &item, const ZTWString &nam
     IDataBase *db = item.GetDataBase();
     if (name.IsEmpty() || !db)
         return 0;
-    InterfacePtr<IHostE02> document(
-        static_cast<IHostE02 *>(QueryInterfaceIntoPtr(db, db->GetRootUID(), IHostE02::kDefaultIID)));
+    InterfacePtr<IDocumentState> document(
+        static_cast<IDocumentState *>(QueryInterfaceIntoPtr(db, db->GetRootUID(), IDocumentState::kDefaultIID)));
     if (!document)
         return 0;
     const UIDRef workspaceRef = document->GetDocumentRef();
-    InterfacePtr<IHost2201> workspace(
-        static_cast<IHost2201 *>(InstantiateInterface(workspaceRef, IHost2201::kDefaultIID)));
+    InterfacePtr<IStyleTablesHolder> workspace(
+        static_cast<IStyleTablesHolder *>(InstantiateInterface(workspaceRef, IStyleTablesHolder::kDefaultIID)));
     if (!workspace)
         return 0;
     // The finder resolves the name's escapes itself: it gets the name as stored.
     const UID style = InStyleUtils::FindObjectStyle(UIDRef(db, db->GetRootUID()), name);
     if (style == kInvalidUID)
         return 0;
-    InterfacePtr<IHost1B90F> categories(
-        static_cast<IHost1B90F *>(QueryInterfaceIntoPtr(db, style, IHost1B90F::kDefaultIID)));
-    InterfacePtr<IUtils1B90C> styles(static_cast<IUtils1B90C *>(UtilsBoss::QueryUtils(IUtils1B90C::kDefaultIID)));
+    InterfacePtr<IStyleCategorySet> categories(
+        static_cast<IStyleCategorySet *>(QueryInterfaceIntoPtr(db, style, IStyleCategorySet::kDefaultIID)));
+    InterfacePtr<IObjectStyleRoutines> styles(
+        static_cast<IObjectStyleRoutines *>(UtilsBoss::QueryUtils(IObjectStyleRoutines::kDefaultIID)));
     if (!categories || !styles)
         return 0;
     const std::vector<ClassID> enabled = categories->GetEnabledCategories();

@@ -15,7 +15,7 @@ template <class List> const AttributeBossList *ListOf(const InterfacePtr<List> &
 
 } // namespace in_object_style_attr_filter
 
-int32_t InObjectStyleAttrFilter::Init(IDataBase *db, UID style, IHost6E02 *attributes) {
+int32_t InObjectStyleAttrFilter::Init(IDataBase *db, UID style, IGraphicStyleState *attributes) {
     using namespace in_object_style_attr_filter;
     m_db = db;
     m_style = style;
@@ -26,31 +26,36 @@ int32_t InObjectStyleAttrFilter::Init(IDataBase *db, UID style, IHost6E02 *attri
     m_classes.SetSorted(0);
     if (!db || style == kInvalidUID)
         return 0;
-    InterfacePtr<IHost1B90F> categories(static_cast<IHost1B90F *>(db->Instantiate(style, IHost1B90F::kDefaultIID)));
+    InterfacePtr<IStyleCategorySet> categories(
+        static_cast<IStyleCategorySet *>(db->Instantiate(style, IStyleCategorySet::kDefaultIID)));
     if (!categories)
         return 0;
     for (const ClassID category : categories->GetEnabledCategories())
         if (const int32_t rc = m_categories.Add(static_cast<int32_t>(category)); rc != 0)
             return rc;
     m_categories.SetSorted(1);
-    InterfacePtr<IHost1B90D> first(static_cast<IHost1B90D *>(db->Instantiate(style, IHost1B90D::kDefaultIID)));
-    InterfacePtr<IHost1B90E> second(static_cast<IHost1B90E *>(db->Instantiate(style, IHost1B90E::kDefaultIID)));
-    InterfacePtr<IHost1B923> third(static_cast<IHost1B923 *>(db->Instantiate(style, IHost1B923::kDefaultIID)));
+    InterfacePtr<IStyleFirstAttrList> first(
+        static_cast<IStyleFirstAttrList *>(db->Instantiate(style, IStyleFirstAttrList::kDefaultIID)));
+    InterfacePtr<IStyleSecondAttrList> second(
+        static_cast<IStyleSecondAttrList *>(db->Instantiate(style, IStyleSecondAttrList::kDefaultIID)));
+    InterfacePtr<IStyleThirdAttrList> third(
+        static_cast<IStyleThirdAttrList *>(db->Instantiate(style, IStyleThirdAttrList::kDefaultIID)));
     const AttributeBossList *lists[] = {ListOf(first), ListOf(second), ListOf(third)};
     constexpr ClassID kMapperKeys[] = {0x1B911, 0x1B91C, 0x1B961};
-    InterfacePtr<IUtils1B90A> utils(static_cast<IUtils1B90A *>(UtilsBoss::QueryUtils(IUtils1B90A::kDefaultIID)));
+    InterfacePtr<IStyleSettingsRoutines> utils(
+        static_cast<IStyleSettingsRoutines *>(UtilsBoss::QueryUtils(IStyleSettingsRoutines::kDefaultIID)));
     int32_t rc = 0;
     for (int32_t k = 0; k < 3 && rc == 0; ++k) {
         if (!lists[k] || !utils)
             continue;
-        InterfacePtr<IHost7F1200> mapper(utils->QueryCategoryMapper(kMapperKeys[k]));
+        InterfacePtr<IStyleCategoryMapper> mapper(utils->QueryCategoryMapper(kMapperKeys[k]));
         rc = AddDefinedClasses(*lists[k], mapper.get());
     }
     m_classes.SetSorted(1);
     return rc;
 }
 
-int32_t InObjectStyleAttrFilter::AddDefinedClasses(const AttributeBossList &list, IHost7F1200 *mapper) {
+int32_t InObjectStyleAttrFilter::AddDefinedClasses(const AttributeBossList &list, IStyleCategoryMapper *mapper) {
     if (!mapper)
         return 0;
     for (int32_t i = 0; i < list.CountBosses(); ++i) {
@@ -68,6 +73,6 @@ bool InObjectStyleAttrFilter::HasCategory(ClassID category) const {
     return m_categories.Find(static_cast<int32_t>(category)) >= 0;
 }
 
-IHost6E02 *InObjectStyleAttrFilter::GetStyleIfDefined(ClassID cls) const {
+IGraphicStyleState *InObjectStyleAttrFilter::GetStyleIfDefined(ClassID cls) const {
     return m_classes.Find(static_cast<int32_t>(cls)) >= 0 ? m_attributes : nullptr;
 }

@@ -9,8 +9,8 @@
 
 class AttributeBossList;
 class IDataBase;
-class IHost6E02;
-class IHost7F1200;
+class IGraphicStyleState;
+class IStyleCategoryMapper;
 
 class InObjectStyleAttrFilter {
 public:
@@ -21,19 +21,19 @@ public:
     // The style's enabled categories, then the classes its three attribute lists define. The
     // graphic attributes stay the caller's for the filter's lifetime. 0, or the first error of the
     // key arrays; a style without categories defines nothing.
-    [[nodiscard]] int32_t Init(IDataBase *db, UID style, IHost6E02 *attributes);
+    [[nodiscard]] int32_t Init(IDataBase *db, UID style, IGraphicStyleState *attributes);
     // Adds the classes of the list whose category (by the mapper) is enabled.
-    [[nodiscard]] int32_t AddDefinedClasses(const AttributeBossList &list, IHost7F1200 *mapper);
+    [[nodiscard]] int32_t AddDefinedClasses(const AttributeBossList &list, IStyleCategoryMapper *mapper);
     bool HasCategory(ClassID category) const;
     // The style's graphic attributes when it defines the class, else null.
-    IHost6E02 *GetStyleIfDefined(ClassID cls) const;
+    IGraphicStyleState *GetStyleIfDefined(ClassID cls) const;
     // The style's graphic attributes whatever it defines.
-    IHost6E02 *GetStyle() const { return m_attributes; }
+    IGraphicStyleState *GetStyle() const { return m_attributes; }
 
 private:
     IDataBase *m_db = nullptr;
     UID m_style = kInvalidUID;
     ZTKeyArr m_categories;
     ZTKeyArr m_classes;
-    IHost6E02 *m_attributes = nullptr;
+    IGraphicStyleState *m_attributes = nullptr;
 };

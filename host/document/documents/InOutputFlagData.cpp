@@ -5,6 +5,6 @@
 
 namespace in_output_flag_data {
 
-const InFactory<InOutputFlagData, IHostAD027> gFactory(hostid::kImpl_7F11D6, "InOutputFlagData");
+const InFactory<InOutputFlagData, IOutputProgressFlag> gFactory(hostid::kImpl_7F11D6, "InOutputFlagData");
 
 } // namespace in_output_flag_data

@@ -6,9 +6,9 @@
 #include "platform/hostsim/sdk/CPMUnknown.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 
-class InOutputFlagData : public CPMUnknown<IHostAD027> {
+class InOutputFlagData : public CPMUnknown<IOutputProgressFlag> {
 public:
-    explicit InOutputFlagData(IPMUnknown *boss) : CPMUnknown<IHostAD027>(boss) {}
+    explicit InOutputFlagData(IPMUnknown *boss) : CPMUnknown<IOutputProgressFlag>(boss) {}
 
     void SetOutputInProgress(bool16 value) override { m_value = value ? 1 : 0; }
     bool16 IsOutputInProgress() const override { return m_value; }

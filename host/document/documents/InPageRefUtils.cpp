@@ -50,13 +50,13 @@ private:
 
 // The section list's first section, kInvalidUID without one.
 UID FirstSection(const UIDRef &doc) {
-    HostInterfacePtr<IHost4C02> sections = RootFace<IHost4C02>(doc);
+    HostInterfacePtr<IDocSectionRoster> sections = RootFace<IDocSectionRoster>(doc);
     return sections && sections->GetSectionCount() > 0 ? sections->GetNthSection(0) : kInvalidUID;
 }
 
 HostInterfacePtr<ICommand> SectionCommand(ClassID cls, const UIDRef &doc, UID firstPage, int32_t number, int32_t flag) {
     HostInterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(cls));
-    InterfacePtr<IHost4C03> data(cmd.Get(), IHost4C03::kDefaultIID);
+    InterfacePtr<ISectionCmdData> data(cmd.Get(), ISectionCmdData::kDefaultIID);
     if (!data)
         return HostInterfacePtr<ICommand>();
     data->Set(doc.GetDataBase(), firstPage, number, 0, 0, kInvalidClass, flag, 0);
@@ -65,17 +65,17 @@ HostInterfacePtr<ICommand> SectionCommand(ClassID cls, const UIDRef &doc, UID fi
 
 // The master spread a new page or spread gets, when the command takes one.
 void SetMaster(ICommand *cmd, const UIDRef &master) {
-    if (InterfacePtr<IHost533> data{cmd, IHost533::kDefaultIID})
+    if (InterfacePtr<IMasterApplyCmdData> data{cmd, IMasterApplyCmdData::kDefaultIID})
         data->Set(master.GetDataBase(), master.GetUID(), 1);
 }
 
 // The document setup of the document's workspace, null without.
-HostInterfacePtr<IHost515> Setup(const UIDRef &doc) {
-    HostInterfacePtr<IHostE02> document = RootFace<IHostE02>(doc);
+HostInterfacePtr<IDocPageSetup> Setup(const UIDRef &doc) {
+    HostInterfacePtr<IDocumentState> document = RootFace<IDocumentState>(doc);
     if (!document)
-        return HostInterfacePtr<IHost515>();
+        return HostInterfacePtr<IDocPageSetup>();
     const UIDRef workspace = document->GetDocumentRef();
-    return Face<IHost515>(workspace.GetDataBase(), workspace.GetUID());
+    return Face<IDocPageSetup>(workspace.GetDataBase(), workspace.GetUID());
 }
 
 // A new spread of last - first + 1 pages at the position (-1: after the last) that starts a
@@ -85,12 +85,12 @@ int32_t NewSection(const UIDRef &doc, int32_t position, int32_t first, int32_t l
 } // namespace in_page_ref_utils
 
 int32_t InPageRefUtils::GetPageCount(const UIDRef &doc) {
-    HostInterfacePtr<IHost52C> pages = in_page_ref_utils::RootFace<IHost52C>(doc);
+    HostInterfacePtr<IDocPageRoster> pages = in_page_ref_utils::RootFace<IDocPageRoster>(doc);
     return pages ? pages->GetPageCount() : 0;
 }
 
 UIDRef InPageRefUtils::GetPageAt(const UIDRef &doc, int32_t index) {
-    HostInterfacePtr<IHost52C> pages = in_page_ref_utils::RootFace<IHost52C>(doc);
+    HostInterfacePtr<IDocPageRoster> pages = in_page_ref_utils::RootFace<IDocPageRoster>(doc);
     if (!pages)
         return UIDRef();
     const int32_t count = pages->GetPageCount();
@@ -104,7 +104,7 @@ UIDRef InPageRefUtils::GetPageAt(const UIDRef &doc, int32_t index) {
 }
 
 int32_t InPageRefUtils::GetPageIndex(const UIDRef &doc, const UIDRef &page) {
-    HostInterfacePtr<IHost52C> pages = in_page_ref_utils::RootFace<IHost52C>(doc);
+    HostInterfacePtr<IDocPageRoster> pages = in_page_ref_utils::RootFace<IDocPageRoster>(doc);
     if (!pages || page.GetDataBase() != doc.GetDataBase() || page.GetUID() == kInvalidUID)
         return -1;
     for (int32_t i = 0; i < pages->GetPageCount(); ++i) {
@@ -117,13 +117,13 @@ int32_t InPageRefUtils::GetPageIndex(const UIDRef &doc, const UIDRef &page) {
 }
 
 UIDRef InPageRefUtils::GetSpreadOfPage(const UIDRef &doc, int32_t index) {
-    HostInterfacePtr<IHost501> spreads = in_page_ref_utils::RootFace<IHost501>(doc);
+    HostInterfacePtr<IDocSpreadRoster> spreads = in_page_ref_utils::RootFace<IDocSpreadRoster>(doc);
     if (!spreads || index < 0)
         return UIDRef();
     int32_t before = 0;
     for (int32_t i = 0; i < spreads->GetSpreadCount(); ++i) {
         const UID uid = spreads->GetNthSpreadUID(i);
-        HostInterfacePtr<IHost502> spread = in_page_ref_utils::Face<IHost502>(doc.GetDataBase(), uid);
+        HostInterfacePtr<ISpreadPageRoster> spread = in_page_ref_utils::Face<ISpreadPageRoster>(doc.GetDataBase(), uid);
         if (!spread)
             continue;
         if (index < before + spread->GetNumPages())
@@ -149,7 +149,7 @@ int32_t InPageRefUtils::DeletePage(const UIDRef &doc, int32_t index) {
 int32_t InPageRefUtils::GetFirstPageNumber(const UIDRef &doc, int32_t &number) {
     number = 0;
     const UID section = in_page_ref_utils::FirstSection(doc);
-    HostInterfacePtr<IHost4C02> data = in_page_ref_utils::Face<IHost4C02>(doc.GetDataBase(), section);
+    HostInterfacePtr<IDocSectionRoster> data = in_page_ref_utils::Face<IDocSectionRoster>(doc.GetDataBase(), section);
     if (!data)
         return InErr::UNKNOWN_ERROR;
     number = data->GetFirstPageNumber();
@@ -160,7 +160,7 @@ int32_t InPageRefUtils::SetFirstPageNumber(const UIDRef &doc, int32_t number) {
     if (number <= 0)
         return InErr::UNKNOWN_ERROR;
     const UID section = in_page_ref_utils::FirstSection(doc);
-    HostInterfacePtr<IHost4C02> data = in_page_ref_utils::Face<IHost4C02>(doc.GetDataBase(), section);
+    HostInterfacePtr<IDocSectionRoster> data = in_page_ref_utils::Face<IDocSectionRoster>(doc.GetDataBase(), section);
     if (!data)
         return InErr::UNKNOWN_ERROR;
     UID firstPage = kInvalidUID;
@@ -184,7 +184,7 @@ int32_t InPageRefUtils::GetPageNumberRange(const UIDRef &doc, int32_t &first, in
 int32_t InPageRefUtils::InsertPage(const UIDRef &doc, const UIDRef &spread, int32_t position, const UIDRef &master) {
     in_page_ref_utils::EditingScope editing(doc);
     HostInterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_508));
-    InterfacePtr<IHost504> data(cmd.Get(), IHost504::kDefaultIID);
+    InterfacePtr<IPageCmdData> data(cmd.Get(), IPageCmdData::kDefaultIID);
     if (!data || spread.GetDataBase() != doc.GetDataBase())
         return InErr::UNKNOWN_ERROR;
     // The host's page command takes its spread as its item and the position with the page change.
@@ -210,7 +210,7 @@ int32_t in_page_ref_utils::NewSection(const UIDRef &doc, int32_t position, int32
         return InErr::UNKNOWN_ERROR;
     in_page_ref_utils::EditingScope editing(doc);
     HostInterfacePtr<ICommand> spreadCmd(CmdUtils::CreateCommand(hostid::kClass_505));
-    InterfacePtr<IHost516> data(spreadCmd.Get(), IHost516::kDefaultIID);
+    InterfacePtr<INewSpreadCmdData> data(spreadCmd.Get(), INewSpreadCmdData::kDefaultIID);
     if (!data)
         return InErr::UNKNOWN_ERROR;
     data->Set(doc.GetDataBase(), 1, position, 0, count, std::vector<PMRect>(static_cast<size_t>(count)), 0, 0, 0);
@@ -218,7 +218,8 @@ int32_t in_page_ref_utils::NewSection(const UIDRef &doc, int32_t position, int32
     if (InCmdRunner::Process(spreadCmd.Get(), 0) != 0 || spreadCmd->GetItemListReference(0).IsEmpty())
         return InErr::UNKNOWN_ERROR;
     const UID spreadUID = spreadCmd->GetItemListReference(0).At(0);
-    HostInterfacePtr<IHost502> spread = in_page_ref_utils::Face<IHost502>(doc.GetDataBase(), spreadUID);
+    HostInterfacePtr<ISpreadPageRoster> spread =
+        in_page_ref_utils::Face<ISpreadPageRoster>(doc.GetDataBase(), spreadUID);
     const UID firstPage = spread ? spread->GetNthPageUID(0) : kInvalidUID;
     if (firstPage == kInvalidUID)
         return InErr::UNKNOWN_ERROR;
@@ -240,9 +241,9 @@ int32_t InPageRefUtils::SetPageRange(const UIDRef &doc, int32_t first, int32_t l
         return code;
     if (currentLast - currentFirst == last - first)
         return 0;
-    HostInterfacePtr<IHost515> setup = in_page_ref_utils::Setup(doc);
+    HostInterfacePtr<IDocPageSetup> setup = in_page_ref_utils::Setup(doc);
     HostInterfacePtr<ICommand> cmd(setup ? CmdUtils::CreateCommand(hostid::kClass_512) : nullptr);
-    InterfacePtr<IHost50E> data(cmd.Get(), IHost50E::kDefaultIID);
+    InterfacePtr<IPageSetupCmdData> data(cmd.Get(), IPageSetupCmdData::kDefaultIID);
     if (!data)
         return 0;
     in_page_ref_utils::SetMaster(cmd.Get(), master);
@@ -262,7 +263,7 @@ int32_t InPageRefUtils::SetPageRange(const UIDRef &doc, int32_t first, int32_t l
 }
 
 double InPageRefUtils::GetPageWidth(const UIDRef &doc) {
-    HostInterfacePtr<IHost515> setup = in_page_ref_utils::Setup(doc);
+    HostInterfacePtr<IDocPageSetup> setup = in_page_ref_utils::Setup(doc);
     double width = 0, height = 0;
     if (setup)
         setup->GetPageSize(width, height);
@@ -270,7 +271,7 @@ double InPageRefUtils::GetPageWidth(const UIDRef &doc) {
 }
 
 double InPageRefUtils::GetPageHeight(const UIDRef &doc) {
-    HostInterfacePtr<IHost515> setup = in_page_ref_utils::Setup(doc);
+    HostInterfacePtr<IDocPageSetup> setup = in_page_ref_utils::Setup(doc);
     double width = 0, height = 0;
     if (setup)
         setup->GetPageSize(width, height);
@@ -279,7 +280,7 @@ double InPageRefUtils::GetPageHeight(const UIDRef &doc) {
 
 uint16_t InPageRefUtils::GetPageListFlag(const UIDRef &doc, int32_t index) {
     constexpr uint16_t kNoPage = 0xFFFF;
-    HostInterfacePtr<IHost52C> pages = in_page_ref_utils::RootFace<IHost52C>(doc);
+    HostInterfacePtr<IDocPageRoster> pages = in_page_ref_utils::RootFace<IDocPageRoster>(doc);
     if (!pages || index < 0 || index >= pages->GetPageCount())
         return kNoPage;
     UID uid = kInvalidUID;

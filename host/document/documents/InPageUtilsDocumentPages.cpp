@@ -13,9 +13,10 @@ namespace in_page_utils_document_pages {
 int32_t LiveArea(const UIDRef &doc, const UIDRef &page, ZTRealRect &area) {
     area = ZTRealRect();
     IDataBase *db = page.GetDataBase();
-    InterfacePtr<IHost513> margins(db && page.GetUID() != kInvalidUID
-                                       ? static_cast<IHost513 *>(db->Instantiate(page.GetUID(), IHost513::kDefaultIID))
-                                       : nullptr);
+    InterfacePtr<IPageMarginValues> margins(
+        db && page.GetUID() != kInvalidUID
+            ? static_cast<IPageMarginValues *>(db->Instantiate(page.GetUID(), IPageMarginValues::kDefaultIID))
+            : nullptr);
     if (!margins)
         return InErr::UNKNOWN_ERROR;
     PMRect widths;
@@ -86,9 +87,10 @@ int32_t InPageUtils::GetPagePositionAt(const IxUIDRef &document, int32_t index, 
 int32_t InPageUtils::GetPageMargins(const IxUIDRef &page, ZTRealRect &margins) {
     const UIDRef ref = IxUIDRefToUIDRef(page);
     IDataBase *db = ref.GetDataBase();
-    InterfacePtr<IHost513> host(db && ref.GetUID() != kInvalidUID
-                                    ? static_cast<IHost513 *>(db->Instantiate(ref.GetUID(), IHost513::kDefaultIID))
-                                    : nullptr);
+    InterfacePtr<IPageMarginValues> host(
+        db && ref.GetUID() != kInvalidUID
+            ? static_cast<IPageMarginValues *>(db->Instantiate(ref.GetUID(), IPageMarginValues::kDefaultIID))
+            : nullptr);
     if (!host)
         return 0;
     PMRect widths;

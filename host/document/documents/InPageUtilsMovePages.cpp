@@ -24,7 +24,7 @@ template <class T> InterfacePtr<T> Face(IDataBase *db, UID uid) {
 int32_t NewSpread(IDataBase *db, UID &made) {
     made = kInvalidUID;
     HostInterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_505));
-    InterfacePtr<IHost516> data(command.Get(), IHost516::kDefaultIID);
+    InterfacePtr<INewSpreadCmdData> data(command.Get(), INewSpreadCmdData::kDefaultIID);
     if (!data)
         return 0;
     data->Set(db, 1, -1, 0, 1, std::vector<PMRect>(1), 0, 0, 0);
@@ -37,7 +37,7 @@ int32_t NewSpread(IDataBase *db, UID &made) {
 
 int32_t Move(const UIDRef &page, UID spread, const IxLayObjInfo &target, int16_t setupValue) {
     HostInterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_50A));
-    InterfacePtr<IHost7F3005> data(command.Get(), IHost7F3005::kDefaultIID);
+    InterfacePtr<IMovePagesCmdData> data(command.Get(), IMovePagesCmdData::kDefaultIID);
     if (!data)
         return IxErr::PAGE_MOVE;
     data->Set(spread, target.GetPageIndex(), 1, -1, setupValue, target.GetPagePos() == 0 ? 0 : -2);
@@ -66,10 +66,10 @@ int32_t InPageUtils::MovePage(const IxUIDRef &pageHandle, const IxLayObjInfo &ta
     const UIDRef page = IxUIDRefToUIDRef(pageHandle);
     IDataBase *db = page.GetDataBase();
     const UID root = db ? db->GetRootUID() : kInvalidUID;
-    InterfacePtr<IHostE02> document = Face<IHostE02>(db, root);
+    InterfacePtr<IDocumentState> document = Face<IDocumentState>(db, root);
     const UIDRef workspace = document ? document->GetDocumentRef() : UIDRef();
-    InterfacePtr<IHost515> setup = Face<IHost515>(workspace.GetDataBase(), workspace.GetUID());
-    InterfacePtr<IHost53A> pageSetup = Face<IHost53A>(db, root);
+    InterfacePtr<IDocPageSetup> setup = Face<IDocPageSetup>(workspace.GetDataBase(), workspace.GetUID());
+    InterfacePtr<IPageSetupValueSource> pageSetup = Face<IPageSetupValueSource>(db, root);
     if (!setup || !pageSetup)
         return 0;
     const int16_t setupValue = pageSetup->GetPageSetupValue();

@@ -45,13 +45,13 @@ int32_t InPageUtils::MovePages(const IxUIDRef &spreadHandle, const IxUIDRef &tar
     }
     const UIDRef spread = IxUIDRefToUIDRef(spreadHandle);
     HostInterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_508));
-    InterfacePtr<IHost504> data(command.Get(), IHost504::kDefaultIID);
+    InterfacePtr<IPageCmdData> data(command.Get(), IPageCmdData::kDefaultIID);
     if (!data || !spread.GetDataBase())
         return InErr::UNKNOWN_ERROR;
     command->SetItemList(UIDList(spread));
     data->Set(position, count);
     if (!master.IsNull() && count > 0)
-        if (InterfacePtr<IHost533> based{command.Get(), IHost533::kDefaultIID})
+        if (InterfacePtr<IMasterApplyCmdData> based{command.Get(), IMasterApplyCmdData::kDefaultIID})
             based->Set(spread.GetDataBase(), IxUIDRefToUIDRef(master).GetUID(), 1);
     return InCmdRunner::Process(command.Get(), InErr::UNKNOWN_ERROR);
 }

@@ -34,7 +34,7 @@ IDFile HostFile(const ZTWPath &path) {
 }
 
 // The presets the list may remove, from the last to the first.
-std::vector<UIDRef> RemovablePresets(IHostBD01 *list) {
+std::vector<UIDRef> RemovablePresets(IPrintPresetRoster *list) {
     std::vector<UIDRef> presets;
     for (int32_t i = list ? list->GetNumPresets() - 1 : -1; i >= 0; --i)
         if (list->IsPresetRemovable(i))
@@ -42,7 +42,7 @@ std::vector<UIDRef> RemovablePresets(IHostBD01 *list) {
     return presets;
 }
 
-void RemovePresets(IHostBD01 *list, const std::vector<UIDRef> &presets) {
+void RemovePresets(IPrintPresetRoster *list, const std::vector<UIDRef> &presets) {
     for (const UIDRef &preset : presets) {
         for (int32_t i = list->GetNumPresets() - 1; i >= 0; --i) {
             if (list->GetNthPresetRef(i) == preset) {
@@ -66,13 +66,13 @@ int32_t InPrintUtils::ImportPrintPresets(const ZTWPath &path) {
         return ZTErr::FILE_NOTFOUND;
     }
     const IDFile file = HostFile(path);
-    InterfacePtr<IHostBD01> list(GetExecutionContextSession(), IHostBD01::kDefaultIID);
+    InterfacePtr<IPrintPresetRoster> list(GetExecutionContextSession(), IPrintPresetRoster::kDefaultIID);
     // Remembered now, removed only after the import: a failed import must not cost the user's
     // presets. A preset of the file with a taken name replaces the earlier one itself.
     const std::vector<UIDRef> earlier = RemovablePresets(list.get());
 
     InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_13D08));
-    if (InterfacePtr<IHost13D07> data{command.get(), IHost13D07::kDefaultIID}) {
+    if (InterfacePtr<IPresetImportCmdData> data{command.get(), IPresetImportCmdData::kDefaultIID}) {
         data->SetPrefsIID(static_cast<int32_t>(hostid::kInterface_BD01));
         data->SetSysFile(file);
     }

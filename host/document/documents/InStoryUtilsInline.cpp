@@ -71,7 +71,7 @@ int32_t ReadMarkType(const IxAttribute &attribute, int32_t &type) {
 
 // The length of the story thread that holds the position: what an inline object changed in the
 // text it stands in, whatever threads of its own it made elsewhere in the story.
-int32_t ThreadLength(IHost202 *model, int32_t position) {
+int32_t ThreadLength(IStoryTextStore *model, int32_t position) {
     int32_t start = 0, length = 0;
     if (model)
         model->GetThreadRange(position, start, length);
@@ -83,7 +83,7 @@ int32_t ThreadLength(IHost202 *model, int32_t position) {
 bool DeletePlaceholder(const UIDRef &story, int32_t position, int32_t &rc) {
     rc = 0;
     HostCommand cmd(CmdUtils::CreateCommand(kDeleteTextCmd));
-    HostInterfacePtr<IHost1015> range(cmd ? QueryHostInterface(cmd.Get(), IHost1015::kDefaultIID) : nullptr);
+    HostInterfacePtr<ITextSpanValue> range(cmd ? QueryHostInterface(cmd.Get(), ITextSpanValue::kDefaultIID) : nullptr);
     if (!range)
         return false;
     cmd->SetItemList(UIDList(story));
@@ -99,7 +99,8 @@ struct MarkItem {
 
 // The mark items on the placeholder (marks that begin there and marks that end right before it),
 // which deleting it would take with it, and those that end right after it.
-void CollectMarkItems(IHost215 *strand, int32_t position, std::vector<MarkItem> &onIt, std::vector<MarkItem> &ends) {
+void CollectMarkItems(IOwnedItemRuns *strand, int32_t position, std::vector<MarkItem> &onIt,
+                      std::vector<MarkItem> &ends) {
     if (!strand)
         return;
     OwnedItemList items;
@@ -132,8 +133,8 @@ void MoveMarkItem(const UIDRef &story, const MarkItem &item, int32_t position) {
 // command that ran becomes rc.
 void PutFootnoteMarker(const UIDRef &story, int32_t position, const UIDRef &footnote, int32_t &rc) {
     rc = 0;
-    HostInterfacePtr<IHost23D> marker(
-        footnote.GetUID() != kInvalidUID ? InstantiateInterface(footnote, IHost23D::kDefaultIID) : nullptr);
+    HostInterfacePtr<IFootnoteMarkerData> marker(
+        footnote.GetUID() != kInvalidUID ? InstantiateInterface(footnote, IFootnoteMarkerData::kDefaultIID) : nullptr);
     if (!marker)
         return;
     const PMString text = marker->GetMarkerText(0);
@@ -144,8 +145,8 @@ void PutFootnoteMarker(const UIDRef &story, int32_t position, const UIDRef &foot
     HostCommand insert(CmdUtils::CreateCommand(kInsertTextCmd));
     if (!insert)
         return;
-    HostInterfacePtr<IHost1015> range(QueryHostInterface(insert.Get(), IHost1015::kDefaultIID));
-    HostInterfacePtr<IHost236> data(QueryHostInterface(insert.Get(), IHost236::kDefaultIID));
+    HostInterfacePtr<ITextSpanValue> range(QueryHostInterface(insert.Get(), ITextSpanValue::kDefaultIID));
+    HostInterfacePtr<ITextInsertCmdData> data(QueryHostInterface(insert.Get(), ITextInsertCmdData::kDefaultIID));
     if (!range || !data)
         return;
     insert->SetItemList(UIDList(story));
@@ -157,16 +158,17 @@ void PutFootnoteMarker(const UIDRef &story, int32_t position, const UIDRef &foot
     const int32_t k = static_cast<int32_t>(units.size());
 
     IDataBase *db = story.GetDataBase();
-    HostInterfacePtr<IHostE02> document(QueryInterfaceIntoPtr(db, db->GetRootUID(), IHostE02::kDefaultIID));
-    HostInterfacePtr<IHost243> options(
-        document ? InstantiateInterface(document->GetDocumentRef(), IHost243::kDefaultIID) : nullptr);
-    HostInterfacePtr<IHost2FE> commands(InstantiateInterface(story, IHost2FE::kDefaultIID));
+    HostInterfacePtr<IDocumentState> document(QueryInterfaceIntoPtr(db, db->GetRootUID(), IDocumentState::kDefaultIID));
+    HostInterfacePtr<IFootnoteNumberingOptions> options(
+        document ? InstantiateInterface(document->GetDocumentRef(), IFootnoteNumberingOptions::kDefaultIID) : nullptr);
+    HostInterfacePtr<ITextCommandMaker> commands(InstantiateInterface(story, ITextCommandMaker::kDefaultIID));
     if (!options || !commands)
         return;
     // The options' third 16-bit value is where the reference stands (its character position).
     {
         AttributeBossList list;
-        HostInterfacePtr<IHost1B0F> place(CreateHostObject(kCharacterPositionClass, IHost1B0F::kDefaultIID));
+        HostInterfacePtr<IAttrBaselinePosValue> place(
+            CreateHostObject(kCharacterPositionClass, IAttrBaselinePosValue::kDefaultIID));
         if (place) {
             place->SetLongValue(options->GetShowPrefixSuffix());
             list.ApplyAttribute(place.Get(), kInvalidClass);
@@ -235,8 +237,9 @@ int32_t InStoryUtils::PutInlineRuns(const InStoryThread &thread, const UIDRef &s
                                     int32_t &insertedLength, const ZTKeyArr &dropped, IxLayObjErrHandler *errors) {
     using namespace in_story_utils_inline;
     IDataBase *db = story.GetDataBase();
-    HostInterfacePtr<IHost202> model(InstantiateInterface(story, IHost202::kDefaultIID));
-    HostInterfacePtr<IHost215> strand(model ? model->QueryStrand(kOwnedItemStrand, IHost215::kDefaultIID) : nullptr);
+    HostInterfacePtr<IStoryTextStore> model(InstantiateInterface(story, IStoryTextStore::kDefaultIID));
+    HostInterfacePtr<IOwnedItemRuns> strand(model ? model->QueryStrand(kOwnedItemStrand, IOwnedItemRuns::kDefaultIID)
+                                                  : nullptr);
     const IxUIDRef storyHandle = UIDRefToIxUIDRef(story);
     int32_t shift = 0;
     int32_t rc = 0;
@@ -268,12 +271,14 @@ int32_t InStoryUtils::PutInlineRuns(const InStoryThread &thread, const UIDRef &s
             break;
         }
         case kVariable: {
-            HostInterfacePtr<IHostE02> document(QueryInterfaceIntoPtr(db, db->GetRootUID(), IHostE02::kDefaultIID));
-            HostInterfacePtr<IHost2C3> variables(
-                document ? InstantiateInterface(document->GetDocumentRef(), IHost2C3::kDefaultIID) : nullptr);
+            HostInterfacePtr<IDocumentState> document(
+                QueryInterfaceIntoPtr(db, db->GetRootUID(), IDocumentState::kDefaultIID));
+            HostInterfacePtr<IDocTextVariableTable> variables(
+                document ? InstantiateInterface(document->GetDocumentRef(), IDocTextVariableTable::kDefaultIID)
+                         : nullptr);
             if (!variables)
                 break;
-            HostInterfacePtr<IUtils1F4> utility(UtilsBoss::QueryUtils(IUtils1F4::kDefaultIID));
+            HostInterfacePtr<ITextVariableRoutines> utility(UtilsBoss::QueryUtils(ITextVariableRoutines::kDefaultIID));
             const ZTWString &name = static_cast<IxTextVariableImpl *>(object)->variableName;
             const WideStringConstPtr units(new WideString(name.GetText(), name.GetLength(), -1));
             if (!utility ||
@@ -315,19 +320,20 @@ int32_t InStoryUtils::InsertFootnote(const UIDRef &story, int32_t position, cons
     if (!cmd)
         return 0;
     cmd->SetItemList(UIDList(story));
-    HostInterfacePtr<IHost1015> range(QueryHostInterface(cmd.Get(), IHost1015::kDefaultIID));
+    HostInterfacePtr<ITextSpanValue> range(QueryHostInterface(cmd.Get(), ITextSpanValue::kDefaultIID));
     if (!range)
         return InErr::UNKNOWN_ERROR;
     range->Set(position, position, 0);
     const int32_t rc = InCmdRunner::Process(cmd.Get(), 0);
     if (rc != 0)
         return rc;
-    HostInterfacePtr<IHost1004> made(QueryHostInterface(cmd.Get(), IHost1004::kDefaultIID));
+    HostInterfacePtr<ICmdItemRefData> made(QueryHostInterface(cmd.Get(), ICmdItemRefData::kDefaultIID));
     const UIDList &items = cmd->GetItemListReference(0);
     if (made && items.Length() > 0)
         footnoteRef = UIDRef(items.GetDataBase(), items.At(0));
-    HostInterfacePtr<IHost271> text(
-        footnoteRef.GetUID() != kInvalidUID ? InstantiateInterface(footnoteRef, IHost271::kDefaultIID) : nullptr);
+    HostInterfacePtr<ITableCellTextSpan> text(footnoteRef.GetUID() != kInvalidUID
+                                                  ? InstantiateInterface(footnoteRef, ITableCellTextSpan::kDefaultIID)
+                                                  : nullptr);
     if (text && footnote.thread.GetText().GetLength() > 0)
         return PutIntoDoc(footnote.thread, story, text->GetTextStart(nullptr) + 1, errors, nullptr, nullptr);
     return 0;

@@ -18,7 +18,8 @@ constexpr char16_t kParagraphEnd = 13;
 
 int32_t InStoryUtils::ApplyParaAttributes(const IxUIDRef &story, int32_t position, const IxAttributeArr &attributes) {
     using namespace in_story_utils_para_attributes;
-    HostInterfacePtr<IHost202> model(InstantiateInterface(IxUIDRefToUIDRef(story), IHost202::kDefaultIID));
+    HostInterfacePtr<IStoryTextStore> model(
+        InstantiateInterface(IxUIDRefToUIDRef(story), IStoryTextStore::kDefaultIID));
     if (!model)
         return InErr::UNKNOWN_ERROR;
 

@@ -60,8 +60,9 @@ StepResult RunTextCommand(ClassID cls, const UIDRef &story, int32_t start, int32
     HostCommand cmd(CmdUtils::CreateCommand(cls));
     if (!cmd)
         return {Outcome::kSkipped, 0};
-    HostInterfacePtr<IHost1015> range(QueryHostInterface(cmd.Get(), IHost1015::kDefaultIID));
-    HostInterfacePtr<IHost236> data(text ? QueryHostInterface(cmd.Get(), IHost236::kDefaultIID) : nullptr);
+    HostInterfacePtr<ITextSpanValue> range(QueryHostInterface(cmd.Get(), ITextSpanValue::kDefaultIID));
+    HostInterfacePtr<ITextInsertCmdData> data(text ? QueryHostInterface(cmd.Get(), ITextInsertCmdData::kDefaultIID)
+                                                   : nullptr);
     if (!range || (text && !data))
         return {Outcome::kMissing, 0};
     cmd->SetItemList(UIDList(story));
@@ -75,8 +76,8 @@ StepResult RunTextCommand(ClassID cls, const UIDRef &story, int32_t start, int32
 // The workspace text preference command with the value; 1 when it could not be made.
 int32_t RunPreferenceCommand(const UIDRef &workspace, bool16 value, bool &made) {
     HostCommand cmd(CmdUtils::CreateCommand(kTextPreferenceCmd));
-    HostInterfacePtr<IHost1004> target(QueryHostInterface(cmd.Get(), IHost1004::kDefaultIID));
-    HostInterfacePtr<IHost1003> data(QueryHostInterface(cmd.Get(), IHost1003::kDefaultIID));
+    HostInterfacePtr<ICmdItemRefData> target(QueryHostInterface(cmd.Get(), ICmdItemRefData::kDefaultIID));
+    HostInterfacePtr<IBooleanValue> data(QueryHostInterface(cmd.Get(), IBooleanValue::kDefaultIID));
     made = cmd && target && data;
     if (!made)
         return 0;
@@ -89,8 +90,8 @@ int32_t RunPreferenceCommand(const UIDRef &workspace, bool16 value, bool &made) 
 struct StyleContext {
     IDataBase *db;
     UIDRef document;
-    IHost2201 *prefs;
-    IHost2FE *commands;
+    IStyleTablesHolder *prefs;
+    ITextCommandMaker *commands;
     IxLayObjErrHandler *errors;
     IxLayObjReplaceHandler *names;
 };
@@ -116,11 +117,12 @@ int32_t ApplyAttributes(const StyleContext &c, const IxAttributeArr &attributes,
 // The UID of the special no-style name in the paragraph or character style table.
 UID NoStyleUID(const StyleContext &c, bool paragraph) {
     if (paragraph) {
-        HostInterfacePtr<IHostCA0C> table(QueryHostInterface(c.prefs, IHostCA0C::kDefaultIID));
+        HostInterfacePtr<IParagraphStyleCatalog> table(
+            QueryHostInterface(c.prefs, IParagraphStyleCatalog::kDefaultIID));
         return table ? table->FindByName(InTextUtils::ToPMString(InStyleUtils::GetNoParagraphStyleName()), 0)
                      : kInvalidUID;
     }
-    HostInterfacePtr<IHostCA0D> table(QueryHostInterface(c.prefs, IHostCA0D::kDefaultIID));
+    HostInterfacePtr<ICharacterStyleCatalog> table(QueryHostInterface(c.prefs, ICharacterStyleCatalog::kDefaultIID));
     return table ? table->FindByName(InTextUtils::ToPMString(InStyleUtils::GetNoCharacterStyleName()), 0) : kInvalidUID;
 }
 
@@ -269,11 +271,11 @@ int32_t InStoryUtils::PutIntoDoc(const InStoryThread &thread, const UIDRef &stor
     bool opened = false, closed = false;
     bool16 savedFlag = 0;
     const UID root = db->GetRootUID();
-    HostInterfacePtr<IHost1003> editingFlag(QueryInterfaceIntoPtr(db, root, hostid::kInterface_AD02A));
+    HostInterfacePtr<IBooleanValue> editingFlag(QueryInterfaceIntoPtr(db, root, hostid::kInterface_AD02A));
     UIDRef workspace;
     // Every early end of the steps below comes back here for the restoring of the last step.
     [&] {
-        HostInterfacePtr<IHostE02> document(QueryInterfaceIntoPtr(db, root, IHostE02::kDefaultIID));
+        HostInterfacePtr<IDocumentState> document(QueryInterfaceIntoPtr(db, root, IDocumentState::kDefaultIID));
         if (!document)
             return;
         if (editingFlag) {
@@ -281,8 +283,9 @@ int32_t InStoryUtils::PutIntoDoc(const InStoryThread &thread, const UIDRef &stor
             editingFlag->Set(1);
         }
         workspace = document->GetDocumentRef();
-        HostInterfacePtr<IHost2201> prefs(InstantiateInterface(workspace, IHost2201::kDefaultIID));
-        HostInterfacePtr<IHost244> preference(InstantiateInterface(workspace, IHost244::kDefaultIID));
+        HostInterfacePtr<IStyleTablesHolder> prefs(InstantiateInterface(workspace, IStyleTablesHolder::kDefaultIID));
+        HostInterfacePtr<ITextPreferenceFlag> preference(
+            InstantiateInterface(workspace, ITextPreferenceFlag::kDefaultIID));
         if (!prefs || !preference)
             return;
         if (preference->GetPreference()) {
@@ -292,7 +295,7 @@ int32_t InStoryUtils::PutIntoDoc(const InStoryThread &thread, const UIDRef &stor
             if (!made || result != 0)
                 return;
         }
-        HostInterfacePtr<IHost202> model(InstantiateInterface(story, IHost202::kDefaultIID));
+        HostInterfacePtr<IStoryTextStore> model(InstantiateInterface(story, IStoryTextStore::kDefaultIID));
         if (!model)
             return;
 
@@ -351,7 +354,7 @@ int32_t InStoryUtils::PutIntoDoc(const InStoryThread &thread, const UIDRef &stor
         }
 
         // Styles and attributes.
-        HostInterfacePtr<IHost2FE> commands(QueryHostInterface(model.Get(), IHost2FE::kDefaultIID));
+        HostInterfacePtr<ITextCommandMaker> commands(QueryHostInterface(model.Get(), ITextCommandMaker::kDefaultIID));
         if (commands) {
             const StyleContext c{db, UIDRef(db, root), prefs.Get(), commands.Get(), errors, names};
             result = PutStyleRuns(c, thread.paraStyleRuns, true, insertion, last, dropped);

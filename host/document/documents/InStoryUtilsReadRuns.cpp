@@ -73,8 +73,8 @@ struct Reader {
     int32_t HandleItem(const InOwnedItemData &item, int32_t removed, Handled &handled);
     int32_t HandleMark(const InOwnedItemData &item, int32_t removed, Handled &handled);
     int32_t AddInlineRun(int32_t position, int16_t kind, IIxInlineObj *object);
-    int32_t ReadOverrides(IHost20A *strand, bool paragraph, int32_t &cursor, int32_t &removedBefore);
-    int32_t ReadStyles(IHost20A *strand, bool paragraph, int32_t &cursor, int32_t &removedBefore);
+    int32_t ReadOverrides(IStoryStyleRuns *strand, bool paragraph, int32_t &cursor, int32_t &removedBefore);
+    int32_t ReadStyles(IStoryStyleRuns *strand, bool paragraph, int32_t &cursor, int32_t &removedBefore);
     // The cut run length at the cursor and its interchange range; false when the owned items
     // take the run's every character and more.
     bool RunRange(int32_t cursor, int32_t &runLength, int32_t removedBefore, int32_t &owned, int32_t &first,
@@ -88,11 +88,11 @@ struct Reader {
     const int32_t options;
     IxLayObjReplaceHandler *names;
 
-    HostInterfacePtr<IHost202> model;
-    HostInterfacePtr<IHost209> text;
-    HostInterfacePtr<IHost215> owned;
-    HostInterfacePtr<IHost20A> paragraphs;
-    HostInterfacePtr<IHost20A> characters;
+    HostInterfacePtr<IStoryTextStore> model;
+    HostInterfacePtr<IStoryTextReader> text;
+    HostInterfacePtr<IOwnedItemRuns> owned;
+    HostInterfacePtr<IStoryStyleRuns> paragraphs;
+    HostInterfacePtr<IStoryStyleRuns> characters;
     int32_t threadStart = 0;
     int32_t threadLength = 0;
     int32_t end = 0;
@@ -114,7 +114,8 @@ int32_t Reader::AddInlineRun(int32_t position, int16_t kind, IIxInlineObj *objec
 
 int32_t Reader::HandleMark(const InOwnedItemData &item, int32_t removed, Handled &handled) {
     handled = Handled::kRemoved;
-    HostInterfacePtr<IHost133> partner(QueryInterfaceIntoPtr(db, static_cast<UID>(item.uid), IHost133::kDefaultIID));
+    HostInterfacePtr<IPartnerUIDData> partner(
+        QueryInterfaceIntoPtr(db, static_cast<UID>(item.uid), IPartnerUIDData::kDefaultIID));
     if (!partner)
         return 0;
     HostInterfacePtr<IOwnedItem> begin(QueryInterfaceIntoPtr(db, static_cast<UID>(item.uid), IOwnedItem::kDefaultIID));
@@ -171,7 +172,8 @@ int32_t Reader::HandleItem(const InOwnedItemData &item, int32_t removed, Handled
         return HandleMark(item, removed, handled);
     const int32_t at = Interchange(item.position, removed);
 
-    if (HostInterfacePtr<IHostB62E> anchor(QueryInterfaceIntoPtr(db, uid, IHostB62E::kDefaultIID)); anchor) {
+    if (HostInterfacePtr<ITableAnchorLink> anchor(QueryInterfaceIntoPtr(db, uid, ITableAnchorLink::kDefaultIID));
+        anchor) {
         // An anchor of no table gets no run, and its characters are removed.
         UIDRef table;
         if (!anchor->GetAnchoredTable(table))
@@ -185,8 +187,9 @@ int32_t Reader::HandleItem(const InOwnedItemData &item, int32_t removed, Handled
         return rc;
     }
 
-    if (HostInterfacePtr<IHost254> inlineData(QueryInterfaceIntoPtr(db, uid, IHost254::kDefaultIID)); inlineData) {
-        HostInterfacePtr<IHost2C04> hierarchy(QueryInterfaceIntoPtr(db, uid, IHost2C04::kDefaultIID));
+    if (HostInterfacePtr<IInlineItemAnchor> inlineData(QueryInterfaceIntoPtr(db, uid, IInlineItemAnchor::kDefaultIID));
+        inlineData) {
+        HostInterfacePtr<IPageItemTree> hierarchy(QueryInterfaceIntoPtr(db, uid, IPageItemTree::kDefaultIID));
         UID child = kInvalidUID;
         if (hierarchy && hierarchy->GetChildCount() > 0)
             hierarchy->GetChildUID(child, 0);
@@ -209,7 +212,8 @@ int32_t Reader::HandleItem(const InOwnedItemData &item, int32_t removed, Handled
     }
 
     if (item.cls == static_cast<int32_t>(kTextVariableClass)) {
-        HostInterfacePtr<IHost2C2> instance(QueryInterfaceIntoPtr(db, uid, IHost2C2::kDefaultIID));
+        HostInterfacePtr<ITextVariableInstance> instance(
+            QueryInterfaceIntoPtr(db, uid, ITextVariableInstance::kDefaultIID));
         if (instance) {
             auto *variable = new (std::nothrow) IxTextVariableImpl();
             if (int32_t rc = AddInlineRun(at, 4, variable))
@@ -223,13 +227,15 @@ int32_t Reader::HandleItem(const InOwnedItemData &item, int32_t removed, Handled
     }
 
     if (item.cls == static_cast<int32_t>(kFootnoteClass)) {
-        HostInterfacePtr<IHost271> range(QueryInterfaceIntoPtr(db, uid, IHost271::kDefaultIID));
+        HostInterfacePtr<ITableCellTextSpan> range(QueryInterfaceIntoPtr(db, uid, ITableCellTextSpan::kDefaultIID));
         if (range) {
             auto *footnote = new (std::nothrow) InFootnote();
             if (int32_t rc = AddInlineRun(at, 5, footnote))
                 return rc;
             // The footnote's marker character (0 for a numbered footnote).
-            if (HostInterfacePtr<IHost23D> marker(QueryInterfaceIntoPtr(db, uid, IHost23D::kDefaultIID)); marker)
+            if (HostInterfacePtr<IFootnoteMarkerData> marker(
+                    QueryInterfaceIntoPtr(db, uid, IFootnoteMarkerData::kDefaultIID));
+                marker)
                 footnote->hostValue = marker->GetMarker(0);
             int32_t footnoteLength = 0;
             const int32_t footnoteStart = range->GetTextStart(&footnoteLength);
@@ -363,7 +369,7 @@ bool Reader::RunRange(int32_t cursor, int32_t &runLength, int32_t removedBefore,
     return true;
 }
 
-int32_t Reader::ReadOverrides(IHost20A *strand, bool paragraph, int32_t &cursor, int32_t &removedBefore) {
+int32_t Reader::ReadOverrides(IStoryStyleRuns *strand, bool paragraph, int32_t &cursor, int32_t &removedBefore) {
     int32_t l = 0;
     const AttributeBossList *list = strand->GetOverridesAt(cursor, l);
     if (l <= 0) {
@@ -406,7 +412,7 @@ int32_t Reader::ReadOverrides(IHost20A *strand, bool paragraph, int32_t &cursor,
     return rc;
 }
 
-int32_t Reader::ReadStyles(IHost20A *strand, bool paragraph, int32_t &cursor, int32_t &removedBefore) {
+int32_t Reader::ReadStyles(IStoryStyleRuns *strand, bool paragraph, int32_t &cursor, int32_t &removedBefore) {
     int32_t l = 0;
     const UID style = strand->GetStyleAt(cursor, l);
     if (l <= 0) {
@@ -437,7 +443,7 @@ int32_t Reader::ReadStyles(IHost20A *strand, bool paragraph, int32_t &cursor, in
 
 } // namespace in_story_utils_read_runs
 
-int32_t InStoryUtils::CountOwnedItemChars(const UIDRef &story, int32_t from, int32_t to, IHost215 *strand,
+int32_t InStoryUtils::CountOwnedItemChars(const UIDRef &story, int32_t from, int32_t to, IOwnedItemRuns *strand,
                                           int32_t adjust) {
     IDataBase *db = story.GetDataBase();
     if (!strand || !db || to <= from)
@@ -457,7 +463,7 @@ int32_t InStoryUtils::CountOwnedItemChars(const UIDRef &story, int32_t from, int
             --count;
         // A table anchor keeps its placeholder when it anchors a table.
         if (o.cls == in_story_utils_read_runs::kTableAnchorClass) {
-            HostInterfacePtr<IHostB62E> anchor(QueryInterfaceIntoPtr(db, o.uid, IHostB62E::kDefaultIID));
+            HostInterfacePtr<ITableAnchorLink> anchor(QueryInterfaceIntoPtr(db, o.uid, ITableAnchorLink::kDefaultIID));
             UIDRef table;
             if (anchor && anchor->GetAnchoredTable(table))
                 --count;
@@ -473,24 +479,24 @@ int32_t InStoryUtils::ReadStoryRuns(const UIDRef &story, InStoryThread &target, 
     IDataBase *db = story.GetDataBase();
     if (!db)
         return 0;
-    r.model.Reset(QueryInterfaceIntoPtr(db, story.GetUID(), IHost202::kDefaultIID));
+    r.model.Reset(QueryInterfaceIntoPtr(db, story.GetUID(), IStoryTextStore::kDefaultIID));
     if (!r.model)
         return 0;
     // The document behind the story and its workspace's preferences must be there.
-    HostInterfacePtr<IHostE02> document(QueryInterfaceIntoPtr(db, db->GetRootUID(), IHostE02::kDefaultIID));
+    HostInterfacePtr<IDocumentState> document(QueryInterfaceIntoPtr(db, db->GetRootUID(), IDocumentState::kDefaultIID));
     if (!document)
         return 0;
     const UIDRef workspace = document->GetDocumentRef();
-    HostInterfacePtr<IHost2201> preferences(InstantiateInterface(workspace, IHost2201::kDefaultIID));
+    HostInterfacePtr<IStyleTablesHolder> preferences(InstantiateInterface(workspace, IStyleTablesHolder::kDefaultIID));
     if (!preferences)
         return 0;
 
-    r.text.Reset(r.model->QueryStrand(kTextStrand, IHost209::kDefaultIID));
+    r.text.Reset(r.model->QueryStrand(kTextStrand, IStoryTextReader::kDefaultIID));
     if (!r.text)
         return 0;
-    r.owned.Reset(r.model->QueryStrand(kOwnedItemStrand, IHost215::kDefaultIID));
-    r.paragraphs.Reset(r.model->QueryStrand(kParagraphStrand, IHost20A::kDefaultIID));
-    r.characters.Reset(r.model->QueryStrand(kCharacterStrand, IHost20A::kDefaultIID));
+    r.owned.Reset(r.model->QueryStrand(kOwnedItemStrand, IOwnedItemRuns::kDefaultIID));
+    r.paragraphs.Reset(r.model->QueryStrand(kParagraphStrand, IStoryStyleRuns::kDefaultIID));
+    r.characters.Reset(r.model->QueryStrand(kCharacterStrand, IStoryStyleRuns::kDefaultIID));
 
     r.model->GetThreadRange(start, r.threadStart, r.threadLength);
     const int32_t span = (length != -1 && length + 1 < r.threadLength) ? length : r.threadLength;

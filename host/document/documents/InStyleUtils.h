@@ -14,7 +14,7 @@
 #include "platform/hostsim/sdk/UIDRef.h"
 
 class IDataBase;
-class IHost2201;
+class IStyleTablesHolder;
 class InAttributeList;
 class IxLayObjErrHandler;
 class IxUIDRef;
@@ -76,15 +76,15 @@ public:
     // and colour attribute (a colour only when the document has its swatch). Nothing without
     // the list.
     static void WriteObjectStyleAttributes(IPMUnknown *style, PMIID list, const InAttributeList &value, IDataBase *db,
-                                           IHost2201 *workspace, IxLayObjErrHandler *colourOptions);
+                                           IStyleTablesHolder *workspace, IxLayObjErrHandler *colourOptions);
     // Adds the host's attributes to the value's list; 0x90002 without the list.
     // Swatches are named in the database's document.
     [[nodiscard]] static int32_t ReadObjectStyleAttributes(IPMUnknown *style, PMIID list, InAttributeList &value,
                                                            IDataBase *db);
     // Writes the whole value into a style object: categories, the three attribute lists, the option
     // groups. Nothing when the database holds no document.
-    [[nodiscard]] static int32_t ApplyObjectStyleSettings(IPMUnknown *style, IDataBase *db, IHost2201 *workspace,
-                                                          const InObjectStyle &value,
+    [[nodiscard]] static int32_t ApplyObjectStyleSettings(IPMUnknown *style, IDataBase *db,
+                                                          IStyleTablesHolder *workspace, const InObjectStyle &value,
                                                           IxLayObjErrHandler *colourOptions);
 
     // Reading styles into values; 0x90002 when a host object the read needs is missing.

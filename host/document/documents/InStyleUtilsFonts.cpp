@@ -32,8 +32,10 @@ bool InStyleUtils::HasFontToRefresh(const InTextStyle &style, const UIDRef &host
         if (!attribute || attribute->GetType() != IxAttributeType::IdName)
             continue;
         const UID uid = static_cast<UID>(static_cast<const IxAttributeIdName *>(attribute)->GetNumber());
-        InterfacePtr<IHost3E03> family(
-            uid != kInvalidUID ? static_cast<IHost3E03 *>(db->Instantiate(uid, IHost3E03::kDefaultIID)) : nullptr);
+        InterfacePtr<IFontFamilyDescription> family(
+            uid != kInvalidUID
+                ? static_cast<IFontFamilyDescription *>(db->Instantiate(uid, IFontFamilyDescription::kDefaultIID))
+                : nullptr);
         if (!family)
             continue;
         PMString name;

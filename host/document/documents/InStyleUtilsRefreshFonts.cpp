@@ -11,25 +11,25 @@
 
 int32_t InStyleUtils::RefreshFontStyles(const UIDRef &document, PMIID table) {
     IDataBase *db = document.GetDataBase();
-    HostInterfacePtr<IHostE02> doc(db, db ? db->GetRootUID() : kInvalidUID);
+    HostInterfacePtr<IDocumentState> doc(db, db ? db->GetRootUID() : kInvalidUID);
     if (!doc)
         return 0;
     const UIDRef workspace = doc->GetDocumentRef();
     IDataBase *wdb = workspace.GetDataBase();
-    HostInterfacePtr<IHost2201> prefs(wdb, workspace.GetUID());
+    HostInterfacePtr<IStyleTablesHolder> prefs(wdb, workspace.GetUID());
     if (!prefs)
         return 0;
-    const int32_t paragraph = table == IHostCA0C::kDefaultIID ? 1 : 0;
+    const int32_t paragraph = table == IParagraphStyleCatalog::kDefaultIID ? 1 : 0;
     UID rootStyle = kInvalidUID;
-    InterfacePtr<IHost7F1040> root;
+    InterfacePtr<IStyleGroupTree> root;
     if (paragraph) {
-        HostInterfacePtr<IHostCA0C> styles(wdb, workspace.GetUID());
+        HostInterfacePtr<IParagraphStyleCatalog> styles(wdb, workspace.GetUID());
         if (!styles)
             return 0;
         root.reset(styles->QueryRootNode());
         rootStyle = styles->GetRootStyleUID();
     } else {
-        HostInterfacePtr<IHostCA0D> styles(wdb, workspace.GetUID());
+        HostInterfacePtr<ICharacterStyleCatalog> styles(wdb, workspace.GetUID());
         if (!styles)
             return 0;
         root.reset(styles->QueryRootNode());
@@ -38,7 +38,7 @@ int32_t InStyleUtils::RefreshFontStyles(const UIDRef &document, PMIID table) {
     if (!root)
         return 0;
     UIDList found(wdb);
-    root->CollectDescendants(found, IHost218::kDefaultIID);
+    root->CollectDescendants(found, ITextStyleDescription::kDefaultIID);
     for (int32_t i = 0; i < found.Length(); ++i) {
         if (found[i] == rootStyle)
             continue;

@@ -43,11 +43,11 @@ bool SameName(const ZTWString &a, const ZTWString &b) {
 bool WorkspaceOf(const IxUIDRef &document, UIDRef &workspace) {
     const UIDRef ref = IxUIDRefToUIDRef(document);
     IDataBase *db = ref.GetDataBase();
-    HostInterfacePtr<IHostE02> doc(db, db ? ref.GetUID() : kInvalidUID);
+    HostInterfacePtr<IDocumentState> doc(db, db ? ref.GetUID() : kInvalidUID);
     if (!doc)
         return false;
     workspace = doc->GetDocumentRef();
-    HostInterfacePtr<IHost2201> prefs(workspace.GetDataBase(), workspace.GetUID());
+    HostInterfacePtr<IStyleTablesHolder> prefs(workspace.GetDataBase(), workspace.GetUID());
     return prefs.Get() != nullptr;
 }
 
@@ -57,7 +57,8 @@ void RunStyleKindCommand(const UIDRef &workspace, int32_t paragraph) {
     if (!command)
         return;
     command->SetItemList(UIDList(workspace));
-    InterfacePtr<IHost235> data(static_cast<IHost235 *>(command->QueryInterface(IHost235::kDefaultIID)));
+    InterfacePtr<ITextStyleSetCmdData> data(
+        static_cast<ITextStyleSetCmdData *>(command->QueryInterface(ITextStyleSetCmdData::kDefaultIID)));
     if (!data)
         return;
     data->Set(paragraph ? hostid::kClass_236 : hostid::kClass_235, kInvalidUID, AttributeBossList::kNil_shared_ptr);
@@ -81,10 +82,10 @@ int32_t PutDependency(const IxUIDRef &document, IDataBase *db, const ZTPtrArr &s
 }
 
 // The top-level groups of a style tree root: a child with 0x218 is a style.
-int32_t ReadGroupsBelow(IHost7F1040 *root, IDataBase *db, InStyleGroup &into) {
+int32_t ReadGroupsBelow(IStyleGroupTree *root, IDataBase *db, InStyleGroup &into) {
     for (int32_t i = 0; i < root->GetChildCount(); ++i) {
         const UID child = root->GetChildUID(i);
-        if (HostInterfacePtr<IHost218>(db, child))
+        if (HostInterfacePtr<ITextStyleDescription>(db, child))
             continue;
         InStyleGroup *group = psys::New<InStyleGroup>();
         if (!group)
@@ -161,11 +162,11 @@ int32_t InStyleUtils::FindTextStyleIndex(const ZTWString &name, const ZTPtrArr &
 int32_t InStyleUtils::ReadTextStyleGroups(const UIDRef &workspace, int32_t paragraph, InStyleGroup &root) {
     using namespace in_style_utils_text_style_sets;
     IDataBase *db = workspace.GetDataBase();
-    InterfacePtr<IHost7F1040> node;
+    InterfacePtr<IStyleGroupTree> node;
     if (paragraph) {
-        if (HostInterfacePtr<IHostCA0C> table{db, workspace.GetUID()})
+        if (HostInterfacePtr<IParagraphStyleCatalog> table{db, workspace.GetUID()})
             node.reset(table->QueryRootNode());
-    } else if (HostInterfacePtr<IHostCA0D> table{db, workspace.GetUID()}) {
+    } else if (HostInterfacePtr<ICharacterStyleCatalog> table{db, workspace.GetUID()}) {
         node.reset(table->QueryRootNode());
     }
     if (!node)

@@ -28,26 +28,26 @@ template <class Face> Face *QueryAt(IDataBase *db, UID uid) {
 }
 
 // The style tree's root node of the kind in the database's document; null when a step is missing.
-IHost7F1040 *QueryStyleRoot(IDataBase *db, int32_t paragraph) {
-    InterfacePtr<IHostE02> document(QueryAt<IHostE02>(db, db ? db->GetRootUID() : kInvalidUID));
+IStyleGroupTree *QueryStyleRoot(IDataBase *db, int32_t paragraph) {
+    InterfacePtr<IDocumentState> document(QueryAt<IDocumentState>(db, db ? db->GetRootUID() : kInvalidUID));
     if (!document)
         return nullptr;
     const UIDRef workspace = document->GetDocumentRef();
     IDataBase *wdb = workspace.GetDataBase();
-    InterfacePtr<IHost2201> prefs(QueryAt<IHost2201>(wdb, workspace.GetUID()));
+    InterfacePtr<IStyleTablesHolder> prefs(QueryAt<IStyleTablesHolder>(wdb, workspace.GetUID()));
     if (!prefs)
         return nullptr;
     if (paragraph) {
-        InterfacePtr<IHostCA0C> table(QueryAt<IHostCA0C>(wdb, workspace.GetUID()));
+        InterfacePtr<IParagraphStyleCatalog> table(QueryAt<IParagraphStyleCatalog>(wdb, workspace.GetUID()));
         return table ? table->QueryRootNode() : nullptr;
     }
-    InterfacePtr<IHostCA0D> table(QueryAt<IHostCA0D>(wdb, workspace.GetUID()));
+    InterfacePtr<ICharacterStyleCatalog> table(QueryAt<ICharacterStyleCatalog>(wdb, workspace.GetUID()));
     return table ? table->QueryRootNode() : nullptr;
 }
 
 // The escaped stored name and UID of a referenced style; nothing when it is no style.
 void SetReference(IDataBase *db, UID uid, ZTWString &name, int32_t &uidOut) {
-    InterfacePtr<IHost218> info(QueryAt<IHost218>(db, uid));
+    InterfacePtr<ITextStyleDescription> info(QueryAt<ITextStyleDescription>(db, uid));
     if (!info)
         return;
     name = InTextUtils::EscapeText(InStyleUtils::GetStyleName(UIDRef(db, uid), 0));
@@ -55,7 +55,7 @@ void SetReference(IDataBase *db, UID uid, ZTWString &name, int32_t &uidOut) {
 }
 
 // The style's shortcut and the names and UIDs of the styles it is based on, is followed by and links.
-void ReadShortcutAndLinks(IDataBase *db, IHost218 &info, InTextStyle &value) {
+void ReadShortcutAndLinks(IDataBase *db, ITextStyleDescription &info, InTextStyle &value) {
     VirtualKey key;
     int16_t modifiers = 0;
     info.GetShortcut(key, modifiers);
@@ -109,7 +109,7 @@ void DeleteStyles(ZTPtrArr &styles) {
 
 // The style's own attributes into the runs, each replacing one of its id; the first error ends it.
 int32_t AddOwnAttributeRuns(IDataBase *db, UID style, int32_t start, int32_t end, InStoryThread &runs) {
-    InterfacePtr<IHost21B> attributes(QueryAt<IHost21B>(db, style));
+    InterfacePtr<ITextStyleAttributeSet> attributes(QueryAt<ITextStyleAttributeSet>(db, style));
     if (!attributes)
         return 0;
     const AttributeBossList &list = attributes->GetAttributeList();
@@ -150,7 +150,7 @@ int32_t InStyleUtils::ReadTextStyleHeader(const UIDRef &style, InTextStyle &valu
     value.shortcutChar = 0;
     value.shortcutModifiers = 0;
     IDataBase *db = style.GetDataBase();
-    InterfacePtr<IHost218> info(QueryAt<IHost218>(db, style.GetUID()));
+    InterfacePtr<ITextStyleDescription> info(QueryAt<ITextStyleDescription>(db, style.GetUID()));
     if (!info)
         return 0;
     if (info->GetStyleKind() == 1)
@@ -165,7 +165,8 @@ int32_t InStyleUtils::ReadTextStyleAttributes(const UIDRef &style, InTextStyle &
     using namespace in_style_utils_text_styles;
     value.charAttributes.SetSize(0);
     value.paraAttributes.SetSize(0);
-    InterfacePtr<IHost21B> attributes(QueryAt<IHost21B>(style.GetDataBase(), style.GetUID()));
+    InterfacePtr<ITextStyleAttributeSet> attributes(
+        QueryAt<ITextStyleAttributeSet>(style.GetDataBase(), style.GetUID()));
     if (!attributes)
         return 0;
     return AppendOwnAttributes(style.GetDataBase(), attributes->GetAttributeList(), value);
@@ -206,11 +207,11 @@ int32_t InStyleUtils::GetTextStyleNames(const IxUIDRef &document, int32_t paragr
     names.Clear();
     const UIDRef ref = IxUIDRefToUIDRef(document);
     IDataBase *db = ref.GetDataBase();
-    InterfacePtr<IHost7F1040> root(QueryStyleRoot(db, paragraph));
+    InterfacePtr<IStyleGroupTree> root(QueryStyleRoot(db, paragraph));
     if (!root)
         return 0;
     UIDList styles(db);
-    root->CollectDescendants(styles, IHost218::kDefaultIID);
+    root->CollectDescendants(styles, ITextStyleDescription::kDefaultIID);
     for (int32_t i = 0; i < styles.Length(); ++i) {
         const ZTWString name = InTextUtils::EscapeText(GetStyleName(UIDRef(db, styles[i]), 1));
         if (const int32_t rc = names.Add(name, names.GetCount()); rc != 0)
@@ -224,30 +225,30 @@ int32_t InStyleUtils::ReadTextStyles(const IxUIDRef &document, int32_t paragraph
     DeleteStyles(styles);
     const UIDRef ref = IxUIDRefToUIDRef(document);
     IDataBase *db = ref.GetDataBase();
-    InterfacePtr<IHostE02> doc(QueryAt<IHostE02>(db, db ? db->GetRootUID() : kInvalidUID));
+    InterfacePtr<IDocumentState> doc(QueryAt<IDocumentState>(db, db ? db->GetRootUID() : kInvalidUID));
     if (!doc)
         return 0;
     const UIDRef workspace = doc->GetDocumentRef();
     IDataBase *wdb = workspace.GetDataBase();
-    InterfacePtr<IHost2201> prefs(QueryAt<IHost2201>(wdb, workspace.GetUID()));
-    InterfacePtr<IHostCA0C> paragraphs(QueryAt<IHostCA0C>(wdb, workspace.GetUID()));
-    InterfacePtr<IHostCA0D> characters(QueryAt<IHostCA0D>(wdb, workspace.GetUID()));
+    InterfacePtr<IStyleTablesHolder> prefs(QueryAt<IStyleTablesHolder>(wdb, workspace.GetUID()));
+    InterfacePtr<IParagraphStyleCatalog> paragraphs(QueryAt<IParagraphStyleCatalog>(wdb, workspace.GetUID()));
+    InterfacePtr<ICharacterStyleCatalog> characters(QueryAt<ICharacterStyleCatalog>(wdb, workspace.GetUID()));
     if (!prefs || !characters || (paragraph && !paragraphs))
         return 0;
-    InterfacePtr<IHost7F1040> root(paragraph ? paragraphs->QueryRootNode() : characters->QueryRootNode());
+    InterfacePtr<IStyleGroupTree> root(paragraph ? paragraphs->QueryRootNode() : characters->QueryRootNode());
     if (!root)
         return 0;
     // The root styles stand for no style; they are not styles of the list.
     const UID rootStyle = paragraph ? paragraphs->GetRootStyleUID() : characters->GetRootStyleUID();
     const UID characterRoot = paragraph ? characters->GetRootStyleUID() : kInvalidUID;
     UIDList found(db);
-    root->CollectDescendants(found, IHost218::kDefaultIID);
+    root->CollectDescendants(found, ITextStyleDescription::kDefaultIID);
     for (int32_t i = 0; i < found.Length(); ++i) {
         const UID uid = found[i];
         if (uid == rootStyle || uid == characterRoot)
             continue;
-        InterfacePtr<IHost218> info(QueryAt<IHost218>(db, uid));
-        InterfacePtr<IHost21B> attributes(QueryAt<IHost21B>(db, uid));
+        InterfacePtr<ITextStyleDescription> info(QueryAt<ITextStyleDescription>(db, uid));
+        InterfacePtr<ITextStyleAttributeSet> attributes(QueryAt<ITextStyleAttributeSet>(db, uid));
         if (!info || !attributes || (info->GetStyleKind() == 1) != (paragraph != 0))
             continue;
         auto *style = psys::New<IxStyle>();
@@ -275,11 +276,11 @@ int32_t InStyleUtils::ReadTextStyles(const IxUIDRef &document, int32_t paragraph
 int32_t InStyleUtils::AddStyleAttributeRuns(const UIDRef &style, int32_t start, int32_t end, InStoryThread &runs) {
     using namespace in_style_utils_text_styles;
     IDataBase *db = style.GetDataBase();
-    InterfacePtr<IHost218> info(QueryAt<IHost218>(db, style.GetUID()));
+    InterfacePtr<ITextStyleDescription> info(QueryAt<ITextStyleDescription>(db, style.GetUID()));
     if (!info)
         return 0;
     const UID basedOn = info->GetBasedOnUID();
-    if (InterfacePtr<IHost218> base{QueryAt<IHost218>(db, basedOn)})
+    if (InterfacePtr<ITextStyleDescription> base{QueryAt<ITextStyleDescription>(db, basedOn)})
         if (const int32_t rc = AddStyleAttributeRuns(UIDRef(db, basedOn), start, end, runs); rc != 0)
             return rc;
     return AddOwnAttributeRuns(db, style.GetUID(), start, end, runs);
@@ -289,13 +290,13 @@ int32_t InStyleUtils::AddLinkedStyleAttributeRuns(const UIDRef &paragraphStyle, 
                                                   int32_t start, int32_t end, InStoryThread &runs) {
     using namespace in_style_utils_text_styles;
     IDataBase *db = characterStyle.GetDataBase();
-    if (InterfacePtr<IHost218> paragraph{QueryAt<IHost218>(db, paragraphStyle.GetUID())}) {
+    if (InterfacePtr<ITextStyleDescription> paragraph{QueryAt<ITextStyleDescription>(db, paragraphStyle.GetUID())}) {
         const UIDRef linked(db, paragraph->GetLinkedStyleUID());
         const UIDRef basedOn(db, paragraph->GetBasedOnUID());
         if (const int32_t rc = AddLinkedStyleAttributeRuns(basedOn, linked, start, end, runs); rc != 0)
             return rc;
     }
-    InterfacePtr<IHost218> character(QueryAt<IHost218>(db, characterStyle.GetUID()));
+    InterfacePtr<ITextStyleDescription> character(QueryAt<ITextStyleDescription>(db, characterStyle.GetUID()));
     if (!character)
         return 0;
     if (const int32_t rc = AddStyleAttributeRuns(UIDRef(db, character->GetBasedOnUID()), start, end, runs); rc != 0)

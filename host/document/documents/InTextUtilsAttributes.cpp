@@ -131,7 +131,7 @@ bool SetValue(IPMUnknown *face, PMIID iid, int32_t family, const IxAttribute &a)
     }
     case kFontFace: {
         const auto &font = static_cast<const InAttributeFont &>(a);
-        auto *f = static_cast<IHost1B0D *>(face);
+        auto *f = static_cast<IAttrFontFaceValue *>(face);
         f->SetFaceName(InTextUtils::ToPMString(font.GetFontName()), 1);
         f->SetFaceNumbers(font.GetValueCount(), font.GetValues());
         f->SetFaceShort(font.GetExtraValue());
@@ -151,14 +151,14 @@ bool SetValue(IPMUnknown *face, PMIID iid, int32_t family, const IxAttribute &a)
             stop.SetPosition(s->position);
             table.Insert(stop);
         }
-        static_cast<IHost1B05 *>(face)->SetTabStops(table);
+        static_cast<IAttrTabStopsValue *>(face)->SetTabStops(table);
         return true;
     }
     case kWideText:
         return SetWide(iid, face, ToWide(static_cast<const IxAttributeIdName &>(a).GetName()));
     case kCString: {
         const auto &idName = static_cast<const IxAttributeIdName &>(a);
-        auto *f = static_cast<IHost1B14 *>(face);
+        auto *f = static_cast<IAttrByteTextValue *>(face);
         if (idName.GetName().GetLength() > 0)
             f->SetCString(ToPlatformString(idName.GetName()));
         f->SetCStringNumber(idName.GetNumber());
@@ -168,18 +168,18 @@ bool SetValue(IPMUnknown *face, PMIID iid, int32_t family, const IxAttribute &a)
         return SetPmstring(iid, face, InTextUtils::ToPMString(static_cast<const IxAttributeIdName &>(a).GetName()));
     case kBullet: {
         const auto &bullet = static_cast<const InAttributeBulletCharacter &>(a);
-        auto *f = static_cast<IHost1A403 *>(face);
+        auto *f = static_cast<IAttrBulletCharValue *>(face);
         f->SetBulletFirst(bullet.GetFirst());
         f->SetBulletSecond(bullet.GetSecond());
         return true;
     }
     case kTableGradient: {
         const auto &g = static_cast<const InAttributeTableGradient &>(a);
-        auto *f = static_cast<IHostB64A *>(face);
+        auto *f = static_cast<IAttrTableGradientValue *>(face);
         f->SetGradientStart(PMPoint(g.GetPoint().x, g.GetPoint().y), kUnitRect);
-        f->SetGradientG3(g.GetValue1());
-        f->SetGradientG4(g.GetValue2());
-        f->SetGradientG6G5(g.GetValue4(), g.GetValue3(), kUnitRect);
+        f->SetGradientLength(g.GetValue1());
+        f->SetGradientAngle(g.GetValue2());
+        f->SetGradientHilite(g.GetValue4(), g.GetValue3(), kUnitRect);
         return true;
     }
     default:
@@ -230,11 +230,12 @@ void AddUID(AttributeBossList &list, const TextAttributeRow &row, UID uid) {
 // kInvalidUID); false without the document's character style table or its root. The name is
 // looked up by its whole path: the reader gives grouped styles their escaped full name, which
 // no style's own name equals.
-bool FindCharacterStyle(IDataBase *db, IHost2201 *prefs, const ZTWString &name, UID &uid) {
-    InterfacePtr<IHostCA0D> table(static_cast<IHostCA0D *>(QueryHostInterface(prefs, IHostCA0D::kDefaultIID)));
+bool FindCharacterStyle(IDataBase *db, IStyleTablesHolder *prefs, const ZTWString &name, UID &uid) {
+    InterfacePtr<ICharacterStyleCatalog> table(
+        static_cast<ICharacterStyleCatalog *>(QueryHostInterface(prefs, ICharacterStyleCatalog::kDefaultIID)));
     if (!table)
         return false;
-    InterfacePtr<IHost7F1040> root(table->QueryRootNode());
+    InterfacePtr<IStyleGroupTree> root(table->QueryRootNode());
     if (!root)
         return false;
     uid = InStyleUtils::FindTextStyle(db, name, 0, 0);
@@ -245,26 +246,28 @@ bool FindCharacterStyle(IDataBase *db, IHost2201 *prefs, const ZTWString &name, 
 
 // The document's language of that name; one only the session knows is copied into the document
 // first. kInvalidUID when neither has it or the copy fails.
-UID FindLanguage(IDataBase *db, IHost2201 *prefs, const ZTWString &name) {
-    InterfacePtr<IHost2D0D> own(static_cast<IHost2D0D *>(QueryHostInterface(prefs, IHost2D0D::kDefaultIID)));
+UID FindLanguage(IDataBase *db, IStyleTablesHolder *prefs, const ZTWString &name) {
+    InterfacePtr<ILanguageRoster> own(
+        static_cast<ILanguageRoster *>(QueryHostInterface(prefs, ILanguageRoster::kDefaultIID)));
     if (!own)
         return kInvalidUID;
     const PMString hostName = InTextUtils::ToPMString(name);
     if (const UID found = own->FindLanguage(hostName); found != kInvalidUID)
         return found;
-    InterfacePtr<IHost7F0749> session(
-        static_cast<IHost7F0749 *>(QueryHostInterface(GetExecutionContextSession(), IHost7F0749::kDefaultIID)));
+    InterfacePtr<ISessionAppAccess> session(static_cast<ISessionAppAccess *>(
+        QueryHostInterface(GetExecutionContextSession(), ISessionAppAccess::kDefaultIID)));
     InterfacePtr<IPMUnknown> workspace(session ? session->QueryWorkspace() : nullptr);
-    InterfacePtr<IHost2D0D> known(
-        static_cast<IHost2D0D *>(QueryHostInterface(workspace.get(), IHost2D0D::kDefaultIID)));
-    InterfacePtr<IHost2D0C> language(known ? known->QueryLanguage(hostName) : nullptr);
+    InterfacePtr<ILanguageRoster> known(
+        static_cast<ILanguageRoster *>(QueryHostInterface(workspace.get(), ILanguageRoster::kDefaultIID)));
+    InterfacePtr<ILanguageDescription> language(known ? known->QueryLanguage(hostName) : nullptr);
     if (!language)
         return kInvalidUID;
     InterfacePtr<ICommand> copy(CmdUtils::CreateCommand(hostid::kClass_2D08));
     if (!copy)
         return kInvalidUID;
     copy->SetItemList(UIDList(UIDRef(db, ::GetUID(prefs))));
-    InterfacePtr<IHost2D0C> data(static_cast<IHost2D0C *>(QueryHostInterface(copy.get(), IHost2D0C::kDefaultIID)));
+    InterfacePtr<ILanguageDescription> data(
+        static_cast<ILanguageDescription *>(QueryHostInterface(copy.get(), ILanguageDescription::kDefaultIID)));
     if (!data)
         return kInvalidUID;
     data->SetLanguageFrom(language.get());
@@ -289,9 +292,9 @@ void AddNested(AttributeBossList &list, const TextAttributeRow &row, const Neste
         return;
     AddObject(list, row, [&](IPMUnknown *face) {
         if (row.family == kNested)
-            static_cast<IHost1B17 *>(face)->SetNestedStyles(entries);
+            static_cast<IAttrNestedStyleEntries *>(face)->SetNestedStyles(entries);
         else
-            static_cast<IHost1B72 *>(face)->SetNestedStyles(entries);
+            static_cast<IAttrNestedStyleLookup *>(face)->SetNestedStyles(entries);
         return true;
     });
 }
@@ -299,7 +302,8 @@ void AddNested(AttributeBossList &list, const TextAttributeRow &row, const Neste
 } // namespace in_text_utils_attributes
 
 int32_t InTextUtils::ApplyTextAttributes(AttributeBossList &list, const IxAttribute &attribute, IDataBase *db,
-                                         IHost2201 *prefs, IxLayObjErrHandler *errors, IxLayObjReplaceHandler *names) {
+                                         IStyleTablesHolder *prefs, IxLayObjErrHandler *errors,
+                                         IxLayObjReplaceHandler *names) {
     using namespace in_text_utils_attributes;
     const TextAttributeRow *row = FindRow(static_cast<ClassID>(attribute.GetId()));
     if (!row)
@@ -342,7 +346,8 @@ int32_t InTextUtils::ApplyTextAttributes(AttributeBossList &list, const IxAttrib
         return 0;
     }
     case kNested: {
-        InterfacePtr<IHostCA0D> table(static_cast<IHostCA0D *>(QueryHostInterface(prefs, IHostCA0D::kDefaultIID)));
+        InterfacePtr<ICharacterStyleCatalog> table(
+            static_cast<ICharacterStyleCatalog *>(QueryHostInterface(prefs, ICharacterStyleCatalog::kDefaultIID)));
         if (!table)
             return 0;
         AddNested(list, *row,
@@ -441,7 +446,7 @@ int32_t ReadValue(const IPMUnknown *face, const TextAttributeRow &row, IxAttribu
         break;
     }
     case kFontFace: {
-        const auto *f = static_cast<const IHost1B0D *>(face);
+        const auto *f = static_cast<const IAttrFontFaceValue *>(face);
         auto *font = static_cast<InAttributeFont *>(made);
         font->SetFontName(InTextUtils::ToWString(f->GetFaceName()));
         font->SetValues(f->GetFaceNumbers(), f->CountFaceNumbers());
@@ -449,7 +454,7 @@ int32_t ReadValue(const IPMUnknown *face, const TextAttributeRow &row, IxAttribu
         break;
     }
     case kTabs: {
-        const TabStopTable table = static_cast<const IHost1B05 *>(face)->GetTabStops();
+        const TabStopTable table = static_cast<const IAttrTabStopsValue *>(face)->GetTabStops();
         InTabStopArr stops;
         for (int32_t i = 0; i < table.size() && result == 0; ++i) {
             InTabStop *stop = psys::New<InTabStop>();
@@ -480,7 +485,7 @@ int32_t ReadValue(const IPMUnknown *face, const TextAttributeRow &row, IxAttribu
         break;
     }
     case kCString: {
-        const auto *f = static_cast<const IHost1B14 *>(face);
+        const auto *f = static_cast<const IAttrByteTextValue *>(face);
         auto *idName = static_cast<IxAttributeIdName *>(made);
         idName->SetName(FromPlatformString(f->GetCString()));
         idName->SetNumber(f->GetCStringNumber());
@@ -493,18 +498,18 @@ int32_t ReadValue(const IPMUnknown *face, const TextAttributeRow &row, IxAttribu
         break;
     }
     case kTableGradient: {
-        const auto *f = static_cast<const IHostB64A *>(face);
+        const auto *f = static_cast<const IAttrTableGradientValue *>(face);
         auto *g = static_cast<InAttributeTableGradient *>(made);
         const PMPoint start = f->GetGradientStart(kUnitRect);
         g->SetPoint(ZTRealPoint(start.X(), start.Y()));
-        g->SetValue1(f->GetGradientG3());
-        g->SetValue2(f->GetGradientG4());
-        g->SetValue3(f->GetGradientG5());
-        g->SetValue4(f->GetGradientG6());
+        g->SetValue1(f->GetGradientLength());
+        g->SetValue2(f->GetGradientAngle());
+        g->SetValue3(f->GetGradientHiliteLength());
+        g->SetValue4(f->GetGradientHiliteAngle());
         break;
     }
     case kBullet: {
-        const auto *f = static_cast<const IHost1A403 *>(face);
+        const auto *f = static_cast<const IAttrBulletCharValue *>(face);
         auto *bullet = static_cast<InAttributeBulletCharacter *>(made);
         bullet->SetFirst(f->GetBulletFirst());
         bullet->SetSecond(f->GetBulletSecond());
@@ -522,8 +527,8 @@ int32_t ReadValue(const IPMUnknown *face, const TextAttributeRow &row, IxAttribu
 // a failure to append ends the list, and what was made is still handed out.
 int32_t ReadNested(const IPMUnknown *face, const TextAttributeRow &row, IDataBase *db, IxAttribute *&out) {
     const NestedStyleEntryList entries = row.family == kNested
-                                             ? static_cast<const IHost1B17 *>(face)->GetNestedStyles()
-                                             : static_cast<const IHost1B72 *>(face)->GetNestedStyles();
+                                             ? static_cast<const IAttrNestedStyleEntries *>(face)->GetNestedStyles()
+                                             : static_cast<const IAttrNestedStyleLookup *>(face)->GetNestedStyles();
     if (entries.empty())
         return 0;
     auto *nested = new (std::nothrow) InAttributeNestedStyles(static_cast<int32_t>(row.cls));
@@ -534,7 +539,7 @@ int32_t ReadNested(const IPMUnknown *face, const TextAttributeRow &row, IDataBas
     int32_t result = 0;
     for (const NestedStyleEntry &entry : entries) {
         const UIDRef style(db, entry.style);
-        InterfacePtr<IPMUnknown> styleFace(InstantiateInterface(style, IHost218::kDefaultIID));
+        InterfacePtr<IPMUnknown> styleFace(InstantiateInterface(style, ITextStyleDescription::kDefaultIID));
         if (!styleFace)
             continue;
         ZTWString name = InStyleUtils::GetStyleName(style, 0);
@@ -571,8 +576,8 @@ int32_t ReadResource(UID uid, const TextAttributeRow &row, IDataBase *db, IxAttr
     case kSwatch: {
         if (names) {
             PMString name;
-            if (InterfacePtr<IUtils16108> utils{
-                    static_cast<IUtils16108 *>(UtilsBoss::QueryUtils(IUtils16108::kDefaultIID))})
+            if (InterfacePtr<ISwatchRoutines> utils{
+                    static_cast<ISwatchRoutines *>(UtilsBoss::QueryUtils(ISwatchRoutines::kDefaultIID))})
                 utils->GetSwatchName(name, db, uid);
             ZTWString replacement;
             if (names->GetReplacement(kSwatchKind, InTextUtils::ToWString(name), replacement)) {
@@ -596,15 +601,15 @@ int32_t ReadResource(UID uid, const TextAttributeRow &row, IDataBase *db, IxAttr
         return out ? 0 : ZTErr::ALLOCERR;
     }
     case kStyleObjectRef: {
-        InterfacePtr<IPMUnknown> style(InstantiateInterface(UIDRef(db, uid), IHost218::kDefaultIID));
+        InterfacePtr<IPMUnknown> style(InstantiateInterface(UIDRef(db, uid), ITextStyleDescription::kDefaultIID));
         if (!style)
             return 0;
         out = MakeIdName(cls, uid, InStyleUtils::GetStyleName(UIDRef(db, uid), 0));
         return out ? 0 : ZTErr::ALLOCERR;
     }
     case kFontFamily: {
-        InterfacePtr<IHost3E03> family(
-            static_cast<IHost3E03 *>(InstantiateInterface(UIDRef(db, uid), IHost3E03::kDefaultIID)));
+        InterfacePtr<IFontFamilyDescription> family(static_cast<IFontFamilyDescription *>(
+            InstantiateInterface(UIDRef(db, uid), IFontFamilyDescription::kDefaultIID)));
         if (!family)
             return 0;
         PMString name;
@@ -613,9 +618,10 @@ int32_t ReadResource(UID uid, const TextAttributeRow &row, IDataBase *db, IxAttr
         return out ? 0 : ZTErr::ALLOCERR;
     }
     case kLanguage: {
-        InterfacePtr<IHost2D0C> language(
-            uid != kInvalidUID ? static_cast<IHost2D0C *>(InstantiateInterface(UIDRef(db, uid), IHost2D0C::kDefaultIID))
-                               : nullptr);
+        InterfacePtr<ILanguageDescription> language(uid != kInvalidUID
+                                                        ? static_cast<ILanguageDescription *>(InstantiateInterface(
+                                                              UIDRef(db, uid), ILanguageDescription::kDefaultIID))
+                                                        : nullptr);
         if (!language)
             return 0;
         out = MakeIdName(cls, static_cast<UID>(static_cast<uint16_t>(language->GetLanguageID())),
@@ -634,7 +640,8 @@ int32_t InTextUtils::ReadTextAttributes(ClassID cls, const AttributeBossList &li
     using namespace in_text_utils_attributes;
     attribute = nullptr;
     paragraph = 0;
-    if (InterfacePtr<IHost232> flag{static_cast<IHost232 *>(list.QueryByClassID(cls, kParagraphFlag))}) {
+    if (InterfacePtr<IParagraphFlagValue> flag{
+            static_cast<IParagraphFlagValue *>(list.QueryByClassID(cls, kParagraphFlag))}) {
         paragraph = flag->GetParagraphFlag();
     } else {
         InterfacePtr<IPMUnknown> table(list.QueryByClassID(cls, kTableAttribute));

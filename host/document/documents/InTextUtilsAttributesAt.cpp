@@ -40,18 +40,18 @@ struct StoryText {
     explicit StoryText(const IxUIDRef &story) : ref(IxUIDRefToUIDRef(story)) {
         db = ref.GetDataBase();
         if (db && ref.GetUID() != kInvalidUID)
-            text = HostInterfacePtr<IHost202>(db, ref.GetUID());
+            text = HostInterfacePtr<IStoryTextStore>(db, ref.GetUID());
     }
-    HostInterfacePtr<IHost20A> Strand(ClassID cls) const {
-        return HostInterfacePtr<IHost20A>(text ? text->QueryStrand(cls, IHost20A::kDefaultIID) : nullptr);
+    HostInterfacePtr<IStoryStyleRuns> Strand(ClassID cls) const {
+        return HostInterfacePtr<IStoryStyleRuns>(text ? text->QueryStrand(cls, IStoryStyleRuns::kDefaultIID) : nullptr);
     }
     UIDRef ref;
     IDataBase *db = nullptr;
-    HostInterfacePtr<IHost202> text;
+    HostInterfacePtr<IStoryTextStore> text;
 };
 
 bool FindInStyle(IDataBase *db, UID style, const Find &find) {
-    HostInterfacePtr<IHost21B> attributes(db, style);
+    HostInterfacePtr<ITextStyleAttributeSet> attributes(db, style);
     return attributes && find(attributes->GetAttributeList());
 }
 
@@ -60,7 +60,7 @@ bool FindInStyle(IDataBase *db, UID style, const Find &find) {
 template <class Visit> void WalkStyles(IDataBase *db, UID style, Visit &&visit) {
     std::set<UID> seen;
     while (style != kInvalidUID && seen.insert(style).second) {
-        HostInterfacePtr<IHost218> info(db, style);
+        HostInterfacePtr<ITextStyleDescription> info(db, style);
         if (!info)
             return;
         bool stop = false;
@@ -73,40 +73,41 @@ template <class Visit> void WalkStyles(IDataBase *db, UID style, Visit &&visit) 
 // Overrides, character styles, then paragraph styles. A paragraph style's character part is
 // looked at first; with partOnly a style without one ends the paragraph walk.
 Walk Resolve(const StoryText &story, int32_t position, const Find &find, bool partOnly) {
-    HostInterfacePtr<IHost20A> characters = story.Strand(kCharacterStrand);
+    HostInterfacePtr<IStoryStyleRuns> characters = story.Strand(kCharacterStrand);
     if (!characters)
         return Walk::kNotFound;
     int32_t length = 0;
     if (const AttributeBossList *local = characters->GetOverridesAt(position, length); local && find(*local))
         return Walk::kFound;
     bool found = false;
-    WalkStyles(story.db, characters->GetStyleAt(position, length), [&](IHost218 *, UID style, bool &stop) {
-        HostInterfacePtr<IHost21B> attributes(story.db, style);
+    WalkStyles(story.db, characters->GetStyleAt(position, length), [&](ITextStyleDescription *, UID style, bool &stop) {
+        HostInterfacePtr<ITextStyleAttributeSet> attributes(story.db, style);
         if (!attributes)
             return stop = true;
         return found = find(attributes->GetAttributeList());
     });
     if (found)
         return Walk::kFound;
-    HostInterfacePtr<IHost20A> paragraphs = story.Strand(kParagraphStrand);
+    HostInterfacePtr<IStoryStyleRuns> paragraphs = story.Strand(kParagraphStrand);
     if (!paragraphs)
         return Walk::kNoParagraphStrand;
-    WalkStyles(story.db, paragraphs->GetStyleAt(position, length), [&](IHost218 *info, UID style, bool &stop) {
-        const UID part = info->GetLinkedStyleUID();
-        if (part != kInvalidUID) {
-            HostInterfacePtr<IHost21B> attributes(story.db, part);
-            if (!attributes)
-                return stop = true;
-            if (find(attributes->GetAttributeList()))
-                return found = true;
-        } else if (partOnly) {
-            return stop = true;
-        }
-        HostInterfacePtr<IHost21B> own(story.db, style);
-        if (!own)
-            return stop = true;
-        return found = find(own->GetAttributeList());
-    });
+    WalkStyles(story.db, paragraphs->GetStyleAt(position, length),
+               [&](ITextStyleDescription *info, UID style, bool &stop) {
+                   const UID part = info->GetLinkedStyleUID();
+                   if (part != kInvalidUID) {
+                       HostInterfacePtr<ITextStyleAttributeSet> attributes(story.db, part);
+                       if (!attributes)
+                           return stop = true;
+                       if (find(attributes->GetAttributeList()))
+                           return found = true;
+                   } else if (partOnly) {
+                       return stop = true;
+                   }
+                   HostInterfacePtr<ITextStyleAttributeSet> own(story.db, style);
+                   if (!own)
+                       return stop = true;
+                   return found = find(own->GetAttributeList());
+               });
     return found ? Walk::kFound : Walk::kNotFound;
 }
 
@@ -121,7 +122,7 @@ template <class Face, class Take> Find Finder(ClassID cls, Take take) {
 }
 
 Find RealFinder(ClassID cls, double &out) {
-    return Finder<IHost1B06>(cls, [&out](IHost1B06 *v) { out = v->GetRealValue(); });
+    return Finder<IAttrRealValue>(cls, [&out](IAttrRealValue *v) { out = v->GetRealValue(); });
 }
 
 int32_t ReadReal(const IxUIDRef &story, int32_t position, ClassID cls, double &out) {
@@ -136,10 +137,10 @@ int32_t WriteReal(const IxUIDRef &story, int32_t start, int32_t length, ClassID 
     const StoryText text(story);
     if (!text.text)
         return 0;
-    HostInterfacePtr<IHost2FE> commands(text.db, text.ref.GetUID());
+    HostInterfacePtr<ITextCommandMaker> commands(text.db, text.ref.GetUID());
     if (!commands)
         return 0;
-    HostInterfacePtr<IHost1B06> attribute(CreateHostObject(cls, IHost1B06::kDefaultIID));
+    HostInterfacePtr<IAttrRealValue> attribute(CreateHostObject(cls, IAttrRealValue::kDefaultIID));
     if (!attribute)
         return 0;
     attribute->SetRealValue(value);
@@ -212,22 +213,24 @@ int32_t InTextUtils::GetParagraphAlignment(const IxUIDRef &story, int32_t positi
     using namespace in_text_utils_attributes_at;
     alignment = 0;
     const StoryText text(story);
-    HostInterfacePtr<IHost20A> paragraphs = text.Strand(kParagraphStrand);
+    HostInterfacePtr<IStoryStyleRuns> paragraphs = text.Strand(kParagraphStrand);
     if (!paragraphs)
         return 0;
     int32_t value = 0;
-    const Find find = Finder<IHost1B09>(kAlignment, [&value](IHost1B09 *v) { value = v->GetLongValue(); });
+    const Find find =
+        Finder<IAttrAlignmentValue>(kAlignment, [&value](IAttrAlignmentValue *v) { value = v->GetLongValue(); });
     int32_t length = 0;
     bool found = false;
     if (const AttributeBossList *local = paragraphs->GetOverridesAt(position, length); local && find(*local))
         found = true;
     if (!found)
-        WalkStyles(text.db, paragraphs->GetStyleAt(position, length), [&](IHost218 *, UID style, bool &stop) {
-            HostInterfacePtr<IHost21B> attributes(text.db, style);
-            if (!attributes)
-                return stop = true;
-            return found = find(attributes->GetAttributeList());
-        });
+        WalkStyles(text.db, paragraphs->GetStyleAt(position, length),
+                   [&](ITextStyleDescription *, UID style, bool &stop) {
+                       HostInterfacePtr<ITextStyleAttributeSet> attributes(text.db, style);
+                       if (!attributes)
+                           return stop = true;
+                       return found = find(attributes->GetAttributeList());
+                   });
     if (found && (value == 1 || value == 5))
         alignment = 1;
     else if (found && (value == 2 || value == 6))
@@ -243,13 +246,13 @@ int32_t InTextUtils::GetFontStyle(const IxUIDRef &story, int32_t position, ZTWSt
     if (!text.text)
         return 0;
     UID familyUID = kInvalidUID;
-    const Find findFamily =
-        Finder<IHost1B01>(kFontFamily, [&familyUID](IHost1B01 *v) { familyUID = v->GetUIDValue(); });
+    const Find findFamily = Finder<IAttrResourceUIDValue>(
+        kFontFamily, [&familyUID](IAttrResourceUIDValue *v) { familyUID = v->GetUIDValue(); });
     const Walk walk = Resolve(text, position, findFamily, true);
     if (walk == Walk::kNoParagraphStrand)
         return 0;
     if (walk == Walk::kFound) {
-        HostInterfacePtr<IHost3E03> named(text.db, familyUID);
+        HostInterfacePtr<IFontFamilyDescription> named(text.db, familyUID);
         if (named) {
             PMString name;
             named->GetFamilyName(name);
@@ -257,7 +260,8 @@ int32_t InTextUtils::GetFontStyle(const IxUIDRef &story, int32_t position, ZTWSt
         }
     }
     ZTWString face;
-    const Find findFace = Finder<IHost1B0D>(kFontFace, [&face](IHost1B0D *v) { face = ToWString(v->GetFaceName()); });
+    const Find findFace =
+        Finder<IAttrFontFaceValue>(kFontFace, [&face](IAttrFontFaceValue *v) { face = ToWString(v->GetFaceName()); });
     if (Resolve(text, position, findFace, true) == Walk::kFound && face.GetLength() > 0)
         flags = FaceFlags(face);
     return 0;
@@ -307,14 +311,16 @@ int32_t InTextUtils::GetCharColorValues(const IxUIDRef &story, int32_t position,
     using namespace in_text_utils_attributes_at;
     values = ZTWString();
     const StoryText text(story);
-    if (!text.text || !HostInterfacePtr<IHostE02>(text.db, text.db->GetRootUID()))
+    if (!text.text || !HostInterfacePtr<IDocumentState>(text.db, text.db->GetRootUID()))
         return 0;
     UID color = kInvalidUID;
-    (void)Resolve(text, position, Finder<IHost1B01>(kTextColor, [&color](IHost1B01 *v) { color = v->GetUIDValue(); }),
-                  false);
+    (void)Resolve(
+        text, position,
+        Finder<IAttrResourceUIDValue>(kTextColor, [&color](IAttrResourceUIDValue *v) { color = v->GetUIDValue(); }),
+        false);
     if (color == kInvalidUID)
         return 0;
-    HostInterfacePtr<IHost1F01> data(text.db, color);
+    HostInterfacePtr<ISwatchColorValues> data(text.db, color);
     if (!data)
         return 0;
     for (double component : data->GetComponents()) {

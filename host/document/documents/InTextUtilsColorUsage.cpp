@@ -39,9 +39,9 @@ struct Walk {
     UID none = kInvalidUID;
     UID black = kInvalidUID;
     const LBArray2 &names;
-    IHost20A *characters;
-    IHost20A *paragraphs;
-    const IHost215 *owned;
+    IStoryStyleRuns *characters;
+    IStoryStyleRuns *paragraphs;
+    const IOwnedItemRuns *owned;
     int32_t threadEnd;
     int32_t end;
     ZTKeyArr foreign;
@@ -57,16 +57,16 @@ struct Walk {
             --runEnd;
         return InTextUtils::IsOwnedItemRun(db, p, runEnd, owned) != 0;
     }
-    UID StyleAt(IHost20A *strand, int32_t p) const {
+    UID StyleAt(IStoryStyleRuns *strand, int32_t p) const {
         int32_t ignored = 0;
         return strand->GetStyleAt(p, ignored);
     }
-    const AttributeBossList *OverridesAt(IHost20A *strand, int32_t p) const {
+    const AttributeBossList *OverridesAt(IStoryStyleRuns *strand, int32_t p) const {
         int32_t ignored = 0;
         return strand->GetOverridesAt(p, ignored);
     }
     void AddStyleClasses(UID style, ZTKeyArr &classes) const {
-        if (HostInterfacePtr<IHost21B> own = Query<IHost21B>(db, style))
+        if (HostInterfacePtr<ITextStyleAttributeSet> own = Query<ITextStyleAttributeSet>(db, style))
             AddClasses(&own->GetAttributeList(), classes);
     }
     int32_t CheckStyle(UID style, const ZTKeyArr &skip) {
@@ -147,7 +147,7 @@ struct Walk {
 
 } // namespace in_text_utils_color_usage
 
-int32_t InTextUtils::IsOwnedItemRun(IDataBase *db, int32_t start, int32_t end, const IHost215 *ownedItems) {
+int32_t InTextUtils::IsOwnedItemRun(IDataBase *db, int32_t start, int32_t end, const IOwnedItemRuns *ownedItems) {
     using namespace in_text_utils_color_usage;
     if (!db || !ownedItems || end <= start)
         return 0;
@@ -171,7 +171,7 @@ int32_t InTextUtils::GetStoryColorUsage(const IxUIDRef &story, const LBArray2 &n
     using namespace in_text_utils_color_usage;
     level = 0;
     const UIDRef ref = IxUIDRefToUIDRef(story);
-    HostInterfacePtr<IHost202> model = Query<IHost202>(ref.GetDataBase(), ref.GetUID());
+    HostInterfacePtr<IStoryTextStore> model = Query<IStoryTextStore>(ref.GetDataBase(), ref.GetUID());
     if (!model)
         return 0;
     int32_t start = 0;
@@ -188,14 +188,15 @@ int32_t InTextUtils::GetTextColorUsage(const IxUIDRef &story, int32_t position, 
     IDataBase *db = ref.GetDataBase();
     if (!db)
         return 0;
-    HostInterfacePtr<IHostE02> document = Query<IHostE02>(db, db->GetRootUID());
-    HostInterfacePtr<IHost202> model = Query<IHost202>(db, ref.GetUID());
+    HostInterfacePtr<IDocumentState> document = Query<IDocumentState>(db, db->GetRootUID());
+    HostInterfacePtr<IStoryTextStore> model = Query<IStoryTextStore>(db, ref.GetUID());
     if (!document || !model)
         return 0;
-    HostInterfacePtr<IHost20A> characters(model->QueryStrand(kCharacterStrand, IHost20A::kDefaultIID));
-    HostInterfacePtr<IHost20A> paragraphs(model->QueryStrand(kParagraphStrand, IHost20A::kDefaultIID));
-    HostInterfacePtr<IHost215> owned(model->QueryStrand(kOwnedItemStrand, IHost215::kDefaultIID));
-    InterfacePtr<IUtils16108> swatches(static_cast<IUtils16108 *>(UtilsBoss::QueryUtils(IUtils16108::kDefaultIID)));
+    HostInterfacePtr<IStoryStyleRuns> characters(model->QueryStrand(kCharacterStrand, IStoryStyleRuns::kDefaultIID));
+    HostInterfacePtr<IStoryStyleRuns> paragraphs(model->QueryStrand(kParagraphStrand, IStoryStyleRuns::kDefaultIID));
+    HostInterfacePtr<IOwnedItemRuns> owned(model->QueryStrand(kOwnedItemStrand, IOwnedItemRuns::kDefaultIID));
+    InterfacePtr<ISwatchRoutines> swatches(
+        static_cast<ISwatchRoutines *>(UtilsBoss::QueryUtils(ISwatchRoutines::kDefaultIID)));
     if (!characters || !paragraphs || !owned || !swatches)
         return 0;
     int32_t threadStart = 0;

@@ -82,11 +82,12 @@ bool InTextUtils::IsLineSwitchedOff(const AttributeBossList *list, ClassID cls) 
     // The type is read through its own value interface: a 32-bit type for the text lines, a class
     // reference for the table lines.
     if (line->type >= 0x1B00 && line->type < 0x1C00) {
-        InterfacePtr<IHost1B6E> type(
-            static_cast<IHost1B6E *>(list->QueryByClassID(line->type, IHost1B6E::kDefaultIID)));
+        InterfacePtr<IAttrRuleTypeValue> type(
+            static_cast<IAttrRuleTypeValue *>(list->QueryByClassID(line->type, IAttrRuleTypeValue::kDefaultIID)));
         return type && type->GetLongValue() == kLineOff;
     }
-    InterfacePtr<IHostB626> type(static_cast<IHostB626 *>(list->QueryByClassID(line->type, IHostB626::kDefaultIID)));
+    InterfacePtr<IAttrClassRefValue> type(
+        static_cast<IAttrClassRefValue *>(list->QueryByClassID(line->type, IAttrClassRefValue::kDefaultIID)));
     if (!type)
         return false;
     UID ignored = kInvalidUID;
@@ -97,7 +98,8 @@ int32_t InTextUtils::CheckAttributeColors(IDataBase *db, UID none, UID black, co
                                           const ZTKeyArr &skip, const LBArray2 &names, ZTKeyArr &outside,
                                           ZTKeyArr &inside) {
     using namespace in_text_utils_colors;
-    InterfacePtr<IUtils16108> swatches(static_cast<IUtils16108 *>(UtilsBoss::QueryUtils(IUtils16108::kDefaultIID)));
+    InterfacePtr<ISwatchRoutines> swatches(
+        static_cast<ISwatchRoutines *>(UtilsBoss::QueryUtils(ISwatchRoutines::kDefaultIID)));
     for (int32_t i = 0; i < list.CountBosses() && outside.GetCount() == 0; ++i) {
         const ClassID cls = list.GetClassN(i);
         const Looked looked = Look(cls);
@@ -145,11 +147,14 @@ int32_t InTextUtils::CheckStyleColors(IDataBase *db, UID none, UID black, const 
     IDataBase *styles = style.GetDataBase();
     if (!styles || style.GetUID() == kInvalidUID)
         return 0;
-    InterfacePtr<IHost218> info(static_cast<IHost218 *>(styles->Instantiate(style.GetUID(), IHost218::kDefaultIID)));
+    InterfacePtr<ITextStyleDescription> info(
+        static_cast<ITextStyleDescription *>(styles->Instantiate(style.GetUID(), ITextStyleDescription::kDefaultIID)));
     if (info) {
         const UID base = info->GetBasedOnUID();
-        InterfacePtr<IHost218> baseInfo(
-            base != kInvalidUID ? static_cast<IHost218 *>(styles->Instantiate(base, IHost218::kDefaultIID)) : nullptr);
+        InterfacePtr<ITextStyleDescription> baseInfo(
+            base != kInvalidUID
+                ? static_cast<ITextStyleDescription *>(styles->Instantiate(base, ITextStyleDescription::kDefaultIID))
+                : nullptr);
         if (baseInfo) {
             if (const int32_t rc = CheckBaseStyleColors(db, none, black, UIDRef(styles, base), names, outside, inside);
                 rc != 0)
@@ -158,7 +163,8 @@ int32_t InTextUtils::CheckStyleColors(IDataBase *db, UID none, UID black, const 
                 return 0;
         }
     }
-    InterfacePtr<IHost21B> own(static_cast<IHost21B *>(styles->Instantiate(style.GetUID(), IHost21B::kDefaultIID)));
+    InterfacePtr<ITextStyleAttributeSet> own(static_cast<ITextStyleAttributeSet *>(
+        styles->Instantiate(style.GetUID(), ITextStyleAttributeSet::kDefaultIID)));
     if (!own)
         return 0;
     return CheckAttributeColors(db, none, black, own->GetAttributeList(), skip, names, outside, inside);

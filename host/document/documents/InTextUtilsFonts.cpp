@@ -18,9 +18,10 @@
 namespace in_text_utils_fonts {
 
 ZTWString FamilyName(IDataBase *db, UID family) {
-    InterfacePtr<IHost3E03> face(db && family != kInvalidUID
-                                     ? static_cast<IHost3E03 *>(db->Instantiate(family, IHost3E03::kDefaultIID))
-                                     : nullptr);
+    InterfacePtr<IFontFamilyDescription> face(
+        db && family != kInvalidUID
+            ? static_cast<IFontFamilyDescription *>(db->Instantiate(family, IFontFamilyDescription::kDefaultIID))
+            : nullptr);
     if (!face)
         return ZTWString();
     PMString name;
@@ -30,11 +31,11 @@ ZTWString FamilyName(IDataBase *db, UID family) {
 
 } // namespace in_text_utils_fonts
 
-int32_t InTextUtils::FindFontFamily(IDataBase *db, IHost2201 *prefs, const ZTWString &name, UID &family) {
+int32_t InTextUtils::FindFontFamily(IDataBase *db, IStyleTablesHolder *prefs, const ZTWString &name, UID &family) {
     using namespace in_text_utils_fonts;
     family = kInvalidUID;
-    InterfacePtr<IHost3E04> list(prefs ? static_cast<IHost3E04 *>(prefs->QueryInterface(IHost3E04::kDefaultIID))
-                                       : nullptr);
+    InterfacePtr<IFontFamilyRoster> list(
+        prefs ? static_cast<IFontFamilyRoster *>(prefs->QueryInterface(IFontFamilyRoster::kDefaultIID)) : nullptr);
     if (!list)
         return 0;
     family = list->FindFamily(ToPMString(name), PMString(), 1);
@@ -70,23 +71,24 @@ int32_t InTextUtils::RepointStoryFonts(const UIDRef &document) {
     using namespace in_text_utils_fonts;
     IDataBase *db = document.GetDataBase();
     const UID root = db ? db->GetRootUID() : kInvalidUID;
-    HostInterfacePtr<IHostE02> doc(db, root);
+    HostInterfacePtr<IDocumentState> doc(db, root);
     if (!doc)
         return 0;
     const UIDRef workspace = doc->GetDocumentRef();
-    HostInterfacePtr<IHost2201> prefs(workspace.GetDataBase(), workspace.GetUID());
+    HostInterfacePtr<IStyleTablesHolder> prefs(workspace.GetDataBase(), workspace.GetUID());
     InterfacePtr<IFontMgr> sessionFonts(GetExecutionContextSession(), IFontMgr::kDefaultIID);
-    HostInterfacePtr<IHost3E04> families(workspace.GetDataBase(), workspace.GetUID());
+    HostInterfacePtr<IFontFamilyRoster> families(workspace.GetDataBase(), workspace.GetUID());
     HostInterfacePtr<IFontMgr> documentFonts(db, root);
-    HostInterfacePtr<IHost238> stories(db, root);
+    HostInterfacePtr<IDocStoryRoster> stories(db, root);
     if (!prefs || !sessionFonts || !families || !documentFonts || !stories)
         return 0;
     for (int32_t i = 0; i < stories->GetStoryCount(); ++i) {
         const UIDRef story = stories->GetNthStory(i);
-        HostInterfacePtr<IHost202> text(story.GetDataBase(), story.GetUID());
-        HostInterfacePtr<IHost2FE> commands(story.GetDataBase(), story.GetUID());
-        InterfacePtr<IHost20A> strand(
-            text ? static_cast<IHost20A *>(text->QueryStrand(kCharacterStrand, IHost20A::kDefaultIID)) : nullptr);
+        HostInterfacePtr<IStoryTextStore> text(story.GetDataBase(), story.GetUID());
+        HostInterfacePtr<ITextCommandMaker> commands(story.GetDataBase(), story.GetUID());
+        InterfacePtr<IStoryStyleRuns> strand(
+            text ? static_cast<IStoryStyleRuns *>(text->QueryStrand(kCharacterStrand, IStoryStyleRuns::kDefaultIID))
+                 : nullptr);
         if (!text || !commands || !strand)
             continue;
         int32_t start = 0, length = 0;
@@ -101,7 +103,8 @@ int32_t InTextUtils::RepointStoryFonts(const UIDRef &document) {
                 const ClassID cls = local->GetClassN(n);
                 if (!IsFontFamilyClass(cls))
                     continue;
-                InterfacePtr<IHost1B01> value(static_cast<IHost1B01 *>(local->QueryBossN(n, IHost1B01::kDefaultIID)));
+                InterfacePtr<IAttrResourceUIDValue> value(
+                    static_cast<IAttrResourceUIDValue *>(local->QueryBossN(n, IAttrResourceUIDValue::kDefaultIID)));
                 if (!value)
                     continue;
                 const ZTWString name = FamilyName(story.GetDataBase(), value->GetUIDValue());
@@ -116,8 +119,8 @@ int32_t InTextUtils::RepointStoryFonts(const UIDRef &document) {
                 UID family = kInvalidUID;
                 if (!FindFontFamily(db, prefs.Get(), name, family))
                     continue;
-                InterfacePtr<IHost1B01> renewed(
-                    static_cast<IHost1B01 *>(CreateHostObject(cls, IHost1B01::kDefaultIID)));
+                InterfacePtr<IAttrResourceUIDValue> renewed(
+                    static_cast<IAttrResourceUIDValue *>(CreateHostObject(cls, IAttrResourceUIDValue::kDefaultIID)));
                 if (!renewed)
                     continue;
                 renewed->SetUIDValue(family);

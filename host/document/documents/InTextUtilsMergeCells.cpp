@@ -11,9 +11,9 @@
 namespace in_text_utils_merge_cells {
 
 // The text start and length of the cell at the address; false for a cell without text.
-bool CellText(IHostB606 *model, const GridAddress &at, int32_t &start, int32_t &length) {
-    InterfacePtr<IHost7F1240> cell(model->QueryCellContent(at));
-    InterfacePtr<IHost271> text(cell.get(), IHost271::kDefaultIID);
+bool CellText(ITableGridModel *model, const GridAddress &at, int32_t &start, int32_t &length) {
+    InterfacePtr<ITableCellContent> cell(model->QueryCellContent(at));
+    InterfacePtr<ITableCellTextSpan> text(cell.get(), ITableCellTextSpan::kDefaultIID);
     if (!text)
         return false;
     length = 0;
@@ -30,9 +30,10 @@ int32_t InTextUtils::MergeCells(const IxUIDRef &table, int32_t firstColumn, int3
     IDataBase *db = ref.GetDataBase();
     if (!db || !db->IsValidUID(ref.GetUID()))
         return 0;
-    InterfacePtr<IHostB606> model(static_cast<IHostB606 *>(db->Instantiate(ref.GetUID(), IHostB606::kDefaultIID)));
-    InterfacePtr<IHostB63B> changes(model.get(), IHostB63B::kDefaultIID);
-    InterfacePtr<IHostB64F> anchor(model.get(), IHostB64F::kDefaultIID);
+    InterfacePtr<ITableGridModel> model(
+        static_cast<ITableGridModel *>(db->Instantiate(ref.GetUID(), ITableGridModel::kDefaultIID)));
+    InterfacePtr<ITableCommandMaker> changes(model.get(), ITableCommandMaker::kDefaultIID);
+    InterfacePtr<ITableTextAnchor> anchor(model.get(), ITableTextAnchor::kDefaultIID);
     const int32_t rows = lastRow - firstRow + 1;
     const int32_t columns = lastColumn - firstColumn + 1;
     if (!model || !changes || !anchor || rows < 1 || columns < 1 || (rows == 1 && columns == 1))

@@ -12,8 +12,9 @@ namespace in_text_utils_style_names {
 constexpr ClassID kCharacterStrand = 0x235;
 constexpr ClassID kParagraphStrand = 0x236;
 
-ZTWString StyleAt(IHost202 *text, IDataBase *db, ClassID strand, int32_t position) {
-    InterfacePtr<IHost20A> reader(static_cast<IHost20A *>(text->QueryStrand(strand, IHost20A::kDefaultIID)));
+ZTWString StyleAt(IStoryTextStore *text, IDataBase *db, ClassID strand, int32_t position) {
+    InterfacePtr<IStoryStyleRuns> reader(
+        static_cast<IStoryStyleRuns *>(text->QueryStrand(strand, IStoryStyleRuns::kDefaultIID)));
     if (!reader)
         return ZTWString();
     int32_t length = 0;
@@ -34,9 +35,10 @@ int32_t InTextUtils::GetStyleNamesAt(const IxUIDRef &object, const IxUIDRef &sto
     }
     const UIDRef ref = IxUIDRefToUIDRef(shown);
     IDataBase *db = ref.GetDataBase();
-    InterfacePtr<IHost202> text(db && ref.GetUID() != kInvalidUID
-                                    ? static_cast<IHost202 *>(db->Instantiate(ref.GetUID(), IHost202::kDefaultIID))
-                                    : nullptr);
+    InterfacePtr<IStoryTextStore> text(
+        db && ref.GetUID() != kInvalidUID
+            ? static_cast<IStoryTextStore *>(db->Instantiate(ref.GetUID(), IStoryTextStore::kDefaultIID))
+            : nullptr);
     if (!text)
         return ZTErr::ALLOCERR;
     characterStyle = StyleAt(text.get(), db, kCharacterStrand, position);

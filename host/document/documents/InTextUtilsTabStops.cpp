@@ -20,8 +20,9 @@ constexpr ClassID kParagraphStrand = 0x236;
 constexpr ClassID kTabStops = 0x1B29;
 constexpr int16_t kAlignOnCharacter = 3;
 
-HostInterfacePtr<IHost1B05> FindTabs(const AttributeBossList *list) {
-    return HostInterfacePtr<IHost1B05>(list ? list->QueryByClassID(kTabStops, IHost1B05::kDefaultIID) : nullptr);
+HostInterfacePtr<IAttrTabStopsValue> FindTabs(const AttributeBossList *list) {
+    return HostInterfacePtr<IAttrTabStopsValue>(list ? list->QueryByClassID(kTabStops, IAttrTabStopsValue::kDefaultIID)
+                                                     : nullptr);
 }
 
 WideString ToWide(const ZTWString &text) {
@@ -78,15 +79,16 @@ int32_t InTextUtils::GetTabStops(const UIDRef &story, int32_t position, int32_t,
     using namespace in_text_utils_tab_stops;
     list.DeleteAll();
     IDataBase *db = story.GetDataBase();
-    HostInterfacePtr<IHost202> text(db, story.GetUID());
-    HostInterfacePtr<IHost20A> paragraphs(text ? text->QueryStrand(kParagraphStrand, IHost20A::kDefaultIID) : nullptr);
+    HostInterfacePtr<IStoryTextStore> text(db, story.GetUID());
+    HostInterfacePtr<IStoryStyleRuns> paragraphs(
+        text ? text->QueryStrand(kParagraphStrand, IStoryStyleRuns::kDefaultIID) : nullptr);
     if (!paragraphs)
         return 0;
     int32_t length = 0;
-    HostInterfacePtr<IHost1B05> tabs = FindTabs(paragraphs->GetOverridesAt(position, length));
+    HostInterfacePtr<IAttrTabStopsValue> tabs = FindTabs(paragraphs->GetOverridesAt(position, length));
     if (!tabs) {
         // Only the style's own list: its based-on styles are not consulted.
-        HostInterfacePtr<IHost21B> style(db, paragraphs->GetStyleAt(position, length));
+        HostInterfacePtr<ITextStyleAttributeSet> style(db, paragraphs->GetStyleAt(position, length));
         tabs = FindTabs(style ? &style->GetAttributeList() : nullptr);
     }
     return tabs ? ReadTabStopTable(tabs->GetTabStops(), list) : 0;
@@ -95,13 +97,13 @@ int32_t InTextUtils::GetTabStops(const UIDRef &story, int32_t position, int32_t,
 int32_t InTextUtils::ApplyTabStops(const UIDRef &story, int32_t start, int32_t end, const InTabStopArr &list) {
     using namespace in_text_utils_tab_stops;
     TabStopTable table;
-    HostInterfacePtr<IHost1B05> attribute(CreateHostObject(kTabStops, IHost1B05::kDefaultIID));
+    HostInterfacePtr<IAttrTabStopsValue> attribute(CreateHostObject(kTabStops, IAttrTabStopsValue::kDefaultIID));
     IDataBase *db = story.GetDataBase();
-    HostInterfacePtr<IHost202> text(db, story.GetUID());
+    HostInterfacePtr<IStoryTextStore> text(db, story.GetUID());
     if (!text || !attribute)
         return 0;
-    HostInterfacePtr<IHost2FE> commands(db, story.GetUID());
-    HostInterfacePtr<IHost20A> paragraphs(text->QueryStrand(kParagraphStrand, IHost20A::kDefaultIID));
+    HostInterfacePtr<ITextCommandMaker> commands(db, story.GetUID());
+    HostInterfacePtr<IStoryStyleRuns> paragraphs(text->QueryStrand(kParagraphStrand, IStoryStyleRuns::kDefaultIID));
     (void)MakeTabStopTable(list, table);
     if (!commands || !paragraphs)
         return 0;

@@ -32,26 +32,27 @@ namespace ix_swatch_utils {
 // document's own, else the session workspace's (the application's swatches).
 struct Source {
     IDataBase *db = nullptr;
-    InterfacePtr<IUtils16108> utils;
-    InterfacePtr<IHost7F10B2> list;
+    InterfacePtr<ISwatchRoutines> utils;
+    InterfacePtr<IDocSwatchRoster> list;
 
     explicit Source(const IxUIDRef &document) {
-        utils = InterfacePtr<IUtils16108>(static_cast<IUtils16108 *>(UtilsBoss::QueryUtils(IUtils16108::kDefaultIID)));
+        utils = InterfacePtr<ISwatchRoutines>(
+            static_cast<ISwatchRoutines *>(UtilsBoss::QueryUtils(ISwatchRoutines::kDefaultIID)));
         const UIDRef ref = IxUIDRefToUIDRef(document);
         if (ref.GetDataBase() && ref.GetUID() != kInvalidUID) {
-            InterfacePtr<IHostE02> doc(
-                static_cast<IHostE02 *>(ref.GetDataBase()->Instantiate(ref.GetUID(), IHostE02::kDefaultIID)));
+            InterfacePtr<IDocumentState> doc(static_cast<IDocumentState *>(
+                ref.GetDataBase()->Instantiate(ref.GetUID(), IDocumentState::kDefaultIID)));
             if (doc)
                 db = ref.GetDataBase();
         }
         if (!db) {
-            InterfacePtr<IHost7F0749> session(
-                static_cast<IHost7F0749 *>(QueryHostInterface(GetExecutionContextSession(), IHost7F0749::kDefaultIID)));
+            InterfacePtr<ISessionAppAccess> session(static_cast<ISessionAppAccess *>(
+                QueryHostInterface(GetExecutionContextSession(), ISessionAppAccess::kDefaultIID)));
             InterfacePtr<IPMUnknown> workspace(session ? session->QueryWorkspace() : nullptr);
             db = workspace ? ::GetDataBase(workspace.get()) : nullptr;
         }
         if (db && utils)
-            list = InterfacePtr<IHost7F10B2>(utils->QuerySwatchList(db));
+            list = InterfacePtr<IDocSwatchRoster>(utils->QuerySwatchList(db));
     }
     bool IsReady() const { return db && utils && list; }
     ZTWString NameOf(UID swatch) const {
@@ -172,7 +173,8 @@ int32_t IxSwatchUtils::GetSwatchRGB(const IxUIDRef &document, const ZTWString &n
     // This host's class of plain colour swatches; gradients keep the initial colour.
     if (source.db->GetClass(found) != hostid::kClass_7F00B1)
         return 1;
-    InterfacePtr<IHost1F01> values(static_cast<IHost1F01 *>(source.db->Instantiate(found, IHost1F01::kDefaultIID)));
+    InterfacePtr<ISwatchColorValues> values(
+        static_cast<ISwatchColorValues *>(source.db->Instantiate(found, ISwatchColorValues::kDefaultIID)));
     if (!values)
         return 1;
     std::vector<double> c = values->GetComponents();
@@ -186,7 +188,8 @@ int32_t IxSwatchUtils::GetSwatchRGB(const IxUIDRef &document, const ZTWString &n
         b = c[2];
     } else if (values->GetColorSpace() == 6) {
         r = g = b = 0.0;
-        InterfacePtr<IUtils16107> convert(static_cast<IUtils16107 *>(UtilsBoss::QueryUtils(IUtils16107::kDefaultIID)));
+        InterfacePtr<IColorConvertRoutines> convert(
+            static_cast<IColorConvertRoutines *>(UtilsBoss::QueryUtils(IColorConvertRoutines::kDefaultIID)));
         if (c[3] != 1.0 && convert)
             convert->ConvertCMYKToRGB(c[0], c[1], c[2], c[3], r, g, b);
     }
@@ -227,7 +230,8 @@ int32_t IxSwatchUtils::DuplicateSwatch(const IxUIDRef &, const IxUIDRef &swatch,
         psys::Delete(attribute);
         return rc;
     }
-    InterfacePtr<IUtils16108> utils(static_cast<IUtils16108 *>(UtilsBoss::QueryUtils(IUtils16108::kDefaultIID)));
+    InterfacePtr<ISwatchRoutines> utils(
+        static_cast<ISwatchRoutines *>(UtilsBoss::QueryUtils(ISwatchRoutines::kDefaultIID)));
     if (attribute->GetType() == IxAttributeType::Color) {
         auto *color = static_cast<InAttributeColor *>(attribute);
         // The document's Black has no colour of its own to copy: the copy is a rich black.
@@ -243,12 +247,13 @@ int32_t IxSwatchUtils::DuplicateSwatch(const IxUIDRef &, const IxUIDRef &swatch,
     } else if (attribute->GetType() == IxAttributeType::Gradient) {
         static_cast<InAttributeGradient *>(attribute)->SetName(name);
     }
-    InterfacePtr<IHostE02> doc(static_cast<IHostE02 *>(db->Instantiate(db->GetRootUID(), IHostE02::kDefaultIID)));
+    InterfacePtr<IDocumentState> doc(
+        static_cast<IDocumentState *>(db->Instantiate(db->GetRootUID(), IDocumentState::kDefaultIID)));
     const UIDRef workspace = doc ? doc->GetDocumentRef() : UIDRef();
-    InterfacePtr<IHost2201> target(
-        workspace.GetDataBase()
-            ? static_cast<IHost2201 *>(workspace.GetDataBase()->Instantiate(workspace.GetUID(), IHost2201::kDefaultIID))
-            : nullptr);
+    InterfacePtr<IStyleTablesHolder> target(
+        workspace.GetDataBase() ? static_cast<IStyleTablesHolder *>(workspace.GetDataBase()->Instantiate(
+                                      workspace.GetUID(), IStyleTablesHolder::kDefaultIID))
+                                : nullptr);
     UID made = kInvalidUID;
     (void)InDocUtils::GetSwatchAttribute(made, *attribute, db, target.get(), 0, 0, nullptr, nullptr);
     psys::Delete(attribute);
@@ -259,7 +264,8 @@ int32_t IxSwatchUtils::DuplicateSwatch(const IxUIDRef &, const IxUIDRef &swatch,
 
 int32_t IxSwatchUtils::ApplySwatch(const IxUIDRefList &items, const IxUIDRef &swatch, const IxUIDRef &) {
     const UIDRef ref = IxUIDRefToUIDRef(swatch);
-    InterfacePtr<IUtils16108> utils(static_cast<IUtils16108 *>(UtilsBoss::QueryUtils(IUtils16108::kDefaultIID)));
+    InterfacePtr<ISwatchRoutines> utils(
+        static_cast<ISwatchRoutines *>(UtilsBoss::QueryUtils(ISwatchRoutines::kDefaultIID)));
     if (!utils)
         return 0;
     UIDList list(items.GetCount() > 0 ? IxUIDRefToUIDRef(*items.GetAt(0)).GetDataBase() : ref.GetDataBase());

@@ -5,7 +5,7 @@
 #include "platform/hostsim/sdk/InterfacePtr.h"
 
 void InCopyMarkTextCmd::Do() {
-    InterfacePtr<IHost1004> reference(this, IHost1004::kDefaultIID);
+    InterfacePtr<ICmdItemRefData> reference(this, ICmdItemRefData::kDefaultIID);
     if (!reference)
         return;
     const UIDList &items = GetItemListReference(0);

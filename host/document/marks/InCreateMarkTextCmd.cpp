@@ -6,8 +6,8 @@
 #include "platform/hostsim/sdk/InterfacePtr.h"
 
 void InCreateMarkTextCmd::Do() {
-    InterfacePtr<IHost1002> type(this, IHost1002::kDefaultIID);
-    InterfacePtr<IHost1015> range(this, IHost1015::kDefaultIID);
+    InterfacePtr<IInt32Value> type(this, IInt32Value::kDefaultIID);
+    InterfacePtr<ITextSpanValue> range(this, ITextSpanValue::kDefaultIID);
     InterfacePtr<IInSingleStorageData> data(this, IInSingleStorageData::kDefaultIID);
     if (!type || !range || !data)
         return;
@@ -22,7 +22,8 @@ void InCreateMarkTextCmd::Do() {
     const UIDRef story = items.GetRef(0);
     const ClassID startClass = hostid::kClass_AD1A0 + static_cast<ClassID>(type->Get());
     const ClassID endClass = hostid::kClass_AD1BE + static_cast<ClassID>(type->Get());
-    InterfacePtr<IHost202> model(static_cast<IHost202 *>(db->Instantiate(story.GetUID(), IHost202::kDefaultIID)));
+    InterfacePtr<IStoryTextStore> model(
+        static_cast<IStoryTextStore *>(db->Instantiate(story.GetUID(), IStoryTextStore::kDefaultIID)));
     if (!model)
         return;
     const UIDRef startItem = InMarkTextCmdUtils::CreateItem(startClass, db);

@@ -18,8 +18,8 @@ void InDeleteMarkTextCmd::Do() {
             static_cast<IOwnedItem *>(db->Instantiate(item.GetUID(), IOwnedItem::kDefaultIID)));
         if (!owned)
             return;
-        InterfacePtr<IHost133> partnerUID(
-            static_cast<IHost133 *>(db->Instantiate(item.GetUID(), IHost133::kDefaultIID)));
+        InterfacePtr<IPartnerUIDData> partnerUID(
+            static_cast<IPartnerUIDData *>(db->Instantiate(item.GetUID(), IPartnerUIDData::kDefaultIID)));
         partner = partnerUID ? partnerUID->Get() : kInvalidUID;
         index = owned->GetTextIndex();
         story = owned->GetTextModelUID();

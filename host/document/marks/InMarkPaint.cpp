@@ -35,11 +35,13 @@ void SetColor(IDataBase *db, IGraphicsPort *port, const IxMarkDrawData &data) {
         const int32_t overprint = IsBlack(name) ? 1 : 0;
         port->setoverprintmode(overprint);
         port->setoverprint(overprint);
-        InterfacePtr<IUtils16108> swatches(static_cast<IUtils16108 *>(UtilsBoss::QueryUtils(IUtils16108::kDefaultIID)));
+        InterfacePtr<ISwatchRoutines> swatches(
+            static_cast<ISwatchRoutines *>(UtilsBoss::QueryUtils(ISwatchRoutines::kDefaultIID)));
         const UID swatch = swatches ? swatches->GetSwatchByName(db, InTextUtils::ToPMString(name)) : kInvalidUID;
-        InterfacePtr<IHost1F01> color(swatch != kInvalidUID && db
-                                          ? static_cast<IHost1F01 *>(db->Instantiate(swatch, IHost1F01::kDefaultIID))
-                                          : nullptr);
+        InterfacePtr<ISwatchColorValues> color(
+            swatch != kInvalidUID && db
+                ? static_cast<ISwatchColorValues *>(db->Instantiate(swatch, ISwatchColorValues::kDefaultIID))
+                : nullptr);
         if (color) {
             const std::vector<double> c = color->GetComponents();
             auto at = [&](size_t i) { return i < c.size() ? c[i] : 0.0; };
@@ -113,7 +115,7 @@ void PaintRect(IDataBase *db, IGraphicsPort *port, PMRect r, const IxMarkDrawDat
 
 // A run whose glyphs the host places one by one.
 bool NeedsGlyphPlacement(IWaxRun *run) {
-    InterfacePtr<IHostB308> placement(run, IHostB308::kDefaultIID);
+    InterfacePtr<IGlyphPlacementInfo> placement(run, IGlyphPlacementInfo::kDefaultIID);
     return placement && placement->IsGlyphPlacement() && placement->CountPlacedGlyphs() != 0 &&
            placement->GetPlacementKind() != 0;
 }
@@ -125,7 +127,7 @@ void PaintGlyphs(IDataBase *db, IWaxLine *line, int32_t start, int32_t length, I
     const double lineHeight = line->GetHeight();
     for (int32_t i = 0; i < line->CountRuns(); ++i) {
         InterfacePtr<IWaxRun> run(line->QueryRun(i));
-        InterfacePtr<IHost24E> glyphs(run.get(), IHost24E::kDefaultIID);
+        InterfacePtr<IGlyphRunMetrics> glyphs(run.get(), IGlyphRunMetrics::kDefaultIID);
         if (!glyphs)
             continue;
         const int32_t runStart = run->GetTextStart();
@@ -155,7 +157,7 @@ void PaintLine(IDataBase *db, IWaxLine *line, int32_t start, int32_t length, IGr
     bool finished = false;
     for (int32_t i = 0; i < runs && !finished; ++i) {
         InterfacePtr<IWaxRun> run(line->QueryRun(i));
-        InterfacePtr<IHost24E> glyphs(run.get(), IHost24E::kDefaultIID);
+        InterfacePtr<IGlyphRunMetrics> glyphs(run.get(), IGlyphRunMetrics::kDefaultIID);
         if (!glyphs)
             continue;
         const double runX = run->GetXPosition();
@@ -195,12 +197,12 @@ void PaintLine(IDataBase *db, IWaxLine *line, int32_t start, int32_t length, IGr
 
 } // namespace in_mark_paint
 
-void PaintMarkText(IDataBase *db, IHost247 *wax, int32_t start, int32_t length, IGraphicsPort *port,
+void PaintMarkText(IDataBase *db, ILineIteratorSource *wax, int32_t start, int32_t length, IGraphicsPort *port,
                    const PMMatrix &matrix, const IxMarkDrawData &data) {
     using namespace in_mark_paint;
     if (!wax || !port || length <= 0)
         return;
-    InterfacePtr<IHost7F0725> lines(wax->QueryLineIterator(0));
+    InterfacePtr<IComposedLineWalker> lines(wax->QueryLineIterator(0));
     if (!lines)
         return;
     for (InterfacePtr<IWaxLine> line(lines->QueryLineContaining(start, 0)); line;

@@ -45,7 +45,8 @@ void AskTypes(IxMarkTextEventManager *manager, ZTKeyArr &types, ZTKeyArr &modes)
 }
 
 UID PartnerOf(IDataBase *db, UID item) {
-    InterfacePtr<IHost133> partner(static_cast<IHost133 *>(db->Instantiate(item, IHost133::kDefaultIID)));
+    InterfacePtr<IPartnerUIDData> partner(
+        static_cast<IPartnerUIDData *>(db->Instantiate(item, IPartnerUIDData::kDefaultIID)));
     return partner ? partner->Get() : kInvalidUID;
 }
 
@@ -58,12 +59,13 @@ int32_t PositionOf(IDataBase *db, UID item) {
 
 // The marks of the drawn types whose items lie in [start, start + length), each painted where it
 // meets [shownStart, shownEnd): the text the drawn frame shows.
-void DrawRange(const Context &c, IHost202 *model, int32_t start, int32_t length, int32_t shownStart, int32_t shownEnd,
-               const PMMatrix &matrix) {
+void DrawRange(const Context &c, IStoryTextStore *model, int32_t start, int32_t length, int32_t shownStart,
+               int32_t shownEnd, const PMMatrix &matrix) {
     IDataBase *db = ::GetDataBase(model);
-    InterfacePtr<IHost247> wax(static_cast<IHost247 *>(model->QueryStrand(hostid::kClass_228, IHost247::kDefaultIID)));
-    InterfacePtr<IHost215> strand(
-        static_cast<IHost215 *>(model->QueryStrand(hostid::kClass_208, IHost215::kDefaultIID)));
+    InterfacePtr<ILineIteratorSource> wax(
+        static_cast<ILineIteratorSource *>(model->QueryStrand(hostid::kClass_228, ILineIteratorSource::kDefaultIID)));
+    InterfacePtr<IOwnedItemRuns> strand(
+        static_cast<IOwnedItemRuns *>(model->QueryStrand(hostid::kClass_208, IOwnedItemRuns::kDefaultIID)));
     if (!db || !wax || !strand)
         return;
     OwnedItemList items;
@@ -137,11 +139,11 @@ void DrawRange(const Context &c, IHost202 *model, int32_t start, int32_t length,
 
 // The text the frame's columns show. The story's lines of other frames lie in their own frames'
 // coordinates: painted here they would land on this frame's text.
-void FrameRange(IHost2C04 *content, int32_t &start, int32_t &length) {
+void FrameRange(IPageItemTree *content, int32_t &start, int32_t &length) {
     int32_t first = -1, end = -1;
     for (int32_t i = 0; i < content->GetChildCount(); ++i) {
-        InterfacePtr<IHost2C04> child(content->QueryChild(i));
-        InterfacePtr<IHost7F0723> column(child.get(), IHost7F0723::kDefaultIID);
+        InterfacePtr<IPageItemTree> child(content->QueryChild(i));
+        InterfacePtr<IStoryColumnEntry> column(child.get(), IStoryColumnEntry::kDefaultIID);
         if (!column)
             continue;
         if (first < 0)
@@ -153,17 +155,18 @@ void FrameRange(IHost2C04 *content, int32_t &start, int32_t &length) {
 }
 
 // The text of the story's table cells, each cell's thread with its terminator, in text order.
-std::vector<std::pair<int32_t, int32_t>> CellRanges(IDataBase *db, IHostB62D *tables) {
+std::vector<std::pair<int32_t, int32_t>> CellRanges(IDataBase *db, IStoryTableRoster *tables) {
     std::vector<std::pair<int32_t, int32_t>> ranges;
     for (int32_t t = 0; t < tables->GetTableCount(); ++t) {
         UID uid = kInvalidUID;
         tables->GetTableUID(uid, t);
-        InterfacePtr<IHostB606> table(
-            uid != kInvalidUID ? static_cast<IHostB606 *>(db->Instantiate(uid, IHostB606::kDefaultIID)) : nullptr);
+        InterfacePtr<ITableGridModel> table(
+            uid != kInvalidUID ? static_cast<ITableGridModel *>(db->Instantiate(uid, ITableGridModel::kDefaultIID))
+                               : nullptr);
         for (int32_t r = 0; table && r < table->GetTotalRows().count; ++r) {
             for (int32_t col = 0; col < table->GetTotalCols().count; ++col) {
-                InterfacePtr<IHost7F1240> content(table->QueryCellContent(GridAddress(r, col)));
-                InterfacePtr<IHost271> text(content.get(), IHost271::kDefaultIID);
+                InterfacePtr<ITableCellContent> content(table->QueryCellContent(GridAddress(r, col)));
+                InterfacePtr<ITableCellTextSpan> text(content.get(), ITableCellTextSpan::kDefaultIID);
                 int32_t length = 0;
                 const int32_t start = text ? text->GetTextStart(&length) : 0;
                 if (text && table->IsAnchor(GridAddress(r, col)))
@@ -179,13 +182,13 @@ std::vector<std::pair<int32_t, int32_t>> CellRanges(IDataBase *db, IHostB62D *ta
 // is painted without a matrix only where no cell holds the text: a cell's lines lie in its
 // parcel, and painted so its marks would land a second time at the table's corner.
 void DrawTableFrame(Context &c, IPMUnknown *item, IDataBase *db, ZTKeyArr &types, ZTKeyArr &modes) {
-    InterfacePtr<IHostCA13> frame(item, IHostCA13::kDefaultIID);
+    InterfacePtr<IFrameContentLink> frame(item, IFrameContentLink::kDefaultIID);
     const UID self = ::GetUID(item);
-    InterfacePtr<IHostB606> shown(frame ? frame->QueryTableModel() : nullptr);
-    InterfacePtr<IHost2C04> hierarchy(item, IHost2C04::kDefaultIID);
-    InterfacePtr<IHost2C04> parent(hierarchy ? hierarchy->QueryParent() : nullptr);
-    InterfacePtr<IHost2C04> container(parent ? parent->QueryParent() : nullptr);
-    InterfacePtr<IHost202> story(frame ? frame->QueryStory() : nullptr);
+    InterfacePtr<ITableGridModel> shown(frame ? frame->QueryTableModel() : nullptr);
+    InterfacePtr<IPageItemTree> hierarchy(item, IPageItemTree::kDefaultIID);
+    InterfacePtr<IPageItemTree> parent(hierarchy ? hierarchy->QueryParent() : nullptr);
+    InterfacePtr<IPageItemTree> container(parent ? parent->QueryParent() : nullptr);
+    InterfacePtr<IStoryTextStore> story(frame ? frame->QueryStory() : nullptr);
     if (!frame || !shown || !container || !story)
         return;
     const int32_t start = frame->GetTextStart();
@@ -194,8 +197,9 @@ void DrawTableFrame(Context &c, IPMUnknown *item, IDataBase *db, ZTKeyArr &types
         AskTypes(c.manager, types, modes);
     c.story = UIDRefToIxUIDRef(::GetUIDRef(story.get()));
     c.container = UIDRefToIxUIDRef(::GetUIDRef(container.get()));
-    InterfacePtr<IHostB62D> tables(story.get(), IHostB62D::kDefaultIID);
-    InterfacePtr<IHost247> wax(static_cast<IHost247 *>(story->QueryStrand(hostid::kClass_228, IHost247::kDefaultIID)));
+    InterfacePtr<IStoryTableRoster> tables(story.get(), IStoryTableRoster::kDefaultIID);
+    InterfacePtr<ILineIteratorSource> wax(
+        static_cast<ILineIteratorSource *>(story->QueryStrand(hostid::kClass_228, ILineIteratorSource::kDefaultIID)));
     if (!tables || !wax || !c.port)
         return;
     if (length > 1) {
@@ -213,10 +217,11 @@ void DrawTableFrame(Context &c, IPMUnknown *item, IDataBase *db, ZTKeyArr &types
     for (int32_t t = 0; t < tables->GetTableCount(); ++t) {
         UID uid = kInvalidUID;
         tables->GetTableUID(uid, t);
-        InterfacePtr<IHostB64F> anchor(
-            uid != kInvalidUID ? static_cast<IHostB64F *>(db->Instantiate(uid, IHostB64F::kDefaultIID)) : nullptr);
-        InterfacePtr<IHostB606> table(anchor.get(), IHostB606::kDefaultIID);
-        InterfacePtr<IHost7F0725> lines(wax->QueryLineIterator(0));
+        InterfacePtr<ITableTextAnchor> anchor(
+            uid != kInvalidUID ? static_cast<ITableTextAnchor *>(db->Instantiate(uid, ITableTextAnchor::kDefaultIID))
+                               : nullptr);
+        InterfacePtr<ITableGridModel> table(anchor.get(), ITableGridModel::kDefaultIID);
+        InterfacePtr<IComposedLineWalker> lines(wax->QueryLineIterator(0));
         InterfacePtr<IWaxLine> line(
             anchor && table && lines ? lines->QueryLineContaining(anchor->GetAnchorTextIndex(), 0) : nullptr);
         if (!line || line->IsSkipped())
@@ -228,15 +233,15 @@ void DrawTableFrame(Context &c, IPMUnknown *item, IDataBase *db, ZTKeyArr &types
                 const GridAddress at(r, col);
                 if (!table->IsAnchor(at))
                     continue;
-                InterfacePtr<IHost7F1240> content(table->QueryCellContent(at));
-                InterfacePtr<IHost276> parcels(content.get(), IHost276::kDefaultIID);
+                InterfacePtr<ITableCellContent> content(table->QueryCellContent(at));
+                InterfacePtr<ICellParcelRoster> parcels(content.get(), ICellParcelRoster::kDefaultIID);
                 if (!content || !content->IsTextCell() || !parcels)
                     continue;
                 const ParcelKey key = parcels->GetFirstParcelKey();
                 if (!key.IsValid() || parcels->IsParcelExcluded(key) || parcels->GetParcelFrameUID(key) != self)
                     continue;
                 const PMMatrix matrix = parcels->GetParcelToFrameMatrix(key);
-                InterfacePtr<IHost271> text(content.get(), IHost271::kDefaultIID);
+                InterfacePtr<ITableCellTextSpan> text(content.get(), ITableCellTextSpan::kDefaultIID);
                 if (!text)
                     continue;
                 int32_t cellLength = 0;
@@ -277,28 +282,30 @@ bool16 InMarkTextDrawHandler::HandleDrawEvent(ClassID eventID, void *eventData) 
     IDataBase *db = ::GetDataBase(item);
     if (!db)
         return 0;
-    InterfacePtr<IHostE02> document(static_cast<IHostE02 *>(db->Instantiate(db->GetRootUID(), IHostE02::kDefaultIID)));
+    InterfacePtr<IDocumentState> document(
+        static_cast<IDocumentState *>(db->Instantiate(db->GetRootUID(), IDocumentState::kDefaultIID)));
     if (!document)
         return 0;
     Context c;
     c.manager = manager;
     c.document = UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID()));
     {
-        InterfacePtr<IHostAD027> flag(document.get(), IHostAD027::kDefaultIID);
+        InterfacePtr<IOutputProgressFlag> flag(document.get(), IOutputProgressFlag::kDefaultIID);
         c.output = flag && flag->IsOutputInProgress() ? 1 : 0;
     }
     c.port = event->gd ? event->gd->GetGraphicsPort() : nullptr;
     c.types = &types;
     c.modes = &modes;
 
-    InterfacePtr<IHostB301> related(item, IHostB301::kDefaultIID);
+    InterfacePtr<IPathTextRelations> related(item, IPathTextRelations::kDefaultIID);
     const UID content = related ? related->GetTextContentUID() : kInvalidUID;
-    InterfacePtr<IHost2C04> hierarchy(
-        content != kInvalidUID ? static_cast<IHost2C04 *>(db->Instantiate(content, IHost2C04::kDefaultIID)) : nullptr);
+    InterfacePtr<IPageItemTree> hierarchy(
+        content != kInvalidUID ? static_cast<IPageItemTree *>(db->Instantiate(content, IPageItemTree::kDefaultIID))
+                               : nullptr);
     if (hierarchy && hierarchy->GetChildCount() > 0) {
-        InterfacePtr<IHost2C04> column(hierarchy->QueryChild(0));
-        InterfacePtr<IHostCA12> frame(column.get(), IHostCA12::kDefaultIID);
-        InterfacePtr<IHost202> story(frame ? frame->QueryTextModel() : nullptr);
+        InterfacePtr<IPageItemTree> column(hierarchy->QueryChild(0));
+        InterfacePtr<ITextFrameContent> frame(column.get(), ITextFrameContent::kDefaultIID);
+        InterfacePtr<IStoryTextStore> story(frame ? frame->QueryTextModel() : nullptr);
         if (story) {
             AskTypes(manager, types, modes);
             c.story = UIDRefToIxUIDRef(::GetUIDRef(story.get()));

@@ -11,12 +11,12 @@ UID InMarkTextEndMemento::GetOwnedItemUID() const {
 
 int32_t InMarkTextEndMemento::BuildSettleCommands(const UIDRef &story, int32_t position, int32_t length, int32_t,
                                                   CommandList &commands) {
-    InterfacePtr<IHost202> model;
-    InterfacePtr<IHost215> strand(QueryStrandOf(story, &model));
+    InterfacePtr<IStoryTextStore> model;
+    InterfacePtr<IOwnedItemRuns> strand(QueryStrandOf(story, &model));
     if (!strand)
         return 1;
     const UIDRef held = GetOwnedItemRef();
-    InterfacePtr<IHost133> partnerUID(QueryItem<IHost133>(held));
+    InterfacePtr<IPartnerUIDData> partnerUID(QueryItem<IPartnerUIDData>(held));
     if (!partnerUID)
         return 1;
     const ClassID cls = held.GetDataBase()->GetClass(held.GetUID());
@@ -27,7 +27,7 @@ int32_t InMarkTextEndMemento::BuildSettleCommands(const UIDRef &story, int32_t p
         int32_t at = position;
         InterfacePtr<IOwnedItem> heldItem(QueryItem<IOwnedItem>(held));
         InterfacePtr<IOwnedItem> partnerItem(QueryItem<IOwnedItem>(partner));
-        InterfacePtr<IHost1002> stored(QueryItem<IHost1002>(held));
+        InterfacePtr<IInt32Value> stored(QueryItem<IInt32Value>(held));
         if (heldItem && partnerItem && stored) {
             // An end item on the last character of its thread whose start lies in another thread
             // goes where the recorded length puts it from the start.
@@ -63,7 +63,7 @@ int32_t InMarkTextEndMemento::PrepareCopy(const PasteData &data) {
         return 0;
     const UIDRef held = GetOwnedItemRef();
     InterfacePtr<IOwnedItem> heldItem(QueryItem<IOwnedItem>(held));
-    InterfacePtr<IHost133> partnerUID(QueryItem<IHost133>(held));
+    InterfacePtr<IPartnerUIDData> partnerUID(QueryItem<IPartnerUIDData>(held));
     InterfacePtr<IOwnedItem> partnerItem(
         partnerUID ? QueryItem<IOwnedItem>(UIDRef(held.GetDataBase(), partnerUID->Get())) : InterfacePtr<IOwnedItem>());
     m_prepared = 1;
@@ -89,7 +89,7 @@ int32_t InMarkTextEndMemento::CopyOwnedItem(OwnedItemCopyContext &context) {
     const UIDRef held = GetOwnedItemRef();
     int32_t result = 0;
     if (m_partnerBefore || m_partnerInside) {
-        InterfacePtr<IHost133> partnerUID(QueryItem<IHost133>(held));
+        InterfacePtr<IPartnerUIDData> partnerUID(QueryItem<IPartnerUIDData>(held));
         const UID partner = partnerUID ? partnerUID->Get() : kInvalidUID;
         const UIDRef copy = InMarkTextCmdUtils::CopyItem(held, destination);
         if (!IsCopyIn(copy, destination)) {

@@ -22,7 +22,7 @@ inline ITextModelMemento *CreateMementoOf(ClassID mementoClass, const UIDRef &it
     auto *memento = static_cast<ITextModelMemento *>(CreateObject(mementoClass, ITextModelMemento::kDefaultIID));
     if (!memento)
         return nullptr;
-    InterfacePtr<IHost1004> reference(memento, IHost1004::kDefaultIID);
+    InterfacePtr<ICmdItemRefData> reference(memento, ICmdItemRefData::kDefaultIID);
     if (!reference) {
         memento->Release();
         return nullptr;
@@ -33,11 +33,11 @@ inline ITextModelMemento *CreateMementoOf(ClassID mementoClass, const UIDRef &it
 
 // The memento's reference data (the held item).
 inline UIDRef HeldRef(const IPMUnknown *memento) {
-    InterfacePtr<IHost1004> reference(memento, IHost1004::kDefaultIID);
+    InterfacePtr<ICmdItemRefData> reference(memento, ICmdItemRefData::kDefaultIID);
     return reference ? reference->GetRef() : UIDRef();
 }
 inline void SetHeldRef(const IPMUnknown *memento, const UIDRef &ref) {
-    InterfacePtr<IHost1004> reference(memento, IHost1004::kDefaultIID);
+    InterfacePtr<ICmdItemRefData> reference(memento, ICmdItemRefData::kDefaultIID);
     if (reference)
         reference->Set(ref);
 }
@@ -54,10 +54,11 @@ inline bool IsCopyIn(const UIDRef &copy, const UIDRef &destination) {
 }
 
 // The story's owned-item strand; null without the text model or the strand.
-inline InterfacePtr<IHost215> QueryStrandOf(const UIDRef &story, InterfacePtr<IHost202> *model = nullptr) {
-    InterfacePtr<IHost202> text(QueryItem<IHost202>(story));
-    InterfacePtr<IHost215> strand(
-        text ? static_cast<IHost215 *>(text->QueryStrand(hostid::kClass_208, IHost215::kDefaultIID)) : nullptr);
+inline InterfacePtr<IOwnedItemRuns> QueryStrandOf(const UIDRef &story, InterfacePtr<IStoryTextStore> *model = nullptr) {
+    InterfacePtr<IStoryTextStore> text(QueryItem<IStoryTextStore>(story));
+    InterfacePtr<IOwnedItemRuns> strand(
+        text ? static_cast<IOwnedItemRuns *>(text->QueryStrand(hostid::kClass_208, IOwnedItemRuns::kDefaultIID))
+             : nullptr);
     if (model)
         *model = text;
     return strand;
@@ -82,9 +83,9 @@ inline ICommand *SetOwnedItemCommand(const UIDRef &story, int32_t position, Clas
     ICommand *command = CmdUtils::CreateCommand(hostid::kClass_AD10A);
     if (!command)
         return nullptr;
-    InterfacePtr<IHost1002> index(command, IHost1002::kDefaultIID);
-    InterfacePtr<IHost1004> reference(command, IHost1004::kDefaultIID);
-    InterfacePtr<IHost16C> value(command, IHost16C::kDefaultIID);
+    InterfacePtr<IInt32Value> index(command, IInt32Value::kDefaultIID);
+    InterfacePtr<ICmdItemRefData> reference(command, ICmdItemRefData::kDefaultIID);
+    InterfacePtr<IClassIdValue> value(command, IClassIdValue::kDefaultIID);
     if (!index || !reference || !value) {
         command->Release();
         return nullptr;

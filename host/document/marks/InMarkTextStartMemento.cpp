@@ -11,11 +11,11 @@ UID InMarkTextStartMemento::GetOwnedItemUID() const {
 
 int32_t InMarkTextStartMemento::BuildSettleCommands(const UIDRef &story, int32_t position, int32_t length, int32_t,
                                                     CommandList &commands) {
-    InterfacePtr<IHost215> strand(QueryStrandOf(story));
+    InterfacePtr<IOwnedItemRuns> strand(QueryStrandOf(story));
     if (!strand)
         return 1;
     const UIDRef held = GetOwnedItemRef();
-    InterfacePtr<IHost133> partnerUID(QueryItem<IHost133>(held));
+    InterfacePtr<IPartnerUIDData> partnerUID(QueryItem<IPartnerUIDData>(held));
     if (!partnerUID)
         return 1;
     const ClassID cls = held.GetDataBase()->GetClass(held.GetUID());
@@ -40,13 +40,13 @@ int32_t InMarkTextStartMemento::BuildSettleCommands(const UIDRef &story, int32_t
 
 IPMUnknown *InMarkTextStartMemento::RecordMarkLength(const UIDRef &ref, int32_t, int32_t, int32_t) {
     const UIDRef held = GetOwnedItemRef();
-    InterfacePtr<IHost133> partnerUID(QueryItem<IHost133>(held));
+    InterfacePtr<IPartnerUIDData> partnerUID(QueryItem<IPartnerUIDData>(held));
     if (!partnerUID)
         return nullptr;
     const UIDRef partner(ref.GetDataBase(), partnerUID->Get());
     InterfacePtr<IOwnedItem> partnerItem(QueryItem<IOwnedItem>(partner));
     InterfacePtr<IOwnedItem> heldItem(QueryItem<IOwnedItem>(held));
-    InterfacePtr<IHost1002> stored(QueryItem<IHost1002>(partner));
+    InterfacePtr<IInt32Value> stored(QueryItem<IInt32Value>(partner));
     if (!partnerItem || !heldItem || !stored)
         return nullptr;
     stored->Set(partnerItem->GetTextIndex() - heldItem->GetTextIndex());
@@ -58,7 +58,7 @@ int32_t InMarkTextStartMemento::PrepareCopy(const PasteData &data) {
         return 0;
     const UIDRef held = GetOwnedItemRef();
     InterfacePtr<IOwnedItem> heldItem(QueryItem<IOwnedItem>(held));
-    InterfacePtr<IHost133> partnerUID(QueryItem<IHost133>(held));
+    InterfacePtr<IPartnerUIDData> partnerUID(QueryItem<IPartnerUIDData>(held));
     InterfacePtr<IOwnedItem> partnerItem(
         partnerUID ? QueryItem<IOwnedItem>(UIDRef(held.GetDataBase(), partnerUID->Get())) : InterfacePtr<IOwnedItem>());
     m_prepared = 1;
@@ -74,7 +74,7 @@ int32_t InMarkTextStartMemento::CopyOwnedItem(OwnedItemCopyContext &context) {
     if (!m_prepared)
         return 0;
     const UIDRef held = GetOwnedItemRef();
-    InterfacePtr<IHost133> partnerUID(QueryItem<IHost133>(held));
+    InterfacePtr<IPartnerUIDData> partnerUID(QueryItem<IPartnerUIDData>(held));
     const UID partner = partnerUID ? partnerUID->Get() : kInvalidUID;
     int32_t result = 0;
     const UIDRef copy = InMarkTextCmdUtils::CopyItem(held, destination);

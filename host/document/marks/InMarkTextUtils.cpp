@@ -33,12 +33,13 @@ struct Story {
         IDataBase *db = ref.GetDataBase();
         if (!db || ref.GetUID() == kInvalidUID)
             return;
-        model = InterfacePtr<IHost202>(static_cast<IHost202 *>(db->Instantiate(ref.GetUID(), IHost202::kDefaultIID)));
+        model = InterfacePtr<IStoryTextStore>(
+            static_cast<IStoryTextStore *>(db->Instantiate(ref.GetUID(), IStoryTextStore::kDefaultIID)));
         if (model)
-            strand = InterfacePtr<IHost215>(
-                static_cast<IHost215 *>(model->QueryStrand(hostid::kClass_208, IHost215::kDefaultIID)));
+            strand = InterfacePtr<IOwnedItemRuns>(
+                static_cast<IOwnedItemRuns *>(model->QueryStrand(hostid::kClass_208, IOwnedItemRuns::kDefaultIID)));
         if (!strand)
-            model = InterfacePtr<IHost202>();
+            model = InterfacePtr<IStoryTextStore>();
     }
     bool Ok() const { return static_cast<bool>(strand); }
 
@@ -52,14 +53,14 @@ struct Story {
     }
     // The text index of the item's partner; -1 when it has none.
     int32_t PartnerIndexOf(UID uid) const {
-        InterfacePtr<IHost133> partner(
-            static_cast<IHost133 *>(ref.GetDataBase()->Instantiate(uid, IHost133::kDefaultIID)));
+        InterfacePtr<IPartnerUIDData> partner(
+            static_cast<IPartnerUIDData *>(ref.GetDataBase()->Instantiate(uid, IPartnerUIDData::kDefaultIID)));
         return partner ? IndexOf(partner->Get()) : -1;
     }
 
     UIDRef ref;
-    InterfacePtr<IHost202> model;
-    InterfacePtr<IHost215> strand;
+    InterfacePtr<IStoryTextStore> model;
+    InterfacePtr<IOwnedItemRuns> strand;
 };
 
 struct Found {
@@ -149,8 +150,8 @@ int32_t RunCreate(const UIDRef &story, int32_t start, int32_t length, int32_t ty
     int32_t rc = InErr::COMMAND_FAILED;
     {
         InterfacePtr<IInSingleStorageData> bytes(command, IInSingleStorageData::kDefaultIID);
-        InterfacePtr<IHost1015> range(command, IHost1015::kDefaultIID);
-        InterfacePtr<IHost1002> kind(command, IHost1002::kDefaultIID);
+        InterfacePtr<ITextSpanValue> range(command, ITextSpanValue::kDefaultIID);
+        InterfacePtr<IInt32Value> kind(command, IInt32Value::kDefaultIID);
         if (bytes && range && kind) {
             bytes->Set(data);
             range->Set(start, start + length, 0);

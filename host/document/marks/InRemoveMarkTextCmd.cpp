@@ -5,8 +5,8 @@
 #include "platform/hostsim/sdk/InterfacePtr.h"
 
 void InRemoveMarkTextCmd::Do() {
-    InterfacePtr<IHost1015> range(this, IHost1015::kDefaultIID);
-    InterfacePtr<IHost1002> type(this, IHost1002::kDefaultIID);
+    InterfacePtr<ITextSpanValue> range(this, ITextSpanValue::kDefaultIID);
+    InterfacePtr<IInt32Value> type(this, IInt32Value::kDefaultIID);
     if (!range || !type)
         return;
     const int32_t start = range->GetStart();
@@ -16,9 +16,11 @@ void InRemoveMarkTextCmd::Do() {
     if (length == 0 || !db || items.Length() == 0 || items.At(0) == kInvalidUID)
         return;
     const UIDRef story = items.GetRef(0);
-    InterfacePtr<IHost202> model(static_cast<IHost202 *>(db->Instantiate(story.GetUID(), IHost202::kDefaultIID)));
-    InterfacePtr<IHost215> strand(
-        model ? static_cast<IHost215 *>(model->QueryStrand(hostid::kClass_208, IHost215::kDefaultIID)) : nullptr);
+    InterfacePtr<IStoryTextStore> model(
+        static_cast<IStoryTextStore *>(db->Instantiate(story.GetUID(), IStoryTextStore::kDefaultIID)));
+    InterfacePtr<IOwnedItemRuns> strand(
+        model ? static_cast<IOwnedItemRuns *>(model->QueryStrand(hostid::kClass_208, IOwnedItemRuns::kDefaultIID))
+              : nullptr);
     if (!strand)
         return;
     const ClassID startClass = hostid::kClass_AD1A0 + static_cast<ClassID>(type->Get());

@@ -8,12 +8,14 @@ void InSetOwnedItemMarkTextCmd::Do() {
     IDataBase *db = items.GetDataBase();
     if (!db || items.Length() == 0 || items.At(0) == kInvalidUID)
         return;
-    InterfacePtr<IHost202> model(static_cast<IHost202 *>(db->Instantiate(items.At(0), IHost202::kDefaultIID)));
-    InterfacePtr<IHost215> strand(
-        model ? static_cast<IHost215 *>(model->QueryStrand(hostid::kClass_208, IHost215::kDefaultIID)) : nullptr);
-    InterfacePtr<IHost1002> index(this, IHost1002::kDefaultIID);
-    InterfacePtr<IHost1004> reference(this, IHost1004::kDefaultIID);
-    InterfacePtr<IHost16C> cls(this, IHost16C::kDefaultIID);
+    InterfacePtr<IStoryTextStore> model(
+        static_cast<IStoryTextStore *>(db->Instantiate(items.At(0), IStoryTextStore::kDefaultIID)));
+    InterfacePtr<IOwnedItemRuns> strand(
+        model ? static_cast<IOwnedItemRuns *>(model->QueryStrand(hostid::kClass_208, IOwnedItemRuns::kDefaultIID))
+              : nullptr);
+    InterfacePtr<IInt32Value> index(this, IInt32Value::kDefaultIID);
+    InterfacePtr<ICmdItemRefData> reference(this, ICmdItemRefData::kDefaultIID);
+    InterfacePtr<IClassIdValue> cls(this, IClassIdValue::kDefaultIID);
     if (!strand || !index || !reference || !cls)
         return;
     const UIDRef item = reference->GetRef();

@@ -7,8 +7,9 @@ void InSetUIDMarkTextCmd::Do() {
     IDataBase *db = items.GetDataBase();
     if (!db || items.Length() == 0 || items.At(0) == kInvalidUID)
         return;
-    InterfacePtr<IHost1004> reference(this, IHost1004::kDefaultIID);
-    InterfacePtr<IHost133> partner(static_cast<IHost133 *>(db->Instantiate(items.At(0), IHost133::kDefaultIID)));
+    InterfacePtr<ICmdItemRefData> reference(this, ICmdItemRefData::kDefaultIID);
+    InterfacePtr<IPartnerUIDData> partner(
+        static_cast<IPartnerUIDData *>(db->Instantiate(items.At(0), IPartnerUIDData::kDefaultIID)));
     if (!reference || !partner)
         return;
     const UIDRef next = reference->GetRef();

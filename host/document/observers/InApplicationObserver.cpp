@@ -39,7 +39,7 @@ bool MayQuit() {
 // The database observer that the start-up registered with the session database goes back to that
 // database, which stops telling it of new objects once the plug-in is on its way out.
 void HandBackDatabaseObserver() {
-    InterfacePtr<IHost7514> workspace(GetExecutionContextSession(), IHost7514::kDefaultIID);
+    InterfacePtr<ISessionDatabaseSource> workspace(GetExecutionContextSession(), ISessionDatabaseSource::kDefaultIID);
     IDataBase *db = workspace ? workspace->GetDataBase() : nullptr;
     if (!db)
         return;

@@ -87,12 +87,12 @@ void TellDocReceivers(uint32_t signal, const IxUIDRef &doc, bool saveAsIsSave) {
 
 // The application's document list has a first entry while any document is open.
 bool HasOpenDocument() {
-    InterfacePtr<IHostE11> documents(GetExecutionContextSession(), IHostE11::kDefaultIID);
+    InterfacePtr<IOpenDocumentRoster> documents(GetExecutionContextSession(), IOpenDocumentRoster::kDefaultIID);
     return documents && documents->GetNthDoc(0) != nullptr;
 }
 
 bool IsOpen(IDataBase *db) {
-    InterfacePtr<IHostE11> documents(GetExecutionContextSession(), IHostE11::kDefaultIID);
+    InterfacePtr<IOpenDocumentRoster> documents(GetExecutionContextSession(), IOpenDocumentRoster::kDefaultIID);
     for (int32_t i = 0; documents && i < documents->GetDocCount(); ++i) {
         if (documents->GetNthDoc(i) == db)
             return true;
@@ -135,7 +135,7 @@ void LastDocumentClosed() {
 void InDocWchResponder::Respond(ISignalMgr *signalMgr) {
     if (!signalMgr)
         return;
-    InterfacePtr<IHostE1E> data(signalMgr, IHostE1E::kDefaultIID);
+    InterfacePtr<IDocSignalData> data(signalMgr, IDocSignalData::kDefaultIID);
     if (!data)
         return;
     Respond(signalMgr->GetServiceID(), data->GetDocument());

@@ -13,7 +13,7 @@
 void InDocumentChgResponder::Respond(ISignalMgr *signalMgr) {
     if (!signalMgr || signalMgr->GetServiceID() != hostid::kSignal_16302)
         return;
-    InterfacePtr<IHostE1E> data(signalMgr, IHostE1E::kDefaultIID);
+    InterfacePtr<IDocSignalData> data(signalMgr, IDocSignalData::kDefaultIID);
     if (data)
         Respond(signalMgr->GetServiceID(), data->GetDocument());
 }

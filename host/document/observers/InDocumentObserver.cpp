@@ -44,7 +44,7 @@ constexpr ClassID kLayoutTarget = hostid::kClass_301;
 
 // The class of the command's target data (0xF01); kInvalidClass without it.
 ClassID TargetClass(ICommand *command) {
-    InterfacePtr<IHostF01> target(command, IHostF01::kDefaultIID);
+    InterfacePtr<ICmdTargetData> target(command, ICmdTargetData::kDefaultIID);
     return target ? target->GetClass() : kInvalidClass;
 }
 
@@ -129,7 +129,7 @@ InDocumentObserver::~InDocumentObserver() {
 }
 
 IDataBase *InDocumentObserver::DocumentDataBase() const {
-    InterfacePtr<IHostE02> document(this, IHostE02::kDefaultIID);
+    InterfacePtr<IDocumentState> document(this, IDocumentState::kDefaultIID);
     return document ? document->GetDocumentRef().GetDataBase() : nullptr;
 }
 
@@ -252,8 +252,8 @@ void InDocumentObserver::ItemsCopied(ClassID, ICommand *command) {
     ICommand *message = MessageCommand(hostid::kClass_AD047, command->GetItemListReference(0));
     if (!message)
         return;
-    InterfacePtr<IHostF01> target(command, IHostF01::kDefaultIID);
-    InterfacePtr<IHost1006> sources(message, IHost1006::kDefaultIID);
+    InterfacePtr<ICmdTargetData> target(command, ICmdTargetData::kDefaultIID);
+    InterfacePtr<ICmdItemListData> sources(message, ICmdItemListData::kDefaultIID);
     if (target && sources)
         sources->Set(target->GetList());
     (void)InCmdRunner::Schedule(message, 0);
@@ -326,7 +326,7 @@ void InDocumentObserver::ImagesPlaced(ClassID, ICommand *command) {
 }
 
 void InDocumentObserver::PagesChanged(ClassID, ICommand *command) {
-    InterfacePtr<IHost504> pages(command, IHost504::kDefaultIID);
+    InterfacePtr<IPageCmdData> pages(command, IPageCmdData::kDefaultIID);
     if (!pages || IsSuppressed())
         return;
     const UIDRef docRef = DocumentRef();

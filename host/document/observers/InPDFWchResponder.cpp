@@ -23,7 +23,7 @@ void InPDFWchResponder::Respond(ISignalMgr *signalMgr) {
     IxDocEventManager *events = IxDocEventManager::Get();
     if (!signalMgr || !events || !events->IsEnabled())
         return;
-    InterfacePtr<IHost16313> data(signalMgr, IHost16313::kDefaultIID);
+    InterfacePtr<IExportSignalData> data(signalMgr, IExportSignalData::kDefaultIID);
     if (!data || data->GetFormatName() == PMString("InDesignSnippetFile"))
         return;
     IPMUnknown *object = data->GetExportedObject();

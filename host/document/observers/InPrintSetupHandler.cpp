@@ -38,7 +38,7 @@ ZTWString BaseName(const ZTWString &path) {
 }
 
 void SetBool(IPMUnknown *boss, bool value) {
-    if (InterfacePtr<IHost1003> flag{boss, IHost1003::kDefaultIID})
+    if (InterfacePtr<IBooleanValue> flag{boss, IBooleanValue::kDefaultIID})
         flag->Set(value ? 1 : 0);
 }
 
@@ -63,23 +63,23 @@ void InPrintSetupHandler::SetupBegins(IPMUnknown *, IPMUnknown *) {
 }
 
 void InPrintSetupHandler::SetupCheck(IPMUnknown *, IPMUnknown *) {
-    InterfacePtr<IHost110> panels(GetExecutionContextSession(), IHost110::kDefaultIID);
+    InterfacePtr<IPrintPanelSource> panels(GetExecutionContextSession(), IPrintPanelSource::kDefaultIID);
     InterfacePtr<IPMUnknown> panel(panels ? panels->QueryFirstPanel() : nullptr);
     InterfacePtr<IPanelControlData> widgets(panel.get(), IPanelControlData::kDefaultIID);
     if (!widgets || widgets->Length() == 0)
         return;
     IControlView *first = widgets->GetWidget(0);
-    InterfacePtr<IHost1003> value(first, IHost1003::kDefaultIID);
+    InterfacePtr<IBooleanValue> value(first, IBooleanValue::kDefaultIID);
     if (value && GetClass(first) == in_print_setup_handler::kOptionWidget && !value->Get())
         in_print_setup_handler::SetBool(GetBoss(), true);
 }
 
-void InPrintSetupHandler::BeforePrinting(IPMUnknown *, IHostA15 *printData, IPrintJobData *jobData) {
+void InPrintSetupHandler::BeforePrinting(IPMUnknown *, IPrintJobSettings *printData, IPrintJobData *jobData) {
     if (jobData && jobData->GetDocument()) {
         IDataBase *db = jobData->GetDocument();
         m_document = UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID()));
     }
-    if (InterfacePtr<IHostA15> holder{GetBoss(), IHostA15::kDefaultIID})
+    if (InterfacePtr<IPrintJobSettings> holder{GetBoss(), IPrintJobSettings::kDefaultIID})
         holder->Hold(printData);
     ZTWString supplied;
     InTellReceivers(IxDocEventManager::Get(),
@@ -145,8 +145,8 @@ void InPrintSetupHandler::SetPrinting(bool printing) {
     const UIDRef doc = IxUIDRefToUIDRef(m_document);
     if (!doc.GetDataBase())
         return;
-    InterfacePtr<IHostAD027> flag(
-        static_cast<IHostAD027 *>(doc.GetDataBase()->Instantiate(doc.GetUID(), IHostAD027::kDefaultIID)));
+    InterfacePtr<IOutputProgressFlag> flag(static_cast<IOutputProgressFlag *>(
+        doc.GetDataBase()->Instantiate(doc.GetUID(), IOutputProgressFlag::kDefaultIID)));
     if (flag)
         flag->SetOutputInProgress(printing ? 1 : 0);
 }

@@ -19,7 +19,7 @@ public:
     void PrintStart(bool16 &answer, IPMUnknown *document, int32_t, int32_t, int32_t, int32_t) override;
     void SetupBegins(IPMUnknown *, IPMUnknown *) override;
     void SetupCheck(IPMUnknown *, IPMUnknown *) override;
-    void BeforePrinting(IPMUnknown *, IHostA15 *printData, IPrintJobData *jobData) override;
+    void BeforePrinting(IPMUnknown *, IPrintJobSettings *printData, IPrintJobData *jobData) override;
     void PrintEnd() override;
     void PrintFinished() override;
     int32_t PassThrough(int32_t, int32_t, int32_t third, int32_t, int32_t, int32_t) override { return third; }

@@ -34,8 +34,8 @@ void InSelectionFilter::FilterSelection(UIDList &items, int32_t, const UIDList &
                 f::Add(objects, db, items[i]);
             } else if (cls == f::kContentClass) {
                 // Content is asked about as the item that holds it.
-                InterfacePtr<IHost2C04> hierarchy(
-                    static_cast<IHost2C04 *>(db->Instantiate(items[i], IHost2C04::kDefaultIID)));
+                InterfacePtr<IPageItemTree> hierarchy(
+                    static_cast<IPageItemTree *>(db->Instantiate(items[i], IPageItemTree::kDefaultIID)));
                 const UID parent = hierarchy ? hierarchy->GetParentUID() : kInvalidUID;
                 if (parent != kInvalidUID)
                     f::Add(objects, db, parent);

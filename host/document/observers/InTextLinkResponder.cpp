@@ -15,10 +15,12 @@ namespace in_text_link_responder {
 // The page item an entry of a story's frame list belongs to: the item a text on a path names, or
 // the entry's parent.
 UID PageItemOf(IDataBase *db, UID entry) {
-    InterfacePtr<IHostB302> path(static_cast<IHostB302 *>(db->Instantiate(entry, IHostB302::kDefaultIID)));
+    InterfacePtr<IColumnPathOwner> path(
+        static_cast<IColumnPathOwner *>(db->Instantiate(entry, IColumnPathOwner::kDefaultIID)));
     if (path)
         return path->GetPathItemUID();
-    InterfacePtr<IHost2C04> hierarchy(static_cast<IHost2C04 *>(db->Instantiate(entry, IHost2C04::kDefaultIID)));
+    InterfacePtr<IPageItemTree> hierarchy(
+        static_cast<IPageItemTree *>(db->Instantiate(entry, IPageItemTree::kDefaultIID)));
     return hierarchy ? hierarchy->GetParentUID() : kInvalidUID;
 }
 
@@ -27,7 +29,7 @@ UID PageItemOf(IDataBase *db, UID entry) {
 void InTextLinkResponder::Respond(ISignalMgr *signalMgr) {
     if (!signalMgr || signalMgr->GetServiceID() != hostid::kSignal_21C)
         return;
-    InterfacePtr<IHost1006> data(signalMgr, IHost1006::kDefaultIID);
+    InterfacePtr<ICmdItemListData> data(signalMgr, ICmdItemListData::kDefaultIID);
     IxLayoutEventManager *layout = IxLayoutEventManager::Get();
     if (!data || !layout)
         return;
@@ -37,7 +39,8 @@ void InTextLinkResponder::Respond(ISignalMgr *signalMgr) {
         return;
     IxUIDRefList items;
     for (int32_t i = 0; i < linked.Length(); ++i) {
-        InterfacePtr<IHost23C> frames(static_cast<IHost23C *>(db->Instantiate(linked.At(i), IHost23C::kDefaultIID)));
+        InterfacePtr<ITextLinkFrameRoster> frames(
+            static_cast<ITextLinkFrameRoster *>(db->Instantiate(linked.At(i), ITextLinkFrameRoster::kDefaultIID)));
         for (int32_t k = 0; frames && k < frames->GetFrameCount(); ++k) {
             const UID item = in_text_link_responder::PageItemOf(db, frames->GetNthFrameUID(k));
             const IxUIDRef handle = UIDRefToIxUIDRef(UIDRef(db, item));

@@ -23,15 +23,16 @@ int32_t CountChars(const std::u16string &units) {
 }
 
 // The tables anchored wholly inside [start, start + length) lose their records.
-void DeleteTableRecords(IHost202 *model, const UIDRef &story, int32_t start, int32_t length) {
-    InterfacePtr<IHostB62D> tables(model, IHostB62D::kDefaultIID);
+void DeleteTableRecords(IStoryTextStore *model, const UIDRef &story, int32_t start, int32_t length) {
+    InterfacePtr<IStoryTableRoster> tables(model, IStoryTableRoster::kDefaultIID);
     IDataBase *db = story.GetDataBase();
     for (int32_t i = 0; tables && i < tables->GetTableCount(); ++i) {
         UID table = kInvalidUID;
         tables->GetTableUID(table, i);
         ICommand *command = nullptr;
         {
-            InterfacePtr<IHostB64F> anchor(static_cast<IHostB64F *>(db->Instantiate(table, IHostB64F::kDefaultIID)));
+            InterfacePtr<ITableTextAnchor> anchor(
+                static_cast<ITableTextAnchor *>(db->Instantiate(table, ITableTextAnchor::kDefaultIID)));
             if (!anchor)
                 continue;
             const RangeData range = anchor->GetTextRange();
@@ -54,8 +55,8 @@ void PostTextDeleted(const UIDRef &story, int32_t start, int32_t length) {
     if (!command)
         return;
     {
-        InterfacePtr<IHost1015> range(command, IHost1015::kDefaultIID);
-        InterfacePtr<IHost1006> frames(command, IHost1006::kDefaultIID);
+        InterfacePtr<ITextSpanValue> range(command, ITextSpanValue::kDefaultIID);
+        InterfacePtr<ICmdItemListData> frames(command, ICmdItemListData::kDefaultIID);
         if (!range || !frames) {
             command->Release();
             return;
@@ -75,7 +76,8 @@ void PostTextDeleted(const UIDRef &story, int32_t start, int32_t length) {
 
 using namespace in_text_post_process;
 
-void InTextPostProcess::AfterTextInsert(IHost202 *model, int32_t position, const WideStringConstPtr &text, int32_t) {
+void InTextPostProcess::AfterTextInsert(IStoryTextStore *model, int32_t position, const WideStringConstPtr &text,
+                                        int32_t) {
     const InTextProcessContext context(model);
     if (!text || InTextProcessContext::IsBoxCopyPending() || context.IsDocumentFlagSet() || !context.HasFrames())
         return;
@@ -85,7 +87,7 @@ void InTextPostProcess::AfterTextInsert(IHost202 *model, int32_t position, const
                                                        length);
 }
 
-void InTextPostProcess::AfterTextDelete(IHost202 *model, int32_t start, int32_t length) {
+void InTextPostProcess::AfterTextDelete(IStoryTextStore *model, int32_t start, int32_t length) {
     const InTextProcessContext context(model);
     if (!context.HasStory() || context.IsDocumentFlagSet())
         return;
@@ -111,7 +113,8 @@ bool IsEnd(ClassID cls) {
 UID PartnerOf(IDataBase *db, UID item) {
     if (item == kInvalidUID || !db->IsValidUID(item))
         return kInvalidUID;
-    InterfacePtr<IHost133> partner(static_cast<IHost133 *>(db->Instantiate(item, IHost133::kDefaultIID)));
+    InterfacePtr<IPartnerUIDData> partner(
+        static_cast<IPartnerUIDData *>(db->Instantiate(item, IPartnerUIDData::kDefaultIID)));
     return partner ? partner->Get() : kInvalidUID;
 }
 
@@ -134,7 +137,7 @@ struct Following {
 
 class MarkRepair {
 public:
-    MarkRepair(IHost215 *strand, const UIDRef &story, int32_t position, int32_t length, Following following)
+    MarkRepair(IOwnedItemRuns *strand, const UIDRef &story, int32_t position, int32_t length, Following following)
         : m_strand(strand), m_story(story), m_db(story.GetDataBase()), m_p(position), m_e(position + length),
           m_following(std::move(following)) {}
 
@@ -227,7 +230,7 @@ private:
             (void)InMarkTextCmdUtils::InsertItem(m_story, m_e, endClass, Ref(partner), false);
     }
 
-    IHost215 *m_strand;
+    IOwnedItemRuns *m_strand;
     UIDRef m_story;
     IDataBase *m_db;
     int32_t m_p;
@@ -237,11 +240,11 @@ private:
 
 } // namespace in_text_post_process
 
-void InTextPostProcess::AfterTextPaste(IHost202 *model, int32_t position, const PasteData &data, int32_t) {
+void InTextPostProcess::AfterTextPaste(IStoryTextStore *model, int32_t position, const PasteData &data, int32_t) {
     if (!model)
         return;
-    InterfacePtr<IHost215> strand(
-        static_cast<IHost215 *>(model->QueryStrand(hostid::kClass_208, IHost215::kDefaultIID)));
+    InterfacePtr<IOwnedItemRuns> strand(
+        static_cast<IOwnedItemRuns *>(model->QueryStrand(hostid::kClass_208, IOwnedItemRuns::kDefaultIID)));
     const UIDRef story = ::GetUIDRef(model);
     if (!strand || !story.GetDataBase())
         return;
@@ -262,7 +265,7 @@ void InTextPostProcess::AfterTextPaste(IHost202 *model, int32_t position, const 
     MarkRepair(strand.get(), story, position, data.length, std::move(following)).Run(pasted);
 
     // Pastes into the session's own database and box copies are not announced.
-    InterfacePtr<IHost7514> session(GetExecutionContextSession(), IHost7514::kDefaultIID);
+    InterfacePtr<ISessionDatabaseSource> session(GetExecutionContextSession(), ISessionDatabaseSource::kDefaultIID);
     if ((session && session->GetDataBase() == story.GetDataBase()) || InTextProcessContext::IsBoxCopyPending())
         return;
     const InTextProcessContext context(model);

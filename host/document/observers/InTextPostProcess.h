@@ -10,8 +10,9 @@ public:
     explicit InTextPostProcess(IPMUnknown *boss) : CTextCommandPostProcess(boss) {}
     ~InTextPostProcess() override = default;
 
-    void AfterTextInsert(IHost202 *model, int32_t position, const WideStringConstPtr &text, int32_t unused) override;
-    void AfterTextDelete(IHost202 *model, int32_t start, int32_t length) override;
+    void AfterTextInsert(IStoryTextStore *model, int32_t position, const WideStringConstPtr &text,
+                         int32_t unused) override;
+    void AfterTextDelete(IStoryTextStore *model, int32_t start, int32_t length) override;
     // Repairs the mark pairs in and right after the pasted text, then tells the receivers.
-    void AfterTextPaste(IHost202 *model, int32_t position, const PasteData &data, int32_t unused) override;
+    void AfterTextPaste(IStoryTextStore *model, int32_t position, const PasteData &data, int32_t unused) override;
 };

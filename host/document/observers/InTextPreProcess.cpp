@@ -16,7 +16,7 @@ bool MayAsk(const InTextProcessContext &context, bool boxCopyCounts) {
 
 using in_text_pre_process::MayAsk;
 
-bool16 InTextPreProcess::BeforeTextDelete(IHost202 *model, int32_t &start, int32_t &length) {
+bool16 InTextPreProcess::BeforeTextDelete(IStoryTextStore *model, int32_t &start, int32_t &length) {
     const InTextProcessContext context(model);
     if (!MayAsk(context, false))
         return 0;
@@ -30,7 +30,7 @@ bool16 InTextPreProcess::BeforeTextDelete(IHost202 *model, int32_t &start, int32
     return 0;
 }
 
-WideStringConstPtr InTextPreProcess::BeforeTextInsert(IHost202 *model, int32_t &position,
+WideStringConstPtr InTextPreProcess::BeforeTextInsert(IStoryTextStore *model, int32_t &position,
                                                       const WideStringConstPtr &text, int32_t) {
     const InTextProcessContext context(model);
     if (!text || !MayAsk(context, true))
@@ -46,7 +46,7 @@ WideStringConstPtr InTextPreProcess::BeforeTextInsert(IHost202 *model, int32_t &
     return WideStringConstPtr();
 }
 
-AttributeBossList *InTextPreProcess::ApplyOverridesPreProcess(IHost202 *model, int32_t &start, int32_t &length,
+AttributeBossList *InTextPreProcess::ApplyOverridesPreProcess(IStoryTextStore *model, int32_t &start, int32_t &length,
                                                               AttributeBossList *attributes, ClassID &cls) {
     const InTextProcessContext context(model);
     if (MayAsk(context, true)) {

@@ -10,11 +10,11 @@ public:
     ~InTextPreProcess() override = default;
 
     // A refusal sets the length to 0 and answers true.
-    bool16 BeforeTextDelete(IHost202 *model, int32_t &start, int32_t &length) override;
+    bool16 BeforeTextDelete(IStoryTextStore *model, int32_t &start, int32_t &length) override;
     // A refusal answers empty text to insert instead; null inserts the text.
-    WideStringConstPtr BeforeTextInsert(IHost202 *model, int32_t &position, const WideStringConstPtr &text,
+    WideStringConstPtr BeforeTextInsert(IStoryTextStore *model, int32_t &position, const WideStringConstPtr &text,
                                         int32_t unused) override;
     // A refusal sets the length to 0 and answers null; otherwise the base's answer.
-    AttributeBossList *ApplyOverridesPreProcess(IHost202 *model, int32_t &start, int32_t &length,
+    AttributeBossList *ApplyOverridesPreProcess(IStoryTextStore *model, int32_t &start, int32_t &length,
                                                 AttributeBossList *attributes, ClassID &cls) override;
 };

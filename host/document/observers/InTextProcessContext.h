@@ -16,7 +16,7 @@
 
 class InTextProcessContext {
 public:
-    explicit InTextProcessContext(IHost202 *model) {
+    explicit InTextProcessContext(IStoryTextStore *model) {
         const UIDRef story = model ? ::GetUIDRef(model) : UIDRef();
         m_storyRef = story;
         if (!story.GetDataBase())

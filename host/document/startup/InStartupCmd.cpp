@@ -12,7 +12,7 @@
 void InStartupCmd::Do() {
     // The session observer 0xAD013 and the plug-in's database observer (0xAD030 on the session
     // database's root) are attached here once their classes exist; a missing one is skipped.
-    InterfacePtr<IHost7514> workspace(GetExecutionContextSession(), IHost7514::kDefaultIID);
+    InterfacePtr<ISessionDatabaseSource> workspace(GetExecutionContextSession(), ISessionDatabaseSource::kDefaultIID);
     if (IDataBase *db = workspace ? workspace->GetDataBase() : nullptr) {
         InterfacePtr<IDatabaseObserver> observer(
             static_cast<IDatabaseObserver *>(db->Instantiate(db->GetRootUID(), hostid::kInterface_AD030)));

@@ -19,7 +19,8 @@ constexpr ClassID kStorageClass = hostid::kClass_AD02F;
 bool IsOwnStorage(IDataBase *db, UID storage, UID item) {
     if (!db || storage == kInvalidUID || !db->IsValidUID(storage) || db->GetClass(storage) != kStorageClass)
         return false;
-    InterfacePtr<IHost133> owner(static_cast<IHost133 *>(db->Instantiate(storage, IHost133::kDefaultIID)));
+    InterfacePtr<IPartnerUIDData> owner(
+        static_cast<IPartnerUIDData *>(db->Instantiate(storage, IPartnerUIDData::kDefaultIID)));
     if (!owner || owner->Get() != item)
         return false;
     InterfacePtr<IInMultyStorageList> list(
@@ -82,7 +83,7 @@ ICommand *InMultyStorageItem::CreateSetCmd(int32_t index, const ZTBuffer &buffer
     ICommand *command = MakeCommand(hostid::kClass_AD02D);
     if (!command)
         return nullptr;
-    InterfacePtr<IHost1002> indexData(static_cast<IHost1002 *>(command->QueryInterface(IHost1002::kDefaultIID)));
+    InterfacePtr<IInt32Value> indexData(static_cast<IInt32Value *>(command->QueryInterface(IInt32Value::kDefaultIID)));
     if (indexData)
         indexData->Set(index);
     InterfacePtr<IInCMBufferData> data(
@@ -96,7 +97,7 @@ ICommand *InMultyStorageItem::CreateDelCmd(int32_t index) const {
     ICommand *command = MakeCommand(hostid::kClass_AD02E);
     if (!command)
         return nullptr;
-    InterfacePtr<IHost1002> indexData(static_cast<IHost1002 *>(command->QueryInterface(IHost1002::kDefaultIID)));
+    InterfacePtr<IInt32Value> indexData(static_cast<IInt32Value *>(command->QueryInterface(IInt32Value::kDefaultIID)));
     if (indexData)
         indexData->Set(index);
     return command;

@@ -34,7 +34,8 @@ UID InMultyStorageList::GetOwner(int32_t index) const {
     const UID storage = GetAt(index);
     if (!db || storage == kInvalidUID)
         return kInvalidUID;
-    InterfacePtr<IHost133> owner(static_cast<IHost133 *>(db->Instantiate(storage, IHost133::kDefaultIID)));
+    InterfacePtr<IPartnerUIDData> owner(
+        static_cast<IPartnerUIDData *>(db->Instantiate(storage, IPartnerUIDData::kDefaultIID)));
     return owner ? owner->Get() : kInvalidUID;
 }
 

@@ -8,7 +8,7 @@
 #include "platform/hostsim/sdk/InterfacePtr.h"
 
 ICommand *InMultyStorageScrapItem::CreateDeleteCommand(const UIDList *) {
-    InterfacePtr<IHost133> owner(static_cast<IHost133 *>(QueryInterface(IHost133::kDefaultIID)));
+    InterfacePtr<IPartnerUIDData> owner(static_cast<IPartnerUIDData *>(QueryInterface(IPartnerUIDData::kDefaultIID)));
     IDataBase *db = ::GetDataBase(GetBoss());
     const UID item = owner ? owner->Get() : kInvalidUID;
     if (!db || item == kInvalidUID)
@@ -28,8 +28,8 @@ void InMultyStorageScrapItem::AfterCopy(IDataBase *destination, UID) {
     if (!destination || destination == source.GetDataBase())
         return;
     // The destination's copy-source record: the database observer completes the copy from it.
-    InterfacePtr<IHost1004> pending(
-        static_cast<IHost1004 *>(destination->Instantiate(destination->GetRootUID(), hostid::kInterface_AD025)));
+    InterfacePtr<ICmdItemRefData> pending(
+        static_cast<ICmdItemRefData *>(destination->Instantiate(destination->GetRootUID(), hostid::kInterface_AD025)));
     if (pending)
         pending->Set(source);
 }

@@ -19,7 +19,8 @@ void ListStorageOnItem(IDataBase *db, UID item) {
     const UID storage = storageItem->GetStorageUID();
     if (storage == kInvalidUID)
         return;
-    InterfacePtr<IHost2C0A> uids(static_cast<IHost2C0A *>(db->Instantiate(item, IHost2C0A::kDefaultIID)));
+    InterfacePtr<IItemUIDRoster> uids(
+        static_cast<IItemUIDRoster *>(db->Instantiate(item, IItemUIDRoster::kDefaultIID)));
     if (uids && !uids->Contains(storage))
         uids->Append(storage);
 }
@@ -27,12 +28,13 @@ void ListStorageOnItem(IDataBase *db, UID item) {
 // The items on every page of every spread, spread by spread and page by page (the spread's
 // items-on-page query with flags 0, 1, 1).
 void CollectPageItems(IDataBase *db, UIDList &out) {
-    InterfacePtr<IHost501> spreads(static_cast<IHost501 *>(db->Instantiate(db->GetRootUID(), IHost501::kDefaultIID)));
+    InterfacePtr<IDocSpreadRoster> spreads(
+        static_cast<IDocSpreadRoster *>(db->Instantiate(db->GetRootUID(), IDocSpreadRoster::kDefaultIID)));
     if (!spreads)
         return;
     for (int32_t s = 0; s < spreads->GetSpreadCount(); ++s) {
-        InterfacePtr<IHost502> spread(
-            static_cast<IHost502 *>(db->Instantiate(spreads->GetNthSpreadUID(s), IHost502::kDefaultIID)));
+        InterfacePtr<ISpreadPageRoster> spread(static_cast<ISpreadPageRoster *>(
+            db->Instantiate(spreads->GetNthSpreadUID(s), ISpreadPageRoster::kDefaultIID)));
         if (!spread)
             continue;
         for (int32_t p = 0; p < spread->GetNumPages(); ++p) {

@@ -5,9 +5,9 @@
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IPMStream.h"
 
-class InPersistIntData : public CPMUnknown<IHost1002> {
+class InPersistIntData : public CPMUnknown<IInt32Value> {
 public:
-    explicit InPersistIntData(IPMUnknown *boss) : CPMUnknown<IHost1002>(boss) {}
+    explicit InPersistIntData(IPMUnknown *boss) : CPMUnknown<IInt32Value>(boss) {}
 
     // Marks dirty and stores only when the value changes.
     void Set(int32_t value) override;

@@ -48,9 +48,10 @@ int32_t InTableUtils::ScanTableAttributes(const IxUIDRef &table, const LBArray2 
     status = 0;
     const UIDRef ref = IxUIDRefToUIDRef(table);
     IDataBase *db = ref.GetDataBase();
-    InterfacePtr<IUtils16108> swatches(static_cast<IUtils16108 *>(UtilsBoss::QueryUtils(IUtils16108::kDefaultIID)));
-    HostInterfacePtr<IHostB606> model(Query<IHostB606>(db, ref.GetUID()));
-    HostInterfacePtr<IHostB612> access(Query<IHostB612>(db, ref.GetUID()));
+    InterfacePtr<ISwatchRoutines> swatches(
+        static_cast<ISwatchRoutines *>(UtilsBoss::QueryUtils(ISwatchRoutines::kDefaultIID)));
+    HostInterfacePtr<ITableGridModel> model(Query<ITableGridModel>(db, ref.GetUID()));
+    HostInterfacePtr<ITableAttributeAccess> access(Query<ITableAttributeAccess>(db, ref.GetUID()));
     if (!model || !access || !swatches)
         return 0;
     Scan scan{db, swatches->GetNoneSwatch(db), swatches->GetBlackSwatch(db), names, {}, {}};
@@ -59,7 +60,7 @@ int32_t InTableUtils::ScanTableAttributes(const IxUIDRef &table, const LBArray2 
         status = scan.status;
         return rc;
     }
-    HostInterfacePtr<IHostB64F> anchor(Query<IHostB64F>(db, ref.GetUID()));
+    HostInterfacePtr<ITableTextAnchor> anchor(Query<ITableTextAnchor>(db, ref.GetUID()));
     if (!anchor) {
         status = scan.status;
         return 0;
@@ -79,9 +80,9 @@ int32_t InTableUtils::ScanTableAttributes(const IxUIDRef &table, const LBArray2 
             rc = scan.Check(access->GetCellAttributes(at, 0));
             if (rc != 0)
                 break;
-            HostInterfacePtr<IHost7F1240> content(model->QueryCellContent(at));
-            HostInterfacePtr<IHost271> text(content ? QueryHostInterface(content.Get(), IHost271::kDefaultIID)
-                                                    : nullptr);
+            HostInterfacePtr<ITableCellContent> content(model->QueryCellContent(at));
+            HostInterfacePtr<ITableCellTextSpan> text(
+                content ? QueryHostInterface(content.Get(), ITableCellTextSpan::kDefaultIID) : nullptr);
             if (!text)
                 continue;
             int32_t length = 0;

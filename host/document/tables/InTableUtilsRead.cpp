@@ -27,8 +27,8 @@ template <class T> HostInterfacePtr<T> Query(IDataBase *db, UID uid) {
 }
 
 // The style's own attributes; null without them.
-const AttributeBossList *StyleList(IDataBase *db, UID style, HostInterfacePtr<IHostB615> &holder) {
-    holder = Query<IHostB615>(db, style);
+const AttributeBossList *StyleList(IDataBase *db, UID style, HostInterfacePtr<ITableStyleAttributes> &holder) {
+    holder = Query<ITableStyleAttributes>(db, style);
     return holder ? holder->GetAttributeList() : nullptr;
 }
 
@@ -74,13 +74,13 @@ int32_t InTableUtils::ReadTable(const UIDRef &table, IxTabObjInImpl &value, int3
     (void)value.Clear();
     IDataBase *db = table.GetDataBase();
     const UID uid = table.GetUID();
-    HostInterfacePtr<IHostB606> model(in_table_utils_read::Query<IHostB606>(db, uid));
-    HostInterfacePtr<IHostB61E> geometry(model ? in_table_utils_read::Query<IHostB61E>(db, uid)
-                                               : HostInterfacePtr<IHostB61E>());
-    HostInterfacePtr<IHostB612> access(geometry ? in_table_utils_read::Query<IHostB612>(db, uid)
-                                                : HostInterfacePtr<IHostB612>());
-    HostInterfacePtr<IHostB64F> anchor(access ? in_table_utils_read::Query<IHostB64F>(db, uid)
-                                              : HostInterfacePtr<IHostB64F>());
+    HostInterfacePtr<ITableGridModel> model(in_table_utils_read::Query<ITableGridModel>(db, uid));
+    HostInterfacePtr<ITableGridSizes> geometry(model ? in_table_utils_read::Query<ITableGridSizes>(db, uid)
+                                                     : HostInterfacePtr<ITableGridSizes>());
+    HostInterfacePtr<ITableAttributeAccess> access(geometry ? in_table_utils_read::Query<ITableAttributeAccess>(db, uid)
+                                                            : HostInterfacePtr<ITableAttributeAccess>());
+    HostInterfacePtr<ITableTextAnchor> anchor(access ? in_table_utils_read::Query<ITableTextAnchor>(db, uid)
+                                                     : HostInterfacePtr<ITableTextAnchor>());
     if (!anchor)
         return 0;
     const UIDRef story = anchor->GetStory();
@@ -93,7 +93,7 @@ int32_t InTableUtils::ReadTable(const UIDRef &table, IxTabObjInImpl &value, int3
         rc != 0)
         return rc;
 
-    HostInterfacePtr<IHostB615> tableStyle;
+    HostInterfacePtr<ITableStyleAttributes> tableStyle;
     const UID styleUID = access->GetTableStyle();
     const AttributeBossList *styleList = nullptr;
     if (styleUID != kInvalidUID) {
@@ -138,7 +138,7 @@ int32_t InTableUtils::ReadTable(const UIDRef &table, IxTabObjInImpl &value, int3
             if (!cell)
                 continue;
             const GridAddress at(r, c);
-            HostInterfacePtr<IHostB615> cellStyle;
+            HostInterfacePtr<ITableStyleAttributes> cellStyle;
             const AttributeBossList *cellStyleList = nullptr;
             if (const UID style = access->GetCellStyle(at, 0); style != kInvalidUID) {
                 cellStyleList = in_table_utils_read::StyleList(db, style, cellStyle);
@@ -158,9 +158,9 @@ int32_t InTableUtils::ReadTable(const UIDRef &table, IxTabObjInImpl &value, int3
             const GridSpan span = model->GetCellSpan(at);
             cell->rowSpan = span.rowSpan;
             cell->columnSpan = span.colSpan;
-            HostInterfacePtr<IHost7F1240> content(model->QueryCellContent(at));
-            HostInterfacePtr<IHost271> text(content ? QueryHostInterface(content.Get(), IHost271::kDefaultIID)
-                                                    : nullptr);
+            HostInterfacePtr<ITableCellContent> content(model->QueryCellContent(at));
+            HostInterfacePtr<ITableCellTextSpan> text(
+                content ? QueryHostInterface(content.Get(), ITableCellTextSpan::kDefaultIID) : nullptr);
             if (!text)
                 continue;
             int32_t length = 0;

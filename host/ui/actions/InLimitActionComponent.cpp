@@ -35,7 +35,8 @@ bool Owner(ActionID action, ClassID &owner, uint16_t &flags) {
 }
 
 bool FrontDocument(IxUIDRef &document) {
-    InterfacePtr<IUtils1D03E> layout(static_cast<IUtils1D03E *>(UtilsBoss::QueryUtils(IUtils1D03E::kDefaultIID)));
+    InterfacePtr<ILayoutViewRoutines> layout(
+        static_cast<ILayoutViewRoutines *>(UtilsBoss::QueryUtils(ILayoutViewRoutines::kDefaultIID)));
     IDataBase *front = layout ? layout->GetFrontDocument() : nullptr;
     if (!front)
         return false;
@@ -44,7 +45,7 @@ bool FrontDocument(IxUIDRef &document) {
 }
 
 bool TextToolActive() {
-    InterfacePtr<IHost128> tools(GetExecutionContextSession(), IHost128::kDefaultIID);
+    InterfacePtr<IActiveToolRegistry> tools(GetExecutionContextSession(), IActiveToolRegistry::kDefaultIID);
     return tools && tools->GetActiveTool(kToolBoxType) == kTextTool;
 }
 
@@ -263,11 +264,12 @@ bool StateAllowed(ActionID action, bool excused) {
 } // namespace in_limit_action_component
 
 bool InLimitActionComponent::ScrapHoldsPageItems() {
-    InterfacePtr<IHost7514> scrap(GetExecutionContextSession(), IHost7514::kDefaultIID);
+    InterfacePtr<ISessionDatabaseSource> scrap(GetExecutionContextSession(), ISessionDatabaseSource::kDefaultIID);
     IDataBase *db = scrap ? scrap->GetDataBase() : nullptr;
     if (!db)
         return false;
-    InterfacePtr<IHost2C04> root(static_cast<IHost2C04 *>(db->Instantiate(db->GetRootUID(), IHost2C04::kDefaultIID)));
+    InterfacePtr<IPageItemTree> root(
+        static_cast<IPageItemTree *>(db->Instantiate(db->GetRootUID(), IPageItemTree::kDefaultIID)));
     if (!root)
         return false;
     for (int32_t i = 0; i < root->GetChildCount(); ++i) {

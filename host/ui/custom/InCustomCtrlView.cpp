@@ -94,7 +94,7 @@ void InCustomCtrlView::Draw(IViewPort *viewPort, SysRgn updateRgn) {
         m_size = PMPoint(frame.Width(), frame.Height());
     }
 
-    InterfacePtr<IHost1003> statusFrame(this, IHost1003::kDefaultIID);
+    InterfacePtr<IBooleanValue> statusFrame(this, IBooleanValue::kDefaultIID);
     if (statusFrame && statusFrame->Get()) {
         AGMGraphicsContextWith context(viewPort, this, updateRgn);
         const PMMatrix identity;

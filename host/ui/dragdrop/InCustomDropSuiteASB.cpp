@@ -9,7 +9,7 @@ namespace in_custom_drop_suite_asb {
 
 // The concrete drop suites of the current selection, last first.
 template <class Call> bool EachConcrete(const IPMUnknown *boss, Call call) {
-    InterfacePtr<IHost19E> selection(boss, IHost19E::kDefaultIID);
+    InterfacePtr<IConcreteSuiteSource> selection(boss, IConcreteSuiteSource::kDefaultIID);
     if (!selection)
         return false;
     std::vector<IPMUnknown *> suites;

@@ -6,15 +6,15 @@
 InCustomDropSuiteCSB::~InCustomDropSuiteCSB() = default;
 
 bool16 InCustomDropSuiteCSB::CanSetCaret() {
-    InterfacePtr<IHost1D302> caret(GetBoss(), IHost1D302::kDefaultIID);
+    InterfacePtr<ICaretStateSetter> caret(GetBoss(), ICaretStateSetter::kDefaultIID);
     return caret ? 1 : 0;
 }
 
 void InCustomDropSuiteCSB::SetCaretState(int32_t state, RangeData *range) {
-    if (InterfacePtr<IHost1D302> caret{GetBoss(), IHost1D302::kDefaultIID})
+    if (InterfacePtr<ICaretStateSetter> caret{GetBoss(), ICaretStateSetter::kDefaultIID})
         caret->SetCaretState(state, range);
     // The idle reset wants a timer; nothing of it is read here.
-    if (InterfacePtr<IHost1F2> idle{GetBoss(), IHost1F2::kDefaultIID}) {
+    if (InterfacePtr<IIdleTimerReset> idle{GetBoss(), IIdleTimerReset::kDefaultIID}) {
         IdleTimer timer;
         idle->ResetIdle(0, &timer);
     }

@@ -21,7 +21,7 @@ CursorSpec DragCursor(int32_t id) {
 }
 
 void ShowDragCursor(int32_t id) {
-    InterfacePtr<IHost7501> cursors(GetExecutionContextSession(), IHost7501::kDefaultIID);
+    InterfacePtr<ISessionCursorSetter> cursors(GetExecutionContextSession(), ISessionCursorSetter::kDefaultIID);
     if (cursors)
         cursors->SetCursor(DragCursor(id));
 }

@@ -18,14 +18,15 @@ namespace in_custom_flavor_helper {
 constexpr int32_t kHelperNeutralCursor = 372;
 
 // The snap service of the spread the layout view shows; null without one.
-InterfacePtr<IHost50B> SnapServiceOf(const IPMUnknown *target) {
-    InterfacePtr<IHost1D00C> layout(target, IHost1D00C::kDefaultIID);
+InterfacePtr<ISpreadSnapService> SnapServiceOf(const IPMUnknown *target) {
+    InterfacePtr<IDragParentInfo> layout(target, IDragParentInfo::kDefaultIID);
     const UIDRef spread = layout ? layout->GetCurrentSpread() : UIDRef();
     IDataBase *db = spread.GetDataBase();
     if (!db || !db->IsValidUID(spread.GetUID()))
-        return InterfacePtr<IHost50B>();
-    InterfacePtr<IHost502> pages(static_cast<IHost502 *>(db->Instantiate(spread.GetUID(), IHost502::kDefaultIID)));
-    return InterfacePtr<IHost50B>(pages.get(), IHost50B::kDefaultIID);
+        return InterfacePtr<ISpreadSnapService>();
+    InterfacePtr<ISpreadPageRoster> pages(
+        static_cast<ISpreadPageRoster *>(db->Instantiate(spread.GetUID(), ISpreadPageRoster::kDefaultIID)));
+    return InterfacePtr<ISpreadSnapService>(pages.get(), ISpreadSnapService::kDefaultIID);
 }
 
 bool HelperHasView(const IPMUnknown *target) {
@@ -107,11 +108,11 @@ bool16 InCustomFlavorHelper::CheckCursor() {
 }
 
 bool16 InCustomFlavorHelper::Prepare(IPMUnknown *target, IDragDropController *controller) {
-    InterfacePtr<IHost1D00C> layout(target, IHost1D00C::kDefaultIID);
+    InterfacePtr<IDragParentInfo> layout(target, IDragParentInfo::kDefaultIID);
     InterfacePtr<IControlView> view(target, IControlView::kDefaultIID);
     if (!view || !layout)
         return 0;
-    if (InterfacePtr<IHost50B> snap = SnapServiceOf(target)) {
+    if (InterfacePtr<ISpreadSnapService> snap = SnapServiceOf(target)) {
         snap->PrepareForView(view.get());
         snap->SetSnapLevel(1);
         snap->PrepareSnapTo(view.get(), 127);
@@ -126,7 +127,7 @@ PMRect InCustomFlavorHelper::GetOutlineBounds() {
 }
 
 void InCustomFlavorHelper::Track(IPMUnknown *target, const PMPoint &point) {
-    InterfacePtr<IHost16CF> path(GetBoss(), IHost16CF::kDefaultIID);
+    InterfacePtr<IItemPathPoints> path(GetBoss(), IItemPathPoints::kDefaultIID);
     if (!HelperHasView(target) || !path || !m_sizeKnown)
         return;
     const PMRect bounds = GetOutlineBounds();
@@ -135,10 +136,11 @@ void InCustomFlavorHelper::Track(IPMUnknown *target, const PMPoint &point) {
     PMPoint p = point;
     m_snapped = 0;
     InterfacePtr<IControlView> view(target, IControlView::kDefaultIID);
-    InterfacePtr<IHost50B> snap = SnapServiceOf(target);
+    InterfacePtr<ISpreadSnapService> snap = SnapServiceOf(target);
     if (snap && snap->IsSnappingOn())
         m_snapped = snap->SnapPoint(view.get(), p, m_outline, 3);
-    InterfacePtr<IUtils1D03E> utils(static_cast<IUtils1D03E *>(UtilsBoss::QueryUtils(IUtils1D03E::kDefaultIID)));
+    InterfacePtr<ILayoutViewRoutines> utils(
+        static_cast<ILayoutViewRoutines *>(UtilsBoss::QueryUtils(ILayoutViewRoutines::kDefaultIID)));
     IPMUnknown *a = utils ? utils->GetViewLayoutData(view.get()) : nullptr;
     IPMUnknown *b = utils ? utils->GetViewSpreadPages(view.get()) : nullptr;
     if (m_snapped == 0 && a && b && view)
@@ -150,8 +152,8 @@ void InCustomFlavorHelper::Track(IPMUnknown *target, const PMPoint &point) {
 
 void InCustomFlavorHelper::DrawOutline(int32_t) {
     InterfacePtr<IControlView> view(m_target, IControlView::kDefaultIID);
-    InterfacePtr<IHost1618> feedback(GetBoss(), IHost1618::kDefaultIID);
-    InterfacePtr<IHost16CF> path(GetBoss(), IHost16CF::kDefaultIID);
+    InterfacePtr<ITrackingFeedback> feedback(GetBoss(), ITrackingFeedback::kDefaultIID);
+    InterfacePtr<IItemPathPoints> path(GetBoss(), IItemPathPoints::kDefaultIID);
     if (!view || !feedback || !path)
         return;
     AGMGraphicsContextWith context(nullptr, view.get(), SysRgn{});
@@ -174,8 +176,8 @@ void InCustomFlavorHelper::DrawOutline(int32_t) {
 
 void InCustomFlavorHelper::EraseOutline(int32_t) {
     InterfacePtr<IControlView> view(m_target, IControlView::kDefaultIID);
-    InterfacePtr<IHost1618> feedback(GetBoss(), IHost1618::kDefaultIID);
-    InterfacePtr<IHost16CF> path(GetBoss(), IHost16CF::kDefaultIID);
+    InterfacePtr<ITrackingFeedback> feedback(GetBoss(), ITrackingFeedback::kDefaultIID);
+    InterfacePtr<IItemPathPoints> path(GetBoss(), IItemPathPoints::kDefaultIID);
     if (!view || !feedback || !path || !m_outlineDrawn)
         return;
     AGMGraphicsContextWith context(nullptr, view.get(), SysRgn{});
@@ -207,7 +209,7 @@ ErrorCode InCustomFlavorHelper::Drop(IPMUnknown *target, IDragDropController *, 
             break;
         }
     }
-    if (InterfacePtr<IHost1D01A> refresh{target, IHost1D01A::kDefaultIID}) {
+    if (InterfacePtr<IViewRefresher> refresh{target, IViewRefresher::kDefaultIID}) {
         refresh->InvalidateView(0, 1);
         refresh->UpdateView();
         refresh->RefreshView(1);

@@ -10,7 +10,8 @@ ZTRealPoint MousePoint(const IDragDropController *controller, const IPMUnknown *
     InterfacePtr<IControlView> view(target, IControlView::kDefaultIID);
     if (!controller || !view)
         return ZTRealPoint();
-    InterfacePtr<IUtils1D03E> utils(static_cast<IUtils1D03E *>(UtilsBoss::QueryUtils(IUtils1D03E::kDefaultIID)));
+    InterfacePtr<ILayoutViewRoutines> utils(
+        static_cast<ILayoutViewRoutines *>(UtilsBoss::QueryUtils(ILayoutViewRoutines::kDefaultIID)));
     if (!utils)
         return ZTRealPoint();
     const PMPoint p = utils->ConvertWindowToView(view.get(), controller->GetDragMouseLocation());

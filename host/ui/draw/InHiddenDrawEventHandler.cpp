@@ -20,6 +20,6 @@ bool16 InHiddenDrawEventHandler::HandleDrawEvent(ClassID eventID, void *eventDat
         return 0;
     const auto *data = static_cast<const DrawEventData *>(eventData);
     // An item without the flag is drawn as usual.
-    HostInterfacePtr<IHost1003> hidden(QueryHostInterface(data->changedByItem, hostid::kInterface_AD01F));
+    HostInterfacePtr<IBooleanValue> hidden(QueryHostInterface(data->changedByItem, hostid::kInterface_AD01F));
     return hidden && hidden->Get() ? 1 : 0;
 }

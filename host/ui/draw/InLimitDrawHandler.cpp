@@ -72,7 +72,7 @@ bool16 InLimitDrawHandler::HandleDrawEvent(ClassID eventID, void *eventData) {
     IPMUnknown *operation = static_cast<DrawEventData *>(eventData)->changedByItem;
     if (!operation)
         return 0;
-    HostInterfacePtr<IHost1006> list(QueryHostInterface(operation, hostid::kInterface_1006));
+    HostInterfacePtr<ICmdItemListData> list(QueryHostInterface(operation, hostid::kInterface_1006));
     if (!list || list->GetList().IsEmpty())
         return 0;
     const UIDList old = list->GetList();

@@ -240,7 +240,7 @@ void InImageViewDataProvider::SetMirror(int16_t flags) {
 
 void InImageViewDataProvider::SetModalCursor(const CursorSpec &cursor) {
     ReleaseModalCursor();
-    InterfacePtr<IHost106> service(GetExecutionContextSession(), IHost106::kDefaultIID);
+    InterfacePtr<ICursorDisplay> service(GetExecutionContextSession(), ICursorDisplay::kDefaultIID);
     if (!service)
         return;
     m_modalCursor = std::make_unique<AcquireModalCursor>(service.get(), 3);

@@ -53,10 +53,11 @@ void InListBoxDataProvider::BeginTracking(int32_t cursor) {
     CursorSpec spec;
     spec.cursorId = cursor;
     spec.pluginId = kCursorPlugIn;
-    InterfacePtr<IHost106> service(GetExecutionContextSession(), IHost106::kDefaultIID);
+    InterfacePtr<ICursorDisplay> service(GetExecutionContextSession(), ICursorDisplay::kDefaultIID);
     if (service) {
         m_modalCursor = new AcquireModalCursor(service.get(), 3);
-        InterfacePtr<IUtils16404> utils(static_cast<IUtils16404 *>(UtilsBoss::QueryUtils(IUtils16404::kDefaultIID)));
+        InterfacePtr<ICursorRoutines> utils(
+            static_cast<ICursorRoutines *>(UtilsBoss::QueryUtils(ICursorRoutines::kDefaultIID)));
         if (utils)
             utils->SetCursor(spec);
         m_modalCursor->ChangeCursor(spec);
@@ -69,7 +70,8 @@ void InListBoxDataProvider::EndTracking() {
         return;
     delete m_modalCursor;
     m_modalCursor = nullptr;
-    InterfacePtr<IUtils16404> utils(static_cast<IUtils16404 *>(UtilsBoss::QueryUtils(IUtils16404::kDefaultIID)));
+    InterfacePtr<ICursorRoutines> utils(
+        static_cast<ICursorRoutines *>(UtilsBoss::QueryUtils(ICursorRoutines::kDefaultIID)));
     if (utils)
         utils->SetDefaultCursor();
 }
@@ -78,7 +80,8 @@ void InListBoxDataProvider::EndTracking() {
 void InListBoxDataProvider::RefreshTrackingCursor() {
     if (!m_modalCursor)
         return;
-    InterfacePtr<IUtils16404> utils(static_cast<IUtils16404 *>(UtilsBoss::QueryUtils(IUtils16404::kDefaultIID)));
+    InterfacePtr<ICursorRoutines> utils(
+        static_cast<ICursorRoutines *>(UtilsBoss::QueryUtils(ICursorRoutines::kDefaultIID)));
     if (utils)
         utils->SetCursor(m_gestureCursor);
     m_modalCursor->ChangeCursor(m_gestureCursor);

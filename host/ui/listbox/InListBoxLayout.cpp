@@ -77,7 +77,7 @@ void InListBoxDataProvider::Layout(const PMRect &frame) {
         const ClassID cls = grand ? ::GetClass(grand) : kInvalidClass;
         corner = cls == 0x1645A || cls == 0x1645B;
     }
-    InterfacePtr<IHost1003> frameMark(this, IHost1003::kDefaultIID);
+    InterfacePtr<IBooleanValue> frameMark(this, IBooleanValue::kDefaultIID);
     if (frameMark)
         frameMark->Set(corner ? 0 : 1);
 

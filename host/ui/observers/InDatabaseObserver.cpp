@@ -24,16 +24,16 @@ void InDatabaseObserver::NewUID(IDataBase *db, UID uid, ClassID cls) {
     if (!hierarchy)
         return;
     // The document-reference data is the host's, bound under the plug-in's id.
-    InterfacePtr<IHost1004> pending(
-        static_cast<IHost1004 *>(db->Instantiate(db->GetRootUID(), hostid::kInterface_AD025)));
+    InterfacePtr<ICmdItemRefData> pending(
+        static_cast<ICmdItemRefData *>(db->Instantiate(db->GetRootUID(), hostid::kInterface_AD025)));
     if (!pending)
         return;
     const UIDRef source = pending->GetRef();
     IDataBase *sourceDb = source.GetDataBase();
     if (!sourceDb || source.GetUID() == kInvalidUID)
         return;
-    InterfacePtr<IHost133> owner(
-        static_cast<IHost133 *>(sourceDb->Instantiate(source.GetUID(), IHost133::kDefaultIID)));
+    InterfacePtr<IPartnerUIDData> owner(
+        static_cast<IPartnerUIDData *>(sourceDb->Instantiate(source.GetUID(), IPartnerUIDData::kDefaultIID)));
     if (!owner)
         return;
     // The pending records wait for a copy of their own page item's class.

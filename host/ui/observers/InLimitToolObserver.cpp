@@ -48,7 +48,8 @@ bool CreationAllowed() {
     IxLayoutEventManager *events = IxLayoutEventManager::Get();
     if (!events)
         return true;
-    InterfacePtr<IUtils1D03E> layout(static_cast<IUtils1D03E *>(UtilsBoss::QueryUtils(IUtils1D03E::kDefaultIID)));
+    InterfacePtr<ILayoutViewRoutines> layout(
+        static_cast<ILayoutViewRoutines *>(UtilsBoss::QueryUtils(ILayoutViewRoutines::kDefaultIID)));
     IDataBase *front = layout ? layout->GetFrontDocument() : nullptr;
     if (!front)
         return true;
@@ -91,7 +92,7 @@ void InLimitToolObserver::Update(ClassID theChange, ISubject *theSubject, PMIID 
     if (theChange != kToolChange || protocol != kToolProtocol)
         return;
     Restore();
-    InterfacePtr<IHost128> tools(theSubject, IHost128::kDefaultIID);
+    InterfacePtr<IActiveToolRegistry> tools(theSubject, IActiveToolRegistry::kDefaultIID);
     if (!tools)
         return;
     const ClassID tool = tools->GetActiveTool(kToolBoxType);
@@ -104,7 +105,7 @@ void InLimitToolObserver::Update(ClassID theChange, ISubject *theSubject, PMIID 
 }
 
 void InLimitToolObserver::Replace(ClassID first, ClassID second) {
-    InterfacePtr<IHost134> trackers(GetExecutionContextSession(), IHost134::kDefaultIID);
+    InterfacePtr<ITrackerPairRegistry> trackers(GetExecutionContextSession(), ITrackerPairRegistry::kDefaultIID);
     if (!trackers)
         return;
     ClassID saved = kInvalidClass;
@@ -121,7 +122,7 @@ void InLimitToolObserver::Replace(ClassID first, ClassID second) {
 void InLimitToolObserver::Restore() {
     if (m_firstClasses.GetCount() == 0)
         return;
-    InterfacePtr<IHost134> trackers(GetExecutionContextSession(), IHost134::kDefaultIID);
+    InterfacePtr<ITrackerPairRegistry> trackers(GetExecutionContextSession(), ITrackerPairRegistry::kDefaultIID);
     if (trackers) {
         const int32_t rows = m_savedTrackers.GetCount();
         for (int32_t i = 0; i < rows; ++i) {

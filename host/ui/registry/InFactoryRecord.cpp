@@ -29,7 +29,7 @@ const InFactoryRecord *InFactoryRecord::GetHead() {
 }
 
 void InFactoryRecord::RegisterAll(IPMUnknown *session) {
-    InterfacePtr<IHost104> registry(session);
+    InterfacePtr<IPlugInFactoryRegistry> registry(session);
     if (!registry)
         return;
     for (const InFactoryRecord *head : {in_factory_record::gHead, in_factory_record::gBeyondHead})

@@ -11,7 +11,7 @@ namespace in_selection_suite_asb {
 // Calls the concrete suites of the current selection, last listed first, until one answers
 // non-zero; that answer, or 0.
 int16_t EachConcrete(const IPMUnknown *boss, const std::function<int16_t(IInSelectionSuite &)> &call) {
-    InterfacePtr<IHost19E> selection(boss, IHost19E::kDefaultIID);
+    InterfacePtr<IConcreteSuiteSource> selection(boss, IConcreteSuiteSource::kDefaultIID);
     if (!selection)
         return 0;
     std::vector<IPMUnknown *> suites;

@@ -27,7 +27,8 @@ bool In(const auto &set, ClassID cls) {
 bool WalkUp(IDataBase *db, UID item, UID &top) {
     UID current = item;
     for (int guard = 0; guard < 1000; ++guard) {
-        InterfacePtr<IHost2C04> hierarchy(static_cast<IHost2C04 *>(db->Instantiate(current, IHost2C04::kDefaultIID)));
+        InterfacePtr<IPageItemTree> hierarchy(
+            static_cast<IPageItemTree *>(db->Instantiate(current, IPageItemTree::kDefaultIID)));
         if (!hierarchy)
             return false;
         const UID parent = hierarchy->GetParentUID();
@@ -43,7 +44,7 @@ bool WalkUp(IDataBase *db, UID item, UID &top) {
 }
 
 bool SelectedItems(const IPMUnknown *boss, UIDList &items) {
-    InterfacePtr<IHost17F> target(boss, IHost17F::kDefaultIID);
+    InterfacePtr<ILayoutSelectionItems> target(boss, ILayoutSelectionItems::kDefaultIID);
     if (!target)
         return false;
     target->GetSelectedItems(items, 1, 0);
@@ -51,7 +52,7 @@ bool SelectedItems(const IPMUnknown *boss, UIDList &items) {
 }
 
 bool Focus(const IPMUnknown *boss, UIDRef &story, int32_t &start, int32_t &end) {
-    InterfacePtr<IHost27E> target(boss, IHost27E::kDefaultIID);
+    InterfacePtr<ITextFocusTarget> target(boss, ITextFocusTarget::kDefaultIID);
     return target && target->GetTextFocus(story, start, end) != 0;
 }
 
@@ -84,7 +85,7 @@ int16_t InSelectionSuiteCSB::IsTextSelection() {
 }
 
 int16_t InSelectionSuiteCSB::IsTableSelection() {
-    InterfacePtr<IHostB617> table(GetBoss(), IHostB617::kDefaultIID);
+    InterfacePtr<ITableSelectionState> table(GetBoss(), ITableSelectionState::kDefaultIID);
     return table ? table->HasTableSelection() : 0;
 }
 
@@ -117,7 +118,8 @@ int16_t InSelectionSuiteCSB::GetTextSelection(IxUIDRef &frame, IxUIDRef &story, 
     int32_t focusStart = 0, focusEnd = 0;
     if (!csb::Focus(GetBoss(), focusStory, focusStart, focusEnd) || !focusStory.GetDataBase())
         return 0;
-    InterfacePtr<IUtils28C> text(static_cast<IUtils28C *>(UtilsBoss::QueryUtils(IUtils28C::kDefaultIID)));
+    InterfacePtr<IStoryFrameRoutines> text(
+        static_cast<IStoryFrameRoutines *>(UtilsBoss::QueryUtils(IStoryFrameRoutines::kDefaultIID)));
     if (!text)
         return 0;
     UIDRef found = text->GetFrameAt(focusStory, focusStart, 0x101);
@@ -135,13 +137,14 @@ int16_t InSelectionSuiteCSB::GetTextSelection(IxUIDRef &frame, IxUIDRef &story, 
     start = focusStart;
     end = focusEnd;
     length = text->GetStoryLength(focusStory);
-    InterfacePtr<IHostB30B> path(static_cast<IHostB30B *>(db->Instantiate(found.GetUID(), IHostB30B::kDefaultIID)));
+    InterfacePtr<IPathTextSource> path(
+        static_cast<IPathTextSource *>(db->Instantiate(found.GetUID(), IPathTextSource::kDefaultIID)));
     frame = UIDRefToIxUIDRef(path ? UIDRef(db, path->GetPathItemUID()) : found);
     return 1;
 }
 
 void InSelectionSuiteCSB::GetSelectedTables(IxUIDRefList &tables) {
-    InterfacePtr<IHostB617> table(GetBoss(), IHostB617::kDefaultIID);
+    InterfacePtr<ITableSelectionState> table(GetBoss(), ITableSelectionState::kDefaultIID);
     if (!table)
         return;
     const IxUIDRef handle = UIDRefToIxUIDRef(table->GetTable());
@@ -152,7 +155,7 @@ void InSelectionSuiteCSB::GetSelectedTables(IxUIDRefList &tables) {
 void InSelectionSuiteCSB::GetTableCellRange(IxUIDRef &table, int32_t &a, int32_t &b, int32_t &c, int32_t &d) {
     IxUIDRef handle;
     int32_t w[4] = {-1, -1, -1, -1};
-    InterfacePtr<IHostB617> selection(GetBoss(), IHostB617::kDefaultIID);
+    InterfacePtr<ITableSelectionState> selection(GetBoss(), ITableSelectionState::kDefaultIID);
     if (selection) {
         handle = UIDRefToIxUIDRef(selection->GetTable());
         int32_t area[4] = {0, 0, 0, 0};

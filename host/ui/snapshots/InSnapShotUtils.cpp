@@ -43,27 +43,27 @@ template <class T> InterfacePtr<T> At(const UIDRef &ref) {
 }
 
 // Collects the item and its descendants that carry 0xCA13.
-void CollectGraphics(IHost2C04 *node, std::vector<InterfacePtr<IHostCA13>> &out) {
+void CollectGraphics(IPageItemTree *node, std::vector<InterfacePtr<IFrameContentLink>> &out) {
     if (!node)
         return;
-    if (InterfacePtr<IHostCA13> graphic{node, IHostCA13::kDefaultIID})
+    if (InterfacePtr<IFrameContentLink> graphic{node, IFrameContentLink::kDefaultIID})
         out.push_back(std::move(graphic));
     for (int32_t i = 0; i < node->GetChildCount(); ++i) {
-        InterfacePtr<IHost2C04> child(node->QueryChild(i));
+        InterfacePtr<IPageItemTree> child(node->QueryChild(i));
         CollectGraphics(child.get(), out);
     }
 }
 
 // Brings the graphics inside the item up to date: each story shown in them recomposed once.
 void UpdateGraphics(const UIDRef &item, std::set<const IPMUnknown *> &done) {
-    InterfacePtr<IHost2C04> hierarchy = At<IHost2C04>(item);
-    std::vector<InterfacePtr<IHostCA13>> graphics;
+    InterfacePtr<IPageItemTree> hierarchy = At<IPageItemTree>(item);
+    std::vector<InterfacePtr<IFrameContentLink>> graphics;
     CollectGraphics(hierarchy.get(), graphics);
-    for (const InterfacePtr<IHostCA13> &graphic : graphics) {
-        InterfacePtr<IHost202> shown(graphic->QueryStory());
+    for (const InterfacePtr<IFrameContentLink> &graphic : graphics) {
+        InterfacePtr<IStoryTextStore> shown(graphic->QueryStory());
         if (!shown || !done.insert(shown.get()).second)
             continue;
-        if (InterfacePtr<IHost241> composer{shown.get(), IHost241::kDefaultIID})
+        if (InterfacePtr<IStoryRecomposer> composer{shown.get(), IStoryRecomposer::kDefaultIID})
             composer->Recompose();
     }
 }
@@ -146,7 +146,7 @@ int32_t InSnapShotUtils::SnapshotItems(const IxUIDRefList &items, ZTBitMapRef &b
         const UIDRef ref = IxUIDRefToUIDRef(item);
         if (used.empty()) {
             // The first item's parent bounds the picture, where the parent has bounds.
-            InterfacePtr<IHost2C04> hierarchy = At<IHost2C04>(ref);
+            InterfacePtr<IPageItemTree> hierarchy = At<IPageItemTree>(ref);
             const UIDRef parent(ref.GetDataBase(), hierarchy ? hierarchy->GetParentUID() : kInvalidUID);
             clipped =
                 parent.GetUID() != kInvalidUID && InLayoutUtils::GetItemBounds(UIDRefToIxUIDRef(parent), clip) == 0;

@@ -27,7 +27,7 @@ bool16 InToolRegister::Register() {
     using namespace in_tool_register;
     if (gRegistered)
         return gRegistered;
-    InterfacePtr<IHost128> manager(GetExecutionContextSession(), IHost128::kDefaultIID);
+    InterfacePtr<IActiveToolRegistry> manager(GetExecutionContextSession(), IActiveToolRegistry::kDefaultIID);
     IxToolEventManager *events = IxToolEventManager::Get();
     if (!manager || !events)
         return gRegistered;

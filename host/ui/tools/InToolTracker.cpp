@@ -105,7 +105,7 @@ template <class Face> HostInterfacePtr<Face> DataOf(ICommand *cmd) {
     return data;
 }
 
-void WritePath(const InToolTracker::Shape &shape, IHost16CF *path) {
+void WritePath(const InToolTracker::Shape &shape, IItemPathPoints *path) {
     if (!path)
         return;
     path->ClearPaths();
@@ -195,7 +195,7 @@ void InToolTracker::SetUpDrag(const UIDRef &parent, const PMRect &spreadBounds) 
 }
 
 int32_t InToolTracker::ActiveToolNumber() const {
-    InterfacePtr<IHost128> manager(GetExecutionContextSession(), IHost128::kDefaultIID);
+    InterfacePtr<IActiveToolRegistry> manager(GetExecutionContextSession(), IActiveToolRegistry::kDefaultIID);
     if (!manager)
         return 0;
     const ClassID active = manager->GetActiveTool(in_tool_tracker::kToolBoxType);
@@ -203,12 +203,12 @@ int32_t InToolTracker::ActiveToolNumber() const {
 }
 
 bool16 InToolTracker::PassedThreshold() const {
-    InterfacePtr<IHost901> threshold(GetBoss(), IHost901::kDefaultIID);
+    InterfacePtr<IToolThresholdValue> threshold(GetBoss(), IToolThresholdValue::kDefaultIID);
     return threshold ? threshold->Get() : 0;
 }
 
 void InToolTracker::SetThreshold(int16_t value) {
-    InterfacePtr<IHost901> threshold(GetBoss(), IHost901::kDefaultIID);
+    InterfacePtr<IToolThresholdValue> threshold(GetBoss(), IToolThresholdValue::kDefaultIID);
     if (threshold)
         threshold->Set(value);
 }
@@ -247,8 +247,8 @@ int32_t InToolTracker::StartDrag(const TrackerEvent &event) {
     AdjustWindowPoint(event.window, current);
     fStartWindow = PasteboardToGlobal(fStart);
     SetUpParentMatrix(current);
-    InterfacePtr<IHost1618> feedback(GetBoss(), IHost1618::kDefaultIID);
-    InterfacePtr<IHost16CF> path(GetBoss(), IHost16CF::kDefaultIID);
+    InterfacePtr<ITrackingFeedback> feedback(GetBoss(), ITrackingFeedback::kDefaultIID);
+    InterfacePtr<IItemPathPoints> path(GetBoss(), IItemPathPoints::kDefaultIID);
     InterfacePtr<IControlView> view(GetBoss(), IControlView::kDefaultIID);
     AGMGraphicsContextWith context(nullptr, view.get(), SysRgn{});
     if (feedback)
@@ -268,30 +268,33 @@ int32_t InToolTracker::StartDrag(const TrackerEvent &event) {
 void InToolTracker::MakeSpreadCurrent() {
     using namespace in_tool_tracker;
     IDataBase *db = fParent.GetDataBase();
-    InterfacePtr<IHost1D00C> data(FrontViewData());
-    InterfacePtr<IUtils2C3B> spreads(static_cast<IUtils2C3B *>(UtilsBoss::QueryUtils(IUtils2C3B::kDefaultIID)));
+    InterfacePtr<IDragParentInfo> data(FrontViewData());
+    InterfacePtr<IViewSpreadRoutines> spreads(
+        static_cast<IViewSpreadRoutines *>(UtilsBoss::QueryUtils(IViewSpreadRoutines::kDefaultIID)));
     if (!db || !data || !spreads)
         return;
     const UID under = spreads->GetSpreadAt(db, fAnchor);
     if (under != kInvalidUID && under != data->GetCurrentSpread().GetUID()) {
         HostInterfacePtr<ICommand> cmd(MakeCommand(hostid::kClass_50B, UIDRef(db, under)));
-        HostInterfacePtr<IHost1005> target = DataOf<IHost1005>(cmd.Get());
+        HostInterfacePtr<ICmdViewTarget> target = DataOf<ICmdViewTarget>(cmd.Get());
         if (target) {
             target->Set(UIDRef(db, db->GetRootUID()), data.get());
             (void)InCmdRunner::Process(cmd.Get(), 0);
         }
     }
     const UIDRef current = data->GetCurrentSpread();
-    HostInterfacePtr<IHost16C8> geometry(
-        current.GetDataBase() ? QueryInterfaceIntoPtr(current.GetDataBase(), current.GetUID(), IHost16C8::kDefaultIID)
-                              : nullptr);
+    HostInterfacePtr<IItemBoundsSpace> geometry(
+        current.GetDataBase()
+            ? QueryInterfaceIntoPtr(current.GetDataBase(), current.GetUID(), IItemBoundsSpace::kDefaultIID)
+            : nullptr);
     if (geometry)
         fSpread = geometry->GetInnerToPasteboardMatrix().Transform(geometry->GetInnerBounds());
 }
 
 // The layout data of the front layout view, not counted (the view holds it); null without one.
 IPMUnknown *InToolTracker::FrontViewData() const {
-    InterfacePtr<IUtils1D03E> layout(static_cast<IUtils1D03E *>(UtilsBoss::QueryUtils(IUtils1D03E::kDefaultIID)));
+    InterfacePtr<ILayoutViewRoutines> layout(
+        static_cast<ILayoutViewRoutines *>(UtilsBoss::QueryUtils(ILayoutViewRoutines::kDefaultIID)));
     InterfacePtr<IControlView> view(layout ? layout->QueryFrontLayoutView() : nullptr);
     return view ? layout->GetViewLayoutData(view.get()) : nullptr;
 }
@@ -299,7 +302,7 @@ IPMUnknown *InToolTracker::FrontViewData() const {
 // The parent for new items is the one the front view gives, else the one the drag was set up
 // with; its own coordinates when it has geometry of its own.
 void InToolTracker::SetUpParentMatrix(PMPoint &point) {
-    if (InterfacePtr<IHost1D00C> data{FrontViewData()}) {
+    if (InterfacePtr<IDragParentInfo> data{FrontViewData()}) {
         const UIDRef spread = data->GetCurrentSpread();
         const UID parent = data->GetCurrentParent(kInvalidUID);
         if (spread.GetDataBase() && parent != kInvalidUID)
@@ -307,7 +310,8 @@ void InToolTracker::SetUpParentMatrix(PMPoint &point) {
     }
     fToPasteboard = PMMatrix();
     if (IDataBase *db = fParent.GetDataBase()) {
-        HostInterfacePtr<IHost16C8> geometry(QueryInterfaceIntoPtr(db, fParent.GetUID(), IHost16C8::kDefaultIID));
+        HostInterfacePtr<IItemBoundsSpace> geometry(
+            QueryInterfaceIntoPtr(db, fParent.GetUID(), IItemBoundsSpace::kDefaultIID));
         if (geometry)
             fToPasteboard = geometry->GetInnerToPasteboardMatrix();
     }
@@ -380,8 +384,8 @@ void InToolTracker::AdjustWindowPoint(const PMPoint &window, PMPoint &p) {
 
 void InToolTracker::UpdateFeedback(const PMPoint &p) {
     using namespace in_tool_tracker;
-    InterfacePtr<IHost1618> feedback(GetBoss(), IHost1618::kDefaultIID);
-    InterfacePtr<IHost16CF> path(GetBoss(), IHost16CF::kDefaultIID);
+    InterfacePtr<ITrackingFeedback> feedback(GetBoss(), ITrackingFeedback::kDefaultIID);
+    InterfacePtr<IItemPathPoints> path(GetBoss(), IItemPathPoints::kDefaultIID);
     InterfacePtr<IControlView> view(GetBoss(), IControlView::kDefaultIID);
     AGMGraphicsContextWith context(nullptr, view.get(), SysRgn{});
     if (fFeedbackShown && feedback)
@@ -401,7 +405,7 @@ void InToolTracker::UpdateFeedback(const PMPoint &p) {
 
 PMPoint InToolTracker::AutoScroll(const PMPoint &where, const PMPoint &by) {
     const PMPoint p2 = CTracker::AutoScroll(where, by);
-    InterfacePtr<IHost1618> feedback(GetBoss(), IHost1618::kDefaultIID);
+    InterfacePtr<ITrackingFeedback> feedback(GetBoss(), ITrackingFeedback::kDefaultIID);
     InterfacePtr<IControlView> view(GetBoss(), IControlView::kDefaultIID);
     AGMGraphicsContextWith context(nullptr, view.get(), SysRgn{});
     if (feedback) {
@@ -411,7 +415,7 @@ PMPoint InToolTracker::AutoScroll(const PMPoint &where, const PMPoint &by) {
     return p2;
 }
 
-void InToolTracker::BuildShapePath(const PMPoint &start, const PMPoint &p, IHost16CF *path) const {
+void InToolTracker::BuildShapePath(const PMPoint &start, const PMPoint &p, IItemPathPoints *path) const {
     in_tool_tracker::WritePath(PlaceShape(start, p), path);
 }
 
@@ -529,7 +533,7 @@ UIDRef InToolTracker::CreateItem(const UIDRef &parent, const std::vector<PMPoint
     using namespace in_tool_tracker;
     extra = 0;
     HostInterfacePtr<ICommand> cmd(MakeCommand(hostid::kClass_2C01, UIDRef()));
-    HostInterfacePtr<IHost2C0C> data = DataOf<IHost2C0C>(cmd.Get());
+    HostInterfacePtr<INewItemCmdFlags> data = DataOf<INewItemCmdFlags>(cmd.Get());
     if (!data)
         return UIDRef(nullptr, kInvalidUID);
     data->Set(parent.GetDataBase(), kSplineItem, static_cast<int16_t>(UseSecondKind() ? 2 : 1),
@@ -555,8 +559,8 @@ UIDRef InToolTracker::CreateItemWithContent(const UIDRef &parent, const std::vec
 void InToolTracker::SetItemPath(const UIDRef &item, const UIDRef &, const std::vector<PMPoint> &points, int32_t &) {
     using namespace in_tool_tracker;
     HostInterfacePtr<ICommand> cmd(MakeCommand(hostid::kClass_6214, item));
-    HostInterfacePtr<IHost16CF> path = DataOf<IHost16CF>(cmd.Get());
-    HostInterfacePtr<IHost6201> placing = DataOf<IHost6201>(cmd.Get());
+    HostInterfacePtr<IItemPathPoints> path = DataOf<IItemPathPoints>(cmd.Get());
+    HostInterfacePtr<IPathPlacingCmdData> placing = DataOf<IPathPlacingCmdData>(cmd.Get());
     if (!path || !placing)
         return;
     // The item's inner coordinates are centred on the shape: the path goes in moved by -c and
@@ -573,7 +577,7 @@ void InToolTracker::SetItemPath(const UIDRef &item, const UIDRef &, const std::v
     if (Failed())
         return;
     HostInterfacePtr<ICommand> transform(MakeCommand(hostid::kClass_2C27, item));
-    HostInterfacePtr<IHost2C16> matrices = DataOf<IHost2C16>(transform.Get());
+    HostInterfacePtr<IItemMatrixCmdData> matrices = DataOf<IItemMatrixCmdData>(transform.Get());
     if (!matrices)
         return;
     matrices->SetMatrices(PMMatrixList{t});
@@ -581,7 +585,8 @@ void InToolTracker::SetItemPath(const UIDRef &item, const UIDRef &, const std::v
 }
 
 void InToolTracker::NormaliseBounds(const UIDRef &item, const UIDRef &parent) {
-    InterfacePtr<IUtils2C5A> geometry(static_cast<IUtils2C5A *>(UtilsBoss::QueryUtils(IUtils2C5A::kDefaultIID)));
+    InterfacePtr<IItemBoundsRoutines> geometry(
+        static_cast<IItemBoundsRoutines *>(UtilsBoss::QueryUtils(IItemBoundsRoutines::kDefaultIID)));
     if (!geometry) {
         ErrorUtils::PMSetGlobalErrorCode(kFailure);
         return;
@@ -596,7 +601,8 @@ void InToolTracker::FitItemBounds(const UIDRef &item, const UIDRef &parent, cons
     using namespace in_tool_tracker;
     PMMatrix m;
     if (IDataBase *db = parent.GetDataBase()) {
-        HostInterfacePtr<IHost16C8> geometry(QueryInterfaceIntoPtr(db, parent.GetUID(), IHost16C8::kDefaultIID));
+        HostInterfacePtr<IItemBoundsSpace> geometry(
+            QueryInterfaceIntoPtr(db, parent.GetUID(), IItemBoundsSpace::kDefaultIID));
         if (geometry)
             m = geometry->GetInnerToPasteboardMatrix().Inverse();
     }
@@ -606,8 +612,8 @@ void InToolTracker::FitItemBounds(const UIDRef &item, const UIDRef &parent, cons
     const PMPoint a = Apply(m, points[0]), b = Apply(m, points[1]);
     const PMRect rect(std::min(a.X(), b.X()), std::min(a.Y(), b.Y()), std::max(a.X(), b.X()), std::max(a.Y(), b.Y()));
     HostInterfacePtr<ICommand> cmd(MakeCommand(hostid::kClass_2C26, item));
-    HostInterfacePtr<IHost2C1D> rects = DataOf<IHost2C1D>(cmd.Get());
-    HostInterfacePtr<IHost830> within = DataOf<IHost830>(cmd.Get());
+    HostInterfacePtr<IBoundsRectsCmdData> rects = DataOf<IBoundsRectsCmdData>(cmd.Get());
+    HostInterfacePtr<IBoundsLimitCmdData> within = DataOf<IBoundsLimitCmdData>(cmd.Get());
     if (!rects || !within)
         return;
     rects->Set(std::vector<PMRect>{rect}, 2, PMMatrix());
@@ -622,17 +628,18 @@ void InToolTracker::AddItemToParent(const UIDRef &parent, const UIDRef &item) {
 // A new item that shows a story hands it to the host's related setting.
 void InToolTracker::ApplyRelatedSetting(const UIDRef &item) {
     using namespace in_tool_tracker;
-    HostInterfacePtr<IHost16CD> related(InstantiateInterface(item, IHost16CD::kDefaultIID));
+    HostInterfacePtr<IFrameThreadLink> related(InstantiateInterface(item, IFrameThreadLink::kDefaultIID));
     const UID uid = related ? related->GetThreadUID() : kInvalidUID;
     if (uid == kInvalidUID)
         return;
-    HostInterfacePtr<IHostCA13> content(InstantiateInterface(UIDRef(item.GetDataBase(), uid), IHostCA13::kDefaultIID));
-    HostInterfacePtr<IHost202> story(content ? content->QueryStory() : nullptr);
+    HostInterfacePtr<IFrameContentLink> content(
+        InstantiateInterface(UIDRef(item.GetDataBase(), uid), IFrameContentLink::kDefaultIID));
+    HostInterfacePtr<IStoryTextStore> story(content ? content->QueryStory() : nullptr);
     if (!story)
         return;
     HostInterfacePtr<ICommand> cmd(MakeCommand(hostid::kClass_6222, UIDRef()));
-    HostInterfacePtr<IHost1003> flag = DataOf<IHost1003>(cmd.Get());
-    HostInterfacePtr<IHost1004> object = DataOf<IHost1004>(cmd.Get());
+    HostInterfacePtr<IBooleanValue> flag = DataOf<IBooleanValue>(cmd.Get());
+    HostInterfacePtr<ICmdItemRefData> object = DataOf<ICmdItemRefData>(cmd.Get());
     if (!flag || !object)
         return;
     flag->Set(0);
@@ -641,7 +648,8 @@ void InToolTracker::ApplyRelatedSetting(const UIDRef &item) {
 }
 
 void InToolTracker::SelectItem(const UIDRef &item) {
-    InterfacePtr<IUtils16103> utility(static_cast<IUtils16103 *>(UtilsBoss::QueryUtils(IUtils16103::kDefaultIID)));
+    InterfacePtr<ISelectionRoutines> utility(
+        static_cast<ISelectionRoutines *>(UtilsBoss::QueryUtils(ISelectionRoutines::kDefaultIID)));
     InterfacePtr<IPMUnknown> selection(utility ? utility->QueryActiveSelection() : nullptr);
     InterfacePtr<ISelectionManager> manager(selection.get(), ISelectionManager::kDefaultIID);
     if (manager)
@@ -701,7 +709,7 @@ bool16 InToolTracker::EndTracking(const TrackerEvent &event) {
         opened = true;
     }
     const UIDRef item = FinishDrag(event);
-    InterfacePtr<IHost1618> feedback(GetBoss(), IHost1618::kDefaultIID);
+    InterfacePtr<ITrackingFeedback> feedback(GetBoss(), ITrackingFeedback::kDefaultIID);
     InterfacePtr<IControlView> view(GetBoss(), IControlView::kDefaultIID);
     AGMGraphicsContextWith context(nullptr, view.get(), SysRgn{});
     if (feedback) {
@@ -725,7 +733,7 @@ bool16 InToolTracker::EndTracking(const TrackerEvent &event) {
 // An aborted drag (Escape, or the host giving up) leaves the document as it was: no item, no
 // notification; the feedback only ends.
 void InToolTracker::AbortTracking(const TrackerEvent &event) {
-    InterfacePtr<IHost1618> feedback(GetBoss(), IHost1618::kDefaultIID);
+    InterfacePtr<ITrackingFeedback> feedback(GetBoss(), ITrackingFeedback::kDefaultIID);
     InterfacePtr<IControlView> view(GetBoss(), IControlView::kDefaultIID);
     AGMGraphicsContextWith context(nullptr, view.get(), SysRgn{});
     if (feedback)

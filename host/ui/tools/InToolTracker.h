@@ -57,7 +57,7 @@ public:
 
     int32_t StartDrag(const TrackerEvent &event);
     void UpdateFeedback(const PMPoint &p);
-    void BuildShapePath(const PMPoint &start, const PMPoint &p, IHost16CF *path) const;
+    void BuildShapePath(const PMPoint &start, const PMPoint &p, IItemPathPoints *path) const;
     void ConstrainToAxis(PMPoint &p) const;
     bool HasMoved(const PMPoint &p);
     int32_t UseSecondKind() const { return 0; }

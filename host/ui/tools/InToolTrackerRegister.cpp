@@ -5,7 +5,7 @@
 #include "ix/core/IxToolEventManager.h"
 #include "ix/core/IxToolEventReceiver.h"
 
-void InToolTrackerRegister::Register(IHost134 *trackers) {
+void InToolTrackerRegister::Register(ITrackerPairRegistry *trackers) {
     IxToolEventManager *manager = IxToolEventManager::Get();
     if (!trackers || !manager)
         return;

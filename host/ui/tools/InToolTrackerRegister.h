@@ -14,5 +14,5 @@ public:
     explicit InToolTrackerRegister(IPMUnknown *boss) : CPMUnknown<ITrackerRegister>(boss) {}
     virtual ~InToolTrackerRegister() = default;
 
-    void Register(IHost134 *trackers) override;
+    void Register(ITrackerPairRegistry *trackers) override;
 };

@@ -29,7 +29,7 @@ bool gSeenAtOpen[2] = {false, false};
 bool gOpened = false;
 
 // Two switches of the application that are off while a document is opened.
-class ApplicationSwitches final : public CPMUnknown<IHost8C55> {
+class ApplicationSwitches final : public CPMUnknown<IOpenSwitches> {
 public:
     using CPMUnknown::CPMUnknown;
     bool16 GetFirstSwitch() const override { return gSwitches[0] ? 1 : 0; }
@@ -43,7 +43,7 @@ void DocumentFail(const std::string &text) {
     ErrorUtils::PMSetGlobalErrorCode(kFailure, &message);
 }
 
-class NewDocumentData final : public CPMUnknown<IHostE16> {
+class NewDocumentData final : public CPMUnknown<INewDocCmdSettings> {
 public:
     using CPMUnknown::CPMUnknown;
     void SetFirstSetting(int32_t value) override { fValues.first = value; }
@@ -70,7 +70,7 @@ class NewDocumentCommand final : public Command {
 public:
     explicit NewDocumentCommand(IPMUnknown *boss) : Command(boss) {}
     void Do() override {
-        InterfacePtr<IHostE16> face(GetBoss(), IHostE16::kDefaultIID);
+        InterfacePtr<INewDocCmdSettings> face(GetBoss(), INewDocCmdSettings::kDefaultIID);
         auto *data = static_cast<NewDocumentData *>(face.get());
         if (!data || data->fValues.pageCount < 1 || data->fValues.width <= 0 || data->fValues.height <= 0)
             return DocumentFail("a new document needs a page size and at least one page");
@@ -86,7 +86,7 @@ public:
     }
 };
 
-class OpenFileData final : public CPMUnknown<IHost730B> {
+class OpenFileData final : public CPMUnknown<IOpenFileCmdData> {
 public:
     using CPMUnknown::CPMUnknown;
     void Set(const IDFile &file, int32_t mode, int32_t, int32_t, int32_t) override {
@@ -106,7 +106,7 @@ class OpenDocumentCommand final : public Command {
 public:
     explicit OpenDocumentCommand(IPMUnknown *boss) : Command(boss) {}
     void Do() override {
-        InterfacePtr<IHost730B> data(GetBoss(), IHost730B::kDefaultIID);
+        InterfacePtr<IOpenFileCmdData> data(GetBoss(), IOpenFileCmdData::kDefaultIID);
         if (!data || data->GetFile().IsEmpty())
             return DocumentFail("no file to open");
         gSeenAtOpen[0] = gSwitches[0];
@@ -135,7 +135,7 @@ public:
 };
 
 // The window the open-window command made, held until the command goes.
-class LayoutWindowData final : public CPMUnknown<IHost1D025> {
+class LayoutWindowData final : public CPMUnknown<IViewWindowData> {
 public:
     using CPMUnknown::CPMUnknown;
     ~LayoutWindowData() {
@@ -156,7 +156,7 @@ public:
     explicit OpenLayoutWindowCommand(IPMUnknown *boss) : Command(boss) {}
     void Do() override {
         IDataBase *db = GetItemListReference(0).GetDataBase();
-        InterfacePtr<IHost1D025> face(GetBoss(), IHost1D025::kDefaultIID);
+        InterfacePtr<IViewWindowData> face(GetBoss(), IViewWindowData::kDefaultIID);
         auto *data = static_cast<LayoutWindowData *>(face.get());
         if (!data || !db || !HostDocuments::Get().IsOpen(db))
             return DocumentFail("a layout window needs an open document");
@@ -192,13 +192,13 @@ void DocumentCommands::SetSwitches(bool first, bool second) {
 void RegisterDocumentCommandImplementations(ImplementationTable &table) {
     using namespace document_commands;
     table.Add(MakeFactoryRecord<NewDocumentCommand, ICommand>(hostid::kImpl_7F1B01, "NewDocumentCommand"), 0);
-    table.Add(MakeFactoryRecord<NewDocumentData, IHostE16>(hostid::kImpl_7F1B02, "NewDocumentData"), 0);
+    table.Add(MakeFactoryRecord<NewDocumentData, INewDocCmdSettings>(hostid::kImpl_7F1B02, "NewDocumentData"), 0);
     table.Add(MakeFactoryRecord<OpenDocumentCommand, ICommand>(hostid::kImpl_7F1B03, "OpenDocumentCommand"), 0);
-    table.Add(MakeFactoryRecord<OpenFileData, IHost730B>(hostid::kImpl_7F1B04, "OpenFileData"), 0);
+    table.Add(MakeFactoryRecord<OpenFileData, IOpenFileCmdData>(hostid::kImpl_7F1B04, "OpenFileData"), 0);
     table.Add(MakeFactoryRecord<RenameDocumentCommand, ICommand>(hostid::kImpl_7F1B05, "RenameDocumentCommand"), 0);
     table.Add(MakeFactoryRecord<OpenLayoutWindowCommand, ICommand>(hostid::kImpl_7F1B11, "OpenLayoutWindowCommand"), 0);
-    table.Add(MakeFactoryRecord<LayoutWindowData, IHost1D025>(hostid::kImpl_7F1B12, "LayoutWindowData"), 0);
-    table.Add(MakeFactoryRecord<ApplicationSwitches, IHost8C55>(hostid::kImpl_7F1B16, "ApplicationSwitches"), 0);
+    table.Add(MakeFactoryRecord<LayoutWindowData, IViewWindowData>(hostid::kImpl_7F1B12, "LayoutWindowData"), 0);
+    table.Add(MakeFactoryRecord<ApplicationSwitches, IOpenSwitches>(hostid::kImpl_7F1B16, "ApplicationSwitches"), 0);
 }
 
 } // namespace hostsim

@@ -35,8 +35,8 @@ void LifeFail(const std::string &text) {
 // The file handler the document names in 0x16C (the standard one when it names none).
 InterfacePtr<IDocFileHandler> HandlerOf(IDataBase *document) {
     ClassID cls = hostid::kClass_E19;
-    if (InterfacePtr<IHost16C> data{
-            static_cast<IHost16C *>(document->Instantiate(document->GetRootUID(), IHost16C::kDefaultIID))}) {
+    if (InterfacePtr<IClassIdValue> data{
+            static_cast<IClassIdValue *>(document->Instantiate(document->GetRootUID(), IClassIdValue::kDefaultIID))}) {
         if (data->Get() != kInvalidClass)
             cls = data->Get();
     }
@@ -167,7 +167,7 @@ private:
     }
 };
 
-class DocumentUtils final : public CPMUnknown<IUtils16309> {
+class DocumentUtils final : public CPMUnknown<IDocLifeRoutines> {
 public:
     using CPMUnknown::CPMUnknown;
     void CloseDocument(const UIDRef &doc, int32_t) override {
@@ -197,7 +197,7 @@ bool Succeeded() {
 
 void RegisterLifeImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<StandardFileHandler, IDocFileHandler>(hostid::kImpl_7F011E, "StandardFileHandler"), 0);
-    table.Add(MakeFactoryRecord<DocumentUtils, IUtils16309>(hostid::kImpl_7F0126, "DocumentUtils"), 0);
+    table.Add(MakeFactoryRecord<DocumentUtils, IDocLifeRoutines>(hostid::kImpl_7F0126, "DocumentUtils"), 0);
 }
 
 IDataBase *DocumentLife::New(const std::string &name) {

@@ -45,14 +45,14 @@ PMString PrintPathText(const std::string &bytes) {
     return PMString(out, PMString::kNoTranslate);
 }
 
-class PrintData final : public CPMUnknown<IHostA15> {
+class PrintData final : public CPMUnknown<IPrintJobSettings> {
 public:
     using CPMUnknown::CPMUnknown;
     ~PrintData() {
         if (fHeld)
             fHeld->Release();
     }
-    void CopyFrom(const IHostA15 *other, int32_t) override {
+    void CopyFrom(const IPrintJobSettings *other, int32_t) override {
         if (!other || other == this)
             return;
         fToFile = other->GetPrintToFile() != 0;
@@ -65,14 +65,14 @@ public:
     bool16 GetPrintToFile() const override { return fToFile ? 1 : 0; }
     void SetOutputPath(const PMString &path) override { fPath = path; }
     PMString GetOutputPath() const override { return fPath; }
-    void Hold(IHostA15 *printData) override {
+    void Hold(IPrintJobSettings *printData) override {
         if (printData)
             printData->AddRef();
         if (fHeld)
             fHeld->Release();
         fHeld = printData;
     }
-    IHostA15 *QueryHeld() const override {
+    IPrintJobSettings *QueryHeld() const override {
         if (fHeld)
             fHeld->AddRef();
         return fHeld;
@@ -91,7 +91,7 @@ private:
     bool fAllPages = true;
     int32_t fSelection = 0;
     PMString fRange;
-    IHostA15 *fHeld = nullptr;
+    IPrintJobSettings *fHeld = nullptr;
 };
 
 class PrintJobData final : public CPMUnknown<IPrintJobData> {
@@ -147,7 +147,7 @@ const std::vector<InterfacePtr<IPrintSetupProvider>> &Handlers() {
     return state.handlers;
 }
 
-class PrintPanels final : public CPMUnknown<IHost110> {
+class PrintPanels final : public CPMUnknown<IPrintPanelSource> {
 public:
     using CPMUnknown::CPMUnknown;
     IPMUnknown *QueryFirstPanel() const override {
@@ -161,7 +161,8 @@ public:
 } // namespace
 
 HostPrint::Job HostPrint::Print(IDataBase *document, const std::string &outputPath, bool printToFile) {
-    InterfacePtr<IHostA15> data(static_cast<IHostA15 *>(CreateObject(hostid::kClass_A26, IHostA15::kDefaultIID)));
+    InterfacePtr<IPrintJobSettings> data(
+        static_cast<IPrintJobSettings *>(CreateObject(hostid::kClass_A26, IPrintJobSettings::kDefaultIID)));
     if (!data) {
         Job job;
         job.error = "printing needs a document";
@@ -177,7 +178,7 @@ HostPrint::Job HostPrint::Print(IDataBase *document, const std::string &outputPa
     return PrintWith(document, data.get(), pages);
 }
 
-HostPrint::Job HostPrint::PrintWith(IDataBase *document, IHostA15 *data, const std::vector<UID> &pages) {
+HostPrint::Job HostPrint::PrintWith(IDataBase *document, IPrintJobSettings *data, const std::vector<UID> &pages) {
     Job job;
     InterfacePtr<IPrintJobData> jobData(
         static_cast<IPrintJobData *>(CreateObject(hostid::kClass_7F11D2, IPrintJobData::kDefaultIID)));
@@ -188,7 +189,7 @@ HostPrint::Job HostPrint::PrintWith(IDataBase *document, IHostA15 *data, const s
     static_cast<PrintJobData *>(jobData.get())->fDocument = document;
     // The handlers stay made while they are called, whatever a call does to the classes.
     const std::vector<InterfacePtr<IPrintSetupProvider>> handlers = Handlers();
-    InterfacePtr<IPMUnknown> root(document->Instantiate(document->GetRootUID(), IHostE02::kDefaultIID));
+    InterfacePtr<IPMUnknown> root(document->Instantiate(document->GetRootUID(), IDocumentState::kDefaultIID));
 
     job.calls.push_back("start");
     bool16 answer = 1;
@@ -240,9 +241,9 @@ void HostPrint::Reset() {
 }
 
 void RegisterPrintImplementations(ImplementationTable &table) {
-    table.Add(MakeFactoryRecord<PrintData, IHostA15>(hostid::kImpl_7F11CE, "PrintData"), 0);
+    table.Add(MakeFactoryRecord<PrintData, IPrintJobSettings>(hostid::kImpl_7F11CE, "PrintData"), 0);
     table.Add(MakeFactoryRecord<PrintJobData, IPrintJobData>(hostid::kImpl_7F11D1, "PrintJobData"), 0);
-    table.Add(MakeFactoryRecord<PrintPanels, IHost110>(hostid::kImpl_7F11D3, "PrintPanels"), 0);
+    table.Add(MakeFactoryRecord<PrintPanels, IPrintPanelSource>(hostid::kImpl_7F11D3, "PrintPanels"), 0);
     RegisterPrintCommandImplementations(table);
     RegisterPresetImportImplementations(table);
 }

@@ -12,7 +12,7 @@
 
 #include "platform/hostsim/sdk/IDataBase.h"
 
-class IHostA15;
+class IPrintJobSettings;
 class IPMUnknown;
 
 namespace hostsim {
@@ -36,7 +36,7 @@ public:
     // Prints the document's pages; the print data starts with the output path and print-to-file.
     static Job Print(IDataBase *document, const std::string &outputPath, bool printToFile);
     // Prints the pages with the given print data (the handlers may change it on the way).
-    static Job PrintWith(IDataBase *document, IHostA15 *data, const std::vector<UID> &pages);
+    static Job PrintWith(IDataBase *document, IPrintJobSettings *data, const std::vector<UID> &pages);
     // The print dialog's first panel, as interface 0x110 gives it (counted; null: none).
     static void SetFirstPanel(IPMUnknown *panel);
     static void Reset();

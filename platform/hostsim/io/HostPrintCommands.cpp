@@ -25,11 +25,11 @@ void PrintFail(const char *text) {
     ErrorUtils::PMSetGlobalErrorCode(kFailure, &message);
 }
 
-class PrintCmdData final : public CPMUnknown<IHostA01> {
+class PrintCmdData final : public CPMUnknown<IPrintCmdSettings> {
 public:
     using CPMUnknown::CPMUnknown;
     void SetDocument(const UIDRef &document) override { fDocument = document; }
-    void SetPrintData(IHostA15 *printData) override {
+    void SetPrintData(IPrintJobSettings *printData) override {
         if (printData)
             printData->AddRef();
         fData.reset(printData);
@@ -38,22 +38,22 @@ public:
     void SetPrintPreset(const UIDRef &preset) override { fPreset = preset; }
 
     UIDRef fDocument;
-    InterfacePtr<IHostA15> fData;
+    InterfacePtr<IPrintJobSettings> fData;
     uint8_t fFlags = 0;
     UIDRef fPreset;
 };
 
 const PrintCmdData *DataOf(IPMUnknown *boss) {
-    InterfacePtr<IHostA01> data(boss, IHostA01::kDefaultIID);
+    InterfacePtr<IPrintCmdSettings> data(boss, IPrintCmdSettings::kDefaultIID);
     return static_cast<const PrintCmdData *>(data.get()); // the command keeps it
 }
 
 // The print data of the document the command names; null without.
-IHostA15 *QueryDocumentPrintData(const UIDRef &document) {
+IPrintJobSettings *QueryDocumentPrintData(const UIDRef &document) {
     IDataBase *db = document.GetDataBase();
     if (!db || !db->IsValidUID(document.GetUID()))
         return nullptr;
-    return static_cast<IHostA15 *>(db->Instantiate(db->GetRootUID(), IHostA15::kDefaultIID));
+    return static_cast<IPrintJobSettings *>(db->Instantiate(db->GetRootUID(), IPrintJobSettings::kDefaultIID));
 }
 
 class SetPrintDataCmd final : public Command {
@@ -65,7 +65,7 @@ public:
     }
     void Do() override {
         const PrintCmdData *data = DataOf(GetBoss());
-        InterfacePtr<IHostA15> own(data ? QueryDocumentPrintData(data->fDocument) : nullptr);
+        InterfacePtr<IPrintJobSettings> own(data ? QueryDocumentPrintData(data->fDocument) : nullptr);
         if (!own || !data->fData) {
             PrintFail("the set-print-data command needs a document and print data");
             return;
@@ -78,8 +78,8 @@ std::u16string PresetName(const UIDRef &preset) {
     IDataBase *db = preset.GetDataBase();
     if (!db || !db->IsValidUID(preset.GetUID()))
         return {};
-    InterfacePtr<IHost7F2002> name(
-        static_cast<IHost7F2002 *>(db->Instantiate(preset.GetUID(), IHost7F2002::kDefaultIID)));
+    InterfacePtr<IPrintPresetName> name(
+        static_cast<IPrintPresetName *>(db->Instantiate(preset.GetUID(), IPrintPresetName::kDefaultIID)));
     return name ? name->GetName().GetUTF16() : std::u16string();
 }
 
@@ -92,8 +92,9 @@ public:
     }
     void Do() override {
         const PrintCmdData *data = DataOf(GetBoss());
-        InterfacePtr<IHostA15> own(data ? QueryDocumentPrintData(data->fDocument) : nullptr);
-        InterfacePtr<IHostA15> job(static_cast<IHostA15 *>(CreateObject(hostid::kClass_A26, IHostA15::kDefaultIID)));
+        InterfacePtr<IPrintJobSettings> own(data ? QueryDocumentPrintData(data->fDocument) : nullptr);
+        InterfacePtr<IPrintJobSettings> job(
+            static_cast<IPrintJobSettings *>(CreateObject(hostid::kClass_A26, IPrintJobSettings::kDefaultIID)));
         if (!own || !job) {
             PrintFail("the print command needs a document");
             return;
@@ -127,7 +128,7 @@ public:
     }
 };
 
-class PrintPresetName final : public CPMUnknown<IHost7F2002> {
+class PrintPresetName final : public CPMUnknown<IPrintPresetName> {
 public:
     using CPMUnknown::CPMUnknown;
     PMString GetName() const override { return fName; }
@@ -138,7 +139,7 @@ private:
 };
 
 // The session's presets: objects of the session database in list order.
-class PrintPresetList final : public CPMUnknown<IHostBD01> {
+class PrintPresetList final : public CPMUnknown<IPrintPresetRoster> {
 public:
     using CPMUnknown::CPMUnknown;
     int32_t GetNumPresets() const override { return static_cast<int32_t>(fPresets.size()); }
@@ -179,8 +180,9 @@ private:
                 return 1;
         HostDataBase *db = HostRuntime::Get().SessionDataBase();
         const UID uid = db ? db->NewUID(hostid::kClass_7F2001) : kInvalidUID;
-        InterfacePtr<IHost7F2002> named(
-            uid == kInvalidUID ? nullptr : static_cast<IHost7F2002 *>(db->Instantiate(uid, IHost7F2002::kDefaultIID)));
+        InterfacePtr<IPrintPresetName> named(
+            uid == kInvalidUID ? nullptr
+                               : static_cast<IPrintPresetName *>(db->Instantiate(uid, IPrintPresetName::kDefaultIID)));
         if (!named)
             return 1;
         named->SetName(name);
@@ -204,14 +206,14 @@ void HostPrintCommands::Reset() {
 }
 
 bool HostPrintCommands::AddPreset(const std::u16string &name) {
-    InterfacePtr<IHostBD01> presets(HostRuntime::Get().Session(), IHostBD01::kDefaultIID);
+    InterfacePtr<IPrintPresetRoster> presets(HostRuntime::Get().Session(), IPrintPresetRoster::kDefaultIID);
     return presets && presets->AddPreset(PMString(name, PMString::kNoTranslate)) == 0;
 }
 
 void RegisterPrintCommandImplementations(ImplementationTable &table) {
-    table.Add(MakeFactoryRecord<PrintPresetList, IHostBD01>(hostid::kImpl_7F2000, "PrintPresetList"), 0);
-    table.Add(MakeFactoryRecord<PrintPresetName, IHost7F2002>(hostid::kImpl_7F2003, "PrintPresetName"), 0);
-    table.Add(MakeFactoryRecord<PrintCmdData, IHostA01>(hostid::kImpl_7F2004, "PrintCmdData"), 0);
+    table.Add(MakeFactoryRecord<PrintPresetList, IPrintPresetRoster>(hostid::kImpl_7F2000, "PrintPresetList"), 0);
+    table.Add(MakeFactoryRecord<PrintPresetName, IPrintPresetName>(hostid::kImpl_7F2003, "PrintPresetName"), 0);
+    table.Add(MakeFactoryRecord<PrintCmdData, IPrintCmdSettings>(hostid::kImpl_7F2004, "PrintCmdData"), 0);
     table.Add(MakeFactoryRecord<SetPrintDataCmd, ICommand>(hostid::kImpl_7F2005, "SetPrintDataCmd"), 0);
     table.Add(MakeFactoryRecord<PrintCmd, ICommand>(hostid::kImpl_7F2006, "PrintCmd"), 0);
 }

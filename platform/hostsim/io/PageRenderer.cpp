@@ -47,7 +47,8 @@ bool SwatchRgb(IDataBase *db, UID swatch, double tintPercent, Rgb &out) {
     IDataBase *document = db;
     if (swatch == kInvalidUID || swatch == Swatches::BuiltIn(document, u"None"))
         return false;
-    InterfacePtr<IHost1F01> color(static_cast<IHost1F01 *>(db->Instantiate(swatch, IHost1F01::kDefaultIID)));
+    InterfacePtr<ISwatchColorValues> color(
+        static_cast<ISwatchColorValues *>(db->Instantiate(swatch, ISwatchColorValues::kDefaultIID)));
     if (!color)
         return false;
     const std::vector<double> c = color->GetComponents();
@@ -67,7 +68,8 @@ bool SwatchRgb(IDataBase *db, UID swatch, double tintPercent, Rgb &out) {
     }
     double tint = tintPercent;
     if (tint < 0) {
-        InterfacePtr<IHost1F0E> tinted(static_cast<IHost1F0E *>(db->Instantiate(swatch, IHost1F0E::kDefaultIID)));
+        InterfacePtr<ISwatchTintValues> tinted(
+            static_cast<ISwatchTintValues *>(db->Instantiate(swatch, ISwatchTintValues::kDefaultIID)));
         tint = tinted ? tinted->GetTintValue() : -1.0;
     }
     if (tint >= 0 && tint < 100) {
@@ -149,7 +151,7 @@ void DrawPlacedGraphics(cairo_t *cr, IDataBase *db, UID frame, const PMRect &fra
         const bool raster = cls == hostid::kClass_1702;
         if (!raster && cls != hostid::kClass_2501 && cls != hostid::kClass_660F)
             continue;
-        auto *geometry = ImplAt<Geometry>(db, content, IHost16C8::kDefaultIID);
+        auto *geometry = ImplAt<Geometry>(db, content, IItemBoundsSpace::kDefaultIID);
         if (!geometry)
             continue;
         const PMRect b = geometry->GetInnerBounds();
@@ -240,13 +242,14 @@ void RenderItem(cairo_t *cr, IDataBase *db, UID item, bool print) {
         for (UID member : HostLayout::GetChildren(db, item))
             RenderItem(cr, db, member, print);
     } else if (cls == kFrameClass) {
-        auto *geometry = ImplAt<Geometry>(db, item, IHost16C8::kDefaultIID);
+        auto *geometry = ImplAt<Geometry>(db, item, IItemBoundsSpace::kDefaultIID);
         if (geometry) {
             cairo_save(cr);
             SetMatrix(cr, geometry->GetInnerToPasteboardMatrix());
             const PMRect b = geometry->GetInnerBounds();
             GraphicStateValues state;
-            InterfacePtr<IHost6E02> face(static_cast<IHost6E02 *>(db->Instantiate(item, IHost6E02::kDefaultIID)));
+            InterfacePtr<IGraphicStyleState> face(
+                static_cast<IGraphicStyleState *>(db->Instantiate(item, IGraphicStyleState::kDefaultIID)));
             const bool hasState = ReadGraphicState(face.get(), state);
             Rgb fill;
             if (hasState && SwatchRgb(db, state.fill, state.fillTint, fill)) {

@@ -68,7 +68,7 @@ std::u16string FromUtf8(const std::string &text) {
     return out;
 }
 
-class ExportPrefs final : public CPMUnknown<IHost2507> {
+class ExportPrefs final : public CPMUnknown<IPdfStyleSettings> {
 public:
     using CPMUnknown::CPMUnknown;
     PMString GetPrefsName() const override { return PMString(Values().name, PMString::kNoTranslate); }
@@ -84,7 +84,7 @@ public:
     bool16 GetPageInformation() const override { return Values().pageInformation; }
     double GetMarkLength() const override { return Values().markLength; }
     double GetMarkOffset() const override { return Values().markOffset; }
-    void CopyPrefs(const IHost2507 *other) override {
+    void CopyPrefs(const IPdfStyleSettings *other) override {
         if (other && other != this)
             Own() = static_cast<const ExportPrefs *>(other)->Values();
     }
@@ -124,12 +124,13 @@ ExportPrefs *PrefsOf(const UIDRef &style) {
     IDataBase *db = style.GetDataBase();
     if (!db || !db->IsValidUID(style.GetUID()))
         return nullptr;
-    InterfacePtr<IHost2507> prefs(static_cast<IHost2507 *>(db->Instantiate(style.GetUID(), IHost2507::kDefaultIID)));
+    InterfacePtr<IPdfStyleSettings> prefs(
+        static_cast<IPdfStyleSettings *>(db->Instantiate(style.GetUID(), IPdfStyleSettings::kDefaultIID)));
     return static_cast<ExportPrefs *>(prefs.get()); // the database keeps the object
 }
 
 // The session's styles: objects of the session database in list order.
-class StyleList final : public CPMUnknown<IHost2513> {
+class StyleList final : public CPMUnknown<IPdfStyleRoster> {
 public:
     using CPMUnknown::CPMUnknown;
     int32_t GetNumStyles() const override { return static_cast<int32_t>(Styles().size()); }
@@ -221,7 +222,7 @@ private:
 };
 
 StyleList *TheStyleList() {
-    InterfacePtr<IHost2513> list(HostRuntime::Get().Session(), IHost2513::kDefaultIID);
+    InterfacePtr<IPdfStyleRoster> list(HostRuntime::Get().Session(), IPdfStyleRoster::kDefaultIID);
     return static_cast<StyleList *>(list.get()); // the session keeps it
 }
 
@@ -286,7 +287,7 @@ const PdfStyleValues &ExportPrefs::Values() const {
     return fValues;
 }
 
-class CurrentSettings final : public CPMUnknown<IHost2515> {
+class CurrentSettings final : public CPMUnknown<ICurrentPdfSettings> {
 public:
     using CPMUnknown::CPMUnknown;
     PMString GetPrefsName() const override {
@@ -304,7 +305,7 @@ public:
     }
 };
 
-class ExportFile final : public CPMUnknown<IHostE03> {
+class ExportFile final : public CPMUnknown<ISysFileValue> {
 public:
     using CPMUnknown::CPMUnknown;
     void SetSysFile(const IDFile &file) override { fFile = file; }
@@ -312,7 +313,7 @@ public:
     IDFile fFile;
 };
 
-class ExportInteraction final : public CPMUnknown<IHost10014> {
+class ExportInteraction final : public CPMUnknown<IExportInteractionFlag> {
 public:
     using CPMUnknown::CPMUnknown;
     void Set(int32_t value) override { fValue = value; }
@@ -320,7 +321,7 @@ public:
     int32_t fValue = 1;
 };
 
-class ExportOpenFlag final : public CPMUnknown<IHostE20> {
+class ExportOpenFlag final : public CPMUnknown<IExportOpenFlag> {
 public:
     using CPMUnknown::CPMUnknown;
     void Set(int32_t value) override { fValue = value; }
@@ -328,7 +329,7 @@ public:
     int32_t fValue = 1;
 };
 
-class ExportOutput final : public CPMUnknown<IHost16318> {
+class ExportOutput final : public CPMUnknown<IExportOutputTargets> {
 public:
     using CPMUnknown::CPMUnknown;
     void SetOutputItems(const UIDList &items) override { fItems = items; }
@@ -344,7 +345,7 @@ private:
     PMString fName;
 };
 
-class ExportSignalData final : public CPMUnknown<IHost16313> {
+class ExportSignalData final : public CPMUnknown<IExportSignalData> {
 public:
     using CPMUnknown::CPMUnknown;
     PMString GetFormatName() const override { return fFormat; }
@@ -370,7 +371,7 @@ bool HasOversetText(IDataBase *document) {
 
 // The sheet around each page: the bleeds, and room for the printer marks beyond them (crop marks:
 // their offset and 20 points; any other mark: its length, offset and 15 points).
-OutputMargins Margins(IHost2507 *prefs) {
+OutputMargins Margins(IPdfStyleSettings *prefs) {
     OutputMargins m;
     if (!prefs)
         return m;
@@ -392,9 +393,9 @@ class ExportCommand final : public Command {
 public:
     explicit ExportCommand(IPMUnknown *boss) : Command(boss) {}
     void Do() override {
-        InterfacePtr<IHostE03> file(GetBoss(), IHostE03::kDefaultIID);
-        InterfacePtr<IHost16318> output(GetBoss(), IHost16318::kDefaultIID);
-        InterfacePtr<IHost2507> prefs(GetBoss(), IHost2507::kDefaultIID);
+        InterfacePtr<ISysFileValue> file(GetBoss(), ISysFileValue::kDefaultIID);
+        InterfacePtr<IExportOutputTargets> output(GetBoss(), IExportOutputTargets::kDefaultIID);
+        InterfacePtr<IPdfStyleSettings> prefs(GetBoss(), IPdfStyleSettings::kDefaultIID);
         UIDList items = output ? output->GetOutputItems() : UIDList();
         if (items.Length() == 0)
             items = GetItemListReference(0);
@@ -413,9 +414,9 @@ public:
         run.prefsName = prefs ? prefs->GetPrefsName().GetUTF16() : std::u16string();
 
         const UIDRef document(db, db->GetRootUID());
-        InterfacePtr<IPMUnknown> exported(db->Instantiate(db->GetRootUID(), IHostE02::kDefaultIID));
+        InterfacePtr<IPMUnknown> exported(db->Instantiate(db->GetRootUID(), IDocumentState::kDefaultIID));
         auto prepare = [&exported](IPMUnknown *manager) {
-            InterfacePtr<IHost16313> data(manager, IHost16313::kDefaultIID);
+            InterfacePtr<IExportSignalData> data(manager, IExportSignalData::kDefaultIID);
             if (auto *d = static_cast<ExportSignalData *>(data.get())) {
                 d->fFormat = PMString("PDF", PMString::kNoTranslate);
                 d->fObject = exported.get();
@@ -441,14 +442,15 @@ public:
 
 void RegisterOutputImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<ExportCommand, ICommand>(hostid::kImpl_7F11A0, "PdfExportCommand"), 0);
-    table.Add(MakeFactoryRecord<ExportFile, IHostE03>(hostid::kImpl_7F11A1, "ExportFile"), 0);
-    table.Add(MakeFactoryRecord<ExportInteraction, IHost10014>(hostid::kImpl_7F11A2, "ExportInteraction"), 0);
-    table.Add(MakeFactoryRecord<ExportOpenFlag, IHostE20>(hostid::kImpl_7F11A3, "ExportOpenFlag"), 0);
-    table.Add(MakeFactoryRecord<ExportPrefs, IHost2507>(hostid::kImpl_7F11A4, "PdfExportPrefs"), 0);
-    table.Add(MakeFactoryRecord<ExportOutput, IHost16318>(hostid::kImpl_7F11A5, "ExportOutput"), 0);
-    table.Add(MakeFactoryRecord<StyleList, IHost2513>(hostid::kImpl_7F11A6, "PdfStyleList"), 0);
-    table.Add(MakeFactoryRecord<CurrentSettings, IHost2515>(hostid::kImpl_7F11A7, "PdfCurrentSettings"), 0);
-    table.Add(MakeFactoryRecord<ExportSignalData, IHost16313>(hostid::kImpl_7F11A8, "ExportSignalData"), 0);
+    table.Add(MakeFactoryRecord<ExportFile, ISysFileValue>(hostid::kImpl_7F11A1, "ExportFile"), 0);
+    table.Add(MakeFactoryRecord<ExportInteraction, IExportInteractionFlag>(hostid::kImpl_7F11A2, "ExportInteraction"),
+              0);
+    table.Add(MakeFactoryRecord<ExportOpenFlag, IExportOpenFlag>(hostid::kImpl_7F11A3, "ExportOpenFlag"), 0);
+    table.Add(MakeFactoryRecord<ExportPrefs, IPdfStyleSettings>(hostid::kImpl_7F11A4, "PdfExportPrefs"), 0);
+    table.Add(MakeFactoryRecord<ExportOutput, IExportOutputTargets>(hostid::kImpl_7F11A5, "ExportOutput"), 0);
+    table.Add(MakeFactoryRecord<StyleList, IPdfStyleRoster>(hostid::kImpl_7F11A6, "PdfStyleList"), 0);
+    table.Add(MakeFactoryRecord<CurrentSettings, ICurrentPdfSettings>(hostid::kImpl_7F11A7, "PdfCurrentSettings"), 0);
+    table.Add(MakeFactoryRecord<ExportSignalData, IExportSignalData>(hostid::kImpl_7F11A8, "ExportSignalData"), 0);
 }
 
 // The session answers the style list and the current settings, the signal manager the export data.

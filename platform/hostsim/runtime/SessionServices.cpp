@@ -9,7 +9,7 @@ namespace hostsim {
 
 namespace {
 
-class PlugInManager final : public CPMUnknown<IHost10E> {
+class PlugInManager final : public CPMUnknown<IPlugInDirectory> {
 public:
     using CPMUnknown::CPMUnknown;
     int32_t GetPlugInFile(uint32_t pluginId, IDFile &file) override {
@@ -25,7 +25,7 @@ public:
     }
 };
 
-class ImplementationRegistry final : public CPMUnknown<IHost104> {
+class ImplementationRegistry final : public CPMUnknown<IPlugInFactoryRegistry> {
 public:
     using CPMUnknown::CPMUnknown;
     int32_t AddFactory(const FactoryRecord &record) override {
@@ -42,13 +42,13 @@ public:
     }
 };
 
-class SessionDataBaseService final : public CPMUnknown<IHost7514> {
+class SessionDataBaseService final : public CPMUnknown<ISessionDatabaseSource> {
 public:
     using CPMUnknown::CPMUnknown;
     IDataBase *GetDataBase() override { return HostRuntime::Get().SessionDataBase(); }
 };
 
-class Workspace final : public CPMUnknown<IHost101A> {
+class Workspace final : public CPMUnknown<IWorkspaceRefresher> {
 public:
     using CPMUnknown::CPMUnknown;
     void RefreshDocument(IDataBase *document) override {
@@ -64,13 +64,13 @@ public:
 };
 
 // A command's UID-reference data.
-class UIDRefData final : public CPMUnknown<IHost1004> {
+class UIDRefData final : public CPMUnknown<ICmdItemRefData> {
 public:
     using CPMUnknown::CPMUnknown;
     void Set(const UIDRef &ref) override { fRef = ref; }
     UIDRef GetRef() const override { return fRef; }
     // Only the show-page command takes a page.
-    void SetGeometry(IHost16C8 *) override {}
+    void SetGeometry(IItemBoundsSpace *) override {}
 
 private:
     UIDRef fRef;
@@ -79,12 +79,15 @@ private:
 } // namespace
 
 void RegisterHostImplementations(ImplementationTable &table) {
-    table.Add(MakeFactoryRecord<PlugInManager, IHost10E>(hostid::kImpl_7F0101, "PlugInManager"), 0);
-    table.Add(MakeFactoryRecord<ImplementationRegistry, IHost104>(hostid::kImpl_7F0102, "ImplementationRegistry"), 0);
-    table.Add(MakeFactoryRecord<SessionDataBaseService, IHost7514>(hostid::kImpl_7F0103, "SessionDataBase"), 0);
-    table.Add(MakeFactoryRecord<Workspace, IHost101A>(hostid::kImpl_7F0104, "Workspace"), 0);
+    table.Add(MakeFactoryRecord<PlugInManager, IPlugInDirectory>(hostid::kImpl_7F0101, "PlugInManager"), 0);
+    table.Add(MakeFactoryRecord<ImplementationRegistry, IPlugInFactoryRegistry>(hostid::kImpl_7F0102,
+                                                                                "ImplementationRegistry"),
+              0);
+    table.Add(
+        MakeFactoryRecord<SessionDataBaseService, ISessionDatabaseSource>(hostid::kImpl_7F0103, "SessionDataBase"), 0);
+    table.Add(MakeFactoryRecord<Workspace, IWorkspaceRefresher>(hostid::kImpl_7F0104, "Workspace"), 0);
     table.Add(MakeFactoryRecord<Subject, ISubject>(hostid::kImpl_7F0105, "Subject"), 0);
-    table.Add(MakeFactoryRecord<UIDRefData, IHost1004>(hostid::kImpl_7F0109, "UIDRefData"), 0);
+    table.Add(MakeFactoryRecord<UIDRefData, ICmdItemRefData>(hostid::kImpl_7F0109, "UIDRefData"), 0);
 }
 
 } // namespace hostsim

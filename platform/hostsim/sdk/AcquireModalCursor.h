@@ -8,7 +8,7 @@
 
 class AcquireModalCursor {
 public:
-    AcquireModalCursor(IHost106 *service, int32_t mode) : fService(service), fMode(mode) {
+    AcquireModalCursor(ICursorDisplay *service, int32_t mode) : fService(service), fMode(mode) {
         if (fService) {
             fService->AddRef();
             fService->SetModal(1);
@@ -31,6 +31,6 @@ public:
     }
 
 private:
-    IHost106 *fService;
+    ICursorDisplay *fService;
     int32_t fMode;
 };

@@ -48,7 +48,8 @@ protected:
 
     // The interface of the active selection, counted; null without one.
     IPMUnknown *QueryAbstractSelection(PMIID iid) const {
-        InterfacePtr<IUtils16103> utility(static_cast<IUtils16103 *>(UtilsBoss::QueryUtils(IUtils16103::kDefaultIID)));
+        InterfacePtr<ISelectionRoutines> utility(
+            static_cast<ISelectionRoutines *>(UtilsBoss::QueryUtils(ISelectionRoutines::kDefaultIID)));
         InterfacePtr<IPMUnknown> selection(utility ? utility->QueryActiveSelection() : nullptr);
         return selection ? selection->QueryInterface(iid) : nullptr;
     }

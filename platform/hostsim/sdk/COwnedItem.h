@@ -21,10 +21,12 @@ public:
         return index;
     }
     UID GetTextModelUID() const override { return FindStory(nullptr); }
-    IHost202 *QueryTextModel() const override {
+    IStoryTextStore *QueryTextModel() const override {
         const UID story = FindStory(nullptr);
         IDataBase *db = ::GetDataBase(GetBoss());
-        return story != kInvalidUID ? static_cast<IHost202 *>(db->Instantiate(story, IHost202::kDefaultIID)) : nullptr;
+        return story != kInvalidUID
+                   ? static_cast<IStoryTextStore *>(db->Instantiate(story, IStoryTextStore::kDefaultIID))
+                   : nullptr;
     }
     UIDRef GetFrameRef() const override { return UIDRef(); }
     IPMUnknown *QueryFrame() const override { return nullptr; }
@@ -39,15 +41,15 @@ private:
         IDataBase *db = self.GetDataBase();
         if (!db || self.GetUID() == kInvalidUID)
             return kInvalidUID;
-        InterfacePtr<IHost238> stories(
-            static_cast<IHost238 *>(db->Instantiate(db->GetRootUID(), IHost238::kDefaultIID)));
+        InterfacePtr<IDocStoryRoster> stories(
+            static_cast<IDocStoryRoster *>(db->Instantiate(db->GetRootUID(), IDocStoryRoster::kDefaultIID)));
         for (int32_t i = 0; stories && i < stories->GetStoryCount(); ++i) {
             const UIDRef story = stories->GetNthStory(i);
-            InterfacePtr<IHost202> model(
-                static_cast<IHost202 *>(db->Instantiate(story.GetUID(), IHost202::kDefaultIID)));
-            InterfacePtr<IHost215> strand(
-                model ? static_cast<IHost215 *>(model->QueryStrand(hostid::kClass_208, IHost215::kDefaultIID))
-                      : nullptr);
+            InterfacePtr<IStoryTextStore> model(
+                static_cast<IStoryTextStore *>(db->Instantiate(story.GetUID(), IStoryTextStore::kDefaultIID)));
+            InterfacePtr<IOwnedItemRuns> strand(model ? static_cast<IOwnedItemRuns *>(model->QueryStrand(
+                                                            hostid::kClass_208, IOwnedItemRuns::kDefaultIID))
+                                                      : nullptr);
             const int32_t at = strand ? strand->GetIndexOf(self.GetUID()) : -1;
             if (at >= 0) {
                 if (index)

@@ -7,8 +7,8 @@
 class CTextCommandPostProcess : public CPMUnknown<ITextCommandPostProcess> {
 public:
     using CPMUnknown<ITextCommandPostProcess>::CPMUnknown;
-    void AfterTextInsert(IHost202 *, int32_t, const WideStringConstPtr &, int32_t) override {}
-    void AfterTextDelete(IHost202 *, int32_t, int32_t) override {}
-    void AfterTextPaste(IHost202 *, int32_t, const PasteData &, int32_t) override {}
+    void AfterTextInsert(IStoryTextStore *, int32_t, const WideStringConstPtr &, int32_t) override {}
+    void AfterTextDelete(IStoryTextStore *, int32_t, int32_t) override {}
+    void AfterTextPaste(IStoryTextStore *, int32_t, const PasteData &, int32_t) override {}
     virtual ~CTextCommandPostProcess() = default;
 };

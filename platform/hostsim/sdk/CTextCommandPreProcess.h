@@ -7,11 +7,11 @@
 class CTextCommandPreProcess : public CPMUnknown<ITextCommandPreProcess> {
 public:
     using CPMUnknown<ITextCommandPreProcess>::CPMUnknown;
-    bool16 BeforeTextDelete(IHost202 *, int32_t &, int32_t &) override { return 0; }
-    WideStringConstPtr BeforeTextInsert(IHost202 *, int32_t &, const WideStringConstPtr &, int32_t) override {
+    bool16 BeforeTextDelete(IStoryTextStore *, int32_t &, int32_t &) override { return 0; }
+    WideStringConstPtr BeforeTextInsert(IStoryTextStore *, int32_t &, const WideStringConstPtr &, int32_t) override {
         return WideStringConstPtr();
     }
-    AttributeBossList *ApplyOverridesPreProcess(IHost202 *, int32_t &, int32_t &, AttributeBossList *attributes,
+    AttributeBossList *ApplyOverridesPreProcess(IStoryTextStore *, int32_t &, int32_t &, AttributeBossList *attributes,
                                                 ClassID &) override {
         return attributes;
     }

@@ -17,7 +17,7 @@ int32_t GetPSEmbeddedPathNames(const uint8_t *data, int32_t length, std::vector<
 PMString GetPSEmbeddedPathName(const uint8_t *data, int32_t length, int32_t index);
 // Writes the records of the file's clipping path into the attributes: tag 117 the records, tags
 // 118 and 119 the reference size of their coordinates (2 to the 24th). False without one.
-bool16 ConvertPSResourcesToPMTags(const uint8_t *data, int32_t length, IHost1707 *attributes);
+bool16 ConvertPSResourcesToPMTags(const uint8_t *data, int32_t length, IImageTagStore *attributes);
 // The same for the path resource of that number (2000 + position) or, with a name, of that name.
-bool16 ConvertPSResourcesToPMTags(const uint8_t *data, int32_t length, IHost1707 *attributes, const PMString *name,
+bool16 ConvertPSResourcesToPMTags(const uint8_t *data, int32_t length, IImageTagStore *attributes, const PMString *name,
                                   int32_t pathNumber);

@@ -17,15 +17,15 @@ namespace InDesign {
 class TextRange {
 public:
     TextRange() = default;
-    TextRange(IHost202 *model, int32_t start, int32_t length, int32_t lean = 0)
+    TextRange(IStoryTextStore *model, int32_t start, int32_t length, int32_t lean = 0)
         : fModel(model), fStart(start), fLength(length), fLean(lean) {}
-    IHost202 *GetTextModel() const { return fModel; }
+    IStoryTextStore *GetTextModel() const { return fModel; }
     int32_t Start() const { return fStart; }
     int32_t Length() const { return fLength; }
     int32_t GetLean() const { return fLean; }
 
 private:
-    IHost202 *fModel = nullptr;
+    IStoryTextStore *fModel = nullptr;
     int32_t fStart = 0;
     int32_t fLength = 0;
     int32_t fLean = 0;

@@ -7,22 +7,22 @@
 #include "platform/hostsim/sdk/PMPoint.h"
 #include "platform/hostsim/sdk/PMRect.h"
 
-inline PMMatrix InnerToPasteboardMatrix(const IHost16C8 *geometry) {
+inline PMMatrix InnerToPasteboardMatrix(const IItemBoundsSpace *geometry) {
     return geometry ? geometry->GetInnerToPasteboardMatrix() : PMMatrix();
 }
 
 // A rectangle becomes the enclosing rectangle of its converted corners.
-inline void TransformPasteboardRectToInner(const IHost16C8 *geometry, PMRect *rect) {
+inline void TransformPasteboardRectToInner(const IItemBoundsSpace *geometry, PMRect *rect) {
     if (geometry && rect)
         *rect = InnerToPasteboardMatrix(geometry).Inverse().Transform(*rect);
 }
 
-inline void TransformInnerRectToPasteboard(const IHost16C8 *geometry, PMRect *rect) {
+inline void TransformInnerRectToPasteboard(const IItemBoundsSpace *geometry, PMRect *rect) {
     if (geometry && rect)
         *rect = InnerToPasteboardMatrix(geometry).Transform(*rect);
 }
 
-inline void TransformPasteboardPointToInner(const IHost16C8 *geometry, PMPoint *point) {
+inline void TransformPasteboardPointToInner(const IItemBoundsSpace *geometry, PMPoint *point) {
     if (!geometry || !point)
         return;
     double x = point->X(), y = point->Y();

@@ -13,7 +13,7 @@ CTracker::~CTracker() = default;
 
 void CTracker::ChangeModalCursor(const CursorSpec &cursor) {
     fCursor.reset();
-    InterfacePtr<IHost106> service(GetExecutionContextSession(), IHost106::kDefaultIID);
+    InterfacePtr<ICursorDisplay> service(GetExecutionContextSession(), ICursorDisplay::kDefaultIID);
     if (!service)
         return;
     fCursor = std::make_unique<AcquireModalCursor>(service.get(), 3);
@@ -25,7 +25,8 @@ void CTracker::ReleaseModalCursor() {
 }
 
 void CTracker::DeselectAllItems() {
-    InterfacePtr<IUtils16103> utility(static_cast<IUtils16103 *>(UtilsBoss::QueryUtils(IUtils16103::kDefaultIID)));
+    InterfacePtr<ISelectionRoutines> utility(
+        static_cast<ISelectionRoutines *>(UtilsBoss::QueryUtils(ISelectionRoutines::kDefaultIID)));
     InterfacePtr<IPMUnknown> selection(utility ? utility->QueryActiveSelection() : nullptr);
     InterfacePtr<ISelectionManager> manager(selection.get(), ISelectionManager::kDefaultIID);
     if (manager)

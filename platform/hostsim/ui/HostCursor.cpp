@@ -41,33 +41,33 @@ std::vector<int32_t> HostCursor::TakeHistory() {
 
 namespace {
 
-class CursorService final : public CPMUnknown<IHost106> {
+class CursorService final : public CPMUnknown<ICursorDisplay> {
 public:
-    using CPMUnknown<IHost106>::CPMUnknown;
+    using CPMUnknown<ICursorDisplay>::CPMUnknown;
     void SetCursor(const CursorSpec &cursor) override { ui::HostCursor::Get().Show(cursor); }
     int32_t GetCursorId() const override { return ui::HostCursor::Get().GetCurrent().cursorId; }
     void SetModal(bool16 modal) override { ui::HostCursor::Get().SetModal(modal != 0); }
 };
 
-class CursorUtils final : public CPMUnknown<IUtils16404> {
+class CursorUtils final : public CPMUnknown<ICursorRoutines> {
 public:
-    using CPMUnknown<IUtils16404>::CPMUnknown;
+    using CPMUnknown<ICursorRoutines>::CPMUnknown;
     void SetCursor(const CursorSpec &cursor) override { ui::HostCursor::Get().Show(cursor); }
     void SetDefaultCursor() override { ui::HostCursor::Get().Show(CursorSpec{}); }
 };
 
-class DragCursorService final : public CPMUnknown<IHost7501> {
+class DragCursorService final : public CPMUnknown<ISessionCursorSetter> {
 public:
-    using CPMUnknown<IHost7501>::CPMUnknown;
+    using CPMUnknown<ISessionCursorSetter>::CPMUnknown;
     void SetCursor(const CursorSpec &cursor) override { ui::HostCursor::Get().Show(cursor); }
 };
 
 } // namespace
 
 void RegisterCursorImplementations(ImplementationTable &table) {
-    table.Add(MakeFactoryRecord<CursorService, IHost106>(hostid::kImpl_7F0181, "CursorService"), 0);
-    table.Add(MakeFactoryRecord<CursorUtils, IUtils16404>(hostid::kImpl_7F0182, "CursorUtils"), 0);
-    table.Add(MakeFactoryRecord<DragCursorService, IHost7501>(hostid::kImpl_7F0184, "DragCursorService"), 0);
+    table.Add(MakeFactoryRecord<CursorService, ICursorDisplay>(hostid::kImpl_7F0181, "CursorService"), 0);
+    table.Add(MakeFactoryRecord<CursorUtils, ICursorRoutines>(hostid::kImpl_7F0182, "CursorUtils"), 0);
+    table.Add(MakeFactoryRecord<DragCursorService, ISessionCursorSetter>(hostid::kImpl_7F0184, "DragCursorService"), 0);
 }
 
 // The session carries the cursor service, the utilities object the cursor utilities.

@@ -102,9 +102,9 @@ PMPoint DragPointInView(IControlView *target, SysPoint inWindow) {
 
 double gSnapStep = 0;
 
-class LayoutViewData final : public CPMUnknown<IHost1D00C> {
+class LayoutViewData final : public CPMUnknown<IDragParentInfo> {
 public:
-    using CPMUnknown<IHost1D00C>::CPMUnknown;
+    using CPMUnknown<IDragParentInfo>::CPMUnknown;
     UIDRef GetCurrentSpread() const override { return spread; }
     // New items go into the first spread layer of the spread shown.
     UID GetCurrentParent(UID item) const override {
@@ -116,9 +116,9 @@ public:
     UIDRef spread;
 };
 
-class SnapService final : public CPMUnknown<IHost50B> {
+class SnapService final : public CPMUnknown<ISpreadSnapService> {
 public:
-    using CPMUnknown<IHost50B>::CPMUnknown;
+    using CPMUnknown<ISpreadSnapService>::CPMUnknown;
     void PrepareForView(IControlView *) override {}
     void SetSnapLevel(int32_t) override {}
     void PrepareSnapTo(IControlView *, int32_t) override {}
@@ -135,9 +135,9 @@ public:
 };
 
 // The concrete selections a test set, each holding a reference.
-class SelectionSuites final : public CPMUnknown<IHost19E> {
+class SelectionSuites final : public CPMUnknown<IConcreteSuiteSource> {
 public:
-    using CPMUnknown<IHost19E>::CPMUnknown;
+    using CPMUnknown<IConcreteSuiteSource>::CPMUnknown;
     ~SelectionSuites() { Clear(); }
     void GetConcreteSuites(PMIID iid, std::vector<IPMUnknown *> &suites) const override {
         suites.clear();
@@ -155,9 +155,9 @@ public:
     std::vector<IPMUnknown *> parts;
 };
 
-class SelectionCaret final : public CPMUnknown<IHost1D302> {
+class SelectionCaret final : public CPMUnknown<ICaretStateSetter> {
 public:
-    using CPMUnknown<IHost1D302>::CPMUnknown;
+    using CPMUnknown<ICaretStateSetter>::CPMUnknown;
     void SetCaretState(int32_t state, const RangeData *range) override {
         record.state = state;
         record.range = range ? *range : RangeData();
@@ -166,9 +166,9 @@ public:
     CaretRecord record;
 };
 
-class CaretIdle final : public CPMUnknown<IHost1F2> {
+class CaretIdle final : public CPMUnknown<IIdleTimerReset> {
 public:
-    using CPMUnknown<IHost1F2>::CPMUnknown;
+    using CPMUnknown<IIdleTimerReset>::CPMUnknown;
     void ResetIdle(int32_t value, IdleTimer *timer) override {
         if (value == 0 && timer)
             ++resets;
@@ -184,9 +184,9 @@ std::string FeedbackAt(const char *what, const IGraphicsContext *context, const 
 }
 
 // The feedback path of a layout view: sub-paths of points.
-class FeedbackPath final : public CPMUnknown<IHost16CF> {
+class FeedbackPath final : public CPMUnknown<IItemPathPoints> {
 public:
-    using CPMUnknown<IHost16CF>::CPMUnknown;
+    using CPMUnknown<IItemPathPoints>::CPMUnknown;
     void ClearPaths() override { paths.clear(); }
     int32_t NewPath(int32_t) override {
         paths.push_back(Path{});
@@ -226,9 +226,9 @@ public:
 };
 
 // A layout view's drag feedback, as lines: each call with its point; a draw also lists the path.
-class FeedbackDrawing final : public CPMUnknown<IHost1618> {
+class FeedbackDrawing final : public CPMUnknown<ITrackingFeedback> {
 public:
-    using CPMUnknown<IHost1618>::CPMUnknown;
+    using CPMUnknown<ITrackingFeedback>::CPMUnknown;
     void BeginFeedback(IGraphicsContext *context, int32_t, const PMPoint &point, int32_t) override {
         log.push_back(FeedbackAt("begin", context, point));
     }
@@ -237,7 +237,7 @@ public:
     }
     void DrawFeedback(IGraphicsContext *context, const PMPoint &point, int32_t, int32_t) override {
         std::string line = FeedbackAt("draw", context, point);
-        InterfacePtr<IHost16CF> face(this, IHost16CF::kDefaultIID);
+        InterfacePtr<IItemPathPoints> face(this, IItemPathPoints::kDefaultIID);
         if (auto *path = dynamic_cast<FeedbackPath *>(face.get())) {
             for (const FeedbackPath::Path &sub : path->paths) {
                 line += " [";
@@ -256,9 +256,9 @@ public:
 };
 
 // The view's refresh after a drop, written into the lines of its feedback.
-class ViewRefresh final : public CPMUnknown<IHost1D01A> {
+class ViewRefresh final : public CPMUnknown<IViewRefresher> {
 public:
-    using CPMUnknown<IHost1D01A>::CPMUnknown;
+    using CPMUnknown<IViewRefresher>::CPMUnknown;
     void InvalidateView(int32_t arg1, int32_t arg2) override {
         Log("invalidate " + std::to_string(arg1) + " " + std::to_string(arg2));
     }
@@ -267,7 +267,7 @@ public:
 
 private:
     void Log(std::string line) {
-        InterfacePtr<IHost1618> face(this, IHost1618::kDefaultIID);
+        InterfacePtr<ITrackingFeedback> face(this, ITrackingFeedback::kDefaultIID);
         if (auto *drawing = dynamic_cast<FeedbackDrawing *>(face.get()))
             drawing->log.push_back(std::move(line));
     }
@@ -276,7 +276,7 @@ private:
 } // namespace
 
 std::vector<std::string> TakeFeedback(IPMUnknown *layoutView) {
-    InterfacePtr<IHost1618> face(layoutView, IHost1618::kDefaultIID);
+    InterfacePtr<ITrackingFeedback> face(layoutView, ITrackingFeedback::kDefaultIID);
     auto *drawing = dynamic_cast<FeedbackDrawing *>(face.get());
     if (!drawing)
         return {};
@@ -286,7 +286,7 @@ std::vector<std::string> TakeFeedback(IPMUnknown *layoutView) {
 }
 
 void SetSelection(IPMUnknown *selection, const std::vector<IPMUnknown *> &parts) {
-    InterfacePtr<IHost19E> face(selection, IHost19E::kDefaultIID);
+    InterfacePtr<IConcreteSuiteSource> face(selection, IConcreteSuiteSource::kDefaultIID);
     auto *suites = dynamic_cast<SelectionSuites *>(face.get());
     if (!suites)
         return;
@@ -299,17 +299,17 @@ void SetSelection(IPMUnknown *selection, const std::vector<IPMUnknown *> &parts)
 
 CaretRecord CaretOf(const IPMUnknown *textSelection) {
     CaretRecord out;
-    InterfacePtr<IHost1D302> caret(textSelection, IHost1D302::kDefaultIID);
+    InterfacePtr<ICaretStateSetter> caret(textSelection, ICaretStateSetter::kDefaultIID);
     if (auto *c = dynamic_cast<SelectionCaret *>(caret.get()))
         out = c->record;
-    InterfacePtr<IHost1F2> idle(textSelection, IHost1F2::kDefaultIID);
+    InterfacePtr<IIdleTimerReset> idle(textSelection, IIdleTimerReset::kDefaultIID);
     if (auto *i = dynamic_cast<CaretIdle *>(idle.get()))
         out.idleResets = i->resets;
     return out;
 }
 
 void ShowSpread(IControlView *layoutView, const UIDRef &spread) {
-    InterfacePtr<IHost1D00C> data(layoutView, IHost1D00C::kDefaultIID);
+    InterfacePtr<IDragParentInfo> data(layoutView, IDragParentInfo::kDefaultIID);
     if (auto *d = dynamic_cast<LayoutViewData *>(data.get()))
         d->spread = spread;
 }
@@ -423,14 +423,14 @@ DragOutcome RunDrag(const DragPlan &plan) {
 namespace hostsim {
 
 void RegisterDragImplementations(ImplementationTable &table) {
-    table.Add(MakeFactoryRecord<ui::LayoutViewData, IHost1D00C>(hostid::kImpl_7F0185, "LayoutViewData"), 0);
-    table.Add(MakeFactoryRecord<ui::SnapService, IHost50B>(hostid::kImpl_7F0186, "SnapService"), 0);
-    table.Add(MakeFactoryRecord<ui::SelectionSuites, IHost19E>(hostid::kImpl_7F0E60, "SelectionSuites"), 0);
-    table.Add(MakeFactoryRecord<ui::SelectionCaret, IHost1D302>(hostid::kImpl_7F0E61, "SelectionCaret"), 0);
-    table.Add(MakeFactoryRecord<ui::CaretIdle, IHost1F2>(hostid::kImpl_7F0E62, "CaretIdle"), 0);
-    table.Add(MakeFactoryRecord<ui::FeedbackDrawing, IHost1618>(hostid::kImpl_7F0E63, "FeedbackDrawing"), 0);
-    table.Add(MakeFactoryRecord<ui::FeedbackPath, IHost16CF>(hostid::kImpl_7F0E64, "FeedbackPath"), 0);
-    table.Add(MakeFactoryRecord<ui::ViewRefresh, IHost1D01A>(hostid::kImpl_7F0E65, "ViewRefresh"), 0);
+    table.Add(MakeFactoryRecord<ui::LayoutViewData, IDragParentInfo>(hostid::kImpl_7F0185, "LayoutViewData"), 0);
+    table.Add(MakeFactoryRecord<ui::SnapService, ISpreadSnapService>(hostid::kImpl_7F0186, "SnapService"), 0);
+    table.Add(MakeFactoryRecord<ui::SelectionSuites, IConcreteSuiteSource>(hostid::kImpl_7F0E60, "SelectionSuites"), 0);
+    table.Add(MakeFactoryRecord<ui::SelectionCaret, ICaretStateSetter>(hostid::kImpl_7F0E61, "SelectionCaret"), 0);
+    table.Add(MakeFactoryRecord<ui::CaretIdle, IIdleTimerReset>(hostid::kImpl_7F0E62, "CaretIdle"), 0);
+    table.Add(MakeFactoryRecord<ui::FeedbackDrawing, ITrackingFeedback>(hostid::kImpl_7F0E63, "FeedbackDrawing"), 0);
+    table.Add(MakeFactoryRecord<ui::FeedbackPath, IItemPathPoints>(hostid::kImpl_7F0E64, "FeedbackPath"), 0);
+    table.Add(MakeFactoryRecord<ui::ViewRefresh, IViewRefresher>(hostid::kImpl_7F0E65, "ViewRefresh"), 0);
 }
 
 // Spreads snap to the grid a test sets.

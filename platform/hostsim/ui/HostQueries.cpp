@@ -29,8 +29,8 @@ class QueryCommand133 final : public Command {
 public:
     explicit QueryCommand133(IPMUnknown *boss) : Command(boss) {}
     void Do() override {
-        InterfacePtr<IHost1003> flag(GetBoss(), IHost1003::kDefaultIID);
-        InterfacePtr<IHost1002> value(GetBoss(), IHost1002::kDefaultIID);
+        InterfacePtr<IBooleanValue> flag(GetBoss(), IBooleanValue::kDefaultIID);
+        InterfacePtr<IInt32Value> value(GetBoss(), IInt32Value::kDefaultIID);
         QueryInput().runs.push_back({flag && flag->Get() != 0, value ? value->Get() : 0});
     }
 };
@@ -38,7 +38,8 @@ public:
 // The innermost item under the point among the children of the object, the last child first
 // (drawn on top).
 UID HitIn(IDataBase *db, UID parent, const PMPoint &point, bool layersOnly) {
-    InterfacePtr<IHost2C04> hierarchy(static_cast<IHost2C04 *>(db->Instantiate(parent, IHost2C04::kDefaultIID)));
+    InterfacePtr<IPageItemTree> hierarchy(
+        static_cast<IPageItemTree *>(db->Instantiate(parent, IPageItemTree::kDefaultIID)));
     if (!hierarchy)
         return kInvalidUID;
     for (int32_t i = hierarchy->GetChildCount() - 1; i >= 0; --i) {
@@ -54,7 +55,8 @@ UID HitIn(IDataBase *db, UID parent, const PMPoint &point, bool layersOnly) {
                 return hit;
             continue;
         }
-        InterfacePtr<IHost16C8> geometry(static_cast<IHost16C8 *>(db->Instantiate(child, IHost16C8::kDefaultIID)));
+        InterfacePtr<IItemBoundsSpace> geometry(
+            static_cast<IItemBoundsSpace *>(db->Instantiate(child, IItemBoundsSpace::kDefaultIID)));
         if (!geometry)
             continue;
         const PMRect box = geometry->GetPasteboardBounds();
@@ -66,11 +68,11 @@ UID HitIn(IDataBase *db, UID parent, const PMPoint &point, bool layersOnly) {
     return kInvalidUID;
 }
 
-class LayoutHitTest final : public CPMUnknown<IHost1D011> {
+class LayoutHitTest final : public CPMUnknown<IPageItemHitTest> {
 public:
     using CPMUnknown::CPMUnknown;
     UIDRef HitTestPageItem(const PMPoint &point, uint32_t, uint32_t, int32_t) const override {
-        InterfacePtr<IHost1D00C> data(GetBoss(), IHost1D00C::kDefaultIID);
+        InterfacePtr<IDragParentInfo> data(GetBoss(), IDragParentInfo::kDefaultIID);
         const UIDRef spread = data ? data->GetCurrentSpread() : UIDRef();
         IDataBase *db = spread.GetDataBase();
         if (!db || !db->IsValidUID(spread.GetUID()))
@@ -115,7 +117,7 @@ namespace hostsim {
 
 void RegisterQueryImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<ui::QueryCommand133, ICommand>(hostid::kImpl_7F12A9, "QueryCommand133"), 0);
-    table.Add(MakeFactoryRecord<ui::LayoutHitTest, IHost1D011>(hostid::kImpl_7F12AA, "LayoutHitTest"), 0);
+    table.Add(MakeFactoryRecord<ui::LayoutHitTest, IPageItemHitTest>(hostid::kImpl_7F12AA, "LayoutHitTest"), 0);
 }
 
 } // namespace hostsim

@@ -19,14 +19,14 @@
 
 namespace hostsim::ui {
 
-class LayoutTarget final : public CPMUnknown<IHost17F> {
+class LayoutTarget final : public CPMUnknown<ILayoutSelectionItems> {
 public:
     using CPMUnknown::CPMUnknown;
     void GetSelectedItems(UIDList &out, int32_t, int32_t) const override { out = items; }
     UIDList items;
 };
 
-class TextTarget final : public CPMUnknown<IHost27E> {
+class TextTarget final : public CPMUnknown<ITextFocusTarget> {
 public:
     using CPMUnknown::CPMUnknown;
     ~TextTarget() { TextFocuses::Remove(this); }
@@ -43,7 +43,7 @@ public:
     int32_t end = 0;
 };
 
-class TableTarget final : public CPMUnknown<IHostB617> {
+class TableTarget final : public CPMUnknown<ITableSelectionState> {
 public:
     using CPMUnknown::CPMUnknown;
     bool16 HasTableSelection() const override { return table.GetDataBase() && table.GetUID() != kInvalidUID; }
@@ -61,16 +61,18 @@ public:
 // The page item that owns a column: the column's frame up the hierarchy.
 UIDRef FrameOfColumn(IDataBase *db, UID column) {
     for (UID up = column; up != kInvalidUID;) {
-        InterfacePtr<IHost16CD> thread(static_cast<IHost16CD *>(db->Instantiate(up, IHost16CD::kDefaultIID)));
+        InterfacePtr<IFrameThreadLink> thread(
+            static_cast<IFrameThreadLink *>(db->Instantiate(up, IFrameThreadLink::kDefaultIID)));
         if (thread)
             return UIDRef(db, up);
-        InterfacePtr<IHost2C04> hierarchy(static_cast<IHost2C04 *>(db->Instantiate(up, IHost2C04::kDefaultIID)));
+        InterfacePtr<IPageItemTree> hierarchy(
+            static_cast<IPageItemTree *>(db->Instantiate(up, IPageItemTree::kDefaultIID)));
         up = hierarchy ? hierarchy->GetParentUID() : kInvalidUID;
     }
     return UIDRef(nullptr, kInvalidUID);
 }
 
-class TextFrameUtility final : public CPMUnknown<IUtils28C> {
+class TextFrameUtility final : public CPMUnknown<IStoryFrameRoutines> {
 public:
     using CPMUnknown::CPMUnknown;
     UIDRef GetFrameAt(const UIDRef &story, int32_t index, int32_t) const override {
@@ -108,13 +110,13 @@ constexpr ClassID kTablePartClass = hostid::kClass_7F12A0;
 constexpr PMIID kLayoutSuites = 0xAD01A, kTextSuites = 0xAD01B, kTableSuites = 0xAD024;
 
 // The one active selection of the session.
-class ActiveSelectionUtility final : public CPMUnknown<IUtils16103> {
+class ActiveSelectionUtility final : public CPMUnknown<ISelectionRoutines> {
 public:
     using CPMUnknown::CPMUnknown;
     IPMUnknown *QueryActiveSelection() const override {
         if (!active)
             active = InterfacePtr<IPMUnknown>(
-                static_cast<IPMUnknown *>(CreateObject(kSelectionClass, IHost19E::kDefaultIID)));
+                static_cast<IPMUnknown *>(CreateObject(kSelectionClass, IConcreteSuiteSource::kDefaultIID)));
         if (active)
             active->AddRef();
         return active.get();
@@ -125,7 +127,7 @@ public:
 
 std::vector<IPMUnknown *> PartsOf(const IPMUnknown *selection, PMIID iid) {
     std::vector<IPMUnknown *> parts;
-    InterfacePtr<IHost19E> suites(selection, IHost19E::kDefaultIID);
+    InterfacePtr<IConcreteSuiteSource> suites(selection, IConcreteSuiteSource::kDefaultIID);
     if (suites)
         suites->GetConcreteSuites(iid, parts);
     return parts;
@@ -134,11 +136,11 @@ std::vector<IPMUnknown *> PartsOf(const IPMUnknown *selection, PMIID iid) {
 // The suites the kinds of parts held now stand for.
 std::vector<PMIID> SuitesOf(const IPMUnknown *selection) {
     std::vector<PMIID> suites;
-    if (!PartsOf(selection, IHost17F::kDefaultIID).empty())
+    if (!PartsOf(selection, ILayoutSelectionItems::kDefaultIID).empty())
         suites.push_back(kLayoutSuites);
-    if (!PartsOf(selection, IHost27E::kDefaultIID).empty())
+    if (!PartsOf(selection, ITextFocusTarget::kDefaultIID).empty())
         suites.push_back(kTextSuites);
-    if (!PartsOf(selection, IHostB617::kDefaultIID).empty())
+    if (!PartsOf(selection, ITableSelectionState::kDefaultIID).empty())
         suites.push_back(kTableSuites);
     return suites;
 }
@@ -192,8 +194,8 @@ public:
     using CPMUnknown::CPMUnknown;
     void Select(const UIDList &items, int32_t, int32_t) override {
         UIDList selected(items.GetDataBase());
-        for (IPMUnknown *part : PartsOf(GetBoss(), IHost17F::kDefaultIID)) {
-            InterfacePtr<IHost17F> target(part, IHost17F::kDefaultIID);
+        for (IPMUnknown *part : PartsOf(GetBoss(), ILayoutSelectionItems::kDefaultIID)) {
+            InterfacePtr<ILayoutSelectionItems> target(part, ILayoutSelectionItems::kDefaultIID);
             UIDList held;
             target->GetSelectedItems(held, 1, 0);
             for (int32_t i = 0; i < held.Length(); ++i)
@@ -207,7 +209,7 @@ public:
         if (request.Length() == 0)
             return;
         InterfacePtr<IPMUnknown> layout(
-            static_cast<IPMUnknown *>(CreateObject(kLayoutPartClass, IHost17F::kDefaultIID)));
+            static_cast<IPMUnknown *>(CreateObject(kLayoutPartClass, ILayoutSelectionItems::kDefaultIID)));
         if (!layout)
             return;
         SetLayoutItems(layout.get(), request);
@@ -219,7 +221,8 @@ public:
 };
 
 IPMUnknown *ActiveSelection() {
-    InterfacePtr<IUtils16103> utility(static_cast<IUtils16103 *>(UtilsBoss::QueryUtils(IUtils16103::kDefaultIID)));
+    InterfacePtr<ISelectionRoutines> utility(
+        static_cast<ISelectionRoutines *>(UtilsBoss::QueryUtils(ISelectionRoutines::kDefaultIID)));
     InterfacePtr<IPMUnknown> selection(utility ? utility->QueryActiveSelection() : nullptr);
     return selection.get();
 }
@@ -228,14 +231,15 @@ void SelectText(const UIDRef &story, int32_t start, int32_t end) {
     IPMUnknown *selection = ActiveSelection();
     if (!selection)
         return;
-    const std::vector<IPMUnknown *> texts = PartsOf(selection, IHost27E::kDefaultIID);
+    const std::vector<IPMUnknown *> texts = PartsOf(selection, ITextFocusTarget::kDefaultIID);
     if (texts.size() == 1 && SuitesOf(selection).size() == 1) {
         // The focus moves inside the text selection: the layout suites hear of it as well.
         SetTextFocus(texts[0], story, start, end);
         Tell(selection, ISelectionMessage::kSelectionChanged, {kLayoutSuites, kTextSuites});
         return;
     }
-    InterfacePtr<IPMUnknown> text(static_cast<IPMUnknown *>(CreateObject(kTextPartClass, IHost27E::kDefaultIID)));
+    InterfacePtr<IPMUnknown> text(
+        static_cast<IPMUnknown *>(CreateObject(kTextPartClass, ITextFocusTarget::kDefaultIID)));
     if (!text)
         return;
     SetTextFocus(text.get(), story, start, end);
@@ -245,7 +249,8 @@ void SelectText(const UIDRef &story, int32_t start, int32_t end) {
 void SelectTableCells(const UIDRef &table, int32_t firstRow, int32_t firstColumn, int32_t endRow, int32_t endColumn) {
     IPMUnknown *selection = ActiveSelection();
     InterfacePtr<IPMUnknown> part(
-        selection ? static_cast<IPMUnknown *>(CreateObject(kTablePartClass, IHostB617::kDefaultIID)) : nullptr);
+        selection ? static_cast<IPMUnknown *>(CreateObject(kTablePartClass, ITableSelectionState::kDefaultIID))
+                  : nullptr);
     if (!part)
         return;
     SetTableCells(part.get(), table, firstRow, firstColumn, endRow, endColumn);
@@ -258,12 +263,12 @@ template <class Impl, class Face> Impl *ImplOf(IPMUnknown *boss) {
 }
 
 void SetLayoutItems(IPMUnknown *layoutSelection, const UIDList &items) {
-    if (auto *target = ImplOf<LayoutTarget, IHost17F>(layoutSelection))
+    if (auto *target = ImplOf<LayoutTarget, ILayoutSelectionItems>(layoutSelection))
         target->items = items;
 }
 
 void SetTextFocus(IPMUnknown *textSelection, const UIDRef &story, int32_t start, int32_t end) {
-    if (auto *target = ImplOf<TextTarget, IHost27E>(textSelection)) {
+    if (auto *target = ImplOf<TextTarget, ITextFocusTarget>(textSelection)) {
         target->story = story;
         target->start = start;
         target->end = end;
@@ -273,7 +278,7 @@ void SetTextFocus(IPMUnknown *textSelection, const UIDRef &story, int32_t start,
 
 void SetTableCells(IPMUnknown *tableSelection, const UIDRef &table, int32_t firstRow, int32_t firstColumn,
                    int32_t endRow, int32_t endColumn) {
-    if (auto *target = ImplOf<TableTarget, IHostB617>(tableSelection)) {
+    if (auto *target = ImplOf<TableTarget, ITableSelectionState>(tableSelection)) {
         target->table = table;
         target->area[0] = firstRow;
         target->area[1] = firstColumn;
@@ -287,12 +292,14 @@ void SetTableCells(IPMUnknown *tableSelection, const UIDRef &table, int32_t firs
 namespace hostsim {
 
 void RegisterSelectionImplementations(ImplementationTable &table) {
-    table.Add(MakeFactoryRecord<ui::LayoutTarget, IHost17F>(hostid::kImpl_7F12A0, "LayoutTarget"), 0);
-    table.Add(MakeFactoryRecord<ui::TextTarget, IHost27E>(hostid::kImpl_7F12A1, "TextTarget"), 0);
-    table.Add(MakeFactoryRecord<ui::TableTarget, IHostB617>(hostid::kImpl_7F12A2, "TableTarget"), 0);
-    table.Add(MakeFactoryRecord<ui::TextFrameUtility, IUtils28C>(hostid::kImpl_7F12A3, "TextFrameUtility"), 0);
-    table.Add(
-        MakeFactoryRecord<ui::ActiveSelectionUtility, IUtils16103>(hostid::kImpl_7F12A8, "ActiveSelectionUtility"), 0);
+    table.Add(MakeFactoryRecord<ui::LayoutTarget, ILayoutSelectionItems>(hostid::kImpl_7F12A0, "LayoutTarget"), 0);
+    table.Add(MakeFactoryRecord<ui::TextTarget, ITextFocusTarget>(hostid::kImpl_7F12A1, "TextTarget"), 0);
+    table.Add(MakeFactoryRecord<ui::TableTarget, ITableSelectionState>(hostid::kImpl_7F12A2, "TableTarget"), 0);
+    table.Add(MakeFactoryRecord<ui::TextFrameUtility, IStoryFrameRoutines>(hostid::kImpl_7F12A3, "TextFrameUtility"),
+              0);
+    table.Add(MakeFactoryRecord<ui::ActiveSelectionUtility, ISelectionRoutines>(hostid::kImpl_7F12A8,
+                                                                                "ActiveSelectionUtility"),
+              0);
     table.Add(MakeFactoryRecord<ui::SelectionManager, ISelectionManager>(hostid::kImpl_7F12A4, "SelectionManager"), 0);
 }
 

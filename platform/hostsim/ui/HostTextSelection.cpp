@@ -20,7 +20,7 @@ int32_t &PrepareCount() {
     return count;
 }
 
-class ToolUtility final : public CPMUnknown<IUtils19B> {
+class ToolUtility final : public CPMUnknown<IToolStateRoutines> {
 public:
     using CPMUnknown::CPMUnknown;
     void SetCurrentTool(ClassID toolKind, ClassID toolClass) override {
@@ -51,7 +51,7 @@ public:
     }
 };
 
-class SelectionContext final : public CPMUnknown<IHost182> {
+class SelectionContext final : public CPMUnknown<ISelectionPreparer> {
 public:
     using CPMUnknown::CPMUnknown;
     void Prepare(int32_t) override { ++PrepareCount(); }
@@ -68,8 +68,8 @@ int32_t ContextPrepareCount() {
 namespace hostsim {
 
 void RegisterTextSelectionImplementations(ImplementationTable &table) {
-    table.Add(MakeFactoryRecord<ui::ToolUtility, IUtils19B>(hostid::kImpl_7F2701, "ToolUtility"), 0);
-    table.Add(MakeFactoryRecord<ui::SelectionContext, IHost182>(hostid::kImpl_7F2700, "SelectionContext"), 0);
+    table.Add(MakeFactoryRecord<ui::ToolUtility, IToolStateRoutines>(hostid::kImpl_7F2701, "ToolUtility"), 0);
+    table.Add(MakeFactoryRecord<ui::SelectionContext, ISelectionPreparer>(hostid::kImpl_7F2700, "SelectionContext"), 0);
 }
 
 } // namespace hostsim

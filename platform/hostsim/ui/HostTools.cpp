@@ -51,7 +51,7 @@ bool HostTools::SetActiveTool(ClassID toolType, ClassID toolClass) {
     const bool changed = GetActiveTool(toolType) != toolClass;
     fActive[toolType] = toolClass;
     IPMUnknown *session = GetExecutionContextSession();
-    InterfacePtr<IHost128> manager(session, IHost128::kDefaultIID);
+    InterfacePtr<IActiveToolRegistry> manager(session, IActiveToolRegistry::kDefaultIID);
     if (InterfacePtr<ISubject> subject{session, ISubject::kDefaultIID})
         subject->Change(hostid::kChangeClass_141, hostid::kProtocol_128, manager.get());
     return changed;
@@ -92,9 +92,9 @@ void HostTools::Register(ClassID first, ClassID second, ClassID tracker) {
 
 namespace {
 
-class ToolManager final : public CPMUnknown<IHost128> {
+class ToolManager final : public CPMUnknown<IActiveToolRegistry> {
 public:
-    using CPMUnknown<IHost128>::CPMUnknown;
+    using CPMUnknown<IActiveToolRegistry>::CPMUnknown;
     ClassID GetActiveTool(ClassID toolType) const override { return ui::HostTools::Get().GetActiveTool(toolType); }
     void SetActiveTool(ClassID toolType, ClassID toolClass) override {
         (void)ui::HostTools::Get().SetActiveTool(toolType, toolClass);
@@ -120,9 +120,9 @@ public:
     }
 };
 
-class TrackerRegister final : public CPMUnknown<IHost134> {
+class TrackerRegister final : public CPMUnknown<ITrackerPairRegistry> {
 public:
-    using CPMUnknown<IHost134>::CPMUnknown;
+    using CPMUnknown<ITrackerPairRegistry>::CPMUnknown;
     bool16 IsTrackerRegistered(ClassID first, ClassID second) const override {
         return ui::HostTools::Get().IsTrackerRegistered(first, second);
     }
@@ -139,7 +139,7 @@ public:
 
 void RegisterTrackersAfterLoad() {
     IPMUnknown *session = GetExecutionContextSession();
-    InterfacePtr<IHost134> trackers(session, IHost134::kDefaultIID);
+    InterfacePtr<ITrackerPairRegistry> trackers(session, ITrackerPairRegistry::kDefaultIID);
     if (!trackers)
         return;
     HostRuntime &rt = HostRuntime::Get();
@@ -166,8 +166,8 @@ void RegisterToolsAfterLoad() {
 }
 
 void RegisterToolImplementations(ImplementationTable &table) {
-    table.Add(MakeFactoryRecord<ToolManager, IHost128>(hostid::kImpl_7F12C2, "ToolManager"), 0);
-    table.Add(MakeFactoryRecord<TrackerRegister, IHost134>(hostid::kImpl_7F12C3, "TrackerRegister"), 0);
+    table.Add(MakeFactoryRecord<ToolManager, IActiveToolRegistry>(hostid::kImpl_7F12C2, "ToolManager"), 0);
+    table.Add(MakeFactoryRecord<TrackerRegister, ITrackerPairRegistry>(hostid::kImpl_7F12C3, "TrackerRegister"), 0);
 }
 
 void AddToolClasses(ClassTable &classes) {

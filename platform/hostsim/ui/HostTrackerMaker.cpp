@@ -6,7 +6,7 @@
 namespace hostsim::ui {
 
 InterfacePtr<ITracker> MakeTracker(ClassID first, ClassID second, const UIDRef &parent, const PMRect &spreadBounds) {
-    InterfacePtr<IHost134> trackers(GetExecutionContextSession(), IHost134::kDefaultIID);
+    InterfacePtr<ITrackerPairRegistry> trackers(GetExecutionContextSession(), ITrackerPairRegistry::kDefaultIID);
     if (!trackers || !trackers->IsTrackerRegistered(first, second))
         return InterfacePtr<ITracker>();
     const ClassID cls = trackers->QueryTracker(first, second);

@@ -17,7 +17,7 @@ namespace hostsim {
 
 namespace {
 
-class CurrentSpreadData final : public CPMUnknown<IHost1005> {
+class CurrentSpreadData final : public CPMUnknown<ICmdViewTarget> {
 public:
     using CPMUnknown::CPMUnknown;
     ~CurrentSpreadData() {
@@ -42,7 +42,7 @@ public:
 
     // The view is no part of the document: nothing to undo.
     void Do() override {
-        InterfacePtr<IHost1005> face(GetBoss(), IHost1005::kDefaultIID);
+        InterfacePtr<ICmdViewTarget> face(GetBoss(), ICmdViewTarget::kDefaultIID);
         auto *data = static_cast<CurrentSpreadData *>(face.get());
         InterfacePtr<IControlView> view(data ? data->fViewData : nullptr, IControlView::kDefaultIID);
         const UIDList &items = GetItemListReference(0);
@@ -73,7 +73,7 @@ private:
 
 void RegisterToolSpreadImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<MakeSpreadCurrentCmd, ICommand>(hostid::kImpl_7F1505, "MakeSpreadCurrentCmd"), 0);
-    table.Add(MakeFactoryRecord<CurrentSpreadData, IHost1005>(hostid::kImpl_7F1506, "CurrentSpreadData"), 0);
+    table.Add(MakeFactoryRecord<CurrentSpreadData, ICmdViewTarget>(hostid::kImpl_7F1506, "CurrentSpreadData"), 0);
 }
 
 } // namespace hostsim

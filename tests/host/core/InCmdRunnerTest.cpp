@@ -78,7 +78,7 @@ TEST(InCmdRunnerTest, AScheduledCommandRunsWhenTheHostNextRunsScheduledCommands)
     auto *command = new hosttest::JournalCommand(host.journal, "Late");
     InterfacePtr<ICommand> hostCommand = EmptyCommand();
     InterfacePtr<IInCommandCmdData> data(hostCommand.get(), IInCommandCmdData::kDefaultIID);
-    InterfacePtr<IHost1004> target(hostCommand.get(), IHost1004::kDefaultIID);
+    InterfacePtr<ICmdItemRefData> target(hostCommand.get(), ICmdItemRefData::kDefaultIID);
     data->Set(command->GetImpl());
     target->Set(UIDRef(db, db->GetRootUID()));
     EXPECT_EQ(InCmdRunner::Schedule(hostCommand.get(), 0), 0);

@@ -22,21 +22,21 @@ protected:
 };
 
 TEST_F(InHostInterfaceTest, QueriesAnswerNullForNoObjectAndCountEachReference) {
-    EXPECT_EQ(QueryHostInterface(nullptr, IHost2C04::kDefaultIID), nullptr);
-    EXPECT_EQ(InstantiateInterface(UIDRef(nullptr, frame), IHost2C04::kDefaultIID), nullptr);
-    EXPECT_EQ(InstantiateInterface(UIDRef(doc, kInvalidUID), IHost2C04::kDefaultIID), nullptr);
-    EXPECT_EQ(QueryInterfaceIntoPtr(nullptr, frame, IHost2C04::kDefaultIID), nullptr);
-    EXPECT_EQ(InstantiateInterface(UIDRef(doc, frame), IHost244::kDefaultIID), nullptr);
+    EXPECT_EQ(QueryHostInterface(nullptr, IPageItemTree::kDefaultIID), nullptr);
+    EXPECT_EQ(InstantiateInterface(UIDRef(nullptr, frame), IPageItemTree::kDefaultIID), nullptr);
+    EXPECT_EQ(InstantiateInterface(UIDRef(doc, kInvalidUID), IPageItemTree::kDefaultIID), nullptr);
+    EXPECT_EQ(QueryInterfaceIntoPtr(nullptr, frame, IPageItemTree::kDefaultIID), nullptr);
+    EXPECT_EQ(InstantiateInterface(UIDRef(doc, frame), ITextPreferenceFlag::kDefaultIID), nullptr);
 
     const int32_t before = Count(frame);
     {
-        HostInterfacePtr<IHost2C04> first(InstantiateInterface(UIDRef(doc, frame), IHost2C04::kDefaultIID));
-        HostInterfacePtr<IHost16C8> second(QueryHostInterface(first.Get(), IHost16C8::kDefaultIID));
-        HostInterfacePtr<IHost2C04> third(doc, frame);
+        HostInterfacePtr<IPageItemTree> first(InstantiateInterface(UIDRef(doc, frame), IPageItemTree::kDefaultIID));
+        HostInterfacePtr<IItemBoundsSpace> second(QueryHostInterface(first.Get(), IItemBoundsSpace::kDefaultIID));
+        HostInterfacePtr<IPageItemTree> third(doc, frame);
         ASSERT_TRUE(first && second && third);
         EXPECT_EQ(Count(frame), before + 3);
-        HostInterfacePtr<IHost2C04> empty;
-        HostInterfacePtr<IHost2C04> moved(std::move(third));
+        HostInterfacePtr<IPageItemTree> empty;
+        HostInterfacePtr<IPageItemTree> moved(std::move(third));
         EXPECT_FALSE(third);
     }
     EXPECT_EQ(Count(frame), before);
@@ -63,17 +63,17 @@ TEST_F(InHostInterfaceTest, TheIndexInAListIsTheFirstEqualEntryOfTheSameDatabase
 }
 
 TEST_F(InHostInterfaceTest, ATransientObjectGoesWithItsLastReference) {
-    IPMUnknown *command = CreateHostObject(hostid::kClass_217, IHost1015::kDefaultIID);
+    IPMUnknown *command = CreateHostObject(hostid::kClass_217, ITextSpanValue::kDefaultIID);
     ASSERT_NE(command, nullptr);
     EXPECT_EQ(GetClass(command), hostid::kClass_217);
     EXPECT_EQ(GetDataBase(command), nullptr);
     command->Release();
-    EXPECT_EQ(CreateHostObject(hostid::kClass_217, IHost244::kDefaultIID), nullptr);
-    EXPECT_EQ(CreateHostObject(0x7FFFFF, IHost1015::kDefaultIID), nullptr);
+    EXPECT_EQ(CreateHostObject(hostid::kClass_217, ITextPreferenceFlag::kDefaultIID), nullptr);
+    EXPECT_EQ(CreateHostObject(0x7FFFFF, ITextSpanValue::kDefaultIID), nullptr);
 }
 
 TEST_F(InHostInterfaceTest, AnyInterfaceLeadsToItsObjectsClassAndReference) {
-    HostInterfacePtr<IHost16C8> geometry(doc, frame);
+    HostInterfacePtr<IItemBoundsSpace> geometry(doc, frame);
     ASSERT_TRUE(geometry);
     EXPECT_EQ(GetClass(geometry.Get()), hostid::kClass_6201);
     EXPECT_EQ(GetUIDRef(geometry.Get()), UIDRef(doc, frame));

@@ -206,7 +206,8 @@ TEST_F(InLayObjUtilsCreateTest, PathsKeepTheirPointsAndOpenFlagAndGiveTheItemIts
     ASSERT_EQ(geometry.AddPath(closed), 0);
     ASSERT_EQ(InLayObjUtils::SetPathGeometry(H(frame), geometry), 0);
 
-    InterfacePtr<IHost16CF> paths(static_cast<IHost16CF *>(doc->Instantiate(frame, IHost16CF::kDefaultIID)));
+    InterfacePtr<IItemPathPoints> paths(
+        static_cast<IItemPathPoints *>(doc->Instantiate(frame, IItemPathPoints::kDefaultIID)));
     ASSERT_TRUE(paths);
     ASSERT_EQ(paths->GetPathCount(), 2);
     EXPECT_EQ(paths->IsPathOpen(0), 1);

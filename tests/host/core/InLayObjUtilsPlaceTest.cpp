@@ -127,7 +127,8 @@ TEST_F(InLayObjUtilsPlaceTest, NothingPlacedIsAnErrorNotASuccess) {
     ASSERT_TRUE(Placement::SetLayerLocked(doc, middle, true));
     InPageItem value = Box(10, 10, u"Missing");
     // Only "Layer 1" is usable; lock it too.
-    InterfacePtr<IHost301> layers(static_cast<IHost301 *>(doc->Instantiate(doc->GetRootUID(), IHost301::kDefaultIID)));
+    InterfacePtr<IDocLayerRoster> layers(
+        static_cast<IDocLayerRoster *>(doc->Instantiate(doc->GetRootUID(), IDocLayerRoster::kDefaultIID)));
     InterfacePtr<IPMUnknown> first(layers->QueryLayer(0));
     ASSERT_TRUE(Placement::SetLayerLocked(doc, GetUID(first.get()), true));
     EXPECT_EQ(InLayObjUtils::PutPageItemIntoDoc(DocHandle(), value, 0, ZTRealPoint(0, 0), nullptr, 0, created),

@@ -25,10 +25,12 @@ protected:
     // A style applied to the frame whose text-frame options are those of a text frame as made.
     UID StyleLikeANewFrame(UID frame, const std::u16string &name, bool enableCategory) {
         const UID style = hostsim::ObjectStyles::AddStyle(t.doc, hostsim::ObjectStyles::RootGroup(t.doc), name);
-        InterfacePtr<IHost2A8> options(static_cast<IHost2A8 *>(t.doc->Instantiate(style, IHost2A8::kDefaultIID)));
-        InterfacePtr<IHost1B90F> categories(
-            static_cast<IHost1B90F *>(t.doc->Instantiate(style, IHost1B90F::kDefaultIID)));
-        InterfacePtr<IHost1B908> applied(static_cast<IHost1B908 *>(t.doc->Instantiate(frame, IHost1B908::kDefaultIID)));
+        InterfacePtr<IStyleTextFrameOptions> options(
+            static_cast<IStyleTextFrameOptions *>(t.doc->Instantiate(style, IStyleTextFrameOptions::kDefaultIID)));
+        InterfacePtr<IStyleCategorySet> categories(
+            static_cast<IStyleCategorySet *>(t.doc->Instantiate(style, IStyleCategorySet::kDefaultIID)));
+        InterfacePtr<IAppliedObjectStyle> applied(
+            static_cast<IAppliedObjectStyle *>(t.doc->Instantiate(frame, IAppliedObjectStyle::kDefaultIID)));
         EXPECT_TRUE(options && categories && applied);
         if (!options || !categories || !applied)
             return kInvalidUID;
@@ -110,21 +112,22 @@ TEST_F(InLayObjUtilsReadTextFrameTest, AGraphicFrameOrAGroupLeavesTheValueUntouc
 }
 
 TEST_F(InLayObjUtilsReadTextFrameTest, AnchoredObjectSettingsAreReadInMemberOrder) {
-    InterfacePtr<IHost23B> anchored(static_cast<IHost23B *>(t.doc->Instantiate(t.frameA, IHost23B::kDefaultIID)));
+    InterfacePtr<IAnchoredItemSettings> anchored(
+        static_cast<IAnchoredItemSettings *>(t.doc->Instantiate(t.frameA, IAnchoredItemSettings::kDefaultIID)));
     ASSERT_TRUE(anchored);
-    anchored->SetAnchorOption1(1);
-    anchored->SetAnchorOption2(2);
-    anchored->SetAnchorOption3(3);
-    anchored->SetAnchorOption4(4);
-    anchored->SetAnchorOption5(5);
-    anchored->SetAnchorOption6(6);
-    anchored->SetAnchorOption7(7);
-    anchored->SetAnchorOption8(8);
+    anchored->SetAnchorPlacement(1);
+    anchored->SetAnchorAlignment(2);
+    anchored->SetAnchorItemPoint(3);
+    anchored->SetAnchorTextPoint(4);
+    anchored->SetAnchorHorizontalReference(5);
+    anchored->SetAnchorVerticalReference(6);
+    anchored->SetAnchorFacingPages(7);
+    anchored->SetAnchorKeepInColumn(8);
     anchored->SetAnchorOffsetX(1.5);
     anchored->SetAnchorOffsetY(-2.25);
     anchored->SetAnchorReal(9.75);
-    anchored->SetAnchorOption9(10);
-    anchored->SetAnchorOption10(11);
+    anchored->SetAnchorPositionLock(10);
+    anchored->SetAnchorWrapOverride(11);
     InAnchoredObjectData read;
     EXPECT_EQ(InLayObjUtils::ReadAnchoredObjectData(t.Handle(t.frameA), read), 0);
     EXPECT_EQ((std::vector<int32_t>(read.settings, read.settings + InAnchoredObjectData::kSettingCount)),

@@ -114,11 +114,12 @@ TEST_F(InLayObjUtilsScanTest, OnlyItemsOfMasterSpreadsHaveTheMasterOwnerClass) {
 }
 
 TEST_F(InLayObjUtilsScanTest, ItemLayerIsTheDocumentLayerWithItsName) {
-    InterfacePtr<IHost305> spreadLayer(
-        static_cast<IHost305 *>(t.doc->Instantiate(t.driver.LayerOf(t.doc, 1), IHost305::kDefaultIID)));
+    InterfacePtr<ISpreadLayerLink> spreadLayer(
+        static_cast<ISpreadLayerLink *>(t.doc->Instantiate(t.driver.LayerOf(t.doc, 1), ISpreadLayerLink::kDefaultIID)));
     ASSERT_TRUE(spreadLayer);
     const UID docLayer = spreadLayer->GetDocLayerUID();
-    InterfacePtr<IHost302> named(static_cast<IHost302 *>(t.doc->Instantiate(docLayer, IHost302::kDefaultIID)));
+    InterfacePtr<IDocLayerState> named(
+        static_cast<IDocLayerState *>(t.doc->Instantiate(docLayer, IDocLayerState::kDefaultIID)));
     ASSERT_TRUE(named);
     const ZTWString expected = InTextUtils::ToWString(named->GetName());
     ASSERT_FALSE(expected.IsEmpty());

@@ -153,9 +153,9 @@ TEST_F(InLayObjUtilsTextPathTest, EveryFailureOnceTheWriterStartedIsAnUnknownErr
 
 // The request the scope watches: made by the host's script manager, with its alert and
 // interaction flags as the case gives them.
-InterfacePtr<IHost7F1170> NewRequest(bool showAlerts, bool interactive) {
-    InterfacePtr<IHost7F1170> request(
-        static_cast<IHost7F1170 *>(CreateObject(hostid::kClass_7F1171, IHost7F1170::kDefaultIID)));
+InterfacePtr<IScriptCall> NewRequest(bool showAlerts, bool interactive) {
+    InterfacePtr<IScriptCall> request(
+        static_cast<IScriptCall *>(CreateObject(hostid::kClass_7F1171, IScriptCall::kDefaultIID)));
     if (request) {
         request->SetShowAlerts(showAlerts);
         request->SetInteractive(interactive);
@@ -168,7 +168,7 @@ ScriptRunState SessionState() {
     state.alertsShown = CAlert::GetShowAlerts();
     InterfacePtr<IDialogMgr> dialogs(GetExecutionContextSession(), IDialogMgr::kDefaultIID);
     state.dialogsSuppressed = dialogs && dialogs->AreDialogsSuppressed();
-    InterfacePtr<IHost15A03> context(GetExecutionContextSession(), IHost15A03::kDefaultIID);
+    InterfacePtr<IScriptContextState> context(GetExecutionContextSession(), IScriptContextState::kDefaultIID);
     state.interactive = context && context->IsInteractive();
     state.progressSuppressed = SuppressProgressBarDisplay::GetDepth();
     return state;
@@ -192,7 +192,7 @@ TEST_F(InLayObjUtilsTextPathTest, TheQuietScopeSilencesWhatTheRequestAsksAndRest
     for (const Case &c : cases) {
         CAlert::SetShowAlerts(c.alertsBefore);
         const ScriptRunState before = SessionState();
-        InterfacePtr<IHost7F1170> request = NewRequest(c.requestAlerts, c.requestInteractive);
+        InterfacePtr<IScriptCall> request = NewRequest(c.requestAlerts, c.requestInteractive);
         ASSERT_TRUE(request);
         {
             InScriptQuietScope quiet(request.get());

@@ -28,14 +28,14 @@ protected:
     IxUIDRef Doc() const { return UIDRefToIxUIDRef(UIDRef(doc, doc->GetRootUID())); }
     UID SpreadLayer(UID spread, size_t index) { return hostsim::HostLayout::GetSpreadLayers(doc, spread)[index]; }
     UID LayerNamed(const std::u16string &name) {
-        InterfacePtr<IHost301> list(
-            static_cast<IHost301 *>(doc->Instantiate(doc->GetRootUID(), IHost301::kDefaultIID)));
+        InterfacePtr<IDocLayerRoster> list(
+            static_cast<IDocLayerRoster *>(doc->Instantiate(doc->GetRootUID(), IDocLayerRoster::kDefaultIID)));
         return list->FindLayerByName(PMString(name));
     }
     // The document layer a page item's spread layer belongs to.
     UID DocLayerOf(UID item) {
-        InterfacePtr<IHost305> spreadLayer(static_cast<IHost305 *>(
-            doc->Instantiate(hostsim::HostLayout::GetParent(doc, item), IHost305::kDefaultIID)));
+        InterfacePtr<ISpreadLayerLink> spreadLayer(static_cast<ISpreadLayerLink *>(
+            doc->Instantiate(hostsim::HostLayout::GetParent(doc, item), ISpreadLayerLink::kDefaultIID)));
         return spreadLayer ? spreadLayer->GetDocLayerUID() : kInvalidUID;
     }
     int32_t Order(std::initializer_list<const char16_t *> names) {
@@ -92,7 +92,8 @@ TEST_F(InLayerUtilsTest, FlagSettersRunTheirCommandOnlyForAChangeAndUndo) {
     }
     EXPECT_EQ(InLayerUtils::IsLayerVisible(Doc(), ZTWString(u"B")), 0);
     EXPECT_EQ(InLayerUtils::IsLayerLocked(Doc(), ZTWString(u"B")), 1);
-    InterfacePtr<IHost302> b(static_cast<IHost302 *>(doc->Instantiate(LayerNamed(u"B"), IHost302::kDefaultIID)));
+    InterfacePtr<IDocLayerState> b(
+        static_cast<IDocLayerState *>(doc->Instantiate(LayerNamed(u"B"), IDocLayerState::kDefaultIID)));
     EXPECT_EQ(b->GetThirdFlag(), 1);
     EXPECT_EQ(InLayerUtils::IsLayerVisible(Doc(), ZTWString(u"C")), 1);
     ASSERT_TRUE(host.Undo(doc));

@@ -34,8 +34,8 @@ protected:
         hosttest::WriteTiff(path, 40, 20, 144, type, resources);
         return path;
     }
-    IHost8802 *Clip(UID content) {
-        return static_cast<IHost8802 *>(t.doc->Instantiate(content, IHost8802::kDefaultIID));
+    IImageClipSettings *Clip(UID content) {
+        return static_cast<IImageClipSettings *>(t.doc->Instantiate(content, IImageClipSettings::kDefaultIID));
     }
     int32_t Steps() { return hostsim::CommandProcessor::Get().CountUndoSteps(t.doc); }
 
@@ -125,7 +125,7 @@ TEST_F(InLayoutUtilsImageTest, ClipSettingsChangeOnlyWhatDiffers) {
         EXPECT_EQ(InLayoutUtils::SetClipValues(Ref(c.content), settings, stored), 0) << c.what;
         // The settings, then the path.
         EXPECT_EQ(Steps() - before, c.runs ? 2 : 0) << c.what;
-        InterfacePtr<IHost8802> clip(Clip(c.content));
+        InterfacePtr<IImageClipSettings> clip(Clip(c.content));
         ASSERT_TRUE(clip);
         EXPECT_EQ(clip->GetClipType(), c.hostType) << c.what;
         EXPECT_EQ(clip->GetAlphaIndex(), c.hostAlpha) << c.what;
@@ -139,7 +139,8 @@ TEST_F(InLayoutUtilsImageTest, ClipSettingsChangeOnlyWhatDiffers) {
 // The points of the item's clipping path, in points of its bounds.
 std::vector<std::vector<PMPoint>> Paths(IDataBase *db, UID item) {
     std::vector<std::vector<PMPoint>> out;
-    InterfacePtr<IHost16CF> paths(static_cast<IHost16CF *>(db->Instantiate(item, IHost16CF::kDefaultIID)));
+    InterfacePtr<IItemPathPoints> paths(
+        static_cast<IItemPathPoints *>(db->Instantiate(item, IItemPathPoints::kDefaultIID)));
     for (int32_t i = 0; paths && i < paths->GetPathCount(); ++i) {
         out.emplace_back();
         for (int32_t j = 0; j < paths->GetPointCount(i); ++j)
@@ -164,7 +165,8 @@ TEST_F(InLayoutUtilsImageTest, TheClippingPathComesFromTheImageScaledToItsBounds
     EXPECT_EQ(Paths(t.doc, content),
               (std::vector<Points>{{{0, 0}, {20, 0}, {20, 10}, {0, 10}, {0, 0}}, {{5, 2.5}, {15, 2.5}, {10, 7.5}}}));
     // The image keeps its own bounds under its clipping path.
-    InterfacePtr<IHost16C8> geometry(static_cast<IHost16C8 *>(t.doc->Instantiate(content, IHost16C8::kDefaultIID)));
+    InterfacePtr<IItemBoundsSpace> geometry(
+        static_cast<IItemBoundsSpace *>(t.doc->Instantiate(content, IItemBoundsSpace::kDefaultIID)));
     EXPECT_EQ(geometry->GetInnerBounds(), PMRect(0, 0, 20, 10));
     ASSERT_TRUE(t.driver.Undo(t.doc));
     EXPECT_EQ(Paths(t.doc, content).size(), 1u);
@@ -211,7 +213,7 @@ TEST_F(InLayoutUtilsImageTest, AnEpsClippingPathIsScaledToItsBoundingBox) {
     ASSERT_EQ(InLayoutUtils::SetClipValues(Ref(content), settings, InPathGeometry()), 0);
     using Points = std::vector<PMPoint>;
     EXPECT_EQ(Paths(t.doc, content), (std::vector<Points>{{{0, 0}, {200, 0}, {200, 100}, {0, 100}}}));
-    InterfacePtr<IHost8802> clip(Clip(content));
+    InterfacePtr<IImageClipSettings> clip(Clip(content));
     EXPECT_EQ(clip->GetClipType(), 3);
     EXPECT_EQ(clip->GetEmbeddedPathIndex(), 0);
     // The file's own path; a stored path does not replace the one the file gives.
@@ -252,7 +254,8 @@ TEST_F(InLayoutUtilsImageTest, AStoredPathIsCopiedWithItsOpenFlagWhenTheImageHas
     settings.clipType = 2;
     settings.alphaIndex = 0;
     ASSERT_EQ(InLayoutUtils::SetClipValues(Ref(content), settings, stored), 0);
-    InterfacePtr<IHost16CF> paths(static_cast<IHost16CF *>(t.doc->Instantiate(content, IHost16CF::kDefaultIID)));
+    InterfacePtr<IItemPathPoints> paths(
+        static_cast<IItemPathPoints *>(t.doc->Instantiate(content, IItemPathPoints::kDefaultIID)));
     ASSERT_EQ(paths->GetPathCount(), 1);
     EXPECT_EQ(paths->IsPathOpen(0), 1);
     const PMPathPoint second = paths->GetPathPoint(0, 1);
@@ -270,7 +273,7 @@ TEST_F(InLayoutUtilsImageTest, AFailingClipCommandIsReportedAndAnItemWithoutClip
     t.driver.SetCommandClassResult(hostid::kClass_2C70, kFailure);
     EXPECT_EQ(InLayoutUtils::SetClipValues(Ref(content), settings, InPathGeometry()), 0x90005);
     t.driver.SetCommandClassResult(hostid::kClass_2C70, kSuccess);
-    InterfacePtr<IHost8802> clip(Clip(content));
+    InterfacePtr<IImageClipSettings> clip(Clip(content));
     EXPECT_EQ(clip->GetClipType(), 0);
     const UID frame = Frame(300);
     const int32_t before = Steps();
@@ -286,12 +289,13 @@ TEST_F(InLayoutUtilsImageTest, TextWrapSettersReachTheItemEachByItsCommand) {
     ASSERT_EQ(InLayObjUtils::SetStandOffSetting4(Ref(frame), 1), 0);
     // Offsets as (left, top, right, bottom) reach the host as top, left, bottom, right.
     ASSERT_EQ(InLayObjUtils::SetStandOffOffsets(Ref(frame), PMRect(1, 2, 3, 4)), 0);
-    InterfacePtr<IHost3703> wrap(static_cast<IHost3703 *>(t.doc->Instantiate(frame, IHost3703::kDefaultIID)));
+    InterfacePtr<IItemTextWrap> wrap(
+        static_cast<IItemTextWrap *>(t.doc->Instantiate(frame, IItemTextWrap::kDefaultIID)));
     ASSERT_TRUE(wrap);
-    EXPECT_EQ(wrap->GetWrapOption1(), 2);
-    EXPECT_EQ(wrap->GetWrapOption2(), -1);
-    EXPECT_EQ(wrap->GetWrapOption3(), 5);
-    EXPECT_EQ(wrap->GetWrapOption4(), 1);
+    EXPECT_EQ(wrap->GetWrapMode(), 2);
+    EXPECT_EQ(wrap->GetWrapForm(), -1);
+    EXPECT_EQ(wrap->GetWrapSide(), 5);
+    EXPECT_EQ(wrap->GetWrapInverted(), 1);
     const double expected[4] = {1, 2, 3, 4}; // left, top, right, bottom
     for (int32_t side = 0; side < 4; ++side) {
         double value = -1;
@@ -322,14 +326,15 @@ TEST_F(InLayoutUtilsImageTest, ContourWrapPassesThePathIndexForPathsAndTheAlphaI
         settings.contourValue = 1.5;
         settings.contourOption1 = 1;
         ASSERT_EQ(InLayoutUtils::SetContourWrap(Ref(content), settings), 0);
-        InterfacePtr<IHost370F> contour(static_cast<IHost370F *>(t.doc->Instantiate(content, IHost370F::kDefaultIID)));
+        InterfacePtr<IContourWrapOptions> contour(
+            static_cast<IContourWrapOptions *>(t.doc->Instantiate(content, IContourWrapOptions::kDefaultIID)));
         EXPECT_EQ(contour->GetContourType(), c.type);
-        EXPECT_EQ(contour->GetContourOption5(), c.option5);
-        EXPECT_EQ(contour->GetContourOption6(), c.option6);
+        EXPECT_EQ(contour->GetContourAlphaIndex(), c.option5);
+        EXPECT_EQ(contour->GetContourPathIndex(), c.option6);
         double value = 0;
         contour->GetContourValue(value);
         EXPECT_DOUBLE_EQ(value, 1.5);
-        EXPECT_EQ(contour->GetContourFlag1(), 1);
+        EXPECT_EQ(contour->GetContourInsideEdges(), 1);
     }
 }
 
@@ -341,7 +346,8 @@ TEST_F(InLayoutUtilsImageTest, FrameFittingGoesToTheFrameWithItsRectangleInOrder
     options.fittingOption1 = -1;
     options.fittingOption2 = 1;
     ASSERT_EQ(InLayoutUtils::SetFrameFitting(Ref(frame), options), 0);
-    InterfacePtr<IHost2C0B> fitting(static_cast<IHost2C0B *>(t.doc->Instantiate(frame, IHost2C0B::kDefaultIID)));
+    InterfacePtr<IFrameFitOptions> fitting(
+        static_cast<IFrameFitOptions *>(t.doc->Instantiate(frame, IFrameFitOptions::kDefaultIID)));
     ASSERT_TRUE(fitting);
     EXPECT_EQ(fitting->GetKind(), 4);
     EXPECT_EQ(fitting->GetCrop(), PMRect(1, 2, 3, 4));

@@ -52,8 +52,8 @@ TEST_F(InLayoutUtilsImportTest, AnImportedFileBecomesTheFramesContentWithItsLink
         ASSERT_EQ(InLayoutUtils::ImportFile(Ref(target), IDFile(c.file), &item), 0) << c.file;
         EXPECT_EQ(t.doc->GetClass(item.GetUID()), c.cls);
         EXPECT_EQ(Children(target), std::vector<UID>{item.GetUID()});
-        InterfacePtr<IHost16D4> bounds(
-            static_cast<IHost16D4 *>(t.doc->Instantiate(item.GetUID(), IHost16D4::kDefaultIID)));
+        InterfacePtr<IContentBoundsSource> bounds(
+            static_cast<IContentBoundsSource *>(t.doc->Instantiate(item.GetUID(), IContentBoundsSource::kDefaultIID)));
         PMRect r;
         bounds->GetContentBounds(r);
         EXPECT_EQ(r, c.bounds) << c.file;

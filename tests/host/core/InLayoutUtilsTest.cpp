@@ -38,7 +38,7 @@ protected:
     }
 
     hostsim::Geometry *GeometryOf(UID uid) {
-        return hostsim::ImplAt<hostsim::Geometry>(doc, uid, IHost16C8::kDefaultIID);
+        return hostsim::ImplAt<hostsim::Geometry>(doc, uid, IItemBoundsSpace::kDefaultIID);
     }
     IxUIDRef Handle(UID uid) const { return UIDRefToIxUIDRef(UIDRef(doc, uid)); }
     IxUIDRef Document() const { return Handle(doc->GetRootUID()); }

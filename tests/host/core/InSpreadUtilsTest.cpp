@@ -27,8 +27,8 @@ protected:
     UIDRef Ref(UID uid) const { return UIDRef(doc, uid); }
     UID Layer(size_t spread, size_t layer) { return Layout::GetSpreadLayers(doc, spreads[spread])[layer]; }
     UID DocLayer(int32_t index) {
-        InterfacePtr<IHost301> layers(
-            static_cast<IHost301 *>(doc->Instantiate(doc->GetRootUID(), IHost301::kDefaultIID)));
+        InterfacePtr<IDocLayerRoster> layers(
+            static_cast<IDocLayerRoster *>(doc->Instantiate(doc->GetRootUID(), IDocLayerRoster::kDefaultIID)));
         InterfacePtr<IPMUnknown> layer(layers->QueryLayer(index));
         return GetUID(layer.get());
     }

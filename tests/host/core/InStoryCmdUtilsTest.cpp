@@ -76,7 +76,7 @@ TEST_F(InStoryCmdUtilsTest, ListsOfNoneOrOneFrameDoNothing) {
     EXPECT_EQ(hostsim::CommandProcessor::Get().CountUndoSteps(doc), steps);
 }
 
-class Probe final : public CPMUnknown<IHost1B07> {
+class Probe final : public CPMUnknown<IAttrCountShortValue> {
 public:
     using CPMUnknown::CPMUnknown;
     void SetValue16(uint16_t) override {}
@@ -87,13 +87,13 @@ TEST_F(InStoryCmdUtilsTest, AnObjectOfAClassComesAsItsInterface1B07) {
     constexpr ClassID kProbeClass = 0x7F118C;
     constexpr ImplementationID kProbeImpl = 0x7F118D;
     hostsim::HostRuntime &rt = hostsim::HostRuntime::Get();
-    rt.Implementations().Add(MakeFactoryRecord<Probe, IHost1B07>(kProbeImpl, "Probe"), 0);
+    rt.Implementations().Add(MakeFactoryRecord<Probe, IAttrCountShortValue>(kProbeImpl, "Probe"), 0);
     hostsim::ClassEdit edit;
     edit.cls = kProbeClass;
     edit.name = "Probe";
-    edit.interfaces.emplace_back(IHost1B07::kDefaultIID, kProbeImpl);
+    edit.interfaces.emplace_back(IAttrCountShortValue::kDefaultIID, kProbeImpl);
     rt.Classes().Apply(edit, 0);
-    InterfacePtr<IHost1B07> made(InDocUtils::CreateObjectOfClass(kProbeClass));
+    InterfacePtr<IAttrCountShortValue> made(InDocUtils::CreateObjectOfClass(kProbeClass));
     ASSERT_TRUE(made);
     EXPECT_EQ(GetClass(made.get()), kProbeClass);
     // A class without the interface.

@@ -23,7 +23,8 @@ protected:
     UID Item(UID frame) { return HostText::ContentOfFrame(t.doc, frame); }
     // The document's interface colour at the index of the host's list.
     UID InterfaceColor(int32_t index) {
-        InterfacePtr<IUtils16106> colors(static_cast<IUtils16106 *>(UtilsBoss::QueryUtils(IUtils16106::kDefaultIID)));
+        InterfacePtr<IUIColorRoutines> colors(
+            static_cast<IUIColorRoutines *>(UtilsBoss::QueryUtils(IUIColorRoutines::kDefaultIID)));
         UIDRef ref;
         colors->GetColorRef(ref, index, t.doc);
         return ref.GetUID();
@@ -167,7 +168,7 @@ TEST_F(InTextFramePutIntoDocTest, AFrameThatCannotBecomeATextFrameGivesTheConver
 }
 
 TEST_F(InTextFramePutIntoDocTest, ATextItemWithoutOptionsIsLeftAloneWithoutHandle) {
-    ASSERT_TRUE(t.driver.StripInterface(t.doc, Item(t.frameA), IHostCA12::kDefaultIID));
+    ASSERT_TRUE(t.driver.StripInterface(t.doc, Item(t.frameA), ITextFrameContent::kDefaultIID));
     const int32_t steps = Steps();
     InTextFrame value = hosttest::FilledTextFrame();
     EXPECT_EQ(value.PutIntoDoc(t.Handle(t.frameA)), 0);
@@ -177,7 +178,7 @@ TEST_F(InTextFramePutIntoDocTest, ATextItemWithoutOptionsIsLeftAloneWithoutHandl
 
 // A text item without a baseline grid: the host refuses the grid command, which is not reported.
 TEST_F(InTextFramePutIntoDocTest, ARefusedOptionCommandIsIgnoredAndTheRestWritten) {
-    ASSERT_TRUE(t.driver.StripInterface(t.doc, Item(t.frameA), IHost2AE::kDefaultIID));
+    ASSERT_TRUE(t.driver.StripInterface(t.doc, Item(t.frameA), IFrameBaselineGrid::kDefaultIID));
     InTextFrame value = hosttest::FilledTextFrame();
     ASSERT_EQ(value.PutIntoDoc(t.Handle(t.frameA)), 0);
     EXPECT_EQ(value.GetTextFrameRef(), t.Handle(Item(t.frameA)));

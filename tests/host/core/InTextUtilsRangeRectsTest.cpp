@@ -102,8 +102,8 @@ TEST_F(InTextUtilsRangeRectsTest, AColumnIsOwnedByItsFrameAndAnythingElseByNothi
     // Text on the path of a graphic frame: its column lies one level deeper.
     const UID graphic = t.driver.Frame(t.doc, t.layer, PMRect(300, 300, 400, 400));
     auto PathColumn = [&](UID item) {
-        InterfacePtr<IHost2C04> pathText(static_cast<IHost2C04 *>(
-            t.doc->Instantiate(hostsim::HostPathText::Create(t.doc, item), IHost2C04::kDefaultIID)));
+        InterfacePtr<IPageItemTree> pathText(static_cast<IPageItemTree *>(
+            t.doc->Instantiate(hostsim::HostPathText::Create(t.doc, item), IPageItemTree::kDefaultIID)));
         EXPECT_TRUE(pathText);
         UID text = kInvalidUID;
         if (pathText)

@@ -125,7 +125,8 @@ TEST_F(InTextUtilsSetSelectionTest, TheCaretGoesIntoTheTablesTextAndStopsAtItsEn
     spec.cellTexts = {u"a", u"bc", u"", u"def"};
     const UID table = hostsim::HostTables::CreateTable(doc, story, 5, spec);
     ASSERT_NE(table, kInvalidUID);
-    InterfacePtr<IHostB64F> anchor(static_cast<IHostB64F *>(doc->Instantiate(table, IHostB64F::kDefaultIID)));
+    InterfacePtr<ITableTextAnchor> anchor(
+        static_cast<ITableTextAnchor *>(doc->Instantiate(table, ITableTextAnchor::kDefaultIID)));
     ASSERT_TRUE(anchor);
     const RangeData range = anchor->GetTextRange();
     ASSERT_LT(range.Start(), range.End());
@@ -164,7 +165,8 @@ TEST_F(InTextUtilsSetSelectionTest, TheTextUnderTheCursorIsItsNearestCaretPositi
     PMMatrix toFrame;
     ASSERT_TRUE(hostsim::HostTables::GetTableFramePlace(doc, table, tableFrame, toFrame));
     ASSERT_EQ(tableFrame, frame);
-    InterfacePtr<IHost16C8> geometry(static_cast<IHost16C8 *>(doc->Instantiate(frame, IHost16C8::kDefaultIID)));
+    InterfacePtr<IItemBoundsSpace> geometry(
+        static_cast<IItemBoundsSpace *>(doc->Instantiate(frame, IItemBoundsSpace::kDefaultIID)));
     ASSERT_TRUE(geometry);
     const PMMatrix frameToPasteboard = geometry->GetInnerToPasteboardMatrix();
     const PMRect box = geometry->GetInnerBounds();
@@ -221,7 +223,8 @@ TEST_F(InTextUtilsSetSelectionTest, TheFacadesReachTheHostOrAnswerWithoutIt) {
     spec.cellTexts = {u"ab", u"cd", u"", u"", u"e", u"f"};
     const UID table = hostsim::HostTables::CreateTable(doc, story, 2, spec);
     ASSERT_NE(table, kInvalidUID);
-    InterfacePtr<IHostB64F> anchor(static_cast<IHostB64F *>(doc->Instantiate(table, IHostB64F::kDefaultIID)));
+    InterfacePtr<ITableTextAnchor> anchor(
+        static_cast<ITableTextAnchor *>(doc->Instantiate(table, ITableTextAnchor::kDefaultIID)));
     ASSERT_TRUE(anchor);
     {
         testsupport::ScopedSlot<IxTextUtilsHost> slot{IxTextUtilsHostSlot, InTextUtilsStyleRoutines};

@@ -35,9 +35,10 @@ protected:
     IxUIDRef Handle(UID uid) const { return UIDRefToIxUIDRef(UIDRef(doc, uid)); }
     // The text of the cell at the address, as the story holds it.
     std::u16string CellText(UID of, int32_t row, int32_t column) const {
-        InterfacePtr<IHostB606> model(static_cast<IHostB606 *>(doc->Instantiate(of, IHostB606::kDefaultIID)));
-        InterfacePtr<IHost7F1240> cell(model ? model->QueryCellContent(GridAddress(row, column)) : nullptr);
-        InterfacePtr<IHost271> range(cell.get(), IHost271::kDefaultIID);
+        InterfacePtr<ITableGridModel> model(
+            static_cast<ITableGridModel *>(doc->Instantiate(of, ITableGridModel::kDefaultIID)));
+        InterfacePtr<ITableCellContent> cell(model ? model->QueryCellContent(GridAddress(row, column)) : nullptr);
+        InterfacePtr<ITableCellTextSpan> range(cell.get(), ITableCellTextSpan::kDefaultIID);
         if (!range)
             return u"(none)";
         int32_t length = 0;

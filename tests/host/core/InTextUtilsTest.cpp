@@ -103,7 +103,8 @@ TEST_F(InTextUtilsStoryTest, AGraphicFrameAnEmptyStoryAndAStrippedStoryInterface
     EXPECT_FALSE(story.IsNull());
     EXPECT_EQ(length, 0);
 
-    ASSERT_TRUE(t.driver.StripInterface(t.doc, hostsim::HostText::ContentOfFrame(t.doc, lone), IHostCA12::kDefaultIID));
+    ASSERT_TRUE(
+        t.driver.StripInterface(t.doc, hostsim::HostText::ContentOfFrame(t.doc, lone), ITextFrameContent::kDefaultIID));
     EXPECT_EQ(InTextUtils::GetStoryOfFrame(t.Handle(lone), story, start, end, length), 0);
     EXPECT_TRUE(story.IsNull());
     EXPECT_EQ(length, 0);
@@ -152,8 +153,8 @@ TEST_F(InTextUtilsStoryTest, InsertRunsInsideTheGuardsAndIsOneUndoStep) {
     EXPECT_EQ(t.Text(), u"Hello, world\r");
     // The preference is off while the insert runs, on again afterwards.
     EXPECT_EQ(HostText::InsertPreferences(), std::vector<bool>{false});
-    InterfacePtr<IHost244> preference(
-        static_cast<IHost244 *>(t.doc->Instantiate(t.doc->GetRootUID(), IHost244::kDefaultIID)));
+    InterfacePtr<ITextPreferenceFlag> preference(
+        static_cast<ITextPreferenceFlag *>(t.doc->Instantiate(t.doc->GetRootUID(), ITextPreferenceFlag::kDefaultIID)));
     EXPECT_TRUE(preference->GetPreference());
     EXPECT_EQ(t.PreProcessing(), 1);
     EXPECT_EQ(t.IgnoreFlag(), 0);
@@ -170,8 +171,8 @@ TEST_F(InTextUtilsStoryTest, InsertRunsInsideTheGuardsAndIsOneUndoStep) {
 
 TEST_F(InTextUtilsStoryTest, WithThePreferenceOffNoPreferenceCommandRuns) {
     InterfacePtr<ICommand> off(CmdUtils::CreateCommand(hostid::kClass_23D));
-    InterfacePtr<IHost1004>(off.get(), IHost1004::kDefaultIID)->Set(UIDRef(t.doc, t.doc->GetRootUID()));
-    InterfacePtr<IHost1003>(off.get(), IHost1003::kDefaultIID)->Set(0);
+    InterfacePtr<ICmdItemRefData>(off.get(), ICmdItemRefData::kDefaultIID)->Set(UIDRef(t.doc, t.doc->GetRootUID()));
+    InterfacePtr<IBooleanValue>(off.get(), IBooleanValue::kDefaultIID)->Set(0);
     ASSERT_EQ(CmdUtils::ProcessCommand(off.get()), kSuccess);
     t.driver.SetCommandClassResult(hostid::kClass_23D, kFailure);
     EXPECT_EQ(InTextUtils::InsertText(t.Story(), 0, ZTWString(u"A")), 0);
@@ -186,8 +187,8 @@ TEST_F(InTextUtilsStoryTest, AFailingInsertGivesItsCodeAndLeavesTheTextAndFlags)
     EXPECT_EQ(InTextUtils::InsertText(t.Story(), 0, ZTWString(u"x")), 0x90005);
     EXPECT_EQ(t.Text(), u"keep\r");
     EXPECT_EQ(t.PreProcessing(), 0);
-    InterfacePtr<IHost244> preference(
-        static_cast<IHost244 *>(t.doc->Instantiate(t.doc->GetRootUID(), IHost244::kDefaultIID)));
+    InterfacePtr<ITextPreferenceFlag> preference(
+        static_cast<ITextPreferenceFlag *>(t.doc->Instantiate(t.doc->GetRootUID(), ITextPreferenceFlag::kDefaultIID)));
     EXPECT_TRUE(preference->GetPreference());
 }
 
@@ -238,9 +239,10 @@ TEST_F(InTextUtilsStoryTest, DeletingTakesTheOwnedItemsOfTheRangeAndMovesTheLate
     int32_t deleted = 0;
     ASSERT_EQ(InTextUtils::DeleteText(t.Story(), 1, 3, &deleted), 0);
     EXPECT_FALSE(t.doc->IsValidUID(inside));
-    InterfacePtr<IHost202> model(static_cast<IHost202 *>(t.doc->Instantiate(t.story, IHost202::kDefaultIID)));
-    InterfacePtr<IHost215> owned(
-        static_cast<IHost215 *>(model->QueryStrand(hostid::kClass_208, IHost215::kDefaultIID)));
+    InterfacePtr<IStoryTextStore> model(
+        static_cast<IStoryTextStore *>(t.doc->Instantiate(t.story, IStoryTextStore::kDefaultIID)));
+    InterfacePtr<IOwnedItemRuns> owned(
+        static_cast<IOwnedItemRuns *>(model->QueryStrand(hostid::kClass_208, IOwnedItemRuns::kDefaultIID)));
     OwnedItemList items;
     owned->GetOwnedItems(0, 100, items);
     ASSERT_EQ(items.size(), 1u);
@@ -487,7 +489,7 @@ TEST_F(InTextUtilsThreadTest, UnlinkingBreaksTheThreadAfterTheFrameAndTheLastFra
 
 // Text on a path: its thread's item names the page item whose path carries the text.
 UID gPathItem = kInvalidUID;
-class PathTextDouble final : public CPMUnknown<IHostB30B> {
+class PathTextDouble final : public CPMUnknown<IPathTextSource> {
 public:
     using CPMUnknown::CPMUnknown;
     UID GetPathItemUID() const override { return gPathItem; }
@@ -497,14 +499,14 @@ TEST_F(InTextUtilsThreadTest, AColumnBelongsToItsFirstAncestorWithAThreadOrToThe
     constexpr ClassID kPathTextClass = 0xAD0F1;
     constexpr PluginID kOwner = 0xAD201;
     auto &rt = t.driver.Host();
-    rt.Implementations().Add(MakeFactoryRecord<PathTextDouble, IHostB30B>(0xAD0F2, "PathTextDouble"), kOwner);
+    rt.Implementations().Add(MakeFactoryRecord<PathTextDouble, IPathTextSource>(0xAD0F2, "PathTextDouble"), kOwner);
     rt.Classes().Apply({false,
                         kPathTextClass,
                         "PathText",
-                        {{IHost2C04::kDefaultIID, hostid::kImpl_7F010D},
-                         {IHost16C8::kDefaultIID, hostid::kImpl_7F010E},
-                         {IHost16CD::kDefaultIID, hostid::kImpl_7F07D2},
-                         {IHostB30B::kDefaultIID, 0xAD0F2}}},
+                        {{IPageItemTree::kDefaultIID, hostid::kImpl_7F010D},
+                         {IItemBoundsSpace::kDefaultIID, hostid::kImpl_7F010E},
+                         {IFrameThreadLink::kDefaultIID, hostid::kImpl_7F07D2},
+                         {IPathTextSource::kDefaultIID, 0xAD0F2}}},
                        kOwner);
     gPathItem = t.driver.Frame(t.doc, t.layer, PMRect(0, 500, 20, 520));
     const UID onPath = t.doc->NewUID(kPathTextClass);

@@ -56,7 +56,7 @@ std::vector<int32_t> Keys(const ZTKeyArr &keys) {
 }
 
 void SetRulers(IPMUnknown *object, int32_t x, int32_t y) {
-    InterfacePtr<IHost1202> prefs(object, IHost1202::kDefaultIID);
+    InterfacePtr<IRulerUnitPreferences> prefs(object, IRulerUnitPreferences::kDefaultIID);
     ASSERT_TRUE(prefs);
     prefs->SetRulerUnitIndexes(x, y);
 }
@@ -164,8 +164,8 @@ TEST_F(InUnitUtilsTest, TheRulerUnitIsTheFrontDocumentsOrTheApplicationsWithoutO
     IDataBase *document = driver.OpenDocument();
     ASSERT_TRUE(document);
     driver.FrontDocument(document);
-    InterfacePtr<IHost1202> prefs(
-        static_cast<IHost1202 *>(document->Instantiate(document->GetRootUID(), IHost1202::kDefaultIID)));
+    InterfacePtr<IRulerUnitPreferences> prefs(static_cast<IRulerUnitPreferences *>(
+        document->Instantiate(document->GetRootUID(), IRulerUnitPreferences::kDefaultIID)));
     ASSERT_TRUE(prefs);
     EXPECT_EQ(IxUnitUtils::GetRulerUnit(0), 0x1201);
     prefs->SetRulerUnitIndexes(4, 7);

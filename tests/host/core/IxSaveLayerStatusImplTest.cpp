@@ -37,12 +37,13 @@ protected:
     }
     IxUIDRef Doc() const { return UIDRefToIxUIDRef(UIDRef(doc, doc->GetRootUID())); }
     UID Layer(const std::u16string &name) {
-        InterfacePtr<IHost301> list(
-            static_cast<IHost301 *>(doc->Instantiate(doc->GetRootUID(), IHost301::kDefaultIID)));
+        InterfacePtr<IDocLayerRoster> list(
+            static_cast<IDocLayerRoster *>(doc->Instantiate(doc->GetRootUID(), IDocLayerRoster::kDefaultIID)));
         return list->FindLayerByName(PMString(name));
     }
     Flags State(const std::u16string &name) {
-        InterfacePtr<IHost302> layer(static_cast<IHost302 *>(doc->Instantiate(Layer(name), IHost302::kDefaultIID)));
+        InterfacePtr<IDocLayerState> layer(
+            static_cast<IDocLayerState *>(doc->Instantiate(Layer(name), IDocLayerState::kDefaultIID)));
         EXPECT_TRUE(layer) << "no layer";
         return layer ? Flags{layer->IsShown() != 0, layer->IsLocked() != 0, layer->GetThirdFlag() != 0} : Flags{};
     }

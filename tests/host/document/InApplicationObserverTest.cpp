@@ -127,7 +127,7 @@ private:
 
 TEST_F(ApplicationObserverTest, AQuitHandsTheDatabaseObserverBackToTheSessionDatabase) {
     // Registered with the session database as the start-up command does.
-    InterfacePtr<IHost7514> workspace(GetExecutionContextSession(), IHost7514::kDefaultIID);
+    InterfacePtr<ISessionDatabaseSource> workspace(GetExecutionContextSession(), ISessionDatabaseSource::kDefaultIID);
     ASSERT_TRUE(workspace);
     auto *session = static_cast<hostsim::HostDataBase *>(workspace->GetDataBase());
     ASSERT_NE(session, nullptr);

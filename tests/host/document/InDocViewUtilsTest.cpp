@@ -131,7 +131,7 @@ TEST_F(InDocViewUtilsTest, ClosingRunsTheCloseCommandAndReturnsItsResult) {
 
 TEST_F(InDocViewUtilsTest, OnlyTheSessionsOwnDatabaseIsTheSessionDatabase) {
     IDataBase *doc = host.NewDocument("own");
-    InterfacePtr<IHost7514> session(host.Session(), IHost7514::kDefaultIID);
+    InterfacePtr<ISessionDatabaseSource> session(host.Session(), ISessionDatabaseSource::kDefaultIID);
     ASSERT_TRUE(session && session->GetDataBase());
     EXPECT_EQ(InDocUtils::IsSessionDatabase(session->GetDataBase()), 1);
     EXPECT_EQ(InDocUtils::IsSessionDatabase(doc), 0);

@@ -47,13 +47,14 @@ std::string NameOf(const IxUIDRef &doc) {
     if (!db)
         return "-";
     // A handle may name a document that has closed.
-    InterfacePtr<IHostE11> documents(GetExecutionContextSession(), IHostE11::kDefaultIID);
+    InterfacePtr<IOpenDocumentRoster> documents(GetExecutionContextSession(), IOpenDocumentRoster::kDefaultIID);
     bool open = false;
     for (int32_t i = 0; documents && i < documents->GetDocCount(); ++i)
         open = open || documents->GetNthDoc(i) == db;
     if (!open)
         return "closed";
-    InterfacePtr<IHostE02> document(static_cast<IHostE02 *>(db->Instantiate(db->GetRootUID(), IHostE02::kDefaultIID)));
+    InterfacePtr<IDocumentState> document(
+        static_cast<IDocumentState *>(db->Instantiate(db->GetRootUID(), IDocumentState::kDefaultIID)));
     return document ? document->GetName().GetUTF8String() : "?";
 }
 

@@ -44,7 +44,8 @@ template <class F> F Export(const char *name) {
 }
 
 ClassID FileHandlerClass(IDataBase *db) {
-    InterfacePtr<IHost16C> data(static_cast<IHost16C *>(db->Instantiate(db->GetRootUID(), IHost16C::kDefaultIID)));
+    InterfacePtr<IClassIdValue> data(
+        static_cast<IClassIdValue *>(db->Instantiate(db->GetRootUID(), IClassIdValue::kDefaultIID)));
     return data ? data->Get() : kInvalidClass;
 }
 
@@ -154,7 +155,8 @@ std::string WithoutRoot(const std::string &dump) {
 
 std::vector<UID> ChildrenOf(IDataBase *db, UID uid) {
     std::vector<UID> children;
-    InterfacePtr<IHost2C04> hierarchy(static_cast<IHost2C04 *>(db->Instantiate(uid, IHost2C04::kDefaultIID)));
+    InterfacePtr<IPageItemTree> hierarchy(
+        static_cast<IPageItemTree *>(db->Instantiate(uid, IPageItemTree::kDefaultIID)));
     for (int32_t i = 0; hierarchy && i < hierarchy->GetChildCount(); ++i) {
         UID child = kInvalidUID;
         hierarchy->GetChildUID(child, i);
@@ -270,8 +272,8 @@ TEST_F(HostDocumentsTest, RecordsOnFramesFollowUndoDeletionCopiesAndASavedAndReo
     EXPECT_FALSE(host.IsModified(b2));
     // The document's own flags come back as they were saved: the observer is not switched off.
     for (IDataBase *db : {a2, b2}) {
-        InterfacePtr<IHost1003> suppressed(
-            static_cast<IHost1003 *>(db->Instantiate(db->GetRootUID(), hostid::kInterface_AD02A)));
+        InterfacePtr<IBooleanValue> suppressed(
+            static_cast<IBooleanValue *>(db->Instantiate(db->GetRootUID(), hostid::kInterface_AD02A)));
         ASSERT_TRUE(suppressed);
         EXPECT_FALSE(suppressed->Get());
     }
@@ -289,15 +291,15 @@ TEST_F(HostDocumentsTest, RecordsOnFramesFollowUndoDeletionCopiesAndASavedAndReo
 }
 
 int32_t IntDataOf(IDataBase *db, UID uid) {
-    InterfacePtr<IHost1002> data(static_cast<IHost1002 *>(db->Instantiate(uid, IHost1002::kDefaultIID)));
+    InterfacePtr<IInt32Value> data(static_cast<IInt32Value *>(db->Instantiate(uid, IInt32Value::kDefaultIID)));
     return data ? data->Get() : -1;
 }
 
 // A new-guide command of the plug-in with the seven values for the page and the guide's own value.
 InterfacePtr<ICommand> NewGuideCommand(IDataBase *db, UID layer, UID page, int32_t value) {
     InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_AD043));
-    InterfacePtr<IHost3302> values(command.get(), IHost3302::kDefaultIID);
-    InterfacePtr<IHost1002> own(command.get(), IHost1002::kDefaultIID);
+    InterfacePtr<IGuideCmdValues> values(command.get(), IGuideCmdValues::kDefaultIID);
+    InterfacePtr<IInt32Value> own(command.get(), IInt32Value::kDefaultIID);
     if (!command || !values || !own)
         return InterfacePtr<ICommand>();
     values->Set(layer, 1, 144.0, page, 1, 5.0, 3);
@@ -329,7 +331,8 @@ TEST_F(HostDocumentsTest, ANewGuideOfThePluginCarriesItsValueAndAFailedHostGuide
     std::vector<UID> guides = GuidesOf(db);
     ASSERT_EQ(guides.size(), 1u);
     EXPECT_EQ(IntDataOf(db, guides[0]), 77);
-    InterfacePtr<IHost3302> made(static_cast<IHost3302 *>(db->Instantiate(guides[0], IHost3302::kDefaultIID)));
+    InterfacePtr<IGuideCmdValues> made(
+        static_cast<IGuideCmdValues *>(db->Instantiate(guides[0], IGuideCmdValues::kDefaultIID)));
     ASSERT_TRUE(made);
     EXPECT_EQ(made->GetPosition(), 144.0);
     EXPECT_EQ(made->GetColorIndex(), 3);
@@ -358,7 +361,7 @@ TEST_F(HostDocumentsTest, SettingGuideDataWritesTheValueOnEveryGuideOfTheList) {
         guides.Append(host.Guide(db, values));
     }
     InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_AD04B));
-    InterfacePtr<IHost1002> value(command.get(), IHost1002::kDefaultIID);
+    InterfacePtr<IInt32Value> value(command.get(), IInt32Value::kDefaultIID);
     ASSERT_TRUE(command && value);
     value->Set(5);
     command->SetItemList(guides);

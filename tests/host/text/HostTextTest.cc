@@ -114,7 +114,8 @@ TEST_F(HostTextTest, AFailingInsertGivesItsCodeAndAStrippedStoryReadsAsNone) {
     EXPECT_EQ(storyOf(doc, frameB, &found, &length), 0);
     EXPECT_EQ(found, story);
     EXPECT_EQ(length, 54);
-    ASSERT_TRUE(host.StripInterface(doc, hostsim::HostText::ContentOfFrame(doc, frameB), IHostCA12::kDefaultIID));
+    ASSERT_TRUE(
+        host.StripInterface(doc, hostsim::HostText::ContentOfFrame(doc, frameB), ITextFrameContent::kDefaultIID));
     EXPECT_EQ(storyOf(doc, frameB, &found, &length), 0);
     EXPECT_EQ(found, kInvalidUID);
     EXPECT_EQ(length, 0);

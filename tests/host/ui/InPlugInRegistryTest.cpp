@@ -62,10 +62,10 @@ TEST(InPlugInRegistryTest, TheTableWalkedFromItsHeadGivesTheLastRowFirstAndTheFi
 }
 
 // The session's implementation registry, noting what it is handed.
-class RecordingRegistry final : public IHost104 {
+class RecordingRegistry final : public IPlugInFactoryRegistry {
 public:
     IPMUnknown *QueryInterface(PMIID iid) const override {
-        return iid == IHost104::kDefaultIID ? const_cast<RecordingRegistry *>(this) : nullptr;
+        return iid == IPlugInFactoryRegistry::kDefaultIID ? const_cast<RecordingRegistry *>(this) : nullptr;
     }
     void AddRef() const override {}
     void Release() const override {}

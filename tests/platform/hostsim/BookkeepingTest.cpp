@@ -26,7 +26,7 @@ TEST(HostBookkeeping, ThePlugInListRecordsIgnoredPlugInsOnceUndoablyAndPersisten
         HostDriver host;
         IDataBase *doc = host.NewDocument();
         {
-            auto list = RootFace<IHost150>(doc);
+            auto list = RootFace<IDocPlugInDependencies>(doc);
             ASSERT_TRUE(list);
             EXPECT_EQ(list->CountPlugIns(), 0);
             EXPECT_EQ(list->IsIgnoredWhenMissing(0xAD200), 0);
@@ -34,7 +34,7 @@ TEST(HostBookkeeping, ThePlugInListRecordsIgnoredPlugInsOnceUndoablyAndPersisten
         // Inside a command, as the plug-in's command does it.
         ICommandSequence *seq = CmdUtils::BeginAbortableCmdSeq();
         {
-            auto list = RootFace<IHost150>(doc);
+            auto list = RootFace<IDocPlugInDependencies>(doc);
             list->SetIgnoredWhenMissing(0xAD200);
             list->SetIgnoredWhenMissing(0xAD200);
             list->AddImplementation(0xAD068, 0xE01);
@@ -42,20 +42,20 @@ TEST(HostBookkeeping, ThePlugInListRecordsIgnoredPlugInsOnceUndoablyAndPersisten
         ASSERT_TRUE(host.Delete(doc, {})); // gives the step its document
         EXPECT_EQ(CmdUtils::EndCommandSequence(seq), kSuccess);
         {
-            auto list = RootFace<IHost150>(doc);
+            auto list = RootFace<IDocPlugInDependencies>(doc);
             EXPECT_EQ(list->CountPlugIns(), 1);
             EXPECT_EQ(list->GetNthPlugIn(0), 0xAD200u);
             EXPECT_EQ(list->IsIgnoredWhenMissing(0xAD200), 1);
         }
         ASSERT_TRUE(host.Undo(doc));
-        EXPECT_EQ(RootFace<IHost150>(doc)->CountPlugIns(), 0);
+        EXPECT_EQ(RootFace<IDocPlugInDependencies>(doc)->CountPlugIns(), 0);
         ASSERT_TRUE(host.Redo(doc));
         ASSERT_TRUE(host.SaveAs(doc, path));
     }
     HostDriver host;
     IDataBase *doc = host.Open(path);
     ASSERT_NE(doc, nullptr);
-    auto list = RootFace<IHost150>(doc);
+    auto list = RootFace<IDocPlugInDependencies>(doc);
     EXPECT_EQ(list->CountPlugIns(), 1);
     EXPECT_EQ(list->IsIgnoredWhenMissing(0xAD200), 1);
 }
@@ -63,7 +63,8 @@ TEST(HostBookkeeping, ThePlugInListRecordsIgnoredPlugInsOnceUndoablyAndPersisten
 TEST(HostBookkeeping, TheClassOwnerIsThePlugInWhoseResourceMadeTheClass) {
     HostDriver host;
     host.Host().Classes().Apply({false, 0xAD02F, "Storage", {}}, 0xAD200);
-    InterfacePtr<IHost16E> owners(static_cast<IHost16E *>(host.Session()->QueryInterface(IHost16E::kDefaultIID)));
+    InterfacePtr<IClassOwnerLookup> owners(
+        static_cast<IClassOwnerLookup *>(host.Session()->QueryInterface(IClassOwnerLookup::kDefaultIID)));
     ASSERT_TRUE(owners);
     EXPECT_EQ(owners->GetOwner(0xAD02F), 0xAD200u);
     EXPECT_EQ(owners->GetOwner(hostsim::kFrameClass), 0u);
@@ -75,7 +76,7 @@ TEST(HostBookkeeping, TheDocumentDataSetsTheModifiedStateAndObjectsNameTheirRefe
     IDataBase *doc = host.NewDocument();
     const UID frame = host.Frame(doc, host.LayerOf(doc), PMRect(0, 0, 5, 5));
     ASSERT_TRUE(host.IsModified(doc));
-    RootFace<IHostE02>(doc)->SetModified(0);
+    RootFace<IDocumentState>(doc)->SetModified(0);
     EXPECT_FALSE(host.IsModified(doc));
     // The boss, as a CPMUnknown's GetBoss answers it.
     IPMUnknown *boss = static_cast<hostsim::HostDataBase *>(doc)->GetObject(frame);

@@ -15,11 +15,12 @@ namespace document_commands_test {
 
 TEST(DocumentCommandsTest, ANewDocumentCommandWithASequenceInsideKeepsItsStepAndMakesThePages) {
     testsupport::HostDriver host;
-    InterfacePtr<IUtils16309> utils(static_cast<IUtils16309 *>(UtilsBoss::QueryUtils(IUtils16309::kDefaultIID)));
+    InterfacePtr<IDocLifeRoutines> utils(
+        static_cast<IDocLifeRoutines *>(UtilsBoss::QueryUtils(IDocLifeRoutines::kDefaultIID)));
     ASSERT_TRUE(utils);
     for (int32_t pages : {1, 3}) {
         InterfacePtr<ICommand> cmd(utils->CreateNewDocCommand(0, 0, 0));
-        InterfacePtr<IHostE16> data(cmd.get(), IHostE16::kDefaultIID);
+        InterfacePtr<INewDocCmdSettings> data(cmd.get(), INewDocCmdSettings::kDefaultIID);
         ASSERT_TRUE(data);
         data->SetPageSize(612, 792);
         data->SetPageCount(pages);

@@ -278,14 +278,14 @@ TEST(HostDocumentFile, InterfacesSharingAnImplementationKeepTheirOwnBytes) {
             {true, hostsim::kDocumentClass, "", {{0xAD010, hostid::kImpl_7F010A}, {0xAD02A, hostid::kImpl_7F010A}}}, 0);
     };
     auto flag = [](IDataBase *doc, PMIID iid) {
-        InterfacePtr<IHost1003> data(static_cast<IHost1003 *>(doc->Instantiate(doc->GetRootUID(), iid)));
+        InterfacePtr<IBooleanValue> data(static_cast<IBooleanValue *>(doc->Instantiate(doc->GetRootUID(), iid)));
         return data ? data->Get() : -1;
     };
     {
         HostDriver host;
         bind(host);
         IDataBase *doc = host.NewDocument();
-        InterfacePtr<IHost1003> first(static_cast<IHost1003 *>(doc->Instantiate(doc->GetRootUID(), 0xAD010)));
+        InterfacePtr<IBooleanValue> first(static_cast<IBooleanValue *>(doc->Instantiate(doc->GetRootUID(), 0xAD010)));
         first->Set(1);
         first.reset();
         ASSERT_TRUE(host.SaveAs(doc, path));

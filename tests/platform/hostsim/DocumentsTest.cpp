@@ -20,14 +20,15 @@ using testsupport::HostDriver;
 std::vector<std::string> gLog;
 
 IDataBase *FrontByUtility() {
-    InterfacePtr<IUtils1D03E> utils(static_cast<IUtils1D03E *>(UtilsBoss::QueryUtils(hostid::kUtility_1D03E)));
+    InterfacePtr<ILayoutViewRoutines> utils(
+        static_cast<ILayoutViewRoutines *>(UtilsBoss::QueryUtils(hostid::kUtility_1D03E)));
     EXPECT_TRUE(utils);
     return utils ? utils->GetFrontDocument() : nullptr;
 }
 
-InterfacePtr<IHostE02> DocumentData(IDataBase *document) {
-    return InterfacePtr<IHostE02>(
-        static_cast<IHostE02 *>(document->Instantiate(document->GetRootUID(), hostid::kInterface_E02)));
+InterfacePtr<IDocumentState> DocumentData(IDataBase *document) {
+    return InterfacePtr<IDocumentState>(
+        static_cast<IDocumentState *>(document->Instantiate(document->GetRootUID(), hostid::kInterface_E02)));
 }
 
 TEST(HostDocuments, ANewDocumentIsFrontedAndTheLayoutUtilitiesAnswerTheFront) {
@@ -70,8 +71,8 @@ TEST(HostDocuments, TheDocumentDataAnswersTheTargetReferenceNameAndStates) {
         EXPECT_EQ(data->IsRecovered(), 0);
     }
     // The switch 0x1012 and the database operations 31 and 32 bracket a run.
-    InterfacePtr<IHost1012> updates(
-        static_cast<IHost1012 *>(document->Instantiate(document->GetRootUID(), hostid::kInterface_1012)));
+    InterfacePtr<IDocUpdateBracket> updates(
+        static_cast<IDocUpdateBracket *>(document->Instantiate(document->GetRootUID(), hostid::kInterface_1012)));
     ASSERT_TRUE(updates);
     EXPECT_TRUE(host.AreUpdatesOn(document));
     document->BeginTransaction();
@@ -88,7 +89,7 @@ TEST(HostDocuments, ClosingADocumentWhoseObjectIsHeldIsAFaultOfTheHolder) {
     HostDriver host;
     host.ExpectFaults();
     IDataBase *document = host.OpenDocument("Held");
-    InterfacePtr<IHostE02> data = DocumentData(document);
+    InterfacePtr<IDocumentState> data = DocumentData(document);
     host.CloseDocument(document);
     std::vector<std::string> faults = host.TakeFaults();
     ASSERT_EQ(faults.size(), 1u);
@@ -104,7 +105,7 @@ class SetRootCmd final : public Command {
 public:
     using Command::Command;
     void SetUpTarget() override {
-        if (InterfacePtr<IHost1004> ref{this, hostid::kInterface_1004})
+        if (InterfacePtr<ICmdItemRefData> ref{this, hostid::kInterface_1004})
             SetTarget(ref->GetRef().GetDataBase());
     }
     void Do() override {
@@ -159,7 +160,7 @@ TEST(HostDocuments, ACommandMarksItsDocumentModifiedAndClosingDropsTheUndoHistor
     InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kSetRootClass));
     ASSERT_TRUE(cmd);
     {
-        InterfacePtr<IHost1004> ref(cmd.get(), hostid::kInterface_1004);
+        InterfacePtr<ICmdItemRefData> ref(cmd.get(), hostid::kInterface_1004);
         ASSERT_TRUE(ref);
         EXPECT_EQ(ref->GetRef(), kInvalidUIDRef);
         ref->Set(DocumentData(document)->GetDocumentRef());
@@ -175,7 +176,7 @@ TEST(HostDocuments, ACommandMarksItsDocumentModifiedAndClosingDropsTheUndoHistor
     ASSERT_TRUE(host.Redo(document));
     EXPECT_EQ(gLog, (std::vector<std::string>{"cookie undo", "cookie redo"}));
 
-    InterfacePtr<IHost101A> workspace(host.Session(), hostid::kInterface_101A);
+    InterfacePtr<IWorkspaceRefresher> workspace(host.Session(), hostid::kInterface_101A);
     workspace->RefreshDocument(document);
     EXPECT_EQ(host.CountRefreshes(document), 1);
     DBUtils::DetachInvalHandler(document, handler.GetHandlerId());

@@ -422,7 +422,7 @@ TEST(WidgetsTest, WidgetsByClassCarryTheirSettingsAndADroppedInterfaceIsMissing)
     f.host.Host().Classes().Apply({true, hostid::kClass_7F0021, "", {{hostid::kInterface_1003, hostid::kImpl_7F010A}}},
                                   0);
     IControlView *panel = f.Add(w, hostid::kClass_7F0021, 0xAD952, PMRect());
-    InterfacePtr<IHost1003> flag(panel, hostid::kInterface_1003);
+    InterfacePtr<IBooleanValue> flag(panel, hostid::kInterface_1003);
     ASSERT_TRUE(flag);
     EXPECT_EQ(flag->Get(), 0);
     flag->Set(1);

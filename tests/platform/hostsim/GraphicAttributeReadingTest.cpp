@@ -20,13 +20,14 @@ template <class Face> InterfacePtr<Face> At(IDataBase *db, UID uid) {
     return InterfacePtr<Face>(static_cast<Face *>(db->Instantiate(uid, Face::kDefaultIID)));
 }
 
-InterfacePtr<IUtils10818> Transparency() {
-    return InterfacePtr<IUtils10818>(static_cast<IUtils10818 *>(UtilsBoss::QueryUtils(IUtils10818::kDefaultIID)));
+InterfacePtr<IGraphicAttrListRoutines> Transparency() {
+    return InterfacePtr<IGraphicAttrListRoutines>(
+        static_cast<IGraphicAttrListRoutines *>(UtilsBoss::QueryUtils(IGraphicAttrListRoutines::kDefaultIID)));
 }
 
 TEST(GraphicAttributeReadingTest, EveryEntryCodeLeadsBackToItsClass) {
     testsupport::HostDriver host;
-    InterfacePtr<IUtils10818> utils = Transparency();
+    InterfacePtr<IGraphicAttrListRoutines> utils = Transparency();
     ASSERT_TRUE(utils);
     // The list writer asks for the codes, the reader for the classes: one table both ways.
     for (const ClassID cls :
@@ -46,17 +47,17 @@ TEST(GraphicAttributeReadingTest, EntriesCarryTheItemsCurrentValuesAndTheirTypes
     testsupport::HostDriver host;
     IDataBase *db = host.NewDocument("Entries");
     const UID frame = host.Frame(db, host.LayerOf(db), PMRect(0, 0, 50, 50));
-    InterfacePtr<IHost6E02> state = At<IHost6E02>(db, frame);
-    InterfacePtr<IHost7F1120> list(state->QueryStyleAttributeList());
+    InterfacePtr<IGraphicStyleState> state = At<IGraphicStyleState>(db, frame);
+    InterfacePtr<IItemOpenAttrList> list(state->QueryStyleAttributeList());
     ASSERT_TRUE(list);
     hostsim::GraphicValue value;
     value.number = 1;
     for (const ClassID cls : {0x1081D, 0x1084D}) {
-        InterfacePtr<IPMUnknown> attribute(hostsim::MakeAttributeObject(cls, value, IHost1B901::kDefaultIID));
+        InterfacePtr<IPMUnknown> attribute(hostsim::MakeAttributeObject(cls, value, IAttributeObjectBase::kDefaultIID));
         list->AddAttribute(attribute.get());
     }
     value.real = 40;
-    InterfacePtr<IPMUnknown> opacity(hostsim::MakeAttributeObject(0x10816, value, IHost1B901::kDefaultIID));
+    InterfacePtr<IPMUnknown> opacity(hostsim::MakeAttributeObject(0x10816, value, IAttributeObjectBase::kDefaultIID));
     list->AddAttribute(opacity.get());
     // The item's state has moved on since: the entries say what it holds now.
     hostsim::GraphicValue now;
@@ -81,18 +82,20 @@ TEST(GraphicAttributeReadingTest, AStyleAnswersForTheAttributesOfItsListsAndMaps
     const UID style = hostsim::ObjectStyles::AddStyle(db, hostsim::ObjectStyles::RootGroup(db), u"Thick");
     hostsim::GraphicValue weight;
     weight.real = 3;
-    InterfacePtr<IPMUnknown> attribute(hostsim::MakeAttributeObject(0x6E65, weight, IHost1B901::kDefaultIID));
-    At<IHost1B90D>(db, style)->AddAttribute(attribute.get(), 0x6E65);
-    InterfacePtr<IHost6E02> state = At<IHost6E02>(db, style);
+    InterfacePtr<IPMUnknown> attribute(hostsim::MakeAttributeObject(0x6E65, weight, IAttributeObjectBase::kDefaultIID));
+    At<IStyleFirstAttrList>(db, style)->AddAttribute(attribute.get(), 0x6E65);
+    InterfacePtr<IGraphicStyleState> state = At<IGraphicStyleState>(db, style);
     ASSERT_TRUE(state);
-    InterfacePtr<IHost6E12> real(static_cast<IHost6E12 *>(state->QueryAttribute(0x6E65, IHost6E12::kDefaultIID)));
+    InterfacePtr<IAttrDoubleValue> real(
+        static_cast<IAttrDoubleValue *>(state->QueryAttribute(0x6E65, IAttrDoubleValue::kDefaultIID)));
     ASSERT_TRUE(real);
     EXPECT_EQ(real->GetReal(), 3);
-    EXPECT_EQ(state->QueryAttribute(0x6E6D, IHost6E12::kDefaultIID), nullptr);
-    EXPECT_EQ(state->QueryAttribute(0x6E65, IHost6E0F::kDefaultIID), nullptr) << "not of that kind";
+    EXPECT_EQ(state->QueryAttribute(0x6E6D, IAttrDoubleValue::kDefaultIID), nullptr);
+    EXPECT_EQ(state->QueryAttribute(0x6E65, IAttrFirstShortValue::kDefaultIID), nullptr) << "not of that kind";
 
-    InterfacePtr<IUtils1B90A> utils(static_cast<IUtils1B90A *>(UtilsBoss::QueryUtils(IUtils1B90A::kDefaultIID)));
-    InterfacePtr<IHost7F1200> mapper(utils->QueryCategoryMapper(0x1B911));
+    InterfacePtr<IStyleSettingsRoutines> utils(
+        static_cast<IStyleSettingsRoutines *>(UtilsBoss::QueryUtils(IStyleSettingsRoutines::kDefaultIID)));
+    InterfacePtr<IStyleCategoryMapper> mapper(utils->QueryCategoryMapper(0x1B911));
     ASSERT_TRUE(mapper);
     EXPECT_EQ(mapper->GetAttributeCategory(0x6E65), ClassID{0x7F1206});
     EXPECT_EQ(mapper->GetAttributeCategory(0x5521), ClassID{0x1B93B});

@@ -41,8 +41,8 @@ TEST(HostDataBase, InstantiateAnswersTheObjectOfTheUid) {
     HostDriver host;
     hostsim::HostDataBase db("doc");
     UID uid = db.NewUID(hostsim::kSessionClass);
-    InterfacePtr<IHost10E> one(static_cast<IHost10E *>(db.Instantiate(uid, hostid::kInterface_10E)));
-    InterfacePtr<IHost10E> two(static_cast<IHost10E *>(db.Instantiate(uid, hostid::kInterface_10E)));
+    InterfacePtr<IPlugInDirectory> one(static_cast<IPlugInDirectory *>(db.Instantiate(uid, hostid::kInterface_10E)));
+    InterfacePtr<IPlugInDirectory> two(static_cast<IPlugInDirectory *>(db.Instantiate(uid, hostid::kInterface_10E)));
     ASSERT_TRUE(one);
     EXPECT_EQ(one.get(), two.get());
     EXPECT_EQ(db.GetObject(uid)->GetRefCount(), 2);

@@ -58,11 +58,11 @@ public:
                  cmd->GetItemListReference(0),
                  {},
                  {}};
-        if (InterfacePtr<IHostF01> target{cmd->GetBoss(), IHostF01::kDefaultIID}) {
+        if (InterfacePtr<ICmdTargetData> target{cmd->GetBoss(), ICmdTargetData::kDefaultIID}) {
             n.targetClass = target->GetClass();
             n.targetList = target->GetList();
         }
-        if (InterfacePtr<IHost1006> data{cmd->GetBoss(), IHost1006::kDefaultIID})
+        if (InterfacePtr<ICmdItemListData> data{cmd->GetBoss(), ICmdItemListData::kDefaultIID})
             n.itemData = data->GetList();
         notices.push_back(n);
     }
@@ -121,7 +121,7 @@ inline void AddTestStorageClass() {
     rt.Classes().Apply({false,
                         kTestStorageClass,
                         "TestStorage",
-                        {{IHost133::kDefaultIID, hostid::kImpl_7F0110},
+                        {{IPartnerUIDData::kDefaultIID, hostid::kImpl_7F0110},
                          {hostsimtest::ITestValue::kDefaultIID, kTestValueImpl},
                          {IScrapItem::kDefaultIID, kTestScrapImpl}}},
                        0);
@@ -132,12 +132,14 @@ inline void AddTestStorageClass() {
 // A storage object owned by the page item, listed in its UID list, with the value.
 inline UID AddStorage(IDataBase *db, UID item, int32_t value) {
     const UID storage = db->NewUID(kTestStorageClass);
-    InterfacePtr<IHost133> owner(static_cast<IHost133 *>(db->Instantiate(storage, IHost133::kDefaultIID)));
+    InterfacePtr<IPartnerUIDData> owner(
+        static_cast<IPartnerUIDData *>(db->Instantiate(storage, IPartnerUIDData::kDefaultIID)));
     owner->Set(item);
     InterfacePtr<hostsimtest::ITestValue> v(
         static_cast<hostsimtest::ITestValue *>(db->Instantiate(storage, hostsimtest::ITestValue::kDefaultIID)));
     v->Set(value);
-    InterfacePtr<IHost2C0A> list(static_cast<IHost2C0A *>(db->Instantiate(item, IHost2C0A::kDefaultIID)));
+    InterfacePtr<IItemUIDRoster> list(
+        static_cast<IItemUIDRoster *>(db->Instantiate(item, IItemUIDRoster::kDefaultIID)));
     list->Append(storage);
     return storage;
 }
@@ -149,13 +151,15 @@ inline int32_t ValueOf(IDataBase *db, UID storage) {
 }
 
 inline UID OwnerOf(IDataBase *db, UID storage) {
-    InterfacePtr<IHost133> owner(static_cast<IHost133 *>(db->Instantiate(storage, IHost133::kDefaultIID)));
+    InterfacePtr<IPartnerUIDData> owner(
+        static_cast<IPartnerUIDData *>(db->Instantiate(storage, IPartnerUIDData::kDefaultIID)));
     return owner ? owner->Get() : kInvalidUID;
 }
 
 inline std::vector<UID> UIDListOf(IDataBase *db, UID item) {
     std::vector<UID> uids;
-    InterfacePtr<IHost2C0A> list(static_cast<IHost2C0A *>(db->Instantiate(item, IHost2C0A::kDefaultIID)));
+    InterfacePtr<IItemUIDRoster> list(
+        static_cast<IItemUIDRoster *>(db->Instantiate(item, IItemUIDRoster::kDefaultIID)));
     for (int32_t i = 0; list && i < list->Length(); ++i)
         uids.push_back(list->At(i));
     return uids;

@@ -19,7 +19,7 @@ template <class Face> InterfacePtr<Face> At(IDataBase *db, UID uid) {
 }
 
 std::u16string FamilyName(IDataBase *db, UID family) {
-    auto face = At<IHost3E03>(db, family);
+    auto face = At<IFontFamilyDescription>(db, family);
     PMString name;
     if (face)
         face->GetFamilyName(name);
@@ -36,7 +36,7 @@ TEST(HostFontsTest, TheFontListFindsExactlyOrIgnoringCaseInListOrderAndComesBack
     ASSERT_NE(upper, kInvalidUID);
     ASSERT_NE(exact, kInvalidUID);
     {
-        auto list = At<IHost3E04>(db, db->GetRootUID());
+        auto list = At<IFontFamilyRoster>(db, db->GetRootUID());
         ASSERT_TRUE(list);
         EXPECT_EQ(list->CountFamilies(), 3);
         EXPECT_EQ(list->GetFamilyUID(1), exact);
@@ -62,7 +62,7 @@ TEST(HostFontsTest, TheFontListFindsExactlyOrIgnoringCaseInListOrderAndComesBack
     std::string error;
     IDataBase *back = host.Open(path, &error);
     ASSERT_TRUE(back) << error;
-    auto again = At<IHost3E04>(back, back->GetRootUID());
+    auto again = At<IFontFamilyRoster>(back, back->GetRootUID());
     ASSERT_TRUE(again);
     ASSERT_EQ(again->CountFamilies(), 3);
     EXPECT_EQ(FamilyName(back, again->GetFamilyUID(0)), u"MINION");

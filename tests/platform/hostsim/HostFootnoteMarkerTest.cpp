@@ -27,12 +27,13 @@ struct Doc {
     UID Footnote(int32_t at) {
         InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_2E9));
         cmd->SetItemList(UIDList(UIDRef(db, story)));
-        InterfacePtr<IHost1015>(cmd.get(), IHost1015::kDefaultIID)->Set(at, at, 0);
+        InterfacePtr<ITextSpanValue>(cmd.get(), ITextSpanValue::kDefaultIID)->Set(at, at, 0);
         EXPECT_EQ(CmdUtils::ProcessCommand(cmd.get()), kSuccess);
         return cmd->GetItemListReference(0).At(0);
     }
-    static InterfacePtr<IHost23D> Marker(IDataBase *in, UID footnote) {
-        return InterfacePtr<IHost23D>(static_cast<IHost23D *>(in->Instantiate(footnote, IHost23D::kDefaultIID)));
+    static InterfacePtr<IFootnoteMarkerData> Marker(IDataBase *in, UID footnote) {
+        return InterfacePtr<IFootnoteMarkerData>(
+            static_cast<IFootnoteMarkerData *>(in->Instantiate(footnote, IFootnoteMarkerData::kDefaultIID)));
     }
 };
 
@@ -46,7 +47,7 @@ TEST(HostFootnoteMarkerTest, NewFootnotesTakeTheMarkerSetForThemAndOnlyOneUnitCo
         SCOPED_TRACE(c.set);
         Doc d;
         hostsim::HostFootnoteMarker::SetNewFootnoteMarker(c.set);
-        InterfacePtr<IHost23D> marker = Doc::Marker(d.db, d.Footnote(2));
+        InterfacePtr<IFootnoteMarkerData> marker = Doc::Marker(d.db, d.Footnote(2));
         ASSERT_TRUE(marker);
         EXPECT_EQ(marker->GetMarker(0), c.marker);
         EXPECT_EQ(marker->GetMarkerText(0).GetUTF16(), c.text);
@@ -68,7 +69,7 @@ TEST(HostFootnoteMarkerTest, TheMarkerIsSavedWithTheDocumentAndKeptWhenTheSettin
     std::string error;
     IDataBase *back = d.host.Open(path, &error);
     ASSERT_TRUE(back) << error;
-    InterfacePtr<IHost23D> marker = Doc::Marker(back, marked);
+    InterfacePtr<IFootnoteMarkerData> marker = Doc::Marker(back, marked);
     ASSERT_TRUE(marker);
     EXPECT_EQ(marker->GetMarker(0), '*');
     EXPECT_EQ(marker->GetMarkerText(0).GetUTF16(), u"*");

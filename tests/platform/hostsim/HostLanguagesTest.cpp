@@ -16,16 +16,17 @@ namespace HostLanguagesTest {
 
 using testsupport::HostDriver;
 
-InterfacePtr<IHost2D0D> DocumentList(IDataBase *db) {
-    return InterfacePtr<IHost2D0D>(static_cast<IHost2D0D *>(db->Instantiate(db->GetRootUID(), IHost2D0D::kDefaultIID)));
+InterfacePtr<ILanguageRoster> DocumentList(IDataBase *db) {
+    return InterfacePtr<ILanguageRoster>(
+        static_cast<ILanguageRoster *>(db->Instantiate(db->GetRootUID(), ILanguageRoster::kDefaultIID)));
 }
 
 // Runs the copy command for the session language of that name; its result.
 ErrorCode CopyLanguage(HostDriver &host, IDataBase *db, const char16_t *name) {
-    InterfacePtr<IHost2D0D> session(host.Session(), IHost2D0D::kDefaultIID);
-    InterfacePtr<IHost2D0C> language(session ? session->QueryLanguage(PMString(name)) : nullptr);
+    InterfacePtr<ILanguageRoster> session(host.Session(), ILanguageRoster::kDefaultIID);
+    InterfacePtr<ILanguageDescription> language(session ? session->QueryLanguage(PMString(name)) : nullptr);
     InterfacePtr<ICommand> copy(CmdUtils::CreateCommand(hostid::kClass_2D08));
-    InterfacePtr<IHost2D0C> data(copy.get(), IHost2D0C::kDefaultIID);
+    InterfacePtr<ILanguageDescription> data(copy.get(), ILanguageDescription::kDefaultIID);
     if (!copy || !data)
         return kFailure;
     data->SetLanguageFrom(language.get());
@@ -38,17 +39,17 @@ TEST(HostLanguagesTest, SessionLanguagesAreCopiedIntoTheDocumentOnceUndoneAndSav
     testsupport::TempFolder folder("hostlanguages");
     IDataBase *db = host.NewDocument("Languages");
     // The session's list is the one of the application's workspace.
-    InterfacePtr<IHost7F0749> context(host.Session(), IHost7F0749::kDefaultIID);
+    InterfacePtr<ISessionAppAccess> context(host.Session(), ISessionAppAccess::kDefaultIID);
     ASSERT_TRUE(context);
     InterfacePtr<IPMUnknown> workspace(context->QueryWorkspace());
     ASSERT_TRUE(workspace);
-    InterfacePtr<IHost2D0D> session(workspace.get(), IHost2D0D::kDefaultIID);
+    InterfacePtr<ILanguageRoster> session(workspace.get(), ILanguageRoster::kDefaultIID);
     ASSERT_TRUE(session);
     EXPECT_EQ(session->CountLanguages(), 4);
     EXPECT_NE(session->FindLanguage(PMString(u"French")), kInvalidUID);
     EXPECT_EQ(session->FindLanguage(PMString(u"french")), kInvalidUID);
     {
-        InterfacePtr<IHost2D0C> german(session->QueryLanguage(PMString(u"German: 2006 Reform")));
+        InterfacePtr<ILanguageDescription> german(session->QueryLanguage(PMString(u"German: 2006 Reform")));
         ASSERT_TRUE(german);
         EXPECT_EQ(german->GetLanguageID(), 0x407);
     }
@@ -64,7 +65,7 @@ TEST(HostLanguagesTest, SessionLanguagesAreCopiedIntoTheDocumentOnceUndoneAndSav
         // A second copy finds it there and adds nothing.
         ASSERT_EQ(CopyLanguage(host, db, u"French"), kSuccess);
         EXPECT_EQ(list->CountLanguages(), 1);
-        InterfacePtr<IHost2D0C> data(list->QueryLanguage(PMString(u"French")));
+        InterfacePtr<ILanguageDescription> data(list->QueryLanguage(PMString(u"French")));
         ASSERT_TRUE(data);
         EXPECT_EQ(data->GetLanguageID(), 0x40C);
         // Nothing to copy is a failure and changes nothing.
@@ -85,7 +86,7 @@ TEST(HostLanguagesTest, SessionLanguagesAreCopiedIntoTheDocumentOnceUndoneAndSav
     auto list = DocumentList(back);
     ASSERT_TRUE(list);
     EXPECT_EQ(list->CountLanguages(), 1);
-    InterfacePtr<IHost2D0C> data(list->QueryLanguage(PMString(u"French")));
+    InterfacePtr<ILanguageDescription> data(list->QueryLanguage(PMString(u"French")));
     ASSERT_TRUE(data);
     EXPECT_EQ(data->GetLanguageID(), 0x40C);
     EXPECT_EQ(hostsim::HostLanguages::AddLanguage(back, u"Dutch", 0x413) != kInvalidUID, true);

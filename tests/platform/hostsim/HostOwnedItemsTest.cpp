@@ -28,29 +28,32 @@ struct Doc {
     ErrorCode Footnote(int32_t at, UID *made = nullptr) {
         InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_2E9));
         cmd->SetItemList(UIDList(UIDRef(db, story)));
-        InterfacePtr<IHost1015>(cmd.get(), IHost1015::kDefaultIID)->Set(at, at, 0);
+        InterfacePtr<ITextSpanValue>(cmd.get(), ITextSpanValue::kDefaultIID)->Set(at, at, 0);
         const ErrorCode rc = CmdUtils::ProcessCommand(cmd.get());
         if (made)
             *made = cmd->GetItemListReference(0).At(0);
         return rc;
     }
     int32_t Variable(const char16_t *name, int32_t at) {
-        InterfacePtr<IUtils1F4> utility(static_cast<IUtils1F4 *>(UtilsBoss::QueryUtils(IUtils1F4::kDefaultIID)));
-        InterfacePtr<IHost2C3> table(static_cast<IHost2C3 *>(db->Instantiate(db->GetRootUID(), IHost2C3::kDefaultIID)));
+        InterfacePtr<ITextVariableRoutines> utility(
+            static_cast<ITextVariableRoutines *>(UtilsBoss::QueryUtils(ITextVariableRoutines::kDefaultIID)));
+        InterfacePtr<IDocTextVariableTable> table(static_cast<IDocTextVariableTable *>(
+            db->Instantiate(db->GetRootUID(), IDocTextVariableTable::kDefaultIID)));
         return utility->InsertTextVariable(table.get(), WideStringConstPtr(new WideString(name, -1)), UIDRef(db, story),
                                            RangeData(at, at), 0, 0);
     }
     ErrorCode Anchor(int32_t at, UID item) {
         InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_20A));
         cmd->SetItemList(UIDList(UIDRef(db, story)));
-        InterfacePtr<IHost1015>(cmd.get(), IHost1015::kDefaultIID)->Set(at, at, 0);
-        InterfacePtr<IHost1004>(cmd.get(), IHost1004::kDefaultIID)->Set(UIDRef(db, item));
+        InterfacePtr<ITextSpanValue>(cmd.get(), ITextSpanValue::kDefaultIID)->Set(at, at, 0);
+        InterfacePtr<ICmdItemRefData>(cmd.get(), ICmdItemRefData::kDefaultIID)->Set(UIDRef(db, item));
         return CmdUtils::ProcessCommand(cmd.get());
     }
     OwnedItemInfo OwnedAt(int32_t position) {
-        InterfacePtr<IHost202> model(static_cast<IHost202 *>(db->Instantiate(story, IHost202::kDefaultIID)));
-        InterfacePtr<IHost215> strand(
-            static_cast<IHost215 *>(model->QueryStrand(hostid::kClass_208, IHost215::kDefaultIID)));
+        InterfacePtr<IStoryTextStore> model(
+            static_cast<IStoryTextStore *>(db->Instantiate(story, IStoryTextStore::kDefaultIID)));
+        InterfacePtr<IOwnedItemRuns> strand(
+            static_cast<IOwnedItemRuns *>(model->QueryStrand(hostid::kClass_208, IOwnedItemRuns::kDefaultIID)));
         OwnedItemList items;
         strand->GetOwnedItems(position, 1, items);
         return items.empty() ? OwnedItemInfo() : items.front();
@@ -72,7 +75,8 @@ TEST(HostOwnedItemsTest, EachItemTakesItsCharacterAndIsSavedWithTheDocument) {
                                                          u"bcd\x0004"
                                                          u"ef\r\x0004note\r");
     {
-        InterfacePtr<IHost271> range(static_cast<IHost271 *>(d.db->Instantiate(footnote, IHost271::kDefaultIID)));
+        InterfacePtr<ITableCellTextSpan> range(
+            static_cast<ITableCellTextSpan *>(d.db->Instantiate(footnote, ITableCellTextSpan::kDefaultIID)));
         int32_t length = 0;
         EXPECT_EQ(range->GetTextStart(&length), 9);
         EXPECT_EQ(length, 6);
@@ -81,7 +85,8 @@ TEST(HostOwnedItemsTest, EachItemTakesItsCharacterAndIsSavedWithTheDocument) {
     const OwnedItemInfo instance = d.OwnedAt(1);
     ASSERT_EQ(instance.cls, hostsim::kTextVariableClass);
     {
-        InterfacePtr<IHost2C2> shown(static_cast<IHost2C2 *>(d.db->Instantiate(instance.uid, IHost2C2::kDefaultIID)));
+        InterfacePtr<ITextVariableInstance> shown(
+            static_cast<ITextVariableInstance *>(d.db->Instantiate(instance.uid, ITextVariableInstance::kDefaultIID)));
         EXPECT_EQ(shown->GetText(0).GetUTF16(), u"7");
         ASSERT_TRUE(hostsim::HostOwnedItems::DefineTextVariable(d.db, u"Page", u"8"));
         EXPECT_EQ(shown->GetText(0).GetUTF16(), u"8");
@@ -101,7 +106,8 @@ TEST(HostOwnedItemsTest, EachItemTakesItsCharacterAndIsSavedWithTheDocument) {
     ASSERT_TRUE(back) << error;
     EXPECT_EQ(hostsim::HostOwnedItems::FootnoteText(back, footnote), u"note");
     EXPECT_EQ(hostsim::HostOwnedItems::VariableName(back, instance.uid), u"Page");
-    InterfacePtr<IHost2C2> again(static_cast<IHost2C2 *>(back->Instantiate(instance.uid, IHost2C2::kDefaultIID)));
+    InterfacePtr<ITextVariableInstance> again(
+        static_cast<ITextVariableInstance *>(back->Instantiate(instance.uid, ITextVariableInstance::kDefaultIID)));
     EXPECT_EQ(again->GetText(0).GetUTF16(), u"8");
 }
 
@@ -129,7 +135,8 @@ TEST(HostOwnedItemsTest, TheCommandsRefuseWhatTheyCannotDo) {
 
 TEST(HostOwnedItemsTest, VariablesAreObjectsWhoseContentsTheirInstancesShowAndNamesStayOne) {
     Doc d;
-    InterfacePtr<IHost2C3> table(static_cast<IHost2C3 *>(d.db->Instantiate(d.db->GetRootUID(), IHost2C3::kDefaultIID)));
+    InterfacePtr<IDocTextVariableTable> table(static_cast<IDocTextVariableTable *>(
+        d.db->Instantiate(d.db->GetRootUID(), IDocTextVariableTable::kDefaultIID)));
     AddVariableInfo info;
     EXPECT_NE(kSuccess, table->AddVariable(info)); // no name
     info.SetName(PMString(u"Page"));
@@ -145,11 +152,12 @@ TEST(HostOwnedItemsTest, VariablesAreObjectsWhoseContentsTheirInstancesShowAndNa
 
     ASSERT_EQ(kSuccess, d.Variable(u"Page", 2));
     const UID instance = d.OwnedAt(2).uid;
-    InterfacePtr<IHost2C2> shown(static_cast<IHost2C2 *>(d.db->Instantiate(instance, IHost2C2::kDefaultIID)));
+    InterfacePtr<ITextVariableInstance> shown(
+        static_cast<ITextVariableInstance *>(d.db->Instantiate(instance, ITextVariableInstance::kDefaultIID)));
     ASSERT_NE(nullptr, shown.get());
     EXPECT_EQ(u"7", shown->GetText(0).GetUTF16());
 
-    InterfacePtr<IHost7F2C00> page(table->QueryVariable(0));
+    InterfacePtr<ITextVariableItem> page(table->QueryVariable(0));
     EXPECT_EQ(4, page->GetScope());
     page->SetContents(PMString(u"8"));
     EXPECT_EQ(u"8", shown->GetText(0).GetUTF16());

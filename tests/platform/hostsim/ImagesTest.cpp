@@ -39,8 +39,8 @@ TEST(HostImages, LinkResourcesFollowTheirFilesOnDisk) {
     IDataBase *doc = host.NewDocument("Links");
     const UID a = PlaceInNewFrame(host, doc, first), b = PlaceInNewFrame(host, doc, second);
 
-    InterfacePtr<IHost8C41> links(
-        static_cast<IHost8C41 *>(doc->Instantiate(doc->GetRootUID(), IHost8C41::kDefaultIID)));
+    InterfacePtr<IDocLinkSources> links(
+        static_cast<IDocLinkSources *>(doc->Instantiate(doc->GetRootUID(), IDocLinkSources::kDefaultIID)));
     ASSERT_TRUE(links);
     UIDList resources(doc);
     ASSERT_EQ(links->QueryResources(LinkResourceQuery(), 0x0101, resources), 2);
@@ -59,19 +59,21 @@ TEST(HostImages, LinkResourcesFollowTheirFilesOnDisk) {
         std::string path;
     };
     for (const Case &c : {Case{a, HostImages::kLinkOutOfDate, first}, Case{b, HostImages::kLinkMissing, second}}) {
-        InterfacePtr<IHost7F1155> resource(links->QueryResourceByUID(c.content));
+        InterfacePtr<IGraphicFileLink> resource(links->QueryResourceByUID(c.content));
         ASSERT_TRUE(resource);
         EXPECT_EQ(resource->GetStatus(), c.status);
         EXPECT_EQ(resource->GetURI().GetPath(), c.path);
     }
 
-    InterfacePtr<IUtils8C57> update(static_cast<IUtils8C57 *>(UtilsBoss::QueryUtils(IUtils8C57::kDefaultIID)));
+    InterfacePtr<ILinkUpdateRoutines> update(
+        static_cast<ILinkUpdateRoutines *>(UtilsBoss::QueryUtils(ILinkUpdateRoutines::kDefaultIID)));
     EXPECT_EQ(update->UpdateLinks(HostDriver::List(doc, {a}), 1, 1, 0, 0), 0);
     EXPECT_EQ(HostImages::GetLinkStatus(doc, a), HostImages::kLinkCurrent);
     EXPECT_EQ(update->UpdateLinks(HostDriver::List(doc, {b}), 1, 1, 0, 0), 1);
     EXPECT_EQ(HostImages::LinkUpdates(), 1);
 
-    InterfacePtr<IUtils8C4D> files(static_cast<IUtils8C4D *>(UtilsBoss::QueryUtils(IUtils8C4D::kDefaultIID)));
+    InterfacePtr<ILinkFileRoutines> files(
+        static_cast<ILinkFileRoutines *>(UtilsBoss::QueryUtils(ILinkFileRoutines::kDefaultIID)));
     IDFile file;
     ASSERT_EQ(files->GetLinkedFile(UIDRef(doc, b), file), 0);
     EXPECT_EQ(file.GetPath(), second);
@@ -89,7 +91,8 @@ TEST(HostImages, APlacedImageKeepsItsAttributesClipAndLinkWhenSavedAndReopened) 
         IDataBase *doc = host.NewDocument("Images");
         content = PlaceInNewFrame(host, doc, image);
         {
-            InterfacePtr<IHost8802> clip(static_cast<IHost8802 *>(doc->Instantiate(content, IHost8802::kDefaultIID)));
+            InterfacePtr<IImageClipSettings> clip(
+                static_cast<IImageClipSettings *>(doc->Instantiate(content, IImageClipSettings::kDefaultIID)));
             clip->SetClip(2, 0, 1.5, 0.5, 7, 1, 0, 1, 0);
         }
         HostImages::SetGraphicLayerCount(doc, content, 2);
@@ -100,7 +103,8 @@ TEST(HostImages, APlacedImageKeepsItsAttributesClipAndLinkWhenSavedAndReopened) 
     IDataBase *doc = host.Open(saved);
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(doc->GetClass(content), hostid::kClass_1702);
-    InterfacePtr<IHost1707> attributes(static_cast<IHost1707 *>(doc->Instantiate(content, IHost1707::kDefaultIID)));
+    InterfacePtr<IImageTagStore> attributes(
+        static_cast<IImageTagStore *>(doc->Instantiate(content, IImageTagStore::kDefaultIID)));
     ASSERT_TRUE(attributes);
     int32_t width = 0, channels = 0;
     EXPECT_TRUE(attributes->ReadTag(100, &width, 4));
@@ -108,13 +112,15 @@ TEST(HostImages, APlacedImageKeepsItsAttributesClipAndLinkWhenSavedAndReopened) 
     EXPECT_EQ(width, 40);
     EXPECT_EQ(channels, 4);
     EXPECT_GT(attributes->GetTagSize(128), 0);
-    InterfacePtr<IHost8802> clip(static_cast<IHost8802 *>(doc->Instantiate(content, IHost8802::kDefaultIID)));
+    InterfacePtr<IImageClipSettings> clip(
+        static_cast<IImageClipSettings *>(doc->Instantiate(content, IImageClipSettings::kDefaultIID)));
     EXPECT_EQ(clip->GetClipType(), 2);
     EXPECT_EQ(clip->GetAlphaIndex(), 0);
     EXPECT_DOUBLE_EQ(clip->GetTolerance(), 1.5);
     EXPECT_EQ(clip->GetThreshold(), 7);
     EXPECT_EQ(clip->GetAllowHoles(), 1);
-    InterfacePtr<IHost16D4> bounds(static_cast<IHost16D4 *>(doc->Instantiate(content, IHost16D4::kDefaultIID)));
+    InterfacePtr<IContentBoundsSource> bounds(
+        static_cast<IContentBoundsSource *>(doc->Instantiate(content, IContentBoundsSource::kDefaultIID)));
     PMRect r;
     bounds->GetContentBounds(r);
     EXPECT_EQ(r, PMRect(0, 0, 20, 10));
@@ -136,8 +142,9 @@ TEST(HostImages, APlacedEpsAndAFramesWrapContourAreKeptWhenSavedAndReopened) {
         content = PlaceInNewFrame(host, doc, eps);
         frame = host.Frame(doc, host.LayerOf(doc), PMRect(0, 0, 30, 30));
         {
-            InterfacePtr<IHost3703> wrap(static_cast<IHost3703 *>(doc->Instantiate(frame, IHost3703::kDefaultIID)));
-            wrap->SetWrapOption1(2, 0);
+            InterfacePtr<IItemTextWrap> wrap(
+                static_cast<IItemTextWrap *>(doc->Instantiate(frame, IItemTextWrap::kDefaultIID)));
+            wrap->SetWrapMode(2, 0);
             wrap->GetContourItemUID(contour);
         }
         ASSERT_NE(contour, kInvalidUID);
@@ -147,7 +154,8 @@ TEST(HostImages, APlacedEpsAndAFramesWrapContourAreKeptWhenSavedAndReopened) {
     HostDriver host;
     IDataBase *doc = host.Open(saved);
     ASSERT_NE(doc, nullptr);
-    InterfacePtr<IHost6605> data(static_cast<IHost6605 *>(doc->Instantiate(content, IHost6605::kDefaultIID)));
+    InterfacePtr<IVectorResourceData> data(
+        static_cast<IVectorResourceData *>(doc->Instantiate(content, IVectorResourceData::kDefaultIID)));
     ASSERT_TRUE(data);
     std::vector<uint8_t> bytes;
     int32_t length = 0;
@@ -155,15 +163,16 @@ TEST(HostImages, APlacedEpsAndAFramesWrapContourAreKeptWhenSavedAndReopened) {
     ASSERT_EQ(data->GetResourceData(0, bytes, length), 0);
     EXPECT_EQ(bytes, resources);
     EXPECT_EQ(length, static_cast<int32_t>(resources.size()));
-    InterfacePtr<IHost6604> bounds(static_cast<IHost6604 *>(doc->Instantiate(content, IHost6604::kDefaultIID)));
+    InterfacePtr<IVectorGraphicBounds> bounds(
+        static_cast<IVectorGraphicBounds *>(doc->Instantiate(content, IVectorGraphicBounds::kDefaultIID)));
     ASSERT_TRUE(bounds);
     EXPECT_EQ(bounds->GetBounds(), PMRect(10, 20, 210, 120));
-    InterfacePtr<IHost3703> wrap(static_cast<IHost3703 *>(doc->Instantiate(frame, IHost3703::kDefaultIID)));
+    InterfacePtr<IItemTextWrap> wrap(static_cast<IItemTextWrap *>(doc->Instantiate(frame, IItemTextWrap::kDefaultIID)));
     UID kept = kInvalidUID;
     wrap->GetContourItemUID(kept);
     EXPECT_EQ(kept, contour);
     EXPECT_EQ(doc->GetClass(kept), hostid::kClass_7F1342);
-    EXPECT_EQ(wrap->GetWrapOption1(), 2);
+    EXPECT_EQ(wrap->GetWrapMode(), 2);
 }
 
 std::vector<std::string> gChanges;
@@ -186,7 +195,7 @@ ErrorCode RunImageCommand(ClassID cls, IDataBase *doc, UID item, const std::stri
     InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(cls));
     if (!cmd)
         return kFailure;
-    if (InterfacePtr<IHost7307> data{cmd.get(), IHost7307::kDefaultIID})
+    if (InterfacePtr<ILinkSourceCmdData> data{cmd.get(), ILinkSourceCmdData::kDefaultIID})
         data->Set(doc, URI(file), 1, 0, 0, 0, kInvalidUID);
     cmd->SetItemList(HostDriver::List(doc, {item}));
     return CmdUtils::ProcessCommand(cmd.get());

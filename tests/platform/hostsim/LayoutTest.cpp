@@ -19,7 +19,8 @@ PMRect Bounds(IDataBase *db, UID uid) {
 
 UIDList ItemsOnPage(IDataBase *db, UID spread, int32_t page, bool16 overlapping, bool16 guides) {
     UIDList items(db);
-    InterfacePtr<IHost502> s(static_cast<IHost502 *>(db->Instantiate(spread, IHost502::kDefaultIID)));
+    InterfacePtr<ISpreadPageRoster> s(
+        static_cast<ISpreadPageRoster *>(db->Instantiate(spread, ISpreadPageRoster::kDefaultIID)));
     s->GetItemsOnPage(page, &items, 0, overlapping, guides);
     return items;
 }
@@ -41,7 +42,8 @@ TEST(HostLayout, ANewDocumentHasOneLayerAndASpreadOfOnePageAndPagesAddAndUndoAsO
     // Pages lie side by side; the page list on the root lists them in spread order.
     EXPECT_EQ(Bounds(doc, pages[1]), PMRect(hostsim::kPageWidth, 0, 2 * hostsim::kPageWidth, hostsim::kPageHeight));
     EXPECT_EQ(Bounds(doc, spreads[0]), PMRect(0, 0, 2 * hostsim::kPageWidth, hostsim::kPageHeight));
-    InterfacePtr<IHost52C> list(static_cast<IHost52C *>(doc->Instantiate(doc->GetRootUID(), IHost52C::kDefaultIID)));
+    InterfacePtr<IDocPageRoster> list(
+        static_cast<IDocPageRoster *>(doc->Instantiate(doc->GetRootUID(), IDocPageRoster::kDefaultIID)));
     ASSERT_EQ(list->GetPageCount(), 2);
     UID second = kInvalidUID;
     list->GetPageUID(second, 1);
@@ -83,7 +85,8 @@ TEST(HostLayout, FramesGroupsAndGuidesKeepTheirPlaceOnThePasteboard) {
     auto children = hostsim::HostLayout::GetChildren(doc, b);
     ASSERT_EQ(children.size(), 1u);
     EXPECT_EQ(doc->GetClass(children[0]), hostsim::kTextContentClass);
-    InterfacePtr<IHost16201> kind(static_cast<IHost16201 *>(doc->Instantiate(a, IHost16201::kDefaultIID)));
+    InterfacePtr<IFrameContentKind> kind(
+        static_cast<IFrameContentKind *>(doc->Instantiate(a, IFrameContentKind::kDefaultIID)));
     EXPECT_EQ(kind->GetContentKind(), hostsim::kGraphicContent);
 
     const UID group = host.Group(doc, {a, b});
@@ -91,7 +94,7 @@ TEST(HostLayout, FramesGroupsAndGuidesKeepTheirPlaceOnThePasteboard) {
     EXPECT_EQ(hostsim::HostLayout::GetChildren(doc, group), (std::vector<UID>{a, b}));
     EXPECT_EQ(Bounds(doc, group), PMRect(10, 20, 300, 220));
     EXPECT_EQ(Bounds(doc, a), PMRect(10, 20, 110, 220));
-    InterfacePtr<IHost2C04> h(static_cast<IHost2C04 *>(doc->Instantiate(a, IHost2C04::kDefaultIID)));
+    InterfacePtr<IPageItemTree> h(static_cast<IPageItemTree *>(doc->Instantiate(a, IPageItemTree::kDefaultIID)));
     EXPECT_EQ(h->GetParentUID(), group);
     EXPECT_EQ(h->GetSpreadUID(), host.Spreads(doc)[0]);
     EXPECT_EQ(h->GetRootUID(), doc->GetRootUID());
@@ -106,7 +109,8 @@ TEST(HostLayout, FramesGroupsAndGuidesKeepTheirPlaceOnThePasteboard) {
     const UID spread = host.Spreads(doc)[0];
     EXPECT_EQ(ItemsOnPage(doc, spread, 0, 0, 0), HostDriver::List(doc, {group}));
     EXPECT_EQ(ItemsOnPage(doc, spread, 0, 1, 1), HostDriver::List(doc, {group, off, guide}));
-    InterfacePtr<IHost3302> guideData(static_cast<IHost3302 *>(doc->Instantiate(guide, IHost3302::kDefaultIID)));
+    InterfacePtr<IGuideCmdValues> guideData(
+        static_cast<IGuideCmdValues *>(doc->Instantiate(guide, IGuideCmdValues::kDefaultIID)));
     EXPECT_EQ(guideData->GetPosition(), 72);
     EXPECT_EQ(guideData->GetOwner(), values.owner);
     EXPECT_EQ(Bounds(doc, guide), PMRect(0, 72, hostsim::kPageWidth, 72));

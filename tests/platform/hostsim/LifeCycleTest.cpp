@@ -39,7 +39,7 @@ class TestResponder final : public CResponder {
 public:
     using CResponder::CResponder;
     void Respond(ISignalMgr *manager) override {
-        InterfacePtr<IHostE1E> data(manager, IHostE1E::kDefaultIID);
+        InterfacePtr<IDocSignalData> data(manager, IDocSignalData::kDefaultIID);
         gHeard.push_back({manager->GetServiceID(), data ? data->GetDocument().GetDataBase() : nullptr});
     }
 };
@@ -145,7 +145,8 @@ TEST_F(LifeCycle, EachStepOfADocumentsLifeSendsItsSignalsInTheDocumentedOrder) {
 
 TEST_F(LifeCycle, SavesAndClosesGoThroughTheHandlerTheDocumentNames) {
     IDataBase *doc = host.NewDocument("Own");
-    InterfacePtr<IHost16C> handler(static_cast<IHost16C *>(doc->Instantiate(doc->GetRootUID(), IHost16C::kDefaultIID)));
+    InterfacePtr<IClassIdValue> handler(
+        static_cast<IClassIdValue *>(doc->Instantiate(doc->GetRootUID(), IClassIdValue::kDefaultIID)));
     EXPECT_EQ(handler->Get(), hostid::kClass_E19);
     handler->Set(kHandlerClass);
     handler.reset();
@@ -202,14 +203,14 @@ INSTANTIATE_TEST_SUITE_P(HostDocuments, AskOnClose,
 
 TEST_F(LifeCycle, ClosingTheLastWindowOrTheUtilitysCommandClosesTheDocument) {
     IDataBase *a = host.NewDocument("A");
-    InterfacePtr<IHost16436> windows(
-        static_cast<IHost16436 *>(a->Instantiate(a->GetRootUID(), IHost16436::kDefaultIID)));
+    InterfacePtr<IDocWindowRoster> windows(
+        static_cast<IDocWindowRoster *>(a->Instantiate(a->GetRootUID(), IDocWindowRoster::kDefaultIID)));
     ASSERT_EQ(windows->GetWindowCount(), 1);
     {
         InterfacePtr<IPMUnknown> window(windows->QueryNthWindow(0));
         windows.reset();
         InterfacePtr<ICommand> close(CmdUtils::CreateCommand(hostid::kClass_16444));
-        InterfacePtr<IHost16437> data(close.get(), IHost16437::kDefaultIID);
+        InterfacePtr<IDocWindowLinkData> data(close.get(), IDocWindowLinkData::kDefaultIID);
         data->Set(window.get());
         close->SetUndoability(0);
         Take();
@@ -219,7 +220,8 @@ TEST_F(LifeCycle, ClosingTheLastWindowOrTheUtilitysCommandClosesTheDocument) {
     EXPECT_EQ(Take(), (std::vector<Heard>{{hostid::kSignal_E19, a}, {hostid::kSignal_E1A, a}}));
 
     IDataBase *b = host.NewDocument("B");
-    InterfacePtr<IUtils16309> utils(static_cast<IUtils16309 *>(UtilsBoss::QueryUtils(hostid::kUtility_16309)));
+    InterfacePtr<IDocLifeRoutines> utils(
+        static_cast<IDocLifeRoutines *>(UtilsBoss::QueryUtils(hostid::kUtility_16309)));
     ASSERT_TRUE(utils);
     InterfacePtr<ICommand> cmd(utils->CreateCloseCommand(UIDRef(b, b->GetRootUID()), 0));
     ASSERT_TRUE(cmd);
@@ -232,7 +234,8 @@ TEST_F(LifeCycle, ClosingTheLastWindowOrTheUtilitysCommandClosesTheDocument) {
     IDataBase *c = host.NewDocument("C");
     ASSERT_TRUE(host.SaveAs(c, folder.Local("c.vdoc")));
     host.NewDocument("D");
-    InterfacePtr<IHostE11> files(static_cast<IHostE11 *>(host.Session()->QueryInterface(IHostE11::kDefaultIID)));
+    InterfacePtr<IOpenDocumentRoster> files(
+        static_cast<IOpenDocumentRoster *>(host.Session()->QueryInterface(IOpenDocumentRoster::kDefaultIID)));
     ASSERT_EQ(files->GetFileCount(), 1);
     EXPECT_EQ(files->GetNthFile(0).GetPath(), folder.Local("c.vdoc"));
     EXPECT_EQ(files->FindDocument(files->GetNthFile(0)), UIDRef(c, c->GetRootUID()));

@@ -14,11 +14,11 @@ TEST(HostObjectModel, CreateObjectAnswersTheClassInterfacesSharingOneCount) {
     HostDriver host;
     IPMUnknown *made = CreateObject(hostsim::kSessionClass, hostid::kInterface_10E);
     ASSERT_NE(made, nullptr);
-    InterfacePtr<IHost10E> manager(static_cast<IHost10E *>(made));
+    InterfacePtr<IPlugInDirectory> manager(static_cast<IPlugInDirectory *>(made));
     // Another interface of the same object, and back again: one object, one count.
-    InterfacePtr<IHost104> registry(manager.get());
+    InterfacePtr<IPlugInFactoryRegistry> registry(manager.get());
     ASSERT_TRUE(registry);
-    InterfacePtr<IHost10E> again(registry.get());
+    InterfacePtr<IPlugInDirectory> again(registry.get());
     EXPECT_EQ(again.get(), manager.get());
     EXPECT_EQ(manager->QueryInterface(0xAD008), nullptr);
     // The three references go; the object of no database dies with the last (ASan sees it).
@@ -41,7 +41,7 @@ TEST(HostObjectModel, ReleaseBelowZeroIsAFaultOfTheCaller) {
     HostDriver host;
     host.ExpectFaults();
     IPMUnknown *session = host.Session();
-    InterfacePtr<IHost10E> manager(session, hostid::kInterface_10E);
+    InterfacePtr<IPlugInDirectory> manager(session, hostid::kInterface_10E);
     ASSERT_TRUE(manager);
     manager->Release();
     EXPECT_TRUE(host.TakeFaults().empty());
@@ -68,7 +68,7 @@ TEST(HostObjectModel, SessionHeldAtShutDownIsAFault) {
 
 TEST(HostObjectModel, SessionAnswersTheSessionDataBase) {
     HostDriver host;
-    InterfacePtr<IHost7514> service(host.Session(), hostid::kInterface_7514);
+    InterfacePtr<ISessionDatabaseSource> service(host.Session(), hostid::kInterface_7514);
     ASSERT_TRUE(service);
     IDataBase *db = service->GetDataBase();
     ASSERT_NE(db, nullptr);

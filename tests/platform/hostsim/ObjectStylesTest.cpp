@@ -19,7 +19,7 @@ template <class Face> InterfacePtr<Face> At(IDataBase *db, UID uid) {
 
 std::u16string NameOf(IDataBase *db, UID uid) {
     PMString name;
-    if (auto named = At<IHostCA0B>(db, uid))
+    if (auto named = At<IStyleGroupName>(db, uid))
         named->GetName(name, 0);
     return name.GetUTF16();
 }
@@ -27,13 +27,13 @@ std::u16string NameOf(IDataBase *db, UID uid) {
 TEST(ObjectStylesTest, TheWorkspaceTableHoldsATreeOfGroupsAndStyles) {
     HostDriver host;
     IDataBase *db = host.OpenDocument("Styles");
-    auto table = At<IHost1B924>(db, db->GetRootUID());
+    auto table = At<IObjectStyleCatalog>(db, db->GetRootUID());
     ASSERT_TRUE(table);
-    EXPECT_TRUE(At<IHost2201>(db, db->GetRootUID()));
+    EXPECT_TRUE(At<IStyleTablesHolder>(db, db->GetRootUID()));
     // The document names itself as its workspace.
-    EXPECT_EQ(At<IHostE02>(db, db->GetRootUID())->GetDocumentRef(), UIDRef(db, db->GetRootUID()));
+    EXPECT_EQ(At<IDocumentState>(db, db->GetRootUID())->GetDocumentRef(), UIDRef(db, db->GetRootUID()));
 
-    InterfacePtr<IHost7F1040> root(table->QueryRootGroup());
+    InterfacePtr<IStyleGroupTree> root(table->QueryRootGroup());
     ASSERT_TRUE(root);
     ASSERT_EQ(root->GetChildCount(), 3); // the none style and the two basic frame styles
     EXPECT_EQ(root->GetChildUID(0), table->GetNoneStyleUID());
@@ -51,8 +51,8 @@ TEST(ObjectStylesTest, TheWorkspaceTableHoldsATreeOfGroupsAndStyles) {
     EXPECT_EQ(Styles::AddStyle(db, s, u"under a style"), kInvalidUID);
     EXPECT_EQ(NameOf(db, t), u"G\uE00BH\uE00BT");
     EXPECT_EQ(NameOf(db, g), u"G");
-    EXPECT_EQ(At<IHost1B904>(db, t)->GetName().GetUTF16(), u"G\uE00BH\uE00BT");
-    EXPECT_FALSE(At<IHost1B904>(db, g)); // a group is no style
+    EXPECT_EQ(At<IObjectStyleDescription>(db, t)->GetName().GetUTF16(), u"G\uE00BH\uE00BT");
+    EXPECT_FALSE(At<IObjectStyleDescription>(db, g)); // a group is no style
 
     struct Case {
         std::u16string path;
@@ -70,7 +70,7 @@ TEST(ObjectStylesTest, TheWorkspaceTableHoldsATreeOfGroupsAndStyles) {
 
     // Depth first, in child order; only the objects with the interface asked for.
     UIDList styles(db);
-    root->CollectDescendants(styles, IHost1B904::kDefaultIID);
+    root->CollectDescendants(styles, IObjectStyleDescription::kDefaultIID);
     std::vector<UID> got;
     for (int32_t i = 0; i < styles.Length(); ++i)
         got.push_back(styles[i]);
@@ -81,7 +81,7 @@ TEST(ObjectStylesTest, StylesKeepBasedOnShortcutSettingAndCategories) {
     HostDriver host;
     IDataBase *db = host.OpenDocument("Styles");
     const UID a = Styles::AddStyle(db, Styles::RootGroup(db), u"A");
-    auto style = At<IHost1B904>(db, a);
+    auto style = At<IObjectStyleDescription>(db, a);
     ASSERT_TRUE(style);
     EXPECT_EQ(style->GetBasedOnUID(), kInvalidUID);
     style->SetBasedOnUID(Styles::NoneStyle(db));
@@ -95,14 +95,14 @@ TEST(ObjectStylesTest, StylesKeepBasedOnShortcutSettingAndCategories) {
     EXPECT_EQ(modifiers, 3);
 
     // The workspace's setting and each style's are their own.
-    auto workspaceSetting = At<IHost1B91C>(db, db->GetRootUID());
-    auto styleSetting = At<IHost1B91C>(db, a);
+    auto workspaceSetting = At<IStyleNewSetting>(db, db->GetRootUID());
+    auto styleSetting = At<IStyleNewSetting>(db, a);
     ASSERT_TRUE(workspaceSetting && styleSetting);
     workspaceSetting->SetNewStyleSetting(7);
     EXPECT_EQ(workspaceSetting->GetNewStyleSetting(), 7);
     EXPECT_EQ(styleSetting->GetNewStyleSetting(), 0);
 
-    auto categories = At<IHost1B90F>(db, a);
+    auto categories = At<IStyleCategorySet>(db, a);
     ASSERT_TRUE(categories);
     categories->EnableCategory(0x10);
     categories->EnableCategory(0x30);
@@ -121,10 +121,10 @@ TEST(ObjectStylesTest, StylesComeBackFromTheSavedDocument) {
     IDataBase *db = host.NewDocument("Styles");
     const UID g = Styles::AddGroup(db, Styles::RootGroup(db), u"G");
     const UID s = Styles::AddStyle(db, g, u"S");
-    At<IHost1B904>(db, s)->SetBasedOnUID(Styles::NoneStyle(db));
-    At<IHost1B904>(db, s)->SetShortcut('Q', 5);
-    At<IHost1B91C>(db, s)->SetNewStyleSetting(-2);
-    At<IHost1B90F>(db, s)->EnableCategory(0x1B93E);
+    At<IObjectStyleDescription>(db, s)->SetBasedOnUID(Styles::NoneStyle(db));
+    At<IObjectStyleDescription>(db, s)->SetShortcut('Q', 5);
+    At<IStyleNewSetting>(db, s)->SetNewStyleSetting(-2);
+    At<IStyleCategorySet>(db, s)->EnableCategory(0x1B93E);
     const std::string path = folder.Local("styles.vdoc");
     ASSERT_TRUE(host.SaveAs(db, path));
     ASSERT_TRUE(host.Close(db));
@@ -132,12 +132,12 @@ TEST(ObjectStylesTest, StylesComeBackFromTheSavedDocument) {
     std::string error;
     IDataBase *back = host.Open(path, &error);
     ASSERT_TRUE(back) << error;
-    auto table = At<IHost1B924>(back, back->GetRootUID());
+    auto table = At<IObjectStyleCatalog>(back, back->GetRootUID());
     UID found = kInvalidUID;
     table->FindByPath(found, PMString(std::u16string(u"G\uE00BS")), 0);
     ASSERT_NE(found, kInvalidUID);
     EXPECT_EQ(NameOf(back, found), u"G\uE00BS");
-    auto style = At<IHost1B904>(back, found);
+    auto style = At<IObjectStyleDescription>(back, found);
     EXPECT_EQ(style->GetBasedOnUID(), table->GetNoneStyleUID());
     EXPECT_EQ(NameOf(back, table->GetNoneStyleUID()), u"[None]");
     VirtualKey key;
@@ -145,9 +145,9 @@ TEST(ObjectStylesTest, StylesComeBackFromTheSavedDocument) {
     style->GetShortcut(key, modifiers);
     EXPECT_EQ(key.GetKeyCode(), 'Q');
     EXPECT_EQ(modifiers, 5);
-    EXPECT_EQ(At<IHost1B91C>(back, found)->GetNewStyleSetting(), -2);
-    EXPECT_EQ(At<IHost1B90F>(back, found)->GetEnabledCategories(), (std::vector<ClassID>{0x1B93E}));
-    InterfacePtr<IHost7F1040> root(table->QueryRootGroup());
+    EXPECT_EQ(At<IStyleNewSetting>(back, found)->GetNewStyleSetting(), -2);
+    EXPECT_EQ(At<IStyleCategorySet>(back, found)->GetEnabledCategories(), (std::vector<ClassID>{0x1B93E}));
+    InterfacePtr<IStyleGroupTree> root(table->QueryRootGroup());
     EXPECT_EQ(root->GetChildCount(), 4); // no second set of built-in styles
 }
 
@@ -157,15 +157,15 @@ TEST(ObjectStylesTest, AttributeListsAndTextFrameOptionsComeBackFromTheSavedDocu
     IDataBase *db = host.NewDocument("Attrs");
     const UID s = Styles::AddStyle(db, Styles::RootGroup(db), u"S");
     {
-        auto list = At<IHost1B90D>(db, s);
+        auto list = At<IStyleFirstAttrList>(db, s);
         ASSERT_TRUE(list);
-        InterfacePtr<IHost6E12> weight(
-            static_cast<IHost6E12 *>(GetObjectModelInstance()->CreateObject(0x6E65, IHost6E12::kDefaultIID)));
+        InterfacePtr<IAttrDoubleValue> weight(static_cast<IAttrDoubleValue *>(
+            GetObjectModelInstance()->CreateObject(0x6E65, IAttrDoubleValue::kDefaultIID)));
         ASSERT_TRUE(weight);
         weight->SetReal(2.5);
         list->AddAttribute(weight.get(), 0x6E65);
-        InterfacePtr<IHost5A02> dashes(
-            static_cast<IHost5A02 *>(GetObjectModelInstance()->CreateObject(0x5A35, IHost5A02::kDefaultIID)));
+        InterfacePtr<IDashPatternValues> dashes(static_cast<IDashPatternValues *>(
+            GetObjectModelInstance()->CreateObject(0x5A35, IDashPatternValues::kDefaultIID)));
         ASSERT_TRUE(dashes);
         dashes->SetDashNumber(4);
         dashes->AppendDash(3.0);
@@ -173,8 +173,8 @@ TEST(ObjectStylesTest, AttributeListsAndTextFrameOptionsComeBackFromTheSavedDocu
         list->AddAttribute(dashes.get(), 0x5A35);
     }
     // A class the host has no attribute of is made by nobody.
-    EXPECT_EQ(GetObjectModelInstance()->CreateObject(0x6E65, IHost6E11::kDefaultIID), nullptr);
-    At<IHost2A8>(db, s)->DefineGutter(7.5);
+    EXPECT_EQ(GetObjectModelInstance()->CreateObject(0x6E65, IAttrLongValue::kDefaultIID), nullptr);
+    At<IStyleTextFrameOptions>(db, s)->DefineGutter(7.5);
     const std::string path = folder.Local("attrs.vdoc");
     ASSERT_TRUE(host.SaveAs(db, path));
     ASSERT_TRUE(host.Close(db));
@@ -183,26 +183,28 @@ TEST(ObjectStylesTest, AttributeListsAndTextFrameOptionsComeBackFromTheSavedDocu
     IDataBase *back = host.Open(path, &error);
     ASSERT_TRUE(back) << error;
     UID found = kInvalidUID;
-    At<IHost1B924>(back, back->GetRootUID())->FindByPath(found, PMString(std::u16string(u"S")), 0);
+    At<IObjectStyleCatalog>(back, back->GetRootUID())->FindByPath(found, PMString(std::u16string(u"S")), 0);
     ASSERT_NE(found, kInvalidUID);
-    const AttributeBossList &bosses = At<IHost1B90D>(back, found)->GetAttributes();
+    const AttributeBossList &bosses = At<IStyleFirstAttrList>(back, found)->GetAttributes();
     ASSERT_EQ(bosses.CountBosses(), 2);
     EXPECT_EQ(bosses.GetClassN(0), 0x6E65u);
-    InterfacePtr<IHost6E12> weight(static_cast<IHost6E12 *>(bosses.QueryBossN(0, IHost6E12::kDefaultIID)));
+    InterfacePtr<IAttrDoubleValue> weight(
+        static_cast<IAttrDoubleValue *>(bosses.QueryBossN(0, IAttrDoubleValue::kDefaultIID)));
     ASSERT_TRUE(weight);
     EXPECT_EQ(weight->GetReal(), 2.5);
-    InterfacePtr<IHost5A02> dashes(static_cast<IHost5A02 *>(bosses.QueryBossN(1, IHost5A02::kDefaultIID)));
+    InterfacePtr<IDashPatternValues> dashes(
+        static_cast<IDashPatternValues *>(bosses.QueryBossN(1, IDashPatternValues::kDefaultIID)));
     ASSERT_TRUE(dashes);
     EXPECT_EQ(dashes->GetDashNumber(), 4);
     ASSERT_EQ(dashes->CountDashes(), 2);
     EXPECT_EQ(dashes->GetDash(1), 1.0);
     EXPECT_EQ(dashes->GetDash(2), 0.0);
-    EXPECT_EQ(bosses.QueryBossN(2, IHost6E12::kDefaultIID), nullptr);
+    EXPECT_EQ(bosses.QueryBossN(2, IAttrDoubleValue::kDefaultIID), nullptr);
     double gutter = 0;
-    At<IHost2A8>(back, found)->GetGutter(gutter);
+    At<IStyleTextFrameOptions>(back, found)->GetGutter(gutter);
     EXPECT_EQ(gutter, 7.5);
-    EXPECT_EQ(At<IHost2A8>(back, found)->GetGutterState(), 2);
-    EXPECT_EQ(At<IHost2A8>(back, found)->GetColumnCountState(), 0);
+    EXPECT_EQ(At<IStyleTextFrameOptions>(back, found)->GetGutterState(), 2);
+    EXPECT_EQ(At<IStyleTextFrameOptions>(back, found)->GetColumnCountState(), 0);
 }
 
 } // namespace ObjectStylesTest

@@ -253,7 +253,7 @@ public:
 
 TEST_F(HostObservers, DatabaseObserversHearOfObjectsOutermostBracketsAndTheModifiedState) {
     // The session database, where the plug-in registers its database observer.
-    InterfacePtr<IHost7514> sessionDB(host.Session(), hostid::kInterface_7514);
+    InterfacePtr<ISessionDatabaseSource> sessionDB(host.Session(), hostid::kInterface_7514);
     IDataBase *db = sessionDB->GetDataBase();
     LogDatabaseObserver observer;
     observer.fExpected = db;

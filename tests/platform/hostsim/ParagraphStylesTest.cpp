@@ -21,14 +21,14 @@ template <class Face> InterfacePtr<Face> At(IDataBase *db, UID uid) {
 
 std::u16string NameOf(IDataBase *db, UID uid) {
     PMString name;
-    if (auto named = At<IHostCA0B>(db, uid))
+    if (auto named = At<IStyleGroupName>(db, uid))
         named->GetName(name, 0);
     return name.GetUTF16();
 }
 
 UID Create(IDataBase *db, const std::u16string &name, UID basedOn, UID next, UID group) {
-    InterfacePtr<IUtilsCA15> maker(static_cast<IUtilsCA15 *>(UtilsBoss::QueryUtils(0xCA15)));
-    auto workspace = At<IHost2201>(db, db->GetRootUID());
+    InterfacePtr<ITextStyleRoutines> maker(static_cast<ITextStyleRoutines *>(UtilsBoss::QueryUtils(0xCA15)));
+    auto workspace = At<IStyleTablesHolder>(db, db->GetRootUID());
     if (!maker || !workspace)
         return kInvalidUID;
     const AttributeBossList none;
@@ -42,26 +42,26 @@ UID Create(IDataBase *db, const std::u16string &name, UID basedOn, UID next, UID
 TEST(ParagraphStylesTest, TheWorkspaceHoldsTheRootAndBasicStylesAndMakesNewOnes) {
     HostDriver host;
     IDataBase *db = host.OpenDocument("Paragraphs");
-    auto table = At<IHostCA0C>(db, db->GetRootUID());
+    auto table = At<IParagraphStyleCatalog>(db, db->GetRootUID());
     ASSERT_TRUE(table);
     const UID root = table->GetRootStyleUID();
     EXPECT_EQ(NameOf(db, root), u"[No paragraph style]");
-    EXPECT_EQ(At<IHost218>(db, root)->GetBasedOnUID(), kInvalidUID);
-    EXPECT_EQ(At<IHost218>(db, root)->GetStyleKind(), 1);
+    EXPECT_EQ(At<ITextStyleDescription>(db, root)->GetBasedOnUID(), kInvalidUID);
+    EXPECT_EQ(At<ITextStyleDescription>(db, root)->GetStyleKind(), 1);
     const UID basic = table->FindByName(PMString(std::u16string(u"NormalParagraphStyle")), 0);
     EXPECT_EQ(basic, Paragraphs::BasicStyle(db));
-    EXPECT_EQ(At<IHost218>(db, basic)->GetBasedOnUID(), root);
+    EXPECT_EQ(At<ITextStyleDescription>(db, basic)->GetBasedOnUID(), root);
     // The character table has its root style only, of the other kind.
-    auto characters = At<IHostCA0D>(db, db->GetRootUID());
+    auto characters = At<ICharacterStyleCatalog>(db, db->GetRootUID());
     ASSERT_TRUE(characters);
     EXPECT_EQ(NameOf(db, characters->GetRootStyleUID()), u"[No character style]");
-    EXPECT_EQ(At<IHost218>(db, characters->GetRootStyleUID())->GetStyleKind(), 0);
+    EXPECT_EQ(At<ITextStyleDescription>(db, characters->GetRootStyleUID())->GetStyleKind(), 0);
 
     const UID body = Create(db, u"Body", basic, kInvalidUID, kInvalidUID);
     ASSERT_NE(body, kInvalidUID);
     EXPECT_EQ(table->FindByName(PMString(std::u16string(u"Body")), 0), body);
     EXPECT_EQ(table->FindByName(PMString(std::u16string(u"body")), 0), kInvalidUID); // unit for unit
-    auto info = At<IHost218>(db, body);
+    auto info = At<ITextStyleDescription>(db, body);
     EXPECT_EQ(info->GetBasedOnUID(), basic);
     EXPECT_EQ(info->GetNextStyleUID(), kInvalidUID);
     VirtualKey key;
@@ -69,18 +69,18 @@ TEST(ParagraphStylesTest, TheWorkspaceHoldsTheRootAndBasicStylesAndMakesNewOnes)
     info->GetShortcut(key, modifiers);
     EXPECT_EQ(key.GetKeyCode(), 'P');
     EXPECT_EQ(modifiers, 3);
-    EXPECT_EQ(At<IHost21B>(db, body)->GetAttributeList().CountBosses(), 0);
+    EXPECT_EQ(At<ITextStyleAttributeSet>(db, body)->GetAttributeList().CountBosses(), 0);
     // Without a base a new style stands on the root style; a style is no group to make one in.
     const UID loose = Create(db, u"Loose", kInvalidUID, body, kInvalidUID);
-    EXPECT_EQ(At<IHost218>(db, loose)->GetBasedOnUID(), root);
-    EXPECT_EQ(At<IHost218>(db, loose)->GetNextStyleUID(), body);
+    EXPECT_EQ(At<ITextStyleDescription>(db, loose)->GetBasedOnUID(), root);
+    EXPECT_EQ(At<ITextStyleDescription>(db, loose)->GetNextStyleUID(), body);
     EXPECT_EQ(Create(db, u"Under", kInvalidUID, kInvalidUID, body), kInvalidUID);
     EXPECT_EQ(Create(db, u"", kInvalidUID, kInvalidUID, kInvalidUID), kInvalidUID);
 
-    InterfacePtr<IHost7F1040> node(table->QueryRootNode());
+    InterfacePtr<IStyleGroupTree> node(table->QueryRootNode());
     ASSERT_TRUE(node);
     UIDList all(db);
-    node->CollectDescendants(all, IHost218::kDefaultIID);
+    node->CollectDescendants(all, ITextStyleDescription::kDefaultIID);
     ASSERT_EQ(all.Length(), 4);
     EXPECT_EQ(all[0], root);
     EXPECT_EQ(all[3], loose);
@@ -94,7 +94,7 @@ TEST(ParagraphStylesTest, StylesAndAnObjectStylesParagraphStyleComeBackFromTheSa
     const UID head = Create(db, u"Head", body, body, kInvalidUID);
     ASSERT_NE(head, kInvalidUID);
     const UID frame = hostsim::ObjectStyles::AddStyle(db, hostsim::ObjectStyles::RootGroup(db), u"Frame");
-    At<IHost1B918>(db, frame)->SetParagraphStyleUID(head);
+    At<IStyleParagraphLink>(db, frame)->SetParagraphStyleUID(head);
     const std::string path = folder.Local("paragraphs.vdoc");
     ASSERT_TRUE(host.SaveAs(db, path));
     ASSERT_TRUE(host.Close(db));
@@ -102,19 +102,19 @@ TEST(ParagraphStylesTest, StylesAndAnObjectStylesParagraphStyleComeBackFromTheSa
     std::string error;
     IDataBase *back = host.Open(path, &error);
     ASSERT_TRUE(back) << error;
-    auto table = At<IHostCA0C>(back, back->GetRootUID());
+    auto table = At<IParagraphStyleCatalog>(back, back->GetRootUID());
     const UID found = table->FindByName(PMString(std::u16string(u"Head")), 0);
     ASSERT_NE(found, kInvalidUID);
-    auto info = At<IHost218>(back, found);
+    auto info = At<ITextStyleDescription>(back, found);
     const UID base = info->GetBasedOnUID();
     EXPECT_EQ(NameOf(back, base), u"Body");
     EXPECT_EQ(info->GetNextStyleUID(), base);
-    EXPECT_EQ(At<IHost218>(back, base)->GetBasedOnUID(), Paragraphs::BasicStyle(back));
+    EXPECT_EQ(At<ITextStyleDescription>(back, base)->GetBasedOnUID(), Paragraphs::BasicStyle(back));
     EXPECT_EQ(NameOf(back, table->GetRootStyleUID()), u"[No paragraph style]");
     UID frameBack = kInvalidUID;
-    At<IHost1B924>(back, back->GetRootUID())->FindByPath(frameBack, PMString(std::u16string(u"Frame")), 0);
-    EXPECT_EQ(At<IHost1B918>(back, frameBack)->GetParagraphStyleUID(), found);
-    InterfacePtr<IHost7F1040> node(table->QueryRootNode());
+    At<IObjectStyleCatalog>(back, back->GetRootUID())->FindByPath(frameBack, PMString(std::u16string(u"Frame")), 0);
+    EXPECT_EQ(At<IStyleParagraphLink>(back, frameBack)->GetParagraphStyleUID(), found);
+    InterfacePtr<IStyleGroupTree> node(table->QueryRootNode());
     EXPECT_EQ(node->GetChildCount(), 4); // no second set of built-in styles
 }
 

@@ -39,15 +39,15 @@ struct Profile {
     std::string previous;
 };
 
-InterfacePtr<IHost2513> Styles(HostDriver &host) {
-    return InterfacePtr<IHost2513>(host.Session(), IHost2513::kDefaultIID);
+InterfacePtr<IPdfStyleRoster> Styles(HostDriver &host) {
+    return InterfacePtr<IPdfStyleRoster>(host.Session(), IPdfStyleRoster::kDefaultIID);
 }
 
 // Runs the export command on the document's spreads into the file.
 ErrorCode Export(IDataBase *doc, const std::string &path, bool spreads = true) {
     InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_2505));
-    InterfacePtr<IHostE03> file(cmd.get(), IHostE03::kDefaultIID);
-    InterfacePtr<IHost16318> output(cmd.get(), IHost16318::kDefaultIID);
+    InterfacePtr<ISysFileValue> file(cmd.get(), ISysFileValue::kDefaultIID);
+    InterfacePtr<IExportOutputTargets> output(cmd.get(), IExportOutputTargets::kDefaultIID);
     file->SetSysFile(IDFile(path));
     UIDList items(doc);
     for (UID s : hostsim::HostLayout::GetSpreads(doc)) {
@@ -119,7 +119,7 @@ class ExportResponder final : public CResponder {
 public:
     using CResponder::CResponder;
     void Respond(ISignalMgr *manager) override {
-        InterfacePtr<IHost16313> data(manager, IHost16313::kDefaultIID);
+        InterfacePtr<IExportSignalData> data(manager, IExportSignalData::kDefaultIID);
         gHeard.push_back({manager->GetServiceID(), data ? data->GetFormatName().GetUTF8String() : std::string(),
                           data && data->GetExportedObject() ? ::GetClass(data->GetExportedObject()) : kInvalidClass,
                           std::ifstream(gWatched).good()});
@@ -179,18 +179,18 @@ TEST(PdfExportTest, StylesComeFromTheProfileAndNewOnesAreStoredThere) {
     }
     HostDriver host;
     {
-        InterfacePtr<IHost2513> styles = Styles(host);
+        InterfacePtr<IPdfStyleRoster> styles = Styles(host);
         ASSERT_TRUE(styles);
         ASSERT_EQ(styles->GetNumStyles(), 2);
         EXPECT_EQ(styles->GetNthStyleName(0).GetUTF16(), u"[Proof]");
         EXPECT_EQ(styles->GetStyleIndexByName(PMString("Certified")), 1);
         EXPECT_EQ(styles->GetStyleIndexByName(PMString("Proof")), -1);
-        InterfacePtr<IHost2515> current(host.Session(), IHost2515::kDefaultIID);
+        InterfacePtr<ICurrentPdfSettings> current(host.Session(), ICurrentPdfSettings::kDefaultIID);
         EXPECT_EQ(current->GetPrefsName().GetUTF16(), u"Certified");
 
         const UIDRef proof = styles->GetNthStyleRef(0);
-        InterfacePtr<IHost2507> prefs(
-            static_cast<IHost2507 *>(proof.GetDataBase()->Instantiate(proof.GetUID(), IHost2507::kDefaultIID)));
+        InterfacePtr<IPdfStyleSettings> prefs(static_cast<IPdfStyleSettings *>(
+            proof.GetDataBase()->Instantiate(proof.GetUID(), IPdfStyleSettings::kDefaultIID)));
         ASSERT_TRUE(prefs);
         EXPECT_EQ(prefs->GetBleedTop(), 1);
         EXPECT_EQ(prefs->GetBleedLeft(), 3);
@@ -217,7 +217,7 @@ TEST(PdfExportTest, StylesComeFromTheProfileAndNewOnesAreStoredThere) {
 
     // The next session reads it back.
     host.Host().Reset();
-    InterfacePtr<IHost2513> again = Styles(host);
+    InterfacePtr<IPdfStyleRoster> again = Styles(host);
     EXPECT_EQ(again->GetNumStyles(), 3);
     EXPECT_EQ(again->GetStyleIndexByName(PMString("Element")), 2);
 }
@@ -225,10 +225,10 @@ TEST(PdfExportTest, StylesComeFromTheProfileAndNewOnesAreStoredThere) {
 TEST(PdfExportTest, WithoutAProfileTheBuiltInStylesAreThere) {
     Profile profile("");
     HostDriver host;
-    InterfacePtr<IHost2513> styles = Styles(host);
+    InterfacePtr<IPdfStyleRoster> styles = Styles(host);
     ASSERT_EQ(styles->GetNumStyles(), 3);
     EXPECT_EQ(styles->GetStyleIndexByName(PMString("[Press Quality]")), 1);
-    InterfacePtr<IHost2515> current(host.Session(), IHost2515::kDefaultIID);
+    InterfacePtr<ICurrentPdfSettings> current(host.Session(), ICurrentPdfSettings::kDefaultIID);
     EXPECT_EQ(current->GetPrefsName().GetUTF16(), u"[High Quality Print]");
     // Nothing to store into.
     ASSERT_EQ(styles->CreateStyle(PMString("Element")), 0);

@@ -30,7 +30,7 @@ TEST(HostPlugInLoader, LoadsThroughGetPlugInAndRegistersItsClasses) {
     ASSERT_TRUE(service);
     EXPECT_STREQ(service->TaskName(), "TestIdle");
 
-    InterfacePtr<IHost10E> manager(host.Session(), hostid::kInterface_10E);
+    InterfacePtr<IPlugInDirectory> manager(host.Session(), hostid::kInterface_10E);
     IDFile file;
     ASSERT_EQ(manager->GetPlugInFile(0xAD200, file), 1);
     EXPECT_EQ(file.GetPath(), HOSTSIM_PLUGIN_GOOD);
@@ -43,9 +43,10 @@ TEST(HostPlugInLoader, LoadsThroughGetPlugInAndRegistersItsClasses) {
     EXPECT_EQ(own.GetPath(), HOSTSIM_PLUGIN_GOOD);
 
     // Its own class is made like the host's, and names come from the class tables.
-    InterfacePtr<IHostAD021> thing(static_cast<IHostAD021 *>(CreateObject(0xAD00F, hostid::kInterface_AD021)));
+    InterfacePtr<ILibraryServiceFace> thing(
+        static_cast<ILibraryServiceFace *>(CreateObject(0xAD00F, hostid::kInterface_AD021)));
     ASSERT_TRUE(thing);
-    InterfacePtr<IHost104> registry(host.Session(), hostid::kInterface_104);
+    InterfacePtr<IPlugInFactoryRegistry> registry(host.Session(), hostid::kInterface_104);
     PMString name;
     EXPECT_EQ(registry->GetCommandClassName(0xAD00F, name), 1);
     EXPECT_EQ(name.GetUTF8String(), "TestThing");
@@ -91,7 +92,7 @@ TEST(HostPlugInLoader, PersistentImplementationsStreamTheirData) {
 
 TEST(HostPlugInLoader, ReportsPresentPlugIns) {
     HostDriver host;
-    InterfacePtr<IHost10E> manager(host.Session(), hostid::kInterface_10E);
+    InterfacePtr<IPlugInDirectory> manager(host.Session(), hostid::kInterface_10E);
     int32_t major = -1, minor = -1;
     EXPECT_EQ(manager->IsPlugInPresent(0xAD200, major, minor) & 0xFFFF, 0);
     host.Host().SetPlugInPresent(0x1234, true);

@@ -20,14 +20,15 @@ template <class Face> InterfacePtr<Face> At(IDataBase *db, UID uid) {
     return InterfacePtr<Face>(static_cast<Face *>(db->Instantiate(uid, Face::kDefaultIID)));
 }
 
-InterfacePtr<IUtils16108> SwatchUtils() {
-    return InterfacePtr<IUtils16108>(static_cast<IUtils16108 *>(UtilsBoss::QueryUtils(IUtils16108::kDefaultIID)));
+InterfacePtr<ISwatchRoutines> SwatchUtils() {
+    return InterfacePtr<ISwatchRoutines>(
+        static_cast<ISwatchRoutines *>(UtilsBoss::QueryUtils(ISwatchRoutines::kDefaultIID)));
 }
 
 // A new dash style of the document, made and named by the host's commands; kInvalidUID on failure.
 UID MakeDashStyle(IDataBase *db, const std::u16string &name, const std::vector<double> &values) {
     InterfacePtr<ICommand> create(CmdUtils::CreateCommand(hostid::kClass_5A53));
-    InterfacePtr<IHost5A09> dash(create.get(), IHost5A09::kDefaultIID);
+    InterfacePtr<IDashStyleSettings> dash(create.get(), IDashStyleSettings::kDefaultIID);
     dash->SetDashSettings(2, 3);
     dash->SetDashValues(values);
     create->SetItemList(UIDList(UIDRef(db, db->GetRootUID())));
@@ -46,13 +47,14 @@ TEST(SwatchesTest, TintsGradientOptionsAndDashStylesComeBackFromTheSavedDocument
     testsupport::TempFolder folder("hostswatches");
     IDataBase *db = host.NewDocument("Swatches");
     auto utils = SwatchUtils();
-    const UID olive = utils->CreateSpotLab(At<IHost2201>(db, db->GetRootUID()).get(), PMString(u"Olive"), 50, -10, 40);
+    const UID olive =
+        utils->CreateSpotLab(At<IStyleTablesHolder>(db, db->GetRootUID()).get(), PMString(u"Olive"), 50, -10, 40);
     const UID tint = utils->CreateTintSwatch(UIDRef(db, olive), 30);
     ASSERT_NE(tint, kInvalidUID);
     EXPECT_EQ(utils->CreateTintSwatch(UIDRef(db, olive), 30), tint);       // one tint per base and value
     EXPECT_EQ(utils->CreateTintSwatch(UIDRef(db, tint), 10), kInvalidUID); // no tint of a tint
     const UID fade = hostsim::Swatches::AddGradient(db, u"Fade", 1, {{0, 50, 5, {1, 0, 0}}, {100, 50, 5, {0, 0, 1}}});
-    At<IHost14C>(db, fade)->SetGradientOptions(1, 2, 3, 4, 5);
+    At<ISwatchGradientOptions>(db, fade)->SetGradientOptions(1, 2, 3, 4, 5);
     const UID dots = MakeDashStyle(db, u"Dots", {1, 2, 3});
     ASSERT_NE(dots, kInvalidUID);
     const std::string path = folder.Local("swatches.vdoc");
@@ -64,14 +66,14 @@ TEST(SwatchesTest, TintsGradientOptionsAndDashStylesComeBackFromTheSavedDocument
     ASSERT_TRUE(back) << error;
     EXPECT_EQ(utils->GetBaseSwatch(back, tint), olive);
     EXPECT_EQ(utils->GetTintSwatch(UIDRef(back, olive), 30), tint);
-    EXPECT_EQ(At<IHost1F0E>(back, tint)->GetTintValue(), 30);
-    EXPECT_EQ(At<IHost1F04>(back, olive)->GetColorModel(), 1);
-    EXPECT_EQ(At<IHost1F01>(back, tint)->GetComponents(), (std::vector<double>{50, -10, 40}));
+    EXPECT_EQ(At<ISwatchTintValues>(back, tint)->GetTintValue(), 30);
+    EXPECT_EQ(At<ISwatchColorModel>(back, olive)->GetColorModel(), 1);
+    EXPECT_EQ(At<ISwatchColorValues>(back, tint)->GetComponents(), (std::vector<double>{50, -10, 40}));
     int16_t a = 0, b = 0, e = 0;
     int32_t c = 0, d = 0;
-    At<IHost14C>(back, fade)->GetGradientOptions(a, b, c, d, e);
+    At<ISwatchGradientOptions>(back, fade)->GetGradientOptions(a, b, c, d, e);
     EXPECT_EQ((std::vector<int32_t>{a, b, c, d, e}), (std::vector<int32_t>{1, 2, 3, 4, 5}));
-    auto dash = At<IHost5A09>(back, dots);
+    auto dash = At<IDashStyleSettings>(back, dots);
     ASSERT_TRUE(dash);
     EXPECT_EQ(dash->GetDashShortSetting(), 2);
     EXPECT_EQ(dash->GetDashLongSetting(), 3);
@@ -85,17 +87,17 @@ TEST(SwatchesTest, TheChangeColourCommandIsUndoneAndRefusesWhatIsNoColour) {
     IDataBase *db = host.NewDocument("Swatches");
     const UID red = hostsim::Swatches::AddColor(db, u"Red", 5, {1, 0, 0});
     InterfacePtr<ICommand> change(CmdUtils::CreateCommand(hostid::kClass_1F0E));
-    InterfacePtr<IHost1F01> color(change.get(), IHost1F01::kDefaultIID);
-    InterfacePtr<IHost1F0E> tint(change.get(), IHost1F0E::kDefaultIID);
+    InterfacePtr<ISwatchColorValues> color(change.get(), ISwatchColorValues::kDefaultIID);
+    InterfacePtr<ISwatchTintValues> tint(change.get(), ISwatchTintValues::kDefaultIID);
     ASSERT_TRUE(color && tint);
     color->SetColor(6, {0, 1, 1, 0});
     tint->SetTintValue(-1);
     change->SetItemList(UIDList(UIDRef(db, red)));
     ASSERT_EQ(CmdUtils::ProcessCommand(change.get()), kSuccess);
-    EXPECT_EQ(At<IHost1F01>(db, red)->GetColorSpace(), 6);
-    EXPECT_EQ(At<IHost1F04>(db, red)->GetColorModel(), 0); // no model given: kept
+    EXPECT_EQ(At<ISwatchColorValues>(db, red)->GetColorSpace(), 6);
+    EXPECT_EQ(At<ISwatchColorModel>(db, red)->GetColorModel(), 0); // no model given: kept
     ASSERT_TRUE(host.Undo(db));
-    EXPECT_EQ(At<IHost1F01>(db, red)->GetComponents(), (std::vector<double>{1, 0, 0}));
+    EXPECT_EQ(At<ISwatchColorValues>(db, red)->GetComponents(), (std::vector<double>{1, 0, 0}));
 
     const UID fade = hostsim::Swatches::AddGradient(db, u"Fade", 1, {});
     InterfacePtr<ICommand> wrong(CmdUtils::CreateCommand(hostid::kClass_1F0E));

@@ -47,13 +47,13 @@ TEST(TablesTest, ATableTakesAnAnchorCharacterPerRowAndAThreadPerCell) {
     OneTable t;
     ASSERT_NE(t.table, kInvalidUID);
     EXPECT_EQ(HostText::GetText(t.doc, t.story), u"ab\x16\x16\rmerged cell text\rx\ry\r");
-    InterfacePtr<IHost202> model(t.Query<IHost202>(t.story));
-    InterfacePtr<IHostB62D> list(model.get(), IHostB62D::kDefaultIID);
+    InterfacePtr<IStoryTextStore> model(t.Query<IStoryTextStore>(t.story));
+    InterfacePtr<IStoryTableRoster> list(model.get(), IStoryTableRoster::kDefaultIID);
     ASSERT_EQ(list->GetTableCount(), 1);
     UID listed = kInvalidUID;
     list->GetTableUID(listed, 0);
     EXPECT_EQ(listed, t.table);
-    InterfacePtr<IHostB64F> anchor(t.Query<IHostB64F>(t.table));
+    InterfacePtr<ITableTextAnchor> anchor(t.Query<ITableTextAnchor>(t.table));
     EXPECT_EQ(anchor->GetAnchorTextIndex(), 2);
     EXPECT_EQ(anchor->GetTextRange().Start(), 2);
     EXPECT_EQ(anchor->GetTextRange().End(), 4);
@@ -61,10 +61,10 @@ TEST(TablesTest, ATableTakesAnAnchorCharacterPerRowAndAThreadPerCell) {
     ASSERT_TRUE(HostText::InsertText(t.doc, t.story, 0, u"zz"));
     EXPECT_EQ(anchor->GetAnchorTextIndex(), 4);
 
-    InterfacePtr<IHostB606> grid(t.Query<IHostB606>(t.table));
+    InterfacePtr<ITableGridModel> grid(t.Query<ITableGridModel>(t.table));
     EXPECT_EQ(grid->GetTotalRows(), RowRange(0, 2));
     EXPECT_EQ(grid->GetTotalCols(), ColRange(0, 2));
-    InterfacePtr<IHostB61E> geometry(t.Query<IHostB61E>(t.table));
+    InterfacePtr<ITableGridSizes> geometry(t.Query<ITableGridSizes>(t.table));
     EXPECT_EQ(geometry->GetRowHeights(RowRange(0, 2)), 36);
     EXPECT_EQ(geometry->GetColWidths(ColRange(1, 5)), 40);
     // Each address: whether a cell begins there, and the text of the cell covering it.
@@ -75,15 +75,15 @@ TEST(TablesTest, ATableTakesAnAnchorCharacterPerRowAndAThreadPerCell) {
     } cases[] = {{{0, 0}, true, 7, 16}, {{0, 1}, false, 7, 16}, {{1, 0}, true, 24, 1}, {{1, 1}, true, 26, 1}};
     for (const Case &c : cases) {
         EXPECT_EQ(grid->IsAnchor(c.at) != 0, c.anchor) << c.at.row << c.at.col;
-        InterfacePtr<IHost7F1240> content(grid->QueryCellContent(c.at));
+        InterfacePtr<ITableCellContent> content(grid->QueryCellContent(c.at));
         ASSERT_TRUE(content);
         EXPECT_TRUE(content->IsTextCell());
-        InterfacePtr<IHost271> range(content.get(), IHost271::kDefaultIID);
+        InterfacePtr<ITableCellTextSpan> range(content.get(), ITableCellTextSpan::kDefaultIID);
         int32_t length = -1;
         EXPECT_EQ(range->GetTextStart(&length), c.start);
         EXPECT_EQ(length, c.length);
     }
-    EXPECT_FALSE(InterfacePtr<IHost7F1240>(grid->QueryCellContent(GridAddress(2, 0))));
+    EXPECT_FALSE(InterfacePtr<ITableCellContent>(grid->QueryCellContent(GridAddress(2, 0))));
 }
 
 TEST(TablesTest, TheAnchorIsALineAsHighAsTheTableAndEachCellIsComposedInItsParcel) {
@@ -106,21 +106,21 @@ TEST(TablesTest, TheAnchorIsALineAsHighAsTheTableAndEachCellIsComposedInItsParce
                          "24+2 base 12 high 12 parcel 4 at 20,36"}));
 
     const UID tableFrame = HostTables::GetTableFrame(t.doc, t.table);
-    InterfacePtr<IHostCA13> shown(t.Query<IHostCA13>(tableFrame));
+    InterfacePtr<IFrameContentLink> shown(t.Query<IFrameContentLink>(tableFrame));
     ASSERT_TRUE(shown);
-    EXPECT_EQ(InterfacePtr<IHostB606>(shown->QueryTableModel()).get(), t.Query<IHostB606>(t.table).get());
+    EXPECT_EQ(InterfacePtr<ITableGridModel>(shown->QueryTableModel()).get(), t.Query<ITableGridModel>(t.table).get());
     EXPECT_EQ(shown->GetTextStart(), 5);
     EXPECT_EQ(shown->GetTextLength(), 21);
     // The table frame is in the column that shows the anchor, inside the text frame's content.
-    InterfacePtr<IHost2C04> hierarchy(t.Query<IHost2C04>(tableFrame));
-    InterfacePtr<IHost2C04> column(hierarchy->QueryParent());
-    InterfacePtr<IHost2C04> content(column ? column->QueryParent() : nullptr);
+    InterfacePtr<IPageItemTree> hierarchy(t.Query<IPageItemTree>(tableFrame));
+    InterfacePtr<IPageItemTree> column(hierarchy->QueryParent());
+    InterfacePtr<IPageItemTree> content(column ? column->QueryParent() : nullptr);
     ASSERT_TRUE(content);
     EXPECT_EQ(::GetUID(content.get()), HostText::ContentOfFrame(t.doc, t.frame));
 
-    InterfacePtr<IHostB606> grid(t.Query<IHostB606>(t.table));
-    InterfacePtr<IHost7F1240> cell(grid->QueryCellContent(GridAddress(1, 1)));
-    InterfacePtr<IHost276> parcels(cell.get(), IHost276::kDefaultIID);
+    InterfacePtr<ITableGridModel> grid(t.Query<ITableGridModel>(t.table));
+    InterfacePtr<ITableCellContent> cell(grid->QueryCellContent(GridAddress(1, 1)));
+    InterfacePtr<ICellParcelRoster> parcels(cell.get(), ICellParcelRoster::kDefaultIID);
     const ParcelKey key = parcels->GetFirstParcelKey();
     ASSERT_TRUE(key.IsValid());
     EXPECT_FALSE(parcels->IsParcelExcluded(key));
@@ -139,9 +139,9 @@ TEST(TablesTest, ARowTooLowForALineExcludesItsParcelsAndUnfitSpecsMakeNoTable) {
     low.colWidths = {30};
     const UID lowTable = HostTables::CreateTable(t.doc, t.story, 0, low);
     ASSERT_NE(lowTable, kInvalidUID);
-    InterfacePtr<IHostB606> grid(t.Query<IHostB606>(lowTable));
-    InterfacePtr<IHost7F1240> cell(grid->QueryCellContent(GridAddress(0, 0)));
-    InterfacePtr<IHost276> parcels(cell.get(), IHost276::kDefaultIID);
+    InterfacePtr<ITableGridModel> grid(t.Query<ITableGridModel>(lowTable));
+    InterfacePtr<ITableCellContent> cell(grid->QueryCellContent(GridAddress(0, 0)));
+    InterfacePtr<ICellParcelRoster> parcels(cell.get(), ICellParcelRoster::kDefaultIID);
     EXPECT_TRUE(parcels->IsParcelExcluded(parcels->GetFirstParcelKey()));
 
     const std::u16string before = HostText::GetText(t.doc, t.story);
@@ -191,9 +191,9 @@ TEST(TablesTest, HeaderAndFooterRowsTakeNoAnchorCharacterAndABodyRowIsNeeded) {
             EXPECT_EQ(HostText::GetText(t.doc, t.story), before) << c.header << c.footer;
             continue;
         }
-        InterfacePtr<IHostB64F> anchor(t.Query<IHostB64F>(table));
+        InterfacePtr<ITableTextAnchor> anchor(t.Query<ITableTextAnchor>(table));
         EXPECT_EQ(anchor->GetTextLength(), 1);
-        InterfacePtr<IHostB606> grid(t.Query<IHostB606>(table));
+        InterfacePtr<ITableGridModel> grid(t.Query<ITableGridModel>(table));
         EXPECT_EQ(grid->GetHeaderRows(), RowRange(0, 1));
         EXPECT_EQ(grid->GetFooterRows(), RowRange(2, 1));
         // One character for the body row; three empty cell threads.
@@ -239,18 +239,18 @@ TEST(TablesTest, MergedCellsDropTheTextsOfTheirAreaAndRefuseWhatTheyCannotJoin) 
     spec.cellTexts = {u"p", u"", u"", u"q"};
     const UID second = HostTables::CreateTable(t.doc, t.story, 0, spec);
     ASSERT_NE(second, kInvalidUID);
-    InterfacePtr<IHostB63B> first(t.Query<IHostB63B>(t.table));
+    InterfacePtr<ITableCommandMaker> first(t.Query<ITableCommandMaker>(t.table));
     for (const GridArea &refused :
          {GridArea(0, 1, 2, 2), GridArea(0, 0, 2, 1), GridArea(1, 0, 2, 1), GridArea(1, 0, 3, 1)})
         EXPECT_EQ(first->MergeCells(refused), 1) << refused.topRow << refused.leftCol << refused.bottomRow;
     const std::u16string before = HostText::GetText(t.doc, t.story);
 
-    InterfacePtr<IHostB63B> commands(t.Query<IHostB63B>(second));
+    InterfacePtr<ITableCommandMaker> commands(t.Query<ITableCommandMaker>(second));
     ASSERT_EQ(commands->MergeCells(GridArea(0, 0, 2, 1)), 0);
     // The second table's threads came after the first's; the texts of the area went, so the merged
     // cell starts empty, and so did the covered cell's thread.
     EXPECT_EQ(HostText::GetText(t.doc, t.story), before.substr(0, before.size() - 6) + u"\r\rq\r");
-    InterfacePtr<IHostB606> grid(t.Query<IHostB606>(second));
+    InterfacePtr<ITableGridModel> grid(t.Query<ITableGridModel>(second));
     EXPECT_EQ(grid->GetCellSpan(GridAddress(0, 0)), GridSpan(2, 1));
     EXPECT_FALSE(grid->IsAnchor(GridAddress(1, 0)));
     struct Case {
@@ -260,9 +260,9 @@ TEST(TablesTest, MergedCellsDropTheTextsOfTheirAreaAndRefuseWhatTheyCannotJoin) 
     };
     for (const Case &c : {Case{t.table, {0, 0}, u"merged cell text"}, Case{t.table, {1, 1}, u"y"},
                           Case{second, {0, 0}, u""}, Case{second, {0, 1}, u""}, Case{second, {1, 1}, u"q"}}) {
-        InterfacePtr<IHostB606> model(t.Query<IHostB606>(c.table));
-        InterfacePtr<IHost7F1240> content(model->QueryCellContent(c.at));
-        InterfacePtr<IHost271> range(content.get(), IHost271::kDefaultIID);
+        InterfacePtr<ITableGridModel> model(t.Query<ITableGridModel>(c.table));
+        InterfacePtr<ITableCellContent> content(model->QueryCellContent(c.at));
+        InterfacePtr<ITableCellTextSpan> range(content.get(), ITableCellTextSpan::kDefaultIID);
         ASSERT_TRUE(range) << c.at.row << c.at.col;
         int32_t length = -1;
         const int32_t start = range->GetTextStart(&length);
@@ -282,7 +282,7 @@ TEST(TablesTest, TheCreateCommandMakesATableOfEqualRowsAndColumns) {
     };
     for (const Case &c : {Case{1, 2, 1, 90, 40, true}, Case{1, 0, 1, 90, 40, false}, Case{0, 1, 0, 0, 40, false}}) {
         InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_B60E));
-        InterfacePtr<IHostB613> data(command.get(), IHostB613::kDefaultIID);
+        InterfacePtr<ITableCreateCmdData> data(command.get(), ITableCreateCmdData::kDefaultIID);
         ASSERT_TRUE(data);
         data->Set(t.doc, t.story, 1, c.header, c.body, c.footer, 3, &c.width, &c.height, hostid::kClass_B665, 0);
         const ErrorCode rc = CmdUtils::ProcessCommand(command.get());
@@ -291,10 +291,10 @@ TEST(TablesTest, TheCreateCommandMakesATableOfEqualRowsAndColumns) {
             continue;
         ASSERT_EQ(command->GetItemListReference(0).Length(), 1);
         const UID table = command->GetItemListReference(0).At(0);
-        InterfacePtr<IHostB61E> geometry(t.Query<IHostB61E>(table));
+        InterfacePtr<ITableGridSizes> geometry(t.Query<ITableGridSizes>(table));
         EXPECT_DOUBLE_EQ(geometry->GetRowHeights(RowRange(1, 1)), 10);
         EXPECT_DOUBLE_EQ(geometry->GetColWidths(ColRange(2, 1)), 30);
-        InterfacePtr<IHostB64F> anchor(t.Query<IHostB64F>(table));
+        InterfacePtr<ITableTextAnchor> anchor(t.Query<ITableTextAnchor>(table));
         EXPECT_EQ(anchor->GetAnchorTextIndex(), 1);
         EXPECT_EQ(anchor->GetTextLength(), 2);
     }

@@ -23,7 +23,7 @@ template <class Face> InterfacePtr<Face> In(const AttributeBossList &list, Class
 }
 
 int16_t FlagOf(ClassID cls) {
-    auto flag = Make<IHost232>(cls);
+    auto flag = Make<IParagraphFlagValue>(cls);
     return flag ? flag->GetParagraphFlag() : int16_t{-1};
 }
 
@@ -34,49 +34,49 @@ TEST(TextAttributesTest, TextAttributesTellParagraphFromCharacterAndTableAttribu
     EXPECT_EQ(FlagOf(0x1B29), 1); // tab stops
     // A table attribute answers the mark, not the flag.
     EXPECT_EQ(FlagOf(0x10463), -1);
-    EXPECT_TRUE(Make<IHostB61C>(0x10463));
+    EXPECT_TRUE(Make<IAttrTableResourceValue>(0x10463));
     InterfacePtr<IPMUnknown> mark(GetObjectModelInstance()->CreateObject(0x10463, 0xB61B));
     EXPECT_TRUE(mark);
     // Each class answers its own family's interface only.
-    EXPECT_TRUE(Make<IHost1B06>(0x1B03));
-    EXPECT_FALSE(Make<IHost1B02>(0x1B03));
+    EXPECT_TRUE(Make<IAttrRealValue>(0x1B03));
+    EXPECT_FALSE(Make<IAttrUnsignedShortValue>(0x1B03));
 }
 
 TEST(TextAttributesTest, AListReplacesAnAttributeOfTheSameClassAndKeepsTheOthers) {
     testsupport::HostDriver host;
     AttributeBossList list;
     for (double size : {9.0, 14.0}) {
-        auto value = Make<IHost1B06>(0x1B03);
+        auto value = Make<IAttrRealValue>(0x1B03);
         ASSERT_TRUE(value);
         value->SetRealValue(size);
         list.ApplyAttribute(value.get(), kInvalidClass);
     }
-    auto track = Make<IHost1B06>(0x1B0B);
+    auto track = Make<IAttrRealValue>(0x1B0B);
     track->SetRealValue(-20);
     list.ApplyAttribute(track.get(), kInvalidClass);
     ASSERT_EQ(list.CountBosses(), 2);
-    EXPECT_EQ(In<IHost1B06>(list, 0x1B03)->GetRealValue(), 14.0);
-    EXPECT_EQ(In<IHost1B06>(list, 0x1B0B)->GetRealValue(), -20.0);
-    EXPECT_FALSE(In<IHost1B06>(list, 0x1B06));
-    EXPECT_FALSE(In<IHost1B02>(list, 0x1B03));
+    EXPECT_EQ(In<IAttrRealValue>(list, 0x1B03)->GetRealValue(), 14.0);
+    EXPECT_EQ(In<IAttrRealValue>(list, 0x1B0B)->GetRealValue(), -20.0);
+    EXPECT_FALSE(In<IAttrRealValue>(list, 0x1B06));
+    EXPECT_FALSE(In<IAttrUnsignedShortValue>(list, 0x1B03));
 }
 
 TEST(TextAttributesTest, AttributeListsKeepTextAttributeValuesInTheirSavedForm) {
     testsupport::HostDriver host;
     AttributeBossList list;
-    auto size = Make<IHost1B06>(0x1B03);
+    auto size = Make<IAttrRealValue>(0x1B03);
     size->SetRealValue(11.5);
     list.ApplyAttribute(size.get(), kInvalidClass);
-    auto ligatures = Make<IHost1B02>(0x1B08);
+    auto ligatures = Make<IAttrUnsignedShortValue>(0x1B08);
     ligatures->SetValue16(65535);
     list.ApplyAttribute(ligatures.get(), kInvalidClass);
-    auto face = Make<IHost1B0D>(0x1B02);
+    auto face = Make<IAttrFontFaceValue>(0x1B02);
     const int32_t numbers[] = {1, -2};
     face->SetFaceName(PMString(u"Bold"), 1);
     face->SetFaceNumbers(2, numbers);
     face->SetFaceShort(-7);
     list.ApplyAttribute(face.get(), kInvalidClass);
-    auto tabs = Make<IHost1B05>(0x1B29);
+    auto tabs = Make<IAttrTabStopsValue>(0x1B29);
     TabStopTable table;
     TabStop stop;
     stop.SetPosition(72);
@@ -85,7 +85,7 @@ TEST(TextAttributesTest, AttributeListsKeepTextAttributeValuesInTheirSavedForm) 
     table.Insert(stop);
     tabs->SetTabStops(table);
     list.ApplyAttribute(tabs.get(), kInvalidClass);
-    auto special = Make<IHost1B14>(0x1B5E);
+    auto special = Make<IAttrByteTextValue>(0x1B5E);
     special->SetCString("gr\xc3\xbcn");
     special->SetCStringNumber(9);
     list.ApplyAttribute(special.get(), kInvalidClass);
@@ -102,21 +102,21 @@ TEST(TextAttributesTest, AttributeListsKeepTextAttributeValuesInTheirSavedForm) 
         hostsim::XferAttributeList(*in, back);
     }
     ASSERT_EQ(back.CountBosses(), 5);
-    EXPECT_EQ(In<IHost1B06>(back, 0x1B03)->GetRealValue(), 11.5);
-    EXPECT_EQ(In<IHost1B02>(back, 0x1B08)->GetValue16(), 65535);
-    auto faceBack = In<IHost1B0D>(back, 0x1B02);
+    EXPECT_EQ(In<IAttrRealValue>(back, 0x1B03)->GetRealValue(), 11.5);
+    EXPECT_EQ(In<IAttrUnsignedShortValue>(back, 0x1B08)->GetValue16(), 65535);
+    auto faceBack = In<IAttrFontFaceValue>(back, 0x1B02);
     ASSERT_TRUE(faceBack);
     EXPECT_EQ(faceBack->GetFaceName().GetUTF16(), u"Bold");
     ASSERT_EQ(faceBack->CountFaceNumbers(), 2);
     EXPECT_EQ(faceBack->GetFaceNumbers()[1], -2);
     EXPECT_EQ(faceBack->GetFaceShort(), -7);
-    const TabStopTable tabsBack = In<IHost1B05>(back, 0x1B29)->GetTabStops();
+    const TabStopTable tabsBack = In<IAttrTabStopsValue>(back, 0x1B29)->GetTabStops();
     ASSERT_EQ(tabsBack.size(), 1);
     EXPECT_EQ(tabsBack[0].GetPosition(), 72.0);
     EXPECT_EQ(tabsBack[0].GetAlignToChar(), ',');
     EXPECT_EQ(tabsBack[0].GetLeader().GetUTF16(), u"..");
-    EXPECT_EQ(In<IHost1B14>(back, 0x1B5E)->GetCString(), "gr\xc3\xbcn");
-    EXPECT_EQ(In<IHost1B14>(back, 0x1B5E)->GetCStringNumber(), 9);
+    EXPECT_EQ(In<IAttrByteTextValue>(back, 0x1B5E)->GetCString(), "gr\xc3\xbcn");
+    EXPECT_EQ(In<IAttrByteTextValue>(back, 0x1B5E)->GetCStringNumber(), 9);
 }
 
 } // namespace TextAttributesTest

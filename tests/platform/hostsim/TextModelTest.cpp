@@ -104,9 +104,9 @@ TEST(TextModelTest, TheTextCommandsWorkWithinOneThreadAndFailOtherwise) {
     auto run = [&](ClassID cls, int32_t start, int32_t end, const char16_t *text) {
         InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(cls));
         cmd->SetItemList(HostDriver::List(t.doc, {t.story}));
-        InterfacePtr<IHost1015>(cmd.get(), IHost1015::kDefaultIID)->Set(start, end, 0);
+        InterfacePtr<ITextSpanValue>(cmd.get(), ITextSpanValue::kDefaultIID)->Set(start, end, 0);
         if (text)
-            InterfacePtr<IHost236>(cmd.get(), IHost236::kDefaultIID)
+            InterfacePtr<ITextInsertCmdData>(cmd.get(), ITextInsertCmdData::kDefaultIID)
                 ->SetText(WideStringConstPtr(new WideString(text, -1)));
         return CmdUtils::ProcessCommand(cmd.get());
     };

@@ -21,7 +21,7 @@ using testsupport::HostDriver;
 
 ErrorCode RunInset(IDataBase *db, UID frame, double inset, const PMRect &sides) {
     InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kCommand_370E));
-    InterfacePtr<IHost370C> data(cmd.get(), IHost370C::kDefaultIID);
+    InterfacePtr<IFrameInsetValues> data(cmd.get(), IFrameInsetValues::kDefaultIID);
     if (!cmd || !data)
         return kFailure;
     data->SetInset(inset);
@@ -95,7 +95,7 @@ TEST(HostTextOptions, CommandsRefuseItemsWithoutTheOptionAndTheGridTakesOnlyFlag
 
     // One item without the option refuses the whole list: the text item is left as it was.
     InterfacePtr<ICommand> method(CmdUtils::CreateCommand(hostid::kCommand_28F));
-    InterfacePtr<IHost1002> value(method.get(), IHost1002::kDefaultIID);
+    InterfacePtr<IInt32Value> value(method.get(), IInt32Value::kDefaultIID);
     ASSERT_TRUE(method && value);
     value->Set(5);
     UIDList both(UIDRef(doc, item));
@@ -112,7 +112,7 @@ TEST(HostTextOptions, CommandsRefuseItemsWithoutTheOptionAndTheGridTakesOnlyFlag
     start.increment = 1;
     ASSERT_TRUE(HostTextOptions::SetGrid(doc, item, start));
     InterfacePtr<ICommand> gridCmd(CmdUtils::CreateCommand(hostid::kCommand_CA0F));
-    InterfacePtr<IHost2AE> grid(gridCmd.get(), IHost2AE::kDefaultIID);
+    InterfacePtr<IFrameBaselineGrid> grid(gridCmd.get(), IFrameBaselineGrid::kDefaultIID);
     ASSERT_TRUE(gridCmd && grid);
     const int16_t use = 0;
     const double offset = 9, increment = 18;

@@ -27,15 +27,18 @@ struct StyledStory {
         EXPECT_TRUE(HostText::SetPrimaryText(doc, story, u"abcdefgh"));
     }
     ErrorCode Apply(int32_t start, int32_t count, UID style, ClassID strand) {
-        InterfacePtr<IHost2FE> commands(static_cast<IHost2FE *>(doc->Instantiate(story, IHost2FE::kDefaultIID)));
+        InterfacePtr<ITextCommandMaker> commands(
+            static_cast<ITextCommandMaker *>(doc->Instantiate(story, ITextCommandMaker::kDefaultIID)));
         InterfacePtr<ICommand> command(
             commands ? commands->CreateApplyStyleCommand(start, count, style, strand, 1, 0, 0) : nullptr);
         return command ? CmdUtils::ProcessCommand(command.get()) : kFailure;
     }
     // The (style, remaining length) at every position of the story's text on the strand.
     static std::vector<std::pair<UID, int32_t>> Runs(IDataBase *db, UID story, ClassID strand) {
-        InterfacePtr<IHost202> text(static_cast<IHost202 *>(db->Instantiate(story, IHost202::kDefaultIID)));
-        InterfacePtr<IHost20A> reader(static_cast<IHost20A *>(text->QueryStrand(strand, IHost20A::kDefaultIID)));
+        InterfacePtr<IStoryTextStore> text(
+            static_cast<IStoryTextStore *>(db->Instantiate(story, IStoryTextStore::kDefaultIID)));
+        InterfacePtr<IStoryStyleRuns> reader(
+            static_cast<IStoryStyleRuns *>(text->QueryStrand(strand, IStoryStyleRuns::kDefaultIID)));
         std::vector<std::pair<UID, int32_t>> runs;
         for (int32_t p = 0; reader && p < text->TotalLength();) {
             int32_t length = 0;
@@ -50,9 +53,9 @@ struct StyledStory {
     ErrorCode Run(ClassID cls, int32_t start, int32_t end, const char16_t *inserted) {
         InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(cls));
         cmd->SetItemList(HostDriver::List(doc, {story}));
-        InterfacePtr<IHost1015>(cmd.get(), IHost1015::kDefaultIID)->Set(start, end, 0);
+        InterfacePtr<ITextSpanValue>(cmd.get(), ITextSpanValue::kDefaultIID)->Set(start, end, 0);
         if (inserted)
-            InterfacePtr<IHost236>(cmd.get(), IHost236::kDefaultIID)
+            InterfacePtr<ITextInsertCmdData>(cmd.get(), ITextInsertCmdData::kDefaultIID)
                 ->SetText(WideStringConstPtr(new WideString(inserted, -1)));
         return CmdUtils::ProcessCommand(cmd.get());
     }
@@ -72,15 +75,16 @@ TEST(TextStyleStrandsTest, StylesOfEachStrandGiveTheirRunsAndRefuseRangesOutside
               (RunList{{kInvalidUID, 2}, {40, 3}, {kInvalidUID, 4}}));
     EXPECT_EQ(StyledStory::Runs(t.doc, t.story, hostid::kClass_236), (RunList{{50, 9}}));
     // The remaining length is counted from the position asked, not from the run's start.
-    InterfacePtr<IHost202> text(static_cast<IHost202 *>(t.doc->Instantiate(t.story, IHost202::kDefaultIID)));
-    InterfacePtr<IHost20A> reader(
-        static_cast<IHost20A *>(text->QueryStrand(hostid::kClass_235, IHost20A::kDefaultIID)));
+    InterfacePtr<IStoryTextStore> text(
+        static_cast<IStoryTextStore *>(t.doc->Instantiate(t.story, IStoryTextStore::kDefaultIID)));
+    InterfacePtr<IStoryStyleRuns> reader(
+        static_cast<IStoryStyleRuns *>(text->QueryStrand(hostid::kClass_235, IStoryStyleRuns::kDefaultIID)));
     int32_t length = -1;
     EXPECT_EQ(reader->GetStyleAt(3, length), 40u);
     EXPECT_EQ(length, 2);
     EXPECT_EQ(reader->GetStyleAt(9, length), kInvalidUID);
     EXPECT_EQ(length, 0);
-    EXPECT_FALSE(InterfacePtr<IPMUnknown>(text->QueryStrand(hostid::kClass_234, IHost20A::kDefaultIID)));
+    EXPECT_FALSE(InterfacePtr<IPMUnknown>(text->QueryStrand(hostid::kClass_234, IStoryStyleRuns::kDefaultIID)));
     struct Bad {
         int32_t start, count;
         ClassID strand;
@@ -129,8 +133,8 @@ TEST(TextStyleStrandsTest, StylesMoveWithInsertsAndDeletesAreUndoneAndComeBackSa
 
 // A font attribute of the class naming the family UID, in a list of its own.
 AttributeBossList FontList(ClassID cls, UID family) {
-    InterfacePtr<IHost1B01> font(
-        static_cast<IHost1B01 *>(GetObjectModelInstance()->CreateObject(cls, IHost1B01::kDefaultIID)));
+    InterfacePtr<IAttrResourceUIDValue> font(static_cast<IAttrResourceUIDValue *>(
+        GetObjectModelInstance()->CreateObject(cls, IAttrResourceUIDValue::kDefaultIID)));
     EXPECT_TRUE(font);
     AttributeBossList list;
     if (font) {
@@ -142,9 +146,10 @@ AttributeBossList FontList(ClassID cls, UID family) {
 
 // (length, the family UID of each of the two classes, kInvalidUID when absent) run by run.
 std::vector<std::vector<int32_t>> FontRuns(IDataBase *db, UID story) {
-    InterfacePtr<IHost202> text(static_cast<IHost202 *>(db->Instantiate(story, IHost202::kDefaultIID)));
-    InterfacePtr<IHost20A> reader(
-        static_cast<IHost20A *>(text->QueryStrand(hostid::kClass_235, IHost20A::kDefaultIID)));
+    InterfacePtr<IStoryTextStore> text(
+        static_cast<IStoryTextStore *>(db->Instantiate(story, IStoryTextStore::kDefaultIID)));
+    InterfacePtr<IStoryStyleRuns> reader(
+        static_cast<IStoryStyleRuns *>(text->QueryStrand(hostid::kClass_235, IStoryStyleRuns::kDefaultIID)));
     std::vector<std::vector<int32_t>> runs;
     for (int32_t p = 0; reader && p < text->TotalLength();) {
         int32_t length = 0;
@@ -153,7 +158,8 @@ std::vector<std::vector<int32_t>> FontRuns(IDataBase *db, UID story) {
             break;
         std::vector<int32_t> run{length};
         for (const ClassID cls : {ClassID(0x1B2B), ClassID(0x4233)}) {
-            InterfacePtr<IHost1B01> font(static_cast<IHost1B01 *>(list->QueryByClassID(cls, IHost1B01::kDefaultIID)));
+            InterfacePtr<IAttrResourceUIDValue> font(
+                static_cast<IAttrResourceUIDValue *>(list->QueryByClassID(cls, IAttrResourceUIDValue::kDefaultIID)));
             run.push_back(font ? static_cast<int32_t>(font->GetUIDValue()) : 0);
         }
         runs.push_back(run);
@@ -166,7 +172,8 @@ TEST(TextStyleStrandsTest, LocalAttributesAddToWhatEachCharacterHasAndMoveWithTh
     StyledStory t; // 9 characters
     testsupport::TempFolder folder("overrides");
     auto command = [&](int32_t start, int32_t end, const AttributeBossList &list, ClassID strand) {
-        InterfacePtr<IHost2FE> commands(static_cast<IHost2FE *>(t.doc->Instantiate(t.story, IHost2FE::kDefaultIID)));
+        InterfacePtr<ITextCommandMaker> commands(
+            static_cast<ITextCommandMaker *>(t.doc->Instantiate(t.story, ITextCommandMaker::kDefaultIID)));
         InterfacePtr<ICommand> apply(commands->CreateApplyAttributesCommand(RangeData(start, end), list, strand));
         return apply ? CmdUtils::ProcessCommand(apply.get()) : kFailure;
     };

@@ -46,12 +46,13 @@ protected:
 };
 
 TEST_F(ToolItemCommandsTest, APathIsPlacedByItsMatrixAndTheItemsBoundsFollowIt) {
-    InterfacePtr<IHost16CF> own(static_cast<IHost16CF *>(doc->Instantiate(frame, IHost16CF::kDefaultIID)));
+    InterfacePtr<IItemPathPoints> own(
+        static_cast<IItemPathPoints *>(doc->Instantiate(frame, IItemPathPoints::kDefaultIID)));
     ASSERT_TRUE(own);
     const int32_t pathsBefore = own->GetPathCount();
     InterfacePtr<ICommand> cmd = Command(hostid::kClass_6214, doc, {frame});
-    InterfacePtr<IHost16CF> path(cmd.get(), IHost16CF::kDefaultIID);
-    InterfacePtr<IHost6201> placing(cmd.get(), IHost6201::kDefaultIID);
+    InterfacePtr<IItemPathPoints> path(cmd.get(), IItemPathPoints::kDefaultIID);
+    InterfacePtr<IPathPlacingCmdData> placing(cmd.get(), IPathPlacingCmdData::kDefaultIID);
     ASSERT_TRUE(path && placing);
     const int32_t open = path->NewPath(8);
     path->AddPoint(open, PMPathPoint(PMPoint(100, 100)));
@@ -66,7 +67,8 @@ TEST_F(ToolItemCommandsTest, APathIsPlacedByItsMatrixAndTheItemsBoundsFollowIt) 
     EXPECT_EQ(own->GetPathPoint(0, 1).GetAnchorPoint(), PMPoint(20, 15));
     EXPECT_TRUE(own->IsPathOpen(0));
     // The matrix of the frame stays: its inner bounds are the placed path's.
-    InterfacePtr<IHost16C8> geometry(static_cast<IHost16C8 *>(doc->Instantiate(frame, IHost16C8::kDefaultIID)));
+    InterfacePtr<IItemBoundsSpace> geometry(
+        static_cast<IItemBoundsSpace *>(doc->Instantiate(frame, IItemBoundsSpace::kDefaultIID)));
     EXPECT_EQ(geometry->GetInnerBounds(), PMRect(-20, -15, 20, 15));
 
     ASSERT_TRUE(host.Undo(doc));
@@ -92,8 +94,8 @@ TEST_F(ToolItemCommandsTest, BoundsAreFittedToTheRectangleKeptInsideTheLimit) {
     };
     for (const Case &c : cases) {
         InterfacePtr<ICommand> cmd = Command(hostid::kClass_2C26, doc, {frame});
-        InterfacePtr<IHost2C1D> rects(cmd.get(), IHost2C1D::kDefaultIID);
-        InterfacePtr<IHost830> limit(cmd.get(), IHost830::kDefaultIID);
+        InterfacePtr<IBoundsRectsCmdData> rects(cmd.get(), IBoundsRectsCmdData::kDefaultIID);
+        InterfacePtr<IBoundsLimitCmdData> limit(cmd.get(), IBoundsLimitCmdData::kDefaultIID);
         ASSERT_TRUE(rects && limit);
         rects->Set(std::vector<PMRect>{c.rect}, 2, PMMatrix());
         limit->Set(1, c.limit, PMMatrix());
@@ -108,8 +110,8 @@ TEST_F(ToolItemCommandsTest, BoundsAreFittedToTheRectangleKeptInsideTheLimit) {
 
 TEST_F(ToolItemCommandsTest, TheRelatedSettingNeedsAnObjectOfADatabase) {
     InterfacePtr<ICommand> good = Command(hostid::kClass_6222, doc, {});
-    InterfacePtr<IHost1004> object(good.get(), IHost1004::kDefaultIID);
-    InterfacePtr<IHost1003> flag(good.get(), IHost1003::kDefaultIID);
+    InterfacePtr<ICmdItemRefData> object(good.get(), ICmdItemRefData::kDefaultIID);
+    InterfacePtr<IBooleanValue> flag(good.get(), IBooleanValue::kDefaultIID);
     ASSERT_TRUE(object && flag);
     flag->Set(0);
     object->Set(UIDRef(doc, frame));

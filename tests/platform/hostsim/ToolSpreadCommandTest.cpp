@@ -25,7 +25,7 @@ TEST(ToolSpreadCommand, ASpreadOfTheDocumentBecomesTheViewsAndAnythingElseFails)
     InterfacePtr<IControlView> view(static_cast<IControlView *>(CreateObject(0x7F0035, IControlView::kDefaultIID)));
     ASSERT_TRUE(view);
     hostsim::ui::ShowSpread(view.get(), UIDRef(doc, first));
-    InterfacePtr<IHost1D00C> data(view.get(), IHost1D00C::kDefaultIID);
+    InterfacePtr<IDragParentInfo> data(view.get(), IDragParentInfo::kDefaultIID);
     ASSERT_TRUE(data);
     EXPECT_EQ(data->GetCurrentParent(kInvalidUID), host.LayerOf(doc, 0));
 
@@ -43,7 +43,7 @@ TEST(ToolSpreadCommand, ASpreadOfTheDocumentBecomesTheViewsAndAnythingElseFails)
     };
     for (const Case &c : cases) {
         InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_50B));
-        InterfacePtr<IHost1005> target(cmd.get(), IHost1005::kDefaultIID);
+        InterfacePtr<ICmdViewTarget> target(cmd.get(), ICmdViewTarget::kDefaultIID);
         ASSERT_TRUE(cmd && target);
         target->Set(UIDRef(doc, doc->GetRootUID()), c.withView ? static_cast<IPMUnknown *>(data.get()) : nullptr);
         UIDList items(doc);
@@ -59,7 +59,8 @@ TEST(ToolSpreadCommand, ASpreadOfTheDocumentBecomesTheViewsAndAnythingElseFails)
     EXPECT_EQ(data->GetCurrentParent(kInvalidUID), host.LayerOf(doc, 1));
     EXPECT_EQ(data->GetCurrentParent(first), kInvalidUID);
 
-    InterfacePtr<IUtils2C3B> spreads(static_cast<IUtils2C3B *>(UtilsBoss::QueryUtils(IUtils2C3B::kDefaultIID)));
+    InterfacePtr<IViewSpreadRoutines> spreads(
+        static_cast<IViewSpreadRoutines *>(UtilsBoss::QueryUtils(IViewSpreadRoutines::kDefaultIID)));
     ASSERT_TRUE(spreads);
     const PMRect lower = hostsim::HostLayout::GetPasteboardBounds(doc, second);
     EXPECT_EQ(spreads->GetSpreadAt(doc, PMPoint(10, 10)), first);

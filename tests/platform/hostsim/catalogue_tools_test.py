@@ -20,8 +20,9 @@ expected = [
     "ix/Uses.h:4: interface 0x10E slot 9 is not in the catalogue",
     "ix/Uses.h:5: interface 0x123456 is not in the catalogue",
     "ix/Uses.h:6: command 0xABCDE is not in the catalogue",
-    "ix/Uses.h:7: interface 0x999999 is not in the catalogue",
+    "ix/Uses.h:7: IHost" "999999 calls a host interface by its id; use its catalogue name",
     "ix/Uses.h:8: interface 0x1D03E slot 15 is not in the catalogue",
+    "ix/Uses.h:9: interface 0x10E slot 7 is not in the catalogue",
 ]
 if check.returncode != 1 or check.stdout.splitlines() != expected:
     failures.append(f"id check: exit {check.returncode}, printed:\n{check.stdout}")

@@ -16,7 +16,7 @@ int32_t &NextNumber() {
     return next;
 }
 
-class Identity final : public CPMUnknown<IHost7F3801> {
+class Identity final : public CPMUnknown<IDocIdentity> {
 public:
     using CPMUnknown::CPMUnknown;
     // Giving the number is no change of the document: it stays unmodified.
@@ -40,7 +40,8 @@ private:
 } // namespace document_identity
 
 void DocumentIdentity::Register(ImplementationTable &table) {
-    table.Add(MakeFactoryRecord<document_identity::Identity, IHost7F3801>(hostid::kImpl_7F3802, "DocumentIdentity"), 0);
+    table.Add(MakeFactoryRecord<document_identity::Identity, IDocIdentity>(hostid::kImpl_7F3802, "DocumentIdentity"),
+              0);
 }
 
 } // namespace hostsim

@@ -17,7 +17,7 @@ namespace document_margin_prefs {
 // As a new page's own margins.
 constexpr double kDefaultMargin = 36.0;
 
-class MarginPrefs final : public CPMUnknown<IHost51E> {
+class MarginPrefs final : public CPMUnknown<IMarginPreferenceValues> {
 public:
     using CPMUnknown::CPMUnknown;
     void GetMargins(double &left, double &top, double &right, double &bottom) const override {
@@ -49,7 +49,7 @@ private:
     int16_t fFlag = 0;
 };
 
-class MarginPrefsData final : public CPMUnknown<IHost51F> {
+class MarginPrefsData final : public CPMUnknown<IMarginPreferenceCmdData> {
 public:
     using CPMUnknown::CPMUnknown;
     void Set(IDataBase *db, double left, double top, double right, double bottom, const int32_t *) override {
@@ -69,13 +69,13 @@ class MarginPrefsCommand final : public Command {
 public:
     explicit MarginPrefsCommand(IPMUnknown *boss) : Command(boss) {}
     void SetUpTarget() override {
-        InterfacePtr<IHost51F> face(GetBoss(), IHost51F::kDefaultIID);
+        InterfacePtr<IMarginPreferenceCmdData> face(GetBoss(), IMarginPreferenceCmdData::kDefaultIID);
         if (auto *data = static_cast<MarginPrefsData *>(face.get()); data && data->fDB)
             SetTarget(data->fDB);
         Command::SetUpTarget();
     }
     void Do() override {
-        InterfacePtr<IHost51F> face(GetBoss(), IHost51F::kDefaultIID);
+        InterfacePtr<IMarginPreferenceCmdData> face(GetBoss(), IMarginPreferenceCmdData::kDefaultIID);
         auto *data = static_cast<MarginPrefsData *>(face.get());
         if (!data || !DocumentMarginPrefs::Set(data->fDB, data->fWidths[0], data->fWidths[1], data->fWidths[2],
                                                data->fWidths[3], data->fFlag)) {
@@ -88,8 +88,9 @@ public:
 } // namespace document_margin_prefs
 
 bool DocumentMarginPrefs::Set(IDataBase *db, double left, double top, double right, double bottom, int16_t flag) {
-    InterfacePtr<IHost51E> face(db ? static_cast<IHost51E *>(db->Instantiate(db->GetRootUID(), IHost51E::kDefaultIID))
-                                   : nullptr);
+    InterfacePtr<IMarginPreferenceValues> face(db ? static_cast<IMarginPreferenceValues *>(db->Instantiate(
+                                                        db->GetRootUID(), IMarginPreferenceValues::kDefaultIID))
+                                                  : nullptr);
     if (!face)
         return false;
     static_cast<document_margin_prefs::MarginPrefs *>(face.get())->Set(left, top, right, bottom, flag);
@@ -98,8 +99,8 @@ bool DocumentMarginPrefs::Set(IDataBase *db, double left, double top, double rig
 
 void DocumentMarginPrefs::Register(ImplementationTable &table) {
     using namespace document_margin_prefs;
-    table.Add(MakeFactoryRecord<MarginPrefs, IHost51E>(hostid::kImpl_7F3000, "MarginPrefs"), 0);
-    table.Add(MakeFactoryRecord<MarginPrefsData, IHost51F>(hostid::kImpl_7F3001, "MarginPrefsData"), 0);
+    table.Add(MakeFactoryRecord<MarginPrefs, IMarginPreferenceValues>(hostid::kImpl_7F3000, "MarginPrefs"), 0);
+    table.Add(MakeFactoryRecord<MarginPrefsData, IMarginPreferenceCmdData>(hostid::kImpl_7F3001, "MarginPrefsData"), 0);
     table.Add(MakeFactoryRecord<MarginPrefsCommand, ICommand>(hostid::kImpl_7F3002, "MarginPrefsCommand"), 0);
 }
 

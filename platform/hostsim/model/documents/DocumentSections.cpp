@@ -38,7 +38,7 @@ std::vector<UID> AllPages(IDataBase *document) {
 }
 
 // A section: the page it starts at and the number that page shows.
-class SectionData final : public CPMUnknown<IHost4C02> {
+class SectionData final : public CPMUnknown<IDocSectionRoster> {
 public:
     using CPMUnknown::CPMUnknown;
     UID GetNthSection(int32_t) const override { return kInvalidUID; }
@@ -59,7 +59,7 @@ public:
 };
 
 // The document's sections in page order.
-class SectionList final : public CPMUnknown<IHost4C02> {
+class SectionList final : public CPMUnknown<IDocSectionRoster> {
 public:
     using CPMUnknown::CPMUnknown;
     UID GetNthSection(int32_t index) const override {
@@ -78,7 +78,7 @@ public:
     }
 
     IDataBase *DataBase() const { return static_cast<HostObject *>(GetBoss())->GetDataBase(); }
-    SectionData *Section(UID uid) const { return ImplAt<SectionData>(DataBase(), uid, IHost4C02::kDefaultIID); }
+    SectionData *Section(UID uid) const { return ImplAt<SectionData>(DataBase(), uid, IDocSectionRoster::kDefaultIID); }
     int32_t StartIndex(UID section) const {
         SectionData *data = Section(section);
         return data ? DocumentSections::PageIndex(DataBase(), data->fFirstPage) : -1;
@@ -120,10 +120,10 @@ private:
 };
 
 SectionList *ListOf(IDataBase *db) {
-    return db ? ImplAt<SectionList>(db, db->GetRootUID(), IHost4C02::kDefaultIID) : nullptr;
+    return db ? ImplAt<SectionList>(db, db->GetRootUID(), IDocSectionRoster::kDefaultIID) : nullptr;
 }
 
-class SectionSetData final : public CPMUnknown<IHost4C03> {
+class SectionSetData final : public CPMUnknown<ISectionCmdData> {
 public:
     using CPMUnknown::CPMUnknown;
     void Set(IDataBase *db, UID firstPage, int32_t number, int32_t, int32_t, ClassID, int32_t, int32_t) override {
@@ -141,13 +141,13 @@ class SectionCommand final : public Command {
 public:
     explicit SectionCommand(IPMUnknown *boss) : Command(boss) {}
     void SetUpTarget() override {
-        InterfacePtr<IHost4C03> face(GetBoss(), IHost4C03::kDefaultIID);
+        InterfacePtr<ISectionCmdData> face(GetBoss(), ISectionCmdData::kDefaultIID);
         if (auto *data = static_cast<SectionSetData *>(face.get()); data && data->fDB)
             SetTarget(data->fDB);
         Command::SetUpTarget();
     }
     void Do() override {
-        InterfacePtr<IHost4C03> face(GetBoss(), IHost4C03::kDefaultIID);
+        InterfacePtr<ISectionCmdData> face(GetBoss(), ISectionCmdData::kDefaultIID);
         auto *data = static_cast<SectionSetData *>(face.get());
         SectionList *list = data ? ListOf(data->fDB) : nullptr;
         if (!list || DocumentSections::PageIndex(data->fDB, data->fFirstPage) < 0 || data->fNumber < 1)
@@ -212,7 +212,7 @@ public:
     }
 };
 
-class NewSpreadData final : public CPMUnknown<IHost516> {
+class NewSpreadData final : public CPMUnknown<INewSpreadCmdData> {
 public:
     using CPMUnknown::CPMUnknown;
     void Set(IDataBase *db, int32_t, int32_t position, int32_t, int32_t count, const std::vector<PMRect> &, int32_t,
@@ -232,13 +232,13 @@ class NewSpreadCommand final : public Command {
 public:
     explicit NewSpreadCommand(IPMUnknown *boss) : Command(boss) {}
     void SetUpTarget() override {
-        InterfacePtr<IHost516> face(GetBoss(), IHost516::kDefaultIID);
+        InterfacePtr<INewSpreadCmdData> face(GetBoss(), INewSpreadCmdData::kDefaultIID);
         if (auto *data = static_cast<NewSpreadData *>(face.get()); data && data->fDB)
             SetTarget(data->fDB);
         Command::SetUpTarget();
     }
     void Do() override {
-        InterfacePtr<IHost516> face(GetBoss(), IHost516::kDefaultIID);
+        InterfacePtr<INewSpreadCmdData> face(GetBoss(), INewSpreadCmdData::kDefaultIID);
         auto *data = static_cast<NewSpreadData *>(face.get());
         if (!data || !data->fDB || data->fCount < 1)
             return SectionFail("a new spread needs a document and pages");
@@ -270,13 +270,13 @@ int32_t DocumentSections::PageIndex(IDataBase *document, UID page) {
 
 void RegisterSectionImplementations(ImplementationTable &table) {
     using namespace document_sections;
-    table.Add(MakeFactoryRecord<SectionData, IHost4C02>(hostid::kImpl_7F1B08, "SectionData"), 0);
-    table.Add(MakeFactoryRecord<SectionList, IHost4C02>(hostid::kImpl_7F1B09, "SectionList"), 0);
+    table.Add(MakeFactoryRecord<SectionData, IDocSectionRoster>(hostid::kImpl_7F1B08, "SectionData"), 0);
+    table.Add(MakeFactoryRecord<SectionList, IDocSectionRoster>(hostid::kImpl_7F1B09, "SectionList"), 0);
     table.Add(MakeFactoryRecord<SectionCommand, ICommand>(hostid::kImpl_7F1B0A, "SectionCommand"), 0);
-    table.Add(MakeFactoryRecord<SectionSetData, IHost4C03>(hostid::kImpl_7F1B0B, "SectionSetData"), 0);
+    table.Add(MakeFactoryRecord<SectionSetData, ISectionCmdData>(hostid::kImpl_7F1B0B, "SectionSetData"), 0);
     table.Add(MakeFactoryRecord<DeletePageCommand, ICommand>(hostid::kImpl_7F1B0D, "DeletePageCommand"), 0);
     table.Add(MakeFactoryRecord<NewSpreadCommand, ICommand>(hostid::kImpl_7F1B0E, "NewSpreadCommand"), 0);
-    table.Add(MakeFactoryRecord<NewSpreadData, IHost516>(hostid::kImpl_7F1B0F, "NewSpreadData"), 0);
+    table.Add(MakeFactoryRecord<NewSpreadData, INewSpreadCmdData>(hostid::kImpl_7F1B0F, "NewSpreadData"), 0);
 }
 
 } // namespace hostsim

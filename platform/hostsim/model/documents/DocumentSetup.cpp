@@ -51,7 +51,7 @@ void XferShort(IPMStream &s, int16_t &value) {
         value = static_cast<int16_t>(wide);
 }
 
-class DocumentSetup final : public CPMUnknown<IHost515> {
+class DocumentSetup final : public CPMUnknown<IDocPageSetup> {
 public:
     using CPMUnknown::CPMUnknown;
     int32_t GetPageCount() const override { return PageCountOf(static_cast<HostObject *>(GetBoss())->GetDataBase()); }
@@ -88,12 +88,12 @@ private:
 };
 
 DocumentSetup *SetupOf(IDataBase *db) {
-    InterfacePtr<IHost515> face(db ? static_cast<IHost515 *>(db->Instantiate(db->GetRootUID(), IHost515::kDefaultIID))
-                                   : nullptr);
+    InterfacePtr<IDocPageSetup> face(
+        db ? static_cast<IDocPageSetup *>(db->Instantiate(db->GetRootUID(), IDocPageSetup::kDefaultIID)) : nullptr);
     return static_cast<DocumentSetup *>(face.get());
 }
 
-class SetupData final : public CPMUnknown<IHost50E> {
+class SetupData final : public CPMUnknown<IPageSetupCmdData> {
 public:
     using CPMUnknown::CPMUnknown;
     void Set(IDataBase *db, double, double, int16_t pageCount, int16_t a, int16_t, int32_t c, int16_t d) override {
@@ -117,13 +117,13 @@ class SetupCommand final : public Command {
 public:
     explicit SetupCommand(IPMUnknown *boss) : Command(boss) {}
     void SetUpTarget() override {
-        InterfacePtr<IHost50E> face(GetBoss(), IHost50E::kDefaultIID);
+        InterfacePtr<IPageSetupCmdData> face(GetBoss(), IPageSetupCmdData::kDefaultIID);
         if (auto *data = static_cast<SetupData *>(face.get()); data && data->fDB)
             SetTarget(data->fDB);
         Command::SetUpTarget();
     }
     void Do() override {
-        InterfacePtr<IHost50E> face(GetBoss(), IHost50E::kDefaultIID);
+        InterfacePtr<IPageSetupCmdData> face(GetBoss(), IPageSetupCmdData::kDefaultIID);
         auto *data = static_cast<SetupData *>(face.get());
         if (!data || !data->fDB || data->fPageCount < 1 || HostLayout::GetSpreads(data->fDB).empty())
             return SetupFail("a document setup needs a document and at least one page");
@@ -155,8 +155,8 @@ bool SetDocumentSetupValues(IDataBase *db, const DocumentSetupValues &values) {
 
 void RegisterSetupImplementations(ImplementationTable &table) {
     using namespace document_setup;
-    table.Add(MakeFactoryRecord<DocumentSetup, IHost515>(hostid::kImpl_7F1B13, "DocumentSetup"), 0);
-    table.Add(MakeFactoryRecord<SetupData, IHost50E>(hostid::kImpl_7F1B14, "SetupData"), 0);
+    table.Add(MakeFactoryRecord<DocumentSetup, IDocPageSetup>(hostid::kImpl_7F1B13, "DocumentSetup"), 0);
+    table.Add(MakeFactoryRecord<SetupData, IPageSetupCmdData>(hostid::kImpl_7F1B14, "SetupData"), 0);
     table.Add(MakeFactoryRecord<SetupCommand, ICommand>(hostid::kImpl_7F1B15, "SetupCommand"), 0);
 }
 

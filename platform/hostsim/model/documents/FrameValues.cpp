@@ -11,7 +11,7 @@ namespace hostsim {
 
 namespace frame_values {
 
-class FrameValueData final : public CPMUnknown<IHost520> {
+class FrameValueData final : public CPMUnknown<IFramePreferenceValues> {
 public:
     using CPMUnknown::CPMUnknown;
     int32_t GetInt() const override { return fInt; }
@@ -41,8 +41,9 @@ private:
 } // namespace frame_values
 
 bool FrameValues::Set(IDataBase *db, int32_t integer, double real, int16_t flag) {
-    InterfacePtr<IHost520> face(db ? static_cast<IHost520 *>(db->Instantiate(db->GetRootUID(), IHost520::kDefaultIID))
-                                   : nullptr);
+    InterfacePtr<IFramePreferenceValues> face(db ? static_cast<IFramePreferenceValues *>(db->Instantiate(
+                                                       db->GetRootUID(), IFramePreferenceValues::kDefaultIID))
+                                                 : nullptr);
     if (!face)
         return false;
     static_cast<frame_values::FrameValueData *>(face.get())->Set(integer, real, flag);
@@ -50,7 +51,9 @@ bool FrameValues::Set(IDataBase *db, int32_t integer, double real, int16_t flag)
 }
 
 void FrameValues::Register(ImplementationTable &table) {
-    table.Add(MakeFactoryRecord<frame_values::FrameValueData, IHost520>(hostid::kImpl_7F2A06, "FrameValueData"), 0);
+    table.Add(
+        MakeFactoryRecord<frame_values::FrameValueData, IFramePreferenceValues>(hostid::kImpl_7F2A06, "FrameValueData"),
+        0);
 }
 
 } // namespace hostsim

@@ -14,7 +14,7 @@ namespace hostsim {
 
 namespace frame_values_command {
 
-class FrameValueCommandData final : public CPMUnknown<IHost521> {
+class FrameValueCommandData final : public CPMUnknown<IFramePreferenceCmdData> {
 public:
     using CPMUnknown::CPMUnknown;
     void Set(IDataBase *db, int32_t integer, double real, int16_t flag, const int32_t *, int32_t) override {
@@ -33,13 +33,13 @@ class FrameValueCommand final : public Command {
 public:
     explicit FrameValueCommand(IPMUnknown *boss) : Command(boss) {}
     void SetUpTarget() override {
-        InterfacePtr<IHost521> face(GetBoss(), IHost521::kDefaultIID);
+        InterfacePtr<IFramePreferenceCmdData> face(GetBoss(), IFramePreferenceCmdData::kDefaultIID);
         if (auto *data = static_cast<FrameValueCommandData *>(face.get()); data && data->fDB)
             SetTarget(data->fDB);
         Command::SetUpTarget();
     }
     void Do() override {
-        InterfacePtr<IHost521> face(GetBoss(), IHost521::kDefaultIID);
+        InterfacePtr<IFramePreferenceCmdData> face(GetBoss(), IFramePreferenceCmdData::kDefaultIID);
         auto *data = static_cast<FrameValueCommandData *>(face.get());
         if (!data || !FrameValues::Set(data->fDB, data->fInt, data->fReal, data->fFlag)) {
             PMString message("the frame values need a document that has them");
@@ -52,7 +52,9 @@ public:
 
 void RegisterFrameValueCommand(ImplementationTable &table) {
     using namespace frame_values_command;
-    table.Add(MakeFactoryRecord<FrameValueCommandData, IHost521>(hostid::kImpl_7F2D00, "FrameValueCommandData"), 0);
+    table.Add(MakeFactoryRecord<FrameValueCommandData, IFramePreferenceCmdData>(hostid::kImpl_7F2D00,
+                                                                                "FrameValueCommandData"),
+              0);
     table.Add(MakeFactoryRecord<FrameValueCommand, ICommand>(hostid::kImpl_7F2D01, "FrameValueCommand"), 0);
 }
 

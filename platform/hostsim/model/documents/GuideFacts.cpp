@@ -11,20 +11,20 @@ namespace hostsim {
 
 namespace guide_facts {
 
-class GuideFacts final : public CPMUnknown<IHost3301> {
+class GuideFacts final : public CPMUnknown<IGuideFacts> {
 public:
     using CPMUnknown::CPMUnknown;
     int16_t GetOrientation() const override {
-        InterfacePtr<IHost3302> values(GetBoss(), IHost3302::kDefaultIID);
+        InterfacePtr<IGuideCmdValues> values(GetBoss(), IGuideCmdValues::kDefaultIID);
         return values && values->IsHorizontal() ? 1 : 0;
     }
     const double *GetPositionPtr() const override {
-        InterfacePtr<IHost3302> values(GetBoss(), IHost3302::kDefaultIID);
+        InterfacePtr<IGuideCmdValues> values(GetBoss(), IGuideCmdValues::kDefaultIID);
         fPosition = values ? values->GetPosition() : 0.0;
         return &fPosition;
     }
     const UID *GetOwnerPtr() const override {
-        InterfacePtr<IHost3302> values(GetBoss(), IHost3302::kDefaultIID);
+        InterfacePtr<IGuideCmdValues> values(GetBoss(), IGuideCmdValues::kDefaultIID);
         fOwner = values ? values->GetOwner() : kInvalidUID;
         return &fOwner;
     }
@@ -37,7 +37,7 @@ private:
 } // namespace guide_facts
 
 void RegisterGuideFactImplementations(ImplementationTable &table) {
-    table.Add(MakeFactoryRecord<guide_facts::GuideFacts, IHost3301>(hostid::kImpl_7F1B10, "GuideFacts"), 0);
+    table.Add(MakeFactoryRecord<guide_facts::GuideFacts, IGuideFacts>(hostid::kImpl_7F1B10, "GuideFacts"), 0);
 }
 
 } // namespace hostsim

@@ -53,7 +53,7 @@ void RegisterOwnedItemImplementations(ImplementationTable &table);
 void RegisterFootnoteMarkerImplementations(ImplementationTable &table);
 void RegisterUnitImplementations(ImplementationTable &table);
 void RegisterQuitImplementations(ImplementationTable &table);
-IHost7F073A *QueryFrontViewData();
+ILayoutViewState *QueryFrontViewData();
 void GetFrontItemList(UIDList &items, IPMUnknown *source);
 
 namespace {
@@ -68,7 +68,7 @@ HostDataBase *DataBaseOf(IPMUnknown *boss) {
     return static_cast<HostDataBase *>(static_cast<HostObject *>(boss)->GetDataBase());
 }
 
-class DocumentData final : public CPMUnknown<IHostE02> {
+class DocumentData final : public CPMUnknown<IDocumentState> {
 public:
     using CPMUnknown::CPMUnknown;
     PMString GetName() const override {
@@ -95,7 +95,7 @@ public:
     int32_t fState = 0;
 };
 
-class DocumentUpdates final : public CPMUnknown<IHost1012> {
+class DocumentUpdates final : public CPMUnknown<IDocUpdateBracket> {
 public:
     using CPMUnknown::CPMUnknown;
     void SetUpdatesOn(bool16 on) override {
@@ -108,28 +108,29 @@ public:
     int32_t fTurnedOff = 0;
 };
 
-class LayoutUtils final : public CPMUnknown<IUtils1D03E> {
+class LayoutUtils final : public CPMUnknown<ILayoutViewRoutines> {
 public:
     using CPMUnknown::CPMUnknown;
     IDataBase *GetFrontDocument() override { return HostDocuments::Get().GetFront(); }
     IPMUnknown *QueryFrontItemSource() const override { return QueryFrontViewData(); }
-    IHost7F073A *QueryFrontViewData() const override { return hostsim::QueryFrontViewData(); }
+    ILayoutViewState *QueryFrontViewData() const override { return hostsim::QueryFrontViewData(); }
     void GetItemList(UIDList &items, IPMUnknown *source) const override { GetFrontItemList(items, source); }
     PMPoint ConvertWindowToView(IControlView *view, const SysPoint &point) const override {
         const PMRect box = view ? view->GetBBox() : PMRect();
         return PMPoint(point.h - box.Left(), point.v - box.Top());
     }
     IPMUnknown *GetViewLayoutData(IControlView *view) const override {
-        InterfacePtr<IHost1D00C> data(view, IHost1D00C::kDefaultIID);
+        InterfacePtr<IDragParentInfo> data(view, IDragParentInfo::kDefaultIID);
         return data.get();
     }
     IPMUnknown *GetViewSpreadPages(IControlView *view) const override {
-        InterfacePtr<IHost1D00C> data(view, IHost1D00C::kDefaultIID);
+        InterfacePtr<IDragParentInfo> data(view, IDragParentInfo::kDefaultIID);
         const UIDRef spread = data ? data->GetCurrentSpread() : UIDRef();
         IDataBase *db = spread.GetDataBase();
         if (!db || !db->IsValidUID(spread.GetUID()))
             return nullptr;
-        InterfacePtr<IHost502> pages(static_cast<IHost502 *>(db->Instantiate(spread.GetUID(), IHost502::kDefaultIID)));
+        InterfacePtr<ISpreadPageRoster> pages(
+            static_cast<ISpreadPageRoster *>(db->Instantiate(spread.GetUID(), ISpreadPageRoster::kDefaultIID)));
         return pages.get();
     }
     // A point off the spread's pages goes to their nearest edge.
@@ -144,7 +145,7 @@ public:
         return PMPoint(screen.X() - origin.X(), screen.Y() - origin.Y());
     }
     PMPoint ConstrainPoint(const PMPoint &point, IPMUnknown *, IPMUnknown *spreadPages, uint32_t) const override {
-        InterfacePtr<IHost502> pages(spreadPages, IHost502::kDefaultIID);
+        InterfacePtr<ISpreadPageRoster> pages(spreadPages, ISpreadPageRoster::kDefaultIID);
         if (!pages)
             return point;
         PMRect bounds;
@@ -202,9 +203,9 @@ void RegisterModelImplementations(ImplementationTable &table) {
     DocumentIdentity::Register(table);
     HostMovePages::Register(table);
     RegisterQuitImplementations(table);
-    table.Add(MakeFactoryRecord<DocumentData, IHostE02>(hostid::kImpl_7F0106, "DocumentData"), 0);
-    table.Add(MakeFactoryRecord<DocumentUpdates, IHost1012>(hostid::kImpl_7F0107, "DocumentUpdates"), 0);
-    table.Add(MakeFactoryRecord<LayoutUtils, IUtils1D03E>(hostid::kImpl_7F0108, "LayoutUtils"), 0);
+    table.Add(MakeFactoryRecord<DocumentData, IDocumentState>(hostid::kImpl_7F0106, "DocumentData"), 0);
+    table.Add(MakeFactoryRecord<DocumentUpdates, IDocUpdateBracket>(hostid::kImpl_7F0107, "DocumentUpdates"), 0);
+    table.Add(MakeFactoryRecord<LayoutUtils, ILayoutViewRoutines>(hostid::kImpl_7F0108, "LayoutUtils"), 0);
 }
 
 } // namespace
@@ -324,7 +325,7 @@ IPMUnknown *HostDocuments::AddWindow(IDataBase *document) {
         return nullptr;
     }
     window->Keep();
-    if (InterfacePtr<IHost16437> data{window, IHost16437::kDefaultIID})
+    if (InterfacePtr<IDocWindowLinkData> data{window, IDocWindowLinkData::kDefaultIID})
         data->Set(window);
     fWindows.push_back({document, window});
     return window;
@@ -421,31 +422,31 @@ IDataBase *HostDocuments::GetFront() const {
 bool HostDocuments::SetRecovered(IDataBase *document, bool recovered) {
     if (!IsOpen(document))
         return false;
-    ImplOf<DocumentData>(document, IHostE02::kDefaultIID)->fRecovered = recovered;
+    ImplOf<DocumentData>(document, IDocumentState::kDefaultIID)->fRecovered = recovered;
     return true;
 }
 
 bool HostDocuments::SetSaveAsNeeded(IDataBase *document, bool needed) {
     if (!IsOpen(document))
         return false;
-    ImplOf<DocumentData>(document, IHostE02::kDefaultIID)->fSaveAsNeeded = needed;
+    ImplOf<DocumentData>(document, IDocumentState::kDefaultIID)->fSaveAsNeeded = needed;
     return true;
 }
 
 bool HostDocuments::SetDocState(IDataBase *document, int32_t state) {
     if (!IsOpen(document))
         return false;
-    ImplOf<DocumentData>(document, IHostE02::kDefaultIID)->fState = state;
+    ImplOf<DocumentData>(document, IDocumentState::kDefaultIID)->fState = state;
     return true;
 }
 
 bool HostDocuments::AreUpdatesOn(IDataBase *document) const {
-    auto *updates = IsOpen(document) ? ImplOf<DocumentUpdates>(document, IHost1012::kDefaultIID) : nullptr;
+    auto *updates = IsOpen(document) ? ImplOf<DocumentUpdates>(document, IDocUpdateBracket::kDefaultIID) : nullptr;
     return updates && updates->fOn;
 }
 
 int32_t HostDocuments::CountUpdatesOff(IDataBase *document) const {
-    auto *updates = IsOpen(document) ? ImplOf<DocumentUpdates>(document, IHost1012::kDefaultIID) : nullptr;
+    auto *updates = IsOpen(document) ? ImplOf<DocumentUpdates>(document, IDocUpdateBracket::kDefaultIID) : nullptr;
     return updates ? updates->fTurnedOff : 0;
 }
 

@@ -32,7 +32,7 @@ HostLayersState &LayersNow() {
     return state;
 }
 
-class LayerFlags final : public CPMUnknown<IHost7F11C3> {
+class LayerFlags final : public CPMUnknown<ILayerLockState> {
 public:
     using CPMUnknown::CPMUnknown;
     void ReadWrite(IPMStream &s, ImplementationID) {
@@ -52,13 +52,15 @@ private:
 };
 
 LayerFlags *FlagsOf(IDataBase *db, UID layer) {
-    return db && db->GetClass(layer) == kDocumentLayerClass ? ImplAt<LayerFlags>(db, layer, IHost7F11C3::kDefaultIID)
-                                                            : nullptr;
+    return db && db->GetClass(layer) == kDocumentLayerClass
+               ? ImplAt<LayerFlags>(db, layer, ILayerLockState::kDefaultIID)
+               : nullptr;
 }
 
 std::vector<UID> DocumentLayers(IDataBase *db) {
     std::vector<UID> layers;
-    InterfacePtr<IHost301> list(static_cast<IHost301 *>(db->Instantiate(db->GetRootUID(), IHost301::kDefaultIID)));
+    InterfacePtr<IDocLayerRoster> list(
+        static_cast<IDocLayerRoster *>(db->Instantiate(db->GetRootUID(), IDocLayerRoster::kDefaultIID)));
     for (int32_t i = 0; list && i < list->GetLayerCount(); ++i) {
         InterfacePtr<IPMUnknown> layer(list->QueryLayer(i));
         layers.push_back(layer ? GetUID(layer.get()) : kInvalidUID);
@@ -69,8 +71,8 @@ std::vector<UID> DocumentLayers(IDataBase *db) {
 // The spreads and master spreads: each holds one spread layer per document layer, in layer order.
 std::vector<UID> LayerOwners(IDataBase *db) {
     std::vector<UID> owners = HostLayout::GetSpreads(db);
-    InterfacePtr<IHost1401> masters(
-        static_cast<IHost1401 *>(db->Instantiate(db->GetRootUID(), IHost1401::kDefaultIID)));
+    InterfacePtr<IMasterSpreadRoster> masters(
+        static_cast<IMasterSpreadRoster *>(db->Instantiate(db->GetRootUID(), IMasterSpreadRoster::kDefaultIID)));
     for (int32_t i = 0; masters && i < masters->GetMasterSpreadCount(); ++i)
         owners.push_back(masters->GetNthMasterSpreadUID(i));
     return owners;
@@ -80,7 +82,7 @@ std::vector<UID> LayerOwners(IDataBase *db) {
 void Reorder(IDataBase *db, const std::vector<UID> &order) {
     const std::vector<UID> old = DocumentLayers(db);
     for (UID owner : LayerOwners(db)) {
-        auto *h = ImplAt<Hierarchy>(db, owner, IHost2C04::kDefaultIID);
+        auto *h = ImplAt<Hierarchy>(db, owner, IPageItemTree::kDefaultIID);
         const std::vector<UID> spreadLayers = HostLayout::GetSpreadLayers(db, owner);
         if (!h || spreadLayers.size() != old.size())
             continue;
@@ -114,10 +116,10 @@ bool AllLayers(const UIDList &items) {
     return true;
 }
 
-class NewLayerData final : public CPMUnknown<IHost304> {
+class NewLayerData final : public CPMUnknown<INewLayerCmdData> {
 public:
     using CPMUnknown::CPMUnknown;
-    void Set(IHostE02 *document, const PMString *name, int32_t flag2, int32_t flag1, int32_t flag4, int32_t flag3,
+    void Set(IDocumentState *document, const PMString *name, int32_t flag2, int32_t flag1, int32_t flag4, int32_t flag3,
              UID color, int32_t v8, int32_t flag5) override {
         fDocument = document ? GetDataBase(document) : nullptr;
         fHasName = name != nullptr;
@@ -136,12 +138,12 @@ class NewLayerCmd final : public Command {
 public:
     explicit NewLayerCmd(IPMUnknown *boss) : Command(boss) {}
     void SetUpTarget() override {
-        if (InterfacePtr<IHost304> data{GetBoss(), IHost304::kDefaultIID})
+        if (InterfacePtr<INewLayerCmdData> data{GetBoss(), INewLayerCmdData::kDefaultIID})
             SetTarget(static_cast<NewLayerData *>(data.get())->fDocument);
     }
     void Do() override {
         LayersNow().runs.push_back(hostid::kClass_304);
-        InterfacePtr<IHost304> data(GetBoss(), IHost304::kDefaultIID);
+        InterfacePtr<INewLayerCmdData> data(GetBoss(), INewLayerCmdData::kDefaultIID);
         IDataBase *db = GetTarget();
         if (!data || !db) {
             Fail("the new-layer command needs its document");
@@ -170,7 +172,7 @@ public:
     explicit MoveLayerCmd(IPMUnknown *boss) : Command(boss) {}
     void Do() override {
         LayersNow().runs.push_back(hostid::kClass_305);
-        InterfacePtr<IHost1004> data(GetBoss(), IHost1004::kDefaultIID);
+        InterfacePtr<ICmdItemRefData> data(GetBoss(), ICmdItemRefData::kDefaultIID);
         const UIDList &items = GetItemListReference(0);
         IDataBase *db = items.GetDataBase();
         const UIDRef anchor = data ? data->GetRef() : UIDRef();
@@ -192,7 +194,7 @@ public:
     void Do() override {
         const ClassID cls = static_cast<HostObject *>(GetBoss())->GetClass();
         LayersNow().runs.push_back(cls);
-        InterfacePtr<IHost1003> data(GetBoss(), IHost1003::kDefaultIID);
+        InterfacePtr<IBooleanValue> data(GetBoss(), IBooleanValue::kDefaultIID);
         const UIDList &items = GetItemListReference(0);
         if (!data || !AllLayers(items)) {
             Fail("the layer flag commands take document layers and a value");
@@ -219,21 +221,22 @@ bool16 LayerFlagOf(const IPMUnknown *face, LayerFlag flag) {
 }
 
 UID HostLayers::AddLayer(IDataBase *document, const std::u16string &name) {
-    InterfacePtr<IHost301> list(
-        static_cast<IHost301 *>(document->Instantiate(document->GetRootUID(), IHost301::kDefaultIID)));
+    InterfacePtr<IDocLayerRoster> list(
+        static_cast<IDocLayerRoster *>(document->Instantiate(document->GetRootUID(), IDocLayerRoster::kDefaultIID)));
     if (!list)
         return kInvalidUID;
     const UID layer = document->NewUID(kDocumentLayerClass);
     AppendLayer(document, layer);
     if (!name.empty()) {
-        InterfacePtr<IHost302> face(static_cast<IHost302 *>(document->Instantiate(layer, IHost302::kDefaultIID)));
+        InterfacePtr<IDocLayerState> face(
+            static_cast<IDocLayerState *>(document->Instantiate(layer, IDocLayerState::kDefaultIID)));
         if (face)
             face->SetName(PMString(name));
     }
     for (UID owner : LayerOwners(document)) {
-        auto *h = ImplAt<Hierarchy>(document, owner, IHost2C04::kDefaultIID);
+        auto *h = ImplAt<Hierarchy>(document, owner, IPageItemTree::kDefaultIID);
         const UID spreadLayer = document->NewUID(kSpreadLayerClass);
-        if (auto *child = ImplAt<Hierarchy>(document, spreadLayer, IHost2C04::kDefaultIID))
+        if (auto *child = ImplAt<Hierarchy>(document, spreadLayer, IPageItemTree::kDefaultIID))
             child->SetParent(owner);
         if (h)
             h->InsertChild(spreadLayer, -1);
@@ -244,7 +247,8 @@ UID HostLayers::AddLayer(IDataBase *document, const std::u16string &name) {
 std::vector<std::u16string> HostLayers::GetNames(IDataBase *document) {
     std::vector<std::u16string> names;
     for (UID layer : DocumentLayers(document)) {
-        InterfacePtr<IHost302> face(static_cast<IHost302 *>(document->Instantiate(layer, IHost302::kDefaultIID)));
+        InterfacePtr<IDocLayerState> face(
+            static_cast<IDocLayerState *>(document->Instantiate(layer, IDocLayerState::kDefaultIID)));
         names.push_back(face ? face->GetName().GetUTF16() : std::u16string());
     }
     return names;
@@ -272,9 +276,9 @@ void HostLayers::Reset() {
 
 void RegisterLayerImplementations(ImplementationTable &table) {
     HostLayers::Reset();
-    table.Add(MakeFactoryRecord<LayerFlags, IHost7F11C3>(hostid::kImpl_7F11C4, "LayerFlags"), 0);
+    table.Add(MakeFactoryRecord<LayerFlags, ILayerLockState>(hostid::kImpl_7F11C4, "LayerFlags"), 0);
     table.Add(MakeFactoryRecord<NewLayerCmd, ICommand>(hostid::kImpl_7F11C5, "NewLayerCmd"), 0);
-    table.Add(MakeFactoryRecord<NewLayerData, IHost304>(hostid::kImpl_7F11C6, "NewLayerData"), 0);
+    table.Add(MakeFactoryRecord<NewLayerData, INewLayerCmdData>(hostid::kImpl_7F11C6, "NewLayerData"), 0);
     table.Add(MakeFactoryRecord<MoveLayerCmd, ICommand>(hostid::kImpl_7F11C7, "MoveLayerCmd"), 0);
     table.Add(MakeFactoryRecord<LayerFlagCmd, ICommand>(hostid::kImpl_7F11C8, "LayerFlagCmd"), 0);
 }

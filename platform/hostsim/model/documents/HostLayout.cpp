@@ -33,11 +33,11 @@ HostDataBase *HostDB(IDataBase *db) {
 }
 
 Hierarchy *HierarchyOf(IDataBase *db, UID uid) {
-    return ImplAt<Hierarchy>(db, uid, IHost2C04::kDefaultIID);
+    return ImplAt<Hierarchy>(db, uid, IPageItemTree::kDefaultIID);
 }
 
 Geometry *GeometryOf(IDataBase *db, UID uid) {
-    return ImplAt<Geometry>(db, uid, IHost16C8::kDefaultIID);
+    return ImplAt<Geometry>(db, uid, IItemBoundsSpace::kDefaultIID);
 }
 
 // The matrix from an object's coordinates to the pasteboard; identity for one without geometry.
@@ -80,7 +80,8 @@ int32_t IndexInParent(IDataBase *db, UID child) {
 // The objects a page item's UID list (0x2C0A) names that still exist.
 std::vector<UID> Dependents(IDataBase *db, UID item) {
     std::vector<UID> found;
-    InterfacePtr<IHost2C0A> list(static_cast<IHost2C0A *>(db->Instantiate(item, IHost2C0A::kDefaultIID)));
+    InterfacePtr<IItemUIDRoster> list(
+        static_cast<IItemUIDRoster *>(db->Instantiate(item, IItemUIDRoster::kDefaultIID)));
     if (!list)
         return found;
     for (int32_t i = 0; i < list->Length(); ++i) {
@@ -162,11 +163,11 @@ UIDList CopyTrees(IDataBase *src, const std::vector<UID> &roots, IDataBase *dest
             // dependents of its own from the source, and they replace the ones the host copied, so
             // that the copy holds each dependent once.
             std::vector<UID> gained;
-            if (iid == IHost2C0A::kDefaultIID)
+            if (iid == IItemUIDRoster::kDefaultIID)
                 gained = Dependents(dest, copy);
             LoadObjectBytes(*to, iid, bytes, &remap);
             if (!gained.empty()) {
-                InterfacePtr<IHost2C0A> list(static_cast<IHost2C0A *>(dest->Instantiate(copy, iid)));
+                InterfacePtr<IItemUIDRoster> list(static_cast<IItemUIDRoster *>(dest->Instantiate(copy, iid)));
                 for (UID d : Dependents(src, uid)) {
                     auto made = remap.find(d);
                     if (!list || made == remap.end() || !dest->IsValidUID(made->second))
@@ -217,7 +218,7 @@ void DeleteTree(IDataBase *db, UID uid) {
 } // namespace
 
 // The heap list a group command's data holds; null without one.
-const UIDList *GroupItemsOf(IHost401 *data);
+const UIDList *GroupItemsOf(IGroupCmdData *data);
 
 // The host's layout commands: one implementation, what it does chosen by its class.
 class LayoutCommand final : public Command {
@@ -268,14 +269,15 @@ public:
     void DoNotify() override { Notify(); }
     // The items of a group may come as its data (0x401) instead of its item list.
     void SetUpTarget() override {
-        InterfacePtr<IHost401> data(GetBoss(), IHost401::kDefaultIID);
+        InterfacePtr<IGroupCmdData> data(GetBoss(), IGroupCmdData::kDefaultIID);
         if (data && GetItemListReference(0).IsEmpty() && GroupItemsOf(data.get()))
             SetItemList(*GroupItemsOf(data.get()));
         Command::SetUpTarget();
     }
     PMString CreateName() override {
         PMString name;
-        InterfacePtr<IHost104> registry(GetExecutionContextSessionObject(), IHost104::kDefaultIID);
+        InterfacePtr<IPlugInFactoryRegistry> registry(GetExecutionContextSessionObject(),
+                                                      IPlugInFactoryRegistry::kDefaultIID);
         if (registry)
             registry->GetCommandClassName(GetClass(GetBoss()), name);
         return name;
@@ -298,7 +300,7 @@ private:
         const ClassID change = ChangeClassOf(GetClass(GetBoss()));
         if (!db || !change || !HostDocuments::Get().IsOpen(db))
             return;
-        if (InterfacePtr<IHost1006> data{GetBoss(), IHost1006::kDefaultIID})
+        if (InterfacePtr<ICmdItemListData> data{GetBoss(), ICmdItemListData::kDefaultIID})
             data->Set(GetItemListReference(0));
         InterfacePtr<ISubject> subject(
             static_cast<ISubject *>(db->Instantiate(db->GetRootUID(), ISubject::kDefaultIID)));
@@ -362,7 +364,7 @@ private:
 
     void DoRestructure() {
         IDataBase *db = GetTarget();
-        InterfacePtr<IHost1006> moved(GetBoss(), IHost1006::kDefaultIID);
+        InterfacePtr<ICmdItemListData> moved(GetBoss(), ICmdItemListData::kDefaultIID);
         const UIDList &items = GetItemListReference(0);
         if (!db || items.Length() != 1 || !HierarchyOf(db, items.At(0))) {
             LayoutFail("restructure takes one item with a hierarchy");
@@ -437,7 +439,7 @@ private:
 
     void DoPages() {
         IDataBase *db = GetTarget();
-        InterfacePtr<IHost504> pages(GetBoss(), IHost504::kDefaultIID);
+        InterfacePtr<IPageCmdData> pages(GetBoss(), IPageCmdData::kDefaultIID);
         const UIDList &items = GetItemListReference(0);
         if (!db || !pages || items.Length() != 1 || db->GetClass(items.At(0)) != kSpreadClass) {
             LayoutFail("pages change on one spread");
@@ -476,15 +478,15 @@ private:
 
     void DoGuide() {
         IDataBase *db = GetTarget();
-        InterfacePtr<IHost3302> values(GetBoss(), IHost3302::kDefaultIID);
+        InterfacePtr<IGuideCmdValues> values(GetBoss(), IGuideCmdValues::kDefaultIID);
         if (!db || !values || !db->IsValidUID(values->GetOwner())) {
             LayoutFail("a guide needs its values and an owner");
             return;
         }
         UID layer = values->GetParentLayer();
         if (db->GetClass(layer) != kSpreadLayerClass) {
-            InterfacePtr<IHost2C04> owner(
-                static_cast<IHost2C04 *>(db->Instantiate(values->GetOwner(), IHost2C04::kDefaultIID)));
+            InterfacePtr<IPageItemTree> owner(
+                static_cast<IPageItemTree *>(db->Instantiate(values->GetOwner(), IPageItemTree::kDefaultIID)));
             auto layers = owner ? HostLayout::GetSpreadLayers(db, owner->GetSpreadUID()) : std::vector<UID>();
             if (layers.empty()) {
                 LayoutFail("the guide's owner is on no spread");
@@ -499,7 +501,8 @@ private:
         const PMRect line =
             values->IsHorizontal() ? PMRect(span.Left(), p, span.Right(), p) : PMRect(p, span.Top(), p, span.Bottom());
         GeometryOf(db, guide)->Set(line, ToPasteboard(db, layer).Inverse());
-        if (InterfacePtr<IHost3302> data{static_cast<IHost3302 *>(db->Instantiate(guide, IHost3302::kDefaultIID))})
+        if (InterfacePtr<IGuideCmdValues> data{
+                static_cast<IGuideCmdValues *>(db->Instantiate(guide, IGuideCmdValues::kDefaultIID))})
             data->Set(layer, values->IsHorizontal(), values->GetPosition(), values->GetOwner(), values->IsFitToPage(),
                       values->GetViewThreshold(), values->GetColorIndex());
         UIDList result(db);
@@ -508,7 +511,7 @@ private:
     }
 
     void DoCloseWindow() {
-        InterfacePtr<IHost16437> data(GetBoss(), IHost16437::kDefaultIID);
+        InterfacePtr<IDocWindowLinkData> data(GetBoss(), IDocWindowLinkData::kDefaultIID);
         if (!data || !HostDocuments::Get().CloseWindow(data->Get()))
             LayoutFail("no such window");
     }
@@ -530,7 +533,7 @@ InterfacePtr<ICommand> MakeCommand(ClassID cls, IDataBase *db, const UIDList &it
         return cmd;
     cmd->SetTarget(db);
     cmd->SetItemList(items);
-    if (InterfacePtr<IHostF01> target{cmd.get(), IHostF01::kDefaultIID})
+    if (InterfacePtr<ICmdTargetData> target{cmd.get(), ICmdTargetData::kDefaultIID})
         target->Set(UIDRef(), targetItems);
     return cmd;
 }
@@ -560,8 +563,8 @@ void HostLayout::SetUpNewDocument(IDataBase *document) {
 
 std::vector<UID> HostLayout::GetSpreads(IDataBase *document) {
     std::vector<UID> spreads;
-    InterfacePtr<IHost501> list(static_cast<IHost501 *>(
-        document ? document->Instantiate(document->GetRootUID(), IHost501::kDefaultIID) : nullptr));
+    InterfacePtr<IDocSpreadRoster> list(static_cast<IDocSpreadRoster *>(
+        document ? document->Instantiate(document->GetRootUID(), IDocSpreadRoster::kDefaultIID) : nullptr));
     for (int32_t i = 0; list && i < list->GetSpreadCount(); ++i)
         spreads.push_back(list->GetNthSpreadUID(i));
     return spreads;
@@ -606,7 +609,7 @@ bool HostLayout::ChangePages(IDataBase *document, UID spread, int32_t position, 
     InterfacePtr<ICommand> cmd = MakeCommand(hostid::kClass_508, document, items, items);
     if (!cmd)
         return false;
-    InterfacePtr<IHost504> pages(cmd.get(), IHost504::kDefaultIID);
+    InterfacePtr<IPageCmdData> pages(cmd.get(), IPageCmdData::kDefaultIID);
     pages->Set(position, count);
     return CmdUtils::ProcessCommand(cmd.get()) == kSuccess;
 }
@@ -620,8 +623,8 @@ UID HostLayout::AddSpread(IDataBase *document, int32_t pages) {
     const int32_t index = static_cast<int32_t>(GetSpreads(document).size());
     AppendSpread(document, spread);
     Attach(document, document->GetRootUID(), spread);
-    InterfacePtr<IHost301> layers(
-        static_cast<IHost301 *>(document->Instantiate(document->GetRootUID(), IHost301::kDefaultIID)));
+    InterfacePtr<IDocLayerRoster> layers(
+        static_cast<IDocLayerRoster *>(document->Instantiate(document->GetRootUID(), IDocLayerRoster::kDefaultIID)));
     for (int32_t i = 0; layers && i < layers->GetLayerCount(); ++i)
         Attach(document, spread, document->NewUID(kSpreadLayerClass));
     GeometryOf(document, spread)->Set(PMRect(), PMMatrix::Translation(0, index * (kPageHeight + kSpreadGap)));
@@ -705,7 +708,7 @@ UID HostLayout::NewGuide(IDataBase *document, const GuideValues &v) {
     InterfacePtr<ICommand> cmd = MakeCommand(hostid::kClass_3303, document, UIDList(document), UIDList(document));
     if (!cmd)
         return kInvalidUID;
-    InterfacePtr<IHost3302> data(cmd.get(), IHost3302::kDefaultIID);
+    InterfacePtr<IGuideCmdValues> data(cmd.get(), IGuideCmdValues::kDefaultIID);
     data->Set(v.parentLayer, v.horizontal, v.position, v.owner, v.fitToPage, v.viewThreshold, v.colorIndex);
     if (CmdUtils::ProcessCommand(cmd.get()) != kSuccess)
         return kInvalidUID;
@@ -801,7 +804,8 @@ void DumpObject(IDataBase *db, UID uid, int depth, std::string &out, std::vector
     }
     for (PMIID iid : object->GetInterfaces()) {
         std::vector<uint8_t> bytes;
-        if (iid == IHost2C04::kDefaultIID || iid == IHost16C8::kDefaultIID || !SaveObjectBytes(*object, iid, bytes))
+        if (iid == IPageItemTree::kDefaultIID || iid == IItemBoundsSpace::kDefaultIID ||
+            !SaveObjectBytes(*object, iid, bytes))
             continue;
         char name[16];
         std::snprintf(name, sizeof name, " %X=", iid);

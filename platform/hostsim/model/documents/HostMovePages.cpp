@@ -33,13 +33,13 @@ void MoveFail(const char *text) {
     ErrorUtils::PMSetGlobalErrorCode(kFailure, &message);
 }
 
-class PageSetupValue final : public CPMUnknown<IHost53A> {
+class PageSetupValue final : public CPMUnknown<IPageSetupValueSource> {
 public:
     using CPMUnknown::CPMUnknown;
     int16_t GetPageSetupValue() const override { return 0; }
 };
 
-class MovePagesData final : public CPMUnknown<IHost7F3005> {
+class MovePagesData final : public CPMUnknown<IMovePagesCmdData> {
 public:
     using CPMUnknown::CPMUnknown;
     void Set(UID spread, int32_t position, int32_t a, int32_t b, int16_t value, int32_t side) override {
@@ -54,11 +54,11 @@ public:
 void LayOut(IDataBase *db, UID spread) {
     const std::vector<UID> pages = HostLayout::GetPages(db, spread);
     for (size_t i = 0; i < pages.size(); ++i) {
-        if (Geometry *g = ImplAt<Geometry>(db, pages[i], IHost16C8::kDefaultIID))
+        if (Geometry *g = ImplAt<Geometry>(db, pages[i], IItemBoundsSpace::kDefaultIID))
             g->Set(PMRect(0, 0, kPageWidth, kPageHeight),
                    PMMatrix::Translation(static_cast<double>(i) * kPageWidth, 0));
     }
-    if (Geometry *g = ImplAt<Geometry>(db, spread, IHost16C8::kDefaultIID))
+    if (Geometry *g = ImplAt<Geometry>(db, spread, IItemBoundsSpace::kDefaultIID))
         g->Set(PMRect(0, 0, static_cast<double>(pages.size()) * kPageWidth, kPageHeight), g->ToParent());
 }
 
@@ -67,7 +67,7 @@ public:
     explicit MovePagesCommand(IPMUnknown *boss) : Command(boss) {}
     void Do() override {
         ++Now().runs;
-        InterfacePtr<IHost7F3005> face(GetBoss(), IHost7F3005::kDefaultIID);
+        InterfacePtr<IMovePagesCmdData> face(GetBoss(), IMovePagesCmdData::kDefaultIID);
         auto *data = static_cast<MovePagesData *>(face.get());
         const UIDList &items = GetItemListReference(0);
         IDataBase *db = items.GetDataBase();
@@ -81,9 +81,9 @@ public:
         const UID to = data->fSpread;
         if (from != to && HostLayout::GetPages(db, from).size() < 2)
             return MoveFail("the only page of a spread goes with its spread");
-        Hierarchy *source = ImplAt<Hierarchy>(db, from, IHost2C04::kDefaultIID);
-        Hierarchy *target = ImplAt<Hierarchy>(db, to, IHost2C04::kDefaultIID);
-        Hierarchy *moved = ImplAt<Hierarchy>(db, page, IHost2C04::kDefaultIID);
+        Hierarchy *source = ImplAt<Hierarchy>(db, from, IPageItemTree::kDefaultIID);
+        Hierarchy *target = ImplAt<Hierarchy>(db, to, IPageItemTree::kDefaultIID);
+        Hierarchy *moved = ImplAt<Hierarchy>(db, page, IPageItemTree::kDefaultIID);
         if (!source || !target || !moved)
             return MoveFail("the page and the spreads need their hierarchy");
         source->RemoveChild(page);
@@ -111,8 +111,8 @@ int32_t &HostMovePages::Runs() {
 void HostMovePages::Register(ImplementationTable &table) {
     using namespace host_move_pages;
     Now() = MoveState();
-    table.Add(MakeFactoryRecord<PageSetupValue, IHost53A>(hostid::kImpl_7F3006, "PageSetupValue"), 0);
-    table.Add(MakeFactoryRecord<MovePagesData, IHost7F3005>(hostid::kImpl_7F3007, "MovePagesData"), 0);
+    table.Add(MakeFactoryRecord<PageSetupValue, IPageSetupValueSource>(hostid::kImpl_7F3006, "PageSetupValue"), 0);
+    table.Add(MakeFactoryRecord<MovePagesData, IMovePagesCmdData>(hostid::kImpl_7F3007, "MovePagesData"), 0);
     table.Add(MakeFactoryRecord<MovePagesCommand, ICommand>(hostid::kImpl_7F3008, "MovePagesCommand"), 0);
 }
 

@@ -40,7 +40,7 @@ public:
 };
 
 // The workspace keeps one set of draw options for the session.
-class DrawOptionsPrefs final : public CPMUnknown<IHost1C8> {
+class DrawOptionsPrefs final : public CPMUnknown<IWorkspaceDrawOptions> {
 public:
     using CPMUnknown::CPMUnknown;
     void SetOptions(const DrawOptionsRecord &options) override {
@@ -56,14 +56,14 @@ public:
     void SetThirdFlag(bool16 value) override { OutputNow().drawCalls.push_back("third=" + std::to_string(value)); }
 };
 
-class SwfExportPrefs final : public CPMUnknown<IHost20504> {
+class SwfExportPrefs final : public CPMUnknown<ISwfOutputOptions> {
 public:
     using CPMUnknown::CPMUnknown;
     void SetFirstSetting(int32_t value) override { fFirst = value; }
     void SetSecondSetting(int32_t value) override { fSecond = value; }
     void SetResolution(int32_t value) override { fResolution = value; }
     int32_t GetResolution() const override { return fResolution; }
-    void CopyFrom(const IHost20504 *other) override {
+    void CopyFrom(const ISwfOutputOptions *other) override {
         if (!other)
             return;
         fFirst = other->GetFirstSetting();
@@ -79,7 +79,7 @@ private:
     int32_t fResolution = 72;
 };
 
-class SwfStreamData final : public CPMUnknown<IHost20506> {
+class SwfStreamData final : public CPMUnknown<ISwfOutputStream> {
 public:
     using CPMUnknown::CPMUnknown;
     ~SwfStreamData() {
@@ -109,9 +109,9 @@ public:
     void Do() override {
         HostOutput::SwfRun run;
         run.items = GetItemListReference(0);
-        InterfacePtr<IHost20504> prefs(GetBoss(), IHost20504::kDefaultIID);
+        InterfacePtr<ISwfOutputOptions> prefs(GetBoss(), ISwfOutputOptions::kDefaultIID);
         run.resolution = prefs ? prefs->GetResolution() : 0;
-        InterfacePtr<IHost20506> stream(GetBoss(), IHost20506::kDefaultIID);
+        InterfacePtr<ISwfOutputStream> stream(GetBoss(), ISwfOutputStream::kDefaultIID);
         run.stream = stream && static_cast<SwfStreamData *>(stream.get())->fStream;
         OutputNow().swfRuns.push_back(run);
         PMString message("unsupported");
@@ -120,7 +120,7 @@ public:
 };
 
 // The text frames a story runs through: the text content of each frame its columns are in.
-class StoryFrameList final : public CPMUnknown<IHost23C> {
+class StoryFrameList final : public CPMUnknown<ITextLinkFrameRoster> {
 public:
     using CPMUnknown::CPMUnknown;
     int32_t GetFrameCount() const override { return static_cast<int32_t>(Frames().size()); }
@@ -164,11 +164,11 @@ void HostOutput::Reset() {
 void RegisterOutputImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<CommandProcessorFace, ICommandProcessor>(hostid::kImpl_7F11C1, "CommandProcessorFace"),
               0);
-    table.Add(MakeFactoryRecord<DrawOptionsPrefs, IHost1C8>(hostid::kImpl_7F11C2, "DrawOptionsPrefs"), 0);
+    table.Add(MakeFactoryRecord<DrawOptionsPrefs, IWorkspaceDrawOptions>(hostid::kImpl_7F11C2, "DrawOptionsPrefs"), 0);
     table.Add(MakeFactoryRecord<SwfExportCmd, ICommand>(hostid::kImpl_7F11C9, "SwfExportCmd"), 0);
-    table.Add(MakeFactoryRecord<SwfStreamData, IHost20506>(hostid::kImpl_7F11CA, "SwfStreamData"), 0);
-    table.Add(MakeFactoryRecord<SwfExportPrefs, IHost20504>(hostid::kImpl_7F11CB, "SwfExportPrefs"), 0);
-    table.Add(MakeFactoryRecord<StoryFrameList, IHost23C>(hostid::kImpl_7F11D5, "StoryFrameList"), 0);
+    table.Add(MakeFactoryRecord<SwfStreamData, ISwfOutputStream>(hostid::kImpl_7F11CA, "SwfStreamData"), 0);
+    table.Add(MakeFactoryRecord<SwfExportPrefs, ISwfOutputOptions>(hostid::kImpl_7F11CB, "SwfExportPrefs"), 0);
+    table.Add(MakeFactoryRecord<StoryFrameList, ITextLinkFrameRoster>(hostid::kImpl_7F11D5, "StoryFrameList"), 0);
 }
 
 } // namespace hostsim

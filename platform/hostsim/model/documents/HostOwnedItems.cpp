@@ -62,23 +62,23 @@ public:
 };
 
 // The thirteen anchored settings from one 0x23B to another.
-void CopyAnchorSettings(const IHost23B &from, IHost23B &to) {
-    to.SetAnchorOption1(from.GetAnchorOption1());
-    to.SetAnchorOption2(from.GetAnchorOption2());
-    to.SetAnchorOption3(from.GetAnchorOption3());
-    to.SetAnchorOption4(from.GetAnchorOption4());
-    to.SetAnchorOption5(from.GetAnchorOption5());
-    to.SetAnchorOption6(from.GetAnchorOption6());
-    to.SetAnchorOption7(from.GetAnchorOption7());
-    to.SetAnchorOption8(from.GetAnchorOption8());
+void CopyAnchorSettings(const IAnchoredItemSettings &from, IAnchoredItemSettings &to) {
+    to.SetAnchorPlacement(from.GetAnchorPlacement());
+    to.SetAnchorAlignment(from.GetAnchorAlignment());
+    to.SetAnchorItemPoint(from.GetAnchorItemPoint());
+    to.SetAnchorTextPoint(from.GetAnchorTextPoint());
+    to.SetAnchorHorizontalReference(from.GetAnchorHorizontalReference());
+    to.SetAnchorVerticalReference(from.GetAnchorVerticalReference());
+    to.SetAnchorFacingPages(from.GetAnchorFacingPages());
+    to.SetAnchorKeepInColumn(from.GetAnchorKeepInColumn());
     const PMPoint offset = from.GetAnchorOffset();
     to.SetAnchorOffsetX(offset.X());
     to.SetAnchorOffsetY(offset.Y());
     double real = 0;
     from.GetAnchorReal(real);
     to.SetAnchorReal(real);
-    to.SetAnchorOption9(from.GetAnchorOption9());
-    to.SetAnchorOption10(from.GetAnchorOption10());
+    to.SetAnchorPositionLock(from.GetAnchorPositionLock());
+    to.SetAnchorWrapOverride(from.GetAnchorWrapOverride());
 }
 
 class AnchorCommand final : public Command {
@@ -95,11 +95,12 @@ public:
 private:
     // The settings of the command go to the item when a mask is given.
     bool GiveSettings(IDataBase *db, UID item) {
-        InterfacePtr<IHost1002> mask(GetBoss(), IHost1002::kDefaultIID);
-        InterfacePtr<IHost23B> settings(GetBoss(), IHost23B::kDefaultIID);
+        InterfacePtr<IInt32Value> mask(GetBoss(), IInt32Value::kDefaultIID);
+        InterfacePtr<IAnchoredItemSettings> settings(GetBoss(), IAnchoredItemSettings::kDefaultIID);
         if (!mask || mask->Get() == 0 || !settings)
             return true;
-        InterfacePtr<IHost23B> target(static_cast<IHost23B *>(db->Instantiate(item, IHost23B::kDefaultIID)));
+        InterfacePtr<IAnchoredItemSettings> target(
+            static_cast<IAnchoredItemSettings *>(db->Instantiate(item, IAnchoredItemSettings::kDefaultIID)));
         if (!target)
             return false;
         CopyAnchorSettings(*settings, *target);
@@ -109,8 +110,8 @@ private:
         const UIDList &items = GetItemListReference(0);
         IDataBase *db = items.GetDataBase();
         const UID story = StoryOfItems(items);
-        InterfacePtr<IHost1015> range(GetBoss(), IHost1015::kDefaultIID);
-        InterfacePtr<IHost1004> target(GetBoss(), IHost1004::kDefaultIID);
+        InterfacePtr<ITextSpanValue> range(GetBoss(), ITextSpanValue::kDefaultIID);
+        InterfacePtr<ICmdItemRefData> target(GetBoss(), ICmdItemRefData::kDefaultIID);
         const UIDRef item = target ? target->GetRef() : UIDRef();
         if (story == kInvalidUID || !range || item.GetDataBase() != db || !db->IsValidUID(item.GetUID())) {
             OwnedFail("anchoring takes one story, a range and a page item of its document");
@@ -118,9 +119,10 @@ private:
         }
         const int32_t at = range->GetStart();
         const std::u16string text = HostText::GetText(db, story);
-        InterfacePtr<IHost215> strand(static_cast<IHost215 *>(
-            InterfacePtr<IHost202>(static_cast<IHost202 *>(db->Instantiate(story, IHost202::kDefaultIID)))
-                ->QueryStrand(hostid::kClass_208, IHost215::kDefaultIID)));
+        InterfacePtr<IOwnedItemRuns> strand(static_cast<IOwnedItemRuns *>(
+            InterfacePtr<IStoryTextStore>(
+                static_cast<IStoryTextStore *>(db->Instantiate(story, IStoryTextStore::kDefaultIID)))
+                ->QueryStrand(hostid::kClass_208, IOwnedItemRuns::kDefaultIID)));
         if (at < 0 || at >= static_cast<int32_t>(text.size()) || text[static_cast<size_t>(at)] != kAnchorChar ||
             (strand && strand->GetItemAt(at, kAnchoredObjectClass) != kInvalidUID)) {
             OwnedFail("an item is anchored on a free anchor character");
@@ -177,7 +179,7 @@ FootnoteOwnedItem *FootnoteAt(IDataBase *db, UID footnote) {
                : nullptr;
 }
 
-class FootnoteTextRange final : public CPMUnknown<IHost271> {
+class FootnoteTextRange final : public CPMUnknown<ITableCellTextSpan> {
 public:
     using CPMUnknown::CPMUnknown;
     int32_t GetTextStart(int32_t *length) const override {
@@ -196,7 +198,7 @@ public:
         const UIDList &items = GetItemListReference(0);
         IDataBase *db = items.GetDataBase();
         const UID story = StoryOfItems(items);
-        InterfacePtr<IHost1015> range(GetBoss(), IHost1015::kDefaultIID);
+        InterfacePtr<ITextSpanValue> range(GetBoss(), ITextSpanValue::kDefaultIID);
         if (story == kInvalidUID || !range) {
             OwnedFail("a footnote takes one story and a range");
             return;
@@ -252,11 +254,11 @@ void XferText(IPMStream &s, std::u16string &text) {
 class VariableTable;
 
 // A variable handed out by the table: a counted object naming its table and its place.
-class VariableObject final : public IHost7F2C00 {
+class VariableObject final : public ITextVariableItem {
 public:
     VariableObject(VariableTable *table, size_t index);
     IPMUnknown *QueryInterface(PMIID iid) const override {
-        if (iid != IHost7F2C00::kDefaultIID)
+        if (iid != ITextVariableItem::kDefaultIID)
             return nullptr;
         AddRef();
         return const_cast<VariableObject *>(this);
@@ -307,11 +309,11 @@ private:
 };
 
 // The document's variables, in the order defined.
-class VariableTable final : public CPMUnknown<IHost2C3> {
+class VariableTable final : public CPMUnknown<IDocTextVariableTable> {
 public:
     using CPMUnknown::CPMUnknown;
     int32_t GetVariableCount() const override { return static_cast<int32_t>(fVariables.size()); }
-    IHost7F2C00 *QueryVariable(int32_t index) const override {
+    ITextVariableItem *QueryVariable(int32_t index) const override {
         if (index < 0 || index >= GetVariableCount())
             return nullptr;
         return new VariableObject(const_cast<VariableTable *>(this), static_cast<size_t>(index));
@@ -425,7 +427,7 @@ void VariableObject::SetName(const PMString &value) {
 }
 
 VariableTable *VariablesOf(IDataBase *db) {
-    return db ? ImplAt<VariableTable>(db, db->GetRootUID(), IHost2C3::kDefaultIID) : nullptr;
+    return db ? ImplAt<VariableTable>(db, db->GetRootUID(), IDocTextVariableTable::kDefaultIID) : nullptr;
 }
 
 class VariableOwnedItem final : public COwnedItem {
@@ -453,7 +455,7 @@ public:
     std::u16string fName;
 };
 
-class VariableInstanceText final : public CPMUnknown<IHost2C2> {
+class VariableInstanceText final : public CPMUnknown<ITextVariableInstance> {
 public:
     using CPMUnknown::CPMUnknown;
     PMString GetText(int32_t) const override {
@@ -492,14 +494,14 @@ public:
     std::u16string fName;
 };
 
-class VariableUtils final : public CPMUnknown<IUtils1F4> {
+class VariableUtils final : public CPMUnknown<ITextVariableRoutines> {
 public:
     using CPMUnknown::CPMUnknown;
-    int32_t InsertTextVariable(IHost2C3 *table, const WideStringConstPtr &name, const UIDRef &story,
+    int32_t InsertTextVariable(IDocTextVariableTable *table, const WideStringConstPtr &name, const UIDRef &story,
                                const RangeData &at, int32_t, int32_t) override {
         IDataBase *db = story.GetDataBase();
         const VariableTable *variables = VariablesOf(db);
-        if (!table || !name || !variables || static_cast<const IHost2C3 *>(variables) != table ||
+        if (!table || !name || !variables || static_cast<const IDocTextVariableTable *>(variables) != table ||
             variables->IndexOf(name->GetUTF16()) < 0)
             return kFailure;
         ICommand *command = CmdUtils::CreateCommand(hostid::kClass_7F180A);
@@ -555,13 +557,15 @@ void RegisterOwnedItemImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<AnchoredOwnedItem, IOwnedItem>(hostid::kImpl_7F1800, "AnchoredOwnedItem"), 0);
     table.Add(MakeFactoryRecord<AnchorCommand, ICommand>(hostid::kImpl_7F1801, "AnchorCommand"), 0);
     table.Add(MakeFactoryRecord<FootnoteOwnedItem, IOwnedItem>(hostid::kImpl_7F1802, "FootnoteOwnedItem"), 0);
-    table.Add(MakeFactoryRecord<FootnoteTextRange, IHost271>(hostid::kImpl_7F1803, "FootnoteTextRange"), 0);
+    table.Add(MakeFactoryRecord<FootnoteTextRange, ITableCellTextSpan>(hostid::kImpl_7F1803, "FootnoteTextRange"), 0);
     table.Add(MakeFactoryRecord<FootnoteCommand, ICommand>(hostid::kImpl_7F1804, "FootnoteCommand"), 0);
     table.Add(MakeFactoryRecord<VariableOwnedItem, IOwnedItem>(hostid::kImpl_7F1805, "VariableOwnedItem"), 0);
-    table.Add(MakeFactoryRecord<VariableInstanceText, IHost2C2>(hostid::kImpl_7F1806, "VariableInstanceText"), 0);
+    table.Add(
+        MakeFactoryRecord<VariableInstanceText, ITextVariableInstance>(hostid::kImpl_7F1806, "VariableInstanceText"),
+        0);
     table.Add(MakeFactoryRecord<VariableInstanceName, IStringData>(hostid::kImpl_7F1807, "VariableInstanceName"), 0);
-    table.Add(MakeFactoryRecord<VariableTable, IHost2C3>(hostid::kImpl_7F1808, "VariableTable"), 0);
-    table.Add(MakeFactoryRecord<VariableUtils, IUtils1F4>(hostid::kImpl_7F1809, "VariableUtils"), 0);
+    table.Add(MakeFactoryRecord<VariableTable, IDocTextVariableTable>(hostid::kImpl_7F1808, "VariableTable"), 0);
+    table.Add(MakeFactoryRecord<VariableUtils, ITextVariableRoutines>(hostid::kImpl_7F1809, "VariableUtils"), 0);
     table.Add(MakeFactoryRecord<InsertVariableCommand, ICommand>(hostid::kImpl_7F180B, "InsertVariableCommand"), 0);
 }
 

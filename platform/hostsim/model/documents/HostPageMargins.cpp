@@ -12,7 +12,7 @@ namespace host_page_margins {
 
 constexpr double kDefaultMargin = 36.0;
 
-class PageMargins final : public CPMUnknown<IHost513> {
+class PageMargins final : public CPMUnknown<IPageMarginValues> {
 public:
     using CPMUnknown::CPMUnknown;
     void GetMargins(PMRect &margins, int32_t) const override { margins = PMRect(fLeft, fTop, fRight, fBottom); }
@@ -41,7 +41,7 @@ private:
 
 void RegisterPageMarginImplementations(ImplementationTable &table) {
     using namespace host_page_margins;
-    table.Add(MakeFactoryRecord<PageMargins, IHost513>(hostid::kImpl_7F2402, "PageMargins"), 0);
+    table.Add(MakeFactoryRecord<PageMargins, IPageMarginValues>(hostid::kImpl_7F2402, "PageMargins"), 0);
 }
 
 } // namespace hostsim

@@ -117,7 +117,7 @@ PMString Text(const std::string &utf8) {
     return PMString(psys::Utf8ToUtf16(utf8), PMString::kNoTranslate);
 }
 
-int32_t FindPreset(IHostBD01 *list, const std::string &name) {
+int32_t FindPreset(IPrintPresetRoster *list, const std::string &name) {
     const PMString wanted = Text(name);
     for (int32_t i = 0; i < list->GetNumPresets(); ++i) {
         PMString existing;
@@ -127,7 +127,7 @@ int32_t FindPreset(IHostBD01 *list, const std::string &name) {
     return -1;
 }
 
-class ImportPrintPresetsData final : public CPMUnknown<IHost13D07> {
+class ImportPrintPresetsData final : public CPMUnknown<IPresetImportCmdData> {
 public:
     using CPMUnknown::CPMUnknown;
     void SetPrefsIID(int32_t iid) override { fIid = iid; }
@@ -148,12 +148,12 @@ public:
         Command::SetUpTarget();
     }
     void Do() override {
-        InterfacePtr<IHost13D07> data(GetBoss(), IHost13D07::kDefaultIID);
+        InterfacePtr<IPresetImportCmdData> data(GetBoss(), IPresetImportCmdData::kDefaultIID);
         if (!data || data->GetPrefsIID() != static_cast<int32_t>(hostid::kInterface_BD01)) {
             Fail("presets import only into the print-preset list");
             return;
         }
-        InterfacePtr<IHostBD01> list(HostRuntime::Get().Session(), IHostBD01::kDefaultIID);
+        InterfacePtr<IPrintPresetRoster> list(HostRuntime::Get().Session(), IPrintPresetRoster::kDefaultIID);
         if (!list) {
             Fail("the session has no print-preset list");
             return;
@@ -187,7 +187,7 @@ public:
     }
 
 private:
-    static bool Put(IHostBD01 *list, const Preset &p) {
+    static bool Put(IPrintPresetRoster *list, const Preset &p) {
         const int32_t at = FindPreset(list, p.name);
         if (at >= 0 && list->RemovePreset(at) != 0)
             return false;
@@ -195,8 +195,9 @@ private:
             return false;
         const UIDRef ref = list->GetNthPresetRef(list->GetNumPresets() - 1);
         IDataBase *db = ref.GetDataBase();
-        InterfacePtr<IHostA15> settings(
-            db ? static_cast<IHostA15 *>(db->Instantiate(ref.GetUID(), IHostA15::kDefaultIID)) : nullptr);
+        InterfacePtr<IPrintJobSettings> settings(
+            db ? static_cast<IPrintJobSettings *>(db->Instantiate(ref.GetUID(), IPrintJobSettings::kDefaultIID))
+               : nullptr);
         if (!settings)
             return false;
         if (p.printToFile >= 0)
@@ -219,7 +220,9 @@ void RegisterPresetImportImplementations(ImplementationTable &table) {
     using namespace host_preset_import;
     table.Add(MakeFactoryRecord<ImportPrintPresetsCommand, ICommand>(hostid::kImpl_7F2400, "ImportPrintPresetsCommand"),
               0);
-    table.Add(MakeFactoryRecord<ImportPrintPresetsData, IHost13D07>(hostid::kImpl_7F2401, "ImportPrintPresetsData"), 0);
+    table.Add(
+        MakeFactoryRecord<ImportPrintPresetsData, IPresetImportCmdData>(hostid::kImpl_7F2401, "ImportPrintPresetsData"),
+        0);
 }
 
 } // namespace hostsim

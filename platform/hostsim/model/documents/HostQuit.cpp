@@ -15,7 +15,7 @@ bool &Pending() {
     return pending;
 }
 
-class QuitOnRequest final : public CPMUnknown<IHost7F2100> {
+class QuitOnRequest final : public CPMUnknown<IQuitRequester> {
 public:
     using CPMUnknown::CPMUnknown;
     bool16 RequestQuit() override {
@@ -45,7 +45,7 @@ void HostQuit::Reset() {
 }
 
 void RegisterQuitImplementations(ImplementationTable &table) {
-    table.Add(MakeFactoryRecord<QuitOnRequest, IHost7F2100>(hostid::kImpl_7F2101, "QuitOnRequest"), 0);
+    table.Add(MakeFactoryRecord<QuitOnRequest, IQuitRequester>(hostid::kImpl_7F2101, "QuitOnRequest"), 0);
 }
 
 } // namespace hostsim

@@ -30,7 +30,7 @@ public:
     uint32_t GetServiceID() override { return hostid::kSignal_16302; }
 };
 
-class SignalData final : public CPMUnknown<IHostE1E> {
+class SignalData final : public CPMUnknown<IDocSignalData> {
 public:
     using CPMUnknown::CPMUnknown;
     UIDRef GetDocument() const override { return fDocument; }
@@ -98,7 +98,7 @@ void HostSignals::Send(uint32_t signal, const UIDRef &document, const std::funct
     if (!manager)
         return;
     static_cast<SignalManager *>(manager.get())->fService = signal;
-    if (InterfacePtr<IHostE1E> data{manager.get(), IHostE1E::kDefaultIID})
+    if (InterfacePtr<IDocSignalData> data{manager.get(), IDocSignalData::kDefaultIID})
         static_cast<SignalData *>(data.get())->fDocument = document;
     if (prepare)
         prepare(manager.get());
@@ -108,7 +108,7 @@ void HostSignals::Send(uint32_t signal, const UIDRef &document, const std::funct
 
 void HostSignals::Send(uint32_t signal, const UIDRef &document, const UIDList &items) {
     Send(signal, document, [&items](IPMUnknown *manager) {
-        if (InterfacePtr<IHost1006> list{manager, IHost1006::kDefaultIID})
+        if (InterfacePtr<ICmdItemListData> list{manager, ICmdItemListData::kDefaultIID})
             list->Set(items);
     });
 }
@@ -119,7 +119,7 @@ int32_t HostSignals::CountResponders(uint32_t signal) {
 
 void RegisterSignalImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<SignalManager, ISignalMgr>(hostid::kImpl_7F011D, "SignalManager"), 0);
-    table.Add(MakeFactoryRecord<SignalData, IHostE1E>(hostid::kImpl_7F011C, "SignalData"), 0);
+    table.Add(MakeFactoryRecord<SignalData, IDocSignalData>(hostid::kImpl_7F011C, "SignalData"), 0);
     table.Add(MakeFactoryRecord<FrontDocumentServiceProvider, IK2ServiceProvider>(hostid::kImpl_7F0127,
                                                                                   "FrontDocumentServiceProvider"),
               0);

@@ -18,7 +18,7 @@ namespace {
 constexpr ErrorCode kFailure = 0x90002;
 
 Geometry *GeometryAt(IDataBase *db, UID uid) {
-    return ImplAt<Geometry>(db, uid, IHost16C8::kDefaultIID);
+    return ImplAt<Geometry>(db, uid, IItemBoundsSpace::kDefaultIID);
 }
 
 // The item's new matrix to its parent when its pasteboard picture is mapped by the change.
@@ -29,7 +29,8 @@ ErrorCode SetToParent(IDataBase *db, UID item, const PMMatrix &pasteboardChange)
     const PMMatrix parentToPasteboard = g->ToParent().Inverse().Then(g->GetInnerToPasteboardMatrix());
     const PMMatrix toParent = g->GetInnerToPasteboardMatrix().Then(pasteboardChange).Then(parentToPasteboard.Inverse());
     InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_2C27));
-    InterfacePtr<IHost2C16> data(cmd ? static_cast<IHost2C16 *>(cmd->QueryInterface(IHost2C16::kDefaultIID)) : nullptr);
+    InterfacePtr<IItemMatrixCmdData> data(
+        cmd ? static_cast<IItemMatrixCmdData *>(cmd->QueryInterface(IItemMatrixCmdData::kDefaultIID)) : nullptr);
     if (!cmd || !data)
         return kFailure;
     data->SetMatrices(PMMatrixList{toParent});
@@ -39,7 +40,7 @@ ErrorCode SetToParent(IDataBase *db, UID item, const PMMatrix &pasteboardChange)
     return CmdUtils::ProcessCommand(cmd.get());
 }
 
-class ItemTransform final : public CPMUnknown<IHost2C07> {
+class ItemTransform final : public CPMUnknown<IItemToParentMapping> {
 public:
     using CPMUnknown::CPMUnknown;
     PMMatrix GetInnerToParentMatrix() const override {
@@ -49,7 +50,7 @@ public:
     }
 };
 
-class ReferencePointData final : public CPMUnknown<IHost7F1221> {
+class ReferencePointData final : public CPMUnknown<IReferencePointValue> {
 public:
     using CPMUnknown::CPMUnknown;
     PMPoint GetPoint() const override { return fPoint; }
@@ -59,7 +60,7 @@ private:
     PMPoint fPoint;
 };
 
-class TransformUtils final : public CPMUnknown<IUtils2C59> {
+class TransformUtils final : public CPMUnknown<ITransformRoutines> {
 public:
     using CPMUnknown::CPMUnknown;
     ErrorCode TransformItems(const UIDList &items, const PMTransformArg &transform,
@@ -81,30 +82,30 @@ public:
     }
 };
 
-class ReferencePointUtils final : public CPMUnknown<IUtils16419> {
+class ReferencePointUtils final : public CPMUnknown<IReferencePointRoutines> {
 public:
     using CPMUnknown::CPMUnknown;
     PMPoint GetReferencePoint(const IPMUnknown *context) const override {
         if (!context)
             return PMPoint();
-        InterfacePtr<IHost7F1221> point(
-            static_cast<IHost7F1221 *>(const_cast<IPMUnknown *>(context)->QueryInterface(IHost7F1221::kDefaultIID)));
+        InterfacePtr<IReferencePointValue> point(static_cast<IReferencePointValue *>(
+            const_cast<IPMUnknown *>(context)->QueryInterface(IReferencePointValue::kDefaultIID)));
         return point ? point->GetPoint() : PMPoint();
     }
 };
 
-class ContourWrapUtils final : public CPMUnknown<IUtils3734> {
+class ContourWrapUtils final : public CPMUnknown<IContourTestRoutines> {
 public:
     using CPMUnknown::CPMUnknown;
     bool16 IsContourWrap(const UIDRef &item) const override {
         IDataBase *db = item.GetDataBase();
-        InterfacePtr<IHost3703> wrap(
-            db ? static_cast<IHost3703 *>(db->Instantiate(item.GetUID(), IHost3703::kDefaultIID)) : nullptr);
-        return wrap && wrap->GetWrapOption1() == 3 ? 1 : 0;
+        InterfacePtr<IItemTextWrap> wrap(
+            db ? static_cast<IItemTextWrap *>(db->Instantiate(item.GetUID(), IItemTextWrap::kDefaultIID)) : nullptr);
+        return wrap && wrap->GetWrapMode() == 3 ? 1 : 0;
     }
 };
 
-class FittingUtils final : public CPMUnknown<IUtils2C56> {
+class FittingUtils final : public CPMUnknown<IFrameFitRoutines> {
 public:
     using CPMUnknown::CPMUnknown;
     void GetFittingOptions(const UIDList &items, int32_t &kind, PMRect &crop, int32_t &value,
@@ -116,11 +117,12 @@ public:
         IDataBase *db = items.GetDataBase();
         if (!db || items.Length() == 0)
             return;
-        InterfacePtr<IHost2C0B> options(static_cast<IHost2C0B *>(db->Instantiate(items.At(0), IHost2C0B::kDefaultIID)));
+        InterfacePtr<IFrameFitOptions> options(
+            static_cast<IFrameFitOptions *>(db->Instantiate(items.At(0), IFrameFitOptions::kDefaultIID)));
         if (!options) {
             const UID frame = HostLayout::GetParent(db, items.At(0));
             options.reset(frame != kInvalidUID
-                              ? static_cast<IHost2C0B *>(db->Instantiate(frame, IHost2C0B::kDefaultIID))
+                              ? static_cast<IFrameFitOptions *>(db->Instantiate(frame, IFrameFitOptions::kDefaultIID))
                               : nullptr);
         }
         if (!options)
@@ -155,16 +157,19 @@ ErrorCode ResizeItemsToBounds(const UIDList &items, const PMRect &bounds, const 
 }
 
 IPMUnknown *NewReferencePointContext() {
-    return CreateObject(hostid::kClass_7F1222, IHost7F1221::kDefaultIID);
+    return CreateObject(hostid::kClass_7F1222, IReferencePointValue::kDefaultIID);
 }
 
 void RegisterTransformImplementations(ImplementationTable &table) {
-    table.Add(MakeFactoryRecord<ItemTransform, IHost2C07>(hostid::kImpl_7F1220, "ItemTransform"), 0);
-    table.Add(MakeFactoryRecord<ReferencePointData, IHost7F1221>(hostid::kImpl_7F1223, "ReferencePointData"), 0);
-    table.Add(MakeFactoryRecord<TransformUtils, IUtils2C59>(hostid::kImpl_7F1224, "TransformUtils"), 0);
-    table.Add(MakeFactoryRecord<ReferencePointUtils, IUtils16419>(hostid::kImpl_7F1225, "ReferencePointUtils"), 0);
-    table.Add(MakeFactoryRecord<FittingUtils, IUtils2C56>(hostid::kImpl_7F1227, "FittingUtils"), 0);
-    table.Add(MakeFactoryRecord<ContourWrapUtils, IUtils3734>(hostid::kImpl_7F1226, "ContourWrapUtils"), 0);
+    table.Add(MakeFactoryRecord<ItemTransform, IItemToParentMapping>(hostid::kImpl_7F1220, "ItemTransform"), 0);
+    table.Add(MakeFactoryRecord<ReferencePointData, IReferencePointValue>(hostid::kImpl_7F1223, "ReferencePointData"),
+              0);
+    table.Add(MakeFactoryRecord<TransformUtils, ITransformRoutines>(hostid::kImpl_7F1224, "TransformUtils"), 0);
+    table.Add(
+        MakeFactoryRecord<ReferencePointUtils, IReferencePointRoutines>(hostid::kImpl_7F1225, "ReferencePointUtils"),
+        0);
+    table.Add(MakeFactoryRecord<FittingUtils, IFrameFitRoutines>(hostid::kImpl_7F1227, "FittingUtils"), 0);
+    table.Add(MakeFactoryRecord<ContourWrapUtils, IContourTestRoutines>(hostid::kImpl_7F1226, "ContourWrapUtils"), 0);
 }
 
 } // namespace hostsim

@@ -50,7 +50,7 @@ const UnitRow *FindUnit(ClassID cls) {
     return nullptr;
 }
 
-class UnitOfMeasure final : public CPMUnknown<IHost7F2900> {
+class UnitOfMeasure final : public CPMUnknown<IUnitConverter> {
 public:
     using CPMUnknown::CPMUnknown;
     PMString GetName() const override {
@@ -74,14 +74,14 @@ private:
     const UnitRow *Row() const { return FindUnit(GetClass(GetBoss())); }
 };
 
-class UnitList final : public CPMUnknown<IHost1203> {
+class UnitList final : public CPMUnknown<IUnitRoster> {
 public:
     using CPMUnknown::CPMUnknown;
     int32_t GetNumUnits() const override { return static_cast<int32_t>(Units().size()); }
     IPMUnknown *QueryUnitOfMeasure(int32_t index) const override {
         if (index < 0 || index >= GetNumUnits())
             return nullptr;
-        return CreateObject(Units()[static_cast<size_t>(index)].cls, IHost7F2900::kDefaultIID);
+        return CreateObject(Units()[static_cast<size_t>(index)].cls, IUnitConverter::kDefaultIID);
     }
     int32_t Location(ClassID unitClass) const override {
         for (size_t i = 0; i < Units().size(); ++i)
@@ -91,7 +91,7 @@ public:
     }
 };
 
-class RulerUnits final : public CPMUnknown<IHost1202> {
+class RulerUnits final : public CPMUnknown<IRulerUnitPreferences> {
 public:
     using CPMUnknown::CPMUnknown;
     int32_t GetXRulerUnitIndex() const override { return fX; }
@@ -122,9 +122,9 @@ void HostUnits::Reset() {
 }
 
 void RegisterUnitImplementations(ImplementationTable &table) {
-    table.Add(MakeFactoryRecord<UnitOfMeasure, IHost7F2900>(hostid::kImpl_7F2901, "UnitOfMeasure"), 0);
-    table.Add(MakeFactoryRecord<UnitList, IHost1203>(hostid::kImpl_7F2902, "UnitList"), 0);
-    table.Add(MakeFactoryRecord<RulerUnits, IHost1202>(hostid::kImpl_7F2903, "RulerUnits"), 0);
+    table.Add(MakeFactoryRecord<UnitOfMeasure, IUnitConverter>(hostid::kImpl_7F2901, "UnitOfMeasure"), 0);
+    table.Add(MakeFactoryRecord<UnitList, IUnitRoster>(hostid::kImpl_7F2902, "UnitList"), 0);
+    table.Add(MakeFactoryRecord<RulerUnits, IRulerUnitPreferences>(hostid::kImpl_7F2903, "RulerUnits"), 0);
 }
 
 } // namespace hostsim

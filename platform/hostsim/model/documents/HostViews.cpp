@@ -57,7 +57,7 @@ std::pair<UID, UID> ShownOf(IDataBase *document) {
 }
 
 IDataBase *DocumentOfWindow(const IPMUnknown *window) {
-    InterfacePtr<IHost16437> data(window, IHost16437::kDefaultIID);
+    InterfacePtr<IDocWindowLinkData> data(window, IDocWindowLinkData::kDefaultIID);
     (void)data;
     for (IDataBase *db : HostDocuments::Get().GetDocuments()) {
         for (int32_t i = 0; i < HostDocuments::Get().CountWindows(db); ++i) {
@@ -68,7 +68,7 @@ IDataBase *DocumentOfWindow(const IPMUnknown *window) {
     return nullptr;
 }
 
-class ViewData final : public CPMUnknown<IHost7F073A> {
+class ViewData final : public CPMUnknown<ILayoutViewState> {
 public:
     using CPMUnknown::CPMUnknown;
     UID GetShownPageUID() const override {
@@ -78,16 +78,17 @@ public:
     IPMUnknown *QueryShownSpreadObject(int32_t) const override {
         IDataBase *db = Document();
         const UID spread = db ? ShownOf(db).first : kInvalidUID;
-        return spread != kInvalidUID ? db->Instantiate(spread, IHost502::kDefaultIID) : nullptr;
+        return spread != kInvalidUID ? db->Instantiate(spread, ISpreadPageRoster::kDefaultIID) : nullptr;
     }
     IDataBase *Document() const { return DocumentOfWindow(GetBoss()); }
 };
 
-class ViewSpreadUtils final : public CPMUnknown<IUtils2C3B> {
+class ViewSpreadUtils final : public CPMUnknown<IViewSpreadRoutines> {
 public:
     using CPMUnknown::CPMUnknown;
-    IHost2C04 *QueryViewSpread(IPMUnknown *spreadObject) const override {
-        return spreadObject ? static_cast<IHost2C04 *>(spreadObject->QueryInterface(IHost2C04::kDefaultIID)) : nullptr;
+    IPageItemTree *QueryViewSpread(IPMUnknown *spreadObject) const override {
+        return spreadObject ? static_cast<IPageItemTree *>(spreadObject->QueryInterface(IPageItemTree::kDefaultIID))
+                            : nullptr;
     }
     UID GetSpreadAt(IDataBase *document, const PMPoint &point) const override {
         for (UID spread : HostLayout::GetSpreads(document)) {
@@ -99,24 +100,25 @@ public:
     }
 };
 
-class LayerUtils final : public CPMUnknown<IUtils30C> {
+class LayerUtils final : public CPMUnknown<ILayerRoutines> {
 public:
     using CPMUnknown::CPMUnknown;
-    IHost302 *QueryActiveLayer(IHostE02 *document) const override {
+    IDocLayerState *QueryActiveLayer(IDocumentState *document) const override {
         IDataBase *db = document ? GetDataBase(document) : nullptr;
         if (!db)
             return nullptr;
         auto it = Views().activeLayer.find(db);
         UID layer = it != Views().activeLayer.end() ? it->second : kInvalidUID;
         if (layer == kInvalidUID || !db->IsValidUID(layer)) {
-            InterfacePtr<IHost301> layers(
-                static_cast<IHost301 *>(db->Instantiate(db->GetRootUID(), IHost301::kDefaultIID)));
+            InterfacePtr<IDocLayerRoster> layers(
+                static_cast<IDocLayerRoster *>(db->Instantiate(db->GetRootUID(), IDocLayerRoster::kDefaultIID)));
             InterfacePtr<IPMUnknown> first(layers && layers->GetLayerCount() > 0 ? layers->QueryLayer(0) : nullptr);
             layer = first ? GetUID(first.get()) : kInvalidUID;
         }
-        return layer != kInvalidUID ? static_cast<IHost302 *>(db->Instantiate(layer, IHost302::kDefaultIID)) : nullptr;
+        return layer != kInvalidUID ? static_cast<IDocLayerState *>(db->Instantiate(layer, IDocLayerState::kDefaultIID))
+                                    : nullptr;
     }
-    void GetItemLayer(UID &layer, IHost2C04 *item) const override {
+    void GetItemLayer(UID &layer, IPageItemTree *item) const override {
         layer = kInvalidUID;
         IDataBase *db = item ? GetDataBase(item) : nullptr;
         if (!db)
@@ -124,17 +126,19 @@ public:
         // Climb to the spread layer; a group or frame member sits on its outermost item's layer.
         UID at = GetUID(item);
         while (at != kInvalidUID && db->GetClass(at) != kSpreadLayerClass) {
-            InterfacePtr<IHost2C04> up(static_cast<IHost2C04 *>(db->Instantiate(at, IHost2C04::kDefaultIID)));
+            InterfacePtr<IPageItemTree> up(
+                static_cast<IPageItemTree *>(db->Instantiate(at, IPageItemTree::kDefaultIID)));
             at = up ? up->GetParentUID() : kInvalidUID;
         }
-        InterfacePtr<IHost305> spreadLayer(
-            at != kInvalidUID ? static_cast<IHost305 *>(db->Instantiate(at, IHost305::kDefaultIID)) : nullptr);
+        InterfacePtr<ISpreadLayerLink> spreadLayer(
+            at != kInvalidUID ? static_cast<ISpreadLayerLink *>(db->Instantiate(at, ISpreadLayerLink::kDefaultIID))
+                              : nullptr);
         if (spreadLayer)
             layer = spreadLayer->GetDocLayerUID();
     }
 };
 
-class LayerName final : public CPMUnknown<IHost302> {
+class LayerName final : public CPMUnknown<IDocLayerState> {
 public:
     explicit LayerName(IPMUnknown *boss) : CPMUnknown(boss) { fName = PMString("Layer"); }
     PMString GetName() const override { return fName; }
@@ -168,14 +172,15 @@ private:
 };
 
 // The document layer at the same index as the spread layer among its spread's layers.
-class SpreadLayerData final : public CPMUnknown<IHost305> {
+class SpreadLayerData final : public CPMUnknown<ISpreadLayerLink> {
 public:
     using CPMUnknown::CPMUnknown;
     UID GetDocLayerUID() const override {
         IDataBase *db = DBOfBoss(GetBoss());
         const UID self = static_cast<const HostObject *>(GetBoss())->GetUID();
         const auto layers = HostLayout::GetSpreadLayers(db, HostLayout::GetParent(db, self));
-        InterfacePtr<IHost301> list(static_cast<IHost301 *>(db->Instantiate(db->GetRootUID(), IHost301::kDefaultIID)));
+        InterfacePtr<IDocLayerRoster> list(
+            static_cast<IDocLayerRoster *>(db->Instantiate(db->GetRootUID(), IDocLayerRoster::kDefaultIID)));
         for (size_t i = 0; list && i < layers.size(); ++i) {
             if (layers[i] != self)
                 continue;
@@ -191,17 +196,17 @@ public:
     }
 };
 
-class DocumentUtility final : public CPMUnknown<IUtils832> {
+class DocumentUtility final : public CPMUnknown<IDocumentRoutines> {
 public:
     using CPMUnknown::CPMUnknown;
     int16_t TestItem(IDataBase *db, UID uid) const override {
         auto it = Views().refused.find({db, uid});
         return it != Views().refused.end() ? it->second : 0;
     }
-    void ApplyToDocument(IHostE02 *) override { ++Views().utilityCalls; }
+    void ApplyToDocument(IDocumentState *) override { ++Views().utilityCalls; }
 };
 
-class ShowPageData final : public CPMUnknown<IHost1005> {
+class ShowPageData final : public CPMUnknown<ICmdViewTarget> {
 public:
     using CPMUnknown::CPMUnknown;
     void Set(const UIDRef &document, IPMUnknown *viewData) override {
@@ -222,7 +227,7 @@ public:
         Command::SetUpTarget();
     }
     void Do() override {
-        InterfacePtr<IHost1005> view(GetBoss(), IHost1005::kDefaultIID);
+        InterfacePtr<ICmdViewTarget> view(GetBoss(), ICmdViewTarget::kDefaultIID);
         auto *data = static_cast<ShowPageData *>(view.get());
         IDataBase *front = HostDocuments::Get().GetFront();
         const UID page = fPage;
@@ -244,7 +249,7 @@ class ItemValueCommand final : public Command {
 public:
     explicit ItemValueCommand(IPMUnknown *boss) : Command(boss) {}
     void Do() override {
-        InterfacePtr<IHost1002> data(GetBoss(), IHost1002::kDefaultIID);
+        InterfacePtr<IInt32Value> data(GetBoss(), IInt32Value::kDefaultIID);
         HostViews::ValueRun run;
         run.value = data ? data->Get() : 0;
         const UIDList &items = GetItemListReference(0);
@@ -254,7 +259,7 @@ public:
     }
 };
 
-class MasterList final : public CPMUnknown<IHost1401> {
+class MasterList final : public CPMUnknown<IMasterSpreadRoster> {
 public:
     using CPMUnknown::CPMUnknown;
     UID GetNthMasterSpreadUID(int32_t index) const override {
@@ -299,7 +304,7 @@ private:
     UID fHolder = kInvalidUID;
 };
 
-class MasterName final : public CPMUnknown<IHost1402> {
+class MasterName final : public CPMUnknown<IMasterSpreadName> {
 public:
     using CPMUnknown::CPMUnknown;
     PMString GetName() const override { return fName; }
@@ -313,7 +318,7 @@ private:
     PMString fName;
 };
 
-class AppliedMaster final : public CPMUnknown<IHost1407> {
+class AppliedMaster final : public CPMUnknown<IAppliedMasterLink> {
 public:
     using CPMUnknown::CPMUnknown;
     UID GetMasterUID() const override { return fMaster; }
@@ -328,14 +333,14 @@ private:
 };
 
 MasterList *MastersOf(IDataBase *db) {
-    return db ? ImplAt<MasterList>(db, db->GetRootUID(), IHost1401::kDefaultIID) : nullptr;
+    return db ? ImplAt<MasterList>(db, db->GetRootUID(), IMasterSpreadRoster::kDefaultIID) : nullptr;
 }
 
-class MasterUtils final : public CPMUnknown<IUtils1413> {
+class MasterUtils final : public CPMUnknown<IMasterSpreadRoutines> {
 public:
     using CPMUnknown::CPMUnknown;
-    void GetExcludedSpreads(IHostE02 *document, UIDList &spreads) const override;
-    void GetUnusedMasters(IHostE02 *document, UIDList &masters) const override {
+    void GetExcludedSpreads(IDocumentState *document, UIDList &spreads) const override;
+    void GetUnusedMasters(IDocumentState *document, UIDList &masters) const override {
         IDataBase *db = document ? GetDataBase(document) : nullptr;
         masters = UIDList(db);
         MasterList *list = MastersOf(db);
@@ -344,7 +349,7 @@ public:
         std::vector<UID> used;
         for (UID spread : HostLayout::GetSpreads(db)) {
             for (UID page : HostLayout::GetPages(db, spread)) {
-                if (auto *applied = ImplAt<AppliedMaster>(db, page, IHost1407::kDefaultIID))
+                if (auto *applied = ImplAt<AppliedMaster>(db, page, IAppliedMasterLink::kDefaultIID))
                     used.push_back(applied->GetMasterUID());
             }
         }
@@ -355,7 +360,7 @@ public:
     }
 };
 
-void MasterUtils::GetExcludedSpreads(IHostE02 *document, UIDList &spreads) const {
+void MasterUtils::GetExcludedSpreads(IDocumentState *document, UIDList &spreads) const {
     IDataBase *db = document ? GetDataBase(document) : nullptr;
     spreads = UIDList(db);
     auto it = Views().excludedSpreads.find(db);
@@ -365,7 +370,7 @@ void MasterUtils::GetExcludedSpreads(IHostE02 *document, UIDList &spreads) const
         spreads.Append(spread);
 }
 
-class ApplyMasterData final : public CPMUnknown<IHost533> {
+class ApplyMasterData final : public CPMUnknown<IMasterApplyCmdData> {
 public:
     using CPMUnknown::CPMUnknown;
     void Set(IDataBase *db, UID master, int32_t) override {
@@ -399,14 +404,14 @@ public:
                 DeleteTree(db, items.At(i));
             return;
         }
-        InterfacePtr<IHost533> data(GetBoss(), IHost533::kDefaultIID);
+        InterfacePtr<IMasterApplyCmdData> data(GetBoss(), IMasterApplyCmdData::kDefaultIID);
         auto *apply = static_cast<ApplyMasterData *>(data.get());
         if (!apply || apply->fDB != db || list->GetMasterSpreadIndex(apply->fMaster) < 0) {
             Fail("apply takes a master spread of the pages' document");
             return;
         }
         for (int32_t i = 0; i < items.Length(); ++i) {
-            if (auto *applied = ImplAt<AppliedMaster>(db, items.At(i), IHost1407::kDefaultIID))
+            if (auto *applied = ImplAt<AppliedMaster>(db, items.At(i), IAppliedMasterLink::kDefaultIID))
                 applied->Set(apply->fMaster);
         }
     }
@@ -424,7 +429,7 @@ private:
 };
 
 // The session stands for the application; its current object is the front layout window.
-class SessionApplication final : public CPMUnknown<IHost7F0749> {
+class SessionApplication final : public CPMUnknown<ISessionAppAccess> {
 public:
     using CPMUnknown::CPMUnknown;
     IPMUnknown *QueryApplication() const override {
@@ -438,7 +443,7 @@ public:
     }
 };
 
-class CurrentObject final : public CPMUnknown<IHost10B> {
+class CurrentObject final : public CPMUnknown<ICurrentObjectSource> {
 public:
     using CPMUnknown::CPMUnknown;
     IPMUnknown *QueryCurrentObject() const override {
@@ -450,7 +455,7 @@ public:
     }
 };
 
-class FrontObjectMark final : public CPMUnknown<IHost638> {
+class FrontObjectMark final : public CPMUnknown<IFrontObjectMark> {
 public:
     using CPMUnknown::CPMUnknown;
 };
@@ -462,7 +467,7 @@ PMString LayerNameOf(IDataBase *db, UID layer);
 namespace {
 
 // The name face of a document layer reads the name its 0x302 keeps.
-class LayerNameReader final : public CPMUnknown<IHost303> {
+class LayerNameReader final : public CPMUnknown<ILayerNameSource> {
 public:
     using CPMUnknown::CPMUnknown;
     void GetLayerName(PMString &name) const override { name = LayerNameOf(GetDataBase(this), GetUID(this)); }
@@ -471,34 +476,36 @@ public:
 } // namespace
 
 PMString LayerNameOf(IDataBase *db, UID layer) {
-    auto *face = ImplAt<LayerName>(db, layer, IHost302::kDefaultIID);
+    auto *face = ImplAt<LayerName>(db, layer, IDocLayerState::kDefaultIID);
     return face ? face->GetName() : PMString();
 }
 
-IHost2C04 *QuerySpreadLayerOf(IPMUnknown *spread, IPMUnknown *documentLayer, int32_t *flag, int32_t) {
+IPageItemTree *QuerySpreadLayerOf(IPMUnknown *spread, IPMUnknown *documentLayer, int32_t *flag, int32_t) {
     if (flag)
         *flag = 0;
     IDataBase *db = DBOfBoss(spread);
     if (!documentLayer || GetDataBase(documentLayer) != db)
         return nullptr;
     const UID wanted = GetUID(documentLayer);
-    InterfacePtr<IHost301> list(static_cast<IHost301 *>(db->Instantiate(db->GetRootUID(), IHost301::kDefaultIID)));
+    InterfacePtr<IDocLayerRoster> list(
+        static_cast<IDocLayerRoster *>(db->Instantiate(db->GetRootUID(), IDocLayerRoster::kDefaultIID)));
     const auto layers = HostLayout::GetSpreadLayers(db, static_cast<const HostObject *>(spread)->GetUID());
     for (int32_t i = 0; list && i < list->GetLayerCount() && i < static_cast<int32_t>(layers.size()); ++i) {
         InterfacePtr<IPMUnknown> layer(list->QueryLayer(i));
         if (layer && GetUID(layer.get()) == wanted)
-            return static_cast<IHost2C04 *>(db->Instantiate(layers[static_cast<size_t>(i)], IHost2C04::kDefaultIID));
+            return static_cast<IPageItemTree *>(
+                db->Instantiate(layers[static_cast<size_t>(i)], IPageItemTree::kDefaultIID));
     }
     return nullptr;
 }
 
 void NameLayer(IDataBase *db, UID layer, const PMString &name) {
-    if (auto *face = ImplAt<LayerName>(db, layer, IHost302::kDefaultIID))
+    if (auto *face = ImplAt<LayerName>(db, layer, IDocLayerState::kDefaultIID))
         face->Set(name);
 }
 
 // The page geometry a show-page command is given goes to the command (slot 5 of 0x1004).
-void SetShowPageGeometry(IPMUnknown *command, IHost16C8 *geometry) {
+void SetShowPageGeometry(IPMUnknown *command, IItemBoundsSpace *geometry) {
     InterfacePtr<ICommand> cmd(command, ICommand::kDefaultIID);
     if (!cmd || GetClass(command) != hostid::kClass_53A)
         return;
@@ -507,10 +514,10 @@ void SetShowPageGeometry(IPMUnknown *command, IHost16C8 *geometry) {
     show->fPageDB = geometry ? GetDataBase(geometry) : nullptr;
 }
 
-IHost7F073A *QueryFrontViewData() {
+ILayoutViewState *QueryFrontViewData() {
     IDataBase *front = HostDocuments::Get().GetFront();
     IPMUnknown *window = front ? HostDocuments::Get().GetWindow(front, 0) : nullptr;
-    return window ? static_cast<IHost7F073A *>(window->QueryInterface(IHost7F073A::kDefaultIID)) : nullptr;
+    return window ? static_cast<ILayoutViewState *>(window->QueryInterface(ILayoutViewState::kDefaultIID)) : nullptr;
 }
 
 void GetFrontItemList(UIDList &items, IPMUnknown *source) {
@@ -546,29 +553,29 @@ UID HostViews::AddMasterSpread(IDataBase *document, const std::u16string &name, 
     if (master == kInvalidUID)
         return kInvalidUID;
     list->Append(master);
-    if (auto *named = ImplAt<MasterName>(document, master, IHost1402::kDefaultIID))
+    if (auto *named = ImplAt<MasterName>(document, master, IMasterSpreadName::kDefaultIID))
         named->Set(PMString(name));
-    Hierarchy *h = ImplAt<Hierarchy>(document, master, IHost2C04::kDefaultIID);
+    Hierarchy *h = ImplAt<Hierarchy>(document, master, IPageItemTree::kDefaultIID);
     auto attach = [&](UID child) {
-        if (auto *ch = ImplAt<Hierarchy>(document, child, IHost2C04::kDefaultIID))
+        if (auto *ch = ImplAt<Hierarchy>(document, child, IPageItemTree::kDefaultIID))
             ch->SetParent(master);
         h->InsertChild(child, -1);
     };
-    InterfacePtr<IHost301> layers(
-        static_cast<IHost301 *>(document->Instantiate(document->GetRootUID(), IHost301::kDefaultIID)));
+    InterfacePtr<IDocLayerRoster> layers(
+        static_cast<IDocLayerRoster *>(document->Instantiate(document->GetRootUID(), IDocLayerRoster::kDefaultIID)));
     for (int32_t i = 0; layers && i < layers->GetLayerCount(); ++i)
         attach(document->NewUID(kSpreadLayerClass));
     for (int32_t i = 0; i < pages; ++i) {
         const UID page = document->NewUID(kPageClass);
         attach(page);
-        if (auto *g = ImplAt<Geometry>(document, page, IHost16C8::kDefaultIID))
+        if (auto *g = ImplAt<Geometry>(document, page, IItemBoundsSpace::kDefaultIID))
             g->Set(PMRect(0, 0, kPageWidth, kPageHeight), PMMatrix::Translation(i * kPageWidth, 0));
     }
     return master;
 }
 
 bool HostViews::SetPageMaster(IDataBase *document, UID page, UID master) {
-    auto *applied = document ? ImplAt<AppliedMaster>(document, page, IHost1407::kDefaultIID) : nullptr;
+    auto *applied = document ? ImplAt<AppliedMaster>(document, page, IAppliedMasterLink::kDefaultIID) : nullptr;
     if (applied)
         applied->Set(master);
     return applied != nullptr;
@@ -579,7 +586,7 @@ void HostViews::SetSpreadLayerFlag(IDataBase *db, UID spreadLayer, int16_t flag)
 }
 
 bool HostViews::SetLayerShown(IDataBase *db, UID layer, bool shown) {
-    auto *face = ImplAt<LayerName>(db, layer, IHost302::kDefaultIID);
+    auto *face = ImplAt<LayerName>(db, layer, IDocLayerState::kDefaultIID);
     if (face)
         face->SetShown(shown);
     return face != nullptr;
@@ -619,25 +626,25 @@ void HostViews::Reset() {
 
 void RegisterViewImplementations(ImplementationTable &table) {
     HostViews::Reset();
-    table.Add(MakeFactoryRecord<ViewData, IHost7F073A>(hostid::kImpl_7F073A, "ViewData"), 0);
-    table.Add(MakeFactoryRecord<ViewSpreadUtils, IUtils2C3B>(hostid::kImpl_7F073B, "ViewSpreadUtils"), 0);
-    table.Add(MakeFactoryRecord<LayerUtils, IUtils30C>(hostid::kImpl_7F073C, "LayerUtils"), 0);
-    table.Add(MakeFactoryRecord<LayerName, IHost302>(hostid::kImpl_7F073D, "LayerName"), 0);
-    table.Add(MakeFactoryRecord<LayerNameReader, IHost303>(hostid::kImpl_7F0E40, "LayerNameReader"), 0);
-    table.Add(MakeFactoryRecord<DocumentUtility, IUtils832>(hostid::kImpl_7F073E, "DocumentUtility"), 0);
+    table.Add(MakeFactoryRecord<ViewData, ILayoutViewState>(hostid::kImpl_7F073A, "ViewData"), 0);
+    table.Add(MakeFactoryRecord<ViewSpreadUtils, IViewSpreadRoutines>(hostid::kImpl_7F073B, "ViewSpreadUtils"), 0);
+    table.Add(MakeFactoryRecord<LayerUtils, ILayerRoutines>(hostid::kImpl_7F073C, "LayerUtils"), 0);
+    table.Add(MakeFactoryRecord<LayerName, IDocLayerState>(hostid::kImpl_7F073D, "LayerName"), 0);
+    table.Add(MakeFactoryRecord<LayerNameReader, ILayerNameSource>(hostid::kImpl_7F0E40, "LayerNameReader"), 0);
+    table.Add(MakeFactoryRecord<DocumentUtility, IDocumentRoutines>(hostid::kImpl_7F073E, "DocumentUtility"), 0);
     table.Add(MakeFactoryRecord<ShowPageCommand, ICommand>(hostid::kImpl_7F073F, "ShowPageCommand"), 0);
     table.Add(MakeFactoryRecord<ItemValueCommand, ICommand>(hostid::kImpl_7F0E41, "ItemValueCommand"), 0);
-    table.Add(MakeFactoryRecord<ShowPageData, IHost1005>(hostid::kImpl_7F0740, "ShowPageData"), 0);
-    table.Add(MakeFactoryRecord<SpreadLayerData, IHost305>(hostid::kImpl_7F0741, "SpreadLayerData"), 0);
-    table.Add(MakeFactoryRecord<SessionApplication, IHost7F0749>(hostid::kImpl_7F0748, "SessionApplication"), 0);
-    table.Add(MakeFactoryRecord<CurrentObject, IHost10B>(hostid::kImpl_7F0749, "CurrentObject"), 0);
-    table.Add(MakeFactoryRecord<FrontObjectMark, IHost638>(hostid::kImpl_7F074A, "FrontObjectMark"), 0);
-    table.Add(MakeFactoryRecord<MasterList, IHost1401>(hostid::kImpl_7F0742, "MasterList"), 0);
-    table.Add(MakeFactoryRecord<MasterName, IHost1402>(hostid::kImpl_7F0743, "MasterName"), 0);
-    table.Add(MakeFactoryRecord<AppliedMaster, IHost1407>(hostid::kImpl_7F0744, "AppliedMaster"), 0);
-    table.Add(MakeFactoryRecord<MasterUtils, IUtils1413>(hostid::kImpl_7F0745, "MasterUtils"), 0);
+    table.Add(MakeFactoryRecord<ShowPageData, ICmdViewTarget>(hostid::kImpl_7F0740, "ShowPageData"), 0);
+    table.Add(MakeFactoryRecord<SpreadLayerData, ISpreadLayerLink>(hostid::kImpl_7F0741, "SpreadLayerData"), 0);
+    table.Add(MakeFactoryRecord<SessionApplication, ISessionAppAccess>(hostid::kImpl_7F0748, "SessionApplication"), 0);
+    table.Add(MakeFactoryRecord<CurrentObject, ICurrentObjectSource>(hostid::kImpl_7F0749, "CurrentObject"), 0);
+    table.Add(MakeFactoryRecord<FrontObjectMark, IFrontObjectMark>(hostid::kImpl_7F074A, "FrontObjectMark"), 0);
+    table.Add(MakeFactoryRecord<MasterList, IMasterSpreadRoster>(hostid::kImpl_7F0742, "MasterList"), 0);
+    table.Add(MakeFactoryRecord<MasterName, IMasterSpreadName>(hostid::kImpl_7F0743, "MasterName"), 0);
+    table.Add(MakeFactoryRecord<AppliedMaster, IAppliedMasterLink>(hostid::kImpl_7F0744, "AppliedMaster"), 0);
+    table.Add(MakeFactoryRecord<MasterUtils, IMasterSpreadRoutines>(hostid::kImpl_7F0745, "MasterUtils"), 0);
     table.Add(MakeFactoryRecord<MasterCommand, ICommand>(hostid::kImpl_7F0746, "MasterCommand"), 0);
-    table.Add(MakeFactoryRecord<ApplyMasterData, IHost533>(hostid::kImpl_7F0747, "ApplyMasterData"), 0);
+    table.Add(MakeFactoryRecord<ApplyMasterData, IMasterApplyCmdData>(hostid::kImpl_7F0747, "ApplyMasterData"), 0);
 }
 
 } // namespace hostsim

@@ -19,7 +19,7 @@ namespace layer_color_flags {
 // A layer nobody gave a colour shows the second interface colour, as a new layer does.
 constexpr int32_t kDefaultColorIndex = 1;
 
-class ColorFlags final : public CPMUnknown<IHost7F3003> {
+class ColorFlags final : public CPMUnknown<ILayerColorState> {
 public:
     using CPMUnknown::CPMUnknown;
     void ReadWrite(IPMStream &s, ImplementationID) {
@@ -50,7 +50,7 @@ private:
 
 ColorFlags *Of(IDataBase *db, UID layer) {
     return db && layer != kInvalidUID && db->GetClass(layer) == kDocumentLayerClass
-               ? ImplAt<ColorFlags>(db, layer, IHost7F3003::kDefaultIID)
+               ? ImplAt<ColorFlags>(db, layer, ILayerColorState::kDefaultIID)
                : nullptr;
 }
 
@@ -74,7 +74,8 @@ UID LayerColorFlags::ColorOf(const IPMUnknown *face) {
         return kInvalidUID;
     if (values->Color() != kInvalidUID)
         return values->Color();
-    InterfacePtr<IUtils16106> colors(static_cast<IUtils16106 *>(UtilsBoss::QueryUtils(IUtils16106::kDefaultIID)));
+    InterfacePtr<IUIColorRoutines> colors(
+        static_cast<IUIColorRoutines *>(UtilsBoss::QueryUtils(IUIColorRoutines::kDefaultIID)));
     UIDRef color;
     if (colors)
         colors->GetColorRef(color, layer_color_flags::kDefaultColorIndex, GetDataBase(face));
@@ -92,8 +93,8 @@ int16_t LayerColorFlags::FifthFlagOf(const IPMUnknown *face) {
 }
 
 void LayerColorFlags::Register(ImplementationTable &table) {
-    table.Add(MakeFactoryRecord<layer_color_flags::ColorFlags, IHost7F3003>(hostid::kImpl_7F3004, "LayerColorFlags"),
-              0);
+    table.Add(
+        MakeFactoryRecord<layer_color_flags::ColorFlags, ILayerColorState>(hostid::kImpl_7F3004, "LayerColorFlags"), 0);
 }
 
 } // namespace hostsim

@@ -18,8 +18,8 @@
 
 namespace hostsim {
 
-void SetShowPageGeometry(IPMUnknown *command, IHost16C8 *geometry);
-IHost2C04 *QuerySpreadLayerOf(IPMUnknown *spread, IPMUnknown *documentLayer, int32_t *flag, int32_t guideLayer);
+void SetShowPageGeometry(IPMUnknown *command, IItemBoundsSpace *geometry);
+IPageItemTree *QuerySpreadLayerOf(IPMUnknown *spread, IPMUnknown *documentLayer, int32_t *flag, int32_t guideLayer);
 PMString LayerNameOf(IDataBase *db, UID layer);
 
 namespace {
@@ -58,7 +58,7 @@ void XferMatrix(IPMStream &s, PMMatrix &m) {
         m = PMMatrix(v[0], v[1], v[2], v[3], v[4], v[5]);
 }
 
-class BoolData final : public CPMUnknown<IHost1003> {
+class BoolData final : public CPMUnknown<IBooleanValue> {
 public:
     using CPMUnknown::CPMUnknown;
     void Set(bool16 value) override {
@@ -74,7 +74,7 @@ private:
     bool fValue = false;
 };
 
-class ClassIDData final : public CPMUnknown<IHost16C> {
+class ClassIDData final : public CPMUnknown<IClassIdValue> {
 public:
     using CPMUnknown::CPMUnknown;
     void Set(ClassID cls) override {
@@ -103,18 +103,18 @@ private:
     bool fSet = false;
 };
 
-class DocumentRefData final : public CPMUnknown<IHost1004> {
+class DocumentRefData final : public CPMUnknown<ICmdItemRefData> {
 public:
     using CPMUnknown::CPMUnknown;
     void Set(const UIDRef &ref) override { fRef = ref; }
     UIDRef GetRef() const override { return fRef; }
-    void SetGeometry(IHost16C8 *geometry) override { SetShowPageGeometry(GetBoss(), geometry); }
+    void SetGeometry(IItemBoundsSpace *geometry) override { SetShowPageGeometry(GetBoss(), geometry); }
 
 private:
     UIDRef fRef;
 };
 
-class UIDData final : public CPMUnknown<IHost133> {
+class UIDData final : public CPMUnknown<IPartnerUIDData> {
 public:
     using CPMUnknown::CPMUnknown;
     void Set(UID uid) override {
@@ -130,7 +130,7 @@ private:
     UID fUID = kInvalidUID;
 };
 
-class IntData final : public CPMUnknown<IHost1002> {
+class IntData final : public CPMUnknown<IInt32Value> {
 public:
     using CPMUnknown::CPMUnknown;
     void Set(int32_t value) override {
@@ -146,7 +146,7 @@ private:
     int32_t fValue = 0;
 };
 
-class UIDListData final : public CPMUnknown<IHost2C0A> {
+class UIDListData final : public CPMUnknown<IItemUIDRoster> {
 public:
     using CPMUnknown::CPMUnknown;
     int32_t Length() const override { return static_cast<int32_t>(fUIDs.size()); }
@@ -170,7 +170,7 @@ private:
     std::vector<UID> fUIDs;
 };
 
-class ContentKind final : public CPMUnknown<IHost16201> {
+class ContentKind final : public CPMUnknown<IFrameContentKind> {
 public:
     using CPMUnknown::CPMUnknown;
     int32_t GetContentKind() const override { return fKind; }
@@ -178,11 +178,11 @@ public:
     int32_t fKind = kUnassignedContent;
 };
 
-class SpreadData final : public CPMUnknown<IHost502> {
+class SpreadData final : public CPMUnknown<ISpreadPageRoster> {
 public:
     using CPMUnknown::CPMUnknown;
     int32_t GetNumPages() const override { return static_cast<int32_t>(Pages().size()); }
-    IHost2C04 *QueryLayer(IPMUnknown *documentLayer, int32_t *flag, int32_t guideLayer) const override {
+    IPageItemTree *QueryLayer(IPMUnknown *documentLayer, int32_t *flag, int32_t guideLayer) const override {
         return QuerySpreadLayerOf(GetBoss(), documentLayer, flag, guideLayer);
     }
     int32_t GetPageIndex(UID page) const override {
@@ -251,7 +251,7 @@ protected:
     }
 };
 
-class SpreadList final : public CPMUnknown<IHost501>, public UIDVector {
+class SpreadList final : public CPMUnknown<IDocSpreadRoster>, public UIDVector {
 public:
     using CPMUnknown::CPMUnknown;
     int32_t GetSpreadCount() const override { return static_cast<int32_t>(fUIDs.size()); }
@@ -267,7 +267,7 @@ public:
     }
 };
 
-class PageList final : public CPMUnknown<IHost52C> {
+class PageList final : public CPMUnknown<IDocPageRoster> {
 public:
     using CPMUnknown::CPMUnknown;
     int32_t GetPageCount() const override { return static_cast<int32_t>(All().size()); }
@@ -296,13 +296,13 @@ private:
     }
 };
 
-class LayerList final : public CPMUnknown<IHost301>, public UIDVector {
+class LayerList final : public CPMUnknown<IDocLayerRoster>, public UIDVector {
 public:
     using CPMUnknown::CPMUnknown;
     int32_t GetLayerCount() const override { return static_cast<int32_t>(fUIDs.size()); }
     IPMUnknown *QueryLayer(int32_t index) const override {
         const UID uid = Nth(index);
-        return uid == kInvalidUID ? nullptr : DataBaseOfBoss(GetBoss())->Instantiate(uid, IHost1003::kDefaultIID);
+        return uid == kInvalidUID ? nullptr : DataBaseOfBoss(GetBoss())->Instantiate(uid, IBooleanValue::kDefaultIID);
     }
     UID FindLayerByName(const PMString &name) const override {
         for (UID layer : fUIDs) {
@@ -326,7 +326,7 @@ public:
     }
 };
 
-class PlugInList final : public CPMUnknown<IHost150> {
+class PlugInList final : public CPMUnknown<IDocPlugInDependencies> {
 public:
     using CPMUnknown::CPMUnknown;
     int32_t CountPlugIns() const override { return static_cast<int32_t>(fPlugIns.size()); }
@@ -414,7 +414,7 @@ private:
     std::vector<std::pair<ImplementationID, ClassID>> fImpls;
 };
 
-class ClassOwners final : public CPMUnknown<IHost16E> {
+class ClassOwners final : public CPMUnknown<IClassOwnerLookup> {
 public:
     using CPMUnknown::CPMUnknown;
     PluginID GetOwner(ClassID cls) const override {
@@ -427,7 +427,7 @@ public:
     }
 };
 
-class ItemListData final : public CPMUnknown<IHost1006> {
+class ItemListData final : public CPMUnknown<ICmdItemListData> {
 public:
     using CPMUnknown::CPMUnknown;
     void Set(const UIDList &items) override { fItems = items; }
@@ -437,7 +437,7 @@ private:
     UIDList fItems;
 };
 
-class TargetData final : public CPMUnknown<IHostF01> {
+class TargetData final : public CPMUnknown<ICmdTargetData> {
 public:
     using CPMUnknown::CPMUnknown;
     void Set(const UIDRef &target, const UIDList &items) override {
@@ -455,7 +455,7 @@ private:
     UIDList fItems;
 };
 
-class PageData final : public CPMUnknown<IHost504> {
+class PageData final : public CPMUnknown<IPageCmdData> {
 public:
     using CPMUnknown::CPMUnknown;
     void Set(int32_t first, int32_t second) override {
@@ -469,7 +469,7 @@ private:
     int32_t fFirst = 0, fSecond = 0;
 };
 
-class GuideData final : public CPMUnknown<IHost3302> {
+class GuideData final : public CPMUnknown<IGuideCmdValues> {
 public:
     using CPMUnknown::CPMUnknown;
     void Set(UID parentLayer, bool16 horizontal, double position, UID owner, bool16 fitToPage, double viewThreshold,
@@ -511,7 +511,7 @@ private:
     int32_t fColor = 0;
 };
 
-class RangeData final : public CPMUnknown<IHost1015> {
+class RangeData final : public CPMUnknown<ITextSpanValue> {
 public:
     using CPMUnknown::CPMUnknown;
     void Set(int32_t first, int32_t last, bool16 lean) override {
@@ -528,7 +528,7 @@ private:
     bool16 fLean = 0;
 };
 
-class WindowData final : public CPMUnknown<IHost16437> {
+class WindowData final : public CPMUnknown<IDocWindowLinkData> {
 public:
     using CPMUnknown::CPMUnknown;
     void Set(IPMUnknown *window) override { fWindow = window; }
@@ -538,7 +538,7 @@ private:
     IPMUnknown *fWindow = nullptr;
 };
 
-class LayoutWindows final : public CPMUnknown<IHost16436> {
+class LayoutWindows final : public CPMUnknown<IDocWindowRoster> {
 public:
     using CPMUnknown::CPMUnknown;
     int32_t GetWindowCount() const override { return HostDocuments::Get().CountWindows(DataBaseOfBoss(GetBoss())); }
@@ -550,7 +550,7 @@ public:
     }
 };
 
-class OpenFiles final : public CPMUnknown<IHostE11> {
+class OpenFiles final : public CPMUnknown<IOpenDocumentRoster> {
 public:
     using CPMUnknown::CPMUnknown;
     int32_t GetFileCount() const override { return static_cast<int32_t>(Files().size()); }
@@ -582,7 +582,7 @@ private:
 };
 
 // The items of a group command, given as a heap list the command owns.
-class GroupItemsData final : public CPMUnknown<IHost401> {
+class GroupItemsData final : public CPMUnknown<IGroupCmdData> {
 public:
     using CPMUnknown::CPMUnknown;
     void SetItems(UIDList *items) override { fItems.reset(items); }
@@ -590,7 +590,7 @@ public:
 };
 
 // The item-list utility: deletes the items it is handed.
-class ItemListUtils final : public CPMUnknown<IUtils2C71> {
+class ItemListUtils final : public CPMUnknown<IItemListRoutines> {
 public:
     using CPMUnknown::CPMUnknown;
     void ProcessItemList(const UIDList &items) override { (void)HostLayout::Delete(items); }
@@ -598,7 +598,7 @@ public:
 
 } // namespace
 
-const UIDList *GroupItemsOf(IHost401 *data) {
+const UIDList *GroupItemsOf(IGroupCmdData *data) {
     return data ? static_cast<GroupItemsData *>(data)->fItems.get() : nullptr;
 }
 
@@ -606,18 +606,18 @@ IDataBase *Hierarchy::DB() const {
     return DataBaseOfBoss(GetBoss());
 }
 
-IHost2C04 *Hierarchy::QueryChild(int32_t index) const {
+IPageItemTree *Hierarchy::QueryChild(int32_t index) const {
     if (index < 0 || index >= GetChildCount())
         return nullptr;
-    return static_cast<IHost2C04 *>(DB()->Instantiate(fChildren[static_cast<size_t>(index)], kDefaultIID));
+    return static_cast<IPageItemTree *>(DB()->Instantiate(fChildren[static_cast<size_t>(index)], kDefaultIID));
 }
 
 void Hierarchy::GetChildUID(UID &uid, int32_t index) const {
     uid = index >= 0 && index < GetChildCount() ? fChildren[static_cast<size_t>(index)] : kInvalidUID;
 }
 
-IHost2C04 *Hierarchy::QueryParent() const {
-    return fParent == kInvalidUID ? nullptr : static_cast<IHost2C04 *>(DB()->Instantiate(fParent, kDefaultIID));
+IPageItemTree *Hierarchy::QueryParent() const {
+    return fParent == kInvalidUID ? nullptr : static_cast<IPageItemTree *>(DB()->Instantiate(fParent, kDefaultIID));
 }
 
 UID Hierarchy::GetRootUID() const {
@@ -640,8 +640,8 @@ UID Hierarchy::GetOwnerUID() const {
     if (spread == kInvalidUID)
         return kInvalidUID;
     IDataBase *db = DB();
-    InterfacePtr<IHost1401> masters(
-        static_cast<IHost1401 *>(db->Instantiate(db->GetRootUID(), IHost1401::kDefaultIID)));
+    InterfacePtr<IMasterSpreadRoster> masters(
+        static_cast<IMasterSpreadRoster *>(db->Instantiate(db->GetRootUID(), IMasterSpreadRoster::kDefaultIID)));
     if (masters && masters->GetMasterSpreadIndex(spread) >= 0)
         return HostViews::MasterSpreadsHolder(db);
     return db->GetRootUID();
@@ -675,7 +675,7 @@ PMMatrix Geometry::GetInnerToPasteboardMatrix() const {
     PMMatrix m = fToParent;
     UID parent = HostLayout::GetParent(db, UIDOfBoss(GetBoss()));
     for (int guard = 0; parent != kInvalidUID && guard < 1000; ++guard) {
-        if (auto *g = ImplAt<Geometry>(db, parent, IHost16C8::kDefaultIID))
+        if (auto *g = ImplAt<Geometry>(db, parent, IItemBoundsSpace::kDefaultIID))
             m = m.Then(g->ToParent());
         parent = HostLayout::GetParent(db, parent);
     }
@@ -694,21 +694,21 @@ void Geometry::Set(const PMRect &bounds, const PMMatrix &toParent) {
 }
 
 void SetContentKind(IDataBase *db, UID uid, int32_t kind) {
-    if (auto *k = ImplAt<ContentKind>(db, uid, IHost16201::kDefaultIID)) {
+    if (auto *k = ImplAt<ContentKind>(db, uid, IFrameContentKind::kDefaultIID)) {
         k->PreDirty();
         k->fKind = kind;
     }
 }
 
 void AppendSpread(IDataBase *db, UID spread) {
-    if (auto *list = ImplAt<SpreadList>(db, db->GetRootUID(), IHost501::kDefaultIID))
+    if (auto *list = ImplAt<SpreadList>(db, db->GetRootUID(), IDocSpreadRoster::kDefaultIID))
         list->Insert(spread);
 }
 
 void NameLayer(IDataBase *db, UID layer, const PMString &name);
 
 void AppendLayer(IDataBase *db, UID layer) {
-    if (auto *list = ImplAt<LayerList>(db, db->GetRootUID(), IHost301::kDefaultIID)) {
+    if (auto *list = ImplAt<LayerList>(db, db->GetRootUID(), IDocLayerRoster::kDefaultIID)) {
         list->Append(layer);
         NameLayer(db, layer, PMString(("Layer " + std::to_string(list->GetLayerCount())).c_str()));
     }
@@ -716,18 +716,18 @@ void AppendLayer(IDataBase *db, UID layer) {
 
 // The document layers in a new order (the same layers).
 void SetLayerOrder(IDataBase *db, const std::vector<UID> &layers) {
-    if (auto *list = ImplAt<LayerList>(db, db->GetRootUID(), IHost301::kDefaultIID))
+    if (auto *list = ImplAt<LayerList>(db, db->GetRootUID(), IDocLayerRoster::kDefaultIID))
         list->SetOrder(layers);
 }
 
 namespace {
 
 // The geometry utility: item bounds on the pasteboard, under a further matrix.
-class GeometryUtils final : public CPMUnknown<IUtils2C5A> {
+class GeometryUtils final : public CPMUnknown<IItemBoundsRoutines> {
 public:
     using CPMUnknown::CPMUnknown;
     void GetItemBounds(PMRect &bounds, const UIDRef &item, int32_t, const PMMatrix &matrix) const override {
-        auto *g = ImplAt<Geometry>(item.GetDataBase(), item.GetUID(), IHost16C8::kDefaultIID);
+        auto *g = ImplAt<Geometry>(item.GetDataBase(), item.GetUID(), IItemBoundsSpace::kDefaultIID);
         bounds = g ? g->GetBBoxUnder(g->GetInnerToPasteboardMatrix().Then(matrix)) : PMRect();
     }
     IPMUnknown *QueryReferencePointContext() const override { return NewReferencePointContext(); }
@@ -739,33 +739,33 @@ public:
 } // namespace
 
 void RegisterLayoutImplementations(ImplementationTable &table) {
-    table.Add(MakeFactoryRecord<GeometryUtils, IUtils2C5A>(hostid::kImpl_7F0661, "GeometryUtils"), 0);
-    table.Add(MakeFactoryRecord<BoolData, IHost1003>(hostid::kImpl_7F010A, "BoolData"), 0);
-    table.Add(MakeFactoryRecord<ClassIDData, IHost16C>(hostid::kImpl_7F010B, "ClassIDData"), 0);
-    table.Add(MakeFactoryRecord<DocumentRefData, IHost1004>(hostid::kImpl_7F010C, "DocumentRefData"), 0);
-    table.Add(MakeFactoryRecord<Hierarchy, IHost2C04>(hostid::kImpl_7F010D, "Hierarchy"), 0);
-    table.Add(MakeFactoryRecord<Geometry, IHost16C8>(hostid::kImpl_7F010E, "Geometry"), 0);
-    table.Add(MakeFactoryRecord<SpreadData, IHost502>(hostid::kImpl_7F010F, "SpreadData"), 0);
-    table.Add(MakeFactoryRecord<UIDData, IHost133>(hostid::kImpl_7F0110, "UIDData"), 0);
-    table.Add(MakeFactoryRecord<IntData, IHost1002>(hostid::kImpl_7F0111, "IntData"), 0);
-    table.Add(MakeFactoryRecord<UIDListData, IHost2C0A>(hostid::kImpl_7F0112, "UIDListData"), 0);
-    table.Add(MakeFactoryRecord<ItemListData, IHost1006>(hostid::kImpl_7F0113, "ItemListData"), 0);
-    table.Add(MakeFactoryRecord<TargetData, IHostF01>(hostid::kImpl_7F0114, "TargetData"), 0);
-    table.Add(MakeFactoryRecord<PageData, IHost504>(hostid::kImpl_7F0115, "PageData"), 0);
-    table.Add(MakeFactoryRecord<GuideData, IHost3302>(hostid::kImpl_7F0116, "NewGuideData"), 0);
-    table.Add(MakeFactoryRecord<PlugInList, IHost150>(hostid::kImpl_7F0117, "PlugInList"), 0);
-    table.Add(MakeFactoryRecord<ClassOwners, IHost16E>(hostid::kImpl_7F0118, "ClassOwners"), 0);
-    table.Add(MakeFactoryRecord<OpenFiles, IHostE11>(hostid::kImpl_7F0119, "OpenFiles"), 0);
-    table.Add(MakeFactoryRecord<LayoutWindows, IHost16436>(hostid::kImpl_7F011A, "LayoutWindows"), 0);
-    table.Add(MakeFactoryRecord<WindowData, IHost16437>(hostid::kImpl_7F011B, "WindowData"), 0);
-    table.Add(MakeFactoryRecord<SpreadList, IHost501>(hostid::kImpl_7F011F, "SpreadList"), 0);
-    table.Add(MakeFactoryRecord<PageList, IHost52C>(hostid::kImpl_7F0120, "PageList"), 0);
-    table.Add(MakeFactoryRecord<LayerList, IHost301>(hostid::kImpl_7F0121, "LayerList"), 0);
-    table.Add(MakeFactoryRecord<GuideData, IHost3302>(hostid::kImpl_7F0123, "GuideData"), 0);
-    table.Add(MakeFactoryRecord<RangeData, IHost1015>(hostid::kImpl_7F0128, "RangeData"), 0);
-    table.Add(MakeFactoryRecord<ContentKind, IHost16201>(hostid::kImpl_7F0124, "ContentKind"), 0);
-    table.Add(MakeFactoryRecord<GroupItemsData, IHost401>(hostid::kImpl_7F0738, "GroupItemsData"), 0);
-    table.Add(MakeFactoryRecord<ItemListUtils, IUtils2C71>(hostid::kImpl_7F0739, "ItemListUtils"), 0);
+    table.Add(MakeFactoryRecord<GeometryUtils, IItemBoundsRoutines>(hostid::kImpl_7F0661, "GeometryUtils"), 0);
+    table.Add(MakeFactoryRecord<BoolData, IBooleanValue>(hostid::kImpl_7F010A, "BoolData"), 0);
+    table.Add(MakeFactoryRecord<ClassIDData, IClassIdValue>(hostid::kImpl_7F010B, "ClassIDData"), 0);
+    table.Add(MakeFactoryRecord<DocumentRefData, ICmdItemRefData>(hostid::kImpl_7F010C, "DocumentRefData"), 0);
+    table.Add(MakeFactoryRecord<Hierarchy, IPageItemTree>(hostid::kImpl_7F010D, "Hierarchy"), 0);
+    table.Add(MakeFactoryRecord<Geometry, IItemBoundsSpace>(hostid::kImpl_7F010E, "Geometry"), 0);
+    table.Add(MakeFactoryRecord<SpreadData, ISpreadPageRoster>(hostid::kImpl_7F010F, "SpreadData"), 0);
+    table.Add(MakeFactoryRecord<UIDData, IPartnerUIDData>(hostid::kImpl_7F0110, "UIDData"), 0);
+    table.Add(MakeFactoryRecord<IntData, IInt32Value>(hostid::kImpl_7F0111, "IntData"), 0);
+    table.Add(MakeFactoryRecord<UIDListData, IItemUIDRoster>(hostid::kImpl_7F0112, "UIDListData"), 0);
+    table.Add(MakeFactoryRecord<ItemListData, ICmdItemListData>(hostid::kImpl_7F0113, "ItemListData"), 0);
+    table.Add(MakeFactoryRecord<TargetData, ICmdTargetData>(hostid::kImpl_7F0114, "TargetData"), 0);
+    table.Add(MakeFactoryRecord<PageData, IPageCmdData>(hostid::kImpl_7F0115, "PageData"), 0);
+    table.Add(MakeFactoryRecord<GuideData, IGuideCmdValues>(hostid::kImpl_7F0116, "NewGuideData"), 0);
+    table.Add(MakeFactoryRecord<PlugInList, IDocPlugInDependencies>(hostid::kImpl_7F0117, "PlugInList"), 0);
+    table.Add(MakeFactoryRecord<ClassOwners, IClassOwnerLookup>(hostid::kImpl_7F0118, "ClassOwners"), 0);
+    table.Add(MakeFactoryRecord<OpenFiles, IOpenDocumentRoster>(hostid::kImpl_7F0119, "OpenFiles"), 0);
+    table.Add(MakeFactoryRecord<LayoutWindows, IDocWindowRoster>(hostid::kImpl_7F011A, "LayoutWindows"), 0);
+    table.Add(MakeFactoryRecord<WindowData, IDocWindowLinkData>(hostid::kImpl_7F011B, "WindowData"), 0);
+    table.Add(MakeFactoryRecord<SpreadList, IDocSpreadRoster>(hostid::kImpl_7F011F, "SpreadList"), 0);
+    table.Add(MakeFactoryRecord<PageList, IDocPageRoster>(hostid::kImpl_7F0120, "PageList"), 0);
+    table.Add(MakeFactoryRecord<LayerList, IDocLayerRoster>(hostid::kImpl_7F0121, "LayerList"), 0);
+    table.Add(MakeFactoryRecord<GuideData, IGuideCmdValues>(hostid::kImpl_7F0123, "GuideData"), 0);
+    table.Add(MakeFactoryRecord<RangeData, ITextSpanValue>(hostid::kImpl_7F0128, "RangeData"), 0);
+    table.Add(MakeFactoryRecord<ContentKind, IFrameContentKind>(hostid::kImpl_7F0124, "ContentKind"), 0);
+    table.Add(MakeFactoryRecord<GroupItemsData, IGroupCmdData>(hostid::kImpl_7F0738, "GroupItemsData"), 0);
+    table.Add(MakeFactoryRecord<ItemListUtils, IItemListRoutines>(hostid::kImpl_7F0739, "ItemListUtils"), 0);
 }
 
 } // namespace hostsim

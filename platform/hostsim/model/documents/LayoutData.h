@@ -10,13 +10,13 @@
 
 namespace hostsim {
 
-class Hierarchy final : public CPMUnknown<IHost2C04> {
+class Hierarchy final : public CPMUnknown<IPageItemTree> {
 public:
     using CPMUnknown::CPMUnknown;
-    IHost2C04 *QueryChild(int32_t index) const override;
+    IPageItemTree *QueryChild(int32_t index) const override;
     void GetChildUID(UID &uid, int32_t index) const override;
     int32_t GetChildCount() const override { return static_cast<int32_t>(fChildren.size()); }
-    IHost2C04 *QueryParent() const override;
+    IPageItemTree *QueryParent() const override;
     UID GetRootUID() const override;
     UID GetParentUID() const override { return fParent; }
     UID GetOwnerUID() const override;
@@ -36,7 +36,7 @@ private:
     std::vector<UID> fChildren;
 };
 
-class Geometry final : public CPMUnknown<IHost16C8> {
+class Geometry final : public CPMUnknown<IItemBoundsSpace> {
 public:
     using CPMUnknown::CPMUnknown;
     PMRect GetInnerBounds() const override { return fBounds; }

@@ -21,9 +21,9 @@ public:
         if (!fTitle.IsEmpty())
             return fTitle;
         IDataBase *document = HostDocuments::Get().DocumentOfWindow(GetBoss());
-        InterfacePtr<IHostE02> data(
-            document ? static_cast<IHostE02 *>(document->Instantiate(document->GetRootUID(), IHostE02::kDefaultIID))
-                     : nullptr);
+        InterfacePtr<IDocumentState> data(document ? static_cast<IDocumentState *>(document->Instantiate(
+                                                         document->GetRootUID(), IDocumentState::kDefaultIID))
+                                                   : nullptr);
         return data ? data->GetName() : PMString();
     }
 

@@ -14,7 +14,7 @@ int32_t gDepth = 0;
 int32_t gBegins = 0;
 int32_t gOpensInside = 0;
 
-class BracketData final : public CPMUnknown<IHost7F2A03> {
+class BracketData final : public CPMUnknown<IOpenDocBracket> {
 public:
     using CPMUnknown::CPMUnknown;
     void Begin() override {
@@ -28,11 +28,11 @@ public:
 };
 
 // The application's 0x1012: a new bracket object each time it is asked.
-class SessionBracket final : public CPMUnknown<IHost1012> {
+class SessionBracket final : public CPMUnknown<IDocUpdateBracket> {
 public:
     using CPMUnknown::CPMUnknown;
     IPMUnknown *QueryBracketObject() const override {
-        return static_cast<IPMUnknown *>(CreateObject(hostid::kClass_7F2A02, IHost7F2A03::kDefaultIID));
+        return static_cast<IPMUnknown *>(CreateObject(hostid::kClass_7F2A02, IOpenDocBracket::kDefaultIID));
     }
     // The application has no screen updates of its own.
     void SetUpdatesOn(bool16) override {}
@@ -62,8 +62,9 @@ void OpenBracket::Reset() {
 }
 
 void OpenBracket::Register(ImplementationTable &table) {
-    table.Add(MakeFactoryRecord<open_bracket::BracketData, IHost7F2A03>(hostid::kImpl_7F2A05, "BracketData"), 0);
-    table.Add(MakeFactoryRecord<open_bracket::SessionBracket, IHost1012>(hostid::kImpl_7F2A04, "SessionBracket"), 0);
+    table.Add(MakeFactoryRecord<open_bracket::BracketData, IOpenDocBracket>(hostid::kImpl_7F2A05, "BracketData"), 0);
+    table.Add(
+        MakeFactoryRecord<open_bracket::SessionBracket, IDocUpdateBracket>(hostid::kImpl_7F2A04, "SessionBracket"), 0);
 }
 
 } // namespace hostsim

@@ -32,11 +32,11 @@ void Fail(const char *text) {
 }
 
 Geometry *GeometryOf(IDataBase *db, UID uid) {
-    return ImplAt<Geometry>(db, uid, IHost16C8::kDefaultIID);
+    return ImplAt<Geometry>(db, uid, IItemBoundsSpace::kDefaultIID);
 }
 
 Hierarchy *HierarchyOf(IDataBase *db, UID uid) {
-    return ImplAt<Hierarchy>(db, uid, IHost2C04::kDefaultIID);
+    return ImplAt<Hierarchy>(db, uid, IPageItemTree::kDefaultIID);
 }
 
 // The matrix from the object's coordinates to the pasteboard, through its nearest ancestor with
@@ -89,7 +89,7 @@ PMRect PathBounds(const std::vector<Path> &paths) {
 }
 
 // The paths of a frame or group, persistent; also the paths the set-path command carries.
-class PathGeometry final : public CPMUnknown<IHost16CF> {
+class PathGeometry final : public CPMUnknown<IItemPathPoints> {
 public:
     using CPMUnknown::CPMUnknown;
     int32_t GetPathCount() const override { return static_cast<int32_t>(fPaths.size()); }
@@ -191,7 +191,7 @@ CreationRecord &LastCreation() {
     return record;
 }
 
-class CreatePageItemData final : public CPMUnknown<IHost2C0C> {
+class CreatePageItemData final : public CPMUnknown<INewItemCmdFlags> {
 public:
     using CPMUnknown::CPMUnknown;
     void Set(IDataBase *db, ClassID cls, int16_t kind, const PMPointList &points) override {
@@ -209,7 +209,7 @@ public:
     bool16 fFirst = 0, fSecond = 0;
 };
 
-class InsertItemData final : public CPMUnknown<IHost2C12> {
+class InsertItemData final : public CPMUnknown<INewItemPlacementData> {
 public:
     using CPMUnknown::CPMUnknown;
     void SetParents(const UIDList &parents) override { fParents = parents; }
@@ -218,14 +218,14 @@ public:
     std::vector<int32_t> fIndexes;
 };
 
-class PointListData final : public CPMUnknown<IHost100D> {
+class PointListData final : public CPMUnknown<IPointListCmdData> {
 public:
     using CPMUnknown::CPMUnknown;
     void SetPoints(const PMPointList &points) override { fPoints = points; }
     PMPointList fPoints;
 };
 
-class MatrixListData final : public CPMUnknown<IHost2C16> {
+class MatrixListData final : public CPMUnknown<IItemMatrixCmdData> {
 public:
     using CPMUnknown::CPMUnknown;
     void SetMatrices(const PMMatrixList &matrices) override { fMatrices = matrices; }
@@ -255,7 +255,7 @@ public:
     explicit PageItemCommand(IPMUnknown *boss) : Command(boss) {}
 
     void SetUpTarget() override {
-        if (auto *data = DataOf<CreatePageItemData, IHost2C0C>(GetBoss()); data && !GetTarget())
+        if (auto *data = DataOf<CreatePageItemData, INewItemCmdFlags>(GetBoss()); data && !GetTarget())
             SetTarget(data->fDB);
         Command::SetUpTarget();
     }
@@ -284,7 +284,7 @@ public:
 
 private:
     void DoCreate() {
-        auto *data = DataOf<CreatePageItemData, IHost2C0C>(GetBoss());
+        auto *data = DataOf<CreatePageItemData, INewItemCmdFlags>(GetBoss());
         IDataBase *db = data ? data->fDB : nullptr;
         if (!db || (data->fClass != kFrameClass && data->fClass != kGroupClass) || data->fPoints.empty()) {
             Fail("a page item is made as a frame or group from a database and a point list");
@@ -305,7 +305,7 @@ private:
         }
         const PMRect bounds(left, top, right, bottom);
         GeometryOf(db, item)->Set(bounds, PMMatrix());
-        if (auto *paths = ImplAt<PathGeometry>(db, item, IHost16CF::kDefaultIID))
+        if (auto *paths = ImplAt<PathGeometry>(db, item, IItemPathPoints::kDefaultIID))
             paths->SetPaths(RectanglePath(bounds));
         if (data->fClass == kFrameClass)
             SetContentKind(db, item,
@@ -318,7 +318,7 @@ private:
     }
 
     void DoMove() {
-        auto *data = DataOf<PointListData, IHost100D>(GetBoss());
+        auto *data = DataOf<PointListData, IPointListCmdData>(GetBoss());
         const UIDList items = GetItemListReference(0);
         IDataBase *db = items.GetDataBase();
         if (!data || data->fPoints.empty() || !db) {
@@ -342,7 +342,7 @@ private:
     }
 
     void DoMatrix() {
-        auto *data = DataOf<MatrixListData, IHost2C16>(GetBoss());
+        auto *data = DataOf<MatrixListData, IItemMatrixCmdData>(GetBoss());
         const UIDList items = GetItemListReference(0);
         IDataBase *db = items.GetDataBase();
         if (!data || data->fMatrices.empty() || !db) {
@@ -386,7 +386,7 @@ private:
     }
 
     void DoSetPath() {
-        auto *data = DataOf<PathGeometry, IHost16CF>(GetBoss());
+        auto *data = DataOf<PathGeometry, IItemPathPoints>(GetBoss());
         const UIDList items = GetItemListReference(0);
         IDataBase *db = items.GetDataBase();
         if (!data || !db || items.IsEmpty()) {
@@ -394,7 +394,7 @@ private:
             return;
         }
         for (int32_t i = 0; i < items.Length(); ++i) {
-            auto *paths = ImplAt<PathGeometry>(db, items.At(i), IHost16CF::kDefaultIID);
+            auto *paths = ImplAt<PathGeometry>(db, items.At(i), IItemPathPoints::kDefaultIID);
             Geometry *g = GeometryOf(db, items.At(i));
             if (!paths || !g) {
                 Fail("only page items with a path geometry take a path");
@@ -416,7 +416,7 @@ bool IsLayerLocked(const IPMUnknown *layer) {
 }
 
 bool InsertIntoParent(Command &command) {
-    auto *data = DataOf<InsertItemData, IHost2C12>(command.GetBoss());
+    auto *data = DataOf<InsertItemData, INewItemPlacementData>(command.GetBoss());
     if (!data || data->fParents.IsEmpty())
         return false;
     const UIDList items = command.GetItemListReference(0);
@@ -479,12 +479,12 @@ bool16 PageItemPlacement::LastSecondFlag() {
 
 void RegisterPageItemImplementations(ImplementationTable &table) {
     LastCreation() = CreationRecord{};
-    table.Add(MakeFactoryRecord<PathGeometry, IHost16CF>(hostid::kImpl_7F1100, "PathGeometry"), 0);
+    table.Add(MakeFactoryRecord<PathGeometry, IItemPathPoints>(hostid::kImpl_7F1100, "PathGeometry"), 0);
     table.Add(MakeFactoryRecord<PageItemCommand, ICommand>(hostid::kImpl_7F1101, "PageItemCommand"), 0);
-    table.Add(MakeFactoryRecord<CreatePageItemData, IHost2C0C>(hostid::kImpl_7F1102, "CreatePageItemData"), 0);
-    table.Add(MakeFactoryRecord<InsertItemData, IHost2C12>(hostid::kImpl_7F1103, "InsertItemData"), 0);
-    table.Add(MakeFactoryRecord<PointListData, IHost100D>(hostid::kImpl_7F1104, "PointListData"), 0);
-    table.Add(MakeFactoryRecord<MatrixListData, IHost2C16>(hostid::kImpl_7F1105, "MatrixListData"), 0);
+    table.Add(MakeFactoryRecord<CreatePageItemData, INewItemCmdFlags>(hostid::kImpl_7F1102, "CreatePageItemData"), 0);
+    table.Add(MakeFactoryRecord<InsertItemData, INewItemPlacementData>(hostid::kImpl_7F1103, "InsertItemData"), 0);
+    table.Add(MakeFactoryRecord<PointListData, IPointListCmdData>(hostid::kImpl_7F1104, "PointListData"), 0);
+    table.Add(MakeFactoryRecord<MatrixListData, IItemMatrixCmdData>(hostid::kImpl_7F1105, "MatrixListData"), 0);
 }
 
 } // namespace hostsim

@@ -27,7 +27,7 @@ void ToolItemFail(const char *text) {
     ErrorUtils::PMSetGlobalErrorCode(kFailure, &message);
 }
 
-class PathPlacingData final : public CPMUnknown<IHost6201> {
+class PathPlacingData final : public CPMUnknown<IPathPlacingCmdData> {
 public:
     using CPMUnknown::CPMUnknown;
     void Set(int32_t first, int32_t second, const PMMatrix &matrix) override {
@@ -39,7 +39,7 @@ public:
     PMMatrix fMatrix;
 };
 
-class BoundsRectData final : public CPMUnknown<IHost2C1D> {
+class BoundsRectData final : public CPMUnknown<IBoundsRectsCmdData> {
 public:
     using CPMUnknown::CPMUnknown;
     void Set(const std::vector<PMRect> &rects, int32_t mode, const PMMatrix &matrix) override {
@@ -52,7 +52,7 @@ public:
     PMMatrix fMatrix;
 };
 
-class BoundsLimitData final : public CPMUnknown<IHost830> {
+class BoundsLimitData final : public CPMUnknown<IBoundsLimitCmdData> {
 public:
     using CPMUnknown::CPMUnknown;
     void Set(int32_t mode, const PMRect &limit, const PMMatrix &matrix) override {
@@ -65,7 +65,7 @@ public:
     PMMatrix fMatrix;
 };
 
-class DragThreshold final : public CPMUnknown<IHost901> {
+class DragThreshold final : public CPMUnknown<IToolThresholdValue> {
 public:
     using CPMUnknown::CPMUnknown;
     void Set(int16_t value) override { fValue = value; }
@@ -81,7 +81,7 @@ template <class Impl, class Face> Impl *CommandData(IPMUnknown *boss) {
 }
 
 Geometry *ItemGeometry(IDataBase *db, UID uid) {
-    return ImplAt<Geometry>(db, uid, IHost16C8::kDefaultIID);
+    return ImplAt<Geometry>(db, uid, IItemBoundsSpace::kDefaultIID);
 }
 
 PMPoint Place(const PMMatrix &m, const PMPoint &p) {
@@ -130,8 +130,8 @@ private:
     // The command's paths, each point placed by the matrix, become the item's; the item's inner
     // bounds are the anchors' enclosing rectangle and its matrix stays.
     void DoSetPath() {
-        InterfacePtr<IHost16CF> from(GetBoss(), IHost16CF::kDefaultIID);
-        auto *placing = CommandData<PathPlacingData, IHost6201>(GetBoss());
+        InterfacePtr<IItemPathPoints> from(GetBoss(), IItemPathPoints::kDefaultIID);
+        auto *placing = CommandData<PathPlacingData, IPathPlacingCmdData>(GetBoss());
         const UIDList items = GetItemListReference(0);
         IDataBase *db = items.GetDataBase();
         if (!from || !placing || !db || items.IsEmpty() || from->GetPathCount() == 0) {
@@ -140,7 +140,8 @@ private:
         }
         const PMMatrix &m = placing->fMatrix;
         for (int32_t i = 0; i < items.Length(); ++i) {
-            InterfacePtr<IHost16CF> to(static_cast<IHost16CF *>(db->Instantiate(items.At(i), IHost16CF::kDefaultIID)));
+            InterfacePtr<IItemPathPoints> to(
+                static_cast<IItemPathPoints *>(db->Instantiate(items.At(i), IItemPathPoints::kDefaultIID)));
             Geometry *g = ItemGeometry(db, items.At(i));
             if (!to || !g) {
                 ToolItemFail("only page items with a path take a path");
@@ -171,8 +172,8 @@ private:
     // Each item is scaled and moved within its parent so that its bounds there become the
     // rectangle, kept inside the limit when one is given.
     void DoFitBounds() {
-        auto *rects = CommandData<BoundsRectData, IHost2C1D>(GetBoss());
-        auto *limit = CommandData<BoundsLimitData, IHost830>(GetBoss());
+        auto *rects = CommandData<BoundsRectData, IBoundsRectsCmdData>(GetBoss());
+        auto *limit = CommandData<BoundsLimitData, IBoundsLimitCmdData>(GetBoss());
         const UIDList items = GetItemListReference(0);
         IDataBase *db = items.GetDataBase();
         if (!rects || rects->fRects.empty() || !db || items.IsEmpty()) {
@@ -206,7 +207,7 @@ private:
     }
 
     void DoRelatedSetting() {
-        InterfacePtr<IHost1004> ref(GetBoss(), IHost1004::kDefaultIID);
+        InterfacePtr<ICmdItemRefData> ref(GetBoss(), ICmdItemRefData::kDefaultIID);
         const UIDRef object = ref ? ref->GetRef() : UIDRef();
         if (!object.GetDataBase() || !object.GetDataBase()->IsValidUID(object.GetUID()))
             ToolItemFail("the related setting names no object");
@@ -235,10 +236,10 @@ private:
 
 void RegisterToolItemImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<ToolItemCommand, ICommand>(hostid::kImpl_7F1500, "ToolItemCommand"), 0);
-    table.Add(MakeFactoryRecord<PathPlacingData, IHost6201>(hostid::kImpl_7F1501, "PathPlacingData"), 0);
-    table.Add(MakeFactoryRecord<BoundsRectData, IHost2C1D>(hostid::kImpl_7F1502, "BoundsRectData"), 0);
-    table.Add(MakeFactoryRecord<BoundsLimitData, IHost830>(hostid::kImpl_7F1503, "BoundsLimitData"), 0);
-    table.Add(MakeFactoryRecord<DragThreshold, IHost901>(hostid::kImpl_7F1504, "DragThreshold"), 0);
+    table.Add(MakeFactoryRecord<PathPlacingData, IPathPlacingCmdData>(hostid::kImpl_7F1501, "PathPlacingData"), 0);
+    table.Add(MakeFactoryRecord<BoundsRectData, IBoundsRectsCmdData>(hostid::kImpl_7F1502, "BoundsRectData"), 0);
+    table.Add(MakeFactoryRecord<BoundsLimitData, IBoundsLimitCmdData>(hostid::kImpl_7F1503, "BoundsLimitData"), 0);
+    table.Add(MakeFactoryRecord<DragThreshold, IToolThresholdValue>(hostid::kImpl_7F1504, "DragThreshold"), 0);
 }
 
 } // namespace hostsim

@@ -41,7 +41,7 @@ constexpr CategoryRow kCategories[] = {
     {0x10800, 0x108FF, kTransparencyCategory}, {0x1EB00, 0x1EBFF, kTransparencyCategory},
 };
 
-class CategoryMapper final : public CPMUnknown<IHost7F1200> {
+class CategoryMapper final : public CPMUnknown<IStyleCategoryMapper> {
 public:
     using CPMUnknown::CPMUnknown;
     ClassID GetAttributeCategory(ClassID attribute) const override {
@@ -64,13 +64,14 @@ template <class List> IPMUnknown *QueryFromList(IPMUnknown *boss, ClassID cls, P
 }
 
 // An object style answers for the attributes its three lists hold, the first of a class counting.
-class StyleGraphicState final : public CPMUnknown<IHost6E02> {
+class StyleGraphicState final : public CPMUnknown<IGraphicStyleState> {
 public:
     using CPMUnknown::CPMUnknown;
     IPMUnknown *QueryAttribute(ClassID cls, PMIID iid) const override {
-        for (IPMUnknown *found : {QueryFromList<IHost1B90D>(GetBoss(), cls, IHost1B901::kDefaultIID),
-                                  QueryFromList<IHost1B90E>(GetBoss(), cls, IHost1B901::kDefaultIID),
-                                  QueryFromList<IHost1B923>(GetBoss(), cls, IHost1B901::kDefaultIID)}) {
+        for (IPMUnknown *found :
+             {QueryFromList<IStyleFirstAttrList>(GetBoss(), cls, IAttributeObjectBase::kDefaultIID),
+              QueryFromList<IStyleSecondAttrList>(GetBoss(), cls, IAttributeObjectBase::kDefaultIID),
+              QueryFromList<IStyleThirdAttrList>(GetBoss(), cls, IAttributeObjectBase::kDefaultIID)}) {
             if (!found)
                 continue;
             IPMUnknown *face = found->QueryInterface(iid);
@@ -79,22 +80,22 @@ public:
         }
         return nullptr;
     }
-    IHost7F1120 *QueryStyleAttributeList() const override { return nullptr; }
-    IHost7F1120 *CreateAttributeList() const override { return CreateFreeAttributeList(); }
+    IItemOpenAttrList *QueryStyleAttributeList() const override { return nullptr; }
+    IItemOpenAttrList *CreateAttributeList() const override { return CreateFreeAttributeList(); }
 };
 
 } // namespace graphic_attribute_reading
 
 IPMUnknown *MakeAttributeObject(ClassID cls, const GraphicValue &value, PMIID iid) {
-    InterfacePtr<IPMUnknown> attribute(GetObjectModelInstance()->CreateObject(cls, IHost1B901::kDefaultIID));
+    InterfacePtr<IPMUnknown> attribute(GetObjectModelInstance()->CreateObject(cls, IAttributeObjectBase::kDefaultIID));
     if (!attribute)
         return nullptr;
-    if (InterfacePtr<IHost5A02> d(attribute.get(), IHost5A02::kDefaultIID); d) {
+    if (InterfacePtr<IDashPatternValues> d(attribute.get(), IDashPatternValues::kDefaultIID); d) {
         d->SetDashReal(value.real);
         d->SetDashNumber(static_cast<int16_t>(value.number));
         for (const double v : value.list)
             d->AppendDash(v);
-    } else if (InterfacePtr<IHost1081C> t(attribute.get(), IHost1081C::kDefaultIID); t) {
+    } else if (InterfacePtr<IGradientStopEditor> t(attribute.get(), IGradientStopEditor::kDefaultIID); t) {
         t->ClearStops();
         for (size_t i = 0; i + 2 < value.list.size(); i += 3) {
             const int32_t n = static_cast<int32_t>(i / 3);
@@ -103,65 +104,68 @@ IPMUnknown *MakeAttributeObject(ClassID cls, const GraphicValue &value, PMIID ii
             t->SetStopMidpoint(n, value.list[i + 1]);
             t->SetStopThird(n, value.list[i + 2]);
         }
-    } else if (InterfacePtr<IHost6E0E> c(attribute.get(), IHost6E0E::kDefaultIID); c) {
+    } else if (InterfacePtr<IAttrClassIdValue> c(attribute.get(), IAttrClassIdValue::kDefaultIID); c) {
         c->SetClassValue(value.cls != kInvalidClass ? value.cls : static_cast<ClassID>(value.number));
-        if (InterfacePtr<IHost133> u(attribute.get(), IHost133::kDefaultIID); u)
+        if (InterfacePtr<IPartnerUIDData> u(attribute.get(), IPartnerUIDData::kDefaultIID); u)
             u->Set(value.uid);
-    } else if (InterfacePtr<IHost133> u(attribute.get(), IHost133::kDefaultIID); u) {
+    } else if (InterfacePtr<IPartnerUIDData> u(attribute.get(), IPartnerUIDData::kDefaultIID); u) {
         u->Set(value.uid);
-    } else if (InterfacePtr<IHost6E12> r(attribute.get(), IHost6E12::kDefaultIID); r) {
+    } else if (InterfacePtr<IAttrDoubleValue> r(attribute.get(), IAttrDoubleValue::kDefaultIID); r) {
         r->SetReal(value.real);
-    } else if (InterfacePtr<IHost6E1A> p(attribute.get(), IHost6E1A::kDefaultIID); p) {
+    } else if (InterfacePtr<IAttrPointPairValue> p(attribute.get(), IAttrPointPairValue::kDefaultIID); p) {
         p->SetPoint(PMPoint(value.x, value.y));
-    } else if (InterfacePtr<IHost6E11> l(attribute.get(), IHost6E11::kDefaultIID); l) {
+    } else if (InterfacePtr<IAttrLongValue> l(attribute.get(), IAttrLongValue::kDefaultIID); l) {
         l->SetLong(value.number);
     }
     // A 16-bit value may answer under both of its interfaces.
-    if (InterfacePtr<IHost6E0F> s(attribute.get(), IHost6E0F::kDefaultIID); s)
+    if (InterfacePtr<IAttrFirstShortValue> s(attribute.get(), IAttrFirstShortValue::kDefaultIID); s)
         s->SetShort(static_cast<int16_t>(value.number));
-    if (InterfacePtr<IHost6E10> s(attribute.get(), IHost6E10::kDefaultIID); s)
+    if (InterfacePtr<IAttrSecondShortValue> s(attribute.get(), IAttrSecondShortValue::kDefaultIID); s)
         s->SetShort(static_cast<int16_t>(value.number));
     return attribute->QueryInterface(iid);
 }
 
-IHost7F1120 *CreateFreeAttributeList() {
-    return static_cast<IHost7F1120 *>(
-        GetObjectModelInstance()->CreateObject(hostid::kClass_7F1204, IHost7F1120::kDefaultIID));
+IItemOpenAttrList *CreateFreeAttributeList() {
+    return static_cast<IItemOpenAttrList *>(
+        GetObjectModelInstance()->CreateObject(hostid::kClass_7F1204, IItemOpenAttrList::kDefaultIID));
 }
 
-IHost7F1200 *QueryAttributeCategoryMapper(ClassID key) {
+IStyleCategoryMapper *QueryAttributeCategoryMapper(ClassID key) {
     if (key != 0x1B911 && key != 0x1B91C && key != 0x1B961)
         return nullptr;
-    return static_cast<IHost7F1200 *>(
-        GetObjectModelInstance()->CreateObject(hostid::kClass_7F1201, IHost7F1200::kDefaultIID));
+    return static_cast<IStyleCategoryMapper *>(
+        GetObjectModelInstance()->CreateObject(hostid::kClass_7F1201, IStyleCategoryMapper::kDefaultIID));
 }
 
-bool ListAttributeEntries(const IHost7F1120 *list, int32_t (*code)(ClassID), std::vector<AttributeListEntry> &entries) {
+bool ListAttributeEntries(const IItemOpenAttrList *list, int32_t (*code)(ClassID),
+                          std::vector<AttributeListEntry> &entries) {
     entries.clear();
     if (!list)
         return false;
     // A list on an item gives the values the item has now.
-    InterfacePtr<IHost6E02> state(static_cast<IHost6E02 *>(list->QueryInterface(IHost6E02::kDefaultIID)));
+    InterfacePtr<IGraphicStyleState> state(
+        static_cast<IGraphicStyleState *>(list->QueryInterface(IGraphicStyleState::kDefaultIID)));
     const AttributeBossList &attributes = list->GetAttributes();
     for (int32_t i = 0; i < attributes.CountBosses(); ++i) {
         const ClassID cls = attributes.GetClassN(i);
-        InterfacePtr<IPMUnknown> own(attributes.QueryBossN(i, IHost1B901::kDefaultIID));
-        InterfacePtr<IPMUnknown> current(state ? state->QueryAttribute(cls, IHost1B901::kDefaultIID) : nullptr);
+        InterfacePtr<IPMUnknown> own(attributes.QueryBossN(i, IAttributeObjectBase::kDefaultIID));
+        InterfacePtr<IPMUnknown> current(state ? state->QueryAttribute(cls, IAttributeObjectBase::kDefaultIID)
+                                               : nullptr);
         IPMUnknown *source = current ? current.get() : own.get();
         GraphicValue value;
         ReadAttributeValue(source, value);
         AttributeListEntry entry;
         const int32_t entryCode = code ? code(cls) : 0;
         entry.cls = entryCode != 0 ? static_cast<ClassID>(entryCode) : cls;
-        if (InterfacePtr<IHost133> u(source, IHost133::kDefaultIID); u)
+        if (InterfacePtr<IPartnerUIDData> u(source, IPartnerUIDData::kDefaultIID); u)
             entry.type = 0;
-        else if (InterfacePtr<IHost1081C> t(source, IHost1081C::kDefaultIID); t)
+        else if (InterfacePtr<IGradientStopEditor> t(source, IGradientStopEditor::kDefaultIID); t)
             entry.type = 14;
-        else if (InterfacePtr<IHost6E0F> s(source, IHost6E0F::kDefaultIID); s)
+        else if (InterfacePtr<IAttrFirstShortValue> s(source, IAttrFirstShortValue::kDefaultIID); s)
             entry.type = 1;
-        else if (InterfacePtr<IHost6E12> r(source, IHost6E12::kDefaultIID); r)
+        else if (InterfacePtr<IAttrDoubleValue> r(source, IAttrDoubleValue::kDefaultIID); r)
             entry.type = 2;
-        else if (InterfacePtr<IHost6E1A> p(source, IHost6E1A::kDefaultIID); p)
+        else if (InterfacePtr<IAttrPointPairValue> p(source, IAttrPointPairValue::kDefaultIID); p)
             entry.type = 15;
         else if (source)
             entry.type = 3;
@@ -193,8 +197,9 @@ bool16 IsTransparencyAttributeOf(int32_t list, IPMUnknown *attribute) {
 
 void RegisterGraphicAttributeReading(ImplementationTable &table) {
     using namespace graphic_attribute_reading;
-    table.Add(MakeFactoryRecord<CategoryMapper, IHost7F1200>(hostid::kImpl_7F1202, "AttributeCategoryMapper"), 0);
-    table.Add(MakeFactoryRecord<StyleGraphicState, IHost6E02>(hostid::kImpl_7F1203, "StyleGraphicState"), 0);
+    table.Add(MakeFactoryRecord<CategoryMapper, IStyleCategoryMapper>(hostid::kImpl_7F1202, "AttributeCategoryMapper"),
+              0);
+    table.Add(MakeFactoryRecord<StyleGraphicState, IGraphicStyleState>(hostid::kImpl_7F1203, "StyleGraphicState"), 0);
 }
 
 } // namespace hostsim

@@ -8,8 +8,8 @@
 #include "platform/hostsim/model/graphics/GraphicAttributes.h"
 #include "platform/hostsim/sdk/AttributeListEntry.h"
 
-class IHost7F1120;
-class IHost7F1200;
+class IItemOpenAttrList;
+class IStyleCategoryMapper;
 class UIDList;
 
 namespace hostsim {
@@ -18,12 +18,13 @@ namespace hostsim {
 // when the class cannot be made or lacks the interface.
 IPMUnknown *MakeAttributeObject(ClassID cls, const GraphicValue &value, PMIID iid);
 // A new empty attribute list of no item, counted.
-IHost7F1120 *CreateFreeAttributeList();
+IItemOpenAttrList *CreateFreeAttributeList();
 // The category mapper for one of the keys of a style's three attribute lists; null for others.
-IHost7F1200 *QueryAttributeCategoryMapper(ClassID key);
+IStyleCategoryMapper *QueryAttributeCategoryMapper(ClassID key);
 // The entries of a list (codes from the entry-code function), values from the list's item when it
 // belongs to one; false for a null list.
-bool ListAttributeEntries(const IHost7F1120 *list, int32_t (*code)(ClassID), std::vector<AttributeListEntry> &entries);
+bool ListAttributeEntries(const IItemOpenAttrList *list, int32_t (*code)(ClassID),
+                          std::vector<AttributeListEntry> &entries);
 // Which of the transparency utility's lists takes an attribute: 3 content, 4 fill, 5 stroke.
 bool16 IsTransparencyAttributeOf(int32_t list, IPMUnknown *attribute);
 void RegisterGraphicAttributeReading(ImplementationTable &table);

@@ -23,7 +23,7 @@ namespace hostsim {
 
 namespace graphic_attributes {
 
-class AttributeObject final : public CPMUnknown<IHost1B901> {
+class AttributeObject final : public CPMUnknown<IAttributeObjectBase> {
 public:
     using CPMUnknown::CPMUnknown;
 };
@@ -31,7 +31,8 @@ public:
 HostObject *ObjectOf(const IPMUnknown *attribute) {
     if (!attribute)
         return nullptr;
-    InterfacePtr<IHost1B901> face(static_cast<IHost1B901 *>(attribute->QueryInterface(IHost1B901::kDefaultIID)));
+    InterfacePtr<IAttributeObjectBase> face(
+        static_cast<IAttributeObjectBase *>(attribute->QueryInterface(IAttributeObjectBase::kDefaultIID)));
     return face ? static_cast<HostObject *>(static_cast<AttributeObject *>(face.get())->GetBoss()) : nullptr;
 }
 
@@ -47,7 +48,7 @@ public:
     int16_t fValue = 0;
 };
 
-class LongValue final : public CPMUnknown<IHost6E11> {
+class LongValue final : public CPMUnknown<IAttrLongValue> {
 public:
     using CPMUnknown::CPMUnknown;
     int32_t GetLong() const override { return fValue; }
@@ -59,7 +60,7 @@ public:
     int32_t fValue = 0;
 };
 
-class ClassValue final : public CPMUnknown<IHost6E0E> {
+class ClassValue final : public CPMUnknown<IAttrClassIdValue> {
 public:
     using CPMUnknown::CPMUnknown;
     void SetClassValue(ClassID value) override {
@@ -75,7 +76,7 @@ public:
     ClassID fValue = kInvalidClass;
 };
 
-class RealValue final : public CPMUnknown<IHost6E12> {
+class RealValue final : public CPMUnknown<IAttrDoubleValue> {
 public:
     using CPMUnknown::CPMUnknown;
     double GetReal() const override { return fValue; }
@@ -87,7 +88,7 @@ public:
     double fValue = 0.0;
 };
 
-class PointValue final : public CPMUnknown<IHost6E1A> {
+class PointValue final : public CPMUnknown<IAttrPointPairValue> {
 public:
     using CPMUnknown::CPMUnknown;
     PMPoint GetPoint() const override { return PMPoint(fX, fY); }
@@ -104,7 +105,7 @@ public:
     double fY = 0.0;
 };
 
-class DashValues final : public CPMUnknown<IHost5A02> {
+class DashValues final : public CPMUnknown<IDashPatternValues> {
 public:
     using CPMUnknown::CPMUnknown;
     void AppendDash(double value) override {
@@ -147,7 +148,7 @@ void XferAttribute(IPMStream &s, AttributeBossList &list, int32_t index) {
     HostObject *object = nullptr;
     if (!s.IsReading()) {
         cls = static_cast<int32_t>(list.GetClassN(index));
-        InterfacePtr<IPMUnknown> face(list.QueryBossN(index, IHost1B901::kDefaultIID));
+        InterfacePtr<IPMUnknown> face(list.QueryBossN(index, IAttributeObjectBase::kDefaultIID));
         object = ObjectOf(face.get());
         if (object)
             iids = object->GetInterfaces();
@@ -160,7 +161,7 @@ void XferAttribute(IPMStream &s, AttributeBossList &list, int32_t index) {
     InterfacePtr<IPMUnknown> made;
     if (s.IsReading()) {
         made = InterfacePtr<IPMUnknown>(
-            GetObjectModelInstance()->CreateObject(static_cast<ClassID>(cls), IHost1B901::kDefaultIID));
+            GetObjectModelInstance()->CreateObject(static_cast<ClassID>(cls), IAttributeObjectBase::kDefaultIID));
         object = ObjectOf(made.get());
     }
     for (PMIID &iid : iids) {
@@ -225,11 +226,11 @@ void XferGraphicValue(IPMStream &s, GraphicValue &v) {
         s.XferReal(d);
 }
 
-class GraphicState final : public CPMUnknown<IHost6E02> {
+class GraphicState final : public CPMUnknown<IGraphicStyleState> {
 public:
     using CPMUnknown::CPMUnknown;
-    IHost7F1120 *QueryStyleAttributeList() const override {
-        return static_cast<IHost7F1120 *>(GetBoss()->QueryInterface(IHost7F1120::kDefaultIID));
+    IItemOpenAttrList *QueryStyleAttributeList() const override {
+        return static_cast<IItemOpenAttrList *>(GetBoss()->QueryInterface(IItemOpenAttrList::kDefaultIID));
     }
     // The item answers for the classes it holds: its stroke weight always, a fill once one was
     // set, no tint that is not set (-1).
@@ -243,7 +244,7 @@ public:
             return nullptr;
         return MakeAttributeObject(cls, held, iid);
     }
-    IHost7F1120 *CreateAttributeList() const override { return CreateFreeAttributeList(); }
+    IItemOpenAttrList *CreateAttributeList() const override { return CreateFreeAttributeList(); }
     void ReadWrite(IPMStream &s, ImplementationID) {
         s.XferReal(fValues.strokeWeight);
         s.XferReference(fValues.fill);
@@ -300,16 +301,16 @@ public:
 };
 
 // A face another implementation answers for is not ours to cast.
-GraphicState *StateOf(const IHost6E02 *face) {
+GraphicState *StateOf(const IGraphicStyleState *face) {
     if (!face)
         return nullptr;
-    auto *state = static_cast<GraphicState *>(const_cast<IHost6E02 *>(face));
+    auto *state = static_cast<GraphicState *>(const_cast<IGraphicStyleState *>(face));
     auto *boss = static_cast<HostObject *>(state->GetBoss());
-    return boss && boss->GetImplementation(IHost6E02::kDefaultIID) == hostid::kImpl_7F0E50 ? state : nullptr;
+    return boss && boss->GetImplementation(IGraphicStyleState::kDefaultIID) == hostid::kImpl_7F0E50 ? state : nullptr;
 }
 
 // Values are taken when an attribute is added, so that the list holds no objects.
-class AttributeListData final : public CPMUnknown<IHost6E30> {
+class AttributeListData final : public CPMUnknown<IGraphicAttrCmdList> {
 public:
     using CPMUnknown::CPMUnknown;
     void AddAttribute(IPMUnknown *attribute) override {
@@ -324,11 +325,12 @@ class ApplyAttributesCommand final : public Command {
 public:
     explicit ApplyAttributesCommand(IPMUnknown *boss) : Command(boss) {}
     void Do() override {
-        InterfacePtr<IHost6E30> data(GetBoss(), IHost6E30::kDefaultIID);
+        InterfacePtr<IGraphicAttrCmdList> data(GetBoss(), IGraphicAttrCmdList::kDefaultIID);
         const auto *list = static_cast<const AttributeListData *>(data.get());
         const UIDList &items = GetItemListReference(0);
         for (int32_t i = 0; list && i < items.Length(); ++i) {
-            GraphicState *state = StateOf(ImplAt<IHost6E02>(items.GetDataBase(), items.At(i), IHost6E02::kDefaultIID));
+            GraphicState *state =
+                StateOf(ImplAt<IGraphicStyleState>(items.GetDataBase(), items.At(i), IGraphicStyleState::kDefaultIID));
             if (!state)
                 continue;
             for (const auto &[cls, value] : list->fValues)
@@ -339,7 +341,7 @@ public:
 
 } // namespace graphic_attributes
 
-bool ReadGraphicState(const IHost6E02 *face, GraphicStateValues &out) {
+bool ReadGraphicState(const IGraphicStyleState *face, GraphicStateValues &out) {
     const graphic_attributes::GraphicState *state = graphic_attributes::StateOf(face);
     if (!state)
         return false;
@@ -351,7 +353,7 @@ bool ReadGraphicState(const IHost6E02 *face, GraphicStateValues &out) {
 
 bool SetItemFill(IDataBase *db, UID item, UID swatch, double tintPercent) {
     graphic_attributes::GraphicState *state =
-        graphic_attributes::StateOf(ImplAt<IHost6E02>(db, item, IHost6E02::kDefaultIID));
+        graphic_attributes::StateOf(ImplAt<IGraphicStyleState>(db, item, IGraphicStyleState::kDefaultIID));
     if (!state)
         return false;
     GraphicStateValues values = state->fValues;
@@ -361,7 +363,7 @@ bool SetItemFill(IDataBase *db, UID item, UID swatch, double tintPercent) {
     return true;
 }
 
-bool ReadGraphicValue(const IHost6E02 *face, ClassID cls, GraphicValue &out) {
+bool ReadGraphicValue(const IGraphicStyleState *face, ClassID cls, GraphicValue &out) {
     const graphic_attributes::GraphicState *state = graphic_attributes::StateOf(face);
     if (!state)
         return false;
@@ -389,12 +391,13 @@ bool ReadGraphicValue(const IHost6E02 *face, ClassID cls, GraphicValue &out) {
 }
 
 bool ReadGraphicValue(IDataBase *db, UID item, ClassID cls, GraphicValue &out) {
-    return ReadGraphicValue(db ? ImplAt<IHost6E02>(db, item, IHost6E02::kDefaultIID) : nullptr, cls, out);
+    return ReadGraphicValue(db ? ImplAt<IGraphicStyleState>(db, item, IGraphicStyleState::kDefaultIID) : nullptr, cls,
+                            out);
 }
 
 bool SetGraphicValue(IDataBase *db, UID item, ClassID cls, const GraphicValue &value) {
-    graphic_attributes::GraphicState *state =
-        graphic_attributes::StateOf(db ? ImplAt<IHost6E02>(db, item, IHost6E02::kDefaultIID) : nullptr);
+    graphic_attributes::GraphicState *state = graphic_attributes::StateOf(
+        db ? ImplAt<IGraphicStyleState>(db, item, IGraphicStyleState::kDefaultIID) : nullptr);
     if (!state)
         return false;
     state->Set(cls, value);
@@ -405,21 +408,21 @@ bool ReadAttributeValue(IPMUnknown *attribute, GraphicValue &out) {
     out = GraphicValue();
     if (!attribute)
         return false;
-    if (InterfacePtr<IHost5A02> d(attribute, IHost5A02::kDefaultIID); d) {
+    if (InterfacePtr<IDashPatternValues> d(attribute, IDashPatternValues::kDefaultIID); d) {
         out.real = d->GetDashReal();
         out.number = d->GetDashNumber();
         for (int32_t i = 0; i < d->CountDashes(); ++i)
             out.list.push_back(d->GetDash(i));
         return true;
     }
-    if (InterfacePtr<IHost1081C> t(attribute, IHost1081C::kDefaultIID); t) {
+    if (InterfacePtr<IGradientStopEditor> t(attribute, IGradientStopEditor::kDefaultIID); t) {
         for (int32_t i = 0; i < t->CountStops(); ++i)
             for (int32_t k = 0; k < 3; ++k)
                 out.list.push_back(t->GetStopValue(i, k));
         return true;
     }
-    InterfacePtr<IHost133> uid(attribute, IHost133::kDefaultIID);
-    if (InterfacePtr<IHost6E0E> c(attribute, IHost6E0E::kDefaultIID); c) {
+    InterfacePtr<IPartnerUIDData> uid(attribute, IPartnerUIDData::kDefaultIID);
+    if (InterfacePtr<IAttrClassIdValue> c(attribute, IAttrClassIdValue::kDefaultIID); c) {
         // A class value is a stroke type (with its UID) or a 32-bit setting the host keeps as a class.
         out.cls = c->GetClassValue();
         out.number = static_cast<int32_t>(out.cls);
@@ -430,24 +433,24 @@ bool ReadAttributeValue(IPMUnknown *attribute, GraphicValue &out) {
         out.uid = uid->Get();
         return true;
     }
-    if (InterfacePtr<IHost6E12> r(attribute, IHost6E12::kDefaultIID); r) {
+    if (InterfacePtr<IAttrDoubleValue> r(attribute, IAttrDoubleValue::kDefaultIID); r) {
         out.real = r->GetReal();
         return true;
     }
-    if (InterfacePtr<IHost6E1A> p(attribute, IHost6E1A::kDefaultIID); p) {
+    if (InterfacePtr<IAttrPointPairValue> p(attribute, IAttrPointPairValue::kDefaultIID); p) {
         out.x = p->GetPoint().X();
         out.y = p->GetPoint().Y();
         return true;
     }
-    if (InterfacePtr<IHost6E0F> v(attribute, IHost6E0F::kDefaultIID); v) {
+    if (InterfacePtr<IAttrFirstShortValue> v(attribute, IAttrFirstShortValue::kDefaultIID); v) {
         out.number = v->GetShort();
         return true;
     }
-    if (InterfacePtr<IHost6E10> v(attribute, IHost6E10::kDefaultIID); v) {
+    if (InterfacePtr<IAttrSecondShortValue> v(attribute, IAttrSecondShortValue::kDefaultIID); v) {
         out.number = v->GetShort();
         return true;
     }
-    if (InterfacePtr<IHost6E11> l(attribute, IHost6E11::kDefaultIID); l) {
+    if (InterfacePtr<IAttrLongValue> l(attribute, IAttrLongValue::kDefaultIID); l) {
         out.number = l->GetLong();
         return true;
     }
@@ -465,20 +468,30 @@ void XferAttributeList(IPMStream &s, AttributeBossList &list) {
 
 void RegisterGraphicAttributeImplementations(ImplementationTable &table) {
     using namespace graphic_attributes;
-    table.Add(MakeFactoryRecord<AttributeObject, IHost1B901>(hostid::kImpl_7F06B6, "GraphicAttribute"), 0);
-    table.Add(MakeFactoryRecord<ShortValue<IHost6E0F>, IHost6E0F>(hostid::kImpl_7F06B7, "AttributeShort"), 0);
-    table.Add(MakeFactoryRecord<ShortValue<IHost6E10>, IHost6E10>(hostid::kImpl_7F06B8, "AttributeShort2"), 0);
-    table.Add(MakeFactoryRecord<LongValue, IHost6E11>(hostid::kImpl_7F06B9, "AttributeLong"), 0);
-    table.Add(MakeFactoryRecord<ClassValue, IHost6E0E>(hostid::kImpl_7F06BA, "AttributeClass"), 0);
-    table.Add(MakeFactoryRecord<RealValue, IHost6E12>(hostid::kImpl_7F06BB, "AttributeReal"), 0);
-    table.Add(MakeFactoryRecord<PointValue, IHost6E1A>(hostid::kImpl_7F06BC, "AttributePoint"), 0);
-    table.Add(MakeFactoryRecord<DashValues, IHost5A02>(hostid::kImpl_7F06BD, "AttributeDashes"), 0);
-    table.Add(MakeFactoryRecord<StyleAttributes<IHost1B90D>, IHost1B90D>(hostid::kImpl_7F06BE, "StyleAttributes1"), 0);
-    table.Add(MakeFactoryRecord<StyleAttributes<IHost1B90E>, IHost1B90E>(hostid::kImpl_7F06BF, "StyleAttributes2"), 0);
-    table.Add(MakeFactoryRecord<StyleAttributes<IHost1B923>, IHost1B923>(hostid::kImpl_7F06C0, "StyleAttributes3"), 0);
-    table.Add(MakeFactoryRecord<GraphicState, IHost6E02>(hostid::kImpl_7F0E50, "GraphicState"), 0);
+    table.Add(MakeFactoryRecord<AttributeObject, IAttributeObjectBase>(hostid::kImpl_7F06B6, "GraphicAttribute"), 0);
+    table.Add(MakeFactoryRecord<ShortValue<IAttrFirstShortValue>, IAttrFirstShortValue>(hostid::kImpl_7F06B7,
+                                                                                        "AttributeShort"),
+              0);
+    table.Add(MakeFactoryRecord<ShortValue<IAttrSecondShortValue>, IAttrSecondShortValue>(hostid::kImpl_7F06B8,
+                                                                                          "AttributeShort2"),
+              0);
+    table.Add(MakeFactoryRecord<LongValue, IAttrLongValue>(hostid::kImpl_7F06B9, "AttributeLong"), 0);
+    table.Add(MakeFactoryRecord<ClassValue, IAttrClassIdValue>(hostid::kImpl_7F06BA, "AttributeClass"), 0);
+    table.Add(MakeFactoryRecord<RealValue, IAttrDoubleValue>(hostid::kImpl_7F06BB, "AttributeReal"), 0);
+    table.Add(MakeFactoryRecord<PointValue, IAttrPointPairValue>(hostid::kImpl_7F06BC, "AttributePoint"), 0);
+    table.Add(MakeFactoryRecord<DashValues, IDashPatternValues>(hostid::kImpl_7F06BD, "AttributeDashes"), 0);
+    table.Add(MakeFactoryRecord<StyleAttributes<IStyleFirstAttrList>, IStyleFirstAttrList>(hostid::kImpl_7F06BE,
+                                                                                           "StyleAttributes1"),
+              0);
+    table.Add(MakeFactoryRecord<StyleAttributes<IStyleSecondAttrList>, IStyleSecondAttrList>(hostid::kImpl_7F06BF,
+                                                                                             "StyleAttributes2"),
+              0);
+    table.Add(MakeFactoryRecord<StyleAttributes<IStyleThirdAttrList>, IStyleThirdAttrList>(hostid::kImpl_7F06C0,
+                                                                                           "StyleAttributes3"),
+              0);
+    table.Add(MakeFactoryRecord<GraphicState, IGraphicStyleState>(hostid::kImpl_7F0E50, "GraphicState"), 0);
     table.Add(MakeFactoryRecord<ApplyAttributesCommand, ICommand>(hostid::kImpl_7F0E51, "ApplyAttributesCommand"), 0);
-    table.Add(MakeFactoryRecord<AttributeListData, IHost6E30>(hostid::kImpl_7F0E52, "AttributeListData"), 0);
+    table.Add(MakeFactoryRecord<AttributeListData, IGraphicAttrCmdList>(hostid::kImpl_7F0E52, "AttributeListData"), 0);
     RegisterGraphicAttributeUtils(table);
     RegisterGraphicAttributeReading(table);
 }

@@ -8,7 +8,7 @@
 #include "platform/hostsim/sdk/IDataBase.h"
 
 class AttributeBossList;
-class IHost6E02;
+class IGraphicStyleState;
 class IPMStream;
 class IPMUnknown;
 
@@ -26,7 +26,7 @@ struct GraphicStateValues {
     double fillTint = -1.0;
 };
 // The state behind the face (the fill resolved); false for null or a face that is not the host's.
-bool ReadGraphicState(const IHost6E02 *state, GraphicStateValues &out);
+bool ReadGraphicState(const IGraphicStyleState *state, GraphicStateValues &out);
 // Sets the fill swatch and tint (percent) of a page item; false when it has no graphic state.
 bool SetItemFill(IDataBase *db, UID item, UID swatch, double tintPercent);
 
@@ -43,7 +43,7 @@ struct GraphicValue {
     std::vector<double> list;
 };
 // The value of a class. Unset: a stroke weight of 1, tints of -1, the None swatch, else zeros.
-bool ReadGraphicValue(const IHost6E02 *state, ClassID cls, GraphicValue &out);
+bool ReadGraphicValue(const IGraphicStyleState *state, ClassID cls, GraphicValue &out);
 bool ReadGraphicValue(IDataBase *db, UID item, ClassID cls, GraphicValue &out);
 // Sets one value of a page item's graphic state; false without one.
 bool SetGraphicValue(IDataBase *db, UID item, ClassID cls, const GraphicValue &value);

@@ -87,7 +87,7 @@ int64_t FileStamp(const std::string &path) {
 
 // ---- The stored parts of a placed graphic ----
 
-class ImageAttributes final : public CPMUnknown<IHost1707> {
+class ImageAttributes final : public CPMUnknown<IImageTagStore> {
 public:
     using CPMUnknown::CPMUnknown;
     int32_t GetTagSize(int32_t tag) const override {
@@ -142,7 +142,7 @@ private:
     std::map<int32_t, std::vector<uint8_t>> fTags;
 };
 
-class ContentBounds final : public CPMUnknown<IHost16D4> {
+class ContentBounds final : public CPMUnknown<IContentBoundsSource> {
 public:
     using CPMUnknown::CPMUnknown;
     void GetContentBounds(PMRect &bounds) const override { bounds = fBounds; }
@@ -163,7 +163,7 @@ private:
     PMRect fBounds;
 };
 
-class ClipSettings final : public CPMUnknown<IHost8802> {
+class ClipSettings final : public CPMUnknown<IImageClipSettings> {
 public:
     using CPMUnknown::CPMUnknown;
     int16_t GetClipType() const override { return fType; }
@@ -208,7 +208,7 @@ private:
     uint8_t fFlags[5] = {};
 };
 
-class GraphicLayers final : public CPMUnknown<IHost1773> {
+class GraphicLayers final : public CPMUnknown<IPlacedGraphicLayers> {
 public:
     using CPMUnknown::CPMUnknown;
     int16_t GetState() const override { return fState; }
@@ -216,7 +216,7 @@ public:
         if (!other)
             return;
         PreDirty();
-        const auto *from = static_cast<const GraphicLayers *>(static_cast<const IHost1773 *>(other));
+        const auto *from = static_cast<const GraphicLayers *>(static_cast<const IPlacedGraphicLayers *>(other));
         fValues = from->fValues;
         fNames = from->fNames;
     }
@@ -279,7 +279,7 @@ private:
     std::vector<PMString> fNames;
 };
 
-class PDFPlacePrefs final : public CPMUnknown<IHost250F> {
+class PDFPlacePrefs final : public CPMUnknown<IPlacedPdfOptions> {
 public:
     using CPMUnknown::CPMUnknown;
     void SetPageNumber(int32_t value) override { Set(fPage, value); }
@@ -304,7 +304,7 @@ private:
     bool16 fTransparent = 1;
 };
 
-class GraphicLink final : public CPMUnknown<IHost7F1155> {
+class GraphicLink final : public CPMUnknown<IGraphicFileLink> {
 public:
     using CPMUnknown::CPMUnknown;
     PMString GetLinkPath() const override { return fPath; }
@@ -464,7 +464,7 @@ template <class Impl> Impl *Part(IDataBase *db, UID uid, PMIID iid) {
 }
 
 void WriteAttributes(IDataBase *db, UID content, const GraphicFile &file) {
-    if (ImageAttributes *a = Part<ImageAttributes>(db, content, IHost1707::kDefaultIID)) {
+    if (ImageAttributes *a = Part<ImageAttributes>(db, content, IImageTagStore::kDefaultIID)) {
         a->ClearTags();
         a->WriteValue(kTagWidth, file.width);
         a->WriteValue(kTagHeight, file.height);
@@ -533,7 +533,7 @@ std::vector<PSResource> PathResources(const uint8_t *data, int32_t length, PMStr
     return paths;
 }
 
-bool16 WritePathTags(const PSResource &path, IHost1707 *attributes) {
+bool16 WritePathTags(const PSResource &path, IImageTagStore *attributes) {
     if (!attributes || path.size <= 0)
         return 0;
     attributes->WriteTag(kTagClipPath, path.size, path.data, 0);
@@ -545,7 +545,7 @@ bool16 WritePathTags(const PSResource &path, IHost1707 *attributes) {
 
 // ---- Commands ----
 
-class ClipCommandData final : public CPMUnknown<IHost8803> {
+class ClipCommandData final : public CPMUnknown<IClipPathCmdData> {
 public:
     using CPMUnknown::CPMUnknown;
     void SetItem(IDataBase *db, UID uid) override {
@@ -577,7 +577,7 @@ public:
     }
     void Do() override {
         ClipCommandData *d = Data();
-        ClipSettings *clip = d ? Part<ClipSettings>(d->fDB, d->fItem, IHost8802::kDefaultIID) : nullptr;
+        ClipSettings *clip = d ? Part<ClipSettings>(d->fDB, d->fItem, IImageClipSettings::kDefaultIID) : nullptr;
         if (!clip) {
             Fail("the item has no clip settings");
             return;
@@ -588,12 +588,12 @@ public:
 
 private:
     ClipCommandData *Data() const {
-        InterfacePtr<IHost8803> data(GetBoss(), IHost8803::kDefaultIID);
+        InterfacePtr<IClipPathCmdData> data(GetBoss(), IClipPathCmdData::kDefaultIID);
         return static_cast<ClipCommandData *>(data.get());
     }
 };
 
-class ImportCommandData final : public CPMUnknown<IHost7307> {
+class ImportCommandData final : public CPMUnknown<ILinkSourceCmdData> {
 public:
     using CPMUnknown::CPMUnknown;
     void Set(IDataBase *db, const URI &uri, int32_t, int32_t, int32_t, int32_t, UID target) override {
@@ -619,9 +619,9 @@ public:
             Fail("nothing to import");
             return;
         }
-        InterfacePtr<IHost7F0749> session(GetExecutionContextSession(), IHost7F0749::kDefaultIID);
+        InterfacePtr<ISessionAppAccess> session(GetExecutionContextSession(), ISessionAppAccess::kDefaultIID);
         InterfacePtr<IPMUnknown> workspace(session ? session->QueryWorkspace() : nullptr);
-        InterfacePtr<IHost250F> prefs(workspace.get(), IHost250F::kDefaultIID);
+        InterfacePtr<IPlacedPdfOptions> prefs(workspace.get(), IPlacedPdfOptions::kDefaultIID);
         Images().lastImportPage = prefs ? prefs->GetPageNumber() : 0;
         std::string why;
         const UID content = HostImages::MakeContent(d->fDB, d->fURI.GetPath(), d->fTarget, why);
@@ -636,7 +636,7 @@ public:
 
 private:
     ImportCommandData *Data() const {
-        InterfacePtr<IHost7307> data(GetBoss(), IHost7307::kDefaultIID);
+        InterfacePtr<ILinkSourceCmdData> data(GetBoss(), ILinkSourceCmdData::kDefaultIID);
         return static_cast<ImportCommandData *>(data.get());
     }
 };
@@ -648,9 +648,9 @@ public:
         const UIDList &items = GetItemListReference(0);
         IDataBase *db = items.GetDataBase();
         const bool takeOver = ::GetClass(GetBoss()) == hostid::kClass_1770;
-        InterfacePtr<IHost1773> mine(GetBoss(), IHost1773::kDefaultIID);
+        InterfacePtr<IPlacedGraphicLayers> mine(GetBoss(), IPlacedGraphicLayers::kDefaultIID);
         for (int32_t i = 0; i < items.Length(); ++i) {
-            GraphicLayers *layers = Part<GraphicLayers>(db, items.At(i), IHost1773::kDefaultIID);
+            GraphicLayers *layers = Part<GraphicLayers>(db, items.At(i), IPlacedGraphicLayers::kDefaultIID);
             if (!layers) {
                 Fail("the item has no graphic layers");
                 return;
@@ -667,10 +667,10 @@ class PDFPlacePrefsCommand final : public Command {
 public:
     using Command::Command;
     void Do() override {
-        InterfacePtr<IHost250F> mine(GetBoss(), IHost250F::kDefaultIID);
-        InterfacePtr<IHost7F0749> session(GetExecutionContextSession(), IHost7F0749::kDefaultIID);
+        InterfacePtr<IPlacedPdfOptions> mine(GetBoss(), IPlacedPdfOptions::kDefaultIID);
+        InterfacePtr<ISessionAppAccess> session(GetExecutionContextSession(), ISessionAppAccess::kDefaultIID);
         InterfacePtr<IPMUnknown> workspace(session ? session->QueryWorkspace() : nullptr);
-        InterfacePtr<IHost250F> prefs(workspace.get(), IHost250F::kDefaultIID);
+        InterfacePtr<IPlacedPdfOptions> prefs(workspace.get(), IPlacedPdfOptions::kDefaultIID);
         if (!mine || !prefs) {
             Fail("no PDF place preferences");
             return;
@@ -688,7 +688,7 @@ public:
     int32_t fValue = 0;
 };
 
-class WrapOffsetsData final : public CPMUnknown<IHost3708> {
+class WrapOffsetsData final : public CPMUnknown<IWrapOffsetsCmdData> {
 public:
     using CPMUnknown::CPMUnknown;
     void Set(double top, double left, double bottom, double right) override {
@@ -700,7 +700,7 @@ public:
     double fTop = 0, fLeft = 0, fBottom = 0, fRight = 0;
 };
 
-class ContourWrapData final : public CPMUnknown<IHost3710> {
+class ContourWrapData final : public CPMUnknown<IContourWrapCmdData> {
 public:
     using CPMUnknown::CPMUnknown;
     void Set(int16_t type, int16_t index, double value, uint8_t flag1, uint8_t flag2) override {
@@ -730,9 +730,9 @@ public:
         const ClassID cls = ::GetClass(GetBoss());
         for (int32_t i = 0; i < items.Length(); ++i) {
             if (cls == hostid::kClass_3721) {
-                InterfacePtr<IHost370F> contour(
-                    static_cast<IHost370F *>(db->Instantiate(items.At(i), IHost370F::kDefaultIID)));
-                InterfacePtr<IHost3710> data(GetBoss(), IHost3710::kDefaultIID);
+                InterfacePtr<IContourWrapOptions> contour(
+                    static_cast<IContourWrapOptions *>(db->Instantiate(items.At(i), IContourWrapOptions::kDefaultIID)));
+                InterfacePtr<IContourWrapCmdData> data(GetBoss(), IContourWrapCmdData::kDefaultIID);
                 if (!contour || !data) {
                     Fail("the item has no contour wrap");
                     return;
@@ -740,31 +740,31 @@ public:
                 const auto *d = static_cast<ContourWrapData *>(data.get());
                 contour->SetContourType(d->fType);
                 contour->SetContourValue(d->fValue);
-                contour->SetContourFlag1(d->fFlag1);
-                contour->SetContourFlag2(d->fFlag2);
+                contour->SetContourInsideEdges(d->fFlag1);
+                contour->SetContourFrameLimit(d->fFlag2);
                 if (d->fType == 3)
-                    contour->SetContourOption6(d->fIndex);
+                    contour->SetContourPathIndex(d->fIndex);
                 else
-                    contour->SetContourOption5(d->fIndex);
+                    contour->SetContourAlphaIndex(d->fIndex);
                 continue;
             }
-            InterfacePtr<IHost3703> wrap(
-                static_cast<IHost3703 *>(db->Instantiate(items.At(i), IHost3703::kDefaultIID)));
+            InterfacePtr<IItemTextWrap> wrap(
+                static_cast<IItemTextWrap *>(db->Instantiate(items.At(i), IItemTextWrap::kDefaultIID)));
             if (!wrap) {
                 Fail("the item has no text wrap");
                 return;
             }
             if (cls == hostid::kClass_3704) {
-                wrap->SetWrapOption1(static_cast<int16_t>(ValueOf<IHost3705>(GetBoss())), 0);
+                wrap->SetWrapMode(static_cast<int16_t>(ValueOf<IWrapModeCmdData>(GetBoss())), 0);
             } else if (cls == hostid::kClass_3705) {
-                wrap->SetWrapOption2(static_cast<int16_t>(ValueOf<IHost3706>(GetBoss())));
+                wrap->SetWrapForm(static_cast<int16_t>(ValueOf<IWrapFormCmdData>(GetBoss())));
             } else if (cls == hostid::kClass_372D) {
-                wrap->SetWrapOption3(static_cast<int16_t>(ValueOf<IHost373F>(GetBoss())));
+                wrap->SetWrapSide(static_cast<int16_t>(ValueOf<IWrapSideCmdData>(GetBoss())));
             } else if (cls == hostid::kClass_372C) {
-                InterfacePtr<IHost1003> data(GetBoss(), IHost1003::kDefaultIID);
-                wrap->SetWrapOption4(data ? data->Get() : 0);
+                InterfacePtr<IBooleanValue> data(GetBoss(), IBooleanValue::kDefaultIID);
+                wrap->SetWrapInverted(data ? data->Get() : 0);
             } else if (cls == hostid::kClass_3706) {
-                InterfacePtr<IHost3708> data(GetBoss(), IHost3708::kDefaultIID);
+                InterfacePtr<IWrapOffsetsCmdData> data(GetBoss(), IWrapOffsetsCmdData::kDefaultIID);
                 if (!data)
                     continue;
                 const auto *d = static_cast<WrapOffsetsData *>(data.get());
@@ -777,7 +777,7 @@ public:
     }
 };
 
-class FittingOptions final : public CPMUnknown<IHost2C0B> {
+class FittingOptions final : public CPMUnknown<IFrameFitOptions> {
 public:
     using CPMUnknown::CPMUnknown;
     void Set(int16_t kind, const PMRect &crop, int32_t value, int16_t flag) override {
@@ -815,11 +815,11 @@ class FittingCommand final : public Command {
 public:
     using Command::Command;
     void Do() override {
-        InterfacePtr<IHost2C0B> mine(GetBoss(), IHost2C0B::kDefaultIID);
+        InterfacePtr<IFrameFitOptions> mine(GetBoss(), IFrameFitOptions::kDefaultIID);
         const UIDList &items = GetItemListReference(0);
         IDataBase *db = items.GetDataBase();
         for (int32_t i = 0; i < items.Length(); ++i) {
-            FittingOptions *options = Part<FittingOptions>(db, items.At(i), IHost2C0B::kDefaultIID);
+            FittingOptions *options = Part<FittingOptions>(db, items.At(i), IFrameFitOptions::kDefaultIID);
             if (!options || !mine) {
                 Fail("the item keeps no fitting options");
                 return;
@@ -829,7 +829,7 @@ public:
     }
 };
 
-class AppliedObjectStyle final : public CPMUnknown<IHost1B908> {
+class AppliedObjectStyle final : public CPMUnknown<IAppliedObjectStyle> {
 public:
     using CPMUnknown::CPMUnknown;
     UID GetAppliedStyle() const override { return fStyle; }
@@ -845,10 +845,10 @@ private:
 
 // Photoshop path records (26 bytes each) into paths: a length record opens a subpath of that many
 // knots, each knot its preceding direction, anchor and leaving direction, y before x.
-class PathConverter final : public CPMUnknown<IHost1712> {
+class PathConverter final : public CPMUnknown<IPathResourceConverter> {
 public:
     using CPMUnknown::CPMUnknown;
-    int32_t ConvertPath(const void *data, int32_t size, IHost16CF *geometry, double scaleX, double scaleY,
+    int32_t ConvertPath(const void *data, int32_t size, IItemPathPoints *geometry, double scaleX, double scaleY,
                         const PMPoint &offset) const override {
         const auto *bytes = static_cast<const uint8_t *>(data);
         if (!bytes || !geometry || size < 0 || size % 26 != 0)
@@ -918,9 +918,9 @@ public:
                     return;
                 }
             } else {
-                Hierarchy *h = Part<Hierarchy>(db, uid, IHost2C04::kDefaultIID);
+                Hierarchy *h = Part<Hierarchy>(db, uid, IPageItemTree::kDefaultIID);
                 if (h && h->GetParentUID() != kInvalidUID) {
-                    if (Hierarchy *p = Part<Hierarchy>(db, h->GetParentUID(), IHost2C04::kDefaultIID))
+                    if (Hierarchy *p = Part<Hierarchy>(db, h->GetParentUID(), IPageItemTree::kDefaultIID))
                         p->RemoveChild(uid);
                     h->SetParent(kInvalidUID);
                 }
@@ -933,7 +933,7 @@ public:
 
 private:
     ImportCommandData *Data() const {
-        InterfacePtr<IHost7307> data(GetBoss(), IHost7307::kDefaultIID);
+        InterfacePtr<ILinkSourceCmdData> data(GetBoss(), ILinkSourceCmdData::kDefaultIID);
         return static_cast<ImportCommandData *>(data.get());
     }
     void Notify(ClassID change) {
@@ -949,7 +949,7 @@ private:
 
 // ---- Utilities ----
 
-class FileURIUtility final : public CPMUnknown<IUtils16204> {
+class FileURIUtility final : public CPMUnknown<IFileUriRoutines> {
 public:
     using CPMUnknown::CPMUnknown;
     int32_t FileToURI(const IDFile &file, URI &uri) const override {
@@ -960,7 +960,7 @@ public:
     }
 };
 
-class ImportRegistry final : public CPMUnknown<IHost7302> {
+class ImportRegistry final : public CPMUnknown<ILinkSourceRegistry> {
 public:
     using CPMUnknown::CPMUnknown;
     bool16 NeedsCheck() const override { return 0; }
@@ -977,7 +977,7 @@ private:
     }
 };
 
-class ImportService final : public CPMUnknown<IUtils7316> {
+class ImportService final : public CPMUnknown<IImportRoutines> {
 public:
     using CPMUnknown::CPMUnknown;
     int32_t CheckImport(IPMUnknown *, int32_t) const override { return 0; }
@@ -998,7 +998,7 @@ public:
         if (reference <= 0 || static_cast<size_t>(reference) > prepared.size())
             return 1;
         InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_7304));
-        InterfacePtr<IHost7307> data(cmd.get(), IHost7307::kDefaultIID);
+        InterfacePtr<ILinkSourceCmdData> data(cmd.get(), ILinkSourceCmdData::kDefaultIID);
         if (!cmd || !data)
             return 1;
         data->Set(db, URI(prepared[static_cast<size_t>(reference) - 1]), 1, 0, 0, 0, frame);
@@ -1009,7 +1009,7 @@ public:
     }
 };
 
-class LinkUtility final : public CPMUnknown<IUtils8C57> {
+class LinkUtility final : public CPMUnknown<ILinkUpdateRoutines> {
 public:
     using CPMUnknown::CPMUnknown;
     int32_t UpdateLinksByURI(IDataBase *db, int32_t, const URI &uri, int32_t, int32_t, int32_t,
@@ -1018,7 +1018,7 @@ public:
         if (!db || FileStamp(uri.GetPath()) < 0)
             return 1;
         for (UID uid = db->NextUID(kInvalidUID); uid != kInvalidUID; uid = db->NextUID(uid)) {
-            GraphicLink *link = Part<GraphicLink>(db, uid, IHost7F1155::kDefaultIID);
+            GraphicLink *link = Part<GraphicLink>(db, uid, IGraphicFileLink::kDefaultIID);
             if (!link || link->GetLinkPath().GetUTF8String() != uri.GetPath())
                 continue;
             link->Refresh();
@@ -1027,16 +1027,18 @@ public:
         return 0;
     }
     bool16 IsLinkOutOfDate(const UIDRef &link, bool16) const override {
-        const GraphicLink *graphic = Part<GraphicLink>(link.GetDataBase(), link.GetUID(), IHost7F1155::kDefaultIID);
+        const GraphicLink *graphic =
+            Part<GraphicLink>(link.GetDataBase(), link.GetUID(), IGraphicFileLink::kDefaultIID);
         return graphic && graphic->GetStatus() != HostImages::kLinkCurrent;
     }
     bool16 CanUpdateLink(const UIDRef &link, bool16) const override {
-        const GraphicLink *graphic = Part<GraphicLink>(link.GetDataBase(), link.GetUID(), IHost7F1155::kDefaultIID);
+        const GraphicLink *graphic =
+            Part<GraphicLink>(link.GetDataBase(), link.GetUID(), IGraphicFileLink::kDefaultIID);
         return graphic && graphic->GetStatus() != HostImages::kLinkMissing;
     }
     int32_t UpdateLink(const UIDRef &link, bool16, int32_t, UID &newLink) override {
         newLink = kInvalidUID;
-        GraphicLink *graphic = Part<GraphicLink>(link.GetDataBase(), link.GetUID(), IHost7F1155::kDefaultIID);
+        GraphicLink *graphic = Part<GraphicLink>(link.GetDataBase(), link.GetUID(), IGraphicFileLink::kDefaultIID);
         if (!graphic || !graphic->Refresh())
             return 1;
         newLink = link.GetUID();
@@ -1045,7 +1047,7 @@ public:
     int32_t UpdateLinks(const UIDList &links, int32_t, int32_t, int32_t, int32_t) override {
         int32_t result = 0;
         for (int32_t i = 0; i < links.Length(); ++i) {
-            GraphicLink *link = Part<GraphicLink>(links.GetDataBase(), links.At(i), IHost7F1155::kDefaultIID);
+            GraphicLink *link = Part<GraphicLink>(links.GetDataBase(), links.At(i), IGraphicFileLink::kDefaultIID);
             if (!link || !link->Refresh())
                 result = 1;
         }
@@ -1054,26 +1056,26 @@ public:
 };
 
 // Every placed graphic of the document is a link resource of its own, with itself as its link.
-class LinkManager final : public CPMUnknown<IHost8C41> {
+class LinkManager final : public CPMUnknown<IDocLinkSources> {
 public:
     using CPMUnknown::CPMUnknown;
     int32_t QueryResources(const LinkResourceQuery &, int32_t, UIDList &resources) const override {
         IDataBase *db = DataBase();
         resources = UIDList(db);
         for (UID uid = db ? db->NextUID(kInvalidUID) : kInvalidUID; uid != kInvalidUID; uid = db->NextUID(uid)) {
-            if (Part<GraphicLink>(db, uid, IHost7F1155::kDefaultIID))
+            if (Part<GraphicLink>(db, uid, IGraphicFileLink::kDefaultIID))
                 resources.Append(uid);
         }
         return resources.Length();
     }
-    IHost7F1155 *QueryResourceByUID(UID resource) const override {
+    IGraphicFileLink *QueryResourceByUID(UID resource) const override {
         IDataBase *db = DataBase();
-        return db ? static_cast<IHost7F1155 *>(db->Instantiate(resource, IHost7F1155::kDefaultIID)) : nullptr;
+        return db ? static_cast<IGraphicFileLink *>(db->Instantiate(resource, IGraphicFileLink::kDefaultIID)) : nullptr;
     }
     int32_t GetLinks(UID resource, UIDList &links, int32_t) const override {
         IDataBase *db = DataBase();
         links = UIDList(db);
-        if (db && Part<GraphicLink>(db, resource, IHost7F1155::kDefaultIID))
+        if (db && Part<GraphicLink>(db, resource, IGraphicFileLink::kDefaultIID))
             links.Append(resource);
         return links.Length();
     }
@@ -1083,11 +1085,11 @@ private:
     IDataBase *DataBase() const { return static_cast<HostObject *>(GetBoss())->GetDataBase(); }
 };
 
-class LinkFileUtility final : public CPMUnknown<IUtils8C4D> {
+class LinkFileUtility final : public CPMUnknown<ILinkFileRoutines> {
 public:
     using CPMUnknown::CPMUnknown;
     int32_t GetLinkedFile(const UIDRef &content, IDFile &file) const override {
-        GraphicLink *link = Part<GraphicLink>(content.GetDataBase(), content.GetUID(), IHost7F1155::kDefaultIID);
+        GraphicLink *link = Part<GraphicLink>(content.GetDataBase(), content.GetUID(), IGraphicFileLink::kDefaultIID);
         if (!link)
             return 1;
         file = IDFile(link->GetLinkPath().GetUTF8String());
@@ -1097,11 +1099,11 @@ public:
         IDataBase *db = item.GetDataBase();
         if (!db || item.GetUID() == kInvalidUID)
             return kInvalidUID;
-        if (Part<GraphicLink>(db, item.GetUID(), IHost7F1155::kDefaultIID))
+        if (Part<GraphicLink>(db, item.GetUID(), IGraphicFileLink::kDefaultIID))
             return item.GetUID();
         // A frame answers the link of its placed graphic.
         const auto children = HostLayout::GetChildren(db, item.GetUID());
-        if (!children.empty() && Part<GraphicLink>(db, children.front(), IHost7F1155::kDefaultIID))
+        if (!children.empty() && Part<GraphicLink>(db, children.front(), IGraphicFileLink::kDefaultIID))
             return children.front();
         return kInvalidUID;
     }
@@ -1120,32 +1122,32 @@ UID HostImages::MakeContent(IDataBase *db, const std::string &path, UID parent, 
         why = "the graphic cannot be made";
         return kInvalidUID;
     }
-    if (Geometry *g = Part<Geometry>(db, content, IHost16C8::kDefaultIID))
+    if (Geometry *g = Part<Geometry>(db, content, IItemBoundsSpace::kDefaultIID))
         g->Set(file.bounds, PMMatrix());
-    if (ContentBounds *b = Part<ContentBounds>(db, content, IHost16D4::kDefaultIID))
+    if (ContentBounds *b = Part<ContentBounds>(db, content, IContentBoundsSource::kDefaultIID))
         b->Set(file.bounds);
     WriteAttributes(db, content, file);
     HostVectorGraphics::SetVectorData(db, content, path, file.bounds);
     // A placed PDF keeps the place preferences it was placed with.
-    if (PDFPlacePrefs *placed = Part<PDFPlacePrefs>(db, content, IHost250F::kDefaultIID)) {
-        InterfacePtr<IHost7F0749> session(GetExecutionContextSession(), IHost7F0749::kDefaultIID);
+    if (PDFPlacePrefs *placed = Part<PDFPlacePrefs>(db, content, IPlacedPdfOptions::kDefaultIID)) {
+        InterfacePtr<ISessionAppAccess> session(GetExecutionContextSession(), ISessionAppAccess::kDefaultIID);
         InterfacePtr<IPMUnknown> workspace(session ? session->QueryWorkspace() : nullptr);
-        if (InterfacePtr<IHost250F> prefs{workspace.get(), IHost250F::kDefaultIID}) {
+        if (InterfacePtr<IPlacedPdfOptions> prefs{workspace.get(), IPlacedPdfOptions::kDefaultIID}) {
             placed->SetPageNumber(prefs->GetPageNumber());
             placed->SetCropTo(prefs->GetCropTo());
             placed->SetTransparentBackground(prefs->GetTransparentBackground());
         }
     }
-    if (GraphicLink *link = Part<GraphicLink>(db, content, IHost7F1155::kDefaultIID))
+    if (GraphicLink *link = Part<GraphicLink>(db, content, IGraphicFileLink::kDefaultIID))
         link->SetLink(PMString(FromUTF8(path), PMString::kNoTranslate), FileStamp(path));
     if (parent != kInvalidUID) {
-        Hierarchy *h = Part<Hierarchy>(db, content, IHost2C04::kDefaultIID);
-        Hierarchy *p = Part<Hierarchy>(db, parent, IHost2C04::kDefaultIID);
+        Hierarchy *h = Part<Hierarchy>(db, content, IPageItemTree::kDefaultIID);
+        Hierarchy *p = Part<Hierarchy>(db, parent, IPageItemTree::kDefaultIID);
         if (h && p) {
             // Placing into a frame replaces what it showed.
             for (const UID old : HostLayout::GetChildren(db, parent)) {
                 p->RemoveChild(old);
-                if (Hierarchy *o = Part<Hierarchy>(db, old, IHost2C04::kDefaultIID))
+                if (Hierarchy *o = Part<Hierarchy>(db, old, IPageItemTree::kDefaultIID))
                     o->SetParent(kInvalidUID);
                 db->DeleteUID(old);
             }
@@ -1157,22 +1159,22 @@ UID HostImages::MakeContent(IDataBase *db, const std::string &path, UID parent, 
 }
 
 HostImages::LinkStatus HostImages::GetLinkStatus(IDataBase *db, UID content) {
-    GraphicLink *link = Part<GraphicLink>(db, content, IHost7F1155::kDefaultIID);
+    GraphicLink *link = Part<GraphicLink>(db, content, IGraphicFileLink::kDefaultIID);
     return link ? static_cast<LinkStatus>(link->GetStatus()) : kLinkMissing;
 }
 
 std::string HostImages::GetLinkPath(IDataBase *db, UID content) {
-    GraphicLink *link = Part<GraphicLink>(db, content, IHost7F1155::kDefaultIID);
+    GraphicLink *link = Part<GraphicLink>(db, content, IGraphicFileLink::kDefaultIID);
     return link ? link->GetLinkPath().GetUTF8String() : std::string();
 }
 
 void HostImages::SetGraphicLayerCount(IDataBase *db, UID content, int32_t count) {
-    if (GraphicLayers *layers = Part<GraphicLayers>(db, content, IHost1773::kDefaultIID))
+    if (GraphicLayers *layers = Part<GraphicLayers>(db, content, IPlacedGraphicLayers::kDefaultIID))
         layers->SetCount(count);
 }
 
 std::vector<int16_t> HostImages::GetGraphicLayerValues(IDataBase *db, UID content) {
-    GraphicLayers *layers = Part<GraphicLayers>(db, content, IHost1773::kDefaultIID);
+    GraphicLayers *layers = Part<GraphicLayers>(db, content, IPlacedGraphicLayers::kDefaultIID);
     return layers ? layers->Values() : std::vector<int16_t>();
 }
 
@@ -1191,34 +1193,39 @@ void HostImages::Reset() {
 void RegisterImageImplementations(ImplementationTable &table) {
     HostImages::Reset();
     Magick::InitializeMagick(nullptr);
-    table.Add(MakeFactoryRecord<ImageAttributes, IHost1707>(hostid::kImpl_7F1140, "ImageAttributes"), 0);
-    table.Add(MakeFactoryRecord<ContentBounds, IHost16D4>(hostid::kImpl_7F1141, "ContentBounds"), 0);
-    table.Add(MakeFactoryRecord<ClipSettings, IHost8802>(hostid::kImpl_7F1142, "ClipSettings"), 0);
+    table.Add(MakeFactoryRecord<ImageAttributes, IImageTagStore>(hostid::kImpl_7F1140, "ImageAttributes"), 0);
+    table.Add(MakeFactoryRecord<ContentBounds, IContentBoundsSource>(hostid::kImpl_7F1141, "ContentBounds"), 0);
+    table.Add(MakeFactoryRecord<ClipSettings, IImageClipSettings>(hostid::kImpl_7F1142, "ClipSettings"), 0);
     table.Add(MakeFactoryRecord<ClipCommand, ICommand>(hostid::kImpl_7F1143, "ClipCommand"), 0);
-    table.Add(MakeFactoryRecord<ClipCommandData, IHost8803>(hostid::kImpl_7F1144, "ClipCommandData"), 0);
+    table.Add(MakeFactoryRecord<ClipCommandData, IClipPathCmdData>(hostid::kImpl_7F1144, "ClipCommandData"), 0);
     table.Add(MakeFactoryRecord<ImportCommand, ICommand>(hostid::kImpl_7F1145, "ImportCommand"), 0);
-    table.Add(MakeFactoryRecord<ImportCommandData, IHost7307>(hostid::kImpl_7F1146, "ImportCommandData"), 0);
-    table.Add(MakeFactoryRecord<FileURIUtility, IUtils16204>(hostid::kImpl_7F1147, "FileURIUtility"), 0);
-    table.Add(MakeFactoryRecord<ImportService, IUtils7316>(hostid::kImpl_7F1148, "ImportService"), 0);
-    table.Add(MakeFactoryRecord<ImportRegistry, IHost7302>(hostid::kImpl_7F1149, "ImportRegistry"), 0);
-    table.Add(MakeFactoryRecord<GraphicLayers, IHost1773>(hostid::kImpl_7F114A, "GraphicLayers"), 0);
+    table.Add(MakeFactoryRecord<ImportCommandData, ILinkSourceCmdData>(hostid::kImpl_7F1146, "ImportCommandData"), 0);
+    table.Add(MakeFactoryRecord<FileURIUtility, IFileUriRoutines>(hostid::kImpl_7F1147, "FileURIUtility"), 0);
+    table.Add(MakeFactoryRecord<ImportService, IImportRoutines>(hostid::kImpl_7F1148, "ImportService"), 0);
+    table.Add(MakeFactoryRecord<ImportRegistry, ILinkSourceRegistry>(hostid::kImpl_7F1149, "ImportRegistry"), 0);
+    table.Add(MakeFactoryRecord<GraphicLayers, IPlacedGraphicLayers>(hostid::kImpl_7F114A, "GraphicLayers"), 0);
     table.Add(MakeFactoryRecord<GraphicLayerCommand, ICommand>(hostid::kImpl_7F114B, "GraphicLayerCommand"), 0);
-    table.Add(MakeFactoryRecord<PDFPlacePrefs, IHost250F>(hostid::kImpl_7F114C, "PDFPlacePrefs"), 0);
+    table.Add(MakeFactoryRecord<PDFPlacePrefs, IPlacedPdfOptions>(hostid::kImpl_7F114C, "PDFPlacePrefs"), 0);
     table.Add(MakeFactoryRecord<PDFPlacePrefsCommand, ICommand>(hostid::kImpl_7F114D, "PDFPlacePrefsCommand"), 0);
     table.Add(MakeFactoryRecord<StandOffCommand, ICommand>(hostid::kImpl_7F114E, "StandOffCommand"), 0);
-    table.Add(MakeFactoryRecord<WrapValueData<IHost3705>, IHost3705>(hostid::kImpl_7F114F, "WrapModeData"), 0);
-    table.Add(MakeFactoryRecord<WrapValueData<IHost3706>, IHost3706>(hostid::kImpl_7F1150, "WrapFormData"), 0);
-    table.Add(MakeFactoryRecord<WrapValueData<IHost373F>, IHost373F>(hostid::kImpl_7F1151, "WrapOption3Data"), 0);
-    table.Add(MakeFactoryRecord<WrapOffsetsData, IHost3708>(hostid::kImpl_7F1152, "WrapOffsetsData"), 0);
-    table.Add(MakeFactoryRecord<ContourWrapData, IHost3710>(hostid::kImpl_7F1153, "ContourWrapData"), 0);
-    table.Add(MakeFactoryRecord<LinkUtility, IUtils8C57>(hostid::kImpl_7F1154, "LinkUtility"), 0);
-    table.Add(MakeFactoryRecord<GraphicLink, IHost7F1155>(hostid::kImpl_7F1156, "GraphicLink"), 0);
+    table.Add(
+        MakeFactoryRecord<WrapValueData<IWrapModeCmdData>, IWrapModeCmdData>(hostid::kImpl_7F114F, "WrapModeData"), 0);
+    table.Add(
+        MakeFactoryRecord<WrapValueData<IWrapFormCmdData>, IWrapFormCmdData>(hostid::kImpl_7F1150, "WrapFormData"), 0);
+    table.Add(
+        MakeFactoryRecord<WrapValueData<IWrapSideCmdData>, IWrapSideCmdData>(hostid::kImpl_7F1151, "WrapOption3Data"),
+        0);
+    table.Add(MakeFactoryRecord<WrapOffsetsData, IWrapOffsetsCmdData>(hostid::kImpl_7F1152, "WrapOffsetsData"), 0);
+    table.Add(MakeFactoryRecord<ContourWrapData, IContourWrapCmdData>(hostid::kImpl_7F1153, "ContourWrapData"), 0);
+    table.Add(MakeFactoryRecord<LinkUtility, ILinkUpdateRoutines>(hostid::kImpl_7F1154, "LinkUtility"), 0);
+    table.Add(MakeFactoryRecord<GraphicLink, IGraphicFileLink>(hostid::kImpl_7F1156, "GraphicLink"), 0);
     table.Add(MakeFactoryRecord<FittingCommand, ICommand>(hostid::kImpl_7F1157, "FittingCommand"), 0);
-    table.Add(MakeFactoryRecord<FittingOptions, IHost2C0B>(hostid::kImpl_7F1158, "FittingOptions"), 0);
-    table.Add(MakeFactoryRecord<AppliedObjectStyle, IHost1B908>(hostid::kImpl_7F1159, "AppliedObjectStyle"), 0);
-    table.Add(MakeFactoryRecord<PathConverter, IHost1712>(hostid::kImpl_7F115A, "PathConverter"), 0);
-    table.Add(MakeFactoryRecord<LinkManager, IHost8C41>(hostid::kImpl_7F115B, "LinkManager"), 0);
-    table.Add(MakeFactoryRecord<LinkFileUtility, IUtils8C4D>(hostid::kImpl_7F115C, "LinkFileUtility"), 0);
+    table.Add(MakeFactoryRecord<FittingOptions, IFrameFitOptions>(hostid::kImpl_7F1158, "FittingOptions"), 0);
+    table.Add(MakeFactoryRecord<AppliedObjectStyle, IAppliedObjectStyle>(hostid::kImpl_7F1159, "AppliedObjectStyle"),
+              0);
+    table.Add(MakeFactoryRecord<PathConverter, IPathResourceConverter>(hostid::kImpl_7F115A, "PathConverter"), 0);
+    table.Add(MakeFactoryRecord<LinkManager, IDocLinkSources>(hostid::kImpl_7F115B, "LinkManager"), 0);
+    table.Add(MakeFactoryRecord<LinkFileUtility, ILinkFileRoutines>(hostid::kImpl_7F115C, "LinkFileUtility"), 0);
     table.Add(MakeFactoryRecord<ImageCommand, ICommand>(hostid::kImpl_7F115D, "ImageCommand"), 0);
     RegisterVectorGraphicImplementations(table);
     RegisterTextWrapContourImplementations(table);
@@ -1268,7 +1275,7 @@ PMString GetPSEmbeddedPathName(const uint8_t *data, int32_t length, int32_t inde
                                                                    : PMString();
 }
 
-bool16 ConvertPSResourcesToPMTags(const uint8_t *data, int32_t length, IHost1707 *attributes) {
+bool16 ConvertPSResourcesToPMTags(const uint8_t *data, int32_t length, IImageTagStore *attributes) {
     PMString clipName;
     const auto paths = hostsim::images::PathResources(data, length, &clipName);
     if (clipName.IsEmpty())
@@ -1280,7 +1287,7 @@ bool16 ConvertPSResourcesToPMTags(const uint8_t *data, int32_t length, IHost1707
     return 0;
 }
 
-bool16 ConvertPSResourcesToPMTags(const uint8_t *data, int32_t length, IHost1707 *attributes, const PMString *name,
+bool16 ConvertPSResourcesToPMTags(const uint8_t *data, int32_t length, IImageTagStore *attributes, const PMString *name,
                                   int32_t pathNumber) {
     const auto paths = hostsim::images::PathResources(data, length, nullptr);
     for (size_t i = 0; i < paths.size(); ++i) {

@@ -21,13 +21,15 @@ UID MakeContourItem(IDataBase *db, UID item) {
     const UID contour = db->NewUID(hostid::kClass_7F1342);
     if (contour == kInvalidUID)
         return kInvalidUID;
-    if (Hierarchy *h = ImplAt<Hierarchy>(db, contour, IHost2C04::kDefaultIID))
+    if (Hierarchy *h = ImplAt<Hierarchy>(db, contour, IPageItemTree::kDefaultIID))
         h->SetParent(item);
-    Geometry *own = ImplAt<Geometry>(db, item, IHost16C8::kDefaultIID);
-    if (Geometry *g = ImplAt<Geometry>(db, contour, IHost16C8::kDefaultIID))
+    Geometry *own = ImplAt<Geometry>(db, item, IItemBoundsSpace::kDefaultIID);
+    if (Geometry *g = ImplAt<Geometry>(db, contour, IItemBoundsSpace::kDefaultIID))
         g->Set(own ? own->GetInnerBounds() : PMRect(), PMMatrix());
-    InterfacePtr<IHost16CF> from(static_cast<IHost16CF *>(db->Instantiate(item, IHost16CF::kDefaultIID)));
-    InterfacePtr<IHost16CF> to(static_cast<IHost16CF *>(db->Instantiate(contour, IHost16CF::kDefaultIID)));
+    InterfacePtr<IItemPathPoints> from(
+        static_cast<IItemPathPoints *>(db->Instantiate(item, IItemPathPoints::kDefaultIID)));
+    InterfacePtr<IItemPathPoints> to(
+        static_cast<IItemPathPoints *>(db->Instantiate(contour, IItemPathPoints::kDefaultIID)));
     for (int32_t i = 0; from && to && i < from->GetPathCount(); ++i) {
         const int32_t path = to->NewPath(8);
         for (int32_t j = 0; j < from->GetPointCount(i); ++j)
@@ -37,20 +39,20 @@ UID MakeContourItem(IDataBase *db, UID item) {
     return contour;
 }
 
-class PageItemTextWrap final : public CPMUnknown<IHost3703> {
+class PageItemTextWrap final : public CPMUnknown<IItemTextWrap> {
 public:
     using CPMUnknown::CPMUnknown;
     int16_t HasWrap() const override { return fOptions[0] != 0 ? 1 : 0; }
     void GetContourItemUID(UID &uid) const override { uid = fContour; }
-    int16_t GetWrapOption1() const override { return fOptions[0]; }
+    int16_t GetWrapMode() const override { return fOptions[0]; }
     // A wrap that is set gets its contour item the first time.
-    void SetWrapOption1(int16_t value, int32_t) override {
+    void SetWrapMode(int16_t value, int32_t) override {
         Set(fOptions[0], value);
         if (value != 0 && fContour == kInvalidUID)
             Set(fContour, MakeContourItem(::GetDataBase(this), ::GetUID(this)));
     }
-    int16_t GetWrapOption2() const override { return fOptions[1]; }
-    void SetWrapOption2(int16_t value) override { Set(fOptions[1], value); }
+    int16_t GetWrapForm() const override { return fOptions[1]; }
+    void SetWrapForm(int16_t value) override { Set(fOptions[1], value); }
     void SetWrapMargin(int32_t index, double value) override {
         if (index >= 0 && index < 4)
             Set(fMargins[index], value);
@@ -58,10 +60,10 @@ public:
     void GetWrapMargin(double &value, int32_t index, int32_t) const override {
         value = index >= 0 && index < 4 ? fMargins[index] : 0.0;
     }
-    int16_t GetWrapOption4() const override { return fOptions[3]; }
-    void SetWrapOption4(int16_t value) override { Set(fOptions[3], value); }
-    int16_t GetWrapOption3() const override { return fOptions[2]; }
-    void SetWrapOption3(int16_t value) override { Set(fOptions[2], value); }
+    int16_t GetWrapInverted() const override { return fOptions[3]; }
+    void SetWrapInverted(int16_t value) override { Set(fOptions[3], value); }
+    int16_t GetWrapSide() const override { return fOptions[2]; }
+    void SetWrapSide(int16_t value) override { Set(fOptions[2], value); }
     void ReadWrite(IPMStream &s, ImplementationID) {
         for (int16_t &option : fOptions)
             s.XferInt16(option);
@@ -86,7 +88,8 @@ private:
 
 void RegisterTextWrapContourImplementations(ImplementationTable &table) {
     table.Add(
-        MakeFactoryRecord<text_wrap_contour::PageItemTextWrap, IHost3703>(hostid::kImpl_7F1343, "PageItemTextWrap"), 0);
+        MakeFactoryRecord<text_wrap_contour::PageItemTextWrap, IItemTextWrap>(hostid::kImpl_7F1343, "PageItemTextWrap"),
+        0);
 }
 
 } // namespace hostsim

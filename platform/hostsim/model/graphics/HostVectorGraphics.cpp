@@ -14,7 +14,7 @@ namespace hostsim {
 
 namespace vector_graphics {
 
-class VectorGraphicData final : public CPMUnknown<IHost6605> {
+class VectorGraphicData final : public CPMUnknown<IVectorResourceData> {
 public:
     using CPMUnknown::CPMUnknown;
     int32_t GetResourceData(int32_t which, std::vector<uint8_t> &data, int32_t &length) const override {
@@ -41,7 +41,7 @@ private:
     std::vector<uint8_t> fResources;
 };
 
-class VectorGraphicBounds final : public CPMUnknown<IHost6604> {
+class VectorGraphicBounds final : public CPMUnknown<IVectorGraphicBounds> {
 public:
     using CPMUnknown::CPMUnknown;
     PMRect GetBounds() const override { return fBounds; }
@@ -108,18 +108,19 @@ std::vector<uint8_t> HostVectorGraphics::ReadPhotoshopSection(const std::string 
 }
 
 void HostVectorGraphics::SetVectorData(IDataBase *db, UID content, const std::string &path, const PMRect &bounds) {
-    if (auto *data = ImplAt<vector_graphics::VectorGraphicData>(db, content, IHost6605::kDefaultIID))
+    if (auto *data = ImplAt<vector_graphics::VectorGraphicData>(db, content, IVectorResourceData::kDefaultIID))
         data->Set(ReadPhotoshopSection(path));
-    if (auto *b = ImplAt<vector_graphics::VectorGraphicBounds>(db, content, IHost6604::kDefaultIID))
+    if (auto *b = ImplAt<vector_graphics::VectorGraphicBounds>(db, content, IVectorGraphicBounds::kDefaultIID))
         b->Set(bounds);
 }
 
 void RegisterVectorGraphicImplementations(ImplementationTable &table) {
-    table.Add(
-        MakeFactoryRecord<vector_graphics::VectorGraphicData, IHost6605>(hostid::kImpl_7F1340, "VectorGraphicData"), 0);
-    table.Add(
-        MakeFactoryRecord<vector_graphics::VectorGraphicBounds, IHost6604>(hostid::kImpl_7F1341, "VectorGraphicBounds"),
-        0);
+    table.Add(MakeFactoryRecord<vector_graphics::VectorGraphicData, IVectorResourceData>(hostid::kImpl_7F1340,
+                                                                                         "VectorGraphicData"),
+              0);
+    table.Add(MakeFactoryRecord<vector_graphics::VectorGraphicBounds, IVectorGraphicBounds>(hostid::kImpl_7F1341,
+                                                                                            "VectorGraphicBounds"),
+              0);
 }
 
 } // namespace hostsim

@@ -20,7 +20,7 @@ std::vector<HostTextStyleSets::Run> &AllRuns() {
     return runs;
 }
 
-class StyleKindData final : public CPMUnknown<IHost235> {
+class StyleKindData final : public CPMUnknown<ITextStyleSetCmdData> {
 public:
     using CPMUnknown::CPMUnknown;
     void Set(ClassID kind, UID style, const std::shared_ptr<AttributeBossList> &overrides) override {
@@ -45,13 +45,14 @@ public:
         Command::SetUpTarget();
     }
     void Do() override {
-        InterfacePtr<IHost235> data(GetBoss(), IHost235::kDefaultIID);
+        InterfacePtr<ITextStyleSetCmdData> data(GetBoss(), ITextStyleSetCmdData::kDefaultIID);
         const UIDList &items = GetItemListReference(0);
         IDataBase *db = items.GetDataBase();
         const bool kindKnown = data && (data->GetKind() == hostid::kClass_235 || data->GetKind() == hostid::kClass_236);
-        InterfacePtr<IHost2201> workspace(
-            db && items.Length() == 1 ? static_cast<IHost2201 *>(db->Instantiate(items.At(0), IHost2201::kDefaultIID))
-                                      : nullptr);
+        InterfacePtr<IStyleTablesHolder> workspace(
+            db && items.Length() == 1
+                ? static_cast<IStyleTablesHolder *>(db->Instantiate(items.At(0), IStyleTablesHolder::kDefaultIID))
+                : nullptr);
         if (!kindKnown || !workspace) {
             PMString message("the style kind command takes a strand kind and one workspace");
             ErrorUtils::PMSetGlobalErrorCode(kFailure, &message);
@@ -74,7 +75,7 @@ void HostTextStyleSets::ClearRuns() {
 void RegisterTextStyleSetImplementations(ImplementationTable &table) {
     using namespace host_text_style_sets;
     table.Add(MakeFactoryRecord<StyleKindCommand, ICommand>(hostid::kImpl_7F2C01, "StyleKindCommand"), 0);
-    table.Add(MakeFactoryRecord<StyleKindData, IHost235>(hostid::kImpl_7F2C02, "StyleKindData"), 0);
+    table.Add(MakeFactoryRecord<StyleKindData, ITextStyleSetCmdData>(hostid::kImpl_7F2C02, "StyleKindData"), 0);
 }
 
 } // namespace hostsim

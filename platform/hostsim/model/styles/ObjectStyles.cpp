@@ -46,7 +46,7 @@ IDataBase *StyleDataBaseOf(IPMUnknown *boss) {
     return static_cast<HostObject *>(boss)->GetDataBase();
 }
 
-class StyleHierarchy final : public CPMUnknown<IHost7F1040> {
+class StyleHierarchy final : public CPMUnknown<IStyleGroupTree> {
 public:
     using CPMUnknown::CPMUnknown;
     UIDRef GetGroupRef() const override {
@@ -62,7 +62,7 @@ public:
         for (UID child : fChildren) {
             if (InterfacePtr<IPMUnknown> face(db->Instantiate(child, iid)); face)
                 list.Append(child);
-            if (auto *h = ImplAt<StyleHierarchy>(db, child, IHost7F1040::kDefaultIID))
+            if (auto *h = ImplAt<StyleHierarchy>(db, child, IStyleGroupTree::kDefaultIID))
                 h->CollectDescendants(list, iid);
         }
     }
@@ -75,7 +75,7 @@ public:
 };
 
 // The name getter gives the path from the root group, the parts joined by U+E00B.
-class StyleName final : public CPMUnknown<IHostCA0B> {
+class StyleName final : public CPMUnknown<IStyleGroupName> {
 public:
     using CPMUnknown::CPMUnknown;
     void GetName(PMString &name, bool16) const override;
@@ -87,7 +87,7 @@ public:
     std::u16string fName;
 };
 
-class StyleMark final : public CPMUnknown<IHost1B904> {
+class StyleMark final : public CPMUnknown<IObjectStyleDescription> {
 public:
     using CPMUnknown::CPMUnknown;
     UID GetBasedOnUID() const override { return fBasedOn; }
@@ -115,7 +115,7 @@ public:
     int16_t fModifiers = 0;
 };
 
-class StyleSetting final : public CPMUnknown<IHost1B91C> {
+class StyleSetting final : public CPMUnknown<IStyleNewSetting> {
 public:
     using CPMUnknown::CPMUnknown;
     void SetNewStyleSetting(int16_t value) override {
@@ -127,7 +127,7 @@ public:
     int16_t fValue = 0;
 };
 
-class StyleCategories final : public CPMUnknown<IHost1B90F> {
+class StyleCategories final : public CPMUnknown<IStyleCategorySet> {
 public:
     using CPMUnknown::CPMUnknown;
     std::vector<ClassID> GetEnabledCategories() const override { return fIds; }
@@ -160,26 +160,26 @@ public:
     std::vector<ClassID> fIds;
 };
 
-class StyleStoryOptions final : public CPMUnknown<IHost2BF> {
+class StyleStoryOptions final : public CPMUnknown<IStyleStoryOptions> {
 public:
     using CPMUnknown::CPMUnknown;
-    void SetStoryOption1(int16_t value) override {
+    void SetStoryMarginAlign(int16_t value) override {
         PreDirty();
         fOption1 = value;
     }
-    int16_t GetStoryOption1() const override { return fOption1; }
-    void GetStoryOption2(int32_t &value) const override { value = fOption2; }
-    void SetStoryOption2(int32_t value) override {
+    int16_t GetStoryMarginAlign() const override { return fOption1; }
+    void GetStoryDirection(int32_t &value) const override { value = fOption2; }
+    void SetStoryDirection(int32_t value) override {
         PreDirty();
         fOption2 = value;
     }
-    void GetStoryOption3(double &value) const override { value = fOption3; }
-    void SetStoryOption3(double value) override {
+    void GetStoryMarginSize(double &value) const override { value = fOption3; }
+    void SetStoryMarginSize(double value) override {
         PreDirty();
         fOption3 = value;
     }
-    int16_t GetStoryOption4() const override { return fOption4; }
-    void SetStoryOption4(int16_t value) override {
+    int16_t GetStoryMarginIgnore() const override { return fOption4; }
+    void SetStoryMarginIgnore(int16_t value) override {
         PreDirty();
         fOption4 = value;
     }
@@ -195,29 +195,29 @@ public:
     int16_t fOption4 = 0;
 };
 
-class StyleAnchoredOptions final : public CPMUnknown<IHost23B> {
+class StyleAnchoredOptions final : public CPMUnknown<IAnchoredItemSettings> {
 public:
     using CPMUnknown::CPMUnknown;
-    void SetAnchorOption1(int16_t value) override { Set(fOptions[0], value); }
-    int16_t GetAnchorOption1() const override { return fOptions[0]; }
-    void SetAnchorOption2(int16_t value) override { Set(fOptions[1], value); }
-    int16_t GetAnchorOption2() const override { return fOptions[1]; }
-    void SetAnchorOption3(int16_t value) override { Set(fOptions[2], value); }
-    int16_t GetAnchorOption3() const override { return fOptions[2]; }
-    void SetAnchorOption4(int16_t value) override { Set(fOptions[3], value); }
-    int16_t GetAnchorOption4() const override { return fOptions[3]; }
-    void SetAnchorOption5(int16_t value) override { Set(fOptions[4], value); }
-    int16_t GetAnchorOption5() const override { return fOptions[4]; }
-    void SetAnchorOption6(int16_t value) override { Set(fOptions[5], value); }
-    int16_t GetAnchorOption6() const override { return fOptions[5]; }
-    void SetAnchorOption7(int16_t value) override { Set(fOptions[6], value); }
-    int16_t GetAnchorOption7() const override { return fOptions[6]; }
-    void SetAnchorOption8(int16_t value) override { Set(fOptions[7], value); }
-    int16_t GetAnchorOption8() const override { return fOptions[7]; }
-    void SetAnchorOption9(int16_t value) override { Set(fOptions[8], value); }
-    int16_t GetAnchorOption9() const override { return fOptions[8]; }
-    void SetAnchorOption10(int16_t value) override { Set(fOptions[9], value); }
-    int16_t GetAnchorOption10() const override { return fOptions[9]; }
+    void SetAnchorPlacement(int16_t value) override { Set(fOptions[0], value); }
+    int16_t GetAnchorPlacement() const override { return fOptions[0]; }
+    void SetAnchorAlignment(int16_t value) override { Set(fOptions[1], value); }
+    int16_t GetAnchorAlignment() const override { return fOptions[1]; }
+    void SetAnchorItemPoint(int16_t value) override { Set(fOptions[2], value); }
+    int16_t GetAnchorItemPoint() const override { return fOptions[2]; }
+    void SetAnchorTextPoint(int16_t value) override { Set(fOptions[3], value); }
+    int16_t GetAnchorTextPoint() const override { return fOptions[3]; }
+    void SetAnchorHorizontalReference(int16_t value) override { Set(fOptions[4], value); }
+    int16_t GetAnchorHorizontalReference() const override { return fOptions[4]; }
+    void SetAnchorVerticalReference(int16_t value) override { Set(fOptions[5], value); }
+    int16_t GetAnchorVerticalReference() const override { return fOptions[5]; }
+    void SetAnchorFacingPages(int16_t value) override { Set(fOptions[6], value); }
+    int16_t GetAnchorFacingPages() const override { return fOptions[6]; }
+    void SetAnchorKeepInColumn(int16_t value) override { Set(fOptions[7], value); }
+    int16_t GetAnchorKeepInColumn() const override { return fOptions[7]; }
+    void SetAnchorPositionLock(int16_t value) override { Set(fOptions[8], value); }
+    int16_t GetAnchorPositionLock() const override { return fOptions[8]; }
+    void SetAnchorWrapOverride(int16_t value) override { Set(fOptions[9], value); }
+    int16_t GetAnchorWrapOverride() const override { return fOptions[9]; }
     void SetAnchorOffsetX(double value) override { Set(fOffsetX, value); }
     void SetAnchorOffsetY(double value) override { Set(fOffsetY, value); }
     PMPoint GetAnchorOffset() const override { return PMPoint(fOffsetX, fOffsetY); }
@@ -242,21 +242,21 @@ private:
     double fReal = 0.0;
 };
 
-class StyleContourOptions final : public CPMUnknown<IHost370F> {
+class StyleContourOptions final : public CPMUnknown<IContourWrapOptions> {
 public:
     using CPMUnknown::CPMUnknown;
     int16_t GetContourType() const override { return fType; }
     void GetContourValue(double &value) const override { value = fValue; }
-    uint8_t GetContourFlag1() const override { return fFlag1; }
-    uint8_t GetContourFlag2() const override { return fFlag2; }
+    uint8_t GetContourInsideEdges() const override { return fFlag1; }
+    uint8_t GetContourFrameLimit() const override { return fFlag2; }
     void SetContourType(int16_t value) override { Set(fType, value); }
     void SetContourValue(double value) override { Set(fValue, value); }
-    void SetContourFlag1(uint8_t value) override { Set(fFlag1, value); }
-    void SetContourFlag2(uint8_t value) override { Set(fFlag2, value); }
-    void SetContourOption5(int16_t value) override { Set(fOption5, value); }
-    int16_t GetContourOption5() const override { return fOption5; }
-    void SetContourOption6(int16_t value) override { Set(fOption6, value); }
-    int16_t GetContourOption6() const override { return fOption6; }
+    void SetContourInsideEdges(uint8_t value) override { Set(fFlag1, value); }
+    void SetContourFrameLimit(uint8_t value) override { Set(fFlag2, value); }
+    void SetContourAlphaIndex(int16_t value) override { Set(fOption5, value); }
+    int16_t GetContourAlphaIndex() const override { return fOption5; }
+    void SetContourPathIndex(int16_t value) override { Set(fOption6, value); }
+    int16_t GetContourPathIndex() const override { return fOption6; }
     void ReadWrite(IPMStream &s, ImplementationID) {
         s.XferInt16(fType);
         s.XferReal(fValue);
@@ -280,16 +280,16 @@ private:
     int16_t fOption6 = -1;
 };
 
-class StyleTextWrap final : public CPMUnknown<IHost3703> {
+class StyleTextWrap final : public CPMUnknown<IItemTextWrap> {
 public:
     using CPMUnknown::CPMUnknown;
     // No contour path item of its own: a contour wrap follows the item's path.
     void GetContourItemUID(UID &uid) const override { uid = kInvalidUID; }
     int16_t HasWrap() const override { return fOptions[0] != 0 ? 1 : 0; }
-    int16_t GetWrapOption1() const override { return fOptions[0]; }
-    void SetWrapOption1(int16_t value, int32_t) override { Set(fOptions[0], value); }
-    int16_t GetWrapOption2() const override { return fOptions[1]; }
-    void SetWrapOption2(int16_t value) override { Set(fOptions[1], value); }
+    int16_t GetWrapMode() const override { return fOptions[0]; }
+    void SetWrapMode(int16_t value, int32_t) override { Set(fOptions[0], value); }
+    int16_t GetWrapForm() const override { return fOptions[1]; }
+    void SetWrapForm(int16_t value) override { Set(fOptions[1], value); }
     void SetWrapMargin(int32_t index, double value) override {
         if (index >= 0 && index < 4)
             Set(fMargins[index], value);
@@ -297,10 +297,10 @@ public:
     void GetWrapMargin(double &value, int32_t index, int32_t) const override {
         value = index >= 0 && index < 4 ? fMargins[index] : 0.0;
     }
-    int16_t GetWrapOption4() const override { return fOptions[3]; }
-    void SetWrapOption4(int16_t value) override { Set(fOptions[3], value); }
-    int16_t GetWrapOption3() const override { return fOptions[2]; }
-    void SetWrapOption3(int16_t value) override { Set(fOptions[2], value); }
+    int16_t GetWrapInverted() const override { return fOptions[3]; }
+    void SetWrapInverted(int16_t value) override { Set(fOptions[3], value); }
+    int16_t GetWrapSide() const override { return fOptions[2]; }
+    void SetWrapSide(int16_t value) override { Set(fOptions[2], value); }
     void ReadWrite(IPMStream &s, ImplementationID) {
         for (int16_t &option : fOptions)
             s.XferInt16(option);
@@ -317,7 +317,7 @@ private:
     double fMargins[4] = {};
 };
 
-class StyleParagraphStyle final : public CPMUnknown<IHost1B918> {
+class StyleParagraphStyle final : public CPMUnknown<IStyleParagraphLink> {
 public:
     using CPMUnknown::CPMUnknown;
     void SetParagraphStyleUID(UID uid) override {
@@ -329,7 +329,7 @@ public:
     UID fStyle = kInvalidUID;
 };
 
-class Workspace final : public CPMUnknown<IHost2201> {
+class Workspace final : public CPMUnknown<IStyleTablesHolder> {
 public:
     using CPMUnknown::CPMUnknown;
 };
@@ -338,10 +338,10 @@ void StyleName::GetName(PMString &name, bool16 display) const {
     auto *self = static_cast<HostObject *>(GetBoss());
     IDataBase *db = self->GetDataBase();
     std::u16string path = fName;
-    auto *h = ImplAt<StyleHierarchy>(db, self->GetUID(), IHost7F1040::kDefaultIID);
+    auto *h = ImplAt<StyleHierarchy>(db, self->GetUID(), IStyleGroupTree::kDefaultIID);
     for (UID up = h ? h->fParent : kInvalidUID; up != kInvalidUID;) {
-        auto *uh = ImplAt<StyleHierarchy>(db, up, IHost7F1040::kDefaultIID);
-        auto *un = ImplAt<StyleName>(db, up, IHostCA0B::kDefaultIID);
+        auto *uh = ImplAt<StyleHierarchy>(db, up, IStyleGroupTree::kDefaultIID);
+        auto *un = ImplAt<StyleName>(db, up, IStyleGroupName::kDefaultIID);
         if (!uh || !un || uh->fParent == kInvalidUID)
             break; // the root group has no name of its own
         path = un->fName + kPathSeparator + path;
@@ -357,28 +357,28 @@ void StyleName::GetName(PMString &name, bool16 display) const {
 PMString StyleMark::GetName() const {
     auto *self = static_cast<HostObject *>(GetBoss());
     PMString name;
-    if (auto *n = ImplAt<StyleName>(self->GetDataBase(), self->GetUID(), IHostCA0B::kDefaultIID))
+    if (auto *n = ImplAt<StyleName>(self->GetDataBase(), self->GetUID(), IStyleGroupName::kDefaultIID))
         n->GetName(name, 0);
     return name;
 }
 
 std::u16string NameOf(IDataBase *db, UID uid) {
-    auto *n = ImplAt<StyleName>(db, uid, IHostCA0B::kDefaultIID);
+    auto *n = ImplAt<StyleName>(db, uid, IStyleGroupName::kDefaultIID);
     return n ? n->fName : std::u16string();
 }
 
 UID AddChild(IDataBase *db, UID parent, ClassID cls, const std::u16string &name) {
-    auto *h = ImplAt<StyleHierarchy>(db, parent, IHost7F1040::kDefaultIID);
+    auto *h = ImplAt<StyleHierarchy>(db, parent, IStyleGroupTree::kDefaultIID);
     if (!h || db->GetClass(parent) != kStyleGroupClass)
         return kInvalidUID;
     const UID uid = db->NewUID(cls);
     if (uid == kInvalidUID)
         return kInvalidUID;
-    if (auto *n = ImplAt<StyleName>(db, uid, IHostCA0B::kDefaultIID)) {
+    if (auto *n = ImplAt<StyleName>(db, uid, IStyleGroupName::kDefaultIID)) {
         n->PreDirty();
         n->fName = name;
     }
-    if (auto *child = ImplAt<StyleHierarchy>(db, uid, IHost7F1040::kDefaultIID)) {
+    if (auto *child = ImplAt<StyleHierarchy>(db, uid, IStyleGroupTree::kDefaultIID)) {
         child->PreDirty();
         child->fParent = parent;
     }
@@ -387,12 +387,13 @@ UID AddChild(IDataBase *db, UID parent, ClassID cls, const std::u16string &name)
     return uid;
 }
 
-class StyleTable final : public CPMUnknown<IHost1B924> {
+class StyleTable final : public CPMUnknown<IObjectStyleCatalog> {
 public:
     using CPMUnknown::CPMUnknown;
-    IHost7F1040 *QueryRootGroup() const override {
+    IStyleGroupTree *QueryRootGroup() const override {
         SetUp();
-        return static_cast<IHost7F1040 *>(StyleDataBaseOf(GetBoss())->Instantiate(fRoot, IHost7F1040::kDefaultIID));
+        return static_cast<IStyleGroupTree *>(
+            StyleDataBaseOf(GetBoss())->Instantiate(fRoot, IStyleGroupTree::kDefaultIID));
     }
     UID GetNoneStyleUID() const override {
         SetUp();
@@ -434,10 +435,11 @@ private:
 };
 
 // The settings a style carries; copying a style copies these and nothing of its place or name.
-constexpr PMIID kSettingFaces[] = {IHost1B918::kDefaultIID, IHost1B91C::kDefaultIID, IHost1B90F::kDefaultIID,
-                                   IHost2BF::kDefaultIID,   IHost23B::kDefaultIID,   IHost370F::kDefaultIID,
-                                   IHost3703::kDefaultIID,  IHost1B90D::kDefaultIID, IHost1B90E::kDefaultIID,
-                                   IHost1B923::kDefaultIID, IHost2A8::kDefaultIID};
+constexpr PMIID kSettingFaces[] = {
+    IStyleParagraphLink::kDefaultIID, IStyleNewSetting::kDefaultIID,      IStyleCategorySet::kDefaultIID,
+    IStyleStoryOptions::kDefaultIID,  IAnchoredItemSettings::kDefaultIID, IContourWrapOptions::kDefaultIID,
+    IItemTextWrap::kDefaultIID,       IStyleFirstAttrList::kDefaultIID,   IStyleSecondAttrList::kDefaultIID,
+    IStyleThirdAttrList::kDefaultIID, IStyleTextFrameOptions::kDefaultIID};
 
 void CopySettings(HostObject &from, HostObject &to) {
     for (const PMIID iid : kSettingFaces) {
@@ -453,7 +455,7 @@ void CopySettings(HostObject &from, HostObject &to) {
 }
 
 // A style object of no document: the settings of a style before it becomes one or is merged into one.
-class StyleObject final : public CPMUnknown<IHost101> {
+class StyleObject final : public CPMUnknown<IStyleObjectBase> {
 public:
     using CPMUnknown::CPMUnknown;
 };
@@ -461,41 +463,43 @@ public:
 HostObject *ObjectOf(IPMUnknown *styleObject) {
     if (!styleObject)
         return nullptr;
-    InterfacePtr<IHost101> face(static_cast<IHost101 *>(styleObject->QueryInterface(IHost101::kDefaultIID)));
+    InterfacePtr<IStyleObjectBase> face(
+        static_cast<IStyleObjectBase *>(styleObject->QueryInterface(IStyleObjectBase::kDefaultIID)));
     return face ? static_cast<HostObject *>(static_cast<StyleObject *>(face.get())->GetBoss()) : nullptr;
 }
 
-class StyleFiller final : public CPMUnknown<IUtils1B90A> {
+class StyleFiller final : public CPMUnknown<IStyleSettingsRoutines> {
 public:
     using CPMUnknown::CPMUnknown;
-    IHost7F1200 *QueryCategoryMapper(ClassID key) const override { return QueryAttributeCategoryMapper(key); }
+    IStyleCategoryMapper *QueryCategoryMapper(ClassID key) const override { return QueryAttributeCategoryMapper(key); }
     void CopyStyleSettings(const UIDRef &source, IPMUnknown *styleObject, UID) const override {
         HostObject *to = ObjectOf(styleObject);
         IDataBase *db = source.GetDataBase();
         if (!to || !db || db->GetClass(source.GetUID()) != kStyleClass)
             return;
-        InterfacePtr<IHost1B904> mark(
-            static_cast<IHost1B904 *>(db->Instantiate(source.GetUID(), IHost1B904::kDefaultIID)));
+        InterfacePtr<IObjectStyleDescription> mark(static_cast<IObjectStyleDescription *>(
+            db->Instantiate(source.GetUID(), IObjectStyleDescription::kDefaultIID)));
         if (mark)
             CopySettings(*static_cast<HostObject *>(static_cast<StyleMark *>(mark.get())->GetBoss()), *to);
     }
 };
 
-class StyleMaker final : public CPMUnknown<IUtils1B90C> {
+class StyleMaker final : public CPMUnknown<IObjectStyleRoutines> {
 public:
     using CPMUnknown::CPMUnknown;
-    UID CreateStyle(IPMUnknown *styleObject, IHost2201 *workspace, const PMString &name, UID basedOn, const uint64_t &,
-                    int32_t keyCode, int16_t modifiers, UID group, int32_t) const override;
-    void ReplaceStyle(IPMUnknown *styleObject, IHost1B904 *style, IHost2201 *, const PMString &, int32_t,
-                      int32_t) const override {
+    UID CreateStyle(IPMUnknown *styleObject, IStyleTablesHolder *workspace, const PMString &name, UID basedOn,
+                    const uint64_t &, int32_t keyCode, int16_t modifiers, UID group, int32_t) const override;
+    void ReplaceStyle(IPMUnknown *styleObject, IObjectStyleDescription *style, IStyleTablesHolder *, const PMString &,
+                      int32_t, int32_t) const override {
         HostObject *from = ObjectOf(styleObject);
         if (from && style)
             CopySettings(*from, *static_cast<HostObject *>(static_cast<StyleMark *>(style)->GetBoss()));
     }
-    void ApplyStyle(IHost2201 *, UID style, const std::vector<ClassID> &, const UIDList &items) const override {
+    void ApplyStyle(IStyleTablesHolder *, UID style, const std::vector<ClassID> &,
+                    const UIDList &items) const override {
         for (int32_t i = 0; i < items.Length(); ++i) {
-            InterfacePtr<IHost1B908> applied(
-                static_cast<IHost1B908 *>(items.GetDataBase()->Instantiate(items.At(i), IHost1B908::kDefaultIID)));
+            InterfacePtr<IAppliedObjectStyle> applied(static_cast<IAppliedObjectStyle *>(
+                items.GetDataBase()->Instantiate(items.At(i), IAppliedObjectStyle::kDefaultIID)));
             if (applied)
                 applied->SetAppliedStyle(style);
         }
@@ -503,14 +507,14 @@ public:
 };
 
 // Creates a style group: the name from 0xCA0E, the place from 0xCA0F; the new group in the item list.
-class StyleGroupName final : public CPMUnknown<IHostCA0E> {
+class StyleGroupName final : public CPMUnknown<INewStyleGroupCmdData> {
 public:
     using CPMUnknown::CPMUnknown;
     void SetGroupName(const PMString &name) override { fName = name.GetUTF16(); }
     std::u16string fName;
 };
 
-class StyleGroupPlace final : public CPMUnknown<IHostCA0F> {
+class StyleGroupPlace final : public CPMUnknown<IStyleGroupPlacement> {
 public:
     using CPMUnknown::CPMUnknown;
     void SetParentGroup(const UIDRef &parent) override { fParent = parent; }
@@ -532,8 +536,8 @@ class StyleGroupCommand final : public Command {
 public:
     explicit StyleGroupCommand(IPMUnknown *boss) : Command(boss) {}
     void Do() override {
-        InterfacePtr<IHostCA0E> name(GetBoss(), IHostCA0E::kDefaultIID);
-        InterfacePtr<IHostCA0F> place(GetBoss(), IHostCA0F::kDefaultIID);
+        InterfacePtr<INewStyleGroupCmdData> name(GetBoss(), INewStyleGroupCmdData::kDefaultIID);
+        InterfacePtr<IStyleGroupPlacement> place(GetBoss(), IStyleGroupPlacement::kDefaultIID);
         if (!name || !place) {
             StyleFail("a style group needs its name and place");
             return;
@@ -542,9 +546,10 @@ public:
         auto *p = static_cast<StyleGroupPlace *>(place.get());
         IDataBase *db = p->fParent.GetDataBase();
         // Object, paragraph, character, table and cell styles have trees of groups on this host.
-        const bool known = p->fKind == IHost1B924::kDefaultIID || p->fKind == IHostCA0C::kDefaultIID ||
-                           p->fKind == IHostCA0D::kDefaultIID || p->fKind == IHostB668::kDefaultIID ||
-                           p->fKind == IHostB669::kDefaultIID;
+        const bool known = p->fKind == IObjectStyleCatalog::kDefaultIID ||
+                           p->fKind == IParagraphStyleCatalog::kDefaultIID ||
+                           p->fKind == ICharacterStyleCatalog::kDefaultIID ||
+                           p->fKind == ITableStyleCatalog::kDefaultIID || p->fKind == ICellStyleCatalog::kDefaultIID;
         if (!db || !known) {
             StyleFail("no style tree of that kind for the group");
             return;
@@ -561,12 +566,12 @@ public:
 };
 
 StyleTable *TableOf(IDataBase *document) {
-    return document ? ImplAt<StyleTable>(document, document->GetRootUID(), IHost1B924::kDefaultIID) : nullptr;
+    return document ? ImplAt<StyleTable>(document, document->GetRootUID(), IObjectStyleCatalog::kDefaultIID) : nullptr;
 }
 
 } // namespace object_styles
 
-UID object_styles::StyleMaker::CreateStyle(IPMUnknown *styleObject, IHost2201 *workspace, const PMString &name,
+UID object_styles::StyleMaker::CreateStyle(IPMUnknown *styleObject, IStyleTablesHolder *workspace, const PMString &name,
                                            UID basedOn, const uint64_t &, int32_t keyCode, int16_t modifiers, UID group,
                                            int32_t) const {
     HostObject *from = ObjectOf(styleObject);
@@ -582,14 +587,14 @@ UID object_styles::StyleMaker::CreateStyle(IPMUnknown *styleObject, IHost2201 *w
     if (style == kInvalidUID)
         return kInvalidUID;
     auto *object = static_cast<HostObject *>(
-        static_cast<StyleMark *>(ImplAt<StyleMark>(db, style, IHost1B904::kDefaultIID))->GetBoss());
+        static_cast<StyleMark *>(ImplAt<StyleMark>(db, style, IObjectStyleDescription::kDefaultIID))->GetBoss());
     CopySettings(*from, *object);
-    StyleMark *mark = ImplAt<StyleMark>(db, style, IHost1B904::kDefaultIID);
+    StyleMark *mark = ImplAt<StyleMark>(db, style, IObjectStyleDescription::kDefaultIID);
     mark->SetBasedOnUID(basedOn);
     mark->SetShortcut(keyCode, modifiers);
     // A new style takes the setting the workspace holds for new styles.
-    auto *setting = ImplAt<StyleSetting>(db, style, IHost1B91C::kDefaultIID);
-    if (auto *wanted = ImplAt<StyleSetting>(db, space->GetUID(), IHost1B91C::kDefaultIID); setting && wanted)
+    auto *setting = ImplAt<StyleSetting>(db, style, IStyleNewSetting::kDefaultIID);
+    if (auto *wanted = ImplAt<StyleSetting>(db, space->GetUID(), IStyleNewSetting::kDefaultIID); setting && wanted)
         setting->SetNewStyleSetting(wanted->GetNewStyleSetting());
     return style;
 }
@@ -613,7 +618,7 @@ UID ObjectStyles::AddStyle(IDataBase *document, UID parent, const std::u16string
 }
 
 bool ObjectStyles::Rename(IDataBase *document, UID item, const std::u16string &name) {
-    auto *n = document ? ImplAt<object_styles::StyleName>(document, item, IHostCA0B::kDefaultIID) : nullptr;
+    auto *n = document ? ImplAt<object_styles::StyleName>(document, item, IStyleGroupName::kDefaultIID) : nullptr;
     if (!n)
         return false;
     n->PreDirty();
@@ -625,7 +630,7 @@ UID ObjectStyles::AddItem(IDataBase *document, UID parent, ClassID cls, const st
     return document ? object_styles::AddChild(document, parent, cls, name) : kInvalidUID;
 }
 
-UIDRef ObjectStyles::PlacedParent(IHostCA0F *place) {
+UIDRef ObjectStyles::PlacedParent(IStyleGroupPlacement *place) {
     return place ? static_cast<object_styles::StyleGroupPlace *>(place)->fParent : UIDRef();
 }
 
@@ -642,7 +647,7 @@ UID ObjectStyles::FindByPath(IDataBase *db, UID root, const std::u16string &text
     while (at != kInvalidUID) {
         const size_t end = text.find(kPathSeparator, start);
         const std::u16string part = text.substr(start, end == std::u16string::npos ? end : end - start);
-        auto *h = ImplAt<StyleHierarchy>(db, at, IHost7F1040::kDefaultIID);
+        auto *h = ImplAt<StyleHierarchy>(db, at, IStyleGroupTree::kDefaultIID);
         UID next = kInvalidUID;
         for (size_t i = 0; h && i < h->fChildren.size() && next == kInvalidUID; ++i)
             if (NameOf(db, h->fChildren[i]) == part)
@@ -659,38 +664,53 @@ void RegisterObjectStyleImplementations(ImplementationTable &table) {
     RegisterGraphicAttributeImplementations(table);
     RegisterStyleTextFrameImplementations(table);
     RegisterSwatchImplementations(table);
-    table.Add(MakeFactoryRecord<object_styles::StyleParagraphStyle, IHost1B918>(hostid::kImpl_7F06D4,
-                                                                                "ObjectStyleParagraphStyle"),
+    table.Add(MakeFactoryRecord<object_styles::StyleParagraphStyle, IStyleParagraphLink>(hostid::kImpl_7F06D4,
+                                                                                         "ObjectStyleParagraphStyle"),
               0);
-    table.Add(MakeFactoryRecord<object_styles::Workspace, IHost2201>(hostid::kImpl_7F0670, "Workspace2201"), 0);
-    table.Add(MakeFactoryRecord<object_styles::StyleTable, IHost1B924>(hostid::kImpl_7F0671, "ObjectStyleTable"), 0);
-    table.Add(
-        MakeFactoryRecord<object_styles::StyleHierarchy, IHost7F1040>(hostid::kImpl_7F0672, "ObjectStyleHierarchy"), 0);
-    table.Add(MakeFactoryRecord<object_styles::StyleName, IHostCA0B>(hostid::kImpl_7F0673, "ObjectStyleName"), 0);
-    table.Add(MakeFactoryRecord<object_styles::StyleSetting, IHost1B91C>(hostid::kImpl_7F0675, "ObjectStyleSetting"),
+    table.Add(MakeFactoryRecord<object_styles::Workspace, IStyleTablesHolder>(hostid::kImpl_7F0670, "Workspace2201"),
               0);
     table.Add(
-        MakeFactoryRecord<object_styles::StyleCategories, IHost1B90F>(hostid::kImpl_7F0676, "ObjectStyleCategories"),
+        MakeFactoryRecord<object_styles::StyleTable, IObjectStyleCatalog>(hostid::kImpl_7F0671, "ObjectStyleTable"), 0);
+    table.Add(
+        MakeFactoryRecord<object_styles::StyleHierarchy, IStyleGroupTree>(hostid::kImpl_7F0672, "ObjectStyleHierarchy"),
+        0);
+    table.Add(MakeFactoryRecord<object_styles::StyleName, IStyleGroupName>(hostid::kImpl_7F0673, "ObjectStyleName"), 0);
+    table.Add(
+        MakeFactoryRecord<object_styles::StyleSetting, IStyleNewSetting>(hostid::kImpl_7F0675, "ObjectStyleSetting"),
+        0);
+    table.Add(MakeFactoryRecord<object_styles::StyleCategories, IStyleCategorySet>(hostid::kImpl_7F0676,
+                                                                                   "ObjectStyleCategories"),
+              0);
+    table.Add(MakeFactoryRecord<object_styles::StyleStoryOptions, IStyleStoryOptions>(hostid::kImpl_7F0677,
+                                                                                      "ObjectStyleStoryOptions"),
+              0);
+    table.Add(MakeFactoryRecord<object_styles::StyleAnchoredOptions, IAnchoredItemSettings>(
+                  hostid::kImpl_7F0678, "ObjectStyleAnchoredOptions"),
+              0);
+    table.Add(MakeFactoryRecord<object_styles::StyleContourOptions, IContourWrapOptions>(hostid::kImpl_7F0679,
+                                                                                         "ObjectStyleContourOptions"),
+              0);
+    table.Add(
+        MakeFactoryRecord<object_styles::StyleTextWrap, IItemTextWrap>(hostid::kImpl_7F067A, "ObjectStyleTextWrap"), 0);
+    table.Add(
+        MakeFactoryRecord<object_styles::StyleMark, IObjectStyleDescription>(hostid::kImpl_7F0674, "ObjectStyleMark"),
         0);
     table.Add(
-        MakeFactoryRecord<object_styles::StyleStoryOptions, IHost2BF>(hostid::kImpl_7F0677, "ObjectStyleStoryOptions"),
+        MakeFactoryRecord<object_styles::StyleObject, IStyleObjectBase>(hostid::kImpl_7F06B0, "ObjectStyleObject"), 0);
+    table.Add(MakeFactoryRecord<object_styles::StyleFiller, IStyleSettingsRoutines>(hostid::kImpl_7F06B1,
+                                                                                    "ObjectStyleFiller"),
+              0);
+    table.Add(
+        MakeFactoryRecord<object_styles::StyleMaker, IObjectStyleRoutines>(hostid::kImpl_7F06B2, "ObjectStyleMaker"),
         0);
-    table.Add(MakeFactoryRecord<object_styles::StyleAnchoredOptions, IHost23B>(hostid::kImpl_7F0678,
-                                                                               "ObjectStyleAnchoredOptions"),
-              0);
-    table.Add(MakeFactoryRecord<object_styles::StyleContourOptions, IHost370F>(hostid::kImpl_7F0679,
-                                                                               "ObjectStyleContourOptions"),
-              0);
-    table.Add(MakeFactoryRecord<object_styles::StyleTextWrap, IHost3703>(hostid::kImpl_7F067A, "ObjectStyleTextWrap"),
-              0);
-    table.Add(MakeFactoryRecord<object_styles::StyleMark, IHost1B904>(hostid::kImpl_7F0674, "ObjectStyleMark"), 0);
-    table.Add(MakeFactoryRecord<object_styles::StyleObject, IHost101>(hostid::kImpl_7F06B0, "ObjectStyleObject"), 0);
-    table.Add(MakeFactoryRecord<object_styles::StyleFiller, IUtils1B90A>(hostid::kImpl_7F06B1, "ObjectStyleFiller"), 0);
-    table.Add(MakeFactoryRecord<object_styles::StyleMaker, IUtils1B90C>(hostid::kImpl_7F06B2, "ObjectStyleMaker"), 0);
     table.Add(MakeFactoryRecord<object_styles::StyleGroupCommand, ICommand>(hostid::kImpl_7F06B3, "StyleGroupCommand"),
               0);
-    table.Add(MakeFactoryRecord<object_styles::StyleGroupName, IHostCA0E>(hostid::kImpl_7F06B4, "StyleGroupName"), 0);
-    table.Add(MakeFactoryRecord<object_styles::StyleGroupPlace, IHostCA0F>(hostid::kImpl_7F06B5, "StyleGroupPlace"), 0);
+    table.Add(
+        MakeFactoryRecord<object_styles::StyleGroupName, INewStyleGroupCmdData>(hostid::kImpl_7F06B4, "StyleGroupName"),
+        0);
+    table.Add(MakeFactoryRecord<object_styles::StyleGroupPlace, IStyleGroupPlacement>(hostid::kImpl_7F06B5,
+                                                                                      "StyleGroupPlace"),
+              0);
 }
 
 } // namespace hostsim

@@ -24,7 +24,7 @@ public:
     static UID FindByPath(IDataBase *document, UID root, const std::u16string &path);
     static ClassID GroupClass();
     // The parent group a style placement (0xCA0F of a create command) was given.
-    static UIDRef PlacedParent(IHostCA0F *place);
+    static UIDRef PlacedParent(IStyleGroupPlacement *place);
 };
 
 void RegisterObjectStyleImplementations(ImplementationTable &table);

@@ -28,7 +28,7 @@ IDataBase *DataBaseOf(IPMUnknown *boss) {
     return static_cast<HostObject *>(boss)->GetDataBase();
 }
 
-class StyleInfo final : public CPMUnknown<IHost218> {
+class StyleInfo final : public CPMUnknown<ITextStyleDescription> {
 public:
     using CPMUnknown::CPMUnknown;
     UID GetBasedOnUID() const override { return fBasedOn; }
@@ -62,7 +62,7 @@ public:
         for (int32_t steps = 0; from != kInvalidUID; ++steps) {
             if (from == self->GetUID())
                 return true;
-            auto *info = ImplAt<StyleInfo>(db, from, IHost218::kDefaultIID);
+            auto *info = ImplAt<StyleInfo>(db, from, ITextStyleDescription::kDefaultIID);
             if (!info || steps > 100000)
                 return info != nullptr;
             from = info->fBasedOn;
@@ -89,7 +89,7 @@ public:
     int16_t fModifiers = 0;
 };
 
-class StyleAttributes final : public CPMUnknown<IHost21B> {
+class StyleAttributes final : public CPMUnknown<ITextStyleAttributeSet> {
 public:
     using CPMUnknown::CPMUnknown;
     const AttributeBossList &GetAttributeList() const override { return fList; }
@@ -101,7 +101,7 @@ UID NewStyle(IDataBase *db, UID parent, const std::u16string &name, UID basedOn,
     const UID style = ObjectStyles::AddItem(db, parent, kParagraphStyleClass, name);
     if (style == kInvalidUID)
         return kInvalidUID;
-    if (auto *info = ImplAt<StyleInfo>(db, style, IHost218::kDefaultIID)) {
+    if (auto *info = ImplAt<StyleInfo>(db, style, ITextStyleDescription::kDefaultIID)) {
         info->PreDirty();
         info->fBasedOn = basedOn;
         info->fKind = kind;
@@ -113,9 +113,10 @@ UID NewStyle(IDataBase *db, UID parent, const std::u16string &name, UID basedOn,
 template <class Face, bool Paragraph> class StyleTable final : public CPMUnknown<Face> {
 public:
     using CPMUnknown<Face>::CPMUnknown;
-    IHost7F1040 *QueryRootNode() const override {
+    IStyleGroupTree *QueryRootNode() const override {
         SetUp();
-        return static_cast<IHost7F1040 *>(DataBaseOf(this->GetBoss())->Instantiate(fRoot, IHost7F1040::kDefaultIID));
+        return static_cast<IStyleGroupTree *>(
+            DataBaseOf(this->GetBoss())->Instantiate(fRoot, IStyleGroupTree::kDefaultIID));
     }
     UID GetRootStyleUID() const override {
         SetUp();
@@ -158,38 +159,40 @@ private:
     mutable UID fBasic = kInvalidUID;
 };
 
-using ParagraphTable = StyleTable<IHostCA0C, true>;
-using CharacterTable = StyleTable<IHostCA0D, false>;
+using ParagraphTable = StyleTable<IParagraphStyleCatalog, true>;
+using CharacterTable = StyleTable<ICharacterStyleCatalog, false>;
 
 ParagraphTable *TableOf(IDataBase *document) {
-    return document ? ImplAt<ParagraphTable>(document, document->GetRootUID(), IHostCA0C::kDefaultIID) : nullptr;
+    return document ? ImplAt<ParagraphTable>(document, document->GetRootUID(), IParagraphStyleCatalog::kDefaultIID)
+                    : nullptr;
 }
 
 CharacterTable *CharacterTableOf(IDataBase *document) {
-    return document ? ImplAt<CharacterTable>(document, document->GetRootUID(), IHostCA0D::kDefaultIID) : nullptr;
+    return document ? ImplAt<CharacterTable>(document, document->GetRootUID(), ICharacterStyleCatalog::kDefaultIID)
+                    : nullptr;
 }
 
-IDataBase *WorkspaceDataBase(IHost2201 *workspace) {
-    return workspace ? DataBaseOf(static_cast<CPMUnknown<IHost2201> *>(workspace)->GetBoss()) : nullptr;
+IDataBase *WorkspaceDataBase(IStyleTablesHolder *workspace) {
+    return workspace ? DataBaseOf(static_cast<CPMUnknown<IStyleTablesHolder> *>(workspace)->GetBoss()) : nullptr;
 }
 
 void SetAttributes(IDataBase *db, UID style, const AttributeBossList *attributes) {
-    if (auto *list = ImplAt<StyleAttributes>(db, style, IHost21B::kDefaultIID); list && attributes) {
+    if (auto *list = ImplAt<StyleAttributes>(db, style, ITextStyleAttributeSet::kDefaultIID); list && attributes) {
         list->PreDirty();
         list->fList = *attributes;
     }
 }
 
-class StyleMaker final : public CPMUnknown<IUtilsCA15> {
+class StyleMaker final : public CPMUnknown<ITextStyleRoutines> {
 public:
     using CPMUnknown::CPMUnknown;
-    int32_t CreateParagraphStyle(const AttributeBossList *attributes, IHost2201 *workspace, const PMString &name,
-                                 UID basedOn, UID nextStyle, int32_t, int32_t, int32_t keyCode, int16_t modifiers,
-                                 UID group, UID &created, int32_t) const override {
+    int32_t CreateParagraphStyle(const AttributeBossList *attributes, IStyleTablesHolder *workspace,
+                                 const PMString &name, UID basedOn, UID nextStyle, int32_t, int32_t, int32_t keyCode,
+                                 int16_t modifiers, UID group, UID &created, int32_t) const override {
         created = kInvalidUID;
         if (!workspace || name.GetUTF16().empty())
             return 1;
-        IDataBase *db = DataBaseOf(static_cast<CPMUnknown<IHost2201> *>(workspace)->GetBoss());
+        IDataBase *db = DataBaseOf(static_cast<CPMUnknown<IStyleTablesHolder> *>(workspace)->GetBoss());
         ParagraphTable *table = TableOf(db);
         if (!table)
             return 1;
@@ -197,7 +200,7 @@ public:
                                    basedOn != kInvalidUID ? basedOn : table->GetRootStyleUID());
         if (style == kInvalidUID)
             return 1;
-        if (auto *info = ImplAt<StyleInfo>(db, style, IHost218::kDefaultIID)) {
+        if (auto *info = ImplAt<StyleInfo>(db, style, ITextStyleDescription::kDefaultIID)) {
             info->PreDirty();
             info->fNext = nextStyle;
             info->fKeyCode = keyCode;
@@ -207,9 +210,9 @@ public:
         created = style;
         return 0;
     }
-    int32_t CreateCharacterStyle(const AttributeBossList *attributes, IHost2201 *workspace, const PMString &name,
-                                 UID basedOn, int32_t, int32_t, int32_t keyCode, int16_t modifiers, UID group,
-                                 UID &created, int32_t) const override {
+    int32_t CreateCharacterStyle(const AttributeBossList *attributes, IStyleTablesHolder *workspace,
+                                 const PMString &name, UID basedOn, int32_t, int32_t, int32_t keyCode,
+                                 int16_t modifiers, UID group, UID &created, int32_t) const override {
         created = kInvalidUID;
         IDataBase *db = WorkspaceDataBase(workspace);
         CharacterTable *table = CharacterTableOf(db);
@@ -219,7 +222,7 @@ public:
                                    basedOn != kInvalidUID ? basedOn : table->GetRootStyleUID(), 0);
         if (style == kInvalidUID)
             return 1;
-        if (auto *info = ImplAt<StyleInfo>(db, style, IHost218::kDefaultIID)) {
+        if (auto *info = ImplAt<StyleInfo>(db, style, ITextStyleDescription::kDefaultIID)) {
             info->PreDirty();
             info->fKeyCode = keyCode;
             info->fModifiers = modifiers;
@@ -228,16 +231,16 @@ public:
         created = style;
         return 0;
     }
-    int32_t ApplyToStyle(const AttributeBossList *attributes, IHost218 *style, IHost2201 *workspace, UID styleUID,
-                         int32_t) const override {
+    int32_t ApplyToStyle(const AttributeBossList *attributes, ITextStyleDescription *style,
+                         IStyleTablesHolder *workspace, UID styleUID, int32_t) const override {
         IDataBase *db = WorkspaceDataBase(workspace);
-        auto *own = ImplAt<StyleAttributes>(db, styleUID, IHost21B::kDefaultIID);
+        auto *own = ImplAt<StyleAttributes>(db, styleUID, ITextStyleAttributeSet::kDefaultIID);
         if (!attributes || !style || !own)
             return 1;
         // Each attribute replaces the style's one of its class; the others stay.
         own->PreDirty();
         for (int32_t n = 0; n < attributes->CountBosses(); ++n) {
-            IPMUnknown *object = attributes->QueryBossN(n, IHost232::kDefaultIID);
+            IPMUnknown *object = attributes->QueryBossN(n, IParagraphFlagValue::kDefaultIID);
             own->fList.ApplyAttribute(object, attributes->GetClassN(n));
             if (object)
                 object->Release();
@@ -280,11 +283,15 @@ UID ParagraphStyles::AddStyle(IDataBase *document, UID parent, const std::u16str
 void RegisterParagraphStyleImplementations(ImplementationTable &table) {
     using namespace paragraph_styles;
     RegisterTextStyleSetImplementations(table);
-    table.Add(MakeFactoryRecord<ParagraphTable, IHostCA0C>(hostid::kImpl_7F06D0, "ParagraphStyleTable"), 0);
-    table.Add(MakeFactoryRecord<CharacterTable, IHostCA0D>(hostid::kImpl_7F06D5, "CharacterStyleTable"), 0);
-    table.Add(MakeFactoryRecord<StyleInfo, IHost218>(hostid::kImpl_7F06D1, "ParagraphStyleInfo"), 0);
-    table.Add(MakeFactoryRecord<StyleAttributes, IHost21B>(hostid::kImpl_7F06D2, "ParagraphStyleAttributes"), 0);
-    table.Add(MakeFactoryRecord<StyleMaker, IUtilsCA15>(hostid::kImpl_7F06D3, "TextStyleMaker"), 0);
+    table.Add(MakeFactoryRecord<ParagraphTable, IParagraphStyleCatalog>(hostid::kImpl_7F06D0, "ParagraphStyleTable"),
+              0);
+    table.Add(MakeFactoryRecord<CharacterTable, ICharacterStyleCatalog>(hostid::kImpl_7F06D5, "CharacterStyleTable"),
+              0);
+    table.Add(MakeFactoryRecord<StyleInfo, ITextStyleDescription>(hostid::kImpl_7F06D1, "ParagraphStyleInfo"), 0);
+    table.Add(
+        MakeFactoryRecord<StyleAttributes, ITextStyleAttributeSet>(hostid::kImpl_7F06D2, "ParagraphStyleAttributes"),
+        0);
+    table.Add(MakeFactoryRecord<StyleMaker, ITextStyleRoutines>(hostid::kImpl_7F06D3, "TextStyleMaker"), 0);
 }
 
 } // namespace hostsim

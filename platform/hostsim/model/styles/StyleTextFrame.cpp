@@ -35,7 +35,7 @@ template <class T> struct Option {
     }
 };
 
-class TextFrameOptions final : public CPMUnknown<IHost2A8> {
+class TextFrameOptions final : public CPMUnknown<IStyleTextFrameOptions> {
 public:
     using CPMUnknown::CPMUnknown;
     int32_t GetColumnCountState() const override { return fColumns.state; }
@@ -86,22 +86,22 @@ public:
     void DefineInsetTop(double v) override { SetSide(1, v); }
     void DefineInsetRight(double v) override { SetSide(2, v); }
     void DefineInsetBottom(double v) override { SetSide(3, v); }
-    int32_t GetGridOption1State() const override { return fGrid1.state; }
-    int16_t GetGridOption1() const override { return fGrid1.value; }
-    void SetGridOption1(int16_t v) override { Set(fGrid1, v, false); }
-    void DefineGridOption1(int16_t v) override { Set(fGrid1, v, true); }
-    int32_t GetGridOption2State() const override { return fGrid2.state; }
-    int16_t GetGridOption2() const override { return fGrid2.value; }
-    void SetGridOption2(int16_t v) override { Set(fGrid2, v, false); }
-    void DefineGridOption2(int16_t v) override { Set(fGrid2, v, true); }
-    int32_t GetGridReal1State() const override { return fGridReal1.state; }
-    void GetGridReal1(double &v) const override { v = fGridReal1.value; }
-    void SetGridReal1(double v) override { Set(fGridReal1, v, false); }
-    void DefineGridReal1(double v) override { Set(fGridReal1, v, true); }
-    int32_t GetGridReal2State() const override { return fGridReal2.state; }
-    void GetGridReal2(double &v) const override { v = fGridReal2.value; }
-    void SetGridReal2(double v) override { Set(fGridReal2, v, false); }
-    void DefineGridReal2(double v) override { Set(fGridReal2, v, true); }
+    int32_t GetGridUseCustomState() const override { return fGrid1.state; }
+    int16_t GetGridUseCustom() const override { return fGrid1.value; }
+    void SetGridUseCustom(int16_t v) override { Set(fGrid1, v, false); }
+    void DefineGridUseCustom(int16_t v) override { Set(fGrid1, v, true); }
+    int32_t GetGridOffsetReferenceState() const override { return fGrid2.state; }
+    int16_t GetGridOffsetReference() const override { return fGrid2.value; }
+    void SetGridOffsetReference(int16_t v) override { Set(fGrid2, v, false); }
+    void DefineGridOffsetReference(int16_t v) override { Set(fGrid2, v, true); }
+    int32_t GetGridStartOffsetState() const override { return fGridReal1.state; }
+    void GetGridStartOffset(double &v) const override { v = fGridReal1.value; }
+    void SetGridStartOffset(double v) override { Set(fGridReal1, v, false); }
+    void DefineGridStartOffset(double v) override { Set(fGridReal1, v, true); }
+    int32_t GetGridIncrementState() const override { return fGridReal2.state; }
+    void GetGridIncrement(double &v) const override { v = fGridReal2.value; }
+    void SetGridIncrement(double v) override { Set(fGridReal2, v, false); }
+    void DefineGridIncrement(double v) override { Set(fGridReal2, v, true); }
     int32_t GetGridColorState() const override { return fGridColor.state; }
     UID GetGridColor() const override { return fGridColor.value; }
     void SetGridColor(UID v) override { Set(fGridColor, v, false); }
@@ -164,7 +164,7 @@ constexpr const char16_t *kInterfaceColors[] = {u"Black",  u"Light Blue", u"Red"
 constexpr int32_t kInterfaceColorCount = static_cast<int32_t>(std::size(kInterfaceColors));
 constexpr ClassID kInterfaceColorClass = hostid::kClass_7F00B0;
 
-class InterfaceColors final : public CPMUnknown<IHost7F10B0> {
+class InterfaceColors final : public CPMUnknown<IDocInterfaceColors> {
 public:
     using CPMUnknown::CPMUnknown;
     // The document's colour objects, made the first time they are asked for.
@@ -188,10 +188,10 @@ public:
 };
 
 InterfaceColors *ColorsOf(IDataBase *db) {
-    return db ? ImplAt<InterfaceColors>(db, db->GetRootUID(), IHost7F10B0::kDefaultIID) : nullptr;
+    return db ? ImplAt<InterfaceColors>(db, db->GetRootUID(), IDocInterfaceColors::kDefaultIID) : nullptr;
 }
 
-class InterfaceColorUtils final : public CPMUnknown<IUtils16106> {
+class InterfaceColorUtils final : public CPMUnknown<IUIColorRoutines> {
 public:
     using CPMUnknown::CPMUnknown;
     int32_t CountColors() const override { return kInterfaceColorCount; }
@@ -218,9 +218,10 @@ public:
 
 void RegisterStyleTextFrameImplementations(ImplementationTable &table) {
     using namespace style_text_frame;
-    table.Add(MakeFactoryRecord<TextFrameOptions, IHost2A8>(hostid::kImpl_7F06C1, "StyleTextFrameOptions"), 0);
-    table.Add(MakeFactoryRecord<InterfaceColorUtils, IUtils16106>(hostid::kImpl_7F06C2, "InterfaceColorUtils"), 0);
-    table.Add(MakeFactoryRecord<InterfaceColors, IHost7F10B0>(hostid::kImpl_7F06C3, "InterfaceColors"), 0);
+    table.Add(
+        MakeFactoryRecord<TextFrameOptions, IStyleTextFrameOptions>(hostid::kImpl_7F06C1, "StyleTextFrameOptions"), 0);
+    table.Add(MakeFactoryRecord<InterfaceColorUtils, IUIColorRoutines>(hostid::kImpl_7F06C2, "InterfaceColorUtils"), 0);
+    table.Add(MakeFactoryRecord<InterfaceColors, IDocInterfaceColors>(hostid::kImpl_7F06C3, "InterfaceColors"), 0);
 }
 
 } // namespace hostsim

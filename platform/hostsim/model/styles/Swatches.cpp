@@ -27,7 +27,7 @@ constexpr ClassID kGradientClass = hostid::kClass_7F00B4;
 // The built-in swatches in list order, by their English names.
 constexpr const char16_t *kBuiltIns[] = {u"None", u"Paper", u"Black", u"Registration"};
 
-class SwatchName final : public CPMUnknown<IHost7F10B1> {
+class SwatchName final : public CPMUnknown<IResourceNameValue> {
 public:
     using CPMUnknown::CPMUnknown;
     void ReadWrite(IPMStream &s, ImplementationID) {
@@ -44,7 +44,7 @@ public:
     int32_t fSecond = 0;
 };
 
-class SwatchColor final : public CPMUnknown<IHost1F01> {
+class SwatchColor final : public CPMUnknown<ISwatchColorValues> {
 public:
     using CPMUnknown::CPMUnknown;
     int32_t GetColorSpace() const override { return fSpace; }
@@ -68,7 +68,7 @@ public:
     std::vector<double> fComponents{1.0, 1.0, 1.0};
 };
 
-class SwatchTint final : public CPMUnknown<IHost1F0E> {
+class SwatchTint final : public CPMUnknown<ISwatchTintValues> {
 public:
     using CPMUnknown::CPMUnknown;
     double GetTintValue() const override { return fTint; }
@@ -92,7 +92,7 @@ public:
     UID fBase = kInvalidUID;
 };
 
-class SwatchModel final : public CPMUnknown<IHost1F04> {
+class SwatchModel final : public CPMUnknown<ISwatchColorModel> {
 public:
     using CPMUnknown::CPMUnknown;
     int16_t GetColorModel() const override { return fModel; }
@@ -108,21 +108,21 @@ public:
 };
 
 std::u16string NameOf(IDataBase *db, UID uid) {
-    auto *n = ImplAt<SwatchName>(db, uid, IHost7F10B1::kDefaultIID);
+    auto *n = ImplAt<SwatchName>(db, uid, IResourceNameValue::kDefaultIID);
     const ClassID cls = db->GetClass(uid);
     return n && (cls == kSwatchClass || cls == kGradientClass) ? n->fName : std::u16string();
 }
 
 UID MakeSwatch(IDataBase *db, const std::u16string &name, ClassID cls = kSwatchClass) {
     const UID uid = db->NewUID(cls);
-    if (auto *n = ImplAt<SwatchName>(db, uid, IHost7F10B1::kDefaultIID)) {
+    if (auto *n = ImplAt<SwatchName>(db, uid, IResourceNameValue::kDefaultIID)) {
         n->PreDirty();
         n->fName = name;
     }
     return uid;
 }
 
-class SwatchList final : public CPMUnknown<IHost7F10B2> {
+class SwatchList final : public CPMUnknown<IDocSwatchRoster> {
 public:
     using CPMUnknown::CPMUnknown;
     UID FindSwatch(const PMString &name) const override {
@@ -142,8 +142,8 @@ public:
         for (size_t i = 0; i < all.size(); ++i) {
             if (i == 0 || i == 3 || DataBase()->GetClass(all[i]) != kSwatchClass)
                 continue;
-            auto *tint = ImplAt<SwatchTint>(DataBase(), all[i], IHost1F0E::kDefaultIID);
-            auto *color = ImplAt<SwatchColor>(DataBase(), all[i], IHost1F01::kDefaultIID);
+            auto *tint = ImplAt<SwatchTint>(DataBase(), all[i], ISwatchTintValues::kDefaultIID);
+            auto *color = ImplAt<SwatchColor>(DataBase(), all[i], ISwatchColorValues::kDefaultIID);
             if (tint && tint->fBase == kInvalidUID && color && color->fSpace == space &&
                 color->fComponents == components)
                 return all[i];
@@ -186,7 +186,7 @@ private:
             fSwatches.clear();
             for (const char16_t *name : kBuiltIns)
                 fSwatches.push_back(MakeSwatch(DataBase(), name));
-            if (auto *black = ImplAt<SwatchColor>(DataBase(), fSwatches[2], IHost1F01::kDefaultIID))
+            if (auto *black = ImplAt<SwatchColor>(DataBase(), fSwatches[2], ISwatchColorValues::kDefaultIID))
                 black->fComponents = {0.0, 0.0, 0.0};
         }
         return fSwatches;
@@ -196,10 +196,10 @@ private:
 };
 
 SwatchList *ListOf(IDataBase *db) {
-    return db ? ImplAt<SwatchList>(db, db->GetRootUID(), IHost7F10B2::kDefaultIID) : nullptr;
+    return db ? ImplAt<SwatchList>(db, db->GetRootUID(), IDocSwatchRoster::kDefaultIID) : nullptr;
 }
 
-class SwatchUtils final : public CPMUnknown<IUtils16108> {
+class SwatchUtils final : public CPMUnknown<ISwatchRoutines> {
 public:
     using CPMUnknown::CPMUnknown;
     UID GetNoneSwatch(IDataBase *db) const override {
@@ -219,7 +219,8 @@ public:
         name.SetString(db && swatch != kInvalidUID ? NameOf(db, swatch) : std::u16string());
     }
     UID GetBaseSwatch(IDataBase *db, UID swatch) const override {
-        auto *tint = db && swatch != kInvalidUID ? ImplAt<SwatchTint>(db, swatch, IHost1F0E::kDefaultIID) : nullptr;
+        auto *tint =
+            db && swatch != kInvalidUID ? ImplAt<SwatchTint>(db, swatch, ISwatchTintValues::kDefaultIID) : nullptr;
         return tint ? tint->fBase : kInvalidUID;
     }
     UID GetTintSwatch(const UIDRef &base, double tint) const override {
@@ -227,7 +228,7 @@ public:
         if (!list || base.GetUID() == kInvalidUID)
             return kInvalidUID;
         for (const UID uid : list->Entries()) {
-            auto *t = ImplAt<SwatchTint>(base.GetDataBase(), uid, IHost1F0E::kDefaultIID);
+            auto *t = ImplAt<SwatchTint>(base.GetDataBase(), uid, ISwatchTintValues::kDefaultIID);
             if (t && t->fBase == base.GetUID() && t->fTint == tint)
                 return uid;
         }
@@ -240,48 +241,51 @@ public:
         const std::vector<UID> &all = list->Entries();
         return std::find(all.begin(), all.begin() + 4, swatch.GetUID()) != all.begin() + 4 ? 1 : 0;
     }
-    UID CreateProcessRGB(IHost2201 *target, const PMString &name, double r, double g, double b) const override {
+    UID CreateProcessRGB(IStyleTablesHolder *target, const PMString &name, double r, double g,
+                         double b) const override {
         return Create(target, name, 5, {r, g, b}, 0);
     }
-    UID CreateSpotRGB(IHost2201 *target, const PMString &name, double r, double g, double b) const override {
+    UID CreateSpotRGB(IStyleTablesHolder *target, const PMString &name, double r, double g, double b) const override {
         return Create(target, name, 5, {r, g, b}, 1);
     }
-    UID CreateProcessCMYK(IHost2201 *target, const PMString &name, double c, double m, double y,
+    UID CreateProcessCMYK(IStyleTablesHolder *target, const PMString &name, double c, double m, double y,
                           double k) const override {
         return Create(target, name, 6, {c, m, y, k}, 0);
     }
-    UID CreateSpotCMYK(IHost2201 *target, const PMString &name, double c, double m, double y, double k) const override {
+    UID CreateSpotCMYK(IStyleTablesHolder *target, const PMString &name, double c, double m, double y,
+                       double k) const override {
         return Create(target, name, 6, {c, m, y, k}, 1);
     }
-    UID CreateProcessLab(IHost2201 *target, const PMString &name, double l, double a, double b) const override {
+    UID CreateProcessLab(IStyleTablesHolder *target, const PMString &name, double l, double a,
+                         double b) const override {
         return Create(target, name, 7, {l, a, b}, 0);
     }
-    UID CreateSpotLab(IHost2201 *target, const PMString &name, double l, double a, double b) const override {
+    UID CreateSpotLab(IStyleTablesHolder *target, const PMString &name, double l, double a, double b) const override {
         return Create(target, name, 7, {l, a, b}, 1);
     }
     UID CreateTintSwatch(const UIDRef &base, double tint) const override {
         IDataBase *db = base.GetDataBase();
         SwatchList *list = ListOf(db);
-        auto *color = list ? ImplAt<SwatchColor>(db, base.GetUID(), IHost1F01::kDefaultIID) : nullptr;
+        auto *color = list ? ImplAt<SwatchColor>(db, base.GetUID(), ISwatchColorValues::kDefaultIID) : nullptr;
         if (!color || tint < 0 || GetBaseSwatch(db, base.GetUID()) != kInvalidUID)
             return kInvalidUID;
         if (const UID found = GetTintSwatch(base, tint); found != kInvalidUID)
             return found;
         // A tint goes by its base's name; the list finds the base first.
         const UID uid = list->Add(NameOf(db, base.GetUID()));
-        if (auto *c = ImplAt<SwatchColor>(db, uid, IHost1F01::kDefaultIID))
+        if (auto *c = ImplAt<SwatchColor>(db, uid, ISwatchColorValues::kDefaultIID))
             c->SetColor(color->fSpace, color->fComponents);
-        auto *model = ImplAt<SwatchModel>(db, base.GetUID(), IHost1F04::kDefaultIID);
-        if (auto *m = ImplAt<SwatchModel>(db, uid, IHost1F04::kDefaultIID); m && model)
+        auto *model = ImplAt<SwatchModel>(db, base.GetUID(), ISwatchColorModel::kDefaultIID);
+        if (auto *m = ImplAt<SwatchModel>(db, uid, ISwatchColorModel::kDefaultIID); m && model)
             m->SetColorModel(model->fModel);
-        if (auto *t = ImplAt<SwatchTint>(db, uid, IHost1F0E::kDefaultIID)) {
+        if (auto *t = ImplAt<SwatchTint>(db, uid, ISwatchTintValues::kDefaultIID)) {
             t->SetTintValue(tint);
             t->fBase = base.GetUID();
         }
         return uid;
     }
-    UID CreateGradientSwatch(IHost2201 *target, ClassID cls, IHost5501 *prepared) const override;
-    IHost7F10B2 *QuerySwatchList(IDataBase *db) const override {
+    UID CreateGradientSwatch(IStyleTablesHolder *target, ClassID cls, IGradientStops *prepared) const override;
+    IDocSwatchRoster *QuerySwatchList(IDataBase *db) const override {
         SwatchList *list = ListOf(db);
         if (list)
             list->AddRef();
@@ -302,18 +306,18 @@ public:
     }
 
 private:
-    static UID Create(IHost2201 *target, const PMString &name, int32_t space, const std::vector<double> &components,
-                      int16_t model) {
+    static UID Create(IStyleTablesHolder *target, const PMString &name, int32_t space,
+                      const std::vector<double> &components, int16_t model) {
         IDataBase *db = target ? GetDataBase(target) : nullptr;
         const UID uid = Swatches::AddColor(db, name.GetUTF16(), space, components);
-        if (auto *m = uid != kInvalidUID ? ImplAt<SwatchModel>(db, uid, IHost1F04::kDefaultIID) : nullptr)
+        if (auto *m = uid != kInvalidUID ? ImplAt<SwatchModel>(db, uid, ISwatchColorModel::kDefaultIID) : nullptr)
             m->SetColorModel(model);
         return uid;
     }
 };
 
 // The colour utility: four-colour values turned into RGB by the plain formula, no colour profile.
-class ColorUtils final : public CPMUnknown<IUtils16107> {
+class ColorUtils final : public CPMUnknown<IColorConvertRoutines> {
 public:
     using CPMUnknown::CPMUnknown;
     void ConvertCMYKToRGB(double c, double m, double y, double k, double &r, double &g, double &b) const override {
@@ -325,7 +329,7 @@ public:
 };
 
 // The object utility: prepared objects of the classes a caller fills before the host takes them.
-class SwatchTools final : public CPMUnknown<IUtils16DA> {
+class SwatchTools final : public CPMUnknown<IObjectMakerRoutines> {
 public:
     using CPMUnknown::CPMUnknown;
     IPMUnknown *CreateObject(ClassID cls, PMIID iid) const override {
@@ -334,7 +338,7 @@ public:
 };
 
 // The UID a colour attribute names; a reference, so a copy into another document maps it.
-class AttributeUID final : public CPMUnknown<IHost133> {
+class AttributeUID final : public CPMUnknown<IPartnerUIDData> {
 public:
     using CPMUnknown::CPMUnknown;
     void Set(UID uid) override {
@@ -346,7 +350,7 @@ public:
     UID fUID = kInvalidUID;
 };
 
-class SwatchGradient final : public CPMUnknown<IHost5501> {
+class SwatchGradient final : public CPMUnknown<IGradientStops> {
 public:
     using CPMUnknown::CPMUnknown;
     int16_t GetGradientType() const override { return fType; }
@@ -387,7 +391,7 @@ public:
     }
     void SetStopColor(int32_t i, const UIDRef &swatch) override {
         auto *color = swatch.GetDataBase()
-                          ? ImplAt<SwatchColor>(swatch.GetDataBase(), swatch.GetUID(), IHost1F01::kDefaultIID)
+                          ? ImplAt<SwatchColor>(swatch.GetDataBase(), swatch.GetUID(), ISwatchColorValues::kDefaultIID)
                           : nullptr;
         if (!InRange(i) || !color)
             return;
@@ -415,7 +419,7 @@ private:
     const Swatches::Stop &At(int32_t i) const { return fStops[static_cast<size_t>(i)]; }
 };
 
-class GradientOptions final : public CPMUnknown<IHost14C> {
+class GradientOptions final : public CPMUnknown<ISwatchGradientOptions> {
 public:
     using CPMUnknown::CPMUnknown;
     void GetGradientOptions(int16_t &first, int16_t &second, int32_t &third, int32_t &fourth,
@@ -446,7 +450,7 @@ public:
     int16_t fFifth = 0;
 };
 
-class SwatchSwitch final : public CPMUnknown<IHost1F0C> {
+class SwatchSwitch final : public CPMUnknown<IColorChangeSwitch> {
 public:
     using CPMUnknown::CPMUnknown;
     void Set(int32_t value) override { fValue = value; }
@@ -484,12 +488,12 @@ private:
         return static_cast<T *>(face.get());
     }
     bool ChangeColor(IDataBase *db, UID uid) {
-        auto *color = ImplAt<SwatchColor>(db, uid, IHost1F01::kDefaultIID);
-        auto *tint = ImplAt<SwatchTint>(db, uid, IHost1F0E::kDefaultIID);
-        auto *model = ImplAt<SwatchModel>(db, uid, IHost1F04::kDefaultIID);
-        auto *newColor = Data<SwatchColor>(IHost1F01::kDefaultIID);
-        auto *newTint = Data<SwatchTint>(IHost1F0E::kDefaultIID);
-        auto *newModel = Data<SwatchModel>(IHost1F04::kDefaultIID);
+        auto *color = ImplAt<SwatchColor>(db, uid, ISwatchColorValues::kDefaultIID);
+        auto *tint = ImplAt<SwatchTint>(db, uid, ISwatchTintValues::kDefaultIID);
+        auto *model = ImplAt<SwatchModel>(db, uid, ISwatchColorModel::kDefaultIID);
+        auto *newColor = Data<SwatchColor>(ISwatchColorValues::kDefaultIID);
+        auto *newTint = Data<SwatchTint>(ISwatchTintValues::kDefaultIID);
+        auto *newModel = Data<SwatchModel>(ISwatchColorModel::kDefaultIID);
         if (!color || !tint || !model || !newColor || !newTint || !newModel)
             return false;
         color->SetColor(newColor->fSpace, newColor->fComponents);
@@ -500,10 +504,10 @@ private:
         return true;
     }
     bool ChangeGradient(IDataBase *db, UID uid) {
-        auto *gradient = ImplAt<SwatchGradient>(db, uid, IHost5501::kDefaultIID);
-        auto *options = ImplAt<GradientOptions>(db, uid, IHost14C::kDefaultIID);
-        auto *newGradient = Data<SwatchGradient>(IHost5501::kDefaultIID);
-        auto *newOptions = Data<GradientOptions>(IHost14C::kDefaultIID);
+        auto *gradient = ImplAt<SwatchGradient>(db, uid, IGradientStops::kDefaultIID);
+        auto *options = ImplAt<GradientOptions>(db, uid, ISwatchGradientOptions::kDefaultIID);
+        auto *newGradient = Data<SwatchGradient>(IGradientStops::kDefaultIID);
+        auto *newOptions = Data<GradientOptions>(ISwatchGradientOptions::kDefaultIID);
         if (!gradient || !newGradient)
             return false;
         gradient->PreDirty();
@@ -516,13 +520,13 @@ private:
     }
 };
 
-UID SwatchUtils::CreateGradientSwatch(IHost2201 *target, ClassID cls, IHost5501 *prepared) const {
+UID SwatchUtils::CreateGradientSwatch(IStyleTablesHolder *target, ClassID cls, IGradientStops *prepared) const {
     IDataBase *db = target ? GetDataBase(target) : nullptr;
     SwatchList *list = ListOf(db);
     if (!list || !prepared || cls != hostid::kClass_5503 || GetClass(prepared) != hostid::kClass_5503)
         return kInvalidUID;
     auto *from = static_cast<SwatchGradient *>(prepared);
-    InterfacePtr<IPMUnknown> named(prepared->QueryInterface(IHost7F10B1::kDefaultIID));
+    InterfacePtr<IPMUnknown> named(prepared->QueryInterface(IResourceNameValue::kDefaultIID));
     const std::u16string name = named ? static_cast<SwatchName *>(named.get())->fName : std::u16string();
     return Swatches::AddGradient(db, name, from->fType, from->fStops);
 }
@@ -532,7 +536,7 @@ constexpr ClassID kSolidStroke = hostid::kClass_7F00B2;
 constexpr ClassID kDashedStroke = hostid::kClass_7F00B3;
 constexpr ClassID kDefinedStroke = 0x5A42;
 
-class StrokeTypeList final : public CPMUnknown<IHost5A04> {
+class StrokeTypeList final : public CPMUnknown<IStrokeKindRoutinesEntry> {
 public:
     using CPMUnknown::CPMUnknown;
     int32_t CountStrokeTypes() const override { return static_cast<int32_t>(All().size()); }
@@ -570,7 +574,7 @@ public:
             IDataBase *db = DataBase();
             for (const auto &[cls, name] : {std::pair{kSolidStroke, u"Solid"}, std::pair{kDashedStroke, u"Dashed"}}) {
                 const UID uid = db->NewUID(cls);
-                if (auto *n = ImplAt<SwatchName>(db, uid, IHost7F10B1::kDefaultIID))
+                if (auto *n = ImplAt<SwatchName>(db, uid, IResourceNameValue::kDefaultIID))
                     n->fName = name;
                 fTypes.push_back(uid);
             }
@@ -580,13 +584,15 @@ public:
     mutable std::vector<UID> fTypes;
 };
 
-class StrokeTypeUtils final : public CPMUnknown<IUtils5A04> {
+class StrokeTypeUtils final : public CPMUnknown<IStrokeKindRoutines> {
 public:
     using CPMUnknown::CPMUnknown;
-    IHost5A04 *QueryStrokeTypeList(IDataBase *db) const override {
-        return db ? static_cast<IHost5A04 *>(db->Instantiate(db->GetRootUID(), IHost5A04::kDefaultIID)) : nullptr;
+    IStrokeKindRoutinesEntry *QueryStrokeTypeList(IDataBase *db) const override {
+        return db ? static_cast<IStrokeKindRoutinesEntry *>(
+                        db->Instantiate(db->GetRootUID(), IStrokeKindRoutinesEntry::kDefaultIID))
+                  : nullptr;
     }
-    IPMUnknown *QueryStrokeType(IHost5A04 *list, ClassID cls, UID uid) const override {
+    IPMUnknown *QueryStrokeType(IStrokeKindRoutinesEntry *list, ClassID cls, UID uid) const override {
         if (!list)
             return nullptr;
         auto *types = static_cast<StrokeTypeList *>(list);
@@ -598,7 +604,7 @@ public:
             const bool defined = cls == kDefinedStroke && c != kSolidStroke;
             if ((c != cls && !defined) || u != uid)
                 continue;
-            InterfacePtr<IPMUnknown> face(types->DataBase()->Instantiate(u, IHost7F10B1::kDefaultIID));
+            InterfacePtr<IPMUnknown> face(types->DataBase()->Instantiate(u, IResourceNameValue::kDefaultIID));
             if (!face)
                 return nullptr;
             // The object itself, counted: its class is what callers ask of it.
@@ -608,13 +614,13 @@ public:
         }
         return nullptr;
     }
-    int32_t FindStrokeType(IHost5A04 *list, const PMString &name, int32_t match) const override {
+    int32_t FindStrokeType(IStrokeKindRoutinesEntry *list, const PMString &name, int32_t match) const override {
         auto *types = static_cast<StrokeTypeList *>(list);
         for (int32_t i = 0; types && i < types->CountStrokeTypes(); ++i) {
             ClassID c = kInvalidClass;
             UID u = kInvalidUID;
             types->GetStrokeTypeEntry(i, c, u);
-            auto *n = ImplAt<SwatchName>(types->DataBase(), u, IHost7F10B1::kDefaultIID);
+            auto *n = ImplAt<SwatchName>(types->DataBase(), u, IResourceNameValue::kDefaultIID);
             if (n && (match == 0 ? n->fName == name.GetUTF16() : Folded(n->fName) == Folded(name.GetUTF16())))
                 return i;
         }
@@ -627,12 +633,13 @@ public:
         return text;
     }
     PMString GetStrokeTypeName(IPMUnknown *strokeType, int32_t) const override {
-        InterfacePtr<IPMUnknown> face(strokeType ? strokeType->QueryInterface(IHost7F10B1::kDefaultIID) : nullptr);
+        InterfacePtr<IPMUnknown> face(strokeType ? strokeType->QueryInterface(IResourceNameValue::kDefaultIID)
+                                                 : nullptr);
         return face ? PMString(static_cast<SwatchName *>(face.get())->fName) : PMString();
     }
 };
 
-class DashData final : public CPMUnknown<IHost5A09> {
+class DashData final : public CPMUnknown<IDashStyleSettings> {
 public:
     using CPMUnknown::CPMUnknown;
     int16_t GetDashShortSetting() const override { return fShort; }
@@ -678,7 +685,7 @@ void XferStripes(IPMStream &s, Stripes &stripes) {
     }
 }
 
-class StripeData final : public CPMUnknown<IHostB001> {
+class StripeData final : public CPMUnknown<IStripePattern> {
 public:
     using CPMUnknown::CPMUnknown;
     int32_t CountStripes() const override { return static_cast<int32_t>(fStripes.size()); }
@@ -695,7 +702,7 @@ public:
     Stripes fStripes;
 };
 
-class StripeCommandData final : public CPMUnknown<IHostB006> {
+class StripeCommandData final : public CPMUnknown<IStripeStyleCmdData> {
 public:
     using CPMUnknown::CPMUnknown;
     void SetStripeCount(int32_t count) override { fStripes.resize(static_cast<size_t>(std::max(count, 0))); }
@@ -706,7 +713,7 @@ public:
     Stripes fStripes;
 };
 
-class StrokeStyleClassData final : public CPMUnknown<IHost16C> {
+class StrokeStyleClassData final : public CPMUnknown<IClassIdValue> {
 public:
     using CPMUnknown::CPMUnknown;
     void Set(ClassID cls) override { fClass = cls; }
@@ -714,7 +721,7 @@ public:
     ClassID fClass = kInvalidClass;
 };
 
-class StrokeStyleRoot final : public CPMUnknown<IHost1624> {
+class StrokeStyleRoot final : public CPMUnknown<IStrokeStyleClassSource> {
 public:
     using CPMUnknown::CPMUnknown;
 };
@@ -734,7 +741,7 @@ public:
     void Do() override {
         const UIDList &items = GetItemListReference(0);
         IDataBase *db = items.GetDataBase();
-        auto *list = db ? ImplAt<StrokeTypeList>(db, db->GetRootUID(), IHost5A04::kDefaultIID) : nullptr;
+        auto *list = db ? ImplAt<StrokeTypeList>(db, db->GetRootUID(), IStrokeKindRoutinesEntry::kDefaultIID) : nullptr;
         if (!list || items.Length() == 0) {
             SwatchFail("no stroke style to work on");
             return;
@@ -760,7 +767,7 @@ private:
     bool Create(IDataBase *db, StrokeTypeList *list, bool dashed) {
         ClassID cls = hostid::kClass_B016;
         if (dashed) {
-            InterfacePtr<IHost16C> wanted(GetBoss(), IHost16C::kDefaultIID);
+            InterfacePtr<IClassIdValue> wanted(GetBoss(), IClassIdValue::kDefaultIID);
             // Without a class the host makes its usual dash style.
             cls = wanted && wanted->Get() != kInvalidClass ? wanted->Get() : hostid::kClass_5A43;
             if (cls != hostid::kClass_5A43 && cls != hostid::kClass_5A5C)
@@ -768,15 +775,15 @@ private:
         }
         const UID uid = db->NewUID(cls);
         if (dashed) {
-            auto *from = Data<DashData>(IHost5A09::kDefaultIID);
-            auto *to = ImplAt<DashData>(db, uid, IHost5A09::kDefaultIID);
+            auto *from = Data<DashData>(IDashStyleSettings::kDefaultIID);
+            auto *to = ImplAt<DashData>(db, uid, IDashStyleSettings::kDefaultIID);
             if (!from || !to)
                 return false;
             to->SetDashSettings(from->fShort, from->fLong);
             to->SetDashValues(from->fValues);
         } else {
-            auto *from = Data<StripeCommandData>(IHostB006::kDefaultIID);
-            auto *to = ImplAt<StripeData>(db, uid, IHostB001::kDefaultIID);
+            auto *from = Data<StripeCommandData>(IStripeStyleCmdData::kDefaultIID);
+            auto *to = ImplAt<StripeData>(db, uid, IStripePattern::kDefaultIID);
             if (!from || !to)
                 return false;
             to->Set(from->fStripes);
@@ -788,16 +795,16 @@ private:
         return true;
     }
     bool ChangeDashes(IDataBase *db, UID item) {
-        auto *from = Data<DashData>(IHost5A09::kDefaultIID);
-        auto *to = ImplAt<DashData>(db, item, IHost5A09::kDefaultIID);
+        auto *from = Data<DashData>(IDashStyleSettings::kDefaultIID);
+        auto *to = ImplAt<DashData>(db, item, IDashStyleSettings::kDefaultIID);
         if (!from || !to)
             return false;
         to->SetDashValues(from->fValues);
         return true;
     }
     bool ChangeStripes(IDataBase *db, UID item) {
-        auto *from = Data<StripeCommandData>(IHostB006::kDefaultIID);
-        auto *to = ImplAt<StripeData>(db, item, IHostB001::kDefaultIID);
+        auto *from = Data<StripeCommandData>(IStripeStyleCmdData::kDefaultIID);
+        auto *to = ImplAt<StripeData>(db, item, IStripePattern::kDefaultIID);
         if (!from || !to)
             return false;
         to->Set(from->fStripes);
@@ -805,12 +812,12 @@ private:
     }
     bool Name(IDataBase *db, StrokeTypeList *list, UID item) {
         InterfacePtr<IStringData> text(GetBoss(), IStringData::kDefaultIID);
-        auto *name = ImplAt<SwatchName>(db, item, IHost7F10B1::kDefaultIID);
+        auto *name = ImplAt<SwatchName>(db, item, IResourceNameValue::kDefaultIID);
         if (!text || !name || text->GetString().GetUTF16().empty())
             return false;
         const std::u16string wanted = StrokeTypeUtils::Folded(text->GetString().GetUTF16());
         for (const UID other : list->All())
-            if (auto *n = ImplAt<SwatchName>(db, other, IHost7F10B1::kDefaultIID);
+            if (auto *n = ImplAt<SwatchName>(db, other, IResourceNameValue::kDefaultIID);
                 other != item && n && StrokeTypeUtils::Folded(n->fName) == wanted)
                 return false;
         name->SetSwatchName(text->GetString());
@@ -826,7 +833,7 @@ UID Swatches::AddColor(IDataBase *document, const std::u16string &name, int32_t 
     if (!list)
         return kInvalidUID;
     const UID uid = list->Add(name);
-    if (auto *color = ImplAt<swatches::SwatchColor>(document, uid, IHost1F01::kDefaultIID))
+    if (auto *color = ImplAt<swatches::SwatchColor>(document, uid, ISwatchColorValues::kDefaultIID))
         color->SetColor(space, components);
     return uid;
 }
@@ -837,7 +844,7 @@ UID Swatches::AddGradient(IDataBase *document, const std::u16string &name, int16
     if (!list)
         return kInvalidUID;
     const UID uid = list->Add(name, swatches::kGradientClass);
-    if (auto *g = ImplAt<swatches::SwatchGradient>(document, uid, IHost5501::kDefaultIID)) {
+    if (auto *g = ImplAt<swatches::SwatchGradient>(document, uid, IGradientStops::kDefaultIID)) {
         g->PreDirty();
         g->fType = type;
         g->fStops = stops;
@@ -857,7 +864,7 @@ UID Swatches::BuiltIn(IDataBase *document, const std::u16string &englishName) {
 }
 
 bool Swatches::Rename(IDataBase *document, UID swatch, const std::u16string &name) {
-    auto *n = document ? ImplAt<swatches::SwatchName>(document, swatch, IHost7F10B1::kDefaultIID) : nullptr;
+    auto *n = document ? ImplAt<swatches::SwatchName>(document, swatch, IResourceNameValue::kDefaultIID) : nullptr;
     const ClassID cls = n ? document->GetClass(swatch) : kInvalidClass;
     if (cls != swatches::kSwatchClass && cls != swatches::kGradientClass)
         return false;
@@ -868,28 +875,28 @@ bool Swatches::Rename(IDataBase *document, UID swatch, const std::u16string &nam
 
 void RegisterSwatchImplementations(ImplementationTable &table) {
     using namespace swatches;
-    table.Add(MakeFactoryRecord<SwatchName, IHost7F10B1>(hostid::kImpl_7F06C4, "SwatchName"), 0);
-    table.Add(MakeFactoryRecord<SwatchColor, IHost1F01>(hostid::kImpl_7F06C5, "SwatchColor"), 0);
-    table.Add(MakeFactoryRecord<SwatchTint, IHost1F0E>(hostid::kImpl_7F06C6, "SwatchTint"), 0);
-    table.Add(MakeFactoryRecord<SwatchModel, IHost1F04>(hostid::kImpl_7F06C7, "SwatchModel"), 0);
-    table.Add(MakeFactoryRecord<SwatchList, IHost7F10B2>(hostid::kImpl_7F06C8, "SwatchList"), 0);
-    table.Add(MakeFactoryRecord<SwatchUtils, IUtils16108>(hostid::kImpl_7F06C9, "SwatchUtils"), 0);
-    table.Add(MakeFactoryRecord<AttributeUID, IHost133>(hostid::kImpl_7F06CA, "AttributeUID"), 0);
-    table.Add(MakeFactoryRecord<SwatchGradient, IHost5501>(hostid::kImpl_7F06CE, "SwatchGradient"), 0);
-    table.Add(MakeFactoryRecord<SwatchTools, IUtils16DA>(hostid::kImpl_7F0A40, "SwatchTools"), 0);
-    table.Add(MakeFactoryRecord<ColorUtils, IUtils16107>(hostid::kImpl_7F3600, "ColorUtils"), 0);
+    table.Add(MakeFactoryRecord<SwatchName, IResourceNameValue>(hostid::kImpl_7F06C4, "SwatchName"), 0);
+    table.Add(MakeFactoryRecord<SwatchColor, ISwatchColorValues>(hostid::kImpl_7F06C5, "SwatchColor"), 0);
+    table.Add(MakeFactoryRecord<SwatchTint, ISwatchTintValues>(hostid::kImpl_7F06C6, "SwatchTint"), 0);
+    table.Add(MakeFactoryRecord<SwatchModel, ISwatchColorModel>(hostid::kImpl_7F06C7, "SwatchModel"), 0);
+    table.Add(MakeFactoryRecord<SwatchList, IDocSwatchRoster>(hostid::kImpl_7F06C8, "SwatchList"), 0);
+    table.Add(MakeFactoryRecord<SwatchUtils, ISwatchRoutines>(hostid::kImpl_7F06C9, "SwatchUtils"), 0);
+    table.Add(MakeFactoryRecord<AttributeUID, IPartnerUIDData>(hostid::kImpl_7F06CA, "AttributeUID"), 0);
+    table.Add(MakeFactoryRecord<SwatchGradient, IGradientStops>(hostid::kImpl_7F06CE, "SwatchGradient"), 0);
+    table.Add(MakeFactoryRecord<SwatchTools, IObjectMakerRoutines>(hostid::kImpl_7F0A40, "SwatchTools"), 0);
+    table.Add(MakeFactoryRecord<ColorUtils, IColorConvertRoutines>(hostid::kImpl_7F3600, "ColorUtils"), 0);
     table.Add(MakeFactoryRecord<SwatchChangeCommand, ICommand>(hostid::kImpl_7F0A41, "SwatchChangeCommand"), 0);
-    table.Add(MakeFactoryRecord<SwatchSwitch, IHost1F0C>(hostid::kImpl_7F0A42, "SwatchSwitch"), 0);
-    table.Add(MakeFactoryRecord<GradientOptions, IHost14C>(hostid::kImpl_7F0A43, "GradientOptions"), 0);
+    table.Add(MakeFactoryRecord<SwatchSwitch, IColorChangeSwitch>(hostid::kImpl_7F0A42, "SwatchSwitch"), 0);
+    table.Add(MakeFactoryRecord<GradientOptions, ISwatchGradientOptions>(hostid::kImpl_7F0A43, "GradientOptions"), 0);
     table.Add(MakeFactoryRecord<StrokeStyleCommand, ICommand>(hostid::kImpl_7F0A44, "StrokeStyleCommand"), 0);
-    table.Add(MakeFactoryRecord<DashData, IHost5A09>(hostid::kImpl_7F0A45, "DashData"), 0);
-    table.Add(MakeFactoryRecord<StripeData, IHostB001>(hostid::kImpl_7F0A46, "StripeData"), 0);
-    table.Add(MakeFactoryRecord<StripeCommandData, IHostB006>(hostid::kImpl_7F0A47, "StripeCommandData"), 0);
-    table.Add(MakeFactoryRecord<StrokeStyleClassData, IHost16C>(hostid::kImpl_7F0A4A, "StrokeStyleClassData"), 0);
-    table.Add(MakeFactoryRecord<StrokeStyleRoot, IHost1624>(hostid::kImpl_7F0A48, "StrokeStyleRoot"), 0);
+    table.Add(MakeFactoryRecord<DashData, IDashStyleSettings>(hostid::kImpl_7F0A45, "DashData"), 0);
+    table.Add(MakeFactoryRecord<StripeData, IStripePattern>(hostid::kImpl_7F0A46, "StripeData"), 0);
+    table.Add(MakeFactoryRecord<StripeCommandData, IStripeStyleCmdData>(hostid::kImpl_7F0A47, "StripeCommandData"), 0);
+    table.Add(MakeFactoryRecord<StrokeStyleClassData, IClassIdValue>(hostid::kImpl_7F0A4A, "StrokeStyleClassData"), 0);
+    table.Add(MakeFactoryRecord<StrokeStyleRoot, IStrokeStyleClassSource>(hostid::kImpl_7F0A48, "StrokeStyleRoot"), 0);
     table.Add(MakeFactoryRecord<StrokeStyleNameData, IStringData>(hostid::kImpl_7F0A49, "StrokeStyleNameData"), 0);
-    table.Add(MakeFactoryRecord<StrokeTypeList, IHost5A04>(hostid::kImpl_7F06CB, "StrokeTypeList"), 0);
-    table.Add(MakeFactoryRecord<StrokeTypeUtils, IUtils5A04>(hostid::kImpl_7F06CC, "StrokeTypeUtils"), 0);
+    table.Add(MakeFactoryRecord<StrokeTypeList, IStrokeKindRoutinesEntry>(hostid::kImpl_7F06CB, "StrokeTypeList"), 0);
+    table.Add(MakeFactoryRecord<StrokeTypeUtils, IStrokeKindRoutines>(hostid::kImpl_7F06CC, "StrokeTypeUtils"), 0);
 }
 
 } // namespace hostsim

@@ -30,21 +30,21 @@ IDataBase *DataBaseOf(const IPMUnknown *boss) {
     return static_cast<const HostObject *>(boss)->GetDataBase();
 }
 
-IDataBase *WorkspaceDataBase(IHost2201 *workspace) {
-    return workspace ? DataBaseOf(static_cast<CPMUnknown<IHost2201> *>(workspace)->GetBoss()) : nullptr;
+IDataBase *WorkspaceDataBase(IStyleTablesHolder *workspace) {
+    return workspace ? DataBaseOf(static_cast<CPMUnknown<IStyleTablesHolder> *>(workspace)->GetBoss()) : nullptr;
 }
 
 // Each attribute of the list replaces the one of its class in the target.
 void Merge(AttributeBossList &target, const AttributeBossList &list) {
     for (int32_t n = 0; n < list.CountBosses(); ++n) {
-        InterfacePtr<IPMUnknown> object(list.QueryBossN(n, IHostB61B::kDefaultIID));
+        InterfacePtr<IPMUnknown> object(list.QueryBossN(n, ITableAttrMarker::kDefaultIID));
         if (!object)
-            object = InterfacePtr<IPMUnknown>(list.QueryBossN(n, IHost232::kDefaultIID));
+            object = InterfacePtr<IPMUnknown>(list.QueryBossN(n, IParagraphFlagValue::kDefaultIID));
         target.ApplyAttribute(object.get(), list.GetClassN(n));
     }
 }
 
-class StyleOwnAttributes final : public CPMUnknown<IHostB615> {
+class StyleOwnAttributes final : public CPMUnknown<ITableStyleAttributes> {
 public:
     using CPMUnknown::CPMUnknown;
     void SetAttributeList(const AttributeBossList &list) override {
@@ -62,8 +62,10 @@ public:
 
 UID NewStyle(IDataBase *db, ClassID cls, UID parent, const std::u16string &name, UID basedOn) {
     const UID style = ObjectStyles::AddItem(db, parent, cls, name);
-    InterfacePtr<IHost218> info(
-        style != kInvalidUID ? static_cast<IHost218 *>(db->Instantiate(style, IHost218::kDefaultIID)) : nullptr);
+    InterfacePtr<ITextStyleDescription> info(
+        style != kInvalidUID
+            ? static_cast<ITextStyleDescription *>(db->Instantiate(style, ITextStyleDescription::kDefaultIID))
+            : nullptr);
     if (info)
         info->SetBasedOnUID(basedOn);
     return style;
@@ -72,9 +74,10 @@ UID NewStyle(IDataBase *db, ClassID cls, UID parent, const std::u16string &name,
 template <class Face, bool Cell> class StyleTable final : public CPMUnknown<Face> {
 public:
     using CPMUnknown<Face>::CPMUnknown;
-    IHost7F1040 *QueryRootNode() const override {
+    IStyleGroupTree *QueryRootNode() const override {
         SetUp();
-        return static_cast<IHost7F1040 *>(DataBaseOf(this->GetBoss())->Instantiate(fRoot, IHost7F1040::kDefaultIID));
+        return static_cast<IStyleGroupTree *>(
+            DataBaseOf(this->GetBoss())->Instantiate(fRoot, IStyleGroupTree::kDefaultIID));
     }
     UID GetRootStyleUID() const override {
         SetUp();
@@ -117,19 +120,21 @@ private:
     mutable UID fBasic = kInvalidUID;
 };
 
-using TableStyleTable = StyleTable<IHostB668, false>;
-using CellStyleTable = StyleTable<IHostB669, true>;
+using TableStyleTable = StyleTable<ITableStyleCatalog, false>;
+using CellStyleTable = StyleTable<ICellStyleCatalog, true>;
 
 TableStyleTable *TableStylesOf(IDataBase *document) {
-    return document ? ImplAt<TableStyleTable>(document, document->GetRootUID(), IHostB668::kDefaultIID) : nullptr;
+    return document ? ImplAt<TableStyleTable>(document, document->GetRootUID(), ITableStyleCatalog::kDefaultIID)
+                    : nullptr;
 }
 
 CellStyleTable *CellStylesOf(IDataBase *document) {
-    return document ? ImplAt<CellStyleTable>(document, document->GetRootUID(), IHostB669::kDefaultIID) : nullptr;
+    return document ? ImplAt<CellStyleTable>(document, document->GetRootUID(), ICellStyleCatalog::kDefaultIID)
+                    : nullptr;
 }
 
 // What a create command makes: name, base, shortcut; the mode is kept and has no effect here.
-class NewStyleData final : public CPMUnknown<IHost218> {
+class NewStyleData final : public CPMUnknown<ITextStyleDescription> {
 public:
     using CPMUnknown::CPMUnknown;
     UID GetBasedOnUID() const override { return fBasedOn; }
@@ -168,9 +173,9 @@ public:
     using Command::Command;
     void Do() override {
         const bool cell = GetClass(GetBoss()) == hostid::kClass_2021C;
-        InterfacePtr<IHost218> data(GetBoss(), IHost218::kDefaultIID);
-        InterfacePtr<IHostCA0F> place(GetBoss(), IHostCA0F::kDefaultIID);
-        InterfacePtr<IHostB615> attributes(GetBoss(), IHostB615::kDefaultIID);
+        InterfacePtr<ITextStyleDescription> data(GetBoss(), ITextStyleDescription::kDefaultIID);
+        InterfacePtr<IStyleGroupPlacement> place(GetBoss(), IStyleGroupPlacement::kDefaultIID);
+        InterfacePtr<ITableStyleAttributes> attributes(GetBoss(), ITableStyleAttributes::kDefaultIID);
         IDataBase *db = GetItemListReference(0).GetDataBase();
         const UID root = TableStyles::RootNode(db, cell);
         auto *d = static_cast<NewStyleData *>(data.get());
@@ -183,10 +188,13 @@ public:
             parent = group.GetUID();
         const UID basedOn = d->fBasedOn != kInvalidUID ? d->fBasedOn : TableStyles::RootStyle(db, cell);
         const UID style = NewStyle(db, cell ? kCellStyleClass : kTableStyleClass, parent, d->fName, basedOn);
-        InterfacePtr<IHost218> info(
-            style != kInvalidUID ? static_cast<IHost218 *>(db->Instantiate(style, IHost218::kDefaultIID)) : nullptr);
-        InterfacePtr<IHostB615> own(info ? static_cast<IHostB615 *>(db->Instantiate(style, IHostB615::kDefaultIID))
-                                         : nullptr);
+        InterfacePtr<ITextStyleDescription> info(
+            style != kInvalidUID
+                ? static_cast<ITextStyleDescription *>(db->Instantiate(style, ITextStyleDescription::kDefaultIID))
+                : nullptr);
+        InterfacePtr<ITableStyleAttributes> own(
+            info ? static_cast<ITableStyleAttributes *>(db->Instantiate(style, ITableStyleAttributes::kDefaultIID))
+                 : nullptr);
         if (!info || !own) {
             Fail("the parent is no group of the style tree");
             return;
@@ -206,19 +214,21 @@ private:
 };
 
 UIDRef CreateStyleCommand::PlacedGroup() const {
-    InterfacePtr<IHostCA0F> place(GetBoss(), IHostCA0F::kDefaultIID);
+    InterfacePtr<IStyleGroupPlacement> place(GetBoss(), IStyleGroupPlacement::kDefaultIID);
     return place ? ObjectStyles::PlacedParent(place.get()) : UIDRef();
 }
 
-int32_t UpdateStyle(bool cell, const PMString &name, const AttributeBossList *list, IHost2201 *workspace, UID style,
-                    UID basedOn, int32_t keyCode, int16_t modifiers) {
+int32_t UpdateStyle(bool cell, const PMString &name, const AttributeBossList *list, IStyleTablesHolder *workspace,
+                    UID style, UID basedOn, int32_t keyCode, int16_t modifiers) {
     IDataBase *db = WorkspaceDataBase(workspace);
     const ClassID cls = cell ? kCellStyleClass : kTableStyleClass;
     if (!db || style == kInvalidUID || !db->IsValidUID(style) || db->GetClass(style) != cls ||
         style == TableStyles::RootStyle(db, cell))
         return 1;
-    InterfacePtr<IHost218> info(static_cast<IHost218 *>(db->Instantiate(style, IHost218::kDefaultIID)));
-    InterfacePtr<IHostB615> own(static_cast<IHostB615 *>(db->Instantiate(style, IHostB615::kDefaultIID)));
+    InterfacePtr<ITextStyleDescription> info(
+        static_cast<ITextStyleDescription *>(db->Instantiate(style, ITextStyleDescription::kDefaultIID)));
+    InterfacePtr<ITableStyleAttributes> own(
+        static_cast<ITableStyleAttributes *>(db->Instantiate(style, ITableStyleAttributes::kDefaultIID)));
     if (!info || !own)
         return 1;
     if (!name.GetUTF16().empty())
@@ -230,7 +240,7 @@ int32_t UpdateStyle(bool cell, const PMString &name, const AttributeBossList *li
     return 0;
 }
 
-class CellStyleUpdater final : public CPMUnknown<IUtils20202> {
+class CellStyleUpdater final : public CPMUnknown<ICellStyleRoutines> {
 public:
     using CPMUnknown::CPMUnknown;
     // A cell style of the table's own document, or none (kInvalidUID).
@@ -243,17 +253,18 @@ public:
             return 1;
         return HostTables::SetCellStyle(db, table.GetUID(), area, uid) ? 0 : 1;
     }
-    int32_t UpdateCellStyle(const PMString &name, const AttributeBossList *list, IHost2201 *workspace, UID style,
-                            UID basedOn, int32_t keyCode, int16_t modifiers, int32_t) const override {
+    int32_t UpdateCellStyle(const PMString &name, const AttributeBossList *list, IStyleTablesHolder *workspace,
+                            UID style, UID basedOn, int32_t keyCode, int16_t modifiers, int32_t) const override {
         return UpdateStyle(true, name, list, workspace, style, basedOn, keyCode, modifiers);
     }
 };
 
-class TableStyleUpdater final : public CPMUnknown<IUtils20301> {
+class TableStyleUpdater final : public CPMUnknown<ITableStyleRoutines> {
 public:
     using CPMUnknown::CPMUnknown;
-    int32_t UpdateTableStyle(const PMString &name, const AttributeBossList *list, IHost2201 *workspace, UID style,
-                             UID basedOn, int32_t keyCode, int16_t modifiers, int32_t, int32_t) const override {
+    int32_t UpdateTableStyle(const PMString &name, const AttributeBossList *list, IStyleTablesHolder *workspace,
+                             UID style, UID basedOn, int32_t keyCode, int16_t modifiers, int32_t,
+                             int32_t) const override {
         return UpdateStyle(false, name, list, workspace, style, basedOn, keyCode, modifiers);
     }
 };
@@ -289,21 +300,22 @@ const AttributeBossList *TableStyles::OwnAttributes(IDataBase *document, UID sty
     auto *own = document && style != kInvalidUID && document->IsValidUID(style) &&
                         (document->GetClass(style) == table_styles::kTableStyleClass ||
                          document->GetClass(style) == table_styles::kCellStyleClass)
-                    ? ImplAt<table_styles::StyleOwnAttributes>(document, style, IHostB615::kDefaultIID)
+                    ? ImplAt<table_styles::StyleOwnAttributes>(document, style, ITableStyleAttributes::kDefaultIID)
                     : nullptr;
     return own ? &own->fList : nullptr;
 }
 
 void RegisterTableStyleImplementations(ImplementationTable &table) {
     using namespace table_styles;
-    table.Add(MakeFactoryRecord<StyleOwnAttributes, IHostB615>(hostid::kImpl_7F1A22, "StyleOwnAttributes"), 0);
-    table.Add(MakeFactoryRecord<TableStyleTable, IHostB668>(hostid::kImpl_7F1A23, "TableStyleTable"), 0);
-    table.Add(MakeFactoryRecord<CellStyleTable, IHostB669>(hostid::kImpl_7F1A24, "CellStyleTable"), 0);
+    table.Add(MakeFactoryRecord<StyleOwnAttributes, ITableStyleAttributes>(hostid::kImpl_7F1A22, "StyleOwnAttributes"),
+              0);
+    table.Add(MakeFactoryRecord<TableStyleTable, ITableStyleCatalog>(hostid::kImpl_7F1A23, "TableStyleTable"), 0);
+    table.Add(MakeFactoryRecord<CellStyleTable, ICellStyleCatalog>(hostid::kImpl_7F1A24, "CellStyleTable"), 0);
     table.Add(MakeFactoryRecord<CreateStyleCommand, ICommand>(hostid::kImpl_7F1A25, "CreateTableOrCellStyleCommand"),
               0);
-    table.Add(MakeFactoryRecord<NewStyleData, IHost218>(hostid::kImpl_7F1A26, "NewStyleData"), 0);
-    table.Add(MakeFactoryRecord<CellStyleUpdater, IUtils20202>(hostid::kImpl_7F1A27, "CellStyleUpdater"), 0);
-    table.Add(MakeFactoryRecord<TableStyleUpdater, IUtils20301>(hostid::kImpl_7F1A28, "TableStyleUpdater"), 0);
+    table.Add(MakeFactoryRecord<NewStyleData, ITextStyleDescription>(hostid::kImpl_7F1A26, "NewStyleData"), 0);
+    table.Add(MakeFactoryRecord<CellStyleUpdater, ICellStyleRoutines>(hostid::kImpl_7F1A27, "CellStyleUpdater"), 0);
+    table.Add(MakeFactoryRecord<TableStyleUpdater, ITableStyleRoutines>(hostid::kImpl_7F1A28, "TableStyleUpdater"), 0);
 }
 
 } // namespace hostsim

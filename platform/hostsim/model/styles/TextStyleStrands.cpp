@@ -27,8 +27,8 @@ using Styles = std::vector<UID>;
 
 IPMUnknown *QueryAttribute(const AttributeBossList &list, int32_t n) {
     // Text attributes answer the paragraph flag, table attributes their own flag.
-    IPMUnknown *face = list.QueryBossN(n, IHost232::kDefaultIID);
-    return face ? face : list.QueryBossN(n, IHostB61B::kDefaultIID);
+    IPMUnknown *face = list.QueryBossN(n, IParagraphFlagValue::kDefaultIID);
+    return face ? face : list.QueryBossN(n, ITableAttrMarker::kDefaultIID);
 }
 
 // The same classes in the same order, each with the same attribute object.
@@ -45,7 +45,7 @@ bool SameAttributes(const AttributeBossList &a, const AttributeBossList &b) {
 }
 
 // One UID per character from the story's start; characters past the end have no style.
-class StoryStyleRuns final : public CPMUnknown<IHost7F136E> {
+class StoryStyleRuns final : public CPMUnknown<IStoryStyleStrands> {
 public:
     using CPMUnknown::CPMUnknown;
     Styles &Of(ClassID strand) { return strand == hostid::kClass_236 ? fParagraph : fCharacter; }
@@ -155,17 +155,18 @@ private:
 };
 
 StoryStyleRuns *RunsOf(const IPMUnknown *story) {
-    InterfacePtr<IPMUnknown> face(story ? const_cast<IPMUnknown *>(story)->QueryInterface(IHost7F136E::kDefaultIID)
-                                        : nullptr);
+    InterfacePtr<IPMUnknown> face(
+        story ? const_cast<IPMUnknown *>(story)->QueryInterface(IStoryStyleStrands::kDefaultIID) : nullptr);
     return static_cast<StoryStyleRuns *>(face.get()); // the story keeps it
 }
 
 int32_t TextLength(IDataBase *db, UID story) {
-    InterfacePtr<IHost202> text(db ? static_cast<IHost202 *>(db->Instantiate(story, IHost202::kDefaultIID)) : nullptr);
+    InterfacePtr<IStoryTextStore> text(
+        db ? static_cast<IStoryTextStore *>(db->Instantiate(story, IStoryTextStore::kDefaultIID)) : nullptr);
     return text ? text->TotalLength() : 0;
 }
 
-class StyleStrandReader final : public CPMUnknown<IHost20A> {
+class StyleStrandReader final : public CPMUnknown<IStoryStyleRuns> {
 public:
     using CPMUnknown::CPMUnknown;
     UID GetStyleAt(int32_t position, int32_t &length) const override {
@@ -216,7 +217,8 @@ public:
         const UIDList &items = GetItemListReference(0);
         IDataBase *db = items.GetDataBase();
         const UID story = items.Length() == 1 ? items.At(0) : kInvalidUID;
-        auto *runs = story != kInvalidUID ? ImplAt<StoryStyleRuns>(db, story, IHost7F136E::kDefaultIID) : nullptr;
+        auto *runs =
+            story != kInvalidUID ? ImplAt<StoryStyleRuns>(db, story, IStoryStyleStrands::kDefaultIID) : nullptr;
         const bool strand = fStrand == hostid::kClass_235 || fStrand == hostid::kClass_236;
         if (!runs || !strand || fStart < 0 || fCount <= 0 || fStart + fCount > TextLength(db, story)) {
             StyleFail("no style can be applied there");
@@ -235,7 +237,7 @@ public:
     ClassID fStrand = kInvalidClass;
 };
 
-class StoryTextCommands final : public CPMUnknown<IHost2FE> {
+class StoryTextCommands final : public CPMUnknown<ITextCommandMaker> {
 public:
     using CPMUnknown::CPMUnknown;
     ICommand *CreateApplyStyleCommand(int32_t start, int32_t count, UID style, ClassID strand, int32_t, int32_t,
@@ -268,8 +270,8 @@ public:
     }
     ICommand *CreateInsertCommand(int32_t position, const WideStringConstPtr &text) const override {
         ICommand *command = CmdUtils::CreateCommand(hostid::kClass_21A);
-        InterfacePtr<IHost1015> range(command, IHost1015::kDefaultIID);
-        InterfacePtr<IHost236> data(command, IHost236::kDefaultIID);
+        InterfacePtr<ITextSpanValue> range(command, ITextSpanValue::kDefaultIID);
+        InterfacePtr<ITextInsertCmdData> data(command, ITextInsertCmdData::kDefaultIID);
         if (!range || !data) {
             if (command)
                 command->Release();
@@ -305,7 +307,7 @@ IPMUnknown *TextStyleStrands::QueryStrand(const IPMUnknown *story, ClassID stran
     StoryStyleRuns *runs = RunsOf(story);
     if (!runs || (strand != hostid::kClass_235 && strand != hostid::kClass_236))
         return nullptr;
-    auto *face = static_cast<IHost20A *>(CreateObject(strand, IHost20A::kDefaultIID));
+    auto *face = static_cast<IStoryStyleRuns *>(CreateObject(strand, IStoryStyleRuns::kDefaultIID));
     if (auto *reader = dynamic_cast<StyleStrandReader *>(face)) {
         reader->fStyles = runs->Of(strand);
         reader->fOverrides = runs->OverridesOf(strand);
@@ -318,9 +320,9 @@ IPMUnknown *TextStyleStrands::QueryStrand(const IPMUnknown *story, ClassID stran
 void RegisterTextStyleStrandImplementations(ImplementationTable &table) {
     using namespace text_style_strands;
     table.Add(MakeFactoryRecord<ApplyStyleCommand, ICommand>(hostid::kImpl_7F136C, "ApplyStyleCommand"), 0);
-    table.Add(MakeFactoryRecord<StoryStyleRuns, IHost7F136E>(hostid::kImpl_7F136D, "StoryStyleRuns"), 0);
-    table.Add(MakeFactoryRecord<StoryTextCommands, IHost2FE>(hostid::kImpl_7F136F, "StoryTextCommands"), 0);
-    table.Add(MakeFactoryRecord<StyleStrandReader, IHost20A>(hostid::kImpl_7F1370, "StyleStrandReader"), 0);
+    table.Add(MakeFactoryRecord<StoryStyleRuns, IStoryStyleStrands>(hostid::kImpl_7F136D, "StoryStyleRuns"), 0);
+    table.Add(MakeFactoryRecord<StoryTextCommands, ITextCommandMaker>(hostid::kImpl_7F136F, "StoryTextCommands"), 0);
+    table.Add(MakeFactoryRecord<StyleStrandReader, IStoryStyleRuns>(hostid::kImpl_7F1370, "StyleStrandReader"), 0);
 }
 
 } // namespace hostsim

@@ -48,7 +48,7 @@ class TableModel;
 TableModel *ModelAt(IDataBase *db, UID table);
 
 // The grid, its story and the text of each cell (the thread's index in the story).
-class TableModel final : public CPMUnknown<IHostB606> {
+class TableModel final : public CPMUnknown<ITableGridModel> {
 public:
     using CPMUnknown::CPMUnknown;
     RowRange GetHeaderRows() const override { return RowRange(0, fHeader); }
@@ -64,7 +64,7 @@ public:
         return GridSpan(area.bottomRow - area.topRow, area.rightCol - area.leftCol);
     }
     GridArea GetCellArea(const GridAddress &cell) const override { return AreaOf(cell); }
-    IHost7F1240 *QueryCellContent(const GridAddress &cell) const override;
+    ITableCellContent *QueryCellContent(const GridAddress &cell) const override;
     bool16 CanMergeCells(const GridArea &area) const override {
         if (area.topRow < 0 || area.leftCol < 0 || area.bottomRow > Rows() || area.rightCol > Cols() ||
             area.bottomRow <= area.topRow || area.rightCol <= area.leftCol ||
@@ -198,11 +198,11 @@ public:
 
 TableModel *ModelAt(IDataBase *db, UID table) {
     return db && table != kInvalidUID && db->IsValidUID(table) && db->GetClass(table) == kTableClass
-               ? ImplAt<TableModel>(db, table, IHostB606::kDefaultIID)
+               ? ImplAt<TableModel>(db, table, ITableGridModel::kDefaultIID)
                : nullptr;
 }
 
-class TableGeometry final : public CPMUnknown<IHostB61E> {
+class TableGeometry final : public CPMUnknown<ITableGridSizes> {
 public:
     using CPMUnknown::CPMUnknown;
     double GetRowHeights(const RowRange &rows) const override {
@@ -222,7 +222,7 @@ template <class T> const T *At(const std::vector<T> &values, int32_t i) {
     return i >= 0 && i < static_cast<int32_t>(values.size()) ? &values[static_cast<size_t>(i)] : nullptr;
 }
 
-class TableAttributeAccess final : public CPMUnknown<IHostB612> {
+class TableAttributeAccess final : public CPMUnknown<ITableAttributeAccess> {
 public:
     using CPMUnknown::CPMUnknown;
     UID GetCellStyle(const GridAddress &cell, int32_t) const override {
@@ -262,8 +262,8 @@ private:
 // The object behind an attribute of a list: text attributes answer the paragraph flag, table
 // and cell attributes their own.
 IPMUnknown *QueryAttributeObject(const AttributeBossList &list, int32_t n) {
-    IPMUnknown *face = list.QueryBossN(n, IHostB61B::kDefaultIID);
-    return face ? face : list.QueryBossN(n, IHost232::kDefaultIID);
+    IPMUnknown *face = list.QueryBossN(n, ITableAttrMarker::kDefaultIID);
+    return face ? face : list.QueryBossN(n, IParagraphFlagValue::kDefaultIID);
 }
 
 // Each attribute of the list replaces the one of its class in the target.
@@ -284,7 +284,7 @@ int32_t ApplyTo(TableModel *m, std::vector<AttributeBossList> &lists, int32_t st
     return 0;
 }
 
-class TableCommands final : public CPMUnknown<IHostB63B> {
+class TableCommands final : public CPMUnknown<ITableCommandMaker> {
 public:
     using CPMUnknown::CPMUnknown;
     TableModel *Model() const { return ModelAt(::GetDataBase(GetBoss()), ::GetUID(GetBoss())); }
@@ -442,7 +442,7 @@ TableAnchorOwnedItem *AnchorItemAt(IDataBase *db, UID item) {
 }
 
 // What the story reader asks of an owned item: the table it anchors.
-class TableAnchorTable final : public CPMUnknown<IHostB62E> {
+class TableAnchorTable final : public CPMUnknown<ITableAnchorLink> {
 public:
     using CPMUnknown::CPMUnknown;
     bool16 GetAnchoredTable(UIDRef &table) const override {
@@ -454,7 +454,7 @@ public:
     }
 };
 
-class TableAnchor final : public CPMUnknown<IHostB64F> {
+class TableAnchor final : public CPMUnknown<ITableTextAnchor> {
 public:
     using CPMUnknown::CPMUnknown;
     UIDRef GetStory() const override {
@@ -482,16 +482,17 @@ private:
 };
 
 // A table frame shows its table.
-class TableFrameData final : public CPMUnknown<IHostCA13> {
+class TableFrameData final : public CPMUnknown<IFrameContentLink> {
 public:
     using CPMUnknown::CPMUnknown;
-    IHost202 *QueryStory() const override {
+    IStoryTextStore *QueryStory() const override {
         const TableModel *m = Model();
-        return m ? static_cast<IHost202 *>(m->DB()->Instantiate(m->fStory, IHost202::kDefaultIID)) : nullptr;
+        return m ? static_cast<IStoryTextStore *>(m->DB()->Instantiate(m->fStory, IStoryTextStore::kDefaultIID))
+                 : nullptr;
     }
-    IHostB606 *QueryTableModel() const override {
+    ITableGridModel *QueryTableModel() const override {
         const TableModel *m = Model();
-        return m ? static_cast<IHostB606 *>(m->DB()->Instantiate(fTable, IHostB606::kDefaultIID)) : nullptr;
+        return m ? static_cast<ITableGridModel *>(m->DB()->Instantiate(fTable, ITableGridModel::kDefaultIID)) : nullptr;
     }
     int32_t GetTextStart() const override {
         int32_t start = 0, end = 0;
@@ -530,7 +531,7 @@ private:
 };
 
 // A cell's text object: the table and the cell's anchor address.
-class CellContent final : public CPMUnknown<IHost7F1240> {
+class CellContent final : public CPMUnknown<ITableCellContent> {
 public:
     using CPMUnknown::CPMUnknown;
     bool16 IsTextCell() const override { return 1; }
@@ -540,11 +541,11 @@ public:
     GridAddress fCell;
 };
 
-IHost7F1240 *TableModel::QueryCellContent(const GridAddress &cell) const {
+ITableCellContent *TableModel::QueryCellContent(const GridAddress &cell) const {
     const GridArea area = AreaOf(cell);
     if (area.bottomRow <= area.topRow)
         return nullptr;
-    auto *face = static_cast<IHost7F1240 *>(CreateObject(kCellTextClass, IHost7F1240::kDefaultIID));
+    auto *face = static_cast<ITableCellContent *>(CreateObject(kCellTextClass, ITableCellContent::kDefaultIID));
     if (!face)
         return nullptr;
     auto *content = static_cast<CellContent *>(face);
@@ -556,11 +557,11 @@ IHost7F1240 *TableModel::QueryCellContent(const GridAddress &cell) const {
 
 // What the other interfaces of a cell's text object read.
 const CellContent *ContentOf(const IPMUnknown *boss) {
-    InterfacePtr<IHost7F1240> face(boss, IHost7F1240::kDefaultIID);
+    InterfacePtr<ITableCellContent> face(boss, ITableCellContent::kDefaultIID);
     return static_cast<const CellContent *>(face.get()); // the object holds it
 }
 
-class CellTextRange final : public CPMUnknown<IHost271> {
+class CellTextRange final : public CPMUnknown<ITableCellTextSpan> {
 public:
     using CPMUnknown::CPMUnknown;
     int32_t GetTextStart(int32_t *length) const override {
@@ -575,7 +576,7 @@ public:
     }
 };
 
-class CellTextPlace final : public CPMUnknown<IHostB636> {
+class CellTextPlace final : public CPMUnknown<ITableCellLocation> {
 public:
     using CPMUnknown::CPMUnknown;
     UIDRef GetTable() const override {
@@ -589,26 +590,27 @@ public:
 };
 
 // At a position in a cell the story's text object is the cell's: its text and the story's model.
-class CellTextColumn final : public CPMUnknown<IHost7F0723> {
+class CellTextColumn final : public CPMUnknown<IStoryColumnEntry> {
 public:
     using CPMUnknown::CPMUnknown;
-    IHost202 *QueryTextModel() const override {
+    IStoryTextStore *QueryTextModel() const override {
         const CellContent *content = ContentOf(GetBoss());
         const TableModel *m = content ? content->Model() : nullptr;
-        return m ? static_cast<IHost202 *>(m->DB()->Instantiate(m->fStory, IHost202::kDefaultIID)) : nullptr;
+        return m ? static_cast<IStoryTextStore *>(m->DB()->Instantiate(m->fStory, IStoryTextStore::kDefaultIID))
+                 : nullptr;
     }
     int32_t GetTextSpan() const override {
         int32_t length = 0;
-        InterfacePtr<IHost271> range(GetBoss(), IHost271::kDefaultIID);
+        InterfacePtr<ITableCellTextSpan> range(GetBoss(), ITableCellTextSpan::kDefaultIID);
         return range && (range->GetTextStart(&length), true) ? length + 1 : 0;
     }
     int32_t GetTextStart() const override {
-        InterfacePtr<IHost271> range(GetBoss(), IHost271::kDefaultIID);
+        InterfacePtr<ITableCellTextSpan> range(GetBoss(), ITableCellTextSpan::kDefaultIID);
         return range ? range->GetTextStart(nullptr) : 0;
     }
 };
 
-class CellParcels final : public CPMUnknown<IHost276> {
+class CellParcels final : public CPMUnknown<ICellParcelRoster> {
 public:
     using CPMUnknown::CPMUnknown;
     ParcelKey GetFirstParcelKey() const override {
@@ -638,12 +640,14 @@ private:
     }
 };
 
-InterfacePtr<IHost215> StrandOf(IDataBase *db, UID story) {
-    InterfacePtr<IHost202> model(story != kInvalidUID && db && db->IsValidUID(story)
-                                     ? static_cast<IHost202 *>(db->Instantiate(story, IHost202::kDefaultIID))
-                                     : nullptr);
-    return InterfacePtr<IHost215>(
-        model ? static_cast<IHost215 *>(model->QueryStrand(hostid::kClass_208, IHost215::kDefaultIID)) : nullptr);
+InterfacePtr<IOwnedItemRuns> StrandOf(IDataBase *db, UID story) {
+    InterfacePtr<IStoryTextStore> model(
+        story != kInvalidUID && db && db->IsValidUID(story)
+            ? static_cast<IStoryTextStore *>(db->Instantiate(story, IStoryTextStore::kDefaultIID))
+            : nullptr);
+    return InterfacePtr<IOwnedItemRuns>(
+        model ? static_cast<IOwnedItemRuns *>(model->QueryStrand(hostid::kClass_208, IOwnedItemRuns::kDefaultIID))
+              : nullptr);
 }
 
 bool ValidSpec(const TableSpec &spec) {
@@ -710,8 +714,9 @@ public:
             return;
         }
         if (frame != kInvalidUID && db->IsValidUID(frame)) {
-            Hierarchy *child = ImplAt<Hierarchy>(db, frame, IHost2C04::kDefaultIID);
-            Hierarchy *parent = child ? ImplAt<Hierarchy>(db, child->GetParentUID(), IHost2C04::kDefaultIID) : nullptr;
+            Hierarchy *child = ImplAt<Hierarchy>(db, frame, IPageItemTree::kDefaultIID);
+            Hierarchy *parent =
+                child ? ImplAt<Hierarchy>(db, child->GetParentUID(), IPageItemTree::kDefaultIID) : nullptr;
             if (parent)
                 parent->RemoveChild(frame);
             db->DeleteUID(frame);
@@ -744,8 +749,8 @@ IPMUnknown *HostTables::QueryCellTextAt(IDataBase *db, UID story, int32_t positi
                 if (!m->IsAnchor(GridAddress(r, c)) || !m->CellText(GridAddress(r, c), start, length) ||
                     position < start || position > start + length)
                     continue;
-                InterfacePtr<IHost7F1240> content(m->QueryCellContent(GridAddress(r, c)));
-                return content ? content->QueryInterface(IHost7F0723::kDefaultIID) : nullptr;
+                InterfacePtr<ITableCellContent> content(m->QueryCellContent(GridAddress(r, c)));
+                return content ? content->QueryInterface(IStoryColumnEntry::kDefaultIID) : nullptr;
             }
         }
     }
@@ -785,7 +790,7 @@ UID HostTables::CreateTable(IDataBase *db, UID story, int32_t position, const Ta
     const UID frame = db->NewUID(kTableFrameClass);
     TableAnchorOwnedItem *item = AnchorItemAt(db, anchor);
     TableModel *model = ModelAt(db, table);
-    auto *frameData = ImplAt<TableFrameData>(db, frame, IHostCA13::kDefaultIID);
+    auto *frameData = ImplAt<TableFrameData>(db, frame, IFrameContentLink::kDefaultIID);
     if (!item || !model || !frameData)
         return kInvalidUID;
     model->Set(story, anchor, spec, std::move(cellThreads));
@@ -801,8 +806,8 @@ UID HostTables::CreateTable(IDataBase *db, UID story, int32_t position, const Ta
             break;
     }
     if (column != kInvalidUID) {
-        Hierarchy *parent = ImplAt<Hierarchy>(db, column, IHost2C04::kDefaultIID);
-        Hierarchy *child = ImplAt<Hierarchy>(db, frame, IHost2C04::kDefaultIID);
+        Hierarchy *parent = ImplAt<Hierarchy>(db, column, IPageItemTree::kDefaultIID);
+        Hierarchy *child = ImplAt<Hierarchy>(db, frame, IPageItemTree::kDefaultIID);
         if (parent && child) {
             child->SetParent(column);
             parent->InsertChild(frame, -1);
@@ -813,7 +818,7 @@ UID HostTables::CreateTable(IDataBase *db, UID story, int32_t position, const Ta
 
 std::vector<UID> HostTables::GetTables(IDataBase *db, UID story) {
     std::vector<UID> tables;
-    InterfacePtr<IHost215> strand(StrandOf(db, story));
+    InterfacePtr<IOwnedItemRuns> strand(StrandOf(db, story));
     if (!strand)
         return tables;
     OwnedItemList items;
@@ -833,7 +838,7 @@ UID HostTables::GetTableFrame(IDataBase *db, UID table) {
 
 bool HostTables::GetTableFramePlace(IDataBase *db, UID table, UID &frame, PMMatrix &toFrame) {
     const TableModel *m = ModelAt(db, table);
-    InterfacePtr<IHost215> strand(m ? StrandOf(db, m->fStory) : InterfacePtr<IHost215>());
+    InterfacePtr<IOwnedItemRuns> strand(m ? StrandOf(db, m->fStory) : InterfacePtr<IOwnedItemRuns>());
     const int32_t at = strand ? strand->GetIndexOf(m->fAnchor) : -1;
     if (at < 0)
         return false;
@@ -853,7 +858,7 @@ GridArea HostTables::GetCellArea(IDataBase *db, UID table, const GridAddress &at
 }
 
 TableLine HostTables::TableLineAt(IDataBase *db, UID story, int32_t position) {
-    InterfacePtr<IHost215> strand(StrandOf(db, story));
+    InterfacePtr<IOwnedItemRuns> strand(StrandOf(db, story));
     const UID anchor = strand ? strand->GetItemAt(position, kTableAnchorClass) : kInvalidUID;
     const TableAnchorOwnedItem *item = AnchorItemAt(db, anchor);
     const TableModel *m = item ? ModelAt(db, item->fTable) : nullptr;
@@ -864,7 +869,7 @@ TableLine HostTables::TableLineAt(IDataBase *db, UID story, int32_t position) {
 
 void HostTables::ComposeCells(IDataBase *db, UID story, const std::u16string &text,
                               std::vector<ComposedLineData> &lines) {
-    InterfacePtr<IHost215> strand(StrandOf(db, story));
+    InterfacePtr<IOwnedItemRuns> strand(StrandOf(db, story));
     if (!strand)
         return;
     const size_t primary = lines.size();
@@ -910,20 +915,22 @@ void HostTables::ComposeCells(IDataBase *db, UID story, const std::u16string &te
 void RegisterTableImplementations(ImplementationTable &table) {
     RegisterTableStyleImplementations(table);
     RegisterTableCreateImplementations(table);
-    table.Add(MakeFactoryRecord<TableFrameData, IHostCA13>(hostid::kImpl_7F1240, "TableFrameData"), 0);
-    table.Add(MakeFactoryRecord<TableModel, IHostB606>(hostid::kImpl_7F1241, "TableModel"), 0);
-    table.Add(MakeFactoryRecord<TableGeometry, IHostB61E>(hostid::kImpl_7F1242, "TableGeometry"), 0);
-    table.Add(MakeFactoryRecord<TableAnchor, IHostB64F>(hostid::kImpl_7F1243, "TableAnchor"), 0);
+    table.Add(MakeFactoryRecord<TableFrameData, IFrameContentLink>(hostid::kImpl_7F1240, "TableFrameData"), 0);
+    table.Add(MakeFactoryRecord<TableModel, ITableGridModel>(hostid::kImpl_7F1241, "TableModel"), 0);
+    table.Add(MakeFactoryRecord<TableGeometry, ITableGridSizes>(hostid::kImpl_7F1242, "TableGeometry"), 0);
+    table.Add(MakeFactoryRecord<TableAnchor, ITableTextAnchor>(hostid::kImpl_7F1243, "TableAnchor"), 0);
     table.Add(MakeFactoryRecord<TableAnchorOwnedItem, IOwnedItem>(hostid::kImpl_7F1244, "TableAnchorOwnedItem"), 0);
-    table.Add(MakeFactoryRecord<CellContent, IHost7F1240>(hostid::kImpl_7F1245, "CellContent"), 0);
-    table.Add(MakeFactoryRecord<CellTextRange, IHost271>(hostid::kImpl_7F1246, "CellTextRange"), 0);
-    table.Add(MakeFactoryRecord<CellParcels, IHost276>(hostid::kImpl_7F1247, "CellParcels"), 0);
+    table.Add(MakeFactoryRecord<CellContent, ITableCellContent>(hostid::kImpl_7F1245, "CellContent"), 0);
+    table.Add(MakeFactoryRecord<CellTextRange, ITableCellTextSpan>(hostid::kImpl_7F1246, "CellTextRange"), 0);
+    table.Add(MakeFactoryRecord<CellParcels, ICellParcelRoster>(hostid::kImpl_7F1247, "CellParcels"), 0);
     table.Add(MakeFactoryRecord<DeleteTableCommand, ICommand>(hostid::kImpl_7F1A00, "DeleteTableCommand"), 0);
-    table.Add(MakeFactoryRecord<TableAttributeAccess, IHostB612>(hostid::kImpl_7F1A01, "TableAttributeAccess"), 0);
-    table.Add(MakeFactoryRecord<TableCommands, IHostB63B>(hostid::kImpl_7F1A02, "TableCommands"), 0);
-    table.Add(MakeFactoryRecord<CellTextPlace, IHostB636>(hostid::kImpl_7F1A03, "CellTextPlace"), 0);
-    table.Add(MakeFactoryRecord<CellTextColumn, IHost7F0723>(hostid::kImpl_7F1A04, "CellTextColumn"), 0);
-    table.Add(MakeFactoryRecord<TableAnchorTable, IHostB62E>(hostid::kImpl_7F1A05, "TableAnchorTable"), 0);
+    table.Add(
+        MakeFactoryRecord<TableAttributeAccess, ITableAttributeAccess>(hostid::kImpl_7F1A01, "TableAttributeAccess"),
+        0);
+    table.Add(MakeFactoryRecord<TableCommands, ITableCommandMaker>(hostid::kImpl_7F1A02, "TableCommands"), 0);
+    table.Add(MakeFactoryRecord<CellTextPlace, ITableCellLocation>(hostid::kImpl_7F1A03, "CellTextPlace"), 0);
+    table.Add(MakeFactoryRecord<CellTextColumn, IStoryColumnEntry>(hostid::kImpl_7F1A04, "CellTextColumn"), 0);
+    table.Add(MakeFactoryRecord<TableAnchorTable, ITableAnchorLink>(hostid::kImpl_7F1A05, "TableAnchorTable"), 0);
 }
 
 } // namespace hostsim

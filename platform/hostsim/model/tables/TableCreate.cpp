@@ -15,7 +15,7 @@ namespace hostsim {
 namespace table_create {
 
 // What the command is given; the width and the height are the whole table's.
-class CreateTableData final : public CPMUnknown<IHostB613> {
+class CreateTableData final : public CPMUnknown<ITableCreateCmdData> {
 public:
     using CPMUnknown::CPMUnknown;
     void Set(IDataBase *db, UID story, int32_t position, int32_t headerRows, int32_t bodyRows, int32_t footerRows,
@@ -52,7 +52,7 @@ class CreateTableCommand final : public Command {
 public:
     using Command::Command;
     void Do() override {
-        InterfacePtr<IHostB613> face(GetBoss(), IHostB613::kDefaultIID);
+        InterfacePtr<ITableCreateCmdData> face(GetBoss(), ITableCreateCmdData::kDefaultIID);
         const auto *d = static_cast<const CreateTableData *>(face.get());
         if (!d || !d->fDB || d->fClass != hostid::kClass_B665 || d->fHeader < 0 || d->fFooter < 0 || d->fBody < 1 ||
             d->fCols < 1 || d->fHeader + d->fBody + d->fFooter > kMaxCount || d->fCols > kMaxCount ||
@@ -82,7 +82,7 @@ public:
 void RegisterTableCreateImplementations(ImplementationTable &table) {
     using namespace table_create;
     table.Add(MakeFactoryRecord<CreateTableCommand, ICommand>(hostid::kImpl_7F2200, "CreateTableCommand"), 0);
-    table.Add(MakeFactoryRecord<CreateTableData, IHostB613>(hostid::kImpl_7F2201, "CreateTableData"), 0);
+    table.Add(MakeFactoryRecord<CreateTableData, ITableCreateCmdData>(hostid::kImpl_7F2201, "CreateTableData"), 0);
 }
 
 } // namespace hostsim

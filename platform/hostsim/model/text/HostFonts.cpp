@@ -22,7 +22,7 @@ namespace host_fonts {
 constexpr ClassID kFamilyClass = hostid::kClass_7F1360;
 constexpr ClassID kFontClass = hostid::kClass_7F1361;
 
-class FontFamilyName final : public CPMUnknown<IHost3E03> {
+class FontFamilyName final : public CPMUnknown<IFontFamilyDescription> {
 public:
     using CPMUnknown::CPMUnknown;
     void GetFamilyName(PMString &name) const override { name.SetString(fName); }
@@ -43,7 +43,7 @@ std::u16string Folded(std::u16string text) {
     return text;
 }
 
-class FontFamilyList final : public CPMUnknown<IHost3E04> {
+class FontFamilyList final : public CPMUnknown<IFontFamilyRoster> {
 public:
     using CPMUnknown::CPMUnknown;
     int32_t CountFamilies() const override { return static_cast<int32_t>(fFamilies.size()); }
@@ -53,7 +53,7 @@ public:
     UID FindFamily(const PMString &family, const PMString &, int32_t inexact) const override {
         const std::u16string wanted = inexact ? Folded(family.GetUTF16()) : family.GetUTF16();
         for (const UID uid : fFamilies) {
-            auto *name = ImplAt<FontFamilyName>(DataBase(), uid, IHost3E03::kDefaultIID);
+            auto *name = ImplAt<FontFamilyName>(DataBase(), uid, IFontFamilyDescription::kDefaultIID);
             if (name && (inexact ? Folded(name->fName) : name->fName) == wanted)
                 return uid;
         }
@@ -62,7 +62,8 @@ public:
     UID Add(const std::u16string &name, int32_t status) {
         IDataBase *db = DataBase();
         const UID uid = db ? db->NewUID(kFamilyClass) : kInvalidUID;
-        auto *family = uid != kInvalidUID ? ImplAt<FontFamilyName>(db, uid, IHost3E03::kDefaultIID) : nullptr;
+        auto *family =
+            uid != kInvalidUID ? ImplAt<FontFamilyName>(db, uid, IFontFamilyDescription::kDefaultIID) : nullptr;
         if (!family)
             return kInvalidUID;
         family->PreDirty();
@@ -88,7 +89,7 @@ public:
     // The family of exactly that name.
     FontFamilyName *Exact(const std::u16string &name) const {
         for (const UID uid : fFamilies)
-            if (auto *family = ImplAt<FontFamilyName>(DataBase(), uid, IHost3E03::kDefaultIID);
+            if (auto *family = ImplAt<FontFamilyName>(DataBase(), uid, IFontFamilyDescription::kDefaultIID);
                 family && family->fName == name)
                 return family;
         return nullptr;
@@ -108,7 +109,7 @@ private:
 };
 
 FontFamilyList *ListOf(IDataBase *db) {
-    return db ? ImplAt<FontFamilyList>(db, db->GetRootUID(), IHost3E04::kDefaultIID) : nullptr;
+    return db ? ImplAt<FontFamilyList>(db, db->GetRootUID(), IFontFamilyRoster::kDefaultIID) : nullptr;
 }
 
 class DocumentFontFace final : public CPMUnknown<IPMFont> {
@@ -160,7 +161,7 @@ private:
         if (!list || index < 0 || index >= list->CountFamilies())
             return nullptr;
         IDataBase *db = static_cast<HostObject *>(GetBoss())->GetDataBase();
-        return ImplAt<FontFamilyName>(db, list->GetFamilyUID(index), IHost3E03::kDefaultIID);
+        return ImplAt<FontFamilyName>(db, list->GetFamilyUID(index), IFontFamilyDescription::kDefaultIID);
     }
 
     // A font answers only for a family of the document's own list.
@@ -197,7 +198,7 @@ UID HostFonts::AddFamily(IDataBase *document, const std::u16string &name, int32_
 bool HostFonts::SetFamilyStatus(IDataBase *document, UID family, int32_t status) {
     if (!document || family == kInvalidUID || document->GetClass(family) != host_fonts::kFamilyClass)
         return false;
-    auto *name = ImplAt<host_fonts::FontFamilyName>(document, family, IHost3E03::kDefaultIID);
+    auto *name = ImplAt<host_fonts::FontFamilyName>(document, family, IFontFamilyDescription::kDefaultIID);
     if (!name)
         return false;
     name->PreDirty();
@@ -207,9 +208,9 @@ bool HostFonts::SetFamilyStatus(IDataBase *document, UID family, int32_t status)
 
 void RegisterFontImplementations(ImplementationTable &table) {
     using namespace host_fonts;
-    table.Add(MakeFactoryRecord<FontFamilyName, IHost3E03>(hostid::kImpl_7F1362, "FontFamilyName"), 0);
+    table.Add(MakeFactoryRecord<FontFamilyName, IFontFamilyDescription>(hostid::kImpl_7F1362, "FontFamilyName"), 0);
     table.Add(MakeFactoryRecord<DocumentFontFace, IPMFont>(hostid::kImpl_7F1363, "DocumentFontFace"), 0);
-    table.Add(MakeFactoryRecord<FontFamilyList, IHost3E04>(hostid::kImpl_7F1364, "FontFamilyList"), 0);
+    table.Add(MakeFactoryRecord<FontFamilyList, IFontFamilyRoster>(hostid::kImpl_7F1364, "FontFamilyList"), 0);
     table.Add(MakeFactoryRecord<DocumentFontMgr, IFontMgr>(hostid::kImpl_7F1365, "DocumentFontMgr"), 0);
 }
 

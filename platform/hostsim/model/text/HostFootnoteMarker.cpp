@@ -22,7 +22,7 @@ int32_t Valid(int32_t marker) {
     return marker > 0 && marker <= 0xFFFF ? marker : 0;
 }
 
-class FootnoteMarker final : public CPMUnknown<IHost23D> {
+class FootnoteMarker final : public CPMUnknown<IFootnoteMarkerData> {
 public:
     using CPMUnknown::CPMUnknown;
     int32_t GetMarker(int32_t) const override { return fMarker; }
@@ -57,13 +57,13 @@ void HostFootnoteMarker::GiveNewMarker(IDataBase *db, UID footnote) {
     using namespace host_footnote_marker;
     if (!db || footnote == kInvalidUID || !db->IsValidUID(footnote) || db->GetClass(footnote) != kFootnoteClass)
         return;
-    if (FootnoteMarker *marker = ImplAt<FootnoteMarker>(db, footnote, IHost23D::kDefaultIID))
+    if (FootnoteMarker *marker = ImplAt<FootnoteMarker>(db, footnote, IFootnoteMarkerData::kDefaultIID))
         marker->SetMarker(g_newMarker);
 }
 
 void RegisterFootnoteMarkerImplementations(ImplementationTable &table) {
     using namespace host_footnote_marker;
-    table.Add(MakeFactoryRecord<FootnoteMarker, IHost23D>(hostid::kImpl_7F2600, "FootnoteMarker"), 0);
+    table.Add(MakeFactoryRecord<FootnoteMarker, IFootnoteMarkerData>(hostid::kImpl_7F2600, "FootnoteMarker"), 0);
 }
 
 } // namespace hostsim

@@ -36,7 +36,7 @@ void XferText(IPMStream &s, std::u16string &text) {
         text = value.GetUTF16();
 }
 
-class FootnoteOptions final : public CPMUnknown<IHost243> {
+class FootnoteOptions final : public CPMUnknown<IFootnoteNumberingOptions> {
 public:
     using CPMUnknown::CPMUnknown;
 
@@ -171,7 +171,8 @@ private:
 
 void RegisterFootnoteOptionImplementations(ImplementationTable &table) {
     using namespace host_footnote_options;
-    table.Add(MakeFactoryRecord<FootnoteOptions, IHost243>(hostid::kImpl_7F1C01, "FootnoteOptions"), 0);
+    table.Add(MakeFactoryRecord<FootnoteOptions, IFootnoteNumberingOptions>(hostid::kImpl_7F1C01, "FootnoteOptions"),
+              0);
 }
 
 } // namespace hostsim

@@ -30,12 +30,12 @@ struct SessionLanguage {
 constexpr SessionLanguage kSessionLanguages[] = {
     {u"English: USA", 0x409}, {u"German: 2006 Reform", 0x407}, {u"French", 0x40C}, {u"[No Language]", 0}};
 
-class LanguageData final : public CPMUnknown<IHost2D0C> {
+class LanguageData final : public CPMUnknown<ILanguageDescription> {
 public:
     using CPMUnknown::CPMUnknown;
     PMString GetLanguageName() const override { return PMString(fName, PMString::kNoTranslate); }
     int16_t GetLanguageID() const override { return fId; }
-    void SetLanguageFrom(const IHost2D0C *language) override {
+    void SetLanguageFrom(const ILanguageDescription *language) override {
         if (!language)
             return;
         PreDirty();
@@ -52,26 +52,27 @@ public:
     int16_t fId = 0;
 };
 
-class DocumentLanguageList final : public CPMUnknown<IHost2D0D> {
+class DocumentLanguageList final : public CPMUnknown<ILanguageRoster> {
 public:
     using CPMUnknown::CPMUnknown;
     int32_t CountLanguages() const override { return static_cast<int32_t>(fLanguages.size()); }
     UID FindLanguage(const PMString &name) const override {
         for (const UID uid : fLanguages)
-            if (auto *data = ImplAt<LanguageData>(DataBase(), uid, IHost2D0C::kDefaultIID);
+            if (auto *data = ImplAt<LanguageData>(DataBase(), uid, ILanguageDescription::kDefaultIID);
                 data && data->fName == name.GetUTF16())
                 return uid;
         return kInvalidUID;
     }
-    IHost2D0C *QueryLanguage(const PMString &name) const override {
+    ILanguageDescription *QueryLanguage(const PMString &name) const override {
         const UID uid = FindLanguage(name);
-        return uid != kInvalidUID ? static_cast<IHost2D0C *>(DataBase()->Instantiate(uid, IHost2D0C::kDefaultIID))
+        return uid != kInvalidUID ? static_cast<ILanguageDescription *>(
+                                        DataBase()->Instantiate(uid, ILanguageDescription::kDefaultIID))
                                   : nullptr;
     }
-    UID Add(const IHost2D0C &from) {
+    UID Add(const ILanguageDescription &from) {
         IDataBase *db = DataBase();
         const UID uid = db ? db->NewUID(kLanguageClass) : kInvalidUID;
-        auto *data = uid != kInvalidUID ? ImplAt<LanguageData>(db, uid, IHost2D0C::kDefaultIID) : nullptr;
+        auto *data = uid != kInvalidUID ? ImplAt<LanguageData>(db, uid, ILanguageDescription::kDefaultIID) : nullptr;
         if (!data)
             return kInvalidUID;
         data->SetLanguageFrom(&from);
@@ -94,10 +95,10 @@ private:
 };
 
 DocumentLanguageList *ListOf(IDataBase *db) {
-    return db ? ImplAt<DocumentLanguageList>(db, db->GetRootUID(), IHost2D0D::kDefaultIID) : nullptr;
+    return db ? ImplAt<DocumentLanguageList>(db, db->GetRootUID(), ILanguageRoster::kDefaultIID) : nullptr;
 }
 
-class SessionLanguageList final : public CPMUnknown<IHost2D0D> {
+class SessionLanguageList final : public CPMUnknown<ILanguageRoster> {
 public:
     using CPMUnknown::CPMUnknown;
     int32_t CountLanguages() const override { return static_cast<int32_t>(std::size(kSessionLanguages)); }
@@ -107,7 +108,7 @@ public:
                 return static_cast<UID>(i + 1);
         return kInvalidUID;
     }
-    IHost2D0C *QueryLanguage(const PMString &name) const override {
+    ILanguageDescription *QueryLanguage(const PMString &name) const override {
         const UID place = FindLanguage(name);
         if (place == kInvalidUID)
             return nullptr;
@@ -118,7 +119,7 @@ public:
         if (!object)
             return nullptr;
         object->AddRef();
-        InterfacePtr<IHost2D0C> face(object, IHost2D0C::kDefaultIID);
+        InterfacePtr<ILanguageDescription> face(object, ILanguageDescription::kDefaultIID);
         object->Release();
         if (auto *data = dynamic_cast<LanguageData *>(face.get())) {
             data->fName = kSessionLanguages[place - 1].name;
@@ -140,7 +141,7 @@ public:
     explicit CopyLanguageCommand(IPMUnknown *boss) : Command(boss) {}
     void Do() override {
         DocumentLanguageList *list = ListOf(GetItemListReference(0).GetDataBase());
-        InterfacePtr<IHost2D0C> data(GetBoss(), IHost2D0C::kDefaultIID);
+        InterfacePtr<ILanguageDescription> data(GetBoss(), ILanguageDescription::kDefaultIID);
         if (!list || !data || data->GetLanguageName().GetUTF16().empty()) {
             LanguageFail("no language to copy or no document to take it");
             return;
@@ -166,9 +167,10 @@ UID HostLanguages::AddLanguage(IDataBase *document, const std::u16string &name, 
 
 void RegisterLanguageImplementations(ImplementationTable &table) {
     using namespace host_languages;
-    table.Add(MakeFactoryRecord<LanguageData, IHost2D0C>(hostid::kImpl_7F1367, "LanguageData"), 0);
-    table.Add(MakeFactoryRecord<DocumentLanguageList, IHost2D0D>(hostid::kImpl_7F1368, "DocumentLanguageList"), 0);
-    table.Add(MakeFactoryRecord<SessionLanguageList, IHost2D0D>(hostid::kImpl_7F1369, "SessionLanguageList"), 0);
+    table.Add(MakeFactoryRecord<LanguageData, ILanguageDescription>(hostid::kImpl_7F1367, "LanguageData"), 0);
+    table.Add(MakeFactoryRecord<DocumentLanguageList, ILanguageRoster>(hostid::kImpl_7F1368, "DocumentLanguageList"),
+              0);
+    table.Add(MakeFactoryRecord<SessionLanguageList, ILanguageRoster>(hostid::kImpl_7F1369, "SessionLanguageList"), 0);
     table.Add(MakeFactoryRecord<CopyLanguageCommand, ICommand>(hostid::kImpl_7F136A, "CopyLanguageCommand"), 0);
 }
 

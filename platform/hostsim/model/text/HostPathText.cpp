@@ -52,7 +52,7 @@ int32_t &OpenRequests() {
 
 // The text-on-path object's item and brackets; a script request sets the brackets without a
 // command, so that they live apart from the options, which commands set.
-class PathTextData final : public CPMUnknown<IHost7703> {
+class PathTextData final : public CPMUnknown<IScriptTargetObject> {
 public:
     using CPMUnknown::CPMUnknown;
     void ReadWrite(IPMStream &s, ImplementationID) {
@@ -75,7 +75,7 @@ public:
 };
 
 // Its five options, by name.
-class PathTextOptions final : public CPMUnknown<IHost7F1173> {
+class PathTextOptions final : public CPMUnknown<IPathTextOptionStore> {
 public:
     using CPMUnknown::CPMUnknown;
     void ReadWrite(IPMStream &s, ImplementationID) {
@@ -94,16 +94,16 @@ public:
 
 PathTextData *DataAt(IDataBase *db, UID pathText) {
     return db && db->IsValidUID(pathText) && db->GetClass(pathText) == kPathTextClass
-               ? ImplAt<PathTextData>(db, pathText, IHost7703::kDefaultIID)
+               ? ImplAt<PathTextData>(db, pathText, IScriptTargetObject::kDefaultIID)
                : nullptr;
 }
 PathTextOptions *OptionsAt(IDataBase *db, UID pathText) {
     return db && db->IsValidUID(pathText) && db->GetClass(pathText) == kPathTextClass
-               ? ImplAt<PathTextOptions>(db, pathText, IHost7F1173::kDefaultIID)
+               ? ImplAt<PathTextOptions>(db, pathText, IPathTextOptionStore::kDefaultIID)
                : nullptr;
 }
 
-class PathTextOwner final : public CPMUnknown<IHostB30B> {
+class PathTextOwner final : public CPMUnknown<IPathTextSource> {
 public:
     using CPMUnknown::CPMUnknown;
     UID GetPathItemUID() const override {
@@ -113,11 +113,11 @@ public:
 };
 
 // A page item's text-on-path object.
-class PathTextLink final : public CPMUnknown<IHostB301> {
+class PathTextLink final : public CPMUnknown<IPathTextRelations> {
 public:
     using CPMUnknown::CPMUnknown;
     IPMUnknown *QueryRelatedItem() const override {
-        return fPathText != kInvalidUID ? DBOf(GetBoss())->Instantiate(fPathText, IHost2C04::kDefaultIID) : nullptr;
+        return fPathText != kInvalidUID ? DBOf(GetBoss())->Instantiate(fPathText, IPageItemTree::kDefaultIID) : nullptr;
     }
     void GetTextItemUID(UID &uid) const override { uid = fPathText; }
     // A text frame's own text content; kInvalidUID on other frames.
@@ -131,7 +131,7 @@ public:
 };
 
 PathTextLink *LinkAt(IDataBase *db, UID item) {
-    return db && db->IsValidUID(item) ? ImplAt<PathTextLink>(db, item, IHostB301::kDefaultIID) : nullptr;
+    return db && db->IsValidUID(item) ? ImplAt<PathTextLink>(db, item, IPathTextRelations::kDefaultIID) : nullptr;
 }
 
 UID MakePathText(IDataBase *db, UID item) {
@@ -140,8 +140,8 @@ UID MakePathText(IDataBase *db, UID item) {
         return kInvalidUID;
     const UID pathText = db->NewUID(kPathTextClass);
     const UID text = pathText != kInvalidUID ? db->NewUID(kTextContentClass) : kInvalidUID;
-    Hierarchy *top = ImplAt<Hierarchy>(db, pathText, IHost2C04::kDefaultIID);
-    Hierarchy *child = ImplAt<Hierarchy>(db, text, IHost2C04::kDefaultIID);
+    Hierarchy *top = ImplAt<Hierarchy>(db, pathText, IPageItemTree::kDefaultIID);
+    Hierarchy *child = ImplAt<Hierarchy>(db, text, IPageItemTree::kDefaultIID);
     PathTextData *data = DataAt(db, pathText);
     if (!top || !child || !data)
         return kInvalidUID;
@@ -154,7 +154,7 @@ UID MakePathText(IDataBase *db, UID item) {
     return pathText;
 }
 
-class PathTextOptionsData final : public CPMUnknown<IHostB310> {
+class PathTextOptionsData final : public CPMUnknown<IPathTextOptions> {
 public:
     using CPMUnknown::CPMUnknown;
     int32_t GetFirst() const override { return fValues.first; }
@@ -202,7 +202,7 @@ public:
 
 private:
     PathTextOptionsData *Options() {
-        InterfacePtr<IHostB310> face(GetBoss(), IHostB310::kDefaultIID);
+        InterfacePtr<IPathTextOptions> face(GetBoss(), IPathTextOptions::kDefaultIID);
         return static_cast<PathTextOptionsData *>(face.get());
     }
     void DoCreate(IDataBase *db, const UIDList &items) {
@@ -251,7 +251,7 @@ private:
 
 // Scripting.
 
-class ScriptRequestData final : public CPMUnknown<IHost7F1171> {
+class ScriptRequestData final : public CPMUnknown<IScriptCallData> {
 public:
     using CPMUnknown::CPMUnknown;
     void AppendProperty(ScriptID property, const ScriptData &data) override {
@@ -270,11 +270,11 @@ public:
     int32_t fKind = 0;
 };
 
-class ScriptRequest final : public CPMUnknown<IHost7F1170> {
+class ScriptRequest final : public CPMUnknown<IScriptCall> {
 public:
     using CPMUnknown::CPMUnknown;
-    IHost7F1171 *QueryRequestData() const override {
-        return static_cast<IHost7F1171 *>(GetBoss()->QueryInterface(IHost7F1171::kDefaultIID));
+    IScriptCallData *QueryRequestData() const override {
+        return static_cast<IScriptCallData *>(GetBoss()->QueryInterface(IScriptCallData::kDefaultIID));
     }
     void BeginRequest() override { ++OpenRequests(); }
     void EndRequest() override { --OpenRequests(); }
@@ -289,16 +289,16 @@ private:
     bool fInteractive = false;
 };
 
-class ScriptManager final : public CPMUnknown<IHost7701> {
+class ScriptManager final : public CPMUnknown<IScriptCallFactory> {
 public:
     using CPMUnknown::CPMUnknown;
-    IHost7F1170 *CreateScriptRequest(int32_t kind) const override {
+    IScriptCall *CreateScriptRequest(int32_t kind) const override {
         if (kind != ScriptInfo::kGetRequest && kind != ScriptInfo::kSetRequest)
             return nullptr;
-        auto *request = static_cast<IHost7F1170 *>(::CreateObject(kPathTextRequestClass, IHost7F1170::kDefaultIID));
+        auto *request = static_cast<IScriptCall *>(::CreateObject(kPathTextRequestClass, IScriptCall::kDefaultIID));
         if (!request)
             return nullptr;
-        InterfacePtr<IHost7F1171> data(request->QueryRequestData());
+        InterfacePtr<IScriptCallData> data(request->QueryRequestData());
         static_cast<ScriptRequestData *>(data.get())->fKind = kind;
         return request;
     }
@@ -311,21 +311,21 @@ ScriptRunState CurrentRunState() {
     IPMUnknown *session = GetExecutionContextSession();
     InterfacePtr<IDialogMgr> dialogs(session, IDialogMgr::kDefaultIID);
     state.dialogsSuppressed = dialogs && dialogs->AreDialogsSuppressed();
-    InterfacePtr<IHost15A03> context(session, IHost15A03::kDefaultIID);
+    InterfacePtr<IScriptContextState> context(session, IScriptContextState::kDefaultIID);
     state.interactive = !context || context->IsInteractive();
     state.progressSuppressed = SuppressProgressBarDisplay::GetDepth();
     return state;
 }
 
-class ScriptRequestRunner final : public CPMUnknown<IHost7F1172> {
+class ScriptRequestRunner final : public CPMUnknown<IScriptCallRunner> {
 public:
     using CPMUnknown::CPMUnknown;
-    ErrorCode RunRequest(IPMUnknown *target, ScriptID element, IHost7F1171 *data) override {
+    ErrorCode RunRequest(IPMUnknown *target, ScriptID element, IScriptCallData *data) override {
         ++Runs();
         if (HostPathText::RunProbe())
             HostPathText::RunProbe()(CurrentRunState());
         auto *request = static_cast<ScriptRequestData *>(data);
-        InterfacePtr<IHost7703> script(target, IHost7703::kDefaultIID);
+        InterfacePtr<IScriptTargetObject> script(target, IScriptTargetObject::kDefaultIID);
         const bool start = element == kStartBracketElement;
         if (!request || !script || (!start && element != kEndBracketElement))
             return kFailure;
@@ -346,18 +346,18 @@ public:
     }
 };
 
-class ScriptUtils final : public CPMUnknown<IUtils7715> {
+class ScriptUtils final : public CPMUnknown<IScriptRoutines> {
 public:
     using CPMUnknown::CPMUnknown;
-    IHost7F1172 *QueryRequestRunner(const ScriptInfo::RequestContext &context) const override {
-        InterfacePtr<IHost7701> manager(context.GetManager(), IHost7701::kDefaultIID);
+    IScriptCallRunner *QueryRequestRunner(const ScriptInfo::RequestContext &context) const override {
+        InterfacePtr<IScriptCallFactory> manager(context.GetManager(), IScriptCallFactory::kDefaultIID);
         if (!manager)
             return nullptr;
-        return static_cast<IHost7F1172 *>(::CreateObject(hostid::kClass_7F1172, IHost7F1172::kDefaultIID));
+        return static_cast<IScriptCallRunner *>(::CreateObject(hostid::kClass_7F1172, IScriptCallRunner::kDefaultIID));
     }
 };
 
-class ServiceRegistry final : public CPMUnknown<IHost120> {
+class ServiceRegistry final : public CPMUnknown<IServiceLookup> {
 public:
     using CPMUnknown::CPMUnknown;
     IPMUnknown *QueryServiceProvider(uint32_t serviceID, ClassID provider) const override {
@@ -385,7 +385,7 @@ public:
     }
 };
 
-class ExecutionContextState final : public CPMUnknown<IHost15A03> {
+class ExecutionContextState final : public CPMUnknown<IScriptContextState> {
 public:
     using CPMUnknown::CPMUnknown;
     bool16 IsInteractive() const override { return fInteractive ? 1 : 0; }
@@ -443,19 +443,24 @@ int32_t HostPathText::CountOpenRequests() {
 }
 
 void RegisterPathTextImplementations(ImplementationTable &table) {
-    table.Add(MakeFactoryRecord<hpt::PathTextData, IHost7703>(hostid::kImpl_7F1165, "PathTextData"), 0);
-    table.Add(MakeFactoryRecord<hpt::PathTextOwner, IHostB30B>(hostid::kImpl_7F1166, "PathTextOwner"), 0);
-    table.Add(MakeFactoryRecord<hpt::ScriptRequest, IHost7F1170>(hostid::kImpl_7F1167, "ScriptRequest"), 0);
-    table.Add(MakeFactoryRecord<hpt::ScriptRequestData, IHost7F1171>(hostid::kImpl_7F1168, "ScriptRequestData"), 0);
-    table.Add(MakeFactoryRecord<hpt::ScriptRequestRunner, IHost7F1172>(hostid::kImpl_7F1169, "ScriptRequestRunner"), 0);
-    table.Add(MakeFactoryRecord<hpt::ScriptManager, IHost7701>(hostid::kImpl_7F116A, "ScriptManager"), 0);
-    table.Add(MakeFactoryRecord<hpt::ScriptUtils, IUtils7715>(hostid::kImpl_7F116B, "ScriptUtils"), 0);
-    table.Add(MakeFactoryRecord<hpt::ServiceRegistry, IHost120>(hostid::kImpl_7F116C, "ServiceRegistry"), 0);
-    table.Add(MakeFactoryRecord<hpt::ExecutionContextState, IHost15A03>(hostid::kImpl_7F116D, "ExecutionContextState"), 0);
-    table.Add(MakeFactoryRecord<hpt::PathTextLink, IHostB301>(hostid::kImpl_7F116E, "PathTextLink"), 0);
+    table.Add(MakeFactoryRecord<hpt::PathTextData, IScriptTargetObject>(hostid::kImpl_7F1165, "PathTextData"), 0);
+    table.Add(MakeFactoryRecord<hpt::PathTextOwner, IPathTextSource>(hostid::kImpl_7F1166, "PathTextOwner"), 0);
+    table.Add(MakeFactoryRecord<hpt::ScriptRequest, IScriptCall>(hostid::kImpl_7F1167, "ScriptRequest"), 0);
+    table.Add(MakeFactoryRecord<hpt::ScriptRequestData, IScriptCallData>(hostid::kImpl_7F1168, "ScriptRequestData"), 0);
+    table.Add(
+        MakeFactoryRecord<hpt::ScriptRequestRunner, IScriptCallRunner>(hostid::kImpl_7F1169, "ScriptRequestRunner"), 0);
+    table.Add(MakeFactoryRecord<hpt::ScriptManager, IScriptCallFactory>(hostid::kImpl_7F116A, "ScriptManager"), 0);
+    table.Add(MakeFactoryRecord<hpt::ScriptUtils, IScriptRoutines>(hostid::kImpl_7F116B, "ScriptUtils"), 0);
+    table.Add(MakeFactoryRecord<hpt::ServiceRegistry, IServiceLookup>(hostid::kImpl_7F116C, "ServiceRegistry"), 0);
+    table.Add(MakeFactoryRecord<hpt::ExecutionContextState, IScriptContextState>(hostid::kImpl_7F116D,
+                                                                                 "ExecutionContextState"),
+              0);
+    table.Add(MakeFactoryRecord<hpt::PathTextLink, IPathTextRelations>(hostid::kImpl_7F116E, "PathTextLink"), 0);
     table.Add(MakeFactoryRecord<hpt::PathTextCommand, ICommand>(hostid::kImpl_7F116F, "PathTextCommand"), 0);
-    table.Add(MakeFactoryRecord<hpt::PathTextOptionsData, IHostB310>(hostid::kImpl_7F1171, "PathTextOptionsData"), 0);
-    table.Add(MakeFactoryRecord<hpt::PathTextOptions, IHost7F1173>(hostid::kImpl_7F1172, "PathTextOptions"), 0);
+    table.Add(
+        MakeFactoryRecord<hpt::PathTextOptionsData, IPathTextOptions>(hostid::kImpl_7F1171, "PathTextOptionsData"), 0);
+    table.Add(MakeFactoryRecord<hpt::PathTextOptions, IPathTextOptionStore>(hostid::kImpl_7F1172, "PathTextOptions"),
+              0);
 }
 
 } // namespace hostsim

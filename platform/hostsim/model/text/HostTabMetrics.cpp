@@ -25,7 +25,7 @@ bool IsLineEnd(char16_t c) {
 
 // The first list of the character's own attributes, its style and the styles it is based on
 // that holds the class; visit answers true when it took a value.
-template <class Visit> bool Lookup(IDataBase *db, IHost20A *strand, int32_t p, Visit &&visit) {
+template <class Visit> bool Lookup(IDataBase *db, IStoryStyleRuns *strand, int32_t p, Visit &&visit) {
     if (!strand)
         return false;
     int32_t length = 0;
@@ -33,19 +33,22 @@ template <class Visit> bool Lookup(IDataBase *db, IHost20A *strand, int32_t p, V
         return true;
     std::set<UID> seen;
     for (UID style = strand->GetStyleAt(p, length); style != kInvalidUID && seen.insert(style).second;) {
-        InterfacePtr<IHost21B> list(static_cast<IHost21B *>(db->Instantiate(style, IHost21B::kDefaultIID)));
+        InterfacePtr<ITextStyleAttributeSet> list(
+            static_cast<ITextStyleAttributeSet *>(db->Instantiate(style, ITextStyleAttributeSet::kDefaultIID)));
         if (list && visit(list->GetAttributeList()))
             return true;
-        InterfacePtr<IHost218> info(static_cast<IHost218 *>(db->Instantiate(style, IHost218::kDefaultIID)));
+        InterfacePtr<ITextStyleDescription> info(
+            static_cast<ITextStyleDescription *>(db->Instantiate(style, ITextStyleDescription::kDefaultIID)));
         style = info ? info->GetBasedOnUID() : kInvalidUID;
     }
     return false;
 }
 
-double RealAt(IDataBase *db, IHost20A *strand, int32_t p, ClassID cls, double fallback) {
+double RealAt(IDataBase *db, IStoryStyleRuns *strand, int32_t p, ClassID cls, double fallback) {
     double value = fallback;
     (void)Lookup(db, strand, p, [&](const AttributeBossList &list) {
-        InterfacePtr<IHost1B06> real(static_cast<IHost1B06 *>(list.QueryByClassID(cls, IHost1B06::kDefaultIID)));
+        InterfacePtr<IAttrRealValue> real(
+            static_cast<IAttrRealValue *>(list.QueryByClassID(cls, IAttrRealValue::kDefaultIID)));
         if (!real)
             return false;
         value = real->GetRealValue();
@@ -78,11 +81,13 @@ Stop NextStop(const std::vector<Stop> &stops, double x) {
 class Metrics {
 public:
     Metrics(IDataBase *db, UID story) : fDB(db) {
-        InterfacePtr<IHost202> model(db ? static_cast<IHost202 *>(db->Instantiate(story, IHost202::kDefaultIID))
-                                        : nullptr);
+        InterfacePtr<IStoryTextStore> model(
+            db ? static_cast<IStoryTextStore *>(db->Instantiate(story, IStoryTextStore::kDefaultIID)) : nullptr);
         if (model) {
-            fCharacters.reset(static_cast<IHost20A *>(model->QueryStrand(kCharacterStrand, IHost20A::kDefaultIID)));
-            fParagraphs.reset(static_cast<IHost20A *>(model->QueryStrand(kParagraphStrand, IHost20A::kDefaultIID)));
+            fCharacters.reset(
+                static_cast<IStoryStyleRuns *>(model->QueryStrand(kCharacterStrand, IStoryStyleRuns::kDefaultIID)));
+            fParagraphs.reset(
+                static_cast<IStoryStyleRuns *>(model->QueryStrand(kParagraphStrand, IStoryStyleRuns::kDefaultIID)));
         }
     }
     double Advance(const std::u16string &text, int32_t p) const {
@@ -94,8 +99,8 @@ public:
     std::vector<Stop> Stops(int32_t p) const {
         std::vector<Stop> stops;
         (void)Lookup(fDB, fParagraphs.get(), p, [&](const AttributeBossList &list) {
-            InterfacePtr<IHost1B05> tabs(
-                static_cast<IHost1B05 *>(list.QueryByClassID(kTabStops, IHost1B05::kDefaultIID)));
+            InterfacePtr<IAttrTabStopsValue> tabs(
+                static_cast<IAttrTabStopsValue *>(list.QueryByClassID(kTabStops, IAttrTabStopsValue::kDefaultIID)));
             if (!tabs)
                 return false;
             const TabStopTable table = tabs->GetTabStops();
@@ -117,8 +122,8 @@ private:
         return value;
     }
     IDataBase *fDB;
-    InterfacePtr<IHost20A> fCharacters;
-    InterfacePtr<IHost20A> fParagraphs;
+    InterfacePtr<IStoryStyleRuns> fCharacters;
+    InterfacePtr<IStoryStyleRuns> fParagraphs;
 };
 
 } // namespace

@@ -65,7 +65,7 @@ class StoryText;
 StoryText *StoryAt(IDataBase *db, UID story);
 
 // The data of a text frame's content (0x263): its story and options.
-class TextFrameData final : public CPMUnknown<IHostCA12> {
+class TextFrameData final : public CPMUnknown<ITextFrameContent> {
 public:
     using CPMUnknown::CPMUnknown;
     double GetTextIndexAt(const PMPoint &point) const override {
@@ -74,17 +74,19 @@ public:
     int32_t GetTextIndexLimit() const override {
         return fStory != kInvalidUID ? static_cast<int32_t>(HostText::GetText(DBOf(GetBoss()), fStory).size()) : 0;
     }
-    IHost202 *QueryTextModel() const override {
+    IStoryTextStore *QueryTextModel() const override {
         IDataBase *db = DBOf(GetBoss());
-        return fStory != kInvalidUID ? static_cast<IHost202 *>(db->Instantiate(fStory, IHost202::kDefaultIID))
-                                     : nullptr;
+        return fStory != kInvalidUID
+                   ? static_cast<IStoryTextStore *>(db->Instantiate(fStory, IStoryTextStore::kDefaultIID))
+                   : nullptr;
     }
-    IHost7F0721 *QueryFrameList() const override {
+    IStoryFrameRoster *QueryFrameList() const override {
         IDataBase *db = DBOf(GetBoss());
-        return fStory != kInvalidUID ? static_cast<IHost7F0721 *>(db->Instantiate(fStory, IHost7F0721::kDefaultIID))
-                                     : nullptr;
+        return fStory != kInvalidUID
+                   ? static_cast<IStoryFrameRoster *>(db->Instantiate(fStory, IStoryFrameRoster::kDefaultIID))
+                   : nullptr;
     }
-    IHost7F0723 *QueryColumn(int32_t last) const override {
+    IStoryColumnEntry *QueryColumn(int32_t last) const override {
         IDataBase *db = DBOf(GetBoss());
         UID found = kInvalidUID;
         for (UID c : HostLayout::GetChildren(db, UIDOf(GetBoss()))) {
@@ -94,8 +96,9 @@ public:
             if (!last)
                 break;
         }
-        return found != kInvalidUID ? static_cast<IHost7F0723 *>(db->Instantiate(found, IHost7F0723::kDefaultIID))
-                                    : nullptr;
+        return found != kInvalidUID
+                   ? static_cast<IStoryColumnEntry *>(db->Instantiate(found, IStoryColumnEntry::kDefaultIID))
+                   : nullptr;
     }
     // The vertical options live with the item's other options.
     int32_t GetFirstLineOffsetMethod() const override { return Options().firstLineOffsetMethod; }
@@ -129,30 +132,32 @@ public:
 };
 
 TextFrameData *FrameDataAt(IDataBase *db, UID content) {
-    return ImplAt<TextFrameData>(db, content, IHostCA12::kDefaultIID);
+    return ImplAt<TextFrameData>(db, content, ITextFrameContent::kDefaultIID);
 }
 
 // The story's text and what the composer made of it.
-class StoryText final : public CPMUnknown<IHost202> {
+class StoryText final : public CPMUnknown<IStoryTextStore> {
 public:
     using CPMUnknown::CPMUnknown;
 
-    IPMUnknown *QueryFrameList() const override { return GetBoss()->QueryInterface(IHost7F0721::kDefaultIID); }
+    IPMUnknown *QueryFrameList() const override { return GetBoss()->QueryInterface(IStoryFrameRoster::kDefaultIID); }
     IPMUnknown *QueryStrand(ClassID strandClass, PMIID iid) const override;
     int32_t TotalLength() const override { return static_cast<int32_t>(fText.size()); }
     int32_t GetPrimaryStoryThreadSpan() const override { return fThreads.empty() ? 0 : fThreads.front(); }
-    IHost7F0723 *QueryFrameAt(int32_t position, int32_t, int32_t) const override {
+    IStoryColumnEntry *QueryFrameAt(int32_t position, int32_t, int32_t) const override {
         // In a table cell the text object is the cell's own.
         if (IPMUnknown *cell = HostTables::QueryCellTextAt(DBOf(GetBoss()), UIDOf(GetBoss()), position))
-            return static_cast<IHost7F0723 *>(cell);
+            return static_cast<IStoryColumnEntry *>(cell);
         for (const ColumnSpan &c : Spans()) {
             if (position >= c.start && position < c.start + c.span)
-                return static_cast<IHost7F0723 *>(DBOf(GetBoss())->Instantiate(c.column, IHost7F0723::kDefaultIID));
+                return static_cast<IStoryColumnEntry *>(
+                    DBOf(GetBoss())->Instantiate(c.column, IStoryColumnEntry::kDefaultIID));
         }
         // A table cell's text is shown by the column that shows its table.
         for (const ComposedLineData &l : Lines()) {
             if (l.parcel != 0 && position >= l.start && position < l.start + l.count)
-                return static_cast<IHost7F0723 *>(DBOf(GetBoss())->Instantiate(l.column, IHost7F0723::kDefaultIID));
+                return static_cast<IStoryColumnEntry *>(
+                    DBOf(GetBoss())->Instantiate(l.column, IStoryColumnEntry::kDefaultIID));
         }
         return nullptr;
     }
@@ -424,7 +429,7 @@ private:
 };
 
 StoryText *StoryAt(IDataBase *db, UID story) {
-    return db && story != kInvalidUID ? ImplAt<StoryText>(db, story, IHost202::kDefaultIID) : nullptr;
+    return db && story != kInvalidUID ? ImplAt<StoryText>(db, story, IStoryTextStore::kDefaultIID) : nullptr;
 }
 
 void StoryText::Compose() const {
@@ -440,7 +445,7 @@ void StoryText::Compose() const {
     for (UID content : Frames()) {
         const TextFrameData *data = FrameDataAt(db, content);
         const UID frame = HostLayout::GetParent(db, content);
-        Geometry *g = ImplAt<Geometry>(db, frame, IHost16C8::kDefaultIID);
+        Geometry *g = ImplAt<Geometry>(db, frame, IItemBoundsSpace::kDefaultIID);
         const PMRect box = g ? g->GetInnerBounds() : PMRect();
         const double inset = data ? data->fInset : 0.0;
         const int32_t columns = std::max(data ? data->fColumns : 1, 1);
@@ -496,18 +501,18 @@ void StoryText::Compose() const {
 }
 
 // The frame list on the story: its columns.
-class FrameList final : public CPMUnknown<IHost7F0721> {
+class FrameList final : public CPMUnknown<IStoryFrameRoster> {
 public:
     using CPMUnknown::CPMUnknown;
     int32_t GetFrameCount() const override { return Story() ? static_cast<int32_t>(Story()->Columns().size()) : 0; }
-    IHost7F0723 *QueryNthFrame(int32_t index) const override {
+    IStoryColumnEntry *QueryNthFrame(int32_t index) const override {
         if (!Story())
             return nullptr;
         auto columns = Story()->Columns();
         if (index < 0 || index >= static_cast<int32_t>(columns.size()))
             return nullptr;
-        return static_cast<IHost7F0723 *>(
-            DBOf(GetBoss())->Instantiate(columns[static_cast<size_t>(index)], IHost7F0723::kDefaultIID));
+        return static_cast<IStoryColumnEntry *>(
+            DBOf(GetBoss())->Instantiate(columns[static_cast<size_t>(index)], IStoryColumnEntry::kDefaultIID));
     }
     int32_t GetFirstDamagedFrameIndex() const override {
         return !Story() || Story()->IsDamaged() ? 0 : GetFrameCount();
@@ -524,7 +529,7 @@ private:
     StoryText *Story() const { return StoryAt(DBOf(GetBoss()), UIDOf(GetBoss())); }
 };
 
-class Recomposer final : public CPMUnknown<IHost241> {
+class Recomposer final : public CPMUnknown<IStoryRecomposer> {
 public:
     using CPMUnknown::CPMUnknown;
     void Recompose() override {
@@ -543,10 +548,10 @@ StoryText *StoryOfColumn(IDataBase *db, UID column) {
     return data ? StoryAt(db, data->fStory) : nullptr;
 }
 
-class ColumnFrame final : public CPMUnknown<IHost7F0723> {
+class ColumnFrame final : public CPMUnknown<IStoryColumnEntry> {
 public:
     using CPMUnknown::CPMUnknown;
-    IHost202 *QueryTextModel() const override {
+    IStoryTextStore *QueryTextModel() const override {
         StoryText *story = StoryOfColumn(DBOf(GetBoss()), UIDOf(GetBoss()));
         if (!story)
             return nullptr;
@@ -569,18 +574,18 @@ private:
 };
 
 // The range list: one entry per frame, each the range entry of the frame's content.
-class RangeList final : public CPMUnknown<IHost205> {
+class RangeList final : public CPMUnknown<ITextFocusRoster> {
 public:
     using CPMUnknown::CPMUnknown;
     int32_t GetEntryCount() const override { return Story() ? static_cast<int32_t>(Story()->Frames().size()) : 0; }
-    IHost7F0728 *QueryEntry(int32_t index) const override {
+    IStoryRangeEntry *QueryEntry(int32_t index) const override {
         if (!Story())
             return nullptr;
         auto frames = Story()->Frames();
         if (index < 0 || index >= static_cast<int32_t>(frames.size()))
             return nullptr;
-        return static_cast<IHost7F0728 *>(
-            DBOf(GetBoss())->Instantiate(frames[static_cast<size_t>(index)], IHost7F0728::kDefaultIID));
+        return static_cast<IStoryRangeEntry *>(
+            DBOf(GetBoss())->Instantiate(frames[static_cast<size_t>(index)], IStoryRangeEntry::kDefaultIID));
     }
     int32_t GetFocusCount() const override {
         return static_cast<int32_t>(TextFocuses::Of(DBOf(GetBoss()), UIDOf(GetBoss())).size());
@@ -598,7 +603,7 @@ private:
     StoryText *Story() const { return StoryAt(DBOf(GetBoss()), UIDOf(GetBoss())); }
 };
 
-class RangeEntry final : public CPMUnknown<IHost7F0728> {
+class RangeEntry final : public CPMUnknown<IStoryRangeEntry> {
 public:
     using CPMUnknown::CPMUnknown;
     int32_t GetStart(int32_t) const override {
@@ -627,7 +632,7 @@ private:
     }
 };
 
-class RangeAt final : public CPMUnknown<IHost233> {
+class RangeAt final : public CPMUnknown<ITextRangeFinder> {
 public:
     using CPMUnknown::CPMUnknown;
     ::RangeData GetRangeAt(int32_t position, bool16, bool16, int32_t) const override {
@@ -652,7 +657,7 @@ public:
 };
 
 // The tables anchored in the story, in text order.
-class StoryTables final : public CPMUnknown<IHostB62D> {
+class StoryTables final : public CPMUnknown<IStoryTableRoster> {
 public:
     using CPMUnknown::CPMUnknown;
     int32_t GetTableCount() const override {
@@ -665,7 +670,7 @@ public:
     }
 };
 
-class ColumnData final : public CPMUnknown<IHost256> {
+class ColumnData final : public CPMUnknown<ITextFrameColumnLayout> {
 public:
     using CPMUnknown::CPMUnknown;
     int32_t GetColumnCount() const override {
@@ -684,23 +689,23 @@ public:
     }
 };
 
-class ContentStory final : public CPMUnknown<IHostCA13> {
+class ContentStory final : public CPMUnknown<IFrameContentLink> {
 public:
     using CPMUnknown::CPMUnknown;
-    IHost202 *QueryStory() const override {
+    IStoryTextStore *QueryStory() const override {
         const TextFrameData *data = FrameDataAt(DBOf(GetBoss()), UIDOf(GetBoss()));
-        return data && data->fStory != kInvalidUID
-                   ? static_cast<IHost202 *>(DBOf(GetBoss())->Instantiate(data->fStory, IHost202::kDefaultIID))
-                   : nullptr;
+        return data && data->fStory != kInvalidUID ? static_cast<IStoryTextStore *>(DBOf(GetBoss())->Instantiate(
+                                                         data->fStory, IStoryTextStore::kDefaultIID))
+                                                   : nullptr;
     }
     // A text frame shows no table of its own.
-    IHostB606 *QueryTableModel() const override { return nullptr; }
+    ITableGridModel *QueryTableModel() const override { return nullptr; }
     int32_t GetTextStart() const override {
-        InterfacePtr<IHost7F0728> range(GetBoss(), IHost7F0728::kDefaultIID);
+        InterfacePtr<IStoryRangeEntry> range(GetBoss(), IStoryRangeEntry::kDefaultIID);
         return range ? range->GetStart(0) : 0;
     }
     int32_t GetTextLength() const override {
-        InterfacePtr<IHost7F0728> range(GetBoss(), IHost7F0728::kDefaultIID);
+        InterfacePtr<IStoryRangeEntry> range(GetBoss(), IStoryRangeEntry::kDefaultIID);
         return range ? range->GetEnd() - range->GetStart(0) : 0;
     }
 };
@@ -735,7 +740,7 @@ private:
 };
 
 // Serves a story's text in strand runs of 8 units (one more where a run would split a pair).
-class ChunkReader final : public CPMUnknown<IHost209> {
+class ChunkReader final : public CPMUnknown<IStoryTextReader> {
 public:
     using CPMUnknown::CPMUnknown;
     void FetchChunk(TextChunk &chunk, int32_t position, int32_t &length, int32_t &spare) const override {
@@ -768,7 +773,7 @@ public:
 };
 
 // The owned items of one story, read and changed in the story itself.
-class OwnedItemStrand final : public CPMUnknown<IHost215> {
+class OwnedItemStrand final : public CPMUnknown<IOwnedItemRuns> {
 public:
     using CPMUnknown::CPMUnknown;
     void GetOwnedItems(int32_t start, int32_t length, OwnedItemList &items) const override {
@@ -838,7 +843,7 @@ public:
     PMMatrix fToPasteboard;
 };
 
-class GlyphWidths final : public CPMUnknown<IHost24E> {
+class GlyphWidths final : public CPMUnknown<IGlyphRunMetrics> {
 public:
     using CPMUnknown::CPMUnknown;
     double GetGlyphWidth(int32_t index) const override {
@@ -902,7 +907,7 @@ public:
     PMMatrix fToPasteboard;
 };
 
-class LineIterator final : public CPMUnknown<IHost7F0725> {
+class LineIterator final : public CPMUnknown<IComposedLineWalker> {
 public:
     using CPMUnknown::CPMUnknown;
     IWaxLine *QueryLineContaining(int32_t position, int32_t) override {
@@ -928,18 +933,19 @@ private:
             return nullptr;
         auto *line = static_cast<ComposedLine *>(face);
         line->fLine = fLines[fNext++];
-        if (Geometry *g = ImplAt<Geometry>(fDB, line->fLine.frame, IHost16C8::kDefaultIID))
+        if (Geometry *g = ImplAt<Geometry>(fDB, line->fLine.frame, IItemBoundsSpace::kDefaultIID))
             line->fToPasteboard = line->fLine.toFrame.Then(g->GetInnerToPasteboardMatrix());
         return face;
     }
     size_t fNext = 0;
 };
 
-class LineSource final : public CPMUnknown<IHost247> {
+class LineSource final : public CPMUnknown<ILineIteratorSource> {
 public:
     using CPMUnknown::CPMUnknown;
-    IHost7F0725 *QueryLineIterator(int32_t) const override {
-        auto *face = static_cast<IHost7F0725 *>(CreateObject(hostid::kClass_7F0723, IHost7F0725::kDefaultIID));
+    IComposedLineWalker *QueryLineIterator(int32_t) const override {
+        auto *face =
+            static_cast<IComposedLineWalker *>(CreateObject(hostid::kClass_7F0723, IComposedLineWalker::kDefaultIID));
         if (!face)
             return nullptr;
         auto *it = static_cast<LineIterator *>(face);
@@ -952,24 +958,24 @@ public:
 };
 
 IPMUnknown *StoryText::QueryStrand(ClassID strandClass, PMIID iid) const {
-    if ((strandClass == hostid::kClass_235 || strandClass == hostid::kClass_236) && iid == IHost20A::kDefaultIID)
+    if ((strandClass == hostid::kClass_235 || strandClass == hostid::kClass_236) && iid == IStoryStyleRuns::kDefaultIID)
         return TextStyleStrands::QueryStrand(GetBoss(), strandClass, TotalLength());
-    if (strandClass == hostid::kClass_234 && iid == IHost209::kDefaultIID) {
-        auto *face = static_cast<IHost209 *>(CreateObject(strandClass, iid));
+    if (strandClass == hostid::kClass_234 && iid == IStoryTextReader::kDefaultIID) {
+        auto *face = static_cast<IStoryTextReader *>(CreateObject(strandClass, iid));
         if (face)
             static_cast<ChunkReader *>(face)->fText = fText;
         return face;
     }
-    if (strandClass == hostid::kClass_228 && iid == IHost247::kDefaultIID) {
-        auto *face = static_cast<IHost247 *>(CreateObject(strandClass, iid));
+    if (strandClass == hostid::kClass_228 && iid == ILineIteratorSource::kDefaultIID) {
+        auto *face = static_cast<ILineIteratorSource *>(CreateObject(strandClass, iid));
         if (face) {
             static_cast<LineSource *>(face)->fLines = Lines();
             static_cast<LineSource *>(face)->fDB = DBOf(GetBoss());
         }
         return face;
     }
-    if (strandClass == hostid::kClass_208 && iid == IHost215::kDefaultIID) {
-        auto *face = static_cast<IHost215 *>(CreateObject(strandClass, iid));
+    if (strandClass == hostid::kClass_208 && iid == IOwnedItemRuns::kDefaultIID) {
+        auto *face = static_cast<IOwnedItemRuns *>(CreateObject(strandClass, iid));
         if (face) {
             static_cast<OwnedItemStrand *>(face)->fDB = DBOf(GetBoss());
             static_cast<OwnedItemStrand *>(face)->fStory = UIDOf(GetBoss());
@@ -980,7 +986,7 @@ IPMUnknown *StoryText::QueryStrand(ClassID strandClass, PMIID iid) const {
 }
 
 // The document's stories.
-class StoryList final : public CPMUnknown<IHost238> {
+class StoryList final : public CPMUnknown<IDocStoryRoster> {
 public:
     using CPMUnknown::CPMUnknown;
     int32_t GetStoryCount() const override { return static_cast<int32_t>(Live().size()); }
@@ -1009,10 +1015,10 @@ private:
 };
 
 StoryList *StoryListOf(IDataBase *db) {
-    return db ? ImplAt<StoryList>(db, db->GetRootUID(), IHost238::kDefaultIID) : nullptr;
+    return db ? ImplAt<StoryList>(db, db->GetRootUID(), IDocStoryRoster::kDefaultIID) : nullptr;
 }
 
-class TextPreference final : public CPMUnknown<IHost244> {
+class TextPreference final : public CPMUnknown<ITextPreferenceFlag> {
 public:
     using CPMUnknown::CPMUnknown;
     bool16 GetPreference() const override { return fOn ? 1 : 0; }
@@ -1026,7 +1032,7 @@ private:
     bool fOn = true;
 };
 
-class TextUpdate final : public CPMUnknown<IHost253> {
+class TextUpdate final : public CPMUnknown<IDocTextUpdater> {
 public:
     using CPMUnknown::CPMUnknown;
     void SetUpdateFlag(int32_t) override { HostText::TextUpdateCalls().push_back(3); }
@@ -1040,14 +1046,14 @@ public:
     }
 };
 
-class InsertTextData final : public CPMUnknown<IHost236> {
+class InsertTextData final : public CPMUnknown<ITextInsertCmdData> {
 public:
     using CPMUnknown::CPMUnknown;
     void SetText(const WideStringConstPtr &text) override { fText = text; }
     WideStringConstPtr fText;
 };
 
-class ColumnCommandData final : public CPMUnknown<IHost2F0> {
+class ColumnCommandData final : public CPMUnknown<IColumnSizerCmdData> {
 public:
     using CPMUnknown::CPMUnknown;
     void SetColumnCount(int32_t count) override { fCount = count; }
@@ -1066,7 +1072,7 @@ public:
 // Makes the content's column objects match its count (inside the caller's step).
 bool MatchColumns(IDataBase *db, UID content) {
     const TextFrameData *data = FrameDataAt(db, content);
-    Hierarchy *h = ImplAt<Hierarchy>(db, content, IHost2C04::kDefaultIID);
+    Hierarchy *h = ImplAt<Hierarchy>(db, content, IPageItemTree::kDefaultIID);
     if (!data || !h)
         return false;
     std::vector<UID> columns;
@@ -1078,7 +1084,7 @@ bool MatchColumns(IDataBase *db, UID content) {
         const UID c = db->NewUID(kTextColumnClass);
         if (c == kInvalidUID)
             return false;
-        if (Hierarchy *ch = ImplAt<Hierarchy>(db, c, IHost2C04::kDefaultIID))
+        if (Hierarchy *ch = ImplAt<Hierarchy>(db, c, IPageItemTree::kDefaultIID))
             ch->SetParent(content);
         h->InsertChild(c, -1);
         columns.push_back(c);
@@ -1150,7 +1156,7 @@ public:
         if (GetClass(GetBoss()) == hostid::kClass_23D) {
             // A workspace preference is no change of the document: it leaves no undo step.
             SetUndoability(kNotUndoable);
-            InterfacePtr<IHost1004> target(GetBoss(), IHost1004::kDefaultIID);
+            InterfacePtr<ICmdItemRefData> target(GetBoss(), ICmdItemRefData::kDefaultIID);
             if (target && !GetTarget())
                 SetTarget(target->GetRef().GetDataBase());
         }
@@ -1166,16 +1172,16 @@ private:
     }
     void DoInsert() {
         StoryText *story = Story();
-        InterfacePtr<IHost1015> range(GetBoss(), IHost1015::kDefaultIID);
-        InterfacePtr<IHost236> text(GetBoss(), IHost236::kDefaultIID);
+        InterfacePtr<ITextSpanValue> range(GetBoss(), ITextSpanValue::kDefaultIID);
+        InterfacePtr<ITextInsertCmdData> text(GetBoss(), ITextInsertCmdData::kDefaultIID);
         const auto *data = static_cast<const InsertTextData *>(text.get());
         if (!story || !range || !data || !data->fText) {
             TextFail("insert takes one story, a range and a text");
             return;
         }
         IDataBase *db = GetItemListReference(0).GetDataBase();
-        InterfacePtr<IHost244> preference(
-            static_cast<IHost244 *>(db->Instantiate(db->GetRootUID(), IHost244::kDefaultIID)));
+        InterfacePtr<ITextPreferenceFlag> preference(
+            static_cast<ITextPreferenceFlag *>(db->Instantiate(db->GetRootUID(), ITextPreferenceFlag::kDefaultIID)));
         HostText::InsertPreferences().push_back(preference && preference->GetPreference());
         int32_t position = range->GetStart();
         WideStringConstPtr units = data->fText;
@@ -1204,7 +1210,7 @@ private:
     }
     void DoDelete() {
         StoryText *story = Story();
-        InterfacePtr<IHost1015> range(GetBoss(), IHost1015::kDefaultIID);
+        InterfacePtr<ITextSpanValue> range(GetBoss(), ITextSpanValue::kDefaultIID);
         if (!story || !range) {
             TextFail("delete takes one story and a range within one thread");
             return;
@@ -1224,10 +1230,10 @@ private:
             handler->AfterTextDelete(story, start, length);
     }
     void DoPreference() {
-        InterfacePtr<IHost1004> target(GetBoss(), IHost1004::kDefaultIID);
-        InterfacePtr<IHost1003> value(GetBoss(), IHost1003::kDefaultIID);
+        InterfacePtr<ICmdItemRefData> target(GetBoss(), ICmdItemRefData::kDefaultIID);
+        InterfacePtr<IBooleanValue> value(GetBoss(), IBooleanValue::kDefaultIID);
         const UIDRef ref = target ? target->GetRef() : UIDRef();
-        auto *preference = ImplAt<TextPreference>(ref.GetDataBase(), ref.GetUID(), IHost244::kDefaultIID);
+        auto *preference = ImplAt<TextPreference>(ref.GetDataBase(), ref.GetUID(), ITextPreferenceFlag::kDefaultIID);
         if (!preference || !value) {
             TextFail("the target has no text preference");
             return;
@@ -1263,7 +1269,7 @@ private:
     void DoColumns() {
         const UIDList &items = GetItemListReference(0);
         IDataBase *db = items.GetDataBase();
-        InterfacePtr<IHost2F0> data(GetBoss(), IHost2F0::kDefaultIID);
+        InterfacePtr<IColumnSizerCmdData> data(GetBoss(), IColumnSizerCmdData::kDefaultIID);
         const auto *values = static_cast<const ColumnCommandData *>(data.get());
         if (!db || items.IsEmpty() || !values || (values->fCount && *values->fCount < 1) ||
             (values->fGutter && *values->fGutter < 0)) {
@@ -1292,7 +1298,7 @@ private:
 };
 
 // The new-UID command's creation data: the database and class of the object it makes.
-class CreationData final : public CPMUnknown<IHost165> {
+class CreationData final : public CPMUnknown<INewUIDCmdData> {
 public:
     using CPMUnknown::CPMUnknown;
     void Set(IDataBase *db, ClassID cls) override {
@@ -1308,14 +1314,14 @@ class NewUIDCommand final : public Command {
 public:
     explicit NewUIDCommand(IPMUnknown *boss) : Command(boss) {}
     void SetUpTarget() override {
-        InterfacePtr<IHost165> data(GetBoss(), IHost165::kDefaultIID);
+        InterfacePtr<INewUIDCmdData> data(GetBoss(), INewUIDCmdData::kDefaultIID);
         const auto *values = static_cast<const CreationData *>(data.get());
         if (values && !GetTarget())
             SetTarget(values->fDB);
         Command::SetUpTarget();
     }
     void Do() override {
-        InterfacePtr<IHost165> data(GetBoss(), IHost165::kDefaultIID);
+        InterfacePtr<INewUIDCmdData> data(GetBoss(), INewUIDCmdData::kDefaultIID);
         const auto *values = static_cast<const CreationData *>(data.get());
         const UID uid = values && values->fDB ? values->fDB->NewUID(values->fClass) : kInvalidUID;
         if (uid == kInvalidUID) {
@@ -1641,48 +1647,48 @@ public:
     ITextModelMemento *CreateMemento() override { return nullptr; }
 };
 
-class InlineData final : public CPMUnknown<IHost254> {
+class InlineData final : public CPMUnknown<IInlineItemAnchor> {
 public:
     using CPMUnknown::CPMUnknown;
 };
 
 // A frame's thread is its text content; other frames have none.
-class FrameThread final : public CPMUnknown<IHost16CD> {
+class FrameThread final : public CPMUnknown<IFrameThreadLink> {
 public:
     using CPMUnknown::CPMUnknown;
     UID GetThreadUID() const override { return HostText::ContentOfFrame(DBOf(GetBoss()), UIDOf(GetBoss())); }
 };
 
 void RegisterTextImplementations(ImplementationTable &table) {
-    table.Add(MakeFactoryRecord<FrameThread, IHost16CD>(hostid::kImpl_7F07D2, "FrameThread"), 0);
+    table.Add(MakeFactoryRecord<FrameThread, IFrameThreadLink>(hostid::kImpl_7F07D2, "FrameThread"), 0);
     table.Add(MakeFactoryRecord<InlineOwnedItem, IOwnedItem>(hostid::kImpl_7F07D0, "InlineOwnedItem"), 0);
-    table.Add(MakeFactoryRecord<InlineData, IHost254>(hostid::kImpl_7F07D1, "InlineData"), 0);
-    table.Add(MakeFactoryRecord<StoryText, IHost202>(hostid::kImpl_7F0720, "StoryText"), 0);
-    table.Add(MakeFactoryRecord<RangeList, IHost205>(hostid::kImpl_7F0721, "RangeList"), 0);
-    table.Add(MakeFactoryRecord<RangeAt, IHost233>(hostid::kImpl_7F0722, "RangeAt"), 0);
-    table.Add(MakeFactoryRecord<StoryTables, IHostB62D>(hostid::kImpl_7F0723, "StoryTables"), 0);
-    table.Add(MakeFactoryRecord<FrameList, IHost7F0721>(hostid::kImpl_7F0724, "FrameList"), 0);
-    table.Add(MakeFactoryRecord<Recomposer, IHost241>(hostid::kImpl_7F0725, "Recomposer"), 0);
-    table.Add(MakeFactoryRecord<ColumnFrame, IHost7F0723>(hostid::kImpl_7F0726, "ColumnFrame"), 0);
-    table.Add(MakeFactoryRecord<TextFrameData, IHostCA12>(hostid::kImpl_7F0727, "TextFrameData"), 0);
-    table.Add(MakeFactoryRecord<ColumnData, IHost256>(hostid::kImpl_7F0728, "ColumnData"), 0);
-    table.Add(MakeFactoryRecord<ContentStory, IHostCA13>(hostid::kImpl_7F0729, "ContentStory"), 0);
-    table.Add(MakeFactoryRecord<RangeEntry, IHost7F0728>(hostid::kImpl_7F072A, "RangeEntry"), 0);
-    table.Add(MakeFactoryRecord<ChunkReader, IHost209>(hostid::kImpl_7F072B, "ChunkReader"), 0);
-    table.Add(MakeFactoryRecord<LineSource, IHost247>(hostid::kImpl_7F072C, "LineSource"), 0);
-    table.Add(MakeFactoryRecord<LineIterator, IHost7F0725>(hostid::kImpl_7F072D, "LineIterator"), 0);
+    table.Add(MakeFactoryRecord<InlineData, IInlineItemAnchor>(hostid::kImpl_7F07D1, "InlineData"), 0);
+    table.Add(MakeFactoryRecord<StoryText, IStoryTextStore>(hostid::kImpl_7F0720, "StoryText"), 0);
+    table.Add(MakeFactoryRecord<RangeList, ITextFocusRoster>(hostid::kImpl_7F0721, "RangeList"), 0);
+    table.Add(MakeFactoryRecord<RangeAt, ITextRangeFinder>(hostid::kImpl_7F0722, "RangeAt"), 0);
+    table.Add(MakeFactoryRecord<StoryTables, IStoryTableRoster>(hostid::kImpl_7F0723, "StoryTables"), 0);
+    table.Add(MakeFactoryRecord<FrameList, IStoryFrameRoster>(hostid::kImpl_7F0724, "FrameList"), 0);
+    table.Add(MakeFactoryRecord<Recomposer, IStoryRecomposer>(hostid::kImpl_7F0725, "Recomposer"), 0);
+    table.Add(MakeFactoryRecord<ColumnFrame, IStoryColumnEntry>(hostid::kImpl_7F0726, "ColumnFrame"), 0);
+    table.Add(MakeFactoryRecord<TextFrameData, ITextFrameContent>(hostid::kImpl_7F0727, "TextFrameData"), 0);
+    table.Add(MakeFactoryRecord<ColumnData, ITextFrameColumnLayout>(hostid::kImpl_7F0728, "ColumnData"), 0);
+    table.Add(MakeFactoryRecord<ContentStory, IFrameContentLink>(hostid::kImpl_7F0729, "ContentStory"), 0);
+    table.Add(MakeFactoryRecord<RangeEntry, IStoryRangeEntry>(hostid::kImpl_7F072A, "RangeEntry"), 0);
+    table.Add(MakeFactoryRecord<ChunkReader, IStoryTextReader>(hostid::kImpl_7F072B, "ChunkReader"), 0);
+    table.Add(MakeFactoryRecord<LineSource, ILineIteratorSource>(hostid::kImpl_7F072C, "LineSource"), 0);
+    table.Add(MakeFactoryRecord<LineIterator, IComposedLineWalker>(hostid::kImpl_7F072D, "LineIterator"), 0);
     table.Add(MakeFactoryRecord<ComposedLine, IWaxLine>(hostid::kImpl_7F072E, "ComposedLine"), 0);
     table.Add(MakeFactoryRecord<ComposedRun, IWaxRun>(hostid::kImpl_7F072F, "ComposedRun"), 0);
-    table.Add(MakeFactoryRecord<GlyphWidths, IHost24E>(hostid::kImpl_7F0730, "GlyphWidths"), 0);
+    table.Add(MakeFactoryRecord<GlyphWidths, IGlyphRunMetrics>(hostid::kImpl_7F0730, "GlyphWidths"), 0);
     table.Add(MakeFactoryRecord<TextCommand, ICommand>(hostid::kImpl_7F0731, "TextCommand"), 0);
-    table.Add(MakeFactoryRecord<InsertTextData, IHost236>(hostid::kImpl_7F0732, "InsertTextData"), 0);
-    table.Add(MakeFactoryRecord<ColumnCommandData, IHost2F0>(hostid::kImpl_7F0733, "ColumnCommandData"), 0);
-    table.Add(MakeFactoryRecord<TextPreference, IHost244>(hostid::kImpl_7F0734, "TextPreference"), 0);
-    table.Add(MakeFactoryRecord<TextUpdate, IHost253>(hostid::kImpl_7F0735, "TextUpdate"), 0);
-    table.Add(MakeFactoryRecord<StoryList, IHost238>(hostid::kImpl_7F0736, "StoryList"), 0);
-    table.Add(MakeFactoryRecord<OwnedItemStrand, IHost215>(hostid::kImpl_7F0737, "OwnedItemStrand"), 0);
+    table.Add(MakeFactoryRecord<InsertTextData, ITextInsertCmdData>(hostid::kImpl_7F0732, "InsertTextData"), 0);
+    table.Add(MakeFactoryRecord<ColumnCommandData, IColumnSizerCmdData>(hostid::kImpl_7F0733, "ColumnCommandData"), 0);
+    table.Add(MakeFactoryRecord<TextPreference, ITextPreferenceFlag>(hostid::kImpl_7F0734, "TextPreference"), 0);
+    table.Add(MakeFactoryRecord<TextUpdate, IDocTextUpdater>(hostid::kImpl_7F0735, "TextUpdate"), 0);
+    table.Add(MakeFactoryRecord<StoryList, IDocStoryRoster>(hostid::kImpl_7F0736, "StoryList"), 0);
+    table.Add(MakeFactoryRecord<OwnedItemStrand, IOwnedItemRuns>(hostid::kImpl_7F0737, "OwnedItemStrand"), 0);
     table.Add(MakeFactoryRecord<NewUIDCommand, ICommand>(hostid::kImpl_7F0780, "NewUIDCommand"), 0);
-    table.Add(MakeFactoryRecord<CreationData, IHost165>(hostid::kImpl_7F0781, "CreationData"), 0);
+    table.Add(MakeFactoryRecord<CreationData, INewUIDCmdData>(hostid::kImpl_7F0781, "CreationData"), 0);
     table.Add(MakeFactoryRecord<DeleteUIDCommand, ICommand>(hostid::kImpl_7F0782, "DeleteUIDCommand"), 0);
 }
 

@@ -24,7 +24,7 @@ void OptionFail(const char *text) {
     ErrorUtils::PMSetGlobalErrorCode(kFailure, &message);
 }
 
-class RealData final : public CPMUnknown<IHost1008> {
+class RealData final : public CPMUnknown<IFrameOptionValue> {
 public:
     using CPMUnknown::CPMUnknown;
     void Set(const double *value) override {
@@ -41,7 +41,7 @@ private:
 };
 
 // On a text item its options; on command 0x3716 only the flag counts.
-class TextItemOptions final : public CPMUnknown<IHost370D> {
+class TextItemOptions final : public CPMUnknown<IFrameIgnoreWrap> {
 public:
     using CPMUnknown::CPMUnknown;
     void SetIgnoreWrap(int16_t value) override {
@@ -65,7 +65,7 @@ public:
     TextItemOptionValues fValues;
 };
 
-class BaselineGrid final : public CPMUnknown<IHost2AE> {
+class BaselineGrid final : public CPMUnknown<IFrameBaselineGrid> {
 public:
     using CPMUnknown::CPMUnknown;
     void SetUseGrid(const int16_t *value) override { Put(fValues.useGrid, value); }
@@ -109,7 +109,7 @@ private:
     }
 };
 
-class FrameInset final : public CPMUnknown<IHost370C> {
+class FrameInset final : public CPMUnknown<IFrameInsetValues> {
 public:
     using CPMUnknown::CPMUnknown;
     void SetInset(double inset) override {
@@ -143,16 +143,16 @@ public:
 
 TextItemOptions *OptionsAt(IDataBase *db, UID item) {
     return db && db->IsValidUID(item) && db->GetClass(item) == kTextContentClass
-               ? ImplAt<TextItemOptions>(db, item, IHost370D::kDefaultIID)
+               ? ImplAt<TextItemOptions>(db, item, IFrameIgnoreWrap::kDefaultIID)
                : nullptr;
 }
 BaselineGrid *GridAt(IDataBase *db, UID item) {
     return db && db->IsValidUID(item) && db->GetClass(item) == kTextContentClass
-               ? ImplAt<BaselineGrid>(db, item, IHost2AE::kDefaultIID)
+               ? ImplAt<BaselineGrid>(db, item, IFrameBaselineGrid::kDefaultIID)
                : nullptr;
 }
 FrameInset *InsetAt(IDataBase *db, UID frame) {
-    return db && db->IsValidUID(frame) ? ImplAt<FrameInset>(db, frame, IHost370C::kDefaultIID) : nullptr;
+    return db && db->IsValidUID(frame) ? ImplAt<FrameInset>(db, frame, IFrameInsetValues::kDefaultIID) : nullptr;
 }
 
 class TextOptionCommand final : public Command {
@@ -187,7 +187,7 @@ private:
         switch (cls) {
         case hostid::kClass_28F:
         case hostid::kClass_299: {
-            InterfacePtr<IHost1002> data(GetBoss(), IHost1002::kDefaultIID);
+            InterfacePtr<IInt32Value> data(GetBoss(), IInt32Value::kDefaultIID);
             TextItemOptionValues values = OptionsAt(db, uid)->fValues;
             (cls == hostid::kClass_28F ? values.firstLineOffsetMethod : values.verticalJustification) =
                 data ? data->Get() : 0;
@@ -196,19 +196,19 @@ private:
         }
         case hostid::kClass_2BC:
         case hostid::kClass_29B: {
-            InterfacePtr<IHost1008> data(GetBoss(), IHost1008::kDefaultIID);
+            InterfacePtr<IFrameOptionValue> data(GetBoss(), IFrameOptionValue::kDefaultIID);
             TextItemOptionValues values = OptionsAt(db, uid)->fValues;
             (cls == hostid::kClass_2BC ? values.minFirstLineOffset : values.maxVJSpacing) = data ? data->Get() : 0.0;
             OptionsAt(db, uid)->Set(values);
             break;
         }
         case hostid::kClass_3716: {
-            InterfacePtr<IHost370D> data(GetBoss(), IHost370D::kDefaultIID);
+            InterfacePtr<IFrameIgnoreWrap> data(GetBoss(), IFrameIgnoreWrap::kDefaultIID);
             OptionsAt(db, uid)->SetIgnoreWrap(data ? data->GetIgnoreWrap() : 0);
             break;
         }
         case hostid::kClass_CA0F: {
-            InterfacePtr<IHost2AE> face(GetBoss(), IHost2AE::kDefaultIID);
+            InterfacePtr<IFrameBaselineGrid> face(GetBoss(), IFrameBaselineGrid::kDefaultIID);
             const auto *data = static_cast<const BaselineGrid *>(face.get());
             if (!data)
                 return;
@@ -228,7 +228,7 @@ private:
             break;
         }
         case hostid::kClass_370E: {
-            InterfacePtr<IHost370C> face(GetBoss(), IHost370C::kDefaultIID);
+            InterfacePtr<IFrameInsetValues> face(GetBoss(), IFrameInsetValues::kDefaultIID);
             const auto *data = static_cast<const FrameInset *>(face.get());
             FrameInset *inset = InsetAt(db, uid);
             if (!data)
@@ -316,10 +316,10 @@ std::string HostTextOptions::Dump(IDataBase *db, UID frame) {
 }
 
 void RegisterTextOptionImplementations(ImplementationTable &table) {
-    table.Add(MakeFactoryRecord<RealData, IHost1008>(hostid::kImpl_7F1160, "RealData"), 0);
-    table.Add(MakeFactoryRecord<TextItemOptions, IHost370D>(hostid::kImpl_7F1161, "TextItemOptions"), 0);
-    table.Add(MakeFactoryRecord<BaselineGrid, IHost2AE>(hostid::kImpl_7F1162, "BaselineGrid"), 0);
-    table.Add(MakeFactoryRecord<FrameInset, IHost370C>(hostid::kImpl_7F1163, "FrameInset"), 0);
+    table.Add(MakeFactoryRecord<RealData, IFrameOptionValue>(hostid::kImpl_7F1160, "RealData"), 0);
+    table.Add(MakeFactoryRecord<TextItemOptions, IFrameIgnoreWrap>(hostid::kImpl_7F1161, "TextItemOptions"), 0);
+    table.Add(MakeFactoryRecord<BaselineGrid, IFrameBaselineGrid>(hostid::kImpl_7F1162, "BaselineGrid"), 0);
+    table.Add(MakeFactoryRecord<FrameInset, IFrameInsetValues>(hostid::kImpl_7F1163, "FrameInset"), 0);
     table.Add(MakeFactoryRecord<TextOptionCommand, ICommand>(hostid::kImpl_7F1164, "TextOptionCommand"), 0);
 }
 

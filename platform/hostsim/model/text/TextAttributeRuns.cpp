@@ -21,12 +21,16 @@ std::u16string ValueIn(const AttributeBossList &list, ClassID cls) {
     if (!present)
         return std::u16string();
     std::string text = "=";
-    if (InterfacePtr<IHost1B06> real(static_cast<IHost1B06 *>(list.QueryByClassID(cls, IHost1B06::kDefaultIID))); real)
+    if (InterfacePtr<IAttrRealValue> real(
+            static_cast<IAttrRealValue *>(list.QueryByClassID(cls, IAttrRealValue::kDefaultIID)));
+        real)
         text += std::to_string(real->GetRealValue());
-    else if (InterfacePtr<IHost1B09> number(static_cast<IHost1B09 *>(list.QueryByClassID(cls, IHost1B09::kDefaultIID)));
+    else if (InterfacePtr<IAttrAlignmentValue> number(
+                 static_cast<IAttrAlignmentValue *>(list.QueryByClassID(cls, IAttrAlignmentValue::kDefaultIID)));
              number)
         text += std::to_string(number->GetLongValue());
-    else if (InterfacePtr<IHost1B01> uid(static_cast<IHost1B01 *>(list.QueryByClassID(cls, IHost1B01::kDefaultIID)));
+    else if (InterfacePtr<IAttrResourceUIDValue> uid(
+                 static_cast<IAttrResourceUIDValue *>(list.QueryByClassID(cls, IAttrResourceUIDValue::kDefaultIID)));
              uid)
         text += std::to_string(uid->GetUIDValue());
     return std::u16string(text.begin(), text.end());
@@ -35,19 +39,21 @@ std::u16string ValueIn(const AttributeBossList &list, ClassID cls) {
 std::u16string InStyles(IDataBase *db, UID style, ClassID cls, bool paragraph) {
     std::set<UID> seen;
     while (style != kInvalidUID && seen.insert(style).second) {
-        InterfacePtr<IHost218> info(static_cast<IHost218 *>(db->Instantiate(style, IHost218::kDefaultIID)));
+        InterfacePtr<ITextStyleDescription> info(
+            static_cast<ITextStyleDescription *>(db->Instantiate(style, ITextStyleDescription::kDefaultIID)));
         if (!info)
             break;
         if (paragraph && info->GetLinkedStyleUID() != kInvalidUID) {
-            InterfacePtr<IHost21B> part(
-                static_cast<IHost21B *>(db->Instantiate(info->GetLinkedStyleUID(), IHost21B::kDefaultIID)));
+            InterfacePtr<ITextStyleAttributeSet> part(static_cast<ITextStyleAttributeSet *>(
+                db->Instantiate(info->GetLinkedStyleUID(), ITextStyleAttributeSet::kDefaultIID)));
             if (part) {
                 std::u16string value = ValueIn(part->GetAttributeList(), cls);
                 if (!value.empty())
                     return value;
             }
         }
-        InterfacePtr<IHost21B> own(static_cast<IHost21B *>(db->Instantiate(style, IHost21B::kDefaultIID)));
+        InterfacePtr<ITextStyleAttributeSet> own(
+            static_cast<ITextStyleAttributeSet *>(db->Instantiate(style, ITextStyleAttributeSet::kDefaultIID)));
         if (own) {
             std::u16string value = ValueIn(own->GetAttributeList(), cls);
             if (!value.empty())
@@ -58,7 +64,8 @@ std::u16string InStyles(IDataBase *db, UID style, ClassID cls, bool paragraph) {
     return std::u16string();
 }
 
-std::u16string ValueAt(IDataBase *db, IHost20A *characters, IHost20A *paragraphs, int32_t p, ClassID cls) {
+std::u16string ValueAt(IDataBase *db, IStoryStyleRuns *characters, IStoryStyleRuns *paragraphs, int32_t p,
+                       ClassID cls) {
     int32_t length = 0;
     if (const AttributeBossList *local = characters->GetOverridesAt(p, length)) {
         std::u16string value = ValueIn(*local, cls);
@@ -78,14 +85,14 @@ TextAttributeRunIterator::TextAttributeRunIterator(const InDesign::TextRange *ra
                                                    const ClassID *classesEnd) {
     using namespace hostsim::text_attribute_runs;
     for (const InDesign::TextRange *range = rangesBegin; range && range != rangesEnd; ++range) {
-        IHost202 *model = range->GetTextModel();
+        IStoryTextStore *model = range->GetTextModel();
         IDataBase *db = model ? ::GetDataBase(model) : nullptr;
         if (!db || range->Length() <= 0)
             continue;
-        InterfacePtr<IHost20A> characters(
-            static_cast<IHost20A *>(model->QueryStrand(kCharacterStrand, IHost20A::kDefaultIID)));
-        InterfacePtr<IHost20A> paragraphs(
-            static_cast<IHost20A *>(model->QueryStrand(kParagraphStrand, IHost20A::kDefaultIID)));
+        InterfacePtr<IStoryStyleRuns> characters(
+            static_cast<IStoryStyleRuns *>(model->QueryStrand(kCharacterStrand, IStoryStyleRuns::kDefaultIID)));
+        InterfacePtr<IStoryStyleRuns> paragraphs(
+            static_cast<IStoryStyleRuns *>(model->QueryStrand(kParagraphStrand, IStoryStyleRuns::kDefaultIID)));
         if (!characters)
             continue;
         const int32_t start = range->Start(), end = range->Start() + range->Length();

@@ -24,13 +24,13 @@ namespace text_attributes {
 // The table's kind of a class: 1 paragraph, 0 character, 2 table or cell, -1 not in the table.
 int32_t KindOfClass(ClassID cls);
 
-class ParagraphFlagValue final : public CPMUnknown<IHost232> {
+class ParagraphFlagValue final : public CPMUnknown<IParagraphFlagValue> {
 public:
     using CPMUnknown::CPMUnknown;
     int16_t GetParagraphFlag() const override;
 };
 
-class TableAttributeMark final : public CPMUnknown<IHostB61B> {
+class TableAttributeMark final : public CPMUnknown<ITableAttrMarker> {
 public:
     using CPMUnknown::CPMUnknown;
 };
@@ -160,7 +160,7 @@ private:
     UID fUID = kInvalidUID;
 };
 
-class FontFaceValue final : public CPMUnknown<IHost1B0D> {
+class FontFaceValue final : public CPMUnknown<IAttrFontFaceValue> {
 public:
     using CPMUnknown::CPMUnknown;
     PMString GetFaceName() const override { return fName; }
@@ -178,7 +178,7 @@ private:
     int16_t fShort = 0;
 };
 
-class TabStopsValue final : public CPMUnknown<IHost1B05> {
+class TabStopsValue final : public CPMUnknown<IAttrTabStopsValue> {
 public:
     using CPMUnknown::CPMUnknown;
     void SetTabStops(const TabStopTable &table) override { fTable = table; }
@@ -189,7 +189,7 @@ private:
     TabStopTable fTable;
 };
 
-class CStringValue final : public CPMUnknown<IHost1B14> {
+class CStringValue final : public CPMUnknown<IAttrByteTextValue> {
 public:
     using CPMUnknown::CPMUnknown;
     void SetCString(const std::string &text) override { fText = text; }
@@ -203,7 +203,7 @@ private:
     int32_t fNumber = 0;
 };
 
-class BulletValue final : public CPMUnknown<IHost1A403> {
+class BulletValue final : public CPMUnknown<IAttrBulletCharValue> {
 public:
     using CPMUnknown::CPMUnknown;
     void SetBulletFirst(int32_t value) override { fFirst = value; }

@@ -35,7 +35,7 @@ double IndexAlong(const ComposedLineData &line, double x) {
 }
 
 // The frame's content (0x263) marks itself as one whose text can be hit.
-class TextHitTarget final : public CPMUnknown<IHost1D318> {
+class TextHitTarget final : public CPMUnknown<IHitContentStory> {
 public:
     using CPMUnknown::CPMUnknown;
     UID GetContentStory() const override {
@@ -44,7 +44,7 @@ public:
     }
 };
 
-class TextHitUtility final : public CPMUnknown<IUtils1D317> {
+class TextHitUtility final : public CPMUnknown<ITextHitRoutines> {
 public:
     using CPMUnknown::CPMUnknown;
     bool16 FindTextAt(const UIDRef &content, const PMPoint &point, UIDRef &story, RangeData &range) const override {
@@ -68,7 +68,7 @@ public:
 double TextHitTest::IndexAt(IDataBase *db, UID content, const PMPoint &pasteboardPoint, bool cells) {
     const UID frame = HostLayout::GetParent(db, content);
     const UID story = HostText::StoryOfFrame(db, content);
-    Geometry *g = frame != kInvalidUID ? ImplAt<Geometry>(db, frame, IHost16C8::kDefaultIID) : nullptr;
+    Geometry *g = frame != kInvalidUID ? ImplAt<Geometry>(db, frame, IItemBoundsSpace::kDefaultIID) : nullptr;
     if (story == kInvalidUID || !g)
         return -1;
     const PMMatrix toInner = g->GetInnerToPasteboardMatrix().Inverse();
@@ -94,8 +94,8 @@ double TextHitTest::IndexAt(IDataBase *db, UID content, const PMPoint &pasteboar
 }
 
 void RegisterTextHitImplementations(ImplementationTable &table) {
-    table.Add(MakeFactoryRecord<TextHitTarget, IHost1D318>(hostid::kImpl_7F2702, "TextHitTarget"), 0);
-    table.Add(MakeFactoryRecord<TextHitUtility, IUtils1D317>(hostid::kImpl_7F2703, "TextHitUtility"), 0);
+    table.Add(MakeFactoryRecord<TextHitTarget, IHitContentStory>(hostid::kImpl_7F2702, "TextHitTarget"), 0);
+    table.Add(MakeFactoryRecord<TextHitUtility, ITextHitRoutines>(hostid::kImpl_7F2703, "TextHitUtility"), 0);
 }
 
 } // namespace hostsim

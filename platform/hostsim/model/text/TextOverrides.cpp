@@ -23,7 +23,7 @@ struct Run {
     int32_t end = 0;
 };
 
-class StoryOverrides final : public CPMUnknown<IHost7F1188> {
+class StoryOverrides final : public CPMUnknown<IStoryCharAttrRuns> {
 public:
     using CPMUnknown::CPMUnknown;
     int32_t CountRuns() const override { return static_cast<int32_t>(fRuns.size()); }
@@ -96,7 +96,7 @@ public:
     void Do() override {
         const UIDList &items = GetItemListReference(0);
         auto *runs = items.Length() > 0
-                         ? ImplAt<StoryOverrides>(items.GetDataBase(), items.At(0), IHost7F1188::kDefaultIID)
+                         ? ImplAt<StoryOverrides>(items.GetDataBase(), items.At(0), IStoryCharAttrRuns::kDefaultIID)
                          : nullptr;
         if (!runs) {
             PMString message("no story to clear");
@@ -110,10 +110,10 @@ public:
     int32_t fLength = 0;
 };
 
-class TextCommandUtils final : public CPMUnknown<IUtils28D> {
+class TextCommandUtils final : public CPMUnknown<ITextCmdRoutines> {
 public:
     using CPMUnknown::CPMUnknown;
-    ICommand *CreateTextCommand(IHost202 *model, int32_t start, int32_t length, ClassID attribute,
+    ICommand *CreateTextCommand(IStoryTextStore *model, int32_t start, int32_t length, ClassID attribute,
                                 int32_t value) const override {
         const UIDRef story = model ? ::GetUIDRef(model) : UIDRef();
         if (value != kClearAttribute || !story.GetDataBase() || length <= 0)
@@ -133,7 +133,7 @@ public:
 } // namespace
 
 bool TextOverrides::Apply(IDataBase *db, UID story, ClassID cls, int32_t start, int32_t length) {
-    auto *runs = ImplAt<StoryOverrides>(db, story, IHost7F1188::kDefaultIID);
+    auto *runs = ImplAt<StoryOverrides>(db, story, IStoryCharAttrRuns::kDefaultIID);
     if (!runs || length <= 0)
         return false;
     runs->Apply(cls, start, start + length);
@@ -142,7 +142,7 @@ bool TextOverrides::Apply(IDataBase *db, UID story, ClassID cls, int32_t start, 
 
 std::vector<std::tuple<ClassID, int32_t, int32_t>> TextOverrides::Get(IDataBase *db, UID story) {
     std::vector<std::tuple<ClassID, int32_t, int32_t>> out;
-    auto *runs = ImplAt<StoryOverrides>(db, story, IHost7F1188::kDefaultIID);
+    auto *runs = ImplAt<StoryOverrides>(db, story, IStoryCharAttrRuns::kDefaultIID);
     for (int32_t i = 0; runs && i < runs->CountRuns(); ++i) {
         ClassID cls = kInvalidClass;
         int32_t start = 0, end = 0;
@@ -153,8 +153,8 @@ std::vector<std::tuple<ClassID, int32_t, int32_t>> TextOverrides::Get(IDataBase 
 }
 
 void RegisterTextOverrideImplementations(ImplementationTable &table) {
-    table.Add(MakeFactoryRecord<StoryOverrides, IHost7F1188>(hostid::kImpl_7F1188, "TextOverrides"), 0);
-    table.Add(MakeFactoryRecord<TextCommandUtils, IUtils28D>(hostid::kImpl_7F1189, "TextCommandUtils"), 0);
+    table.Add(MakeFactoryRecord<StoryOverrides, IStoryCharAttrRuns>(hostid::kImpl_7F1188, "TextOverrides"), 0);
+    table.Add(MakeFactoryRecord<TextCommandUtils, ITextCmdRoutines>(hostid::kImpl_7F1189, "TextCommandUtils"), 0);
     table.Add(MakeFactoryRecord<ClearTextAttributeCommand, ICommand>(hostid::kImpl_7F118B, "ClearTextAttributeCommand"),
               0);
 }

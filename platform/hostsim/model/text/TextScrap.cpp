@@ -42,10 +42,11 @@ template <class I> InterfacePtr<I> Query(IDataBase *db, UID uid) {
     return InterfacePtr<I>(db && uid != kInvalidUID ? static_cast<I *>(db->Instantiate(uid, I::kDefaultIID)) : nullptr);
 }
 
-InterfacePtr<IHost215> StrandOf(IDataBase *db, UID story) {
-    InterfacePtr<IHost202> model(Query<IHost202>(db, story));
-    return InterfacePtr<IHost215>(
-        model ? static_cast<IHost215 *>(model->QueryStrand(hostid::kClass_208, IHost215::kDefaultIID)) : nullptr);
+InterfacePtr<IOwnedItemRuns> StrandOf(IDataBase *db, UID story) {
+    InterfacePtr<IStoryTextStore> model(Query<IStoryTextStore>(db, story));
+    return InterfacePtr<IOwnedItemRuns>(
+        model ? static_cast<IOwnedItemRuns *>(model->QueryStrand(hostid::kClass_208, IOwnedItemRuns::kDefaultIID))
+              : nullptr);
 }
 
 // The owned items of the range with their mementos; items without one are not copied.
@@ -56,7 +57,7 @@ struct Held {
 
 std::vector<Held> Mementos(IDataBase *db, UID story, int32_t start, int32_t length) {
     std::vector<Held> out;
-    InterfacePtr<IHost215> strand(StrandOf(db, story));
+    InterfacePtr<IOwnedItemRuns> strand(StrandOf(db, story));
     if (!strand)
         return out;
     OwnedItemList items;
@@ -81,8 +82,8 @@ void MapPartners(IDataBase *from, IDataBase *to, const OwnedItemCopyContext &con
         return kInvalidUID;
     };
     for (const auto &[oldUID, newUID] : context.GetPairs()) {
-        InterfacePtr<IHost133> source(Query<IHost133>(from, oldUID));
-        InterfacePtr<IHost133> copy(Query<IHost133>(to, newUID));
+        InterfacePtr<IPartnerUIDData> source(Query<IPartnerUIDData>(from, oldUID));
+        InterfacePtr<IPartnerUIDData> copy(Query<IPartnerUIDData>(to, newUID));
         const UID partnerCopy = source ? copyOf(source->Get()) : kInvalidUID;
         if (copy && partnerCopy != kInvalidUID && copy->Get() != partnerCopy)
             copy->Set(partnerCopy);
@@ -132,7 +133,7 @@ bool TextScrap::Copy(IDataBase *db, UID story, int32_t start, int32_t length) {
     for (Held &h : held)
         (void)h.memento->CopyOwnedItem(context);
     MapPartners(db, scrap.db.get(), context);
-    InterfacePtr<IHost215> strand(StrandOf(scrap.db.get(), scrap.story));
+    InterfacePtr<IOwnedItemRuns> strand(StrandOf(scrap.db.get(), scrap.story));
     for (const Held &h : held) {
         const UID copy =
             h.memento->GetOwnedItemRef().GetDataBase() == scrap.db.get() ? h.memento->GetOwnedItemUID() : kInvalidUID;
@@ -153,8 +154,8 @@ bool TextScrap::Paste(IDataBase *db, UID story, int32_t position) {
     {
         InterfacePtr<ICommand> insert(CmdUtils::CreateCommand(hostid::kClass_21A));
         insert->SetItemList(UIDList(UIDRef(db, story)));
-        InterfacePtr<IHost1015>(insert.get(), IHost1015::kDefaultIID)->Set(position, position, 0);
-        InterfacePtr<IHost236>(insert.get(), IHost236::kDefaultIID)
+        InterfacePtr<ITextSpanValue>(insert.get(), ITextSpanValue::kDefaultIID)->Set(position, position, 0);
+        InterfacePtr<ITextInsertCmdData>(insert.get(), ITextInsertCmdData::kDefaultIID)
             ->SetText(WideStringConstPtr(new WideString(text.c_str(), static_cast<int32_t>(text.size()))));
         const std::u16string before = HostText::GetText(db, story);
         if (CmdUtils::ProcessCommand(insert.get()) != kSuccess ||
@@ -179,7 +180,7 @@ bool TextScrap::Paste(IDataBase *db, UID story, int32_t position) {
             command->Release();
         }
     }
-    InterfacePtr<IHost202> model(Query<IHost202>(db, story));
+    InterfacePtr<IStoryTextStore> model(Query<IStoryTextStore>(db, story));
     for (auto &handler : PostProcessors())
         handler->AfterTextPaste(model.get(), position, PasteData{0, length}, 0);
     return processor.EndSequence(sequence) == kSuccess;

@@ -76,7 +76,7 @@ TEST(InSetDrawOptionsCmdTest, DataNeverSetHandsOverAnEmptyRecordAndAllFlags) {
 
 TEST(InSetDrawOptionsCmdTest, WithoutTheWorkspacesOptionsNothingChanges) {
     Fixture f;
-    ASSERT_TRUE(static_cast<hostsim::HostObject *>(f.host.driver.Session())->Strip(IHost1C8::kDefaultIID));
+    ASSERT_TRUE(static_cast<hostsim::HostObject *>(f.host.driver.Session())->Strip(IWorkspaceDrawOptions::kDefaultIID));
     InterfacePtr<ICommand> command = f.Command();
     EXPECT_EQ(CmdUtils::ProcessCommand(command.get()), kSuccess);
     EXPECT_TRUE(HostOutput::DrawOptionCalls().empty());

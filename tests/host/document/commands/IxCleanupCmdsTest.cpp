@@ -138,7 +138,7 @@ TEST_F(IxCleanupCmdsTest, AFailingStepIsReportedWhileTheOtherItemsAreStillCleane
     const UID broken = FrameWith({21});
     // The storage object now names an owner that has no records side.
     const UID page = StorageHost::Item(db, hostid::kClass_7F0008);
-    InterfacePtr<IHost133> owner(StorageHost::Query<IHost133>(db, StorageOf(broken)));
+    InterfacePtr<IPartnerUIDData> owner(StorageHost::Query<IPartnerUIDData>(db, StorageOf(broken)));
     ASSERT_TRUE(owner);
     owner->Set(page);
     auto *command = new IxRemoveObjectsCmd;

@@ -54,8 +54,9 @@ struct ListDoc : ListSlots, hosttest::AttributeFrameDoc {
     GraphicValue Value(int32_t cls) const { return AttributeFrameDoc::Value(static_cast<ClassID>(cls)); }
     // The classes of the item's style list, in order.
     std::vector<ClassID> ListClasses() const {
-        InterfacePtr<IHost6E02> state(static_cast<IHost6E02 *>(db->Instantiate(frame, IHost6E02::kDefaultIID)));
-        InterfacePtr<IHost7F1120> list(state ? state->QueryStyleAttributeList() : nullptr);
+        InterfacePtr<IGraphicStyleState> state(
+            static_cast<IGraphicStyleState *>(db->Instantiate(frame, IGraphicStyleState::kDefaultIID)));
+        InterfacePtr<IItemOpenAttrList> list(state ? state->QueryStyleAttributeList() : nullptr);
         std::vector<ClassID> out;
         for (int32_t i = 0; list && i < list->GetAttributes().CountBosses(); ++i)
             out.push_back(list->GetAttributes().GetClassN(i));
@@ -194,12 +195,13 @@ TEST(InAttributeListWriterTest, TheAppliedListIsSavedWithTheItem) {
     ASSERT_TRUE(db);
     EXPECT_EQ(host.Dump(db), before);
     {
-        InterfacePtr<IHost6E02> state(static_cast<IHost6E02 *>(db->Instantiate(frame, IHost6E02::kDefaultIID)));
-        InterfacePtr<IHost7F1120> list(state ? state->QueryStyleAttributeList() : nullptr);
+        InterfacePtr<IGraphicStyleState> state(
+            static_cast<IGraphicStyleState *>(db->Instantiate(frame, IGraphicStyleState::kDefaultIID)));
+        InterfacePtr<IItemOpenAttrList> list(state ? state->QueryStyleAttributeList() : nullptr);
         ASSERT_TRUE(list);
         ASSERT_EQ(list->GetAttributes().CountBosses(), 2);
-        InterfacePtr<IHost6E1A> offset(
-            static_cast<IHost6E1A *>(list->GetAttributes().QueryBossN(1, IHost6E1A::kDefaultIID)));
+        InterfacePtr<IAttrPointPairValue> offset(
+            static_cast<IAttrPointPairValue *>(list->GetAttributes().QueryBossN(1, IAttrPointPairValue::kDefaultIID)));
         ASSERT_TRUE(offset);
         EXPECT_EQ(offset->GetPoint().Y(), 4);
     }

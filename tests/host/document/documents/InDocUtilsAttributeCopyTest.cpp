@@ -38,10 +38,12 @@ struct CopyDoc {
     IDataBase *db = host.NewDocument("Copies");
     UID source = host.Frame(db, host.LayerOf(db), PMRect(10, 10, 110, 60));
     UID reference = host.Frame(db, host.LayerOf(db), PMRect(10, 100, 110, 160));
-    InterfacePtr<IHost6E02> sourceState{State(source)};
-    InterfacePtr<IHost6E02> referenceState{State(reference)};
+    InterfacePtr<IGraphicStyleState> sourceState{State(source)};
+    InterfacePtr<IGraphicStyleState> referenceState{State(reference)};
 
-    IHost6E02 *State(UID item) const { return static_cast<IHost6E02 *>(db->Instantiate(item, IHost6E02::kDefaultIID)); }
+    IGraphicStyleState *State(UID item) const {
+        return static_cast<IGraphicStyleState *>(db->Instantiate(item, IGraphicStyleState::kDefaultIID));
+    }
     void Set(UID item, ClassID cls, const GraphicValue &v) { ASSERT_TRUE(hostsim::SetGraphicValue(db, item, cls, v)); }
 };
 

@@ -202,13 +202,13 @@ TEST_F(InDocUtilsDocumentsTest, ASaveWithoutFileHandlerOrThatTheHostRefusesIsAnE
     const UIDRef ref = IxUIDRefToUIDRef(doc);
     // A handler class that makes no handler, and a document that names none at all.
     for (ClassID cls : {hostid::kClass_7F1B00, kInvalidClass}) {
-        ASSERT_TRUE(InDocData::SetClassData(ref, IHost16C::kDefaultIID, cls));
+        ASSERT_TRUE(InDocData::SetClassData(ref, IClassIdValue::kDefaultIID, cls));
         EXPECT_EQ(InDocUtils::CanSaveDocument(doc), 0);
         EXPECT_EQ(InDocUtils::SaveDocumentAs(doc, PathOf("nohandler.indd")), 0x90005);
         EXPECT_EQ(InDocUtils::SaveDocument(doc), 0x90005);
         EXPECT_FALSE(std::ifstream(folder.Local("nohandler.indd")).good());
     }
-    ASSERT_TRUE(InDocData::SetClassData(ref, IHost16C::kDefaultIID, hostid::kClass_E19));
+    ASSERT_TRUE(InDocData::SetClassData(ref, IClassIdValue::kDefaultIID, hostid::kClass_E19));
     // A folder that is not there: the host cannot write, and says so.
     EXPECT_EQ(InDocUtils::SaveDocumentAs(doc, PathOf("no-such-folder/doc.indd")), 0x90005);
     EXPECT_EQ(InDocUtils::SaveDocumentAs(doc, PathOf("doc.indd")), 0);

@@ -26,9 +26,9 @@ struct FootnoteDoc {
     hosttest::HostSlots slots;
     IDataBase *db = host.NewDocument("Footnotes");
     IxUIDRef Handle() const { return UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID())); }
-    InterfacePtr<IHost243> Options() const {
-        return InterfacePtr<IHost243>(
-            static_cast<IHost243 *>(db->Instantiate(db->GetRootUID(), IHost243::kDefaultIID)));
+    InterfacePtr<IFootnoteNumberingOptions> Options() const {
+        return InterfacePtr<IFootnoteNumberingOptions>(static_cast<IFootnoteNumberingOptions *>(
+            db->Instantiate(db->GetRootUID(), IFootnoteNumberingOptions::kDefaultIID)));
     }
 };
 
@@ -79,7 +79,7 @@ TEST(InDocUtilsFootnotesTest, EveryFieldAndBothRulesComeBackInTheirPlaces) {
     const InFootnoteSettings put = Full();
     ASSERT_EQ(0, InDocUtils::PutFootnoteSettings(doc.Handle(), put));
     {
-        InterfacePtr<IHost243> options = doc.Options();
+        InterfacePtr<IFootnoteNumberingOptions> options = doc.Options();
         ASSERT_TRUE(options);
         EXPECT_NE(0, options->IsRuleOn(0));
         EXPECT_NE(0, options->IsRuleOn(1));
@@ -113,7 +113,7 @@ TEST(InDocUtilsFootnotesTest, AResetRuleIsSwitchedOffAndUnknownNamesChangeNothin
     hostsim::ParagraphStyles::AddStyle(doc.db, hostsim::ParagraphStyles::CharacterRootNode(doc.db), u"Ref");
     hostsim::ParagraphStyles::AddStyle(doc.db, hostsim::ParagraphStyles::RootNode(doc.db), u"Note");
     ASSERT_EQ(0, InDocUtils::PutFootnoteSettings(doc.Handle(), Full()));
-    InterfacePtr<IHost243> options = doc.Options();
+    InterfacePtr<IFootnoteNumberingOptions> options = doc.Options();
     const UID charStyle = options->GetCharStyleUID();
     const UID colour = options->GetRuleColor(0);
 

@@ -15,7 +15,7 @@ constexpr PluginID kPluginId = 0xAD200;
 
 // Whether the document lists the plug-in, and then whether it depends on it.
 std::pair<bool, int32_t> Entry(IDataBase *db) {
-    InterfacePtr<IHost150> plugins(StorageHost::Query<IHost150>(db, db->GetRootUID()));
+    InterfacePtr<IDocPlugInDependencies> plugins(StorageHost::Query<IDocPlugInDependencies>(db, db->GetRootUID()));
     PlugInEntryRecord record;
     const bool listed = plugins && plugins->GetPlugInEntry(kPluginId, record);
     return {listed, record.fourth};
@@ -38,7 +38,7 @@ TEST(InDocUtilsPluginDataTest, TheDependenceGoesOnlyWhenNoObjectOfThePlugInsClas
         StorageHost host;
         IDataBase *db = host.Document();
         ASSERT_NE(db, nullptr);
-        InterfacePtr<IHost150> plugins(StorageHost::Query<IHost150>(db, db->GetRootUID()));
+        InterfacePtr<IDocPlugInDependencies> plugins(StorageHost::Query<IDocPlugInDependencies>(db, db->GetRootUID()));
         ASSERT_TRUE(plugins);
         if (c.listed == Listed::Depending)
             plugins->AddPlugIn(kPluginId);
@@ -59,7 +59,7 @@ TEST(InDocUtilsPluginDataTest, ADocumentWithoutItsPlugInListIsRefused) {
     StorageHost host;
     IDataBase *db = host.Document();
     ASSERT_NE(db, nullptr);
-    InterfacePtr<IHost150> plugins(StorageHost::Query<IHost150>(db, db->GetRootUID()));
+    InterfacePtr<IDocPlugInDependencies> plugins(StorageHost::Query<IDocPlugInDependencies>(db, db->GetRootUID()));
     plugins->AddPlugIn(kPluginId);
     // A frame is no document, and a handle without a database none either.
     EXPECT_EQ(InDocUtils::CheckPluginData(StorageHost::Handle(db, StorageHost::Item(db))), 0xA000A);

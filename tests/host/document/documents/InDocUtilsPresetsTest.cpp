@@ -68,7 +68,8 @@ std::vector<Layer> LayersOf(const IxVorgabenInImpl &presets) {
 
 // The host's layer colour of the name in the document.
 UID LayerColor(IDataBase *db, const char16_t *name) {
-    InterfacePtr<IUtils16106> colors(static_cast<IUtils16106 *>(UtilsBoss::QueryUtils(IUtils16106::kDefaultIID)));
+    InterfacePtr<IUIColorRoutines> colors(
+        static_cast<IUIColorRoutines *>(UtilsBoss::QueryUtils(IUIColorRoutines::kDefaultIID)));
     for (int32_t i = 0; colors && i < colors->CountColors(); ++i) {
         PMString at;
         colors->GetColorName(at, i);

@@ -55,11 +55,11 @@ struct Fixture {
         EXPECT_NE(content, kInvalidUID) << why;
     }
     IxUIDRef Handle() const { return hosttest::CommandHost::Handle(doc); }
-    IHostA15 *QueryPrintData() const {
-        return static_cast<IHostA15 *>(doc->Instantiate(doc->GetRootUID(), IHostA15::kDefaultIID));
+    IPrintJobSettings *QueryPrintData() const {
+        return static_cast<IPrintJobSettings *>(doc->Instantiate(doc->GetRootUID(), IPrintJobSettings::kDefaultIID));
     }
     PrintSettings Settings() const {
-        InterfacePtr<IHostA15> data(QueryPrintData());
+        InterfacePtr<IPrintJobSettings> data(QueryPrintData());
         EXPECT_TRUE(data);
         if (!data)
             return {};
@@ -68,7 +68,7 @@ struct Fixture {
     }
     // The document's own settings: a range of one page, no output file.
     void SetOwnSettings() {
-        InterfacePtr<IHostA15> data(QueryPrintData());
+        InterfacePtr<IPrintJobSettings> data(QueryPrintData());
         ASSERT_TRUE(data);
         data->SetAllPages(0);
         data->SetPageSelection(1);
@@ -219,7 +219,7 @@ TEST(InDocUtilsPrintTest, AMissingLinkedFileStopsTheUpdateWithItsPath) {
 // service hands out, and its own print data.
 int16_t serviceFlag = 0;
 
-class ServiceFlag final : public CPMUnknown<IHost1003> {
+class ServiceFlag final : public CPMUnknown<IBooleanValue> {
 public:
     using CPMUnknown::CPMUnknown;
     void Set(bool16 value) override { serviceFlag = value; }
@@ -229,7 +229,7 @@ public:
 void AddPrintService(hosttest::CommandHost &host, int16_t flag) {
     constexpr ImplementationID kServiceFlag = 0x7F20F0;
     serviceFlag = flag;
-    host.driver.Host().Implementations().Add(MakeFactoryRecord<ServiceFlag, IHost1003>(kServiceFlag, "ServiceFlag"),
+    host.driver.Host().Implementations().Add(MakeFactoryRecord<ServiceFlag, IBooleanValue>(kServiceFlag, "ServiceFlag"),
                                              0xAD200);
     hostsim::ClassEdit service;
     service.cls = 0xAD03E;
@@ -266,7 +266,7 @@ TEST(InDocUtilsPrintTest, PrintingSetsTheOutValueOnlyWhenThePrintRanAndPutsTheSe
 
     // A print command that fails: the out value stays 0 and the document's settings come back.
     {
-        InterfacePtr<IHostA15> data(f.QueryPrintData());
+        InterfacePtr<IPrintJobSettings> data(f.QueryPrintData());
         ASSERT_TRUE(data);
         data->SetOutputPath(PMString(u"/nonexistent-folder/x.ps", PMString::kNoTranslate));
     }

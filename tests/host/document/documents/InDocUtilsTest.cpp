@@ -193,9 +193,10 @@ InColorData Rgb(int32_t space, std::initializer_list<double> values) {
     return data;
 }
 
-IHost2201 *Target(IDataBase *db) {
+IStyleTablesHolder *Target(IDataBase *db) {
     // The document keeps it alive; the test only passes it on.
-    InterfacePtr<IHost2201> target(static_cast<IHost2201 *>(db->Instantiate(db->GetRootUID(), IHost2201::kDefaultIID)));
+    InterfacePtr<IStyleTablesHolder> target(
+        static_cast<IStyleTablesHolder *>(db->Instantiate(db->GetRootUID(), IStyleTablesHolder::kDefaultIID)));
     return target.get();
 }
 
@@ -303,7 +304,7 @@ TEST(InDocUtilsTest, MissingSwatchesAreMadeOrReplacedAsThePolicySays) {
 
 TEST(InDocUtilsTest, ColourSwatchesAreMadeForTheSupportedSpacesAndModels) {
     SwatchDoc doc;
-    IHost2201 *target = Target(doc.db);
+    IStyleTablesHolder *target = Target(doc.db);
     const struct {
         InColorData data;
         int16_t model;
@@ -370,8 +371,8 @@ TEST(InDocUtilsTest, GradientSwatchesAreMadeWithASwatchPerStop) {
     ASSERT_EQ(InDocUtils::ReadSwatchGradient(UIDRef(doc.db, made), back), 0);
     EXPECT_EQ(back, fade->GetGradientData());
     // The red stop took the Red swatch; the other colour was made unnamed.
-    InterfacePtr<IHost7F10B2> list(
-        static_cast<IHost7F10B2 *>(doc.db->Instantiate(doc.db->GetRootUID(), IHost7F10B2::kDefaultIID)));
+    InterfacePtr<IDocSwatchRoster> list(
+        static_cast<IDocSwatchRoster *>(doc.db->Instantiate(doc.db->GetRootUID(), IDocSwatchRoster::kDefaultIID)));
     EXPECT_EQ(list->FindColorSwatch(5, {1, 0, 0}), doc.red);
     const UID unnamed = list->FindColorSwatch(5, {0, 0.5, 1});
     ASSERT_NE(unnamed, kInvalidUID);
@@ -383,7 +384,8 @@ TEST(InDocUtilsTest, GradientSwatchesAreMadeWithASwatchPerStop) {
 
 TEST(InDocUtilsTest, FoundSwatchesAreUpdatedOnlyWhenAskedAndAllowed) {
     SwatchDoc doc;
-    InterfacePtr<IHost1F04> model(static_cast<IHost1F04 *>(doc.db->Instantiate(doc.red, IHost1F04::kDefaultIID)));
+    InterfacePtr<ISwatchColorModel> model(
+        static_cast<ISwatchColorModel *>(doc.db->Instantiate(doc.red, ISwatchColorModel::kDefaultIID)));
     model->SetColorModel(1);
     InAttributeColor red(0x6E68);
     red.SetName(u"Red");
@@ -456,7 +458,8 @@ struct Values {
 };
 
 int32_t CountStrokeTypes(IDataBase *db) {
-    InterfacePtr<IHost5A04> list(static_cast<IHost5A04 *>(db->Instantiate(db->GetRootUID(), IHost5A04::kDefaultIID)));
+    InterfacePtr<IStrokeKindRoutinesEntry> list(static_cast<IStrokeKindRoutinesEntry *>(
+        db->Instantiate(db->GetRootUID(), IStrokeKindRoutinesEntry::kDefaultIID)));
     return list ? list->CountStrokeTypes() : -1;
 }
 

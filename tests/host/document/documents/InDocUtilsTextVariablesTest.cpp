@@ -24,12 +24,13 @@ UIDRef Workspace(IDataBase *db) {
     return UIDRef(db, db->GetRootUID());
 }
 
-InterfacePtr<IHost2C3> Table(IDataBase *db) {
-    return InterfacePtr<IHost2C3>(static_cast<IHost2C3 *>(db->Instantiate(db->GetRootUID(), IHost2C3::kDefaultIID)));
+InterfacePtr<IDocTextVariableTable> Table(IDataBase *db) {
+    return InterfacePtr<IDocTextVariableTable>(
+        static_cast<IDocTextVariableTable *>(db->Instantiate(db->GetRootUID(), IDocTextVariableTable::kDefaultIID)));
 }
 
-InterfacePtr<IHost7F2C00> VariableAt(IDataBase *db, int32_t index) {
-    return InterfacePtr<IHost7F2C00>(Table(db)->QueryVariable(index));
+InterfacePtr<ITextVariableItem> VariableAt(IDataBase *db, int32_t index) {
+    return InterfacePtr<ITextVariableItem>(Table(db)->QueryVariable(index));
 }
 
 // Every field differs from its default and from the others; the two path flags differ.
@@ -76,7 +77,7 @@ TEST(InDocUtilsTextVariablesTest, VariablesGoFromOneDocumentIntoAnotherAndSurviv
 
     ASSERT_EQ(0, InDocUtils::PutTextVariables(Workspace(d.target), read));
     // The style is the target's own style of that name.
-    InterfacePtr<IHost7F2C00> chapter = VariableAt(d.target, 1);
+    InterfacePtr<ITextVariableItem> chapter = VariableAt(d.target, 1);
     ASSERT_NE(nullptr, chapter.get());
     EXPECT_EQ(2, Table(d.target)->GetVariableCount());
     EXPECT_NE(kInvalidUID, chapter->GetStyleUID());
@@ -111,7 +112,7 @@ TEST(InDocUtilsTextVariablesTest, AnExistingNameIsUpdatedInPlaceAndAnEmptyStyleR
     update.includeExtension = 1;
     ASSERT_EQ(0, InDocUtils::PutTextVariable(Workspace(d.source), update));
     EXPECT_EQ(2, Table(d.source)->GetVariableCount());
-    InterfacePtr<IHost7F2C00> chapter = VariableAt(d.source, 1);
+    InterfacePtr<ITextVariableItem> chapter = VariableAt(d.source, 1);
     EXPECT_EQ(u"Chapter", chapter->GetName().GetUTF16());
     EXPECT_EQ(u"new", chapter->GetContents().GetUTF16());
     EXPECT_EQ(kInvalidUID, chapter->GetStyleUID());
@@ -163,7 +164,7 @@ TEST(InDocUtilsTextVariablesTest, AFreshValueCarriesMinusOneAndFlagsAreOneOrZero
     fresh.name = u"Fresh";
     fresh.emperorDate = 5;
     ASSERT_EQ(0, InDocUtils::PutTextVariable(Workspace(d.source), fresh));
-    InterfacePtr<IHost7F2C00> v = VariableAt(d.source, 0);
+    InterfacePtr<ITextVariableItem> v = VariableAt(d.source, 0);
     EXPECT_EQ(static_cast<ClassID>(0xFFFFFFFFu), v->GetBaseTypeID());
     EXPECT_EQ(static_cast<ClassID>(0xFFFFFFFFu), v->GetFormatterID());
     EXPECT_EQ(-1, v->GetScope());
@@ -193,7 +194,7 @@ TEST(InDocUtilsTextVariablesTest, NoTableReadsAndPutsNothingAndAReferenceToNoSty
     EXPECT_EQ(0, Table(db)->GetVariableCount());
 
     ASSERT_EQ(0, InDocUtils::PutTextVariable(Workspace(db), Full(u"Odd", u"")));
-    InterfacePtr<IHost7F2C00> v = VariableAt(db, 0);
+    InterfacePtr<ITextVariableItem> v = VariableAt(db, 0);
     v->SetStyleUID(db->GetRootUID());
     v->SetTextBefore(PMString(u"not read"));
     InTextVariable value;

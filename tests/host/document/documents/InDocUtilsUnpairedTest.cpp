@@ -18,7 +18,7 @@ struct StorageDoc {
     // A storage object paired with the item, on the document's list.
     UID Storage(UID partner) {
         const UID storage = db->NewUID(hostid::kClass_AD02F);
-        InterfacePtr<IHost133> pair(StorageHost::Query<IHost133>(db, storage));
+        InterfacePtr<IPartnerUIDData> pair(StorageHost::Query<IPartnerUIDData>(db, storage));
         EXPECT_TRUE(pair);
         pair->Set(partner);
         StorageHost::ListOf(db)->Append(storage);
@@ -69,7 +69,7 @@ TEST(InDocUtilsUnpairedTest, NothingUnpairedRunsNoCommandAndAMissingDocumentIsNo
     // An object without the document's storage list is not a document.
     ASSERT_TRUE(t.db->DeleteUID(item));
     {
-        InterfacePtr<IPMUnknown> other(t.db->Instantiate(storage, IHost133::kDefaultIID));
+        InterfacePtr<IPMUnknown> other(t.db->Instantiate(storage, IPartnerUIDData::kDefaultIID));
         InDocUtils::DeleteUnpairedItems(other.get());
     }
     EXPECT_TRUE(t.db->IsValidUID(storage));

@@ -48,11 +48,11 @@ protected:
             for (UID page : host.Pages(db, spread))
                 owners.emplace_back(db, page);
         }
-        InterfacePtr<IHost4C02> list(
-            static_cast<IHost4C02 *>(db->Instantiate(db->GetRootUID(), IHost4C02::kDefaultIID)));
+        InterfacePtr<IDocSectionRoster> list(
+            static_cast<IDocSectionRoster *>(db->Instantiate(db->GetRootUID(), IDocSectionRoster::kDefaultIID)));
         for (int32_t i = 0; list && i < list->GetSectionCount(); ++i) {
-            InterfacePtr<IHost4C02> section(
-                static_cast<IHost4C02 *>(db->Instantiate(list->GetNthSection(i), IHost4C02::kDefaultIID)));
+            InterfacePtr<IDocSectionRoster> section(static_cast<IDocSectionRoster *>(
+                db->Instantiate(list->GetNthSection(i), IDocSectionRoster::kDefaultIID)));
             UID page = kInvalidUID;
             section->GetFirstPage(page);
             s.sections.emplace_back(InPageRefUtils::GetPageIndex(doc, UIDRef(db, page)), section->GetFirstPageNumber());

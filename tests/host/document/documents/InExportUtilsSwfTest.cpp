@@ -23,8 +23,8 @@ struct Fixture {
         doc = host.OpenDocument(false);
         EXPECT_NE(host.driver.AddSpread(doc, 2), kInvalidUID);
         EXPECT_NE(host.driver.AddSpread(doc, 1), kInvalidUID);
-        InterfacePtr<IHost52C> pages(
-            static_cast<IHost52C *>(doc->Instantiate(doc->GetRootUID(), IHost52C::kDefaultIID)));
+        InterfacePtr<IDocPageRoster> pages(
+            static_cast<IDocPageRoster *>(doc->Instantiate(doc->GetRootUID(), IDocPageRoster::kDefaultIID)));
         EXPECT_EQ(pages->GetPageCount(), 3);
         EXPECT_EQ(host.driver.Spreads(doc).size(), 2u);
         EXPECT_TRUE(InDocData::SetFlag(Root(), InDocData::kObserverSuppressed, suppressed));
@@ -41,7 +41,7 @@ struct Fixture {
         return out;
     }
     int32_t WorkspaceResolution() {
-        InterfacePtr<IHost20504> prefs(host.driver.Session(), IHost20504::kDefaultIID);
+        InterfacePtr<ISwfOutputOptions> prefs(host.driver.Session(), ISwfOutputOptions::kDefaultIID);
         return prefs->GetResolution();
     }
 
@@ -138,7 +138,7 @@ TEST(InExportUtilsSwfTest, RangesCountSpreadsOrPagesAndTheResolutionIsTakenOnlyI
 IPMStream *g_stream = nullptr;
 bool g_fail = false;
 
-class KeptStream final : public CPMUnknown<IHost20506> {
+class KeptStream final : public CPMUnknown<ISwfOutputStream> {
 public:
     using CPMUnknown::CPMUnknown;
     void SetStream(IPMStream *stream) override { g_stream = stream; }
@@ -167,13 +167,13 @@ TEST(InExportUtilsSwfTest, AWrittenExportReplacesTheTargetAndAFailedOneOnlyWhenT
         Fixture f(true);
         auto &rt = f.host.driver.Host();
         rt.Implementations().Add(MakeFactoryRecord<WritingExport, ICommand>(0x7F11DD, "WritingExport"), 0);
-        rt.Implementations().Add(MakeFactoryRecord<KeptStream, IHost20506>(0x7F11DC, "KeptStream"), 0);
-        for (PMIID iid : {PMIID(ICommand::kDefaultIID), PMIID(IHost20506::kDefaultIID)})
+        rt.Implementations().Add(MakeFactoryRecord<KeptStream, ISwfOutputStream>(0x7F11DC, "KeptStream"), 0);
+        for (PMIID iid : {PMIID(ICommand::kDefaultIID), PMIID(ISwfOutputStream::kDefaultIID)})
             EXPECT_TRUE(rt.Classes().DropInterface(hostid::kClass_20504, iid));
         rt.Classes().Apply({true,
                             hostid::kClass_20504,
                             "WritingExport",
-                            {{ICommand::kDefaultIID, 0x7F11DD}, {IHost20506::kDefaultIID, 0x7F11DC}}},
+                            {{ICommand::kDefaultIID, 0x7F11DD}, {ISwfOutputStream::kDefaultIID, 0x7F11DC}}},
                            0);
         g_fail = c.fail;
         f.settings.tolerateErrors = c.tolerate;

@@ -348,7 +348,7 @@ TEST(InExportUtilsTest, EnsuringAStyleCreatesItOnce) {
     EXPECT_EQ(InExportUtils::EnsurePdfStyle(ZTWString(u"Element")), 0);
     EXPECT_EQ(InExportUtils::HasPdfStyle(ZTWString(u"Element")), 1);
     EXPECT_EQ(InExportUtils::EnsurePdfStyle(ZTWString(u"Element")), 0);
-    InterfacePtr<IHost2513> list(t.host.Session(), IHost2513::kDefaultIID);
+    InterfacePtr<IPdfStyleRoster> list(t.host.Session(), IPdfStyleRoster::kDefaultIID);
     EXPECT_EQ(list->GetNumStyles(), 7); // three built in, three of the fixture, the new one
     // An empty name cannot be made.
     EXPECT_EQ(InExportUtils::EnsurePdfStyle(ZTWString(u"")), IxErr::PDF_CREATE_STYLE);

@@ -38,37 +38,41 @@ struct Doc {
     }
     void SetFamily(int32_t start, int32_t end, UID family) {
         AttributeBossList list;
-        InterfacePtr<IHost1B01> font(
-            static_cast<IHost1B01 *>(GetObjectModelInstance()->CreateObject(kFamilyAttribute, IHost1B01::kDefaultIID)));
+        InterfacePtr<IAttrResourceUIDValue> font(static_cast<IAttrResourceUIDValue *>(
+            GetObjectModelInstance()->CreateObject(kFamilyAttribute, IAttrResourceUIDValue::kDefaultIID)));
         ASSERT_TRUE(font);
         font->SetUIDValue(family);
         list.ApplyAttribute(font.get(), kFamilyAttribute);
-        InterfacePtr<IHost2FE> commands(static_cast<IHost2FE *>(db->Instantiate(story, IHost2FE::kDefaultIID)));
+        InterfacePtr<ITextCommandMaker> commands(
+            static_cast<ITextCommandMaker *>(db->Instantiate(story, ITextCommandMaker::kDefaultIID)));
         InterfacePtr<ICommand> apply(commands->CreateApplyAttributesCommand(RangeData(start, end), list, 0x235));
         ASSERT_EQ(CmdUtils::ProcessCommand(apply.get()), kSuccess);
     }
     std::vector<UID> Families() const {
-        InterfacePtr<IHost202> text(static_cast<IHost202 *>(db->Instantiate(story, IHost202::kDefaultIID)));
-        InterfacePtr<IHost20A> strand(static_cast<IHost20A *>(text->QueryStrand(0x235, IHost20A::kDefaultIID)));
+        InterfacePtr<IStoryTextStore> text(
+            static_cast<IStoryTextStore *>(db->Instantiate(story, IStoryTextStore::kDefaultIID)));
+        InterfacePtr<IStoryStyleRuns> strand(
+            static_cast<IStoryStyleRuns *>(text->QueryStrand(0x235, IStoryStyleRuns::kDefaultIID)));
         std::vector<UID> families;
         for (int32_t p = 0; strand && p < text->TotalLength() - 1; ++p) {
             int32_t length = 0;
             const AttributeBossList *list = strand->GetOverridesAt(p, length);
-            InterfacePtr<IHost1B01> font(
-                list ? static_cast<IHost1B01 *>(list->QueryByClassID(kFamilyAttribute, IHost1B01::kDefaultIID))
-                     : nullptr);
+            InterfacePtr<IAttrResourceUIDValue> font(list ? static_cast<IAttrResourceUIDValue *>(list->QueryByClassID(
+                                                                kFamilyAttribute, IAttrResourceUIDValue::kDefaultIID))
+                                                          : nullptr);
             families.push_back(font ? font->GetUIDValue() : kInvalidUID);
         }
         return families;
     }
     // The document's font list: (name, status) in list order.
     std::vector<std::pair<std::u16string, UID>> List() const {
-        InterfacePtr<IHost3E04> list(
-            static_cast<IHost3E04 *>(db->Instantiate(db->GetRootUID(), IHost3E04::kDefaultIID)));
+        InterfacePtr<IFontFamilyRoster> list(
+            static_cast<IFontFamilyRoster *>(db->Instantiate(db->GetRootUID(), IFontFamilyRoster::kDefaultIID)));
         std::vector<std::pair<std::u16string, UID>> out;
         for (int32_t i = 0; list && i < list->CountFamilies(); ++i) {
             const UID uid = list->GetFamilyUID(i);
-            InterfacePtr<IHost3E03> family(static_cast<IHost3E03 *>(db->Instantiate(uid, IHost3E03::kDefaultIID)));
+            InterfacePtr<IFontFamilyDescription> family(
+                static_cast<IFontFamilyDescription *>(db->Instantiate(uid, IFontFamilyDescription::kDefaultIID)));
             PMString name;
             if (family)
                 family->GetFamilyName(name);

@@ -48,10 +48,10 @@ protected:
     }
     PMRect PageBounds(const UIDRef &page) {
         // The page in its spread's coordinates.
-        InterfacePtr<IHost16C8> geometry(
-            static_cast<IHost16C8 *>(db->Instantiate(page.GetUID(), IHost16C8::kDefaultIID)));
-        InterfacePtr<IHost16C8> spreadGeometry(
-            static_cast<IHost16C8 *>(db->Instantiate(spread.GetUID(), IHost16C8::kDefaultIID)));
+        InterfacePtr<IItemBoundsSpace> geometry(
+            static_cast<IItemBoundsSpace *>(db->Instantiate(page.GetUID(), IItemBoundsSpace::kDefaultIID)));
+        InterfacePtr<IItemBoundsSpace> spreadGeometry(
+            static_cast<IItemBoundsSpace *>(db->Instantiate(spread.GetUID(), IItemBoundsSpace::kDefaultIID)));
         PMRect r = geometry->GetPasteboardBounds();
         return spreadGeometry->GetInnerToPasteboardMatrix().Inverse().Transform(r);
     }
@@ -132,9 +132,10 @@ TEST_F(InGuideUtilsTest, DeletingAMatchMovesTheNextIntoItsPlace) {
 
 TEST_F(InGuideUtilsTest, BleedGuidesTakeTheOuterSideTheFlagChoosesAndTaggedGuidesGetTheState) {
     TwoLayers();
-    InterfacePtr<IHost502> pages(static_cast<IHost502 *>(db->Instantiate(spread.GetUID(), IHost502::kDefaultIID)));
-    InterfacePtr<IHost16C8> geometry(
-        static_cast<IHost16C8 *>(db->Instantiate(spread.GetUID(), IHost16C8::kDefaultIID)));
+    InterfacePtr<ISpreadPageRoster> pages(
+        static_cast<ISpreadPageRoster *>(db->Instantiate(spread.GetUID(), ISpreadPageRoster::kDefaultIID)));
+    InterfacePtr<IItemBoundsSpace> geometry(
+        static_cast<IItemBoundsSpace *>(db->Instantiate(spread.GetUID(), IItemBoundsSpace::kDefaultIID)));
     PMRect r;
     pages->GetPagesBounds(r, 0);
     r = geometry->GetInnerToPasteboardMatrix().Inverse().Transform(r);
@@ -160,7 +161,8 @@ TEST_F(InGuideUtilsTest, BleedGuidesTakeTheOuterSideTheFlagChoosesAndTaggedGuide
     for (const auto &run : runs) {
         EXPECT_EQ(run.value, 1);
         ASSERT_EQ(run.items.size(), 1u);
-        InterfacePtr<IHost1002> tag(static_cast<IHost1002 *>(db->Instantiate(run.items[0], IHost1002::kDefaultIID)));
+        InterfacePtr<IInt32Value> tag(
+            static_cast<IInt32Value *>(db->Instantiate(run.items[0], IInt32Value::kDefaultIID)));
         EXPECT_EQ(tag->Get(), 5);
     }
 }

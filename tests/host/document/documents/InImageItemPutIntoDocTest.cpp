@@ -58,7 +58,7 @@ protected:
     }
     template <class I> I *Face(UID uid) { return static_cast<I *>(t.doc->Instantiate(uid, I::kDefaultIID)); }
     UID AppliedStyle(UID uid) {
-        InterfacePtr<IHost1B908> applied(Face<IHost1B908>(uid));
+        InterfacePtr<IAppliedObjectStyle> applied(Face<IAppliedObjectStyle>(uid));
         return applied ? applied->GetAppliedStyle() : kInvalidUID;
     }
     int32_t Graphics() {
@@ -87,16 +87,16 @@ TEST_F(InImageItemPutIntoDocTest, AnImageIsPlacedWithItsClippingWrapFittingAndSt
 
     const UID content = Content(frame);
     ASSERT_EQ(t.doc->GetClass(content), hostid::kClass_1702);
-    InterfacePtr<IHost8802> clip(Face<IHost8802>(content));
+    InterfacePtr<IImageClipSettings> clip(Face<IImageClipSettings>(content));
     EXPECT_EQ(clip->GetClipType(), 3);
     EXPECT_EQ(clip->GetEmbeddedPathIndex(), 0);
-    InterfacePtr<IHost16CF> paths(Face<IHost16CF>(content));
+    InterfacePtr<IItemPathPoints> paths(Face<IItemPathPoints>(content));
     ASSERT_EQ(paths->GetPathCount(), 1);
     EXPECT_EQ(paths->GetPathPoint(0, 2).GetAnchorPoint(), PMPoint(20, 10));
-    InterfacePtr<IHost370F> contour(Face<IHost370F>(content));
+    InterfacePtr<IContourWrapOptions> contour(Face<IContourWrapOptions>(content));
     EXPECT_EQ(contour->GetContourType(), 3);
-    EXPECT_EQ(contour->GetContourOption6(), 0);
-    InterfacePtr<IHost2C0B> fitting(Face<IHost2C0B>(frame));
+    EXPECT_EQ(contour->GetContourPathIndex(), 0);
+    InterfacePtr<IFrameFitOptions> fitting(Face<IFrameFitOptions>(frame));
     EXPECT_EQ(fitting->GetKind(), 2);
     EXPECT_EQ(AppliedStyle(content), style);
     EXPECT_EQ(AppliedStyle(frame), kInvalidUID);
@@ -115,10 +115,10 @@ TEST_F(InImageItemPutIntoDocTest, AnUnsetClipTakesTheFilesOwnPathAndACallersStyl
     image.GetClipSettings().SetUnset();
     ASSERT_EQ(InImageItem::PutIntoDoc(UIDRefToIxUIDRef(UIDRef(t.doc, frame)), image, ZTWString(u"Frames"), nullptr), 0);
     const UID content = Content(frame);
-    InterfacePtr<IHost8802> clip(Face<IHost8802>(content));
+    InterfacePtr<IImageClipSettings> clip(Face<IImageClipSettings>(content));
     EXPECT_EQ(clip->GetClipType(), 3);
     EXPECT_EQ(clip->GetEmbeddedPathIndex(), -1);
-    InterfacePtr<IHost16CF> paths(Face<IHost16CF>(content));
+    InterfacePtr<IItemPathPoints> paths(Face<IItemPathPoints>(content));
     ASSERT_EQ(paths->GetPathCount(), 1);
     EXPECT_EQ(paths->GetPointCount(0), 3); // "Inner", which the file marks
     EXPECT_EQ(AppliedStyle(frame), style);
@@ -199,7 +199,7 @@ TEST_F(InImageItemPutIntoDocTest, PdfPlacePreferencesHoldForTheImportOnlyAndOnly
         EXPECT_EQ(hostsim::HostImages::LastImportPageNumber(), c.pdf ? 3 : 1) << c.name;
         if (c.pdf) {
             // The placed PDF keeps the preferences it was placed with.
-            InterfacePtr<IHost250F> placed(Face<IHost250F>(Content(frame)));
+            InterfacePtr<IPlacedPdfOptions> placed(Face<IPlacedPdfOptions>(Content(frame)));
             ASSERT_TRUE(placed) << c.name;
             EXPECT_EQ(placed->GetPageNumber(), 3) << c.name;
         }
@@ -234,7 +234,7 @@ TEST_F(InImageItemPutIntoDocTest, ALaterFailureEndsThePlacementAndIsReported) {
     EXPECT_EQ(log.Detail(0x90005), "InImageItem.PutIntoDoc");
     // The image stays; the fitting after the failed step was not set.
     EXPECT_NE(Content(frame), kInvalidUID);
-    InterfacePtr<IHost2C0B> fitting(Face<IHost2C0B>(frame));
+    InterfacePtr<IFrameFitOptions> fitting(Face<IFrameFitOptions>(frame));
     EXPECT_EQ(fitting->GetKind(), 0);
 }
 

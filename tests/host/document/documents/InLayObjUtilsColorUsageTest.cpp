@@ -147,7 +147,7 @@ TEST(InLayObjUtilsColorUsageTest, AnItemWhoseEffectsCannotBeListedKeepsTheLevelO
     hostsim::ClassEdit bare;
     bare.cls = kBareItem;
     bare.name = "BareGraphicItem";
-    bare.interfaces = {{IHost6E02::kDefaultIID, hostid::kImpl_7F0E50}};
+    bare.interfaces = {{IGraphicStyleState::kDefaultIID, hostid::kImpl_7F0E50}};
     doc.host.Host().Classes().Apply(bare, 0);
     const UID item = doc.db->NewUID(kBareItem);
     GraphicValue red;

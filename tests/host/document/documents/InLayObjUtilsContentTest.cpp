@@ -72,8 +72,9 @@ protected:
         layer = host.driver.LayerOf(doc);
     }
     IxUIDRef H(UID uid) const { return UIDRefToIxUIDRef(UIDRef(doc, uid)); }
-    InterfacePtr<IHost3703> Wrap(UID uid) const {
-        return InterfacePtr<IHost3703>(static_cast<IHost3703 *>(doc->Instantiate(uid, IHost3703::kDefaultIID)));
+    InterfacePtr<IItemTextWrap> Wrap(UID uid) const {
+        return InterfacePtr<IItemTextWrap>(
+            static_cast<IItemTextWrap *>(doc->Instantiate(uid, IItemTextWrap::kDefaultIID)));
     }
     int32_t Steps() const { return hostsim::CommandProcessor::Get().CountUndoSteps(doc); }
 
@@ -93,7 +94,7 @@ TEST_F(InLayObjUtilsContentTest, TheWrapModeDecidesWhatIsSet) {
     wrap.form = 3;
     ASSERT_EQ(InLayObjUtils::PutStandOffIntoDoc(ZTRealPoint(), H(frame), wrap), 0);
     EXPECT_EQ(Steps(), before + 1);
-    EXPECT_EQ(Wrap(frame)->GetWrapOption2(), 0);
+    EXPECT_EQ(Wrap(frame)->GetWrapForm(), 0);
 
     wrap.mode = 2;
     wrap.wrapOption1 = 1;
@@ -101,10 +102,10 @@ TEST_F(InLayObjUtilsContentTest, TheWrapModeDecidesWhatIsSet) {
     wrap.offsets = ZTRealRect(1, 2, 3, 4);
     ASSERT_EQ(InLayObjUtils::PutStandOffIntoDoc(ZTRealPoint(), H(frame), wrap), 0);
     auto face = Wrap(frame);
-    EXPECT_EQ(face->GetWrapOption1(), 2);
-    EXPECT_EQ(face->GetWrapOption2(), 3);
-    EXPECT_EQ(face->GetWrapOption3(), 1);
-    EXPECT_EQ(face->GetWrapOption4(), 1);
+    EXPECT_EQ(face->GetWrapMode(), 2);
+    EXPECT_EQ(face->GetWrapForm(), 3);
+    EXPECT_EQ(face->GetWrapSide(), 1);
+    EXPECT_EQ(face->GetWrapInverted(), 1);
     const double expected[4] = {1, 2, 3, 4};
     for (int32_t i = 0; i < 4; ++i) {
         double margin = -1;
@@ -126,7 +127,8 @@ TEST_F(InLayObjUtilsContentTest, TheWrapModeDecidesWhatIsSet) {
 // The anchor points of each path of the item.
 std::vector<std::vector<PMPoint>> PathsOf(IDataBase *db, UID item) {
     std::vector<std::vector<PMPoint>> out;
-    InterfacePtr<IHost16CF> paths(static_cast<IHost16CF *>(db->Instantiate(item, IHost16CF::kDefaultIID)));
+    InterfacePtr<IItemPathPoints> paths(
+        static_cast<IItemPathPoints *>(db->Instantiate(item, IItemPathPoints::kDefaultIID)));
     for (int32_t i = 0; paths && i < paths->GetPathCount(); ++i) {
         out.emplace_back();
         for (int32_t j = 0; j < paths->GetPointCount(i); ++j)
@@ -183,7 +185,7 @@ TEST_F(InLayObjUtilsContentTest, AStoredContourGoesOntoTheWrapsContourItem) {
         ASSERT_TRUE(host.driver.Undo(doc));
     Wrap(frame)->GetContourItemUID(again);
     EXPECT_EQ(again, kInvalidUID);
-    EXPECT_EQ(Wrap(frame)->GetWrapOption1(), 0);
+    EXPECT_EQ(Wrap(frame)->GetWrapMode(), 0);
 }
 
 TEST_F(InLayObjUtilsContentTest, AnEmptyImageFrameTakesTheGeometryCentredOnItsOrigin) {

@@ -54,11 +54,11 @@ protected:
         return InLayObjUtils::InstallImage(Handle(frame), testsupport::PathOf(file), settings);
     }
     int16_t ClipType(UID frame) {
-        HostInterfacePtr<IHost8802> clip = Face<IHost8802>(Content(frame));
+        HostInterfacePtr<IImageClipSettings> clip = Face<IImageClipSettings>(Content(frame));
         return clip ? clip->GetClipType() : int16_t(-100);
     }
     bool16 DocumentFlag() {
-        HostInterfacePtr<IHost1003> flag(t.doc, t.doc->GetRootUID(), hostid::kInterface_AD02A);
+        HostInterfacePtr<IBooleanValue> flag(t.doc, t.doc->GetRootUID(), hostid::kInterface_AD02A);
         return flag ? flag->Get() : bool16(-1);
     }
     static void Touch(const std::string &file, time_t when) {
@@ -97,10 +97,10 @@ TEST_F(InLayObjUtilsImageInstallTest, AnEmptyFramesClipFollowsTheClippingBehavio
         ASSERT_EQ(t.doc->GetClass(Content(frame)), hostid::kClass_1702);
         EXPECT_EQ(ClipType(frame), c.clipType) << c.keep << "/" << c.behaviour;
         if (c.clipType == 3) {
-            HostInterfacePtr<IHost8802> clip = Face<IHost8802>(Content(frame));
+            HostInterfacePtr<IImageClipSettings> clip = Face<IImageClipSettings>(Content(frame));
             EXPECT_EQ(clip->GetEmbeddedPathIndex(), c.index);
             // The file's marked path clips the image.
-            HostInterfacePtr<IHost16CF> paths = Face<IHost16CF>(Content(frame));
+            HostInterfacePtr<IItemPathPoints> paths = Face<IItemPathPoints>(Content(frame));
             ASSERT_EQ(paths->GetPathCount(), 1);
             EXPECT_EQ(paths->GetPointCount(0), 3);
         }
@@ -118,7 +118,7 @@ TEST_F(InLayObjUtilsImageInstallTest, AReplacedImageKeepsThePreviousClipWhenAske
     ASSERT_EQ(Install(frame, Tiff("second.tif"), IxImageInstallSettings(1, 1)), 0);
     EXPECT_NE(Content(frame), first);
     EXPECT_EQ(ClipType(frame), 0);
-    EXPECT_EQ(Face<IHost16CF>(Content(frame))->GetPathCount(), 0);
+    EXPECT_EQ(Face<IItemPathPoints>(Content(frame))->GetPathCount(), 0);
     EXPECT_EQ(hostsim::HostImages::GetLinkPath(t.doc, Content(frame)), folder.Local("second.tif"));
 }
 
@@ -277,7 +277,7 @@ TEST_F(InLayObjUtilsImageInstallTest, APlacedPdfPassesItsPageCropAndBackgroundOn
         IxImageInstallSettings settings = c.keep != 0 ? IxImageInstallSettings(1, 0) : fromRecord;
         ASSERT_EQ(Install(c.frame, Pdf(c.file), settings), 0) << c.file;
         EXPECT_EQ(hostsim::HostImages::LastImportPageNumber(), c.page) << c.file;
-        HostInterfacePtr<IHost250F> placed = Face<IHost250F>(Content(c.frame));
+        HostInterfacePtr<IPlacedPdfOptions> placed = Face<IPlacedPdfOptions>(Content(c.frame));
         ASSERT_TRUE(placed) << c.file;
         EXPECT_EQ(placed->GetPageNumber(), c.page) << c.file;
         EXPECT_EQ(placed->GetCropTo(), c.crop) << c.file;
@@ -292,7 +292,7 @@ TEST_F(InLayObjUtilsImageInstallTest, APlacedPdfPassesItsPageCropAndBackgroundOn
     ASSERT_EQ(Install(image, Tiff("img.tif"), IxImageInstallSettings(1, 0)), 0);
     ASSERT_EQ(InLayoutUtils::SetPDFPlacePrefs(old), 0);
     ASSERT_EQ(Install(image, Pdf("fourth.pdf"), IxImageInstallSettings(1, 0)), 0);
-    EXPECT_EQ(Face<IHost250F>(Content(image))->GetPageNumber(), 4);
+    EXPECT_EQ(Face<IPlacedPdfOptions>(Content(image))->GetPageNumber(), 4);
     InPDFPlacePrefs after;
     ASSERT_EQ(InLayoutUtils::GetPDFPlacePrefs(after), 0);
     EXPECT_EQ(after, old);

@@ -173,18 +173,19 @@ TEST_F(InLayObjUtilsPlacementTest, AStoredLayoutLandsOnItsPageAndLayerBehindTheI
         ASSERT_EQ(content.size(), 1u);
         EXPECT_EQ(hostsim::HostImages::GetLinkPath(doc, content[0]), image);
         EXPECT_EQ(hostsim::HostImages::GetLinkStatus(doc, content[0]), hostsim::HostImages::kLinkCurrent);
-        InterfacePtr<IHost8802> clip(static_cast<IHost8802 *>(doc->Instantiate(content[0], IHost8802::kDefaultIID)));
+        InterfacePtr<IImageClipSettings> clip(
+            static_cast<IImageClipSettings *>(doc->Instantiate(content[0], IImageClipSettings::kDefaultIID)));
         ASSERT_TRUE(clip);
         EXPECT_EQ(clip->GetClipType(), 3);
         EXPECT_EQ(clip->GetEmbeddedPathIndex(), 1);
-        InterfacePtr<IHost2C0B> fitting(
-            static_cast<IHost2C0B *>(doc->Instantiate(U(picture.placedRef), IHost2C0B::kDefaultIID)));
+        InterfacePtr<IFrameFitOptions> fitting(
+            static_cast<IFrameFitOptions *>(doc->Instantiate(U(picture.placedRef), IFrameFitOptions::kDefaultIID)));
         ASSERT_TRUE(fitting);
         EXPECT_EQ(fitting->GetKind(), 1);
-        InterfacePtr<IHost3703> wrap(
-            static_cast<IHost3703 *>(doc->Instantiate(U(picture.placedRef), IHost3703::kDefaultIID)));
+        InterfacePtr<IItemTextWrap> wrap(
+            static_cast<IItemTextWrap *>(doc->Instantiate(U(picture.placedRef), IItemTextWrap::kDefaultIID)));
         ASSERT_TRUE(wrap);
-        EXPECT_EQ(wrap->GetWrapOption1(), 2);
+        EXPECT_EQ(wrap->GetWrapMode(), 2);
     }
     ZTWString fill;
     int16_t none = -1;

@@ -62,20 +62,25 @@ struct ReadDoc {
               std::initializer_list<std::pair<ClassID, GraphicValue>> values, bool transparency = false) {
         const std::u16string name = u"Local " + std::u16string(1, static_cast<char16_t>(u'A' + styles++));
         const UID style = hostsim::ObjectStyles::AddStyle(db, hostsim::ObjectStyles::RootGroup(db), name);
-        InterfacePtr<IHost1B90F> enabled(static_cast<IHost1B90F *>(db->Instantiate(style, IHost1B90F::kDefaultIID)));
+        InterfacePtr<IStyleCategorySet> enabled(
+            static_cast<IStyleCategorySet *>(db->Instantiate(style, IStyleCategorySet::kDefaultIID)));
         for (const ClassID c : categories)
             enabled->EnableCategory(c);
-        InterfacePtr<IHost1B90D> first(static_cast<IHost1B90D *>(db->Instantiate(style, IHost1B90D::kDefaultIID)));
-        InterfacePtr<IHost1B923> third(static_cast<IHost1B923 *>(db->Instantiate(style, IHost1B923::kDefaultIID)));
+        InterfacePtr<IStyleFirstAttrList> first(
+            static_cast<IStyleFirstAttrList *>(db->Instantiate(style, IStyleFirstAttrList::kDefaultIID)));
+        InterfacePtr<IStyleThirdAttrList> third(
+            static_cast<IStyleThirdAttrList *>(db->Instantiate(style, IStyleThirdAttrList::kDefaultIID)));
         for (const auto &[cls, value] : values) {
-            InterfacePtr<IPMUnknown> attribute(hostsim::MakeAttributeObject(cls, value, IHost1B901::kDefaultIID));
+            InterfacePtr<IPMUnknown> attribute(
+                hostsim::MakeAttributeObject(cls, value, IAttributeObjectBase::kDefaultIID));
             EXPECT_TRUE(attribute) << std::hex << cls;
             if (transparency)
                 third->AddAttribute(attribute.get(), cls);
             else
                 first->AddAttribute(attribute.get(), cls);
         }
-        InterfacePtr<IHost1B908> applied(static_cast<IHost1B908 *>(db->Instantiate(item, IHost1B908::kDefaultIID)));
+        InterfacePtr<IAppliedObjectStyle> applied(
+            static_cast<IAppliedObjectStyle *>(db->Instantiate(item, IAppliedObjectStyle::kDefaultIID)));
         applied->SetAppliedStyle(style);
         return style;
     }
@@ -219,11 +224,12 @@ TEST(InLayObjUtilsReadAttributesTest, TheStrokeWeightIsComparedWhenTheStyleDefin
         if (c.styleHasWeight)
             values.push_back({0x6E65, Real(3)});
         const UID style = doc.Style(doc.frame, {kStrokeCategory}, {});
-        InterfacePtr<IHost1B90D> list(static_cast<IHost1B90D *>(doc.db->Instantiate(style, IHost1B90D::kDefaultIID)));
+        InterfacePtr<IStyleFirstAttrList> list(
+            static_cast<IStyleFirstAttrList *>(doc.db->Instantiate(style, IStyleFirstAttrList::kDefaultIID)));
         if (c.styleHasGap)
             values.push_back({0x6E89, Swatch(doc.red)});
         for (const auto &[cls, value] : values) {
-            InterfacePtr<IPMUnknown> a(hostsim::MakeAttributeObject(cls, value, IHost1B901::kDefaultIID));
+            InterfacePtr<IPMUnknown> a(hostsim::MakeAttributeObject(cls, value, IAttributeObjectBase::kDefaultIID));
             list->AddAttribute(a.get(), cls);
         }
         doc.Set(doc.frame, 0x6E65, Real(3));
@@ -342,10 +348,11 @@ TEST(InLayObjUtilsReadAttributesTest, TheStylesOpenListReadsBackAsWrittenWithThe
 TEST(InLayObjUtilsReadAttributesTest, EntriesNeverAppliedAreNotRead) {
     ReadDoc doc;
     // Put into the item's list by hand: the writer never applies these classes.
-    InterfacePtr<IHost6E02> state(static_cast<IHost6E02 *>(doc.db->Instantiate(doc.frame, IHost6E02::kDefaultIID)));
-    InterfacePtr<IHost7F1120> list(state->QueryStyleAttributeList());
+    InterfacePtr<IGraphicStyleState> state(
+        static_cast<IGraphicStyleState *>(doc.db->Instantiate(doc.frame, IGraphicStyleState::kDefaultIID)));
+    InterfacePtr<IItemOpenAttrList> list(state->QueryStyleAttributeList());
     for (const ClassID cls : {0x1081F, 0x10820, 0x10819}) {
-        InterfacePtr<IPMUnknown> a(hostsim::MakeAttributeObject(cls, Number(1), IHost1B901::kDefaultIID));
+        InterfacePtr<IPMUnknown> a(hostsim::MakeAttributeObject(cls, Number(1), IAttributeObjectBase::kDefaultIID));
         list->AddAttribute(a.get());
         doc.Set(doc.frame, cls, Number(1));
     }

@@ -301,8 +301,8 @@ TEST_F(InLayObjUtilsReadTest, AContourWrapReadsBackWithItsStoredContour) {
     EXPECT_EQ(read.standOff.wrapFlag, 1);
     ExpectSamePaths(read.standOff.contour, value.standOff.contour);
     // Page-relative, like the item's own outline: where the contour item lies from the page.
-    InterfacePtr<IHost3703> wrap(
-        static_cast<IHost3703 *>(doc->Instantiate(U(value.placedRef), IHost3703::kDefaultIID)));
+    InterfacePtr<IItemTextWrap> wrap(
+        static_cast<IItemTextWrap *>(doc->Instantiate(U(value.placedRef), IItemTextWrap::kDefaultIID)));
     ASSERT_TRUE(wrap);
     UID item = kInvalidUID;
     wrap->GetContourItemUID(item);
@@ -362,7 +362,8 @@ TEST_F(InLayObjUtilsReadTest, ARotatedItemIsTranslatedAndKeepsItsSizeAndRotation
 }
 
 TEST_F(InLayObjUtilsReadTest, AnItemTurnsAboutAReferencePointGivenInAnotherSpace) {
-    HostInterfacePtr<IUtils2C59> transforms(static_cast<IUtils2C59 *>(UtilsBoss::QueryUtils(IUtils2C59::kDefaultIID)));
+    HostInterfacePtr<ITransformRoutines> transforms(
+        static_cast<ITransformRoutines *>(UtilsBoss::QueryUtils(ITransformRoutines::kDefaultIID)));
     ASSERT_TRUE(transforms);
     for (const double angle : {90.0, 30.0, -45.0}) {
         SCOPED_TRACE(angle);
@@ -376,7 +377,8 @@ TEST_F(InLayObjUtilsReadTest, AnItemTurnsAboutAReferencePointGivenInAnotherSpace
         ASSERT_EQ(transforms->TransformItems(items, InTransformArg::Rotation(angle), about), 0);
         // The rotation record turns by the negated angle.
         EXPECT_NEAR(std::remainder(InLayObjUtils::GetRotationAngle(H(frame)) + angle, 360), 0, 1e-9);
-        InterfacePtr<IHost16C8> item(static_cast<IHost16C8 *>(doc->Instantiate(frame, IHost16C8::kDefaultIID)));
+        InterfacePtr<IItemBoundsSpace> item(
+            static_cast<IItemBoundsSpace *>(doc->Instantiate(frame, IItemBoundsSpace::kDefaultIID)));
         ASSERT_TRUE(item);
         const PMRect inner = item->GetInnerBounds();
         double x = inner.Left(), y = inner.Top();
@@ -399,7 +401,8 @@ TEST_F(InLayObjUtilsReadTest, ANewSizeKeepsTheRotationAndTheItemsOwnTopLeftCorne
     const auto shape = [&](UID frame) {
         InPathGeometry geometry;
         EXPECT_EQ(InLayObjUtils::ReadGraphicItem(H(frame), geometry, 1, 0), 0);
-        InterfacePtr<IHost16C8> item(static_cast<IHost16C8 *>(doc->Instantiate(frame, IHost16C8::kDefaultIID)));
+        InterfacePtr<IItemBoundsSpace> item(
+            static_cast<IItemBoundsSpace *>(doc->Instantiate(frame, IItemBoundsSpace::kDefaultIID)));
         const PMRect inner = item ? item->GetInnerBounds() : PMRect();
         double x = inner.Left(), y = inner.Top();
         Placement::GetMatrixToParent(doc, frame).Transform(x, y);
@@ -468,7 +471,8 @@ TEST_F(InLayObjUtilsReadTest, ARotatedRectangleResizedKeepsItsCornersOnCommonEdg
         EXPECT_TRUE(upright || across);
         EXPECT_FALSE(path.IsOpen());
         EXPECT_NEAR(std::remainder(InLayObjUtils::GetRotationAngle(H(frame)) - c.angle, 360), 0, 1e-6);
-        InterfacePtr<IHost16C8> item(static_cast<IHost16C8 *>(doc->Instantiate(frame, IHost16C8::kDefaultIID)));
+        InterfacePtr<IItemBoundsSpace> item(
+            static_cast<IItemBoundsSpace *>(doc->Instantiate(frame, IItemBoundsSpace::kDefaultIID)));
         ASSERT_TRUE(item);
         const PMMatrix toPasteboard = item->GetInnerToPasteboardMatrix();
         EXPECT_NEAR(item->GetInnerBounds().Width() * toPasteboard.GetXScale(), c.width, 1e-6);
@@ -646,13 +650,15 @@ TEST_F(InLayObjUtilsReadTest, AWrapEqualToTheObjectStylesIsLeftOutUnlessEverythi
     const UID style = hostsim::ObjectStyles::AddStyle(doc, hostsim::ObjectStyles::RootGroup(doc), u"Wrapped");
     ASSERT_NE(style, kInvalidUID);
     {
-        InterfacePtr<IHost3703> wrap(static_cast<IHost3703 *>(doc->Instantiate(style, IHost3703::kDefaultIID)));
+        InterfacePtr<IItemTextWrap> wrap(
+            static_cast<IItemTextWrap *>(doc->Instantiate(style, IItemTextWrap::kDefaultIID)));
         ASSERT_TRUE(wrap);
-        wrap->SetWrapOption1(2, 0);
+        wrap->SetWrapMode(2, 0);
         for (int32_t side = 0; side < 4; ++side)
             wrap->SetWrapMargin(side, 3);
     }
-    InterfacePtr<IHost1B90F> categories(static_cast<IHost1B90F *>(doc->Instantiate(style, IHost1B90F::kDefaultIID)));
+    InterfacePtr<IStyleCategorySet> categories(
+        static_cast<IStyleCategorySet *>(doc->Instantiate(style, IStyleCategorySet::kDefaultIID)));
     ASSERT_TRUE(categories);
     InStandOff same;
     same.mode = 2;

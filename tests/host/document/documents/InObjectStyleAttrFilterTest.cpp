@@ -17,7 +17,7 @@ template <class Face> InterfacePtr<Face> At(IDataBase *db, UID uid) {
 template <class List> void Add(IDataBase *db, UID style, ClassID cls) {
     hostsim::GraphicValue value;
     value.real = 1;
-    InterfacePtr<IPMUnknown> attribute(hostsim::MakeAttributeObject(cls, value, IHost1B901::kDefaultIID));
+    InterfacePtr<IPMUnknown> attribute(hostsim::MakeAttributeObject(cls, value, IAttributeObjectBase::kDefaultIID));
     At<List>(db, style)->AddAttribute(attribute.get(), cls);
 }
 
@@ -27,13 +27,13 @@ TEST(InObjectStyleAttrFilterTest, AClassIsDefinedWhenItsListHoldsItAndItsCategor
     const UID style = hostsim::ObjectStyles::AddStyle(db, hostsim::ObjectStyles::RootGroup(db), u"Framed");
     // Stroke attributes in the first list, a fill attribute in the second, a transparency one in
     // the third; the style enables strokes and transparency only.
-    Add<IHost1B90D>(db, style, 0x6E65);
-    Add<IHost1B90D>(db, style, 0x6E6D);
-    Add<IHost1B90E>(db, style, 0x6E69);
-    Add<IHost1B923>(db, style, 0x10816);
-    At<IHost1B90F>(db, style)->EnableCategory(0x7F1206);
-    At<IHost1B90F>(db, style)->EnableCategory(0x7F1209);
-    InterfacePtr<IHost6E02> attributes = At<IHost6E02>(db, style);
+    Add<IStyleFirstAttrList>(db, style, 0x6E65);
+    Add<IStyleFirstAttrList>(db, style, 0x6E6D);
+    Add<IStyleSecondAttrList>(db, style, 0x6E69);
+    Add<IStyleThirdAttrList>(db, style, 0x10816);
+    At<IStyleCategorySet>(db, style)->EnableCategory(0x7F1206);
+    At<IStyleCategorySet>(db, style)->EnableCategory(0x7F1209);
+    InterfacePtr<IGraphicStyleState> attributes = At<IGraphicStyleState>(db, style);
 
     InObjectStyleAttrFilter filter;
     ASSERT_EQ(filter.Init(db, style, attributes.get()), 0);
@@ -45,8 +45,8 @@ TEST(InObjectStyleAttrFilterTest, AClassIsDefinedWhenItsListHoldsItAndItsCategor
     EXPECT_EQ(filter.GetStyleIfDefined(0x6E6B), nullptr) << "a stroke attribute the style does not hold";
 
     // Without categories a style defines nothing; again from the start each time.
-    At<IHost1B90F>(db, style)->DisableCategory(0x7F1206);
-    At<IHost1B90F>(db, style)->DisableCategory(0x7F1209);
+    At<IStyleCategorySet>(db, style)->DisableCategory(0x7F1206);
+    At<IStyleCategorySet>(db, style)->DisableCategory(0x7F1209);
     ASSERT_EQ(filter.Init(db, style, attributes.get()), 0);
     EXPECT_EQ(filter.GetStyleIfDefined(0x6E65), nullptr);
     ASSERT_EQ(filter.Init(nullptr, kInvalidUID, nullptr), 0);

@@ -42,11 +42,11 @@ protected:
     // Each section's first page index and first number.
     std::vector<std::pair<int32_t, int32_t>> Sections(IDataBase *db) {
         std::vector<std::pair<int32_t, int32_t>> out;
-        InterfacePtr<IHost4C02> list(
-            static_cast<IHost4C02 *>(db->Instantiate(db->GetRootUID(), IHost4C02::kDefaultIID)));
+        InterfacePtr<IDocSectionRoster> list(
+            static_cast<IDocSectionRoster *>(db->Instantiate(db->GetRootUID(), IDocSectionRoster::kDefaultIID)));
         for (int32_t i = 0; list && i < list->GetSectionCount(); ++i) {
-            InterfacePtr<IHost4C02> section(
-                static_cast<IHost4C02 *>(db->Instantiate(list->GetNthSection(i), IHost4C02::kDefaultIID)));
+            InterfacePtr<IDocSectionRoster> section(static_cast<IDocSectionRoster *>(
+                db->Instantiate(list->GetNthSection(i), IDocSectionRoster::kDefaultIID)));
             UID page = kInvalidUID;
             section->GetFirstPage(page);
             out.emplace_back(InPageRefUtils::GetPageIndex(Root(db), UIDRef(db, page)), section->GetFirstPageNumber());
@@ -161,8 +161,8 @@ TEST_F(InPageRefUtilsTest, APageRangeRenumbersAndSetsThePageCountAndARefusedCoun
     values.secondFlag = 2;
     ASSERT_TRUE(hostsim::SetDocumentSetupValues(doc.GetDataBase(), values));
     const auto setupValues = [&doc] {
-        InterfacePtr<IHost515> setup(
-            static_cast<IHost515 *>(doc.GetDataBase()->Instantiate(doc.GetUID(), IHost515::kDefaultIID)));
+        InterfacePtr<IDocPageSetup> setup(
+            static_cast<IDocPageSetup *>(doc.GetDataBase()->Instantiate(doc.GetUID(), IDocPageSetup::kDefaultIID)));
         const PMRect a = setup->GetFirstSetupRect(), b = setup->GetSecondSetupRect();
         return std::vector<double>{static_cast<double>(setup->GetSetupValueA()),
                                    static_cast<double>(setup->GetSetupValueC()),

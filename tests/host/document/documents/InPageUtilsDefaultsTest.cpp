@@ -41,7 +41,8 @@ struct Margins {
 
 Margins MarginsOf(IDataBase *db) {
     Margins out;
-    InterfacePtr<IHost51E> prefs(static_cast<IHost51E *>(db->Instantiate(db->GetRootUID(), IHost51E::kDefaultIID)));
+    InterfacePtr<IMarginPreferenceValues> prefs(static_cast<IMarginPreferenceValues *>(
+        db->Instantiate(db->GetRootUID(), IMarginPreferenceValues::kDefaultIID)));
     if (prefs) {
         prefs->GetMargins(out.left, out.top, out.right, out.bottom);
         out.flag = prefs->GetMarginFlag();
@@ -60,9 +61,9 @@ std::vector<std::u16string> NamesOf(IDataBase *db, const IxUIDRefList &layers) {
     std::vector<std::u16string> out;
     for (int32_t i = 0; i < layers.GetCount(); ++i) {
         const UIDRef ref = IxUIDRefToUIDRef(*layers.GetAt(i));
-        InterfacePtr<IHost302> layer(ref.GetDataBase() == db
-                                         ? static_cast<IHost302 *>(db->Instantiate(ref.GetUID(), IHost302::kDefaultIID))
-                                         : nullptr);
+        InterfacePtr<IDocLayerState> layer(ref.GetDataBase() == db ? static_cast<IDocLayerState *>(db->Instantiate(
+                                                                         ref.GetUID(), IDocLayerState::kDefaultIID))
+                                                                   : nullptr);
         out.push_back(layer ? layer->GetName().GetUTF16() : u"?");
     }
     return out;

@@ -108,7 +108,8 @@ TEST_F(InPageUtilsDocumentPagesTest, PagesAreFoundByIndexAndTheirPositionRead) {
 
 TEST_F(InPageUtilsDocumentPagesTest, TheLiveAreaLiesInsideThePagesMarginsInThePageSize) {
     {
-        InterfacePtr<IHost513> margins(static_cast<IHost513 *>(db->Instantiate(original[0], IHost513::kDefaultIID)));
+        InterfacePtr<IPageMarginValues> margins(
+            static_cast<IPageMarginValues *>(db->Instantiate(original[0], IPageMarginValues::kDefaultIID)));
         ASSERT_TRUE(margins);
         margins->SetMargins(PMRect(10, 20, 30, 40));
     }

@@ -35,12 +35,12 @@ struct Fixture {
         EXPECT_TRUE(hostsim::HostPrintCommands::AddPreset(u"Old"));
         EXPECT_TRUE(hostsim::HostPrintCommands::AddPreset(u"Proof"));
     }
-    static InterfacePtr<IHostBD01> List() {
-        return InterfacePtr<IHostBD01>(hostsim::HostRuntime::Get().Session(), IHostBD01::kDefaultIID);
+    static InterfacePtr<IPrintPresetRoster> List() {
+        return InterfacePtr<IPrintPresetRoster>(hostsim::HostRuntime::Get().Session(), IPrintPresetRoster::kDefaultIID);
     }
     static std::vector<std::string> Names() {
         std::vector<std::string> names;
-        InterfacePtr<IHostBD01> list = List();
+        InterfacePtr<IPrintPresetRoster> list = List();
         for (int32_t i = 0; list && i < list->GetNumPresets(); ++i) {
             PMString name;
             EXPECT_EQ(list->GetNthPresetName(i, name), 0);
@@ -49,10 +49,10 @@ struct Fixture {
         return names;
     }
     static PresetSettings Settings(int32_t index) {
-        InterfacePtr<IHostBD01> list = List();
+        InterfacePtr<IPrintPresetRoster> list = List();
         const UIDRef ref = list->GetNthPresetRef(index);
-        InterfacePtr<IHostA15> data(
-            static_cast<IHostA15 *>(ref.GetDataBase()->Instantiate(ref.GetUID(), IHostA15::kDefaultIID)));
+        InterfacePtr<IPrintJobSettings> data(static_cast<IPrintJobSettings *>(
+            ref.GetDataBase()->Instantiate(ref.GetUID(), IPrintJobSettings::kDefaultIID)));
         PMString name;
         (void)list->GetNthPresetName(index, name);
         if (!data)

@@ -121,7 +121,8 @@ struct PutDoc {
     hosttest::RecordingPlugin plugin;
     testsupport::ErrorRecorder log;
     IDataBase *db = t.doc;
-    InterfacePtr<IHost2201> prefs{static_cast<IHost2201 *>(db->Instantiate(db->GetRootUID(), IHost2201::kDefaultIID))};
+    InterfacePtr<IStyleTablesHolder> prefs{
+        static_cast<IStyleTablesHolder *>(db->Instantiate(db->GetRootUID(), IStyleTablesHolder::kDefaultIID))};
 
     explicit PutDoc(const std::u16string &text = u"Head\rTail") {
         (void)plugin.GetImpl()->SetLanguage(3, 3);
@@ -136,14 +137,14 @@ struct PutDoc {
         return InStoryUtils::PutIntoDoc(thread, Story(), position, errors, inserted, names);
     }
     UID StyleAt(ClassID strand, int32_t position) {
-        InterfacePtr<IHost20A> s = Strand(strand);
+        InterfacePtr<IStoryStyleRuns> s = Strand(strand);
         int32_t length = 0;
         return s ? s->GetStyleAt(position, length) : kInvalidUID;
     }
     // The interchange attribute of the class read back from the overrides at the position; null
     // when there is none.
     Owned ReadBack(ClassID strand, int32_t position, ClassID cls) {
-        InterfacePtr<IHost20A> s = Strand(strand);
+        InterfacePtr<IStoryStyleRuns> s = Strand(strand);
         int32_t length = 0;
         const AttributeBossList *overrides = s ? s->GetOverridesAt(position, length) : nullptr;
         if (!overrides)
@@ -165,10 +166,11 @@ struct PutDoc {
     }
 
 private:
-    InterfacePtr<IHost20A> Strand(ClassID strand) {
-        InterfacePtr<IHost202> text(static_cast<IHost202 *>(db->Instantiate(t.story, IHost202::kDefaultIID)));
-        return InterfacePtr<IHost20A>(text ? static_cast<IHost20A *>(text->QueryStrand(strand, IHost20A::kDefaultIID))
-                                           : nullptr);
+    InterfacePtr<IStoryStyleRuns> Strand(ClassID strand) {
+        InterfacePtr<IStoryTextStore> text(
+            static_cast<IStoryTextStore *>(db->Instantiate(t.story, IStoryTextStore::kDefaultIID)));
+        return InterfacePtr<IStoryStyleRuns>(
+            text ? static_cast<IStoryStyleRuns *>(text->QueryStrand(strand, IStoryStyleRuns::kDefaultIID)) : nullptr);
     }
 };
 
@@ -253,8 +255,8 @@ TEST(InStoryUtilsPutTest, TheTextGoesInAtThePositionAndBothSeparatorsGoAgain) {
         EXPECT_EQ(inserted, static_cast<int32_t>(c.text.size()));
         // Every insert ran with the text preference off; it is on again, the editing flag as before.
         EXPECT_EQ(hostsim::HostText::InsertPreferences(), (std::vector<bool>{false, false, false}));
-        InterfacePtr<IHost244> preference(
-            static_cast<IHost244 *>(doc.db->Instantiate(doc.db->GetRootUID(), IHost244::kDefaultIID)));
+        InterfacePtr<ITextPreferenceFlag> preference(static_cast<ITextPreferenceFlag *>(
+            doc.db->Instantiate(doc.db->GetRootUID(), ITextPreferenceFlag::kDefaultIID)));
         EXPECT_TRUE(preference->GetPreference());
         EXPECT_EQ(doc.t.PreProcessing(), 0);
     }
@@ -286,8 +288,8 @@ TEST(InStoryUtilsPutTest, AFailingCommandIsTheResultWithNoLengthAndTheFlagsComeB
     EXPECT_NE(doc.Put(thread, 0, &inserted), 0);
     EXPECT_EQ(inserted, 0);
     EXPECT_EQ(doc.t.PreProcessing(), 0);
-    InterfacePtr<IHost244> preference(
-        static_cast<IHost244 *>(doc.db->Instantiate(doc.db->GetRootUID(), IHost244::kDefaultIID)));
+    InterfacePtr<ITextPreferenceFlag> preference(static_cast<ITextPreferenceFlag *>(
+        doc.db->Instantiate(doc.db->GetRootUID(), ITextPreferenceFlag::kDefaultIID)));
     EXPECT_TRUE(preference->GetPreference());
 }
 

@@ -90,7 +90,8 @@ struct StoryHost {
         return made.GetUID();
     }
     void ApplyStyle(int32_t start, int32_t count, UID style, ClassID strand) {
-        InterfacePtr<IHost2FE> commands(static_cast<IHost2FE *>(db->Instantiate(story, IHost2FE::kDefaultIID)));
+        InterfacePtr<ITextCommandMaker> commands(
+            static_cast<ITextCommandMaker *>(db->Instantiate(story, ITextCommandMaker::kDefaultIID)));
         InterfacePtr<ICommand> command(commands->CreateApplyStyleCommand(start, count, style, strand, 1, 0, 0));
         ASSERT_TRUE(command);
         ASSERT_EQ(CmdUtils::ProcessCommand(command.get()), kSuccess);
@@ -98,11 +99,12 @@ struct StoryHost {
     void ApplyLocal(int32_t start, int32_t end, int32_t id, double value, ClassID strand) {
         IxAttributeDouble a(id);
         a.SetValue(value);
-        InterfacePtr<IHost2201> prefs(
-            static_cast<IHost2201 *>(db->Instantiate(db->GetRootUID(), IHost2201::kDefaultIID)));
+        InterfacePtr<IStyleTablesHolder> prefs(
+            static_cast<IStyleTablesHolder *>(db->Instantiate(db->GetRootUID(), IStyleTablesHolder::kDefaultIID)));
         AttributeBossList list;
         ASSERT_EQ(InTextUtils::ApplyTextAttributes(list, a, db, prefs.get(), nullptr, nullptr), 0);
-        InterfacePtr<IHost2FE> commands(static_cast<IHost2FE *>(db->Instantiate(story, IHost2FE::kDefaultIID)));
+        InterfacePtr<ITextCommandMaker> commands(
+            static_cast<ITextCommandMaker *>(db->Instantiate(story, ITextCommandMaker::kDefaultIID)));
         InterfacePtr<ICommand> apply(commands->CreateApplyAttributesCommand(RangeData(start, end), list, strand));
         ASSERT_EQ(CmdUtils::ProcessCommand(apply.get()), kSuccess);
     }
@@ -419,7 +421,7 @@ TEST(InStoryUtilsReadRunsTest, InlineObjectsKeepOnePlaceholderOfTheCharacterThey
     EXPECT_TRUE(footnote->thread.IsEmpty());
 
     // Each object takes its one character; adjusted, its placeholder stays and nothing is counted.
-    InterfacePtr<IHost215> strand(markhost::MarkHost::Strand(t.db, t.story));
+    InterfacePtr<IOwnedItemRuns> strand(markhost::MarkHost::Strand(t.db, t.story));
     struct Case {
         int32_t from, to, adjust, count;
     };

@@ -21,7 +21,8 @@ struct FontDoc {
     testsupport::HostDriver host;
     IDataBase *db = host.OpenDocument("Fonts");
     UIDRef document{db, db->GetRootUID()};
-    InterfacePtr<IHost2201> prefs{static_cast<IHost2201 *>(db->Instantiate(db->GetRootUID(), IHost2201::kDefaultIID))};
+    InterfacePtr<IStyleTablesHolder> prefs{
+        static_cast<IStyleTablesHolder *>(db->Instantiate(db->GetRootUID(), IStyleTablesHolder::kDefaultIID))};
 };
 
 // A style holding one font-family attribute of the class, naming the family by its UID.

@@ -52,10 +52,10 @@ struct ParagraphDoc {
     UID Object(const char16_t *name) const { return InStyleUtils::FindObjectStyle(workspace, name); }
     UID Paragraph(const char16_t *name) const { return InStyleUtils::FindTextStyle(db, name, 1, 0); }
     UID ParagraphOf(IDataBase *in, UID objectStyle) const {
-        return At<IHost1B918>(in, objectStyle)->GetParagraphStyleUID();
+        return At<IStyleParagraphLink>(in, objectStyle)->GetParagraphStyleUID();
     }
     int32_t ParagraphCount() const {
-        InterfacePtr<IHost7F1040> node(At<IHostCA0C>(db, db->GetRootUID())->QueryRootNode());
+        InterfacePtr<IStyleGroupTree> node(At<IParagraphStyleCatalog>(db, db->GetRootUID())->QueryRootNode());
         return node->GetChildCount();
     }
 };
@@ -72,7 +72,7 @@ TEST(InStyleUtilsParagraphStyleTest, AnObjectStylesParagraphStyleIsCreatedPutAnd
     EXPECT_EQ(doc.Paragraph(u"Body"), kInvalidUID);
     EXPECT_EQ(doc.ParagraphCount(), 3); // the root and basic styles and the group
     EXPECT_EQ(doc.ParagraphOf(doc.db, caption), body);
-    EXPECT_EQ(At<IHost218>(doc.db, body)->GetBasedOnUID(), hostsim::ParagraphStyles::RootStyle(doc.db));
+    EXPECT_EQ(At<ITextStyleDescription>(doc.db, body)->GetBasedOnUID(), hostsim::ParagraphStyles::RootStyle(doc.db));
 
     InObjectStyle back;
     ASSERT_EQ(InStyleUtils::ReadObjectStyle(UIDRef(doc.db, caption), back), 0);
@@ -175,15 +175,18 @@ TEST(InStyleUtilsParagraphStyleTest, SpecialNamesFollowTheInterfaceLanguage) {
 
 TEST(InStyleUtilsParagraphStyleTest, AFailingParagraphStyleEndsTheWriteAfterTheEarlierGroups) {
     ParagraphDoc doc;
-    InterfacePtr<IHost101> object(static_cast<IHost101 *>(::CreateObject(hostid::kClass_1B916, IHost101::kDefaultIID)));
+    InterfacePtr<IStyleObjectBase> object(
+        static_cast<IStyleObjectBase *>(::CreateObject(hostid::kClass_1B916, IStyleObjectBase::kDefaultIID)));
     ASSERT_TRUE(object);
-    InterfacePtr<IHost2201> prefs(At<IHost2201>(doc.db, doc.db->GetRootUID()));
+    InterfacePtr<IStyleTablesHolder> prefs(At<IStyleTablesHolder>(doc.db, doc.db->GetRootUID()));
     // A paragraph style path without an own name cannot be put.
     InObjectStyle value = Value(u"Failing", u"G\\");
     EXPECT_EQ(InStyleUtils::ApplyObjectStyleSettings(object.get(), doc.db, prefs.get(), value, nullptr), kNotPut);
-    InterfacePtr<IHost2BF> story(static_cast<IHost2BF *>(object->QueryInterface(IHost2BF::kDefaultIID)));
-    EXPECT_EQ(story->GetStoryOption1(), 4);
-    InterfacePtr<IHost1B918> slot(static_cast<IHost1B918 *>(object->QueryInterface(IHost1B918::kDefaultIID)));
+    InterfacePtr<IStyleStoryOptions> story(
+        static_cast<IStyleStoryOptions *>(object->QueryInterface(IStyleStoryOptions::kDefaultIID)));
+    EXPECT_EQ(story->GetStoryMarginAlign(), 4);
+    InterfacePtr<IStyleParagraphLink> slot(
+        static_cast<IStyleParagraphLink *>(object->QueryInterface(IStyleParagraphLink::kDefaultIID)));
     EXPECT_EQ(slot->GetParagraphStyleUID(), kInvalidUID);
 
     // Without the category, or with nothing but defaults, the group is not written at all.
@@ -203,7 +206,8 @@ TEST(InStyleUtilsParagraphStyleTest, AFailingParagraphStyleEndsTheWriteAfterTheE
 
 TEST(InStyleUtilsParagraphStyleTest, MissingHostObjectsOfTheParagraphStyleAreErrors) {
     ParagraphDoc doc;
-    InterfacePtr<IHost101> object(static_cast<IHost101 *>(::CreateObject(hostid::kClass_1B916, IHost101::kDefaultIID)));
+    InterfacePtr<IStyleObjectBase> object(
+        static_cast<IStyleObjectBase *>(::CreateObject(hostid::kClass_1B916, IStyleObjectBase::kDefaultIID)));
     const InObjectStyle value = Value(u"S", u"Body");
     // Without a document to hold the paragraph style, the group is not written, and says so.
     EXPECT_EQ(InStyleUtils::WriteObjectStyleParagraphStyle(object.get(), nullptr, value, nullptr), kMissing);
@@ -213,7 +217,7 @@ TEST(InStyleUtilsParagraphStyleTest, MissingHostObjectsOfTheParagraphStyleAreErr
     ASSERT_EQ(styles.Add(MakeStyle(u"S", u"Body", u"[No paragraph style]")), 0);
     ASSERT_EQ(InStyleUtils::PutObjectStylesIntoDoc(doc.workspace, styles, 1, nullptr), 0);
     const UID s = doc.Object(u"S");
-    At<IHost1B918>(doc.db, s)->SetParagraphStyleUID(hostsim::ObjectStyles::RootGroup(doc.db));
+    At<IStyleParagraphLink>(doc.db, s)->SetParagraphStyleUID(hostsim::ObjectStyles::RootGroup(doc.db));
     InObjectStyle back;
     EXPECT_EQ(InStyleUtils::ReadObjectStyle(UIDRef(doc.db, s), back), kMissing);
     EXPECT_EQ(back.paragraphStyle.name.GetLength(), 0);
@@ -250,8 +254,9 @@ TEST(InStyleUtilsParagraphStyleTest, TextStylesArePutOnlyWhereThereIsSomethingTo
     ASSERT_EQ(InStyleUtils::PutTextStyle(document, body, 1, 0, nullptr, out), 0);
     const UID bodyUID = out.GetUID();
     ASSERT_EQ(bodyUID, doc.Paragraph(u"Body"));
-    EXPECT_EQ(At<IHost218>(doc.db, bodyUID)->GetBasedOnUID(), hostsim::ParagraphStyles::BasicStyle(doc.db));
-    EXPECT_EQ(At<IHost218>(doc.db, bodyUID)->GetNextStyleUID(), kInvalidUID);
+    EXPECT_EQ(At<ITextStyleDescription>(doc.db, bodyUID)->GetBasedOnUID(),
+              hostsim::ParagraphStyles::BasicStyle(doc.db));
+    EXPECT_EQ(At<ITextStyleDescription>(doc.db, bodyUID)->GetNextStyleUID(), kInvalidUID);
     // Found again, not made twice, also with update.
     for (const int32_t update : {0, 1}) {
         ASSERT_EQ(InStyleUtils::PutTextStyle(document, body, 1, update, nullptr, out), 0);
@@ -267,7 +272,7 @@ TEST(InStyleUtilsParagraphStyleTest, TextStylesArePutOnlyWhereThereIsSomethingTo
         EXPECT_EQ(doc.Paragraph(c.name), out.GetUID());
         if (!c.created)
             continue;
-        EXPECT_EQ(At<IHost218>(doc.db, out.GetUID())->GetBasedOnUID(), bodyUID);
+        EXPECT_EQ(At<ITextStyleDescription>(doc.db, out.GetUID())->GetBasedOnUID(), bodyUID);
         InTextStyle back;
         ASSERT_EQ(InStyleUtils::ReadTextStyle(out, back, 0), 0);
         EXPECT_EQ(back.name.Compare(c.name), 0);

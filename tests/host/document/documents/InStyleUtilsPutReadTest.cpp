@@ -108,8 +108,8 @@ TEST(InStyleUtilsPutReadTest, StylesArePutOnTheirBasesInGroupsAndReadBackEqual) 
     ASSERT_NE(a, kInvalidUID);
     ASSERT_NE(b, kInvalidUID);
     EXPECT_EQ(doc.Find(u"B"), kInvalidUID); // made inside its groups, under its own name
-    EXPECT_EQ(At<IHost1B904>(doc.db, b)->GetBasedOnUID(), a);
-    EXPECT_EQ(At<IHost1B904>(doc.db, doc.Find(u"Orphan"))->GetBasedOnUID(),
+    EXPECT_EQ(At<IObjectStyleDescription>(doc.db, b)->GetBasedOnUID(), a);
+    EXPECT_EQ(At<IObjectStyleDescription>(doc.db, doc.Find(u"Orphan"))->GetBasedOnUID(),
               hostsim::ObjectStyles::NoneStyle(doc.db)); // an unknown base is the none style
 
     InObjectStyleArr back;
@@ -190,9 +190,10 @@ TEST(InStyleUtilsPutReadTest, CyclesOfBasesEndAndBuiltInNamesAreNeverCreated) {
     ASSERT_NE(x, kInvalidUID);
     ASSERT_NE(y, kInvalidUID);
     // Y was visited second and made first, on the none style; X then on Y.
-    EXPECT_EQ(At<IHost1B904>(doc.db, x)->GetBasedOnUID(), y);
-    EXPECT_EQ(At<IHost1B904>(doc.db, y)->GetBasedOnUID(), hostsim::ObjectStyles::NoneStyle(doc.db));
-    EXPECT_EQ(At<IHost1B904>(doc.db, doc.Find(u"Self"))->GetBasedOnUID(), hostsim::ObjectStyles::NoneStyle(doc.db));
+    EXPECT_EQ(At<IObjectStyleDescription>(doc.db, x)->GetBasedOnUID(), y);
+    EXPECT_EQ(At<IObjectStyleDescription>(doc.db, y)->GetBasedOnUID(), hostsim::ObjectStyles::NoneStyle(doc.db));
+    EXPECT_EQ(At<IObjectStyleDescription>(doc.db, doc.Find(u"Self"))->GetBasedOnUID(),
+              hostsim::ObjectStyles::NoneStyle(doc.db));
     EXPECT_EQ(doc.Find(u"[Missing Frame]"), kInvalidUID);
 
     // A backslash in a style's own name travels doubled and comes back so.
@@ -204,7 +205,7 @@ TEST(InStyleUtilsPutReadTest, CyclesOfBasesEndAndBuiltInNamesAreNeverCreated) {
     InObjectStyle back;
     ASSERT_EQ(InStyleUtils::ReadObjectStyle(UIDRef(doc.db, inG), back), 0);
     EXPECT_EQ(back.name.Compare(u"G\\A\\\\B"), 0);
-    PMString own = At<IHost1B904>(doc.db, inG)->GetName();
+    PMString own = At<IObjectStyleDescription>(doc.db, inG)->GetName();
     EXPECT_EQ(own.GetUTF16(), u"G\uE00BA\\B");
 }
 
@@ -213,7 +214,7 @@ TEST(InStyleUtilsPutReadTest, AttributesBecomeHostObjectsOfTheirKind) {
     InObjectStyleArr styles;
     ASSERT_EQ(styles.Add(MakeStyle(u"A", u"", 1)), 0);
     ASSERT_EQ(InStyleUtils::PutObjectStylesIntoDoc(doc.workspace, styles, 1, nullptr), 0);
-    auto list = At<IHost1B90D>(doc.db, doc.Find(u"A"));
+    auto list = At<IStyleFirstAttrList>(doc.db, doc.Find(u"A"));
     ASSERT_TRUE(list);
     const AttributeBossList &bosses = list->GetAttributes();
     auto answers = [&](ClassID cls, PMIID iid) {
@@ -226,18 +227,19 @@ TEST(InStyleUtilsPutReadTest, AttributesBecomeHostObjectsOfTheirKind) {
     };
     // Stroke weight, the short twice (once per short interface), two longs, a point, dashes.
     EXPECT_EQ(bosses.CountBosses(), 7);
-    EXPECT_EQ(answers(0x6E65, IHost6E12::kDefaultIID), 1);
-    EXPECT_EQ(answers(0x6E6A, IHost6E0F::kDefaultIID), 2);
-    EXPECT_EQ(answers(0x6E71, IHost6E0E::kDefaultIID), 1); // a class id
-    EXPECT_EQ(answers(0x6E6B, IHost6E11::kDefaultIID), 1);
-    EXPECT_EQ(answers(0x5520, IHost6E1A::kDefaultIID), 1);
-    EXPECT_EQ(answers(0x5A35, IHost5A02::kDefaultIID), 1);
-    EXPECT_EQ(At<IHost1B923>(doc.db, doc.Find(u"A"))->GetAttributes().CountBosses(), 1);
+    EXPECT_EQ(answers(0x6E65, IAttrDoubleValue::kDefaultIID), 1);
+    EXPECT_EQ(answers(0x6E6A, IAttrFirstShortValue::kDefaultIID), 2);
+    EXPECT_EQ(answers(0x6E71, IAttrClassIdValue::kDefaultIID), 1); // a class id
+    EXPECT_EQ(answers(0x6E6B, IAttrLongValue::kDefaultIID), 1);
+    EXPECT_EQ(answers(0x5520, IAttrPointPairValue::kDefaultIID), 1);
+    EXPECT_EQ(answers(0x5A35, IDashPatternValues::kDefaultIID), 1);
+    EXPECT_EQ(At<IStyleThirdAttrList>(doc.db, doc.Find(u"A"))->GetAttributes().CountBosses(), 1);
 
     // A dash setting is read at single precision; an empty host list leaves the value's list.
-    InterfacePtr<IHost5A02> dash;
+    InterfacePtr<IDashPatternValues> dash;
     for (int32_t i = 0; i < bosses.CountBosses() && !dash; ++i)
-        dash = InterfacePtr<IHost5A02>(static_cast<IHost5A02 *>(bosses.QueryBossN(i, IHost5A02::kDefaultIID)));
+        dash = InterfacePtr<IDashPatternValues>(
+            static_cast<IDashPatternValues *>(bosses.QueryBossN(i, IDashPatternValues::kDefaultIID)));
     ASSERT_TRUE(dash);
     dash->SetDashReal(0.1);
     InObjectStyle value;
@@ -255,8 +257,8 @@ TEST(InStyleUtilsPutReadTest, AttributesBecomeHostObjectsOfTheirKind) {
 TEST(InStyleUtilsPutReadTest, TextFrameMembersTakeTheSetterTheirStateChooses) {
     StyleDoc doc;
     auto fresh = [] {
-        return InterfacePtr<IHost2A8>(static_cast<IHost2A8 *>(
-            GetObjectModelInstance()->CreateObject(hostid::kClass_1B916, IHost2A8::kDefaultIID)));
+        return InterfacePtr<IStyleTextFrameOptions>(static_cast<IStyleTextFrameOptions *>(
+            GetObjectModelInstance()->CreateObject(hostid::kClass_1B916, IStyleTextFrameOptions::kDefaultIID)));
     };
     InObjectStyle value;
     ASSERT_EQ(value.AddCategory(kTextFrameCategory), 0);
@@ -276,7 +278,7 @@ TEST(InStyleUtilsPutReadTest, TextFrameMembersTakeTheSetterTheirStateChooses) {
     EXPECT_EQ(options->GetFixedColumnState(), 2);
     EXPECT_EQ(options->GetInsetState(0), 2); // four single calls
     EXPECT_EQ(options->GetInset(), PMRect(1, 2, 3, 4));
-    EXPECT_EQ(options->GetGridReal2State(), 2);
+    EXPECT_EQ(options->GetGridIncrementState(), 2);
     // A colour name no interface colour bears gives the colour at index 1.
     InObjectStyle back;
     ASSERT_EQ(back.AddCategory(kTextFrameCategory), 0);
@@ -330,11 +332,12 @@ TEST(InStyleUtilsPutReadTest, ColoursTravelAsTheDocumentsSwatches) {
 
     // The gap colour has no swatch: one is made under its name; the others name theirs.
     const UID coloured = doc.Find(u"Coloured");
-    const AttributeBossList &bosses = At<IHost1B90D>(doc.db, coloured)->GetAttributes();
+    const AttributeBossList &bosses = At<IStyleFirstAttrList>(doc.db, coloured)->GetAttributes();
     UID fill = kInvalidUID;
     int32_t swatches = 0;
     for (int32_t i = 0; i < bosses.CountBosses(); ++i) {
-        InterfacePtr<IHost133> uid(static_cast<IHost133 *>(bosses.QueryBossN(i, IHost133::kDefaultIID)));
+        InterfacePtr<IPartnerUIDData> uid(
+            static_cast<IPartnerUIDData *>(bosses.QueryBossN(i, IPartnerUIDData::kDefaultIID)));
         swatches += uid ? 1 : 0;
         if (uid && bosses.GetClassN(i) == 0x6E68)
             fill = uid->Get();
@@ -532,7 +535,7 @@ TEST(InStyleUtilsPutReadTest, GroupsArePutOnceAndKeptWhenTheyExist) {
     ASSERT_EQ(InStyleUtils::ReadObjectStyleGroups(doc.workspace, back), 0);
     EXPECT_TRUE(back == root);
     // The tree's groups hold no styles: the built-in styles sit beside them at the root.
-    auto rootGroup = At<IHost7F1040>(doc.db, hostsim::ObjectStyles::RootGroup(doc.db));
+    auto rootGroup = At<IStyleGroupTree>(doc.db, hostsim::ObjectStyles::RootGroup(doc.db));
     EXPECT_EQ(rootGroup->GetChildCount(), 4);
 }
 

@@ -51,8 +51,8 @@ struct RefreshDoc {
     }
     // What the document's font refresh does to its list: the family goes out and comes back by name.
     UID Renew(UID family, const char16_t *name) {
-        InterfacePtr<IHost3E04> list(
-            static_cast<IHost3E04 *>(db->Instantiate(db->GetRootUID(), IHost3E04::kDefaultIID)));
+        InterfacePtr<IFontFamilyRoster> list(
+            static_cast<IFontFamilyRoster *>(db->Instantiate(db->GetRootUID(), IFontFamilyRoster::kDefaultIID)));
         EXPECT_TRUE(list);
         if (!list)
             return kInvalidUID;
@@ -81,12 +81,12 @@ TEST(InStyleUtilsRefreshFontsTest, StylesOfTheKindWithARenewedFamilyTakeUpTheLis
     ASSERT_NE(renewed, d.minion);
 
     // Paragraph styles only: the character style still names the old family.
-    ASSERT_EQ(InStyleUtils::RefreshFontStyles(d.document, IHostCA0C::kDefaultIID), 0);
+    ASSERT_EQ(InStyleUtils::RefreshFontStyles(d.document, IParagraphStyleCatalog::kDefaultIID), 0);
     EXPECT_EQ(d.FamilyOf(body), renewed);
     EXPECT_EQ(d.FamilyOf(plain), d.courier);
     EXPECT_EQ(d.FamilyOf(emphasis), d.minion);
 
-    ASSERT_EQ(InStyleUtils::RefreshFontStyles(d.document, IHostCA0D::kDefaultIID), 0);
+    ASSERT_EQ(InStyleUtils::RefreshFontStyles(d.document, ICharacterStyleCatalog::kDefaultIID), 0);
     EXPECT_EQ(d.FamilyOf(emphasis), renewed);
     EXPECT_EQ(d.FamilyOf(body), renewed);
     EXPECT_EQ(d.FamilyOf(plain), d.courier);
@@ -96,7 +96,7 @@ TEST(InStyleUtilsRefreshFontsTest, WithoutARenewedFamilyOrADocumentNothingChange
     RefreshDoc d;
     const UID body = d.Put(u"Body", 1, u"Minion");
     const UID emphasis = d.Put(u"Emphasis", 0, u"Courier");
-    for (const PMIID table : {PMIID(IHostCA0C::kDefaultIID), PMIID(IHostCA0D::kDefaultIID)}) {
+    for (const PMIID table : {PMIID(IParagraphStyleCatalog::kDefaultIID), PMIID(ICharacterStyleCatalog::kDefaultIID)}) {
         EXPECT_EQ(InStyleUtils::RefreshFontStyles(d.document, table), 0);
         EXPECT_EQ(InStyleUtils::RefreshFontStyles(UIDRef(), table), 0);
     }

@@ -41,7 +41,8 @@ struct StyleDoc {
     UID Cell(const char16_t *name) const { return InStyleUtils::FindCellStyleInDatabase(db, name, 0); }
     UID Table(const char16_t *name) const { return InStyleUtils::FindTableStyleInDatabase(db, name, 0); }
     UID BasedOn(UID style) const {
-        InterfacePtr<IHost218> info(static_cast<IHost218 *>(db->Instantiate(style, IHost218::kDefaultIID)));
+        InterfacePtr<ITextStyleDescription> info(
+            static_cast<ITextStyleDescription *>(db->Instantiate(style, ITextStyleDescription::kDefaultIID)));
         return info ? info->GetBasedOnUID() : kInvalidUID;
     }
 };
@@ -217,7 +218,7 @@ TEST(InStyleUtilsTableStylesTest, AStyleTheHostCannotCreateIsAnErrorOfItsKind) {
     for (const Case &c : {Case{0xB60F, false, 0x90010}, Case{0x2021C, true, 0x90011}}) {
         StyleDoc d;
         // Create commands without their placement data.
-        d.host.DropInterface(c.command, IHostCA0F::kDefaultIID);
+        d.host.DropInterface(c.command, IStyleGroupPlacement::kDefaultIID);
         Owned<InCellStyle> style(Make<InCellStyle>(u"Fresh", u"", {{kLeftInset, 1}}));
         UIDRef out(d.db, 77);
         const int32_t rc = c.cell ? InStyleUtils::PutCellStyle(d.workspace, *style, 0, nullptr, out)

@@ -138,12 +138,14 @@ TEST(InStyleUtilsTest, ObjectStyleNamesAreHostPaths) {
 
 // The enabled categories of a style as the host lists them.
 std::vector<ClassID> Enabled(IDataBase *db, UID style) {
-    InterfacePtr<IHost1B90F> categories(static_cast<IHost1B90F *>(db->Instantiate(style, IHost1B90F::kDefaultIID)));
+    InterfacePtr<IStyleCategorySet> categories(
+        static_cast<IStyleCategorySet *>(db->Instantiate(style, IStyleCategorySet::kDefaultIID)));
     return categories ? categories->GetEnabledCategories() : std::vector<ClassID>{0xBAD};
 }
 
 void Enable(IDataBase *db, UID style, std::initializer_list<ClassID> ids) {
-    InterfacePtr<IHost1B90F> categories(static_cast<IHost1B90F *>(db->Instantiate(style, IHost1B90F::kDefaultIID)));
+    InterfacePtr<IStyleCategorySet> categories(
+        static_cast<IStyleCategorySet *>(db->Instantiate(style, IStyleCategorySet::kDefaultIID)));
     ASSERT_TRUE(categories);
     for (ClassID id : ids)
         categories->EnableCategory(id);
@@ -170,7 +172,7 @@ TEST(InStyleUtilsTest, WritingCategoriesDisablesWhatTheValueLacksAndEnablesWhatT
         InObjectStyle value;
         for (int32_t id : c.value)
             ASSERT_EQ(value.AddCategory(id), 0);
-        InterfacePtr<IPMUnknown> object(doc.db->Instantiate(style, IHost1B904::kDefaultIID));
+        InterfacePtr<IPMUnknown> object(doc.db->Instantiate(style, IObjectStyleDescription::kDefaultIID));
         ASSERT_TRUE(object);
         InStyleUtils::WriteObjectStyleCategories(object.get(), value);
         EXPECT_EQ(Enabled(doc.db, style), c.after);
@@ -180,7 +182,7 @@ TEST(InStyleUtilsTest, WritingCategoriesDisablesWhatTheValueLacksAndEnablesWhatT
 TEST(InStyleUtilsTest, CategoriesReadBackInTheHostsOrderAfterWhatTheValueHeld) {
     StyleDocument doc;
     Enable(doc.db, doc.inGroup, {0x1B940, 0x37C8, 0x1B93E});
-    InterfacePtr<IPMUnknown> object(doc.db->Instantiate(doc.inGroup, IHost1B904::kDefaultIID));
+    InterfacePtr<IPMUnknown> object(doc.db->Instantiate(doc.inGroup, IObjectStyleDescription::kDefaultIID));
     ASSERT_TRUE(object);
     InObjectStyle value;
     ASSERT_EQ(value.AddCategory(0xCA2F), 0);
@@ -193,7 +195,7 @@ TEST(InStyleUtilsTest, CategoriesReadBackInTheHostsOrderAfterWhatTheValueHeld) {
     // Written into another style and read again, the set survives.
     const UID copy = hostsim::ObjectStyles::AddStyle(doc.db, doc.root, u"Copy");
     Enable(doc.db, copy, {0x37C9});
-    InterfacePtr<IPMUnknown> target(doc.db->Instantiate(copy, IHost1B904::kDefaultIID));
+    InterfacePtr<IPMUnknown> target(doc.db->Instantiate(copy, IObjectStyleDescription::kDefaultIID));
     ASSERT_TRUE(target);
     InStyleUtils::WriteObjectStyleCategories(target.get(), value);
     InObjectStyle again;
@@ -206,7 +208,7 @@ TEST(InStyleUtilsTest, CategoriesReadBackInTheHostsOrderAfterWhatTheValueHeld) {
 TEST(InStyleUtilsTest, CategoriesOfAnObjectWithoutCategoryListAreAnErrorNotAnEmptySet) {
     StyleDocument doc;
     // A style group bears no categories of its own.
-    InterfacePtr<IPMUnknown> group(doc.db->Instantiate(doc.group, IHostCA0B::kDefaultIID));
+    InterfacePtr<IPMUnknown> group(doc.db->Instantiate(doc.group, IStyleGroupName::kDefaultIID));
     ASSERT_TRUE(group);
     InObjectStyle value;
     ASSERT_EQ(value.AddCategory(0x37C8), 0);
@@ -215,21 +217,23 @@ TEST(InStyleUtilsTest, CategoriesOfAnObjectWithoutCategoryListAreAnErrorNotAnEmp
     EXPECT_EQ(value.GetCategoryCount(), 1);
     InStyleUtils::WriteObjectStyleCategories(group.get(), value); // nothing to write into, no harm
     InStyleUtils::WriteObjectStyleCategories(nullptr, value);
-    InterfacePtr<IHost1B90F> none(static_cast<IHost1B90F *>(doc.db->Instantiate(doc.group, IHost1B90F::kDefaultIID)));
+    InterfacePtr<IStyleCategorySet> none(
+        static_cast<IStyleCategorySet *>(doc.db->Instantiate(doc.group, IStyleCategorySet::kDefaultIID)));
     EXPECT_FALSE(none);
 }
 
 InObjectStylesStoryOptions StoryOptionsOf(IDataBase *db, UID style) {
     InObjectStylesStoryOptions got;
-    InterfacePtr<IHost2BF> options(static_cast<IHost2BF *>(db->Instantiate(style, IHost2BF::kDefaultIID)));
+    InterfacePtr<IStyleStoryOptions> options(
+        static_cast<IStyleStoryOptions *>(db->Instantiate(style, IStyleStoryOptions::kDefaultIID)));
     if (!options) {
         got.storyOption1 = -1;
         return got;
     }
-    got.storyOption1 = options->GetStoryOption1();
-    options->GetStoryOption2(got.storyOption2);
-    options->GetStoryOption3(got.storyOption3);
-    got.storyOption4 = options->GetStoryOption4();
+    got.storyOption1 = options->GetStoryMarginAlign();
+    options->GetStoryDirection(got.storyOption2);
+    options->GetStoryMarginSize(got.storyOption3);
+    got.storyOption4 = options->GetStoryMarginIgnore();
     return got;
 }
 
@@ -240,7 +244,7 @@ TEST(InStyleUtilsTest, StoryOptionsTravelOnlyWhenTheirCategoryIsEnabled) {
     value.storyOptions.storyOption2 = 0x12345678;
     value.storyOptions.storyOption3 = 12.75;
     value.storyOptions.storyOption4 = -3;
-    InterfacePtr<IPMUnknown> object(doc.db->Instantiate(doc.inGroup, IHost1B904::kDefaultIID));
+    InterfacePtr<IPMUnknown> object(doc.db->Instantiate(doc.inGroup, IObjectStyleDescription::kDefaultIID));
     ASSERT_TRUE(object);
 
     // Filled options without their category leave the style's as they were.
@@ -268,7 +272,7 @@ TEST(InStyleUtilsTest, StoryOptionsTravelOnlyWhenTheirCategoryIsEnabled) {
     EXPECT_EQ(read.storyOptions, value.storyOptions);
 
     // A group has no story options: nothing is written or read, and nothing breaks.
-    InterfacePtr<IPMUnknown> group(doc.db->Instantiate(doc.group, IHostCA0B::kDefaultIID));
+    InterfacePtr<IPMUnknown> group(doc.db->Instantiate(doc.group, IStyleGroupName::kDefaultIID));
     ASSERT_TRUE(group);
     InStyleUtils::WriteObjectStyleStoryOptions(group.get(), value);
     InObjectStyle fromGroup;
@@ -308,7 +312,7 @@ InObjectStyle ReadBoth(IPMUnknown *style) {
 
 TEST(InStyleUtilsTest, AnchoredAndContourOptionsTravelMemberForMemberUnderTheirCategories) {
     StyleDocument doc;
-    InterfacePtr<IPMUnknown> object(doc.db->Instantiate(doc.inGroup, IHost1B904::kDefaultIID));
+    InterfacePtr<IPMUnknown> object(doc.db->Instantiate(doc.inGroup, IObjectStyleDescription::kDefaultIID));
     ASSERT_TRUE(object);
     InObjectStyle value = FilledAnchoredAndContour();
 
@@ -347,7 +351,7 @@ TEST(InStyleUtilsTest, AnchoredAndContourOptionsTravelMemberForMemberUnderTheirC
     EXPECT_TRUE(untouched.contourWrap.IsEmpty());
 
     // A group bears neither: nothing is read from it.
-    InterfacePtr<IPMUnknown> group(doc.db->Instantiate(doc.group, IHostCA0B::kDefaultIID));
+    InterfacePtr<IPMUnknown> group(doc.db->Instantiate(doc.group, IStyleGroupName::kDefaultIID));
     ASSERT_TRUE(group);
     InStyleUtils::WriteObjectStyleContourOptions(group.get(), value);
     EXPECT_TRUE(ReadBoth(group.get()).contourWrap.IsEmpty());
@@ -356,7 +360,7 @@ TEST(InStyleUtilsTest, AnchoredAndContourOptionsTravelMemberForMemberUnderTheirC
 
 TEST(InStyleUtilsTest, TextWrapMarginsTravelInTheHostsSideOrder) {
     StyleDocument doc;
-    InterfacePtr<IPMUnknown> object(doc.db->Instantiate(doc.inGroup, IHost1B904::kDefaultIID));
+    InterfacePtr<IPMUnknown> object(doc.db->Instantiate(doc.inGroup, IObjectStyleDescription::kDefaultIID));
     ASSERT_TRUE(object);
     InObjectStyle value;
     value.standOff.mode = 2;
@@ -365,16 +369,17 @@ TEST(InStyleUtilsTest, TextWrapMarginsTravelInTheHostsSideOrder) {
     value.standOff.wrapOption2 = 6;
     value.standOff.offsets = ZTRealRect(1.0, 2.0, 3.0, 4.0);     // left, top, right, bottom
     InStyleUtils::WriteObjectStyleTextWrap(object.get(), value); // no category: nothing
-    InterfacePtr<IHost3703> wrap(static_cast<IHost3703 *>(doc.db->Instantiate(doc.inGroup, IHost3703::kDefaultIID)));
+    InterfacePtr<IItemTextWrap> wrap(
+        static_cast<IItemTextWrap *>(doc.db->Instantiate(doc.inGroup, IItemTextWrap::kDefaultIID)));
     ASSERT_TRUE(wrap);
-    EXPECT_EQ(wrap->GetWrapOption1(), 0);
+    EXPECT_EQ(wrap->GetWrapMode(), 0);
 
     ASSERT_EQ(value.AddCategory(0x37C8), 0);
     InStyleUtils::WriteObjectStyleTextWrap(object.get(), value);
-    EXPECT_EQ(wrap->GetWrapOption1(), 2);
-    EXPECT_EQ(wrap->GetWrapOption2(), 1);
-    EXPECT_EQ(wrap->GetWrapOption3(), 5); // slot 12 carries the third option
-    EXPECT_EQ(wrap->GetWrapOption4(), 6);
+    EXPECT_EQ(wrap->GetWrapMode(), 2);
+    EXPECT_EQ(wrap->GetWrapForm(), 1);
+    EXPECT_EQ(wrap->GetWrapSide(), 5); // slot 12 carries the third option
+    EXPECT_EQ(wrap->GetWrapInverted(), 6);
     const double hostSides[4] = {1.0, 2.0, 3.0, 4.0}; // the host's left, top, right, bottom
     for (int32_t i = 0; i < 4; ++i) {
         double margin = -1.0;
@@ -394,7 +399,7 @@ TEST(InStyleUtilsTest, TextWrapMarginsTravelInTheHostsSideOrder) {
     ASSERT_EQ(unset.AddCategory(0x37C8), 0);
     ASSERT_TRUE(unset.standOff.IsEmpty());
     InStyleUtils::WriteObjectStyleTextWrap(object.get(), unset);
-    EXPECT_EQ(wrap->GetWrapOption1(), 2);
+    EXPECT_EQ(wrap->GetWrapMode(), 2);
 }
 
 } // namespace in_style_utils_test

@@ -80,7 +80,8 @@ struct StyleSetDoc {
     }
     UID BasedOn(const char16_t *name, int32_t paragraph) const {
         const UID style = InStyleUtils::FindTextStyle(db, name, paragraph, 0);
-        InterfacePtr<IHost218> info(static_cast<IHost218 *>(db->Instantiate(style, IHost218::kDefaultIID)));
+        InterfacePtr<ITextStyleDescription> info(
+            static_cast<ITextStyleDescription *>(db->Instantiate(style, ITextStyleDescription::kDefaultIID)));
         return info ? info->GetBasedOnUID() : kInvalidUID;
     }
 

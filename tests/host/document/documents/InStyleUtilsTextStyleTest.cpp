@@ -207,7 +207,7 @@ TEST(InStyleUtilsTextStyleTest, CharacterStylesAreCreatedLikeParagraphStyles) {
     ASSERT_NE(made, kInvalidUID);
     EXPECT_EQ(InStyleUtils::FindTextStyle(doc.db, u"Marks\\Emphasis", 0, 0), made);
     EXPECT_EQ(InStyleUtils::FindTextStyle(doc.db, u"Marks\\Emphasis", 1, 0), kInvalidUID); // not a paragraph style
-    InterfacePtr<IHost218> info = At<IHost218>(doc.db, made);
+    InterfacePtr<ITextStyleDescription> info = At<ITextStyleDescription>(doc.db, made);
     EXPECT_EQ(info->GetStyleKind(), 0);
     EXPECT_EQ(info->GetBasedOnUID(), charRoot);
 
@@ -232,9 +232,9 @@ TEST(InStyleUtilsTextStyleTest, CharacterStylesAreCreatedLikeParagraphStyles) {
     InTextStyle body = Style(u"Body", u"[No paragraph style]");
     body.charStyleName = u"Marks\\Emphasis";
     const UID bodyUID = doc.Put(body, 1);
-    EXPECT_EQ(At<IHost218>(doc.db, bodyUID)->GetLinkedStyleUID(), kInvalidUID);
+    EXPECT_EQ(At<ITextStyleDescription>(doc.db, bodyUID)->GetLinkedStyleUID(), kInvalidUID);
     EXPECT_EQ(doc.Put(body, 1, 1), bodyUID);
-    EXPECT_EQ(At<IHost218>(doc.db, bodyUID)->GetLinkedStyleUID(), made);
+    EXPECT_EQ(At<ITextStyleDescription>(doc.db, bodyUID)->GetLinkedStyleUID(), made);
 
     EXPECT_EQ(doc.Names(0), (std::vector<std::u16string>{u"[No Character Style]", u"Marks\\Emphasis"}));
 }
@@ -248,7 +248,7 @@ TEST(InStyleUtilsTextStyleTest, AnExistingStyleIsBroughtUpToDateOnlyWithUpdateAn
     value.shortcutKey = 'B';
     value.shortcutModifiers = 1;
     const UID body = doc.Put(value, 1);
-    InterfacePtr<IHost218> info = At<IHost218>(doc.db, body);
+    InterfacePtr<ITextStyleDescription> info = At<ITextStyleDescription>(doc.db, body);
 
     InTextStyle changed = value;
     changed.baseStyleName = u"Base";
@@ -293,7 +293,7 @@ TEST(InStyleUtilsTextStyleTest, AnUpdateThatWouldCloseABasedOnLoopKeepsTheOldBas
     const UID third = doc.Put(Style(u"Third", u"Second"), 1);
     ASSERT_NE(third, kInvalidUID);
     EXPECT_EQ(doc.Put(Style(u"First", u"Third"), 1, 1), first);
-    EXPECT_EQ(At<IHost218>(doc.db, first)->GetBasedOnUID(), root);
+    EXPECT_EQ(At<ITextStyleDescription>(doc.db, first)->GetBasedOnUID(), root);
     // The chain still ends, so reading it and its runs ends too.
     InTextStyle read;
     ASSERT_EQ(InStyleUtils::ReadTextStyle(UIDRef(doc.db, third), read, 1), 0);
@@ -302,7 +302,7 @@ TEST(InStyleUtilsTextStyleTest, AnUpdateThatWouldCloseABasedOnLoopKeepsTheOldBas
     EXPECT_EQ(InStyleUtils::AddStyleAttributeRuns(UIDRef(doc.db, first), 0, 1, runs), 0);
     // A base that is no loop is still taken.
     EXPECT_EQ(doc.Put(Style(u"Third", u"First"), 1, 1), third);
-    EXPECT_EQ(At<IHost218>(doc.db, third)->GetBasedOnUID(), first);
+    EXPECT_EQ(At<ITextStyleDescription>(doc.db, third)->GetBasedOnUID(), first);
     (void)second;
 }
 
@@ -428,7 +428,8 @@ TEST(InStyleUtilsTextStyleTest, StyleAttributesGoToTheHostAndReadBackAlongTheBas
     AddReal(loose.paraAttributes, kSpaceAfter, 3.0);
     const UID looseUID = doc.Put(loose, 1);
     ASSERT_NE(looseUID, kInvalidUID);
-    EXPECT_EQ(At<IHost218>(doc.db, looseUID)->GetBasedOnUID(), hostsim::ParagraphStyles::RootStyle(doc.db));
+    EXPECT_EQ(At<ITextStyleDescription>(doc.db, looseUID)->GetBasedOnUID(),
+              hostsim::ParagraphStyles::RootStyle(doc.db));
     InTextStyle looseBack;
     ASSERT_EQ(InStyleUtils::ReadTextStyleAttributes(UIDRef(doc.db, looseUID), looseBack), 0);
     EXPECT_EQ(RealIn(looseBack.paraAttributes, kSpaceAfter), 3.0);

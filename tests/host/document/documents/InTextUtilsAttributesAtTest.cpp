@@ -37,8 +37,8 @@ constexpr ClassID kParagraphStrand = 0x236;
 // Attribute lists are built by adding one attribute at a time.
 struct Attributes {
     Attributes &Real(ClassID cls, double value) {
-        InterfacePtr<IHost1B06> a(
-            static_cast<IHost1B06 *>(GetObjectModelInstance()->CreateObject(cls, IHost1B06::kDefaultIID)));
+        InterfacePtr<IAttrRealValue> a(
+            static_cast<IAttrRealValue *>(GetObjectModelInstance()->CreateObject(cls, IAttrRealValue::kDefaultIID)));
         EXPECT_TRUE(a) << cls;
         if (a) {
             a->SetRealValue(value);
@@ -47,8 +47,8 @@ struct Attributes {
         return *this;
     }
     Attributes &Long(ClassID cls, int32_t value) {
-        InterfacePtr<IHost1B09> a(
-            static_cast<IHost1B09 *>(GetObjectModelInstance()->CreateObject(cls, IHost1B09::kDefaultIID)));
+        InterfacePtr<IAttrAlignmentValue> a(static_cast<IAttrAlignmentValue *>(
+            GetObjectModelInstance()->CreateObject(cls, IAttrAlignmentValue::kDefaultIID)));
         EXPECT_TRUE(a) << cls;
         if (a) {
             a->SetLongValue(value);
@@ -57,8 +57,8 @@ struct Attributes {
         return *this;
     }
     Attributes &Family(UID family) {
-        InterfacePtr<IHost1B01> a(
-            static_cast<IHost1B01 *>(GetObjectModelInstance()->CreateObject(0x1B2B, IHost1B01::kDefaultIID)));
+        InterfacePtr<IAttrResourceUIDValue> a(static_cast<IAttrResourceUIDValue *>(
+            GetObjectModelInstance()->CreateObject(0x1B2B, IAttrResourceUIDValue::kDefaultIID)));
         EXPECT_TRUE(a);
         if (a) {
             a->SetUIDValue(family);
@@ -67,8 +67,8 @@ struct Attributes {
         return *this;
     }
     Attributes &Face(const char16_t *name) {
-        InterfacePtr<IHost1B0D> a(
-            static_cast<IHost1B0D *>(GetObjectModelInstance()->CreateObject(0x1B02, IHost1B0D::kDefaultIID)));
+        InterfacePtr<IAttrFontFaceValue> a(static_cast<IAttrFontFaceValue *>(
+            GetObjectModelInstance()->CreateObject(0x1B02, IAttrFontFaceValue::kDefaultIID)));
         EXPECT_TRUE(a);
         if (a) {
             a->SetFaceName(PMString(std::u16string(name)), 0);
@@ -86,12 +86,13 @@ struct AttributeStory {
         story = host.StoryOf(db, frame);
         EXPECT_TRUE(hostsim::HostText::SetPrimaryText(db, story, u"abcdefgh"));
     }
-    IHost2201 *Workspace() {
-        workspace.reset(static_cast<IHost2201 *>(db->Instantiate(db->GetRootUID(), IHost2201::kDefaultIID)));
+    IStyleTablesHolder *Workspace() {
+        workspace.reset(
+            static_cast<IStyleTablesHolder *>(db->Instantiate(db->GetRootUID(), IStyleTablesHolder::kDefaultIID)));
         return workspace.get();
     }
     UID CharacterStyle(const char16_t *name, const Attributes &attributes, UID basedOn = kInvalidUID) {
-        InterfacePtr<IUtilsCA15> maker(static_cast<IUtilsCA15 *>(UtilsBoss::QueryUtils(0xCA15)));
+        InterfacePtr<ITextStyleRoutines> maker(static_cast<ITextStyleRoutines *>(UtilsBoss::QueryUtils(0xCA15)));
         UID made = kInvalidUID;
         EXPECT_EQ(maker->CreateCharacterStyle(&attributes.list, Workspace(), PMString(std::u16string(name)), basedOn, 0,
                                               0, 0, 0, kInvalidUID, made, -1),
@@ -101,24 +102,27 @@ struct AttributeStory {
     // A paragraph style; with a character part, that part holds the first list.
     UID ParagraphStyle(const char16_t *name, const Attributes &own, UID basedOn = kInvalidUID,
                        UID characterPart = kInvalidUID) {
-        InterfacePtr<IUtilsCA15> maker(static_cast<IUtilsCA15 *>(UtilsBoss::QueryUtils(0xCA15)));
+        InterfacePtr<ITextStyleRoutines> maker(static_cast<ITextStyleRoutines *>(UtilsBoss::QueryUtils(0xCA15)));
         UID made = kInvalidUID;
         EXPECT_EQ(maker->CreateParagraphStyle(&own.list, Workspace(), PMString(std::u16string(name)), basedOn,
                                               kInvalidUID, 0, 0, 0, 0, kInvalidUID, made, -1),
                   0);
         if (characterPart != kInvalidUID) {
-            InterfacePtr<IHost218> info(static_cast<IHost218 *>(db->Instantiate(made, IHost218::kDefaultIID)));
+            InterfacePtr<ITextStyleDescription> info(
+                static_cast<ITextStyleDescription *>(db->Instantiate(made, ITextStyleDescription::kDefaultIID)));
             info->SetLinkedStyleUID(characterPart);
         }
         return made;
     }
     void ApplyStyle(UID style, ClassID strand) {
-        InterfacePtr<IHost2FE> commands(static_cast<IHost2FE *>(db->Instantiate(story, IHost2FE::kDefaultIID)));
+        InterfacePtr<ITextCommandMaker> commands(
+            static_cast<ITextCommandMaker *>(db->Instantiate(story, ITextCommandMaker::kDefaultIID)));
         InterfacePtr<ICommand> command(commands->CreateApplyStyleCommand(0, 8, style, strand, 1, 0, 0));
         ASSERT_EQ(CmdUtils::ProcessCommand(command.get()), kSuccess);
     }
     void Override(const Attributes &attributes, ClassID strand = kCharacterStrand) {
-        InterfacePtr<IHost2FE> commands(static_cast<IHost2FE *>(db->Instantiate(story, IHost2FE::kDefaultIID)));
+        InterfacePtr<ITextCommandMaker> commands(
+            static_cast<ITextCommandMaker *>(db->Instantiate(story, ITextCommandMaker::kDefaultIID)));
         InterfacePtr<ICommand> apply(commands->CreateApplyAttributesCommand(RangeData(2, 5), attributes.list, strand));
         ASSERT_EQ(CmdUtils::ProcessCommand(apply.get()), kSuccess);
     }
@@ -147,7 +151,7 @@ struct AttributeStory {
     testsupport::HostDriver host;
     IDataBase *db = host.NewDocument("attributes");
     UID frame = kInvalidUID, story = kInvalidUID;
-    InterfacePtr<IHost2201> workspace;
+    InterfacePtr<IStyleTablesHolder> workspace;
 };
 
 TEST(InTextUtilsAttributesAtTest, TheFirstPlaceThatHoldsTheAttributeGivesItsValueEvenAZero) {
@@ -217,12 +221,13 @@ TEST(InTextUtilsAttributesAtTest, WrittenValuesReadBack) {
     EXPECT_DOUBLE_EQ(tracking, 50);
     // The host holds the tracking as a thousandth.
     {
-        InterfacePtr<IHost202> text(static_cast<IHost202 *>(t.db->Instantiate(t.story, IHost202::kDefaultIID)));
-        InterfacePtr<IHost20A> strand(
-            static_cast<IHost20A *>(text->QueryStrand(kCharacterStrand, IHost20A::kDefaultIID)));
+        InterfacePtr<IStoryTextStore> text(
+            static_cast<IStoryTextStore *>(t.db->Instantiate(t.story, IStoryTextStore::kDefaultIID)));
+        InterfacePtr<IStoryStyleRuns> strand(
+            static_cast<IStoryStyleRuns *>(text->QueryStrand(kCharacterStrand, IStoryStyleRuns::kDefaultIID)));
         int32_t length = 0;
-        InterfacePtr<IHost1B06> value(static_cast<IHost1B06 *>(
-            strand->GetOverridesAt(3, length)->QueryByClassID(0x1B0B, IHost1B06::kDefaultIID)));
+        InterfacePtr<IAttrRealValue> value(static_cast<IAttrRealValue *>(
+            strand->GetOverridesAt(3, length)->QueryByClassID(0x1B0B, IAttrRealValue::kDefaultIID)));
         ASSERT_TRUE(value);
         EXPECT_DOUBLE_EQ(value->GetRealValue(), 0.05);
     }
@@ -408,8 +413,8 @@ namespace in_text_utils_attributes_at_test {
 // A text colour attribute naming the colour (or any other object).
 Attributes Colored(UID color) {
     Attributes a;
-    InterfacePtr<IHost1B01> value(
-        static_cast<IHost1B01 *>(GetObjectModelInstance()->CreateObject(0x1B01, IHost1B01::kDefaultIID)));
+    InterfacePtr<IAttrResourceUIDValue> value(static_cast<IAttrResourceUIDValue *>(
+        GetObjectModelInstance()->CreateObject(0x1B01, IAttrResourceUIDValue::kDefaultIID)));
     EXPECT_TRUE(value);
     if (value) {
         value->SetUIDValue(color);

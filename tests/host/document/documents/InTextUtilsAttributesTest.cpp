@@ -49,7 +49,8 @@ struct AttrDoc {
     hosttest::HostSlots slots;
     hosttest::RecordingPlugin plugin;
     IDataBase *db = host.OpenDocument("Attributes");
-    InterfacePtr<IHost2201> prefs{static_cast<IHost2201 *>(db->Instantiate(db->GetRootUID(), IHost2201::kDefaultIID))};
+    InterfacePtr<IStyleTablesHolder> prefs{
+        static_cast<IStyleTablesHolder *>(db->Instantiate(db->GetRootUID(), IStyleTablesHolder::kDefaultIID))};
 
     void Apply(AttributeBossList &list, const IxAttribute &a, IxLayObjErrHandler *errors = nullptr,
                IxLayObjReplaceHandler *names = nullptr) {
@@ -188,8 +189,10 @@ TEST(InTextUtilsAttributesTest, SixteenBitValuesReachTheHostSignedOnlyThroughThe
     AttributeBossList list;
     doc.Apply(list, *Scalar<IxAttributeShort>(0x1B73, int16_t{-1}));
     doc.Apply(list, *Scalar<IxAttributeShort>(0x1B08, int16_t{-1}));
-    InterfacePtr<IHost1B18> signedValue(static_cast<IHost1B18 *>(list.QueryByClassID(0x1B73, IHost1B18::kDefaultIID)));
-    InterfacePtr<IHost1B02> plain(static_cast<IHost1B02 *>(list.QueryByClassID(0x1B08, IHost1B02::kDefaultIID)));
+    InterfacePtr<IAttrSignedShortValue> signedValue(
+        static_cast<IAttrSignedShortValue *>(list.QueryByClassID(0x1B73, IAttrSignedShortValue::kDefaultIID)));
+    InterfacePtr<IAttrUnsignedShortValue> plain(
+        static_cast<IAttrUnsignedShortValue *>(list.QueryByClassID(0x1B08, IAttrUnsignedShortValue::kDefaultIID)));
     ASSERT_TRUE(signedValue && plain);
     EXPECT_EQ(signedValue->GetValue16(), -1);
     EXPECT_EQ(plain->GetValue16(), 65535);
@@ -200,7 +203,8 @@ TEST(InTextUtilsAttributesTest, TabStopsSetTheThreadsDefaultAlignmentCharacter) 
     AttributeBossList list;
     doc.Apply(list, *Tabs(0x1B29, 2));
     EXPECT_EQ(TabStop::tl_DefaultAlignChar, ',');
-    InterfacePtr<IHost1B05> tabs(static_cast<IHost1B05 *>(list.QueryByClassID(0x1B29, IHost1B05::kDefaultIID)));
+    InterfacePtr<IAttrTabStopsValue> tabs(
+        static_cast<IAttrTabStopsValue *>(list.QueryByClassID(0x1B29, IAttrTabStopsValue::kDefaultIID)));
     ASSERT_TRUE(tabs);
     const TabStopTable table = tabs->GetTabStops();
     ASSERT_EQ(table.size(), 2);
@@ -212,7 +216,8 @@ TEST(InTextUtilsAttributesTest, EightBitTextIsLeftUnsetWhenEmptyAndTheNumberAlwa
     AttrDoc doc;
     AttributeBossList list;
     doc.Apply(list, *IdName(0x1B5E, u"", 5));
-    InterfacePtr<IHost1B14> value(static_cast<IHost1B14 *>(list.QueryByClassID(0x1B5E, IHost1B14::kDefaultIID)));
+    InterfacePtr<IAttrByteTextValue> value(
+        static_cast<IAttrByteTextValue *>(list.QueryByClassID(0x1B5E, IAttrByteTextValue::kDefaultIID)));
     ASSERT_TRUE(value);
     EXPECT_EQ(value->GetCString(), "");
     EXPECT_EQ(value->GetCStringNumber(), 5);
@@ -276,7 +281,8 @@ TEST(InTextUtilsAttributesTest, SwatchesGoInByNameAndComeBackAsTheSwatchTheUIDNa
     colour.SetName(u"Red");
     AttributeBossList list;
     doc.Apply(list, colour);
-    InterfacePtr<IHost1B01> value(static_cast<IHost1B01 *>(list.QueryByClassID(0x1B01, IHost1B01::kDefaultIID)));
+    InterfacePtr<IAttrResourceUIDValue> value(
+        static_cast<IAttrResourceUIDValue *>(list.QueryByClassID(0x1B01, IAttrResourceUIDValue::kDefaultIID)));
     ASSERT_TRUE(value);
     EXPECT_EQ(value->GetUIDValue(), red);
     // A replacement the document lacks leaves the swatch the UID names.
@@ -320,7 +326,8 @@ TEST(InTextUtilsAttributesTest, AStyleObjectReferenceReadsAsTheStylesNameAndSets
         bool named;
     };
     for (const Case &c : {Case{basic, true}, Case{red, false}}) {
-        InterfacePtr<IHost1B01> object(static_cast<IHost1B01 *>(CreateHostObject(0x1A417, IHost1B01::kDefaultIID)));
+        InterfacePtr<IAttrResourceUIDValue> object(
+            static_cast<IAttrResourceUIDValue *>(CreateHostObject(0x1A417, IAttrResourceUIDValue::kDefaultIID)));
         ASSERT_TRUE(object);
         object->SetUIDValue(c.uid);
         AttributeBossList list;
@@ -370,7 +377,8 @@ TEST(InTextUtilsAttributesTest, AParagraphStyleReferenceFallsBackToTheRootStyleA
     for (const Case &c : {Case{u"[Basic Paragraph]", basic}, Case{u"No Such Style", root}}) {
         AttributeBossList list;
         doc.Apply(list, *IdName(0x10463, c.name, 0));
-        InterfacePtr<IHostB61C> value(static_cast<IHostB61C *>(list.QueryByClassID(0x10463, IHostB61C::kDefaultIID)));
+        InterfacePtr<IAttrTableResourceValue> value(
+            static_cast<IAttrTableResourceValue *>(list.QueryByClassID(0x10463, IAttrTableResourceValue::kDefaultIID)));
         ASSERT_TRUE(value);
         EXPECT_EQ(value->GetUIDValue(), c.expected);
         int32_t result = -1, paragraph = -1;
@@ -403,7 +411,8 @@ TEST(InTextUtilsAttributesTest, ACharacterStyleReferenceFindsGroupedStylesAndFal
     for (const Case &c : {Case{u"Marks\\Emphasis", made.GetUID()}, Case{u"Emphasis Nowhere", none}}) {
         AttributeBossList list;
         doc.Apply(list, *IdName(0x1A41F, c.name, 0));
-        InterfacePtr<IHost1B01> value(static_cast<IHost1B01 *>(list.QueryByClassID(0x1A41F, IHost1B01::kDefaultIID)));
+        InterfacePtr<IAttrResourceUIDValue> value(
+            static_cast<IAttrResourceUIDValue *>(list.QueryByClassID(0x1A41F, IAttrResourceUIDValue::kDefaultIID)));
         ASSERT_TRUE(value);
         EXPECT_EQ(value->GetUIDValue(), c.expected);
     }
@@ -416,7 +425,8 @@ TEST(InTextUtilsAttributesTest, ACharacterStyleReferenceFindsGroupedStylesAndFal
     ASSERT_TRUE(back);
     AttributeBossList again;
     doc.Apply(again, *back);
-    InterfacePtr<IHost1B01> value(static_cast<IHost1B01 *>(again.QueryByClassID(0x1A41F, IHost1B01::kDefaultIID)));
+    InterfacePtr<IAttrResourceUIDValue> value(
+        static_cast<IAttrResourceUIDValue *>(again.QueryByClassID(0x1A41F, IAttrResourceUIDValue::kDefaultIID)));
     ASSERT_TRUE(value);
     EXPECT_EQ(value->GetUIDValue(), made.GetUID());
     EXPECT_EQ(static_cast<IxAttributeIdName &>(*back).GetNumber(), static_cast<int32_t>(made.GetUID()));
@@ -456,7 +466,8 @@ namespace in_text_utils_attributes_test {
 struct StoryDoc {
     testsupport::HostDriver host;
     IDataBase *db = host.NewDocument("Resources");
-    InterfacePtr<IHost2201> prefs{static_cast<IHost2201 *>(db->Instantiate(db->GetRootUID(), IHost2201::kDefaultIID))};
+    InterfacePtr<IStyleTablesHolder> prefs{
+        static_cast<IStyleTablesHolder *>(db->Instantiate(db->GetRootUID(), IStyleTablesHolder::kDefaultIID))};
     UID story = kInvalidUID;
 
     StoryDoc() {
@@ -464,22 +475,24 @@ struct StoryDoc {
         EXPECT_TRUE(hostsim::HostText::SetPrimaryText(db, story, u"abcdefgh"));
     }
     void ApplyToRange(const AttributeBossList &list, int32_t start, int32_t end) {
-        InterfacePtr<IHost2FE> commands(static_cast<IHost2FE *>(db->Instantiate(story, IHost2FE::kDefaultIID)));
+        InterfacePtr<ITextCommandMaker> commands(
+            static_cast<ITextCommandMaker *>(db->Instantiate(story, ITextCommandMaker::kDefaultIID)));
         InterfacePtr<ICommand> apply(commands->CreateApplyAttributesCommand(RangeData(start, end), list, 0x235));
         ASSERT_EQ(CmdUtils::ProcessCommand(apply.get()), kSuccess);
     }
     // The character overrides at the position; the strand that holds them is kept until the next call.
     const AttributeBossList *OverridesAt(int32_t position) {
-        text.reset(static_cast<IHost202 *>(db->Instantiate(story, IHost202::kDefaultIID)));
-        strand.reset(text ? static_cast<IHost20A *>(text->QueryStrand(0x235, IHost20A::kDefaultIID)) : nullptr);
+        text.reset(static_cast<IStoryTextStore *>(db->Instantiate(story, IStoryTextStore::kDefaultIID)));
+        strand.reset(text ? static_cast<IStoryStyleRuns *>(text->QueryStrand(0x235, IStoryStyleRuns::kDefaultIID))
+                          : nullptr);
         int32_t length = 0;
         return strand ? strand->GetOverridesAt(position, length) : nullptr;
     }
-    InterfacePtr<IHost202> text;
-    InterfacePtr<IHost20A> strand;
+    InterfacePtr<IStoryTextStore> text;
+    InterfacePtr<IStoryStyleRuns> strand;
     int32_t CountLanguages() const {
-        InterfacePtr<IHost2D0D> list(
-            static_cast<IHost2D0D *>(db->Instantiate(db->GetRootUID(), IHost2D0D::kDefaultIID)));
+        InterfacePtr<ILanguageRoster> list(
+            static_cast<ILanguageRoster *>(db->Instantiate(db->GetRootUID(), ILanguageRoster::kDefaultIID)));
         return list ? list->CountLanguages() : -1;
     }
 };
@@ -553,7 +566,8 @@ TEST(InTextUtilsAttributesTest, FamilyAndLanguageReferencesToObjectsWithoutTheir
         {0x1B2B, doc.db->GetRootUID()}, {0x1B2B, language}, {0x1B1D, kInvalidUID}, {0x1B1D, family}, {0x1B1D, 9999}};
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
-        InterfacePtr<IHost1B01> object(static_cast<IHost1B01 *>(CreateHostObject(c.cls, IHost1B01::kDefaultIID)));
+        InterfacePtr<IAttrResourceUIDValue> object(
+            static_cast<IAttrResourceUIDValue *>(CreateHostObject(c.cls, IAttrResourceUIDValue::kDefaultIID)));
         ASSERT_TRUE(object);
         object->SetUIDValue(c.uid);
         AttributeBossList list;
@@ -577,8 +591,9 @@ TEST(InTextUtilsAttributesTest, NestedStylesGoInWithTheStylesTheDocumentHasAndRe
         UID secondUid;
     };
     // By the character style table the style's own name; by the style lookup its escaped full path.
-    for (const Case &c : {Case{"own names", 0x1B75, IHost1B17::kDefaultIID, u"Lead", lead},
-                          Case{"by style lookup", 0x1BBA, IHost1B72::kDefaultIID, u"Marks\\Emphasis", emphasis}}) {
+    for (const Case &c :
+         {Case{"own names", 0x1B75, IAttrNestedStyleEntries::kDefaultIID, u"Lead", lead},
+          Case{"by style lookup", 0x1BBA, IAttrNestedStyleLookup::kDefaultIID, u"Marks\\Emphasis", emphasis}}) {
         SCOPED_TRACE(c.what);
         // The name the document lacks is left out with its text; the third name has no text.
         const auto put = Nested(c.id, {u"Lead", u"Nowhere", c.second, u"Lead"}, {u".", u":", u"\t"});
@@ -587,8 +602,9 @@ TEST(InTextUtilsAttributesTest, NestedStylesGoInWithTheStylesTheDocumentHasAndRe
         ASSERT_EQ(list.CountBosses(), 1);
         InterfacePtr<IPMUnknown> face(list.QueryByClassID(static_cast<ClassID>(c.id), c.iid));
         ASSERT_TRUE(face);
-        const NestedStyleEntryList entries = c.id == 0x1B75 ? static_cast<IHost1B17 *>(face.get())->GetNestedStyles()
-                                                            : static_cast<IHost1B72 *>(face.get())->GetNestedStyles();
+        const NestedStyleEntryList entries = c.id == 0x1B75
+                                                 ? static_cast<IAttrNestedStyleEntries *>(face.get())->GetNestedStyles()
+                                                 : static_cast<IAttrNestedStyleLookup *>(face.get())->GetNestedStyles();
         ASSERT_EQ(entries.size(), 2u);
         EXPECT_EQ(entries[0].style, lead);
         EXPECT_EQ(entries[0].text.GetUTF16(), u".");
@@ -629,8 +645,8 @@ TEST(InTextUtilsAttributesTest, NestedStylesWithoutAStyleTheDocumentHasAddNothin
     // empty entry list gives none.
     const UID notAStyle = doc.db->GetRootUID();
     for (const bool empty : {false, true}) {
-        InterfacePtr<IHost1B17> face(
-            static_cast<IHost1B17 *>(CreateHostObject(static_cast<ClassID>(0x1B75), IHost1B17::kDefaultIID)));
+        InterfacePtr<IAttrNestedStyleEntries> face(static_cast<IAttrNestedStyleEntries *>(
+            CreateHostObject(static_cast<ClassID>(0x1B75), IAttrNestedStyleEntries::kDefaultIID)));
         ASSERT_TRUE(face);
         NestedStyleEntryList entries;
         if (!empty)
@@ -674,7 +690,8 @@ TEST(InTextUtilsAttributesTest, ACellStyleReferenceFindsTheStyleByItsEscapedPath
          {Case{0x10450, u"Price\\Head", head}, Case{0x10454, u"Price\\Head", head}, Case{0x10451, u"Nowhere", root}}) {
         AttributeBossList list;
         doc.Apply(list, *IdName(static_cast<int32_t>(c.cls), c.name, 0));
-        InterfacePtr<IHostB61C> value(static_cast<IHostB61C *>(list.QueryByClassID(c.cls, IHostB61C::kDefaultIID)));
+        InterfacePtr<IAttrTableResourceValue> value(
+            static_cast<IAttrTableResourceValue *>(list.QueryByClassID(c.cls, IAttrTableResourceValue::kDefaultIID)));
         ASSERT_TRUE(value);
         EXPECT_EQ(value->GetUIDValue(), c.expected);
         int32_t result = -1, paragraph = -1;

@@ -45,12 +45,13 @@ struct ColourDoc : hosttest::StoryRangeDoc {
         return a;
     }
     void Apply(UID s, int32_t start, int32_t end, const IxAttribute &a, ClassID strand) {
-        InterfacePtr<IHost2201> prefs(
-            static_cast<IHost2201 *>(doc->Instantiate(doc->GetRootUID(), IHost2201::kDefaultIID)));
+        InterfacePtr<IStyleTablesHolder> prefs(
+            static_cast<IStyleTablesHolder *>(doc->Instantiate(doc->GetRootUID(), IStyleTablesHolder::kDefaultIID)));
         AttributeBossList list;
         ASSERT_EQ(InTextUtils::ApplyTextAttributes(list, a, doc, prefs.get(), nullptr, nullptr), 0);
         ASSERT_EQ(list.CountBosses(), 1);
-        InterfacePtr<IHost2FE> commands(static_cast<IHost2FE *>(doc->Instantiate(s, IHost2FE::kDefaultIID)));
+        InterfacePtr<ITextCommandMaker> commands(
+            static_cast<ITextCommandMaker *>(doc->Instantiate(s, ITextCommandMaker::kDefaultIID)));
         InterfacePtr<ICommand> apply(commands->CreateApplyAttributesCommand(RangeData(start, end), list, strand));
         ASSERT_EQ(CmdUtils::ProcessCommand(apply.get()), kSuccess);
     }
@@ -90,7 +91,8 @@ TEST(InTextUtilsColorUsageTest, AForeignColourOfAParagraphStyleHiddenByTheOverri
     ASSERT_EQ(style.charAttributes.Add(d.Colour(d.red)), 0);
     UIDRef alarm(d.doc, kInvalidUID);
     ASSERT_EQ(InStyleUtils::PutTextStyle(UIDRef(d.doc, d.doc->GetRootUID()), style, 1, 0, nullptr, alarm), 0);
-    InterfacePtr<IHost2FE> commands(static_cast<IHost2FE *>(d.doc->Instantiate(d.story, IHost2FE::kDefaultIID)));
+    InterfacePtr<ITextCommandMaker> commands(
+        static_cast<ITextCommandMaker *>(d.doc->Instantiate(d.story, ITextCommandMaker::kDefaultIID)));
     InterfacePtr<ICommand> apply(commands->CreateApplyStyleCommand(0, 20, alarm.GetUID(), kParagraphStrand, 1, 0, 0));
     ASSERT_EQ(CmdUtils::ProcessCommand(apply.get()), kSuccess);
     EXPECT_EQ(d.Level(), 2);
@@ -141,8 +143,10 @@ TEST(InTextUtilsColorUsageTest, AnOwnedItemRunIsOneItemTakingTheWholeRun) {
     spec.colWidths = {30};
     spec.cellTexts = {u"x", u"y"};
     ASSERT_NE(hostsim::HostTables::CreateTable(d.doc, d.story, 6, spec), kInvalidUID);
-    InterfacePtr<IHost202> model(static_cast<IHost202 *>(d.doc->Instantiate(d.story, IHost202::kDefaultIID)));
-    InterfacePtr<IHost215> owned(static_cast<IHost215 *>(model->QueryStrand(0x208, IHost215::kDefaultIID)));
+    InterfacePtr<IStoryTextStore> model(
+        static_cast<IStoryTextStore *>(d.doc->Instantiate(d.story, IStoryTextStore::kDefaultIID)));
+    InterfacePtr<IOwnedItemRuns> owned(
+        static_cast<IOwnedItemRuns *>(model->QueryStrand(0x208, IOwnedItemRuns::kDefaultIID)));
     ASSERT_TRUE(owned);
     // The anchor takes its two row characters at 6 and 7.
     struct Case {

@@ -34,7 +34,8 @@ struct ColorDoc {
     ZTKeyArr inside;
 
     ColorDoc() {
-        InterfacePtr<IUtils16108> swatches(static_cast<IUtils16108 *>(UtilsBoss::QueryUtils(IUtils16108::kDefaultIID)));
+        InterfacePtr<ISwatchRoutines> swatches(
+            static_cast<ISwatchRoutines *>(UtilsBoss::QueryUtils(ISwatchRoutines::kDefaultIID)));
         none = swatches->GetNoneSwatch(db);
         black = swatches->GetBlackSwatch(db);
         EXPECT_EQ(names.Add(u"Black", 0), 0);
@@ -58,21 +59,24 @@ struct ColorDoc {
 };
 
 void AddColour(AttributeBossList &list, ClassID cls, UID swatch) {
-    InterfacePtr<IHost1B01> face(static_cast<IHost1B01 *>(CreateHostObject(cls, IHost1B01::kDefaultIID)));
+    InterfacePtr<IAttrResourceUIDValue> face(
+        static_cast<IAttrResourceUIDValue *>(CreateHostObject(cls, IAttrResourceUIDValue::kDefaultIID)));
     ASSERT_TRUE(face);
     face->SetUIDValue(swatch);
     list.ApplyAttribute(face.get(), kInvalidClass);
 }
 
 void AddTint(AttributeBossList &list, ClassID cls, double tint) {
-    InterfacePtr<IHost1B06> face(static_cast<IHost1B06 *>(CreateHostObject(cls, IHost1B06::kDefaultIID)));
+    InterfacePtr<IAttrRealValue> face(
+        static_cast<IAttrRealValue *>(CreateHostObject(cls, IAttrRealValue::kDefaultIID)));
     ASSERT_TRUE(face);
     face->SetRealValue(tint);
     list.ApplyAttribute(face.get(), kInvalidClass);
 }
 
 void AddLineType(AttributeBossList &list, ClassID cls, int32_t type) {
-    InterfacePtr<IHost1B6E> face(static_cast<IHost1B6E *>(CreateHostObject(cls, IHost1B6E::kDefaultIID)));
+    InterfacePtr<IAttrRuleTypeValue> face(
+        static_cast<IAttrRuleTypeValue *>(CreateHostObject(cls, IAttrRuleTypeValue::kDefaultIID)));
     ASSERT_TRUE(face);
     face->SetLongValue(type);
     list.ApplyAttribute(face.get(), kInvalidClass);

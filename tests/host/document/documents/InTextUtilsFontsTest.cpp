@@ -31,26 +31,30 @@ struct FontStory {
     void SetFamilies(int32_t start, int32_t end, std::vector<std::pair<ClassID, UID>> families) {
         AttributeBossList list;
         for (const auto &[cls, family] : families) {
-            InterfacePtr<IHost1B01> font(
-                static_cast<IHost1B01 *>(GetObjectModelInstance()->CreateObject(cls, IHost1B01::kDefaultIID)));
+            InterfacePtr<IAttrResourceUIDValue> font(static_cast<IAttrResourceUIDValue *>(
+                GetObjectModelInstance()->CreateObject(cls, IAttrResourceUIDValue::kDefaultIID)));
             ASSERT_TRUE(font);
             font->SetUIDValue(family);
             list.ApplyAttribute(font.get(), cls);
         }
-        InterfacePtr<IHost2FE> commands(static_cast<IHost2FE *>(db->Instantiate(story, IHost2FE::kDefaultIID)));
+        InterfacePtr<ITextCommandMaker> commands(
+            static_cast<ITextCommandMaker *>(db->Instantiate(story, ITextCommandMaker::kDefaultIID)));
         InterfacePtr<ICommand> apply(commands->CreateApplyAttributesCommand(RangeData(start, end), list, 0x235));
         ASSERT_EQ(CmdUtils::ProcessCommand(apply.get()), kSuccess);
     }
     // The family of the class at each character of the text (kInvalidUID where none).
     std::vector<UID> Families(ClassID cls) const {
-        InterfacePtr<IHost202> text(static_cast<IHost202 *>(db->Instantiate(story, IHost202::kDefaultIID)));
-        InterfacePtr<IHost20A> strand(static_cast<IHost20A *>(text->QueryStrand(0x235, IHost20A::kDefaultIID)));
+        InterfacePtr<IStoryTextStore> text(
+            static_cast<IStoryTextStore *>(db->Instantiate(story, IStoryTextStore::kDefaultIID)));
+        InterfacePtr<IStoryStyleRuns> strand(
+            static_cast<IStoryStyleRuns *>(text->QueryStrand(0x235, IStoryStyleRuns::kDefaultIID)));
         std::vector<UID> families;
         for (int32_t p = 0; strand && p < text->TotalLength() - 1; ++p) {
             int32_t length = 0;
             const AttributeBossList *list = strand->GetOverridesAt(p, length);
-            InterfacePtr<IHost1B01> font(
-                list ? static_cast<IHost1B01 *>(list->QueryByClassID(cls, IHost1B01::kDefaultIID)) : nullptr);
+            InterfacePtr<IAttrResourceUIDValue> font(list ? static_cast<IAttrResourceUIDValue *>(list->QueryByClassID(
+                                                                cls, IAttrResourceUIDValue::kDefaultIID))
+                                                          : nullptr);
             families.push_back(font ? font->GetUIDValue() : kInvalidUID);
         }
         return families;

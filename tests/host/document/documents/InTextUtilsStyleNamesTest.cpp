@@ -41,7 +41,8 @@ struct StyledStory {
         return made.GetUID();
     }
     void Apply(int32_t start, int32_t count, UID style, ClassID strand) {
-        InterfacePtr<IHost2FE> commands(static_cast<IHost2FE *>(db->Instantiate(story, IHost2FE::kDefaultIID)));
+        InterfacePtr<ITextCommandMaker> commands(
+            static_cast<ITextCommandMaker *>(db->Instantiate(story, ITextCommandMaker::kDefaultIID)));
         InterfacePtr<ICommand> command(
             commands ? commands->CreateApplyStyleCommand(start, count, style, strand, 1, 0, 0) : nullptr);
         ASSERT_TRUE(command);

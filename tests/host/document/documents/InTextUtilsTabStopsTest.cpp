@@ -64,14 +64,14 @@ struct TabStory {
         TabStopTable table;
         EXPECT_EQ(InTextUtils::MakeTabStopTable(list, table), 0);
         AttributeBossList attributes;
-        InterfacePtr<IHost1B05> tabs(
-            static_cast<IHost1B05 *>(GetObjectModelInstance()->CreateObject(0x1B29, IHost1B05::kDefaultIID)));
+        InterfacePtr<IAttrTabStopsValue> tabs(static_cast<IAttrTabStopsValue *>(
+            GetObjectModelInstance()->CreateObject(0x1B29, IAttrTabStopsValue::kDefaultIID)));
         tabs->SetTabStops(table);
         if (!stops.empty())
             attributes.ApplyAttribute(tabs.get(), 0x1B29);
-        InterfacePtr<IHost2201> workspace(
-            static_cast<IHost2201 *>(db->Instantiate(db->GetRootUID(), IHost2201::kDefaultIID)));
-        InterfacePtr<IUtilsCA15> maker(static_cast<IUtilsCA15 *>(UtilsBoss::QueryUtils(0xCA15)));
+        InterfacePtr<IStyleTablesHolder> workspace(
+            static_cast<IStyleTablesHolder *>(db->Instantiate(db->GetRootUID(), IStyleTablesHolder::kDefaultIID)));
+        InterfacePtr<ITextStyleRoutines> maker(static_cast<ITextStyleRoutines *>(UtilsBoss::QueryUtils(0xCA15)));
         UID made = kInvalidUID;
         EXPECT_EQ(
             maker->CreateParagraphStyle(&attributes, workspace.get(),
@@ -79,7 +79,8 @@ struct TabStory {
                                         basedOn, kInvalidUID, 0, 0, 0, 0, kInvalidUID, made, -1),
             0);
         if (apply) {
-            InterfacePtr<IHost2FE> commands(static_cast<IHost2FE *>(db->Instantiate(story, IHost2FE::kDefaultIID)));
+            InterfacePtr<ITextCommandMaker> commands(
+                static_cast<ITextCommandMaker *>(db->Instantiate(story, ITextCommandMaker::kDefaultIID)));
             InterfacePtr<ICommand> command(commands->CreateApplyStyleCommand(0, 7, made, 0x236, 1, 0, 0));
             EXPECT_EQ(CmdUtils::ProcessCommand(command.get()), kSuccess);
         }

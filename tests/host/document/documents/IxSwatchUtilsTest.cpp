@@ -59,7 +59,8 @@ struct SwatchDoc : Slots, hosttest::AttributeFrameDoc {
     }
     // The colour space and components of a swatch.
     std::pair<int32_t, std::vector<double>> ColourOf(UID swatch) const {
-        InterfacePtr<IHost1F01> c(static_cast<IHost1F01 *>(db->Instantiate(swatch, IHost1F01::kDefaultIID)));
+        InterfacePtr<ISwatchColorValues> c(
+            static_cast<ISwatchColorValues *>(db->Instantiate(swatch, ISwatchColorValues::kDefaultIID)));
         EXPECT_TRUE(c);
         return c ? std::make_pair(c->GetColorSpace(), c->GetComponents()) : std::make_pair(0, std::vector<double>());
     }

@@ -22,7 +22,7 @@ namespace in_mark_paint_test {
     void AddRef() const override {}                                                                                    \
     void Release() const override {}
 
-class WaxRun final : public IWaxRun, public IHost24E, public IHostB308 {
+class WaxRun final : public IWaxRun, public IGlyphRunMetrics, public IGlyphPlacementInfo {
 public:
     WaxRun(int32_t start, int32_t count, double x, bool placed)
         : fStart(start), fCount(count), fX(x), fPlaced(placed) {}
@@ -48,10 +48,10 @@ private:
         auto *self = const_cast<WaxRun *>(this);
         if (iid == IWaxRun::kDefaultIID)
             return static_cast<IWaxRun *>(self);
-        if (iid == IHost24E::kDefaultIID)
-            return static_cast<IHost24E *>(self);
-        if (iid == IHostB308::kDefaultIID && fPlaced)
-            return static_cast<IHostB308 *>(self);
+        if (iid == IGlyphRunMetrics::kDefaultIID)
+            return static_cast<IGlyphRunMetrics *>(self);
+        if (iid == IGlyphPlacementInfo::kDefaultIID && fPlaced)
+            return static_cast<IGlyphPlacementInfo *>(self);
         return nullptr;
     }
     int32_t fStart, fCount;
@@ -85,7 +85,7 @@ private:
     std::vector<WaxRun *> fRuns;
 };
 
-class Lines final : public IHost7F0725, public IHost247 {
+class Lines final : public IComposedLineWalker, public ILineIteratorSource {
 public:
     explicit Lines(std::vector<Line *> lines) : fLines(std::move(lines)) {}
     IN_MARK_PAINT_TEST_UNCOUNTED
@@ -98,14 +98,14 @@ public:
         return nullptr;
     }
     IWaxLine *QueryNextLine() override { return fNext < fLines.size() ? fLines[fNext++] : nullptr; }
-    IHost7F0725 *QueryLineIterator(int32_t) const override { return const_cast<Lines *>(this); }
+    IComposedLineWalker *QueryLineIterator(int32_t) const override { return const_cast<Lines *>(this); }
 
 private:
     IPMUnknown *Face(PMIID iid) const {
         auto *self = const_cast<Lines *>(this);
-        if (iid == IHost247::kDefaultIID)
-            return static_cast<IHost247 *>(self);
-        return static_cast<IHost7F0725 *>(self);
+        if (iid == ILineIteratorSource::kDefaultIID)
+            return static_cast<ILineIteratorSource *>(self);
+        return static_cast<IComposedLineWalker *>(self);
     }
     std::vector<Line *> fLines;
     size_t fNext = 0;
@@ -123,7 +123,7 @@ protected:
         IxMarkDrawData data;
         data.SetStyle(1);
         hostsim::ui::RecordingPort port;
-        PaintMarkText(nullptr, static_cast<IHost247 *>(&lines), start, length, &port, m, data);
+        PaintMarkText(nullptr, static_cast<ILineIteratorSource *>(&lines), start, length, &port, m, data);
         std::vector<std::string> out;
         for (const auto &op : port.GetOps()) {
             if (op.name == "moveto" || op.name == "lineto")

@@ -144,7 +144,7 @@ TEST_F(InMarkTextCommandsTest, EachExchangeRunAgainPutsTheEarlierValueBack) {
 
     // Partner: a kInvalidUID reference clears it, the old partner is reported.
     ICommand *partner = CmdUtils::CreateCommand(hostid::kClass_AD10D);
-    InterfacePtr<IHost1004> partnerRef(partner, IHost1004::kDefaultIID);
+    InterfacePtr<ICmdItemRefData> partnerRef(partner, ICmdItemRefData::kDefaultIID);
     partnerRef->Set(UIDRef(db, kInvalidUID));
     partner->SetItemList(UIDList(UIDRef(db, m.start)));
     ASSERT_EQ(CmdUtils::ProcessCommand(partner), kSuccess);
@@ -157,9 +157,9 @@ TEST_F(InMarkTextCommandsTest, EachExchangeRunAgainPutsTheEarlierValueBack) {
 
     // Strand entry: a kInvalidUID reference empties it and reports the item that was there.
     ICommand *place = CmdUtils::CreateCommand(hostid::kClass_AD10A);
-    InterfacePtr<IHost1002>(place, IHost1002::kDefaultIID)->Set(10);
-    InterfacePtr<IHost16C>(place, IHost16C::kDefaultIID)->Set(kEnd);
-    InterfacePtr<IHost1004> placeRef(place, IHost1004::kDefaultIID);
+    InterfacePtr<IInt32Value>(place, IInt32Value::kDefaultIID)->Set(10);
+    InterfacePtr<IClassIdValue>(place, IClassIdValue::kDefaultIID)->Set(kEnd);
+    InterfacePtr<ICmdItemRefData> placeRef(place, ICmdItemRefData::kDefaultIID);
     placeRef->Set(UIDRef(db, kInvalidUID));
     place->SetItemList(UIDList(UIDRef(db, story)));
     ASSERT_EQ(CmdUtils::ProcessCommand(place), kSuccess);

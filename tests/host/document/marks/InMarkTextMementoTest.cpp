@@ -161,8 +161,8 @@ TEST_F(InMarkTextMementoTest, TheStartMementoRecordsTheMarkLengthInTheEndItem) {
     InterfacePtr<ITextModelMemento> end(MementoOf(mark.end));
     EXPECT_EQ(start->RecordMarkLength(UIDRef(db, story), 0, 0, 0), nullptr);
     EXPECT_EQ(end->RecordMarkLength(UIDRef(db, story), 0, 0, 0), nullptr);
-    EXPECT_EQ(StorageHost::Query<IHost1002>(db, mark.end)->Get(), 4);
-    EXPECT_EQ(StorageHost::Query<IHost1002>(db, mark.start)->Get(), 0);
+    EXPECT_EQ(StorageHost::Query<IInt32Value>(db, mark.end)->Get(), 4);
+    EXPECT_EQ(StorageHost::Query<IInt32Value>(db, mark.start)->Get(), 0);
 }
 
 TEST_F(InMarkTextMementoTest, TheStartMementosSettleCommandsDependOnWhereItsPartnerLies) {
@@ -188,9 +188,10 @@ TEST_F(InMarkTextMementoTest, TheStartMementosSettleCommandsDependOnWhereItsPart
             EXPECT_EQ(commands[i]->GetItemListReference(0).At(0), c.items[i]) << c.position;
         }
         if (c.classes.front() == hostid::kClass_AD10A) {
-            EXPECT_EQ(InterfacePtr<IHost1002>(commands[0], IHost1002::kDefaultIID)->Get(), 0);
-            EXPECT_EQ(InterfacePtr<IHost16C>(commands[0], IHost16C::kDefaultIID)->Get(), kStart);
-            EXPECT_EQ(InterfacePtr<IHost1004>(commands[0], IHost1004::kDefaultIID)->GetRef(), UIDRef(db, mark.start));
+            EXPECT_EQ(InterfacePtr<IInt32Value>(commands[0], IInt32Value::kDefaultIID)->Get(), 0);
+            EXPECT_EQ(InterfacePtr<IClassIdValue>(commands[0], IClassIdValue::kDefaultIID)->Get(), kStart);
+            EXPECT_EQ(InterfacePtr<ICmdItemRefData>(commands[0], ICmdItemRefData::kDefaultIID)->GetRef(),
+                      UIDRef(db, mark.start));
         }
         for (ICommand *command : commands)
             command->Release();
@@ -203,7 +204,7 @@ TEST_F(InMarkTextMementoTest, TheEndMementoIsPutAtTheRangeOrGoesWhenItsPartnerIs
     EXPECT_EQ(end->BuildSettleCommands(UIDRef(db, story), 8, 4, 0, outside), 0);
     ASSERT_EQ(outside.size(), 1u);
     EXPECT_EQ(GetClass(outside[0]), hostid::kClass_AD10A);
-    EXPECT_EQ(InterfacePtr<IHost1002>(outside[0], IHost1002::kDefaultIID)->Get(), 8);
+    EXPECT_EQ(InterfacePtr<IInt32Value>(outside[0], IInt32Value::kDefaultIID)->Get(), 8);
     outside[0]->Release();
     // Partner inside and this item right after the range: nothing to do; elsewhere it goes.
     CommandList kept, gone;

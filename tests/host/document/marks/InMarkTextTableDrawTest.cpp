@@ -37,9 +37,10 @@ protected:
     }
     // Where the text of the cell at the address begins in the story.
     int32_t CellStart(UID t, int32_t row, int32_t col) {
-        InterfacePtr<IHostB606> model(static_cast<IHostB606 *>(db->Instantiate(t, IHostB606::kDefaultIID)));
-        InterfacePtr<IHost7F1240> content(model->QueryCellContent(GridAddress(row, col)));
-        InterfacePtr<IHost271> text(content.get(), IHost271::kDefaultIID);
+        InterfacePtr<ITableGridModel> model(
+            static_cast<ITableGridModel *>(db->Instantiate(t, ITableGridModel::kDefaultIID)));
+        InterfacePtr<ITableCellContent> content(model->QueryCellContent(GridAddress(row, col)));
+        InterfacePtr<ITableCellTextSpan> text(content.get(), ITableCellTextSpan::kDefaultIID);
         return text->GetTextStart(nullptr);
     }
     void Mark(int32_t start, int32_t length) {

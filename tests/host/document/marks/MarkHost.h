@@ -49,17 +49,18 @@ public:
         EXPECT_NE(command, nullptr);
         if (!command)
             return -1;
-        InterfacePtr<IHost1002>(command, IHost1002::kDefaultIID)->Set(type);
-        InterfacePtr<IHost1015>(command, IHost1015::kDefaultIID)->Set(start, start + length, 0);
+        InterfacePtr<IInt32Value>(command, IInt32Value::kDefaultIID)->Set(type);
+        InterfacePtr<ITextSpanValue>(command, ITextSpanValue::kDefaultIID)->Set(start, start + length, 0);
         InterfacePtr<IInSingleStorageData>(command, IInSingleStorageData::kDefaultIID)->Set(data);
         command->SetItemList(UIDList(UIDRef(db, story)));
         return StorageHost::Run(command);
     }
 
-    static InterfacePtr<IHost215> Strand(IDataBase *db, UID story) {
-        InterfacePtr<IHost202> model(StorageHost::Query<IHost202>(db, story));
-        return InterfacePtr<IHost215>(
-            model ? static_cast<IHost215 *>(model->QueryStrand(hostid::kClass_208, IHost215::kDefaultIID)) : nullptr);
+    static InterfacePtr<IOwnedItemRuns> Strand(IDataBase *db, UID story) {
+        InterfacePtr<IStoryTextStore> model(StorageHost::Query<IStoryTextStore>(db, story));
+        return InterfacePtr<IOwnedItemRuns>(
+            model ? static_cast<IOwnedItemRuns *>(model->QueryStrand(hostid::kClass_208, IOwnedItemRuns::kDefaultIID))
+                  : nullptr);
     }
     static OwnedItemList Owned(IDataBase *db, UID story) {
         OwnedItemList items;
@@ -84,7 +85,7 @@ public:
         return out;
     }
     static UID Partner(IDataBase *db, UID item) {
-        InterfacePtr<IHost133> partner(StorageHost::Query<IHost133>(db, item));
+        InterfacePtr<IPartnerUIDData> partner(StorageHost::Query<IPartnerUIDData>(db, item));
         return partner ? partner->Get() : kInvalidUID;
     }
     static std::vector<uint8_t> Data(IDataBase *db, UID item) {
@@ -99,14 +100,15 @@ public:
     static ErrorCode Insert(IDataBase *db, UID story, int32_t at, const char16_t *text) {
         InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_21A));
         cmd->SetItemList(UIDList(UIDRef(db, story)));
-        InterfacePtr<IHost1015>(cmd.get(), IHost1015::kDefaultIID)->Set(at, at, 0);
-        InterfacePtr<IHost236>(cmd.get(), IHost236::kDefaultIID)->SetText(WideStringConstPtr(new WideString(text, -1)));
+        InterfacePtr<ITextSpanValue>(cmd.get(), ITextSpanValue::kDefaultIID)->Set(at, at, 0);
+        InterfacePtr<ITextInsertCmdData>(cmd.get(), ITextInsertCmdData::kDefaultIID)
+            ->SetText(WideStringConstPtr(new WideString(text, -1)));
         return CmdUtils::ProcessCommand(cmd.get());
     }
     static ErrorCode Delete(IDataBase *db, UID story, int32_t start, int32_t end) {
         InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_217));
         cmd->SetItemList(UIDList(UIDRef(db, story)));
-        InterfacePtr<IHost1015>(cmd.get(), IHost1015::kDefaultIID)->Set(start, end, 0);
+        InterfacePtr<ITextSpanValue>(cmd.get(), ITextSpanValue::kDefaultIID)->Set(start, end, 0);
         return CmdUtils::ProcessCommand(cmd.get());
     }
 

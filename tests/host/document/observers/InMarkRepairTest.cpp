@@ -53,7 +53,7 @@ protected:
         EXPECT_EQ(InMarkTextCmdUtils::SetPartner(UIDRef(db, b), UIDRef(db, a), false), 0);
     }
     void Repair() {
-        InterfacePtr<IHost202> model(StorageHost::Query<IHost202>(db, story));
+        InterfacePtr<IStoryTextStore> model(StorageHost::Query<IStoryTextStore>(db, story));
         InterfacePtr<ITextCommandPostProcess> handler(static_cast<ITextCommandPostProcess *>(
             CreateObject(hostid::kClass_AD1F2, ITextCommandPostProcess::kDefaultIID)));
         ASSERT_TRUE(handler);

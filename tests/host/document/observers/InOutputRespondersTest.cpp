@@ -46,7 +46,7 @@ private:
 PMString g_format;
 IPMUnknown *g_exported = nullptr;
 
-class TestExportData final : public CPMUnknown<IHost16313> {
+class TestExportData final : public CPMUnknown<IExportSignalData> {
 public:
     using CPMUnknown::CPMUnknown;
     PMString GetFormatName() const override { return g_format; }
@@ -56,9 +56,9 @@ public:
 struct Fixture {
     Fixture() {
         auto &rt = host.driver.Host();
-        rt.Implementations().Add(MakeFactoryRecord<TestExportData, IHost16313>(0x7F11DB, "TestExportData"), 0);
-        rt.Classes().DropInterface(hostid::kClass_7F0005, IHost16313::kDefaultIID);
-        rt.Classes().Apply({true, hostid::kClass_7F0005, "", {{IHost16313::kDefaultIID, 0x7F11DB}}}, 0);
+        rt.Implementations().Add(MakeFactoryRecord<TestExportData, IExportSignalData>(0x7F11DB, "TestExportData"), 0);
+        rt.Classes().DropInterface(hostid::kClass_7F0005, IExportSignalData::kDefaultIID);
+        rt.Classes().Apply({true, hostid::kClass_7F0005, "", {{IExportSignalData::kDefaultIID, 0x7F11DB}}}, 0);
         doc = host.driver.NewDocument("output");
         session.docEvents.Register(new OutputReceiver(session.journal, "A"));
         frame = host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(10, 10, 60, 60));
@@ -67,8 +67,8 @@ struct Fixture {
     bool Suppressed() const { return InDocData::IsFlagSet(Root(), InDocData::kObserverSuppressed); }
     void Export(const char *format, const UIDRef &exported, uint32_t signal) {
         g_format = PMString(format);
-        InterfacePtr<IPMUnknown> object(doc->Instantiate(exported.GetUID(), IHost2C04::kDefaultIID));
-        InterfacePtr<IPMUnknown> root(doc->Instantiate(exported.GetUID(), IHostE02::kDefaultIID));
+        InterfacePtr<IPMUnknown> object(doc->Instantiate(exported.GetUID(), IPageItemTree::kDefaultIID));
+        InterfacePtr<IPMUnknown> root(doc->Instantiate(exported.GetUID(), IDocumentState::kDefaultIID));
         g_exported = root ? root.get() : object.get();
         HostSignals::Send(signal, Root());
         g_exported = nullptr;

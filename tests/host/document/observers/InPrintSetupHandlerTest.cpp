@@ -72,8 +72,8 @@ struct Fixture {
     }
     UIDRef Root() const { return UIDRef(doc, doc->GetRootUID()); }
     bool Printing() const {
-        InterfacePtr<IHostAD027> flag(
-            static_cast<IHostAD027 *>(doc->Instantiate(doc->GetRootUID(), IHostAD027::kDefaultIID)));
+        InterfacePtr<IOutputProgressFlag> flag(
+            static_cast<IOutputProgressFlag *>(doc->Instantiate(doc->GetRootUID(), IOutputProgressFlag::kDefaultIID)));
         EXPECT_TRUE(flag);
         return flag && flag->IsOutputInProgress();
     }
@@ -187,7 +187,7 @@ TEST(InPrintSetupHandlerTest, TheHandlerAloneReportsTheEndOnceWhicheverStepComes
     handler->PrintFinished();
     EXPECT_TRUE(f.session.journal.empty());
 
-    InterfacePtr<IPMUnknown> root(f.doc->Instantiate(f.doc->GetRootUID(), IHostE02::kDefaultIID));
+    InterfacePtr<IPMUnknown> root(f.doc->Instantiate(f.doc->GetRootUID(), IDocumentState::kDefaultIID));
     for (bool endFirst : {true, false}) {
         f.session.journal.clear();
         bool16 answer = 1;
@@ -266,7 +266,7 @@ TEST(InPrintSetupHandlerTest, TheSetupCheckLooksAtTheFirstOptionWidgetOfTheDialo
             InterfacePtr<IControlView> widget(
                 static_cast<IControlView *>(CreateObject(c.widget, IControlView::kDefaultIID)));
             ASSERT_TRUE(widget);
-            if (InterfacePtr<IHost1003> value{widget.get(), IHost1003::kDefaultIID})
+            if (InterfacePtr<IBooleanValue> value{widget.get(), IBooleanValue::kDefaultIID})
                 value->Set(c.value);
             panel->AddWidget(widget.get(), -1, 0);
         }
@@ -275,7 +275,7 @@ TEST(InPrintSetupHandlerTest, TheSetupCheckLooksAtTheFirstOptionWidgetOfTheDialo
             static_cast<IPrintSetupProvider *>(CreateObject(hostid::kClass_AD07E, IPrintSetupProvider::kDefaultIID)));
         handler->SetupBegins(nullptr, nullptr);
         handler->SetupCheck(nullptr, nullptr);
-        EXPECT_EQ(InterfacePtr<IHost1003>(handler.get(), IHost1003::kDefaultIID)->Get(), c.flag) << c.widget;
+        EXPECT_EQ(InterfacePtr<IBooleanValue>(handler.get(), IBooleanValue::kDefaultIID)->Get(), c.flag) << c.widget;
         HostPrint::SetFirstPanel(nullptr);
     }
 }

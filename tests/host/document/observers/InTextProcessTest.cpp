@@ -130,7 +130,7 @@ TEST_F(InTextProcessTest, AnExportedDocumentsEditsAreLeftAlone) {
 }
 
 TEST_F(InTextProcessTest, ARefusedFrameOrAttributeChangeEmptiesTheRange) {
-    InterfacePtr<IHost202> model(StorageHost::Query<IHost202>(db, story));
+    InterfacePtr<IStoryTextStore> model(StorageHost::Query<IStoryTextStore>(db, story));
     InterfacePtr<ITextCommandPreProcess> handler(
         static_cast<ITextCommandPreProcess *>(CreateObject(hostid::kClass_AD1F2, ITextCommandPreProcess::kDefaultIID)));
     ASSERT_TRUE(handler);

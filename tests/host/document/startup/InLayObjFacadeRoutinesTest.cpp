@@ -316,11 +316,14 @@ TEST_F(InLayObjFacadeRoutinesTest, ChangesThroughTheFacadesAreTheRoutinesChanges
     ASSERT_EQ(IxLayObjUtils::SetTextFrameReal(H(b), 14), 0);
     EXPECT_EQ(InTextUtils::GetColumnCount(H(b)), 3);
     {
-        InterfacePtr<IHost2C04> hierarchy(static_cast<IHost2C04 *>(db->Instantiate(b, IHost2C04::kDefaultIID)));
+        InterfacePtr<IPageItemTree> hierarchy(
+            static_cast<IPageItemTree *>(db->Instantiate(b, IPageItemTree::kDefaultIID)));
         ASSERT_TRUE(hierarchy);
-        InterfacePtr<IHost2C04> content(hierarchy->QueryChild(0));
-        InterfacePtr<IHost256> columns(content ? static_cast<IHost256 *>(content->QueryInterface(IHost256::kDefaultIID))
-                                               : nullptr);
+        InterfacePtr<IPageItemTree> content(hierarchy->QueryChild(0));
+        InterfacePtr<ITextFrameColumnLayout> columns(
+            content
+                ? static_cast<ITextFrameColumnLayout *>(content->QueryInterface(ITextFrameColumnLayout::kDefaultIID))
+                : nullptr);
         ASSERT_TRUE(columns);
         EXPECT_DOUBLE_EQ(columns->GetGutter(), 14);
         EXPECT_EQ(columns->GetColumnCount(), 3);

@@ -53,7 +53,8 @@ protected:
         page = host.Pages(db, first)[0];
         lastPage = host.Pages(db, second)[2];
         {
-            InterfacePtr<IHost513> margins(static_cast<IHost513 *>(db->Instantiate(page, IHost513::kDefaultIID)));
+            InterfacePtr<IPageMarginValues> margins(
+                static_cast<IPageMarginValues *>(db->Instantiate(page, IPageMarginValues::kDefaultIID)));
             ASSERT_TRUE(margins);
             margins->SetMargins(PMRect(36, 36, 36, 36));
         }

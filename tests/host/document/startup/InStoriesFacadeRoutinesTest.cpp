@@ -407,7 +407,7 @@ TEST_F(InStoriesFacadeRoutinesTest, TheWritersChangeTheDocumentAsTheirRoutinesDo
         double width = 0, height = 0;
         (void)InTableUtils::GetCellInnerSize(t.Ref(t.table), 1, 0, width, height);
         out += " inner " + S(width) + "x" + S(height);
-        HostInterfacePtr<IHostB612> access(t.db, t.table);
+        HostInterfacePtr<ITableAttributeAccess> access(t.db, t.table);
         const AttributeBossList *list = access ? access->GetCellAttributes(GridAddress(0, 1), 0) : nullptr;
         out += " attributes " + S(int64_t(list ? list->CountBosses() : -1));
         return out;

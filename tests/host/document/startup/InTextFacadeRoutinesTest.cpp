@@ -121,24 +121,25 @@ protected:
     // alignment (host value 6) over its paragraphs there.
     void Family(UID family) {
         AttributeBossList characters, paragraphs;
-        InterfacePtr<IHost1B01> font(
-            static_cast<IHost1B01 *>(GetObjectModelInstance()->CreateObject(0x1B2B, IHost1B01::kDefaultIID)));
+        InterfacePtr<IAttrResourceUIDValue> font(static_cast<IAttrResourceUIDValue *>(
+            GetObjectModelInstance()->CreateObject(0x1B2B, IAttrResourceUIDValue::kDefaultIID)));
         ASSERT_TRUE(font);
         font->SetUIDValue(family);
         characters.ApplyAttribute(font.get(), 0x1B2B);
         for (auto [cls, value] : {std::pair<ClassID, double>{0x1B03, 14}, {0x1B06, 1.5}}) {
-            InterfacePtr<IHost1B06> real(
-                static_cast<IHost1B06 *>(GetObjectModelInstance()->CreateObject(cls, IHost1B06::kDefaultIID)));
+            InterfacePtr<IAttrRealValue> real(static_cast<IAttrRealValue *>(
+                GetObjectModelInstance()->CreateObject(cls, IAttrRealValue::kDefaultIID)));
             ASSERT_TRUE(real);
             real->SetRealValue(value);
             characters.ApplyAttribute(real.get(), cls);
         }
-        InterfacePtr<IHost1B09> align(
-            static_cast<IHost1B09 *>(GetObjectModelInstance()->CreateObject(0x1B7E, IHost1B09::kDefaultIID)));
+        InterfacePtr<IAttrAlignmentValue> align(static_cast<IAttrAlignmentValue *>(
+            GetObjectModelInstance()->CreateObject(0x1B7E, IAttrAlignmentValue::kDefaultIID)));
         ASSERT_TRUE(align);
         align->SetLongValue(6);
         paragraphs.ApplyAttribute(align.get(), 0x1B7E);
-        InterfacePtr<IHost2FE> commands(static_cast<IHost2FE *>(doc->Instantiate(story, IHost2FE::kDefaultIID)));
+        InterfacePtr<ITextCommandMaker> commands(
+            static_cast<ITextCommandMaker *>(doc->Instantiate(story, ITextCommandMaker::kDefaultIID)));
         for (auto [list, strand] :
              {std::pair<AttributeBossList *, ClassID>{&characters, 0x235}, {&paragraphs, 0x236}}) {
             InterfacePtr<ICommand> apply(commands->CreateApplyAttributesCommand(RangeData(0, 10), *list, strand));

@@ -24,7 +24,7 @@ protected:
         }
         storage = StorageHost::ItemOf(source, frame)->GetStorageUID();
         ASSERT_NE(storage, kInvalidUID);
-        InterfacePtr<IHost7514> workspace(host.driver.Session(), IHost7514::kDefaultIID);
+        InterfacePtr<ISessionDatabaseSource> workspace(host.driver.Session(), ISessionDatabaseSource::kDefaultIID);
         IDataBase *sessionDb = workspace ? workspace->GetDataBase() : nullptr;
         ASSERT_NE(sessionDb, nullptr);
         observer.reset(static_cast<IDatabaseObserver *>(
@@ -38,8 +38,8 @@ protected:
         if (observer)
             session->DetachObserver(observer.get());
     }
-    InterfacePtr<IHost1004> Pending(IDataBase *db) {
-        return StorageHost::Query<IHost1004>(db, db->GetRootUID(), hostid::kInterface_AD025);
+    InterfacePtr<ICmdItemRefData> Pending(IDataBase *db) {
+        return StorageHost::Query<ICmdItemRefData>(db, db->GetRootUID(), hostid::kInterface_AD025);
     }
     // What the host does when it has copied the storage object into the target.
     void CopiedIntoTarget() {
@@ -131,7 +131,7 @@ namespace {
 
 TEST(InDatabaseObserverStartTest, TheStartUpCommandRegistersTheObserverWithTheSessionDatabase) {
     storagetest::StorageHost host;
-    InterfacePtr<IHost7514> workspace(host.driver.Session(), IHost7514::kDefaultIID);
+    InterfacePtr<ISessionDatabaseSource> workspace(host.driver.Session(), ISessionDatabaseSource::kDefaultIID);
     auto *session = static_cast<hostsim::HostDataBase *>(workspace->GetDataBase());
     ASSERT_NE(session, nullptr);
     const int32_t before = session->CountObservers();

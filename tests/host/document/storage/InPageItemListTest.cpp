@@ -51,7 +51,7 @@ TEST(InPageItemListTest, RebuildListsThePageItemsWithGroupsExpandedAndListsTheir
     ASSERT_EQ(StorageHost::Run(StorageHost::ItemOf(doc, a)->CreateAddCmd(Bytes(slug))), 0);
     const UID storage = StorageHost::ItemOf(doc, a)->GetStorageUID();
     // As after a host that lost the entry: the rebuild puts it back.
-    InterfacePtr<IHost2C0A> uids(StorageHost::Query<IHost2C0A>(doc, a));
+    InterfacePtr<IItemUIDRoster> uids(StorageHost::Query<IItemUIDRoster>(doc, a));
     ASSERT_TRUE(uids);
     uids->Remove(storage);
     ASSERT_FALSE(uids->Contains(storage));

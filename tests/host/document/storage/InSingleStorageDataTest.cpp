@@ -18,7 +18,7 @@ protected:
         carrier.cls = kCarrierClass;
         carrier.name = "TestCarrier";
         carrier.interfaces.emplace_back(IInSingleStorageData::kDefaultIID, hostid::kImpl_AD064);
-        carrier.interfaces.emplace_back(IHost1002::kDefaultIID, hostid::kImpl_AD09D);
+        carrier.interfaces.emplace_back(IInt32Value::kDefaultIID, hostid::kImpl_AD09D);
         host.driver.Host().Classes().Apply(carrier, StorageHost::kPluginId);
         db = host.Document();
         ASSERT_NE(db, nullptr);
@@ -56,12 +56,12 @@ TEST_F(InSingleStorageDataTest, TheBufferIsSavedWithVersionAndLengthAndReadBack)
 }
 
 TEST_F(InSingleStorageDataTest, TheIntegerIsSavedAsItself) {
-    InterfacePtr<IHost1002> value(StorageHost::Query<IHost1002>(db, object));
+    InterfacePtr<IInt32Value> value(StorageHost::Query<IInt32Value>(db, object));
     ASSERT_TRUE(value);
     EXPECT_EQ(value->Get(), 0);
     value->Set(-2);
-    EXPECT_EQ(Persisted(db, object, IHost1002::kDefaultIID), (std::vector<uint8_t>{0xFF, 0xFF, 0xFF, 0xFE}));
-    Restore(db, object, IHost1002::kDefaultIID, {0, 0, 1, 0});
+    EXPECT_EQ(Persisted(db, object, IInt32Value::kDefaultIID), (std::vector<uint8_t>{0xFF, 0xFF, 0xFF, 0xFE}));
+    Restore(db, object, IInt32Value::kDefaultIID, {0, 0, 1, 0});
     EXPECT_EQ(value->Get(), 256);
 }
 

@@ -29,7 +29,7 @@ protected:
     UID StorageOf(UID item) { return StorageHost::ItemOf(db, item)->GetStorageUID(); }
     std::vector<UID> ItemUIDList(UID item) {
         std::vector<UID> out;
-        InterfacePtr<IHost2C0A> uids(StorageHost::Query<IHost2C0A>(db, item));
+        InterfacePtr<IItemUIDRoster> uids(StorageHost::Query<IItemUIDRoster>(db, item));
         for (int32_t i = 0; uids && i < uids->Length(); ++i)
             out.push_back(uids->At(i));
         return out;
@@ -54,7 +54,7 @@ TEST_F(InSlugCommandsTest, FirstAddMakesOneStorageObjectOwnedByTheItemAndASecond
     EXPECT_EQ(db->GetClass(storage), hostid::kClass_AD02F);
     EXPECT_EQ(StorageList(), std::vector<UID>{storage});
     EXPECT_EQ(ItemUIDList(frame), std::vector<UID>{storage});
-    InterfacePtr<IHost133> owner(StorageHost::Query<IHost133>(db, storage));
+    InterfacePtr<IPartnerUIDData> owner(StorageHost::Query<IPartnerUIDData>(db, storage));
     ASSERT_TRUE(owner);
     EXPECT_EQ(owner->Get(), frame);
 
@@ -202,7 +202,8 @@ TEST_F(InSlugCommandsTest, AnItemWithoutRecordsHasNoStorageObject) {
 }
 
 TEST_F(InSlugCommandsTest, OnADocumentBeingSavedTheCommandsLeaveNoUndoStep) {
-    InterfacePtr<IHost1003> saving(StorageHost::Query<IHost1003>(db, db->GetRootUID(), hostid::kInterface_AD010));
+    InterfacePtr<IBooleanValue> saving(
+        StorageHost::Query<IBooleanValue>(db, db->GetRootUID(), hostid::kInterface_AD010));
     ASSERT_TRUE(saving);
     saving->Set(1);
     ASSERT_EQ(Add(frame, 1), 0);
@@ -218,7 +219,7 @@ TEST_F(InSlugCommandsTest, TakingAStorageObjectOutOfTheListsKeepsTheObject) {
     ICommand *command = CmdUtils::CreateCommand(kSubItemCmdClass);
     ASSERT_NE(command, nullptr);
     command->SetItemList(UIDList(UIDRef(db, db->GetRootUID())));
-    InterfacePtr<IHost1004> uidData(command, IHost1004::kDefaultIID);
+    InterfacePtr<ICmdItemRefData> uidData(command, ICmdItemRefData::kDefaultIID);
     ASSERT_TRUE(uidData);
     uidData->Set(UIDRef(db, storage));
     ASSERT_EQ(StorageHost::Run(command), 0);
@@ -232,7 +233,7 @@ TEST_F(InSlugCommandsTest, ThePluginIgnoredCommandListsThePluginInTheDocument) {
     ASSERT_NE(command, nullptr);
     command->SetItemList(UIDList(UIDRef(db, db->GetRootUID())));
     ASSERT_EQ(StorageHost::Run(command), 0);
-    InterfacePtr<IHost150> plugins(StorageHost::Query<IHost150>(db, db->GetRootUID()));
+    InterfacePtr<IDocPlugInDependencies> plugins(StorageHost::Query<IDocPlugInDependencies>(db, db->GetRootUID()));
     ASSERT_TRUE(plugins);
     EXPECT_TRUE(plugins->IsIgnoredWhenMissing(0xAD200));
 }

@@ -139,7 +139,7 @@ TEST_F(InSlugPersistenceTest, RecordsFollowTheirItemsIntoAnotherDocument) {
     IDataBase *target = host.driver.NewDocument("Target");
     ASSERT_NE(target, nullptr);
     // The observer registered at start-up, as the start-up command does.
-    InterfacePtr<IHost7514> workspace(host.driver.Session(), IHost7514::kDefaultIID);
+    InterfacePtr<ISessionDatabaseSource> workspace(host.driver.Session(), ISessionDatabaseSource::kDefaultIID);
     IDataBase *session = workspace->GetDataBase();
     InterfacePtr<IDatabaseObserver> observer(
         static_cast<IDatabaseObserver *>(session->Instantiate(session->GetRootUID(), hostid::kInterface_AD030)));
@@ -167,7 +167,7 @@ TEST_F(InSlugPersistenceTest, RecordsFollowTheirItemsIntoAnotherDocument) {
     EXPECT_NE(storageA, storageB);
     // Each copy's UID list names its own storage object once, and the target lists both.
     for (auto [copy, storage] : {std::pair{copyA, storageA}, std::pair{copyB, storageB}}) {
-        InterfacePtr<IHost2C0A> uids(StorageHost::Query<IHost2C0A>(target, copy));
+        InterfacePtr<IItemUIDRoster> uids(StorageHost::Query<IItemUIDRoster>(target, copy));
         ASSERT_TRUE(uids);
         EXPECT_EQ(uids->Length(), 1);
         EXPECT_TRUE(uids->Contains(storage));

@@ -50,19 +50,19 @@ struct CellsDoc : hosttest::StoryRangeDoc {
     }
     // The real value of a cell's attribute; -1 when the cell carries none of the class.
     double Real(UID t, const GridAddress &at, ClassID cls) {
-        HostInterfacePtr<IHostB612> access(doc, t);
-        HostInterfacePtr<IHostB614> value(access ? access->QueryCellAttribute(at, cls, IHostB614::kDefaultIID, 0)
-                                                 : nullptr);
+        HostInterfacePtr<ITableAttributeAccess> access(doc, t);
+        HostInterfacePtr<IAttrTableRealValue> value(
+            access ? access->QueryCellAttribute(at, cls, IAttrTableRealValue::kDefaultIID, 0) : nullptr);
         return value ? value->GetRealValue() : -1;
     }
     UID Swatch(UID t, const GridAddress &at) {
-        HostInterfacePtr<IHostB612> access(doc, t);
-        HostInterfacePtr<IHostB61C> value(access ? access->QueryCellAttribute(at, 0xB63D, IHostB61C::kDefaultIID, 0)
-                                                 : nullptr);
+        HostInterfacePtr<ITableAttributeAccess> access(doc, t);
+        HostInterfacePtr<IAttrTableResourceValue> value(
+            access ? access->QueryCellAttribute(at, 0xB63D, IAttrTableResourceValue::kDefaultIID, 0) : nullptr);
         return value ? value->GetUIDValue() : kInvalidUID;
     }
     int32_t Count(UID t, const GridAddress &at) {
-        HostInterfacePtr<IHostB612> access(doc, t);
+        HostInterfacePtr<ITableAttributeAccess> access(doc, t);
         const AttributeBossList *list = access ? access->GetCellAttributes(at, 0) : nullptr;
         return list ? list->CountBosses() : -1;
     }
@@ -202,12 +202,12 @@ TEST(InTableUtilsCellsTest, TheInnerSizeIsTheCellsLessHalfOfEachStroke) {
     EXPECT_DOUBLE_EQ(height, 12);
     AttributeBossList strokes;
     for (auto [cls, weight] : std::vector<std::pair<ClassID, double>>{{0xB645, 1}, {0xB646, 2}, {0xB647, 4}}) {
-        HostInterfacePtr<IHostB614> attribute(CreateHostObject(cls, IHostB614::kDefaultIID));
+        HostInterfacePtr<IAttrTableRealValue> attribute(CreateHostObject(cls, IAttrTableRealValue::kDefaultIID));
         ASSERT_TRUE(attribute);
         attribute->SetRealValue(weight);
         strokes.ApplyAttribute(cls, attribute.Get());
     }
-    HostInterfacePtr<IHostB63B> commands(t.doc, t.table);
+    HostInterfacePtr<ITableCommandMaker> commands(t.doc, t.table);
     ASSERT_EQ(commands->ApplyCellAttributes(GridArea(0, 1, 1, 2), strokes), 0);
     EXPECT_EQ(InTableUtils::GetCellInnerSize(t.Ref(t.table), 1, 0, width, height), 0);
     EXPECT_DOUBLE_EQ(width, 30 - 0.5 - 1);

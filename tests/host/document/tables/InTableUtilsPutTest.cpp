@@ -53,7 +53,7 @@ struct PutDoc : hosttest::StoryRangeDoc {
     static AttributeBossList List(std::vector<std::pair<ClassID, double>> values) {
         AttributeBossList list;
         for (auto [cls, value] : values) {
-            HostInterfacePtr<IHostB614> attribute(CreateHostObject(cls, IHostB614::kDefaultIID));
+            HostInterfacePtr<IAttrTableRealValue> attribute(CreateHostObject(cls, IAttrTableRealValue::kDefaultIID));
             EXPECT_TRUE(attribute);
             attribute->SetRealValue(value);
             list.ApplyAttribute(cls, attribute.Get());
@@ -94,13 +94,13 @@ struct PutDoc : hosttest::StoryRangeDoc {
         const UID head = PutStyle<InCellStyle>(u"Cells\\Head", u"", {{kLeft, 1}});
         const UID body = PutStyle<InCellStyle>(u"Cells\\Body", u"Cells\\Head", {{kTop, 3}});
         EXPECT_NE(body, kInvalidUID);
-        HostInterfacePtr<IHostB63B> commands(doc, table);
+        HostInterfacePtr<ITableCommandMaker> commands(doc, table);
         EXPECT_EQ(commands->ApplyTableStyle(UIDRef(doc, grid)), 0);
         EXPECT_EQ(commands->ApplyTableAttributes(List({{kTop, 7}})), 0);
         EXPECT_EQ(commands->ApplyRowAttributes(RowRange(2, 1), List({{kTint, 30}})), 0);
         EXPECT_EQ(commands->ApplyColAttributes(ColRange(1, 1), List({{kLeft, 6}})), 0);
         EXPECT_EQ(commands->ApplyCellAttributes(GridArea(0, 0, 1, 1), List({{kBottom, 2}})), 0);
-        HostInterfacePtr<IUtils20202> cells(UtilsBoss::QueryUtils(0x20202));
+        HostInterfacePtr<ICellStyleRoutines> cells(UtilsBoss::QueryUtils(0x20202));
         EXPECT_EQ(cells->ApplyCellStyle(UIDRef(doc, head), UIDRef(doc, table), GridArea(0, 0, 1, 3), 0, 1), 0);
         EXPECT_EQ(cells->ApplyCellStyle(UIDRef(doc, body), UIDRef(doc, table), GridArea(1, 1, 2, 2), 0, 1), 0);
         return table;
@@ -216,7 +216,7 @@ TEST(InTableUtilsPutTest, SizesOfZeroBecomeTwentyPointsAndRefusedSizesGiveTheirC
     UIDRef out;
     ASSERT_EQ(InTableUtils::PutTableIntoStory(value, UIDRef(t.doc, t.target), 3, nullptr, out), 0);
     ASSERT_NE(out.GetUID(), kInvalidUID);
-    HostInterfacePtr<IHostB61E> geometry(t.doc, out.GetUID());
+    HostInterfacePtr<ITableGridSizes> geometry(t.doc, out.GetUID());
     EXPECT_DOUBLE_EQ(geometry->GetRowHeights(RowRange(0, 2)), 40);
     EXPECT_DOUBLE_EQ(geometry->GetColWidths(ColRange(0, 3)), 60);
     struct Case {
@@ -323,7 +323,7 @@ TEST(InTableUtilsPutTest, TiedRowsBecomeOneAndAWideCellMergesItsColumns) {
 // error, not a success with a bare table; what was made stays.
 TEST(InTableUtilsPutTest, ATableTheHostMakesButCannotBeCompletedIsAnError) {
     PutDoc t;
-    ASSERT_TRUE(t.host.Host().Classes().DropInterface(hostid::kClass_B608, IHostB63B::kDefaultIID));
+    ASSERT_TRUE(t.host.Host().Classes().DropInterface(hostid::kClass_B608, ITableCommandMaker::kDefaultIID));
     IxTabObjInImpl value;
     ASSERT_EQ(value.Create(1, 1, 10.0, 10.0), 0);
     UIDRef out(t.doc, 77);

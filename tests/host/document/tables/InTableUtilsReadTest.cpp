@@ -56,7 +56,7 @@ struct ReadDoc : hosttest::StoryRangeDoc {
     static AttributeBossList List(std::vector<std::pair<ClassID, double>> values) {
         AttributeBossList list;
         for (auto [cls, value] : values) {
-            HostInterfacePtr<IHostB614> attribute(CreateHostObject(cls, IHostB614::kDefaultIID));
+            HostInterfacePtr<IAttrTableRealValue> attribute(CreateHostObject(cls, IAttrTableRealValue::kDefaultIID));
             EXPECT_TRUE(attribute);
             attribute->SetRealValue(value);
             list.ApplyAttribute(cls, attribute.Get());
@@ -137,13 +137,13 @@ TEST(InTableUtilsReadTest, StylesByEscapedNameAndOnlyTheAttributesThatDifferFrom
     const UID head = t.PutStyle<InCellStyle>(u"Head", {{kLeft, 1}});
     ASSERT_NE(grid, kInvalidUID);
     ASSERT_NE(head, kInvalidUID);
-    HostInterfacePtr<IHostB63B> commands(t.doc, t.table);
+    HostInterfacePtr<ITableCommandMaker> commands(t.doc, t.table);
     ASSERT_EQ(commands->ApplyTableStyle(UIDRef(t.doc, grid)), 0);
     ASSERT_EQ(commands->ApplyTableAttributes(ReadDoc::List({{kLeft, 4}, {kTop, 7}})), 0);
     ASSERT_EQ(commands->ApplyRowAttributes(RowRange(2, 1), ReadDoc::List({{kTint, 30}})), 0);
     ASSERT_EQ(commands->ApplyColAttributes(ColRange(1, 1), ReadDoc::List({{kLeft, 4}})), 0);
     ASSERT_EQ(commands->ApplyCellAttributes(GridArea(0, 0, 1, 1), ReadDoc::List({{kLeft, 1}, {kBottom, 2}})), 0);
-    HostInterfacePtr<IUtils20202> cells(UtilsBoss::QueryUtils(0x20202));
+    HostInterfacePtr<ICellStyleRoutines> cells(UtilsBoss::QueryUtils(0x20202));
     ASSERT_EQ(cells->ApplyCellStyle(UIDRef(t.doc, head), UIDRef(t.doc, t.table), GridArea(0, 0, 1, 1), 0, 1), 0);
 
     IxTabObjInImpl value;
@@ -196,8 +196,8 @@ TEST(InTableUtilsReadTest, AStoryReadsItsTableAsOnePlaceholderWithTheTableInline
     EXPECT_EQ(std::u16string(tail.GetText(), size_t(tail.GetLength())), u"snapshot");
     EXPECT_EQ(after.GetInlineRunCount(), 0);
     // The anchor's characters, and with the placeholder left out one fewer.
-    HostInterfacePtr<IHost202> model(t.doc, t.story);
-    HostInterfacePtr<IHost215> strand(model->QueryStrand(hostid::kClass_208, IHost215::kDefaultIID));
+    HostInterfacePtr<IStoryTextStore> model(t.doc, t.story);
+    HostInterfacePtr<IOwnedItemRuns> strand(model->QueryStrand(hostid::kClass_208, IOwnedItemRuns::kDefaultIID));
     ASSERT_TRUE(strand);
     EXPECT_EQ(InStoryUtils::CountOwnedItemChars(UIDRef(t.doc, t.story), 0, 20, strand.Get(), 0), 2);
     EXPECT_EQ(InStoryUtils::CountOwnedItemChars(UIDRef(t.doc, t.story), 0, 20, strand.Get(), 1), 1);

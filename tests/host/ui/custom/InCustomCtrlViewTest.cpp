@@ -31,7 +31,7 @@ protected:
         return out;
     }
     void SetStatusFrame(bool16 on) {
-        InterfacePtr<IHost1003> flag(control.panel, IHost1003::kDefaultIID);
+        InterfacePtr<IBooleanValue> flag(control.panel, IBooleanValue::kDefaultIID);
         ASSERT_TRUE(flag);
         flag->Set(on);
     }

@@ -222,8 +222,8 @@ TEST_F(InCustomDragDropTest, WithoutSnappingTheDropIsKeptOnTheSpreadsPages) {
     if (spreads.empty())
         spreads.push_back(host.host.AddSpread(document, 1));
     hostsim::ui::ShowSpread(layoutView, UIDRef(document, spreads.front()));
-    InterfacePtr<IHost502> pages(
-        static_cast<IHost502 *>(document->Instantiate(spreads.front(), IHost502::kDefaultIID)));
+    InterfacePtr<ISpreadPageRoster> pages(
+        static_cast<ISpreadPageRoster *>(document->Instantiate(spreads.front(), ISpreadPageRoster::kDefaultIID)));
     ASSERT_TRUE(pages);
     PMRect bounds;
     pages->GetPagesBounds(bounds, 0);

@@ -46,7 +46,8 @@ struct Fixture {
     }
     // Announces the operation with the items and answers what its list holds afterwards.
     std::vector<UID> Announce(ClassID operation, std::vector<UID> items) {
-        InterfacePtr<IHost1006> list(static_cast<IHost1006 *>(CreateObject(operation, IHost1006::kDefaultIID)));
+        InterfacePtr<ICmdItemListData> list(
+            static_cast<ICmdItemListData *>(CreateObject(operation, ICmdItemListData::kDefaultIID)));
         EXPECT_TRUE(list);
         if (!list)
             return {};

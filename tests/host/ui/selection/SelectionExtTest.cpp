@@ -16,7 +16,7 @@ namespace selection_ext_test {
 
 std::vector<IPMUnknown *> Parts(PMIID iid) {
     std::vector<IPMUnknown *> parts;
-    InterfacePtr<IHost19E> suites(hostsim::ui::ActiveSelection(), IHost19E::kDefaultIID);
+    InterfacePtr<IConcreteSuiteSource> suites(hostsim::ui::ActiveSelection(), IConcreteSuiteSource::kDefaultIID);
     if (suites)
         suites->GetConcreteSuites(iid, parts);
     return parts;

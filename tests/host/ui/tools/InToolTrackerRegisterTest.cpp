@@ -48,7 +48,7 @@ TEST(InToolTrackerRegisterTest, EveryToolOfEveryReceiverRunsTheModuleTrackerAfte
     g_tools = nullptr;
     tools.Unregister(0x1D003, 0xB1D1E);
     InToolTrackerRegister registrar(nullptr);
-    InterfacePtr<IHost134> trackers(GetExecutionContextSession(), IHost134::kDefaultIID);
+    InterfacePtr<ITrackerPairRegistry> trackers(GetExecutionContextSession(), ITrackerPairRegistry::kDefaultIID);
     ASSERT_TRUE(trackers);
     registrar.Register(trackers.get());
     registrar.Register(nullptr);

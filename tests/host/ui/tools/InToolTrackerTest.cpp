@@ -151,7 +151,7 @@ protected:
         g_tools = nullptr;
     }
     static void SelectTool(int32_t number) {
-        InterfacePtr<IHost128> tools(GetExecutionContextSession(), IHost128::kDefaultIID);
+        InterfacePtr<IActiveToolRegistry> tools(GetExecutionContextSession(), IActiveToolRegistry::kDefaultIID);
         ASSERT_TRUE(tools);
         tools->SetActiveTool(0x1D010, 0xB1D1D + static_cast<ClassID>(number));
     }
@@ -159,7 +159,7 @@ protected:
     int32_t Steps() const { return hostsim::CommandProcessor::Get().CountUndoSteps(doc); }
     // The feedback path as (left, top, right, bottom) of its four corners.
     PMRect Feedback() const {
-        InterfacePtr<IHost16CF> path(made.get(), IHost16CF::kDefaultIID);
+        InterfacePtr<IItemPathPoints> path(made.get(), IItemPathPoints::kDefaultIID);
         EXPECT_TRUE(path);
         if (!path || path->GetPathCount() != 1 || path->GetPointCount(0) != 4) {
             ADD_FAILURE() << "the feedback is not one path of four corners";
@@ -171,13 +171,13 @@ protected:
     std::vector<std::string> Drawn() { return hostsim::ui::TakeFeedback(made.get()); }
     // The page items of the active selection's layout part.
     std::vector<UID> Selected() const {
-        InterfacePtr<IHost19E> selection(hostsim::ui::ActiveSelection(), IHost19E::kDefaultIID);
+        InterfacePtr<IConcreteSuiteSource> selection(hostsim::ui::ActiveSelection(), IConcreteSuiteSource::kDefaultIID);
         std::vector<IPMUnknown *> parts;
         if (selection)
-            selection->GetConcreteSuites(IHost17F::kDefaultIID, parts);
+            selection->GetConcreteSuites(ILayoutSelectionItems::kDefaultIID, parts);
         std::vector<UID> out;
         for (IPMUnknown *part : parts) {
-            InterfacePtr<IHost17F> layout(part, IHost17F::kDefaultIID);
+            InterfacePtr<ILayoutSelectionItems> layout(part, ILayoutSelectionItems::kDefaultIID);
             UIDList items(doc);
             layout->GetSelectedItems(items, 1, 0);
             for (int32_t i = 0; i < items.Length(); ++i)
@@ -411,7 +411,8 @@ TEST_F(InToolTrackerTest, TheNewItemHasTheShapesPathIsSelectedAndTheFeedbackWent
     ASSERT_FALSE(items.empty());
     const UID item = items.back();
     EXPECT_EQ(hostsim::HostLayout::GetPasteboardBounds(doc, item), PMRect(100, 100, 160, 130));
-    InterfacePtr<IHost16CF> path(static_cast<IHost16CF *>(doc->Instantiate(item, IHost16CF::kDefaultIID)));
+    InterfacePtr<IItemPathPoints> path(
+        static_cast<IItemPathPoints *>(doc->Instantiate(item, IItemPathPoints::kDefaultIID)));
     ASSERT_TRUE(path);
     ASSERT_EQ(path->GetPathCount(), 1);
     ASSERT_EQ(path->GetPointCount(0), 4);
@@ -457,7 +458,7 @@ TEST_F(InToolTrackerTest, ADragStartingOverAnotherSpreadMakesItCurrentAndDrawsTh
     const PMPoint down(bounds.Left() + 100, bounds.Top() + 100);
     hostsim::ui::TrackerDriver drag(*tracker, PMPoint(0, 0));
     ASSERT_TRUE(drag.MouseDown(down));
-    InterfacePtr<IHost1D00C> data(view.get(), IHost1D00C::kDefaultIID);
+    InterfacePtr<IDragParentInfo> data(view.get(), IDragParentInfo::kDefaultIID);
     EXPECT_EQ(data->GetCurrentSpread().GetUID(), second);
     EXPECT_EQ(tracker->GetLimit(),
               PMRect(bounds.Left() + 6, bounds.Top() + 6, bounds.Right() - 6, bounds.Bottom() - 6));
@@ -546,7 +547,7 @@ TEST(InToolTrackerMadeByHostTest, TheTrackerRegisteredForTheToolsPairIsMadeAndDr
     auto *receiver = new ToolReceiver(); // the manager owns it
     IDataBase *doc = host.driver.NewDocument("made");
     const UID layer = host.driver.LayerOf(doc);
-    InterfacePtr<IHost128> tools(GetExecutionContextSession(), IHost128::kDefaultIID);
+    InterfacePtr<IActiveToolRegistry> tools(GetExecutionContextSession(), IActiveToolRegistry::kDefaultIID);
     ASSERT_TRUE(tools);
     tools->SetActiveTool(0x1D010, 0xB1D1D + 7);
 
@@ -628,13 +629,15 @@ protected:
     }
     // The new item's path in pasteboard coordinates.
     std::vector<PMPathPoint> MadePath(UID item, bool &open) const {
-        InterfacePtr<IHost16CF> path(static_cast<IHost16CF *>(doc->Instantiate(item, IHost16CF::kDefaultIID)));
+        InterfacePtr<IItemPathPoints> path(
+            static_cast<IItemPathPoints *>(doc->Instantiate(item, IItemPathPoints::kDefaultIID)));
         std::vector<PMPathPoint> points;
         EXPECT_TRUE(path);
         if (!path || path->GetPathCount() != 1)
             return points;
         open = path->IsPathOpen(0);
-        InterfacePtr<IHost16C8> geometry(static_cast<IHost16C8 *>(doc->Instantiate(item, IHost16C8::kDefaultIID)));
+        InterfacePtr<IItemBoundsSpace> geometry(
+            static_cast<IItemBoundsSpace *>(doc->Instantiate(item, IItemBoundsSpace::kDefaultIID)));
         EXPECT_TRUE(geometry);
         if (!geometry)
             return points;

@@ -34,7 +34,7 @@ private:
     int32_t fLastFlags = -1;
 };
 
-class TestServiceData final : public CPMUnknown<IHostAD021> {
+class TestServiceData final : public CPMUnknown<ILibraryServiceFace> {
 public:
     using CPMUnknown::CPMUnknown;
 };
@@ -78,8 +78,8 @@ public:
     using CPMUnknown::CPMUnknown;
     void Startup() override {
         Note("startup " + std::to_string(WLocaleSetting::GetLocale().GetUserInterfaceId()));
-        InterfacePtr<IHost7514> sessionDB(GetExecutionContextSession());
-        InterfacePtr<IHost101A> workspace(GetExecutionContextSession());
+        InterfacePtr<ISessionDatabaseSource> sessionDB(GetExecutionContextSession());
+        InterfacePtr<IWorkspaceRefresher> workspace(GetExecutionContextSession());
         if (sessionDB && workspace)
             workspace->RefreshDocument(sessionDB->GetDataBase());
         // As the plug-in's own start-up does: the session's idle task runs from the next idle on.
@@ -122,13 +122,13 @@ class TestPlugIn final : public PlugIn {
 public:
     PluginID GetPluginID() const override { return kTestPluginId; }
     void RegisterImplementations(IPMUnknown *session) override {
-        InterfacePtr<IHost104> registry(session);
+        InterfacePtr<IPlugInFactoryRegistry> registry(session);
         if (!registry)
             return;
         (void)registry->AddFactory(
             MakeFactoryRecord<TestIdleService, IIdleTask>(hostid::kImpl_AD043, "TestIdleService"));
         (void)registry->AddFactory(
-            MakeFactoryRecord<TestServiceData, IHostAD021>(hostid::kImpl_AD059, "TestServiceData"));
+            MakeFactoryRecord<TestServiceData, ILibraryServiceFace>(hostid::kImpl_AD059, "TestServiceData"));
         (void)registry->AddFactory(MakeFactoryRecord<TestStartupShutdown, IStartupShutdownService>(
             hostid::kImpl_AD044, "TestStartupShutdown"));
         (void)registry->AddFactory(
@@ -139,11 +139,12 @@ public:
             MakeFactoryRecord<TestPaletteService, IPaletteMgrService>(hostid::kImpl_AD056, "TestPaletteService"));
 #if TEST_PLUGIN_VARIANT == 2
         (void)registry->AddFactory(
-            MakeFactoryRecord<TestServiceData, IHostAD021>(hostid::kImpl_AD043, "TestServiceDataAgain"));
+            MakeFactoryRecord<TestServiceData, ILibraryServiceFace>(hostid::kImpl_AD043, "TestServiceDataAgain"));
 #elif TEST_PLUGIN_VARIANT == 3
-        (void)registry->AddFactory(MakeFactoryRecord<TestServiceData, IHostAD021>(0xADFFF0, "Uncatalogued"));
+        (void)registry->AddFactory(MakeFactoryRecord<TestServiceData, ILibraryServiceFace>(0xADFFF0, "Uncatalogued"));
 #elif TEST_PLUGIN_VARIANT == 5
-        (void)registry->AddFactory(MakeFactoryRecord<TestServiceData, IHostAD021>(hostid::kImpl_7F0101, "HostsOwnId"));
+        (void)registry->AddFactory(
+            MakeFactoryRecord<TestServiceData, ILibraryServiceFace>(hostid::kImpl_7F0101, "HostsOwnId"));
 #endif
     }
     const char *GetViewResource() const override {
@@ -174,7 +175,7 @@ public:
     }
     // As the real plug-in object does: the host's plug-in manager knows the file.
     int32_t GetPlugInFile(IDFile &file) override {
-        InterfacePtr<IHost10E> manager(GetExecutionContextSession());
+        InterfacePtr<IPlugInDirectory> manager(GetExecutionContextSession());
         return manager ? manager->GetPlugInFile(kTestPluginId, file) : 0;
     }
 };

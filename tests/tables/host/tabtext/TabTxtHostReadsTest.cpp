@@ -115,7 +115,8 @@ struct PlacedDoc : storagetest::StorageHost {
     // The paragraph style (made when new) applied to [start, start + count) as the user would.
     void ApplyParaStyle(int32_t start, int32_t count, const char16_t *name) {
         const UID style = hostsim::ParagraphStyles::AddStyle(doc, hostsim::ParagraphStyles::RootNode(doc), name);
-        InterfacePtr<IHost2FE> commands(static_cast<IHost2FE *>(doc->Instantiate(story, IHost2FE::kDefaultIID)));
+        InterfacePtr<ITextCommandMaker> commands(
+            static_cast<ITextCommandMaker *>(doc->Instantiate(story, ITextCommandMaker::kDefaultIID)));
         ASSERT_TRUE(commands.get() != nullptr);
         InterfacePtr<ICommand> command(commands->CreateApplyStyleCommand(start, count, style, 0x236, 1, 0, 0));
         ASSERT_EQ(kSuccess, CmdUtils::ProcessCommand(command.get()));
@@ -512,13 +513,13 @@ void StyleWithStops(PlacedDoc &d, const char16_t *name, const std::vector<double
     TabStopTable table;
     ASSERT_EQ(0, InTextUtils::MakeTabStopTable(list, table));
     AttributeBossList attributes;
-    InterfacePtr<IHost1B05> tabs(
-        static_cast<IHost1B05 *>(GetObjectModelInstance()->CreateObject(0x1B29, IHost1B05::kDefaultIID)));
+    InterfacePtr<IAttrTabStopsValue> tabs(static_cast<IAttrTabStopsValue *>(
+        GetObjectModelInstance()->CreateObject(0x1B29, IAttrTabStopsValue::kDefaultIID)));
     tabs->SetTabStops(table);
     attributes.ApplyAttribute(tabs.get(), 0x1B29);
-    InterfacePtr<IHost2201> workspace(
-        static_cast<IHost2201 *>(d.doc->Instantiate(d.doc->GetRootUID(), IHost2201::kDefaultIID)));
-    InterfacePtr<IUtilsCA15> maker(static_cast<IUtilsCA15 *>(UtilsBoss::QueryUtils(0xCA15)));
+    InterfacePtr<IStyleTablesHolder> workspace(
+        static_cast<IStyleTablesHolder *>(d.doc->Instantiate(d.doc->GetRootUID(), IStyleTablesHolder::kDefaultIID)));
+    InterfacePtr<ITextStyleRoutines> maker(static_cast<ITextStyleRoutines *>(UtilsBoss::QueryUtils(0xCA15)));
     UID made = kInvalidUID;
     ASSERT_EQ(0, maker->CreateParagraphStyle(&attributes, workspace.get(), PMString(std::u16string(name)), kInvalidUID,
                                              kInvalidUID, 0, 0, 0, 0, kInvalidUID, made, -1));
