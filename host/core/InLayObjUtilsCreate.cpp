@@ -35,8 +35,8 @@ template <class Data> bool MakeCommand(ClassID cls, HostInterfacePtr<ICommand> &
     return true;
 }
 
-IHost2C04 *QueryHierarchy(const UIDRef &item) {
-    return static_cast<IHost2C04 *>(InstantiateInterface(item, IHost2C04::kDefaultIID));
+IPageItemTree *QueryHierarchy(const UIDRef &item) {
+    return static_cast<IPageItemTree *>(InstantiateInterface(item, IPageItemTree::kDefaultIID));
 }
 
 } // namespace in_lay_obj_utils_create
@@ -44,7 +44,7 @@ IHost2C04 *QueryHierarchy(const UIDRef &item) {
 UIDRef InLayObjUtils::CreatePageItem(const UIDRef &parent, const PMRect &bounds, ClassID cls, int16_t kind) {
     using namespace in_lay_obj_utils_create;
     HostInterfacePtr<ICommand> cmd;
-    HostInterfacePtr<IHost2C0C> data;
+    HostInterfacePtr<INewItemCmdFlags> data;
     if (!MakeCommand(hostid::kClass_2C01, cmd, data))
         return UIDRef(nullptr, kInvalidUID);
     const PMPointList points{PMPoint(0, 0), PMPoint(bounds.Width(), bounds.Height())};
@@ -56,7 +56,8 @@ UIDRef InLayObjUtils::CreatePageItem(const UIDRef &parent, const PMRect &bounds,
     if (made.IsEmpty())
         return UIDRef(nullptr, kInvalidUID);
     const UIDRef item = made.GetRef(0);
-    InterfacePtr<IUtils16D9> utils(static_cast<IUtils16D9 *>(UtilsBoss::QueryUtils(IUtils16D9::kDefaultIID)));
+    InterfacePtr<IGraphicAttrRoutines> utils(
+        static_cast<IGraphicAttrRoutines *>(UtilsBoss::QueryUtils(IGraphicAttrRoutines::kDefaultIID)));
     HostInterfacePtr<ICommand> followUp(utils ? utils->QueryFollowUpCommand(0.0, made, 0, 0) : nullptr);
     if (followUp)
         (void)InCmdRunner::Process(followUp.Get(), 0);
@@ -68,7 +69,7 @@ int32_t InLayObjUtils::InsertIntoParent(const UIDRef &parent, const UIDRef &item
     if (!item.GetDataBase() || item.GetUID() == kInvalidUID)
         return InErr::UNKNOWN_ERROR;
     HostInterfacePtr<ICommand> cmd;
-    HostInterfacePtr<IHost2C12> data;
+    HostInterfacePtr<INewItemPlacementData> data;
     if (!MakeCommand(hostid::kClass_2C19, cmd, data))
         return InErr::UNKNOWN_ERROR;
     UIDList parents(parent.GetDataBase());
@@ -88,11 +89,11 @@ int32_t InLayObjUtils::FindInsertPositionBehind(const UIDRef &behind, const ZTWS
         *parent = UIDRef(nullptr, kInvalidUID);
     index = -1;
     IDataBase *db = behind.GetDataBase();
-    HostInterfacePtr<IHost2C04> hierarchy(QueryHierarchy(behind));
+    HostInterfacePtr<IPageItemTree> hierarchy(QueryHierarchy(behind));
     if (!hierarchy)
         return InErr::UNKNOWN_ERROR;
-    HostInterfacePtr<IHostE02> document(QueryInterfaceIntoPtr(db, db->GetRootUID(), IHostE02::kDefaultIID));
-    HostInterfacePtr<IHost301> layers(QueryInterfaceIntoPtr(db, db->GetRootUID(), IHost301::kDefaultIID));
+    HostInterfacePtr<IDocumentState> document(QueryInterfaceIntoPtr(db, db->GetRootUID(), IDocumentState::kDefaultIID));
+    HostInterfacePtr<IDocLayerRoster> layers(QueryInterfaceIntoPtr(db, db->GetRootUID(), IDocLayerRoster::kDefaultIID));
     if (!document || !layers)
         return InErr::UNKNOWN_ERROR;
     // The spread layer that holds the object: the last ancestor below its spread.
@@ -100,14 +101,15 @@ int32_t InLayObjUtils::FindInsertPositionBehind(const UIDRef &behind, const ZTWS
     UID spreadLayer = behind.GetUID();
     for (UID up = hierarchy->GetParentUID(); up != kInvalidUID && up != spread;) {
         spreadLayer = up;
-        HostInterfacePtr<IHost2C04> next(QueryHierarchy(UIDRef(db, up)));
+        HostInterfacePtr<IPageItemTree> next(QueryHierarchy(UIDRef(db, up)));
         up = next ? next->GetParentUID() : kInvalidUID;
     }
-    HostInterfacePtr<IHost502> spreadData(QueryInterfaceIntoPtr(db, spread, IHost502::kDefaultIID));
+    HostInterfacePtr<ISpreadPageRoster> spreadData(QueryInterfaceIntoPtr(db, spread, ISpreadPageRoster::kDefaultIID));
     const UIDRef outermost = GetOutermostGroup(behind);
-    HostInterfacePtr<IHost2C04> top(QueryHierarchy(outermost));
-    HostInterfacePtr<IHost305> docLayerOf(QueryInterfaceIntoPtr(db, spreadLayer, IHost305::kDefaultIID));
-    HostInterfacePtr<IHost2C04> layerItems(QueryHierarchy(UIDRef(db, spreadLayer)));
+    HostInterfacePtr<IPageItemTree> top(QueryHierarchy(outermost));
+    HostInterfacePtr<ISpreadLayerLink> docLayerOf(
+        QueryInterfaceIntoPtr(db, spreadLayer, ISpreadLayerLink::kDefaultIID));
+    HostInterfacePtr<IPageItemTree> layerItems(QueryHierarchy(UIDRef(db, spreadLayer)));
     if (!spreadData || !top || !docLayerOf || !layerItems)
         return InErr::UNKNOWN_ERROR;
     const UID ownLayer = docLayerOf->GetDocLayerUID();
@@ -131,8 +133,8 @@ int32_t InLayObjUtils::FindInsertPositionBehind(const UIDRef &behind, const ZTWS
         }
         return 0;
     }
-    HostInterfacePtr<IPMUnknown> namedLayer(QueryInterfaceIntoPtr(db, named, IHost302::kDefaultIID));
-    HostInterfacePtr<IHost2C04> target(namedLayer ? spreadData->QueryLayer(namedLayer.Get(), nullptr, 0) : nullptr);
+    HostInterfacePtr<IPMUnknown> namedLayer(QueryInterfaceIntoPtr(db, named, IDocLayerState::kDefaultIID));
+    HostInterfacePtr<IPageItemTree> target(namedLayer ? spreadData->QueryLayer(namedLayer.Get(), nullptr, 0) : nullptr);
     if (!target)
         return InErr::UNKNOWN_ERROR;
     if (parent)
@@ -154,7 +156,7 @@ int32_t InLayObjUtils::GetInsertPositionBehind(const UIDRef &behind, const ZTWSt
 int32_t InLayObjUtils::SetItemPosition(const UIDRef &item, const PMPoint &point) {
     using namespace in_lay_obj_utils_create;
     HostInterfacePtr<ICommand> cmd;
-    HostInterfacePtr<IHost100D> data;
+    HostInterfacePtr<IPointListCmdData> data;
     if (!MakeCommand(hostid::kClass_2C04, cmd, data))
         return InErr::UNKNOWN_ERROR;
     data->SetPoints(PMPointList{point});
@@ -175,7 +177,7 @@ int32_t InLayObjUtils::SetItemMatrix(const UIDRef &item, const InMatrix &matrix)
     // Points are row vectors: scaled first, then skewed, rotated and moved.
     const PMMatrix m = scale.Then(skew).Then(rotation).Then(translation);
     HostInterfacePtr<ICommand> cmd;
-    HostInterfacePtr<IHost2C16> data;
+    HostInterfacePtr<IItemMatrixCmdData> data;
     if (!MakeCommand(hostid::kClass_2C27, cmd, data))
         return InErr::UNKNOWN_ERROR;
     data->SetMatrices(PMMatrixList{m});

@@ -39,18 +39,19 @@ constexpr ClassID kScriptProvider = 0x15F01;
 // One bracket request on the script object, run quietly. A get request writes the returned real
 // into value; the request's own result is not passed on.
 void RunBracketRequest(IPMUnknown *script, int32_t kind, ScriptID element, ScriptID property, double &value) {
-    HostInterfacePtr<IHost120> services(QueryHostInterface(GetExecutionContextSession(), IHost120::kDefaultIID));
+    HostInterfacePtr<IServiceLookup> services(
+        QueryHostInterface(GetExecutionContextSession(), IServiceLookup::kDefaultIID));
     if (!script || !services)
         return;
     HostInterfacePtr<IPMUnknown> provider(services->QueryServiceProvider(kScriptService, kScriptProvider));
-    HostInterfacePtr<IHost7701> manager(QueryHostInterface(provider.Get(), IHost7701::kDefaultIID));
+    HostInterfacePtr<IScriptCallFactory> manager(QueryHostInterface(provider.Get(), IScriptCallFactory::kDefaultIID));
     if (!manager)
         return;
     const ScriptInfo::RequestContext context(manager.Get(), ScriptInfo::kCS2ScriptVersion, WLocaleSetting::GetLocale());
-    HostInterfacePtr<IHost7F1170> request(manager->CreateScriptRequest(kind));
-    HostInterfacePtr<IHost7F1171> data(request ? request->QueryRequestData() : nullptr);
-    HostInterfacePtr<IUtils7715> utils(UtilsBoss::QueryUtils(IUtils7715::kDefaultIID));
-    HostInterfacePtr<IHost7F1172> runner(utils ? utils->QueryRequestRunner(context) : nullptr);
+    HostInterfacePtr<IScriptCall> request(manager->CreateScriptRequest(kind));
+    HostInterfacePtr<IScriptCallData> data(request ? request->QueryRequestData() : nullptr);
+    HostInterfacePtr<IScriptRoutines> utils(UtilsBoss::QueryUtils(IScriptRoutines::kDefaultIID));
+    HostInterfacePtr<IScriptCallRunner> runner(utils ? utils->QueryRequestRunner(context) : nullptr);
     if (!request || !data || !runner)
         return;
     data->SetElement(element);
@@ -68,8 +69,8 @@ void RunBracketRequest(IPMUnknown *script, int32_t kind, ScriptID element, Scrip
 }
 
 // The text-on-path object's first child; a null reference without one.
-UIDRef FirstChildOf(IHost2C04 *tree) {
-    HostInterfacePtr<IHost2C04> child(tree ? tree->QueryChild(0) : nullptr);
+UIDRef FirstChildOf(IPageItemTree *tree) {
+    HostInterfacePtr<IPageItemTree> child(tree ? tree->QueryChild(0) : nullptr);
     return child ? GetUIDRef(child.Get()) : UIDRef();
 }
 
@@ -86,15 +87,16 @@ HostInterfacePtr<ICommand> MakeItemCommand(ClassID cls, const UIDRef &item) {
 int32_t InLayObjUtils::ReadTextOnPath(const IxUIDRef &item, InTextOnPath &value) {
     using namespace in_lay_obj_utils_text_path;
     const UIDRef ref = IxUIDRefToUIDRef(item);
-    HostInterfacePtr<IHostB301> link(InstantiateInterface(ref, IHostB301::kDefaultIID));
+    HostInterfacePtr<IPathTextRelations> link(InstantiateInterface(ref, IPathTextRelations::kDefaultIID));
     if (!link)
         return 0;
     UID pathText = kInvalidUID;
     link->GetTextItemUID(pathText);
-    HostInterfacePtr<IHost2C04> tree(QueryInterfaceIntoPtr(ref.GetDataBase(), pathText, IHost2C04::kDefaultIID));
+    HostInterfacePtr<IPageItemTree> tree(
+        QueryInterfaceIntoPtr(ref.GetDataBase(), pathText, IPageItemTree::kDefaultIID));
     if (!tree)
         return 0;
-    HostInterfacePtr<IPMUnknown> script(QueryHostInterface(tree.Get(), IHost7703::kDefaultIID));
+    HostInterfacePtr<IPMUnknown> script(QueryHostInterface(tree.Get(), IScriptTargetObject::kDefaultIID));
     double start = 0.0;
     double end = 0.0;
     RunBracketRequest(script.Get(), ScriptInfo::kGetRequest, kStartBracketElement, kStartBracketProperty, start);
@@ -109,7 +111,7 @@ int32_t InLayObjUtils::ReadTextOnPath(const IxUIDRef &item, InTextOnPath &value)
         return InErr::UNKNOWN_ERROR;
     value.SetSecondRef(UIDRefToIxUIDRef(child));
     HostInterfacePtr<ICommand> cmd = MakeItemCommand(hostid::kCommand_B329, ref);
-    HostInterfacePtr<IHostB310> options(QueryHostInterface(cmd.Get(), IHostB310::kDefaultIID));
+    HostInterfacePtr<IPathTextOptions> options(QueryHostInterface(cmd.Get(), IPathTextOptions::kDefaultIID));
     if (!cmd || !options || InCmdRunner::Process(cmd.Get(), 0) != 0)
         return InErr::UNKNOWN_ERROR;
     value.values[0] = options->GetFirst();
@@ -126,8 +128,8 @@ int32_t InLayObjUtils::PutTextOnPathIntoDoc(const IxUIDRef &item, InTextOnPath &
         return 0;
     const UIDRef ref = IxUIDRefToUIDRef(item);
     HostInterfacePtr<ICommand> create = MakeItemCommand(hostid::kCommand_B328, ref);
-    HostInterfacePtr<IHost1003> flag(QueryHostInterface(create.Get(), IHost1003::kDefaultIID));
-    HostInterfacePtr<IHost100D> points(QueryHostInterface(create.Get(), IHost100D::kDefaultIID));
+    HostInterfacePtr<IBooleanValue> flag(QueryHostInterface(create.Get(), IBooleanValue::kDefaultIID));
+    HostInterfacePtr<IPointListCmdData> points(QueryHostInterface(create.Get(), IPointListCmdData::kDefaultIID));
     if (!create || !flag || !points)
         return InErr::UNKNOWN_ERROR;
     // The brackets as they were asked for, whatever the commands do to the value.
@@ -138,21 +140,22 @@ int32_t InLayObjUtils::PutTextOnPathIntoDoc(const IxUIDRef &item, InTextOnPath &
     if (InCmdRunner::Process(create.Get(), 0) != 0)
         return InErr::UNKNOWN_ERROR;
     HostInterfacePtr<ICommand> set = MakeItemCommand(hostid::kCommand_B32A, ref);
-    HostInterfacePtr<IHostB310> options(QueryHostInterface(set.Get(), IHostB310::kDefaultIID));
+    HostInterfacePtr<IPathTextOptions> options(QueryHostInterface(set.Get(), IPathTextOptions::kDefaultIID));
     if (!set || !options)
         return InErr::UNKNOWN_ERROR;
     options->SetOptions(value.values[1], value.values[2], value.values[0], value.flags[0], value.flags[1]);
     if (InCmdRunner::Process(set.Get(), 0) != 0)
         return InErr::UNKNOWN_ERROR;
-    HostInterfacePtr<IHostB301> link(InstantiateInterface(ref, IHostB301::kDefaultIID));
+    HostInterfacePtr<IPathTextRelations> link(InstantiateInterface(ref, IPathTextRelations::kDefaultIID));
     UID pathText = kInvalidUID;
     if (link)
         link->GetTextItemUID(pathText);
-    HostInterfacePtr<IHost2C04> tree(QueryInterfaceIntoPtr(ref.GetDataBase(), pathText, IHost2C04::kDefaultIID));
+    HostInterfacePtr<IPageItemTree> tree(
+        QueryInterfaceIntoPtr(ref.GetDataBase(), pathText, IPageItemTree::kDefaultIID));
     const UIDRef child = FirstChildOf(tree.Get());
     if (!child.GetDataBase())
         return InErr::UNKNOWN_ERROR;
-    HostInterfacePtr<IPMUnknown> script(QueryHostInterface(tree.Get(), IHost7703::kDefaultIID));
+    HostInterfacePtr<IPMUnknown> script(QueryHostInterface(tree.Get(), IScriptTargetObject::kDefaultIID));
     RunBracketRequest(script.Get(), ScriptInfo::kSetRequest, kStartBracketElement, kStartBracketProperty, start);
     RunBracketRequest(script.Get(), ScriptInfo::kSetRequest, kEndBracketElement, kEndBracketProperty, end);
     value.SetSecondRef(UIDRefToIxUIDRef(child));

@@ -20,7 +20,8 @@ namespace in_layout_utils_import {
 
 // The file as the host's URI; false when the file utilities cannot make one.
 bool ToURI(const IDFile &file, URI &uri) {
-    InterfacePtr<IUtils16204> files(static_cast<IUtils16204 *>(UtilsBoss::QueryUtils(IUtils16204::kDefaultIID)));
+    InterfacePtr<IFileUriRoutines> files(
+        static_cast<IFileUriRoutines *>(UtilsBoss::QueryUtils(IFileUriRoutines::kDefaultIID)));
     return files && files->FileToURI(file, uri) == 0;
 }
 
@@ -41,8 +42,9 @@ int32_t InLayoutUtils::ImportFile(const UIDRef &frame, const IDFile &file, UIDRe
     if (!ili::ToURI(file, uri))
         return InErr::IMAGEUPDATE_INVALID_LINK;
     InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_7304));
-    InterfacePtr<IHost7307> data(cmd ? static_cast<IHost7307 *>(QueryHostInterface(cmd.get(), IHost7307::kDefaultIID))
-                                     : nullptr);
+    InterfacePtr<ILinkSourceCmdData> data(
+        cmd ? static_cast<ILinkSourceCmdData *>(QueryHostInterface(cmd.get(), ILinkSourceCmdData::kDefaultIID))
+            : nullptr);
     if (!cmd || !data)
         return InErr::IMAGEUPDATE_INVALID_LINK;
     data->Set(frame.GetDataBase(), uri, 1, 0, 0, 0, kInvalidUID);
@@ -74,9 +76,10 @@ int32_t InLayoutUtils::ImportImage(const UIDRef &frame, const IDFile &file, UIDR
     if (ili::ToURI(file, uri)) {
         precondition = 2;
         result = IxErr::PLACEIMAGE;
-        InterfacePtr<IUtils7316> service(static_cast<IUtils7316 *>(UtilsBoss::QueryUtils(IUtils7316::kDefaultIID)));
-        HostInterfacePtr<IHost7302> registry(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IHost7302::kDefaultIID)
-                                                : nullptr);
+        InterfacePtr<IImportRoutines> service(
+            static_cast<IImportRoutines *>(UtilsBoss::QueryUtils(IImportRoutines::kDefaultIID)));
+        HostInterfacePtr<ILinkSourceRegistry> registry(
+            db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), ILinkSourceRegistry::kDefaultIID) : nullptr);
         int16_t format = 0;
         int32_t second = 0;
         UIDList items(db);
@@ -92,7 +95,7 @@ int32_t InLayoutUtils::ImportImage(const UIDRef &frame, const IDFile &file, UIDR
         }
     }
     if (result == 0) {
-        HostInterfacePtr<IHost2C04> hierarchy(InstantiateInterface(frame, IHost2C04::kDefaultIID));
+        HostInterfacePtr<IPageItemTree> hierarchy(InstantiateInterface(frame, IPageItemTree::kDefaultIID));
         UID child = kInvalidUID;
         if (hierarchy && hierarchy->GetChildCount() > 0)
             hierarchy->GetChildUID(child, 0);

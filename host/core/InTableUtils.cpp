@@ -13,13 +13,13 @@ int32_t InTableUtils::GetTableModel(const IxUIDRef &frameOrCell, IxUIDRef &table
     IDataBase *db = ref.GetDataBase();
     if (!db || ref.GetUID() == kInvalidUID || !db->IsValidUID(ref.GetUID()))
         return InErr::UNKNOWN_ERROR;
-    HostInterfacePtr<IHostB64F> anchor(QueryInterfaceIntoPtr(db, ref.GetUID(), IHostB64F::kDefaultIID));
+    HostInterfacePtr<ITableTextAnchor> anchor(QueryInterfaceIntoPtr(db, ref.GetUID(), ITableTextAnchor::kDefaultIID));
     if (anchor) {
         UIDRefToIxUIDRef(table, ref);
         return 0;
     }
-    HostInterfacePtr<IHostCA13> frame(QueryInterfaceIntoPtr(db, ref.GetUID(), IHostCA13::kDefaultIID));
-    HostInterfacePtr<IHostB606> shown(frame ? frame->QueryTableModel() : nullptr);
+    HostInterfacePtr<IFrameContentLink> frame(QueryInterfaceIntoPtr(db, ref.GetUID(), IFrameContentLink::kDefaultIID));
+    HostInterfacePtr<ITableGridModel> shown(frame ? frame->QueryTableModel() : nullptr);
     if (!shown)
         return InErr::UNKNOWN_ERROR;
     UIDRefToIxUIDRef(table, UIDRef(db, ::GetUID(shown.Get())));
@@ -33,9 +33,10 @@ int32_t InTableUtils::GetTableModel(const IxUIDRef &table, IxUIDRef *story, int3
         *position = -1;
     const UIDRef ref = IxUIDRefToUIDRef(table);
     IDataBase *db = ref.GetDataBase();
-    HostInterfacePtr<IHostB64F> anchor(db && ref.GetUID() != kInvalidUID && db->IsValidUID(ref.GetUID())
-                                           ? QueryInterfaceIntoPtr(db, ref.GetUID(), IHostB64F::kDefaultIID)
-                                           : nullptr);
+    HostInterfacePtr<ITableTextAnchor> anchor(
+        db && ref.GetUID() != kInvalidUID && db->IsValidUID(ref.GetUID())
+            ? QueryInterfaceIntoPtr(db, ref.GetUID(), ITableTextAnchor::kDefaultIID)
+            : nullptr);
     const UIDRef holder = anchor ? anchor->GetStory() : UIDRef();
     if (!holder.GetDataBase() || holder.GetUID() == kInvalidUID)
         return 0;

@@ -24,9 +24,9 @@ constexpr ClassID kRightIndent = 0x1B17;
 constexpr ClassID kFirstLineIndent = 0x1B18;
 
 // The value in the paragraph's own attributes, else in its style and the styles it is based on.
-double ParagraphReal(IDataBase *db, IHost20A &paragraphs, int32_t position, ClassID cls) {
+double ParagraphReal(IDataBase *db, IStoryStyleRuns &paragraphs, int32_t position, ClassID cls) {
     auto take = [cls](const AttributeBossList *list, double &value) {
-        HostInterfacePtr<IHost1B06> real(list ? list->QueryByClassID(cls, IHost1B06::kDefaultIID) : nullptr);
+        HostInterfacePtr<IAttrRealValue> real(list ? list->QueryByClassID(cls, IAttrRealValue::kDefaultIID) : nullptr);
         if (!real)
             return false;
         value = real->GetRealValue();
@@ -38,37 +38,40 @@ double ParagraphReal(IDataBase *db, IHost20A &paragraphs, int32_t position, Clas
         return value;
     std::set<UID> seen;
     for (UID style = paragraphs.GetStyleAt(position, length); style != kInvalidUID && seen.insert(style).second;) {
-        HostInterfacePtr<IHost21B> own(QueryInterfaceIntoPtr(db, style, IHost21B::kDefaultIID));
+        HostInterfacePtr<ITextStyleAttributeSet> own(
+            QueryInterfaceIntoPtr(db, style, ITextStyleAttributeSet::kDefaultIID));
         if (own && take(&own->GetAttributeList(), value))
             return value;
-        HostInterfacePtr<IHost218> info(QueryInterfaceIntoPtr(db, style, IHost218::kDefaultIID));
+        HostInterfacePtr<ITextStyleDescription> info(
+            QueryInterfaceIntoPtr(db, style, ITextStyleDescription::kDefaultIID));
         style = info ? info->GetBasedOnUID() : kInvalidUID;
     }
     return 0;
 }
 
 UID ParentOf(IDataBase *db, UID uid) {
-    HostInterfacePtr<IHost2C04> hierarchy(QueryInterfaceIntoPtr(db, uid, IHost2C04::kDefaultIID));
+    HostInterfacePtr<IPageItemTree> hierarchy(QueryInterfaceIntoPtr(db, uid, IPageItemTree::kDefaultIID));
     return hierarchy ? hierarchy->GetParentUID() : kInvalidUID;
 }
 
 // The column's edges from its frame's inner bounds, column count and gutter; false for a parcel
 // that is not one of the story's frame columns. The host keeps a frame's text inset to itself:
 // columns are measured from the inner bounds.
-bool ColumnEdges(IDataBase *db, IHost7F0721 &frames, uint32_t parcel, double &left, double &right) {
+bool ColumnEdges(IDataBase *db, IStoryFrameRoster &frames, uint32_t parcel, double &left, double &right) {
     const int32_t index = frames.GetFrameIndex(parcel);
     if (index < 0)
         return false;
     const UID content = ParentOf(db, parcel);
     const UID frame = ParentOf(db, content);
-    HostInterfacePtr<IHost256> columns(QueryInterfaceIntoPtr(db, content, IHost256::kDefaultIID));
-    HostInterfacePtr<IHost16C8> geometry(QueryInterfaceIntoPtr(db, frame, IHost16C8::kDefaultIID));
+    HostInterfacePtr<ITextFrameColumnLayout> columns(
+        QueryInterfaceIntoPtr(db, content, ITextFrameColumnLayout::kDefaultIID));
+    HostInterfacePtr<IItemBoundsSpace> geometry(QueryInterfaceIntoPtr(db, frame, IItemBoundsSpace::kDefaultIID));
     if (!columns || !geometry)
         return false;
     // The column's place in its own frame: the frame list runs through all frames of the thread.
     int32_t nth = 0;
     for (int32_t k = 0; k < index; ++k) {
-        HostInterfacePtr<IHost7F0723> other(frames.QueryNthFrame(k));
+        HostInterfacePtr<IStoryColumnEntry> other(frames.QueryNthFrame(k));
         if (other && ParentOf(db, GetUID(other.Get())) == content)
             ++nth;
     }
@@ -88,16 +91,16 @@ int32_t InTextUtils::GetComposedLines(const IxUIDRef &story, std::vector<IxCompo
     lines.clear();
     const UIDRef ref = IxUIDRefToUIDRef(story);
     IDataBase *db = ref.GetDataBase();
-    HostInterfacePtr<IHost202> model(db ? InstantiateInterface(ref, IHost202::kDefaultIID) : nullptr);
+    HostInterfacePtr<IStoryTextStore> model(db ? InstantiateInterface(ref, IStoryTextStore::kDefaultIID) : nullptr);
     if (!model)
         return 0;
     HostInterfacePtr<IPMUnknown> list(model->QueryFrameList());
-    HostInterfacePtr<IHost7F0721> frames(QueryHostInterface(list.Get(), IHost7F0721::kDefaultIID));
-    HostInterfacePtr<IHost241> composer(QueryHostInterface(list.Get(), IHost241::kDefaultIID));
+    HostInterfacePtr<IStoryFrameRoster> frames(QueryHostInterface(list.Get(), IStoryFrameRoster::kDefaultIID));
+    HostInterfacePtr<IStoryRecomposer> composer(QueryHostInterface(list.Get(), IStoryRecomposer::kDefaultIID));
     if (composer)
         composer->Recompose();
-    HostInterfacePtr<IHost247> source(model->QueryStrand(kLinesStrand, IHost247::kDefaultIID));
-    HostInterfacePtr<IHost7F0725> iterator(source ? source->QueryLineIterator(0) : nullptr);
+    HostInterfacePtr<ILineIteratorSource> source(model->QueryStrand(kLinesStrand, ILineIteratorSource::kDefaultIID));
+    HostInterfacePtr<IComposedLineWalker> iterator(source ? source->QueryLineIterator(0) : nullptr);
     if (!iterator)
         return 0;
     for (HostInterfacePtr<IWaxLine> line(iterator->QueryLineContaining(0, 0)); line;
@@ -120,7 +123,7 @@ int32_t InTextUtils::GetComposedLines(const IxUIDRef &story, std::vector<IxCompo
             r.span = run->CountChars();
             r.x = run->GetXPosition() - out.parcelLeft;
             r.width = run->GetWidth();
-            HostInterfacePtr<IHost24E> glyphs(QueryHostInterface(run.Get(), IHost24E::kDefaultIID));
+            HostInterfacePtr<IGlyphRunMetrics> glyphs(QueryHostInterface(run.Get(), IGlyphRunMetrics::kDefaultIID));
             for (int32_t j = 0; glyphs && j < r.span; ++j)
                 r.advances.push_back(glyphs->GetGlyphWidth(j));
             out.width += r.width;
@@ -138,10 +141,10 @@ int32_t InTextUtils::GetParagraphIndents(const IxUIDRef &story, int32_t position
     paragraphStart = 0;
     const UIDRef ref = IxUIDRefToUIDRef(story);
     IDataBase *db = ref.GetDataBase();
-    HostInterfacePtr<IHost202> model(db ? InstantiateInterface(ref, IHost202::kDefaultIID) : nullptr);
+    HostInterfacePtr<IStoryTextStore> model(db ? InstantiateInterface(ref, IStoryTextStore::kDefaultIID) : nullptr);
     if (!model)
         return InErr::UNKNOWN_ERROR;
-    HostInterfacePtr<IHost20A> paragraphs(model->QueryStrand(kParagraphStrand, IHost20A::kDefaultIID));
+    HostInterfacePtr<IStoryStyleRuns> paragraphs(model->QueryStrand(kParagraphStrand, IStoryStyleRuns::kDefaultIID));
     if (paragraphs) {
         left = ParagraphReal(db, *paragraphs.Get(), position, kLeftIndent);
         right = ParagraphReal(db, *paragraphs.Get(), position, kRightIndent);

@@ -14,27 +14,28 @@
 
 namespace in_unit_utils {
 
-InterfacePtr<IHost1203> QueryUnitList() {
-    return InterfacePtr<IHost1203>(GetExecutionContextSession(), IHost1203::kDefaultIID);
+InterfacePtr<IUnitRoster> QueryUnitList() {
+    return InterfacePtr<IUnitRoster>(GetExecutionContextSession(), IUnitRoster::kDefaultIID);
 }
 
-InterfacePtr<IHost7F2900> QueryUnit(IHost1203 *list, int32_t index) {
-    return InterfacePtr<IHost7F2900>(list ? static_cast<IHost7F2900 *>(list->QueryUnitOfMeasure(index)) : nullptr);
+InterfacePtr<IUnitConverter> QueryUnit(IUnitRoster *list, int32_t index) {
+    return InterfacePtr<IUnitConverter>(list ? static_cast<IUnitConverter *>(list->QueryUnitOfMeasure(index))
+                                             : nullptr);
 }
 
-InterfacePtr<IHost7F2900> QueryUnitOfClass(int32_t unit) {
-    InterfacePtr<IHost1203> list = QueryUnitList();
+InterfacePtr<IUnitConverter> QueryUnitOfClass(int32_t unit) {
+    InterfacePtr<IUnitRoster> list = QueryUnitList();
     if (!list)
-        return InterfacePtr<IHost7F2900>();
+        return InterfacePtr<IUnitConverter>();
     return QueryUnit(list.get(), list->Location(static_cast<ClassID>(unit)));
 }
 
 // The unit preferences of the document, or of the application's active context without one.
-InterfacePtr<IHost1202> QueryPreferences(IDataBase *document) {
+InterfacePtr<IRulerUnitPreferences> QueryPreferences(IDataBase *document) {
     if (document)
-        return InterfacePtr<IHost1202>(
-            static_cast<IHost1202 *>(document->Instantiate(document->GetRootUID(), IHost1202::kDefaultIID)));
-    return InterfacePtr<IHost1202>(GetExecutionContextSession(), IHost1202::kDefaultIID);
+        return InterfacePtr<IRulerUnitPreferences>(static_cast<IRulerUnitPreferences *>(
+            document->Instantiate(document->GetRootUID(), IRulerUnitPreferences::kDefaultIID)));
+    return InterfacePtr<IRulerUnitPreferences>(GetExecutionContextSession(), IRulerUnitPreferences::kDefaultIID);
 }
 
 struct UnitText {
@@ -62,12 +63,12 @@ constexpr Abbreviation kAbbreviations[] = {
 
 int32_t InUnitUtils::GetUnitClasses(ZTKeyArr &out) {
     out.FreeBlock();
-    InterfacePtr<IHost1203> list = in_unit_utils::QueryUnitList();
+    InterfacePtr<IUnitRoster> list = in_unit_utils::QueryUnitList();
     if (!list)
         return 0;
     const int32_t count = list->GetNumUnits();
     for (int32_t i = 0; i < count; ++i) {
-        InterfacePtr<IHost7F2900> unit = in_unit_utils::QueryUnit(list.get(), i);
+        InterfacePtr<IUnitConverter> unit = in_unit_utils::QueryUnit(list.get(), i);
         if (!unit) {
             out.FreeBlock();
             return ZTErr::ALLOCERR;
@@ -84,30 +85,31 @@ int32_t InUnitUtils::GetUnitClasses(ZTKeyArr &out) {
 }
 
 int32_t InUnitUtils::GetRulerUnit(int32_t axis) {
-    InterfacePtr<IUtils1D03E> layout(static_cast<IUtils1D03E *>(UtilsBoss::QueryUtils(IUtils1D03E::kDefaultIID)));
+    InterfacePtr<ILayoutViewRoutines> layout(
+        static_cast<ILayoutViewRoutines *>(UtilsBoss::QueryUtils(ILayoutViewRoutines::kDefaultIID)));
     IDataBase *document = layout ? layout->GetFrontDocument() : nullptr;
-    InterfacePtr<IHost1202> prefs = in_unit_utils::QueryPreferences(document);
+    InterfacePtr<IRulerUnitPreferences> prefs = in_unit_utils::QueryPreferences(document);
     if (!prefs)
         return 0;
     const int32_t index = axis == 1 ? prefs->GetYRulerUnitIndex() : prefs->GetXRulerUnitIndex();
-    InterfacePtr<IHost1203> list = in_unit_utils::QueryUnitList();
-    InterfacePtr<IHost7F2900> unit = in_unit_utils::QueryUnit(list.get(), index);
+    InterfacePtr<IUnitRoster> list = in_unit_utils::QueryUnitList();
+    InterfacePtr<IUnitConverter> unit = in_unit_utils::QueryUnit(list.get(), index);
     return unit ? static_cast<int32_t>(GetClass(unit.get())) : 0;
 }
 
 double InUnitUtils::PointsToUnits(double points, int32_t unit) {
-    InterfacePtr<IHost7F2900> face = in_unit_utils::QueryUnitOfClass(unit);
+    InterfacePtr<IUnitConverter> face = in_unit_utils::QueryUnitOfClass(unit);
     return face ? face->PointsToUnits(points) : 0.0;
 }
 
 double InUnitUtils::UnitsToPoints(double value, int32_t unit) {
-    InterfacePtr<IHost7F2900> face = in_unit_utils::QueryUnitOfClass(unit);
+    InterfacePtr<IUnitConverter> face = in_unit_utils::QueryUnitOfClass(unit);
     return face ? face->UnitsToPoints(value) : 0.0;
 }
 
 int32_t InUnitUtils::GetHostUnitName(int32_t unit, ZTWString &out) {
     out.Empty();
-    InterfacePtr<IHost7F2900> face = in_unit_utils::QueryUnitOfClass(unit);
+    InterfacePtr<IUnitConverter> face = in_unit_utils::QueryUnitOfClass(unit);
     if (!face)
         return ZTErr::ALLOCERR;
     out = InTextUtils::ToWString(face->GetName());

@@ -39,7 +39,7 @@ int32_t Run(ICommand *command) {
 }
 
 UID OwnerOf(IDataBase *db, UID storage) {
-    HostInterfacePtr<IHost133> owner(db, storage);
+    HostInterfacePtr<IPartnerUIDData> owner(db, storage);
     return owner ? owner->Get() : kInvalidUID;
 }
 
@@ -52,7 +52,8 @@ int32_t Unregister(IDataBase *db, UID storage) {
     ICommand *command = CmdUtils::CreateCommand(kUnregisterCommand);
     if (!command)
         return ZTErr::ALLOCERR;
-    InterfacePtr<IHost1004> target(static_cast<IHost1004 *>(command->QueryInterface(IHost1004::kDefaultIID)));
+    InterfacePtr<ICmdItemRefData> target(
+        static_cast<ICmdItemRefData *>(command->QueryInterface(ICmdItemRefData::kDefaultIID)));
     if (target)
         target->Set(UIDRef(db, storage));
     command->SetItemList(UIDList(UIDRef(db, db->GetRootUID())));
@@ -147,17 +148,17 @@ int32_t IxRemoveObjectsCmdImpl::RemoveRecords(IDataBase *db) {
 
 int32_t IxRemoveObjectsCmdImpl::RemoveStoryMarks(IDataBase *db) {
     using namespace ix_remove_objects_cmd_impl;
-    HostInterfacePtr<IHost238> stories(db, db->GetRootUID());
+    HostInterfacePtr<IDocStoryRoster> stories(db, db->GetRootUID());
     if (!stories)
         return 0;
     for (int32_t s = 0; s < stories->GetStoryCount(); ++s) {
         const UIDRef story = stories->GetNthStory(s);
-        HostInterfacePtr<IHost202> model(db, story.GetUID());
+        HostInterfacePtr<IStoryTextStore> model(db, story.GetUID());
         if (!model)
             continue;
         const int32_t length = model->TotalLength();
-        InterfacePtr<IHost215> strand(
-            static_cast<IHost215 *>(model->QueryStrand(hostid::kClass_208, IHost215::kDefaultIID)));
+        InterfacePtr<IOwnedItemRuns> strand(
+            static_cast<IOwnedItemRuns *>(model->QueryStrand(hostid::kClass_208, IOwnedItemRuns::kDefaultIID)));
         OwnedItemList items;
         if (strand)
             strand->GetOwnedItems(0, length, items);
@@ -181,7 +182,7 @@ int32_t IxRemoveObjectsCmdImpl::RemoveStoryMarks(IDataBase *db) {
                 return rc;
         }
         // The records of the tables anchored in the story go with it.
-        HostInterfacePtr<IHostB62D> related(db, story.GetUID());
+        HostInterfacePtr<IStoryTableRoster> related(db, story.GetUID());
         for (int32_t i = 0; related && i < related->GetTableCount(); ++i) {
             UID uid = kInvalidUID;
             related->GetTableUID(uid, i);
@@ -211,7 +212,7 @@ int32_t IxRemoveObjectsCmdImpl::DeleteOrphanedMarks(IDataBase *db, bool clearPar
         if (!db->IsValidUID(uid))
             continue;
         if (clearPartner) {
-            HostInterfacePtr<IHost133> partner(db, uid);
+            HostInterfacePtr<IPartnerUIDData> partner(db, uid);
             const UID other = partner ? partner->Get() : kInvalidUID;
             if (ix_remove_objects_cmd_impl::Exists(db, other))
                 if (int32_t rc = InMarkTextCmdUtils::SetPartner(UIDRef(db, other), none, false))

@@ -30,9 +30,9 @@ namespace in_doc_utils_documents {
 
 constexpr uint32_t kInvalidFileTypeInfo = 0;
 
-HostInterfacePtr<IHostE11> OpenDocuments() {
-    return HostInterfacePtr<IHostE11>(
-        static_cast<IHostE11 *>(GetExecutionContextSession()->QueryInterface(IHostE11::kDefaultIID)));
+HostInterfacePtr<IOpenDocumentRoster> OpenDocuments() {
+    return HostInterfacePtr<IOpenDocumentRoster>(static_cast<IOpenDocumentRoster *>(
+        GetExecutionContextSession()->QueryInterface(IOpenDocumentRoster::kDefaultIID)));
 }
 
 UIDRef RootOf(IDataBase *db) {
@@ -42,7 +42,7 @@ UIDRef RootOf(IDataBase *db) {
 // The open document of the handle's database; null when the database is no open document.
 IDataBase *OpenDocumentOf(const IxUIDRef &object) {
     IDataBase *db = IxUIDRefToUIDRef(object).GetDataBase();
-    HostInterfacePtr<IHostE11> list = OpenDocuments();
+    HostInterfacePtr<IOpenDocumentRoster> list = OpenDocuments();
     if (!db || !list)
         return nullptr;
     for (int32_t i = 0; i < list->GetDocCount(); ++i)
@@ -66,7 +66,7 @@ IDFile FileOf(const ZTWPath &path) {
 HostInterfacePtr<IDocFileHandler> HandlerOf(const UIDRef &doc) {
     ClassID cls = hostid::kClass_E19;
     ClassID named = kInvalidClass;
-    if (InDocData::GetClassData(doc, IHost16C::kDefaultIID, named)) {
+    if (InDocData::GetClassData(doc, IClassIdValue::kDefaultIID, named)) {
         cls = named;
         if (cls == kInvalidClass && !InDocData::GetClassData(doc, hostid::kInterface_AD01E, cls))
             cls = kInvalidClass;
@@ -100,32 +100,33 @@ IDataBase *DocumentOrFront(const IxUIDRef &doc) {
     return InDocUtils::GetFrontDocument(front) ? IxUIDRefToUIDRef(front).GetDataBase() : nullptr;
 }
 
-HostInterfacePtr<IHost16436> WindowsOf(IDataBase *db) {
-    return HostInterfacePtr<IHost16436>(db, db ? db->GetRootUID() : kInvalidUID);
+HostInterfacePtr<IDocWindowRoster> WindowsOf(IDataBase *db) {
+    return HostInterfacePtr<IDocWindowRoster>(db, db ? db->GetRootUID() : kInvalidUID);
 }
 
 // The frame values of the document's workspace, null without.
-HostInterfacePtr<IHost520> FrameValuesOf(const IxUIDRef &doc) {
+HostInterfacePtr<IFramePreferenceValues> FrameValuesOf(const IxUIDRef &doc) {
     IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
-    HostInterfacePtr<IHostE02> document(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IHostE02::kDefaultIID)
-                                           : nullptr);
+    HostInterfacePtr<IDocumentState> document(
+        db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IDocumentState::kDefaultIID) : nullptr);
     if (!document)
-        return HostInterfacePtr<IHost520>();
+        return HostInterfacePtr<IFramePreferenceValues>();
     const UIDRef workspace = document->GetDocumentRef();
-    HostInterfacePtr<IHost2201> prefs(workspace.GetDataBase(), workspace.GetUID());
-    return HostInterfacePtr<IHost520>(prefs ? QueryHostInterface(prefs.Get(), IHost520::kDefaultIID) : nullptr);
+    HostInterfacePtr<IStyleTablesHolder> prefs(workspace.GetDataBase(), workspace.GetUID());
+    return HostInterfacePtr<IFramePreferenceValues>(
+        prefs ? QueryHostInterface(prefs.Get(), IFramePreferenceValues::kDefaultIID) : nullptr);
 }
 
 } // namespace in_doc_utils_documents
 
 int32_t InDocUtils::GetDocCount() {
-    HostInterfacePtr<IHostE11> list = in_doc_utils_documents::OpenDocuments();
+    HostInterfacePtr<IOpenDocumentRoster> list = in_doc_utils_documents::OpenDocuments();
     return list ? list->GetDocCount() : 0;
 }
 
 int32_t InDocUtils::GetDocument(int32_t index, IxUIDRef &doc) {
     UIDRefToIxUIDRef(doc, UIDRef());
-    HostInterfacePtr<IHostE11> list = in_doc_utils_documents::OpenDocuments();
+    HostInterfacePtr<IOpenDocumentRoster> list = in_doc_utils_documents::OpenDocuments();
     if (!list || index < 0 || index >= list->GetDocCount())
         return 0;
     IDataBase *db = list->GetNthDoc(index);
@@ -151,7 +152,7 @@ int32_t InDocUtils::GetRootDocument(const IxUIDRef &object, IxUIDRef &doc) {
     if (!db)
         return 0;
     const UIDRef root = in_doc_utils_documents::RootOf(db);
-    HostInterfacePtr<IHostE02> document(QueryInterfaceIntoPtr(db, root.GetUID(), IHostE02::kDefaultIID));
+    HostInterfacePtr<IDocumentState> document(QueryInterfaceIntoPtr(db, root.GetUID(), IDocumentState::kDefaultIID));
     if (!document)
         return 0;
     UIDRefToIxUIDRef(doc, root);
@@ -162,14 +163,15 @@ int32_t InDocUtils::NewDocument(double width, double height, int32_t pageCount, 
     UIDRefToIxUIDRef(doc, UIDRef());
     HostInterfacePtr<ICommand> cmd;
     {
-        InterfacePtr<IUtils16309> utility(static_cast<IUtils16309 *>(UtilsBoss::QueryUtils(IUtils16309::kDefaultIID)));
+        InterfacePtr<IDocLifeRoutines> utility(
+            static_cast<IDocLifeRoutines *>(UtilsBoss::QueryUtils(IDocLifeRoutines::kDefaultIID)));
         if (!utility)
             return 0;
         cmd = HostInterfacePtr<ICommand>(utility->CreateNewDocCommand(0, 0, 0));
     }
     if (!cmd)
         return 0;
-    InterfacePtr<IHostE16> data(cmd.Get(), IHostE16::kDefaultIID);
+    InterfacePtr<INewDocCmdSettings> data(cmd.Get(), INewDocCmdSettings::kDefaultIID);
     if (!data)
         return 0;
     data->SetFirstSetting(0);
@@ -196,13 +198,13 @@ int32_t InDocUtils::OpenDocument(const ZTWPath &path, IxUIDRef &doc, int32_t noI
     HostInterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_E05));
     if (!cmd)
         return ZTErr::ALLOCERR;
-    InterfacePtr<IHost730B> data(cmd.Get(), IHost730B::kDefaultIID);
+    InterfacePtr<IOpenFileCmdData> data(cmd.Get(), IOpenFileCmdData::kDefaultIID);
     if (!data)
         return InErr::COMMAND_FAILED;
     data->Set(in_doc_utils_documents::FileOf(path), noInteraction ? 0 : 2, 0, 0, 0);
     // The application's two switches are off while the document opens.
-    HostInterfacePtr<IHost8C55> switches(
-        static_cast<IHost8C55 *>(GetExecutionContextSession()->QueryInterface(IHost8C55::kDefaultIID)));
+    HostInterfacePtr<IOpenSwitches> switches(
+        static_cast<IOpenSwitches *>(GetExecutionContextSession()->QueryInterface(IOpenSwitches::kDefaultIID)));
     const bool16 first = switches ? switches->GetFirstSwitch() : 0;
     const bool16 second = switches ? switches->GetSecondSwitch() : 0;
     if (switches) {
@@ -210,10 +212,11 @@ int32_t InDocUtils::OpenDocument(const ZTWPath &path, IxUIDRef &doc, int32_t noI
         switches->SetSecondSwitch(0);
     }
     // The object the application's 0x1012 names brackets the open.
-    HostInterfacePtr<IHost1012> application(
-        static_cast<IHost1012 *>(GetExecutionContextSession()->QueryInterface(IHost1012::kDefaultIID)));
+    HostInterfacePtr<IDocUpdateBracket> application(
+        static_cast<IDocUpdateBracket *>(GetExecutionContextSession()->QueryInterface(IDocUpdateBracket::kDefaultIID)));
     HostInterfacePtr<IPMUnknown> named(application ? application->QueryBracketObject() : nullptr);
-    HostInterfacePtr<IHost7F2A03> bracket(named ? QueryHostInterface(named.Get(), IHost7F2A03::kDefaultIID) : nullptr);
+    HostInterfacePtr<IOpenDocBracket> bracket(named ? QueryHostInterface(named.Get(), IOpenDocBracket::kDefaultIID)
+                                                    : nullptr);
     if (bracket)
         bracket->Begin();
     const int32_t code = InCmdRunner::Process(cmd.Get(), 0);
@@ -266,7 +269,7 @@ int32_t InDocUtils::SaveDocumentAs(const IxUIDRef &doc, const ZTWPath &path) {
 int32_t InDocUtils::GetDocFilePath(const IxUIDRef &doc, ZTWPath &path) {
     path.Clear();
     const UIDRef ref = IxUIDRefToUIDRef(doc);
-    HostInterfacePtr<IHostE11> list = in_doc_utils_documents::OpenDocuments();
+    HostInterfacePtr<IOpenDocumentRoster> list = in_doc_utils_documents::OpenDocuments();
     if (!list || !ref.GetDataBase())
         return 0;
     for (int32_t i = 0; i < list->GetFileCount(); ++i) {
@@ -285,8 +288,8 @@ int32_t InDocUtils::GetDocFilePath(const IxUIDRef &doc, ZTWPath &path) {
 int32_t InDocUtils::GetDocName(const IxUIDRef &doc, ZTWString &name) {
     name = ZTWString();
     IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
-    HostInterfacePtr<IHostE02> document(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IHostE02::kDefaultIID)
-                                           : nullptr);
+    HostInterfacePtr<IDocumentState> document(
+        db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IDocumentState::kDefaultIID) : nullptr);
     if (document)
         name = InTextUtils::ToWString(document->GetName());
     return 0;
@@ -317,8 +320,8 @@ int32_t InDocUtils::IsDocOpen(const IxUIDRef &object) {
 
 int32_t InDocUtils::IsDocDirty(const IxUIDRef &doc) {
     IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
-    HostInterfacePtr<IHostE02> document(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IHostE02::kDefaultIID)
-                                           : nullptr);
+    HostInterfacePtr<IDocumentState> document(
+        db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IDocumentState::kDefaultIID) : nullptr);
     return document && document->IsModified() ? 1 : 0;
 }
 
@@ -335,22 +338,22 @@ int32_t InDocUtils::ActivateLayout(const IxUIDRef &doc) {
 
 int32_t InDocUtils::GetPageCount(const IxUIDRef &doc) {
     IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
-    HostInterfacePtr<IHostE02> document(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IHostE02::kDefaultIID)
-                                           : nullptr);
+    HostInterfacePtr<IDocumentState> document(
+        db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IDocumentState::kDefaultIID) : nullptr);
     if (!document)
         return 0;
     const UIDRef workspace = document->GetDocumentRef();
-    HostInterfacePtr<IHost515> setup(
+    HostInterfacePtr<IDocPageSetup> setup(
         workspace.GetDataBase()
-            ? QueryInterfaceIntoPtr(workspace.GetDataBase(), workspace.GetUID(), IHost515::kDefaultIID)
+            ? QueryInterfaceIntoPtr(workspace.GetDataBase(), workspace.GetUID(), IDocPageSetup::kDefaultIID)
             : nullptr);
     return setup ? setup->GetPageCount() : 0;
 }
 
 void InDocUtils::SetDocDirty(const IxUIDRef &doc, int32_t flag) {
     IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
-    HostInterfacePtr<IHostE02> document(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IHostE02::kDefaultIID)
-                                           : nullptr);
+    HostInterfacePtr<IDocumentState> document(
+        db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IDocumentState::kDefaultIID) : nullptr);
     if (!document)
         return;
     ICommandSequence *sequence = CmdUtils::BeginAbortableCmdSeq();
@@ -368,17 +371,17 @@ int32_t InDocUtils::CloseDocument(const IxUIDRef &doc) {
         return 0;
     const UIDRef ref = in_doc_utils_documents::RootOf(db);
     int32_t count = 0;
-    if (HostInterfacePtr<IHost16436> windows = in_doc_utils_documents::WindowsOf(db))
+    if (HostInterfacePtr<IDocWindowRoster> windows = in_doc_utils_documents::WindowsOf(db))
         count = windows->GetWindowCount();
     for (int32_t i = count - 1; i >= 0; --i) {
         HostInterfacePtr<IPMUnknown> window;
         {
             // Closing the last window closes the document: nothing of it may be held then.
-            HostInterfacePtr<IHost16436> windows = in_doc_utils_documents::WindowsOf(db);
+            HostInterfacePtr<IDocWindowRoster> windows = in_doc_utils_documents::WindowsOf(db);
             window = HostInterfacePtr<IPMUnknown>(windows ? windows->QueryNthWindow(i) : nullptr);
         }
         HostInterfacePtr<ICommand> close(CmdUtils::CreateCommand(hostid::kClass_16444));
-        InterfacePtr<IHost16437> data(close.Get(), IHost16437::kDefaultIID);
+        InterfacePtr<IDocWindowLinkData> data(close.Get(), IDocWindowLinkData::kDefaultIID);
         if (!close || !data)
             return ZTErr::ALLOCERR;
         data->Set(window.Get());
@@ -389,7 +392,8 @@ int32_t InDocUtils::CloseDocument(const IxUIDRef &doc) {
         return 0;
     HostInterfacePtr<ICommand> close;
     {
-        InterfacePtr<IUtils16309> utility(static_cast<IUtils16309 *>(UtilsBoss::QueryUtils(IUtils16309::kDefaultIID)));
+        InterfacePtr<IDocLifeRoutines> utility(
+            static_cast<IDocLifeRoutines *>(UtilsBoss::QueryUtils(IDocLifeRoutines::kDefaultIID)));
         if (utility)
             close = HostInterfacePtr<ICommand>(utility->CreateCloseCommand(ref, 0));
     }
@@ -400,30 +404,31 @@ int32_t InDocUtils::CloseDocument(const IxUIDRef &doc) {
 
 void InDocUtils::ApplyDocUtilityB(const IxUIDRef &doc) {
     IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
-    HostInterfacePtr<IHostE02> document(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IHostE02::kDefaultIID)
-                                           : nullptr);
+    HostInterfacePtr<IDocumentState> document(
+        db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IDocumentState::kDefaultIID) : nullptr);
     if (!document)
         return;
-    InterfacePtr<IUtils832> utility(static_cast<IUtils832 *>(UtilsBoss::QueryUtils(IUtils832::kDefaultIID)));
+    InterfacePtr<IDocumentRoutines> utility(
+        static_cast<IDocumentRoutines *>(UtilsBoss::QueryUtils(IDocumentRoutines::kDefaultIID)));
     if (utility)
         utility->ApplyToDocument(document.Get());
 }
 
 int32_t InDocUtils::NeedsSaveAs(const IxUIDRef &doc) {
     IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
-    HostInterfacePtr<IHostE02> document(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IHostE02::kDefaultIID)
-                                           : nullptr);
+    HostInterfacePtr<IDocumentState> document(
+        db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IDocumentState::kDefaultIID) : nullptr);
     return document && document->NeedsSaveAs() ? 1 : 0;
 }
 
 int32_t InDocUtils::GetDocSettingInt(const IxUIDRef &doc, int32_t &value) {
-    if (HostInterfacePtr<IHost520> values = in_doc_utils_documents::FrameValuesOf(doc))
+    if (HostInterfacePtr<IFramePreferenceValues> values = in_doc_utils_documents::FrameValuesOf(doc))
         value = values->GetInt();
     return 0;
 }
 
 int32_t InDocUtils::GetDocSettingReal(const IxUIDRef &doc, double &value) {
-    if (HostInterfacePtr<IHost520> values = in_doc_utils_documents::FrameValuesOf(doc))
+    if (HostInterfacePtr<IFramePreferenceValues> values = in_doc_utils_documents::FrameValuesOf(doc))
         value = values->GetReal();
     return 0;
 }

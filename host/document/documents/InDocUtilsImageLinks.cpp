@@ -20,8 +20,10 @@
 #include "platform/hostsim/sdk/UtilsBoss.h"
 
 int32_t InDocUtils::UpdateImageLinks(const UIDRef &document, const ZTWPathArr &paths) {
-    InterfacePtr<IUtils16204> files(static_cast<IUtils16204 *>(UtilsBoss::QueryUtils(IUtils16204::kDefaultIID)));
-    InterfacePtr<IUtils8C57> links(static_cast<IUtils8C57 *>(UtilsBoss::QueryUtils(IUtils8C57::kDefaultIID)));
+    InterfacePtr<IFileUriRoutines> files(
+        static_cast<IFileUriRoutines *>(UtilsBoss::QueryUtils(IFileUriRoutines::kDefaultIID)));
+    InterfacePtr<ILinkUpdateRoutines> links(
+        static_cast<ILinkUpdateRoutines *>(UtilsBoss::QueryUtils(ILinkUpdateRoutines::kDefaultIID)));
     for (int32_t i = 0; i < paths.GetCount(); ++i) {
         const ZTWString text = paths.GetAt(i).GetPathText(ZTWPath::PLATFORM_PATH_TYPE);
         IDFile file;
@@ -69,21 +71,24 @@ int32_t InDocUtils::UpdateAllImageLinks(const UIDRef &ref) {
     IDataBase *db = ref.GetDataBase();
     if (!db || !db->IsValidUID(ref.GetUID()))
         return InErr::COMMAND_FAILED;
-    InterfacePtr<IHostE02> data(static_cast<IHostE02 *>(db->Instantiate(ref.GetUID(), IHostE02::kDefaultIID)));
+    InterfacePtr<IDocumentState> data(
+        static_cast<IDocumentState *>(db->Instantiate(ref.GetUID(), IDocumentState::kDefaultIID)));
     if (!data)
         return InErr::COMMAND_FAILED;
     const int32_t framesResult = UpdateSlugFrames(ref);
     if (framesResult != 0)
         return framesResult;
-    InterfacePtr<IHost8C41> links(static_cast<IHost8C41 *>(db->Instantiate(ref.GetUID(), IHost8C41::kDefaultIID)));
+    InterfacePtr<IDocLinkSources> links(
+        static_cast<IDocLinkSources *>(db->Instantiate(ref.GetUID(), IDocLinkSources::kDefaultIID)));
     if (!links)
         return 0; // a document without links has nothing to bring up to date
     UIDList resources(db);
     if (links->QueryResources(LinkResourceQuery(), 0x0101, resources) == 0)
         return 0;
-    InterfacePtr<IUtils8C57> update(static_cast<IUtils8C57 *>(UtilsBoss::QueryUtils(IUtils8C57::kDefaultIID)));
+    InterfacePtr<ILinkUpdateRoutines> update(
+        static_cast<ILinkUpdateRoutines *>(UtilsBoss::QueryUtils(ILinkUpdateRoutines::kDefaultIID)));
     for (int32_t i = 0; i < resources.Length(); ++i) {
-        InterfacePtr<IHost7F1155> resource(links->QueryResourceByUID(resources.At(i)));
+        InterfacePtr<IGraphicFileLink> resource(links->QueryResourceByUID(resources.At(i)));
         if (!resource || resource->GetStatus() == 0)
             continue;
         UIDList linked(db);

@@ -32,30 +32,31 @@ struct Guide {
 };
 
 // The guide layer of the spread for one document layer, null without.
-HostInterfacePtr<IHost2C04> GuideLayer(IHost502 *spread, IPMUnknown *documentLayer) {
+HostInterfacePtr<IPageItemTree> GuideLayer(ISpreadPageRoster *spread, IPMUnknown *documentLayer) {
     int32_t flag = 0;
-    return HostInterfacePtr<IHost2C04>(spread && documentLayer ? spread->QueryLayer(documentLayer, &flag, 1) : nullptr);
+    return HostInterfacePtr<IPageItemTree>(spread && documentLayer ? spread->QueryLayer(documentLayer, &flag, 1)
+                                                                   : nullptr);
 }
 
 // The guides on the spread's guide layers, layer by layer in list order; in each layer from the
 // first child on, or from the last with `reverse`. Children that are no guides are passed over.
 std::vector<Guide> GuidesOf(IDataBase *db, UID spreadUID, bool reverse = false) {
     std::vector<Guide> guides;
-    HostInterfacePtr<IHost502> spread = Face<IHost502>(db, spreadUID);
-    HostInterfacePtr<IHost301> layers = Face<IHost301>(db, db ? db->GetRootUID() : kInvalidUID);
+    HostInterfacePtr<ISpreadPageRoster> spread = Face<ISpreadPageRoster>(db, spreadUID);
+    HostInterfacePtr<IDocLayerRoster> layers = Face<IDocLayerRoster>(db, db ? db->GetRootUID() : kInvalidUID);
     if (!spread || !layers)
         return guides;
     for (int32_t i = 0; i < layers->GetLayerCount(); ++i) {
         HostInterfacePtr<IPMUnknown> documentLayer(layers->QueryLayer(i));
-        HostInterfacePtr<IHost2C04> layer = GuideLayer(spread.Get(), documentLayer.Get());
+        HostInterfacePtr<IPageItemTree> layer = GuideLayer(spread.Get(), documentLayer.Get());
         if (!layer)
             continue;
         const int32_t count = layer->GetChildCount();
         for (int32_t k = 0; k < count; ++k) {
             UID child = kInvalidUID;
             layer->GetChildUID(child, reverse ? count - 1 - k : k);
-            HostInterfacePtr<IHost3301> facts = Face<IHost3301>(db, child);
-            HostInterfacePtr<IHost1002> tag = Face<IHost1002>(db, child);
+            HostInterfacePtr<IGuideFacts> facts = Face<IGuideFacts>(db, child);
+            HostInterfacePtr<IInt32Value> tag = Face<IInt32Value>(db, child);
             if (!facts || !tag)
                 continue;
             Guide g;
@@ -74,7 +75,7 @@ std::vector<Guide> GuidesOf(IDataBase *db, UID spreadUID, bool reverse = false) 
 
 // The spread a page lies on; the spread itself for a spread.
 UID SpreadOf(const UIDRef &object) {
-    HostInterfacePtr<IHost2C04> hierarchy = Face<IHost2C04>(object.GetDataBase(), object.GetUID());
+    HostInterfacePtr<IPageItemTree> hierarchy = Face<IPageItemTree>(object.GetDataBase(), object.GetUID());
     return hierarchy ? hierarchy->GetSpreadUID() : kInvalidUID;
 }
 
@@ -115,26 +116,27 @@ int32_t Delete(const UIDRef &object, UID spread, int16_t orientation, bool tagge
 
 // The guide layer of the spread for the document layer at the index, or for the active layer (-1).
 UID ParentLayer(IDataBase *db, UID spreadUID, int32_t layerIndex) {
-    HostInterfacePtr<IHost502> spread = Face<IHost502>(db, spreadUID);
-    HostInterfacePtr<IHost301> layers = Face<IHost301>(db, db->GetRootUID());
+    HostInterfacePtr<ISpreadPageRoster> spread = Face<ISpreadPageRoster>(db, spreadUID);
+    HostInterfacePtr<IDocLayerRoster> layers = Face<IDocLayerRoster>(db, db->GetRootUID());
     if (!spread || !layers)
         return kInvalidUID;
     HostInterfacePtr<IPMUnknown> documentLayer;
     if (layerIndex >= 0) {
         documentLayer = HostInterfacePtr<IPMUnknown>(layers->QueryLayer(layerIndex));
     } else {
-        InterfacePtr<IUtils30C> utils(static_cast<IUtils30C *>(UtilsBoss::QueryUtils(IUtils30C::kDefaultIID)));
-        HostInterfacePtr<IHostE02> document = Face<IHostE02>(db, db->GetRootUID());
+        InterfacePtr<ILayerRoutines> utils(
+            static_cast<ILayerRoutines *>(UtilsBoss::QueryUtils(ILayerRoutines::kDefaultIID)));
+        HostInterfacePtr<IDocumentState> document = Face<IDocumentState>(db, db->GetRootUID());
         if (utils && document)
             documentLayer = HostInterfacePtr<IPMUnknown>(utils->QueryActiveLayer(document.Get()));
     }
-    HostInterfacePtr<IHost2C04> layer = GuideLayer(spread.Get(), documentLayer.Get());
+    HostInterfacePtr<IPageItemTree> layer = GuideLayer(spread.Get(), documentLayer.Get());
     return layer ? GetUID(layer.Get()) : kInvalidUID;
 }
 
 // A guide cannot be made in a document of fewer than two layers.
 bool HasTwoLayers(IDataBase *db) {
-    HostInterfacePtr<IHost301> layers = Face<IHost301>(db, db ? db->GetRootUID() : kInvalidUID);
+    HostInterfacePtr<IDocLayerRoster> layers = Face<IDocLayerRoster>(db, db ? db->GetRootUID() : kInvalidUID);
     return layers && layers->GetLayerCount() >= 2;
 }
 
@@ -144,8 +146,8 @@ int32_t NewGuide(IDataBase *db, UID parent, int16_t orientation, double position
     if (parent == kInvalidUID)
         return 0;
     HostInterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_AD043));
-    InterfacePtr<IHost1002> tagData(cmd.Get(), IHost1002::kDefaultIID);
-    InterfacePtr<IHost3302> values(cmd.Get(), IHost3302::kDefaultIID);
+    InterfacePtr<IInt32Value> tagData(cmd.Get(), IInt32Value::kDefaultIID);
+    InterfacePtr<IGuideCmdValues> values(cmd.Get(), IGuideCmdValues::kDefaultIID);
     if (!tagData || !values)
         return 0;
     tagData->Set(tag);
@@ -186,8 +188,8 @@ int32_t InGuideUtils::CreatePageGuide(const UIDRef &page, int16_t orientation, c
     if (!in_guide_utils::HasTwoLayers(db))
         return InErr::UNKNOWN_ERROR;
     const UID spread = in_guide_utils::SpreadOf(page);
-    HostInterfacePtr<IHost16C8> pageGeometry = in_guide_utils::Face<IHost16C8>(db, page.GetUID());
-    HostInterfacePtr<IHost16C8> spreadGeometry = in_guide_utils::Face<IHost16C8>(db, spread);
+    HostInterfacePtr<IItemBoundsSpace> pageGeometry = in_guide_utils::Face<IItemBoundsSpace>(db, page.GetUID());
+    HostInterfacePtr<IItemBoundsSpace> spreadGeometry = in_guide_utils::Face<IItemBoundsSpace>(db, spread);
     if (!pageGeometry || !spreadGeometry)
         return 0;
     const PMRect bounds = pageGeometry->GetInnerBounds();
@@ -211,7 +213,8 @@ int32_t InGuideUtils::DeletePageGuide(const UIDRef &page, int16_t orientation, i
 
 int32_t InGuideUtils::SetTaggedGuidesState(const UIDRef &doc, int32_t state) {
     IDataBase *db = doc.GetDataBase();
-    HostInterfacePtr<IHost501> spreads = in_guide_utils::Face<IHost501>(db, db ? db->GetRootUID() : kInvalidUID);
+    HostInterfacePtr<IDocSpreadRoster> spreads =
+        in_guide_utils::Face<IDocSpreadRoster>(db, db ? db->GetRootUID() : kInvalidUID);
     if (!spreads)
         return 0;
     for (int32_t i = 0; i < spreads->GetSpreadCount(); ++i) {
@@ -219,7 +222,7 @@ int32_t InGuideUtils::SetTaggedGuidesState(const UIDRef &doc, int32_t state) {
             if (g.tag <= 0)
                 continue;
             HostInterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_2C21));
-            InterfacePtr<IHost1002> value(cmd.Get(), IHost1002::kDefaultIID);
+            InterfacePtr<IInt32Value> value(cmd.Get(), IInt32Value::kDefaultIID);
             if (!value)
                 return 0;
             cmd->SetItemList(UIDList(UIDRef(db, g.uid)));
@@ -235,8 +238,8 @@ int32_t InGuideUtils::CreateBleedingEdgeGuides(const UIDRef &spread, int32_t lef
     IDataBase *db = spread.GetDataBase();
     if (!in_guide_utils::HasTwoLayers(db))
         return InErr::UNKNOWN_ERROR;
-    HostInterfacePtr<IHost502> pages = in_guide_utils::Face<IHost502>(db, spread.GetUID());
-    HostInterfacePtr<IHost16C8> geometry = in_guide_utils::Face<IHost16C8>(db, spread.GetUID());
+    HostInterfacePtr<ISpreadPageRoster> pages = in_guide_utils::Face<ISpreadPageRoster>(db, spread.GetUID());
+    HostInterfacePtr<IItemBoundsSpace> geometry = in_guide_utils::Face<IItemBoundsSpace>(db, spread.GetUID());
     const UID parent = in_guide_utils::ParentLayer(db, spread.GetUID(), -1);
     if (!pages || !geometry || parent == kInvalidUID)
         return 0;

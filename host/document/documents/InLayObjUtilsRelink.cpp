@@ -23,11 +23,14 @@ int32_t InLayObjUtils::RelinkImage(const IxUIDRef &frameHandle, const ZTWString 
     IDataBase *db = frame.GetDataBase();
     if (!db || path.IsEmpty())
         return InErr::IMAGEUPDATE_INVALID_LINK;
-    HostInterfacePtr<IHost8C41> manager(InstantiateInterface(UIDRef(db, db->GetRootUID()), IHost8C41::kDefaultIID));
-    HostInterfacePtr<IUtils8C4D> files(static_cast<IUtils8C4D *>(UtilsBoss::QueryUtils(IUtils8C4D::kDefaultIID)));
+    HostInterfacePtr<IDocLinkSources> manager(
+        InstantiateInterface(UIDRef(db, db->GetRootUID()), IDocLinkSources::kDefaultIID));
+    HostInterfacePtr<ILinkFileRoutines> files(
+        static_cast<ILinkFileRoutines *>(UtilsBoss::QueryUtils(ILinkFileRoutines::kDefaultIID)));
     const UID linkUID = manager && files ? files->GetLinkUID(frame) : kInvalidUID;
-    HostInterfacePtr<IHost7F1155> link(linkUID != kInvalidUID ? manager->QueryResourceByUID(linkUID) : nullptr);
-    HostInterfacePtr<IUtils8C57> updater(static_cast<IUtils8C57 *>(UtilsBoss::QueryUtils(IUtils8C57::kDefaultIID)));
+    HostInterfacePtr<IGraphicFileLink> link(linkUID != kInvalidUID ? manager->QueryResourceByUID(linkUID) : nullptr);
+    HostInterfacePtr<ILinkUpdateRoutines> updater(
+        static_cast<ILinkUpdateRoutines *>(UtilsBoss::QueryUtils(ILinkUpdateRoutines::kDefaultIID)));
     if (!link || !updater)
         return InErr::IMAGEUPDATE_INVALID_LINK;
     PMString hostPath = InTextUtils::ToPMString(path);

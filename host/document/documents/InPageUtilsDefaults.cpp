@@ -35,7 +35,7 @@ template <class T> InterfacePtr<T> Face(IDataBase *db, UID uid) {
 }
 
 UIDRef Workspace(const UIDRef &doc) {
-    InterfacePtr<IHostE02> data = Face<IHostE02>(doc.GetDataBase(), doc.GetUID());
+    InterfacePtr<IDocumentState> data = Face<IDocumentState>(doc.GetDataBase(), doc.GetUID());
     return data ? data->GetDocumentRef() : UIDRef();
 }
 
@@ -45,7 +45,7 @@ PMRect PMRectOf(const ZTRealRect &rect) {
 
 // Each colour found among the document's swatches or made there.
 void PutColors(const UIDRef &doc, const UIDRef &workspace, const IxVorgabenInImpl &defaults) {
-    InterfacePtr<IHost2201> target = Face<IHost2201>(workspace.GetDataBase(), workspace.GetUID());
+    InterfacePtr<IStyleTablesHolder> target = Face<IStyleTablesHolder>(workspace.GetDataBase(), workspace.GetUID());
     if (!target)
         return;
     for (int32_t i = 0; i < defaults.colors.GetCount(); ++i) {
@@ -58,7 +58,7 @@ void PutColors(const UIDRef &doc, const UIDRef &workspace, const IxVorgabenInImp
     }
 }
 
-int32_t FindLayerColor(IUtils16106 *colors, const PMString &name) {
+int32_t FindLayerColor(IUIColorRoutines *colors, const PMString &name) {
     for (int32_t i = 0; colors && i < colors->CountColors(); ++i) {
         PMString at;
         colors->GetColorName(at, i);
@@ -83,9 +83,9 @@ void LogMissingLayerColor(const InDocumentLayer &layer) {
 
 // A new layer with the presets' colour and flags: its UID, kInvalidUID and the code on failure;
 // made false when the command cannot be made.
-UID MakeLayer(IHostE02 *data, const InDocumentLayer &layer, UID color, int32_t &rc, bool &made) {
+UID MakeLayer(IDocumentState *data, const InDocumentLayer &layer, UID color, int32_t &rc, bool &made) {
     InterfacePtr<ICommand> create(CmdUtils::CreateCommand(hostid::kCommand_304));
-    InterfacePtr<IHost304> values(create.get(), IHost304::kDefaultIID);
+    InterfacePtr<INewLayerCmdData> values(create.get(), INewLayerCmdData::kDefaultIID);
     made = static_cast<bool>(values);
     rc = 0;
     if (!values)
@@ -102,7 +102,7 @@ UID MakeLayer(IHostE02 *data, const InDocumentLayer &layer, UID color, int32_t &
 // The move command's code; made false when the command cannot be made.
 int32_t PutBefore(IDataBase *db, UID made, UID previous, bool &madeCommand) {
     InterfacePtr<ICommand> move(CmdUtils::CreateCommand(hostid::kCommand_305));
-    InterfacePtr<IHost1004> anchor(move.get(), IHost1004::kDefaultIID);
+    InterfacePtr<ICmdItemRefData> anchor(move.get(), ICmdItemRefData::kDefaultIID);
     madeCommand = static_cast<bool>(anchor);
     if (!anchor)
         return InErr::UNKNOWN_ERROR;
@@ -119,7 +119,7 @@ bool InPageUtils::RunPageSetup(const IxUIDRef &document, const IxVorgabenInImpl 
                                int32_t &rc) {
     using namespace in_page_utils_defaults;
     InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_512));
-    InterfacePtr<IHost50E> data(command.get(), IHost50E::kDefaultIID);
+    InterfacePtr<IPageSetupCmdData> data(command.get(), IPageSetupCmdData::kDefaultIID);
     if (!data)
         return false;
     const double width = presets.page.right - presets.page.left;
@@ -136,7 +136,7 @@ bool InPageUtils::RunPageSetup(const IxUIDRef &document, const IxVorgabenInImpl 
 
 bool InPageUtils::RunMargins(const IxUIDRef &document, IxVorgabenInImpl &presets, int32_t &rc) {
     InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_51C));
-    InterfacePtr<IHost51F> data(command.get(), IHost51F::kDefaultIID);
+    InterfacePtr<IMarginPreferenceCmdData> data(command.get(), IMarginPreferenceCmdData::kDefaultIID);
     if (!data)
         return false;
     ZTRealRect widths;
@@ -154,7 +154,7 @@ int32_t InPageUtils::CreatePages(const IxUIDRef &document, IxVorgaben &handle) {
     IxVorgabenInImpl *defaults = IxVorgabenInImpl::Of(handle);
     const UIDRef doc = IxUIDRefToUIDRef(document);
     const UIDRef workspace = Workspace(doc);
-    InterfacePtr<IHost515> setup = Face<IHost515>(workspace.GetDataBase(), workspace.GetUID());
+    InterfacePtr<IDocPageSetup> setup = Face<IDocPageSetup>(workspace.GetDataBase(), workspace.GetUID());
     if (!defaults || !setup)
         return InErr::UNKNOWN_ERROR;
     if (defaults->page.right - defaults->page.left <= 0 || defaults->page.bottom - defaults->page.top <= 0)
@@ -186,11 +186,12 @@ int32_t InPageUtils::PutPresetLayers(const IxUIDRef &document, const IxVorgabenI
     using namespace in_page_utils_defaults;
     const UIDRef doc = IxUIDRefToUIDRef(document);
     IDataBase *db = doc.GetDataBase();
-    InterfacePtr<IHostE02> data = Face<IHostE02>(db, doc.GetUID());
-    InterfacePtr<IHost301> list(data.get(), IHost301::kDefaultIID);
+    InterfacePtr<IDocumentState> data = Face<IDocumentState>(db, doc.GetUID());
+    InterfacePtr<IDocLayerRoster> list(data.get(), IDocLayerRoster::kDefaultIID);
     if (!list)
         return InErr::UNKNOWN_ERROR;
-    InterfacePtr<IUtils16106> colors(static_cast<IUtils16106 *>(UtilsBoss::QueryUtils(IUtils16106::kDefaultIID)));
+    InterfacePtr<IUIColorRoutines> colors(
+        static_cast<IUIColorRoutines *>(UtilsBoss::QueryUtils(IUIColorRoutines::kDefaultIID)));
     // From the last to the first, so that each new layer can go before the one handled before it.
     std::vector<UID> put;
     UID previous = kInvalidUID;

@@ -41,31 +41,31 @@ using HostCommand = HostInterfacePtr<ICommand>;
 
 // The settings with the mask onto a command; false when it lacks either interface.
 bool GiveSettings(ICommand *cmd, const InAnchoredObjectData &data) {
-    HostInterfacePtr<IHost23B> settings(QueryHostInterface(cmd, IHost23B::kDefaultIID));
-    HostInterfacePtr<IHost1002> mask(QueryHostInterface(cmd, IHost1002::kDefaultIID));
+    HostInterfacePtr<IAnchoredItemSettings> settings(QueryHostInterface(cmd, IAnchoredItemSettings::kDefaultIID));
+    HostInterfacePtr<IInt32Value> mask(QueryHostInterface(cmd, IInt32Value::kDefaultIID));
     if (!settings || !mask)
         return false;
     mask->Set(kSettingsMask);
-    settings->SetAnchorOption1(static_cast<int16_t>(data.settings[0]));
-    settings->SetAnchorOption2(static_cast<int16_t>(data.settings[1]));
-    settings->SetAnchorOption3(static_cast<int16_t>(data.settings[2]));
-    settings->SetAnchorOption4(static_cast<int16_t>(data.settings[3]));
-    settings->SetAnchorOption5(static_cast<int16_t>(data.settings[4]));
-    settings->SetAnchorOption6(static_cast<int16_t>(data.settings[5]));
-    settings->SetAnchorOption7(static_cast<int16_t>(data.settings[6]));
-    settings->SetAnchorOption8(static_cast<int16_t>(data.settings[7]));
+    settings->SetAnchorPlacement(static_cast<int16_t>(data.settings[0]));
+    settings->SetAnchorAlignment(static_cast<int16_t>(data.settings[1]));
+    settings->SetAnchorItemPoint(static_cast<int16_t>(data.settings[2]));
+    settings->SetAnchorTextPoint(static_cast<int16_t>(data.settings[3]));
+    settings->SetAnchorHorizontalReference(static_cast<int16_t>(data.settings[4]));
+    settings->SetAnchorVerticalReference(static_cast<int16_t>(data.settings[5]));
+    settings->SetAnchorFacingPages(static_cast<int16_t>(data.settings[6]));
+    settings->SetAnchorKeepInColumn(static_cast<int16_t>(data.settings[7]));
     settings->SetAnchorOffsetX(data.offsetX);
     settings->SetAnchorOffsetY(data.offsetY);
     settings->SetAnchorReal(data.realSetting);
-    settings->SetAnchorOption9(static_cast<int16_t>(data.lastSettings[0]));
-    settings->SetAnchorOption10(static_cast<int16_t>(data.lastSettings[1]));
+    settings->SetAnchorPositionLock(static_cast<int16_t>(data.lastSettings[0]));
+    settings->SetAnchorWrapOverride(static_cast<int16_t>(data.lastSettings[1]));
     return true;
 }
 
 // The partner UID of an item that offers both the owned-item and the partner interfaces.
 UID PartnerOf(IDataBase *db, UID item) {
     HostInterfacePtr<IOwnedItem> owned(QueryInterfaceIntoPtr(db, item, IOwnedItem::kDefaultIID));
-    HostInterfacePtr<IHost133> partner(QueryInterfaceIntoPtr(db, item, IHost133::kDefaultIID));
+    HostInterfacePtr<IPartnerUIDData> partner(QueryInterfaceIntoPtr(db, item, IPartnerUIDData::kDefaultIID));
     return owned && partner ? partner->Get() : kInvalidUID;
 }
 
@@ -73,7 +73,7 @@ UID PartnerOf(IDataBase *db, UID item) {
 int32_t PutAnchored(IxLayObjInImpl &layObj, const UIDRef &story, int32_t p, IxLayObjErrHandler *errors) {
     IDataBase *db = story.GetDataBase();
     const IxUIDRef documentHandle = UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID()));
-    HostInterfacePtr<IHostE02> document(QueryInterfaceIntoPtr(db, db->GetRootUID(), IHostE02::kDefaultIID));
+    HostInterfacePtr<IDocumentState> document(QueryInterfaceIntoPtr(db, db->GetRootUID(), IDocumentState::kDefaultIID));
     if (!document)
         return 0;
     int32_t rc = InStyleUtils::PutObjectStylesIntoDoc(document->GetDocumentRef(), layObj.objectStyles, 0, errors);
@@ -93,8 +93,9 @@ int32_t PutAnchored(IxLayObjInImpl &layObj, const UIDRef &story, int32_t p, IxLa
         return rc;
 
     // Marks that end at the position are to end before the anchor character too.
-    HostInterfacePtr<IHost202> model(InstantiateInterface(story, IHost202::kDefaultIID));
-    HostInterfacePtr<IHost215> strand(model ? model->QueryStrand(kOwnedItemStrand, IHost215::kDefaultIID) : nullptr);
+    HostInterfacePtr<IStoryTextStore> model(InstantiateInterface(story, IStoryTextStore::kDefaultIID));
+    HostInterfacePtr<IOwnedItemRuns> strand(model ? model->QueryStrand(kOwnedItemStrand, IOwnedItemRuns::kDefaultIID)
+                                                  : nullptr);
     std::vector<UID> markItems;
     if (strand) {
         OwnedItemList owned;
@@ -106,7 +107,7 @@ int32_t PutAnchored(IxLayObjInImpl &layObj, const UIDRef &story, int32_t p, IxLa
         }
     }
 
-    HostInterfacePtr<IHost2FE> commands(InstantiateInterface(story, IHost2FE::kDefaultIID));
+    HostInterfacePtr<ITextCommandMaker> commands(InstantiateInterface(story, ITextCommandMaker::kDefaultIID));
     if (!commands)
         return InErr::UNKNOWN_ERROR;
     {
@@ -123,8 +124,8 @@ int32_t PutAnchored(IxLayObjInImpl &layObj, const UIDRef &story, int32_t p, IxLa
         HostCommand anchor(CmdUtils::CreateCommand(kAnchorCmd));
         if (!anchor)
             return InErr::UNKNOWN_ERROR;
-        HostInterfacePtr<IHost1015> range(QueryHostInterface(anchor.Get(), IHost1015::kDefaultIID));
-        HostInterfacePtr<IHost1004> target(QueryHostInterface(anchor.Get(), IHost1004::kDefaultIID));
+        HostInterfacePtr<ITextSpanValue> range(QueryHostInterface(anchor.Get(), ITextSpanValue::kDefaultIID));
+        HostInterfacePtr<ICmdItemRefData> target(QueryHostInterface(anchor.Get(), ICmdItemRefData::kDefaultIID));
         if (!range || !target || layObj.pageItems.GetCount() == 0)
             return InErr::UNKNOWN_ERROR;
         range->Set(p, p, 0);
@@ -173,7 +174,7 @@ int32_t InStoryUtils::PutIntoDocImpl(IxLayObjInImpl &layObj, const IxUIDRef &sto
     IDataBase *db = ref.GetDataBase();
     if (!db)
         return 0;
-    HostInterfacePtr<IHost1003> editingFlag(QueryInterfaceIntoPtr(db, db->GetRootUID(), hostid::kInterface_AD02A));
+    HostInterfacePtr<IBooleanValue> editingFlag(QueryInterfaceIntoPtr(db, db->GetRootUID(), hostid::kInterface_AD02A));
     const int32_t savedFlag = editingFlag ? editingFlag->Get() : 0;
     if (editingFlag)
         editingFlag->Set(1);

@@ -77,18 +77,18 @@ template <class Face> Face *Query(IDataBase *db, UID uid) {
 }
 
 // The object-style table of the database's document: its root names the workspace, which holds it.
-IHost1B924 *QueryStyleTable(IDataBase *db) {
+IObjectStyleCatalog *QueryStyleTable(IDataBase *db) {
     if (!db)
         return nullptr;
-    InterfacePtr<IHostE02> document(Query<IHostE02>(db, db->GetRootUID()));
+    InterfacePtr<IDocumentState> document(Query<IDocumentState>(db, db->GetRootUID()));
     if (!document)
         return nullptr;
     const UIDRef workspace = document->GetDocumentRef();
     IDataBase *wdb = workspace.GetDataBase();
-    InterfacePtr<IHost2201> prefs(Query<IHost2201>(wdb, workspace.GetUID()));
+    InterfacePtr<IStyleTablesHolder> prefs(Query<IStyleTablesHolder>(wdb, workspace.GetUID()));
     if (!prefs)
         return nullptr;
-    return Query<IHost1B924>(wdb, workspace.GetUID());
+    return Query<IObjectStyleCatalog>(wdb, workspace.GetUID());
 }
 
 constexpr int32_t kStoryOptionsCategory = 0x1B940;
@@ -134,7 +134,8 @@ const InAttributeList &ListOf(const InObjectStyle &value, int32_t k) {
     const InAttributeList *lists[3] = {&value.graphicAttributes, &value.transparencyAttributes, &value.extraAttributes};
     return *lists[k];
 }
-constexpr PMIID kAttributeLists[3] = {IHost1B90D::kDefaultIID, IHost1B90E::kDefaultIID, IHost1B923::kDefaultIID};
+constexpr PMIID kAttributeLists[3] = {IStyleFirstAttrList::kDefaultIID, IStyleSecondAttrList::kDefaultIID,
+                                      IStyleThirdAttrList::kDefaultIID};
 
 bool IsAttributeList(PMIID iid) {
     return iid == kAttributeLists[0] || iid == kAttributeLists[1] || iid == kAttributeLists[2];
@@ -145,11 +146,11 @@ struct AttributeListFace {
     IPMUnknown *face;
     PMIID iid;
     template <class F> auto Call(F &&f) const {
-        if (iid == IHost1B90E::kDefaultIID)
-            return f(static_cast<IHost1B90E *>(face));
-        if (iid == IHost1B923::kDefaultIID)
-            return f(static_cast<IHost1B923 *>(face));
-        return f(static_cast<IHost1B90D *>(face));
+        if (iid == IStyleSecondAttrList::kDefaultIID)
+            return f(static_cast<IStyleSecondAttrList *>(face));
+        if (iid == IStyleThirdAttrList::kDefaultIID)
+            return f(static_cast<IStyleThirdAttrList *>(face));
+        return f(static_cast<IStyleFirstAttrList *>(face));
     }
     void RemoveAllAttributes() const {
         Call([](auto *l) { l->RemoveAllAttributes(); });
@@ -174,7 +175,7 @@ ZTWString OwnName(const PMString &path) {
 }
 
 bool IsStyle(IDataBase *db, UID uid) {
-    InterfacePtr<IHost1B904> style(Query<IHost1B904>(db, uid));
+    InterfacePtr<IObjectStyleDescription> style(Query<IObjectStyleDescription>(db, uid));
     if (style)
         return true;
     InterfacePtr<IPMUnknown> text(db && uid != kInvalidUID ? db->Instantiate(uid, 0x218) : nullptr);
@@ -182,12 +183,12 @@ bool IsStyle(IDataBase *db, UID uid) {
 }
 
 // The stroke type an attribute object names, by its class id and name.
-int32_t ReadStrokeTypeAttribute(InAttributeList &value, int32_t c, IDataBase *db, IHost6E0E *attribute) {
+int32_t ReadStrokeTypeAttribute(InAttributeList &value, int32_t c, IDataBase *db, IAttrClassIdValue *attribute) {
     ClassID typeClass = attribute->GetClassValue();
-    InterfacePtr<IHost133> which(QueryFace<IHost133>(attribute));
+    InterfacePtr<IPartnerUIDData> which(QueryFace<IPartnerUIDData>(attribute));
     const UID uid = which ? which->Get() : kInvalidUID;
-    InterfacePtr<IUtils5A04> utils(static_cast<IUtils5A04 *>(UtilsBoss::QueryUtils(0x5A04)));
-    InterfacePtr<IHost5A04> list(utils ? utils->QueryStrokeTypeList(db) : nullptr);
+    InterfacePtr<IStrokeKindRoutines> utils(static_cast<IStrokeKindRoutines *>(UtilsBoss::QueryUtils(0x5A04)));
+    InterfacePtr<IStrokeKindRoutinesEntry> list(utils ? utils->QueryStrokeTypeList(db) : nullptr);
     InterfacePtr<IPMUnknown> type(list ? utils->QueryStrokeType(list.get(), typeClass, uid) : nullptr);
     if (!type)
         return 0;
@@ -203,7 +204,7 @@ int32_t ReadStrokeTypeAttribute(InAttributeList &value, int32_t c, IDataBase *db
 int32_t ReadSwatchAttribute(InAttributeList &value, int32_t c, IDataBase *db, UID swatch) {
     if (swatch == kInvalidUID)
         return 0;
-    InterfacePtr<IUtils16108> utils(static_cast<IUtils16108 *>(UtilsBoss::QueryUtils(0x16108)));
+    InterfacePtr<ISwatchRoutines> utils(static_cast<ISwatchRoutines *>(UtilsBoss::QueryUtils(0x16108)));
     if (!utils)
         return 0;
     PMString hostName;
@@ -211,9 +212,9 @@ int32_t ReadSwatchAttribute(InAttributeList &value, int32_t c, IDataBase *db, UI
     const ZTWString name = InDocUtils::TranslateSwatchName(InTextUtils::ToWString(hostName), 1);
     if (swatch == utils->GetNoneSwatch(db))
         return value.SetIdNameAttribute(c, name, 0);
-    InterfacePtr<IHost1F01> color(Query<IHost1F01>(db, swatch));
+    InterfacePtr<ISwatchColorValues> color(Query<ISwatchColorValues>(db, swatch));
     if (!color) {
-        InterfacePtr<IHost5501> gradient(Query<IHost5501>(db, swatch));
+        InterfacePtr<IGradientStops> gradient(Query<IGradientStops>(db, swatch));
         if (!gradient)
             return 0;
         InGradientData data;
@@ -264,14 +265,14 @@ void InStyleUtils::GetObjectStyleName(ZTWString &name, const UIDRef &style) {
     name = ZTWString();
     if (style.GetUID() == kInvalidUID)
         return;
-    InterfacePtr<IHost1B924> table(in_style_utils::QueryStyleTable(style.GetDataBase()));
+    InterfacePtr<IObjectStyleCatalog> table(in_style_utils::QueryStyleTable(style.GetDataBase()));
     if (!table)
         return;
     if (style.GetUID() == table->GetNoneStyleUID()) {
         name = ZTWString(u"[None]");
         return;
     }
-    InterfacePtr<IHostCA0B> named(in_style_utils::Query<IHostCA0B>(style.GetDataBase(), style.GetUID()));
+    InterfacePtr<IStyleGroupName> named(in_style_utils::Query<IStyleGroupName>(style.GetDataBase(), style.GetUID()));
     if (!named)
         return;
     PMString text;
@@ -281,10 +282,10 @@ void InStyleUtils::GetObjectStyleName(ZTWString &name, const UIDRef &style) {
 
 UID InStyleUtils::FindObjectStyle(const UIDRef &document, const ZTWString &name) {
     IDataBase *db = document.GetDataBase();
-    InterfacePtr<IHost1B924> table(in_style_utils::QueryStyleTable(db));
+    InterfacePtr<IObjectStyleCatalog> table(in_style_utils::QueryStyleTable(db));
     if (!table)
         return kInvalidUID;
-    InterfacePtr<IHost7F1040> root(table->QueryRootGroup());
+    InterfacePtr<IStyleGroupTree> root(table->QueryRootGroup());
     if (!root)
         return kInvalidUID;
     if (name.CompareNoCase(u"[None]") == 0)
@@ -298,10 +299,10 @@ UID InStyleUtils::FindObjectStyle(const UIDRef &document, const ZTWString &name)
     ZTWString local;
     const int32_t mapped = MapBuiltInObjectStyleName(hostName, 1, local);
     UIDList styles(db);
-    root->CollectDescendants(styles, IHost1B904::kDefaultIID);
+    root->CollectDescendants(styles, IObjectStyleDescription::kDefaultIID);
     UID remembered = kInvalidUID;
     for (int32_t i = 0; i < styles.Length(); ++i) {
-        InterfacePtr<IHostCA0B> named(in_style_utils::Query<IHostCA0B>(db, styles[i]));
+        InterfacePtr<IStyleGroupName> named(in_style_utils::Query<IStyleGroupName>(db, styles[i]));
         if (!named)
             continue;
         PMString text;
@@ -322,7 +323,7 @@ bool InStyleUtils::IsBracketedName(const ZTWString &name) {
 void InStyleUtils::WriteObjectStyleCategories(IPMUnknown *style, const InObjectStyle &value) {
     if (!style)
         return;
-    InterfacePtr<IHost1B90F> categories(style);
+    InterfacePtr<IStyleCategorySet> categories(style);
     if (!categories)
         return;
     ZTKeyArr kept;
@@ -343,7 +344,7 @@ void InStyleUtils::WriteObjectStyleCategories(IPMUnknown *style, const InObjectS
 int32_t InStyleUtils::ReadObjectStyleCategories(IPMUnknown *style, InObjectStyle &value) {
     if (!style)
         return InErr::UNKNOWN_ERROR;
-    InterfacePtr<IHost1B90F> categories(style);
+    InterfacePtr<IStyleCategorySet> categories(style);
     if (!categories)
         return InErr::UNKNOWN_ERROR;
     for (const ClassID id : categories->GetEnabledCategories())
@@ -355,116 +356,116 @@ int32_t InStyleUtils::ReadObjectStyleCategories(IPMUnknown *style, InObjectStyle
 void InStyleUtils::WriteObjectStyleStoryOptions(IPMUnknown *style, const InObjectStyle &value) {
     if (!style || !value.HasCategory(in_style_utils::kStoryOptionsCategory) || value.storyOptions.IsEmpty())
         return;
-    InterfacePtr<IHost2BF> options(style);
+    InterfacePtr<IStyleStoryOptions> options(style);
     if (!options)
         return;
     const InObjectStylesStoryOptions &v = value.storyOptions;
-    options->SetStoryOption1(v.storyOption1);
-    options->SetStoryOption2(v.storyOption2);
-    options->SetStoryOption3(v.storyOption3);
-    options->SetStoryOption4(v.storyOption4);
+    options->SetStoryMarginAlign(v.storyOption1);
+    options->SetStoryDirection(v.storyOption2);
+    options->SetStoryMarginSize(v.storyOption3);
+    options->SetStoryMarginIgnore(v.storyOption4);
 }
 
 void InStyleUtils::ReadObjectStyleStoryOptions(IPMUnknown *style, InObjectStyle &value) {
     if (!style || !value.HasCategory(in_style_utils::kStoryOptionsCategory))
         return;
-    InterfacePtr<IHost2BF> options(style);
+    InterfacePtr<IStyleStoryOptions> options(style);
     if (!options)
         return;
     InObjectStylesStoryOptions &v = value.storyOptions;
-    v.storyOption1 = options->GetStoryOption1();
-    options->GetStoryOption2(v.storyOption2);
-    options->GetStoryOption3(v.storyOption3);
-    v.storyOption4 = options->GetStoryOption4();
+    v.storyOption1 = options->GetStoryMarginAlign();
+    options->GetStoryDirection(v.storyOption2);
+    options->GetStoryMarginSize(v.storyOption3);
+    v.storyOption4 = options->GetStoryMarginIgnore();
 }
 
 void InStyleUtils::WriteObjectStyleAnchoredOptions(IPMUnknown *style, const InObjectStyle &value) {
     if (!style || !value.HasCategory(in_style_utils::kAnchoredOptionsCategory) || value.anchoredObject.IsEmpty())
         return;
-    InterfacePtr<IHost23B> options(style);
+    InterfacePtr<IAnchoredItemSettings> options(style);
     if (!options)
         return;
     const InAnchoredObjectData &v = value.anchoredObject;
-    options->SetAnchorOption1(v.settings[0]);
-    options->SetAnchorOption2(v.settings[1]);
-    options->SetAnchorOption3(v.settings[2]);
-    options->SetAnchorOption4(v.settings[3]);
-    options->SetAnchorOption5(v.settings[4]);
-    options->SetAnchorOption6(v.settings[5]);
-    options->SetAnchorOption7(v.settings[6]);
-    options->SetAnchorOption8(v.settings[7]);
+    options->SetAnchorPlacement(v.settings[0]);
+    options->SetAnchorAlignment(v.settings[1]);
+    options->SetAnchorItemPoint(v.settings[2]);
+    options->SetAnchorTextPoint(v.settings[3]);
+    options->SetAnchorHorizontalReference(v.settings[4]);
+    options->SetAnchorVerticalReference(v.settings[5]);
+    options->SetAnchorFacingPages(v.settings[6]);
+    options->SetAnchorKeepInColumn(v.settings[7]);
     options->SetAnchorOffsetX(v.offsetX);
     options->SetAnchorOffsetY(v.offsetY);
     options->SetAnchorReal(v.realSetting);
-    options->SetAnchorOption9(v.lastSettings[0]);
-    options->SetAnchorOption10(v.lastSettings[1]);
+    options->SetAnchorPositionLock(v.lastSettings[0]);
+    options->SetAnchorWrapOverride(v.lastSettings[1]);
 }
 
 void InStyleUtils::ReadObjectStyleAnchoredOptions(IPMUnknown *style, InObjectStyle &value) {
     if (!style || !value.HasCategory(in_style_utils::kAnchoredOptionsCategory))
         return;
-    InterfacePtr<IHost23B> options(style);
+    InterfacePtr<IAnchoredItemSettings> options(style);
     if (!options)
         return;
     InAnchoredObjectData &v = value.anchoredObject;
-    v.settings[0] = options->GetAnchorOption1();
-    v.settings[1] = options->GetAnchorOption2();
-    v.settings[2] = options->GetAnchorOption3();
-    v.settings[3] = options->GetAnchorOption4();
-    v.settings[4] = options->GetAnchorOption5();
-    v.settings[5] = options->GetAnchorOption6();
-    v.settings[6] = options->GetAnchorOption7();
-    v.settings[7] = options->GetAnchorOption8();
+    v.settings[0] = options->GetAnchorPlacement();
+    v.settings[1] = options->GetAnchorAlignment();
+    v.settings[2] = options->GetAnchorItemPoint();
+    v.settings[3] = options->GetAnchorTextPoint();
+    v.settings[4] = options->GetAnchorHorizontalReference();
+    v.settings[5] = options->GetAnchorVerticalReference();
+    v.settings[6] = options->GetAnchorFacingPages();
+    v.settings[7] = options->GetAnchorKeepInColumn();
     const PMPoint offset = options->GetAnchorOffset();
     v.offsetX = offset.X();
     v.offsetY = offset.Y();
     options->GetAnchorReal(v.realSetting);
-    v.lastSettings[0] = options->GetAnchorOption9();
-    v.lastSettings[1] = options->GetAnchorOption10();
+    v.lastSettings[0] = options->GetAnchorPositionLock();
+    v.lastSettings[1] = options->GetAnchorWrapOverride();
 }
 
 void InStyleUtils::WriteObjectStyleContourOptions(IPMUnknown *style, const InObjectStyle &value) {
     if (!style || !value.HasCategory(in_style_utils::kContourOptionsCategory) || value.contourWrap.IsEmpty())
         return;
-    InterfacePtr<IHost370F> options(style);
+    InterfacePtr<IContourWrapOptions> options(style);
     if (!options)
         return;
     const InStandOffContourWrapSettings &v = value.contourWrap;
     options->SetContourType(v.contourType);
     options->SetContourValue(v.contourValue);
     // The host keeps the two flags in a byte each.
-    options->SetContourFlag1(static_cast<uint8_t>(v.contourOption1));
-    options->SetContourFlag2(static_cast<uint8_t>(v.contourOption2));
-    options->SetContourOption5(v.alphaIndex);
-    options->SetContourOption6(v.pathIndex);
+    options->SetContourInsideEdges(static_cast<uint8_t>(v.contourOption1));
+    options->SetContourFrameLimit(static_cast<uint8_t>(v.contourOption2));
+    options->SetContourAlphaIndex(v.alphaIndex);
+    options->SetContourPathIndex(v.pathIndex);
 }
 
 void InStyleUtils::ReadObjectStyleContourOptions(IPMUnknown *style, InObjectStyle &value) {
     if (!style || !value.HasCategory(in_style_utils::kContourOptionsCategory))
         return;
-    InterfacePtr<IHost370F> options(style);
+    InterfacePtr<IContourWrapOptions> options(style);
     if (!options)
         return;
     InStandOffContourWrapSettings &v = value.contourWrap;
     v.contourType = options->GetContourType();
     options->GetContourValue(v.contourValue);
-    v.contourOption1 = options->GetContourFlag1();
-    v.contourOption2 = options->GetContourFlag2();
-    v.alphaIndex = options->GetContourOption5();
-    v.pathIndex = options->GetContourOption6();
+    v.contourOption1 = options->GetContourInsideEdges();
+    v.contourOption2 = options->GetContourFrameLimit();
+    v.alphaIndex = options->GetContourAlphaIndex();
+    v.pathIndex = options->GetContourPathIndex();
 }
 
 void InStyleUtils::WriteObjectStyleTextWrap(IPMUnknown *style, const InObjectStyle &value) {
     if (!style || !value.HasCategory(in_style_utils::kTextWrapCategory) || value.standOff.IsEmpty())
         return;
-    InterfacePtr<IHost3703> wrap(style);
+    InterfacePtr<IItemTextWrap> wrap(style);
     if (!wrap)
         return;
     const InStandOff &v = value.standOff;
-    wrap->SetWrapOption1(v.mode, 0);
-    wrap->SetWrapOption2(v.form);
-    wrap->SetWrapOption3(v.wrapOption1);
-    wrap->SetWrapOption4(v.wrapOption2);
+    wrap->SetWrapMode(v.mode, 0);
+    wrap->SetWrapForm(v.form);
+    wrap->SetWrapSide(v.wrapOption1);
+    wrap->SetWrapInverted(v.wrapOption2);
     ZTRealRect offsets = v.offsets;
     for (int32_t k = 0; k < 4; ++k)
         wrap->SetWrapMargin(in_style_utils::kHostWrapMargin[k], *in_style_utils::WrapMargin(offsets, k));
@@ -473,20 +474,21 @@ void InStyleUtils::WriteObjectStyleTextWrap(IPMUnknown *style, const InObjectSty
 void InStyleUtils::ReadObjectStyleTextWrap(IPMUnknown *style, InObjectStyle &value) {
     if (!style || !value.HasCategory(in_style_utils::kTextWrapCategory))
         return;
-    InterfacePtr<IHost3703> wrap(style);
+    InterfacePtr<IItemTextWrap> wrap(style);
     if (!wrap)
         return;
     InStandOff &v = value.standOff;
-    v.mode = wrap->GetWrapOption1();
-    v.form = wrap->GetWrapOption2();
-    v.wrapOption1 = wrap->GetWrapOption3();
-    v.wrapOption2 = wrap->GetWrapOption4();
+    v.mode = wrap->GetWrapMode();
+    v.form = wrap->GetWrapForm();
+    v.wrapOption1 = wrap->GetWrapSide();
+    v.wrapOption2 = wrap->GetWrapInverted();
     for (int32_t k = 0; k < 4; ++k)
         wrap->GetWrapMargin(*in_style_utils::WrapMargin(v.offsets, k), in_style_utils::kHostWrapMargin[k], 0);
 }
 
 void InStyleUtils::WriteObjectStyleAttributes(IPMUnknown *style, PMIID list, const InAttributeList &value,
-                                              IDataBase *db, IHost2201 *workspace, IxLayObjErrHandler *colourOptions) {
+                                              IDataBase *db, IStyleTablesHolder *workspace,
+                                              IxLayObjErrHandler *colourOptions) {
     using namespace in_style_utils;
     if (!style || !IsAttributeList(list))
         return;
@@ -505,15 +507,16 @@ void InStyleUtils::WriteObjectStyleAttributes(IPMUnknown *style, PMIID list, con
         switch (a->GetType()) {
         case IxAttributeType::Short: {
             const int16_t v = static_cast<const IxAttributeShort *>(a)->GetValue();
-            InterfacePtr<IHost1B901> object(static_cast<IHost1B901 *>(::CreateObject(cls, IHost1B901::kDefaultIID)));
+            InterfacePtr<IAttributeObjectBase> object(
+                static_cast<IAttributeObjectBase *>(::CreateObject(cls, IAttributeObjectBase::kDefaultIID)));
             if (!object)
                 break;
             // A class answering both short interfaces is added once under each.
-            if (InterfacePtr<IHost6E0F> first{QueryFace<IHost6E0F>(object.get())}) {
+            if (InterfacePtr<IAttrFirstShortValue> first{QueryFace<IAttrFirstShortValue>(object.get())}) {
                 first->SetShort(v);
                 attributes.AddAttribute(first.get(), cls);
             }
-            if (InterfacePtr<IHost6E10> second{QueryFace<IHost6E10>(object.get())}) {
+            if (InterfacePtr<IAttrSecondShortValue> second{QueryFace<IAttrSecondShortValue>(object.get())}) {
                 second->SetShort(v);
                 attributes.AddAttribute(second.get(), cls);
             }
@@ -522,13 +525,15 @@ void InStyleUtils::WriteObjectStyleAttributes(IPMUnknown *style, PMIID list, con
         case IxAttributeType::Long: {
             const int32_t v = static_cast<const IxAttributeLong *>(a)->GetValue();
             if (HoldsClassId(c)) {
-                InterfacePtr<IHost6E0E> object(static_cast<IHost6E0E *>(::CreateObject(cls, IHost6E0E::kDefaultIID)));
+                InterfacePtr<IAttrClassIdValue> object(
+                    static_cast<IAttrClassIdValue *>(::CreateObject(cls, IAttrClassIdValue::kDefaultIID)));
                 if (object) {
                     object->SetClassValue(static_cast<ClassID>(v));
                     attributes.AddAttribute(object.get(), cls);
                 }
             } else {
-                InterfacePtr<IHost6E11> object(static_cast<IHost6E11 *>(::CreateObject(cls, IHost6E11::kDefaultIID)));
+                InterfacePtr<IAttrLongValue> object(
+                    static_cast<IAttrLongValue *>(::CreateObject(cls, IAttrLongValue::kDefaultIID)));
                 if (object) {
                     object->SetLong(v);
                     attributes.AddAttribute(object.get(), cls);
@@ -537,7 +542,8 @@ void InStyleUtils::WriteObjectStyleAttributes(IPMUnknown *style, PMIID list, con
             break;
         }
         case IxAttributeType::Double: {
-            InterfacePtr<IHost6E12> object(static_cast<IHost6E12 *>(::CreateObject(cls, IHost6E12::kDefaultIID)));
+            InterfacePtr<IAttrDoubleValue> object(
+                static_cast<IAttrDoubleValue *>(::CreateObject(cls, IAttrDoubleValue::kDefaultIID)));
             if (object) {
                 object->SetReal(static_cast<const IxAttributeDouble *>(a)->GetValue());
                 attributes.AddAttribute(object.get(), cls);
@@ -545,7 +551,8 @@ void InStyleUtils::WriteObjectStyleAttributes(IPMUnknown *style, PMIID list, con
             break;
         }
         case IxAttributeType::Point: {
-            InterfacePtr<IHost6E1A> object(static_cast<IHost6E1A *>(::CreateObject(cls, IHost6E1A::kDefaultIID)));
+            InterfacePtr<IAttrPointPairValue> object(
+                static_cast<IAttrPointPairValue *>(::CreateObject(cls, IAttrPointPairValue::kDefaultIID)));
             if (object) {
                 const auto *p = static_cast<const IxAttributePoint *>(a);
                 object->SetPoint(PMPoint(p->GetX(), p->GetY()));
@@ -554,7 +561,8 @@ void InStyleUtils::WriteObjectStyleAttributes(IPMUnknown *style, PMIID list, con
             break;
         }
         case IxAttributeType::DashedValues: {
-            InterfacePtr<IHost5A02> object(static_cast<IHost5A02 *>(::CreateObject(cls, IHost5A02::kDefaultIID)));
+            InterfacePtr<IDashPatternValues> object(
+                static_cast<IDashPatternValues *>(::CreateObject(cls, IDashPatternValues::kDefaultIID)));
             if (object) {
                 const auto *d = static_cast<const InAttributeDashedValues *>(a);
                 object->SetDashReal(d->GetValue());
@@ -575,7 +583,8 @@ void InStyleUtils::WriteObjectStyleAttributes(IPMUnknown *style, PMIID list, con
                 if (!InDocUtils::GetStrokeType(db, static_cast<const IxAttributeIdName *>(a)->GetName(), type,
                                                typeClass, 1))
                     break;
-                InterfacePtr<IUtils16D9> strokes(static_cast<IUtils16D9 *>(UtilsBoss::QueryUtils(0x16D9)));
+                InterfacePtr<IGraphicAttrRoutines> strokes(
+                    static_cast<IGraphicAttrRoutines *>(UtilsBoss::QueryUtils(0x16D9)));
                 InterfacePtr<IPMUnknown> object(strokes ? strokes->CreateStrokeTypeAttribute(typeClass, type)
                                                         : nullptr);
                 if (object)
@@ -586,7 +595,8 @@ void InStyleUtils::WriteObjectStyleAttributes(IPMUnknown *style, PMIID list, con
             InDocUtils::GetSwatchAttribute(swatch, *a, db, workspace, 0, 0, nullptr, colourOptions);
             if (swatch == kInvalidUID)
                 break;
-            InterfacePtr<IHost133> object(static_cast<IHost133 *>(::CreateObject(cls, IHost133::kDefaultIID)));
+            InterfacePtr<IPartnerUIDData> object(
+                static_cast<IPartnerUIDData *>(::CreateObject(cls, IPartnerUIDData::kDefaultIID)));
             if (object) {
                 object->Set(swatch);
                 attributes.AddAttribute(object.get(), cls);
@@ -611,23 +621,30 @@ int32_t InStyleUtils::ReadObjectStyleAttributes(IPMUnknown *style, PMIID list, I
     for (int32_t i = 0; i < bosses.CountBosses(); ++i) {
         const int32_t c = static_cast<int32_t>(bosses.GetClassN(i));
         // The first value interface the attribute answers decides its kind.
-        if (InterfacePtr<IHost6E0F> v{static_cast<IHost6E0F *>(bosses.QueryBossN(i, IHost6E0F::kDefaultIID))}) {
+        if (InterfacePtr<IAttrFirstShortValue> v{
+                static_cast<IAttrFirstShortValue *>(bosses.QueryBossN(i, IAttrFirstShortValue::kDefaultIID))}) {
             (void)value.SetShortAttribute(c, v->GetShort());
-        } else if (InterfacePtr<IHost6E10> v2{static_cast<IHost6E10 *>(bosses.QueryBossN(i, IHost6E10::kDefaultIID))}) {
+        } else if (InterfacePtr<IAttrSecondShortValue> v2{static_cast<IAttrSecondShortValue *>(
+                       bosses.QueryBossN(i, IAttrSecondShortValue::kDefaultIID))}) {
             (void)value.SetShortAttribute(c, v2->GetShort());
-        } else if (InterfacePtr<IHost6E11> l{static_cast<IHost6E11 *>(bosses.QueryBossN(i, IHost6E11::kDefaultIID))}) {
+        } else if (InterfacePtr<IAttrLongValue> l{
+                       static_cast<IAttrLongValue *>(bosses.QueryBossN(i, IAttrLongValue::kDefaultIID))}) {
             (void)value.SetLongAttribute(c, l->GetLong());
-        } else if (InterfacePtr<IHost6E0E> k{static_cast<IHost6E0E *>(bosses.QueryBossN(i, IHost6E0E::kDefaultIID))}) {
+        } else if (InterfacePtr<IAttrClassIdValue> k{
+                       static_cast<IAttrClassIdValue *>(bosses.QueryBossN(i, IAttrClassIdValue::kDefaultIID))}) {
             if (c != InGraphicAttribute::kLineImplementation)
                 (void)value.SetLongAttribute(c, static_cast<int32_t>(k->GetClassValue()));
             else if (const int32_t rc = ReadStrokeTypeAttribute(value, c, db, k.get()); rc != 0)
                 return rc;
-        } else if (InterfacePtr<IHost6E12> r{static_cast<IHost6E12 *>(bosses.QueryBossN(i, IHost6E12::kDefaultIID))}) {
+        } else if (InterfacePtr<IAttrDoubleValue> r{
+                       static_cast<IAttrDoubleValue *>(bosses.QueryBossN(i, IAttrDoubleValue::kDefaultIID))}) {
             (void)value.SetDoubleAttribute(c, r->GetReal());
-        } else if (InterfacePtr<IHost6E1A> p{static_cast<IHost6E1A *>(bosses.QueryBossN(i, IHost6E1A::kDefaultIID))}) {
+        } else if (InterfacePtr<IAttrPointPairValue> p{
+                       static_cast<IAttrPointPairValue *>(bosses.QueryBossN(i, IAttrPointPairValue::kDefaultIID))}) {
             const PMPoint point = p->GetPoint();
             (void)value.SetPointAttribute(c, point.X(), point.Y());
-        } else if (InterfacePtr<IHost5A02> d{static_cast<IHost5A02 *>(bosses.QueryBossN(i, IHost5A02::kDefaultIID))}) {
+        } else if (InterfacePtr<IDashPatternValues> d{
+                       static_cast<IDashPatternValues *>(bosses.QueryBossN(i, IDashPatternValues::kDefaultIID))}) {
             IxAttribute *found = nullptr;
             if (const int32_t rc = value.FindOrCreate(IxAttributeType::DashedValues, kDashPatternClass, found); rc != 0)
                 return rc;
@@ -640,7 +657,8 @@ int32_t InStyleUtils::ReadObjectStyleAttributes(IPMUnknown *style, PMIID list, I
             for (int32_t k = 0; k < d->CountDashes(); ++k)
                 if (const int32_t rc = dashes->GetValues().Add(d->GetDash(k)); rc != 0)
                     return rc;
-        } else if (InterfacePtr<IHost133> u{static_cast<IHost133 *>(bosses.QueryBossN(i, IHost133::kDefaultIID))}) {
+        } else if (InterfacePtr<IPartnerUIDData> u{
+                       static_cast<IPartnerUIDData *>(bosses.QueryBossN(i, IPartnerUIDData::kDefaultIID))}) {
             if (const int32_t rc = ReadSwatchAttribute(value, c, db, u->Get()); rc != 0)
                 return rc;
         }
@@ -648,10 +666,10 @@ int32_t InStyleUtils::ReadObjectStyleAttributes(IPMUnknown *style, PMIID list, I
     return 0;
 }
 
-int32_t InStyleUtils::ApplyObjectStyleSettings(IPMUnknown *style, IDataBase *db, IHost2201 *workspace,
+int32_t InStyleUtils::ApplyObjectStyleSettings(IPMUnknown *style, IDataBase *db, IStyleTablesHolder *workspace,
                                                const InObjectStyle &value, IxLayObjErrHandler *colourOptions) {
     using namespace in_style_utils;
-    InterfacePtr<IHostE02> document(db ? Query<IHostE02>(db, db->GetRootUID()) : nullptr);
+    InterfacePtr<IDocumentState> document(db ? Query<IDocumentState>(db, db->GetRootUID()) : nullptr);
     if (!document)
         return 0;
     WriteObjectStyleCategories(style, value);
@@ -668,9 +686,9 @@ int32_t InStyleUtils::ApplyObjectStyleSettings(IPMUnknown *style, IDataBase *db,
 int32_t InStyleUtils::ReadObjectStyle(const UIDRef &style, InObjectStyle &value) {
     using namespace in_style_utils;
     IDataBase *db = style.GetDataBase();
-    InterfacePtr<IHost1B924> table(QueryStyleTable(db));
-    InterfacePtr<IHost1B904> mark(Query<IHost1B904>(db, style.GetUID()));
-    InterfacePtr<IHostCA0B> named(mark ? QueryFace<IHostCA0B>(mark.get()) : nullptr);
+    InterfacePtr<IObjectStyleCatalog> table(QueryStyleTable(db));
+    InterfacePtr<IObjectStyleDescription> mark(Query<IObjectStyleDescription>(db, style.GetUID()));
+    InterfacePtr<IStyleGroupName> named(mark ? QueryFace<IStyleGroupName>(mark.get()) : nullptr);
     if (!table || !mark || !named)
         return InErr::UNKNOWN_ERROR;
     const UID basedOn = mark->GetBasedOnUID();
@@ -700,7 +718,7 @@ int32_t InStyleUtils::ReadObjectStyle(const UIDRef &style, InObjectStyle &value)
     ReadObjectStyleStoryOptions(mark.get(), value);
     if (const int32_t rc = ReadObjectStyleParagraphStyle(mark.get(), db, value); rc != 0)
         return rc;
-    if (InterfacePtr<IHost1B91C> setting{QueryFace<IHost1B91C>(mark.get())})
+    if (InterfacePtr<IStyleNewSetting> setting{QueryFace<IStyleNewSetting>(mark.get())})
         value.paragraphStyleOption = setting->GetNewStyleSetting();
     return 0;
 }
@@ -737,19 +755,19 @@ int32_t InStyleUtils::ReadDocumentObjectStyles(const UIDRef &workspace, InObject
     using namespace in_style_utils;
     values.DeleteAll();
     IDataBase *db = workspace.GetDataBase();
-    InterfacePtr<IHost1B924> table(Query<IHost1B924>(db, workspace.GetUID()));
+    InterfacePtr<IObjectStyleCatalog> table(Query<IObjectStyleCatalog>(db, workspace.GetUID()));
     if (!table)
         return InErr::UNKNOWN_ERROR;
     const UID none = table->GetNoneStyleUID();
-    InterfacePtr<IHost7F1040> root(table->QueryRootGroup());
+    InterfacePtr<IStyleGroupTree> root(table->QueryRootGroup());
     if (!root)
         return InErr::UNKNOWN_ERROR;
     UIDList styles(db);
-    root->CollectDescendants(styles, IHost1B904::kDefaultIID);
+    root->CollectDescendants(styles, IObjectStyleDescription::kDefaultIID);
     for (int32_t i = 0; i < styles.Length(); ++i) {
         if (styles[i] == none)
             continue;
-        if (InterfacePtr<IHost1B904> mark{Query<IHost1B904>(db, styles[i])}; !mark)
+        if (InterfacePtr<IObjectStyleDescription> mark{Query<IObjectStyleDescription>(db, styles[i])}; !mark)
             continue;
         if (const int32_t rc = ReadInto(UIDRef(db, styles[i]), values); rc != 0)
             return rc;
@@ -760,13 +778,13 @@ int32_t InStyleUtils::ReadDocumentObjectStyles(const UIDRef &workspace, InObject
 int32_t InStyleUtils::ReadObjectStyleGroups(const UIDRef &workspace, InStyleGroup &root) {
     using namespace in_style_utils;
     IDataBase *db = workspace.GetDataBase();
-    InterfacePtr<IHost1B924> table(Query<IHost1B924>(db, workspace.GetUID()));
-    InterfacePtr<IHost7F1040> group(table ? table->QueryRootGroup() : nullptr);
+    InterfacePtr<IObjectStyleCatalog> table(Query<IObjectStyleCatalog>(db, workspace.GetUID()));
+    InterfacePtr<IStyleGroupTree> group(table ? table->QueryRootGroup() : nullptr);
     if (!group)
         return InErr::UNKNOWN_ERROR;
     for (int32_t i = 0; i < group->GetChildCount(); ++i) {
         const UID child = group->GetChildUID(i);
-        if (InterfacePtr<IHost1B904> mark{Query<IHost1B904>(db, child)})
+        if (InterfacePtr<IObjectStyleDescription> mark{Query<IObjectStyleDescription>(db, child)})
             continue;
         InStyleGroup *value = nullptr;
         if (const int32_t rc = AddGroup(root.subGroups, value); rc != 0)
@@ -816,10 +834,10 @@ int32_t InStyleUtils::PutObjectStyleIntoDoc(const UIDRef &workspace, const InObj
                                             IxLayObjErrHandler *colourOptions) {
     using namespace in_style_utils;
     IDataBase *db = workspace.GetDataBase();
-    InterfacePtr<IHostE02> document(db ? Query<IHostE02>(db, db->GetRootUID()) : nullptr);
-    InterfacePtr<IHost2201> prefs(Query<IHost2201>(db, workspace.GetUID()));
-    InterfacePtr<IHost1B924> table(Query<IHost1B924>(db, workspace.GetUID()));
-    InterfacePtr<IHost7F1040> root(table ? table->QueryRootGroup() : nullptr);
+    InterfacePtr<IDocumentState> document(db ? Query<IDocumentState>(db, db->GetRootUID()) : nullptr);
+    InterfacePtr<IStyleTablesHolder> prefs(Query<IStyleTablesHolder>(db, workspace.GetUID()));
+    InterfacePtr<IObjectStyleCatalog> table(Query<IObjectStyleCatalog>(db, workspace.GetUID()));
+    InterfacePtr<IStyleGroupTree> root(table ? table->QueryRootGroup() : nullptr);
     if (!document || !prefs || !table || !root)
         return InErr::UNKNOWN_ERROR;
     const ZTWString hostName = InTextUtils::UnescapeText(style.name);
@@ -840,11 +858,12 @@ int32_t InStyleUtils::PutObjectStyleIntoDoc(const UIDRef &workspace, const InObj
             return rc;
     }
 
-    InterfacePtr<IHost101> object(static_cast<IHost101 *>(::CreateObject(hostid::kClass_1B916, IHost101::kDefaultIID)));
+    InterfacePtr<IStyleObjectBase> object(
+        static_cast<IStyleObjectBase *>(::CreateObject(hostid::kClass_1B916, IStyleObjectBase::kDefaultIID)));
     if (!object)
         return InErr::UNKNOWN_ERROR;
-    InterfacePtr<IUtils1B90A> filler(static_cast<IUtils1B90A *>(UtilsBoss::QueryUtils(0x1B90A)));
-    InterfacePtr<IUtils1B90C> maker(static_cast<IUtils1B90C *>(UtilsBoss::QueryUtils(0x1B90C)));
+    InterfacePtr<IStyleSettingsRoutines> filler(static_cast<IStyleSettingsRoutines *>(UtilsBoss::QueryUtils(0x1B90A)));
+    InterfacePtr<IObjectStyleRoutines> maker(static_cast<IObjectStyleRoutines *>(UtilsBoss::QueryUtils(0x1B90C)));
     if (!filler || !maker)
         return InErr::UNKNOWN_ERROR;
 
@@ -858,7 +877,7 @@ int32_t InStyleUtils::PutObjectStyleIntoDoc(const UIDRef &workspace, const InObj
         filler->CopyStyleSettings(UIDRef(db, existing), object.get(), kInvalidUID);
         if (const int32_t rc = ApplyObjectStyleSettings(object.get(), db, prefs.get(), style, colourOptions); rc != 0)
             return rc;
-        InterfacePtr<IHost1B904> mark(Query<IHost1B904>(db, existing));
+        InterfacePtr<IObjectStyleDescription> mark(Query<IObjectStyleDescription>(db, existing));
         if (!mark)
             return InErr::UNKNOWN_ERROR;
         const PMString currentName = mark->GetName();
@@ -867,7 +886,7 @@ int32_t InStyleUtils::PutObjectStyleIntoDoc(const UIDRef &workspace, const InObj
         maker->ReplaceStyle(object.get(), mark.get(), prefs.get(), currentName, 0, 1);
         // The replaced style takes the value's new-style setting too; without it the style would
         // never read back equal and every later put would replace it again.
-        if (InterfacePtr<IHost1B91C> setting{QueryFace<IHost1B91C>(mark.get())})
+        if (InterfacePtr<IStyleNewSetting> setting{QueryFace<IStyleNewSetting>(mark.get())})
             setting->SetNewStyleSetting(style.paragraphStyleOption);
         return 0;
     }
@@ -877,7 +896,7 @@ int32_t InStyleUtils::PutObjectStyleIntoDoc(const UIDRef &workspace, const InObj
     filler->CopyStyleSettings(UIDRef(db, basedOn), object.get(), kInvalidUID);
     if (const int32_t rc = ApplyObjectStyleSettings(object.get(), db, prefs.get(), style, colourOptions); rc != 0)
         return rc;
-    if (InterfacePtr<IHost1B91C> setting{Query<IHost1B91C>(db, workspace.GetUID())})
+    if (InterfacePtr<IStyleNewSetting> setting{Query<IStyleNewSetting>(db, workspace.GetUID())})
         setting->SetNewStyleSetting(style.paragraphStyleOption);
     ZTWString groupPath;
     const ZTWString ownName = SplitStylePath(style.name, groupPath);
@@ -893,13 +912,14 @@ int32_t InStyleUtils::PutObjectStyleIntoDoc(const UIDRef &workspace, const InObj
 int32_t InStyleUtils::PutStyleGroupArr(const UIDRef &workspace, const InStyleGroupArr &groups) {
     using namespace in_style_utils;
     IDataBase *db = workspace.GetDataBase();
-    InterfacePtr<IHost1B924> table(Query<IHost1B924>(db, workspace.GetUID()));
-    InterfacePtr<IHost7F1040> root(table ? table->QueryRootGroup() : nullptr);
+    InterfacePtr<IObjectStyleCatalog> table(Query<IObjectStyleCatalog>(db, workspace.GetUID()));
+    InterfacePtr<IStyleGroupTree> root(table ? table->QueryRootGroup() : nullptr);
     if (!root)
         return InErr::UNKNOWN_ERROR;
     const UIDRef rootRef = root->GetGroupRef();
     for (int32_t i = 0; i < groups.GetCount(); ++i)
-        if (const int32_t rc = PutStyleGroups(workspace, rootRef, IHost1B924::kDefaultIID, *groups.GetAt(i)); rc != 0)
+        if (const int32_t rc = PutStyleGroups(workspace, rootRef, IObjectStyleCatalog::kDefaultIID, *groups.GetAt(i));
+            rc != 0)
             return rc;
     return 0;
 }
@@ -937,13 +957,13 @@ int32_t InStyleUtils::ParseStyleGroupPath(const ZTWString &path, InStyleGroupArr
 int32_t InStyleUtils::ReadStyleGroups(const UIDRef &group, InStyleGroup &value) {
     using namespace in_style_utils;
     IDataBase *db = group.GetDataBase();
-    InterfacePtr<IHostCA0B> named(Query<IHostCA0B>(db, group.GetUID()));
+    InterfacePtr<IStyleGroupName> named(Query<IStyleGroupName>(db, group.GetUID()));
     if (!named)
         return 0;
     PMString name;
     named->GetName(name, 0);
     value.name = OwnName(name);
-    InterfacePtr<IHost7F1040> children(QueryFace<IHost7F1040>(named.get()));
+    InterfacePtr<IStyleGroupTree> children(QueryFace<IStyleGroupTree>(named.get()));
     for (int32_t i = 0; children && i < children->GetChildCount(); ++i) {
         const UID child = children->GetChildUID(i);
         if (IsStyle(db, child))
@@ -960,16 +980,16 @@ int32_t InStyleUtils::ReadStyleGroups(const UIDRef &group, InStyleGroup &value) 
 int32_t InStyleUtils::PutStyleGroups(const UIDRef &owner, const UIDRef &parent, PMIID kind, const InStyleGroup &group) {
     using namespace in_style_utils;
     IDataBase *db = parent.GetDataBase();
-    InterfacePtr<IHostCA0B> named(Query<IHostCA0B>(db, parent.GetUID()));
+    InterfacePtr<IStyleGroupName> named(Query<IStyleGroupName>(db, parent.GetUID()));
     // The children of a group are on its place in the style tree.
-    InterfacePtr<IHost7F1040> children(named ? QueryFace<IHost7F1040>(named.get()) : nullptr);
+    InterfacePtr<IStyleGroupTree> children(named ? QueryFace<IStyleGroupTree>(named.get()) : nullptr);
     if (!named || !children)
         return 0;
     const int32_t n = children->GetChildCount();
     UID found = kInvalidUID;
     for (int32_t i = 0; i < n && found == kInvalidUID; ++i) {
         const UID child = children->GetChildUID(i);
-        InterfacePtr<IHostCA0B> childName(Query<IHostCA0B>(db, child));
+        InterfacePtr<IStyleGroupName> childName(Query<IStyleGroupName>(db, child));
         if (!childName || IsStyle(db, child))
             continue;
         PMString text;
@@ -979,8 +999,10 @@ int32_t InStyleUtils::PutStyleGroups(const UIDRef &owner, const UIDRef &parent, 
     }
     if (found == kInvalidUID) {
         InterfacePtr<ICommand> command(CmdUtils::CreateCommand(0xCA8D));
-        InterfacePtr<IHostCA0E> nameData(command ? QueryFace<IHostCA0E>(command.get()) : nullptr);
-        InterfacePtr<IHostCA0F> placeData(command ? QueryFace<IHostCA0F>(command.get()) : nullptr);
+        InterfacePtr<INewStyleGroupCmdData> nameData(command ? QueryFace<INewStyleGroupCmdData>(command.get())
+                                                             : nullptr);
+        InterfacePtr<IStyleGroupPlacement> placeData(command ? QueryFace<IStyleGroupPlacement>(command.get())
+                                                             : nullptr);
         if (!command || !nameData || !placeData)
             return 0;
         nameData->SetGroupName(InTextUtils::ToPMString(group.name));
@@ -1008,7 +1030,7 @@ void InStyleUtils::WriteObjectStyleTextFrame(IPMUnknown *style, IDataBase *db, c
     using namespace in_style_utils;
     if (!style || !value.HasCategory(kTextFrameCategory) || value.textFrame.IsEmpty())
         return;
-    InterfacePtr<IHost2A8> options(style);
+    InterfacePtr<IStyleTextFrameOptions> options(style);
     if (!options)
         return;
     const InTextFrame &v = value.textFrame;
@@ -1022,10 +1044,10 @@ void InStyleUtils::WriteObjectStyleTextFrame(IPMUnknown *style, IDataBase *db, c
     const int32_t minOffset = options->GetMinFirstLineOffsetState();
     const int32_t ignoreWrap = options->GetIgnoreWrapState();
     const int32_t inset = options->GetInsetState(0);
-    const int32_t grid1 = options->GetGridOption1State();
-    const int32_t grid2 = options->GetGridOption2State();
-    const int32_t gridReal1 = options->GetGridReal1State();
-    const int32_t gridReal2 = options->GetGridReal2State();
+    const int32_t grid1 = options->GetGridUseCustomState();
+    const int32_t grid2 = options->GetGridOffsetReferenceState();
+    const int32_t gridReal1 = options->GetGridStartOffsetState();
+    const int32_t gridReal2 = options->GetGridIncrementState();
     const int32_t gridColor = options->GetGridColorState();
 
     if (firstLine == kStateSet)
@@ -1078,22 +1100,22 @@ void InStyleUtils::WriteObjectStyleTextFrame(IPMUnknown *style, IDataBase *db, c
     if (grid.IsEmpty())
         return;
     if (grid1 == kStateSet)
-        options->SetGridOption1(grid.useCustomGrid);
+        options->SetGridUseCustom(grid.useCustomGrid);
     else
-        options->DefineGridOption1(grid.useCustomGrid);
+        options->DefineGridUseCustom(grid.useCustomGrid);
     if (gridReal1 == kStateSet)
-        options->SetGridReal1(grid.startOffset);
+        options->SetGridStartOffset(grid.startOffset);
     else
-        options->DefineGridReal1(grid.startOffset);
+        options->DefineGridStartOffset(grid.startOffset);
     if (grid2 == kStateSet)
-        options->SetGridOption2(grid.offsetReference);
+        options->SetGridOffsetReference(grid.offsetReference);
     else
-        options->DefineGridOption2(grid.offsetReference);
+        options->DefineGridOffsetReference(grid.offsetReference);
     if (gridReal2 == kStateSet)
-        options->SetGridReal2(grid.increment);
+        options->SetGridIncrement(grid.increment);
     else
-        options->DefineGridReal2(grid.increment);
-    InterfacePtr<IUtils16106> colors(static_cast<IUtils16106 *>(UtilsBoss::QueryUtils(0x16106)));
+        options->DefineGridIncrement(grid.increment);
+    InterfacePtr<IUIColorRoutines> colors(static_cast<IUIColorRoutines *>(UtilsBoss::QueryUtils(0x16106)));
     if (!colors)
         return;
     // The colour at index 1 unless one of the interface colours bears the name.
@@ -1121,7 +1143,7 @@ void InStyleUtils::ReadObjectStyleTextFrame(IPMUnknown *style, IDataBase *db, In
     using namespace in_style_utils;
     if (!style || !value.HasCategory(kTextFrameCategory))
         return;
-    InterfacePtr<IHost2A8> options(style);
+    InterfacePtr<IStyleTextFrameOptions> options(style);
     if (!options)
         return;
     InTextFrame &v = value.textFrame;
@@ -1140,12 +1162,12 @@ void InStyleUtils::ReadObjectStyleTextFrame(IPMUnknown *style, IDataBase *db, In
     v.inset.sides.bottom = inset.Bottom();
     v.inset.sides.right = inset.Right();
     InBaselineFrameGridData &grid = v.baselineGrid;
-    grid.useCustomGrid = options->GetGridOption1();
-    options->GetGridReal1(grid.startOffset);
-    grid.offsetReference = options->GetGridOption2();
-    options->GetGridReal2(grid.increment);
+    grid.useCustomGrid = options->GetGridUseCustom();
+    options->GetGridStartOffset(grid.startOffset);
+    grid.offsetReference = options->GetGridOffsetReference();
+    options->GetGridIncrement(grid.increment);
     const UID color = options->GetGridColor();
-    InterfacePtr<IUtils16106> colors(static_cast<IUtils16106 *>(UtilsBoss::QueryUtils(0x16106)));
+    InterfacePtr<IUIColorRoutines> colors(static_cast<IUIColorRoutines *>(UtilsBoss::QueryUtils(0x16106)));
     if (color == kInvalidUID || !colors)
         return;
     const int32_t index = colors->GetColorIndex(color, db);
@@ -1206,19 +1228,19 @@ constexpr int32_t kParagraphStyleCategory = 0x1B93F;
 IPMUnknown *QueryTextStyleTable(IDataBase *db, PMIID styleTable) {
     if (!db)
         return nullptr;
-    InterfacePtr<IHostE02> document(Query<IHostE02>(db, db->GetRootUID()));
+    InterfacePtr<IDocumentState> document(Query<IDocumentState>(db, db->GetRootUID()));
     if (!document)
         return nullptr;
     const UIDRef workspace = document->GetDocumentRef();
     IDataBase *wdb = workspace.GetDataBase();
-    InterfacePtr<IHost2201> prefs(Query<IHost2201>(wdb, workspace.GetUID()));
+    InterfacePtr<IStyleTablesHolder> prefs(Query<IStyleTablesHolder>(wdb, workspace.GetUID()));
     if (!prefs || !wdb)
         return nullptr;
     return static_cast<IPMUnknown *>(wdb->Instantiate(workspace.GetUID(), styleTable));
 }
 
 bool HasStyleInfo(IDataBase *db, UID uid) {
-    InterfacePtr<IHost218> info(Query<IHost218>(db, uid));
+    InterfacePtr<ITextStyleDescription> info(Query<ITextStyleDescription>(db, uid));
     return info.get() != nullptr;
 }
 
@@ -1245,7 +1267,7 @@ bool InStyleUtils::TranslateSpecialName(const ZTWString &name, int32_t direction
 ZTWString InStyleUtils::GetStyleName(const UIDRef &style, int32_t display) {
     if (style.GetUID() == kInvalidUID)
         return ZTWString();
-    InterfacePtr<IHostCA0B> named(in_style_utils::Query<IHostCA0B>(style.GetDataBase(), style.GetUID()));
+    InterfacePtr<IStyleGroupName> named(in_style_utils::Query<IStyleGroupName>(style.GetDataBase(), style.GetUID()));
     if (!named)
         return ZTWString();
     PMString text;
@@ -1263,15 +1285,15 @@ UID FindInTable(IDataBase *db, Table *kinds, const ZTWString &name, int32_t root
     if (result == kInvalidUID && InStyleUtils::IsBracketedName(hostName)) {
         if (hostName.CompareN(u"[No", 3) == 0)
             result = kinds->GetRootStyleUID();
-        InterfacePtr<IHost7F1040> root(kinds->QueryRootNode());
+        InterfacePtr<IStyleGroupTree> root(kinds->QueryRootNode());
         if (!root)
             return result;
         ZTWString local;
         const bool translated = InStyleUtils::TranslateSpecialName(hostName, 1, table, local);
         UIDList styles(db);
-        root->CollectDescendants(styles, IHost218::kDefaultIID);
+        root->CollectDescendants(styles, ITextStyleDescription::kDefaultIID);
         for (int32_t i = 0; i < styles.Length(); ++i) {
-            InterfacePtr<IHostCA0B> named(Query<IHostCA0B>(db, styles[i]));
+            InterfacePtr<IStyleGroupName> named(Query<IStyleGroupName>(db, styles[i]));
             if (!named)
                 continue;
             PMString text;
@@ -1296,32 +1318,32 @@ UID InStyleUtils::FindStyleByName(IDataBase *db, const ZTWString &name, PMIID st
     InterfacePtr<IPMUnknown> face(QueryTextStyleTable(db, styleTable));
     if (!face)
         return kInvalidUID;
-    if (styleTable == IHostCA0C::kDefaultIID)
-        return FindInTable(db, static_cast<IHostCA0C *>(face.get()), name, rootFallback, table);
-    if (styleTable == IHostCA0D::kDefaultIID)
-        return FindInTable(db, static_cast<IHostCA0D *>(face.get()), name, rootFallback, table);
-    if (styleTable == IHostB668::kDefaultIID)
-        return FindInTable(db, static_cast<IHostB668 *>(face.get()), name, rootFallback, table);
-    if (styleTable == IHostB669::kDefaultIID)
-        return FindInTable(db, static_cast<IHostB669 *>(face.get()), name, rootFallback, table);
+    if (styleTable == IParagraphStyleCatalog::kDefaultIID)
+        return FindInTable(db, static_cast<IParagraphStyleCatalog *>(face.get()), name, rootFallback, table);
+    if (styleTable == ICharacterStyleCatalog::kDefaultIID)
+        return FindInTable(db, static_cast<ICharacterStyleCatalog *>(face.get()), name, rootFallback, table);
+    if (styleTable == ITableStyleCatalog::kDefaultIID)
+        return FindInTable(db, static_cast<ITableStyleCatalog *>(face.get()), name, rootFallback, table);
+    if (styleTable == ICellStyleCatalog::kDefaultIID)
+        return FindInTable(db, static_cast<ICellStyleCatalog *>(face.get()), name, rootFallback, table);
     return kInvalidUID;
 }
 
 UID InStyleUtils::FindTextStyle(IDataBase *db, const ZTWString &name, int32_t paragraph, int32_t rootFallback) {
     using namespace in_style_utils;
     if (!paragraph)
-        return FindStyleByName(db, name, IHostCA0D::kDefaultIID, rootFallback, kCharacterSpecialNames);
+        return FindStyleByName(db, name, ICharacterStyleCatalog::kDefaultIID, rootFallback, kCharacterSpecialNames);
     // The host stores the basic paragraph style under its own name.
     const bool basic = SameUnits(name, u"[Basic Paragraph]");
-    return FindStyleByName(db, basic ? ZTWString(u"NormalParagraphStyle") : name, IHostCA0C::kDefaultIID, rootFallback,
-                           kParagraphSpecialNames);
+    return FindStyleByName(db, basic ? ZTWString(u"NormalParagraphStyle") : name, IParagraphStyleCatalog::kDefaultIID,
+                           rootFallback, kParagraphSpecialNames);
 }
 
 namespace in_style_utils {
 
 // The host attribute list of the value's character attributes, then its paragraph attributes;
 // the first error ends it.
-int32_t BuildTextStyleAttributes(const InTextStyle &style, IDataBase *db, IHost2201 *workspace,
+int32_t BuildTextStyleAttributes(const InTextStyle &style, IDataBase *db, IStyleTablesHolder *workspace,
                                  IxLayObjErrHandler *context, AttributeBossList &list) {
     for (const IxAttributeArr *attributes : {&style.charAttributes, &style.paraAttributes})
         for (int32_t i = 0; i < attributes->GetCount(); ++i)
@@ -1368,12 +1390,13 @@ int32_t InStyleUtils::PutTextStyle(const UIDRef &document, const InTextStyle &st
         paragraph = 1;
     IDataBase *db = document.GetDataBase();
     InterfacePtr<IPMUnknown> table(
-        QueryTextStyleTable(db, paragraph ? IHostCA0C::kDefaultIID : IHostCA0D::kDefaultIID));
-    InterfacePtr<IHostE02> doc(db ? Query<IHostE02>(db, db->GetRootUID()) : nullptr);
+        QueryTextStyleTable(db, paragraph ? IParagraphStyleCatalog::kDefaultIID : ICharacterStyleCatalog::kDefaultIID));
+    InterfacePtr<IDocumentState> doc(db ? Query<IDocumentState>(db, db->GetRootUID()) : nullptr);
     if (!table || !doc)
         return finish();
     const UIDRef workspaceRef = doc->GetDocumentRef();
-    InterfacePtr<IHost2201> workspace(Query<IHost2201>(workspaceRef.GetDataBase(), workspaceRef.GetUID()));
+    InterfacePtr<IStyleTablesHolder> workspace(
+        Query<IStyleTablesHolder>(workspaceRef.GetDataBase(), workspaceRef.GetUID()));
     if (!workspace)
         return finish();
     const int32_t notPut = paragraph ? InErr::SET_PARASTYLE_FAILED : InErr::SET_CHARSTYLE_FAILED;
@@ -1398,9 +1421,9 @@ int32_t InStyleUtils::PutTextStyle(const UIDRef &document, const InTextStyle &st
     UID linked = kInvalidUID;
     if (InTextUtils::UnescapeText(style.charStyleName).GetLength() > 0)
         linked = FindTextStyle(db, style.charStyleName, 0, 0);
-    InterfacePtr<IUtilsCA15> maker(static_cast<IUtilsCA15 *>(UtilsBoss::QueryUtils(0xCA15)));
+    InterfacePtr<ITextStyleRoutines> maker(static_cast<ITextStyleRoutines *>(UtilsBoss::QueryUtils(0xCA15)));
     if (exists) {
-        InterfacePtr<IHost218> info(Query<IHost218>(db, uid));
+        InterfacePtr<ITextStyleDescription> info(Query<ITextStyleDescription>(db, uid));
         if (!info)
             return finish();
         info->SetBasedOnUID(basedOn);
@@ -1431,8 +1454,8 @@ int32_t InStyleUtils::PutTextStyle(const UIDRef &document, const InTextStyle &st
     UID group = kInvalidUID;
     if (groupPath.GetLength() > 0) {
         const PMString path = InTextUtils::ToPMString(InTextUtils::UnescapeText(groupPath));
-        group = paragraph ? static_cast<IHostCA0C *>(table.get())->FindByName(path, 0)
-                          : static_cast<IHostCA0D *>(table.get())->FindByName(path, 0);
+        group = paragraph ? static_cast<IParagraphStyleCatalog *>(table.get())->FindByName(path, 0)
+                          : static_cast<ICharacterStyleCatalog *>(table.get())->FindByName(path, 0);
     }
     AttributeBossList attributes;
     if (const int32_t rc = BuildTextStyleAttributes(style, db, workspace.get(), context, attributes); rc != 0) {
@@ -1459,17 +1482,17 @@ int32_t InStyleUtils::PutTextStyle(const UIDRef &document, const InTextStyle &st
 int32_t InStyleUtils::PutTextStyleGroupArr(const UIDRef &workspace, int32_t paragraph, const InStyleGroupArr &groups) {
     using namespace in_style_utils;
     IDataBase *db = workspace.GetDataBase();
-    InterfacePtr<IHost7F1040> root;
+    InterfacePtr<IStyleGroupTree> root;
     if (paragraph) {
-        if (InterfacePtr<IHostCA0C> table{Query<IHostCA0C>(db, workspace.GetUID())})
-            root = InterfacePtr<IHost7F1040>(table->QueryRootNode());
-    } else if (InterfacePtr<IHostCA0D> table{Query<IHostCA0D>(db, workspace.GetUID())}) {
-        root = InterfacePtr<IHost7F1040>(table->QueryRootNode());
+        if (InterfacePtr<IParagraphStyleCatalog> table{Query<IParagraphStyleCatalog>(db, workspace.GetUID())})
+            root = InterfacePtr<IStyleGroupTree>(table->QueryRootNode());
+    } else if (InterfacePtr<ICharacterStyleCatalog> table{Query<ICharacterStyleCatalog>(db, workspace.GetUID())}) {
+        root = InterfacePtr<IStyleGroupTree>(table->QueryRootNode());
     }
     if (!root)
         return 0;
     const UIDRef rootRef = root->GetGroupRef();
-    const PMIID kind = paragraph ? IHostCA0C::kDefaultIID : IHostCA0D::kDefaultIID;
+    const PMIID kind = paragraph ? IParagraphStyleCatalog::kDefaultIID : ICharacterStyleCatalog::kDefaultIID;
     for (int32_t i = 0; i < groups.GetCount(); ++i)
         if (const int32_t rc = PutStyleGroups(workspace, rootRef, kind, *groups.GetAt(i)); rc != 0)
             return rc;
@@ -1479,16 +1502,16 @@ int32_t InStyleUtils::PutTextStyleGroupArr(const UIDRef &workspace, int32_t para
 int32_t InStyleUtils::ReadTextStyle(const UIDRef &style, InTextStyle &value, int32_t details) {
     using namespace in_style_utils;
     IDataBase *db = style.GetDataBase();
-    InterfacePtr<IHost218> info(Query<IHost218>(db, style.GetUID()));
+    InterfacePtr<ITextStyleDescription> info(Query<ITextStyleDescription>(db, style.GetUID()));
     if (!info)
         return 0;
-    InterfacePtr<IPMUnknown> paragraphs(QueryTextStyleTable(db, IHostCA0C::kDefaultIID));
-    InterfacePtr<IPMUnknown> characters(QueryTextStyleTable(db, IHostCA0D::kDefaultIID));
+    InterfacePtr<IPMUnknown> paragraphs(QueryTextStyleTable(db, IParagraphStyleCatalog::kDefaultIID));
+    InterfacePtr<IPMUnknown> characters(QueryTextStyleTable(db, ICharacterStyleCatalog::kDefaultIID));
     if (!paragraphs || !characters)
         return 0;
     int32_t result = 0;
     if (details) {
-        InterfacePtr<IHost21B> attributes(Query<IHost21B>(db, style.GetUID()));
+        InterfacePtr<ITextStyleAttributeSet> attributes(Query<ITextStyleAttributeSet>(db, style.GetUID()));
         if (!attributes)
             return 0;
         const UID basedOn = info->GetBasedOnUID();
@@ -1529,10 +1552,10 @@ int32_t InStyleUtils::WriteObjectStyleParagraphStyle(IPMUnknown *style, IDataBas
     using namespace in_style_utils;
     if (!style || !value.HasCategory(kParagraphStyleCategory) || value.paragraphStyle.IsEmpty())
         return 0;
-    InterfacePtr<IHost1B918> slot(QueryFace<IHost1B918>(style));
+    InterfacePtr<IStyleParagraphLink> slot(QueryFace<IStyleParagraphLink>(style));
     if (!slot)
         return 0;
-    if (InterfacePtr<IPMUnknown> table{QueryTextStyleTable(db, IHostCA0C::kDefaultIID)}; !table)
+    if (InterfacePtr<IPMUnknown> table{QueryTextStyleTable(db, IParagraphStyleCatalog::kDefaultIID)}; !table)
         return InErr::UNKNOWN_ERROR;
     UIDRef found(db, kInvalidUID);
     if (const int32_t rc = PutTextStyle(UIDRef(db, db->GetRootUID()), value.paragraphStyle, 1, 0, colourOptions, found);
@@ -1547,7 +1570,7 @@ int32_t InStyleUtils::ReadObjectStyleParagraphStyle(IPMUnknown *style, IDataBase
     using namespace in_style_utils;
     if (!style || !value.HasCategory(kParagraphStyleCategory))
         return 0;
-    InterfacePtr<IHost1B918> slot(QueryFace<IHost1B918>(style));
+    InterfacePtr<IStyleParagraphLink> slot(QueryFace<IStyleParagraphLink>(style));
     if (!slot)
         return 0;
     const UID uid = slot->GetParagraphStyleUID();

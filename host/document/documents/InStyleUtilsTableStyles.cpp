@@ -63,8 +63,8 @@ struct Kind {
     bool needsRoot;
     bool cell;
 };
-constexpr Kind kCell{IHostB669::kDefaultIID, 0x2021C, kCellNames, InErr::CELL_STYLE_FAILED, false, true};
-constexpr Kind kTable{IHostB668::kDefaultIID, 0xB60F, kTableNames, InErr::TABLE_STYLE_FAILED, true, false};
+constexpr Kind kCell{ICellStyleCatalog::kDefaultIID, 0x2021C, kCellNames, InErr::CELL_STYLE_FAILED, false, true};
+constexpr Kind kTable{ITableStyleCatalog::kDefaultIID, 0xB60F, kTableNames, InErr::TABLE_STYLE_FAILED, true, false};
 
 template <class T> InterfacePtr<T> Query(IDataBase *db, UID uid) {
     return InterfacePtr<T>(db && uid != kInvalidUID && db->IsValidUID(uid)
@@ -75,15 +75,16 @@ template <class T> InterfacePtr<T> Query(IDataBase *db, UID uid) {
 // The kind's style table as the interface both tables share in shape.
 template <class F> auto WithTable(const Kind &kind, IDataBase *db, UID workspace, F f) {
     if (kind.cell) {
-        InterfacePtr<IHostB669> table(Query<IHostB669>(db, workspace));
+        InterfacePtr<ICellStyleCatalog> table(Query<ICellStyleCatalog>(db, workspace));
         return f(table.get());
     }
-    InterfacePtr<IHostB668> table(Query<IHostB668>(db, workspace));
+    InterfacePtr<ITableStyleCatalog> table(Query<ITableStyleCatalog>(db, workspace));
     return f(table.get());
 }
 
 UIDRef WorkspaceOf(IDataBase *db) {
-    InterfacePtr<IHostE02> document(db ? Query<IHostE02>(db, db->GetRootUID()) : InterfacePtr<IHostE02>());
+    InterfacePtr<IDocumentState> document(db ? Query<IDocumentState>(db, db->GetRootUID())
+                                             : InterfacePtr<IDocumentState>());
     return document ? document->GetDocumentRef() : UIDRef();
 }
 
@@ -98,9 +99,9 @@ UID Find(const Kind &kind, IDataBase *db, const ZTWString &name, int32_t rootFal
 template <class Style> int32_t ReadStyle(const Kind &kind, const UIDRef &ref, Style &value) {
     IDataBase *db = ref.GetDataBase();
     const UIDRef workspace = WorkspaceOf(db);
-    InterfacePtr<IHost2201> prefs(Query<IHost2201>(workspace.GetDataBase(), workspace.GetUID()));
-    InterfacePtr<IHost218> info(Query<IHost218>(db, ref.GetUID()));
-    InterfacePtr<IHostCA0B> named(Query<IHostCA0B>(db, ref.GetUID()));
+    InterfacePtr<IStyleTablesHolder> prefs(Query<IStyleTablesHolder>(workspace.GetDataBase(), workspace.GetUID()));
+    InterfacePtr<ITextStyleDescription> info(Query<ITextStyleDescription>(db, ref.GetUID()));
+    InterfacePtr<IStyleGroupName> named(Query<IStyleGroupName>(db, ref.GetUID()));
     const bool hasTable =
         WithTable(kind, workspace.GetDataBase(), workspace.GetUID(), [](auto *table) { return table != nullptr; });
     if (!prefs || !hasTable || !info || !named)
@@ -118,7 +119,7 @@ template <class Style> int32_t ReadStyle(const Kind &kind, const UIDRef &ref, St
     value.shortcutKey = static_cast<int16_t>(key.GetKeyCode());
     value.shortcutChar = static_cast<uint8_t>(key.GetChar());
     value.shortcutModifiers = modifiers;
-    InterfacePtr<IHostB615> own(Query<IHostB615>(db, ref.GetUID()));
+    InterfacePtr<ITableStyleAttributes> own(Query<ITableStyleAttributes>(db, ref.GetUID()));
     const AttributeBossList *list = own ? own->GetAttributeList() : nullptr;
     for (int32_t n = 0; list && n < list->CountBosses(); ++n) {
         IxAttribute *attribute = nullptr;
@@ -144,7 +145,7 @@ template <class Style> int32_t ReadStyles(const Kind &kind, const UIDRef &worksp
     DeleteAll<Style>(styles);
     IDataBase *db = workspace.GetDataBase();
     UID rootStyle = kInvalidUID;
-    InterfacePtr<IHost7F1040> root(WithTable(kind, db, workspace.GetUID(), [&](auto *table) -> IHost7F1040 * {
+    InterfacePtr<IStyleGroupTree> root(WithTable(kind, db, workspace.GetUID(), [&](auto *table) -> IStyleGroupTree * {
         if (!table)
             return nullptr;
         rootStyle = table->GetRootStyleUID();
@@ -153,10 +154,10 @@ template <class Style> int32_t ReadStyles(const Kind &kind, const UIDRef &worksp
     if (!root)
         return 0;
     UIDList all(db);
-    root->CollectDescendants(all, IHost218::kDefaultIID);
+    root->CollectDescendants(all, ITextStyleDescription::kDefaultIID);
     for (int32_t i = 0; i < all.Length(); ++i) {
         const UID uid = all[i];
-        if (uid == rootStyle || !Query<IHost218>(db, uid))
+        if (uid == rootStyle || !Query<ITextStyleDescription>(db, uid))
             continue;
         auto *style = psys::New<Style>();
         if (!style)
@@ -187,14 +188,15 @@ int32_t PutStyle(const Kind &kind, const UIDRef &workspaceRef, const Style &styl
         return result;
     };
     IDataBase *db = workspaceRef.GetDataBase();
-    InterfacePtr<IHostE02> document(db ? Query<IHostE02>(db, db->GetRootUID()) : InterfacePtr<IHostE02>());
-    InterfacePtr<IHost2201> workspace(Query<IHost2201>(db, workspaceRef.GetUID()));
+    InterfacePtr<IDocumentState> document(db ? Query<IDocumentState>(db, db->GetRootUID())
+                                             : InterfacePtr<IDocumentState>());
+    InterfacePtr<IStyleTablesHolder> workspace(Query<IStyleTablesHolder>(db, workspaceRef.GetUID()));
     UID rootStyle = kInvalidUID;
     const bool usable = WithTable(kind, db, workspaceRef.GetUID(), [&](auto *table) {
         if (!table)
             return false;
         rootStyle = table->GetRootStyleUID();
-        InterfacePtr<IHost7F1040> root(table->QueryRootNode());
+        InterfacePtr<IStyleGroupTree> root(table->QueryRootNode());
         return root || !kind.needsRoot;
     });
     if (!document || !workspace || !usable)
@@ -226,12 +228,13 @@ int32_t PutStyle(const Kind &kind, const UIDRef &workspaceRef, const Style &styl
         const PMString name = InTextUtils::ToPMString(ownName);
         int32_t answer = 1;
         if (kind.cell) {
-            InterfacePtr<IUtils20202> utility(static_cast<IUtils20202 *>(UtilsBoss::QueryUtils(0x20202)));
+            InterfacePtr<ICellStyleRoutines> utility(static_cast<ICellStyleRoutines *>(UtilsBoss::QueryUtils(0x20202)));
             answer = utility ? utility->UpdateCellStyle(name, &list, workspace.get(), uid, basedOn, style.shortcutKey,
                                                         style.shortcutModifiers, 0)
                              : 1;
         } else {
-            InterfacePtr<IUtils20301> utility(static_cast<IUtils20301 *>(UtilsBoss::QueryUtils(0x20301)));
+            InterfacePtr<ITableStyleRoutines> utility(
+                static_cast<ITableStyleRoutines *>(UtilsBoss::QueryUtils(0x20301)));
             answer = utility ? utility->UpdateTableStyle(name, &list, workspace.get(), uid, basedOn, style.shortcutKey,
                                                          style.shortcutModifiers, 0, 0)
                              : 1;
@@ -253,10 +256,12 @@ int32_t PutStyle(const Kind &kind, const UIDRef &workspaceRef, const Style &styl
     }
     uid = kInvalidUID;
     InterfacePtr<ICommand> command(CmdUtils::CreateCommand(kind.createCommand));
-    InterfacePtr<IHost218> data(command ? static_cast<IHost218 *>(command->QueryInterface(IHost218::kDefaultIID))
-                                        : nullptr);
-    InterfacePtr<IHostCA0F> place(command ? static_cast<IHostCA0F *>(command->QueryInterface(IHostCA0F::kDefaultIID))
-                                          : nullptr);
+    InterfacePtr<ITextStyleDescription> data(
+        command ? static_cast<ITextStyleDescription *>(command->QueryInterface(ITextStyleDescription::kDefaultIID))
+                : nullptr);
+    InterfacePtr<IStyleGroupPlacement> place(
+        command ? static_cast<IStyleGroupPlacement *>(command->QueryInterface(IStyleGroupPlacement::kDefaultIID))
+                : nullptr);
     if (!command || !data || !place) {
         // Nothing could be created: not a success.
         result = kind.notPut;
@@ -278,7 +283,8 @@ int32_t PutStyle(const Kind &kind, const UIDRef &workspaceRef, const Style &styl
     data->SetStyleName(InTextUtils::ToPMString(ownName), 0);
     if (style.shortcutKey > 0)
         data->SetShortcut(style.shortcutKey, style.shortcutModifiers);
-    InterfacePtr<IHostB615> attributes(static_cast<IHostB615 *>(command->QueryInterface(IHostB615::kDefaultIID)));
+    InterfacePtr<ITableStyleAttributes> attributes(
+        static_cast<ITableStyleAttributes *>(command->QueryInterface(ITableStyleAttributes::kDefaultIID)));
     if (!attributes)
         return finish();
     attributes->ClearAttributes();
@@ -321,20 +327,20 @@ int32_t PutStyles(const Kind &kind, const UIDRef &workspace, const ZTPtrArr &sty
     return 0;
 }
 
-InterfacePtr<IHost7F1040> RootNode(const Kind &kind, const UIDRef &workspace) {
-    return InterfacePtr<IHost7F1040>(
+InterfacePtr<IStyleGroupTree> RootNode(const Kind &kind, const UIDRef &workspace) {
+    return InterfacePtr<IStyleGroupTree>(
         WithTable(kind, workspace.GetDataBase(), workspace.GetUID(),
-                  [](auto *table) -> IHost7F1040 * { return table ? table->QueryRootNode() : nullptr; }));
+                  [](auto *table) -> IStyleGroupTree * { return table ? table->QueryRootNode() : nullptr; }));
 }
 
 int32_t ReadGroups(const Kind &kind, const UIDRef &workspace, InStyleGroup &root) {
-    InterfacePtr<IHost7F1040> node(RootNode(kind, workspace));
+    InterfacePtr<IStyleGroupTree> node(RootNode(kind, workspace));
     if (!node)
         return 0;
     IDataBase *db = workspace.GetDataBase();
     for (int32_t i = 0; i < node->GetChildCount(); ++i) {
         const UID child = node->GetChildUID(i);
-        if (Query<IHost218>(db, child))
+        if (Query<ITextStyleDescription>(db, child))
             continue;
         auto *group = psys::New<InStyleGroup>();
         if (!group)
@@ -350,7 +356,7 @@ int32_t ReadGroups(const Kind &kind, const UIDRef &workspace, InStyleGroup &root
 }
 
 int32_t PutGroupArr(const Kind &kind, const UIDRef &workspace, const InStyleGroupArr &groups) {
-    InterfacePtr<IHost7F1040> node(RootNode(kind, workspace));
+    InterfacePtr<IStyleGroupTree> node(RootNode(kind, workspace));
     if (!node)
         return 0;
     const UIDRef rootRef = node->GetGroupRef();

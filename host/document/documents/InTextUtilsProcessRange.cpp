@@ -34,13 +34,13 @@ int32_t InTextUtils::ApplyAttributesIgnoringLimit(const IxUIDRef &story, int32_t
     using namespace in_text_utils_process_range;
     const UIDRef ref = IxUIDRefToUIDRef(story);
     IDataBase *db = ref.GetDataBase();
-    HostInterfacePtr<IHost202> model(InstantiateInterface(ref, IHost202::kDefaultIID));
-    HostInterfacePtr<IHost2FE> commands(InstantiateInterface(ref, IHost2FE::kDefaultIID));
+    HostInterfacePtr<IStoryTextStore> model(InstantiateInterface(ref, IStoryTextStore::kDefaultIID));
+    HostInterfacePtr<ITextCommandMaker> commands(InstantiateInterface(ref, ITextCommandMaker::kDefaultIID));
     if (!db || !model || !commands)
         return InErr::UNKNOWN_ERROR;
-    HostInterfacePtr<IHostE02> document(QueryInterfaceIntoPtr(db, db->GetRootUID(), IHostE02::kDefaultIID));
-    HostInterfacePtr<IHost2201> prefs(
-        document ? InstantiateInterface(document->GetDocumentRef(), IHost2201::kDefaultIID) : nullptr);
+    HostInterfacePtr<IDocumentState> document(QueryInterfaceIntoPtr(db, db->GetRootUID(), IDocumentState::kDefaultIID));
+    HostInterfacePtr<IStyleTablesHolder> prefs(
+        document ? InstantiateInterface(document->GetDocumentRef(), IStyleTablesHolder::kDefaultIID) : nullptr);
     if (!prefs)
         return InErr::UNKNOWN_ERROR;
     if (last <= first)

@@ -9,11 +9,11 @@
 
 namespace in_table_utils_cell_area {
 
-HostInterfacePtr<IHostB606> QueryModel(const UIDRef &ref) {
+HostInterfacePtr<ITableGridModel> QueryModel(const UIDRef &ref) {
     IDataBase *db = ref.GetDataBase();
-    return HostInterfacePtr<IHostB606>(db && ref.GetUID() != kInvalidUID && db->IsValidUID(ref.GetUID())
-                                           ? QueryInterfaceIntoPtr(db, ref.GetUID(), IHostB606::kDefaultIID)
-                                           : nullptr);
+    return HostInterfacePtr<ITableGridModel>(db && ref.GetUID() != kInvalidUID && db->IsValidUID(ref.GetUID())
+                                                 ? QueryInterfaceIntoPtr(db, ref.GetUID(), ITableGridModel::kDefaultIID)
+                                                 : nullptr);
 }
 
 } // namespace in_table_utils_cell_area
@@ -22,7 +22,7 @@ int32_t InTableUtils::GetCellArea(const IxUIDRef &table, int32_t row, int32_t co
                                   int32_t &columnSpan) {
     using namespace in_table_utils_cell_area;
     rowSpan = columnSpan = 0;
-    HostInterfacePtr<IHostB606> model(QueryModel(IxUIDRefToUIDRef(table)));
+    HostInterfacePtr<ITableGridModel> model(QueryModel(IxUIDRefToUIDRef(table)));
     const GridAddress at(row, column);
     // A merged cell's other addresses belong to it but begin nothing.
     if (!model || row < 0 || column < 0 || !model->IsAnchor(at))

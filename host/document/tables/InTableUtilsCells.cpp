@@ -29,10 +29,11 @@ template <class T> HostInterfacePtr<T> Query(const UIDRef &ref) {
 }
 
 // The cell whose text holds the index: its text object's place in the table.
-HostInterfacePtr<IHostB636> QueryCellAt(const UIDRef &story, int32_t index) {
-    HostInterfacePtr<IHost202> model(Query<IHost202>(story));
-    HostInterfacePtr<IHost7F0723> text(model ? model->QueryFrameAt(index, 0, 0) : nullptr);
-    return HostInterfacePtr<IHostB636>(text ? QueryHostInterface(text.Get(), IHostB636::kDefaultIID) : nullptr);
+HostInterfacePtr<ITableCellLocation> QueryCellAt(const UIDRef &story, int32_t index) {
+    HostInterfacePtr<IStoryTextStore> model(Query<IStoryTextStore>(story));
+    HostInterfacePtr<IStoryColumnEntry> text(model ? model->QueryFrameAt(index, 0, 0) : nullptr);
+    return HostInterfacePtr<ITableCellLocation>(text ? QueryHostInterface(text.Get(), ITableCellLocation::kDefaultIID)
+                                                     : nullptr);
 }
 
 // A new table attribute of the class with its value set through the value interface.
@@ -40,7 +41,7 @@ template <class Face, class Value> int32_t AddAttribute(AttributeBossList &list,
     HostInterfacePtr<Face> attribute(CreateHostObject(cls, Face::kDefaultIID));
     if (!attribute)
         return ZTErr::ALLOCERR;
-    if constexpr (std::is_same_v<Face, IHostB61C>)
+    if constexpr (std::is_same_v<Face, IAttrTableResourceValue>)
         attribute->SetUIDValue(value);
     else
         attribute->SetRealValue(value);
@@ -52,10 +53,10 @@ template <class Face, class Value> int32_t AddAttribute(AttributeBossList &list,
 // fill, applied to the cell's area.
 template <class Fill> int32_t EditCellAt(const IxUIDRef &story, int32_t index, Fill fill) {
     const UIDRef ref = IxUIDRefToUIDRef(story);
-    HostInterfacePtr<IHostB636> cell(QueryCellAt(ref, index));
+    HostInterfacePtr<ITableCellLocation> cell(QueryCellAt(ref, index));
     const UIDRef table = cell ? cell->GetTable() : UIDRef();
-    HostInterfacePtr<IHostB63B> commands(Query<IHostB63B>(table));
-    HostInterfacePtr<IHostB606> model(Query<IHostB606>(table));
+    HostInterfacePtr<ITableCommandMaker> commands(Query<ITableCommandMaker>(table));
+    HostInterfacePtr<ITableGridModel> model(Query<ITableGridModel>(table));
     if (!commands || !model)
         return 0;
     AttributeBossList list;
@@ -75,8 +76,9 @@ int32_t InTableUtils::GetTables(const IxUIDRef &story, int32_t first, int32_t le
     while (tables && tables->GetCount() > 0)
         tables->RemoveAt(tables->GetCount() - 1);
     const UIDRef ref = IxUIDRefToUIDRef(story);
-    HostInterfacePtr<IHost202> model(Query<IHost202>(ref));
-    HostInterfacePtr<IHostB62D> list(model ? QueryHostInterface(model.Get(), IHostB62D::kDefaultIID) : nullptr);
+    HostInterfacePtr<IStoryTextStore> model(Query<IStoryTextStore>(ref));
+    HostInterfacePtr<IStoryTableRoster> list(model ? QueryHostInterface(model.Get(), IStoryTableRoster::kDefaultIID)
+                                                   : nullptr);
     if (!list)
         return 0;
     int32_t found = 0;
@@ -84,7 +86,7 @@ int32_t InTableUtils::GetTables(const IxUIDRef &story, int32_t first, int32_t le
     for (int32_t i = 0; i < count; ++i) {
         UID uid = kInvalidUID;
         list->GetTableUID(uid, i);
-        HostInterfacePtr<IHostB64F> anchor(Query<IHostB64F>(UIDRef(ref.GetDataBase(), uid)));
+        HostInterfacePtr<ITableTextAnchor> anchor(Query<ITableTextAnchor>(UIDRef(ref.GetDataBase(), uid)));
         const int32_t at = anchor ? anchor->GetAnchorTextIndex() : -1;
         if (!anchor || at < first || at >= first + length)
             continue;
@@ -100,7 +102,7 @@ int32_t InTableUtils::GetTableTextRange(const IxUIDRef &table, IxUIDRef *story, 
         *story = IxUIDRef();
     if (first)
         *first = -1;
-    HostInterfacePtr<IHostB64F> anchor(Query<IHostB64F>(IxUIDRefToUIDRef(table)));
+    HostInterfacePtr<ITableTextAnchor> anchor(Query<ITableTextAnchor>(IxUIDRefToUIDRef(table)));
     if (!anchor)
         return 0;
     if (first)
@@ -118,12 +120,13 @@ int32_t InTableUtils::GetCellTextRange(const IxUIDRef &table, int32_t column, in
     story = IxUIDRef();
     first = last = length = 0;
     const UIDRef ref = IxUIDRefToUIDRef(table);
-    HostInterfacePtr<IHostB606> model(Query<IHostB606>(ref));
-    HostInterfacePtr<IHostB64F> anchor(Query<IHostB64F>(ref));
+    HostInterfacePtr<ITableGridModel> model(Query<ITableGridModel>(ref));
+    HostInterfacePtr<ITableTextAnchor> anchor(Query<ITableTextAnchor>(ref));
     if (!model || !anchor || !model->IsAnchor(GridAddress(row, column)))
         return 0;
-    HostInterfacePtr<IHost7F1240> content(model->QueryCellContent(GridAddress(row, column)));
-    HostInterfacePtr<IHost271> text(content ? QueryHostInterface(content.Get(), IHost271::kDefaultIID) : nullptr);
+    HostInterfacePtr<ITableCellContent> content(model->QueryCellContent(GridAddress(row, column)));
+    HostInterfacePtr<ITableCellTextSpan> text(
+        content ? QueryHostInterface(content.Get(), ITableCellTextSpan::kDefaultIID) : nullptr);
     if (!text)
         return 0;
     int32_t n = 0;
@@ -145,9 +148,9 @@ int32_t InTableUtils::GetCellAtTextIndex(const IxUIDRef &story, int32_t index, I
         *column = -1;
     if (row)
         *row = -1;
-    HostInterfacePtr<IHostB636> cell(QueryCellAt(IxUIDRefToUIDRef(story), index));
+    HostInterfacePtr<ITableCellLocation> cell(QueryCellAt(IxUIDRefToUIDRef(story), index));
     const UIDRef found = cell ? cell->GetTable() : UIDRef();
-    if (!Query<IHostB606>(found))
+    if (!Query<ITableGridModel>(found))
         return 0;
     const GridAddress at = cell->GetCellAddress();
     if (column)
@@ -163,11 +166,11 @@ int32_t InTableUtils::GetCellInnerSize(const IxUIDRef &table, int32_t column, in
                                        double &height) {
     width = height = 0;
     const UIDRef ref = IxUIDRefToUIDRef(table);
-    if (HostInterfacePtr<IHostB61E> geometry = Query<IHostB61E>(ref)) {
+    if (HostInterfacePtr<ITableGridSizes> geometry = Query<ITableGridSizes>(ref)) {
         width = geometry->GetColWidths(ColRange(column, 1));
         height = geometry->GetRowHeights(RowRange(row, 1));
     }
-    HostInterfacePtr<IHostB612> attributes(Query<IHostB612>(ref));
+    HostInterfacePtr<ITableAttributeAccess> attributes(Query<ITableAttributeAccess>(ref));
     if (!attributes)
         return 0;
     struct Edge {
@@ -176,8 +179,8 @@ int32_t InTableUtils::GetCellInnerSize(const IxUIDRef &table, int32_t column, in
     };
     for (const Edge &e : {Edge{kLeftStroke, &width}, Edge{kTopStroke, &height}, Edge{kRightStroke, &width},
                           Edge{kBottomStroke, &height}}) {
-        HostInterfacePtr<IHostB614> weight(
-            attributes->QueryCellAttribute(GridAddress(row, column), e.cls, IHostB614::kDefaultIID, 0));
+        HostInterfacePtr<IAttrTableRealValue> weight(
+            attributes->QueryCellAttribute(GridAddress(row, column), e.cls, IAttrTableRealValue::kDefaultIID, 0));
         if (weight)
             *e.size -= weight->GetRealValue() / 2;
     }
@@ -189,7 +192,7 @@ int32_t InTableUtils::DeleteTable(const IxUIDRef &table) {
     HostInterfacePtr<ICommand> command;
     {
         // Given back before the command deletes the table.
-        HostInterfacePtr<IHostB63B> commands(Query<IHostB63B>(ref));
+        HostInterfacePtr<ITableCommandMaker> commands(Query<ITableCommandMaker>(ref));
         command.Reset(commands ? commands->CreateDeleteTableCommand(ref) : nullptr);
     }
     return command ? InCmdRunner::Process(command.Get(), 0) : InErr::UNKNOWN_ERROR;
@@ -199,10 +202,10 @@ int32_t InTableUtils::SetCellFill(const IxUIDRef &story, int32_t index, const ZT
     return EditCellAt(story, index, [&](IDataBase *db, AttributeBossList &list) {
         const UID found = InDocUtils::FindSwatchByName(db, swatch, 0);
         if (found != kInvalidUID) {
-            if (const int32_t rc = AddAttribute<IHostB61C>(list, kFillColor, found))
+            if (const int32_t rc = AddAttribute<IAttrTableResourceValue>(list, kFillColor, found))
                 return rc;
         }
-        return AddAttribute<IHostB614>(list, kFillTint, tint * 100);
+        return AddAttribute<IAttrTableRealValue>(list, kFillTint, tint * 100);
     });
 }
 
@@ -213,7 +216,7 @@ int32_t InTableUtils::SetCellInsets(const IxUIDRef &story, int32_t index, const 
                                                      {kRightInset, insets.right},
                                                      {kBottomInset, insets.bottom}};
         for (const auto &[cls, value] : values) {
-            if (const int32_t rc = AddAttribute<IHostB614>(list, cls, value))
+            if (const int32_t rc = AddAttribute<IAttrTableRealValue>(list, cls, value))
                 return rc;
         }
         return 0;

@@ -49,7 +49,8 @@ double OrDefault(double size) {
 // The partner of an item that answers both the owned-item and the partner interfaces.
 UID PartnerOf(IDataBase *db, UID item) {
     HostInterfacePtr<IOwnedItem> owned(Query<IOwnedItem>(db, item));
-    HostInterfacePtr<IHost133> partner(owned ? Query<IHost133>(db, item) : HostInterfacePtr<IHost133>());
+    HostInterfacePtr<IPartnerUIDData> partner(owned ? Query<IPartnerUIDData>(db, item)
+                                                    : HostInterfacePtr<IPartnerUIDData>());
     return partner ? partner->Get() : kInvalidUID;
 }
 
@@ -57,8 +58,9 @@ UID PartnerOf(IDataBase *db, UID item) {
 // end's own UID is its partner's partner: remembering the partner would move the start instead.
 std::vector<UID> CollectMarkEnds(IDataBase *db, const UIDRef &story, int32_t index) {
     std::vector<UID> ends;
-    HostInterfacePtr<IHost202> model(Query<IHost202>(db, story.GetUID()));
-    HostInterfacePtr<IHost215> strand(model ? model->QueryStrand(kOwnedItemStrand, IHost215::kDefaultIID) : nullptr);
+    HostInterfacePtr<IStoryTextStore> model(Query<IStoryTextStore>(db, story.GetUID()));
+    HostInterfacePtr<IOwnedItemRuns> strand(model ? model->QueryStrand(kOwnedItemStrand, IOwnedItemRuns::kDefaultIID)
+                                                  : nullptr);
     if (!strand)
         return ends;
     OwnedItemList items;
@@ -78,7 +80,8 @@ std::vector<UID> CollectMarkEnds(IDataBase *db, const UIDRef &story, int32_t ind
 int32_t PutMarkEndsBack(IDataBase *db, const UIDRef &story, int32_t index, const std::vector<UID> &ends) {
     for (UID end : ends) {
         HostInterfacePtr<IOwnedItem> owned(Query<IOwnedItem>(db, end));
-        HostInterfacePtr<IHost133> partner(owned ? Query<IHost133>(db, end) : HostInterfacePtr<IHost133>());
+        HostInterfacePtr<IPartnerUIDData> partner(owned ? Query<IPartnerUIDData>(db, end)
+                                                        : HostInterfacePtr<IPartnerUIDData>());
         if (!partner)
             continue;
         const int32_t now = owned->GetTextIndex();
@@ -96,11 +99,11 @@ int32_t PutMarkEndsBack(IDataBase *db, const UIDRef &story, int32_t index, const
 // table's interfaces.
 struct Put {
     IDataBase *db;
-    IHost2201 *prefs;
+    IStyleTablesHolder *prefs;
     IxLayObjErrHandler *errors;
     UIDRef table;
-    IHostB63B *commands;
-    IHostB606 *model;
+    ITableCommandMaker *commands;
+    ITableGridModel *model;
 };
 
 // The interchange attributes as a host list handed to apply; an empty list makes no host call.
@@ -133,7 +136,7 @@ int32_t PutCell(const Put &put, const UIDRef &story, const InTableCell &cell, in
     if (const ZTWString name = cell.GetCellStyleName(); name.GetLength() > 0) {
         const UID style = InStyleUtils::FindCellStyleInDatabase(put.db, InTextUtils::UnescapeText(name), 1);
         if (style != kInvalidUID) {
-            HostInterfacePtr<IUtils20202> utility(UtilsBoss::QueryUtils(IUtils20202::kDefaultIID));
+            HostInterfacePtr<ICellStyleRoutines> utility(UtilsBoss::QueryUtils(ICellStyleRoutines::kDefaultIID));
             if (!utility || utility->ApplyCellStyle(UIDRef(put.db, style), put.table, own, 0, 1) != 0)
                 return InErr::CELL_STYLE_FAILED;
         }
@@ -145,8 +148,9 @@ int32_t PutCell(const Put &put, const UIDRef &story, const InTableCell &cell, in
         return rc;
     if (cell.thread == InStoryThread())
         return 0;
-    HostInterfacePtr<IHost7F1240> content(put.model->QueryCellContent(GridAddress(r, c)));
-    HostInterfacePtr<IHost271> text(content ? QueryHostInterface(content.Get(), IHost271::kDefaultIID) : nullptr);
+    HostInterfacePtr<ITableCellContent> content(put.model->QueryCellContent(GridAddress(r, c)));
+    HostInterfacePtr<ITableCellTextSpan> text(
+        content ? QueryHostInterface(content.Get(), ITableCellTextSpan::kDefaultIID) : nullptr);
     if (!text)
         return 0;
     return InStoryUtils::PutIntoDoc(cell.thread, story, text->GetTextStart(nullptr), put.errors, nullptr, nullptr);
@@ -215,9 +219,10 @@ int32_t InTableUtils::PutTableIntoStory(const IxTabObjInImpl &table, const UIDRe
                                         IxLayObjErrHandler *errors, UIDRef &out) {
     using namespace in_table_utils_put;
     IDataBase *db = story.GetDataBase();
-    HostInterfacePtr<IHostE02> document(db ? Query<IHostE02>(db, db->GetRootUID()) : HostInterfacePtr<IHostE02>());
-    HostInterfacePtr<IHost2201> prefs(
-        document ? InstantiateInterface(document->GetDocumentRef(), IHost2201::kDefaultIID) : nullptr);
+    HostInterfacePtr<IDocumentState> document(db ? Query<IDocumentState>(db, db->GetRootUID())
+                                                 : HostInterfacePtr<IDocumentState>());
+    HostInterfacePtr<IStyleTablesHolder> prefs(
+        document ? InstantiateInterface(document->GetDocumentRef(), IStyleTablesHolder::kDefaultIID) : nullptr);
     if (!prefs) {
         out = UIDRef(nullptr, kInvalidUID);
         return 0;
@@ -241,8 +246,8 @@ int32_t InTableUtils::PutTableIntoStory(const IxTabObjInImpl &table, const UIDRe
     const UIDRef made = CreateTable(story, index, bodyRows, columns, width, height, headerRows, footerRows);
     if (!made.GetDataBase() || made.GetUID() == kInvalidUID)
         return InErr::TABLE_CREATE_FAILED;
-    HostInterfacePtr<IHostB63B> commands(Query<IHostB63B>(made.GetDataBase(), made.GetUID()));
-    HostInterfacePtr<IHostB606> model(Query<IHostB606>(made.GetDataBase(), made.GetUID()));
+    HostInterfacePtr<ITableCommandMaker> commands(Query<ITableCommandMaker>(made.GetDataBase(), made.GetUID()));
+    HostInterfacePtr<ITableGridModel> model(Query<ITableGridModel>(made.GetDataBase(), made.GetUID()));
     // A table the host made but cannot be given its contents is no success.
     if (!commands || !model)
         return InErr::TABLE_CREATE_FAILED;
@@ -259,7 +264,8 @@ UIDRef InTableUtils::CreateTable(const UIDRef &story, int32_t index, int32_t bod
                                  double height, int32_t headerRows, int32_t footerRows) {
     using namespace in_table_utils_put;
     HostCommand command(CmdUtils::CreateCommand(kCreateTableCmd));
-    HostInterfacePtr<IHostB613> data(command ? QueryHostInterface(command.Get(), IHostB613::kDefaultIID) : nullptr);
+    HostInterfacePtr<ITableCreateCmdData> data(
+        command ? QueryHostInterface(command.Get(), ITableCreateCmdData::kDefaultIID) : nullptr);
     if (!data)
         return UIDRef(nullptr, kInvalidUID);
     data->Set(story.GetDataBase(), story.GetUID(), index, headerRows, bodyRows, footerRows, columns, &width, &height,
@@ -272,12 +278,12 @@ UIDRef InTableUtils::CreateTable(const UIDRef &story, int32_t index, int32_t bod
 
 int32_t InTableUtils::SetRowHeight(const UIDRef &table, int32_t row, double height) {
     using namespace in_table_utils_put;
-    HostInterfacePtr<IHostB63B> commands(Query<IHostB63B>(table.GetDataBase(), table.GetUID()));
+    HostInterfacePtr<ITableCommandMaker> commands(Query<ITableCommandMaker>(table.GetDataBase(), table.GetUID()));
     return commands && commands->SetRowHeights(RowRange(row, 1), height) == 0 ? 0 : InErr::TABLE_ROWSIZE_FAILED;
 }
 
 int32_t InTableUtils::SetColumnWidth(const UIDRef &table, int32_t column, double width) {
     using namespace in_table_utils_put;
-    HostInterfacePtr<IHostB63B> commands(Query<IHostB63B>(table.GetDataBase(), table.GetUID()));
+    HostInterfacePtr<ITableCommandMaker> commands(Query<ITableCommandMaker>(table.GetDataBase(), table.GetUID()));
     return commands && commands->SetColWidths(ColRange(column, 1), width) == 0 ? 0 : InErr::TABLE_COLUMNSIZE_FAILED;
 }

@@ -216,7 +216,7 @@ TEST(InPrintSetupHandlerTest, AReceiverMadeDuringAnOutputCallAtTheAddressOfOneDe
         InterfacePtr<IPrintSetupProvider> handler(
             static_cast<IPrintSetupProvider *>(CreateObject(hostid::kClass_AD07E, IPrintSetupProvider::kDefaultIID)));
         ASSERT_TRUE(handler);
-        InterfacePtr<IPMUnknown> root(f.doc->Instantiate(f.doc->GetRootUID(), IHostE02::kDefaultIID));
+        InterfacePtr<IPMUnknown> root(f.doc->Instantiate(f.doc->GetRootUID(), IDocumentState::kDefaultIID));
         // C goes behind A and B; during A's call it is deleted and D, which would refuse the
         // output, is made at its address.
         testsupport::SameAddress<IxDocEventReceiver, 512> third;
