@@ -12,6 +12,10 @@ python3 scripts/check-layering.py --self-test
 python3 scripts/check-layering.py
 # Every host id and slot named in the host, the framework and its host code is in the catalogue.
 python3 tools/check-hostsim-ids.py
+# Settings and state live in the session or their owner, not in file-statics behind static
+# setters; checked after the check has shown that it refuses each named pattern.
+python3 scripts/check-session-state.py --self-test
+python3 scripts/check-session-state.py
 
 BUILD_DIR=${BUILD_DIR:-build/test}
 JOBS=${JOBS:-$(nproc)}

@@ -8,6 +8,7 @@
 #include "host/core/InImplementationNames.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxPlugin.h"
+#include "ix/objects/IxSessionSettings.h"
 #include "host/core/IxWindowImpl.h"
 #include "ix/window/IxWindow.h"
 #include "ix/window/IxWindowManager.h"
@@ -80,7 +81,7 @@ void IxPluginImpl::GetPluginPath(ZTWPath &path) {
 int32_t IxPluginImpl::Start() {
     if (!ix_plugin_impl::gSharedBuffer)
         ix_plugin_impl::gSharedBuffer = new ZTBuffer();
-    IxPlugin::SetHostType(GetHostType());
+    IxSettings().hostKind = GetHostType();
     return m_plugin ? m_plugin->Startup() : 0;
 }
 

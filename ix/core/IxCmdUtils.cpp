@@ -1,13 +1,11 @@
 #include "ix/core/IxCmdUtils.h"
 
 #include "ix/core/IxCommand.h"
+#include "ix/objects/IxSessionSettings.h"
 
 constinit ZTHookSlot<IxProcessCommandFn> IxProcessCommandSlot("IxProcessCommandSlot");
 
 namespace ix_cmd_utils {
-
-// Process-wide, as the application sets it at start.
-int32_t g_commandLog = 0;
 
 constexpr int32_t CommandFailed = 0x90005;
 constexpr int32_t NoCommand = 0x70019;
@@ -26,9 +24,9 @@ int32_t IxCmdUtils::ProcessCommand(const IxUIDRef &target, IxCommand *command, i
 }
 
 int32_t IxCmdUtils::IsCommandLogOn() {
-    return ix_cmd_utils::g_commandLog;
+    return IxSettings().commandLog;
 }
 
 void IxCmdUtils::SetCommandLog(int32_t on) {
-    ix_cmd_utils::g_commandLog = on;
+    IxSettings().commandLog = on;
 }

@@ -147,13 +147,9 @@ int32_t IxPlugin::GetPluginId() {
     return ix_plugin::g_pluginId;
 }
 
-// The value lives with the handles, which read it below this library.
+// The value lives in the session's settings, which the handles read below this library.
 int32_t IxPlugin::GetHostType() {
     return IxHostKind::GetCurrent();
-}
-
-void IxPlugin::SetHostType(int32_t kind) {
-    IxHostKind::SetCurrent(kind);
 }
 
 IxLayObjErrHandler *IxPlugin::GetLayObjErrHandler(const IxUIDRef &key) {
