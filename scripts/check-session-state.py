@@ -41,12 +41,6 @@ ALLOWED = {
 # State that still lives beside the session and waits for its owner to take it; listed so that
 # the check fails on anything new while these are moved. Each is reported, not refused.
 KNOWN = {
-    ("ix/core/IxPlugin.cpp", "g_plugin"): "the plug-in object registers itself; IxPlugin::Get answers it",
-    ("ix/core/IxPlugin.cpp", "g_pluginId"): "the registered plug-in's id",
-    ("host/core/IxPluginImpl.cpp", "gPluginId"): "the host side of the registered plug-in: its id",
-    ("host/core/IxPluginImpl.cpp", "gHostPlugIn"): "the host side of the registered plug-in: its host object",
-    ("host/core/IxPluginImpl.cpp", "gSharedBuffer"): "the host side of the registered plug-in: its shared buffer",
-    ("host/ui/menus/IxMenuImpl.cpp", "g_menuIdCounter"): "the menu-id pool above the plug-in's id",
     ("ix/core/IxExportUtilsPostScript.cpp", "Last()"):
         "the last PostScript export's settings, a type of ix/core above the session's settings",
 }
@@ -319,10 +313,13 @@ def check_file(path, text, problems, known=None):
         if not re.match(r"^Set([A-Z0-9_]\w*)?$", short) or "::" not in f.name:
             continue
         for name, d in mutable.items():
-            if (path, name) in ALLOWED or (path, name) in KNOWN:
+            if (path, name) in ALLOWED:
                 continue
             target = re.escape(name[:-2]) + r"\s*\(\s*\)" if name.endswith("()") else re.escape(name)
             if re.search(r"(?<![\w.>])" + target + r"\s*(=[^=]|\.\w+\s*=[^=]|\.store\s*\(|\+\+|--|\+=|-=|\|=|&=)", f.body):
+                if (path, name) in KNOWN:
+                    known.append(f"{path}:{f.line}: {f.name} sets {name} ({KNOWN[(path, name)]})")
+                    break
                 problems.append(f"{path}:{f.line}: {f.name} is a static setter of the process-wide {name}; "
                                 f"set the session's settings or the owning object instead")
                 break

@@ -5,12 +5,16 @@
 // their own.
 #pragma once
 
+#include "base/core/container/ZTKeyArr.h"
 #include "base/io/file/ZTWPath.h"
 
 #include <atomic>
 #include <cstdint>
 
 class AcquireWaitCursor;
+class InPlugin;
+class IxPlugin;
+class ZTBuffer;
 
 struct IxSessionSettings {
     // The host kind (library type): which layout model a new layout object gets and which
@@ -61,6 +65,17 @@ struct IxSessionSettings {
     int64_t dragPayload = 0;
     // The plug-in's tools are registered with the host's tool manager.
     int16_t toolsRegistered = 0;
+    // The session's plug-in as it registered itself, and its id; null and 0 while there is none.
+    IxPlugin *plugin = nullptr;
+    int32_t pluginId = 0;
+    // The host side of that plug-in: its id, its host object and the buffer it shares.
+    uint32_t hostPluginId = 0;
+    InPlugin *hostPlugIn = nullptr;
+    ZTBuffer *sharedBuffer = nullptr;
+    // Menu ids: the numbers handed out above the plug-in's id so far, and those given back,
+    // oldest first.
+    int32_t menuIdCounter = 0;
+    ZTKeyArr freeMenuIds;
 };
 
 // The session's settings.
