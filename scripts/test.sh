@@ -32,6 +32,10 @@ python3 scripts/check-host-kinds.py
 python3 scripts/check-result-codes.py --self-test
 python3 tools/name-result-codes.py --self-test
 python3 scripts/check-result-codes.py
+# Settings and state live in the session or their owner, not in file-statics behind static
+# setters; checked after the check has shown that it refuses each named pattern.
+python3 scripts/check-session-state.py --self-test
+python3 scripts/check-session-state.py
 
 JOBS=${JOBS:-$(nproc)}
 # Warnings are errors in the sanitized build: it stays free of them under both compilers.

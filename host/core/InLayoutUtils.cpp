@@ -4,6 +4,7 @@
 #include "host/core/InPageUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "ix/objects/InErrors.h"
+#include "ix/objects/IxSessionSettings.h"
 #include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -236,14 +237,10 @@ double DegreesToRadians(double degrees) {
     return degrees / 180.0 * 3.141592653589793;
 }
 
-namespace in_layout_utils {
-int32_t gLineGraphicWait = 0;
-} // namespace in_layout_utils
-
 void InLayoutUtils::SetLineGraphicWait(int32_t milliseconds) {
-    in_layout_utils::gLineGraphicWait = milliseconds;
+    IxSettings().lineGraphicWait = milliseconds;
 }
 
 int32_t InLayoutUtils::GetLineGraphicWait() {
-    return in_layout_utils::gLineGraphicWait;
+    return IxSettings().lineGraphicWait;
 }

@@ -1,20 +1,15 @@
 #include "host/core/InUIUtils.h"
 
+#include "ix/objects/IxSessionSettings.h"
 #include "platform/hostsim/sdk/AcquireWaitCursor.h"
 
-namespace in_ui_utils_wait_cursor {
-
-AcquireWaitCursor *gWaitCursor = nullptr;
-
-} // namespace in_ui_utils_wait_cursor
-
 int32_t InUIUtils::SetWaitCursor(int32_t flag) {
-    using in_ui_utils_wait_cursor::gWaitCursor;
-    if (flag && !gWaitCursor) {
-        gWaitCursor = new AcquireWaitCursor();
-    } else if (!flag && gWaitCursor) {
-        delete gWaitCursor;
-        gWaitCursor = nullptr;
+    AcquireWaitCursor *&cursor = IxSettings().waitCursor;
+    if (flag && !cursor) {
+        cursor = new AcquireWaitCursor();
+    } else if (!flag && cursor) {
+        delete cursor;
+        cursor = nullptr;
     }
     return 0;
 }

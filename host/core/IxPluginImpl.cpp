@@ -8,6 +8,7 @@
 #include "host/core/InImplementationNames.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxPlugin.h"
+#include "ix/objects/IxSessionSettings.h"
 #include "host/core/IxWindowImpl.h"
 #include "ix/window/IxWindow.h"
 #include "ix/window/IxWindowManager.h"
@@ -19,10 +20,6 @@
 
 namespace ix_plugin_impl {
 
-uint32_t gPluginId = 0;
-InPlugin *gHostPlugIn = nullptr;
-ZTBuffer *gSharedBuffer = nullptr;
-
 void AppendAll(const LBArray2 &from, LBArray2 &to) {
     for (int32_t i = 0; i < from.GetCount(); ++i) {
         if (const ZTWString *text = from.GetTextAt(i))
@@ -33,8 +30,8 @@ void AppendAll(const LBArray2 &from, LBArray2 &to) {
 } // namespace ix_plugin_impl
 
 IxPluginImpl::IxPluginImpl(uint32_t pluginId, IxPlugin *plugin) : m_plugin(plugin) {
-    ix_plugin_impl::gPluginId = pluginId;
-    ix_plugin_impl::gHostPlugIn = new InPlugin(this);
+    IxSettings().hostPluginId = pluginId;
+    IxSettings().hostPlugIn = new InPlugin(this);
     // The implementations the host knows by name, from the implementation table: those switched
     // off only when the user confirms, and services.
     for (const InImplementationName &entry : kInImplementationNames) {
@@ -46,11 +43,11 @@ IxPluginImpl::IxPluginImpl(uint32_t pluginId, IxPlugin *plugin) : m_plugin(plugi
 }
 
 IxPluginImpl::~IxPluginImpl() {
-    if (ix_plugin_impl::gHostPlugIn && ix_plugin_impl::gHostPlugIn->GetImpl() == this) {
-        delete ix_plugin_impl::gHostPlugIn;
-        ix_plugin_impl::gHostPlugIn = nullptr;
+    if (IxSettings().hostPlugIn && IxSettings().hostPlugIn->GetImpl() == this) {
+        delete IxSettings().hostPlugIn;
+        IxSettings().hostPlugIn = nullptr;
     }
-    ix_plugin_impl::gPluginId = 0;
+    IxSettings().hostPluginId = 0;
 }
 
 void IxPluginImpl::AddService(int32_t id, const char16_t *name) {
@@ -78,9 +75,9 @@ void IxPluginImpl::GetPluginPath(ZTWPath &path) {
 }
 
 int32_t IxPluginImpl::Start() {
-    if (!ix_plugin_impl::gSharedBuffer)
-        ix_plugin_impl::gSharedBuffer = new ZTBuffer();
-    IxPlugin::SetHostType(GetHostType());
+    if (!IxSettings().sharedBuffer)
+        IxSettings().sharedBuffer = new ZTBuffer();
+    IxSettings().hostKind = GetHostType();
     return m_plugin ? m_plugin->Startup() : 0;
 }
 
@@ -120,8 +117,8 @@ int32_t IxPluginImpl::InitWindows() {
 }
 
 int32_t IxPluginImpl::Stop() {
-    delete ix_plugin_impl::gSharedBuffer;
-    ix_plugin_impl::gSharedBuffer = nullptr;
+    delete IxSettings().sharedBuffer;
+    IxSettings().sharedBuffer = nullptr;
     return m_plugin ? m_plugin->Shutdown() : 0;
 }
 
@@ -187,15 +184,15 @@ void IxPluginImpl::ReleaseDynamicId(uint32_t id) {
 }
 
 uint32_t IxPluginImpl::GetPluginId() {
-    return ix_plugin_impl::gPluginId;
+    return IxSettings().hostPluginId;
 }
 
 InPlugin *IxPluginImpl::GetHostPlugIn() {
-    return ix_plugin_impl::gHostPlugIn;
+    return IxSettings().hostPlugIn;
 }
 
 ZTBuffer *IxPluginImpl::GetSharedBuffer() {
-    return ix_plugin_impl::gSharedBuffer;
+    return IxSettings().sharedBuffer;
 }
 
 int32_t IxPluginImpl::LanguageOfLocale(int16_t userInterfaceId) {

@@ -29,7 +29,7 @@ public:
     int32_t GetHostType() const { return 1; }
 
     // The start and stop steps; each answers the plug-in's result (0 without plug-in). Start
-    // first makes the host kind the process-wide one, before the application makes handles.
+    // first makes the host kind the session's, before the application makes handles.
     int32_t Start();
     int32_t StartHook();
     int32_t SetLanguage(int32_t interfaceLanguage, int32_t dataLanguage);

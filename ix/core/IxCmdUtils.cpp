@@ -3,15 +3,9 @@
 #include "base/core/object/ZTErrors.h"
 #include "ix/core/IxCommand.h"
 #include "ix/objects/InErrors.h"
+#include "ix/objects/IxSessionSettings.h"
 
 constinit ZTHookSlot<IxProcessCommandFn> IxProcessCommandSlot("IxProcessCommandSlot");
-
-namespace ix_cmd_utils {
-
-// Process-wide, as the application sets it at start.
-int32_t g_commandLog = 0;
-
-} // namespace ix_cmd_utils
 
 int32_t IxCmdUtils::ProcessCommand(const IxUIDRef &target, IxCommand *command, int16_t plain) {
     // The command that could not be made.
@@ -25,9 +19,9 @@ int32_t IxCmdUtils::ProcessCommand(const IxUIDRef &target, IxCommand *command, i
 }
 
 int32_t IxCmdUtils::IsCommandLogOn() {
-    return ix_cmd_utils::g_commandLog;
+    return IxSettings().commandLog;
 }
 
 void IxCmdUtils::SetCommandLog(int32_t on) {
-    ix_cmd_utils::g_commandLog = on;
+    IxSettings().commandLog = on;
 }

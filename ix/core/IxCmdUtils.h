@@ -1,4 +1,4 @@
-// Running framework commands on the host and the process-wide command-log switch.
+// Running framework commands on the host and the session's command-log switch.
 #pragma once
 
 #include "base/core/misc/ZTHookSlot.h"

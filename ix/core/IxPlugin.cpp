@@ -3,18 +3,12 @@
 #include "base/core/container/LBArray2.h"
 #include "ix/core/IxPaletteSetFile.h"
 #include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxSessionSettings.h"
 
 #include <new>
 
 constinit ZTHookSlot<IxPluginHost> IxPluginHostSlot("IxPluginHostSlot");
 constinit ZTHookSlot<IxPaletteSetFile> IxPaletteSetFileSlot("IxPaletteSetFileSlot");
-
-namespace ix_plugin {
-
-IxPlugin *g_plugin = nullptr;
-int32_t g_pluginId = 0;
-
-} // namespace ix_plugin
 
 void IxLayObjErrHandlerArr::DeleteHandlers() {
     while (GetCount() > 0)
@@ -23,8 +17,8 @@ void IxLayObjErrHandlerArr::DeleteHandlers() {
 
 IxPlugin::IxPlugin(int32_t pluginId, const ZTWString &name, const ZTWString &configName)
     : m_name(name), m_configName(configName) {
-    ix_plugin::g_plugin = this;
-    ix_plugin::g_pluginId = pluginId;
+    IxSettings().plugin = this;
+    IxSettings().pluginId = pluginId;
     if (IxPluginImpl * (*create)(int32_t, IxPlugin *) = IxPluginHostSlot.Get().create)
         m_impl = create(pluginId, this);
 }
@@ -39,9 +33,9 @@ IxPlugin::~IxPlugin() {
     m_errHandlers.DeleteHandlers();
     m_handlerKeys.SetSize(0);
     m_paletteSet.Clear();
-    if (ix_plugin::g_plugin == this) {
-        ix_plugin::g_plugin = nullptr;
-        ix_plugin::g_pluginId = 0;
+    if (IxSettings().plugin == this) {
+        IxSettings().plugin = nullptr;
+        IxSettings().pluginId = 0;
     }
 }
 
@@ -108,7 +102,7 @@ int32_t IxPlugin::IsInteractive() {
 }
 
 IxPlugin *IxPlugin::Get() {
-    return ix_plugin::g_plugin;
+    return IxSettings().plugin;
 }
 
 int32_t IxPlugin::GetLanguage() const {
@@ -144,16 +138,12 @@ void IxPlugin::SetImplEnabled(int32_t id, int16_t enable) {
 }
 
 int32_t IxPlugin::GetPluginId() {
-    return ix_plugin::g_pluginId;
+    return IxSettings().pluginId;
 }
 
-// The value lives with the handles, which read it below this library.
+// The value lives in the session's settings, which the handles read below this library.
 int32_t IxPlugin::GetHostType() {
     return IxHostKind::GetCurrent();
-}
-
-void IxPlugin::SetHostType(int32_t kind) {
-    IxHostKind::SetCurrent(kind);
 }
 
 IxLayObjErrHandler *IxPlugin::GetLayObjErrHandler(const IxUIDRef &key) {

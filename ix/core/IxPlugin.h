@@ -69,10 +69,9 @@ public:
 
     // The plug-in id given at construction; 0 once no plug-in object exists.
     static int32_t GetPluginId();
-    // The process-wide host kind (1 host, 2 XPress-style, 0 before start-up set it): the kind
-    // that new layout-object handles get.
+    // The session's host kind (1 host, 2 XPress-style, 0 before start-up set it): the kind
+    // that new layout-object handles get. Start-up sets IxSessionSettings::hostKind.
     static int32_t GetHostType();
-    static void SetHostType(int32_t kind);
     const ZTWString &GetName() const { return m_name; }
     const ZTWString &GetConfigName() const { return m_configName; }
     IxPaletteSetConfig &GetPaletteSetConfig() { return m_paletteSet; }

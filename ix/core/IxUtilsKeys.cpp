@@ -1,14 +1,8 @@
 // The modifier keys as the host reports them, and the batch-run switch.
 #include "ix/core/IxUtils.h"
+#include "ix/objects/IxSessionSettings.h"
 
 constinit ZTHookSlot<IxUtilsHost> IxUtilsHostSlot("IxUtilsHostSlot");
-
-namespace ix_utils_keys {
-
-// A plain value: everything runs on the host's main thread.
-int32_t batchRun = 0;
-
-} // namespace ix_utils_keys
 
 int32_t IxUtils::IsShiftKeyPressed() {
     const IxUtilsHost &host = IxUtilsHostSlot.Get();
@@ -31,9 +25,9 @@ int16_t IxUtils::GetModifierKeys() {
 }
 
 int32_t IxUtils::IsBatchRun() {
-    return ix_utils_keys::batchRun;
+    return IxSettings().batchRun;
 }
 
 void IxUtils::SetBatchRun(int32_t on) {
-    ix_utils_keys::batchRun = on;
+    IxSettings().batchRun = on;
 }

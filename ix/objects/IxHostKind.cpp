@@ -1,13 +1,7 @@
 #include "ix/objects/IxHostKind.h"
 
-namespace {
-int32_t g_currentKind = IxHostKind::None;
-} // namespace
+#include "ix/objects/IxSessionSettings.h"
 
 int32_t IxHostKind::GetCurrent() {
-    return g_currentKind;
-}
-
-void IxHostKind::SetCurrent(int32_t kind) {
-    g_currentKind = kind;
+    return IxSettings().hostKind;
 }

@@ -1,6 +1,6 @@
-// The process-wide host kind (library type): which layout model a new layout object gets and
+// The session's host kind (library type): which layout model a new layout object gets and
 // which catalogue names attributes. The application's start-up sets it once from the host
-// implementation's answer; a plain value, like every process-wide setting of the framework.
+// implementation's answer, in the session's settings (IxSessionSettings::hostKind).
 #pragma once
 
 #include <cstdint>
@@ -12,5 +12,4 @@ public:
     static constexpr int32_t XPress = 2; // "XPRESS"
 
     static int32_t GetCurrent();
-    static void SetCurrent(int32_t kind);
 };

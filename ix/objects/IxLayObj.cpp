@@ -2,6 +2,7 @@
 
 #include "base/core/container/ZTKeyArr.h"
 #include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxSessionSettings.h"
 #include "ix/objects/IxStory.h"
 #include "ix/objects/IxTabObj.h"
 #include "ix/objects/IxUIDRefList.h"
@@ -10,8 +11,6 @@ ZTHookSlot<IxImplFamily<IIxLayObj>> IxLayObjHostSlot("IxLayObjHostSlot");
 ZTHookSlot<IxImplFamily<IIxLayObj>> IxLayObjXPressSlot("IxLayObjXPressSlot");
 
 namespace {
-
-int32_t g_undefBoxIsImage = 0;
 
 IIxLayObj *MakeLayObjImpl(int32_t kind) {
     return IxCreateImpl(kind, IxLayObjHostSlot, IxLayObjXPressSlot);
@@ -58,11 +57,11 @@ int32_t IxLayObj::GetLibType() const {
 }
 
 int32_t IxLayObj::GetUndefBoxIsImage() {
-    return g_undefBoxIsImage;
+    return IxSettings().undefBoxIsImage;
 }
 
 void IxLayObj::SetUndefBoxIsImage(int32_t on) {
-    g_undefBoxIsImage = on;
+    IxSettings().undefBoxIsImage = on;
 }
 
 int32_t IxLayObj::Clear() {

@@ -18,8 +18,8 @@ public:
     // (empty: none); the print-setup handler reads the path and clears it.
     static int32_t IsBatchPrinting();
     static void SetBatchPrinting(int32_t printing);
+    // The PostScript file a batch print writes: IxSessionSettings::printFilePath.
     static const ZTWPath &GetPrintFilePath();
-    static void SetPrintFilePath(const ZTWPath &path);
     static void ClearPrintFilePath();
     // Printing through the host: 0 or 0x90002 (the out value, may be null, non-zero when the
     // print ran), the print-in-progress flag, PostScript through a print preset (the settings

@@ -3,37 +3,23 @@
 #include "ix/core/IxExportUtils.h"
 #include "ix/core/IxTexts.h"
 #include "ix/objects/InErrors.h"
+#include "ix/objects/IxSessionSettings.h"
 #include "ix/utils/IxDocHostRoutines.h"
 
-namespace ix_doc_utils_print {
-
-int32_t batchPrinting = 0;
-
-ZTWPath &PrintFilePath() {
-    static ZTWPath path(ZTWPath::PLATFORM_PATH_TYPE);
-    return path;
-}
-
-} // namespace ix_doc_utils_print
-
 int32_t IxDocUtils::IsBatchPrinting() {
-    return ix_doc_utils_print::batchPrinting;
+    return IxSettings().batchPrinting;
 }
 
 void IxDocUtils::SetBatchPrinting(int32_t printing) {
-    ix_doc_utils_print::batchPrinting = printing;
+    IxSettings().batchPrinting = printing;
 }
 
 const ZTWPath &IxDocUtils::GetPrintFilePath() {
-    return ix_doc_utils_print::PrintFilePath();
-}
-
-void IxDocUtils::SetPrintFilePath(const ZTWPath &path) {
-    ix_doc_utils_print::PrintFilePath() = path;
+    return IxSettings().printFilePath;
 }
 
 void IxDocUtils::ClearPrintFilePath() {
-    ix_doc_utils_print::PrintFilePath().Clear();
+    IxSettings().printFilePath.Clear();
 }
 
 int32_t IxDocUtils::PrintWithDocumentSettings(const IxUIDRef &doc, int16_t *out) {

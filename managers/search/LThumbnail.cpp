@@ -23,11 +23,11 @@ DefaultThumbnail &Default() {
 // picture is stored as JPEG under the configuration's switch, whatever the switch says now.
 class StorageModeOverride {
 public:
-    explicit StorageModeOverride(bool jpeg) : m_saved(gBitmapJpegOnly) {
+    explicit StorageModeOverride(bool jpeg) : m_saved(ZTSettings().bitmapJpegOnly) {
         if (jpeg)
-            gBitmapJpegOnly = 1;
+            ZTSettings().bitmapJpegOnly = 1;
     }
-    ~StorageModeOverride() { gBitmapJpegOnly = m_saved; }
+    ~StorageModeOverride() { ZTSettings().bitmapJpegOnly = m_saved; }
     StorageModeOverride(const StorageModeOverride &) = delete;
     StorageModeOverride &operator=(const StorageModeOverride &) = delete;
 

@@ -3,6 +3,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/value/ZTNumber.h"
 #include "db/UserFld2.h"
+#include "ix/objects/IxSessionSettings.h"
 #include "tables/data/_PTBColInfo3.h"
 #include "tables/data/_TabProData3.h"
 
@@ -10,12 +11,6 @@
 #include <string>
 
 namespace protabledata {
-// The record keys come from one counter for every product data source.
-int32_t g_recordCounter = 0;
-int32_t g_groupSelect = 0;
-int32_t g_smartSorting = 0;
-int32_t g_fractionSorting = 0;
-
 ZTWString Number(int32_t n) {
     const std::string digits = std::to_string(n);
     ZTWString text;
@@ -34,24 +29,24 @@ ProTableData3::ProTableData3() {
 ProTableData3::~ProTableData3() = default;
 
 void ProTableData3::SetGroupSelect(int32_t on) {
-    protabledata::g_groupSelect = on != 0 ? 1 : 0;
+    IxSettings().tableGroupSelect = on != 0 ? 1 : 0;
 }
 
 void ProTableData3::SetSortSettings(int32_t smart, int32_t fraction) {
-    protabledata::g_smartSorting = smart != 0 ? 1 : 0;
-    protabledata::g_fractionSorting = smart != 0 && fraction != 0 ? 1 : 0;
+    IxSettings().tableSmartSorting = smart != 0 ? 1 : 0;
+    IxSettings().tableFractionSorting = smart != 0 && fraction != 0 ? 1 : 0;
 }
 
 int32_t ProTableData3::GetGroupSelect() {
-    return protabledata::g_groupSelect;
+    return IxSettings().tableGroupSelect;
 }
 
 int32_t ProTableData3::GetSmartSorting() {
-    return protabledata::g_smartSorting;
+    return IxSettings().tableSmartSorting;
 }
 
 void ProTableData3::Reset() {
-    protabledata::g_recordCounter = 0;
+    IxSettings().tableRecordCounter = 0;
     ElementKey.prokeyi = 0;
     ElementKey.prokavkeyi = 0;
     m_rankedFields.FreeBlock();
@@ -60,12 +55,12 @@ void ProTableData3::Reset() {
     m_catalog.Clear();
     m_records.Clear();
     m_smart.Reset();
-    if (protabledata::g_smartSorting)
-        m_smart.SetMode(protabledata::g_fractionSorting ? 2 : 1);
+    if (IxSettings().tableSmartSorting)
+        m_smart.SetMode(IxSettings().tableFractionSorting ? 2 : 1);
 }
 
 int32_t ProTableData3::NewRecord(_TabProData3 *&record) {
-    record = new (std::nothrow) _TabProData3(protabledata::g_recordCounter + 1);
+    record = new (std::nothrow) _TabProData3(IxSettings().tableRecordCounter + 1);
     if (!record)
         return ZTErr::ALLOCERR;
     int32_t rc = m_records.AddUnique(record);
@@ -74,7 +69,7 @@ int32_t ProTableData3::NewRecord(_TabProData3 *&record) {
         record = nullptr;
         return rc;
     }
-    ++protabledata::g_recordCounter;
+    ++IxSettings().tableRecordCounter;
     return 0;
 }
 

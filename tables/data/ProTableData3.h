@@ -47,7 +47,7 @@ public:
     ProTableData3();
     ~ProTableData3() override;
 
-    // The table generator settings, process-wide; applied to the smart comparator at the next
+    // The table generator settings, in the session's settings; applied to the smart comparator at the next
     // reset.
     static void SetGroupSelect(int32_t on);
     static void SetSortSettings(int32_t smart, int32_t fraction);

@@ -16,10 +16,12 @@
 #include "host/ui/registry/InPlugInRegistry.h"
 #include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxCommand.h"
+#include "ix/objects/IxSessionSettings.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "tests/support/ErrorRecorder.h"
 #include "tests/support/HostDriver.h"
+#include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
 
 namespace hosttest {
@@ -139,11 +141,10 @@ private:
 // The command-log switch for a test's scope.
 class CommandLog {
 public:
-    explicit CommandLog(int32_t on) : m_saved(IxCmdUtils::IsCommandLogOn()) { IxCmdUtils::SetCommandLog(on); }
-    ~CommandLog() { IxCmdUtils::SetCommandLog(m_saved); }
+    explicit CommandLog(int32_t on) : m_log(IxSettings().commandLog, on) {}
 
 private:
-    int32_t m_saved;
+    testsupport::ScopedSetting<int32_t> m_log;
 };
 
 } // namespace hosttest

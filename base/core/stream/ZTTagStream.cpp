@@ -1,30 +1,27 @@
 #include "base/core/stream/ZTTagStream.h"
 
-#include <cmath>
+#include "base/core/misc/ZTSessionSettings.h"
 
-namespace {
-int32_t g_compact = 0;
-int32_t g_fixedDoubles = 0;
-} // namespace
+#include <cmath>
 
 int32_t ZTTagStreamGetDefaultVersion() {
     return 1;
 }
 
 int32_t ZTTagStreamGetCompactMode() {
-    return g_compact;
+    return ZTSettings().tagStreamCompact;
 }
 
 void ZTTagStreamSetCompactMode(int32_t on) {
-    g_compact = on;
+    ZTSettings().tagStreamCompact = on;
 }
 
 int32_t ZTTagStreamGetFixedDoubles() {
-    return g_fixedDoubles;
+    return ZTSettings().tagStreamFixedDoubles;
 }
 
 void ZTTagStreamSetFixedDoubles(int32_t on) {
-    g_fixedDoubles = on;
+    ZTSettings().tagStreamFixedDoubles = on;
 }
 
 int32_t DoubleToFixed(double x) {

@@ -1,5 +1,6 @@
 #include "base/core/value/ZTObjectBlob.h"
 
+#include "base/core/misc/ZTSessionSettings.h"
 #include "base/core/object/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/PtrReader.h"
@@ -21,8 +22,6 @@
 #include <cstring>
 
 namespace {
-
-int32_t g_blobCompression = 0;
 
 constexpr uint32_t kCompressStep = 1024;
 
@@ -91,11 +90,11 @@ int32_t DrainToEnd(ZTReader &reader) {
 } // namespace
 
 void SetBlobCompression(int32_t on) {
-    g_blobCompression = on;
+    ZTSettings().blobCompression = on;
 }
 
 int32_t GetBlobCompression() {
-    return g_blobCompression;
+    return ZTSettings().blobCompression;
 }
 
 int32_t IsZlibHeader(const uint8_t *data) {
@@ -107,7 +106,7 @@ int32_t IsCompressedBlob(const ZTBinary &value) {
 }
 
 int32_t WriteObjectToBlob(const ZTBlob &object, ZTBinary &value) {
-    return WriteObjectToBlobMode(object, g_blobCompression, value);
+    return WriteObjectToBlobMode(object, ZTSettings().blobCompression, value);
 }
 
 int32_t WriteObjectToBlobMode(const ZTBlob &object, int32_t compress, ZTBinary &value) {

@@ -20,7 +20,7 @@ int32_t IsZlibHeader(const uint8_t *data);
 // 1 when the value is at least 3 bytes long and starts with the zlib header.
 int32_t IsCompressedBlob(const ZTBinary &value);
 
-// WriteObjectToBlobMode with the process-wide compression switch.
+// WriteObjectToBlobMode with the session's compression switch.
 int32_t WriteObjectToBlob(const ZTBlob &object, ZTBinary &value);
 // The value afterwards holds the object's serialised bytes (compressed when asked); an
 // empty object gives an empty value, and a binary object is shared, never compressed.

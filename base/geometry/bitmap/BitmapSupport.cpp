@@ -1,5 +1,6 @@
 #include "base/geometry/bitmap/BitmapSupport.h"
 
+#include "base/core/misc/ZTSessionSettings.h"
 #include "base/core/object/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTString.h"
@@ -42,10 +43,10 @@ void Limit(MagickCore::ResourceType type, MagickCore::MagickSizeType value) {
         MagickCore::SetMagickResourceLimit(type, value);
 }
 
-// Seconds one decode may take; 0 for no limit. ImageMagick's own time resource counts from
-// the first image of the process and then ends the process, which suits a command but not a
-// client that runs all day, so the limit is kept here and checked per decode.
-std::atomic<double> g_decodeTimeLimit{0.0};
+// Seconds one decode may take (ZTSessionSettings::decodeTimeLimit); 0 for no limit.
+// ImageMagick's own time resource counts from the first image of the process and then ends the
+// process, which suits a command but not a client that runs all day, so the limit is kept in the
+// session's settings and checked per decode.
 
 struct DecodeClock {
     std::chrono::steady_clock::time_point deadline;
@@ -115,11 +116,11 @@ void BitmapMagickStart() {
 }
 
 void BitmapSetDecodeTimeLimit(double seconds) {
-    g_decodeTimeLimit = seconds > 0.0 && std::isfinite(seconds) ? seconds : 0.0;
+    ZTSettings().decodeTimeLimit = seconds > 0.0 && std::isfinite(seconds) ? seconds : 0.0;
 }
 
 double BitmapDecodeTimeLimit() {
-    return g_decodeTimeLimit;
+    return ZTSettings().decodeTimeLimit;
 }
 
 const char *BitmapAllowedFormat(const void *bytes, std::size_t length) {
@@ -146,7 +147,7 @@ bool ReadAllowed(Magick::Image &image, const void *bytes, std::size_t length, bo
     decoded.subRange(1);
     decoded.quiet(true);
     DecodeClock clock;
-    const double limit = g_decodeTimeLimit;
+    const double limit = ZTSettings().decodeTimeLimit;
     if (limit > 0.0) {
         clock.deadline = std::chrono::steady_clock::now() +
                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(

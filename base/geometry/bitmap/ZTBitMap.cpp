@@ -14,9 +14,6 @@
 #include <algorithm>
 #include <cstdio>
 
-int32_t gBitmapJpegOnly = 0;
-int16_t gBitmapMaxQuality = 100;
-
 // --- ZTBitMap -------------------------------------------------------------------------------
 
 void *ZTBitMap::operator new(std::size_t size) noexcept {
@@ -28,7 +25,7 @@ void ZTBitMap::operator delete(void *block) noexcept {
 }
 
 int32_t ZTBitMap::DefaultStreamFormat() {
-    return gBitmapJpegOnly ? 3 : 5;
+    return ZTSettings().bitmapJpegOnly ? 3 : 5;
 }
 
 ZTBitMap::ZTBitMap() : m_image(BitmapCreateImage()), m_refCount(0), m_streamFormat(DefaultStreamFormat()) {}
@@ -68,10 +65,10 @@ int32_t ZTBitMap::WriteValues(ZTTagWriter &writer) {
 
     int32_t x = 0, y = 0;
     m_image->GetResolution(x, y);
-    int16_t quality = gBitmapMaxQuality;
+    int16_t quality = ZTSettings().bitmapMaxQuality;
     m_image->GetQuality(quality);
-    if (quality > gBitmapMaxQuality)
-        quality = gBitmapMaxQuality;
+    if (quality > ZTSettings().bitmapMaxQuality)
+        quality = ZTSettings().bitmapMaxQuality;
     const int32_t resolution = static_cast<int32_t>(std::max(static_cast<uint32_t>(x), static_cast<uint32_t>(y)));
     int32_t length = 0;
     m_error = m_image->GetEncodedSize(length, m_streamFormat, resolution, quality);

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/core/misc/ZTSessionSettings.h"
 #include "base/core/value/ZTStruct.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
 
@@ -21,10 +22,8 @@ struct BitmapHandle;
 class DrawingSurface;
 } // namespace psys
 
-// Non-zero: bitmaps stream as JPEG (format 3), else as PNG (format 5). 0 at load.
-extern int32_t gBitmapJpegOnly;
-// Upper bound of the quality a bitmap is streamed with. 100 at load.
-extern int16_t gBitmapMaxQuality;
+// How bitmaps stream (JPEG or PNG, the quality's upper bound) is a setting of the session:
+// ZTSessionSettings::bitmapJpegOnly and bitmapMaxQuality.
 
 // The member id of the encoded image in the stream.
 constexpr uint16_t ZTBITMAP_IMAGE_MEMBER = 777;
@@ -58,7 +57,7 @@ public:
     IZentBitmap *GetImage() const { return m_image; }
     int32_t GetRefCount() const { return m_refCount; }
 
-    // The stream format by gBitmapJpegOnly.
+    // The stream format by ZTSessionSettings::bitmapJpegOnly.
     static int32_t DefaultStreamFormat();
 
 private:

@@ -1,25 +1,15 @@
 #include "host/document/documents/InExportActionFilter.h"
 
+#include "ix/objects/IxSessionSettings.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/UtilsBoss.h"
-
-namespace in_export_action_filter {
-
-// Set by the filter, never cleared, for the life of the process.
-ClassID g_replacedComponent = kInvalidClass;
-
-} // namespace in_export_action_filter
 
 InExportActionFilter::InExportActionFilter(IPMUnknown *boss) : CPMUnknown<IActionFilter>(boss) {}
 
 InExportActionFilter::~InExportActionFilter() = default;
 
 ClassID InExportActionFilter::GetReplacedComponent() {
-    return in_export_action_filter::g_replacedComponent;
-}
-
-void InExportActionFilter::SetReplacedComponent(ClassID componentClass) {
-    in_export_action_filter::g_replacedComponent = componentClass;
+    return IxSettings().replacedExportComponent;
 }
 
 void InExportActionFilter::FilterAction(ClassID *componentClass, ActionID *action, PMString *, PMString *, int32_t *) {
@@ -32,7 +22,8 @@ void InExportActionFilter::FilterAction(ClassID *componentClass, ActionID *actio
     if (*action != kExportAction)
         return;
     if (*componentClass != kExportComponentClass) {
-        SetReplacedComponent(*componentClass);
+        // Kept, never cleared, for the rest of the session.
+        IxSettings().replacedExportComponent = *componentClass;
         *componentClass = kExportComponentClass;
     }
 }

@@ -20,5 +20,4 @@ public:
 
     // The class the export action was last meant for; 0 until the filter saw it.
     static ClassID GetReplacedComponent();
-    static void SetReplacedComponent(ClassID componentClass);
 };

@@ -13,6 +13,7 @@
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InCmdRunner.h"
 #include "host/core/InHostInterface.h"
+#include "ix/objects/IxSessionSettings.h"
 #include "host/core/InLimitUtils.h"
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
@@ -43,9 +44,6 @@ constexpr ClassID kParagraphStrand = 0x236;
 constexpr ClassID kCharacterStrand = 0x235;
 
 using HostCommand = HostInterfacePtr<ICommand>;
-
-// The remembered cut value of ClampRunEnd: one per program run.
-int32_t g_lastCut = -1;
 
 // How a text command went: done, not made (its change is skipped), made without the interfaces it
 // needs (the put stops as it is), or failed (its code stops the put).
@@ -223,13 +221,13 @@ int32_t InStoryUtils::SkipDroppedChars(const ZTKeyArr &dropped, int32_t position
 int32_t InStoryUtils::ClampRunEnd(int32_t end, int32_t last) {
     using namespace in_story_utils_put;
     if (last >= end) {
-        g_lastCut = -1;
+        IxSettings().lastRunCut = -1;
         return end;
     }
-    if (last != g_lastCut) {
+    if (last != IxSettings().lastRunCut) {
         if (SubErrHand *log = SubErrHand::GetInstance())
             (void)log->WriteLogA(ZTString("Error with run length corrected"));
-        g_lastCut = last;
+        IxSettings().lastRunCut = last;
     }
     return last;
 }

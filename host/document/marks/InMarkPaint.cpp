@@ -1,6 +1,7 @@
 #include "host/document/marks/InMarkPaint.h"
 
 #include "host/core/InTextUtils.h"
+#include "ix/objects/IxSessionSettings.h"
 #include "ix/storage/IxMarkDrawData.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
@@ -9,13 +10,11 @@
 
 namespace in_mark_paint {
 
-int32_t gLegacyHeight = 0;
-
 constexpr double kEpsilon = 1e-8;
 
 double MarkHeight(double pointSize, double lineHeight, const IxMarkDrawData &data) {
     const double d = pointSize - pointSize / 3.2;
-    if (lineHeight < d || gLegacyHeight != 0 || data.GetFixedRatioHeight())
+    if (lineHeight < d || IxSettings().markHeightLegacy != 0 || data.GetFixedRatioHeight())
         return d;
     return lineHeight;
 }
@@ -222,8 +221,4 @@ void PaintMarkText(IDataBase *db, ILineIteratorSource *wax, int32_t start, int32
         else
             PaintLine(db, line.get(), start, length, port, matrix, data);
     }
-}
-
-void SetMarkHeightLegacyMode(int32_t value) {
-    in_mark_paint::gLegacyHeight = value;
 }

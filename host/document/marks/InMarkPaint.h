@@ -14,5 +14,3 @@ class PMMatrix;
 // Paints the mark over [start, start + length) of the story whose wax strand is given.
 void PaintMarkText(IDataBase *db, ILineIteratorSource *wax, int32_t start, int32_t length, IGraphicsPort *port,
                    const PMMatrix &matrix, const IxMarkDrawData &data);
-// Non-zero: every mark is as high as 0.6875 of its point size, whatever the line.
-void SetMarkHeightLegacyMode(int32_t value);

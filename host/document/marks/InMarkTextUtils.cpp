@@ -8,6 +8,7 @@
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/marks/InMarkPaint.h"
 #include "ix/core/IxTexts.h"
+#include "ix/objects/IxSessionSettings.h"
 #include "ix/storage/IxStorageData.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
@@ -320,5 +321,5 @@ int32_t InMarkTextUtils::DeleteMark(const IxUIDRef &handle, int32_t start, int32
 }
 
 void InMarkTextUtils::SetMarkHeightLegacyMode(int32_t flag) {
-    ::SetMarkHeightLegacyMode(flag);
+    IxSettings().markHeightLegacy = flag;
 }

@@ -4,12 +4,10 @@
 
 #include "base/core/stream/ZTBuffer.h"
 #include "host/core/IxPluginImpl.h"
+#include "ix/objects/IxSessionSettings.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 
 namespace in_drag_payload {
-
-// The id of the payload in the buffer; 0 while there is none.
-int64_t gCurrent = 0;
 
 // Ids differ between processes (a random start) and between the drags of one.
 int64_t NextId() {
@@ -25,17 +23,17 @@ int64_t NextId() {
 } // namespace in_drag_payload
 
 void InDragPayload::Begin(IDragDataObject *drag) {
-    in_drag_payload::gCurrent = in_drag_payload::NextId();
+    IxSettings().dragPayload = in_drag_payload::NextId();
     if (drag)
-        drag->SetItemTag(kFlavor, in_drag_payload::gCurrent);
+        drag->SetItemTag(kFlavor, IxSettings().dragPayload);
 }
 
 int32_t InDragPayload::Matches(const IDragDataObject *drag) {
-    return drag && in_drag_payload::gCurrent != 0 && drag->GetItemTag(kFlavor) == in_drag_payload::gCurrent ? 1 : 0;
+    return drag && IxSettings().dragPayload != 0 && drag->GetItemTag(kFlavor) == IxSettings().dragPayload ? 1 : 0;
 }
 
 void InDragPayload::End() {
-    in_drag_payload::gCurrent = 0;
+    IxSettings().dragPayload = 0;
     if (ZTBuffer *buffer = GetBuffer())
         buffer->Release();
 }

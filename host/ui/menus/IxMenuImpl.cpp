@@ -3,18 +3,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "ix/core/IxMenu.h"
 #include "ix/core/IxPlugin.h"
-
-namespace {
-
-// The process-wide pool: numbers handed out so far and the ids given back, oldest first.
-int32_t g_menuIdCounter = 0;
-
-ZTKeyArr &FreeMenuIds() {
-    static ZTKeyArr ids;
-    return ids;
-}
-
-} // namespace
+#include "ix/objects/IxSessionSettings.h"
 
 IxMenuImpl::IxMenuImpl(IxMenu *owner) : m_owner(owner), m_menuId(AllocateMenuId()) {}
 
@@ -52,19 +41,19 @@ void IxMenuImpl::Clear() {
 }
 
 int32_t IxMenuImpl::AllocateMenuId() {
-    ZTKeyArr &free = FreeMenuIds();
+    ZTKeyArr &free = IxSettings().freeMenuIds;
     if (free.GetCount() > 0) {
         const int32_t id = free.GetAt(0);
         free.RemoveAt(0);
         return id;
     }
-    return IxPlugin::GetPluginId() + 1 + g_menuIdCounter++;
+    return IxPlugin::GetPluginId() + 1 + IxSettings().menuIdCounter++;
 }
 
 void IxMenuImpl::ReleaseMenuId(int32_t id) {
-    (void)FreeMenuIds().Add(id);
+    (void)IxSettings().freeMenuIds.Add(id);
 }
 
 int32_t IxMenuImpl::GetFreeMenuIdCount() {
-    return FreeMenuIds().GetCount();
+    return IxSettings().freeMenuIds.GetCount();
 }

@@ -1,5 +1,5 @@
 // The host side of an IxMenu: its name and parent path for the host's dynamic menu, and a menu id
-// from the process-wide pool. The pool hands out the plug-in id plus 1, plus 2 and so on, and
+// from the session's pool. The pool hands out the plug-in id plus 1, plus 2 and so on, and
 // gives released ids out again first, so menus built and dropped at run time reuse their ids.
 #pragma once
 

@@ -6,6 +6,7 @@
 #include "ix/core/IxToolArr.h"
 #include "ix/core/IxToolEventManager.h"
 #include "ix/core/IxToolEventReceiver.h"
+#include "ix/objects/IxSessionSettings.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "platform/hostsim/sdk/Session.h"
@@ -15,22 +16,20 @@ namespace in_tool_register {
 constexpr PluginID kPlugInId = 0xAD200;
 constexpr ClassID kToolBoxType = 0x1D010;
 
-int16_t gRegistered = 0;
-
 } // namespace in_tool_register
 
 void InToolRegister::ResetRegistered() {
-    in_tool_register::gRegistered = 0;
+    IxSettings().toolsRegistered = 0;
 }
 
 bool16 InToolRegister::Register() {
     using namespace in_tool_register;
-    if (gRegistered)
-        return gRegistered;
+    if (IxSettings().toolsRegistered)
+        return IxSettings().toolsRegistered;
     InterfacePtr<IActiveToolRegistry> manager(GetExecutionContextSession(), IActiveToolRegistry::kDefaultIID);
     IxToolEventManager *events = IxToolEventManager::Get();
     if (!manager || !events)
-        return gRegistered;
+        return IxSettings().toolsRegistered;
     bool failed = false;
     for (int32_t i = 0; i < events->GetCount(); ++i) {
         const IxToolEventReceiver *receiver = events->GetAt(i);
@@ -60,6 +59,6 @@ bool16 InToolRegister::Register() {
     }
     if (failed)
         return 0;
-    gRegistered = 1;
+    IxSettings().toolsRegistered = 1;
     return 1;
 }

@@ -11,6 +11,6 @@ public:
 
     bool16 Register() override;
 
-    // The process-wide flag: set once every tool was registered.
+    // The session's flag: set once every tool was registered.
     static void ResetRegistered();
 };

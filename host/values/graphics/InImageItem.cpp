@@ -4,18 +4,15 @@
 #include "base/core/stream/ZTTagWriter.h"
 #include "host/values/scheme/InValueReader.h"
 #include "host/values/scheme/InValueWriter.h"
-
-namespace {
-// Set by the pictures module from its configuration; main thread only.
-int16_t gInImageItemDefaultVersion = InImageItem::kCurrentVersion;
-} // namespace
+#include "ix/objects/IxSessionSettings.h"
 
 int16_t InImageItem::GetDefaultVersion() {
-    return gInImageItemDefaultVersion;
+    return IxSettings().imageItemVersion;
 }
 
+// Set by the pictures module from its configuration.
 void InImageItem::SetDefaultVersion(int32_t version) {
-    gInImageItemDefaultVersion =
+    IxSettings().imageItemVersion =
         version < 0 || version > kCurrentVersion ? kCurrentVersion : static_cast<int16_t>(version);
 }
 

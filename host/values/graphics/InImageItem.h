@@ -31,7 +31,7 @@ public:
     // The version the program starts with, and the highest there is.
     static constexpr int16_t kCurrentVersion = 2;
 
-    // The process-wide version new image items take. A value below 0 or above the current
+    // The session's version new image items take. A value below 0 or above the current
     // version counts as the current version.
     static int16_t GetDefaultVersion();
     static void SetDefaultVersion(int32_t version);

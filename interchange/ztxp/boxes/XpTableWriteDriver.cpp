@@ -9,24 +9,15 @@
 #include "interchange/xp/tables/XpTableRow.h"
 #include "interchange/ztxp/boxes/XpBoxWriteDriver.h"
 #include "interchange/ztxp/frame/XpXMLLimit.h"
+#include "ix/objects/IxSessionSettings.h"
 #include "ix/storage/IxStorageData.h"
 
 #include <new>
 
-namespace XpTableWriteDriverLocal {
-
-int64_t g_maxCells = 0;
-
-} // namespace XpTableWriteDriverLocal
-
 int64_t XpTableWriteDriver::GetMaxCells() {
-    if (XpTableWriteDriverLocal::g_maxCells > 0)
-        return XpTableWriteDriverLocal::g_maxCells;
+    if (const int64_t cells = IxSettings().tableWriteMaxCells; cells > 0)
+        return cells;
     return XpXMLLimit("ZTXP_MAX_TABLE_CELLS", kDefaultMaxCells);
-}
-
-void XpTableWriteDriver::SetMaxCells(int64_t cells) {
-    XpTableWriteDriverLocal::g_maxCells = cells;
 }
 
 XpTableWriteDriver::~XpTableWriteDriver() {

@@ -30,11 +30,9 @@ public:
 
     // The most cells a table may be given (columns times rows, and no more columns or rows than
     // that either): the setting "ZTXP_MAX_TABLE_CELLS", default 100,000. A larger or negative
-    // size is refused with 0x70035,
-    // so that a hostile file cannot make the table allocate without bound. SetMaxCells with a
-    // positive count takes precedence over the setting (0: none).
+    // size is refused with 0x70035, so that a hostile file cannot make the table allocate without
+    // bound. A positive IxSessionSettings::tableWriteMaxCells takes precedence over the setting.
     static int64_t GetMaxCells();
-    static void SetMaxCells(int64_t cells);
     static constexpr int64_t kDefaultMaxCells = 100000;
 
 private:

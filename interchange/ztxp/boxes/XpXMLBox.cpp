@@ -11,26 +11,17 @@
 #include "interchange/ztxp/frame/XpXMLSlug.h"
 #include "interchange/ztxp/frame/XpXMLLimit.h"
 #include "interchange/ztxp/boxes/XpXMLTable.h"
+#include "ix/objects/IxSessionSettings.h"
 
 #include <climits>
 #include <cstring>
 #include <new>
 
-namespace XpXMLBoxLocal {
-
-int32_t g_maxDepth = 0;
-
-} // namespace XpXMLBoxLocal
-
 int32_t XpXMLBox::GetMaxDepth() {
-    if (XpXMLBoxLocal::g_maxDepth > 0)
-        return XpXMLBoxLocal::g_maxDepth;
+    if (const int32_t depth = IxSettings().xmlBoxMaxDepth; depth > 0)
+        return depth;
     const int64_t depth = XpXMLLimit("ZTXP_MAX_BOX_DEPTH", kDefaultMaxDepth);
     return depth > INT32_MAX ? INT32_MAX : static_cast<int32_t>(depth);
-}
-
-void XpXMLBox::SetMaxDepth(int32_t depth) {
-    XpXMLBoxLocal::g_maxDepth = depth;
 }
 
 XpXMLBox::XpXMLBox(const ZTWString &name, ZTXmlEleParserHandler *handler, IXpLayObjDriver *parent)

@@ -26,9 +26,8 @@ public:
     // The deepest nesting of boxes a document may have (a box in a box list is at depth 1): the
     // setting "ZTXP_MAX_BOX_DEPTH", default 256. Deeper boxes are refused with 0x700B7, so that
     // neither reading nor the recursive walks of the model over what was read can exhaust the
-    // stack. SetMaxDepth with a positive depth takes precedence over the setting (0: none).
+    // stack. A positive IxSessionSettings::xmlBoxMaxDepth takes precedence over the setting.
     static int32_t GetMaxDepth();
-    static void SetMaxDepth(int32_t depth);
     static constexpr int32_t kDefaultMaxDepth = 256;
 
 protected:

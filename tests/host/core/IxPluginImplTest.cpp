@@ -3,10 +3,12 @@
 
 #include "base/io/file/ZTWPath.h"
 #include "host/core/IxWindowImpl.h"
+#include "ix/objects/IxSessionSettings.h"
 #include "ix/window/IxWindow.h"
 #include "ix/window/IxWindowManager.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/support/HostDriver.h"
+#include "tests/support/ScopedSetting.h"
 
 namespace ix_plugin_impl_test {
 
@@ -155,12 +157,10 @@ TEST(IxPluginImplTest, StartAndStopKeepTheSharedBufferAndAnswerThePluginsResults
 TEST(IxPluginImplTest, StartMakesTheHostKindTheProcessWideOneBeforeTheApplicationStarts) {
     HostSlots slots;
     RecordingPlugin plugin;
-    const int32_t saved = IxPlugin::GetHostType();
-    IxPlugin::SetHostType(0);
+    testsupport::ScopedSetting kind(IxSettings().hostKind, 0);
     EXPECT_EQ(plugin.GetImpl()->Start(), 0);
     EXPECT_EQ(IxPlugin::GetHostType(), 1);
     EXPECT_EQ(plugin.GetImpl()->Stop(), 0);
-    IxPlugin::SetHostType(saved);
 }
 
 TEST(IxPluginImplTest, LocaleIdsMapToLanguages) {

@@ -10,9 +10,11 @@
 #include "host/core/InKeyUtils.h"
 #include "host/core/InUtilsRoutines.h"
 #include "ix/core/IxCmdSeqUtils.h"
+#include "ix/objects/IxSessionSettings.h"
 #include "platform/hostsim/sdk/VirtualKeyState.h"
 #include "platform/hostsim/ui/HostQueries.h"
 #include "tests/host/HostCommandFixture.h"
+#include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
 
 namespace ix_utils_keys_test {
@@ -69,6 +71,7 @@ TEST(IxUtilsKeysTest, TheGlobalSequenceIsOpenedEndedAndAborted) {
 
 TEST(IxUtilsKeysTest, TheBatchRunSwitchKeepsItsValue) {
     EXPECT_EQ(IxUtils::IsBatchRun(), 0);
+    testsupport::ScopedSetting batch(IxSettings().batchRun);
     IxUtils::SetBatchRun(1);
     EXPECT_EQ(IxUtils::IsBatchRun(), 1);
     IxUtils::SetBatchRun(0);

@@ -7,7 +7,9 @@
 #include "ix/core/IxCommandManager.h"
 #include "ix/core/IxDocCommandManager.h"
 #include "ix/core/IxSessionData.h"
+#include "ix/objects/IxSessionSettings.h"
 #include "tests/support/ErrorRecorder.h"
+#include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
@@ -237,12 +239,11 @@ TEST_F(IxCommandTest, ProcessCommandHandsTheCommandToTheHostPathAndWithoutOneDel
 }
 
 TEST_F(IxCommandTest, TheCommandLogSwitchIsOneProcessWideValue) {
-    const int32_t before = IxCmdUtils::IsCommandLogOn();
+    testsupport::ScopedSetting log(IxSettings().commandLog);
     IxCmdUtils::SetCommandLog(1);
     EXPECT_EQ(IxCmdUtils::IsCommandLogOn(), 1);
     IxCmdUtils::SetCommandLog(0);
     EXPECT_EQ(IxCmdUtils::IsCommandLogOn(), 0);
-    IxCmdUtils::SetCommandLog(before);
 }
 
 } // namespace ix_command_test

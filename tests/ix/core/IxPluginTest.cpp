@@ -5,7 +5,9 @@
 #include "ix/core/IxPaletteSetFile.h"
 #include "ix/core/IxPlugin.h"
 #include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxSessionSettings.h"
 #include "ix/objects/IxStory.h"
+#include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
@@ -84,14 +86,12 @@ TEST_F(IxPluginTest, WithoutImplementationTheForwardingOperationsAnswerTheirDefa
 }
 
 TEST(IxPluginHostTypeTest, ThePluginAnswersTheKindThatNewHandlesGet) {
-    const int32_t saved = IxPlugin::GetHostType();
-    IxPlugin::SetHostType(2);
+    testsupport::ScopedSetting kind(IxSettings().hostKind, IxHostKind::XPress);
     EXPECT_EQ(IxPlugin::GetHostType(), 2);
     EXPECT_EQ(IxHostKind::GetCurrent(), 2);
     // No XPress-style model here: a story made now has no implementation.
     testsupport::ScopedSlot<IxImplFamily<IIxStory>> none(IxStoryXPressSlot);
     EXPECT_EQ(IxStory().GetImpl(), nullptr);
-    IxPlugin::SetHostType(saved);
 }
 
 TEST_F(IxPluginTest, TheHooksAnswerTheirDefaults) {

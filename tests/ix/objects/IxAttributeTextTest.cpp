@@ -11,6 +11,8 @@
 #include "ix/objects/IxAttributeShort.h"
 #include "ix/objects/IxAttributeText.h"
 #include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxSessionSettings.h"
+#include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TestText.h"
 
@@ -24,14 +26,7 @@ namespace ix_attribute_text_test {
 using testsupport::U;
 using testsupport::W;
 
-class KindScope {
-public:
-    explicit KindScope(int32_t kind) : m_saved(IxHostKind::GetCurrent()) { IxHostKind::SetCurrent(kind); }
-    ~KindScope() { IxHostKind::SetCurrent(m_saved); }
-
-private:
-    int32_t m_saved;
-};
+using KindScope = testsupport::ScopedSetting<int32_t>;
 
 std::u16string Value(const IxAttribute &attribute, int32_t mask = 0) {
     ZTWString name, value;
@@ -58,7 +53,7 @@ struct DoubleCase {
 };
 
 TEST(IxAttributeTextTest, DoublesShowTheirUnitAndNoValue) {
-    KindScope host(IxHostKind::Host);
+    KindScope host(IxSettings().hostKind, IxHostKind::Host);
     const DoubleCase cases[] = {
         {6978, -1.0, u"No"},    {6978, 0.5, u"50%"},
         {6915, 12.0, u"12pt"},  {6915, 10.25, u"10.25pt"},
@@ -74,7 +69,7 @@ TEST(IxAttributeTextTest, DoublesShowTheirUnitAndNoValue) {
 }
 
 TEST(IxAttributeTextTest, DoublesParseBack) {
-    KindScope host(IxHostKind::Host);
+    KindScope host(IxSettings().hostKind, IxHostKind::Host);
     const DoubleCase cases[] = {
         {7057, -9999.0, u"No"}, {6978, -1.0, u"No"},   {6978, 0.5, u"50%"}, {6915, 12.0, u"12pt"},
         {6915, 0.0, u"No"},     {6981, -2.5, u"-2.5"}, {6915, 0.0, u"abc"}, {6915, 3.0, u"  3"},
@@ -89,7 +84,7 @@ TEST(IxAttributeTextTest, DoublesParseBack) {
 }
 
 TEST(IxAttributeTextTest, NumbersDoNotFollowTheProcessLocale) {
-    KindScope host(IxHostKind::Host);
+    KindScope host(IxSettings().hostKind, IxHostKind::Host);
     const char *saved = std::setlocale(LC_NUMERIC, nullptr);
     const std::string restore = saved ? saved : "C";
     if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
@@ -104,11 +99,11 @@ TEST(IxAttributeTextTest, NumbersDoNotFollowTheProcessLocale) {
 TEST(IxAttributeTextTest, NamesComeFromTheCatalogueOfTheCurrentKind) {
     IxAttributeShort attribute(3);
     {
-        KindScope xpress(IxHostKind::XPress);
+        KindScope xpress(IxSettings().hostKind, IxHostKind::XPress);
         EXPECT_EQ(u"Font size", Name(attribute));
     }
     {
-        KindScope host(IxHostKind::Host);
+        KindScope host(IxSettings().hostKind, IxHostKind::Host);
         EXPECT_EQ(u"Attribute 3", Name(attribute));
         EXPECT_EQ(u"Attribute 4711", Name(IxAttributeShort(4711)));
         EXPECT_EQ(u"Attribute -5", Name(IxAttributeShort(-5)));
@@ -131,7 +126,7 @@ public:
 };
 
 TEST(IxAttributeTextTest, FrameworkNamesAndYesNoComeFromTheTexts) {
-    KindScope host(IxHostKind::Host);
+    KindScope host(IxSettings().hostKind, IxHostKind::Host);
     GermanTexts texts;
     ZTTextHandler *saved = ZTGetApplicationTextHandler();
     ZTSetApplicationTextHandler(&texts);
@@ -147,7 +142,7 @@ TEST(IxAttributeTextTest, FrameworkNamesAndYesNoComeFromTheTexts) {
 }
 
 TEST(IxAttributeTextTest, YesNoAndMaskValues) {
-    KindScope host(IxHostKind::Host);
+    KindScope host(IxSettings().hostKind, IxHostKind::Host);
     IxAttributeChar overprint(6980);
     EXPECT_EQ(u"No", Value(overprint));
     overprint.SetValue(3);
@@ -184,7 +179,7 @@ TEST(IxAttributeTextTest, YesNoAndMaskValues) {
 }
 
 TEST(IxAttributeTextTest, XPressFontAttributesShowTheirStyleFlags) {
-    KindScope xpress(IxHostKind::XPress);
+    KindScope xpress(IxSettings().hostKind, IxHostKind::XPress);
     IxAttributeShort style(2);
     EXPECT_EQ(u"Font attributes", Name(style));
     EXPECT_EQ(u"Plain", Value(style));
@@ -199,13 +194,13 @@ TEST(IxAttributeTextTest, XPressFontAttributesShowTheirStyleFlags) {
     EXPECT_EQ(0, style.GetValue());
 
     // The same id on the host is a plain number.
-    KindScope host(IxHostKind::Host);
+    KindScope host(IxSettings().hostKind, IxHostKind::Host);
     style.SetValue(3);
     EXPECT_EQ(u"3", Value(style));
 }
 
 TEST(IxAttributeTextTest, PointsNamesAndTheModelsOwnValues) {
-    KindScope host(IxHostKind::Host);
+    KindScope host(IxSettings().hostKind, IxHostKind::Host);
     IxAttributePoint point(4711);
     point.SetPoint(1.5, -2.0);
     EXPECT_EQ(u"X = 1.500000, Y = -2.000000", Value(point));

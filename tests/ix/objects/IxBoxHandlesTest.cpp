@@ -7,9 +7,11 @@
 #include "ix/objects/IxBoxFit.h"
 #include "ix/objects/IxColor.h"
 #include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxSessionSettings.h"
 #include "ix/objects/IxStyle.h"
 #include "ix/objects/IxVorgaben.h"
 #include "tests/ix/objects/BoxDouble.h"
+#include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TestText.h"
 
@@ -29,10 +31,7 @@ using testsupport::W;
 // Every handle family has a model of both kinds; the host kind is current.
 class IxBoxHandlesTest : public ::testing::Test {
 protected:
-    IxBoxHandlesTest() : m_savedKind(IxHostKind::GetCurrent()) { IxHostKind::SetCurrent(IxHostKind::Host); }
-    ~IxBoxHandlesTest() override { IxHostKind::SetCurrent(m_savedKind); }
-
-    int32_t m_savedKind;
+    testsupport::ScopedSetting<int32_t> m_kind{IxSettings().hostKind, IxHostKind::Host};
     testsupport::ScopedSlot<IxImplFamily<IIxBox>> m_host{IxBoxHostSlot, BoxFamily<1>};
     testsupport::ScopedSlot<IxImplFamily<IIxBox>> m_xpress{IxBoxXPressSlot, BoxFamily<2>};
 };
@@ -50,9 +49,9 @@ TEST_F(IxBoxHandlesTest, BoxTakesTheCurrentKindAndSwitches) {
     EXPECT_EQ(nullptr, box.GetImpl());
     EXPECT_EQ(0, box.GetLibType());
 
-    IxHostKind::SetCurrent(IxHostKind::XPress);
+    m_kind.Set(IxHostKind::XPress);
     EXPECT_EQ(2, IxBox().GetLibType());
-    IxHostKind::SetCurrent(0);
+    m_kind.Set(0);
     EXPECT_EQ(nullptr, IxBox().GetImpl());
 }
 

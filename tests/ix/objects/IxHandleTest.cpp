@@ -7,10 +7,12 @@
 #include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxInterchangeRoutines.h"
 #include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxSessionSettings.h"
 #include "ix/objects/IxStory.h"
 #include "ix/objects/IxTabObj.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/objects/RuRarTypeStruct.h"
+#include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
@@ -129,24 +131,20 @@ void SetValue(IxTabObj &table, int32_t value) {
 // Both models behind the table handle, the host kind current.
 class IxHandleTest : public ::testing::Test {
 protected:
-    IxHandleTest() : m_savedKind(IxHostKind::GetCurrent()) {
-        IxHostKind::SetCurrent(IxHostKind::Host);
-        g_calls.clear();
-    }
-    ~IxHandleTest() override { IxHostKind::SetCurrent(m_savedKind); }
+    IxHandleTest() { g_calls.clear(); }
 
     testsupport::ScopedSlot<IxImplFamily<IIxTabObj>> m_host{IxTabObjHostSlot, TableFamily<1>};
     testsupport::ScopedSlot<IxImplFamily<IIxTabObj>> m_xpress{IxTabObjXPressSlot, TableFamily<2>};
-    int32_t m_savedKind;
+    testsupport::ScopedSetting<int32_t> m_kind{IxSettings().hostKind, IxHostKind::Host};
 };
 
 TEST_F(IxHandleTest, HandlesGetTheCurrentKindOrTheGivenOneAndUnknownKindsNone) {
     EXPECT_EQ(IxTabObj().GetLibType(), 1);
     EXPECT_EQ(IxTabObj(2).GetLibType(), 2);
-    IxHostKind::SetCurrent(IxHostKind::XPress);
+    m_kind.Set(IxHostKind::XPress);
     EXPECT_EQ(IxTabObj().GetLibType(), 2);
     for (int32_t kind : {0, 3}) {
-        IxHostKind::SetCurrent(kind);
+        m_kind.Set(kind);
         EXPECT_EQ(IxTabObj().GetImpl(), nullptr) << kind;
         EXPECT_EQ(IxTabObj(kind).GetImpl(), nullptr) << kind;
     }
@@ -257,10 +255,9 @@ TEST_F(IxHandleTest, WithoutImplementationEveryOperationAnswersItsDefault) {
 }
 
 TEST(IxLayObjTest, TheUndefinedBoxSettingIsAPlainValue) {
-    const int32_t saved = IxLayObj::GetUndefBoxIsImage();
+    testsupport::ScopedSetting undefBox(IxSettings().undefBoxIsImage);
     IxLayObj::SetUndefBoxIsImage(1);
     EXPECT_EQ(IxLayObj::GetUndefBoxIsImage(), 1);
-    IxLayObj::SetUndefBoxIsImage(saved);
 }
 
 // The interchange routines the test fills in: each records its kind and answers it.
@@ -289,7 +286,7 @@ TEST_F(IxHandleTest, InterchangeGoesToTheModelOfTheHandlesKindOrOfTheCurrentKind
     EXPECT_EQ(TableToXMLFile(none, path, 0, 0), 0);
     IxStory story(0);
     EXPECT_EQ(StoryFromXMLParts(ZTWString(u"t"), ZTWString(u"s"), story), 1);
-    IxHostKind::SetCurrent(IxHostKind::XPress);
+    m_kind.Set(IxHostKind::XPress);
     EXPECT_EQ(StoryFromXMLParts(ZTWString(u"t"), ZTWString(u"s"), story), 2);
     // A routine the model does not offer gives 0.
     EXPECT_EQ(TableFromXMLFile(path, xpressTable, 0, 0), 0);

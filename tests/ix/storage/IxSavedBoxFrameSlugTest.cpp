@@ -2,9 +2,11 @@
 #include "base/core/stream/ZTBuffer.h"
 #include "ix/objects/IxBox.h"
 #include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxSessionSettings.h"
 #include "ix/storage/IxSavedBoxFrameSlug.h"
 #include "ix/storage/IxStorageType.h"
 #include "tests/ix/objects/BoxDouble.h"
+#include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
@@ -30,10 +32,7 @@ int32_t NumberOf(const IxBox &box) {
 
 class IxSavedBoxFrameSlugTest : public ::testing::Test {
 protected:
-    IxSavedBoxFrameSlugTest() : m_savedKind(IxHostKind::GetCurrent()) { IxHostKind::SetCurrent(IxHostKind::Host); }
-    ~IxSavedBoxFrameSlugTest() override { IxHostKind::SetCurrent(m_savedKind); }
-
-    int32_t m_savedKind;
+    testsupport::ScopedSetting<int32_t> m_kind{IxSettings().hostKind, IxHostKind::Host};
     testsupport::ScopedSlot<IxImplFamily<IIxBox>> m_host{IxBoxHostSlot, boxdouble::BoxFamily<1>};
 };
 
@@ -105,7 +104,7 @@ TEST_F(IxSavedBoxFrameSlugTest, WithoutAModelForTheCurrentKindReadingFails) {
     ASSERT_EQ(0, source.SetBox(stored));
     ASSERT_EQ(0, source.Write());
 
-    IxHostKind::SetCurrent(IxHostKind::XPress); // no box model of that kind here
+    m_kind.Set(IxHostKind::XPress); // no box model of that kind here
     IxSavedBoxFrameSlug slug;
     slug.GetBuffer() = source.GetBuffer();
     EXPECT_EQ(0x70019, slug.Read());

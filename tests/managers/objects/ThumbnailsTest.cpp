@@ -14,6 +14,7 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "managers/values/ValueObject.h"
 #include "tests/managers/objects/DemoSession.h"
+#include "tests/support/ScopedSetting.h"
 
 #include <Magick++.h>
 #include <gtest/gtest.h>
@@ -71,15 +72,13 @@ int32_t StoredFormat(const ZTBinary &blob) {
 // one picture is always the same bytes (PNG output carries the time it was written).
 class JpegWriter {
 public:
-    JpegWriter() : m_saved(gBitmapJpegOnly) { gBitmapJpegOnly = 1; }
     ~JpegWriter() {
-        gBitmapJpegOnly = m_saved;
         Ref none;
         LThumbnail::SetDefaultThumbnail(none.ref);
     }
 
 private:
-    int32_t m_saved;
+    testsupport::ScopedSetting<int32_t> m_jpeg{ZTSettings().bitmapJpegOnly, 1};
 };
 
 thnData RowWith(int32_t object, ZTBitMap *picture) {
@@ -244,9 +243,9 @@ TEST_F(LThumbnailTest, TheDefaultPictureIsKeptWithItsEncodedForm) {
     EXPECT_TRUE(blob.IsEmpty());
 
     // Stored as JPEG under the configuration's switch even while the writer makes PNG.
-    gBitmapJpegOnly = 0;
+    ZTSettings().bitmapJpegOnly = 0;
     LThumbnail::SetDefaultThumbnail(red.ref);
-    gBitmapJpegOnly = 1;
+    ZTSettings().bitmapJpegOnly = 1;
     LThumbnail::GetDefaultThumbnailAndBlob(bitmap.ref, blob);
     EXPECT_EQ(bitmap.get(), red.get());
     EXPECT_EQ(StoredFormat(blob), CentralConfigImpl::JpegOnly() ? 3 : 5);

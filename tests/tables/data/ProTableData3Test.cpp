@@ -1,11 +1,13 @@
 #include "base/core/container/ZTWStrArr.h"
 #include "host/values/records/PlhMark.h"
+#include "ix/objects/IxSessionSettings.h"
 #include "tables/builder/TREle3.h"
 #include "tables/builder/TableBuilder3.h"
 #include "tables/builder/_TMRowArr3.h"
 #include "tables/data/PlhMarkArr.h"
 #include "tables/data/_PTBColInfo3.h"
 #include "tests/support/ErrorRecorder.h"
+#include "tests/support/ScopedSetting.h"
 #include "tests/tables/data/FixtureProData.h"
 
 #include <gtest/gtest.h>
@@ -30,16 +32,15 @@ std::vector<int32_t> Ids(const ZTKeyArr &keys) {
     return out;
 }
 
-// Restores the process-wide settings.
+// The session's sort and group settings for one scope, set through the table data's operations.
 struct Settings {
     Settings(int32_t smart, int32_t fraction, int32_t group) {
         ProTableData3::SetSortSettings(smart, fraction);
         ProTableData3::SetGroupSelect(group);
     }
-    ~Settings() {
-        ProTableData3::SetSortSettings(0, 0);
-        ProTableData3::SetGroupSelect(0);
-    }
+    testsupport::ScopedSetting<int32_t> smartSorting{IxSettings().tableSmartSorting};
+    testsupport::ScopedSetting<int32_t> fractionSorting{IxSettings().tableFractionSorting};
+    testsupport::ScopedSetting<int32_t> groupSelect{IxSettings().tableGroupSelect};
 };
 
 // A plain element of element type 1 with two articles of article type 7: article 11 with the

@@ -1,11 +1,13 @@
 // ImageMagick's limits in front of every decode: an embedded preview whose header claims a
 // huge image fails with a code instead of allocating, and a decode that runs past the time
 // limit stops with a code.
+#include "base/core/misc/ZTSessionSettings.h"
 #include "base/geometry/bitmap/BitmapSupport.h"
 #include "base/geometry/bitmap/IMBmp.h"
 
 #include "base/core/object/ZTErrors.h"
 #include "tests/base/geometry/bitmap/BitmapTestSupport.h"
+#include "tests/support/ScopedSetting.h"
 
 #include <gtest/gtest.h>
 
@@ -76,11 +78,10 @@ TEST(ImageLimitsTest, PreviewClaimingAHugeImageFailsWithACode) {
 // Sets the decode time limit for the scope of a test.
 class ScopedTimeLimit {
 public:
-    explicit ScopedTimeLimit(double seconds) : m_old(BitmapDecodeTimeLimit()) { BitmapSetDecodeTimeLimit(seconds); }
-    ~ScopedTimeLimit() { BitmapSetDecodeTimeLimit(m_old); }
+    explicit ScopedTimeLimit(double seconds) { BitmapSetDecodeTimeLimit(seconds); }
 
 private:
-    double m_old;
+    testsupport::ScopedSetting<std::atomic<double>> m_saved{ZTSettings().decodeTimeLimit};
 };
 
 TEST(ImageLimitsTest, DecodePastTheTimeLimitStopsWithACode) {

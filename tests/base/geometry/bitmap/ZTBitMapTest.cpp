@@ -11,6 +11,7 @@
 #include "platform/sys/Memory.h"
 #include "platform/sys/ModuleImageResources.h"
 #include "tests/base/geometry/bitmap/BitmapTestSupport.h"
+#include "tests/support/ScopedSetting.h"
 
 #include <gtest/gtest.h>
 
@@ -70,13 +71,11 @@ Bytes Payload(const Bytes &stream) {
     return Bytes(stream.begin() + 6, stream.begin() + 6 + static_cast<std::ptrdiff_t>(kept));
 }
 
-// Resets the process-wide thumbnail settings after each test.
+// Puts the session's bitmap settings back after each test.
 class ZTBitMapTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        gBitmapJpegOnly = 0;
-        gBitmapMaxQuality = 100;
-    }
+    testsupport::ScopedSetting<int32_t> m_jpegOnly{ZTSettings().bitmapJpegOnly};
+    testsupport::ScopedSetting<int16_t> m_maxQuality{ZTSettings().bitmapMaxQuality};
 };
 
 // A bitmap that tells when it is deleted.
@@ -111,7 +110,7 @@ TEST_F(ZTBitMapTest, StreamsAsPngByDefaultAndReadsBack) {
 }
 
 TEST_F(ZTBitMapTest, JpegOnlyStreamsJpegAndTheReadFormatFollowsTheBytes) {
-    gBitmapJpegOnly = 1;
+    ZTSettings().bitmapJpegOnly = 1;
     ZTBitMap bitmap;
     const Bytes png = bmtest::Encode(ImageSpec().Size(16, 16));
     ASSERT_EQ(bitmap.LoadMemory(png.data(), static_cast<int32_t>(png.size())), 0);
@@ -119,7 +118,7 @@ TEST_F(ZTBitMapTest, JpegOnlyStreamsJpegAndTheReadFormatFollowsTheBytes) {
     const Bytes jpeg = Payload(stream);
     EXPECT_EQ(std::memcmp(jpeg.data(), "\xFF\xD8\xFF\xE0", 4), 0);
 
-    gBitmapJpegOnly = 0;
+    ZTSettings().bitmapJpegOnly = 0;
     ZTBitMap back;
     ASSERT_EQ(ReadStream(back, stream), 0);
     EXPECT_EQ(back.GetStreamFormat(), 3);
@@ -156,8 +155,8 @@ TEST_F(ZTBitMapTest, AnyOtherMemberIsAStructureError) {
 }
 
 TEST_F(ZTBitMapTest, StreamQualityIsCappedByTheSetting) {
-    gBitmapJpegOnly = 1;
-    gBitmapMaxQuality = 80;
+    ZTSettings().bitmapJpegOnly = 1;
+    ZTSettings().bitmapMaxQuality = 80;
     const struct {
         int loaded;
         int streamed;
@@ -205,8 +204,8 @@ TEST_F(ZTBitMapTest, JpegWithAClippingPathStreamsWholeWithItsResources) {
 
     // Measured at the capped quality, encoded at full quality with the segments: longer than
     // the block the stream first sizes.
-    gBitmapJpegOnly = 1;
-    gBitmapMaxQuality = 20;
+    ZTSettings().bitmapJpegOnly = 1;
+    ZTSettings().bitmapMaxQuality = 20;
     const Bytes jpeg = Payload(Stream(*ref.GetBitMap()));
     const std::string text(jpeg.begin(), jpeg.end());
     EXPECT_NE(text.find("Photoshop 3.0"), std::string::npos);

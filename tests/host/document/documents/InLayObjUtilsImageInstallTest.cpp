@@ -13,6 +13,7 @@
 #include "host/document/startup/InLayObjFacadeRoutines.h"
 #include "ix/objects/IxLayObjFacadeSlot.h"
 #include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxSessionSettings.h"
 #include "ix/utils/IxImageInstallSettings.h"
 #include "platform/hostsim/model/graphics/HostImages.h"
 #include "platform/hostsim/model/documents/PageItemCommands.h"
@@ -21,6 +22,7 @@
 #include "tests/host/PlacementHost.h"
 #include "tests/host/TextDocFixture.h"
 #include "tests/support/ErrorRecorder.h"
+#include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WindowsPath.h"
@@ -146,9 +148,7 @@ TEST_F(InLayObjUtilsImageInstallTest, TheFileAlreadyLinkedIsLeftAloneWhileItsLin
 TEST_F(InLayObjUtilsImageInstallTest, WithLinkUpdatesOffAnOutOfDateLinkStaysAndTheFileIsPlacedAfresh) {
     // The mode set through the framework's facade; without the host it changes nothing.
     testsupport::ScopedSlot<IxLayObjFacadeHost> slot{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
-    struct ModeBack {
-        ~ModeBack() { InLayObjUtils::SetImageUpdateMode(1); }
-    } back;
+    testsupport::ScopedSetting mode(IxSettings().imageUpdateMode);
     const UID frame = Frame(0);
     const std::string file = Tiff("mode.tif");
     ASSERT_EQ(Install(frame, file, IxImageInstallSettings(1, 0)), 0);

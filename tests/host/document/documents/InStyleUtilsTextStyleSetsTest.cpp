@@ -15,6 +15,7 @@
 #include "ix/objects/IxAttributeShort.h"
 #include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxLayoutUtils.h"
+#include "ix/objects/IxSessionSettings.h"
 #include "ix/objects/IxStyle.h"
 #include "ix/objects/IxUIDRef.h"
 #include "platform/hostsim/model/styles/HostTextStyleSets.h"
@@ -27,6 +28,7 @@
 #include "platform/sys/Memory.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/support/HostDriver.h"
+#include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
 
@@ -42,8 +44,7 @@ constexpr ClassID kSelectionTool = 0x1D010;
 constexpr ClassID kTextTool = 0x1D303;
 
 struct StyleSetDoc {
-    StyleSetDoc() : savedKind(IxHostKind::GetCurrent()) {
-        IxHostKind::SetCurrent(IxHostKind::Host);
+    StyleSetDoc() {
         hostsim::HostTextStyleSets::ClearRuns();
         // The plug-in and the host share one interface language.
         (void)plugin.GetImpl()->SetLanguage(3, 3);
@@ -52,7 +53,6 @@ struct StyleSetDoc {
     ~StyleSetDoc() {
         for (int32_t i = 0; i < set.GetCount(); ++i)
             psys::Delete(static_cast<IxStyle *>(set.GetAt(i)));
-        IxHostKind::SetCurrent(savedKind);
     }
     IxUIDRef Handle() const { return UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID())); }
     void Add(const char16_t *name, const char16_t *basedOn, int16_t paragraph, const char16_t *next = u"") {
@@ -90,9 +90,9 @@ struct StyleSetDoc {
     hosttest::RecordingPlugin plugin;
     testsupport::ScopedSlot<IxImplFamily<IIxStyle>> styleSlot{IxStyleHostSlot, IxStyleInImplFamily};
     testsupport::ScopedSlot<IxLayoutFacadeHost> toolSlot{IxLayoutFacadeSlot, InLayoutFacadeRoutines};
-    int32_t savedKind;
     IDataBase *db = host.OpenDocument("StyleSets");
     ZTPtrArr set;
+    testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
 };
 
 // The names after the ones the document starts with.

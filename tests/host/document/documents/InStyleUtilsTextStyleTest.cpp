@@ -10,6 +10,7 @@
 #include "ix/objects/IxAttributeDouble.h"
 #include "ix/objects/IxAttributeShort.h"
 #include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxSessionSettings.h"
 #include "ix/objects/IxStyle.h"
 #include "ix/objects/IxUIDRef.h"
 #include "platform/hostsim/model/styles/ParagraphStyles.h"
@@ -22,6 +23,7 @@
 #include "platform/sys/Memory.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/support/HostDriver.h"
+#include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
 
@@ -544,11 +546,7 @@ TEST(InStyleUtilsTextStyleTest, StyleAttributesGoIntoTheRunsWithTheNearestStyleO
 
 // The handles of styles read, made for the host as start-up leaves it.
 struct StyleHandles {
-    StyleHandles() : savedKind(IxHostKind::GetCurrent()) { IxHostKind::SetCurrent(IxHostKind::Host); }
-    ~StyleHandles() {
-        Clear();
-        IxHostKind::SetCurrent(savedKind);
-    }
+    ~StyleHandles() { Clear(); }
     void Clear() {
         for (int32_t i = 0; i < list.GetCount(); ++i)
             psys::Delete(static_cast<IxStyle *>(list.GetAt(i)));
@@ -564,8 +562,8 @@ struct StyleHandles {
         return names;
     }
     testsupport::ScopedSlot<IxImplFamily<IIxStyle>> host{IxStyleHostSlot, IxStyleInImplFamily};
-    int32_t savedKind;
     ZTPtrArr list;
+    testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
 };
 
 TEST(InStyleUtilsTextStyleTest, AllStylesOfAKindAreReadButTheRootStyles) {

@@ -6,9 +6,11 @@
 #include "host/document/marks/InMarkPaint.h"
 #include "host/document/marks/InMarkTextDrawHandler.h"
 #include "host/document/marks/InMarkTextUtils.h"
+#include "ix/objects/IxSessionSettings.h"
 #include "platform/hostsim/model/styles/Swatches.h"
 #include "platform/hostsim/ui/CairoPort.h"
 #include "tests/host/document/marks/MarkDrawHost.h"
+#include "tests/support/ScopedSetting.h"
 
 namespace in_mark_text_draw_test {
 
@@ -24,7 +26,7 @@ protected:
         host.receiver.record.SetStyle(5);
         host.receiver.record.SetColor(IxRgbColor(0.25, 0.5, 0.75));
     }
-    void TearDown() override { SetMarkHeightLegacyMode(0); }
+    testsupport::ScopedSetting<int32_t> legacyHeight{IxSettings().markHeightLegacy};
     void Mark(int32_t start, int32_t length, uint8_t first = 1, int32_t type = kType) {
         ASSERT_EQ(MarkHost::CreateMark(db, story, type, start, length, MarkHost::Record({first, 9})), 0);
     }

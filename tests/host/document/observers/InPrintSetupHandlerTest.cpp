@@ -6,6 +6,7 @@
 
 #include "host/document/documents/InDocData.h"
 #include "host/document/observers/InPrintSetupProvider.h"
+#include "ix/objects/IxSessionSettings.h"
 #include "ix/utils/IxDocUtils.h"
 #include "platform/hostsim/io/PageRenderer.h"
 #include "platform/hostsim/io/HostPrint.h"
@@ -14,6 +15,7 @@
 #include "tests/host/document/DocEventSession.h"
 #include "tests/support/FileText.h"
 #include "tests/support/SameAddress.h"
+#include "tests/support/ScopedSetting.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WindowsPath.h"
 
@@ -54,8 +56,10 @@ private:
 
 // The plug-in's print-setup class in the host, a document with a frame, two receivers.
 struct Fixture {
+    // No batch print and no print file for the test, as they were after it.
+    testsupport::ScopedSetting<int32_t> batchPrinting{IxSettings().batchPrinting, 0};
+    testsupport::ScopedSetting<ZTWPath> printFile{IxSettings().printFilePath};
     Fixture() {
-        IxDocUtils::SetBatchPrinting(0);
         IxDocUtils::ClearPrintFilePath();
         doc = host.driver.NewDocument("print");
         EXPECT_NE(host.driver.AddSpread(doc, 2), kInvalidUID);
@@ -65,10 +69,6 @@ struct Fixture {
         second = new OutputReceiver(session.journal, "B");
         EXPECT_EQ(session.docEvents.Register(first), 0);
         EXPECT_EQ(session.docEvents.Register(second), 0);
-    }
-    ~Fixture() {
-        IxDocUtils::ClearPrintFilePath();
-        IxDocUtils::SetBatchPrinting(0);
     }
     UIDRef Root() const { return UIDRef(doc, doc->GetRootUID()); }
     bool Printing() const {
@@ -97,7 +97,7 @@ TEST(InPrintSetupHandlerTest, APrintFilePathPrintsPostScriptIntoItAndReportsTheE
     bool printingWhileDrawn = false;
     const int32_t hook = hostsim::PageRenderer::AddDrawHook(
         [&](const hostsim::ItemDrawContext &) { printingWhileDrawn = f.Printing(); });
-    IxDocUtils::SetPrintFilePath(testsupport::PathOf(f.folder.Local("catalogue.ps")));
+    IxSettings().printFilePath = testsupport::PathOf(f.folder.Local("catalogue.ps"));
     const HostPrint::Job job = f.Print("", false);
     hostsim::PageRenderer::RemoveDrawHook(hook);
 

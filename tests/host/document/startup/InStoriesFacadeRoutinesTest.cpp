@@ -35,6 +35,7 @@
 #include "ix/objects/IxAttributeShort.h"
 #include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxLayoutUtils.h"
+#include "ix/objects/IxSessionSettings.h"
 #include "ix/objects/IxStyle.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/utils/IxMarkTextUtils.h"
@@ -52,6 +53,7 @@
 #include "tests/host/document/marks/MarkHost.h"
 #include "tests/host/values/layout/PageItemFixtures.h"
 #include "tests/support/HostDriver.h"
+#include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
 
 namespace in_stories_facade_routines_test {
@@ -613,8 +615,7 @@ TEST_F(InStoriesFacadeRoutinesTest, TheReservedOperationsAlwaysAnswerZero) {
 
 // A set of text styles put through the style facade and through its routine into two documents.
 struct StyleSetDocs {
-    StyleSetDocs() : savedKind(IxHostKind::GetCurrent()) {
-        IxHostKind::SetCurrent(IxHostKind::Host);
+    StyleSetDocs() {
         (void)plugin.GetImpl()->SetLanguage(3, 3);
         hostsim::TextStyleNames::SetInterfaceLanguage(3);
         Add(u"Body", u"Base", 1);
@@ -624,7 +625,6 @@ struct StyleSetDocs {
     ~StyleSetDocs() {
         for (int32_t i = 0; i < set.GetCount(); ++i)
             psys::Delete(static_cast<IxStyle *>(set.GetAt(i)));
-        IxHostKind::SetCurrent(savedKind);
     }
     void Add(const char16_t *name, const char16_t *basedOn, int16_t paragraph) {
         auto *handle = psys::New<IxStyle>();
@@ -656,11 +656,11 @@ struct StyleSetDocs {
     hosttest::RecordingPlugin plugin;
     testsupport::ScopedSlot<IxImplFamily<IIxStyle>> styleSlot{IxStyleHostSlot, IxStyleInImplFamily};
     testsupport::ScopedSlot<IxLayoutFacadeHost> toolSlot{IxLayoutFacadeSlot, InLayoutFacadeRoutines};
-    int32_t savedKind;
     IDataBase *viaFacade = host.OpenDocument("ViaFacade");
     IDataBase *viaRoutine = host.OpenDocument("ViaRoutine");
     IDataBase *untouched = host.OpenDocument("Untouched");
     ZTPtrArr set;
+    testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
 };
 
 TEST(InStoriesFacadeStyleSetTest, TheStylesOfAKindGoIntoTheDocumentAsTheRoutinePutsThemAndNotWithoutTheHost) {
@@ -690,7 +690,7 @@ protected:
         host.receiver.listed = {{kType, 0}};
         ASSERT_EQ(MarkHost::CreateMark(db, story, kType, 6, 4, MarkHost::Record({1, 9})), 0);
     }
-    void TearDown() override { InMarkTextUtils::SetDrawMarks(1); }
+    testsupport::ScopedSetting<std::atomic<int32_t>> drawMarks{IxSettings().drawMarks};
     markdrawhost::MarkDrawHost host;
     IDataBase *db = nullptr;
     UID story = kInvalidUID, frame = kInvalidUID;

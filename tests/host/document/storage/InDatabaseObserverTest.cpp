@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "host/document/storage/InMultyStorageScrapItem.h"
+#include "ix/objects/IxSessionSettings.h"
 #include "platform/hostsim/sdk/IDatabaseObserver.h"
 #include "tests/host/document/storage/StorageHost.h"
+#include "tests/support/ScopedSetting.h"
 
 namespace {
 
@@ -59,8 +61,7 @@ protected:
 
 TEST_F(InDatabaseObserverTest, TheFirstNewItemOfTheSourcesClassTakesTheRecordsInOrder) {
     CopiedIntoTarget();
-    const int32_t savedLog = IxCmdUtils::IsCommandLogOn();
-    IxCmdUtils::SetCommandLog(1);
+    testsupport::ScopedSetting log(IxSettings().commandLog, 1);
     host.log.ClearLines();
     EXPECT_EQ(Pending(target)->GetRef(), UIDRef(source, storage));
 
@@ -77,7 +78,7 @@ TEST_F(InDatabaseObserverTest, TheFirstNewItemOfTheSourcesClassTakesTheRecordsIn
     // One logged add command per record.
     EXPECT_EQ(host.log.LinesWith("START COMMAND: ").size(), 3u);
     EXPECT_EQ(host.log.LinesWith("END COMMAND: ").size(), 3u);
-    IxCmdUtils::SetCommandLog(savedLog);
+    log.Set(log.Saved());
 
     // Consumed: the next new frame gets nothing.
     const UID next = StorageHost::Item(target);

@@ -1,6 +1,8 @@
 #include "base/core/object/ZTErrors.h"
 #include "host/values/graphics/InImageItem.h"
+#include "ix/objects/IxSessionSettings.h"
 #include "tests/host/values/ValueBytes.h"
+#include "tests/support/ScopedSetting.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +12,13 @@ namespace InImageItemTest {
 
 using namespace valuebytes;
 
-// Puts the process-wide default version back for the next test.
+// The session's default version for one scope, set as the pictures module sets it.
 class DefaultVersion {
 public:
     explicit DefaultVersion(int32_t version) { InImageItem::SetDefaultVersion(version); }
-    ~DefaultVersion() { InImageItem::SetDefaultVersion(InImageItem::kCurrentVersion); }
-    DefaultVersion(const DefaultVersion &) = delete;
-    DefaultVersion &operator=(const DefaultVersion &) = delete;
+
+private:
+    testsupport::ScopedSetting<int16_t> m_saved{IxSettings().imageItemVersion};
 };
 
 InPath Triangle() {

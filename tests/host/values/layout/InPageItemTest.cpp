@@ -5,11 +5,13 @@
 #include "base/core/stream/ZTBuffer.h"
 #include "host/values/layout/InBoxNameInfoArr.h"
 #include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxSessionSettings.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/storage/IxBldSlug.h"
 #include "ix/storage/IxBoxNameSlug.h"
 #include "tests/host/values/ValueBytes.h"
 #include "tests/host/values/layout/PageItemFixtures.h"
+#include "tests/support/ScopedSetting.h"
 
 #include <gtest/gtest.h>
 
@@ -33,11 +35,10 @@ void ExpectRect(const ZTRealRect &got, const ZTRealRect &want) {
 // The administrator's switch for one scope.
 class UndefBoxIsImage {
 public:
-    explicit UndefBoxIsImage(int32_t on) : m_saved(IxLayObj::GetUndefBoxIsImage()) { IxLayObj::SetUndefBoxIsImage(on); }
-    ~UndefBoxIsImage() { IxLayObj::SetUndefBoxIsImage(m_saved); }
+    explicit UndefBoxIsImage(int32_t on) { IxLayObj::SetUndefBoxIsImage(on); }
 
 private:
-    int32_t m_saved;
+    testsupport::ScopedSetting<int32_t> m_saved{IxSettings().undefBoxIsImage};
 };
 
 struct BytesCase {

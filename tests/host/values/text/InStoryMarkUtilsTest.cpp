@@ -11,8 +11,10 @@
 #include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxInlineObjFactory.h"
 #include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxSessionSettings.h"
 #include "ix/objects/IxStory.h"
 #include "ix/objects/IxTabObj.h"
+#include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
@@ -153,10 +155,7 @@ PlhMark PlhAt(const IxStory &story, int32_t position) {
 // Start-up as this host leaves it, with a layout-object double of the host kind.
 class InStoryMarkUtilsTest : public ::testing::Test {
 protected:
-    InStoryMarkUtilsTest() : m_savedKind(IxHostKind::GetCurrent()) { IxHostKind::SetCurrent(IxHostKind::Host); }
-    ~InStoryMarkUtilsTest() override { IxHostKind::SetCurrent(m_savedKind); }
-
-    int32_t m_savedKind;
+    testsupport::ScopedSetting<int32_t> m_kind{IxSettings().hostKind, IxHostKind::Host};
     testsupport::ScopedSlot<IxImplFamily<IIxStory>> m_stories{IxStoryHostSlot, IxStoryInImplFamily};
     testsupport::ScopedSlot<IxImplFamily<IIxTabObj>> m_tables{IxTabObjHostSlot, IxTabObjInImplFamily};
     testsupport::ScopedSlot<IxInlineObjFactory::Routines> m_inlineTables{IxTabObjInImplInlineSlot,

@@ -1,6 +1,7 @@
 #include "host/values/text/IxStoryInImpl.h"
 
 #include "host/values/text/IxTabObjInImpl.h"
+#include "ix/objects/IxSessionSettings.h"
 #include "ix/objects/IxTabObj.h"
 
 #include "base/core/stream/PtrReader.h"
@@ -14,6 +15,7 @@
 #include "ix/storage/IxNameSlug.h"
 #include "ix/storage/IxOverflowSlug.h"
 #include "tests/host/values/ValueBytes.h"
+#include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
@@ -38,9 +40,6 @@ std::string Utf8(const ZTWString &text) {
 // Start-up as this host leaves it: host kind 1, the host model behind story handles.
 class IxStoryInImplTest : public ::testing::Test {
 protected:
-    IxStoryInImplTest() : m_savedKind(IxHostKind::GetCurrent()) { IxHostKind::SetCurrent(IxHostKind::Host); }
-    ~IxStoryInImplTest() override { IxHostKind::SetCurrent(m_savedKind); }
-
     static IxStory Story(const char16_t *text) {
         IxStory story;
         EXPECT_EQ(story.AppendText(ZTWString(text)), 0);
@@ -49,7 +48,7 @@ protected:
 
     testsupport::ScopedSlot<IxImplFamily<IIxStory>> m_host{IxStoryHostSlot, IxStoryInImplFamily};
     testsupport::ScopedSlot<IxImplFamily<IIxStory>> m_xpress{IxStoryXPressSlot};
-    int32_t m_savedKind;
+    testsupport::ScopedSetting<int32_t> m_kind{IxSettings().hostKind, IxHostKind::Host};
 };
 
 TEST_F(IxStoryInImplTest, AHandleOfTheCurrentKindAnswersThroughTheHostImplementation) {
@@ -206,9 +205,9 @@ TEST_F(IxStoryInImplTest, AHandleOfAnUnknownKindHasNoImplementationAndAnswersNot
         EXPECT_EQ(Utf8(host.GetText()), "text");
     }
     // Before start-up set the kind, handles get none either.
-    IxHostKind::SetCurrent(IxHostKind::None);
+    m_kind.Set(IxHostKind::None);
     EXPECT_EQ(IxStory().GetImpl(), nullptr);
-    IxHostKind::SetCurrent(IxHostKind::Host);
+    m_kind.Set(IxHostKind::Host);
     // Nor when the host model has not filled its slot.
     m_host.Clear();
     EXPECT_EQ(IxStory().GetImpl(), nullptr);

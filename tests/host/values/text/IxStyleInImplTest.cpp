@@ -4,9 +4,11 @@
 #include "base/core/stream/ZTTagReader.h"
 #include "ix/objects/IxAttributeDouble.h"
 #include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxSessionSettings.h"
 #include "ix/objects/IxStyle.h"
 #include "platform/sys/Memory.h"
 #include "tests/host/values/ValueBytes.h"
+#include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
@@ -37,9 +39,6 @@ std::vector<int> TopLevelTags(const std::string &hex) {
 // Start-up as this host leaves it: host kind 1, the host model behind style handles.
 class IxStyleInImplTest : public ::testing::Test {
 protected:
-    IxStyleInImplTest() : m_savedKind(IxHostKind::GetCurrent()) { IxHostKind::SetCurrent(IxHostKind::Host); }
-    ~IxStyleInImplTest() override { IxHostKind::SetCurrent(m_savedKind); }
-
     static void AddSize(IxAttributeArr &list, double size) {
         auto *a = psys::New<IxAttributeDouble>(0x1B03);
         a->SetValue(size);
@@ -47,7 +46,7 @@ protected:
     }
 
     testsupport::ScopedSlot<IxImplFamily<IIxStyle>> m_host{IxStyleHostSlot, IxStyleInImplFamily};
-    int32_t m_savedKind;
+    testsupport::ScopedSetting<int32_t> m_kind{IxSettings().hostKind, IxHostKind::Host};
 };
 
 TEST_F(IxStyleInImplTest, AHandleOfTheHostKindAnswersThroughItsTextStyle) {

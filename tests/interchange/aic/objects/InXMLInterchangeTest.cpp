@@ -15,8 +15,10 @@
 #include "ix/objects/IxBox.h"
 #include "ix/objects/IxInlineObjFactory.h"
 #include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxSessionSettings.h"
 #include "ix/objects/IxStory.h"
 #include "ix/objects/IxTabObj.h"
+#include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
@@ -40,9 +42,6 @@ std::string Narrow(const ZTWString &text) {
 
 class InXMLInterchangeTest : public ::testing::Test {
 protected:
-    InXMLInterchangeTest() : m_savedKind(IxHostKind::GetCurrent()) { IxHostKind::SetCurrent(IxHostKind::Host); }
-    ~InXMLInterchangeTest() override { IxHostKind::SetCurrent(m_savedKind); }
-
     static IxStory Story(const char16_t *text, double size) {
         IxStory story(1);
         EXPECT_EQ(story.AppendText(ZTWString(text)), 0);
@@ -60,7 +59,7 @@ protected:
     testsupport::ScopedSlot<IxInlineObjFactory::Routines> m_inlineLayObjs{IxLayObjInImplInlineSlot,
                                                                           IxLayObjInImplInlineRoutines};
     testsupport::ScopedSlot<IxInterchangeRoutines> m_routines{IxHostInterchangeSlot, InXMLInterchangeRoutines};
-    int32_t m_savedKind;
+    testsupport::ScopedSetting<int32_t> m_kind{IxSettings().hostKind, IxHostKind::Host};
 };
 
 TEST_F(InXMLInterchangeTest, AStoryGoesToTextAndBackWithAndWithoutTheEnvelope) {

@@ -11,7 +11,9 @@
 #include "interchange/ztxp/drivers/IXpBoxDriver.h"
 #include "interchange/ztxp/objects/XpTabObjWriteDriver.h"
 #include "interchange/ztxp/objects/XpXMLTabObjReadDriver.h"
+#include "ix/objects/IxSessionSettings.h"
 #include "tests/interchange/ztxp/ZtxpTestSupport.h"
+#include "tests/support/ScopedSetting.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
@@ -81,10 +83,9 @@ TEST(XpTableWriteDriver, TheCellCapIsASetting) {
     EXPECT_EQ(b.BeginTable(1000, 100, ZTRealPoint(), 0, 0, 0), 0);
     EXPECT_EQ(b.BeginTable(1000, 101, ZTRealPoint(), 0, 0, 0), ZTErr::SQL_BLSTRUCT);
     EXPECT_EQ(table.GetCellCount(), 0);
-    XpTableWriteDriver::SetMaxCells(4);
+    testsupport::ScopedSetting maxCells(IxSettings().tableWriteMaxCells, 4);
     EXPECT_EQ(b.BeginTable(2, 3, ZTRealPoint(), 0, 0, 0), ZTErr::SQL_BLSTRUCT);
     EXPECT_EQ(b.BeginTable(2, 2, ZTRealPoint(), 0, 0, 0), 0);
-    XpTableWriteDriver::SetMaxCells(0);
 }
 
 TEST(XpXMLTable, ReadsMissingAttributesAsZeroAndCutsKindsToTheirWidth) {

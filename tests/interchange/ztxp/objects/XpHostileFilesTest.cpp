@@ -13,7 +13,9 @@
 #include "interchange/ztxp/objects/XpTabObjWriteDriver.h"
 #include "interchange/ztxp/objects/XpXMLLayObjReadDriver.h"
 #include "interchange/ztxp/objects/XpXMLTabObjReadDriver.h"
+#include "ix/objects/IxSessionSettings.h"
 #include "tests/interchange/ztxp/ZtxpTestSupport.h"
+#include "tests/support/ScopedSetting.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
@@ -77,8 +79,9 @@ TEST(XpHostileFiles, EachFileIsRefusedWithItsCode) {
          kHead + "<ztxp:story/></ztxp:document>", ZTErr::XML_TAGUNKNOWN},
         {"a document with no object", false, kHead + "</ztxp:document>", ZTErr::XML_TAGUNKNOWN},
     };
+    testsupport::ScopedSetting maxDepth(IxSettings().xmlBoxMaxDepth);
     for (const Case &c : cases) {
-        XpXMLBox::SetMaxDepth(c.cap);
+        maxDepth.Set(c.cap);
         const ZTWString text = testsupport::W(std::u16string(c.text.begin(), c.text.end()));
         if (c.layout) {
             IxLayObjXpImpl object;
@@ -99,20 +102,19 @@ TEST(XpHostileFiles, EachFileIsRefusedWithItsCode) {
             EXPECT_EQ(object.GetTable().GetColumnCount(), 0) << c.what;
         }
     }
-    XpXMLBox::SetMaxDepth(0);
 }
 
 // Nesting up to the cap is read; the default cap is 256.
 TEST(XpHostileFiles, BoxesNestedUpToTheCapAreRead) {
     EXPECT_EQ(XpXMLBox::GetMaxDepth(), 256);
-    XpXMLBox::SetMaxDepth(kCap);
+    testsupport::ScopedSetting maxDepth(IxSettings().xmlBoxMaxDepth, kCap);
     const std::string at = Nested(kCap);
     IxLayObjXpImpl object;
     XpLayObjWriteDriver builder;
     builder.SetTarget(&object);
     XpXMLLayObjReadDriver reader(&builder, nullptr, nullptr);
     EXPECT_EQ(reader.ReadString(testsupport::W(std::u16string(at.begin(), at.end()))), 0);
-    XpXMLBox::SetMaxDepth(0);
+    maxDepth.Set(maxDepth.Saved());
     ASSERT_EQ(object.GetBoxes().GetCount(), 1);
     EXPECT_EQ(Depth(*object.GetBoxes().GetItem(0)), kCap);
 }

@@ -20,6 +20,7 @@
 #include "ix/objects/IxAttributeStorage.h"
 #include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxSessionSettings.h"
 #include "ix/objects/IxStory.h"
 #include "ix/objects/IxTabObj.h"
 #include "ix/objects/IxUIDRefList.h"
@@ -28,6 +29,7 @@
 #include "tests/interchange/ztxp/ZtxpObjectGenerator.h"
 #include "tests/interchange/ztxp/ZtxpTestSupport.h"
 #include "tests/support/FileText.h"
+#include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
@@ -50,13 +52,7 @@ ZTWPath PathOf(const std::string &local) {
 class XpXMLInterchangeTest : public ::testing::Test {
 protected:
     // The dispatchers without a handle go by the current host kind.
-    void SetUp() override {
-        m_savedKind = IxHostKind::GetCurrent();
-        IxHostKind::SetCurrent(2);
-    }
-    void TearDown() override { IxHostKind::SetCurrent(m_savedKind); }
-
-    int32_t m_savedKind = 0;
+    testsupport::ScopedSetting<int32_t> m_kind{IxSettings().hostKind, IxHostKind::XPress};
     testsupport::ScopedSlot<IxImplFamily<IIxStory>> m_story{IxStoryXPressSlot, IxStoryXpImplFamily()};
     testsupport::ScopedSlot<IxImplFamily<IIxTabObj>> m_table{IxTabObjXPressSlot, IxTabObjXpImplFamily()};
     testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> m_layObj{IxLayObjXPressSlot, IxLayObjXpImplFamily()};

@@ -11,6 +11,7 @@
 #include "interchange/drivers/InStoryWriteDriver.h"
 #include "ix/core/IxCmdSeqUtils.h"
 #include "ix/core/IxUtils.h"
+#include "ix/objects/IxSessionSettings.h"
 #include "ix/objects/IxStory.h"
 #include "ix/objects/IxStyle.h"
 #include "host/values/text/IxStyleInImpl.h"
@@ -49,6 +50,7 @@
 #include "tables/creator/TableObjCreator.h"
 #include "tables/document/TabObjFmtLearner.h"
 #include "tables/format/TableObjFormat.h"
+#include "tests/support/ScopedSetting.h"
 #include "tests/tables/MemTableData.h"
 #include "tables/document/TabObjDocData.h"
 #include "tables/tabtext/IVeskIxTabPlhHandler.h"
@@ -74,13 +76,6 @@
 namespace TabTxtHostReadsTest {
 
 using namespace texttablefixture;
-
-// The handles made without a kind are of the host's, as in the plug-in.
-struct HostKind {
-    HostKind() : saved(IxHostKind::GetCurrent()) { IxHostKind::SetCurrent(IxHostKind::Host); }
-    ~HostKind() { IxHostKind::SetCurrent(saved); }
-    int32_t saved;
-};
 
 // A host document whose story the test fills, with the plug-in's classes (the mark command) and
 // the framework's facades on the host.
@@ -138,7 +133,8 @@ struct PlacedDoc : storagetest::StorageHost {
         ASSERT_EQ(0, IxTextUtils::InsertText(Story(), int32_t(at), W(to)));
     }
 
-    HostKind kind;
+    // The handles made without a kind are of the host's, as in the plug-in.
+    testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
     testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
     testsupport::ScopedSlot<IxImplFamily<IIxStory>> storyValues{IxStoryHostSlot, IxStoryInImplFamily};
     testsupport::ScopedSlot<IxImplFamily<IIxTabObj>> tableValues{IxTabObjHostSlot, IxTabObjInImplFamily};

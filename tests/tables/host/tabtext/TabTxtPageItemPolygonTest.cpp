@@ -21,6 +21,7 @@
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxLayObjFacadeSlot.h"
 #include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxSessionSettings.h"
 #include "ix/objects/IxStory.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/utils/IxDocUtils.h"
@@ -29,6 +30,7 @@
 #include "tables/creator/TabTxt.h"
 #include "tests/host/ImageFiles.h"
 #include "tests/host/document/storage/StorageHost.h"
+#include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
 
@@ -43,12 +45,6 @@
 namespace TabTxtPageItemPolygonTest {
 
 using Points = std::vector<std::pair<double, double>>;
-
-struct HostKind {
-    HostKind() : saved(IxHostKind::GetCurrent()) { IxHostKind::SetCurrent(IxHostKind::Host); }
-    ~HostKind() { IxHostKind::SetCurrent(saved); }
-    int32_t saved;
-};
 
 // A document with an image frame and a text frame in a group, that group and a small frame in an
 // outer group, the outer group moved by (50, 40).
@@ -107,7 +103,8 @@ struct GroupedDoc : storagetest::StorageHost {
         ASSERT_EQ(0, InLayoutUtils::SetClipValues(UIDRef(doc, content), settings, geometry));
     }
 
-    HostKind kind;
+    // The handles made without a kind are of the host's, as in the plug-in.
+    testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
     testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
     testsupport::ScopedSlot<IxImplFamily<IIxStory>> storyValues{IxStoryHostSlot, IxStoryInImplFamily};
     testsupport::ScopedSlot<IxLayObjUtilsHost> placing{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
