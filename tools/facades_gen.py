@@ -45,6 +45,11 @@ SOURCE_ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 IDENT = re.compile(r'[A-Za-z_]\w*$')
 QUALIFIED = re.compile(r'[A-Za-z_][\w:]*$')
 OPEN, CLOSE = '([{<', ')]}>'
+# A facade returns its host routine's result unchanged. Of these types it is a result code that
+# the caller must look at, so the facade is [[nodiscard]] whether its row says so or not, unless
+# it is a value query: a query name and no output parameter (the rule of scripts/check-results.py).
+RESULT_CODES = ('int32_t', 'ErrorCode')
+QUERY_NAME = re.compile(r'(Get|Count|Is|Has|Can|Was|Will|Find|Length|Size)(?![a-z])')
 
 
 class TableError(Exception):
@@ -69,6 +74,15 @@ class Param:
             text += ' = ' + self.default
         return text
 
+    def is_output(self):
+        kind = re.sub(r'<.*>', '<>', self.type)
+        const = re.match(r'const\b', kind) or re.search(r'\bconst\s*[&*]', kind)
+        if '&&' in kind:
+            return False
+        if '&' in kind:
+            return not const
+        return '*' in kind and not const and kind.split('*')[0].strip() != 'void'
+
     def clear(self):
         if self.type.endswith('*'):
             return 'if (%s)\n        *%s = std::remove_cvref_t<decltype(*%s)>();' % (self.name, self.name, self.name)
@@ -76,6 +90,13 @@ class Param:
 
 
 class Op:
+    def returns_result_code(self):
+        if self.result == 'ErrorCode':
+            return True
+        if self.result != 'int32_t':
+            return False
+        return not QUERY_NAME.match(self.name) or any(p.is_output() for p in self.params)
+
     def __init__(self, cls, text, comments, where):
         self.cls, self.where, self.comments = cls, where, comments
         self.nodiscard = text.startswith('[[nodiscard]]')
@@ -317,7 +338,7 @@ def class_header(table, c):
         if op.comments and n:
             out.append('')
         out += ['    // %s' % line for line in op.comments]
-        prefix = '[[nodiscard]] ' if op.nodiscard else ''
+        prefix = '[[nodiscard]] ' if op.nodiscard or op.returns_result_code() else ''
         out.append('    %sstatic %s %s(%s);' % (prefix, op.result, op.name, op.signature(True)))
     out += ['};', '']
     return '\n'.join(out)

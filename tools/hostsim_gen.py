@@ -151,7 +151,9 @@ def gen_interfaces(ids, ops):
             elif decl is None:
                 out.append(f"    virtual void Slot{n}() {{}}")
             else:
-                out.append(f"    virtual {decl} = 0; // slot {n}")
+                # The host's own result type must be looked at; its int32_t results are values.
+                mark = "[[nodiscard]] " if decl.startswith("ErrorCode ") else ""
+                out.append(f"    {mark}virtual {decl} = 0; // slot {n}")
         out.append("")
         out.append("protected:")
         out.append(f"    ~{cname}() = default;")

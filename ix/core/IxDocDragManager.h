@@ -21,7 +21,7 @@ public:
     IxDocDragReceiver *GetAt(int32_t i) const { return m_receivers.At(i); }
 
     // Called by the receiver base.
-    int32_t Register(IxDocDragReceiver *receiver);
+    [[nodiscard]] int32_t Register(IxDocDragReceiver *receiver);
     void Unregister(const IxDocDragReceiver *receiver);
 
 private:

@@ -22,10 +22,10 @@ public:
     IxLayoutEventReceiver *GetAt(int32_t i) const { return m_receivers.At(i); }
     int32_t IsEnabled() const { return m_enabled; }
     // Returns the previous flag, so that a caller can restore it.
-    int32_t SetEnabled(int32_t enabled);
+    [[nodiscard]] int32_t SetEnabled(int32_t enabled);
 
     // Called by the receiver base.
-    int32_t Register(IxLayoutEventReceiver *receiver);
+    [[nodiscard]] int32_t Register(IxLayoutEventReceiver *receiver);
     void Unregister(const IxLayoutEventReceiver *receiver);
 
 private:

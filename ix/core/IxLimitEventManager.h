@@ -21,7 +21,7 @@ public:
     IxLimitEventReceiver *GetAt(int32_t i) const { return m_receivers.At(i); }
 
     // Called by the receiver base.
-    int32_t Register(IxLimitEventReceiver *receiver);
+    [[nodiscard]] int32_t Register(IxLimitEventReceiver *receiver);
     void Unregister(const IxLimitEventReceiver *receiver);
 
 private:

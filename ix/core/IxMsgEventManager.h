@@ -32,7 +32,7 @@ public:
     IxMsgEventReceiver *GetAt(int32_t i) const { return m_receivers.At(i); }
 
     // Called by the receiver base.
-    int32_t Register(IxMsgEventReceiver *receiver);
+    [[nodiscard]] int32_t Register(IxMsgEventReceiver *receiver);
     void Unregister(const IxMsgEventReceiver *receiver);
 
     // Delivers the payload now to the receivers subscribed to the id, in list order, until one

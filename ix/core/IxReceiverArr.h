@@ -11,7 +11,7 @@ public:
     Receiver *At(int32_t i) const { return i >= 0 && i < GetCount() ? static_cast<Receiver *>(GetAt(i)) : nullptr; }
 
     // Appends unless the receiver is already listed.
-    int32_t AddOnce(Receiver *receiver) {
+    [[nodiscard]] int32_t AddOnce(Receiver *receiver) {
         if (IndexOf(receiver) >= 0)
             return 0;
         return Add(receiver);
@@ -19,7 +19,7 @@ public:
 
     // Descending priority; a receiver goes behind every receiver of equal priority, and one
     // already listed stays where it is.
-    int32_t InsertByPriority(Receiver *receiver) {
+    [[nodiscard]] int32_t InsertByPriority(Receiver *receiver) {
         int32_t position = GetCount();
         for (int32_t i = 0; i < GetCount(); ++i) {
             Receiver *listed = At(i);

@@ -21,7 +21,7 @@ public:
     IxSelectEventReceiver *GetAt(int32_t i) const { return m_receivers.At(i); }
 
     // Called by the receiver base.
-    int32_t Register(IxSelectEventReceiver *receiver);
+    [[nodiscard]] int32_t Register(IxSelectEventReceiver *receiver);
     void Unregister(const IxSelectEventReceiver *receiver);
 
 private:

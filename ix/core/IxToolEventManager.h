@@ -24,7 +24,7 @@ public:
     IxToolEventReceiver *GetAt(int32_t i) const { return m_receivers.At(i); }
 
     // Called by the receiver base.
-    int32_t Register(IxToolEventReceiver *receiver);
+    [[nodiscard]] int32_t Register(IxToolEventReceiver *receiver);
     void Unregister(const IxToolEventReceiver *receiver);
 
 private:

@@ -1,5 +1,6 @@
 #include "ix/objects/RuRarTypeStruct.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/stream/PtrReader.h"
 #include "base/core/stream/ZTBuffer.h"
 #include "base/core/stream/ZTTagReader.h"
@@ -57,6 +58,6 @@ int32_t GetStoredLibType(const ZTBuffer &blob) {
     PtrReader reader(blob.GetData(), static_cast<uint32_t>(blob.GetSize()));
     reader.Open();
     RuRarTypeStruct record;
-    (void)record.Read(reader);
+    ZTDiscard(record.Read(reader), "an unreadable record keeps the default kind");
     return record.libType;
 }
