@@ -4,6 +4,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTConfig.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
@@ -79,7 +80,7 @@ VeskLayoutAppImpl::VeskLayoutAppImpl() : m_databaseConfig(0), m_webServiceLogin(
 
 VeskLayoutAppImpl::~VeskLayoutAppImpl() {
     if (m_factory)
-        Logout();
+        ZTDiscard(Logout(), "a destructor has nobody to tell");
     delete m_restService;
 }
 
@@ -115,7 +116,7 @@ int32_t VeskLayoutAppImpl::DeleteDataModelFactory() {
 int32_t VeskLayoutAppImpl::ReleaseSession() {
     delete m_fileManager;
     m_fileManager = nullptr;
-    DeleteDataModelFactory();
+    ZTDiscard(DeleteDataModelFactory(), "the session goes whether or not the factory had anything to release");
     ReadLoginUserName();
     return 0;
 }
@@ -135,7 +136,8 @@ int32_t VeskLayoutAppImpl::Login(const ZTWString *user, const ZTWString *passwor
     int32_t rc = 0;
     if (m_factory) {
         rc = Logout();
-        SetBusy(previous);
+        ZTDiscard(SetBusy(previous),
+                  "the logout's result is what the caller gets; the previous busy state is not needed");
         return rc;
     }
     int32_t versionShown = 0;
@@ -153,7 +155,7 @@ int32_t VeskLayoutAppImpl::Login(const ZTWString *user, const ZTWString *passwor
         if (!m_automationMode)
             rc = logout;
     }
-    SetBusy(previous);
+    ZTDiscard(SetBusy(previous), "the previous busy state is not needed");
     return rc;
 }
 
@@ -269,7 +271,7 @@ int32_t VeskLayoutAppImpl::CheckDatabaseVersion() {
     if (rc == kProgramTooOld || rc == kDatabaseTooOld) {
         const ZTWString format = GetTextById(rc == kProgramTooOld ? kTextProgramTooOld : kTextDatabaseTooOld);
         text.Format(format.GetText(), m_major, m_minor);
-        IxModalAlert(text, IxAlertOk, 2, IxAlertOk);
+        ZTDiscard(IxModalAlert(text, IxAlertOk, 2, IxAlertOk), "an alert with only OK has no choice to look at");
     } else if (IsVersionMessage(rc)) {
         IxErrorAlert(rc);
     }
@@ -280,7 +282,7 @@ int32_t VeskLayoutAppImpl::CheckDatabaseVersion() {
 
 int32_t VeskLayoutAppImpl::SetLanguage(int32_t language) {
     if (AppTxtHand *texts = GetApplicationTextHandler())
-        texts->SetLanguage(language);
+        ZTDiscard(texts->SetLanguage(language), "a language without texts falls back to the default texts");
     InitPlhNameSuffixes();
     return 0;
 }
@@ -392,7 +394,7 @@ int32_t VeskLayoutAppImpl::Logout() {
         if (const int32_t out = DataBaseMgr(m_factory).Logout())
             IxErrorAlert(out);
     }
-    ReleaseSession();
+    ZTDiscard(ReleaseSession(), "logout goes on; the database logout's error has been shown");
     return 0;
 }
 

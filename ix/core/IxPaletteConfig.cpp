@@ -55,7 +55,7 @@ bool IxPaletteConfig::IsEmpty() const {
 }
 
 int32_t IxPaletteConfig::ReadValues(ZTTagReader &reader) {
-    Clear();
+    ZTDiscard(Clear(), "clearing before a copy or a destructor cannot fail");
     int32_t rc = 0;
     for (;;) {
         int16_t tag = 0;
@@ -78,7 +78,7 @@ int32_t IxPaletteConfig::ReadValues(ZTTagReader &reader) {
             break;
     }
     if (rc != 1)
-        Clear();
+        ZTDiscard(Clear(), "clearing before a copy or a destructor cannot fail");
     return rc;
 }
 

@@ -115,7 +115,7 @@ int32_t IxPaletteSetConfig::ReadValues(ZTTagReader &reader) {
             break;
     }
     if (rc != 1)
-        Clear();
+        ZTDiscard(Clear(), "clearing before a copy or a destructor cannot fail");
     return rc;
 }
 

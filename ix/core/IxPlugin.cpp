@@ -39,7 +39,7 @@ IxPlugin::~IxPlugin() {
     m_name.Empty();
     m_errHandlers.DeleteHandlers();
     m_handlerKeys.SetSize(0);
-    m_paletteSet.Clear();
+    ZTDiscard(m_paletteSet.Clear(), "clearing before a copy or a destructor cannot fail");
     if (ix_plugin::g_plugin == this) {
         ix_plugin::g_plugin = nullptr;
         ix_plugin::g_pluginId = 0;

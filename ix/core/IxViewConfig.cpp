@@ -41,7 +41,7 @@ bool IxViewConfig::IsEmpty() const {
 }
 
 int32_t IxViewConfig::ReadValues(ZTTagReader &reader) {
-    Clear();
+    ZTDiscard(Clear(), "clearing before a copy or a destructor cannot fail");
     int32_t rc = 0;
     for (;;) {
         int16_t tag = 0;
@@ -61,7 +61,7 @@ int32_t IxViewConfig::ReadValues(ZTTagReader &reader) {
             break;
     }
     if (rc != 1)
-        Clear();
+        ZTDiscard(Clear(), "clearing before a copy or a destructor cannot fail");
     return rc;
 }
 

@@ -6,6 +6,7 @@
 // allocator, so that every model's attribute lives and dies the same way.
 #pragma once
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/value/ZTStruct.h"
 #include "base/io/file/NonCopyable.h"
 
@@ -94,7 +95,7 @@ private:
 };
 
 template <class Member> int32_t IxAttribute::ReadTags(ZTTagReader &reader, Member &&member) {
-    Clear();
+    ZTDiscard(Clear(), "clearing before a copy or a destructor cannot fail");
     int32_t rc = 0;
     for (;;) {
         int16_t tag = 0;
@@ -105,6 +106,6 @@ template <class Member> int32_t IxAttribute::ReadTags(ZTTagReader &reader, Membe
             break;
     }
     if (rc != 1)
-        Clear();
+        ZTDiscard(Clear(), "clearing before a copy or a destructor cannot fail");
     return rc;
 }

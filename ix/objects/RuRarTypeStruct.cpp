@@ -17,7 +17,7 @@ int32_t RuRarTypeStruct::Clear() {
 }
 
 int32_t RuRarTypeStruct::ReadValues(ZTTagReader &reader) {
-    Clear();
+    ZTDiscard(Clear(), "clearing before a copy or a destructor cannot fail");
     int32_t rc = 0;
     while (rc == 0) {
         int16_t tag = 0;
@@ -38,7 +38,7 @@ int32_t RuRarTypeStruct::ReadValues(ZTTagReader &reader) {
         }
     }
     if (rc != 1)
-        Clear();
+        ZTDiscard(Clear(), "clearing before a copy or a destructor cannot fail");
     m_error = rc == 1 ? 0 : rc;
     return rc;
 }

@@ -1,4 +1,5 @@
 #include "platform/hostsim/model/HostText.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "platform/hostsim/model/TextInsertDrops.h"
 
 #include <algorithm>
@@ -258,7 +259,8 @@ public:
                 command = item ? item->CreateDeleteCommand() : nullptr;
             }
             if (command) {
-                CmdUtils::ProcessCommand(command);
+                ZTDiscard(CmdUtils::ProcessCommand(command),
+                          "a delete the host refuses leaves the item, which the caller sees");
                 command->Release();
             }
         }
