@@ -1,5 +1,4 @@
 #include "platform/hostsim/model/HostText.h"
-#include "base/core/misc/ZTDiscard.h"
 #include "platform/hostsim/model/TextInsertDrops.h"
 
 #include <algorithm>
@@ -259,8 +258,9 @@ public:
                 command = item ? item->CreateDeleteCommand() : nullptr;
             }
             if (command) {
-                ZTDiscard(CmdUtils::ProcessCommand(command),
-                          "a delete the host refuses leaves the item, which the caller sees");
+                // The host sees none of the system's helpers: a delete it refuses leaves the item,
+                // which the caller sees.
+                (void)CmdUtils::ProcessCommand(command);
                 command->Release();
             }
         }
