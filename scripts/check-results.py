@@ -7,7 +7,8 @@ the modules (modules/) it refuses:
 - a bare (void) or static_cast<void> on a call, in headers and sources: a deliberate discard
   goes through ZTDiscard (base/core/misc/ZTDiscard.h) with its reason.
 
-What counts as a result code is read from the declaration, by these rules:
+What counts as a result code is read from the declaration, by the rule of tools/resultcodes.py
+that the generators of declarations follow too:
 - the result type is ErrorCode, or int32_t;
 - but an int32_t operation is a value query, not a result code, when it has no output parameter
   (a non-const reference, or a pointer to something non-const other than void) and either is
@@ -25,15 +26,10 @@ import re
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "tools"))
+from resultcodes import declaration_returns_result  # noqa: E402
+
 FOLDERS = ["ix", "app", "platform/hostsim/sdk", "modules"]
-RESULT_TYPES = ("int32_t", "ErrorCode")
-QUERY_NAME = re.compile(r"(Get|Count|Is|Has|Can|Was|Will|Find|Length|Size)(?![a-z])")
-LEFT_ALONE = {"Release", "main"}
-DECLARATION = re.compile(
-    r"^(?P<head>(?:template\s*<.*?>\s*)?(?:\[\[[^\]]*\]\]\s*)*(?:(?:virtual|static|inline|constexpr|extern|explicit)\s+)*)"
-    r"(?P<type>[A-Za-z_][\w:]*)\s+(?P<name>[A-Za-z_]\w*)\s*\((?P<params>.*)\)(?P<quals>[^()]*)$",
-    re.S,
-)
 SCOPE_HEAD = re.compile(r"\b(class|struct|union|namespace|enum|extern)\b")
 
 
@@ -88,54 +84,6 @@ def strip_code(text):
     return "".join(out)
 
 
-def split_top(text, sep):
-    parts, depth, start = [], 0, 0
-    for i, c in enumerate(text):
-        if c in "([{<":
-            depth += 1
-        elif c in ")]}>":
-            depth -= 1
-        elif c == sep and depth == 0:
-            parts.append(text[start:i])
-            start = i + 1
-    parts.append(text[start:])
-    return parts
-
-
-def is_output(param):
-    decl = split_top(param, "=")[0].strip()
-    if not decl or decl == "void" or decl == "...":
-        return False
-    m = re.search(r"([A-Za-z_]\w*)\s*$", decl)
-    kind = decl[: m.start()] if m and decl[: m.start()].strip() else decl
-    kind = re.sub(r"<.*>", "<>", kind)
-    const = re.match(r"\s*const\b", kind) or re.search(r"\bconst\s*[&*]", kind)
-    if "&&" in kind:
-        return False
-    if "&" in kind:
-        return not const
-    if "*" in kind:
-        base = kind.split("*")[0]
-        return not const and base.strip() != "void"
-    return False
-
-
-def returns_result(m):
-    if m.group("type") not in RESULT_TYPES:
-        return False
-    name = m.group("name")
-    if name in LEFT_ALONE or name == "operator":
-        return False
-    if m.group("type") == "ErrorCode":
-        return True
-    params = m.group("params").strip()
-    outputs = any(is_output(p) for p in split_top(params, ",")) if params else False
-    if outputs:
-        return True
-    const_member = re.search(r"\bconst\b", m.group("quals")) is not None
-    return not (const_member or QUERY_NAME.match(name))
-
-
 def statements_at_scope(code):
     """Yields (offset, text) of every statement head at namespace or class scope: the text
     before a ';' or before a '{' that opens a body, from the last boundary on."""
@@ -179,8 +127,8 @@ def check_declarations(code):
             continue
         # A member initializer list or an override marker follows the parameters.
         text = re.sub(r"\)\s*:[^:].*$", ")", text, flags=re.S)
-        m = DECLARATION.match(text)
-        if not m or not returns_result(m) or "[[nodiscard]]" in m.group("head"):
+        m = declaration_returns_result(text)
+        if not m or "[[nodiscard]]" in m.group("head"):
             continue
         line = code.count("\n", 0, offset + len(head) - len(head.lstrip()) + m.start("name")) + 1
         problems.append((line, "%s returns a result code without [[nodiscard]]" % m.group("name")))

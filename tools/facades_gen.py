@@ -39,17 +39,13 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import classindex  # noqa: E402
+import resultcodes  # noqa: E402
 from genfiles import write_if_changed  # noqa: E402
 
 SOURCE_ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 IDENT = re.compile(r'[A-Za-z_]\w*$')
 QUALIFIED = re.compile(r'[A-Za-z_][\w:]*$')
 OPEN, CLOSE = '([{<', ')]}>'
-# A facade returns its host routine's result unchanged. Of these types it is a result code that
-# the caller must look at, so the facade is [[nodiscard]] whether its row says so or not, unless
-# it is a value query: a query name and no output parameter (the rule of scripts/check-results.py).
-RESULT_CODES = ('int32_t', 'ErrorCode')
-QUERY_NAME = re.compile(r'(Get|Count|Is|Has|Can|Was|Will|Find|Length|Size)(?![a-z])')
 
 
 class TableError(Exception):
@@ -74,15 +70,6 @@ class Param:
             text += ' = ' + self.default
         return text
 
-    def is_output(self):
-        kind = re.sub(r'<.*>', '<>', self.type)
-        const = re.match(r'const\b', kind) or re.search(r'\bconst\s*[&*]', kind)
-        if '&&' in kind:
-            return False
-        if '&' in kind:
-            return not const
-        return '*' in kind and not const and kind.split('*')[0].strip() != 'void'
-
     def clear(self):
         if self.type.endswith('*'):
             return 'if (%s)\n        *%s = std::remove_cvref_t<decltype(*%s)>();' % (self.name, self.name, self.name)
@@ -91,11 +78,9 @@ class Param:
 
 class Op:
     def returns_result_code(self):
-        if self.result == 'ErrorCode':
-            return True
-        if self.result != 'int32_t':
-            return False
-        return not QUERY_NAME.match(self.name) or any(p.is_output() for p in self.params)
+        # A facade returns its host routine's result unchanged: a result code by the rule of
+        # resultcodes.py is [[nodiscard]] whether its row says so or not.
+        return resultcodes.returns_result(self.result, self.name, ', '.join(p.decl(False) for p in self.params))
 
     def __init__(self, cls, text, comments, where):
         self.cls, self.where, self.comments = cls, where, comments

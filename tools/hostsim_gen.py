@@ -15,6 +15,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import classindex  # noqa: E402
+import resultcodes  # noqa: E402
 
 SPACES = ["interface", "class", "implementation", "command", "utility", "signal", "changeclass", "protocol",
           "widget", "action", "service", "tool", "handler"]
@@ -151,8 +152,7 @@ def gen_interfaces(ids, ops):
             elif decl is None:
                 out.append(f"    virtual void Slot{n}() {{}}")
             else:
-                # The host's own result type must be looked at; its int32_t results are values.
-                mark = "[[nodiscard]] " if decl.startswith("ErrorCode ") else ""
+                mark = "[[nodiscard]] " if resultcodes.declaration_returns_result(decl) else ""
                 out.append(f"    {mark}virtual {decl} = 0; // slot {n}")
         out.append("")
         out.append("protected:")
