@@ -276,8 +276,9 @@ public:
     PMString CreateName() override {
         PMString name;
         InterfacePtr<IHost104> registry(GetExecutionContextSessionObject(), IHost104::kDefaultIID);
+        // An unknown class leaves the name empty, which is the answer then.
         if (registry)
-            registry->GetCommandClassName(GetClass(GetBoss()), name);
+            (void)registry->GetCommandClassName(GetClass(GetBoss()), name);
         return name;
     }
 

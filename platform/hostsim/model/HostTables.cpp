@@ -598,7 +598,8 @@ public:
     int32_t GetTextSpan() const override {
         int32_t length = 0;
         InterfacePtr<IHost271> range(GetBoss(), IHost271::kDefaultIID);
-        return range && (range->GetTextStart(&length), true) ? length + 1 : 0;
+        // Only the length is wanted, not the start.
+        return range && (static_cast<void>(range->GetTextStart(&length)), true) ? length + 1 : 0;
     }
     int32_t GetTextStart() const override {
         InterfacePtr<IHost271> range(GetBoss(), IHost271::kDefaultIID);
