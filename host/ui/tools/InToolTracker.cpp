@@ -279,7 +279,7 @@ void InToolTracker::MakeSpreadCurrent() {
         HostInterfacePtr<IHost1005> target = DataOf<IHost1005>(cmd.Get());
         if (target) {
             target->Set(UIDRef(db, db->GetRootUID()), data.get());
-            (void)InCmdRunner::Process(cmd.Get(), 0);
+            ZTDiscard(InCmdRunner::Process(cmd.Get(), 0), "the runner logs a failed command through the error handler");
         }
     }
     const UIDRef current = data->GetCurrentSpread();
@@ -687,7 +687,8 @@ UIDRef InToolTracker::FinishDrag(const TrackerEvent &event) {
         ErrorUtils::PMSetGlobalErrorCode(kSuccess);
         HostInterfacePtr<ICommand> remove(MakeCommand(hostid::kClass_F02, item));
         if (remove)
-            (void)InCmdRunner::Process(remove.Get(), 0);
+            ZTDiscard(InCmdRunner::Process(remove.Get(), 0),
+                      "the runner logs a failed command; the error set before is restored next");
         ErrorUtils::PMSetGlobalErrorCode(error, &text);
     }
     return UIDRef(nullptr, kInvalidUID);
