@@ -20,7 +20,7 @@ function(vesk_generated_sources target out generator)
         OUTPUT ${outputs}
         COMMAND ${Python3_EXECUTABLE} ${command}
         DEPENDS ${gen_INPUTS} ${generator} ${CMAKE_SOURCE_DIR}/tools/classindex.py
-                ${CMAKE_SOURCE_DIR}/tools/genfiles.py
+                ${CMAKE_SOURCE_DIR}/tools/genfiles.py ${CMAKE_SOURCE_DIR}/tools/resultrule.py
         COMMENT "${gen_COMMENT}"
         VERBATIM)
     set(sources ${outputs})

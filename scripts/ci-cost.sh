@@ -41,6 +41,7 @@ bash scripts/install-deps.sh
 python3 scripts/check-layering.py
 python3 scripts/check-result-codes.py
 python3 scripts/check-session-state.py
+python3 scripts/check-results.py
 
 [ "$KEEP_CCACHE" = 1 ] || export CCACHE_DISABLE=1
 # The sanitizer runtimes of g++ 12 and clang 14 take a dynamic TLS block that happens to start

@@ -22,6 +22,10 @@ bash scripts/install-deps.sh
 # shown that it refuses trees that break its rules.
 python3 scripts/check-layering.py --self-test
 python3 scripts/check-layering.py
+# No result code of the framework, the application core, the host's sdk or the modules may be
+# dropped without saying why; checked the same way, after the check has shown what it refuses.
+python3 scripts/check-results.py --self-test
+python3 scripts/check-results.py
 # Every host id and slot named in the host, the framework and its host code is in the catalogue,
 # every catalogue interface has a name of its own, and no code calls an interface by its id.
 python3 tools/check-hostsim-ids.py

@@ -39,6 +39,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import classindex  # noqa: E402
+import resultrule  # noqa: E402
 from genfiles import write_if_changed  # noqa: E402
 
 SOURCE_ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -76,6 +77,11 @@ class Param:
 
 
 class Op:
+    def returns_result_code(self):
+        # A facade returns its host routine's result unchanged: a result code by the rule of
+        # resultrule.py is [[nodiscard]] whether its row says so or not.
+        return resultrule.returns_result(self.result, self.name, ', '.join(p.decl(False) for p in self.params))
+
     def __init__(self, cls, text, comments, where):
         self.cls, self.where, self.comments = cls, where, comments
         self.nodiscard = text.startswith('[[nodiscard]]')
@@ -317,7 +323,7 @@ def class_header(table, c):
         if op.comments and n:
             out.append('')
         out += ['    // %s' % line for line in op.comments]
-        prefix = '[[nodiscard]] ' if op.nodiscard else ''
+        prefix = '[[nodiscard]] ' if op.nodiscard or op.returns_result_code() else ''
         out.append('    %sstatic %s %s(%s);' % (prefix, op.result, op.name, op.signature(True)))
     out += ['};', '']
     return '\n'.join(out)

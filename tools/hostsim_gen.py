@@ -15,6 +15,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import classindex  # noqa: E402
+import resultrule  # noqa: E402
 
 SPACES = ["interface", "class", "implementation", "command", "utility", "signal", "changeclass", "protocol",
           "widget", "action", "service", "tool", "handler"]
@@ -152,7 +153,8 @@ def gen_interfaces(ids, ops):
             elif decl is None:
                 out.append(f"    virtual void Slot{n}() {{}}")
             else:
-                out.append(f"    virtual {decl} = 0; // slot {n}")
+                mark = "[[nodiscard]] " if resultrule.declaration_returns_result(decl) else ""
+                out.append(f"    {mark}virtual {decl} = 0; // slot {n}")
         out.append("")
         out.append("protected:")
         out.append(f"    ~{cname}() = default;")

@@ -26,18 +26,18 @@ public:
 
     // Slot 0: the text in the current language, else in English; the provider's result
     // (0x7001E with an empty text when neither has it).
-    int32_t GetText(int32_t key, ZTWString &out) override;
+    [[nodiscard]] int32_t GetText(int32_t key, ZTWString &out) override;
     // Slot 1: the same, converted to 8-bit text with the merged code page.
-    int32_t GetTextA(int32_t key, ZTString &out) override;
+    [[nodiscard]] int32_t GetTextA(int32_t key, ZTString &out) override;
     // Slot 3.
     int32_t GetLanguage() override;
     // Slot 4: stores the language and lets the provider select it; the provider's answer
     // (0x7001E when it has no texts in that language).
-    int32_t SetLanguage(int32_t language) override;
+    [[nodiscard]] int32_t SetLanguage(int32_t language) override;
 
     // Reads the error texts' resource, then every resource of the load list, logging each;
     // a missing or malformed resource is logged and skipped. Returns 0.
-    int32_t LoadTextResources();
+    [[nodiscard]] int32_t LoadTextResources();
 
     ZTTextProvider &GetProvider() { return m_provider; }
 
@@ -49,4 +49,4 @@ private:
 AppTxtHand *GetApplicationTextHandler();
 
 // The client's name as the database sessions know it: "VESK CS". Returns 0.
-int32_t GetClientName(ZTString &out);
+[[nodiscard]] int32_t GetClientName(ZTString &out);

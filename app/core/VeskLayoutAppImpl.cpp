@@ -4,6 +4,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTConfig.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
@@ -72,7 +73,7 @@ VeskLayoutAppImpl::VeskLayoutAppImpl() : m_databaseConfig(0), m_webServiceLogin(
 
 VeskLayoutAppImpl::~VeskLayoutAppImpl() {
     if (m_factory)
-        Logout();
+        ZTDiscard(Logout(), "a destructor has nobody to tell");
     delete m_restService;
 }
 
@@ -108,7 +109,7 @@ int32_t VeskLayoutAppImpl::DeleteDataModelFactory() {
 int32_t VeskLayoutAppImpl::ReleaseSession() {
     delete m_fileManager;
     m_fileManager = nullptr;
-    DeleteDataModelFactory();
+    ZTDiscard(DeleteDataModelFactory(), "the session goes whether or not the factory had anything to release");
     ReadLoginUserName();
     return 0;
 }
@@ -128,7 +129,8 @@ int32_t VeskLayoutAppImpl::Login(const ZTWString *user, const ZTWString *passwor
     int32_t rc = 0;
     if (m_factory) {
         rc = Logout();
-        SetBusy(previous);
+        ZTDiscard(SetBusy(previous),
+                  "the logout's result is what the caller gets; the previous busy state is not needed");
         return rc;
     }
     int32_t versionShown = 0;
@@ -146,7 +148,7 @@ int32_t VeskLayoutAppImpl::Login(const ZTWString *user, const ZTWString *passwor
         if (!m_automationMode)
             rc = logout;
     }
-    SetBusy(previous);
+    ZTDiscard(SetBusy(previous), "the previous busy state is not needed");
     return rc;
 }
 
@@ -262,7 +264,7 @@ int32_t VeskLayoutAppImpl::CheckDatabaseVersion() {
     if (rc == VESKNGERR_DBV_PRG_OLD || rc == VESKNGERR_DBV_DB_OLD) {
         const ZTWString format = GetTextById(rc == VESKNGERR_DBV_PRG_OLD ? kTextProgramTooOld : kTextDatabaseTooOld);
         text.Format(format.GetText(), m_major, m_minor);
-        IxModalAlert(text, IxAlertOk, 2, IxAlertOk);
+        ZTDiscard(IxModalAlert(text, IxAlertOk, 2, IxAlertOk), "an alert with only OK has no choice to look at");
     } else if (IsVersionMessage(rc)) {
         IxErrorAlert(rc);
     }
@@ -273,7 +275,7 @@ int32_t VeskLayoutAppImpl::CheckDatabaseVersion() {
 
 int32_t VeskLayoutAppImpl::SetLanguage(int32_t language) {
     if (AppTxtHand *texts = GetApplicationTextHandler())
-        texts->SetLanguage(language);
+        ZTDiscard(texts->SetLanguage(language), "a language without texts falls back to the default texts");
     InitPlhNameSuffixes();
     return 0;
 }
@@ -385,7 +387,7 @@ int32_t VeskLayoutAppImpl::Logout() {
         if (const int32_t out = DataBaseMgr(m_factory).Logout())
             IxErrorAlert(out);
     }
-    ReleaseSession();
+    ZTDiscard(ReleaseSession(), "logout goes on; the database logout's error has been shown");
     return 0;
 }
 

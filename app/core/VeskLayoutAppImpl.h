@@ -35,18 +35,18 @@ public:
     // login ends at once with 0). configuration: the connection configuration's name or null.
     // A failure is shown and the session released; in automation mode its code is returned,
     // otherwise the logout's.
-    virtual int32_t Login(const ZTWString *user, const ZTWString *password, int32_t option,
-                          const ZTWString *configuration);
-    virtual int32_t Logout();
+    [[nodiscard]] virtual int32_t Login(const ZTWString *user, const ZTWString *password, int32_t option,
+                                        const ZTWString *configuration);
+    [[nodiscard]] virtual int32_t Logout();
     // Refreshes the session record at most every 300 seconds.
-    virtual int32_t SessionHeartbeat();
+    [[nodiscard]] virtual int32_t SessionHeartbeat();
     virtual int32_t IsLoggedIn() { return m_loggedIn; }
     virtual void SetLoggedIn(int32_t flag) { m_loggedIn = flag; }
     // The factory with every manager of a login: the generated list's and the ones that live
     // above the registry (web-service directory and session, raw proofs).
-    virtual int32_t CreateDataModelFactory();
-    virtual int32_t DeleteDataModelFactory();
-    virtual int32_t ReleaseSession();
+    [[nodiscard]] virtual int32_t CreateDataModelFactory();
+    [[nodiscard]] virtual int32_t DeleteDataModelFactory();
+    [[nodiscard]] virtual int32_t ReleaseSession();
     virtual ZTDatabaseConfig *GetDatabaseConfig() { return &m_databaseConfig; }
     virtual ZTConfig *GetConfig() { return m_config; }
     // The file manager of the server's file store (the Dunka edition's own kind there), made at
@@ -56,23 +56,23 @@ public:
     virtual const ZTWString *GetFileStoreName() { return &m_fileStoreName; }
     // The language step of the start: the text handler's language, then the texts built once in
     // the first language set (the placeholder name suffixes). Returns 0.
-    virtual int32_t SetLanguage(int32_t language);
+    [[nodiscard]] virtual int32_t SetLanguage(int32_t language);
     // The login's settings from the central configuration and the INI: the blob compression
     // switch, the file manager and the REST service. A failure is shown; without a settings
     // dialog to correct it the login ends with 0x7006d.
-    virtual int32_t ReadAdminSettings();
+    [[nodiscard]] virtual int32_t ReadAdminSettings();
 
     // The product code and the version parts the version check passes (the host's start-up
     // calls it; its framework half comes with the framework).
-    virtual int32_t InitVersion();
+    [[nodiscard]] virtual int32_t InitVersion();
     // Compares the version with the database's; a mismatch is shown with the versions.
-    int32_t CheckDatabaseVersion();
+    [[nodiscard]] int32_t CheckDatabaseVersion();
     void ReadLoginUserName();
 
     DataModelFactory *GetDataModelFactory() const { return m_factory; }
     const ZTWString &GetLoginUserName() const { return m_loginUserName; }
     const eprData &GetSessionRecord() const { return m_sessionRecord; }
-    int32_t SetBusy(int32_t busy);
+    [[nodiscard]] int32_t SetBusy(int32_t busy);
     void SetAutomationMode(int32_t mode) { m_automationMode = mode; }
     // The INI configuration, not owned; null until the start-up reads it.
     void SetConfig(ZTConfig *config) { m_config = config; }
@@ -94,15 +94,15 @@ private:
         VeskLayoutAppImpl &m_app;
     };
 
-    int32_t RunLogin(const ZTWString *user, const ZTWString *password, int32_t option, const ZTWString *configuration,
-                     int32_t &versionShown);
+    [[nodiscard]] int32_t RunLogin(const ZTWString *user, const ZTWString *password, int32_t option,
+                                   const ZTWString *configuration, int32_t &versionShown);
     // The cluster of the central configuration: the user's first when clustering is on.
-    int32_t SelectCluster();
+    [[nodiscard]] int32_t SelectCluster();
     // Server time and host name into the record, then stored: update, or insert when the row
     // is gone (or with insert set).
-    int32_t WriteSessionRecord(int32_t insert);
+    [[nodiscard]] int32_t WriteSessionRecord(int32_t insert);
     // One pass of ReadAdminSettings.
-    int32_t ApplyAdminSettings();
+    [[nodiscard]] int32_t ApplyAdminSettings();
 
     ZTDatabaseConfig m_databaseConfig;
     ZTConfig *m_config = nullptr;

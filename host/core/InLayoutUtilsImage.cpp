@@ -1,5 +1,6 @@
 // Placed images on the host: extra channels and embedded paths, clipping, contour wrap, frame
 // fitting, graphic layers and the session's PDF place preferences.
+#include "base/core/misc/ZTDiscard.h"
 #include "host/core/InLayoutUtils.h"
 
 #include <algorithm>
@@ -82,8 +83,8 @@ bool PathFromVectorGraphic(const UIDRef &item, const std::vector<uint8_t> &resou
         return false;
     const PMRect bounds = graphic->GetBounds();
     const int32_t width = static_cast<int32_t>(bounds.Width()), height = static_cast<int32_t>(bounds.Height());
-    attributes->WriteTag(kTagWidth, 4, &width, 0);
-    attributes->WriteTag(kTagHeight, 4, &height, 0);
+    ZTDiscard(attributes->WriteTag(kTagWidth, 4, &width, 0), "setting a tag's data always answers 0");
+    ZTDiscard(attributes->WriteTag(kTagHeight, 4, &height, 0), "setting a tag's data always answers 0");
     (void)ConvertResources(resources, index, attributes.get());
     if (!attributes->HasTag(kTagClipPath))
         return false;

@@ -35,7 +35,7 @@ extern ZTHookSlot<IxHostAlert> IxHostAlertSlot;
 
 // Through the hook with an empty detail text. Without one, the host's modal alert (InModalAlert
 // of the host library). Without host alerts the text is logged and the default answer given.
-int32_t IxModalAlert(const ZTWString &text, int16_t buttons, int16_t icon, int16_t defaultButton);
+[[nodiscard]] int32_t IxModalAlert(const ZTWString &text, int16_t buttons, int16_t icon, int16_t defaultButton);
 // The error handler's message and detail text of the code, OK alone, icon kind 2; without an
 // error handler the hook gets two empty texts. Without a hook, the host's error alert
 // (InErrorAlert of the host library), or else the error handler's log; without an error handler

@@ -1,5 +1,6 @@
 #include "ix/core/IxCmdSeqUtils.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "ix/core/IxUtils.h"
 
@@ -11,7 +12,7 @@ int32_t IxCmdSeqUtils::BeginSequence(const ZTWString &name) {
 int32_t IxCmdSeqUtils::FinishSequence(int32_t flag) {
     const IxUtilsHost &host = IxUtilsHostSlot.Get();
     if (host.finishSequence)
-        (void)host.finishSequence(flag);
+        ZTDiscard(host.finishSequence(flag), "the sequence ends either way; callers are told 0");
     return 0;
 }
 

@@ -23,7 +23,7 @@ public:
     static void End(ICommandSequence *sequence);
     static void Abort(ICommandSequence *sequence);
     // 0xA0007 when a sequence is open, 0xA0008 when the host gave none, else 0.
-    static int32_t BeginGlobal(const ZTWString &name);
+    [[nodiscard]] static int32_t BeginGlobal(const ZTWString &name);
     static void EndGlobal();
     static void AbortGlobal();
     // Refreshes the document at once, or after the outermost sequence while one is open.

@@ -30,9 +30,9 @@ public:
     virtual ZTString GetLogDetails();
     virtual void SetUndoable(int32_t flag);
     virtual int32_t IsUndoable();
-    virtual int32_t Do() = 0;
-    virtual int32_t Undo() = 0;
-    virtual int32_t Redo() = 0;
+    [[nodiscard]] virtual int32_t Do() = 0;
+    [[nodiscard]] virtual int32_t Undo() = 0;
+    [[nodiscard]] virtual int32_t Redo() = 0;
 
     IxCommandImpl *GetImpl() const { return m_impl; }
     // Used by the implementation when it is deleted first or hands the command over.

@@ -20,9 +20,9 @@ public:
 
     // Slots 1 to 3: 0 when detached, else the command's Do, Undo or Redo; a non-zero result is
     // also stored in the command's error field.
-    virtual int32_t Do();
-    virtual int32_t Undo();
-    virtual int32_t Redo();
+    [[nodiscard]] virtual int32_t Do();
+    [[nodiscard]] virtual int32_t Undo();
+    [[nodiscard]] virtual int32_t Redo();
 
     // The command's name; empty when detached.
     ZTWString GetName() const;

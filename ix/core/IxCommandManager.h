@@ -28,9 +28,9 @@ public:
     // Undoes from the last command down to the last one with the cookie, through the commands'
     // implementations; every error is shown and the rest goes on. The last result, 0 for an
     // unknown cookie.
-    int32_t UndoTo(int32_t cookie);
+    [[nodiscard]] int32_t UndoTo(int32_t cookie);
     // Redoes from the last command with the cookie up to the last command, as UndoTo.
-    int32_t RedoFrom(int32_t cookie);
+    [[nodiscard]] int32_t RedoFrom(int32_t cookie);
 
     IxCommandArr &GetCommands() { return m_commands; }
     // The host notification code's bookkeeping.

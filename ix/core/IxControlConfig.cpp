@@ -1,5 +1,6 @@
 #include "ix/core/IxControlConfig.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"
 
@@ -33,7 +34,7 @@ bool IxControlConfig::IsEmpty() const {
 }
 
 int32_t IxControlConfig::ReadValues(ZTTagReader &reader) {
-    Clear();
+    ZTDiscard(Clear(), "clearing before a copy or a destructor cannot fail");
     int32_t rc = 0;
     for (;;) {
         int16_t tag = 0;
@@ -50,7 +51,7 @@ int32_t IxControlConfig::ReadValues(ZTTagReader &reader) {
             break;
     }
     if (rc != 1)
-        Clear();
+        ZTDiscard(Clear(), "clearing before a copy or a destructor cannot fail");
     return rc;
 }
 

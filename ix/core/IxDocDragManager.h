@@ -23,7 +23,7 @@ public:
     const IxDocDragReceiverArr &GetReceivers() const { return m_receivers; }
 
     // Called by the receiver base.
-    int32_t Register(IxDocDragReceiver *receiver);
+    [[nodiscard]] int32_t Register(IxDocDragReceiver *receiver);
     void Unregister(const IxDocDragReceiver *receiver);
 
 private:

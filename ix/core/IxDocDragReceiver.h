@@ -19,11 +19,11 @@ public:
     IxDocDragReceiver &operator=(const IxDocDragReceiver &) = delete;
 
     // Slot 1: non-zero when the receiver takes the payload.
-    virtual int32_t CanAccept(const ZTRealPoint &point, IxStorageReader &reader) = 0;
+    [[nodiscard]] virtual int32_t CanAccept(const ZTRealPoint &point, IxStorageReader &reader) = 0;
     // Slot 2: non-zero when the payload may be dropped at the point; may set the cursor id.
-    virtual int32_t CanDropAt(const ZTRealPoint &point, IxStorageReader &reader, int32_t &cursor) = 0;
+    [[nodiscard]] virtual int32_t CanDropAt(const ZTRealPoint &point, IxStorageReader &reader, int32_t &cursor) = 0;
     // Slot 3: the drop itself.
-    virtual int32_t OnDrop(const ZTRealPoint &point, IxStorageReader &reader) = 0;
+    [[nodiscard]] virtual int32_t OnDrop(const ZTRealPoint &point, IxStorageReader &reader) = 0;
     // Slot 4: non-zero when the receiver reports the size the payload takes on the page.
-    virtual int32_t GetDropSize(IxStorageReader &reader, ZTRealPoint &size) = 0;
+    [[nodiscard]] virtual int32_t GetDropSize(IxStorageReader &reader, ZTRealPoint &size) = 0;
 };

@@ -24,10 +24,10 @@ public:
     const IxDocEventReceiverArr &GetReceivers() const { return m_receivers; }
     int32_t IsEnabled() const { return m_enabled; }
     // Returns the previous flag, so that a caller can restore it.
-    int32_t SetEnabled(int32_t enabled);
+    [[nodiscard]] int32_t SetEnabled(int32_t enabled);
 
     // Called by the receiver base.
-    int32_t Register(IxDocEventReceiver *receiver);
+    [[nodiscard]] int32_t Register(IxDocEventReceiver *receiver);
     void Unregister(const IxDocEventReceiver *receiver);
 
 private:

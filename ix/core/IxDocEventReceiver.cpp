@@ -1,10 +1,11 @@
 #include "ix/core/IxDocEventReceiver.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "ix/core/IxDocEventManager.h"
 
 IxDocEventReceiver::IxDocEventReceiver(int32_t priority) : m_priority(priority) {
     if (IxDocEventManager *manager = IxDocEventManager::Get())
-        (void)manager->Register(this);
+        ZTDiscard(manager->Register(this), "a constructor cannot fail; an unregistered receiver is simply not called");
 }
 
 IxDocEventReceiver::~IxDocEventReceiver() {

@@ -1,10 +1,11 @@
 #include "ix/core/IxIdleEventReceiver.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "ix/core/IxIdleEventManager.h"
 
 IxIdleEventReceiver::IxIdleEventReceiver() {
     if (IxIdleEventManager *manager = IxIdleEventManager::Get())
-        (void)manager->Register(this);
+        ZTDiscard(manager->Register(this), "a constructor cannot fail; an unregistered receiver is simply not called");
 }
 
 IxIdleEventReceiver::~IxIdleEventReceiver() {

@@ -1,5 +1,6 @@
 #include "ix/core/IxIdleMsgEventReceiver.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "ix/core/IxEventHostRoutines.h"
 #include "ix/core/IxMsgEventManager.h"
 #include "ix/objects/IxUIDRef.h"
@@ -14,7 +15,9 @@ void IxIdleMsgEventReceiver::OnIdle() {
     IxUIDRef front;
     // The delivery's error has already stopped it; idle has nobody to report it to.
     if (host.getFrontDocument && host.getFrontDocument(front) != 0)
-        (void)manager->DeliverQueuedFor(front, nullptr);
+        ZTDiscard(manager->DeliverQueuedFor(front, nullptr),
+                  "the error already stopped the delivery; idle has nobody to report it to");
     else
-        (void)manager->DeliverQueued(nullptr);
+        ZTDiscard(manager->DeliverQueued(nullptr),
+                  "the error already stopped the delivery; idle has nobody to report it to");
 }

@@ -1,5 +1,6 @@
 #include "ix/core/IxLayObjErrHandler.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/SubErrHand.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTString.h"
@@ -54,8 +55,8 @@ void IxLayObjErrHandler::ReportMissing(int32_t kind, const ZTWString &name) {
         return;
     }
     ZTString message;
-    (void)handler->GetMessage(code, message, nullptr);
-    (void)handler->WriteLogA(message);
+    ZTDiscard(handler->GetMessage(code, message, nullptr), "without a text the code alone is logged");
+    ZTDiscard(handler->WriteLogA(message), "the log is the last resort; nothing to tell if it fails");
 }
 
 int32_t IxLayObjErrHandler::AskContinue(int32_t code) {
@@ -64,8 +65,9 @@ int32_t IxLayObjErrHandler::AskContinue(int32_t code) {
         return code;
     handler->Reserved1(code);
     ZTString question, message;
-    (void)handler->GetMessage(IxErr::PUTINTODOC_CONTINUE, question, nullptr);
-    (void)handler->GetMessage(code, message, nullptr);
+    ZTDiscard(handler->GetMessage(IxErr::PUTINTODOC_CONTINUE, question, nullptr),
+              "without a text the question stays empty");
+    ZTDiscard(handler->GetMessage(code, message, nullptr), "without a text the message stays empty");
     question = ix_lay_obj_err_handler::Cut(question);
     question.Replace("%1", ix_lay_obj_err_handler::Cut(message), 1);
     const int32_t answer = IxModalAlert(ZTStringToWide(question, 0), IxAlertYes | IxAlertNo, 2, 0);

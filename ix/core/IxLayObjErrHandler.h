@@ -22,13 +22,13 @@ public:
     IxLayObjErrHandler &operator=(const IxLayObjErrHandler &) = delete;
 
     // Slot 1: forgets every reported name; 0.
-    virtual int32_t Clear();
+    [[nodiscard]] virtual int32_t Clear();
     // Slot 2: nothing, 0.
-    virtual int32_t Hook(int32_t a, int32_t b, int32_t c);
+    [[nodiscard]] virtual int32_t Hook(int32_t a, int32_t b, int32_t c);
     // Slot 3: reports the name once per kind (kinds 1 to 8; other kinds report nothing).
     virtual void ReportMissing(int32_t kind, const ZTWString &name);
     // Slot 4: 0 to go on (the user said Yes), else the code; not interactive: the code.
-    virtual int32_t AskContinue(int32_t code);
+    [[nodiscard]] virtual int32_t AskContinue(int32_t code);
 
     int32_t IsInteractive() const { return m_interactive; }
     // What a missing swatch becomes: -1 made, 0 None, 1 Black; other values none.

@@ -1,9 +1,11 @@
 #include "ix/core/IxLayObjReplaceHandler.h"
 
+#include "base/core/misc/ZTDiscard.h"
+
 IxLayObjReplaceHandler::IxLayObjReplaceHandler() = default;
 
 IxLayObjReplaceHandler::~IxLayObjReplaceHandler() {
-    (void)Clear();
+    ZTDiscard(Clear(), "a destructor has nobody to tell");
 }
 
 int32_t IxLayObjReplaceHandler::Clear() {

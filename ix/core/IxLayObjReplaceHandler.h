@@ -20,10 +20,10 @@ public:
     IxLayObjReplaceHandler &operator=(const IxLayObjReplaceHandler &) = delete;
 
     // Slot 1: empties both lists; 0.
-    virtual int32_t Clear();
+    [[nodiscard]] virtual int32_t Clear();
     // Slot 2: newName is emptied; 1 with the replacement when the kind is colour and oldName
     // is in the table, else 0.
-    virtual int32_t GetReplacement(int32_t kind, const ZTWString &oldName, ZTWString &newName);
+    [[nodiscard]] virtual int32_t GetReplacement(int32_t kind, const ZTWString &oldName, ZTWString &newName);
 
     // 1 when there is no replacement.
     int32_t IsEmpty() const;

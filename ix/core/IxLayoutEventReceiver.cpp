@@ -1,10 +1,11 @@
 #include "ix/core/IxLayoutEventReceiver.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "ix/core/IxLayoutEventManager.h"
 
 IxLayoutEventReceiver::IxLayoutEventReceiver() {
     if (IxLayoutEventManager *manager = IxLayoutEventManager::Get())
-        (void)manager->Register(this);
+        ZTDiscard(manager->Register(this), "a constructor cannot fail; an unregistered receiver is simply not called");
 }
 
 IxLayoutEventReceiver::~IxLayoutEventReceiver() {

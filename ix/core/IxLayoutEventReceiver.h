@@ -25,9 +25,9 @@ public:
     IxLayoutEventReceiver &operator=(const IxLayoutEventReceiver &) = delete;
 
     // Questions; the base allows unless said otherwise.
-    virtual int32_t Reserved1(const IxUIDRef &doc); // 1
+    [[nodiscard]] virtual int32_t Reserved1(const IxUIDRef &doc); // 1
     // A 0 cancels the quit.
-    virtual int32_t MayQuit();                                  // 2
+    [[nodiscard]] virtual int32_t MayQuit();                    // 2
     virtual int32_t CanRunDocumentCommand(const IxUIDRef &doc); // 3
     virtual int32_t CanModifyDocument(const IxUIDRef &doc);     // 4
     virtual int32_t CanEditTextRange(const IxUIDRef &doc, const IxUIDRef &first, const IxUIDRef &second, int32_t start,
@@ -41,13 +41,14 @@ public:
                                     const IxUIDRefList &others);                                        // 9
     virtual int32_t CanPasteIntoItem(const IxUIDRef &doc, const IxUIDRef &item);                        // 10
     virtual int32_t CanArrangeItems(const IxUIDRef &doc, const IxUIDRefList &items, int32_t kind);      // 11
-    virtual int32_t Reserved12(const IxUIDRef &doc, int32_t value);                                     // 12
+    [[nodiscard]] virtual int32_t Reserved12(const IxUIDRef &doc, int32_t value);                       // 12
     virtual int32_t CanChangeItemsOfKind(const IxUIDRef &doc, const IxUIDRefList &items, int32_t kind); // 13
-    virtual int32_t MayDeleteText(const IxUIDRef &doc, const IxUIDRefList &frames, const IxUIDRef &story, int32_t start,
-                                  int32_t length);                                // 14
-    virtual int32_t MayJoinItems(const IxUIDRef &doc, const IxUIDRefList &items); // 15
-    virtual int32_t MayApplyAttributes(const IxUIDRef &doc, const IxUIDRefList &frames, const IxUIDRef &story,
-                                       int32_t start, int32_t length);           // 16
+    [[nodiscard]] virtual int32_t MayDeleteText(const IxUIDRef &doc, const IxUIDRefList &frames, const IxUIDRef &story,
+                                                int32_t start,
+                                                int32_t length);                                // 14
+    [[nodiscard]] virtual int32_t MayJoinItems(const IxUIDRef &doc, const IxUIDRefList &items); // 15
+    [[nodiscard]] virtual int32_t MayApplyAttributes(const IxUIDRef &doc, const IxUIDRefList &frames,
+                                                     const IxUIDRef &story, int32_t start, int32_t length); // 16
     virtual int32_t CanSelectContent(const IxUIDRef &doc, const IxUIDRef &item); // 17
     // Slot 18 rather than 20: both take the document and one handle and allow by default, but the
     // caller of slot 20 may pass an empty handle when no single item is selected, while this
@@ -59,12 +60,13 @@ public:
     virtual int32_t CanChangeTextAt(const IxUIDRef &item, const IxUIDRef &story, int32_t range1, int32_t range2,
                                     int32_t range3, int32_t range4); // 21
     // The base copies value into out.
-    virtual int32_t Reserved22(const IxUIDRef &doc, const IxUIDRefList &frames, const IxUIDRef &story, int32_t value,
-                               int32_t flag1, int32_t flag2, int32_t flag3, int32_t &out); // 22
-    virtual int32_t Reserved23(const IxUIDRef &doc, int32_t value);                        // 23, 0
+    [[nodiscard]] virtual int32_t Reserved22(const IxUIDRef &doc, const IxUIDRefList &frames, const IxUIDRef &story,
+                                             int32_t value, int32_t flag1, int32_t flag2, int32_t flag3,
+                                             int32_t &out);                       // 22
+    [[nodiscard]] virtual int32_t Reserved23(const IxUIDRef &doc, int32_t value); // 23, 0
     // The image file of a placed image's slug into the path (and a second text); 0, or the code that
     // ends the placement. The base fills nothing.
-    virtual int32_t ResolveImageSlug(const IxBldSlug &slug, ZTWString &path, ZTWString &second);      // 24, 0
+    [[nodiscard]] virtual int32_t ResolveImageSlug(const IxBldSlug &slug, ZTWString &path, ZTWString &second); // 24, 0
     virtual int32_t CanPasteIntoItemNow(const IxUIDRef &doc, const IxUIDRef &item);                   // 25
     virtual int32_t CanArrangeItemsNow(const IxUIDRef &doc, const IxUIDRefList &items, int32_t kind); // 26
 

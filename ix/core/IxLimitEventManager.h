@@ -23,7 +23,7 @@ public:
     const IxLimitEventReceiverArr &GetReceivers() const { return m_receivers; }
 
     // Called by the receiver base.
-    int32_t Register(IxLimitEventReceiver *receiver);
+    [[nodiscard]] int32_t Register(IxLimitEventReceiver *receiver);
     void Unregister(const IxLimitEventReceiver *receiver);
 
 private:

@@ -1,5 +1,6 @@
 #include "ix/core/IxLimitEventReceiver.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTWString.h"
 #include "ix/core/IxEventHostRoutines.h"
 #include "ix/core/IxLimitEventManager.h"
@@ -8,7 +9,7 @@
 
 IxLimitEventReceiver::IxLimitEventReceiver() {
     if (IxLimitEventManager *manager = IxLimitEventManager::Get())
-        (void)manager->Register(this);
+        ZTDiscard(manager->Register(this), "a constructor cannot fail; an unregistered receiver is simply not called");
 }
 
 IxLimitEventReceiver::~IxLimitEventReceiver() {

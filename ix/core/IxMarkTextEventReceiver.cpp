@@ -1,10 +1,11 @@
 #include "ix/core/IxMarkTextEventReceiver.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "ix/core/IxMarkTextEventManager.h"
 
 IxMarkTextEventReceiver::IxMarkTextEventReceiver() {
     if (IxMarkTextEventManager *manager = IxMarkTextEventManager::Get())
-        (void)manager->Register(this);
+        ZTDiscard(manager->Register(this), "a constructor cannot fail; an unregistered receiver is simply not called");
 }
 
 IxMarkTextEventReceiver::~IxMarkTextEventReceiver() {

@@ -24,9 +24,10 @@ public:
     virtual void GetDrawMarkTypes(ZTKeyArr &types, ZTKeyArr &modes);
     // Slot 2: non-zero when the receiver fills the draw data of the mark at start, whose stored
     // record the reader holds; the base answers 0.
-    virtual int32_t CanDrawMark(const IxUIDRef &doc, const IxUIDRef &container, const IxUIDRef &story, int32_t start,
-                                IxStorageReader &reader, int32_t output, IxMarkDrawData &data);
+    [[nodiscard]] virtual int32_t CanDrawMark(const IxUIDRef &doc, const IxUIDRef &container, const IxUIDRef &story,
+                                              int32_t start, IxStorageReader &reader, int32_t output,
+                                              IxMarkDrawData &data);
     // Slot 3: the same for every mark of a type; the base answers 0.
-    virtual int32_t CanDrawMarkType(const IxUIDRef &doc, const IxUIDRef &container, int32_t type, int32_t output,
-                                    IxMarkDrawData &data);
+    [[nodiscard]] virtual int32_t CanDrawMarkType(const IxUIDRef &doc, const IxUIDRef &container, int32_t type,
+                                                  int32_t output, IxMarkDrawData &data);
 };

@@ -1,5 +1,6 @@
 #include "ix/core/IxMenu.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "ix/core/IxMenuManager.h"
 
 constinit ZTHookSlot<IxMenuHost> IxMenuHostSlot("IxMenuHostSlot");
@@ -8,7 +9,7 @@ IxMenu::IxMenu() {
     const IxMenuHost &host = IxMenuHostSlot.Get();
     m_impl = host.createMenu ? host.createMenu(this) : nullptr;
     if (IxMenuManager *manager = IxMenuManager::Get())
-        (void)manager->AddMenu(this);
+        ZTDiscard(manager->AddMenu(this), "a constructor cannot fail; an unlisted menu is simply not shown");
 }
 
 IxMenu::~IxMenu() {

@@ -26,7 +26,7 @@ public:
     void SetState(int32_t state) { m_state = state; }
 
     // Called by the receiver base.
-    int32_t Register(IxMenuEventReceiver *receiver);
+    [[nodiscard]] int32_t Register(IxMenuEventReceiver *receiver);
     void Unregister(const IxMenuEventReceiver *receiver);
 
 private:

@@ -1,10 +1,11 @@
 #include "ix/core/IxMenuEventReceiver.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "ix/core/IxMenuEventManager.h"
 
 IxMenuEventReceiver::IxMenuEventReceiver() {
     if (IxMenuEventManager *manager = IxMenuEventManager::Get())
-        (void)manager->Register(this);
+        ZTDiscard(manager->Register(this), "a constructor cannot fail; an unregistered receiver is simply not called");
 }
 
 IxMenuEventReceiver::~IxMenuEventReceiver() {

@@ -1,5 +1,6 @@
 #include "ix/core/IxMenuItem.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "ix/core/IxMenu.h"
 #include "ix/core/IxMenuManager.h"
 
@@ -7,7 +8,7 @@ IxMenuItem::IxMenuItem() {
     const IxMenuHost &host = IxMenuHostSlot.Get();
     m_impl = host.createItem ? host.createItem(this) : nullptr;
     if (IxMenuManager *manager = IxMenuManager::Get())
-        (void)manager->AddMenuItem(this);
+        ZTDiscard(manager->AddMenuItem(this), "a constructor cannot fail; an unlisted item is simply not shown");
 }
 
 IxMenuItem::~IxMenuItem() {

@@ -23,14 +23,14 @@ public:
 
     int32_t GetMenuCount() const { return m_menus.GetCount(); }
     IxMenu *GetMenuAt(int32_t i) const;
-    int32_t AddMenu(IxMenu *menu);
+    [[nodiscard]] int32_t AddMenu(IxMenu *menu);
     void RemoveMenu(const IxMenu *menu);
     // The first menu in list order whose path (IxMenu::GetPath) equals the path; null for none.
     IxMenu *FindMenuByPath(const ZTWString &path) const;
 
     int32_t GetMenuItemCount() const { return m_items.GetCount(); }
     IxMenuItem *GetMenuItemAt(int32_t i) const;
-    int32_t AddMenuItem(IxMenuItem *item);
+    [[nodiscard]] int32_t AddMenuItem(IxMenuItem *item);
     void RemoveMenuItem(const IxMenuItem *item);
 
 private:

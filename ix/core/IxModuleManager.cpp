@@ -1,5 +1,6 @@
 #include "ix/core/IxModuleManager.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "ix/core/IxModule.h"
 #include "ix/core/IxSessionData.h"
 
@@ -17,7 +18,7 @@ IxModuleManager *IxModuleManager::Get() {
 }
 
 void IxModuleManager::Add(IxModule *module) {
-    (void)m_modules.Add(module);
+    ZTDiscard(m_modules.Add(module), "the index of the new entry is not needed");
 }
 
 void IxModuleManager::Remove(IxModule *module) {

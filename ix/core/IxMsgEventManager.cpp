@@ -1,5 +1,6 @@
 #include "ix/core/IxMsgEventManager.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/object/ZTNotify.h"
@@ -25,7 +26,8 @@ void UpdateProgress(ZTNotify *progress, const ZTWString &text, int64_t done, int
         return;
     const ZTString narrow = ZTWideToString(text, 0);
     // The display's cancel is not asked for here: a message once taken is delivered.
-    (void)progress->Update(narrow.GetText(), static_cast<int16_t>(100 * done / total));
+    ZTDiscard(progress->Update(narrow.GetText(), static_cast<int16_t>(100 * done / total)),
+              "a message once taken is delivered, so the display's cancel is not asked for");
 }
 
 void EndProgress(ZTNotify *progress) {

@@ -34,7 +34,7 @@ public:
     const IxMsgEventReceiverArr &GetReceivers() const { return m_receivers; }
 
     // Called by the receiver base.
-    int32_t Register(IxMsgEventReceiver *receiver);
+    [[nodiscard]] int32_t Register(IxMsgEventReceiver *receiver);
     void Unregister(const IxMsgEventReceiver *receiver);
 
     // Delivers the payload now to the receivers subscribed to the id, in list order, until one

@@ -1,10 +1,11 @@
 #include "ix/core/IxMsgEventReceiver.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "ix/core/IxMsgEventManager.h"
 
 IxMsgEventReceiver::IxMsgEventReceiver(int32_t priority) : m_priority(priority) {
     if (IxMsgEventManager *manager = IxMsgEventManager::Get())
-        (void)manager->Register(this);
+        ZTDiscard(manager->Register(this), "a constructor cannot fail; an unregistered receiver is simply not called");
 }
 
 IxMsgEventReceiver::~IxMsgEventReceiver() {

@@ -20,10 +20,10 @@ public:
 
     // Slot 1: handles a message whose payload the reader holds; a non-zero result stops the
     // delivery and is its error. The base answers 0.
-    virtual int32_t OnMessage(int32_t id, IxStorageReader &reader);
+    [[nodiscard]] virtual int32_t OnMessage(int32_t id, IxStorageReader &reader);
 
     // Adds the id unless it is there.
-    int32_t Subscribe(int32_t id);
+    [[nodiscard]] int32_t Subscribe(int32_t id);
     bool IsSubscribed(int32_t id) const { return m_ids.Find(id) >= 0; }
     int32_t GetPriority() const { return m_priority; }
 

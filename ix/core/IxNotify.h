@@ -23,7 +23,7 @@ public:
     IxNotify &operator=(const IxNotify &) = delete;
 
     // Slot 0: the implementation's progress update; non-zero when the user cancelled.
-    int32_t Notify(const char *text, int16_t percentage) override;
+    [[nodiscard]] int32_t Notify(const char *text, int16_t percentage) override;
     // Slot 1: the first two nesting levels are shown.
     int16_t GetShowLevel() override;
     // Slots 2 and 3.

@@ -1,5 +1,6 @@
 #include "ix/core/IxPaletteConfig.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"
@@ -25,7 +26,8 @@ IxPaletteConfig &IxPaletteConfig::operator=(const IxPaletteConfig &other) {
     m_id = other.m_id;
     m_visible = other.m_visible;
     m_available = other.m_available;
-    (void)m_controls.CopyEntries(other.m_controls);
+    ZTDiscard(m_controls.CopyEntries(other.m_controls),
+              "an assignment cannot fail; a short copy keeps what it could copy");
     m_views.DeleteEntries();
     for (int32_t i = 0; i < other.m_views.GetCount(); ++i) {
         auto *view = new (std::nothrow) IxViewConfig(*other.m_views.Get(i));
@@ -53,7 +55,7 @@ bool IxPaletteConfig::IsEmpty() const {
 }
 
 int32_t IxPaletteConfig::ReadValues(ZTTagReader &reader) {
-    Clear();
+    ZTDiscard(Clear(), "clearing before a copy or a destructor cannot fail");
     int32_t rc = 0;
     for (;;) {
         int16_t tag = 0;
@@ -76,7 +78,7 @@ int32_t IxPaletteConfig::ReadValues(ZTTagReader &reader) {
             break;
     }
     if (rc != 1)
-        Clear();
+        ZTDiscard(Clear(), "clearing before a copy or a destructor cannot fail");
     return rc;
 }
 

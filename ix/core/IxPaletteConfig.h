@@ -25,10 +25,10 @@ public:
 
     // The tagged form of the value stream (the names and the available flags are not part of it);
     // a read error clears the value.
-    int32_t Clear() override;
+    [[nodiscard]] int32_t Clear() override;
     bool IsEmpty() const override;
-    int32_t ReadValues(ZTTagReader &reader) override;
-    int32_t WriteValues(ZTTagWriter &writer) override;
+    [[nodiscard]] int32_t ReadValues(ZTTagReader &reader) override;
+    [[nodiscard]] int32_t WriteValues(ZTTagWriter &writer) override;
 
     // Name, parent window id, visible, available, id, then controls and views pairwise.
     int32_t Equals(const IxPaletteConfig &other) const;

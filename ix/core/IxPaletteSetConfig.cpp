@@ -1,6 +1,7 @@
 #include "ix/core/IxPaletteSetConfig.h"
 
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"
@@ -25,9 +26,11 @@ IxPaletteSetConfig &IxPaletteSetConfig::operator=(const IxPaletteSetConfig &othe
             break;
         }
     }
-    (void)m_features.CopyFrom(other.m_features);
+    ZTDiscard(m_features.CopyFrom(other.m_features),
+              "an assignment cannot fail; a short copy keeps what it could copy");
     if (m_features.GetCount() > 1)
-        (void)m_features.SetSortKind(2);
+        ZTDiscard(m_features.SetSortKind(2),
+                  "sorting a copied list only fails without memory, and the list stays usable unsorted");
     return *this;
 }
 
@@ -112,7 +115,7 @@ int32_t IxPaletteSetConfig::ReadValues(ZTTagReader &reader) {
             break;
     }
     if (rc != 1)
-        Clear();
+        ZTDiscard(Clear(), "clearing before a copy or a destructor cannot fail");
     return rc;
 }
 

@@ -26,8 +26,8 @@ public:
     // The tagged form of the value stream (the names and the available flags are not part of it);
     // a read error clears the value.
     bool IsEmpty() const override;
-    int32_t ReadValues(ZTTagReader &reader) override;
-    int32_t WriteValues(ZTTagWriter &writer) override;
+    [[nodiscard]] int32_t ReadValues(ZTTagReader &reader) override;
+    [[nodiscard]] int32_t WriteValues(ZTTagWriter &writer) override;
 
     // Name (case-sensitive), id and the palettes pairwise in list order; features are not
     // compared.
@@ -57,7 +57,7 @@ public:
     // 1 when one of the ids is a key of the feature list; 0 for an empty array.
     int32_t IsAnyFeatureEnabled(const ZTKeyArr &featureIds) const;
     // Assigns a fresh set.
-    int32_t Clear() override;
+    [[nodiscard]] int32_t Clear() override;
 
 private:
     ZTWString m_name;

@@ -14,7 +14,7 @@ public:
     explicit IxPaletteSetConfigXMLHandler(IxPaletteSetConfig &set) : m_set(set) {}
 
     using ZTXmlEleParserHandler::StartElement;
-    int32_t StartElement(ZTWString name, ZTXmlAttributes &attributes) override;
+    [[nodiscard]] int32_t StartElement(ZTWString name, ZTXmlAttributes &attributes) override;
 
     // The parser's error for a file or text that cannot be read.
     [[nodiscard]] int32_t ParseFile(const ZTWString &path);

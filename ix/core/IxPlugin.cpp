@@ -1,6 +1,7 @@
 #include "ix/core/IxPlugin.h"
 
 #include "base/core/container/LBArray2.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "ix/core/IxPaletteSetFile.h"
 #include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxSessionSettings.h"
@@ -32,7 +33,7 @@ IxPlugin::~IxPlugin() {
     m_name.Empty();
     m_errHandlers.DeleteHandlers();
     m_handlerKeys.SetSize(0);
-    m_paletteSet.Clear();
+    ZTDiscard(m_paletteSet.Clear(), "clearing before a copy or a destructor cannot fail");
     if (IxSettings().plugin == this) {
         IxSettings().plugin = nullptr;
         IxSettings().pluginId = 0;
@@ -47,13 +48,15 @@ int32_t IxPlugin::InitVersion() {
     FillFeatureTable(m_paletteSet);
     // A missing or unreadable file leaves the configuration as the modules built it.
     if (IxPaletteSetFileSlot.Get().read)
-        (void)IxPaletteSetFileSlot.Get().read(m_configName, m_paletteSet);
+        ZTDiscard(IxPaletteSetFileSlot.Get().read(m_configName, m_paletteSet),
+                  "a missing or unreadable file leaves the modules' configuration");
     return 0;
 }
 
 int32_t IxPlugin::PrepareQuit() {
     if (IxPaletteSetFileSlot.Get().write)
-        (void)IxPaletteSetFileSlot.Get().write(m_configName, m_paletteSet);
+        ZTDiscard(IxPaletteSetFileSlot.Get().write(m_configName, m_paletteSet),
+                  "quitting goes on even when the configuration cannot be saved");
     return 0;
 }
 

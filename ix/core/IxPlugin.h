@@ -33,24 +33,25 @@ public:
     ~IxPlugin() override;
 
     // Slots 1 to 14, in this order; the base answers the defaults.
-    virtual int32_t Startup();
+    [[nodiscard]] virtual int32_t Startup();
     // Fills the feature table, reads the palette-set file into the configuration and has the host
     // palettes built from it.
-    virtual int32_t InitVersion();
+    [[nodiscard]] virtual int32_t InitVersion();
     // Writes the configuration back to the palette-set file.
-    virtual int32_t PrepareQuit();
-    virtual int32_t Shutdown();
-    virtual int32_t CreatePalettes();
-    virtual int32_t StartHook();
+    [[nodiscard]] virtual int32_t PrepareQuit();
+    [[nodiscard]] virtual int32_t Shutdown();
+    [[nodiscard]] virtual int32_t CreatePalettes();
+    [[nodiscard]] virtual int32_t StartHook();
     // The three outputs are set to 0.
-    virtual int32_t SetLanguage(int32_t uiLanguage, int32_t dataLanguage, int32_t &out1, int32_t &out2, int32_t &out3);
-    virtual int32_t LoadModuleStates();
-    virtual int32_t SaveModuleStates();
+    [[nodiscard]] virtual int32_t SetLanguage(int32_t uiLanguage, int32_t dataLanguage, int32_t &out1, int32_t &out2,
+                                              int32_t &out3);
+    [[nodiscard]] virtual int32_t LoadModuleStates();
+    [[nodiscard]] virtual int32_t SaveModuleStates();
     virtual void FillFeatureTable(IxPaletteSetConfig &config);
     virtual void Hook11(void *arg);
     // Hands the value to the implementation when there is one.
     virtual void Hook12(int32_t value);
-    virtual int32_t GetText(int32_t textId, ZTWString &out);
+    [[nodiscard]] virtual int32_t GetText(int32_t textId, ZTWString &out);
     virtual int32_t IsInteractive();
 
     // The global object, or null.
@@ -61,7 +62,7 @@ public:
     int32_t GetLanguage() const;
     int32_t GetDataLanguage() const;
     // 0 without implementation.
-    int32_t SetDataLanguage(int32_t language);
+    [[nodiscard]] int32_t SetDataLanguage(int32_t language);
     void GetImplementations(LBArray2 &out) const;
     // 0x7FFF without implementation.
     int16_t IsImplEnabled(int32_t id) const;
@@ -78,7 +79,7 @@ public:
     // A new palette set from the settings: copied into the plug-in's own, handed to the hook of
     // slot 11, written to the palette-set file at once and the host palettes made from it. The
     // file's error, else the host palettes'.
-    int32_t SetPaletteSet(const IxPaletteSetConfig &set);
+    [[nodiscard]] int32_t SetPaletteSet(const IxPaletteSetConfig &set);
 
     // The handler of the key object, made at the first request; null for a null key or when none
     // could be made.

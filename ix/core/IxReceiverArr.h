@@ -20,10 +20,10 @@ public:
     Receiver *At(int32_t i) const { return i >= 0 && i < GetCount() ? static_cast<Receiver *>(GetAt(i)) : nullptr; }
 
     // Appends without looking for the receiver first.
-    int32_t Add(Receiver *receiver) { return Place(GetCount(), receiver); }
+    [[nodiscard]] int32_t Add(Receiver *receiver) { return Place(GetCount(), receiver); }
 
     // Appends unless the receiver is already listed.
-    int32_t AddOnce(Receiver *receiver) {
+    [[nodiscard]] int32_t AddOnce(Receiver *receiver) {
         if (IndexOf(receiver) >= 0)
             return 0;
         return Add(receiver);
@@ -31,7 +31,7 @@ public:
 
     // Descending priority; a receiver goes behind every receiver of equal priority, and one
     // already listed stays where it is.
-    int32_t InsertByPriority(Receiver *receiver) {
+    [[nodiscard]] int32_t InsertByPriority(Receiver *receiver) {
         int32_t position = GetCount();
         for (int32_t i = 0; i < GetCount(); ++i) {
             Receiver *listed = At(i);
@@ -88,7 +88,7 @@ private:
     using ZTPtrArr::Swap;
 
     // 0 <= i <= count.
-    int32_t Place(int32_t i, Receiver *receiver) {
+    [[nodiscard]] int32_t Place(int32_t i, Receiver *receiver) {
         try {
             m_serials.insert(m_serials.begin() + i, m_nextSerial);
         } catch (const std::bad_alloc &) {

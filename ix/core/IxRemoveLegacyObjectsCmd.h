@@ -21,9 +21,9 @@ public:
     void SetOption5(int32_t value);
 
     // 0x70019 without an implementation, else 0.
-    int32_t Do() override;
-    int32_t Undo() override;
-    int32_t Redo() override;
+    [[nodiscard]] int32_t Do() override;
+    [[nodiscard]] int32_t Undo() override;
+    [[nodiscard]] int32_t Redo() override;
 
     IxRemoveLegacyObjectsCmdImpl *GetWork() const { return m_work; }
 

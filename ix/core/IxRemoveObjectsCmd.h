@@ -16,15 +16,15 @@ public:
 
     // Copies the kept mark types (IxMarkType numbers) or record types (storage types); an error
     // when the copy fails or there is no implementation.
-    int32_t SetKeptMarkTypes(const ZTKeyArr &types);
-    int32_t SetKeptRecordTypes(const ZTKeyArr &types);
+    [[nodiscard]] int32_t SetKeptMarkTypes(const ZTKeyArr &types);
+    [[nodiscard]] int32_t SetKeptRecordTypes(const ZTKeyArr &types);
 
     // 0x70019 without an implementation, so that an export does not go on with the plug-in's
     // data still in the document; else the first failing step's code.
-    int32_t Do() override;
+    [[nodiscard]] int32_t Do() override;
     // The host commands run inside the enclosing one, whose undo step takes them back.
-    int32_t Undo() override;
-    int32_t Redo() override;
+    [[nodiscard]] int32_t Undo() override;
+    [[nodiscard]] int32_t Redo() override;
 
     IxRemoveObjectsCmdImpl *GetWork() const { return m_work; }
 

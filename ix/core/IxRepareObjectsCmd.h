@@ -13,9 +13,9 @@ public:
     ~IxRepareObjectsCmd() override;
 
     // 0x70019 without an implementation; else the first failing step's code.
-    int32_t Do() override;
-    int32_t Undo() override;
-    int32_t Redo() override;
+    [[nodiscard]] int32_t Do() override;
+    [[nodiscard]] int32_t Undo() override;
+    [[nodiscard]] int32_t Redo() override;
 
 private:
     IxRepareObjectsCmdImpl *m_work = nullptr;

@@ -23,7 +23,7 @@ public:
     const IxSelectEventReceiverArr &GetReceivers() const { return m_receivers; }
 
     // Called by the receiver base.
-    int32_t Register(IxSelectEventReceiver *receiver);
+    [[nodiscard]] int32_t Register(IxSelectEventReceiver *receiver);
     void Unregister(const IxSelectEventReceiver *receiver);
 
 private:

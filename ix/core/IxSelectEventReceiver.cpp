@@ -1,10 +1,11 @@
 #include "ix/core/IxSelectEventReceiver.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "ix/core/IxSelectEventManager.h"
 
 IxSelectEventReceiver::IxSelectEventReceiver() {
     if (IxSelectEventManager *manager = IxSelectEventManager::Get())
-        (void)manager->Register(this);
+        ZTDiscard(manager->Register(this), "a constructor cannot fail; an unregistered receiver is simply not called");
 }
 
 IxSelectEventReceiver::~IxSelectEventReceiver() {

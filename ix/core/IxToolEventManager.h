@@ -26,7 +26,7 @@ public:
     const IxToolEventReceiverArr &GetReceivers() const { return m_receivers; }
 
     // Called by the receiver base.
-    int32_t Register(IxToolEventReceiver *receiver);
+    [[nodiscard]] int32_t Register(IxToolEventReceiver *receiver);
     void Unregister(const IxToolEventReceiver *receiver);
 
 private:

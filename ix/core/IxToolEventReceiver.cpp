@@ -1,5 +1,6 @@
 #include "ix/core/IxToolEventReceiver.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "ix/core/IxToolEventManager.h"
 
@@ -12,7 +13,7 @@ IxToolArr::~IxToolArr() {
 
 IxToolEventReceiver::IxToolEventReceiver() {
     if (IxToolEventManager *manager = IxToolEventManager::Get())
-        (void)manager->Register(this);
+        ZTDiscard(manager->Register(this), "a constructor cannot fail; an unregistered receiver is simply not called");
 }
 
 IxToolEventReceiver::~IxToolEventReceiver() {

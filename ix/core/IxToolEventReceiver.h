@@ -24,15 +24,15 @@ public:
 
     // Slot 1: adds the receiver's tools with AddTool; 0 or an error code, which stops the
     // registration at start.
-    virtual int32_t RegisterTools() = 0;
+    [[nodiscard]] virtual int32_t RegisterTools() = 0;
     // Slot 2: fills the box with the shape the tool draws; 0 when the tool is ready.
-    virtual int32_t PrepareTool(int32_t toolNumber, IxBox &box) = 0;
+    [[nodiscard]] virtual int32_t PrepareTool(int32_t toolNumber, IxBox &box) = 0;
     // Slot 3: the tool has made a page item.
     virtual void ToolItemCreated(const IxUIDRef &doc, int32_t toolNumber, const IxUIDRef &item) = 0;
 
     // Creates the tool and appends it; 0x70019 when it cannot be created.
-    int32_t AddTool(int32_t toolNumber, int32_t resourceId, const ZTWString &name, int32_t flags,
-                    int32_t groupToolNumber);
+    [[nodiscard]] int32_t AddTool(int32_t toolNumber, int32_t resourceId, const ZTWString &name, int32_t flags,
+                                  int32_t groupToolNumber);
 
     const IxToolArr &GetTools() const { return m_tools; }
 

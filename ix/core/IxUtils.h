@@ -13,7 +13,7 @@ public:
     // Asks the host application to quit through the plug-in's implementation; the host's quit
     // receivers may refuse. 1 when the application will quit, 0 when refused or without a
     // plug-in implementation.
-    static int32_t QuitApplication();
+    [[nodiscard]] static int32_t QuitApplication();
 
     // The modifier keys held down (IxUtilsKeys.cpp): 1 or 0 each; together 16 shift, 32 control,
     // 64 option/alt, added. None without the host.
@@ -30,5 +30,5 @@ public:
     static int32_t IsHostAvailable() { return 1; }
 
     // Kept for the modules that still call it: does nothing.
-    static int32_t ReservedA() { return 0; }
+    [[nodiscard]] static int32_t ReservedA() { return 0; }
 };

@@ -1,5 +1,6 @@
 #include "ix/core/IxViewConfig.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"
@@ -21,7 +22,8 @@ IxViewConfig &IxViewConfig::operator=(const IxViewConfig &other) {
     m_id = other.m_id;
     m_visible = other.m_visible;
     m_available = other.m_available;
-    (void)m_actions.CopyEntries(other.m_actions);
+    ZTDiscard(m_actions.CopyEntries(other.m_actions),
+              "an assignment cannot fail; a short copy keeps what it could copy");
     return *this;
 }
 
@@ -39,7 +41,7 @@ bool IxViewConfig::IsEmpty() const {
 }
 
 int32_t IxViewConfig::ReadValues(ZTTagReader &reader) {
-    Clear();
+    ZTDiscard(Clear(), "clearing before a copy or a destructor cannot fail");
     int32_t rc = 0;
     for (;;) {
         int16_t tag = 0;
@@ -59,7 +61,7 @@ int32_t IxViewConfig::ReadValues(ZTTagReader &reader) {
             break;
     }
     if (rc != 1)
-        Clear();
+        ZTDiscard(Clear(), "clearing before a copy or a destructor cannot fail");
     return rc;
 }
 

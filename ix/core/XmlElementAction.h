@@ -10,8 +10,8 @@ public:
     // actions: the enclosing palette's or list view's, null when that was not found; apply: the
     // enclosing entry is available.
     XmlElementAction(ZTXmlEleParserHandler *handler, IxControlConfigArr *actions, bool apply);
-    int32_t OnStart(ZTXmlAttributes &attributes) override;
-    int32_t OnChild(ZTWString name, ZTXmlAttributes &attributes) override;
+    [[nodiscard]] int32_t OnStart(ZTXmlAttributes &attributes) override;
+    [[nodiscard]] int32_t OnChild(ZTWString name, ZTXmlAttributes &attributes) override;
 
 private:
     IxControlConfigArr *m_actions;

@@ -1,5 +1,6 @@
 #include "ix/core/XmlElementConfig.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTString.h"
@@ -26,7 +27,7 @@ int32_t XmlElementConfig::ReadNumber(ZTXmlAttributes &attributes, const char *na
 int32_t XmlElementConfig::OnStart(ZTXmlAttributes &attributes) {
     m_set.SetId(ReadNumber(attributes, "id"));
     ZTWString name;
-    (void)attributes.GetValue("name", name);
+    ZTDiscard(attributes.GetValue("name", name), "without the attribute the name stays empty");
     m_set.SetName(name);
     return 0;
 }

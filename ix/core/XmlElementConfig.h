@@ -9,17 +9,17 @@ class IxPaletteSetConfig;
 class XmlElementConfig : public IZTXmlElement {
 public:
     XmlElementConfig(ZTXmlEleParserHandler *handler, IxPaletteSetConfig &set);
-    int32_t OnStart(ZTXmlAttributes &attributes) override;
+    [[nodiscard]] int32_t OnStart(ZTXmlAttributes &attributes) override;
     // "feature" and "controls"; anything else is ignored with its content.
-    int32_t OnChild(ZTWString name, ZTXmlAttributes &attributes) override;
-    int32_t OnText(ZTWString text) override {
+    [[nodiscard]] int32_t OnChild(ZTWString name, ZTXmlAttributes &attributes) override;
+    [[nodiscard]] int32_t OnText(ZTWString text) override {
         (void)text;
         return 0;
     }
 
     // Leading decimal digits with an optional sign; a missing attribute or anything else reads
     // as 0.
-    static int32_t ReadNumber(ZTXmlAttributes &attributes, const char *name);
+    [[nodiscard]] static int32_t ReadNumber(ZTXmlAttributes &attributes, const char *name);
 
 private:
     IxPaletteSetConfig &m_set;

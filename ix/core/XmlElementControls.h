@@ -8,12 +8,12 @@ class IxPaletteSetConfig;
 class XmlElementControls : public IZTXmlElement {
 public:
     XmlElementControls(ZTXmlEleParserHandler *handler, IxPaletteSetConfig &set);
-    int32_t OnStart(ZTXmlAttributes &attributes) override {
+    [[nodiscard]] int32_t OnStart(ZTXmlAttributes &attributes) override {
         (void)attributes;
         return 0;
     }
-    int32_t OnChild(ZTWString name, ZTXmlAttributes &attributes) override;
-    int32_t OnText(ZTWString text) override {
+    [[nodiscard]] int32_t OnChild(ZTWString name, ZTXmlAttributes &attributes) override;
+    [[nodiscard]] int32_t OnText(ZTWString text) override {
         (void)text;
         return 0;
     }

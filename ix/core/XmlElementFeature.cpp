@@ -1,5 +1,6 @@
 #include "ix/core/XmlElementFeature.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/io/xml/ZTXmlAttributes.h"
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/core/XmlElementConfig.h"
@@ -11,7 +12,7 @@ XmlElementFeature::XmlElementFeature(ZTXmlEleParserHandler *handler, IxPaletteSe
 int32_t XmlElementFeature::OnStart(ZTXmlAttributes &attributes) {
     const int32_t key = XmlElementConfig::ReadNumber(attributes, "id");
     ZTWString name;
-    (void)attributes.GetValue("name", name);
+    ZTDiscard(attributes.GetValue("name", name), "without the attribute the name stays empty");
     if (m_set.GetFeatures().FindKey(key) < 0)
         return m_set.GetFeatures().Add(name, key);
     return 0;

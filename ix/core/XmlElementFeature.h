@@ -8,8 +8,8 @@ class IxPaletteSetConfig;
 class XmlElementFeature : public IZTXmlElement {
 public:
     XmlElementFeature(ZTXmlEleParserHandler *handler, IxPaletteSetConfig &set);
-    int32_t OnStart(ZTXmlAttributes &attributes) override;
-    int32_t OnChild(ZTWString name, ZTXmlAttributes &attributes) override;
+    [[nodiscard]] int32_t OnStart(ZTXmlAttributes &attributes) override;
+    [[nodiscard]] int32_t OnChild(ZTWString name, ZTXmlAttributes &attributes) override;
 
 private:
     IxPaletteSetConfig &m_set;

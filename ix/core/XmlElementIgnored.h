@@ -7,17 +7,17 @@
 class XmlElementIgnored : public IZTXmlElement {
 public:
     XmlElementIgnored(ZTWString name, ZTXmlEleParserHandler *handler) : IZTXmlElement(name, handler, 1) {}
-    int32_t OnStart(ZTXmlAttributes &attributes) override {
+    [[nodiscard]] int32_t OnStart(ZTXmlAttributes &attributes) override {
         (void)attributes;
         return 0;
     }
-    int32_t OnChild(ZTWString name, ZTXmlAttributes &attributes) override;
-    int32_t OnProcessingInstruction(ZTWString target, ZTWString data) override {
+    [[nodiscard]] int32_t OnChild(ZTWString name, ZTXmlAttributes &attributes) override;
+    [[nodiscard]] int32_t OnProcessingInstruction(ZTWString target, ZTWString data) override {
         (void)target;
         (void)data;
         return 0;
     }
 
     // Makes an ignored element for the child and starts it; 0x70019 when it cannot be made.
-    static int32_t Start(ZTWString name, ZTXmlEleParserHandler *handler, ZTXmlAttributes &attributes);
+    [[nodiscard]] static int32_t Start(ZTWString name, ZTXmlEleParserHandler *handler, ZTXmlAttributes &attributes);
 };

@@ -13,10 +13,10 @@ public:
     // A palette view with the set, a list view with the palette found for the enclosing view
     // (null when that was not found).
     XmlElementView(ZTXmlEleParserHandler *handler, IxPaletteSetConfig *set, IxPaletteConfig *palette);
-    int32_t OnStart(ZTXmlAttributes &attributes) override;
+    [[nodiscard]] int32_t OnStart(ZTXmlAttributes &attributes) override;
     // "view" inside a palette and "action"; anything else is ignored with its content.
-    int32_t OnChild(ZTWString name, ZTXmlAttributes &attributes) override;
-    int32_t OnText(ZTWString text) override {
+    [[nodiscard]] int32_t OnChild(ZTWString name, ZTXmlAttributes &attributes) override;
+    [[nodiscard]] int32_t OnText(ZTWString text) override {
         (void)text;
         return 0;
     }

@@ -26,11 +26,11 @@ class IIxBox : public IIxInlineObj {
 public:
     // Slots 0-4 are the inline object's.
     // Slot 5: a rectangle of four corner points spanning the two points.
-    virtual int32_t SetRect(const ZTRealPoint &topLeft, const ZTRealPoint &bottomRight) = 0;
+    [[nodiscard]] virtual int32_t SetRect(const ZTRealPoint &topLeft, const ZTRealPoint &bottomRight) = 0;
     // Slot 6: shape 1 rectangle, 2 ellipse, 3 three-point polygon, centred on the rectangle.
-    virtual int32_t SetShape(const ZTRealRect &rect, int16_t contentKind, int16_t shape) = 0;
+    [[nodiscard]] virtual int32_t SetShape(const ZTRealRect &rect, int16_t contentKind, int16_t shape) = 0;
     // Slot 7: see IxFitMode; the image's own size when known, else the given one, else 100 x 100.
-    virtual int32_t FitContent(uint32_t mode, double imageWidth, double imageHeight) = 0;
+    [[nodiscard]] virtual int32_t FitContent(uint32_t mode, double imageWidth, double imageHeight) = 0;
     // Slots 8-11.
     virtual void GetImageScale(double &x, double &y) = 0;
     virtual void SetImageScale(double x, double y, double imageWidth, double imageHeight) = 0;
@@ -44,17 +44,17 @@ public:
     // Slot 14.
     virtual void MoveBy(const ZTRealPoint &offset, int32_t pageIndexOffset) = 0;
     // Slots 15-16: the slug of the data's type on this item.
-    virtual int32_t GetSlug(IxStorageData &data) = 0;
-    virtual int32_t SetSlug(IxStorageData &data) = 0;
+    [[nodiscard]] virtual int32_t GetSlug(IxStorageData &data) = 0;
+    [[nodiscard]] virtual int32_t SetSlug(IxStorageData &data) = 0;
     // Slots 17-22: values by code; an unknown code leaves the output alone and gives 0.
-    virtual int32_t GetFlag(int32_t code, int16_t &value) = 0;
-    virtual int32_t GetString(int32_t code, ZTWString &value) = 0;
-    virtual int32_t GetDouble(int32_t code, double &value) = 0;
-    virtual int32_t SetFlag(int32_t code, const int16_t *value) = 0;
-    virtual int32_t SetString(int32_t code, const ZTWString &value) = 0;
-    virtual int32_t SetDouble(int32_t code, const double *value) = 0;
+    [[nodiscard]] virtual int32_t GetFlag(int32_t code, int16_t &value) = 0;
+    [[nodiscard]] virtual int32_t GetString(int32_t code, ZTWString &value) = 0;
+    [[nodiscard]] virtual int32_t GetDouble(int32_t code, double &value) = 0;
+    [[nodiscard]] virtual int32_t SetFlag(int32_t code, const int16_t *value) = 0;
+    [[nodiscard]] virtual int32_t SetString(int32_t code, const ZTWString &value) = 0;
+    [[nodiscard]] virtual int32_t SetDouble(int32_t code, const double *value) = 0;
     // Slot 23.
-    virtual int32_t SetTextInset(double top, double left, double bottom, double right) = 0;
+    [[nodiscard]] virtual int32_t SetTextInset(double top, double left, double bottom, double right) = 0;
     // Slots 24-26.
     virtual int32_t IsRectangle() = 0;
     virtual double GetRotation() = 0;

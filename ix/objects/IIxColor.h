@@ -10,7 +10,7 @@ public:
     // Slot 0: deletes the contained value.
     virtual ~IIxColor() = default;
     // Slot 1: 0 without value.
-    virtual int32_t Clear() = 0;
+    [[nodiscard]] virtual int32_t Clear() = 0;
     // Slot 2: 1 without value.
     virtual int32_t IsEmpty() const = 0;
     // Slot 3.

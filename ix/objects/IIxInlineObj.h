@@ -21,7 +21,7 @@ public:
     // Slot 0.
     virtual ~IIxInlineObj();
     // Slot 1: back to a freshly made value; 0.
-    virtual int32_t Clear() = 0;
+    [[nodiscard]] virtual int32_t Clear() = 0;
     // Slot 2: the value equals a freshly made one.
     virtual bool IsEmpty() const = 0;
     // Slot 3: the value object the object keeps; null when it keeps none.

@@ -13,7 +13,7 @@ public:
     // Slot 0.
     virtual ~IIxStyle() = default;
     // Slots 1-4.
-    virtual int32_t Clear() = 0;
+    [[nodiscard]] virtual int32_t Clear() = 0;
     virtual int32_t IsEmpty() const = 0;
     virtual int32_t GetLibType() const = 0;
     virtual ZTStruct *GetData() = 0;

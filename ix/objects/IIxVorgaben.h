@@ -17,7 +17,7 @@ public:
     // Slot 0.
     virtual ~IIxVorgaben() = default;
     // Slots 1-4.
-    virtual int32_t Clear() = 0;
+    [[nodiscard]] virtual int32_t Clear() = 0;
     virtual int32_t IsEmpty() const = 0;
     virtual int32_t GetLibType() const = 0;
     virtual ZTStruct *GetData() = 0;
@@ -30,15 +30,15 @@ public:
     // Slots 9-12: GetLayer is null outside; AddLayer takes ownership.
     virtual int32_t GetLayerCount() = 0;
     virtual ZTStruct *GetLayer(int32_t index) = 0;
-    virtual int32_t AddLayer(ZTStruct *layer) = 0;
-    virtual int32_t RemoveLayer(int32_t index) = 0;
+    [[nodiscard]] virtual int32_t AddLayer(ZTStruct *layer) = 0;
+    [[nodiscard]] virtual int32_t RemoveLayer(int32_t index) = 0;
     // Slots 13-15: the list is emptied first.
-    virtual int32_t GetLayerNames(LBArray2 &names) = 0;
-    virtual int32_t GetTableStyleNames(LBArray2 &names) = 0;
-    virtual int32_t GetCellStyleNames(LBArray2 &names) = 0;
+    [[nodiscard]] virtual int32_t GetLayerNames(LBArray2 &names) = 0;
+    [[nodiscard]] virtual int32_t GetTableStyleNames(LBArray2 &names) = 0;
+    [[nodiscard]] virtual int32_t GetCellStyleNames(LBArray2 &names) = 0;
     // Slots 16-17: takes over the named styles of the other defaults (same kind).
-    virtual int32_t MergeTableStyles(const IxVorgaben &other, const LBArray2 &names) = 0;
-    virtual int32_t MergeCellStyles(const IxVorgaben &other, const LBArray2 &names) = 0;
+    [[nodiscard]] virtual int32_t MergeTableStyles(const IxVorgaben &other, const LBArray2 &names) = 0;
+    [[nodiscard]] virtual int32_t MergeCellStyles(const IxVorgaben &other, const LBArray2 &names) = 0;
     // Slot 18: reserved.
     virtual ZTWString Reserved18() { return ZTWString(); }
 };

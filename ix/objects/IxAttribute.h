@@ -6,6 +6,7 @@
 // allocator, so that every model's attribute lives and dies the same way.
 #pragma once
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/value/ZTStruct.h"
 #include "base/io/file/NonCopyable.h"
 
@@ -47,14 +48,14 @@ public:
     ~IxAttribute() override;
 
     // Slot 1: the value to its zero state; the id stays.
-    int32_t Clear() override = 0;
+    [[nodiscard]] int32_t Clear() override = 0;
     // Slot 2: 1 when the value equals a fresh attribute of the same id.
     bool IsEmpty() const override = 0;
     // Slots 3 to 6 are the blob's (read, write, stream length, checksum).
     // Slot 7: clears, then reads up to the end code (1); a failure clears and is returned.
-    int32_t ReadValues(ZTTagReader &reader) override = 0;
+    [[nodiscard]] int32_t ReadValues(ZTTagReader &reader) override = 0;
     // Slot 8: the id under tag 1, then the value.
-    int32_t WriteValues(ZTTagWriter &writer) override;
+    [[nodiscard]] int32_t WriteValues(ZTTagWriter &writer) override;
     // Slot 9: a new attribute of the same class, id and value; null when memory fails.
     virtual IxAttribute *Clone() const = 0;
     // Slot 10: the difference of the ids when they differ, else the order of the values
@@ -83,18 +84,18 @@ protected:
 
     // The read loop of every attribute: tag 1 is the id, every other tag goes to member
     // (tag, reader) -> 0 or an error. Clears first and again on a failure; 1 at the end.
-    template <class Member> int32_t ReadTags(ZTTagReader &reader, Member &&member);
+    template <class Member> [[nodiscard]] int32_t ReadTags(ZTTagReader &reader, Member &&member);
 
     int32_t m_id;
     const int32_t m_type;
 
 private:
-    int32_t ReadTag(ZTTagReader &reader, int16_t &tag);
-    int32_t ReadId(ZTTagReader &reader);
+    [[nodiscard]] int32_t ReadTag(ZTTagReader &reader, int16_t &tag);
+    [[nodiscard]] int32_t ReadId(ZTTagReader &reader);
 };
 
 template <class Member> int32_t IxAttribute::ReadTags(ZTTagReader &reader, Member &&member) {
-    Clear();
+    ZTDiscard(Clear(), "clearing before a copy or a destructor cannot fail");
     int32_t rc = 0;
     for (;;) {
         int16_t tag = 0;
@@ -105,6 +106,6 @@ template <class Member> int32_t IxAttribute::ReadTags(ZTTagReader &reader, Membe
             break;
     }
     if (rc != 1)
-        Clear();
+        ZTDiscard(Clear(), "clearing before a copy or a destructor cannot fail");
     return rc;
 }

@@ -27,7 +27,7 @@ private:
 
 // For each attribute of other in order, the attribute of list with the same id and type is
 // compared with it (its Compare); a missing one gives -1. The first non-zero result ends it.
-int32_t CompareAttributeLists(const IxAttributeArr &list, const IxAttributeArr &other);
+[[nodiscard]] int32_t CompareAttributeLists(const IxAttributeArr &list, const IxAttributeArr &other);
 // Appends a clone of every attribute of source; 0x70019 when one cannot be made (what was
 // appended stays).
 [[nodiscard]] int32_t CloneAttributeList(const IxAttributeArr &source, IxAttributeArr &target);

@@ -1,5 +1,6 @@
 #include "ix/objects/IxAttributeBuffer.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"
@@ -28,7 +29,7 @@ int32_t IxAttributeBuffer::ReadValues(ZTTagReader &reader) {
             return count > 0 ? ReadBytes(tags, count) : tags.SkipValue();
         if (tag == 2)
             return tags.SkipValue();
-        (void)tags.SkipValue();
+        ZTDiscard(tags.SkipValue(), "the record is refused as malformed whatever the skip gives");
         return ZTErr::SQL_BLSTRUCT;
     });
 }
@@ -36,14 +37,14 @@ int32_t IxAttributeBuffer::ReadValues(ZTTagReader &reader) {
 int32_t IxAttributeBuffer::ReadBytes(ZTTagReader &reader, int32_t count) {
     // The count comes from the data: it must not make us allocate more than the value holds.
     if (static_cast<uint32_t>(count) > reader.GetBinaryLength()) {
-        (void)reader.SkipValue();
+        ZTDiscard(reader.SkipValue(), "the record is refused as malformed whatever the skip gives");
         return ZTErr::SQL_BLSTRUCT;
     }
     int32_t rc = m_buffer.SetSize(count);
     if (rc == 0)
         rc = reader.ReadBytes(m_buffer.GetData(), static_cast<uint32_t>(count));
     else
-        (void)reader.SkipValue();
+        ZTDiscard(reader.SkipValue(), "the record is refused as malformed whatever the skip gives");
     return rc;
 }
 

@@ -13,12 +13,12 @@ public:
     explicit IxAttributeBuffer(int32_t id = 0);
     ~IxAttributeBuffer() override;
 
-    int32_t Clear() override;
+    [[nodiscard]] int32_t Clear() override;
     bool IsEmpty() const override;
     // Tag 2 is skipped, other unknown tags are 0x70035. The bytes are read only after a
     // positive count, and a count beyond the stored bytes is 0x70035.
-    int32_t ReadValues(ZTTagReader &reader) override;
-    int32_t WriteValues(ZTTagWriter &writer) override;
+    [[nodiscard]] int32_t ReadValues(ZTTagReader &reader) override;
+    [[nodiscard]] int32_t WriteValues(ZTTagWriter &writer) override;
     IxAttribute *Clone() const override;
     int32_t Compare(const IxAttribute &other) const override;
 
@@ -27,7 +27,7 @@ public:
     void SetBuffer(const ZTBuffer &buffer) { m_buffer.Assign(buffer); }
 
 private:
-    int32_t ReadBytes(ZTTagReader &reader, int32_t count);
+    [[nodiscard]] int32_t ReadBytes(ZTTagReader &reader, int32_t count);
 
     ZTBuffer m_buffer;
 };

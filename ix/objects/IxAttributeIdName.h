@@ -12,11 +12,11 @@ public:
     explicit IxAttributeIdName(int32_t id = 0);
     ~IxAttributeIdName() override;
 
-    int32_t Clear() override;
+    [[nodiscard]] int32_t Clear() override;
     bool IsEmpty() const override;
     // Unknown tags are skipped.
-    int32_t ReadValues(ZTTagReader &reader) override;
-    int32_t WriteValues(ZTTagWriter &writer) override;
+    [[nodiscard]] int32_t ReadValues(ZTTagReader &reader) override;
+    [[nodiscard]] int32_t WriteValues(ZTTagWriter &writer) override;
     IxAttribute *Clone() const override;
     int32_t Compare(const IxAttribute &other) const override;
 

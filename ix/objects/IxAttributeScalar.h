@@ -3,6 +3,7 @@
 // refused as a damaged structure.
 #pragma once
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"
@@ -16,24 +17,24 @@ template <class Derived, class T, int32_t kType> class IxAttributeScalar : publi
 public:
     using Value = T;
 
-    int32_t Clear() override {
+    [[nodiscard]] int32_t Clear() override {
         m_value = T();
         return m_error = 0;
     }
     bool IsEmpty() const override { return m_value == T(); }
 
-    int32_t ReadValues(ZTTagReader &reader) override {
+    [[nodiscard]] int32_t ReadValues(ZTTagReader &reader) override {
         return ReadTags(reader, [this](int16_t tag, ZTTagReader &tags) -> int32_t {
             if (tag == 3)
                 return ReadValue(tags);
             if (tag == 2)
                 return tags.SkipValue();
-            (void)tags.SkipValue();
+            ZTDiscard(tags.SkipValue(), "the record is refused as malformed whatever the skip gives");
             return ZTErr::SQL_BLSTRUCT;
         });
     }
 
-    int32_t WriteValues(ZTTagWriter &writer) override {
+    [[nodiscard]] int32_t WriteValues(ZTTagWriter &writer) override {
         int32_t rc = IxAttribute::WriteValues(writer);
         if (rc == 0 && m_value != T())
             rc = WriteValue(writer);
@@ -64,7 +65,7 @@ protected:
     explicit IxAttributeScalar(int32_t id) : IxAttribute(kType, id) {}
 
 private:
-    int32_t ReadValue(ZTTagReader &reader) {
+    [[nodiscard]] int32_t ReadValue(ZTTagReader &reader) {
         if constexpr (std::is_same_v<T, uint8_t>)
             return reader.ReadByteValue(m_value);
         else if constexpr (std::is_same_v<T, int16_t>)
@@ -74,7 +75,7 @@ private:
         else
             return reader.ReadDouble(m_value);
     }
-    int32_t WriteValue(ZTTagWriter &writer) {
+    [[nodiscard]] int32_t WriteValue(ZTTagWriter &writer) {
         if constexpr (std::is_same_v<T, uint8_t>)
             return writer.WriteByte(3, m_value);
         else if constexpr (std::is_same_v<T, int16_t>)

@@ -1,5 +1,6 @@
 #include "ix/objects/IxAttributeStorage.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"
@@ -25,7 +26,7 @@ bool IxAttributeStorage::IsEmpty() const {
 }
 
 int32_t IxAttributeStorage::ReadValues(ZTTagReader &reader) {
-    Clear();
+    ZTDiscard(Clear(), "clearing before a copy or a destructor cannot fail");
     IxAttribute *last = nullptr;
     int32_t rc = 0;
     for (;;) {
@@ -51,7 +52,7 @@ int32_t IxAttributeStorage::ReadValues(ZTTagReader &reader) {
             break;
     }
     if (rc != 1)
-        Clear();
+        ZTDiscard(Clear(), "clearing before a copy or a destructor cannot fail");
     return rc;
 }
 

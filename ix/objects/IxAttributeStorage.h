@@ -21,14 +21,14 @@ public:
     ~IxAttributeStorage() override;
 
     // Empties the list.
-    int32_t Clear() override;
+    [[nodiscard]] int32_t Clear() override;
     // 1 for an empty list.
     bool IsEmpty() const override;
     // Each type (tag 100) makes an attribute of that type with id 0 through the factory, which
     // the next nested structure (tag 101) is read into. The version is read and not checked;
     // other tags are skipped. A failure empties the list and is returned.
-    int32_t ReadValues(ZTTagReader &reader) override;
-    int32_t WriteValues(ZTTagWriter &writer) override;
+    [[nodiscard]] int32_t ReadValues(ZTTagReader &reader) override;
+    [[nodiscard]] int32_t WriteValues(ZTTagWriter &writer) override;
 
     IxAttributeArr &GetList() { return m_list; }
     const IxAttributeArr &GetList() const { return m_list; }
@@ -43,14 +43,14 @@ public:
 
     // Sets the value of the attribute with the id, made when there is none; an attribute of
     // the id with another type is left alone. Always 0.
-    int32_t SetShort(int32_t id, int16_t value);
-    int32_t SetLong(int32_t id, int32_t value);
-    int32_t SetDouble(int32_t id, double value);
-    int32_t SetPoint(int32_t id, double x, double y);
+    [[nodiscard]] int32_t SetShort(int32_t id, int16_t value);
+    [[nodiscard]] int32_t SetLong(int32_t id, int32_t value);
+    [[nodiscard]] int32_t SetDouble(int32_t id, double value);
+    [[nodiscard]] int32_t SetPoint(int32_t id, double x, double y);
     // The name, with the number 0.
-    int32_t SetIdName(int32_t id, const ZTWString &name);
+    [[nodiscard]] int32_t SetIdName(int32_t id, const ZTWString &name);
     // The value of the double attribute with the id, else 0.0; 1 when there is one.
-    int32_t GetDouble(int32_t id, double &value) const;
+    [[nodiscard]] int32_t GetDouble(int32_t id, double &value) const;
 
 private:
     template <class Attribute> Attribute *FindOrCreateAs(int32_t type, int32_t id);

@@ -25,6 +25,6 @@ extern ZTHookSlot<IxAttributeValueText> XpAttributeValueTextSlot;
 // The display name of the attribute ("Attribute %d" for an id the catalogue does not name) and
 // its value as text. A non-zero mask shows a short or long value as "Yes" when it equals the
 // mask or shares a bit with it, else "No". Always 0.
-int32_t AttributeToText(const IxAttribute &attribute, ZTWString &name, ZTWString &value, int32_t mask);
+[[nodiscard]] int32_t AttributeToText(const IxAttribute &attribute, ZTWString &name, ZTWString &value, int32_t mask);
 // The inverse for editing: sets the value from the text. Always 0.
-int32_t TextToAttribute(IxAttribute &attribute, const ZTWString &text, int32_t mask);
+[[nodiscard]] int32_t TextToAttribute(IxAttribute &attribute, const ZTWString &text, int32_t mask);

@@ -1,5 +1,6 @@
 #include "ix/objects/IxBox.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "ix/objects/IxHostKind.h"
 
 ZTHookSlot<IxImplFamily<IIxBox>> IxBoxHostSlot("IxBoxHostSlot");
@@ -23,7 +24,8 @@ IxBox::IxBox(const IxBox &other) : m_impl(MakeBoxImpl(other.GetLibType())) {
 
 IxBox &IxBox::operator=(const IxBox &other) {
     if (this != &other)
-        (void)IxAssignImpl(m_impl, other.m_impl, IxBoxHostSlot, IxBoxXPressSlot);
+        ZTDiscard(IxAssignImpl(m_impl, other.m_impl, IxBoxHostSlot, IxBoxXPressSlot),
+                  "an assignment cannot fail; without the kind's maker the handle stays empty");
     return *this;
 }
 

@@ -29,9 +29,9 @@ public:
     // Slot 0.
     virtual ~IxBox();
     // Slot 1.
-    virtual int32_t SetLibType(int32_t kind);
+    [[nodiscard]] virtual int32_t SetLibType(int32_t kind);
     // Slot 2.
-    virtual int32_t Clear();
+    [[nodiscard]] virtual int32_t Clear();
     // Slot 3.
     virtual int32_t GetLibType() const;
 
@@ -42,9 +42,9 @@ public:
 
     int32_t IsEmpty() const;
     ZTStruct *GetData() const;
-    int32_t SetRect(const ZTRealPoint &topLeft, const ZTRealPoint &bottomRight);
-    int32_t SetShape(const ZTRealRect &rect, int16_t contentKind, int16_t shape);
-    int32_t FitContent(uint32_t mode, double imageWidth, double imageHeight);
+    [[nodiscard]] int32_t SetRect(const ZTRealPoint &topLeft, const ZTRealPoint &bottomRight);
+    [[nodiscard]] int32_t SetShape(const ZTRealRect &rect, int16_t contentKind, int16_t shape);
+    [[nodiscard]] int32_t FitContent(uint32_t mode, double imageWidth, double imageHeight);
     void GetImageScale(double &x, double &y) const;
     void SetImageScale(double x, double y, double imageWidth, double imageHeight);
     void GetImageOffset(double &x, double &y) const;
@@ -53,15 +53,15 @@ public:
     void GetBounds(ZTRealRect &bounds, int32_t *pageIndex = nullptr) const;
     void SetSize(double width, double height);
     void MoveBy(const ZTRealPoint &offset, int32_t pageIndexOffset);
-    int32_t GetSlug(IxStorageData &data) const;
-    int32_t SetSlug(IxStorageData &data);
-    int32_t GetFlag(int32_t code, int16_t &value) const;
-    int32_t GetString(int32_t code, ZTWString &value) const;
-    int32_t GetDouble(int32_t code, double &value) const;
-    int32_t SetFlag(int32_t code, const int16_t *value);
-    int32_t SetString(int32_t code, const ZTWString &value);
-    int32_t SetDouble(int32_t code, const double *value);
-    int32_t SetTextInset(double top, double left, double bottom, double right);
+    [[nodiscard]] int32_t GetSlug(IxStorageData &data) const;
+    [[nodiscard]] int32_t SetSlug(IxStorageData &data);
+    [[nodiscard]] int32_t GetFlag(int32_t code, int16_t &value) const;
+    [[nodiscard]] int32_t GetString(int32_t code, ZTWString &value) const;
+    [[nodiscard]] int32_t GetDouble(int32_t code, double &value) const;
+    [[nodiscard]] int32_t SetFlag(int32_t code, const int16_t *value);
+    [[nodiscard]] int32_t SetString(int32_t code, const ZTWString &value);
+    [[nodiscard]] int32_t SetDouble(int32_t code, const double *value);
+    [[nodiscard]] int32_t SetTextInset(double top, double left, double bottom, double right);
     int32_t IsRectangle() const;
     double GetRotation() const;
     double GetSkew() const;

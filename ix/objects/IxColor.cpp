@@ -1,5 +1,6 @@
 #include "ix/objects/IxColor.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "ix/objects/IxHostKind.h"
 
 ZTHookSlot<IxImplFamily<IIxColor>> IxColorHostSlot("IxColorHostSlot");
@@ -23,7 +24,8 @@ IxColor::IxColor(const IxColor &other) : m_impl(MakeColorImpl(other.GetLibType()
 
 IxColor &IxColor::operator=(const IxColor &other) {
     if (this != &other)
-        (void)IxAssignImpl(m_impl, other.m_impl, IxColorHostSlot, IxColorXPressSlot);
+        ZTDiscard(IxAssignImpl(m_impl, other.m_impl, IxColorHostSlot, IxColorXPressSlot),
+                  "an assignment cannot fail; without the kind's maker the handle stays empty");
     return *this;
 }
 

@@ -24,9 +24,9 @@ public:
     // Slot 0.
     virtual ~IxColor();
     // Slot 1.
-    virtual int32_t SetLibType(int32_t kind);
+    [[nodiscard]] virtual int32_t SetLibType(int32_t kind);
     // Slot 2.
-    virtual int32_t Clear();
+    [[nodiscard]] virtual int32_t Clear();
     // Slot 3.
     virtual int32_t GetLibType() const;
 

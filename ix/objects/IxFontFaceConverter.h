@@ -27,7 +27,7 @@ public:
                                   const ZTWString &boldItalicFace);
     // 1 with the record's family and the face of the variant (any value other than 1 to 3 is
     // plain); 0 for an unknown key, with the key as family and an empty face.
-    int32_t ConvertFace(const ZTWString &key, int32_t variant, ZTWString &family, ZTWString &face) const;
+    [[nodiscard]] int32_t ConvertFace(const ZTWString &key, int32_t variant, ZTWString &family, ZTWString &face) const;
 
     int32_t GetCount() const;
 

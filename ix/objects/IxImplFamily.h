@@ -4,6 +4,7 @@
 // of a kind whose slot is empty gets no implementation.
 #pragma once
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTHookSlot.h"
 #include "ix/objects/IxHostKind.h"
 
@@ -39,8 +40,8 @@ I *IxCreateImpl(int32_t kind, const ZTHookSlot<IxImplFamily<I>> &host, const ZTH
 // the value (its result); another kind replaces the implementation by one of that kind (none
 // for a kind without model); 0.
 template <class I>
-int32_t IxSwitchImplKind(I *&impl, int32_t kind, const ZTHookSlot<IxImplFamily<I>> &host,
-                         const ZTHookSlot<IxImplFamily<I>> &xpress) {
+[[nodiscard]] int32_t IxSwitchImplKind(I *&impl, int32_t kind, const ZTHookSlot<IxImplFamily<I>> &host,
+                                       const ZTHookSlot<IxImplFamily<I>> &xpress) {
     if (!impl)
         return 0;
     if (impl->GetLibType() == kind)
@@ -53,12 +54,13 @@ int32_t IxSwitchImplKind(I *&impl, int32_t kind, const ZTHookSlot<IxImplFamily<I
 // The handle pattern's assignment: the target takes the source's kind, then, when both have
 // implementations of one kind, the model of that kind copies the value.
 template <class I>
-int32_t IxAssignImpl(I *&impl, I *source, const ZTHookSlot<IxImplFamily<I>> &host,
-                     const ZTHookSlot<IxImplFamily<I>> &xpress) {
+[[nodiscard]] int32_t IxAssignImpl(I *&impl, I *source, const ZTHookSlot<IxImplFamily<I>> &host,
+                                   const ZTHookSlot<IxImplFamily<I>> &xpress) {
     if (impl == source)
         return 0;
     const int32_t kind = source ? source->GetLibType() : 0;
-    (void)IxSwitchImplKind(impl, kind, host, xpress);
+    ZTDiscard(IxSwitchImplKind(impl, kind, host, xpress),
+              "an absent maker leaves the handle empty, which the test below turns into 0");
     if (!impl || !source || impl->GetLibType() != kind)
         return 0;
     const ZTHookSlot<IxImplFamily<I>> *slot = IxImplSlotOf(kind, host, xpress);
@@ -68,7 +70,8 @@ int32_t IxAssignImpl(I *&impl, I *source, const ZTHookSlot<IxImplFamily<I>> &hos
 // 1 when either has no implementation, the kinds differ or the model of the kind finds the
 // values different.
 template <class I>
-int32_t IxDifferImpl(I *a, I *b, const ZTHookSlot<IxImplFamily<I>> &host, const ZTHookSlot<IxImplFamily<I>> &xpress) {
+[[nodiscard]] int32_t IxDifferImpl(I *a, I *b, const ZTHookSlot<IxImplFamily<I>> &host,
+                                   const ZTHookSlot<IxImplFamily<I>> &xpress) {
     if (!a || !b)
         return 1;
     const int32_t kind = a->GetLibType();

@@ -43,20 +43,22 @@ struct IxInterchangeRoutines {
 extern ZTHookSlot<IxInterchangeRoutines> IxHostInterchangeSlot;   // kind 1
 extern ZTHookSlot<IxInterchangeRoutines> IxXPressInterchangeSlot; // kind 2
 
-int32_t StoryToXMLFile(IxStory &story, const ZTWPath &path, int32_t optionA, int32_t optionB);
-int32_t StoryToXMLText(IxStory &story, ZTWString &text, int32_t optionA, int32_t optionB, int32_t flag);
-int32_t StoryToXMLParts(IxStory &story, ZTWString &text, ZTWString &styleText);
-int32_t TextToXMLParts(void *object, ZTWString &text, ZTWString &styleText);
-int32_t AttributesFromXMLParts(const ZTWString &text, const ZTWString &styleText, IxAttributeStorage &attributes);
-int32_t StoryFromXMLParts(const ZTWString &text, const ZTWString &styleText, IxStory &story);
-int32_t StoryFromXMLFile(const ZTWPath &path, IxStory &story, int32_t optionA, int32_t optionB);
+[[nodiscard]] int32_t StoryToXMLFile(IxStory &story, const ZTWPath &path, int32_t optionA, int32_t optionB);
+[[nodiscard]] int32_t StoryToXMLText(IxStory &story, ZTWString &text, int32_t optionA, int32_t optionB, int32_t flag);
+[[nodiscard]] int32_t StoryToXMLParts(IxStory &story, ZTWString &text, ZTWString &styleText);
+[[nodiscard]] int32_t TextToXMLParts(void *object, ZTWString &text, ZTWString &styleText);
+[[nodiscard]] int32_t AttributesFromXMLParts(const ZTWString &text, const ZTWString &styleText,
+                                             IxAttributeStorage &attributes);
+[[nodiscard]] int32_t StoryFromXMLParts(const ZTWString &text, const ZTWString &styleText, IxStory &story);
+[[nodiscard]] int32_t StoryFromXMLFile(const ZTWPath &path, IxStory &story, int32_t optionA, int32_t optionB);
 // With wrap set the text is first made a complete interchange document.
-int32_t StoryFromXMLText(const ZTWString &text, IxStory &story, int32_t optionA, int32_t optionB, int32_t wrap);
-int32_t TableToXMLFile(IxTabObj &table, const ZTWPath &path, int32_t optionA, int32_t optionB);
-int32_t TableFromXMLFile(const ZTWPath &path, IxTabObj &table, int32_t optionA, int32_t optionB);
-int32_t TableFromXMLText(const ZTWString &text, IxTabObj &table, int32_t optionA, int32_t optionB);
-int32_t LayObjToXMLFile(IxLayObj &layObj, const ZTWPath &path, int32_t optionA, int32_t optionB);
-int32_t LayObjFromXMLFile(const ZTWPath &path, IxLayObj &layObj, int32_t optionA, int32_t optionB);
+[[nodiscard]] int32_t StoryFromXMLText(const ZTWString &text, IxStory &story, int32_t optionA, int32_t optionB,
+                                       int32_t wrap);
+[[nodiscard]] int32_t TableToXMLFile(IxTabObj &table, const ZTWPath &path, int32_t optionA, int32_t optionB);
+[[nodiscard]] int32_t TableFromXMLFile(const ZTWPath &path, IxTabObj &table, int32_t optionA, int32_t optionB);
+[[nodiscard]] int32_t TableFromXMLText(const ZTWString &text, IxTabObj &table, int32_t optionA, int32_t optionB);
+[[nodiscard]] int32_t LayObjToXMLFile(IxLayObj &layObj, const ZTWPath &path, int32_t optionA, int32_t optionB);
+[[nodiscard]] int32_t LayObjFromXMLFile(const ZTWPath &path, IxLayObj &layObj, int32_t optionA, int32_t optionB);
 // Kind 2 only: builds a layout object of kind 1 and on success assigns it to host; other
 // kinds do nothing (0).
-int32_t ConvertXPressLayObj(IxLayObj &xpress, IxFontFaceConverter *fonts, IxLayObj &host);
+[[nodiscard]] int32_t ConvertXPressLayObj(IxLayObj &xpress, IxFontFaceConverter *fonts, IxLayObj &host);

@@ -1,6 +1,7 @@
 #include "ix/objects/IxLayObj.h"
 
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxSessionSettings.h"
 #include "ix/objects/IxStory.h"
@@ -32,7 +33,8 @@ IxLayObj::IxLayObj(const IxLayObj &other) : m_impl(MakeLayObjImpl(other.GetLibTy
 
 IxLayObj &IxLayObj::operator=(const IxLayObj &other) {
     if (this != &other)
-        (void)IxAssignImpl(m_impl, other.m_impl, IxLayObjHostSlot, IxLayObjXPressSlot);
+        ZTDiscard(IxAssignImpl(m_impl, other.m_impl, IxLayObjHostSlot, IxLayObjXPressSlot),
+                  "an assignment cannot fail; without the kind's maker the handle stays empty");
     return *this;
 }
 

@@ -38,7 +38,7 @@ public:
     // Slot 1: the implementation's value.
     virtual ZTStruct *GetData() const;
 
-    int32_t SetLibType(int32_t kind);
+    [[nodiscard]] int32_t SetLibType(int32_t kind);
     int32_t operator!=(const IxLayObj &other) const;
     int32_t GetLibType() const;
     IIxLayObj *GetImpl() const { return m_impl; }
@@ -48,9 +48,9 @@ public:
     static int32_t GetUndefBoxIsImage();
     static void SetUndefBoxIsImage(int32_t on);
 
-    int32_t Clear();
+    [[nodiscard]] int32_t Clear();
     int32_t IsEmpty() const;
-    int32_t CopyStoriesFrom(const IxLayObj &other, int32_t flags);
+    [[nodiscard]] int32_t CopyStoriesFrom(const IxLayObj &other, int32_t flags);
     // No page index is asked for.
     void GetBounds(ZTRealRect &bounds) const;
     ZTRealPoint &GetOrigin(ZTRealPoint &origin, int32_t *pageIndex = nullptr) const;
@@ -58,31 +58,31 @@ public:
     int32_t GetStoryCount() const;
     int32_t CountSluggedItems() const;
     int32_t CountTableFrames() const;
-    int32_t CollectSlugIds(ZTKeyArr &ids) const;
+    [[nodiscard]] int32_t CollectSlugIds(ZTKeyArr &ids) const;
     int32_t IsTableStory(int32_t storyIndex) const;
-    int32_t GetStory(int32_t storyIndex, IxStory &story) const;
-    int32_t SetStory(int32_t storyIndex, const IxStory &story);
+    [[nodiscard]] int32_t GetStory(int32_t storyIndex, IxStory &story) const;
+    [[nodiscard]] int32_t SetStory(int32_t storyIndex, const IxStory &story);
     // The list is emptied first.
-    int32_t GetStoryFrames(int32_t storyIndex, IxUIDRefList &frames) const;
-    int32_t SetSlugOnStoryFrames(int32_t storyIndex, IxStorageData &data);
-    int32_t GetTableOfFrame(int32_t frameIndex, IxTabObj &table) const;
-    int32_t SetTableOfFrame(int32_t frameIndex, const IxTabObj &table);
-    int32_t AddFrame(const IxBox &box, const IxStory &story);
-    int32_t AddBox(const IxBox &box);
-    int32_t AddTableFrame(const IxTabObj &table);
+    [[nodiscard]] int32_t GetStoryFrames(int32_t storyIndex, IxUIDRefList &frames) const;
+    [[nodiscard]] int32_t SetSlugOnStoryFrames(int32_t storyIndex, IxStorageData &data);
+    [[nodiscard]] int32_t GetTableOfFrame(int32_t frameIndex, IxTabObj &table) const;
+    [[nodiscard]] int32_t SetTableOfFrame(int32_t frameIndex, const IxTabObj &table);
+    [[nodiscard]] int32_t AddFrame(const IxBox &box, const IxStory &story);
+    [[nodiscard]] int32_t AddBox(const IxBox &box);
+    [[nodiscard]] int32_t AddTableFrame(const IxTabObj &table);
     int32_t CountPageItems(int32_t itemKind) const;
-    int32_t GetPageItem(const IxUIDRef &item, IxBox &box) const;
-    int32_t GetPageItemAt(int32_t index, IxBox &box) const;
-    int32_t SetPageItem(const IxUIDRef &item, const IxBox &box);
-    int32_t SetPageItemAt(int32_t index, const IxBox &box);
+    [[nodiscard]] int32_t GetPageItem(const IxUIDRef &item, IxBox &box) const;
+    [[nodiscard]] int32_t GetPageItemAt(int32_t index, IxBox &box) const;
+    [[nodiscard]] int32_t SetPageItem(const IxUIDRef &item, const IxBox &box);
+    [[nodiscard]] int32_t SetPageItemAt(int32_t index, const IxBox &box);
     // The list is emptied first.
-    int32_t GetPageItemRefs(IxUIDRefList &items, int32_t itemKind) const;
-    int32_t GetSlug(const IxUIDRef &item, IxStorageData &data) const;
-    int32_t SetSlugOnAll(IxStorageData &data);
-    int32_t SetSlug(const IxUIDRef &item, IxStorageData &data);
+    [[nodiscard]] int32_t GetPageItemRefs(IxUIDRefList &items, int32_t itemKind) const;
+    [[nodiscard]] int32_t GetSlug(const IxUIDRef &item, IxStorageData &data) const;
+    [[nodiscard]] int32_t SetSlugOnAll(IxStorageData &data);
+    [[nodiscard]] int32_t SetSlug(const IxUIDRef &item, IxStorageData &data);
     ZTWString GetName(const IxUIDRef &item) const;
-    int32_t SetName(const IxUIDRef &item, const ZTWString &name);
-    int32_t TakeContentFrom(const IxLayObj &other, int32_t a, int32_t b);
+    [[nodiscard]] int32_t SetName(const IxUIDRef &item, const ZTWString &name);
+    [[nodiscard]] int32_t TakeContentFrom(const IxLayObj &other, int32_t a, int32_t b);
 
 private:
     IIxLayObj *m_impl = nullptr;

@@ -37,7 +37,7 @@ public:
     [[nodiscard]] static int32_t InstallImage(const IxUIDRef &frame, const ZTWPath &file,
                                               const IxImageInstallSettings &settings);
     [[nodiscard]] static int32_t UpdateImageLink(const IxUIDRef &frame, const ZTWString &path);
-    static int32_t GetImagePath(const IxUIDRef &frame, ZTWString &path);
+    [[nodiscard]] static int32_t GetImagePath(const IxUIDRef &frame, ZTWString &path);
     [[nodiscard]] static int32_t RefreshImageContent(const IxUIDRef &frame);
     [[nodiscard]] static int32_t SetImageScale(const IxUIDRef &frame, double sx, double sy);
     [[nodiscard]] static int32_t SetImageOffset(const IxUIDRef &frame, double dx, double dy);

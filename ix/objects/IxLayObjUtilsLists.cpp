@@ -1,6 +1,7 @@
 // Which boxes a command acts on: selections reduced to whole groups, boxes taken out of groups,
 // the bounds and the colour use of a set of boxes.
 #include "base/core/container/LBArray2.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealRect.h"
 #include "base/core/object/ZTErrors.h"
 #include "ix/objects/IxLayObjInfo.h"
@@ -95,7 +96,7 @@ int32_t IxLayObjUtils::RemoveFromGroups(const IxUIDRefList &items, const IxUIDRe
             rc = UngroupItem(item, &former);
             if (rc != 0)
                 return rc;
-            former.RemoveList(removed);
+            ZTDiscard(former.RemoveList(removed), "items not in the list are left as they are");
             IxUIDRefList rest;
             rc = RemoveFromGroups(former, removed, &rest);
             if (rc != 0)

@@ -1,5 +1,6 @@
 #include "ix/objects/IxLayoutPosition.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"
 
@@ -41,7 +42,7 @@ bool IxLayoutPosition::IsEmpty() const {
 }
 
 int32_t IxLayoutPosition::ReadValues(ZTTagReader &reader) {
-    Clear();
+    ZTDiscard(Clear(), "clearing before a copy or a destructor cannot fail");
     int32_t rc = 0;
     for (;;) {
         int16_t tag = 0;
@@ -73,7 +74,7 @@ int32_t IxLayoutPosition::ReadValues(ZTTagReader &reader) {
             break;
     }
     if (rc != 1)
-        Clear();
+        ZTDiscard(Clear(), "clearing before a copy or a destructor cannot fail");
     return rc;
 }
 

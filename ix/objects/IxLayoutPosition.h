@@ -22,12 +22,12 @@ public:
     bool operator!=(const IxLayoutPosition &other) const { return !(*this == other); }
 
     // Every field to its default.
-    int32_t Clear() override;
+    [[nodiscard]] int32_t Clear() override;
     // Equal to a fresh value.
     bool IsEmpty() const override;
     // Tags outside 1 to 5 are skipped; a failure clears the value and is returned.
-    int32_t ReadValues(ZTTagReader &reader) override;
-    int32_t WriteValues(ZTTagWriter &writer) override;
+    [[nodiscard]] int32_t ReadValues(ZTTagReader &reader) override;
+    [[nodiscard]] int32_t WriteValues(ZTTagWriter &writer) override;
 
     double GetX() const { return m_x; }
     void SetX(double x) { m_x = x; }

@@ -1,5 +1,6 @@
 #include "ix/objects/IxStory.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxTabObj.h"
@@ -51,7 +52,8 @@ IxStory::IxStory(const IxStory &other) : m_impl(MakeStoryImpl(other.GetLibType()
 
 IxStory &IxStory::operator=(const IxStory &other) {
     if (this != &other)
-        (void)IxAssignImpl(m_impl, other.m_impl, IxStoryHostSlot, IxStoryXPressSlot);
+        ZTDiscard(IxAssignImpl(m_impl, other.m_impl, IxStoryHostSlot, IxStoryXPressSlot),
+                  "an assignment cannot fail; without the kind's maker the handle stays empty");
     return *this;
 }
 

@@ -35,41 +35,41 @@ public:
     // Slot 0.
     virtual ~IxStory();
     // Slot 1.
-    virtual int32_t SetLibType(int32_t kind);
+    [[nodiscard]] virtual int32_t SetLibType(int32_t kind);
     // Slot 2.
-    virtual int32_t Clear();
+    [[nodiscard]] virtual int32_t Clear();
 
     int32_t operator!=(const IxStory &other) const;
     int32_t GetLibType() const;
     IIxStory *GetImpl() const { return m_impl; }
 
     int32_t IsEmpty() const;
-    int32_t ClearFormatting(int32_t all);
+    [[nodiscard]] int32_t ClearFormatting(int32_t all);
     int32_t GetLength() const;
     int32_t CountInlineLayObjs() const;
     int32_t GetInlineLayObjPos(int32_t index) const;
-    int32_t GetInlineLayObj(int32_t index, IxLayObj &layObj) const;
-    int32_t SetInlineLayObj(int32_t index, const IxLayObj &layObj);
-    int32_t AppendStory(const IxStory &story);
-    int32_t AppendText(const ZTWString &text);
-    int32_t AppendTable(const IxTabObj &table);
-    int32_t AppendLayObj(const IxLayObj &layObj);
-    int32_t InsertStory(int32_t position, const IxStory &story);
-    int32_t InsertText(int32_t position, const ZTWString &text);
-    int32_t InsertTable(int32_t position, const IxTabObj &table);
-    int32_t InsertLayObj(int32_t position, const IxLayObj &layObj);
+    [[nodiscard]] int32_t GetInlineLayObj(int32_t index, IxLayObj &layObj) const;
+    [[nodiscard]] int32_t SetInlineLayObj(int32_t index, const IxLayObj &layObj);
+    [[nodiscard]] int32_t AppendStory(const IxStory &story);
+    [[nodiscard]] int32_t AppendText(const ZTWString &text);
+    [[nodiscard]] int32_t AppendTable(const IxTabObj &table);
+    [[nodiscard]] int32_t AppendLayObj(const IxLayObj &layObj);
+    [[nodiscard]] int32_t InsertStory(int32_t position, const IxStory &story);
+    [[nodiscard]] int32_t InsertText(int32_t position, const ZTWString &text);
+    [[nodiscard]] int32_t InsertTable(int32_t position, const IxTabObj &table);
+    [[nodiscard]] int32_t InsertLayObj(int32_t position, const IxLayObj &layObj);
     int32_t CountInlineTables() const;
     int32_t GetInlineTablePos(int32_t index) const;
-    int32_t GetInlineTable(int32_t index, IxTabObj &table) const;
-    int32_t SetInlineTable(int32_t index, const IxTabObj &table);
-    int32_t FindNextMark(int32_t position, int32_t &start, int32_t &length, IxStorageData &data) const;
-    int32_t FindPrevMark(int32_t position, int32_t &start, int32_t &length, IxStorageData &data) const;
-    int32_t FindMarkAt(int32_t position, int32_t &start, int32_t &length, IxStorageData &data) const;
-    int32_t SetMark(int32_t start, int32_t length, IxStorageData &data);
+    [[nodiscard]] int32_t GetInlineTable(int32_t index, IxTabObj &table) const;
+    [[nodiscard]] int32_t SetInlineTable(int32_t index, const IxTabObj &table);
+    [[nodiscard]] int32_t FindNextMark(int32_t position, int32_t &start, int32_t &length, IxStorageData &data) const;
+    [[nodiscard]] int32_t FindPrevMark(int32_t position, int32_t &start, int32_t &length, IxStorageData &data) const;
+    [[nodiscard]] int32_t FindMarkAt(int32_t position, int32_t &start, int32_t &length, IxStorageData &data) const;
+    [[nodiscard]] int32_t SetMark(int32_t start, int32_t length, IxStorageData &data);
     ZTWString GetText() const;
     char16_t GetChar(int32_t position) const;
-    int32_t SetChar(int32_t position, char16_t c);
-    int32_t Delete(int32_t start, int32_t length);
+    [[nodiscard]] int32_t SetChar(int32_t position, char16_t c);
+    [[nodiscard]] int32_t Delete(int32_t start, int32_t length);
     ZTWString GetFontName(int32_t position, int32_t *start = nullptr, int32_t *length = nullptr) const;
     ZTWString GetFontFace(int32_t position, int32_t *start = nullptr, int32_t *length = nullptr) const;
     double GetFontSize(int32_t position, int32_t *start = nullptr, int32_t *length = nullptr) const;
@@ -85,21 +85,21 @@ public:
     ZTWString GetParaStyleName(int32_t position, int32_t *start = nullptr, int32_t *length = nullptr) const;
     ZTWString FindParaStyleRun(int32_t firstRun, int32_t defaultOnly, int32_t *start = nullptr,
                                int32_t *length = nullptr) const;
-    int32_t SetFont(int32_t start, int32_t length, const ZTWString &font);
-    int32_t SetFontFace(int32_t start, int32_t length, const ZTWString &face);
-    int32_t SetFontSize(int32_t start, int32_t length, double size);
-    int32_t SetFontStyle(int32_t start, int32_t length, uint16_t flags, uint16_t mask);
-    int32_t SetColor(int32_t start, int32_t length, const ZTWString &colorName);
-    int32_t SetColorTint(int32_t start, int32_t length, double tint);
-    int32_t SetHScale(int32_t start, int32_t length, double scale);
-    int32_t SetVScale(int32_t start, int32_t length, double scale);
-    int32_t SetTracking(int32_t start, int32_t length, double tracking);
-    int32_t SetBaselineShift(int32_t start, int32_t length, double shift);
-    int32_t SetCharStyle(int32_t start, int32_t length, const ZTWString &styleName);
-    int32_t SetParaStyle(int32_t start, int32_t length, const ZTWString &styleName);
-    int32_t SetAlignment(int32_t start, int32_t length, int16_t alignment);
+    [[nodiscard]] int32_t SetFont(int32_t start, int32_t length, const ZTWString &font);
+    [[nodiscard]] int32_t SetFontFace(int32_t start, int32_t length, const ZTWString &face);
+    [[nodiscard]] int32_t SetFontSize(int32_t start, int32_t length, double size);
+    [[nodiscard]] int32_t SetFontStyle(int32_t start, int32_t length, uint16_t flags, uint16_t mask);
+    [[nodiscard]] int32_t SetColor(int32_t start, int32_t length, const ZTWString &colorName);
+    [[nodiscard]] int32_t SetColorTint(int32_t start, int32_t length, double tint);
+    [[nodiscard]] int32_t SetHScale(int32_t start, int32_t length, double scale);
+    [[nodiscard]] int32_t SetVScale(int32_t start, int32_t length, double scale);
+    [[nodiscard]] int32_t SetTracking(int32_t start, int32_t length, double tracking);
+    [[nodiscard]] int32_t SetBaselineShift(int32_t start, int32_t length, double shift);
+    [[nodiscard]] int32_t SetCharStyle(int32_t start, int32_t length, const ZTWString &styleName);
+    [[nodiscard]] int32_t SetParaStyle(int32_t start, int32_t length, const ZTWString &styleName);
+    [[nodiscard]] int32_t SetAlignment(int32_t start, int32_t length, int16_t alignment);
     // The list is emptied first.
-    int32_t GetFrames(IxUIDRefList &frames) const;
+    [[nodiscard]] int32_t GetFrames(IxUIDRefList &frames) const;
     ZTStruct *GetData() const;
 
 private:

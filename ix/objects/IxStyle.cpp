@@ -1,5 +1,6 @@
 #include "ix/objects/IxStyle.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "ix/objects/IxHostKind.h"
 
 ZTHookSlot<IxImplFamily<IIxStyle>> IxStyleHostSlot("IxStyleHostSlot");
@@ -23,7 +24,8 @@ IxStyle::IxStyle(const IxStyle &other) : m_impl(MakeStyleImpl(other.GetLibType()
 
 IxStyle &IxStyle::operator=(const IxStyle &other) {
     if (this != &other)
-        (void)IxAssignImpl(m_impl, other.m_impl, IxStyleHostSlot, IxStyleXPressSlot);
+        ZTDiscard(IxAssignImpl(m_impl, other.m_impl, IxStyleHostSlot, IxStyleXPressSlot),
+                  "an assignment cannot fail; without the kind's maker the handle stays empty");
     return *this;
 }
 

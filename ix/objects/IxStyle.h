@@ -26,8 +26,8 @@ public:
     // Slot 0.
     virtual ~IxStyle();
     // Slots 1-5.
-    virtual int32_t SetLibType(int32_t kind);
-    virtual int32_t Clear();
+    [[nodiscard]] virtual int32_t SetLibType(int32_t kind);
+    [[nodiscard]] virtual int32_t Clear();
     virtual int32_t IsEmpty() const;
     virtual int32_t GetLibType() const;
     virtual ZTStruct *GetData() const;

@@ -1,6 +1,7 @@
 #include "ix/objects/IxTabObj.h"
 
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxStory.h"
 
@@ -29,7 +30,8 @@ IxTabObj::IxTabObj(const IxTabObj &other) : m_impl(MakeTabObjImpl(other.GetLibTy
 
 IxTabObj &IxTabObj::operator=(const IxTabObj &other) {
     if (this != &other)
-        (void)IxAssignImpl(m_impl, other.m_impl, IxTabObjHostSlot, IxTabObjXPressSlot);
+        ZTDiscard(IxAssignImpl(m_impl, other.m_impl, IxTabObjHostSlot, IxTabObjXPressSlot),
+                  "an assignment cannot fail; without the kind's maker the handle stays empty");
     return *this;
 }
 

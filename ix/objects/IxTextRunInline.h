@@ -26,15 +26,15 @@ public:
     IxTextRunInline &operator=(const IxTextRunInline &other);
 
     // Slot 1: deletes the object, inline kind 0.
-    int32_t Clear() override;
+    [[nodiscard]] int32_t Clear() override;
     // Slot 2: no object and no inline kind.
     bool IsEmpty() const override;
     // Tags 401 start, 402 end, 404 the inline kind of a following 403 (1 when none came),
     // 403 the object, made for the run's library kind, 405 placeholder; any other tag is
     // 0x70035, and so is a kind pair nothing can make.
-    int32_t ReadValues(ZTTagReader &reader) override;
+    [[nodiscard]] int32_t ReadValues(ZTTagReader &reader) override;
     // 401, 402, 404, 403 (only with an object), 405.
-    int32_t WriteValues(ZTTagWriter &writer) override;
+    [[nodiscard]] int32_t WriteValues(ZTTagWriter &writer) override;
 
     // Library kind, range, inline kind and placeholder equal and, with an inline kind, the
     // objects equal by the factory (unequal when either is missing).

@@ -20,13 +20,13 @@ public:
     IxTextRunMark &operator=(const IxTextRunMark &other);
 
     // Slot 1: deletes the marks; the range stays.
-    int32_t Clear() override;
+    [[nodiscard]] int32_t Clear() override;
     // Slot 2: no marks.
     bool IsEmpty() const override;
     // Tags 301 start, 302 end; 303 an attribute's type (made with id 0), 304 that attribute;
     // any other tag is 0x70035.
-    int32_t ReadValues(ZTTagReader &reader) override;
-    int32_t WriteValues(ZTTagWriter &writer) override;
+    [[nodiscard]] int32_t ReadValues(ZTTagReader &reader) override;
+    [[nodiscard]] int32_t WriteValues(ZTTagWriter &writer) override;
 
     // Same range, same number of marks, marks pairwise equal by their Compare.
     bool IsEqual(const IxTextRunMark &other) const;

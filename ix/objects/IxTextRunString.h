@@ -18,13 +18,13 @@ public:
     IxTextRunString &operator=(const IxTextRunString &other);
 
     // Slot 1: empties the text; the range stays.
-    int32_t Clear() override;
+    [[nodiscard]] int32_t Clear() override;
     // Slot 2: no text.
     bool IsEmpty() const override;
     // Tags 101 start, 102 end, 103 text; any other tag is 0x70035.
-    int32_t ReadValues(ZTTagReader &reader) override;
+    [[nodiscard]] int32_t ReadValues(ZTTagReader &reader) override;
     // All three tags, always.
-    int32_t WriteValues(ZTTagWriter &writer) override;
+    [[nodiscard]] int32_t WriteValues(ZTTagWriter &writer) override;
 
     bool operator==(const IxTextRunString &other) const;
     bool operator!=(const IxTextRunString &other) const { return !(*this == other); }

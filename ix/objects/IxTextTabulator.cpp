@@ -1,5 +1,6 @@
 #include "ix/objects/IxTextTabulator.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"
@@ -55,7 +56,7 @@ bool IxTextTabulator::operator==(const IxTextTabulator &other) const {
 
 int32_t IxTextTabulator::ReadValues(ZTTagReader &reader) {
     using namespace ix_text_tabulator;
-    Clear();
+    ZTDiscard(Clear(), "clearing before a copy or a destructor cannot fail");
     for (;;) {
         int16_t id = 0;
         uint16_t textLength = 0;

@@ -20,11 +20,11 @@ public:
     IxTextTabulator &operator=(const IxTextTabulator &other);
 
     // The defaults.
-    int32_t Clear() override;
+    [[nodiscard]] int32_t Clear() override;
     // Tags 92 to 97; other tags up to 100 are skipped, any tag outside 92 to 100 is 0x70035.
-    int32_t ReadValues(ZTTagReader &reader) override;
+    [[nodiscard]] int32_t ReadValues(ZTTagReader &reader) override;
     // The alignment always, every other field when it differs from its default.
-    int32_t WriteValues(ZTTagWriter &writer) override;
+    [[nodiscard]] int32_t WriteValues(ZTTagWriter &writer) override;
 
     void Set(uint16_t alignment, uint16_t alignChar, const ZTWString &leader, double position, uint8_t flag);
 

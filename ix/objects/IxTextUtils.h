@@ -24,20 +24,23 @@ public:
     // The user's text selection: 1 with the frame that shows it (the text-frame side), its story
     // and the range with the story's text length; 0 with cleared handles and zeros when there is
     // none or no host.
-    static int32_t GetTextSelection(IxUIDRef &frame, IxUIDRef &story, int32_t &start, int32_t &end, int32_t &length);
+    [[nodiscard]] static int32_t GetTextSelection(IxUIDRef &frame, IxUIDRef &story, int32_t &start, int32_t &end,
+                                                  int32_t &length);
     // The same range without its frame: 1 with the story, start, end, the story's text length and
     // the count of selected characters; 0 with cleared values.
-    static int32_t GetSelectedRange(IxUIDRef &story, int32_t &start, int32_t &end, int32_t &length, int32_t &count);
+    [[nodiscard]] static int32_t GetSelectedRange(IxUIDRef &story, int32_t &start, int32_t &end, int32_t &length,
+                                                  int32_t &count);
 
     // The font family's name and the face's flags (1 bold, 2 italic); without the host 0 with
     // both cleared.
-    static int32_t GetFontStyle(const IxUIDRef &story, int32_t position, ZTWString &family, int16_t &flags);
+    [[nodiscard]] static int32_t GetFontStyle(const IxUIDRef &story, int32_t position, ZTWString &family,
+                                              int16_t &flags);
 
     // The story's range becomes the user's selection (a caret when start = end); the host's result,
     // 0x70019 without it.
-    static int32_t SetTextSelection(const IxUIDRef &story, int32_t start, int32_t end);
+    [[nodiscard]] static int32_t SetTextSelection(const IxUIDRef &story, int32_t start, int32_t end);
     // The caret at the offset into the table's text; the host's result, 0x70019 without it.
-    static int32_t PlaceCaretInTable(const IxUIDRef &table, int32_t offset);
+    [[nodiscard]] static int32_t PlaceCaretInTable(const IxUIDRef &table, int32_t offset);
 
     // Threads: the frame before or after the given one; a null handle at the end or without host.
     static void GetPreviousFrame(IxUIDRef &previous, const IxUIDRef &frame);

@@ -1,5 +1,6 @@
 #include "ix/objects/IxUIDRefList.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "ix/objects/IxUIDRefComparator.h"
 
@@ -8,7 +9,7 @@
 IxUIDRefList::IxUIDRefList() : ZTDynArr(static_cast<int32_t>(sizeof(IxUIDRef)), 0) {}
 
 IxUIDRefList::IxUIDRefList(const IxUIDRef &handle) : IxUIDRefList() {
-    (void)Add(handle);
+    ZTDiscard(Add(handle), "a constructor cannot fail; without memory the list stays empty");
 }
 
 IxUIDRefList::~IxUIDRefList() {

@@ -32,7 +32,7 @@ public:
     // Adds every item of other in order; the first failure ends it and is returned.
     [[nodiscard]] int32_t Append(const IxUIDRefList &other);
     // Removes one occurrence here per item of other; answers the count of other.
-    int32_t RemoveList(const IxUIDRefList &other);
+    [[nodiscard]] int32_t RemoveList(const IxUIDRefList &other);
     // Non-zero: sorts at once with the list's own comparator and keeps it sorted. 0: the items
     // keep their order and the list stops sorting. 0 or 0x70019.
     [[nodiscard]] int32_t SetSorted(int32_t flag);

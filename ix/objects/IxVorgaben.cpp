@@ -1,6 +1,7 @@
 #include "ix/objects/IxVorgaben.h"
 
 #include "base/core/container/LBArray2.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/value/ZTStruct.h"
 #include "ix/objects/IxHostKind.h"
 
@@ -29,7 +30,8 @@ IxVorgaben::IxVorgaben(const IxVorgaben &other) : m_impl(MakeVorgabenImpl(other.
 
 IxVorgaben &IxVorgaben::operator=(const IxVorgaben &other) {
     if (this != &other)
-        (void)IxAssignImpl(m_impl, other.m_impl, IxVorgabenHostSlot, IxVorgabenXPressSlot);
+        ZTDiscard(IxAssignImpl(m_impl, other.m_impl, IxVorgabenHostSlot, IxVorgabenXPressSlot),
+                  "an assignment cannot fail; without the kind's maker the handle stays empty");
     return *this;
 }
 

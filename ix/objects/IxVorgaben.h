@@ -27,9 +27,9 @@ public:
     // Slot 0.
     virtual ~IxVorgaben();
     // Slot 1.
-    virtual int32_t SetLibType(int32_t kind);
+    [[nodiscard]] virtual int32_t SetLibType(int32_t kind);
     // Slot 2.
-    virtual int32_t Clear();
+    [[nodiscard]] virtual int32_t Clear();
     // Slot 3.
     virtual int32_t GetLibType() const;
 
@@ -45,15 +45,15 @@ public:
     int32_t GetLayerCount() const;
     ZTStruct *GetLayer(int32_t index) const;
     // The defaults own the layer from now on; without implementation it is deleted.
-    int32_t AddLayer(ZTStruct *layer);
-    int32_t RemoveLayer(int32_t index);
+    [[nodiscard]] int32_t AddLayer(ZTStruct *layer);
+    [[nodiscard]] int32_t RemoveLayer(int32_t index);
     // The lists are emptied first.
-    int32_t GetLayerNames(LBArray2 &names) const;
-    int32_t GetTableStyleNames(LBArray2 &names) const;
-    int32_t GetCellStyleNames(LBArray2 &names) const;
+    [[nodiscard]] int32_t GetLayerNames(LBArray2 &names) const;
+    [[nodiscard]] int32_t GetTableStyleNames(LBArray2 &names) const;
+    [[nodiscard]] int32_t GetCellStyleNames(LBArray2 &names) const;
     // Only between defaults of one kind; else 0.
-    int32_t MergeTableStyles(const IxVorgaben &other, const LBArray2 &names);
-    int32_t MergeCellStyles(const IxVorgaben &other, const LBArray2 &names);
+    [[nodiscard]] int32_t MergeTableStyles(const IxVorgaben &other, const LBArray2 &names);
+    [[nodiscard]] int32_t MergeCellStyles(const IxVorgaben &other, const LBArray2 &names);
 
 private:
     IIxVorgaben *m_impl = nullptr;

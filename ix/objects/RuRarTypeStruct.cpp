@@ -1,5 +1,6 @@
 #include "ix/objects/RuRarTypeStruct.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/stream/PtrReader.h"
 #include "base/core/stream/ZTBuffer.h"
 #include "base/core/stream/ZTTagReader.h"
@@ -17,7 +18,7 @@ int32_t RuRarTypeStruct::Clear() {
 }
 
 int32_t RuRarTypeStruct::ReadValues(ZTTagReader &reader) {
-    Clear();
+    ZTDiscard(Clear(), "clearing before a copy or a destructor cannot fail");
     int32_t rc = 0;
     while (rc == 0) {
         int16_t tag = 0;
@@ -40,7 +41,7 @@ int32_t RuRarTypeStruct::ReadValues(ZTTagReader &reader) {
         }
     }
     if (rc != 1)
-        Clear();
+        ZTDiscard(Clear(), "clearing before a copy or a destructor cannot fail");
     m_error = rc == 1 ? 0 : rc;
     return rc;
 }
@@ -60,6 +61,6 @@ int32_t GetStoredLibType(const ZTBuffer &blob) {
     PtrReader reader(blob.GetData(), static_cast<uint32_t>(blob.GetSize()));
     reader.Open();
     RuRarTypeStruct record;
-    (void)record.Read(reader);
+    ZTDiscard(record.Read(reader), "an unreadable record keeps the default kind");
     return record.libType;
 }

@@ -15,14 +15,14 @@ public:
     explicit RuRarTypeStruct(int32_t libType = 0) : libType(libType) {}
 
     // Slot 1: kind 0.
-    int32_t Clear() override;
+    [[nodiscard]] int32_t Clear() override;
     // Slot 2: never default.
     bool IsEmpty() const override { return false; }
     // Slot 7: reads up to the kind's tag, other tags skipped; the exact texts only (an
     // unknown text leaves 0). A failure clears the record.
-    int32_t ReadValues(ZTTagReader &reader) override;
+    [[nodiscard]] int32_t ReadValues(ZTTagReader &reader) override;
     // Slot 8.
-    int32_t WriteValues(ZTTagWriter &writer) override;
+    [[nodiscard]] int32_t WriteValues(ZTTagWriter &writer) override;
 
     int32_t libType;
 };

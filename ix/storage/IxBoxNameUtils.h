@@ -20,7 +20,8 @@ public:
     [[nodiscard]] static int32_t SetBoxName(const IxUIDRef &box, const ZTWString &name, int32_t count);
     // The kind's base name followed by the first number from 1 on that gives a name not in use: 1
     // with it in the output; 0 with an empty output for a null box or a kind the table lacks.
-    static int32_t MakeUniqueName(const IxUIDRef &box, const LBArray2 &table, const ZTWStrArr &used, ZTWString &out);
+    [[nodiscard]] static int32_t MakeUniqueName(const IxUIDRef &box, const LBArray2 &table, const ZTWStrArr &used,
+                                                ZTWString &out);
     // Every unnamed box, and every box of a group with one name and count, gets a new name.
     [[nodiscard]] static int32_t CheckBoxNames(const LBArray2 &table, const IxUIDRefList &boxes);
     // The first box (groups as their members) with that name, or a null handle.

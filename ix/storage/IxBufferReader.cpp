@@ -1,5 +1,6 @@
 #include "ix/storage/IxBufferReader.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTReader.h"
 #include "base/core/stream/_SubReader.h"
@@ -201,7 +202,7 @@ int32_t IxBufferReader::ReadBlob(ZTBlob &value) {
     uint32_t length = 0;
     int32_t rc = ReadUInt(length);
     if (rc != 0 || length == 0) {
-        (void)value.Clear();
+        ZTDiscard(value.Clear(), "the read's own result is what the caller gets");
         return rc;
     }
     _SubReader bounded(m_reader, length);

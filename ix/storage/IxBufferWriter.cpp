@@ -1,5 +1,6 @@
 #include "ix/storage/IxBufferWriter.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/stream/ZTWriter.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
@@ -63,7 +64,7 @@ int32_t IxBufferWriter::WriteDouble(double value) {
     // "%f" (six fraction digits, C locale) normalised by a number of unknown precision and
     // scale: 12.5, 3, -0.25; nothing below a millionth survives.
     ZTNumber number;
-    (void)number.SetDouble(value);
+    ZTDiscard(number.SetDouble(value), "a double always fits a number");
     return WriteString(number.GetText());
 }
 

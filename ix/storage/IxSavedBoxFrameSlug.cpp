@@ -1,5 +1,6 @@
 #include "ix/storage/IxSavedBoxFrameSlug.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/value/ZTStruct.h"
 #include "ix/objects/IxBox.h"
@@ -34,7 +35,7 @@ bool IxSavedBoxFrameSlug::IsDefault() const {
 
 int32_t IxSavedBoxFrameSlug::ReadMembers(IxReader &reader) {
     if (m_box) {
-        (void)m_box->Clear();
+        ZTDiscard(m_box->Clear(), "the members read next replace whatever clearing left");
     } else {
         m_box = new (std::nothrow) IxBox();
         if (!m_box)

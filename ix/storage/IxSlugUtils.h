@@ -21,16 +21,16 @@ public:
     // Slugs of single items, as the box names use them.
     // 1 when the item (not a group) has a record of the slug's type, decoded into it; 0 without
     // one or without the host.
-    static int32_t GetSlug(const IxUIDRef &item, IxStorageData &slug);
+    [[nodiscard]] static int32_t GetSlug(const IxUIDRef &item, IxStorageData &slug);
     // Stores, replaces or (a default slug) removes the record on the item or every member of a
     // group; the host's result, 0x70019 without it.
     [[nodiscard]] static int32_t SetSlugOnItems(const IxUIDRef &item, IxStorageData &slug);
 
     // Records of any item (groups too), of single items and of tables, and slugs set on lists
     // (IxSlugUtilsLists.cpp). Without the host the readers answer 0 and the writers 0x70019.
-    static int32_t GetSlugUnchecked(const IxUIDRef &item, IxStorageData &slug);
+    [[nodiscard]] static int32_t GetSlugUnchecked(const IxUIDRef &item, IxStorageData &slug);
     [[nodiscard]] static int32_t SetSlug(const IxUIDRef &item, IxStorageData &slug);
-    static int32_t GetTableSlug(const IxUIDRef &item, IxStorageData &slug);
+    [[nodiscard]] static int32_t GetTableSlug(const IxUIDRef &item, IxStorageData &slug);
     [[nodiscard]] static int32_t SetTableSlug(const IxUIDRef &item, IxStorageData &slug);
     // SetSlugOnItems (SetTableSlug) for each handle in order; the first non-zero result ends it.
     // 0 for an empty list.

@@ -1,3 +1,4 @@
+#include "base/core/misc/ZTDiscard.h"
 #include "ix/utils/IxDocUtils.h"
 
 #include "platform/sys/FileStream.h"
@@ -45,8 +46,8 @@ int32_t IxDocUtils::GetFileFormatVersion(const ZTWPath &path) {
     if (file.Open(std::u16string(text.GetText(), static_cast<std::size_t>(text.GetLength())), "rb") != 0)
         return 0;
     std::array<uint8_t, HEADER_SIZE> header{};
-    (void)file.Read(header.data(), header.size());
-    (void)file.Close();
+    ZTDiscard(file.Read(header.data(), header.size()), "a short read leaves zeros, which match no known header");
+    ZTDiscard(file.Close(), "a file opened for reading has nothing to lose on close");
     if (header[0] == 6 && header[1] == 6)
         return HostDocumentVersion(header);
     if (header[4] == 0x58 && header[5] == 0x50 && header[6] == 0x52 && header[7] == 0x33)

@@ -1,5 +1,6 @@
 #include "ix/window/IxControlManager.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "ix/window/IxControl.h"
 
 namespace ix_control_manager {
@@ -37,10 +38,10 @@ void IxControlManager::AddControl(IxControl *control) {
         return;
     if (FindControl(control->GetWidgetId())) {
         if (m_unlisted.IndexOf(control) < 0)
-            (void)m_unlisted.Add(control);
+            ZTDiscard(m_unlisted.Add(control), "the index of the new entry is not needed");
         return;
     }
-    (void)m_controls.Add(control);
+    ZTDiscard(m_controls.Add(control), "the index of the new entry is not needed");
 }
 
 IxControl *IxControlManager::FindControl(int32_t widgetId) const {

@@ -1,6 +1,7 @@
 #include "ix/window/IxListBox.h"
 
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/misc/ZTDiscard.h"
 
 IxListBox::IxListBox(IxWindow *window, int32_t widgetId)
     : IxControl(window, widgetId, -1, -1), m_impl(CreateImpl(this, kIxListBox)) {}
@@ -17,7 +18,7 @@ void IxListBox::SetListData(MCDataBas2 *model) {
 
 void IxListBox::AddListData(MCDataBas2 *model) {
     if (m_listViews.IndexOf(model) < 0)
-        (void)m_listViews.Add(model);
+        ZTDiscard(m_listViews.Add(model), "the index of the new entry is not needed");
 }
 
 MCDataBas2 *IxListBox::GetListData() const {

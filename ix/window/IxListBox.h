@@ -29,7 +29,7 @@ public:
     void GetSelectedRows(ZTKeyArr &rows) const;
     // The one selected row; -1 for none or several.
     int32_t GetSelectedRow() const;
-    int32_t GetCurrentCell(int32_t &row, int32_t &column) const;
+    [[nodiscard]] int32_t GetCurrentCell(int32_t &row, int32_t &column) const;
     void SelectRow(int32_t row, int32_t select);
     void SetSelectedRows(const ZTKeyArr &rows);
     void SelectAll(int32_t select);

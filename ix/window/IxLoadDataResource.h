@@ -7,4 +7,4 @@ class ZTMemo;
 
 // 1 when the memo holds the resource's bytes; 0 when it is missing or unreadable (the memo is
 // then empty).
-int32_t IxLoadDataResource(int32_t resourceId, ZTMemo &memo);
+[[nodiscard]] int32_t IxLoadDataResource(int32_t resourceId, ZTMemo &memo);

@@ -1,6 +1,7 @@
 #include "ix/window/IxPalleteUtils.h"
 
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
@@ -30,7 +31,7 @@ namespace ix_pallete_utils {
 ZTWString TextWithoutAmpersands(int32_t textId) {
     ZTWString text;
     if (IxPlugin *plugin = IxPlugin::Get())
-        (void)plugin->GetText(textId, text);
+        ZTDiscard(plugin->GetText(textId, text), "an unknown id gives an empty title");
     text.Replace(u"&", u"", 1);
     return text;
 }
@@ -113,19 +114,19 @@ int32_t IxPalleteUtils::ReadPaletteSet(const ZTWString &configName, IxPaletteSet
         if (SubErrHand *handler = SubErrHand::GetInstance()) {
             handler->SetErrorText(ZTWideToString(path, 0), rc);
             ZTString message;
-            (void)handler->GetMessage(rc, message, nullptr);
+            ZTDiscard(handler->GetMessage(rc, message, nullptr), "without a text the path alone is logged");
             message.Append(": ");
             message.Append(ZTWideToString(path, 0));
-            (void)handler->WriteLogA(message);
+            ZTDiscard(handler->WriteLogA(message), "the log is the last resort; nothing to tell if it fails");
         }
         // A file that cannot be read leaves the set as the windows and the modules build it.
-        (void)FillPaletteSetConfig(set);
+        ZTDiscard(FillPaletteSetConfig(set), "the read's error is what the caller gets; the defaults are the fallback");
         return rc;
     }
     // A file without features keeps the modules' ones: an empty list would hide every palette,
     // button and entry that has a feature id.
     if (first.GetFeatures().GetCount() > 0)
-        (void)set.GetFeatures().CopyFrom(first.GetFeatures());
+        ZTDiscard(set.GetFeatures().CopyFrom(first.GetFeatures()), "a short copy keeps the features it could copy");
     rc = FillPaletteSetConfig(set);
     if (rc != 0)
         return rc;

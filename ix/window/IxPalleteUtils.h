@@ -29,7 +29,8 @@ public:
     [[nodiscard]] static int32_t WritePaletteSet(const ZTWString &configName, const IxPaletteSetConfig &set);
     // Enables each listed control of the window that the configuration shows (and whose features
     // are enabled), disables the others; a control without configuration id is enabled. 0.
-    static int32_t ApplyConfigToControls(IxWindow *window, const IxPaletteConfig &config, const ZTKeyArr &widgetIds);
+    [[nodiscard]] static int32_t ApplyConfigToControls(IxWindow *window, const IxPaletteConfig &config,
+                                                       const ZTKeyArr &widgetIds);
     // The file's path for the configuration name; empty when the folder is not known.
     static ZTWString GetPaletteSetPath(const ZTWString &configName);
     // 1 while a window other than a palette, not showing a layout view, is the host's current
@@ -39,14 +40,15 @@ public:
     // The host's palette routines (bodies in IxPalleteUtilsHostCalls.cpp), through
     // IxPalleteUtilsHostSlot. Without the host: nothing is changed, the out values are left and
     // top as given, and InstallWorkspace answers 0x70015.
-    static int32_t ApplyPaletteSet(const IxPaletteSetConfig &set);
-    static int32_t ApplyPaletteConfig(IxWindow *palette, const ZTKeyArr &controlIds, const IxPaletteConfig &config,
-                                      int32_t left, int32_t top, int32_t rightLimit, int32_t bottomLimit,
-                                      int32_t &outLeft, int32_t &outTop, int32_t &outRight, int32_t &outBottom);
+    [[nodiscard]] static int32_t ApplyPaletteSet(const IxPaletteSetConfig &set);
+    [[nodiscard]] static int32_t ApplyPaletteConfig(IxWindow *palette, const ZTKeyArr &controlIds,
+                                                    const IxPaletteConfig &config, int32_t left, int32_t top,
+                                                    int32_t rightLimit, int32_t bottomLimit, int32_t &outLeft,
+                                                    int32_t &outTop, int32_t &outRight, int32_t &outBottom);
     [[nodiscard]] static int32_t InstallWorkspace(const ZTWString &name);
     // Host palettes and tab groups for the palettes that have none yet, as the set allows; 0, also
     // without the host.
-    static int32_t CreatePalettes(const IxPaletteSetConfig &set);
+    [[nodiscard]] static int32_t CreatePalettes(const IxPaletteSetConfig &set);
 };
 
 extern ZTHookSlot<IxPalleteUtilsHost> IxPalleteUtilsHostSlot;

@@ -50,7 +50,7 @@ public:
     virtual void OnActivate() {}
     virtual void OnDeactivate() {}
     // Non-zero shows the menu.
-    virtual int32_t BuildContextMenu(int32_t widgetId, IxContextMenu &menu) {
+    [[nodiscard]] virtual int32_t BuildContextMenu(int32_t widgetId, IxContextMenu &menu) {
         (void)widgetId;
         (void)menu;
         return 0;
@@ -73,13 +73,13 @@ public:
         (void)context;
     }
     // Non-zero when the window takes the dragged payload.
-    virtual int32_t CanAcceptDrag(const ZTRealPoint &target, IxStorageReader &data) {
+    [[nodiscard]] virtual int32_t CanAcceptDrag(const ZTRealPoint &target, IxStorageReader &data) {
         (void)target;
         (void)data;
         return 0;
     }
     // Non-zero when the payload may be dropped at the point; may set the cursor id.
-    virtual int32_t DragOver(const ZTRealPoint &point, IxStorageReader &data, int32_t &cursor) {
+    [[nodiscard]] virtual int32_t DragOver(const ZTRealPoint &point, IxStorageReader &data, int32_t &cursor) {
         (void)point;
         (void)data;
         (void)cursor;
@@ -90,7 +90,7 @@ public:
         (void)data;
     }
     // A drag starts at the control source: non-zero when it may, with its payload written.
-    virtual int32_t GetDragData(int32_t source, IxStorageWriter &data) {
+    [[nodiscard]] virtual int32_t GetDragData(int32_t source, IxStorageWriter &data) {
         (void)source;
         (void)data;
         return 0;

@@ -1,5 +1,6 @@
 #include "ix/window/IxWindowManager.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "ix/core/IxSessionData.h"
 #include "ix/window/IxWindow.h"
 
@@ -23,7 +24,7 @@ void IxWindowManager::RemoveWindow(IxWindow *window) {
         return;
     for (int32_t i = 0; i < m_windows.GetCount(); ++i) {
         if (GetAt(i) && GetAt(i)->GetWindowId() == window->GetWindowId()) {
-            (void)m_windows.RemoveAt(i);
+            ZTDiscard(m_windows.RemoveAt(i), "the index is in range, so removing cannot fail");
             return;
         }
     }

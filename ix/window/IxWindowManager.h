@@ -18,7 +18,7 @@ public:
     // The session's window manager, null before the session's UI data exists.
     static IxWindowManager *Get();
 
-    int32_t AddWindow(IxWindow *window);
+    [[nodiscard]] int32_t AddWindow(IxWindow *window);
     // Takes off the first listed window with that window's id; nothing when none matches.
     void RemoveWindow(IxWindow *window);
     // The first window in list order with the id, or null.

@@ -37,9 +37,10 @@ ZTWString ConvertFieldValueForStorage(const ZTWString &text, const FieldDef &def
 
 // The business objects' field formatters (FieldTextFormatterSlot, FieldTextParserSlot,
 // FieldValueFormatterSlot), with the switches those pass: with convert 0 the text as it is.
-int32_t DisplayFieldText(ZTWString &out, const ZTWString &stored, const FieldDef &definition, int32_t unused,
-                         int32_t convert, int32_t mode);
-int32_t StoreFieldText(ZTWString &out, const ZTWString &entered, const FieldDef &definition, int32_t unused,
-                       int32_t convert, int32_t mode);
+[[nodiscard]] int32_t DisplayFieldText(ZTWString &out, const ZTWString &stored, const FieldDef &definition,
+                                       int32_t unused, int32_t convert, int32_t mode);
+[[nodiscard]] int32_t StoreFieldText(ZTWString &out, const ZTWString &entered, const FieldDef &definition,
+                                     int32_t unused, int32_t convert, int32_t mode);
 // The attributes pass the same switch: 1 converts.
-int32_t DisplayStoredValue(ZTWString &out, const ZTWString &stored, int16_t type, int32_t unused, int32_t convert);
+[[nodiscard]] int32_t DisplayStoredValue(ZTWString &out, const ZTWString &stored, int16_t type, int32_t unused,
+                                         int32_t convert);

@@ -1,3 +1,4 @@
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTWString.h"
 #include "host/values/text/IxTabObjInImpl.h"
 #include "ix/core/IxCmdSeqUtils.h"
@@ -31,6 +32,7 @@ int32_t TabTxt::NormalizeTableRange(const IxUIDRef &story, int32_t &start, int32
     if (int32_t rc = IxCmdSeqUtils::BeginSequence(ZTWString(u"Table range")))
         return rc;
     const int32_t rc = NormalizeTableRange(editor, story, start, end);
-    IxCmdSeqUtils::FinishSequence(rc == 0 ? 1 : 0);
+    ZTDiscard(IxCmdSeqUtils::FinishSequence(rc == 0 ? 1 : 0),
+              "the sequence ends either way; the range's own result is what the caller gets");
     return rc;
 }

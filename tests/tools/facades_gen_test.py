@@ -87,8 +87,12 @@ def main():
             check(text in struct, 'struct lacks ' + text, failures)
         for text in ('class IxProbeUtils {', '    // The count; 0 without host.\n    static int32_t GetCount();',
                      '[[nodiscard]] static int32_t GetName(const IxUIDRef &doc, ZTWString &name);',
-                     'static void SetFlag(const IxUIDRef &doc, int32_t flag = 1);', 'class IxUIDRef;'):
+                     'static void SetFlag(const IxUIDRef &doc, int32_t flag = 1);', 'class IxUIDRef;',
+                     # A result code is [[nodiscard]] without the row saying so; a value query not.
+                     '[[nodiscard]] static int32_t Pick(IxUIDRef *out, int32_t a, int32_t b);',
+                     '[[nodiscard]] static int32_t Pick(int32_t a);'):
             check(text in whole, 'whole class lacks ' + text, failures)
+        check('[[nodiscard]] static int32_t GetCount' not in whole, 'a value query made [[nodiscard]]', failures)
         check('class IxDocProbeFacades {' in base and 'static int32_t IsOpen(const IxUIDRef &doc);' in base,
               'base class not written as IxDocProbeFacades', failures)
         for text in ('#include "ix/utils/IxProbeFacadeSlot.h"', '#include "ix/objects/IxUIDRef.h"',

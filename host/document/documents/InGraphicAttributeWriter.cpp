@@ -1,3 +1,4 @@
+#include "base/core/misc/ZTDiscard.h"
 #include "host/document/documents/InAttributeWriters.h"
 
 #include <cmath>
@@ -138,7 +139,8 @@ void Point(Phase &p, const InGraphicAttribute &a, PointGetter get, PointReader r
 
 void CornerRadius(Phase &p, const InGraphicAttribute &a, int32_t id, int32_t corner) {
     double current = 0.0;
-    p.GetUtils()->GetCornerRadius(current, p.GetState(), corner);
+    ZTDiscard(p.GetUtils()->GetCornerRadius(current, p.GetState(), corner),
+              "a state without the value leaves the default above in place");
     double value = 0.0;
     if (a.GetCornerRadiusOf(id, &value) && Differs(value, current))
         p.Add(p.GetUtils()->CreateCornerRadiusAttribute(value, corner));
@@ -146,7 +148,8 @@ void CornerRadius(Phase &p, const InGraphicAttribute &a, int32_t id, int32_t cor
 
 void CornerShape(Phase &p, const InGraphicAttribute &a, int32_t id, int32_t corner) {
     int32_t current = 0;
-    p.GetUtils()->GetCornerShape(current, p.GetState(), corner);
+    ZTDiscard(p.GetUtils()->GetCornerShape(current, p.GetState(), corner),
+              "a state without the value leaves the default above in place");
     int32_t value = 0;
     if (a.GetCornerImplementationOf(id, &value) && value != current)
         p.Add(p.GetUtils()->CreateCornerShapeAttribute(value, corner));
@@ -182,7 +185,8 @@ UID FirstStrokeStyleOfClass(IDataBase *db, ClassID cls) {
 void StrokeType(Phase &p, const InGraphicAttribute &a) {
     ClassID currentClass = kInvalidClass;
     UID current = kInvalidUID;
-    p.GetUtils()->GetStrokeType(currentClass, current, p.GetState());
+    ZTDiscard(p.GetUtils()->GetStrokeType(currentClass, current, p.GetState()),
+              "a state without the value leaves the defaults above in place");
     ZTWString name;
     int32_t number = 0;
     if (!a.GetLineImplementation(name, &number))
@@ -255,7 +259,8 @@ int32_t ColourPhase(const UIDRef &item, const InGraphicAttribute &a, IxLayObjRep
         return 0;
     // A stroke colour on a stroke of no weight shows only when the set gives it a weight.
     double weight = 0.0;
-    p.GetUtils()->GetStrokeWeight(weight, p.GetState());
+    ZTDiscard(p.GetUtils()->GetStrokeWeight(weight, p.GetState()),
+              "a state without the value leaves the default above in place");
     double newWeight = 0.0;
     a.GetStrokeWeight(&newWeight);
     const IxAttribute *stroke = a.GetStrokeColorAttribute();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/core/misc/ZTDiscard.h"
 #include "host/ui/custom/IInCreateData.h"
 #include "host/ui/custom/IInCustomCtrlDataProvider.h"
 #include "host/ui/custom/InCustomGraphicsPort.h"
@@ -30,7 +31,8 @@ void InCustomCtrlView::DoPostCreate() {
     m_size = PMPoint();
     InterfacePtr<IInCreateData> create(this, IInCreateData::kDefaultIID);
     if (create)
-        (void)create->CreateWidgets();
+        ZTDiscard(create->CreateWidgets(),
+                  "a view without its widgets still shows; the host has nothing to do with the code");
     PanelView::DoPostCreate();
 }
 

@@ -1,5 +1,6 @@
 #include "host/ui/dialogs/InDialogControlView.h"
 
+#include "host/core/InCaughtError.h"
 #include "host/core/IxWindowImpl.h"
 #include "host/ui/common/IInWindowDataProvider.h"
 #include "ix/window/IxWindow.h"
@@ -16,6 +17,7 @@ void InDialogControlView::Resize(const PMPoint &dimensions, bool16 invalidate) {
             impl->ReportResize(static_cast<int32_t>(dimensions.X()) - 1, static_cast<int32_t>(dimensions.Y()));
         }
     } catch (...) {
+        InRecordCaughtError("InDialogControlView::Resize");
     }
 }
 
@@ -44,6 +46,7 @@ PMPoint InDialogControlView::ConstrainDimensions(const PMPoint &dimensions) cons
         result.X(IxWindowImpl::LimitExtent(result.X(), minWidth, maxWidth));
         result.Y(IxWindowImpl::LimitExtent(result.Y(), minHeight, maxHeight));
     } catch (...) {
+        InRecordCaughtError("InDialogControlView::ConstrainDimensions");
     }
     return result;
 }
@@ -61,6 +64,7 @@ void InDialogControlView::WindowShown() {
             impl->OnActivate();
         }
     } catch (...) {
+        InRecordCaughtError("InDialogControlView::WindowShown");
     }
 }
 
@@ -70,6 +74,7 @@ void InDialogControlView::WindowHidden() {
         if (IxWindowImpl *impl = window ? window->GetImpl() : nullptr)
             impl->OnDeactivate();
     } catch (...) {
+        InRecordCaughtError("InDialogControlView::WindowHidden");
     }
     PanelView::WindowHidden();
 }

@@ -1,5 +1,6 @@
 #include "host/ui/dialogs/InDialogObserver.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "host/core/IxWindowImpl.h"
 #include "host/ui/controls/IxControlImpl.h"
 #include "host/ui/controls/IxDispatchParam.h"
@@ -132,7 +133,7 @@ void InDialogObserver::AutoAttach() {
 
     const ZTWString className = bound.window->GetClassName();
     if (ZTWConfig *config = className.IsEmpty() ? nullptr : InUIConfig::Get()) {
-        (void)config->SetSection(className);
+        ZTDiscard(config->SetSection(className), "a section that cannot be chosen gives the defaults the window reads");
         bound.impl->LoadSettings(*config);
     }
 
@@ -322,7 +323,7 @@ void InDialogObserver::AutoDetach() {
         return;
     const ZTWString className = bound.window->GetClassName();
     if (ZTWConfig *config = className.IsEmpty() ? nullptr : InUIConfig::Get()) {
-        (void)config->SetSection(className);
+        ZTDiscard(config->SetSection(className), "a section that cannot be chosen loses only the window's settings");
         bound.impl->SaveSettings(*config);
     }
     const ClassID boss = GetClass(GetBoss());

@@ -1,4 +1,5 @@
 // Host panels of the windows that live inside a dialog or palette of their own.
+#include "base/core/misc/ZTDiscard.h"
 #include "host/core/InPaletteUtils.h"
 #include "host/core/IxWindowImpl.h"
 #include "host/ui/custom/IInCreateData.h"
@@ -59,7 +60,8 @@ int32_t InPaletteUtils::CreateWindowPanel(int32_t windowId) {
     for (int32_t i = 0; children && i < children->Length(); ++i) {
         InterfacePtr<IInCreateData> create(children->GetWidget(i), IInCreateData::kDefaultIID);
         if (create)
-            (void)create->CreateWidgets();
+            ZTDiscard(create->CreateWidgets(),
+                      "a panel without its widgets still shows; the host has nothing to do with the code");
     }
     return 0;
 }

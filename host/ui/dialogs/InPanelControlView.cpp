@@ -1,5 +1,6 @@
 #include "host/ui/dialogs/InPanelControlView.h"
 
+#include "host/core/InCaughtError.h"
 #include "host/core/IxWindowImpl.h"
 #include "host/ui/common/IInWindowDataProvider.h"
 #include "ix/core/IxPaletteSetConfig.h"
@@ -49,6 +50,7 @@ void InPanelControlView::Resize(const PMPoint &dimensions, bool16 invalidate) {
         if (IxWindowImpl *impl = window ? window->GetImpl() : nullptr)
             impl->ReportResize(static_cast<int32_t>(dimensions.X()) + 1, static_cast<int32_t>(dimensions.Y()) + 1);
     } catch (...) {
+        InRecordCaughtError("InPanelControlView::Resize");
     }
 }
 
@@ -67,6 +69,7 @@ PMPoint InPanelControlView::ConstrainDimensions(const PMPoint &dimensions) const
         result.X(IxWindowImpl::LimitExtent(result.X(), minWidth, maxWidth));
         result.Y(IxWindowImpl::LimitExtent(result.Y(), minHeight, maxHeight));
     } catch (...) {
+        InRecordCaughtError("InPanelControlView::ConstrainDimensions");
     }
     return result;
 }
@@ -98,6 +101,7 @@ void InPanelControlView::WindowShown() {
             panels->MovePanel(palette, this);
         panels->HidePanel(panelId);
     } catch (...) {
+        InRecordCaughtError("InPanelControlView::WindowShown");
     }
 }
 
@@ -107,6 +111,7 @@ void InPanelControlView::WindowHidden() {
         if (IxWindowImpl *impl = window ? window->GetImpl() : nullptr)
             impl->OnDeactivate();
     } catch (...) {
+        InRecordCaughtError("InPanelControlView::WindowHidden");
     }
     PalettePanelView::WindowHidden();
 }

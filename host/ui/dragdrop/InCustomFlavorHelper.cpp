@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/core/misc/ZTDiscard.h"
 #include "host/ui/common/IInWindowDataProvider.h"
 #include "host/ui/dialogs/InDragPayload.h"
 #include "host/ui/dragdrop/InDragPoint.h"
@@ -205,7 +206,8 @@ ErrorCode InCustomFlavorHelper::Drop(IPMUnknown *target, IDragDropController *, 
             if (!receiver || !receiver->CanDropAt(point, reader, cursor))
                 continue;
             TellSourceCursor(0);
-            (void)receiver->OnDrop(point, reader);
+            ZTDiscard(receiver->OnDrop(point, reader),
+                      "the drop is over either way; the receiver reports its own failures");
             break;
         }
     }

@@ -1,5 +1,6 @@
 #include "host/ui/listbox/InInlineEventHandler.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "host/ui/listbox/IInListBoxDataProvider.h"
 #include "host/ui/listbox/InInlineEditing.h"
 #include "platform/hostsim/sdk/AcquireViewPort.h"
@@ -32,8 +33,8 @@ void InInlineEventHandler::EndEditing(int32_t applyFirst, int32_t revert) {
     if (!list)
         return;
     if (applyFirst)
-        (void)list->ApplyCellEditor();
-    (void)list->EndCellEditing(revert);
+        ZTDiscard(list->ApplyCellEditor(), "a value the editor cannot apply stays as it was");
+    ZTDiscard(list->EndCellEditing(revert), "an edit the model refuses leaves the old value");
 }
 
 bool16 InInlineEventHandler::KeyDown(IEvent *e) {

@@ -1,5 +1,6 @@
 #include "host/ui/listbox/InInlineObserver.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "host/ui/listbox/IInListBoxDataProvider.h"
 #include "host/ui/listbox/InInlineEditing.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -54,7 +55,7 @@ void InInlineObserver::Update(ClassID change, ISubject *, PMIID protocol, void *
                          (protocol == 0x637 && change == 0x775) || (protocol == 0x62B && change == 0x768);
     if (!applies)
         return;
-    (void)list->ApplyCellEditor();
+    ZTDiscard(list->ApplyCellEditor(), "a value the editor cannot apply stays as it was");
     if (button)
-        (void)list->EndCellEditing(0);
+        ZTDiscard(list->EndCellEditing(0), "an edit the model refuses leaves the old value");
 }

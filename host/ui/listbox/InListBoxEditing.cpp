@@ -2,6 +2,7 @@
 // that suits the cell's kind is filled from the model, and its value is written back.
 #include "base/core/container/LBArray2.h"
 #include "base/core/list/MCDataBas2.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "host/core/InTextUtils.h"
 #include "host/ui/listbox/InListBoxDataProvider.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -249,7 +250,7 @@ int32_t InListBoxDataProvider::ApplyEditorValue(int32_t row, int32_t col, MCData
         const int32_t index = GetChoice(EditorIn(panel, kDropDown));
         if (index != ModelChoice(*model, id, key))
             result = model->SetCellChoice(id, key, index);
-        (void)EndCellEditing(0);
+        ZTDiscard(EndCellEditing(0), "the choice's own result is what the caller gets");
         break;
     }
     default:

@@ -1,5 +1,6 @@
 #include "host/ui/menus/InPaletteMgrService.h"
 
+#include "host/core/InCaughtError.h"
 #include "host/core/InTextUtils.h"
 #include "ix/core/IxPlugin.h"
 #include "ix/window/IxWindow.h"
@@ -131,5 +132,6 @@ void InPaletteMgrService::InitPalettes() {
         for (const PaletteRef &palette : made)
             PaletteRefUtils::ShowPalette(palette);
     } catch (...) {
+        InRecordCaughtError("InPaletteMgrService::InitPalettes");
     }
 }

@@ -1,5 +1,6 @@
 #include "host/ui/observers/InDatabaseObserver.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "host/core/IInMultyStorageData.h"
 #include "host/core/IInMultyStorageItem.h"
 #include "host/core/InCmdRunner.h"
@@ -51,7 +52,7 @@ void InDatabaseObserver::NewUID(IDataBase *db, UID uid, ClassID cls) {
         ICommand *command = item->CreateAddCmd(*records->GetAt(i));
         if (!command)
             continue;
-        (void)InCmdRunner::Process(command, 0);
+        ZTDiscard(InCmdRunner::Process(command, 0), "the runner logs a failed command through the error handler");
         command->Release();
     }
     pending->Set(UIDRef(nullptr, kInvalidUID));

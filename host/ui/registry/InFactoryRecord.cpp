@@ -1,5 +1,6 @@
 #include "host/ui/registry/InFactoryRecord.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 
@@ -34,5 +35,5 @@ void InFactoryRecord::RegisterAll(IPMUnknown *session) {
         return;
     for (const InFactoryRecord *head : {in_factory_record::gHead, in_factory_record::gBeyondHead})
         for (const InFactoryRecord *r = head; r; r = r->m_next)
-            (void)registry->AddFactory(r->m_record);
+            ZTDiscard(registry->AddFactory(r->m_record), "the registry's index of the record is not needed");
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealRect.h"
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InCmdRunner.h"
@@ -214,7 +215,7 @@ void InToolTracker::SetThreshold(int16_t value) {
 }
 
 bool16 InToolTracker::BeginTracking(const TrackerEvent &event) {
-    fBox.Clear();
+    ZTDiscard(fBox.Clear(), "an empty box has nothing to lose on clearing");
     const int32_t number = ActiveToolNumber();
     fResize = fFollow = 0;
     int32_t result = 0;
@@ -226,7 +227,7 @@ bool16 InToolTracker::BeginTracking(const TrackerEvent &event) {
         }
     });
     if (result != 0)
-        fBox.Clear();
+        ZTDiscard(fBox.Clear(), "an empty box has nothing to lose on clearing");
     if (fBox.IsEmpty())
         return 0;
     return StartDrag(event) != 0 ? 1 : 0;
@@ -279,7 +280,7 @@ void InToolTracker::MakeSpreadCurrent() {
         HostInterfacePtr<ICmdViewTarget> target = DataOf<ICmdViewTarget>(cmd.Get());
         if (target) {
             target->Set(UIDRef(db, db->GetRootUID()), data.get());
-            (void)InCmdRunner::Process(cmd.Get(), 0);
+            ZTDiscard(InCmdRunner::Process(cmd.Get(), 0), "the runner logs a failed command through the error handler");
         }
     }
     const UIDRef current = data->GetCurrentSpread();
@@ -694,7 +695,8 @@ UIDRef InToolTracker::FinishDrag(const TrackerEvent &event) {
         ErrorUtils::PMSetGlobalErrorCode(kSuccess);
         HostInterfacePtr<ICommand> remove(MakeCommand(hostid::kClass_F02, item));
         if (remove)
-            (void)InCmdRunner::Process(remove.Get(), 0);
+            ZTDiscard(InCmdRunner::Process(remove.Get(), 0),
+                      "the runner logs a failed command; the error set before is restored next");
         ErrorUtils::PMSetGlobalErrorCode(error, &text);
     }
     return UIDRef(nullptr, kInvalidUID);
@@ -745,7 +747,7 @@ void InToolTracker::AbortTracking(const TrackerEvent &event) {
 
 void InToolTracker::NotifyToolItemCreated(const UIDRef &item) {
     const int32_t number = ActiveToolNumber();
-    fBox.Clear();
+    ZTDiscard(fBox.Clear(), "an empty box has nothing to lose on clearing");
     fResize = fFollow = 0;
     IDataBase *db = item.GetDataBase();
     if (!db)

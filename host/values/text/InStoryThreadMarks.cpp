@@ -1,4 +1,5 @@
 // The thread's text marks and its anchored layout objects and tables.
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "host/values/text/InStoryThread.h"
 #include "ix/core/IxTexts.h"
@@ -76,7 +77,7 @@ int32_t Get(const InStoryThread &thread, int16_t type, int32_t index, Handle &ha
             const ZTHookSlot<IxImplFamily<Impl>> &family) {
     Impl *target = handle.GetImpl();
     if (target)
-        target->Clear();
+        ZTDiscard(target->Clear(), "clearing the target before filling it cannot fail");
     Impl *source = ObjectOf<Impl>(thread.GetInlineRunOfType(type, index));
     if (!source || !HostImpl<Impl>(handle) || !family.Get().assign)
         return 0;

@@ -1,6 +1,7 @@
 #include "interchange/xp/objects/IxLayObjXpImpl.h"
 
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTRealRect.h"
 #include "base/core/misc/ZTTextHandler.h"
@@ -479,7 +480,7 @@ void IxLayObjXpImpl::DropStoryRefs(const IxUIDRefList &refs) {
         IxUIDRefList &frames = m_stories.GetItem(i)->GetFrames();
         if (frames.GetCount() == 0)
             continue;
-        frames.RemoveList(refs);
+        ZTDiscard(frames.RemoveList(refs), "frames not in the list are left as they are");
         if (frames.GetCount() == 0)
             psys::Delete(static_cast<XpStory *>(m_stories.RemoveAt(i)));
     }
@@ -714,7 +715,7 @@ int32_t IxLayObjXpImpl::AddTable(const IxTabObjXpImpl &table) {
 int32_t IxLayObjXpImpl::GetTableOfFrame(int32_t frameIndex, IxTabObj &table) {
     auto *impl = dynamic_cast<IxTabObjXpImpl *>(table.GetImpl());
     if (!impl) {
-        table.Clear();
+        ZTDiscard(table.Clear(), "clearing the table before filling it cannot fail");
         return 0;
     }
     return GetTable(frameIndex, *impl);

@@ -12,13 +12,13 @@ public:
     static ICommand *CreateCommand(ClassID commandClass);
     // Runs the command: 0, the command's error, or kCancel (2) when it was cancelled. The caller keeps
     // its reference.
-    static ErrorCode ProcessCommand(ICommand *command);
+    [[nodiscard]] static ErrorCode ProcessCommand(ICommand *command);
     // Runs the command later: after the current top-level command or on idle, higher priority first,
     // equal priorities in the order scheduled. Takes a reference of its own.
     static void ScheduleCommand(ICommand *command, int32_t priority);
     static ICommandSequence *BeginAbortableCmdSeq();
     // Ends the sequence; its changes stay as one step. Answers the global error code.
-    static ErrorCode EndCommandSequence(ICommandSequence *sequence);
+    [[nodiscard]] static ErrorCode EndCommandSequence(ICommandSequence *sequence);
     // Ends the sequence rolling back every change made since it began.
     static void AbortCommandSequence(ICommandSequence *sequence);
 };

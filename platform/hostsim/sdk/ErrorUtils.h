@@ -6,7 +6,7 @@
 
 class ErrorUtils {
 public:
-    static ErrorCode PMGetGlobalErrorCode();
+    [[nodiscard]] static ErrorCode PMGetGlobalErrorCode();
     static void PMSetGlobalErrorCode(ErrorCode code, const PMString *text = nullptr);
     static PMString PMGetGlobalErrorString();
 };

@@ -11,8 +11,8 @@
 
 // The number of paths; the clipping path's name (empty when none is marked) to the output and the
 // names in order to the list when one is given.
-int32_t GetPSEmbeddedPathNames(const uint8_t *data, int32_t length, std::vector<PMString> *names,
-                               PMString &clipPathName);
+[[nodiscard]] int32_t GetPSEmbeddedPathNames(const uint8_t *data, int32_t length, std::vector<PMString> *names,
+                                             PMString &clipPathName);
 // The name of the path at the position; empty beyond the paths.
 PMString GetPSEmbeddedPathName(const uint8_t *data, int32_t length, int32_t index);
 // Writes the records of the file's clipping path into the attributes: tag 117 the records, tags

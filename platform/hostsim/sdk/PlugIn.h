@@ -16,7 +16,7 @@ public:
     // null when it has none.
     virtual const char *GetViewResource() const { return nullptr; }
     // The host's query for the plug-in's own file; non-zero when answered.
-    virtual int32_t GetPlugInFile(IDFile &file) {
+    [[nodiscard]] virtual int32_t GetPlugInFile(IDFile &file) {
         (void)file;
         return 0;
     }

@@ -42,7 +42,7 @@ public:
     ScriptData() = default;
     explicit ScriptData(double value) : fValue(value), fIsReal(true) {}
     // Non-zero when the value is a real; the real in value.
-    int32_t GetPMReal(double &value) const {
+    [[nodiscard]] int32_t GetPMReal(double &value) const {
         if (!fIsReal)
             return 0;
         value = fValue;

@@ -42,7 +42,7 @@ public:
     IGraphicsPort *GetGraphicsPort();
     // The pixels as a JPEG (encoding 0 baseline, 1 progressive; quality 0 low to 3 maximum), the
     // bytes written to the stream; kFailure when there are no pixels or the encoder fails.
-    ErrorCode ExportImageToJPEG(IPMStream *stream, int32_t encoding, int32_t quality);
+    [[nodiscard]] ErrorCode ExportImageToJPEG(IPMStream *stream, int32_t encoding, int32_t quality);
 
 private:
     hostsim::SnapshotPixels *fPixels;

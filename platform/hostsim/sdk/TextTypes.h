@@ -53,7 +53,7 @@ private:
 };
 
 // The code-unit offset of a character offset in UTF-16 units (a surrogate pair is one character).
-inline int32_t CharOffsetToUTF16Offset(const char16_t *units, int32_t unitCount, int32_t charOffset) {
+[[nodiscard]] inline int32_t CharOffsetToUTF16Offset(const char16_t *units, int32_t unitCount, int32_t charOffset) {
     int32_t u = 0;
     for (int32_t c = 0; c < charOffset && u < unitCount; ++c) {
         const bool high = units[u] >= 0xD800 && units[u] <= 0xDBFF;

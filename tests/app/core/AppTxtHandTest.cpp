@@ -1,5 +1,6 @@
 #include "app/core/AppTxtHand.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
@@ -65,8 +66,8 @@ TEST_F(AppTxtHandTest, LooksTextsUpInTheLanguageAndFallsBackToEnglish) {
 
 TEST_F(AppTxtHandTest, UnknownIdGivesAnEmptyTextAndTheProvidersCode) {
     AppTxtHand texts;
-    texts.LoadTextResources();
-    texts.SetLanguage(AppLanguageGerman);
+    EXPECT_EQ(0, texts.LoadTextResources());
+    ZTDiscard(texts.SetLanguage(AppLanguageGerman), "the texts read next show which language took");
     ZTWString wide(u"old");
     EXPECT_EQ(texts.GetText(0x3840077, wide), ZTErr::MS_NOTFOUND);
     EXPECT_TRUE(wide.IsEmpty());
@@ -82,8 +83,8 @@ TEST_F(AppTxtHandTest, UnknownIdGivesAnEmptyTextAndTheProvidersCode) {
 
 TEST_F(AppTxtHandTest, EightBitTextsUseTheMergedCodePage) {
     AppTxtHand texts;
-    texts.LoadTextResources();
-    texts.SetLanguage(AppLanguageFrench);
+    EXPECT_EQ(0, texts.LoadTextResources());
+    ZTDiscard(texts.SetLanguage(AppLanguageFrench), "the texts read next show which language took");
     ZTString out;
     EXPECT_EQ(texts.GetTextA(0x5000F, out), 0);
     EXPECT_EQ(std::string(out.GetText()), "\xC9l\xE9ment");
@@ -99,7 +100,7 @@ TEST_F(AppTxtHandTest, NoHandlerNoText) {
     EXPECT_TRUE(GetTextByIdA(narrow, 0x5000C).IsEmpty());
     {
         AppTxtHand texts;
-        texts.LoadTextResources();
+        EXPECT_EQ(0, texts.LoadTextResources());
         EXPECT_EQ(GetApplicationTextHandler(), &texts);
         EXPECT_EQ(U(GetTextById(0x5000C)), u"AS");
     }

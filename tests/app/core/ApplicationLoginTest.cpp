@@ -8,6 +8,7 @@
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/PwCrypt.h"
 #include "base/core/misc/ConfigW.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRC4.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/value/ZTObjectBlob.h"
@@ -131,7 +132,7 @@ protected:
         m_file = m_folder->Path() + "/demo.db";
         std::filesystem::copy_file(VESK_DEMO_DB, m_file);
         ASSERT_EQ(texts.LoadTextResources(), 0);
-        texts.SetLanguage(AppLanguageEnglish);
+        ZTDiscard(texts.SetLanguage(AppLanguageEnglish), "the texts read next show which language took");
         // The system as start-up leaves it: every slot filled from the start-up table.
         VeskStartup();
         g_alerts.clear();
@@ -158,7 +159,7 @@ protected:
         ini->m_section = "General";
         ASSERT_NE(ini->SetString("CachePath", WindowsText(m_folder->Path() + "/cache").c_str()), 0);
         app->SetConfig(ini.get());
-        app->InitVersion();
+        ZTDiscard(app->InitVersion(), "setting up; what the version check left is asserted after");
     }
     void TearDown() override {
         app.reset();
@@ -350,7 +351,7 @@ TEST_F(ApplicationLoginTest, AProgramThatDoesNotFitTheDatabaseIsRefusedWithItsMe
         SCOPED_TRACE(c.row);
         Sql(std::string("DELETE FROM dbv; INSERT INTO dbv (dbvmavi, dbvmivi, dbvxpvi) VALUES (") + c.row + ")");
         g_alerts.clear();
-        app->InitVersion();
+        ZTDiscard(app->InitVersion(), "setting up; what the version check left is asserted after");
         EXPECT_EQ(Login(), c.code);
         // Shown once, and no session is left.
         ASSERT_EQ(g_alerts.size(), 1u);
@@ -529,7 +530,7 @@ TEST_F(ApplicationLoginTest, TheAuthorizationServiceOnTheServerAnswersTheDatabas
 TEST_F(ApplicationLoginTest, TheLanguageStepBuildsThePlaceholderNameSuffixes) {
     ASSERT_EQ(app->SetLanguage(AppLanguageGerman), 0);
     EXPECT_EQ(texts.GetLanguage(), AppLanguageGerman);
-    texts.SetLanguage(AppLanguageEnglish);
+    ZTDiscard(texts.SetLanguage(AppLanguageEnglish), "the texts read next show which language took");
     // A price's integer part is named as the whole price with the suffix of its part.
     const plhData whole(nullptr, nullptr, AppLanguageEnglish, uint32_t('2') << 8 | 'A', 0);
     const plhData integer(nullptr, nullptr, AppLanguageEnglish, uint32_t('2') << 8 | 'B', 0);

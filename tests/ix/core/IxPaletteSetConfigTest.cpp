@@ -102,7 +102,7 @@ TEST(IxPaletteSetConfigTest, CopiesAreEqualOwnTheirEntriesAndPointAtTheirNewPare
     EXPECT_EQ(copy.Equals(set), 1);
 
     EXPECT_EQ(set.IsDefault(), 0);
-    set.Clear();
+    EXPECT_EQ(0, set.Clear());
     EXPECT_EQ(set.IsDefault(), 1);
     EXPECT_EQ(set.GetFeatures().GetCount(), 0);
 }

@@ -4,6 +4,7 @@
 #include "app/core/AppTxtHand.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "datamodel/aquData.h"
 #include "datamodel/jseData.h"
 #include "datamodel/katData.h"
@@ -48,8 +49,8 @@ class AutomatJobTextsTest : public domaindoubles::DomainSession {
 protected:
     void SetUp() override {
         DomainSession::SetUp();
-        texts.LoadTextResources();
-        texts.SetLanguage(AppLanguageEnglish);
+        EXPECT_EQ(0, texts.LoadTextResources());
+        ZTDiscard(texts.SetLanguage(AppLanguageEnglish), "the texts read next show which language took");
         model = doubles->model;
     }
 
@@ -195,7 +196,7 @@ TEST_F(AutomatJobTextsTest, ObjectTextsLookTheJobsObjectsUp) {
     for (const auto &c : cases)
         EXPECT_EQ(ObjectText(c.job), c.expected) << c.name;
 
-    texts.SetLanguage(AppLanguageGerman);
+    ZTDiscard(texts.SetLanguage(AppLanguageGerman), "the texts read next show which language took");
     EXPECT_EQ(ObjectText(Job(1, 60, 101)), " Spring flyer AS 1-2, North cover(North)");
 }
 

@@ -1,6 +1,7 @@
 // Page references of other documents as a document field shows them, and the pagination that
 // numbers them.
 #include "app/core/AppTxtHand.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "datamodel/pagData.h"
 #include "datamodel/pavData.h"
 #include "managers/objects/Document.h"
@@ -117,8 +118,8 @@ class DocumentDisplayTextsTest : public documentmodel::DocumentModel {
 protected:
     void SetUp() override {
         DocumentModel::SetUp();
-        texts.LoadTextResources();
-        texts.SetLanguage(AppLanguageEnglish);
+        EXPECT_EQ(0, texts.LoadTextResources());
+        ZTDiscard(texts.SetLanguage(AppLanguageEnglish), "the texts read next show which language took");
     }
 
     std::pair<std::string, std::string> Texts(Document &document, int16_t flags, int16_t width) {

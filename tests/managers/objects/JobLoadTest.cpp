@@ -3,6 +3,7 @@
 // the job proxy reads them from there.
 #include "app/core/AppTxtHand.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "datamodel/aatData.h"
 #include "datamodel/afnData.h"
 #include "datamodel/aufData.h"
@@ -114,8 +115,8 @@ protected:
         model = ObjectModel();
         ASSERT_NE(model, nullptr);
         ASSERT_EQ(domaindoubles::ReplaceManager(factory, IJobMgr::kInterfaceId, new JobLoader(model)), 0);
-        texts.LoadTextResources();
-        texts.SetLanguage(AppLanguageEnglish);
+        EXPECT_EQ(0, texts.LoadTextResources());
+        ZTDiscard(texts.SetLanguage(AppLanguageEnglish), "the texts read next show which language took");
     }
 
     ZTUnknown *model = nullptr;

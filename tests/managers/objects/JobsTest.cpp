@@ -5,6 +5,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTWStrArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "datamodel/aatData.h"
 #include "datamodel/afnData.h"
 #include "datamodel/aufData.h"
@@ -82,8 +83,8 @@ protected:
         ASSERT_NE(model, nullptr);
         workflow = new WorkflowObjects(model);
         ASSERT_EQ(factory->RegisterManager(IWorkflowObjectMgr::kInterfaceId, workflow), 0);
-        texts.LoadTextResources();
-        texts.SetLanguage(AppLanguageEnglish);
+        EXPECT_EQ(0, texts.LoadTextResources());
+        ZTDiscard(texts.SetLanguage(AppLanguageEnglish), "the texts read next show which language took");
     }
 
     aufData Row(int32_t key) {

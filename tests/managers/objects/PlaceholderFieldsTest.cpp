@@ -4,6 +4,7 @@
 // with the user-defined names of element, article and catalogue types put in.
 #include "app/core/AppTxtHand.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "datamodel/etyData.h"
 #include "datamodel/fdfData.h"
 #include "datamodel/ftyData.h"
@@ -184,8 +185,8 @@ protected:
         if (HasFatalFailure())
             return;
         texts = std::make_unique<AppTxtHand>();
-        texts->LoadTextResources();
-        texts->SetLanguage(AppLanguageEnglish);
+        EXPECT_EQ(0, texts->LoadTextResources());
+        ZTDiscard(texts->SetLanguage(AppLanguageEnglish), "the texts read next show which language took");
         InitPlhNameSuffixes();
         for (int32_t key : {kColour, kSize})
             ASSERT_EQ(HoldAttributeType(key), 0);

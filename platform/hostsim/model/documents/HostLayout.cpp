@@ -278,8 +278,9 @@ public:
         PMString name;
         InterfacePtr<IPlugInFactoryRegistry> registry(GetExecutionContextSessionObject(),
                                                       IPlugInFactoryRegistry::kDefaultIID);
+        // An unknown class leaves the name empty, which is the answer then.
         if (registry)
-            registry->GetCommandClassName(GetClass(GetBoss()), name);
+            (void)registry->GetCommandClassName(GetClass(GetBoss()), name);
         return name;
     }
 

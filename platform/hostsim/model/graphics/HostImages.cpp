@@ -536,10 +536,11 @@ std::vector<PSResource> PathResources(const uint8_t *data, int32_t length, PMStr
 bool16 WritePathTags(const PSResource &path, IImageTagStore *attributes) {
     if (!attributes || path.size <= 0)
         return 0;
-    attributes->WriteTag(kTagClipPath, path.size, path.data, 0);
+    // The tag list keeps every tag it is given and answers 0.
+    (void)attributes->WriteTag(kTagClipPath, path.size, path.data, 0);
     const int32_t reference = 1 << 24;
-    attributes->WriteTag(kTagClipWidth, 4, &reference, 0);
-    attributes->WriteTag(kTagClipHeight, 4, &reference, 0);
+    (void)attributes->WriteTag(kTagClipWidth, 4, &reference, 0);
+    (void)attributes->WriteTag(kTagClipHeight, 4, &reference, 0);
     return 1;
 }
 

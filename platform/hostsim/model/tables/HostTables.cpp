@@ -602,7 +602,8 @@ public:
     int32_t GetTextSpan() const override {
         int32_t length = 0;
         InterfacePtr<ITableCellTextSpan> range(GetBoss(), ITableCellTextSpan::kDefaultIID);
-        return range && (range->GetTextStart(&length), true) ? length + 1 : 0;
+        // Only the length is wanted, not the start.
+        return range && (static_cast<void>(range->GetTextStart(&length)), true) ? length + 1 : 0;
     }
     int32_t GetTextStart() const override {
         InterfacePtr<ITableCellTextSpan> range(GetBoss(), ITableCellTextSpan::kDefaultIID);

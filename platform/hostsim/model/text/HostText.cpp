@@ -263,7 +263,9 @@ public:
                 command = item ? item->CreateDeleteCommand() : nullptr;
             }
             if (command) {
-                CmdUtils::ProcessCommand(command);
+                // The host sees none of the system's helpers: a delete it refuses leaves the item,
+                // which the caller sees.
+                (void)CmdUtils::ProcessCommand(command);
                 command->Release();
             }
         }

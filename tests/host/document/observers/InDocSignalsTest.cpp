@@ -1,3 +1,4 @@
+#include "base/core/misc/ZTDiscard.h"
 #include "host/document/observers/InDocWchResponder.h"
 #include "host/document/observers/InDocWchServiceProvider.h"
 #include "tests/host/HostCommandFixture.h"
@@ -82,7 +83,7 @@ TEST(InDocSignalsTest, ADisabledManagerSuppressesEveryEvent) {
     CommandHost host;
     DocEventSession session;
     new DocReceiver(session.journal, "r", 1);
-    session.docEvents.SetEnabled(0);
+    ZTDiscard(session.docEvents.SetEnabled(0), "the previous state is not restored in the test");
     IDataBase *db = host.OpenDocument(false);
     for (uint32_t signal : {hostid::kSignal_E0C, hostid::kSignal_E0F, hostid::kSignal_E11, hostid::kSignal_E1A})
         InDocWchResponder::Respond(signal, UIDRef(db, db->GetRootUID()));

@@ -1,3 +1,4 @@
+#include "base/core/misc/ZTDiscard.h"
 #include "host/document/observers/InDocWchResponder.h"
 
 #include "ix/core/IxDocCommandManager.h"
@@ -64,7 +65,7 @@ TEST(InDocWchResponderTest, ANewOrOpenedDocumentGetsItsObserversAndOneCommandMan
 TEST(InDocWchResponderTest, ADisabledDocumentEventManagerSuppressesTheBookkeeping) {
     CommandHost host;
     Session session;
-    session.events.SetEnabled(0);
+    ZTDiscard(session.events.SetEnabled(0), "the previous state is not restored in the test");
     IDataBase *db = host.OpenDocument(false);
     InDocWchResponder::Respond(hostid::kSignal_E0B, UIDRef(db, db->GetRootUID()));
     EXPECT_EQ(host.Observer(db)->GetInvalHandler(), nullptr);

@@ -1,3 +1,4 @@
+#include "base/core/misc/ZTDiscard.h"
 #include "host/document/observers/InPDFWchResponder.h"
 #include "host/document/observers/InTextLinkResponder.h"
 
@@ -60,7 +61,8 @@ struct Fixture {
         rt.Classes().DropInterface(hostid::kClass_7F0005, IExportSignalData::kDefaultIID);
         rt.Classes().Apply({true, hostid::kClass_7F0005, "", {{IExportSignalData::kDefaultIID, 0x7F11DB}}}, 0);
         doc = host.driver.NewDocument("output");
-        session.docEvents.Register(new OutputReceiver(session.journal, "A"));
+        ZTDiscard(session.docEvents.Register(new OutputReceiver(session.journal, "A")),
+                  "the receiver's position in the list is not needed");
         frame = host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(10, 10, 60, 60));
     }
     UIDRef Root() const { return UIDRef(doc, doc->GetRootUID()); }
@@ -103,7 +105,7 @@ TEST(InOutputRespondersTest, SnippetsOtherObjectsAndADisabledManagerAreNotBracke
          {Case{"InDesignSnippetFile", false, false}, Case{"Adobe PDF", true, false}, Case{"Adobe PDF", false, true}}) {
         Fixture f;
         if (c.disabled)
-            f.session.docEvents.SetEnabled(0);
+            ZTDiscard(f.session.docEvents.SetEnabled(0), "the previous state is not restored in the test");
         const UIDRef exported = c.item ? UIDRef(f.doc, f.frame) : f.Root();
         for (uint32_t signal : {hostid::kSignal_16305, hostid::kSignal_16306}) {
             f.Export(c.format, exported, signal);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTRealRect.h"
 #include "host/core/InLayObjUtils.h"
@@ -116,7 +117,8 @@ public:
     }
     int32_t RegisterTools() override { return 0; }
     int32_t PrepareTool(int32_t, IxBox &box) override {
-        box.SetRect(ZTRealPoint(0, 0), ZTRealPoint(40, 20));
+        ZTDiscard(box.SetRect(ZTRealPoint(0, 0), ZTRealPoint(40, 20)),
+                  "the tracker's result on the box is what the test checks");
         return prepareResult;
     }
     void ToolItemCreated(const IxUIDRef &, int32_t number, const IxUIDRef &item) override {
@@ -587,7 +589,8 @@ public:
     }
     int32_t RegisterTools() override { return 0; }
     int32_t PrepareTool(int32_t number, IxBox &box) override {
-        box.SetRect(ZTRealPoint(0, 0), ZTRealPoint(40, 20));
+        ZTDiscard(box.SetRect(ZTRealPoint(0, 0), ZTRealPoint(40, 20)),
+                  "the tracker's result on the box is what the test checks");
         IxBoxInImpl *own = IxBoxInImpl::Of(box);
         EXPECT_NE(own, nullptr);
         if (!own)

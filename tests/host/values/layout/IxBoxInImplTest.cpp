@@ -519,7 +519,7 @@ TEST_F(IxBoxInImplTest, HandlesCopyCompareAndCarryItemsThroughLayoutObjects) {
     copy.GetBounds(bounds, &page);
     EXPECT_EQ(page, 2);
     EXPECT_NEAR(bounds.left, 5, 1e-9);
-    box.Clear();
+    EXPECT_EQ(box.Clear(), 0);
     EXPECT_EQ(box.IsEmpty(), 1);
 
     // A layout object takes the box's page item and gives it back into a real box.

@@ -721,7 +721,7 @@ TEST(TabTxtHostReads, NormalisingInsideTheCallersSequenceAddsNoStepOfItsOwn) {
     ASSERT_EQ(0, TabTxt::NormalizeTableRange(d.Story(), start, end));
     EXPECT_EQ(14, end);
     EXPECT_EQ(1, IxCmdSeqUtils::IsSequenceOpen());
-    IxCmdSeqUtils::FinishSequence(1);
+    EXPECT_EQ(0, IxCmdSeqUtils::FinishSequence(1));
     EXPECT_EQ(3, TableAt(d, 3, 7).start);
     EXPECT_EQ(8, TableAt(d, 3, 7).end);
     EXPECT_EQ(14, TableAt(d, 9, 8).end);
