@@ -5,6 +5,7 @@
 #pragma once
 
 #include "interchange/drivers/IInStoryDriverOverrides.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/objects/IxTextRunMarkArr.h"
 
 #include <cstdint>
@@ -22,7 +23,7 @@ class InTextRunStyle;
 class InStoryWriteDriver : public IInStoryDriver {
 public:
     // Offset of a mark's key above its stored type.
-    static constexpr int32_t kMarkKeyBase = 0xAD1A0;
+    static constexpr int32_t kMarkKeyBase = inid::kClassMarkStartBase;
 
     InStoryWriteDriver();
     InStoryWriteDriver(const InStoryWriteDriver &) = delete;

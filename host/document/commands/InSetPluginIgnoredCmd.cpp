@@ -1,5 +1,6 @@
 #include "host/document/commands/InSetPluginIgnoredCmd.h"
 
+#include "host/values/InPlugInIds.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/UIDList.h"
@@ -7,12 +8,10 @@
 namespace in_set_plugin_ignored_cmd {
 
 // The id the plug-in was registered with.
-constexpr PluginID kPluginId = 0xAD200;
 
 } // namespace in_set_plugin_ignored_cmd
 
 void InSetPluginIgnoredCmd::Do() {
-    using in_set_plugin_ignored_cmd::kPluginId;
     const UIDList &items = GetItemListReference(0);
     IDataBase *db = items.GetDataBase();
     if (!db || items.IsEmpty())
@@ -20,7 +19,7 @@ void InSetPluginIgnoredCmd::Do() {
     InterfacePtr<IHost150> plugins(static_cast<IHost150 *>(db->Instantiate(items.At(0), IHost150::kDefaultIID)));
     if (!plugins)
         return;
-    plugins->SetIgnoredWhenMissing(kPluginId);
+    plugins->SetIgnoredWhenMissing(inid::kPlugInOwn);
     plugins->AddImplementation(hostid::kImpl_AD068, 0xE01);
 }
 

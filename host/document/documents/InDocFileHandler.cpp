@@ -4,6 +4,7 @@
 #include "host/document/documents/InDocData.h"
 #include "host/document/documents/InDocUtils.h"
 #include "host/document/common/InReceiverLoop.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/core/IxDocEventManager.h"
 #include "ix/core/IxDocEventReceiver.h"
 #include "platform/hostsim/sdk/CAlert.h"
@@ -230,7 +231,6 @@ InterfacePtr<IUtils16309> DocumentUtility() {
 }
 
 // The plug-in's id in a document's plug-in list.
-constexpr PluginID kPluginId = 0xAD200;
 
 } // namespace in_doc_file_handler
 
@@ -343,8 +343,8 @@ void InDocFileHandler::MarkPluginIgnored(const UIDRef &doc) {
     IDataBase *db = doc.GetDataBase();
     InterfacePtr<IHost150> plugins(
         db ? static_cast<IHost150 *>(db->Instantiate(db->GetRootUID(), IHost150::kDefaultIID)) : nullptr);
-    if (plugins && !plugins->IsIgnoredWhenMissing(in_doc_file_handler::kPluginId))
-        plugins->SetIgnoredWhenMissing(in_doc_file_handler::kPluginId);
+    if (plugins && !plugins->IsIgnoredWhenMissing(inid::kPlugInOwn))
+        plugins->SetIgnoredWhenMissing(inid::kPlugInOwn);
 }
 
 void InDocFileHandler::ShowWarning(const PMString &text) {

@@ -3,6 +3,7 @@
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InCmdRunner.h"
 #include "host/core/InUIDRefConvert.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/objects/IxUIDRef.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
@@ -15,7 +16,6 @@ namespace in_doc_utils_plugin_data {
 
 // "Object type mismatch"
 constexpr int32_t kObjectTypeMismatch = 0xA000A;
-constexpr PluginID kPluginId = 0xAD200;
 
 template <class T> InterfacePtr<T> Face(IDataBase *db, UID uid) {
     return InterfacePtr<T>(db && uid != kInvalidUID ? static_cast<T *>(db->Instantiate(uid, T::kDefaultIID)) : nullptr);
@@ -33,10 +33,10 @@ int32_t InDocUtils::CheckPluginData(const IxUIDRef &document) {
     if (!plugins)
         return kObjectTypeMismatch;
     PlugInEntryRecord entry;
-    if (!plugins->GetPlugInEntry(kPluginId, entry) || entry.fourth == 0)
+    if (!plugins->GetPlugInEntry(inid::kPlugInOwn, entry) || entry.fourth == 0)
         return 0;
     for (UID uid = db->NextUID(kInvalidUID); uid != kInvalidUID; uid = db->NextUID(uid)) {
-        if (plugins->GetClassPlugIn(db->GetClass(uid)) == kPluginId)
+        if (plugins->GetClassPlugIn(db->GetClass(uid)) == inid::kPlugInOwn)
             return 0;
     }
     // Nothing of the plug-in's is left: the document need not ask for it any more.

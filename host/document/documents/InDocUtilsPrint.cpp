@@ -9,6 +9,7 @@
 #include "host/core/InCmdRunner.h"
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/core/IxExportUtils.h"
 #include "ix/core/IxTexts.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
@@ -25,7 +26,6 @@ namespace in_doc_utils_print {
 constexpr int32_t kUnknownError = 0x90002;
 // The plug-in's own print service: its kind and its class.
 constexpr uint32_t kPrintService = 0xA01;
-constexpr ClassID kPrintServiceClass = 0xAD03E;
 constexpr uint8_t kDocumentSettingsFlags = 0xF2;
 constexpr uint8_t kServiceSettingsFlags = 0xFE;
 constexpr uint8_t kPresetFlags = 0xFF;
@@ -114,8 +114,8 @@ int32_t InDocUtils::PrintWithSettings(const IxUIDRef &document, int16_t *out, in
         InterfacePtr<IHost120> services(static_cast<IHost120 *>(
             GetExecutionContextSession() ? GetExecutionContextSession()->QueryInterface(IHost120::kDefaultIID)
                                          : nullptr));
-        InterfacePtr<IPMUnknown> service(services ? services->QueryServiceProvider(kPrintService, kPrintServiceClass)
-                                                  : nullptr);
+        InterfacePtr<IPMUnknown> service(
+            services ? services->QueryServiceProvider(kPrintService, inid::kClassPrintService) : nullptr);
         InterfacePtr<IHost1003> serviceFlag(service.get(), IHost1003::kDefaultIID);
         InterfacePtr<IHostA15> serviceData(service.get(), IHostA15::kDefaultIID);
         if (!serviceFlag || !serviceData)

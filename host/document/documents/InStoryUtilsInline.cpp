@@ -18,6 +18,7 @@
 #include "host/core/InTableUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/marks/InMarkTextUtils.h"
+#include "host/values/InPlugInIds.h"
 #include "host/values/layout/IxLayObjInImpl.h"
 #include "host/values/text/InFootnote.h"
 #include "host/values/text/InStoryThread.h"
@@ -48,7 +49,7 @@ constexpr ClassID kInsertTextCmd = hostid::kClass_21A;
 constexpr ClassID kCharacterPositionClass = hostid::kClass_1B3C;
 constexpr ClassID kCharacterStrand = 0x235;
 constexpr ClassID kOwnedItemStrand = hostid::kClass_208;
-constexpr ClassID kFirstStartItem = 0xAD1A0, kLastStartItem = 0xAD1A9;
+constexpr ClassID kFirstStartItem = inid::kClassMarkStartBase, kLastStartItem = 0xAD1A9;
 constexpr ClassID kFirstEndItem = 0xAD1BE, kLastEndItem = 0xAD1C7;
 constexpr int16_t kFrame = 1, kTable = 2, kVariable = 4, kFootnote = 5;
 

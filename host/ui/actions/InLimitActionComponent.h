@@ -4,11 +4,12 @@
 #pragma once
 
 #include "platform/hostsim/sdk/CPMUnknown.h"
+#include "host/values/InPlugInIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 
 class InLimitActionComponent : public CPMUnknown<IActionComponent> {
 public:
-    static constexpr ActionID kTemporaryAction = 0xAD0C9;
+    static constexpr ActionID kTemporaryAction = inid::kActionLimitTemporary;
 
     explicit InLimitActionComponent(IPMUnknown *boss) : CPMUnknown<IActionComponent>(boss) {}
     virtual ~InLimitActionComponent() = default;

@@ -7,6 +7,7 @@
 #include "host/core/IxWindowImpl.h"
 #include "host/ui/controls/IxDispatchParam.h"
 #include "host/ui/listbox/IInListBoxDataProvider.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/core/IxContextMenu.h"
 #include "ix/core/IxPlugin.h"
 #include "ix/window/IxListBox.h"
@@ -14,8 +15,6 @@
 #include "platform/hostsim/sdk/HostInterfaces.h"
 
 namespace {
-
-constexpr int32_t kListProtocol = 0xAD002;
 
 // The list box's change ids and the window events they become.
 struct ChangeEvent {
@@ -33,7 +32,7 @@ InterfacePtr<IInListBoxDataProvider> IxListBoxImpl::Provider() const {
 }
 
 int32_t IxListBoxImpl::Attach() {
-    AddListener(kListProtocol, GetWidgetId());
+    AddListener(inid::kProtocolListBox, GetWidgetId());
     return 0;
 }
 
@@ -203,7 +202,7 @@ int32_t IxListBoxImpl::GetFirstRowHeight() const {
 }
 
 int32_t IxListBoxImpl::HandleChange(const IxDispatchParam &param) {
-    if (param.GetInterfaceId() != kListProtocol)
+    if (param.GetInterfaceId() != inid::kProtocolListBox)
         return 0;
     for (const ChangeEvent &e : kEvents) {
         if (e.change == param.GetChangeId()) {

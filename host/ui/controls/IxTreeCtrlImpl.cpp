@@ -3,12 +3,11 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "host/ui/controls/IxDispatchParam.h"
 #include "host/ui/tree/IInTreeCtrlDataProvider.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxTreeCtrl.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 
 namespace ix_tree_ctrl_impl {
-
-constexpr int32_t kTreeProtocol = 0xAD003;
 
 // The tree's change ids and the window events they become.
 struct TreeEvent {
@@ -25,7 +24,7 @@ InterfacePtr<IInTreeCtrlDataProvider> IxTreeCtrlImpl::Provider() const {
 }
 
 int32_t IxTreeCtrlImpl::Attach() {
-    AddListener(ix_tree_ctrl_impl::kTreeProtocol, GetWidgetId());
+    AddListener(inid::kProtocolTreeCtrl, GetWidgetId());
     return 0;
 }
 
@@ -163,7 +162,7 @@ void IxTreeCtrlImpl::SetDropNode(int32_t key) {
 }
 
 int32_t IxTreeCtrlImpl::HandleChange(const IxDispatchParam &param) {
-    if (param.GetInterfaceId() != ix_tree_ctrl_impl::kTreeProtocol)
+    if (param.GetInterfaceId() != inid::kProtocolTreeCtrl)
         return 0;
     for (const ix_tree_ctrl_impl::TreeEvent &e : ix_tree_ctrl_impl::kTreeEvents) {
         if (e.change == param.GetChangeId()) {

@@ -1,6 +1,7 @@
 // Host panels of the windows that live inside a dialog or palette of their own.
 #include "host/core/InPaletteUtils.h"
 #include "host/core/IxWindowImpl.h"
+#include "host/ui/common/IInWindowDataProvider.h"
 #include "host/ui/custom/IInCreateData.h"
 #include "ix/core/IxPlugin.h"
 #include "ix/window/IxWindow.h"
@@ -15,7 +16,6 @@
 namespace in_palette_utils_panels {
 
 // The plug-in's window-data interface on each of its panels.
-constexpr PMIID kWindowDataIID = 0xAD000;
 
 } // namespace in_palette_utils_panels
 
@@ -49,7 +49,7 @@ int32_t InPaletteUtils::CreateWindowPanel(int32_t windowId) {
     InterfacePtr<IControlView> panel(static_cast<IControlView *>(::CreateObject(db, spec, IControlView::kDefaultIID)));
     if (!panel)
         return 0;
-    InterfacePtr<IPMUnknown> windowData(panel.get(), kWindowDataIID);
+    InterfacePtr<IPMUnknown> windowData(panel.get(), IInWindowDataProvider::kDefaultIID);
     if (!windowData)
         return 0;
     // The owner's panel keeps the new one alive as long as the window data is bound to it.

@@ -1,5 +1,6 @@
 // The thread's text marks and its anchored layout objects and tables.
 #include "base/core/object/ZTErrors.h"
+#include "host/values/InPlugInIds.h"
 #include "host/values/text/InStoryThread.h"
 #include "ix/core/IxTexts.h"
 #include "ix/objects/IIxLayObj.h"
@@ -16,7 +17,6 @@
 
 namespace InStoryThreadMarks {
 // Marks are stored data under the attribute id of their storage type.
-constexpr int32_t kMarkAttributeBase = 0xAD1A0;
 
 // The index of the run's mark of the attribute id, -1 when it carries none.
 int32_t MarkIndexOf(const IxTextRunMark &run, int32_t id) {
@@ -30,7 +30,7 @@ int32_t MarkIndexOf(const IxTextRunMark &run, int32_t id) {
 
 // Loads data from the run's mark of data's type; false when there is none or it does not read.
 bool LoadMark(const IxTextRunMark &run, IxStorageData &data) {
-    const int32_t index = MarkIndexOf(run, kMarkAttributeBase + data.GetType());
+    const int32_t index = MarkIndexOf(run, inid::kClassMarkStartBase + data.GetType());
     if (index < 0)
         return false;
     data.GetBuffer().Assign(static_cast<const IxAttributeBuffer *>(run.GetAttribute(index))->GetBuffer());
@@ -210,7 +210,7 @@ int32_t InStoryThread::SetMark(int32_t markStart, int32_t markLength, IxStorageD
     using namespace InStoryThreadMarks;
     const int32_t s = markStart;
     const int32_t e = markStart + markLength - 1;
-    const int32_t id = kMarkAttributeBase + data.GetType();
+    const int32_t id = inid::kClassMarkStartBase + data.GetType();
     const bool remove = data.IsDefault();
 
     // Pass one over the runs that overlap the range: the first with a mark of the type decides.
