@@ -10,8 +10,8 @@ of host/values/InPlugInIds.h, written by tools/registry_gen.py --ids, or a name 
 the implementations' ids are the rows of data/registry/Implementations.table. A copy is a constant
 of ix/, host/, interchange/ or tables/ ('constexpr ClassID kArea = 0xAD003;') whose value is one of
 those ids. The rewrite takes the space from the constant's type and name (WidgetID: widget; a name
-with Protocol: protocol; Changed, Ended or Msg: a message; IID: interface; Class or ClassID: class;
-PluginID, Plugin: plug-in; ActionID, Action: action), else from the one space that has the number.
+with Protocol: protocol; Changed, Ended or Msg: a message; then ClassID: class, PMIID: interface;
+then a name with IID: interface, Class: class, Plugin: plug-in, Action: action; PluginID, ActionID), else from the one space that has the number.
 A copy in a source file, defined once there, is removed and its uses name the id; a class member in
 a header (used by other files) or a constant of a list keeps its name and takes the value from the
 id's name. A copy whose space is not clear or whose id has no row is left and listed.
@@ -63,8 +63,10 @@ def read_ids(root):
 def space_of(type_, name, number, ids):
     """The space of a copy, or None with the reason."""
     hinted = TYPE_SPACE.get(type_.split("::")[-1])
+    hints = NAME_HINTS
     if hinted is None:
-        for pattern, space in NAME_HINTS:
+        # A class or interface id type says less than a protocol or message name, more than the rest.
+        for pattern, space in hints[:2]:
             if pattern.search(name):
                 hinted = space
                 break
@@ -72,6 +74,11 @@ def space_of(type_, name, number, ids):
         hinted = "class"
     if hinted is None and type_.endswith("PMIID"):
         hinted = "interface"
+    if hinted is None:
+        for pattern, space in hints[2:]:
+            if pattern.search(name):
+                hinted = space
+                break
     if hinted:
         return (hinted, None) if (hinted, number) in ids else (None, "no %s row for 0x%X" % (hinted, number))
     spaces = sorted(space for space, value in ids if value == number)
@@ -145,11 +152,19 @@ def rewrite_text(rel, text, ids, impls, problems):
             edits.append((m.start("value"), m.end("suffix"), expr))
     for start, end, new in sorted(edits, reverse=True):
         text = text[:start] + new + text[end:]
+    for name, _ in uses:
+        # A using-declaration of a removed copy goes with it.
+        text = re.sub(r"^[ \t]*using\s+(?:[A-Za-z_]\w*)?(?:::[A-Za-z_]\w*)*::%s\s*;[^\n]*\n" % re.escape(name), "",
+                      text, flags=re.M)
     for name, expr in uses:
         text = re.sub(r"(?<![\w.>])(?:::)?(?:[A-Za-z_]\w*::)*%s\b" % re.escape(name), expr, text)
     if edits:
         # A namespace left empty goes too.
+        emptied = re.findall(r"\nnamespace\s+(\w+)\s*\{\s*\}", text)
         text = re.sub(r"\n(?:namespace(?:\s+\w+)?\s*\{\s*\}\s*(?://[^\n]*)?\n)", "\n", text)
+        for space in emptied:
+            if not re.search(r"\bnamespace\s+%s\s*\{" % space, text):
+                text = re.sub(r"^[ \t]*using\s+namespace\s+%s\s*;[^\n]*\n" % space, "", text, flags=re.M)
         text = re.sub(r"\n{3,}", "\n\n", text)
         for header in sorted(headers):
             if header != rel:
@@ -207,10 +222,12 @@ SELF_IMPLS = "impl 0xAD0B3 InX IX host/ui/X.h named\n"
 # (file, text before, text after the rewrite, copies the check finds before)
 SELF_CASES = [
     ("host/ui/A.cpp",
-     '#include "host/ui/A.h"\n#include "platform/P.h"\n\nnamespace {\n\nconstexpr WidgetID kArea = 0xAD003;\n\n}'
-     ' // namespace\n\nint A() { return kArea + ::kArea; }\n',
-     '#include "host/ui/A.h"\n#include "host/values/InPlugInIds.h"\n#include "platform/P.h"\n\nint A() { return '
-     'inid::kWidgetDrawingArea + inid::kWidgetDrawingArea; }\n', 1),
+     '#include "host/ui/A.h"\n#include "platform/P.h"\n\nnamespace a {\n\nconstexpr WidgetID kArea = 0xAD003;\n\n}'
+     ' // namespace a\n\nint A() {\n    using a::kArea;\n    return kArea + a::kArea;\n}\n'
+     'int B() {\n    using namespace a;\n    return kArea;\n}\n',
+     '#include "host/ui/A.h"\n#include "host/values/InPlugInIds.h"\n#include "platform/P.h"\n\nint A() {\n'
+     '    return inid::kWidgetDrawingArea + inid::kWidgetDrawingArea;\n}\nint B() {\n'
+     '    return inid::kWidgetDrawingArea;\n}\n', 1),
     ("host/ui/B.cpp",
      '#include "host/ui/B.h"\n\nnamespace b {\nconstexpr ClassID kPanelClass = 0xAD003;\nconstexpr int32_t kOther = 4;'
      '\nconstexpr PMIID kListProtocol = 0xAD002;\nconstexpr PMIID kWindowIID = 0xAD000;\n}\n'
@@ -238,6 +255,7 @@ SELF_UNCLEAR = [
     ("host/ui/G.cpp", 'constexpr int32_t kSomething = 0xAD003;\n'),   # widget or class
     ("host/ui/H.cpp", 'constexpr WidgetID kPanel = 0xAD002;\n'),      # no widget row for it
     ("tables/I.cpp", 'constexpr uint32_t kImpl = 0xAD0B3;\n'),        # an implementation's id
+    ("host/ui/J.cpp", 'constexpr ClassID kActionPanel = 0xAD002;\n'),  # a class id, though an action's name
 ]
 
 
