@@ -12,6 +12,9 @@ python3 scripts/check-layering.py --self-test
 python3 scripts/check-layering.py
 # Every host id and slot named in the host, the framework and its host code is in the catalogue.
 python3 tools/check-hostsim-ids.py
+# The plug-in's own ids are named once, in their tables: no file-local copy of one.
+python3 tools/name-plugin-ids.py --self-test
+python3 tools/name-plugin-ids.py --check
 
 BUILD_DIR=${BUILD_DIR:-build/test}
 JOBS=${JOBS:-$(nproc)}
