@@ -1,6 +1,6 @@
 #include "host/document/commands/InSetPluginIgnoredCmd.h"
 
-#include "host/values/InPlugInIds.h"
+#include "ix/core/IxPlugin.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/UIDList.h"
@@ -19,7 +19,7 @@ void InSetPluginIgnoredCmd::Do() {
     InterfacePtr<IHost150> plugins(static_cast<IHost150 *>(db->Instantiate(items.At(0), IHost150::kDefaultIID)));
     if (!plugins)
         return;
-    plugins->SetIgnoredWhenMissing(inid::kPlugInOwn);
+    plugins->SetIgnoredWhenMissing(IxPlugin::PluginId);
     plugins->AddImplementation(hostid::kImpl_AD068, 0xE01);
 }
 

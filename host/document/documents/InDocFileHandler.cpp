@@ -4,9 +4,9 @@
 #include "host/document/documents/InDocData.h"
 #include "host/document/documents/InDocUtils.h"
 #include "host/document/common/InReceiverLoop.h"
-#include "host/values/InPlugInIds.h"
 #include "ix/core/IxDocEventManager.h"
 #include "ix/core/IxDocEventReceiver.h"
+#include "ix/core/IxPlugin.h"
 #include "platform/hostsim/sdk/CAlert.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/ErrorUtils.h"
@@ -343,8 +343,8 @@ void InDocFileHandler::MarkPluginIgnored(const UIDRef &doc) {
     IDataBase *db = doc.GetDataBase();
     InterfacePtr<IHost150> plugins(
         db ? static_cast<IHost150 *>(db->Instantiate(db->GetRootUID(), IHost150::kDefaultIID)) : nullptr);
-    if (plugins && !plugins->IsIgnoredWhenMissing(inid::kPlugInOwn))
-        plugins->SetIgnoredWhenMissing(inid::kPlugInOwn);
+    if (plugins && !plugins->IsIgnoredWhenMissing(IxPlugin::PluginId))
+        plugins->SetIgnoredWhenMissing(IxPlugin::PluginId);
 }
 
 void InDocFileHandler::ShowWarning(const PMString &text) {

@@ -3,7 +3,7 @@
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InCmdRunner.h"
 #include "host/core/InUIDRefConvert.h"
-#include "host/values/InPlugInIds.h"
+#include "ix/core/IxPlugin.h"
 #include "ix/objects/IxUIDRef.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
@@ -33,10 +33,10 @@ int32_t InDocUtils::CheckPluginData(const IxUIDRef &document) {
     if (!plugins)
         return kObjectTypeMismatch;
     PlugInEntryRecord entry;
-    if (!plugins->GetPlugInEntry(inid::kPlugInOwn, entry) || entry.fourth == 0)
+    if (!plugins->GetPlugInEntry(IxPlugin::PluginId, entry) || entry.fourth == 0)
         return 0;
     for (UID uid = db->NextUID(kInvalidUID); uid != kInvalidUID; uid = db->NextUID(uid)) {
-        if (plugins->GetClassPlugIn(db->GetClass(uid)) == inid::kPlugInOwn)
+        if (plugins->GetClassPlugIn(db->GetClass(uid)) == IxPlugin::PluginId)
             return 0;
     }
     // Nothing of the plug-in's is left: the document need not ask for it any more.

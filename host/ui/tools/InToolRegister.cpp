@@ -2,7 +2,7 @@
 
 #include "host/core/InTextUtils.h"
 #include "host/ui/tools/InToolTrackerRegister.h"
-#include "host/values/InPlugInIds.h"
+#include "ix/core/IxPlugin.h"
 #include "ix/core/IxTool.h"
 #include "ix/core/IxToolArr.h"
 #include "ix/core/IxToolEventManager.h"
@@ -50,12 +50,12 @@ bool16 InToolRegister::Register() {
             PMString name = InTextUtils::ToPMString(tool->GetName());
             name.SetTranslatable(false);
             object->SetName(name);
-            object->Init(tool->GetResourceId(), inid::kPlugInOwn);
+            object->Init(tool->GetResourceId(), IxPlugin::PluginId);
             object->SetToolType(kToolBoxType);
             const int32_t parent = tool->GetGroupToolNumber();
             const ClassID parentClass =
                 parent != 0 ? InToolTrackerRegister::kToolClassBase + static_cast<ClassID>(parent) : kInvalidClass;
-            manager->RegisterTool(object.get(), 0x1F, 5, parentClass, 0, tool->GetResourceId(), inid::kPlugInOwn);
+            manager->RegisterTool(object.get(), 0x1F, 5, parentClass, 0, tool->GetResourceId(), IxPlugin::PluginId);
         }
     }
     if (failed)
