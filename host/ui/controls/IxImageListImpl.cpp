@@ -112,11 +112,11 @@ void IxImageListImpl::SetDropItem(int32_t item, int16_t on) {
 int32_t IxImageListImpl::HandleChange(const IxDispatchParam &param) {
     if (param.GetInterfaceId() != inid::kProtocolImageList)
         return 0;
-    if (param.GetChangeId() == 0xAD00C) {
+    if (param.GetChangeId() == IInImageListDataProvider::kSelectionChanged) {
         NotifyWindow(GetWidgetId(), 1);
         return 1;
     }
-    if (param.GetChangeId() == 0xAD00E) {
+    if (param.GetChangeId() == IInImageListDataProvider::kActivated) {
         NotifyWindow(GetWidgetId(), 2);
         return 1;
     }

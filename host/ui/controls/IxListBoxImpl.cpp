@@ -21,8 +21,11 @@ struct ChangeEvent {
     int32_t change;
     int32_t event;
 };
-constexpr ChangeEvent kEvents[] = {{0xAD005, 1}, {0xAD006, 2}, {0xAD007, 3}, {0xAD008, 4},
-                                   {0xAD009, 5}, {0xAD00A, 6}, {0xAD013, 7}, {0xAD014, 8}};
+constexpr ChangeEvent kEvents[] = {
+    {IInListBoxDataProvider::kSelectionChanged, 1}, {IInListBoxDataProvider::kCellValueTaken, 2},
+    {IInListBoxDataProvider::kEditingEnded, 3},     {IInListBoxDataProvider::kButtonPressed, 4},
+    {IInListBoxDataProvider::kDoubleClicked, 5},    {IInListBoxDataProvider::kColumnMoved, 6},
+    {IInListBoxDataProvider::kSortChanged, 7},      {IInListBoxDataProvider::kRowsMoved, 8}};
 
 } // namespace
 
@@ -210,7 +213,7 @@ int32_t IxListBoxImpl::HandleChange(const IxDispatchParam &param) {
             return 1;
         }
     }
-    if (param.GetChangeId() == 0xAD00B) {
+    if (param.GetChangeId() == IInListBoxDataProvider::kContextClick) {
         RunContextMenu();
         return 1;
     }

@@ -14,7 +14,10 @@ struct TreeEvent {
     int32_t change;
     int32_t event;
 };
-constexpr TreeEvent kTreeEvents[] = {{0xAD000, 1}, {0xAD001, 2}, {0xAD002, 3}, {0xAD004, 4}};
+constexpr TreeEvent kTreeEvents[] = {{IInTreeCtrlDataProvider::kSelectionChanged, 1},
+                                     {IInTreeCtrlDataProvider::kNodeExpanded, 2},
+                                     {IInTreeCtrlDataProvider::kNodeCollapsed, 3},
+                                     {IInTreeCtrlDataProvider::kDoubleClicked, 4}};
 
 } // namespace ix_tree_ctrl_impl
 

@@ -50,10 +50,10 @@ int32_t InCustomCtrlCreateData::CreateWidgets() {
         RsrcID rsrc;
     };
     const Child children[] = {
-        {0xAD003, 0xAD00E, f, 0},
-        {0xAD001, 0x614, PMRect(f.Left(), f.Bottom() - 10, f.Right() - 10, f.Bottom()), 110},
-        {0xAD002, 0x614, PMRect(f.Right() - 10, f.Top(), f.Right(), f.Bottom() - 10), 109},
-        {0xAD00C, 0x681, PMRect(0, 0, 0, 0), 101},
+        {inid::kWidgetDrawingArea, 0xAD00E, f, 0},
+        {inid::kWidgetHorizontalBar, 0x614, PMRect(f.Left(), f.Bottom() - 10, f.Right() - 10, f.Bottom()), 110},
+        {inid::kWidgetVerticalBar, 0x614, PMRect(f.Right() - 10, f.Top(), f.Right(), f.Bottom() - 10), 109},
+        {inid::kWidgetStatusText, 0x681, PMRect(0, 0, 0, 0), 101},
     };
     for (const Child &child : children) {
         if (panel->FindWidget(child.id, kDepth))
@@ -66,7 +66,7 @@ int32_t InCustomCtrlCreateData::CreateWidgets() {
         }
         widget->Init(child.id, child.frame, child.rsrc);
         panel->AddWidget(widget.get(), -1, 1);
-        if (child.id == 0xAD00C) {
+        if (child.id == inid::kWidgetStatusText) {
             InterfacePtr<IStaticTextAttributes> attributes(widget.get(), IStaticTextAttributes::kDefaultIID);
             if (attributes)
                 attributes->SetAlignment(5);

@@ -13,7 +13,8 @@
 
 namespace in_custom_ctrl_view {
 
-constexpr WidgetID kChildren[] = {0xAD003, 0xAD001, 0xAD002, 0xAD00C};
+constexpr WidgetID kChildren[] = {inid::kWidgetDrawingArea, inid::kWidgetHorizontalBar, inid::kWidgetVerticalBar,
+                                  inid::kWidgetStatusText};
 constexpr int32_t kDepth = 9999;
 
 bool SameSize(const PMPoint &a, const PMPoint &b) {

@@ -147,7 +147,7 @@ bool InStoryThread::FindFirstMark(int32_t position, int32_t &markStart, int32_t 
     data.ClearBuffer();
     for (int32_t i = 0; i < markRuns.GetCount(); ++i) {
         const IxTextRunMark &run = *markRuns.GetAt(i);
-        if (run.end < position || InStoryThreadMarks::MarkIndexOf(run, 0xAD1A0 + data.GetType()) < 0)
+        if (run.end < position || InStoryThreadMarks::MarkIndexOf(run, inid::kClassMarkStartBase + data.GetType()) < 0)
             continue;
         if (!InStoryThreadMarks::LoadMark(run, data))
             return false;
@@ -163,7 +163,7 @@ bool InStoryThread::FindLastMark(int32_t position, int32_t &markStart, int32_t &
     data.ClearBuffer();
     for (int32_t i = markRuns.GetCount() - 1; i >= 0; --i) {
         const IxTextRunMark &run = *markRuns.GetAt(i);
-        if (run.end < position || InStoryThreadMarks::MarkIndexOf(run, 0xAD1A0 + data.GetType()) < 0)
+        if (run.end < position || InStoryThreadMarks::MarkIndexOf(run, inid::kClassMarkStartBase + data.GetType()) < 0)
             continue;
         if (!InStoryThreadMarks::LoadMark(run, data))
             return false;
@@ -180,7 +180,7 @@ bool InStoryThread::GetMarkAt(int32_t position, int32_t &markStart, int32_t &mar
     for (int32_t i = 0; i < markRuns.GetCount(); ++i) {
         const IxTextRunMark &run = *markRuns.GetAt(i);
         if (position < run.start || position > run.end ||
-            InStoryThreadMarks::MarkIndexOf(run, 0xAD1A0 + data.GetType()) < 0)
+            InStoryThreadMarks::MarkIndexOf(run, inid::kClassMarkStartBase + data.GetType()) < 0)
             continue;
         if (!InStoryThreadMarks::LoadMark(run, data))
             return false;
