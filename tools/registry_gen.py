@@ -2,7 +2,7 @@
 """Writes the plug-in's implementation registry from its table (data/registry/Implementations.table).
 
     tools/registry_gen.py --table FILE --root SOURCE_ROOT [--out OUTPUT.cpp] [--names OUTPUT.h]
-    tools/registry_gen.py --ids FILE --root SOURCE_ROOT --ids-out OUTPUT.h
+    tools/registry_gen.py --ids FILE --root SOURCE_ROOT --ids-out OUTPUT.h [--index DIR]
 
 Each 'impl' row becomes one static factory record, defined in table order in one translation
 unit, so the records link themselves in in that order and the host receives the last row first.
@@ -17,13 +17,17 @@ malformed row, a header that does not exist. The output is written only when it 
 With --ids it writes the plug-in's other ids (data/registry/PlugInIds.table, 'SPACE ID NAME' rows)
 as constants inid::k<Space><Name>; a row 'SPACE ID EXPR HEADER' names an id that already has its
 name EXPR in HEADER and writes nothing. Refused, with file and line: an unknown space, an id named
-twice in one space, a name given twice, a malformed row, a header that does not exist.
+twice in one space, a name given twice, a malformed row, a header that does not exist. With
+--index DIR it writes DIR/where-plugin-ids.tsv, the table row of each constant, for tools/where.
 """
 
 import argparse
 import os
 import re
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import classindex  # noqa: E402
 
 ID = re.compile(r"^0x[0-9A-F]+$")
 NAME = re.compile(r"^[A-Za-z_][\w<>:]*$")
@@ -215,6 +219,7 @@ def main():
     parser.add_argument("--names", help="the name list's header")
     parser.add_argument("--ids", help="the table of the plug-in's other ids")
     parser.add_argument("--ids-out", help="the header of their constants")
+    parser.add_argument("--index", help="with --ids: the folder of the index for tools/where")
     args = parser.parse_args()
     if bool(args.ids) != bool(args.ids_out) or not (args.table or args.ids):
         parser.error("give --table, or --ids with --ids-out")
@@ -225,6 +230,11 @@ def main():
             print(error, file=sys.stderr)
             return 1
         write_if_changed(args.ids_out, render_ids(ids, os.path.relpath(args.ids, args.root)))
+        if args.index:
+            header = os.path.relpath(args.ids_out, args.index).replace(os.sep, "/")
+            classindex.write_index(args.index, "plugin-ids",
+                                   [(name, classindex.data_path(args.ids), line, header, "", "id")
+                                    for _, _, name, expr, _, line in ids if expr is None])
         if not args.table:
             return 0
     try:

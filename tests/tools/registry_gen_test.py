@@ -59,8 +59,8 @@ def run_ids(table_text, out):
     with open(table, 'w', encoding='utf-8') as f:
         f.write(table_text)
     target = os.path.join(out, 'gen', 'Ids.h')
-    result = subprocess.run([sys.executable, GENERATOR, '--ids', table, '--root', SOURCE_ROOT, '--ids-out', target],
-                            capture_output=True, text=True)
+    result = subprocess.run([sys.executable, GENERATOR, '--ids', table, '--root', SOURCE_ROOT, '--ids-out', target,
+                             '--index', os.path.join(out, 'gen')], capture_output=True, text=True)
     return result, target
 
 
@@ -77,6 +77,11 @@ def check_ids(failures):
                 failures.append('id constants not the generated rows in table order: %r' % constants)
             if 'kDefaultIID' in text:
                 failures.append('a declared name was defined again')
+            index = [line.split('\t') for line in open(os.path.join(out, 'gen', 'where-plugin-ids.tsv'),
+                                                       encoding='utf-8') if not line.startswith('#')]
+            places = [(row[0], row[2], row[3]) for row in index]
+            if places != [('kClassPalettePanel', '2', 'Ids.h'), ('kWidgetDrawingArea', '1', 'Ids.h')]:
+                failures.append('index rows not the generated constants with their lines: %r' % places)
             stamp = os.stat(target).st_mtime_ns
             run_ids(IDS_GOOD, out)
             if os.stat(target).st_mtime_ns != stamp:
