@@ -12,9 +12,12 @@ of ix/, host/, interchange/ or tables/ ('constexpr ClassID kArea = 0xAD003;') wh
 those ids. The rewrite takes the space from the constant's type and name (WidgetID: widget; a name
 with Protocol: protocol; Changed, Ended or Msg: a message; then ClassID: class, PMIID: interface;
 then a name with IID: interface, Class: class, Plugin: plug-in, Action: action; PluginID, ActionID), else from the one space that has the number.
-A copy in a source file, defined once there, is removed and its uses name the id; a class member in
-a header (used by other files) or a constant of a list keeps its name and takes the value from the
-id's name. A copy whose space is not clear or whose id has no row is left and listed.
+A copy in a source file, defined once there, is removed and its uses name the id (the first of a
+list leaves the list); a class member in a header is removed too, and its uses name the id: the
+qualified ones (Class::kName) in every folder including the tests, the bare ones in the header and
+in the files that define members of the class. Any other copy keeps its name and takes its value
+from the id's name. A copy whose space is not clear or whose id has no row is left and listed.
+Run git clang-format on the rewritten lines afterwards.
 """
 
 import argparse
@@ -24,6 +27,8 @@ import sys
 import tempfile
 
 FOLDERS = ["ix", "host", "interchange", "tables"]
+# Where else a class member of those folders is used by its qualified name.
+REACH = ["app", "modules", "tests", "bench", "fuzz"]
 SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".inc")
 IDS_TABLE = "data/registry/PlugInIds.table"
 IMPL_TABLE = "data/registry/Implementations.table"
@@ -88,8 +93,8 @@ def space_of(type_, name, number, ids):
         number, ", ".join(spaces) or "the implementations")
 
 
-def source_files(root):
-    for folder in FOLDERS:
+def source_files(root, folders=FOLDERS):
+    for folder in folders:
         for base, dirs, files in os.walk(os.path.join(root, folder)):
             dirs.sort()
             for name in sorted(files):
@@ -122,7 +127,38 @@ def add_include(text, header):
     return text[:last.end()] + line + text[last.end():]
 
 
-def rewrite_text(rel, text, ids, impls, problems):
+CLASS_HEAD = re.compile(r"\b(?:class|struct)\s+(\w+)(?:\s+final)?\s*(?::(?!:)[^{};]*)?\{")
+
+
+def enclosing_class(text, pos):
+    """The class whose body holds pos directly, or None."""
+    found = None
+    for m in CLASS_HEAD.finditer(text, 0, pos):
+        between = text[m.end():pos]
+        if between.count("{") == between.count("}"):
+            found = m.group(1)
+    return found
+
+
+def comment_start(text, start, end):
+    """Where a removed definition's lines begin: with the comment just above it when that comment
+    says nothing about the lines after (a blank line, a closing brace or the end follow)."""
+    following = text[end:text.find("\n", end) if "\n" in text[end:] else len(text)].strip()
+    if following and not following.startswith("}"):
+        return start
+    lines = text[:start].split("\n")[:-1]
+    first = len(lines)
+    while first > 0 and lines[first - 1].strip().startswith("//"):
+        first -= 1
+    if first == len(lines):
+        return start
+    above = lines[first - 1].strip() if first > 0 else ""
+    if above and not above.endswith(("{", ":")):
+        return start
+    return len("\n".join(lines[:first])) + (1 if first > 0 else 0)
+
+
+def rewrite_text(rel, text, ids, impls, problems, members=None):
     source = rel.endswith((".cpp", ".cc"))
     found = list(copies(text, ids, impls))
     defined = {}
@@ -136,17 +172,23 @@ def rewrite_text(rel, text, ids, impls, problems):
                                                   m.group("value"), why))
             continue
         expr, header = ids[(space, number)]
-        headers.add(header)
-        alone = m.group("rest").strip().endswith(";") and defined[m.group("name")] == 1
-        if source and alone:
-            end = m.end()
-            if text[end:end + 1] == "\n":
-                end += 1
-            tail = text[m.end():end].strip()
-            if tail and not tail.startswith("//"):
-                edits.append((m.start("value"), m.end("suffix"), expr))
-                continue
-            edits.append((m.start(), end, ""))
+        headers.add((header, expr))
+        once = defined[m.group("name")] == 1
+        alone = m.group("rest").strip().endswith(";") and once
+        cls = None if source else enclosing_class(text, m.start())
+        end = text.find("\n", m.end())
+        end = len(text) if end < 0 else end + 1
+        tail = text[m.end():end].strip()
+        if (source or cls) and alone and (not tail or tail.startswith("//")):
+            edits.append((comment_start(text, m.start(), end), end, ""))
+            if source:
+                uses.append((m.group("name"), expr))
+            elif members is not None:
+                members.append((cls, m.group("name"), expr, header, rel))
+        elif source and once and m.group("rest").strip() == ",":
+            # The first of a list: the others keep the declaration.
+            after = re.match(r"\s*", text[m.end():])
+            edits.append((m.start("name"), m.end() + after.end(), ""))
             uses.append((m.group("name"), expr))
         else:
             edits.append((m.start("value"), m.end("suffix"), expr))
@@ -166,24 +208,48 @@ def rewrite_text(rel, text, ids, impls, problems):
             if not re.search(r"\bnamespace\s+%s\s*\{" % space, text):
                 text = re.sub(r"^[ \t]*using\s+namespace\s+%s\s*;[^\n]*\n" % space, "", text, flags=re.M)
         text = re.sub(r"\n{3,}", "\n\n", text)
-        for header in sorted(headers):
-            if header != rel:
-                text = add_include(text, header)
+        for header in sorted({h for h, e in headers if h != rel and re.search(r"\b%s\b" % re.escape(e), text)}):
+            text = add_include(text, header)
     return text
+
+
+def rename_members(root, members):
+    """Uses of removed class members: Class::kName wherever it is written; kName unqualified in the
+    class's header and in the system's files that define members of the class."""
+    changed = set()
+    for rel in source_files(root, FOLDERS + REACH):
+        path = os.path.join(root, rel)
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+        new = text
+        for cls, name, expr, header, home in members:
+            before = new
+            new = re.sub(r"(?<![\w:])(?:::)?%s::%s\b" % (cls, re.escape(name)), expr, new)
+            if rel == home or (rel.split("/")[0] in FOLDERS and re.search(r"\b%s::\w" % cls, text)):
+                new = re.sub(r"(?<![\w.>:])%s\b" % re.escape(name), expr, new)
+            if new != before and header != rel:
+                new = add_include(new, header)
+        if new != text:
+            changed.add(rel)
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(new)
+    return changed
 
 
 def rewrite(root):
     ids, impls = read_ids(root)
-    problems, changed = [], 0
+    problems, changed, members = [], set(), []
     for rel in source_files(root):
         path = os.path.join(root, rel)
         with open(path, encoding="utf-8") as f:
             text = f.read()
-        new = rewrite_text(rel, text, ids, impls, problems)
+        new = rewrite_text(rel, text, ids, impls, problems, members)
         if new != text:
-            changed += 1
+            changed.add(rel)
             with open(path, "w", encoding="utf-8") as f:
                 f.write(new)
+    changed |= rename_members(root, members)
+    changed = len(changed)
     for problem in problems:
         print(problem, file=sys.stderr)
     print("plug-in ids: %d file(s) rewritten, %d copy(ies) left" % (changed, len(problems)))
@@ -229,24 +295,41 @@ SELF_CASES = [
      '    return inid::kWidgetDrawingArea + inid::kWidgetDrawingArea;\n}\nint B() {\n'
      '    return inid::kWidgetDrawingArea;\n}\n', 1),
     ("host/ui/B.cpp",
-     '#include "host/ui/B.h"\n\nnamespace b {\nconstexpr ClassID kPanelClass = 0xAD003;\nconstexpr int32_t kOther = 4;'
+     '#include "host/ui/B.h"\n\nnamespace b {\n// Ids.\nconstexpr ClassID kPanelClass = 0xAD003;\nconstexpr int32_t kOther = 4;'
      '\nconstexpr PMIID kListProtocol = 0xAD002;\nconstexpr PMIID kWindowIID = 0xAD000;\n}\n'
      'bool B(int c) { return c == b::kPanelClass || c == b::kListProtocol || c == b::kWindowIID || c == b::kOther; }\n',
      '#include "host/ui/B.h"\n#include "host/ui/common/IInWindowDataProvider.h"\n#include "host/values/InPlugInIds.h"'
-     '\n\nnamespace b {\nconstexpr int32_t kOther = 4;\n}\nbool B(int c) { return c == inid::kClassPalettePanel || '
+     '\n\nnamespace b {\n// Ids.\nconstexpr int32_t kOther = 4;\n}\nbool B(int c) { return c == inid::kClassPalettePanel || '
      'c == inid::kProtocolListBox || c == IInWindowDataProvider::kDefaultIID || c == b::kOther; }\n', 3),
-    # A member of a class in a header keeps its name; an enum member and a use of a name are no copies.
+    # A member of a class in a header goes, its uses name the id; an enum member and a use of a name are
+    # no copies; a copy in a struct nested in a function's class is left to its list.
     ("host/ui/C.h",
-     '#pragma once\n#include "host/ui/D.h"\n\nclass C {\n    static constexpr ClassID kFirstMark = 0xAD1A0;\n'
-     '    enum { kChanged = 0xAD003 };\n    static constexpr ClassID kArea = inid::kWidgetDrawingArea;\n};\n',
-     '#pragma once\n#include "host/ui/D.h"\n#include "host/values/InPlugInIds.h"\n\nclass C {\n'
-     '    static constexpr ClassID kFirstMark = inid::kClassMarkStartBase;\n    enum { kChanged = 0xAD003 };\n'
-     '    static constexpr ClassID kArea = inid::kWidgetDrawingArea;\n};\n', 1),
-    # Two of a list: the first takes its value from the name.
+     '#pragma once\n#include "host/ui/D.h"\n\nclass C : public D {\npublic:\n    // The first mark class.\n'
+     '    static constexpr ClassID kFirstMark = 0xAD1A0; // plus the type\n\n'
+     '    enum { kChanged = 0xAD003 };\n    static constexpr ClassID kArea = inid::kWidgetDrawingArea;\n'
+     '    int Mark() const { return kFirstMark; }\n};\n',
+     '#pragma once\n#include "host/ui/D.h"\n#include "host/values/InPlugInIds.h"\n\nclass C : public D {\npublic:\n'
+     '\n    enum { kChanged = 0xAD003 };\n    static constexpr ClassID kArea = inid::kWidgetDrawingArea;\n'
+     '    int Mark() const { return inid::kClassMarkStartBase; }\n};\n', 1),
+    ("host/ui/C.cpp",
+     '#include "host/ui/C.h"\n\nint C::Next() const { return kFirstMark + 1; }\n',
+     '#include "host/ui/C.h"\n#include "host/values/InPlugInIds.h"\n\nint C::Next() const { return '
+     'inid::kClassMarkStartBase + 1; }\n', 0),
+    ("tests/host/ui/CTest.cpp",
+     '#include "host/ui/C.h"\nint kFirstMark = 0;\nint T() { return C::kFirstMark + kFirstMark; }\n',
+     '#include "host/ui/C.h"\n#include "host/values/InPlugInIds.h"\nint kFirstMark = 0;\n'
+     'int T() { return inid::kClassMarkStartBase + kFirstMark; }\n', 0),
+    # The first of a list leaves it; a later one is no definition of its own.
     ("interchange/E.cpp",
-     '#include "interchange/E.h"\nconstexpr ClassID kFirst = 0xAD1A0, kLast = 0xAD1A9;\n',
-     '#include "interchange/E.h"\n#include "host/values/InPlugInIds.h"\nconstexpr ClassID kFirst = '
-     'inid::kClassMarkStartBase, kLast = 0xAD1A9;\n', 1),
+     '#include "interchange/E.h"\nconstexpr ClassID kFirst = 0xAD1A0, kLast = 0xAD1A9;\nbool E(int c) { return c >= '
+     'kFirst && c <= kLast; }\n',
+     '#include "interchange/E.h"\n#include "host/values/InPlugInIds.h"\nconstexpr ClassID kLast = 0xAD1A9;\n'
+     'bool E(int c) { return c >= inid::kClassMarkStartBase && c <= kLast; }\n', 1),
+    # A header copy outside a class keeps its name and takes the id's name as its value.
+    ("interchange/F.h",
+     '#pragma once\n#include "interchange/G.h"\n\nconstexpr ClassID kMarks = 0xAD1A0;\n',
+     '#pragma once\n#include "interchange/G.h"\n#include "host/values/InPlugInIds.h"\n\n'
+     'constexpr ClassID kMarks = inid::kClassMarkStartBase;\n', 1),
     # Outside the folders: left alone.
     ("app/F.cpp", 'constexpr WidgetID kArea = 0xAD003;\n', 'constexpr WidgetID kArea = 0xAD003;\n', 0),
 ]
