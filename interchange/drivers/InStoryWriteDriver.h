@@ -5,7 +5,6 @@
 #pragma once
 
 #include "interchange/drivers/IInStoryDriverOverrides.h"
-#include "host/values/InPlugInIds.h"
 #include "ix/objects/IxTextRunMarkArr.h"
 
 #include <cstdint>
@@ -22,9 +21,6 @@ class InTextRunStyle;
 
 class InStoryWriteDriver : public IInStoryDriver {
 public:
-    // Offset of a mark's key above its stored type.
-    static constexpr int32_t kMarkKeyBase = inid::kClassMarkStartBase;
-
     InStoryWriteDriver();
     InStoryWriteDriver(const InStoryWriteDriver &) = delete;
     InStoryWriteDriver &operator=(const InStoryWriteDriver &) = delete;

@@ -5,12 +5,6 @@
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/UIDList.h"
 
-namespace in_set_plugin_ignored_cmd {
-
-// The id the plug-in was registered with.
-
-} // namespace in_set_plugin_ignored_cmd
-
 void InSetPluginIgnoredCmd::Do() {
     const UIDList &items = GetItemListReference(0);
     IDataBase *db = items.GetDataBase();

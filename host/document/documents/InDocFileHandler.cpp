@@ -230,8 +230,6 @@ InterfacePtr<IUtils16309> DocumentUtility() {
     return InterfacePtr<IUtils16309>(static_cast<IUtils16309 *>(UtilsBoss::QueryUtils(IUtils16309::kDefaultIID)));
 }
 
-// The plug-in's id in a document's plug-in list.
-
 } // namespace in_doc_file_handler
 
 bool InDocFileHandler::HasStandardHandler() {

@@ -1,5 +1,6 @@
 #include "host/document/documents/InExportActionFilter.h"
 
+#include "host/values/InPlugInIds.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/UtilsBoss.h"
 
@@ -30,8 +31,8 @@ void InExportActionFilter::FilterAction(ClassID *componentClass, ActionID *actio
         return;
     if (*action != kExportAction)
         return;
-    if (*componentClass != kExportComponentClass) {
+    if (*componentClass != inid::kClassExportComponent) {
         SetReplacedComponent(*componentClass);
-        *componentClass = kExportComponentClass;
+        *componentClass = inid::kClassExportComponent;
     }
 }

@@ -5,13 +5,11 @@
 #pragma once
 
 #include "platform/hostsim/sdk/CPMUnknown.h"
-#include "host/values/InPlugInIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 
 class InExportActionFilter : public CPMUnknown<IActionFilter> {
 public:
     static constexpr ActionID kExportAction = 0x1BB03;
-    static constexpr ClassID kExportComponentClass = inid::kClassExportComponent;
 
     explicit InExportActionFilter(IPMUnknown *boss);
 

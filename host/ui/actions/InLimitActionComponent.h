@@ -4,13 +4,10 @@
 #pragma once
 
 #include "platform/hostsim/sdk/CPMUnknown.h"
-#include "host/values/InPlugInIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 
 class InLimitActionComponent : public CPMUnknown<IActionComponent> {
 public:
-    static constexpr ActionID kTemporaryAction = inid::kActionLimitTemporary;
-
     explicit InLimitActionComponent(IPMUnknown *boss) : CPMUnknown<IActionComponent>(boss) {}
     virtual ~InLimitActionComponent() = default;
 

@@ -3,14 +3,10 @@
 #pragma once
 
 #include "platform/hostsim/sdk/CPMUnknown.h"
-#include "host/values/InPlugInIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 
 class InLimitActionFilter : public CPMUnknown<IActionFilter> {
 public:
-    // The plug-in class that carries the guarding action component.
-    static constexpr ClassID kGuardClass = inid::kClassLimitGuard;
-
     explicit InLimitActionFilter(IPMUnknown *boss) : CPMUnknown<IActionFilter>(boss) {}
     virtual ~InLimitActionFilter() = default;
 

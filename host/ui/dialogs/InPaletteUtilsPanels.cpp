@@ -13,12 +13,6 @@
 #include "platform/hostsim/sdk/RsrcSpec.h"
 #include "platform/hostsim/sdk/WLocaleSetting.h"
 
-namespace in_palette_utils_panels {
-
-// The plug-in's window-data interface on each of its panels.
-
-} // namespace in_palette_utils_panels
-
 int32_t InPaletteUtils::CreateChildPanels(int32_t windowId) {
     IxWindowManager *windows = IxWindowManager::Get();
     if (!windows)
@@ -32,7 +26,6 @@ int32_t InPaletteUtils::CreateChildPanels(int32_t windowId) {
 }
 
 int32_t InPaletteUtils::CreateWindowPanel(int32_t windowId) {
-    using namespace in_palette_utils_panels;
     IxWindowManager *windows = IxWindowManager::Get();
     IxWindow *child = windows ? windows->FindWindow(windowId) : nullptr;
     IxWindowImpl *impl = child ? child->GetImpl() : nullptr;

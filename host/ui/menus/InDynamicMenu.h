@@ -5,7 +5,6 @@
 #pragma once
 
 #include "base/core/string/ZTWString.h"
-#include "host/values/InPlugInIds.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 
@@ -22,9 +21,7 @@ public:
     // Action ids of the shown items and of the created submenus, and their limits.
     static constexpr uint32_t kItemActionBase = 0x121200;
     static constexpr int32_t kMaxItems = 1024;
-    static constexpr uint32_t kSubmenuActionBase = inid::kActionSubmenuBase;
     static constexpr int32_t kMaxSubmenus = 256;
-    static constexpr uint32_t kActionComponentClass = inid::kClassDynamicActionComponent;
 
     // The shortcut text as the host reads it: on the German user interface (id 3) every "Ctrl",
     // then every "Cmd", then every "Opt" becomes "Strg", "Befehl", "Wahl"; elsewhere unchanged.

@@ -7,12 +7,10 @@
 #include <cstdint>
 
 #include "base/core/container/ZTKeyArr.h"
-#include "host/values/InPlugInIds.h"
 #include "platform/hostsim/sdk/CObserver.h"
 
 class InLimitToolObserver : public CObserver {
 public:
-    static constexpr PMIID kAttachIID = inid::kInterfaceLimitToolObserver;
     // Registered in place of a refused creation tool's own tracker.
     static constexpr ClassID kBlockedTracker = 0x1D03C;
 

@@ -2,6 +2,7 @@
 
 #include "host/core/InTextUtils.h"
 #include "host/ui/tools/InToolTrackerRegister.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/core/IxPlugin.h"
 #include "ix/core/IxTool.h"
 #include "ix/core/IxToolArr.h"
@@ -41,7 +42,7 @@ bool16 InToolRegister::Register() {
             const IxTool *tool = tools.At(t);
             if (!tool)
                 continue;
-            const ClassID cls = InToolTrackerRegister::kToolClassBase + static_cast<ClassID>(tool->GetToolNumber());
+            const ClassID cls = inid::kClassToolBase + static_cast<ClassID>(tool->GetToolNumber());
             InterfacePtr<ITool> object(static_cast<ITool *>(CreateObject(cls, ITool::kDefaultIID)));
             if (!object) {
                 failed = true; // the next call tries every tool again
@@ -54,7 +55,7 @@ bool16 InToolRegister::Register() {
             object->SetToolType(kToolBoxType);
             const int32_t parent = tool->GetGroupToolNumber();
             const ClassID parentClass =
-                parent != 0 ? InToolTrackerRegister::kToolClassBase + static_cast<ClassID>(parent) : kInvalidClass;
+                parent != 0 ? inid::kClassToolBase + static_cast<ClassID>(parent) : kInvalidClass;
             manager->RegisterTool(object.get(), 0x1F, 5, parentClass, 0, tool->GetResourceId(), IxPlugin::PluginId);
         }
     }

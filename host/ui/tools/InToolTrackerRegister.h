@@ -3,14 +3,11 @@
 #pragma once
 
 #include "platform/hostsim/sdk/CPMUnknown.h"
-#include "host/values/InPlugInIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 
 class InToolTrackerRegister : public CPMUnknown<ITrackerRegister> {
 public:
     static constexpr ClassID kLayoutDrag = 0x1D003;
-    static constexpr ClassID kToolClassBase = inid::kClassToolBase; // plus the tool number
-    static constexpr ClassID kTrackerClass = inid::kClassToolTracker;
 
     explicit InToolTrackerRegister(IPMUnknown *boss) : CPMUnknown<ITrackerRegister>(boss) {}
     virtual ~InToolTrackerRegister() = default;

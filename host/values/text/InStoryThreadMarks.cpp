@@ -16,7 +16,6 @@
 #include <new>
 
 namespace InStoryThreadMarks {
-// Marks are stored data under the attribute id of their storage type.
 
 // The index of the run's mark of the attribute id, -1 when it carries none.
 int32_t MarkIndexOf(const IxTextRunMark &run, int32_t id) {
