@@ -9,9 +9,10 @@ The ids and their names are the rows of data/registry/PlugInIds.table (constants
 of host/values/InPlugInIds.h, written by tools/registry_gen.py --ids, or a name declared elsewhere);
 the implementations' ids are the rows of data/registry/Implementations.table. A copy is a constant
 of ix/, host/, interchange/ or tables/ ('constexpr ClassID kArea = 0xAD003;') whose value is one of
-those ids. The rewrite takes the space from the constant's type and name (WidgetID: widget; a name
-with Protocol: protocol; Changed, Ended or Msg: a message; then ClassID: class, PMIID: interface;
-then a name with IID: interface, Class: class, Plugin: plug-in, Action: action; PluginID, ActionID), else from the one space that has the number.
+those ids. The rewrite takes the space from the constant's type and name: WidgetID, PluginID and
+ActionID say widget, plug-in and action; else a name with Protocol says protocol, with Changed, Ended
+or Msg a message; else ClassID says class and PMIID interface; else a name with IID, Class, Plugin or
+Action says interface, class, plug-in or action; else the one space that has the number does.
 A copy in a source file, defined once there, is removed and its uses name the id (the first of a
 list leaves the list); a class member in a header is removed too, and its uses name the id: the
 qualified ones (Class::kName) in every folder including the tests, the bare ones in the header and
@@ -36,7 +37,7 @@ IDS_HEADER = "host/values/InPlugInIds.h"
 PREFIX = {"widget": "Widget", "class": "Class", "message": "Message", "protocol": "Protocol",
           "interface": "Interface", "action": "Action", "plugin": "PlugIn"}
 TYPE_SPACE = {"WidgetID": "widget", "PluginID": "plugin", "ActionID": "action"}
-# Hints in a constant's name, first match wins.
+# Hints in a constant's name, first match wins (the first two before the id type, the rest after).
 NAME_HINTS = [(re.compile(r"Protocol"), "protocol"), (re.compile(r"Changed|Ended|Msg"), "message"),
               (re.compile(r"IID"), "interface"), (re.compile(r"Class"), "class"),
               (re.compile(r"Plug[iI]n"), "plugin"), (re.compile(r"Action"), "action")]
