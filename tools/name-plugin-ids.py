@@ -297,11 +297,13 @@ SELF_CASES = [
      '    return inid::kWidgetDrawingArea;\n}\n', 1),
     ("host/ui/B.cpp",
      '#include "host/ui/B.h"\n\nnamespace b {\n// Ids.\nconstexpr ClassID kPanelClass = 0xAD003;\n'
-     'constexpr int32_t kOther = 4;\nconstexpr PMIID kListProtocol = 0xAD002;\nconstexpr PMIID kWindowIID = 0xAD000;\n}\n'
+     'constexpr int32_t kOther = 4;\nconstexpr PMIID kListProtocol = 0xAD002;\n'
+     'constexpr PMIID kWindowIID = 0xAD000;\n}\n'
      'bool B(int c) { return c == b::kPanelClass || c == b::kListProtocol || c == b::kWindowIID || c == b::kOther; }\n',
      '#include "host/ui/B.h"\n#include "host/ui/common/IInWindowDataProvider.h"\n#include "host/values/InPlugInIds.h"'
      '\n\nnamespace b {\n// Ids.\nconstexpr int32_t kOther = 4;\n}\n'
-     'bool B(int c) { return c == inid::kClassPalettePanel || c == inid::kProtocolListBox || c == IInWindowDataProvider::kDefaultIID || c == b::kOther; }\n', 3),
+     'bool B(int c) { return c == inid::kClassPalettePanel || c == inid::kProtocolListBox || '
+     'c == IInWindowDataProvider::kDefaultIID || c == b::kOther; }\n', 3),
     # A member of a class in a header goes with the comment that spoke of it alone, and its uses name
     # the id; an enum member and a constant that already uses a name are no copies.
     ("host/ui/C.h",
