@@ -40,6 +40,9 @@ python3 scripts/check-result-codes.py
 # setters; checked after the check has shown that it refuses each named pattern.
 python3 scripts/check-session-state.py --self-test
 python3 scripts/check-session-state.py
+# The plug-in's own ids are named once, in their tables: no file-local copy of one.
+python3 tools/name-plugin-ids.py --self-test
+python3 tools/name-plugin-ids.py --check
 
 JOBS=${JOBS:-$(nproc)}
 # Warnings are errors in the sanitized build: it stays free of them under both compilers.

@@ -2,6 +2,7 @@
 """Writes the plug-in's implementation registry from its table (data/registry/Implementations.table).
 
     tools/registry_gen.py --table FILE --root SOURCE_ROOT [--out OUTPUT.cpp] [--names OUTPUT.h]
+    tools/registry_gen.py --ids FILE --root SOURCE_ROOT --ids-out OUTPUT.h [--index DIR]
 
 Each 'impl' row becomes one static factory record, defined in table order in one translation
 unit, so the records link themselves in in that order and the host receives the last row first.
@@ -12,12 +13,21 @@ headless host's bases do not have, so it gets no read-write function (and must n
 not written yet and make no record; 'name' rows are name-list entries without a record. Rows
 marked named or asked make the plug-in root's name list (--names), in table order. Refused, with file and line: an id or class named twice, a
 malformed row, a header that does not exist. The output is written only when it changes.
+
+With --ids it writes the plug-in's other ids (data/registry/PlugInIds.table, 'SPACE ID NAME' rows)
+as constants inid::k<Space><Name>; a row 'SPACE ID EXPR HEADER' names an id that already has its
+name EXPR in HEADER and writes nothing. Refused, with file and line: an unknown space, an id named
+twice in one space, a name given twice, a malformed row, a header that does not exist. With
+--index DIR it writes DIR/where-plugin-ids.tsv, the table row of each constant, for tools/where.
 """
 
 import argparse
 import os
 import re
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import classindex  # noqa: E402
 
 ID = re.compile(r"^0x[0-9A-F]+$")
 NAME = re.compile(r"^[A-Za-z_][\w<>:]*$")
@@ -78,6 +88,66 @@ def read_table(path, root):
     if errors:
         raise TableError("\n".join(errors))
     return rows
+
+
+# Each space and the C++ type of its constants (a widget id is signed, as the host's WidgetID).
+ID_SPACES = {"widget": ("Widget", "int32_t"), "class": ("Class", "uint32_t"), "message": ("Message", "uint32_t"),
+             "protocol": ("Protocol", "uint32_t"), "interface": ("Interface", "uint32_t"),
+             "action": ("Action", "uint32_t"), "plugin": ("PlugIn", "uint32_t")}
+ID_NAME = re.compile(r"^[A-Z][A-Za-z0-9]*$")
+ID_EXPR = re.compile(r"^[A-Za-z_]\w*(::[A-Za-z_]\w*)+$")
+
+
+def read_ids(path, root):
+    """Rows (space, id, name, expr, header, line): a generated name, or an existing EXPR in HEADER."""
+    rows, errors, ids, names = [], [], {}, {}
+    with open(path, encoding="utf-8") as table:
+        for number, text in enumerate(table, 1):
+            fields = text.split("#", 1)[0].split()
+            if not fields:
+                continue
+            where = "%s:%d" % (path, number)
+            if len(fields) not in (3, 4) or fields[0] not in ID_SPACES or not ID.match(fields[1]):
+                errors.append("%s: expected 'SPACE ID NAME' or 'SPACE ID EXPR HEADER', SPACE one of %s"
+                              % (where, ", ".join(ID_SPACES)))
+                continue
+            space, id_ = fields[0], fields[1]
+            if len(fields) == 3:
+                if not ID_NAME.match(fields[2]):
+                    errors.append("%s: bad name %s" % (where, fields[2]))
+                    continue
+                name, expr, header = "k%s%s" % (ID_SPACES[space][0], fields[2]), None, None
+            else:
+                expr, header = fields[2], fields[3]
+                if not ID_EXPR.match(expr):
+                    errors.append("%s: bad name %s" % (where, expr))
+                    continue
+                if not os.path.isfile(os.path.join(root, header)):
+                    errors.append("%s: header %s does not exist" % (where, header))
+                name = expr
+            key = (space, int(id_, 16))
+            if key in ids:
+                errors.append("%s: %s %s named twice (first on line %d)" % (where, space, id_, ids[key]))
+            if name in names:
+                errors.append("%s: name %s given twice (first on line %d)" % (where, name, names[name]))
+            ids.setdefault(key, number)
+            names.setdefault(name, number)
+            rows.append((space, id_, name, expr, header, number))
+    if errors:
+        raise TableError("\n".join(errors))
+    return rows
+
+
+def render_ids(rows, table_name):
+    out = ["// Written by tools/registry_gen.py from %s; do not edit." % table_name,
+           "// The plug-in's own ids, one name each; the number alone may mean different things in",
+           "// different spaces.",
+           "#pragma once", "", "#include <cstdint>", "", "namespace inid {", ""]
+    for space, id_, name, expr, _, _ in rows:
+        if expr is None:
+            out.append("inline constexpr %s %s = %s;" % (ID_SPACES[space][1], name, id_))
+    out += ["", "} // namespace inid", ""]
+    return "\n".join(out)
 
 
 def render_names(rows, table_name):
@@ -143,11 +213,30 @@ def render(rows, table_name):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--table", required=True)
+    parser.add_argument("--table")
     parser.add_argument("--root", required=True)
     parser.add_argument("--out", help="the records' unit")
     parser.add_argument("--names", help="the name list's header")
+    parser.add_argument("--ids", help="the table of the plug-in's other ids")
+    parser.add_argument("--ids-out", help="the header of their constants")
+    parser.add_argument("--index", help="with --ids: the folder of the index for tools/where")
     args = parser.parse_args()
+    if bool(args.ids) != bool(args.ids_out) or not (args.table or args.ids):
+        parser.error("give --table, or --ids with --ids-out")
+    if args.ids:
+        try:
+            ids = read_ids(args.ids, args.root)
+        except TableError as error:
+            print(error, file=sys.stderr)
+            return 1
+        write_if_changed(args.ids_out, render_ids(ids, os.path.relpath(args.ids, args.root)))
+        if args.index:
+            header = os.path.relpath(args.ids_out, args.index).replace(os.sep, "/")
+            classindex.write_index(args.index, "plugin-ids",
+                                   [(name, classindex.data_path(args.ids), line, header, "", "id")
+                                    for _, _, name, expr, _, line in ids if expr is None])
+        if not args.table:
+            return 0
     try:
         rows = read_table(args.table, args.root)
     except TableError as error:

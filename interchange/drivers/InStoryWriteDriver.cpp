@@ -1,6 +1,7 @@
 #include "interchange/drivers/InStoryWriteDriver.h"
 
 #include "base/core/object/ZTErrors.h"
+#include "host/values/InPlugInIds.h"
 #include "host/values/graphics/InAttributeColor.h"
 #include "host/values/graphics/InAttributeGradient.h"
 #include "host/values/layout/IxLayObjInImpl.h"
@@ -349,7 +350,7 @@ int32_t InStoryWriteDriver::BeginMark(const IxStorageData &mark) {
             return rc;
         }
     }
-    const int32_t key = copy.GetType() + kMarkKeyBase;
+    const int32_t key = copy.GetType() + inid::kClassMarkStartBase;
     if (run->FindAttribute(key))
         return 0;
     auto *entry = new (std::nothrow) IxAttributeBuffer(key);
@@ -403,13 +404,13 @@ int32_t InStoryWriteDriver::EndMark(const IxStorageData &mark) {
     IxStorageData copy;
     if (int32_t rc = CopyMark(mark, copy))
         return rc;
-    return CloseMark(copy.GetType() + kMarkKeyBase, &copy.GetBuffer());
+    return CloseMark(copy.GetType() + inid::kClassMarkStartBase, &copy.GetBuffer());
 }
 
 int32_t InStoryWriteDriver::EndMark(int32_t type) {
     if (!m_thread)
         return 0;
-    return CloseMark(type + kMarkKeyBase, nullptr);
+    return CloseMark(type + inid::kClassMarkStartBase, nullptr);
 }
 
 int32_t InStoryWriteDriver::GetTableDriver(IInTableDriver *&driver) {

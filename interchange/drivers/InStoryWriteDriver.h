@@ -21,9 +21,6 @@ class InTextRunStyle;
 
 class InStoryWriteDriver : public IInStoryDriver {
 public:
-    // Offset of a mark's key above its stored type.
-    static constexpr int32_t kMarkKeyBase = 0xAD1A0;
-
     InStoryWriteDriver();
     InStoryWriteDriver(const InStoryWriteDriver &) = delete;
     InStoryWriteDriver &operator=(const InStoryWriteDriver &) = delete;

@@ -1,18 +1,11 @@
 #include "host/document/commands/InSetPluginIgnoredCmd.h"
 
+#include "ix/core/IxPlugin.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/UIDList.h"
 
-namespace in_set_plugin_ignored_cmd {
-
-// The id the plug-in was registered with.
-constexpr PluginID kPluginId = 0xAD200;
-
-} // namespace in_set_plugin_ignored_cmd
-
 void InSetPluginIgnoredCmd::Do() {
-    using in_set_plugin_ignored_cmd::kPluginId;
     const UIDList &items = GetItemListReference(0);
     IDataBase *db = items.GetDataBase();
     if (!db || items.IsEmpty())
@@ -21,7 +14,7 @@ void InSetPluginIgnoredCmd::Do() {
         static_cast<IDocPlugInDependencies *>(db->Instantiate(items.At(0), IDocPlugInDependencies::kDefaultIID)));
     if (!plugins)
         return;
-    plugins->SetIgnoredWhenMissing(kPluginId);
+    plugins->SetIgnoredWhenMissing(IxPlugin::PluginId);
     plugins->AddImplementation(hostid::kImpl_AD068, 0xE01);
 }
 

@@ -8,6 +8,7 @@
 #include "host/core/InCmdRunner.h"
 #include "host/core/InMarkTextCmdUtils.h"
 #include "host/core/InUIDRefConvert.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/core/IxRemoveObjectsCmd.h"
 #include "ix/storage/IxStorageData.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
@@ -26,7 +27,6 @@ constexpr ClassID kUnregisterCommand = hostid::kClass_AD044;
 constexpr ClassID kDeleteCommand = 0x13F;
 constexpr ClassID kMarkStartBase = hostid::kClass_AD1A0;
 constexpr ClassID kMarkEndBase = hostid::kClass_AD1BE;
-constexpr ClassID kMarkAttributeBase = 0xAD164;
 constexpr int32_t kMarkTypes = 10;
 
 // Runs a command made by the host and gives it back; the runner's code.
@@ -178,7 +178,8 @@ int32_t IxRemoveObjectsCmdImpl::RemoveStoryMarks(IDataBase *db) {
         for (int32_t type = 0; type < kMarkTypes; ++type) {
             if (IsKeptMark(type))
                 continue;
-            if (int32_t rc = InMarkTextCmdUtils::RunTextCmd(story, 0, length, kMarkAttributeBase + type, false))
+            if (int32_t rc =
+                    InMarkTextCmdUtils::RunTextCmd(story, 0, length, inid::kClassMarkAttributeBase + type, false))
                 return rc;
         }
         // The records of the tables anchored in the story go with it.

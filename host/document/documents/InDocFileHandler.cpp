@@ -6,6 +6,7 @@
 #include "host/document/common/InReceiverLoop.h"
 #include "ix/core/IxDocEventManager.h"
 #include "ix/core/IxDocEventReceiver.h"
+#include "ix/core/IxPlugin.h"
 #include "platform/hostsim/sdk/CAlert.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/ErrorUtils.h"
@@ -231,9 +232,6 @@ InterfacePtr<IDocLifeRoutines> DocumentUtility() {
         static_cast<IDocLifeRoutines *>(UtilsBoss::QueryUtils(IDocLifeRoutines::kDefaultIID)));
 }
 
-// The plug-in's id in a document's plug-in list.
-constexpr PluginID kPluginId = 0xAD200;
-
 } // namespace in_doc_file_handler
 
 bool InDocFileHandler::HasStandardHandler() {
@@ -346,8 +344,8 @@ void InDocFileHandler::MarkPluginIgnored(const UIDRef &doc) {
     InterfacePtr<IDocPlugInDependencies> plugins(db ? static_cast<IDocPlugInDependencies *>(db->Instantiate(
                                                           db->GetRootUID(), IDocPlugInDependencies::kDefaultIID))
                                                     : nullptr);
-    if (plugins && !plugins->IsIgnoredWhenMissing(in_doc_file_handler::kPluginId))
-        plugins->SetIgnoredWhenMissing(in_doc_file_handler::kPluginId);
+    if (plugins && !plugins->IsIgnoredWhenMissing(IxPlugin::PluginId))
+        plugins->SetIgnoredWhenMissing(IxPlugin::PluginId);
 }
 
 void InDocFileHandler::ShowWarning(const PMString &text) {

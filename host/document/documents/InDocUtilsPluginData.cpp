@@ -3,6 +3,7 @@
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InCmdRunner.h"
 #include "host/core/InUIDRefConvert.h"
+#include "ix/core/IxPlugin.h"
 #include "ix/objects/IxErrors.h"
 #include "ix/objects/IxUIDRef.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
@@ -13,8 +14,6 @@
 #include "platform/hostsim/sdk/UIDList.h"
 
 namespace in_doc_utils_plugin_data {
-
-constexpr PluginID kPluginId = 0xAD200;
 
 template <class T> InterfacePtr<T> Face(IDataBase *db, UID uid) {
     return InterfacePtr<T>(db && uid != kInvalidUID ? static_cast<T *>(db->Instantiate(uid, T::kDefaultIID)) : nullptr);
@@ -32,10 +31,10 @@ int32_t InDocUtils::CheckPluginData(const IxUIDRef &document) {
     if (!plugins)
         return IxErr::ID_TYPE_MISMATCH;
     PlugInEntryRecord entry;
-    if (!plugins->GetPlugInEntry(kPluginId, entry) || entry.fourth == 0)
+    if (!plugins->GetPlugInEntry(IxPlugin::PluginId, entry) || entry.fourth == 0)
         return 0;
     for (UID uid = db->NextUID(kInvalidUID); uid != kInvalidUID; uid = db->NextUID(uid)) {
-        if (plugins->GetClassPlugIn(db->GetClass(uid)) == kPluginId)
+        if (plugins->GetClassPlugIn(db->GetClass(uid)) == IxPlugin::PluginId)
             return 0;
     }
     // Nothing of the plug-in's is left: the document need not ask for it any more.

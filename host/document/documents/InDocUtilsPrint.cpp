@@ -9,6 +9,7 @@
 #include "host/core/InCmdRunner.h"
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/core/IxExportUtils.h"
 #include "ix/core/IxTexts.h"
 #include "ix/objects/InErrors.h"
@@ -26,7 +27,6 @@ namespace in_doc_utils_print {
 
 // The plug-in's own print service: its kind and its class.
 constexpr uint32_t kPrintService = 0xA01;
-constexpr ClassID kPrintServiceClass = 0xAD03E;
 constexpr uint8_t kDocumentSettingsFlags = 0xF2;
 constexpr uint8_t kServiceSettingsFlags = 0xFE;
 constexpr uint8_t kPresetFlags = 0xFF;
@@ -118,7 +118,7 @@ int32_t InDocUtils::PrintWithSettings(const IxUIDRef &document, int16_t *out, in
         InterfacePtr<IServiceLookup> services(static_cast<IServiceLookup *>(
             GetExecutionContextSession() ? GetExecutionContextSession()->QueryInterface(IServiceLookup::kDefaultIID)
                                          : nullptr));
-        InterfacePtr<IPMUnknown> service(services ? services->QueryServiceProvider(kPrintService, kPrintServiceClass)
+        InterfacePtr<IPMUnknown> service(services ? services->QueryServiceProvider(kPrintService, inid::kClassPrintService)
                                                   : nullptr);
         InterfacePtr<IBooleanValue> serviceFlag(service.get(), IBooleanValue::kDefaultIID);
         InterfacePtr<IPrintJobSettings> serviceData(service.get(), IPrintJobSettings::kDefaultIID);

@@ -10,7 +10,6 @@
 class InExportActionFilter : public CPMUnknown<IActionFilter> {
 public:
     static constexpr ActionID kExportAction = 0x1BB03;
-    static constexpr ClassID kExportComponentClass = 0xAD050;
 
     explicit InExportActionFilter(IPMUnknown *boss);
 

@@ -12,6 +12,7 @@
 #include "host/ui/actions/CActionStateList.h"
 #include "host/ui/actions/InActionHost.h"
 #include "host/ui/actions/InMarkRangeSlot.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/core/IxLayoutEventManager.h"
 #include "ix/core/IxLayoutEventReceiver.h"
 #include "ix/objects/IxTextUtils.h"
@@ -76,16 +77,15 @@ class TemporaryAction {
 public:
     explicit TemporaryAction(ClassID owner) {
         if (IActionManager *actions = m_host.Actions()) {
-            actions->AddAction(owner, InLimitActionComponent::kTemporaryAction,
-                               PMString("VESK Tools", PMString::kNoTranslate), PMString(), 0, 0, kInvalidInterfaceID,
-                               0);
-            m_component.reset(actions->QueryComponent(InLimitActionComponent::kTemporaryAction));
+            actions->AddAction(owner, inid::kActionLimitTemporary, PMString("VESK Tools", PMString::kNoTranslate),
+                               PMString(), 0, 0, kInvalidInterfaceID, 0);
+            m_component.reset(actions->QueryComponent(inid::kActionLimitTemporary));
         }
     }
     ~TemporaryAction() {
         m_component.reset();
         if (IActionManager *actions = m_host.Actions())
-            actions->RemoveAction(InLimitActionComponent::kTemporaryAction, 0, kInvalidClass);
+            actions->RemoveAction(inid::kActionLimitTemporary, 0, kInvalidClass);
     }
     TemporaryAction(const TemporaryAction &) = delete;
     TemporaryAction &operator=(const TemporaryAction &) = delete;

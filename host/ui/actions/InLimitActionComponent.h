@@ -8,8 +8,6 @@
 
 class InLimitActionComponent : public CPMUnknown<IActionComponent> {
 public:
-    static constexpr ActionID kTemporaryAction = 0xAD0C9;
-
     explicit InLimitActionComponent(IPMUnknown *boss) : CPMUnknown<IActionComponent>(boss) {}
     virtual ~InLimitActionComponent() = default;
 

@@ -1,6 +1,7 @@
 #include "host/ui/actions/InLimitActionFilter.h"
 
 #include "host/core/InLimitUtils.h"
+#include "host/values/InPlugInIds.h"
 
 void InLimitActionFilter::FilterAction(ClassID *componentClass, ActionID *action, PMString *, PMString *,
                                        int32_t *enablingType) {
@@ -13,6 +14,6 @@ void InLimitActionFilter::FilterAction(ClassID *componentClass, ActionID *action
     // Only while nobody else took the action over.
     if (*componentClass != owner || *enablingType != static_cast<int32_t>(static_cast<int16_t>(flags)))
         return;
-    *componentClass = kGuardClass;
+    *componentClass = inid::kClassLimitGuard;
     *enablingType = (*enablingType | 1) & ~2;
 }

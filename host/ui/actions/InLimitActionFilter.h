@@ -7,9 +7,6 @@
 
 class InLimitActionFilter : public CPMUnknown<IActionFilter> {
 public:
-    // The plug-in class that carries the guarding action component.
-    static constexpr ClassID kGuardClass = 0xAD041;
-
     explicit InLimitActionFilter(IPMUnknown *boss) : CPMUnknown<IActionFilter>(boss) {}
     virtual ~InLimitActionFilter() = default;
 

@@ -3,14 +3,9 @@
 #include "base/core/misc/ZTImageListData.h"
 #include "host/ui/controls/IxDispatchParam.h"
 #include "host/ui/imagelist/IInImageListDataProvider.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxImageList.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
-
-namespace ix_image_list_impl {
-
-constexpr int32_t kImageListProtocol = 0xAD005;
-
-} // namespace ix_image_list_impl
 
 InterfacePtr<IInImageListDataProvider> IxImageListImpl::Provider() const {
     InterfacePtr<IControlView> widget = GetWidget();
@@ -18,7 +13,7 @@ InterfacePtr<IInImageListDataProvider> IxImageListImpl::Provider() const {
 }
 
 int32_t IxImageListImpl::Attach() {
-    AddListener(ix_image_list_impl::kImageListProtocol, GetWidgetId());
+    AddListener(inid::kProtocolImageList, GetWidgetId());
     return 0;
 }
 
@@ -115,13 +110,13 @@ void IxImageListImpl::SetDropItem(int32_t item, int16_t on) {
 }
 
 int32_t IxImageListImpl::HandleChange(const IxDispatchParam &param) {
-    if (param.GetInterfaceId() != ix_image_list_impl::kImageListProtocol)
+    if (param.GetInterfaceId() != inid::kProtocolImageList)
         return 0;
-    if (param.GetChangeId() == 0xAD00C) {
+    if (param.GetChangeId() == IInImageListDataProvider::kSelectionChanged) {
         NotifyWindow(GetWidgetId(), 1);
         return 1;
     }
-    if (param.GetChangeId() == 0xAD00E) {
+    if (param.GetChangeId() == IInImageListDataProvider::kActivated) {
         NotifyWindow(GetWidgetId(), 2);
         return 1;
     }

@@ -7,18 +7,9 @@
 #include "host/ui/controls/InLoadResource.h"
 #include "host/ui/controls/IxDispatchParam.h"
 #include "host/ui/imageview/IInImageViewDataProvider.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxImageView.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
-
-namespace ix_image_view_impl {
-
-constexpr int32_t kImageViewProtocol = 0xAD004;
-constexpr int32_t kRegionChanged = 0xAD00F;
-constexpr int32_t kCurrentChanged = 0xAD010;
-constexpr int32_t kRotationChanged = 0xAD011;
-constexpr int32_t kZoomChanged = 0xAD012;
-
-} // namespace ix_image_view_impl
 
 IxImageViewImpl::~IxImageViewImpl() {
     m_picture.Release();
@@ -35,7 +26,7 @@ InterfacePtr<IInImageViewDataProvider> IxImageViewImpl::Live() const {
 }
 
 int32_t IxImageViewImpl::Attach() {
-    AddListener(ix_image_view_impl::kImageViewProtocol, GetWidgetId());
+    AddListener(inid::kProtocolImageView, GetWidgetId());
     return 0;
 }
 
@@ -240,30 +231,29 @@ void IxImageViewImpl::SetFrameVisible(int32_t visible) {
 }
 
 int32_t IxImageViewImpl::HandleChange(const IxDispatchParam &param) {
-    using namespace ix_image_view_impl;
-    if (param.GetInterfaceId() != kImageViewProtocol)
+    if (param.GetInterfaceId() != inid::kProtocolImageView)
         return 0;
     InterfacePtr<IInImageViewDataProvider> p = Provider();
     if (!p)
         return 0;
     int32_t event = 0;
     switch (param.GetChangeId()) {
-    case kRegionChanged: {
+    case inid::kMessageImageViewRegionChanged: {
         const int32_t i = p->GetSelectedFrame();
         if (i >= 0 && i < GetRegionCount())
             m_rects[static_cast<size_t>(i)] = p->GetCurrentFrame();
         event = 1;
         break;
     }
-    case kCurrentChanged:
+    case inid::kMessageImageViewSelectionChanged:
         m_current = p->GetSelectedFrame();
         event = 2;
         break;
-    case kRotationChanged:
+    case inid::kMessageImageViewRotationChanged:
         m_rotation = p->GetRotation();
         event = 3;
         break;
-    case kZoomChanged:
+    case inid::kMessageImageViewZoomChanged:
         m_zoom = p->GetZoom();
         event = 4;
         break;

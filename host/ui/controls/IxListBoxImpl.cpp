@@ -7,6 +7,7 @@
 #include "host/core/IxWindowImpl.h"
 #include "host/ui/controls/IxDispatchParam.h"
 #include "host/ui/listbox/IInListBoxDataProvider.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/core/IxContextMenu.h"
 #include "ix/core/IxPlugin.h"
 #include "ix/window/IxListBox.h"
@@ -15,15 +16,16 @@
 
 namespace {
 
-constexpr int32_t kListProtocol = 0xAD002;
-
 // The list box's change ids and the window events they become.
 struct ChangeEvent {
     int32_t change;
     int32_t event;
 };
-constexpr ChangeEvent kEvents[] = {{0xAD005, 1}, {0xAD006, 2}, {0xAD007, 3}, {0xAD008, 4},
-                                   {0xAD009, 5}, {0xAD00A, 6}, {0xAD013, 7}, {0xAD014, 8}};
+constexpr ChangeEvent kEvents[] = {
+    {IInListBoxDataProvider::kSelectionChanged, 1}, {IInListBoxDataProvider::kCellValueTaken, 2},
+    {IInListBoxDataProvider::kEditingEnded, 3},     {IInListBoxDataProvider::kButtonPressed, 4},
+    {IInListBoxDataProvider::kDoubleClicked, 5},    {IInListBoxDataProvider::kColumnMoved, 6},
+    {IInListBoxDataProvider::kSortChanged, 7},      {IInListBoxDataProvider::kRowsMoved, 8}};
 
 } // namespace
 
@@ -33,7 +35,7 @@ InterfacePtr<IInListBoxDataProvider> IxListBoxImpl::Provider() const {
 }
 
 int32_t IxListBoxImpl::Attach() {
-    AddListener(kListProtocol, GetWidgetId());
+    AddListener(inid::kProtocolListBox, GetWidgetId());
     return 0;
 }
 
@@ -203,7 +205,7 @@ int32_t IxListBoxImpl::GetFirstRowHeight() const {
 }
 
 int32_t IxListBoxImpl::HandleChange(const IxDispatchParam &param) {
-    if (param.GetInterfaceId() != kListProtocol)
+    if (param.GetInterfaceId() != inid::kProtocolListBox)
         return 0;
     for (const ChangeEvent &e : kEvents) {
         if (e.change == param.GetChangeId()) {
@@ -211,7 +213,7 @@ int32_t IxListBoxImpl::HandleChange(const IxDispatchParam &param) {
             return 1;
         }
     }
-    if (param.GetChangeId() == 0xAD00B) {
+    if (param.GetChangeId() == IInListBoxDataProvider::kContextClick) {
         RunContextMenu();
         return 1;
     }

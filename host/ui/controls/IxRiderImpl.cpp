@@ -4,6 +4,7 @@
 #include "host/core/IxWindowImpl.h"
 #include "host/ui/controls/InWidgetIds.h"
 #include "host/ui/controls/IxDispatchParam.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/objects/InErrors.h"
 #include "ix/window/IxRider.h"
 #include "ix/window/IxWindow.h"
@@ -14,7 +15,6 @@
 namespace {
 
 // The switcher's set-up: the plug-in id and the two ids of the plug-in's page bosses.
-constexpr int32_t kSetupPluginId = 0xAD000;
 constexpr int32_t kSetupFirstId = 0x608;
 constexpr int32_t kSetupLastId = 0x623;
 // The tab strip is 21 points high; the pages start one point below it.
@@ -44,7 +44,7 @@ InterfacePtr<IPanelSwitcher> IxRiderImpl::GetSwitcher() const {
     InterfacePtr<IControlView> panelView(panel.get(), IControlView::kDefaultIID);
     InterfacePtr<IPanelSwitcher> switcher(panelView.get(), IPanelSwitcher::kDefaultIID);
     if (switcher)
-        switcher->SetUp(kSetupPluginId, kSetupFirstId, GetWidgetId(), kSetupLastId);
+        switcher->SetUp(inid::kPlugInSwitcherSetup, kSetupFirstId, GetWidgetId(), kSetupLastId);
     return switcher;
 }
 

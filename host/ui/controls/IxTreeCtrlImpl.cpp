@@ -3,19 +3,21 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "host/ui/controls/IxDispatchParam.h"
 #include "host/ui/tree/IInTreeCtrlDataProvider.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxTreeCtrl.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 
 namespace ix_tree_ctrl_impl {
-
-constexpr int32_t kTreeProtocol = 0xAD003;
 
 // The tree's change ids and the window events they become.
 struct TreeEvent {
     int32_t change;
     int32_t event;
 };
-constexpr TreeEvent kTreeEvents[] = {{0xAD000, 1}, {0xAD001, 2}, {0xAD002, 3}, {0xAD004, 4}};
+constexpr TreeEvent kTreeEvents[] = {{IInTreeCtrlDataProvider::kSelectionChanged, 1},
+                                     {IInTreeCtrlDataProvider::kNodeExpanded, 2},
+                                     {IInTreeCtrlDataProvider::kNodeCollapsed, 3},
+                                     {IInTreeCtrlDataProvider::kDoubleClicked, 4}};
 
 } // namespace ix_tree_ctrl_impl
 
@@ -25,7 +27,7 @@ InterfacePtr<IInTreeCtrlDataProvider> IxTreeCtrlImpl::Provider() const {
 }
 
 int32_t IxTreeCtrlImpl::Attach() {
-    AddListener(ix_tree_ctrl_impl::kTreeProtocol, GetWidgetId());
+    AddListener(inid::kProtocolTreeCtrl, GetWidgetId());
     return 0;
 }
 
@@ -163,7 +165,7 @@ void IxTreeCtrlImpl::SetDropNode(int32_t key) {
 }
 
 int32_t IxTreeCtrlImpl::HandleChange(const IxDispatchParam &param) {
-    if (param.GetInterfaceId() != ix_tree_ctrl_impl::kTreeProtocol)
+    if (param.GetInterfaceId() != inid::kProtocolTreeCtrl)
         return 0;
     for (const ix_tree_ctrl_impl::TreeEvent &e : ix_tree_ctrl_impl::kTreeEvents) {
         if (e.change == param.GetChangeId()) {

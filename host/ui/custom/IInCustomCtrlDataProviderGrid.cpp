@@ -3,19 +3,19 @@
 #include <cstddef>
 
 #include "host/ui/custom/IInCustomCtrlDataProvider.h"
+#include "host/values/InPlugInIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 
 namespace iin_custom_ctrl_data_provider_grid {
 
-constexpr WidgetID kArea = 0xAD003;
 constexpr int32_t kDepth = 9999;
 constexpr double kTolerance = 1e-8;
 
 // The drawing area of the provider's own panel; null without panel or area. Not counted.
 IControlView *FindArea(const IPMUnknown *self) {
     InterfacePtr<IPanelControlData> panel(self, IPanelControlData::kDefaultIID);
-    return panel ? panel->FindWidget(kArea, kDepth) : nullptr;
+    return panel ? panel->FindWidget(inid::kWidgetDrawingArea, kDepth) : nullptr;
 }
 
 struct Span {

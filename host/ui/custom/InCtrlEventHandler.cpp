@@ -1,19 +1,14 @@
 #include "host/ui/custom/InCtrlEventHandler.h"
 
+#include "host/values/InPlugInIds.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
-
-namespace in_ctrl_event_handler {
-
-constexpr PMIID kSecondHandler = 0xAD006;
-
-} // namespace in_ctrl_event_handler
 
 InCtrlEventHandler::~InCtrlEventHandler() = default;
 
 // Each operation asks the boss afresh: the second handler may come and go with the widget's class.
 #define IN_CTRL_PASS(name, params, args)                                                                               \
     bool16 InCtrlEventHandler::name params {                                                                           \
-        InterfacePtr<IEventHandler> second(this, in_ctrl_event_handler::kSecondHandler);                               \
+        InterfacePtr<IEventHandler> second(this, inid::kInterfaceSecondEventHandler);                                  \
         return second ? second->name args : CEventHandler::name args;                                                  \
     }
 IN_CTRL_PASS(Activate, (IEvent * e), (e))
@@ -50,7 +45,7 @@ IN_CTRL_PASS(WantsTabKeyFocus, (), ())
 #undef IN_CTRL_PASS
 
 void InCtrlEventHandler::SetView(IControlView *view) {
-    InterfacePtr<IEventHandler> second(this, in_ctrl_event_handler::kSecondHandler);
+    InterfacePtr<IEventHandler> second(this, inid::kInterfaceSecondEventHandler);
     if (second)
         second->SetView(view);
     else

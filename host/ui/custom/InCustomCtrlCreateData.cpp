@@ -1,6 +1,7 @@
 #include "host/ui/custom/InCustomCtrlCreateData.h"
 
 #include "base/core/object/ZTErrors.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/core/IxPlugin.h"
 #include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -12,7 +13,6 @@
 namespace in_custom_ctrl_create_data {
 
 constexpr int32_t kDepth = 9999;
-constexpr WidgetID kEditorPanel = 0xAD005;
 constexpr RsrcID kEditorView = 1000;
 constexpr uint32_t kViewType = 0x56494557; // 'VIEW'
 
@@ -32,7 +32,7 @@ int32_t InCustomCtrlCreateData::CreateWidgets() {
     IDataBase *db = GetDataBase(GetBoss());
     bool failed = false;
 
-    if (!parentPanel->FindWidget(kEditorPanel, kDepth)) {
+    if (!parentPanel->FindWidget(inid::kWidgetEditorPanel, kDepth)) {
         const RsrcSpec spec(WLocaleSetting::GetLocale(), static_cast<PluginID>(IxPlugin::GetPluginId()), kViewType,
                             kEditorView, 1);
         InterfacePtr<IControlView> editor(

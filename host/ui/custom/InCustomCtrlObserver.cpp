@@ -1,6 +1,7 @@
 #include "host/ui/custom/InCustomCtrlObserver.h"
 
 #include "host/ui/custom/IInCustomCtrlDataProvider.h"
+#include "host/values/InPlugInIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/Session.h"
@@ -8,9 +9,6 @@
 namespace in_custom_ctrl_observer {
 
 constexpr int32_t kDepth = 9999;
-constexpr WidgetID kHorizontalBar = 0xAD001;
-constexpr WidgetID kVerticalBar = 0xAD002;
-constexpr WidgetID kArea = 0xAD003;
 constexpr PMIID kBarProtocol = 0x60E;
 constexpr ClassID kValueChanged = 0x76A;
 
@@ -30,12 +28,12 @@ void InCustomCtrlObserver::AutoAttach() {
     InterfacePtr<IPanelControlData> panel(this, IPanelControlData::kDefaultIID);
     if (!panel)
         return;
-    for (WidgetID bar : {kHorizontalBar, kVerticalBar}) {
+    for (WidgetID bar : {inid::kWidgetHorizontalBar, inid::kWidgetVerticalBar}) {
         InterfacePtr<ISubject> subject(panel->FindWidget(bar, kDepth), ISubject::kDefaultIID);
         if (subject)
             subject->AttachObserver(static_cast<IObserver *>(this), kBarProtocol, IObserver::kDefaultIID);
     }
-    InterfacePtr<IInCustomCtrlDataProvider> provider(panel->FindWidget(kArea, kDepth),
+    InterfacePtr<IInCustomCtrlDataProvider> provider(panel->FindWidget(inid::kWidgetDrawingArea, kDepth),
                                                      IInCustomCtrlDataProvider::kDefaultIID);
     if (provider)
         provider->SetAttached(1);
@@ -46,7 +44,7 @@ void InCustomCtrlObserver::AutoDetach() {
     InterfacePtr<IPanelControlData> panel(this, IPanelControlData::kDefaultIID);
     if (!panel)
         return;
-    if (IControlView *area = panel->FindWidget(kArea, kDepth)) {
+    if (IControlView *area = panel->FindWidget(inid::kWidgetDrawingArea, kDepth)) {
         // A press being tracked must not reach a control that is gone from its window.
         InterfacePtr<IEventHandler> handler(area, IEventHandler::kDefaultIID);
         if (handler) {
@@ -58,7 +56,7 @@ void InCustomCtrlObserver::AutoDetach() {
         if (provider)
             provider->SetAttached(0);
     }
-    for (WidgetID bar : {kHorizontalBar, kVerticalBar}) {
+    for (WidgetID bar : {inid::kWidgetHorizontalBar, inid::kWidgetVerticalBar}) {
         InterfacePtr<ISubject> subject(panel->FindWidget(bar, kDepth), ISubject::kDefaultIID);
         if (subject)
             subject->DetachObserver(static_cast<IObserver *>(this), kBarProtocol, IObserver::kDefaultIID);
@@ -72,13 +70,13 @@ void InCustomCtrlObserver::Update(ClassID change, ISubject *, PMIID, void *) {
     InterfacePtr<IPanelControlData> panel(this, IPanelControlData::kDefaultIID);
     if (!panel)
         return;
-    const int32_t h = ValueOf(*panel, kHorizontalBar);
-    const int32_t v = ValueOf(*panel, kVerticalBar);
+    const int32_t h = ValueOf(*panel, inid::kWidgetHorizontalBar);
+    const int32_t v = ValueOf(*panel, inid::kWidgetVerticalBar);
     if (v == m_lastVertical && h == m_lastHorizontal)
         return;
     // Without the area nothing is redrawn; the values are still taken, so the next change that
     // leaves them alone redraws nothing either.
-    if (IControlView *area = panel->FindWidget(kArea, kDepth))
+    if (IControlView *area = panel->FindWidget(inid::kWidgetDrawingArea, kDepth))
         area->Invalidate(area->GetFrame());
     m_lastVertical = v;
     m_lastHorizontal = h;

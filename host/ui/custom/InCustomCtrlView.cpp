@@ -6,6 +6,7 @@
 #include "host/ui/custom/IInCreateData.h"
 #include "host/ui/custom/IInCustomCtrlDataProvider.h"
 #include "host/ui/custom/InCustomGraphicsPort.h"
+#include "host/values/InPlugInIds.h"
 #include "platform/hostsim/sdk/AGMGraphicsContextWith.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/PMMatrix.h"
@@ -13,10 +14,8 @@
 
 namespace in_custom_ctrl_view {
 
-constexpr WidgetID kArea = 0xAD003;
-constexpr WidgetID kChildren[] = {0xAD003, 0xAD001, 0xAD002, 0xAD00C};
-constexpr WidgetID kStatusText = 0xAD00C;
-constexpr WidgetID kEditorPanel = 0xAD005;
+constexpr WidgetID kChildren[] = {inid::kWidgetDrawingArea, inid::kWidgetHorizontalBar, inid::kWidgetVerticalBar,
+                                  inid::kWidgetStatusText};
 constexpr int32_t kDepth = 9999;
 
 bool SameSize(const PMPoint &a, const PMPoint &b) {
@@ -39,7 +38,7 @@ void InCustomCtrlView::DoPostCreate() {
 void InCustomCtrlView::UpdateFrame() {
     InterfacePtr<IPanelControlData> children(this, IPanelControlData::kDefaultIID);
     IControlView *area =
-        children ? children->FindWidget(in_custom_ctrl_view::kArea, in_custom_ctrl_view::kDepth) : nullptr;
+        children ? children->FindWidget(inid::kWidgetDrawingArea, in_custom_ctrl_view::kDepth) : nullptr;
     if (!area)
         return;
     const PMRect frame = GetBBox();
@@ -87,7 +86,7 @@ void InCustomCtrlView::Draw(IViewPort *viewPort, SysRgn updateRgn) {
 
     const PMRect frame = GetBBox();
     if (!SameSize(PMPoint(frame.Width(), frame.Height()), m_size)) {
-        IControlView *area = children->FindWidget(kArea, kDepth);
+        IControlView *area = children->FindWidget(inid::kWidgetDrawingArea, kDepth);
         if (!area)
             return;
         InterfacePtr<IInCustomCtrlDataProvider> provider(area, IInCustomCtrlDataProvider::kDefaultIID);
@@ -122,13 +121,13 @@ void InCustomCtrlView::Draw(IViewPort *viewPort, SysRgn updateRgn) {
         port->grestore();
     }
 
-    if (IControlView *status = children->FindWidget(kStatusText, kDepth)) {
+    if (IControlView *status = children->FindWidget(inid::kWidgetStatusText, kDepth)) {
         if (status->IsVisible(0))
             status->Draw(viewPort, updateRgn);
     }
     InterfacePtr<IWidgetParent> link(this, IWidgetParent::kDefaultIID);
     InterfacePtr<IPanelControlData> siblings(link ? link->GetParent() : nullptr, IPanelControlData::kDefaultIID);
-    if (IControlView *editor = siblings ? siblings->FindWidget(kEditorPanel, kDepth) : nullptr) {
+    if (IControlView *editor = siblings ? siblings->FindWidget(inid::kWidgetEditorPanel, kDepth) : nullptr) {
         if (editor->IsVisible(0))
             editor->Draw(viewPort, updateRgn);
     }

@@ -7,6 +7,8 @@
 #include "host/ui/common/IInWindowDataProvider.h"
 #include "host/ui/dialogs/InUIConfig.h"
 #include "base/io/config/ZTWConfig.h"
+#include "host/ui/listbox/IInListBoxDataProvider.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxControl.h"
 #include "ix/window/IxWindow.h"
 #include "platform/hostsim/sdk/GetClass.h"
@@ -27,10 +29,6 @@ constexpr ClassID kCloseBox = 0x119;
 constexpr ClassID kSwitchPage = 0x785;
 constexpr ClassID kSelectorChanged = 0x76B;
 constexpr ClassID kSelectorClicked = 0x76C;
-constexpr PMIID kListProtocol = 0xAD002;
-constexpr ClassID kEditingEnded = 0xAD007;
-constexpr ClassID kPalettePanelClass = 0xAD003;
-constexpr ClassID kSecondPanelClass = 0xAD002;
 
 struct Binding {
     InterfacePtr<IInWindowDataProvider> provider;
@@ -147,7 +145,7 @@ void InDialogObserver::AutoAttach() {
         }
     }
 
-    if (GetClass(GetBoss()) == obs::kPalettePanelClass) {
+    if (GetClass(GetBoss()) == inid::kClassPalettePanel) {
         if (InterfacePtr<IControlView> view(this, IControlView::kDefaultIID); view) {
             const PMRect frame = view->GetFrame();
             const auto width = static_cast<int32_t>(frame.Width());
@@ -180,7 +178,7 @@ void InDialogObserver::Update(ClassID theChange, ISubject *theSubject, PMIID pro
             switcher->SwitchToPage(tabs->GetSelectedIndex(), 1);
     }
 
-    if (protocol == obs::kListProtocol && theChange == obs::kEditingEnded) {
+    if (protocol == inid::kProtocolListBox && theChange == IInListBoxDataProvider::kEditingEnded) {
         InterfacePtr<IWidgetParent> parent(this, IWidgetParent::kDefaultIID);
         InterfacePtr<IPMUnknown> titled(parent ? parent->QueryParentFor(obs::kWindowProtocol) : nullptr);
         InterfacePtr<IFocusHandler> focus(titled.get(), IFocusHandler::kDefaultIID);
@@ -327,7 +325,7 @@ void InDialogObserver::AutoDetach() {
         bound.impl->SaveSettings(*config);
     }
     const ClassID boss = GetClass(GetBoss());
-    if (boss == obs::kPalettePanelClass || boss == obs::kSecondPanelClass)
+    if (boss == inid::kClassPalettePanel || boss == inid::kClassSecondPanel)
         bound.impl->OnDeactivate();
     const IxControlManager &controls = bound.window->GetControlManager();
     for (int32_t i = 0; i < controls.GetCount(); ++i) {

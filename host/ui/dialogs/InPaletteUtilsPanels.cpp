@@ -2,6 +2,7 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "host/core/InPaletteUtils.h"
 #include "host/core/IxWindowImpl.h"
+#include "host/ui/common/IInWindowDataProvider.h"
 #include "host/ui/custom/IInCreateData.h"
 #include "ix/core/IxPlugin.h"
 #include "ix/window/IxWindow.h"
@@ -12,13 +13,6 @@
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "platform/hostsim/sdk/RsrcSpec.h"
 #include "platform/hostsim/sdk/WLocaleSetting.h"
-
-namespace in_palette_utils_panels {
-
-// The plug-in's window-data interface on each of its panels.
-constexpr PMIID kWindowDataIID = 0xAD000;
-
-} // namespace in_palette_utils_panels
 
 int32_t InPaletteUtils::CreateChildPanels(int32_t windowId) {
     IxWindowManager *windows = IxWindowManager::Get();
@@ -33,7 +27,6 @@ int32_t InPaletteUtils::CreateChildPanels(int32_t windowId) {
 }
 
 int32_t InPaletteUtils::CreateWindowPanel(int32_t windowId) {
-    using namespace in_palette_utils_panels;
     IxWindowManager *windows = IxWindowManager::Get();
     IxWindow *child = windows ? windows->FindWindow(windowId) : nullptr;
     IxWindowImpl *impl = child ? child->GetImpl() : nullptr;
@@ -50,7 +43,7 @@ int32_t InPaletteUtils::CreateWindowPanel(int32_t windowId) {
     InterfacePtr<IControlView> panel(static_cast<IControlView *>(::CreateObject(db, spec, IControlView::kDefaultIID)));
     if (!panel)
         return 0;
-    InterfacePtr<IPMUnknown> windowData(panel.get(), kWindowDataIID);
+    InterfacePtr<IPMUnknown> windowData(panel.get(), IInWindowDataProvider::kDefaultIID);
     if (!windowData)
         return 0;
     // The owner's panel keeps the new one alive as long as the window data is bound to it.

@@ -2,6 +2,7 @@
 
 #include "host/core/InPaletteUtils.h"
 #include "host/core/InTextUtils.h"
+#include "host/ui/common/IInWindowDataProvider.h"
 #include "host/ui/controls/IxControlImpl.h"
 #include "host/ui/dialogs/IxPalleteImpl.h"
 #include "ix/core/IxPlugin.h"
@@ -193,7 +194,7 @@ int32_t IxDialogImpl::DoModal() {
         return IxErr::STARTDIALOG;
     {
         // The panel holds its window-data interface as long as it lives; no reference is kept.
-        InterfacePtr<IPMUnknown> windowData(panel, 0xAD000);
+        InterfacePtr<IPMUnknown> windowData(panel, IInWindowDataProvider::kDefaultIID);
         if (!windowData)
             return IxErr::STARTDIALOG;
         SetHostObject(windowData.get());

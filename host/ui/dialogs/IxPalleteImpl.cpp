@@ -2,6 +2,7 @@
 
 #include "host/core/InTextUtils.h"
 #include "host/core/IxPluginImpl.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/core/IxContextMenu.h"
 #include "ix/core/IxPlugin.h"
 #include "ix/window/IxPallete.h"
@@ -15,8 +16,6 @@
 #include <new>
 
 namespace ix_pallete_impl {
-
-constexpr ClassID kContextMenuActionComponent = 0xAD04C;
 
 // The session's application, counted; null when there is none.
 InterfacePtr<IApplication> QueryApplication() {
@@ -279,7 +278,7 @@ void IxPalleteImpl::BuildPaletteMenu() {
             menus->AddMenuItem(id, separatorPath, j, 0, 0);
             continue;
         }
-        actions->AddAction(ix_pallete_impl::kContextMenuActionComponent, id, caption, PMString("VESK Palette Menus"), 0,
+        actions->AddAction(inid::kClassContextMenuActionComponent, id, caption, PMString("VESK Palette Menus"), 0,
                            kind == 1 ? 0 : 2, kInvalidInterfaceID, 0);
         menus->AddMenuItem(id, menuPath, static_cast<double>(j), 0, 0);
     }

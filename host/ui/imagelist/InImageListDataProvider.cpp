@@ -6,15 +6,13 @@
 #include "base/core/misc/ZTImageListData.h"
 #include "host/ui/custom/InCustomGraphicsPort.h"
 #include "host/ui/imagelist/InImageList.h"
+#include "host/values/InPlugInIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IEvent.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 
 namespace in_image_list_data_provider {
 
-constexpr WidgetID kImageArea = 0xAD003;
-constexpr WidgetID kImageVerticalBar = 0xAD002;
-constexpr WidgetID kImageHorizontalBar = 0xAD001;
 constexpr double kImageTolerance = 1e-8;
 
 bool ImageSameRect(const PMRect &a, const PMRect &b) {
@@ -69,7 +67,7 @@ IControlView *InImageListDataProvider::FindChild(WidgetID id) {
 }
 
 double InImageListDataProvider::ContentWidth() {
-    IControlView *area = FindChild(kImageArea);
+    IControlView *area = FindChild(inid::kWidgetDrawingArea);
     return area ? area->GetFrame().Width() : 0.0;
 }
 
@@ -123,7 +121,7 @@ int32_t InImageListDataProvider::GetScrollColumns(int32_t &first, int32_t &bound
 }
 
 double InImageListDataProvider::GetScrollY() {
-    InterfacePtr<ICounterControlData> bar(FindChild(kImageVerticalBar), ICounterControlData::kDefaultIID);
+    InterfacePtr<ICounterControlData> bar(FindChild(inid::kWidgetVerticalBar), ICounterControlData::kDefaultIID);
     const int32_t v = bar ? bar->GetValue() : 0;
     return v > 0 ? GetRowsHeight(0, v - 1) : 0.0;
 }
@@ -194,7 +192,7 @@ void InImageListDataProvider::SetItemRangeSelected(int32_t first, int32_t last, 
 }
 
 void InImageListDataProvider::SetVerticalScrollPosition(int32_t row) {
-    InterfacePtr<ICounterControlData> bar(FindChild(kImageVerticalBar), ICounterControlData::kDefaultIID);
+    InterfacePtr<ICounterControlData> bar(FindChild(inid::kWidgetVerticalBar), ICounterControlData::kDefaultIID);
     if (!bar)
         return;
     row = ImageClampToBar(*bar, row);
@@ -203,7 +201,7 @@ void InImageListDataProvider::SetVerticalScrollPosition(int32_t row) {
 }
 
 int32_t InImageListDataProvider::ScrollVerticallyBy(double delta) {
-    InterfacePtr<ICounterControlData> bar(FindChild(kImageVerticalBar), ICounterControlData::kDefaultIID);
+    InterfacePtr<ICounterControlData> bar(FindChild(inid::kWidgetVerticalBar), ICounterControlData::kDefaultIID);
     if (!bar)
         return 0;
     const int32_t current = bar->GetValue();
@@ -214,7 +212,7 @@ int32_t InImageListDataProvider::ScrollVerticallyBy(double delta) {
 }
 
 void InImageListDataProvider::ScrollToItem(int32_t index) {
-    InterfacePtr<ICounterControlData> bar(FindChild(kImageVerticalBar), ICounterControlData::kDefaultIID);
+    InterfacePtr<ICounterControlData> bar(FindChild(inid::kWidgetVerticalBar), ICounterControlData::kDefaultIID);
     if (!bar)
         return;
     int32_t r = 0, column = 0;
@@ -235,7 +233,8 @@ void InImageListDataProvider::SetImageListData(ZTImageListData *model) {
     if (old && old != model && old->GetView() == m_list)
         old->SetView(nullptr);
     m_list->SetData(model);
-    InterfacePtr<IInCustomCtrlDataProvider> link(FindChild(kImageArea), IInCustomCtrlDataProvider::kDefaultIID);
+    InterfacePtr<IInCustomCtrlDataProvider> link(FindChild(inid::kWidgetDrawingArea),
+                                                 IInCustomCtrlDataProvider::kDefaultIID);
     if (link)
         link->SetProviderLink(model ? IInImageListDataProvider::kDefaultIID : kInvalidInterfaceID);
 }
@@ -253,7 +252,7 @@ void InImageListDataProvider::SetHighlightItem(int32_t index, int16_t flag) {
         return;
     if (flag == 0)
         index = -1;
-    IControlView *area = FindChild(kImageArea);
+    IControlView *area = FindChild(inid::kWidgetDrawingArea);
     if (index != -1 && area) {
         int32_t row = 0, column = 0;
         GetItemCell(index, row, column);
@@ -293,9 +292,9 @@ void InImageListDataProvider::Relayout() {
 
 void InImageListDataProvider::Layout(const PMRect &frame) {
     const double t = GetScrollBarSize(), w = frame.Width(), h = frame.Height();
-    IControlView *area = FindChild(kImageArea);
-    IControlView *vertical = FindChild(kImageVerticalBar);
-    IControlView *horizontal = FindChild(kImageHorizontalBar);
+    IControlView *area = FindChild(inid::kWidgetDrawingArea);
+    IControlView *vertical = FindChild(inid::kWidgetVerticalBar);
+    IControlView *horizontal = FindChild(inid::kWidgetHorizontalBar);
     const PMRect areaRect(0, 0, w - t, h - t);
     // The columns follow the content width: the area first, then the rows that fit.
     if (area && !ImageSameRect(area->GetFrame(), areaRect))

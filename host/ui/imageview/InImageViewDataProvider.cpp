@@ -4,6 +4,7 @@
 
 #include "base/core/object/ZTErrors.h"
 #include "base/geometry/bitmap/ZTBitMap.h"
+#include "host/values/InPlugInIds.h"
 #include "platform/hostsim/sdk/AcquireModalCursor.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
@@ -11,7 +12,6 @@
 
 namespace in_image_view_data_provider {
 
-constexpr WidgetID kArea = 0xAD003;
 constexpr int32_t kDepth = 9999;
 constexpr double kRadians = 3.141592653589793 / 180.0;
 
@@ -53,13 +53,13 @@ int32_t InImageViewDataProvider::GetScrollColumns(int32_t &first, int32_t &bound
 }
 
 int32_t InImageViewDataProvider::GetAreaState() {
-    InterfacePtr<IInCustomCtrlDataProvider> area(FindChild(in_image_view_data_provider::kArea),
+    InterfacePtr<IInCustomCtrlDataProvider> area(FindChild(inid::kWidgetDrawingArea),
                                                  IInCustomCtrlDataProvider::kDefaultIID);
     return area ? area->GetAreaState() : 1;
 }
 
 void InImageViewDataProvider::SetAreaState(int32_t state) {
-    InterfacePtr<IInCustomCtrlDataProvider> area(FindChild(in_image_view_data_provider::kArea),
+    InterfacePtr<IInCustomCtrlDataProvider> area(FindChild(inid::kWidgetDrawingArea),
                                                  IInCustomCtrlDataProvider::kDefaultIID);
     if (area)
         area->SetAreaState(state);
@@ -142,7 +142,7 @@ void InImageViewDataProvider::SetImage(const ZTBitMapRef &bitmap) {
     PlaceHandle();
 
     InterfacePtr<IControlView> own(this, IControlView::kDefaultIID);
-    if (IControlView *area = FindChild(in_image_view_data_provider::kArea); area && own) {
+    if (IControlView *area = FindChild(inid::kWidgetDrawingArea); area && own) {
         InterfacePtr<IInCustomCtrlDataProvider> link(area, IInCustomCtrlDataProvider::kDefaultIID);
         if (link)
             link->SetProviderLink(m_displayed.IsEmpty() ? kInvalidInterfaceID : IInImageViewDataProvider::kDefaultIID);

@@ -4,15 +4,13 @@
 
 #include "host/ui/custom/InCustomGraphicsPort.h"
 #include "host/ui/imageview/InImageViewDataProvider.h"
+#include "host/values/InPlugInIds.h"
 #include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 
 namespace in_image_view_layout {
 
-constexpr WidgetID kViewArea = 0xAD003;
-constexpr WidgetID kViewVerticalBar = 0xAD002;
-constexpr WidgetID kViewHorizontalBar = 0xAD001;
 constexpr WidgetID kViewCorner = 0x60F;
 constexpr int32_t kViewDepth = 9999;
 
@@ -81,9 +79,9 @@ void InImageViewDataProvider::Layout(const PMRect &frame) {
     InterfacePtr<IPanelControlData> panel(this, IPanelControlData::kDefaultIID);
     if (!panel)
         return;
-    IControlView *hbar = panel->FindWidget(kViewHorizontalBar, kViewDepth);
-    IControlView *vbar = panel->FindWidget(kViewVerticalBar, kViewDepth);
-    IControlView *area = panel->FindWidget(kViewArea, kViewDepth);
+    IControlView *hbar = panel->FindWidget(inid::kWidgetHorizontalBar, kViewDepth);
+    IControlView *vbar = panel->FindWidget(inid::kWidgetVerticalBar, kViewDepth);
+    IControlView *area = panel->FindWidget(inid::kWidgetDrawingArea, kViewDepth);
 
     const double fw = frame.Width(), fh = frame.Height();
     const PMRect image = GetImageRect(frame);
@@ -153,14 +151,12 @@ void InImageViewDataProvider::Relayout() {
 }
 
 double InImageViewDataProvider::GetScrollX() {
-    InterfacePtr<ICounterControlData> bar(FindChild(in_image_view_layout::kViewHorizontalBar),
-                                          ICounterControlData::kDefaultIID);
+    InterfacePtr<ICounterControlData> bar(FindChild(inid::kWidgetHorizontalBar), ICounterControlData::kDefaultIID);
     return bar ? double(bar->GetValue()) : 0.0;
 }
 
 double InImageViewDataProvider::GetScrollY() {
-    InterfacePtr<ICounterControlData> bar(FindChild(in_image_view_layout::kViewVerticalBar),
-                                          ICounterControlData::kDefaultIID);
+    InterfacePtr<ICounterControlData> bar(FindChild(inid::kWidgetVerticalBar), ICounterControlData::kDefaultIID);
     return bar ? double(bar->GetValue()) : 0.0;
 }
 
@@ -186,19 +182,19 @@ double InImageViewDataProvider::ScrollBarBy(WidgetID id, double delta) {
 }
 
 void InImageViewDataProvider::SetHorizontalScrollPosition(int32_t value) {
-    SetBarPosition(in_image_view_layout::kViewHorizontalBar, value);
+    SetBarPosition(inid::kWidgetHorizontalBar, value);
 }
 
 double InImageViewDataProvider::ScrollHorizontallyBy(double delta) {
-    return ScrollBarBy(in_image_view_layout::kViewHorizontalBar, delta);
+    return ScrollBarBy(inid::kWidgetHorizontalBar, delta);
 }
 
 void InImageViewDataProvider::SetVerticalScrollPosition(int32_t value) {
-    SetBarPosition(in_image_view_layout::kViewVerticalBar, value);
+    SetBarPosition(inid::kWidgetVerticalBar, value);
 }
 
 double InImageViewDataProvider::ScrollVerticallyBy(double delta) {
-    return ScrollBarBy(in_image_view_layout::kViewVerticalBar, delta);
+    return ScrollBarBy(inid::kWidgetVerticalBar, delta);
 }
 
 void InImageViewDataProvider::DrawCell(InCustomGraphicsPort &port, int32_t, int32_t, const PMRect &cell,

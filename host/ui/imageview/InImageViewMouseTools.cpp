@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "host/ui/imageview/InImageViewDataProvider.h"
+#include "host/values/InPlugInIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IEvent.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
@@ -11,10 +12,6 @@ namespace in_image_view_mouse_tools {
 
 constexpr int32_t kPartCell = 6;
 constexpr int16_t kDragRotationHandle = 3;
-constexpr ClassID kImageViewFrameChangedMsg = 0xAD00F;
-constexpr ClassID kImageViewSelectionChangedMsg = 0xAD010;
-constexpr ClassID kImageViewRotationChangedMsg = 0xAD011;
-constexpr ClassID kImageViewZoomChangedMsg = 0xAD012;
 constexpr int16_t kDragZoomMarquee = 12;
 
 CursorSpec ZoomCursor(bool zoomOut) {
@@ -208,7 +205,7 @@ void InImageViewDataProvider::PressFrames(const PMRect &frame, const PMPoint &po
     if (found != m_selected) {
         m_selected = found;
         InvalidateArea();
-        Notify(in_image_view_mouse_tools::kImageViewSelectionChangedMsg);
+        Notify(inid::kMessageImageViewSelectionChanged);
     }
 }
 
@@ -314,7 +311,7 @@ void InImageViewDataProvider::ReleaseFrames() {
         if (normal != m_frames[m_selected]) {
             m_currentFrame = PMRect(l, t, r, b);
             m_frames.SetAt(m_selected, normal);
-            Notify(in_image_view_mouse_tools::kImageViewFrameChangedMsg);
+            Notify(inid::kMessageImageViewRegionChanged);
         }
     }
     if (!selected)
@@ -331,7 +328,7 @@ void InImageViewDataProvider::ReleaseRotate() {
     RebuildDisplayed(m_mirror, m_rotationAngle);
     ReadDisplayedSize();
     PlaceHandle();
-    Notify(in_image_view_mouse_tools::kImageViewRotationChangedMsg);
+    Notify(inid::kMessageImageViewRotationChanged);
     Relayout();
 }
 
@@ -377,7 +374,7 @@ void InImageViewDataProvider::ReleaseZoom(const PMRect &frame, bool zoomOut) {
     m_currentFrame = PMRect();
     if (std::fabs(zoom - m_zoom) >= kTolerance) {
         m_zoom = zoom;
-        Notify(in_image_view_mouse_tools::kImageViewZoomChangedMsg);
+        Notify(inid::kMessageImageViewZoomChanged);
         const double oldWidth = m_contentWidth, oldHeight = m_contentHeight;
         Relayout();
         (void)ScrollHorizontallyBy((m_contentWidth - oldWidth) / 2);

@@ -3,6 +3,7 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "host/ui/listbox/IInListBoxDataProvider.h"
 #include "host/ui/listbox/InInlineEditing.h"
+#include "host/values/InPlugInIds.h"
 #include "platform/hostsim/sdk/AcquireViewPort.h"
 #include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -14,8 +15,6 @@
 namespace in_inline_event_handler {
 
 // Editors that keep Up and Down, and editors that only take Return and Enter.
-constexpr ClassID kArrowKeepingEditor = 0xAD01B;
-constexpr ClassID kReturnOnlyEditor = 0xAD01D;
 
 IPMUnknown *ParentOf(const IPMUnknown *object) {
     InterfacePtr<IWidgetParent> link(object, IWidgetParent::kDefaultIID);
@@ -46,11 +45,11 @@ bool16 InInlineEventHandler::KeyDown(IEvent *e) {
     if (!arrow && !enter && !escape && key != kVirtualKeyTab)
         return InCtrlEventHandler::KeyDown(e);
     switch (GetClass(GetBoss())) {
-    case kReturnOnlyEditor:
+    case inid::kClassReturnOnlyEditor:
         if (enter)
             EndEditing(1, 0);
         break;
-    case kArrowKeepingEditor:
+    case inid::kClassArrowKeepingEditor:
         if (!arrow)
             EndEditing(0, escape ? 1 : 0);
         break;

@@ -3,6 +3,7 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "host/ui/listbox/IInListBoxDataProvider.h"
 #include "host/ui/listbox/InInlineEditing.h"
+#include "host/values/InPlugInIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 
@@ -14,7 +15,10 @@ struct Watched {
 };
 
 // Button, text field, drop-down, check box.
-constexpr Watched kEditors[] = {{0xAD009, 0x602}, {0xAD006, 0x603}, {0xAD007, 0x637}, {0xAD008, 0x62B}};
+constexpr Watched kEditors[] = {{inid::kWidgetButton, 0x602},
+                                {inid::kWidgetEditBox, 0x603},
+                                {inid::kWidgetDropDown, 0x637},
+                                {inid::kWidgetCheckBox, 0x62B}};
 
 void Subscribe(InInlineObserver *self, bool attach) {
     InterfacePtr<IPanelControlData> panel(self, IPanelControlData::kDefaultIID);

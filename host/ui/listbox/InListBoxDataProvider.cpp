@@ -8,6 +8,7 @@
 #include "base/core/list/ZTCellRenderer2.h"
 #include "host/ui/custom/InCustomGraphicsPort.h"
 #include "host/ui/listbox/InListBox.h"
+#include "host/values/InPlugInIds.h"
 #include "platform/hostsim/sdk/AcquireModalCursor.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr WidgetID kListArea = 0xAD003;
 constexpr int32_t kDepth = 9999;
 
 bool IsWhite(const InRGBColor &c) {
@@ -164,7 +164,7 @@ void InListBoxDataProvider::SetListData(MCDataBas2 *model) {
     m_model = model;
     if (m_model)
         m_model->SetListControl(m_listControl);
-    IControlView *area = FindChild(kListArea);
+    IControlView *area = FindChild(inid::kWidgetDrawingArea);
     InterfacePtr<IInCustomCtrlDataProvider> link(area, IInCustomCtrlDataProvider::kDefaultIID);
     if (!area || !link)
         return;

@@ -5,17 +5,11 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "host/core/InTextUtils.h"
 #include "host/ui/listbox/InListBoxDataProvider.h"
+#include "host/values/InPlugInIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 
 namespace in_list_box_editing {
-
-constexpr WidgetID kEditorPanel = 0xAD005;
-constexpr WidgetID kEditBox = 0xAD006;
-constexpr WidgetID kDropDown = 0xAD007;
-constexpr WidgetID kCheckBox = 0xAD008;
-constexpr WidgetID kButton = 0xAD009;
-constexpr WidgetID kEditorVerticalBar = 0xAD002;
 
 // The model's check texts: "1" on, empty off.
 ZTWString CheckText(int32_t on) {
@@ -31,13 +25,13 @@ WidgetID EditorOf(int32_t kind) {
     switch (kind) {
     case 1:
     case 4:
-        return kEditBox;
+        return inid::kWidgetEditBox;
     case 2:
-        return kCheckBox;
+        return inid::kWidgetCheckBox;
     case 3:
-        return kDropDown;
+        return inid::kWidgetDropDown;
     case 5:
-        return kButton;
+        return inid::kWidgetButton;
     default:
         return kInvalidWidgetID;
     }
@@ -91,7 +85,7 @@ int32_t ModelChoice(MCDataBas2 &model, int32_t id, int32_t key) {
 }
 
 void HideEditors(IControlView *panel) {
-    for (WidgetID id : {kEditBox, kDropDown, kCheckBox, kButton}) {
+    for (WidgetID id : {inid::kWidgetEditBox, inid::kWidgetDropDown, inid::kWidgetCheckBox, inid::kWidgetButton}) {
         if (IControlView *editor = EditorIn(panel, id)) {
             editor->Hide();
             editor->Disable(0);
@@ -106,7 +100,7 @@ using namespace in_list_box_editing;
 IControlView *InListBoxDataProvider::FindEditorPanel() {
     InterfacePtr<IWidgetParent> link(this, IWidgetParent::kDefaultIID);
     InterfacePtr<IPanelControlData> parent(link ? link->GetParent() : nullptr, IPanelControlData::kDefaultIID);
-    IControlView *panel = parent ? parent->FindWidget(kEditorPanel, 9999) : nullptr;
+    IControlView *panel = parent ? parent->FindWidget(inid::kWidgetEditorPanel, 9999) : nullptr;
     InterfacePtr<IPanelControlData> children(panel, IPanelControlData::kDefaultIID);
     return children ? panel : nullptr;
 }
@@ -168,7 +162,7 @@ void InListBoxDataProvider::BeginCellEditing(IEvent *, int32_t row, int32_t col,
             last = false;
     const PMRect frame = own->GetFrame();
     if (last) {
-        IControlView *bar = FindChild(kEditorVerticalBar);
+        IControlView *bar = FindChild(inid::kWidgetVerticalBar);
         const double right = frame.Width() - (bar && bar->IsVisible(0) ? GetScrollBarSize() : 0.0);
         rect = PMRect(rect.Left(), rect.Top(), right, rect.Bottom());
     }
@@ -241,13 +235,13 @@ int32_t InListBoxDataProvider::ApplyEditorValue(int32_t row, int32_t col, MCData
         model->OnCellButton(id, key);
         break;
     case 2: {
-        const ZTWString text = CheckText(GetCheck(EditorIn(panel, kCheckBox)));
+        const ZTWString text = CheckText(GetCheck(EditorIn(panel, inid::kWidgetCheckBox)));
         if (MCDataBas2::IsCheckText(text) != MCDataBas2::IsCheckText(model->GetCellText(id, key)))
             result = model->SetCellText(id, key, text);
         break;
     }
     case 3: {
-        const int32_t index = GetChoice(EditorIn(panel, kDropDown));
+        const int32_t index = GetChoice(EditorIn(panel, inid::kWidgetDropDown));
         if (index != ModelChoice(*model, id, key))
             result = model->SetCellChoice(id, key, index);
         ZTDiscard(EndCellEditing(0), "the choice's own result is what the caller gets");
@@ -341,7 +335,7 @@ void InListBoxDataProvider::DrawChildControls(IViewPort *viewPort, SysRgn update
     if (!m_editorShown)
         return;
     IControlView *panel = FindEditorPanel();
-    for (WidgetID id : {kButton, kCheckBox, kEditBox, kDropDown}) {
+    for (WidgetID id : {inid::kWidgetButton, inid::kWidgetCheckBox, inid::kWidgetEditBox, inid::kWidgetDropDown}) {
         IControlView *editor = EditorIn(panel, id);
         if (editor && editor->IsVisible(0))
             editor->Draw(viewPort, updateRgn);

@@ -7,6 +7,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/list/MCDataBas2.h"
 #include "host/ui/listbox/InListBoxDataProvider.h"
+#include "host/values/InPlugInIds.h"
 #include "platform/hostsim/sdk/AcquireModalCursor.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/Session.h"
@@ -424,7 +425,7 @@ void InListBoxDataProvider::SetDropTarget(int32_t row, int16_t mode) {
         return;
     if (mode == 0)
         row = -1;
-    IControlView *area = FindChild(0xAD003);
+    IControlView *area = FindChild(inid::kWidgetDrawingArea);
     if (!area)
         return;
     if (row != -1) {

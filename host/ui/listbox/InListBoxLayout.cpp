@@ -5,16 +5,13 @@
 #include "base/core/list/MCDataBas2.h"
 #include "host/core/InTextUtils.h"
 #include "host/ui/listbox/InListBoxDataProvider.h"
+#include "host/values/InPlugInIds.h"
 #include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 
 namespace in_list_box_layout {
 
-constexpr WidgetID kLayoutArea = 0xAD003;
-constexpr WidgetID kLayoutVerticalBar = 0xAD002;
-constexpr WidgetID kLayoutHorizontalBar = 0xAD001;
-constexpr WidgetID kLayoutCountText = 0xAD00C;
 constexpr WidgetID kLayoutCorner = 0x60F;
 constexpr double kLayoutTolerance = 1e-8;
 
@@ -82,10 +79,10 @@ void InListBoxDataProvider::Layout(const PMRect &frame) {
         frameMark->Set(corner ? 0 : 1);
 
     const bool wide = w - s - kLayoutTolerance > 100;
-    IControlView *area = panel->FindWidget(kLayoutArea, 9999);
-    IControlView *vertical = panel->FindWidget(kLayoutVerticalBar, 9999);
-    IControlView *horizontal = panel->FindWidget(kLayoutHorizontalBar, 9999);
-    IControlView *count = panel->FindWidget(kLayoutCountText, 9999);
+    IControlView *area = panel->FindWidget(inid::kWidgetDrawingArea, 9999);
+    IControlView *vertical = panel->FindWidget(inid::kWidgetVerticalBar, 9999);
+    IControlView *horizontal = panel->FindWidget(inid::kWidgetHorizontalBar, 9999);
+    IControlView *count = panel->FindWidget(inid::kWidgetStatusText, 9999);
     const PMRect areaRect(0, 0, w - s, h - s);
     const PMRect countRect(4, h - s + 1, wide ? 96 : 4, h - 1);
 
@@ -118,12 +115,12 @@ void InListBoxDataProvider::Relayout() {
 }
 
 double InListBoxDataProvider::GetScrollX() {
-    InterfacePtr<ICounterControlData> bar(FindBar(kLayoutHorizontalBar), ICounterControlData::kDefaultIID);
+    InterfacePtr<ICounterControlData> bar(FindBar(inid::kWidgetHorizontalBar), ICounterControlData::kDefaultIID);
     return bar ? double(bar->GetValue()) : 0.0;
 }
 
 double InListBoxDataProvider::GetScrollY() {
-    InterfacePtr<ICounterControlData> bar(FindBar(kLayoutVerticalBar), ICounterControlData::kDefaultIID);
+    InterfacePtr<ICounterControlData> bar(FindBar(inid::kWidgetVerticalBar), ICounterControlData::kDefaultIID);
     if (!bar)
         return 0.0;
     const int32_t v = bar->GetValue();
@@ -134,7 +131,7 @@ double InListBoxDataProvider::GetScrollY() {
 
 void InListBoxDataProvider::ScrollRowsIntoView(int32_t fromIn, int32_t toIn, int32_t controlRows) {
     const int32_t from = ToControl(fromIn, controlRows), to = ToControl(toIn, controlRows);
-    InterfacePtr<ICounterControlData> bar(FindBar(kLayoutVerticalBar), ICounterControlData::kDefaultIID);
+    InterfacePtr<ICounterControlData> bar(FindBar(inid::kWidgetVerticalBar), ICounterControlData::kDefaultIID);
     InterfacePtr<IControlView> own(this, IControlView::kDefaultIID);
     if (!bar || !own)
         return;
@@ -149,7 +146,7 @@ void InListBoxDataProvider::ScrollRowsIntoView(int32_t fromIn, int32_t toIn, int
 }
 
 void InListBoxDataProvider::SetHorizontalScrollPosition(int32_t value) {
-    InterfacePtr<ICounterControlData> bar(FindBar(kLayoutHorizontalBar), ICounterControlData::kDefaultIID);
+    InterfacePtr<ICounterControlData> bar(FindBar(inid::kWidgetHorizontalBar), ICounterControlData::kDefaultIID);
     if (!bar)
         return;
     value = ClampToBar(*bar, value);
@@ -158,7 +155,7 @@ void InListBoxDataProvider::SetHorizontalScrollPosition(int32_t value) {
 }
 
 void InListBoxDataProvider::SetVerticalScrollPosition(int32_t row) {
-    InterfacePtr<ICounterControlData> bar(FindBar(kLayoutVerticalBar), ICounterControlData::kDefaultIID);
+    InterfacePtr<ICounterControlData> bar(FindBar(inid::kWidgetVerticalBar), ICounterControlData::kDefaultIID);
     if (!bar)
         return;
     row = ClampToBar(*bar, row);
@@ -183,19 +180,19 @@ void ScrollBy(ICounterControlData *bar, double delta, double &moved) {
 } // namespace in_list_box_layout
 
 void InListBoxDataProvider::ScrollHorizontallyBy(double delta, double &moved) {
-    InterfacePtr<ICounterControlData> bar(FindBar(kLayoutHorizontalBar), ICounterControlData::kDefaultIID);
+    InterfacePtr<ICounterControlData> bar(FindBar(inid::kWidgetHorizontalBar), ICounterControlData::kDefaultIID);
     ScrollBy(bar.get(), delta, moved);
 }
 
 void InListBoxDataProvider::ScrollVerticallyBy(double delta, double &moved) {
-    InterfacePtr<ICounterControlData> bar(FindBar(kLayoutVerticalBar), ICounterControlData::kDefaultIID);
+    InterfacePtr<ICounterControlData> bar(FindBar(inid::kWidgetVerticalBar), ICounterControlData::kDefaultIID);
     ScrollBy(bar.get(), delta, moved);
 }
 
 void InListBoxDataProvider::UpdateRowCountText() {
     if (!m_model)
         return;
-    InterfacePtr<ITextControlData> text(FindChild(kLayoutCountText), ITextControlData::kDefaultIID);
+    InterfacePtr<ITextControlData> text(FindChild(inid::kWidgetStatusText), ITextControlData::kDefaultIID);
     if (!text)
         return;
     const int32_t n = m_model->GetRowCount();

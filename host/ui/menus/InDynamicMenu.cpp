@@ -7,6 +7,7 @@
 #include "host/ui/actions/InActionHost.h"
 #include "host/ui/menus/IxMenuImpl.h"
 #include "host/ui/menus/IxMenuItemImpl.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/core/IxMenu.h"
 #include "ix/core/IxMenuArr.h"
 #include "ix/core/IxMenuEventManager.h"
@@ -81,7 +82,7 @@ void Clear(const InActionHost &host, IxMenuManager &items) {
     for (int32_t n = 0; n < InDynamicMenu::kMaxItems; ++n)
         drop(InDynamicMenu::kItemActionBase + static_cast<uint32_t>(n));
     for (int32_t n = 0; n < InDynamicMenu::kMaxSubmenus; ++n)
-        drop(InDynamicMenu::kSubmenuActionBase + static_cast<uint32_t>(n));
+        drop(inid::kActionSubmenuBase + static_cast<uint32_t>(n));
     for (int32_t i = 0; i < items.GetMenuCount(); ++i)
         if (IxMenuImpl *impl = items.GetMenuAt(i)->GetImpl())
             impl->Clear();
@@ -119,9 +120,9 @@ int32_t EnsureChain(Pass &pass, const IxMenu &menu) {
         return ZTErr::ARR_OVERFL;
     ZTWString hostPath = path;
     hostPath += u":";
-    const ActionID id = InDynamicMenu::kSubmenuActionBase + static_cast<uint32_t>(pass.s);
+    const ActionID id = inid::kActionSubmenuBase + static_cast<uint32_t>(pass.s);
     const double position = pass.n + pass.s;
-    pass.host.Actions()->AddAction(InDynamicMenu::kActionComponentClass, id, PMString(), Area(), 0, kSubmenuEnabling,
+    pass.host.Actions()->AddAction(inid::kClassDynamicActionComponent, id, PMString(), Area(), 0, kSubmenuEnabling,
                                    kInvalidInterfaceID, 0);
     pass.host.Menus()->AddMenuItem(id, Untranslated(hostPath), position, 0, 0);
     ++pass.s;
@@ -148,7 +149,7 @@ void Register(Pass &pass, const IxMenuItemArr &shown) {
         if (IsSeparatorText(text))
             path += u":-";
         else
-            pass.host.Actions()->AddAction(InDynamicMenu::kActionComponentClass, id, Untranslated(text), Area(), 0,
+            pass.host.Actions()->AddAction(inid::kClassDynamicActionComponent, id, Untranslated(text), Area(), 0,
                                            kItemEnabling, kInvalidInterfaceID, 0);
         if (!shortcut.IsEmpty())
             InActionComponent::BindShortcut(*pass.host.Shortcuts(), shortcut, id);

@@ -21,9 +21,7 @@ public:
     // Action ids of the shown items and of the created submenus, and their limits.
     static constexpr uint32_t kItemActionBase = 0x121200;
     static constexpr int32_t kMaxItems = 1024;
-    static constexpr uint32_t kSubmenuActionBase = 0xAD100;
     static constexpr int32_t kMaxSubmenus = 256;
-    static constexpr uint32_t kActionComponentClass = 0xAD005;
 
     // The shortcut text as the host reads it: on the German user interface (id 3) every "Ctrl",
     // then every "Cmd", then every "Opt" becomes "Strg", "Befehl", "Wahl"; elsewhere unchanged.

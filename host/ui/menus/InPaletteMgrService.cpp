@@ -2,6 +2,7 @@
 
 #include "host/core/InCaughtError.h"
 #include "host/core/InTextUtils.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/core/IxPlugin.h"
 #include "ix/window/IxWindow.h"
 #include "ix/window/IxWindowManager.h"
@@ -16,7 +17,6 @@
 
 namespace in_palette_mgr_service {
 
-constexpr ActionID kFirstAction = 0xAD000;
 constexpr int32_t kPanelKind = 8;
 constexpr uint32_t kPaletteKind = 0x43504E53; // 'CPNS'
 
@@ -67,7 +67,7 @@ void InPaletteMgrService::InitPalettes() {
         }
         const PMLocaleId locale = WLocaleSetting::GetLocale();
         const auto plugIn = static_cast<PluginID>(IxPlugin::GetPluginId());
-        ActionID counter = kFirstAction;
+        ActionID counter = inid::kActionFirstPalette;
         std::vector<PaletteRef> made;
 
         for (int32_t key : keys) {

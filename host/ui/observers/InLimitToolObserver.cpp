@@ -1,6 +1,7 @@
 #include "host/ui/observers/InLimitToolObserver.h"
 
 #include "host/core/InUIDRefConvert.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/core/IxLayoutEventManager.h"
 #include "ix/core/IxLayoutEventReceiver.h"
 #include "ix/objects/IxUIDRef.h"
@@ -69,7 +70,7 @@ void Empty(ZTKeyArr &list) {
 
 } // namespace in_limit_tool_observer
 
-InLimitToolObserver::InLimitToolObserver(IPMUnknown *boss) : CObserver(boss, kAttachIID) {}
+InLimitToolObserver::InLimitToolObserver(IPMUnknown *boss) : CObserver(boss, inid::kInterfaceLimitToolObserver) {}
 
 InLimitToolObserver::~InLimitToolObserver() {
     // A replaced tracker must not outlive the observer that would have put it back.
@@ -78,12 +79,14 @@ InLimitToolObserver::~InLimitToolObserver() {
 
 void InLimitToolObserver::AutoAttach() {
     if (InterfacePtr<ISubject> subject{in_limit_tool_observer::ToolManagerObject(), ISubject::kDefaultIID})
-        subject->AttachObserver(static_cast<IObserver *>(this), in_limit_tool_observer::kToolProtocol, kAttachIID);
+        subject->AttachObserver(static_cast<IObserver *>(this), in_limit_tool_observer::kToolProtocol,
+                                inid::kInterfaceLimitToolObserver);
 }
 
 void InLimitToolObserver::AutoDetach() {
     if (InterfacePtr<ISubject> subject{in_limit_tool_observer::ToolManagerObject(), ISubject::kDefaultIID})
-        subject->DetachObserver(static_cast<IObserver *>(this), in_limit_tool_observer::kToolProtocol, kAttachIID);
+        subject->DetachObserver(static_cast<IObserver *>(this), in_limit_tool_observer::kToolProtocol,
+                                inid::kInterfaceLimitToolObserver);
     Restore();
 }
 

@@ -11,7 +11,6 @@
 
 class InLimitToolObserver : public CObserver {
 public:
-    static constexpr PMIID kAttachIID = 0xAD022;
     // Registered in place of a refused creation tool's own tracker.
     static constexpr ClassID kBlockedTracker = 0x1D03C;
 

@@ -3,6 +3,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "host/ui/custom/InCustomGraphicsPort.h"
 #include "host/ui/primitives/IxPrimitiveImpl.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/window/IxPrimitive.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -10,9 +11,6 @@
 // File-local names in a named namespace: the library builds in unity batches.
 namespace in_primitive_data_provider {
 
-constexpr WidgetID kArea = 0xAD003;
-constexpr WidgetID kVerticalBar = 0xAD002;
-constexpr WidgetID kHorizontalBar = 0xAD001;
 constexpr WidgetID kCornerMark = 0x60F;
 constexpr int32_t kDepth = 9999;
 
@@ -30,7 +28,7 @@ IControlView *InPrimitiveDataProvider::FindChild(WidgetID id) {
 }
 
 void InPrimitiveDataProvider::AttachToArea() {
-    InterfacePtr<IInCustomCtrlDataProvider> link(FindChild(in_primitive_data_provider::kArea),
+    InterfacePtr<IInCustomCtrlDataProvider> link(FindChild(inid::kWidgetDrawingArea),
                                                  IInCustomCtrlDataProvider::kDefaultIID);
     if (link)
         link->SetProviderLink(IInPrimitiveDataProvider::kDefaultIID);
@@ -94,13 +92,13 @@ int32_t InPrimitiveDataProvider::GetScrollColumns(int32_t &first, int32_t &bound
 }
 
 int32_t InPrimitiveDataProvider::GetAreaState() {
-    InterfacePtr<IInCustomCtrlDataProvider> area(FindChild(in_primitive_data_provider::kArea),
+    InterfacePtr<IInCustomCtrlDataProvider> area(FindChild(inid::kWidgetDrawingArea),
                                                  IInCustomCtrlDataProvider::kDefaultIID);
     return area ? area->GetAreaState() : 1;
 }
 
 void InPrimitiveDataProvider::SetAreaState(int32_t state) {
-    InterfacePtr<IInCustomCtrlDataProvider> area(FindChild(in_primitive_data_provider::kArea),
+    InterfacePtr<IInCustomCtrlDataProvider> area(FindChild(inid::kWidgetDrawingArea),
                                                  IInCustomCtrlDataProvider::kDefaultIID);
     if (area)
         area->SetAreaState(state);
@@ -158,9 +156,9 @@ void InPrimitiveDataProvider::Relayout() {
 void InPrimitiveDataProvider::Layout(const PMRect &frame) {
     constexpr double t = 15.0;
     const double w = frame.Width(), h = frame.Height();
-    IControlView *area = FindChild(in_primitive_data_provider::kArea);
-    IControlView *vertical = FindChild(in_primitive_data_provider::kVerticalBar);
-    IControlView *horizontal = FindChild(in_primitive_data_provider::kHorizontalBar);
+    IControlView *area = FindChild(inid::kWidgetDrawingArea);
+    IControlView *vertical = FindChild(inid::kWidgetVerticalBar);
+    IControlView *horizontal = FindChild(inid::kWidgetHorizontalBar);
     // The bars take room only where the parent panel carries the corner mark.
     bool marked = false;
     InterfacePtr<IWidgetParent> link(this, IWidgetParent::kDefaultIID);

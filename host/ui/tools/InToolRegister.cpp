@@ -2,6 +2,8 @@
 
 #include "host/core/InTextUtils.h"
 #include "host/ui/tools/InToolTrackerRegister.h"
+#include "host/values/InPlugInIds.h"
+#include "ix/core/IxPlugin.h"
 #include "ix/core/IxTool.h"
 #include "ix/core/IxToolArr.h"
 #include "ix/core/IxToolEventManager.h"
@@ -13,7 +15,6 @@
 
 namespace in_tool_register {
 
-constexpr PluginID kPlugInId = 0xAD200;
 constexpr ClassID kToolBoxType = 0x1D010;
 
 } // namespace in_tool_register
@@ -40,7 +41,7 @@ bool16 InToolRegister::Register() {
             const IxTool *tool = tools.At(t);
             if (!tool)
                 continue;
-            const ClassID cls = InToolTrackerRegister::kToolClassBase + static_cast<ClassID>(tool->GetToolNumber());
+            const ClassID cls = inid::kClassToolBase + static_cast<ClassID>(tool->GetToolNumber());
             InterfacePtr<ITool> object(static_cast<ITool *>(CreateObject(cls, ITool::kDefaultIID)));
             if (!object) {
                 failed = true; // the next call tries every tool again
@@ -49,12 +50,12 @@ bool16 InToolRegister::Register() {
             PMString name = InTextUtils::ToPMString(tool->GetName());
             name.SetTranslatable(false);
             object->SetName(name);
-            object->Init(tool->GetResourceId(), kPlugInId);
+            object->Init(tool->GetResourceId(), IxPlugin::PluginId);
             object->SetToolType(kToolBoxType);
             const int32_t parent = tool->GetGroupToolNumber();
             const ClassID parentClass =
-                parent != 0 ? InToolTrackerRegister::kToolClassBase + static_cast<ClassID>(parent) : kInvalidClass;
-            manager->RegisterTool(object.get(), 0x1F, 5, parentClass, 0, tool->GetResourceId(), kPlugInId);
+                parent != 0 ? inid::kClassToolBase + static_cast<ClassID>(parent) : kInvalidClass;
+            manager->RegisterTool(object.get(), 0x1F, 5, parentClass, 0, tool->GetResourceId(), IxPlugin::PluginId);
         }
     }
     if (failed)

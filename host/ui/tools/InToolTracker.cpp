@@ -11,6 +11,7 @@
 #include "host/core/InLayObjUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/ui/tools/InToolTrackerRegister.h"
+#include "host/values/InPlugInIds.h"
 #include "host/values/graphics/InImageItem.h"
 #include "host/values/graphics/InPathArr.h"
 #include "host/values/layout/IxBoxInImpl.h"
@@ -200,7 +201,7 @@ int32_t InToolTracker::ActiveToolNumber() const {
     if (!manager)
         return 0;
     const ClassID active = manager->GetActiveTool(in_tool_tracker::kToolBoxType);
-    return static_cast<int32_t>(active - InToolTrackerRegister::kToolClassBase);
+    return static_cast<int32_t>(active - inid::kClassToolBase);
 }
 
 bool16 InToolTracker::PassedThreshold() const {

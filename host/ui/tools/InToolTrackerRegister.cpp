@@ -1,5 +1,6 @@
 #include "host/ui/tools/InToolTrackerRegister.h"
 
+#include "host/values/InPlugInIds.h"
 #include "ix/core/IxTool.h"
 #include "ix/core/IxToolArr.h"
 #include "ix/core/IxToolEventManager.h"
@@ -16,8 +17,9 @@ void InToolTrackerRegister::Register(ITrackerPairRegistry *trackers) {
         const IxToolArr &tools = receiver->GetTools();
         for (int32_t t = 0; t < tools.GetCount(); ++t) {
             if (const IxTool *tool = tools.At(t))
-                trackers->RegisterTracker(kLayoutDrag, kToolClassBase + static_cast<ClassID>(tool->GetToolNumber()),
-                                          kTrackerClass);
+                trackers->RegisterTracker(kLayoutDrag,
+                                          inid::kClassToolBase + static_cast<ClassID>(tool->GetToolNumber()),
+                                          inid::kClassToolTracker);
         }
     }
 }

@@ -8,8 +8,6 @@
 class InToolTrackerRegister : public CPMUnknown<ITrackerRegister> {
 public:
     static constexpr ClassID kLayoutDrag = 0x1D003;
-    static constexpr ClassID kToolClassBase = 0xB1D1D; // plus the tool number
-    static constexpr ClassID kTrackerClass = 0xB1D64;
 
     explicit InToolTrackerRegister(IPMUnknown *boss) : CPMUnknown<ITrackerRegister>(boss) {}
     virtual ~InToolTrackerRegister() = default;

@@ -6,6 +6,7 @@
 #include "host/core/InTextUtils.h"
 #include "host/ui/custom/InCustomGraphicsPort.h"
 #include "host/ui/tree/_InTreeLB.h"
+#include "host/values/InPlugInIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IEvent.h"
 #include "platform/hostsim/sdk/InterfaceFontInfo.h"
@@ -16,9 +17,6 @@
 
 namespace in_tree_ctrl_data_provider {
 
-constexpr WidgetID kTreeArea = 0xAD003;
-constexpr WidgetID kTreeVerticalBar = 0xAD002;
-constexpr WidgetID kTreeHorizontalBar = 0xAD001;
 constexpr double kTreeTolerance = 1e-8;
 constexpr double kBarSize = 15.0;
 // The host's expander icons: plug-in 0x16401, resources 259 (collapsed) and 260 (expanded).
@@ -98,12 +96,12 @@ int32_t InTreeCtrlDataProvider::GetScrollColumns(int32_t &first, int32_t &bound)
 }
 
 double InTreeCtrlDataProvider::GetScrollX() {
-    InterfacePtr<ICounterControlData> bar(FindChild(kTreeHorizontalBar), ICounterControlData::kDefaultIID);
+    InterfacePtr<ICounterControlData> bar(FindChild(inid::kWidgetHorizontalBar), ICounterControlData::kDefaultIID);
     return bar ? double(bar->GetValue()) : 0.0;
 }
 
 double InTreeCtrlDataProvider::GetScrollY() {
-    InterfacePtr<ICounterControlData> bar(FindChild(kTreeVerticalBar), ICounterControlData::kDefaultIID);
+    InterfacePtr<ICounterControlData> bar(FindChild(inid::kWidgetVerticalBar), ICounterControlData::kDefaultIID);
     return bar ? kRowHeight * bar->GetValue() : 0.0;
 }
 
@@ -145,7 +143,7 @@ void InTreeCtrlDataProvider::ClearNodeSelection(int32_t notify) {
 }
 
 void InTreeCtrlDataProvider::SetVerticalScrollPosition(int32_t row) {
-    InterfacePtr<ICounterControlData> bar(FindChild(kTreeVerticalBar), ICounterControlData::kDefaultIID);
+    InterfacePtr<ICounterControlData> bar(FindChild(inid::kWidgetVerticalBar), ICounterControlData::kDefaultIID);
     if (!bar)
         return;
     row = TreeClampToBar(*bar, row);
@@ -165,16 +163,16 @@ int32_t InTreeCtrlDataProvider::ScrollBarBy(WidgetID id, double delta) {
 }
 
 int32_t InTreeCtrlDataProvider::ScrollVerticallyBy(double delta) {
-    return ScrollBarBy(kTreeVerticalBar, delta);
+    return ScrollBarBy(inid::kWidgetVerticalBar, delta);
 }
 
 int32_t InTreeCtrlDataProvider::ScrollHorizontallyBy(double delta) {
-    return ScrollBarBy(kTreeHorizontalBar, delta);
+    return ScrollBarBy(inid::kWidgetHorizontalBar, delta);
 }
 
 void InTreeCtrlDataProvider::ScrollToNode(int32_t key) {
     const int32_t r = m_tree->GetRowOfKey(key);
-    InterfacePtr<ICounterControlData> bar(FindChild(kTreeVerticalBar), ICounterControlData::kDefaultIID);
+    InterfacePtr<ICounterControlData> bar(FindChild(inid::kWidgetVerticalBar), ICounterControlData::kDefaultIID);
     if (r < 0 || !bar)
         return;
     const int32_t n = GetRowCount(), m = bar->GetMaximum();
@@ -192,7 +190,8 @@ void InTreeCtrlDataProvider::SetController(ZTTreeLB2Controller *controller) {
     m_controller = controller;
     if (controller != m_tree->GetController()) {
         m_selection.FreeBlock();
-        InterfacePtr<IInCustomCtrlDataProvider> link(FindChild(kTreeArea), IInCustomCtrlDataProvider::kDefaultIID);
+        InterfacePtr<IInCustomCtrlDataProvider> link(FindChild(inid::kWidgetDrawingArea),
+                                                     IInCustomCtrlDataProvider::kDefaultIID);
         if (link)
             link->SetProviderLink(controller ? IInTreeCtrlDataProvider::kDefaultIID : kInvalidInterfaceID);
         m_tree->SetController(controller);
@@ -208,7 +207,7 @@ void InTreeCtrlDataProvider::SetHotNode(int32_t key) {
     m_hotTop = 0;
     m_hotHeight = 0;
     const int32_t row = m_tree->GetRowOfKey(key);
-    IControlView *area = FindChild(kTreeArea);
+    IControlView *area = FindChild(inid::kWidgetDrawingArea);
     double top = 0, height = 0;
     // In window coordinates, as the feedback frame is.
     if (row >= 0 && area) {
@@ -253,9 +252,9 @@ void InTreeCtrlDataProvider::Relayout() {
 
 void InTreeCtrlDataProvider::Layout(const PMRect &frame) {
     const double t = kBarSize, w = frame.Width(), h = frame.Height();
-    IControlView *area = FindChild(kTreeArea);
-    IControlView *vertical = FindChild(kTreeVerticalBar);
-    IControlView *horizontal = FindChild(kTreeHorizontalBar);
+    IControlView *area = FindChild(inid::kWidgetDrawingArea);
+    IControlView *vertical = FindChild(inid::kWidgetVerticalBar);
+    IControlView *horizontal = FindChild(inid::kWidgetHorizontalBar);
     const PMRect areaRect(0, 0, w - t, h - t);
     if (area && !TreeSameRect(area->GetFrame(), areaRect))
         area->SetFrame(areaRect, 1);

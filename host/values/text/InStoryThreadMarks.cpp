@@ -1,6 +1,7 @@
 // The thread's text marks and its anchored layout objects and tables.
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
+#include "host/values/InPlugInIds.h"
 #include "host/values/text/InStoryThread.h"
 #include "ix/core/IxTexts.h"
 #include "ix/objects/IIxLayObj.h"
@@ -17,8 +18,6 @@
 #include <new>
 
 namespace InStoryThreadMarks {
-// Marks are stored data under the attribute id of their storage type.
-constexpr int32_t kMarkAttributeBase = 0xAD1A0;
 
 // The index of the run's mark of the attribute id, -1 when it carries none.
 int32_t MarkIndexOf(const IxTextRunMark &run, int32_t id) {
@@ -32,7 +31,7 @@ int32_t MarkIndexOf(const IxTextRunMark &run, int32_t id) {
 
 // Loads data from the run's mark of data's type; false when there is none or it does not read.
 bool LoadMark(const IxTextRunMark &run, IxStorageData &data) {
-    const int32_t index = MarkIndexOf(run, kMarkAttributeBase + data.GetType());
+    const int32_t index = MarkIndexOf(run, inid::kClassMarkStartBase + data.GetType());
     if (index < 0)
         return false;
     data.GetBuffer().Assign(static_cast<const IxAttributeBuffer *>(run.GetAttribute(index))->GetBuffer());
@@ -149,7 +148,7 @@ bool InStoryThread::FindFirstMark(int32_t position, int32_t &markStart, int32_t 
     data.ClearBuffer();
     for (int32_t i = 0; i < markRuns.GetCount(); ++i) {
         const IxTextRunMark &run = *markRuns.GetAt(i);
-        if (run.end < position || InStoryThreadMarks::MarkIndexOf(run, 0xAD1A0 + data.GetType()) < 0)
+        if (run.end < position || InStoryThreadMarks::MarkIndexOf(run, inid::kClassMarkStartBase + data.GetType()) < 0)
             continue;
         if (!InStoryThreadMarks::LoadMark(run, data))
             return false;
@@ -165,7 +164,7 @@ bool InStoryThread::FindLastMark(int32_t position, int32_t &markStart, int32_t &
     data.ClearBuffer();
     for (int32_t i = markRuns.GetCount() - 1; i >= 0; --i) {
         const IxTextRunMark &run = *markRuns.GetAt(i);
-        if (run.end < position || InStoryThreadMarks::MarkIndexOf(run, 0xAD1A0 + data.GetType()) < 0)
+        if (run.end < position || InStoryThreadMarks::MarkIndexOf(run, inid::kClassMarkStartBase + data.GetType()) < 0)
             continue;
         if (!InStoryThreadMarks::LoadMark(run, data))
             return false;
@@ -182,7 +181,7 @@ bool InStoryThread::GetMarkAt(int32_t position, int32_t &markStart, int32_t &mar
     for (int32_t i = 0; i < markRuns.GetCount(); ++i) {
         const IxTextRunMark &run = *markRuns.GetAt(i);
         if (position < run.start || position > run.end ||
-            InStoryThreadMarks::MarkIndexOf(run, 0xAD1A0 + data.GetType()) < 0)
+            InStoryThreadMarks::MarkIndexOf(run, inid::kClassMarkStartBase + data.GetType()) < 0)
             continue;
         if (!InStoryThreadMarks::LoadMark(run, data))
             return false;
@@ -212,7 +211,7 @@ int32_t InStoryThread::SetMark(int32_t markStart, int32_t markLength, IxStorageD
     using namespace InStoryThreadMarks;
     const int32_t s = markStart;
     const int32_t e = markStart + markLength - 1;
-    const int32_t id = kMarkAttributeBase + data.GetType();
+    const int32_t id = inid::kClassMarkStartBase + data.GetType();
     const bool remove = data.IsDefault();
 
     // Pass one over the runs that overlap the range: the first with a mark of the type decides.

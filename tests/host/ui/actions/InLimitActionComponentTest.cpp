@@ -11,6 +11,7 @@
 #include "host/core/InLimitUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/ui/actions/InLimitActionFilter.h"
+#include "host/values/InPlugInIds.h"
 #include "platform/hostsim/ui/HostActions.h"
 #include "platform/hostsim/ui/HostOwnerActions.h"
 #include "tests/host/OutputHost.h"
@@ -84,7 +85,7 @@ struct Fixture {
     }
 
     // With the plug-in's suites on the host's selection and its layout and text parts.
-    hosttest::OutputHost host{{0x7F12C5, InLimitActionFilter::kGuardClass, 0x7F0E60, 0x7F0E61, 0x7F0E62}};
+    hosttest::OutputHost host{{0x7F12C5, inid::kClassLimitGuard, 0x7F0E60, 0x7F0E61, 0x7F0E62}};
     doctest_support::DocEventSession session;
     Guard *guard = nullptr;
     IDataBase *doc = nullptr;
@@ -96,7 +97,7 @@ TEST(InLimitActionComponentTest, AnAllowedActionIsRedirectedAndRunByItsOwnerThro
     EXPECT_TRUE(actions.Perform(0x1803, nullptr));
     EXPECT_EQ(Fixture::Performed(), (std::vector<std::pair<ClassID, ActionID>>{{0x180A, 0x1803}}));
     // The temporary action is gone again; the host's registration is untouched.
-    EXPECT_EQ(actions.FindAction(InLimitActionComponent::kTemporaryAction), nullptr);
+    EXPECT_EQ(actions.FindAction(inid::kActionLimitTemporary), nullptr);
     ASSERT_NE(actions.FindAction(0x1803), nullptr);
     EXPECT_EQ(actions.FindAction(0x1803)->componentClass, 0x180Au);
 }
@@ -167,7 +168,7 @@ TEST(InLimitActionComponentTest, TheOwnerIsAskedOnceForItsRowsAndAReceiverDisabl
         }
     }
     EXPECT_EQ(asked, (std::vector<ActionID>{0x1803, 0x1805, 0x1806}));
-    EXPECT_EQ(actions.FindAction(InLimitActionComponent::kTemporaryAction), nullptr);
+    EXPECT_EQ(actions.FindAction(inid::kActionLimitTemporary), nullptr);
 }
 
 TEST(InLimitActionComponentTest, WithoutReceiversEveryGuardedActionBehavesAsWithoutThePlugIn) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "host/ui/observers/InLimitToolObserver.h"
+#include "host/values/InPlugInIds.h"
 #include "platform/hostsim/sdk/Session.h"
 #include "platform/hostsim/ui/HostTools.h"
 #include "tests/host/OutputHost.h"
@@ -35,7 +36,7 @@ struct Fixture {
         (void)host.driver.NewDocument("tools");
         tools().Register(kLayoutDrag, kFrameTool, kFrameToolTracker);
         guard = new CreationGuard; // the manager owns it
-        InterfacePtr<IObserver> face(GetExecutionContextSession(), InLimitToolObserver::kAttachIID);
+        InterfacePtr<IObserver> face(GetExecutionContextSession(), inid::kInterfaceLimitToolObserver);
         observer = static_cast<InLimitToolObserver *>(face.get());
         EXPECT_NE(observer, nullptr);
         if (observer)
