@@ -1,5 +1,6 @@
 #include "host/document/documents/InExportActionFilter.h"
 
+#include "host/values/InPlugInIds.h"
 #include "ix/objects/IxSessionSettings.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/UtilsBoss.h"
@@ -21,9 +22,9 @@ void InExportActionFilter::FilterAction(ClassID *componentClass, ActionID *actio
         return;
     if (*action != kExportAction)
         return;
-    if (*componentClass != kExportComponentClass) {
+    if (*componentClass != inid::kClassExportComponent) {
         // Kept, never cleared, for the rest of the session.
         IxSettings().replacedExportComponent = *componentClass;
-        *componentClass = kExportComponentClass;
+        *componentClass = inid::kClassExportComponent;
     }
 }
