@@ -18,7 +18,9 @@ Usage: scripts/check-host-kinds.py [repository root]; exit status 1 lists every 
 import os
 import re
 import sys
-import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import treecheck  # noqa: E402
 
 # Folders that hold no sources of the system (build trees, data files, these scripts).
 IGNORED = {"build", "data", "scripts", "cmake", ".git", ".ci", "doc", "docs"}
@@ -130,34 +132,11 @@ SELF_TESTS = [
 
 
 def self_test():
-    failed = 0
-    for name, files, expected in SELF_TESTS:
-        with tempfile.TemporaryDirectory() as root:
-            for path, text in files.items():
-                os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
-                with open(os.path.join(root, path), "w", encoding="utf-8") as f:
-                    f.write(text)
-            problems, _ = check_tree(root)
-        missing = [piece for piece in expected if not any(piece in p for p in problems)]
-        if missing or len(problems) != len(expected):
-            failed += 1
-            print(f"self-test {name}: want {expected}, got {problems}")
-    print(f"host-kind self-test: {len(SELF_TESTS) - failed} of {len(SELF_TESTS)} trees judged right")
-    return 1 if failed else 0
+    return treecheck.self_test("host-kind", SELF_TESTS, check_tree, noun="trees")
 
 
 def main():
-    if sys.argv[1:] == ["--self-test"]:
-        return self_test()
-    root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
-    problems, count = check_tree(root)
-    for p in problems:
-        print(p)
-    if problems:
-        print(f"host kinds: {len(problems)} literal kind(s) or caller downcast(s) in {count} files", file=sys.stderr)
-        return 1
-    print(f"host kinds: {count} files checked, kinds by name, downcasts through their model's helper")
-    return 0
+    return treecheck.run(__file__, check_tree, lambda n, count: f"host kinds: {n} literal kind(s) or caller downcast(s) in {count} files", lambda count: f"host kinds: {count} files checked, kinds by name, downcasts through their model's helper", self_test)
 
 
 if __name__ == "__main__":
