@@ -25,11 +25,13 @@ import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 # (class, folder of the bodies that move, new class, new header, new class derives from the old)
+# The table members' header sits in documents/, below the tables/ that holds their bodies: the
+# stories and texts of documents/ call them.
 SPLITS = [
     ("InLayObjUtils", "host/document", "InLayObjDocUtils", "host/document/documents/InLayObjDocUtils.h", True),
     ("InTextUtils", "host/document", "InTextDocUtils", "host/document/documents/InTextDocUtils.h", True),
     ("InPageUtils", "host/document", "InPageDocUtils", "host/document/documents/InPageDocUtils.h", True),
-    ("InTableUtils", "host/document", "InTableDocUtils", "host/document/tables/InTableDocUtils.h", True),
+    ("InTableUtils", "host/document", "InTableDocUtils", "host/document/documents/InTableDocUtils.h", True),
     ("InStoryUtils", "host/document", "InStoryDocUtils", "host/document/documents/InStoryDocUtils.h", True),
     ("InLayoutUtils", "host/document", "InLayoutDocUtils", "host/document/documents/InLayoutDocUtils.h", True),
     ("InFontUtils", "host/document", "InFontDocUtils", "host/document/documents/InFontDocUtils.h", True),
@@ -169,7 +171,7 @@ def new_header_text(old_cls, old_header, new_cls, base, blocks):
              "#pragma once", "", '#include "%s"' % old_header, ""]
     lines.append("class %s%s {" % (new_cls, " : public %s" % old_cls if base else ""))
     lines.append("public:")
-    text = "\n".join(lines) + "\n" + "".join(blocks).rstrip("\n") + "\n};\n"
+    text = "\n".join(lines) + "\n" + "".join(blocks).strip("\n") + "\n};\n"
     return text
 
 
@@ -256,7 +258,9 @@ def split(tree, old_cls, upper, new_cls, new_header, base):
         changed = use.sub(lambda m: "%s::%s" % (new_cls, m.group(1)), text)
         if changed == text:
             continue
-        if rel != new_header:
+        # a file that names it only in comments needs no include
+        in_code = use.search(NOISE.sub(blank, text)) if not rel.endswith(".facades") else True
+        if rel != new_header and in_code:
             if rel.endswith(".facades"):
                 changed = add_facade_host(changed, new_header, old_header)
             else:
