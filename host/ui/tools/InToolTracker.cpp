@@ -11,6 +11,7 @@
 #include "host/core/InUIDRefConvert.h"
 #include "host/ui/tools/InToolTrackerRegister.h"
 #include "host/values/graphics/InImageItem.h"
+#include "host/document/documents/InImageItemDocUtils.h"
 #include "host/values/graphics/InPathArr.h"
 #include "host/values/layout/IxBoxInImpl.h"
 #include "ix/core/IxCmdSequence.h"
@@ -552,7 +553,7 @@ UIDRef InToolTracker::CreateItemWithContent(const UIDRef &parent, const std::vec
     const UIDRef item = CreateItem(parent, points, event, extra);
     const IxBoxInImpl *host = IxBoxInImpl::Of(fBox);
     if (item.GetUID() != kInvalidUID && host && !host->GetPageItem().imageItem.IsEmpty())
-        (void)InImageItem::PutIntoDoc(UIDRefToIxUIDRef(item), host->GetPageItem().imageItem, ZTWString(), nullptr);
+        (void)InImageItemDocUtils::PutIntoDoc(UIDRefToIxUIDRef(item), host->GetPageItem().imageItem, ZTWString(), nullptr);
     return item;
 }
 

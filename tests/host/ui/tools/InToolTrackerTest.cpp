@@ -13,6 +13,7 @@
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTRealRect.h"
 #include "host/core/InLayObjUtils.h"
+#include "host/document/documents/InLayObjDocUtils.h"
 #include "host/core/InLayoutUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/ui/tools/InToolTracker.h"
@@ -597,7 +598,7 @@ public:
             if (const int32_t rc =
                     own->SetShape(ZTRealRect(0, 0, 40, 20), IxBoxInImpl::kGraphicContent, IxBoxInImpl::kRectangle))
                 return rc;
-            return InLayObjUtils::ReadImageItem(source, own->GetPageItem().imageItem, 2, nullptr);
+            return InLayObjDocUtils::ReadImageItem(source, own->GetPageItem().imageItem, 2, nullptr);
         }
         if (line)
             return own->CreateLine(ZTRealPoint(0, 0), ZTRealPoint(50, 0));
@@ -733,7 +734,7 @@ TEST_F(InToolTrackerHostBoxTest, ABoxHoldingAnImagePutsItIntoTheNewItem) {
     EXPECT_EQ(hostsim::HostLayout::GetPasteboardBounds(doc, made), PMRect(100, 100, 200, 150));
     EXPECT_EQ(hostsim::HostLayout::GetChildren(doc, made).size(), 1u);
     InImageItem placed;
-    ASSERT_EQ(InLayObjUtils::ReadImageItem(UIDRefToIxUIDRef(UIDRef(doc, made)), placed, 2, nullptr), 0);
+    ASSERT_EQ(InLayObjDocUtils::ReadImageItem(UIDRefToIxUIDRef(UIDRef(doc, made)), placed, 2, nullptr), 0);
     EXPECT_EQ(std::string(placed.GetFilePath().GetText()), path);
     // The frame it came from keeps its image.
     EXPECT_EQ(hostsim::HostLayout::GetChildren(doc, frame).size(), 1u);
