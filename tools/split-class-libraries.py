@@ -14,12 +14,14 @@ old class, so that its bodies still reach the old class's members unqualified.
 
 Re-runnable: a member that moved is read back from the new header, so that code merged later
 that still names it on the old class is renamed on the next run; a run over a tree that is done
-changes nothing. --check changes nothing and exits 1 when a run would change a file.
+changes nothing. --check changes nothing and exits 1 when a run would change a file. The changed
+C++ files that were formatted before are formatted again (clang-format-14 when installed).
 """
 
 import argparse
 import os
 import re
+import shutil
 import subprocess
 import sys
 
@@ -68,6 +70,7 @@ class Tree:
         self.text = {}
         self.changed = set()
         self.moves = []  # (old path, new path)
+        self.original = {}  # the text as first read
         self.files = list(tree_files(root))
 
     def read(self, rel):
@@ -77,6 +80,7 @@ class Tree:
                 return None
             with open(path, encoding="utf-8", errors="surrogateescape") as f:
                 self.text[rel] = f.read()
+            self.original.setdefault(rel, self.text[rel])
         return self.text[rel]
 
     def write(self, rel, text):
@@ -100,6 +104,22 @@ class Tree:
         for rel in sorted(self.changed):
             with open(os.path.join(self.root, rel), "w", encoding="utf-8", errors="surrogateescape") as f:
                 f.write(self.text[rel])
+
+    def format(self, tool):
+        """Formats the changed C++ files that were formatted before the change (the others would
+        change in lines the run did not touch)."""
+        moved_from = {new: old for old, new in self.moves}
+        for rel in sorted(self.changed):
+            if not rel.endswith((".h", ".cpp")):
+                continue
+            before = self.original.get(moved_from.get(rel, rel))
+            if before is not None:
+                run = subprocess.run([tool, "--dry-run", "--Werror", "--assume-filename=" + rel],
+                                     input=before.encode("utf-8", "surrogateescape"), cwd=self.root,
+                                     capture_output=True)
+                if run.returncode != 0:
+                    continue
+            subprocess.run([tool, "-i", rel], cwd=self.root, check=True)
 
 
 def member_bodies(text, cls):
@@ -301,6 +321,9 @@ def main():
             print("would move %s -> %s" % (old, new))
         return 1 if tree.changed or tree.moves else 0
     tree.save()
+    tool = shutil.which("clang-format-14") or shutil.which("clang-format")
+    if tool:
+        tree.format(tool)
     print("split-class-libraries: %d files changed, %d moved" % (len(tree.changed), len(tree.moves)))
     return 0
 
