@@ -53,7 +53,7 @@ bool IsIllustratorPath(const ZTWString &path) {
 } // namespace in_image_item_put
 
 int32_t InImageItemDocUtils::PutIntoDoc(const IxUIDRef &frameHandle, const InImageItem &image, ZTWString styleName,
-                                IxLayObjErrHandler *errors) {
+                                        IxLayObjErrHandler *errors) {
     namespace put = in_image_item_put;
     const UIDRef frame = IxUIDRefToUIDRef(frameHandle);
     SubErrHand *handler = SubErrHand::GetInstance();

@@ -7,9 +7,9 @@
 #include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxUIDRefList.h"
 
-int32_t InLayObjDocUtils::PutBoxIntoDoc(const IxUIDRef &document, IxBoxInImpl &box, int32_t layerMode, int32_t pageIndex,
-                                     const ZTRealPoint *point, IxLayObjErrHandler *errors, IxUIDRef *created,
-                                     IxLayObjReplaceHandler *names) {
+int32_t InLayObjDocUtils::PutBoxIntoDoc(const IxUIDRef &document, IxBoxInImpl &box, int32_t layerMode,
+                                        int32_t pageIndex, const ZTRealPoint *point, IxLayObjErrHandler *errors,
+                                        IxUIDRef *created, IxLayObjReplaceHandler *names) {
     if (box.GetLibType() != IxHostKind::Host)
         return 0;
     IxLayObjInImpl layObj;

@@ -70,7 +70,7 @@ int32_t Read(const IxUIDRefList &input, IxLayObjInImpl &target, int32_t pageBase
             return ZTErr::ALLOCERR;
         }
         if (int32_t rc = InLayObjDocUtils::ReadPageItem(UIDRefToIxUIDRef(lists.items.GetRef(i)), *value, pageBase, 0,
-                                                     options, styles, names))
+                                                        options, styles, names))
             return rc;
     }
     for (int32_t i = 0; i < lists.stories.Length(); ++i) {
@@ -90,7 +90,7 @@ int32_t Read(const IxUIDRefList &input, IxLayObjInImpl &target, int32_t pageBase
 } // namespace in_lay_obj_utils_collect
 
 int32_t InLayObjDocUtils::CollectPageItems(const IxUIDRefList &input, IxLayObjInImpl &target, int32_t pageBase,
-                                        int32_t options, IxUIDRefList *output, IxLayObjReplaceHandler *names) {
+                                           int32_t options, IxUIDRefList *output, IxLayObjReplaceHandler *names) {
     using namespace in_lay_obj_utils_collect;
     (void)target.Clear();
     if (output)

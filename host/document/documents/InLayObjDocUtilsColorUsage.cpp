@@ -208,7 +208,7 @@ int32_t InLayObjDocUtils::GetGraphicColorUsage(const IxUIDRef &item, const LBArr
 }
 
 int32_t InLayObjDocUtils::SetGraphicColorUsage(const IxUIDRef &item, const LBArray2 &names, int32_t wanted,
-                                            int32_t removePicture) {
+                                               int32_t removePicture) {
     using namespace in_lay_obj_utils_color_usage;
     const UIDRef ref = IxUIDRefToUIDRef(item);
     Findings findings;

@@ -122,7 +122,7 @@ std::string LinkedLocalPath(const IxUIDRef &frame) {
 } // namespace in_lay_obj_utils_image_install
 
 int32_t InLayObjDocUtils::InstallImage(const IxUIDRef &frameHandle, const ZTWPath &path,
-                                    const IxImageInstallSettings &settings) {
+                                       const IxImageInstallSettings &settings) {
     namespace install = in_lay_obj_utils_image_install;
     const int32_t keepPrevious = settings.GetKeepPrevious();
     const int32_t clippingBehaviour = settings.GetClippingBehaviour();

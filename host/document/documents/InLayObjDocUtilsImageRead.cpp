@@ -119,7 +119,8 @@ int32_t InLayObjDocUtils::GetImagePath(const IxUIDRef &frame, ZTWString &path) {
     return 0;
 }
 
-int32_t InLayObjDocUtils::ReadImageItem(const IxUIDRef &frame, InImageItem &value, int32_t flags, IxUIDRefList *styles) {
+int32_t InLayObjDocUtils::ReadImageItem(const IxUIDRef &frame, InImageItem &value, int32_t flags,
+                                        IxUIDRefList *styles) {
     using namespace in_lay_obj_utils_image_read;
     const UIDRef frameRef = IxUIDRefToUIDRef(frame);
     const UIDRef content = ContentOf(frameRef);

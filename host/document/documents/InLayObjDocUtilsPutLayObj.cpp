@@ -203,9 +203,9 @@ int32_t PutAll(const IxUIDRef &document, IxLayObjInImpl &layObj, int32_t layerMo
 } // namespace in_lay_obj_utils_put_lay_obj
 
 int32_t InLayObjDocUtils::PutLayObjIntoDoc(const IxUIDRef &document, IxLayObjInImpl &layObj, int32_t layerMode,
-                                        int32_t pageIndex, const ZTRealPoint *point, const IxUIDRefList *behind,
-                                        IxLayObjErrHandler *errors, IxUIDRefList *created,
-                                        IxLayObjReplaceHandler *names) {
+                                           int32_t pageIndex, const ZTRealPoint *point, const IxUIDRefList *behind,
+                                           IxLayObjErrHandler *errors, IxUIDRefList *created,
+                                           IxLayObjReplaceHandler *names) {
     using namespace in_lay_obj_utils_put_lay_obj;
     if (created)
         created->SetSize(0);
@@ -231,7 +231,7 @@ int32_t InLayObjDocUtils::PutLayObjIntoDoc(const IxUIDRef &document, IxLayObjInI
 }
 
 int32_t InLayObjDocUtils::PutPlacedStories(const IxLayObjInImpl &layObj, IxLayObjErrHandler *errors,
-                                        IxLayObjReplaceHandler *names) {
+                                           IxLayObjReplaceHandler *names) {
     using namespace in_lay_obj_utils_put_lay_obj;
     int32_t rc = 0;
     for (int32_t i = 0; rc == 0 && i < layObj.stories.GetCount(); ++i) {

@@ -156,7 +156,7 @@ double InLayObjDocUtils::GetRotationAngle(const IxUIDRef &item) {
 }
 
 int32_t InLayObjDocUtils::ReadGraphicItem(const IxUIDRef &item, InPathGeometry &geometry, int32_t inner,
-                                       int32_t pageRelative) {
+                                          int32_t pageRelative) {
     using namespace in_lay_obj_utils_read;
     geometry.Clear();
     const UIDRef ref = IxUIDRefToUIDRef(item);
@@ -225,7 +225,7 @@ int32_t InLayObjDocUtils::ReadGraphicItem(const IxUIDRef &item, InPathGeometry &
 }
 
 int32_t InLayObjDocUtils::ReadStandOff(const IxUIDRef &item, InStandOff &wrap, int32_t inner, int32_t pageRelative,
-                                    int32_t flags) {
+                                       int32_t flags) {
     using namespace in_lay_obj_utils_read;
     wrap.Clear();
     const UIDRef ref = IxUIDRefToUIDRef(item);
@@ -263,7 +263,7 @@ int32_t InLayObjDocUtils::ReadStandOff(const IxUIDRef &item, InStandOff &wrap, i
 }
 
 int32_t InLayObjDocUtils::ReadPageItem(const IxUIDRef &item, InPageItem &value, int32_t pageBase, int32_t nested,
-                                    int32_t flags, IxUIDRefList *styles, IxLayObjReplaceHandler *translator) {
+                                       int32_t flags, IxUIDRefList *styles, IxLayObjReplaceHandler *translator) {
     using namespace in_lay_obj_utils_read;
     value.ref = item;
     const UIDRef ref = IxUIDRefToUIDRef(item);

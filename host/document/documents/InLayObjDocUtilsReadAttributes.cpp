@@ -125,7 +125,7 @@ void InLayObjDocUtils::MapAttributeName(IxAttribute *value, IxLayObjReplaceHandl
 }
 
 int32_t InLayObjDocUtils::ReadGraphicAttributes(const IxUIDRef &item, InGraphicAttribute &value, int32_t flags,
-                                             IxLayObjReplaceHandler *translator) {
+                                                IxLayObjReplaceHandler *translator) {
     using namespace in_lay_obj_utils_read_attributes;
     const UIDRef ref = IxUIDRefToUIDRef(item);
     IDataBase *db = ref.GetDataBase();
@@ -191,7 +191,7 @@ int32_t InLayObjDocUtils::ReadGraphicAttributes(const IxUIDRef &item, InGraphicA
 }
 
 int32_t InLayObjDocUtils::ReadAttributeList(const IxUIDRef &item, InXPGraphicAttribute &value, int32_t flags,
-                                         IxLayObjReplaceHandler *translator) {
+                                            IxLayObjReplaceHandler *translator) {
     using namespace in_lay_obj_utils_read_attributes;
     const UIDRef ref = IxUIDRefToUIDRef(item);
     IDataBase *db = ref.GetDataBase();

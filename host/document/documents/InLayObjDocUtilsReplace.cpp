@@ -55,8 +55,8 @@ IxUIDRef NextSibling(const IxUIDRef &item) {
 } // namespace in_lay_obj_utils_replace
 
 int32_t InLayObjDocUtils::ReplaceBoxByLayObj(const IxUIDRef &document, const IxUIDRef &target, const IxLayObj &layObj,
-                                          IxLayObjErrHandler *errors, IxUIDRefList *created,
-                                          IxLayObjReplaceHandler *names) {
+                                             IxLayObjErrHandler *errors, IxUIDRefList *created,
+                                             IxLayObjReplaceHandler *names) {
     using namespace in_lay_obj_utils_replace;
     if (created)
         created->SetSize(0);

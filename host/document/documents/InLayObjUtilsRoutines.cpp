@@ -28,7 +28,7 @@ int32_t PutLayObj(const IxUIDRef &target, const IxLayObj &layObj, int32_t flags,
     if (!impl)
         return 0;
     return InLayObjDocUtils::PutLayObjIntoDoc(target, *impl, flags, pageIndex, &position, stayBehind, nullptr, &created,
-                                           nullptr);
+                                              nullptr);
 }
 
 // The owner an item is filed under for stacking: the one its hierarchy reports, the spread for an

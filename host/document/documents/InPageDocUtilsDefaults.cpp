@@ -117,7 +117,7 @@ int32_t PutBefore(IDataBase *db, UID made, UID previous, bool &madeCommand) {
 } // namespace in_page_utils_defaults
 
 bool InPageDocUtils::RunPageSetup(const IxUIDRef &document, const IxVorgabenInImpl &presets, int32_t pageCount,
-                               int32_t &rc) {
+                                  int32_t &rc) {
     using namespace in_page_utils_defaults;
     InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_512));
     InterfacePtr<IPageSetupCmdData> data(command.get(), IPageSetupCmdData::kDefaultIID);
@@ -183,7 +183,7 @@ int32_t InPageDocUtils::PutLayersIntoDoc(const IxUIDRef &document, IxVorgaben &h
 }
 
 int32_t InPageDocUtils::PutPresetLayers(const IxUIDRef &document, const IxVorgabenInImpl &presets, int32_t stop,
-                                     IxUIDRefList *layers) {
+                                        IxUIDRefList *layers) {
     using namespace in_page_utils_defaults;
     const UIDRef doc = IxUIDRefToUIDRef(document);
     IDataBase *db = doc.GetDataBase();

@@ -51,13 +51,13 @@ int32_t Move(const UIDRef &page, UID spread, const IxLayObjInfo &target, int16_t
 } // namespace in_page_utils_move_pages
 
 int32_t InPageDocUtils::InsertPages(const IxUIDRef &document, const IxUIDRef &spread, int32_t position,
-                                 const IxUIDRef &master) {
+                                    const IxUIDRef &master) {
     return InPageRefUtils::InsertPage(IxUIDRefToUIDRef(document), IxUIDRefToUIDRef(spread), position,
                                       IxUIDRefToUIDRef(master));
 }
 
 int32_t InPageDocUtils::InsertSectionPages(const IxUIDRef &document, int32_t spreadIndex, int32_t first, int32_t last,
-                                        const IxUIDRef &master) {
+                                           const IxUIDRef &master) {
     return InPageRefUtils::InsertSection(IxUIDRefToUIDRef(document), spreadIndex, first, last,
                                          IxUIDRefToUIDRef(master));
 }

@@ -35,7 +35,7 @@ int32_t InPageDocUtils::GetPageCountAndMaster(const IxUIDRef &spread, int32_t &c
 }
 
 int32_t InPageDocUtils::MovePages(const IxUIDRef &spreadHandle, const IxUIDRef &target, int32_t count,
-                               const IxUIDRef &master) {
+                                  const IxUIDRef &master) {
     int32_t position = InSpreadUtils::GetSpreadPageCount(spreadHandle);
     if (!target.IsNull()) {
         IxUIDRef holder;

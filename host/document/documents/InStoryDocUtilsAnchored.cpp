@@ -170,7 +170,7 @@ int32_t PutAnchored(IxLayObjInImpl &layObj, const UIDRef &story, int32_t p, IxLa
 } // namespace in_story_utils_anchored
 
 int32_t InStoryDocUtils::PutIntoDocImpl(IxLayObjInImpl &layObj, const IxUIDRef &story, int32_t position,
-                                     IxLayObjErrHandler *errors, IxUIDRefList *items) {
+                                        IxLayObjErrHandler *errors, IxUIDRefList *items) {
     using namespace in_story_utils_anchored;
     const UIDRef ref = IxUIDRefToUIDRef(story);
     IDataBase *db = ref.GetDataBase();

@@ -191,7 +191,7 @@ void PutFootnoteMarker(const UIDRef &story, int32_t position, const UIDRef &foot
 } // namespace in_story_utils_inline
 
 int32_t InStoryDocUtils::PutMarkRuns(const InStoryThread &thread, const UIDRef &story, int32_t position,
-                                  int32_t insertedLength, const ZTKeyArr &dropped, IxLayObjErrHandler *errors) {
+                                     int32_t insertedLength, const ZTKeyArr &dropped, IxLayObjErrHandler *errors) {
     using namespace in_story_utils_inline;
     const IxUIDRef storyHandle = UIDRefToIxUIDRef(story);
     int32_t rc = 0;
@@ -205,8 +205,8 @@ int32_t InStoryDocUtils::PutMarkRuns(const InStoryThread &thread, const UIDRef &
                 int32_t type = 0;
                 if (run.GetAttribute(a)->GetType() == kBufferKind && ReadMarkType(*run.GetAttribute(a), type) == 0) {
                     std::snprintf(line, sizeof line,
-                                  "Error: InStoryDocUtils::PutIntoDoc(%d,%d) mark %d is out of range(%d,%d)\n", position,
-                                  insertedLength, type, s, e);
+                                  "Error: InStoryDocUtils::PutIntoDoc(%d,%d) mark %d is out of range(%d,%d)\n",
+                                  position, insertedLength, type, s, e);
                     Log(line);
                 }
             }
@@ -224,8 +224,8 @@ int32_t InStoryDocUtils::PutMarkRuns(const InStoryThread &thread, const UIDRef &
                                              static_cast<const IxAttributeBuffer &>(attribute).GetBuffer());
             if (rc == IxErr::MARKOVERLAP) {
                 std::snprintf(line, sizeof line,
-                              "Error %d: InStoryDocUtils::PutIntoDoc(%d,%d) mark %d is overlaping(%d,%d)\n", rc, position,
-                              insertedLength, type, s, e);
+                              "Error %d: InStoryDocUtils::PutIntoDoc(%d,%d) mark %d is overlaping(%d,%d)\n", rc,
+                              position, insertedLength, type, s, e);
                 Log(line);
             }
             if (rc != 0 && errors)
@@ -236,7 +236,7 @@ int32_t InStoryDocUtils::PutMarkRuns(const InStoryThread &thread, const UIDRef &
 }
 
 int32_t InStoryDocUtils::PutInlineRuns(const InStoryThread &thread, const UIDRef &story, int32_t position,
-                                    int32_t &insertedLength, const ZTKeyArr &dropped, IxLayObjErrHandler *errors) {
+                                       int32_t &insertedLength, const ZTKeyArr &dropped, IxLayObjErrHandler *errors) {
     using namespace in_story_utils_inline;
     IDataBase *db = story.GetDataBase();
     HostInterfacePtr<IStoryTextStore> model(InstantiateInterface(story, IStoryTextStore::kDefaultIID));
@@ -314,7 +314,7 @@ int32_t InStoryDocUtils::PutInlineRuns(const InStoryThread &thread, const UIDRef
 }
 
 int32_t InStoryDocUtils::InsertFootnote(const UIDRef &story, int32_t position, const InFootnote &footnote,
-                                     IxLayObjErrHandler *errors, UIDRef &footnoteRef) {
+                                        IxLayObjErrHandler *errors, UIDRef &footnoteRef) {
     using namespace in_story_utils_inline;
     IDataBase *db = story.GetDataBase();
     footnoteRef = UIDRef(db, kInvalidUID);

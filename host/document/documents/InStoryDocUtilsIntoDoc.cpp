@@ -11,7 +11,7 @@
 #include "ix/objects/IxUIDRefList.h"
 
 int32_t InStoryDocUtils::PutStoryIntoDoc(IIxStory *source, const IxUIDRef &target, const IxBox &box, int32_t options,
-                                      IxUIDRefList &made, int32_t position, int32_t furtherOptions) {
+                                         IxUIDRefList &made, int32_t position, int32_t furtherOptions) {
     (void)options;
     (void)furtherOptions;
     made.SetSize(0);

@@ -18,7 +18,8 @@ constexpr char16_t kParagraphEnd = 13;
 
 } // namespace in_story_utils_para_attributes
 
-int32_t InStoryDocUtils::ApplyParaAttributes(const IxUIDRef &story, int32_t position, const IxAttributeArr &attributes) {
+int32_t InStoryDocUtils::ApplyParaAttributes(const IxUIDRef &story, int32_t position,
+                                             const IxAttributeArr &attributes) {
     using namespace in_story_utils_para_attributes;
     HostInterfacePtr<IStoryTextStore> model(
         InstantiateInterface(IxUIDRefToUIDRef(story), IStoryTextStore::kDefaultIID));

@@ -236,13 +236,14 @@ int32_t InStoryDocUtils::ClampRunEnd(int32_t end, int32_t last) {
     return last;
 }
 
-int32_t InStoryDocUtils::PutStory(const InStory &value, const UIDRef &story, int32_t position, IxLayObjErrHandler *errors,
-                               int32_t *insertedLength, IxLayObjReplaceHandler *names) {
+int32_t InStoryDocUtils::PutStory(const InStory &value, const UIDRef &story, int32_t position,
+                                  IxLayObjErrHandler *errors, int32_t *insertedLength, IxLayObjReplaceHandler *names) {
     return PutIntoDoc(value.GetThread(), story, position, errors, insertedLength, names);
 }
 
 int32_t InStoryDocUtils::PutIntoDoc(const InStoryThread &thread, const UIDRef &story, int32_t position,
-                                 IxLayObjErrHandler *errors, int32_t *insertedLength, IxLayObjReplaceHandler *names) {
+                                    IxLayObjErrHandler *errors, int32_t *insertedLength,
+                                    IxLayObjReplaceHandler *names) {
     using namespace in_story_utils_put;
     IDataBase *db = story.GetDataBase();
     if (!db) {

@@ -115,7 +115,7 @@ int32_t CompareRunList(InStoryThread::StyleKind kind, const InStoryThread &a, co
 } // namespace in_story_utils_range
 
 int32_t InStoryDocUtils::ReadStoryRange(const IxUIDRef &story, IIxStory *target, int32_t position, int32_t length,
-                                     int32_t options, IxLayObjReplaceHandler *names) {
+                                        int32_t options, IxLayObjReplaceHandler *names) {
     InStory *value = in_story_utils_range::HostValue(target);
     if (!value)
         return ZTErr::ALLOCERR;
@@ -123,8 +123,8 @@ int32_t InStoryDocUtils::ReadStoryRange(const IxUIDRef &story, IIxStory *target,
 }
 
 int32_t InStoryDocUtils::PutStoryRange(IIxStory *source, const IxUIDRef &story, int32_t position,
-                                    IxLayObjErrHandler *errors, int32_t *insertedLength,
-                                    IxLayObjReplaceHandler *names) {
+                                       IxLayObjErrHandler *errors, int32_t *insertedLength,
+                                       IxLayObjReplaceHandler *names) {
     const InStory *value = in_story_utils_range::HostValue(source);
     if (!value)
         return ZTErr::ALLOCERR;

@@ -246,7 +246,7 @@ int32_t Reader::HandleItem(const InOwnedItemData &item, int32_t removed, Handled
             int32_t rc = 0;
             if (footnoteLength > 2)
                 rc = InStoryDocUtils::ReadStoryRuns(story, footnote->thread, footnoteStart + 1, footnoteLength - 2,
-                                                 options, names);
+                                                    options, names);
             if (rc == 0)
                 handled = Handled::kPlaceholder;
             return rc;
@@ -409,7 +409,7 @@ int32_t Reader::ReadOverrides(IStoryStyleRuns *strand, bool paragraph, int32_t &
         }
         for (int32_t i = 0; list && rc == 0 && i < list->CountBosses(); ++i)
             rc = InTextDocUtils::ReadTextAttributeIntoRuns(list->GetClassN(i), *list, first, last, thread, db, options,
-                                                        names);
+                                                           names);
     }
     removedBefore += ownedChars;
     cursor += l;
@@ -448,7 +448,7 @@ int32_t Reader::ReadStyles(IStoryStyleRuns *strand, bool paragraph, int32_t &cur
 } // namespace in_story_utils_read_runs
 
 int32_t InStoryDocUtils::CountOwnedItemChars(const UIDRef &story, int32_t from, int32_t to, IOwnedItemRuns *strand,
-                                          int32_t adjust) {
+                                             int32_t adjust) {
     IDataBase *db = story.GetDataBase();
     if (!strand || !db || to <= from)
         return 0;
@@ -477,7 +477,7 @@ int32_t InStoryDocUtils::CountOwnedItemChars(const UIDRef &story, int32_t from, 
 }
 
 int32_t InStoryDocUtils::ReadStoryRuns(const UIDRef &story, InStoryThread &target, int32_t start, int32_t length,
-                                    int32_t options, IxLayObjReplaceHandler *names) {
+                                       int32_t options, IxLayObjReplaceHandler *names) {
     using namespace in_story_utils_read_runs;
     Reader r(story, target, start, length, options, names);
     IDataBase *db = story.GetDataBase();
@@ -535,7 +535,7 @@ int32_t InStoryDocUtils::ReadStoryRuns(const UIDRef &story, InStoryThread &targe
 }
 
 int32_t InStoryDocUtils::ReadStory(const UIDRef &story, InStory &target, int32_t start, int32_t length, int32_t options,
-                                IxLayObjReplaceHandler *names) {
+                                   IxLayObjReplaceHandler *names) {
     if (!story.GetDataBase())
         return 0;
     int32_t rc = ReadStoryRuns(story, target.GetThread(), start, length, options, names);

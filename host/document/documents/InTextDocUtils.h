@@ -118,8 +118,8 @@ public:
     // (body in host/document/documents/InTextDocUtilsAttributesAt.cpp). 0.
     static int32_t GetCharColorValues(const IxUIDRef &story, int32_t position, ZTWString &values);
 
-    // A run boundary of the text (host/document/documents/InTextDocUtilsRunEnd.cpp): the end of the attribute run of the
-    // story's first frame (as GetAttributeRunRange) that holds the position; -1 outside every run.
+    // A run boundary of the text (host/document/documents/InTextDocUtilsRunEnd.cpp): the end of the attribute run of
+    // the story's first frame (as GetAttributeRunRange) that holds the position; -1 outside every run.
     static void GetRunEnd(const IxUIDRef &story, int32_t position, int32_t &end);
 
     // A range changed by host commands (host/document/documents/InTextDocUtilsProcessRange.cpp): the

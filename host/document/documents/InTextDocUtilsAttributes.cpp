@@ -303,8 +303,8 @@ void AddNested(AttributeBossList &list, const TextAttributeRow &row, const Neste
 } // namespace in_text_utils_attributes
 
 int32_t InTextDocUtils::ApplyTextAttributes(AttributeBossList &list, const IxAttribute &attribute, IDataBase *db,
-                                         IStyleTablesHolder *prefs, IxLayObjErrHandler *errors,
-                                         IxLayObjReplaceHandler *names) {
+                                            IStyleTablesHolder *prefs, IxLayObjErrHandler *errors,
+                                            IxLayObjReplaceHandler *names) {
     using namespace in_text_utils_attributes;
     const TextAttributeRow *row = FindRow(static_cast<ClassID>(attribute.GetId()));
     if (!row)
@@ -637,7 +637,7 @@ int32_t ReadResource(UID uid, const TextAttributeRow &row, IDataBase *db, IxAttr
 } // namespace in_text_utils_attributes
 
 int32_t InTextDocUtils::ReadTextAttributes(ClassID cls, const AttributeBossList &list, IDataBase *db,
-                                        IxAttribute *&attribute, int32_t &paragraph, IxLayObjReplaceHandler *names) {
+                                           IxAttribute *&attribute, int32_t &paragraph, IxLayObjReplaceHandler *names) {
     using namespace in_text_utils_attributes;
     attribute = nullptr;
     paragraph = 0;
@@ -675,9 +675,9 @@ int32_t InTextDocUtils::ReadTextAttributes(ClassID cls, const AttributeBossList 
     }
 }
 
-int32_t InTextDocUtils::ReadTextAttributeIntoRuns(ClassID cls, const AttributeBossList &list, int32_t start, int32_t end,
-                                               InStoryThread &thread, IDataBase *db, int32_t options,
-                                               IxLayObjReplaceHandler *names) {
+int32_t InTextDocUtils::ReadTextAttributeIntoRuns(ClassID cls, const AttributeBossList &list, int32_t start,
+                                                  int32_t end, InStoryThread &thread, IDataBase *db, int32_t options,
+                                                  IxLayObjReplaceHandler *names) {
     IxAttribute *attribute = nullptr;
     int32_t paragraph = 0;
     if (const int32_t result = ReadTextAttributes(cls, list, db, attribute, paragraph, names); result != 0) {

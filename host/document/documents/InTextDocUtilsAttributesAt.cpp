@@ -274,7 +274,7 @@ int32_t InTextDocUtils::SetFontSize(const IxUIDRef &story, int32_t start, int32_
 }
 
 int32_t InTextDocUtils::SetCharScale(const IxUIDRef &story, int32_t start, int32_t length, double scale,
-                                  int32_t horizontal) {
+                                     int32_t horizontal) {
     using namespace in_text_utils_attributes_at;
     return WriteReal(story, start, length, horizontal ? kHorizontalScale : kVerticalScale, scale);
 }

@@ -183,8 +183,8 @@ int32_t InTextDocUtils::GetStoryColorUsage(const IxUIDRef &story, const LBArray2
     return GetTextColorUsage(story, start, length - 1, names, level);
 }
 
-int32_t InTextDocUtils::GetTextColorUsage(const IxUIDRef &story, int32_t position, int32_t length, const LBArray2 &names,
-                                       int32_t &level) {
+int32_t InTextDocUtils::GetTextColorUsage(const IxUIDRef &story, int32_t position, int32_t length,
+                                          const LBArray2 &names, int32_t &level) {
     using namespace in_text_utils_color_usage;
     level = 0;
     const UIDRef ref = IxUIDRefToUIDRef(story);

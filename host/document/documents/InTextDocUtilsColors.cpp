@@ -96,8 +96,8 @@ bool InTextDocUtils::IsLineSwitchedOff(const AttributeBossList *list, ClassID cl
 }
 
 int32_t InTextDocUtils::CheckAttributeColors(IDataBase *db, UID none, UID black, const AttributeBossList &list,
-                                          const ZTKeyArr &skip, const LBArray2 &names, ZTKeyArr &outside,
-                                          ZTKeyArr &inside) {
+                                             const ZTKeyArr &skip, const LBArray2 &names, ZTKeyArr &outside,
+                                             ZTKeyArr &inside) {
     using namespace in_text_utils_colors;
     InterfacePtr<ISwatchRoutines> swatches(
         static_cast<ISwatchRoutines *>(UtilsBoss::QueryUtils(ISwatchRoutines::kDefaultIID)));
@@ -139,12 +139,12 @@ int32_t InTextDocUtils::CheckAttributeColors(IDataBase *db, UID none, UID black,
 }
 
 int32_t InTextDocUtils::CheckListColors(IDataBase *db, UID none, UID black, const AttributeBossList &list,
-                                     const LBArray2 &names, ZTKeyArr &outside, ZTKeyArr &inside) {
+                                        const LBArray2 &names, ZTKeyArr &outside, ZTKeyArr &inside) {
     return CheckAttributeColors(db, none, black, list, ZTKeyArr(), names, outside, inside);
 }
 
 int32_t InTextDocUtils::CheckStyleColors(IDataBase *db, UID none, UID black, const UIDRef &style, const ZTKeyArr &skip,
-                                      const LBArray2 &names, ZTKeyArr &outside, ZTKeyArr &inside) {
+                                         const LBArray2 &names, ZTKeyArr &outside, ZTKeyArr &inside) {
     IDataBase *styles = style.GetDataBase();
     if (!styles || style.GetUID() == kInvalidUID)
         return 0;
@@ -172,6 +172,6 @@ int32_t InTextDocUtils::CheckStyleColors(IDataBase *db, UID none, UID black, con
 }
 
 int32_t InTextDocUtils::CheckBaseStyleColors(IDataBase *db, UID none, UID black, const UIDRef &style,
-                                          const LBArray2 &names, ZTKeyArr &outside, ZTKeyArr &inside) {
+                                             const LBArray2 &names, ZTKeyArr &outside, ZTKeyArr &inside) {
     return CheckStyleColors(db, none, black, style, ZTKeyArr(), names, outside, inside);
 }

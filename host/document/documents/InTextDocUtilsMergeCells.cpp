@@ -26,7 +26,7 @@ bool CellText(ITableGridModel *model, const GridAddress &at, int32_t &start, int
 } // namespace in_text_utils_merge_cells
 
 int32_t InTextDocUtils::MergeCells(const IxUIDRef &table, int32_t firstColumn, int32_t firstRow, int32_t lastColumn,
-                                int32_t lastRow) {
+                                   int32_t lastRow) {
     using namespace in_text_utils_merge_cells;
     const UIDRef ref = IxUIDRefToUIDRef(table);
     IDataBase *db = ref.GetDataBase();

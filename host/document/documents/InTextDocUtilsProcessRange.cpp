@@ -26,12 +26,13 @@ constexpr ClassID kParagraphStrand = 0x236;
 
 } // namespace in_text_utils_process_range
 
-int32_t InTextDocUtils::ProcessRange(const IxUIDRef &story, const IxTextRange &range, const IxAttributeArr &attributes) {
+int32_t InTextDocUtils::ProcessRange(const IxUIDRef &story, const IxTextRange &range,
+                                     const IxAttributeArr &attributes) {
     return ApplyAttributesIgnoringLimit(story, range.GetFirst(), range.GetLast(), attributes, 0);
 }
 
 int32_t InTextDocUtils::ApplyAttributesIgnoringLimit(const IxUIDRef &story, int32_t first, int32_t last,
-                                                  const IxAttributeArr &attributes, int32_t paragraph) {
+                                                     const IxAttributeArr &attributes, int32_t paragraph) {
     using namespace in_text_utils_process_range;
     const UIDRef ref = IxUIDRefToUIDRef(story);
     IDataBase *db = ref.GetDataBase();

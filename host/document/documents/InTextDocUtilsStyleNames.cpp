@@ -25,7 +25,7 @@ ZTWString StyleAt(IStoryTextStore *text, IDataBase *db, ClassID strand, int32_t 
 } // namespace in_text_utils_style_names
 
 int32_t InTextDocUtils::GetStyleNamesAt(const IxUIDRef &object, const IxUIDRef &story, int32_t position,
-                                     ZTWString &characterStyle, ZTWString &paragraphStyle) {
+                                        ZTWString &characterStyle, ZTWString &paragraphStyle) {
     using namespace in_text_utils_style_names;
     characterStyle = ZTWString();
     paragraphStyle = ZTWString();

@@ -21,7 +21,7 @@ HostInterfacePtr<ITableGridModel> QueryModel(const UIDRef &ref) {
 } // namespace in_table_utils_cell_area
 
 int32_t InTableDocUtils::GetCellArea(const IxUIDRef &table, int32_t row, int32_t column, int32_t &rowSpan,
-                                  int32_t &columnSpan) {
+                                     int32_t &columnSpan) {
     using namespace in_table_utils_cell_area;
     rowSpan = columnSpan = 0;
     HostInterfacePtr<ITableGridModel> model(QueryModel(IxUIDRefToUIDRef(table)));
@@ -36,7 +36,7 @@ int32_t InTableDocUtils::GetCellArea(const IxUIDRef &table, int32_t row, int32_t
 }
 
 int32_t InTableDocUtils::ReadCellStory(const IxUIDRef &table, int32_t row, int32_t column, InStory &story,
-                                    int32_t options) {
+                                       int32_t options) {
     using namespace in_table_utils_cell_area;
     int32_t rows = 0, columns = 0;
     if (GetCellArea(table, row, column, rows, columns) != 0)

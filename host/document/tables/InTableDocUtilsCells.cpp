@@ -117,7 +117,7 @@ int32_t InTableDocUtils::GetTableTextRange(const IxUIDRef &table, IxUIDRef *stor
 }
 
 int32_t InTableDocUtils::GetCellTextRange(const IxUIDRef &table, int32_t column, int32_t row, IxUIDRef &story,
-                                       int32_t &first, int32_t &last, int32_t &length) {
+                                          int32_t &first, int32_t &last, int32_t &length) {
     story = IxUIDRef();
     first = last = length = 0;
     const UIDRef ref = IxUIDRefToUIDRef(table);
@@ -142,7 +142,7 @@ int32_t InTableDocUtils::GetCellTextRange(const IxUIDRef &table, int32_t column,
 }
 
 int32_t InTableDocUtils::GetCellAtTextIndex(const IxUIDRef &story, int32_t index, IxUIDRef *table, int32_t *column,
-                                         int32_t *row) {
+                                            int32_t *row) {
     if (table)
         *table = IxUIDRef();
     if (column)
@@ -164,7 +164,7 @@ int32_t InTableDocUtils::GetCellAtTextIndex(const IxUIDRef &story, int32_t index
 }
 
 int32_t InTableDocUtils::GetCellInnerSize(const IxUIDRef &table, int32_t column, int32_t row, double &width,
-                                       double &height) {
+                                          double &height) {
     width = height = 0;
     const UIDRef ref = IxUIDRefToUIDRef(table);
     if (HostInterfacePtr<ITableGridSizes> geometry = Query<ITableGridSizes>(ref)) {

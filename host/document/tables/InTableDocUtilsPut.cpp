@@ -219,7 +219,7 @@ int32_t Fill(const Put &put, const UIDRef &story, IxTabObjInImpl &copy) {
 } // namespace in_table_utils_put
 
 int32_t InTableDocUtils::PutTableIntoStory(const IxTabObjInImpl &table, const UIDRef &story, int32_t index,
-                                        IxLayObjErrHandler *errors, UIDRef &out) {
+                                           IxLayObjErrHandler *errors, UIDRef &out) {
     using namespace in_table_utils_put;
     IDataBase *db = story.GetDataBase();
     HostInterfacePtr<IDocumentState> document(db ? Query<IDocumentState>(db, db->GetRootUID())
@@ -264,7 +264,7 @@ int32_t InTableDocUtils::PutTableIntoStory(const IxTabObjInImpl &table, const UI
 }
 
 UIDRef InTableDocUtils::CreateTable(const UIDRef &story, int32_t index, int32_t bodyRows, int32_t columns, double width,
-                                 double height, int32_t headerRows, int32_t footerRows) {
+                                    double height, int32_t headerRows, int32_t footerRows) {
     using namespace in_table_utils_put;
     HostCommand command(CmdUtils::CreateCommand(kCreateTableCmd));
     HostInterfacePtr<ITableCreateCmdData> data(

@@ -24,9 +24,10 @@ bool IsShown(const IxControl &control, const IxPaletteConfig &config) {
 
 } // namespace in_palette_utils_layout
 
-int32_t InPaletteUIUtils::ApplyPaletteConfig(IxWindow *palette, const ZTKeyArr &controlIds, const IxPaletteConfig &config,
-                                           int32_t left, int32_t top, int32_t rightLimit, int32_t bottomLimit,
-                                           int32_t &outLeft, int32_t &outTop, int32_t &outRight, int32_t &outBottom) {
+int32_t InPaletteUIUtils::ApplyPaletteConfig(IxWindow *palette, const ZTKeyArr &controlIds,
+                                             const IxPaletteConfig &config, int32_t left, int32_t top,
+                                             int32_t rightLimit, int32_t bottomLimit, int32_t &outLeft, int32_t &outTop,
+                                             int32_t &outRight, int32_t &outBottom) {
     using namespace in_palette_utils_layout;
     int32_t x = left, y = top, right = left, bottom = top;
     for (int32_t i = 0; palette && i < controlIds.GetCount(); ++i) {

@@ -115,7 +115,9 @@ TEST_F(InImageItemPutIntoDocTest, AnUnsetClipTakesTheFilesOwnPathAndACallersStyl
     const UID frame = Frame(0);
     InImageItem image = Image(Tiff("a.tif"));
     image.GetClipSettings().SetUnset();
-    ASSERT_EQ(InImageItemDocUtils::PutIntoDoc(UIDRefToIxUIDRef(UIDRef(t.doc, frame)), image, ZTWString(u"Frames"), nullptr), 0);
+    ASSERT_EQ(
+        InImageItemDocUtils::PutIntoDoc(UIDRefToIxUIDRef(UIDRef(t.doc, frame)), image, ZTWString(u"Frames"), nullptr),
+        0);
     const UID content = Content(frame);
     InterfacePtr<IImageClipSettings> clip(Face<IImageClipSettings>(content));
     EXPECT_EQ(clip->GetClipType(), 3);
@@ -149,7 +151,8 @@ TEST_F(InImageItemPutIntoDocTest, TheStoredTranslationCountsFromTheContentsBound
         image.SetImageMatrix(matrix);
         image.SetBoundsRelative(c.relative != 0);
         image.SetVersion(c.version);
-        ASSERT_EQ(InImageItemDocUtils::PutIntoDoc(UIDRefToIxUIDRef(UIDRef(t.doc, frame)), image, ZTWString(), nullptr), 0)
+        ASSERT_EQ(InImageItemDocUtils::PutIntoDoc(UIDRefToIxUIDRef(UIDRef(t.doc, frame)), image, ZTWString(), nullptr),
+                  0)
             << c.what;
         const PMMatrix m = hostsim::PageItemPlacement::GetMatrixToParent(t.doc, Content(frame));
         EXPECT_NEAR(m.Tx(), c.x, 1e-9) << c.what;
@@ -163,7 +166,8 @@ TEST_F(InImageItemPutIntoDocTest, AMissingFileIsReportedWithItsPathAndPlacesNoth
     const std::string missing = folder.Local("gone.pdf");
     InImageItem image = Image(missing);
     image.GetPDFPlacePrefs().pageNumber = 4;
-    EXPECT_EQ(InImageItemDocUtils::PutIntoDoc(UIDRefToIxUIDRef(UIDRef(t.doc, frame)), image, ZTWString(), nullptr), 0x7000D);
+    EXPECT_EQ(InImageItemDocUtils::PutIntoDoc(UIDRefToIxUIDRef(UIDRef(t.doc, frame)), image, ZTWString(), nullptr),
+              0x7000D);
     EXPECT_EQ(log.Detail(0x7000D), missing);
     EXPECT_EQ(log.Count("message 7000D"), 1) << log.All();
     EXPECT_EQ(Content(frame), kInvalidUID);
@@ -172,10 +176,13 @@ TEST_F(InImageItemPutIntoDocTest, AMissingFileIsReportedWithItsPathAndPlacesNoth
     EXPECT_EQ(prefs.pageNumber, 1);
 
     // Nothing to place: no image, or no path.
-    EXPECT_EQ(InImageItemDocUtils::PutIntoDoc(UIDRefToIxUIDRef(UIDRef(t.doc, frame)), InImageItem(), ZTWString(), nullptr), 0);
+    EXPECT_EQ(
+        InImageItemDocUtils::PutIntoDoc(UIDRefToIxUIDRef(UIDRef(t.doc, frame)), InImageItem(), ZTWString(), nullptr),
+        0);
     InImageItem pathless;
     pathless.GetClipSettings().clipType = 3;
-    EXPECT_EQ(InImageItemDocUtils::PutIntoDoc(UIDRefToIxUIDRef(UIDRef(t.doc, frame)), pathless, ZTWString(), nullptr), 0);
+    EXPECT_EQ(InImageItemDocUtils::PutIntoDoc(UIDRefToIxUIDRef(UIDRef(t.doc, frame)), pathless, ZTWString(), nullptr),
+              0);
     EXPECT_EQ(Graphics(), 0);
 }
 
@@ -196,7 +203,8 @@ TEST_F(InImageItemPutIntoDocTest, PdfPlacePreferencesHoldForTheImportOnlyAndOnly
         InImageItem image = Image(path);
         image.GetPDFPlacePrefs().pageNumber = 3;
         const UID frame = Frame(0);
-        ASSERT_EQ(InImageItemDocUtils::PutIntoDoc(UIDRefToIxUIDRef(UIDRef(t.doc, frame)), image, ZTWString(), nullptr), 0)
+        ASSERT_EQ(InImageItemDocUtils::PutIntoDoc(UIDRefToIxUIDRef(UIDRef(t.doc, frame)), image, ZTWString(), nullptr),
+                  0)
             << c.name << log.All();
         EXPECT_EQ(hostsim::HostImages::LastImportPageNumber(), c.pdf ? 3 : 1) << c.name;
         if (c.pdf) {
@@ -217,7 +225,8 @@ TEST_F(InImageItemPutIntoDocTest, PdfPlacePreferencesHoldForTheImportOnlyAndOnly
     InImageItem image = Image(broken);
     image.GetPDFPlacePrefs().pageNumber = 3;
     log.ClearLines();
-    EXPECT_EQ(InImageItemDocUtils::PutIntoDoc(UIDRefToIxUIDRef(UIDRef(t.doc, Frame(0))), image, ZTWString(), nullptr), 0xA0006);
+    EXPECT_EQ(InImageItemDocUtils::PutIntoDoc(UIDRefToIxUIDRef(UIDRef(t.doc, Frame(0))), image, ZTWString(), nullptr),
+              0xA0006);
     EXPECT_EQ(log.Count("Error in InLayoutUtils::ImportFile(), try ImportImage"), 1) << log.All();
     InPDFPlacePrefs after;
     ASSERT_EQ(InLayoutUtils::GetPDFPlacePrefs(after), 0);
@@ -231,7 +240,8 @@ TEST_F(InImageItemPutIntoDocTest, ALaterFailureEndsThePlacementAndIsReported) {
     image.GetContourWrap().contourType = 1;
     image.GetFitting().fittingType = 2;
     t.driver.SetCommandClassResult(hostid::kClass_3721, kFailure);
-    EXPECT_EQ(InImageItemDocUtils::PutIntoDoc(UIDRefToIxUIDRef(UIDRef(t.doc, frame)), image, ZTWString(), nullptr), 0x90005);
+    EXPECT_EQ(InImageItemDocUtils::PutIntoDoc(UIDRefToIxUIDRef(UIDRef(t.doc, frame)), image, ZTWString(), nullptr),
+              0x90005);
     t.driver.SetCommandClassResult(hostid::kClass_3721, kSuccess);
     EXPECT_EQ(log.Detail(0x90005), "InImageItem.PutIntoDoc");
     // The image stays; the fitting after the failed step was not set.
@@ -245,8 +255,9 @@ TEST_F(InImageItemPutIntoDocTest, ImageLinksAreUpdatedFileByFileUntilOneCannotBe
     std::vector<UID> contents;
     for (const std::string &file : {first, second}) {
         const UID frame = Frame(0);
-        ASSERT_EQ(InImageItemDocUtils::PutIntoDoc(UIDRefToIxUIDRef(UIDRef(t.doc, frame)), Image(file), ZTWString(), nullptr),
-                  0);
+        ASSERT_EQ(
+            InImageItemDocUtils::PutIntoDoc(UIDRefToIxUIDRef(UIDRef(t.doc, frame)), Image(file), ZTWString(), nullptr),
+            0);
         contents.push_back(Content(frame));
     }
     // The files change on disk after the placement.
@@ -300,7 +311,8 @@ TEST_F(InImageItemPutIntoDocTest, TheImagesGraphicAttributesGoToTheContentAndARe
     // The writer's refused command is the placement's failure, not hidden behind a success.
     const UID other = Frame(200);
     t.driver.SetCommandClassResult(hostid::kClass_6E4D, kFailure);
-    EXPECT_EQ(InImageItemDocUtils::PutIntoDoc(UIDRefToIxUIDRef(UIDRef(t.doc, other)), image, ZTWString(), nullptr), 0x90005);
+    EXPECT_EQ(InImageItemDocUtils::PutIntoDoc(UIDRefToIxUIDRef(UIDRef(t.doc, other)), image, ZTWString(), nullptr),
+              0x90005);
     t.driver.SetCommandClassResult(hostid::kClass_6E4D, kSuccess);
     EXPECT_EQ(log.Detail(0x90005), "InImageItem.PutIntoDoc");
 }

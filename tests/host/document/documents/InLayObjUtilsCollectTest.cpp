@@ -109,8 +109,8 @@ TEST(InLayObjUtilsCollectTest, ObjectStylesAreReadWithTheDetailsOption) {
     for (const int32_t options : {0, 1}) {
         SCOPED_TRACE(options);
         IxLayObjInImpl target;
-        ASSERT_EQ(InLayObjDocUtils::CollectPageItems(t.Input({t.first, t.second}), target, 0, options, nullptr, nullptr),
-                  0);
+        ASSERT_EQ(
+            InLayObjDocUtils::CollectPageItems(t.Input({t.first, t.second}), target, 0, options, nullptr, nullptr), 0);
         EXPECT_EQ(target.pageItems.GetCount(), 2);
         EXPECT_EQ(target.pageItems.GetAt(0)->objectStyleName, ZTWString(u"Boxed"));
         // Both items use the one style: it is read once.

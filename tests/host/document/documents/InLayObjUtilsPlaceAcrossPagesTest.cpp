@@ -94,7 +94,7 @@ TEST(InLayObjUtilsPlaceAcrossPagesTest, RelativePagesFollowTheBasePageUpToTheLas
         IxLayObjInImpl layObj = TwoPages();
         IxUIDRefList created;
         ASSERT_EQ(InLayObjDocUtils::PutLayObjIntoDoc(t.Document(), layObj, 0, c.pageIndex, nullptr, nullptr, nullptr,
-                                                  &created, nullptr),
+                                                     &created, nullptr),
                   0);
         ASSERT_EQ(created.GetCount(), 2);
         ExpectAt(t, *created.GetAt(0), c.first, 10, 20);
@@ -109,8 +109,8 @@ TEST(InLayObjUtilsPlaceAcrossPagesTest, APointChoosesTheBasePageAndTakesTheFirst
     const ZTRealPoint origin = t.Origin(1);
     const ZTRealPoint point(origin.x + 100, origin.y + 120);
     IxUIDRefList created;
-    ASSERT_EQ(InLayObjDocUtils::PutLayObjIntoDoc(t.Document(), layObj, 0, 3, &point, nullptr, nullptr, &created, nullptr),
-              0);
+    ASSERT_EQ(
+        InLayObjDocUtils::PutLayObjIntoDoc(t.Document(), layObj, 0, 3, &point, nullptr, nullptr, &created, nullptr), 0);
     ASSERT_EQ(created.GetCount(), 2);
     ExpectAt(t, *created.GetAt(0), 1, 100, 120);
     ExpectAt(t, *created.GetAt(1), 2, 30, 40);
@@ -127,16 +127,17 @@ TEST(InLayObjUtilsPlaceAcrossPagesTest, NewItemsGoBehindTheListedItemOfTheirSpre
     ASSERT_EQ(behind.Add(t.Ref(t.frame)), 0);
     IxLayObjInImpl layObj = TwoPages();
     IxUIDRefList created;
-    ASSERT_EQ(InLayObjDocUtils::PutLayObjIntoDoc(t.Document(), layObj, 0, 0, nullptr, &behind, nullptr, &created, nullptr),
-              0);
+    ASSERT_EQ(
+        InLayObjDocUtils::PutLayObjIntoDoc(t.Document(), layObj, 0, 0, nullptr, &behind, nullptr, &created, nullptr),
+        0);
     ASSERT_EQ(created.GetCount(), 2);
     EXPECT_LT(InLayObjUtils::GetStackPosition(*created.GetAt(0)), InLayObjUtils::GetStackPosition(t.Ref(t.frame)));
     EXPECT_LT(InLayObjUtils::GetStackPosition(*created.GetAt(1)), InLayObjUtils::GetStackPosition(t.Ref(other)));
 
     // Without a list new items go in front.
     IxLayObjInImpl again = TwoPages();
-    ASSERT_EQ(InLayObjDocUtils::PutLayObjIntoDoc(t.Document(), again, 0, 0, nullptr, nullptr, nullptr, &created, nullptr),
-              0);
+    ASSERT_EQ(
+        InLayObjDocUtils::PutLayObjIntoDoc(t.Document(), again, 0, 0, nullptr, nullptr, nullptr, &created, nullptr), 0);
     EXPECT_GT(InLayObjUtils::GetStackPosition(*created.GetAt(0)), InLayObjUtils::GetStackPosition(t.Ref(t.frame)));
 }
 
@@ -163,7 +164,7 @@ TEST(InLayObjUtilsPlaceAcrossPagesTest, TheHandlerReplacesTheObjectStylesColours
         ASSERT_EQ(names.AddReplacement(IxLayObjReplaceHandler::ColorKind, ZTWString(u"Paper"), ZTWString(u"Black")), 0);
         IxUIDRefList created;
         ASSERT_EQ(InLayObjDocUtils::PutLayObjIntoDoc(t.Document(), layObj, 0, 0, nullptr, nullptr, nullptr, &created,
-                                                  withHandler ? &names : nullptr),
+                                                     withHandler ? &names : nullptr),
                   0);
         ASSERT_EQ(created.GetCount(), 1);
         ZTWString fill;

@@ -114,7 +114,7 @@ TEST(InLayObjUtilsTransferTest, ALayoutObjectFromOnePageArrivesOnAnotherDocument
     ASSERT_EQ(made.pageItems.AddCopy(hosttest::TwoFrameGroup()), 0);
     IxUIDRefList input;
     ASSERT_EQ(InLayObjDocUtils::PutLayObjIntoDoc(UIDRefToIxUIDRef(UIDRef(source, source->GetRootUID())), made, 1, 2,
-                                              nullptr, nullptr, nullptr, &input, nullptr),
+                                                 nullptr, nullptr, nullptr, &input, nullptr),
               0);
     ASSERT_EQ(input.GetCount(), 3);
     for (int32_t i = 0; i < 3; ++i)

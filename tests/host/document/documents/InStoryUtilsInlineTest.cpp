@@ -250,7 +250,8 @@ TEST_F(InStoryUtilsInlineTest, MarkRunsOutsideTheTextAreLoggedAndTwoRecordsMakeT
     ASSERT_EQ(InStoryDocUtils::PutIntoDoc(thread, Story(), 0, nullptr, nullptr, nullptr), 0);
     EXPECT_EQ(Marks(kComponent), (std::vector<Placed>{{0, 4, 31}}));
     EXPECT_EQ(Marks(kTableMark), (std::vector<Placed>{{0, 4, 32}}));
-    EXPECT_EQ(host.host.log.LinesWith("Error: InStoryDocUtils::PutIntoDoc(0,4) mark 1 is out of range(2,4)").size(), 1u);
+    EXPECT_EQ(host.host.log.LinesWith("Error: InStoryDocUtils::PutIntoDoc(0,4) mark 1 is out of range(2,4)").size(),
+              1u);
 }
 
 TEST_F(InStoryUtilsInlineTest, AMarkOverlappingAnotherGivesItsCodeAndChangesNoMark) {

@@ -34,7 +34,8 @@ TEST(InStoryUtilsRangeTest, ARangeIsReadIntoTheHandleWithTheStorysFrames) {
     } cases[] = {{0, 5, u"Hello"}, {6, 8, u"snapshot"}, {6, -1, u"snapshot world"}, {0, 0, u""}};
     for (const Case &c : cases) {
         IxStory value(1);
-        ASSERT_EQ(InStoryDocUtils::ReadStoryRange(d.Ref(d.story), value.GetImpl(), c.position, c.length, 0, nullptr), 0);
+        ASSERT_EQ(InStoryDocUtils::ReadStoryRange(d.Ref(d.story), value.GetImpl(), c.position, c.length, 0, nullptr),
+                  0);
         EXPECT_EQ(d.TextOf(value), c.text) << c.position;
         IxUIDRefList frames;
         EXPECT_EQ(value.GetFrames(frames), 0);

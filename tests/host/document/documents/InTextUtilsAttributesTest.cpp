@@ -522,7 +522,7 @@ TEST(InTextUtilsAttributesTest, FontFamiliesAndLanguagesGoIntoAStoryByNameAndRea
         RecordingErrors errors;
         AttributeBossList list;
         ASSERT_EQ(InTextDocUtils::ApplyTextAttributes(list, *IdName(static_cast<int32_t>(c.cls), c.name, 99), doc.db,
-                                                   doc.prefs.get(), &errors, nullptr),
+                                                      doc.prefs.get(), &errors, nullptr),
                   0);
         ASSERT_EQ(list.CountBosses(), 1);
         EXPECT_TRUE(errors.reports.empty());
@@ -549,7 +549,7 @@ TEST(InTextUtilsAttributesTest, ALanguageNobodyKnowsAddsNothingAndCopiesNothing)
     RecordingErrors errors;
     AttributeBossList list;
     EXPECT_EQ(InTextDocUtils::ApplyTextAttributes(list, *IdName(0x1B1D, u"Elvish", 0), doc.db, doc.prefs.get(), &errors,
-                                               nullptr),
+                                                  nullptr),
               0);
     EXPECT_EQ(list.CountBosses(), 0);
     EXPECT_EQ(doc.CountLanguages(), before);

@@ -169,9 +169,9 @@ TEST(InTextUtilsColorsTest, AStyleReportsTheColoursOfItsBasedOnChainFirst) {
     ASSERT_EQ(InStyleUtils::PutTextStyle(document, child, 1, 0, nullptr, childStyle), 0);
 
     // The base's red ends the check before the child's own blue is looked at.
-    EXPECT_EQ(
-        InTextDocUtils::CheckBaseStyleColors(doc.db, doc.none, doc.black, childStyle, doc.names, doc.outside, doc.inside),
-        0);
+    EXPECT_EQ(InTextDocUtils::CheckBaseStyleColors(doc.db, doc.none, doc.black, childStyle, doc.names, doc.outside,
+                                                   doc.inside),
+              0);
     EXPECT_EQ(doc.Outside(), std::vector<int32_t>{0x1B01});
     EXPECT_TRUE(doc.Inside().empty());
 
@@ -180,15 +180,15 @@ TEST(InTextUtilsColorsTest, AStyleReportsTheColoursOfItsBasedOnChainFirst) {
     ZTKeyArr skip;
     ASSERT_EQ(skip.Add(0x1B01), 0);
     ASSERT_EQ(InTextDocUtils::CheckStyleColors(doc.db, doc.none, doc.black, childStyle, skip, doc.names, doc.outside,
-                                            doc.inside),
+                                               doc.inside),
               0);
     EXPECT_EQ(doc.Outside(), std::vector<int32_t>{0x1B01});
     // With red listed too, nothing is outside and both colours are listed, the base's first.
     doc.Reset();
     ASSERT_EQ(doc.names.Add(u"Red", 0), 0);
-    ASSERT_EQ(
-        InTextDocUtils::CheckBaseStyleColors(doc.db, doc.none, doc.black, childStyle, doc.names, doc.outside, doc.inside),
-        0);
+    ASSERT_EQ(InTextDocUtils::CheckBaseStyleColors(doc.db, doc.none, doc.black, childStyle, doc.names, doc.outside,
+                                                   doc.inside),
+              0);
     EXPECT_TRUE(doc.Outside().empty());
     EXPECT_EQ(doc.Inside(), (std::vector<int32_t>{0x1B01, 0x1B12}));
 }

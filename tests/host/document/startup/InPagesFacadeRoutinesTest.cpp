@@ -210,9 +210,9 @@ TEST_F(InPagesFacadeRoutinesTest, FacadesGiveWhatTheirRoutinesGive) {
                          [=] { return Text(InSpreadUtils::GetSpreadPageCount(spread)); }});
         cases.push_back({"GetPageCount", [=] { return Text(IxPageUtils::GetPageCount(spread)); },
                          [=] { return Text(InPageDocUtils::GetPageCount(spread)); }});
-        cases.push_back({"GetPageSize",
-                         [=] { return Join(IxPageUtils::GetPageHeight(spread), IxPageUtils::GetPageWidth(spread)); },
-                         [=] { return Join(InPageDocUtils::GetPageHeight(spread), InPageDocUtils::GetPageWidth(spread)); }});
+        cases.push_back(
+            {"GetPageSize", [=] { return Join(IxPageUtils::GetPageHeight(spread), IxPageUtils::GetPageWidth(spread)); },
+             [=] { return Join(InPageDocUtils::GetPageHeight(spread), InPageDocUtils::GetPageWidth(spread)); }});
         cases.push_back({"GetFirstPageMargins",
                          [=] {
                              ZTRealRect r(1, 2, 3, 4);

@@ -458,7 +458,9 @@ TEST_F(InStoriesFacadeRoutinesTest, TheWritersChangeTheDocumentAsTheirRoutinesDo
          [=](const IxUIDRef &s, const IxUIDRef &t) {
              return IxTableUtils::SetCellContent(s, cellStart(t), u"Paper", 40);
          },
-         [=](const IxUIDRef &s, const IxUIDRef &t) { return InTableDocUtils::SetCellFill(s, cellStart(t), u"Paper", 40); },
+         [=](const IxUIDRef &s, const IxUIDRef &t) {
+             return InTableDocUtils::SetCellFill(s, cellStart(t), u"Paper", 40);
+         },
          0x90002},
         {"ApplyTableAttributes",
          [=](const IxUIDRef &s, const IxUIDRef &t) {
@@ -553,9 +555,9 @@ TEST_F(InStoriesFacadeRoutinesTest, ALayoutObjectIsPutIntoTheStoryAsItsRoutinePu
         testsupport::ScopedSlot<IxStoriesFacadeHost> slot{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
         EXPECT_EQ(IxStoryUtils::PutIntoDoc(*viaFacade, Story(), 5, nullptr, &facadeItems), 0);
     }
-    EXPECT_EQ(
-        InStoryDocUtils::PutIntoDocImpl(*viaRoutine, UIDRefToIxUIDRef(UIDRef(second, other)), 5, nullptr, &routineItems),
-        0);
+    EXPECT_EQ(InStoryDocUtils::PutIntoDocImpl(*viaRoutine, UIDRefToIxUIDRef(UIDRef(second, other)), 5, nullptr,
+                                              &routineItems),
+              0);
     // The first document's story goes on with its table.
     EXPECT_EQ(MarkHost::Text(db, story).substr(0, 23), MarkHost::Text(second, other).substr(0, 23));
     EXPECT_EQ(MarkHost::Text(second, other).substr(0, 7), u"alpha\xFFFC ");

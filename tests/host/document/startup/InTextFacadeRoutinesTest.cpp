@@ -337,7 +337,9 @@ protected:
              [=] { return cells(R::GetSelectedCells); }, Show(0, IxUIDRef(), -1, -1, -1, -1), false},
             {"GetCellArea",
              [=] { return twoInts([&](int32_t &a, int32_t &b) { return F::GetCellArea(t, 0, 1, a, b); }); },
-             [=] { return twoInts([&](int32_t &a, int32_t &b) { return InTableDocUtils::GetCellArea(t, 0, 1, a, b); }); },
+             [=] {
+                 return twoInts([&](int32_t &a, int32_t &b) { return InTableDocUtils::GetCellArea(t, 0, 1, a, b); });
+             },
              Show(0x90002, 0, 0)},
             {"ReadCellStory",
              [=] {

@@ -181,7 +181,8 @@ TEST(InTableUtilsCellsTest, CellAttributesAreSavedWithTheDocument) {
     testsupport::TempFolder folder;
     {
         CellsDoc t;
-        ASSERT_EQ(InTableDocUtils::SetCellInsets(t.Ref(t.story), t.CellStart(t.table, 2, 0), ZTRealRect(1, 2, 3, 4)), 0);
+        ASSERT_EQ(InTableDocUtils::SetCellInsets(t.Ref(t.story), t.CellStart(t.table, 2, 0), ZTRealRect(1, 2, 3, 4)),
+                  0);
         ASSERT_TRUE(t.host.SaveAs(t.doc, folder.Local("cells.vdoc")));
     }
     CellsDoc t;

@@ -253,8 +253,9 @@ TEST(InTableUtilsPutTest, ThePlugInsRecordsAndTheMarksOfCellTextsGoWithTheTable)
     }
     IxUIDRef cellStory;
     int32_t start = 0, last = 0, length = 0;
-    ASSERT_EQ(InTableDocUtils::GetCellTextRange(UIDRefToIxUIDRef(UIDRef(db, table)), 1, 0, cellStory, start, last, length),
-              0);
+    ASSERT_EQ(
+        InTableDocUtils::GetCellTextRange(UIDRefToIxUIDRef(UIDRef(db, table)), 1, 0, cellStory, start, last, length),
+        0);
     storagetest::KeySlug record(4, 40);
     ASSERT_EQ(markhost::MarkHost::CreateMark(db, story, 4, start + 2, 3, storagetest::Bytes(record)), 0); // "rke"
     IxTabObjInImpl sent;
