@@ -12,6 +12,7 @@
 #include "host/core/InLayoutUtils.h"
 #include "host/document/documents/InLayoutDocUtils.h"
 #include "host/core/InUIDRefConvert.h"
+#include "host/core/InTextFrameUtils.h"
 #include "host/values/graphics/InGraphicAttribute.h"
 #include "host/values/graphics/InImageItem.h"
 #include "host/document/documents/InImageItemDocUtils.h"
@@ -88,8 +89,8 @@ int32_t PutSlugs(const IxUIDRef &item, const InPageItem &value) {
 
 } // namespace in_lay_obj_utils_content
 
-int32_t InLayObjDocUtils::PutPageItemContent(const ZTRealPoint &position, InPageItem &value, IxLayObjReplaceHandler *names,
-                                          IxLayObjErrHandler *errors) {
+int32_t InLayObjDocUtils::PutPageItemContent(const ZTRealPoint &position, InPageItem &value,
+                                             IxLayObjReplaceHandler *names, IxLayObjErrHandler *errors) {
     using namespace in_lay_obj_utils_content;
     const IxUIDRef item = value.placedRef;
     int32_t rc = 0;
@@ -107,12 +108,12 @@ int32_t InLayObjDocUtils::PutPageItemContent(const ZTRealPoint &position, InPage
     if (value.objectStyleName.GetLength() > 0) {
         // The options first, so that the style's text inset and columns meet a text frame.
         if (textFrame)
-            rc = value.textFrame.PutIntoDoc(item);
+            rc = InTextFrameUtils::PutIntoDoc(value.textFrame, item);
         if (rc == 0)
             rc = InLayoutDocUtils::ApplyObjectStyle(ref, value.objectStyleName);
     }
     if (rc == 0 && textFrame) {
-        rc = value.textFrame.PutIntoDoc(item);
+        rc = InTextFrameUtils::PutIntoDoc(value.textFrame, item);
         if (rc == 0)
             rc = PutStandOffIntoDoc(position, item, value.standOff);
         if (rc == 0)
@@ -145,7 +146,8 @@ int32_t InLayObjDocUtils::PutPageItemContent(const ZTRealPoint &position, InPage
     return rc;
 }
 
-int32_t InLayObjDocUtils::PutStandOffIntoDoc(const ZTRealPoint &position, const IxUIDRef &item, const InStandOff &wrap) {
+int32_t InLayObjDocUtils::PutStandOffIntoDoc(const ZTRealPoint &position, const IxUIDRef &item,
+                                             const InStandOff &wrap) {
     if (wrap.mode == -1)
         return 0;
     const UIDRef ref = IxUIDRefToUIDRef(item);

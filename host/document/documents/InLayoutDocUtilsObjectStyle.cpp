@@ -7,6 +7,7 @@
 
 #include "host/core/InHostInterface.h"
 #include "host/core/InUIDRefConvert.h"
+#include "host/core/InTextFrameUtils.h"
 #include "host/document/documents/InStyleUtils.h"
 #include "host/values/layout/InObjectStyle.h"
 #include "platform/hostsim/sdk/HostIds.h"
@@ -48,5 +49,5 @@ int32_t InLayoutDocUtils::ApplyObjectStyle(const UIDRef &item, const ZTWString &
     InTextInset &inset = value.textFrame.inset;
     if (inset.inset == 0)
         inset.inset = inset.sides.top;
-    return inset.PutIntoDoc(UIDRefToIxUIDRef(item));
+    return InTextFrameUtils::PutIntoDoc(inset, UIDRefToIxUIDRef(item));
 }

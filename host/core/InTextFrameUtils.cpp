@@ -1,5 +1,5 @@
-// The text frame options written into a host document: the body of InTextFrame::PutIntoDoc and
-// of its three companions, which the value classes declare (the values sit below the host).
+#include "host/core/InTextFrameUtils.h"
+
 #include <cmath>
 
 #include "host/core/HostInterfacePtr.h"
@@ -70,7 +70,7 @@ UID FindInterfaceColor(IDataBase *db, const ZTWString &name) {
 
 } // namespace in_text_frame_put
 
-int32_t InTextFrame::PutIntoDoc(const IxUIDRef &frame) {
+int32_t InTextFrameUtils::PutIntoDoc(InTextFrame &value, const IxUIDRef &frame) {
     using namespace in_text_frame_put;
     const UIDRef ref = IxUIDRefToUIDRef(frame);
     if (!InLayoutUtils::IsTextFrame(ref)) {
@@ -84,81 +84,83 @@ int32_t InTextFrame::PutIntoDoc(const IxUIDRef &frame) {
     HostInterfacePtr<ITextFrameContent> options(InstantiateInterface(item, ITextFrameContent::kDefaultIID));
     if (!options)
         return 0;
-    if (IsModified()) {
+    if (value.IsModified()) {
         const UIDList items(item);
-        if (options->GetFirstLineOffsetMethod() != firstLineOffsetMethod)
+        if (options->GetFirstLineOffsetMethod() != value.firstLineOffsetMethod)
             RunOptionCommand<IInt32Value>(hostid::kCommand_28F, items,
-                                          [this](IInt32Value &data) { data.Set(firstLineOffsetMethod); });
+                                          [&value](IInt32Value &data) { data.Set(value.firstLineOffsetMethod); });
         double current = 0.0;
         options->GetMinFirstLineOffset(current);
-        if (std::abs(current - minFirstLineOffset) >= kRealTolerance)
-            RunOptionCommand<IFrameOptionValue>(hostid::kCommand_2BC, items,
-                                                [this](IFrameOptionValue &data) { data.Set(&minFirstLineOffset); });
-        if (options->GetVerticalJustification() != verticalJustification)
+        if (std::abs(current - value.minFirstLineOffset) >= kRealTolerance)
+            RunOptionCommand<IFrameOptionValue>(hostid::kCommand_2BC, items, [&value](IFrameOptionValue &data) {
+                data.Set(&value.minFirstLineOffset);
+            });
+        if (options->GetVerticalJustification() != value.verticalJustification)
             RunOptionCommand<IInt32Value>(hostid::kCommand_299, items,
-                                          [this](IInt32Value &data) { data.Set(verticalJustification); });
+                                          [&value](IInt32Value &data) { data.Set(value.verticalJustification); });
         current = 0.0;
         options->GetMaxVJSpacing(current);
-        if (std::abs(current - maxVerticalJustificationSpacing) >= kRealTolerance)
-            RunOptionCommand<IFrameOptionValue>(hostid::kCommand_29B, items, [this](IFrameOptionValue &data) {
-                data.Set(&maxVerticalJustificationSpacing);
+        if (std::abs(current - value.maxVerticalJustificationSpacing) >= kRealTolerance)
+            RunOptionCommand<IFrameOptionValue>(hostid::kCommand_29B, items, [&value](IFrameOptionValue &data) {
+                data.Set(&value.maxVerticalJustificationSpacing);
             });
         HostInterfacePtr<IFrameIgnoreWrap> wrap(InstantiateInterface(item, IFrameIgnoreWrap::kDefaultIID));
-        if (wrap && wrap->GetIgnoreWrap() != ignoreTextWrap)
-            RunOptionCommand<IFrameIgnoreWrap>(hostid::kCommand_3716, items,
-                                               [this](IFrameIgnoreWrap &data) { data.SetIgnoreWrap(ignoreTextWrap); });
+        if (wrap && wrap->GetIgnoreWrap() != value.ignoreTextWrap)
+            RunOptionCommand<IFrameIgnoreWrap>(hostid::kCommand_3716, items, [&value](IFrameIgnoreWrap &data) {
+                data.SetIgnoreWrap(value.ignoreTextWrap);
+            });
         int32_t rc = 0;
-        if (columns != InTextColumnSizer())
-            rc = columns.PutIntoDoc(frame);
+        if (value.columns != InTextColumnSizer())
+            rc = InTextFrameUtils::PutIntoDoc(value.columns, frame);
         if (rc == 0)
-            rc = inset.PutIntoDoc(frame);
-        if (rc == 0 && baselineGrid != InBaselineFrameGridData())
-            rc = baselineGrid.PutIntoDoc(frame);
+            rc = InTextFrameUtils::PutIntoDoc(value.inset, frame);
+        if (rc == 0 && value.baselineGrid != InBaselineFrameGridData())
+            rc = InTextFrameUtils::PutIntoDoc(value.baselineGrid, frame);
         if (rc != 0)
             return rc;
     }
-    SetTextFrameRef(UIDRefToIxUIDRef(item));
+    value.SetTextFrameRef(UIDRefToIxUIDRef(item));
     return 0;
 }
 
-int32_t InTextColumnSizer::PutIntoDoc(const IxUIDRef &frame) const {
+int32_t InTextFrameUtils::PutIntoDoc(const InTextColumnSizer &value, const IxUIDRef &frame) {
     using namespace in_text_frame_put;
     RunOptionCommand<IColumnSizerCmdData>(hostid::kCommand_267, UIDList(IxUIDRefToUIDRef(frame)),
-                                          [this](IColumnSizerCmdData &data) {
-                                              data.SetColumnCount(columnCount);
-                                              data.SetGutter(gutterWidth);
-                                              data.SetFixedColumn(fixedColumnWidth);
-                                              data.SetFixedWidth(&columnWidth);
+                                          [&value](IColumnSizerCmdData &data) {
+                                              data.SetColumnCount(value.columnCount);
+                                              data.SetGutter(value.gutterWidth);
+                                              data.SetFixedColumn(value.fixedColumnWidth);
+                                              data.SetFixedWidth(&value.columnWidth);
                                           });
     return 0;
 }
 
-int32_t InTextInset::PutIntoDoc(const IxUIDRef &item) const {
+int32_t InTextFrameUtils::PutIntoDoc(const InTextInset &value, const IxUIDRef &item) {
     using namespace in_text_frame_put;
-    const PMRect rect(sides.left, sides.top, sides.right, sides.bottom);
+    const PMRect rect(value.sides.left, value.sides.top, value.sides.right, value.sides.bottom);
     RunOptionCommand<IFrameInsetValues>(hostid::kCommand_370E, UIDList(IxUIDRefToUIDRef(item)),
                                         [&](IFrameInsetValues &data) {
-                                            data.SetInset(inset);
+                                            data.SetInset(value.inset);
                                             data.SetInsetRect(&rect);
                                         });
     return 0;
 }
 
-int32_t InBaselineFrameGridData::PutIntoDoc(const IxUIDRef &frame) const {
+int32_t InTextFrameUtils::PutIntoDoc(const InBaselineFrameGridData &value, const IxUIDRef &frame) {
     using namespace in_text_frame_put;
     const UIDRef ref = IxUIDRefToUIDRef(frame);
     const UID item = FirstChild(ref);
     if (item == kInvalidUID || !ref.GetDataBase())
         return 0;
-    const UID color = FindInterfaceColor(ref.GetDataBase(), colorName);
-    const int32_t reference = offsetReference;
+    const UID color = FindInterfaceColor(ref.GetDataBase(), value.colorName);
+    const int32_t reference = value.offsetReference;
     const int32_t flags = color != kInvalidUID ? 0x1F : 0xF;
     RunOptionCommand<IFrameBaselineGrid>(hostid::kCommand_CA0F, UIDList(UIDRef(ref.GetDataBase(), item)),
                                          [&](IFrameBaselineGrid &data) {
-                                             data.SetUseGrid(&useCustomGrid);
+                                             data.SetUseGrid(&value.useCustomGrid);
                                              data.SetReference(&reference);
-                                             data.SetStartOffset(&startOffset);
-                                             data.SetIncrement(&increment);
+                                             data.SetStartOffset(&value.startOffset);
+                                             data.SetIncrement(&value.increment);
                                              if (color != kInvalidUID)
                                                  data.SetColor(&color);
                                              data.SetValidFlags(&flags);
