@@ -1,5 +1,5 @@
-#include "ix/core/IxCmdUtils.h"
 #include "host/core/InIxCmdUtils.h"
+#include "ix/core/IxCmdUtils.h"
 
 #include "base/core/object/ZTErrors.h"
 #include "host/core/IInCommandCmdData.h"

@@ -1,10 +1,12 @@
-// The members of IxCmdUtils whose bodies need this library: they cannot sit below it.
+// The host command path's runner of framework commands, which fills IxProcessCommandSlot: the
+// framework declares the slot, the host library gives the body.
 #pragma once
 
 #include "ix/core/IxCmdUtils.h"
 
 class InIxCmdUtils {
 public:
-    // The host command path's body of ProcessCommand (host/core), which fills the slot above.
+    // The body of IxCmdUtils::ProcessCommand on the host: the command wrapped into a host command,
+    // pointed at its target document and processed through the command runner.
     static int32_t ProcessIxCommand(const IxUIDRef &target, IxCommand *command, int16_t plain);
 };

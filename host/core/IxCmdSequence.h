@@ -1,5 +1,5 @@
-// Command sequences: several commands as one undo step. The bodies belong to the host command path
-// (host/core), which talks to the host's command processor; the framework only declares them.
+// Command sequences: several commands as one undo step, opened and closed on the host's command
+// processor.
 #pragma once
 
 #include "base/core/string/ZTWString.h"
