@@ -20,7 +20,8 @@
 #include "host/values/graphics/InImageItem.h"
 #include "host/values/layout/IxBoxInImpl.h"
 #include "host/values/scheme/InMatrix.h"
-#include "ix/core/IxCmdSequence.h"
+#include "host/core/IxCmdSequence.h"
+#include "host/document/documents/InImagePlacerRoutines.h"
 #include "ix/core/IxSessionData.h"
 #include "ix/core/IxToolEventManager.h"
 #include "ix/core/IxToolEventReceiver.h"
@@ -658,6 +659,8 @@ protected:
     }
 
     testsupport::ScopedSlot<IxImplFamily<IIxBox>> hostBoxes{IxBoxHostSlot, IxBoxInImplFamily()};
+    // The image a box holds is placed by the document library, as start-up fills it.
+    testsupport::ScopedSlot<InImagePlacer> placer{InImagePlacerSlot, InImagePlacerRoutines};
     HostBoxReceiver *boxReceiver = nullptr;
 };
 
