@@ -154,7 +154,7 @@ protected:
     std::vector<Case> Reads() {
         const IxUIDRef s = H(story), f = H(first), g = H(group), t = H(table);
         using F = IxTextUtils;
-        using R = InTextUtils;
+        using R = InTextDocUtils; // the core members through its base
         auto storyOfFrame = [](auto call, const IxUIDRef &frame) {
             IxUIDRef found(1, 9);
             int32_t start = -5, end = -5, count = -5;
