@@ -52,7 +52,7 @@ SESSION_ENTRY_POINTS = {
     "IxCmdUtils::SetCommandLog",
     "IxDocUtils::SetBatchPrinting",
     "IxLayObj::SetUndefBoxIsImage",
-    "InLayObjUtils::SetImageUpdateMode",
+    "InLayObjDocUtils::SetImageUpdateMode",
     "InMarkTextUtils::SetDrawMarks",
     "InMarkTextUtils::SetMarkHeightLegacyMode",
     "InLayoutUtils::SetLineGraphicWait",

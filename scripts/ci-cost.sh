@@ -39,6 +39,7 @@ BUILD_DIR=$(realpath -m "$BUILD_DIR")
 
 bash scripts/install-deps.sh
 python3 scripts/check-layering.py
+python3 scripts/check-class-libraries.py
 python3 scripts/check-result-codes.py
 python3 scripts/check-session-state.py
 python3 scripts/check-results.py

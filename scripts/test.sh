@@ -26,6 +26,9 @@ python3 scripts/check-layering.py
 # dropped without saying why; checked the same way, after the check has shown what it refuses.
 python3 scripts/check-results.py --self-test
 python3 scripts/check-results.py
+# Every class whole in one library: its header and every member body defined outside it.
+python3 scripts/check-class-libraries.py --self-test
+python3 scripts/check-class-libraries.py
 # Every host id and slot named in the host, the framework and its host code is in the catalogue,
 # every catalogue interface has a name of its own, and no code calls an interface by its id.
 python3 tools/check-hostsim-ids.py

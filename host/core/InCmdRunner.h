@@ -20,5 +20,5 @@ public:
     static ZTString GetCommandClassName(ICommand *command);
 };
 
-// What fills the framework's command slot: IxCmdUtils::ProcessIxCommand.
+// What fills the framework's command slot: InIxCmdUtils::ProcessIxCommand.
 IxProcessCommandFn IxCmdUtilsHostProcess();

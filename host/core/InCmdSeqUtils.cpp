@@ -1,6 +1,6 @@
 #include "host/core/InCmdSeqUtils.h"
 
-#include "ix/core/IxCmdSequence.h"
+#include "host/core/IxCmdSequence.h"
 
 // The command path keeps the sequence; these are its entries for the framework's utilities.
 void InCmdSeqUtils::EndSequence() {

@@ -1,6 +1,6 @@
 #include "host/core/InCmdSeqUtils.h"
 
-#include "ix/core/IxCmdSequence.h"
+#include "host/core/IxCmdSequence.h"
 
 int32_t InCmdSeqUtils::IsSequenceOpen() {
     return IxCmdSequence::IsOpen();

@@ -16,9 +16,4 @@ public:
     // unit, each face of status 1 (usable) by style name, keyed by its index. An empty name or
     // no such family: 0 with the list empty.
     [[nodiscard]] static int32_t GetFontStyles(const ZTWString &family, LBArray2 &list);
-    // Families the document lacks (status 0x12) that the application has usable are renewed in the
-    // document's font list, then the text styles and the stories' fonts are applied anew
-    // (host/document/documents/InFontUtilsRefresh.cpp). 0 when something needed is missing, or the
-    // first error.
-    [[nodiscard]] static int32_t RefreshDocumentFonts(const IxUIDRef &document);
 };

@@ -122,9 +122,6 @@ public:
     // The session's PDF place preferences, read and set; both 0.
     static int32_t GetPDFPlacePrefs(InPDFPlacePrefs &prefs);
     static int32_t SetPDFPlacePrefs(const InPDFPlacePrefs &prefs);
-    // Applies the document's object style of that (escaped) name and its text inset to the item;
-    // 0 when the style is not found, else the first failure.
-    [[nodiscard]] static int32_t ApplyObjectStyle(const UIDRef &item, const ZTWString &name);
 
     // The selection: read (into the list, which may be null; expanded fully when asked) and set
     // through the active selection, kind tests of one item or of the single selected item.

@@ -1,4 +1,4 @@
-// The story reader (InStoryUtils::ReadStory) for the libraries below the one that holds it: the
+// The story reader (InStoryDocUtils::ReadStory) for the libraries below the one that holds it: the
 // reader needs the style and page-item readers of the document library.
 #pragma once
 

@@ -1,4 +1,4 @@
-#include "ix/core/IxCmdSequence.h"
+#include "host/core/IxCmdSequence.h"
 #include "ix/core/IxTexts.h"
 
 #include "base/core/string/ZTCodePage.h"

@@ -4,6 +4,7 @@
 #include "base/core/string/ZTUtf8.h"
 #include "base/io/file/ZTWPath.h"
 #include "host/core/InPaletteUtils.h"
+#include "ix/window/IxPalleteUtils.h"
 #include "host/core/InPlugin.h"
 #include "host/core/InImplementationNames.h"
 #include "ix/core/IxAlert.h"
@@ -246,6 +247,7 @@ IxPluginHost IxPluginImplRoutines() {
     host.isImplEnabled = [](IxPluginImpl *impl, int32_t id) { return impl->IsImplEnabled(id); };
     host.setImplEnabled = [](IxPluginImpl *impl, int32_t id, int16_t enable) { impl->SetImplEnabled(id, enable); };
     host.quitApplication = [](IxPluginImpl *impl) { return impl->QuitApplication(); };
-    host.applyPaletteSet = &InPaletteUtils::ApplyPaletteSet;
+    // Through the palette facade: the palette routines sit above this library and fill its slot.
+    host.applyPaletteSet = &IxPalleteUtils::ApplyPaletteSet;
     return host;
 }

@@ -20,8 +20,6 @@ public:
     // usual run, 0 the bracketed run. A null command gives 0x70019. Without a host command path
     // the command cannot run: it is deleted and 0x90005 answered.
     [[nodiscard]] static int32_t ProcessCommand(const IxUIDRef &target, IxCommand *command, int16_t plain = 1);
-    // The host command path's body of ProcessCommand (host/core), which fills the slot above.
-    [[nodiscard]] static int32_t ProcessIxCommand(const IxUIDRef &target, IxCommand *command, int16_t plain);
 
     // The command-log switch, set by the application at start from its log settings.
     static int32_t IsCommandLogOn();

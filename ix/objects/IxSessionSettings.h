@@ -59,7 +59,7 @@ struct IxSessionSettings {
     // The session's own state beside its settings.
     // A box copy is scheduled: set by the document observer, cleared by the box-copy message.
     int32_t pendingBoxCopy = 0;
-    // The last run end InStoryUtils::ClampRunEnd cut to, so that a cut is logged once; -1: none.
+    // The last run end InStoryDocUtils::ClampRunEnd cut to, so that a cut is logged once; -1: none.
     int32_t lastRunCut = -1;
     // The id of the drag payload in the plug-in's buffer; 0 while there is none.
     int64_t dragPayload = 0;

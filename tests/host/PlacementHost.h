@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/core/InLayObjUtils.h"
+#include "host/document/documents/InLayObjDocUtils.h"
 #include "host/values/layout/InPageItem.h"
 #include "host/values/scheme/InMatrix.h"
 #include "host/values/layout/InTextFrame.h"
@@ -103,7 +104,7 @@ inline int32_t PlaceValue(const IxUIDRef &document, InPageItem &value, const ZTR
     if (rc == 0)
         rc = InLayObjUtils::PutPageItemIntoDoc(document, value, 1, at, behind, 0, created);
     if (rc == 0)
-        rc = InLayObjUtils::PutPageItemContent(at, value, nullptr, nullptr);
+        rc = InLayObjDocUtils::PutPageItemContent(at, value, nullptr, nullptr);
     return rc;
 }
 

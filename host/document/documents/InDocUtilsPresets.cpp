@@ -6,6 +6,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "host/core/InCmdRunner.h"
 #include "host/core/InPageUtils.h"
+#include "host/document/documents/InPageDocUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/core/InTextUtils.h"
 #include "host/document/documents/InStyleUtils.h"
@@ -276,8 +277,8 @@ int32_t InDocUtils::PutPresets(const IxUIDRef &document, IxVorgaben &handle, IxL
     // commands' own codes are not the caller's, and the document keeps its own page count.
     InterfacePtr<IDocPageSetup> setup = Face<IDocPageSetup>(workspace.GetDataBase(), workspace.GetUID());
     int32_t ignored = 0;
-    if (!setup || !InPageUtils::RunPageSetup(document, *presets, setup->GetPageCount(), ignored) ||
-        !InPageUtils::RunMargins(document, *presets, ignored) || !PutFrameValues(doc, *presets))
+    if (!setup || !InPageDocUtils::RunPageSetup(document, *presets, setup->GetPageCount(), ignored) ||
+        !InPageDocUtils::RunMargins(document, *presets, ignored) || !PutFrameValues(doc, *presets))
         return 0;
     // Swatches found or made as the error handler's policy says; failures are not the caller's.
     IDataBase *db = doc.GetDataBase();
@@ -291,7 +292,7 @@ int32_t InDocUtils::PutPresets(const IxUIDRef &document, IxVorgaben &handle, IxL
             (void)GetSwatchAttribute(swatch, *value, db, target.get(), 0, 1, nullptr, errors);
     }
     // A layer whose command fails is passed over; the layers' failures are not the caller's.
-    (void)InPageUtils::PutPresetLayers(document, *presets, 0, nullptr);
+    (void)InPageDocUtils::PutPresetLayers(document, *presets, 0, nullptr);
     for (int32_t i = 0; i < presets->GetAttributeCount(); ++i) {
         UID made = kInvalidUID;
         if (const IxAttribute *attribute = presets->GetAttributeAt(i))

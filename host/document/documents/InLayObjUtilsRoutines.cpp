@@ -4,6 +4,7 @@
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InHostInterface.h"
 #include "host/core/InLayObjUtils.h"
+#include "host/document/documents/InLayObjDocUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/core/InLayerUtils.h"
 #include "host/core/InLayoutUtils.h"
@@ -26,8 +27,8 @@ int32_t PutLayObj(const IxUIDRef &target, const IxLayObj &layObj, int32_t flags,
     IxLayObjInImpl *impl = AsInImpl<IxLayObjInImpl>(layObj.GetImpl());
     if (!impl)
         return 0;
-    return InLayObjUtils::PutLayObjIntoDoc(target, *impl, flags, pageIndex, &position, stayBehind, nullptr, &created,
-                                           nullptr);
+    return InLayObjDocUtils::PutLayObjIntoDoc(target, *impl, flags, pageIndex, &position, stayBehind, nullptr, &created,
+                                              nullptr);
 }
 
 // The owner an item is filed under for stacking: the one its hierarchy reports, the spread for an
@@ -53,14 +54,14 @@ int32_t GetLayObj(const IxUIDRefList &items, IxLayObj &layObj, int32_t pageIndex
     IxLayObjInImpl *impl = AsInImpl<IxLayObjInImpl>(layObj.GetImpl());
     if (!impl)
         return 0;
-    return InLayObjUtils::CollectPageItems(items, *impl, pageIndex, flags, first, nullptr);
+    return InLayObjDocUtils::CollectPageItems(items, *impl, pageIndex, flags, first, nullptr);
 }
 
 int32_t GetBox(const IxUIDRef &item, IxBox &box, int32_t pageIndex) {
     IxBoxInImpl *impl = AsInImpl<IxBoxInImpl>(box.GetImpl());
     if (!impl)
         return 0;
-    return InLayObjUtils::ReadBox(item, *impl, pageIndex);
+    return InLayObjDocUtils::ReadBox(item, *impl, pageIndex);
 }
 
 int32_t PutBox(const IxUIDRef &target, const IxBox &box, int32_t flags, int32_t pageIndex, const ZTRealPoint &position,
@@ -68,7 +69,7 @@ int32_t PutBox(const IxUIDRef &target, const IxBox &box, int32_t flags, int32_t 
     IxBoxInImpl *impl = AsInImpl<IxBoxInImpl>(box.GetImpl());
     if (!impl)
         return 0;
-    return InLayObjUtils::PutBoxIntoDoc(target, *impl, flags, pageIndex, &position, nullptr, created, nullptr);
+    return InLayObjDocUtils::PutBoxIntoDoc(target, *impl, flags, pageIndex, &position, nullptr, created, nullptr);
 }
 
 int32_t GetItemPageInfo(const IxUIDRef &item, int32_t outermost, IxLayObjInfo &info, int32_t lookup) {
@@ -85,13 +86,13 @@ IxLayObjUtilsHost InLayObjUtilsRoutines() {
     IxLayObjUtilsHost host;
     host.putLayObj = &in_lay_obj_utils_routines::PutLayObj;
     host.hasGraphicContent = &InLayObjUtils::HasGraphicContent;
-    host.installImage = &InLayObjUtils::InstallImage;
-    host.updateImageLink = &InLayObjUtils::UpdateImageLink;
-    host.getImagePath = &InLayObjUtils::GetImagePath;
+    host.installImage = &InLayObjDocUtils::InstallImage;
+    host.updateImageLink = &InLayObjDocUtils::UpdateImageLink;
+    host.getImagePath = &InLayObjDocUtils::GetImagePath;
     host.refreshImageContent = &InLayObjUtils::RefreshImageContent;
-    host.setImageScale = &InLayObjUtils::SetImageScale;
-    host.setImageOffset = &InLayObjUtils::SetImageOffset;
-    host.getImageRotation = &InLayObjUtils::GetImageRotation;
+    host.setImageScale = &InLayObjDocUtils::SetImageScale;
+    host.setImageOffset = &InLayObjDocUtils::SetImageOffset;
+    host.getImageRotation = &InLayObjDocUtils::GetImageRotation;
     host.isTextFrame = &InLayObjUtils::IsTextFrame;
     host.isGraphicFrame = &InLayObjUtils::IsGraphicFrame;
     host.isTable = &InLayObjUtils::IsTable;
@@ -102,8 +103,8 @@ IxLayObjUtilsHost InLayObjUtilsRoutines() {
     host.getBoxName = &InLayObjUtils::GetBoxName;
     host.getItemPageInfo = &in_lay_obj_utils_routines::GetItemPageInfo;
     host.rectToSpreadInner = &in_lay_obj_utils_routines::RectToSpreadInner;
-    host.getGraphicAttributeListState = &InLayObjUtils::GetGraphicColorUsage;
-    host.applyGraphicAttributeList = &InLayObjUtils::SetGraphicColorUsage;
+    host.getGraphicAttributeListState = &InLayObjDocUtils::GetGraphicColorUsage;
+    host.applyGraphicAttributeList = &InLayObjDocUtils::SetGraphicColorUsage;
     host.getLayObj = &in_lay_obj_utils_routines::GetLayObj;
     host.getBox = &in_lay_obj_utils_routines::GetBox;
     host.putBox = &in_lay_obj_utils_routines::PutBox;

@@ -1,7 +1,8 @@
 #include "host/document/documents/InStoryReaderRoutines.h"
 
 #include "host/core/InStoryUtils.h"
+#include "host/document/documents/InStoryDocUtils.h"
 
 InStoryReader InStoryReaderRoutines() {
-    return &InStoryUtils::ReadStory;
+    return &InStoryDocUtils::ReadStory;
 }

@@ -9,6 +9,7 @@
 #include "host/values/graphics/InColorData.h"
 #include "host/values/graphics/InGradientData.h"
 #include "host/core/InTextUtils.h"
+#include "host/document/documents/InTextDocUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/values/graphics/InAttributeDashedValues.h"
 #include "host/values/graphics/InAttributeList.h"
@@ -1348,7 +1349,7 @@ int32_t BuildTextStyleAttributes(const InTextStyle &style, IDataBase *db, IStyle
     for (const IxAttributeArr *attributes : {&style.charAttributes, &style.paraAttributes})
         for (int32_t i = 0; i < attributes->GetCount(); ++i)
             if (const IxAttribute *a = attributes->GetAttribute(i))
-                if (const int32_t rc = InTextUtils::ApplyTextAttributes(list, *a, db, workspace, context, nullptr);
+                if (const int32_t rc = InTextDocUtils::ApplyTextAttributes(list, *a, db, workspace, context, nullptr);
                     rc != 0)
                     return rc;
     return 0;
@@ -1361,7 +1362,7 @@ int32_t AddOwnTextAttributes(IDataBase *db, const AttributeBossList &list, InTex
         IxAttribute *attribute = nullptr;
         int32_t paragraph = 0;
         if (const int32_t rc =
-                InTextUtils::ReadTextAttributes(list.GetClassN(n), list, db, attribute, paragraph, nullptr);
+                InTextDocUtils::ReadTextAttributes(list.GetClassN(n), list, db, attribute, paragraph, nullptr);
             rc != 0)
             return rc;
         if (!attribute)

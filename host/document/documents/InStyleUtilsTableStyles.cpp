@@ -4,6 +4,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "host/core/InCmdRunner.h"
 #include "host/core/InTextUtils.h"
+#include "host/document/documents/InTextDocUtils.h"
 #include "host/document/documents/InStyleUtils.h"
 #include "host/values/text/InCellStyle.h"
 #include "host/values/text/InTableStyle.h"
@@ -125,7 +126,7 @@ template <class Style> int32_t ReadStyle(const Kind &kind, const UIDRef &ref, St
         IxAttribute *attribute = nullptr;
         int32_t paragraph = 0;
         if (const int32_t rc =
-                InTextUtils::ReadTextAttributes(list->GetClassN(n), *list, db, attribute, paragraph, nullptr);
+                InTextDocUtils::ReadTextAttributes(list->GetClassN(n), *list, db, attribute, paragraph, nullptr);
             rc != 0)
             return rc;
         if (!attribute)
@@ -217,7 +218,7 @@ int32_t PutStyle(const Kind &kind, const UIDRef &workspaceRef, const Style &styl
     AttributeBossList list;
     for (int32_t i = 0; i < style.attributes.GetCount(); ++i) {
         if (const IxAttribute *a = style.attributes.GetAttribute(i)) {
-            if (const int32_t rc = InTextUtils::ApplyTextAttributes(list, *a, db, workspace.get(), context, nullptr);
+            if (const int32_t rc = InTextDocUtils::ApplyTextAttributes(list, *a, db, workspace.get(), context, nullptr);
                 rc != 0) {
                 result = rc;
                 return finish();

@@ -4,6 +4,7 @@
 #include "base/core/container/ZTPtrArr.h"
 #include "base/core/object/ZTErrors.h"
 #include "host/core/InTextUtils.h"
+#include "host/document/documents/InTextDocUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/core/InStoryUtils.h"
 #include "host/values/text/InTextStyle.h"
@@ -74,7 +75,7 @@ int32_t AppendOwnAttributes(IDataBase *db, const AttributeBossList &list, InText
         IxAttribute *attribute = nullptr;
         int32_t paragraph = 0;
         if (const int32_t rc =
-                InTextUtils::ReadTextAttributes(list.GetClassN(n), list, db, attribute, paragraph, nullptr);
+                InTextDocUtils::ReadTextAttributes(list.GetClassN(n), list, db, attribute, paragraph, nullptr);
             rc != 0)
             return rc;
         if (attribute && (paragraph ? value.paraAttributes : value.charAttributes).Add(attribute) != 0)
@@ -117,7 +118,7 @@ int32_t AddOwnAttributeRuns(IDataBase *db, UID style, int32_t start, int32_t end
         IxAttribute *attribute = nullptr;
         int32_t paragraph = 0;
         if (const int32_t rc =
-                InTextUtils::ReadTextAttributes(list.GetClassN(n), list, db, attribute, paragraph, nullptr);
+                InTextDocUtils::ReadTextAttributes(list.GetClassN(n), list, db, attribute, paragraph, nullptr);
             rc != 0)
             return rc;
         if (!attribute)

@@ -1,13 +1,14 @@
 #include "host/document/documents/InTextUtilsStyleRoutines.h"
 
 #include "host/core/InTextUtils.h"
+#include "host/document/documents/InTextDocUtils.h"
 
 IxTextUtilsHost InTextUtilsStyleRoutines() {
     IxTextUtilsHost host;
-    host.getStyleNamesAt = &InTextUtils::GetStyleNamesAt;
+    host.getStyleNamesAt = &InTextDocUtils::GetStyleNamesAt;
     host.getTextSelection = &InTextUtils::GetTextSelection;
     host.getSelectedRange = &InTextUtils::GetSelectedRange;
-    host.getFontStyle = &InTextUtils::GetFontStyle;
+    host.getFontStyle = &InTextDocUtils::GetFontStyle;
     host.setTextSelection = &InTextUtils::SetTextSelection;
     host.placeCaretInTable = &InTextUtils::PlaceCaretInTable;
     host.getPreviousFrame = &InTextUtils::GetPreviousFrame;

@@ -1,12 +1,13 @@
 #include "host/ui/dialogs/InPaletteUtilsRoutines.h"
 
 #include "host/core/InPaletteUtils.h"
+#include "host/ui/dialogs/InPaletteUIUtils.h"
 
 IxPalleteUtilsHost InPaletteUtilsRoutines() {
     IxPalleteUtilsHost host;
-    host.applyPaletteSet = &InPaletteUtils::ApplyPaletteSet;
-    host.applyPaletteConfig = &InPaletteUtils::ApplyPaletteConfig;
+    host.applyPaletteSet = &InPaletteUIUtils::ApplyPaletteSet;
+    host.applyPaletteConfig = &InPaletteUIUtils::ApplyPaletteConfig;
     host.installWorkspace = &InPaletteUtils::InstallWorkspace;
-    host.createPalettes = &InPaletteUtils::CreatePalettes;
+    host.createPalettes = &InPaletteUIUtils::CreatePalettes;
     return host;
 }

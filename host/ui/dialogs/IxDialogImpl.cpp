@@ -1,6 +1,7 @@
 #include "host/ui/dialogs/IxDialogImpl.h"
 
 #include "host/core/InPaletteUtils.h"
+#include "host/ui/dialogs/InPaletteUIUtils.h"
 #include "host/core/InTextUtils.h"
 #include "host/ui/common/IInWindowDataProvider.h"
 #include "host/ui/controls/IxControlImpl.h"
@@ -160,7 +161,7 @@ int32_t IxDialogImpl::CreateAndInit() {
     if (m_closing)
         return 0;
     // The windows embedded in the dialog get their panels before their controls are made.
-    (void)InPaletteUtils::CreateChildPanels(m_windowId);
+    (void)InPaletteUIUtils::CreateChildPanels(m_windowId);
     IxWindowManager *windows = IxWindowManager::Get();
     if (windows) {
         for (int32_t i = 0; i < windows->GetCount(); ++i) {

@@ -13,9 +13,10 @@
 #include "host/ui/tools/InToolTrackerRegister.h"
 #include "host/values/InPlugInIds.h"
 #include "host/values/graphics/InImageItem.h"
+#include "host/core/InImagePlacerSlot.h"
 #include "host/values/graphics/InPathArr.h"
 #include "host/values/layout/IxBoxInImpl.h"
-#include "ix/core/IxCmdSequence.h"
+#include "host/core/IxCmdSequence.h"
 #include "ix/core/IxTool.h"
 #include "ix/core/IxToolArr.h"
 #include "ix/core/IxToolEventManager.h"
@@ -553,8 +554,10 @@ UIDRef InToolTracker::CreateItemWithContent(const UIDRef &parent, const std::vec
                                             const TrackerEvent &event, int32_t &extra) {
     const UIDRef item = CreateItem(parent, points, event, extra);
     const IxBoxInImpl *host = IxBoxInImpl::Of(fBox);
-    if (item.GetUID() != kInvalidUID && host && !host->GetPageItem().imageItem.IsEmpty())
-        (void)InImageItem::PutIntoDoc(UIDRefToIxUIDRef(item), host->GetPageItem().imageItem, ZTWString(), nullptr);
+    // The placing lives in the document library above this one, which fills the slot at start-up.
+    const InImagePlacer place = InImagePlacerSlot.Get();
+    if (place && item.GetUID() != kInvalidUID && host && !host->GetPageItem().imageItem.IsEmpty())
+        (void)place(UIDRefToIxUIDRef(item), host->GetPageItem().imageItem, ZTWString(), nullptr);
     return item;
 }
 

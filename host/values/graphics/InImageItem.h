@@ -84,12 +84,6 @@ public:
     const ZTWString &GetObjectStyleName() const { return m_objectStyleName; }
     void SetObjectStyleName(const ZTWString &name) { m_objectStyleName = name; }
 
-    // Places the image into the graphic frame and restores its settings on the placed content;
-    // the style name goes to the frame when the image has none of its own. Built with the
-    // document implementations, which reach the host.
-    [[nodiscard]] static int32_t PutIntoDoc(const IxUIDRef &frame, const InImageItem &image, ZTWString styleName,
-                                            IxLayObjErrHandler *errors);
-
 private:
     // Member ids in the stream.
     enum : int16_t {

@@ -43,11 +43,6 @@ public:
     // With kCopyOptions, the source's options; the frames stay. 0.
     int32_t CopyValues(const InTextFrame &source, int32_t flags);
 
-    // Written into a host document by the host layout utilities (their library holds the body):
-    // makes the frame a text frame when it is none, applies the options that differ and sets the
-    // text frame reference to the frame's text item. 0, or the conversion's failure.
-    [[nodiscard]] int32_t PutIntoDoc(const IxUIDRef &frame);
-
     const IxUIDRef &GetFrameRef() const { return m_frameRef; }
     void SetFrameRef(const IxUIDRef &ref) { m_frameRef = ref; }
     const IxUIDRef &GetTextFrameRef() const { return m_textFrameRef; }

@@ -25,10 +25,6 @@ public:
     bool operator==(const InBaselineFrameGridData &other) const;
     bool operator!=(const InBaselineFrameGridData &other) const { return !(*this == other); }
 
-    // Written into a host text frame by the host layout utilities (their library holds the body).
-    // Always 0: a refused command is logged, not returned.
-    int32_t PutIntoDoc(const IxUIDRef &frame) const;
-
     // Flag.
     int16_t useCustomGrid = 0;
     // Points.

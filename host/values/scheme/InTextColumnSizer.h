@@ -24,10 +24,6 @@ public:
     bool operator==(const InTextColumnSizer &other) const;
     bool operator!=(const InTextColumnSizer &other) const { return !(*this == other); }
 
-    // Written into a host text frame by the host layout utilities (their library holds the body).
-    // Always 0: a refused command is logged, not returned.
-    int32_t PutIntoDoc(const IxUIDRef &frame) const;
-
     int32_t columnCount = 0;
     // Points.
     double gutterWidth = 12.0;

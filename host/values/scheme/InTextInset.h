@@ -25,10 +25,6 @@ public:
     bool operator==(const InTextInset &other) const;
     bool operator!=(const InTextInset &other) const { return !(*this == other); }
 
-    // Written into a host page item by the host layout utilities (their library holds the body).
-    // Always 0: a refused command is logged, not returned.
-    int32_t PutIntoDoc(const IxUIDRef &item) const;
-
     // Points.
     double inset = 0.0;
     ZTRealRect sides;

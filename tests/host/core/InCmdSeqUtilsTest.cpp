@@ -1,6 +1,6 @@
 #include "host/core/InCmdSeqUtils.h"
 
-#include "ix/core/IxCmdSequence.h"
+#include "host/core/IxCmdSequence.h"
 #include "tests/host/HostCommandFixture.h"
 
 namespace in_cmd_seq_utils_test {

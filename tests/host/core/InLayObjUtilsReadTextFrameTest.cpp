@@ -3,6 +3,7 @@
 
 #include "host/core/InLayObjUtils.h"
 #include "host/core/InUIDRefConvert.h"
+#include "host/core/InTextFrameUtils.h"
 #include "host/values/layout/InAnchoredObjectData.h"
 #include "host/values/layout/InTextFrame.h"
 #include "platform/hostsim/model/text/HostText.h"
@@ -46,7 +47,7 @@ protected:
 
 TEST_F(InLayObjUtilsReadTextFrameTest, WrittenOptionsReadBackWithTheTextItemAsHandle) {
     InTextFrame written = hosttest::FilledTextFrame();
-    ASSERT_EQ(written.PutIntoDoc(t.Handle(t.frameA)), 0);
+    ASSERT_EQ(InTextFrameUtils::PutIntoDoc(written, t.Handle(t.frameA)), 0);
     InTextFrame read;
     EXPECT_EQ(InLayObjUtils::ReadTextFrame(t.Handle(t.frameA), read, 0), 0);
     EXPECT_EQ(read, written);
@@ -58,7 +59,7 @@ TEST_F(InLayObjUtilsReadTextFrameTest, WrittenOptionsReadBackWithTheTextItemAsHa
 TEST_F(InLayObjUtilsReadTextFrameTest, AUniformInsetOfZeroTakesTheTopInset) {
     InTextInset inset;
     inset.sides = ZTRealRect(4, 6, 4, 6);
-    ASSERT_EQ(inset.PutIntoDoc(t.Handle(t.frameA)), 0);
+    ASSERT_EQ(InTextFrameUtils::PutIntoDoc(inset, t.Handle(t.frameA)), 0);
     InTextFrame read;
     EXPECT_EQ(InLayObjUtils::ReadTextFrame(t.Handle(t.frameA), read, 0), 0);
     EXPECT_EQ(read.inset.inset, 6);

@@ -4,6 +4,7 @@
 #include "host/core/InLayObjUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/values/layout/InTextFrame.h"
+#include "host/core/InTextFrameUtils.h"
 #include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/model/text/HostText.h"
 #include "platform/hostsim/model/text/HostTextOptions.h"
@@ -36,7 +37,7 @@ TEST_F(InTextFramePutIntoDocTest, EveryOptionReachesTheTextItemOrTheFrameByItsOw
     const std::string before = HostTextOptions::Dump(t.doc, t.frameA);
     const int32_t steps = Steps();
     InTextFrame value = hosttest::FilledTextFrame();
-    ASSERT_EQ(value.PutIntoDoc(t.Handle(t.frameA)), 0);
+    ASSERT_EQ(InTextFrameUtils::PutIntoDoc(value, t.Handle(t.frameA)), 0);
 
     EXPECT_EQ(value.GetTextFrameRef(), t.Handle(Item(t.frameA)));
     EXPECT_TRUE(value.GetFrameRef().IsNull());
@@ -60,7 +61,7 @@ TEST_F(InTextFramePutIntoDocTest, ADefaultValueChangesNothingButTheHandle) {
     const std::string before = HostTextOptions::Dump(t.doc, t.frameB);
     const int32_t steps = Steps();
     InTextFrame value(IxUIDRef(0, 77));
-    ASSERT_EQ(value.PutIntoDoc(t.Handle(t.frameB)), 0);
+    ASSERT_EQ(InTextFrameUtils::PutIntoDoc(value, t.Handle(t.frameB)), 0);
     EXPECT_EQ(Steps(), steps);
     EXPECT_EQ(HostTextOptions::Dump(t.doc, t.frameB), before);
     EXPECT_EQ(value.GetTextFrameRef(), t.Handle(Item(t.frameB)));
@@ -102,7 +103,7 @@ TEST_F(InTextFramePutIntoDocTest, TextOptionsRunOnlyWhenTheyDifferAndTheInsetAlw
         value.maxVerticalJustificationSpacing = current.maxVJSpacing;
         value.ignoreTextWrap = current.ignoreWrap;
         c.change(value);
-        ASSERT_EQ(value.PutIntoDoc(t.Handle(t.frameA)), 0) << c.name;
+        ASSERT_EQ(InTextFrameUtils::PutIntoDoc(value, t.Handle(t.frameA)), 0) << c.name;
         EXPECT_EQ(Steps(), steps + c.commands + 1) << c.name;
         EXPECT_EQ(HostTextOptions::Dump(t.doc, t.frameA).substr(0, std::string(c.options).size()), c.options) << c.name;
         EXPECT_DOUBLE_EQ(HostTextOptions::GetInset(t.doc, t.frameA), 0) << c.name;
@@ -111,7 +112,7 @@ TEST_F(InTextFramePutIntoDocTest, TextOptionsRunOnlyWhenTheyDifferAndTheInsetAlw
     ASSERT_TRUE(HostTextOptions::SetOptions(t.doc, Item(t.frameA), current));
     InTextFrame value;
     value.maxVerticalJustificationSpacing = 5 - 2e-8;
-    ASSERT_EQ(value.PutIntoDoc(t.Handle(t.frameA)), 0);
+    ASSERT_EQ(InTextFrameUtils::PutIntoDoc(value, t.Handle(t.frameA)), 0);
     EXPECT_EQ(HostTextOptions::GetOptions(t.doc, Item(t.frameA)).maxVJSpacing, 5 - 2e-8);
 }
 
@@ -125,7 +126,7 @@ TEST_F(InTextFramePutIntoDocTest, AGridColourThatIsNoInterfaceColourSetsTheGridW
     value.offsetReference = 3;
     value.increment = 11;
     value.colorName = ZTWString(u"Teal");
-    EXPECT_EQ(value.PutIntoDoc(t.Handle(t.frameA)), 0);
+    EXPECT_EQ(InTextFrameUtils::PutIntoDoc(value, t.Handle(t.frameA)), 0);
     hostsim::BaselineGridValues now = HostTextOptions::GetGrid(t.doc, Item(t.frameA));
     EXPECT_EQ(now.useGrid, 1);
     EXPECT_EQ(now.startOffset, 9);
@@ -134,7 +135,7 @@ TEST_F(InTextFramePutIntoDocTest, AGridColourThatIsNoInterfaceColourSetsTheGridW
     EXPECT_EQ(now.color, grid.color) << "the colour is left as it was";
 
     value.colorName = ZTWString(u"Black");
-    EXPECT_EQ(value.PutIntoDoc(t.Handle(t.frameA)), 0);
+    EXPECT_EQ(InTextFrameUtils::PutIntoDoc(value, t.Handle(t.frameA)), 0);
     EXPECT_EQ(HostTextOptions::GetGrid(t.doc, Item(t.frameA)).color, InterfaceColor(0));
 }
 
@@ -142,7 +143,7 @@ TEST_F(InTextFramePutIntoDocTest, AGraphicFrameBecomesATextFrameBeforeItsOptions
     const UID graphic = t.driver.Frame(t.doc, t.layer, PMRect(300, 300, 400, 400));
     ASSERT_EQ(Item(graphic), kInvalidUID);
     InTextFrame value = hosttest::FilledTextFrame();
-    ASSERT_EQ(value.PutIntoDoc(t.Handle(graphic)), 0);
+    ASSERT_EQ(InTextFrameUtils::PutIntoDoc(value, t.Handle(graphic)), 0);
     const UID item = Item(graphic);
     ASSERT_NE(item, kInvalidUID);
     EXPECT_EQ(value.GetTextFrameRef(), t.Handle(item));
@@ -160,7 +161,7 @@ TEST_F(InTextFramePutIntoDocTest, AFrameThatCannotBecomeATextFrameGivesTheConver
     ASSERT_NE(expected, 0);
     const int32_t steps = Steps();
     InTextFrame value = hosttest::FilledTextFrame();
-    EXPECT_EQ(value.PutIntoDoc(t.Handle(graphic)), expected);
+    EXPECT_EQ(InTextFrameUtils::PutIntoDoc(value, t.Handle(graphic)), expected);
     EXPECT_TRUE(value.GetTextFrameRef().IsNull());
     EXPECT_EQ(Steps(), steps);
     EXPECT_DOUBLE_EQ(HostTextOptions::GetInset(t.doc, graphic), 0);
@@ -171,7 +172,7 @@ TEST_F(InTextFramePutIntoDocTest, ATextItemWithoutOptionsIsLeftAloneWithoutHandl
     ASSERT_TRUE(t.driver.StripInterface(t.doc, Item(t.frameA), ITextFrameContent::kDefaultIID));
     const int32_t steps = Steps();
     InTextFrame value = hosttest::FilledTextFrame();
-    EXPECT_EQ(value.PutIntoDoc(t.Handle(t.frameA)), 0);
+    EXPECT_EQ(InTextFrameUtils::PutIntoDoc(value, t.Handle(t.frameA)), 0);
     EXPECT_TRUE(value.GetTextFrameRef().IsNull());
     EXPECT_EQ(Steps(), steps);
 }
@@ -180,7 +181,7 @@ TEST_F(InTextFramePutIntoDocTest, ATextItemWithoutOptionsIsLeftAloneWithoutHandl
 TEST_F(InTextFramePutIntoDocTest, ARefusedOptionCommandIsIgnoredAndTheRestWritten) {
     ASSERT_TRUE(t.driver.StripInterface(t.doc, Item(t.frameA), IFrameBaselineGrid::kDefaultIID));
     InTextFrame value = hosttest::FilledTextFrame();
-    ASSERT_EQ(value.PutIntoDoc(t.Handle(t.frameA)), 0);
+    ASSERT_EQ(InTextFrameUtils::PutIntoDoc(value, t.Handle(t.frameA)), 0);
     EXPECT_EQ(value.GetTextFrameRef(), t.Handle(Item(t.frameA)));
     EXPECT_EQ(HostTextOptions::GetOptions(t.doc, Item(t.frameA)).ignoreWrap, 1);
     EXPECT_EQ(HostText::GetColumnCount(t.doc, t.frameA), 3);
@@ -193,7 +194,7 @@ TEST_F(InTextFramePutIntoDocTest, TheCompanionsWriteAsStoredAndAlwaysAnswerZero)
     InTextInset inset;
     inset.inset = 1.5;
     inset.sides = ZTRealRect(1, 2, 3, 4);
-    EXPECT_EQ(inset.PutIntoDoc(t.Handle(graphic)), 0);
+    EXPECT_EQ(InTextFrameUtils::PutIntoDoc(inset, t.Handle(graphic)), 0);
     EXPECT_DOUBLE_EQ(HostTextOptions::GetInset(t.doc, graphic), 1.5);
     const PMRect sides = HostTextOptions::GetInsetRect(t.doc, graphic);
     EXPECT_EQ((std::vector<double>{sides.Left(), sides.Top(), sides.Right(), sides.Bottom()}),
@@ -202,12 +203,13 @@ TEST_F(InTextFramePutIntoDocTest, TheCompanionsWriteAsStoredAndAlwaysAnswerZero)
     const int32_t steps = Steps();
     InTextColumnSizer columns;
     columns.columnCount = 2;
-    EXPECT_EQ(columns.PutIntoDoc(t.Handle(graphic)), 0) << "the column command refuses a graphic frame";
+    EXPECT_EQ(InTextFrameUtils::PutIntoDoc(columns, t.Handle(graphic)), 0)
+        << "the column command refuses a graphic frame";
     InBaselineFrameGridData grid;
     grid.increment = 3;
-    EXPECT_EQ(grid.PutIntoDoc(t.Handle(graphic)), 0) << "a frame without a child";
+    EXPECT_EQ(InTextFrameUtils::PutIntoDoc(grid, t.Handle(graphic)), 0) << "a frame without a child";
     columns.columnCount = 0;
-    EXPECT_EQ(columns.PutIntoDoc(t.Handle(t.frameA)), 0) << "the column command refuses no columns";
+    EXPECT_EQ(InTextFrameUtils::PutIntoDoc(columns, t.Handle(t.frameA)), 0) << "the column command refuses no columns";
     EXPECT_EQ(Steps(), steps);
     EXPECT_EQ(HostText::GetColumnCount(t.doc, t.frameA), 1);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/core/InTableUtils.h"
+#include "host/document/documents/InTableDocUtils.h"
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InTextUtilsStyleRoutines.h"
@@ -179,7 +180,7 @@ TEST_F(InTextUtilsSetSelectionTest, TheTextUnderTheCursorIsItsNearestCaretPositi
     };
     IxUIDRef cellStory;
     int32_t bc = 0, last = 0, length = 0;
-    ASSERT_EQ(InTableUtils::GetCellTextRange(H(table), 1, 0, cellStory, bc, last, length), 0);
+    ASSERT_EQ(InTableDocUtils::GetCellTextRange(H(table), 1, 0, cellStory, bc, last, length), 0);
     ASSERT_EQ(length, 2);
 
     InterfacePtr<IControlView> view(static_cast<IControlView *>(CreateObject(0x7F0035, IControlView::kDefaultIID)));

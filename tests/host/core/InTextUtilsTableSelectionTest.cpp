@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "host/core/InTextUtils.h"
+#include "host/document/documents/InTextDocUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "platform/hostsim/model/tables/HostTables.h"
@@ -123,7 +124,7 @@ TEST_F(InTextUtilsTableSelectionTest, SelectedCellsMergeIntoOneCellThatHoldsThei
     int32_t a = 0, b = 0, c = 0, d = 0;
     ASSERT_EQ(InTextUtils::GetSelectedCells(&found, &a, &b, &c, &d), 1);
     ASSERT_EQ(InTextUtils::CanMergeCells(found, a, b, c, d), 1);
-    EXPECT_EQ(InTextUtils::MergeCells(found, a, b, c, d), 0);
+    EXPECT_EQ(InTextDocUtils::MergeCells(found, a, b, c, d), 0);
     EXPECT_EQ(CellText(table, 0, 0), u"a b d e");
     EXPECT_EQ(CellText(table, 1, 1), u"a b d e") << "the merged cell covers the area";
     // The cells outside keep their texts.
@@ -132,7 +133,7 @@ TEST_F(InTextUtilsTableSelectionTest, SelectedCellsMergeIntoOneCellThatHoldsThei
     EXPECT_EQ(CellText(table, 2, 1), u"h");
     // The merged cell cannot be merged again alone.
     EXPECT_EQ(InTextUtils::CanMergeCells(found, 0, 0, 1, 1), 0);
-    EXPECT_EQ(InTextUtils::MergeCells(found, 0, 0, 1, 1), 0x9000C);
+    EXPECT_EQ(InTextDocUtils::MergeCells(found, 0, 0, 1, 1), 0x9000C);
 }
 
 TEST_F(InTextUtilsTableSelectionTest, EmptyCellsAddABlankOnlyAfterText) {
@@ -155,7 +156,7 @@ TEST_F(InTextUtilsTableSelectionTest, EmptyCellsAddABlankOnlyAfterText) {
         spec.cellTexts = c.texts;
         const UID row = hostsim::HostTables::CreateTable(doc, story, position, spec);
         ASSERT_NE(row, kInvalidUID);
-        EXPECT_EQ(InTextUtils::MergeCells(Handle(row), 0, 0, 2, 0), 0);
+        EXPECT_EQ(InTextDocUtils::MergeCells(Handle(row), 0, 0, 2, 0), 0);
         EXPECT_EQ(CellText(row, 0, 0), c.merged);
         EXPECT_EQ(CellText(table, 0, 0), u"a") << "another table's cell stays";
     }

@@ -1,4 +1,4 @@
-#include "ix/core/IxCmdSequence.h"
+#include "host/core/IxCmdSequence.h"
 
 #include "tests/host/HostCommandFixture.h"
 #include "platform/hostsim/sdk/ICommandSequence.h"

@@ -7,6 +7,7 @@
 
 #include "base/core/misc/ZTHookSlotAccess.h"
 #include "host/core/InPaletteUtils.h"
+#include "host/ui/dialogs/InPaletteUIUtils.h"
 #include "host/ui/dialogs/IxDialogImpl.h"
 #include "host/ui/dialogs/IxPalleteImpl.h"
 #include "base/core/list/MCDataBas2.h"
@@ -257,7 +258,7 @@ int32_t PalettesTestInstallWorkspace(const char16_t *name) {
 
 // Applies the plug-in's palette set (or, with fresh non-zero, a fresh set) to the open palettes.
 int32_t PalettesTestApplySet(int32_t fresh) {
-    return InPaletteUtils::ApplyPaletteSet(fresh ? IxPaletteSetConfig() : gBoot.plugin->GetPaletteSetConfig());
+    return InPaletteUIUtils::ApplyPaletteSet(fresh ? IxPaletteSetConfig() : gBoot.plugin->GetPaletteSetConfig());
 }
 
 // The set's elements palette gets a view configuration for the list viewId that hides the

@@ -7,6 +7,7 @@
 #include "base/io/xml/ZTXmlWStringOutput.h"
 #include "datamodel/szfData.h"
 #include "host/core/InStoryUtils.h"
+#include "host/document/documents/InStoryDocUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/startup/InStoriesFacadeRoutines.h"
 #include "host/document/startup/InTextFacadeRoutines.h"
@@ -82,7 +83,7 @@ protected:
         ASSERT_EQ(attributes.Add(on), 0);
         real(kRuleBelowOffset, offset);
         real(kRuleBelowStroke, stroke);
-        ASSERT_EQ(InStoryUtils::ApplyParaAttributes(story, 0, attributes), 0);
+        ASSERT_EQ(InStoryDocUtils::ApplyParaAttributes(story, 0, attributes), 0);
     }
 
     testsupport::HostDriver driver;

@@ -1,6 +1,7 @@
 // Re-resolving a document's fonts after it was opened: families it lacks that the application has
 // are renewed in its font list, and its stories take them up.
 #include "host/core/InFontUtils.h"
+#include "host/document/documents/InFontDocUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -99,7 +100,7 @@ TEST(InFontUtilsRefreshTest, AFamilyTheDocumentLacksButTheApplicationHasIsRenewe
     d.SetFamily(2, 4, sound);
     d.SetFamily(4, 6, faded);
 
-    ASSERT_EQ(InFontUtils::RefreshDocumentFonts(d.Handle()), 0);
+    ASSERT_EQ(InFontDocUtils::RefreshDocumentFonts(d.Handle()), 0);
     const auto list = d.List();
     ASSERT_EQ(list.size(), 4u);
     EXPECT_EQ(list[0], std::make_pair(std::u16string(u"Courier"), sound));
@@ -111,7 +112,7 @@ TEST(InFontUtilsRefreshTest, AFamilyTheDocumentLacksButTheApplicationHasIsRenewe
     EXPECT_EQ(d.Families(), (std::vector<UID>{renewed, renewed, sound, sound, faded, faded}));
 
     // The renewed family counts as renewed: a second run renews it again and the text follows.
-    ASSERT_EQ(InFontUtils::RefreshDocumentFonts(d.Handle()), 0);
+    ASSERT_EQ(InFontDocUtils::RefreshDocumentFonts(d.Handle()), 0);
     ASSERT_EQ(d.List().size(), 4u);
     EXPECT_EQ(d.Families()[0], d.List()[3].second);
 }

@@ -1,4 +1,5 @@
 #include "host/values/graphics/InImageItem.h"
+#include "host/document/documents/InImageItemDocUtils.h"
 
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -12,6 +13,7 @@
 #include "base/io/file/ZTWPathArr.h"
 #include "host/core/InLayObjUtils.h"
 #include "host/core/InLayoutUtils.h"
+#include "host/document/documents/InLayoutDocUtils.h"
 #include "host/core/InTextUtils.h"
 #include "host/document/documents/InAttributeWriters.h"
 #include "host/document/documents/InDocUtils.h"
@@ -83,7 +85,7 @@ TEST_F(InImageItemPutIntoDocTest, AnImageIsPlacedWithItsClippingWrapFittingAndSt
     image.GetFitting().fittingType = 2;
     // The style's own name holds a backslash: the stored name is its escaped form.
     image.SetObjectStyleName(InTextUtils::EscapeText(ZTWString(u"Back\\slash")));
-    ASSERT_EQ(InImageItem::PutIntoDoc(UIDRefToIxUIDRef(UIDRef(t.doc, frame)), image, ZTWString(), nullptr), 0);
+    ASSERT_EQ(InImageItemDocUtils::PutIntoDoc(UIDRefToIxUIDRef(UIDRef(t.doc, frame)), image, ZTWString(), nullptr), 0);
 
     const UID content = Content(frame);
     ASSERT_EQ(t.doc->GetClass(content), hostid::kClass_1702);
@@ -113,7 +115,9 @@ TEST_F(InImageItemPutIntoDocTest, AnUnsetClipTakesTheFilesOwnPathAndACallersStyl
     const UID frame = Frame(0);
     InImageItem image = Image(Tiff("a.tif"));
     image.GetClipSettings().SetUnset();
-    ASSERT_EQ(InImageItem::PutIntoDoc(UIDRefToIxUIDRef(UIDRef(t.doc, frame)), image, ZTWString(u"Frames"), nullptr), 0);
+    ASSERT_EQ(
+        InImageItemDocUtils::PutIntoDoc(UIDRefToIxUIDRef(UIDRef(t.doc, frame)), image, ZTWString(u"Frames"), nullptr),
+        0);
     const UID content = Content(frame);
     InterfacePtr<IImageClipSettings> clip(Face<IImageClipSettings>(content));
     EXPECT_EQ(clip->GetClipType(), 3);
@@ -124,7 +128,7 @@ TEST_F(InImageItemPutIntoDocTest, AnUnsetClipTakesTheFilesOwnPathAndACallersStyl
     EXPECT_EQ(AppliedStyle(frame), style);
     EXPECT_EQ(AppliedStyle(content), kInvalidUID);
     // A name no style has changes nothing.
-    EXPECT_EQ(InLayoutUtils::ApplyObjectStyle(UIDRef(t.doc, content), ZTWString(u"Nobody")), 0);
+    EXPECT_EQ(InLayoutDocUtils::ApplyObjectStyle(UIDRef(t.doc, content), ZTWString(u"Nobody")), 0);
     EXPECT_EQ(AppliedStyle(content), kInvalidUID);
 }
 
@@ -147,7 +151,8 @@ TEST_F(InImageItemPutIntoDocTest, TheStoredTranslationCountsFromTheContentsBound
         image.SetImageMatrix(matrix);
         image.SetBoundsRelative(c.relative != 0);
         image.SetVersion(c.version);
-        ASSERT_EQ(InImageItem::PutIntoDoc(UIDRefToIxUIDRef(UIDRef(t.doc, frame)), image, ZTWString(), nullptr), 0)
+        ASSERT_EQ(InImageItemDocUtils::PutIntoDoc(UIDRefToIxUIDRef(UIDRef(t.doc, frame)), image, ZTWString(), nullptr),
+                  0)
             << c.what;
         const PMMatrix m = hostsim::PageItemPlacement::GetMatrixToParent(t.doc, Content(frame));
         EXPECT_NEAR(m.Tx(), c.x, 1e-9) << c.what;
@@ -161,7 +166,8 @@ TEST_F(InImageItemPutIntoDocTest, AMissingFileIsReportedWithItsPathAndPlacesNoth
     const std::string missing = folder.Local("gone.pdf");
     InImageItem image = Image(missing);
     image.GetPDFPlacePrefs().pageNumber = 4;
-    EXPECT_EQ(InImageItem::PutIntoDoc(UIDRefToIxUIDRef(UIDRef(t.doc, frame)), image, ZTWString(), nullptr), 0x7000D);
+    EXPECT_EQ(InImageItemDocUtils::PutIntoDoc(UIDRefToIxUIDRef(UIDRef(t.doc, frame)), image, ZTWString(), nullptr),
+              0x7000D);
     EXPECT_EQ(log.Detail(0x7000D), missing);
     EXPECT_EQ(log.Count("message 7000D"), 1) << log.All();
     EXPECT_EQ(Content(frame), kInvalidUID);
@@ -170,10 +176,13 @@ TEST_F(InImageItemPutIntoDocTest, AMissingFileIsReportedWithItsPathAndPlacesNoth
     EXPECT_EQ(prefs.pageNumber, 1);
 
     // Nothing to place: no image, or no path.
-    EXPECT_EQ(InImageItem::PutIntoDoc(UIDRefToIxUIDRef(UIDRef(t.doc, frame)), InImageItem(), ZTWString(), nullptr), 0);
+    EXPECT_EQ(
+        InImageItemDocUtils::PutIntoDoc(UIDRefToIxUIDRef(UIDRef(t.doc, frame)), InImageItem(), ZTWString(), nullptr),
+        0);
     InImageItem pathless;
     pathless.GetClipSettings().clipType = 3;
-    EXPECT_EQ(InImageItem::PutIntoDoc(UIDRefToIxUIDRef(UIDRef(t.doc, frame)), pathless, ZTWString(), nullptr), 0);
+    EXPECT_EQ(InImageItemDocUtils::PutIntoDoc(UIDRefToIxUIDRef(UIDRef(t.doc, frame)), pathless, ZTWString(), nullptr),
+              0);
     EXPECT_EQ(Graphics(), 0);
 }
 
@@ -194,7 +203,8 @@ TEST_F(InImageItemPutIntoDocTest, PdfPlacePreferencesHoldForTheImportOnlyAndOnly
         InImageItem image = Image(path);
         image.GetPDFPlacePrefs().pageNumber = 3;
         const UID frame = Frame(0);
-        ASSERT_EQ(InImageItem::PutIntoDoc(UIDRefToIxUIDRef(UIDRef(t.doc, frame)), image, ZTWString(), nullptr), 0)
+        ASSERT_EQ(InImageItemDocUtils::PutIntoDoc(UIDRefToIxUIDRef(UIDRef(t.doc, frame)), image, ZTWString(), nullptr),
+                  0)
             << c.name << log.All();
         EXPECT_EQ(hostsim::HostImages::LastImportPageNumber(), c.pdf ? 3 : 1) << c.name;
         if (c.pdf) {
@@ -215,7 +225,8 @@ TEST_F(InImageItemPutIntoDocTest, PdfPlacePreferencesHoldForTheImportOnlyAndOnly
     InImageItem image = Image(broken);
     image.GetPDFPlacePrefs().pageNumber = 3;
     log.ClearLines();
-    EXPECT_EQ(InImageItem::PutIntoDoc(UIDRefToIxUIDRef(UIDRef(t.doc, Frame(0))), image, ZTWString(), nullptr), 0xA0006);
+    EXPECT_EQ(InImageItemDocUtils::PutIntoDoc(UIDRefToIxUIDRef(UIDRef(t.doc, Frame(0))), image, ZTWString(), nullptr),
+              0xA0006);
     EXPECT_EQ(log.Count("Error in InLayoutUtils::ImportFile(), try ImportImage"), 1) << log.All();
     InPDFPlacePrefs after;
     ASSERT_EQ(InLayoutUtils::GetPDFPlacePrefs(after), 0);
@@ -229,7 +240,8 @@ TEST_F(InImageItemPutIntoDocTest, ALaterFailureEndsThePlacementAndIsReported) {
     image.GetContourWrap().contourType = 1;
     image.GetFitting().fittingType = 2;
     t.driver.SetCommandClassResult(hostid::kClass_3721, kFailure);
-    EXPECT_EQ(InImageItem::PutIntoDoc(UIDRefToIxUIDRef(UIDRef(t.doc, frame)), image, ZTWString(), nullptr), 0x90005);
+    EXPECT_EQ(InImageItemDocUtils::PutIntoDoc(UIDRefToIxUIDRef(UIDRef(t.doc, frame)), image, ZTWString(), nullptr),
+              0x90005);
     t.driver.SetCommandClassResult(hostid::kClass_3721, kSuccess);
     EXPECT_EQ(log.Detail(0x90005), "InImageItem.PutIntoDoc");
     // The image stays; the fitting after the failed step was not set.
@@ -243,8 +255,9 @@ TEST_F(InImageItemPutIntoDocTest, ImageLinksAreUpdatedFileByFileUntilOneCannotBe
     std::vector<UID> contents;
     for (const std::string &file : {first, second}) {
         const UID frame = Frame(0);
-        ASSERT_EQ(InImageItem::PutIntoDoc(UIDRefToIxUIDRef(UIDRef(t.doc, frame)), Image(file), ZTWString(), nullptr),
-                  0);
+        ASSERT_EQ(
+            InImageItemDocUtils::PutIntoDoc(UIDRefToIxUIDRef(UIDRef(t.doc, frame)), Image(file), ZTWString(), nullptr),
+            0);
         contents.push_back(Content(frame));
     }
     // The files change on disk after the placement.
@@ -278,12 +291,12 @@ TEST_F(InImageItemPutIntoDocTest, ImageLinksAreUpdatedFileByFileUntilOneCannotBe
 TEST_F(InImageItemPutIntoDocTest, AStyleThatCannotBeReadBackIsAFailureOfTheApplication) {
     const UID style = hostsim::ObjectStyles::AddStyle(t.doc, hostsim::ObjectStyles::RootGroup(t.doc), u"Plain");
     const UID frame = Frame(0);
-    ASSERT_EQ(InLayoutUtils::ApplyObjectStyle(UIDRef(t.doc, frame), ZTWString(u"Plain")), 0);
+    ASSERT_EQ(InLayoutDocUtils::ApplyObjectStyle(UIDRef(t.doc, frame), ZTWString(u"Plain")), 0);
     EXPECT_EQ(AppliedStyle(frame), style);
     // Without its attribute list the style is applied but cannot be read for its inset: that is reported.
     const UID other = Frame(200);
     ASSERT_TRUE(t.driver.StripInterface(t.doc, style, hostid::kInterface_1B90D));
-    EXPECT_EQ(InLayoutUtils::ApplyObjectStyle(UIDRef(t.doc, other), ZTWString(u"Plain")), 0x90002);
+    EXPECT_EQ(InLayoutDocUtils::ApplyObjectStyle(UIDRef(t.doc, other), ZTWString(u"Plain")), 0x90002);
     EXPECT_EQ(AppliedStyle(other), style);
 }
 
@@ -293,12 +306,13 @@ TEST_F(InImageItemPutIntoDocTest, TheImagesGraphicAttributesGoToTheContentAndARe
     const UID frame = Frame(0);
     InImageItem image = Image(Tiff("a.tif"));
     ASSERT_EQ(image.GetGraphicAttributes().SetStrokeWeight(2.5), 0);
-    ASSERT_EQ(InImageItem::PutIntoDoc(UIDRefToIxUIDRef(UIDRef(t.doc, frame)), image, ZTWString(), nullptr), 0);
+    ASSERT_EQ(InImageItemDocUtils::PutIntoDoc(UIDRefToIxUIDRef(UIDRef(t.doc, frame)), image, ZTWString(), nullptr), 0);
     EXPECT_DOUBLE_EQ(InLayObjUtils::GetStrokeWeight(UIDRefToIxUIDRef(UIDRef(t.doc, Content(frame)))), 2.5);
     // The writer's refused command is the placement's failure, not hidden behind a success.
     const UID other = Frame(200);
     t.driver.SetCommandClassResult(hostid::kClass_6E4D, kFailure);
-    EXPECT_EQ(InImageItem::PutIntoDoc(UIDRefToIxUIDRef(UIDRef(t.doc, other)), image, ZTWString(), nullptr), 0x90005);
+    EXPECT_EQ(InImageItemDocUtils::PutIntoDoc(UIDRefToIxUIDRef(UIDRef(t.doc, other)), image, ZTWString(), nullptr),
+              0x90005);
     t.driver.SetCommandClassResult(hostid::kClass_6E4D, kSuccess);
     EXPECT_EQ(log.Detail(0x90005), "InImageItem.PutIntoDoc");
 }

@@ -6,6 +6,7 @@
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTRealRect.h"
 #include "host/core/InLayObjUtils.h"
+#include "host/document/documents/InLayObjDocUtils.h"
 #include "host/values/layout/IxBoxInImpl.h"
 #include "tests/host/StoryRangeDoc.h"
 
@@ -19,12 +20,12 @@ TEST(InLayObjUtilsBoxTest, APlacedBoxReadsBackWithItsShape) {
     ASSERT_EQ(box->SetShape(ZTRealRect(0, 0, 80, 40), IxBoxInImpl::kGraphicContent, IxBoxInImpl::kRectangle), 0);
     const ZTRealPoint at(30, 40);
     IxUIDRef created;
-    ASSERT_EQ(InLayObjUtils::PutBoxIntoDoc(t.Document(), *box, 0, 0, &at, nullptr, &created, nullptr), 0);
+    ASSERT_EQ(InLayObjDocUtils::PutBoxIntoDoc(t.Document(), *box, 0, 0, &at, nullptr, &created, nullptr), 0);
     ASSERT_NE(created, IxUIDRef());
 
     std::unique_ptr<IxBoxInImpl> back(IxBoxInImpl::New());
     ASSERT_EQ(back->SetShape(ZTRealRect(0, 0, 5, 5), 0, IxBoxInImpl::kOval), 0);
-    ASSERT_EQ(InLayObjUtils::ReadBox(created, *back, 0), 0);
+    ASSERT_EQ(InLayObjDocUtils::ReadBox(created, *back, 0), 0);
     ZTRealRect bounds;
     back->GetBounds(bounds, nullptr);
     EXPECT_NEAR(bounds.right - bounds.left, 80, 1e-6);
@@ -33,7 +34,7 @@ TEST(InLayObjUtilsBoxTest, APlacedBoxReadsBackWithItsShape) {
     EXPECT_EQ(back->GetPageItem().contentType, 1);
 
     // An item the document does not hold reads as nothing: the box keeps nothing of before.
-    (void)InLayObjUtils::ReadBox(t.Ref(99999), *back, 0);
+    (void)InLayObjDocUtils::ReadBox(t.Ref(99999), *back, 0);
     EXPECT_EQ(back->GetPageItem().geometry.GetPathCount(), 0);
 }
 
@@ -42,10 +43,10 @@ TEST(InLayObjUtilsBoxTest, ABoxForAPageBeyondTheLastLandsOnTheLast) {
     std::unique_ptr<IxBoxInImpl> box(IxBoxInImpl::New());
     ASSERT_EQ(box->SetShape(ZTRealRect(10, 20, 70, 50), IxBoxInImpl::kGraphicContent, IxBoxInImpl::kRectangle), 0);
     IxUIDRef created;
-    ASSERT_EQ(InLayObjUtils::PutBoxIntoDoc(t.Document(), *box, 0, 5, nullptr, nullptr, &created, nullptr), 0);
+    ASSERT_EQ(InLayObjDocUtils::PutBoxIntoDoc(t.Document(), *box, 0, 5, nullptr, nullptr, &created, nullptr), 0);
     ASSERT_NE(created, IxUIDRef());
     std::unique_ptr<IxBoxInImpl> back(IxBoxInImpl::New());
-    ASSERT_EQ(InLayObjUtils::ReadBox(created, *back, 0), 0);
+    ASSERT_EQ(InLayObjDocUtils::ReadBox(created, *back, 0), 0);
     ZTRealRect bounds;
     int32_t page = -1;
     back->GetBounds(bounds, &page);

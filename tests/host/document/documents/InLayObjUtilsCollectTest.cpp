@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "host/core/InLayObjUtils.h"
+#include "host/document/documents/InLayObjDocUtils.h"
 #include "host/core/InLayoutUtils.h"
+#include "host/document/documents/InLayoutDocUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/values/layout/InPageItem.h"
 #include "host/values/layout/IxLayObjInImpl.h"
@@ -70,7 +72,7 @@ TEST(InLayObjUtilsCollectTest, ItemsComeOnceEachWithTheirStoriesAndTheItemsAncho
     ASSERT_EQ(target.pageItems.AddCopy(InPageItem()), 0); // emptied first
     IxUIDRefList output;
     ASSERT_EQ(output.Add(t.H(t.graphic)), 0);
-    ASSERT_EQ(InLayObjUtils::CollectPageItems(t.Input({t.group, t.first, t.second}), target, 0, 0, &output, nullptr),
+    ASSERT_EQ(InLayObjDocUtils::CollectPageItems(t.Input({t.group, t.first, t.second}), target, 0, 0, &output, nullptr),
               0);
     // The group is read as one item, the anchored frame comes after the input.
     EXPECT_EQ(Layout::UIDs(output), (std::vector<UID>{t.group, t.first, t.second, t.inlined}));
@@ -94,7 +96,7 @@ TEST(InLayObjUtilsCollectTest, ItemsComeOnceEachWithTheirStoriesAndTheItemsAncho
     EXPECT_EQ(target.objectStyles.GetCount(), 0);
 
     // Nothing to read is no error and leaves nothing.
-    ASSERT_EQ(InLayObjUtils::CollectPageItems(IxUIDRefList(), target, 0, 0, &output, nullptr), 0);
+    ASSERT_EQ(InLayObjDocUtils::CollectPageItems(IxUIDRefList(), target, 0, 0, &output, nullptr), 0);
     EXPECT_EQ(target.pageItems.GetCount() + target.stories.GetCount(), 0);
     EXPECT_EQ(output.GetCount(), 0);
 }
@@ -102,13 +104,13 @@ TEST(InLayObjUtilsCollectTest, ItemsComeOnceEachWithTheirStoriesAndTheItemsAncho
 TEST(InLayObjUtilsCollectTest, ObjectStylesAreReadWithTheDetailsOption) {
     Layout t;
     ASSERT_NE(hostsim::ObjectStyles::AddStyle(t.db, hostsim::ObjectStyles::RootGroup(t.db), u"Boxed"), kInvalidUID);
-    ASSERT_EQ(InLayoutUtils::ApplyObjectStyle(UIDRef(t.db, t.first), ZTWString(u"Boxed")), 0);
-    ASSERT_EQ(InLayoutUtils::ApplyObjectStyle(UIDRef(t.db, t.second), ZTWString(u"Boxed")), 0);
+    ASSERT_EQ(InLayoutDocUtils::ApplyObjectStyle(UIDRef(t.db, t.first), ZTWString(u"Boxed")), 0);
+    ASSERT_EQ(InLayoutDocUtils::ApplyObjectStyle(UIDRef(t.db, t.second), ZTWString(u"Boxed")), 0);
     for (const int32_t options : {0, 1}) {
         SCOPED_TRACE(options);
         IxLayObjInImpl target;
-        ASSERT_EQ(InLayObjUtils::CollectPageItems(t.Input({t.first, t.second}), target, 0, options, nullptr, nullptr),
-                  0);
+        ASSERT_EQ(
+            InLayObjDocUtils::CollectPageItems(t.Input({t.first, t.second}), target, 0, options, nullptr, nullptr), 0);
         EXPECT_EQ(target.pageItems.GetCount(), 2);
         EXPECT_EQ(target.pageItems.GetAt(0)->objectStyleName, ZTWString(u"Boxed"));
         // Both items use the one style: it is read once.
@@ -128,7 +130,7 @@ TEST(InLayObjUtilsCollectTest, AFailedReadLeavesAnEmptyObjectAndNoItems) {
     IxLayObjInImpl target;
     IxUIDRefList output;
     EXPECT_EQ(
-        InLayObjUtils::CollectPageItems(t.Input({t.group, t.first, loose.GetUID()}), target, 0, 0, &output, nullptr),
+        InLayObjDocUtils::CollectPageItems(t.Input({t.group, t.first, loose.GetUID()}), target, 0, 0, &output, nullptr),
         0x90002);
     EXPECT_TRUE(target.IsEmpty());
     EXPECT_EQ(output.GetCount(), 0);

@@ -1,4 +1,5 @@
 #include "host/core/InLayObjUtils.h"
+#include "host/document/documents/InLayObjDocUtils.h"
 
 #include <string>
 
@@ -60,7 +61,7 @@ struct UsageDoc {
     }
     int32_t Level() const {
         int32_t level = -1;
-        EXPECT_EQ(InLayObjUtils::GetGraphicColorUsage(Item(), names, level), 0);
+        EXPECT_EQ(InLayObjDocUtils::GetGraphicColorUsage(Item(), names, level), 0);
         return level;
     }
     // Effects as the list writer gives them to the item.
@@ -114,15 +115,15 @@ TEST(InLayObjUtilsColorUsageTest, RecolouringChangesTheForeignSlotsOnlyAndNothin
     doc.Colour(0x6E89, doc.black, 0x6E8A, 30);
     ASSERT_EQ(doc.Level(), 2);
     const int32_t steps = hostsim::CommandProcessor::Get().CountUndoSteps(doc.db);
-    EXPECT_EQ(InLayObjUtils::SetGraphicColorUsage(doc.Item(), doc.names, 2, 0), 0);
+    EXPECT_EQ(InLayObjDocUtils::SetGraphicColorUsage(doc.Item(), doc.names, 2, 0), 0);
     EXPECT_EQ(hostsim::CommandProcessor::Get().CountUndoSteps(doc.db), steps);
-    EXPECT_EQ(InLayObjUtils::SetGraphicColorUsage(doc.Item(), doc.names, 1, 0), 0);
+    EXPECT_EQ(InLayObjDocUtils::SetGraphicColorUsage(doc.Item(), doc.names, 1, 0), 0);
     EXPECT_EQ(doc.Value(0x6E68).uid, doc.none);
     EXPECT_EQ(doc.Value(0x6E89).uid, doc.none) << "a 30 % tint of black is foreign";
     EXPECT_EQ(doc.Value(0x6E64).uid, doc.black) << "the listed stroke stays";
     EXPECT_EQ(doc.Level(), 1);
     // From level 1 to 0 the listed colours go.
-    EXPECT_EQ(InLayObjUtils::SetGraphicColorUsage(doc.Item(), doc.names, 0, 0), 0);
+    EXPECT_EQ(InLayObjDocUtils::SetGraphicColorUsage(doc.Item(), doc.names, 0, 0), 0);
     EXPECT_EQ(doc.Value(0x6E64).uid, doc.none);
     EXPECT_EQ(doc.Level(), 0);
     ASSERT_TRUE(doc.host.Undo(doc.db));
@@ -134,7 +135,7 @@ TEST(InLayObjUtilsColorUsageTest, EffectsOfEveryListAreResetToTheirDefaults) {
     // A fill, a stroke and a content effect, and one of the object as a whole (0x1081A).
     doc.Effects({{0x1084D, 1}, {0x1EB07, 1}}, {{0x1081A, 5}, {0x10895, 2}});
     ASSERT_EQ(doc.Level(), 2);
-    EXPECT_EQ(InLayObjUtils::SetGraphicColorUsage(doc.Item(), doc.names, 0, 0), 0);
+    EXPECT_EQ(InLayObjDocUtils::SetGraphicColorUsage(doc.Item(), doc.names, 0, 0), 0);
     for (const ClassID cls : {0x1084D, 0x1EB07, 0x1081A, 0x10895})
         EXPECT_EQ(doc.Value(cls).number, 0) << std::hex << cls;
     EXPECT_EQ(doc.Level(), 0);
@@ -154,7 +155,7 @@ TEST(InLayObjUtilsColorUsageTest, AnItemWhoseEffectsCannotBeListedKeepsTheLevelO
     red.uid = doc.red;
     ASSERT_TRUE(hostsim::SetGraphicValue(doc.db, item, 0x6E68, red));
     int32_t level = -1;
-    EXPECT_EQ(InLayObjUtils::GetGraphicColorUsage(UIDRefToIxUIDRef(UIDRef(doc.db, item)), doc.names, level), 0);
+    EXPECT_EQ(InLayObjDocUtils::GetGraphicColorUsage(UIDRefToIxUIDRef(UIDRef(doc.db, item)), doc.names, level), 0);
     EXPECT_EQ(level, 2);
 }
 
@@ -190,7 +191,7 @@ TEST(InLayObjUtilsColorUsageTest, APictureAndItsSlugGoOnlyWhenAskedFor) {
         red.uid = hostsim::Swatches::AddColor(doc.db, u"Red", 5, {1, 0, 0});
         ASSERT_TRUE(hostsim::SetGraphicValue(doc.db, doc.frame, 0x6E68, red));
         ASSERT_EQ(InLayObjUtils::HasGraphicContent(doc.Item()), 1);
-        EXPECT_EQ(InLayObjUtils::SetGraphicColorUsage(doc.Item(), doc.names, 0, removePicture), 0);
+        EXPECT_EQ(InLayObjDocUtils::SetGraphicColorUsage(doc.Item(), doc.names, 0, removePicture), 0);
         GraphicValue fill;
         ASSERT_TRUE(hostsim::ReadGraphicValue(doc.db, doc.frame, 0x6E68, fill));
         EXPECT_EQ(fill.uid, hostsim::Swatches::BuiltIn(doc.db, u"None"));

@@ -1,4 +1,5 @@
 #include "host/core/InLayObjUtils.h"
+#include "host/document/documents/InLayObjDocUtils.h"
 
 #include <string>
 #include <vector>
@@ -87,12 +88,12 @@ TEST_F(InLayObjUtilsContentTest, TheWrapModeDecidesWhatIsSet) {
     const UID frame = host.driver.Frame(doc, layer, PMRect(0, 0, 50, 50));
     InStandOff wrap;
     int32_t before = Steps();
-    ASSERT_EQ(InLayObjUtils::PutStandOffIntoDoc(ZTRealPoint(), H(frame), wrap), 0);
+    ASSERT_EQ(InLayObjDocUtils::PutStandOffIntoDoc(ZTRealPoint(), H(frame), wrap), 0);
     EXPECT_EQ(Steps(), before);
 
     wrap.mode = 0;
     wrap.form = 3;
-    ASSERT_EQ(InLayObjUtils::PutStandOffIntoDoc(ZTRealPoint(), H(frame), wrap), 0);
+    ASSERT_EQ(InLayObjDocUtils::PutStandOffIntoDoc(ZTRealPoint(), H(frame), wrap), 0);
     EXPECT_EQ(Steps(), before + 1);
     EXPECT_EQ(Wrap(frame)->GetWrapForm(), 0);
 
@@ -100,7 +101,7 @@ TEST_F(InLayObjUtilsContentTest, TheWrapModeDecidesWhatIsSet) {
     wrap.wrapOption1 = 1;
     wrap.wrapOption2 = 1;
     wrap.offsets = ZTRealRect(1, 2, 3, 4);
-    ASSERT_EQ(InLayObjUtils::PutStandOffIntoDoc(ZTRealPoint(), H(frame), wrap), 0);
+    ASSERT_EQ(InLayObjDocUtils::PutStandOffIntoDoc(ZTRealPoint(), H(frame), wrap), 0);
     auto face = Wrap(frame);
     EXPECT_EQ(face->GetWrapMode(), 2);
     EXPECT_EQ(face->GetWrapForm(), 3);
@@ -116,12 +117,12 @@ TEST_F(InLayObjUtilsContentTest, TheWrapModeDecidesWhatIsSet) {
     wrap.wrapFlag = 1;
     wrap.contour = Rect(0, 0, 10, 10);
     wrap.offsets = ZTRealRect(9, 9, 9, 9);
-    ASSERT_EQ(InLayObjUtils::PutStandOffIntoDoc(ZTRealPoint(), H(frame), wrap), 0);
+    ASSERT_EQ(InLayObjDocUtils::PutStandOffIntoDoc(ZTRealPoint(), H(frame), wrap), 0);
     double margin = -1;
     face->GetWrapMargin(margin, 0, 0);
     EXPECT_EQ(margin, 1);
     // An item without a text wrap refuses it.
-    EXPECT_NE(InLayObjUtils::PutStandOffIntoDoc(ZTRealPoint(), H(layer), wrap), 0);
+    EXPECT_NE(InLayObjDocUtils::PutStandOffIntoDoc(ZTRealPoint(), H(layer), wrap), 0);
 }
 
 // The anchor points of each path of the item.
@@ -150,13 +151,13 @@ TEST_F(InLayObjUtilsContentTest, AStoredContourGoesOntoTheWrapsContourItem) {
     wrap.contour = Rect(5, 5, 20, 40);
     wrap.offsets = ZTRealRect(9, 9, 9, 9);
     const int32_t before = Steps();
-    ASSERT_EQ(InLayObjUtils::PutStandOffIntoDoc(ZTRealPoint(), H(frame), wrap), 0);
+    ASSERT_EQ(InLayObjDocUtils::PutStandOffIntoDoc(ZTRealPoint(), H(frame), wrap), 0);
     Wrap(frame)->GetContourItemUID(contour);
     ASSERT_NE(contour, kInvalidUID);
     EXPECT_EQ(PathsOf(doc, contour), (std::vector<Points>{{{5, 5}, {20, 5}, {20, 40}, {5, 40}}}));
     // The reader finds the contour on the wrap's contour item.
     InStandOff back;
-    ASSERT_EQ(InLayObjUtils::ReadStandOff(H(frame), back, 1, 0, 2), 0);
+    ASSERT_EQ(InLayObjDocUtils::ReadStandOff(H(frame), back, 1, 0, 2), 0);
     EXPECT_EQ(back.mode, 3);
     EXPECT_EQ(back.wrapFlag, 1);
     ASSERT_EQ(back.contour.GetPathCount(), 1);
@@ -175,7 +176,7 @@ TEST_F(InLayObjUtilsContentTest, AStoredContourGoesOntoTheWrapsContourItem) {
     EXPECT_EQ(margin, 0);
     // A second contour replaces the first on the same item.
     wrap.contour = Rect(1, 2, 3, 4);
-    ASSERT_EQ(InLayObjUtils::PutStandOffIntoDoc(ZTRealPoint(), H(frame), wrap), 0);
+    ASSERT_EQ(InLayObjDocUtils::PutStandOffIntoDoc(ZTRealPoint(), H(frame), wrap), 0);
     UID again = kInvalidUID;
     Wrap(frame)->GetContourItemUID(again);
     EXPECT_EQ(again, contour);
@@ -203,7 +204,7 @@ TEST_F(InLayObjUtilsContentTest, AnEmptyImageFrameTakesTheGeometryCentredOnItsOr
         value.imageItem.SetBounds(c.stored);
         value.imageItem.GetImageMatrix().SetXTranslation(7);
         value.imageItem.GetImageMatrix().SetYTranslation(8);
-        ASSERT_EQ(InLayObjUtils::PutPageItemContent(ZTRealPoint(), value, nullptr, nullptr), 0);
+        ASSERT_EQ(InLayObjDocUtils::PutPageItemContent(ZTRealPoint(), value, nullptr, nullptr), 0);
         EXPECT_TRUE(value.imageItem.GetBounds() == c.frame);
         EXPECT_EQ(value.imageItem.GetImageMatrix().GetXTranslation(), c.tx);
         EXPECT_EQ(value.imageItem.GetImageMatrix().GetYTranslation(), c.ty);
@@ -226,7 +227,7 @@ TEST_F(InLayObjUtilsContentTest, SlugsGoOntoTheMembersAndNotTheGroup) {
     ASSERT_EQ(value.members.AddCopy(second), 0);
     KeySlug onGroup(903, 33);
     ASSERT_EQ(value.SetSlug(onGroup), 0);
-    ASSERT_EQ(InLayObjUtils::PutPageItemContent(ZTRealPoint(), value, nullptr, nullptr), 0);
+    ASSERT_EQ(InLayObjDocUtils::PutPageItemContent(ZTRealPoint(), value, nullptr, nullptr), 0);
 
     KeySlug read(901);
     ASSERT_EQ(InSlugUtils::ReadSlug(H(a), read), 1);
@@ -249,11 +250,11 @@ TEST_F(InLayObjUtilsContentTest, ImageSlugsAreResolvedByTheFirstReceiverThatAnsw
     // Without a receiver that resolves it the stored path stays.
     IxBldSlug slug(7, 1);
     ASSERT_EQ(value.SetSlug(slug), 0);
-    EXPECT_EQ(InLayObjUtils::PutPageItemContent(ZTRealPoint(), value, nullptr, nullptr), kMissing);
+    EXPECT_EQ(InLayObjDocUtils::PutPageItemContent(ZTRealPoint(), value, nullptr, nullptr), kMissing);
     EXPECT_TRUE(value.imageItem.GetFilePath() == ZTString("/stored.tif"));
 
     auto *resolver = new Resolver(0);
-    EXPECT_EQ(InLayObjUtils::PutPageItemContent(ZTRealPoint(), value, nullptr, nullptr), kMissing);
+    EXPECT_EQ(InLayObjDocUtils::PutPageItemContent(ZTRealPoint(), value, nullptr, nullptr), kMissing);
     EXPECT_TRUE(value.imageItem.GetFilePath() == ZTString("/images/\xc3\xa9"
                                                           "7"));
     EXPECT_EQ(resolver->calls, 1);
@@ -264,10 +265,10 @@ TEST_F(InLayObjUtilsContentTest, ImageSlugsAreResolvedByTheFirstReceiverThatAnsw
     value.imageItem.SetFilePath(ZTString("/stored.tif"));
     auto *failing = new Resolver(0xA0006);
     auto *later = new Resolver(0);
-    EXPECT_EQ(InLayObjUtils::PutPageItemContent(ZTRealPoint(), value, nullptr, nullptr), 0xA0006);
+    EXPECT_EQ(InLayObjDocUtils::PutPageItemContent(ZTRealPoint(), value, nullptr, nullptr), 0xA0006);
     EXPECT_EQ(later->calls, 0);
     Ignore filter;
-    EXPECT_EQ(InLayObjUtils::PutPageItemContent(ZTRealPoint(), value, nullptr, &filter), kMissing);
+    EXPECT_EQ(InLayObjDocUtils::PutPageItemContent(ZTRealPoint(), value, nullptr, &filter), kMissing);
     EXPECT_EQ(filter.codes, (std::vector<int32_t>{0xA0006}));
     EXPECT_EQ(failing->calls, 2);
     EXPECT_TRUE(value.imageItem.GetFilePath() == ZTString("/stored.tif"));
@@ -284,7 +285,7 @@ TEST_F(InLayObjUtilsContentTest, InnerItemsGetTheirGeometryInPlace) {
     nested.placedRef = H(inner);
     nested.geometry = Rect(5, 5, 25, 15);
     ASSERT_EQ(value.nestedItems.AddCopy(nested), 0);
-    ASSERT_EQ(InLayObjUtils::PutPageItemContent(ZTRealPoint(500, 500), value, nullptr, nullptr), 0);
+    ASSERT_EQ(InLayObjDocUtils::PutPageItemContent(ZTRealPoint(500, 500), value, nullptr, nullptr), 0);
     // The geometry's own place within the frame, not the position.
     EXPECT_EQ(Layout::GetPasteboardBounds(doc, inner), PMRect(5, 5, 25, 15));
 }

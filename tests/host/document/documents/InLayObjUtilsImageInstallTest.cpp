@@ -8,6 +8,7 @@
 #include "base/io/file/ZTWPath.h"
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InLayObjUtils.h"
+#include "host/document/documents/InLayObjDocUtils.h"
 #include "host/core/InLayoutUtils.h"
 #include "host/document/documents/InLayObjUtilsRoutines.h"
 #include "host/document/startup/InLayObjFacadeRoutines.h"
@@ -53,7 +54,7 @@ protected:
     }
     template <class I> HostInterfacePtr<I> Face(UID uid) { return HostInterfacePtr<I>(t.doc, uid); }
     int32_t Install(UID frame, const std::string &file, const IxImageInstallSettings &settings) {
-        return InLayObjUtils::InstallImage(Handle(frame), testsupport::PathOf(file), settings);
+        return InLayObjDocUtils::InstallImage(Handle(frame), testsupport::PathOf(file), settings);
     }
     int16_t ClipType(UID frame) {
         HostInterfacePtr<IImageClipSettings> clip = Face<IImageClipSettings>(Content(frame));
@@ -155,10 +156,10 @@ TEST_F(InLayObjUtilsImageInstallTest, WithLinkUpdatesOffAnOutOfDateLinkStaysAndT
     const UID content = Content(frame);
     Touch(file, 2000000000);
     IxLayObjUtils::SetImageUpdateMode(0);
-    EXPECT_EQ(InLayObjUtils::GetImageUpdateMode(), 0);
+    EXPECT_EQ(InLayObjDocUtils::GetImageUpdateMode(), 0);
     hostsim::HostImages::LinkUpdates() = 0;
-    EXPECT_EQ(InLayObjUtils::CheckImageLink(Handle(frame)), 0x9000F);
-    EXPECT_EQ(InLayObjUtils::UpdateImageLink(Handle(frame), ZTWString()), 0x9000F);
+    EXPECT_EQ(InLayObjDocUtils::CheckImageLink(Handle(frame)), 0x9000F);
+    EXPECT_EQ(InLayObjDocUtils::UpdateImageLink(Handle(frame), ZTWString()), 0x9000F);
     EXPECT_EQ(hostsim::HostImages::GetLinkStatus(t.doc, content), hostsim::HostImages::kLinkOutOfDate);
     EXPECT_EQ(Install(frame, file, IxImageInstallSettings(1, 0)), 0);
     EXPECT_NE(Content(frame), content);
@@ -167,7 +168,7 @@ TEST_F(InLayObjUtilsImageInstallTest, WithLinkUpdatesOffAnOutOfDateLinkStaysAndT
     {
         testsupport::ScopedSlot<IxLayObjFacadeHost> none{IxLayObjFacadeSlot};
         IxLayObjUtils::SetImageUpdateMode(1);
-        EXPECT_EQ(InLayObjUtils::GetImageUpdateMode(), 0);
+        EXPECT_EQ(InLayObjDocUtils::GetImageUpdateMode(), 0);
     }
     // Back on: the link is brought up to date in place again.
     IxLayObjUtils::SetImageUpdateMode(1);
@@ -186,7 +187,7 @@ TEST_F(InLayObjUtilsImageInstallTest, AnImageIsRelinkedToAnotherFileOrKeepsItsLi
     const UID content = Content(frame);
     auto linked = [&] {
         ZTWString path;
-        (void)InLayObjUtils::GetImagePath(Handle(frame), path);
+        (void)InLayObjDocUtils::GetImagePath(Handle(frame), path);
         return std::string(ZTWStringToUTF8(path).GetText());
     };
     auto platform = [](const std::string &file) {
@@ -209,7 +210,7 @@ TEST_F(InLayObjUtilsImageInstallTest, AnImageIsRelinkedToAnotherFileOrKeepsItsLi
                  {"no path", Handle(frame), ZTWString()},
                  {"no frame", IxUIDRef(), platform(first)}};
     for (const auto &c : cases) {
-        EXPECT_EQ(InLayObjUtils::RelinkImage(c.frame, c.path), 0x9000F) << c.what;
+        EXPECT_EQ(InLayObjDocUtils::RelinkImage(c.frame, c.path), 0x9000F) << c.what;
         EXPECT_EQ(IxLayObjUtils::RelinkImage(c.frame, c.path), 0x9000F) << c.what;
         EXPECT_EQ(linked(), second) << c.what;
         EXPECT_EQ(hostsim::HostImages::GetLinkStatus(t.doc, content), hostsim::HostImages::kLinkCurrent) << c.what;
@@ -225,19 +226,19 @@ TEST_F(InLayObjUtilsImageInstallTest, ALinkIsCheckedUpdatedOrReportedAsNotUpdata
     ASSERT_EQ(Install(frame, file, IxImageInstallSettings(1, 0)), 0);
     const UID content = Content(frame);
     // No link, or a current one: nothing to do.
-    EXPECT_EQ(InLayObjUtils::CheckImageLink(Handle(empty)), 0);
-    EXPECT_EQ(InLayObjUtils::UpdateImageLink(Handle(empty), ZTWString()), 0);
-    EXPECT_EQ(InLayObjUtils::CheckImageLink(Handle(frame)), 0);
+    EXPECT_EQ(InLayObjDocUtils::CheckImageLink(Handle(empty)), 0);
+    EXPECT_EQ(InLayObjDocUtils::UpdateImageLink(Handle(empty), ZTWString()), 0);
+    EXPECT_EQ(InLayObjDocUtils::CheckImageLink(Handle(frame)), 0);
 
     Touch(file, 2000000000);
-    EXPECT_EQ(InLayObjUtils::UpdateImageLink(Handle(frame), ZTWString()), 0);
+    EXPECT_EQ(InLayObjDocUtils::UpdateImageLink(Handle(frame), ZTWString()), 0);
     EXPECT_EQ(hostsim::HostImages::GetLinkStatus(t.doc, content), hostsim::HostImages::kLinkCurrent);
 
     ASSERT_EQ(std::remove(file.c_str()), 0);
-    EXPECT_EQ(InLayObjUtils::CheckImageLink(Handle(frame)), 0x9000F);
-    EXPECT_EQ(InLayObjUtils::UpdateImageLink(Handle(frame), ZTWString(u"any text")), 0x9000F);
+    EXPECT_EQ(InLayObjDocUtils::CheckImageLink(Handle(frame)), 0x9000F);
+    EXPECT_EQ(InLayObjDocUtils::UpdateImageLink(Handle(frame), ZTWString(u"any text")), 0x9000F);
     // The text only says whether there is a link: an empty frame with a text checks nothing.
-    EXPECT_EQ(InLayObjUtils::UpdateImageLink(Handle(empty), ZTWString(u"any text")), 0);
+    EXPECT_EQ(InLayObjDocUtils::UpdateImageLink(Handle(empty), ZTWString(u"any text")), 0);
     // A missing file cannot be installed; the frame keeps its image.
     testsupport::HexErrorRecorder log;
     EXPECT_EQ(Install(frame, file, IxImageInstallSettings(1, 0)), 0x7000D);
@@ -302,7 +303,7 @@ TEST_F(InLayObjUtilsImageInstallTest, WhatIsNoGraphicFrameOrFailsHalfWayIsReport
     testsupport::HexErrorRecorder log;
     const std::string file = Tiff("a.tif");
     EXPECT_EQ(Install(t.frameA, file, IxImageInstallSettings(1, 0)), 0x90002);
-    EXPECT_EQ(InLayObjUtils::InstallImage(IxUIDRef(), testsupport::PathOf(file), IxImageInstallSettings(1, 0)),
+    EXPECT_EQ(InLayObjDocUtils::InstallImage(IxUIDRef(), testsupport::PathOf(file), IxImageInstallSettings(1, 0)),
               0x90002);
     EXPECT_EQ(log.Count("message 90002"), 2) << log.All();
 
@@ -359,15 +360,15 @@ TEST_F(InLayObjUtilsImageInstallTest, TheContourWrapIsScaledToTheNewImagesSize) 
     for (const auto &[x, y] : {std::pair{0.0, 0.0}, {100.0, 0.0}, {100.0, 50.0}, {0.0, 50.0}})
         ASSERT_EQ(outline.AddPoint(hosttest::Corner(x, y)), 0);
     ASSERT_EQ(wrap.contour.AddPath(outline), 0);
-    ASSERT_EQ(InLayObjUtils::PutStandOffIntoDoc(ZTRealPoint(), Handle(Content(frame)), wrap), 0);
+    ASSERT_EQ(InLayObjDocUtils::PutStandOffIntoDoc(ZTRealPoint(), Handle(Content(frame)), wrap), 0);
     InStandOff before;
-    ASSERT_EQ(InLayObjUtils::ReadStandOff(Handle(Content(frame)), before, 0, 0, 2), 0);
+    ASSERT_EQ(InLayObjDocUtils::ReadStandOff(Handle(Content(frame)), before, 0, 0, 2), 0);
     ZTRealRect was;
     ASSERT_EQ(before.contour.GetBounds(was), 0);
 
     ASSERT_EQ(Install(frame, Tiff("wide.tif", 200, 50), IxImageInstallSettings(1, 7)), 0);
     InStandOff after;
-    ASSERT_EQ(InLayObjUtils::ReadStandOff(Handle(Content(frame)), after, 0, 0, 2), 0);
+    ASSERT_EQ(InLayObjDocUtils::ReadStandOff(Handle(Content(frame)), after, 0, 0, 2), 0);
     EXPECT_EQ(after.mode, 3);
     ZTRealRect now;
     ASSERT_EQ(after.contour.GetBounds(now), 0);

@@ -1,5 +1,6 @@
 // The image inside a graphic frame scaled, moved and its rotation read as the user sees it.
 #include "host/core/InLayObjUtils.h"
+#include "host/document/documents/InLayObjDocUtils.h"
 
 #include <cmath>
 #include <string>
@@ -58,7 +59,7 @@ protected:
     }
     InMatrix ImageMatrix(UID frame) const {
         InImageItem image;
-        EXPECT_EQ(InLayObjUtils::ReadImageItem(H(frame), image, 2, nullptr), 0);
+        EXPECT_EQ(InLayObjDocUtils::ReadImageItem(H(frame), image, 2, nullptr), 0);
         return image.GetImageMatrix();
     }
 
@@ -81,12 +82,12 @@ TEST_F(InLayObjUtilsImageTransformTest, TheScaleSeenOnThePageIsSetThroughTheFram
 
     // Negative scales change nothing.
     for (const auto &[sx, sy] : {std::pair{-1.0, 1.0}, std::pair{1.0, -0.5}}) {
-        EXPECT_EQ(InLayObjUtils::SetImageScale(H(frame), sx, sy), 0);
+        EXPECT_EQ(InLayObjDocUtils::SetImageScale(H(frame), sx, sy), 0);
         EXPECT_EQ(ImageMatrix(frame), before);
     }
 
     // An unscaled frame: the image takes the scales as they are, and keeps its offset.
-    ASSERT_EQ(InLayObjUtils::SetImageScale(H(frame), 0.5, 0.25), 0);
+    ASSERT_EQ(InLayObjDocUtils::SetImageScale(H(frame), 0.5, 0.25), 0);
     InMatrix m = ImageMatrix(frame);
     EXPECT_NEAR(m.GetXScale(), 0.5, 1e-9);
     EXPECT_NEAR(m.GetYScale(), 0.25, 1e-9);
@@ -95,11 +96,11 @@ TEST_F(InLayObjUtilsImageTransformTest, TheScaleSeenOnThePageIsSetThroughTheFram
 
     // Within a frame scaled 2.0 horizontally a requested 1.0 is 0.5 of the image's own.
     InPathGeometry geometry;
-    ASSERT_EQ(InLayObjUtils::ReadGraphicItem(H(frame), geometry, 0, 0), 0);
+    ASSERT_EQ(InLayObjDocUtils::ReadGraphicItem(H(frame), geometry, 0, 0), 0);
     InMatrix stretched = geometry.GetTransform();
     stretched.SetXScale(2.0);
     ASSERT_EQ(InLayObjUtils::SetItemMatrix(UIDRef(doc, frame), stretched), 0);
-    ASSERT_EQ(InLayObjUtils::SetImageScale(H(frame), 1.0, 1.0), 0);
+    ASSERT_EQ(InLayObjDocUtils::SetImageScale(H(frame), 1.0, 1.0), 0);
     m = ImageMatrix(frame);
     EXPECT_NEAR(m.GetXScale(), 0.5, 1e-9);
     EXPECT_NEAR(m.GetYScale(), 1.0, 1e-9);
@@ -112,30 +113,30 @@ TEST_F(InLayObjUtilsImageTransformTest, OnlyAGraphicFrameWithContentIsChanged) {
     InPageItem empty = hosttest::Box(0, 300, 100, 40, 1);
     ASSERT_EQ(hosttest::PlaceValue(H(doc->GetRootUID()), empty, ZTRealPoint(origin.x, origin.y + 300), nullptr), 0);
     for (const IxUIDRef &item : {text.placedRef, empty.placedRef}) {
-        EXPECT_EQ(InLayObjUtils::SetImageScale(item, 2, 2), 0);
-        EXPECT_EQ(InLayObjUtils::SetImageOffset(item, 5, 5), 0);
-        EXPECT_EQ(InLayObjUtils::GetImageRotation(item), 0);
+        EXPECT_EQ(InLayObjDocUtils::SetImageScale(item, 2, 2), 0);
+        EXPECT_EQ(InLayObjDocUtils::SetImageOffset(item, 5, 5), 0);
+        EXPECT_EQ(InLayObjDocUtils::GetImageRotation(item), 0);
     }
 }
 
 TEST_F(InLayObjUtilsImageTransformTest, TheOffsetCountsFromTheImagesBoundsAndKeepsItsScale) {
     const UID frame = ImageFrame();
-    ASSERT_EQ(InLayObjUtils::SetImageScale(H(frame), 0.5, 0.5), 0);
-    ASSERT_EQ(InLayObjUtils::SetImageOffset(H(frame), 12, 7), 0);
+    ASSERT_EQ(InLayObjDocUtils::SetImageScale(H(frame), 0.5, 0.5), 0);
+    ASSERT_EQ(InLayObjDocUtils::SetImageOffset(H(frame), 12, 7), 0);
     const InMatrix m = ImageMatrix(frame);
     EXPECT_NEAR(m.GetXTranslation(), 12, 1e-9);
     EXPECT_NEAR(m.GetYTranslation(), 7, 1e-9);
     EXPECT_NEAR(m.GetXScale(), 0.5, 1e-9);
     // The image's top-left corner lies there in the frame.
     InImageItem image;
-    ASSERT_EQ(InLayObjUtils::ReadImageItem(H(frame), image, 2, nullptr), 0);
+    ASSERT_EQ(InLayObjDocUtils::ReadImageItem(H(frame), image, 2, nullptr), 0);
     const ZTRealRect b = image.GetBounds();
     double x = b.left, y = b.top;
     hostsim::PageItemPlacement::GetMatrixToParent(doc, Content(frame)).Transform(x, y);
     EXPECT_NEAR(x, 12 + b.left * 0.5 - b.left, 1e-9);
     EXPECT_NEAR(y, 7 + b.top * 0.5 - b.top, 1e-9);
     // The same offset again is no change.
-    EXPECT_EQ(InLayObjUtils::SetImageOffset(H(frame), 12, 7), 0);
+    EXPECT_EQ(InLayObjDocUtils::SetImageOffset(H(frame), 12, 7), 0);
     EXPECT_EQ(ImageMatrix(frame), m);
 }
 
@@ -153,7 +154,7 @@ TEST_F(InLayObjUtilsImageTransformTest, TheRotationIsNormalisedAndFlippedImagesT
         m.SetRotationAngle(c.angle);
         m.SetYScale(c.yScale);
         ASSERT_EQ(InLayObjUtils::SetItemMatrix(UIDRef(doc, Content(frame)), m), 0);
-        EXPECT_NEAR(InLayObjUtils::GetImageRotation(H(frame)), c.expected, 1e-9);
+        EXPECT_NEAR(InLayObjDocUtils::GetImageRotation(H(frame)), c.expected, 1e-9);
     }
 }
 
@@ -166,14 +167,14 @@ TEST_F(InLayObjUtilsImageTransformTest, ARotatedFrameWithItsImageIsFoundPlacedRe
     inside.SetXTranslation(5);
     ASSERT_EQ(InLayObjUtils::SetItemMatrix(UIDRef(doc, Content(frame)), inside), 0);
     InPathGeometry geometry;
-    ASSERT_EQ(InLayObjUtils::ReadGraphicItem(H(frame), geometry, 1, 0), 0);
+    ASSERT_EQ(InLayObjDocUtils::ReadGraphicItem(H(frame), geometry, 1, 0), 0);
     InMatrix turned = geometry.GetTransform();
     turned.SetRotationAngle(30);
     ASSERT_EQ(InLayObjUtils::SetItemMatrix(UIDRef(doc, frame), turned), 0);
-    const double rotation = InLayObjUtils::GetRotationAngle(H(frame));
+    const double rotation = InLayObjDocUtils::GetRotationAngle(H(frame));
     ASSERT_NE(rotation, 0);
     // Turned bounds well inside the page.
-    ASSERT_EQ(InLayObjUtils::MoveItemTo(H(frame), origin.x + 40, origin.y + 60), 0);
+    ASSERT_EQ(InLayObjDocUtils::MoveItemTo(H(frame), origin.x + 40, origin.y + 60), 0);
 
     // Found at the centre of its bounds as a graphic frame, not as a text frame.
     ZTRealRect bounds;
@@ -200,19 +201,19 @@ TEST_F(InLayObjUtilsImageTransformTest, ARotatedFrameWithItsImageIsFoundPlacedRe
 
     // A new size keeps the rotation, and the image keeps its own place in the frame.
     const InMatrix image = ImageMatrix(frame);
-    ASSERT_EQ(InLayObjUtils::SetSize(H(frame), 150, 80), 0);
-    EXPECT_NEAR(std::remainder(InLayObjUtils::GetRotationAngle(H(frame)) - rotation, 360), 0, 1e-6);
+    ASSERT_EQ(InLayObjDocUtils::SetSize(H(frame), 150, 80), 0);
+    EXPECT_NEAR(std::remainder(InLayObjDocUtils::GetRotationAngle(H(frame)) - rotation, 360), 0, 1e-6);
     EXPECT_EQ(ImageMatrix(frame), image);
-    EXPECT_NEAR(InLayObjUtils::GetImageRotation(H(frame)), 90, 1e-9);
+    EXPECT_NEAR(InLayObjDocUtils::GetImageRotation(H(frame)), 90, 1e-9);
 
     // The image's scale as seen on the page, counted through the frame's new scale.
-    ASSERT_EQ(InLayObjUtils::ReadGraphicItem(H(frame), geometry, 1, 0), 0);
+    ASSERT_EQ(InLayObjDocUtils::ReadGraphicItem(H(frame), geometry, 1, 0), 0);
     const InMatrix sized = geometry.GetTransform();
-    ASSERT_EQ(InLayObjUtils::SetImageScale(H(frame), 0.5, 0.5), 0);
+    ASSERT_EQ(InLayObjDocUtils::SetImageScale(H(frame), 0.5, 0.5), 0);
     const InMatrix scaled = ImageMatrix(frame);
     EXPECT_NEAR(scaled.GetXScale() * sized.GetXScale(), 0.5, 1e-9);
     EXPECT_NEAR(scaled.GetYScale() * sized.GetYScale(), 0.5, 1e-9);
-    ASSERT_EQ(InLayObjUtils::SetImageOffset(H(frame), 12, -4), 0);
+    ASSERT_EQ(InLayObjDocUtils::SetImageOffset(H(frame), 12, -4), 0);
     EXPECT_NEAR(ImageMatrix(frame).GetXTranslation(), 12, 1e-9);
     EXPECT_NEAR(ImageMatrix(frame).GetYTranslation(), -4, 1e-9);
 }
@@ -234,18 +235,18 @@ TEST_F(InLayObjUtilsImageTransformTest, ARotatedFrameInASecondSectionAndAThreadA
     IxUIDRef placed;
     const ZTRealPoint at(fourth.Left() + 10, fourth.Top() + 20);
     ASSERT_EQ(InLayObjUtils::PutPageItemIntoDoc(H(doc->GetRootUID()), box, 3, at, nullptr, 0, placed), 0);
-    ASSERT_EQ(InLayObjUtils::PutPageItemContent(at, box, nullptr, nullptr), 0);
+    ASSERT_EQ(InLayObjDocUtils::PutPageItemContent(at, box, nullptr, nullptr), 0);
     const UID frame = IxUIDRefToUIDRef(box.placedRef).GetUID();
     const std::string path = folder.Local("sectioned.tif");
     hosttest::WriteTwoPathTiff(path, 100, 50, "Inner");
     ASSERT_EQ(InLayoutUtils::ImportFile(UIDRef(doc, frame), IDFile(path), nullptr), 0);
     ASSERT_NE(Content(frame), kInvalidUID);
     InPathGeometry geometry;
-    ASSERT_EQ(InLayObjUtils::ReadGraphicItem(H(frame), geometry, 1, 0), 0);
+    ASSERT_EQ(InLayObjDocUtils::ReadGraphicItem(H(frame), geometry, 1, 0), 0);
     InMatrix turned = geometry.GetTransform();
     turned.SetRotationAngle(45);
     ASSERT_EQ(InLayObjUtils::SetItemMatrix(UIDRef(doc, frame), turned), 0);
-    ASSERT_EQ(InLayObjUtils::MoveItemTo(H(frame), fourth.Left() + 50, fourth.Top() + 80), 0);
+    ASSERT_EQ(InLayObjDocUtils::MoveItemTo(H(frame), fourth.Left() + 50, fourth.Top() + 80), 0);
 
     ZTRealRect bounds;
     ASSERT_EQ(InLayObjUtils::GetGeometryBounds(H(frame), bounds), 0);

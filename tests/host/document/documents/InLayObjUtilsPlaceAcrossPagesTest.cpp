@@ -11,10 +11,12 @@
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTRealRect.h"
 #include "host/core/InLayObjUtils.h"
+#include "host/document/documents/InLayObjDocUtils.h"
 #include "host/core/InLayoutUtils.h"
 #include "host/core/InPageUtils.h"
 #include "host/core/InSlugUtils.h"
 #include "host/core/InStoryUtils.h"
+#include "host/document/documents/InStoryDocUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InAttributeWriters.h"
 #include "host/values/graphics/InAttributeColor.h"
@@ -91,8 +93,8 @@ TEST(InLayObjUtilsPlaceAcrossPagesTest, RelativePagesFollowTheBasePageUpToTheLas
         FourPages t;
         IxLayObjInImpl layObj = TwoPages();
         IxUIDRefList created;
-        ASSERT_EQ(InLayObjUtils::PutLayObjIntoDoc(t.Document(), layObj, 0, c.pageIndex, nullptr, nullptr, nullptr,
-                                                  &created, nullptr),
+        ASSERT_EQ(InLayObjDocUtils::PutLayObjIntoDoc(t.Document(), layObj, 0, c.pageIndex, nullptr, nullptr, nullptr,
+                                                     &created, nullptr),
                   0);
         ASSERT_EQ(created.GetCount(), 2);
         ExpectAt(t, *created.GetAt(0), c.first, 10, 20);
@@ -107,8 +109,8 @@ TEST(InLayObjUtilsPlaceAcrossPagesTest, APointChoosesTheBasePageAndTakesTheFirst
     const ZTRealPoint origin = t.Origin(1);
     const ZTRealPoint point(origin.x + 100, origin.y + 120);
     IxUIDRefList created;
-    ASSERT_EQ(InLayObjUtils::PutLayObjIntoDoc(t.Document(), layObj, 0, 3, &point, nullptr, nullptr, &created, nullptr),
-              0);
+    ASSERT_EQ(
+        InLayObjDocUtils::PutLayObjIntoDoc(t.Document(), layObj, 0, 3, &point, nullptr, nullptr, &created, nullptr), 0);
     ASSERT_EQ(created.GetCount(), 2);
     ExpectAt(t, *created.GetAt(0), 1, 100, 120);
     ExpectAt(t, *created.GetAt(1), 2, 30, 40);
@@ -125,16 +127,17 @@ TEST(InLayObjUtilsPlaceAcrossPagesTest, NewItemsGoBehindTheListedItemOfTheirSpre
     ASSERT_EQ(behind.Add(t.Ref(t.frame)), 0);
     IxLayObjInImpl layObj = TwoPages();
     IxUIDRefList created;
-    ASSERT_EQ(InLayObjUtils::PutLayObjIntoDoc(t.Document(), layObj, 0, 0, nullptr, &behind, nullptr, &created, nullptr),
-              0);
+    ASSERT_EQ(
+        InLayObjDocUtils::PutLayObjIntoDoc(t.Document(), layObj, 0, 0, nullptr, &behind, nullptr, &created, nullptr),
+        0);
     ASSERT_EQ(created.GetCount(), 2);
     EXPECT_LT(InLayObjUtils::GetStackPosition(*created.GetAt(0)), InLayObjUtils::GetStackPosition(t.Ref(t.frame)));
     EXPECT_LT(InLayObjUtils::GetStackPosition(*created.GetAt(1)), InLayObjUtils::GetStackPosition(t.Ref(other)));
 
     // Without a list new items go in front.
     IxLayObjInImpl again = TwoPages();
-    ASSERT_EQ(InLayObjUtils::PutLayObjIntoDoc(t.Document(), again, 0, 0, nullptr, nullptr, nullptr, &created, nullptr),
-              0);
+    ASSERT_EQ(
+        InLayObjDocUtils::PutLayObjIntoDoc(t.Document(), again, 0, 0, nullptr, nullptr, nullptr, &created, nullptr), 0);
     EXPECT_GT(InLayObjUtils::GetStackPosition(*created.GetAt(0)), InLayObjUtils::GetStackPosition(t.Ref(t.frame)));
 }
 
@@ -160,8 +163,8 @@ TEST(InLayObjUtilsPlaceAcrossPagesTest, TheHandlerReplacesTheObjectStylesColours
         IxLayObjReplaceHandler names;
         ASSERT_EQ(names.AddReplacement(IxLayObjReplaceHandler::ColorKind, ZTWString(u"Paper"), ZTWString(u"Black")), 0);
         IxUIDRefList created;
-        ASSERT_EQ(InLayObjUtils::PutLayObjIntoDoc(t.Document(), layObj, 0, 0, nullptr, nullptr, nullptr, &created,
-                                                  withHandler ? &names : nullptr),
+        ASSERT_EQ(InLayObjDocUtils::PutLayObjIntoDoc(t.Document(), layObj, 0, 0, nullptr, nullptr, nullptr, &created,
+                                                     withHandler ? &names : nullptr),
                   0);
         ASSERT_EQ(created.GetCount(), 1);
         ZTWString fill;
@@ -206,7 +209,7 @@ TEST(InLayObjUtilsPlaceAcrossPagesTest, AReplacedFreeItemLeavesItsPlaceStackingA
     ASSERT_NE(impl, nullptr);
     ASSERT_EQ(impl->pageItems.AddCopy(pageitemfixtures::Frame(1, 0, 0, 30, 30)), 0);
     IxUIDRefList created;
-    ASSERT_EQ(InLayObjUtils::ReplaceBoxByLayObj(t.Document(), t.Ref(old), layObj, nullptr, &created, nullptr), 0);
+    ASSERT_EQ(InLayObjDocUtils::ReplaceBoxByLayObj(t.Document(), t.Ref(old), layObj, nullptr, &created, nullptr), 0);
     ASSERT_EQ(created.GetCount(), 1);
     const IxUIDRef made = *created.GetAt(0);
     ZTRealRect bounds;
@@ -231,7 +234,7 @@ TEST(InLayObjUtilsPlaceAcrossPagesTest, AReplacedAnchoredItemLeavesItsTextPositi
     IxLayObjInImpl anchored;
     ASSERT_EQ(anchored.pageItems.AddCopy(pageitemfixtures::Frame(1, 0, 0, 20, 20)), 0);
     IxUIDRefList items;
-    ASSERT_EQ(InStoryUtils::PutIntoDocImpl(anchored, t.Ref(t.story), 5, nullptr, &items), 0);
+    ASSERT_EQ(InStoryDocUtils::PutIntoDocImpl(anchored, t.Ref(t.story), 5, nullptr, &items), 0);
     ASSERT_EQ(items.GetCount(), 1);
     const IxUIDRef old = *items.GetAt(0);
 
@@ -240,7 +243,7 @@ TEST(InLayObjUtilsPlaceAcrossPagesTest, AReplacedAnchoredItemLeavesItsTextPositi
     ASSERT_NE(impl, nullptr);
     ASSERT_EQ(impl->pageItems.AddCopy(pageitemfixtures::Frame(1, 0, 0, 30, 10)), 0);
     IxUIDRefList created;
-    ASSERT_EQ(InLayObjUtils::ReplaceBoxByLayObj(t.Document(), old, layObj, nullptr, &created, nullptr), 0);
+    ASSERT_EQ(InLayObjDocUtils::ReplaceBoxByLayObj(t.Document(), old, layObj, nullptr, &created, nullptr), 0);
     ASSERT_EQ(created.GetCount(), 1);
     IxUIDRef frame;
     int32_t position = -1;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/core/InUIDRefConvert.h"
+#include "host/core/InTextFrameUtils.h"
 #include "host/document/documents/InAttributeWriters.h"
 #include "host/document/documents/InDocUtils.h"
 #include "host/values/graphics/InAttributeColor.h"
@@ -227,7 +228,7 @@ TEST_F(InLayObjUtilsPlacementTest, AStoredLayoutLandsOnItsPageAndLayerBehindTheI
         options.ignoreTextWrap = 1;
         options.inset = text.textFrame.inset;
         const std::string before = hostsim::HostTextOptions::Dump(doc, U(text.placedRef));
-        EXPECT_EQ(options.PutIntoDoc(text.placedRef), 0);
+        EXPECT_EQ(InTextFrameUtils::PutIntoDoc(options, text.placedRef), 0);
         EXPECT_EQ(Steps(), placed + 1);
         EXPECT_EQ(hostsim::HostTextOptions::Dump(doc, U(text.placedRef)), before);
         ASSERT_TRUE(host.Undo(doc));

@@ -1,4 +1,5 @@
 #include "host/core/InLayObjUtils.h"
+#include "host/document/documents/InLayObjDocUtils.h"
 
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InAttributeWriters.h"
@@ -149,7 +150,7 @@ TEST(InLayObjUtilsReadAttributesTest, EveryWrittenValueReadsBackWithFlag2AndAgai
     ASSERT_EQ(InGraphicAttribute::PutIntoDoc(doc.Item(doc.frame), written, nullptr, nullptr), 0);
 
     InGraphicAttribute read;
-    ASSERT_EQ(InLayObjUtils::ReadGraphicAttributes(doc.Item(doc.frame), read, 2, nullptr), 0);
+    ASSERT_EQ(InLayObjDocUtils::ReadGraphicAttributes(doc.Item(doc.frame), read, 2, nullptr), 0);
     EXPECT_TRUE(read.GetPerCornerOptions()) << "the whole list was read";
     EXPECT_EQ(read.GetList().GetCount(), written.GetList().GetCount());
     for (int32_t i = 0; i < written.GetList().GetCount(); ++i) {
@@ -175,7 +176,7 @@ TEST(InLayObjUtilsReadAttributesTest, EveryWrittenValueReadsBackWithFlag2AndAgai
     const UID second = doc.NewFrame();
     ASSERT_EQ(InGraphicAttribute::PutIntoDoc(doc.Item(second), read, nullptr, nullptr), 0);
     InGraphicAttribute again;
-    ASSERT_EQ(InLayObjUtils::ReadGraphicAttributes(doc.Item(second), again, 2, nullptr), 0);
+    ASSERT_EQ(InLayObjDocUtils::ReadGraphicAttributes(doc.Item(second), again, 2, nullptr), 0);
     ExpectSameMembers(read, again);
 }
 
@@ -191,7 +192,7 @@ TEST(InLayObjUtilsReadAttributesTest, WhatTheObjectStyleDefinesIsLeftOutUnlessFl
     doc.Set(doc.frame, 0x6E6B, Number(2));
 
     InGraphicAttribute local;
-    ASSERT_EQ(InLayObjUtils::ReadGraphicAttributes(doc.Item(doc.frame), local, 0, nullptr), 0);
+    ASSERT_EQ(InLayObjDocUtils::ReadGraphicAttributes(doc.Item(doc.frame), local, 0, nullptr), 0);
     EXPECT_EQ(local.FindAttribute(0x6E6D), nullptr) << "the style's miter limit";
     EXPECT_EQ(local.FindAttribute(0x6E65), nullptr) << "the style's stroke weight within 1e-8";
     ASSERT_NE(local.FindAttribute(0x6E68), nullptr) << "a local fill colour";
@@ -202,7 +203,7 @@ TEST(InLayObjUtilsReadAttributesTest, WhatTheObjectStyleDefinesIsLeftOutUnlessFl
     EXPECT_EQ(cap, 2);
 
     InGraphicAttribute full;
-    ASSERT_EQ(InLayObjUtils::ReadGraphicAttributes(doc.Item(doc.frame), full, 2, nullptr), 0);
+    ASSERT_EQ(InLayObjDocUtils::ReadGraphicAttributes(doc.Item(doc.frame), full, 2, nullptr), 0);
     double miter = 0, weight = 0;
     EXPECT_TRUE(full.GetMiterLimit(&miter));
     EXPECT_DOUBLE_EQ(miter, 4);
@@ -234,7 +235,7 @@ TEST(InLayObjUtilsReadAttributesTest, TheStrokeWeightIsComparedWhenTheStyleDefin
         }
         doc.Set(doc.frame, 0x6E65, Real(3));
         InGraphicAttribute read;
-        ASSERT_EQ(InLayObjUtils::ReadGraphicAttributes(doc.Item(doc.frame), read, 0, nullptr), 0);
+        ASSERT_EQ(InLayObjDocUtils::ReadGraphicAttributes(doc.Item(doc.frame), read, 0, nullptr), 0);
         EXPECT_EQ(read.FindAttribute(0x6E65) != nullptr, c.stored);
     }
 }
@@ -256,7 +257,7 @@ TEST(InLayObjUtilsReadAttributesTest, GradientRowsComeOnlyWithAGradientColour) {
     doc.Style(doc.frame, {kFillGradientCategory, kFillCategory}, {{0x551F, Real(0x1F)}, {0x5521, Real(0x21 + 0.5e-8)}});
 
     InGraphicAttribute read;
-    ASSERT_EQ(InLayObjUtils::ReadGraphicAttributes(doc.Item(doc.frame), read, 0, nullptr), 0);
+    ASSERT_EQ(InLayObjDocUtils::ReadGraphicAttributes(doc.Item(doc.frame), read, 0, nullptr), 0);
     EXPECT_EQ(read.GetFillColorAttribute()->GetType(), IxAttributeType::Gradient);
     for (const ClassID cls : {0x5524, 0x5525, 0x5526, 0x5527, 0x5528, 0x5529})
         EXPECT_EQ(read.FindAttribute(static_cast<int32_t>(cls)), nullptr) << std::hex << cls << " of a solid stroke";
@@ -273,16 +274,16 @@ TEST(InLayObjUtilsReadAttributesTest, GradientRowsComeOnlyWithAGradientColour) {
 TEST(InLayObjUtilsReadAttributesTest, ItemsWithoutGraphicsReadNothingAndNamesPassTheTranslator) {
     ReadDoc doc;
     InGraphicAttribute none;
-    EXPECT_EQ(InLayObjUtils::ReadGraphicAttributes(doc.Item(doc.host.LayerOf(doc.db)), none, 0, nullptr), 0);
+    EXPECT_EQ(InLayObjDocUtils::ReadGraphicAttributes(doc.Item(doc.host.LayerOf(doc.db)), none, 0, nullptr), 0);
     EXPECT_TRUE(none.GetList().GetCount() == 0);
     EXPECT_FALSE(none.GetPerCornerOptions());
     InXPGraphicAttribute noList;
-    EXPECT_EQ(InLayObjUtils::ReadAttributeList(doc.Item(doc.host.LayerOf(doc.db)), noList, 0, nullptr), 0);
+    EXPECT_EQ(InLayObjDocUtils::ReadAttributeList(doc.Item(doc.host.LayerOf(doc.db)), noList, 0, nullptr), 0);
     EXPECT_EQ(noList.GetList().GetCount(), 0);
 
     // A new frame has a stroke weight and nothing else: no fill set, no tint.
     InGraphicAttribute fresh;
-    ASSERT_EQ(InLayObjUtils::ReadGraphicAttributes(doc.Item(doc.frame), fresh, 2, nullptr), 0);
+    ASSERT_EQ(InLayObjDocUtils::ReadGraphicAttributes(doc.Item(doc.frame), fresh, 2, nullptr), 0);
     ASSERT_EQ(fresh.GetList().GetCount(), 1);
     double weight = 0;
     EXPECT_TRUE(fresh.GetStrokeWeight(&weight));
@@ -293,7 +294,7 @@ TEST(InLayObjUtilsReadAttributesTest, ItemsWithoutGraphicsReadNothingAndNamesPas
     IxLayObjReplaceHandler names;
     ASSERT_EQ(names.AddReplacement(IxLayObjReplaceHandler::ColorKind, u"Red", u"Rot"), 0);
     InGraphicAttribute read;
-    ASSERT_EQ(InLayObjUtils::ReadGraphicAttributes(doc.Item(doc.frame), read, 2, &names), 0);
+    ASSERT_EQ(InLayObjDocUtils::ReadGraphicAttributes(doc.Item(doc.frame), read, 2, &names), 0);
     ZTWString fill, gap;
     ASSERT_TRUE(read.GetFillColor(fill));
     ASSERT_TRUE(read.GetGapColor(gap));
@@ -312,7 +313,7 @@ TEST(InLayObjUtilsReadAttributesTest, TheStylesOpenListReadsBackAsWrittenWithThe
     ASSERT_EQ(written.SetColorAttribute(0x10837, u"Red", -1.0), 0);
     ASSERT_EQ(InXPGraphicAttribute::PutIntoDoc(doc.Item(doc.frame), written, nullptr, nullptr), 0);
     InXPGraphicAttribute read;
-    ASSERT_EQ(InLayObjUtils::ReadAttributeList(doc.Item(doc.frame), read, 2, nullptr), 0);
+    ASSERT_EQ(InLayObjDocUtils::ReadAttributeList(doc.Item(doc.frame), read, 2, nullptr), 0);
     ASSERT_EQ(read.GetList().GetCount(), 5);
     for (const int32_t cls : {0x1081D, 0x10816, 0x1081B, 0x1084D})
         EXPECT_EQ(read.FindAttribute(cls)->Compare(*written.FindAttribute(cls)), 0) << std::hex << cls;
@@ -339,7 +340,7 @@ TEST(InLayObjUtilsReadAttributesTest, TheStylesOpenListReadsBackAsWrittenWithThe
         doc.Style(frame, {kTransparencyCategory},
                   {{0x1081D, Number(c.styleSwitch)}, {0x10816, Real(50)}, {0x1081B, Real(30)}}, true);
         InXPGraphicAttribute local;
-        ASSERT_EQ(InLayObjUtils::ReadAttributeList(doc.Item(frame), local, 0, nullptr), 0);
+        ASSERT_EQ(InLayObjDocUtils::ReadAttributeList(doc.Item(frame), local, 0, nullptr), 0);
         EXPECT_EQ(local.GetList().GetCount(), c.count);
         EXPECT_NE(local.FindAttribute(0x1084D), nullptr);
     }
@@ -357,7 +358,7 @@ TEST(InLayObjUtilsReadAttributesTest, EntriesNeverAppliedAreNotRead) {
         doc.Set(doc.frame, cls, Number(1));
     }
     InXPGraphicAttribute read;
-    ASSERT_EQ(InLayObjUtils::ReadAttributeList(doc.Item(doc.frame), read, 2, nullptr), 0);
+    ASSERT_EQ(InLayObjDocUtils::ReadAttributeList(doc.Item(doc.frame), read, 2, nullptr), 0);
     ASSERT_EQ(read.GetList().GetCount(), 1);
     EXPECT_EQ(read.GetList().GetAttribute(0)->GetId(), 0x10819);
 }

@@ -1,5 +1,6 @@
 // The plug-in's slugs on a page item read back with the item.
 #include "host/core/InLayObjUtils.h"
+#include "host/document/documents/InLayObjDocUtils.h"
 
 #include <cstring>
 #include <new>
@@ -27,10 +28,10 @@ TEST(InLayObjUtilsReadSlugsTest, AnItemsSlugsReadBackInTheirOrderByteForByte) {
         ASSERT_EQ(slug->SetData(bytes, static_cast<int32_t>(std::strlen(bytes))), 0);
         ASSERT_EQ(value.AddSlugBuffer(slug), 0);
     }
-    ASSERT_EQ(InLayObjUtils::PutPageItemContent(ZTRealPoint(), value, nullptr, nullptr), 0);
+    ASSERT_EQ(InLayObjDocUtils::PutPageItemContent(ZTRealPoint(), value, nullptr, nullptr), 0);
 
     InPageItem read;
-    ASSERT_EQ(InLayObjUtils::ReadPageItem(item, read, 0, 0, 2, nullptr, nullptr), 0);
+    ASSERT_EQ(InLayObjDocUtils::ReadPageItem(item, read, 0, 0, 2, nullptr, nullptr), 0);
     ASSERT_EQ(read.GetSlugCount(), 2);
     for (int32_t i = 0; i < 2; ++i)
         EXPECT_TRUE(*read.GetSlugAt(i) == *value.GetSlugAt(i)) << i;

@@ -1,14 +1,17 @@
 // Placed page items read back into values, and items moved on the pasteboard.
 #include "host/core/InLayObjUtils.h"
+#include "host/document/documents/InLayObjDocUtils.h"
 
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "host/core/InLayoutUtils.h"
+#include "host/document/documents/InLayoutDocUtils.h"
 #include "host/core/InTransformArg.h"
 #include "host/core/HostInterfacePtr.h"
 #include "host/values/graphics/InImageItem.h"
+#include "host/document/documents/InImageItemDocUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InAttributeWriters.h"
 #include "host/values/graphics/InAttributeColor.h"
@@ -145,9 +148,9 @@ TEST_F(InLayObjUtilsReadTest, APlacedLayoutReadsBackIntoItsStoredValues) {
         SCOPED_TRACE(base);
         InPageItem readGroup, readText, readWrapped;
         IxUIDRefList styles;
-        ASSERT_EQ(InLayObjUtils::ReadPageItem(group.placedRef, readGroup, base, 0, 2, &styles, nullptr), 0);
-        ASSERT_EQ(InLayObjUtils::ReadPageItem(text.placedRef, readText, base, 0, 2, &styles, nullptr), 0);
-        ASSERT_EQ(InLayObjUtils::ReadPageItem(wrapped.placedRef, readWrapped, base, 0, 2, &styles, nullptr), 0);
+        ASSERT_EQ(InLayObjDocUtils::ReadPageItem(group.placedRef, readGroup, base, 0, 2, &styles, nullptr), 0);
+        ASSERT_EQ(InLayObjDocUtils::ReadPageItem(text.placedRef, readText, base, 0, 2, &styles, nullptr), 0);
+        ASSERT_EQ(InLayObjDocUtils::ReadPageItem(wrapped.placedRef, readWrapped, base, 0, 2, &styles, nullptr), 0);
 
         EXPECT_TRUE(readGroup.ref == group.placedRef);
         ASSERT_EQ(readGroup.members.GetCount(), 2);
@@ -219,7 +222,7 @@ TEST_F(InLayObjUtilsReadTest, PathGeometryIsReadToThePageTheSpreadOrTheParent) {
     for (const Case c : {Case{0, 1}, Case{0, 0}, Case{1, 0}, Case{1, 1}}) {
         SCOPED_TRACE(c.inner * 10 + c.pageRelative);
         InPathGeometry geometry;
-        ASSERT_EQ(InLayObjUtils::ReadGraphicItem(member, geometry, c.inner, c.pageRelative), 0);
+        ASSERT_EQ(InLayObjDocUtils::ReadGraphicItem(member, geometry, c.inner, c.pageRelative), 0);
         ZTRealRect bounds;
         ASSERT_EQ(geometry.GetBounds(bounds), 0);
         // The page origin goes into the points without the page-relative flag; the climb only
@@ -248,18 +251,18 @@ TEST_F(InLayObjUtilsReadTest, AnItemWithoutWhatAReaderAsksForReadsAsTheDefault) 
     // A group has no text wrap: the wrap stays the cleared one.
     InStandOff wrap;
     wrap.mode = 4;
-    EXPECT_EQ(InLayObjUtils::ReadStandOff(group.placedRef, wrap, 0, 1, 2), 0);
+    EXPECT_EQ(InLayObjDocUtils::ReadStandOff(group.placedRef, wrap, 0, 1, 2), 0);
     EXPECT_TRUE(wrap == InStandOff());
     // A document layer is no page item: only the handle.
     InPageItem root;
     root.layer = ZTWString(u"stale");
-    EXPECT_EQ(InLayObjUtils::ReadPageItem(H(pictures), root, 0, 0, 2, nullptr, nullptr), 0);
+    EXPECT_EQ(InLayObjDocUtils::ReadPageItem(H(pictures), root, 0, 0, 2, nullptr, nullptr), 0);
     EXPECT_TRUE(root.ref == H(pictures));
     EXPECT_TRUE(root.layer == ZTWString(u"stale"));
     EXPECT_EQ(root.contentType, -1);
     // A frame without a wrap reads the wrap as none.
     InPageItem plain;
-    ASSERT_EQ(InLayObjUtils::ReadPageItem(H(frame), plain, 0, 0, 2, nullptr, nullptr), 0);
+    ASSERT_EQ(InLayObjDocUtils::ReadPageItem(H(frame), plain, 0, 0, 2, nullptr, nullptr), 0);
     EXPECT_EQ(plain.standOff.mode, 0);
     EXPECT_EQ(plain.members.GetCount(), 0);
     // A wrap that follows the item's shape is flagged; without a stored contour its contour item
@@ -267,13 +270,13 @@ TEST_F(InLayObjUtilsReadTest, AnItemWithoutWhatAReaderAsksForReadsAsTheDefault) 
     InStandOff shaped;
     shaped.mode = 3;
     const UID contoured = EmptyFrame(40, 30);
-    ASSERT_EQ(InLayObjUtils::PutStandOffIntoDoc(ZTRealPoint(), H(contoured), shaped), 0);
+    ASSERT_EQ(InLayObjDocUtils::PutStandOffIntoDoc(ZTRealPoint(), H(contoured), shaped), 0);
     InStandOff read;
-    ASSERT_EQ(InLayObjUtils::ReadStandOff(H(contoured), read, 0, 1, 2), 0);
+    ASSERT_EQ(InLayObjDocUtils::ReadStandOff(H(contoured), read, 0, 1, 2), 0);
     EXPECT_EQ(read.mode, 3);
     EXPECT_EQ(read.wrapFlag, 1);
     InPathGeometry outline;
-    ASSERT_EQ(InLayObjUtils::ReadGraphicItem(H(contoured), outline, 0, 1), 0);
+    ASSERT_EQ(InLayObjDocUtils::ReadGraphicItem(H(contoured), outline, 0, 1), 0);
     ASSERT_EQ(outline.GetPathCount(), 1);
     ExpectSamePaths(read.contour, outline);
     ZTRealRect a, b;
@@ -296,7 +299,7 @@ TEST_F(InLayObjUtilsReadTest, AContourWrapReadsBackWithItsStoredContour) {
     ASSERT_EQ(Place(value), 0);
 
     InPageItem read;
-    ASSERT_EQ(InLayObjUtils::ReadPageItem(value.placedRef, read, 0, 0, 2, nullptr, nullptr), 0);
+    ASSERT_EQ(InLayObjDocUtils::ReadPageItem(value.placedRef, read, 0, 0, 2, nullptr, nullptr), 0);
     EXPECT_EQ(read.standOff.mode, 3);
     EXPECT_EQ(read.standOff.wrapFlag, 1);
     ExpectSamePaths(read.standOff.contour, value.standOff.contour);
@@ -318,7 +321,7 @@ TEST_F(InLayObjUtilsReadTest, AContourWrapReadsBackWithItsStoredContour) {
     // What was read places the same contour again.
     ASSERT_EQ(Place(read), 0);
     InPageItem again;
-    ASSERT_EQ(InLayObjUtils::ReadPageItem(read.placedRef, again, 0, 0, 2, nullptr, nullptr), 0);
+    ASSERT_EQ(InLayObjDocUtils::ReadPageItem(read.placedRef, again, 0, 0, 2, nullptr, nullptr), 0);
     ExpectSamePaths(again.standOff.contour, read.standOff.contour);
     ZTRealRect placedAgain;
     ASSERT_EQ(again.standOff.contour.GetBounds(placedAgain), 0);
@@ -328,7 +331,7 @@ TEST_F(InLayObjUtilsReadTest, AContourWrapReadsBackWithItsStoredContour) {
 TEST_F(InLayObjUtilsReadTest, AnItemIsMovedWithItsBoundsTopLeftOnThePoint) {
     const UID frame = host.Frame(doc, layer, PMRect(100, 100, 200, 150));
     const int32_t steps = Steps();
-    ASSERT_EQ(InLayObjUtils::MoveItemTo(H(frame), 10, 20), 0);
+    ASSERT_EQ(InLayObjDocUtils::MoveItemTo(H(frame), 10, 20), 0);
     const PMRect moved = Bounds(H(frame));
     EXPECT_NEAR(moved.Left(), 10, 1e-9);
     EXPECT_NEAR(moved.Top(), 20, 1e-9);
@@ -347,16 +350,16 @@ TEST_F(InLayObjUtilsReadTest, ARotatedItemIsTranslatedAndKeepsItsSizeAndRotation
     m.SetYTranslation(inSpread.y + 100);
     ASSERT_EQ(InLayObjUtils::SetItemMatrix(UIDRef(doc, frame), m), 0);
     const PMRect before = Bounds(H(frame));
-    ASSERT_NEAR(InLayObjUtils::GetRotationAngle(H(frame)), 30, 1e-9);
-    ASSERT_EQ(InLayObjUtils::MoveItemTo(H(frame), origin.x + 40, origin.y + 60), 0);
+    ASSERT_NEAR(InLayObjDocUtils::GetRotationAngle(H(frame)), 30, 1e-9);
+    ASSERT_EQ(InLayObjDocUtils::MoveItemTo(H(frame), origin.x + 40, origin.y + 60), 0);
     const PMRect after = Bounds(H(frame));
     EXPECT_NEAR(after.Left(), origin.x + 40, 1e-9);
     EXPECT_NEAR(after.Top(), origin.y + 60, 1e-9);
     EXPECT_NEAR(after.Width(), before.Width(), 1e-9);
     EXPECT_NEAR(after.Height(), before.Height(), 1e-9);
-    EXPECT_NEAR(InLayObjUtils::GetRotationAngle(H(frame)), 30, 1e-9);
+    EXPECT_NEAR(InLayObjDocUtils::GetRotationAngle(H(frame)), 30, 1e-9);
     InPathGeometry geometry;
-    ASSERT_EQ(InLayObjUtils::ReadGraphicItem(H(frame), geometry, 1, 0), 0);
+    ASSERT_EQ(InLayObjDocUtils::ReadGraphicItem(H(frame), geometry, 1, 0), 0);
     EXPECT_NEAR(geometry.GetTransform().GetRotationAngle(), 30, 1e-9);
     EXPECT_NEAR(geometry.GetTransform().GetXScale(), 1, 1e-9);
 }
@@ -376,7 +379,7 @@ TEST_F(InLayObjUtilsReadTest, AnItemTurnsAboutAReferencePointGivenInAnotherSpace
         items.Append(frame);
         ASSERT_EQ(transforms->TransformItems(items, InTransformArg::Rotation(angle), about), 0);
         // The rotation record turns by the negated angle.
-        EXPECT_NEAR(std::remainder(InLayObjUtils::GetRotationAngle(H(frame)) + angle, 360), 0, 1e-9);
+        EXPECT_NEAR(std::remainder(InLayObjDocUtils::GetRotationAngle(H(frame)) + angle, 360), 0, 1e-9);
         InterfacePtr<IItemBoundsSpace> item(
             static_cast<IItemBoundsSpace *>(doc->Instantiate(frame, IItemBoundsSpace::kDefaultIID)));
         ASSERT_TRUE(item);
@@ -400,7 +403,7 @@ TEST_F(InLayObjUtilsReadTest, ANewSizeKeepsTheRotationAndTheItemsOwnTopLeftCorne
     };
     const auto shape = [&](UID frame) {
         InPathGeometry geometry;
-        EXPECT_EQ(InLayObjUtils::ReadGraphicItem(H(frame), geometry, 1, 0), 0);
+        EXPECT_EQ(InLayObjDocUtils::ReadGraphicItem(H(frame), geometry, 1, 0), 0);
         InterfacePtr<IItemBoundsSpace> item(
             static_cast<IItemBoundsSpace *>(doc->Instantiate(frame, IItemBoundsSpace::kDefaultIID)));
         const PMRect inner = item ? item->GetInnerBounds() : PMRect();
@@ -421,7 +424,7 @@ TEST_F(InLayObjUtilsReadTest, ANewSizeKeepsTheRotationAndTheItemsOwnTopLeftCorne
             ASSERT_EQ(InLayObjUtils::SetItemMatrix(UIDRef(doc, frame), m), 0);
         }
         const Shape before = shape(frame);
-        ASSERT_EQ(InLayObjUtils::SetSize(H(frame), 80, 40), 0);
+        ASSERT_EQ(InLayObjDocUtils::SetSize(H(frame), 80, 40), 0);
         const Shape after = shape(frame);
         EXPECT_NEAR(after.width, 80, 1e-6);
         EXPECT_NEAR(after.height, 40, 1e-6);
@@ -437,7 +440,7 @@ TEST_F(InLayObjUtilsReadTest, ANewSizeKeepsTheRotationAndTheItemsOwnTopLeftCorne
     }
     // Unrotated, the bounds keep their top-left corner.
     const UID upright = FrameOnPage(10, 20, 100, 50);
-    ASSERT_EQ(InLayObjUtils::SetSize(H(upright), 80, 40), 0);
+    ASSERT_EQ(InLayObjDocUtils::SetSize(H(upright), 80, 40), 0);
     EXPECT_NEAR(Bounds(H(upright)).Left(), origin.x + 10, 1e-9);
     EXPECT_NEAR(Bounds(H(upright)).Top(), origin.y + 20, 1e-9);
     EXPECT_NEAR(Bounds(H(upright)).Right(), origin.x + 90, 1e-9);
@@ -456,9 +459,9 @@ TEST_F(InLayObjUtilsReadTest, ARotatedRectangleResizedKeepsItsCornersOnCommonEdg
         m.SetXTranslation(inSpread.x + 100);
         m.SetYTranslation(inSpread.y + 100);
         ASSERT_EQ(InLayObjUtils::SetItemMatrix(UIDRef(doc, frame), m), 0);
-        ASSERT_EQ(InLayObjUtils::SetSize(H(frame), c.width, c.height), 0);
+        ASSERT_EQ(InLayObjDocUtils::SetSize(H(frame), c.width, c.height), 0);
         InPathGeometry geometry;
-        ASSERT_EQ(InLayObjUtils::ReadGraphicItem(H(frame), geometry, 0, 1), 0);
+        ASSERT_EQ(InLayObjDocUtils::ReadGraphicItem(H(frame), geometry, 0, 1), 0);
         ASSERT_EQ(geometry.GetPathCount(), 1);
         const InPath &path = geometry.GetPath(0);
         ASSERT_EQ(path.GetPointCount(), 4);
@@ -470,7 +473,7 @@ TEST_F(InLayObjUtilsReadTest, ARotatedRectangleResizedKeepsItsCornersOnCommonEdg
         const bool across = p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x;
         EXPECT_TRUE(upright || across);
         EXPECT_FALSE(path.IsOpen());
-        EXPECT_NEAR(std::remainder(InLayObjUtils::GetRotationAngle(H(frame)) - c.angle, 360), 0, 1e-6);
+        EXPECT_NEAR(std::remainder(InLayObjDocUtils::GetRotationAngle(H(frame)) - c.angle, 360), 0, 1e-6);
         InterfacePtr<IItemBoundsSpace> item(
             static_cast<IItemBoundsSpace *>(doc->Instantiate(frame, IItemBoundsSpace::kDefaultIID)));
         ASSERT_TRUE(item);
@@ -486,13 +489,13 @@ TEST_F(InLayObjUtilsReadTest, ARotatedItemThatCannotBeReadIsNotTurned) {
     InMatrix m;
     m.SetRotationAngle(30);
     ASSERT_EQ(InLayObjUtils::SetItemMatrix(UIDRef(doc, loose), m), 0);
-    ASSERT_NE(InLayObjUtils::GetRotationAngle(H(loose)), 0);
+    ASSERT_NE(InLayObjDocUtils::GetRotationAngle(H(loose)), 0);
     InPathGeometry geometry;
-    const int32_t unreadable = InLayObjUtils::ReadGraphicItem(H(loose), geometry, 0, 1);
+    const int32_t unreadable = InLayObjDocUtils::ReadGraphicItem(H(loose), geometry, 0, 1);
     ASSERT_NE(unreadable, 0);
     const PMMatrix before = Placement::GetMatrixToParent(doc, loose);
     const int32_t steps = Steps();
-    EXPECT_EQ(InLayObjUtils::SetSize(H(loose), 80, 40), unreadable);
+    EXPECT_EQ(InLayObjDocUtils::SetSize(H(loose), 80, 40), unreadable);
     EXPECT_EQ(Placement::GetMatrixToParent(doc, loose), before);
     EXPECT_EQ(Steps(), steps);
 }
@@ -506,14 +509,14 @@ TEST_F(InLayObjUtilsReadTest, AFramesImageReadsBackWithItsFileClippingAndMatrix)
     image.GetClipSettings().embeddedPathIndex = 1;
     image.GetFitting().fittingType = 1;
     image.GetFitting().fittingOption1 = 7;
-    ASSERT_EQ(InImageItem::PutIntoDoc(H(frame), image, ZTWString(), nullptr), 0);
+    ASSERT_EQ(InImageItemDocUtils::PutIntoDoc(H(frame), image, ZTWString(), nullptr), 0);
 
     // The file's own clipping path reads as -1, and with flag 0x10 as its index.
     for (const int32_t flags : {0, 0x10}) {
         SCOPED_TRACE(flags);
         InImageItem read;
         IxUIDRefList styles;
-        ASSERT_EQ(InLayObjUtils::ReadImageItem(H(frame), read, flags, &styles), 0);
+        ASSERT_EQ(InLayObjDocUtils::ReadImageItem(H(frame), read, flags, &styles), 0);
         EXPECT_EQ(std::string(read.GetFilePath().GetText()), file);
         EXPECT_TRUE(read.IsBoundsRelative());
         EXPECT_EQ(read.GetVersion(), 2);
@@ -531,7 +534,7 @@ TEST_F(InLayObjUtilsReadTest, AFramesImageReadsBackWithItsFileClippingAndMatrix)
 
     // The page-item reader takes the image into its value.
     InPageItem value;
-    ASSERT_EQ(InLayObjUtils::ReadPageItem(H(frame), value, 0, 0, 2, nullptr, nullptr), 0);
+    ASSERT_EQ(InLayObjDocUtils::ReadPageItem(H(frame), value, 0, 0, 2, nullptr, nullptr), 0);
     EXPECT_EQ(value.contentType, 1);
     EXPECT_EQ(value.nestedItems.GetCount(), 0);
     EXPECT_EQ(std::string(value.imageItem.GetFilePath().GetText()), file);
@@ -539,7 +542,7 @@ TEST_F(InLayObjUtilsReadTest, AFramesImageReadsBackWithItsFileClippingAndMatrix)
     // An empty frame leaves the value as it was.
     InImageItem untouched;
     untouched.SetVersion(9);
-    EXPECT_EQ(InLayObjUtils::ReadImageItem(H(FrameOnPage(300, 10, 50, 50)), untouched, 0, nullptr), 0);
+    EXPECT_EQ(InLayObjDocUtils::ReadImageItem(H(FrameOnPage(300, 10, 50, 50)), untouched, 0, nullptr), 0);
     EXPECT_EQ(untouched.GetVersion(), 9);
     EXPECT_TRUE(untouched.GetFilePath().IsEmpty());
 }
@@ -556,10 +559,10 @@ TEST_F(InLayObjUtilsReadTest, TheGraphicLayersSetAtPlacementReadBack) {
         ASSERT_EQ(image.GetGraphicLayers().AddLayer(layer), 0);
     }
     const UID frame = EmptyFrame(100, 100);
-    ASSERT_EQ(InImageItem::PutIntoDoc(H(frame), image, ZTWString(), nullptr), 0);
+    ASSERT_EQ(InImageItemDocUtils::PutIntoDoc(H(frame), image, ZTWString(), nullptr), 0);
 
     InImageItem read;
-    ASSERT_EQ(InLayObjUtils::ReadImageItem(H(frame), read, 0, nullptr), 0);
+    ASSERT_EQ(InLayObjDocUtils::ReadImageItem(H(frame), read, 0, nullptr), 0);
     const InGraphicLayerInfo &layers = read.GetGraphicLayers();
     ASSERT_EQ(layers.GetLayerCount(), 3);
     struct Expected {
@@ -581,18 +584,18 @@ TEST_F(InLayObjUtilsReadTest, TheGraphicLayersSetAtPlacementReadBack) {
 
     // What was read places the same layers again.
     const UID again = EmptyFrame(100, 100);
-    ASSERT_EQ(InImageItem::PutIntoDoc(H(again), read, ZTWString(), nullptr), 0);
+    ASSERT_EQ(InImageItemDocUtils::PutIntoDoc(H(again), read, ZTWString(), nullptr), 0);
     InImageItem reread;
-    ASSERT_EQ(InLayObjUtils::ReadImageItem(H(again), reread, 0, nullptr), 0);
+    ASSERT_EQ(InLayObjDocUtils::ReadImageItem(H(again), reread, 0, nullptr), 0);
     EXPECT_EQ(reread.GetGraphicLayers(), layers);
 
     // A picture without layers reads none.
     const UID plain = EmptyFrame(100, 100);
     InImageItem unlayered;
     unlayered.SetFilePath(ZTString(file.c_str()));
-    ASSERT_EQ(InImageItem::PutIntoDoc(H(plain), unlayered, ZTWString(), nullptr), 0);
+    ASSERT_EQ(InImageItemDocUtils::PutIntoDoc(H(plain), unlayered, ZTWString(), nullptr), 0);
     InImageItem none;
-    ASSERT_EQ(InLayObjUtils::ReadImageItem(H(plain), none, 0, nullptr), 0);
+    ASSERT_EQ(InLayObjDocUtils::ReadImageItem(H(plain), none, 0, nullptr), 0);
     EXPECT_EQ(none.GetGraphicLayers().GetLayerCount(), 0);
 }
 
@@ -610,7 +613,7 @@ TEST_F(InLayObjUtilsReadTest, ContentIsFittedIntoItsFrameByEachMode) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.mode);
         const UID frame = ImageFrame(200, 100, 100, 100);
-        ASSERT_EQ(InLayObjUtils::FitFrameContent(H(frame), c.mode), 0);
+        ASSERT_EQ(InLayObjDocUtils::FitFrameContent(H(frame), c.mode), 0);
         const PMRect picture = Bounds(H(Content(frame))), box = Bounds(H(frame));
         EXPECT_NEAR(box.Left(), origin.x + 10, 1e-9);
         EXPECT_NEAR(box.Top(), origin.y + 20, 1e-9);
@@ -623,7 +626,7 @@ TEST_F(InLayObjUtilsReadTest, ContentIsFittedIntoItsFrameByEachMode) {
     }
     // A picture larger than the frame, centred, overhangs on every side.
     const UID large = ImageFrame(200, 100, 300, 200);
-    ASSERT_EQ(InLayObjUtils::FitFrameContent(H(large), 3), 0);
+    ASSERT_EQ(InLayObjDocUtils::FitFrameContent(H(large), 3), 0);
     const PMRect over = Bounds(H(Content(large)));
     EXPECT_NEAR(over.Left(), origin.x + 10 - 50, 1e-9);
     EXPECT_NEAR(over.Top(), origin.y + 20 - 50, 1e-9);
@@ -636,10 +639,10 @@ TEST_F(InLayObjUtilsReadTest, NothingChangesForAnEmptyOrFlatFrameOrAnUnknownMode
     const int32_t steps = Steps();
     const PMMatrix content = Placement::GetMatrixToParent(doc, Content(frame));
     const PMMatrix flatContent = Placement::GetMatrixToParent(doc, Content(flat));
-    EXPECT_EQ(InLayObjUtils::FitFrameContent(H(empty), 1), 0);
-    EXPECT_EQ(InLayObjUtils::FitFrameContent(H(frame), 6), 0);
+    EXPECT_EQ(InLayObjDocUtils::FitFrameContent(H(empty), 1), 0);
+    EXPECT_EQ(InLayObjDocUtils::FitFrameContent(H(frame), 6), 0);
     for (const uint32_t mode : {0u, 1u, 2u, 5u})
-        EXPECT_EQ(InLayObjUtils::FitFrameContent(H(flat), mode), 0);
+        EXPECT_EQ(InLayObjDocUtils::FitFrameContent(H(flat), mode), 0);
     EXPECT_EQ(Steps(), steps);
     EXPECT_TRUE(Placement::GetMatrixToParent(doc, Content(frame)) == content);
     EXPECT_TRUE(Placement::GetMatrixToParent(doc, Content(flat)) == flatContent);
@@ -682,10 +685,10 @@ TEST_F(InLayObjUtilsReadTest, AWrapEqualToTheObjectStylesIsLeftOutUnlessEverythi
         else
             categories->DisableCategory(0x37C8);
         const UID frame = EmptyFrame(100, 50);
-        ASSERT_EQ(InLayoutUtils::ApplyObjectStyle(UIDRef(doc, frame), ZTWString(u"Wrapped")), 0);
-        ASSERT_EQ(InLayObjUtils::PutStandOffIntoDoc(ZTRealPoint(), H(frame), *c.wrap), 0);
+        ASSERT_EQ(InLayoutDocUtils::ApplyObjectStyle(UIDRef(doc, frame), ZTWString(u"Wrapped")), 0);
+        ASSERT_EQ(InLayObjDocUtils::PutStandOffIntoDoc(ZTRealPoint(), H(frame), *c.wrap), 0);
         InPageItem value;
-        ASSERT_EQ(InLayObjUtils::ReadPageItem(H(frame), value, 0, 0, c.flags, &styles, nullptr), 0);
+        ASSERT_EQ(InLayObjDocUtils::ReadPageItem(H(frame), value, 0, 0, c.flags, &styles, nullptr), 0);
         EXPECT_TRUE(value.objectStyleName == ZTWString(u"Wrapped"));
         if (c.stored)
             EXPECT_TRUE(value.standOff == *c.wrap);

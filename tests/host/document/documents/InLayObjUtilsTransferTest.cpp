@@ -9,6 +9,7 @@
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTRealRect.h"
 #include "host/core/InLayObjUtils.h"
+#include "host/document/documents/InLayObjDocUtils.h"
 #include "host/core/InLayoutUtils.h"
 #include "host/core/InPageUtils.h"
 #include "host/core/InUIDRefConvert.h"
@@ -112,8 +113,8 @@ TEST(InLayObjUtilsTransferTest, ALayoutObjectFromOnePageArrivesOnAnotherDocument
     ASSERT_EQ(made.pageItems.AddCopy(hosttest::Box(40, 200, 100, 80, 1, u"")), 0);
     ASSERT_EQ(made.pageItems.AddCopy(hosttest::TwoFrameGroup()), 0);
     IxUIDRefList input;
-    ASSERT_EQ(InLayObjUtils::PutLayObjIntoDoc(UIDRefToIxUIDRef(UIDRef(source, source->GetRootUID())), made, 1, 2,
-                                              nullptr, nullptr, nullptr, &input, nullptr),
+    ASSERT_EQ(InLayObjDocUtils::PutLayObjIntoDoc(UIDRefToIxUIDRef(UIDRef(source, source->GetRootUID())), made, 1, 2,
+                                                 nullptr, nullptr, nullptr, &input, nullptr),
               0);
     ASSERT_EQ(input.GetCount(), 3);
     for (int32_t i = 0; i < 3; ++i)
@@ -122,7 +123,7 @@ TEST(InLayObjUtilsTransferTest, ALayoutObjectFromOnePageArrivesOnAnotherDocument
     IxLayObj taken(1);
     auto *first = static_cast<IxLayObjInImpl *>(taken.GetImpl());
     ASSERT_NE(first, nullptr);
-    ASSERT_EQ(InLayObjUtils::CollectPageItems(input, *first, 2, 0, nullptr, nullptr), 0);
+    ASSERT_EQ(InLayObjDocUtils::CollectPageItems(input, *first, 2, 0, nullptr, nullptr), 0);
     ASSERT_EQ(first->pageItems.GetCount(), 3);
     for (int32_t i = 0; i < 3; ++i)
         EXPECT_EQ(first->pageItems.GetAt(i)->page, 0);
@@ -139,24 +140,24 @@ TEST(InLayObjUtilsTransferTest, ALayoutObjectFromOnePageArrivesOnAnotherDocument
     IDataBase *target = ThreePages(t.host, "target");
     const IxUIDRef targetDoc = UIDRefToIxUIDRef(UIDRef(target, target->GetRootUID()));
     IxUIDRefList created;
-    ASSERT_EQ(InLayObjUtils::PutLayObjIntoDoc(targetDoc, *fresh, 0, 1, nullptr, nullptr, nullptr, &created, nullptr),
+    ASSERT_EQ(InLayObjDocUtils::PutLayObjIntoDoc(targetDoc, *fresh, 0, 1, nullptr, nullptr, nullptr, &created, nullptr),
               0);
     ASSERT_EQ(created.GetCount(), 3);
     for (int32_t i = 0; i < 3; ++i)
         EXPECT_EQ(PageIndexOf(*created.GetAt(i)), 1);
     IxLayObjInImpl back;
-    ASSERT_EQ(InLayObjUtils::CollectPageItems(created, back, 1, 0, nullptr, nullptr), 0);
+    ASSERT_EQ(InLayObjDocUtils::CollectPageItems(created, back, 1, 0, nullptr, nullptr), 0);
     ExpectSameLayout(*first, back);
     EXPECT_EQ(back.stories.GetAt(0)->GetThread().GetText(), ZTWString(u"Placed on page three"));
 
     // Asked for a page beyond the last, everything lands on the last page at its own place.
-    ASSERT_EQ(InLayObjUtils::PutLayObjIntoDoc(targetDoc, *fresh, 0, 7, nullptr, nullptr, nullptr, &created, nullptr),
+    ASSERT_EQ(InLayObjDocUtils::PutLayObjIntoDoc(targetDoc, *fresh, 0, 7, nullptr, nullptr, nullptr, &created, nullptr),
               0);
     ASSERT_EQ(created.GetCount(), 3);
     for (int32_t i = 0; i < 3; ++i)
         EXPECT_EQ(PageIndexOf(*created.GetAt(i)), 2);
     IxLayObjInImpl last;
-    ASSERT_EQ(InLayObjUtils::CollectPageItems(created, last, 2, 0, nullptr, nullptr), 0);
+    ASSERT_EQ(InLayObjDocUtils::CollectPageItems(created, last, 2, 0, nullptr, nullptr), 0);
     ExpectSameLayout(*first, last);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/core/InPageUtils.h"
+#include "host/document/documents/InPageDocUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InDocUtils.h"
 #include "host/values/graphics/IxColorInImpl.h"
@@ -113,9 +114,9 @@ TEST_F(InPageUtilsDefaultsTest, TheDefaultsPagesMarginsAndColoursArriveInTheDocu
     IxUIDRef target;
     ASSERT_EQ(InDocUtils::NewDocument(612, 792, 1, target), 0);
     IDataBase *db = Db(target);
-    ASSERT_EQ(InPageUtils::CreatePages(target, defaults), 0);
+    ASSERT_EQ(InPageDocUtils::CreatePages(target, defaults), 0);
 
-    EXPECT_EQ(InPageUtils::GetPageCount(target), 3);
+    EXPECT_EQ(InPageDocUtils::GetPageCount(target), 3);
     EXPECT_EQ(MarginsOf(db), (Margins{10, 20, 30, 40, 1}));
     IxVorgaben back(1);
     ASSERT_EQ(InDocUtils::ReadPresets(target, back), 0);
@@ -128,8 +129,8 @@ TEST_F(InPageUtilsDefaultsTest, TheDefaultsPagesMarginsAndColoursArriveInTheDocu
 
     // Fewer pages in the defaults take the document's last pages away.
     IxVorgabenInImpl::Of(defaults)->setupB = 2;
-    ASSERT_EQ(InPageUtils::CreatePages(target, defaults), 0);
-    EXPECT_EQ(InPageUtils::GetPageCount(target), 2);
+    ASSERT_EQ(InPageDocUtils::CreatePages(target, defaults), 0);
+    EXPECT_EQ(InPageDocUtils::GetPageCount(target), 2);
 }
 
 TEST_F(InPageUtilsDefaultsTest, WithoutAPageNothingChangesAndAFailingCommandIsReported) {
@@ -141,22 +142,22 @@ TEST_F(InPageUtilsDefaultsTest, WithoutAPageNothingChangesAndAFailingCommandIsRe
     const Margins before = MarginsOf(db);
 
     IxVorgaben empty(1);
-    EXPECT_EQ(InPageUtils::CreatePages(target, empty), 0);
-    EXPECT_EQ(InPageUtils::GetPageCount(target), 1);
+    EXPECT_EQ(InPageDocUtils::CreatePages(target, empty), 0);
+    EXPECT_EQ(InPageDocUtils::GetPageCount(target), 1);
     EXPECT_EQ(MarginsOf(db), before);
 
     // The setup fails: its code, and the margins are not reached.
     host.SetCommandClassResult(hostid::kClass_512, kFailure);
-    EXPECT_EQ(InPageUtils::CreatePages(target, defaults), 0x90005);
+    EXPECT_EQ(InPageDocUtils::CreatePages(target, defaults), 0x90005);
     host.SetCommandClassResult(hostid::kClass_512, kSuccess);
     EXPECT_EQ(MarginsOf(db), before);
     host.SetCommandClassResult(hostid::kClass_51C, kFailure);
-    EXPECT_EQ(InPageUtils::CreatePages(target, defaults), 0x90005);
+    EXPECT_EQ(InPageDocUtils::CreatePages(target, defaults), 0x90005);
     host.SetCommandClassResult(hostid::kClass_51C, kSuccess);
-    EXPECT_EQ(InPageUtils::GetPageCount(target), 3);
+    EXPECT_EQ(InPageDocUtils::GetPageCount(target), 3);
     EXPECT_EQ(MarginsOf(db), before);
 
-    EXPECT_EQ(InPageUtils::CreatePages(IxUIDRef(), defaults), 0x90002);
+    EXPECT_EQ(InPageDocUtils::CreatePages(IxUIDRef(), defaults), 0x90002);
 }
 
 TEST_F(InPageUtilsDefaultsTest, MissingLayersAreMadeInOrderAndOneWithoutItsColourIsLogged) {
@@ -174,7 +175,7 @@ TEST_F(InPageUtilsDefaultsTest, MissingLayersAreMadeInOrderAndOneWithoutItsColou
     IxUIDRefList layers;
     (void)layers.Add(IxUIDRef(9, 9));
     testsupport::ErrorRecorder log;
-    ASSERT_EQ(InPageUtils::PutLayersIntoDoc(target, defaults, layers), 0);
+    ASSERT_EQ(InPageDocUtils::PutLayersIntoDoc(target, defaults, layers), 0);
 
     EXPECT_EQ(log.LinesWith("could not be found"),
               (std::vector<std::string>{"Layer \"B <COLORNAME>\" could not be put into the document because its "
@@ -212,13 +213,13 @@ TEST_F(InPageUtilsDefaultsTest, AFailingLayerCommandEndsTheWalkWithItsCode) {
     AddLayer(defaults, u"B", u"Gray");
     IxUIDRefList layers;
     host.SetCommandClassResult(hostid::kCommand_304, kFailure);
-    EXPECT_EQ(InPageUtils::PutLayersIntoDoc(target, defaults, layers), 0x90005);
+    EXPECT_EQ(InPageDocUtils::PutLayersIntoDoc(target, defaults, layers), 0x90005);
     host.SetCommandClassResult(hostid::kCommand_304, kSuccess);
     EXPECT_EQ(hostsim::HostLayers::GetNames(db), own);
     EXPECT_EQ(layers.GetCount(), 0);
 
     (void)layers.Add(IxUIDRef(9, 9));
-    EXPECT_EQ(InPageUtils::PutLayersIntoDoc(IxUIDRef(), defaults, layers), 0x90002);
+    EXPECT_EQ(InPageDocUtils::PutLayersIntoDoc(IxUIDRef(), defaults, layers), 0x90002);
     EXPECT_EQ(layers.GetCount(), 0);
 }
 

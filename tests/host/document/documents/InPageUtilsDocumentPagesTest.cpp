@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/core/InPageUtils.h"
+#include "host/document/documents/InPageDocUtils.h"
 #include "base/io/file/ZTWPath.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InDocUtils.h"
@@ -49,47 +50,47 @@ protected:
 };
 
 TEST_F(InPageUtilsDocumentPagesTest, TheNumberRangeFollowsTheFirstSectionsStart) {
-    EXPECT_EQ(InPageUtils::GetPageCount(doc), 8);
-    ASSERT_EQ(InPageUtils::SetFirstPageNumber(doc, 3), 0);
+    EXPECT_EQ(InPageDocUtils::GetPageCount(doc), 8);
+    ASSERT_EQ(InPageDocUtils::SetFirstPageNumber(doc, 3), 0);
     int32_t first = 0;
     int32_t last = 0;
-    ASSERT_EQ(InPageUtils::GetPageNumberRange(doc, first, last), 0);
+    ASSERT_EQ(InPageDocUtils::GetPageNumberRange(doc, first, last), 0);
     EXPECT_EQ(first, 3);
     EXPECT_EQ(last, 10);
     // The host's refusal comes back unchanged.
-    EXPECT_EQ(InPageUtils::SetFirstPageNumber(doc, 0), 0x90002);
+    EXPECT_EQ(InPageDocUtils::SetFirstPageNumber(doc, 0), 0x90002);
 
     // A new section of four pages numbered from 20 at the end.
-    ASSERT_EQ(InPageUtils::AddSectionPages(doc, 20, 23, IxUIDRef()), 0);
-    EXPECT_EQ(InPageUtils::GetPageCount(doc), 12);
+    ASSERT_EQ(InPageDocUtils::AddSectionPages(doc, 20, 23, IxUIDRef()), 0);
+    EXPECT_EQ(InPageDocUtils::GetPageCount(doc), 12);
     IxLayObjInfo info;
-    ASSERT_EQ(InPageUtils::GetPagePositionAt(doc, 8, info), 0);
+    ASSERT_EQ(InPageDocUtils::GetPagePositionAt(doc, 8, info), 0);
     EXPECT_EQ(info.GetPageIndex(), 0);
-    EXPECT_EQ(InPageUtils::AddSectionPages(doc, 8, 7, IxUIDRef()), 0x90002);
-    EXPECT_EQ(InPageUtils::GetPageCount(doc), 12);
+    EXPECT_EQ(InPageDocUtils::AddSectionPages(doc, 8, 7, IxUIDRef()), 0x90002);
+    EXPECT_EQ(InPageDocUtils::GetPageCount(doc), 12);
 }
 
 TEST_F(InPageUtilsDocumentPagesTest, DeletingARangeGoesFromTheBackAndStopsAtTheFirstError) {
-    ASSERT_EQ(InPageUtils::DeletePages(doc, 3, 5), 0);
+    ASSERT_EQ(InPageDocUtils::DeletePages(doc, 3, 5), 0);
     EXPECT_EQ(AllPages(), Original({0, 1, 2, 6, 7}));
     // Last below first deletes nothing.
-    EXPECT_EQ(InPageUtils::DeletePages(doc, 2, 1), 0);
+    EXPECT_EQ(InPageDocUtils::DeletePages(doc, 2, 1), 0);
     EXPECT_EQ(AllPages(), Original({0, 1, 2, 6, 7}));
     // Index 5 is past the five pages left: the first step fails and no page goes.
-    EXPECT_EQ(InPageUtils::DeletePages(doc, 3, 5), 0x90002);
+    EXPECT_EQ(InPageDocUtils::DeletePages(doc, 3, 5), 0x90002);
     EXPECT_EQ(AllPages(), Original({0, 1, 2, 6, 7}));
 }
 
 TEST_F(InPageUtilsDocumentPagesTest, PagesAreFoundByIndexAndTheirPositionRead) {
     IxUIDRef page;
-    InPageUtils::GetPage(page, doc, 5);
+    InPageDocUtils::GetPage(page, doc, 5);
     EXPECT_EQ(IxUIDRefToUIDRef(page).GetUID(), original[5]);
-    EXPECT_EQ(InPageUtils::GetPageIndex(doc, page), 5);
-    EXPECT_GT(InPageUtils::GetPageWidth(doc), 0.0);
-    EXPECT_GT(InPageUtils::GetPageHeight(doc), 0.0);
+    EXPECT_EQ(InPageDocUtils::GetPageIndex(doc, page), 5);
+    EXPECT_GT(InPageDocUtils::GetPageWidth(doc), 0.0);
+    EXPECT_GT(InPageDocUtils::GetPageHeight(doc), 0.0);
 
     IxLayObjInfo at;
-    ASSERT_EQ(InPageUtils::GetPagePositionAt(doc, 5, at), 0);
+    ASSERT_EQ(InPageDocUtils::GetPagePositionAt(doc, 5, at), 0);
     IxLayObjInfo direct;
     ASSERT_EQ(InPageUtils::GetPagePosition(page, direct), 0);
     EXPECT_EQ(IxUIDRefToUIDRef(at.GetPage()).GetUID(), original[5]);
@@ -101,7 +102,7 @@ TEST_F(InPageUtilsDocumentPagesTest, PagesAreFoundByIndexAndTheirPositionRead) {
 
     // Outside the pages: an error and the record as it was.
     IxLayObjInfo untouched;
-    EXPECT_EQ(InPageUtils::GetPagePositionAt(doc, 8, untouched), 0x90002);
+    EXPECT_EQ(InPageDocUtils::GetPagePositionAt(doc, 8, untouched), 0x90002);
     EXPECT_EQ(untouched.GetPageNum(), IxLayObjInfo().GetPageNum());
     EXPECT_EQ(untouched.GetPage(), IxUIDRef());
 }
@@ -113,26 +114,26 @@ TEST_F(InPageUtilsDocumentPagesTest, TheLiveAreaLiesInsideThePagesMarginsInThePa
         ASSERT_TRUE(margins);
         margins->SetMargins(PMRect(10, 20, 30, 40));
     }
-    const double width = InPageUtils::GetPageWidth(doc);
-    const double height = InPageUtils::GetPageHeight(doc);
+    const double width = InPageDocUtils::GetPageWidth(doc);
+    const double height = InPageDocUtils::GetPageHeight(doc);
     ASSERT_GT(width, 80.0);
     ASSERT_GT(height, 80.0);
 
     ZTRealRect margins;
-    EXPECT_EQ(InPageUtils::GetPageMargins(UIDRefToIxUIDRef(UIDRef(db, original[0])), margins), 0);
+    EXPECT_EQ(InPageDocUtils::GetPageMargins(UIDRefToIxUIDRef(UIDRef(db, original[0])), margins), 0);
     EXPECT_EQ(margins, ZTRealRect(10, 20, 30, 40));
     ZTRealRect area(1, 1, 1, 1);
-    ASSERT_EQ(InPageUtils::GetFirstPageLiveArea(doc, area), 0);
+    ASSERT_EQ(InPageDocUtils::GetFirstPageLiveArea(doc, area), 0);
     EXPECT_EQ(area, ZTRealRect(10, 20, width - 30, height - 40));
     // Another page keeps the margins a new page has.
-    ASSERT_EQ(InPageUtils::GetPageLiveArea(UIDRefToIxUIDRef(UIDRef(db, original[5])), area), 0);
+    ASSERT_EQ(InPageDocUtils::GetPageLiveArea(UIDRefToIxUIDRef(UIDRef(db, original[5])), area), 0);
     EXPECT_EQ(area, ZTRealRect(36, 36, width - 36, height - 36));
 
     // Without a page: an error and an empty area; the margins stay as they were.
     area = ZTRealRect(1, 1, 1, 1);
-    EXPECT_EQ(InPageUtils::GetPageLiveArea(IxUIDRef(), area), 0x90002);
+    EXPECT_EQ(InPageDocUtils::GetPageLiveArea(IxUIDRef(), area), 0x90002);
     EXPECT_EQ(area, ZTRealRect());
-    EXPECT_EQ(InPageUtils::GetPageMargins(IxUIDRef(), margins), 0);
+    EXPECT_EQ(InPageDocUtils::GetPageMargins(IxUIDRef(), margins), 0);
     EXPECT_EQ(margins, ZTRealRect(10, 20, 30, 40));
 
     // The margins are saved with the document.
@@ -144,7 +145,7 @@ TEST_F(InPageUtilsDocumentPagesTest, TheLiveAreaLiesInsideThePagesMarginsInThePa
     ASSERT_EQ(InDocUtils::CloseDocument(doc), 0);
     IxUIDRef reopened;
     ASSERT_EQ(InDocUtils::OpenDocument(path, reopened, 1), 0);
-    ASSERT_EQ(InPageUtils::GetFirstPageLiveArea(reopened, area), 0);
+    ASSERT_EQ(InPageDocUtils::GetFirstPageLiveArea(reopened, area), 0);
     EXPECT_EQ(area, ZTRealRect(10, 20, width - 30, height - 40));
     EXPECT_EQ(InDocUtils::CloseDocument(reopened), 0);
 }

@@ -1,6 +1,7 @@
 // Adding a document's pages through the framework's handles, and moving a page within its spread,
 // into another spread or into a new one, with the move-pages command given the target's values.
 #include "host/core/InPageUtils.h"
+#include "host/document/documents/InPageDocUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -51,28 +52,28 @@ protected:
 TEST_F(InPageUtilsMovePagesTest, PagesAndSectionsAreAddedThroughTheHostPageRoutines) {
     const auto before = Layout();
     const UID middle = host.Spreads(db)[1];
-    ASSERT_EQ(InPageUtils::InsertPages(doc, Handle(middle), 1, IxUIDRef()), 0);
+    ASSERT_EQ(InPageDocUtils::InsertPages(doc, Handle(middle), 1, IxUIDRef()), 0);
     auto now = Layout();
     ASSERT_EQ(now[1].size(), 4u);
     EXPECT_EQ(now[1][0], before[1][0]);
     EXPECT_EQ((std::vector<UID>(now[1].begin() + 2, now[1].end())),
               (std::vector<UID>(before[1].begin() + 1, before[1].end())));
     // A page needs a spread: the host routine's refusal comes back.
-    EXPECT_EQ(InPageUtils::InsertPages(doc, IxUIDRef(), 0, IxUIDRef()), 0x90002);
-    EXPECT_EQ(InPageUtils::GetPageCount(doc), 7);
+    EXPECT_EQ(InPageDocUtils::InsertPages(doc, IxUIDRef(), 0, IxUIDRef()), 0x90002);
+    EXPECT_EQ(InPageDocUtils::GetPageCount(doc), 7);
 
     // Three pages numbered from 5 in a new spread after the last (this host adds spreads at the end only).
-    ASSERT_EQ(InPageUtils::InsertSectionPages(doc, 2, 5, 7, IxUIDRef()), 0);
+    ASSERT_EQ(InPageDocUtils::InsertSectionPages(doc, 2, 5, 7, IxUIDRef()), 0);
     now = Layout();
     ASSERT_EQ(now.size(), 4u);
     EXPECT_EQ(now[3].size(), 3u);
     IxLayObjInfo info;
-    ASSERT_EQ(InPageUtils::GetPagePositionAt(doc, 7, info), 0);
+    ASSERT_EQ(InPageDocUtils::GetPagePositionAt(doc, 7, info), 0);
     EXPECT_EQ(IxUIDRefToUIDRef(info.GetPage()).GetUID(), now[3][0]);
     // After the first spread: this host refuses, and its refusal comes back.
-    EXPECT_EQ(InPageUtils::InsertSectionPages(doc, 0, 5, 7, IxUIDRef()), 0x90002);
-    EXPECT_EQ(InPageUtils::InsertSectionPages(doc, 0, 9, 8, IxUIDRef()), 0x90002);
-    EXPECT_EQ(InPageUtils::GetPageCount(doc), 10);
+    EXPECT_EQ(InPageDocUtils::InsertSectionPages(doc, 0, 5, 7, IxUIDRef()), 0x90002);
+    EXPECT_EQ(InPageDocUtils::InsertSectionPages(doc, 0, 9, 8, IxUIDRef()), 0x90002);
+    EXPECT_EQ(InPageDocUtils::GetPageCount(doc), 10);
 }
 
 TEST_F(InPageUtilsMovePagesTest, APageMovesToTheTargetsSpreadAndPosition) {
@@ -93,7 +94,7 @@ TEST_F(InPageUtilsMovePagesTest, APageMovesToTheTargetsSpreadAndPosition) {
     };
     for (const auto &m : cases) {
         hostsim::HostMovePages::Runs() = 0;
-        ASSERT_EQ(InPageUtils::MovePage(Handle(m.page), Target(m.spread, m.position, m.side)), 0);
+        ASSERT_EQ(InPageDocUtils::MovePage(Handle(m.page), Target(m.spread, m.position, m.side)), 0);
         const auto now = Layout();
         EXPECT_EQ(now[1], m.middle);
         EXPECT_EQ(now[2], m.last);
@@ -113,7 +114,7 @@ TEST_F(InPageUtilsMovePagesTest, WithoutASpreadThePageGoesIntoANewOneAndADiffere
     const auto start = Layout();
     const UID page = start[1][1];
     // Side 0: the command is told so; the page's side afterwards (2) differs, so it runs twice.
-    ASSERT_EQ(InPageUtils::MovePage(Handle(page), Target(kInvalidUID, 1, 0)), 0);
+    ASSERT_EQ(InPageDocUtils::MovePage(Handle(page), Target(kInvalidUID, 1, 0)), 0);
     const auto now = Layout();
     ASSERT_EQ(now.size(), 4u);
     ASSERT_EQ(now[3].size(), 2u);
@@ -128,22 +129,22 @@ TEST_F(InPageUtilsMovePagesTest, ARefusedMoveIsReportedAndAPageOutsideADocumentM
     const UID alone = start[0][0];
     const UID target = host.Spreads(db)[2];
     // The only page of its spread: refused once, and again when its side is not the target's.
-    EXPECT_EQ(InPageUtils::MovePage(Handle(alone), Target(target, 0, 1)), 0xA002C);
+    EXPECT_EQ(InPageDocUtils::MovePage(Handle(alone), Target(target, 0, 1)), 0xA002C);
     EXPECT_EQ(hostsim::HostMovePages::Runs(), 1);
-    EXPECT_EQ(InPageUtils::MovePage(Handle(alone), Target(target, 0, 2)), 0xA002C);
+    EXPECT_EQ(InPageDocUtils::MovePage(Handle(alone), Target(target, 0, 2)), 0xA002C);
     EXPECT_EQ(hostsim::HostMovePages::Runs(), 3);
     EXPECT_EQ(Layout(), start);
 
     hostsim::HostMovePages::Runs() = 0;
-    EXPECT_EQ(InPageUtils::MovePage(IxUIDRef(), Target(target, 0, 1)), 0);
+    EXPECT_EQ(InPageDocUtils::MovePage(IxUIDRef(), Target(target, 0, 1)), 0);
     // A spread is no page: its position cannot be read.
-    EXPECT_EQ(InPageUtils::MovePage(Handle(target), Target(target, 0, 1)), 0x90002);
+    EXPECT_EQ(InPageDocUtils::MovePage(Handle(target), Target(target, 0, 1)), 0x90002);
     EXPECT_EQ(hostsim::HostMovePages::Runs(), 0);
     EXPECT_EQ(Layout(), start);
 
     // A refused new spread is the move's error, and nothing moves.
     host.SetCommandClassResult(hostid::kClass_505, kFailure);
-    EXPECT_EQ(InPageUtils::MovePage(Handle(start[1][0]), Target(kInvalidUID, 0, 1)), 0xA002C);
+    EXPECT_EQ(InPageDocUtils::MovePage(Handle(start[1][0]), Target(kInvalidUID, 0, 1)), 0xA002C);
     EXPECT_EQ(Layout(), start);
     EXPECT_EQ(hostsim::HostMovePages::Runs(), 0);
 }

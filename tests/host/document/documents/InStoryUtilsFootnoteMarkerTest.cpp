@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "host/core/InStoryUtils.h"
+#include "host/document/documents/InStoryDocUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InDocUtils.h"
 #include "host/document/documents/InStyleUtils.h"
@@ -153,12 +154,12 @@ TEST_F(InStoryUtilsFootnoteMarkerTest, TheMarkerGoesBeforeTheFootnoteFormattedBy
         InStoryThread put;
         Build(put, c.note);
         int32_t inserted = -1;
-        ASSERT_EQ(InStoryUtils::PutIntoDoc(put, UIDRef(db, story), 6, nullptr, &inserted, nullptr), 0);
+        ASSERT_EQ(InStoryDocUtils::PutIntoDoc(put, UIDRef(db, story), 6, nullptr, &inserted, nullptr), 0);
         EXPECT_EQ(Primary(), c.primary);
         EXPECT_EQ(inserted, c.inserted);
 
         InStoryThread back;
-        ASSERT_EQ(InStoryUtils::ReadStoryRuns(UIDRef(db, story), back, 6, inserted, 0, nullptr), 0);
+        ASSERT_EQ(InStoryDocUtils::ReadStoryRuns(UIDRef(db, story), back, 6, inserted, 0, nullptr), 0);
         EXPECT_EQ(TextOf(back), c.read);
         const bool marked = c.marker != 0;
         EXPECT_EQ(PositionAt(back, 2, 2), marked ? std::optional<int32_t>(2) : std::nullopt);
@@ -188,13 +189,13 @@ TEST_F(InStoryUtilsFootnoteMarkerTest, OneUndoTakesTheMarkerBackWithTheFootnote)
     Build(put);
     ICommandSequence *sequence = CmdUtils::BeginAbortableCmdSeq();
     ASSERT_NE(sequence, nullptr);
-    ASSERT_EQ(InStoryUtils::PutIntoDoc(put, UIDRef(db, story), 6, nullptr, nullptr, nullptr), 0);
+    ASSERT_EQ(InStoryDocUtils::PutIntoDoc(put, UIDRef(db, story), 6, nullptr, nullptr, nullptr), 0);
     ASSERT_EQ(CmdUtils::EndCommandSequence(sequence), kSuccess);
     EXPECT_EQ(Primary(), u"Intro ab*\x0004"
                          u"cdtext");
     ASSERT_TRUE(host.host.driver.Undo(db));
     InStoryThread after;
-    ASSERT_EQ(InStoryUtils::ReadStoryRuns(UIDRef(db, story), after, 0, -1, 0, nullptr), 0);
+    ASSERT_EQ(InStoryDocUtils::ReadStoryRuns(UIDRef(db, story), after, 0, -1, 0, nullptr), 0);
     EXPECT_EQ(TextOf(after), u"Intro text");
     EXPECT_EQ(after.GetInlineRunCount() + after.GetMarkRunCount(), 0);
     EXPECT_EQ(PositionAt(after, 8, 8), std::nullopt);

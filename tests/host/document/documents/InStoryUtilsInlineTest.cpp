@@ -2,7 +2,9 @@
 // text, an inline frame anchored with its settings, a text variable and a footnote each on the
 // character the host gives them, the runs after them on their own places, and undo.
 #include "host/core/InStoryUtils.h"
+#include "host/document/documents/InStoryDocUtils.h"
 #include "host/core/InTableUtils.h"
+#include "host/document/documents/InTableDocUtils.h"
 
 #include <memory>
 #include <new>
@@ -164,7 +166,7 @@ TEST_F(InStoryUtilsInlineTest, MarksAndInlineObjectsLandOnTheirOwnPlacesOneAfter
     InStoryThread thread;
     BuildThread(thread);
     int32_t inserted = -1;
-    ASSERT_EQ(InStoryUtils::PutIntoDoc(thread, Story(), 6, nullptr, &inserted, nullptr), 0);
+    ASSERT_EQ(InStoryDocUtils::PutIntoDoc(thread, Story(), 6, nullptr, &inserted, nullptr), 0);
 
     // Each object takes one character of its own: nothing before a later placeholder moves, so
     // the frame after the variable and the footnote after the frame replace their own "#".
@@ -203,7 +205,7 @@ TEST_F(InStoryUtilsInlineTest, MarksAroundAnInlineFrameKeepItInside) {
     AddInline(thread, 1, IxInlineObjType::LayObj, InlineFrame(u"in"));
     AddMark(thread, 1, 2, {{kComponent, 21}});
     AddMark(thread, 0, 1, {{kTableMark, 22}});
-    ASSERT_EQ(InStoryUtils::PutIntoDoc(thread, Story(), 0, nullptr, nullptr, nullptr), 0);
+    ASSERT_EQ(InStoryDocUtils::PutIntoDoc(thread, Story(), 0, nullptr, nullptr, nullptr), 0);
     EXPECT_EQ(Primary(), u"x\xFFFCyIntro text");
     EXPECT_EQ(Marks(kComponent), (std::vector<Placed>{{1, 3, 21}}));
     EXPECT_EQ(Marks(kTableMark), (std::vector<Placed>{{0, 2, 22}}));
@@ -232,7 +234,7 @@ TEST_F(InStoryUtilsInlineTest, MarksTouchingAPlaceholderKeepTheirEdgesForEveryKi
         AddMark(thread, 0, 1, {{kTableMark, 61}});
         AddMark(thread, 2, 3, {{kTableMark, 62}});
         AddMark(thread, 1, 2, {{kComponent, 63}});
-        ASSERT_EQ(InStoryUtils::PutIntoDoc(thread, Story(), 0, nullptr, nullptr, nullptr), 0) << c.kind;
+        ASSERT_EQ(InStoryDocUtils::PutIntoDoc(thread, Story(), 0, nullptr, nullptr, nullptr), 0) << c.kind;
         EXPECT_EQ(Primary(), std::u16string(u"ab") + c.taken + u"cdIntro text") << c.kind;
         EXPECT_EQ(Marks(kTableMark), (std::vector<Placed>{{0, 2, 61}, {2, 4, 62}})) << c.kind;
         EXPECT_EQ(Marks(kComponent), (std::vector<Placed>{{1, 3, 63}})) << c.kind;
@@ -245,10 +247,11 @@ TEST_F(InStoryUtilsInlineTest, MarkRunsOutsideTheTextAreLoggedAndTwoRecordsMakeT
     // Two types over the same text, one run ending on the last character and one beyond it.
     AddMark(thread, 0, 3, {{kComponent, 31}, {kTableMark, 32}});
     AddMark(thread, 2, 4, {{kComponent, 33}});
-    ASSERT_EQ(InStoryUtils::PutIntoDoc(thread, Story(), 0, nullptr, nullptr, nullptr), 0);
+    ASSERT_EQ(InStoryDocUtils::PutIntoDoc(thread, Story(), 0, nullptr, nullptr, nullptr), 0);
     EXPECT_EQ(Marks(kComponent), (std::vector<Placed>{{0, 4, 31}}));
     EXPECT_EQ(Marks(kTableMark), (std::vector<Placed>{{0, 4, 32}}));
-    EXPECT_EQ(host.host.log.LinesWith("Error: InStoryUtils::PutIntoDoc(0,4) mark 1 is out of range(2,4)").size(), 1u);
+    EXPECT_EQ(host.host.log.LinesWith("Error: InStoryDocUtils::PutIntoDoc(0,4) mark 1 is out of range(2,4)").size(),
+              1u);
 }
 
 TEST_F(InStoryUtilsInlineTest, AMarkOverlappingAnotherGivesItsCodeAndChangesNoMark) {
@@ -273,12 +276,12 @@ TEST_F(InStoryUtilsInlineTest, AMarkOverlappingAnotherGivesItsCodeAndChangesNoMa
         ContinuingErrors errors;
         host.host.log.ClearLines();
         int32_t inserted = -1;
-        EXPECT_EQ(InStoryUtils::PutIntoDoc(thread, Story(), 2, c.continuing ? &errors : nullptr, &inserted, nullptr),
+        EXPECT_EQ(InStoryDocUtils::PutIntoDoc(thread, Story(), 2, c.continuing ? &errors : nullptr, &inserted, nullptr),
                   c.result);
         EXPECT_EQ(Marks(kTableMark), (std::vector<Placed>{{0, 8, 40}})) << c.continuing;
         EXPECT_EQ(Marks(kComponent), c.components) << c.continuing;
         EXPECT_EQ(inserted, c.result == 0 ? 3 : 0);
-        EXPECT_EQ(host.host.log.LinesWith("InStoryUtils::PutIntoDoc(2,3) mark 4 is overlaping(1,1)").size(), 1u);
+        EXPECT_EQ(host.host.log.LinesWith("InStoryDocUtils::PutIntoDoc(2,3) mark 4 is overlaping(1,1)").size(), 1u);
         EXPECT_EQ(errors.asked, c.continuing ? std::vector<int32_t>{kOverlap} : std::vector<int32_t>{});
     }
 }
@@ -303,7 +306,7 @@ TEST_F(InStoryUtilsInlineTest, AnAnchoredLayoutObjectTakesItsSettingsAndMarksEnd
         layObj->anchoredData = c.given;
         IxUIDRefList items;
         ASSERT_EQ(items.Add(IxUIDRef(0, 99)), 0);
-        ASSERT_EQ(InStoryUtils::PutIntoDocImpl(*layObj, UIDRefToIxUIDRef(Story()), 5, nullptr, &items), 0);
+        ASSERT_EQ(InStoryDocUtils::PutIntoDocImpl(*layObj, UIDRefToIxUIDRef(Story()), 5, nullptr, &items), 0);
 
         EXPECT_EQ(Primary(), u"Intro\xFFFC text");
         const auto anchors = OwnedOf(hostsim::kAnchoredObjectClass);
@@ -327,7 +330,7 @@ TEST_F(InStoryUtilsInlineTest, TheFramesOfOneStoryAreThreadedAndAFailedAnchorLea
     ASSERT_EQ(layObj.pageItems.AddCopy(pageitemfixtures::TextFrame(2, 102, 0, 40, 60, 64)), 0);
     ASSERT_EQ(layObj.stories.AddCopy(pageitemfixtures::Story(u"one story over two frames", {101, 102})), 0);
     IxUIDRefList items;
-    ASSERT_EQ(InStoryUtils::PutIntoDocImpl(layObj, UIDRefToIxUIDRef(Story()), 0, nullptr, &items), 0);
+    ASSERT_EQ(InStoryDocUtils::PutIntoDocImpl(layObj, UIDRefToIxUIDRef(Story()), 0, nullptr, &items), 0);
     ASSERT_EQ(items.GetCount(), 2);
     const UID first = IxUIDRefToUIDRef(*items.GetAt(0)).GetUID();
     const UID second = IxUIDRefToUIDRef(*items.GetAt(1)).GetUID();
@@ -339,7 +342,7 @@ TEST_F(InStoryUtilsInlineTest, TheFramesOfOneStoryAreThreadedAndAFailedAnchorLea
     // Nothing to anchor: the put fails and the list stays empty.
     IxLayObjInImpl empty;
     ASSERT_EQ(items.Add(IxUIDRef(0, 99)), 0);
-    EXPECT_EQ(InStoryUtils::PutIntoDocImpl(empty, UIDRefToIxUIDRef(Story()), 3, nullptr, &items), 0x90002);
+    EXPECT_EQ(InStoryDocUtils::PutIntoDocImpl(empty, UIDRefToIxUIDRef(Story()), 3, nullptr, &items), 0x90002);
     EXPECT_EQ(items.GetCount(), 0);
 }
 
@@ -360,7 +363,7 @@ TEST_F(InStoryUtilsInlineTest, UnknownVariablesAndEmptyInlineTablesEndThePutWith
         AddInline(thread, 1, c.kind, c.object);
         AddInline(thread, 3, IxInlineObjType::TextVariable, Variable(u"Page"));
         int32_t inserted = -1;
-        EXPECT_EQ(InStoryUtils::PutIntoDoc(thread, Story(), 0, nullptr, &inserted, nullptr), c.code) << c.kind;
+        EXPECT_EQ(InStoryDocUtils::PutIntoDoc(thread, Story(), 0, nullptr, &inserted, nullptr), c.code) << c.kind;
         EXPECT_EQ(inserted, 0);
         // Nothing after the refused object was put.
         EXPECT_TRUE(OwnedOf(hostsim::kTextVariableClass).empty()) << c.kind;
@@ -373,7 +376,7 @@ TEST_F(InStoryUtilsInlineTest, AFootnoteWithoutTextIsMadeEmptyAndAKindThreeLeave
     AddInline(thread, 0, IxInlineObjType::Footnote, Footnote(u""));
     AddInline(thread, 2, IxInlineObjType::Binary, Variable(u"Page"));
     int32_t inserted = -1;
-    ASSERT_EQ(InStoryUtils::PutIntoDoc(thread, Story(), 0, nullptr, &inserted, nullptr), 0);
+    ASSERT_EQ(InStoryDocUtils::PutIntoDoc(thread, Story(), 0, nullptr, &inserted, nullptr), 0);
     EXPECT_EQ(Primary(), u"\x0004x#Intro text");
     EXPECT_EQ(inserted, 3);
     const auto footnotes = OwnedOf(hostsim::kFootnoteClass);
@@ -383,7 +386,7 @@ TEST_F(InStoryUtilsInlineTest, AFootnoteWithoutTextIsMadeEmptyAndAKindThreeLeave
     // A footnote goes into the primary thread only: the host refuses one in a footnote's thread.
     InFootnote inner;
     const auto threads = hostsim::HostText::GetThreads(db, story);
-    EXPECT_NE(InStoryUtils::InsertFootnote(Story(), threads.back().first + 1, inner, nullptr, made), 0);
+    EXPECT_NE(InStoryDocUtils::InsertFootnote(Story(), threads.back().first + 1, inner, nullptr, made), 0);
     EXPECT_EQ(made.GetUID(), kInvalidUID);
 }
 
@@ -393,7 +396,7 @@ TEST_F(InStoryUtilsInlineTest, OneUndoTakesThePutWithItsObjectsBack) {
     BuildThread(thread);
     ICommandSequence *sequence = CmdUtils::BeginAbortableCmdSeq();
     ASSERT_NE(sequence, nullptr);
-    ASSERT_EQ(InStoryUtils::PutIntoDoc(thread, Story(), 6, nullptr, nullptr, nullptr), 0);
+    ASSERT_EQ(InStoryDocUtils::PutIntoDoc(thread, Story(), 6, nullptr, nullptr, nullptr), 0);
     ASSERT_EQ(CmdUtils::EndCommandSequence(sequence), kSuccess);
     ASSERT_NE(Text(), before);
     ASSERT_TRUE(host.host.driver.Undo(db));
@@ -420,7 +423,7 @@ TEST_F(InStoryUtilsInlineTest, AMarkEndingAtATablesIndexStillEndsThereAndKeepsIt
     IxTabObjInImpl table;
     ASSERT_EQ(table.Create(1, 2, 10.0, 10.0), 0);
     UIDRef made;
-    ASSERT_EQ(InTableUtils::PutTableIntoStory(table, Story(), 5, nullptr, made), 0);
+    ASSERT_EQ(InTableDocUtils::PutTableIntoStory(table, Story(), 5, nullptr, made), 0);
     ASSERT_NE(made.GetUID(), kInvalidUID);
     EXPECT_EQ(Primary().size(), 12u); // two body-row characters more
     EXPECT_EQ(Marks(kTableMark), before);

@@ -1,6 +1,7 @@
 // Interchange story threads put into a host story at a position: the text, styles found and made,
 // attributes of the value families, swatches and fonts, undo, and a host that leaves characters out.
 #include "host/core/InStoryUtils.h"
+#include "host/document/documents/InStoryDocUtils.h"
 
 #include <functional>
 #include <memory>
@@ -11,6 +12,7 @@
 
 #include "base/core/container/ZTKeyArr.h"
 #include "host/core/InTextUtils.h"
+#include "host/document/documents/InTextDocUtils.h"
 #include "host/document/documents/InDocUtils.h"
 #include "host/document/documents/InStyleUtils.h"
 #include "host/document/marks/InMarkTextUtils.h"
@@ -134,7 +136,7 @@ struct PutDoc {
     std::u16string Text() { return t.Text(); }
     int32_t Put(const InStoryThread &thread, int32_t position, int32_t *inserted, IxLayObjErrHandler *errors = nullptr,
                 IxLayObjReplaceHandler *names = nullptr) {
-        return InStoryUtils::PutIntoDoc(thread, Story(), position, errors, inserted, names);
+        return InStoryDocUtils::PutIntoDoc(thread, Story(), position, errors, inserted, names);
     }
     UID StyleAt(ClassID strand, int32_t position) {
         InterfacePtr<IStoryStyleRuns> s = Strand(strand);
@@ -151,7 +153,7 @@ struct PutDoc {
             return nullptr;
         IxAttribute *out = nullptr;
         int32_t paragraph = -1;
-        EXPECT_EQ(InTextUtils::ReadTextAttributes(cls, *overrides, db, out, paragraph, nullptr), 0);
+        EXPECT_EQ(InTextDocUtils::ReadTextAttributes(cls, *overrides, db, out, paragraph, nullptr), 0);
         return Owned(out);
     }
     UID PutStyle(const char16_t *name, int32_t paragraph) {
@@ -215,20 +217,20 @@ TEST(InStoryUtilsPutTest, DroppedPositionsShiftLaterPositionsBack) {
         ZTKeyArr dropped;
         for (int32_t d : c.dropped)
             ASSERT_EQ(dropped.Add(d), 0);
-        EXPECT_EQ(InStoryUtils::SkipDroppedChars(dropped, c.position), c.expected) << c.position;
+        EXPECT_EQ(InStoryDocUtils::SkipDroppedChars(dropped, c.position), c.expected) << c.position;
     }
 }
 
 TEST(InStoryUtilsPutTest, RunEndsAreCutToTheLastPositionAndEachNewCutIsLoggedOnce) {
     testsupport::ErrorRecorder log;
-    EXPECT_EQ(InStoryUtils::ClampRunEnd(4, 9), 4); // no cut: the remembered value starts over
+    EXPECT_EQ(InStoryDocUtils::ClampRunEnd(4, 9), 4); // no cut: the remembered value starts over
     struct Case {
         int32_t end, last, expected, lines;
     } cases[] = {
         {12, 9, 9, 1}, {15, 9, 9, 1}, {15, 7, 7, 2}, {15, 9, 9, 3}, {9, 9, 9, 3}, {12, 9, 9, 4},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(InStoryUtils::ClampRunEnd(c.end, c.last), c.expected) << c.end << " " << c.last;
+        EXPECT_EQ(InStoryDocUtils::ClampRunEnd(c.end, c.last), c.expected) << c.end << " " << c.last;
         EXPECT_EQ(log.Count(kCutLine), c.lines) << c.end << " " << c.last;
     }
 }
@@ -273,7 +275,7 @@ TEST(InStoryUtilsPutTest, NothingToPutOrNowhereToPutItChangesNothingAndReportsNo
     InStoryThread thread;
     SetText(thread, u"abc");
     inserted = -1;
-    EXPECT_EQ(InStoryUtils::PutIntoDoc(thread, UIDRef(nullptr, doc.t.story), 0, nullptr, &inserted, nullptr), 0);
+    EXPECT_EQ(InStoryDocUtils::PutIntoDoc(thread, UIDRef(nullptr, doc.t.story), 0, nullptr, &inserted, nullptr), 0);
     EXPECT_EQ(inserted, 0);
     EXPECT_EQ(doc.Text(), u"Head\rTail\r");
 }
@@ -444,7 +446,7 @@ TEST(InStoryUtilsPutTest, CharactersTheHostLeavesOutShiftTheLaterRunsAndCutTheLo
     AddCharAttribute(thread, 6, 9, Scalar<IxAttributeDouble>(0x1B03, 30.0));   // reaches past the text
     AddCharAttribute(thread, 11, 12, Scalar<IxAttributeDouble>(0x1B03, 40.0)); // wholly past it
     Drops drops(u"~");
-    (void)InStoryUtils::ClampRunEnd(0, 0); // the remembered cut value starts over
+    (void)InStoryDocUtils::ClampRunEnd(0, 0); // the remembered cut value starts over
     doc.log.ClearLines();
     int32_t inserted = -1;
     ASSERT_EQ(doc.Put(thread, 5, &inserted), 0);
@@ -493,7 +495,7 @@ TEST(InStoryUtilsPutTest, MarksLandOnTheirTextAlsoWhenTheHostLeavesCharactersOut
         Drops drops(c.drops);
         ICommandSequence *sequence = CmdUtils::BeginAbortableCmdSeq();
         int32_t inserted = -1;
-        ASSERT_EQ(InStoryUtils::PutIntoDoc(thread, UIDRef(db, story), 6, nullptr, &inserted, nullptr), 0);
+        ASSERT_EQ(InStoryDocUtils::PutIntoDoc(thread, UIDRef(db, story), 6, nullptr, &inserted, nullptr), 0);
         ASSERT_EQ(CmdUtils::EndCommandSequence(sequence), kSuccess);
         // The mark items take characters of their own in the host text.
         EXPECT_EQ(inserted, 13);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/core/InStoryUtils.h"
+#include "host/document/documents/InStoryDocUtils.h"
 #include "host/document/startup/InStoriesFacadeRoutines.h"
 #include "host/values/text/InStory.h"
 #include "host/values/layout/IxBoxInImpl.h"
@@ -33,7 +34,8 @@ TEST(InStoryUtilsRangeTest, ARangeIsReadIntoTheHandleWithTheStorysFrames) {
     } cases[] = {{0, 5, u"Hello"}, {6, 8, u"snapshot"}, {6, -1, u"snapshot world"}, {0, 0, u""}};
     for (const Case &c : cases) {
         IxStory value(1);
-        ASSERT_EQ(InStoryUtils::ReadStoryRange(d.Ref(d.story), value.GetImpl(), c.position, c.length, 0, nullptr), 0);
+        ASSERT_EQ(InStoryDocUtils::ReadStoryRange(d.Ref(d.story), value.GetImpl(), c.position, c.length, 0, nullptr),
+                  0);
         EXPECT_EQ(d.TextOf(value), c.text) << c.position;
         IxUIDRefList frames;
         EXPECT_EQ(value.GetFrames(frames), 0);
@@ -41,7 +43,7 @@ TEST(InStoryUtilsRangeTest, ARangeIsReadIntoTheHandleWithTheStorysFrames) {
         EXPECT_EQ(*frames.GetAt(0), d.Ref(d.frame));
         // The same as the reader gives its value directly.
         InStory direct;
-        ASSERT_EQ(InStoryUtils::ReadStory(UIDRef(d.doc, d.story), direct, c.position, c.length, 0, nullptr), 0);
+        ASSERT_EQ(InStoryDocUtils::ReadStory(UIDRef(d.doc, d.story), direct, c.position, c.length, 0, nullptr), 0);
         EXPECT_TRUE(ValueOf(value) == direct) << c.position;
     }
 }
@@ -52,13 +54,13 @@ TEST(InStoryUtilsRangeTest, AStoryValueIsPutAtThePositionAndReadBackEqual) {
     ASSERT_EQ(inserted.AppendText(ZTWString(u"big ")), 0);
     ASSERT_EQ(inserted.SetCharStyle(0, 3, ZTWString(u"[No character style]")), 0);
     int32_t grew = -1;
-    ASSERT_EQ(InStoryUtils::PutStoryRange(inserted.GetImpl(), d.Ref(d.story), 6, nullptr, &grew, nullptr), 0);
+    ASSERT_EQ(InStoryDocUtils::PutStoryRange(inserted.GetImpl(), d.Ref(d.story), 6, nullptr, &grew, nullptr), 0);
     EXPECT_EQ(grew, 4);
     EXPECT_EQ(d.host.StoryText(d.doc, d.story), u"Hello big snapshot world\r");
 
     IxStory back(1);
-    ASSERT_EQ(InStoryUtils::ReadStoryRange(d.Ref(d.story), back.GetImpl(), 6, 4, 0, nullptr), 0);
-    EXPECT_EQ(InStoryUtils::CompareStories(d.Document(), back, inserted, 0), 0);
+    ASSERT_EQ(InStoryDocUtils::ReadStoryRange(d.Ref(d.story), back.GetImpl(), 6, 4, 0, nullptr), 0);
+    EXPECT_EQ(InStoryDocUtils::CompareStories(d.Document(), back, inserted, 0), 0);
 }
 
 TEST(InStoryUtilsRangeTest, WithoutAStoryValueOfTheHostKindNothingIsReadOrWritten) {
@@ -66,8 +68,8 @@ TEST(InStoryUtilsRangeTest, WithoutAStoryValueOfTheHostKindNothingIsReadOrWritte
     testsupport::ScopedSlot<IxImplFamily<IIxStory>> none{IxStoryXPressSlot};
     IxStory other(2);
     ASSERT_EQ(other.GetImpl(), nullptr);
-    EXPECT_EQ(InStoryUtils::ReadStoryRange(d.Ref(d.story), other.GetImpl(), 0, 5, 0, nullptr), 0x70019);
-    EXPECT_EQ(InStoryUtils::PutStoryRange(other.GetImpl(), d.Ref(d.story), 0, nullptr, nullptr, nullptr), 0x70019);
+    EXPECT_EQ(InStoryDocUtils::ReadStoryRange(d.Ref(d.story), other.GetImpl(), 0, 5, 0, nullptr), 0x70019);
+    EXPECT_EQ(InStoryDocUtils::PutStoryRange(other.GetImpl(), d.Ref(d.story), 0, nullptr, nullptr, nullptr), 0x70019);
     EXPECT_EQ(d.host.StoryText(d.doc, d.story), u"Hello snapshot world\r");
 }
 
@@ -101,7 +103,7 @@ TEST(InStoryUtilsRangeTest, StoriesCompareByTheirTextsPassingOverBreaksAndSoftHy
     };
     for (const Case &c : cases) {
         const IxStory a = Story(c.a), b = Story(c.b);
-        EXPECT_EQ(InStoryUtils::CompareStories(d.Document(), a, b, c.flags), c.result) << c.flags;
+        EXPECT_EQ(InStoryDocUtils::CompareStories(d.Document(), a, b, c.flags), c.result) << c.flags;
     }
 }
 
@@ -142,7 +144,7 @@ TEST(InStoryUtilsRangeTest, RunsCountOnlyUnderTheirFlagsAndLineUpPastSkippedChar
         {"the text decides first", Story(u"abce", paragraph(u"P1")), Story(u"abcd", paragraph(u"P2")), 1, 1},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(InStoryUtils::CompareStories(d.Document(), c.a, c.b, c.flags), c.result) << c.what;
+        EXPECT_EQ(InStoryDocUtils::CompareStories(d.Document(), c.a, c.b, c.flags), c.result) << c.what;
 }
 
 TEST(InStoryUtilsRangeTest, AStoryGoesIntoTheTargetOrTheStoryOfTheBoxsFrameAndTheListSaysWhere) {
@@ -161,7 +163,7 @@ TEST(InStoryUtilsRangeTest, AStoryGoesIntoTheTargetOrTheStoryOfTheBoxsFrameAndTh
             const IxStory value = Story(u"big ");
             IxUIDRefList made(d.Ref(d.frame));
             ASSERT_EQ(throughFacade ? IxStoryUtils::PutStoryIntoDoc(value, target, box, 0, made, 6, 0)
-                                    : InStoryUtils::PutStoryIntoDoc(value.GetImpl(), target, box, 0, made, 6, 0),
+                                    : InStoryDocUtils::PutStoryIntoDoc(value.GetImpl(), target, box, 0, made, 6, 0),
                       0);
             EXPECT_EQ(d.host.StoryText(d.doc, d.story), u"Hello big snapshot world\r");
             ASSERT_EQ(made.GetCount(), 1);
@@ -189,14 +191,14 @@ TEST(InStoryUtilsRangeTest, TheStoryFacadesHandTheHandlesOnAndWithoutTheHostDoNo
         testsupport::ScopedSlot<IxStoriesFacadeHost> slot{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
         IxStory viaFacade(1), direct(1);
         ASSERT_EQ(IxStoryUtils::ReadStoryRange(d.Ref(d.story), viaFacade, 6, 8, 0, nullptr), 0);
-        ASSERT_EQ(InStoryUtils::ReadStoryRange(d.Ref(d.story), direct.GetImpl(), 6, 8, 0, nullptr), 0);
+        ASSERT_EQ(InStoryDocUtils::ReadStoryRange(d.Ref(d.story), direct.GetImpl(), 6, 8, 0, nullptr), 0);
         EXPECT_EQ(d.TextOf(viaFacade), u"snapshot");
         EXPECT_TRUE(ValueOf(viaFacade) == ValueOf(direct));
         EXPECT_EQ(IxStoryUtils::CompareStories(d.Document(), viaFacade, direct, 0x3D), 0);
         const IxStory a = Story(u"a\nb"), b = Story(u"ab");
         for (int32_t flags : {0, 0x10, 0x20})
             EXPECT_EQ(IxStoryUtils::CompareStories(d.Document(), a, b, flags),
-                      InStoryUtils::CompareStories(d.Document(), a, b, flags));
+                      InStoryDocUtils::CompareStories(d.Document(), a, b, flags));
 
         int32_t grew = -1;
         ASSERT_EQ(IxStoryUtils::PutStoryRange(viaFacade, d.Ref(d.story), 0, nullptr, &grew), 0);

@@ -8,7 +8,9 @@
 
 #include "host/core/InLayObjUtils.h"
 #include "host/core/InStoryUtils.h"
+#include "host/document/documents/InStoryDocUtils.h"
 #include "host/core/InTextUtils.h"
+#include "host/document/documents/InTextDocUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InStyleUtils.h"
 #include "host/values/layout/IxLayObjInImpl.h"
@@ -102,7 +104,7 @@ struct StoryHost {
         InterfacePtr<IStyleTablesHolder> prefs(
             static_cast<IStyleTablesHolder *>(db->Instantiate(db->GetRootUID(), IStyleTablesHolder::kDefaultIID)));
         AttributeBossList list;
-        ASSERT_EQ(InTextUtils::ApplyTextAttributes(list, a, db, prefs.get(), nullptr, nullptr), 0);
+        ASSERT_EQ(InTextDocUtils::ApplyTextAttributes(list, a, db, prefs.get(), nullptr, nullptr), 0);
         InterfacePtr<ITextCommandMaker> commands(
             static_cast<ITextCommandMaker *>(db->Instantiate(story, ITextCommandMaker::kDefaultIID)));
         InterfacePtr<ICommand> apply(commands->CreateApplyAttributesCommand(RangeData(start, end), list, strand));
@@ -142,18 +144,18 @@ TEST(InStoryUtilsReadRunsTest, ARangeReadsItsCharactersAndLeavesTheThreadsEndOut
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.start << ", " << c.length);
         InStoryThread thread;
-        ASSERT_EQ(InStoryUtils::ReadStoryRuns(t.Story(), thread, c.start, c.length, 0, nullptr), 0);
+        ASSERT_EQ(InStoryDocUtils::ReadStoryRuns(t.Story(), thread, c.start, c.length, 0, nullptr), 0);
         EXPECT_EQ(Text(thread), c.text);
         ExpectContiguous(thread);
     }
     // The story value gets the frames that show it and no anchored items; no database reads nothing.
     InStory value;
-    ASSERT_EQ(InStoryUtils::ReadStory(t.Story(), value, 6, 8, 0, nullptr), 0);
+    ASSERT_EQ(InStoryDocUtils::ReadStory(t.Story(), value, 6, 8, 0, nullptr), 0);
     EXPECT_EQ(Text(value.GetThread()), u"snapshot");
     ASSERT_EQ(value.frames.GetCount(), 1);
     EXPECT_EQ(value.inlineItems.GetCount(), 0);
     InStory none;
-    EXPECT_EQ(InStoryUtils::ReadStory(UIDRef(), none, 0, -1, 0, nullptr), 0);
+    EXPECT_EQ(InStoryDocUtils::ReadStory(UIDRef(), none, 0, -1, 0, nullptr), 0);
     EXPECT_TRUE(none.IsEmpty());
 }
 
@@ -181,7 +183,7 @@ TEST(InStoryUtilsReadRunsTest, ARangeCarriesNoStyleOfTheLastParagraphItDoesNotRe
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.start << ", " << c.length);
         InStoryThread thread;
-        ASSERT_EQ(InStoryUtils::ReadStoryRuns(t.Story(), thread, c.start, c.length, 0, nullptr), 0);
+        ASSERT_EQ(InStoryDocUtils::ReadStoryRuns(t.Story(), thread, c.start, c.length, 0, nullptr), 0);
         EXPECT_EQ(Text(thread), c.text);
         std::vector<std::u16string> names;
         for (int32_t i = 0; i < thread.GetStyleRunCount(InStoryThread::kParaStyle); ++i) {
@@ -241,7 +243,7 @@ TEST(InStoryUtilsReadRunsTest, CharactersOwnedItemsTakeLeaveTheTextAndTheLaterRu
             ASSERT_NE(hostsim::HostText::AddOwnedItem(t.db, t.story, at, hostid::kClass_401), kInvalidUID);
         t.ApplyLocal(c.sizedFrom, c.sizedTo, kSize, 12.0, kCharacterStrand);
         InStoryThread thread;
-        ASSERT_EQ(InStoryUtils::ReadStoryRuns(t.Story(), thread, 0, -1, 0, nullptr), 0);
+        ASSERT_EQ(InStoryDocUtils::ReadStoryRuns(t.Story(), thread, 0, -1, 0, nullptr), 0);
         EXPECT_EQ(Text(thread), c.read);
         ExpectContiguous(thread);
         std::vector<std::pair<int32_t, int32_t>> runs;
@@ -279,7 +281,7 @@ TEST(InStoryUtilsReadRunsTest, MarksBecomeMarkRunsOverTheirCharactersEnclosingOn
     for (const Case &c : cases) {
         SCOPED_TRACE(c.start);
         InStoryThread thread;
-        ASSERT_EQ(InStoryUtils::ReadStoryRuns(t.Story(), thread, c.start, c.length, 0, nullptr), 0);
+        ASSERT_EQ(InStoryDocUtils::ReadStoryRuns(t.Story(), thread, c.start, c.length, 0, nullptr), 0);
         EXPECT_EQ(Text(thread), c.text);
         ASSERT_EQ(thread.GetMarkRunCount(), static_cast<int32_t>(c.runs.size()));
         for (int32_t i = 0; i < thread.GetMarkRunCount(); ++i) {
@@ -325,7 +327,7 @@ TEST(InStoryUtilsReadRunsTest, StylesAndAttributesBecomeRunsAsTheOptionsSay) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.options);
         InStoryThread thread;
-        ASSERT_EQ(InStoryUtils::ReadStoryRuns(t.Story(), thread, 0, -1, c.options, nullptr), 0);
+        ASSERT_EQ(InStoryDocUtils::ReadStoryRuns(t.Story(), thread, 0, -1, c.options, nullptr), 0);
         EXPECT_EQ(Text(thread), u"abcdefgh");
         const int32_t paragraphRuns = thread.GetStyleRunCount(InStoryThread::kParaStyle);
         const int32_t characterRuns = thread.GetStyleRunCount(InStoryThread::kCharStyle);
@@ -361,7 +363,7 @@ TEST(InStoryUtilsReadRunsTest, AnInlineFrameIsAnInlineRunHoldingTheFramedItem) {
     const UID framed = t.Driver().TextFrame(t.db, t.Driver().LayerOf(t.db), PMRect(0, 0, 20, 20));
     t.Anchor(4, framed);
     InStory value;
-    ASSERT_EQ(InStoryUtils::ReadStory(t.Story(), value, 0, -1, 0, nullptr), 0);
+    ASSERT_EQ(InStoryDocUtils::ReadStory(t.Story(), value, 0, -1, 0, nullptr), 0);
     const InStoryThread &thread = value.GetThread();
     // The plain anchor takes no character of its own: its placeholder comes in addition.
     EXPECT_EQ(Text(thread), u"abcd#efghij");
@@ -403,10 +405,10 @@ TEST(InStoryUtilsReadRunsTest, InlineObjectsKeepOnePlaceholderOfTheCharacterThey
               0);
     addInline(5, IxInlineObjType::LayObj, frame);
     addInline(8, IxInlineObjType::Footnote, new (std::nothrow) InFootnote());
-    ASSERT_EQ(InStoryUtils::PutIntoDoc(put, t.Story(), 1, nullptr, nullptr, nullptr), 0);
+    ASSERT_EQ(InStoryDocUtils::PutIntoDoc(put, t.Story(), 1, nullptr, nullptr, nullptr), 0);
 
     InStoryThread back;
-    ASSERT_EQ(InStoryUtils::ReadStoryRuns(t.Story(), back, 0, -1, 0, nullptr), 0);
+    ASSERT_EQ(InStoryDocUtils::ReadStoryRuns(t.Story(), back, 0, -1, 0, nullptr), 0);
     EXPECT_EQ(Text(back), u"xab#cd#ef#ghy");
     ExpectContiguous(back);
     std::vector<std::pair<int32_t, int16_t>> inlines;
@@ -427,7 +429,7 @@ TEST(InStoryUtilsReadRunsTest, InlineObjectsKeepOnePlaceholderOfTheCharacterThey
     };
     for (const Case &c : {Case{0, 14, 0, 3}, Case{0, 14, 1, 0}, Case{3, 4, 0, 1}, Case{4, 7, 0, 1}, Case{4, 7, 1, 0},
                           Case{0, 3, 0, 0}, Case{6, 6, 0, 0}}) {
-        EXPECT_EQ(InStoryUtils::CountOwnedItemChars(t.Story(), c.from, c.to, strand.get(), c.adjust), c.count)
+        EXPECT_EQ(InStoryDocUtils::CountOwnedItemChars(t.Story(), c.from, c.to, strand.get(), c.adjust), c.count)
             << c.from << ".." << c.to << " adjusted " << c.adjust;
     }
 }
@@ -444,7 +446,7 @@ TEST(InStoryUtilsReadRunsTest, ATableAnchorTakesItsRowCharactersAndTheRunsAfterI
     // "after" sits behind the three anchor characters in the host text.
     t.ApplyLocal(10, 15, kSize, 12.0, kCharacterStrand);
     InStoryThread thread;
-    ASSERT_EQ(InStoryUtils::ReadStoryRuns(t.Story(), thread, 0, -1, 0, nullptr), 0);
+    ASSERT_EQ(InStoryDocUtils::ReadStoryRuns(t.Story(), thread, 0, -1, 0, nullptr), 0);
     EXPECT_EQ(Text(thread), u"before#|after");
     ExpectContiguous(thread);
     EXPECT_EQ(thread.GetInlineRunCount(), 1);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "host/core/InStoryUtils.h"
+#include "host/document/documents/InStoryDocUtils.h"
 #include "host/core/InTextUtils.h"
 #include "host/document/documents/InDocUtils.h"
 #include "host/document/documents/InStyleUtils.h"
@@ -201,12 +202,12 @@ TEST_F(InStoryUtilsRoundTripTest, AStoryPutAtAPositionReadsBackAsTheThreadPut) {
     InStoryThread put;
     Build(put);
     int32_t inserted = -1;
-    ASSERT_EQ(InStoryUtils::PutIntoDoc(put, UIDRef(db, story), 5, nullptr, &inserted, nullptr), 0);
+    ASSERT_EQ(InStoryDocUtils::PutIntoDoc(put, UIDRef(db, story), 5, nullptr, &inserted, nullptr), 0);
     ASSERT_EQ(inserted, put.length);
     EXPECT_NE(InDocUtils::FindSwatchByName(db, u"Plum", 0), kInvalidUID);
 
     InStoryThread back;
-    ASSERT_EQ(InStoryUtils::ReadStoryRuns(UIDRef(db, story), back, 5, inserted, 0, nullptr), 0);
+    ASSERT_EQ(InStoryDocUtils::ReadStoryRuns(UIDRef(db, story), back, 5, inserted, 0, nullptr), 0);
     EXPECT_EQ(TextOf(back), TextOf(put));
     EXPECT_EQ(back.start, 0);
     EXPECT_EQ(back.length, put.length);
@@ -247,22 +248,22 @@ TEST_F(InStoryUtilsRoundTripTest, AStoryPutAtAPositionReadsBackAsTheThreadPut) {
 
     // The story's own text around the range is untouched by the reading.
     InStoryThread whole;
-    ASSERT_EQ(InStoryUtils::ReadStoryRuns(UIDRef(db, story), whole, 0, -1, 0, nullptr), 0);
+    ASSERT_EQ(InStoryDocUtils::ReadStoryRuns(UIDRef(db, story), whole, 0, -1, 0, nullptr), 0);
     EXPECT_EQ(TextOf(whole), u"Head\r" + TextOf(put) + u"Tail");
 }
 
 TEST_F(InStoryUtilsRoundTripTest, OneUndoOfThePutRestoresTheStoryAsItReads) {
     InStoryThread before;
-    ASSERT_EQ(InStoryUtils::ReadStoryRuns(UIDRef(db, story), before, 0, -1, 0, nullptr), 0);
+    ASSERT_EQ(InStoryDocUtils::ReadStoryRuns(UIDRef(db, story), before, 0, -1, 0, nullptr), 0);
     InStoryThread put;
     Build(put);
     ICommandSequence *sequence = CmdUtils::BeginAbortableCmdSeq();
     ASSERT_NE(sequence, nullptr);
-    ASSERT_EQ(InStoryUtils::PutIntoDoc(put, UIDRef(db, story), 5, nullptr, nullptr, nullptr), 0);
+    ASSERT_EQ(InStoryDocUtils::PutIntoDoc(put, UIDRef(db, story), 5, nullptr, nullptr, nullptr), 0);
     ASSERT_EQ(CmdUtils::EndCommandSequence(sequence), kSuccess);
     ASSERT_TRUE(host.host.driver.Undo(db));
     InStoryThread after;
-    ASSERT_EQ(InStoryUtils::ReadStoryRuns(UIDRef(db, story), after, 0, -1, 0, nullptr), 0);
+    ASSERT_EQ(InStoryDocUtils::ReadStoryRuns(UIDRef(db, story), after, 0, -1, 0, nullptr), 0);
     EXPECT_TRUE(after == before);
     EXPECT_EQ(TextOf(after), u"Head\rTail");
     EXPECT_EQ(after.GetMarkRunCount() + after.GetInlineRunCount(), 0);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/core/InTextUtils.h"
+#include "host/document/documents/InTextDocUtils.h"
 #include "host/values/text/InTextStyle.h"
 #include "ix/objects/IxAttributeIdName.h"
 #include "ix/objects/IxAttributeShort.h"
@@ -105,12 +106,12 @@ TEST(InStyleUtilsFontsTest, FindFontFamilyPrefersTheExactNameOverTheListsOwnLook
     };
     for (const Case &c : cases) {
         UID family = 12345;
-        EXPECT_EQ(InTextUtils::FindFontFamily(doc.db, doc.prefs.get(), c.name, family) != 0, c.found != 0)
+        EXPECT_EQ(InTextDocUtils::FindFontFamily(doc.db, doc.prefs.get(), c.name, family) != 0, c.found != 0)
             << std::u16string(c.name).size();
         EXPECT_EQ(family, c.family);
     }
     UID family = 12345;
-    EXPECT_EQ(InTextUtils::FindFontFamily(doc.db, nullptr, u"Minion", family), 0);
+    EXPECT_EQ(InTextDocUtils::FindFontFamily(doc.db, nullptr, u"Minion", family), 0);
     EXPECT_EQ(family, kInvalidUID);
 }
 

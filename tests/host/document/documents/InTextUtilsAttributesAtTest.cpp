@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/core/InTextUtils.h"
+#include "host/document/documents/InTextDocUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InTextUtilsStyleRoutines.h"
 #include "host/document/startup/InTextFacadeRoutines.h"
@@ -131,20 +132,20 @@ struct AttributeStory {
     std::vector<std::pair<int32_t, int32_t>> Runs() const {
         const IxUIDRef handle = UIDRefToIxUIDRef(UIDRef(db, frame));
         std::vector<std::pair<int32_t, int32_t>> runs;
-        const int32_t count = InTextUtils::CountAttributeRuns(handle);
+        const int32_t count = InTextDocUtils::CountAttributeRuns(handle);
         for (int32_t n = 0; n < count; ++n) {
             int32_t start = -1, end = -1;
-            EXPECT_EQ(InTextUtils::GetAttributeRunRange(handle, n, start, end), 0);
+            EXPECT_EQ(InTextDocUtils::GetAttributeRunRange(handle, n, start, end), 0);
             runs.emplace_back(start, end);
         }
         int32_t start = -7, end = -7;
-        EXPECT_EQ(InTextUtils::GetAttributeRunRange(handle, count, start, end), -1);
+        EXPECT_EQ(InTextDocUtils::GetAttributeRunRange(handle, count, start, end), -1);
         EXPECT_EQ(std::make_pair(start, end), std::make_pair(-7, -7));
         return runs;
     }
     double Size(int32_t position) const {
         double size = -1;
-        EXPECT_EQ(InTextUtils::GetFontSize(Story(), position, size), 0);
+        EXPECT_EQ(InTextDocUtils::GetFontSize(Story(), position, size), 0);
         return size;
     }
 
@@ -204,20 +205,20 @@ TEST(InTextUtilsAttributesAtTest, TheFirstPlaceThatHoldsTheAttributeGivesItsValu
 
 TEST(InTextUtilsAttributesAtTest, WrittenValuesReadBack) {
     AttributeStory t;
-    ASSERT_EQ(InTextUtils::SetFontSize(t.Story(), 1, 3, 18.5), 0);
-    ASSERT_EQ(InTextUtils::SetCharScale(t.Story(), 0, 2, 1.25, 1), 0);
-    ASSERT_EQ(InTextUtils::SetCharScale(t.Story(), 0, 2, 0.75, 0), 0);
-    ASSERT_EQ(InTextUtils::SetTracking(t.Story(), 0, 4, 50), 0);
+    ASSERT_EQ(InTextDocUtils::SetFontSize(t.Story(), 1, 3, 18.5), 0);
+    ASSERT_EQ(InTextDocUtils::SetCharScale(t.Story(), 0, 2, 1.25, 1), 0);
+    ASSERT_EQ(InTextDocUtils::SetCharScale(t.Story(), 0, 2, 0.75, 0), 0);
+    ASSERT_EQ(InTextDocUtils::SetTracking(t.Story(), 0, 4, 50), 0);
     EXPECT_EQ(t.Size(0), 0);
     EXPECT_EQ(t.Size(1), 18.5);
     EXPECT_EQ(t.Size(3), 18.5);
     EXPECT_EQ(t.Size(4), 0);
     double scale = 0, tracking = 0;
-    EXPECT_EQ(InTextUtils::GetCharScale(t.Story(), 1, scale, 1), 0);
+    EXPECT_EQ(InTextDocUtils::GetCharScale(t.Story(), 1, scale, 1), 0);
     EXPECT_EQ(scale, 1.25);
-    EXPECT_EQ(InTextUtils::GetCharScale(t.Story(), 1, scale, 0), 0);
+    EXPECT_EQ(InTextDocUtils::GetCharScale(t.Story(), 1, scale, 0), 0);
     EXPECT_EQ(scale, 0.75);
-    EXPECT_EQ(InTextUtils::GetTracking(t.Story(), 3, 0, tracking), 0);
+    EXPECT_EQ(InTextDocUtils::GetTracking(t.Story(), 3, 0, tracking), 0);
     EXPECT_DOUBLE_EQ(tracking, 50);
     // The host holds the tracking as a thousandth.
     {
@@ -239,29 +240,29 @@ TEST(InTextUtilsAttributesAtTest, ACharacterStyleZeroTrackingIsTheAnswer) {
         AttributeStory s;
         s.ApplyStyle(s.CharacterStyle(u"Tight", Attributes().Real(0x1B0B, 0)), kCharacterStrand);
         s.ApplyStyle(s.ParagraphStyle(u"Loose", Attributes().Real(0x1B0B, 0.025)), kParagraphStrand);
-        EXPECT_EQ(InTextUtils::GetTracking(s.Story(), 6, 0, tracking), 0);
+        EXPECT_EQ(InTextDocUtils::GetTracking(s.Story(), 6, 0, tracking), 0);
         EXPECT_EQ(tracking, 0);
     }
     // Without it the paragraph style's is read.
     AttributeStory p;
     p.ApplyStyle(p.ParagraphStyle(u"Loose", Attributes().Real(0x1B0B, 0.025)), kParagraphStrand);
-    EXPECT_EQ(InTextUtils::GetTracking(p.Story(), 6, 0, tracking), 0);
+    EXPECT_EQ(InTextDocUtils::GetTracking(p.Story(), 6, 0, tracking), 0);
     EXPECT_DOUBLE_EQ(tracking, 25);
 }
 
 TEST(InTextUtilsAttributesAtTest, AFailingCommandAndAMissingStoryAreReported) {
     AttributeStory t;
     hostsim::CommandProcessor::Get().SetClassResult(hostid::kClass_7F136B, kFailure);
-    EXPECT_EQ(InTextUtils::SetFontSize(t.Story(), 0, 2, 10), (9 << 16) | 5);
+    EXPECT_EQ(InTextDocUtils::SetFontSize(t.Story(), 0, 2, 10), (9 << 16) | 5);
     hostsim::CommandProcessor::Get().SetClassResult(hostid::kClass_7F136B, kSuccess);
     EXPECT_EQ(t.Size(0), 0);
     const IxUIDRef none = UIDRefToIxUIDRef(UIDRef(t.db, kInvalidUID));
-    EXPECT_EQ(InTextUtils::SetTracking(none, 0, 2, 10), 0);
+    EXPECT_EQ(InTextDocUtils::SetTracking(none, 0, 2, 10), 0);
     double value = 5;
-    EXPECT_EQ(InTextUtils::GetFontSize(none, 0, value), 0);
+    EXPECT_EQ(InTextDocUtils::GetFontSize(none, 0, value), 0);
     EXPECT_EQ(value, 0);
     value = 5;
-    EXPECT_EQ(InTextUtils::GetTracking(none, 0, 0, value), 0);
+    EXPECT_EQ(InTextDocUtils::GetTracking(none, 0, 0, value), 0);
     EXPECT_EQ(value, 0);
 }
 
@@ -271,7 +272,7 @@ TEST(InTextUtilsAttributesAtTest, AlignmentValuesMapOntoThreeAnswers) {
         AttributeStory t;
         t.ApplyStyle(t.ParagraphStyle(u"Aligned", Attributes().Long(0x1B7E, value)), kParagraphStrand);
         int16_t alignment = -1;
-        EXPECT_EQ(InTextUtils::GetParagraphAlignment(t.Story(), 6, alignment), 0);
+        EXPECT_EQ(InTextDocUtils::GetParagraphAlignment(t.Story(), 6, alignment), 0);
         EXPECT_EQ(alignment, answers[value]) << value;
     }
     // The paragraph's own attribute comes before its style's.
@@ -279,9 +280,9 @@ TEST(InTextUtilsAttributesAtTest, AlignmentValuesMapOntoThreeAnswers) {
     t.ApplyStyle(t.ParagraphStyle(u"Right", Attributes().Long(0x1B7E, 2)), kParagraphStrand);
     t.Override(Attributes().Long(0x1B7E, 5), kParagraphStrand);
     int16_t alignment = -1;
-    EXPECT_EQ(InTextUtils::GetParagraphAlignment(t.Story(), 3, alignment), 0);
+    EXPECT_EQ(InTextDocUtils::GetParagraphAlignment(t.Story(), 3, alignment), 0);
     EXPECT_EQ(alignment, 1);
-    EXPECT_EQ(InTextUtils::GetParagraphAlignment(t.Story(), 6, alignment), 0);
+    EXPECT_EQ(InTextDocUtils::GetParagraphAlignment(t.Story(), 6, alignment), 0);
     EXPECT_EQ(alignment, 2);
 }
 
@@ -299,7 +300,7 @@ TEST(InTextUtilsAttributesAtTest, EachWordOfTheFaceNameCounts) {
         t.Override(Attributes().Face(c.face));
         ZTWString name;
         int16_t flags = -1;
-        EXPECT_EQ(InTextUtils::GetFontStyle(t.Story(), 3, name, flags), 0);
+        EXPECT_EQ(InTextDocUtils::GetFontStyle(t.Story(), 3, name, flags), 0);
         EXPECT_EQ(name, ZTWString(u"Minion")) << std::u16string(c.face).size();
         EXPECT_EQ(flags, c.flags) << std::u16string(c.face).size() << " " << c.flags;
     }
@@ -316,11 +317,11 @@ TEST(InTextUtilsAttributesAtTest, AParagraphStyleWithoutACharacterPartEndsTheFon
     ZTWString name = u"old";
     int16_t flags = -1;
     t.ApplyStyle(without, kParagraphStrand);
-    EXPECT_EQ(InTextUtils::GetFontStyle(t.Story(), 0, name, flags), 0);
+    EXPECT_EQ(InTextDocUtils::GetFontStyle(t.Story(), 0, name, flags), 0);
     EXPECT_EQ(name, ZTWString());
     EXPECT_EQ(flags, 0);
     t.ApplyStyle(withPart, kParagraphStrand);
-    EXPECT_EQ(InTextUtils::GetFontStyle(t.Story(), 0, name, flags), 0);
+    EXPECT_EQ(InTextDocUtils::GetFontStyle(t.Story(), 0, name, flags), 0);
     EXPECT_EQ(name, ZTWString(u"Courier"));
     EXPECT_EQ(flags, 2);
 }
@@ -340,15 +341,15 @@ TEST(InTextUtilsAttributesAtTest, RunsEndWhereSizeScaleOrTrackingInForceChanges)
         AttributeStory t;
         // Uniform text is one run up to the last character but the end of the story.
         EXPECT_EQ(t.Runs(), (Runs{{0, 8}}));
-        ASSERT_EQ(InTextUtils::SetFontSize(t.Story(), 1, 3, 18.5), 0);
-        ASSERT_EQ(InTextUtils::SetTracking(t.Story(), 3, 3, 20), 0);
+        ASSERT_EQ(InTextDocUtils::SetFontSize(t.Story(), 1, 3, 18.5), 0);
+        ASSERT_EQ(InTextDocUtils::SetTracking(t.Story(), 3, 3, 20), 0);
         EXPECT_EQ(t.Runs(), (Runs{{0, 1}, {1, 3}, {3, 4}, {4, 6}, {6, 8}}));
     }
     // Values count, not where they come from: the style's 18.5 joins the overridden run.
     AttributeStory s;
     s.ApplyStyle(s.CharacterStyle(u"Big", Attributes().Real(0x1B03, 18.5)), kCharacterStrand);
-    ASSERT_EQ(InTextUtils::SetFontSize(s.Story(), 2, 2, 18.5), 0);
-    ASSERT_EQ(InTextUtils::SetCharScale(s.Story(), 6, 1, 0.5, 0), 0);
+    ASSERT_EQ(InTextDocUtils::SetFontSize(s.Story(), 2, 2, 18.5), 0);
+    ASSERT_EQ(InTextDocUtils::SetCharScale(s.Story(), 6, 1, 0.5, 0), 0);
     EXPECT_EQ(s.Runs(), (Runs{{0, 6}, {6, 7}, {7, 8}}));
 }
 
@@ -356,11 +357,11 @@ TEST(InTextUtilsAttributesAtTest, AnItemThatIsNoTextFrameHasNoRuns) {
     AttributeStory t;
     const IxUIDRef graphic =
         UIDRefToIxUIDRef(UIDRef(t.db, t.host.Frame(t.db, t.host.LayerOf(t.db), PMRect(0, 0, 5, 5))));
-    EXPECT_EQ(InTextUtils::CountAttributeRuns(graphic), 0);
+    EXPECT_EQ(InTextDocUtils::CountAttributeRuns(graphic), 0);
     int32_t start = 3, end = 4;
-    EXPECT_EQ(InTextUtils::GetAttributeRunRange(graphic, 0, start, end), -1);
+    EXPECT_EQ(InTextDocUtils::GetAttributeRunRange(graphic, 0, start, end), -1);
     EXPECT_EQ(std::make_pair(start, end), std::make_pair(3, 4));
-    EXPECT_EQ(InTextUtils::CountAttributeRuns(IxUIDRef()), 0);
+    EXPECT_EQ(InTextDocUtils::CountAttributeRuns(IxUIDRef()), 0);
 }
 
 TEST(InTextUtilsAttributesAtTest, TheFrameworkCallsReachTheHostOrAnswerEmptyWithoutIt) {
@@ -457,13 +458,13 @@ TEST(InTextUtilsAttributesAtTest, TheTextColourGivesItsComponentsTimes255JoinedB
         AttributeStory t;
         c.setUp(t);
         ZTWString values(u"stale");
-        EXPECT_EQ(InTextUtils::GetCharColorValues(t.Story(), 3, values), 0);
+        EXPECT_EQ(InTextDocUtils::GetCharColorValues(t.Story(), 3, values), 0);
         EXPECT_EQ(values, ZTWString(c.atThree)) << c.what;
-        EXPECT_EQ(InTextUtils::GetCharColorValues(t.Story(), 7, values), 0);
+        EXPECT_EQ(InTextDocUtils::GetCharColorValues(t.Story(), 7, values), 0);
         EXPECT_EQ(values, ZTWString(c.atSeven)) << c.what;
     }
     ZTWString values(u"stale");
-    EXPECT_EQ(InTextUtils::GetCharColorValues(IxUIDRef(), 0, values), 0);
+    EXPECT_EQ(InTextDocUtils::GetCharColorValues(IxUIDRef(), 0, values), 0);
     EXPECT_TRUE(values.IsEmpty()) << "no story";
 }
 

@@ -6,6 +6,7 @@
 
 #include "host/core/InHostInterface.h"
 #include "host/core/InTextUtils.h"
+#include "host/document/documents/InTextDocUtils.h"
 #include "host/document/documents/InStyleUtils.h"
 #include "host/values/graphics/InAttributeColor.h"
 #include "host/values/text/InAttributeBulletCharacter.h"
@@ -54,14 +55,14 @@ struct AttrDoc {
 
     void Apply(AttributeBossList &list, const IxAttribute &a, IxLayObjErrHandler *errors = nullptr,
                IxLayObjReplaceHandler *names = nullptr) {
-        EXPECT_EQ(InTextUtils::ApplyTextAttributes(list, a, db, prefs.get(), errors, names), 0);
+        EXPECT_EQ(InTextDocUtils::ApplyTextAttributes(list, a, db, prefs.get(), errors, names), 0);
     }
     // The read attribute (null when none) with its result and paragraph flag.
     Owned Read(const AttributeBossList &list, ClassID cls, int32_t &result, int32_t &paragraph,
                IxLayObjReplaceHandler *names = nullptr) {
         IxAttribute *out = reinterpret_cast<IxAttribute *>(1);
         paragraph = 7;
-        result = InTextUtils::ReadTextAttributes(cls, list, db, out, paragraph, names);
+        result = InTextDocUtils::ReadTextAttributes(cls, list, db, out, paragraph, names);
         return Owned(out);
     }
 };
@@ -439,7 +440,7 @@ TEST(InTextUtilsAttributesTest, AttributesReadIntoRunsGoToTheParagraphOrCharacte
     doc.Apply(list, *Scalar<IxAttributeDouble>(0x1B16, 18.0));
     InStoryThread thread;
     for (ClassID cls : {ClassID{0x1B03}, ClassID{0x1B16}, ClassID{0x1B06}})
-        EXPECT_EQ(InTextUtils::ReadTextAttributeIntoRuns(cls, list, 2, 5, thread, doc.db, 0, nullptr), 0);
+        EXPECT_EQ(InTextDocUtils::ReadTextAttributeIntoRuns(cls, list, 2, 5, thread, doc.db, 0, nullptr), 0);
     ASSERT_EQ(thread.GetStyleRunCount(InStoryThread::kCharAttr), 1);
     ASSERT_EQ(thread.GetStyleRunCount(InStoryThread::kParaAttr), 1);
     const InTextRunStyle *chars = thread.GetStyleRunAt(InStoryThread::kCharAttr, 0);
@@ -454,7 +455,7 @@ TEST(InTextUtilsAttributesTest, AttributesReadIntoRunsGoToTheParagraphOrCharacte
     AttributeBossList wrong;
     InterfacePtr<IPMUnknown> object(list.QueryByClassID(0x1B03, 0x232));
     wrong.ApplyAttribute(object.get(), 0x1B1F);
-    EXPECT_EQ(InTextUtils::ReadTextAttributeIntoRuns(0x1B1F, wrong, 0, 1, thread, doc.db, 0, nullptr), 0x70019);
+    EXPECT_EQ(InTextDocUtils::ReadTextAttributeIntoRuns(0x1B1F, wrong, 0, 1, thread, doc.db, 0, nullptr), 0x70019);
     EXPECT_EQ(thread.GetStyleRunCount(InStoryThread::kCharAttr), 1);
 }
 
@@ -520,8 +521,8 @@ TEST(InTextUtilsAttributesTest, FontFamiliesAndLanguagesGoIntoAStoryByNameAndRea
         SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
         RecordingErrors errors;
         AttributeBossList list;
-        ASSERT_EQ(InTextUtils::ApplyTextAttributes(list, *IdName(static_cast<int32_t>(c.cls), c.name, 99), doc.db,
-                                                   doc.prefs.get(), &errors, nullptr),
+        ASSERT_EQ(InTextDocUtils::ApplyTextAttributes(list, *IdName(static_cast<int32_t>(c.cls), c.name, 99), doc.db,
+                                                      doc.prefs.get(), &errors, nullptr),
                   0);
         ASSERT_EQ(list.CountBosses(), 1);
         EXPECT_TRUE(errors.reports.empty());
@@ -530,7 +531,7 @@ TEST(InTextUtilsAttributesTest, FontFamiliesAndLanguagesGoIntoAStoryByNameAndRea
         const AttributeBossList *local = doc.OverridesAt(3);
         ASSERT_TRUE(local);
         InStoryThread thread;
-        ASSERT_EQ(InTextUtils::ReadTextAttributeIntoRuns(c.cls, *local, 2, 4, thread, doc.db, 0, nullptr), 0);
+        ASSERT_EQ(InTextDocUtils::ReadTextAttributeIntoRuns(c.cls, *local, 2, 4, thread, doc.db, 0, nullptr), 0);
         ASSERT_EQ(thread.GetStyleRunCount(InStoryThread::kCharAttr), 1);
         const InTextRunStyle *run = thread.GetStyleRunAt(InStoryThread::kCharAttr, 0);
         ASSERT_TRUE(run);
@@ -547,8 +548,8 @@ TEST(InTextUtilsAttributesTest, ALanguageNobodyKnowsAddsNothingAndCopiesNothing)
     const int32_t before = doc.CountLanguages();
     RecordingErrors errors;
     AttributeBossList list;
-    EXPECT_EQ(InTextUtils::ApplyTextAttributes(list, *IdName(0x1B1D, u"Elvish", 0), doc.db, doc.prefs.get(), &errors,
-                                               nullptr),
+    EXPECT_EQ(InTextDocUtils::ApplyTextAttributes(list, *IdName(0x1B1D, u"Elvish", 0), doc.db, doc.prefs.get(), &errors,
+                                                  nullptr),
               0);
     EXPECT_EQ(list.CountBosses(), 0);
     EXPECT_EQ(doc.CountLanguages(), before);

@@ -4,7 +4,9 @@
 
 #include "base/core/container/LBArray2.h"
 #include "host/core/InTableUtils.h"
+#include "host/document/documents/InTableDocUtils.h"
 #include "host/core/InTextUtils.h"
+#include "host/document/documents/InTextDocUtils.h"
 #include "host/document/documents/InDocUtils.h"
 #include "host/document/documents/InStyleUtils.h"
 #include "host/values/text/InTextStyle.h"
@@ -36,7 +38,7 @@ struct ColourDoc : hosttest::StoryRangeDoc {
     }
     int32_t Level(UID s = kInvalidUID) {
         int32_t level = -1;
-        EXPECT_EQ(InTextUtils::GetStoryColorUsage(Ref(s == kInvalidUID ? story : s), names, level), 0);
+        EXPECT_EQ(InTextDocUtils::GetStoryColorUsage(Ref(s == kInvalidUID ? story : s), names, level), 0);
         return level;
     }
     IxAttribute *Colour(UID swatch) {
@@ -48,7 +50,7 @@ struct ColourDoc : hosttest::StoryRangeDoc {
         InterfacePtr<IStyleTablesHolder> prefs(
             static_cast<IStyleTablesHolder *>(doc->Instantiate(doc->GetRootUID(), IStyleTablesHolder::kDefaultIID)));
         AttributeBossList list;
-        ASSERT_EQ(InTextUtils::ApplyTextAttributes(list, a, doc, prefs.get(), nullptr, nullptr), 0);
+        ASSERT_EQ(InTextDocUtils::ApplyTextAttributes(list, a, doc, prefs.get(), nullptr, nullptr), 0);
         ASSERT_EQ(list.CountBosses(), 1);
         InterfacePtr<ITextCommandMaker> commands(
             static_cast<ITextCommandMaker *>(doc->Instantiate(s, ITextCommandMaker::kDefaultIID)));
@@ -110,29 +112,29 @@ TEST(InTextUtilsColorUsageTest, ATablesCellsCountForTheStoryAndTheTableAlone) {
     const UID table = hostsim::HostTables::CreateTable(d.doc, d.story, 6, spec);
     ASSERT_NE(table, kInvalidUID);
     int32_t status = -1;
-    ASSERT_EQ(InTableUtils::ScanTableAttributes(d.Ref(table), d.names, status), 0);
+    ASSERT_EQ(InTableDocUtils::ScanTableAttributes(d.Ref(table), d.names, status), 0);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(d.Level(), 0);
 
     IxUIDRef cellStory;
     int32_t first = 0, last = 0, length = 0;
-    ASSERT_EQ(InTableUtils::GetCellTextRange(d.Ref(table), 1, 1, cellStory, first, last, length), 0);
+    ASSERT_EQ(InTableDocUtils::GetCellTextRange(d.Ref(table), 1, 1, cellStory, first, last, length), 0);
     // A listed fill at full tint, then the same fill at 40 %.
-    ASSERT_EQ(InTableUtils::SetCellFill(d.Ref(d.story), first, ZTWString(u"Blue"), 1.0), 0);
-    ASSERT_EQ(InTableUtils::ScanTableAttributes(d.Ref(table), d.names, status), 0);
+    ASSERT_EQ(InTableDocUtils::SetCellFill(d.Ref(d.story), first, ZTWString(u"Blue"), 1.0), 0);
+    ASSERT_EQ(InTableDocUtils::ScanTableAttributes(d.Ref(table), d.names, status), 0);
     EXPECT_EQ(status, 1);
     EXPECT_EQ(d.Level(), 1);
-    ASSERT_EQ(InTableUtils::SetCellFill(d.Ref(d.story), first, ZTWString(u"Blue"), 0.4), 0);
-    ASSERT_EQ(InTableUtils::ScanTableAttributes(d.Ref(table), d.names, status), 0);
+    ASSERT_EQ(InTableDocUtils::SetCellFill(d.Ref(d.story), first, ZTWString(u"Blue"), 0.4), 0);
+    ASSERT_EQ(InTableDocUtils::ScanTableAttributes(d.Ref(table), d.names, status), 0);
     EXPECT_EQ(status, 2);
     EXPECT_EQ(d.Level(), 2);
 
     // A foreign colour in a cell's text counts for the table, not through the cell's attributes.
     ColourDoc e;
     const UID other = hostsim::HostTables::CreateTable(e.doc, e.story, 6, spec);
-    ASSERT_EQ(InTableUtils::GetCellTextRange(e.Ref(other), 0, 1, cellStory, first, last, length), 0);
+    ASSERT_EQ(InTableDocUtils::GetCellTextRange(e.Ref(other), 0, 1, cellStory, first, last, length), 0);
     e.ApplyColour(first, first + 2, e.red);
-    ASSERT_EQ(InTableUtils::ScanTableAttributes(e.Ref(other), e.names, status), 0);
+    ASSERT_EQ(InTableDocUtils::ScanTableAttributes(e.Ref(other), e.names, status), 0);
     EXPECT_EQ(status, 2);
 }
 
@@ -153,7 +155,7 @@ TEST(InTextUtilsColorUsageTest, AnOwnedItemRunIsOneItemTakingTheWholeRun) {
         int32_t start, end, result;
     } cases[] = {{6, 8, 1}, {6, 7, 0}, {5, 8, 0}, {0, 5, 0}, {6, 9, 0}};
     for (const Case &c : cases)
-        EXPECT_EQ(InTextUtils::IsOwnedItemRun(d.doc, c.start, c.end, owned.get()), c.result)
+        EXPECT_EQ(InTextDocUtils::IsOwnedItemRun(d.doc, c.start, c.end, owned.get()), c.result)
             << c.start << ".." << c.end;
 }
 

@@ -6,6 +6,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "host/core/InHostInterface.h"
 #include "host/core/InTextUtils.h"
+#include "host/document/documents/InTextDocUtils.h"
 #include "host/document/documents/InDocUtils.h"
 #include "host/document/documents/InStyleUtils.h"
 #include "host/values/text/InTextStyle.h"
@@ -46,7 +47,7 @@ struct ColorDoc {
         inside.FreeBlock();
     }
     int32_t Check(const AttributeBossList &list, const ZTKeyArr &skip = ZTKeyArr()) {
-        return InTextUtils::CheckAttributeColors(db, none, black, list, skip, names, outside, inside);
+        return InTextDocUtils::CheckAttributeColors(db, none, black, list, skip, names, outside, inside);
     }
     std::vector<int32_t> Outside() const { return Keys(outside); }
     std::vector<int32_t> Inside() const { return Keys(inside); }
@@ -131,8 +132,8 @@ TEST(InTextUtilsColorsTest, TheColourAndTintOfARuleSwitchedOffAreNotLookedAt) {
         AddColour(list, 0x1B77, doc.red);
         AddTint(list, 0x1B78, 40.0);
         AddLineType(list, 0x1B71, type);
-        EXPECT_EQ(InTextUtils::IsLineSwitchedOff(&list, 0x1B77), type == 0x5A29);
-        EXPECT_EQ(InTextUtils::IsLineSwitchedOff(&list, 0x1B78), type == 0x5A29);
+        EXPECT_EQ(InTextDocUtils::IsLineSwitchedOff(&list, 0x1B77), type == 0x5A29);
+        EXPECT_EQ(InTextDocUtils::IsLineSwitchedOff(&list, 0x1B78), type == 0x5A29);
         EXPECT_EQ(doc.Check(list), 0);
         if (type == 0x5A29)
             EXPECT_TRUE(doc.Outside().empty());
@@ -140,9 +141,9 @@ TEST(InTextUtilsColorsTest, TheColourAndTintOfARuleSwitchedOffAreNotLookedAt) {
             EXPECT_EQ(doc.Outside(), std::vector<int32_t>{0x1B77});
     }
     AttributeBossList list;
-    EXPECT_FALSE(InTextUtils::IsLineSwitchedOff(nullptr, 0x1B77));
-    EXPECT_FALSE(InTextUtils::IsLineSwitchedOff(&list, 0x1B77)); // no type attribute
-    EXPECT_FALSE(InTextUtils::IsLineSwitchedOff(&list, 0x1B01)); // no line
+    EXPECT_FALSE(InTextDocUtils::IsLineSwitchedOff(nullptr, 0x1B77));
+    EXPECT_FALSE(InTextDocUtils::IsLineSwitchedOff(&list, 0x1B77)); // no type attribute
+    EXPECT_FALSE(InTextDocUtils::IsLineSwitchedOff(&list, 0x1B01)); // no line
 }
 
 TEST(InTextUtilsColorsTest, AStyleReportsTheColoursOfItsBasedOnChainFirst) {
@@ -168,9 +169,9 @@ TEST(InTextUtilsColorsTest, AStyleReportsTheColoursOfItsBasedOnChainFirst) {
     ASSERT_EQ(InStyleUtils::PutTextStyle(document, child, 1, 0, nullptr, childStyle), 0);
 
     // The base's red ends the check before the child's own blue is looked at.
-    EXPECT_EQ(
-        InTextUtils::CheckBaseStyleColors(doc.db, doc.none, doc.black, childStyle, doc.names, doc.outside, doc.inside),
-        0);
+    EXPECT_EQ(InTextDocUtils::CheckBaseStyleColors(doc.db, doc.none, doc.black, childStyle, doc.names, doc.outside,
+                                                   doc.inside),
+              0);
     EXPECT_EQ(doc.Outside(), std::vector<int32_t>{0x1B01});
     EXPECT_TRUE(doc.Inside().empty());
 
@@ -178,16 +179,16 @@ TEST(InTextUtilsColorsTest, AStyleReportsTheColoursOfItsBasedOnChainFirst) {
     doc.Reset();
     ZTKeyArr skip;
     ASSERT_EQ(skip.Add(0x1B01), 0);
-    ASSERT_EQ(InTextUtils::CheckStyleColors(doc.db, doc.none, doc.black, childStyle, skip, doc.names, doc.outside,
-                                            doc.inside),
+    ASSERT_EQ(InTextDocUtils::CheckStyleColors(doc.db, doc.none, doc.black, childStyle, skip, doc.names, doc.outside,
+                                               doc.inside),
               0);
     EXPECT_EQ(doc.Outside(), std::vector<int32_t>{0x1B01});
     // With red listed too, nothing is outside and both colours are listed, the base's first.
     doc.Reset();
     ASSERT_EQ(doc.names.Add(u"Red", 0), 0);
-    ASSERT_EQ(
-        InTextUtils::CheckBaseStyleColors(doc.db, doc.none, doc.black, childStyle, doc.names, doc.outside, doc.inside),
-        0);
+    ASSERT_EQ(InTextDocUtils::CheckBaseStyleColors(doc.db, doc.none, doc.black, childStyle, doc.names, doc.outside,
+                                                   doc.inside),
+              0);
     EXPECT_TRUE(doc.Outside().empty());
     EXPECT_EQ(doc.Inside(), (std::vector<int32_t>{0x1B01, 0x1B12}));
 }

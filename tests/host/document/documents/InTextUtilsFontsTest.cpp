@@ -1,4 +1,5 @@
 #include "host/core/InTextUtils.h"
+#include "host/document/documents/InTextDocUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +74,7 @@ TEST(InTextUtilsFontsTest, RunsOfRenewedFamiliesPointAtTheDocumentsFamilyOfTheNa
     const UID none = kInvalidUID;
     t.SetFamilies(0, 3, {{0x1B2B, old}, {0x4233, old}});
     t.SetFamilies(3, 5, {{0x1B2B, courier}, {0x1A415, old}});
-    ASSERT_EQ(InTextUtils::RepointStoryFonts(UIDRef(t.db, t.db->GetRootUID())), 0);
+    ASSERT_EQ(InTextDocUtils::RepointStoryFonts(UIDRef(t.db, t.db->GetRootUID())), 0);
     EXPECT_EQ(t.Families(0x1B2B), (std::vector<UID>{renewed, renewed, renewed, courier, courier, none, none, none}));
     EXPECT_EQ(t.Families(0x4233), (std::vector<UID>{renewed, renewed, renewed, none, none, none, none, none}));
     EXPECT_EQ(t.Families(0x1A415), (std::vector<UID>{none, none, none, renewed, renewed, none, none, none}));
@@ -103,7 +104,7 @@ TEST(InTextUtilsFontsTest, UsableFamiliesAndFamiliesTheSessionLacksAreLeftAlone)
         const UID first = hostsim::HostFonts::AddFamily(t.db, c.name, c.documentStatus);
         const UID second = hostsim::HostFonts::AddFamily(t.db, c.name, c.documentStatus);
         t.SetFamilies(2, 4, {{0x424A, second}});
-        ASSERT_EQ(InTextUtils::RepointStoryFonts(UIDRef(t.db, t.db->GetRootUID())), 0);
+        ASSERT_EQ(InTextDocUtils::RepointStoryFonts(UIDRef(t.db, t.db->GetRootUID())), 0);
         const UID expected = c.repointed ? first : second;
         EXPECT_EQ(t.Families(0x424A), (std::vector<UID>{kInvalidUID, kInvalidUID, expected, expected, kInvalidUID,
                                                         kInvalidUID, kInvalidUID, kInvalidUID}))
@@ -117,16 +118,16 @@ TEST(InTextUtilsFontsTest, UsableFamiliesAndFamiliesTheSessionLacksAreLeftAlone)
         t.SetFamilies(0, 2, {{0x1B2B, second}});
         t.SetFamilies(2, 4, {{0x4233, second}});
         hostsim::CommandProcessor::Get().SetClassResult(hostid::kClass_7F136B, kFailure);
-        EXPECT_NE(InTextUtils::RepointStoryFonts(UIDRef(t.db, t.db->GetRootUID())), 0);
+        EXPECT_NE(InTextDocUtils::RepointStoryFonts(UIDRef(t.db, t.db->GetRootUID())), 0);
         hostsim::CommandProcessor::Get().SetClassResult(hostid::kClass_7F136B, kSuccess);
         EXPECT_EQ(t.Families(0x1B2B)[0], second);
         EXPECT_EQ(t.Families(0x4233)[2], second);
-        ASSERT_EQ(InTextUtils::RepointStoryFonts(UIDRef(t.db, t.db->GetRootUID())), 0);
+        ASSERT_EQ(InTextDocUtils::RepointStoryFonts(UIDRef(t.db, t.db->GetRootUID())), 0);
         EXPECT_EQ(t.Families(0x1B2B)[0], first);
         EXPECT_EQ(t.Families(0x4233)[2], first);
     }
     // A database without a document changes nothing and is no error.
-    EXPECT_EQ(InTextUtils::RepointStoryFonts(UIDRef(nullptr, kInvalidUID)), 0);
+    EXPECT_EQ(InTextDocUtils::RepointStoryFonts(UIDRef(nullptr, kInvalidUID)), 0);
 }
 
 } // namespace in_text_utils_fonts_test

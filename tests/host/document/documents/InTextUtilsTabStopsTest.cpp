@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/core/InTextUtils.h"
+#include "host/document/documents/InTextDocUtils.h"
 #include "host/values/text/InTabStopArr.h"
 #include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/model/text/HostText.h"
@@ -62,7 +63,7 @@ struct TabStory {
         InTabStopArr list;
         Fill(list, stops);
         TabStopTable table;
-        EXPECT_EQ(InTextUtils::MakeTabStopTable(list, table), 0);
+        EXPECT_EQ(InTextDocUtils::MakeTabStopTable(list, table), 0);
         AttributeBossList attributes;
         InterfacePtr<IAttrTabStopsValue> tabs(static_cast<IAttrTabStopsValue *>(
             GetObjectModelInstance()->CreateObject(0x1B29, IAttrTabStopsValue::kDefaultIID)));
@@ -89,7 +90,7 @@ struct TabStory {
     std::vector<double> Read(int32_t position) {
         InTabStopArr list;
         Fill(list, {{u"", 999, 0, 0, 0}});
-        EXPECT_EQ(InTextUtils::GetTabStops(UIDRef(db, story), position, 0, list), 0);
+        EXPECT_EQ(InTextDocUtils::GetTabStops(UIDRef(db, story), position, 0, list), 0);
         return Positions(list);
     }
 
@@ -108,12 +109,12 @@ TEST(InTextUtilsTabStopsTest, TheParagraphsOwnStopsComeBeforeItsStylesAndBasedOn
         EXPECT_EQ(t.Read(1), (std::vector<double>{36, 72}));
         InTabStopArr own;
         Fill(own, {{u".", 20, 2, '.', 0}});
-        ASSERT_EQ(InTextUtils::ApplyTabStops(UIDRef(t.db, t.story), 0, 3, own), 0);
+        ASSERT_EQ(InTextDocUtils::ApplyTabStops(UIDRef(t.db, t.story), 0, 3, own), 0);
         EXPECT_EQ(t.Read(1), std::vector<double>{20});
         EXPECT_EQ(t.Read(5), (std::vector<double>{36, 72}));
         // An empty list is an empty table of the paragraph's own, hiding the style's.
         InTabStopArr none;
-        ASSERT_EQ(InTextUtils::ApplyTabStops(UIDRef(t.db, t.story), 4, 7, none), 0);
+        ASSERT_EQ(InTextDocUtils::ApplyTabStops(UIDRef(t.db, t.story), 4, 7, none), 0);
         EXPECT_EQ(t.Read(5), std::vector<double>{});
     }
     TabStory t;
@@ -126,9 +127,9 @@ TEST(InTextUtilsTabStopsTest, AppliedStopsReadBackUnchangedAndTheCharacterAligne
     TabStory t;
     InTabStopArr list;
     Fill(list, {{u"", 12.5, 3, ',', 4}, {u"-.", 40.25, 1, '.', 0}, {u"", 80, 3, ':', 0}, {u"_", 90, 2, '.', 7}});
-    ASSERT_EQ(InTextUtils::ApplyTabStops(UIDRef(t.db, t.story), 0, 7, list), 0);
+    ASSERT_EQ(InTextDocUtils::ApplyTabStops(UIDRef(t.db, t.story), 0, 7, list), 0);
     InTabStopArr read;
-    ASSERT_EQ(InTextUtils::GetTabStops(UIDRef(t.db, t.story), 5, 0, read), 0);
+    ASSERT_EQ(InTextDocUtils::GetTabStops(UIDRef(t.db, t.story), 5, 0, read), 0);
     ASSERT_EQ(read.GetCount(), 4);
     const Stop expected[] = {
         {u"", 12.5, 3, ',', 4}, {u"-.", 40.25, 1, ',', 0}, {u"", 80, 3, ':', 0}, {u"_", 90, 2, ':', 7}};
@@ -141,9 +142,9 @@ TEST(InTextUtilsTabStopsTest, AppliedStopsReadBackUnchangedAndTheCharacterAligne
         EXPECT_EQ(s->tbidef, expected[i].extra) << i;
     }
     // Applying what was read changes nothing.
-    ASSERT_EQ(InTextUtils::ApplyTabStops(UIDRef(t.db, t.story), 0, 7, read), 0);
+    ASSERT_EQ(InTextDocUtils::ApplyTabStops(UIDRef(t.db, t.story), 0, 7, read), 0);
     InTabStopArr again;
-    ASSERT_EQ(InTextUtils::GetTabStops(UIDRef(t.db, t.story), 1, 0, again), 0);
+    ASSERT_EQ(InTextDocUtils::GetTabStops(UIDRef(t.db, t.story), 1, 0, again), 0);
     ASSERT_EQ(again.GetCount(), 4);
     for (int32_t i = 0; i < 4; ++i)
         EXPECT_EQ(*again.GetAt(i), *read.GetAt(i)) << i;
@@ -154,11 +155,11 @@ TEST(InTextUtilsTabStopsTest, ARefusedCommandGivesItsCodeAndAMissingStoryChanges
     InTabStopArr list;
     Fill(list, {{u"", 10, 0, '.', 0}});
     hostsim::CommandProcessor::Get().SetClassResult(hostid::kClass_7F136B, kFailure);
-    EXPECT_EQ(InTextUtils::ApplyTabStops(UIDRef(t.db, t.story), 0, 3, list), (9 << 16) | 5);
+    EXPECT_EQ(InTextDocUtils::ApplyTabStops(UIDRef(t.db, t.story), 0, 3, list), (9 << 16) | 5);
     hostsim::CommandProcessor::Get().SetClassResult(hostid::kClass_7F136B, kSuccess);
     EXPECT_EQ(t.Read(1), std::vector<double>{});
-    EXPECT_EQ(InTextUtils::ApplyTabStops(UIDRef(t.db, kInvalidUID), 0, 3, list), 0);
-    EXPECT_EQ(InTextUtils::ApplyTabStops(UIDRef(nullptr, t.story), 0, 3, list), 0);
+    EXPECT_EQ(InTextDocUtils::ApplyTabStops(UIDRef(t.db, kInvalidUID), 0, 3, list), 0);
+    EXPECT_EQ(InTextDocUtils::ApplyTabStops(UIDRef(nullptr, t.story), 0, 3, list), 0);
 }
 
 } // namespace in_text_utils_tab_stops_test

@@ -8,6 +8,7 @@
 
 #include "base/core/misc/ZTRealRect.h"
 #include "host/core/InLayObjUtils.h"
+#include "host/document/documents/InLayObjDocUtils.h"
 #include "host/core/InTextUtils.h"
 #include "host/document/documents/InLayObjUtilsRoutines.h"
 #include "host/document/documents/InTextUtilsStyleRoutines.h"
@@ -155,7 +156,7 @@ protected:
                              {0, 0, 0, 0, 0}});
             cases.push_back({"GetRotation",
                              [x] { return Outcome{IxLayObjUtils::GetRotation(x)}; },
-                             [x] { return Outcome{InLayObjUtils::GetRotationAngle(x)}; },
+                             [x] { return Outcome{InLayObjDocUtils::GetRotationAngle(x)}; },
                              {0}});
         }
         const IxUIDRef doc = document, spr = spread, story = t.Story();

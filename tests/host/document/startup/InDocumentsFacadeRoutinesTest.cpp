@@ -6,6 +6,7 @@
 #include "host/core/InLayObjUtils.h"
 #include "host/core/InLayoutUtils.h"
 #include "host/core/InPageUtils.h"
+#include "host/document/documents/InPageDocUtils.h"
 #include "host/core/InSpreadUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/core/InUIUtils.h"
@@ -363,12 +364,12 @@ TEST_F(InDocumentsFacadeRoutinesTest, TheChangingFacadesActOnTheHost) {
     ASSERT_EQ(IxDocUtils::NewLetterDocument(doc), 0);
     ASSERT_FALSE(doc.IsNull());
     // The host keeps its own page size; the new-document command was given the letter size.
-    EXPECT_EQ(InPageUtils::GetPageCount(doc), 1);
+    EXPECT_EQ(InPageDocUtils::GetPageCount(doc), 1);
     EXPECT_EQ(hostsim::DocumentCommands::GetLastNewDocument().width, 612.0);
     EXPECT_EQ(hostsim::DocumentCommands::GetLastNewDocument().height, 792.0);
     IxUIDRef other;
     ASSERT_EQ(IxDocUtils::NewDocument(300, 400, 3, other), 0);
-    EXPECT_EQ(InPageUtils::GetPageCount(other), 3);
+    EXPECT_EQ(InPageDocUtils::GetPageCount(other), 3);
     EXPECT_EQ(hostsim::DocumentCommands::GetLastNewDocument().width, 300.0);
     EXPECT_EQ(hostsim::DocumentCommands::GetLastNewDocument().height, 400.0);
 
@@ -448,15 +449,15 @@ TEST_F(InDocumentsFacadeRoutinesTest, TheChangingFacadesActOnTheHost) {
         layer->colorName = u"Gray";
         ASSERT_EQ(values->AddLayer(layer), 0);
         EXPECT_EQ(IxDocUtils::CreatePages(doc, defaults), 0);
-        EXPECT_EQ(InPageUtils::GetPageCount(doc), 2);
+        EXPECT_EQ(InPageDocUtils::GetPageCount(doc), 2);
         IxUIDRefList layers;
         EXPECT_EQ(IxDocUtils::PutLayersIntoDoc(doc, defaults, layers), 0);
         ASSERT_EQ(layers.GetCount(), 1);
         IxUIDRefList again;
-        EXPECT_EQ(InPageUtils::PutLayersIntoDoc(doc, defaults, again), 0);
+        EXPECT_EQ(InPageDocUtils::PutLayersIntoDoc(doc, defaults, again), 0);
         ASSERT_EQ(again.GetCount(), 1);
         EXPECT_EQ(*again.GetAt(0), *layers.GetAt(0));
-        EXPECT_EQ(IxDocUtils::CreatePages(IxUIDRef(), defaults), InPageUtils::CreatePages(IxUIDRef(), defaults));
+        EXPECT_EQ(IxDocUtils::CreatePages(IxUIDRef(), defaults), InPageDocUtils::CreatePages(IxUIDRef(), defaults));
     }
 
     // The print presets of a file that is not there; the wait cursor.

@@ -13,6 +13,7 @@
 #include "base/core/misc/ZTRealRect.h"
 #include "base/core/string/ZTWString.h"
 #include "host/core/InLayObjUtils.h"
+#include "host/document/documents/InLayObjDocUtils.h"
 #include "host/core/InLayoutUtils.h"
 #include "host/core/InSlugUtils.h"
 #include "host/core/InSpreadUtils.h"
@@ -109,7 +110,7 @@ TEST_F(InLayObjFacadeRoutinesTest, ItemFacadesGiveWhatTheirRoutinesGive) {
             [=](ZTRealRect &r) { return InLayoutUtils::GetItemBoundsUnderMatrix(item, r); }));
         for (const int32_t kind : {0, 1, 2, 3})
             cases.push_back({"ReadItem", [=] { return Text(IxLayObjUtils::ReadItem(item, kind)); },
-                             [=] { return Text(InLayObjUtils::ReadItem(item, kind)); }});
+                             [=] { return Text(InLayObjDocUtils::ReadItem(item, kind)); }});
         cases.push_back({"GetHierarchyValue", [=] { return Text(IxLayObjUtils::GetHierarchyValue(item)); },
                          [=] { return Text(InLayObjUtils::GetHierarchyValue(item)); }});
         cases.push_back(OutCase(
@@ -201,7 +202,7 @@ TEST_F(InLayObjFacadeRoutinesTest, ItemFacadesGiveWhatTheirRoutinesGive) {
                          [=] {
                              IxLayObjInfo info;
                              info.SetPageNum(7);
-                             const int32_t rc = InLayObjUtils::GetLayObjInfo(item, nullptr, info, 1);
+                             const int32_t rc = InLayObjDocUtils::GetLayObjInfo(item, nullptr, info, 1);
                              return Join(rc, info.ToString());
                          }});
         cases.push_back(
@@ -384,14 +385,14 @@ TEST_F(InLayObjFacadeRoutinesTest, AColourListAppliedThroughTheFacadeIsTheRoutin
     const LBArray2 names;
     ASSERT_EQ(InLayObjUtils::IsFillNone(H(a)), 0);
     EXPECT_EQ(IxLayObjUtils::ApplyGraphicAttributeList(H(a), names, 0, 0), 0);
-    EXPECT_EQ(InLayObjUtils::SetGraphicColorUsage(H(b), names, 0, 0), 0);
+    EXPECT_EQ(InLayObjDocUtils::SetGraphicColorUsage(H(b), names, 0, 0), 0);
     EXPECT_EQ(InLayObjUtils::IsFillNone(H(a)), 1);
     EXPECT_EQ(InLayObjUtils::IsFillNone(H(b)), 1);
     int32_t level = -1;
-    (void)InLayObjUtils::GetGraphicColorUsage(H(a), names, level);
+    (void)InLayObjDocUtils::GetGraphicColorUsage(H(a), names, level);
     EXPECT_EQ(level, 0);
     EXPECT_EQ(IxLayObjUtils::ApplyGraphicAttributeList(IxUIDRef(), names, 0, 0),
-              InLayObjUtils::SetGraphicColorUsage(IxUIDRef(), names, 0, 0));
+              InLayObjDocUtils::SetGraphicColorUsage(IxUIDRef(), names, 0, 0));
 }
 
 TEST_F(InLayObjFacadeRoutinesTest, GuidesMadeThroughTheFacadesAreTheRoutinesGuides) {

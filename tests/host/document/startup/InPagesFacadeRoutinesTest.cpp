@@ -12,6 +12,7 @@
 #include "host/core/InLayObjUtils.h"
 #include "host/core/InLayoutUtils.h"
 #include "host/core/InPageUtils.h"
+#include "host/document/documents/InPageDocUtils.h"
 #include "host/core/InSpreadUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "ix/objects/IxLayObjInfo.h"
@@ -127,11 +128,11 @@ TEST_F(InPagesFacadeRoutinesTest, FacadesGiveWhatTheirRoutinesGive) {
                              [=] { return Text(InPageUtils::GetFirstPageNumber(item, flag)); }});
         }
         cases.push_back({"GetPageIndex", [=, this] { return Text(IxPageUtils::GetPageIndex(item, H(first))); },
-                         [=, this] { return Text(InPageUtils::GetPageIndex(H(first), item)); }});
+                         [=, this] { return Text(InPageDocUtils::GetPageIndex(H(first), item)); }});
         cases.push_back(OutCase(
             "GetPageMargins", ZTRealRect(1, 2, 3, 4),
             [=](ZTRealRect &r) { return IxPageUtils::GetPageMargins(item, r); },
-            [=](ZTRealRect &r) { return InPageUtils::GetPageMargins(item, r); }));
+            [=](ZTRealRect &r) { return InPageDocUtils::GetPageMargins(item, r); }));
         cases.push_back({"GetPageMaster",
                          [=] {
                              IxUIDRef out(7, 7);
@@ -162,7 +163,7 @@ TEST_F(InPagesFacadeRoutinesTest, FacadesGiveWhatTheirRoutinesGive) {
                              },
                              [=] {
                                  IxUIDRef out;
-                                 InPageUtils::GetPage(out, spread, index);
+                                 InPageDocUtils::GetPage(out, spread, index);
                                  return Join(out, out);
                              }});
         }
@@ -201,17 +202,17 @@ TEST_F(InPagesFacadeRoutinesTest, FacadesGiveWhatTheirRoutinesGive) {
                              },
                              [=] {
                                  int32_t count = index, master = 9;
-                                 const int32_t rc = InPageUtils::GetPageCountAndMaster(spread, count, master);
+                                 const int32_t rc = InPageDocUtils::GetPageCountAndMaster(spread, count, master);
                                  return Join(rc, count, master);
                              }});
         }
         cases.push_back({"GetGeometryValue", [=] { return Text(IxUIDRefUtils::GetGeometryValue(spread)); },
                          [=] { return Text(InSpreadUtils::GetSpreadPageCount(spread)); }});
         cases.push_back({"GetPageCount", [=] { return Text(IxPageUtils::GetPageCount(spread)); },
-                         [=] { return Text(InPageUtils::GetPageCount(spread)); }});
-        cases.push_back({"GetPageSize",
-                         [=] { return Join(IxPageUtils::GetPageHeight(spread), IxPageUtils::GetPageWidth(spread)); },
-                         [=] { return Join(InPageUtils::GetPageHeight(spread), InPageUtils::GetPageWidth(spread)); }});
+                         [=] { return Text(InPageDocUtils::GetPageCount(spread)); }});
+        cases.push_back(
+            {"GetPageSize", [=] { return Join(IxPageUtils::GetPageHeight(spread), IxPageUtils::GetPageWidth(spread)); },
+             [=] { return Join(InPageDocUtils::GetPageHeight(spread), InPageDocUtils::GetPageWidth(spread)); }});
         cases.push_back({"GetFirstPageMargins",
                          [=] {
                              ZTRealRect r(1, 2, 3, 4);
@@ -223,9 +224,9 @@ TEST_F(InPagesFacadeRoutinesTest, FacadesGiveWhatTheirRoutinesGive) {
                              IxUIDRef first;
                              InSpreadUtils::GetSpreadPage(first, spread, 0);
                              if (first.IsNull())
-                                 InPageUtils::GetPage(first, spread, 0);
+                                 InPageDocUtils::GetPage(first, spread, 0);
                              ZTRealRect r(1, 2, 3, 4);
-                             const int32_t rc = InPageUtils::GetPageMargins(first, r);
+                             const int32_t rc = InPageDocUtils::GetPageMargins(first, r);
                              return Join(rc, r);
                          }});
     }
@@ -308,7 +309,7 @@ TEST_F(InPagesFacadeRoutinesTest, PagesAddedMovedAndGivenAMasterThroughTheFacade
     ASSERT_EQ(IxPageUtils::InsertPages(Doc(), H(second), 1, IxUIDRef()), 0);
     EXPECT_EQ(IxUIDRefUtils::GetGeometryValue(H(second)), 4);
     EXPECT_EQ(IxPageUtils::InsertPages(Doc(), IxUIDRef(), 0, IxUIDRef()),
-              InPageUtils::InsertPages(Doc(), IxUIDRef(), 0, IxUIDRef()));
+              InPageDocUtils::InsertPages(Doc(), IxUIDRef(), 0, IxUIDRef()));
 
     // The last page moved to the front of the second spread.
     IxLayObjInfo target;
@@ -317,7 +318,7 @@ TEST_F(InPagesFacadeRoutinesTest, PagesAddedMovedAndGivenAMasterThroughTheFacade
     target.SetPagePos(1);
     ASSERT_EQ(IxPageUtils::MovePage(H(lastPage), target), 0);
     EXPECT_EQ(IxUIDRefUtils::GetItemRelation(H(lastPage)), 0);
-    EXPECT_EQ(IxPageUtils::MovePage(IxUIDRef(), target), InPageUtils::MovePage(IxUIDRef(), target));
+    EXPECT_EQ(IxPageUtils::MovePage(IxUIDRef(), target), InPageDocUtils::MovePage(IxUIDRef(), target));
 
     // The master on every page of the document.
     ASSERT_EQ(IxPageUtils::ApplyMaster(Doc(), H(master)), 0);
@@ -367,7 +368,7 @@ TEST_F(InPagesFacadeRoutinesTest, PagesAreAddedAndRemovedAtATargetPageByThePageC
     EXPECT_NE(IxPageUtils::MovePages(H(second), H(middle), -3, IxUIDRef()), 0);
     EXPECT_EQ(host.Pages(db, second).size(), 3u);
     EXPECT_EQ(IxPageUtils::MovePages(IxUIDRef(), IxUIDRef(), 1, IxUIDRef()),
-              InPageUtils::MovePages(IxUIDRef(), IxUIDRef(), 1, IxUIDRef()));
+              InPageDocUtils::MovePages(IxUIDRef(), IxUIDRef(), 1, IxUIDRef()));
 }
 
 TEST_F(InPagesFacadeRoutinesTest, SpreadsOfASectionAreAddedAsTheRoutinesAddThem) {
@@ -384,12 +385,12 @@ TEST_F(InPagesFacadeRoutinesTest, SpreadsOfASectionAreAddedAsTheRoutinesAddThem)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.spreadIndex);
         EXPECT_EQ(IxPageUtils::CreateSpreadPagesAt(Doc(), c.spreadIndex, c.first, c.last, IxUIDRef()),
-                  InPageUtils::InsertSectionPages(Doc(), c.spreadIndex, c.first, c.last, IxUIDRef()));
+                  InPageDocUtils::InsertSectionPages(Doc(), c.spreadIndex, c.first, c.last, IxUIDRef()));
         EXPECT_EQ(IxPageUtils::CreateSpreadPages(Doc(), c.first, c.last, IxUIDRef()),
-                  InPageUtils::AddSectionPages(Doc(), c.first, c.last, IxUIDRef()));
+                  InPageDocUtils::AddSectionPages(Doc(), c.first, c.last, IxUIDRef()));
     }
     EXPECT_EQ(IxPageUtils::CreateSpreadPages(IxUIDRef(), 1, 2, IxUIDRef()),
-              InPageUtils::AddSectionPages(IxUIDRef(), 1, 2, IxUIDRef()));
+              InPageDocUtils::AddSectionPages(IxUIDRef(), 1, 2, IxUIDRef()));
 }
 
 TEST(InPagesFacadeNoHostTest, WithoutTheHostTheFacadesGiveTheirNoHostAnswers) {

@@ -20,8 +20,11 @@
 #include "ix/objects/IxLayoutFacadeSlot.h"
 #include "host/core/InHostInterface.h"
 #include "host/core/InStoryUtils.h"
+#include "host/document/documents/InStoryDocUtils.h"
 #include "host/core/InTableUtils.h"
+#include "host/document/documents/InTableDocUtils.h"
 #include "host/core/InTextUtils.h"
+#include "host/document/documents/InTextDocUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InStyleUtils.h"
 #include "host/document/marks/InMarkTextUtils.h"
@@ -125,7 +128,7 @@ protected:
     int32_t CellIndex(int32_t row, int32_t column) const {
         IxUIDRef s;
         int32_t first = 0, last = 0, length = 0;
-        EXPECT_EQ(InTableUtils::GetCellTextRange(H(table), column, row, s, first, last, length), 0);
+        EXPECT_EQ(InTableDocUtils::GetCellTextRange(H(table), column, row, s, first, last, length), 0);
         return first;
     }
 
@@ -229,7 +232,7 @@ protected:
              },
              [=] {
                  IxUIDRefList list;
-                 const int32_t rc = InTableUtils::GetTables(s, 0, 100, &list);
+                 const int32_t rc = InTableDocUtils::GetTables(s, 0, 100, &list);
                  return Show({S(int64_t(rc)), S(int64_t(list.GetCount())), list.GetCount() ? S(*list.GetAt(0)) : ""});
              },
              Show({"0", "0", ""})},
@@ -255,7 +258,7 @@ protected:
              [=] {
                  IxUIDRef found;
                  int32_t first = 0, last = 0, length = 0;
-                 const int32_t rc = InTableUtils::GetCellTextRange(t, 1, 0, found, first, last, length);
+                 const int32_t rc = InTableDocUtils::GetCellTextRange(t, 1, 0, found, first, last, length);
                  return Show({S(int64_t(rc)), S(found), S(int64_t(first)), S(int64_t(last)), S(int64_t(length))});
              },
              Show({"589826", S(IxUIDRef()), "0", "0", "0"})},
@@ -267,7 +270,7 @@ protected:
              },
              [=] {
                  double width = 0, height = 0;
-                 const int32_t rc = InTableUtils::GetCellInnerSize(t, 0, 1, width, height);
+                 const int32_t rc = InTableDocUtils::GetCellInnerSize(t, 0, 1, width, height);
                  return Show({S(int64_t(rc)), S(width), S(height)});
              },
              Show({"589826", "0", "0"})},
@@ -281,7 +284,7 @@ protected:
              [=] {
                  IxUIDRef found;
                  int32_t column = 0, row = 0;
-                 const int32_t rc = InTableUtils::GetCellAtTextIndex(s, inCell, &found, &column, &row);
+                 const int32_t rc = InTableDocUtils::GetCellAtTextIndex(s, inCell, &found, &column, &row);
                  return Show({S(int64_t(rc)), S(found), S(int64_t(column)), S(int64_t(row))});
              },
              Show({"0", S(IxUIDRef()), "-1", "-1"})},
@@ -293,7 +296,7 @@ protected:
              },
              [=] {
                  IxTabObjInImpl value;
-                 const int32_t rc = InTableUtils::GetTableObj(t, value, 0);
+                 const int32_t rc = InTableDocUtils::GetTableObj(t, value, 0);
                  return Show({S(int64_t(rc)), S(int64_t(value.GetRowCount())), S(int64_t(value.GetColumnCount()))});
              },
              Show({"589826", "0", "0"})},
@@ -405,9 +408,9 @@ TEST_F(InStoriesFacadeRoutinesTest, TheWritersChangeTheDocumentAsTheirRoutinesDo
         std::string out = S(ZTWString(MarkHost::Text(t.db, t.story).c_str())) + " marks";
         for (const markhost::MarkPair &m : MarkHost::Marks(t.db, t.story, kType))
             out += " " + S(int64_t(m.startIndex)) + "-" + S(int64_t(m.endIndex));
-        out += InTableUtils::GetTables(t.Ref(t.story), 0, 100, nullptr) ? " table" : " no table";
+        out += InTableDocUtils::GetTables(t.Ref(t.story), 0, 100, nullptr) ? " table" : " no table";
         double width = 0, height = 0;
-        (void)InTableUtils::GetCellInnerSize(t.Ref(t.table), 1, 0, width, height);
+        (void)InTableDocUtils::GetCellInnerSize(t.Ref(t.table), 1, 0, width, height);
         out += " inner " + S(width) + "x" + S(height);
         HostInterfacePtr<ITableAttributeAccess> access(t.db, t.table);
         const AttributeBossList *list = access ? access->GetCellAttributes(GridAddress(0, 1), 0) : nullptr;
@@ -422,7 +425,7 @@ TEST_F(InStoriesFacadeRoutinesTest, TheWritersChangeTheDocumentAsTheirRoutinesDo
     auto cellStart = [](const IxUIDRef &table) {
         IxUIDRef s;
         int32_t first = 0, last = 0, length = 0;
-        (void)InTableUtils::GetCellTextRange(table, 1, 0, s, first, last, length);
+        (void)InTableDocUtils::GetCellTextRange(table, 1, 0, s, first, last, length);
         return first;
     };
     const Writer writers[] = {
@@ -457,18 +460,20 @@ TEST_F(InStoriesFacadeRoutinesTest, TheWritersChangeTheDocumentAsTheirRoutinesDo
          [=](const IxUIDRef &s, const IxUIDRef &t) {
              return IxTableUtils::SetCellContent(s, cellStart(t), u"Paper", 40);
          },
-         [=](const IxUIDRef &s, const IxUIDRef &t) { return InTableUtils::SetCellFill(s, cellStart(t), u"Paper", 40); },
+         [=](const IxUIDRef &s, const IxUIDRef &t) {
+             return InTableDocUtils::SetCellFill(s, cellStart(t), u"Paper", 40);
+         },
          0x90002},
         {"ApplyTableAttributes",
          [=](const IxUIDRef &s, const IxUIDRef &t) {
              return IxTableUtils::ApplyTableAttributes(s, cellStart(t), ZTRealRect(1, 2, 3, 4));
          },
          [=](const IxUIDRef &s, const IxUIDRef &t) {
-             return InTableUtils::SetCellInsets(s, cellStart(t), ZTRealRect(1, 2, 3, 4));
+             return InTableDocUtils::SetCellInsets(s, cellStart(t), ZTRealRect(1, 2, 3, 4));
          },
          0x90002},
         {"ProcessTable", [](const IxUIDRef &, const IxUIDRef &t) { return IxTableUtils::ProcessTable(t); },
-         [](const IxUIDRef &, const IxUIDRef &t) { return InTableUtils::DeleteTable(t); }, 0x90002},
+         [](const IxUIDRef &, const IxUIDRef &t) { return InTableDocUtils::DeleteTable(t); }, 0x90002},
     };
     for (const Writer &w : writers) {
         const Target viaFacade = fresh(), viaRoutine = fresh(), untouched = fresh();
@@ -498,7 +503,7 @@ TEST_F(InStoriesFacadeRoutinesTest, ParagraphAttributesGoToTheParagraphThatHolds
         std::string out;
         for (int32_t at : {0, 4, 8}) {
             int16_t value = -1;
-            (void)InTextUtils::GetParagraphAlignment(s, at, value);
+            (void)InTextDocUtils::GetParagraphAlignment(s, at, value);
             out += S(int64_t(value));
         }
         return out;
@@ -518,14 +523,14 @@ TEST_F(InStoriesFacadeRoutinesTest, ParagraphAttributesGoToTheParagraphThatHolds
             testsupport::ScopedSlot<IxStoriesFacadeHost> slot{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
             EXPECT_EQ(IxStyleUtils::ApplyParaAttributes(viaFacade, c.position, attributes), 0) << c.position;
         }
-        EXPECT_EQ(InStoryUtils::ApplyParaAttributes(viaRoutine, c.position, attributes), 0) << c.position;
+        EXPECT_EQ(InStoryDocUtils::ApplyParaAttributes(viaRoutine, c.position, attributes), 0) << c.position;
         EXPECT_EQ(aligned(viaFacade), c.aligned) << c.position;
         EXPECT_EQ(aligned(viaRoutine), c.aligned) << c.position;
     }
     // Outside the story, without a story and without the host nothing changes.
     const IxUIDRef untouched = fresh();
-    EXPECT_EQ(InStoryUtils::ApplyParaAttributes(untouched, 99, attributes), 0x90002);
-    EXPECT_EQ(InStoryUtils::ApplyParaAttributes(IxUIDRef(), 0, attributes), 0x90002);
+    EXPECT_EQ(InStoryDocUtils::ApplyParaAttributes(untouched, 99, attributes), 0x90002);
+    EXPECT_EQ(InStoryDocUtils::ApplyParaAttributes(IxUIDRef(), 0, attributes), 0x90002);
     testsupport::ScopedSlot<IxStoriesFacadeHost> none{IxStoriesFacadeSlot};
     EXPECT_EQ(IxStyleUtils::ApplyParaAttributes(untouched, 5, attributes), 0x90002);
     EXPECT_EQ(aligned(untouched), "000");
@@ -552,9 +557,9 @@ TEST_F(InStoriesFacadeRoutinesTest, ALayoutObjectIsPutIntoTheStoryAsItsRoutinePu
         testsupport::ScopedSlot<IxStoriesFacadeHost> slot{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
         EXPECT_EQ(IxStoryUtils::PutIntoDoc(*viaFacade, Story(), 5, nullptr, &facadeItems), 0);
     }
-    EXPECT_EQ(
-        InStoryUtils::PutIntoDocImpl(*viaRoutine, UIDRefToIxUIDRef(UIDRef(second, other)), 5, nullptr, &routineItems),
-        0);
+    EXPECT_EQ(InStoryDocUtils::PutIntoDocImpl(*viaRoutine, UIDRefToIxUIDRef(UIDRef(second, other)), 5, nullptr,
+                                              &routineItems),
+              0);
     // The first document's story goes on with its table.
     EXPECT_EQ(MarkHost::Text(db, story).substr(0, 23), MarkHost::Text(second, other).substr(0, 23));
     EXPECT_EQ(MarkHost::Text(second, other).substr(0, 7), u"alpha\xFFFC ");

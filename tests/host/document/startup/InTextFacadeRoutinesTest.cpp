@@ -13,7 +13,9 @@
 #include "base/core/string/ZTWString.h"
 #include "host/core/InLayObjUtils.h"
 #include "host/core/InTableUtils.h"
+#include "host/document/documents/InTableDocUtils.h"
 #include "host/core/InTextUtils.h"
+#include "host/document/documents/InTextDocUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/startup/InTextFacadeRoutines.h"
 #include "host/values/text/InStory.h"
@@ -152,7 +154,7 @@ protected:
     std::vector<Case> Reads() {
         const IxUIDRef s = H(story), f = H(first), g = H(group), t = H(table);
         using F = IxTextUtils;
-        using R = InTextUtils;
+        using R = InTextDocUtils; // the core members through its base
         auto storyOfFrame = [](auto call, const IxUIDRef &frame) {
             IxUIDRef found(1, 9);
             int32_t start = -5, end = -5, count = -5;
@@ -335,7 +337,9 @@ protected:
              [=] { return cells(R::GetSelectedCells); }, Show(0, IxUIDRef(), -1, -1, -1, -1), false},
             {"GetCellArea",
              [=] { return twoInts([&](int32_t &a, int32_t &b) { return F::GetCellArea(t, 0, 1, a, b); }); },
-             [=] { return twoInts([&](int32_t &a, int32_t &b) { return InTableUtils::GetCellArea(t, 0, 1, a, b); }); },
+             [=] {
+                 return twoInts([&](int32_t &a, int32_t &b) { return InTableDocUtils::GetCellArea(t, 0, 1, a, b); });
+             },
              Show(0x90002, 0, 0)},
             {"ReadCellStory",
              [=] {
@@ -345,7 +349,7 @@ protected:
              },
              [=] {
                  InStory value;
-                 const int32_t rc = InTableUtils::ReadCellStory(t, 0, 1, value, 0);
+                 const int32_t rc = InTableDocUtils::ReadCellStory(t, 0, 1, value, 0);
                  return Show(rc, value.GetThread().GetText());
              },
              Show(0x90002, ZTWString())},
@@ -387,9 +391,9 @@ TEST_F(InTextFacadeRoutinesTest, TheWritersChangeTheTextAsTheirRoutinesDoAndNoth
     };
     auto state = [&](const IxUIDRef &s) {
         double size = 0, scale = 0, tracking = 0;
-        (void)InTextUtils::GetFontSize(s, 2, size);
-        (void)InTextUtils::GetCharScale(s, 2, scale, 1);
-        (void)InTextUtils::GetTracking(s, 2, 0, tracking);
+        (void)InTextDocUtils::GetFontSize(s, 2, size);
+        (void)InTextDocUtils::GetCharScale(s, 2, scale, 1);
+        (void)InTextDocUtils::GetTracking(s, 2, 0, tracking);
         const std::u16string text = host.host.StoryText(doc, IxUIDRefToUIDRef(s).GetUID());
         return Show(ZTWString(text.c_str()), size, scale, tracking);
     };
@@ -416,11 +420,11 @@ TEST_F(InTextFacadeRoutinesTest, TheWritersChangeTheTextAsTheirRoutinesDoAndNoth
         {"ApplyRunCommand", [](const IxUIDRef &s) { return IxTextUtils::ApplyRunCommand(s, nullptr, 0); },
          [](const IxUIDRef &s) { return InTextUtils::ClearStoryText(s, nullptr, 0); }, ""},
         {"SetCharAttribute", [](const IxUIDRef &s) { return IxTextUtils::SetCharAttribute(s, 0, 4, 17); },
-         [](const IxUIDRef &s) { return InTextUtils::SetFontSize(s, 0, 4, 17); }, "abcdefgh"},
+         [](const IxUIDRef &s) { return InTextDocUtils::SetFontSize(s, 0, 4, 17); }, "abcdefgh"},
         {"SetCharAttributeB", [](const IxUIDRef &s) { return IxTextUtils::SetCharAttributeB(s, 0, 4, 1.25, 1); },
-         [](const IxUIDRef &s) { return InTextUtils::SetCharScale(s, 0, 4, 1.25, 1); }, "abcdefgh"},
+         [](const IxUIDRef &s) { return InTextDocUtils::SetCharScale(s, 0, 4, 1.25, 1); }, "abcdefgh"},
         {"SetCharAttributeC", [](const IxUIDRef &s) { return IxTextUtils::SetCharAttributeC(s, 0, 4, 40); },
-         [](const IxUIDRef &s) { return InTextUtils::SetTracking(s, 0, 4, 40); }, "abcdefgh"},
+         [](const IxUIDRef &s) { return InTextDocUtils::SetTracking(s, 0, 4, 40); }, "abcdefgh"},
     };
     for (const Writer &w : writers) {
         const IxUIDRef viaFacade = fresh(), viaRoutine = fresh(), untouched = fresh();
@@ -555,7 +559,7 @@ TEST_F(InTextFacadeRoutinesTest, ARangeGetsItsAttributesByCommandAsTheRoutineGiv
     };
     auto sizeAt = [&](int32_t position) {
         double value = -1;
-        (void)InTextUtils::GetFontSize(H(story), position, value);
+        (void)InTextDocUtils::GetFontSize(H(story), position, value);
         return value;
     };
     const double before = sizeAt(40);
@@ -563,7 +567,7 @@ TEST_F(InTextFacadeRoutinesTest, ARangeGetsItsAttributesByCommandAsTheRoutineGiv
         testsupport::ScopedSlot<IxTextFacadeHost> slot{IxTextFacadeSlot, InTextFacadeRoutines};
         EXPECT_EQ(IxTextUtils::ProcessRange(H(story), range(12, 16), attributes), 0);
     }
-    EXPECT_EQ(InTextUtils::ProcessRange(H(story), range(30, 34), attributes), 0);
+    EXPECT_EQ(InTextDocUtils::ProcessRange(H(story), range(30, 34), attributes), 0);
     // The range's characters only: what lies before and after keeps its size.
     const struct {
         int32_t position;
@@ -576,7 +580,7 @@ TEST_F(InTextFacadeRoutinesTest, ARangeGetsItsAttributesByCommandAsTheRoutineGiv
     EXPECT_EQ(IxTextUtils::ProcessRange(H(story), IxTextRange(), attributes), 0);
     EXPECT_EQ(IxTextUtils::ProcessRange(H(story), range(5, 1 << 20), attributes), 0x90002);
     EXPECT_EQ(IxTextUtils::ProcessRange(IxUIDRef(), range(0, 2), attributes),
-              InTextUtils::ProcessRange(IxUIDRef(), range(0, 2), attributes));
+              InTextDocUtils::ProcessRange(IxUIDRef(), range(0, 2), attributes));
     EXPECT_DOUBLE_EQ(sizeAt(5), 14);
     testsupport::ScopedSlot<IxTextFacadeHost> none{IxTextFacadeSlot};
     EXPECT_EQ(IxTextUtils::ProcessRange(H(story), range(40, 44), attributes), 0x70019);

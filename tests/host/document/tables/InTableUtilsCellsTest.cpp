@@ -12,6 +12,7 @@
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InHostInterface.h"
 #include "host/core/InTableUtils.h"
+#include "host/document/documents/InTableDocUtils.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "platform/hostsim/model/tables/HostTables.h"
 #include "platform/hostsim/model/styles/Swatches.h"
@@ -39,13 +40,13 @@ struct CellsDoc : hosttest::StoryRangeDoc {
     int32_t CellStart(UID t, int32_t row, int32_t col) {
         IxUIDRef s;
         int32_t first = 0, last = 0, length = 0;
-        EXPECT_EQ(InTableUtils::GetCellTextRange(Ref(t), col, row, s, first, last, length), 0);
+        EXPECT_EQ(InTableDocUtils::GetCellTextRange(Ref(t), col, row, s, first, last, length), 0);
         return first;
     }
     std::u16string CellText(UID t, int32_t row, int32_t col) {
         IxUIDRef s;
         int32_t first = 0, last = 0, length = 0;
-        EXPECT_EQ(InTableUtils::GetCellTextRange(Ref(t), col, row, s, first, last, length), 0);
+        EXPECT_EQ(InTableDocUtils::GetCellTextRange(Ref(t), col, row, s, first, last, length), 0);
         return HostText::GetText(doc, story).substr(size_t(first), size_t(length));
     }
     // The real value of a cell's attribute; -1 when the cell carries none of the class.
@@ -80,23 +81,23 @@ TEST(InTableUtilsCellsTest, TablesAreFoundByTheRangeTheirAnchorLiesIn) {
                           Case{7, 10, 0, {}}, Case{7, 11, 1, {second}}}) {
         IxUIDRefList found;
         ASSERT_EQ(found.Add(t.Ref(t.frame)), 0); // emptied first
-        EXPECT_EQ(InTableUtils::GetTables(t.Ref(t.story), c.first, c.length, &found), c.found) << c.first;
+        EXPECT_EQ(InTableDocUtils::GetTables(t.Ref(t.story), c.first, c.length, &found), c.found) << c.first;
         ASSERT_EQ(found.GetCount(), static_cast<int32_t>(c.tables.size())) << c.first;
         for (size_t i = 0; i < c.tables.size(); ++i)
             EXPECT_EQ(*found.GetAt(int32_t(i)), t.Ref(c.tables[i]));
-        EXPECT_EQ(InTableUtils::GetTables(t.Ref(t.story), c.first, c.length, nullptr), c.found);
+        EXPECT_EQ(InTableDocUtils::GetTables(t.Ref(t.story), c.first, c.length, nullptr), c.found);
     }
-    EXPECT_EQ(InTableUtils::GetTables(t.Ref(t.frame), 0, 100, nullptr), 0);
+    EXPECT_EQ(InTableDocUtils::GetTables(t.Ref(t.frame), 0, 100, nullptr), 0);
 }
 
 TEST(InTableUtilsCellsTest, ATablesTextRangeAndTheTextRangesOfItsCells) {
     CellsDoc t;
     IxUIDRef story;
     int32_t first = 0;
-    EXPECT_EQ(InTableUtils::GetTableTextRange(t.Ref(t.table), &story, &first), 3);
+    EXPECT_EQ(InTableDocUtils::GetTableTextRange(t.Ref(t.table), &story, &first), 3);
     EXPECT_EQ(story, t.Ref(t.story));
     EXPECT_EQ(first, 6);
-    EXPECT_EQ(InTableUtils::GetTableTextRange(t.Ref(t.frame), &story, &first), 0);
+    EXPECT_EQ(InTableDocUtils::GetTableTextRange(t.Ref(t.frame), &story, &first), 0);
     EXPECT_TRUE(story.IsNull());
     EXPECT_EQ(first, -1);
 
@@ -107,19 +108,19 @@ TEST(InTableUtilsCellsTest, ATablesTextRangeAndTheTextRangesOfItsCells) {
     for (const Case &c : {Case{0, 1, u"bc"}, Case{1, 1, u"merged"}, Case{2, 0, u"e"}, Case{0, 0, u"a"}})
         EXPECT_EQ(t.CellText(t.table, c.row, c.col), c.text) << c.row << c.col;
     int32_t last = 0, length = 0;
-    ASSERT_EQ(InTableUtils::GetCellTextRange(t.Ref(t.table), 1, 0, story, first, last, length), 0);
+    ASSERT_EQ(InTableDocUtils::GetCellTextRange(t.Ref(t.table), 1, 0, story, first, last, length), 0);
     EXPECT_EQ(story, t.Ref(t.story));
     EXPECT_EQ(last, first + 1);
     EXPECT_EQ(length, 2);
     // An empty cell: length 0, first and last the same index.
-    ASSERT_EQ(InTableUtils::GetCellTextRange(t.Ref(t.table), 2, 0, story, first, last, length), 0);
+    ASSERT_EQ(InTableDocUtils::GetCellTextRange(t.Ref(t.table), 2, 0, story, first, last, length), 0);
     EXPECT_EQ(length, 0);
     EXPECT_GT(first, 0);
     EXPECT_EQ(last, first);
     // No cell begins inside the merged area but at its top left, nor outside the table.
     for (auto [col, row] : std::vector<std::pair<int32_t, int32_t>>{{2, 2}, {1, 2}, {3, 0}, {0, -1}}) {
         story = t.Ref(t.story);
-        ASSERT_EQ(InTableUtils::GetCellTextRange(t.Ref(t.table), col, row, story, first, last, length), 0);
+        ASSERT_EQ(InTableDocUtils::GetCellTextRange(t.Ref(t.table), col, row, story, first, last, length), 0);
         EXPECT_TRUE(story.IsNull());
         EXPECT_EQ(first + last + length, 0);
     }
@@ -136,12 +137,12 @@ TEST(InTableUtilsCellsTest, TheCellAtATextIndexIsTheOneWhoseTextHoldsIt) {
           Case{t.CellStart(t.table, 2, 0), 1, 0, 2}, Case{3, 0, -1, -1}, Case{6, 0, -1, -1}, Case{500, 0, -1, -1}}) {
         IxUIDRef table = t.Ref(t.frame);
         int32_t col = 7, row = 7;
-        EXPECT_EQ(InTableUtils::GetCellAtTextIndex(t.Ref(t.story), c.index, &table, &col, &row), c.found) << c.index;
+        EXPECT_EQ(InTableDocUtils::GetCellAtTextIndex(t.Ref(t.story), c.index, &table, &col, &row), c.found) << c.index;
         EXPECT_EQ(table, c.found ? t.Ref(t.table) : IxUIDRef()) << c.index;
         EXPECT_EQ(col, c.col) << c.index;
         EXPECT_EQ(row, c.row) << c.index;
     }
-    EXPECT_EQ(InTableUtils::GetCellAtTextIndex(t.Ref(t.story), bc, nullptr, nullptr, nullptr), 1);
+    EXPECT_EQ(InTableDocUtils::GetCellAtTextIndex(t.Ref(t.story), bc, nullptr, nullptr, nullptr), 1);
 }
 
 TEST(InTableUtilsCellsTest, FillAndInsetsGoToTheCellHoldingTheIndex) {
@@ -149,7 +150,7 @@ TEST(InTableUtilsCellsTest, FillAndInsetsGoToTheCellHoldingTheIndex) {
     const UID sky = hostsim::Swatches::AddColor(t.doc, u"Sky", 0, {0.5, 0.2, 0, 0});
     ASSERT_NE(sky, kInvalidUID);
     const int32_t merged = t.CellStart(t.table, 1, 1);
-    EXPECT_EQ(InTableUtils::SetCellFill(t.Ref(t.story), merged + 2, ZTWString(u"Sky"), 0.4), 0);
+    EXPECT_EQ(InTableDocUtils::SetCellFill(t.Ref(t.story), merged + 2, ZTWString(u"Sky"), 0.4), 0);
     EXPECT_EQ(t.Swatch(t.table, GridAddress(1, 1)), sky);
     EXPECT_DOUBLE_EQ(t.Real(t.table, GridAddress(1, 1), 0xB63E), 40);
     // The merged cell's attributes are those of every address it covers; other cells have none.
@@ -157,21 +158,21 @@ TEST(InTableUtilsCellsTest, FillAndInsetsGoToTheCellHoldingTheIndex) {
     EXPECT_EQ(t.Count(t.table, GridAddress(0, 1)), 0);
     // A swatch the document lacks sets the tint alone.
     const int32_t bc = t.CellStart(t.table, 0, 1);
-    EXPECT_EQ(InTableUtils::SetCellFill(t.Ref(t.story), bc, ZTWString(u"Nowhere"), 0.25), 0);
+    EXPECT_EQ(InTableDocUtils::SetCellFill(t.Ref(t.story), bc, ZTWString(u"Nowhere"), 0.25), 0);
     EXPECT_EQ(t.Count(t.table, GridAddress(0, 1)), 1);
     EXPECT_DOUBLE_EQ(t.Real(t.table, GridAddress(0, 1), 0xB63E), 25);
 
-    EXPECT_EQ(InTableUtils::SetCellInsets(t.Ref(t.story), bc + 1, ZTRealRect(1, 2, 3, 4)), 0);
+    EXPECT_EQ(InTableDocUtils::SetCellInsets(t.Ref(t.story), bc + 1, ZTRealRect(1, 2, 3, 4)), 0);
     const std::pair<ClassID, double> insets[] = {{0xB62B, 1}, {0xB62C, 2}, {0xB62D, 3}, {0xB62E, 4}};
     for (const auto &[cls, value] : insets)
         EXPECT_DOUBLE_EQ(t.Real(t.table, GridAddress(0, 1), cls), value) << cls;
     // Set again, each inset replaces its earlier value.
-    EXPECT_EQ(InTableUtils::SetCellInsets(t.Ref(t.story), bc, ZTRealRect(5, 6, 7, 8)), 0);
+    EXPECT_EQ(InTableDocUtils::SetCellInsets(t.Ref(t.story), bc, ZTRealRect(5, 6, 7, 8)), 0);
     EXPECT_EQ(t.Count(t.table, GridAddress(0, 1)), 5);
     EXPECT_DOUBLE_EQ(t.Real(t.table, GridAddress(0, 1), 0xB62E), 8);
     // Outside any cell nothing changes.
-    EXPECT_EQ(InTableUtils::SetCellInsets(t.Ref(t.story), 2, ZTRealRect(9, 9, 9, 9)), 0);
-    EXPECT_EQ(InTableUtils::SetCellFill(t.Ref(t.frame), bc, ZTWString(u"Sky"), 1), 0);
+    EXPECT_EQ(InTableDocUtils::SetCellInsets(t.Ref(t.story), 2, ZTRealRect(9, 9, 9, 9)), 0);
+    EXPECT_EQ(InTableDocUtils::SetCellFill(t.Ref(t.frame), bc, ZTWString(u"Sky"), 1), 0);
     EXPECT_EQ(t.Count(t.table, GridAddress(0, 1)), 5);
     EXPECT_EQ(t.Count(t.table, GridAddress(0, 0)), 0);
 }
@@ -180,7 +181,8 @@ TEST(InTableUtilsCellsTest, CellAttributesAreSavedWithTheDocument) {
     testsupport::TempFolder folder;
     {
         CellsDoc t;
-        ASSERT_EQ(InTableUtils::SetCellInsets(t.Ref(t.story), t.CellStart(t.table, 2, 0), ZTRealRect(1, 2, 3, 4)), 0);
+        ASSERT_EQ(InTableDocUtils::SetCellInsets(t.Ref(t.story), t.CellStart(t.table, 2, 0), ZTRealRect(1, 2, 3, 4)),
+                  0);
         ASSERT_TRUE(t.host.SaveAs(t.doc, folder.Local("cells.vdoc")));
     }
     CellsDoc t;
@@ -197,7 +199,7 @@ TEST(InTableUtilsCellsTest, CellAttributesAreSavedWithTheDocument) {
 TEST(InTableUtilsCellsTest, TheInnerSizeIsTheCellsLessHalfOfEachStroke) {
     CellsDoc t;
     double width = -1, height = -1;
-    EXPECT_EQ(InTableUtils::GetCellInnerSize(t.Ref(t.table), 1, 0, width, height), 0);
+    EXPECT_EQ(InTableDocUtils::GetCellInnerSize(t.Ref(t.table), 1, 0, width, height), 0);
     EXPECT_DOUBLE_EQ(width, 30);
     EXPECT_DOUBLE_EQ(height, 12);
     AttributeBossList strokes;
@@ -209,10 +211,10 @@ TEST(InTableUtilsCellsTest, TheInnerSizeIsTheCellsLessHalfOfEachStroke) {
     }
     HostInterfacePtr<ITableCommandMaker> commands(t.doc, t.table);
     ASSERT_EQ(commands->ApplyCellAttributes(GridArea(0, 1, 1, 2), strokes), 0);
-    EXPECT_EQ(InTableUtils::GetCellInnerSize(t.Ref(t.table), 1, 0, width, height), 0);
+    EXPECT_EQ(InTableDocUtils::GetCellInnerSize(t.Ref(t.table), 1, 0, width, height), 0);
     EXPECT_DOUBLE_EQ(width, 30 - 0.5 - 1);
     EXPECT_DOUBLE_EQ(height, 12 - 2);
-    EXPECT_EQ(InTableUtils::GetCellInnerSize(t.Ref(t.frame), 1, 0, width, height), 0);
+    EXPECT_EQ(InTableDocUtils::GetCellInnerSize(t.Ref(t.frame), 1, 0, width, height), 0);
     EXPECT_EQ(width + height, 0);
 }
 
@@ -221,11 +223,11 @@ TEST(InTableUtilsCellsTest, DeletingATableTakesItsTextAndFrameAndIsOneUndoStep) 
     const UID second = t.MakeTable(17);
     const UID frame = HostTables::GetTableFrame(t.doc, t.table);
     const std::u16string before = HostText::GetText(t.doc, t.story);
-    ASSERT_EQ(InTableUtils::DeleteTable(t.Ref(t.table)), 0);
+    ASSERT_EQ(InTableDocUtils::DeleteTable(t.Ref(t.table)), 0);
     EXPECT_FALSE(t.doc->IsValidUID(t.table));
     EXPECT_FALSE(t.doc->IsValidUID(frame));
     IxUIDRefList left;
-    EXPECT_EQ(InTableUtils::GetTables(t.Ref(t.story), 0, 100, &left), 1);
+    EXPECT_EQ(InTableDocUtils::GetTables(t.Ref(t.story), 0, 100, &left), 1);
     ASSERT_EQ(left.GetCount(), 1);
     EXPECT_EQ(*left.GetAt(0), t.Ref(second));
     // The primary text is whole again, the other table's anchor and cells moved with it.
@@ -237,7 +239,7 @@ TEST(InTableUtilsCellsTest, DeletingATableTakesItsTextAndFrameAndIsOneUndoStep) 
         EXPECT_EQ(t.CellText(second, row, col), cell);
     IxUIDRef table;
     int32_t col = 0, row = 0;
-    EXPECT_EQ(InTableUtils::GetCellAtTextIndex(t.Ref(t.story), t.CellStart(second, 1, 1), &table, &col, &row), 1);
+    EXPECT_EQ(InTableDocUtils::GetCellAtTextIndex(t.Ref(t.story), t.CellStart(second, 1, 1), &table, &col, &row), 1);
     EXPECT_EQ(table, t.Ref(second));
 
     ASSERT_TRUE(t.host.Undo(t.doc));
@@ -247,7 +249,7 @@ TEST(InTableUtilsCellsTest, DeletingATableTakesItsTextAndFrameAndIsOneUndoStep) 
     EXPECT_EQ(t.CellText(second, 1, 1), u"merged");
     // What is no table cannot be deleted as one.
     for (UID other : {t.frame, t.story, UID(kInvalidUID)})
-        EXPECT_EQ(InTableUtils::DeleteTable(t.Ref(other)), 0x90002);
+        EXPECT_EQ(InTableDocUtils::DeleteTable(t.Ref(other)), 0x90002);
 }
 
 } // namespace in_table_utils_cells_test

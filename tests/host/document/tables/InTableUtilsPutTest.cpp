@@ -10,7 +10,9 @@
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InHostInterface.h"
 #include "host/core/InStoryUtils.h"
+#include "host/document/documents/InStoryDocUtils.h"
 #include "host/core/InTableUtils.h"
+#include "host/document/documents/InTableDocUtils.h"
 #include "host/document/documents/InStyleUtils.h"
 #include "host/values/text/InCellStyle.h"
 #include "host/values/text/InStoryThread.h"
@@ -134,20 +136,20 @@ TEST(InTableUtilsPutTest, AStoryWithATableReadsBackEqualAndTheQueriesAndCellEdit
     PutDoc t;
     (void)t.SourceTable();
     InStoryThread source;
-    ASSERT_EQ(InStoryUtils::ReadStoryRuns(UIDRef(t.doc, t.story), source, 0, -1, 0, nullptr), 0);
+    ASSERT_EQ(InStoryDocUtils::ReadStoryRuns(UIDRef(t.doc, t.story), source, 0, -1, 0, nullptr), 0);
     const IxTabObjInImpl *sent = InlineTable(source);
     ASSERT_NE(sent, nullptr);
     ASSERT_EQ(sent->GetCellAt(1, 1)->rowSpan, 2);
 
     int32_t inserted = 0;
-    ASSERT_EQ(InStoryUtils::PutIntoDoc(source, UIDRef(t.doc, t.target), 7, nullptr, &inserted, nullptr), 0);
+    ASSERT_EQ(InStoryDocUtils::PutIntoDoc(source, UIDRef(t.doc, t.target), 7, nullptr, &inserted, nullptr), 0);
     const std::vector<UID> tables = HostTables::GetTables(t.doc, t.target);
     ASSERT_EQ(tables.size(), 1u);
     // The placeholder gave way to the anchor's two body-row characters.
     EXPECT_EQ(t.Primary(t.target).substr(0, 13), u"Before Hello ");
 
     InStoryThread back;
-    ASSERT_EQ(InStoryUtils::ReadStoryRuns(UIDRef(t.doc, t.target), back, 7, inserted, 0, nullptr), 0);
+    ASSERT_EQ(InStoryDocUtils::ReadStoryRuns(UIDRef(t.doc, t.target), back, 7, inserted, 0, nullptr), 0);
     EXPECT_EQ(back.GetText().Compare(source.GetText()), 0);
     const IxTabObjInImpl *read = InlineTable(back);
     ASSERT_NE(read, nullptr);
@@ -161,28 +163,28 @@ TEST(InTableUtilsPutTest, AStoryWithATableReadsBackEqualAndTheQueriesAndCellEdit
     // The queries find the table by its text and its cells by theirs.
     const IxUIDRef target = t.Ref(t.target);
     IxUIDRefList found;
-    EXPECT_EQ(InTableUtils::GetTables(target, 7, inserted, &found), 1);
+    EXPECT_EQ(InTableDocUtils::GetTables(target, 7, inserted, &found), 1);
     ASSERT_EQ(found.GetCount(), 1);
     IxUIDRef storyOf;
     int32_t first = -1;
-    EXPECT_EQ(InTableUtils::GetTableTextRange(*found.GetAt(0), &storyOf, &first), 2);
+    EXPECT_EQ(InTableDocUtils::GetTableTextRange(*found.GetAt(0), &storyOf, &first), 2);
     EXPECT_EQ(first, 13);
     IxUIDRef cellStory;
     int32_t start = 0, last = 0, length = 0;
-    ASSERT_EQ(InTableUtils::GetCellTextRange(*found.GetAt(0), 1, 1, cellStory, start, last, length), 0);
+    ASSERT_EQ(InTableDocUtils::GetCellTextRange(*found.GetAt(0), 1, 1, cellStory, start, last, length), 0);
     EXPECT_EQ(length, 6);
     IxUIDRef at;
     int32_t column = -1, row = -1;
-    EXPECT_EQ(InTableUtils::GetCellAtTextIndex(target, start + 2, &at, &column, &row), 1);
+    EXPECT_EQ(InTableDocUtils::GetCellAtTextIndex(target, start + 2, &at, &column, &row), 1);
     EXPECT_EQ(column, 1);
     EXPECT_EQ(row, 1);
 
     // A cell's fill and insets change as set.
     ASSERT_NE(hostsim::Swatches::AddColor(t.doc, u"Sky", 0, {0.5, 0.2, 0, 0}), kInvalidUID);
-    EXPECT_EQ(InTableUtils::SetCellFill(target, start + 2, ZTWString(u"Sky"), 0.4), 0);
-    EXPECT_EQ(InTableUtils::SetCellInsets(target, start + 2, ZTRealRect(1, 2, 3, 4)), 0);
+    EXPECT_EQ(InTableDocUtils::SetCellFill(target, start + 2, ZTWString(u"Sky"), 0.4), 0);
+    EXPECT_EQ(InTableDocUtils::SetCellInsets(target, start + 2, ZTRealRect(1, 2, 3, 4)), 0);
     IxTabObjInImpl edited;
-    ASSERT_EQ(InTableUtils::ReadTable(UIDRef(t.doc, tables[0]), edited, 0), 0);
+    ASSERT_EQ(InTableDocUtils::ReadTable(UIDRef(t.doc, tables[0]), edited, 0), 0);
     const IxAttributeArr &changed = edited.GetCellAt(1, 1)->attributes;
     EXPECT_DOUBLE_EQ(Real(changed, kTint), 40);
     EXPECT_NE(FindAttributeById(changed, static_cast<int32_t>(kFill)), nullptr);
@@ -203,7 +205,7 @@ TEST(InTableUtilsPutTest, ATableOfHeaderAndFooterRowsOnlyIsNotCreated) {
     value.rows.GetAt(1)->SetRowKind(2);
     const std::u16string before = hostsim::HostText::GetText(t.doc, t.target);
     UIDRef out(t.doc, 77);
-    EXPECT_EQ(InTableUtils::PutTableIntoStory(value, UIDRef(t.doc, t.target), 3, nullptr, out), 0x90008);
+    EXPECT_EQ(InTableDocUtils::PutTableIntoStory(value, UIDRef(t.doc, t.target), 3, nullptr, out), 0x90008);
     EXPECT_EQ(out.GetUID(), 77u);
     EXPECT_EQ(hostsim::HostText::GetText(t.doc, t.target), before);
     EXPECT_TRUE(HostTables::GetTables(t.doc, t.target).empty());
@@ -214,7 +216,7 @@ TEST(InTableUtilsPutTest, SizesOfZeroBecomeTwentyPointsAndRefusedSizesGiveTheirC
     IxTabObjInImpl value;
     ASSERT_EQ(value.Create(3, 2, 0.0, 0.0), 0);
     UIDRef out;
-    ASSERT_EQ(InTableUtils::PutTableIntoStory(value, UIDRef(t.doc, t.target), 3, nullptr, out), 0);
+    ASSERT_EQ(InTableDocUtils::PutTableIntoStory(value, UIDRef(t.doc, t.target), 3, nullptr, out), 0);
     ASSERT_NE(out.GetUID(), kInvalidUID);
     HostInterfacePtr<ITableGridSizes> geometry(t.doc, out.GetUID());
     EXPECT_DOUBLE_EQ(geometry->GetRowHeights(RowRange(0, 2)), 40);
@@ -225,10 +227,10 @@ TEST(InTableUtilsPutTest, SizesOfZeroBecomeTwentyPointsAndRefusedSizesGiveTheirC
         int32_t row, column;
     };
     for (const Case &c : {Case{0, 12, 0, 0}, Case{5, 12, 0x90009, 0x9000A}, Case{1, 0, 0x90009, 0x9000A}}) {
-        EXPECT_EQ(InTableUtils::SetRowHeight(out, c.at, c.size), c.row) << c.at;
-        EXPECT_EQ(InTableUtils::SetColumnWidth(out, c.at, c.size), c.column) << c.at;
+        EXPECT_EQ(InTableDocUtils::SetRowHeight(out, c.at, c.size), c.row) << c.at;
+        EXPECT_EQ(InTableDocUtils::SetColumnWidth(out, c.at, c.size), c.column) << c.at;
     }
-    EXPECT_EQ(InTableUtils::SetRowHeight(UIDRef(t.doc, t.target), 0, 12), 0x90009);
+    EXPECT_EQ(InTableDocUtils::SetRowHeight(UIDRef(t.doc, t.target), 0, 12), 0x90009);
 }
 
 TEST(InTableUtilsPutTest, ThePlugInsRecordsAndTheMarksOfCellTextsGoWithTheTable) {
@@ -251,20 +253,21 @@ TEST(InTableUtilsPutTest, ThePlugInsRecordsAndTheMarksOfCellTextsGoWithTheTable)
     }
     IxUIDRef cellStory;
     int32_t start = 0, last = 0, length = 0;
-    ASSERT_EQ(InTableUtils::GetCellTextRange(UIDRefToIxUIDRef(UIDRef(db, table)), 1, 0, cellStory, start, last, length),
-              0);
+    ASSERT_EQ(
+        InTableDocUtils::GetCellTextRange(UIDRefToIxUIDRef(UIDRef(db, table)), 1, 0, cellStory, start, last, length),
+        0);
     storagetest::KeySlug record(4, 40);
     ASSERT_EQ(markhost::MarkHost::CreateMark(db, story, 4, start + 2, 3, storagetest::Bytes(record)), 0); // "rke"
     IxTabObjInImpl sent;
-    ASSERT_EQ(InTableUtils::ReadTable(UIDRef(db, table), sent, 0), 0);
+    ASSERT_EQ(InTableDocUtils::ReadTable(UIDRef(db, table), sent, 0), 0);
     ASSERT_EQ(sent.GetSlugCount(), 2);
     ASSERT_EQ(sent.GetCellAt(1, 0)->thread.GetMarkRunCount(), 1);
 
     // Put further on in the same story: the first table keeps its cell texts.
     UIDRef made;
-    ASSERT_EQ(InTableUtils::PutTableIntoStory(sent, UIDRef(db, story), 4, nullptr, made), 0);
+    ASSERT_EQ(InTableDocUtils::PutTableIntoStory(sent, UIDRef(db, story), 4, nullptr, made), 0);
     IxTabObjInImpl back;
-    ASSERT_EQ(InTableUtils::ReadTable(made, back, 0), 0);
+    ASSERT_EQ(InTableDocUtils::ReadTable(made, back, 0), 0);
     EXPECT_TRUE(back == sent);
     ASSERT_EQ(back.GetSlugCount(), 2);
     for (int32_t i = 0; i < 2; ++i)
@@ -275,7 +278,7 @@ TEST(InTableUtilsPutTest, ThePlugInsRecordsAndTheMarksOfCellTextsGoWithTheTable)
     // Both tables keep their cells' texts.
     EXPECT_EQ(sent.GetCellAt(0, 1)->thread.GetText().Compare(u"three"), 0);
     IxTabObjInImpl first;
-    ASSERT_EQ(InTableUtils::ReadTable(UIDRef(db, table), first, 0), 0);
+    ASSERT_EQ(InTableDocUtils::ReadTable(UIDRef(db, table), first, 0), 0);
     EXPECT_TRUE(first == sent);
 }
 
@@ -297,10 +300,10 @@ TEST(InTableUtilsPutTest, TiedRowsBecomeOneAndAWideCellMergesItsColumns) {
     const IxTabObjInImpl unchanged(value);
 
     UIDRef made;
-    ASSERT_EQ(InTableUtils::PutTableIntoStory(value, UIDRef(t.doc, t.target), 6, nullptr, made), 0);
+    ASSERT_EQ(InTableDocUtils::PutTableIntoStory(value, UIDRef(t.doc, t.target), 6, nullptr, made), 0);
     EXPECT_TRUE(value == unchanged);
     IxTabObjInImpl back;
-    ASSERT_EQ(InTableUtils::ReadTable(made, back, 0), 0);
+    ASSERT_EQ(InTableDocUtils::ReadTable(made, back, 0), 0);
     ASSERT_EQ(back.GetRowCount(), 2);
     ASSERT_EQ(back.GetColumnCount(), 3);
     EXPECT_DOUBLE_EQ(back.rows.GetAt(0)->GetHeight(), 10);
@@ -327,7 +330,7 @@ TEST(InTableUtilsPutTest, ATableTheHostMakesButCannotBeCompletedIsAnError) {
     IxTabObjInImpl value;
     ASSERT_EQ(value.Create(1, 1, 10.0, 10.0), 0);
     UIDRef out(t.doc, 77);
-    EXPECT_EQ(InTableUtils::PutTableIntoStory(value, UIDRef(t.doc, t.target), 3, nullptr, out), 0x90008);
+    EXPECT_EQ(InTableDocUtils::PutTableIntoStory(value, UIDRef(t.doc, t.target), 3, nullptr, out), 0x90008);
     EXPECT_EQ(out.GetUID(), 77u);
     EXPECT_EQ(HostTables::GetTables(t.doc, t.target).size(), 1u);
     EXPECT_EQ(t.Primary(t.target), u"Bef\x16ore after");

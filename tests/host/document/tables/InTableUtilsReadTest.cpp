@@ -11,7 +11,9 @@
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InHostInterface.h"
 #include "host/core/InStoryUtils.h"
+#include "host/document/documents/InStoryDocUtils.h"
 #include "host/core/InTableUtils.h"
+#include "host/document/documents/InTableDocUtils.h"
 #include "host/document/documents/InStyleUtils.h"
 #include "host/values/text/InCellStyle.h"
 #include "host/values/text/InTableCell.h"
@@ -96,7 +98,7 @@ std::u16string Text(const InTableCell &cell) {
 TEST(InTableUtilsReadTest, RowsColumnsSpansAndTextsComeFromTheHostTable) {
     ReadDoc t;
     IxTabObjInImpl value;
-    ASSERT_EQ(InTableUtils::GetTableObj(t.Ref(t.table), value, 0), 0);
+    ASSERT_EQ(InTableDocUtils::GetTableObj(t.Ref(t.table), value, 0), 0);
     ASSERT_EQ(value.GetRowCount(), 4);
     ASSERT_EQ(value.GetColumnCount(), 3);
     const int16_t kinds[] = {1, 0, 0, 2};
@@ -126,7 +128,7 @@ TEST(InTableUtilsReadTest, RowsColumnsSpansAndTextsComeFromTheHostTable) {
     EXPECT_EQ(value.GetCellAt(0, 0)->attributes.GetCount(), 0);
     EXPECT_EQ(value.GetSlugCount(), 0);
     // What is no table reads as an empty value.
-    ASSERT_EQ(InTableUtils::ReadTable(UIDRef(t.doc, t.frame), value, 0), 0);
+    ASSERT_EQ(InTableDocUtils::ReadTable(UIDRef(t.doc, t.frame), value, 0), 0);
     EXPECT_EQ(value.GetRowCount(), 0);
     EXPECT_EQ(value.GetColumnCount(), 0);
 }
@@ -147,7 +149,7 @@ TEST(InTableUtilsReadTest, StylesByEscapedNameAndOnlyTheAttributesThatDifferFrom
     ASSERT_EQ(cells->ApplyCellStyle(UIDRef(t.doc, head), UIDRef(t.doc, t.table), GridArea(0, 0, 1, 1), 0, 1), 0);
 
     IxTabObjInImpl value;
-    ASSERT_EQ(InTableUtils::ReadTable(UIDRef(t.doc, t.table), value, 0), 0);
+    ASSERT_EQ(InTableDocUtils::ReadTable(UIDRef(t.doc, t.table), value, 0), 0);
     // The host's name holds one backslash; the value the escaped form.
     EXPECT_EQ(value.GetStyleName().Compare(u"Grid\\\\s"), 0);
     EXPECT_EQ(Real(value.attributes, kLeft), -1); // as the style has it
@@ -166,15 +168,15 @@ TEST(InTableUtilsReadTest, StylesByEscapedNameAndOnlyTheAttributesThatDifferFrom
     EXPECT_TRUE(value.GetCellAt(1, 0)->GetCellStyleName().GetLength() == 0);
     // Reading again gives the same value: the table object is emptied first.
     IxTabObjInImpl again;
-    ASSERT_EQ(InTableUtils::ReadTable(UIDRef(t.doc, t.table), again, 0), 0);
-    ASSERT_EQ(InTableUtils::ReadTable(UIDRef(t.doc, t.table), again, 0), 0);
+    ASSERT_EQ(InTableDocUtils::ReadTable(UIDRef(t.doc, t.table), again, 0), 0);
+    ASSERT_EQ(InTableDocUtils::ReadTable(UIDRef(t.doc, t.table), again, 0), 0);
     EXPECT_TRUE(again == value);
 }
 
 TEST(InTableUtilsReadTest, AStoryReadsItsTableAsOnePlaceholderWithTheTableInline) {
     ReadDoc t;
     InStoryThread thread;
-    ASSERT_EQ(InStoryUtils::ReadStoryRuns(UIDRef(t.doc, t.story), thread, 0, -1, 0, nullptr), 0);
+    ASSERT_EQ(InStoryDocUtils::ReadStoryRuns(UIDRef(t.doc, t.story), thread, 0, -1, 0, nullptr), 0);
     // The anchor's two characters (one per body row) become the one placeholder.
     const ZTWString text = thread.GetText();
     EXPECT_EQ(std::u16string(text.GetText(), size_t(text.GetLength())), u"Hello #snapshot world");
@@ -186,12 +188,12 @@ TEST(InTableUtilsReadTest, AStoryReadsItsTableAsOnePlaceholderWithTheTableInline
     auto *inlineTable = dynamic_cast<IxTabObjInImpl *>(run->GetInlineObj());
     ASSERT_NE(inlineTable, nullptr);
     IxTabObjInImpl direct;
-    ASSERT_EQ(InTableUtils::ReadTable(UIDRef(t.doc, t.table), direct, 0), 0);
+    ASSERT_EQ(InTableDocUtils::ReadTable(UIDRef(t.doc, t.table), direct, 0), 0);
     EXPECT_TRUE(*inlineTable == direct);
     EXPECT_EQ(Text(*inlineTable->GetCellAt(1, 1)), u"merged");
     // Read from after the table, the text before it and its placeholder stay out.
     InStoryThread after;
-    ASSERT_EQ(InStoryUtils::ReadStoryRuns(UIDRef(t.doc, t.story), after, 8, 8, 0, nullptr), 0);
+    ASSERT_EQ(InStoryDocUtils::ReadStoryRuns(UIDRef(t.doc, t.story), after, 8, 8, 0, nullptr), 0);
     const ZTWString tail = after.GetText();
     EXPECT_EQ(std::u16string(tail.GetText(), size_t(tail.GetLength())), u"snapshot");
     EXPECT_EQ(after.GetInlineRunCount(), 0);
@@ -199,8 +201,8 @@ TEST(InTableUtilsReadTest, AStoryReadsItsTableAsOnePlaceholderWithTheTableInline
     HostInterfacePtr<IStoryTextStore> model(t.doc, t.story);
     HostInterfacePtr<IOwnedItemRuns> strand(model->QueryStrand(hostid::kClass_208, IOwnedItemRuns::kDefaultIID));
     ASSERT_TRUE(strand);
-    EXPECT_EQ(InStoryUtils::CountOwnedItemChars(UIDRef(t.doc, t.story), 0, 20, strand.Get(), 0), 2);
-    EXPECT_EQ(InStoryUtils::CountOwnedItemChars(UIDRef(t.doc, t.story), 0, 20, strand.Get(), 1), 1);
+    EXPECT_EQ(InStoryDocUtils::CountOwnedItemChars(UIDRef(t.doc, t.story), 0, 20, strand.Get(), 0), 2);
+    EXPECT_EQ(InStoryDocUtils::CountOwnedItemChars(UIDRef(t.doc, t.story), 0, 20, strand.Get(), 1), 1);
 }
 
 TEST(InTableUtilsReadTest, ThePlugInsRecordsOnTheTableComeInTheHostsOrder) {
@@ -215,7 +217,7 @@ TEST(InTableUtilsReadTest, ThePlugInsRecordsOnTheTableComeInTheHostsOrder) {
     const UID table = HostTables::CreateTable(db, story, 1, spec);
     ASSERT_NE(table, kInvalidUID);
     IxTabObjInImpl value;
-    ASSERT_EQ(InTableUtils::ReadTable(UIDRef(db, table), value, 0), 0);
+    ASSERT_EQ(InTableDocUtils::ReadTable(UIDRef(db, table), value, 0), 0);
     EXPECT_EQ(value.GetSlugCount(), 0);
     std::vector<std::vector<uint8_t>> written;
     for (int32_t type : {901, 902, 903}) {
@@ -224,7 +226,7 @@ TEST(InTableUtilsReadTest, ThePlugInsRecordsOnTheTableComeInTheHostsOrder) {
         written.push_back(storagetest::ToVector(bytes));
         ASSERT_EQ(storagetest::StorageHost::Run(storagetest::StorageHost::ItemOf(db, table)->CreateAddCmd(bytes)), 0);
     }
-    ASSERT_EQ(InTableUtils::ReadTable(UIDRef(db, table), value, 0), 0);
+    ASSERT_EQ(InTableDocUtils::ReadTable(UIDRef(db, table), value, 0), 0);
     ASSERT_EQ(value.GetSlugCount(), 3);
     for (int32_t i = 0; i < 3; ++i)
         EXPECT_EQ(storagetest::ToVector(*value.GetSlugAt(i)), written[size_t(i)]) << i;

@@ -6,6 +6,7 @@
 
 #include "base/core/container/ZTKeyArr.h"
 #include "host/core/InPaletteUtils.h"
+#include "host/ui/dialogs/InPaletteUIUtils.h"
 #include "ix/core/IxControlConfig.h"
 #include "ix/core/IxPaletteConfig.h"
 #include "ix/core/IxPaletteSetConfig.h"
@@ -49,8 +50,8 @@ struct Palette {
     }
     void Hide(int32_t id) { (void)config->GetControls().Add(new IxControlConfig(ZTWString(u"x"), 0, id, 0, 1)); }
     std::vector<Placed> Layout(int32_t left, int32_t top, int32_t right, int32_t bottom) {
-        EXPECT_EQ(InPaletteUtils::ApplyPaletteConfig(ui.dialog, ids, *config, left, top, right, bottom, extent[0],
-                                                     extent[1], extent[2], extent[3]),
+        EXPECT_EQ(InPaletteUIUtils::ApplyPaletteConfig(ui.dialog, ids, *config, left, top, right, bottom, extent[0],
+                                                       extent[1], extent[2], extent[3]),
                   0);
         std::vector<Placed> out;
         for (IxButton *b : buttons) {

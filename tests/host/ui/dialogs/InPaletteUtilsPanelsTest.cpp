@@ -1,6 +1,7 @@
 // Panels of windows embedded in a dialog: made from their view resource inside the dialog's
 // panel, bound to the window, their list widgets built.
 #include "host/core/InPaletteUtils.h"
+#include "host/ui/dialogs/InPaletteUIUtils.h"
 
 #include "ix/window/IxPallete.h"
 #include "ix/window/IxWindowManager.h"
@@ -50,13 +51,13 @@ TEST_F(InPaletteUtilsPanelsTest, APageOfAnOpenDialogGetsItsPanelInsideTheDialogs
     auto stranger = std::make_unique<IxPallete>(kStranger, 20003, 0xAD999, 3, -1, -1);
     ASSERT_NE(page->GetImpl(), nullptr);
     // Before the dialog is open its panel is not there: nothing is made.
-    EXPECT_EQ(InPaletteUtils::CreateChildPanels(kDialogId), 0);
+    EXPECT_EQ(InPaletteUIUtils::CreateChildPanels(kDialogId), 0);
     EXPECT_EQ(page->GetImpl()->GetHostObject(), nullptr);
     bool checked = false;
     // Opening the dialog makes the panels of its pages.
     host.Step([&](IWindow *window) {
-        EXPECT_EQ(InPaletteUtils::CreateWindowPanel(kStranger), 0);
-        EXPECT_EQ(InPaletteUtils::CreateWindowPanel(0xAD998), 0);
+        EXPECT_EQ(InPaletteUIUtils::CreateWindowPanel(kStranger), 0);
+        EXPECT_EQ(InPaletteUIUtils::CreateWindowPanel(0xAD998), 0);
         IControlView *panel = PanelOf(*page);
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->GetWidgetID(), kPage);

@@ -14,13 +14,15 @@
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTRealRect.h"
 #include "host/core/InLayObjUtils.h"
+#include "host/document/documents/InLayObjDocUtils.h"
 #include "host/core/InLayoutUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/ui/tools/InToolTracker.h"
 #include "host/values/graphics/InImageItem.h"
 #include "host/values/layout/IxBoxInImpl.h"
 #include "host/values/scheme/InMatrix.h"
-#include "ix/core/IxCmdSequence.h"
+#include "host/core/IxCmdSequence.h"
+#include "host/document/documents/InImagePlacerRoutines.h"
 #include "ix/core/IxSessionData.h"
 #include "ix/core/IxToolEventManager.h"
 #include "ix/core/IxToolEventReceiver.h"
@@ -600,7 +602,7 @@ public:
             if (const int32_t rc =
                     own->SetShape(ZTRealRect(0, 0, 40, 20), IxBoxInImpl::kGraphicContent, IxBoxInImpl::kRectangle))
                 return rc;
-            return InLayObjUtils::ReadImageItem(source, own->GetPageItem().imageItem, 2, nullptr);
+            return InLayObjDocUtils::ReadImageItem(source, own->GetPageItem().imageItem, 2, nullptr);
         }
         if (line)
             return own->CreateLine(ZTRealPoint(0, 0), ZTRealPoint(50, 0));
@@ -660,6 +662,8 @@ protected:
     }
 
     testsupport::ScopedSlot<IxImplFamily<IIxBox>> hostBoxes{IxBoxHostSlot, IxBoxInImplFamily()};
+    // The image a box holds is placed by the document library, as start-up fills it.
+    testsupport::ScopedSlot<InImagePlacer> placer{InImagePlacerSlot, InImagePlacerRoutines};
     HostBoxReceiver *boxReceiver = nullptr;
 };
 
@@ -736,7 +740,7 @@ TEST_F(InToolTrackerHostBoxTest, ABoxHoldingAnImagePutsItIntoTheNewItem) {
     EXPECT_EQ(hostsim::HostLayout::GetPasteboardBounds(doc, made), PMRect(100, 100, 200, 150));
     EXPECT_EQ(hostsim::HostLayout::GetChildren(doc, made).size(), 1u);
     InImageItem placed;
-    ASSERT_EQ(InLayObjUtils::ReadImageItem(UIDRefToIxUIDRef(UIDRef(doc, made)), placed, 2, nullptr), 0);
+    ASSERT_EQ(InLayObjDocUtils::ReadImageItem(UIDRefToIxUIDRef(UIDRef(doc, made)), placed, 2, nullptr), 0);
     EXPECT_EQ(std::string(placed.GetFilePath().GetText()), path);
     // The frame it came from keeps its image.
     EXPECT_EQ(hostsim::HostLayout::GetChildren(doc, frame).size(), 1u);

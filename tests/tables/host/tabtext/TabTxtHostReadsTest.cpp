@@ -25,6 +25,7 @@
 #include "platform/hostsim/model/styles/ParagraphStyles.h"
 #include "tables/creator/TabTxt.h"
 #include "host/core/InTextUtils.h"
+#include "host/document/documents/InTextDocUtils.h"
 #include "host/values/text/InTabStopArr.h"
 #include "platform/hostsim/sdk/AttributeBossList.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
@@ -507,7 +508,7 @@ void StyleWithStops(PlacedDoc &d, const char16_t *name, const std::vector<double
         ASSERT_EQ(0, list.Add(stop));
     }
     TabStopTable table;
-    ASSERT_EQ(0, InTextUtils::MakeTabStopTable(list, table));
+    ASSERT_EQ(0, InTextDocUtils::MakeTabStopTable(list, table));
     AttributeBossList attributes;
     InterfacePtr<IAttrTabStopsValue> tabs(static_cast<IAttrTabStopsValue *>(
         GetObjectModelInstance()->CreateObject(0x1B29, IAttrTabStopsValue::kDefaultIID)));

@@ -1,0 +1,3 @@
+#include "host/core/InImagePlacerSlot.h"
+
+constinit ZTHookSlot<InImagePlacer> InImagePlacerSlot("InImagePlacerSlot");

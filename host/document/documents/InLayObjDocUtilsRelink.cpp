@@ -1,0 +1,58 @@
+#include "host/core/InLayObjUtils.h"
+#include "host/document/documents/InLayObjDocUtils.h"
+
+#include <cstdio>
+#include <string>
+
+#include "base/core/string/ZTString.h"
+#include "base/core/string/ZTUtf8.h"
+#include "base/core/string/ZTWString.h"
+#include "host/core/HostInterfacePtr.h"
+#include "host/core/InHostInterface.h"
+#include "host/core/InTextUtils.h"
+#include "host/core/InUIDRefConvert.h"
+#include "ix/objects/InErrors.h"
+#include "ix/objects/IxUIDRef.h"
+#include "platform/hostsim/sdk/FileUtils.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/UtilsBoss.h"
+
+int32_t InLayObjDocUtils::RelinkImage(const IxUIDRef &frameHandle, const ZTWString &path) {
+    const UIDRef frame = IxUIDRefToUIDRef(frameHandle);
+    IDataBase *db = frame.GetDataBase();
+    if (!db || path.IsEmpty())
+        return InErr::IMAGEUPDATE_INVALID_LINK;
+    HostInterfacePtr<IDocLinkSources> manager(
+        InstantiateInterface(UIDRef(db, db->GetRootUID()), IDocLinkSources::kDefaultIID));
+    HostInterfacePtr<ILinkFileRoutines> files(
+        static_cast<ILinkFileRoutines *>(UtilsBoss::QueryUtils(ILinkFileRoutines::kDefaultIID)));
+    const UID linkUID = manager && files ? files->GetLinkUID(frame) : kInvalidUID;
+    HostInterfacePtr<IGraphicFileLink> link(linkUID != kInvalidUID ? manager->QueryResourceByUID(linkUID) : nullptr);
+    HostInterfacePtr<ILinkUpdateRoutines> updater(
+        static_cast<ILinkUpdateRoutines *>(UtilsBoss::QueryUtils(ILinkUpdateRoutines::kDefaultIID)));
+    if (!link || !updater)
+        return InErr::IMAGEUPDATE_INVALID_LINK;
+    PMString hostPath = InTextUtils::ToPMString(path);
+    hostPath.SetTranslatable(false);
+    IDFile file;
+    FileUtils::PMStringToSysFile(&file, hostPath);
+    std::FILE *probe = std::fopen(file.GetPath().c_str(), "rb");
+    if (!probe)
+        return InErr::IMAGEUPDATE_INVALID_LINK;
+    std::fclose(probe);
+    const PMString before = link->GetLinkPath();
+    const int64_t stamp = link->GetLinkStamp();
+    // A stamp no file has: the update takes the new file's state.
+    const ZTWString local = ZTWStringFromUTF8(ZTString(file.GetPath().c_str()));
+    PMString linked = InTextUtils::ToPMString(local);
+    linked.SetTranslatable(false);
+    link->SetLink(linked, -1);
+    UID updated = kInvalidUID;
+    if (updater->UpdateLink(UIDRef(db, linkUID), 1, 1, updated) != 0) {
+        link->SetLink(before, stamp);
+        return InErr::IMAGEUPDATE_INVALID_LINK;
+    }
+    return 0;
+}
