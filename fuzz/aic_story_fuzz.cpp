@@ -5,6 +5,7 @@
 #include "host/values/records/VeskSlugsXMLAttrReader.h"
 #include "host/values/text/InStoryThread.h"
 #include "host/values/text/IxStoryInImpl.h"
+#include "interchange/aic/layobj/InXMLLayObj.h"
 #include "interchange/aic/story/InXMLStoryReadDriver.h"
 #include "interchange/aic/table/InXMLTable.h"
 #include "interchange/drivers/InStoryWriteDriver.h"
@@ -23,6 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     builder.AttachStoryThread(&story.GetStory().GetThread());
     InXMLStoryReadDriver reader(&builder, in.slugs ? &slugs : nullptr, in.marks ? &marks : nullptr);
     reader.SetInlineTableMaker(InXMLTable::MakeInline);
+    reader.SetInlineLayObjMaker(InXMLLayObj::MakeInline);
     if (!interchangefuzz::Acceptable(reader.ReadText(in.text)))
         std::abort();
     return 0;

@@ -57,7 +57,12 @@ LAYERS = [
     "host/core",
     "host/ui",
     "host/document",
+    # The driver interfaces of the interchange formats, below every format.
     "interchange",
+    # The XPress-style model, its import over the drivers, the aic XML format over the drivers.
+    "interchange/xp",
+    "interchange/xpimport",
+    "interchange/aic",
     # The ztxp format reads and builds the XPress-style model below it.
     "interchange/ztxp",
     "tables",
@@ -126,6 +131,23 @@ SUBJECTS = {
     # The headless host's sub-libraries, lowest first.
     "platform/hostsim": ["sdk", "runtime", "cmd", "model", "io", "ui"],
     "interchange/ztxp": ["drivers", "frame", "story", "colors", "boxes", "objects"],
+    # A story holds anchored tables and layout objects, and a cell and a page item hold stories:
+    # the story elements reach the others only through the makers their readers and writers set.
+    "interchange/aic": ["story", "table", "text", "layobj", "objects"],
+    # The XPress-style records and values first; a colour's implementation sits with the colour
+    # data it wraps.
+    "interchange/xp": [
+        "records",
+        "texts",
+        "attributes",
+        "styles",
+        "presets",
+        "story",
+        "tables",
+        "boxes",
+        "names",
+        "objects",
+    ],
     "tables": [
         "data",
         "matrix",
@@ -326,6 +348,29 @@ SELF_TESTS = [
       "host/ui/common/P.h": [], "host/ui/actions/A.cpp": ["host/ui/menus/M.h", "host/ui/dialogs/D.h"],
       "host/ui/menus/M.h": [], "host/ui/dialogs/D.h": []},
      ["host/ui/menus lies after actions", "host/ui/dialogs lies after actions"]),
+    ("aic subjects: a story reaches no table or layout object, a layout object every story",
+     {"interchange/aic/objects/O.cpp": ["interchange/aic/layobj/L.h", "interchange/aic/story/S.h"],
+      "interchange/aic/layobj/L.h": ["interchange/aic/table/T.h", "interchange/aic/story/S.h",
+                                      "interchange/drivers/D.h"],
+      "interchange/aic/text/X.cpp": ["interchange/aic/table/T.h"], "interchange/aic/table/T.h": ["interchange/aic/story/S.h"],
+      "interchange/aic/story/S.h": ["interchange/drivers/D.h"], "interchange/drivers/D.h": [],
+      "interchange/aic/story/S.cpp": ["interchange/aic/layobj/L.h", "interchange/aic/table/T.h"],
+      "interchange/aic/table/T.cpp": ["interchange/aic/text/X.h"], "interchange/aic/text/X.h": []},
+     ["interchange/aic/layobj lies after story", "interchange/aic/table lies after story",
+      "interchange/aic/text lies after table"]),
+    ("interchange sub-libraries: the drivers lowest, the formats apart",
+     {"interchange/xpimport/I.cpp": ["interchange/xp/records/R.h", "interchange/drivers/D.h"],
+      "interchange/ztxp/objects/Z.cpp": ["interchange/xpimport/I.h", "interchange/xp/records/R.h"],
+      "interchange/xp/records/R.h": [], "interchange/drivers/D.h": [], "interchange/xpimport/I.h": [],
+      "interchange/drivers/E.cpp": ["interchange/aic/story/S.h"], "interchange/aic/story/S.h": [],
+      "interchange/xp/records/Q.cpp": ["interchange/xpimport/I.h"]},
+     ["interchange/aic lies above interchange", "interchange/xpimport lies above interchange/xp"]),
+    ("XPress-style subjects: attributes under styles, a stray folder",
+     {"interchange/xp/styles/S.cpp": ["interchange/xp/attributes/A.h", "interchange/xp/records/R.h"],
+      "interchange/xp/attributes/A.h": ["interchange/xp/records/R.h"], "interchange/xp/records/R.h": [],
+      "interchange/xp/attributes/A.cpp": ["interchange/xp/styles/S.h"], "interchange/xp/styles/S.h": [],
+      "interchange/xp/stray/X.cpp": []},
+     ["interchange/xp/styles lies after attributes", "lies in no subject of interchange/xp"]),
     ("application subjects: the contracts lowest",
      {"app/ui/U.cpp": ["app/core/C.h", "app/contracts/K.h"], "app/core/C.h": ["app/contracts/K.h"],
       "app/contracts/K.h": ["app/core/C.h"]},

@@ -40,10 +40,7 @@ ALLOWED = {
 
 # State that still lives beside the session and waits for its owner to take it; listed so that
 # the check fails on anything new while these are moved. Each is reported, not refused.
-KNOWN = {
-    ("ix/core/IxExportUtilsPostScript.cpp", "Last()"):
-        "the last PostScript export's settings, a type of ix/core above the session's settings",
-}
+KNOWN = {}
 
 # The setters that stay as the operations other code calls by name; each writes the session's
 # settings (IxSettings() or ZTSettings()) and keeps nothing of its own.
@@ -51,6 +48,7 @@ SESSION_ENTRY_POINTS = {
     "IxUtils::SetBatchRun",
     "IxCmdUtils::SetCommandLog",
     "IxDocUtils::SetBatchPrinting",
+    "IxExportUtils::SetLastPsExportSettings",
     "IxLayObj::SetUndefBoxIsImage",
     "InLayObjDocUtils::SetImageUpdateMode",
     "InMarkTextUtils::SetDrawMarks",
@@ -383,6 +381,9 @@ SELF_TESTS = [
                         "const Table &Rows() {\n    static const Table rows = Load();\n    return rows;\n}\n}\n"
                         "void K::SetMode(int32_t m) { k::Mode() = m; }\n"},
      ["K.cpp:11: K::SetMode is a static setter of the process-wide Mode()"]),
+    ("a named entry point that writes the session's settings",
+     {"ix/core/L.cpp": "void IxExportUtils::SetLastPsExportSettings(const S &s) { IxSettings().lastPsExport = s; }\n"},
+     []),
     ("a new setter of the session's settings",
      {"modules/m/E.cpp": "void E::SetFlag(int32_t on) { IxSettings().flag = on; }\n"},
      ["E.cpp:1: E::SetFlag is a new setter of the session's settings"]),

@@ -8,7 +8,7 @@
 #include "base/core/string/ZTWString.h"
 #include "ix/core/IxExportHost.h"
 #include "ix/core/IxPdfExportSettings.h"
-#include "ix/core/IxPsExportSettings.h"
+#include "ix/objects/IxPsExportSettings.h"
 #include "ix/core/IxSwfExportHost.h"
 #include "ix/core/IxSwfExportSettings.h"
 #include "ix/objects/IxUIDRef.h"

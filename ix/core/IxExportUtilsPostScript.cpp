@@ -1,18 +1,10 @@
 #include "ix/core/IxExportUtils.h"
 
 #include "ix/core/IxTexts.h"
-
-namespace ix_export_utils_post_script {
-
-IxPsExportSettings &Last() {
-    static IxPsExportSettings last;
-    return last;
-}
-
-} // namespace ix_export_utils_post_script
+#include "ix/objects/IxSessionSettings.h"
 
 IxPsExportSettings IxExportUtils::GetLastPsExportSettings() {
-    return ix_export_utils_post_script::Last();
+    return IxSettings().lastPsExport;
 }
 
 int32_t IxExportUtils::ExportPostScript(const IxUIDRef &document, const IxPsExportSettings &settings) {
@@ -22,5 +14,5 @@ int32_t IxExportUtils::ExportPostScript(const IxUIDRef &document, const IxPsExpo
 }
 
 void IxExportUtils::SetLastPsExportSettings(const IxPsExportSettings &settings) {
-    ix_export_utils_post_script::Last() = settings;
+    IxSettings().lastPsExport = settings;
 }

@@ -7,6 +7,7 @@
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/io/file/ZTWPath.h"
+#include "ix/objects/IxPsExportSettings.h"
 
 #include <atomic>
 #include <cstdint>
@@ -30,6 +31,8 @@ struct IxSessionSettings {
     // Printing without the print dialog, and the PostScript file a batch print writes.
     int32_t batchPrinting = 0;
     ZTWPath printFilePath{ZTWPath::PLATFORM_PATH_TYPE};
+    // The settings of the last PostScript output asked for; the host's writer reads them back.
+    IxPsExportSettings lastPsExport;
 
     // Host side. Image update mode and mark drawing are read while drawing, so they stay atomic.
     std::atomic<int32_t> imageUpdateMode{1};

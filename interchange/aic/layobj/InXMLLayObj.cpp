@@ -5,6 +5,10 @@
 #include "interchange/aic/layobj/InXMLPageItemList.h"
 #include "interchange/aic/layobj/InXMLStoryList.h"
 
+IXMLElement *InXMLLayObj::MakeInline(InXMLHandler *context, IInStoryDriver *story) {
+    return new (std::nothrow) InXMLLayObj(context, story);
+}
+
 int32_t InXMLLayObj::Start(ZTXmlAttributes &) {
     if (m_story) {
         const int32_t r = m_story->GetLayObjDriver(m_driver);

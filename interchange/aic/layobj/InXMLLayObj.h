@@ -12,6 +12,8 @@ class InXMLLayObj : public IXMLElement {
 public:
     InXMLLayObj(InXMLHandler *context, IInLayObjDriver *driver) : IXMLElement(context), m_driver(driver) {}
     InXMLLayObj(InXMLHandler *context, IInStoryDriver *story) : IXMLElement(context), m_story(story) {}
+    // The maker of the anchored form (InXMLHandler::SetInlineLayObjMaker).
+    static IXMLElement *MakeInline(InXMLHandler *context, IInStoryDriver *story);
 
     ZTString GetName() override { return ZTString("aic:layobj"); }
     [[nodiscard]] int32_t Start(ZTXmlAttributes &attributes) override;

@@ -16,6 +16,8 @@ public:
     IxStorageXMLAttrReader *GetSlugConverter() override { return m_slugConverter; }
     IxStorageXMLAttrReader *GetMarkConverter() override { return m_markConverter; }
 
+    [[nodiscard]] int32_t StartLayObj(IInLayObjDriver *driver, ZTXmlAttributes &attributes) override;
+
 protected:
     int32_t StartRoot(const ZTString &name, ZTXmlAttributes &attributes) override;
 

@@ -9,7 +9,6 @@
 #include "interchange/aic/layobj/InXMLLayObjHandler.h"
 #include "interchange/aic/layobj/InXMLPageItemReadDriver.h"
 #include "interchange/aic/story/InXMLStoryReadDriver.h"
-#include "interchange/aic/table/InXMLTable.h"
 
 InXMLLayObjReadDriver::InXMLLayObjReadDriver(IInLayObjDriver *target, IxStorageXMLAttrReader *slugConverter,
                                              IxStorageXMLAttrReader *markConverter)
@@ -74,8 +73,6 @@ int32_t InXMLLayObjReadDriver::ReadText(const ZTWString &text) {
 
 int32_t InXMLLayObjReadDriver::Read(const ZTWString &source, bool file) {
     InXMLLayObjHandler handler(this, m_slugConverter, m_markConverter);
-    // Tables inside the stories read like any other.
-    handler.SetInlineTableMaker(&InXMLTable::MakeInline);
     ZTXmlParser parser(&handler);
     // The namespace text is not read: a document of any "xmlns:aic" reads alike.
     parser.SetNamespaceProcessing(false);

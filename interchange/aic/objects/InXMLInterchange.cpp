@@ -14,6 +14,7 @@
 #include "host/values/text/InStoryThread.h"
 #include "host/values/text/IxStoryInImpl.h"
 #include "host/values/text/IxTabObjInImpl.h"
+#include "interchange/aic/layobj/InXMLLayObj.h"
 #include "interchange/aic/layobj/InXMLLayObjReadDriver.h"
 #include "interchange/aic/layobj/InXMLLayObjWriteDriver.h"
 #include "interchange/aic/story/InXMLStoryReadDriver.h"
@@ -89,6 +90,7 @@ int32_t ParseContent(const ZTWString &content, InStoryThread &thread) {
     builder.AttachStoryThread(&thread);
     InXMLStoryReadDriver reader(&builder);
     reader.SetInlineTableMaker(InXMLTable::MakeInline);
+    reader.SetInlineLayObjMaker(InXMLLayObj::MakeInline);
     return reader.ReadText(InXMLInterchange::WrapContent(content));
 }
 
@@ -259,6 +261,7 @@ int32_t InXMLInterchange::StoryFromXMLFile(const ZTWPath &path, IxStory &story, 
     builder.AttachStoryThread(&impl->GetStory().GetThread());
     InXMLStoryReadDriver reader(&builder, attrs.Slugs(), attrs.Marks());
     reader.SetInlineTableMaker(InXMLTable::MakeInline);
+    reader.SetInlineLayObjMaker(InXMLLayObj::MakeInline);
     return reader.ReadFile(FileText(path));
 }
 
@@ -272,6 +275,7 @@ int32_t InXMLInterchange::StoryFromXMLText(const ZTWString &text, IxStory &story
     builder.AttachStoryThread(&impl->GetStory().GetThread());
     InXMLStoryReadDriver reader(&builder, attrs.Slugs(), attrs.Marks());
     reader.SetInlineTableMaker(InXMLTable::MakeInline);
+    reader.SetInlineLayObjMaker(InXMLLayObj::MakeInline);
     return reader.ReadText(wrap ? WrapContent(text) : text);
 }
 
@@ -299,6 +303,7 @@ int32_t InXMLInterchange::TableFromXMLFile(const ZTWPath &path, IxTabObj &table,
     InTableWriteDriver builder;
     builder.SetTarget(impl);
     InXMLTableReadDriver reader(&builder, attrs.Slugs(), attrs.Marks());
+    reader.SetInlineLayObjMaker(InXMLLayObj::MakeInline);
     return reader.ReadFile(FileText(path));
 }
 
@@ -310,6 +315,7 @@ int32_t InXMLInterchange::TableFromXMLText(const ZTWString &text, IxTabObj &tabl
     InTableWriteDriver builder;
     builder.SetTarget(impl);
     InXMLTableReadDriver reader(&builder, attrs.Slugs(), attrs.Marks());
+    reader.SetInlineLayObjMaker(InXMLLayObj::MakeInline);
     return reader.ReadText(text);
 }
 

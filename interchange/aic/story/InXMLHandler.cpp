@@ -53,6 +53,17 @@ int32_t InXMLHandler::StartTable(IInTableDriver *, ZTXmlAttributes &) {
     return 0;
 }
 
+int32_t InXMLHandler::StartLayObj(IInLayObjDriver *, ZTXmlAttributes &) {
+    return 0;
+}
+
+int32_t InXMLHandler::StartInlineLayObj(IInStoryDriver *story, ZTXmlAttributes &attributes) {
+    if (!m_inlineLayObjMaker)
+        return 0;
+    IXMLElement *layObj = m_inlineLayObjMaker(this, story);
+    return layObj ? layObj->Start(attributes) : ZTErr::ALLOCERR;
+}
+
 int32_t InXMLHandler::StartInlineTable(IInStoryDriver *story, ZTXmlAttributes &attributes) {
     if (!m_inlineTableMaker)
         return 0;

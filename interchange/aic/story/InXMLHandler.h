@@ -9,6 +9,7 @@
 #include "base/io/xml/ZTXmlParserHandler.h"
 
 class IXMLElement;
+class IInLayObjDriver;
 class IInTableDriver;
 class IxStorageXMLAttrReader;
 
@@ -18,6 +19,9 @@ class InXMLHandler;
 // Makes the element of an inline "aic:table" read into a story driver (null when it cannot); the
 // table reader provides it, so that the story reader itself needs no table code.
 using InXMLInlineTableMaker = IXMLElement *(*)(InXMLHandler *context, IInStoryDriver *story);
+// Makes the element of an "aic:layobj" anchored in a story (null when it cannot); the
+// layout-object reader provides it, so that the story reader itself needs no layout-object code.
+using InXMLInlineLayObjMaker = IXMLElement *(*)(InXMLHandler *context, IInStoryDriver *story);
 
 class InXMLHandler : public ZTXmlParserHandler {
 public:
@@ -42,6 +46,12 @@ public:
     // An "aic:table" inside a story: read through the inline maker when there is one, else skipped.
     [[nodiscard]] virtual int32_t StartInlineTable(IInStoryDriver *story, ZTXmlAttributes &attributes);
     void SetInlineTableMaker(InXMLInlineTableMaker maker) { m_inlineTableMaker = maker; }
+    // An "aic:layobj" child of the document, for a context that reads layout objects; the base
+    // skips it.
+    [[nodiscard]] virtual int32_t StartLayObj(IInLayObjDriver *driver, ZTXmlAttributes &attributes);
+    // An "aic:layobj" inside a story: read through the inline maker when there is one, else skipped.
+    [[nodiscard]] int32_t StartInlineLayObj(IInStoryDriver *story, ZTXmlAttributes &attributes);
+    void SetInlineLayObjMaker(InXMLInlineLayObjMaker maker) { m_inlineLayObjMaker = maker; }
 
     IXMLElement *GetCurrent() const { return m_current; }
     void SetCurrent(IXMLElement *element) { m_current = element; }
@@ -55,4 +65,5 @@ private:
     IXMLElement *m_current = nullptr;
     ZTWString m_errorText;
     InXMLInlineTableMaker m_inlineTableMaker = nullptr;
+    InXMLInlineLayObjMaker m_inlineLayObjMaker = nullptr;
 };

@@ -2,7 +2,6 @@
 
 #include <new>
 
-#include "interchange/aic/layobj/InXMLLayObj.h"
 #include "interchange/aic/story/InXMLFrameIDList.h"
 #include "interchange/aic/story/InXMLHandler.h"
 #include "interchange/aic/story/InXMLStoryElements.h"
@@ -25,7 +24,7 @@ int32_t InXMLStory::CreateChild(const ZTString &name, ZTXmlAttributes &attribute
     if (name == ZTString("aic:table"))
         return m_driver ? m_context->StartInlineTable(m_driver, attributes) : 0;
     if (name == ZTString("aic:layobj"))
-        return m_driver ? InXMLStartChild(new (std::nothrow) InXMLLayObj(m_context, m_driver), attributes) : 0;
+        return m_driver ? m_context->StartInlineLayObj(m_driver, attributes) : 0;
     // Any story may name its frames, not only one inside a layout object: what the writer gives,
     // the reader takes.
     if (name == ZTString("aic:frameidlist"))

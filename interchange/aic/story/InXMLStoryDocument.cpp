@@ -2,7 +2,6 @@
 
 #include <new>
 
-#include "interchange/aic/layobj/InXMLLayObj.h"
 #include "interchange/aic/story/InXMLHandler.h"
 #include "interchange/aic/story/InXMLStory.h"
 #include "interchange/aic/story/InXMLStoryReadDriver.h"
@@ -19,7 +18,7 @@ InXMLStoryDocument::InXMLStoryDocument(InXMLHandler *context, IInLayObjDriver *l
 
 int32_t InXMLStoryDocument::CreateChild(const ZTString &name, ZTXmlAttributes &attributes) {
     if (name == ZTString("aic:layobj") && m_layObjReader)
-        return InXMLStartChild(new (std::nothrow) InXMLLayObj(m_context, m_layObjReader), attributes);
+        return m_context->StartLayObj(m_layObjReader, attributes);
     if (name == ZTString("aic:table") && m_tableReader)
         return m_context->StartTable(m_tableReader, attributes);
     if (name == ZTString("aic:story") && m_storyReader)

@@ -6,16 +6,13 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/io/xml/ZTXmlParser.h"
-#include "interchange/aic/layobj/InXMLLayObjReadDriver.h"
 #include "interchange/aic/story/InXMLStoryHandler.h"
 
 InXMLStoryReadDriver::InXMLStoryReadDriver(IInStoryDriver *target, IxStorageXMLAttrReader *slugConverter,
                                            IxStorageXMLAttrReader *markConverter)
     : m_target(target), m_slugConverter(slugConverter), m_markConverter(markConverter) {}
 
-InXMLStoryReadDriver::~InXMLStoryReadDriver() {
-    delete m_layObj;
-}
+InXMLStoryReadDriver::~InXMLStoryReadDriver() = default;
 
 int32_t InXMLStoryReadDriver::ReadFile(const ZTWString &path) {
     return Read(path, true);
@@ -28,6 +25,7 @@ int32_t InXMLStoryReadDriver::ReadText(const ZTWString &text) {
 int32_t InXMLStoryReadDriver::Read(const ZTWString &source, bool file) {
     InXMLStoryHandler handler(this, m_slugConverter, m_markConverter, 1);
     handler.SetInlineTableMaker(m_inlineTableMaker);
+    handler.SetInlineLayObjMaker(m_inlineLayObjMaker);
     ZTXmlParser parser(&handler);
     // The readers match "aic:" names literally and never look at the namespace: a document whose
     // "xmlns:aic" is empty or missing reads like any other.
@@ -53,26 +51,13 @@ int32_t InXMLStoryReadDriver::ReleaseTableDriver() {
     return m_target ? m_target->ReleaseTableDriver() : 0;
 }
 
-// An anchored layout object's elements drive the target's layout-object driver through a
-// layout-object reader, which wraps its page items and stories in turn.
+// An anchored layout object's elements drive the target's own layout-object driver; its page
+// items and stories are the target's too.
 int32_t InXMLStoryReadDriver::GetLayObjDriver(IInLayObjDriver *&driver) {
-    delete m_layObj;
-    m_layObj = nullptr;
     driver = nullptr;
-    if (!m_target)
-        return 0;
-    IInLayObjDriver *inner = nullptr;
-    const int32_t r = m_target->GetLayObjDriver(inner);
-    if (r || !inner)
-        return r;
-    m_layObj = new (std::nothrow) InXMLLayObjReadDriver(inner, m_slugConverter, m_markConverter);
-    driver = m_layObj;
-    return m_layObj ? 0 : ZTErr::ALLOCERR;
+    return m_target ? m_target->GetLayObjDriver(driver) : 0;
 }
 
 int32_t InXMLStoryReadDriver::ReleaseLayObjDriver() {
-    const int32_t r = m_target ? m_target->ReleaseLayObjDriver() : 0;
-    delete m_layObj;
-    m_layObj = nullptr;
-    return r;
+    return m_target ? m_target->ReleaseLayObjDriver() : 0;
 }

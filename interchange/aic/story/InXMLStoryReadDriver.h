@@ -9,7 +9,6 @@
 #include "interchange/drivers/IInStoryDriverOverrides.h"
 
 class IxStorageXMLAttrReader;
-class InXMLLayObjReadDriver;
 
 class InXMLStoryReadDriver : public IInStoryDriver {
 public:
@@ -27,6 +26,8 @@ public:
     [[nodiscard]] int32_t ReadText(const ZTWString &text);
     // Lets the story read its inline tables (the table reader's InXMLTable::MakeInline).
     void SetInlineTableMaker(InXMLInlineTableMaker maker) { m_inlineTableMaker = maker; }
+    // Lets the story read its anchored layout objects (InXMLLayObj::MakeInline).
+    void SetInlineLayObjMaker(InXMLInlineLayObjMaker maker) { m_inlineLayObjMaker = maker; }
 
 private:
     int32_t Read(const ZTWString &source, bool file);
@@ -35,5 +36,5 @@ private:
     IxStorageXMLAttrReader *m_slugConverter;
     IxStorageXMLAttrReader *m_markConverter;
     InXMLInlineTableMaker m_inlineTableMaker = nullptr;
-    InXMLLayObjReadDriver *m_layObj = nullptr;
+    InXMLInlineLayObjMaker m_inlineLayObjMaker = nullptr;
 };

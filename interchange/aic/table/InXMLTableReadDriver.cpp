@@ -27,6 +27,7 @@ int32_t InXMLTableReadDriver::ReadText(const ZTWString &text) {
 
 int32_t InXMLTableReadDriver::Read(const ZTWString &source, bool file) {
     InXMLTableHandler handler(this, m_slugConverter, m_markConverter, 1);
+    handler.SetInlineLayObjMaker(m_inlineLayObjMaker);
     ZTXmlParser parser(&handler);
     parser.SetNamespaceProcessing(false);
     m_reading = 1;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "base/core/string/ZTWString.h"
+#include "interchange/aic/story/InXMLHandler.h"
 #include "interchange/drivers/IInTableDriverOverrides.h"
 
 class IxStorageXMLAttrReader;
@@ -25,6 +26,8 @@ public:
     // the target, the parser's result, or 0x700B1 when the parser reported an error.
     [[nodiscard]] int32_t ReadFile(const ZTWString &path);
     [[nodiscard]] int32_t ReadText(const ZTWString &text);
+    // Lets the cells' stories read their anchored layout objects (InXMLLayObj::MakeInline).
+    void SetInlineLayObjMaker(InXMLInlineLayObjMaker maker) { m_inlineLayObjMaker = maker; }
 
 private:
     int32_t Read(const ZTWString &source, bool file);
@@ -34,4 +37,5 @@ private:
     IxStorageXMLAttrReader *m_markConverter;
     InXMLStoryReadDriver *m_cellStory = nullptr;
     int32_t m_reading = 0;
+    InXMLInlineLayObjMaker m_inlineLayObjMaker = nullptr;
 };

@@ -2,8 +2,8 @@
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/object/ZTErrors.h"
-#include "interchange/xp/attributes/IxColorXpImpl.h"
 #include "interchange/xp/objects/AsXpImpl.h"
+#include "interchange/xp/styles/IxColorXpImpl.h"
 #include "ix/objects/IxVorgaben.h"
 #include "platform/sys/Memory.h"
 

@@ -3,11 +3,11 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"
-#include "interchange/xp/attributes/IxColorXpImpl.h"
 #include "interchange/xp/objects/AsXpImpl.h"
 #include "interchange/xp/objects/IxVorgabenXpImpl.h"
 #include "interchange/xp/records/XpRecordReader.h"
 #include "interchange/xp/records/XpRecordWriter.h"
+#include "interchange/xp/styles/IxColorXpImpl.h"
 #include "interchange/xp/styles/XpAttributeColor.h"
 #include "platform/sys/Memory.h"
 

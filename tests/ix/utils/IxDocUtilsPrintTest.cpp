@@ -1,10 +1,12 @@
 // The printing facades: the PostScript settings become the last ones before the host runs, and
 // without a host nothing claims to have printed.
 #include "ix/core/IxExportUtils.h"
-#include "ix/core/IxPsExportSettings.h"
+#include "ix/objects/IxPsExportSettings.h"
+#include "ix/objects/IxSessionSettings.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/utils/IxDocHostRoutines.h"
 #include "ix/utils/IxDocUtils.h"
+#include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +26,7 @@ IxPsExportSettings Settings(const char16_t *preset, int32_t first) {
 }
 
 TEST(IxDocUtilsPrint, WithoutHostNothingPrintsAndTheSettingsAreStillKept) {
+    testsupport::ScopedSetting last(IxSettings().lastPsExport);
     testsupport::ScopedSlot<IxDocHostRoutines> slot(IxDocHostRoutinesSlot);
     int16_t out = 5;
     EXPECT_EQ(IxDocUtils::PrintWithDocumentSettings(IxUIDRef(1, 2), &out), 0x90002);
@@ -39,6 +42,7 @@ TEST(IxDocUtilsPrint, WithoutHostNothingPrintsAndTheSettingsAreStillKept) {
 }
 
 TEST(IxDocUtilsPrint, ForwardsToTheHostWithTheSettingsAlreadyStored) {
+    testsupport::ScopedSetting last(IxSettings().lastPsExport);
     testsupport::ScopedSlot<IxDocHostRoutines> slot(IxDocHostRoutinesSlot);
     slot.Fill([] {
         IxDocHostRoutines routines{};
@@ -63,6 +67,24 @@ TEST(IxDocUtilsPrint, ForwardsToTheHostWithTheSettingsAlreadyStored) {
     EXPECT_EQ(IxDocUtils::WritePostScriptFile(IxUIDRef(0x41, 3), Settings(u"Press", 1)), 0xA0020);
     EXPECT_EQ(g_seen, IxUIDRef(0x41, 3));
     EXPECT_EQ(g_firstSeenByHost, 1);
+}
+
+// The last settings are the session's: an export writes them there, and what the session holds is
+// what the host's writer reads back; the scope puts back what the session held before.
+TEST(IxDocUtilsPrint, TheLastPostScriptSettingsLiveInTheSession) {
+    const IxPsExportSettings before = IxSettings().lastPsExport;
+    {
+        testsupport::ScopedSetting last(IxSettings().lastPsExport);
+        testsupport::ScopedSlot<IxDocHostRoutines> slot(IxDocHostRoutinesSlot);
+        EXPECT_EQ(IxExportUtils::ExportPostScript(IxUIDRef(1, 2), Settings(u"Galley", 6)), 0xA0021);
+        EXPECT_EQ(IxSettings().lastPsExport.presetName, ZTWString(u"Galley"));
+        EXPECT_EQ(IxSettings().lastPsExport.lastIndex, 8);
+        IxSettings().lastPsExport = Settings(u"Proof", 2);
+        EXPECT_EQ(IxExportUtils::GetLastPsExportSettings().presetName, ZTWString(u"Proof"));
+        EXPECT_EQ(IxExportUtils::GetLastPsExportSettings().firstIndex, 2);
+    }
+    EXPECT_EQ(IxSettings().lastPsExport.presetName, before.presetName);
+    EXPECT_EQ(IxSettings().lastPsExport.firstIndex, before.firstIndex);
 }
 
 TEST(IxDocUtilsPrint, DefaultPostScriptSettingsSelectEverySpreadAndCopiesAreWhole) {

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "ix/core/IxExportUtils.h"
-#include "ix/core/IxPsExportSettings.h"
-#include "platform/hostsim/model/graphics/HostImages.h"
+#include "ix/objects/IxPsExportSettings.h"
 #include "platform/hostsim/io/HostPrintCommands.h"
+#include "platform/hostsim/model/graphics/HostImages.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"

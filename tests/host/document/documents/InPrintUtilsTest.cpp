@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "host/document/documents/InDocUtils.h"
-#include "ix/core/IxPsExportSettings.h"
+#include "ix/objects/IxPsExportSettings.h"
 #include "platform/hostsim/io/HostPrintCommands.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"

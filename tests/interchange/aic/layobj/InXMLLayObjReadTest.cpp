@@ -7,6 +7,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/io/xml/ZTXMLWriter.h"
 #include "base/io/xml/ZTXmlWStringOutput.h"
+#include "interchange/aic/layobj/InXMLLayObj.h"
 #include "interchange/aic/layobj/InXMLLayObjReadDriver.h"
 #include "interchange/aic/layobj/InXMLLayObjWriteDriver.h"
 #include "interchange/aic/story/InXMLStoryReadDriver.h"
@@ -277,11 +278,23 @@ TEST(InXMLLayObjRead, ALayoutObjectAnchoredInAStoryTravelsWithIt) {
     InRecordingLayObjDriver anchored;
     target.SetLayObjDriver(&anchored);
     InXMLStoryReadDriver reader(&target);
+    reader.SetInlineLayObjMaker(&InXMLLayObj::MakeInline);
     ASSERT_EQ(reader.ReadText(text), 0);
     EXPECT_NE(target.GetText().find("AddText \"a\"\nGetLayObjDriver\nReleaseLayObjDriver\n"), std::string::npos)
         << target.GetText();
     EXPECT_EQ(anchored.GetText(), "BeginLayObj\nBeginPageItemList\nGetPageItemDriver\nBeginPageItem 4 0 0 \"\"\n"
                                   "EndPageItem\nReleasePageItemDriver\nEndPageItemList\nEndLayObj\n");
+
+    // Without the layout-object reader's maker the story reader knows no layout objects: the
+    // text reads, the anchored object is skipped whole.
+    InRecordingStoryDriver plain;
+    InRecordingLayObjDriver unused;
+    plain.SetLayObjDriver(&unused);
+    InXMLStoryReadDriver storyOnly(&plain);
+    ASSERT_EQ(storyOnly.ReadText(text), 0);
+    EXPECT_NE(plain.GetText().find("AddText \"a\"\n"), std::string::npos) << plain.GetText();
+    EXPECT_EQ(plain.GetText().find("GetLayObjDriver"), std::string::npos) << plain.GetText();
+    EXPECT_EQ(unused.GetText(), "");
 }
 
 } // namespace inxml_lay_obj_read_test

@@ -114,6 +114,37 @@ TEST_F(InXMLInterchangeTest, AnInlineTableTravelsWithItsStory) {
     EXPECT_EQ(back.GetText().GetLength(), story.GetText().GetLength());
 }
 
+// A layout object anchored in a story, or in a table cell's story, comes in with it: the entry
+// points give their readers the layout-object maker.
+TEST_F(InXMLInterchangeTest, ALayoutObjectAnchoredInAStoryOrACellComesIn) {
+    const std::u16string anchored = u"<aic:layobj><aic:pageitemlist><aic:pageitem id=\"4\" type=\"0\" page=\"0\" "
+                                    u"layer=\"\"/></aic:pageitemlist></aic:layobj>";
+    const std::u16string document =
+        u"<aic:document xmlns:aic=\"urn:vesk:aic\"><aic:story>Before" + anchored + u"After</aic:story></aic:document>";
+    IxStory story(1);
+    ASSERT_EQ(StoryFromXMLText(ZTWString(document.c_str()), story, 0, 0, 0), 0);
+    ASSERT_EQ(story.CountInlineLayObjs(), 1);
+    EXPECT_EQ(story.GetInlineLayObjPos(0), 6);
+
+    testsupport::TempFolder folder("vesk-aic");
+    ASSERT_TRUE(folder.Ok());
+    IxTabObj table(1);
+    ASSERT_EQ(table.Create(2, 2, 30.0, 12.0), 0);
+    IxStory cell = Story(u"Inner", 8.0);
+    ASSERT_EQ(table.SetCellStory(1, 1, cell), 0);
+    ASSERT_EQ(TableToXMLFile(table, PathOf(folder.Local("table.xml")), 0, 0), 0);
+    std::string xml = folder.Read("table.xml");
+    const size_t inner = xml.find("Inner");
+    ASSERT_NE(inner, std::string::npos) << xml;
+    xml.insert(inner + 2, std::string(anchored.begin(), anchored.end()));
+    IxTabObj back(1);
+    ASSERT_EQ(TableFromXMLText(W(std::u16string(xml.begin(), xml.end())), back, 0, 0), 0);
+    IxStory backCell(1);
+    ASSERT_EQ(back.GetCellStory(1, 1, backCell), 0);
+    ASSERT_EQ(backCell.CountInlineLayObjs(), 1);
+    EXPECT_EQ(backCell.GetInlineLayObjPos(0), 2);
+}
+
 TEST_F(InXMLInterchangeTest, AFileExportDeclaresTheFixedNamespaceNotItsPathAndReadsBack) {
     testsupport::TempFolder folder("vesk-aic");
     ASSERT_TRUE(folder.Ok());

@@ -1,7 +1,7 @@
 // The colour handle's implementation over a held colour attribute: its answers without and with
 // one, a copy that clones, and taking over an attribute.
 #include "base/core/object/ZTErrors.h"
-#include "interchange/xp/attributes/IxColorXpImpl.h"
+#include "interchange/xp/styles/IxColorXpImpl.h"
 #include "interchange/xp/styles/XpAttributeColor.h"
 #include "ix/objects/IxColor.h"
 #include "ix/objects/IxHostKind.h"

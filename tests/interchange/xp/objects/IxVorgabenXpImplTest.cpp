@@ -2,7 +2,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/stream/ZTTagWriter.h"
-#include "interchange/xp/attributes/IxColorXpImpl.h"
+#include "interchange/xp/styles/IxColorXpImpl.h"
 #include "interchange/xp/styles/XpAttributeColor.h"
 #include "ix/objects/IxAttributeMakers.h"
 #include "ix/objects/IxColor.h"

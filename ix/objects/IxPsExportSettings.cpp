@@ -1,4 +1,4 @@
-#include "ix/core/IxPsExportSettings.h"
+#include "ix/objects/IxPsExportSettings.h"
 
 IxPsExportSettings::IxPsExportSettings() : path(3) {}
 

@@ -1,4 +1,4 @@
-#include "interchange/xp/attributes/IxColorXpImpl.h"
+#include "interchange/xp/styles/IxColorXpImpl.h"
 
 #include "base/core/object/ZTErrors.h"
 #include "interchange/xp/styles/XpAttributeColor.h"
