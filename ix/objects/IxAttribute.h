@@ -6,6 +6,7 @@
 // allocator, so that every model's attribute lives and dies the same way.
 #pragma once
 
+#include "base/core/stream/ZTMemberLoop.h"
 #include "base/core/value/ZTStruct.h"
 #include "base/io/file/NonCopyable.h"
 
@@ -13,7 +14,6 @@
 #include <cstdint>
 #include <new>
 
-class ZTTagReader;
 class ZTTagWriter;
 
 // The factory's type codes.
@@ -89,21 +89,13 @@ protected:
     const int32_t m_type;
 
 private:
-    int32_t ReadTag(ZTTagReader &reader, int16_t &tag);
     int32_t ReadId(ZTTagReader &reader);
 };
 
 template <class Member> int32_t IxAttribute::ReadTags(ZTTagReader &reader, Member &&member) {
     Clear();
-    int32_t rc = 0;
-    for (;;) {
-        int16_t tag = 0;
-        rc = ReadTag(reader, tag);
-        if (rc == 0)
-            rc = tag == 1 ? ReadId(reader) : member(tag, reader);
-        if (rc != 0)
-            break;
-    }
+    const int32_t rc =
+        ZTMemberLoop::Loop(reader, [&](int16_t tag) { return tag == 1 ? ReadId(reader) : member(tag, reader); });
     if (rc != 1)
         Clear();
     return rc;
