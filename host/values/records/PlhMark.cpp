@@ -103,6 +103,64 @@ PlhLayout PlhXmlLayout(char type) {
     }
 }
 
+// One member after the two characters: a 32-bit or a 16-bit number or a text, with its XML name.
+struct PlhMember {
+    const char *name;
+    int32_t PlhMark::*longValue = nullptr;
+    int16_t PlhMark::*shortValue = nullptr;
+    ZTWString PlhMark::*text = nullptr;
+};
+
+constexpr PlhMember Long(const char *name, int32_t PlhMark::*member) {
+    return {name, member, nullptr, nullptr};
+}
+constexpr PlhMember Short(const char *name, int16_t PlhMark::*member) {
+    return {name, nullptr, member, nullptr};
+}
+constexpr PlhMember Text(const char *name, ZTWString PlhMark::*member) {
+    return {name, nullptr, nullptr, member};
+}
+
+// The members of a layout, in stream and XML order; what the stream, the XML form, the reads
+// and the writes all go by.
+struct PlhMembers {
+    int32_t count = 0;
+    PlhMember members[3] = {};
+};
+
+PlhMembers MembersOf(PlhLayout layout) {
+    switch (layout) {
+    case PlhLayout::Unknown:
+    case PlhLayout::None:
+        return {};
+    case PlhLayout::Group:
+        return {1, {Short("progrp", &PlhMark::progrp)}};
+    case PlhLayout::Article:
+        return {1, {Long("artkeyi", &PlhMark::artkeyi)}};
+    case PlhLayout::ArticlePrice:
+        return {2, {Long("artkeyi", &PlhMark::artkeyi), Long("prsnums", &PlhMark::prsnums)}};
+    case PlhLayout::DocumentPage:
+        return {2, {Long("dokkeyi", &PlhMark::dokkeyi), Short("pagsnrs", &PlhMark::pagsnrs)}};
+    case PlhLayout::Price:
+        return {1, {Long("prsnums", &PlhMark::prsnums)}};
+    case PlhLayout::ArticleGroup:
+        return {2, {Long("artkeyi", &PlhMark::artkeyi), Short("prsgrp", &PlhMark::prsgrp)}};
+    case PlhLayout::Attribute:
+        return {1, {Long("ftykeyi", &PlhMark::ftykeyi)}};
+    case PlhLayout::AttributeArticle:
+        return {2, {Long("ftykeyi", &PlhMark::ftykeyi), Long("artkeyi", &PlhMark::artkeyi)}};
+    case PlhLayout::TableFormat:
+        return {1, {Long("tbfkeyi", &PlhMark::tbfkeyi)}};
+    case PlhLayout::IKey:
+        return {1, {Long("ikey", &PlhMark::ikey)}};
+    case PlhLayout::Table:
+        return {
+            3,
+            {Long("tbfkeyi", &PlhMark::tbfkeyi), Long("tblsel", &PlhMark::tblsel), Text("tblpar", &PlhMark::tblpar)}};
+    }
+    return {};
+}
+
 bool PlhFieldIn(char field, char first, char last) {
     return field >= first && field <= last;
 }
@@ -178,49 +236,15 @@ int32_t PlhMark::ReadMembers(IxReader &reader) {
     int32_t rc = 0;
     if ((rc = reader.ReadChar(plhtype)) != 0 || (rc = reader.ReadChar(plhfield)) != 0)
         return rc;
-    switch (PlhStreamLayout(plhtype)) {
-    case PlhLayout::Unknown:
+    const PlhLayout layout = PlhStreamLayout(plhtype);
+    if (layout == PlhLayout::Unknown)
         return VESKNGERR_PLH_STRUCT;
-    case PlhLayout::None:
-        break;
-    case PlhLayout::Group:
-        rc = reader.ReadShort(progrp);
-        break;
-    case PlhLayout::Article:
-        rc = reader.ReadInt(artkeyi);
-        break;
-    case PlhLayout::ArticlePrice:
-        if ((rc = reader.ReadInt(artkeyi)) == 0)
-            rc = reader.ReadInt(prsnums);
-        break;
-    case PlhLayout::DocumentPage:
-        if ((rc = reader.ReadInt(dokkeyi)) == 0)
-            rc = reader.ReadShort(pagsnrs);
-        break;
-    case PlhLayout::Price:
-        rc = reader.ReadInt(prsnums);
-        break;
-    case PlhLayout::ArticleGroup:
-        if ((rc = reader.ReadInt(artkeyi)) == 0)
-            rc = reader.ReadShort(prsgrp);
-        break;
-    case PlhLayout::Attribute:
-        rc = reader.ReadInt(ftykeyi);
-        break;
-    case PlhLayout::AttributeArticle:
-        if ((rc = reader.ReadInt(ftykeyi)) == 0)
-            rc = reader.ReadInt(artkeyi);
-        break;
-    case PlhLayout::TableFormat:
-        rc = reader.ReadInt(tbfkeyi);
-        break;
-    case PlhLayout::IKey:
-        rc = reader.ReadInt(ikey);
-        break;
-    case PlhLayout::Table:
-        if ((rc = reader.ReadInt(tbfkeyi)) == 0 && (rc = reader.ReadInt(tblsel)) == 0)
-            rc = reader.ReadWString(tblpar);
-        break;
+    const PlhMembers list = MembersOf(layout);
+    for (int32_t n = 0; rc == 0 && n < list.count; ++n) {
+        const PlhMember &m = list.members[n];
+        rc = m.longValue    ? reader.ReadInt(this->*m.longValue)
+             : m.shortValue ? reader.ReadShort(this->*m.shortValue)
+                            : reader.ReadWString(this->*m.text);
     }
     if (rc != 0 || plhfield != kExtensionField)
         return rc;
@@ -231,49 +255,15 @@ int32_t PlhMark::WriteMembers(IxWriter &writer) {
     int32_t rc = 0;
     if ((rc = writer.WriteChar(plhtype)) != 0 || (rc = writer.WriteChar(plhfield)) != 0)
         return rc;
-    switch (PlhStreamLayout(plhtype)) {
-    case PlhLayout::Unknown:
+    const PlhLayout layout = PlhStreamLayout(plhtype);
+    if (layout == PlhLayout::Unknown)
         return VESKNGERR_PLH_STRUCT;
-    case PlhLayout::None:
-        break;
-    case PlhLayout::Group:
-        rc = writer.WriteShort(progrp);
-        break;
-    case PlhLayout::Article:
-        rc = writer.WriteInt(artkeyi);
-        break;
-    case PlhLayout::ArticlePrice:
-        if ((rc = writer.WriteInt(artkeyi)) == 0)
-            rc = writer.WriteInt(prsnums);
-        break;
-    case PlhLayout::DocumentPage:
-        if ((rc = writer.WriteInt(dokkeyi)) == 0)
-            rc = writer.WriteShort(pagsnrs);
-        break;
-    case PlhLayout::Price:
-        rc = writer.WriteInt(prsnums);
-        break;
-    case PlhLayout::ArticleGroup:
-        if ((rc = writer.WriteInt(artkeyi)) == 0)
-            rc = writer.WriteShort(prsgrp);
-        break;
-    case PlhLayout::Attribute:
-        rc = writer.WriteInt(ftykeyi);
-        break;
-    case PlhLayout::AttributeArticle:
-        if ((rc = writer.WriteInt(ftykeyi)) == 0)
-            rc = writer.WriteInt(artkeyi);
-        break;
-    case PlhLayout::TableFormat:
-        rc = writer.WriteInt(tbfkeyi);
-        break;
-    case PlhLayout::IKey:
-        rc = writer.WriteInt(ikey);
-        break;
-    case PlhLayout::Table:
-        if ((rc = writer.WriteInt(tbfkeyi)) == 0 && (rc = writer.WriteInt(tblsel)) == 0)
-            rc = writer.WriteWString(tblpar);
-        break;
+    const PlhMembers list = MembersOf(layout);
+    for (int32_t n = 0; rc == 0 && n < list.count; ++n) {
+        const PlhMember &m = list.members[n];
+        rc = m.longValue    ? writer.WriteInt(this->*m.longValue)
+             : m.shortValue ? writer.WriteShort(this->*m.shortValue)
+                            : writer.WriteWString(this->*m.text);
     }
     if (rc != 0 || plhfield != kExtensionField)
         return rc;
@@ -284,44 +274,17 @@ int32_t PlhMark::WriteAttributes(IXMLAttrWriter &target) const {
     int32_t rc = 0;
     if ((rc = target.WriteChar("plhtype", plhtype)) != 0 || (rc = target.WriteChar("plhfield", plhfield)) != 0)
         return rc;
-    switch (PlhXmlLayout(plhtype)) {
-    case PlhLayout::Unknown:
-    case PlhLayout::IKey:
+    const PlhLayout layout = PlhXmlLayout(plhtype);
+    if (layout == PlhLayout::Unknown || layout == PlhLayout::IKey)
         return VESKNGERR_PLH_STRUCT;
-    case PlhLayout::None:
-        return 0;
-    case PlhLayout::Group:
-        return target.WriteShort("progrp", progrp);
-    case PlhLayout::Article:
-        return target.WriteLong("artkeyi", artkeyi);
-    case PlhLayout::ArticlePrice:
-        if ((rc = target.WriteLong("artkeyi", artkeyi)) != 0)
-            return rc;
-        return target.WriteLong("prsnums", prsnums);
-    case PlhLayout::DocumentPage:
-        if ((rc = target.WriteLong("dokkeyi", dokkeyi)) != 0)
-            return rc;
-        return target.WriteShort("pagsnrs", pagsnrs);
-    case PlhLayout::Price:
-        return target.WriteLong("prsnums", prsnums);
-    case PlhLayout::ArticleGroup:
-        if ((rc = target.WriteLong("artkeyi", artkeyi)) != 0)
-            return rc;
-        return target.WriteShort("prsgrp", prsgrp);
-    case PlhLayout::Attribute:
-        return target.WriteLong("ftykeyi", ftykeyi);
-    case PlhLayout::AttributeArticle:
-        if ((rc = target.WriteLong("ftykeyi", ftykeyi)) != 0)
-            return rc;
-        return target.WriteLong("artkeyi", artkeyi);
-    case PlhLayout::TableFormat:
-        return target.WriteLong("tbfkeyi", tbfkeyi);
-    case PlhLayout::Table:
-        if ((rc = target.WriteLong("tbfkeyi", tbfkeyi)) != 0 || (rc = target.WriteLong("tblsel", tblsel)) != 0)
-            return rc;
-        return target.WriteWString("tblpar", tblpar);
+    const PlhMembers list = MembersOf(layout);
+    for (int32_t n = 0; rc == 0 && n < list.count; ++n) {
+        const PlhMember &m = list.members[n];
+        rc = m.longValue    ? target.WriteLong(m.name, this->*m.longValue)
+             : m.shortValue ? target.WriteShort(m.name, this->*m.shortValue)
+                            : target.WriteWString(m.name, this->*m.text);
     }
-    return 0;
+    return rc;
 }
 
 int32_t PlhMark::ReadAttributes(IXMLAttrReader &source) {
@@ -329,48 +292,19 @@ int32_t PlhMark::ReadAttributes(IXMLAttrReader &source) {
     // is no placeholder type.
     (void)source.ReadChar("plhtype", plhtype);
     (void)source.ReadChar("plhfield", plhfield);
-    switch (PlhXmlLayout(plhtype)) {
-    case PlhLayout::Unknown:
-    case PlhLayout::IKey:
+    const PlhLayout layout = PlhXmlLayout(plhtype);
+    if (layout == PlhLayout::Unknown || layout == PlhLayout::IKey)
         return VESKNGERR_PLH_STRUCT;
-    case PlhLayout::None:
-        break;
-    case PlhLayout::Group:
-        (void)source.ReadShort("progrp", progrp);
-        break;
-    case PlhLayout::Article:
-        (void)source.ReadLong("artkeyi", artkeyi);
-        break;
-    case PlhLayout::ArticlePrice:
-        (void)source.ReadLong("artkeyi", artkeyi);
-        (void)source.ReadLong("prsnums", prsnums);
-        break;
-    case PlhLayout::DocumentPage:
-        (void)source.ReadLong("dokkeyi", dokkeyi);
-        (void)source.ReadShort("pagsnrs", pagsnrs);
-        break;
-    case PlhLayout::Price:
-        (void)source.ReadLong("prsnums", prsnums);
-        break;
-    case PlhLayout::ArticleGroup:
-        (void)source.ReadLong("artkeyi", artkeyi);
-        (void)source.ReadShort("prsgrp", prsgrp);
-        break;
-    case PlhLayout::Attribute:
-        (void)source.ReadLong("ftykeyi", ftykeyi);
-        break;
-    case PlhLayout::AttributeArticle:
-        (void)source.ReadLong("ftykeyi", ftykeyi);
-        (void)source.ReadLong("artkeyi", artkeyi);
-        break;
-    case PlhLayout::TableFormat:
-        (void)source.ReadLong("tbfkeyi", tbfkeyi);
-        break;
-    case PlhLayout::Table:
-        (void)source.ReadLong("tbfkeyi", tbfkeyi);
-        (void)source.ReadLong("tblsel", tblsel);
-        (void)source.ReadWString("tblpar", tblpar);
-        break;
+    // A member the source leaves out keeps its value.
+    const PlhMembers list = MembersOf(layout);
+    for (int32_t n = 0; n < list.count; ++n) {
+        const PlhMember &m = list.members[n];
+        if (m.longValue)
+            (void)source.ReadLong(m.name, this->*m.longValue);
+        else if (m.shortValue)
+            (void)source.ReadShort(m.name, this->*m.shortValue);
+        else
+            (void)source.ReadWString(m.name, this->*m.text);
     }
     return 0;
 }
