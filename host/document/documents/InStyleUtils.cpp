@@ -1,5 +1,6 @@
 #include "host/document/documents/InStyleUtils.h"
 
+#include <iterator>
 #include <string_view>
 
 #include "base/core/object/ZTErrors.h"
@@ -244,6 +245,37 @@ int32_t AddGroup(InStyleGroupArr &groups, InStyleGroup *&group) {
     return 0;
 }
 
+// The style's face for an option category: none without the style, without the category in the
+// value or, when writing, with nothing to write.
+template <class Face>
+InterfacePtr<Face> CategoryFace(IPMUnknown *style, const InObjectStyle &value, int32_t category, bool nothing = false) {
+    if (!style || !value.HasCategory(category) || nothing)
+        return InterfacePtr<Face>();
+    return InterfacePtr<Face>(style);
+}
+
+// An anchored object setting with the face's setter and getter: the settings in their stored
+// order, then the two that follow the offsets.
+struct AnchorSetting {
+    void (IAnchoredItemSettings::*set)(int16_t);
+    int16_t (IAnchoredItemSettings::*get)() const;
+};
+constexpr AnchorSetting kAnchorSettings[] = {
+    {&IAnchoredItemSettings::SetAnchorPlacement, &IAnchoredItemSettings::GetAnchorPlacement},
+    {&IAnchoredItemSettings::SetAnchorAlignment, &IAnchoredItemSettings::GetAnchorAlignment},
+    {&IAnchoredItemSettings::SetAnchorItemPoint, &IAnchoredItemSettings::GetAnchorItemPoint},
+    {&IAnchoredItemSettings::SetAnchorTextPoint, &IAnchoredItemSettings::GetAnchorTextPoint},
+    {&IAnchoredItemSettings::SetAnchorHorizontalReference, &IAnchoredItemSettings::GetAnchorHorizontalReference},
+    {&IAnchoredItemSettings::SetAnchorVerticalReference, &IAnchoredItemSettings::GetAnchorVerticalReference},
+    {&IAnchoredItemSettings::SetAnchorFacingPages, &IAnchoredItemSettings::GetAnchorFacingPages},
+    {&IAnchoredItemSettings::SetAnchorKeepInColumn, &IAnchoredItemSettings::GetAnchorKeepInColumn},
+};
+constexpr AnchorSetting kAnchorLastSettings[] = {
+    {&IAnchoredItemSettings::SetAnchorPositionLock, &IAnchoredItemSettings::GetAnchorPositionLock},
+    {&IAnchoredItemSettings::SetAnchorWrapOverride, &IAnchoredItemSettings::GetAnchorWrapOverride},
+};
+static_assert(std::size(kAnchorSettings) == InAnchoredObjectData::kSettingCount);
+
 } // namespace in_style_utils
 
 int32_t InStyleUtils::MapBuiltInObjectStyleName(const ZTWString &name, int32_t toInterfaceLanguage, ZTWString &result) {
@@ -354,9 +386,8 @@ int32_t InStyleUtils::ReadObjectStyleCategories(IPMUnknown *style, InObjectStyle
 }
 
 void InStyleUtils::WriteObjectStyleStoryOptions(IPMUnknown *style, const InObjectStyle &value) {
-    if (!style || !value.HasCategory(in_style_utils::kStoryOptionsCategory) || value.storyOptions.IsEmpty())
-        return;
-    InterfacePtr<IStyleStoryOptions> options(style);
+    InterfacePtr<IStyleStoryOptions> options(in_style_utils::CategoryFace<IStyleStoryOptions>(
+        style, value, in_style_utils::kStoryOptionsCategory, value.storyOptions.IsEmpty()));
     if (!options)
         return;
     const InObjectStylesStoryOptions &v = value.storyOptions;
@@ -367,9 +398,8 @@ void InStyleUtils::WriteObjectStyleStoryOptions(IPMUnknown *style, const InObjec
 }
 
 void InStyleUtils::ReadObjectStyleStoryOptions(IPMUnknown *style, InObjectStyle &value) {
-    if (!style || !value.HasCategory(in_style_utils::kStoryOptionsCategory))
-        return;
-    InterfacePtr<IStyleStoryOptions> options(style);
+    InterfacePtr<IStyleStoryOptions> options(
+        in_style_utils::CategoryFace<IStyleStoryOptions>(style, value, in_style_utils::kStoryOptionsCategory));
     if (!options)
         return;
     InObjectStylesStoryOptions &v = value.storyOptions;
@@ -380,54 +410,39 @@ void InStyleUtils::ReadObjectStyleStoryOptions(IPMUnknown *style, InObjectStyle 
 }
 
 void InStyleUtils::WriteObjectStyleAnchoredOptions(IPMUnknown *style, const InObjectStyle &value) {
-    if (!style || !value.HasCategory(in_style_utils::kAnchoredOptionsCategory) || value.anchoredObject.IsEmpty())
-        return;
-    InterfacePtr<IAnchoredItemSettings> options(style);
+    InterfacePtr<IAnchoredItemSettings> options(in_style_utils::CategoryFace<IAnchoredItemSettings>(
+        style, value, in_style_utils::kAnchoredOptionsCategory, value.anchoredObject.IsEmpty()));
     if (!options)
         return;
     const InAnchoredObjectData &v = value.anchoredObject;
-    options->SetAnchorPlacement(v.settings[0]);
-    options->SetAnchorAlignment(v.settings[1]);
-    options->SetAnchorItemPoint(v.settings[2]);
-    options->SetAnchorTextPoint(v.settings[3]);
-    options->SetAnchorHorizontalReference(v.settings[4]);
-    options->SetAnchorVerticalReference(v.settings[5]);
-    options->SetAnchorFacingPages(v.settings[6]);
-    options->SetAnchorKeepInColumn(v.settings[7]);
+    for (size_t k = 0; k < std::size(in_style_utils::kAnchorSettings); ++k)
+        (options.get()->*in_style_utils::kAnchorSettings[k].set)(v.settings[k]);
     options->SetAnchorOffsetX(v.offsetX);
     options->SetAnchorOffsetY(v.offsetY);
     options->SetAnchorReal(v.realSetting);
-    options->SetAnchorPositionLock(v.lastSettings[0]);
-    options->SetAnchorWrapOverride(v.lastSettings[1]);
+    for (size_t k = 0; k < std::size(in_style_utils::kAnchorLastSettings); ++k)
+        (options.get()->*in_style_utils::kAnchorLastSettings[k].set)(v.lastSettings[k]);
 }
 
 void InStyleUtils::ReadObjectStyleAnchoredOptions(IPMUnknown *style, InObjectStyle &value) {
-    if (!style || !value.HasCategory(in_style_utils::kAnchoredOptionsCategory))
-        return;
-    InterfacePtr<IAnchoredItemSettings> options(style);
+    InterfacePtr<IAnchoredItemSettings> options(
+        in_style_utils::CategoryFace<IAnchoredItemSettings>(style, value, in_style_utils::kAnchoredOptionsCategory));
     if (!options)
         return;
     InAnchoredObjectData &v = value.anchoredObject;
-    v.settings[0] = options->GetAnchorPlacement();
-    v.settings[1] = options->GetAnchorAlignment();
-    v.settings[2] = options->GetAnchorItemPoint();
-    v.settings[3] = options->GetAnchorTextPoint();
-    v.settings[4] = options->GetAnchorHorizontalReference();
-    v.settings[5] = options->GetAnchorVerticalReference();
-    v.settings[6] = options->GetAnchorFacingPages();
-    v.settings[7] = options->GetAnchorKeepInColumn();
+    for (size_t k = 0; k < std::size(in_style_utils::kAnchorSettings); ++k)
+        v.settings[k] = (options.get()->*in_style_utils::kAnchorSettings[k].get)();
     const PMPoint offset = options->GetAnchorOffset();
     v.offsetX = offset.X();
     v.offsetY = offset.Y();
     options->GetAnchorReal(v.realSetting);
-    v.lastSettings[0] = options->GetAnchorPositionLock();
-    v.lastSettings[1] = options->GetAnchorWrapOverride();
+    for (size_t k = 0; k < std::size(in_style_utils::kAnchorLastSettings); ++k)
+        v.lastSettings[k] = (options.get()->*in_style_utils::kAnchorLastSettings[k].get)();
 }
 
 void InStyleUtils::WriteObjectStyleContourOptions(IPMUnknown *style, const InObjectStyle &value) {
-    if (!style || !value.HasCategory(in_style_utils::kContourOptionsCategory) || value.contourWrap.IsEmpty())
-        return;
-    InterfacePtr<IContourWrapOptions> options(style);
+    InterfacePtr<IContourWrapOptions> options(in_style_utils::CategoryFace<IContourWrapOptions>(
+        style, value, in_style_utils::kContourOptionsCategory, value.contourWrap.IsEmpty()));
     if (!options)
         return;
     const InStandOffContourWrapSettings &v = value.contourWrap;
@@ -441,9 +456,8 @@ void InStyleUtils::WriteObjectStyleContourOptions(IPMUnknown *style, const InObj
 }
 
 void InStyleUtils::ReadObjectStyleContourOptions(IPMUnknown *style, InObjectStyle &value) {
-    if (!style || !value.HasCategory(in_style_utils::kContourOptionsCategory))
-        return;
-    InterfacePtr<IContourWrapOptions> options(style);
+    InterfacePtr<IContourWrapOptions> options(
+        in_style_utils::CategoryFace<IContourWrapOptions>(style, value, in_style_utils::kContourOptionsCategory));
     if (!options)
         return;
     InStandOffContourWrapSettings &v = value.contourWrap;
@@ -456,9 +470,8 @@ void InStyleUtils::ReadObjectStyleContourOptions(IPMUnknown *style, InObjectStyl
 }
 
 void InStyleUtils::WriteObjectStyleTextWrap(IPMUnknown *style, const InObjectStyle &value) {
-    if (!style || !value.HasCategory(in_style_utils::kTextWrapCategory) || value.standOff.IsEmpty())
-        return;
-    InterfacePtr<IItemTextWrap> wrap(style);
+    InterfacePtr<IItemTextWrap> wrap(in_style_utils::CategoryFace<IItemTextWrap>(
+        style, value, in_style_utils::kTextWrapCategory, value.standOff.IsEmpty()));
     if (!wrap)
         return;
     const InStandOff &v = value.standOff;
@@ -472,9 +485,8 @@ void InStyleUtils::WriteObjectStyleTextWrap(IPMUnknown *style, const InObjectSty
 }
 
 void InStyleUtils::ReadObjectStyleTextWrap(IPMUnknown *style, InObjectStyle &value) {
-    if (!style || !value.HasCategory(in_style_utils::kTextWrapCategory))
-        return;
-    InterfacePtr<IItemTextWrap> wrap(style);
+    InterfacePtr<IItemTextWrap> wrap(
+        in_style_utils::CategoryFace<IItemTextWrap>(style, value, in_style_utils::kTextWrapCategory));
     if (!wrap)
         return;
     InStandOff &v = value.standOff;
