@@ -1,10 +1,12 @@
 // What the entry points of both XML interchange formats share: the file name a path is written
-// to, a writer's result with its close, and a formatting pair written through two writers.
+// to, a writer's result with its close, a formatting pair written through two writers and the
+// reading of a document into an implementation through the format's builder.
 #pragma once
 
 #include "base/io/file/ZTWPath.h"
 #include "base/io/xml/ZTXMLWriter.h"
 #include "base/io/xml/ZTXmlWStringOutput.h"
+#include "host/values/records/VeskXMLAttrTranslators.h"
 
 #include <cstdint>
 
@@ -46,6 +48,20 @@ int32_t WriteFragmentPair(ZTWString &opening, ZTWString &closing, Walk &&walk) {
     begin.GetText(opening, false);
     end.GetText(closing, false);
     return 0;
+}
+
+// Reads with read(XMLReader &) into impl through the format's builder (Builder::SetTarget) and
+// its XML reader (XMLReader(&builder, slug reader, mark reader)); 0 and nothing read without an
+// implementation of the format's kind.
+template <class Builder, class XMLReader, class Impl, class Read>
+int32_t ReadInto(Impl *impl, int32_t slugs, int32_t marks, Read &&read) {
+    if (!impl)
+        return 0;
+    VeskXMLAttrTranslators attrs(slugs, marks);
+    Builder builder;
+    builder.SetTarget(impl);
+    XMLReader reader(&builder, attrs.SlugReader(), attrs.MarkReader());
+    return read(reader);
 }
 
 } // namespace xml_interchange

@@ -43,16 +43,9 @@ namespace in_xml_interchange {
 // The attribute that carries the paragraph style name of a pair.
 constexpr int32_t kParaStyleName = 517;
 
-IxStoryInImpl *StoryOf(const IxStory &story) {
-    return ImplOfKind<IxStoryInImpl>(story, IxHostKind::Host);
-}
-
-IxTabObjInImpl *TabObjOf(const IxTabObj &table) {
-    return ImplOfKind<IxTabObjInImpl>(table, IxHostKind::Host);
-}
-
-IxLayObjInImpl *LayObjOf(const IxLayObj &layObj) {
-    return ImplOfKind<IxLayObjInImpl>(layObj, IxHostKind::Host);
+// The host kind's implementation behind a story, table or layout object handle.
+template <class Impl, class Handle> Impl *HostImpl(const Handle &handle) {
+    return ImplOfKind<Impl>(handle, IxHostKind::Host);
 }
 
 // A story thread parsed from aic story content inside the envelope.
@@ -103,7 +96,7 @@ ZTWString InXMLInterchange::WrapContent(const ZTWString &content) {
 }
 
 int32_t InXMLInterchange::StoryToXMLFile(IxStory &story, const ZTWPath &path, int32_t slugs, int32_t marks) {
-    IxStoryInImpl *impl = StoryOf(story);
+    IxStoryInImpl *impl = HostImpl<IxStoryInImpl>(story);
     if (!impl)
         return 0;
     VeskXMLAttrTranslators attrs(slugs, marks);
@@ -121,7 +114,7 @@ int32_t InXMLInterchange::StoryToXMLFile(IxStory &story, const ZTWPath &path, in
 
 int32_t InXMLInterchange::StoryToXMLText(IxStory &story, ZTWString &text, int32_t slugs, int32_t marks,
                                          int32_t contentOnly) {
-    IxStoryInImpl *impl = StoryOf(story);
+    IxStoryInImpl *impl = HostImpl<IxStoryInImpl>(story);
     if (!impl)
         return 0;
     text.Empty();
@@ -142,7 +135,7 @@ int32_t InXMLInterchange::StoryToXMLText(IxStory &story, ZTWString &text, int32_
 }
 
 int32_t InXMLInterchange::StoryToXMLParts(IxStory &story, ZTWString &opening, ZTWString &closing) {
-    IxStoryInImpl *impl = StoryOf(story);
+    IxStoryInImpl *impl = HostImpl<IxStoryInImpl>(story);
     if (!impl)
         return 0;
     const InStoryThread &thread = impl->GetStory().GetThread();
@@ -184,7 +177,7 @@ int32_t InXMLInterchange::AttributesFromXMLParts(const ZTWString &opening, const
 }
 
 int32_t InXMLInterchange::StoryFromXMLParts(const ZTWString &opening, const ZTWString &closing, IxStory &story) {
-    IxStoryInImpl *impl = StoryOf(story);
+    IxStoryInImpl *impl = HostImpl<IxStoryInImpl>(story);
     if (!impl)
         return 0;
     ZTWString own;
@@ -203,7 +196,7 @@ int32_t InXMLInterchange::StoryFromXMLParts(const ZTWString &opening, const ZTWS
 }
 
 int32_t InXMLInterchange::StoryFromXMLFile(const ZTWPath &path, IxStory &story, int32_t slugs, int32_t marks) {
-    IxStoryInImpl *impl = StoryOf(story);
+    IxStoryInImpl *impl = HostImpl<IxStoryInImpl>(story);
     if (!impl)
         return 0;
     VeskXMLAttrTranslators attrs(slugs, marks);
@@ -216,7 +209,7 @@ int32_t InXMLInterchange::StoryFromXMLFile(const ZTWPath &path, IxStory &story, 
 
 int32_t InXMLInterchange::StoryFromXMLText(const ZTWString &text, IxStory &story, int32_t slugs, int32_t marks,
                                            int32_t wrap) {
-    IxStoryInImpl *impl = StoryOf(story);
+    IxStoryInImpl *impl = HostImpl<IxStoryInImpl>(story);
     if (!impl)
         return 0;
     VeskXMLAttrTranslators attrs(slugs, marks);
@@ -228,7 +221,7 @@ int32_t InXMLInterchange::StoryFromXMLText(const ZTWString &text, IxStory &story
 }
 
 int32_t InXMLInterchange::TableToXMLFile(IxTabObj &table, const ZTWPath &path, int32_t slugs, int32_t marks) {
-    IxTabObjInImpl *impl = TabObjOf(table);
+    IxTabObjInImpl *impl = HostImpl<IxTabObjInImpl>(table);
     if (!impl)
         return 0;
     VeskXMLAttrTranslators attrs(slugs, marks);
@@ -244,29 +237,19 @@ int32_t InXMLInterchange::TableToXMLFile(IxTabObj &table, const ZTWPath &path, i
 }
 
 int32_t InXMLInterchange::TableFromXMLFile(const ZTWPath &path, IxTabObj &table, int32_t slugs, int32_t marks) {
-    IxTabObjInImpl *impl = TabObjOf(table);
-    if (!impl)
-        return 0;
-    VeskXMLAttrTranslators attrs(slugs, marks);
-    InTableWriteDriver builder;
-    builder.SetTarget(impl);
-    InXMLTableReadDriver reader(&builder, attrs.SlugReader(), attrs.MarkReader());
-    return reader.ReadFile(FileText(path));
+    return xml_interchange::ReadInto<InTableWriteDriver, InXMLTableReadDriver>(
+        HostImpl<IxTabObjInImpl>(table), slugs, marks,
+        [&](InXMLTableReadDriver &reader) { return reader.ReadFile(FileText(path)); });
 }
 
 int32_t InXMLInterchange::TableFromXMLText(const ZTWString &text, IxTabObj &table, int32_t slugs, int32_t marks) {
-    IxTabObjInImpl *impl = TabObjOf(table);
-    if (!impl)
-        return 0;
-    VeskXMLAttrTranslators attrs(slugs, marks);
-    InTableWriteDriver builder;
-    builder.SetTarget(impl);
-    InXMLTableReadDriver reader(&builder, attrs.SlugReader(), attrs.MarkReader());
-    return reader.ReadText(text);
+    return xml_interchange::ReadInto<InTableWriteDriver, InXMLTableReadDriver>(
+        HostImpl<IxTabObjInImpl>(table), slugs, marks,
+        [&](InXMLTableReadDriver &reader) { return reader.ReadText(text); });
 }
 
 int32_t InXMLInterchange::LayObjToXMLFile(IxLayObj &layObj, const ZTWPath &path, int32_t slugs, int32_t marks) {
-    IxLayObjInImpl *impl = LayObjOf(layObj);
+    IxLayObjInImpl *impl = HostImpl<IxLayObjInImpl>(layObj);
     if (!impl)
         return 0;
     VeskXMLAttrTranslators attrs(slugs, marks);
@@ -282,14 +265,9 @@ int32_t InXMLInterchange::LayObjToXMLFile(IxLayObj &layObj, const ZTWPath &path,
 }
 
 int32_t InXMLInterchange::LayObjFromXMLFile(const ZTWPath &path, IxLayObj &layObj, int32_t slugs, int32_t marks) {
-    IxLayObjInImpl *impl = LayObjOf(layObj);
-    if (!impl)
-        return 0;
-    VeskXMLAttrTranslators attrs(slugs, marks);
-    InLayObjWriteDriver builder;
-    builder.SetTarget(impl);
-    InXMLLayObjReadDriver reader(&builder, attrs.SlugReader(), attrs.MarkReader());
-    return reader.ReadFile(FileText(path));
+    return xml_interchange::ReadInto<InLayObjWriteDriver, InXMLLayObjReadDriver>(
+        HostImpl<IxLayObjInImpl>(layObj), slugs, marks,
+        [&](InXMLLayObjReadDriver &reader) { return reader.ReadFile(FileText(path)); });
 }
 
 IxInterchangeRoutines InXMLInterchangeRoutines() {

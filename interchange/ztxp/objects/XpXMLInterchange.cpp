@@ -41,12 +41,9 @@ namespace xp_xml_interchange {
 // The character style name of a character style run.
 constexpr int32_t kCharStyleName = 20;
 
-IxTabObjXpImpl *TabObjOf(const IxTabObj &table) {
-    return ImplOfKind<IxTabObjXpImpl>(table, IxHostKind::XPress);
-}
-
-IxLayObjXpImpl *LayObjOf(const IxLayObj &layObj) {
-    return ImplOfKind<IxLayObjXpImpl>(layObj, IxHostKind::XPress);
+// The XPress kind's implementation behind a table or layout object handle.
+template <class Impl, class Handle> Impl *XpImpl(const Handle &handle) {
+    return ImplOfKind<Impl>(handle, IxHostKind::XPress);
 }
 
 // The story thread parsed from ztxp content wrapped as a whole story document.
@@ -216,7 +213,7 @@ int32_t XpXMLInterchange::StoryFromXMLText(const ZTWString &text, IxStory &story
 }
 
 int32_t XpXMLInterchange::TableToXMLFile(IxTabObj &table, const ZTWPath &path, int32_t slugs, int32_t marks) {
-    IxTabObjXpImpl *impl = TabObjOf(table);
+    IxTabObjXpImpl *impl = XpImpl<IxTabObjXpImpl>(table);
     if (!impl)
         return 0;
     VeskXMLAttrTranslators attrs(slugs, marks);
@@ -228,29 +225,19 @@ int32_t XpXMLInterchange::TableToXMLFile(IxTabObj &table, const ZTWPath &path, i
 }
 
 int32_t XpXMLInterchange::TableFromXMLFile(const ZTWPath &path, IxTabObj &table, int32_t slugs, int32_t marks) {
-    IxTabObjXpImpl *impl = TabObjOf(table);
-    if (!impl)
-        return 0;
-    VeskXMLAttrTranslators attrs(slugs, marks);
-    XpTabObjWriteDriver builder;
-    builder.SetTarget(impl);
-    XpXMLTabObjReadDriver reader(&builder, attrs.SlugReader(), attrs.MarkReader());
-    return reader.ReadFile(FileText(path));
+    return xml_interchange::ReadInto<XpTabObjWriteDriver, XpXMLTabObjReadDriver>(
+        XpImpl<IxTabObjXpImpl>(table), slugs, marks,
+        [&](XpXMLTabObjReadDriver &reader) { return reader.ReadFile(FileText(path)); });
 }
 
 int32_t XpXMLInterchange::TableFromXMLText(const ZTWString &text, IxTabObj &table, int32_t slugs, int32_t marks) {
-    IxTabObjXpImpl *impl = TabObjOf(table);
-    if (!impl)
-        return 0;
-    VeskXMLAttrTranslators attrs(slugs, marks);
-    XpTabObjWriteDriver builder;
-    builder.SetTarget(impl);
-    XpXMLTabObjReadDriver reader(&builder, attrs.SlugReader(), attrs.MarkReader());
-    return reader.ReadString(text);
+    return xml_interchange::ReadInto<XpTabObjWriteDriver, XpXMLTabObjReadDriver>(
+        XpImpl<IxTabObjXpImpl>(table), slugs, marks,
+        [&](XpXMLTabObjReadDriver &reader) { return reader.ReadString(text); });
 }
 
 int32_t XpXMLInterchange::LayObjToXMLFile(IxLayObj &layObj, const ZTWPath &path, int32_t slugs, int32_t marks) {
-    IxLayObjXpImpl *impl = LayObjOf(layObj);
+    IxLayObjXpImpl *impl = XpImpl<IxLayObjXpImpl>(layObj);
     if (!impl)
         return 0;
     VeskXMLAttrTranslators attrs(slugs, marks);
@@ -262,14 +249,9 @@ int32_t XpXMLInterchange::LayObjToXMLFile(IxLayObj &layObj, const ZTWPath &path,
 }
 
 int32_t XpXMLInterchange::LayObjFromXMLFile(const ZTWPath &path, IxLayObj &layObj, int32_t slugs, int32_t marks) {
-    IxLayObjXpImpl *impl = LayObjOf(layObj);
-    if (!impl)
-        return 0;
-    VeskXMLAttrTranslators attrs(slugs, marks);
-    XpLayObjWriteDriver builder;
-    builder.SetTarget(impl);
-    XpXMLLayObjReadDriver reader(&builder, attrs.SlugReader(), attrs.MarkReader());
-    return reader.ReadFile(FileText(path));
+    return xml_interchange::ReadInto<XpLayObjWriteDriver, XpXMLLayObjReadDriver>(
+        XpImpl<IxLayObjXpImpl>(layObj), slugs, marks,
+        [&](XpXMLLayObjReadDriver &reader) { return reader.ReadFile(FileText(path)); });
 }
 
 // One provider fills the slot: the XML routines over the import's layout-object conversion.
