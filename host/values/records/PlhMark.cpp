@@ -161,6 +161,47 @@ PlhMembers MembersOf(PlhLayout layout) {
     return {};
 }
 
+// Every member of the layout through io, in order, until the first failure: the one routine
+// that the stream and the XML form read and write with (Mark is const for the writes).
+template <class Mark, class IO> int32_t TransferMembers(Mark &mark, PlhLayout layout, IO &&io) {
+    const PlhMembers list = MembersOf(layout);
+    int32_t rc = 0;
+    for (int32_t n = 0; rc == 0 && n < list.count; ++n) {
+        const PlhMember &m = list.members[n];
+        rc = m.longValue    ? io(m.name, mark.*m.longValue)
+             : m.shortValue ? io(m.name, mark.*m.shortValue)
+                            : io(m.name, mark.*m.text);
+    }
+    return rc;
+}
+
+// The stream's and the XML form's reads and writes of one member, by its type.
+struct StreamIn {
+    IxReader &reader;
+    int32_t operator()(const char *, int32_t &v) const { return reader.ReadInt(v); }
+    int32_t operator()(const char *, int16_t &v) const { return reader.ReadShort(v); }
+    int32_t operator()(const char *, ZTWString &v) const { return reader.ReadWString(v); }
+};
+struct StreamOut {
+    IxWriter &writer;
+    int32_t operator()(const char *, int32_t v) const { return writer.WriteInt(v); }
+    int32_t operator()(const char *, int16_t v) const { return writer.WriteShort(v); }
+    int32_t operator()(const char *, const ZTWString &v) const { return writer.WriteWString(v); }
+};
+// A member the source leaves out keeps its value.
+struct XmlIn {
+    IXMLAttrReader &source;
+    int32_t operator()(const char *name, int32_t &v) const { return (void)source.ReadLong(name, v), 0; }
+    int32_t operator()(const char *name, int16_t &v) const { return (void)source.ReadShort(name, v), 0; }
+    int32_t operator()(const char *name, ZTWString &v) const { return (void)source.ReadWString(name, v), 0; }
+};
+struct XmlOut {
+    IXMLAttrWriter &target;
+    int32_t operator()(const char *name, int32_t v) const { return target.WriteLong(name, v); }
+    int32_t operator()(const char *name, int16_t v) const { return target.WriteShort(name, v); }
+    int32_t operator()(const char *name, const ZTWString &v) const { return target.WriteWString(name, v); }
+};
+
 bool PlhFieldIn(char field, char first, char last) {
     return field >= first && field <= last;
 }
@@ -239,13 +280,7 @@ int32_t PlhMark::ReadMembers(IxReader &reader) {
     const PlhLayout layout = PlhStreamLayout(plhtype);
     if (layout == PlhLayout::Unknown)
         return VESKNGERR_PLH_STRUCT;
-    const PlhMembers list = MembersOf(layout);
-    for (int32_t n = 0; rc == 0 && n < list.count; ++n) {
-        const PlhMember &m = list.members[n];
-        rc = m.longValue    ? reader.ReadInt(this->*m.longValue)
-             : m.shortValue ? reader.ReadShort(this->*m.shortValue)
-                            : reader.ReadWString(this->*m.text);
-    }
+    rc = TransferMembers(*this, layout, StreamIn{reader});
     if (rc != 0 || plhfield != kExtensionField)
         return rc;
     return reader.ReadInt(plhtype == 'i' || plhtype == 'I' ? iextkey : extkey);
@@ -258,13 +293,7 @@ int32_t PlhMark::WriteMembers(IxWriter &writer) {
     const PlhLayout layout = PlhStreamLayout(plhtype);
     if (layout == PlhLayout::Unknown)
         return VESKNGERR_PLH_STRUCT;
-    const PlhMembers list = MembersOf(layout);
-    for (int32_t n = 0; rc == 0 && n < list.count; ++n) {
-        const PlhMember &m = list.members[n];
-        rc = m.longValue    ? writer.WriteInt(this->*m.longValue)
-             : m.shortValue ? writer.WriteShort(this->*m.shortValue)
-                            : writer.WriteWString(this->*m.text);
-    }
+    rc = TransferMembers(*this, layout, StreamOut{writer});
     if (rc != 0 || plhfield != kExtensionField)
         return rc;
     return writer.WriteInt(plhtype == 'i' || plhtype == 'I' ? iextkey : extkey);
@@ -277,14 +306,7 @@ int32_t PlhMark::WriteAttributes(IXMLAttrWriter &target) const {
     const PlhLayout layout = PlhXmlLayout(plhtype);
     if (layout == PlhLayout::Unknown || layout == PlhLayout::IKey)
         return VESKNGERR_PLH_STRUCT;
-    const PlhMembers list = MembersOf(layout);
-    for (int32_t n = 0; rc == 0 && n < list.count; ++n) {
-        const PlhMember &m = list.members[n];
-        rc = m.longValue    ? target.WriteLong(m.name, this->*m.longValue)
-             : m.shortValue ? target.WriteShort(m.name, this->*m.shortValue)
-                            : target.WriteWString(m.name, this->*m.text);
-    }
-    return rc;
+    return TransferMembers(*this, layout, XmlOut{target});
 }
 
 int32_t PlhMark::ReadAttributes(IXMLAttrReader &source) {
@@ -295,18 +317,7 @@ int32_t PlhMark::ReadAttributes(IXMLAttrReader &source) {
     const PlhLayout layout = PlhXmlLayout(plhtype);
     if (layout == PlhLayout::Unknown || layout == PlhLayout::IKey)
         return VESKNGERR_PLH_STRUCT;
-    // A member the source leaves out keeps its value.
-    const PlhMembers list = MembersOf(layout);
-    for (int32_t n = 0; n < list.count; ++n) {
-        const PlhMember &m = list.members[n];
-        if (m.longValue)
-            (void)source.ReadLong(m.name, this->*m.longValue);
-        else if (m.shortValue)
-            (void)source.ReadShort(m.name, this->*m.shortValue);
-        else
-            (void)source.ReadWString(m.name, this->*m.text);
-    }
-    return 0;
+    return TransferMembers(*this, layout, XmlIn{source});
 }
 
 int32_t PlhMark::GetFieldTypeKey() const {
