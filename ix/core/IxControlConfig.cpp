@@ -1,6 +1,7 @@
 #include "ix/core/IxControlConfig.h"
 
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/stream/ZTMemberLoop.h"
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"
 
@@ -35,21 +36,16 @@ bool IxControlConfig::IsEmpty() const {
 
 int32_t IxControlConfig::ReadValues(ZTTagReader &reader) {
     ZTDiscard(Clear(), "clearing before a copy or a destructor cannot fail");
-    int32_t rc = 0;
-    for (;;) {
-        int16_t tag = 0;
-        uint16_t length = 0;
-        if ((rc = reader.ReadTag(tag, length)) != 0)
-            break;
+    int32_t rc = ZTMemberLoop::Loop(reader, [&](int16_t tag) {
+        int32_t member = 0;
         if (tag == 1)
-            rc = reader.ReadLong(m_id);
+            member = reader.ReadLong(m_id);
         else if (tag == 2)
-            rc = reader.ReadShort(m_visible);
+            member = reader.ReadShort(m_visible);
         else
-            rc = reader.SkipValue();
-        if (rc != 0)
-            break;
-    }
+            member = ZTMemberLoop::kUnknownMember;
+        return member;
+    });
     if (rc != 1)
         ZTDiscard(Clear(), "clearing before a copy or a destructor cannot fail");
     return rc;

@@ -3,6 +3,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
+#include "base/core/stream/ZTMemberLoop.h"
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"
 #include "ix/core/IxPaletteConfig.h"
@@ -95,25 +96,20 @@ int32_t IxPaletteSetConfig::ReadValues(ZTTagReader &reader) {
     m_name.Empty();
     m_id = 0;
     m_palettes.DeleteEntries();
-    int32_t rc = 0;
-    for (;;) {
-        int16_t tag = 0;
-        uint16_t length = 0;
-        if ((rc = reader.ReadTag(tag, length)) != 0)
-            break;
+    int32_t rc = ZTMemberLoop::Loop(reader, [&](int16_t tag) {
+        int32_t member = 0;
         if (tag == 1) {
-            rc = reader.ReadWString(m_name);
+            member = reader.ReadWString(m_name);
         } else if (tag == 2) {
-            rc = reader.ReadLong(m_id);
+            member = reader.ReadLong(m_id);
         } else if (tag == 3) {
-            rc = reader.ReadNewStruct(new (std::nothrow) IxPaletteConfig(),
-                                      [this](IxPaletteConfig *palette) { return AddPalette(palette); });
+            member = reader.ReadNewStruct(new (std::nothrow) IxPaletteConfig(),
+                                          [this](IxPaletteConfig *palette) { return AddPalette(palette); });
         } else {
-            rc = reader.SkipValue();
+            member = ZTMemberLoop::kUnknownMember;
         }
-        if (rc != 0)
-            break;
-    }
+        return member;
+    });
     if (rc != 1)
         ZTDiscard(Clear(), "clearing before a copy or a destructor cannot fail");
     return rc;

@@ -80,11 +80,6 @@ int32_t IxAttribute::CompareHead(const IxAttribute &other) const {
     return m_type - other.m_type;
 }
 
-int32_t IxAttribute::ReadTag(ZTTagReader &reader, int16_t &tag) {
-    uint16_t length = 0;
-    return reader.ReadTag(tag, length);
-}
-
 int32_t IxAttribute::ReadId(ZTTagReader &reader) {
     return reader.ReadLong(m_id);
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/stream/ZTMemberLoop.h"
 #include "base/core/value/ZTStruct.h"
 #include "base/io/file/NonCopyable.h"
 
@@ -14,7 +15,6 @@
 #include <cstdint>
 #include <new>
 
-class ZTTagReader;
 class ZTTagWriter;
 
 // The factory's type codes.
@@ -90,21 +90,13 @@ protected:
     const int32_t m_type;
 
 private:
-    [[nodiscard]] int32_t ReadTag(ZTTagReader &reader, int16_t &tag);
     [[nodiscard]] int32_t ReadId(ZTTagReader &reader);
 };
 
 template <class Member> int32_t IxAttribute::ReadTags(ZTTagReader &reader, Member &&member) {
     ZTDiscard(Clear(), "clearing before a copy or a destructor cannot fail");
-    int32_t rc = 0;
-    for (;;) {
-        int16_t tag = 0;
-        rc = ReadTag(reader, tag);
-        if (rc == 0)
-            rc = tag == 1 ? ReadId(reader) : member(tag, reader);
-        if (rc != 0)
-            break;
-    }
+    const int32_t rc =
+        ZTMemberLoop::Loop(reader, [&](int16_t tag) { return tag == 1 ? ReadId(reader) : member(tag, reader); });
     if (rc != 1)
         ZTDiscard(Clear(), "clearing before a copy or a destructor cannot fail");
     return rc;

@@ -2,6 +2,7 @@
 
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
+#include "base/core/stream/ZTMemberLoop.h"
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"
 #include "base/core/string/ZTWString.h"
@@ -28,29 +29,23 @@ bool IxAttributeStorage::IsEmpty() const {
 int32_t IxAttributeStorage::ReadValues(ZTTagReader &reader) {
     ZTDiscard(Clear(), "clearing before a copy or a destructor cannot fail");
     IxAttribute *last = nullptr;
-    int32_t rc = 0;
-    for (;;) {
-        int16_t tag = 0;
-        uint16_t length = 0;
-        rc = reader.ReadTag(tag, length);
-        if (rc != 0)
-            break;
+    int32_t rc = ZTMemberLoop::Loop(reader, [&](int16_t tag) {
+        int32_t member = 0;
         if (tag == 102) {
             int16_t version = 0;
-            rc = reader.ReadShort(version);
+            member = reader.ReadShort(version);
         } else if (tag == 100) {
             int32_t type = 0;
-            rc = reader.ReadLong(type);
-            if (rc == 0)
-                rc = Create(type, 0, last);
+            member = reader.ReadLong(type);
+            if (member == 0)
+                member = Create(type, 0, last);
         } else if (tag == 101 && last) {
-            rc = reader.ReadStruct(*last);
+            member = reader.ReadStruct(*last);
         } else {
-            rc = reader.SkipValue();
+            member = ZTMemberLoop::kUnknownMember;
         }
-        if (rc != 0)
-            break;
-    }
+        return member;
+    });
     if (rc != 1)
         ZTDiscard(Clear(), "clearing before a copy or a destructor cannot fail");
     return rc;

@@ -1,6 +1,7 @@
 #include "ix/objects/IxLayoutPosition.h"
 
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/stream/ZTMemberLoop.h"
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"
 
@@ -43,36 +44,30 @@ bool IxLayoutPosition::IsEmpty() const {
 
 int32_t IxLayoutPosition::ReadValues(ZTTagReader &reader) {
     ZTDiscard(Clear(), "clearing before a copy or a destructor cannot fail");
-    int32_t rc = 0;
-    for (;;) {
-        int16_t tag = 0;
-        uint16_t length = 0;
-        rc = reader.ReadTag(tag, length);
-        if (rc != 0)
-            break;
+    int32_t rc = ZTMemberLoop::Loop(reader, [&](int16_t tag) {
+        int32_t member = 0;
         switch (tag) {
         case 1:
-            rc = reader.ReadDouble(m_x);
+            member = reader.ReadDouble(m_x);
             break;
         case 2:
-            rc = reader.ReadDouble(m_y);
+            member = reader.ReadDouble(m_y);
             break;
         case 3:
-            rc = reader.ReadLong(m_first);
+            member = reader.ReadLong(m_first);
             break;
         case 4:
-            rc = reader.ReadWString(m_name);
+            member = reader.ReadWString(m_name);
             break;
         case 5:
-            rc = reader.ReadLong(m_second);
+            member = reader.ReadLong(m_second);
             break;
         default:
-            rc = reader.SkipValue();
+            member = ZTMemberLoop::kUnknownMember;
             break;
         }
-        if (rc != 0)
-            break;
-    }
+        return member;
+    });
     if (rc != 1)
         ZTDiscard(Clear(), "clearing before a copy or a destructor cannot fail");
     return rc;

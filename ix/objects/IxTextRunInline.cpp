@@ -1,6 +1,7 @@
 #include "ix/objects/IxTextRunInline.h"
 
 #include "base/core/object/ZTErrors.h"
+#include "base/core/stream/ZTMemberLoop.h"
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"
 #include "ix/objects/IIxInlineObj.h"
@@ -71,41 +72,37 @@ int32_t IxTextRunInline::ReadValues(ZTTagReader &reader) {
     using namespace IxTextRunInlineStream;
     SetInlineObj(0, nullptr);
     int16_t pendingType = IxInlineObjType::LayObj;
-    int32_t rc = 0;
-    while (rc == 0) {
-        int16_t id = 0;
-        uint16_t textLength = 0;
-        rc = reader.ReadTag(id, textLength);
-        if (rc != 0)
-            break;
+    int32_t rc = ZTMemberLoop::Loop(reader, [&](int16_t id) {
+        int32_t member = 0;
         switch (id) {
         case kStart:
-            rc = reader.ReadLong(start);
+            member = reader.ReadLong(start);
             break;
         case kEnd:
-            rc = reader.ReadLong(end);
+            member = reader.ReadLong(end);
             break;
         case kType:
-            rc = reader.ReadShort(pendingType);
+            member = reader.ReadShort(pendingType);
             break;
         case kObject: {
             IIxInlineObj *object = nullptr;
-            rc = IxInlineObjFactory::Create(hostKind, pendingType, object);
-            if (rc != 0)
+            member = IxInlineObjFactory::Create(hostKind, pendingType, object);
+            if (member != 0)
                 break;
             SetInlineObj(pendingType, object);
             ZTStruct *data = object->GetData();
-            rc = data ? reader.ReadStruct(*data) : reader.SkipValue();
+            member = data ? reader.ReadStruct(*data) : reader.SkipValue();
             break;
         }
         case kPlaceholder:
-            rc = reader.ReadShort(placeholder);
+            member = reader.ReadShort(placeholder);
             break;
         default:
-            rc = ZTErr::SQL_BLSTRUCT;
+            member = ZTErr::SQL_BLSTRUCT;
             break;
         }
-    }
+        return member;
+    });
     if (rc != 1) {
         SetInlineObj(0, nullptr);
         m_error = rc;

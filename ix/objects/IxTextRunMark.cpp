@@ -1,6 +1,7 @@
 #include "ix/objects/IxTextRunMark.h"
 
 #include "base/core/object/ZTErrors.h"
+#include "base/core/stream/ZTMemberLoop.h"
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"
 #include "ix/objects/IxAttribute.h"
@@ -68,30 +69,25 @@ int32_t IxTextRunMark::ReadValues(ZTTagReader &reader) {
     using namespace IxTextRunMarkStream;
     attributes.SetSize(0);
     IxAttribute *pending = nullptr;
-    int32_t rc = 0;
-    while (rc == 0) {
-        int16_t id = 0;
-        uint16_t textLength = 0;
-        rc = reader.ReadTag(id, textLength);
-        if (rc != 0)
-            break;
+    int32_t rc = ZTMemberLoop::Loop(reader, [&](int16_t id) {
+        int32_t member = 0;
         switch (id) {
         case kStart:
-            rc = reader.ReadLong(start);
+            member = reader.ReadLong(start);
             break;
         case kEnd:
-            rc = reader.ReadLong(end);
+            member = reader.ReadLong(end);
             break;
         case kType: {
             pending = nullptr;
             int32_t type = 0;
-            rc = reader.ReadLong(type);
+            member = reader.ReadLong(type);
             IxAttribute *attribute = nullptr;
-            if (rc == 0)
-                rc = IxAttribute::CreateAttribute(type, 0, attribute);
-            if (rc == 0) {
-                rc = attributes.Add(attribute);
-                if (rc != 0)
+            if (member == 0)
+                member = IxAttribute::CreateAttribute(type, 0, attribute);
+            if (member == 0) {
+                member = attributes.Add(attribute);
+                if (member != 0)
                     delete attribute;
                 else
                     pending = attribute;
@@ -101,17 +97,18 @@ int32_t IxTextRunMark::ReadValues(ZTTagReader &reader) {
         case kAttribute:
             // A value without its type before it has nothing to go into.
             if (!pending) {
-                rc = reader.SkipValue();
+                member = reader.SkipValue();
                 break;
             }
-            rc = reader.ReadStruct(*pending);
+            member = reader.ReadStruct(*pending);
             pending = nullptr;
             break;
         default:
-            rc = ZTErr::SQL_BLSTRUCT;
+            member = ZTErr::SQL_BLSTRUCT;
             break;
         }
-    }
+        return member;
+    });
     if (rc != 1) {
         attributes.SetSize(0);
         m_error = rc;

@@ -1,6 +1,7 @@
 #include "ix/objects/IxTextRunString.h"
 
 #include "base/core/object/ZTErrors.h"
+#include "base/core/stream/ZTMemberLoop.h"
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"
 
@@ -36,28 +37,24 @@ bool IxTextRunString::operator==(const IxTextRunString &other) const {
 
 int32_t IxTextRunString::ReadValues(ZTTagReader &reader) {
     using namespace IxTextRunStringStream;
-    int32_t rc = 0;
-    while (rc == 0) {
-        int16_t id = 0;
-        uint16_t textLength = 0;
-        rc = reader.ReadTag(id, textLength);
-        if (rc != 0)
-            break;
+    int32_t rc = ZTMemberLoop::Loop(reader, [&](int16_t id) {
+        int32_t member = 0;
         switch (id) {
         case kStart:
-            rc = reader.ReadLong(start);
+            member = reader.ReadLong(start);
             break;
         case kEnd:
-            rc = reader.ReadLong(end);
+            member = reader.ReadLong(end);
             break;
         case kText:
-            rc = reader.ReadWString(text);
+            member = reader.ReadWString(text);
             break;
         default:
-            rc = ZTErr::SQL_BLSTRUCT;
+            member = ZTErr::SQL_BLSTRUCT;
             break;
         }
-    }
+        return member;
+    });
     if (rc != 1)
         m_error = rc;
     return rc;

@@ -2,6 +2,7 @@
 
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
+#include "base/core/stream/ZTMemberLoop.h"
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"
 
@@ -57,12 +58,8 @@ bool IxTextTabulator::operator==(const IxTextTabulator &other) const {
 int32_t IxTextTabulator::ReadValues(ZTTagReader &reader) {
     using namespace ix_text_tabulator;
     ZTDiscard(Clear(), "clearing before a copy or a destructor cannot fail");
-    for (;;) {
-        int16_t id = 0;
-        uint16_t textLength = 0;
-        int32_t rc = reader.ReadTag(id, textLength);
-        if (rc != 0)
-            return rc;
+    return ZTMemberLoop::Loop(reader, [&](int16_t id) {
+        int32_t rc = 0;
         int16_t shortValue = 0;
         int32_t longValue = 0;
         switch (id) {
@@ -88,12 +85,11 @@ int32_t IxTextTabulator::ReadValues(ZTTagReader &reader) {
             rc = reader.ReadByteValue(flag);
             break;
         default:
-            rc = id >= kAlignment && id <= kLastTag ? reader.SkipValue() : ZTErr::SQL_BLSTRUCT;
+            rc = id >= kAlignment && id <= kLastTag ? ZTMemberLoop::kUnknownMember : ZTErr::SQL_BLSTRUCT;
             break;
         }
-        if (rc != 0)
-            return rc;
-    }
+        return rc;
+    });
 }
 
 int32_t IxTextTabulator::WriteValues(ZTTagWriter &writer) {

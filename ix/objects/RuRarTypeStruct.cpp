@@ -3,6 +3,7 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/stream/PtrReader.h"
 #include "base/core/stream/ZTBuffer.h"
+#include "base/core/stream/ZTMemberLoop.h"
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"
 #include "base/core/string/ZTString.h"
@@ -19,27 +20,20 @@ int32_t RuRarTypeStruct::Clear() {
 
 int32_t RuRarTypeStruct::ReadValues(ZTTagReader &reader) {
     ZTDiscard(Clear(), "clearing before a copy or a destructor cannot fail");
-    int32_t rc = 0;
-    while (rc == 0) {
-        int16_t tag = 0;
-        uint16_t textLength = 0;
-        rc = reader.ReadTag(tag, textLength);
-        if (rc != 0)
-            break;
-        if (tag != kLibraryTag) {
-            rc = reader.SkipValue();
-            continue;
-        }
+    int32_t rc = ZTMemberLoop::Loop(reader, [&](int16_t tag) {
+        if (tag != kLibraryTag)
+            return ZTMemberLoop::kUnknownMember;
         ZTString text;
-        rc = reader.ReadString(text);
-        if (rc == 0) {
+        int32_t member = reader.ReadString(text);
+        if (member == 0) {
             libType = text.Compare("INDESIGN") == 0 ? IxHostKind::Host
                       : text.Compare("XPRESS") == 0 ? IxHostKind::XPress
                                                     : IxHostKind::None;
             // The kind is all this record is after.
-            rc = 1;
+            member = 1;
         }
-    }
+        return member;
+    });
     if (rc != 1)
         ZTDiscard(Clear(), "clearing before a copy or a destructor cannot fail");
     m_error = rc == 1 ? 0 : rc;

@@ -1,5 +1,6 @@
 #include "tables/format/TabObjFmtCell.h"
 
+#include "base/core/stream/ZTMemberLoop.h"
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"
 #include "tables/format/TabObjFmtVariantTexts.h"
@@ -25,49 +26,45 @@ int32_t TabObjFmtCell::ReadValues(ZTTagReader &reader) {
     TableFieldId fieldId;
     TabObjFmtListSep listSep;
     int32_t variant = 0;
-    int32_t rc = 0;
-    while (rc == 0) {
-        int16_t id = 0;
-        uint16_t length = 0;
-        rc = reader.ReadTag(id, length);
-        if (rc != 0)
-            break;
+    int32_t rc = ZTMemberLoop::Loop(reader, [&](int16_t id) {
+        int32_t member = 0;
         switch (id) {
         case kColumnSpan:
-            rc = reader.ReadLong(ColumnSpan);
+            member = reader.ReadLong(ColumnSpan);
             break;
         case kCoveredVertically:
-            rc = _TabObjFmtStream::ReadFlag(reader, CoveredVertically);
+            member = _TabObjFmtStream::ReadFlag(reader, CoveredVertically);
             break;
         case kOldBeginText0:
         case kOldBeginText1:
         case kBeginText: {
             ZTWString text;
-            rc = reader.ReadWString(text);
-            if (rc == 0)
-                rc = AddVariantText(CellBeginTexts, id == kBeginText ? variant : id - kOldBeginText0, text);
+            member = reader.ReadWString(text);
+            if (member == 0)
+                member = AddVariantText(CellBeginTexts, id == kBeginText ? variant : id - kOldBeginText0, text);
             break;
         }
         case kBeginTextKey:
-            rc = reader.ReadLong(variant);
+            member = reader.ReadLong(variant);
             break;
         case kCellEndText:
-            rc = reader.ReadWString(CellEndText);
+            member = reader.ReadWString(CellEndText);
             break;
         case kFieldId:
-            rc = _TabObjFmtStream::ReadByValue(reader, fieldId, FieldIds);
+            member = _TabObjFmtStream::ReadByValue(reader, fieldId, FieldIds);
             break;
         case kFixedText:
-            rc = _TabObjFmtStream::ReadText(reader, FixedTexts);
+            member = _TabObjFmtStream::ReadText(reader, FixedTexts);
             break;
         case kListSep:
-            rc = _TabObjFmtStream::ReadByValue(reader, listSep, ListSeps);
+            member = _TabObjFmtStream::ReadByValue(reader, listSep, ListSeps);
             break;
         default:
-            rc = _TabObjFmtStream::SkipReserved(reader, id, kColumnSpan, kLastReserved);
+            member = _TabObjFmtStream::SkipReserved(reader, id, kColumnSpan, kLastReserved);
             break;
         }
-    }
+        return member;
+    });
     return _TabObjFmtStream::Finish(rc, m_error);
 }
 

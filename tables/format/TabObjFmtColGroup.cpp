@@ -1,5 +1,6 @@
 #include "tables/format/TabObjFmtColGroup.h"
 
+#include "base/core/stream/ZTMemberLoop.h"
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"
 #include "tables/format/TabObjFmtScores.h"
@@ -20,31 +21,27 @@ int32_t TabObjFmtColGroup::Clear() {
 int32_t TabObjFmtColGroup::ReadValues(ZTTagReader &reader) {
     Clear();
     TabObjFmtColumn column;
-    int32_t rc = 0;
-    while (rc == 0) {
-        int16_t id = 0;
-        uint16_t length = 0;
-        rc = reader.ReadTag(id, length);
-        if (rc != 0)
-            break;
+    int32_t rc = ZTMemberLoop::Loop(reader, [&](int16_t id) {
+        int32_t member = 0;
         switch (id) {
         case kKey:
-            rc = reader.ReadLong(Key);
+            member = reader.ReadLong(Key);
             break;
         case kPreviousKey:
-            rc = reader.ReadLong(PreviousKey);
+            member = reader.ReadLong(PreviousKey);
             break;
         case kNextKey:
-            rc = reader.ReadLong(NextKey);
+            member = reader.ReadLong(NextKey);
             break;
         case kColumn:
-            rc = _TabObjFmtStream::ReadByValue(reader, column, Columns);
+            member = _TabObjFmtStream::ReadByValue(reader, column, Columns);
             break;
         default:
-            rc = _TabObjFmtStream::SkipReserved(reader, id, kKey, kLastReserved);
+            member = _TabObjFmtStream::SkipReserved(reader, id, kKey, kLastReserved);
             break;
         }
-    }
+        return member;
+    });
     return _TabObjFmtStream::Finish(rc, m_error);
 }
 

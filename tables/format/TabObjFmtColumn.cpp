@@ -1,5 +1,6 @@
 #include "tables/format/TabObjFmtColumn.h"
 
+#include "base/core/stream/ZTMemberLoop.h"
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"
 #include "tables/format/_TabObjFmtStream.h"
@@ -34,32 +35,28 @@ int32_t TabObjFmtColumn::Assign(const TabObjFmtColumn &other) {
 
 int32_t TabObjFmtColumn::ReadValues(ZTTagReader &reader) {
     Clear();
-    int32_t rc = 0;
-    while (rc == 0) {
-        int16_t id = 0;
-        uint16_t length = 0;
-        rc = reader.ReadTag(id, length);
-        if (rc != 0)
-            break;
+    int32_t rc = ZTMemberLoop::Loop(reader, [&](int16_t id) {
+        int32_t member = 0;
         switch (id) {
         case kColumnText:
-            rc = reader.ReadWString(ColumnText);
+            member = reader.ReadWString(ColumnText);
             break;
         case kColumnLineId: {
             int32_t key = 0;
-            rc = reader.ReadLong(key);
-            if (rc == 0)
-                rc = ColumnLineIds.Add(key);
+            member = reader.ReadLong(key);
+            if (member == 0)
+                member = ColumnLineIds.Add(key);
             break;
         }
         case kRightBoundaryText:
-            rc = reader.ReadWString(RightBoundaryText);
+            member = reader.ReadWString(RightBoundaryText);
             break;
         default:
-            rc = _TabObjFmtStream::SkipReserved(reader, id, kColumnText, kLastReserved);
+            member = _TabObjFmtStream::SkipReserved(reader, id, kColumnText, kLastReserved);
             break;
         }
-    }
+        return member;
+    });
     return _TabObjFmtStream::Finish(rc, m_error);
 }
 

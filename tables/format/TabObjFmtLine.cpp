@@ -1,5 +1,6 @@
 #include "tables/format/TabObjFmtLine.h"
 
+#include "base/core/stream/ZTMemberLoop.h"
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"
 #include "tables/format/TabObjFmtVariantTexts.h"
@@ -21,43 +22,39 @@ int32_t TabObjFmtLine::Clear() {
 int32_t TabObjFmtLine::ReadValues(ZTTagReader &reader) {
     Clear();
     int32_t variant = 0;
-    int32_t rc = 0;
-    while (rc == 0) {
-        int16_t id = 0;
-        uint16_t length = 0;
-        rc = reader.ReadTag(id, length);
-        if (rc != 0)
-            break;
+    int32_t rc = ZTMemberLoop::Loop(reader, [&](int16_t id) {
+        int32_t member = 0;
         switch (id) {
         case kLineId:
-            rc = reader.ReadLong(LineId);
+            member = reader.ReadLong(LineId);
             break;
         case kOldRowText0:
         case kOldRowText1:
         case kRowText: {
             ZTWString text;
-            rc = reader.ReadWString(text);
-            if (rc == 0)
-                rc = AddVariantText(RowTexts, id == kRowText ? variant : id - kOldRowText0, text);
+            member = reader.ReadWString(text);
+            if (member == 0)
+                member = AddVariantText(RowTexts, id == kRowText ? variant : id - kOldRowText0, text);
             break;
         }
         case kRowTextKey:
-            rc = reader.ReadLong(variant);
+            member = reader.ReadLong(variant);
             break;
         case kMultiBlock:
-            rc = _TabObjFmtStream::ReadFlag(reader, MultiBlock);
+            member = _TabObjFmtStream::ReadFlag(reader, MultiBlock);
             break;
         case kBodyRow:
-            rc = _TabObjFmtStream::ReadFlag(reader, BodyRow);
+            member = _TabObjFmtStream::ReadFlag(reader, BodyRow);
             break;
         case kCellGroup:
-            rc = _TabObjFmtStream::ReadOwned(reader, CellGroups);
+            member = _TabObjFmtStream::ReadOwned(reader, CellGroups);
             break;
         default:
-            rc = _TabObjFmtStream::SkipReserved(reader, id, kLineId, kLastReserved);
+            member = _TabObjFmtStream::SkipReserved(reader, id, kLineId, kLastReserved);
             break;
         }
-    }
+        return member;
+    });
     return _TabObjFmtStream::Finish(rc, m_error);
 }
 

@@ -1,5 +1,6 @@
 #include "tables/format/TabObjFmtLineGrid.h"
 
+#include "base/core/stream/ZTMemberLoop.h"
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"
 #include "tables/format/_TabObjFmtStream.h"
@@ -35,28 +36,24 @@ int32_t TabObjFmtLineGrid::Assign(const TabObjFmtLineGrid &other) {
 
 int32_t TabObjFmtLineGrid::ReadValues(ZTTagReader &reader) {
     Clear();
-    int32_t rc = 0;
-    while (rc == 0) {
-        int16_t id = 0;
-        uint16_t length = 0;
-        rc = reader.ReadTag(id, length);
-        if (rc != 0)
-            break;
+    int32_t rc = ZTMemberLoop::Loop(reader, [&](int16_t id) {
+        int32_t member = 0;
         switch (id) {
         case kLineIdAbove:
-            rc = reader.ReadLong(LineIdAbove);
+            member = reader.ReadLong(LineIdAbove);
             break;
         case kLineIdBelow:
-            rc = reader.ReadLong(LineIdBelow);
+            member = reader.ReadLong(LineIdBelow);
             break;
         case kBoundaryText:
-            rc = reader.ReadWString(BoundaryText);
+            member = reader.ReadWString(BoundaryText);
             break;
         default:
-            rc = _TabObjFmtStream::SkipReserved(reader, id, kLineIdAbove, kLastReserved);
+            member = _TabObjFmtStream::SkipReserved(reader, id, kLineIdAbove, kLastReserved);
             break;
         }
-    }
+        return member;
+    });
     return _TabObjFmtStream::Finish(rc, m_error);
 }
 

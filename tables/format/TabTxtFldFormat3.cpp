@@ -1,6 +1,7 @@
 #include "tables/format/TabTxtFldFormat3.h"
 
 #include "base/core/object/ZTErrors.h"
+#include "base/core/stream/ZTMemberLoop.h"
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"
 #include "tables/format/TabTxtFldSep3.h"
@@ -77,54 +78,51 @@ TabTxtFldSep3 *TabTxtFldFormat3::DefaultSep() {
 
 int32_t TabTxtFldFormat3::ReadValues(ZTTagReader &reader) {
     (void)Clear();
-    int32_t rc = 0;
-    while (rc == 0) {
-        int16_t id = 0;
-        uint16_t length = 0;
-        if ((rc = reader.ReadTag(id, length)) != 0)
-            break;
+    int32_t rc = ZTMemberLoop::Loop(reader, [&](int16_t id) {
+        int32_t member = 0;
         switch (id) {
         case fldtag::kFieldId:
-            rc = reader.ReadLong(FieldId);
+            member = reader.ReadLong(FieldId);
             break;
         case fldtag::kValueSeparator:
-            rc = reader.ReadWString(ValueSeparator);
+            member = reader.ReadWString(ValueSeparator);
             break;
         case fldtag::kFlexible:
-            rc = tabtxtstream::ReadShortFlag(reader, FlexibleWidth, true);
+            member = tabtxtstream::ReadShortFlag(reader, FlexibleWidth, true);
             break;
         case fldtag::kFontScale:
-            rc = reader.ReadDouble(MinFontScale);
+            member = reader.ReadDouble(MinFontScale);
             break;
         case fldtag::kOldFontScale:
-            rc = tabtxtstream::ReadFixed(reader, MinFontScale);
+            member = tabtxtstream::ReadFixed(reader, MinFontScale);
             break;
         case fldtag::kSeparator: {
             TabTxtFldSep3 sep;
-            rc = reader.ReadStruct(sep);
-            if (rc == 0)
-                rc = Separators.Add(sep);
+            member = reader.ReadStruct(sep);
+            if (member == 0)
+                member = Separators.Add(sep);
             break;
         }
         case fldtag::kOldSepText:
         case fldtag::kOldSepTab: {
             TabTxtFldSep3 *sep = DefaultSep();
             if (!sep)
-                rc = ZTErr::ALLOCERR;
+                member = ZTErr::ALLOCERR;
             else
-                rc = id == fldtag::kOldSepText ? reader.ReadWString(sep->Text)
-                                               : tabtxtstream::ReadTab(reader, sep->Tabs);
+                member = id == fldtag::kOldSepText ? reader.ReadWString(sep->Text)
+                                                   : tabtxtstream::ReadTab(reader, sep->Tabs);
             break;
         }
         case fldtag::kLineId:
             // Read back, so that a stored format still tells a field's line ids apart.
-            rc = reader.ReadLong(LineId);
+            member = reader.ReadLong(LineId);
             break;
         default:
-            rc = id >= fldtag::kFieldId && id <= fldtag::kLastSkipped ? reader.SkipValue() : ZTErr::SQL_BLSTRUCT;
+            member = id >= fldtag::kFieldId && id <= fldtag::kLastSkipped ? reader.SkipValue() : ZTErr::SQL_BLSTRUCT;
             break;
         }
-    }
+        return member;
+    });
     return rc;
 }
 

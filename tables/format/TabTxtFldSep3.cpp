@@ -1,6 +1,7 @@
 #include "tables/format/TabTxtFldSep3.h"
 
 #include "base/core/object/ZTErrors.h"
+#include "base/core/stream/ZTMemberLoop.h"
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"
 #include "tables/format/TabTxtStream.h"
@@ -41,30 +42,28 @@ int32_t TabTxtFldSep3::Assign(const TabTxtFldSep3 &other) {
 
 int32_t TabTxtFldSep3::ReadValues(ZTTagReader &reader) {
     (void)Clear();
-    int32_t rc = 0;
-    while (rc == 0) {
-        int16_t id = 0;
-        uint16_t length = 0;
-        if ((rc = reader.ReadTag(id, length)) != 0)
-            break;
+    int32_t rc = ZTMemberLoop::Loop(reader, [&](int16_t id) {
+        int32_t member = 0;
         switch (id) {
         case septag::kFollowingField:
-            rc = reader.ReadLong(FollowingFieldId);
+            member = reader.ReadLong(FollowingFieldId);
             break;
         case septag::kText:
-            rc = reader.ReadWString(Text);
+            member = reader.ReadWString(Text);
             break;
         case septag::kTab:
-            rc = tabtxtstream::ReadTab(reader, Tabs);
+            member = tabtxtstream::ReadTab(reader, Tabs);
             break;
         case septag::kFollowingLine:
-            rc = reader.ReadLong(FollowingLineId);
+            member = reader.ReadLong(FollowingLineId);
             break;
         default:
-            rc = id > septag::kFollowingLine && id <= septag::kLastSkipped ? reader.SkipValue() : ZTErr::SQL_BLSTRUCT;
+            member =
+                id > septag::kFollowingLine && id <= septag::kLastSkipped ? reader.SkipValue() : ZTErr::SQL_BLSTRUCT;
             break;
         }
-    }
+        return member;
+    });
     return rc;
 }
 

@@ -1,6 +1,7 @@
 #include "tables/format/TabTxtLineFormat3.h"
 
 #include "base/core/object/ZTErrors.h"
+#include "base/core/stream/ZTMemberLoop.h"
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"
 #include "tables/format/TabTxtFldFormat3.h"
@@ -130,82 +131,80 @@ int32_t TabTxtLineFormat3::ReadValues(ZTTagReader &reader) {
     TabTxtFldSep3 oldFieldSep;
     TabTxtFldSep3 oldBlockSep;
     bool current = false;
-    int32_t rc = 0;
-    while (rc == 0) {
-        int16_t id = 0;
-        uint16_t length = 0;
-        if ((rc = reader.ReadTag(id, length)) != 0)
-            break;
+    int32_t rc = ZTMemberLoop::Loop(reader, [&](int16_t id) {
+        int32_t member = 0;
         switch (id) {
         case linetag::kRowKind:
-            rc = reader.ReadLong(RowKind);
+            member = reader.ReadLong(RowKind);
             break;
         case linetag::kLineId:
-            rc = reader.ReadLong(LineId);
+            member = reader.ReadLong(LineId);
             break;
         case linetag::kFirstStart:
-            rc = reader.ReadWString(FirstStartText);
+            member = reader.ReadWString(FirstStartText);
             break;
         case linetag::kStart:
-            rc = reader.ReadWString(StartText);
+            member = reader.ReadWString(StartText);
             break;
         case linetag::kAltStart:
-            rc = reader.ReadWString(AltStartText);
+            member = reader.ReadWString(AltStartText);
             break;
         case linetag::kPrefix:
-            rc = reader.ReadWString(PrefixText);
+            member = reader.ReadWString(PrefixText);
             break;
         case linetag::kFirstEnd:
-            rc = reader.ReadWString(FirstEndText);
+            member = reader.ReadWString(FirstEndText);
             break;
         case linetag::kEnd:
-            rc = reader.ReadWString(EndText);
+            member = reader.ReadWString(EndText);
             break;
         case linetag::kAltEnd:
-            rc = reader.ReadWString(AltEndText);
+            member = reader.ReadWString(AltEndText);
             break;
         case linetag::kTrailing:
-            rc = reader.ReadWString(TrailingText);
+            member = reader.ReadWString(TrailingText);
             break;
         case linetag::kTab:
-            rc = tabtxtstream::ReadTab(reader, Tabs);
+            member = tabtxtstream::ReadTab(reader, Tabs);
             break;
         case linetag::kLineEnd: {
             int16_t unit = 0;
-            rc = reader.ReadShort(unit);
-            if (rc == 0)
+            member = reader.ReadShort(unit);
+            if (member == 0)
                 LineEndChar = static_cast<char16_t>(static_cast<uint16_t>(unit));
             break;
         }
         case linetag::kBlockSepFlag:
             current = true;
-            rc = tabtxtstream::ReadShortFlag(reader, BlockSepFlag, false);
+            member = tabtxtstream::ReadShortFlag(reader, BlockSepFlag, false);
             break;
         case linetag::kBodyLine:
             current = true;
-            rc = tabtxtstream::ReadShortFlag(reader, BodyLineFlag, false);
+            member = tabtxtstream::ReadShortFlag(reader, BodyLineFlag, false);
             break;
         case linetag::kField:
-            rc = reader.ReadNewStruct(new (std::nothrow) TabTxtFldFormat3,
-                                      [&](TabTxtFldFormat3 *field) { return AddField(field); });
+            member = reader.ReadNewStruct(new (std::nothrow) TabTxtFldFormat3,
+                                          [&](TabTxtFldFormat3 *field) { return AddField(field); });
             break;
         case linetag::kOldFieldSepText:
-            rc = reader.ReadWString(oldFieldSep.Text);
+            member = reader.ReadWString(oldFieldSep.Text);
             break;
         case linetag::kOldFieldSepTab:
-            rc = tabtxtstream::ReadTab(reader, oldFieldSep.Tabs);
+            member = tabtxtstream::ReadTab(reader, oldFieldSep.Tabs);
             break;
         case linetag::kOldBlockSepText:
         case linetag::kOldBlockSepTab:
             BlockSepFlag = 1;
-            rc = id == linetag::kOldBlockSepText ? reader.ReadWString(oldBlockSep.Text)
-                                                 : tabtxtstream::ReadTab(reader, oldBlockSep.Tabs);
+            member = id == linetag::kOldBlockSepText ? reader.ReadWString(oldBlockSep.Text)
+                                                     : tabtxtstream::ReadTab(reader, oldBlockSep.Tabs);
             break;
         default:
-            rc = id >= linetag::kFirstSkipped && id <= linetag::kLastSkipped ? reader.SkipValue() : ZTErr::SQL_BLSTRUCT;
+            member =
+                id >= linetag::kFirstSkipped && id <= linetag::kLastSkipped ? reader.SkipValue() : ZTErr::SQL_BLSTRUCT;
             break;
         }
-    }
+        return member;
+    });
     if (rc != 1 || current)
         return rc;
     // An older stream: its one field separator becomes every field's default, its block

@@ -1,5 +1,6 @@
 #include "tables/format/TableFieldId.h"
 
+#include "base/core/stream/ZTMemberLoop.h"
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"
 #include "tables/format/TabObjFmtScores.h"
@@ -39,28 +40,24 @@ int32_t TableFieldId::Assign(const TableFieldId &other) {
 
 int32_t TableFieldId::ReadValues(ZTTagReader &reader) {
     Clear();
-    int32_t rc = 0;
-    while (rc == 0) {
-        int16_t id = 0;
-        uint16_t length = 0;
-        rc = reader.ReadTag(id, length);
-        if (rc != 0)
-            break;
+    int32_t rc = ZTMemberLoop::Loop(reader, [&](int16_t id) {
+        int32_t member = 0;
         switch (id) {
         case kFieldId:
-            rc = reader.ReadLong(FieldId);
+            member = reader.ReadLong(FieldId);
             break;
         case kLineId:
-            rc = reader.ReadLong(LineId);
+            member = reader.ReadLong(LineId);
             break;
         case kColumnLineId:
-            rc = reader.ReadLong(ColumnLineId);
+            member = reader.ReadLong(ColumnLineId);
             break;
         default:
-            rc = _TabObjFmtStream::SkipReserved(reader, id, kFieldId, kLastReserved);
+            member = _TabObjFmtStream::SkipReserved(reader, id, kFieldId, kLastReserved);
             break;
         }
-    }
+        return member;
+    });
     return _TabObjFmtStream::Finish(rc, m_error);
 }
 

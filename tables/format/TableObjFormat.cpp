@@ -1,5 +1,6 @@
 #include "tables/format/TableObjFormat.h"
 
+#include "base/core/stream/ZTMemberLoop.h"
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"
 #include "tables/format/_TabObjFmtStream.h"
@@ -30,52 +31,48 @@ bool TableObjFormat::IsEmpty() const {
 int32_t TableObjFormat::ReadValues(ZTTagReader &reader) {
     Clear();
     TabObjFmtLineGrid grid;
-    int32_t rc = 0;
-    while (rc == 0) {
-        int16_t id = 0;
-        uint16_t length = 0;
-        rc = reader.ReadTag(id, length);
-        if (rc != 0)
-            break;
+    int32_t rc = ZTMemberLoop::Loop(reader, [&](int16_t id) {
+        int32_t member = 0;
         switch (id) {
         case kBlockCount:
-            rc = reader.ReadLong(BlockCount);
+            member = reader.ReadLong(BlockCount);
             break;
         case kTableBeginText:
-            rc = reader.ReadWString(TableBeginText);
+            member = reader.ReadWString(TableBeginText);
             break;
         case kLeftBoundaryText:
-            rc = reader.ReadWString(LeftBoundaryText);
+            member = reader.ReadWString(LeftBoundaryText);
             break;
         case kRightBoundaryText:
-            rc = reader.ReadWString(RightBoundaryText);
+            member = reader.ReadWString(RightBoundaryText);
             break;
         case kHeadLine:
-            rc = _TabObjFmtStream::ReadOwned(reader, HeadLines);
+            member = _TabObjFmtStream::ReadOwned(reader, HeadLines);
             break;
         case kFootLine:
-            rc = _TabObjFmtStream::ReadOwned(reader, FootLines);
+            member = _TabObjFmtStream::ReadOwned(reader, FootLines);
             break;
         case kColGroup:
-            rc = _TabObjFmtStream::ReadOwned(reader, ColGroups);
+            member = _TabObjFmtStream::ReadOwned(reader, ColGroups);
             break;
         case kBodyLine:
-            rc = _TabObjFmtStream::ReadOwned(reader, BodyLines);
+            member = _TabObjFmtStream::ReadOwned(reader, BodyLines);
             break;
         case kLineGrid:
-            rc = _TabObjFmtStream::ReadByValue(reader, grid, LineGrids);
+            member = _TabObjFmtStream::ReadByValue(reader, grid, LineGrids);
             break;
         case kHeadRowBoundary:
-            rc = _TabObjFmtStream::ReadText(reader, HeadRowBoundaries);
+            member = _TabObjFmtStream::ReadText(reader, HeadRowBoundaries);
             break;
         case kFootRowBoundary:
-            rc = _TabObjFmtStream::ReadText(reader, FootRowBoundaries);
+            member = _TabObjFmtStream::ReadText(reader, FootRowBoundaries);
             break;
         default:
-            rc = _TabObjFmtStream::SkipReserved(reader, id, kBlockCount, kLastReserved);
+            member = _TabObjFmtStream::SkipReserved(reader, id, kBlockCount, kLastReserved);
             break;
         }
-    }
+        return member;
+    });
     return _TabObjFmtStream::Finish(rc, m_error);
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/object/ZTErrors.h"
+#include "base/core/stream/ZTMemberLoop.h"
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"
 #include "tables/format/TabTxtFldFormat3.h"
@@ -206,37 +207,35 @@ int32_t TableTxtFormat3::CopyFieldSettings(const TableTxtFormat3 &other) {
 
 int32_t TableTxtFormat3::ReadValues(ZTTagReader &reader) {
     (void)Clear();
-    int32_t rc = 0;
-    while (rc == 0) {
-        int16_t id = 0;
-        uint16_t length = 0;
-        if ((rc = reader.ReadTag(id, length)) != 0)
-            break;
+    int32_t rc = ZTMemberLoop::Loop(reader, [&](int16_t id) {
+        int32_t member = 0;
         switch (id) {
         case fmttag::kLayout:
-            rc = reader.ReadLong(LayoutWord);
+            member = reader.ReadLong(LayoutWord);
             break;
         case fmttag::kHead:
-            rc = reader.ReadWString(HeadText);
+            member = reader.ReadWString(HeadText);
             break;
         case fmttag::kFoot:
-            rc = reader.ReadWString(FootText);
+            member = reader.ReadWString(FootText);
             break;
         case fmttag::kMinFree:
-            rc = reader.ReadDouble(MinFreeSpace);
+            member = reader.ReadDouble(MinFreeSpace);
             break;
         case fmttag::kOldMinFree:
-            rc = tabtxtstream::ReadFixed(reader, MinFreeSpace);
+            member = tabtxtstream::ReadFixed(reader, MinFreeSpace);
             break;
         case fmttag::kLine:
-            rc = reader.ReadNewStruct(new (std::nothrow) TabTxtLineFormat3,
-                                      [&](TabTxtLineFormat3 *line) { return AddLine(line); });
+            member = reader.ReadNewStruct(new (std::nothrow) TabTxtLineFormat3,
+                                          [&](TabTxtLineFormat3 *line) { return AddLine(line); });
             break;
         default:
-            rc = id >= fmttag::kFirstSkipped && id <= fmttag::kLastSkipped ? reader.SkipValue() : ZTErr::SQL_BLSTRUCT;
+            member =
+                id >= fmttag::kFirstSkipped && id <= fmttag::kLastSkipped ? reader.SkipValue() : ZTErr::SQL_BLSTRUCT;
             break;
         }
-    }
+        return member;
+    });
     return rc;
 }
 

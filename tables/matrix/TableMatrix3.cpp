@@ -2,6 +2,7 @@
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/object/ZTErrors.h"
+#include "base/core/stream/ZTMemberLoop.h"
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"
 #include "tables/matrix/LineId.h"
@@ -332,45 +333,40 @@ int32_t TableMatrix3::ReadValues(ZTTagReader &reader) {
     Clear();
     bool remembered = false;
     int32_t rememberedId = 0;
-    int32_t rc = 0;
-    while (rc == 0) {
-        int16_t id = 0;
-        uint16_t length = 0;
-        rc = reader.ReadTag(id, length);
-        if (rc != 0)
-            break;
+    int32_t rc = ZTMemberLoop::Loop(reader, [&](int16_t id) {
+        int32_t member = 0;
         switch (id) {
         case kCriterion: {
             // A matrix from a document is outside input: its 16-bit counts must not wrap.
             if (GetCriterionCount() >= _CritArr3::kMaxCriteria) {
-                rc = ZTErr::SQL_BLSTRUCT;
+                member = ZTErr::SQL_BLSTRUCT;
                 break;
             }
             _TabCrit3 scratch;
-            rc = reader.ReadStruct(scratch);
-            if (rc == 0)
-                rc = AppendCriterion(scratch);
+            member = reader.ReadStruct(scratch);
+            if (member == 0)
+                member = AppendCriterion(scratch);
             break;
         }
         case kBodyField: {
             int32_t field = 0;
-            rc = reader.ReadLong(field);
-            if (rc == 0 && GetBodyFieldCount() >= _FieldArr3::kMaxEntries)
-                rc = ZTErr::SQL_BLSTRUCT;
-            if (rc == 0)
-                rc = MakeBodyFields();
-            if (rc == 0)
-                rc = BodyFields->Append(_FieldEntry3{field, 0, 0});
+            member = reader.ReadLong(field);
+            if (member == 0 && GetBodyFieldCount() >= _FieldArr3::kMaxEntries)
+                member = ZTErr::SQL_BLSTRUCT;
+            if (member == 0)
+                member = MakeBodyFields();
+            if (member == 0)
+                member = BodyFields->Append(_FieldEntry3{field, 0, 0});
             break;
         }
         case kOldField:
-            rc = reader.ReadLong(rememberedId);
-            remembered = rc == 0;
+            member = reader.ReadLong(rememberedId);
+            remembered = member == 0;
             break;
         case kOldSortKey: {
             int32_t sortKey = 0;
-            rc = reader.ReadLong(sortKey);
-            if (rc == 0 && remembered) {
+            member = reader.ReadLong(sortKey);
+            if (member == 0 && remembered) {
                 const int16_t at = BodyFields ? BodyFields->FindField(rememberedId) : -1;
                 if (at >= 0) {
                     BodyFields->GetAt(at).SortKey = sortKey;
@@ -383,12 +379,12 @@ int32_t TableMatrix3::ReadValues(ZTTagReader &reader) {
         case kBodySort:
         case kBodyFlags: {
             if (GetBodyFieldCount() == 0) {
-                rc = ZTErr::SQL_BLSTRUCT;
+                member = ZTErr::SQL_BLSTRUCT;
                 break;
             }
             int32_t value = 0;
-            rc = reader.ReadLong(value);
-            if (rc == 0) {
+            member = reader.ReadLong(value);
+            if (member == 0) {
                 _FieldEntry3 &last = BodyFields->GetAt(BodyFields->GetCount() - 1);
                 if (id == kBodySort)
                     last.SortKey = value;
@@ -399,16 +395,17 @@ int32_t TableMatrix3::ReadValues(ZTTagReader &reader) {
         }
         case kAutoUpdate: {
             int16_t value = 0;
-            rc = reader.ReadShort(value);
-            if (rc == 0)
+            member = reader.ReadShort(value);
+            if (member == 0)
                 AutoUpdate = value != 0 ? 1 : 0;
             break;
         }
         default:
-            rc = id > kMatrixLastSkipped ? ZTErr::SQL_BLSTRUCT : reader.SkipValue();
+            member = id > kMatrixLastSkipped ? ZTErr::SQL_BLSTRUCT : reader.SkipValue();
             break;
         }
-    }
+        return member;
+    });
     m_error = rc == 1 ? 0 : rc;
     return rc;
 }

@@ -1,6 +1,7 @@
 #include "tables/matrix/_TabCrit3.h"
 
 #include "base/core/object/ZTErrors.h"
+#include "base/core/stream/ZTMemberLoop.h"
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"
 
@@ -104,57 +105,52 @@ int32_t _TabCrit3::SetFieldIds(const ZTKeyArr &ids) {
 
 int32_t _TabCrit3::ReadValues(ZTTagReader &reader) {
     Clear();
-    int32_t rc = 0;
-    while (rc == 0) {
-        int16_t id = 0;
-        uint16_t length = 0;
-        rc = reader.ReadTag(id, length);
-        if (rc != 0)
-            break;
+    int32_t rc = ZTMemberLoop::Loop(reader, [&](int16_t id) {
+        int32_t member = 0;
         switch (id) {
         case kField:
-            rc = reader.ReadLong(Crit.FieldId);
+            member = reader.ReadLong(Crit.FieldId);
             break;
         case kOldShow:
-            rc = ReadFlagBit(reader, Crit.Flags, _FieldEntry3::Show);
+            member = ReadFlagBit(reader, Crit.Flags, _FieldEntry3::Show);
             break;
         case kOldVertical:
-            rc = ReadFlagBit(reader, Crit.Flags, _FieldEntry3::Vertical);
+            member = ReadFlagBit(reader, Crit.Flags, _FieldEntry3::Vertical);
             break;
         case kOldExtraRows:
-            rc = ReadFlagBit(reader, Crit.Flags, _FieldEntry3::ExtraRows);
+            member = ReadFlagBit(reader, Crit.Flags, _FieldEntry3::ExtraRows);
             break;
         case kOldRepeat:
-            rc = ReadFlagBit(reader, Crit.Flags, _FieldEntry3::Repeat);
+            member = ReadFlagBit(reader, Crit.Flags, _FieldEntry3::Repeat);
             break;
         case kSortKey:
-            rc = reader.ReadLong(Crit.SortKey);
+            member = reader.ReadLong(Crit.SortKey);
             break;
         case kFlags: {
             int32_t flags = 0;
-            rc = reader.ReadLong(flags);
-            if (rc == 0)
+            member = reader.ReadLong(flags);
+            if (member == 0)
                 Crit.Flags = static_cast<uint32_t>(flags);
             break;
         }
         case kDependentField: {
             int32_t field = 0;
-            rc = reader.ReadLong(field);
+            member = reader.ReadLong(field);
             // A criterion from a document is outside input: its 16-bit positions must not wrap.
-            if (rc == 0)
-                rc = Fields.GetCount() >= _FieldArr3::kMaxEntries ? ZTErr::SQL_BLSTRUCT
-                                                                  : Fields.Append(_FieldEntry3{field, 0, 0});
+            if (member == 0)
+                member = Fields.GetCount() >= _FieldArr3::kMaxEntries ? ZTErr::SQL_BLSTRUCT
+                                                                      : Fields.Append(_FieldEntry3{field, 0, 0});
             break;
         }
         case kDependentSort:
         case kDependentFlags: {
             if (Fields.GetCount() == 0) {
-                rc = ZTErr::SQL_BLSTRUCT;
+                member = ZTErr::SQL_BLSTRUCT;
                 break;
             }
             int32_t value = 0;
-            rc = reader.ReadLong(value);
-            if (rc == 0) {
+            member = reader.ReadLong(value);
+            if (member == 0) {
                 _FieldEntry3 &last = Fields.GetAt(Fields.GetCount() - 1);
                 if (id == kDependentSort)
                     last.SortKey = value;
@@ -164,10 +160,11 @@ int32_t _TabCrit3::ReadValues(ZTTagReader &reader) {
             break;
         }
         default:
-            rc = id > kCritLastSkipped ? ZTErr::SQL_BLSTRUCT : reader.SkipValue();
+            member = id > kCritLastSkipped ? ZTErr::SQL_BLSTRUCT : reader.SkipValue();
             break;
         }
-    }
+        return member;
+    });
     if (Crit.SortKey == 0)
         Crit.SortKey = Crit.FieldId;
     m_error = rc == 1 ? 0 : rc;

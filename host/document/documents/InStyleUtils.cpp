@@ -1,5 +1,6 @@
 #include "host/document/documents/InStyleUtils.h"
 
+#include <iterator>
 #include <string_view>
 
 #include "base/core/object/ZTErrors.h"
@@ -245,6 +246,149 @@ int32_t AddGroup(InStyleGroupArr &groups, InStyleGroup *&group) {
     return 0;
 }
 
+// The style's face for an option category: none without the style, without the category in the
+// value or, when writing, with nothing to write.
+template <class Face>
+InterfacePtr<Face> CategoryFace(IPMUnknown *style, const InObjectStyle &value, int32_t category, bool nothing = false) {
+    if (!style || !value.HasCategory(category) || nothing)
+        return InterfacePtr<Face>();
+    return InterfacePtr<Face>(style);
+}
+
+// An anchored object setting with the face's setter and getter: the settings in their stored
+// order, then the two that follow the offsets.
+struct AnchorSetting {
+    void (IAnchoredItemSettings::*set)(int16_t);
+    int16_t (IAnchoredItemSettings::*get)() const;
+};
+constexpr AnchorSetting kAnchorSettings[] = {
+    {&IAnchoredItemSettings::SetAnchorPlacement, &IAnchoredItemSettings::GetAnchorPlacement},
+    {&IAnchoredItemSettings::SetAnchorAlignment, &IAnchoredItemSettings::GetAnchorAlignment},
+    {&IAnchoredItemSettings::SetAnchorItemPoint, &IAnchoredItemSettings::GetAnchorItemPoint},
+    {&IAnchoredItemSettings::SetAnchorTextPoint, &IAnchoredItemSettings::GetAnchorTextPoint},
+    {&IAnchoredItemSettings::SetAnchorHorizontalReference, &IAnchoredItemSettings::GetAnchorHorizontalReference},
+    {&IAnchoredItemSettings::SetAnchorVerticalReference, &IAnchoredItemSettings::GetAnchorVerticalReference},
+    {&IAnchoredItemSettings::SetAnchorFacingPages, &IAnchoredItemSettings::GetAnchorFacingPages},
+    {&IAnchoredItemSettings::SetAnchorKeepInColumn, &IAnchoredItemSettings::GetAnchorKeepInColumn},
+};
+constexpr AnchorSetting kAnchorLastSettings[] = {
+    {&IAnchoredItemSettings::SetAnchorPositionLock, &IAnchoredItemSettings::GetAnchorPositionLock},
+    {&IAnchoredItemSettings::SetAnchorWrapOverride, &IAnchoredItemSettings::GetAnchorWrapOverride},
+};
+static_assert(std::size(kAnchorSettings) == InAnchoredObjectData::kSettingCount);
+
+// The option categories of an object style, each described once: the face that holds it on the
+// style, the category, the value's part, and how the part goes to the face (Put) and back (Take).
+struct StoryOptions {
+    using Face = IStyleStoryOptions;
+    using Part = InObjectStylesStoryOptions;
+    static constexpr int32_t kCategory = kStoryOptionsCategory;
+    static constexpr Part InObjectStyle::*kPart = &InObjectStyle::storyOptions;
+    static void Put(Face &f, const Part &v) {
+        f.SetStoryMarginAlign(v.storyOption1);
+        f.SetStoryDirection(v.storyOption2);
+        f.SetStoryMarginSize(v.storyOption3);
+        f.SetStoryMarginIgnore(v.storyOption4);
+    }
+    static void Take(Face &f, Part &v) {
+        v.storyOption1 = f.GetStoryMarginAlign();
+        f.GetStoryDirection(v.storyOption2);
+        f.GetStoryMarginSize(v.storyOption3);
+        v.storyOption4 = f.GetStoryMarginIgnore();
+    }
+};
+
+struct AnchoredOptions {
+    using Face = IAnchoredItemSettings;
+    using Part = InAnchoredObjectData;
+    static constexpr int32_t kCategory = kAnchoredOptionsCategory;
+    static constexpr Part InObjectStyle::*kPart = &InObjectStyle::anchoredObject;
+    static void Put(Face &f, const Part &v) {
+        for (size_t k = 0; k < std::size(kAnchorSettings); ++k)
+            (f.*kAnchorSettings[k].set)(v.settings[k]);
+        f.SetAnchorOffsetX(v.offsetX);
+        f.SetAnchorOffsetY(v.offsetY);
+        f.SetAnchorReal(v.realSetting);
+        for (size_t k = 0; k < std::size(kAnchorLastSettings); ++k)
+            (f.*kAnchorLastSettings[k].set)(v.lastSettings[k]);
+    }
+    static void Take(Face &f, Part &v) {
+        for (size_t k = 0; k < std::size(kAnchorSettings); ++k)
+            v.settings[k] = (f.*kAnchorSettings[k].get)();
+        const PMPoint offset = f.GetAnchorOffset();
+        v.offsetX = offset.X();
+        v.offsetY = offset.Y();
+        f.GetAnchorReal(v.realSetting);
+        for (size_t k = 0; k < std::size(kAnchorLastSettings); ++k)
+            v.lastSettings[k] = (f.*kAnchorLastSettings[k].get)();
+    }
+};
+
+struct ContourOptions {
+    using Face = IContourWrapOptions;
+    using Part = InStandOffContourWrapSettings;
+    static constexpr int32_t kCategory = kContourOptionsCategory;
+    static constexpr Part InObjectStyle::*kPart = &InObjectStyle::contourWrap;
+    static void Put(Face &f, const Part &v) {
+        f.SetContourType(v.contourType);
+        f.SetContourValue(v.contourValue);
+        // The host keeps the two flags in a byte each.
+        f.SetContourInsideEdges(static_cast<uint8_t>(v.contourOption1));
+        f.SetContourFrameLimit(static_cast<uint8_t>(v.contourOption2));
+        f.SetContourAlphaIndex(v.alphaIndex);
+        f.SetContourPathIndex(v.pathIndex);
+    }
+    static void Take(Face &f, Part &v) {
+        v.contourType = f.GetContourType();
+        f.GetContourValue(v.contourValue);
+        v.contourOption1 = f.GetContourInsideEdges();
+        v.contourOption2 = f.GetContourFrameLimit();
+        v.alphaIndex = f.GetContourAlphaIndex();
+        v.pathIndex = f.GetContourPathIndex();
+    }
+};
+
+struct TextWrap {
+    using Face = IItemTextWrap;
+    using Part = InStandOff;
+    static constexpr int32_t kCategory = kTextWrapCategory;
+    static constexpr Part InObjectStyle::*kPart = &InObjectStyle::standOff;
+    static void Put(Face &f, const Part &v) {
+        f.SetWrapMode(v.mode, 0);
+        f.SetWrapForm(v.form);
+        f.SetWrapSide(v.wrapOption1);
+        f.SetWrapInverted(v.wrapOption2);
+        ZTRealRect offsets = v.offsets;
+        for (int32_t k = 0; k < 4; ++k)
+            f.SetWrapMargin(kHostWrapMargin[k], *WrapMargin(offsets, k));
+    }
+    static void Take(Face &f, Part &v) {
+        v.mode = f.GetWrapMode();
+        v.form = f.GetWrapForm();
+        v.wrapOption1 = f.GetWrapSide();
+        v.wrapOption2 = f.GetWrapInverted();
+        for (int32_t k = 0; k < 4; ++k)
+            f.GetWrapMargin(*WrapMargin(v.offsets, k), kHostWrapMargin[k], 0);
+    }
+};
+
+// A category's part goes to the style's face when the value has the category and the part is
+// not empty; it comes back when the value has the category.
+template <class Category> void WriteCategory(IPMUnknown *style, const InObjectStyle &value) {
+    const typename Category::Part &part = value.*Category::kPart;
+    InterfacePtr<typename Category::Face> face(
+        CategoryFace<typename Category::Face>(style, value, Category::kCategory, part.IsEmpty()));
+    if (face)
+        Category::Put(*face, part);
+}
+
+template <class Category> void ReadCategory(IPMUnknown *style, InObjectStyle &value) {
+    InterfacePtr<typename Category::Face> face(
+        CategoryFace<typename Category::Face>(style, value, Category::kCategory));
+    if (face)
+        Category::Take(*face, value.*Category::kPart);
+}
+
 } // namespace in_style_utils
 
 int32_t InStyleUtils::MapBuiltInObjectStyleName(const ZTWString &name, int32_t toInterfaceLanguage, ZTWString &result) {
@@ -355,136 +499,35 @@ int32_t InStyleUtils::ReadObjectStyleCategories(IPMUnknown *style, InObjectStyle
 }
 
 void InStyleUtils::WriteObjectStyleStoryOptions(IPMUnknown *style, const InObjectStyle &value) {
-    if (!style || !value.HasCategory(in_style_utils::kStoryOptionsCategory) || value.storyOptions.IsEmpty())
-        return;
-    InterfacePtr<IStyleStoryOptions> options(style);
-    if (!options)
-        return;
-    const InObjectStylesStoryOptions &v = value.storyOptions;
-    options->SetStoryMarginAlign(v.storyOption1);
-    options->SetStoryDirection(v.storyOption2);
-    options->SetStoryMarginSize(v.storyOption3);
-    options->SetStoryMarginIgnore(v.storyOption4);
+    in_style_utils::WriteCategory<in_style_utils::StoryOptions>(style, value);
 }
 
 void InStyleUtils::ReadObjectStyleStoryOptions(IPMUnknown *style, InObjectStyle &value) {
-    if (!style || !value.HasCategory(in_style_utils::kStoryOptionsCategory))
-        return;
-    InterfacePtr<IStyleStoryOptions> options(style);
-    if (!options)
-        return;
-    InObjectStylesStoryOptions &v = value.storyOptions;
-    v.storyOption1 = options->GetStoryMarginAlign();
-    options->GetStoryDirection(v.storyOption2);
-    options->GetStoryMarginSize(v.storyOption3);
-    v.storyOption4 = options->GetStoryMarginIgnore();
+    in_style_utils::ReadCategory<in_style_utils::StoryOptions>(style, value);
 }
 
 void InStyleUtils::WriteObjectStyleAnchoredOptions(IPMUnknown *style, const InObjectStyle &value) {
-    if (!style || !value.HasCategory(in_style_utils::kAnchoredOptionsCategory) || value.anchoredObject.IsEmpty())
-        return;
-    InterfacePtr<IAnchoredItemSettings> options(style);
-    if (!options)
-        return;
-    const InAnchoredObjectData &v = value.anchoredObject;
-    options->SetAnchorPlacement(v.settings[0]);
-    options->SetAnchorAlignment(v.settings[1]);
-    options->SetAnchorItemPoint(v.settings[2]);
-    options->SetAnchorTextPoint(v.settings[3]);
-    options->SetAnchorHorizontalReference(v.settings[4]);
-    options->SetAnchorVerticalReference(v.settings[5]);
-    options->SetAnchorFacingPages(v.settings[6]);
-    options->SetAnchorKeepInColumn(v.settings[7]);
-    options->SetAnchorOffsetX(v.offsetX);
-    options->SetAnchorOffsetY(v.offsetY);
-    options->SetAnchorReal(v.realSetting);
-    options->SetAnchorPositionLock(v.lastSettings[0]);
-    options->SetAnchorWrapOverride(v.lastSettings[1]);
+    in_style_utils::WriteCategory<in_style_utils::AnchoredOptions>(style, value);
 }
 
 void InStyleUtils::ReadObjectStyleAnchoredOptions(IPMUnknown *style, InObjectStyle &value) {
-    if (!style || !value.HasCategory(in_style_utils::kAnchoredOptionsCategory))
-        return;
-    InterfacePtr<IAnchoredItemSettings> options(style);
-    if (!options)
-        return;
-    InAnchoredObjectData &v = value.anchoredObject;
-    v.settings[0] = options->GetAnchorPlacement();
-    v.settings[1] = options->GetAnchorAlignment();
-    v.settings[2] = options->GetAnchorItemPoint();
-    v.settings[3] = options->GetAnchorTextPoint();
-    v.settings[4] = options->GetAnchorHorizontalReference();
-    v.settings[5] = options->GetAnchorVerticalReference();
-    v.settings[6] = options->GetAnchorFacingPages();
-    v.settings[7] = options->GetAnchorKeepInColumn();
-    const PMPoint offset = options->GetAnchorOffset();
-    v.offsetX = offset.X();
-    v.offsetY = offset.Y();
-    options->GetAnchorReal(v.realSetting);
-    v.lastSettings[0] = options->GetAnchorPositionLock();
-    v.lastSettings[1] = options->GetAnchorWrapOverride();
+    in_style_utils::ReadCategory<in_style_utils::AnchoredOptions>(style, value);
 }
 
 void InStyleUtils::WriteObjectStyleContourOptions(IPMUnknown *style, const InObjectStyle &value) {
-    if (!style || !value.HasCategory(in_style_utils::kContourOptionsCategory) || value.contourWrap.IsEmpty())
-        return;
-    InterfacePtr<IContourWrapOptions> options(style);
-    if (!options)
-        return;
-    const InStandOffContourWrapSettings &v = value.contourWrap;
-    options->SetContourType(v.contourType);
-    options->SetContourValue(v.contourValue);
-    // The host keeps the two flags in a byte each.
-    options->SetContourInsideEdges(static_cast<uint8_t>(v.contourOption1));
-    options->SetContourFrameLimit(static_cast<uint8_t>(v.contourOption2));
-    options->SetContourAlphaIndex(v.alphaIndex);
-    options->SetContourPathIndex(v.pathIndex);
+    in_style_utils::WriteCategory<in_style_utils::ContourOptions>(style, value);
 }
 
 void InStyleUtils::ReadObjectStyleContourOptions(IPMUnknown *style, InObjectStyle &value) {
-    if (!style || !value.HasCategory(in_style_utils::kContourOptionsCategory))
-        return;
-    InterfacePtr<IContourWrapOptions> options(style);
-    if (!options)
-        return;
-    InStandOffContourWrapSettings &v = value.contourWrap;
-    v.contourType = options->GetContourType();
-    options->GetContourValue(v.contourValue);
-    v.contourOption1 = options->GetContourInsideEdges();
-    v.contourOption2 = options->GetContourFrameLimit();
-    v.alphaIndex = options->GetContourAlphaIndex();
-    v.pathIndex = options->GetContourPathIndex();
+    in_style_utils::ReadCategory<in_style_utils::ContourOptions>(style, value);
 }
 
 void InStyleUtils::WriteObjectStyleTextWrap(IPMUnknown *style, const InObjectStyle &value) {
-    if (!style || !value.HasCategory(in_style_utils::kTextWrapCategory) || value.standOff.IsEmpty())
-        return;
-    InterfacePtr<IItemTextWrap> wrap(style);
-    if (!wrap)
-        return;
-    const InStandOff &v = value.standOff;
-    wrap->SetWrapMode(v.mode, 0);
-    wrap->SetWrapForm(v.form);
-    wrap->SetWrapSide(v.wrapOption1);
-    wrap->SetWrapInverted(v.wrapOption2);
-    ZTRealRect offsets = v.offsets;
-    for (int32_t k = 0; k < 4; ++k)
-        wrap->SetWrapMargin(in_style_utils::kHostWrapMargin[k], *in_style_utils::WrapMargin(offsets, k));
+    in_style_utils::WriteCategory<in_style_utils::TextWrap>(style, value);
 }
 
 void InStyleUtils::ReadObjectStyleTextWrap(IPMUnknown *style, InObjectStyle &value) {
-    if (!style || !value.HasCategory(in_style_utils::kTextWrapCategory))
-        return;
-    InterfacePtr<IItemTextWrap> wrap(style);
-    if (!wrap)
-        return;
-    InStandOff &v = value.standOff;
-    v.mode = wrap->GetWrapMode();
-    v.form = wrap->GetWrapForm();
-    v.wrapOption1 = wrap->GetWrapSide();
-    v.wrapOption2 = wrap->GetWrapInverted();
-    for (int32_t k = 0; k < 4; ++k)
-        wrap->GetWrapMargin(*in_style_utils::WrapMargin(v.offsets, k), in_style_utils::kHostWrapMargin[k], 0);
+    in_style_utils::ReadCategory<in_style_utils::TextWrap>(style, value);
 }
 
 void InStyleUtils::WriteObjectStyleAttributes(IPMUnknown *style, PMIID list, const InAttributeList &value,

@@ -103,6 +103,105 @@ PlhLayout PlhXmlLayout(char type) {
     }
 }
 
+// One member after the two characters: a 32-bit or a 16-bit number or a text, with its XML name.
+struct PlhMember {
+    const char *name;
+    int32_t PlhMark::*longValue = nullptr;
+    int16_t PlhMark::*shortValue = nullptr;
+    ZTWString PlhMark::*text = nullptr;
+};
+
+constexpr PlhMember Long(const char *name, int32_t PlhMark::*member) {
+    return {name, member, nullptr, nullptr};
+}
+constexpr PlhMember Short(const char *name, int16_t PlhMark::*member) {
+    return {name, nullptr, member, nullptr};
+}
+constexpr PlhMember Text(const char *name, ZTWString PlhMark::*member) {
+    return {name, nullptr, nullptr, member};
+}
+
+// The members of a layout, in stream and XML order; what the stream, the XML form, the reads
+// and the writes all go by.
+struct PlhMembers {
+    int32_t count = 0;
+    PlhMember members[3] = {};
+};
+
+PlhMembers MembersOf(PlhLayout layout) {
+    switch (layout) {
+    case PlhLayout::Unknown:
+    case PlhLayout::None:
+        return {};
+    case PlhLayout::Group:
+        return {1, {Short("progrp", &PlhMark::progrp)}};
+    case PlhLayout::Article:
+        return {1, {Long("artkeyi", &PlhMark::artkeyi)}};
+    case PlhLayout::ArticlePrice:
+        return {2, {Long("artkeyi", &PlhMark::artkeyi), Long("prsnums", &PlhMark::prsnums)}};
+    case PlhLayout::DocumentPage:
+        return {2, {Long("dokkeyi", &PlhMark::dokkeyi), Short("pagsnrs", &PlhMark::pagsnrs)}};
+    case PlhLayout::Price:
+        return {1, {Long("prsnums", &PlhMark::prsnums)}};
+    case PlhLayout::ArticleGroup:
+        return {2, {Long("artkeyi", &PlhMark::artkeyi), Short("prsgrp", &PlhMark::prsgrp)}};
+    case PlhLayout::Attribute:
+        return {1, {Long("ftykeyi", &PlhMark::ftykeyi)}};
+    case PlhLayout::AttributeArticle:
+        return {2, {Long("ftykeyi", &PlhMark::ftykeyi), Long("artkeyi", &PlhMark::artkeyi)}};
+    case PlhLayout::TableFormat:
+        return {1, {Long("tbfkeyi", &PlhMark::tbfkeyi)}};
+    case PlhLayout::IKey:
+        return {1, {Long("ikey", &PlhMark::ikey)}};
+    case PlhLayout::Table:
+        return {
+            3,
+            {Long("tbfkeyi", &PlhMark::tbfkeyi), Long("tblsel", &PlhMark::tblsel), Text("tblpar", &PlhMark::tblpar)}};
+    }
+    return {};
+}
+
+// Every member of the layout through io, in order, until the first failure: the one routine
+// that the stream and the XML form read and write with (Mark is const for the writes).
+template <class Mark, class IO> int32_t TransferMembers(Mark &mark, PlhLayout layout, IO &&io) {
+    const PlhMembers list = MembersOf(layout);
+    int32_t rc = 0;
+    for (int32_t n = 0; rc == 0 && n < list.count; ++n) {
+        const PlhMember &m = list.members[n];
+        rc = m.longValue    ? io(m.name, mark.*m.longValue)
+             : m.shortValue ? io(m.name, mark.*m.shortValue)
+                            : io(m.name, mark.*m.text);
+    }
+    return rc;
+}
+
+// The stream's and the XML form's reads and writes of one member, by its type.
+struct StreamIn {
+    IxReader &reader;
+    int32_t operator()(const char *, int32_t &v) const { return reader.ReadInt(v); }
+    int32_t operator()(const char *, int16_t &v) const { return reader.ReadShort(v); }
+    int32_t operator()(const char *, ZTWString &v) const { return reader.ReadWString(v); }
+};
+struct StreamOut {
+    IxWriter &writer;
+    int32_t operator()(const char *, int32_t v) const { return writer.WriteInt(v); }
+    int32_t operator()(const char *, int16_t v) const { return writer.WriteShort(v); }
+    int32_t operator()(const char *, const ZTWString &v) const { return writer.WriteWString(v); }
+};
+// A member the source leaves out keeps its value.
+struct XmlIn {
+    IXMLAttrReader &source;
+    int32_t operator()(const char *name, int32_t &v) const { return (void)source.ReadLong(name, v), 0; }
+    int32_t operator()(const char *name, int16_t &v) const { return (void)source.ReadShort(name, v), 0; }
+    int32_t operator()(const char *name, ZTWString &v) const { return (void)source.ReadWString(name, v), 0; }
+};
+struct XmlOut {
+    IXMLAttrWriter &target;
+    int32_t operator()(const char *name, int32_t v) const { return target.WriteLong(name, v); }
+    int32_t operator()(const char *name, int16_t v) const { return target.WriteShort(name, v); }
+    int32_t operator()(const char *name, const ZTWString &v) const { return target.WriteWString(name, v); }
+};
+
 bool PlhFieldIn(char field, char first, char last) {
     return field >= first && field <= last;
 }
@@ -178,50 +277,10 @@ int32_t PlhMark::ReadMembers(IxReader &reader) {
     int32_t rc = 0;
     if ((rc = reader.ReadChar(plhtype)) != 0 || (rc = reader.ReadChar(plhfield)) != 0)
         return rc;
-    switch (PlhStreamLayout(plhtype)) {
-    case PlhLayout::Unknown:
+    const PlhLayout layout = PlhStreamLayout(plhtype);
+    if (layout == PlhLayout::Unknown)
         return VESKNGERR_PLH_STRUCT;
-    case PlhLayout::None:
-        break;
-    case PlhLayout::Group:
-        rc = reader.ReadShort(progrp);
-        break;
-    case PlhLayout::Article:
-        rc = reader.ReadInt(artkeyi);
-        break;
-    case PlhLayout::ArticlePrice:
-        if ((rc = reader.ReadInt(artkeyi)) == 0)
-            rc = reader.ReadInt(prsnums);
-        break;
-    case PlhLayout::DocumentPage:
-        if ((rc = reader.ReadInt(dokkeyi)) == 0)
-            rc = reader.ReadShort(pagsnrs);
-        break;
-    case PlhLayout::Price:
-        rc = reader.ReadInt(prsnums);
-        break;
-    case PlhLayout::ArticleGroup:
-        if ((rc = reader.ReadInt(artkeyi)) == 0)
-            rc = reader.ReadShort(prsgrp);
-        break;
-    case PlhLayout::Attribute:
-        rc = reader.ReadInt(ftykeyi);
-        break;
-    case PlhLayout::AttributeArticle:
-        if ((rc = reader.ReadInt(ftykeyi)) == 0)
-            rc = reader.ReadInt(artkeyi);
-        break;
-    case PlhLayout::TableFormat:
-        rc = reader.ReadInt(tbfkeyi);
-        break;
-    case PlhLayout::IKey:
-        rc = reader.ReadInt(ikey);
-        break;
-    case PlhLayout::Table:
-        if ((rc = reader.ReadInt(tbfkeyi)) == 0 && (rc = reader.ReadInt(tblsel)) == 0)
-            rc = reader.ReadWString(tblpar);
-        break;
-    }
+    rc = TransferMembers(*this, layout, StreamIn{reader});
     if (rc != 0 || plhfield != kExtensionField)
         return rc;
     return reader.ReadInt(plhtype == 'i' || plhtype == 'I' ? iextkey : extkey);
@@ -231,50 +290,10 @@ int32_t PlhMark::WriteMembers(IxWriter &writer) {
     int32_t rc = 0;
     if ((rc = writer.WriteChar(plhtype)) != 0 || (rc = writer.WriteChar(plhfield)) != 0)
         return rc;
-    switch (PlhStreamLayout(plhtype)) {
-    case PlhLayout::Unknown:
+    const PlhLayout layout = PlhStreamLayout(plhtype);
+    if (layout == PlhLayout::Unknown)
         return VESKNGERR_PLH_STRUCT;
-    case PlhLayout::None:
-        break;
-    case PlhLayout::Group:
-        rc = writer.WriteShort(progrp);
-        break;
-    case PlhLayout::Article:
-        rc = writer.WriteInt(artkeyi);
-        break;
-    case PlhLayout::ArticlePrice:
-        if ((rc = writer.WriteInt(artkeyi)) == 0)
-            rc = writer.WriteInt(prsnums);
-        break;
-    case PlhLayout::DocumentPage:
-        if ((rc = writer.WriteInt(dokkeyi)) == 0)
-            rc = writer.WriteShort(pagsnrs);
-        break;
-    case PlhLayout::Price:
-        rc = writer.WriteInt(prsnums);
-        break;
-    case PlhLayout::ArticleGroup:
-        if ((rc = writer.WriteInt(artkeyi)) == 0)
-            rc = writer.WriteShort(prsgrp);
-        break;
-    case PlhLayout::Attribute:
-        rc = writer.WriteInt(ftykeyi);
-        break;
-    case PlhLayout::AttributeArticle:
-        if ((rc = writer.WriteInt(ftykeyi)) == 0)
-            rc = writer.WriteInt(artkeyi);
-        break;
-    case PlhLayout::TableFormat:
-        rc = writer.WriteInt(tbfkeyi);
-        break;
-    case PlhLayout::IKey:
-        rc = writer.WriteInt(ikey);
-        break;
-    case PlhLayout::Table:
-        if ((rc = writer.WriteInt(tbfkeyi)) == 0 && (rc = writer.WriteInt(tblsel)) == 0)
-            rc = writer.WriteWString(tblpar);
-        break;
-    }
+    rc = TransferMembers(*this, layout, StreamOut{writer});
     if (rc != 0 || plhfield != kExtensionField)
         return rc;
     return writer.WriteInt(plhtype == 'i' || plhtype == 'I' ? iextkey : extkey);
@@ -284,44 +303,10 @@ int32_t PlhMark::WriteAttributes(IXMLAttrWriter &target) const {
     int32_t rc = 0;
     if ((rc = target.WriteChar("plhtype", plhtype)) != 0 || (rc = target.WriteChar("plhfield", plhfield)) != 0)
         return rc;
-    switch (PlhXmlLayout(plhtype)) {
-    case PlhLayout::Unknown:
-    case PlhLayout::IKey:
+    const PlhLayout layout = PlhXmlLayout(plhtype);
+    if (layout == PlhLayout::Unknown || layout == PlhLayout::IKey)
         return VESKNGERR_PLH_STRUCT;
-    case PlhLayout::None:
-        return 0;
-    case PlhLayout::Group:
-        return target.WriteShort("progrp", progrp);
-    case PlhLayout::Article:
-        return target.WriteLong("artkeyi", artkeyi);
-    case PlhLayout::ArticlePrice:
-        if ((rc = target.WriteLong("artkeyi", artkeyi)) != 0)
-            return rc;
-        return target.WriteLong("prsnums", prsnums);
-    case PlhLayout::DocumentPage:
-        if ((rc = target.WriteLong("dokkeyi", dokkeyi)) != 0)
-            return rc;
-        return target.WriteShort("pagsnrs", pagsnrs);
-    case PlhLayout::Price:
-        return target.WriteLong("prsnums", prsnums);
-    case PlhLayout::ArticleGroup:
-        if ((rc = target.WriteLong("artkeyi", artkeyi)) != 0)
-            return rc;
-        return target.WriteShort("prsgrp", prsgrp);
-    case PlhLayout::Attribute:
-        return target.WriteLong("ftykeyi", ftykeyi);
-    case PlhLayout::AttributeArticle:
-        if ((rc = target.WriteLong("ftykeyi", ftykeyi)) != 0)
-            return rc;
-        return target.WriteLong("artkeyi", artkeyi);
-    case PlhLayout::TableFormat:
-        return target.WriteLong("tbfkeyi", tbfkeyi);
-    case PlhLayout::Table:
-        if ((rc = target.WriteLong("tbfkeyi", tbfkeyi)) != 0 || (rc = target.WriteLong("tblsel", tblsel)) != 0)
-            return rc;
-        return target.WriteWString("tblpar", tblpar);
-    }
-    return 0;
+    return TransferMembers(*this, layout, XmlOut{target});
 }
 
 int32_t PlhMark::ReadAttributes(IXMLAttrReader &source) {
@@ -329,50 +314,10 @@ int32_t PlhMark::ReadAttributes(IXMLAttrReader &source) {
     // is no placeholder type.
     (void)source.ReadChar("plhtype", plhtype);
     (void)source.ReadChar("plhfield", plhfield);
-    switch (PlhXmlLayout(plhtype)) {
-    case PlhLayout::Unknown:
-    case PlhLayout::IKey:
+    const PlhLayout layout = PlhXmlLayout(plhtype);
+    if (layout == PlhLayout::Unknown || layout == PlhLayout::IKey)
         return VESKNGERR_PLH_STRUCT;
-    case PlhLayout::None:
-        break;
-    case PlhLayout::Group:
-        (void)source.ReadShort("progrp", progrp);
-        break;
-    case PlhLayout::Article:
-        (void)source.ReadLong("artkeyi", artkeyi);
-        break;
-    case PlhLayout::ArticlePrice:
-        (void)source.ReadLong("artkeyi", artkeyi);
-        (void)source.ReadLong("prsnums", prsnums);
-        break;
-    case PlhLayout::DocumentPage:
-        (void)source.ReadLong("dokkeyi", dokkeyi);
-        (void)source.ReadShort("pagsnrs", pagsnrs);
-        break;
-    case PlhLayout::Price:
-        (void)source.ReadLong("prsnums", prsnums);
-        break;
-    case PlhLayout::ArticleGroup:
-        (void)source.ReadLong("artkeyi", artkeyi);
-        (void)source.ReadShort("prsgrp", prsgrp);
-        break;
-    case PlhLayout::Attribute:
-        (void)source.ReadLong("ftykeyi", ftykeyi);
-        break;
-    case PlhLayout::AttributeArticle:
-        (void)source.ReadLong("ftykeyi", ftykeyi);
-        (void)source.ReadLong("artkeyi", artkeyi);
-        break;
-    case PlhLayout::TableFormat:
-        (void)source.ReadLong("tbfkeyi", tbfkeyi);
-        break;
-    case PlhLayout::Table:
-        (void)source.ReadLong("tbfkeyi", tbfkeyi);
-        (void)source.ReadLong("tblsel", tblsel);
-        (void)source.ReadWString("tblpar", tblpar);
-        break;
-    }
-    return 0;
+    return TransferMembers(*this, layout, XmlIn{source});
 }
 
 int32_t PlhMark::GetFieldTypeKey() const {

@@ -1,14 +1,10 @@
 #include "host/values/records/TableMark.h"
 
 #include "host/values/records/TableMatrixMaker.h"
-#include "host/values/records/TableRecordIO.h"
 
 TableMark::TableMark(int32_t selfld, int32_t tbmkeyi, int32_t tbfkeyi, int32_t wrapjoin, int32_t selext,
                      const ZTWString *text, ZTStruct *matrix)
-    : IxStorageData(kStorageType), selfld(selfld), selkey(-1), tbmkeyi(tbmkeyi), tbfkeyi(tbfkeyi), wrapjoin(wrapjoin),
-      selext(selext), matrix(NewTableMatrix()) {
-    if (text)
-        seltext = *text;
+    : TableRecord(selfld, -1, tbmkeyi, tbfkeyi, wrapjoin, selext, text ? *text : ZTWString()) {
     if (tbmkeyi == -1) {
         this->tbfkeyi = -1;
         if (matrix && this->matrix)
@@ -29,13 +25,7 @@ TableMark &TableMark::operator=(const TableMark &other) {
 }
 
 void TableMark::AssignMembers(const TableMark &other) {
-    selfld = other.selfld;
-    selkey = other.selkey;
-    tbmkeyi = other.tbmkeyi;
-    tbfkeyi = other.tbfkeyi;
-    wrapjoin = other.wrapjoin;
-    selext = other.selext;
-    seltext = other.seltext;
+    CopyKeys(other);
     if (tbmkeyi == -1) {
         tbfkeyi = -1;
         if (matrix && other.matrix)
@@ -43,32 +33,4 @@ void TableMark::AssignMembers(const TableMark &other) {
     } else if (matrix) {
         (void)matrix->Clear();
     }
-}
-
-TableMark::~TableMark() {
-    delete matrix;
-}
-
-bool TableMark::operator==(const TableMark &other) const {
-    return TableRecordIO::Equal(*this, other);
-}
-
-bool TableMark::IsDefault() const {
-    return tbmkeyi == 0;
-}
-
-int32_t TableMark::ReadMembers(IxReader &reader) {
-    return TableRecordIO::Read(*this, reader);
-}
-
-int32_t TableMark::WriteMembers(IxWriter &writer) {
-    return TableRecordIO::Write(*this, writer);
-}
-
-int32_t TableMark::WriteAttributes(IXMLAttrWriter &target) const {
-    return TableRecordIO::WriteAttributes(*this, target);
-}
-
-void TableMark::ReadAttributes(IXMLAttrReader &source) {
-    TableRecordIO::ReadAttributes(*this, source);
 }

@@ -1,12 +1,12 @@
-// The member loop that every interchange value reads itself with. The value is cleared
-// first, so that a member the stream leaves out keeps its default; each tag goes to the
-// value's own member reader, and an id the value does not know is skipped. A failed read
-// clears the value again and leaves the code in it. The end marker gives 1, which Read and
-// ReadStruct take as the end: that way a nested value whose data stops before its end marker
-// still counts as cut off.
+// How every interchange value reads itself, on the shared member loop (ZTMemberLoop). The
+// value is cleared first, so that a member the stream leaves out keeps its default; each tag
+// goes to the value's own member reader, and an id the value does not know is skipped. A
+// failed read clears the value again and leaves the code in it. The end marker gives 1, which
+// Read and ReadStruct take as the end: that way a nested value whose data stops before its end
+// marker still counts as cut off.
 #pragma once
-
 #include "base/core/stream/ZTTagReader.h"
+#include "base/core/stream/ZTMemberLoop.h"
 #include "base/core/value/ZTStruct.h"
 
 #include <cstdint>
@@ -18,7 +18,7 @@ class ZTBufPtrArr2;
 class InValueReader {
 public:
     // What a member reader returns for an id of no member of its class.
-    static constexpr int32_t kUnknownMember = -1;
+    static constexpr int32_t kUnknownMember = ZTMemberLoop::kUnknownMember;
 
     // Clears the value and its result code.
     static void Begin(ZTStruct &value);
@@ -45,16 +45,5 @@ public:
 };
 
 template <class ReadMember> int32_t InValueReader::Loop(ZTTagReader &reader, ReadMember &&readMember) {
-    int32_t rc = 0;
-    while (rc == 0) {
-        int16_t id = 0;
-        uint16_t textLength = 0;
-        rc = reader.ReadTag(id, textLength);
-        if (rc != 0)
-            break;
-        rc = readMember(id);
-        if (rc == kUnknownMember)
-            rc = reader.SkipValue();
-    }
-    return rc;
+    return ZTMemberLoop::Loop(reader, readMember);
 }

@@ -5,11 +5,8 @@
 #include "base/io/xml/ZTUTF8XMLFileWriter.h"
 #include "base/io/xml/ZTXMLWriter.h"
 #include "base/io/xml/ZTXmlWStringOutput.h"
-#include "host/values/AsInImpl.h"
-#include "host/values/records/VeskMarksXMLAttrReader.h"
-#include "host/values/records/VeskMarksXMLAttrWriter.h"
-#include "host/values/records/VeskSlugsXMLAttrReader.h"
-#include "host/values/records/VeskSlugsXMLAttrWriter.h"
+#include "host/values/records/VeskXMLAttrTranslators.h"
+#include "host/values/records/XMLInterchangeHelpers.h"
 #include "host/values/layout/IxLayObjInImpl.h"
 #include "host/values/text/InStoryThread.h"
 #include "host/values/text/IxStoryInImpl.h"
@@ -28,60 +25,28 @@
 #include "interchange/drivers/InStoryWriteDriver.h"
 #include "interchange/drivers/InTableReadDriver.h"
 #include "interchange/drivers/InTableWriteDriver.h"
+#include "ix/objects/AsKindImpl.h"
 #include "ix/objects/IxAttribute.h"
 #include "ix/objects/IxAttributeIdName.h"
 #include "ix/objects/IxAttributeStorage.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxStory.h"
+#include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxTabObj.h"
 
 #include <new>
+
+using xml_interchange::Closed;
+using xml_interchange::FileText;
 
 namespace in_xml_interchange {
 
 // The attribute that carries the paragraph style name of a pair.
 constexpr int32_t kParaStyleName = 517;
 
-// The system's own slug and mark translators, each in use when its option is set.
-struct AttrWriters {
-    VeskSlugsXMLAttrWriter slugs;
-    VeskMarksXMLAttrWriter marks;
-    int32_t useSlugs;
-    int32_t useMarks;
-    IxStorageXMLAttrWriter *Slugs() { return useSlugs ? &slugs : nullptr; }
-    IxStorageXMLAttrWriter *Marks() { return useMarks ? &marks : nullptr; }
-};
-
-struct AttrReaders {
-    VeskSlugsXMLAttrReader slugs;
-    VeskMarksXMLAttrReader marks;
-    int32_t useSlugs;
-    int32_t useMarks;
-    IxStorageXMLAttrReader *Slugs() { return useSlugs ? &slugs : nullptr; }
-    IxStorageXMLAttrReader *Marks() { return useMarks ? &marks : nullptr; }
-};
-
-ZTWString FileText(const ZTWPath &path) {
-    return path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE);
-}
-
-IxStoryInImpl *StoryOf(const IxStory &story) {
-    return AsInImpl<IxStoryInImpl>(story.GetImpl());
-}
-
-IxTabObjInImpl *TabObjOf(const IxTabObj &table) {
-    return AsInImpl<IxTabObjInImpl>(table.GetImpl());
-}
-
-IxLayObjInImpl *LayObjOf(const IxLayObj &layObj) {
-    return AsInImpl<IxLayObjInImpl>(layObj.GetImpl());
-}
-
-// The writer's result, else the close's: a document whose end did not reach the output is no
-// success.
-int32_t Closed(int32_t rc, ZTXMLWriter &writer) {
-    const int32_t closed = writer.Close();
-    return rc != 0 ? rc : closed;
+// The host kind's implementation behind a story, table or layout object handle.
+template <class Impl, class Handle> Impl *HostImpl(const Handle &handle) {
+    return ImplOfKind<Impl>(handle, IxHostKind::Host);
 }
 
 // A story thread parsed from aic story content inside the envelope.
@@ -113,27 +78,7 @@ int32_t StoryContent(const InStoryThread &thread, ZTWString &content) {
 }
 
 template <class Walk> int32_t WritePair(ZTWString &opening, ZTWString &closing, Walk &&walk) {
-    opening.Empty();
-    closing.Empty();
-    ZTXmlWStringOutput begin;
-    ZTXmlWStringOutput end;
-    ZTXMLWriter beginWriter(&begin);
-    ZTXMLWriter endWriter(&end);
-    int32_t rc = 0;
-    {
-        InXMLStoryWriteDriver pair(&beginWriter, &endWriter);
-        InStoryReadDriver walker(&pair, 0);
-        rc = walk(walker);
-    }
-    const int32_t closedBegin = beginWriter.Close();
-    const int32_t closedEnd = endWriter.Close();
-    if (rc == 0)
-        rc = closedBegin ? closedBegin : closedEnd;
-    if (rc != 0)
-        return rc;
-    begin.GetText(opening, false);
-    end.GetText(closing, false);
-    return 0;
+    return xml_interchange::WriteFragmentPair<InXMLStoryWriteDriver, InStoryReadDriver>(opening, closing, walk);
 }
 
 } // namespace in_xml_interchange
@@ -153,15 +98,15 @@ ZTWString InXMLInterchange::WrapContent(const ZTWString &content) {
 }
 
 int32_t InXMLInterchange::StoryToXMLFile(IxStory &story, const ZTWPath &path, int32_t slugs, int32_t marks) {
-    IxStoryInImpl *impl = StoryOf(story);
+    IxStoryInImpl *impl = HostImpl<IxStoryInImpl>(story);
     if (!impl)
         return 0;
-    AttrWriters attrs{{}, {}, slugs, marks};
+    VeskXMLAttrTranslators attrs(slugs, marks);
     ZTUTF8XMLFileWriter file(FileText(path), true);
     ZTXMLWriter writer(&file);
     int32_t rc = 0;
     {
-        InXMLStoryWriteDriver xml(&writer, attrs.Slugs(), attrs.Marks());
+        InXMLStoryWriteDriver xml(&writer, attrs.SlugWriter(), attrs.MarkWriter());
         xml.SetTableWriterMaker(InXMLTableWriteDriver::MakeInline);
         InStoryReadDriver walker(&xml, 1);
         rc = walker.ReadThread(impl->GetStory().GetThread());
@@ -171,16 +116,16 @@ int32_t InXMLInterchange::StoryToXMLFile(IxStory &story, const ZTWPath &path, in
 
 int32_t InXMLInterchange::StoryToXMLText(IxStory &story, ZTWString &text, int32_t slugs, int32_t marks,
                                          int32_t contentOnly) {
-    IxStoryInImpl *impl = StoryOf(story);
+    IxStoryInImpl *impl = HostImpl<IxStoryInImpl>(story);
     if (!impl)
         return 0;
     text.Empty();
-    AttrWriters attrs{{}, {}, slugs, marks};
+    VeskXMLAttrTranslators attrs(slugs, marks);
     ZTXmlWStringOutput output;
     ZTXMLWriter writer(&output);
     int32_t rc = 0;
     {
-        InXMLStoryWriteDriver xml(&writer, attrs.Slugs(), attrs.Marks());
+        InXMLStoryWriteDriver xml(&writer, attrs.SlugWriter(), attrs.MarkWriter());
         xml.SetTableWriterMaker(InXMLTableWriteDriver::MakeInline);
         InStoryReadDriver walker(&xml, contentOnly ? 0 : 1);
         rc = walker.ReadThread(impl->GetStory().GetThread());
@@ -192,7 +137,7 @@ int32_t InXMLInterchange::StoryToXMLText(IxStory &story, ZTWString &text, int32_
 }
 
 int32_t InXMLInterchange::StoryToXMLParts(IxStory &story, ZTWString &opening, ZTWString &closing) {
-    IxStoryInImpl *impl = StoryOf(story);
+    IxStoryInImpl *impl = HostImpl<IxStoryInImpl>(story);
     if (!impl)
         return 0;
     const InStoryThread &thread = impl->GetStory().GetThread();
@@ -234,7 +179,7 @@ int32_t InXMLInterchange::AttributesFromXMLParts(const ZTWString &opening, const
 }
 
 int32_t InXMLInterchange::StoryFromXMLParts(const ZTWString &opening, const ZTWString &closing, IxStory &story) {
-    IxStoryInImpl *impl = StoryOf(story);
+    IxStoryInImpl *impl = HostImpl<IxStoryInImpl>(story);
     if (!impl)
         return 0;
     ZTWString own;
@@ -253,13 +198,13 @@ int32_t InXMLInterchange::StoryFromXMLParts(const ZTWString &opening, const ZTWS
 }
 
 int32_t InXMLInterchange::StoryFromXMLFile(const ZTWPath &path, IxStory &story, int32_t slugs, int32_t marks) {
-    IxStoryInImpl *impl = StoryOf(story);
+    IxStoryInImpl *impl = HostImpl<IxStoryInImpl>(story);
     if (!impl)
         return 0;
-    AttrReaders attrs{{}, {}, slugs, marks};
+    VeskXMLAttrTranslators attrs(slugs, marks);
     InStoryWriteDriver builder;
     builder.AttachStoryThread(&impl->GetStory().GetThread());
-    InXMLStoryReadDriver reader(&builder, attrs.Slugs(), attrs.Marks());
+    InXMLStoryReadDriver reader(&builder, attrs.SlugReader(), attrs.MarkReader());
     reader.SetInlineTableMaker(InXMLTable::MakeInline);
     reader.SetInlineLayObjMaker(InXMLLayObj::MakeInline);
     return reader.ReadFile(FileText(path));
@@ -267,28 +212,28 @@ int32_t InXMLInterchange::StoryFromXMLFile(const ZTWPath &path, IxStory &story, 
 
 int32_t InXMLInterchange::StoryFromXMLText(const ZTWString &text, IxStory &story, int32_t slugs, int32_t marks,
                                            int32_t wrap) {
-    IxStoryInImpl *impl = StoryOf(story);
+    IxStoryInImpl *impl = HostImpl<IxStoryInImpl>(story);
     if (!impl)
         return 0;
-    AttrReaders attrs{{}, {}, slugs, marks};
+    VeskXMLAttrTranslators attrs(slugs, marks);
     InStoryWriteDriver builder;
     builder.AttachStoryThread(&impl->GetStory().GetThread());
-    InXMLStoryReadDriver reader(&builder, attrs.Slugs(), attrs.Marks());
+    InXMLStoryReadDriver reader(&builder, attrs.SlugReader(), attrs.MarkReader());
     reader.SetInlineTableMaker(InXMLTable::MakeInline);
     reader.SetInlineLayObjMaker(InXMLLayObj::MakeInline);
     return reader.ReadText(wrap ? WrapContent(text) : text);
 }
 
 int32_t InXMLInterchange::TableToXMLFile(IxTabObj &table, const ZTWPath &path, int32_t slugs, int32_t marks) {
-    IxTabObjInImpl *impl = TabObjOf(table);
+    IxTabObjInImpl *impl = HostImpl<IxTabObjInImpl>(table);
     if (!impl)
         return 0;
-    AttrWriters attrs{{}, {}, slugs, marks};
+    VeskXMLAttrTranslators attrs(slugs, marks);
     ZTUTF8XMLFileWriter file(FileText(path), true);
     ZTXMLWriter writer(&file);
     int32_t rc = 0;
     {
-        InXMLTableWriteDriver xml(&writer, attrs.Slugs(), attrs.Marks());
+        InXMLTableWriteDriver xml(&writer, attrs.SlugWriter(), attrs.MarkWriter());
         InTableReadDriver walker(&xml, 1);
         rc = walker.ReadTable(*impl);
     }
@@ -296,39 +241,31 @@ int32_t InXMLInterchange::TableToXMLFile(IxTabObj &table, const ZTWPath &path, i
 }
 
 int32_t InXMLInterchange::TableFromXMLFile(const ZTWPath &path, IxTabObj &table, int32_t slugs, int32_t marks) {
-    IxTabObjInImpl *impl = TabObjOf(table);
-    if (!impl)
-        return 0;
-    AttrReaders attrs{{}, {}, slugs, marks};
-    InTableWriteDriver builder;
-    builder.SetTarget(impl);
-    InXMLTableReadDriver reader(&builder, attrs.Slugs(), attrs.Marks());
-    reader.SetInlineLayObjMaker(InXMLLayObj::MakeInline);
-    return reader.ReadFile(FileText(path));
+    return xml_interchange::ReadInto<InTableWriteDriver, InXMLTableReadDriver>(
+        HostImpl<IxTabObjInImpl>(table), slugs, marks, [&](InXMLTableReadDriver &reader) {
+            reader.SetInlineLayObjMaker(InXMLLayObj::MakeInline);
+            return reader.ReadFile(FileText(path));
+        });
 }
 
 int32_t InXMLInterchange::TableFromXMLText(const ZTWString &text, IxTabObj &table, int32_t slugs, int32_t marks) {
-    IxTabObjInImpl *impl = TabObjOf(table);
-    if (!impl)
-        return 0;
-    AttrReaders attrs{{}, {}, slugs, marks};
-    InTableWriteDriver builder;
-    builder.SetTarget(impl);
-    InXMLTableReadDriver reader(&builder, attrs.Slugs(), attrs.Marks());
-    reader.SetInlineLayObjMaker(InXMLLayObj::MakeInline);
-    return reader.ReadText(text);
+    return xml_interchange::ReadInto<InTableWriteDriver, InXMLTableReadDriver>(
+        HostImpl<IxTabObjInImpl>(table), slugs, marks, [&](InXMLTableReadDriver &reader) {
+            reader.SetInlineLayObjMaker(InXMLLayObj::MakeInline);
+            return reader.ReadText(text);
+        });
 }
 
 int32_t InXMLInterchange::LayObjToXMLFile(IxLayObj &layObj, const ZTWPath &path, int32_t slugs, int32_t marks) {
-    IxLayObjInImpl *impl = LayObjOf(layObj);
+    IxLayObjInImpl *impl = HostImpl<IxLayObjInImpl>(layObj);
     if (!impl)
         return 0;
-    AttrWriters attrs{{}, {}, slugs, marks};
+    VeskXMLAttrTranslators attrs(slugs, marks);
     ZTUTF8XMLFileWriter file(FileText(path), true);
     ZTXMLWriter writer(&file);
     int32_t rc = 0;
     {
-        InXMLLayObjWriteDriver xml(&writer, attrs.Slugs(), attrs.Marks());
+        InXMLLayObjWriteDriver xml(&writer, attrs.SlugWriter(), attrs.MarkWriter());
         InLayObjReadDriver walker(&xml, 1);
         rc = walker.ReadLayObj(*impl);
     }
@@ -336,14 +273,9 @@ int32_t InXMLInterchange::LayObjToXMLFile(IxLayObj &layObj, const ZTWPath &path,
 }
 
 int32_t InXMLInterchange::LayObjFromXMLFile(const ZTWPath &path, IxLayObj &layObj, int32_t slugs, int32_t marks) {
-    IxLayObjInImpl *impl = LayObjOf(layObj);
-    if (!impl)
-        return 0;
-    AttrReaders attrs{{}, {}, slugs, marks};
-    InLayObjWriteDriver builder;
-    builder.SetTarget(impl);
-    InXMLLayObjReadDriver reader(&builder, attrs.Slugs(), attrs.Marks());
-    return reader.ReadFile(FileText(path));
+    return xml_interchange::ReadInto<InLayObjWriteDriver, InXMLLayObjReadDriver>(
+        HostImpl<IxLayObjInImpl>(layObj), slugs, marks,
+        [&](InXMLLayObjReadDriver &reader) { return reader.ReadFile(FileText(path)); });
 }
 
 IxInterchangeRoutines InXMLInterchangeRoutines() {

@@ -1,6 +1,7 @@
 #include "interchange/xp/attributes/XpAttributeStorage.h"
 
 #include "base/core/object/ZTErrors.h"
+#include "base/core/stream/ZTMemberLoop.h"
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"
 #include "base/core/string/ZTWString.h"
@@ -56,34 +57,28 @@ bool XpAttributeStorage::IsEmpty() const {
 int32_t XpAttributeStorage::ReadValues(ZTTagReader &reader) {
     Clear();
     IxAttribute *pending = nullptr;
-    int32_t rc = 0;
-    for (;;) {
-        int16_t tag = 0;
-        uint16_t length = 0;
-        rc = reader.ReadTag(tag, length);
-        if (rc != 0)
-            break;
+    int32_t rc = ZTMemberLoop::Loop(reader, [&](int16_t tag) {
+        int32_t member = 0;
         if (tag == 100) {
             int32_t kind = 0;
-            rc = reader.ReadLong(kind);
-            if (rc == 0)
-                rc = XpCreateStoredAttribute(kind, pending);
-            if (rc == 0) {
-                rc = m_list.Add(pending);
-                if (rc != 0) {
+            member = reader.ReadLong(kind);
+            if (member == 0)
+                member = XpCreateStoredAttribute(kind, pending);
+            if (member == 0) {
+                member = m_list.Add(pending);
+                if (member != 0) {
                     delete pending;
                     pending = nullptr;
                 }
             }
         } else if (tag == 101 && pending) {
-            rc = reader.ReadStruct(*pending);
+            member = reader.ReadStruct(*pending);
             pending = nullptr;
         } else {
-            rc = reader.SkipValue();
+            member = ZTMemberLoop::kUnknownMember;
         }
-        if (rc != 0)
-            break;
-    }
+        return member;
+    });
     if (rc != 1)
         Clear();
     return rc;

@@ -1,5 +1,6 @@
 #include "interchange/xp/attributes/XpTextRunAttribute.h"
 
+#include "base/core/stream/ZTMemberLoop.h"
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"
 #include "interchange/xp/attributes/XpAttributeKinds.h"
@@ -40,37 +41,31 @@ bool XpTextRunAttribute::IsEmpty() const {
 int32_t XpTextRunAttribute::ReadValues(ZTTagReader &reader) {
     Clear();
     IxAttribute *pending = nullptr;
-    int32_t rc = 0;
-    for (;;) {
-        int16_t tag = 0;
-        uint16_t length = 0;
-        rc = reader.ReadTag(tag, length);
-        if (rc != 0)
-            break;
+    int32_t rc = ZTMemberLoop::Loop(reader, [&](int16_t tag) {
+        int32_t member = 0;
         if (tag == 201) {
-            rc = reader.ReadLong(m_start);
+            member = reader.ReadLong(m_start);
         } else if (tag == 202) {
-            rc = reader.ReadLong(m_end);
+            member = reader.ReadLong(m_end);
         } else if (tag == 203) {
             // A kind that cannot be read or made leaves this one attribute out.
             pending = nullptr;
             int32_t kind = 0;
             if (reader.ReadLong(kind) == 0 && XpCreateStoredAttribute(kind, pending) == 0) {
-                rc = m_list.Add(pending);
-                if (rc != 0) {
+                member = m_list.Add(pending);
+                if (member != 0) {
                     delete pending;
                     pending = nullptr;
                 }
             }
         } else if (tag == 204 && pending) {
-            rc = reader.ReadStruct(*pending);
+            member = reader.ReadStruct(*pending);
             pending = nullptr;
         } else {
-            rc = reader.SkipValue();
+            member = ZTMemberLoop::kUnknownMember;
         }
-        if (rc != 0)
-            break;
-    }
+        return member;
+    });
     if (rc != 1)
         Clear();
     return rc;

@@ -2,13 +2,9 @@
 // the implementation of the XPress kind behind the interface, null for none or another kind.
 #pragma once
 
+#include "ix/objects/AsKindImpl.h"
 #include "ix/objects/IxHostKind.h"
 
-#include <type_traits>
-
 template <class Impl, class I> Impl *AsXpImpl(I *impl) {
-    // A story answers its kind through a non-const slot; asking changes nothing.
-    return impl && const_cast<std::remove_const_t<I> *>(impl)->GetLibType() == IxHostKind::XPress
-               ? static_cast<Impl *>(impl)
-               : nullptr;
+    return AsKindImpl<Impl>(impl, IxHostKind::XPress);
 }

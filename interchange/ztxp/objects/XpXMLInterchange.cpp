@@ -4,13 +4,10 @@
 #include "base/io/file/ZTWPath.h"
 #include "base/io/xml/ZTUTF8XMLFileWriter.h"
 #include "base/io/xml/ZTXMLWriter.h"
-#include "interchange/xp/objects/AsXpImpl.h"
 #include "interchange/xpimport/XpImportRoutines.h"
 #include "base/io/xml/ZTXmlWStringOutput.h"
-#include "host/values/records/VeskMarksXMLAttrReader.h"
-#include "host/values/records/VeskMarksXMLAttrWriter.h"
-#include "host/values/records/VeskSlugsXMLAttrReader.h"
-#include "host/values/records/VeskSlugsXMLAttrWriter.h"
+#include "host/values/records/VeskXMLAttrTranslators.h"
+#include "host/values/records/XMLInterchangeHelpers.h"
 #include "interchange/xp/attributes/XpAttributeStorage.h"
 #include "interchange/xp/attributes/XpTextRunAttribute.h"
 #include "interchange/xp/objects/IxLayObjXpImpl.h"
@@ -29,46 +26,24 @@
 #include "interchange/ztxp/story/XpStoryWriteDriver.h"
 #include "interchange/ztxp/story/XpXMLStoryReadDriver.h"
 #include "interchange/ztxp/story/XpXMLStoryWriteDriver.h"
+#include "ix/objects/AsKindImpl.h"
 #include "ix/objects/IxAttribute.h"
 #include "ix/objects/IxAttributeStorage.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxStory.h"
+#include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxTabObj.h"
+
+using xml_interchange::FileText;
 
 namespace xp_xml_interchange {
 
 // The character style name of a character style run.
 constexpr int32_t kCharStyleName = 20;
 
-// The system's own slug and mark translators, each in use when its option is set.
-struct AttrWriters {
-    VeskSlugsXMLAttrWriter slugs;
-    VeskMarksXMLAttrWriter marks;
-    int32_t useSlugs;
-    int32_t useMarks;
-    IxStorageXMLAttrWriter *Slugs() { return useSlugs ? &slugs : nullptr; }
-    IxStorageXMLAttrWriter *Marks() { return useMarks ? &marks : nullptr; }
-};
-
-struct AttrReaders {
-    VeskSlugsXMLAttrReader slugs;
-    VeskMarksXMLAttrReader marks;
-    int32_t useSlugs;
-    int32_t useMarks;
-    IxStorageXMLAttrReader *Slugs() { return useSlugs ? &slugs : nullptr; }
-    IxStorageXMLAttrReader *Marks() { return useMarks ? &marks : nullptr; }
-};
-
-ZTWString FileText(const ZTWPath &path) {
-    return path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE);
-}
-
-IxTabObjXpImpl *TabObjOf(const IxTabObj &table) {
-    return AsXpImpl<IxTabObjXpImpl>(table.GetImpl());
-}
-
-IxLayObjXpImpl *LayObjOf(const IxLayObj &layObj) {
-    return AsXpImpl<IxLayObjXpImpl>(layObj.GetImpl());
+// The XPress kind's implementation behind a table or layout object handle.
+template <class Impl, class Handle> Impl *XpImpl(const Handle &handle) {
+    return ImplOfKind<Impl>(handle, IxHostKind::XPress);
 }
 
 // The story thread parsed from ztxp content wrapped as a whole story document.
@@ -96,27 +71,8 @@ int32_t TextAsContent(const ZTWString &text, ZTWString &content) {
 
 int32_t WriteFragments(ZTWString &prefix, ZTWString &suffix, int32_t (*walk)(XpStoryReadDriver &, const void *),
                        const void *source) {
-    prefix.Empty();
-    suffix.Empty();
-    ZTXmlWStringOutput begin;
-    ZTXmlWStringOutput end;
-    ZTXMLWriter beginWriter(&begin);
-    ZTXMLWriter endWriter(&end);
-    int32_t rc = 0;
-    {
-        XpXMLStoryWriteDriver pair(&beginWriter, &endWriter);
-        XpStoryReadDriver walker(&pair, 0);
-        rc = walk(walker, source);
-    }
-    const int32_t closedBegin = beginWriter.Close();
-    const int32_t closedEnd = endWriter.Close();
-    if (rc == 0)
-        rc = closedBegin ? closedBegin : closedEnd;
-    if (rc != 0)
-        return rc;
-    begin.GetText(prefix, false);
-    end.GetText(suffix, false);
-    return 0;
+    return xml_interchange::WriteFragmentPair<XpXMLStoryWriteDriver, XpStoryReadDriver>(
+        prefix, suffix, [&](XpStoryReadDriver &walker) { return walk(walker, source); });
 }
 
 } // namespace xp_xml_interchange
@@ -127,10 +83,10 @@ int32_t XpXMLInterchange::StoryToXMLFile(IxStory &story, const ZTWPath &path, in
     IxStoryXpImpl *impl = IxStoryXpImpl::Of(story);
     if (!impl)
         return 0;
-    AttrWriters attrs{{}, {}, slugs, marks};
+    VeskXMLAttrTranslators attrs(slugs, marks);
     ZTUTF8XMLFileWriter file(FileText(path), true);
     ZTXMLWriter writer(&file);
-    XpXMLStoryWriteDriver xml(&writer, attrs.Slugs(), attrs.Marks());
+    XpXMLStoryWriteDriver xml(&writer, attrs.SlugWriter(), attrs.MarkWriter());
     XpStoryReadDriver walker(&xml, 1);
     return walker.ReadStoryThread(impl->GetStory().GetThread());
 }
@@ -141,12 +97,12 @@ int32_t XpXMLInterchange::StoryToXMLText(IxStory &story, ZTWString &text, int32_
     if (!impl)
         return 0;
     text.Empty();
-    AttrWriters attrs{{}, {}, slugs, marks};
+    VeskXMLAttrTranslators attrs(slugs, marks);
     ZTXmlWStringOutput output;
     ZTXMLWriter writer(&output);
     int32_t rc = 0;
     {
-        XpXMLStoryWriteDriver xml(&writer, attrs.Slugs(), attrs.Marks());
+        XpXMLStoryWriteDriver xml(&writer, attrs.SlugWriter(), attrs.MarkWriter());
         XpStoryReadDriver walker(&xml, contentOnly ? 0 : 1);
         rc = walker.ReadStoryThread(impl->GetStory().GetThread());
     }
@@ -237,10 +193,10 @@ int32_t XpXMLInterchange::StoryFromXMLFile(const ZTWPath &path, IxStory &story, 
     IxStoryXpImpl *impl = IxStoryXpImpl::Of(story);
     if (!impl)
         return 0;
-    AttrReaders attrs{{}, {}, slugs, marks};
+    VeskXMLAttrTranslators attrs(slugs, marks);
     XpStoryWriteDriver builder;
     builder.SetStory(&impl->GetStory());
-    XpXMLStoryReadDriver reader(&builder, attrs.Slugs(), attrs.Marks());
+    XpXMLStoryReadDriver reader(&builder, attrs.SlugReader(), attrs.MarkReader());
     return reader.ReadFile(FileText(path));
 }
 
@@ -249,68 +205,53 @@ int32_t XpXMLInterchange::StoryFromXMLText(const ZTWString &text, IxStory &story
     IxStoryXpImpl *impl = IxStoryXpImpl::Of(story);
     if (!impl)
         return 0;
-    AttrReaders attrs{{}, {}, slugs, marks};
+    VeskXMLAttrTranslators attrs(slugs, marks);
     XpStoryWriteDriver builder;
     builder.SetStory(&impl->GetStory());
-    XpXMLStoryReadDriver reader(&builder, attrs.Slugs(), attrs.Marks());
+    XpXMLStoryReadDriver reader(&builder, attrs.SlugReader(), attrs.MarkReader());
     return reader.ReadString(wrap ? XpXMLStoryReadDriver::WrapContent(text) : text);
 }
 
 int32_t XpXMLInterchange::TableToXMLFile(IxTabObj &table, const ZTWPath &path, int32_t slugs, int32_t marks) {
-    IxTabObjXpImpl *impl = TabObjOf(table);
+    IxTabObjXpImpl *impl = XpImpl<IxTabObjXpImpl>(table);
     if (!impl)
         return 0;
-    AttrWriters attrs{{}, {}, slugs, marks};
+    VeskXMLAttrTranslators attrs(slugs, marks);
     ZTUTF8XMLFileWriter file(FileText(path), true);
     ZTXMLWriter writer(&file);
-    XpXMLTabObjWriteDriver xml(&writer, attrs.Slugs(), attrs.Marks());
+    XpXMLTabObjWriteDriver xml(&writer, attrs.SlugWriter(), attrs.MarkWriter());
     XpTabObjReadDriver walker(&xml, 1);
     return walker.ReadTabObj(*impl);
 }
 
 int32_t XpXMLInterchange::TableFromXMLFile(const ZTWPath &path, IxTabObj &table, int32_t slugs, int32_t marks) {
-    IxTabObjXpImpl *impl = TabObjOf(table);
-    if (!impl)
-        return 0;
-    AttrReaders attrs{{}, {}, slugs, marks};
-    XpTabObjWriteDriver builder;
-    builder.SetTarget(impl);
-    XpXMLTabObjReadDriver reader(&builder, attrs.Slugs(), attrs.Marks());
-    return reader.ReadFile(FileText(path));
+    return xml_interchange::ReadInto<XpTabObjWriteDriver, XpXMLTabObjReadDriver>(
+        XpImpl<IxTabObjXpImpl>(table), slugs, marks,
+        [&](XpXMLTabObjReadDriver &reader) { return reader.ReadFile(FileText(path)); });
 }
 
 int32_t XpXMLInterchange::TableFromXMLText(const ZTWString &text, IxTabObj &table, int32_t slugs, int32_t marks) {
-    IxTabObjXpImpl *impl = TabObjOf(table);
-    if (!impl)
-        return 0;
-    AttrReaders attrs{{}, {}, slugs, marks};
-    XpTabObjWriteDriver builder;
-    builder.SetTarget(impl);
-    XpXMLTabObjReadDriver reader(&builder, attrs.Slugs(), attrs.Marks());
-    return reader.ReadString(text);
+    return xml_interchange::ReadInto<XpTabObjWriteDriver, XpXMLTabObjReadDriver>(
+        XpImpl<IxTabObjXpImpl>(table), slugs, marks,
+        [&](XpXMLTabObjReadDriver &reader) { return reader.ReadString(text); });
 }
 
 int32_t XpXMLInterchange::LayObjToXMLFile(IxLayObj &layObj, const ZTWPath &path, int32_t slugs, int32_t marks) {
-    IxLayObjXpImpl *impl = LayObjOf(layObj);
+    IxLayObjXpImpl *impl = XpImpl<IxLayObjXpImpl>(layObj);
     if (!impl)
         return 0;
-    AttrWriters attrs{{}, {}, slugs, marks};
+    VeskXMLAttrTranslators attrs(slugs, marks);
     ZTUTF8XMLFileWriter file(FileText(path), true);
     ZTXMLWriter writer(&file);
-    XpXMLLayObjWriteDriver xml(&writer, attrs.Slugs(), attrs.Marks());
+    XpXMLLayObjWriteDriver xml(&writer, attrs.SlugWriter(), attrs.MarkWriter());
     XpLayObjReadDriver walker(&xml, 1);
     return walker.ReadLayObj(*impl);
 }
 
 int32_t XpXMLInterchange::LayObjFromXMLFile(const ZTWPath &path, IxLayObj &layObj, int32_t slugs, int32_t marks) {
-    IxLayObjXpImpl *impl = LayObjOf(layObj);
-    if (!impl)
-        return 0;
-    AttrReaders attrs{{}, {}, slugs, marks};
-    XpLayObjWriteDriver builder;
-    builder.SetTarget(impl);
-    XpXMLLayObjReadDriver reader(&builder, attrs.Slugs(), attrs.Marks());
-    return reader.ReadFile(FileText(path));
+    return xml_interchange::ReadInto<XpLayObjWriteDriver, XpXMLLayObjReadDriver>(
+        XpImpl<IxLayObjXpImpl>(layObj), slugs, marks,
+        [&](XpXMLLayObjReadDriver &reader) { return reader.ReadFile(FileText(path)); });
 }
 
 // One provider fills the slot: the XML routines over the import's layout-object conversion.

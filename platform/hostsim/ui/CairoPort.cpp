@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/hostsim/model/graphics/ScreenColor.h"
 #include "platform/hostsim/ui/HostDrawing.h"
 
 namespace hostsim::ui {
@@ -16,91 +15,26 @@ std::string CairoUTF8(const std::u16string &text) {
     return PMString(text, PMString::kNoTranslate).GetUTF8String();
 }
 
+// The surface, white at first; the cairo_t keeps it alive.
+cairo_t *NewImageCairo(int32_t width, int32_t height) {
+    cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, width), std::max(1, height));
+    cairo_t *cr = cairo_create(surface);
+    cairo_surface_destroy(surface);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_set_line_width(cr, 1);
+    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, 10);
+    return cr;
+}
+
 } // namespace
 
 CairoPort::CairoPort(int32_t width, int32_t height)
-    : fSurface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, width), std::max(1, height))),
-      fCairo(cairo_create(fSurface)) {
-    cairo_set_source_rgb(fCairo, 1, 1, 1);
-    cairo_paint(fCairo);
-    cairo_set_source_rgb(fCairo, 0, 0, 0);
-    cairo_set_line_width(fCairo, 1);
-    cairo_select_font_face(fCairo, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(fCairo, 10);
-}
+    : CairoPathPort(NewImageCairo(width, height)), fSurface(cairo_get_target(fCairo)) {}
 CairoPort::~CairoPort() {
     cairo_destroy(fCairo);
-    cairo_surface_destroy(fSurface);
-}
-void CairoPort::newpath() {
-    cairo_new_path(fCairo);
-}
-void CairoPort::moveto(const double &x, const double &y) {
-    cairo_move_to(fCairo, x, y);
-}
-void CairoPort::lineto(const double &x, const double &y) {
-    cairo_line_to(fCairo, x, y);
-}
-void CairoPort::curveto(const double &x1, const double &y1, const double &x2, const double &y2, const double &x3,
-                        const double &y3) {
-    cairo_curve_to(fCairo, x1, y1, x2, y2, x3, y3);
-}
-void CairoPort::closepath() {
-    cairo_close_path(fCairo);
-}
-void CairoPort::gsave() {
-    cairo_save(fCairo);
-    fSavedAlpha.push_back(fAlpha);
-    fSavedRGB.push_back({fRGB[0], fRGB[1], fRGB[2]});
-}
-void CairoPort::grestore() {
-    cairo_restore(fCairo);
-    if (!fSavedAlpha.empty()) {
-        fAlpha = fSavedAlpha.back();
-        fSavedAlpha.pop_back();
-        std::copy(fSavedRGB.back().begin(), fSavedRGB.back().end(), fRGB);
-        fSavedRGB.pop_back();
-    }
-}
-void CairoPort::SetSource(double r, double g, double b) {
-    fRGB[0] = r, fRGB[1] = g, fRGB[2] = b;
-    if (fAlpha >= 1.0)
-        cairo_set_source_rgb(fCairo, r, g, b);
-    else
-        cairo_set_source_rgba(fCairo, r, g, b, fAlpha);
-}
-void CairoPort::setopacity(const double &opacity, bool16) {
-    fAlpha = std::clamp(opacity, 0.0, 1.0);
-    SetSource(fRGB[0], fRGB[1], fRGB[2]);
-}
-// Separations are not simulated on screen.
-void CairoPort::setoverprintmode(int32_t) {}
-void CairoPort::setoverprint(int32_t) {}
-void CairoPort::setcmykcolor(const double &c, const double &m, const double &y, const double &k) {
-    const std::array<double, 3> rgb = ScreenColor::FromCMYK(c, m, y, k);
-    SetSource(rgb[0], rgb[1], rgb[2]);
-}
-void CairoPort::setlabcolor(const double &l, const double &a, const double &b) {
-    const std::array<double, 3> rgb = ScreenColor::FromLab(l, a, b);
-    SetSource(rgb[0], rgb[1], rgb[2]);
-}
-void CairoPort::setlinewidth(const double &width) {
-    cairo_set_line_width(fCairo, width);
-}
-void CairoPort::setdash(int32_t count, const float *lengths, float phase) {
-    std::vector<double> dashes;
-    for (int32_t i = 0; lengths && i < count; ++i)
-        dashes.push_back(lengths[i]);
-    cairo_set_dash(fCairo, dashes.data(), static_cast<int>(dashes.size()), phase);
-}
-void CairoPort::setrgbcolor(const double &r, const double &g, const double &b) {
-    SetSource(r, g, b);
-}
-void CairoPort::fill() {
-    cairo_fill(fCairo);
-}
-void CairoPort::stroke() {
-    cairo_stroke(fCairo);
 }
 void CairoPort::drawimage(const AGMImageRecord *image, const PMMatrix &m, int32_t) {
     if (!image)
@@ -151,14 +85,6 @@ void CairoPort::selectfont(IPMFont *font, const double &size) {
     cairo_select_font_face(fCairo, "sans-serif", CAIRO_FONT_SLANT_NORMAL,
                            bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(fCairo, size);
-}
-void CairoPort::rectfill(const PMRect &r) {
-    cairo_rectangle(fCairo, r.Left(), r.Top(), r.Width(), r.Height());
-    cairo_fill(fCairo);
-}
-void CairoPort::rectstroke(const PMRect &r) {
-    cairo_rectangle(fCairo, r.Left(), r.Top(), r.Width(), r.Height());
-    cairo_stroke(fCairo);
 }
 void CairoPort::Dim(const PMRect &r, double amount) {
     cairo_save(fCairo);

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/runtime/LocalGraphicsPort.h"
 
 namespace hostsim::ui {
 
@@ -25,11 +25,8 @@ struct DrawOp {
 };
 
 // A port that records every operation; not a host object (its device handle is itself).
-class RecordingPort final : public IGraphicsPort {
+class RecordingPort final : public LocalGraphicsPort {
 public:
-    IPMUnknown *QueryInterface(PMIID) const override { return nullptr; }
-    void AddRef() const override {}
-    void Release() const override {}
     void newpath() override;
     void moveto(const double &x, const double &y) override;
     void lineto(const double &x, const double &y) override;

@@ -4,6 +4,7 @@
 #include "platform/hostsim/model/graphics/GraphicAttributes.h"
 #include "platform/hostsim/model/documents/LayoutData.h"
 #include "platform/hostsim/model/styles/ObjectStyles.h"
+#include "platform/hostsim/model/styles/StyleTable.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
 #include "platform/hostsim/sdk/AttributeBossList.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
@@ -23,10 +24,6 @@ constexpr ClassID kParagraphStyleClass = hostid::kClass_7F00B5;
 constexpr char16_t kBasicStyleName[] = u"NormalParagraphStyle";
 constexpr char16_t kRootStyleName[] = u"[No paragraph style]";
 constexpr char16_t kRootCharStyleName[] = u"[No character style]";
-
-IDataBase *DataBaseOf(IPMUnknown *boss) {
-    return static_cast<HostObject *>(boss)->GetDataBase();
-}
 
 class StyleInfo final : public CPMUnknown<ITextStyleDescription> {
 public:
@@ -110,57 +107,20 @@ UID NewStyle(IDataBase *db, UID parent, const std::u16string &name, UID basedOn,
 }
 
 // Paragraph styles have a root style and the basic paragraph style; character styles only a root.
-template <class Face, bool Paragraph> class StyleTable final : public CPMUnknown<Face> {
-public:
-    using CPMUnknown<Face>::CPMUnknown;
-    IStyleGroupTree *QueryRootNode() const override {
-        SetUp();
-        return static_cast<IStyleGroupTree *>(
-            DataBaseOf(this->GetBoss())->Instantiate(fRoot, IStyleGroupTree::kDefaultIID));
+struct ParagraphBuiltIns {
+    static void Make(IDataBase *db, UID root, UID &rootStyle, UID &basic) {
+        rootStyle = NewStyle(db, root, kRootStyleName, kInvalidUID, 1);
+        basic = NewStyle(db, root, kBasicStyleName, rootStyle);
     }
-    UID GetRootStyleUID() const override {
-        SetUp();
-        return fRootStyle;
+};
+struct CharacterBuiltIns {
+    static void Make(IDataBase *db, UID root, UID &rootStyle, UID &) {
+        rootStyle = NewStyle(db, root, kRootCharStyleName, kInvalidUID, 0);
     }
-    UID FindByName(const PMString &name, int32_t) const override {
-        SetUp();
-        return ObjectStyles::FindByPath(DataBaseOf(this->GetBoss()), fRoot, name.GetUTF16());
-    }
-    void ReadWrite(IPMStream &s, ImplementationID) {
-        s.XferReference(fRoot);
-        s.XferReference(fRootStyle);
-        s.XferReference(fBasic);
-    }
-    UID Root() const {
-        SetUp();
-        return fRoot;
-    }
-    UID Basic() const {
-        SetUp();
-        return fBasic;
-    }
-
-private:
-    void SetUp() const {
-        if (fRoot != kInvalidUID)
-            return;
-        IDataBase *db = DataBaseOf(this->GetBoss());
-        // The built-in styles are part of every document, not an edit of it.
-        fRoot = db->NewUID(ObjectStyles::GroupClass());
-        if (fRoot == kInvalidUID)
-            return;
-        fRootStyle =
-            NewStyle(db, fRoot, Paragraph ? kRootStyleName : kRootCharStyleName, kInvalidUID, Paragraph ? 1 : 0);
-        if (Paragraph)
-            fBasic = NewStyle(db, fRoot, kBasicStyleName, fRootStyle);
-    }
-    mutable UID fRoot = kInvalidUID;
-    mutable UID fRootStyle = kInvalidUID;
-    mutable UID fBasic = kInvalidUID;
 };
 
-using ParagraphTable = StyleTable<IParagraphStyleCatalog, true>;
-using CharacterTable = StyleTable<ICharacterStyleCatalog, false>;
+using ParagraphTable = StyleTable<IParagraphStyleCatalog, ParagraphBuiltIns>;
+using CharacterTable = StyleTable<ICharacterStyleCatalog, CharacterBuiltIns>;
 
 ParagraphTable *TableOf(IDataBase *document) {
     return document ? ImplAt<ParagraphTable>(document, document->GetRootUID(), IParagraphStyleCatalog::kDefaultIID)
@@ -170,10 +130,6 @@ ParagraphTable *TableOf(IDataBase *document) {
 CharacterTable *CharacterTableOf(IDataBase *document) {
     return document ? ImplAt<CharacterTable>(document, document->GetRootUID(), ICharacterStyleCatalog::kDefaultIID)
                     : nullptr;
-}
-
-IDataBase *WorkspaceDataBase(IStyleTablesHolder *workspace) {
-    return workspace ? DataBaseOf(static_cast<CPMUnknown<IStyleTablesHolder> *>(workspace)->GetBoss()) : nullptr;
 }
 
 void SetAttributes(IDataBase *db, UID style, const AttributeBossList *attributes) {
@@ -192,7 +148,7 @@ public:
         created = kInvalidUID;
         if (!workspace || name.GetUTF16().empty())
             return 1;
-        IDataBase *db = DataBaseOf(static_cast<CPMUnknown<IStyleTablesHolder> *>(workspace)->GetBoss());
+        IDataBase *db = StyleWorkspaceDataBase(workspace);
         ParagraphTable *table = TableOf(db);
         if (!table)
             return 1;
@@ -214,7 +170,7 @@ public:
                                  const PMString &name, UID basedOn, int32_t, int32_t, int32_t keyCode,
                                  int16_t modifiers, UID group, UID &created, int32_t) const override {
         created = kInvalidUID;
-        IDataBase *db = WorkspaceDataBase(workspace);
+        IDataBase *db = StyleWorkspaceDataBase(workspace);
         CharacterTable *table = CharacterTableOf(db);
         if (!table || name.GetUTF16().empty())
             return 1;
@@ -233,7 +189,7 @@ public:
     }
     int32_t ApplyToStyle(const AttributeBossList *attributes, ITextStyleDescription *style,
                          IStyleTablesHolder *workspace, UID styleUID, int32_t) const override {
-        IDataBase *db = WorkspaceDataBase(workspace);
+        IDataBase *db = StyleWorkspaceDataBase(workspace);
         auto *own = ImplAt<StyleAttributes>(db, styleUID, ITextStyleAttributeSet::kDefaultIID);
         if (!attributes || !style || !own)
             return 1;

@@ -6,6 +6,7 @@
 #include "platform/hostsim/model/tables/HostTables.h"
 #include "platform/hostsim/model/documents/LayoutData.h"
 #include "platform/hostsim/model/styles/ObjectStyles.h"
+#include "platform/hostsim/model/styles/StyleTable.h"
 #include "platform/hostsim/runtime/HostDataBase.h"
 #include "platform/hostsim/sdk/AttributeBossList.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
@@ -25,14 +26,6 @@ namespace table_styles {
 
 constexpr ClassID kTableStyleClass = hostid::kClass_7F1A20;
 constexpr ClassID kCellStyleClass = hostid::kClass_7F1A21;
-
-IDataBase *DataBaseOf(const IPMUnknown *boss) {
-    return static_cast<const HostObject *>(boss)->GetDataBase();
-}
-
-IDataBase *WorkspaceDataBase(IStyleTablesHolder *workspace) {
-    return workspace ? DataBaseOf(static_cast<CPMUnknown<IStyleTablesHolder> *>(workspace)->GetBoss()) : nullptr;
-}
 
 // Each attribute of the list replaces the one of its class in the target.
 void Merge(AttributeBossList &target, const AttributeBossList &list) {
@@ -71,57 +64,21 @@ UID NewStyle(IDataBase *db, ClassID cls, UID parent, const std::u16string &name,
     return style;
 }
 
-template <class Face, bool Cell> class StyleTable final : public CPMUnknown<Face> {
-public:
-    using CPMUnknown<Face>::CPMUnknown;
-    IStyleGroupTree *QueryRootNode() const override {
-        SetUp();
-        return static_cast<IStyleGroupTree *>(
-            DataBaseOf(this->GetBoss())->Instantiate(fRoot, IStyleGroupTree::kDefaultIID));
+// Table styles have "[No Table Style]" and "[Basic Table]"; cell styles only "[None]".
+struct TableBuiltIns {
+    static void Make(IDataBase *db, UID root, UID &rootStyle, UID &basic) {
+        rootStyle = NewStyle(db, kTableStyleClass, root, u"[No Table Style]", kInvalidUID);
+        basic = NewStyle(db, kTableStyleClass, root, u"[Basic Table]", rootStyle);
     }
-    UID GetRootStyleUID() const override {
-        SetUp();
-        return fRootStyle;
+};
+struct CellBuiltIns {
+    static void Make(IDataBase *db, UID root, UID &rootStyle, UID &) {
+        rootStyle = NewStyle(db, kCellStyleClass, root, u"[None]", kInvalidUID);
     }
-    UID FindByName(const PMString &name, int32_t) const override {
-        SetUp();
-        return ObjectStyles::FindByPath(DataBaseOf(this->GetBoss()), fRoot, name.GetUTF16());
-    }
-    void ReadWrite(IPMStream &s, ImplementationID) {
-        s.XferReference(fRoot);
-        s.XferReference(fRootStyle);
-        s.XferReference(fBasic);
-    }
-    UID Root() const {
-        SetUp();
-        return fRoot;
-    }
-    UID Basic() const {
-        SetUp();
-        return fBasic;
-    }
-
-private:
-    void SetUp() const {
-        if (fRoot != kInvalidUID)
-            return;
-        IDataBase *db = DataBaseOf(this->GetBoss());
-        // The built-in styles are part of every document, not an edit of it.
-        fRoot = db->NewUID(ObjectStyles::GroupClass());
-        if (fRoot == kInvalidUID)
-            return;
-        fRootStyle = NewStyle(db, Cell ? kCellStyleClass : kTableStyleClass, fRoot,
-                              Cell ? u"[None]" : u"[No Table Style]", kInvalidUID);
-        if (!Cell)
-            fBasic = NewStyle(db, kTableStyleClass, fRoot, u"[Basic Table]", fRootStyle);
-    }
-    mutable UID fRoot = kInvalidUID;
-    mutable UID fRootStyle = kInvalidUID;
-    mutable UID fBasic = kInvalidUID;
 };
 
-using TableStyleTable = StyleTable<ITableStyleCatalog, false>;
-using CellStyleTable = StyleTable<ICellStyleCatalog, true>;
+using TableStyleTable = StyleTable<ITableStyleCatalog, TableBuiltIns>;
+using CellStyleTable = StyleTable<ICellStyleCatalog, CellBuiltIns>;
 
 TableStyleTable *TableStylesOf(IDataBase *document) {
     return document ? ImplAt<TableStyleTable>(document, document->GetRootUID(), ITableStyleCatalog::kDefaultIID)
@@ -220,7 +177,7 @@ UIDRef CreateStyleCommand::PlacedGroup() const {
 
 int32_t UpdateStyle(bool cell, const PMString &name, const AttributeBossList *list, IStyleTablesHolder *workspace,
                     UID style, UID basedOn, int32_t keyCode, int16_t modifiers) {
-    IDataBase *db = WorkspaceDataBase(workspace);
+    IDataBase *db = StyleWorkspaceDataBase(workspace);
     const ClassID cls = cell ? kCellStyleClass : kTableStyleClass;
     if (!db || style == kInvalidUID || !db->IsValidUID(style) || db->GetClass(style) != cls ||
         style == TableStyles::RootStyle(db, cell))

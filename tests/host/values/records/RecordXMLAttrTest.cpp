@@ -266,6 +266,44 @@ TEST(RecordXMLAttr, MarksTravelThroughTheirElements) {
     }
 }
 
+TEST(RecordXMLAttr, EveryPlaceholderLayoutWritesItsOwnMembersAndReadsThemBack) {
+    struct Case {
+        char type;
+        void (*set)(PlhMark &);
+        const char *members;
+    };
+    // Every member is set where the layout has none of its own, to show that only the layout's
+    // members are written.
+    auto all = [](PlhMark &m) {
+        m.dokkeyi = 1, m.artkeyi = 2, m.prsnums = 3, m.prsgrp = 4, m.ftykeyi = 5, m.pagsnrs = 6, m.tbfkeyi = 7,
+        m.tblsel = 8, m.tblpar = W("p"), m.progrp = 9;
+    };
+    const Case cases[] = {
+        {'#', all, ""},
+        {'+', all, " progrp=\"9\""},
+        {'3', all, " artkeyi=\"2\""},
+        {'4', all, " artkeyi=\"2\" prsnums=\"3\""},
+        {'6', all, " dokkeyi=\"1\" pagsnrs=\"6\""},
+        {'8', all, " prsnums=\"3\""},
+        {'9', all, " artkeyi=\"2\" prsgrp=\"4\""},
+        {'A', all, " ftykeyi=\"5\""},
+        {'B', all, " ftykeyi=\"5\" artkeyi=\"2\""},
+        {'T', all, " tbfkeyi=\"7\""},
+        {'t', all, " tbfkeyi=\"7\" tblsel=\"8\" tblpar=\"p\""},
+    };
+    for (const Case &c : cases) {
+        PlhMark plh(c.type, 'K');
+        c.set(plh);
+        int32_t rc = -1;
+        const std::string xml = MarkElement(plh, &rc);
+        EXPECT_EQ(xml, std::string("<e type=\"2\" plhtype=\"") + c.type + "\" plhfield=\"K\"" + c.members + "/>");
+        EXPECT_EQ(rc, 0) << c.type;
+        ZTBuffer back;
+        ASSERT_EQ(ReadMark(IxMarkType::PlhMark, xml, back), 0) << xml;
+        EXPECT_EQ(Hex(back), Hex(plh.GetBuffer())) << xml;
+    }
+}
+
 TEST(RecordXMLAttr, PlaceholderTypesOutsideTheXMLFormFail) {
     const int32_t unknown = VESKNGERR_PLH_STRUCT;
     // Known to the stream, not to the XML form: the two characters are written, then it fails.

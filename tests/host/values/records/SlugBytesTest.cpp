@@ -9,6 +9,7 @@
 #include "host/values/records/ImageKeySlug.h"
 #include "host/values/records/InstSlug.h"
 #include "host/values/records/KomSlug.h"
+#include "host/values/records/CorrectionMark.h"
 #include "host/values/records/KorSlug.h"
 #include "host/values/records/KypSlug.h"
 #include "host/values/records/LvaSlug.h"
@@ -228,6 +229,26 @@ TEST(SlugBytes, ACorrectionOfAnotherVersionKeepsItsStoredBytes) {
     // Version 1 is written whole again.
     kor.korversion = 1;
     EXPECT_EQ(StoredHex(kor), "00 00 00 1a 00 01 00 05 00 00 00 06 00 00 00 07 00 08");
+}
+
+TEST(SlugBytes, OnlyTheCorrectionMarkTakesTheStoredBytesOnAssignment) {
+    // Both read a later version, whose bytes only the record itself can keep.
+    KorSlug kor;
+    ASSERT_EQ(ReadStored(kor, "00 00 00 1a 00 02 de ad"), 0);
+    KorSlug korCopy;
+    korCopy = kor;
+    EXPECT_EQ(korCopy.korversion, 2);
+    EXPECT_TRUE(korCopy.GetBuffer().IsEmpty()) << "the slug copies its members only";
+    EXPECT_EQ(StoredHex(korCopy), "00 00 00 1a");
+
+    CorrectionMark mark;
+    ASSERT_EQ(ReadStored(mark, "00 00 00 03 00 02 de ad"), 0);
+    CorrectionMark markCopy;
+    markCopy = mark;
+    EXPECT_EQ(markCopy.korversion, 2);
+    EXPECT_EQ(StoredHex(markCopy), "00 00 00 03 00 02 de ad") << "the mark copies the stored record too";
+    EXPECT_EQ(markCopy, mark);
+    EXPECT_NE(markCopy, CorrectionMark());
 }
 
 TEST(SlugBytes, OfflineSlugReadsEveryVersionAndWritesTheCurrentOne) {

@@ -1,4 +1,4 @@
-#include "platform/hostsim/io/CairoGraphicsPort.h"
+#include "platform/hostsim/io/CairoPathPort.h"
 
 #include <cairo.h>
 
@@ -9,29 +9,29 @@
 
 namespace hostsim {
 
-void CairoGraphicsPort::newpath() {
+void CairoPathPort::newpath() {
     cairo_new_path(fCairo);
 }
-void CairoGraphicsPort::moveto(const double &x, const double &y) {
+void CairoPathPort::moveto(const double &x, const double &y) {
     cairo_move_to(fCairo, x, y);
 }
-void CairoGraphicsPort::lineto(const double &x, const double &y) {
+void CairoPathPort::lineto(const double &x, const double &y) {
     cairo_line_to(fCairo, x, y);
 }
-void CairoGraphicsPort::curveto(const double &x1, const double &y1, const double &x2, const double &y2,
-                                const double &x3, const double &y3) {
+void CairoPathPort::curveto(const double &x1, const double &y1, const double &x2, const double &y2, const double &x3,
+                            const double &y3) {
     cairo_curve_to(fCairo, x1, y1, x2, y2, x3, y3);
 }
-void CairoGraphicsPort::closepath() {
+void CairoPathPort::closepath() {
     cairo_close_path(fCairo);
 }
 
-void CairoGraphicsPort::gsave() {
+void CairoPathPort::gsave() {
     cairo_save(fCairo);
     fSaved.emplace_back(fAlpha, fRGB);
 }
 
-void CairoGraphicsPort::grestore() {
+void CairoPathPort::grestore() {
     cairo_restore(fCairo);
     if (!fSaved.empty()) {
         fAlpha = fSaved.back().first;
@@ -40,18 +40,18 @@ void CairoGraphicsPort::grestore() {
     }
 }
 
-void CairoGraphicsPort::setlinewidth(const double &width) {
+void CairoPathPort::setlinewidth(const double &width) {
     cairo_set_line_width(fCairo, width);
 }
 
-void CairoGraphicsPort::setdash(int32_t count, const float *lengths, float phase) {
+void CairoPathPort::setdash(int32_t count, const float *lengths, float phase) {
     std::vector<double> dashes;
     for (int32_t i = 0; lengths && i < count; ++i)
         dashes.push_back(lengths[i]);
     cairo_set_dash(fCairo, dashes.data(), static_cast<int>(dashes.size()), phase);
 }
 
-void CairoGraphicsPort::SetSource(double r, double g, double b) {
+void CairoPathPort::SetSource(double r, double g, double b) {
     fRGB = {r, g, b};
     if (fAlpha >= 1.0)
         cairo_set_source_rgb(fCairo, r, g, b);
@@ -59,37 +59,37 @@ void CairoGraphicsPort::SetSource(double r, double g, double b) {
         cairo_set_source_rgba(fCairo, r, g, b, fAlpha);
 }
 
-void CairoGraphicsPort::setrgbcolor(const double &r, const double &g, const double &b) {
+void CairoPathPort::setrgbcolor(const double &r, const double &g, const double &b) {
     SetSource(r, g, b);
 }
 
-void CairoGraphicsPort::setopacity(const double &opacity, bool16) {
+void CairoPathPort::setopacity(const double &opacity, bool16) {
     fAlpha = std::clamp(opacity, 0.0, 1.0);
     SetSource(fRGB[0], fRGB[1], fRGB[2]);
 }
 
-void CairoGraphicsPort::setcmykcolor(const double &c, const double &m, const double &y, const double &k) {
+void CairoPathPort::setcmykcolor(const double &c, const double &m, const double &y, const double &k) {
     const std::array<double, 3> rgb = ScreenColor::FromCMYK(c, m, y, k);
     SetSource(rgb[0], rgb[1], rgb[2]);
 }
-void CairoGraphicsPort::setlabcolor(const double &l, const double &a, const double &b) {
+void CairoPathPort::setlabcolor(const double &l, const double &a, const double &b) {
     const std::array<double, 3> rgb = ScreenColor::FromLab(l, a, b);
     SetSource(rgb[0], rgb[1], rgb[2]);
 }
 
-void CairoGraphicsPort::fill() {
+void CairoPathPort::fill() {
     cairo_fill(fCairo);
 }
-void CairoGraphicsPort::stroke() {
+void CairoPathPort::stroke() {
     cairo_stroke(fCairo);
 }
 
-void CairoGraphicsPort::rectfill(const PMRect &r) {
+void CairoPathPort::rectfill(const PMRect &r) {
     cairo_rectangle(fCairo, r.Left(), r.Top(), r.Width(), r.Height());
     cairo_fill(fCairo);
 }
 
-void CairoGraphicsPort::rectstroke(const PMRect &r) {
+void CairoPathPort::rectstroke(const PMRect &r) {
     cairo_rectangle(fCairo, r.Left(), r.Top(), r.Width(), r.Height());
     cairo_stroke(fCairo);
 }
