@@ -1,5 +1,6 @@
 #include "interchange/xpimport/XpInPageItemReadDriver.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "interchange/drivers/InNestedDriver.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTRealRect.h"
@@ -334,7 +335,7 @@ int32_t XpInPageItemReadDriver::SendAttributes(const XpBox &box) {
             return rc;
     int32_t style = 0;
     ZTWString styleName;
-    (void)a.GetIdName(17, style, styleName);
+    ZTDiscard(a.GetIdName(17, style, styleName), "an item without a frame style keeps style 0");
     int32_t strokeType = 0;
     if (XpMapFrameStyle(style, strokeType))
         if (int32_t rc = SetPilineimpl(ZTWString(), strokeType))

@@ -1,5 +1,6 @@
 // The layout of a table's rows and columns from its group trees.
 #include "base/core/object/ZTErrors.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "tables/builder/TableBuilder3.h"
 #include "tables/builder/_TBTableData3.h"
 #include "tables/matrix/LineId.h"
@@ -209,7 +210,7 @@ int32_t _TBTableData3::BuildRows() {
                 rc = groupRow(c);
         }
         work.GroupRowLevel = -1;
-        (void)AdvanceCursors(cursors);
+        ZTDiscard(AdvanceCursors(cursors), "advancing cursors always succeeds");
         ++work.Band;
     }
 
@@ -367,7 +368,7 @@ int32_t _TBTableData3::BuildColumns() {
                 rc = AppendColumn(work, entry);
             }
         }
-        (void)AdvanceCursors(cursors);
+        ZTDiscard(AdvanceCursors(cursors), "advancing cursors always succeeds");
         ++work.Band;
         base = highest / 100 * 100 + 100;
     }

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "interchange/aic/table/InXMLTableWriteDriver.h"
 
@@ -25,12 +26,16 @@ int32_t InXMLLayObjWriteDriver::BeginDocument(int32_t flag) {
     int32_t r = m_writer->WriteDeclaration(ZTString("1.0"));
     if (r || (r = m_writer->StartElement(ZTString("aic:document"))) != 0)
         return r;
-    (void)m_writer->WriteAttribute(ZTString("name"), InXMLStoryWriteDriver::AttributeValue(m_documentName), false);
-    (void)m_writer->WriteAttributeA(ZTString("ver"), ZTString("3.0"), true, 0);
-    (void)m_writer->WriteAttributeA(ZTString("page"), ZTString("0"), true, 0);
-    (void)m_writer->WriteAttribute(
-        ZTString("xmlns:aic"), InXMLStoryWriteDriver::AttributeValue(InXMLStoryWriteDriver::NamespaceText(m_namespace)),
-        false);
+    ZTDiscard(m_writer->WriteAttribute(ZTString("name"), InXMLStoryWriteDriver::AttributeValue(m_documentName), false),
+              "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(m_writer->WriteAttributeA(ZTString("ver"), ZTString("3.0"), true, 0),
+              "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(m_writer->WriteAttributeA(ZTString("page"), ZTString("0"), true, 0),
+              "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(m_writer->WriteAttribute(
+                  ZTString("xmlns:aic"),
+                  InXMLStoryWriteDriver::AttributeValue(InXMLStoryWriteDriver::NamespaceText(m_namespace)), false),
+              "a failed attribute is not reported; the element's own result stands");
     return 0;
 }
 

@@ -225,13 +225,13 @@ int32_t IxLayObjXpImpl::CollectStoryBoxRefs(const IxUIDRefList &wanted, IxUIDRef
 
 IxUIDRef IxLayObjXpImpl::NewBoxRef() const {
     IxUIDRefList used;
-    (void)GetAllRefs(used);
+    ZTDiscard(GetAllRefs(used), "a list cut short by memory still gives an answer");
     return ix_lay_obj_xp_impl::FreeRef(used);
 }
 
 IxUIDRef IxLayObjXpImpl::NewRef() const {
     IxUIDRefList used;
-    (void)RefsOfKind(used, -1);
+    ZTDiscard(RefsOfKind(used, -1), "a list cut short by memory still gives an answer");
     return ix_lay_obj_xp_impl::FreeRef(used);
 }
 
@@ -336,7 +336,7 @@ int32_t IxLayObjXpImpl::GetPageItemRefs(IxUIDRefList &items, int32_t itemKind) {
 
 int32_t IxLayObjXpImpl::CountPageItems(int32_t itemKind) {
     IxUIDRefList refs;
-    (void)RefsOfKind(refs, itemKind);
+    ZTDiscard(RefsOfKind(refs, itemKind), "a list cut short by memory still gives an answer");
     return refs.GetCount();
 }
 
@@ -380,7 +380,7 @@ void IxLayObjXpImpl::SetSize(double width, double height) {
 
 int32_t IxLayObjXpImpl::CountSluggedItems() {
     IxUIDRefList refs;
-    (void)RefsOfKind(refs, 2);
+    ZTDiscard(RefsOfKind(refs, 2), "a list cut short by memory still gives an answer");
     int32_t n = 0;
     for (int32_t i = 0; i < refs.GetCount(); ++i) {
         IxBldSlug slug;

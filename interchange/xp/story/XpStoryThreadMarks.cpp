@@ -1,5 +1,6 @@
 // Marks, hidden text and inline objects of the story thread.
 #include "base/core/object/ZTErrors.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/stream/ZTBuffer.h"
 #include "base/core/stream/ZTBufferReader.h"
 #include "base/core/stream/ZTBufferWriter.h"
@@ -270,7 +271,8 @@ int32_t XpStoryThread::GetInlineLayObj(int32_t n, IxLayObj &layObj) const {
     if (!run || !run->GetInlineObj())
         return 0;
     if (layObj.GetLibType() != IxHostKind::XPress)
-        (void)layObj.SetLibType(IxHostKind::XPress);
+        ZTDiscard(layObj.SetLibType(IxHostKind::XPress),
+                  "a failed switch leaves no implementation, which the next line checks");
     return layObj.GetImpl() ? CopyValue(*run->GetInlineObj(), *layObj.GetImpl()) : 0;
 }
 
@@ -280,7 +282,8 @@ int32_t XpStoryThread::GetInlineTable(int32_t n, IxTabObj &table) const {
     if (!run || !run->GetInlineObj())
         return 0;
     if (table.GetLibType() != IxHostKind::XPress)
-        (void)table.SetLibType(IxHostKind::XPress);
+        ZTDiscard(table.SetLibType(IxHostKind::XPress),
+                  "a failed switch leaves no implementation, which the next line checks");
     return table.GetImpl() ? CopyValue(*run->GetInlineObj(), *table.GetImpl()) : 0;
 }
 

@@ -1,5 +1,6 @@
 #include "interchange/ztxp/boxes/XpTableWriteDriver.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "interchange/xp/attributes/XpAttributeStorage.h"
 #include "interchange/xp/tables/XpTable.h"
@@ -192,43 +193,50 @@ int32_t XpTableWriteDriver::SetGridWidth(double width) {
 
 int32_t XpTableWriteDriver::SetGridShade(double shade) {
     if (m_grid)
-        (void)m_grid->GetAttributes().SetDouble(2, shade);
+        ZTDiscard(m_grid->GetAttributes().SetDouble(2, shade),
+                  "a grid property that cannot be stored is dropped, as the other grid setters do");
     return 0;
 }
 
 int32_t XpTableWriteDriver::SetGridOpacity(double opacity) {
     if (m_grid)
-        (void)m_grid->GetAttributes().SetDouble(3, opacity);
+        ZTDiscard(m_grid->GetAttributes().SetDouble(3, opacity),
+                  "a grid property that cannot be stored is dropped, as the other grid setters do");
     return 0;
 }
 
 int32_t XpTableWriteDriver::SetGridGapShade(double shade) {
     if (m_grid)
-        (void)m_grid->GetAttributes().SetDouble(4, shade);
+        ZTDiscard(m_grid->GetAttributes().SetDouble(4, shade),
+                  "a grid property that cannot be stored is dropped, as the other grid setters do");
     return 0;
 }
 
 int32_t XpTableWriteDriver::SetGridGapOpacity(double opacity) {
     if (m_grid)
-        (void)m_grid->GetAttributes().SetDouble(5, opacity);
+        ZTDiscard(m_grid->GetAttributes().SetDouble(5, opacity),
+                  "a grid property that cannot be stored is dropped, as the other grid setters do");
     return 0;
 }
 
 int32_t XpTableWriteDriver::SetGridStyle(const ZTWString &name) {
     if (m_grid)
-        (void)m_grid->GetAttributes().SetIdName(6, 0, name);
+        ZTDiscard(m_grid->GetAttributes().SetIdName(6, 0, name),
+                  "a grid property that cannot be stored is dropped, as the other grid setters do");
     return 0;
 }
 
 int32_t XpTableWriteDriver::SetGridColor(const ZTWString &name) {
     if (m_grid)
-        (void)m_grid->GetAttributes().SetIdName(7, 0, name);
+        ZTDiscard(m_grid->GetAttributes().SetIdName(7, 0, name),
+                  "a grid property that cannot be stored is dropped, as the other grid setters do");
     return 0;
 }
 
 int32_t XpTableWriteDriver::SetGridGapColor(const ZTWString &name) {
     if (m_grid)
-        (void)m_grid->GetAttributes().SetIdName(8, 0, name);
+        ZTDiscard(m_grid->GetAttributes().SetIdName(8, 0, name),
+                  "a grid property that cannot be stored is dropped, as the other grid setters do");
     return 0;
 }
 

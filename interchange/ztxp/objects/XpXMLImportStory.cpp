@@ -1,5 +1,6 @@
 #include "interchange/ztxp/objects/XpXMLImportStory.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "interchange/ztxp/drivers/IXpLayObjDriver.h"
 #include "interchange/ztxp/drivers/IXpTabObjDriver.h"
 #include "interchange/ztxp/objects/XpXMLFrameIDList.h"
@@ -13,7 +14,9 @@ int32_t XpXMLImportStory::OnStart(ZTXmlAttributes &attributes) {
         if (rc)
             m_driver = nullptr;
     }
-    (void)XpXMLStory::OnStart(attributes);
+    ZTDiscard(
+        XpXMLStory::OnStart(attributes),
+        "the story element's own start only begins the document on its driver, whose result the begin above gave");
     return rc;
 }
 
