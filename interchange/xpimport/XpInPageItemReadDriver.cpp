@@ -31,22 +31,22 @@ namespace xp_in_page_item_read_driver {
 // Attribute reads: absent values read as 0, 0.0 or empty.
 double Dbl(const XpAttributeStorage &a, int32_t id) {
     double v = 0.0;
-    (void)a.GetDouble(id, v);
+    ZTDiscard(a.GetDouble(id, v), "a missing value reads as the default set above");
     return v;
 }
 int32_t Chr(const XpAttributeStorage &a, int32_t id) {
     uint8_t v = 0;
-    (void)a.GetChar(id, v);
+    ZTDiscard(a.GetChar(id, v), "a missing value reads as the default set above");
     return v;
 }
 int32_t Shrt(const XpAttributeStorage &a, int32_t id) {
     int16_t v = 0;
-    (void)a.GetShort(id, v);
+    ZTDiscard(a.GetShort(id, v), "a missing value reads as the default set above");
     return v;
 }
 ZTWString Name(const XpAttributeStorage &a, int32_t id) {
     ZTWString v;
-    (void)a.GetName(id, v);
+    ZTDiscard(a.GetName(id, v), "a missing value reads as the default set above");
     return v;
 }
 ZTWString Mapped(const XpAttributeStorage &a, int32_t id) {

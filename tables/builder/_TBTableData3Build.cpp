@@ -80,7 +80,8 @@ int32_t _TBTableData3::AppendColumn(TBDInfo3 &work, TBMCInfo3 &entry) {
 
 int32_t _TBTableData3::Build() {
     for (ZTHashObj *obj = SubTables.First(); obj; obj = SubTables.Next())
-        (void)static_cast<_TBTableData3 *>(obj)->Build();
+        ZTDiscard(static_cast<_TBTableData3 *>(obj)->Build(),
+                  "a sub-table that cannot be built is left empty; the main table still builds");
     Rows.SetSize(GetRowCapacity(RowTree) + HeaderRowCount + FooterRowCount);
     const int32_t columns = GetLeafCount(ColumnTree) + LeftColumnCount + RightColumnCount;
     Columns.SetSize(columns);

@@ -136,7 +136,7 @@ int32_t MeasureFields(ITabLineComposer &composer, const IxUIDRef &story, int32_t
 
 int32_t TabTxt::ComposeStory(ITabLineComposer &composer, const IxUIDRef &story) {
     // A composition that cannot be brought up to date is measured as it stands.
-    static_cast<void>(composer.Compose(story));
+    ZTDiscard(composer.Compose(story), "a composition that cannot be brought up to date is measured as it stands");
     return 0;
 }
 

@@ -36,10 +36,9 @@ int32_t InXMLPageItemWriteDriver::BeginDocument(int32_t flag) {
 int32_t InXMLPageItemWriteDriver::EndDocument(int32_t flag) {
     if (!flag || !m_writer)
         return 0;
+    // A flush that fails leaves the document short on its target: that is the walk's result.
     const int32_t r = m_writer->EndElement(ZTString("aic:document"));
-    if (r == 0)
-        (void)m_writer->Close();
-    return r;
+    return r == 0 ? m_writer->Close() : r;
 }
 
 int32_t InXMLPageItemWriteDriver::BeginPageItem(int32_t id, int16_t type, int32_t page, const ZTWString &layer) {

@@ -405,7 +405,7 @@ int32_t InXMLStoryWriteDriver::EndDocument(int32_t flag) {
         return r;
     r = m_writer->EndElement();
     if (r == 0)
-        (void)m_writer->Close();
+        ZTDiscard(m_writer->Close(), "the flush's result is not reported; the close's result stands");
     return r;
 }
 

@@ -53,7 +53,7 @@ int32_t InXMLTableWriteDriver::EndDocument(int32_t flag) {
         return 0;
     const int32_t r = m_writer->EndElement();
     if (r == 0)
-        (void)m_writer->Close();
+        ZTDiscard(m_writer->Close(), "the close's result is the one returned; a flush failure is not reported");
     return r;
 }
 

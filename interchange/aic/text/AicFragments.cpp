@@ -17,7 +17,7 @@ ZTString AicFragmentHex(double value) {
 }
 
 int32_t AicFragmentName(ZTXMLContentNode &node, const char *element) {
-    (void)node.Clear();
+    ZTDiscard(node.Clear(), "clearing only empties and returns 0");
     node.SetName(element, 0);
     return 0;
 }

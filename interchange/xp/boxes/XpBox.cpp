@@ -330,8 +330,8 @@ int32_t XpBox::SetLine(const ZTRealPoint &start, const ZTRealPoint &end) {
 }
 
 void XpBox::GetImageScale(double &x, double &y) const {
-    (void)m_attributes.GetDouble(XpBoxAttr::Picxscale, x);
-    (void)m_attributes.GetDouble(XpBoxAttr::Picyscale, y);
+    ZTDiscard(m_attributes.GetDouble(XpBoxAttr::Picxscale, x), "a missing value reads as the default set above");
+    ZTDiscard(m_attributes.GetDouble(XpBoxAttr::Picyscale, y), "a missing value reads as the default set above");
 }
 
 void XpBox::SetImageScale(double x, double y) {
@@ -342,8 +342,8 @@ void XpBox::SetImageScale(double x, double y) {
 }
 
 void XpBox::GetImageOffset(double &x, double &y) const {
-    (void)m_attributes.GetDouble(XpBoxAttr::Picxscroll, x);
-    (void)m_attributes.GetDouble(XpBoxAttr::Picyscroll, y);
+    ZTDiscard(m_attributes.GetDouble(XpBoxAttr::Picxscroll, x), "a missing value reads as the default set above");
+    ZTDiscard(m_attributes.GetDouble(XpBoxAttr::Picyscroll, y), "a missing value reads as the default set above");
 }
 
 void XpBox::SetImageOffset(double x, double y) {
@@ -502,7 +502,7 @@ bool XpBox::GetSlug(IxStorageData &data) const {
     if (index < 0)
         return false;
     data.GetBuffer().Assign(*m_slugs.At(index));
-    (void)data.Read();
+    ZTDiscard(data.Read(), "a slug its class cannot read keeps its members; its bytes are what travels");
     return true;
 }
 

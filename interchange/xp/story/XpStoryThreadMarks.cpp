@@ -80,7 +80,7 @@ bool XpStoryThread::FindMarkRunsAt(int32_t position, ZTKeyArr &indexes) const {
     EmptyKeys(indexes);
     for (int32_t i = 0; i < m_marks.GetCount(); ++i)
         if (m_marks.GetAt(i)->start <= position && position <= m_marks.GetAt(i)->end)
-            (void)indexes.Add(i);
+            ZTDiscard(indexes.Add(i), "an index list short of memory finds fewer runs");
     return indexes.GetCount() > 0;
 }
 
@@ -88,7 +88,7 @@ bool XpStoryThread::FindMarkRunsIn(int32_t start, int32_t end, ZTKeyArr &indexes
     EmptyKeys(indexes);
     for (int32_t i = 0; i < m_marks.GetCount(); ++i)
         if (m_marks.GetAt(i)->start <= end && m_marks.GetAt(i)->end >= start)
-            (void)indexes.Add(i);
+            ZTDiscard(indexes.Add(i), "an index list short of memory finds fewer runs");
     return indexes.GetCount() > 0;
 }
 
@@ -266,7 +266,7 @@ int32_t XpStoryThread::GetInlineTablePos(int32_t n) const {
 }
 
 int32_t XpStoryThread::GetInlineLayObj(int32_t n, IxLayObj &layObj) const {
-    (void)layObj.Clear();
+    ZTDiscard(layObj.Clear(), "clearing only empties and returns 0");
     const IxTextRunInline *run = FindInlineOfKind(IxInlineObjType::LayObj, n);
     if (!run || !run->GetInlineObj())
         return 0;
@@ -277,7 +277,7 @@ int32_t XpStoryThread::GetInlineLayObj(int32_t n, IxLayObj &layObj) const {
 }
 
 int32_t XpStoryThread::GetInlineTable(int32_t n, IxTabObj &table) const {
-    (void)table.Clear();
+    ZTDiscard(table.Clear(), "clearing only empties and returns 0");
     const IxTextRunInline *run = FindInlineOfKind(IxInlineObjType::Table, n);
     if (!run || !run->GetInlineObj())
         return 0;

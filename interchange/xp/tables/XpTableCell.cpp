@@ -15,7 +15,7 @@
 XpTableCell::XpTableCell() = default;
 
 XpTableCell::XpTableCell(const XpTableCell &other) : ZTStruct() {
-    (void)Assign(other);
+    ZTDiscard(Assign(other), "a copy has no result to give; one short of memory stays partial");
 }
 
 XpTableCell::~XpTableCell() = default;
@@ -172,7 +172,7 @@ bool XpTableCell::GetSlug(IxStorageData &data) const {
         return false;
     data.GetBuffer() = *m_slugs.At(i);
     // A slug the data's class cannot read leaves its members as they are.
-    (void)data.Read();
+    ZTDiscard(data.Read(), "a slug its class cannot read keeps its members; its bytes are what travels");
     return true;
 }
 

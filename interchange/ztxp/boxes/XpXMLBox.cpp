@@ -98,7 +98,7 @@ int32_t XpXMLBox::OnChild(ZTWString name, ZTXmlAttributes &attributes) {
 }
 
 int32_t XpXMLBox::OnEnd() {
-    (void)IZTXmlElement::OnEnd();
+    ZTDiscard(IZTXmlElement::OnEnd(), "the base element's end does nothing and returns 0");
     if (!m_driver)
         return 0;
     const int32_t ended = m_driver->EndBox();

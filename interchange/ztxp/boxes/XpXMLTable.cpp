@@ -67,7 +67,7 @@ int32_t XpXMLTable::OnChild(ZTWString name, ZTXmlAttributes &attributes) {
 }
 
 int32_t XpXMLTable::OnEnd() {
-    (void)IZTXmlElement::OnEnd();
+    ZTDiscard(IZTXmlElement::OnEnd(), "the base element's end does nothing and returns 0");
     if (!m_driver)
         return 0;
     const int32_t ended = m_driver->EndTable();

@@ -35,7 +35,7 @@ int32_t XpXMLImportStory::OnText(ZTWString text) {
 }
 
 int32_t XpXMLImportStory::OnEnd() {
-    (void)XpXMLStory::OnEnd();
+    ZTDiscard(XpXMLStory::OnEnd(), "the base element's end does nothing and returns 0");
     const int32_t released = m_tabObj ? m_tabObj->ReleaseStoryDriver() : m_layObj ? m_layObj->ReleaseStoryDriver() : 0;
     const int32_t ended = m_tabObj ? m_tabObj->EndStory() : m_layObj ? m_layObj->EndStory() : 0;
     m_driver = nullptr;

@@ -267,7 +267,7 @@ int32_t XpStoryWriteDriver::SetStyleName(Template which, int32_t id, const ZTWSt
 
 int32_t XpStoryWriteDriver::BeginDocument(int32_t) {
     if (m_thread)
-        (void)m_thread->Clear();
+        ZTDiscard(m_thread->Clear(), "clearing only empties and returns 0");
     return 0;
 }
 
