@@ -330,8 +330,8 @@ int32_t XpBox::SetLine(const ZTRealPoint &start, const ZTRealPoint &end) {
 }
 
 void XpBox::GetImageScale(double &x, double &y) const {
-    ZTDiscard(m_attributes.GetDouble(XpBoxAttr::Picxscale, x), "a missing value reads as the default set above");
-    ZTDiscard(m_attributes.GetDouble(XpBoxAttr::Picyscale, y), "a missing value reads as the default set above");
+    ZTDiscard(m_attributes.GetDouble(XpBoxAttr::Picxscale, x), "a missing attribute leaves the caller's value");
+    ZTDiscard(m_attributes.GetDouble(XpBoxAttr::Picyscale, y), "a missing attribute leaves the caller's value");
 }
 
 void XpBox::SetImageScale(double x, double y) {
@@ -342,8 +342,8 @@ void XpBox::SetImageScale(double x, double y) {
 }
 
 void XpBox::GetImageOffset(double &x, double &y) const {
-    ZTDiscard(m_attributes.GetDouble(XpBoxAttr::Picxscroll, x), "a missing value reads as the default set above");
-    ZTDiscard(m_attributes.GetDouble(XpBoxAttr::Picyscroll, y), "a missing value reads as the default set above");
+    ZTDiscard(m_attributes.GetDouble(XpBoxAttr::Picxscroll, x), "a missing attribute leaves the caller's value");
+    ZTDiscard(m_attributes.GetDouble(XpBoxAttr::Picyscroll, y), "a missing attribute leaves the caller's value");
 }
 
 void XpBox::SetImageOffset(double x, double y) {
