@@ -17,6 +17,12 @@ that the generators of declarations follow too:
 Only declarations at namespace and class scope count (not what a function body declares). A
 (void) on a plain name (an unused parameter) is not a discard of a result and stays.
 
+In the interchange formats (interchange/) and the tables (tables/) it refuses the bare discard
+of a call only when the call is to a result code: every declaration of the called name that the
+tree holds (base, the framework, the host, ...) returns one by the same rule. A name that some
+declaration gives another type (an index, a bool, a pointer, void) or that the text does not
+give (a call through a pointer to member) is left alone, so nothing is refused by mistake.
+
 Usage: scripts/check-results.py [repository root]; exit status 1 lists every offending line.
        scripts/check-results.py --self-test: runs the check on small files that break each rule.
 """
@@ -27,9 +33,15 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "tools"))
-from resultrule import declaration_returns_result  # noqa: E402
+from resultrule import declaration_returns_result, split_top  # noqa: E402
 
 FOLDERS = ["ix", "app", "platform/hostsim/sdk", "modules"]
+# Folders where only the bare discard of a call is refused, and only of a call whose name the
+# declarations of the tree make a result code: every declaration of that name returns one.
+DISCARD_FOLDERS = ["interchange", "tables"]
+# Where the declarations are read from.
+DECLARATION_FOLDERS = ["base", "datamodel", "db", "services", "managers", "platform", "ix", "app", "modules",
+                       "host", "interchange", "tables"]
 SCOPE_HEAD = re.compile(r"\b(class|struct|union|namespace|enum|extern)\b")
 
 
@@ -138,7 +150,78 @@ def check_declarations(code):
 VOID_CAST = re.compile(r"(?:^|(?<=[;{}):])|(?<=\belse))\s*(\(\s*void\s*\)|static_cast\s*<\s*void\s*>)")
 
 
-def check_discards(code):
+QUALIFIER = re.compile(r"(?:[A-Za-z_]\w*(?:<[^<>()]*>)?::)+(?=~?[A-Za-z_]\w*\s*\()")
+FUNCTION_NAME = re.compile(r"[\w>*&\]]\s+[*&]*\s*(?P<name>~?[A-Za-z_]\w*)\s*\(")
+
+
+def declarations_of(code):
+    """Yields (name, returns a result code) of every function declared or defined at scope."""
+    for _, head in statements_at_scope(code):
+        text = head.strip()
+        if "(" not in text or text.startswith(("typedef", "using", "return")) or "=" in text.split("(")[0]:
+            continue
+        text = re.sub(r"\)\s*:[^:].*$", ")", text, flags=re.S)
+        text = QUALIFIER.sub("", text)
+        text = re.sub(r"^friend\s+", "", text)
+        m = FUNCTION_NAME.search(text.split("(")[0] + "(")
+        if not m:
+            continue
+        yield m.group("name"), declaration_returns_result(text) is not None
+
+
+def declaration_index(root):
+    """Every function name of the tree with the set of answers its declarations give."""
+    index = {}
+    for folder in DECLARATION_FOLDERS:
+        for dirpath, dirnames, filenames in os.walk(os.path.join(root, folder)):
+            dirnames.sort()
+            for name in sorted(filenames):
+                if not name.endswith((".h", ".hpp", ".cpp", ".cc")):
+                    continue
+                with open(os.path.join(dirpath, name), encoding="utf-8", errors="replace") as f:
+                    code = strip_code(f.read())
+                for function, result in declarations_of(code):
+                    index.setdefault(function, set()).add(result)
+    return index
+
+
+def closing_group(target):
+    """The start of the parenthesised group that ends target, or -1."""
+    depth = 0
+    for i in range(len(target) - 1, -1, -1):
+        if target[i] == ")":
+            depth += 1
+        elif target[i] == "(":
+            depth -= 1
+            if depth == 0:
+                return i
+    return -1
+
+
+def called_names(target):
+    """The names of the functions whose value the discarded expression is; a name the text does
+    not give (a call through a pointer to member) is None."""
+    target = target.strip()
+    if not target.endswith(")"):
+        return [None]
+    start = closing_group(target)
+    if start < 0:
+        return [None]
+    before = target[:start].rstrip()
+    m = re.search(r"(~?[A-Za-z_]\w*)\s*(?:<[^<>()]*>)?$", before)
+    if m:
+        return [m.group(1)]
+    if before:
+        return [None]
+    inner = target[1:-1]
+    branches = split_top(inner, "?")
+    if len(branches) == 2:
+        return [n for part in split_top(branches[1], ":") for n in called_names(part)]
+    return called_names(inner)
+
+
+def check_discards(code, index=None):
+    """index: None checks every discarded call; else only calls that the index makes result codes."""
     problems = []
     for m in VOID_CAST.finditer(code):
         rest = code[m.end(1):]
@@ -146,23 +229,29 @@ def check_discards(code):
         target = rest[: end if end >= 0 else len(rest)]
         if m.group(1).startswith("static_cast"):
             target = target.strip()[1:-1] if target.strip().startswith("(") else target
+        if index is not None and "(" in target:
+            names = called_names(target)
+            if not any(n is not None and index.get(n) == {True} for n in names):
+                continue
         if "(" in target:
             line = code.count("\n", 0, m.start(1)) + 1
             problems.append((line, "a bare void cast drops a call's result; say why with ZTDiscard"))
     return problems
 
 
-def check_file(path, text):
+def check_file(path, text, index=None):
     code = strip_code(text)
-    found = check_discards(code)
-    if path.endswith((".h", ".hpp")):
+    found = check_discards(code, index)
+    if index is None and path.endswith((".h", ".hpp")):
         found += check_declarations(code)
     return sorted(found)
 
 
 def check_tree(root):
     problems, count = [], 0
-    for folder in FOLDERS:
+    index = declaration_index(root)
+    for folder in FOLDERS + DISCARD_FOLDERS:
+        strict = folder in FOLDERS
         top = os.path.join(root, folder)
         for dirpath, dirnames, filenames in os.walk(top):
             dirnames.sort()
@@ -174,7 +263,8 @@ def check_tree(root):
                 with open(path, encoding="utf-8", errors="replace") as f:
                     text = f.read()
                 count += 1
-                problems += ["%s:%d: %s" % (rel, line, what) for line, what in check_file(rel, text)]
+                found = check_file(rel, text, None if strict else index)
+                problems += ["%s:%d: %s" % (rel, line, what) for line, what in found]
     return problems, count
 
 
@@ -213,6 +303,19 @@ SELF_TESTS = [
       "app/F.h": "inline void F() {\n    (void) m->Register(this); // no reason\n}\n"},
      ["ix/E.cpp:4: a bare void cast", "ix/E.cpp:5: a bare void cast", "ix/E.cpp:6: a bare void cast",
       "app/F.h:2: a bare void cast"]),
+    ("interchange and tables: only discards of calls the declarations make result codes",
+     {"base/W.h": "class W {\npublic:\n    int32_t WriteAttr(const ZTString &name);\n    int32_t Add(void *p);\n"
+                  "    bool Contains(int32_t key) const;\n    Item *Take();\n    void Clear();\n};\n",
+      "base/V.h": "struct V {\n    int32_t Clear();\n    int32_t Add(const Item &item) const;\n"
+                  "    ErrorCode Release2();\n};\n",
+      "interchange/I.cpp": "void F(W &w, V &v, Obj *o) {\n    (void)w.WriteAttr(ZTString(\"x\"));\n"
+                           "    (void)w.Add(nullptr);\n    (void)w.Contains(3);\n    (void)w.Take();\n"
+                           "    (void)v.Clear();\n    (void)(o->*member)();\n"
+                           "    (void)(o ? v.Release2() : w.Take());\n    (void)Unknown(1);\n"
+                           "    ZTDiscard(w.WriteAttr(ZTString(\"y\")), \"a failed attribute is not reported\");\n}\n",
+      "tables/T.h": "int32_t Load(ZTWString &out);\ninline void G(W &w) { static_cast<void>(w.WriteAttr(ZTString())); }\n"},
+     ["interchange/I.cpp:2: a bare void cast", "interchange/I.cpp:8: a bare void cast",
+      "tables/T.h:2: a bare void cast"]),
     ("sdk and modules are checked, other platform folders not",
      {"platform/hostsim/sdk/S.h": "class S {\n    static ErrorCode ProcessCommand(ICommand *command);\n};\n",
       "platform/hostsim/runtime/R.h": "ErrorCode Run();\n",

@@ -1,5 +1,6 @@
 #include "interchange/drivers/InStoryWriteDriver.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "host/values/InPlugInIds.h"
 #include "host/values/graphics/InAttributeColor.h"
@@ -307,7 +308,7 @@ int32_t InStoryWriteDriver::SetCfont(const ZTWString &font, const ZTWString &fac
 }
 
 int32_t InStoryWriteDriver::ClearCfont() {
-    (void)ClearAttr(kCharLevel, 0x1B2B);
+    ZTDiscard(ClearAttr(kCharLevel, 0x1B2B), "clearing a template attribute always succeeds");
     return ClearAttr(kCharLevel, 0x1B02);
 }
 

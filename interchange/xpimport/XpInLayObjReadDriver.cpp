@@ -1,5 +1,6 @@
 #include "interchange/xpimport/XpInLayObjReadDriver.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "interchange/drivers/InNestedDriver.h"
 #include "base/core/object/ZTErrors.h"
 #include "interchange/xp/boxes/XpBox.h"
@@ -67,7 +68,7 @@ int32_t XpInLayObjReadDriver::ReadTableBox(const XpBox &box, const IxLayObjXpImp
         if (rc == 0)
             rc = released;
     } else {
-        (void)ReleaseStoryDriver();
+        ZTDiscard(ReleaseStoryDriver(), "the failure already being returned wins");
     }
     return rc ? rc : EndStory();
 }
@@ -127,7 +128,7 @@ int32_t XpInLayObjReadDriver::ReadLayObj(const IxLayObjXpImpl &layObj) {
                 if (rc == 0)
                     rc = released;
             } else {
-                (void)ReleaseStoryDriver();
+                ZTDiscard(ReleaseStoryDriver(), "the failure already being returned wins");
             }
             if (rc == 0)
                 rc = EndStory();

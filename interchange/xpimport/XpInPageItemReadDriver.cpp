@@ -1,5 +1,6 @@
 #include "interchange/xpimport/XpInPageItemReadDriver.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "interchange/drivers/InNestedDriver.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTRealRect.h"
@@ -30,22 +31,22 @@ namespace xp_in_page_item_read_driver {
 // Attribute reads: absent values read as 0, 0.0 or empty.
 double Dbl(const XpAttributeStorage &a, int32_t id) {
     double v = 0.0;
-    (void)a.GetDouble(id, v);
+    ZTDiscard(a.GetDouble(id, v), "a missing value reads as the default set above");
     return v;
 }
 int32_t Chr(const XpAttributeStorage &a, int32_t id) {
     uint8_t v = 0;
-    (void)a.GetChar(id, v);
+    ZTDiscard(a.GetChar(id, v), "a missing value reads as the default set above");
     return v;
 }
 int32_t Shrt(const XpAttributeStorage &a, int32_t id) {
     int16_t v = 0;
-    (void)a.GetShort(id, v);
+    ZTDiscard(a.GetShort(id, v), "a missing value reads as the default set above");
     return v;
 }
 ZTWString Name(const XpAttributeStorage &a, int32_t id) {
     ZTWString v;
-    (void)a.GetName(id, v);
+    ZTDiscard(a.GetName(id, v), "a missing value reads as the default set above");
     return v;
 }
 ZTWString Mapped(const XpAttributeStorage &a, int32_t id) {
@@ -334,7 +335,7 @@ int32_t XpInPageItemReadDriver::SendAttributes(const XpBox &box) {
             return rc;
     int32_t style = 0;
     ZTWString styleName;
-    (void)a.GetIdName(17, style, styleName);
+    ZTDiscard(a.GetIdName(17, style, styleName), "an item without a frame style keeps style 0");
     int32_t strokeType = 0;
     if (XpMapFrameStyle(style, strokeType))
         if (int32_t rc = SetPilineimpl(ZTWString(), strokeType))

@@ -1,6 +1,7 @@
 // One physical row or column of a laid-out table.
 #pragma once
 
+#include "base/core/misc/ZTDiscard.h"
 #include "tables/builder/_TBCRefArr3.h"
 
 #include <cstdint>
@@ -12,7 +13,7 @@ public:
     // The item copy of the rows and columns arrays; a failed copy of the references leaves
     // them empty.
     TBDInfo3 &operator=(const TBDInfo3 &other) {
-        (void)Assign(other);
+        ZTDiscard(Assign(other), "a copy has no result to give; one short of memory stays partial");
         return *this;
     }
 

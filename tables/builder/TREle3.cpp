@@ -1,6 +1,7 @@
 #include "tables/builder/TREle3.h"
 
 #include "base/core/container/ZTWStrArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "host/values/records/PlhMark.h"
 #include "tables/data/PlhMarkArr.h"
@@ -154,6 +155,6 @@ ZTWString TREle3::GetAltMarkText() const {
     if (IsEmpty() || Records.GetCount() == 0)
         return ZTWString();
     ZTKeyArr reps;
-    (void)GetRepresentatives(reps);
+    ZTDiscard(GetRepresentatives(reps), "a list cut short by memory gives the first representative or none");
     return Data->GetAltMarkText(reps.GetCount() > 0 ? reps.GetAt(0) : 0, FieldId);
 }

@@ -1,5 +1,6 @@
 // The layout of a table's rows and columns from its group trees.
 #include "base/core/object/ZTErrors.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "tables/builder/TableBuilder3.h"
 #include "tables/builder/_TBTableData3.h"
 #include "tables/matrix/LineId.h"
@@ -79,7 +80,8 @@ int32_t _TBTableData3::AppendColumn(TBDInfo3 &work, TBMCInfo3 &entry) {
 
 int32_t _TBTableData3::Build() {
     for (ZTHashObj *obj = SubTables.First(); obj; obj = SubTables.Next())
-        (void)static_cast<_TBTableData3 *>(obj)->Build();
+        ZTDiscard(static_cast<_TBTableData3 *>(obj)->Build(),
+                  "a sub-table that cannot be built is left empty; the main table still builds");
     Rows.SetSize(GetRowCapacity(RowTree) + HeaderRowCount + FooterRowCount);
     const int32_t columns = GetLeafCount(ColumnTree) + LeftColumnCount + RightColumnCount;
     Columns.SetSize(columns);
@@ -209,7 +211,7 @@ int32_t _TBTableData3::BuildRows() {
                 rc = groupRow(c);
         }
         work.GroupRowLevel = -1;
-        (void)AdvanceCursors(cursors);
+        ZTDiscard(AdvanceCursors(cursors), "advancing cursors always succeeds");
         ++work.Band;
     }
 
@@ -367,7 +369,7 @@ int32_t _TBTableData3::BuildColumns() {
                 rc = AppendColumn(work, entry);
             }
         }
-        (void)AdvanceCursors(cursors);
+        ZTDiscard(AdvanceCursors(cursors), "advancing cursors always succeeds");
         ++work.Band;
         base = highest / 100 * 100 + 100;
     }

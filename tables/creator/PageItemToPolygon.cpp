@@ -1,5 +1,6 @@
 #include "tables/creator/PageItemToPolygon.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
 #include "base/core/stream/ZTWriter.h"
@@ -21,7 +22,7 @@ constexpr int32_t kFlattenSteps = 30;
 
 void Log(ZTWriter *logger, const ZTString &line) {
     if (logger)
-        static_cast<void>(logger->WriteString(line));
+        ZTDiscard(logger->WriteString(line), "the trace log is a courtesy");
 }
 
 // The path moved by the leading matrix (when given), then by every matrix of the list, and

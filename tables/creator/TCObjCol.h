@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTWString.h"
 
 #include <cstdint>
@@ -21,7 +22,7 @@ public:
             FromFormat = other.FromFormat;
             GroupingKey = other.GroupingKey;
             ContextKey = other.ContextKey;
-            (void)Fields.CopyFrom(other.Fields);
+            ZTDiscard(Fields.CopyFrom(other.Fields), "a copy has no result to give; one short of memory stays partial");
             ColumnText = other.ColumnText;
         }
         return *this;

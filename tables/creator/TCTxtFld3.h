@@ -2,6 +2,7 @@
 // the further records that share the value, and its text with the separator after it.
 #pragma once
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTWString.h"
 #include "host/values/records/PlhMark.h"
 #include "tables/data/PlhMarkArr.h"
@@ -13,7 +14,7 @@ public:
     TCTxtFld3() = default;
     TCTxtFld3(const TCTxtFld3 &other) { (void)Assign(other); }
     TCTxtFld3 &operator=(const TCTxtFld3 &other) {
-        (void)Assign(other);
+        ZTDiscard(Assign(other), "a copy has no result to give; one short of memory stays partial");
         return *this;
     }
     ~TCTxtFld3() = default;

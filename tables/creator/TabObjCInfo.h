@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTWString.h"
 
 #include <cstdint>
@@ -12,7 +13,7 @@ public:
     TabObjCInfo() = default;
     TabObjCInfo(const TabObjCInfo &other) { (void)Assign(other); }
     TabObjCInfo &operator=(const TabObjCInfo &other) {
-        (void)Assign(other);
+        ZTDiscard(Assign(other), "a copy has no result to give; one short of memory stays partial");
         return *this;
     }
 

@@ -1,5 +1,6 @@
 #include "tables/creator/TabObjCreaCell.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "host/values/records/PlhMark.h"
 #include "interchange/aic/text/AicTextTemplates.h"
@@ -151,7 +152,7 @@ ZTWString TabObjCreaCell::GetStoryText() const {
             continue;
         // The mark's bytes from its members, as the reader will decode them.
         PlhMark mark(Placeholders.GetAt(i));
-        (void)mark.Write();
+        ZTDiscard(mark.Write(), "a mark short of memory travels with the bytes it has");
         story += AicBeginMarkText(mark);
         story += u".";
         story += AicEndMarkText(mark);

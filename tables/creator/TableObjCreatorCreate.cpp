@@ -1,6 +1,7 @@
 // Creation order, the number of blocks, the choice of format, the fitting of the format's
 // columns to the data's, the column entries and the titles.
 #include "base/core/container/ZTKeyArrDiff.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "interchange/aic/text/AicTextTemplates.h"
 #include "tables/builder/TMRow3.h"
@@ -412,7 +413,7 @@ void TableObjCreator::RemoveColumn(int32_t x) {
         cells.push_back(static_cast<TabObjCreaCell *>(obj));
     std::vector<TabObjCreaCell *> anchors;
     for (TabObjCreaCell *cell : cells) {
-        (void)Cells.Detach(cell);
+        ZTDiscard(Cells.Detach(cell), "every cell detached here was taken from the table just above");
         if (cell->IsJoined()) {
             delete cell;
             continue;

@@ -3,6 +3,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTStringPool.h"
@@ -423,7 +424,7 @@ int32_t LayProTableData::GetCatalogFieldText(int32_t index, ZTWString &text) {
 int32_t LayProTableData::GetAttributeTypeKeys(int32_t articleType, ZTKeyArr &keys) {
     keys.FreeBlock();
     if (const ArticleType *type = ClientCatalogTypeMgr(m_factory).FindArticleType(atyKeyObj(articleType)))
-        (void)type->GetAttributeTypeKeys(keys, 0);
+        ZTDiscard(type->GetAttributeTypeKeys(keys, 0), "a type without keys gives an empty list");
     return 0;
 }
 

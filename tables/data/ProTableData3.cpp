@@ -1,5 +1,6 @@
 #include "tables/data/ProTableData3.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/value/ZTNumber.h"
 #include "db/UserFld2.h"
@@ -96,7 +97,7 @@ int32_t ProTableData3::AllRecordKeys(ZTKeyArr &keys) const {
 
 ZTWString ProTableData3::Text(int32_t textId) {
     ZTWString text;
-    (void)GetText(textId, text);
+    ZTDiscard(GetText(textId, text), "a missing value reads as the default set above");
     return text;
 }
 

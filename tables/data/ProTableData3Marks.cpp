@@ -1,5 +1,6 @@
 // The product data's placeholder codes, marks and placeholder texts.
 #include "base/core/container/ZTWStrArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "host/values/records/PlhMark.h"
 #include "interchange/aic/text/AicTextTemplates.h"
 #include "tables/data/PlhMarkArr.h"
@@ -117,7 +118,7 @@ int32_t ProTableData3::GetMark(int32_t record, int32_t f, PlhMark &mark) {
     }
     // A field without placeholder has no stored form to refresh.
     if (mark.plhtype != 0)
-        (void)mark.Write();
+        ZTDiscard(mark.Write(), "a mark whose stored form cannot be refreshed keeps the old one");
     return 0;
 }
 
@@ -221,7 +222,7 @@ ZTWString ProTableData3::GetAltMarkText(int32_t record, int32_t f) {
         default:
             break;
         }
-        (void)mark.Write();
+        ZTDiscard(mark.Write(), "a mark whose stored form cannot be refreshed keeps the old one");
         ZTWString text = AicBeginMarkText(mark);
         text += ZTWString(u".");
         text += AicEndMarkText(mark);

@@ -1,5 +1,6 @@
 // The product data's record order, ranks and selections.
 #include "base/core/object/ZTErrors.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/value/ZTDatum.h"
 #include "base/core/value/ZTNumber.h"
@@ -180,8 +181,8 @@ int32_t ProTableData3::CompareRecords(int32_t a, int32_t b, int32_t f) {
     if (m_rankedFields.Find(f) < 0 && BuildRanks(f) != 0)
         return CompareValues(a, b, f);
     int32_t ra = 0, rb = 0;
-    (void)A->Ranks.Lookup(f, ra);
-    (void)B->Ranks.Lookup(f, rb);
+    ZTDiscard(A->Ranks.Lookup(f, ra), "a missing value reads as the default set above");
+    ZTDiscard(B->Ranks.Lookup(f, rb), "a missing value reads as the default set above");
     return ra - rb;
 }
 

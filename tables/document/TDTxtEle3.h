@@ -2,6 +2,7 @@
 // text after it up to the next mark, the line end or the end of the table.
 #pragma once
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTWString.h"
 #include "host/values/records/PlhMark.h"
 #include "ix/objects/IxTextTabArr.h"
@@ -13,7 +14,7 @@ public:
     TDTxtEle3() = default;
     TDTxtEle3(const TDTxtEle3 &other) { (void)Assign(other); }
     TDTxtEle3 &operator=(const TDTxtEle3 &other) {
-        (void)Assign(other);
+        ZTDiscard(Assign(other), "a copy has no result to give; one short of memory stays partial");
         return *this;
     }
     ~TDTxtEle3() = default;

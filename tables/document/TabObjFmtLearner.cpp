@@ -1,6 +1,7 @@
 #include "tables/document/TabObjFmtLearner.h"
 
 #include "base/core/container/ZTKeyMatcher.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "ix/objects/TableErrors.h"
 #include "tables/creator/TableObjCreator.h"
@@ -342,7 +343,7 @@ int32_t TabObjFmtLearner::RemarkDocTable() {
 bool TableMatchesDocTable(const TableObjCreator &creator, TabObjDocData &document, int32_t strict, int32_t remark) {
     TabObjFmtLearner learner(creator, document, nullptr);
     if (remark)
-        (void)learner.RemarkDocTable();
+        ZTDiscard(learner.RemarkDocTable(), "a table that cannot be remarked is matched as it stands");
     return learner.MatchesTable(strict);
 }
 

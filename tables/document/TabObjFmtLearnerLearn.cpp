@@ -1,4 +1,5 @@
 #include "base/core/container/LBArray2.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "tables/creator/TabObjColumnInfos.h"
 #include "tables/creator/TableObjCreator.h"
@@ -443,7 +444,7 @@ int32_t TabObjFmtLearner::LearnLineGrid(int32_t r, int32_t above, int32_t below)
 
 int32_t TabObjFmtLearner::LearnFormat(int32_t mode) {
     Mode = mode;
-    (void)Format->Clear();
+    ZTDiscard(Format->Clear(), "clearing only empties and returns 0");
     int32_t rc = 0;
     auto steps = [&]() -> int32_t {
         Format->BlockCount = Creator.FormatBlockValue;
@@ -501,7 +502,7 @@ int32_t TabObjFmtLearner::LearnFormat(int32_t mode) {
     };
     rc = steps();
     if (rc != 0)
-        (void)Format->Clear();
+        ZTDiscard(Format->Clear(), "clearing only empties and returns 0");
     return rc;
 }
 

@@ -1,4 +1,5 @@
 #include "base/core/object/ZTErrors.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "interchange/aic/text/AicTextTemplates.h"
 #include "tables/creator/TCTxtRow3.h"
 #include "tables/creator/TableTxtCreator3.h"
@@ -29,7 +30,7 @@ int32_t _TDTxtRowArr3::LearnFormat(const TableTxtCreator3 &creator, TableTxtForm
     const _TCTxtRowArr3 &created = creator.GetLines();
     const int32_t offset = GetTableOffset(creator);
     const int32_t createdCount = created.GetCount();
-    (void)format.Clear();
+    ZTDiscard(format.Clear(), "clearing only empties and returns 0");
     format.LayoutWord = creator.GetLayoutWord();
 
     for (int32_t i = 0; i < offset && i < GetCount(); ++i)

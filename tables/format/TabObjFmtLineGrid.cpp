@@ -1,5 +1,6 @@
 #include "tables/format/TabObjFmtLineGrid.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/stream/ZTMemberLoop.h"
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"
@@ -8,13 +9,13 @@
 TabObjFmtLineGrid::TabObjFmtLineGrid() = default;
 
 TabObjFmtLineGrid::TabObjFmtLineGrid(const TabObjFmtLineGrid &other) : ZTStruct() {
-    (void)Assign(other);
+    ZTDiscard(Assign(other), "a copy has no result to give; one short of memory stays partial");
 }
 
 TabObjFmtLineGrid::~TabObjFmtLineGrid() = default;
 
 TabObjFmtLineGrid &TabObjFmtLineGrid::operator=(const TabObjFmtLineGrid &other) {
-    (void)Assign(other);
+    ZTDiscard(Assign(other), "a copy has no result to give; one short of memory stays partial");
     return *this;
 }
 

@@ -1,5 +1,6 @@
 #include "tables/format/TabObjFmtListSep.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/stream/ZTMemberLoop.h"
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"
@@ -9,13 +10,13 @@
 TabObjFmtListSep::TabObjFmtListSep() = default;
 
 TabObjFmtListSep::TabObjFmtListSep(const TabObjFmtListSep &other) : ZTStruct() {
-    (void)Assign(other);
+    ZTDiscard(Assign(other), "a copy has no result to give; one short of memory stays partial");
 }
 
 TabObjFmtListSep::~TabObjFmtListSep() = default;
 
 TabObjFmtListSep &TabObjFmtListSep::operator=(const TabObjFmtListSep &other) {
-    (void)Assign(other);
+    ZTDiscard(Assign(other), "a copy has no result to give; one short of memory stays partial");
     return *this;
 }
 

@@ -1,5 +1,6 @@
 #include "tables/format/TabTxtFldFormat3.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTMemberLoop.h"
 #include "base/core/stream/ZTTagReader.h"
@@ -77,7 +78,7 @@ TabTxtFldSep3 *TabTxtFldFormat3::DefaultSep() {
 }
 
 int32_t TabTxtFldFormat3::ReadValues(ZTTagReader &reader) {
-    (void)Clear();
+    ZTDiscard(Clear(), "clearing only empties and returns 0");
     int32_t rc = ZTMemberLoop::Loop(reader, [&](int16_t id) {
         int32_t member = 0;
         switch (id) {

@@ -1,5 +1,6 @@
 #include "tables/format/TabTxtFldSep3.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTMemberLoop.h"
 #include "base/core/stream/ZTTagReader.h"
@@ -13,11 +14,11 @@ enum : int16_t { kFollowingField = 121, kText = 122, kTab = 123, kFollowingLine 
 TabTxtFldSep3::TabTxtFldSep3() = default;
 
 TabTxtFldSep3::TabTxtFldSep3(const TabTxtFldSep3 &other) : ZTStruct() {
-    (void)Assign(other);
+    ZTDiscard(Assign(other), "a copy has no result to give; one short of memory stays partial");
 }
 
 TabTxtFldSep3 &TabTxtFldSep3::operator=(const TabTxtFldSep3 &other) {
-    (void)Assign(other);
+    ZTDiscard(Assign(other), "a copy has no result to give; one short of memory stays partial");
     return *this;
 }
 
@@ -41,7 +42,7 @@ int32_t TabTxtFldSep3::Assign(const TabTxtFldSep3 &other) {
 }
 
 int32_t TabTxtFldSep3::ReadValues(ZTTagReader &reader) {
-    (void)Clear();
+    ZTDiscard(Clear(), "clearing only empties and returns 0");
     int32_t rc = ZTMemberLoop::Loop(reader, [&](int16_t id) {
         int32_t member = 0;
         switch (id) {

@@ -1,5 +1,6 @@
 #include "tables/format/TabTxtLineFormat3.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTMemberLoop.h"
 #include "base/core/stream/ZTTagReader.h"
@@ -127,7 +128,7 @@ int32_t TabTxtLineFormat3::HasFontScale() const {
 }
 
 int32_t TabTxtLineFormat3::ReadValues(ZTTagReader &reader) {
-    (void)Clear();
+    ZTDiscard(Clear(), "clearing only empties and returns 0");
     TabTxtFldSep3 oldFieldSep;
     TabTxtFldSep3 oldBlockSep;
     bool current = false;

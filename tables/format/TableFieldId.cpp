@@ -1,5 +1,6 @@
 #include "tables/format/TableFieldId.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/stream/ZTMemberLoop.h"
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"
@@ -12,13 +13,13 @@ TableFieldId::TableFieldId(int32_t fieldId, int32_t lineId, int32_t columnLineId
     : FieldId(fieldId), LineId(lineId), ColumnLineId(columnLineId) {}
 
 TableFieldId::TableFieldId(const TableFieldId &other) : ZTStruct() {
-    (void)Assign(other);
+    ZTDiscard(Assign(other), "a copy has no result to give; one short of memory stays partial");
 }
 
 TableFieldId::~TableFieldId() = default;
 
 TableFieldId &TableFieldId::operator=(const TableFieldId &other) {
-    (void)Assign(other);
+    ZTDiscard(Assign(other), "a copy has no result to give; one short of memory stays partial");
     return *this;
 }
 

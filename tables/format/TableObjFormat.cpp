@@ -1,5 +1,6 @@
 #include "tables/format/TableObjFormat.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/stream/ZTMemberLoop.h"
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"
@@ -170,6 +171,6 @@ bool TableObjFormat::HasJoinedCell() const {
 
 int32_t TableObjFormat::NormalizeTexts() {
     for (int32_t i = 0; i < BodyLines.GetCount(); ++i)
-        (void)BodyLines.GetItem(i)->NormalizeTexts();
+        ZTDiscard(BodyLines.GetItem(i)->NormalizeTexts(), "a line whose texts cannot be normalised keeps them as read");
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "tables/format/TableTxtFormat3.h"
 
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTMemberLoop.h"
 #include "base/core/stream/ZTTagReader.h"
@@ -29,7 +30,7 @@ enum : int16_t {
 TableTxtFormat3::TableTxtFormat3() = default;
 
 TableTxtFormat3::TableTxtFormat3(const TableTxtFormat3 &other) : ZTStruct() {
-    (void)Assign(other);
+    ZTDiscard(Assign(other), "a copy has no result to give; one short of memory stays partial");
 }
 
 TableTxtFormat3::~TableTxtFormat3() {
@@ -82,7 +83,7 @@ TabTxtLineFormat3 *TableTxtFormat3::FindLine(int32_t lineId, int32_t rowKind) co
 int32_t TableTxtFormat3::Assign(const TableTxtFormat3 &other) {
     if (&other == this)
         return 0;
-    (void)Clear();
+    ZTDiscard(Clear(), "clearing only empties and returns 0");
     LayoutWord = other.LayoutWord;
     MinFreeSpace = other.MinFreeSpace;
     HeadText = other.HeadText;
@@ -206,7 +207,7 @@ int32_t TableTxtFormat3::CopyFieldSettings(const TableTxtFormat3 &other) {
 }
 
 int32_t TableTxtFormat3::ReadValues(ZTTagReader &reader) {
-    (void)Clear();
+    ZTDiscard(Clear(), "clearing only empties and returns 0");
     int32_t rc = ZTMemberLoop::Loop(reader, [&](int16_t id) {
         int32_t member = 0;
         switch (id) {

@@ -2,6 +2,7 @@
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/list/MCListBas2.h"
+#include "base/core/misc/ZTDiscard.h"
 
 namespace field_list_data {
 
@@ -26,10 +27,11 @@ int32_t FieldListData::Reload() {
         rc = AddRow(i);
     if (m_listControl) {
         ZTKeyArr selection;
-        (void)m_listControl->GetSelection(selection);
+        ZTDiscard(m_listControl->GetSelection(selection), "a control without a selection gives an empty one");
         const int32_t first = GetRowIndex(0);
         if (first >= 0 && selection.AddUnique(first) == 0)
-            (void)m_listControl->SetSelection(selection);
+            ZTDiscard(m_listControl->SetSelection(selection),
+                      "a selection the control refuses leaves the one it shows");
         m_listControl->Redraw();
     }
     return rc;

@@ -1,6 +1,7 @@
 #include "tables/matrix/TableMatrix3.h"
 
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTMemberLoop.h"
 #include "base/core/stream/ZTTagReader.h"
@@ -134,7 +135,7 @@ void TableMatrix3::NormalizeCriteria() {
             else
                 criterion.Crit.Flags &= ~_FieldEntry3::ExtraRows;
         }
-        (void)criterion.Normalize();
+        ZTDiscard(criterion.Normalize(), "a criterion that cannot be normalised keeps its flags as set");
     }
 }
 
@@ -146,7 +147,7 @@ void TableMatrix3::TruncateCriteria(uint16_t n) {
     }
     while (GetCriterionCount() > n) {
         // The cell past the count keeps its item: empty it now rather than at the list's end.
-        (void)Criteria->GetAt(Criteria->GetCount() - 1).Clear();
+        ZTDiscard(Criteria->GetAt(Criteria->GetCount() - 1).Clear(), "clearing only empties and returns 0");
         Criteria->RemoveAt(Criteria->GetCount() - 1);
     }
 }

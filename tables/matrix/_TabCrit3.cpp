@@ -1,5 +1,6 @@
 #include "tables/matrix/_TabCrit3.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTMemberLoop.h"
 #include "base/core/stream/ZTTagReader.h"
@@ -36,7 +37,7 @@ _TabCrit3::_TabCrit3() = default;
 _TabCrit3::~_TabCrit3() = default;
 
 _TabCrit3 &_TabCrit3::operator=(const _TabCrit3 &other) {
-    (void)Assign(other);
+    ZTDiscard(Assign(other), "a copy has no result to give; one short of memory stays partial");
     return *this;
 }
 

@@ -1,4 +1,5 @@
 #include "base/core/object/ZTErrors.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTWString.h"
 #include "ix/objects/IxTextTabArr.h"
 #include "ix/objects/IxUIDRef.h"
@@ -135,14 +136,15 @@ int32_t MeasureFields(ITabLineComposer &composer, const IxUIDRef &story, int32_t
 
 int32_t TabTxt::ComposeStory(ITabLineComposer &composer, const IxUIDRef &story) {
     // A composition that cannot be brought up to date is measured as it stands.
-    static_cast<void>(composer.Compose(story));
+    ZTDiscard(composer.Compose(story), "a composition that cannot be brought up to date is measured as it stands");
     return 0;
 }
 
 int32_t TabTxt::SplitTabLines(ITabLineComposer &composer, const IxUIDRef &story, int32_t start, int32_t end,
                               _DTabLineArr &lines) {
     lines.Clear();
-    static_cast<void>(ComposeStory(composer, story));
+    ZTDiscard(ComposeStory(composer, story),
+              "composing always returns 0: a story that cannot be composed is measured as it stands");
     ZTWString text;
     if (int32_t rc = composer.GetStoryText(story, start, end - start, text))
         return rc;
@@ -175,7 +177,8 @@ int32_t TabTxt::SplitTabLines(ITabLineComposer &composer, const IxUIDRef &story,
 int32_t TabTxt::GetParcelWidth(ITabLineComposer &composer, const IxUIDRef &story, int32_t start, int32_t end,
                                double &width) {
     width = 0;
-    static_cast<void>(ComposeStory(composer, story));
+    ZTDiscard(ComposeStory(composer, story),
+              "composing always returns 0: a story that cannot be composed is measured as it stands");
     int32_t line = 0;
     int32_t parcel = 0;
     double left = 0, right = 0;

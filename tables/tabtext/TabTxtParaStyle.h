@@ -2,6 +2,7 @@
 // each stop's position relative to the stop before it.
 #pragma once
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTWString.h"
 #include "ix/objects/IxTextTabArr.h"
 
@@ -11,13 +12,15 @@ struct TabTxtParaStyle {
     TabTxtParaStyle() = default;
     // A stop that cannot be copied is left out of the copy's ruler.
     TabTxtParaStyle(const TabTxtParaStyle &other) : name(other.name) {
-        static_cast<void>(IxTextTabArr::AppendAll(ruler, other.ruler));
+        ZTDiscard(IxTextTabArr::AppendAll(ruler, other.ruler),
+                  "a copy has no result to give; one short of memory stays partial");
     }
     TabTxtParaStyle &operator=(const TabTxtParaStyle &other) {
         if (this != &other) {
             name = other.name;
             ruler.SetSize(0);
-            static_cast<void>(IxTextTabArr::AppendAll(ruler, other.ruler));
+            ZTDiscard(IxTextTabArr::AppendAll(ruler, other.ruler),
+                      "a copy has no result to give; one short of memory stays partial");
         }
         return *this;
     }

@@ -1,4 +1,5 @@
 #include "base/core/object/ZTErrors.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTWString.h"
 #include "base/io/xml/ZTXMLWriter.h"
 #include "base/io/xml/ZTXmlWStringOutput.h"
@@ -64,7 +65,7 @@ int32_t ReadLines(ITabTxtSource &source, const IxUIDRef &story, int32_t start, i
             return rc;
         lineStart = i + 1;
         if (endDetect)
-            static_cast<void>(endDetect->Reset());
+            ZTDiscard(endDetect->Reset(), "resetting the end detector only rewinds it");
     }
     return 0;
 }
@@ -80,7 +81,7 @@ int32_t TabTxt::ReadTabTextTable(ITabTxtSource &source, const IxUIDRef &document
     InStoryReadDriver reader(&driver, 1);
     rows.Clear();
     if (endDetect)
-        static_cast<void>(endDetect->Reset());
+        ZTDiscard(endDetect->Reset(), "resetting the end detector only rewinds it");
     else
         crlfEnds = 1;
     int32_t rc = driver.LoadStyles(source, document, textOnly);

@@ -1,5 +1,6 @@
 #include "tables/tabtext/VeskIxTabLineCalc.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTWString.h"
 #include "base/io/xml/ZTXMLWriter.h"
 #include "base/io/xml/ZTXmlWStringOutput.h"
@@ -131,7 +132,8 @@ struct TextWriter {
 
     ZTWString Text() {
         // An empty text closes a start tag still waiting for its attributes.
-        static_cast<void>(xml.WriteText(ZTWString(), false));
+        ZTDiscard(xml.WriteText(ZTWString(), false),
+                  "an empty text only closes a waiting start tag; the text taken next shows any failure");
         ZTWString text;
         output.GetText(text, true);
         return text;

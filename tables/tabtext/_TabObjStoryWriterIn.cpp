@@ -1,5 +1,6 @@
 #include "tables/tabtext/_TabObjStoryWriterIn.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTWString.h"
 #include "host/values/records/PlhMark.h"
 #include "ix/storage/IxStorageData.h"
@@ -14,7 +15,8 @@ _TabObjStoryWriterIn::~_TabObjStoryWriterIn() = default;
 
 void _TabObjStoryWriterIn::Take(ZTXMLWriter &writer, ZTXmlWStringOutput &output, ZTWString &text) {
     // An empty text closes a start tag still waiting for its attributes.
-    static_cast<void>(writer.WriteText(ZTWString(), false));
+    ZTDiscard(writer.WriteText(ZTWString(), false),
+              "an empty text only closes a waiting start tag; the text taken next shows any failure");
     output.GetText(text, true);
 }
 

@@ -1,5 +1,6 @@
 #include "tables/tabtext/_TabTxtReaderDrvIn.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "host/values/records/PlhMark.h"
 #include "ix/core/IxStorageReader.h"
 #include "ix/storage/IxStorageData.h"
@@ -55,7 +56,8 @@ int32_t _TabTxtReaderDrvIn::StartRow(int32_t start, TDTxtRow3 *row) {
 
 void _TabTxtReaderDrvIn::Take(ZTWString &text) {
     // An empty text closes a start tag still waiting for its attributes.
-    static_cast<void>(m_xml->WriteText(ZTWString(), false));
+    ZTDiscard(m_xml->WriteText(ZTWString(), false),
+              "an empty text only closes a waiting start tag; the text taken next shows any failure");
     m_output->GetText(text, true);
 }
 
@@ -101,11 +103,11 @@ void _TabTxtReaderDrvIn::AddTabStop() {
         const IxTextTabulator &stop = m_ruler[m_tabIndex];
         // The lists only grow here; a stop that cannot be kept is lost, not the line.
         if (m_inElement)
-            static_cast<void>(m_element.SepTabs.Add(stop));
+            ZTDiscard(m_element.SepTabs.Add(stop), "a stop that cannot be kept is lost, not the line");
         else if (m_row->GetFieldCount() > 0)
-            static_cast<void>(m_row->TrailingTabs.Add(stop));
+            ZTDiscard(m_row->TrailingTabs.Add(stop), "a stop that cannot be kept is lost, not the line");
         else
-            static_cast<void>(m_row->LeadingTabs.Add(stop));
+            ZTDiscard(m_row->LeadingTabs.Add(stop), "a stop that cannot be kept is lost, not the line");
     }
     ++m_tabIndex;
 }

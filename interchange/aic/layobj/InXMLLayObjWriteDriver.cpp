@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "interchange/aic/table/InXMLTableWriteDriver.h"
 
@@ -25,12 +26,16 @@ int32_t InXMLLayObjWriteDriver::BeginDocument(int32_t flag) {
     int32_t r = m_writer->WriteDeclaration(ZTString("1.0"));
     if (r || (r = m_writer->StartElement(ZTString("aic:document"))) != 0)
         return r;
-    (void)m_writer->WriteAttribute(ZTString("name"), InXMLStoryWriteDriver::AttributeValue(m_documentName), false);
-    (void)m_writer->WriteAttributeA(ZTString("ver"), ZTString("3.0"), true, 0);
-    (void)m_writer->WriteAttributeA(ZTString("page"), ZTString("0"), true, 0);
-    (void)m_writer->WriteAttribute(
-        ZTString("xmlns:aic"), InXMLStoryWriteDriver::AttributeValue(InXMLStoryWriteDriver::NamespaceText(m_namespace)),
-        false);
+    ZTDiscard(m_writer->WriteAttribute(ZTString("name"), InXMLStoryWriteDriver::AttributeValue(m_documentName), false),
+              "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(m_writer->WriteAttributeA(ZTString("ver"), ZTString("3.0"), true, 0),
+              "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(m_writer->WriteAttributeA(ZTString("page"), ZTString("0"), true, 0),
+              "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(m_writer->WriteAttribute(
+                  ZTString("xmlns:aic"),
+                  InXMLStoryWriteDriver::AttributeValue(InXMLStoryWriteDriver::NamespaceText(m_namespace)), false),
+              "a failed attribute is not reported; the element's own result stands");
     return 0;
 }
 
@@ -39,7 +44,7 @@ int32_t InXMLLayObjWriteDriver::EndDocument(int32_t flag) {
         return 0;
     const int32_t r = m_writer->EndElement();
     if (r == 0)
-        (void)m_writer->Close();
+        ZTDiscard(m_writer->Close(), "the close's result is the one returned; a flush failure is not reported");
     return r;
 }
 

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/io/xml/ZTXmlLeadingNumbers.h"
 #include "interchange/aic/layobj/InXMLImageItem.h"
 #include "interchange/aic/layobj/InXMLObjStyle.h"
@@ -27,7 +28,8 @@ int32_t InXMLPageItem::Start(ZTXmlAttributes &attributes) {
     const int32_t page = numbers.Long("page");
     if (numbers.GetResult()) {
         // The driver goes back before the tag is refused, as it would at the end tag.
-        (void)(m_layObj ? m_layObj->ReleasePageItemDriver() : m_parent->ReleasePageItemDriver());
+        ZTDiscard(m_layObj ? m_layObj->ReleasePageItemDriver() : m_parent->ReleasePageItemDriver(),
+                  "the refused tag's error is the one returned");
         m_driver = nullptr;
         return numbers.GetResult();
     }

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "interchange/aic/table/InXMLTableWriteDriver.h"
 
@@ -20,21 +21,24 @@ int32_t InXMLPageItemWriteDriver::BeginDocument(int32_t flag) {
     int32_t r = m_writer->WriteDeclaration(ZTString("1.0"));
     if (r || (r = m_writer->StartElement(ZTString("aic:document"))) != 0)
         return r;
-    (void)m_writer->WriteAttributeA(ZTString("name"), m_documentName, true, 0);
-    (void)m_writer->WriteAttributeA(ZTString("ver"), ZTString("3.0"), true, 0);
-    (void)m_writer->WriteAttributeA(ZTString("page"), ZTString("0"), true, 0);
-    (void)m_writer->WriteAttributeA(ZTString("xmlns:aic"),
-                                    m_namespace.IsEmpty() ? ZTString(InXMLNamespaceA) : m_namespace, true, 0);
+    ZTDiscard(m_writer->WriteAttributeA(ZTString("name"), m_documentName, true, 0),
+              "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(m_writer->WriteAttributeA(ZTString("ver"), ZTString("3.0"), true, 0),
+              "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(m_writer->WriteAttributeA(ZTString("page"), ZTString("0"), true, 0),
+              "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(m_writer->WriteAttributeA(ZTString("xmlns:aic"),
+                                        m_namespace.IsEmpty() ? ZTString(InXMLNamespaceA) : m_namespace, true, 0),
+              "a failed attribute is not reported; the element's own result stands");
     return 0;
 }
 
 int32_t InXMLPageItemWriteDriver::EndDocument(int32_t flag) {
     if (!flag || !m_writer)
         return 0;
+    // A flush that fails leaves the document short on its target: that is the walk's result.
     const int32_t r = m_writer->EndElement(ZTString("aic:document"));
-    if (r == 0)
-        (void)m_writer->Close();
-    return r;
+    return r == 0 ? m_writer->Close() : r;
 }
 
 int32_t InXMLPageItemWriteDriver::BeginPageItem(int32_t id, int16_t type, int32_t page, const ZTWString &layer) {
@@ -43,10 +47,11 @@ int32_t InXMLPageItemWriteDriver::BeginPageItem(int32_t id, int16_t type, int32_
     const int32_t r = m_writer->StartElement(ZTString("aic:pageitem"));
     if (r)
         return r;
-    (void)WriteInt("id", id);
-    (void)WriteInt("type", type);
-    (void)WriteInt("page", page);
-    (void)m_writer->WriteAttribute(ZTString("layer"), InXMLStoryWriteDriver::AttributeValue(layer), false);
+    ZTDiscard(WriteInt("id", id), "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(WriteInt("type", type), "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(WriteInt("page", page), "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(m_writer->WriteAttribute(ZTString("layer"), InXMLStoryWriteDriver::AttributeValue(layer), false),
+              "a failed attribute is not reported; the element's own result stands");
     return 0;
 }
 
@@ -69,12 +74,13 @@ int32_t InXMLPageItemWriteDriver::BeginTextFrame(int32_t id, int32_t flom, doubl
     const int32_t r = m_writer->StartElement(ZTString("aic:textframe"));
     if (r)
         return r;
-    (void)WriteInt("id", id);
-    (void)WriteInt("flom", flom);
-    (void)WriteReal("minflo", minflo);
-    (void)WriteInt("vjust", vjust);
-    (void)WriteReal("maxvjustps", maxvjustps);
-    (void)WriteInt("iwrap", iwrap);
+    ZTDiscard(WriteInt("id", id), "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(WriteInt("flom", flom), "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(WriteReal("minflo", minflo), "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(WriteInt("vjust", vjust), "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(WriteReal("maxvjustps", maxvjustps),
+              "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(WriteInt("iwrap", iwrap), "a failed attribute is not reported; the element's own result stands");
     return 0;
 }
 
@@ -88,10 +94,12 @@ int32_t InXMLPageItemWriteDriver::SetCollumns(int32_t count, double gutterWidth,
     const int32_t r = m_writer->StartElement(ZTString("aic:collumns"));
     if (r)
         return r;
-    (void)WriteInt("count", count);
-    (void)WriteReal("gutterwidth", gutterWidth);
-    (void)WriteInt("fixed", fixed);
-    (void)WriteReal("fixedwidth", fixedWidth);
+    ZTDiscard(WriteInt("count", count), "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(WriteReal("gutterwidth", gutterWidth),
+              "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(WriteInt("fixed", fixed), "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(WriteReal("fixedwidth", fixedWidth),
+              "a failed attribute is not reported; the element's own result stands");
     return m_writer->EndElement(ZTString("aic:collumns"));
 }
 
@@ -101,11 +109,12 @@ int32_t InXMLPageItemWriteDriver::SetTextinset(double inset, const ZTRealRect &i
     const int32_t r = m_writer->StartElement(ZTString("aic:textinset"));
     if (r)
         return r;
-    (void)WriteReal("inset", inset);
-    (void)WriteReal("left", insets.left);
-    (void)WriteReal("top", insets.top);
-    (void)WriteReal("right", insets.right);
-    (void)WriteReal("bottom", insets.bottom);
+    ZTDiscard(WriteReal("inset", inset), "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(WriteReal("left", insets.left), "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(WriteReal("top", insets.top), "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(WriteReal("right", insets.right), "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(WriteReal("bottom", insets.bottom),
+              "a failed attribute is not reported; the element's own result stands");
     return m_writer->EndElement(ZTString("aic:textinset"));
 }
 
@@ -115,11 +124,13 @@ int32_t InXMLPageItemWriteDriver::BeginImageItem(const ZTString &name, const ZTR
     const int32_t r = m_writer->StartElement(ZTString("aic:imageitem"));
     if (r)
         return r;
-    (void)m_writer->WriteAttributeA(ZTString("name"), name, true, 0);
-    (void)WriteReal("left", bounds.left);
-    (void)WriteReal("top", bounds.top);
-    (void)WriteReal("right", bounds.right);
-    (void)WriteReal("bottom", bounds.bottom);
+    ZTDiscard(m_writer->WriteAttributeA(ZTString("name"), name, true, 0),
+              "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(WriteReal("left", bounds.left), "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(WriteReal("top", bounds.top), "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(WriteReal("right", bounds.right), "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(WriteReal("bottom", bounds.bottom),
+              "a failed attribute is not reported; the element's own result stands");
     return 0;
 }
 
@@ -144,16 +155,19 @@ int32_t InXMLPageItemWriteDriver::SetImageclipsettings(int16_t type, double tole
     const int32_t r = m_writer->StartElement(ZTString("aic:imageclipsettings"));
     if (r)
         return r;
-    (void)WriteInt("type", type);
-    (void)WriteReal("tolerance", tolerance);
-    (void)WriteReal("inset", inset);
-    (void)WriteInt("threshold", threshold);
-    (void)WriteInt("invert", invert);
-    (void)WriteInt("highres", highres);
-    (void)WriteInt("allowhols", allowHoles);
-    (void)WriteInt("restricttoframe", restrictToFrame);
-    (void)WriteInt("alphaindex", alphaIndex);
-    (void)WriteInt("embpathindex", embPathIndex);
+    ZTDiscard(WriteInt("type", type), "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(WriteReal("tolerance", tolerance), "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(WriteReal("inset", inset), "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(WriteInt("threshold", threshold), "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(WriteInt("invert", invert), "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(WriteInt("highres", highres), "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(WriteInt("allowhols", allowHoles), "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(WriteInt("restricttoframe", restrictToFrame),
+              "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(WriteInt("alphaindex", alphaIndex),
+              "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(WriteInt("embpathindex", embPathIndex),
+              "a failed attribute is not reported; the element's own result stands");
     return m_writer->EndElement(ZTString("aic:imageclipsettings"));
 }
 
@@ -163,12 +177,13 @@ int32_t InXMLPageItemWriteDriver::BeginStandOff(int16_t mode, int16_t form, cons
     const int32_t r = m_writer->StartElement(ZTString("aic:standoff"));
     if (r)
         return r;
-    (void)WriteInt("mode", mode);
-    (void)WriteInt("form", form);
-    (void)WriteReal("left", offsets.left);
-    (void)WriteReal("top", offsets.top);
-    (void)WriteReal("right", offsets.right);
-    (void)WriteReal("bottom", offsets.bottom);
+    ZTDiscard(WriteInt("mode", mode), "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(WriteInt("form", form), "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(WriteReal("left", offsets.left), "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(WriteReal("top", offsets.top), "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(WriteReal("right", offsets.right), "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(WriteReal("bottom", offsets.bottom),
+              "a failed attribute is not reported; the element's own result stands");
     return 0;
 }
 
@@ -225,7 +240,7 @@ int32_t InXMLPageItemWriteDriver::WriteIntElement(const char *element, const cha
     const int32_t r = m_writer->StartElement(ZTString(element));
     if (r)
         return r;
-    (void)WriteInt(attribute, value);
+    ZTDiscard(WriteInt(attribute, value), "a failed attribute is not reported; the element's own result stands");
     return close ? m_writer->EndElement() : 0;
 }
 
@@ -236,7 +251,7 @@ int32_t InXMLPageItemWriteDriver::WriteRealElement(const char *element, const ch
     const int32_t r = m_writer->StartElement(ZTString(element));
     if (r)
         return r;
-    (void)WriteReal(attribute, value);
+    ZTDiscard(WriteReal(attribute, value), "a failed attribute is not reported; the element's own result stands");
     return close ? m_writer->EndElement() : 0;
 }
 
@@ -247,7 +262,8 @@ int32_t InXMLPageItemWriteDriver::WriteTextElement(const char *element, const ch
     const int32_t r = m_writer->StartElement(ZTString(element));
     if (r)
         return r;
-    (void)m_writer->WriteAttribute(ZTString(attribute), InXMLStoryWriteDriver::AttributeValue(value), false);
+    ZTDiscard(m_writer->WriteAttribute(ZTString(attribute), InXMLStoryWriteDriver::AttributeValue(value), false),
+              "a failed attribute is not reported; the element's own result stands");
     return close ? m_writer->EndElement() : 0;
 }
 
@@ -257,12 +273,18 @@ int32_t InXMLPageItemWriteDriver::WriteMatrixElement(const InMatrix &matrix) {
     const int32_t r = m_writer->StartElement(ZTString("aic:matrix"));
     if (r)
         return r;
-    (void)WriteReal("rangle", matrix.GetRotationAngle());
-    (void)WriteReal("sangle", matrix.GetSkewAngle());
-    (void)WriteReal("xscale", matrix.GetXScale());
-    (void)WriteReal("yscale", matrix.GetYScale());
-    (void)WriteReal("xtranslation", matrix.GetXTranslation());
-    (void)WriteReal("ytranslation", matrix.GetYTranslation());
+    ZTDiscard(WriteReal("rangle", matrix.GetRotationAngle()),
+              "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(WriteReal("sangle", matrix.GetSkewAngle()),
+              "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(WriteReal("xscale", matrix.GetXScale()),
+              "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(WriteReal("yscale", matrix.GetYScale()),
+              "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(WriteReal("xtranslation", matrix.GetXTranslation()),
+              "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(WriteReal("ytranslation", matrix.GetYTranslation()),
+              "a failed attribute is not reported; the element's own result stands");
     return m_writer->EndElement();
 }
 
@@ -276,7 +298,8 @@ int32_t InXMLPageItemWriteDriver::WriteGeometryElement(const char *element, cons
         const InPath &path = geometry.GetPath(i);
         if ((r = m_writer->StartElement(ZTString("aic:path"))) != 0)
             return r;
-        (void)m_writer->WriteAttributeA(ZTString("open"), ZTString(path.IsOpen() ? "1" : "0"), true, 0);
+        ZTDiscard(m_writer->WriteAttributeA(ZTString("open"), ZTString(path.IsOpen() ? "1" : "0"), true, 0),
+                  "a failed attribute is not reported; the element's own result stands");
         for (int32_t j = 0; j < path.GetPointCount(); ++j) {
             const InPathPoint &point = path.GetPoint(j);
             if ((r = WriteIntElement("aic:pathpoint", "type", point.GetAnchorType(), 0)) != 0 ||
@@ -298,8 +321,8 @@ int32_t InXMLPageItemWriteDriver::WritePointElement(const char *element, const Z
     const int32_t r = m_writer->StartElement(ZTString(element));
     if (r)
         return r;
-    (void)WriteReal("x", point.x);
-    (void)WriteReal("y", point.y);
+    ZTDiscard(WriteReal("x", point.x), "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(WriteReal("y", point.y), "a failed attribute is not reported; the element's own result stands");
     return m_writer->EndElement();
 }
 
@@ -307,7 +330,7 @@ int32_t InXMLPageItemWriteDriver::WriteNameIntElement(const char *element, const
     const int32_t r = WriteTextElement(element, "name", name, 0);
     if (r || !m_writer)
         return r;
-    (void)WriteInt("val", value);
+    ZTDiscard(WriteInt("val", value), "a failed attribute is not reported; the element's own result stands");
     return m_writer->EndElement();
 }
 

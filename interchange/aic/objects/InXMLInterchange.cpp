@@ -1,5 +1,6 @@
 #include "interchange/aic/objects/InXMLInterchange.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/io/file/ZTWPath.h"
 #include "base/io/xml/ZTUTF8XMLFileWriter.h"
@@ -155,7 +156,7 @@ int32_t InXMLInterchange::TextToXMLParts(void *object, ZTWString &opening, ZTWSt
 
 int32_t InXMLInterchange::AttributesFromXMLParts(const ZTWString &opening, const ZTWString &closing,
                                                  IxAttributeStorage &attributes) {
-    (void)attributes.Clear();
+    ZTDiscard(attributes.Clear(), "clearing only empties and returns 0");
     ZTWString content(opening);
     content.Append(u"#");
     content.Append(closing);
@@ -192,7 +193,7 @@ int32_t InXMLInterchange::StoryFromXMLParts(const ZTWString &opening, const ZTWS
     InStoryThread thread;
     if (int32_t rc = ParseContent(content, thread))
         return rc;
-    (void)impl->Clear();
+    ZTDiscard(impl->Clear(), "clearing only empties and returns 0");
     impl->GetStory().GetThread() = thread;
     return 0;
 }

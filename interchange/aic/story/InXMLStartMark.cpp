@@ -1,5 +1,6 @@
 #include "interchange/aic/story/InXMLStartMark.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/io/xml/ZTXMLAttrReader.h"
@@ -35,7 +36,7 @@ int32_t InXMLStartMark::ReadRecord(ZTXmlAttributes &attributes, int32_t type, Ix
     if (SubErrHand *errors = SubErrHand::GetInstance()) {
         ZTString line;
         line.Format("aic: %s of type %d dropped: no converter reads its attributes", what, static_cast<int>(type));
-        (void)errors->WriteLogA(line);
+        ZTDiscard(errors->WriteLogA(line), "the log line is a courtesy; the import goes on either way");
     }
     return 0;
 }

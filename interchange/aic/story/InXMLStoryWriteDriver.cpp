@@ -1,5 +1,6 @@
 #include "interchange/aic/story/InXMLStoryWriteDriver.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/io/xml/ZTXMLAttrWriter.h"
 #include "base/io/xml/ZTXmlHex.h"
@@ -118,7 +119,8 @@ int32_t InXMLStoryWriteDriver::WriteValueElement(const char *element, const char
     r = target->StartElement(ZTString(element));
     if (r)
         return r;
-    (void)AddValue(*target, attribute, text);
+    ZTDiscard(AddValue(*target, attribute, text),
+              "a failed attribute is not reported; the element's own result stands");
     return target->EndElement();
 }
 
@@ -146,7 +148,7 @@ int32_t InXMLStoryWriteDriver::WriteTextElement(const char *element, const char 
     r = target->StartElement(ZTString(element));
     if (r)
         return r;
-    (void)AddWide(*target, attribute, text);
+    ZTDiscard(AddWide(*target, attribute, text), "a failed attribute is not reported; the element's own result stands");
     return target->EndElement();
 }
 
@@ -158,9 +160,11 @@ int32_t InXMLStoryWriteDriver::WriteFontElement(const ZTWString &font, const ZTW
     r = target->StartElement(ZTString("aic:cfont"));
     if (r)
         return r;
-    (void)AddWide(*target, "fontname", font);
+    ZTDiscard(AddWide(*target, "fontname", font),
+              "a failed attribute is not reported; the element's own result stands");
     if (face && !face->IsEmpty())
-        (void)AddWide(*target, "face", *face);
+        ZTDiscard(AddWide(*target, "face", *face),
+                  "a failed attribute is not reported; the element's own result stands");
     return target->EndElement();
 }
 
@@ -172,9 +176,12 @@ int32_t InXMLStoryWriteDriver::WriteFaceElement(const ZTWString &face, int32_t f
     r = target->StartElement(ZTString("aic:cface"));
     if (r)
         return r;
-    (void)AddWide(*target, "fontname", face);
-    (void)AddValue(*target, "iaxis", ZTString(flag ? "0" : "1"));
-    (void)AddValue(*target, "naxe", ZTStringFromInt(axes));
+    ZTDiscard(AddWide(*target, "fontname", face),
+              "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(AddValue(*target, "iaxis", ZTString(flag ? "0" : "1")),
+              "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(AddValue(*target, "naxe", ZTStringFromInt(axes)),
+              "a failed attribute is not reported; the element's own result stands");
     return target->EndElement();
 }
 
@@ -186,8 +193,9 @@ int32_t InXMLStoryWriteDriver::WriteSpecGlyphElement(int32_t id, const ZTWString
     r = target->StartElement(ZTString("aic:cspecg"));
     if (r)
         return r;
-    (void)AddValue(*target, "id", ZTStringFromInt(id));
-    (void)AddWide(*target, "name", name);
+    ZTDiscard(AddValue(*target, "id", ZTStringFromInt(id)),
+              "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(AddWide(*target, "name", name), "a failed attribute is not reported; the element's own result stands");
     return target->EndElement();
 }
 
@@ -207,7 +215,8 @@ int32_t InXMLStoryWriteDriver::WriteEndAttr(const char *endName, int32_t carry) 
     int32_t r = target->StartElement(ZTString("aic:endattr"));
     if (r)
         return r;
-    (void)AddValue(*target, "val", ZTString(endName));
+    ZTDiscard(AddValue(*target, "val", ZTString(endName)),
+              "a failed attribute is not reported; the element's own result stands");
     return target->EndElement();
 }
 
@@ -231,9 +240,10 @@ int32_t InXMLStoryWriteDriver::WriteTintValue(ZTXMLWriter &writer, const char *e
     int32_t r = writer.StartElement(ZTString(element));
     if (r || (r = writer.StartElement(ZTString("aic:tint"))) != 0)
         return r;
-    (void)AddWide(writer, "name", name);
+    ZTDiscard(AddWide(writer, "name", name), "a failed attribute is not reported; the element's own result stands");
     if (withTint)
-        (void)AddValue(writer, "tint", HexReal(tint));
+        ZTDiscard(AddValue(writer, "tint", HexReal(tint)),
+                  "a failed attribute is not reported; the element's own result stands");
     if ((r = writer.EndElement()) != 0)
         return r;
     return writer.EndElement();
@@ -245,11 +255,14 @@ int32_t InXMLStoryWriteDriver::WriteColorValue(ZTXMLWriter &writer, const ZTWStr
     if (r)
         return r;
     if (name)
-        (void)AddWide(writer, "name", *name);
+        ZTDiscard(AddWide(writer, "name", *name),
+                  "a failed attribute is not reported; the element's own result stands");
     const int32_t space = color.GetColorSpace();
     if (space >= 5 && space <= 9)
-        (void)AddValue(writer, "cspace", ZTString(spaces[space - 5]));
-    (void)AddValue(writer, "type", ZTString("process"));
+        ZTDiscard(AddValue(writer, "cspace", ZTString(spaces[space - 5])),
+                  "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(AddValue(writer, "type", ZTString("process")),
+              "a failed attribute is not reported; the element's own result stands");
     if (color.GetValueCount() > 0) {
         ZTString vals;
         for (int32_t i = 0; i < color.GetValueCount(); ++i) {
@@ -257,7 +270,8 @@ int32_t InXMLStoryWriteDriver::WriteColorValue(ZTXMLWriter &writer, const ZTWStr
                 vals.AppendChar(',');
             vals.Append(HexReal(color.GetValue(i)));
         }
-        (void)AddValue(writer, "vals", vals);
+        ZTDiscard(AddValue(writer, "vals", vals),
+                  "a failed attribute is not reported; the element's own result stands");
     }
     return writer.EndElement();
 }
@@ -290,21 +304,24 @@ int32_t InXMLStoryWriteDriver::WriteGradientElement(const char *element, const Z
         return ZTErr::DAT_INVAL;
     if ((r = target->StartElement(ZTString(element))) != 0 || (r = target->StartElement(ZTString("aic:gradient"))) != 0)
         return r;
-    (void)AddWide(*target, "name", name);
+    ZTDiscard(AddWide(*target, "name", name), "a failed attribute is not reported; the element's own result stands");
     if (gradient.GetGradientType() == 1 || gradient.GetGradientType() == 2)
-        (void)AddValue(*target, "type", ZTString(gradient.GetGradientType() == 1 ? "lin" : "rad"));
+        ZTDiscard(AddValue(*target, "type", ZTString(gradient.GetGradientType() == 1 ? "lin" : "rad")),
+                  "a failed attribute is not reported; the element's own result stands");
     const int32_t stops = gradient.GetLocations().GetCount();
     for (int32_t i = 0; i < stops && r == 0; ++i) {
         if ((r = target->StartElement(ZTString("aic:stp"))) != 0)
             break;
-        (void)AddValue(*target, "loc", HexReal(gradient.GetLocations().GetAt(i)));
+        ZTDiscard(AddValue(*target, "loc", HexReal(gradient.GetLocations().GetAt(i))),
+                  "a failed attribute is not reported; the element's own result stands");
         if ((r = WriteColorValue(*target, nullptr, *gradient.GetColors().GetAt(i))) != 0 ||
             (r = target->EndElement()) != 0)
             break;
         if (i < gradient.GetMidpoints().GetCount()) {
             if ((r = target->StartElement(ZTString("aic:mid"))) != 0)
                 break;
-            (void)AddValue(*target, "loc", HexReal(gradient.GetMidpoints().GetAt(i)));
+            ZTDiscard(AddValue(*target, "loc", HexReal(gradient.GetMidpoints().GetAt(i))),
+                      "a failed attribute is not reported; the element's own result stands");
             r = target->EndElement();
         }
     }
@@ -329,12 +346,18 @@ int32_t InXMLStoryWriteDriver::WriteTabStops(const char *element, const InTabSto
         const InTabStop &tab = *tabs.GetAt(i);
         if ((r = m_writer->StartElement(ZTString("aic:tbstp"))) != 0)
             break;
-        (void)AddValue(*m_writer, "tbalign", ZTStringFromInt(tab.alignment));
-        (void)AddValue(*m_writer, "tbatoc", ZTStringFromInt(tab.alignOnChar));
-        (void)AddValue(*m_writer, "tbidef", ZTStringFromInt(tab.tbidef));
-        (void)AddWide(*m_writer, "tbldr", tab.leader);
-        (void)AddValue(*m_writer, "tbnldr", ZTStringFromInt(tab.leader.GetLength()));
-        (void)AddValue(*m_writer, "tbpos", HexReal(tab.position));
+        ZTDiscard(AddValue(*m_writer, "tbalign", ZTStringFromInt(tab.alignment)),
+                  "a failed attribute is not reported; the element's own result stands");
+        ZTDiscard(AddValue(*m_writer, "tbatoc", ZTStringFromInt(tab.alignOnChar)),
+                  "a failed attribute is not reported; the element's own result stands");
+        ZTDiscard(AddValue(*m_writer, "tbidef", ZTStringFromInt(tab.tbidef)),
+                  "a failed attribute is not reported; the element's own result stands");
+        ZTDiscard(AddWide(*m_writer, "tbldr", tab.leader),
+                  "a failed attribute is not reported; the element's own result stands");
+        ZTDiscard(AddValue(*m_writer, "tbnldr", ZTStringFromInt(tab.leader.GetLength())),
+                  "a failed attribute is not reported; the element's own result stands");
+        ZTDiscard(AddValue(*m_writer, "tbpos", HexReal(tab.position)),
+                  "a failed attribute is not reported; the element's own result stands");
         r = m_writer->EndElement();
     }
     // The list is closed whatever happened to its stops; a failed stop is what the caller hears.
@@ -351,17 +374,26 @@ int32_t InXMLStoryWriteDriver::BeginDocument(int32_t flag) {
         return r;
     if ((r = m_writer->StartElement(ZTString("aic:document"))) != 0)
         return r;
-    (void)AddWide(*m_writer, "name", m_documentName);
-    (void)AddValue(*m_writer, "ver", ZTString("3.0"));
-    (void)AddValue(*m_writer, "page", ZTString("0"));
-    (void)AddWide(*m_writer, "xmlns:aic", NamespaceText(m_namespace));
+    ZTDiscard(AddWide(*m_writer, "name", m_documentName),
+              "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(AddValue(*m_writer, "ver", ZTString("3.0")),
+              "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(AddValue(*m_writer, "page", ZTString("0")),
+              "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(AddWide(*m_writer, "xmlns:aic", NamespaceText(m_namespace)),
+              "a failed attribute is not reported; the element's own result stands");
     if ((r = m_writer->StartElement(ZTString("aic:story"))) != 0)
         return r;
-    (void)AddValue(*m_writer, "xml:space", ZTString("preserve"));
-    (void)AddValue(*m_writer, "track", ZTString("0"));
-    (void)AddValue(*m_writer, "dFont", ZTString("Times New Roman"));
-    (void)AddValue(*m_writer, "optalign", ZTString("0"));
-    (void)AddValue(*m_writer, "optsize", ZTString("40280000 0"));
+    ZTDiscard(AddValue(*m_writer, "xml:space", ZTString("preserve")),
+              "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(AddValue(*m_writer, "track", ZTString("0")),
+              "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(AddValue(*m_writer, "dFont", ZTString("Times New Roman")),
+              "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(AddValue(*m_writer, "optalign", ZTString("0")),
+              "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(AddValue(*m_writer, "optsize", ZTString("40280000 0")),
+              "a failed attribute is not reported; the element's own result stands");
     return 0;
 }
 
@@ -373,7 +405,7 @@ int32_t InXMLStoryWriteDriver::EndDocument(int32_t flag) {
         return r;
     r = m_writer->EndElement();
     if (r == 0)
-        (void)m_writer->Close();
+        ZTDiscard(m_writer->Close(), "the flush's result is not reported; the close's result stands");
     return r;
 }
 
@@ -442,7 +474,8 @@ int32_t InXMLStoryWriteDriver::SetFrameidlist(const ZTKeyArr &ids) {
     for (int32_t i = 0; i < ids.GetCount(); ++i) {
         if ((r = m_writer->StartElement(ZTString("aic:frameid"))) != 0)
             break;
-        (void)AddValue(*m_writer, "id", ZTStringFromInt(ids.GetAt(i)));
+        if ((r = AddValue(*m_writer, "id", ZTStringFromInt(ids.GetAt(i)))) != 0)
+            break;
         if ((r = m_writer->EndElement()) != 0)
             break;
     }
@@ -463,7 +496,8 @@ int32_t InXMLStoryWriteDriver::WriteMarkElement(const char *element, const IxSto
     int32_t r = m_writer->StartElement(ZTString(element));
     if (r)
         return r;
-    (void)AddValue(*m_writer, "type", ZTStringFromInt(type));
+    ZTDiscard(AddValue(*m_writer, "type", ZTStringFromInt(type)),
+              "a failed attribute is not reported; the element's own result stands");
     if (m_markConverter && m_markConverter->IsHandled(type)) {
         ZTXMLAttrWriter attributes(m_writer);
         IxStorageReader source(&mark.GetBuffer());
@@ -490,7 +524,8 @@ int32_t InXMLStoryWriteDriver::EndMark(int32_t type) {
     int32_t r = m_writer->StartElement(ZTString("aic:endmark"));
     if (r)
         return r;
-    (void)AddValue(*m_writer, "type", ZTStringFromInt(type));
+    ZTDiscard(AddValue(*m_writer, "type", ZTStringFromInt(type)),
+              "a failed attribute is not reported; the element's own result stands");
     return m_writer->EndElement();
 }
 

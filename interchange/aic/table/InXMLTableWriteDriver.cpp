@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 
 InXMLTableWriteDriver::InXMLTableWriteDriver(ZTXMLWriter *writer, IxStorageXMLAttrWriter *slugConverter,
@@ -34,12 +35,16 @@ int32_t InXMLTableWriteDriver::BeginDocument(int32_t flag) {
     int32_t r = m_writer->WriteDeclaration(ZTString("1.0"));
     if (r || (r = m_writer->StartElement(ZTString("aic:document"))) != 0)
         return r;
-    (void)m_writer->WriteAttribute(ZTString("name"), InXMLStoryWriteDriver::AttributeValue(m_documentName), false);
-    (void)m_writer->WriteAttributeA(ZTString("ver"), ZTString("3.0"), true, 0);
-    (void)m_writer->WriteAttributeA(ZTString("page"), ZTString("0"), true, 0);
-    (void)m_writer->WriteAttribute(
-        ZTString("xmlns:aic"), InXMLStoryWriteDriver::AttributeValue(InXMLStoryWriteDriver::NamespaceText(m_namespace)),
-        false);
+    ZTDiscard(m_writer->WriteAttribute(ZTString("name"), InXMLStoryWriteDriver::AttributeValue(m_documentName), false),
+              "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(m_writer->WriteAttributeA(ZTString("ver"), ZTString("3.0"), true, 0),
+              "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(m_writer->WriteAttributeA(ZTString("page"), ZTString("0"), true, 0),
+              "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(m_writer->WriteAttribute(
+                  ZTString("xmlns:aic"),
+                  InXMLStoryWriteDriver::AttributeValue(InXMLStoryWriteDriver::NamespaceText(m_namespace)), false),
+              "a failed attribute is not reported; the element's own result stands");
     return 0;
 }
 
@@ -48,7 +53,7 @@ int32_t InXMLTableWriteDriver::EndDocument(int32_t flag) {
         return 0;
     const int32_t r = m_writer->EndElement();
     if (r == 0)
-        (void)m_writer->Close();
+        ZTDiscard(m_writer->Close(), "the close's result is the one returned; a flush failure is not reported");
     return r;
 }
 
@@ -56,10 +61,14 @@ int32_t InXMLTableWriteDriver::BeginTable(int32_t columns, int32_t bodyRows, int
     const int32_t r = m_writer->StartElement(ZTString("aic:table"));
     if (r)
         return r;
-    (void)m_writer->WriteAttributeA(ZTString("cols"), ZTStringFromInt(columns), true, 0);
-    (void)m_writer->WriteAttributeA(ZTString("rows"), ZTStringFromInt(bodyRows), true, 0);
-    (void)m_writer->WriteAttributeA(ZTString("heads"), ZTStringFromInt(headerRows), true, 0);
-    (void)m_writer->WriteAttributeA(ZTString("feet"), ZTStringFromInt(footerRows), true, 0);
+    ZTDiscard(m_writer->WriteAttributeA(ZTString("cols"), ZTStringFromInt(columns), true, 0),
+              "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(m_writer->WriteAttributeA(ZTString("rows"), ZTStringFromInt(bodyRows), true, 0),
+              "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(m_writer->WriteAttributeA(ZTString("heads"), ZTStringFromInt(headerRows), true, 0),
+              "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(m_writer->WriteAttributeA(ZTString("feet"), ZTStringFromInt(footerRows), true, 0),
+              "a failed attribute is not reported; the element's own result stands");
     return 0;
 }
 
@@ -67,10 +76,14 @@ int32_t InXMLTableWriteDriver::BeginCell(int32_t left, int32_t top, int32_t widt
     const int32_t r = m_writer->StartElement(ZTString("aic:td"));
     if (r)
         return r;
-    (void)m_writer->WriteAttributeA(ZTString("l"), ZTStringFromInt(left), true, 0);
-    (void)m_writer->WriteAttributeA(ZTString("t"), ZTStringFromInt(top), true, 0);
-    (void)m_writer->WriteAttributeA(ZTString("w"), ZTStringFromInt(width), true, 0);
-    (void)m_writer->WriteAttributeA(ZTString("h"), ZTStringFromInt(height), true, 0);
+    ZTDiscard(m_writer->WriteAttributeA(ZTString("l"), ZTStringFromInt(left), true, 0),
+              "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(m_writer->WriteAttributeA(ZTString("t"), ZTStringFromInt(top), true, 0),
+              "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(m_writer->WriteAttributeA(ZTString("w"), ZTStringFromInt(width), true, 0),
+              "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(m_writer->WriteAttributeA(ZTString("h"), ZTStringFromInt(height), true, 0),
+              "a failed attribute is not reported; the element's own result stands");
     return 0;
 }
 
@@ -121,7 +134,8 @@ int32_t InXMLTableWriteDriver::WriteStringElement(const char *element, const cha
     const int32_t r = m_writer->StartElement(ZTString(element));
     if (r)
         return r;
-    (void)m_writer->WriteAttributeA(ZTString(attribute), value, true, 0);
+    ZTDiscard(m_writer->WriteAttributeA(ZTString(attribute), value, true, 0),
+              "a failed attribute is not reported; the element's own result stands");
     return close ? m_writer->EndElement() : 0;
 }
 
@@ -144,7 +158,8 @@ int32_t InXMLTableWriteDriver::WriteNameElement(const char *element, const ZTWSt
     const int32_t r = m_writer->StartElement(ZTString(element));
     if (r)
         return r;
-    (void)m_writer->WriteAttribute(ZTString("name"), InXMLStoryWriteDriver::AttributeValue(name), false);
+    ZTDiscard(m_writer->WriteAttribute(ZTString("name"), InXMLStoryWriteDriver::AttributeValue(name), false),
+              "a failed attribute is not reported; the element's own result stands");
     return m_writer->EndElement();
 }
 

@@ -1,5 +1,6 @@
 #include "interchange/aic/text/AicFragments.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/io/xml/ZTXmlHex.h"
 #include "interchange/aic/table/InXMLTableWriteDriver.h"
@@ -16,7 +17,7 @@ ZTString AicFragmentHex(double value) {
 }
 
 int32_t AicFragmentName(ZTXMLContentNode &node, const char *element) {
-    (void)node.Clear();
+    ZTDiscard(node.Clear(), "clearing only empties and returns 0");
     node.SetName(element, 0);
     return 0;
 }
@@ -47,29 +48,29 @@ template <typename Fill> int32_t AicFragmentAttr(ZTXMLContentNode &node, const c
     int32_t r = fill(child);
     if (r)
         return r;
-    (void)AicFragmentName(node, element);
+    ZTDiscard(AicFragmentName(node, element), "naming a fragment node always succeeds");
     return node.AddChild(child);
 }
 
 } // namespace
 
 int32_t EndAttrFragment(ZTXMLContentNode &node, const char *name) {
-    (void)AicFragmentName(node, "aic:endattr");
+    ZTDiscard(AicFragmentName(node, "aic:endattr"), "naming a fragment node always succeeds");
     return AicFragmentValue(node, "val", ZTString(name));
 }
 
 int32_t IntFragment(ZTXMLContentNode &node, const char *element, int32_t value) {
-    (void)AicFragmentName(node, element);
+    ZTDiscard(AicFragmentName(node, element), "naming a fragment node always succeeds");
     return AicFragmentValue(node, "val", ZTStringFromInt(value));
 }
 
 int32_t RealFragment(ZTXMLContentNode &node, const char *element, double value) {
-    (void)AicFragmentName(node, element);
+    ZTDiscard(AicFragmentName(node, element), "naming a fragment node always succeeds");
     return AicFragmentValue(node, "val", InXMLTableWriteDriver::RealText(value));
 }
 
 int32_t ColorFragment(ZTXMLContentNode &node, const ZTWString &name, const InColorData &color) {
-    (void)AicFragmentName(node, "aic:color");
+    ZTDiscard(AicFragmentName(node, "aic:color"), "naming a fragment node always succeeds");
     int32_t r = name.IsEmpty() ? 0 : node.AddAttribute("name", name);
     if (r)
         return r;
@@ -88,7 +89,7 @@ int32_t ColorFragment(ZTXMLContentNode &node, const ZTWString &name, const InCol
 }
 
 int32_t TintFragment(ZTXMLContentNode &node, const ZTWString &name, double tint) {
-    (void)AicFragmentName(node, "aic:tint");
+    ZTDiscard(AicFragmentName(node, "aic:tint"), "naming a fragment node always succeeds");
     const int32_t r = node.AddAttribute("name", name);
     return r ? r : AicFragmentValue(node, "tint", AicFragmentHex(tint));
 }
@@ -96,7 +97,7 @@ int32_t TintFragment(ZTXMLContentNode &node, const ZTWString &name, double tint)
 int32_t GradientFragment(ZTXMLContentNode &node, const ZTWString &name, const InGradientData &gradient) {
     if (gradient.GetColors().GetCount() < gradient.GetLocations().GetCount())
         return ZTErr::DAT_INVAL;
-    (void)AicFragmentName(node, "aic:gradient");
+    ZTDiscard(AicFragmentName(node, "aic:gradient"), "naming a fragment node always succeeds");
     int32_t r = name.IsEmpty() ? 0 : node.AddAttribute("name", name);
     if (r)
         return r;
@@ -109,12 +110,12 @@ int32_t GradientFragment(ZTXMLContentNode &node, const ZTWString &name, const In
     for (int32_t i = 0; i < gradient.GetLocations().GetCount(); ++i) {
         if ((r = ColorFragment(color, ZTWString(), *gradient.GetColors().GetAt(i))) != 0)
             return r;
-        (void)AicFragmentName(stop, "aic:stp");
+        ZTDiscard(AicFragmentName(stop, "aic:stp"), "naming a fragment node always succeeds");
         if ((r = AicFragmentValue(stop, "loc", AicFragmentHex(gradient.GetLocations().GetAt(i)))) != 0 ||
             (r = stop.AddChild(color)) != 0 || (r = node.AddChild(stop)) != 0)
             return r;
         if (i < gradient.GetMidpoints().GetCount()) {
-            (void)AicFragmentName(stop, "aic:mid");
+            ZTDiscard(AicFragmentName(stop, "aic:mid"), "naming a fragment node always succeeds");
             if ((r = AicFragmentValue(stop, "loc", AicFragmentHex(gradient.GetMidpoints().GetAt(i)))) != 0 ||
                 (r = node.AddChild(stop)) != 0)
                 return r;
@@ -138,7 +139,7 @@ int32_t TintAttrFragment(ZTXMLContentNode &node, const char *element, const ZTWS
 }
 
 int32_t SetCFontAndFaceFragment(ZTXMLContentNode &node, const ZTWString &font, const ZTWString &face) {
-    (void)AicFragmentName(node, "aic:cfont");
+    ZTDiscard(AicFragmentName(node, "aic:cfont"), "naming a fragment node always succeeds");
     const int32_t r = node.AddAttribute("fontname", font);
     return r || face.IsEmpty() ? r : node.AddAttribute("face", face);
 }
@@ -199,13 +200,13 @@ int32_t BeginMarkFragment(ZTXMLContentNode &node, const IxStorageData &mark) {
     int32_t type = mark.GetType();
     if (type == 0)
         type = IxStorageReader(&mark.GetBuffer()).GetType();
-    (void)AicFragmentName(node, "aic:beginmark");
+    ZTDiscard(AicFragmentName(node, "aic:beginmark"), "naming a fragment node always succeeds");
     const int32_t r = AicFragmentValue(node, "type", ZTStringFromInt(type));
     return r ? r : node.AddAttribute("data", ZTXmlHexEncode(mark.GetBuffer()));
 }
 
 int32_t EndMarkFragment(ZTXMLContentNode &node, int32_t type) {
-    (void)AicFragmentName(node, "aic:endmark");
+    ZTDiscard(AicFragmentName(node, "aic:endmark"), "naming a fragment node always succeeds");
     return AicFragmentValue(node, "type", ZTStringFromInt(type));
 }
 
@@ -290,11 +291,11 @@ int32_t SetPRaRightIFragment(ZTXMLContentNode &node, double value) {
 }
 
 int32_t SetPTabRFragment(ZTXMLContentNode &node, const InTabStopArr &tabs) {
-    (void)AicFragmentName(node, "aic:ptabr");
+    ZTDiscard(AicFragmentName(node, "aic:ptabr"), "naming a fragment node always succeeds");
     ZTXMLContentNode stop;
     for (int32_t i = 0; i < tabs.GetCount(); ++i) {
         const InTabStop &tab = *tabs.GetAt(i);
-        (void)AicFragmentName(stop, "aic:tbstp");
+        ZTDiscard(AicFragmentName(stop, "aic:tbstp"), "naming a fragment node always succeeds");
         int32_t r = 0;
         if ((r = AicFragmentValue(stop, "tbalign", ZTStringFromInt(tab.alignment))) != 0 ||
             (r = AicFragmentValue(stop, "tbatoc", ZTStringFromInt(tab.alignOnChar))) != 0 ||

@@ -1,5 +1,6 @@
 #include "interchange/xp/attributes/XpAttributeHidden.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"
@@ -15,12 +16,14 @@ int32_t XpAttributeHiddenReadBytes(ZTTagReader &reader, int32_t size, ZTBuffer &
         return reader.SkipValue();
     // The size comes from the data: it must not make us allocate more than the value holds.
     if (static_cast<uint32_t>(size) > reader.GetBinaryLength()) {
-        (void)reader.SkipValue();
+        ZTDiscard(reader.SkipValue(),
+                  "the error returned already ends the read; the skip only keeps the reader in step");
         return ZTErr::SQL_BLSTRUCT;
     }
     int32_t rc = buffer.SetSize(size);
     if (rc != 0) {
-        (void)reader.SkipValue();
+        ZTDiscard(reader.SkipValue(),
+                  "the error returned already ends the read; the skip only keeps the reader in step");
         return rc;
     }
     return reader.ReadBytes(buffer.GetData(), static_cast<uint32_t>(size));

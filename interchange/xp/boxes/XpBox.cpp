@@ -1,5 +1,6 @@
 #include "interchange/xp/boxes/XpBox.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTRealRect.h"
 #include "base/core/object/ZTErrors.h"
@@ -237,23 +238,27 @@ int32_t XpBox::ReadValues(ZTTagReader &reader) {
                 return reader.SkipValue();
             // The size comes from the data: it must not make us allocate more than the value holds.
             if (static_cast<uint32_t>(slugSize) > reader.GetBinaryLength()) {
-                (void)reader.SkipValue();
+                ZTDiscard(reader.SkipValue(),
+                          "the error returned already ends the read; the skip only keeps the reader in step");
                 return ZTErr::SQL_BLSTRUCT;
             }
             ZTBuffer *slug = psys::New<ZTBuffer>();
             if (!slug) {
-                (void)reader.SkipValue();
+                ZTDiscard(reader.SkipValue(),
+                          "the error returned already ends the read; the skip only keeps the reader in step");
                 return ZTErr::ALLOCERR;
             }
             rc = m_slugs.Add(slug);
             if (rc != 0) {
                 psys::Delete(slug);
-                (void)reader.SkipValue();
+                ZTDiscard(reader.SkipValue(),
+                          "the error returned already ends the read; the skip only keeps the reader in step");
                 return rc;
             }
             rc = slug->SetSize(slugSize);
             if (rc != 0) {
-                (void)reader.SkipValue();
+                ZTDiscard(reader.SkipValue(),
+                          "the error returned already ends the read; the skip only keeps the reader in step");
                 return rc;
             }
             return reader.ReadBytes(slug->GetData(), static_cast<uint32_t>(slugSize));
@@ -325,23 +330,27 @@ int32_t XpBox::SetLine(const ZTRealPoint &start, const ZTRealPoint &end) {
 }
 
 void XpBox::GetImageScale(double &x, double &y) const {
-    (void)m_attributes.GetDouble(XpBoxAttr::Picxscale, x);
-    (void)m_attributes.GetDouble(XpBoxAttr::Picyscale, y);
+    ZTDiscard(m_attributes.GetDouble(XpBoxAttr::Picxscale, x), "a missing attribute leaves the caller's value");
+    ZTDiscard(m_attributes.GetDouble(XpBoxAttr::Picyscale, y), "a missing attribute leaves the caller's value");
 }
 
 void XpBox::SetImageScale(double x, double y) {
-    (void)m_attributes.SetDouble(XpBoxAttr::Picxscale, x);
-    (void)m_attributes.SetDouble(XpBoxAttr::Picyscale, y);
+    ZTDiscard(m_attributes.SetDouble(XpBoxAttr::Picxscale, x),
+              "a void setter: a set that cannot allocate keeps the old value");
+    ZTDiscard(m_attributes.SetDouble(XpBoxAttr::Picyscale, y),
+              "a void setter: a set that cannot allocate keeps the old value");
 }
 
 void XpBox::GetImageOffset(double &x, double &y) const {
-    (void)m_attributes.GetDouble(XpBoxAttr::Picxscroll, x);
-    (void)m_attributes.GetDouble(XpBoxAttr::Picyscroll, y);
+    ZTDiscard(m_attributes.GetDouble(XpBoxAttr::Picxscroll, x), "a missing attribute leaves the caller's value");
+    ZTDiscard(m_attributes.GetDouble(XpBoxAttr::Picyscroll, y), "a missing attribute leaves the caller's value");
 }
 
 void XpBox::SetImageOffset(double x, double y) {
-    (void)m_attributes.SetDouble(XpBoxAttr::Picxscroll, x);
-    (void)m_attributes.SetDouble(XpBoxAttr::Picyscroll, y);
+    ZTDiscard(m_attributes.SetDouble(XpBoxAttr::Picxscroll, x),
+              "a void setter: a set that cannot allocate keeps the old value");
+    ZTDiscard(m_attributes.SetDouble(XpBoxAttr::Picyscroll, y),
+              "a void setter: a set that cannot allocate keeps the old value");
 }
 
 int32_t XpBox::FitImage(int32_t mode, double width, double height) {
@@ -493,7 +502,7 @@ bool XpBox::GetSlug(IxStorageData &data) const {
     if (index < 0)
         return false;
     data.GetBuffer().Assign(*m_slugs.At(index));
-    (void)data.Read();
+    ZTDiscard(data.Read(), "a slug its class cannot read keeps its members; its bytes are what travels");
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "interchange/xp/boxes/XpPath.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealRect.h"
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"
@@ -18,7 +19,8 @@ XpPath::~XpPath() = default;
 
 XpPath &XpPath::Assign(const XpPath &other) {
     if (this != &other) {
-        (void)m_points.AssignFrom(other.m_points);
+        ZTDiscard(m_points.AssignFrom(other.m_points),
+                  "a copy has no result to give; one short of memory stays partial");
         m_flags = other.m_flags;
     }
     return *this;

@@ -1,5 +1,6 @@
 #include "interchange/xp/boxes/XpPathGeometry.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTRealRect.h"
 #include "base/core/stream/ZTTagReader.h"
@@ -51,7 +52,7 @@ int32_t XpPathGeometry::MakeTriangle(XpPathGeometry &out, const ZTRealPoint &p1,
 
 XpPathGeometry &XpPathGeometry::Assign(const XpPathGeometry &other) {
     if (this != &other) {
-        (void)m_paths.AssignFrom(other.m_paths);
+        ZTDiscard(m_paths.AssignFrom(other.m_paths), "a copy has no result to give; one short of memory stays partial");
         m_matrix.Assign(other.m_matrix);
         m_flags = other.m_flags;
     }

@@ -1,5 +1,6 @@
 #include "interchange/xp/objects/IxBoxXpImpl.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTRealRect.h"
 #include "interchange/xp/objects/AsXpImpl.h"
@@ -140,7 +141,7 @@ IxBoxXpImpl *IxBoxXpImpl::Of(const IxBox &box) {
 }
 
 int32_t IxBoxXpImpl::Clear() {
-    (void)m_box.Clear();
+    ZTDiscard(m_box.Clear(), "clearing only empties and returns 0");
     return 0;
 }
 
@@ -294,13 +295,13 @@ int32_t IxBoxXpImpl::SetTextInset(double top, double left, double bottom, double
 
 int16_t IxBoxXpImpl::IsFlippedVertical() {
     int16_t value = 0;
-    (void)GetFlag(kFlipVertical, value);
+    ZTDiscard(GetFlag(kFlipVertical, value), "a missing value reads as the default set above");
     return value;
 }
 
 int16_t IxBoxXpImpl::IsFlippedHorizontal() {
     int16_t value = 0;
-    (void)GetFlag(kFlipHorizontal, value);
+    ZTDiscard(GetFlag(kFlipHorizontal, value), "a missing value reads as the default set above");
     return value;
 }
 

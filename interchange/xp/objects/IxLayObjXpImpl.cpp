@@ -117,7 +117,7 @@ const IxLayObjXpImpl *XpImplOf(const IxLayObj &handle) {
 IxLayObjXpImpl::IxLayObjXpImpl() : m_value(*this) {}
 
 IxLayObjXpImpl::IxLayObjXpImpl(const IxLayObjXpImpl &other) : IIxLayObj(), m_value(*this) {
-    (void)Assign(other);
+    ZTDiscard(Assign(other), "a copy has no result to give; one short of memory stays partial");
 }
 
 IxLayObjXpImpl::~IxLayObjXpImpl() = default;
@@ -225,13 +225,13 @@ int32_t IxLayObjXpImpl::CollectStoryBoxRefs(const IxUIDRefList &wanted, IxUIDRef
 
 IxUIDRef IxLayObjXpImpl::NewBoxRef() const {
     IxUIDRefList used;
-    (void)GetAllRefs(used);
+    ZTDiscard(GetAllRefs(used), "a list cut short by memory still gives an answer");
     return ix_lay_obj_xp_impl::FreeRef(used);
 }
 
 IxUIDRef IxLayObjXpImpl::NewRef() const {
     IxUIDRefList used;
-    (void)RefsOfKind(used, -1);
+    ZTDiscard(RefsOfKind(used, -1), "a list cut short by memory still gives an answer");
     return ix_lay_obj_xp_impl::FreeRef(used);
 }
 
@@ -336,7 +336,7 @@ int32_t IxLayObjXpImpl::GetPageItemRefs(IxUIDRefList &items, int32_t itemKind) {
 
 int32_t IxLayObjXpImpl::CountPageItems(int32_t itemKind) {
     IxUIDRefList refs;
-    (void)RefsOfKind(refs, itemKind);
+    ZTDiscard(RefsOfKind(refs, itemKind), "a list cut short by memory still gives an answer");
     return refs.GetCount();
 }
 
@@ -380,7 +380,7 @@ void IxLayObjXpImpl::SetSize(double width, double height) {
 
 int32_t IxLayObjXpImpl::CountSluggedItems() {
     IxUIDRefList refs;
-    (void)RefsOfKind(refs, 2);
+    ZTDiscard(RefsOfKind(refs, 2), "a list cut short by memory still gives an answer");
     int32_t n = 0;
     for (int32_t i = 0; i < refs.GetCount(); ++i) {
         IxBldSlug slug;
@@ -446,7 +446,7 @@ int32_t IxLayObjXpImpl::IsTableStory(int32_t storyIndex) {
 }
 
 int32_t IxLayObjXpImpl::GetStory(int32_t storyIndex, IxStory &story) {
-    (void)story.Clear();
+    ZTDiscard(story.Clear(), "clearing only empties and returns 0");
     IxStoryXpImpl *target = IxStoryXpImpl::Of(story);
     if (!target || storyIndex < 0 || storyIndex >= m_stories.GetCount())
         return 0;
@@ -706,7 +706,7 @@ int32_t IxLayObjXpImpl::AddTable(const IxTabObjXpImpl &table) {
         // The bytes pass through unchanged; reading only learns their storage type.
         IxStorageData slug(0);
         slug.GetBuffer() = *table.GetSlugs().GetBuffer(i);
-        (void)slug.Read();
+        ZTDiscard(slug.Read(), "a slug its class cannot read keeps its members; its bytes are what travels");
         rc = box->SetSlug(slug);
     }
     return rc == 0 ? AppendStoriesOf(table, oldRefs, newRefs) : rc;
@@ -869,7 +869,7 @@ int32_t IxLayObjXpImpl::CopyContentFrom(const IxLayObjXpImpl &source, int32_t fl
     IxLayObjXpImpl saved(*this);
     rc = Pair(source, flags, true, match, detail);
     if (rc != 0)
-        (void)Assign(saved);
+        ZTDiscard(Assign(saved), "the merge's own error is the one returned");
     return rc;
 }
 

@@ -1,5 +1,6 @@
 #include "interchange/xp/objects/IxTabObjXpImpl.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "interchange/xp/objects/IxStoryXpImpl.h"
 #include "interchange/xp/story/XpStory.h"
@@ -39,7 +40,7 @@ int32_t DifferTabObjImpl(const IIxTabObj &a, const IIxTabObj &b) {
 IxTabObjXpImpl::IxTabObjXpImpl() : m_value(*this) {}
 
 IxTabObjXpImpl::IxTabObjXpImpl(const IxTabObjXpImpl &other) : IIxTabObj(), m_value(*this) {
-    (void)Assign(other);
+    ZTDiscard(Assign(other), "a copy has no result to give; one short of memory stays partial");
 }
 
 IxTabObjXpImpl::~IxTabObjXpImpl() = default;
@@ -312,7 +313,7 @@ int32_t IxTabObjXpImpl::InsertColumnAt(int32_t column, double width) {
 }
 
 int32_t IxTabObjXpImpl::GetCellStory(int32_t column, int32_t row, IxStory &story) {
-    (void)story.Clear();
+    ZTDiscard(story.Clear(), "clearing only empties and returns 0");
     const XpTableCell *cell = m_table.GetCellAt(column, row);
     const XpStory *own = cell && cell->IsTextCell() ? FindCellStory(column, row) : nullptr;
     IxStoryXpImpl *target = IxStoryXpImpl::Of(story);
@@ -408,7 +409,7 @@ int32_t IxTabObjXpImpl::GetSlug(IxStorageData &data) {
     if (i < 0)
         return 0;
     data.GetBuffer() = *m_slugs.GetBuffer(i);
-    (void)data.Read();
+    ZTDiscard(data.Read(), "a slug its class cannot read keeps its members; its bytes are what travels");
     return 1;
 }
 

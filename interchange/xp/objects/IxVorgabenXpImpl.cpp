@@ -1,6 +1,7 @@
 #include "interchange/xp/objects/IxVorgabenXpImpl.h"
 
 #include "base/core/container/LBArray2.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "interchange/xp/objects/AsXpImpl.h"
 #include "interchange/xp/styles/IxColorXpImpl.h"
@@ -74,10 +75,11 @@ void IxVorgabenXpImpl::Assign(const IxVorgabenXpImpl &other) {
         if (copy && m_colors.Add(copy) != 0)
             psys::Delete(copy);
     }
-    (void)m_handJs.AssignFrom(other.m_handJs);
-    (void)m_landFs.AssignFrom(other.m_landFs);
-    (void)m_listDefs.AssignFrom(other.m_listDefs);
-    (void)m_layers.AssignFrom(other.m_layers);
+    ZTDiscard(m_handJs.AssignFrom(other.m_handJs), "a copy has no result to give; one short of memory stays partial");
+    ZTDiscard(m_landFs.AssignFrom(other.m_landFs), "a copy has no result to give; one short of memory stays partial");
+    ZTDiscard(m_listDefs.AssignFrom(other.m_listDefs),
+              "a copy has no result to give; one short of memory stays partial");
+    ZTDiscard(m_layers.AssignFrom(other.m_layers), "a copy has no result to give; one short of memory stays partial");
 }
 
 bool IxVorgabenXpImpl::IsEqual(const IxVorgabenXpImpl &other) const {

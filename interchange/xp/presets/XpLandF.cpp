@@ -1,5 +1,6 @@
 #include "interchange/xp/presets/XpLandF.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/stream/ZTTagReader.h"
 #include "interchange/xp/records/XpRecordWriter.h"
 
@@ -9,7 +10,7 @@ XpLandF::XpLandF(const XpLandF &other) : XpNamedPreset(other) {
 }
 
 int32_t XpLandF::Clear() {
-    (void)XpNamedPreset::Clear();
+    ZTDiscard(XpNamedPreset::Clear(), "clearing only empties and returns 0");
     for (double &value : m_values)
         value = 0.0;
     m_readCount = 0;
@@ -36,7 +37,7 @@ XpLandF &XpLandF::Assign(const XpLandF &other) {
 
 int16_t XpLandF::GetValueCount() const {
     int16_t count = 0;
-    (void)GetAttributes().GetShort(kAttrValueCount, count);
+    ZTDiscard(GetAttributes().GetShort(kAttrValueCount, count), "a missing value reads as the default set above");
     return count;
 }
 

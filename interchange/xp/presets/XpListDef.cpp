@@ -1,5 +1,6 @@
 #include "interchange/xp/presets/XpListDef.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/stream/ZTTagReader.h"
 #include "interchange/xp/records/XpRecordReader.h"
 #include "interchange/xp/records/XpRecordWriter.h"
@@ -11,7 +12,7 @@ XpListDef::XpListDef(const XpListDef &other) : XpNamedPreset(other) {
 }
 
 int32_t XpListDef::Clear() {
-    (void)XpNamedPreset::Clear();
+    ZTDiscard(XpNamedPreset::Clear(), "clearing only empties and returns 0");
     m_styles.SetSize(0);
     return 0;
 }

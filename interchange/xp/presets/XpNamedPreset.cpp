@@ -1,5 +1,6 @@
 #include "interchange/xp/presets/XpNamedPreset.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"
 #include "interchange/xp/records/XpRecordReader.h"
@@ -13,7 +14,7 @@ XpNamedPreset::~XpNamedPreset() = default;
 
 int32_t XpNamedPreset::Clear() {
     m_name.Empty();
-    (void)m_attributes.Clear();
+    ZTDiscard(m_attributes.Clear(), "clearing only empties and returns 0");
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "interchange/xp/records/XpTabSpec.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"
 #include "interchange/xp/records/XpRecordReader.h"
@@ -15,7 +16,7 @@ XpTabSpec::~XpTabSpec() = default;
 
 XpTabSpec &XpTabSpec::Assign(const XpTabSpec &other) {
     if (this != &other)
-        (void)m_tabs.AssignFrom(other.m_tabs);
+        ZTDiscard(m_tabs.AssignFrom(other.m_tabs), "a copy has no result to give; one short of memory stays partial");
     return *this;
 }
 

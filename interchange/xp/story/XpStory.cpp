@@ -1,5 +1,6 @@
 #include "interchange/xp/story/XpStory.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTTagReader.h"
 #include "interchange/xp/attributes/XpAttributeList.h"
@@ -15,7 +16,7 @@ constexpr int32_t kParaStyleId = 55;
 XpStory::XpStory() = default;
 
 XpStory::XpStory(const XpStory &other) : ZTStruct() {
-    (void)Assign(other);
+    ZTDiscard(Assign(other), "a copy has no result to give; one short of memory stays partial");
 }
 
 XpStory::~XpStory() = default;
@@ -35,7 +36,7 @@ int32_t XpStory::CopyFrom(const XpStory &other, int32_t flags) {
 }
 
 int32_t XpStory::Clear() {
-    (void)m_thread.Clear();
+    ZTDiscard(m_thread.Clear(), "clearing only empties and returns 0");
     m_frames.SetSize(0);
     return 0;
 }

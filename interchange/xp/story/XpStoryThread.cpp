@@ -1,5 +1,6 @@
 #include "interchange/xp/story/XpStoryThread.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTTagReader.h"
 #include "interchange/xp/records/XpRecordReader.h"
@@ -57,7 +58,7 @@ template <class L> void DropEmpty(L &list) {
 XpStoryThread::XpStoryThread() = default;
 
 XpStoryThread::XpStoryThread(const XpStoryThread &other) : ZTStruct() {
-    (void)Assign(other);
+    ZTDiscard(Assign(other), "a copy has no result to give; one short of memory stays partial");
 }
 
 XpStoryThread::~XpStoryThread() = default;

@@ -1,5 +1,6 @@
 // Marks, hidden text and inline objects of the story thread.
 #include "base/core/object/ZTErrors.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/stream/ZTBuffer.h"
 #include "base/core/stream/ZTBufferReader.h"
 #include "base/core/stream/ZTBufferWriter.h"
@@ -79,7 +80,7 @@ bool XpStoryThread::FindMarkRunsAt(int32_t position, ZTKeyArr &indexes) const {
     EmptyKeys(indexes);
     for (int32_t i = 0; i < m_marks.GetCount(); ++i)
         if (m_marks.GetAt(i)->start <= position && position <= m_marks.GetAt(i)->end)
-            (void)indexes.Add(i);
+            ZTDiscard(indexes.Add(i), "an index list short of memory finds fewer runs");
     return indexes.GetCount() > 0;
 }
 
@@ -87,7 +88,7 @@ bool XpStoryThread::FindMarkRunsIn(int32_t start, int32_t end, ZTKeyArr &indexes
     EmptyKeys(indexes);
     for (int32_t i = 0; i < m_marks.GetCount(); ++i)
         if (m_marks.GetAt(i)->start <= end && m_marks.GetAt(i)->end >= start)
-            (void)indexes.Add(i);
+            ZTDiscard(indexes.Add(i), "an index list short of memory finds fewer runs");
     return indexes.GetCount() > 0;
 }
 
@@ -265,22 +266,24 @@ int32_t XpStoryThread::GetInlineTablePos(int32_t n) const {
 }
 
 int32_t XpStoryThread::GetInlineLayObj(int32_t n, IxLayObj &layObj) const {
-    (void)layObj.Clear();
+    ZTDiscard(layObj.Clear(), "clearing only empties and returns 0");
     const IxTextRunInline *run = FindInlineOfKind(IxInlineObjType::LayObj, n);
     if (!run || !run->GetInlineObj())
         return 0;
     if (layObj.GetLibType() != IxHostKind::XPress)
-        (void)layObj.SetLibType(IxHostKind::XPress);
+        ZTDiscard(layObj.SetLibType(IxHostKind::XPress),
+                  "a failed switch leaves no implementation, which the next line checks");
     return layObj.GetImpl() ? CopyValue(*run->GetInlineObj(), *layObj.GetImpl()) : 0;
 }
 
 int32_t XpStoryThread::GetInlineTable(int32_t n, IxTabObj &table) const {
-    (void)table.Clear();
+    ZTDiscard(table.Clear(), "clearing only empties and returns 0");
     const IxTextRunInline *run = FindInlineOfKind(IxInlineObjType::Table, n);
     if (!run || !run->GetInlineObj())
         return 0;
     if (table.GetLibType() != IxHostKind::XPress)
-        (void)table.SetLibType(IxHostKind::XPress);
+        ZTDiscard(table.SetLibType(IxHostKind::XPress),
+                  "a failed switch leaves no implementation, which the next line checks");
     return table.GetImpl() ? CopyValue(*run->GetInlineObj(), *table.GetImpl()) : 0;
 }
 

@@ -1,5 +1,6 @@
 #include "interchange/xp/styles/XpColorData.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/stream/ZTTagReader.h"
 #include "base/core/stream/ZTTagWriter.h"
 #include "interchange/xp/records/XpRecordReader.h"
@@ -47,10 +48,11 @@ XpColorData &XpColorData::Assign(const XpColorData &other) {
     m_fourthText = other.m_fourthText;
     m_sources.SetSize(0);
     for (int32_t i = 0; i < other.m_sources.GetCount(); ++i)
-        (void)m_sources.Add(other.m_sources[i]);
+        ZTDiscard(m_sources.Add(other.m_sources[i]), "a copy has no result to give; one short of memory stays partial");
     m_trapping.SetSize(0);
     for (int32_t i = 0; i < other.m_trapping.GetCount(); ++i)
-        (void)m_trapping.Add(other.m_trapping[i]);
+        ZTDiscard(m_trapping.Add(other.m_trapping[i]),
+                  "a copy has no result to give; one short of memory stays partial");
     m_firstStorage.Assign(other.m_firstStorage);
     m_secondStorage.Assign(other.m_secondStorage);
     return *this;

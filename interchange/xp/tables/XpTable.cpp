@@ -1,5 +1,6 @@
 #include "interchange/xp/tables/XpTable.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
@@ -69,7 +70,8 @@ int32_t Mismatch(int32_t detail) {
 template <class Arr, class Record> int32_t ReadElement(Arr &list, Record *record, ZTTagReader &reader) {
     const int32_t rc = list.AddRecord(record);
     if (rc != 0) {
-        (void)reader.SkipValue();
+        ZTDiscard(reader.SkipValue(),
+                  "the error returned already ends the read; the skip only keeps the reader in step");
         return rc;
     }
     return reader.ReadStruct(*record);
@@ -79,13 +81,15 @@ template <class Arr, class Record> int32_t ReadElement(Arr &list, Record *record
 int32_t ReadPosition(IxLayoutPositionArr &list, ZTTagReader &reader) {
     auto *position = new (std::nothrow) IxLayoutPosition();
     if (!position) {
-        (void)reader.SkipValue();
+        ZTDiscard(reader.SkipValue(),
+                  "the error returned already ends the read; the skip only keeps the reader in step");
         return ZTErr::ALLOCERR;
     }
     const int32_t rc = list.Add(position);
     if (rc != 0) {
         delete position;
-        (void)reader.SkipValue();
+        ZTDiscard(reader.SkipValue(),
+                  "the error returned already ends the read; the skip only keeps the reader in step");
         return rc;
     }
     return reader.ReadStruct(*position);

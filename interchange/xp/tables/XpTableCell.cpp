@@ -1,5 +1,6 @@
 #include "interchange/xp/tables/XpTableCell.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTBuffer.h"
 #include "base/core/stream/ZTTagReader.h"
@@ -14,7 +15,7 @@
 XpTableCell::XpTableCell() = default;
 
 XpTableCell::XpTableCell(const XpTableCell &other) : ZTStruct() {
-    (void)Assign(other);
+    ZTDiscard(Assign(other), "a copy has no result to give; one short of memory stays partial");
 }
 
 XpTableCell::~XpTableCell() = default;
@@ -115,21 +116,24 @@ int32_t XpTableCell::ReadSlug(ZTTagReader &reader, int32_t length) {
     // The length comes from tag 7; a stream without it gives the stored count.
     const int64_t n = length != 0 ? length : int64_t(reader.GetBinaryLength());
     if (n < 0) {
-        (void)reader.SkipValue();
+        ZTDiscard(reader.SkipValue(),
+                  "the error returned already ends the read; the skip only keeps the reader in step");
         return ZTErr::SQL_BLSTRUCT;
     }
     if (n == 0)
         return reader.SkipValue();
     auto *slug = new (std::nothrow) ZTBuffer();
     if (!slug) {
-        (void)reader.SkipValue();
+        ZTDiscard(reader.SkipValue(),
+                  "the error returned already ends the read; the skip only keeps the reader in step");
         return ZTErr::ALLOCERR;
     }
     int32_t rc = slug->SetSize(static_cast<int32_t>(n));
     if (rc == 0)
         rc = reader.ReadBytes(slug->GetData(), static_cast<uint32_t>(n));
     else
-        (void)reader.SkipValue();
+        ZTDiscard(reader.SkipValue(),
+                  "the error returned already ends the read; the skip only keeps the reader in step");
     if (rc == 0)
         rc = m_slugs.Add(slug);
     if (rc != 0)
@@ -168,7 +172,7 @@ bool XpTableCell::GetSlug(IxStorageData &data) const {
         return false;
     data.GetBuffer() = *m_slugs.At(i);
     // A slug the data's class cannot read leaves its members as they are.
-    (void)data.Read();
+    ZTDiscard(data.Read(), "a slug its class cannot read keeps its members; its bytes are what travels");
     return true;
 }
 

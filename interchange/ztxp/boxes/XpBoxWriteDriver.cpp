@@ -1,5 +1,6 @@
 #include "interchange/ztxp/boxes/XpBoxWriteDriver.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "interchange/xp/boxes/XpBox.h"
 #include "interchange/xp/boxes/XpPathGeometry.h"
@@ -18,7 +19,7 @@ XpBoxWriteDriver::~XpBoxWriteDriver() {
 
 int32_t XpBoxWriteDriver::BeginDocument(int32_t) {
     if (m_box)
-        (void)m_box->Clear();
+        ZTDiscard(m_box->Clear(), "clearing only empties and returns 0");
     return 0;
 }
 

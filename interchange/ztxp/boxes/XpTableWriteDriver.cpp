@@ -1,5 +1,6 @@
 #include "interchange/ztxp/boxes/XpTableWriteDriver.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "interchange/xp/attributes/XpAttributeStorage.h"
 #include "interchange/xp/tables/XpTable.h"
@@ -36,7 +37,7 @@ void XpTableWriteDriver::SetTarget(XpTable *table) {
 int32_t XpTableWriteDriver::BeginDocument(int32_t) {
     if (m_table) {
         SetTarget(m_table);
-        (void)m_table->Clear();
+        ZTDiscard(m_table->Clear(), "clearing only empties and returns 0");
     }
     return 0;
 }
@@ -53,11 +54,11 @@ int32_t XpTableWriteDriver::BeginTable(int32_t cols, int32_t rows, const ZTRealP
     // A table without rows still makes its columns, and one without columns its rows.
     const int64_t most = GetMaxCells();
     if (cols < 0 || rows < 0 || cols > most || rows > most || static_cast<int64_t>(cols) * rows > most) {
-        (void)m_table->Clear();
+        ZTDiscard(m_table->Clear(), "clearing only empties and returns 0");
         return ZTErr::SQL_BLSTRUCT;
     }
     if (int32_t rc = m_table->Init(cols, rows, 20.0, 20.0)) {
-        (void)m_table->Clear();
+        ZTDiscard(m_table->Clear(), "clearing only empties and returns 0");
         return rc;
     }
     m_table->SetPosition(point.x, point.y);
@@ -92,7 +93,7 @@ int32_t XpTableWriteDriver::EndRow() {
 
 int32_t XpTableWriteDriver::SetRowHeight(double height) {
     if (m_row)
-        (void)m_row->SetHeight(height);
+        ZTDiscard(m_row->SetHeight(height), "a size that cannot be stored is dropped, as the grid setters do");
     return 0;
 }
 
@@ -121,7 +122,7 @@ int32_t XpTableWriteDriver::EndCol() {
 
 int32_t XpTableWriteDriver::SetColWidth(double width) {
     if (m_col)
-        (void)m_col->SetWidth(width);
+        ZTDiscard(m_col->SetWidth(width), "a size that cannot be stored is dropped, as the grid setters do");
     return 0;
 }
 
@@ -186,49 +187,56 @@ int32_t XpTableWriteDriver::EndGrid() {
 
 int32_t XpTableWriteDriver::SetGridWidth(double width) {
     if (m_grid)
-        (void)m_grid->SetWidth(width);
+        ZTDiscard(m_grid->SetWidth(width), "a size that cannot be stored is dropped, as the grid setters do");
     return 0;
 }
 
 int32_t XpTableWriteDriver::SetGridShade(double shade) {
     if (m_grid)
-        (void)m_grid->GetAttributes().SetDouble(2, shade);
+        ZTDiscard(m_grid->GetAttributes().SetDouble(2, shade),
+                  "a grid property that cannot be stored is dropped, as the other grid setters do");
     return 0;
 }
 
 int32_t XpTableWriteDriver::SetGridOpacity(double opacity) {
     if (m_grid)
-        (void)m_grid->GetAttributes().SetDouble(3, opacity);
+        ZTDiscard(m_grid->GetAttributes().SetDouble(3, opacity),
+                  "a grid property that cannot be stored is dropped, as the other grid setters do");
     return 0;
 }
 
 int32_t XpTableWriteDriver::SetGridGapShade(double shade) {
     if (m_grid)
-        (void)m_grid->GetAttributes().SetDouble(4, shade);
+        ZTDiscard(m_grid->GetAttributes().SetDouble(4, shade),
+                  "a grid property that cannot be stored is dropped, as the other grid setters do");
     return 0;
 }
 
 int32_t XpTableWriteDriver::SetGridGapOpacity(double opacity) {
     if (m_grid)
-        (void)m_grid->GetAttributes().SetDouble(5, opacity);
+        ZTDiscard(m_grid->GetAttributes().SetDouble(5, opacity),
+                  "a grid property that cannot be stored is dropped, as the other grid setters do");
     return 0;
 }
 
 int32_t XpTableWriteDriver::SetGridStyle(const ZTWString &name) {
     if (m_grid)
-        (void)m_grid->GetAttributes().SetIdName(6, 0, name);
+        ZTDiscard(m_grid->GetAttributes().SetIdName(6, 0, name),
+                  "a grid property that cannot be stored is dropped, as the other grid setters do");
     return 0;
 }
 
 int32_t XpTableWriteDriver::SetGridColor(const ZTWString &name) {
     if (m_grid)
-        (void)m_grid->GetAttributes().SetIdName(7, 0, name);
+        ZTDiscard(m_grid->GetAttributes().SetIdName(7, 0, name),
+                  "a grid property that cannot be stored is dropped, as the other grid setters do");
     return 0;
 }
 
 int32_t XpTableWriteDriver::SetGridGapColor(const ZTWString &name) {
     if (m_grid)
-        (void)m_grid->GetAttributes().SetIdName(8, 0, name);
+        ZTDiscard(m_grid->GetAttributes().SetIdName(8, 0, name),
+                  "a grid property that cannot be stored is dropped, as the other grid setters do");
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "interchange/ztxp/boxes/XpXMLBox.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/io/xml/ZTXmlAttrRead.h"
@@ -61,7 +62,8 @@ int32_t XpXMLBox::OnStart(ZTXmlAttributes &attributes) {
     const int32_t order = numbers.Long("order");
     if (numbers.GetResult()) {
         // The driver goes back before the tag is refused, as it would at the end tag.
-        (void)(m_parentLayObj ? m_parentLayObj->ReleaseBoxDriver() : m_parentBox->ReleaseBoxDriver());
+        ZTDiscard((m_parentLayObj ? m_parentLayObj->ReleaseBoxDriver() : m_parentBox->ReleaseBoxDriver()),
+                  "the refused tag's error is the one returned");
         m_driver = nullptr;
         return numbers.GetResult();
     }
@@ -96,7 +98,7 @@ int32_t XpXMLBox::OnChild(ZTWString name, ZTXmlAttributes &attributes) {
 }
 
 int32_t XpXMLBox::OnEnd() {
-    (void)IZTXmlElement::OnEnd();
+    ZTDiscard(IZTXmlElement::OnEnd(), "the base element's end does nothing and returns 0");
     if (!m_driver)
         return 0;
     const int32_t ended = m_driver->EndBox();

@@ -1,5 +1,6 @@
 #include "interchange/ztxp/boxes/XpXMLBoxWriteDriver.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/io/xml/ZTXMLWriter.h"
 #include "interchange/xp/boxes/XpPath.h"
 #include "interchange/xp/boxes/XpPathGeometry.h"
@@ -39,7 +40,8 @@ int32_t XpXMLBoxWriteDriver::BeginBox(int64_t id, uint8_t content, uint8_t shape
     XpXMLPutDouble(*writer, "skew", skew);
     XpXMLPutNumber(*writer, "page", page);
     XpXMLPutNumber(*writer, "order", order);
-    (void)writer->WriteAttribute(ZTString("layer"), layer, true);
+    ZTDiscard(writer->WriteAttribute(ZTString("layer"), layer, true),
+              "a failed attribute is not reported; the element's own result stands");
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "interchange/ztxp/boxes/XpXMLPathGeometry.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/io/xml/ZTXmlLeadingNumbers.h"
 #include "interchange/xp/boxes/XpPath.h"
@@ -40,7 +41,7 @@ int32_t XpXMLPathGeometry::OnChild(ZTWString name, ZTXmlAttributes &attributes) 
 }
 
 int32_t XpXMLPathGeometry::OnEnd() {
-    (void)IZTXmlElement::OnEnd();
+    ZTDiscard(IZTXmlElement::OnEnd(), "the base element's end does nothing and returns 0");
     if (!m_driver)
         return 0;
     const ZTString narrow = ZTWideToString(GetName(), ZTCodePageMerged);

@@ -1,5 +1,6 @@
 #include "interchange/ztxp/boxes/XpXMLTable.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/io/xml/ZTXmlLeadingNumbers.h"
 #include "interchange/ztxp/drivers/IXpBoxDriver.h"
 #include "interchange/ztxp/drivers/IXpTabObjDriver.h"
@@ -39,7 +40,8 @@ int32_t XpXMLTable::OnStart(ZTXmlAttributes &attributes) {
     const auto maintaingeometry = static_cast<uint8_t>(numbers.Long("maintaingeometry"));
     if (numbers.GetResult()) {
         // The driver goes back before the tag is refused, as it would at the end tag.
-        (void)(m_parentTabObj ? m_parentTabObj->ReleaseTableDriver() : m_parentBox->ReleaseTableDriver());
+        ZTDiscard((m_parentTabObj ? m_parentTabObj->ReleaseTableDriver() : m_parentBox->ReleaseTableDriver()),
+                  "the refused tag's error is the one returned");
         m_driver = nullptr;
         return numbers.GetResult();
     }
@@ -65,7 +67,7 @@ int32_t XpXMLTable::OnChild(ZTWString name, ZTXmlAttributes &attributes) {
 }
 
 int32_t XpXMLTable::OnEnd() {
-    (void)IZTXmlElement::OnEnd();
+    ZTDiscard(IZTXmlElement::OnEnd(), "the base element's end does nothing and returns 0");
     if (!m_driver)
         return 0;
     const int32_t ended = m_driver->EndTable();

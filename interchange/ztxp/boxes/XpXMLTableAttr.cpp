@@ -1,5 +1,6 @@
 #include "interchange/ztxp/boxes/XpXMLTableAttr.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "interchange/ztxp/drivers/IXpTableDriver.h"
 
 int32_t XpXMLTableAttr::OnStart(ZTXmlAttributes &) {
@@ -17,7 +18,7 @@ int32_t XpXMLTableAttr::OnStart(ZTXmlAttributes &) {
 int32_t XpXMLTableAttr::OnEnd() {
     if (!m_driver)
         return 0;
-    (void)m_parentTable->ReleaseBoxDriver();
+    ZTDiscard(m_parentTable->ReleaseBoxDriver(), "releasing the nested box writer always succeeds");
     m_driver = nullptr;
     return m_parentTable->EndTableAttr();
 }

@@ -1,10 +1,11 @@
 #include "interchange/ztxp/colors/XpColorDataWriteDriver.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "interchange/xp/styles/XpColorData.h"
 
 int32_t XpColorDataWriteDriver::BeginDocument(int32_t) {
     if (m_target)
-        (void)m_target->Clear();
+        ZTDiscard(m_target->Clear(), "clearing only empties and returns 0");
     return 0;
 }
 

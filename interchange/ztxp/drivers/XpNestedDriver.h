@@ -4,6 +4,7 @@
 // each kind; the target's own driver is not owned.
 #pragma once
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 
 #include <cstdint>
@@ -28,7 +29,7 @@ int32_t XpMakeNestedDriver(Held *&held, Nested *&driver, Target *target, int32_t
     held = make(nested);
     if (!held) {
         if (giveBack)
-            (void)(target->*giveBack)();
+            ZTDiscard((target->*giveBack)(), "the allocation failure is the error returned");
         return ZTErr::ALLOCERR;
     }
     driver = held;

@@ -1,17 +1,20 @@
 #include "interchange/ztxp/frame/XpXMLElementWrite.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/io/xml/ZTXMLWriter.h"
 
 void XpXMLPutNumber(ZTXMLWriter &writer, const char *attribute, int64_t value) {
     ZTString text;
     text.Format("%lld", static_cast<long long>(value));
-    (void)writer.WriteAttributeA(ZTString(attribute), text, false, 0);
+    ZTDiscard(writer.WriteAttributeA(ZTString(attribute), text, false, 0),
+              "a failed attribute is not reported; the element's own result stands");
 }
 
 void XpXMLPutDouble(ZTXMLWriter &writer, const char *attribute, double value) {
     ZTString text;
     text.Format("%.5f", value);
-    (void)writer.WriteAttributeA(ZTString(attribute), text, false, 0);
+    ZTDiscard(writer.WriteAttributeA(ZTString(attribute), text, false, 0),
+              "a failed attribute is not reported; the element's own result stands");
 }
 
 namespace XpXMLElementWriteLocal {
@@ -50,7 +53,8 @@ int32_t XpXMLWriteStringElement(ZTXMLWriter *writer, const char *element, const 
         return 0;
     if (int32_t rc = writer->StartElement(ZTString(element)))
         return rc;
-    (void)writer->WriteAttribute(ZTString(attribute), text, true);
+    ZTDiscard(writer->WriteAttribute(ZTString(attribute), text, true),
+              "a failed attribute is not reported; the element's own result stands");
     return XpXMLElementWriteLocal::Finish(*writer, close);
 }
 
@@ -60,7 +64,8 @@ int32_t XpXMLWriteStringElementA(ZTXMLWriter *writer, const char *element, const
         return 0;
     if (int32_t rc = writer->StartElement(ZTString(element)))
         return rc;
-    (void)writer->WriteAttributeA(ZTString(attribute), text, true, 0);
+    ZTDiscard(writer->WriteAttributeA(ZTString(attribute), text, true, 0),
+              "a failed attribute is not reported; the element's own result stands");
     return XpXMLElementWriteLocal::Finish(*writer, close);
 }
 

@@ -1,5 +1,6 @@
 #include "interchange/ztxp/frame/XpXMLObjectWriter.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTString.h"
 #include "base/io/xml/ZTXMLAttrWriter.h"
 #include "base/io/xml/ZTXMLWriter.h"
@@ -15,8 +16,10 @@ int32_t XpXMLObjectWriter::WriteBeginDocument(int32_t documentFlag) {
         return rc;
     if (int32_t rc = m_writer->StartElement(ZTString("ztxp:document")))
         return rc;
-    (void)m_writer->WriteAttributeA(ZTString("ver"), ZTString("1.0"), false, 0);
-    (void)m_writer->WriteAttributeA(ZTString("xmlns:ztxp"), ZTString("*"), false, 0);
+    ZTDiscard(m_writer->WriteAttributeA(ZTString("ver"), ZTString("1.0"), false, 0),
+              "a failed attribute is not reported; the element's own result stands");
+    ZTDiscard(m_writer->WriteAttributeA(ZTString("xmlns:ztxp"), ZTString("*"), false, 0),
+              "a failed attribute is not reported; the element's own result stands");
     return 0;
 }
 
@@ -63,7 +66,8 @@ int32_t XpXMLObjectWriter::WriteSlug(const IxStorageData &slug) {
     ZTBuffer bytes(slug.GetBuffer());
     if (int32_t rc = m_writer->StartElement(ZTString("ztxp:slug")))
         return rc;
-    (void)m_writer->WriteAttributeA(ZTString("type"), typeText, false, 0);
+    ZTDiscard(m_writer->WriteAttributeA(ZTString("type"), typeText, false, 0),
+              "a failed attribute is not reported; the element's own result stands");
     if (m_slugWriter && m_slugWriter->IsHandled(type)) {
         if (int32_t rc = WriteTranslated(*m_writer, *m_slugWriter, bytes, type))
             return rc;
@@ -71,7 +75,8 @@ int32_t XpXMLObjectWriter::WriteSlug(const IxStorageData &slug) {
     }
     if (int32_t rc = m_writer->StartElement(ZTString("ztxp:genericslug")))
         return rc;
-    (void)m_writer->WriteAttribute(ZTString("data"), ZTXmlHexEncode(bytes), true);
+    ZTDiscard(m_writer->WriteAttribute(ZTString("data"), ZTXmlHexEncode(bytes), true),
+              "a failed attribute is not reported; the element's own result stands");
     if (int32_t rc = m_writer->EndElement())
         return rc;
     return m_writer->EndElement();

@@ -1,5 +1,6 @@
 #include "interchange/ztxp/objects/XpLayObjWriteDriver.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "interchange/xp/boxes/XpBox.h"
 #include "interchange/xp/objects/IxLayObjXpImpl.h"
 #include "interchange/xp/objects/XpStoryArr.h"
@@ -23,7 +24,7 @@ XpLayObjWriteDriver::~XpLayObjWriteDriver() {
 
 int32_t XpLayObjWriteDriver::BeginDocument(int32_t) {
     if (m_target)
-        (void)m_target->Clear();
+        ZTDiscard(m_target->Clear(), "clearing only empties and returns 0");
     return 0;
 }
 

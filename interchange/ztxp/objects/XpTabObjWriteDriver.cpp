@@ -1,5 +1,6 @@
 #include "interchange/ztxp/objects/XpTabObjWriteDriver.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "interchange/xp/objects/IxTabObjXpImpl.h"
 #include "interchange/xp/objects/XpStoryArr.h"
@@ -19,7 +20,7 @@ XpTabObjWriteDriver::~XpTabObjWriteDriver() {
 
 int32_t XpTabObjWriteDriver::BeginDocument(int32_t) {
     if (m_target)
-        (void)m_target->Clear();
+        ZTDiscard(m_target->Clear(), "clearing only empties and returns 0");
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "interchange/ztxp/objects/XpXMLImportStory.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "interchange/ztxp/drivers/IXpLayObjDriver.h"
 #include "interchange/ztxp/drivers/IXpTabObjDriver.h"
 #include "interchange/ztxp/objects/XpXMLFrameIDList.h"
@@ -13,7 +14,9 @@ int32_t XpXMLImportStory::OnStart(ZTXmlAttributes &attributes) {
         if (rc)
             m_driver = nullptr;
     }
-    (void)XpXMLStory::OnStart(attributes);
+    ZTDiscard(
+        XpXMLStory::OnStart(attributes),
+        "the story element's own start only begins the document on its driver, whose result the begin above gave");
     return rc;
 }
 
@@ -32,7 +35,7 @@ int32_t XpXMLImportStory::OnText(ZTWString text) {
 }
 
 int32_t XpXMLImportStory::OnEnd() {
-    (void)XpXMLStory::OnEnd();
+    ZTDiscard(XpXMLStory::OnEnd(), "the base element's end does nothing and returns 0");
     const int32_t released = m_tabObj ? m_tabObj->ReleaseStoryDriver() : m_layObj ? m_layObj->ReleaseStoryDriver() : 0;
     const int32_t ended = m_tabObj ? m_tabObj->EndStory() : m_layObj ? m_layObj->EndStory() : 0;
     m_driver = nullptr;

@@ -1,5 +1,6 @@
 #include "interchange/ztxp/objects/XpXMLInterchange.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/io/file/ZTWPath.h"
 #include "base/io/xml/ZTUTF8XMLFileWriter.h"
@@ -146,7 +147,7 @@ int32_t XpXMLInterchange::TextToXMLParts(void *object, ZTWString &prefix, ZTWStr
 
 int32_t XpXMLInterchange::AttributesFromXMLParts(const ZTWString &prefix, const ZTWString &suffix,
                                                  IxAttributeStorage &attributes) {
-    (void)attributes.Clear();
+    ZTDiscard(attributes.Clear(), "clearing only empties and returns 0");
     ZTWString content(prefix);
     content.Append(u"#");
     content.Append(suffix);
@@ -185,7 +186,7 @@ int32_t XpXMLInterchange::StoryFromXMLParts(const ZTWString &prefix, const ZTWSt
     XpStoryThread thread;
     if (int32_t rc = ParseContent(content, thread))
         return rc;
-    (void)impl->Clear();
+    ZTDiscard(impl->Clear(), "clearing only empties and returns 0");
     return impl->GetStory().GetThread().Assign(thread);
 }
 

@@ -1,6 +1,7 @@
 #include "interchange/ztxp/story/XpStoryReadDriver.h"
 
 #include "base/core/container/ZTKey64Arr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTBuffer.h"
 #include "interchange/xp/attributes/XpAttributeHidden.h"
@@ -91,7 +92,7 @@ bool XpWalkSame(const IxAttribute &a, const IxAttributeArr *other) {
 int32_t XpWalkMark(const IxAttribute &a, IxStorageData &mark) {
     mark = IxStorageData(0);
     mark.GetBuffer().Assign(static_cast<const IxAttributeBuffer &>(a).GetBuffer());
-    (void)mark.GetBuffer().MakeUnique();
+    ZTDiscard(mark.GetBuffer().MakeUnique(), "a shared copy reads the same bytes");
     if (mark.GetBuffer().GetSize() < 4)
         return ZTErr::SQL_BLSTRUCT;
     return mark.Read();

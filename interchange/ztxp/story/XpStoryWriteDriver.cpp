@@ -1,6 +1,7 @@
 #include "interchange/ztxp/story/XpStoryWriteDriver.h"
 
 #include "base/core/container/ZTKey64Arr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTBuffer.h"
 #include "base/core/stream/ZTBufferWriter.h"
@@ -266,7 +267,7 @@ int32_t XpStoryWriteDriver::SetStyleName(Template which, int32_t id, const ZTWSt
 
 int32_t XpStoryWriteDriver::BeginDocument(int32_t) {
     if (m_thread)
-        (void)m_thread->Clear();
+        ZTDiscard(m_thread->Clear(), "clearing only empties and returns 0");
     return 0;
 }
 
@@ -631,7 +632,8 @@ int32_t XpStoryWriteDriver::AddFilledInline(int16_t kind, IIxInlineObj *object) 
         delete object;
         return 0;
     }
-    (void)AddInline(kind, object);
+    ZTDiscard(AddInline(kind, object),
+              "an inline run that cannot be allocated drops the object, which AddInline deletes");
     return 0;
 }
 

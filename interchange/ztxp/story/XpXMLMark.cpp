@@ -1,5 +1,6 @@
 #include "interchange/ztxp/story/XpXMLMark.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/io/xml/ZTXmlAttrGet.h"
 #include "base/io/xml/ZTXmlAttributes.h"
@@ -51,7 +52,7 @@ int32_t XpXMLMark::OnChild(ZTWString name, ZTXmlAttributes &attributes) {
         return rc;
     IxStorageData mark(0);
     mark.GetBuffer().Assign(bytes);
-    (void)mark.GetBuffer().MakeUnique();
+    ZTDiscard(mark.GetBuffer().MakeUnique(), "a shared copy reads the same bytes");
     return m_form == 1 ? m_driver->BeginMark(mark) : m_driver->EndMark(mark);
 }
 

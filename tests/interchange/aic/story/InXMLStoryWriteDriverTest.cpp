@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "AicStoryTestSupport.h"
 #include "base/core/object/ZTErrors.h"
 #include "interchange/aic/table/InXMLTableWriteDriver.h"
@@ -250,6 +253,46 @@ TEST(InXMLStoryWriteDriver, TheFirstWriterFailureIsReturned) {
     InXMLStoryWriteDriver driver(&out.writer);
     // Nothing is open: closing the story fails with the writer's own code.
     EXPECT_EQ(driver.EndDocument(1), ZTXMLWriterBadEndTag);
+}
+
+// A target that refuses the write of one text (a transient write error) and takes every other.
+class RefusingOutput : public ZTXMLWriterOutputStream {
+public:
+    explicit RefusingOutput(std::string refused) : m_refused(std::move(refused)) {}
+    ZTString GetEncoding() override { return ZTString("UTF-8"); }
+    int32_t WriteWString(const ZTWString &text) override { return Take(testsupport::Narrow(text)); }
+    int32_t WriteString(const ZTString &text) override { return Take(testsupport::S(text)); }
+    int32_t WriteChar(char ch) override { return Take(std::string(1, ch)); }
+    int32_t WriteStringCP(const ZTString &text, int32_t) override { return Take(testsupport::S(text)); }
+    int32_t Close() override { return 0; }
+
+    std::string text;
+
+private:
+    int32_t Take(const std::string &piece) {
+        if (piece == m_refused)
+            return ZTErr::FILE_IOERR;
+        text += piece;
+        return 0;
+    }
+    std::string m_refused;
+};
+
+TEST(InXMLStoryWriteDriver, AFrameIdThatCannotBeWrittenEndsTheListWithTheWriteError) {
+    RefusingOutput output("12");
+    ZTXMLWriter writer(&output);
+    InXMLStoryWriteDriver driver(&writer);
+    ZTKeyArr ids;
+    ASSERT_EQ(ids.AddUnique(12), 0);
+    ASSERT_EQ(ids.AddUnique(15), 0);
+    EXPECT_EQ(driver.SetFrameidlist(ids), ZTErr::FILE_IOERR);
+    EXPECT_EQ(output.text.find("15"), std::string::npos) << output.text;
+
+    RefusingOutput other("99");
+    ZTXMLWriter otherWriter(&other);
+    InXMLStoryWriteDriver unrefused(&otherWriter);
+    EXPECT_EQ(unrefused.SetFrameidlist(ids), 0);
+    EXPECT_EQ(other.text, "<aic:frameidlist><aic:frameid id=\"12\"/><aic:frameid id=\"15\"/></aic:frameidlist>");
 }
 
 } // namespace inxml_story_write_driver_test
