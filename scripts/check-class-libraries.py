@@ -18,7 +18,9 @@ Usage: scripts/check-class-libraries.py [repository root]; exit status 1 lists e
 import os
 import re
 import sys
-import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import treecheck  # noqa: E402
 
 SKIP_DIRS = {".git", ".cache", "CMakeFiles", "Testing"}
 LIBRARY = re.compile(r"^\s*vesk_library\(\s*([A-Za-z_]\w*)", re.M)
@@ -175,35 +177,11 @@ SELF_TESTS = [
 
 
 def self_test():
-    failed = 0
-    for name, files, expected in SELF_TESTS:
-        with tempfile.TemporaryDirectory() as root:
-            for path, text in files.items():
-                os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
-                with open(os.path.join(root, path), "w", encoding="utf-8") as f:
-                    f.write(text)
-            problems, _ = check_tree(root)
-        missing = [piece for piece in expected if not any(piece in p for p in problems)]
-        if missing or len(problems) != len(expected):
-            failed += 1
-            print(f"self-test {name}: want {expected}, got {problems}")
-    print(f"class-library self-test: {len(SELF_TESTS) - failed} of {len(SELF_TESTS)} trees judged right")
-    return 1 if failed else 0
+    return treecheck.self_test("class-library", SELF_TESTS, check_tree, noun="trees")
 
 
 def main():
-    if sys.argv[1:] == ["--self-test"]:
-        return self_test()
-    root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
-    problems, count = check_tree(root)
-    for p in problems:
-        print(p)
-    if problems:
-        print(f"class libraries: {len(problems)} of {count} classes with outside members span libraries",
-              file=sys.stderr)
-        return 1
-    print(f"class libraries: {count} classes with outside members checked, each whole in one library")
-    return 0
+    return treecheck.run(__file__, check_tree, lambda n, count: f"class libraries: {n} of {count} classes with outside members span libraries", lambda count: f"class libraries: {count} classes with outside members checked, each whole in one library", self_test)
 
 
 if __name__ == "__main__":

@@ -21,7 +21,9 @@ Usage: scripts/check-layering.py [repository root]; exit status 1 lists every of
 import os
 import re
 import sys
-import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import treecheck  # noqa: E402
 
 # Lowest layer first. A path belongs to the longest prefix that matches it.
 LAYERS = [
@@ -379,34 +381,11 @@ SELF_TESTS = [
 
 
 def self_test():
-    failed = 0
-    for name, files, expected in SELF_TESTS:
-        with tempfile.TemporaryDirectory() as root:
-            for path, includes in files.items():
-                os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
-                with open(os.path.join(root, path), "w", encoding="utf-8") as f:
-                    f.writelines(f'#include "{target}"\n' for target in includes)
-            problems, _ = check_tree(root)
-        missing = [piece for piece in expected if not any(piece in p for p in problems)]
-        if missing or len(problems) != len(expected):
-            failed += 1
-            print(f"self-test {name}: want {expected}, got {problems}")
-    print(f"layering self-test: {len(SELF_TESTS) - failed} of {len(SELF_TESTS)} trees judged right")
-    return 1 if failed else 0
+    return treecheck.self_test("layering", SELF_TESTS, check_tree, content=lambda includes: "".join(f'#include "{target}"\n' for target in includes), noun="trees")
 
 
 def main():
-    if sys.argv[1:] == ["--self-test"]:
-        return self_test()
-    root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
-    problems, count = check_tree(root)
-    for p in problems:
-        print(p)
-    if problems:
-        print(f"layering: {len(problems)} include(s) against the layer order in {count} files", file=sys.stderr)
-        return 1
-    print(f"layering: {count} files checked, no include goes up a layer")
-    return 0
+    return treecheck.run(__file__, check_tree, lambda n, count: f"layering: {n} include(s) against the layer order in {count} files", lambda count: f"layering: {count} files checked, no include goes up a layer", self_test)
 
 
 if __name__ == "__main__":

@@ -30,7 +30,9 @@ Usage: scripts/check-results.py [repository root]; exit status 1 lists every off
 import os
 import re
 import sys
-import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import treecheck  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "tools"))
 from resultrule import declaration_returns_result, split_top  # noqa: E402
@@ -325,34 +327,11 @@ SELF_TESTS = [
 
 
 def self_test():
-    failed = 0
-    for name, files, expected in SELF_TESTS:
-        with tempfile.TemporaryDirectory() as root:
-            for path, text in files.items():
-                os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
-                with open(os.path.join(root, path), "w", encoding="utf-8") as f:
-                    f.write(text)
-            problems, _ = check_tree(root)
-        missing = [piece for piece in expected if not any(piece in p for p in problems)]
-        if missing or len(problems) != len(expected):
-            failed += 1
-            print(f"self-test {name}: want {expected}, got {problems}")
-    print(f"results self-test: {len(SELF_TESTS) - failed} of {len(SELF_TESTS)} cases judged right")
-    return 1 if failed else 0
+    return treecheck.self_test("results", SELF_TESTS, check_tree, noun="cases")
 
 
 def main():
-    if sys.argv[1:] == ["--self-test"]:
-        return self_test()
-    root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
-    problems, count = check_tree(root)
-    for p in problems:
-        print(p)
-    if problems:
-        print(f"results: {len(problems)} result code(s) that may be dropped unsaid in {count} files", file=sys.stderr)
-        return 1
-    print(f"results: {count} files checked, every result code is [[nodiscard]] and every discard says why")
-    return 0
+    return treecheck.run(__file__, check_tree, lambda n, count: f"results: {n} result code(s) that may be dropped unsaid in {count} files", lambda count: f"results: {count} files checked, every result code is [[nodiscard]] and every discard says why", self_test)
 
 
 if __name__ == "__main__":

@@ -20,7 +20,9 @@ Usage: scripts/check-session-state.py [repository root]; exit status 1 lists eve
 import os
 import re
 import sys
-import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import treecheck  # noqa: E402
 
 SCOPE = ("ix", "host", "interchange", "tables", "app", "modules")
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".inc")
@@ -393,38 +395,20 @@ SELF_TESTS = [
 ]
 
 
+def check_and_tell_known(root):
+    known = []
+    result = check_tree(root, known)
+    for k in known:
+        print(f"known, not yet in the session: {k}")
+    return result
+
+
 def self_test():
-    failed = 0
-    for name, files, expected in SELF_TESTS:
-        with tempfile.TemporaryDirectory() as root:
-            for path, text in files.items():
-                os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
-                with open(os.path.join(root, path), "w", encoding="utf-8") as fh:
-                    fh.write(text)
-            problems, _ = check_tree(root)
-        missing = [piece for piece in expected if not any(piece in p for p in problems)]
-        if missing or len(problems) != len(expected):
-            failed += 1
-            print(f"self-test {name}: want {expected}, got {problems}")
-    print(f"session-state self-test: {len(SELF_TESTS) - failed} of {len(SELF_TESTS)} trees judged right")
-    return 1 if failed else 0
+    return treecheck.self_test("session-state", SELF_TESTS, check_tree, noun="trees")
 
 
 def main():
-    if sys.argv[1:] == ["--self-test"]:
-        return self_test()
-    root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
-    known = []
-    problems, count = check_tree(root, known)
-    for p in problems:
-        print(p)
-    for k in known:
-        print(f"known, not yet in the session: {k}")
-    if problems:
-        print(f"session-state: {len(problems)} piece(s) of process-wide state in {count} files", file=sys.stderr)
-        return 1
-    print(f"session-state: {count} files checked, no process-wide setting outside the session")
-    return 0
+    return treecheck.run(__file__, check_and_tell_known, lambda n, count: f"session-state: {n} piece(s) of process-wide state in {count} files", lambda count: f"session-state: {count} files checked, no process-wide setting outside the session", self_test)
 
 
 if __name__ == "__main__":
