@@ -8,7 +8,8 @@ fuzz targets and tools may include anything; benchmarks anything but the tests.
 
 Inside a library whose subject folders are ordered (SUBJECTS), a file of one subject includes
 files of its own subject, of the subjects before it and of the library's own folder, never of
-a subject after it; a file in the library's own folder includes no subject.
+a subject after it; a file in the library's own folder includes no subject. A subject whose own
+sub-folders are ordered (NESTED) is held to the same rule among its sub-folders.
 
 The headless host (platform/hostsim) is a program of its own: nothing outside it includes its
 folders other than sdk/, and of the system only host/, ix/ and interchange/ include sdk/ (tests
@@ -161,6 +162,16 @@ SUBJECTS = {
     ],
 }
 
+# Subject folders whose own sub-folders have an order, lowest first, checked the same way among
+# the files of that subject: a sub-folder includes its own, those before it and the subject's own
+# folder, never one after it.
+NESTED = {
+    # The headless host's model (one library): the declarations the subjects call across in
+    # `common`, swatches with the colours they hold, styles over graphic attributes, a story's text
+    # and the tables anchored in it, the documents that hold them all on top.
+    "platform/hostsim/model": ["common", "graphics", "styles", "text", "tables", "documents"],
+}
+
 # Folders outside the layers: (folder, folders it must not include).
 OUTSIDE = {
     "tests": (),
@@ -206,6 +217,18 @@ def subject_of(layer, path):
     return (order.index(rest[0]) if rest[0] in order else None), rest[0]
 
 
+def nested_of(path):
+    """The ordered folder a path lies in and its sub-folder there: (folder, rank, name), rank -1
+    for the folder's own files and None for a sub-folder the order does not name; None outside."""
+    for folder, order in NESTED.items():
+        if path.startswith(folder + "/"):
+            rest = path[len(folder) + 1:].split("/")
+            if len(rest) == 1:
+                return folder, -1, ""
+            return folder, (order.index(rest[0]) if rest[0] in order else None), rest[0]
+    return None
+
+
 def top_folder(path):
     return path.split("/", 1)[0]
 
@@ -232,6 +255,10 @@ def check_file(root, path, problems):
         if own_subject[0] is None:
             problems.append(f"{path}: lies in no subject of {own}; add {own_subject[1]} to SUBJECTS in {sys.argv[0]}")
             return
+    own_nested = nested_of(path)
+    if own_nested is not None and own_nested[1] is None:
+        problems.append(f"{path}: lies in no sub-folder of {own_nested[0]}; add {own_nested[2]} to NESTED in {sys.argv[0]}")
+        return
     with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
         for number, line in enumerate(f, 1):
             m = INCLUDE.match(line)
@@ -268,6 +295,13 @@ def check_file(root, path, problems):
                 if their_subject[0] is None or their_subject[0] > own_subject[0]:
                     mine = own_subject[1] or "the library's own folder"
                     problems.append(f"{where} ({own}/{their_subject[1]} lies after {mine} in the subject order)")
+                elif own_nested is not None:
+                    their_nested = nested_of(target)
+                    if their_nested is not None and their_nested[0] == own_nested[0]:
+                        if their_nested[1] is None or their_nested[1] > own_nested[1]:
+                            mine = own_nested[2] or "its own folder"
+                            problems.append(f"{where} ({own_nested[0]}/{their_nested[2]} lies after {mine} "
+                                            f"in the sub-folder order)")
 
 
 def check_tree(root):
@@ -373,6 +407,30 @@ SELF_TESTS = [
       "interchange/xp/attributes/A.cpp": ["interchange/xp/styles/S.h"], "interchange/xp/styles/S.h": [],
       "interchange/xp/stray/X.cpp": []},
      ["interchange/xp/styles lies after attributes", "lies in no subject of interchange/xp"]),
+    ("host model sub-folders: documents over tables over text over styles over graphics over common",
+     {"platform/hostsim/model/documents/D.cpp": ["platform/hostsim/model/tables/T.h",
+                                                  "platform/hostsim/model/text/X.h",
+                                                  "platform/hostsim/model/common/L.h",
+                                                  "platform/hostsim/cmd/C.h"],
+      "platform/hostsim/model/tables/T.h": ["platform/hostsim/model/text/X.h",
+                                             "platform/hostsim/model/styles/S.h"],
+      "platform/hostsim/model/text/X.h": ["platform/hostsim/model/styles/S.h"],
+      "platform/hostsim/model/styles/S.h": ["platform/hostsim/model/graphics/G.h"],
+      "platform/hostsim/model/graphics/G.h": ["platform/hostsim/model/common/L.h"],
+      "platform/hostsim/model/common/L.h": [], "platform/hostsim/cmd/C.h": []}, []),
+    ("host model sub-folders both ways, against the order, a stray sub-folder",
+     {"platform/hostsim/model/text/X.cpp": ["platform/hostsim/model/documents/D.h",
+                                             "platform/hostsim/model/text/X.h"],
+      "platform/hostsim/model/documents/D.h": ["platform/hostsim/model/text/X.h"],
+      "platform/hostsim/model/text/X.h": [],
+      "platform/hostsim/model/common/L.h": ["platform/hostsim/model/graphics/G.h"],
+      "platform/hostsim/model/graphics/G.h": ["platform/hostsim/model/styles/S.h"],
+      "platform/hostsim/model/styles/S.h": [],
+      "platform/hostsim/model/stray/Y.cpp": []},
+     ["platform/hostsim/model/documents lies after text in the sub-folder order",
+      "platform/hostsim/model/graphics lies after common in the sub-folder order",
+      "platform/hostsim/model/styles lies after graphics in the sub-folder order",
+      "lies in no sub-folder of platform/hostsim/model"]),
     ("application subjects: the contracts lowest",
      {"app/ui/U.cpp": ["app/core/C.h", "app/contracts/K.h"], "app/core/C.h": ["app/contracts/K.h"],
       "app/contracts/K.h": ["app/core/C.h"]},

@@ -10,7 +10,7 @@
 #include "host/core/InUIDRefConvert.h"
 #include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/model/graphics/GraphicAttributes.h"
-#include "platform/hostsim/model/styles/Swatches.h"
+#include "platform/hostsim/model/graphics/Swatches.h"
 #include "platform/hostsim/sdk/PMRect.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/support/HostDriver.h"

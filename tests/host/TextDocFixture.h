@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "host/core/InUIDRefConvert.h"
-#include "platform/hostsim/model/text/HostText.h"
+#include "platform/hostsim/model/common/HostText.h"
 #include "platform/hostsim/runtime/ClassTable.h"
 #include "platform/hostsim/runtime/HostObject.h"
 #include "platform/hostsim/runtime/HostRuntime.h"

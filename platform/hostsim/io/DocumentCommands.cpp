@@ -4,7 +4,7 @@
 
 #include "platform/hostsim/io/DocumentLife.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
-#include "platform/hostsim/model/documents/HostLayout.h"
+#include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/OpenBracket.h"
 #include "platform/hostsim/runtime/HostDataBase.h"
 #include "platform/hostsim/runtime/HostRuntime.h"

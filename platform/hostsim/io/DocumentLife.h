@@ -1,5 +1,5 @@
 // The life of documents: new, open, save, save as, save a copy, revert and close, each with its
-// signals (model/documents/HostSignals.h). Saves, revert and close go through the IDocFileHandler of the class
+// signals (model/common/HostSignals.h). Saves, revert and close go through the IDocFileHandler of the class
 // that the document's 0x16C names (the standard handler 0xE19 at first). The standard handler writes
 // the document's file (io/DocumentFile.h); its ask-on-close question is an alert the test answers.
 #pragma once

@@ -10,8 +10,8 @@
 
 #include "platform/hostsim/io/PageRenderer.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
-#include "platform/hostsim/model/documents/HostSignals.h"
-#include "platform/hostsim/model/text/HostText.h"
+#include "platform/hostsim/model/common/HostSignals.h"
+#include "platform/hostsim/model/common/HostText.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/sdk/CAlert.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"

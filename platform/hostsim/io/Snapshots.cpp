@@ -10,7 +10,7 @@
 
 #include "platform/hostsim/io/CairoGraphicsPort.h"
 #include "platform/hostsim/io/PageRenderer.h"
-#include "platform/hostsim/model/documents/HostLayout.h"
+#include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IPMStream.h"

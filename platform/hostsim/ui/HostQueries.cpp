@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "platform/hostsim/model/documents/HostLayout.h"
+#include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
 #include "platform/hostsim/sdk/Command.h"
 #include "platform/hostsim/sdk/HostIds.h"

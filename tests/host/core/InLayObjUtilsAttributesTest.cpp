@@ -7,7 +7,7 @@
 #include "host/values/graphics/InGraphicAttribute.h"
 #include "ix/objects/IxAttributeMakers.h"
 #include "platform/hostsim/model/graphics/GraphicAttributes.h"
-#include "platform/hostsim/model/styles/Swatches.h"
+#include "platform/hostsim/model/graphics/Swatches.h"
 #include "tests/host/TextDocFixture.h"
 #include "tests/support/ScopedSlot.h"
 

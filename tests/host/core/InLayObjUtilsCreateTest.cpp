@@ -8,7 +8,7 @@
 #include "host/values/graphics/InPathGeometry.h"
 #include "host/values/scheme/InMatrix.h"
 #include "platform/hostsim/cmd/CommandProcessor.h"
-#include "platform/hostsim/model/documents/HostLayout.h"
+#include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/PageItemCommands.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "tests/support/HostDriver.h"

@@ -5,7 +5,7 @@
 
 #include "host/core/InUIDRefConvert.h"
 #include "ix/objects/IxUIDRefList.h"
-#include "platform/hostsim/model/documents/HostLayout.h"
+#include "platform/hostsim/model/common/HostLayout.h"
 #include "tests/support/HostDriver.h"
 
 #include <gtest/gtest.h>

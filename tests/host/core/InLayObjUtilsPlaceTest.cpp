@@ -7,7 +7,7 @@
 #include "host/core/InUIDRefConvert.h"
 #include "host/values/layout/InPageItem.h"
 #include "platform/hostsim/cmd/CommandProcessor.h"
-#include "platform/hostsim/model/documents/HostLayout.h"
+#include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostViews.h"
 #include "platform/hostsim/model/documents/PageItemCommands.h"
 #include "platform/hostsim/sdk/CmdUtils.h"

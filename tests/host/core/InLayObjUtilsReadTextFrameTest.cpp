@@ -6,7 +6,7 @@
 #include "host/core/InTextFrameUtils.h"
 #include "host/values/layout/InAnchoredObjectData.h"
 #include "host/values/layout/InTextFrame.h"
-#include "platform/hostsim/model/text/HostText.h"
+#include "platform/hostsim/model/common/HostText.h"
 #include "platform/hostsim/model/text/HostTextOptions.h"
 #include "platform/hostsim/model/styles/ObjectStyles.h"
 #include "tests/host/TextDocFixture.h"

@@ -5,7 +5,7 @@
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "ix/objects/IxUIDRefList.h"
-#include "platform/hostsim/model/documents/HostLayout.h"
+#include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostViews.h"
 #include "tests/host/TextDocFixture.h"
 

@@ -5,10 +5,10 @@
 #include "host/core/InLayoutUtils.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "platform/hostsim/model/graphics/GraphicAttributes.h"
-#include "platform/hostsim/model/documents/HostLayout.h"
-#include "platform/hostsim/model/styles/Swatches.h"
+#include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/graphics/Swatches.h"
 #include "tests/host/document/DocEventSession.h"
-#include "platform/hostsim/model/text/HostText.h"
+#include "platform/hostsim/model/common/HostText.h"
 #include "tests/host/TextDocFixture.h"
 
 namespace in_lay_obj_utils_test {

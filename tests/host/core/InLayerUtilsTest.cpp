@@ -5,7 +5,7 @@
 
 #include "host/core/InUIDRefConvert.h"
 #include "platform/hostsim/model/documents/HostLayers.h"
-#include "platform/hostsim/model/documents/HostLayout.h"
+#include "platform/hostsim/model/common/HostLayout.h"
 #include "tests/support/HostDriver.h"
 
 namespace in_layer_utils_test {

@@ -14,7 +14,7 @@
 #include "ix/objects/IxUIDRefList.h"
 #include "platform/hostsim/model/documents/HostFrontView.h"
 #include "platform/hostsim/model/graphics/HostImages.h"
-#include "platform/hostsim/model/tables/HostTables.h"
+#include "platform/hostsim/model/common/HostTables.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "platform/hostsim/sdk/VirtualKeyState.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "host/core/InUIDRefConvert.h"
-#include "platform/hostsim/model/documents/LayoutData.h"
+#include "platform/hostsim/model/common/LayoutData.h"
 #include "platform/hostsim/sdk/PMMatrix.h"
 #include "tests/support/HostDriver.h"
 

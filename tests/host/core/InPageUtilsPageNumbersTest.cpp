@@ -6,7 +6,7 @@
 
 #include "host/core/InUIDRefConvert.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
-#include "platform/hostsim/model/documents/HostLayout.h"
+#include "platform/hostsim/model/common/HostLayout.h"
 #include "tests/support/HostDriver.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "host/document/documents/InDocUtils.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "platform/hostsim/cmd/CommandProcessor.h"
-#include "platform/hostsim/model/text/HostText.h"
+#include "platform/hostsim/model/common/HostText.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
 #include "platform/hostsim/sdk/FactoryRecord.h"

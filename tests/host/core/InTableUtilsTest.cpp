@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "host/core/InTableUtils.h"
-#include "platform/hostsim/model/tables/HostTables.h"
+#include "platform/hostsim/model/common/HostTables.h"
 #include "tests/host/StoryRangeDoc.h"
 
 namespace in_table_utils_test {

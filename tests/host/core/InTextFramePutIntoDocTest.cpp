@@ -6,7 +6,7 @@
 #include "host/values/layout/InTextFrame.h"
 #include "host/core/InTextFrameUtils.h"
 #include "platform/hostsim/cmd/CommandProcessor.h"
-#include "platform/hostsim/model/text/HostText.h"
+#include "platform/hostsim/model/common/HostText.h"
 #include "platform/hostsim/model/text/HostTextOptions.h"
 #include "platform/hostsim/sdk/UtilsBoss.h"
 #include "tests/host/TextDocFixture.h"

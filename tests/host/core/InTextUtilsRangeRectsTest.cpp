@@ -11,7 +11,7 @@
 #include "host/core/InUIDRefConvert.h"
 #include "ix/objects/IxUnitUtils.h"
 #include "platform/hostsim/model/text/HostPathText.h"
-#include "platform/hostsim/model/text/HostText.h"
+#include "platform/hostsim/model/common/HostText.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "tests/host/TextDocFixture.h"

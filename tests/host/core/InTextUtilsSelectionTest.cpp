@@ -8,7 +8,7 @@
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InTextUtilsStyleRoutines.h"
 #include "ix/objects/IxTextUtils.h"
-#include "platform/hostsim/model/text/HostText.h"
+#include "platform/hostsim/model/common/HostText.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/ui/HostSelection.h"
 #include "tests/host/document/DocEventSession.h"

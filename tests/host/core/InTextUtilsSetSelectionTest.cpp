@@ -12,7 +12,7 @@
 #include "host/document/documents/InTextUtilsStyleRoutines.h"
 #include "ix/objects/IxTextUtils.h"
 #include "platform/hostsim/model/documents/HostFrontView.h"
-#include "platform/hostsim/model/tables/HostTables.h"
+#include "platform/hostsim/model/common/HostTables.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
 #include "platform/hostsim/ui/HostQueries.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"

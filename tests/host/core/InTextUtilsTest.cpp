@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "host/core/InUIDRefConvert.h"
-#include "platform/hostsim/model/documents/HostLayout.h"
-#include "platform/hostsim/model/text/HostText.h"
+#include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/common/HostText.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
 #include "platform/hostsim/sdk/ErrorUtils.h"

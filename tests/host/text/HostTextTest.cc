@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/hostsim/model/text/HostText.h"
+#include "platform/hostsim/model/common/HostText.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "tests/support/HostDriver.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/hostsim/model/documents/HostOwnedItems.h"
-#include "platform/hostsim/model/text/HostText.h"
+#include "platform/hostsim/model/common/HostOwnedItems.h"
+#include "platform/hostsim/model/common/HostText.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/hostsim/io/PdfExport.h"
-#include "platform/hostsim/model/documents/HostLayout.h"
+#include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/sdk/CResponder.h"
 #include "platform/hostsim/sdk/CmdUtils.h"

@@ -10,7 +10,7 @@
 
 #include "platform/hostsim/io/Snapshots.h"
 #include "platform/hostsim/model/graphics/GraphicAttributes.h"
-#include "platform/hostsim/model/styles/Swatches.h"
+#include "platform/hostsim/model/graphics/Swatches.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/SnapshotUtils.h"
 #include "platform/hostsim/sdk/StreamUtil.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/hostsim/model/tables/HostTables.h"
-#include "platform/hostsim/model/text/HostText.h"
+#include "platform/hostsim/model/common/HostTables.h"
+#include "platform/hostsim/model/common/HostText.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"

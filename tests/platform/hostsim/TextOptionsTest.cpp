@@ -4,7 +4,7 @@
 
 #include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/model/text/HostPathText.h"
-#include "platform/hostsim/model/text/HostText.h"
+#include "platform/hostsim/model/common/HostText.h"
 #include "platform/hostsim/model/text/HostTextOptions.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"

@@ -1,7 +1,7 @@
 // Making a spread the one a layout view shows, and finding the spread under a pasteboard point.
 #include <gtest/gtest.h>
 
-#include "platform/hostsim/model/documents/HostLayout.h"
+#include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/ErrorUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"

@@ -10,7 +10,7 @@
 #include "ix/objects/IxTextFacadeSlot.h"
 #include "ix/objects/IxTextTabArr.h"
 #include "platform/hostsim/model/text/HostTabMetrics.h"
-#include "platform/hostsim/model/text/HostText.h"
+#include "platform/hostsim/model/common/HostText.h"
 #include "tables/document/DocTabLine.h"
 #include "tables/document/_DTabLineArr.h"
 #include "tests/support/HostDriver.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/hostsim/model/documents/HostDocuments.h"
-#include "platform/hostsim/model/documents/HostLayout.h"
-#include "platform/hostsim/model/documents/LayoutData.h"
+#include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/common/LayoutData.h"
 #include "platform/hostsim/runtime/HostObject.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"

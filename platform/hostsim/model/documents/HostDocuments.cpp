@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "platform/hostsim/cmd/CommandProcessor.h"
-#include "platform/hostsim/model/documents/HostSignals.h"
-#include "platform/hostsim/model/documents/LayoutData.h"
+#include "platform/hostsim/model/common/HostSignals.h"
+#include "platform/hostsim/model/common/LayoutData.h"
 #include "platform/hostsim/model/documents/FrameValues.h"
 #include "platform/hostsim/model/documents/DocumentMarginPrefs.h"
 #include "platform/hostsim/model/documents/LayerColorFlags.h"

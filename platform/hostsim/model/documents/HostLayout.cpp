@@ -1,4 +1,4 @@
-#include "platform/hostsim/model/documents/HostLayout.h"
+#include "platform/hostsim/model/common/HostLayout.h"
 
 #include <cstdio>
 #include <functional>
@@ -7,8 +7,8 @@
 
 #include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
-#include "platform/hostsim/model/text/HostText.h"
-#include "platform/hostsim/model/documents/LayoutData.h"
+#include "platform/hostsim/model/common/HostText.h"
+#include "platform/hostsim/model/common/LayoutData.h"
 #include "platform/hostsim/model/documents/PageItemCommands.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/runtime/ObjectBytes.h"

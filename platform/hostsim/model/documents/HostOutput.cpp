@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/hostsim/cmd/CommandProcessor.h"
-#include "platform/hostsim/model/documents/HostLayout.h"
-#include "platform/hostsim/model/text/HostText.h"
+#include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/common/HostText.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
 #include "platform/hostsim/sdk/Command.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"

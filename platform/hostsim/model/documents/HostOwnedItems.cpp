@@ -1,13 +1,13 @@
-#include "platform/hostsim/model/documents/HostOwnedItems.h"
+#include "platform/hostsim/model/common/HostOwnedItems.h"
 
 #include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "platform/hostsim/model/text/HostFootnoteMarker.h"
-#include "platform/hostsim/model/documents/HostLayout.h"
-#include "platform/hostsim/model/text/HostText.h"
-#include "platform/hostsim/model/documents/LayoutData.h"
+#include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/common/HostText.h"
+#include "platform/hostsim/model/common/LayoutData.h"
 #include "platform/hostsim/runtime/HostObject.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
 #include "platform/hostsim/sdk/COwnedItem.h"

@@ -1,7 +1,7 @@
 #include "platform/hostsim/model/documents/LayerColorFlags.h"
 
-#include "platform/hostsim/model/documents/HostLayout.h"
-#include "platform/hostsim/model/documents/LayoutData.h"
+#include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/common/LayoutData.h"
 #include "platform/hostsim/runtime/HostObject.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"

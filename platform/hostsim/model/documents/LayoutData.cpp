@@ -1,4 +1,4 @@
-#include "platform/hostsim/model/documents/LayoutData.h"
+#include "platform/hostsim/model/common/LayoutData.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "platform/hostsim/model/documents/HostDocuments.h"
-#include "platform/hostsim/model/documents/HostLayout.h"
+#include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostTransforms.h"
 #include "platform/hostsim/model/documents/HostViews.h"
 #include "platform/hostsim/model/documents/PageRange.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/hostsim/model/documents/HostLayout.h"
-#include "platform/hostsim/model/documents/LayoutData.h"
+#include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/common/LayoutData.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
 #include "platform/hostsim/sdk/Command.h"

@@ -1,6 +1,6 @@
 #include "platform/hostsim/model/graphics/GraphicAttributeReading.h"
 
-#include "platform/hostsim/model/documents/HostLayout.h"
+#include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/runtime/HostObject.h"
 #include "platform/hostsim/sdk/AttributeBossList.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"

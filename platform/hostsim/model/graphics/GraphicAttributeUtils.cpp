@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/hostsim/model/documents/LayoutData.h"
+#include "platform/hostsim/model/common/LayoutData.h"
 #include "platform/hostsim/sdk/AttributeBossList.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
 #include "platform/hostsim/sdk/CmdUtils.h"

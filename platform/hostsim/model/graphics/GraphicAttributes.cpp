@@ -5,8 +5,8 @@
 #include <map>
 #include <vector>
 
-#include "platform/hostsim/model/documents/LayoutData.h"
-#include "platform/hostsim/model/styles/Swatches.h"
+#include "platform/hostsim/model/common/LayoutData.h"
+#include "platform/hostsim/model/graphics/Swatches.h"
 #include "platform/hostsim/runtime/HostObject.h"
 #include "platform/hostsim/sdk/Command.h"
 #include "platform/hostsim/sdk/GetClass.h"

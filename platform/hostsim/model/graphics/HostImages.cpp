@@ -12,10 +12,10 @@
 #include <map>
 #include <sstream>
 
-#include "platform/hostsim/model/documents/HostLayout.h"
+#include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/graphics/HostTextWrapContour.h"
 #include "platform/hostsim/model/graphics/HostVectorGraphics.h"
-#include "platform/hostsim/model/documents/LayoutData.h"
+#include "platform/hostsim/model/common/LayoutData.h"
 #include "platform/hostsim/runtime/HostObject.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
 #include "platform/hostsim/sdk/CmdUtils.h"

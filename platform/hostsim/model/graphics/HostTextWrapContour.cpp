@@ -3,7 +3,7 @@
 // children) and answers path geometry and geometry, so that paths, matrices and moves reach it.
 #include "platform/hostsim/model/graphics/HostTextWrapContour.h"
 
-#include "platform/hostsim/model/documents/LayoutData.h"
+#include "platform/hostsim/model/common/LayoutData.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
 #include "platform/hostsim/sdk/GetClass.h"

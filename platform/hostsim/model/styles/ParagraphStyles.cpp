@@ -2,7 +2,7 @@
 #include "platform/hostsim/model/styles/HostTextStyleSets.h"
 
 #include "platform/hostsim/model/graphics/GraphicAttributes.h"
-#include "platform/hostsim/model/documents/LayoutData.h"
+#include "platform/hostsim/model/common/LayoutData.h"
 #include "platform/hostsim/model/styles/ObjectStyles.h"
 #include "platform/hostsim/model/styles/StyleTable.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/hostsim/model/graphics/GraphicAttributes.h"
-#include "platform/hostsim/model/tables/HostTables.h"
-#include "platform/hostsim/model/documents/LayoutData.h"
+#include "platform/hostsim/model/common/HostTables.h"
+#include "platform/hostsim/model/common/LayoutData.h"
 #include "platform/hostsim/model/styles/ObjectStyles.h"
 #include "platform/hostsim/model/styles/StyleTable.h"
 #include "platform/hostsim/runtime/HostDataBase.h"

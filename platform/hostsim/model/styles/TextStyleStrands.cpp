@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/hostsim/model/graphics/GraphicAttributes.h"
-#include "platform/hostsim/model/documents/LayoutData.h"
+#include "platform/hostsim/model/common/LayoutData.h"
 #include "platform/hostsim/sdk/AttributeBossList.h"
 #include "platform/hostsim/sdk/TextTypes.h"
 #include "platform/hostsim/runtime/HostObject.h"

@@ -1,11 +1,11 @@
-#include "platform/hostsim/model/tables/HostTables.h"
+#include "platform/hostsim/model/common/HostTables.h"
 
 #include <algorithm>
 #include <functional>
 
 #include "platform/hostsim/model/graphics/GraphicAttributes.h"
-#include "platform/hostsim/model/documents/HostLayout.h"
-#include "platform/hostsim/model/documents/LayoutData.h"
+#include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/common/LayoutData.h"
 #include "platform/hostsim/model/tables/TableCreate.h"
 #include "platform/hostsim/model/styles/TableStyles.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"

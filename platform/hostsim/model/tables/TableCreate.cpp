@@ -1,6 +1,6 @@
 #include "platform/hostsim/model/tables/TableCreate.h"
 
-#include "platform/hostsim/model/tables/HostTables.h"
+#include "platform/hostsim/model/common/HostTables.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
 #include "platform/hostsim/sdk/Command.h"

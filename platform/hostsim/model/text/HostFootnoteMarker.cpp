@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/hostsim/model/documents/HostOwnedItems.h"
-#include "platform/hostsim/model/documents/LayoutData.h"
+#include "platform/hostsim/model/common/HostOwnedItems.h"
+#include "platform/hostsim/model/common/LayoutData.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
 #include "platform/hostsim/sdk/HostIds.h"

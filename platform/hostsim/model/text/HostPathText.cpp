@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "platform/hostsim/model/documents/HostLayout.h"
-#include "platform/hostsim/model/text/HostText.h"
-#include "platform/hostsim/model/documents/LayoutData.h"
+#include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/common/HostText.h"
+#include "platform/hostsim/model/common/LayoutData.h"
 #include "platform/hostsim/runtime/HostObject.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"

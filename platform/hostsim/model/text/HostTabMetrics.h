@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/hostsim/model/text/HostText.h"
+#include "platform/hostsim/model/common/HostText.h"
 #include "platform/hostsim/sdk/IDataBase.h"
 
 namespace hostsim {

@@ -1,16 +1,16 @@
-#include "platform/hostsim/model/text/HostText.h"
+#include "platform/hostsim/model/common/HostText.h"
 #include "platform/hostsim/model/text/TextInsertDrops.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <optional>
 
-#include "platform/hostsim/model/documents/HostLayout.h"
-#include "platform/hostsim/model/documents/HostSignals.h"
+#include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/common/HostSignals.h"
 #include "platform/hostsim/model/text/HostTabMetrics.h"
-#include "platform/hostsim/model/tables/HostTables.h"
+#include "platform/hostsim/model/common/HostTables.h"
 #include "platform/hostsim/model/text/HostTextOptions.h"
-#include "platform/hostsim/model/documents/LayoutData.h"
+#include "platform/hostsim/model/common/LayoutData.h"
 #include "platform/hostsim/model/text/TextFocuses.h"
 #include "platform/hostsim/model/text/TextHitTest.h"
 #include "platform/hostsim/model/styles/TextStyleStrands.h"

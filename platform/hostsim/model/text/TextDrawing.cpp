@@ -1,6 +1,6 @@
 #include "platform/hostsim/model/text/TextDrawing.h"
 
-#include "platform/hostsim/model/documents/HostLayout.h"
+#include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
 #include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/hostsim/cmd/CommandProcessor.h"
-#include "platform/hostsim/model/text/HostText.h"
+#include "platform/hostsim/model/common/HostText.h"
 #include "platform/hostsim/runtime/HostDataBase.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/sdk/CmdUtils.h"

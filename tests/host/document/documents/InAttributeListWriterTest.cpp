@@ -10,7 +10,7 @@
 #include "ix/objects/IxAttributeMakers.h"
 #include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/model/graphics/GraphicAttributes.h"
-#include "platform/hostsim/model/styles/Swatches.h"
+#include "platform/hostsim/model/graphics/Swatches.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"

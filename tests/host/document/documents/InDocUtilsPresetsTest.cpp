@@ -34,7 +34,7 @@
 #include "platform/hostsim/model/documents/FrameValues.h"
 #include "platform/hostsim/model/documents/HostLayers.h"
 #include "platform/hostsim/model/documents/LayerColorFlags.h"
-#include "platform/hostsim/model/styles/Swatches.h"
+#include "platform/hostsim/model/graphics/Swatches.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"

@@ -20,7 +20,7 @@
 #include "ix/objects/IxAttributeIdName.h"
 #include "base/io/file/DoubleArr.h"
 #include "platform/hostsim/cmd/CommandProcessor.h"
-#include "platform/hostsim/model/styles/Swatches.h"
+#include "platform/hostsim/model/graphics/Swatches.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/IDataBase.h"
 #include "tests/host/HostTestPlugin.h"

@@ -5,7 +5,7 @@
 
 #include "host/values/text/InTextVariable.h"
 #include "host/values/text/InTextVariableArr.h"
-#include "platform/hostsim/model/documents/HostOwnedItems.h"
+#include "platform/hostsim/model/common/HostOwnedItems.h"
 #include "platform/hostsim/model/styles/ParagraphStyles.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IDataBase.h"

@@ -13,7 +13,7 @@
 #include "ix/objects/IxFontsFacadeSlot.h"
 #include "ix/objects/IxFontUtils.h"
 #include "platform/hostsim/model/text/HostFonts.h"
-#include "platform/hostsim/model/text/HostText.h"
+#include "platform/hostsim/model/common/HostText.h"
 #include "platform/hostsim/sdk/AttributeBossList.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"

@@ -11,7 +11,7 @@
 #include "ix/core/IxLayoutEventReceiver.h"
 #include "ix/storage/IxBldSlug.h"
 #include "platform/hostsim/cmd/CommandProcessor.h"
-#include "platform/hostsim/model/documents/HostLayout.h"
+#include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "tests/host/document/DocEventSession.h"
 #include "tests/host/document/storage/StorageHost.h"

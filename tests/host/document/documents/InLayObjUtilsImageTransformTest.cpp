@@ -16,7 +16,7 @@
 #include "host/values/graphics/InPathGeometry.h"
 #include "ix/objects/IxLayObjInfo.h"
 #include "ix/objects/IxUIDRefList.h"
-#include "platform/hostsim/model/documents/HostLayout.h"
+#include "platform/hostsim/model/common/HostLayout.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/host/ImageFiles.h"
 #include "tests/host/PlacementHost.h"

@@ -7,7 +7,7 @@
 
 #include "host/core/InUIDRefConvert.h"
 #include "host/values/layout/InPageItem.h"
-#include "platform/hostsim/model/documents/HostLayout.h"
+#include "platform/hostsim/model/common/HostLayout.h"
 #include "tests/host/document/storage/StorageHost.h"
 
 namespace in_lay_obj_utils_read_slugs_test {

@@ -20,7 +20,7 @@
 #include "ix/objects/IxAttributeMakers.h"
 #include "ix/objects/IxLayObjInfo.h"
 #include "platform/hostsim/cmd/CommandProcessor.h"
-#include "platform/hostsim/model/documents/HostLayout.h"
+#include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/styles/ObjectStyles.h"
 #include "platform/hostsim/model/documents/PageItemCommands.h"
 #include "platform/hostsim/sdk/CmdUtils.h"

@@ -13,7 +13,7 @@
 #include "host/document/documents/InPageRefUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "platform/hostsim/model/documents/DocumentSetupValues.h"
-#include "platform/hostsim/model/documents/HostLayout.h"
+#include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/sys/FileSystem.h"

@@ -22,7 +22,7 @@
 #include "platform/hostsim/model/documents/DocumentMarginPrefs.h"
 #include "platform/hostsim/model/documents/DocumentSetupValues.h"
 #include "platform/hostsim/model/documents/HostLayers.h"
-#include "platform/hostsim/model/styles/Swatches.h"
+#include "platform/hostsim/model/graphics/Swatches.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"

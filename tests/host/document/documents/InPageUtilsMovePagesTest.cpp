@@ -11,7 +11,7 @@
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InPageRefUtils.h"
 #include "ix/objects/IxLayObjInfo.h"
-#include "platform/hostsim/model/documents/HostLayout.h"
+#include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostMovePages.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "tests/support/HostDriver.h"

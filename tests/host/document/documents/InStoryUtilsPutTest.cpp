@@ -35,7 +35,7 @@
 #include "ix/objects/IxAttributeShort.h"
 #include "ix/objects/IxTextRunString.h"
 #include "platform/hostsim/model/text/HostFonts.h"
-#include "platform/hostsim/model/text/HostText.h"
+#include "platform/hostsim/model/common/HostText.h"
 #include "platform/hostsim/model/styles/ParagraphStyles.h"
 #include "platform/hostsim/model/text/TextInsertDrops.h"
 #include "platform/hostsim/model/styles/TextStyleNames.h"

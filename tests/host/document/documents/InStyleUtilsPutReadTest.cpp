@@ -10,7 +10,7 @@
 #include "host/document/documents/InDocUtils.h"
 #include "host/values/graphics/InColorData.h"
 #include "ix/objects/IxAttributeIdName.h"
-#include "platform/hostsim/model/styles/Swatches.h"
+#include "platform/hostsim/model/graphics/Swatches.h"
 #include "ix/objects/IxAttribute.h"
 #include "ix/objects/IxAttributeMakers.h"
 #include "ix/objects/IxUIDRefList.h"

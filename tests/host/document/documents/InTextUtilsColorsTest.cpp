@@ -11,7 +11,7 @@
 #include "host/document/documents/InStyleUtils.h"
 #include "host/values/text/InTextStyle.h"
 #include "ix/objects/IxAttribute.h"
-#include "platform/hostsim/model/styles/Swatches.h"
+#include "platform/hostsim/model/graphics/Swatches.h"
 #include "platform/hostsim/sdk/AttributeBossList.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"

@@ -8,7 +8,7 @@
 #include "host/document/documents/InTextUtilsStyleRoutines.h"
 #include "host/values/text/InTextStyle.h"
 #include "ix/objects/IxTextUtils.h"
-#include "platform/hostsim/model/text/HostText.h"
+#include "platform/hostsim/model/common/HostText.h"
 #include "platform/hostsim/model/styles/ParagraphStyles.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"

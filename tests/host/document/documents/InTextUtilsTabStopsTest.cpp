@@ -9,7 +9,7 @@
 #include "host/document/documents/InTextDocUtils.h"
 #include "host/values/text/InTabStopArr.h"
 #include "platform/hostsim/cmd/CommandProcessor.h"
-#include "platform/hostsim/model/text/HostText.h"
+#include "platform/hostsim/model/common/HostText.h"
 #include "platform/hostsim/sdk/AttributeBossList.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"

@@ -19,8 +19,8 @@
 #include "ix/objects/IxTextFacadeSlot.h"
 #include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxUIDRefList.h"
-#include "platform/hostsim/model/documents/HostLayout.h"
-#include "platform/hostsim/model/text/HostText.h"
+#include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/common/HostText.h"
 #include "tests/host/TextDocFixture.h"
 #include "tests/support/ScopedSlot.h"
 

@@ -18,7 +18,7 @@
 #include "ix/objects/IxRgbColor.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "platform/hostsim/model/graphics/GraphicAttributes.h"
-#include "platform/hostsim/model/styles/Swatches.h"
+#include "platform/hostsim/model/graphics/Swatches.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/PMRect.h"

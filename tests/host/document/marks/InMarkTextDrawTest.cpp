@@ -7,7 +7,7 @@
 #include "host/document/marks/InMarkTextDrawHandler.h"
 #include "host/document/marks/InMarkTextUtils.h"
 #include "ix/objects/IxSessionSettings.h"
-#include "platform/hostsim/model/styles/Swatches.h"
+#include "platform/hostsim/model/graphics/Swatches.h"
 #include "platform/hostsim/ui/CairoPort.h"
 #include "tests/host/document/marks/MarkDrawHost.h"
 #include "tests/support/ScopedSetting.h"

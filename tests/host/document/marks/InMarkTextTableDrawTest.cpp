@@ -6,8 +6,8 @@
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/marks/InMarkTextDrawHandler.h"
-#include "platform/hostsim/model/documents/HostLayout.h"
-#include "platform/hostsim/model/tables/HostTables.h"
+#include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/common/HostTables.h"
 #include "tests/host/document/marks/MarkDrawHost.h"
 
 namespace in_mark_text_table_draw_test {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "host/core/IInSingleStorageData.h"
-#include "platform/hostsim/model/text/HostText.h"
+#include "platform/hostsim/model/common/HostText.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "tests/host/document/storage/StorageHost.h"
 

@@ -8,7 +8,7 @@
 
 #include "host/core/IInSelectionSuite.h"
 #include "host/core/InUIDRefConvert.h"
-#include "platform/hostsim/model/text/HostText.h"
+#include "platform/hostsim/model/common/HostText.h"
 #include "platform/hostsim/ui/HostSelection.h"
 #include "tests/host/document/DocEventSession.h"
 #include "tests/host/ui/dialogs/DialogHost.h"

@@ -47,7 +47,7 @@
 #include "ix/utils/IxStoryUtils.h"
 #include "ix/utils/IxStyleUtils.h"
 #include "ix/utils/IxTableUtils.h"
-#include "platform/hostsim/model/tables/HostTables.h"
+#include "platform/hostsim/model/common/HostTables.h"
 #include "platform/hostsim/model/styles/TextStyleNames.h"
 #include "platform/hostsim/sdk/AttributeBossList.h"
 #include "platform/sys/Memory.h"

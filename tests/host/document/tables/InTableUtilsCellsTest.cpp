@@ -14,8 +14,8 @@
 #include "host/core/InTableUtils.h"
 #include "host/document/documents/InTableDocUtils.h"
 #include "ix/objects/IxUIDRefList.h"
-#include "platform/hostsim/model/tables/HostTables.h"
-#include "platform/hostsim/model/styles/Swatches.h"
+#include "platform/hostsim/model/common/HostTables.h"
+#include "platform/hostsim/model/graphics/Swatches.h"
 #include "tests/host/StoryRangeDoc.h"
 #include "tests/support/TempFolder.h"
 

@@ -7,7 +7,7 @@
 
 #include "host/core/IInSelectionSuite.h"
 #include "host/core/InUIDRefConvert.h"
-#include "platform/hostsim/model/documents/HostLayout.h"
+#include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
 #include "platform/hostsim/ui/HostSelection.h"

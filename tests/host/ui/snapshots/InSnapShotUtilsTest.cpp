@@ -14,7 +14,7 @@
 #include "host/ui/snapshots/InSnapShotUtils.h"
 #include "platform/hostsim/io/Snapshots.h"
 #include "platform/hostsim/model/graphics/GraphicAttributes.h"
-#include "platform/hostsim/model/styles/Swatches.h"
+#include "platform/hostsim/model/graphics/Swatches.h"
 #include "tests/support/HostDriver.h"
 
 namespace in_snapshot_utils_test {

@@ -30,7 +30,7 @@
 #include "ix/objects/IxImplFamily.h"
 #include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/model/documents/HostFrontView.h"
-#include "platform/hostsim/model/documents/HostLayout.h"
+#include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/ui/HostCursor.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
 #include "platform/hostsim/ui/HostSelection.h"

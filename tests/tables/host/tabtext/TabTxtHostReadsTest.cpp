@@ -21,7 +21,7 @@
 #include "ix/utils/IxMarkTextUtils.h"
 #include "ix/utils/IxStoriesFacadeSlot.h"
 #include "ix/utils/IxStoryUtils.h"
-#include "platform/hostsim/model/tables/HostTables.h"
+#include "platform/hostsim/model/common/HostTables.h"
 #include "platform/hostsim/model/styles/ParagraphStyles.h"
 #include "tables/creator/TabTxt.h"
 #include "host/core/InTextUtils.h"

@@ -1,4 +1,4 @@
-#include "platform/hostsim/model/documents/HostSignals.h"
+#include "platform/hostsim/model/common/HostSignals.h"
 
 #include <map>
 #include <memory>
