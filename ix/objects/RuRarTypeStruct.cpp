@@ -3,8 +3,8 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/stream/PtrReader.h"
 #include "base/core/stream/ZTBuffer.h"
-#include "base/core/stream/ZTTagReader.h"
-#include "base/core/stream/ZTTagWriter.h"
+#include "base/core/value/ZTTagReader.h"
+#include "base/core/value/ZTTagWriter.h"
 #include "base/core/string/ZTString.h"
 #include "ix/objects/IxHostKind.h"
 

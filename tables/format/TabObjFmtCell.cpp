@@ -1,7 +1,7 @@
 #include "tables/format/TabObjFmtCell.h"
 
-#include "base/core/stream/ZTTagReader.h"
-#include "base/core/stream/ZTTagWriter.h"
+#include "base/core/value/ZTTagReader.h"
+#include "base/core/value/ZTTagWriter.h"
 #include "tables/format/TabObjFmtVariantTexts.h"
 #include "tables/format/_TabObjFmtStream.h"
 

@@ -2,8 +2,8 @@
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/object/ZTErrors.h"
-#include "base/core/stream/ZTTagReader.h"
-#include "base/core/stream/ZTTagWriter.h"
+#include "base/core/value/ZTTagReader.h"
+#include "base/core/value/ZTTagWriter.h"
 #include "tables/format/TabTxtFldFormat3.h"
 #include "tables/format/TabTxtFldSettings.h"
 #include "tables/format/TabTxtLineFormat3.h"

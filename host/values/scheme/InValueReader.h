@@ -6,7 +6,7 @@
 // still counts as cut off.
 #pragma once
 
-#include "base/core/stream/ZTTagReader.h"
+#include "base/core/value/ZTTagReader.h"
 #include "base/core/value/ZTStruct.h"
 
 #include <cstdint>

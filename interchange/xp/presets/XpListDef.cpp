@@ -1,6 +1,6 @@
 #include "interchange/xp/presets/XpListDef.h"
 
-#include "base/core/stream/ZTTagReader.h"
+#include "base/core/value/ZTTagReader.h"
 #include "interchange/xp/records/XpRecordReader.h"
 #include "interchange/xp/records/XpRecordWriter.h"
 

@@ -1,7 +1,7 @@
 #include "interchange/xp/story/XpStory.h"
 
 #include "base/core/object/ZTErrors.h"
-#include "base/core/stream/ZTTagReader.h"
+#include "base/core/value/ZTTagReader.h"
 #include "interchange/xp/attributes/XpAttributeList.h"
 #include "interchange/xp/records/XpRecordReader.h"
 #include "interchange/xp/records/XpRecordWriter.h"

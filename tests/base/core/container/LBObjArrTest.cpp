@@ -1,6 +1,6 @@
 // Named entries with their own copies of key objects: copies outlive the caller's objects,
 // assignment copies deeply, and names are found from the back.
-#include "base/core/container/LBObjArr.h"
+#include "base/core/value/LBObjArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/value/ZTDataSet2.h"
 #include "tests/base/core/value/DescribedRecord.h"

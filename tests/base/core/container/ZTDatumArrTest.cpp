@@ -1,4 +1,4 @@
-#include "base/core/container/ZTDatumArr.h"
+#include "base/core/value/ZTDatumArr.h"
 
 #include <gtest/gtest.h>
 

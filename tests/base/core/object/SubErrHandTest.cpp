@@ -1,4 +1,4 @@
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"

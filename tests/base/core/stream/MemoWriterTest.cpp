@@ -1,4 +1,4 @@
-#include "base/core/stream/MemoWriter.h"
+#include "base/core/value/MemoWriter.h"
 
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"

@@ -2,9 +2,9 @@
 // library's "%.17e" over many values, round trips, the reader's text conversion against the C
 // library's strtod, and values written with their tag in one write.
 #include "base/core/object/ZTErrors.h"
-#include "base/core/stream/ZTTagReader.h"
-#include "base/core/stream/ZTTagWriter.h"
-#include "base/core/stream/_ZTTagDoubleText.h"
+#include "base/core/value/ZTTagReader.h"
+#include "base/core/value/ZTTagWriter.h"
+#include "base/core/value/_ZTTagDoubleText.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
 #include "tests/base/core/stream/TestStreams.h"

@@ -1,8 +1,8 @@
 // Damaged streams: every cut and many changed bytes of valid streams must give a clean
 // result (success or a format error), never a crash, a hang or a leak.
 #include "base/core/object/ZTErrors.h"
-#include "base/core/stream/ZTTagReader.h"
-#include "base/core/stream/ZTTagWriter.h"
+#include "base/core/value/ZTTagReader.h"
+#include "base/core/value/ZTTagWriter.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
 #include "base/core/value/ZTStruct.h"

@@ -1,10 +1,10 @@
-#include "base/core/stream/ZTTagStream.h"
+#include "base/core/value/ZTTagStream.h"
 
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTByteOrder.h"
 #include "base/core/stream/ZTReader.h"
-#include "base/core/stream/ZTTagReader.h"
-#include "base/core/stream/ZTTagWriter.h"
+#include "base/core/value/ZTTagReader.h"
+#include "base/core/value/ZTTagWriter.h"
 #include "base/core/stream/ZTWriter.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"

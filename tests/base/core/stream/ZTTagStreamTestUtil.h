@@ -4,8 +4,8 @@
 
 #include "base/core/stream/PtrReader.h"
 #include "base/core/stream/ZTReader.h"
-#include "base/core/stream/ZTTagStream.h"
-#include "base/core/stream/ZTTagWriter.h"
+#include "base/core/value/ZTTagStream.h"
+#include "base/core/value/ZTTagWriter.h"
 #include "tests/base/core/stream/TestStreams.h"
 
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "base/core/stream/ZTValueStream.h"
+#include "base/core/value/ZTValueStream.h"
 
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTReader.h"

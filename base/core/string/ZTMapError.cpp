@@ -1,6 +1,6 @@
-#include "base/core/misc/ZTMapError.h"
+#include "base/core/string/ZTMapError.h"
 
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 
 namespace {

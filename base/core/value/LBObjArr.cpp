@@ -1,4 +1,4 @@
-#include "base/core/container/LBObjArr.h"
+#include "base/core/value/LBObjArr.h"
 
 #include "base/core/container/ZTSortAlgo.h"
 #include "base/core/object/ZTErrors.h"

@@ -1,6 +1,6 @@
-#include "base/core/stream/ZTTagStream.h"
+#include "base/core/value/ZTTagStream.h"
 
-#include "base/core/misc/ZTSessionSettings.h"
+#include "base/core/object/ZTSessionSettings.h"
 
 #include <cmath>
 

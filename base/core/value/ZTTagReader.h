@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/core/object/ZTErrors.h"
-#include "base/core/stream/ZTTagStream.h"
+#include "base/core/value/ZTTagStream.h"
 
 #include <cstdint>
 

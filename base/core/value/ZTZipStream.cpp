@@ -1,9 +1,9 @@
 // The zlib streams that compress into and decompress out of a binary value (the zlib format
 // with header and checksum, default level, window and memory level) share their zlib set-up.
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
-#include "base/core/stream/ZTZipReader.h"
-#include "base/core/stream/ZTZipWriter.h"
+#include "base/core/value/ZTZipReader.h"
+#include "base/core/value/ZTZipWriter.h"
 #include "base/core/value/ZTBinary.h"
 #include "platform/sys/Memory.h"
 

@@ -1,4 +1,4 @@
-#include "base/core/misc/ZTRC4.h"
+#include "base/core/stream/ZTRC4.h"
 
 #include "base/core/object/ZTErrors.h"
 #include "platform/sys/Settings.h"

@@ -4,7 +4,7 @@
 // database reader and the file-server requests.
 #pragma once
 
-#include "base/core/misc/ZTRC4State.h"
+#include "base/core/stream/ZTRC4State.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/core/stream/ZTTagStream.h"
+#include "base/core/value/ZTTagStream.h"
 
 #include <cstdint>
 

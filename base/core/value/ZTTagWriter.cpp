@@ -1,8 +1,8 @@
-#include "base/core/stream/ZTTagWriter.h"
+#include "base/core/value/ZTTagWriter.h"
 
 #include "base/core/object/ZTErrors.h"
-#include "base/core/stream/_ZTTagDoubleText.h"
-#include "base/core/stream/ZTTagStream.h"
+#include "base/core/value/_ZTTagDoubleText.h"
+#include "base/core/value/ZTTagStream.h"
 #include "base/core/stream/ZTWriter.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTUtf8.h"

@@ -12,7 +12,7 @@
 #include "base/core/object/ZTComparator.h"
 #include "base/core/object/ZTHashObj.h"
 #include "base/core/object/ZTObject.h"
-#include "base/core/string/ZTStringPool.h"
+#include "base/core/container/ZTStringPool.h"
 #include "base/core/string/ZTWString.h"
 
 // A text with its comparison key.

@@ -1,4 +1,4 @@
-#include "base/core/container/ZTBufPtrArr2.h"
+#include "base/core/stream/ZTBufPtrArr2.h"
 
 ZTBufPtrArr2::~ZTBufPtrArr2() {
     DeleteBuffers();

@@ -1,4 +1,4 @@
-#include "base/core/container/ZTBufPtrArr.h"
+#include "base/core/stream/ZTBufPtrArr.h"
 
 ZTBufPtrArr::~ZTBufPtrArr() {
     DeleteBuffers();

@@ -1,4 +1,4 @@
-#include "base/core/stream/_ZTTagDoubleText.h"
+#include "base/core/value/_ZTTagDoubleText.h"
 
 #include <bit>
 #include <charconv>
