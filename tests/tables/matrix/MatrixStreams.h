@@ -4,7 +4,7 @@
 #include "base/core/value/ZTTagReader.h"
 #include "base/core/value/ZTTagWriter.h"
 #include "base/core/value/ZTStruct.h"
-#include "tests/base/core/stream/ZTTagStreamTestUtil.h"
+#include "tests/base/core/value/ZTTagStreamTestUtil.h"
 
 #include <functional>
 #include <string>

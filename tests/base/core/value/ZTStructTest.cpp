@@ -10,7 +10,7 @@
 #include "base/core/value/ZTBinary.h"
 #include "platform/sys/Memory.h"
 #include "tests/base/core/stream/TestStreams.h"
-#include "tests/base/core/stream/ZTTagStreamTestUtil.h"
+#include "tests/base/core/value/ZTTagStreamTestUtil.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
 #include "tests/base/core/stream/TestStreams.h"
-#include "tests/base/core/stream/ZTTagStreamTestUtil.h"
+#include "tests/base/core/value/ZTTagStreamTestUtil.h"
 
 #include <gtest/gtest.h>
 

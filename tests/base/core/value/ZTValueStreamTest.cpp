@@ -9,7 +9,7 @@
 #include "base/core/value/ZTNumber.h"
 #include "base/core/value/ZTStruct.h"
 #include "tests/base/core/stream/TestStreams.h"
-#include "tests/base/core/stream/ZTTagStreamTestUtil.h"
+#include "tests/base/core/value/ZTTagStreamTestUtil.h"
 
 #include <gtest/gtest.h>
 
