@@ -1,6 +1,6 @@
 // Fetches 100,000 rows of a ten-column table through the cursor interface of the Oracle back
 // end (on the stand-in client over SQLite) and, for comparison, straight through SQLite.
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
 #include "db/SQLAccess.h"

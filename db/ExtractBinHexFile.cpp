@@ -1,6 +1,6 @@
 #include "db/ExtractBinHexFile.h"
 
-#include "base/core/misc/ZTMapError.h"
+#include "base/core/string/ZTMapError.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTBinHex.h"
 #include "base/core/string/ZTCodePage.h"

@@ -2,7 +2,7 @@
 
 #include "base/core/container/ZTStrArr.h"
 #include "base/core/misc/ZTSqlQuoteText.h"
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTUtf8.h"

@@ -1,6 +1,6 @@
 #include "db/SeqKeyMgr.h"
 
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "db/SQLAccess.h"
 #include "db/ZTDb.h"

@@ -1,8 +1,8 @@
 #include "db/ZTDataSet2ArrStruct.h"
 
 #include "base/core/object/ZTErrors.h"
-#include "base/core/stream/ZTTagReader.h"
-#include "base/core/stream/ZTTagWriter.h"
+#include "base/core/value/ZTTagReader.h"
+#include "base/core/value/ZTTagWriter.h"
 #include "base/core/value/ZTDataSet2.h"
 #include "db/ZTDataSet2Factory.h"
 #include "db/_ZTDataSetStream.h"

@@ -2,9 +2,9 @@
 
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
-#include "base/core/stream/ZTTagReader.h"
-#include "base/core/stream/ZTTagStream.h"
-#include "base/core/stream/ZTTagWriter.h"
+#include "base/core/value/ZTTagReader.h"
+#include "base/core/value/ZTTagStream.h"
+#include "base/core/value/ZTTagWriter.h"
 #include "base/core/value/ZTDataSet2.h"
 #include "db/ZTDataSet2Factory.h"
 #include "db/_ZTDataSetStream.h"

@@ -2,7 +2,7 @@
 
 #include "base/core/misc/ZTLineWrapper.h"
 #include "base/core/misc/ZTProgressThrottle.h"
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/object/ZTNotify.h"
 #include "base/core/string/ZTCodePage.h"

@@ -1,7 +1,7 @@
 #include "db/ZTStmtTemplate.h"
 
 #include "base/core/container/ZTKeyArr.h"
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTUtf8.h"
 #include "base/core/value/ZTBlob.h"

@@ -2,8 +2,8 @@
 
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
-#include "base/core/stream/ZTTagReader.h"
-#include "base/core/stream/ZTTagWriter.h"
+#include "base/core/value/ZTTagReader.h"
+#include "base/core/value/ZTTagWriter.h"
 #include "base/core/string/ZTWString.h"
 #include "base/core/value/ZTBlob.h"
 #include "base/core/value/ZTDataSet2.h"

@@ -2,7 +2,7 @@
 // and CRC-32. Arbitrary text goes into each decoder, which must end with a result or a status,
 // never a fault; and arbitrary bytes go through each encoder and back, which must give them
 // unchanged.
-#include "base/core/misc/ZTRC4.h"
+#include "base/core/stream/ZTRC4.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/PtrReader.h"
 #include "base/core/stream/RC4Reader.h"
@@ -13,8 +13,8 @@
 #include "base/core/stream/ZTBase64Writer.h"
 #include "base/core/stream/ZTCrc32.h"
 #include "base/core/stream/ZTReader.h"
-#include "base/core/stream/ZTZipReader.h"
-#include "base/core/stream/ZTZipWriter.h"
+#include "base/core/value/ZTZipReader.h"
+#include "base/core/value/ZTZipWriter.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/value/ZTBinary.h"
 #include "fuzz/fuzz_support.h"

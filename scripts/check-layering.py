@@ -77,6 +77,10 @@ RANK = {prefix: rank for rank, prefix in enumerate(LAYERS)}
 # Libraries whose subject folders have an order, lowest first. Where two subjects need each
 # other, the shared piece moves down (into a lower subject or `common`).
 SUBJECTS = {
+    # Objects and error codes lowest, strings over them, containers of both, the byte streams,
+    # then the values with the tagged reader and writer they read and write themselves through,
+    # the miscellany over the values, the list models last.
+    "base/core": ["object", "string", "container", "stream", "value", "misc", "list"],
     "managers/domain": [
         "common",
         "components",
@@ -435,6 +439,18 @@ SELF_TESTS = [
      {"app/ui/U.cpp": ["app/core/C.h", "app/contracts/K.h"], "app/core/C.h": ["app/contracts/K.h"],
       "app/contracts/K.h": ["app/core/C.h"]},
      ["app/core lies after contracts"]),
+    ("base subjects: values over streams, the miscellany over values, strings over objects",
+     {"base/core/list/L.cpp": ["base/core/misc/M.h", "base/core/container/C.h"],
+      "base/core/misc/M.h": ["base/core/value/V.h", "base/core/stream/S.h", "base/core/string/T.h"],
+      "base/core/value/V.h": ["base/core/stream/S.h", "base/core/container/C.h"],
+      "base/core/stream/S.cpp": ["base/core/value/V.h", "base/core/object/O.h"],
+      "base/core/container/C.h": ["base/core/string/T.h", "base/core/object/O.h"],
+      "base/core/string/T.h": ["base/core/object/O.h"], "base/core/stream/S.h": [], "base/core/object/O.h": [],
+      "base/core/object/O.cpp": ["base/core/string/T.h"], "base/core/string/T.cpp": ["base/core/container/C.h"],
+      "base/core/value/V.cpp": ["base/core/misc/M.h"], "base/core/container/C.cpp": ["base/core/stream/S.h"]},
+     ["base/core/string lies after object", "base/core/container lies after string",
+      "base/core/misc lies after value", "base/core/stream lies after container",
+      "base/core/value lies after stream"]),
 ]
 
 

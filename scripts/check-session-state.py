@@ -2,7 +2,7 @@
 """Refuses process-wide mutable state beside the session.
 
 The framework's and the host side's settings live in the session's settings
-(ix/objects/IxSessionSettings.h, base/core/misc/ZTSessionSettings.h below the framework) or in the
+(ix/objects/IxSessionSettings.h, base/core/object/ZTSessionSettings.h below the framework) or in the
 object that owns them, read through one accessor. In the folders of SCOPE this check refuses
 - a mutable variable at namespace scope (file-static, in an anonymous or named namespace, or
   global) or a mutable static data member whose name follows a global's pattern (g_x, gX, s_x);

@@ -1,6 +1,6 @@
 #include "base/net/ZTHttpClient.h"
 
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTReader.h"
 #include "base/io/file/ZTWFileReader.h"

@@ -1,6 +1,6 @@
 #include "base/net/ZTSocket.h"
 
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "platform/sys/Settings.h"
 

@@ -1,6 +1,6 @@
 // The result side of the Oracle cursor: describing and defining result columns, fetching,
 // column information, typed values and the output parameters of procedure calls.
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ChunkReader.h"
 #include "base/core/string/ZTCodePage.h"

@@ -1,6 +1,6 @@
 #include "db/remote/RemoteDb.h"
 
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "db/remote/RemoteAccess.h"
 #include "platform/sys/Memory.h"

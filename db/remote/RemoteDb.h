@@ -11,7 +11,7 @@
 #include "base/core/stream/ChunkWriter.h"
 #include "base/core/stream/PtrReader.h"
 #include "base/core/stream/ZTReader.h"
-#include "base/core/stream/ZTZipReader.h"
+#include "base/core/value/ZTZipReader.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/value/ZTBinary.h"
 #include "db/ZTDb.h"

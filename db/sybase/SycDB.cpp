@@ -1,7 +1,7 @@
 #include "db/sybase/SycDB.h"
 
 #include "base/core/misc/ZTSqlQuoteText.h"
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "db/sybase/SycAccess.h"
 #include "db/sybase/SycDBWin.h"

@@ -1,6 +1,6 @@
 #include "db/sybase/SycDBWin.h"
 
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/io/file/WinSharedLib.h"
 #include "platform/sys/Memory.h"

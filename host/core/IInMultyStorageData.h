@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "base/core/container/ZTBufPtrArr.h"
+#include "base/core/stream/ZTBufPtrArr.h"
 #include "base/core/stream/ZTBuffer.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/IPMUnknown.h"

@@ -1,7 +1,7 @@
 #include "host/core/InCaughtError.h"
 
 #include "base/core/misc/ZTDiscard.h"
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTString.h"
 

@@ -1,6 +1,6 @@
 #include "host/core/InCmdRunner.h"
 
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "ix/objects/InErrors.h"
 #include "base/core/string/ZTCodePage.h"

@@ -1,6 +1,6 @@
 #include "host/core/InHostAlerts.h"
 
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTCodePage.h"
 #include "platform/hostsim/sdk/CAlert.h"
 #include "platform/hostsim/sdk/PMString.h"

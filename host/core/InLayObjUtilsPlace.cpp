@@ -2,7 +2,7 @@
 // layer and stacking position, groups and inner items with them.
 #include "host/core/InLayObjUtils.h"
 
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTCodePage.h"
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InHostInterface.h"

@@ -2,7 +2,7 @@
 // service when that fails.
 #include "host/core/InLayoutUtils.h"
 
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTString.h"
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InCmdRunner.h"

@@ -1,8 +1,8 @@
 #include "interchange/xpimport/XpInTableReadDriver.h"
 
 #include "interchange/drivers/InNestedDriver.h"
-#include "base/core/container/ZTBufPtrArr.h"
-#include "base/core/container/ZTBufPtrArr2.h"
+#include "base/core/stream/ZTBufPtrArr.h"
+#include "base/core/stream/ZTBufPtrArr2.h"
 #include "base/core/object/ZTErrors.h"
 #include "interchange/xp/boxes/XpBox.h"
 #include "interchange/xp/objects/IxLayObjXpImpl.h"

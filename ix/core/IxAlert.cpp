@@ -1,6 +1,6 @@
 #include "ix/core/IxAlert.h"
 
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTCodePage.h"
 
 namespace ix_alert {

@@ -1,9 +1,9 @@
 #include "ix/core/IxControlConfig.h"
 
 #include "base/core/misc/ZTDiscard.h"
-#include "base/core/stream/ZTMemberLoop.h"
-#include "base/core/stream/ZTTagReader.h"
-#include "base/core/stream/ZTTagWriter.h"
+#include "base/core/value/ZTMemberLoop.h"
+#include "base/core/value/ZTTagReader.h"
+#include "base/core/value/ZTTagWriter.h"
 
 IxControlConfig::IxControlConfig(int32_t id) : m_id(id) {}
 

@@ -1,7 +1,7 @@
 #include "ix/core/IxLayObjErrHandler.h"
 
 #include "base/core/misc/ZTDiscard.h"
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTString.h"
 #include "ix/core/IxAlert.h"

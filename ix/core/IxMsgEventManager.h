@@ -5,7 +5,7 @@
 // deleted with it.
 #pragma once
 
-#include "base/core/container/ZTBufPtrArr.h"
+#include "base/core/stream/ZTBufPtrArr.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTWStrArr.h"
 #include "base/io/file/NonCopyable.h"

@@ -1,8 +1,8 @@
 #include "ix/objects/IxAttribute.h"
 
 #include "base/core/object/ZTErrors.h"
-#include "base/core/stream/ZTTagReader.h"
-#include "base/core/stream/ZTTagWriter.h"
+#include "base/core/value/ZTTagReader.h"
+#include "base/core/value/ZTTagWriter.h"
 #include "ix/objects/IxAttributeBuffer.h"
 #include "ix/objects/IxAttributeChar.h"
 #include "ix/objects/IxAttributeDouble.h"

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "base/core/misc/ZTDiscard.h"
-#include "base/core/stream/ZTMemberLoop.h"
+#include "base/core/value/ZTMemberLoop.h"
 #include "base/core/value/ZTStruct.h"
 #include "base/io/file/NonCopyable.h"
 

@@ -2,7 +2,7 @@
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/object/ZTErrors.h"
-#include "base/core/stream/ZTTagWriter.h"
+#include "base/core/value/ZTTagWriter.h"
 #include "ix/objects/IxAttribute.h"
 
 IxAttributeArr::~IxAttributeArr() {

@@ -1,9 +1,9 @@
 #include "ix/objects/IxTextRunInline.h"
 
 #include "base/core/object/ZTErrors.h"
-#include "base/core/stream/ZTMemberLoop.h"
-#include "base/core/stream/ZTTagReader.h"
-#include "base/core/stream/ZTTagWriter.h"
+#include "base/core/value/ZTMemberLoop.h"
+#include "base/core/value/ZTTagReader.h"
+#include "base/core/value/ZTTagWriter.h"
 #include "ix/objects/IIxInlineObj.h"
 #include "ix/objects/IxInlineObjFactory.h"
 

@@ -1,9 +1,9 @@
 #include "ix/objects/IxTextRunMark.h"
 
 #include "base/core/object/ZTErrors.h"
-#include "base/core/stream/ZTMemberLoop.h"
-#include "base/core/stream/ZTTagReader.h"
-#include "base/core/stream/ZTTagWriter.h"
+#include "base/core/value/ZTMemberLoop.h"
+#include "base/core/value/ZTTagReader.h"
+#include "base/core/value/ZTTagWriter.h"
 #include "ix/objects/IxAttribute.h"
 
 namespace IxTextRunMarkStream {

@@ -1,9 +1,9 @@
 #include "ix/objects/IxTextRunString.h"
 
 #include "base/core/object/ZTErrors.h"
-#include "base/core/stream/ZTMemberLoop.h"
-#include "base/core/stream/ZTTagReader.h"
-#include "base/core/stream/ZTTagWriter.h"
+#include "base/core/value/ZTMemberLoop.h"
+#include "base/core/value/ZTTagReader.h"
+#include "base/core/value/ZTTagWriter.h"
 
 namespace IxTextRunStringStream {
 enum : uint16_t { kStart = 101, kEnd = 102, kText = 103 };

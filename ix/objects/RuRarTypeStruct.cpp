@@ -3,9 +3,9 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/stream/PtrReader.h"
 #include "base/core/stream/ZTBuffer.h"
-#include "base/core/stream/ZTMemberLoop.h"
-#include "base/core/stream/ZTTagReader.h"
-#include "base/core/stream/ZTTagWriter.h"
+#include "base/core/value/ZTMemberLoop.h"
+#include "base/core/value/ZTTagReader.h"
+#include "base/core/value/ZTTagWriter.h"
 #include "base/core/string/ZTString.h"
 #include "ix/objects/IxHostKind.h"
 

@@ -1,6 +1,6 @@
 #include "ix/storage/IxStorageData.h"
 
-#include "base/core/container/ZTBufPtrArr2.h"
+#include "base/core/stream/ZTBufPtrArr2.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTBufferReader.h"
 #include "base/core/stream/ZTBufferWriter.h"

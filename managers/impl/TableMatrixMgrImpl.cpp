@@ -2,7 +2,7 @@
 // answered from the cache, which follows the writes only after the database took them.
 #include "managers/impl/TableMatrixMgrImpl.h"
 
-#include "base/core/container/LBObjArr.h"
+#include "base/core/value/LBObjArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/value/ZTObjectBlob.h"

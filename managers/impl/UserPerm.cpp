@@ -1,7 +1,7 @@
 #include "managers/impl/UserPerm.h"
 
-#include "base/core/stream/ZTTagReader.h"
-#include "base/core/stream/ZTTagWriter.h"
+#include "base/core/value/ZTTagReader.h"
+#include "base/core/value/ZTTagWriter.h"
 
 int32_t UserPerm::IsAnySet() const {
     return (m_words[0] | m_words[1] | m_words[2] | m_words[3]) != 0 ? 1 : 0;

@@ -1,7 +1,7 @@
 #include "managers/objects/AlphabetCollation.h"
 
 #include "base/core/container/LBArray2.h"
-#include "base/core/container/LBObjArr.h"
+#include "base/core/value/LBObjArr.h"
 #include "base/core/container/ZTSortAlgo.h"
 
 int32_t NextAlphabetGroup(const ZTWString &definition, ZTWString &group, int32_t start) {

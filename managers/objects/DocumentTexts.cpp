@@ -3,7 +3,7 @@
 #include "managers/objects/Document.h"
 
 #include "base/core/misc/ZTTextHandler.h"
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTString.h"
 #include "managers/objects/Catalog.h"
 #include "managers/objects/CatalogVariant.h"

@@ -2,7 +2,7 @@
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/object/ZTErrors.h"
-#include "base/core/stream/ZTTagStream.h"
+#include "base/core/value/ZTTagStream.h"
 #include "base/core/string/ZTWString.h"
 
 #include <cmath>

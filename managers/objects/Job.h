@@ -4,7 +4,7 @@
 #pragma once
 
 #include "base/core/container/LBArray2.h"
-#include "base/core/container/LBObjArr.h"
+#include "base/core/value/LBObjArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/object/ZTObject.h"

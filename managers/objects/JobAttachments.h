@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/core/container/LBObjArr.h"
+#include "base/core/value/LBObjArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTObject.h"
 #include "base/core/object/ZTUnknown.h"

@@ -1,7 +1,7 @@
 #include "managers/objects/JobFilter.h"
 
 #include "base/core/misc/ZTConfig.h"
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTString.h"
 #include "datamodel/JobUserCriteriumData.h"

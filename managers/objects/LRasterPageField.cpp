@@ -1,6 +1,6 @@
 #include "managers/objects/LRasterPageField.h"
 
-#include "base/core/stream/ZTTagStream.h"
+#include "base/core/value/ZTTagStream.h"
 #include "managers/objects/LRasterPage.h"
 #include "managers/proxies/ObjectMgr.h"
 

@@ -1,7 +1,7 @@
 #include "managers/objects/OverlayLink.h"
 
 #include "base/core/container/ZTSortAlgo.h"
-#include "base/core/stream/ZTTagStream.h"
+#include "base/core/value/ZTTagStream.h"
 #include "datamodel/proData.h"
 
 void OverlayLink::GetPosition(double &x, double &y, int32_t &page) const {

@@ -1,7 +1,7 @@
 #include "managers/objects/RasterComponent.h"
 
 #include "base/core/container/ZTSortAlgo.h"
-#include "base/core/stream/ZTTagStream.h"
+#include "base/core/value/ZTTagStream.h"
 #include "datamodel/rafData.h"
 #include "datamodel/vgbData.h"
 #include "managers/objects/RasterComponentSelector.h"

@@ -1,6 +1,6 @@
 #include "managers/objects/RasterElement.h"
 
-#include "base/core/stream/ZTTagStream.h"
+#include "base/core/value/ZTTagStream.h"
 
 RasterElement &RasterElement::Assign(const RasterElement &other) {
     AssignTracked(other);

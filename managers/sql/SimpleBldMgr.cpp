@@ -4,7 +4,7 @@
 #include "managers/sql/SimpleBldMgr.h"
 
 #include "base/core/container/LBArray2.h"
-#include "base/core/container/ZTDatumArr.h"
+#include "base/core/value/ZTDatumArr.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTObjHashTable.h"

@@ -2,7 +2,7 @@
 // of a workflow object, their deletion, and the dates of the statuses before and at the current one.
 #include "managers/sql/SimpleWfsMgr.h"
 
-#include "base/core/container/ZTDatumArr.h"
+#include "base/core/value/ZTDatumArr.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTStrArr.h"

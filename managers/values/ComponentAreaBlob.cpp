@@ -1,8 +1,8 @@
 #include "managers/values/ComponentAreaBlob.h"
 
 #include "base/core/object/ZTErrors.h"
-#include "base/core/stream/ZTTagReader.h"
-#include "base/core/stream/ZTTagWriter.h"
+#include "base/core/value/ZTTagReader.h"
+#include "base/core/value/ZTTagWriter.h"
 #include "base/geometry/PolygonArr.h"
 #include "platform/sys/Memory.h"
 

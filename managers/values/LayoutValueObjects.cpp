@@ -4,7 +4,7 @@
 // and the selectors over them and over the raster objects (element layouts raf, raster pages
 // ras, raster page fields rfp). A key criterion of -1 means any in this group.
 
-#include "base/core/stream/ZTTagStream.h"
+#include "base/core/value/ZTTagStream.h"
 #include "datamodel/rafData.h"
 #include "datamodel/rasData.h"
 #include "datamodel/rfpData.h"

@@ -3,7 +3,7 @@
 // document and catalogue lists of store 4738). The class id is given by the creator.
 #pragma once
 
-#include "base/core/container/LBObjArr.h"
+#include "base/core/value/LBObjArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/value/ZTDataSet2.h"
 #include "managers/values/KeyedListObject.h"

@@ -1,6 +1,6 @@
 #include "services/java/ZTjniHelper.h"
 
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTString.h"
 #include "base/io/file/WinSharedLib.h"
 #include "platform/sys/FileSystem.h"

@@ -1,6 +1,6 @@
 #include "services/net/ZTLoginParamCheck.h"
 
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTBase64.h"
 #include "platform/sys/Settings.h"

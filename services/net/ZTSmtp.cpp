@@ -4,7 +4,7 @@
 #include "services/net/ZTSmtpMessage.h"
 #include "services/net/ZTSmtpMessageBody.h"
 
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/io/file/ZTWPath.h"

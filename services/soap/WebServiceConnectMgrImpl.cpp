@@ -1,7 +1,7 @@
 #include "services/soap/WebServiceConnectMgrImpl.h"
 
 #include "base/core/misc/PwCrypt.h"
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTCodePage.h"
 #include "managers/impl/IWebServiceMgr.h"
 #include "managers/impl/MgrImplFrame.h"

@@ -2,7 +2,7 @@
 
 #include "ZTSoapH.h"
 
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTUtf8.h"
 #include "base/net/ZTProxySettings.h"

@@ -1,6 +1,6 @@
 #include "services/vfs/DunkaFileManager.h"
 
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "services/vfs/DunkaVfsHttpAccess.h"
 

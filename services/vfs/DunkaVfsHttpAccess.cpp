@@ -1,6 +1,6 @@
 #include "services/vfs/DunkaVfsHttpAccess.h"
 
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/object/ZTNotify.h"
 #include "base/core/string/ZTCodePage.h"

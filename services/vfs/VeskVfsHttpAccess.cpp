@@ -1,7 +1,7 @@
 #include "services/vfs/VeskVfsHttpAccess.h"
 
-#include "base/core/misc/ZTRC4.h"
-#include "base/core/object/SubErrHand.h"
+#include "base/core/stream/ZTRC4.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/object/ZTNotify.h"
 #include "base/core/object/ZTTickCount.h"

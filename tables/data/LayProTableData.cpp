@@ -6,7 +6,7 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
-#include "base/core/string/ZTStringPool.h"
+#include "base/core/container/ZTStringPool.h"
 #include "base/core/container/ZTWStrArr.h"
 #include "datamodel/UserFieldFromFieldDefinition.h"
 #include "datamodel/artData.h"

@@ -8,7 +8,7 @@
 #include "base/core/container/ZTHashTable.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/string/ZTWString.h"
-#include "base/core/string/ZTWStringCompare.h"
+#include "base/core/container/ZTWStringCompare.h"
 #include "datamodel/proData.h"
 #include "tables/data/TableData3.h"
 

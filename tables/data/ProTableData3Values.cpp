@@ -1,5 +1,5 @@
 // The product data's values, field lists, field tests and value ids.
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTString.h"
 #include "db/UserFld2.h"

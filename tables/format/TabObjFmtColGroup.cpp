@@ -1,8 +1,8 @@
 #include "tables/format/TabObjFmtColGroup.h"
 
-#include "base/core/stream/ZTMemberLoop.h"
-#include "base/core/stream/ZTTagReader.h"
-#include "base/core/stream/ZTTagWriter.h"
+#include "base/core/value/ZTMemberLoop.h"
+#include "base/core/value/ZTTagReader.h"
+#include "base/core/value/ZTTagWriter.h"
 #include "tables/format/TabObjFmtScores.h"
 #include "tables/format/_TabObjFmtStream.h"
 

@@ -1,9 +1,9 @@
 #include "tables/format/TabObjFmtColumn.h"
 
 #include "base/core/misc/ZTDiscard.h"
-#include "base/core/stream/ZTMemberLoop.h"
-#include "base/core/stream/ZTTagReader.h"
-#include "base/core/stream/ZTTagWriter.h"
+#include "base/core/value/ZTMemberLoop.h"
+#include "base/core/value/ZTTagReader.h"
+#include "base/core/value/ZTTagWriter.h"
 #include "tables/format/_TabObjFmtStream.h"
 
 TabObjFmtColumn::TabObjFmtColumn() = default;

@@ -1,7 +1,7 @@
 #include "tables/format/TabTxtStream.h"
 
-#include "base/core/stream/ZTTagReader.h"
-#include "base/core/stream/ZTTagWriter.h"
+#include "base/core/value/ZTTagReader.h"
+#include "base/core/value/ZTTagWriter.h"
 #include "ix/objects/IxTextTabArr.h"
 
 namespace tabtxtstream {

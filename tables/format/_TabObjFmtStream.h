@@ -5,7 +5,7 @@
 #include "base/core/container/ZTDynArr2Of.h"
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/object/ZTErrors.h"
-#include "base/core/stream/ZTTagReader.h"
+#include "base/core/value/ZTTagReader.h"
 #include "base/core/string/ZTWString.h"
 #include "tables/format/_TabObjOwnedArr.h"
 

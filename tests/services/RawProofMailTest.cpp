@@ -2,7 +2,7 @@
 // stand-in's mail sink (and are checked as the files the sink stores), its PDFs to the
 // stand-in's file server.
 #include "base/core/container/ZTObjArr.h"
-#include "base/core/misc/ZTRC4.h"
+#include "base/core/stream/ZTRC4.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/io/config/ZTWConfig.h"
 #include "datamodel/aquData.h"

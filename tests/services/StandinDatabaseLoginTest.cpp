@@ -3,7 +3,7 @@
 // changed lock holds at the next request.
 #include "base/core/container/LBArray.h"
 #include "base/core/misc/PwCrypt.h"
-#include "base/core/misc/ZTRC4.h"
+#include "base/core/stream/ZTRC4.h"
 #include "base/core/value/ZTMemo.h"
 #include "base/io/config/ZTTextProviderXMLHandler.h"
 #include "base/io/config/ZTWebServiceXMLHandler.h"

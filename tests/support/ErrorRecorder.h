@@ -2,7 +2,7 @@
 // context texts a failing call left behind.
 #pragma once
 
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 
 #include <cstdint>
 #include <string>

@@ -5,7 +5,7 @@
 // starts from the keyed state, so results never depend on earlier operations.
 #pragma once
 
-#include "base/core/misc/ZTRC4.h"
+#include "base/core/stream/ZTRC4.h"
 
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "base/core/misc/ZTRC4.h"
+#include "base/core/stream/ZTRC4.h"
 #include "base/core/stream/ZTReader.h"
 
 class RC4Reader : public ZTReader {

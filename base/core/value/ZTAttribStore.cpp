@@ -1,6 +1,6 @@
 #include "base/core/value/ZTAttribStore.h"
 
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "platform/sys/Memory.h"
 

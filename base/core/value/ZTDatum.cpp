@@ -1,6 +1,6 @@
 #include "base/core/value/ZTDatum.h"
 
-#include "base/core/misc/ZTMapError.h"
+#include "base/core/string/ZTMapError.h"
 #include "base/core/object/ZTErrors.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/LocaleInfo.h"

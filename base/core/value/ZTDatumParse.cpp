@@ -1,7 +1,7 @@
 // Text input of ZTDatum: free text in the locale's order, text by a field pattern, ISO 8601.
 #include "base/core/value/ZTDatum.h"
 
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/value/ZTNumber.h"
 #include "platform/sys/Clock.h"

@@ -1,9 +1,9 @@
 #include "base/core/value/ZTStruct.h"
 
 #include "base/core/object/ZTErrors.h"
-#include "base/core/stream/ZTTagReader.h"
-#include "base/core/stream/ZTTagStream.h"
-#include "base/core/stream/ZTTagWriter.h"
+#include "base/core/value/ZTTagReader.h"
+#include "base/core/value/ZTTagStream.h"
+#include "base/core/value/ZTTagWriter.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
 #include "base/core/value/ZTBinary.h"

@@ -1,7 +1,7 @@
 #include "base/geometry/bitmap/BitmapSupport.h"
 
-#include "base/core/misc/ZTSessionSettings.h"
-#include "base/core/object/SubErrHand.h"
+#include "base/core/object/ZTSessionSettings.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTUtf8.h"

@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "base/core/misc/ZTMapError.h"
+#include "base/core/string/ZTMapError.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/geometry/bitmap/BitmapSupport.h"
 #include "base/geometry/bitmap/ByteStream.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTString.h"
 #include "base/geometry/ZTRealContour.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "base/core/container/ZTKeyArr.h"
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTWriter.h"
 #include "base/core/string/ZTString.h"

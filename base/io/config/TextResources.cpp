@@ -1,7 +1,7 @@
 #include "base/io/config/TextResources.h"
 
 #include "base/core/container/LBArray2.h"
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/value/ZTMemo.h"

@@ -3,7 +3,7 @@
 #include "base/io/expr/ZTParser2Token.h"
 
 #include "base/core/container/LBArray2.h"
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTString.h"

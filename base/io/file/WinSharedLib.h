@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTString.h"
 #include "base/io/file/NonCopyable.h"

@@ -1,6 +1,6 @@
 #include "base/io/file/ZTFileScaner.h"
 
-#include "base/core/misc/ZTMapError.h"
+#include "base/core/string/ZTMapError.h"
 #include "base/io/file/ZTWPath.h"
 #include "base/io/file/_ZTEntryName.h"
 #include "platform/sys/FileSystem.h"

@@ -1,7 +1,7 @@
 #include "base/io/file/ZTWFileReader.h"
 
-#include "base/core/misc/ZTMapError.h"
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/ZTMapError.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
 

@@ -1,6 +1,6 @@
 #include "base/io/file/ZTWFileWriter.h"
 
-#include "base/core/misc/ZTMapError.h"
+#include "base/core/string/ZTMapError.h"
 #include "base/core/object/ZTErrors.h"
 
 #include <cstring>

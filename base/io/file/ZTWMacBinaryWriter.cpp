@@ -1,6 +1,6 @@
 #include "base/io/file/ZTWMacBinaryWriter.h"
 
-#include "base/core/misc/ZTMapError.h"
+#include "base/core/string/ZTMapError.h"
 #include "base/core/object/ZTErrors.h"
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/FolderScan.h"

@@ -1,7 +1,7 @@
 #include "base/io/file/ZTWPath.h"
 #include "base/io/file/_ZTWPathTree.h"
 
-#include "base/core/misc/ZTMapError.h"
+#include "base/core/string/ZTMapError.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/value/ZTDatum.h"
 #include "base/io/file/WinSharedLib.h"

@@ -1,7 +1,7 @@
 #include "base/io/xml/IZTXmlElement.h"
 
 #include "base/core/container/ZTKeyArr.h"
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/io/xml/ZTXmlAttrGet.h"

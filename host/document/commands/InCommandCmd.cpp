@@ -1,6 +1,6 @@
 #include "host/document/commands/InCommandCmd.h"
 
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTCodePage.h"
 #include "host/core/IInCommandCmdData.h"
 #include "host/core/InCommandHandover.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTUtf8.h"
 #include "host/core/InCmdRunner.h"

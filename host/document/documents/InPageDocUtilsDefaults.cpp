@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTCodePage.h"
 #include "host/core/InCmdRunner.h"
 #include "host/core/InTextUtils.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTUtf8.h"
 #include "host/core/InCmdRunner.h"

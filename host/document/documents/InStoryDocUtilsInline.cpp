@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/core/container/ZTKeyArr.h"
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
 #include "host/core/HostInterfacePtr.h"

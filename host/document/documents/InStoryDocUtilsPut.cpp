@@ -7,7 +7,7 @@
 #include <new>
 
 #include "base/core/container/ZTKeyArr.h"
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"

@@ -7,7 +7,7 @@
 // streamed nor compared.
 #pragma once
 
-#include "base/core/container/ZTBufPtrArr2.h"
+#include "base/core/stream/ZTBufPtrArr2.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTRealRect.h"
 #include "base/core/string/ZTWString.h"

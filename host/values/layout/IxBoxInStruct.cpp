@@ -1,6 +1,6 @@
 #include "host/values/layout/IxBoxInStruct.h"
 
-#include "base/core/stream/ZTTagWriter.h"
+#include "base/core/value/ZTTagWriter.h"
 #include "host/values/layout/IxBoxInImpl.h"
 #include "host/values/scheme/InValueReader.h"
 

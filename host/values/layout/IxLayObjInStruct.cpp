@@ -1,8 +1,8 @@
 #include "host/values/layout/IxLayObjInStruct.h"
 
 #include "base/core/object/ZTErrors.h"
-#include "base/core/stream/ZTTagReader.h"
-#include "base/core/stream/ZTTagWriter.h"
+#include "base/core/value/ZTTagReader.h"
+#include "base/core/value/ZTTagWriter.h"
 #include "base/core/string/ZTString.h"
 #include "host/values/layout/IxLayObjInImpl.h"
 #include "host/values/scheme/InValueReader.h"

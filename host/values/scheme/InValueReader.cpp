@@ -1,6 +1,6 @@
 #include "host/values/scheme/InValueReader.h"
 
-#include "base/core/container/ZTBufPtrArr2.h"
+#include "base/core/stream/ZTBufPtrArr2.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTBuffer.h"
 

@@ -5,8 +5,8 @@
 // Read and ReadStruct take as the end: that way a nested value whose data stops before its end
 // marker still counts as cut off.
 #pragma once
-#include "base/core/stream/ZTTagReader.h"
-#include "base/core/stream/ZTMemberLoop.h"
+#include "base/core/value/ZTTagReader.h"
+#include "base/core/value/ZTMemberLoop.h"
 #include "base/core/value/ZTStruct.h"
 
 #include <cstdint>

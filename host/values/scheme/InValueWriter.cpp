@@ -1,8 +1,8 @@
 #include "host/values/scheme/InValueWriter.h"
 
-#include "base/core/container/ZTBufPtrArr2.h"
+#include "base/core/stream/ZTBufPtrArr2.h"
 #include "base/core/misc/ZTRealRect.h"
-#include "base/core/stream/ZTTagWriter.h"
+#include "base/core/value/ZTTagWriter.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
 #include "base/core/value/ZTStruct.h"

@@ -1,7 +1,7 @@
 #include "host/values/text/InCellStyle.h"
 
-#include "base/core/stream/ZTTagReader.h"
-#include "base/core/stream/ZTTagWriter.h"
+#include "base/core/value/ZTTagReader.h"
+#include "base/core/value/ZTTagWriter.h"
 #include "host/values/scheme/InValueReader.h"
 #include "host/values/scheme/InValueWriter.h"
 #include "ix/objects/IxAttribute.h"

@@ -1,8 +1,8 @@
 #include "host/values/text/InStoryThread.h"
 
 #include "base/core/object/ZTErrors.h"
-#include "base/core/stream/ZTTagReader.h"
-#include "base/core/stream/ZTTagWriter.h"
+#include "base/core/value/ZTTagReader.h"
+#include "base/core/value/ZTTagWriter.h"
 #include "host/values/scheme/InValueReader.h"
 #include "host/values/scheme/InValueWriter.h"
 #include "platform/sys/Memory.h"

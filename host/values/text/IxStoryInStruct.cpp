@@ -1,6 +1,6 @@
 #include "host/values/text/IxStoryInStruct.h"
 
-#include "base/core/stream/ZTTagWriter.h"
+#include "base/core/value/ZTTagWriter.h"
 #include "host/values/scheme/InValueReader.h"
 #include "host/values/text/IxStoryInImpl.h"
 

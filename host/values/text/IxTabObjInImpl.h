@@ -9,7 +9,7 @@
 // cannot lead a walk past the arrays.
 #pragma once
 
-#include "base/core/container/ZTBufPtrArr2.h"
+#include "base/core/stream/ZTBufPtrArr2.h"
 #include "base/core/string/ZTWString.h"
 #include "host/values/text/InTableCellArr.h"
 #include "host/values/text/InTableColArr.h"

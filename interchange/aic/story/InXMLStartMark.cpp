@@ -1,7 +1,7 @@
 #include "interchange/aic/story/InXMLStartMark.h"
 
 #include "base/core/misc/ZTDiscard.h"
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/io/xml/ZTXMLAttrReader.h"
 #include "base/io/xml/ZTXmlHex.h"

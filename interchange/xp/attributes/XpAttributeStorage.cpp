@@ -1,9 +1,9 @@
 #include "interchange/xp/attributes/XpAttributeStorage.h"
 
 #include "base/core/object/ZTErrors.h"
-#include "base/core/stream/ZTMemberLoop.h"
-#include "base/core/stream/ZTTagReader.h"
-#include "base/core/stream/ZTTagWriter.h"
+#include "base/core/value/ZTMemberLoop.h"
+#include "base/core/value/ZTTagReader.h"
+#include "base/core/value/ZTTagWriter.h"
 #include "base/core/string/ZTWString.h"
 #include "interchange/xp/attributes/XpAttributeKinds.h"
 #include "ix/objects/IxAttribute.h"

@@ -1,8 +1,8 @@
 #include "interchange/xp/attributes/XpTextRunAttribute.h"
 
-#include "base/core/stream/ZTMemberLoop.h"
-#include "base/core/stream/ZTTagReader.h"
-#include "base/core/stream/ZTTagWriter.h"
+#include "base/core/value/ZTMemberLoop.h"
+#include "base/core/value/ZTTagReader.h"
+#include "base/core/value/ZTTagWriter.h"
 #include "interchange/xp/attributes/XpAttributeKinds.h"
 #include "ix/objects/IxAttribute.h"
 

@@ -5,7 +5,7 @@
 // the checksum and of the comparison, so that two copies of one layout compare equal.
 #pragma once
 
-#include "base/core/container/ZTBufPtrArr.h"
+#include "base/core/stream/ZTBufPtrArr.h"
 #include "base/core/string/ZTWString.h"
 #include "base/core/value/ZTStruct.h"
 #include "interchange/xp/attributes/XpAttributeStorage.h"

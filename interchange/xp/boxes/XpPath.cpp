@@ -2,8 +2,8 @@
 
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealRect.h"
-#include "base/core/stream/ZTTagReader.h"
-#include "base/core/stream/ZTTagWriter.h"
+#include "base/core/value/ZTTagReader.h"
+#include "base/core/value/ZTTagWriter.h"
 #include "base/geometry/ZTRealPointArr.h"
 #include "interchange/xp/records/XpMatrix.h"
 #include "interchange/xp/records/XpRecordReader.h"

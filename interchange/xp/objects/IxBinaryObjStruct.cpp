@@ -1,8 +1,8 @@
 #include "interchange/xp/objects/IxBinaryObjStruct.h"
 
 #include "base/core/object/ZTErrors.h"
-#include "base/core/stream/ZTTagReader.h"
-#include "base/core/stream/ZTTagWriter.h"
+#include "base/core/value/ZTTagReader.h"
+#include "base/core/value/ZTTagWriter.h"
 #include "interchange/xp/objects/IxBinaryObj.h"
 #include "interchange/xp/records/XpRecordReader.h"
 

@@ -1,7 +1,7 @@
 #include "interchange/xp/objects/IxLayObjXpStruct.h"
 
-#include "base/core/stream/ZTTagReader.h"
-#include "base/core/stream/ZTTagWriter.h"
+#include "base/core/value/ZTTagReader.h"
+#include "base/core/value/ZTTagWriter.h"
 #include "interchange/xp/boxes/XpBox.h"
 #include "interchange/xp/objects/IxLayObjXpImpl.h"
 #include "interchange/xp/records/XpRecordReader.h"

@@ -3,7 +3,7 @@
 // cell stories in step; while a story links two or more cells the grid cannot be edited.
 #pragma once
 
-#include "base/core/container/ZTBufPtrArr2.h"
+#include "base/core/stream/ZTBufPtrArr2.h"
 #include "interchange/xp/objects/IxTabObjXpStruct.h"
 #include "interchange/xp/objects/XpStoryArr.h"
 #include "interchange/xp/tables/XpTable.h"

@@ -1,7 +1,7 @@
 #include "interchange/xp/presets/XpLandF.h"
 
 #include "base/core/misc/ZTDiscard.h"
-#include "base/core/stream/ZTTagReader.h"
+#include "base/core/value/ZTTagReader.h"
 #include "interchange/xp/records/XpRecordWriter.h"
 
 XpLandF::XpLandF(const XpLandF &other) : XpNamedPreset(other) {

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "base/core/object/ZTErrors.h"
-#include "base/core/stream/ZTTagReader.h"
+#include "base/core/value/ZTTagReader.h"
 #include "base/core/value/ZTStruct.h"
 #include "host/values/scheme/InValueReader.h"
 #include "platform/sys/Memory.h"

@@ -1,6 +1,6 @@
 #include "interchange/xp/records/XpRecordWriter.h"
 
-#include "base/core/stream/ZTTagWriter.h"
+#include "base/core/value/ZTTagWriter.h"
 #include "base/core/string/ZTWString.h"
 #include "base/core/value/ZTStruct.h"
 

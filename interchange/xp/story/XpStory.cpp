@@ -2,7 +2,7 @@
 
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
-#include "base/core/stream/ZTTagReader.h"
+#include "base/core/value/ZTTagReader.h"
 #include "interchange/xp/attributes/XpAttributeList.h"
 #include "interchange/xp/records/XpRecordReader.h"
 #include "interchange/xp/records/XpRecordWriter.h"

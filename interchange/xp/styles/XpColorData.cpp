@@ -1,8 +1,8 @@
 #include "interchange/xp/styles/XpColorData.h"
 
 #include "base/core/misc/ZTDiscard.h"
-#include "base/core/stream/ZTTagReader.h"
-#include "base/core/stream/ZTTagWriter.h"
+#include "base/core/value/ZTTagReader.h"
+#include "base/core/value/ZTTagWriter.h"
 #include "interchange/xp/records/XpRecordReader.h"
 #include "interchange/xp/records/XpRecordWriter.h"
 

@@ -3,7 +3,7 @@
 // slugs, each slug the buffer of a stored record that begins with its storage type.
 #pragma once
 
-#include "base/core/container/ZTBufPtrArr.h"
+#include "base/core/stream/ZTBufPtrArr.h"
 #include "base/core/string/ZTWString.h"
 #include "base/core/value/ZTStruct.h"
 #include "interchange/xp/attributes/XpAttributeStorage.h"

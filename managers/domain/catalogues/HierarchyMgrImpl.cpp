@@ -3,7 +3,7 @@
 #include "managers/domain/catalogues/HierarchyMgrImpl.h"
 
 #include "base/core/container/LBArray2.h"
-#include "base/core/container/LBObjArr.h"
+#include "base/core/value/LBObjArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/hirData.h"
 #include "datamodel/ohzData.h"

@@ -1,7 +1,7 @@
 #include "managers/domain/documents/CorrectionMgrImpl.h"
 
 #include "base/core/container/LBArray2.h"
-#include "base/core/container/LBObjArr.h"
+#include "base/core/value/LBObjArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/dvfData.h"

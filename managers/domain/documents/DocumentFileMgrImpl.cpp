@@ -1,7 +1,7 @@
 #include "managers/domain/documents/DocumentFileMgrImpl.h"
 
 #include "base/core/container/ZTKeyArr.h"
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTString.h"

@@ -1,7 +1,7 @@
 #include "managers/domain/documents/_DocZOrderCheck.h"
 
 #include "base/core/container/ZTObjArr.h"
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTString.h"
 #include "datamodel/dokData.h"

@@ -1,7 +1,7 @@
 #include "managers/domain/dunka/DunkaLogoMgrImpl.h"
 
 #include "base/core/container/LBArray2.h"
-#include "base/core/container/LBObjArr.h"
+#include "base/core/value/LBObjArr.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTKeyValueMap.h"
 #include "base/core/container/ZTObjArr.h"

@@ -3,7 +3,7 @@
 #include "managers/domain/logo/LogoMgrImpl.h"
 
 #include "base/core/container/LBArray2.h"
-#include "base/core/container/LBObjArr.h"
+#include "base/core/value/LBObjArr.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/bloData.h"

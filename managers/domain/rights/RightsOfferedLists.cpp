@@ -4,7 +4,7 @@
 // and are inherited down parent chains; stored chains may loop, so every walk visits a key once.
 #include "managers/domain/rights/RightsMgrImpl.h"
 
-#include "base/core/container/LBObjArr.h"
+#include "base/core/value/LBObjArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/value/ZTDataSet2.h"

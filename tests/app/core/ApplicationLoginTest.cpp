@@ -9,7 +9,7 @@
 #include "base/core/misc/PwCrypt.h"
 #include "base/core/misc/ConfigW.h"
 #include "base/core/misc/ZTDiscard.h"
-#include "base/core/misc/ZTRC4.h"
+#include "base/core/stream/ZTRC4.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/value/ZTObjectBlob.h"
 #include "base/io/config/ZTDatabaseConfigSection.h"

@@ -2,7 +2,7 @@
 // run in a thread of the test process, certificates made at test time, and a stand-in proxy.
 #pragma once
 
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTString.h"
 #include "tests/support/ErrorRecorder.h"
 

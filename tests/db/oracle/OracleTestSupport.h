@@ -2,7 +2,7 @@
 // file per test, a recording error handler, and connections in either text mode.
 #pragma once
 
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
 #include "db/ZTDb.h"

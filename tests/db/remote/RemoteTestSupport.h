@@ -3,7 +3,7 @@
 // gateway process on loopback with a fresh database per test.
 #pragma once
 
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ChunkList.h"
 #include "base/core/stream/PtrReader.h"

@@ -5,7 +5,7 @@
 #include "base/core/stream/PtrReader.h"
 #include "base/core/stream/ZTBuffer.h"
 #include "base/core/stream/ZTBufferWriter.h"
-#include "base/core/stream/ZTTagStream.h"
+#include "base/core/value/ZTTagStream.h"
 #include "base/core/value/ZTStruct.h"
 
 #include <cstdint>

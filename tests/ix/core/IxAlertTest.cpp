@@ -1,6 +1,6 @@
 // Alerts through the installed hook; without one through the host's alerts, and without those
 // logged, with the default answer.
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "ix/core/IxAlert.h"
 #include "tests/support/ErrorRecorder.h"
 #include "tests/support/ScopedSlot.h"

@@ -3,8 +3,8 @@
 // let the factory make it.
 #pragma once
 
-#include "base/core/stream/ZTTagReader.h"
-#include "base/core/stream/ZTTagWriter.h"
+#include "base/core/value/ZTTagReader.h"
+#include "base/core/value/ZTTagWriter.h"
 #include "base/core/value/ZTStruct.h"
 #include "ix/objects/IIxInlineObj.h"
 #include "ix/objects/IxInlineObjFactory.h"

@@ -1,7 +1,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/stream/ZTBuffer.h"
 #include "base/core/stream/ZTBufferWriter.h"
-#include "base/core/stream/ZTTagWriter.h"
+#include "base/core/value/ZTTagWriter.h"
 #include "base/io/file/ZTWPath.h"
 #include "ix/objects/IIxTabObj.h"
 #include "ix/objects/IxHostKind.h"

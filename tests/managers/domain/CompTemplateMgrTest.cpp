@@ -3,7 +3,7 @@
 // puts them there: lookups, key and name lists, folder paths, moving and deleting folders and
 // templates, new folders written at once, and the same-named template of another workshop.
 #include "base/core/container/LBArray2.h"
-#include "base/core/container/LBObjArr.h"
+#include "base/core/value/LBObjArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/bvwData.h"
 #include "datamodel/kypData.h"

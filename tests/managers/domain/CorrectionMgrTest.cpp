@@ -2,7 +2,7 @@
 // two correction marks): the corrections of a loaded document and the done ones, name lists,
 // creating a correction with its row and references, changing and deleting cached corrections.
 #include "base/core/container/LBArray2.h"
-#include "base/core/container/LBObjArr.h"
+#include "base/core/value/LBObjArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/dvfData.h"
 #include "datamodel/korData.h"

@@ -3,7 +3,7 @@
 // goes on the wire in which order, the polling with its pause and bound, and what the
 // synchroniser's answer does to the database and to the results.
 #include "base/core/container/ZTObjArr.h"
-#include "base/core/misc/ZTRC4.h"
+#include "base/core/stream/ZTRC4.h"
 #include "datamodel/dokData.h"
 #include "datamodel/synchronizeData.h"
 #include "datamodel/vfsloginData.h"

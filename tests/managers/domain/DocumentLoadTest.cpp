@@ -3,7 +3,7 @@
 // what a load writes and caches, the edit lock, the read-only project, the pagination a load
 // picks, and what a failing load leaves behind (nothing of its own, nothing of an earlier load).
 #include "base/core/container/ZTObjArr.h"
-#include "base/core/misc/ZTRC4.h"
+#include "base/core/stream/ZTRC4.h"
 #include "base/core/object/ZTNotify.h"
 #include "base/core/value/ZTBinary.h"
 #include "datamodel/dokData.h"

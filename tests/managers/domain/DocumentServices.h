@@ -3,7 +3,7 @@
 // and it saves change sets. It reads and writes the same database file the session works on.
 #pragma once
 
-#include "base/core/misc/ZTRC4.h"
+#include "base/core/stream/ZTRC4.h"
 #include "managers/registry/DataModelFactory.h"
 #include "platform/sys/Settings.h"
 #include "services/soap/WebServiceRegistration.h"

@@ -2,7 +2,7 @@
 // variants), logos by key and by search text, paths to the root, measure names, reference
 // types and PCS ids through the edition's stored procedures, and ordering and changing logo
 // variants with their content, thumbnail and image usages.
-#include "base/core/container/LBObjArr.h"
+#include "base/core/value/LBObjArr.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTPtrArr.h"
 #include "base/core/value/ZTBinary.h"

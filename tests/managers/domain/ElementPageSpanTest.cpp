@@ -4,7 +4,7 @@
 // page changes, in the cache and in the database.
 #include "base/core/container/ZTKeyValueMap.h"
 #include "base/core/container/ZTObjArr.h"
-#include "base/core/stream/ZTTagStream.h"
+#include "base/core/value/ZTTagStream.h"
 #include "datamodel/dokData.h"
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"

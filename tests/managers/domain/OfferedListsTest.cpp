@@ -3,7 +3,7 @@
 // rights or all types, translated once and kept; catalogues of a type within the user's clusters
 // and catalogue rights, the same whichever list is asked first; the user's clusters; hidden and
 // protected types and hierarchy nodes along parent chains that may loop.
-#include "base/core/container/LBObjArr.h"
+#include "base/core/value/LBObjArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/atyData.h"
 #include "datamodel/btyData.h"

@@ -3,7 +3,7 @@
 // operations with other arguments pass them as their methods need, and the managers whose
 // classes keep out of the object cache leave it alone.
 #include "base/core/container/LBArray2.h"
-#include "base/core/container/ZTDatumArr.h"
+#include "base/core/value/ZTDatumArr.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTObjHashTable.h"

@@ -1,7 +1,7 @@
 // Operations of the workflow, assignment, link, price and page-grid managers that run a class
 // method under another name: each reaches the statement of the method it is meant to run.
 #include "base/core/container/LBArray2.h"
-#include "base/core/container/ZTDatumArr.h"
+#include "base/core/value/ZTDatumArr.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTWStrArr.h"

@@ -1,6 +1,6 @@
 // The table-matrix manager over the recording cursor: a project type is read once, and a read
 // that fails leaves no project type and no matrices behind.
-#include "base/core/container/LBObjArr.h"
+#include "base/core/value/LBObjArr.h"
 #include "datamodel/ktyData.h"
 #include "datamodel/tbmData.h"
 #include "managers/impl/ITableMatrixMgr.h"

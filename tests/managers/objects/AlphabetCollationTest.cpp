@@ -2,7 +2,7 @@
 // comparison by group rank (strict and not), characters outside the alphabet and lengths, and
 // the heap sort of both kinds of lists.
 #include "base/core/container/LBArray2.h"
-#include "base/core/container/LBObjArr.h"
+#include "base/core/value/LBObjArr.h"
 #include "datamodel/kvtData.h"
 #include "managers/objects/AlphabetCollation.h"
 #include "tests/support/TestText.h"

@@ -1,7 +1,7 @@
 // The table-matrix manager on the demo database: the matrices of a project type are read once,
 // names and matrices come from the cache, and creations, changes and deletions reach the
 // database before the cache follows them.
-#include "base/core/container/LBObjArr.h"
+#include "base/core/value/LBObjArr.h"
 #include "base/core/string/ZTWString.h"
 #include "base/core/value/ZTObjectBlob.h"
 #include "base/core/value/ZTWStringWR.h"

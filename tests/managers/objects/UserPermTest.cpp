@@ -2,8 +2,8 @@
 #include "base/core/stream/PtrReader.h"
 #include "base/core/stream/PtrWriter.h"
 #include "base/core/stream/ZTReader.h"
-#include "base/core/stream/ZTTagReader.h"
-#include "base/core/stream/ZTTagWriter.h"
+#include "base/core/value/ZTTagReader.h"
+#include "base/core/value/ZTTagWriter.h"
 #include "base/core/stream/ZTWriter.h"
 #include "managers/impl/UserPerm.h"
 

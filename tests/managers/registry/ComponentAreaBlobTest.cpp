@@ -4,7 +4,7 @@
 #include "base/core/stream/PtrReader.h"
 #include "base/core/stream/PtrWriter.h"
 #include "base/core/stream/ZTReader.h"
-#include "base/core/stream/ZTTagWriter.h"
+#include "base/core/value/ZTTagWriter.h"
 #include "base/core/stream/ZTWriter.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/value/ZTBinary.h"

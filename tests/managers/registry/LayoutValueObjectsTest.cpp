@@ -2,7 +2,7 @@
 // and hierarchy assignments) and the selectors over them and over the raster objects, run in
 // the object stores of a logged-in object model.
 #include "base/core/container/ZTObjArr.h"
-#include "base/core/stream/ZTTagStream.h"
+#include "base/core/value/ZTTagStream.h"
 #include "datamodel/ohzData.h"
 #include "datamodel/rafData.h"
 #include "datamodel/rasData.h"

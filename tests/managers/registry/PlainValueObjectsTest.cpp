@@ -1,6 +1,6 @@
 // The plain value objects of the object model: their keys and hashes, what copying takes
 // along, and the small list operations some of them have.
-#include "base/core/container/LBObjArr.h"
+#include "base/core/value/LBObjArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTWStrArr.h"
 #include "datamodel/artData.h"

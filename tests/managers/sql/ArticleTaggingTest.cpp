@@ -4,7 +4,7 @@
 // names an attribute without field type.
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTObjHashTable.h"
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/aflData.h"
 #include "datamodel/artData.h"

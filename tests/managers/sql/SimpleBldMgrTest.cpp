@@ -2,7 +2,7 @@
 // their LIKE wildcards escaped, the refusal of any caller statement but a select of asset keys,
 // and a failing lock query that answers with its error.
 #include "base/core/container/LBArray2.h"
-#include "base/core/container/ZTDatumArr.h"
+#include "base/core/value/ZTDatumArr.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTWStrArr.h"

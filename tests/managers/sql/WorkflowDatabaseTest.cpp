@@ -1,7 +1,7 @@
 // The workflow classes run for real on the stand-in Oracle client: workflow objects by object,
 // per variant and by kind, the deletion of an object's workflow with its progress, the purge of
 // cached image objects, and the dates before and at the current status.
-#include "base/core/container/ZTDatumArr.h"
+#include "base/core/value/ZTDatumArr.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTObjHashTable.h"

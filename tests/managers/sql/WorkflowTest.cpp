@@ -1,6 +1,6 @@
 // The workflow classes on the recording cursor: statement texts and binds, and the lists of 200
 // pairs, jobs or images a statement.
-#include "base/core/container/ZTDatumArr.h"
+#include "base/core/value/ZTDatumArr.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/aufData.h"

@@ -3,7 +3,7 @@
 // in through the Oracle back end with the counter-table key manager attached.
 #pragma once
 
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
 #include "db/SQLAccess.h"

@@ -1,5 +1,5 @@
 #include "base/core/object/ZTErrors.h"
-#include "base/core/stream/ZTTagWriter.h"
+#include "base/core/value/ZTTagWriter.h"
 #include "tables/format/TabObjFmtVariantTexts.h"
 #include "tables/format/TableObjFormat.h"
 #include "tests/tables/matrix/MatrixStreams.h"

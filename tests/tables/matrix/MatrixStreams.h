@@ -1,10 +1,10 @@
 // Stream helpers of the matrix tests: a structure written to bytes and read back from them.
 #pragma once
 
-#include "base/core/stream/ZTTagReader.h"
-#include "base/core/stream/ZTTagWriter.h"
+#include "base/core/value/ZTTagReader.h"
+#include "base/core/value/ZTTagWriter.h"
 #include "base/core/value/ZTStruct.h"
-#include "tests/base/core/stream/ZTTagStreamTestUtil.h"
+#include "tests/base/core/value/ZTTagStreamTestUtil.h"
 
 #include <functional>
 #include <string>

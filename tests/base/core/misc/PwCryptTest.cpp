@@ -1,6 +1,6 @@
 #include "base/core/misc/PwCrypt.h"
 
-#include "base/core/misc/ZTRC4.h"
+#include "base/core/stream/ZTRC4.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTString.h"
 #include "platform/sys/Memory.h"

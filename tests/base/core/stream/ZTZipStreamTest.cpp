@@ -1,8 +1,8 @@
 
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
-#include "base/core/stream/ZTZipReader.h"
-#include "base/core/stream/ZTZipWriter.h"
+#include "base/core/value/ZTZipReader.h"
+#include "base/core/value/ZTZipWriter.h"
 #include "base/core/value/ZTBinary.h"
 #include "platform/sys/Memory.h"
 #include "tests/base/core/stream/TestStreams.h"

@@ -1,4 +1,4 @@
-#include "base/core/string/ZTStringPool.h"
+#include "base/core/container/ZTStringPool.h"
 
 #include <gtest/gtest.h>
 

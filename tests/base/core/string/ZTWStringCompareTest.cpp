@@ -1,4 +1,4 @@
-#include "base/core/string/ZTWStringCompare.h"
+#include "base/core/container/ZTWStringCompare.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // compact builders and readers of date values.
 #pragma once
 
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTWString.h"
 #include "base/core/value/ZTDatum.h"
 #include "platform/sys/Clock.h"

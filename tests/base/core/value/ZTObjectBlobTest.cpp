@@ -1,7 +1,7 @@
 #include "base/core/value/ZTObjectBlob.h"
 
 #include "base/core/object/ZTErrors.h"
-#include "base/core/stream/ZTTagWriter.h"
+#include "base/core/value/ZTTagWriter.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
 #include "base/core/value/ZTBinary.h"

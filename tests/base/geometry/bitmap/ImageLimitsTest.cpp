@@ -1,7 +1,7 @@
 // ImageMagick's limits in front of every decode: an embedded preview whose header claims a
 // huge image fails with a code instead of allocating, and a decode that runs past the time
 // limit stops with a code.
-#include "base/core/misc/ZTSessionSettings.h"
+#include "base/core/object/ZTSessionSettings.h"
 #include "base/geometry/bitmap/BitmapSupport.h"
 #include "base/geometry/bitmap/IMBmp.h"
 

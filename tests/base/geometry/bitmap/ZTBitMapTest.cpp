@@ -4,7 +4,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/PtrReader.h"
 #include "base/core/stream/ZTReader.h"
-#include "base/core/stream/ZTTagStream.h"
+#include "base/core/value/ZTTagStream.h"
 #include "base/core/stream/ZTWriter.h"
 #include "base/core/string/ZTWString.h"
 #include "base/geometry/bitmap/IMBmp.h"

@@ -1,7 +1,7 @@
 // Builders and checks shared by the clipper tests.
 #pragma once
 
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/geometry/ZTGeoPrimitives.h"
 #include "base/geometry/ZTRealContour.h"

@@ -2,7 +2,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/misc/ZTTextProvider.h"
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTString.h"
 #include "platform/sys/ModuleResources.h"

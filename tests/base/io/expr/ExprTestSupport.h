@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/core/container/LBArray2.h"
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
 #include "tests/support/ErrorRecorder.h"

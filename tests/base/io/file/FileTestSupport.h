@@ -2,7 +2,7 @@
 // path text reaches it), helpers to build trees in it, and a recording error handler.
 #pragma once
 
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTWString.h"
 #include "platform/sys/Settings.h"
 #include "tests/support/ErrorRecorder.h"

@@ -2,7 +2,7 @@
 // drive, and scoped environment changes.
 #pragma once
 
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTWString.h"
 #include "platform/sys/Settings.h"
 #include "tests/support/ErrorRecorder.h"

@@ -2,7 +2,7 @@
 // the events it receives, an attribute list over plain pairs, temporary folders and conversions.
 #pragma once
 
-#include "base/core/object/SubErrHand.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTUtf8.h"

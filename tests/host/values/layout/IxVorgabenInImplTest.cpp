@@ -4,7 +4,7 @@
 #include "host/values/layout/IxVorgabenInImpl.h"
 
 #include "base/core/container/LBArray2.h"
-#include "base/core/stream/ZTTagWriter.h"
+#include "base/core/value/ZTTagWriter.h"
 #include "host/values/graphics/InAttributeColor.h"
 #include "host/values/graphics/InAttributeGradient.h"
 #include "host/values/graphics/IxColorInImpl.h"

@@ -3,7 +3,7 @@
 #include "base/core/stream/PtrReader.h"
 #include "base/core/stream/ZTBuffer.h"
 #include "base/core/stream/ZTBufferWriter.h"
-#include "base/core/stream/ZTTagWriter.h"
+#include "base/core/value/ZTTagWriter.h"
 #include "host/values/records/LimitTextDefinition.h"
 #include "host/values/records/LimitTextParaStyle.h"
 #include "host/values/records/TranslateComponent.h"

@@ -3,7 +3,7 @@
 #include "base/core/stream/PtrReader.h"
 #include "base/core/stream/ZTBuffer.h"
 #include "base/core/stream/ZTBufferWriter.h"
-#include "base/core/stream/ZTTagReader.h"
+#include "base/core/value/ZTTagReader.h"
 #include "host/values/text/InTabStop.h"
 #include "host/values/text/InTabStopTable.h"
 #include "platform/sys/Memory.h"

@@ -7,7 +7,7 @@
 #include "base/core/stream/PtrReader.h"
 #include "base/core/stream/ZTBuffer.h"
 #include "base/core/stream/ZTBufferWriter.h"
-#include "base/core/stream/ZTTagReader.h"
+#include "base/core/value/ZTTagReader.h"
 #include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxInlineObjFactory.h"
 #include "ix/objects/IxStory.h"

@@ -1,7 +1,7 @@
 #include "host/values/text/IxStyleInImpl.h"
 
 #include "base/core/stream/PtrReader.h"
-#include "base/core/stream/ZTTagReader.h"
+#include "base/core/value/ZTTagReader.h"
 #include "ix/objects/IxAttributeDouble.h"
 #include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxSessionSettings.h"

@@ -1,6 +1,6 @@
 #include "interchange/xp/objects/IxStyleXpImpl.h"
 
-#include "base/core/stream/ZTTagWriter.h"
+#include "base/core/value/ZTTagWriter.h"
 #include "interchange/xp/styles/XpTextStyle.h"
 #include "ix/objects/IxAttributeDouble.h"
 #include "ix/objects/IxStyle.h"

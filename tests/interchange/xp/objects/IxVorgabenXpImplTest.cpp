@@ -1,7 +1,7 @@
 #include "interchange/xp/objects/IxVorgabenXpImpl.h"
 
 #include "base/core/container/LBArray2.h"
-#include "base/core/stream/ZTTagWriter.h"
+#include "base/core/value/ZTTagWriter.h"
 #include "interchange/xp/styles/IxColorXpImpl.h"
 #include "interchange/xp/styles/XpAttributeColor.h"
 #include "ix/objects/IxAttributeMakers.h"

@@ -1,8 +1,8 @@
 #include "interchange/xp/records/XpRecordReader.h"
 
 #include "base/core/object/ZTErrors.h"
-#include "base/core/stream/ZTTagReader.h"
-#include "base/core/stream/ZTTagWriter.h"
+#include "base/core/value/ZTTagReader.h"
+#include "base/core/value/ZTTagWriter.h"
 #include "interchange/xp/records/XpMatrix.h"
 #include "interchange/xp/records/XpRecordWriter.h"
 #include "tests/interchange/xp/XpRecordBytes.h"

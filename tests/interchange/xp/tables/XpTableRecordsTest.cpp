@@ -1,7 +1,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTBuffer.h"
 #include "base/core/stream/ZTBufferWriter.h"
-#include "base/core/stream/ZTTagWriter.h"
+#include "base/core/value/ZTTagWriter.h"
 #include "interchange/xp/tables/XpTableCell.h"
 #include "interchange/xp/tables/XpTableCol.h"
 #include "interchange/xp/tables/XpTableGrid.h"

@@ -1,7 +1,0 @@
-#include "base/core/misc/ZTSessionSettings.h"
-
-ZTSessionSettings &ZTSettings() {
-    // The one session of the process; made on first use, so start-up order does not matter.
-    static ZTSessionSettings settings;
-    return settings;
-}
