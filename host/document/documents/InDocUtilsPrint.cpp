@@ -117,8 +117,8 @@ int32_t InDocUtils::PrintWithSettings(const IxUIDRef &document, int16_t *out, in
         InterfacePtr<IServiceLookup> services(static_cast<IServiceLookup *>(
             GetExecutionContextSession() ? GetExecutionContextSession()->QueryInterface(IServiceLookup::kDefaultIID)
                                          : nullptr));
-        InterfacePtr<IPMUnknown> service(services ? services->QueryServiceProvider(hostid::kPrintSetupService, inid::kClassPrintService)
-                                                  : nullptr);
+        InterfacePtr<IPMUnknown> service(
+            services ? services->QueryServiceProvider(hostid::kPrintSetupService, inid::kClassPrintService) : nullptr);
         InterfacePtr<IBooleanValue> serviceFlag(service.get(), IBooleanValue::kDefaultIID);
         InterfacePtr<IPrintJobSettings> serviceData(service.get(), IPrintJobSettings::kDefaultIID);
         if (!serviceFlag || !serviceData)

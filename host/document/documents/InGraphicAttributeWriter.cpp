@@ -224,7 +224,8 @@ void StrokeType(Phase &p, const InGraphicAttribute &a) {
     // A pattern style is held by the item as a defined one (it was made and applied so): the
     // same style found again under its own class is no change.
     const bool pattern = cls == kDashClasses[0] || cls == kDashClasses[1] || cls == kStripeClass;
-    const ClassID held = pattern && currentClass == hostid::kDefinedStrokeAttrClass ? hostid::kDefinedStrokeAttrClass : cls;
+    const ClassID held =
+        pattern && currentClass == hostid::kDefinedStrokeAttrClass ? hostid::kDefinedStrokeAttrClass : cls;
     if (uid != kInvalidUID && (held != currentClass || uid != current))
         p.Add(p.GetUtils()->CreateStrokeTypeAttribute(cls, uid));
 }
@@ -235,8 +236,8 @@ void DashedValues(Phase &p, const InGraphicAttribute &a) {
     DoubleArr values;
     if (!a.GetDashedValues(&real, nullptr, &values))
         return;
-    InterfacePtr<ICmdItemRefData> object(static_cast<ICmdItemRefData *>(
-        ::CreateObject(hostid::kDashPatternAttrClass, ICmdItemRefData::kDefaultIID)));
+    InterfacePtr<ICmdItemRefData> object(
+        static_cast<ICmdItemRefData *>(::CreateObject(hostid::kDashPatternAttrClass, ICmdItemRefData::kDefaultIID)));
     if (!object)
         return;
     object->Set(p.GetDocumentRef());

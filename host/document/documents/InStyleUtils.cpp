@@ -688,7 +688,9 @@ int32_t InStyleUtils::ReadObjectStyleAttributes(IPMUnknown *style, PMIID list, I
         } else if (InterfacePtr<IDashPatternValues> d{
                        static_cast<IDashPatternValues *>(bosses.QueryBossN(i, IDashPatternValues::kDefaultIID))}) {
             IxAttribute *found = nullptr;
-            if (const int32_t rc = value.FindOrCreate(IxAttributeType::DashedValues, hostid::kDashPatternAttrClass, found); rc != 0)
+            if (const int32_t rc =
+                    value.FindOrCreate(IxAttributeType::DashedValues, hostid::kDashPatternAttrClass, found);
+                rc != 0)
                 return rc;
             if (found->GetType() != IxAttributeType::DashedValues)
                 continue;

@@ -216,8 +216,8 @@ int32_t InTextDocUtils::GetParagraphAlignment(const IxUIDRef &story, int32_t pos
     if (!paragraphs)
         return 0;
     int32_t value = 0;
-    const Find find =
-        Finder<IAttrAlignmentValue>(hostid::kParagraphAlignmentAttrClass, [&value](IAttrAlignmentValue *v) { value = v->GetLongValue(); });
+    const Find find = Finder<IAttrAlignmentValue>(hostid::kParagraphAlignmentAttrClass,
+                                                  [&value](IAttrAlignmentValue *v) { value = v->GetLongValue(); });
     int32_t length = 0;
     bool found = false;
     if (const AttributeBossList *local = paragraphs->GetOverridesAt(position, length); local && find(*local))
@@ -313,10 +313,10 @@ int32_t InTextDocUtils::GetCharColorValues(const IxUIDRef &story, int32_t positi
     if (!text.text || !HostInterfacePtr<IDocumentState>(text.db, text.db->GetRootUID()))
         return 0;
     UID color = kInvalidUID;
-    (void)Resolve(
-        text, position,
-        Finder<IAttrResourceUIDValue>(hostid::kTextFillColourAttrClass, [&color](IAttrResourceUIDValue *v) { color = v->GetUIDValue(); }),
-        false);
+    (void)Resolve(text, position,
+                  Finder<IAttrResourceUIDValue>(hostid::kTextFillColourAttrClass,
+                                                [&color](IAttrResourceUIDValue *v) { color = v->GetUIDValue(); }),
+                  false);
     if (color == kInvalidUID)
         return 0;
     HostInterfacePtr<ISwatchColorValues> data(text.db, color);

@@ -11,5 +11,4 @@ public:
 
     void GetName(PMString *name) override;
     uint32_t GetServiceID() override { return hostid::kPrintSetupService; }
-
 };

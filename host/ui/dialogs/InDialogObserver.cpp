@@ -217,7 +217,8 @@ void InDialogObserver::ButtonHook(ClassID theChange, ISubject *theSubject, PMIID
     InterfacePtr<IWindow> dialog = obs::QueryDialogWindow(this);
     InterfacePtr<IDialogController> controller(this, IDialogController::kDefaultIID);
     const auto w = static_cast<int32_t>(subjectView->GetWidgetID());
-    if (theChange == hostid::kPressedChange && protocol == hostid::kButtonProtocol && (w == hostid::kOkButtonWidget || w == hostid::kCancelButtonWidget)) {
+    if (theChange == hostid::kPressedChange && protocol == hostid::kButtonProtocol &&
+        (w == hostid::kOkButtonWidget || w == hostid::kCancelButtonWidget)) {
         obs::Binding bound;
         if (w == hostid::kCancelButtonWidget) {
             InterfacePtr<IButtonState> state(theSubject, IButtonState::kDefaultIID);

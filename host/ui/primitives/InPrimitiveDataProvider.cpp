@@ -163,8 +163,7 @@ void InPrimitiveDataProvider::Layout(const PMRect &frame) {
     bool marked = false;
     InterfacePtr<IWidgetParent> link(this, IWidgetParent::kDefaultIID);
     InterfacePtr<IPanelControlData> parentPanel(link ? link->GetParent() : nullptr, IPanelControlData::kDefaultIID);
-    if (parentPanel &&
-        parentPanel->FindWidget(hostid::kCornerWidget, in_primitive_data_provider::kDepth))
+    if (parentPanel && parentPanel->FindWidget(hostid::kCornerWidget, in_primitive_data_provider::kDepth))
         marked = true;
     const double right = vertical && marked ? w - t : w;
     const double bottom = horizontal && marked ? h - t : h;

@@ -331,8 +331,8 @@ bool InGraphicAttribute::GetStripeStroke(ZTWString &name, int32_t *number, Doubl
         stripes->SetSize(0);
     if (widths)
         widths->SetSize(0);
-    const auto *stripe =
-        InFindAttributeOfKind<InAttributeStripeStroke>(*this, IxAttributeType::StripeStroke, hostid::kStrokeTypeAttrClass);
+    const auto *stripe = InFindAttributeOfKind<InAttributeStripeStroke>(*this, IxAttributeType::StripeStroke,
+                                                                        hostid::kStrokeTypeAttrClass);
     if (!stripe)
         return false;
     name = stripe->GetName();
@@ -352,8 +352,8 @@ bool InGraphicAttribute::GetDashedValues(double *value, int16_t *option, DoubleA
         *option = 0;
     if (values)
         values->SetSize(0);
-    const auto *dashed =
-        InFindAttributeOfKind<InAttributeDashedValues>(*this, IxAttributeType::DashedValues, hostid::kDashPatternAttrClass);
+    const auto *dashed = InFindAttributeOfKind<InAttributeDashedValues>(*this, IxAttributeType::DashedValues,
+                                                                        hostid::kDashPatternAttrClass);
     if (!dashed)
         return false;
     if (value)

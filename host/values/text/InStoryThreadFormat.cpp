@@ -319,8 +319,8 @@ int32_t InStoryThread::SetFontFace(int32_t position, int32_t count, const ZTWStr
 }
 
 int32_t InStoryThread::SetPointSize(int32_t position, int32_t count, double size) {
-    return InStoryThreadFormat::SetCharScalar<IxAttributeDouble>(*this, position, count,
-                                                                 hostid::kPointSizeAttrClass, size);
+    return InStoryThreadFormat::SetCharScalar<IxAttributeDouble>(*this, position, count, hostid::kPointSizeAttrClass,
+                                                                 size);
 }
 
 int32_t InStoryThread::SetHorizontalScale(int32_t position, int32_t count, double scale) {
@@ -462,13 +462,14 @@ ZTWString InStoryThread::GetFontFace(int32_t position, int32_t *startOut, int32_
 
 ZTWString InStoryThread::GetColorName(int32_t position, int32_t *startOut, int32_t *lengthOut) const {
     using namespace InStoryThreadFormat;
-    return TextGetter(charAttrRuns, *this, kCharAttr, position, startOut, lengthOut,
-                      [](const InTextRunStyle &run, ZTWString &value) {
-                          auto *attribute = dynamic_cast<const InAttributeColor *>(run.FindCharAttribute(hostid::kTextFillColourAttrClass));
-                          if (attribute)
-                              value = attribute->GetName();
-                          return attribute != nullptr;
-                      });
+    return TextGetter(
+        charAttrRuns, *this, kCharAttr, position, startOut, lengthOut, [](const InTextRunStyle &run, ZTWString &value) {
+            auto *attribute =
+                dynamic_cast<const InAttributeColor *>(run.FindCharAttribute(hostid::kTextFillColourAttrClass));
+            if (attribute)
+                value = attribute->GetName();
+            return attribute != nullptr;
+        });
 }
 
 double InStoryThread::GetColorTint(int32_t position, int32_t *startOut, int32_t *lengthOut) const {
@@ -476,7 +477,8 @@ double InStoryThread::GetColorTint(int32_t position, int32_t *startOut, int32_t 
     return RunValue<double>(
         charAttrRuns, *this, kCharAttr, position, startOut, lengthOut, kNoValue,
         [](const InTextRunStyle &run, double &value) {
-            auto *attribute = dynamic_cast<const InAttributeColor *>(run.FindCharAttribute(hostid::kTextFillColourAttrClass));
+            auto *attribute =
+                dynamic_cast<const InAttributeColor *>(run.FindCharAttribute(hostid::kTextFillColourAttrClass));
             if (attribute)
                 value = attribute->GetTint();
             return attribute != nullptr;

@@ -18,7 +18,6 @@ namespace hostsim {
 
 namespace {
 
-
 // A local path (UTF-8) as the host's text.
 PMString PrintPathText(const std::string &bytes) {
     std::u16string out;
