@@ -24,10 +24,8 @@ namespace in_text_utils_attributes_at {
 
 constexpr ClassID kCharacterStrand = 0x235;
 constexpr ClassID kParagraphStrand = 0x236;
-constexpr ClassID kHorizontalScale = 0x1B06;
 constexpr ClassID kVerticalScale = 0x1B15;
 constexpr ClassID kTracking = 0x1B0B;
-constexpr ClassID kFontFamily = 0x1B2B;
 constexpr ClassID kFontFace = 0x1B02;
 
 // Looks the attribute up in one list; true when it is there (the value is then taken).
@@ -182,7 +180,8 @@ template <class Step> bool WalkRuns(const IxUIDRef &frame, Step &&step) {
     if (!text.text)
         return false;
     const InDesign::TextRange range(text.text.Get(), 0, text.text->TotalLength() - 1, 0);
-    const ClassID classes[] = {hostid::kPointSizeAttrClass, kHorizontalScale, kVerticalScale, kTracking};
+    const ClassID classes[] = {hostid::kPointSizeAttrClass, hostid::kHorizontalScaleAttrClass, kVerticalScale,
+                               kTracking};
     for (TextAttributeRunIterator runs(&range, &range + 1, classes, classes + 4); runs; ++runs) {
         if (!step(runs.GetRunRange()))
             break;
@@ -198,7 +197,7 @@ int32_t InTextDocUtils::GetFontSize(const IxUIDRef &story, int32_t position, dou
 
 int32_t InTextDocUtils::GetCharScale(const IxUIDRef &story, int32_t position, double &scale, int32_t horizontal) {
     using namespace in_text_utils_attributes_at;
-    return ReadReal(story, position, horizontal ? kHorizontalScale : kVerticalScale, scale);
+    return ReadReal(story, position, horizontal ? hostid::kHorizontalScaleAttrClass : kVerticalScale, scale);
 }
 
 int32_t InTextDocUtils::GetTracking(const IxUIDRef &story, int32_t position, int32_t, double &tracking) {
@@ -246,7 +245,7 @@ int32_t InTextDocUtils::GetFontStyle(const IxUIDRef &story, int32_t position, ZT
         return 0;
     UID familyUID = kInvalidUID;
     const Find findFamily = Finder<IAttrResourceUIDValue>(
-        kFontFamily, [&familyUID](IAttrResourceUIDValue *v) { familyUID = v->GetUIDValue(); });
+        hostid::kFontFamilyAttrClass, [&familyUID](IAttrResourceUIDValue *v) { familyUID = v->GetUIDValue(); });
     const Walk walk = Resolve(text, position, findFamily, true);
     if (walk == Walk::kNoParagraphStrand)
         return 0;
@@ -274,7 +273,7 @@ int32_t InTextDocUtils::SetFontSize(const IxUIDRef &story, int32_t start, int32_
 int32_t InTextDocUtils::SetCharScale(const IxUIDRef &story, int32_t start, int32_t length, double scale,
                                      int32_t horizontal) {
     using namespace in_text_utils_attributes_at;
-    return WriteReal(story, start, length, horizontal ? kHorizontalScale : kVerticalScale, scale);
+    return WriteReal(story, start, length, horizontal ? hostid::kHorizontalScaleAttrClass : kVerticalScale, scale);
 }
 
 int32_t InTextDocUtils::SetTracking(const IxUIDRef &story, int32_t start, int32_t length, double tracking) {

@@ -18,14 +18,12 @@
 
 namespace InStoryThreadFormat {
 constexpr int32_t kFontFace = 0x1B02;
-constexpr int32_t kHorizontalScale = 0x1B06;
 constexpr int32_t kTracking = 0x1B0B;
 constexpr int32_t kBaselineShift = 0x1B10;
 constexpr int32_t kCapitalisation = 0x1B11;
 constexpr int32_t kVerticalScale = 0x1B15;
 constexpr int32_t kNoBreak = 0x1B24;
 constexpr int32_t kUnderline = 0x1B2A;
-constexpr int32_t kFontFamily = 0x1B2B;
 constexpr int32_t kPosition = 0x1B3C;
 constexpr int32_t kStrikethrough = 0x1B3D;
 
@@ -290,9 +288,9 @@ int32_t InStoryThread::SetFont(int32_t position, int32_t count, const ZTWString 
     const ZTWString face = hash >= 0 ? fontName.Mid(hash + 1) : ZTWString();
     return ForRuns(*this, kCharAttr, position, count, [&](InTextRunStyle &run) -> int32_t {
         // A new family drops the face that went with the old one.
-        if (run.FindCharAttribute(kFontFamily))
+        if (run.FindCharAttribute(hostid::kFontFamilyAttrClass))
             RemoveAttribute(run.charAttributes, kFontFace);
-        IxAttributeIdName *name = Obtain<IxAttributeIdName>(run.charAttributes, kFontFamily);
+        IxAttributeIdName *name = Obtain<IxAttributeIdName>(run.charAttributes, hostid::kFontFamilyAttrClass);
         if (!name)
             return ZTErr::ALLOCERR;
         name->SetNumber(0);
@@ -325,7 +323,7 @@ int32_t InStoryThread::SetPointSize(int32_t position, int32_t count, double size
 
 int32_t InStoryThread::SetHorizontalScale(int32_t position, int32_t count, double scale) {
     return InStoryThreadFormat::SetCharScalar<IxAttributeDouble>(*this, position, count,
-                                                                 InStoryThreadFormat::kHorizontalScale, scale);
+                                                                 hostid::kHorizontalScaleAttrClass, scale);
 }
 
 int32_t InStoryThread::SetVerticalScale(int32_t position, int32_t count, double scale) {
@@ -440,13 +438,14 @@ int32_t InStoryThread::SetParaAlignment(int32_t position, int32_t count, int16_t
 
 ZTWString InStoryThread::GetFontName(int32_t position, int32_t *startOut, int32_t *lengthOut) const {
     using namespace InStoryThreadFormat;
-    return TextGetter(charAttrRuns, *this, kCharAttr, position, startOut, lengthOut,
-                      [](const InTextRunStyle &run, ZTWString &value) {
-                          auto *attribute = dynamic_cast<const IxAttributeIdName *>(run.FindCharAttribute(kFontFamily));
-                          if (attribute)
-                              value = attribute->GetName();
-                          return attribute != nullptr;
-                      });
+    return TextGetter(
+        charAttrRuns, *this, kCharAttr, position, startOut, lengthOut, [](const InTextRunStyle &run, ZTWString &value) {
+            auto *attribute =
+                dynamic_cast<const IxAttributeIdName *>(run.FindCharAttribute(hostid::kFontFamilyAttrClass));
+            if (attribute)
+                value = attribute->GetName();
+            return attribute != nullptr;
+        });
 }
 
 ZTWString InStoryThread::GetFontFace(int32_t position, int32_t *startOut, int32_t *lengthOut) const {
@@ -491,7 +490,7 @@ double InStoryThread::GetPointSize(int32_t position, int32_t *startOut, int32_t 
 }
 
 double InStoryThread::GetHorizontalScale(int32_t position, int32_t *startOut, int32_t *lengthOut) const {
-    return InStoryThreadFormat::RealGetter(*this, position, InStoryThreadFormat::kHorizontalScale, startOut, lengthOut);
+    return InStoryThreadFormat::RealGetter(*this, position, hostid::kHorizontalScaleAttrClass, startOut, lengthOut);
 }
 
 double InStoryThread::GetVerticalScale(int32_t position, int32_t *startOut, int32_t *lengthOut) const {

@@ -29,7 +29,6 @@ enum : uint16_t {
     kShortcutChar = 315,
     kShortcutModifiers = 316
 };
-constexpr int32_t kHorizontalScale = 0x1B06;
 constexpr int32_t kTracking = 0x1B0B;
 constexpr int32_t kLeading = 0x1B1B;
 
@@ -189,7 +188,7 @@ double InTextStyle::GetPointSize() const {
 }
 
 double InTextStyle::GetHorizontalScale() const {
-    return InTextStyleStream::RealOf(FindAttribute(InTextStyleStream::kHorizontalScale));
+    return InTextStyleStream::RealOf(FindAttribute(hostid::kHorizontalScaleAttrClass));
 }
 
 double InTextStyle::GetTracking() const {
