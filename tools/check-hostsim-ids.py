@@ -31,7 +31,7 @@ SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".cxx", ".inc")
 PREFIX_SPACE = {"Interface": "interface", "Class": "class", "Impl": "implementation", "Command": "command",
                 "Utility": "utility", "Signal": "signal", "ChangeClass": "changeclass", "Protocol": "protocol",
                 "Widget": "widget", "Action": "action", "Service": "service", "Tool": "tool",
-                "Handler": "handler"}
+                "Handler": "handler", "PlugIn": "plugin"}
 CONSTANT = re.compile(r"\bhostid::k(" + "|".join(PREFIX_SPACE) + r")_([0-9A-F]+)\b")
 # An interface name, with the placeholder slot that follows it on the same line, if any.
 TYPE_NAME = re.compile(r"\b(I[A-Z][A-Za-z0-9_]*)\b(?:::|\s*\*?\s*>?\s*[\w\s]*->\s*)?(?:(Slot|Unused)(\d+))?")

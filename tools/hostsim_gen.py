@@ -18,10 +18,11 @@ import classindex  # noqa: E402
 import resultrule  # noqa: E402
 
 SPACES = ["interface", "class", "implementation", "command", "utility", "signal", "changeclass", "protocol",
-          "widget", "action", "service", "tool", "handler"]
+          "widget", "action", "service", "tool", "handler", "plugin"]
 PREFIX = {"interface": "Interface", "class": "Class", "implementation": "Impl", "command": "Command",
           "utility": "Utility", "signal": "Signal", "changeclass": "ChangeClass", "protocol": "Protocol",
-          "widget": "Widget", "action": "Action", "service": "Service", "tool": "Tool", "handler": "Handler"}
+          "widget": "Widget", "action": "Action", "service": "Service", "tool": "Tool", "handler": "Handler",
+          "plugin": "PlugIn"}
 # Interfaces that carry operations the host declares: plain interfaces and the utility interfaces.
 INTERFACE_SPACES = {"interface": "IHost", "utility": "IUtils"}
 IDENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
