@@ -9,6 +9,9 @@ the like, and the ids and operations that comments and texts name ("interface 0x
 "utility 0x1D03E op 4", "0x1012 slot 14"). Every interface and utility row of the catalogue needs a
 name, unique among them; a name made of "IHost" or "IUtils" and the id in hex, as the generator once
 made them, is refused in the catalogue and in the code (tools/rename-hostsim-names.py rewrites them).
+A file-local constant of ix/, host/ or interchange/ whose value is an id the catalogue names
+(a class, command, protocol, widget, ... row named k<Name>, generated as hostid::k<Name>) is refused:
+the code uses the catalogue's name.
 
 Usage: tools/check-hostsim-ids.py [repository root]; exit status 1 lists each problem.
 """
@@ -18,11 +21,17 @@ import re
 import sys
 
 FOLDERS = ["platform/hostsim", "ix", "host"]
+# The folders whose file-local constants may not repeat a named host id: those that may include the
+# generated ids (tables/ may not, and keeps its attribute classes in its own table).
+LOCAL_FOLDERS = ["ix", "host", "interchange"]
+# A name the catalogue gives an id of a space other than interface and utility.
+KNAME = re.compile(r"^k[A-Z][A-Za-z0-9]*$")
+LOCAL_CONSTANT = re.compile(r"\b(k[A-Z]\w*)\s*=\s*(0x[0-9A-Fa-f]+)[uUlL]*\b")
 SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".cxx", ".inc")
 PREFIX_SPACE = {"Interface": "interface", "Class": "class", "Impl": "implementation", "Command": "command",
                 "Utility": "utility", "Signal": "signal", "ChangeClass": "changeclass", "Protocol": "protocol",
                 "Widget": "widget", "Action": "action", "Service": "service", "Tool": "tool",
-                "Handler": "handler"}
+                "Handler": "handler", "PlugIn": "plugin"}
 CONSTANT = re.compile(r"\bhostid::k(" + "|".join(PREFIX_SPACE) + r")_([0-9A-F]+)\b")
 # An interface name, with the placeholder slot that follows it on the same line, if any.
 TYPE_NAME = re.compile(r"\b(I[A-Z][A-Za-z0-9_]*)\b(?:::|\s*\*?\s*>?\s*[\w\s]*->\s*)?(?:(Slot|Unused)(\d+))?")
@@ -46,8 +55,9 @@ BARE_SLOT = re.compile(r"\b(0x[0-9A-Fa-f]+)\s+(?:operation|op|slot)\s+(\d+)", re
 
 
 def read_catalogue(path, problems):
-    """The ids, the slots and the interface names; a missing, malformed or shared name is a problem."""
-    ids, slots, names = set(), set(), {}
+    """The ids, the slots, the interface names and the named ids of the other spaces by value; a missing,
+    malformed or shared interface name is a problem."""
+    ids, slots, names, kvalues = set(), set(), {}, {}
     rel = "platform/hostsim/catalogue.tsv"
     with open(path, encoding="utf-8") as f:
         for number, line in enumerate(f, 1):
@@ -60,6 +70,8 @@ def read_catalogue(path, problems):
                 continue
             ids.add(key)
             if key[0] not in NAMED_SPACES:
+                if len(cells) > 3 and KNAME.match(cells[3]):
+                    kvalues.setdefault(key[1], []).append(f"{key[0]} {cells[3]}")
                 continue
             what = f"{rel}:{number}: {key[0]} 0x{key[1]:X}"
             name = cells[3] if len(cells) > 3 else "-"
@@ -73,7 +85,7 @@ def read_catalogue(path, problems):
                 problems.append(f"{what}: {name} already names {names[name][0]} 0x{names[name][1]:X}")
             else:
                 names[name] = key
-    return ids, slots, names
+    return ids, slots, names, kvalues
 
 
 def check(root, rel, ids, slots, names, problems):
@@ -107,10 +119,24 @@ def check(root, rel, ids, slots, names, problems):
                     problems.append(f"{where}: {space} 0x{ident:X} slot {slot} is not in the catalogue")
 
 
+def check_local(root, rel, kvalues, problems):
+    """A file-local constant whose value is a host id the catalogue names."""
+    with open(os.path.join(root, rel), encoding="utf-8", errors="replace") as f:
+        for number, line in enumerate(f, 1):
+            if line.lstrip().startswith("//"):
+                continue
+            for m in LOCAL_CONSTANT.finditer(line):
+                value = int(m.group(2), 16)
+                if value in kvalues:
+                    problems.append(f"{rel}:{number}: {m.group(1)} repeats the host id 0x{value:X}; use hostid::"
+                                    + " or hostid::".join(n.split(" ", 1)[1] + f" ({n.split(' ', 1)[0]})"
+                                                          for n in kvalues[value]))
+
+
 def main():
     root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
     problems = []
-    ids, slots, names = read_catalogue(os.path.join(root, "platform/hostsim/catalogue.tsv"), problems)
+    ids, slots, names, kvalues = read_catalogue(os.path.join(root, "platform/hostsim/catalogue.tsv"), problems)
     count = 0
     for folder in FOLDERS:
         for base, dirs, files in os.walk(os.path.join(root, folder)):
@@ -120,6 +146,13 @@ def main():
                     count += 1
                     check(root, os.path.relpath(os.path.join(base, name), root).replace(os.sep, "/"), ids, slots,
                           names, problems)
+    for folder in LOCAL_FOLDERS:
+        for base, dirs, files in os.walk(os.path.join(root, folder)):
+            dirs.sort()
+            for name in sorted(files):
+                if name.endswith(SUFFIXES):
+                    check_local(root, os.path.relpath(os.path.join(base, name), root).replace(os.sep, "/"),
+                                kvalues, problems)
     for p in problems:
         print(p)
     if problems:

@@ -18,13 +18,16 @@ import classindex  # noqa: E402
 import resultrule  # noqa: E402
 
 SPACES = ["interface", "class", "implementation", "command", "utility", "signal", "changeclass", "protocol",
-          "widget", "action", "service", "tool", "handler"]
+          "widget", "action", "service", "tool", "handler", "plugin"]
 PREFIX = {"interface": "Interface", "class": "Class", "implementation": "Impl", "command": "Command",
           "utility": "Utility", "signal": "Signal", "changeclass": "ChangeClass", "protocol": "Protocol",
-          "widget": "Widget", "action": "Action", "service": "Service", "tool": "Tool", "handler": "Handler"}
+          "widget": "Widget", "action": "Action", "service": "Service", "tool": "Tool", "handler": "Handler",
+          "plugin": "PlugIn"}
 # Interfaces that carry operations the host declares: plain interfaces and the utility interfaces.
 INTERFACE_SPACES = {"interface": "IHost", "utility": "IUtils"}
 IDENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
+# A name that reads as what an id of another space is for: k, a capital, letters and digits.
+ID_NAME = re.compile(r"^k[A-Z][A-Za-z0-9]*$")
 
 
 class CatalogueError(Exception):
@@ -58,6 +61,9 @@ def read_catalogue(path):
             if slot == "-":
                 if key in ids:
                     raise CatalogueError(f"{path}:{number}: {space} {ident} listed twice")
+                if space not in INTERFACE_SPACES and ID_NAME.match(name) and \
+                        any(n == name for (sp, _), n in ids.items() if sp not in INTERFACE_SPACES):
+                    raise CatalogueError(f"{path}:{number}: {name} already names another id")
                 ids[key] = name if name != "-" else None
                 LINES[key] = number
                 continue
@@ -122,6 +128,13 @@ def gen_ids(ids):
         for (s, v), _ in sorted(ids.items()):
             if s == space:
                 out.append(f"inline constexpr uint32_t k{PREFIX[space]}_{v:X} = 0x{v:X};")
+    # The ids of the other spaces that the code names by what they are for.
+    named = sorted((name, v) for (s, v), name in ids.items()
+                   if s not in INTERFACE_SPACES and name and ID_NAME.match(name))
+    if named:
+        out.append("")
+    for name, v in named:
+        out.append(f"inline constexpr uint32_t {name} = 0x{v:X};")
     out += ["", "} // namespace hostid", ""]
     return "\n".join(out)
 

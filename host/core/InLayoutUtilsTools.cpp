@@ -4,12 +4,11 @@
 #include "host/core/InHostInterface.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/UtilsBoss.h"
+#include "platform/hostsim/sdk/HostIds.h"
 
 namespace in_layout_utils_tools {
 
 // The tool box's layout tools are asked and made current under this kind.
-constexpr ClassID kToolKind = 0x1D010;
-constexpr ClassID kSelectionTool = 0x1D010;
 constexpr ClassID kTextTool = 0x1D303;
 
 using ToolUtility = HostInterfacePtr<IToolStateRoutines>;
@@ -30,7 +29,7 @@ int16_t KindsOf(const IToolStateRoutines &tools, ClassID tool) {
 void Activate(IToolStateRoutines &tools, ClassID toolClass) {
     const ClassID tool = tools.FindTool(toolClass);
     if (tool != kInvalidClass)
-        tools.SetCurrentTool(kToolKind, tool);
+        tools.SetCurrentTool(hostid::kToolBoxToolType, tool);
 }
 
 // The selection is told before the text tool takes over; false when there is nothing to tell.
@@ -50,19 +49,19 @@ bool PrepareSelection() {
 int16_t InLayoutUtils::GetActiveToolKinds() {
     using namespace in_layout_utils_tools;
     ToolUtility tools = QueryTools();
-    const ClassID active = tools ? tools->GetCurrentTool(kToolKind) : kInvalidClass;
+    const ClassID active = tools ? tools->GetCurrentTool(hostid::kToolBoxToolType) : kInvalidClass;
     return active != kInvalidClass ? KindsOf(*tools.Get(), active) : int16_t(0);
 }
 
 int16_t InLayoutUtils::SwitchTool(int16_t wanted) {
     using namespace in_layout_utils_tools;
     ToolUtility tools = QueryTools();
-    const ClassID active = tools ? tools->GetCurrentTool(kToolKind) : kInvalidClass;
+    const ClassID active = tools ? tools->GetCurrentTool(hostid::kToolBoxToolType) : kInvalidClass;
     if (active == kInvalidClass)
         return 0;
     const int16_t prior = KindsOf(*tools.Get(), active);
     if ((wanted & 1) != 0 && !tools->IsToolOfKind(active, 1)) {
-        Activate(*tools.Get(), kSelectionTool);
+        Activate(*tools.Get(), hostid::kPageItemSelectionTool);
     } else if ((wanted & 2) != 0 && !tools->IsToolOfKind(active, 2)) {
         if (!PrepareSelection())
             return prior;

@@ -2,9 +2,12 @@
 
 #include "base/core/container/ZTItemArg.h"
 #include "host/core/InOwnedItemData.h"
+#include "host/values/InPlugInIds.h"
 
 int32_t InOwnedItemDataComparator::IsMarkClass(int32_t cls) {
-    return cls >= 0xAD1A0 && cls <= 0xAD1A9 ? 1 : 0;
+    // The host hands class ids as signed; the plug-in's ids are unsigned.
+    const uint32_t id = static_cast<uint32_t>(cls);
+    return id >= inid::kClassMarkStartBase && id <= inid::kClassMarkStartLast ? 1 : 0;
 }
 
 int32_t InOwnedItemDataComparator::Compare(const ZTObject *a, const ZTObject *b) const {

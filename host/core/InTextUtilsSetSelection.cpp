@@ -7,10 +7,10 @@
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/TextTypes.h"
 #include "platform/hostsim/sdk/UtilsBoss.h"
+#include "platform/hostsim/sdk/HostIds.h"
 
 namespace in_text_utils_set_selection {
 
-constexpr ClassID kToolKind = 0x1D010;
 constexpr ClassID kTextTool = 0x1D303;
 
 // Typing needs the text tool: unless it is current, the selection is cleared and the text tool
@@ -18,7 +18,7 @@ constexpr ClassID kTextTool = 0x1D303;
 bool MakeReadyForTyping() {
     InterfacePtr<IToolStateRoutines> tools(
         static_cast<IToolStateRoutines *>(UtilsBoss::QueryUtils(IToolStateRoutines::kDefaultIID)));
-    const ClassID current = tools ? tools->GetCurrentTool(kToolKind) : kInvalidClass;
+    const ClassID current = tools ? tools->GetCurrentTool(hostid::kToolBoxToolType) : kInvalidClass;
     if (current == kInvalidClass)
         return false;
     if (tools->IsTextTool(current))
@@ -31,7 +31,7 @@ bool MakeReadyForTyping() {
     if (!manager || text == kInvalidClass)
         return false;
     manager->DeselectAll();
-    tools->SetCurrentTool(kToolKind, text);
+    tools->SetCurrentTool(hostid::kToolBoxToolType, text);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""The host id check refuses catalogue interfaces without a name of their own and code that calls a host
-interface by the name the generator once made from its id, naming file and line of each.
+"""The host id check refuses catalogue interfaces without a name of their own, code that calls a host
+interface by the name the generator once made from its id and a file-local constant that repeats an id
+the catalogue names, naming file and line of each.
 
     check_hostsim_names_test.py
 """
@@ -27,6 +28,11 @@ EXPECTED = [
     f"ix/More.cpp:2: {HOST}ABC calls a host interface by its id; use its catalogue name",
     f"host/ui/Uses.h:4: {HOST}10E calls a host interface by its id; use its catalogue name",
     f"host/ui/Uses.h:4: {HOST}10E calls a host interface by its id; use its catalogue name",
+    # File-local copies of named ids, after the walk above, in ix, host and interchange; tables/ is not walked.
+    "host/ui/Local.cpp:2: kToolKind repeats the host id 0x1D010; use hostid::kToolBoxToolType (class)",
+    "host/ui/Local.cpp:3: kOk repeats the host id 0x602; use hostid::kButtonProtocol (protocol) or"
+    " hostid::kOkButtonWidget (widget)",
+    "interchange/Reader.cpp:2: kTool repeats the host id 0x1D010; use hostid::kToolBoxToolType (class)",
 ]
 
 
@@ -41,7 +47,7 @@ def main():
         extra = [line for line in got if line not in EXPECTED]
         failures.append("printed other lines:\n  missing: " + "\n  missing: ".join(missing) +
                         "\n  extra: " + "\n  extra: ".join(extra))
-    if "10 problem(s)" not in run.stderr:
+    if "13 problem(s)" not in run.stderr:
         failures.append(f"summary: {run.stderr.strip()}")
 
     # The real tree passes: every row named once, no name made of an id in the checked folders.

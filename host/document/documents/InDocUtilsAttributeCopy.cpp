@@ -25,12 +25,11 @@
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/PMString.h"
 #include "platform/hostsim/sdk/UtilsBoss.h"
+#include "platform/hostsim/sdk/HostIds.h"
 
 namespace in_doc_utils_attribute_copy {
 
 constexpr double kTolerance = 1e-8;
-constexpr ClassID kStrokeTypeClass = 0x6E6E;
-constexpr ClassID kDefinedStroke = 0x5A42;
 constexpr ClassID kDashClasses[] = {0x5A43, 0x5A5C};
 constexpr ClassID kStripeClass = 0xB016;
 // Only a stroke of this type carries dash values of its own.
@@ -147,9 +146,9 @@ int32_t InDocUtils::CopyStrokeTypeAttribute(const IGraphicStyleState *source, co
     const ClassID own = ::GetClass(type.get());
     const bool definition = own == kDashClasses[0] || own == kDashClasses[1] || own == kStripeClass;
     // A defined style of no pattern this reader knows goes by its name rather than not at all.
-    if (strokeClass != kDefinedStroke || (flags & 2) != 0 || !definition) {
+    if (strokeClass != hostid::kDefinedStrokeAttrClass || (flags & 2) != 0 || !definition) {
         // A built-in type, or a defined one asked for by name: the name and the class.
-        const ClassID named = strokeClass != kDefinedStroke ? strokeClass : own;
+        const ClassID named = strokeClass != hostid::kDefinedStrokeAttrClass ? strokeClass : own;
         auto *attribute = Target<IxAttributeIdName>(target, IxAttributeType::IdName, cls, rc);
         if (attribute) {
             attribute->SetName(name);
@@ -197,12 +196,12 @@ int32_t InDocUtils::CopyDashValuesAttribute(const IGraphicStyleState *source, co
                                             ClassID cls, IxAttributeStorage &target) {
     using namespace in_doc_utils_attribute_copy;
     InterfacePtr<IDashPatternValues> value = Value<IDashPatternValues>(source, cls);
-    InterfacePtr<IAttrClassIdValue> strokeType = Value<IAttrClassIdValue>(source, kStrokeTypeClass);
+    InterfacePtr<IAttrClassIdValue> strokeType = Value<IAttrClassIdValue>(source, hostid::kStrokeTypeAttrClass);
     if (!value || !strokeType)
         return 0;
     const ClassID strokeClass = strokeType->GetClassValue();
     if (InterfacePtr<IDashPatternValues> other = Value<IDashPatternValues>(reference, cls); other) {
-        InterfacePtr<IAttrClassIdValue> otherType = Value<IAttrClassIdValue>(reference, kStrokeTypeClass);
+        InterfacePtr<IAttrClassIdValue> otherType = Value<IAttrClassIdValue>(reference, hostid::kStrokeTypeAttrClass);
         bool same = (otherType ? otherType->GetClassValue() : kInvalidClass) == strokeClass &&
                     other->CountDashes() == value->CountDashes() &&
                     Single(other->GetDashReal()) == Single(value->GetDashReal()) &&

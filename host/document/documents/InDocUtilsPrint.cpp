@@ -26,7 +26,6 @@
 namespace in_doc_utils_print {
 
 // The plug-in's own print service: its kind and its class.
-constexpr uint32_t kPrintService = 0xA01;
 constexpr uint8_t kDocumentSettingsFlags = 0xF2;
 constexpr uint8_t kServiceSettingsFlags = 0xFE;
 constexpr uint8_t kPresetFlags = 0xFF;
@@ -118,8 +117,8 @@ int32_t InDocUtils::PrintWithSettings(const IxUIDRef &document, int16_t *out, in
         InterfacePtr<IServiceLookup> services(static_cast<IServiceLookup *>(
             GetExecutionContextSession() ? GetExecutionContextSession()->QueryInterface(IServiceLookup::kDefaultIID)
                                          : nullptr));
-        InterfacePtr<IPMUnknown> service(services ? services->QueryServiceProvider(kPrintService, inid::kClassPrintService)
-                                                  : nullptr);
+        InterfacePtr<IPMUnknown> service(
+            services ? services->QueryServiceProvider(hostid::kPrintSetupService, inid::kClassPrintService) : nullptr);
         InterfacePtr<IBooleanValue> serviceFlag(service.get(), IBooleanValue::kDefaultIID);
         InterfacePtr<IPrintJobSettings> serviceData(service.get(), IPrintJobSettings::kDefaultIID);
         if (!serviceFlag || !serviceData)

@@ -21,7 +21,6 @@
 namespace in_graphic_attribute_writer {
 
 constexpr double kTolerance = 1e-8;
-constexpr ClassID kDefinedStroke = 0x5A42;
 constexpr ClassID kDashClasses[] = {0x5A43, 0x5A5C};
 constexpr ClassID kStripeClass = 0xB016;
 
@@ -215,7 +214,7 @@ void StrokeType(Phase &p, const InGraphicAttribute &a) {
                     (void)InDocUtils::PutStripeStrokeStyle(uid, stripeName, static_cast<ClassID>(stripeClass), first,
                                                            second, p.GetDocumentRef(), 0);
             }
-            cls = kDefinedStroke;
+            cls = hostid::kDefinedStrokeAttrClass;
         }
     } else if (wanted != kInvalidClass) {
         // Without a name the document's first style of the class stands for it; none applies nothing.
@@ -225,7 +224,8 @@ void StrokeType(Phase &p, const InGraphicAttribute &a) {
     // A pattern style is held by the item as a defined one (it was made and applied so): the
     // same style found again under its own class is no change.
     const bool pattern = cls == kDashClasses[0] || cls == kDashClasses[1] || cls == kStripeClass;
-    const ClassID held = pattern && currentClass == kDefinedStroke ? kDefinedStroke : cls;
+    const ClassID held =
+        pattern && currentClass == hostid::kDefinedStrokeAttrClass ? hostid::kDefinedStrokeAttrClass : cls;
     if (uid != kInvalidUID && (held != currentClass || uid != current))
         p.Add(p.GetUtils()->CreateStrokeTypeAttribute(cls, uid));
 }
@@ -236,8 +236,8 @@ void DashedValues(Phase &p, const InGraphicAttribute &a) {
     DoubleArr values;
     if (!a.GetDashedValues(&real, nullptr, &values))
         return;
-    InterfacePtr<ICmdItemRefData> object(static_cast<ICmdItemRefData *>(
-        ::CreateObject(InGraphicAttribute::kDashedValues, ICmdItemRefData::kDefaultIID)));
+    InterfacePtr<ICmdItemRefData> object(
+        static_cast<ICmdItemRefData *>(::CreateObject(hostid::kDashPatternAttrClass, ICmdItemRefData::kDefaultIID)));
     if (!object)
         return;
     object->Set(p.GetDocumentRef());

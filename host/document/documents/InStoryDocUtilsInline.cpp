@@ -52,7 +52,6 @@ constexpr ClassID kInsertTextCmd = hostid::kClass_21A;
 constexpr ClassID kCharacterPositionClass = hostid::kClass_1B3C;
 constexpr ClassID kCharacterStrand = 0x235;
 constexpr ClassID kOwnedItemStrand = hostid::kClass_208;
-constexpr ClassID kLastStartItem = 0xAD1A9;
 constexpr ClassID kFirstEndItem = 0xAD1BE, kLastEndItem = 0xAD1C7;
 constexpr int16_t kFrame = 1, kTable = 2, kVariable = 4, kFootnote = 5;
 
@@ -109,7 +108,7 @@ void CollectMarkItems(IOwnedItemRuns *strand, int32_t position, std::vector<Mark
     OwnedItemList items;
     strand->GetOwnedItems(position, 2, items);
     for (const OwnedItemInfo &o : items) {
-        const bool start = o.cls >= inid::kClassMarkStartBase && o.cls <= kLastStartItem;
+        const bool start = o.cls >= inid::kClassMarkStartBase && o.cls <= inid::kClassMarkStartLast;
         const bool end = o.cls >= kFirstEndItem && o.cls <= kLastEndItem;
         if (o.position == position && (start || end))
             onIt.push_back({o.uid, o.cls});

@@ -117,8 +117,6 @@ constexpr char16_t kPathSeparator = 0xE00B;
 
 // Long attributes of these classes hold a class id (a corner or line implementation).
 constexpr int32_t kClassValueAttributes[] = {0x6E6F, 0x6E71, 0x6E72, 0x6E8F, 0x6E90, 0x6E91};
-constexpr int32_t kDashPatternClass = 0x5A35;
-constexpr ClassID kDefinedStrokeClass = 0x5A42;
 
 bool HoldsClassId(int32_t cls) {
     for (const int32_t c : kClassValueAttributes)
@@ -196,7 +194,7 @@ int32_t ReadStrokeTypeAttribute(InAttributeList &value, int32_t c, IDataBase *db
         return 0;
     const PMString name = utils->GetStrokeTypeName(type.get(), 0);
     // A stroke type the document defines is listed under a class of its own.
-    if (typeClass == kDefinedStrokeClass)
+    if (typeClass == hostid::kDefinedStrokeAttrClass)
         typeClass = ::GetClass(type.get());
     return value.SetIdNameAttribute(c, InTextUtils::ToWString(name), static_cast<int32_t>(typeClass));
 }
@@ -620,7 +618,7 @@ void InStyleUtils::WriteObjectStyleAttributes(IPMUnknown *style, PMIID list, con
         case IxAttributeType::IdName:
         case IxAttributeType::Color:
         case IxAttributeType::Gradient: {
-            if (a->GetType() == IxAttributeType::IdName && c == InGraphicAttribute::kLineImplementation) {
+            if (a->GetType() == IxAttributeType::IdName && c == hostid::kStrokeTypeAttrClass) {
                 // A stroke type by its name among the document's stroke types.
                 UID type = kInvalidUID;
                 ClassID typeClass = kInvalidClass;
@@ -676,7 +674,7 @@ int32_t InStyleUtils::ReadObjectStyleAttributes(IPMUnknown *style, PMIID list, I
             (void)value.SetLongAttribute(c, l->GetLong());
         } else if (InterfacePtr<IAttrClassIdValue> k{
                        static_cast<IAttrClassIdValue *>(bosses.QueryBossN(i, IAttrClassIdValue::kDefaultIID))}) {
-            if (c != InGraphicAttribute::kLineImplementation)
+            if (c != hostid::kStrokeTypeAttrClass)
                 (void)value.SetLongAttribute(c, static_cast<int32_t>(k->GetClassValue()));
             else if (const int32_t rc = ReadStrokeTypeAttribute(value, c, db, k.get()); rc != 0)
                 return rc;
@@ -690,7 +688,9 @@ int32_t InStyleUtils::ReadObjectStyleAttributes(IPMUnknown *style, PMIID list, I
         } else if (InterfacePtr<IDashPatternValues> d{
                        static_cast<IDashPatternValues *>(bosses.QueryBossN(i, IDashPatternValues::kDefaultIID))}) {
             IxAttribute *found = nullptr;
-            if (const int32_t rc = value.FindOrCreate(IxAttributeType::DashedValues, kDashPatternClass, found); rc != 0)
+            if (const int32_t rc =
+                    value.FindOrCreate(IxAttributeType::DashedValues, hostid::kDashPatternAttrClass, found);
+                rc != 0)
                 return rc;
             if (found->GetType() != IxAttributeType::DashedValues)
                 continue;

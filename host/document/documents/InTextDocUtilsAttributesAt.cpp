@@ -18,19 +18,15 @@
 #include "platform/hostsim/sdk/PMString.h"
 #include "platform/hostsim/sdk/TextAttributeRunIterator.h"
 #include "platform/hostsim/sdk/TextTypes.h"
+#include "platform/hostsim/sdk/HostIds.h"
 
 namespace in_text_utils_attributes_at {
 
 constexpr ClassID kCharacterStrand = 0x235;
 constexpr ClassID kParagraphStrand = 0x236;
-constexpr ClassID kFontSize = 0x1B03;
-constexpr ClassID kHorizontalScale = 0x1B06;
 constexpr ClassID kVerticalScale = 0x1B15;
 constexpr ClassID kTracking = 0x1B0B;
-constexpr ClassID kAlignment = 0x1B7E;
-constexpr ClassID kFontFamily = 0x1B2B;
 constexpr ClassID kFontFace = 0x1B02;
-constexpr ClassID kTextColor = 0x1B01;
 
 // Looks the attribute up in one list; true when it is there (the value is then taken).
 using Find = std::function<bool(const AttributeBossList &)>;
@@ -184,7 +180,8 @@ template <class Step> bool WalkRuns(const IxUIDRef &frame, Step &&step) {
     if (!text.text)
         return false;
     const InDesign::TextRange range(text.text.Get(), 0, text.text->TotalLength() - 1, 0);
-    const ClassID classes[] = {kFontSize, kHorizontalScale, kVerticalScale, kTracking};
+    const ClassID classes[] = {hostid::kPointSizeAttrClass, hostid::kHorizontalScaleAttrClass, kVerticalScale,
+                               kTracking};
     for (TextAttributeRunIterator runs(&range, &range + 1, classes, classes + 4); runs; ++runs) {
         if (!step(runs.GetRunRange()))
             break;
@@ -195,12 +192,12 @@ template <class Step> bool WalkRuns(const IxUIDRef &frame, Step &&step) {
 } // namespace in_text_utils_attributes_at
 
 int32_t InTextDocUtils::GetFontSize(const IxUIDRef &story, int32_t position, double &size) {
-    return in_text_utils_attributes_at::ReadReal(story, position, in_text_utils_attributes_at::kFontSize, size);
+    return in_text_utils_attributes_at::ReadReal(story, position, hostid::kPointSizeAttrClass, size);
 }
 
 int32_t InTextDocUtils::GetCharScale(const IxUIDRef &story, int32_t position, double &scale, int32_t horizontal) {
     using namespace in_text_utils_attributes_at;
-    return ReadReal(story, position, horizontal ? kHorizontalScale : kVerticalScale, scale);
+    return ReadReal(story, position, horizontal ? hostid::kHorizontalScaleAttrClass : kVerticalScale, scale);
 }
 
 int32_t InTextDocUtils::GetTracking(const IxUIDRef &story, int32_t position, int32_t, double &tracking) {
@@ -218,8 +215,8 @@ int32_t InTextDocUtils::GetParagraphAlignment(const IxUIDRef &story, int32_t pos
     if (!paragraphs)
         return 0;
     int32_t value = 0;
-    const Find find =
-        Finder<IAttrAlignmentValue>(kAlignment, [&value](IAttrAlignmentValue *v) { value = v->GetLongValue(); });
+    const Find find = Finder<IAttrAlignmentValue>(hostid::kParagraphAlignmentAttrClass,
+                                                  [&value](IAttrAlignmentValue *v) { value = v->GetLongValue(); });
     int32_t length = 0;
     bool found = false;
     if (const AttributeBossList *local = paragraphs->GetOverridesAt(position, length); local && find(*local))
@@ -248,7 +245,7 @@ int32_t InTextDocUtils::GetFontStyle(const IxUIDRef &story, int32_t position, ZT
         return 0;
     UID familyUID = kInvalidUID;
     const Find findFamily = Finder<IAttrResourceUIDValue>(
-        kFontFamily, [&familyUID](IAttrResourceUIDValue *v) { familyUID = v->GetUIDValue(); });
+        hostid::kFontFamilyAttrClass, [&familyUID](IAttrResourceUIDValue *v) { familyUID = v->GetUIDValue(); });
     const Walk walk = Resolve(text, position, findFamily, true);
     if (walk == Walk::kNoParagraphStrand)
         return 0;
@@ -270,13 +267,13 @@ int32_t InTextDocUtils::GetFontStyle(const IxUIDRef &story, int32_t position, ZT
 
 int32_t InTextDocUtils::SetFontSize(const IxUIDRef &story, int32_t start, int32_t length, double size) {
     using namespace in_text_utils_attributes_at;
-    return WriteReal(story, start, length, kFontSize, size);
+    return WriteReal(story, start, length, hostid::kPointSizeAttrClass, size);
 }
 
 int32_t InTextDocUtils::SetCharScale(const IxUIDRef &story, int32_t start, int32_t length, double scale,
                                      int32_t horizontal) {
     using namespace in_text_utils_attributes_at;
-    return WriteReal(story, start, length, horizontal ? kHorizontalScale : kVerticalScale, scale);
+    return WriteReal(story, start, length, horizontal ? hostid::kHorizontalScaleAttrClass : kVerticalScale, scale);
 }
 
 int32_t InTextDocUtils::SetTracking(const IxUIDRef &story, int32_t start, int32_t length, double tracking) {
@@ -315,10 +312,10 @@ int32_t InTextDocUtils::GetCharColorValues(const IxUIDRef &story, int32_t positi
     if (!text.text || !HostInterfacePtr<IDocumentState>(text.db, text.db->GetRootUID()))
         return 0;
     UID color = kInvalidUID;
-    (void)Resolve(
-        text, position,
-        Finder<IAttrResourceUIDValue>(kTextColor, [&color](IAttrResourceUIDValue *v) { color = v->GetUIDValue(); }),
-        false);
+    (void)Resolve(text, position,
+                  Finder<IAttrResourceUIDValue>(hostid::kTextFillColourAttrClass,
+                                                [&color](IAttrResourceUIDValue *v) { color = v->GetUIDValue(); }),
+                  false);
     if (color == kInvalidUID)
         return 0;
     HostInterfacePtr<ISwatchColorValues> data(text.db, color);

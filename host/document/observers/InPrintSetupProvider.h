@@ -3,13 +3,12 @@
 #pragma once
 
 #include "platform/hostsim/sdk/CResponder.h"
+#include "platform/hostsim/sdk/HostIds.h"
 
 class InPrintSetupProvider : public CServiceProvider {
 public:
     explicit InPrintSetupProvider(IPMUnknown *boss) : CServiceProvider(boss) {}
 
     void GetName(PMString *name) override;
-    uint32_t GetServiceID() override { return kPrintSetupService; }
-
-    static constexpr uint32_t kPrintSetupService = 0xA01;
+    uint32_t GetServiceID() override { return hostid::kPrintSetupService; }
 };

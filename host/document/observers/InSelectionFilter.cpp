@@ -6,10 +6,10 @@
 #include "ix/core/IxLayoutEventReceiver.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/HostIds.h"
 
 namespace in_selection_filter {
 
-constexpr ClassID kFrameClass = 0x6201;
 constexpr ClassID kObjectClass = 0x1702;
 constexpr ClassID kContentClass = 0x6601;
 
@@ -28,7 +28,7 @@ void InSelectionFilter::FilterSelection(UIDList &items, int32_t, const UIDList &
         IxUIDRefList frames, objects, secondFrames;
         for (int32_t i = 0; i < items.Length(); ++i) {
             const ClassID cls = db->GetClass(items[i]);
-            if (cls == f::kFrameClass) {
+            if (cls == hostid::kSplineItemClass) {
                 f::Add(frames, db, items[i]);
             } else if (cls == f::kObjectClass) {
                 f::Add(objects, db, items[i]);
@@ -43,7 +43,7 @@ void InSelectionFilter::FilterSelection(UIDList &items, int32_t, const UIDList &
         }
         if (IDataBase *other = selected.GetDataBase()) {
             for (int32_t i = 0; i < selected.Length(); ++i)
-                if (other->GetClass(selected[i]) == f::kFrameClass)
+                if (other->GetClass(selected[i]) == hostid::kSplineItemClass)
                     f::Add(secondFrames, other, selected[i]);
         }
         const IxUIDRef document = UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID()));

@@ -2,15 +2,10 @@
 
 #include "host/core/IInSelectionSuite.h"
 #include "host/document/common/InReceiverLoop.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/core/IxSelectEventManager.h"
 #include "ix/core/IxSelectEventReceiver.h"
 #include "ix/objects/IxUIDRefList.h"
-
-namespace in_selection_observer {
-
-constexpr PMIID kItemsAffected = 0xAD01A, kTextAffected = 0xAD01B, kTablesAffected = 0xAD024;
-
-} // namespace in_selection_observer
 
 void InSelectionObserver::HandleSelectionChanged(const ISelectionMessage *message) {
     ActiveSelectionObserver::HandleSelectionChanged(message);
@@ -27,16 +22,15 @@ void InSelectionObserver::HandleSelectionAttributeChanged(const ISelectionMessag
 }
 
 void InSelectionObserver::Handle(const ISelectionMessage *message) {
-    namespace o = in_selection_observer;
     if (!message)
         return;
     InterfacePtr<IInSelectionSuite> suite(
         static_cast<IInSelectionSuite *>(QueryAbstractSelection(IInSelectionSuite::kDefaultIID)));
-    if (message->WasSuiteAffected(o::kItemsAffected))
+    if (message->WasSuiteAffected(inid::kInterfaceItemSelectionSuite))
         UpdateItems(suite.get());
-    if (message->WasSuiteAffected(o::kTextAffected))
+    if (message->WasSuiteAffected(inid::kInterfaceTextSelectionSuite))
         UpdateText(suite.get());
-    if ((message->WasSuiteAffected(o::kTablesAffected) & 0xFFFF) != 0)
+    if ((message->WasSuiteAffected(inid::kInterfaceTableSelectionSuite) & 0xFFFF) != 0)
         UpdateTables(suite.get());
 }
 

@@ -22,11 +22,11 @@
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/Session.h"
 #include "platform/hostsim/sdk/UtilsBoss.h"
+#include "platform/hostsim/sdk/HostIds.h"
 
 namespace in_limit_action_component {
 
 constexpr int16_t kEnabled = 1;
-constexpr ClassID kToolBoxType = 0x1D010;
 constexpr ClassID kTextTool = 0x1D303;
 // Mark kinds 0 to 10 protect text.
 constexpr int32_t kLastMarkKind = 10;
@@ -47,7 +47,7 @@ bool FrontDocument(IxUIDRef &document) {
 
 bool TextToolActive() {
     InterfacePtr<IActiveToolRegistry> tools(GetExecutionContextSession(), IActiveToolRegistry::kDefaultIID);
-    return tools && tools->GetActiveTool(kToolBoxType) == kTextTool;
+    return tools && tools->GetActiveTool(hostid::kToolBoxToolType) == kTextTool;
 }
 
 // The layout selection as it is, groups not expanded; empty when there is none.

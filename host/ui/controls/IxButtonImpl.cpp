@@ -4,9 +4,10 @@
 #include "host/ui/controls/InWidgetIds.h"
 #include "ix/window/IxButton.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/HostIds.h"
 
 int32_t IxButtonImpl::Attach() {
-    AddListener(kInButtonProtocol);
+    AddListener(hostid::kButtonProtocol);
     return 0;
 }
 
@@ -35,7 +36,7 @@ void IxButtonImpl::SetText(const ZTWString &text) {
 }
 
 int32_t IxButtonImpl::HandleChange(const IxDispatchParam &param) {
-    if (param.GetInterfaceId() != kInButtonProtocol || param.GetChangeId() != kInChangeTrue)
+    if (param.GetInterfaceId() != hostid::kButtonProtocol || param.GetChangeId() != hostid::kPressedChange)
         return 0;
     NotifyWindow(GetWidgetId(), 1);
     return 1;

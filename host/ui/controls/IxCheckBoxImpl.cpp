@@ -4,6 +4,7 @@
 #include "host/ui/controls/IxDispatchParam.h"
 #include "ix/window/IxCheckBox.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/HostIds.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ void IxCheckBoxImpl::SetText(const ZTWString &text) {
 
 int32_t IxCheckBoxImpl::HandleChange(const IxDispatchParam &param) {
     if (param.GetInterfaceId() != kInTriStateProtocol ||
-        (param.GetChangeId() != kInChangeTrue && param.GetChangeId() != kInChangeFalse))
+        (param.GetChangeId() != hostid::kPressedChange && param.GetChangeId() != kInChangeFalse))
         return 0;
     InterfacePtr<IControlView> widget = GetWidget();
     InterfacePtr<ITriStateControlData> state(widget.get(), ITriStateControlData::kDefaultIID);

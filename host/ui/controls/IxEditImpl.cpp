@@ -4,9 +4,10 @@
 #include "host/ui/controls/IxDispatchParam.h"
 #include "ix/window/IxEdit.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/HostIds.h"
 
 int32_t IxEditImpl::Attach() {
-    AddListener(kInTextDataProtocol);
+    AddListener(hostid::kTextDataProtocol);
     AddListener(kInTextSelectionProtocol);
     return 0;
 }

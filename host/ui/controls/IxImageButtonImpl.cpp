@@ -4,6 +4,7 @@
 #include "host/ui/controls/IxDispatchParam.h"
 #include "ix/window/IxImageButton.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/HostIds.h"
 
 IxImageButtonImpl::IxImageButtonImpl(IxImageButton *control) : m_control(control) {
     SetSpacing(1);
@@ -58,7 +59,7 @@ void IxImageButtonImpl::SetTextId(int32_t textId) {
 }
 
 int32_t IxImageButtonImpl::HandleChange(const IxDispatchParam &param) {
-    if (param.GetInterfaceId() != kInTriStateProtocol || param.GetChangeId() != kInChangeTrue)
+    if (param.GetInterfaceId() != kInTriStateProtocol || param.GetChangeId() != hostid::kPressedChange)
         return 0;
     NotifyWindow(GetWidgetId(), 1);
     return 1;

@@ -4,9 +4,10 @@
 #include "host/ui/controls/IxDispatchParam.h"
 #include "ix/window/IxPWEdit.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/HostIds.h"
 
 int32_t IxPWEditImpl::Attach() {
-    AddListener(kInTextDataProtocol);
+    AddListener(hostid::kTextDataProtocol);
     return 0;
 }
 
@@ -32,7 +33,7 @@ void IxPWEditImpl::SetText(const ZTWString &text) {
 }
 
 int32_t IxPWEditImpl::HandleChange(const IxDispatchParam &param) {
-    if (param.GetInterfaceId() != kInTextDataProtocol ||
+    if (param.GetInterfaceId() != hostid::kTextDataProtocol ||
         (param.GetChangeId() != kInTextChanged && param.GetChangeId() != kInTextEdited))
         return 0;
     if (InterfacePtr<IControlView> widget = GetWidget())

@@ -6,6 +6,7 @@
 #include "ix/window/IxRadioGroup.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/StringUtils.h"
+#include "platform/hostsim/sdk/HostIds.h"
 
 int32_t IxRadioGroupImpl::Attach() {
     for (int32_t i = 0; i < m_buttons.GetCount(); ++i)
@@ -132,7 +133,7 @@ void IxRadioGroupImpl::MoveTo(int32_t x, int32_t y) {
 
 int32_t IxRadioGroupImpl::HandleChange(const IxDispatchParam &param) {
     if (param.GetInterfaceId() != kInTriStateProtocol ||
-        (param.GetChangeId() != kInChangeTrue && param.GetChangeId() != kInChangeFalse))
+        (param.GetChangeId() != hostid::kPressedChange && param.GetChangeId() != kInChangeFalse))
         return 0;
     m_selected = param.GetWidgetId();
     PushSelection();

@@ -11,6 +11,7 @@
 #include "ix/window/IxWindowManager.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/PMString.h"
+#include "platform/hostsim/sdk/HostIds.h"
 
 namespace {
 
@@ -165,7 +166,7 @@ int32_t IxRiderImpl::IsTabSelected(int32_t tabId) const {
 }
 
 int32_t IxRiderImpl::HandleChange(const IxDispatchParam &param) {
-    if (param.GetInterfaceId() != kInTabProtocol || param.GetChangeId() != kInTabChanged)
+    if (param.GetInterfaceId() != kInTabProtocol || param.GetChangeId() != hostid::kTabSwitchedChange)
         return 0;
     if (!GetWindow())
         return 1;

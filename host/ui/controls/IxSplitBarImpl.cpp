@@ -4,9 +4,10 @@
 #include "host/ui/controls/IxDispatchParam.h"
 #include "ix/window/IxSplitBar.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/HostIds.h"
 
 int32_t IxSplitBarImpl::Attach() {
-    AddListener(kInCounterProtocol);
+    AddListener(hostid::kCounterProtocol);
     return 0;
 }
 
@@ -38,7 +39,7 @@ void IxSplitBarImpl::SetRange(int32_t first, int32_t second) {
 }
 
 int32_t IxSplitBarImpl::HandleChange(const IxDispatchParam &param) {
-    if (param.GetInterfaceId() == kInCounterProtocol && param.GetChangeId() == kInCounterChanged)
+    if (param.GetInterfaceId() == hostid::kCounterProtocol && param.GetChangeId() == hostid::kValueChange)
         NotifyWindow(GetWidgetId(), 1);
     // Other controls may lay themselves out on the move too.
     return 0;

@@ -5,12 +5,11 @@
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/Session.h"
+#include "platform/hostsim/sdk/HostIds.h"
 
 namespace in_custom_ctrl_observer {
 
 constexpr int32_t kDepth = 9999;
-constexpr PMIID kBarProtocol = 0x60E;
-constexpr ClassID kValueChanged = 0x76A;
 
 int32_t ValueOf(const IPanelControlData &panel, WidgetID bar) {
     InterfacePtr<ICounterControlData> counter(panel.FindWidget(bar, kDepth), ICounterControlData::kDefaultIID);
@@ -31,7 +30,7 @@ void InCustomCtrlObserver::AutoAttach() {
     for (WidgetID bar : {inid::kWidgetHorizontalBar, inid::kWidgetVerticalBar}) {
         InterfacePtr<ISubject> subject(panel->FindWidget(bar, kDepth), ISubject::kDefaultIID);
         if (subject)
-            subject->AttachObserver(static_cast<IObserver *>(this), kBarProtocol, IObserver::kDefaultIID);
+            subject->AttachObserver(static_cast<IObserver *>(this), hostid::kCounterProtocol, IObserver::kDefaultIID);
     }
     InterfacePtr<IInCustomCtrlDataProvider> provider(panel->FindWidget(inid::kWidgetDrawingArea, kDepth),
                                                      IInCustomCtrlDataProvider::kDefaultIID);
@@ -59,13 +58,13 @@ void InCustomCtrlObserver::AutoDetach() {
     for (WidgetID bar : {inid::kWidgetHorizontalBar, inid::kWidgetVerticalBar}) {
         InterfacePtr<ISubject> subject(panel->FindWidget(bar, kDepth), ISubject::kDefaultIID);
         if (subject)
-            subject->DetachObserver(static_cast<IObserver *>(this), kBarProtocol, IObserver::kDefaultIID);
+            subject->DetachObserver(static_cast<IObserver *>(this), hostid::kCounterProtocol, IObserver::kDefaultIID);
     }
 }
 
 void InCustomCtrlObserver::Update(ClassID change, ISubject *, PMIID, void *) {
     using namespace in_custom_ctrl_observer;
-    if (change != kValueChanged)
+    if (change != hostid::kValueChange)
         return;
     InterfacePtr<IPanelControlData> panel(this, IPanelControlData::kDefaultIID);
     if (!panel)

@@ -6,12 +6,11 @@
 #include "platform/hostsim/sdk/IEvent.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/Session.h"
+#include "platform/hostsim/sdk/HostIds.h"
 
 namespace in_splitter_event_handler {
 
 constexpr double kTolerance = 1e-8;
-constexpr PMIID kBarProtocol = 0x60E;
-constexpr ClassID kBarMoved = 0x76A;
 
 // The new leading coordinate of the bar along its moving axis, stopped at the margins.
 double Slide(double at, double size, double d, double parentSize, double leading, double trailing) {
@@ -81,7 +80,7 @@ void InSplitterEventHandler::MoveBar(IEvent *e) {
     bar->Show(1);
     InterfacePtr<ISubject> subject(this, ISubject::kDefaultIID);
     if (subject)
-        subject->Change(kBarMoved, kBarProtocol, nullptr);
+        subject->Change(hostid::kValueChange, hostid::kCounterProtocol, nullptr);
     m_lastX = mx;
     m_lastY = my;
 }

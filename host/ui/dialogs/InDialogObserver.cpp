@@ -16,17 +16,13 @@
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/PMRect.h"
 #include "platform/hostsim/sdk/Session.h"
+#include "platform/hostsim/sdk/HostIds.h"
 
 namespace in_dialog_observer {
 
-constexpr int32_t kOk = 0x602;
-constexpr int32_t kCancel = 0x603;
-constexpr PMIID kButtonProtocol = 0x602;
-constexpr ClassID kPressed = 0x768;
 constexpr PMIID kWindowProtocol = 0x112;
 constexpr ClassID kWindowResized = 0x11B;
 constexpr ClassID kCloseBox = 0x119;
-constexpr ClassID kSwitchPage = 0x785;
 constexpr ClassID kSelectorChanged = 0x76B;
 constexpr ClassID kSelectorClicked = 0x76C;
 
@@ -107,8 +103,8 @@ void InDialogObserver::AutoAttach() {
                 subject->AttachObserver(static_cast<IObserver *>(this), obs::kWindowProtocol, IObserver::kDefaultIID);
         }
     }
-    AttachToWidget(obs::kOk, obs::kButtonProtocol, panel.get());
-    AttachToWidget(obs::kCancel, obs::kButtonProtocol, panel.get());
+    AttachToWidget(hostid::kOkButtonWidget, hostid::kButtonProtocol, panel.get());
+    AttachToWidget(hostid::kCancelButtonWidget, hostid::kButtonProtocol, panel.get());
     bound.impl->InitTitle();
 
     int32_t focusWidget = 0;
@@ -187,7 +183,7 @@ void InDialogObserver::Update(ClassID theChange, ISubject *theSubject, PMIID pro
             focus->SetEventHandler(handler.get(), 1);
     } else if (protocol == obs::kWindowProtocol && theChange == obs::kWindowResized) {
         FitPageToWindow(theSubject);
-    } else if (theChange == obs::kSwitchPage) {
+    } else if (theChange == hostid::kTabSwitchedChange) {
         SwitchPages();
     }
 
@@ -209,7 +205,7 @@ void InDialogObserver::Update(ClassID theChange, ISubject *theSubject, PMIID pro
     }
     // A change no control took: the window hears of it, unless it is one of the buttons or the
     // dialog window's own that were handled above.
-    if (w != obs::kOk && w != obs::kCancel && protocol != obs::kWindowProtocol)
+    if (w != hostid::kOkButtonWidget && w != hostid::kCancelButtonWidget && protocol != obs::kWindowProtocol)
         bound.impl->OnControlEvent(w, static_cast<int32_t>(theChange));
 }
 
@@ -221,9 +217,10 @@ void InDialogObserver::ButtonHook(ClassID theChange, ISubject *theSubject, PMIID
     InterfacePtr<IWindow> dialog = obs::QueryDialogWindow(this);
     InterfacePtr<IDialogController> controller(this, IDialogController::kDefaultIID);
     const auto w = static_cast<int32_t>(subjectView->GetWidgetID());
-    if (theChange == obs::kPressed && protocol == obs::kButtonProtocol && (w == obs::kOk || w == obs::kCancel)) {
+    if (theChange == hostid::kPressedChange && protocol == hostid::kButtonProtocol &&
+        (w == hostid::kOkButtonWidget || w == hostid::kCancelButtonWidget)) {
         obs::Binding bound;
-        if (w == obs::kCancel) {
+        if (w == hostid::kCancelButtonWidget) {
             InterfacePtr<IButtonState> state(theSubject, IButtonState::kDefaultIID);
             if (state && state->GetState() > 1) {
                 if (controller)
@@ -234,7 +231,7 @@ void InDialogObserver::ButtonHook(ClassID theChange, ISubject *theSubject, PMIID
         if (!obs::Bind(this, bound))
             return;
         bound.impl->SetResult(w);
-        if (w == obs::kOk)
+        if (w == hostid::kOkButtonWidget)
             bound.impl->OnOk();
         else
             bound.impl->OnCancel();
@@ -338,8 +335,8 @@ void InDialogObserver::AutoDetach() {
         impl->Detach();
         impl->SetAttached(0);
     }
-    DetachFromWidget(obs::kOk, obs::kButtonProtocol, panel.get());
-    DetachFromWidget(obs::kCancel, obs::kButtonProtocol, panel.get());
+    DetachFromWidget(hostid::kOkButtonWidget, hostid::kButtonProtocol, panel.get());
+    DetachFromWidget(hostid::kCancelButtonWidget, hostid::kButtonProtocol, panel.get());
     if (m_attachedToDialog) {
         m_attachedToDialog = 0;
         if (bound.window->GetWindowKind() == 1) {

@@ -13,7 +13,6 @@ constexpr RsrcID kFieldResource = 104;
 constexpr RsrcID kArrowResource = 120;
 constexpr int32_t kFieldBinding = 15;
 constexpr int32_t kArrowBinding = 14;
-constexpr PluginID kArrowResourcePlugin = 0x16401;
 // The arrow button is 20 points wide; 2 points lie between it and the field.
 constexpr double kArrowWidth = 20;
 constexpr double kGap = 2;
@@ -50,5 +49,5 @@ void InPopupButtonView::DoPostCreate() {
                 kInvalidPlugin);
     if (!arrow)
         AddPart(*panel, kArrowClass, kArrowId, PMRect(w - kArrowWidth, 0, w, h), kArrowResource, kArrowBinding,
-                kArrowResourcePlugin);
+                hostid::kHostUiResourcesPlugIn);
 }

@@ -8,10 +8,10 @@
 #include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/HostIds.h"
 
 namespace in_image_view_layout {
 
-constexpr WidgetID kViewCorner = 0x60F;
 constexpr int32_t kViewDepth = 9999;
 
 bool WithinOne(double a, double b) {
@@ -67,7 +67,7 @@ void InImageViewDataProvider::Layout(const PMRect &frame) {
     if (!parentPanel)
         return;
     bool corner = false;
-    if (IControlView *mark = parentPanel->FindWidget(kViewCorner, kViewDepth)) {
+    if (IControlView *mark = parentPanel->FindWidget(hostid::kCornerWidget, kViewDepth)) {
         const PMRect m = mark->GetFrame();
         corner = WithinOne(frame.Right(), m.Right()) && WithinOne(frame.Bottom(), m.Bottom());
     } else {

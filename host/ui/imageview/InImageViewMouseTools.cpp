@@ -4,6 +4,7 @@
 
 #include "host/ui/imageview/InImageViewDataProvider.h"
 #include "host/values/InPlugInIds.h"
+#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IEvent.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
@@ -16,7 +17,7 @@ constexpr int16_t kDragZoomMarquee = 12;
 
 CursorSpec ZoomCursor(bool zoomOut) {
     CursorSpec spec;
-    spec.pluginId = 0x16401;
+    spec.pluginId = hostid::kHostUiResourcesPlugIn;
     spec.cursorId = zoomOut ? 292 : 291;
     return spec;
 }

@@ -9,6 +9,7 @@
 #include "host/ui/listbox/InListBoxDataProvider.h"
 #include "host/values/InPlugInIds.h"
 #include "platform/hostsim/sdk/AcquireModalCursor.h"
+#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/Session.h"
 #include "platform/hostsim/sdk/UtilsBoss.h"
@@ -17,7 +18,6 @@
 
 namespace in_list_box_gestures {
 
-constexpr PluginID kCursorPlugIn = 0x16401;
 constexpr int32_t kResizeCursor = 396;
 constexpr int32_t kMoveCursor = 370;
 constexpr int32_t kFixedCursor = 371;
@@ -53,7 +53,7 @@ void InListBoxDataProvider::BeginTracking(int32_t cursor) {
     m_modalCursor = nullptr;
     CursorSpec spec;
     spec.cursorId = cursor;
-    spec.pluginId = kCursorPlugIn;
+    spec.pluginId = hostid::kHostUiResourcesPlugIn;
     InterfacePtr<ICursorDisplay> service(GetExecutionContextSession(), ICursorDisplay::kDefaultIID);
     if (service) {
         m_modalCursor = new AcquireModalCursor(service.get(), 3);

@@ -9,10 +9,10 @@
 #include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/HostIds.h"
 
 namespace in_list_box_layout {
 
-constexpr WidgetID kLayoutCorner = 0x60F;
 constexpr double kLayoutTolerance = 1e-8;
 
 bool SameRect(const PMRect &a, const PMRect &b) {
@@ -63,7 +63,7 @@ void InListBoxDataProvider::Layout(const PMRect &frame) {
     IPMUnknown *parent = link ? link->GetParent() : nullptr;
     InterfacePtr<IPanelControlData> parentPanel(parent, IPanelControlData::kDefaultIID);
     InterfacePtr<IControlView> own(this, IControlView::kDefaultIID);
-    if (IControlView *mark = parentPanel ? parentPanel->FindWidget(kLayoutCorner, 9999) : nullptr) {
+    if (IControlView *mark = parentPanel ? parentPanel->FindWidget(hostid::kCornerWidget, 9999) : nullptr) {
         if (own) {
             const PMRect a = own->GetFrame(), b = mark->GetFrame();
             corner = NearEdge(a.Right(), b.Right()) && NearEdge(a.Bottom(), b.Bottom());

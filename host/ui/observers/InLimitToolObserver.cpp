@@ -9,12 +9,12 @@
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/Session.h"
 #include "platform/hostsim/sdk/UtilsBoss.h"
+#include "platform/hostsim/sdk/HostIds.h"
 
 namespace in_limit_tool_observer {
 
 constexpr ClassID kToolChange = 0x141;
 constexpr PMIID kToolProtocol = 0x128;
-constexpr ClassID kToolBoxType = 0x1D010;
 constexpr ClassID kTextTool = 0x1D303;
 constexpr ClassID kTextTracker = 0x1D30C;
 constexpr ClassID kLayoutDrag = 0x1D003;
@@ -98,7 +98,7 @@ void InLimitToolObserver::Update(ClassID theChange, ISubject *theSubject, PMIID 
     InterfacePtr<IActiveToolRegistry> tools(theSubject, IActiveToolRegistry::kDefaultIID);
     if (!tools)
         return;
-    const ClassID tool = tools->GetActiveTool(kToolBoxType);
+    const ClassID tool = tools->GetActiveTool(hostid::kToolBoxToolType);
     if (!tools->IsCreationTool(tool) || CreationAllowed())
         return;
     if (tool == kTextTool)

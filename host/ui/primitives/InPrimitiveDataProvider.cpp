@@ -7,11 +7,11 @@
 #include "ix/window/IxPrimitive.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/HostIds.h"
 
 // File-local names in a named namespace: the library builds in unity batches.
 namespace in_primitive_data_provider {
 
-constexpr WidgetID kCornerMark = 0x60F;
 constexpr int32_t kDepth = 9999;
 
 } // namespace in_primitive_data_provider
@@ -163,8 +163,7 @@ void InPrimitiveDataProvider::Layout(const PMRect &frame) {
     bool marked = false;
     InterfacePtr<IWidgetParent> link(this, IWidgetParent::kDefaultIID);
     InterfacePtr<IPanelControlData> parentPanel(link ? link->GetParent() : nullptr, IPanelControlData::kDefaultIID);
-    if (parentPanel &&
-        parentPanel->FindWidget(in_primitive_data_provider::kCornerMark, in_primitive_data_provider::kDepth))
+    if (parentPanel && parentPanel->FindWidget(hostid::kCornerWidget, in_primitive_data_provider::kDepth))
         marked = true;
     const double right = vertical && marked ? w - t : w;
     const double bottom = horizontal && marked ? h - t : h;

@@ -8,10 +8,10 @@
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/UIDList.h"
 #include "platform/hostsim/sdk/UtilsBoss.h"
+#include "platform/hostsim/sdk/HostIds.h"
 
 namespace in_selection_suite_csb {
 
-constexpr ClassID kItemClass = 0x6201;
 constexpr ClassID kGroupClass = 0x401;
 // The containers that end an upward walk.
 constexpr std::array<ClassID, 4> kTops = {0x301, 0x262, 0x401, 0x1046B};
@@ -70,7 +70,7 @@ int16_t InSelectionSuiteCSB::HasSelection() {
             const ClassID cls = db->GetClass(items[i]);
             UID top = kInvalidUID;
             if (cls == csb::kGroupClass || csb::In(csb::kGraphics, cls) ||
-                (cls == csb::kItemClass && csb::WalkUp(db, items[i], top)))
+                (cls == hostid::kSplineItemClass && csb::WalkUp(db, items[i], top)))
                 return 1;
         }
         return 0;
@@ -99,7 +99,7 @@ void InSelectionSuiteCSB::GetSelectedItems(IxUIDRefList &out) {
         UID add = kInvalidUID;
         if (cls == csb::kGroupClass)
             add = items[i];
-        else if (cls == csb::kItemClass || csb::In(csb::kGraphics, cls))
+        else if (cls == hostid::kSplineItemClass || csb::In(csb::kGraphics, cls))
             (void)csb::WalkUp(db, items[i], add);
         if (add == kInvalidUID)
             continue;

@@ -12,10 +12,10 @@
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "platform/hostsim/sdk/Session.h"
+#include "platform/hostsim/sdk/HostIds.h"
 
 namespace in_tool_register {
 
-constexpr ClassID kToolBoxType = 0x1D010;
 
 } // namespace in_tool_register
 
@@ -51,7 +51,7 @@ bool16 InToolRegister::Register() {
             name.SetTranslatable(false);
             object->SetName(name);
             object->Init(tool->GetResourceId(), IxPlugin::PluginId);
-            object->SetToolType(kToolBoxType);
+            object->SetToolType(hostid::kToolBoxToolType);
             const int32_t parent = tool->GetGroupToolNumber();
             const ClassID parentClass =
                 parent != 0 ? inid::kClassToolBase + static_cast<ClassID>(parent) : kInvalidClass;

@@ -34,8 +34,6 @@
 
 namespace in_tool_tracker {
 
-constexpr ClassID kToolBoxType = 0x1D010;
-constexpr ClassID kSplineItem = 0x6201;
 constexpr double kEpsilon = 1e-8;
 constexpr double kThreshold = 3.0;
 constexpr double kSpreadInset = 6.0;
@@ -201,7 +199,7 @@ int32_t InToolTracker::ActiveToolNumber() const {
     InterfacePtr<IActiveToolRegistry> manager(GetExecutionContextSession(), IActiveToolRegistry::kDefaultIID);
     if (!manager)
         return 0;
-    const ClassID active = manager->GetActiveTool(in_tool_tracker::kToolBoxType);
+    const ClassID active = manager->GetActiveTool(hostid::kToolBoxToolType);
     return static_cast<int32_t>(active - inid::kClassToolBase);
 }
 
@@ -539,7 +537,7 @@ UIDRef InToolTracker::CreateItem(const UIDRef &parent, const std::vector<PMPoint
     HostInterfacePtr<INewItemCmdFlags> data = DataOf<INewItemCmdFlags>(cmd.Get());
     if (!data)
         return UIDRef(nullptr, kInvalidUID);
-    data->Set(parent.GetDataBase(), kSplineItem, static_cast<int16_t>(UseSecondKind() ? 2 : 1),
+    data->Set(parent.GetDataBase(), hostid::kSplineItemClass, static_cast<int16_t>(UseSecondKind() ? 2 : 1),
               PMPointList(points.begin(), points.end()));
     data->SetFirstFlag(1);
     Check(InCmdRunner::Process(cmd.Get(), 0));

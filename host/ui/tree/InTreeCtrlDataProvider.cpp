@@ -7,6 +7,7 @@
 #include "host/ui/custom/InCustomGraphicsPort.h"
 #include "host/ui/tree/_InTreeLB.h"
 #include "host/values/InPlugInIds.h"
+#include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IEvent.h"
 #include "platform/hostsim/sdk/InterfaceFontInfo.h"
@@ -20,7 +21,6 @@ namespace in_tree_ctrl_data_provider {
 constexpr double kTreeTolerance = 1e-8;
 constexpr double kBarSize = 15.0;
 // The host's expander icons: plug-in 0x16401, resources 259 (collapsed) and 260 (expanded).
-constexpr int32_t kIconPlugIn = 0x16401;
 constexpr int32_t kCollapsedIcon = 259;
 constexpr int32_t kExpandedIcon = 260;
 
@@ -43,8 +43,8 @@ const PlatformIconClass &ExpanderIcon(bool expanded) {
     static bool loaded = false;
     if (!loaded) {
         loaded = true;
-        (void)collapsedIcon.LoadIconW(kIconPlugIn, kCollapsedIcon);
-        (void)expandedIcon.LoadIconW(kIconPlugIn, kExpandedIcon);
+        (void)collapsedIcon.LoadIconW(hostid::kHostUiResourcesPlugIn, kCollapsedIcon);
+        (void)expandedIcon.LoadIconW(hostid::kHostUiResourcesPlugIn, kExpandedIcon);
     }
     return expanded ? expandedIcon : collapsedIcon;
 }

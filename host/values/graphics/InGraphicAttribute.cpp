@@ -14,6 +14,7 @@
 #include "ix/objects/IxAttributeLong.h"
 
 #include <iterator>
+#include "platform/hostsim/sdk/HostIds.h"
 
 constinit ZTHookSlot<InGraphicAttributePutFn> InGraphicAttributePutSlot("InGraphicAttributePutSlot");
 
@@ -259,7 +260,7 @@ bool InGraphicAttribute::GetLineImplementation(ZTWString &name, int32_t *number)
     name.Empty();
     if (number)
         *number = 0;
-    const IxAttribute *attribute = Find(kLineImplementation);
+    const IxAttribute *attribute = Find(hostid::kStrokeTypeAttrClass);
     if (!attribute)
         return false;
     switch (attribute->GetType()) {
@@ -306,7 +307,7 @@ bool InGraphicAttribute::GetDashStroke(ZTWString &name, int32_t *number, DoubleA
     if (longOption)
         *longOption = 0;
     const auto *dash =
-        InFindAttributeOfKind<InAttributeDashStroke>(*this, IxAttributeType::DashStroke, kLineImplementation);
+        InFindAttributeOfKind<InAttributeDashStroke>(*this, IxAttributeType::DashStroke, hostid::kStrokeTypeAttrClass);
     if (!dash)
         return false;
     name = dash->GetName();
@@ -330,8 +331,8 @@ bool InGraphicAttribute::GetStripeStroke(ZTWString &name, int32_t *number, Doubl
         stripes->SetSize(0);
     if (widths)
         widths->SetSize(0);
-    const auto *stripe =
-        InFindAttributeOfKind<InAttributeStripeStroke>(*this, IxAttributeType::StripeStroke, kLineImplementation);
+    const auto *stripe = InFindAttributeOfKind<InAttributeStripeStroke>(*this, IxAttributeType::StripeStroke,
+                                                                        hostid::kStrokeTypeAttrClass);
     if (!stripe)
         return false;
     name = stripe->GetName();
@@ -351,8 +352,8 @@ bool InGraphicAttribute::GetDashedValues(double *value, int16_t *option, DoubleA
         *option = 0;
     if (values)
         values->SetSize(0);
-    const auto *dashed =
-        InFindAttributeOfKind<InAttributeDashedValues>(*this, IxAttributeType::DashedValues, kDashedValues);
+    const auto *dashed = InFindAttributeOfKind<InAttributeDashedValues>(*this, IxAttributeType::DashedValues,
+                                                                        hostid::kDashPatternAttrClass);
     if (!dashed)
         return false;
     if (value)
@@ -365,7 +366,7 @@ bool InGraphicAttribute::GetDashedValues(double *value, int16_t *option, DoubleA
 }
 
 int32_t InGraphicAttribute::SetLineImplementation(const ZTWString &name, int32_t number) {
-    return SetRowIdName(kLineImplementation, name, number);
+    return SetRowIdName(hostid::kStrokeTypeAttrClass, name, number);
 }
 
 int32_t InGraphicAttribute::SetRowIdName(int32_t id, const ZTWString &name, int32_t number) {

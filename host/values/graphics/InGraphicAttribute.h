@@ -10,6 +10,7 @@
 #include "host/values/graphics/InAttributeList.h"
 
 #include <cstdint>
+#include "platform/hostsim/sdk/HostIds.h"
 
 class IxAttribute;
 class IxLayObjErrHandler;
@@ -36,8 +37,6 @@ public:
     static constexpr int32_t kStrokeColor = 0x6E64;
     static constexpr int32_t kFillColor = 0x6E68;
     static constexpr int32_t kGapColor = 0x6E89;
-    static constexpr int32_t kLineImplementation = 0x6E6E;
-    static constexpr int32_t kDashedValues = 0x5A35;
     // The general corner and the other three corners, each by implementation and radius.
     static constexpr int32_t kCornerImplementation = 0x6E6F;
     static constexpr int32_t kCornerRadius = 0x6E70;

@@ -14,22 +14,18 @@
 #include "platform/sys/Memory.h"
 
 #include <new>
+#include "platform/hostsim/sdk/HostIds.h"
 
 namespace InStoryThreadFormat {
-constexpr int32_t kFillColor = 0x1B01;
 constexpr int32_t kFontFace = 0x1B02;
-constexpr int32_t kPointSize = 0x1B03;
-constexpr int32_t kHorizontalScale = 0x1B06;
 constexpr int32_t kTracking = 0x1B0B;
 constexpr int32_t kBaselineShift = 0x1B10;
 constexpr int32_t kCapitalisation = 0x1B11;
 constexpr int32_t kVerticalScale = 0x1B15;
 constexpr int32_t kNoBreak = 0x1B24;
 constexpr int32_t kUnderline = 0x1B2A;
-constexpr int32_t kFontFamily = 0x1B2B;
 constexpr int32_t kPosition = 0x1B3C;
 constexpr int32_t kStrikethrough = 0x1B3D;
-constexpr int32_t kParaAlignment = 0x1B7E;
 
 constexpr int16_t kItalic = 0x0001;
 constexpr int16_t kBold = 0x0002;
@@ -292,9 +288,9 @@ int32_t InStoryThread::SetFont(int32_t position, int32_t count, const ZTWString 
     const ZTWString face = hash >= 0 ? fontName.Mid(hash + 1) : ZTWString();
     return ForRuns(*this, kCharAttr, position, count, [&](InTextRunStyle &run) -> int32_t {
         // A new family drops the face that went with the old one.
-        if (run.FindCharAttribute(kFontFamily))
+        if (run.FindCharAttribute(hostid::kFontFamilyAttrClass))
             RemoveAttribute(run.charAttributes, kFontFace);
-        IxAttributeIdName *name = Obtain<IxAttributeIdName>(run.charAttributes, kFontFamily);
+        IxAttributeIdName *name = Obtain<IxAttributeIdName>(run.charAttributes, hostid::kFontFamilyAttrClass);
         if (!name)
             return ZTErr::ALLOCERR;
         name->SetNumber(0);
@@ -321,13 +317,13 @@ int32_t InStoryThread::SetFontFace(int32_t position, int32_t count, const ZTWStr
 }
 
 int32_t InStoryThread::SetPointSize(int32_t position, int32_t count, double size) {
-    return InStoryThreadFormat::SetCharScalar<IxAttributeDouble>(*this, position, count,
-                                                                 InStoryThreadFormat::kPointSize, size);
+    return InStoryThreadFormat::SetCharScalar<IxAttributeDouble>(*this, position, count, hostid::kPointSizeAttrClass,
+                                                                 size);
 }
 
 int32_t InStoryThread::SetHorizontalScale(int32_t position, int32_t count, double scale) {
     return InStoryThreadFormat::SetCharScalar<IxAttributeDouble>(*this, position, count,
-                                                                 InStoryThreadFormat::kHorizontalScale, scale);
+                                                                 hostid::kHorizontalScaleAttrClass, scale);
 }
 
 int32_t InStoryThread::SetVerticalScale(int32_t position, int32_t count, double scale) {
@@ -381,7 +377,7 @@ int32_t InStoryThread::SetTypeStyle(int32_t position, int32_t count, int16_t fla
 int32_t InStoryThread::SetColor(int32_t position, int32_t count, const ZTWString &colorName) {
     using namespace InStoryThreadFormat;
     return ForRuns(*this, kCharAttr, position, count, [&](InTextRunStyle &run) -> int32_t {
-        InAttributeColor *color = Obtain<InAttributeColor>(run.charAttributes, kFillColor);
+        InAttributeColor *color = Obtain<InAttributeColor>(run.charAttributes, hostid::kTextFillColourAttrClass);
         if (!color)
             return ZTErr::ALLOCERR;
         // The name alone says the colour now; what the old one held goes.
@@ -394,7 +390,7 @@ int32_t InStoryThread::SetColor(int32_t position, int32_t count, const ZTWString
 int32_t InStoryThread::SetColorTint(int32_t position, int32_t count, double tint) {
     using namespace InStoryThreadFormat;
     return ForRuns(*this, kCharAttr, position, count, [&](InTextRunStyle &run) -> int32_t {
-        InAttributeColor *color = Obtain<InAttributeColor>(run.charAttributes, kFillColor);
+        InAttributeColor *color = Obtain<InAttributeColor>(run.charAttributes, hostid::kTextFillColourAttrClass);
         if (!color)
             return ZTErr::ALLOCERR;
         color->SetTint(tint);
@@ -436,19 +432,20 @@ int32_t InStoryThread::ApplyParaStyle(int32_t position, int32_t count, const ZTW
 int32_t InStoryThread::SetParaAlignment(int32_t position, int32_t count, int16_t alignment) {
     using namespace InStoryThreadFormat;
     return ForRuns(*this, kParaAttr, position, count, [&](InTextRunStyle &run) {
-        return SetScalar<IxAttributeLong>(run.paraAttributes, kParaAlignment, int32_t(alignment));
+        return SetScalar<IxAttributeLong>(run.paraAttributes, hostid::kParagraphAlignmentAttrClass, int32_t(alignment));
     });
 }
 
 ZTWString InStoryThread::GetFontName(int32_t position, int32_t *startOut, int32_t *lengthOut) const {
     using namespace InStoryThreadFormat;
-    return TextGetter(charAttrRuns, *this, kCharAttr, position, startOut, lengthOut,
-                      [](const InTextRunStyle &run, ZTWString &value) {
-                          auto *attribute = dynamic_cast<const IxAttributeIdName *>(run.FindCharAttribute(kFontFamily));
-                          if (attribute)
-                              value = attribute->GetName();
-                          return attribute != nullptr;
-                      });
+    return TextGetter(
+        charAttrRuns, *this, kCharAttr, position, startOut, lengthOut, [](const InTextRunStyle &run, ZTWString &value) {
+            auto *attribute =
+                dynamic_cast<const IxAttributeIdName *>(run.FindCharAttribute(hostid::kFontFamilyAttrClass));
+            if (attribute)
+                value = attribute->GetName();
+            return attribute != nullptr;
+        });
 }
 
 ZTWString InStoryThread::GetFontFace(int32_t position, int32_t *startOut, int32_t *lengthOut) const {
@@ -464,13 +461,14 @@ ZTWString InStoryThread::GetFontFace(int32_t position, int32_t *startOut, int32_
 
 ZTWString InStoryThread::GetColorName(int32_t position, int32_t *startOut, int32_t *lengthOut) const {
     using namespace InStoryThreadFormat;
-    return TextGetter(charAttrRuns, *this, kCharAttr, position, startOut, lengthOut,
-                      [](const InTextRunStyle &run, ZTWString &value) {
-                          auto *attribute = dynamic_cast<const InAttributeColor *>(run.FindCharAttribute(kFillColor));
-                          if (attribute)
-                              value = attribute->GetName();
-                          return attribute != nullptr;
-                      });
+    return TextGetter(
+        charAttrRuns, *this, kCharAttr, position, startOut, lengthOut, [](const InTextRunStyle &run, ZTWString &value) {
+            auto *attribute =
+                dynamic_cast<const InAttributeColor *>(run.FindCharAttribute(hostid::kTextFillColourAttrClass));
+            if (attribute)
+                value = attribute->GetName();
+            return attribute != nullptr;
+        });
 }
 
 double InStoryThread::GetColorTint(int32_t position, int32_t *startOut, int32_t *lengthOut) const {
@@ -478,7 +476,8 @@ double InStoryThread::GetColorTint(int32_t position, int32_t *startOut, int32_t 
     return RunValue<double>(
         charAttrRuns, *this, kCharAttr, position, startOut, lengthOut, kNoValue,
         [](const InTextRunStyle &run, double &value) {
-            auto *attribute = dynamic_cast<const InAttributeColor *>(run.FindCharAttribute(kFillColor));
+            auto *attribute =
+                dynamic_cast<const InAttributeColor *>(run.FindCharAttribute(hostid::kTextFillColourAttrClass));
             if (attribute)
                 value = attribute->GetTint();
             return attribute != nullptr;
@@ -487,11 +486,11 @@ double InStoryThread::GetColorTint(int32_t position, int32_t *startOut, int32_t 
 }
 
 double InStoryThread::GetPointSize(int32_t position, int32_t *startOut, int32_t *lengthOut) const {
-    return InStoryThreadFormat::RealGetter(*this, position, InStoryThreadFormat::kPointSize, startOut, lengthOut);
+    return InStoryThreadFormat::RealGetter(*this, position, hostid::kPointSizeAttrClass, startOut, lengthOut);
 }
 
 double InStoryThread::GetHorizontalScale(int32_t position, int32_t *startOut, int32_t *lengthOut) const {
-    return InStoryThreadFormat::RealGetter(*this, position, InStoryThreadFormat::kHorizontalScale, startOut, lengthOut);
+    return InStoryThreadFormat::RealGetter(*this, position, hostid::kHorizontalScaleAttrClass, startOut, lengthOut);
 }
 
 double InStoryThread::GetVerticalScale(int32_t position, int32_t *startOut, int32_t *lengthOut) const {

@@ -8,6 +8,7 @@
 #include "ix/objects/IxAttribute.h"
 #include "ix/objects/IxAttributeArr.h"
 #include "ix/objects/IxAttributeDouble.h"
+#include "platform/hostsim/sdk/HostIds.h"
 
 namespace InTextStyleStream {
 enum : uint16_t {
@@ -28,8 +29,6 @@ enum : uint16_t {
     kShortcutChar = 315,
     kShortcutModifiers = 316
 };
-constexpr int32_t kPointSize = 0x1B03;
-constexpr int32_t kHorizontalScale = 0x1B06;
 constexpr int32_t kTracking = 0x1B0B;
 constexpr int32_t kLeading = 0x1B1B;
 
@@ -185,11 +184,11 @@ void InTextStyle::RemoveParaAttributeAt(int32_t index) {
 }
 
 double InTextStyle::GetPointSize() const {
-    return InTextStyleStream::RealOf(FindAttribute(InTextStyleStream::kPointSize));
+    return InTextStyleStream::RealOf(FindAttribute(hostid::kPointSizeAttrClass));
 }
 
 double InTextStyle::GetHorizontalScale() const {
-    return InTextStyleStream::RealOf(FindAttribute(InTextStyleStream::kHorizontalScale));
+    return InTextStyleStream::RealOf(FindAttribute(hostid::kHorizontalScaleAttrClass));
 }
 
 double InTextStyle::GetTracking() const {
@@ -202,7 +201,7 @@ void InTextStyle::SetRealAttribute(int32_t id, double value) {
 }
 
 void InTextStyle::SetPointSize(double size) {
-    SetRealAttribute(InTextStyleStream::kPointSize, size);
+    SetRealAttribute(hostid::kPointSizeAttrClass, size);
 }
 
 void InTextStyle::SetLeading(double leading) {

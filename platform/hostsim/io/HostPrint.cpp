@@ -12,12 +12,11 @@
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
+#include "platform/hostsim/sdk/HostIds.h"
 
 namespace hostsim {
 
 namespace {
-
-constexpr uint32_t kPrintSetupService = hostid::kService_A01;
 
 // A local path (UTF-8) as the host's text.
 PMString PrintPathText(const std::string &bytes) {
@@ -140,7 +139,7 @@ const std::vector<InterfacePtr<IPrintSetupProvider>> &Handlers() {
             continue;
         InterfacePtr<IK2ServiceProvider> provider(
             static_cast<IK2ServiceProvider *>(CreateObject(cls, IK2ServiceProvider::kDefaultIID)));
-        if (!provider || provider->GetServiceID() != kPrintSetupService)
+        if (!provider || provider->GetServiceID() != hostid::kPrintSetupService)
             continue;
         state.handlers.emplace_back(provider.get(), IPrintSetupProvider::kDefaultIID);
     }

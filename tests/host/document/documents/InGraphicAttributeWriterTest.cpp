@@ -252,7 +252,7 @@ TEST(InGraphicAttributeWriterTest, StrokeTypesAreFoundOrMadeInTheDocument) {
     // A dash style the document lacks is made from its definition and goes as a defined one.
     InGraphicAttribute custom;
     IxAttribute *made = nullptr;
-    ASSERT_EQ(custom.Create(IxAttributeType::DashStroke, InGraphicAttribute::kLineImplementation, made), 0);
+    ASSERT_EQ(custom.Create(IxAttributeType::DashStroke, hostid::kStrokeTypeAttrClass, made), 0);
     auto *dots = static_cast<InAttributeDashStroke *>(made);
     dots->SetName(u"Dots");
     dots->SetNumber(static_cast<int32_t>(hostid::kClass_5A43));
@@ -283,7 +283,7 @@ TEST(InGraphicAttributeWriterTest, DashedValuesAreWrittenEvenWhenTheItemHasThem)
     AttributeDoc doc;
     InGraphicAttribute a;
     IxAttribute *made = nullptr;
-    ASSERT_EQ(a.Create(IxAttributeType::DashedValues, InGraphicAttribute::kDashedValues, made), 0);
+    ASSERT_EQ(a.Create(IxAttributeType::DashedValues, hostid::kDashPatternAttrClass, made), 0);
     auto *values = static_cast<InAttributeDashedValues *>(made);
     values->SetValue(0.5);
     ASSERT_EQ(values->GetValues().Add(6.0), 0);
@@ -340,7 +340,7 @@ TEST(InGraphicAttributeWriterTest, AStripeStyleTheDocumentLacksIsMadeAndEverythi
         frame = doc.frame;
         InGraphicAttribute a;
         IxAttribute *made = nullptr;
-        ASSERT_EQ(a.Create(IxAttributeType::StripeStroke, InGraphicAttribute::kLineImplementation, made), 0);
+        ASSERT_EQ(a.Create(IxAttributeType::StripeStroke, hostid::kStrokeTypeAttrClass, made), 0);
         auto *rails = static_cast<InAttributeStripeStroke *>(made);
         rails->SetName(u"Rails");
         rails->SetNumber(static_cast<int32_t>(hostid::kClass_B016));

@@ -32,6 +32,7 @@
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
 #include "tests/host/PlacementHost.h"
+#include "platform/hostsim/sdk/HostIds.h"
 
 namespace in_lay_obj_utils_placement_test {
 
@@ -91,8 +92,7 @@ protected:
         EXPECT_EQ(picture.attributes.SetFillColor(u"Teal", teal), 0);
         EXPECT_EQ(picture.attributes.SetStrokeWeight(2.5), 0);
         IxAttribute *made = nullptr;
-        EXPECT_EQ(picture.attributes.Create(IxAttributeType::DashStroke, InGraphicAttribute::kLineImplementation, made),
-                  0);
+        EXPECT_EQ(picture.attributes.Create(IxAttributeType::DashStroke, hostid::kStrokeTypeAttrClass, made), 0);
         auto *dots = static_cast<InAttributeDashStroke *>(made);
         dots->SetName(u"Dots");
         dots->SetNumber(static_cast<int32_t>(hostid::kClass_5A43));

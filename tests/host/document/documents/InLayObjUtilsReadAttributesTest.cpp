@@ -158,7 +158,7 @@ TEST(InLayObjUtilsReadAttributesTest, EveryWrittenValueReadsBackWithFlag2AndAgai
         const IxAttribute *r = read.FindAttribute(w->GetId());
         SCOPED_TRACE(testing::Message() << std::hex << w->GetId());
         ASSERT_NE(r, nullptr);
-        if (w->GetType() == IxAttributeType::Color || w->GetId() == InGraphicAttribute::kLineImplementation)
+        if (w->GetType() == IxAttributeType::Color || w->GetId() == hostid::kStrokeTypeAttrClass)
             continue;
         EXPECT_EQ(w->Compare(*r), 0);
     }

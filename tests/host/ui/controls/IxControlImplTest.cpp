@@ -20,6 +20,7 @@
 #include "platform/hostsim/sdk/CObserver.h"
 #include "platform/hostsim/ui/WidgetTree.h"
 #include "tests/host/ui/controls/ControlsHost.h"
+#include "platform/hostsim/sdk/HostIds.h"
 
 namespace ix_control_impl_test {
 
@@ -92,9 +93,9 @@ TEST_F(ControlImplTest, ListenerPairsAreKeptOnceAndOwnWidgetIdsAnswer) {
     IxControlImpl *impl = edit->GetImpl();
     ASSERT_EQ(edit->Attach(), 0);
     ASSERT_EQ(edit->Attach(), 0);
-    impl->AddListener(kInTextDataProtocol, 77);
+    impl->AddListener(hostid::kTextDataProtocol, 77);
     ASSERT_EQ(impl->GetListenerCount(), 3);
-    EXPECT_EQ(impl->GetListenerInterface(0), kInTextDataProtocol);
+    EXPECT_EQ(impl->GetListenerInterface(0), hostid::kTextDataProtocol);
     EXPECT_EQ(impl->GetListenerWidget(0), 12);
     EXPECT_EQ(impl->GetListenerInterface(1), kInTextSelectionProtocol);
     EXPECT_EQ(impl->GetListenerWidget(2), 77);
@@ -184,9 +185,9 @@ TEST_F(ControlImplTest, TheHostsEchoOfAShownTextLeavesTheWholeTextAndIsNoUserCha
     Bare home;
     Echo echo(&home, edit, 23);
     InterfacePtr<ISubject> subject(widget, ISubject::kDefaultIID);
-    subject->AttachObserver(&echo, kInTextDataProtocol, IObserver::kDefaultIID);
+    subject->AttachObserver(&echo, hostid::kTextDataProtocol, IObserver::kDefaultIID);
     edit->SetText(u"abcdefg");
-    subject->DetachObserver(&echo, kInTextDataProtocol, IObserver::kDefaultIID);
+    subject->DetachObserver(&echo, hostid::kTextDataProtocol, IObserver::kDefaultIID);
     // The text is shown with notify: the host echoes it, and the edit leaves it to others.
     EXPECT_EQ(echo.handled, (std::vector<int32_t>{0}));
     EXPECT_EQ(ControlsHost::Text(widget), "abcde");
@@ -204,7 +205,7 @@ TEST_F(ControlImplTest, ADigitsOnlyEditFiltersTypedTextSelectsItAndReportsTheCha
     ControlsHost::Connect(edit);
     // The user types: the widget holds the text, then the host reports the change.
     ControlsHost::Face<ITextControlData>(widget)->SetString(PMString(u"12a,5"), 1, 0, 1);
-    EXPECT_EQ(ControlsHost::Dispatch(edit, 21, kInTextDataProtocol, kInTextEdited), 1);
+    EXPECT_EQ(ControlsHost::Dispatch(edit, 21, hostid::kTextDataProtocol, kInTextEdited), 1);
     ZTWString text;
     edit->GetText(text);
     EXPECT_TRUE(text == ZTWString(u"12,5"));
@@ -231,7 +232,7 @@ TEST_F(ControlImplTest, APasswordReachesTheWidgetMarkedNotTranslatable) {
     EXPECT_FALSE(shown.IsTranslatable());
     // Typed text is read back and reported as event 1.
     ControlsHost::Face<ITextControlData>(widget)->SetString(PMString(u"s3cret"), 1, 0, 1);
-    EXPECT_EQ(ControlsHost::Dispatch(password, 22, kInTextDataProtocol, kInTextChanged), 1);
+    EXPECT_EQ(ControlsHost::Dispatch(password, 22, hostid::kTextDataProtocol, kInTextChanged), 1);
     ZTWString text;
     password->GetText(text);
     EXPECT_TRUE(text == ZTWString(u"s3cret"));
@@ -260,7 +261,7 @@ TEST_F(ControlImplTest, TextIdsGiveTheLabelsAndAResourceTextBecomesTheControlsTe
     IxStaticTextImpl *impl = static_cast<IxStaticTextImpl *>(text->GetImpl());
     impl->GetText(out);
     EXPECT_TRUE(out == ZTWString(u"From resource"));
-    EXPECT_EQ(ControlsHost::Dispatch(button, 0x602, kInButtonProtocol, kInChangeTrue), 1);
+    EXPECT_EQ(ControlsHost::Dispatch(button, 0x602, hostid::kButtonProtocol, hostid::kPressedChange), 1);
     EXPECT_EQ(ui.dialog->events, (std::vector<std::string>{std::to_string(0x602) + ":1"}));
 }
 
@@ -306,10 +307,10 @@ TEST_F(ControlImplTest, RadioGroupSelectionTitleAndMovesFollowItsButtons) {
     EXPECT_EQ(radio->GetSelected(), 0);
     EXPECT_EQ(ControlsHost::Face<ITriStateControlData>(b)->IsSelected(), 0);
     // A click on a button selects it and reports that button's id.
-    EXPECT_EQ(ControlsHost::Dispatch(radio, 51, kInTriStateProtocol, kInChangeTrue), 1);
+    EXPECT_EQ(ControlsHost::Dispatch(radio, 51, kInTriStateProtocol, hostid::kPressedChange), 1);
     EXPECT_EQ(radio->GetSelected(), 51);
     EXPECT_EQ(ui.dialog->events, (std::vector<std::string>{"51:1"}));
-    EXPECT_EQ(ControlsHost::Dispatch(radio, 50, kInTriStateProtocol, kInChangeTrue), 0);
+    EXPECT_EQ(ControlsHost::Dispatch(radio, 50, kInTriStateProtocol, hostid::kPressedChange), 0);
     // Moving the group moves its buttons by the same offset.
     radio->MoveTo(30, 40);
     EXPECT_EQ(group->GetFrame(), PMRect(30, 40, 230, 140));
@@ -378,9 +379,9 @@ TEST_F(ControlImplTest, PictureButtonSplitBarAndTheirPendingValues) {
     button->SetValue(20131);
     EXPECT_EQ(picture->GetRsrcID(), 20131);
     EXPECT_EQ(Redraws(picture), redraws + 1);
-    EXPECT_EQ(ControlsHost::Dispatch(button, 70, kInTriStateProtocol, kInChangeTrue), 1);
+    EXPECT_EQ(ControlsHost::Dispatch(button, 70, kInTriStateProtocol, hostid::kPressedChange), 1);
     // A moved bar is reported but left to later controls too.
-    EXPECT_EQ(ControlsHost::Dispatch(split, 71, kInCounterProtocol, kInCounterChanged), 0);
+    EXPECT_EQ(ControlsHost::Dispatch(split, 71, hostid::kCounterProtocol, hostid::kValueChange), 0);
     EXPECT_EQ(ui.dialog->events, (std::vector<std::string>{"70:1", "71:1"}));
 }
 
@@ -427,7 +428,7 @@ TEST_F(ControlImplTest, TheTabControlPutsItsPagesIntoTheSwitcherAndFollowsTheUse
 
     // The user picks the second tab.
     tabs->Select(1, 1, 0);
-    EXPECT_EQ(ControlsHost::Dispatch(rider, 80, kInTabProtocol, kInTabChanged), 1);
+    EXPECT_EQ(ControlsHost::Dispatch(rider, 80, kInTabProtocol, hostid::kTabSwitchedChange), 1);
     EXPECT_EQ(rider->GetCurrentTab(), 0xAD7F2);
     EXPECT_EQ(ui.dialog->events, (std::vector<std::string>{"80:1"}));
     // The program shows the first again at once.
