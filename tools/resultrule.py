@@ -20,6 +20,9 @@ NOT_RESULTS = {
     "GetScrollRows": "1 when the rows scroll, else 0; the range is written to the parameters",
     "GetScrollColumns": "1 when the columns scroll, else 0; the range is written to the parameters",
     "CellFromPoint": "1 when the point hits a cell, else 0; the cell is written to the parameters",
+    "GetDocumentItems": "1 when the document has items, else 0; the items are written to the list",
+    "GetSpreadItems": "1 when the spread has items, else 0; the items are written to the list",
+    "GetPageItems": "1 when the pages have items, else 0; the items are written to the list",
 }
 # [head] type name(params) quals, on declaration text without comments.
 DECLARATION = re.compile(
