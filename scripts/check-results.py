@@ -17,8 +17,8 @@ that the generators of declarations follow too:
 Only declarations at namespace and class scope count (not what a function body declares). A
 (void) on a plain name (an unused parameter) is not a discard of a result and stays.
 
-In the interchange formats (interchange/), the tables (tables/) and the host's values, core and ui
-(host/values, host/core, host/ui) it refuses the bare discard
+In the interchange formats (interchange/), the tables (tables/) and the host's values, core, ui and documents
+(host/values, host/core, host/ui, host/document) it refuses the bare discard
 of a call only when the call is to a result code: every declaration of the called name that the
 tree holds (base, the framework, the host, ...) returns one by the same rule. A name that some
 declaration gives another type (an index, a bool, a pointer, void) or that the text does not
@@ -41,7 +41,7 @@ from resultrule import declaration_returns_result, split_top  # noqa: E402
 FOLDERS = ["ix", "app", "platform/hostsim/sdk", "modules"]
 # Folders where only the bare discard of a call is refused, and only of a call whose name the
 # declarations of the tree make a result code: every declaration of that name returns one.
-DISCARD_FOLDERS = ["interchange", "tables", "host/values", "host/core", "host/ui"]
+DISCARD_FOLDERS = ["interchange", "tables", "host/values", "host/core", "host/ui", "host/document"]
 # Where the declarations are read from.
 DECLARATION_FOLDERS = ["base", "datamodel", "db", "services", "managers", "platform", "ix", "app", "modules",
                        "host", "interchange", "tables"]

@@ -23,6 +23,7 @@ NOT_RESULTS = {
     "GetDocumentItems": "1 when the document has items, else 0; the items are written to the list",
     "GetSpreadItems": "1 when the spread has items, else 0; the items are written to the list",
     "GetPageItems": "1 when the pages have items, else 0; the items are written to the list",
+    "GetInlineItems": "1 when the story has anchored items, else 0; the items are written to the list",
 }
 # [head] type name(params) quals, on declaration text without comments.
 DECLARATION = re.compile(
