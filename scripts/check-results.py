@@ -17,10 +17,9 @@ that the generators of declarations follow too:
 Only declarations at namespace and class scope count (not what a function body declares). A
 (void) on a plain name (an unused parameter) is not a discard of a result and stays.
 
-In the interchange formats (interchange/), the tables (tables/) and the host's values, core, ui and documents
-(host/values, host/core, host/ui, host/document) it refuses the bare discard
-of a call only when the call is to a result code: every declaration of the called name that the
-tree holds (base, the framework, the host, ...) returns one by the same rule. A name that some
+In the interchange formats (interchange/), the tables (tables/) and the host (host/values,
+host/core, host/ui, host/document) it refuses the bare discard of a call only when the call is
+to a result code: every declaration of the called name that the tree holds (base, the framework, the host, ...) returns one by the same rule. A name that some
 declaration gives another type (an index, a bool, a pointer, void) or that the text does not
 give (a call through a pointer to member) is left alone, so nothing is refused by mistake.
 
