@@ -1,5 +1,6 @@
 #include "host/values/graphics/InAttributeList.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "host/values/graphics/InAttributeListAccess.h"
 
 InAttributeList::InAttributeList() = default;
@@ -7,23 +8,33 @@ InAttributeList::InAttributeList() = default;
 InAttributeList::~InAttributeList() = default;
 
 int32_t InAttributeList::SetShortAttribute(int32_t id, int16_t value) {
-    return InSetShortAttribute(*this, id, value);
+    ZTDiscard(InSetShortAttribute(*this, id, value),
+              "the generic setters answer 0; without memory the attribute stays missing");
+    return 0;
 }
 
 int32_t InAttributeList::SetLongAttribute(int32_t id, int32_t value) {
-    return InSetLongAttribute(*this, id, value);
+    ZTDiscard(InSetLongAttribute(*this, id, value),
+              "the generic setters answer 0; without memory the attribute stays missing");
+    return 0;
 }
 
 int32_t InAttributeList::SetDoubleAttribute(int32_t id, double value) {
-    return InSetRealAttribute(*this, id, value);
+    ZTDiscard(InSetRealAttribute(*this, id, value),
+              "the generic setters answer 0; without memory the attribute stays missing");
+    return 0;
 }
 
 int32_t InAttributeList::SetPointAttribute(int32_t id, double x, double y) {
-    return InSetPointAttribute(*this, id, x, y);
+    ZTDiscard(InSetPointAttribute(*this, id, x, y),
+              "the generic setters answer 0; without memory the attribute stays missing");
+    return 0;
 }
 
 int32_t InAttributeList::SetIdNameAttribute(int32_t id, const ZTWString &name, int32_t number) {
-    return InSetIdNameAttribute(*this, id, name, number);
+    ZTDiscard(InSetIdNameAttribute(*this, id, name, number),
+              "the generic setters answer 0; without memory the attribute stays missing");
+    return 0;
 }
 
 bool InAttributeList::GetDoubleAttribute(int32_t id, double *out) const {
@@ -31,18 +42,26 @@ bool InAttributeList::GetDoubleAttribute(int32_t id, double *out) const {
 }
 
 int32_t InAttributeList::SetColorAttribute(int32_t id, const ZTWString &name, const InColorData &colorData) {
-    return InSetColorAttribute(*this, id, name, &colorData, nullptr, nullptr, nullptr);
+    ZTDiscard(InSetColorAttribute(*this, id, name, &colorData, nullptr, nullptr, nullptr),
+              "the generic setters answer 0; without memory the attribute stays missing");
+    return 0;
 }
 
 int32_t InAttributeList::SetColorAttribute(int32_t id, const ZTWString &name, double tint) {
-    return InSetColorAttribute(*this, id, name, nullptr, &tint, nullptr, nullptr);
+    ZTDiscard(InSetColorAttribute(*this, id, name, nullptr, &tint, nullptr, nullptr),
+              "the generic setters answer 0; without memory the attribute stays missing");
+    return 0;
 }
 
 int32_t InAttributeList::SetColorAttribute(int32_t id, const ZTWString &name, const InColorData &colorData, double tint,
                                            int32_t colorReference, int16_t colorIndex) {
-    return InSetColorAttribute(*this, id, name, &colorData, &tint, &colorReference, &colorIndex);
+    ZTDiscard(InSetColorAttribute(*this, id, name, &colorData, &tint, &colorReference, &colorIndex),
+              "the generic setters answer 0; without memory the attribute stays missing");
+    return 0;
 }
 
 int32_t InAttributeList::SetGradientAttribute(int32_t id, const ZTWString &name, const InGradientData &gradientData) {
-    return InSetGradientAttribute(*this, id, name, gradientData);
+    ZTDiscard(InSetGradientAttribute(*this, id, name, gradientData),
+              "the generic setters answer 0; without memory the attribute stays missing");
+    return 0;
 }
