@@ -17,9 +17,9 @@ that the generators of declarations follow too:
 Only declarations at namespace and class scope count (not what a function body declares). A
 (void) on a plain name (an unused parameter) is not a discard of a result and stays.
 
-In the interchange formats (interchange/) and the tables (tables/) it refuses the bare discard
-of a call only when the call is to a result code: every declaration of the called name that the
-tree holds (base, the framework, the host, ...) returns one by the same rule. A name that some
+In the interchange formats (interchange/), the tables (tables/) and the host (host/values,
+host/core, host/ui, host/document) it refuses the bare discard of a call only when the call is
+to a result code: every declaration of the called name that the tree holds (base, the framework, the host, ...) returns one by the same rule. A name that some
 declaration gives another type (an index, a bool, a pointer, void) or that the text does not
 give (a call through a pointer to member) is left alone, so nothing is refused by mistake.
 
@@ -40,7 +40,7 @@ from resultrule import declaration_returns_result, split_top  # noqa: E402
 FOLDERS = ["ix", "app", "platform/hostsim/sdk", "modules"]
 # Folders where only the bare discard of a call is refused, and only of a call whose name the
 # declarations of the tree make a result code: every declaration of that name returns one.
-DISCARD_FOLDERS = ["interchange", "tables"]
+DISCARD_FOLDERS = ["interchange", "tables", "host/values", "host/core", "host/ui", "host/document"]
 # Where the declarations are read from.
 DECLARATION_FOLDERS = ["base", "datamodel", "db", "services", "managers", "platform", "ix", "app", "modules",
                        "host", "interchange", "tables"]
@@ -318,6 +318,13 @@ SELF_TESTS = [
       "tables/T.h": "int32_t Load(ZTWString &out);\ninline void G(W &w) { static_cast<void>(w.WriteAttr(ZTString())); }\n"},
      ["interchange/I.cpp:2: a bare void cast", "interchange/I.cpp:8: a bare void cast",
       "tables/T.h:2: a bare void cast"]),
+    ("flags and counts with output parameters are not result codes",
+     {"base/L.h": "struct L {\n    int32_t GetScrollRows(int32_t &first, int32_t &bound);\n"
+                  "    int32_t CellFromPoint(const P &p, int32_t &row, int32_t &column, R &rect);\n"
+                  "    int32_t GetRows(int32_t &first);\n};\n",
+      "host/values/H.cpp": "void F(L &l) {\n    (void)l.GetScrollRows(a, b);\n    (void)l.CellFromPoint(p, r, c, x);\n"
+                           "    (void)l.GetRows(a);\n}\n"},
+     ["host/values/H.cpp:4: a bare void cast"]),
     ("sdk and modules are checked, other platform folders not",
      {"platform/hostsim/sdk/S.h": "class S {\n    static ErrorCode ProcessCommand(ICommand *command);\n};\n",
       "platform/hostsim/runtime/R.h": "ErrorCode Run();\n",

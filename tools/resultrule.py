@@ -5,7 +5,9 @@ scripts/check-results.py checks and the generators (facades_gen.py, hostsim_gen.
 - but an int32_t operation is a value query, not a result code, when it has no output parameter
   (a non-const reference, or a pointer to something non-const other than void) and either is a
   const member or has a query name (Get, Count, Is, Has, Can, Was, Will, Find, Length, Size);
-- constructors, Release, operators and main are left alone.
+- constructors, Release, operators and main are left alone;
+- an int32_t operation named in NOT_RESULTS returns a flag or a count although it has output
+  parameters; each name there carries what its value means.
 """
 
 import re
@@ -13,6 +15,16 @@ import re
 RESULT_TYPES = ("int32_t", "ErrorCode")
 QUERY_NAME = re.compile(r"(Get|Count|Is|Has|Can|Was|Will|Find|Length|Size)(?![a-z])")
 LEFT_ALONE = {"Release", "main", "operator"}
+# int32_t operations with output parameters whose value is not a result code, with its meaning.
+NOT_RESULTS = {
+    "GetScrollRows": "1 when the rows scroll, else 0; the range is written to the parameters",
+    "GetScrollColumns": "1 when the columns scroll, else 0; the range is written to the parameters",
+    "CellFromPoint": "1 when the point hits a cell, else 0; the cell is written to the parameters",
+    "GetDocumentItems": "1 when the document has items, else 0; the items are written to the list",
+    "GetSpreadItems": "1 when the spread has items, else 0; the items are written to the list",
+    "GetPageItems": "1 when the pages have items, else 0; the items are written to the list",
+    "GetInlineItems": "1 when the story has anchored items, else 0; the items are written to the list",
+}
 # [head] type name(params) quals, on declaration text without comments.
 DECLARATION = re.compile(
     r"^(?P<head>(?:template\s*<.*?>\s*)?(?:\[\[[^\]]*\]\]\s*)*(?:(?:virtual|static|inline|constexpr|extern|explicit)\s+)*)"
@@ -55,7 +67,7 @@ def is_output(param):
 
 def returns_result(result, name, params, quals=""):
     """params: the parameter list's text; quals: what follows it (const, override, ...)."""
-    if result not in RESULT_TYPES or name in LEFT_ALONE:
+    if result not in RESULT_TYPES or name in LEFT_ALONE or (result == "int32_t" and name in NOT_RESULTS):
         return False
     if result == "ErrorCode":
         return True

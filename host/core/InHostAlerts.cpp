@@ -1,5 +1,6 @@
 #include "host/core/InHostAlerts.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTCodePage.h"
 #include "platform/hostsim/sdk/CAlert.h"
@@ -64,7 +65,8 @@ void InErrorAlert(int32_t code) {
     ZTString message;
     if (int32_t failed = handler->GetMessage(code, message, nullptr)) {
         message = ZTString();
-        (void)handler->GetMessage(failed, message, nullptr);
+        ZTDiscard(handler->GetMessage(failed, message, nullptr),
+                  "the alert shows what text there is; there is no further fallback");
     }
     CAlert::ErrorAlert(in_host_alerts::Untranslated(ZTStringToWide(message, 0)));
 }

@@ -1,5 +1,6 @@
 #include "host/core/InLayObjUtils.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InCmdRunner.h"
@@ -261,9 +262,11 @@ int32_t InLayObjUtils::CollectNestedFrames(const UIDRef &item, UIDList &frames) 
         const ClassID cls = db->GetClass(child);
         if (cls == hostid::kClass_6201) {
             frames.Append(child);
-            (void)CollectNestedFrames(UIDRef(db, child), frames);
+            ZTDiscard(CollectNestedFrames(UIDRef(db, child), frames),
+                      "the walk goes on past a group; its frames found so far stay listed");
         } else if (cls == hostid::kClass_263 || cls == hostid::kClass_227) {
-            (void)CollectNestedFrames(UIDRef(db, child), frames);
+            ZTDiscard(CollectNestedFrames(UIDRef(db, child), frames),
+                      "the walk goes on past a group; its frames found so far stay listed");
         }
     }
     return 0;
@@ -392,7 +395,7 @@ void InLayObjUtils::GetAnchorFrame(IxUIDRef &frame, const IxUIDRef &item, int32_
 int32_t InLayObjUtils::GetDocumentItems(const IxUIDRef &document, IxUIDRefList &out, int32_t option) {
     out.SetSize(0);
     IxUIDRefList spreads;
-    (void)InSpreadUtils::GetSpreadList(document, spreads);
+    ZTDiscard(InSpreadUtils::GetSpreadList(document, spreads), "a document whose spreads are not listed has no items");
     for (int32_t i = 0; i < spreads.GetCount(); ++i) {
         IxUIDRefList items;
         (void)GetSpreadItems(*spreads.GetAt(i), items, option);
@@ -405,7 +408,8 @@ int32_t InLayObjUtils::GetDocumentItems(const IxUIDRef &document, IxUIDRefList &
 int32_t InLayObjUtils::GetSpreadItems(const IxUIDRef &spread, IxUIDRefList &out, int32_t option) {
     out.SetSize(0);
     UIDList items;
-    (void)InSpreadUtils::GetLayerItems(IxUIDRefToUIDRef(spread), items, option != 0);
+    ZTDiscard(InSpreadUtils::GetLayerItems(IxUIDRefToUIDRef(spread), items, option != 0),
+              "a spread whose layers are not listed has no items");
     in_lay_obj_utils::ToHandles(items, out);
     return out.GetCount() > 0 ? 1 : 0;
 }
@@ -812,8 +816,7 @@ int32_t InLayObjUtils::RunValueCommand(const IxUIDRefList &items, int32_t value)
     if (data)
         data->Set(value);
     cmd->SetItemList(uids);
-    (void)InCmdRunner::Process(cmd.get(), 0);
-    return 0;
+    return InCmdRunner::Process(cmd.get(), 0);
 }
 
 int32_t InLayObjUtils::SetItemsHidden(const IxUIDRefList &items, int16_t flag) {

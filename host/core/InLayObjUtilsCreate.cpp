@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "base/core/misc/ZTDiscard.h"
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InCmdRunner.h"
 #include "host/core/InHostInterface.h"
@@ -51,7 +52,7 @@ UIDRef InLayObjUtils::CreatePageItem(const UIDRef &parent, const PMRect &bounds,
     data->Set(parent.GetDataBase(), cls, kind, points);
     data->SetFirstFlag(1);
     data->SetSecondFlag(1);
-    (void)InCmdRunner::Process(cmd.Get(), 0);
+    ZTDiscard(InCmdRunner::Process(cmd.Get(), 0), "a command that fails makes no item; the empty list says so");
     const UIDList &made = cmd->GetItemListReference(0);
     if (made.IsEmpty())
         return UIDRef(nullptr, kInvalidUID);
@@ -60,7 +61,8 @@ UIDRef InLayObjUtils::CreatePageItem(const UIDRef &parent, const PMRect &bounds,
         static_cast<IGraphicAttrRoutines *>(UtilsBoss::QueryUtils(IGraphicAttrRoutines::kDefaultIID)));
     HostInterfacePtr<ICommand> followUp(utils ? utils->QueryFollowUpCommand(0.0, made, 0, 0) : nullptr);
     if (followUp)
-        (void)InCmdRunner::Process(followUp.Get(), 0);
+        ZTDiscard(InCmdRunner::Process(followUp.Get(), 0),
+                  "the item is made; a failed follow-up leaves its default attributes");
     return item;
 }
 

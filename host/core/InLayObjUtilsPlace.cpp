@@ -2,6 +2,7 @@
 // layer and stacking position, groups and inner items with them.
 #include "host/core/InLayObjUtils.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTCodePage.h"
 #include "host/core/HostInterfacePtr.h"
@@ -97,7 +98,7 @@ void LogLayerMismatch(const ZTWString &designated, const IxUIDRef &created, cons
         line += ", layer of behind object = ";
         line += ZTWideToString(behindName, ZTCodePageMerged);
     }
-    (void)errors->WriteLogA(line);
+    ZTDiscard(errors->WriteLogA(line), "a log line that cannot be written changes no layout");
 }
 
 // Made in the parent and, unless inline, put in front of its children; the geometry applied at

@@ -1,5 +1,6 @@
 // Text frames and text on a path: the conversion of a page item into a text frame, and the text on
 // path of a page item read from and written into the host.
+#include "base/core/misc/ZTDiscard.h"
 #include "base/geometry/ZTRealPointArr.h"
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InCmdRunner.h"
@@ -59,7 +60,8 @@ void RunBracketRequest(IPMUnknown *script, int32_t kind, ScriptID element, Scrip
         data->AppendProperty(property, ScriptData(value));
     {
         InScriptQuietScope quiet(request.Get());
-        (void)runner->RunRequest(script, element, data.Get());
+        ZTDiscard(runner->RunRequest(script, element, data.Get()),
+                  "the request's answer is read from the returned data");
     }
     ScriptReturnData returned;
     double real = 0.0;

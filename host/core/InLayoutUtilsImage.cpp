@@ -385,6 +385,5 @@ int32_t InLayoutUtils::SetPDFPlacePrefs(const InPDFPlacePrefs &prefs) {
     data->SetTransparentBackground(prefs.transparentBackground != 0 ? 1 : 0);
     // The workspace is the session's own and lies in no database: the command runs on it alone.
     cmd->SetItemList(UIDList(nullptr));
-    (void)InCmdRunner::Process(cmd.get(), 0);
-    return 0;
+    return InCmdRunner::Process(cmd.get(), 0);
 }

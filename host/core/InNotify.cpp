@@ -1,5 +1,6 @@
 #include "host/core/InNotify.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTCodePage.h"
 #include "ix/core/IxNotify.h"
 #include "platform/hostsim/sdk/CAlert.h"
@@ -43,7 +44,7 @@ int32_t InNotify::Notify(const char *text, int16_t percentage) {
     if (count == 0)
         return m_cancelled;
     // The innermost level takes the text and the percentage.
-    (void)LBArrayRemoveAt(m_levels, count - 1);
+    ZTDiscard(LBArrayRemoveAt(m_levels, count - 1), "the index is in range; removing it cannot fail");
     (void)m_levels.Add(ZTStringToWide(ZTString(text ? text : ""), 0), percentage);
     if (!m_outer) {
         m_startTick = ZTTickCount();
@@ -64,7 +65,7 @@ void InNotify::Refresh() {
 
 int32_t InNotify::Hide() {
     if (m_levels.GetCount() > 0)
-        (void)LBArrayRemoveAt(m_levels, m_levels.GetCount() - 1);
+        ZTDiscard(LBArrayRemoveAt(m_levels, m_levels.GetCount() - 1), "the index is in range; removing it cannot fail");
     const int32_t left = m_levels.GetCount();
     if (left < 2) {
         delete m_inner;

@@ -1,6 +1,7 @@
 // Workspace files the plug-in ships beside its module file, installed into the host's presets.
 #include <climits>
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
 #include "base/io/file/ZTWPath.h"
@@ -10,7 +11,7 @@
 int32_t InPaletteUtils::InstallWorkspace(const ZTWString &name) {
     ZTWPath target(3), source(3);
     (void)IxFileUtilsImpl::GetAppFolder(target);
-    (void)IxFileUtilsImpl::GetPluginFolder(source);
+    ZTDiscard(IxFileUtilsImpl::GetPluginFolder(source), "an unknown folder is an empty path, checked below");
     // An unknown folder would leave a relative path that names the current folder.
     if (target.GetPartCount() == 0 || source.GetPartCount() == 0)
         return ZTErr::FILE_DIRNOTF;

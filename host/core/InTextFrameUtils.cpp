@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/core/misc/ZTDiscard.h"
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InCmdRunner.h"
 #include "host/core/InHostInterface.h"
@@ -35,7 +36,8 @@ template <class Data, class Fill> void RunOptionCommand(ClassID cls, const UIDLi
         return;
     cmd->SetItemList(items);
     fill(*data.Get());
-    (void)InCmdRunner::Process(cmd.Get(), 0);
+    ZTDiscard(InCmdRunner::Process(cmd.Get(), 0),
+              "this helper reports nothing; a failed command leaves the items as they were");
 }
 
 // The frame's first child, its text item; kInvalidUID without one.

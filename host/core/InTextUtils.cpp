@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "base/core/misc/ZTDiscard.h"
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/IInMultyStorageItem.h"
 #include "host/core/InCmdRunner.h"
@@ -560,7 +561,8 @@ int32_t InTextUtils::RunDocumentTextUpdate(const IxUIDRef &document) {
     update->SetUpdateFlag(0);
     update->UpdateText();
     if (sequence)
-        (void)CmdUtils::EndCommandSequence(sequence);
+        ZTDiscard(CmdUtils::EndCommandSequence(sequence),
+                  "the text is updated already; closing the undo step changes none of it");
     return 0;
 }
 

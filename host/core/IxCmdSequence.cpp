@@ -1,3 +1,4 @@
+#include "base/core/misc/ZTDiscard.h"
 #include "host/core/IxCmdSequence.h"
 #include "ix/core/IxTexts.h"
 
@@ -46,7 +47,8 @@ void Close(ICommandSequence *sequence, bool abort) {
         if (abort)
             CmdUtils::AbortCommandSequence(sequence);
         else
-            (void)CmdUtils::EndCommandSequence(sequence);
+            ZTDiscard(CmdUtils::EndCommandSequence(sequence),
+                      "closing the undo step at scope exit has no one to report to");
     }
     if (depth > 0)
         --depth;

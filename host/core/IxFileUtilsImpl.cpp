@@ -1,5 +1,6 @@
 #include "host/core/IxFileUtilsImpl.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTUtf8.h"
 #include "host/core/InTextUtils.h"
@@ -49,12 +50,12 @@ int32_t IxFileUtilsImpl::GetPluginFilePath(ZTWPath &path) {
 
 ZTWPath IxFileUtilsImpl::GetPluginPath() {
     ZTWPath path(3);
-    (void)GetPluginFilePath(path);
+    ZTDiscard(GetPluginFilePath(path), "it cannot fail; without a plug-in the path is empty");
     return path;
 }
 
 int32_t IxFileUtilsImpl::GetPluginFolder(ZTWPath &path) {
-    (void)GetPluginFilePath(path);
+    ZTDiscard(GetPluginFilePath(path), "it cannot fail; without a plug-in the path is empty");
     if (path.GetPartCount() > 0)
         path.RemoveParts(path.GetPartCount() - 1, 1);
     return 0;
@@ -64,7 +65,8 @@ int32_t IxFileUtilsImpl::GetAppFolder(ZTWPath &path) {
     path.Clear();
     IDFile folder;
     if (FileUtils::GetAppInstallationFolder(folder) && !folder.IsEmpty())
-        (void)fu::SetFromHostFile(path, folder);
+        ZTDiscard(fu::SetFromHostFile(path, folder),
+                  "callers check the path; a folder not converted gives no usable path");
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "host/core/IxPluginImpl.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/stream/ZTBuffer.h"
 #include "base/core/string/ZTUtf8.h"
 #include "base/io/file/ZTWPath.h"
@@ -168,7 +169,7 @@ void IxPluginImpl::SetImplEnabled(int32_t id, int16_t enable) {
         if (IxModalAlert(question, IxAlertYes | IxAlertNo, 0, IxAlertNo) != IxAlertYes)
             return;
     }
-    (void)m_disabled.AddUnique(id);
+    ZTDiscard(m_disabled.AddUnique(id), "without memory the plug-in stays enabled");
 }
 
 uint32_t IxPluginImpl::AllocateDynamicId() {

@@ -1,5 +1,6 @@
 #include "host/document/commands/InNewGuideCmd.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "host/core/InCmdRunner.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
@@ -32,7 +33,7 @@ void InNewGuideCmd::Do() {
     if (!setValue)
         return;
     setValue->Set(value->Get());
-    (void)InCmdRunner::Process(setData.get(), 0);
+    ZTDiscard(InCmdRunner::Process(setData.get(), 0), "the runner logs a failure; the command has no one to tell");
 }
 
 PMString InNewGuideCmd::CreateName() {

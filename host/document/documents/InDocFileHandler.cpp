@@ -1,5 +1,6 @@
 #include "host/document/documents/InDocFileHandler.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InDocData.h"
 #include "host/document/documents/InDocUtils.h"
@@ -315,7 +316,7 @@ void InDocFileHandler::CloseLayoutWindow(const UIDRef &doc, int32_t index) {
     if (!close || !data)
         return;
     data->Set(window.get());
-    (void)InCmdRunner::Process(close.get(), 0);
+    ZTDiscard(InCmdRunner::Process(close.get(), 0), "the runner logs a failure; a window not closed stays open");
 }
 
 void InDocFileHandler::CloseThroughUtility(const UIDRef &doc, int32_t uiFlags) {

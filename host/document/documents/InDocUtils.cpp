@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/core/misc/ZTDiscard.h"
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InCmdRunner.h"
 #include "ix/objects/InErrors.h"
@@ -213,9 +214,12 @@ UID InDocUtils::GetSwatchAttribute(UID &out, const IxAttribute &attribute, IData
     if (update && utils->CheckSwatchUpdate(UIDRef(db, out)) == 0) {
         // The caller gets the found swatch whether or not the change took.
         if (kind == IxAttributeType::Color)
-            (void)UpdateColorSwatch(UIDRef(db, out), static_cast<const InAttributeColor &>(attribute));
+            ZTDiscard(UpdateColorSwatch(UIDRef(db, out), static_cast<const InAttributeColor &>(attribute)),
+                      "the caller gets the found swatch whether or not the change took");
         else
-            (void)UpdateGradientSwatch(UIDRef(db, out), target, static_cast<const InAttributeGradient &>(attribute));
+            ZTDiscard(
+                UpdateGradientSwatch(UIDRef(db, out), target, static_cast<const InAttributeGradient &>(attribute)),
+                "the caller gets the found swatch whether or not the change took");
     }
     return out;
 }
@@ -928,7 +932,7 @@ void InDocUtils::SetFrontDocDirty(const IxUIDRef &doc, int16_t flag) {
     ICommandSequence *sequence = CmdUtils::BeginAbortableCmdSeq();
     document->SetModified(flag != 0 ? 1 : 0);
     if (sequence)
-        (void)CmdUtils::EndCommandSequence(sequence);
+        ZTDiscard(CmdUtils::EndCommandSequence(sequence), "the flag is set; closing the undo step changes none of it");
 }
 
 void InDocUtils::ApplyDocUtility(const IxUIDRef &doc) {

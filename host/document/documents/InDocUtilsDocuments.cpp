@@ -1,5 +1,6 @@
 #include <string>
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/io/file/ZTWPath.h"
 #include "host/core/HostInterfacePtr.h"
@@ -358,10 +359,11 @@ void InDocUtils::SetDocDirty(const IxUIDRef &doc, int32_t flag) {
         return;
     ICommandSequence *sequence = CmdUtils::BeginAbortableCmdSeq();
     if (flag == 0)
-        (void)InGuideUtils::SetTaggedGuidesState(UIDRef(db, db->GetRootUID()), 0);
+        ZTDiscard(InGuideUtils::SetTaggedGuidesState(UIDRef(db, db->GetRootUID()), 0),
+                  "guides keep their tag state; the modified flag is set either way");
     document->SetModified(flag != 0 ? 1 : 0);
     if (sequence)
-        (void)CmdUtils::EndCommandSequence(sequence);
+        ZTDiscard(CmdUtils::EndCommandSequence(sequence), "the flag is set; closing the undo step changes none of it");
 }
 
 int32_t InDocUtils::CloseDocument(const IxUIDRef &doc) {

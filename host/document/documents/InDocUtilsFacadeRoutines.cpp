@@ -3,6 +3,7 @@
 // that is gone.
 #include "host/document/documents/InDocUtils.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/io/file/ZTWPath.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InDocData.h"
@@ -28,6 +29,6 @@ int32_t InDocUtils::GetDocFileState(const IxUIDRef &doc) {
 
 int32_t InDocUtils::IsDocSaved(const IxUIDRef &doc) {
     ZTWPath path;
-    (void)GetDocFilePath(doc, path);
+    ZTDiscard(GetDocFilePath(doc, path), "it always answers 0; a document without a file has an empty path");
     return path.GetPartCount() > 0 ? 1 : 0;
 }

@@ -1,5 +1,6 @@
 #include "host/document/documents/InDocUtils.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTWString.h"
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InHostInterface.h"
@@ -133,9 +134,10 @@ int32_t InDocUtils::ReadFootnoteSettings(const IxUIDRef &document, InFootnoteSet
     f.placeEnd = Flag(o->GetPlaceEnd());
     f.allowSplit = Flag(o->GetAllowSplit());
     if (o->IsRuleOn(0))
-        (void)ReadFootnoteRuleSettings(document, o.Get(), 1, f.firstRule);
+        ZTDiscard(ReadFootnoteRuleSettings(document, o.Get(), 1, f.firstRule), "a rule not read keeps its defaults");
     if (o->IsRuleOn(1))
-        (void)ReadFootnoteRuleSettings(document, o.Get(), 0, f.continuedRule);
+        ZTDiscard(ReadFootnoteRuleSettings(document, o.Get(), 0, f.continuedRule),
+                  "a rule not read keeps its defaults");
     return 0;
 }
 

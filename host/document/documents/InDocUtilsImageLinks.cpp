@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTUtf8.h"
@@ -102,7 +103,8 @@ int32_t InDocUtils::UpdateAllImageLinks(const UIDRef &ref) {
         }
         links->RecheckResource(resources.At(i), 1);
         if (update)
-            (void)update->UpdateLinks(linked, 1, 1, 0, 0);
+            ZTDiscard(update->UpdateLinks(linked, 1, 1, 0, 0),
+                      "the status read next says whether the link is up to date");
         if (resource->GetStatus() != 0) {
             LeavePath(local, InErr::IMAGEUPDATE_INVALID_LINK);
             return InErr::IMAGEUPDATE_INVALID_LINK;

@@ -1,5 +1,6 @@
 #include "host/document/documents/InDocUtils.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InCmdRunner.h"
 #include "host/core/InUIDRefConvert.h"
@@ -43,6 +44,7 @@ int32_t InDocUtils::CheckPluginData(const IxUIDRef &document) {
         return 0;
     drop->SetItemList(UIDList(UIDRef(db, holder)));
     drop->SetUndoability(0);
-    (void)InCmdRunner::Process(drop.Get(), 0);
+    ZTDiscard(InCmdRunner::Process(drop.Get(), 0),
+              "a dependency not dropped only makes the document ask for the plug-in");
     return 0;
 }

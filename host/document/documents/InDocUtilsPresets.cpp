@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "host/core/InCmdRunner.h"
 #include "host/core/InPageUtils.h"
@@ -212,8 +213,7 @@ bool PutFrameValues(const UIDRef &doc, const IxVorgabenInImpl &presets) {
         return false;
     const int32_t none = -1;
     data->Set(doc.GetDataBase(), presets.columnCount, presets.columnGutter, presets.columnOption, &none, -1);
-    (void)InCmdRunner::Process(command.get(), 0);
-    return true;
+    return InCmdRunner::Process(command.get(), 0) == 0;
 }
 
 } // namespace in_doc_utils_presets
@@ -292,11 +292,12 @@ int32_t InDocUtils::PutPresets(const IxUIDRef &document, IxVorgaben &handle, IxL
             (void)GetSwatchAttribute(swatch, *value, db, target.get(), 0, 1, nullptr, errors);
     }
     // A layer whose command fails is passed over; the layers' failures are not the caller's.
-    (void)InPageDocUtils::PutPresetLayers(document, *presets, 0, nullptr);
+    ZTDiscard(InPageDocUtils::PutPresetLayers(document, *presets, 0, nullptr),
+              "a layer whose command fails is passed over; the layers' failures are not the caller's");
     for (int32_t i = 0; i < presets->GetAttributeCount(); ++i) {
         UID made = kInvalidUID;
         if (const IxAttribute *attribute = presets->GetAttributeAt(i))
-            (void)PutStrokeStyle(made, *attribute, doc, 1);
+            ZTDiscard(PutStrokeStyle(made, *attribute, doc, 1), "a stroke style not made leaves the document's own");
     }
     int32_t rc = InStyleUtils::PutTextStyleGroupArr(workspace, 1, presets->styleGroups[kParagraphGroups].subGroups);
     if (rc == 0)

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTUtf8.h"
@@ -137,7 +138,7 @@ int32_t InDocUtils::PrintWithSettings(const IxUIDRef &document, int16_t *out, in
         used->CopyFrom(useDocumentSettings == 1 ? own.get() : serviceData.get(), 1);
         used->SetPageSelection(0);
         SetOwner(used.get(), db);
-        (void)InTextUtils::RunDocumentTextUpdate(document);
+        ZTDiscard(InTextUtils::RunDocumentTextUpdate(document), "text not updated prints as it stands");
         if (SetPrintData(db, used.get(), 0) != 0)
             return;
         const int32_t ran =
@@ -243,7 +244,7 @@ int32_t InDocUtils::WritePostScriptFile(const IxUIDRef &document, const IxPsExpo
     used->SetAllPages(settings.bySpreads ? 1 : 0);
     used->SetPageSelection(settings.bySpreads ? 0 : 1);
     SetOwner(used.get(), db);
-    (void)InTextUtils::RunDocumentTextUpdate(document);
+    ZTDiscard(InTextUtils::RunDocumentTextUpdate(document), "text not updated prints as it stands");
     int32_t result = SetPrintData(db, used.get(), IxErr::POSTSCRIPT_CREATE);
     if (result == 0)
         result = RunPrint(db, kPresetFlags, &preset, IxErr::POSTSCRIPT_CREATE);

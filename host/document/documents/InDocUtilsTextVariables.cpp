@@ -1,5 +1,6 @@
 #include "host/document/documents/InDocUtils.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
 #include "host/core/HostInterfacePtr.h"
@@ -144,6 +145,6 @@ int32_t InDocUtils::PutTextVariable(const UIDRef &workspace, const InTextVariabl
     info.SetIncludeExtension(Flag(value.includeExtension));
     info.SetEmperorDate(Flag(value.emperorDate));
     // The host's answer is not examined.
-    (void)table->AddVariable(info);
+    ZTDiscard(table->AddVariable(info), "the host's answer is not examined");
     return 0;
 }

@@ -1,3 +1,4 @@
+#include "base/core/misc/ZTDiscard.h"
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/IInMultyStorageList.h"
 #include "host/core/InCmdRunner.h"
@@ -47,5 +48,6 @@ void InDocUtils::DeleteUnpairedItems(IPMUnknown *document) {
         return;
     command->SetItemList(unpaired);
     // The runner logs a failure; the caller has nothing to do about it.
-    (void)InCmdRunner::Process(command.get(), InErr::COMMAND_FAILED);
+    ZTDiscard(InCmdRunner::Process(command.get(), InErr::COMMAND_FAILED),
+              "the runner logs a failure; the caller has nothing to do about it");
 }

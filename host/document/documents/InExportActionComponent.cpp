@@ -1,5 +1,6 @@
 #include "host/document/documents/InExportActionComponent.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "host/document/documents/InDocData.h"
 #include "host/document/documents/InDocUtils.h"
 #include "host/document/documents/InExportActionFilter.h"
@@ -47,7 +48,7 @@ void InExportActionComponent::PerformAction(IPMUnknown *context, ActionID action
         // The output question stands for the export here; its answers do not stop the export.
         for (int32_t i = 0; i < events->GetCount(); ++i)
             if (IxDocEventReceiver *receiver = events->GetAt(i))
-                (void)receiver->MayOutputDoc(doc);
+                ZTDiscard(receiver->MayOutputDoc(doc), "a receiver's answer does not stop the export");
         if (present)
             (void)InDocData::SetFlag(ref, InDocData::kObserverSuppressed, previous);
     }

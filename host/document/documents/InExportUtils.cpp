@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTUtf8.h"
@@ -145,7 +146,7 @@ int32_t RunCommand(ICommand *command, const IxPdfExportSettings &settings) {
     if (result != 0 && settings.GetTolerateErrors() && Exists(WindowsText(settings))) {
         ZTString text;
         if (SubErrHand *handler = SubErrHand::GetInstance())
-            (void)handler->GetMessage(result, text, nullptr);
+            ZTDiscard(handler->GetMessage(result, text, nullptr), "a code without a message adds an empty text");
         Last().text.Append(u" / ");
         Last().text.Append(ZTStringToWide(text, ZTCodePageMerged));
         result = 0;

@@ -204,15 +204,17 @@ void StrokeType(Phase &p, const InGraphicAttribute &a) {
                 int32_t dashClass = 0;
                 ZTWString dashName;
                 if (a.GetDashStroke(dashName, &dashClass, &dashes, &shortSetting, &longSetting))
-                    (void)InDocUtils::PutDashStrokeStyle(uid, dashName, static_cast<ClassID>(dashClass), dashes,
-                                                         shortSetting, longSetting, p.GetDocumentRef(), 0);
+                    ZTDiscard(InDocUtils::PutDashStrokeStyle(uid, dashName, static_cast<ClassID>(dashClass), dashes,
+                                                             shortSetting, longSetting, p.GetDocumentRef(), 0),
+                              "a stroke style not made leaves the item's own");
             } else if (wanted == kStripeClass) {
                 DoubleArr first, second;
                 int32_t stripeClass = 0;
                 ZTWString stripeName;
                 if (a.GetStripeStroke(stripeName, &stripeClass, &first, &second))
-                    (void)InDocUtils::PutStripeStrokeStyle(uid, stripeName, static_cast<ClassID>(stripeClass), first,
-                                                           second, p.GetDocumentRef(), 0);
+                    ZTDiscard(InDocUtils::PutStripeStrokeStyle(uid, stripeName, static_cast<ClassID>(stripeClass),
+                                                               first, second, p.GetDocumentRef(), 0),
+                              "a stroke style not made leaves the item's own");
             }
             cls = hostid::kDefinedStrokeAttrClass;
         }

@@ -4,6 +4,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "host/core/InCmdRunner.h"
 #include "host/core/InLayObjUtils.h"
 #include "host/document/documents/InLayObjDocUtils.h"
@@ -99,9 +100,11 @@ void Find(const UIDRef &ref, const LBArray2 &names, Findings &findings) {
         swatches->GetSwatchName(hostName, db, colour);
         const ZTWString name = InTextUtils::ToWString(hostName);
         if (InDocUtils::IsColorOutsideList(colour, tint, name, none, black, names))
-            (void)findings.foreign.AddUnique(static_cast<int32_t>(slot.cls));
+            ZTDiscard(findings.foreign.AddUnique(static_cast<int32_t>(slot.cls)),
+                      "without memory a colour class is not listed");
         else if (InDocUtils::IsColorInList(colour, tint, name, none, black, names))
-            (void)findings.listed.AddUnique(static_cast<int32_t>(slot.cls));
+            ZTDiscard(findings.listed.AddUnique(static_cast<int32_t>(slot.cls)),
+                      "without memory a colour class is not listed");
     }
     // An item whose effects cannot be listed keeps what its colours gave.
     InterfacePtr<IGraphicAttrListRoutines> transparency(
@@ -113,7 +116,8 @@ void Find(const UIDRef &ref, const LBArray2 &names, Findings &findings) {
     for (const AttributeListEntry &entry : entries) {
         const ClassID cls = transparency->GetAttributeClass(entry.cls);
         if (IsSwitchedOn(entry, cls))
-            (void)findings.foreign.AddUnique(static_cast<int32_t>(cls));
+            ZTDiscard(findings.foreign.AddUnique(static_cast<int32_t>(cls)),
+                      "without memory a colour class is not listed");
     }
 }
 
@@ -154,7 +158,7 @@ void ClearColours(const UIDRef &ref, const ZTKeyArr &classes) {
     items.Append(ref.GetUID());
     command->SetItemList(items);
     // A failed recolouring is the command runner's to log.
-    (void)InCmdRunner::Process(command.get(), 0);
+    ZTDiscard(InCmdRunner::Process(command.get(), 0), "a failed recolouring is the command runner's to log");
 }
 
 // The effects found back to their defaults, sorted into the host's four lists, one apply each.
@@ -188,13 +192,17 @@ void ResetEffects(const UIDRef &ref, const ZTKeyArr &classes) {
     UIDList items(db);
     items.Append(ref.GetUID());
     if (lists[3]->HasAttributes())
-        (void)transparency->ApplyAttributeList(lists[3].get(), items, 0, 1);
+        ZTDiscard(transparency->ApplyAttributeList(lists[3].get(), items, 0, 1),
+                  "an attribute not applied leaves the item's own");
     if (lists[2]->HasAttributes())
-        (void)transparency->ApplyContentAttributes(lists[2].get(), items);
+        ZTDiscard(transparency->ApplyContentAttributes(lists[2].get(), items),
+                  "an attribute not applied leaves the item's own");
     if (lists[0]->HasAttributes())
-        (void)transparency->ApplyFillAttributes(lists[0].get(), items);
+        ZTDiscard(transparency->ApplyFillAttributes(lists[0].get(), items),
+                  "an attribute not applied leaves the item's own");
     if (lists[1]->HasAttributes())
-        (void)transparency->ApplyStrokeAttributes(lists[1].get(), items);
+        ZTDiscard(transparency->ApplyStrokeAttributes(lists[1].get(), items),
+                  "an attribute not applied leaves the item's own");
 }
 
 } // namespace in_lay_obj_utils_color_usage

@@ -7,6 +7,7 @@
 #include <memory>
 #include <thread>
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
@@ -177,7 +178,8 @@ int32_t InLayObjDocUtils::InstallImage(const IxUIDRef &frameHandle, const ZTWPat
                     prefsScope.Save();
                     if (prefsScope.GetSaved() != chosen) {
                         prefsScope.SetRestore(1);
-                        (void)InLayoutUtils::SetPDFPlacePrefs(chosen);
+                        ZTDiscard(InLayoutUtils::SetPDFPlacePrefs(chosen),
+                                  "preferences not set leave the saved ones; the place goes on");
                     }
                 }
             }

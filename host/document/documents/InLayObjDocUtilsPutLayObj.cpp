@@ -2,6 +2,7 @@
 // text into the frames that show them.
 #include <algorithm>
 
+#include "base/core/misc/ZTDiscard.h"
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InHostInterface.h"
 #include "host/core/InLayObjUtils.h"
@@ -249,7 +250,8 @@ int32_t InLayObjDocUtils::PutPlacedStories(const IxLayObjInImpl &layObj, IxLayOb
         IxUIDRef hostStory;
         int32_t start = 0, end = 0, length = 0;
         if (rc == 0)
-            (void)InTextUtils::GetStoryOfFrame(*frames.GetAt(0), hostStory, start, end, length);
+            ZTDiscard(InTextUtils::GetStoryOfFrame(*frames.GetAt(0), hostStory, start, end, length),
+                      "it always answers 0; a frame without a story leaves it null, checked below");
         if (rc == 0 && !hostStory.IsNull())
             rc = InStoryDocUtils::PutStory(story, IxUIDRefToUIDRef(hostStory), 0, errors, nullptr, names);
     }

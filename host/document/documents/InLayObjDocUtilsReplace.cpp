@@ -1,5 +1,6 @@
 // A page item replaced by a layout object: anchored in text it gives the object its text
 // position, else its place on the page, its stacking and its name.
+#include "base/core/misc/ZTDiscard.h"
 #include "host/core/InLayObjUtils.h"
 #include "host/document/documents/InLayObjDocUtils.h"
 
@@ -75,7 +76,8 @@ int32_t InLayObjDocUtils::ReplaceBoxByLayObj(const IxUIDRef &document, const IxU
     if (!frame.IsNull()) {
         IxUIDRef story;
         int32_t start = 0, end = 0, length = 0;
-        (void)InTextUtils::GetStoryOfFrame(frame, story, start, end, length);
+        ZTDiscard(InTextUtils::GetStoryOfFrame(frame, story, start, end, length),
+                  "it always answers 0; a frame without a story leaves it null, checked below");
         if (story.IsNull())
             return InErr::UNKNOWN_ERROR;
         rc = RemoveItems(working);

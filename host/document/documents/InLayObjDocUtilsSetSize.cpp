@@ -1,4 +1,5 @@
 // Page items resized so that a rotated item keeps its rotation and the corner it turns about.
+#include "base/core/misc/ZTDiscard.h"
 #include "host/core/InLayObjUtils.h"
 #include "host/document/documents/InLayObjDocUtils.h"
 
@@ -121,7 +122,8 @@ int32_t InLayObjDocUtils::SetSize(const IxUIDRef &item, double width, double hei
     if (const int32_t rc = ReadGraphicItem(item, outline, 0, 1))
         return rc;
     InGraphicAttribute attributes;
-    (void)ReadGraphicAttributes(item, attributes, 2, nullptr);
+    ZTDiscard(ReadGraphicAttributes(item, attributes, 2, nullptr),
+              "a failed read clears the attributes; the outline alone decides");
     const bool rectangle = IsRectangle(outline, attributes);
     PMRect bounds;
     geometry->GetItemBounds(bounds, ref, 1, PMMatrix());

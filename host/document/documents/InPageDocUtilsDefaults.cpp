@@ -1,6 +1,7 @@
 // A document's pages and layers made from document defaults: the page setup, margins and colours,
 // and the layers of an interchange layout. Unlike putting presets, these report the first failing
 // command, and the page count of the defaults is applied.
+#include "base/core/misc/ZTDiscard.h"
 #include "host/core/InPageUtils.h"
 #include "host/document/documents/InPageDocUtils.h"
 
@@ -79,7 +80,8 @@ void LogMissingLayerColor(const InDocumentLayer &layer) {
     text += u"\" could not be put into the document because its color \"";
     text += layer.colorName;
     text += u"\" could not be found.";
-    (void)log->WriteLogA(ZTWideToString(text, ZTCodePageMerged));
+    ZTDiscard(log->WriteLogA(ZTWideToString(text, ZTCodePageMerged)),
+              "a log line that cannot be written changes no layout");
 }
 
 // A new layer with the presets' colour and flags: its UID, kInvalidUID and the code on failure;

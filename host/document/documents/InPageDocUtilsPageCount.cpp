@@ -1,3 +1,4 @@
+#include "base/core/misc/ZTDiscard.h"
 #include "host/core/InPageUtils.h"
 #include "host/document/documents/InPageDocUtils.h"
 
@@ -29,7 +30,8 @@ int32_t InPageDocUtils::GetPageCountAndMaster(const IxUIDRef &spread, int32_t &c
         return 0;
     IxUIDRefList masters;
     IDataBase *db = IxUIDRefToUIDRef(spread).GetDataBase();
-    (void)InSpreadUtils::GetMasterSpreads(UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID())), masters);
+    ZTDiscard(InSpreadUtils::GetMasterSpreads(UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID())), masters),
+              "it always answers 0; without masters none is found");
     master = masters.Find(applied);
     return 0;
 }

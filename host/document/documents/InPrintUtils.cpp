@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/SubErrHand.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTUtf8.h"
@@ -46,7 +47,7 @@ void RemovePresets(IPrintPresetRoster *list, const std::vector<UIDRef> &presets)
     for (const UIDRef &preset : presets) {
         for (int32_t i = list->GetNumPresets() - 1; i >= 0; --i) {
             if (list->GetNthPresetRef(i) == preset) {
-                (void)list->RemovePreset(i);
+                ZTDiscard(list->RemovePreset(i), "a preset not removed stays in the list");
                 break;
             }
         }
@@ -60,7 +61,8 @@ int32_t InPrintUtils::ImportPrintPresets(const ZTWPath &path) {
     if (!path.Exists()) {
         if (SubErrHand *handler = SubErrHand::GetInstance()) {
             ZTString detail;
-            (void)handler->GetMessage(IxErr::POSTSCRIPT_PRESET_IMPORT, detail, nullptr);
+            ZTDiscard(handler->GetMessage(IxErr::POSTSCRIPT_PRESET_IMPORT, detail, nullptr),
+                      "a code without a message leaves the detail empty");
             handler->SetErrorText(detail, ZTErr::FILE_NOTFOUND);
         }
         return ZTErr::FILE_NOTFOUND;

@@ -1,6 +1,7 @@
 // The last two steps of a story put: the thread's text marks made over the inserted text, and the
 // placeholders of its inline runs replaced by the frames, tables, text variables and footnotes
 // they stand for.
+#include "base/core/misc/ZTDiscard.h"
 #include "host/core/InStoryUtils.h"
 #include "host/document/documents/InStoryDocUtils.h"
 
@@ -59,7 +60,7 @@ using HostCommand = HostInterfacePtr<ICommand>;
 
 void Log(const char *line) {
     if (SubErrHand *log = SubErrHand::GetInstance())
-        (void)log->WriteLogA(ZTString(line));
+        ZTDiscard(log->WriteLogA(ZTString(line)), "a log line that cannot be written changes no layout");
 }
 
 // The mark type a buffer's record begins with; the read's code.
@@ -125,8 +126,10 @@ void MoveMarkItem(const UIDRef &story, const MarkItem &item, int32_t position) {
     if (!owned)
         return;
     const int32_t now = owned->GetTextIndex();
-    (void)InMarkTextCmdUtils::InsertItem(story, now, item.cls, UIDRef(db, kInvalidUID), false);
-    (void)InMarkTextCmdUtils::InsertItem(story, position, item.cls, UIDRef(db, item.uid), false);
+    ZTDiscard(InMarkTextCmdUtils::InsertItem(story, now, item.cls, UIDRef(db, kInvalidUID), false),
+              "a mark not moved stays where it was");
+    ZTDiscard(InMarkTextCmdUtils::InsertItem(story, position, item.cls, UIDRef(db, item.uid), false),
+              "a mark not moved stays where it was");
 }
 
 // The footnote's marker text written before its own character at the position and given the

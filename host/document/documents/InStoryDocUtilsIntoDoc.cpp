@@ -1,3 +1,4 @@
+#include "base/core/misc/ZTDiscard.h"
 #include "host/core/InStoryUtils.h"
 #include "host/document/documents/InStoryDocUtils.h"
 
@@ -21,7 +22,8 @@ int32_t InStoryDocUtils::PutStoryIntoDoc(IIxStory *source, const IxUIDRef &targe
             const InPageItem &item = impl->GetPageItem();
             const IxUIDRef &frame = item.placedRef.IsNull() ? item.ref : item.placedRef;
             int32_t start = 0, end = 0, length = 0;
-            (void)InTextUtils::GetStoryOfFrame(frame, story, start, end, length);
+            ZTDiscard(InTextUtils::GetStoryOfFrame(frame, story, start, end, length),
+                      "it always answers 0; a frame without a story leaves it null");
         }
     }
     if (story.IsNull())

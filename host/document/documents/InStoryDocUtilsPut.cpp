@@ -1,5 +1,6 @@
 // Interchange story threads written into host stories: text between two separators, styles and
 // attributes run by run, then the marks and inline objects.
+#include "base/core/misc/ZTDiscard.h"
 #include "host/core/InStoryUtils.h"
 #include "host/document/documents/InStoryDocUtils.h"
 
@@ -228,7 +229,8 @@ int32_t InStoryDocUtils::ClampRunEnd(int32_t end, int32_t last) {
     }
     if (last != IxSettings().lastRunCut) {
         if (SubErrHand *log = SubErrHand::GetInstance())
-            (void)log->WriteLogA(ZTString("Error with run length corrected"));
+            ZTDiscard(log->WriteLogA(ZTString("Error with run length corrected")),
+                      "a log line that cannot be written changes no layout");
         IxSettings().lastRunCut = last;
     }
     return last;
@@ -401,7 +403,7 @@ int32_t InStoryDocUtils::PutIntoDoc(const InStoryThread &thread, const UIDRef &s
 
     if (preferenceWasOn) {
         bool made = false;
-        (void)RunPreferenceCommand(workspace, 1, made);
+        ZTDiscard(RunPreferenceCommand(workspace, 1, made), "a preference not restored stays off; the text is put");
     }
     if (editingFlag)
         editingFlag->Set(savedFlag);

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "host/core/InCmdRunner.h"
 #include "host/document/documents/InDocUtils.h"
@@ -665,26 +666,32 @@ int32_t InStyleUtils::ReadObjectStyleAttributes(IPMUnknown *style, PMIID list, I
         // The first value interface the attribute answers decides its kind.
         if (InterfacePtr<IAttrFirstShortValue> v{
                 static_cast<IAttrFirstShortValue *>(bosses.QueryBossN(i, IAttrFirstShortValue::kDefaultIID))}) {
-            (void)value.SetShortAttribute(c, v->GetShort());
+            ZTDiscard(value.SetShortAttribute(c, v->GetShort()),
+                      "without memory an attribute is not read; the style keeps the rest");
         } else if (InterfacePtr<IAttrSecondShortValue> v2{static_cast<IAttrSecondShortValue *>(
                        bosses.QueryBossN(i, IAttrSecondShortValue::kDefaultIID))}) {
-            (void)value.SetShortAttribute(c, v2->GetShort());
+            ZTDiscard(value.SetShortAttribute(c, v2->GetShort()),
+                      "without memory an attribute is not read; the style keeps the rest");
         } else if (InterfacePtr<IAttrLongValue> l{
                        static_cast<IAttrLongValue *>(bosses.QueryBossN(i, IAttrLongValue::kDefaultIID))}) {
-            (void)value.SetLongAttribute(c, l->GetLong());
+            ZTDiscard(value.SetLongAttribute(c, l->GetLong()),
+                      "without memory an attribute is not read; the style keeps the rest");
         } else if (InterfacePtr<IAttrClassIdValue> k{
                        static_cast<IAttrClassIdValue *>(bosses.QueryBossN(i, IAttrClassIdValue::kDefaultIID))}) {
             if (c != hostid::kStrokeTypeAttrClass)
-                (void)value.SetLongAttribute(c, static_cast<int32_t>(k->GetClassValue()));
+                ZTDiscard(value.SetLongAttribute(c, static_cast<int32_t>(k->GetClassValue())),
+                          "without memory an attribute is not read; the style keeps the rest");
             else if (const int32_t rc = ReadStrokeTypeAttribute(value, c, db, k.get()); rc != 0)
                 return rc;
         } else if (InterfacePtr<IAttrDoubleValue> r{
                        static_cast<IAttrDoubleValue *>(bosses.QueryBossN(i, IAttrDoubleValue::kDefaultIID))}) {
-            (void)value.SetDoubleAttribute(c, r->GetReal());
+            ZTDiscard(value.SetDoubleAttribute(c, r->GetReal()),
+                      "without memory an attribute is not read; the style keeps the rest");
         } else if (InterfacePtr<IAttrPointPairValue> p{
                        static_cast<IAttrPointPairValue *>(bosses.QueryBossN(i, IAttrPointPairValue::kDefaultIID))}) {
             const PMPoint point = p->GetPoint();
-            (void)value.SetPointAttribute(c, point.X(), point.Y());
+            ZTDiscard(value.SetPointAttribute(c, point.X(), point.Y()),
+                      "without memory an attribute is not read; the style keeps the rest");
         } else if (InterfacePtr<IDashPatternValues> d{
                        static_cast<IDashPatternValues *>(bosses.QueryBossN(i, IDashPatternValues::kDefaultIID))}) {
             IxAttribute *found = nullptr;

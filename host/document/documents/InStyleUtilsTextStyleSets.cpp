@@ -2,6 +2,7 @@
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTPtrArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InCmdRunner.h"
@@ -62,7 +63,8 @@ void RunStyleKindCommand(const UIDRef &workspace, int32_t paragraph) {
     if (!data)
         return;
     data->Set(paragraph ? hostid::kClass_236 : hostid::kClass_235, kInvalidUID, AttributeBossList::kNil_shared_ptr);
-    (void)InCmdRunner::Process(command.get(), 0);
+    ZTDiscard(InCmdRunner::Process(command.get(), 0),
+              "the runner logs a failure; the caller has nothing to do about it");
 }
 
 // Puts the array's style of that name first when the document lacks it and it is not done yet.

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTUtf8.h"
 #include "host/core/HostInterfacePtr.h"
@@ -272,7 +273,7 @@ UID FindLanguage(IDataBase *db, IStyleTablesHolder *prefs, const ZTWString &name
     if (!data)
         return kInvalidUID;
     data->SetLanguageFrom(language.get());
-    (void)InCmdRunner::Process(copy.get(), 0);
+    ZTDiscard(InCmdRunner::Process(copy.get(), 0), "a language not copied is not found next, and that is the answer");
     return own->FindLanguage(hostName);
 }
 

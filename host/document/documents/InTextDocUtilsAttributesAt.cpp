@@ -3,6 +3,7 @@
 #include <functional>
 #include <set>
 
+#include "base/core/misc/ZTDiscard.h"
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InCmdRunner.h"
 #include "host/core/InHostInterface.h"
@@ -175,7 +176,8 @@ template <class Step> bool WalkRuns(const IxUIDRef &frame, Step &&step) {
         return false;
     IxUIDRef story;
     int32_t start = 0, end = 0, length = 0;
-    (void)InTextUtils::GetStoryOfFrame(frame, story, start, end, length);
+    ZTDiscard(InTextUtils::GetStoryOfFrame(frame, story, start, end, length),
+              "it always answers 0; a frame without a story leaves it null");
     const StoryText text(story);
     if (!text.text)
         return false;
@@ -202,7 +204,7 @@ int32_t InTextDocUtils::GetCharScale(const IxUIDRef &story, int32_t position, do
 
 int32_t InTextDocUtils::GetTracking(const IxUIDRef &story, int32_t position, int32_t, double &tracking) {
     using namespace in_text_utils_attributes_at;
-    (void)ReadReal(story, position, kTracking, tracking);
+    ZTDiscard(ReadReal(story, position, kTracking, tracking), "it always answers 0; without a value the tracking is 0");
     tracking *= 1000;
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InHostInterface.h"
 #include "host/core/InLayObjUtils.h"
@@ -33,7 +34,8 @@ template <class T> HostInterfacePtr<T> Query(IDataBase *db, UID uid) {
 
 void AddClasses(const AttributeBossList *list, ZTKeyArr &classes) {
     for (int32_t i = 0; list && i < list->CountBosses(); ++i)
-        (void)classes.AddUnique(static_cast<int32_t>(list->GetClassN(i)));
+        ZTDiscard(classes.AddUnique(static_cast<int32_t>(list->GetClassN(i))),
+                  "without memory a colour class is not listed");
 }
 
 // One walk over a range of a thread with the findings all its checks share.
@@ -257,7 +259,8 @@ int32_t InTextDocUtils::GetTextColorUsage(const IxUIDRef &story, int32_t positio
             if (InLayoutUtils::IsTextFrame(itemRef)) {
                 IxUIDRef shown;
                 int32_t first = 0, last = 0, textLength = 0;
-                (void)InTextUtils::GetStoryOfFrame(item, shown, first, last, textLength);
+                ZTDiscard(InTextUtils::GetStoryOfFrame(item, shown, first, last, textLength),
+                          "it always answers 0; a frame without a story leaves it null");
                 int32_t inner = 0;
                 rc = GetStoryColorUsage(shown, names, inner);
                 level = std::max(level, inner);

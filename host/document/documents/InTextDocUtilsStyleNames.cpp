@@ -1,3 +1,4 @@
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
 #include "host/core/InTextUtils.h"
@@ -32,7 +33,8 @@ int32_t InTextDocUtils::GetStyleNamesAt(const IxUIDRef &object, const IxUIDRef &
     IxUIDRef shown = story;
     if (!shown.IsValid()) {
         int32_t start = 0, end = 0, length = 0;
-        (void)GetStoryOfFrame(object, shown, start, end, length);
+        ZTDiscard(GetStoryOfFrame(object, shown, start, end, length),
+                  "it always answers 0; a frame without a story leaves it null");
     }
     const UIDRef ref = IxUIDRefToUIDRef(shown);
     IDataBase *db = ref.GetDataBase();

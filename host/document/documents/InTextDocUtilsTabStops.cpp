@@ -1,4 +1,5 @@
 // Tab stops between the host's tab-stop attribute of a paragraph and the interchange list.
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InCmdRunner.h"
@@ -105,7 +106,7 @@ int32_t InTextDocUtils::ApplyTabStops(const UIDRef &story, int32_t start, int32_
         return 0;
     HostInterfacePtr<ITextCommandMaker> commands(db, story.GetUID());
     HostInterfacePtr<IStoryStyleRuns> paragraphs(text->QueryStrand(kParagraphStrand, IStoryStyleRuns::kDefaultIID));
-    (void)MakeTabStopTable(list, table);
+    ZTDiscard(MakeTabStopTable(list, table), "it always answers 0; the table holds the stops");
     if (!commands || !paragraphs)
         return 0;
     attribute->SetTabStops(table);

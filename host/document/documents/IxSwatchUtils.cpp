@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/core/container/LBArray2.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "host/core/InHostInterface.h"
 #include "host/core/InTextUtils.h"
@@ -239,7 +240,7 @@ int32_t IxSwatchUtils::DuplicateSwatch(const IxUIDRef &, const IxUIDRef &swatch,
             InColorData rich;
             rich.SetColorSpace(InColorData::kSpaceCMYK);
             for (int32_t i = 0; i < 4; ++i)
-                (void)rich.AddValue(1.0);
+                ZTDiscard(rich.AddValue(1.0), "without memory the colour has fewer channels");
             color->SetColorData(rich);
             color->SetTint(-1.0);
         }

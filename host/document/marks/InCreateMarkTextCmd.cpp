@@ -1,5 +1,6 @@
 #include "host/document/marks/InCreateMarkTextCmd.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "host/core/IInSingleStorageData.h"
 #include "host/core/InMarkTextCmdUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
@@ -40,7 +41,8 @@ void InCreateMarkTextCmd::Do() {
         InMarkTextCmdUtils::SetPartner(endItem, startItem, false) != 0 ||
         InMarkTextCmdUtils::InsertItem(story, start, startClass, startItem, false) != 0)
         return;
-    (void)InMarkTextCmdUtils::InsertItem(story, start + length, endClass, endItem, false);
+    ZTDiscard(InMarkTextCmdUtils::InsertItem(story, start + length, endClass, endItem, false),
+              "the command reports nothing; a mark without its end is left as the text has it");
 }
 
 PMString InCreateMarkTextCmd::CreateName() {

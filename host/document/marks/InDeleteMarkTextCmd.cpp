@@ -1,5 +1,6 @@
 #include "host/document/marks/InDeleteMarkTextCmd.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "host/core/InMarkTextCmdUtils.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 
@@ -31,7 +32,8 @@ void InDeleteMarkTextCmd::Do() {
         InMarkTextCmdUtils::InsertItem(UIDRef(db, story), index, db->GetClass(item.GetUID()), UIDRef(db, kInvalidUID),
                                        false) != 0)
         return;
-    (void)InMarkTextCmdUtils::DeleteItem(item);
+    ZTDiscard(InMarkTextCmdUtils::DeleteItem(item),
+              "the command reports nothing; an item not deleted stays in the text");
 }
 
 void InDeleteMarkTextCmd::DoNotify() {}

@@ -1,5 +1,6 @@
 #include "host/document/marks/InMarkTextUtils.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "host/core/IInSingleStorageData.h"
 #include "host/core/InCmdRunner.h"
 #include "ix/objects/InErrors.h"
@@ -171,7 +172,8 @@ template <class Steps> int32_t InSequence(Steps &&steps) {
     const int32_t rc = steps();
     if (sequence) {
         if (rc == 0)
-            (void)CmdUtils::EndCommandSequence(sequence);
+            ZTDiscard(CmdUtils::EndCommandSequence(sequence),
+                      "the marks are in; closing the undo step changes none of them");
         else
             CmdUtils::AbortCommandSequence(sequence);
     }

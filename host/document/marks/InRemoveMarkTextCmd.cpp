@@ -1,5 +1,6 @@
 #include "host/document/marks/InRemoveMarkTextCmd.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "host/core/InMarkTextCmdUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
@@ -35,7 +36,8 @@ void InRemoveMarkTextCmd::Do() {
         InMarkTextCmdUtils::SetPartner(startItem, none, false) != 0 ||
         InMarkTextCmdUtils::SetPartner(endItem, none, false) != 0 || InMarkTextCmdUtils::DeleteItem(startItem) != 0)
         return;
-    (void)InMarkTextCmdUtils::DeleteItem(endItem);
+    ZTDiscard(InMarkTextCmdUtils::DeleteItem(endItem),
+              "the command reports nothing; an item not deleted stays in the text");
 }
 
 void InRemoveMarkTextCmd::DoNotify() {}

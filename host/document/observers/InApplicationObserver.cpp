@@ -1,5 +1,6 @@
 #include "host/document/observers/InApplicationObserver.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "host/core/IxPluginImpl.h"
 #include "ix/core/IxEventHostRoutines.h"
 #include "ix/core/IxLayoutEventManager.h"
@@ -79,16 +80,17 @@ void InApplicationObserver::Update(ClassID theChange, ISubject *, PMIID protocol
         IxUIDRef front;
         auto frontDocument = IxEventHostRoutinesSlot.Get().getFrontDocument;
         if (frontDocument && frontDocument(front))
-            (void)messages->DeliverQueuedFor(front, nullptr);
+            ZTDiscard(messages->DeliverQueuedFor(front, nullptr),
+                      "messages not delivered stay queued for the next time");
         else
-            (void)messages->DeliverQueued(nullptr);
+            ZTDiscard(messages->DeliverQueued(nullptr), "messages not delivered stay queued for the next time");
     }
     HandBackDatabaseObserver();
     // The palette states are saved here once the palette manager exists.
     IxPlugin *plugin = IxPlugin::Get();
     if (!plugin)
         return;
-    (void)plugin->SaveModuleStates();
+    ZTDiscard(plugin->SaveModuleStates(), "quitting goes on; a module state not saved is lost either way");
     if (IxPluginImpl *impl = plugin->GetImpl())
-        (void)impl->PrepareQuit();
+        ZTDiscard(impl->PrepareQuit(), "quitting goes on whatever the plug-in answers");
 }

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <vector>
 
+#include "base/core/misc/ZTDiscard.h"
 #include "host/core/IInMultyStorageItem.h"
 #include "host/core/IInPageItemList.h"
 #include "host/core/InCmdRunner.h"
@@ -93,7 +94,8 @@ void DeleteStorage(IDataBase *db, UID uid) {
         static_cast<IInMultyStorageItem *>(db->Instantiate(uid, IInMultyStorageItem::kDefaultIID)));
     InterfacePtr<ICommand> command(storage ? storage->CreateDelAllCmd() : nullptr);
     if (command)
-        (void)InCmdRunner::Process(command.get(), 0);
+        ZTDiscard(InCmdRunner::Process(command.get(), 0),
+                  "the runner logs a failure; a host notification has no one to tell");
 }
 
 ICommand *MessageCommand(ClassID commandClass, const UIDList &items) {
@@ -107,7 +109,8 @@ ICommand *MessageCommand(ClassID commandClass, const UIDList &items) {
 
 void ProcessMessage(ClassID commandClass, const UIDList &items) {
     if (ICommand *command = MessageCommand(commandClass, items)) {
-        (void)InCmdRunner::Process(command, 0);
+        ZTDiscard(InCmdRunner::Process(command, 0),
+                  "the runner logs a failure; a host notification has no one to tell");
         command->Release();
     }
 }

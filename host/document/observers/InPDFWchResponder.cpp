@@ -1,5 +1,6 @@
 #include "host/document/observers/InPDFWchResponder.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InDocData.h"
 #include "host/document/documents/InDocUtils.h"
@@ -41,7 +42,8 @@ void InPDFWchResponder::Respond(ISignalMgr *signalMgr) {
         ZTWString text;
         InTellReceivers(events, [&](IxDocEventReceiver &r) { r.OnBeforeOutputDoc(document, text); });
         // The respond operation reports nothing: a link left out of date shows in the output.
-        (void)InDocUtils::UpdateAllImageLinks(exported);
+        ZTDiscard(InDocUtils::UpdateAllImageLinks(exported),
+                  "the respond operation reports nothing; a link left out of date shows in the output");
     } else if (signal == hostid::kSignal_16306) {
         InTellReceivers(events, [&](IxDocEventReceiver &r) { r.OnAfterOutputDoc(document); });
         if (bool ignored = false; InDocData::GetFlag(exported, InDocData::kObserverSuppressed, ignored))

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTUtf8.h"
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
@@ -59,7 +60,8 @@ void InPrintSetupHandler::SetupBegins(IPMUnknown *, IPMUnknown *) {
     m_outputEnded = 0;
     in_print_setup_handler::SetBool(GetBoss(), false);
     if (IxMsgEventManager *messages = IxMsgEventManager::Get())
-        (void)messages->DeliverQueuedFor(m_document, nullptr);
+        ZTDiscard(messages->DeliverQueuedFor(m_document, nullptr),
+                  "messages not delivered stay queued for the next time");
 }
 
 void InPrintSetupHandler::SetupCheck(IPMUnknown *, IPMUnknown *) {

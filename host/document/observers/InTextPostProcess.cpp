@@ -1,5 +1,6 @@
 #include "host/document/observers/InTextPostProcess.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "host/core/IInMultyStorageItem.h"
 #include "host/core/InCmdRunner.h"
 #include "host/core/InMarkTextCmdUtils.h"
@@ -43,7 +44,8 @@ void DeleteTableRecords(IStoryTextStore *model, const UIDRef &story, int32_t sta
             command = item ? item->CreateDelAllCmd() : nullptr;
         }
         if (command) {
-            (void)InCmdRunner::Process(command, 0);
+            ZTDiscard(InCmdRunner::Process(command, 0),
+                      "the runner logs a failure; a host notification has no one to tell");
             command->Release();
         }
     }
@@ -193,7 +195,8 @@ private:
         if (rc == 0)
             rc = InMarkTextCmdUtils::InsertItem(m_story, item.position, item.cls, None(), false);
         if (rc == 0)
-            (void)InMarkTextCmdUtils::DeleteItem(Ref(item.uid));
+            ZTDiscard(InMarkTextCmdUtils::DeleteItem(Ref(item.uid)),
+                      "the copy is replaced; an item not deleted stays in the text");
         return false;
     }
 
@@ -204,8 +207,9 @@ private:
         if (IsEnd(item.cls)) {
             // A start copy that is not in the text goes where the paste began.
             if (partner != kInvalidUID && PartnerOf(m_db, partner) != kInvalidUID && !Held(partner))
-                (void)InMarkTextCmdUtils::InsertItem(m_story, m_p, item.cls - kEndBase + kStartBase, Ref(partner),
-                                                     false);
+                ZTDiscard(
+                    InMarkTextCmdUtils::InsertItem(m_story, m_p, item.cls - kEndBase + kStartBase, Ref(partner), false),
+                    "a start not put back leaves the end without its partner, as pasted");
             return;
         }
         const ClassID endClass = item.cls - kStartBase + kEndBase;
@@ -222,12 +226,14 @@ private:
                     break;
             }
             if (best && InMarkTextCmdUtils::SetPartner(Ref(item.uid), Ref(best->uid), false) == 0)
-                (void)InMarkTextCmdUtils::SetPartner(Ref(best->uid), Ref(item.uid), false);
+                ZTDiscard(InMarkTextCmdUtils::SetPartner(Ref(best->uid), Ref(item.uid), false),
+                          "one side of the pair is set; the other not set leaves the pair as pasted");
             return;
         }
         // An end copy that is not in the text goes right after the pasted text.
         if (PartnerOf(m_db, partner) != kInvalidUID && !Held(partner))
-            (void)InMarkTextCmdUtils::InsertItem(m_story, m_e, endClass, Ref(partner), false);
+            ZTDiscard(InMarkTextCmdUtils::InsertItem(m_story, m_e, endClass, Ref(partner), false),
+                      "an end not put back leaves the start without its partner, as pasted");
     }
 
     IOwnedItemRuns *m_strand;

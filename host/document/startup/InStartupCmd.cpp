@@ -1,5 +1,6 @@
 #include "host/document/startup/InStartupCmd.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "host/core/IxPluginImpl.h"
 #include "ix/core/IxPlugin.h"
 #include "platform/hostsim/sdk/HostIds.h"
@@ -21,7 +22,7 @@ void InStartupCmd::Do() {
     }
     IxPlugin *plugin = IxPlugin::Get();
     if (IxPluginImpl *impl = plugin ? plugin->GetImpl() : nullptr)
-        (void)impl->InitVersion();
+        ZTDiscard(impl->InitVersion(), "start-up reports nothing; a version not read stays unknown");
 }
 
 PMString InStartupCmd::CreateName() {

@@ -1,5 +1,6 @@
 #include "host/document/startup/InStartupShutdown.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "host/core/InCmdRunner.h"
 #include "host/core/InUIUtils.h"
 #include "host/core/IxPluginImpl.h"
@@ -74,7 +75,7 @@ void InStartupShutdown::Startup() {
         selection->AutoAttach();
     if (InterfacePtr<ICommand> command{CmdUtils::CreateCommand(hostid::kClass_AD029)})
         (void)InCmdRunner::Schedule(command.get(), 0);
-    (void)plugin->LoadModuleStates();
+    ZTDiscard(plugin->LoadModuleStates(), "start-up reports nothing; modules without saved states start fresh");
 }
 
 void InStartupShutdown::Shutdown() {
@@ -89,7 +90,7 @@ void InStartupShutdown::Shutdown() {
         observer->AutoDetach();
     if (InterfacePtr<IIdleTask> idle{GetExecutionContextSession()})
         idle->UninstallTask();
-    (void)InUIUtils::SetWaitCursor(0);
+    ZTDiscard(InUIUtils::SetWaitCursor(0), "shut-down goes on whether or not the cursor changes");
     if (IxPluginImpl *impl = in_startup_shutdown::PluginImpl())
         (void)impl->Stop();
 }

@@ -1,3 +1,4 @@
+#include "base/core/misc/ZTDiscard.h"
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InHostInterface.h"
 #include "host/core/InStoryUtils.h"
@@ -43,7 +44,8 @@ int32_t InTableDocUtils::ReadCellStory(const IxUIDRef &table, int32_t row, int32
         return InErr::UNKNOWN_ERROR;
     IxUIDRef text;
     int32_t first = 0, last = 0, length = 0;
-    (void)GetCellTextRange(table, column, row, text, first, last, length);
+    ZTDiscard(GetCellTextRange(table, column, row, text, first, last, length),
+              "it always answers 0; a missing cell leaves the story null, checked below");
     if (text.IsNull())
         return InErr::UNKNOWN_ERROR;
     return InStoryDocUtils::ReadStory(IxUIDRefToUIDRef(text), story, first, length, options, nullptr);

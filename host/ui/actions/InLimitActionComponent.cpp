@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTWString.h"
 #include "host/core/InLayoutUtils.h"
 #include "host/core/InLimitUtils.h"
@@ -331,7 +332,8 @@ void InLimitActionComponent::UpdateActionStates(IPMUnknown *context, IActionStat
                 ClassID other = kInvalidClass;
                 uint16_t otherFlags = 0;
                 if (Owner(list->GetActionAt(j), other, otherFlags) && other == owner && (otherFlags & 1))
-                    (void)rows.AddEntry(list->GetActionAt(j), list->GetStateAt(j), list->GetNameAt(j), j);
+                    ZTDiscard(rows.AddEntry(list->GetActionAt(j), list->GetStateAt(j), list->GetNameAt(j), j),
+                              "without memory the action is not listed");
             }
             if (rows.GetCount() > 0) {
                 TemporaryAction temporary(owner);

@@ -1,5 +1,6 @@
 #include "host/ui/controls/IxRiderImpl.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTWString.h"
 #include "host/core/IxWindowImpl.h"
 #include "host/ui/controls/InWidgetIds.h"
@@ -37,7 +38,7 @@ int32_t IxRiderImpl::Attach() {
 
 void IxRiderImpl::Init() {
     IxControlImpl::Init();
-    (void)RefreshPages();
+    ZTDiscard(RefreshPages(), "set-up reports nothing; a rider without pages shows none");
 }
 
 InterfacePtr<IPanelSwitcher> IxRiderImpl::GetSwitcher() const {

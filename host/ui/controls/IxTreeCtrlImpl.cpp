@@ -1,6 +1,7 @@
 #include "host/ui/controls/IxTreeCtrlImpl.h"
 
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "host/ui/controls/IxDispatchParam.h"
 #include "host/ui/tree/IInTreeCtrlDataProvider.h"
 #include "host/values/InPlugInIds.h"
@@ -124,7 +125,7 @@ void IxTreeCtrlImpl::GetSelectedNodes(ZTKeyArr &keys) const {
     if (!p)
         return;
     for (int32_t i = 0; i < p->GetSelectedNodeCount(); ++i)
-        (void)keys.AddUnique(p->GetSelectedNode(i));
+        ZTDiscard(keys.AddUnique(p->GetSelectedNode(i)), "without memory a selected node is not listed");
 }
 
 void IxTreeCtrlImpl::SetSelectedNodes(const ZTKeyArr &keys) {

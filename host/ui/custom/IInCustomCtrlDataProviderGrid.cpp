@@ -2,6 +2,7 @@
 // shares: rows and columns are placed from 0 at the content's top left and cut to the area's frame.
 #include <cstddef>
 
+#include "base/core/misc/ZTDiscard.h"
 #include "host/ui/custom/IInCustomCtrlDataProvider.h"
 #include "host/values/InPlugInIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -222,7 +223,7 @@ void IInCustomCtrlDataProvider::InvalidateCell(int32_t row, int32_t column, int3
     if (!area || !IsAttached())
         return;
     PMRect cell;
-    (void)GetCellRect(row, column, 0, 0, cell);
+    ZTDiscard(GetCellRect(row, column, 0, 0, cell), "it cannot fail; without an area the rect is empty");
     if (column + span == GetColumnCount())
         cell = PMRect(cell.Left(), cell.Top(), area->GetFrame().Right(), cell.Bottom());
     area->Invalidate(cell);

@@ -323,7 +323,9 @@ void InCustomGraphicsPort::DrawBitmap(const PMRect &rect, const ZTBitMapRef &bit
         return;
     const bool alpha = useAlpha && image->HasAlpha();
     ZTBinary pixels;
-    (void)image->GetPixels(pixels, alpha);
+    // Without its pixels the record would point at too few bytes: nothing is drawn.
+    if (image->GetPixels(pixels, alpha) != 0)
+        return;
 
     AGMImageRecord record;
     record.bounds[2] = static_cast<int16_t>(w);

@@ -22,7 +22,8 @@ int32_t InPaletteUIUtils::CreateChildPanels(int32_t windowId) {
     for (int32_t i = 0; i < windows->GetCount(); ++i) {
         IxWindow *child = windows->GetAt(i);
         if (child && child->GetParentWindowId() == windowId && child->GetWindowId() != windowId)
-            (void)CreateWindowPanel(child->GetWindowId());
+            ZTDiscard(CreateWindowPanel(child->GetWindowId()),
+                      "a panel not made leaves its window unembedded; the others still go in");
     }
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "host/ui/dialogs/IxDialogImpl.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "host/core/InPaletteUtils.h"
 #include "host/ui/dialogs/InPaletteUIUtils.h"
 #include "host/core/InTextUtils.h"
@@ -161,7 +162,8 @@ int32_t IxDialogImpl::CreateAndInit() {
     if (m_closing)
         return 0;
     // The windows embedded in the dialog get their panels before their controls are made.
-    (void)InPaletteUIUtils::CreateChildPanels(m_windowId);
+    ZTDiscard(InPaletteUIUtils::CreateChildPanels(m_windowId),
+              "a panel not made leaves its window unembedded; the dialog still opens");
     IxWindowManager *windows = IxWindowManager::Get();
     if (windows) {
         for (int32_t i = 0; i < windows->GetCount(); ++i) {

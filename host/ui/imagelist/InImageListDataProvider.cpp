@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTDrawPrimitive.h"
 #include "base/core/misc/ZTImageListData.h"
 #include "host/ui/custom/InCustomGraphicsPort.h"
@@ -257,7 +258,7 @@ void InImageListDataProvider::SetHighlightItem(int32_t index, int16_t flag) {
         int32_t row = 0, column = 0;
         GetItemCell(index, row, column);
         double top = 0, height = 0;
-        (void)GetRowExtent(row, 0, top, height);
+        ZTDiscard(GetRowExtent(row, 0, top, height), "it cannot fail; without an area the extent is empty");
         const PMRect frame = area->GetBBox();
         m_highlightY = frame.Top() + top;
         m_highlightX = frame.Left() + ItemWidth() * column;

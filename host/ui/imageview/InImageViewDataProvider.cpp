@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/geometry/bitmap/ZTBitMap.h"
 #include "host/values/InPlugInIds.h"
@@ -69,17 +70,17 @@ void InImageViewDataProvider::RebuildDisplayed(int16_t flags, double angle) {
     auto *bitmap = new ZTBitMap;
     if (!bitmap)
         return;
-    (void)BitmapCopyFromRef(&m_source, bitmap);
+    ZTDiscard(BitmapCopyFromRef(&m_source, bitmap), "a source not copied shows an empty image");
     m_displayed.Release();
     m_displayed.Detach();
     m_displayed.Attach(bitmap);
     if (flags & kImageMirrorHorizontal)
-        (void)BitmapMirror(&m_displayed, 0);
+        ZTDiscard(BitmapMirror(&m_displayed, 0), "an image not mirrored is shown as it is");
     if (flags & kImageMirrorVertical)
-        (void)BitmapMirror(&m_displayed, 1);
+        ZTDiscard(BitmapMirror(&m_displayed, 1), "an image not mirrored is shown as it is");
     if (angle != 0.0) {
         if (const int32_t degrees = in_image_view_data_provider::BitmapDegrees(angle))
-            (void)BitmapRotate(&m_displayed, degrees, 0);
+            ZTDiscard(BitmapRotate(&m_displayed, degrees, 0), "an image not rotated is shown as it is");
     }
 }
 

@@ -1,6 +1,7 @@
 #include "host/ui/listbox/InListBox.h"
 
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "host/ui/listbox/InListBoxDataProvider.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
@@ -15,7 +16,7 @@ int32_t InListBox::GetSelection(ZTKeyArr &rows) {
         return 0;
     const int32_t n = m_provider->GetSelectedCount(0);
     for (int32_t i = 0; i < n; ++i)
-        (void)rows.AddUnique(m_provider->GetSelectedRow(i, 0));
+        ZTDiscard(rows.AddUnique(m_provider->GetSelectedRow(i, 0)), "without memory a selected row is not listed");
     return 0;
 }
 

@@ -80,7 +80,7 @@ void SetChoice(IControlView *editor, int32_t index) {
 int32_t ModelChoice(MCDataBas2 &model, int32_t id, int32_t key) {
     LBArray2 choices;
     int32_t current = -1;
-    (void)model.GetCellChoices(id, key, choices, current);
+    ZTDiscard(model.GetCellChoices(id, key, choices, current), "a model without choices leaves the current one at -1");
     return current;
 }
 
@@ -138,7 +138,8 @@ void InListBoxDataProvider::BeginCellEditing(IEvent *, int32_t row, int32_t col,
         text = model->GetCellText(id, key);
         break;
     case 3:
-        (void)model->GetCellChoices(id, key, choices, chosen);
+        ZTDiscard(model->GetCellChoices(id, key, choices, chosen),
+                  "a model without choices leaves none; the first is taken");
         if (chosen < 0 || chosen >= choices.GetCount())
             chosen = 0;
         if (choices.GetCount() > 0)
@@ -152,7 +153,8 @@ void InListBoxDataProvider::BeginCellEditing(IEvent *, int32_t row, int32_t col,
     m_checkBefore = check;
 
     PMRect rect;
-    (void)GetCellRect(row, col, 0, 0, rect);
+    ZTDiscard(GetCellRect(row, col, 0, 0, rect),
+              "it cannot fail; without an area the rect is empty and nothing is edited");
     InterfacePtr<IControlView> own(this, IControlView::kDefaultIID);
     if (!own || rect.Width() <= 0 || rect.Height() <= 0)
         return;

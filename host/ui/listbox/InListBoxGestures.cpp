@@ -6,6 +6,7 @@
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/list/MCDataBas2.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "host/ui/listbox/InListBoxDataProvider.h"
 #include "host/values/InPlugInIds.h"
 #include "platform/hostsim/sdk/AcquireModalCursor.h"
@@ -326,9 +327,9 @@ void InListBoxDataProvider::SortByHeader(int32_t col, int32_t alt) {
     for (int32_t i = 0; i < keys.GetCount(); ++i) {
         const int32_t index = model.GetRowIndex(keys.GetAt(i));
         if (index >= 0)
-            (void)rebuilt.AddUnique(index + 1);
+            ZTDiscard(rebuilt.AddUnique(index + 1), "without memory a selected row is not kept");
     }
-    (void)m_selection.AssignKeys(rebuilt);
+    ZTDiscard(m_selection.AssignKeys(rebuilt), "without memory the selection is empty");
     Notify(kSortChanged);
 }
 
@@ -347,7 +348,8 @@ int16_t InListBoxDataProvider::OnLButtonUp(IEvent *e, int32_t row, int32_t col, 
             if (HasHeader() && !(flags & MCDataBas2::kColumnNotSortable))
                 SortByHeader(col, GestureKeysOf(e).alt);
         } else if (!(flags & MCDataBas2::kColumnLeading)) {
-            (void)model.MoveColumn(m_pressedColumn, col);
+            ZTDiscard(model.MoveColumn(m_pressedColumn, col),
+                      "only memory can fail it; the redraw shows the columns as they are");
             Notify(kColumnMoved);
         }
         EndGesture();
@@ -363,7 +365,8 @@ int16_t InListBoxDataProvider::OnLButtonUp(IEvent *e, int32_t row, int32_t col, 
                     continue;
                 (void)rows.Add(ModelRow(selected));
             }
-            (void)model.MoveRows(target, rows);
+            ZTDiscard(model.MoveRows(target, rows),
+                      "a model that cannot move rows keeps them; the redraw shows them as they are");
             Notify(kRowsMoved);
         }
         EndGesture();
@@ -430,7 +433,7 @@ void InListBoxDataProvider::SetDropTarget(int32_t row, int16_t mode) {
         return;
     if (row != -1) {
         double top = 0, height = 0;
-        (void)GetRowExtent(row, 0, top, height);
+        ZTDiscard(GetRowExtent(row, 0, top, height), "it cannot fail; without an area the extent is empty");
         m_feedbackY = area->GetBBox().Top() + top + height;
         m_feedbackX = height;
         m_feedbackKind = 1;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/core/list/MCDataBas2.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "host/ui/listbox/InListBox.h"
 #include "host/ui/listbox/InListBoxDataProvider.h"
 
@@ -65,7 +66,7 @@ void InListBoxDataProvider::SelectCell(int32_t rowIn, int32_t column, int32_t co
     const bool isHeader = HasHeader() && row == 0;
     if (select) {
         if (!IsCurrentCell(row, column)) {
-            (void)m_selection.AddUnique(row);
+            ZTDiscard(m_selection.AddUnique(row), "without memory the row is not selected");
             m_currentRow = row;
             m_currentColumn = column;
             changed = true;
@@ -116,7 +117,7 @@ void InListBoxDataProvider::SelectRowRange(int32_t fromIn, int32_t toIn, int32_t
             if (!IsRowSelected(m_currentRow))
                 m_currentRow = -1;
         } else if (CanSelectRow(i, controlRows)) {
-            (void)m_selection.AddUnique(i);
+            ZTDiscard(m_selection.AddUnique(i), "without memory the row is not selected");
         } else {
             continue;
         }

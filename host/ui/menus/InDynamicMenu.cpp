@@ -1,6 +1,7 @@
 #include "host/ui/menus/InDynamicMenu.h"
 
 #include "base/core/container/ZTWStrArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "host/core/InTextUtils.h"
 #include "host/ui/menus/InActionComponent.h"
@@ -144,7 +145,7 @@ void Register(Pass &pass, const IxMenuItemArr &shown) {
         const ZTWString shortcut = InDynamicMenu::HostShortcutText(impl->GetShortcut());
         // A failed submenu leaves the item in the menu above; the other items still go in.
         if (const IxMenu *menu = pass.items.FindMenuByPath(path))
-            (void)EnsureChain(pass, *menu);
+            ZTDiscard(EnsureChain(pass, *menu), "a failed submenu leaves the item in the menu above");
         const double position = pass.n + pass.s;
         if (IsSeparatorText(text))
             path += u":-";

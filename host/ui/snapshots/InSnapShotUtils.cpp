@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTBuffer.h"
 #include "base/geometry/bitmap/ZTBitMap.h"
@@ -126,7 +127,8 @@ int32_t InSnapShotUtils::SnapshotItem(const IxUIDRef &item, ZTBitMapRef &bitmap,
     SnapshotUtils snapshot(ref, 1, 1, high ? 200 : 72, 72, 1, 2048, 0, 0, 0, 2, 7, 0, 0);
     const int32_t result = Encode(snapshot, bitmap);
     if (result == 0 && bitmap.GetBitMap())
-        (void)bitmap.GetBitMap()->SetImageFormat(5);
+        ZTDiscard(bitmap.GetBitMap()->SetImageFormat(5),
+                  "the image is made; a format not set leaves the one it was encoded in");
     return result;
 }
 

@@ -686,7 +686,8 @@ UIDRef InToolTracker::FinishDrag(const TrackerEvent &event) {
         if (Failed())
             CmdUtils::AbortCommandSequence(steps);
         else
-            (void)CmdUtils::EndCommandSequence(steps);
+            ZTDiscard(CmdUtils::EndCommandSequence(steps),
+                      "the steps are done; closing the undo step changes none of them");
     }
     const ErrorCode error = ErrorUtils::PMGetGlobalErrorCode();
     if (error == kSuccess)

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/core/list/ZTTreeLB2Controller.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "host/core/InTextUtils.h"
 #include "host/ui/custom/InCustomGraphicsPort.h"
 #include "host/ui/tree/_InTreeLB.h"
@@ -211,7 +212,7 @@ void InTreeCtrlDataProvider::SetHotNode(int32_t key) {
     double top = 0, height = 0;
     // In window coordinates, as the feedback frame is.
     if (row >= 0 && area) {
-        (void)GetRowExtent(row, 0, top, height);
+        ZTDiscard(GetRowExtent(row, 0, top, height), "it cannot fail; without an area the extent is empty");
         m_hotTop = area->GetBBox().Top() + top;
         m_hotHeight = height;
     }

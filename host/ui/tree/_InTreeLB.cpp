@@ -1,6 +1,7 @@
 #include "host/ui/tree/_InTreeLB.h"
 
 #include "base/core/list/ZTTreeLB2Controller.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "host/ui/tree/IInTreeCtrlDataProvider.h"
 
 _InTreeLB::_InTreeLB(IInTreeCtrlDataProvider *provider)
@@ -37,7 +38,7 @@ void _InTreeLB::InsertRow(int32_t key, int32_t position) {
     if (position >= m_rows.GetCount())
         (void)m_rows.Add(key);
     else
-        (void)m_rows.InsertAt(position, key);
+        ZTDiscard(m_rows.InsertAt(position, key), "without memory the row is not shown");
 }
 
 // The row a new last child of parent goes before: the row of the first following sibling met

@@ -1,5 +1,6 @@
 #include "host/values/graphics/InAttributeList.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "host/values/graphics/InAttributeListAccess.h"
 
 InAttributeList::InAttributeList() = default;
@@ -7,27 +8,32 @@ InAttributeList::InAttributeList() = default;
 InAttributeList::~InAttributeList() = default;
 
 int32_t InAttributeList::SetShortAttribute(int32_t id, int16_t value) {
-    (void)InSetShortAttribute(*this, id, value);
+    ZTDiscard(InSetShortAttribute(*this, id, value),
+              "the generic setters answer 0; without memory the attribute stays missing");
     return 0;
 }
 
 int32_t InAttributeList::SetLongAttribute(int32_t id, int32_t value) {
-    (void)InSetLongAttribute(*this, id, value);
+    ZTDiscard(InSetLongAttribute(*this, id, value),
+              "the generic setters answer 0; without memory the attribute stays missing");
     return 0;
 }
 
 int32_t InAttributeList::SetDoubleAttribute(int32_t id, double value) {
-    (void)InSetRealAttribute(*this, id, value);
+    ZTDiscard(InSetRealAttribute(*this, id, value),
+              "the generic setters answer 0; without memory the attribute stays missing");
     return 0;
 }
 
 int32_t InAttributeList::SetPointAttribute(int32_t id, double x, double y) {
-    (void)InSetPointAttribute(*this, id, x, y);
+    ZTDiscard(InSetPointAttribute(*this, id, x, y),
+              "the generic setters answer 0; without memory the attribute stays missing");
     return 0;
 }
 
 int32_t InAttributeList::SetIdNameAttribute(int32_t id, const ZTWString &name, int32_t number) {
-    (void)InSetIdNameAttribute(*this, id, name, number);
+    ZTDiscard(InSetIdNameAttribute(*this, id, name, number),
+              "the generic setters answer 0; without memory the attribute stays missing");
     return 0;
 }
 
@@ -36,22 +42,26 @@ bool InAttributeList::GetDoubleAttribute(int32_t id, double *out) const {
 }
 
 int32_t InAttributeList::SetColorAttribute(int32_t id, const ZTWString &name, const InColorData &colorData) {
-    (void)InSetColorAttribute(*this, id, name, &colorData, nullptr, nullptr, nullptr);
+    ZTDiscard(InSetColorAttribute(*this, id, name, &colorData, nullptr, nullptr, nullptr),
+              "the generic setters answer 0; without memory the attribute stays missing");
     return 0;
 }
 
 int32_t InAttributeList::SetColorAttribute(int32_t id, const ZTWString &name, double tint) {
-    (void)InSetColorAttribute(*this, id, name, nullptr, &tint, nullptr, nullptr);
+    ZTDiscard(InSetColorAttribute(*this, id, name, nullptr, &tint, nullptr, nullptr),
+              "the generic setters answer 0; without memory the attribute stays missing");
     return 0;
 }
 
 int32_t InAttributeList::SetColorAttribute(int32_t id, const ZTWString &name, const InColorData &colorData, double tint,
                                            int32_t colorReference, int16_t colorIndex) {
-    (void)InSetColorAttribute(*this, id, name, &colorData, &tint, &colorReference, &colorIndex);
+    ZTDiscard(InSetColorAttribute(*this, id, name, &colorData, &tint, &colorReference, &colorIndex),
+              "the generic setters answer 0; without memory the attribute stays missing");
     return 0;
 }
 
 int32_t InAttributeList::SetGradientAttribute(int32_t id, const ZTWString &name, const InGradientData &gradientData) {
-    (void)InSetGradientAttribute(*this, id, name, gradientData);
+    ZTDiscard(InSetGradientAttribute(*this, id, name, gradientData),
+              "the generic setters answer 0; without memory the attribute stays missing");
     return 0;
 }

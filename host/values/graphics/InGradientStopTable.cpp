@@ -1,5 +1,6 @@
 #include "host/values/graphics/InGradientStopTable.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/value/ZTTagReader.h"
 #include "base/core/value/ZTTagWriter.h"
@@ -20,7 +21,8 @@ InGradientStopTable &InGradientStopTable::operator=(const InGradientStopTable &o
         return *this;
     m_stops.DeleteAll();
     for (int32_t i = 0; i < other.m_stops.GetCount(); ++i)
-        (void)m_stops.AddCopy(*other.m_stops.GetAt(i));
+        ZTDiscard(m_stops.AddCopy(*other.m_stops.GetAt(i)),
+                  "a copy cannot report; without memory it has fewer elements");
     return *this;
 }
 

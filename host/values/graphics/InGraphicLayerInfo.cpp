@@ -1,5 +1,6 @@
 #include "host/values/graphics/InGraphicLayerInfo.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/value/ZTTagReader.h"
 #include "base/core/value/ZTTagWriter.h"
 #include "host/values/scheme/InValueReader.h"
@@ -19,7 +20,8 @@ InGraphicLayerInfo &InGraphicLayerInfo::operator=(const InGraphicLayerInfo &othe
     m_layerInfoValue = other.m_layerInfoValue;
     m_layers.DeleteAll();
     for (int32_t i = 0; i < other.m_layers.GetCount(); ++i)
-        (void)m_layers.AddCopy(*other.m_layers.GetAt(i));
+        ZTDiscard(m_layers.AddCopy(*other.m_layers.GetAt(i)),
+                  "a copy cannot report; without memory it has fewer elements");
     return *this;
 }
 

@@ -1,5 +1,6 @@
 #include "host/values/graphics/InPath.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/value/ZTTagReader.h"
 #include "base/core/value/ZTTagWriter.h"
@@ -44,7 +45,8 @@ InPath &InPath::operator=(const InPath &other) {
     m_open = other.m_open;
     m_points.DeleteAll();
     for (int32_t i = 0; i < other.m_points.GetCount(); ++i)
-        (void)m_points.AddCopy(*other.m_points.GetAt(i));
+        ZTDiscard(m_points.AddCopy(*other.m_points.GetAt(i)),
+                  "a copy cannot report; without memory it has fewer elements");
     return *this;
 }
 

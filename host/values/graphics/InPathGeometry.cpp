@@ -1,5 +1,6 @@
 #include "host/values/graphics/InPathGeometry.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/value/ZTTagReader.h"
 #include "base/core/value/ZTTagWriter.h"
@@ -24,7 +25,8 @@ InPathGeometry &InPathGeometry::operator=(const InPathGeometry &other) {
     m_bounds = other.m_bounds;
     m_paths.DeleteAll();
     for (int32_t i = 0; i < other.m_paths.GetCount(); ++i)
-        (void)m_paths.AddCopy(*other.m_paths.GetAt(i));
+        ZTDiscard(m_paths.AddCopy(*other.m_paths.GetAt(i)),
+                  "a copy cannot report; without memory it has fewer elements");
     return *this;
 }
 

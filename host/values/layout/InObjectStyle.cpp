@@ -1,5 +1,6 @@
 #include "host/values/layout/InObjectStyle.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/value/ZTTagReader.h"
 #include "base/core/value/ZTTagWriter.h"
 #include "host/values/scheme/InValueReader.h"
@@ -53,7 +54,8 @@ InObjectStyle &InObjectStyle::operator=(const InObjectStyle &other) {
         textFrame = other.textFrame;
         anchoredObject = other.anchoredObject;
         // Without memory the copy has no categories rather than some of them.
-        (void)m_categories.AssignKeys(other.m_categories);
+        ZTDiscard(m_categories.AssignKeys(other.m_categories),
+                  "a copy cannot report; without memory it has no categories");
         standOff = other.standOff;
         contourWrap = other.contourWrap;
         storyOptions = other.storyOptions;

@@ -1,5 +1,6 @@
 #include "host/values/layout/IxBoxInImpl.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTRealRect.h"
 #include "base/core/string/ZTUtf8.h"
@@ -385,7 +386,7 @@ void IxBoxInImpl::GetBounds(ZTRealRect &bounds, int32_t *pageIndex) {
 }
 
 void IxBoxInImpl::SetSize(double width, double height) {
-    (void)m_item.ResizeTo(width, height);
+    ZTDiscard(m_item.ResizeTo(width, height), "the handle's setter reports nothing; a size not set stays the old one");
 }
 
 int32_t IxBoxInImpl::GetFlag(int32_t code, int16_t &value) {
@@ -519,8 +520,7 @@ int32_t IxBoxInImpl::SetDouble(int32_t code, const double *value) {
     case kStrokeWeight:
         return m_item.attributes.SetStrokeWeight(*value);
     case kStrokeTint:
-        (void)m_item.attributes.SetStrokeTint(*value);
-        return 0;
+        return m_item.attributes.SetStrokeTint(*value);
     case kPictureTint:
         return m_item.attributes.SetFillTint(*value);
     case kTransparency:

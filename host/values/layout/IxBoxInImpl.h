@@ -3,6 +3,7 @@
 // paths centred on the origin of their inner coordinates, the frame matrix places them.
 #pragma once
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTWString.h"
 #include "host/values/layout/InPageItem.h"
 #include "host/values/layout/IxBoxInStruct.h"
@@ -71,7 +72,9 @@ public:
     double GetSkew() override { return m_item.geometry.GetTransform().GetSkewAngle(); }
     // The box name; an unnamed item answers the first name among its members, depth first.
     ZTWString GetName() override;
-    void SetName(const ZTWString &name) override { (void)m_item.SetBoxName(name); }
+    void SetName(const ZTWString &name) override {
+        ZTDiscard(m_item.SetBoxName(name), "the handle's setter reports nothing; a name not stored stays the old one");
+    }
     int16_t IsFlippedVertical() override;
     int16_t IsFlippedHorizontal() override;
 

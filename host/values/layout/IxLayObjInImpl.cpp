@@ -1,6 +1,7 @@
 #include "host/values/layout/IxLayObjInImpl.h"
 
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTRealRect.h"
 #include "base/core/object/ZTErrors.h"
@@ -162,13 +163,13 @@ IxUIDRef IxLayObjInImpl::NewRefAvoiding(const IxUIDRefList &taken) const {
 
 IxUIDRef IxLayObjInImpl::NewItemRef() const {
     IxUIDRefList taken;
-    (void)GetItemRefs(taken, InPageItem::kAllItems);
+    ZTDiscard(GetItemRefs(taken, InPageItem::kAllItems), "a list not built (no memory) leaves fewer refs to avoid");
     return NewRefAvoiding(taken);
 }
 
 IxUIDRef IxLayObjInImpl::NewFrameRef() const {
     IxUIDRefList taken;
-    (void)GetFrameRefs(taken);
+    ZTDiscard(GetFrameRefs(taken), "a list not built (no memory) leaves fewer refs to avoid");
     return NewRefAvoiding(taken);
 }
 
@@ -283,7 +284,7 @@ void IxLayObjInImpl::SetSize(double width, double height) {
     if (item.IsGroup() || m.GetRotationAngle() != 0.0 || m.GetSkewAngle() != 0.0 || m.GetXScale() != 1.0 ||
         m.GetYScale() != 1.0)
         return;
-    (void)item.ResizeTo(width, height);
+    ZTDiscard(item.ResizeTo(width, height), "the handle's setter reports nothing; a size not set stays the old one");
 }
 
 // Image slugs.

@@ -1,5 +1,6 @@
 #include "host/values/records/BriefingSlug.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/io/xml/IXMLAttrReader.h"
 #include "base/io/xml/IXMLAttrWriter.h"
 #include "ix/storage/IxReader.h"
@@ -72,10 +73,10 @@ int32_t BriefingSlug::WriteAttributes(IXMLAttrWriter &target) const {
 
 void BriefingSlug::ReadAttributes(IXMLAttrReader &source) {
     (void)source.ReadLong("version", version);
-    (void)source.ReadWString("font", font);
-    (void)source.ReadDouble("size", size);
-    (void)source.ReadWString("face", face);
-    (void)source.ReadShort("align", align);
-    (void)source.ReadShort("transparent", transparent);
-    (void)source.ReadWString("color", color);
+    ZTDiscard(source.ReadWString("font", font), "a missing attribute leaves the member's default");
+    ZTDiscard(source.ReadDouble("size", size), "a missing attribute leaves the member's default");
+    ZTDiscard(source.ReadWString("face", face), "a missing attribute leaves the member's default");
+    ZTDiscard(source.ReadShort("align", align), "a missing attribute leaves the member's default");
+    ZTDiscard(source.ReadShort("transparent", transparent), "a missing attribute leaves the member's default");
+    ZTDiscard(source.ReadWString("color", color), "a missing attribute leaves the member's default");
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "base/io/xml/IXMLAttrReader.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/io/xml/IXMLAttrWriter.h"
 #include "ix/storage/IxReader.h"
 #include "ix/storage/IxStorageData.h"
@@ -77,10 +78,10 @@ public:
     }
 
     void ReadAttributes(IXMLAttrReader &source) {
-        (void)source.ReadShort("kortype", kortype);
+        ZTDiscard(source.ReadShort("kortype", kortype), "a missing attribute leaves the member's default");
         (void)source.ReadLong("korkey", korkey);
         (void)source.ReadLong("objkey", objkey);
-        (void)source.ReadShort("objtype", objtype);
+        ZTDiscard(source.ReadShort("objtype", objtype), "a missing attribute leaves the member's default");
     }
 
     int16_t korversion;

@@ -1,5 +1,6 @@
 #include "host/values/records/PlhMark.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/io/xml/IXMLAttrReader.h"
 #include "base/io/xml/IXMLAttrWriter.h"
 #include "ix/storage/IxReader.h"
@@ -312,8 +313,8 @@ int32_t PlhMark::WriteAttributes(IXMLAttrWriter &target) const {
 int32_t PlhMark::ReadAttributes(IXMLAttrReader &source) {
     // The character reads give 0 for a missing value or one longer than a character, and 0
     // is no placeholder type.
-    (void)source.ReadChar("plhtype", plhtype);
-    (void)source.ReadChar("plhfield", plhfield);
+    ZTDiscard(source.ReadChar("plhtype", plhtype), "a missing attribute leaves the member's default");
+    ZTDiscard(source.ReadChar("plhfield", plhfield), "a missing attribute leaves the member's default");
     const PlhLayout layout = PlhXmlLayout(plhtype);
     if (layout == PlhLayout::Unknown || layout == PlhLayout::IKey)
         return VESKNGERR_PLH_STRUCT;

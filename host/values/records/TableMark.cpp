@@ -1,5 +1,6 @@
 #include "host/values/records/TableMark.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "host/values/records/TableMatrixMaker.h"
 
 TableMark::TableMark(int32_t selfld, int32_t tbmkeyi, int32_t tbfkeyi, int32_t wrapjoin, int32_t selext,
@@ -8,7 +9,8 @@ TableMark::TableMark(int32_t selfld, int32_t tbmkeyi, int32_t tbfkeyi, int32_t w
     if (tbmkeyi == -1) {
         this->tbfkeyi = -1;
         if (matrix && this->matrix)
-            (void)CopyTableMatrix(*this->matrix, *matrix);
+            ZTDiscard(CopyTableMatrix(*this->matrix, *matrix),
+                      "a copy cannot report; a matrix it cannot copy is left empty");
     }
 }
 
@@ -29,7 +31,8 @@ void TableMark::AssignMembers(const TableMark &other) {
     if (tbmkeyi == -1) {
         tbfkeyi = -1;
         if (matrix && other.matrix)
-            (void)CopyTableMatrix(*matrix, *other.matrix);
+            ZTDiscard(CopyTableMatrix(*matrix, *other.matrix),
+                      "a copy cannot report; a matrix it cannot copy is left empty");
     } else if (matrix) {
         (void)matrix->Clear();
     }

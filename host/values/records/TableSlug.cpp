@@ -1,12 +1,14 @@
 #include "host/values/records/TableSlug.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "host/values/records/TableMatrixMaker.h"
 
 TableSlug::TableSlug(int32_t selfld, int32_t selkey, int32_t tbmkeyi, int32_t tbfkeyi, int32_t wrapjoin, int32_t selext,
                      const ZTWString &seltext, ZTStruct *matrix)
     : TableRecord(selfld, selkey, tbmkeyi, tbfkeyi, wrapjoin, selext, seltext) {
     if (matrix && this->matrix)
-        (void)CopyTableMatrix(*this->matrix, *matrix);
+        ZTDiscard(CopyTableMatrix(*this->matrix, *matrix),
+                  "a copy cannot report; a matrix it cannot copy is left empty");
 }
 
 TableSlug::TableSlug(const TableSlug &other) : TableSlug() {
@@ -18,6 +20,7 @@ TableSlug &TableSlug::operator=(const TableSlug &other) {
         return *this;
     CopyKeys(other);
     if (matrix && other.matrix)
-        (void)CopyTableMatrix(*matrix, *other.matrix);
+        ZTDiscard(CopyTableMatrix(*matrix, *other.matrix),
+                  "a copy cannot report; a matrix it cannot copy is left empty");
     return *this;
 }

@@ -1,5 +1,6 @@
 #include "host/values/records/VeskSlugsXMLAttrReader.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/io/xml/IXMLAttrReader.h"
 #include "host/values/records/BriefingSlug.h"
 #include "host/values/records/DokSlug.h"
@@ -39,10 +40,10 @@ int32_t ReadBldSlug(IXMLAttrReader &source, IxStorageWriter &target) {
     ZTWString filename;
     int32_t tsjkey = 0;
     (void)source.ReadLong("key", key);
-    (void)source.ReadShort("bldtype", bldtype);
-    (void)source.ReadShort("version", version);
-    (void)source.ReadWString("imagename", imagename);
-    (void)source.ReadWString("filename", filename);
+    ZTDiscard(source.ReadShort("bldtype", bldtype), "a missing attribute leaves the member's default");
+    ZTDiscard(source.ReadShort("version", version), "a missing attribute leaves the member's default");
+    ZTDiscard(source.ReadWString("imagename", imagename), "a missing attribute leaves the member's default");
+    ZTDiscard(source.ReadWString("filename", filename), "a missing attribute leaves the member's default");
     (void)source.ReadLong("tsjkey", tsjkey);
     IxBldSlug slug(key, bldtype, version, &imagename, &filename, tsjkey);
     return target.Write(slug);
@@ -50,7 +51,7 @@ int32_t ReadBldSlug(IXMLAttrReader &source, IxStorageWriter &target) {
 
 int32_t ReadNameSlug(IXMLAttrReader &source, IxStorageWriter &target) {
     ZTWString name;
-    (void)source.ReadWString("name", name);
+    ZTDiscard(source.ReadWString("name", name), "a missing attribute leaves the member's default");
     IxNameSlug slug(name);
     return target.Write(slug);
 }
@@ -58,8 +59,8 @@ int32_t ReadNameSlug(IXMLAttrReader &source, IxStorageWriter &target) {
 int32_t ReadBoxNameSlug(IXMLAttrReader &source, IxStorageWriter &target) {
     ZTWString name;
     int16_t count = 0;
-    (void)source.ReadWString("name", name);
-    (void)source.ReadShort("count", count);
+    ZTDiscard(source.ReadWString("name", name), "a missing attribute leaves the member's default");
+    ZTDiscard(source.ReadShort("count", count), "a missing attribute leaves the member's default");
     IxBoxNameSlug slug(name, count);
     return target.Write(slug);
 }

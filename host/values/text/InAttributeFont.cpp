@@ -1,5 +1,6 @@
 #include "host/values/text/InAttributeFont.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/value/ZTTagReader.h"
 #include "base/core/value/ZTTagWriter.h"
@@ -62,7 +63,7 @@ void InAttributeFont::SetValues(const int32_t *values, int32_t count) {
 // really there: a damaged or hostile count cannot reserve more than the stream's own bytes.
 int32_t InAttributeFont::ReadValue(ZTTagReader &reader) {
     if (m_valuesRead >= m_valueCount) {
-        (void)reader.SkipValue();
+        ZTDiscard(reader.SkipValue(), "the value is refused already; that code is returned");
         return ZTErr::SQL_BLSTRUCT;
     }
     if (m_valuesRead == m_valuesRoom) {

@@ -1,5 +1,6 @@
 #include "host/values/text/InCellStyle.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/value/ZTTagReader.h"
 #include "base/core/value/ZTTagWriter.h"
 #include "host/values/scheme/InValueReader.h"
@@ -126,6 +127,7 @@ int32_t InCellStyle::WriteValues(ZTTagWriter &writer) {
     out.Byte(kShortcutChar, shortcutChar, shortcutChar != 0);
     out.Short(kShortcutModifiers, shortcutModifiers, shortcutModifiers != 0);
     if (out.GetResult() == 0)
-        (void)out.AttributeList(kAttributeType, kAttribute, attributes);
+        ZTDiscard(out.AttributeList(kAttributeType, kAttribute, attributes),
+                  "out keeps a failure; GetResult reports it");
     return m_error = out.GetResult();
 }

@@ -1,6 +1,7 @@
 // Text editing of a story thread: every run follows the text it covers.
 #include "host/values/text/InStoryThread.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "ix/core/IxTexts.h"
@@ -330,7 +331,7 @@ int32_t InStoryThread::InsertThread(int32_t position, const InStoryThread &other
         return RemoveEmptyRuns();
     if (!FindStringRunAt(p)) {
         const int32_t rc = AppendThread(other);
-        (void)RemoveEmptyRuns();
+        ZTDiscard(RemoveEmptyRuns(), "dropping empty runs cannot fail");
         return rc;
     }
     InStoryThread copy(other);

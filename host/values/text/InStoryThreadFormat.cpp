@@ -3,6 +3,7 @@
 #include "host/values/text/InStoryThread.h"
 
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "host/values/graphics/InAttributeColor.h"
 #include "host/values/text/InAttributeFont.h"
@@ -270,7 +271,7 @@ int32_t ForRuns(InStoryThread &thread, InStoryThread::StyleKind kind, int32_t s,
     int32_t rc = thread.PrepareStyleRuns(kind, s, n, indexes);
     for (int32_t k = 0; k < indexes.GetCount() && rc == 0; ++k)
         rc = set(*thread.GetStyleRunAt(kind, indexes.GetAt(k)));
-    (void)thread.RemoveEmptyRuns();
+    ZTDiscard(thread.RemoveEmptyRuns(), "dropping empty runs cannot fail");
     return rc;
 }
 

@@ -1,5 +1,6 @@
 #include "host/values/text/InTabStopTable.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "host/values/scheme/InValueReader.h"
 #include "host/values/scheme/InValueWriter.h"
@@ -12,14 +13,14 @@ enum : uint16_t { kStop = 101 };
 InTabStopTable::InTabStopTable() = default;
 
 InTabStopTable::InTabStopTable(const InTabStopTable &other) : ZTStruct() {
-    (void)SetStops(other.stops);
+    ZTDiscard(SetStops(other.stops), "a copy cannot report; without memory it has fewer stops");
 }
 
 InTabStopTable::~InTabStopTable() = default;
 
 InTabStopTable &InTabStopTable::operator=(const InTabStopTable &other) {
     if (this != &other)
-        (void)SetStops(other.stops);
+        ZTDiscard(SetStops(other.stops), "a copy cannot report; without memory it has fewer stops");
     return *this;
 }
 
@@ -54,7 +55,7 @@ int32_t InTabStopTable::ReadValues(ZTTagReader &reader) {
         InTabStop *stop = psys::New<InTabStop>();
         if (!stop || stops.Add(stop) != 0) {
             psys::Delete(stop);
-            (void)reader.SkipValue();
+            ZTDiscard(reader.SkipValue(), "the value is refused already; that code is returned");
             return ZTErr::ALLOCERR;
         }
         return reader.ReadStruct(*stop);

@@ -4,6 +4,7 @@
 
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
+#include "ix/objects/InErrors.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostViews.h"
@@ -154,6 +155,14 @@ TEST_F(InLayObjUtilsScanTest, TheValueCommandGetsTheValueAndEveryItem) {
     ASSERT_EQ(hostsim::HostViews::ValueRuns().size(), 1u);
     EXPECT_EQ(hostsim::HostViews::ValueRuns()[0].value, 7);
     EXPECT_EQ(hostsim::HostViews::ValueRuns()[0].items, (std::vector<UID>{lone, memberA}));
+}
+
+TEST_F(InLayObjUtilsScanTest, AFailedValueCommandIsReportedToTheCaller) {
+    IxUIDRefList items;
+    ASSERT_EQ(items.Add(H(lone)), 0);
+    t.driver.SetCommandClassResult(hostid::kClass_2C21, 5);
+    // The runner's code for a failure without one of its own.
+    EXPECT_EQ(InLayObjUtils::RunValueCommand(items, 7), InErr::COMMAND_FAILED);
 }
 
 TEST_F(InLayObjUtilsScanTest, HidingSetsThePlugInsFlagWhereAnItemHasIt) {

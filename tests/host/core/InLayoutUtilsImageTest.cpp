@@ -421,4 +421,17 @@ TEST_F(InLayoutUtilsImageTest, PdfPlacePreferencesAreKeptForTheScopeAndSetBack) 
     ASSERT_EQ(InLayoutUtils::SetPDFPlacePrefs(start), 0);
 }
 
+TEST_F(InLayoutUtilsImageTest, AFailedPdfPlacePreferenceCommandIsReportedAndChangesNothing) {
+    InPDFPlacePrefs start;
+    ASSERT_EQ(InLayoutUtils::GetPDFPlacePrefs(start), 0);
+    InPDFPlacePrefs other;
+    other.pageNumber = 4;
+    t.driver.SetCommandClassResult(hostid::kClass_2590, kFailure);
+    EXPECT_EQ(InLayoutUtils::SetPDFPlacePrefs(other), 0x90005);
+    t.driver.SetCommandClassResult(hostid::kClass_2590, kSuccess);
+    InPDFPlacePrefs now;
+    ASSERT_EQ(InLayoutUtils::GetPDFPlacePrefs(now), 0);
+    EXPECT_EQ(now, start);
+}
+
 } // namespace in_layout_utils_image_test
