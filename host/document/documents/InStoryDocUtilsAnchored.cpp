@@ -1,5 +1,6 @@
 // A layout object put into a story's text: its page items made and filled, then the first one
 // anchored on an anchor character at the position with the object's anchored settings.
+#include "host/values/InPlugInIds.h"
 #include "host/core/InStoryUtils.h"
 #include "host/document/documents/InStoryDocUtils.h"
 
@@ -36,7 +37,6 @@ constexpr ClassID kAnchorCmd = hostid::kClass_20A;
 constexpr ClassID kAnchorSettingsCmd = hostid::kClass_2D4;
 constexpr ClassID kAnchoredObject = hostid::kClass_262;
 constexpr ClassID kOwnedItemStrand = hostid::kClass_208;
-constexpr ClassID kFirstEndItem = 0xAD1BE, kLastEndItem = 0xAD1C7;
 constexpr char16_t kAnchorChar = 0xFFFC;
 
 using HostCommand = HostInterfacePtr<ICommand>;
@@ -103,7 +103,9 @@ int32_t PutAnchored(IxLayObjInImpl &layObj, const UIDRef &story, int32_t p, IxLa
         OwnedItemList owned;
         strand->GetOwnedItems(p, 1, owned);
         for (const OwnedItemInfo &o : owned) {
-            const UID partner = o.cls >= kFirstEndItem && o.cls <= kLastEndItem ? PartnerOf(db, o.uid) : kInvalidUID;
+            const UID partner = o.cls >= inid::kClassMarkEndFirst && o.cls <= inid::kClassMarkEndLast
+                                    ? PartnerOf(db, o.uid)
+                                    : kInvalidUID;
             if (partner != kInvalidUID)
                 markItems.push_back(partner);
         }

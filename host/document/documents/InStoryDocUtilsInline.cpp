@@ -53,7 +53,6 @@ constexpr ClassID kInsertTextCmd = hostid::kClass_21A;
 constexpr ClassID kCharacterPositionClass = hostid::kClass_1B3C;
 constexpr ClassID kCharacterStrand = 0x235;
 constexpr ClassID kOwnedItemStrand = hostid::kClass_208;
-constexpr ClassID kFirstEndItem = 0xAD1BE, kLastEndItem = 0xAD1C7;
 constexpr int16_t kFrame = 1, kTable = 2, kVariable = 4, kFootnote = 5;
 
 using HostCommand = HostInterfacePtr<ICommand>;
@@ -110,7 +109,7 @@ void CollectMarkItems(IOwnedItemRuns *strand, int32_t position, std::vector<Mark
     strand->GetOwnedItems(position, 2, items);
     for (const OwnedItemInfo &o : items) {
         const bool start = o.cls >= inid::kClassMarkStartBase && o.cls <= inid::kClassMarkStartLast;
-        const bool end = o.cls >= kFirstEndItem && o.cls <= kLastEndItem;
+        const bool end = o.cls >= inid::kClassMarkEndFirst && o.cls <= inid::kClassMarkEndLast;
         if (o.position == position && (start || end))
             onIt.push_back({o.uid, o.cls});
         else if (o.position == position + 1 && end)

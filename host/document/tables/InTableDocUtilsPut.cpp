@@ -2,6 +2,7 @@
 
 #include "base/core/stream/ZTBuffer.h"
 #include "base/core/string/ZTWString.h"
+#include "host/values/InPlugInIds.h"
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/IInMultyStorageItem.h"
 #include "host/core/InCmdRunner.h"
@@ -36,7 +37,6 @@ constexpr double kDefaultSize = 20.0;
 constexpr ClassID kCreateTableCmd = hostid::kClass_B60E;
 constexpr ClassID kNewTableClass = hostid::kClass_B665;
 constexpr ClassID kOwnedItemStrand = hostid::kClass_208;
-constexpr ClassID kFirstEndItem = 0xAD1BE, kLastEndItem = 0xAD1C7;
 
 using HostCommand = HostInterfacePtr<ICommand>;
 
@@ -69,7 +69,7 @@ std::vector<UID> CollectMarkEnds(IDataBase *db, const UIDRef &story, int32_t ind
     OwnedItemList items;
     strand->GetOwnedItems(index, 1, items);
     for (const OwnedItemInfo &o : items) {
-        if (o.cls < kFirstEndItem || o.cls > kLastEndItem)
+        if (o.cls < inid::kClassMarkEndFirst || o.cls > inid::kClassMarkEndLast)
             continue;
         const UID start = PartnerOf(db, o.uid);
         const UID end = start != kInvalidUID ? PartnerOf(db, start) : kInvalidUID;
