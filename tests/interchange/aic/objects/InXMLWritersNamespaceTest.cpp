@@ -169,8 +169,9 @@ TEST(InXMLWritersNamespace, EachWriterDeclaresTheFixedNamespaceAndItsReaderReads
             continue;
         const std::string read = c.read(text);
         EXPECT_NE(read.find("EndDocument 1"), std::string::npos) << read;
-        if (c.direct)
+        if (c.direct) {
             EXPECT_EQ(read, c.direct());
+        }
     }
 }
 
