@@ -519,8 +519,9 @@ TEST_P(OversizedCount, IsRefusedAtOnceWithoutAllocatingBeyondTheFile) {
     {
         LargestAllocation largest;
         EXPECT_EQ(host.Open(path, &error), nullptr);
-        if (largest.Works())
+        if (largest.Works()) {
             EXPECT_LE(largest.Value(), std::max(intact, bytes.size()));
+        }
     }
     char interface[32];
     std::snprintf(interface, sizeof interface, "(interface 0x%X) runs short", static_cast<unsigned>(c.iid));

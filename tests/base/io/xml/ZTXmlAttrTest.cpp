@@ -441,8 +441,9 @@ TEST(XmlAttrGetLeading, NumbersReadAsTheCRuntimeReadsThemButOverflowIsRefused) {
             ErrorTexts errors;
             int64_t q = 99;
             EXPECT_EQ(ZTXmlAttrGetLeadingInt64(attrs, 0, q), c.asInt64 ? ZTErr::XML_SYNTAX : 0) << c.value;
-            if (c.asInt64)
+            if (c.asInt64) {
                 EXPECT_EQ(q, 0) << c.value;
+            }
         }
         {
             ErrorTexts errors;
