@@ -47,56 +47,8 @@ DECLARATION_FOLDERS = ["base", "datamodel", "db", "services", "managers", "platf
 SCOPE_HEAD = re.compile(r"\b(class|struct|union|namespace|enum|extern)\b")
 
 
-def strip_code(text):
-    """Comments, string and character literals and preprocessor lines become blanks; line
-    breaks stay, so offsets keep their line numbers."""
-    out, i, n = [], 0, len(text)
-    at_line_start = True
-    while i < n:
-        c = text[i]
-        if at_line_start and c == "#":
-            # A directive with its continued lines.
-            while i < n and text[i] != "\n":
-                if text[i] == "\\" and i + 1 < n and text[i + 1] == "\n":
-                    out.append(" \n")
-                    i += 2
-                    continue
-                out.append(" ")
-                i += 1
-            continue
-        if c == "\n":
-            at_line_start = True
-            out.append(c)
-            i += 1
-            continue
-        if not c.isspace():
-            at_line_start = False
-        if text.startswith("//", i):
-            while i < n and text[i] != "\n":
-                out.append(" ")
-                i += 1
-        elif text.startswith("/*", i):
-            end = text.find("*/", i + 2)
-            end = n if end < 0 else end + 2
-            out.append("".join(ch if ch == "\n" else " " for ch in text[i:end]))
-            i = end
-        elif c == '"' and re.match(r'R"([^(]*)\(', text[i - 1:i + 20] if i and text[i - 1] == "R" else ""):
-            delim = re.match(r'"([^(]*)\(', text[i:]).group(1)
-            end = text.find(")" + delim + '"', i)
-            end = n if end < 0 else end + len(delim) + 2
-            out.append('"' + "".join(ch if ch == "\n" else " " for ch in text[i + 1:end - 1]) + '"')
-            i = end
-        elif c in "\"'":
-            j = i + 1
-            while j < n and text[j] != c and text[j] != "\n":
-                j += 2 if text[j] == "\\" else 1
-            out.append(c + " " * (min(j, n) - i - 1) + (c if j < n else ""))
-            i = j + 1
-        else:
-            out.append(c)
-            i += 1
-    return "".join(out)
 
+strip_code = treecheck.strip_code  # comments, literals and directives blanked
 
 def statements_at_scope(code):
     """Yields (offset, text) of every statement head at namespace or class scope: the text

@@ -69,62 +69,8 @@ SESSION_ACCESS = re.compile(r"\b(IxSessionSettings|ZTSessionSettings)\b|\bIxSett
 TYPE_HEADS = re.compile(r"^(template\s*<.*>\s*)?(class|struct|union|enum)\b")
 
 
-def strip_code(text):
-    """Blanks comments, string and character literals and preprocessor lines; keeps newlines."""
-    out = []
-    i, n = 0, len(text)
-    at_line_start = True
-    while i < n:
-        c = text[i]
-        if at_line_start and c == "#":
-            # A preprocessor line, with its continuations.
-            while i < n and text[i] != "\n":
-                if text[i] == "\\" and i + 1 < n and text[i + 1] == "\n":
-                    out.append(" \n")
-                    i += 2
-                    continue
-                out.append(" ")
-                i += 1
-            continue
-        if c == "/" and text.startswith("//", i):
-            while i < n and text[i] != "\n":
-                out.append(" ")
-                i += 1
-            continue
-        if c == "/" and text.startswith("/*", i):
-            end = text.find("*/", i + 2)
-            end = n if end < 0 else end + 2
-            out.append("".join("\n" if ch == "\n" else " " for ch in text[i:end]))
-            i = end
-            continue
-        if c == "R" and text.startswith('R"', i):
-            m = re.match(r'R"([^(\s]*)\(', text[i:])
-            if m:
-                close = ")" + m.group(1) + '"'
-                end = text.find(close, i + m.end())
-                end = n if end < 0 else end + len(close)
-                out.append('""' + "".join("\n" if ch == "\n" else " " for ch in text[i + 2:end]))
-                i = end
-                continue
-        if c in "\"'":
-            if c == "'" and i > 0 and (text[i - 1].isalnum()):
-                out.append(" ")  # digit separator
-                i += 1
-                continue
-            j = i + 1
-            while j < n and text[j] != c and text[j] != "\n":
-                j += 2 if text[j] == "\\" else 1
-            out.append(c + " " * (min(j, n) - i - 1) + c)
-            i = j + 1
-            at_line_start = False
-            continue
-        out.append(c)
-        if c == "\n":
-            at_line_start = True
-        elif not c.isspace():
-            at_line_start = False
-        i += 1
-    return "".join(out)
+
+strip_code = treecheck.strip_code  # comments, literals and directives blanked
 
 
 class Declaration:
