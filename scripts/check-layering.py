@@ -71,6 +71,8 @@ LAYERS = [
     "tables",
     "app",
     "modules",
+    # The plug-in's library and module, over every library.
+    "plugin",
 ]
 RANK = {prefix: rank for rank, prefix in enumerate(LAYERS)}
 

@@ -24,7 +24,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import treecheck  # noqa: E402
 
-SCOPE = ("ix", "host", "interchange", "tables", "app", "modules")
+SCOPE = ("ix", "host", "interchange", "tables", "app", "modules", "plugin")
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".inc")
 
 # A name that says "global": g_x, gX, s_x.
@@ -36,8 +36,10 @@ ALLOWED = {
         "a once-initialised table: the factory records link themselves in from static constructors",
     ("host/ui/registry/InFactoryRecord.cpp", "gBeyondHead"):
         "a once-initialised table: the factory records link themselves in from static constructors",
-    ("modules/fields/VeskStartup.cpp", "g_started"):
+    ("plugin/VeskStartup.cpp", "g_started"):
         "the start-up walk's own once-flag; the hook slots that walk fills are process-wide by design",
+    ("plugin/VeskPlugInLoad.cpp", "gVeskPlugInLoad"):
+        "the module's one load-time object: made when the host loads the module, destroyed at unload",
 }
 
 # State that still lives beside the session and waits for its owner to take it; listed so that

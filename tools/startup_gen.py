@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the start-up table from its data file (data/startup/hooks.list).
+"""Writes the start-up table from its data file (data/startup/hooks.list) and the modules' files.
 
 Usage: startup_gen.py --table LIST --root SOURCE_ROOT --out OUTPUT.cpp [--scan FOLDER ...]
                       [--libraries LIBRARY ...]
@@ -13,6 +13,27 @@ of an unlisted slot, a header that does not exist or does not name what the row 
 only when it changes. With --libraries the output holds only the rows those libraries fill
 (for a program linked of part of the system, such as a test plug-in); the whole table is checked
 all the same.
+
+Every module.list below the --scan folders is merged in: one file per library that holds modules
+(app/core/module.list for the application's own, modules/<role>/module.list for a feature module):
+
+    library NAME
+        The library whose folder holds the file; first in the file.
+    module ID CLASS
+        A module of the library: its module id and class. The lines up to the next module line
+        belong to it:
+    sends MESSAGE PAYLOAD / receives MESSAGE PAYLOAD
+        A message the module sends or posts, or one its receivers subscribe to, with its payload
+        kind (the payload class, or Text for a message that carries a text only).
+    receiver CLASS / menu NAME / palette NAME
+        An event receiver, menu or palette the module makes.
+    fill ORDER SLOT PROVIDER HEADER
+        A start-up slot the library fills, a row of the table as in hooks.list (the library is the
+        file's).
+
+Refused, with file and line, beside the table's own rules: a module id or class used twice, a
+message received but sent by no module, a message carried with two payload kinds, a library that
+is not the file's folder, and a line of no known kind.
 """
 
 import argparse
@@ -35,9 +56,14 @@ class Slot:
 
 
 class Fill:
-    def __init__(self, order, slot, provider, library, header, line):
+    def __init__(self, order, slot, provider, library, header, line, source=None):
         self.order, self.slot, self.provider = order, slot, provider
         self.library, self.header, self.line = library, header, line
+        # The module.list the row comes from; None for the table itself.
+        self.source = source
+
+    def where(self, table):
+        return "%s:%d" % (self.source or table, self.line)
 
 
 def read_table(path):
@@ -73,6 +99,127 @@ def read_table(path):
     return slots, fills, errors
 
 
+class Module:
+    def __init__(self, ident, name, where):
+        self.ident, self.name, self.where = ident, name, where
+        self.sends, self.receives = [], []
+        self.receivers, self.menus, self.palettes = [], [], []
+
+
+MODULE_LIST = "module.list"
+
+
+def find_module_lists(root, scan):
+    found = []
+    for folder in scan:
+        for directory, names, files in os.walk(os.path.join(root, folder)):
+            names.sort()
+            if MODULE_LIST in files:
+                found.append(os.path.join(directory, MODULE_LIST))
+    return found
+
+
+def read_module_list(path, root):
+    """The modules and fill rows of one module.list; errors as 'file:line: text'."""
+    modules, fills, errors = [], [], []
+    relative = os.path.relpath(path, root).replace(os.sep, "/")
+    folder = os.path.dirname(relative)
+    library, module = None, None
+    with open(path, encoding="utf-8") as lines:
+        for number, text in enumerate(lines, 1):
+            fields = text.split("#", 1)[0].split()
+            if not fields:
+                continue
+            where = "%s:%d" % (relative, number)
+            kind = fields[0]
+            if kind == "library" and len(fields) == 2:
+                if library is not None:
+                    errors.append("%s: a second library line" % where)
+                    continue
+                library = fields[1]
+                own = library.replace("_", "/")
+                if folder != own and not folder.startswith(own + "/"):
+                    errors.append("%s: the file lies in %s, not in library %s" % (where, folder, library))
+                continue
+            if library is None:
+                errors.append("%s: expected 'library NAME' first" % where)
+                library = ""
+            if kind == "module" and len(fields) == 3:
+                ident, name = fields[1:]
+                if not re.match(r"^\d+$", ident):
+                    errors.append("%s: module id %r is no number" % (where, ident))
+                    module = None
+                    continue
+                if not NAME.match(name):
+                    errors.append("%s: module class %r is no C++ name" % (where, name))
+                module = Module(int(ident), name, where)
+                modules.append(module)
+            elif kind in ("sends", "receives") and len(fields) == 3:
+                message, payload = fields[1:]
+                if module is None:
+                    errors.append("%s: %s before any module line" % (where, kind))
+                elif not re.match(r"^\d+$", message):
+                    errors.append("%s: message %r is no number" % (where, message))
+                elif not NAME.match(payload):
+                    errors.append("%s: payload kind %r is no C++ name" % (where, payload))
+                else:
+                    (module.sends if kind == "sends" else module.receives).append((int(message), payload, where))
+            elif kind in ("receiver", "menu", "palette") and len(fields) == 2:
+                if module is None:
+                    errors.append("%s: %s before any module line" % (where, kind))
+                elif not NAME.match(fields[1]):
+                    errors.append("%s: %s %r is no C++ name" % (where, kind, fields[1]))
+                else:
+                    {"receiver": module.receivers, "menu": module.menus, "palette": module.palettes}[kind].append(
+                        fields[1])
+            elif kind == "fill" and len(fields) == 5:
+                order, slot, provider, header = fields[1:]
+                try:
+                    order = int(order)
+                except ValueError:
+                    errors.append("%s: order %r is no number" % (where, order))
+                    continue
+                if not NAME.match(provider):
+                    errors.append("%s: provider %r is no C++ name" % (where, provider))
+                    continue
+                fills.append(Fill(order, slot, provider, library, header, number, relative))
+            else:
+                errors.append("%s: expected 'library NAME', 'module ID CLASS', 'sends|receives MESSAGE PAYLOAD', "
+                              "'receiver|menu|palette NAME' or 'fill ORDER SLOT PROVIDER HEADER'" % where)
+    if library is None:
+        errors.append("%s: names no library" % relative)
+    return modules, fills, errors
+
+
+def check_modules(modules):
+    """Module ids and classes once each; every received message sent by a module, with one payload kind."""
+    errors = []
+    ids, classes, senders, kinds = {}, {}, {}, {}
+    for module in modules:
+        if module.ident in ids:
+            errors.append("%s: module id %d is used already (%s, %s)" % (module.where, module.ident,
+                                                                         ids[module.ident].name,
+                                                                         ids[module.ident].where))
+        ids.setdefault(module.ident, module)
+        if module.name in classes:
+            errors.append("%s: module %s is listed already (%s)" % (module.where, module.name,
+                                                                   classes[module.name].where))
+        classes.setdefault(module.name, module)
+        for message, payload, where in module.sends + module.receives:
+            if message in kinds and kinds[message][0] != payload:
+                errors.append("%s: message %d carries %s, but %s (%s)" % (where, message, payload, kinds[message][0],
+                                                                          kinds[message][1]))
+            kinds.setdefault(message, (payload, where))
+        for message, _, _ in module.sends:
+            senders.setdefault(message, module)
+    for module in modules:
+        for message, _, where in module.receives:
+            if message not in senders:
+                errors.append("%s: message %d is received by %s but sent by no module" % (where, message,
+                                                                                          module.name))
+    return errors
+
+
 def declared_slots(text):
     return set(SLOT_DECLARATION.findall(text))
 
@@ -81,19 +228,24 @@ def check(path, root, slots, fills, scan):
     errors = []
     filled, orders, providers = {}, {}, {}
     for fill in fills:
-        where = "%s:%d" % (path, fill.line)
+        where = fill.where(path)
+
+        def first(other):
+            # The earlier row: its line in the same file, else its file and line.
+            return "line %d" % other.line if other.source == fill.source else other.where(path)
+
         if fill.slot not in slots:
             errors.append("%s: %s is no listed slot" % (where, fill.slot))
         elif fill.slot in filled:
-            errors.append("%s: slot %s is filled already (line %d)" % (where, fill.slot, filled[fill.slot].line))
+            errors.append("%s: slot %s is filled already (%s)" % (where, fill.slot, first(filled[fill.slot])))
         else:
             filled[fill.slot] = fill
         if fill.order in orders:
-            errors.append("%s: order %d is used already (line %d)" % (where, fill.order, orders[fill.order].line))
+            errors.append("%s: order %d is used already (%s)" % (where, fill.order, first(orders[fill.order])))
         orders.setdefault(fill.order, fill)
         if fill.provider in providers:
-            errors.append("%s: provider %s is named already (line %d)" % (where, fill.provider,
-                                                                         providers[fill.provider].line))
+            errors.append("%s: provider %s is named already (%s)" % (where, fill.provider,
+                                                                    first(providers[fill.provider])))
         providers.setdefault(fill.provider, fill)
         # The provider lives in the library the row names.
         folder = fill.library.replace("_", "/")
@@ -195,6 +347,13 @@ def main(argv):
     parser.add_argument("--libraries", nargs="+")
     args = parser.parse_args(argv)
     slots, fills, errors = read_table(args.table)
+    modules = []
+    for module_list in find_module_lists(args.root, args.scan):
+        more_modules, more_fills, more_errors = read_module_list(module_list, args.root)
+        modules += more_modules
+        fills += more_fills
+        errors += more_errors
+    errors += check_modules(modules)
     errors += check(args.table, args.root, slots, fills, args.scan)
     if args.libraries:
         known = {fill.library for fill in fills}

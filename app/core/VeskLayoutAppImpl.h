@@ -6,6 +6,7 @@
 // framework; what the login asks of them is not done here yet.
 #pragma once
 
+#include "app/core/VeskLayoutApp.h"
 #include "base/core/string/ZTWString.h"
 #include "base/io/config/ZTDatabaseConfig.h"
 #include "datamodel/eprData.h"
@@ -19,8 +20,11 @@ class FileManager;
 class RestWebService;
 class ZTConfig;
 
-class VeskLayoutAppImpl {
+class VeskLayoutAppImpl : public VeskLayoutApp {
 public:
+    // The facade's language slot stays visible beside the language step below.
+    using VeskLayoutApp::SetLanguage;
+
     // The version the application gives the database and the session record.
     static constexpr const char16_t *kVersionText = u"4.13.1.226";
     static constexpr int32_t kProductCode = 307;

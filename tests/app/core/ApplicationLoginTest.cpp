@@ -40,7 +40,7 @@
 #include "tests/support/ErrorRecorder.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/ScopedSlot.h"
-#include "modules/fields/VeskStartup.h"
+#include "plugin/VeskStartup.h"
 #include "managers/proxies/ClientFdfMgr.h"
 #include "managers/objects/FieldDef.h"
 #include "modules/fields/FieldValueForms.h"

@@ -6,7 +6,7 @@
 #include "managers/objects/FieldDef.h"
 #include "modules/fields/FieldValueForms.h"
 #include "tests/base/core/value/ZTDatumTestEnv.h"
-#include "modules/fields/VeskStartup.h"
+#include "plugin/VeskStartup.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>

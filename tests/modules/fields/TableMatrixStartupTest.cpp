@@ -1,7 +1,7 @@
 // The table marks and slugs embed the table generator's matrix once the system has started.
 #include "base/core/value/ZTStruct.h"
 #include "host/values/records/TableMatrixMaker.h"
-#include "modules/fields/VeskStartup.h"
+#include "plugin/VeskStartup.h"
 #include "tables/matrix/TableMatrix3.h"
 
 #include <gtest/gtest.h>

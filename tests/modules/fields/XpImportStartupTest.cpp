@@ -1,7 +1,7 @@
 // The framework reaches the XPress-style layout-object import once the system has started.
 #include "interchange/xpimport/XpImportRoutines.h"
 #include "ix/objects/IxInterchangeRoutines.h"
-#include "modules/fields/VeskStartup.h"
+#include "plugin/VeskStartup.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "managers/sql/SqlVariantScopes.h"
 #include "modules/fields/FieldValueForms.h"
 #include "modules/fields/PositionNumberText.h"
-#include "modules/fields/VeskStartup.h"
+#include "plugin/VeskStartup.h"
 #include "services/net/LoginParamAuthorization.h"
 #include "services/soap/WebServiceRegistration.h"
 #include "tables/data/LayProTableData.h"

@@ -1,7 +1,8 @@
 // Start-up of the whole system: fills every hook slot that a library above the slot's own
-// provides, by walking the start-up table generated from data/startup/hooks.list. It lives in
-// the highest library, which links every provider; the host start-up calls it once before
-// anything else, and the libraries that come later fill their slots by adding rows.
+// provides, by walking the start-up table generated from data/startup/hooks.list and the
+// modules' module.list files. It lives in the plug-in's library, the highest of the system, which
+// links every provider; the plug-in's load walks it before anything else, and tests of any library
+// may link it to boot as the plug-in does.
 #pragma once
 
 #include "base/core/misc/ZTStartup.h"

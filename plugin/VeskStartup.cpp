@@ -1,4 +1,4 @@
-#include "modules/fields/VeskStartup.h"
+#include "plugin/VeskStartup.h"
 
 // Generated beside this library in the build tree.
 extern const ZTStartupRow kVeskStartupRows[];
