@@ -1,7 +1,11 @@
 #!/usr/bin/env python3
 """The start-up generator, on the system's own table: without a filter it writes every fill, in
 order; with --libraries only the rows of those libraries, still in order, after checking the whole
-table; a library that fills no row is refused and nothing is written.
+table; a library that fills no row is refused and nothing is written. With the system's folders
+scanned, its module.list files agree with the table and with each other. On a small tree of its
+own: the rows of the module.list files are merged into the table in order, and a module id or class
+used twice, a message received but sent by none or carried with two payload kinds, a file outside
+its library, a row that breaks the table's rules and a line of no known kind are refused.
 
     startup_gen_test.py
 """
@@ -28,11 +32,15 @@ def fills_of_table():
     return sorted(rows)
 
 
-def run(out, *extra):
+SYSTEM_SCAN = ('base', 'db', 'datamodel', 'managers', 'services', 'ix', 'host', 'interchange', 'tables', 'app',
+               'modules', 'plugin')
+
+
+def run(out, *extra, table=TABLE, root=SOURCE_ROOT):
     target = os.path.join(out, 'Startup.cpp')
     if os.path.exists(target):
         os.remove(target)
-    result = subprocess.run([sys.executable, GENERATOR, '--table', TABLE, '--root', SOURCE_ROOT, '--out', target,
+    result = subprocess.run([sys.executable, GENERATOR, '--table', table, '--root', root, '--out', target,
                              *extra], capture_output=True, text=True)
     rows = None
     if os.path.exists(target):
@@ -41,8 +49,70 @@ def run(out, *extra):
     return result, rows
 
 
-def main():
+# The small tree: three slots of a low library, a fill of the table, makers in two libraries that
+# hold modules.
+TREE = {
+    'low/Slots.h': 'extern ZTHookSlot<int> OneSlot;\nextern ZTHookSlot<int> TwoSlot;\nextern ZTHookSlot<int> ThreeSlot;\n',
+    'high/core/Makers.h': 'int MakeOne();\nint MakeTwo();\n',
+    'mods/a/Makers.h': 'int MakeThree();\n',
+    'table.list': 'slot OneSlot low/Slots.h\nslot TwoSlot low/Slots.h\nslot ThreeSlot low/Slots.h\n'
+                  'fill 10 OneSlot MakeOne high high/core/Makers.h\n',
+}
+HIGH = 'library high\nmodule 1000 ModA\nreceiver ModAReceiver\nsends 5 KeyMessage\nfill 20 TwoSlot MakeTwo high/core/Makers.h\n'
+MODS = 'library mods_a\nmodule 1001 ModB\npalette PalB\nreceives 5 KeyMessage\nfill 5 ThreeSlot MakeThree mods/a/Makers.h\n'
+
+# (what, module.list of high/core, module.list of mods/a, expected error or None for the rows below)
+MODULE_CASES = [
+    ('both files merged', HIGH, MODS, None),
+    ('an id used twice', HIGH, MODS.replace('1001', '1000'),
+     'mods/a/module.list:2: module id 1000 is used already (ModA, high/core/module.list:2)'),
+    ('a class used twice', HIGH, MODS.replace('ModB', 'ModA'), 'module ModA is listed already (high/core/module.list:2)'),
+    ('a message received but sent by none', HIGH, MODS + 'receives 6 Text\n',
+     'mods/a/module.list:6: message 6 is received by ModB but sent by no module'),
+    ('a message with two payload kinds', HIGH, MODS.replace('receives 5 KeyMessage', 'receives 5 Text'),
+     'message 5 carries Text, but KeyMessage (high/core/module.list:4)'),
+    ('a file outside its library', HIGH, MODS.replace('library mods_a', 'library high'),
+     'mods/a/module.list:1: the file lies in mods/a, not in library high'),
+    ('no library first', 'module 1000 ModA\n', MODS, "high/core/module.list:1: expected 'library NAME' first"),
+    ('a message line before any module', 'library high\nsends 5 KeyMessage\nmodule 1000 ModA\n', MODS,
+     'high/core/module.list:2: sends before any module line'),
+    ('a slot the table fills already', HIGH.replace('TwoSlot', 'OneSlot'), MODS,
+     'high/core/module.list:5: slot OneSlot is filled already (%s:4)'),
+    ('an order used twice across the files', HIGH, MODS.replace('fill 5 ', 'fill 20 '),
+     'mods/a/module.list:5: order 20 is used already (high/core/module.list:5)'),
+    ('a maker outside the library', HIGH, MODS.replace('mods/a/Makers.h', 'high/core/Makers.h'),
+     'high/core/Makers.h is not a header of library mods_a'),
+    ('a line of no known kind', HIGH + 'sends 7\n', MODS, "high/core/module.list:6: expected 'library NAME'"),
+]
+
+
+def module_cases():
     failures = []
+    with tempfile.TemporaryDirectory() as root:
+        for name, text in TREE.items():
+            os.makedirs(os.path.dirname(os.path.join(root, name)) or root, exist_ok=True)
+            with open(os.path.join(root, name), 'w', encoding='utf-8') as f:
+                f.write(text)
+        table = os.path.join(root, 'table.list')
+        for what, high, mods, error in MODULE_CASES:
+            for name, text in (('high/core/module.list', high), ('mods/a/module.list', mods)):
+                with open(os.path.join(root, name), 'w', encoding='utf-8') as f:
+                    f.write(text)
+            result, rows = run(root, '--scan', 'low', 'high', 'mods', table=table, root=root)
+            if error is None:
+                expected = [(5, 'ThreeSlot', 'mods_a'), (10, 'OneSlot', 'high'), (20, 'TwoSlot', 'high')]
+                if result.returncode != 0 or rows != expected:
+                    failures.append('%s: rc %d, rows %s, %s' % (what, result.returncode, rows, result.stderr))
+                continue
+            error = error.replace('%s', table) if '%s' in error else error
+            if result.returncode == 0 or rows is not None or error not in result.stderr:
+                failures.append('%s: rc %d, written %s, want %r in %r' % (what, result.returncode, rows is not None,
+                                                                         error, result.stderr))
+    return failures
+
+
+def main():
+    failures = module_cases()
     everything = fills_of_table()
     wanted = ('host_ui', 'ix_window')
     with tempfile.TemporaryDirectory() as out:
@@ -57,6 +127,9 @@ def main():
                                                                                             len(everything)))
         if result.returncode != 0 or rows != expected:
             failures.append('filtered: rc %d, got %s, want %s' % (result.returncode, rows, expected))
+        result, rows = run(out, '--scan', *SYSTEM_SCAN)
+        if result.returncode != 0 or not rows or not set(everything) <= set(rows):
+            failures.append('the system with its module lists: rc %d, %s' % (result.returncode, result.stderr))
         result, rows = run(out, '--libraries', 'host_ui', 'host_nowhere')
         if result.returncode == 0 or rows is not None or 'host_nowhere' not in result.stderr:
             failures.append('a library without rows: rc %d, written %s, %s' % (result.returncode, rows is not None,
