@@ -12,7 +12,7 @@
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/objects/ObjectManagerMakers.h"
 #include "managers/registry/DataModelFactory.h"
-#include "modules/fields/VeskStartup.h"
+#include "plugin/VeskStartup.h"
 #include "platform/sys/Settings.h"
 
 #include <sqlite3.h>
