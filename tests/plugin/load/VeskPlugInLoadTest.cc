@@ -1,9 +1,11 @@
-// The plug-in module as the host loads it: named as the host knows it, exporting GetPlugIn alone,
-// touching no file while it loads, registering its implementations under the system's plug-in id
+// The plug-in module as the host loads it: named as the host knows it, keeping the libraries it is
+// built of to itself, touching no file while it loads, registering its implementations under the system's plug-in id
 // through the host plug-in object its load made, and unloading so that it loads again.
 #include <dlfcn.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/hostsim/runtime/ImplementationTable.h"
@@ -27,17 +29,28 @@ class VeskPlugInLoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_profile.Ok());
-        // Whatever the module's start writes goes to the test's folder.
+        // Whatever the module's start writes goes to the test's folder: the roaming application data
+        // and the home folder.
         host.UseConfigFolder(m_profile.Path());
+        if (const char *home = std::getenv("HOME"))
+            m_home = home;
+        setenv("HOME", m_profile.Path().c_str(), 1);
+    }
+    void TearDown() override {
+        if (m_home)
+            setenv("HOME", m_home->c_str(), 1);
+        else
+            unsetenv("HOME");
     }
 
     bool ProfileIsEmpty() { return std::filesystem::is_empty(m_profile.Path()); }
 
     testsupport::TempFolder m_profile{"vesk-plugin-load"};
+    std::optional<std::string> m_home;
     testsupport::HostDriver host;
 };
 
-TEST_F(VeskPlugInLoadTest, TheModuleExportsGetPlugInAloneAndTouchesNoFileAtLoad) {
+TEST_F(VeskPlugInLoadTest, TheModuleKeepsItsLibrariesToItselfAndTouchesNoFileAtLoad) {
     EXPECT_EQ(std::filesystem::path(VESK_PLUGIN_MODULE).filename(), "VeskZI6.pln");
     ASSERT_FALSE(IsLoaded());
     void *handle = dlopen(VESK_PLUGIN_MODULE, RTLD_NOW | RTLD_LOCAL);
@@ -49,10 +62,11 @@ TEST_F(VeskPlugInLoadTest, TheModuleExportsGetPlugInAloneAndTouchesNoFileAtLoad)
     PlugIn *plugIn = entry();
     ASSERT_NE(plugIn, nullptr);
     EXPECT_EQ(plugIn->GetPluginID(), kPluginId);
-    // The start-up walk, its table, the host plug-in object's maker and a library's function stay
-    // the module's own.
+    // The start-up walk and its table, the host plug-in object's maker, the application object and
+    // the framework's plug-in object, a base library's walk: the module's own.
     for (const char *name : {"_Z11VeskStartupv", "_Z12VeskShutdownv", "kVeskStartupRows", "kVeskStartupRowCount",
-                             "_Z15GetPlugInObjectv", "_Z14ZTWalkStartupPK11ZTStartupRowi"}) {
+                             "_Z15GetPlugInObjectv", "_ZN17VeskLayoutAppImplC1Ev", "_ZN8IxPlugin3GetEv",
+                             "_Z13ZTWalkStartupPK12ZTStartupRowi"}) {
         EXPECT_EQ(dlsym(handle, name), nullptr) << name;
     }
     EXPECT_TRUE(ProfileIsEmpty());
