@@ -64,9 +64,9 @@ TEST_F(VeskPlugInLoadTest, TheModuleKeepsItsLibrariesToItselfAndTouchesNoFileAtL
     EXPECT_EQ(plugIn->GetPluginID(), kPluginId);
     // The start-up walk and its table, the host plug-in object's maker, the application object and
     // the framework's plug-in object, a base library's walk: the module's own.
-    for (const char *name : {"_Z11VeskStartupv", "_Z12VeskShutdownv", "kVeskStartupRows", "kVeskStartupRowCount",
-                             "_Z15GetPlugInObjectv", "_ZN17VeskLayoutAppImplC1Ev", "_ZN8IxPlugin3GetEv",
-                             "_Z13ZTWalkStartupPK12ZTStartupRowi"}) {
+    for (const char *name :
+         {"_Z11VeskStartupv", "_Z12VeskShutdownv", "kVeskStartupRows", "kVeskStartupRowCount", "_Z15GetPlugInObjectv",
+          "_ZN17VeskLayoutAppImplC1Ev", "_ZN8IxPlugin3GetEv", "_Z13ZTWalkStartupPK12ZTStartupRowi"}) {
         EXPECT_EQ(dlsym(handle, name), nullptr) << name;
     }
     EXPECT_TRUE(ProfileIsEmpty());
