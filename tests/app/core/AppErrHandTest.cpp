@@ -397,6 +397,29 @@ TEST_F(AppErrHandTest, TheFallbackWithoutAnyTextOrWithABadFormatIsBuiltIn) {
     EXPECT_EQ(S(message), "No errortext for error " + std::to_string(0x3840009));
 }
 
+// A handler whose look-up of one code fails with a code that has a text of its own.
+class FailingLookup : public SubErrHand {
+public:
+    int32_t LookupText(int32_t code, ZTString &out) override {
+        if (code == ZTErr::MS_NOTFOUND) {
+            out = "the message file lacks it";
+            return 0;
+        }
+        out.Empty();
+        return code == 0x3840009 ? ZTErr::MS_NOTFOUND : 1;
+    }
+    int32_t WriteLog(const ZTWString &) override { return 0; }
+    int32_t WriteLogA(const ZTString &) override { return 0; }
+};
+
+TEST_F(AppErrHandTest, AFailedMessageGivesTheMessageOfTheFailure) {
+    FailingLookup handler;
+    ZTWString out(u"stale");
+    EXPECT_EQ(U(GetErrorMessage(out, 0x3840009)), u"the message file lacks it");
+    // When the failure has no message either, nothing.
+    EXPECT_EQ(U(GetErrorMessage(out, 0x3840008)), u"");
+}
+
 TEST_F(AppErrHandTest, WithoutAHandlerTheMessageIsEmpty) {
     ASSERT_EQ(SubErrHand::GetInstance(), nullptr);
     ZTWString out(u"stale");
