@@ -212,8 +212,9 @@ TEST_F(AppErrHandTest, EmbeddedBreaksAndLongLinesContinueIndented) {
         } else {
             joined = lines[i];
         }
-        if (i + 1 < lines.size())
+        if (i + 1 < lines.size()) {
             EXPECT_NE(lines[i].back(), ' ') << "broken at a blank: " << lines[i];
+        }
     }
     EXPECT_EQ(joined, stamp + " " + words);
 }
@@ -350,8 +351,9 @@ TEST_F(AppErrHandTest, MessagesJoinContextTextAndDetail) {
         ZTString detail("stale");
         EXPECT_EQ(handler.GetMessage(0x3840001, message, c.detailOut ? &detail : nullptr), 0);
         EXPECT_EQ(S(message), c.message);
-        if (c.detailOut)
+        if (c.detailOut) {
             EXPECT_EQ(S(detail), c.detailGiven);
+        }
     }
 
     // The details belong to the last code only.
