@@ -10,7 +10,9 @@
 #include "base/core/string/ZTWString.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxModule.h"
+#include "ix/core/IxLayObjErrHandler.h"
 #include "ix/core/IxModuleManager.h"
+#include "ix/core/IxPlugin.h"
 #include "ix/core/IxSessionData.h"
 #include "ix/objects/IxErrors.h"
 #include "ix/objects/IxUIDRef.h"
@@ -317,7 +319,16 @@ TEST_F(UnattendedWorkTest, DollarTriples) {
     }
 }
 
-TEST_F(UnattendedWorkTest, NoLayoutObjectErrorHandlerWithoutThePlugInOrADocument) {
+TEST_F(UnattendedWorkTest, TheLayoutObjectErrorHandlerIsThePlugInsOneOfTheDocument) {
+    EXPECT_EQ(GetLayObjErrHandler(IxUIDRef(0x1000, 10)), nullptr) << "no plug-in object";
+    testsupport::ScopedSlot<IxPluginHost> host{IxPluginHostSlot};
+    IxPlugin plugin(IxPlugin::PluginId, ZTWString(u"VESK CS"), ZTWString(u"CS"));
+    ASSERT_EQ(IxPlugin::Get(), &plugin);
+    IxLayObjErrHandler *first = GetLayObjErrHandler(IxUIDRef(0x1000, 10));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first, plugin.GetLayObjErrHandler(IxUIDRef(0x1000, 10)));
+    EXPECT_EQ(GetLayObjErrHandler(IxUIDRef(0x1000, 10)), first);
+    EXPECT_NE(GetLayObjErrHandler(IxUIDRef(0x1000, 11)), first);
     EXPECT_EQ(GetLayObjErrHandler(IxUIDRef()), nullptr);
 }
 
