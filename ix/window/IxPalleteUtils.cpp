@@ -25,6 +25,8 @@
 #include <new>
 #include <string>
 
+const ZTWString kPaletteSetFileName(u"Default_Palette_Set.xml");
+
 namespace ix_pallete_utils {
 
 // The text of the id without the "&" that marks a mnemonic in host titles.
@@ -176,7 +178,8 @@ ZTWString IxPalleteUtils::GetPaletteSetPath(const ZTWString &configName) {
         path.AppendChar(u'\\');
     path.Append(u"zentavia\\");
     path.Append(configName);
-    path.Append(u"\\Default_Palette_Set.xml");
+    path.AppendChar(u'\\');
+    path.Append(kPaletteSetFileName);
     return path;
 }
 

@@ -16,6 +16,9 @@ class IxPaletteSetConfig;
 class IxWindow;
 class ZTKeyArr;
 
+// The name of the palette-set file: "Default_Palette_Set.xml".
+extern const ZTWString kPaletteSetFileName;
+
 class IxPalleteUtils {
 public:
     // Appends an entry for every window of the window manager that has a configuration id and a

@@ -10,7 +10,7 @@
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientCatalogMgr.h"
 #include "managers/proxies/ClientCatalogTypeMgr.h"
-#include "managers/objects/DunkaKeyList.h"
+#include "managers/objects/DunkaList.h"
 #include "managers/objects/FieldDef.h"
 #include "managers/values/SelectableObject.h"
 
@@ -73,7 +73,7 @@ int32_t Catalog::GetEditionValue() const {
     if (!config.IsCustomer(4))
         return 0;
     int32_t value = 0;
-    FindInDunkaKeyList(m_data.katimpc, 1, value);
+    GetDunkaListValue(m_data.katimpc, 1, value);
     return value;
 }
 

@@ -28,11 +28,14 @@ int LocalFile::Open(const std::u16string &path, const char *mode) {
         return EINVAL;
     bool plus = false;
     bool binary = false;
+    bool privateFile = false;
     for (const char *p = mode + 1; *p && *p != ','; ++p) {
         if (*p == '+')
             plus = true;
         else if (*p == 'b')
             binary = true;
+        else if (*p == 'P')
+            privateFile = true;
         else if (*p != 't')
             return EINVAL;
     }
@@ -48,12 +51,18 @@ int LocalFile::Open(const std::u16string &path, const char *mode) {
     if (uint32_t rc = MapToLocalPath(path, local))
         return rc == fserr::kInvalidName ? EINVAL : ENOENT;
     struct stat st;
-    if (stat(local.c_str(), &st) == 0) {
+    if ((privateFile ? lstat(local.c_str(), &st) : stat(local.c_str(), &st)) == 0) {
+        if (privateFile && S_ISLNK(st.st_mode))
+            return ELOOP;
+        if (privateFile && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
+            return EACCES;
         // As on the original platform: folders cannot be opened, read-only files not written.
         if (S_ISDIR(st.st_mode) || (writes && (st.st_mode & S_IWUSR) == 0))
             return EACCES;
     }
-    int fd = open(local.c_str(), flags, 0666);
+    if (privateFile)
+        flags |= O_NOFOLLOW;
+    int fd = open(local.c_str(), flags, privateFile ? 0600 : 0666);
     if (fd < 0)
         return errno == EISDIR ? EACCES : errno;
     m_fd = fd;

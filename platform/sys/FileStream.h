@@ -19,7 +19,9 @@ public:
 
     // mode: "r", "w" (create or truncate) or "a" (append), optionally "+" (read and write), and
     // "b" or "t". Returns 0 or an error number; a folder, or a read-only file opened for
-    // writing, gives EACCES. An open file is closed first.
+    // writing, gives EACCES. A "P" (private) keeps to a regular file of the name itself: a
+    // symbolic link there is not followed (ELOOP) and a file it creates is owner-only (0600).
+    // An open file is closed first.
     int Open(const std::u16string &path, const char *mode);
     bool IsOpen() const { return m_fd >= 0; }
 

@@ -35,7 +35,14 @@ int32_t ResourceId(int32_t id) {
 
 BitmapHandle *LoadModuleBitmap(int32_t id) {
     auto it = Bitmaps().find(ResourceId(id));
-    return it == Bitmaps().end() ? nullptr : CopyBitmapHandle(it->second.get());
+    if (it != Bitmaps().end())
+        return CopyBitmapHandle(it->second.get());
+    for (std::size_t i = 0; i < kModuleBitmapCount; ++i) {
+        const ModuleBitmapResource &own = kModuleBitmaps[i];
+        if (own.id == ResourceId(id))
+            return CreateBitmapHandle(own.width, own.height, own.bitsPerPixel, own.bgra);
+    }
+    return nullptr;
 }
 
 void RegisterModuleBitmap(int32_t id, int32_t width, int32_t height, int32_t bitsPerPixel, const uint8_t *bgra) {
@@ -46,7 +53,14 @@ void RegisterModuleBitmap(int32_t id, int32_t width, int32_t height, int32_t bit
 
 const ModuleTypedResource *FindModuleTypedResource(int32_t type, int32_t id) {
     auto it = Typed().find({type, ResourceId(id)});
-    return it == Typed().end() ? nullptr : &it->second->resource;
+    if (it != Typed().end())
+        return &it->second->resource;
+    for (std::size_t i = 0; i < kModuleTypedResourceCount; ++i) {
+        const ModuleTypedResource &own = kModuleTypedResources[i];
+        if (own.type == type && own.id == ResourceId(id))
+            return &own;
+    }
+    return nullptr;
 }
 
 void RegisterModuleTypedResource(int32_t type, int32_t id, const void *bytes, std::size_t size) {

@@ -1,7 +1,7 @@
 // The picture resources of the module, beside its raw data resources (ModuleResources.h):
 // bitmap resources, which load as bitmap handles, and resources of a numbered type, such as the
-// PNG pictures (type 578), found by type and id. The module brings none of its own yet; the
-// application and tests register them.
+// PNG pictures (type 578), found by type and id. The module's own come from the build
+// (tools/pictures); tests may register others in front of them.
 #pragma once
 
 #include <cstddef>
@@ -35,5 +35,19 @@ void RegisterModuleTypedResource(int32_t type, int32_t id, const void *bytes, st
 
 // Removes every registered bitmap and typed resource.
 void RemoveRegisteredModuleImageResources();
+
+struct ModuleBitmapResource {
+    int32_t id;
+    int32_t width;
+    int32_t height;
+    int32_t bitsPerPixel;
+    const unsigned char *bgra; // width * height * 4 bytes, rows top down
+};
+
+// The module's own pictures, sorted by id; defined by the generated picture data.
+extern const ModuleTypedResource kModuleTypedResources[];
+extern const std::size_t kModuleTypedResourceCount;
+extern const ModuleBitmapResource kModuleBitmaps[];
+extern const std::size_t kModuleBitmapCount;
 
 } // namespace psys

@@ -1,6 +1,6 @@
 #include "managers/domain/dunka/DunkaCatInfo.h"
 
-#include "managers/objects/DunkaKeyList.h"
+#include "managers/objects/DunkaList.h"
 #include "managers/objects/DunkaWtrKeyObj.h"
 #include "managers/values/InterfaceQuery.h"
 
@@ -34,6 +34,6 @@ ZTUnknown *DunkaCatInfo::QueryInterface(int32_t id) {
 
 int32_t DunkaCatInfo::GetImportNumber() {
     if (m_importNumber == 0)
-        FindInDunkaKeyList(m_importText, 1, m_importNumber);
+        GetDunkaListValue(m_importText, 1, m_importNumber);
     return m_importNumber;
 }

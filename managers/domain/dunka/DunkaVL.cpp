@@ -1,6 +1,6 @@
 #include "managers/domain/dunka/DunkaVL.h"
 
-#include "managers/objects/DunkaKeyList.h"
+#include "managers/objects/DunkaList.h"
 #include "managers/values/InterfaceQuery.h"
 
 DunkaVL::DunkaVL(ZTUnknown *context, const mvlData &row) : m_context(context) {

@@ -184,4 +184,41 @@ TEST_F(FileStreamTest, UpdateModeSwitchesBetweenReadingAndWriting) {
     EXPECT_EQ(Raw("u.bin"), "012AB56789");
 }
 
+TEST_F(FileStreamTest, APrivateFileIsTheOwnersAloneAndNeverReachedThroughALink) {
+    psys::LocalFile f;
+    ASSERT_EQ(f.Open(u"T:\\own.log", "abP"), 0);
+    f.Write("one\r\n", 5);
+    EXPECT_EQ(f.Close(), 0);
+    struct stat st;
+    ASSERT_EQ(lstat((root + "/own.log").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    ASSERT_EQ(f.Open(u"T:\\own.log", "abP"), 0) << "an existing file is appended to";
+    f.Write("two\r\n", 5);
+    EXPECT_EQ(f.Close(), 0);
+    EXPECT_EQ(Raw("own.log"), "one\r\ntwo\r\n");
+
+    PutRaw("target.txt", "kept");
+    ASSERT_EQ(symlink((root + "/target.txt").c_str(), (root + "/link.log").c_str()), 0);
+    ASSERT_EQ(mkfifo((root + "/pipe.log").c_str(), 0600), 0);
+    const struct {
+        const char16_t *path;
+        const char *mode;
+        int want;
+    } refused[] = {
+        {u"T:\\link.log", "abP", ELOOP},
+        {u"T:\\link.log", "wbP", ELOOP},
+        {u"T:\\pipe.log", "abP", EACCES},
+    };
+    for (const auto &c : refused) {
+        EXPECT_EQ(f.Open(c.path, c.mode), c.want) << c.mode;
+        EXPECT_FALSE(f.IsOpen());
+    }
+    EXPECT_EQ(Raw("target.txt"), "kept");
+    // Without "P" the link is followed as before.
+    ASSERT_EQ(f.Open(u"T:\\link.log", "ab"), 0);
+    f.Write("+", 1);
+    EXPECT_EQ(f.Close(), 0);
+    EXPECT_EQ(Raw("target.txt"), "kept+");
+}
+
 } // namespace file_stream_test

@@ -1,0 +1,106 @@
+// Draws the module's small pictures with Magick++ and writes them as the C++ source of the
+// module's picture table (platform/sys/ModuleImageResources.h): the PNG pictures 20000 and
+// 23135 and the bitmap 24000. The drawings are the system's own and free in content.
+//
+// Usage: vesk_make_pictures OUTPUT.cpp
+
+#include <Magick++.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Picture {
+    int id;
+    int width;
+    int height;
+    const char *background;
+    const char *ink;
+};
+
+// A framed square with a diagonal band: enough to tell the pictures apart by size and colour.
+Magick::Image Draw(const Picture &p) {
+    Magick::Image image(Magick::Geometry(p.width, p.height), Magick::Color(p.background));
+    image.strokeColor(Magick::Color(p.ink));
+    image.fillColor(Magick::Color("none"));
+    image.strokeWidth(1);
+    image.draw(Magick::DrawableRectangle(0, 0, p.width - 1, p.height - 1));
+    image.strokeWidth(3);
+    image.draw(Magick::DrawableLine(2, p.height - 3, p.width - 3, 2));
+    return image;
+}
+
+void Bytes(std::ostringstream &out, const unsigned char *data, std::size_t size) {
+    for (std::size_t i = 0; i < size; ++i) {
+        if (i % 20 == 0)
+            out << "\n   ";
+        char hex[8];
+        std::snprintf(hex, sizeof hex, " 0x%02x,", data[i]);
+        out << hex;
+    }
+    out << "\n";
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT.cpp\n", argv[0]);
+        return 2;
+    }
+    try {
+        Magick::InitializeMagick(argv[0]);
+        const Picture pngs[] = {{20000, 32, 32, "#FFFFFF", "#1F4E79"}, {23135, 24, 16, "#F2F2F2", "#C00000"}};
+        const Picture bitmap = {24000, 48, 20, "#FFFFFF", "#2E7D32"};
+
+        std::ostringstream out;
+        out << "// Generated at build time by tools/pictures/MakePictureResources.cpp; do not edit.\n"
+               "#include \"platform/sys/ModuleImageResources.h\"\n\nnamespace psys {\nnamespace {\n";
+        for (const Picture &p : pngs) {
+            Magick::Image image = Draw(p);
+            image.magick("PNG");
+            // No time stamps: the same drawing gives the same bytes in every build.
+            image.strip();
+            image.defineValue("png", "exclude-chunk", "date,time");
+            Magick::Blob blob;
+            image.write(&blob);
+            out << "\nconst unsigned char kPng" << p.id << "[] = {";
+            Bytes(out, static_cast<const unsigned char *>(blob.data()), blob.length());
+            out << "};\n";
+        }
+        {
+            Magick::Image image = Draw(bitmap);
+            std::vector<unsigned char> bgra(static_cast<std::size_t>(bitmap.width * bitmap.height * 4));
+            image.write(0, 0, bitmap.width, bitmap.height, "BGRA", Magick::CharPixel, bgra.data());
+            out << "\nconst unsigned char kBitmap" << bitmap.id << "[] = {";
+            Bytes(out, bgra.data(), bgra.size());
+            out << "};\n";
+        }
+        out << "\n} // namespace\n\nconst ModuleTypedResource kModuleTypedResources[] = {\n";
+        for (const Picture &p : pngs)
+            out << "    {kResourceTypePng, " << p.id << ", kPng" << p.id << ", sizeof kPng" << p.id << "},\n";
+        out << "};\nconst std::size_t kModuleTypedResourceCount = " << sizeof pngs / sizeof pngs[0] << ";\n\n";
+        out << "const ModuleBitmapResource kModuleBitmaps[] = {\n    {" << bitmap.id << ", " << bitmap.width << ", "
+            << bitmap.height << ", 32, kBitmap" << bitmap.id << "},\n};\nconst std::size_t kModuleBitmapCount = 1;\n\n"
+            << "} // namespace psys\n";
+
+        const std::string text = out.str();
+        {
+            std::ifstream old(argv[1], std::ios::binary);
+            std::stringstream had;
+            had << old.rdbuf();
+            if (old && had.str() == text)
+                return 0;
+        }
+        std::ofstream file(argv[1], std::ios::binary | std::ios::trunc);
+        file << text;
+        return file ? 0 : 1;
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+}
