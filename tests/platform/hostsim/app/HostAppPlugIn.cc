@@ -13,6 +13,10 @@
 #include "ix/core/IxLayoutEventReceiver.h"
 #include "ix/core/IxPlugin.h"
 #include "ix/core/IxUtils.h"
+#include "platform/hostsim/sdk/FileUtils.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/Session.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Settings.h"
@@ -126,6 +130,13 @@ public:
         Note(std::string("home ") + (home ? home : ""));
         Note("probe " + WriteRoaming(u"zentavia\\CS", u"probe.txt"));
         Note("old ini " + ReadRoaming(u"Vesk\\VeskCS.ini"));
+        // What the host reports of itself: its installation folder and a plug-in declared present.
+        IDFile folder;
+        Note(std::string("app folder ") + (FileUtils::GetAppInstallationFolder(folder) ? folder.GetPath() : "none"));
+        int32_t major = 0, minor = 0;
+        InterfacePtr<IPlugInDirectory> plugIns(GetExecutionContextSession());
+        Note(std::string("plug-in 0xAE100 ") +
+             (plugIns && (plugIns->IsPlugInPresent(0xAE100, major, minor) & 0xFFFF) ? "present" : "absent"));
         if (const int32_t err = Hook("Startup"))
             return err;
         new HostAppLayout();

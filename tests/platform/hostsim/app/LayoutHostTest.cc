@@ -146,8 +146,11 @@ TEST_F(LayoutHostTest, ARunStartsInTheProfileIdlesOnTheVirtualClockAndQuitsWhenI
     for (const char *made : {"profile", "profile/roaming", "profile/roaming/Vesk"})
         ASSERT_EQ(mkdir(folder.Local(made).c_str(), 0755), 0) << made;
     folder.Write("profile/roaming/Vesk/VeskCS.ini", "old");
-    const HostProgramResult r = Run(
-        Args({"--automation", "--virtual-clock=1000000000", "--exit-when-idle", "5", "--home", home, "--locale", "4"}));
+    const std::string appFolder = folder.Local("app");
+    ASSERT_EQ(mkdir(appFolder.c_str(), 0700), 0);
+    const HostProgramResult r =
+        Run(Args({"--automation", "--virtual-clock=1000000000", "--exit-when-idle", "5", "--home", home, "--locale",
+                  "4", "--app-folder", appFolder, "--plugin-present", "0xAE100"}));
     ASSERT_FALSE(r.timedOut);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const std::vector<std::string> events = ReadLines(Events());
@@ -156,6 +159,8 @@ TEST_F(LayoutHostTest, ARunStartsInTheProfileIdlesOnTheVirtualClockAndQuitsWhenI
         "home " + home,
         "probe wrote " + Profile() + "/CS/probe.txt",
         "old ini old at " + Profile() + "/roaming/Vesk/VeskCS.ini",
+        "app folder " + appFolder,
+        "plug-in 0xAE100 present",
         "Startup",
         "StartHook",
         "language 4 4",
@@ -185,6 +190,7 @@ TEST_F(LayoutHostTest, QuitAfterQuitsThroughTheQuitPathAndEndsWithFour) {
     ASSERT_EQ(r.exitCode, 4) << r.err;
     const std::vector<std::string> events = ReadLines(Events());
     EXPECT_TRUE(Has(events, "Startup automation=0 wall=86400")) << r.err;
+    EXPECT_TRUE(Has(events, "plug-in 0xAE100 absent"));
     EXPECT_TRUE(Has(events, "SaveModuleStates tick+3000 wall=86403"));
     EXPECT_TRUE(Has(events, "PrepareQuit tick+3000 wall=86403"));
     EXPECT_TRUE(Has(events, "Shutdown tick+3000 wall=86403"));
