@@ -99,7 +99,8 @@ public:
         if (m_passes == 1)
             Note("first idle " + Clock(m_startTick));
         if (m_passes == At("HOSTAPP_ALERT_AT")) {
-            const int32_t answer = IxModalAlert(ZTWString(u"Go on?"), IxAlertYes | IxAlertNo, 0, IxAlertNo);
+            const int32_t answer =
+                IxModalAlert(ZTWString(u"Go on?\r\nThe run waits.\nFor you."), IxAlertYes | IxAlertNo, 0, IxAlertNo);
             Note(std::string("answer ") + (answer == IxAlertYes ? "yes" : answer == IxAlertNo ? "no" : "other"));
         }
         if (m_passes == At("HOSTAPP_SLEEP_AT")) {

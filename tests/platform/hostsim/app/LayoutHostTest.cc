@@ -206,7 +206,9 @@ TEST_F(LayoutHostTest, AlertsSleepsAndThePlugInsOwnQuitFollowTheHost) {
                                     {{"HOSTAPP_ALERT_AT", "2"}, {"HOSTAPP_SLEEP_AT", "3"}, {"HOSTAPP_QUIT_AT", "4"}});
     ASSERT_FALSE(r.timedOut);
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_NE(r.err.find("alert modal: Go on? | detail:  | button: No\n"), std::string::npos) << r.err;
+    // The text's first line is its text, the lines after it its detail.
+    EXPECT_NE(r.err.find("alert modal: Go on? | detail: The run waits. / For you. | button: No\n"), std::string::npos)
+        << r.err;
     const std::vector<std::string> events = ReadLines(Events());
     EXPECT_TRUE(Has(events, "answer no"));
     EXPECT_TRUE(Has(events, "slept 10000 ms, wall +10"));
