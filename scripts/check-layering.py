@@ -138,7 +138,7 @@ SUBJECTS = {
     ],
     "app": ["contracts", "core", "ui"],
     # The headless host's sub-libraries, lowest first.
-    "platform/hostsim": ["sdk", "runtime", "cmd", "model", "io", "ui"],
+    "platform/hostsim": ["sdk", "runtime", "cmd", "model", "io", "ui", "app"],
     "interchange/ztxp": ["drivers", "frame", "story", "colors", "boxes", "objects"],
     # A story holds anchored tables and layout objects, and a cell and a page item hold stories:
     # the story elements reach the others only through the makers their readers and writers set.

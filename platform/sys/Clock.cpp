@@ -1,5 +1,7 @@
 #include "platform/sys/Clock.h"
 
+#include <dlfcn.h>
+
 #include <cerrno>
 #include <ctime>
 
@@ -18,6 +20,9 @@ void ReadWallClock(int64_t &seconds, int32_t &millis) {
         millis = g_wallMillis;
         return;
     }
+    const HostClock *host = FindHostClock();
+    if (host && host->wallClock && host->wallClock(&seconds, &millis))
+        return;
     timespec ts{};
     clock_gettime(CLOCK_REALTIME, &ts);
     seconds = static_cast<int64_t>(ts.tv_sec);
@@ -25,9 +30,23 @@ void ReadWallClock(int64_t &seconds, int32_t &millis) {
 }
 } // namespace
 
+const HostClock *FindHostClock() {
+    // Looked up once: the host's executable exports it from its start or never. A plug-in's own
+    // copy of this layer finds the executable's entry point the same way.
+    static const HostClock *const clock = [] {
+        auto entry = reinterpret_cast<HostClockEntryPoint>(dlsym(RTLD_DEFAULT, kHostClockEntryPoint));
+        return entry ? entry() : nullptr;
+    }();
+    return clock;
+}
+
 uint32_t TickMilliseconds() {
     if (g_tickPinned)
         return g_tickValue;
+    const HostClock *host = FindHostClock();
+    uint32_t hostTicks = 0;
+    if (host && host->tickMilliseconds && host->tickMilliseconds(&hostTicks))
+        return hostTicks;
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
     // Unsigned arithmetic keeps the wrap-around of a 32-bit millisecond counter.
@@ -81,6 +100,9 @@ void ClearWallClockOverride() {
 }
 
 void SleepMilliseconds(uint32_t ms) {
+    const HostClock *host = FindHostClock();
+    if (host && host->sleep && host->sleep(ms))
+        return;
     timespec req{};
     req.tv_sec = static_cast<time_t>(ms / 1000u);
     req.tv_nsec = static_cast<long>(ms % 1000u) * 1000000L;

@@ -1,10 +1,29 @@
 // System clocks: the millisecond uptime counter, the local wall-clock time and the seconds
-// since 1970. Tests can pin both the uptime and the wall clock.
+// since 1970. Tests can pin both the uptime and the wall clock. A host that runs time of its own
+// (a virtual clock that each idle pass moves on) offers it through one exported entry point; the
+// clock then follows the host: counter, wall clock, local time and sleeps. A pin still wins.
 #pragma once
 
 #include <cstdint>
 
 namespace psys {
+
+// What the host's entry point answers. Each reading answers 0 while the host runs on the
+// system's time (the clock then reads the system); sleep answers 1 when the host moved its clock
+// on by the time instead of waiting.
+struct HostClock {
+    int32_t (*tickMilliseconds)(uint32_t *milliseconds);
+    int32_t (*wallClock)(int64_t *secondsSince1970, int32_t *milliseconds);
+    int32_t (*sleep)(uint32_t milliseconds);
+};
+
+// The name the host exports it under: extern "C" const psys::HostClock *VeskHostClock().
+inline constexpr const char *kHostClockEntryPoint = "VeskHostClock";
+using HostClockEntryPoint = const HostClock *(*)();
+
+// The host's clock found in the process when this copy of the platform layer first asked; null
+// when the process exports none.
+const HostClock *FindHostClock();
 
 // Milliseconds since the clock started (monotonic), cut to 32 bits so that it wraps after
 // about 49.7 days like the original counter.

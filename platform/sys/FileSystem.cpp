@@ -262,6 +262,113 @@ std::shared_ptr<const std::vector<DriveMapping>> CurrentDriveMap() {
     return map;
 }
 
+// The roaming folder's map: setting ROAMING_APPDATA names the local folder of the roaming
+// application data, ROAMING_FOLDERS ("name=local folder", ';' between entries) sends a sub-folder
+// of it elsewhere. Read on every mapping: the host sets them once before anything maps a path.
+struct RoamingMap {
+    std::vector<std::string> roaming; // the roaming folder's local names
+    std::vector<std::pair<std::u16string, std::vector<std::string>>> folders;
+};
+
+bool SameNameNoCase(const std::string &a, const std::string &b) {
+    return a == b || EqualNoCase(DecodeLocalName(a), DecodeLocalName(b));
+}
+
+bool CurrentRoamingMap(RoamingMap &out) {
+    const std::string folder = GetSetting("ROAMING_APPDATA");
+    if (folder.empty() || folder[0] != '/')
+        return false;
+    out.roaming = LocalComponents(folder);
+    const std::string text = GetSetting("ROAMING_FOLDERS");
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t end = text.find(';', pos);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string entry = Trimmed(text.substr(pos, end - pos));
+        pos = end + 1;
+        const std::size_t eq = entry.find('=');
+        if (eq == std::string::npos)
+            continue;
+        const std::string name = Trimmed(entry.substr(0, eq));
+        const std::string target = Trimmed(entry.substr(eq + 1));
+        // One plain name below the roaming folder, sent to an absolute folder.
+        if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos ||
+            target.empty() || target[0] != '/')
+            continue;
+        out.folders.emplace_back(DecodeLocalName(name), LocalComponents(target));
+    }
+    return true;
+}
+
+// Sends names below the roaming folder's mapped sub-folder to that sub-folder's local folder.
+// `root` is the drive's folder and `names` and `parts` the names below it (local and as written).
+void RedirectRoaming(std::string &root, std::vector<std::string> &names, std::vector<std::u16string> &parts) {
+    RoamingMap map;
+    if (!CurrentRoamingMap(map) || map.folders.empty())
+        return;
+    std::vector<std::string> whole = LocalComponents(root);
+    const std::size_t below = whole.size();
+    whole.insert(whole.end(), names.begin(), names.end());
+    const std::size_t at = map.roaming.size();
+    // The mapped name itself must be one of the names below the drive's folder.
+    if (at < below || at >= whole.size())
+        return;
+    for (std::size_t i = 0; i < at; ++i)
+        if (!SameNameNoCase(map.roaming[i], whole[i]))
+            return;
+    for (const auto &[name, target] : map.folders) {
+        if (!EqualNoCase(name, DecodeLocalName(whole[at])))
+            continue;
+        root.clear();
+        for (const std::string &n : target)
+            root += "/" + n;
+        if (root.empty())
+            root = "/";
+        const std::size_t first = at + 1 - below;
+        names.erase(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(first));
+        parts.erase(parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(first));
+        return;
+    }
+}
+
+// The local path as the roaming folder's map names it: below a mapped sub-folder's local folder,
+// the path below the roaming folder; otherwise unchanged.
+std::string RoamingTextOf(const std::string &local) {
+    RoamingMap map;
+    if (local.empty() || local[0] != '/' || !CurrentRoamingMap(map))
+        return local;
+    const std::vector<std::string> parts = LocalComponents(local);
+    auto covers = [&](const std::vector<std::string> &folder) {
+        return folder.size() <= parts.size() && std::equal(folder.begin(), folder.end(), parts.begin());
+    };
+    // The deepest folder that covers the path names it: the roaming folder itself may lie inside a
+    // mapped folder.
+    const bool inRoaming = covers(map.roaming);
+    std::size_t depth = inRoaming ? map.roaming.size() : 0;
+    const std::pair<std::u16string, std::vector<std::string>> *best = nullptr;
+    for (const auto &entry : map.folders) {
+        if (!covers(entry.second))
+            continue;
+        if ((!best && !inRoaming) || entry.second.size() > depth) {
+            best = &entry;
+            depth = entry.second.size();
+        }
+    }
+    if (!best)
+        return local;
+    std::string name;
+    if (!EncodeLocalName(best->first, name))
+        return local;
+    std::string text;
+    for (const std::string &n : map.roaming)
+        text += "/" + n;
+    text += "/" + name;
+    for (std::size_t i = best->second.size(); i < parts.size(); ++i)
+        text += "/" + parts[i];
+    return text;
+}
+
 // Maps Windows text to a local path; with resolveLast false the last name stays as written.
 uint32_t MapPath(const std::u16string &text, std::string &local, bool resolveLast) {
     const std::shared_ptr<const std::vector<DriveMapping>> held = CurrentDriveMap();
@@ -278,9 +385,11 @@ uint32_t MapPath(const std::u16string &text, std::string &local, bool resolveLas
             return fserr::kNameTooLong;
         names.push_back(name);
     }
+    std::string root = parsed.drive->root;
+    RedirectRoaming(root, names, parsed.parts);
     // Usually the path exists as written: one look-up, and the folders on the way are not
     // spelt out one by one.
-    std::string whole = parsed.drive->root;
+    std::string whole = root;
     for (const std::string &name : names) {
         if (whole.size() != 1 || whole[0] != '/')
             whole += '/';
@@ -291,7 +400,7 @@ uint32_t MapPath(const std::u16string &text, std::string &local, bool resolveLas
         local = std::move(whole);
         return 0;
     }
-    std::vector<std::string> prefixes(1, parsed.drive->root);
+    std::vector<std::string> prefixes(1, root);
     for (const std::string &name : names)
         prefixes.push_back(JoinLocal(prefixes.back(), name));
     // Windows names ignore case: a missing name is looked for among its folder's entries. The
@@ -434,7 +543,9 @@ bool LocalKnownFolder(KnownFolder which, std::string &out) {
             out = home + "/Desktop";
         break;
     case KnownFolder::RoamingAppData:
-        out = AbsoluteEnv("XDG_CONFIG_HOME");
+        out = GetSetting("ROAMING_APPDATA");
+        if (out.empty() || out[0] != '/')
+            out = AbsoluteEnv("XDG_CONFIG_HOME");
         if (out.empty() && !home.empty())
             out = home + "/.config";
         break;
@@ -623,7 +734,7 @@ bool MatchLocalName(const std::vector<std::string> &entries, const std::u16strin
 bool MapToWindowsPath(const std::string &local, std::u16string &text) {
     const std::vector<DriveMapping> map = GetDriveMap();
     std::vector<std::string> below;
-    const DriveMapping *d = DriveOfLocal(map, local, below);
+    const DriveMapping *d = DriveOfLocal(map, RoamingTextOf(local), below);
     if (!d)
         return false;
     text.assign(1, d->letter);

@@ -6,6 +6,12 @@
 // Drive map: entries separated by ';', each "<letter>:=<local folder>" with an optional
 // "|<name>": a volume label, or "\\server\share" for a network drive. Default "C:=/".
 // Example: "C:=/;D:=/srv/data|DATA;N:=/mnt/img|\\files\images".
+//
+// Roaming folder map: setting ROAMING_APPDATA is the local folder of the roaming application data,
+// and ROAMING_FOLDERS sends sub-folders of it elsewhere: entries separated by ';', each
+// "<name>=<local folder>". Text below "<roaming>\<name>" (the name in any case) reaches the local
+// folder, and a path there reads back as text below the roaming folder. A host gives a run a
+// profile folder of its own this way. Example: ROAMING_APPDATA=/p/roaming, ROAMING_FOLDERS=maker=/p.
 #pragma once
 
 #include <cstdint>
@@ -143,7 +149,7 @@ bool GetEnvironmentText(const std::string &name, std::u16string &out);
 
 enum class KnownFolder : int32_t {
     Desktop = 0,        // $XDG_DESKTOP_DIR, else ~/Desktop
-    RoamingAppData = 1, // $XDG_CONFIG_HOME, else ~/.config
+    RoamingAppData = 1, // setting ROAMING_APPDATA, else $XDG_CONFIG_HOME, else ~/.config
     LocalAppData = 2,   // $XDG_DATA_HOME, else ~/.local/share
     ProgramData = 3,    // setting PROGRAM_DATA, else the first of $XDG_CONFIG_DIRS, else /etc/xdg
 };

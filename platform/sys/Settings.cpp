@@ -1,5 +1,6 @@
 #include "platform/sys/Settings.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <map>
 
@@ -28,6 +29,17 @@ void ClearSettingOverride(const std::string &name) {
 }
 void ClearAllSettingOverrides() {
     Overrides().clear();
+}
+
+bool GetAutomationSetting() {
+    const std::string value = GetSetting(kAutomationSetting);
+    if (value.empty())
+        return false;
+    errno = 0;
+    char *end = nullptr;
+    const long long number = std::strtoll(value.c_str(), &end, 10);
+    // Text that is no whole number asks for nothing: an unattended run is never started by mistake.
+    return errno == 0 && end && *end == 0 && number != 0;
 }
 
 } // namespace psys

@@ -14,4 +14,9 @@ void SetSettingOverride(const std::string &name, const std::string &value);
 void ClearSettingOverride(const std::string &name);
 void ClearAllSettingOverrides();
 
+// The setting a host sets to 1 before it loads a plug-in that is to work unattended.
+inline constexpr const char *kAutomationSetting = "AUTOMATION";
+// Whether setting AUTOMATION asks for unattended work: a whole number other than 0.
+bool GetAutomationSetting();
+
 } // namespace psys

@@ -9,6 +9,7 @@
 #include "ix/core/IxPlugin.h"
 #include "ix/core/IxToolEventManager.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/ErrorUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/PMLocaleId.h"
@@ -58,6 +59,8 @@ void InStartupShutdown::Startup() {
         err = in_startup_shutdown::DeclareTools();
     if (err) {
         IxErrorAlert(err);
+        // The host hears of the failed start through its global error: a host program ends the run.
+        ErrorUtils::PMSetGlobalErrorCode(err);
         return;
     }
     // From here on nothing is checked. The text-limit service is attached by its own class once it

@@ -38,6 +38,8 @@ int16_t HostAlerts::Show(AlertRecord record) {
         fAnswers.pop_front();
     }
     fAlerts.push_back(record);
+    if (fListener)
+        fListener(fAlerts.back());
     return record.answer;
 }
 

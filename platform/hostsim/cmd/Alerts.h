@@ -4,7 +4,9 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/hostsim/sdk/CAlert.h"
@@ -51,6 +53,10 @@ public:
     void SetCancelled(bool cancelled) { fCancelled = cancelled; }
     bool IsCancelled() const { return fCancelled; }
 
+    // Hears of every alert once it is answered (the host program prints them); none by default.
+    using Listener = std::function<void(const AlertRecord &)>;
+    void SetListener(Listener listener) { fListener = std::move(listener); }
+
     // Used by CAlert and TaskProgressBar.
     int16_t Show(AlertRecord record);
     int32_t OpenBar(ProgressRecord record);
@@ -64,6 +70,7 @@ private:
     bool fShow = true;
     std::vector<ProgressRecord> fBars;
     bool fCancelled = false;
+    Listener fListener;
 };
 
 } // namespace hostsim

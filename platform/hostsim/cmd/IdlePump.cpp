@@ -5,6 +5,7 @@
 
 #include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
+#include "platform/sys/Clock.h"
 
 namespace hostsim {
 
@@ -22,6 +23,10 @@ IdlePump &IdlePump::Get() {
         HostRuntime::Get().OnStop([] { PumpInstance().reset(); });
     }
     return *instance;
+}
+
+IdlePump *IdlePump::Find() {
+    return PumpInstance().get();
 }
 
 IdlePump::~IdlePump() {
@@ -43,6 +48,17 @@ void IdlePump::UseVirtualClock(uint64_t startMilliseconds) {
         t.due = startMilliseconds + (t.due > now ? t.due - now : 0);
     fVirtual = true;
     fVirtualNow = startMilliseconds;
+    using namespace std::chrono;
+    const int64_t wall = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    fWallAtZero = wall - static_cast<int64_t>(startMilliseconds);
+}
+
+void IdlePump::SetVirtualWallClock(int64_t secondsSince1970) {
+    fWallAtZero = secondsSince1970 * 1000 - static_cast<int64_t>(fVirtualNow);
+}
+
+int64_t IdlePump::VirtualWallMilliseconds() const {
+    return fWallAtZero + static_cast<int64_t>(fVirtualNow);
 }
 
 void IdlePump::Advance(uint64_t milliseconds) {
@@ -96,7 +112,7 @@ int32_t IdlePump::RunIdle() {
                 t.due = now + next;
         }
     }
-    CommandProcessor::Get().RunScheduled();
+    fLastScheduled = CommandProcessor::Get().RunScheduled();
     return ran;
 }
 
@@ -108,4 +124,53 @@ void HostInstallIdleTask(IIdleTask *task, uint32_t millisecondsBeforeFirstRun) {
 
 void HostUninstallIdleTask(IIdleTask *task) {
     hostsim::IdlePump::Get().Uninstall(task);
+}
+
+namespace idle_pump_clock {
+
+// The host's clock for the platform layer: the live pump's virtual clock, else the system's.
+hostsim::IdlePump *VirtualPump() {
+    hostsim::IdlePump *pump = hostsim::IdlePump::Find();
+    return pump && pump->IsVirtual() ? pump : nullptr;
+}
+
+int32_t HostClockTicks(uint32_t *milliseconds) {
+    hostsim::IdlePump *pump = VirtualPump();
+    if (!pump || !milliseconds)
+        return 0;
+    *milliseconds = static_cast<uint32_t>(pump->Now());
+    return 1;
+}
+
+int32_t HostClockWall(int64_t *seconds, int32_t *milliseconds) {
+    hostsim::IdlePump *pump = VirtualPump();
+    if (!pump || !seconds || !milliseconds)
+        return 0;
+    const int64_t wall = pump->VirtualWallMilliseconds();
+    // Floored, so that a time before 1970 still has milliseconds 0 to 999.
+    int64_t whole = wall / 1000;
+    int64_t rest = wall % 1000;
+    if (rest < 0) {
+        rest += 1000;
+        --whole;
+    }
+    *seconds = whole;
+    *milliseconds = static_cast<int32_t>(rest);
+    return 1;
+}
+
+int32_t HostClockSleep(uint32_t milliseconds) {
+    hostsim::IdlePump *pump = VirtualPump();
+    if (!pump)
+        return 0;
+    pump->Advance(milliseconds);
+    return 1;
+}
+
+constexpr psys::HostClock kHostClock{&HostClockTicks, &HostClockWall, &HostClockSleep};
+
+} // namespace idle_pump_clock
+
+extern "C" __attribute__((visibility("default"))) const psys::HostClock *VeskHostClock() {
+    return &idle_pump_clock::kHostClock;
 }

@@ -1,6 +1,10 @@
 // The idle pump: runs the installed idle tasks that are due, in the order they were installed, then
-// the scheduled commands. Time is the steady clock, or a virtual clock a test sets and advances.
-// A task is held (counted) while installed; installing it again moves its next run.
+// the scheduled commands. Time is the steady clock, or a virtual clock a test or the host program
+// sets and advances. A task is held (counted) while installed; installing it again moves its next
+// run. The host's clock entry point (psys::kHostClockEntryPoint) answers the live pump's virtual
+// clock, so that the plug-in's platform clock moves with it: the tick counter is the pump's time,
+// the wall clock starts where SetVirtualWallClock put it (the real time when the virtual clock
+// began) and moves on with it, and a sleep moves the clock on instead of waiting.
 #pragma once
 
 #include <memory>
@@ -22,11 +26,21 @@ public:
 
     // One idle pass: the due tasks, then the scheduled commands. Answers how many tasks ran.
     int32_t RunIdle();
+    // How many scheduled commands the last idle pass ran.
+    int32_t GetLastScheduledCount() const { return fLastScheduled; }
 
     // From here on time is virtual, starting at startMilliseconds; installed tasks keep the time left.
     void UseVirtualClock(uint64_t startMilliseconds);
     void Advance(uint64_t milliseconds);
     uint64_t Now() const;
+    bool IsVirtual() const { return fVirtual; }
+    // The virtual wall clock reads this many seconds since 1970 at the virtual time now.
+    void SetVirtualWallClock(int64_t secondsSince1970);
+    // Milliseconds since 1970 on the virtual wall clock.
+    int64_t VirtualWallMilliseconds() const;
+
+    // The live pump, without making one; null when none is.
+    static IdlePump *Find();
 
     void SetApplicationFlags(uint32_t flags) { fFlags = flags; }
     uint32_t GetApplicationFlags() const { return fFlags; }
@@ -41,7 +55,11 @@ private:
     std::vector<Task> fTasks;
     bool fVirtual = false;
     uint64_t fVirtualNow = 0;
+    // The wall clock in milliseconds since 1970 at virtual time 0 (may be negative for a clock
+    // started far in).
+    int64_t fWallAtZero = 0;
     uint32_t fFlags = 0;
+    int32_t fLastScheduled = 0;
 };
 
 } // namespace hostsim

@@ -5,6 +5,7 @@
 //                [--soap-ns URI] [--soap-login SCRAMBLEDUSER:SCRAMBLEDPASSWORD]... [--auth-path PATH]
 //                [--auth-answer LOGIN=ANSWER]... [--preview-template NAME]... [--spell-word WORD]...
 //                [--config-user NAME:PASSWORD]... [--ws-entry ID=URL]... [--db-config FILE]
+//                [--version-string TEXT]
 //                [--database FILE]
 //                [--smtp-dir DIR --smtp-port-file FILE [--tls-cert PEM --tls-key PEM] [--smtp-user N:P]...]
 //
@@ -47,6 +48,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -71,6 +73,7 @@ int main(int argc, char **argv) {
     std::vector<std::string> templates, spellWords;
     std::vector<std::pair<std::string, std::string>> configUsers, wsEntries;
     std::string dbConfig, database;
+    std::optional<std::string> versionString;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (i + 1 >= argc)
@@ -102,7 +105,9 @@ int main(int argc, char **argv) {
                 return Usage();
             (arg == "--config-user" ? configUsers : wsEntries)
                 .emplace_back(value.substr(0, sep), value.substr(sep + 1));
-        } else if (arg == "--preview-template")
+        } else if (arg == "--version-string")
+            versionString = value;
+        else if (arg == "--preview-template")
             templates.push_back(value);
         else if (arg == "--spell-word")
             spellWords.push_back(value);
@@ -191,6 +196,8 @@ int main(int argc, char **argv) {
         soap.AddAuthAnswer(login, answer);
     for (const std::string &name : templates)
         soap.AddTemplate(name);
+    if (versionString)
+        soap.SetVersionString(*versionString);
     for (const std::string &word : spellWords)
         soap.AddSpellWord(word);
 
@@ -246,9 +253,16 @@ int main(int argc, char **argv) {
             const std::string base = "http://127.0.0.1:" + std::to_string(port) + "/VeskWebServices/services";
             answer.body = "<!DOCTYPE wslists SYSTEM \"http://127.0.0.1:1/wslists.dtd\">\n<wslists><wslist user=\"" +
                           pstand::XmlEscape(query["user"]) + "\" url=\"" + base + "\">";
-            for (const auto &[id, url] : wsEntries)
+            // The version service (kind 13) is always listed, at its place below the base unless
+            // an entry moves it.
+            bool versionListed = false;
+            for (const auto &[id, url] : wsEntries) {
+                versionListed = versionListed || id == "13";
                 answer.body += "<ws id=\"" + pstand::XmlEscape(id) + "\" name=\"s" + pstand::XmlEscape(id) +
                                "\" url=\"" + pstand::XmlEscape(url) + "\"/>";
+            }
+            if (!versionListed)
+                answer.body += "<ws id=\"13\" name=\"VersionService\" url=\"" + base + "/VersionService\"/>";
             answer.body += "</wslist></wslists>\n";
             return;
         }

@@ -485,6 +485,9 @@ Response SoapServices::Handle(const Request &r) {
                 sessions_.erase(sid);
             answer = Answer(operation, {});
         }
+    } else if (service == "VersionService" && operation == "getVersionString") {
+        answer = versionString_ ? Answer(operation, {*versionString_})
+                                : Fault("ns1:VWSError_10", "the server's version is not configured");
     } else if (service == "WebPreviewService" && operation == "getTemplates") {
         answer = Answer(operation, templates_);
     } else if (service == "SpellcheckBinaryService" && operation == "performSpellcheck") {

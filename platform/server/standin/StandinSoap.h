@@ -15,6 +15,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,8 @@ public:
     // An answer of the login check for one login text.
     void AddAuthAnswer(const std::string &login, const std::string &answer) { auth_[login] = answer; }
     void AddTemplate(const std::string &name) { templates_.push_back(name); }
+    // The text the version service's "getVersionString" answers; without one it answers a fault.
+    void SetVersionString(const std::string &text) { versionString_ = text; }
     void AddSpellWord(const std::string &word) { spell_.AddWord(word); }
 
     bool Handles(const Request &r) const;
@@ -168,6 +171,7 @@ private:
     bool cutAttachment_ = false;
     std::map<std::string, std::string> auth_;
     std::vector<std::string> templates_;
+    std::optional<std::string> versionString_;
     SpellChecker spell_;
     std::mutex mutex_;
     std::map<int32_t, std::string> sessions_; // sid -> locale

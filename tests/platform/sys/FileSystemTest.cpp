@@ -63,6 +63,8 @@ protected:
         }
         psys::ClearSettingOverride("DRIVES");
         psys::ClearSettingOverride("PROGRAM_DATA");
+        psys::ClearSettingOverride("ROAMING_APPDATA");
+        psys::ClearSettingOverride("ROAMING_FOLDERS");
         psys::ClearWallClockOverride();
         m_tempFolder.reset();
     }
@@ -600,6 +602,66 @@ TEST_F(FileSystemTest, KnownFoldersFollowTheDesktopConventions) {
     std::u16string text;
     ASSERT_TRUE(psys::GetKnownFolder(psys::KnownFolder::RoamingAppData, text));
     EXPECT_EQ(text, u"T:\\home\\.config");
+}
+
+// A profile folder as the maker's folder of the roaming data: text below "<roaming>\\Maker" (in
+// any case) reaches the profile, the rest of the roaming folder stays below it, and local paths
+// read back as the text they came from.
+TEST_F(FileSystemTest, TheRoamingMapSendsAMakersFolderToItsOwnFolder) {
+    ASSERT_EQ(mkdir(Local("profile").c_str(), 0700), 0);
+    ASSERT_EQ(mkdir(Local("profile/roaming").c_str(), 0700), 0);
+    ASSERT_EQ(mkdir(Local("profile/CS").c_str(), 0700), 0);
+    WriteFile("profile/CS/VeskCS.ini", "new");
+    SetEnv("XDG_CONFIG_HOME", (root + "/xdg").c_str());
+    psys::SetSettingOverride("ROAMING_APPDATA", root + "/profile/roaming");
+    psys::SetSettingOverride("ROAMING_FOLDERS", " maker = " + root + "/profile ;bad;x/y=/z;rel=relative");
+    std::u16string roaming;
+    ASSERT_TRUE(psys::GetKnownFolder(psys::KnownFolder::RoamingAppData, roaming));
+    EXPECT_EQ(roaming, u"T:\\profile\\roaming");
+    const struct {
+        const char16_t *text;
+        std::string local;
+    } cases[] = {
+        {u"T:\\profile\\roaming\\maker\\CS\\VeskCS.ini", root + "/profile/CS/VeskCS.ini"},
+        {u"t:\\PROFILE\\Roaming\\MAKER\\cs\\veskcs.INI", root + "/profile/CS/VeskCS.ini"},
+        {u"T:\\profile\\roaming\\maker", root + "/profile"},
+        {u"T:\\profile\\roaming\\maker\\VESK CS\\Default_Palette_Set.xml",
+         root + "/profile/VESK CS/Default_Palette_Set.xml"},
+        {u"T:\\profile\\roaming\\maker\\..\\Vesk\\VeskCS.ini", root + "/profile/roaming/Vesk/VeskCS.ini"},
+        {u"T:\\profile\\roaming\\Vesk\\VeskCS.ini", root + "/profile/roaming/Vesk/VeskCS.ini"},
+        {u"T:\\profile\\roaming\\makers\\a", root + "/profile/roaming/makers/a"},
+        {u"T:\\profile\\roaming\\x\\y", root + "/profile/roaming/x/y"},
+        {u"T:\\profile\\roaming\\rel", root + "/profile/roaming/rel"},
+        {u"T:\\elsewhere\\maker\\a", root + "/elsewhere/maker/a"},
+    };
+    for (const auto &c : cases) {
+        std::string local;
+        ASSERT_EQ(psys::MapToLocalPath(c.text, local), 0u);
+        EXPECT_EQ(local, c.local);
+    }
+    EXPECT_EQ(ReadFile("profile/CS/VeskCS.ini"), "new");
+    std::u16string text;
+    ASSERT_TRUE(psys::MapToWindowsPath(root + "/profile/CS/VeskCS.ini", text));
+    EXPECT_EQ(text, u"T:\\profile\\roaming\\maker\\CS\\VeskCS.ini");
+    ASSERT_TRUE(psys::MapToWindowsPath(root + "/profile", text));
+    EXPECT_EQ(text, u"T:\\profile\\roaming\\maker");
+    // The roaming folder lies inside the mapped one: its own paths stay its own.
+    ASSERT_TRUE(psys::MapToWindowsPath(root + "/profile/roaming/Vesk", text));
+    EXPECT_EQ(text, u"T:\\profile\\roaming\\Vesk");
+    ASSERT_TRUE(psys::MapToWindowsPath(root + "/other", text));
+    EXPECT_EQ(text, u"T:\\other");
+    // Files made through the text land in the profile.
+    EXPECT_EQ(psys::CreateFolder(u"T:\\profile\\roaming\\maker\\New"), 0u);
+    EXPECT_TRUE(ExistsLocal("profile/New"));
+    EXPECT_FALSE(ExistsLocal("profile/roaming/maker"));
+
+    // Without the roaming folder the map sends nothing anywhere.
+    psys::ClearSettingOverride("ROAMING_APPDATA");
+    ASSERT_TRUE(psys::GetKnownFolder(psys::KnownFolder::RoamingAppData, roaming));
+    EXPECT_EQ(roaming, u"T:\\xdg");
+    std::string local;
+    ASSERT_EQ(psys::MapToLocalPath(u"T:\\profile\\roaming\\maker\\CS", local), 0u);
+    EXPECT_EQ(local, root + "/profile/roaming/maker/CS");
 }
 
 TEST_F(FileSystemTest, ShellExportsServeTheFolders) {
