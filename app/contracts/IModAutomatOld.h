@@ -1,0 +1,17 @@
+// The automat (id 1022) as the application core calls it.
+#pragma once
+
+#include <cstdint>
+
+class IModAutomatOld {
+public:
+    virtual ~IModAutomatOld() = default;
+
+    // The application runs in automation mode.
+    virtual int32_t IsAutomationMode() const = 0;
+    // A job cycle is running (state 21, or 25 with its pending flag).
+    virtual int32_t IsBusy() const = 0;
+    // Start or stop the automat.
+    [[nodiscard]] virtual int32_t Start() = 0;
+    [[nodiscard]] virtual int32_t Stop() = 0;
+};

@@ -1,0 +1,18 @@
+// The text limits module (id 1042) as the application core calls it.
+#pragma once
+
+#include <cstdint>
+
+class LimitTextDefinition;
+class kypKeyObj;
+
+class IModLimit {
+public:
+    virtual ~IModLimit() = default;
+
+    // The switch "UseLimitText" ("VESK" / "LimitText").
+    virtual int32_t GetUseLimitText() const = 0;
+    // The text-limit definition of a component template in a catalogue-variant type.
+    [[nodiscard]] virtual int32_t ReadLimitTextDefinition(const kypKeyObj &componentTemplate, int32_t kvtKey,
+                                                          LimitTextDefinition &definition) = 0;
+};
