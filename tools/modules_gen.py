@@ -246,6 +246,8 @@ def main(argv):
     for path, what in files.items():
         if what == 'ids':
             write_if_changed(path, ids_header(modules, label))
+            first = modules[0].line if modules else 1
+            rows.append(('ModuleIds', label, first, os.path.relpath(path, args.out), '', 'struct'))
         elif what == 'factory':
             write_if_changed(path, factory_source(modules, label))
         else:

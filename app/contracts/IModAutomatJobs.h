@@ -5,14 +5,18 @@
 #include <cstdint>
 
 class IxUIDRef;
+class ZTKeyArr;
 
 class IModAutomatJobs {
 public:
     virtual ~IModAutomatJobs() = default;
 
-    [[nodiscard]] virtual int32_t RequestEproof(const IxUIDRef &document, int32_t dvaKey) = 0;
-    [[nodiscard]] virtual int32_t RequestCertifiedDocument(const IxUIDRef &document, int32_t flag) = 0;
-    [[nodiscard]] virtual int32_t RequestComponentAreas(const IxUIDRef &document) = 0;
+    // jobSettings: the job-setting keys to use, or null to ask.
+    [[nodiscard]] virtual int32_t CreateProofJobs(const IxUIDRef &document, int32_t dvaKey,
+                                                  const ZTKeyArr *jobSettings) = 0;
+    [[nodiscard]] virtual int32_t CreateCertifiedDocJob(const IxUIDRef &document, int32_t ask,
+                                                        const ZTKeyArr *jobSettings) = 0;
+    [[nodiscard]] virtual int32_t CreateComponentAreaJob(const IxUIDRef &document) = 0;
     [[nodiscard]] virtual int32_t RequestZivExport(const IxUIDRef &document) = 0;
     [[nodiscard]] virtual int32_t RequestElementPdf() = 0;
     [[nodiscard]] virtual int32_t RequestPdfDocuments() = 0;

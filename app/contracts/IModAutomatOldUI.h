@@ -10,5 +10,5 @@ public:
     // The automat settings dialog.
     [[nodiscard]] virtual int32_t EditSettings() = 0;
     // Shows or hides the report palette.
-    virtual void ToggleReportPalette() = 0;
+    virtual void ToggleLogPalette() = 0;
 };

@@ -3,17 +3,18 @@
 
 #include <cstdint>
 
-class Component;
 class IxUIDRef;
+class LComponent;
+class LongKeyObj;
 
 class IModComp {
 public:
     virtual ~IModComp() = default;
 
-    // Writes a document-check log entry for the component with the message when the central key
+    // Writes a document-check log entry for the component with the text when the central key
     // "VESK" | "DocumentCheck" | "ShowWhenOpenOrSave" allows it, and puts the entry's key into key.
-    [[nodiscard]] virtual int32_t LogComponentFinding(const IxUIDRef &document, Component &component,
-                                                      int32_t messageCode, int32_t &key) = 0;
+    [[nodiscard]] virtual int32_t LogComponentEvent(const IxUIDRef &document, LComponent &component, int32_t textId,
+                                                    LongKeyObj &key) = 0;
     // Resolves the text overflow of a component's text frame; count, when given, receives the number
     // of components saved (0 or 1).
     [[nodiscard]] virtual int32_t ResolveTextOverflow(const IxUIDRef &document, const IxUIDRef &frame,

@@ -9,9 +9,8 @@ class IModExport {
 public:
     virtual ~IModExport() = default;
 
-    // Its two export-running flags: an export of its own, and one run for another module.
-    virtual int32_t IsExportRunning() const = 0;
-    virtual int32_t IsExternalExportRunning() const = 0;
-    // Appends a line to the export log.
-    virtual void AddToLog(const ZTWString &text, int32_t flag) = 0;
+    // An export runs.
+    virtual int32_t IsRunning() const = 0;
+    // Writes a line into the running export's log; with flag set the run is no longer clean.
+    virtual void WriteLogText(const ZTWString &text, int32_t flag) = 0;
 };

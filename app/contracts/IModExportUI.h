@@ -10,5 +10,5 @@ public:
     virtual ~IModExportUI() = default;
 
     // The export dialog for the front document; an empty handle when there is none.
-    [[nodiscard]] virtual int32_t ExportDocument(const IxUIDRef &document) = 0;
+    [[nodiscard]] virtual int32_t ExportDocuments(const IxUIDRef &document) = 0;
 };

@@ -18,6 +18,6 @@ public:
     [[nodiscard]] virtual int32_t GetElementArticle(int32_t elementKey, int32_t variantKey, int32_t &articleKey,
                                                     int16_t &articleNumber) = 0;
     // The image key common to the page items of the item's component, 0 when they differ.
-    virtual int32_t GetComponentImageKey(const IxUIDRef &document, const IxUIDRef &pageItem,
-                                         int32_t isDatabaseDocument) = 0;
+    virtual int32_t GetContextImageKey(const IxUIDRef &document, const IxUIDRef &pageItem,
+                                       int32_t hasDocumentObject) = 0;
 };

@@ -12,7 +12,9 @@ public:
 
     // The switch "UseLimitText" ("VESK" / "LimitText").
     virtual int32_t GetUseLimitText() const = 0;
-    // The text-limit definition of a component template in a catalogue-variant type.
-    [[nodiscard]] virtual int32_t ReadLimitTextDefinition(const kypKeyObj &componentTemplate, int32_t kvtKey,
-                                                          LimitTextDefinition &definition) = 0;
+    // The text-limit definition of a component template in a catalogue-variant type; lookup and
+    // allowFallback as the module's own callers pass them.
+    [[nodiscard]] virtual int32_t ReadLimitDefinition(const kypKeyObj &componentTemplate, int32_t kvtKey,
+                                                      int32_t lookup, LimitTextDefinition &definition,
+                                                      int32_t allowFallback) = 0;
 };

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-class CiImageRef;
 class IxUIDRef;
+class ZTPict2;
 
 class IModPict {
 public:
@@ -17,8 +17,8 @@ public:
     virtual int32_t GetScaleUsingVFS() const = 0;
     // The configured picture connector is the Dunka one.
     virtual int32_t IsDunkaConnector() const = 0;
-    // The asset's image reference; 0x80004 for a deleted asset.
-    [[nodiscard]] virtual int32_t OpenImage(int32_t key, CiImageRef &image) = 0;
+    // The asset's image reference, which the caller deletes; 0x80004 for a deleted asset.
+    [[nodiscard]] virtual int32_t OpenImage(int32_t key, ZTPict2 *&image) = 0;
     // Show or hide the asset keys of the front document by command.
     [[nodiscard]] virtual int32_t ShowAssetKeys(const IxUIDRef &document) = 0;
     [[nodiscard]] virtual int32_t HideAssetKeys(const IxUIDRef &document) = 0;

@@ -4,6 +4,7 @@
 #include "app/core/ModuleIds.h"
 #include "app/core/ModuleMakerSlots.h"
 #include "base/core/object/ZTErrors.h"
+#include "ix/core/IxModuleManager.h"
 
 namespace {
 
@@ -44,6 +45,9 @@ bool MakeList(ModuleList list, MadeModules &made) {
 } // namespace
 
 int32_t ModuleFactory::CreateModules() {
+    // The manager owns the modules; a module made without one would belong to nobody.
+    if (IxModuleManager::Get() == nullptr)
+        return 0;
     MadeModules made;
     if (!MakeList(ModuleList::Core, made))
         return ZTErr::ALLOCERR;
@@ -55,6 +59,8 @@ int32_t ModuleFactory::CreateModules() {
 }
 
 int32_t ModuleFactory::CreateUIModules(ModVeskLayoutBase *table) {
+    if (IxModuleManager::Get() == nullptr)
+        return 1;
     MadeModules made;
     made.table = table;
     return MakeList(ModuleList::UserInterface, made) ? 1 : 0;

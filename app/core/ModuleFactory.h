@@ -5,7 +5,8 @@
 // whose slot no library fills is skipped: a module that is not built into the plug-in is simply
 // absent, and its handle answers null as for any module that is not installed. A maker that
 // answers null (memory short) still ends the chain with 0x70019, the modules made up to then
-// staying registered.
+// staying registered. Without a module manager nothing is made: a module registers with the
+// manager, which owns it, and one made without it would be owned by nobody.
 #pragma once
 
 #include <cstdint>

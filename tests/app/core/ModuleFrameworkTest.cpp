@@ -98,6 +98,13 @@ public:
     Plain() : RecordingModule(Id) {}
 };
 
+// Counts what the makers made.
+int32_t g_made = 0;
+template <int32_t Id> class Counted : public Plain<Id> {
+public:
+    Counted() { ++g_made; }
+};
+
 // Registers a module while the Init loop runs, as ModCompUI::Init makes its helper.
 class MakesHelperOnInit : public RecordingModule {
 public:
@@ -125,6 +132,7 @@ protected:
         g_calls.clear();
         g_answers.clear();
         g_given = nullptr;
+        g_made = 0;
         manager = std::make_unique<IxModuleManager>();
         g_manager = manager.get();
         // Whatever start-up filled, each test starts from an empty factory table.
@@ -340,6 +348,11 @@ TEST_F(ModuleFrameworkTest, StateAndFeatureLoopsAskNoModuleWithoutAnIniConfigura
 
 TEST_F(ModuleFrameworkTest, WithoutAModuleManagerNothingIsMadeOrCalled) {
     g_manager = nullptr;
+    ZTHookSlotAccess::Fill(ModConfigMakerSlot, &Make<Counted<ModuleIds::kModConfig>>);
+    ZTHookSlotAccess::Fill(ModLogMakerSlot, &Make<Counted<ModuleIds::kModLog>>);
+    EXPECT_EQ(ModuleFactory::CreateModules(), 0);
+    EXPECT_EQ(ModuleFactory::CreateUIModules(nullptr), 1);
+    EXPECT_EQ(g_made, 0) << "a module made without a manager would be owned by nobody";
     auto *orphan = new Plain<ModuleIds::kModDoku>();
     EXPECT_EQ(ModuleHooks::Init(kApp), 0);
     EXPECT_EQ(ModuleHooks::StartHook(), 0);
