@@ -1,10 +1,20 @@
-// The contract of ModVeskLayoutAppUI: what other subsystems call on it. Nothing is listed yet; its
-// callers' operations come with the module.
+// The application's user-interface module (id 1001) as the login, the administration settings
+// and the current-context module call it.
 #pragma once
 
 #include <cstdint>
 
+class ConfigData;
+class IxPaletteSetConfig;
+class uicKeyObj;
+
 class IModVeskLayoutAppUI {
 public:
     virtual ~IModVeskLayoutAppUI() = default;
+
+    // The settings dialog (the automation settings dialog in automation mode) on the settings
+    // module's record; 1 when it ended with OK, else 0.
+    virtual int32_t ShowSettingsDialog(ConfigData &settings) = 0;
+    // The palette set of the key into config: the plug-in's own for key 0, else the stored one.
+    [[nodiscard]] virtual int32_t LoadPaletteSet(const uicKeyObj &key, IxPaletteSetConfig &config) = 0;
 };
