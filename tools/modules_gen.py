@@ -12,7 +12,7 @@ LIST is core, ui or after (start-up makes the module, in table order, through it
 CLASSMakerSlot) or made (another module makes it at run time; it has no maker slot). HANDLE is
 the handle class (ending in "Ptr") that answers the contract I<CLASS> of app/contracts/I<CLASS>.h,
 or "-" for a module no code looks up. "given CLASS" hands the maker the module of that class,
-which must be made before it.
+which must be made before it (at most eight classes are handed).
 
 Written: DIR/include/app/core/ModuleIds.h (ModuleIds::k<CLASS>), one header per handle
 DIR/include/app/core/<HANDLE>.h, DIR/src/ModuleFactoryTable.cpp (the maker slots and the rows
@@ -41,6 +41,8 @@ LISTS = ('core', 'ui', 'after', 'made')
 LIST_ENUM = {'core': 'ModuleList::Core', 'ui': 'ModuleList::UserInterface', 'after': 'ModuleList::After'}
 SLOT_DECLARATION = re.compile(r'^\s*extern\s+ZTHookSlot<\s*(\w+)\s*>\s+(\w+)\s*;', re.MULTILINE)
 SLOTS_HEADER = 'app/core/ModuleMakerSlots.h'
+# The modules ModuleFactory keeps to hand to later makers (its GivenModules).
+GIVEN_CAPACITY = 8
 
 
 class TableError(Exception):
@@ -115,6 +117,10 @@ def read_table(path):
             if module.handle:
                 handles.setdefault(handle, module)
             modules.append(module)
+    given = sorted({m.given for m in modules if m.given})
+    if len(given) > GIVEN_CAPACITY:
+        errors.append('%s: %d modules are handed to makers; ModuleFactory keeps at most %d' % (
+            path, len(given), GIVEN_CAPACITY))
     return modules, errors
 
 

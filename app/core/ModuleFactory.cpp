@@ -8,19 +8,39 @@
 
 namespace {
 
-// The modules made so far that a later maker may be handed, by id.
-struct MadeModules {
-    ModVeskLayoutBase *table = nullptr;
-
-    ModVeskLayoutBase *Find(int32_t moduleId) const { return moduleId == ModuleIds::kModTable ? table : nullptr; }
-    void Note(int32_t moduleId, ModVeskLayoutBase *module) {
-        if (moduleId == ModuleIds::kModTable)
-            table = module;
+// The modules made so far that a later maker is handed, by id: those that some row names.
+class GivenModules {
+public:
+    ModVeskLayoutBase *Find(int32_t moduleId) const {
+        for (int32_t i = 0; i < m_count; ++i)
+            if (m_ids[i] == moduleId)
+                return m_modules[i];
+        return nullptr;
     }
+    void Note(int32_t moduleId, ModVeskLayoutBase *module) {
+        if (m_count == kCapacity || !IsGiven(moduleId))
+            return;
+        m_ids[m_count] = moduleId;
+        m_modules[m_count++] = module;
+    }
+
+private:
+    static bool IsGiven(int32_t moduleId) {
+        for (int32_t i = 0; i < kModuleFactoryRowCount; ++i)
+            if (kModuleFactoryRows[i].givenMaker != nullptr && kModuleFactoryRows[i].givenId == moduleId)
+                return true;
+        return false;
+    }
+
+    // tools/modules_gen.py refuses a table that hands more modules.
+    static constexpr int32_t kCapacity = 8;
+    int32_t m_ids[kCapacity] = {};
+    ModVeskLayoutBase *m_modules[kCapacity] = {};
+    int32_t m_count = 0;
 };
 
 // Makes the filled rows of one list in table order. false when a maker answered null.
-bool MakeList(ModuleList list, MadeModules &made) {
+bool MakeList(ModuleList list, GivenModules &made) {
     for (int32_t i = 0; i < kModuleFactoryRowCount; ++i) {
         const ModuleFactoryRow &row = kModuleFactoryRows[i];
         if (row.list != list)
@@ -48,12 +68,10 @@ int32_t ModuleFactory::CreateModules() {
     // The manager owns the modules; a module made without one would belong to nobody.
     if (IxModuleManager::Get() == nullptr)
         return 0;
-    MadeModules made;
-    if (!MakeList(ModuleList::Core, made))
-        return ZTErr::ALLOCERR;
-    if (CreateUIModules(made.table) == 0)
-        return ZTErr::ALLOCERR;
-    if (!MakeList(ModuleList::After, made))
+    // One record over the three lists: a maker may be handed a module of an earlier list.
+    GivenModules made;
+    if (!MakeList(ModuleList::Core, made) || !MakeList(ModuleList::UserInterface, made) ||
+        !MakeList(ModuleList::After, made))
         return ZTErr::ALLOCERR;
     return 0;
 }
@@ -61,7 +79,7 @@ int32_t ModuleFactory::CreateModules() {
 int32_t ModuleFactory::CreateUIModules(ModVeskLayoutBase *table) {
     if (IxModuleManager::Get() == nullptr)
         return 1;
-    MadeModules made;
-    made.table = table;
+    GivenModules made;
+    made.Note(ModuleIds::kModTable, table);
     return MakeList(ModuleList::UserInterface, made) ? 1 : 0;
 }

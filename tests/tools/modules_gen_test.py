@@ -106,6 +106,10 @@ def check_refused(failures):
          'table:8: a core module after the made list'),
         ('an unknown list', GOOD_TABLE.replace('1034 ui', '1034 user'), GOOD_SLOTS, None,
          "table:5: list 'user' is none of core, ui, after, made"),
+        ('too many modules handed to makers',
+         ''.join('G%d %d core -\n' % (i, 1060 + i) for i in range(9)) +
+         ''.join('H%d %d ui - given G%d\n' % (i, 1070 + i, i) for i in range(9)), '', None,
+         'table: 9 modules are handed to makers; ModuleFactory keeps at most 8'),
         ('a short row', GOOD_TABLE + 'Lonely 1040\n', GOOD_SLOTS, None,
          'table:8: expected CLASS ID LIST HANDLE [given CLASS]'),
         ('slots out of order', GOOD_TABLE, swapped_slots, hooks_for(GOOD_SLOTS),
