@@ -14,7 +14,7 @@ public:
 
     // The settings dialog (the automation settings dialog in automation mode) on the settings
     // module's record; 1 when it ended with OK, else 0.
-    virtual int32_t ShowSettingsDialog(ConfigData &settings) = 0;
+    [[nodiscard]] virtual int32_t ShowSettingsDialog(ConfigData &settings) = 0;
     // The palette set of the key into config: the plug-in's own for key 0, else the stored one.
     [[nodiscard]] virtual int32_t LoadPaletteSet(const uicKeyObj &key, IxPaletteSetConfig &config) = 0;
 };
