@@ -1,4 +1,4 @@
-// What other subsystems call on the automation module (module id 1022).
+// The automat (id 1022) as the application core calls it.
 #pragma once
 
 #include <cstdint>
@@ -7,12 +7,15 @@ class IModAutomatOld {
 public:
     virtual ~IModAutomatOld() = default;
 
-    // 1 when the application runs as an unattended automation client.
-    virtual int32_t IsAutomationMode() = 0;
-    // 1 while a job cycle is working (state 21, or 25 with its pending flag set).
-    virtual int32_t IsBusy() = 0;
+    // The application runs in automation mode.
+    virtual int32_t IsAutomationMode() const = 0;
+    // A job cycle is running (state 21, or 25 with its pending flag).
+    virtual int32_t IsBusy() const = 0;
+    // Start or stop the automat.
+    [[nodiscard]] virtual int32_t Start() = 0;
+    [[nodiscard]] virtual int32_t Stop() = 0;
     // The automat's active flag.
-    virtual int32_t IsActive() = 0;
+    virtual int32_t AutomatIsActive() const = 0;
     // Writes the code's text to the automation log.
-    [[nodiscard]] virtual int32_t LogError(int32_t code, int32_t withText, int32_t withDetail, int32_t flags) = 0;
+    [[nodiscard]] virtual int32_t AutomatLogError(int32_t code, int32_t a, int32_t b, int32_t c) = 0;
 };

@@ -1,4 +1,4 @@
-// What other subsystems call on the batch-printing module (module id 1028).
+// The batch-printing module (id 1028) as the application core calls it.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +7,6 @@ class IModBatch {
 public:
     virtual ~IModBatch() = default;
 
-    // The number of documents in the job list; not 0 while a batch runs.
-    virtual int32_t GetJobCount() = 0;
+    // Documents left in the print-job list; 0 when no batch runs.
+    virtual int32_t GetJobCount() const = 0;
 };

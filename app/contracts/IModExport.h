@@ -1,4 +1,4 @@
-// What other subsystems call on the export module (module id 1016).
+// The export module (id 1016) as the application core calls it.
 #pragma once
 
 #include <cstdint>
@@ -9,8 +9,8 @@ class IModExport {
 public:
     virtual ~IModExport() = default;
 
-    // 1 while either of the module's two export flags is set.
-    virtual int32_t IsExporting() = 0;
-    // Appends a line to the export log.
-    [[nodiscard]] virtual int32_t AddToLog(const ZTWString &text, int32_t flag) = 0;
+    // An export runs.
+    virtual int32_t IsRunning() const = 0;
+    // Writes a line into the running export's log; with flag set the run is no longer clean.
+    virtual void WriteLogText(const ZTWString &text, int32_t flag) = 0;
 };

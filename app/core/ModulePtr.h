@@ -1,29 +1,27 @@
-// Module handles: made on the stack for one operation, each looks its module up by id in the
-// session's module manager when it is made and answers the module's contract, or null when the
-// module is not registered (or is not what the contract says). Handles never own the module.
+// The module handles: a handle looks its module up by id in the session's module manager when it
+// is made, on the stack for one operation, and answers the module's contract, or null when the
+// module is not registered (or what is registered under the id does not implement the contract).
+// It does not own the module. The handle classes (ModDokuPtr ...) are generated from
+// app/core/Modules.table; this is their one shared getter. No other code looks a module up.
 #pragma once
 
-#include "app/contracts/IModAutomatOld.h"
-#include "app/contracts/IModBatch.h"
-#include "app/contracts/IModExport.h"
 #include "ix/core/IxModule.h"
 #include "ix/core/IxModuleManager.h"
 
 #include <cstdint>
 
-template <class Contract, int32_t ModuleId> class ModulePtr {
+template <class Contract> class ModulePtr {
 public:
-    ModulePtr() {
-        if (IxModuleManager *manager = IxModuleManager::Get())
-            m_module = dynamic_cast<Contract *>(manager->FindModule(ModuleId));
-    }
-
     Contract *Get() const { return m_module; }
+    Contract *operator->() const { return m_module; }
+    explicit operator bool() const { return m_module != nullptr; }
+
+protected:
+    explicit ModulePtr(int32_t moduleId) {
+        if (IxModuleManager *manager = IxModuleManager::Get())
+            m_module = dynamic_cast<Contract *>(manager->FindModule(moduleId));
+    }
 
 private:
     Contract *m_module = nullptr;
 };
-
-using ModExportPtr = ModulePtr<IModExport, 1016>;
-using ModAutomatOldPtr = ModulePtr<IModAutomatOld, 1022>;
-using ModBatchPtr = ModulePtr<IModBatch, 1028>;

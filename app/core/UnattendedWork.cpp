@@ -1,7 +1,9 @@
 #include "app/core/UnattendedWork.h"
 
 #include "app/core/AppErrHand.h"
-#include "app/core/ModulePtr.h"
+#include "app/core/ModAutomatOldPtr.h"
+#include "app/core/ModBatchPtr.h"
+#include "app/core/ModExportPtr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
@@ -48,8 +50,8 @@ constexpr FileVersion kFileVersions[] = {
 // Unattended: the automation log while the automat is active, else the export log.
 void LogUnattended(int32_t code) {
     ModAutomatOldPtr automat;
-    if (automat.Get() && automat.Get()->IsActive()) {
-        ZTDiscard(automat.Get()->LogError(code, 1, 1, 0), "the automation log is the last place to report to");
+    if (automat.Get() && automat.Get()->AutomatIsActive()) {
+        ZTDiscard(automat.Get()->AutomatLogError(code, 1, 1, 0), "the automation log is the last place to report to");
         return;
     }
     if (SubErrHand::GetInstance()) {
@@ -79,7 +81,7 @@ int32_t NoBatchWorkRunning(int32_t flag) {
         return automat.Get()->IsBusy() ? 0 : 1;
     }
     ModExportPtr exporter;
-    if (exporter.Get() && exporter.Get()->IsExporting())
+    if (exporter.Get() && exporter.Get()->IsRunning())
         return 0;
     ModBatchPtr batch;
     if (batch.Get())
@@ -131,8 +133,8 @@ void ReportErrorOrLog(int32_t code, int32_t force) {
 
 void AddToExportLog(const ZTWString &text, int32_t flag) {
     ModExportPtr exporter;
-    if (exporter.Get() && exporter.Get()->IsExporting())
-        ZTDiscard(exporter.Get()->AddToLog(text, flag), "the export log is the last place to report to");
+    if (exporter.Get() && exporter.Get()->IsRunning())
+        exporter.Get()->WriteLogText(text, flag);
 }
 
 int32_t GetCurrentHostVersion() {

@@ -56,10 +56,12 @@ int32_t Recording(const ZTWString &text, const ZTWString &, int16_t buttons, int
 class TestAutomat : public IxModule, public IModAutomatOld {
 public:
     TestAutomat() : IxModule(1022) {}
-    int32_t IsAutomationMode() override { return automation; }
-    int32_t IsBusy() override { return busy; }
-    int32_t IsActive() override { return active; }
-    int32_t LogError(int32_t code, int32_t, int32_t, int32_t) override {
+    int32_t IsAutomationMode() const override { return automation; }
+    int32_t IsBusy() const override { return busy; }
+    int32_t AutomatIsActive() const override { return active; }
+    int32_t Start() override { return 0; }
+    int32_t Stop() override { return 0; }
+    int32_t AutomatLogError(int32_t code, int32_t, int32_t, int32_t) override {
         logged.push_back(code);
         return 0;
     }
@@ -72,11 +74,8 @@ public:
 class TestExport : public IxModule, public IModExport {
 public:
     TestExport() : IxModule(1016) {}
-    int32_t IsExporting() override { return exporting; }
-    int32_t AddToLog(const ZTWString &text, int32_t flag) override {
-        log.push_back(Narrow(text) + (flag ? "" : " (0)"));
-        return 0;
-    }
+    int32_t IsRunning() const override { return exporting; }
+    void WriteLogText(const ZTWString &text, int32_t flag) override { log.push_back(Narrow(text) + (flag ? "" : " (0)")); }
     int32_t exporting = 0;
     std::vector<std::string> log;
 };
@@ -84,7 +83,7 @@ public:
 class TestBatch : public IxModule, public IModBatch {
 public:
     TestBatch() : IxModule(1028) {}
-    int32_t GetJobCount() override { return jobs; }
+    int32_t GetJobCount() const override { return jobs; }
     int32_t jobs = 0;
 };
 

@@ -1,0 +1,25 @@
+// The automation jobs module (id 1023) as the application core calls it: each request asks the
+// user for the job's details and queues the job.
+#pragma once
+
+#include <cstdint>
+
+class IxUIDRef;
+class ZTKeyArr;
+
+class IModAutomatJobs {
+public:
+    virtual ~IModAutomatJobs() = default;
+
+    // jobSettings: the job-setting keys to use, or null to ask.
+    [[nodiscard]] virtual int32_t CreateProofJobs(const IxUIDRef &document, int32_t dvaKey,
+                                                  const ZTKeyArr *jobSettings) = 0;
+    [[nodiscard]] virtual int32_t CreateCertifiedDocJob(const IxUIDRef &document, int32_t ask,
+                                                        const ZTKeyArr *jobSettings) = 0;
+    [[nodiscard]] virtual int32_t CreateComponentAreaJob(const IxUIDRef &document) = 0;
+    [[nodiscard]] virtual int32_t RequestZivExport(const IxUIDRef &document) = 0;
+    [[nodiscard]] virtual int32_t RequestElementPdf() = 0;
+    [[nodiscard]] virtual int32_t RequestPdfDocuments() = 0;
+    [[nodiscard]] virtual int32_t RequestPostscriptDocuments() = 0;
+    [[nodiscard]] virtual int32_t RequestShopExport() = 0;
+};

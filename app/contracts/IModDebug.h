@@ -1,0 +1,12 @@
+// The debug module (id 1038) as the application core calls it.
+#pragma once
+
+#include <cstdint>
+
+class IModDebug {
+public:
+    virtual ~IModDebug() = default;
+
+    // The debug batch dialog and its run.
+    [[nodiscard]] virtual int32_t ShowDebugBatchDialog() = 0;
+};

@@ -1,0 +1,15 @@
+// The pictures user-interface module (id 1010) as the application core calls it.
+#pragma once
+
+#include <cstdint>
+
+class IModPictUI {
+public:
+    virtual ~IModPictUI() = default;
+
+    // The switch "ReplaceNonVeskImages".
+    virtual int32_t GetReplaceNonVeskImages() const = 0;
+    [[nodiscard]] virtual int32_t UpdateAssets() = 0;
+    [[nodiscard]] virtual int32_t CreateScalingJobs() = 0;
+    [[nodiscard]] virtual int32_t ReplaceLocalAssets() = 0;
+};

@@ -1,0 +1,24 @@
+// What every module of the application derives from (with its contract from app/contracts): the
+// module id it registers under, and the application it reaches for the rest of its life. The
+// application stores itself into each registered module right before that module's Init, so the
+// pointer is still null in a module's constructor.
+#pragma once
+
+#include "app/core/ModBase.h"
+
+#include <cstdint>
+
+class VeskLayoutAppImpl;
+
+class ModVeskLayoutBase : public ModBase {
+public:
+    explicit ModVeskLayoutBase(int32_t moduleId) : ModBase(moduleId) {}
+    ~ModVeskLayoutBase() override = default;
+
+    // Not owned; null until the application's Init loop reaches the module.
+    VeskLayoutAppImpl *GetApp() const { return m_app; }
+    void SetApp(VeskLayoutAppImpl *app) { m_app = app; }
+
+private:
+    VeskLayoutAppImpl *m_app = nullptr;
+};
