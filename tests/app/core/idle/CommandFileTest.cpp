@@ -65,6 +65,28 @@ int32_t Recording(const ZTWString &text, const ZTWString &, int16_t, int16_t ico
     return IxAlertOk;
 }
 
+// An environment variable set for a scope, put back after.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char *name, const std::string &value) : m_name(name) {
+        if (const char *old = std::getenv(name))
+            m_old = old;
+        EXPECT_EQ(setenv(name, value.c_str(), 1), 0);
+    }
+    ~ScopedEnvironment() {
+        if (m_old)
+            setenv(m_name, m_old->c_str(), 1);
+        else
+            unsetenv(m_name);
+    }
+    ScopedEnvironment(const ScopedEnvironment &) = delete;
+    ScopedEnvironment &operator=(const ScopedEnvironment &) = delete;
+
+private:
+    const char *m_name;
+    std::optional<std::string> m_old;
+};
+
 std::string Scrambled(const char *plain) {
     PwCrypt crypt(40);
     ZTString out;
@@ -608,6 +630,33 @@ TEST_F(CommandFileTest, ASessionOpenedBeforeTheFirstIdleLeavesTheAutomaticLoginF
     ASSERT_EQ(app->Logout(), 0);
     Idle(500);
     EXPECT_EQ(app->IsLoggedIn(), 1) << log.All() << Alerts();
+}
+
+TEST_F(CommandFileTest, OnlyTheHomeFolderIsLookedInAndAMissingOneIsToldOnEveryPoll) {
+    ASSERT_EQ(LoginDirectly(), 0) << log.All() << Alerts();
+    WriteCommands(std::string(kOpenVariant60) + "\n");
+    // The temporary folder holds a command file as well: it is never a stand-in for the home.
+    const std::string home = std::getenv("HOME");
+    ScopedEnvironment tmp("TMP", home), temp("TEMP", home);
+    ASSERT_EQ(setenv("HOME", (home + "/missing").c_str(), 1), 0);
+    FirstIdle();
+    for (int poll = 0; poll < 2; ++poll) {
+        g_alerts.clear();
+        Idle(5000);
+        ASSERT_EQ(g_alerts.size(), 1u) << Alerts();
+        EXPECT_EQ(g_alerts[0].text, "message 70015");
+        EXPECT_TRUE(CommandFileThere());
+    }
+    ASSERT_EQ(unsetenv("HOME"), 0);
+    g_alerts.clear();
+    Idle(5000);
+    EXPECT_EQ(g_alerts.size(), 1u) << Alerts();
+    EXPECT_TRUE(dokuUI->queued.empty());
+    // Once the home folder is there, the next poll finds the file.
+    ASSERT_EQ(setenv("HOME", home.c_str(), 1), 0);
+    Idle(5000);
+    EXPECT_FALSE(CommandFileThere());
+    EXPECT_EQ(dokuUI->queued.size(), 1u);
 }
 
 } // namespace command_file_test
