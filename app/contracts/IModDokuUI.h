@@ -7,8 +7,11 @@
 
 class DocParam;
 class IxUIDRef;
+class ZTWString;
+class dokData;
 class dvfKeyObj;
 class kavKeyObj;
+class vgbKeyObj;
 
 class IModDokuUI {
 public:
@@ -29,6 +32,15 @@ public:
                                                            int32_t keepUnsaved) = 0;
     // Lets the user set the file's status; changed (when given) tells whether it changed.
     [[nodiscard]] virtual int32_t ChangeDocumentStatus(const dvfKeyObj &file, int32_t *changed) = 0;
+    // The result of the document settings dialog on the open document: the edited document row,
+    // its template, which component frames show, whether the open layout variant becomes the
+    // current one, the variant's page-layout key and name, and the nine component transfer
+    // values. 0 or a result code.
+    [[nodiscard]] virtual int32_t ApplyDocumentSettings(const IxUIDRef &document, const dokData &row,
+                                                        const vgbKeyObj &templ, int32_t visibleComponents,
+                                                        int32_t makeCurrent, int32_t pageLayoutKey,
+                                                        const ZTWString &variantName,
+                                                        const int32_t (&transferValues)[9]) = 0;
     [[nodiscard]] virtual int32_t ShowDocumentSchedule(const IxUIDRef &document) = 0;
     [[nodiscard]] virtual int32_t GenerateIndex(const IxUIDRef &document) = 0;
     [[nodiscard]] virtual int32_t AutoPlaceComponents(const IxUIDRef &document) = 0;

@@ -141,6 +141,10 @@ public:
     int32_t OpenDocumentInVariant(const IxUIDRef &, const kavKeyObj &) override { return Unexpected(); }
     int32_t CreateVariantFromOpenDoc(const IxUIDRef &, const DocParam &, int32_t) override { return Unexpected(); }
     int32_t ChangeDocumentStatus(const dvfKeyObj &, int32_t *) override { return Unexpected(); }
+    int32_t ApplyDocumentSettings(const IxUIDRef &, const dokData &, const vgbKeyObj &, int32_t, int32_t, int32_t,
+                                  const ZTWString &, const int32_t (&)[9]) override {
+        return Unexpected();
+    }
     int32_t ShowDocumentSchedule(const IxUIDRef &) override { return Unexpected(); }
     int32_t GenerateIndex(const IxUIDRef &) override { return Unexpected(); }
     int32_t AutoPlaceComponents(const IxUIDRef &) override { return Unexpected(); }
