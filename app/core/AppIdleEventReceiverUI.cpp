@@ -263,14 +263,18 @@ int32_t AppIdleEventReceiverUI::ReadCommandFile() {
         break;
     }
     // The file is consumed once opened, also when reading it failed; only the very file that was
-    // read goes, never what was put in its place meanwhile.
+    // read goes, never what was put in its place meanwhile. Lines of a file that stays would run
+    // again on every later reading: they are not run at all.
     struct stat now {};
-    if (lstat(m_localPath.c_str(), &now) == 0 && S_ISREG(now.st_mode) && now.st_dev == status.st_dev &&
-        now.st_ino == status.st_ino)
-        unlink(m_localPath.c_str());
+    const bool removed = lstat(m_localPath.c_str(), &now) == 0 && S_ISREG(now.st_mode) && now.st_dev == status.st_dev &&
+                         now.st_ino == status.st_ino && unlink(m_localPath.c_str()) == 0;
     close(fd);
     if (err)
         return err;
+    if (!removed) {
+        ReportRefused("it cannot be removed, so its commands are not run");
+        return 0;
+    }
     int32_t number = 1;
     size_t start = 0;
     while (err == 0 && start < bytes.size()) {

@@ -599,9 +599,16 @@ TEST_F(CommandFileTest, NothingIsReadWhileTheApplicationIsBusyOrAutomated) {
     EXPECT_TRUE(CommandFileThere());
     EXPECT_TRUE(dokuUI->queued.empty());
     app->SetAutomationMode(0);
+    // Nor while the front document reports a state of its own.
+    IDataBase *front = host.OpenDocument();
+    ASSERT_TRUE(hostsim::HostDocuments::Get().SetDocState(front, 1));
+    Idle(10000);
+    EXPECT_TRUE(CommandFileThere());
+    ASSERT_TRUE(hostsim::HostDocuments::Get().SetDocState(front, 0));
     Idle(500);
     EXPECT_FALSE(CommandFileThere());
     EXPECT_EQ(dokuUI->queued.size(), 1u);
+    host.CloseDocument(front);
 }
 
 TEST_F(CommandFileTest, TheFirstIdleWithoutASessionTriesTheAutomaticLoginOnceAndEveryIdleBeatsTheHeart) {
