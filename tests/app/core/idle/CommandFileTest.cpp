@@ -670,4 +670,38 @@ TEST_F(CommandFileTest, OnlyTheHomeFolderIsLookedInAndAMissingOneIsToldOnEveryPo
     EXPECT_EQ(dokuUI->queued.size(), 1u);
 }
 
+// Not locked: the document opens for editing exactly when the user may edit it.
+TEST_F(CommandFileTest, TheWritePermissionFollowsTheUsersRightToEditTheDocument) {
+    // The editor gets the layout roles of the rights demo, whose document 12402000 is in the
+    // layout status in one catalogue variant and locked by its status in the other.
+    Sql("INSERT INTO brz (brzbnunamc, brzrolkeyi) SELECT 'EDITOR', brzrolkeyi FROM brz WHERE brzbnunamc = "
+        "'DOCRIGHTS_FULL'");
+    ASSERT_EQ(LoginDirectly(), 0) << log.All() << Alerts();
+    struct Case {
+        const char *line;
+        int32_t file, lockVariant;
+        const char *notice;
+    };
+    const Case cases[] = {
+        {"cmd=OpenDoc&dvakey=12403000&kavkey=12401000", 12404000, 1, nullptr},
+        {"cmd=OpenDoc&dvakey=12403000&kavkey=12401001", 12404001, 0,
+         "You are not permitted to edit this document. Changes will not be saved."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.line);
+        dokuUI->queued.clear();
+        g_alerts.clear();
+        EXPECT_EQ(commandFile->ExecuteCommand(W(c.line)), 0);
+        ASSERT_EQ(dokuUI->queued.size(), 1u);
+        EXPECT_EQ(dokuUI->queued[0]._nDvfKey, c.file);
+        EXPECT_EQ(dokuUI->queued[0]._nLockVariant, c.lockVariant);
+        if (c.notice) {
+            ASSERT_EQ(g_alerts.size(), 1u) << Alerts();
+            EXPECT_EQ(g_alerts[0].text, c.notice);
+        } else {
+            EXPECT_TRUE(g_alerts.empty()) << Alerts();
+        }
+    }
+}
+
 } // namespace command_file_test
