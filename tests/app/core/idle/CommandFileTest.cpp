@@ -233,7 +233,6 @@ protected:
         section->GetValues().Set(W("db-driver"), W(m_file.c_str()));
         section->GetValues().Set(W("db-service-url"), W((Here() + "/VeskWebServices/services").c_str()));
         section->GetValues().Set(W("vfs-name"), W("files"));
-        section->GetValues().Set(W("db-auth-sso"), W("1"));
         Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'files', 'HostURL', '" + Here() +
             "/servlet/vfs')");
         std::filesystem::create_directories(m_folder->Path() + "/cache");
@@ -313,6 +312,9 @@ protected:
     static std::string Here() { return "http://127.0.0.1:" + std::to_string(s_server->port); }
     void Sql(const std::string &sql) { demosession::RunSql(m_file, sql); }
     std::string Text(const std::string &sql) { return demosession::QueryText(m_file, sql); }
+    void AllowSingleSignOn() {
+        app->GetDatabaseConfig()->FindSection(W("demo"))->GetValues().Set(W("db-auth-sso"), W("1"));
+    }
 
     testsupport::HostDriver host;
     hosttest::HostSlots slots;
@@ -612,6 +614,7 @@ TEST_F(CommandFileTest, NothingIsReadWhileTheApplicationIsBusyOrAutomated) {
 }
 
 TEST_F(CommandFileTest, TheFirstIdleWithoutASessionTriesTheAutomaticLoginOnceAndEveryIdleBeatsTheHeart) {
+    AllowSingleSignOn();
     ini->m_section = "General";
     ASSERT_NE(ini->SetString("DBUser", Scrambled("EDITOR").c_str()), 0);
     ASSERT_NE(ini->SetString("DBPassword", Scrambled("Editor-Pass2").c_str()), 0);
@@ -633,6 +636,7 @@ TEST_F(CommandFileTest, TheFirstIdleWithoutASessionTriesTheAutomaticLoginOnceAnd
 }
 
 TEST_F(CommandFileTest, ASessionOpenedBeforeTheFirstIdleLeavesTheAutomaticLoginForLater) {
+    AllowSingleSignOn();
     ini->m_section = "General";
     ASSERT_NE(ini->SetString("DBUser", Scrambled("EDITOR").c_str()), 0);
     ASSERT_NE(ini->SetString("DBPassword", Scrambled("Editor-Pass2").c_str()), 0);
@@ -702,6 +706,19 @@ TEST_F(CommandFileTest, TheWritePermissionFollowsTheUsersRightToEditTheDocument)
             EXPECT_TRUE(g_alerts.empty()) << Alerts();
         }
     }
+}
+
+TEST_F(CommandFileTest, StoredCredentialsLogInAutomaticallyOnlyWhereTheEntryAllowsSingleSignOn) {
+    // The entry says nothing of single sign-on.
+    ini->m_section = "General";
+    ASSERT_NE(ini->SetString("DBUser", Scrambled("EDITOR").c_str()), 0);
+    ASSERT_NE(ini->SetString("DBPassword", Scrambled("Editor-Pass2").c_str()), 0);
+    ASSERT_NE(ini->SetString("DefaultConfiguration", "demo"), 0);
+    FirstIdle();
+    Idle(1000);
+    EXPECT_EQ(app->IsLoggedIn(), 0);
+    EXPECT_EQ(app->GetDataModelFactory(), nullptr);
+    EXPECT_TRUE(g_alerts.empty()) << Alerts();
 }
 
 } // namespace command_file_test
