@@ -337,6 +337,8 @@ int32_t AppIdleEventReceiverUI::ExecuteCommand(const ZTWString &line) {
 
 int32_t AppIdleEventReceiverUI::Execute(const ZTWString &line, int32_t &opened) {
     opened = 0;
+    if (!m_application)
+        return 0;
     const int32_t previous = m_application->SetBusy(1);
     int32_t err = 0;
     app_idle_event_receiver_ui::Command command;

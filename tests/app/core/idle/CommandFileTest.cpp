@@ -394,6 +394,8 @@ TEST_F(CommandFileTest, EachLineGetsItsAnswer) {
         {"cmd=OpenDoc&dvakey= 60x&kavkey=+101", 1, 0, readOnly},
         // With a session, the line's own user and configuration are not looked at.
         {std::string(kOpenVariant60) + "&config=nowhere&user=nobody", 1, 0, readOnly},
+        // A value runs to the next "&", "=" and all.
+        {std::string(kOpenVariant60) + "&config=a=b", 1, 0, readOnly},
         {std::string(kOpenVariant60) + "&", 0, 0, "The command ist not valid (" + std::string(kOpenVariant60) + "&)."},
         {"CMD=OpenDoc&dvakey=60&kavkey=101", 0, 0, "The command ist not valid (CMD=OpenDoc&dvakey=60&kavkey=101)."},
         {"cmd=opendoc&dvakey=60&kavkey=101", 0, 0, "The command ist not valid (cmd=opendoc&dvakey=60&kavkey=101)."},
