@@ -81,6 +81,19 @@ public:
     // The INI configuration, not owned; null until the start-up reads it.
     void SetConfig(ZTConfig *config) { m_config = config; }
 
+    // --- Start and flags (the smallest form the idle receivers need; the start completes it) ---
+    int32_t IsBusy() const { return m_busy; }
+    int32_t GetAutomationMode() const { return m_automationMode; }
+    // Set while a document opening driven by the application runs, until the documents module
+    // has prepared the opened document.
+    int32_t IsOpeningDocument() const { return m_openingDocument; }
+    void SetOpeningDocument(int32_t opening) { m_openingDocument = opening; }
+
+    // --- Login (the smallest form the idle receivers need; the login completes it) ---
+    // The deferred login of the first idle: with credentials stored in the INI and a current
+    // configuration entry that allows single sign-on. 0 when nothing was to do.
+    [[nodiscard]] virtual int32_t AutoLogin();
+
 private:
     // What the web services log in with: the database login's user and configuration.
     class WebServiceLogin : public IWebServiceLoginData {
@@ -118,6 +131,7 @@ private:
     int32_t m_automationMode = 0;
     int32_t m_loggedIn = 0;
     int32_t m_busy = 0;
+    int32_t m_openingDocument = 0;
     FileManager *m_fileManager = nullptr;   // owned
     RestWebService *m_restService = nullptr; // owned
     ZTWString m_fileStoreName;

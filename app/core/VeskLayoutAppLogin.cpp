@@ -3,6 +3,7 @@
 #include "app/core/AppTxtHand.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/PwCrypt.h"
 #include "base/core/misc/ZTConfig.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
@@ -11,6 +12,7 @@
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/value/ZTDatum.h"
 #include "base/core/value/ZTObjectBlob.h"
+#include "base/io/config/ZTDatabaseConfigSection.h"
 #include "base/io/config/ZTWConfig.h"
 #include "base/net/ZTSocket.h"
 #include "datamodel/bnuData.h"
@@ -395,4 +397,42 @@ bool VeskLayoutAppImpl::WebServiceLogin::GetCentralServicesURL(ZTString &out) {
     central->SetSectionA("ServicesRegistry", 0);
     central->GetStringA("ServicesURL", out, 0, "");
     return true;
+}
+
+// --- automatic login (the smallest form the first idle needs) --------------------------------
+
+int32_t VeskLayoutAppImpl::AutoLogin() {
+    if (IsLoggedIn() || m_factory || !m_config)
+        return 0;
+    // The INI keeps the credentials scrambled; they are only ever handled as secrets here.
+    ZTString stored[2];
+    const ZTString section = m_config->m_section;
+    m_config->m_section = "General";
+    ZTDiscard(m_config->GetString("DBUser", stored[0], ""), "a missing key reads as empty");
+    ZTDiscard(m_config->GetString("DBPassword", stored[1], ""), "a missing key reads as empty");
+    m_config->m_section = section;
+    if (stored[0].IsEmpty() || stored[1].IsEmpty())
+        return 0;
+    ZTString plain[2];
+    for (int32_t i = 0; i < 2; ++i) {
+        PwCrypt crypt(40);
+        if (crypt.Decrypt(stored[i], plain[i]) != 0)
+            return 0;
+    }
+    if (plain[0].IsEmpty() || plain[1].IsEmpty())
+        return 0;
+    int32_t singleSignOn = 0;
+    int32_t rc = CreateDataModelFactory();
+    if (rc == 0) {
+        rc = DataBaseMgr(m_factory).PrepareLogin(&m_databaseConfig, m_config);
+        if (rc == 0)
+            if (ZTDatabaseConfigSection *entry = m_databaseConfig.FindSection(m_databaseConfig.GetCurrentName()))
+                ZTDiscard(entry->GetBool(ZTWString(u"db-auth-sso"), singleSignOn, 0),
+                          "a missing flag is no single sign-on");
+    }
+    ZTDiscard(DeleteDataModelFactory(), "the factory was only needed to read the current entry");
+    if (rc != 0 || !singleSignOn)
+        return rc;
+    const ZTWString user = ZTStringToWide(plain[0], 0), password = ZTStringToWide(plain[1], 0);
+    return Login(&user, &password, 0, nullptr);
 }

@@ -1,0 +1,49 @@
+// What the rest of the system asks of the documents module's interactive side (module 1003):
+// queued and direct opening of database documents, the recent documents, the document actions of
+// the application menu, and the option read when a database document closes.
+#pragma once
+
+#include <cstdint>
+
+class DocParam;
+class IxUIDRef;
+class ZTWString;
+class dokData;
+class dvfKeyObj;
+class kavKeyObj;
+class vgbKeyObj;
+
+class IModDokuUI {
+public:
+    static constexpr int32_t kModuleId = 1003;
+
+    virtual ~IModDokuUI() = default;
+
+    // Queues a copy; the caller then posts message 1102, on which the module opens the queue.
+    [[nodiscard]] virtual int32_t QueueDocumentToOpen(const DocParam &param) = 0;
+    // Puts the document at the front of the user's recent documents.
+    virtual void AddRecentDocument(const DocParam &param) = 0;
+    // Opens the database document and shows it in the documents palette. 0 or a result code.
+    [[nodiscard]] virtual int32_t OpenDocument(const DocParam &param) = 0;
+    // Activates the open document of that project variant, or opens it. 0 or a result code.
+    [[nodiscard]] virtual int32_t OpenDocumentInVariant(const IxUIDRef &document, const kavKeyObj &variant) = 0;
+    // A new layout variant from the open document; errors are shown here. Always 0.
+    [[nodiscard]] virtual int32_t CreateVariantFromOpenDoc(const IxUIDRef &document, const DocParam &param,
+                                                           int32_t keepUnsaved) = 0;
+    // Lets the user set the file's status; changed (when given) tells whether it changed.
+    [[nodiscard]] virtual int32_t ChangeDocumentStatus(const dvfKeyObj &file, int32_t *changed) = 0;
+    // The result of the document settings dialog on the open document: the edited document row,
+    // its template, which component frames show, whether the open layout variant becomes the
+    // current one, the variant's page-layout key and name, and the nine component transfer
+    // values. 0 or a result code.
+    [[nodiscard]] virtual int32_t ApplyDocumentSettings(const IxUIDRef &document, const dokData &row,
+                                                        const vgbKeyObj &templ, int32_t visibleComponents,
+                                                        int32_t makeCurrent, int32_t pageLayoutKey,
+                                                        const ZTWString &variantName,
+                                                        const int32_t (&transferValues)[9]) = 0;
+    [[nodiscard]] virtual int32_t ShowDocumentSchedule(const IxUIDRef &document) = 0;
+    [[nodiscard]] virtual int32_t GenerateIndex(const IxUIDRef &document) = 0;
+    [[nodiscard]] virtual int32_t AutoPlaceComponents(const IxUIDRef &document) = 0;
+    // 1: the document check runs before the user closes a database document.
+    virtual int32_t GetCheckBeforeClose() const = 0;
+};
