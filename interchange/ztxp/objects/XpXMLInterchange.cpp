@@ -174,16 +174,19 @@ int32_t TableToXMLFile(IxTabObj &table, const ZTWPath &path, int32_t slugs, int3
         });
 }
 
+// A ztxp table document into the table.
+template <class Read> int32_t ReadTable(IxTabObj &table, int32_t slugs, int32_t marks, Read &&read) {
+    return xml_interchange::ReadInto<XpTabObjWriteDriver, XpXMLTabObjReadDriver>(XpImpl<IxTabObjXpImpl>(table), slugs,
+                                                                                 marks, read);
+}
+
 int32_t TableFromXMLFile(const ZTWPath &path, IxTabObj &table, int32_t slugs, int32_t marks) {
-    return xml_interchange::ReadInto<XpTabObjWriteDriver, XpXMLTabObjReadDriver>(
-        XpImpl<IxTabObjXpImpl>(table), slugs, marks,
-        [&](XpXMLTabObjReadDriver &reader) { return reader.ReadFile(FileText(path)); });
+    return ReadTable(table, slugs, marks,
+                     [&](XpXMLTabObjReadDriver &reader) { return reader.ReadFile(FileText(path)); });
 }
 
 int32_t TableFromXMLText(const ZTWString &text, IxTabObj &table, int32_t slugs, int32_t marks) {
-    return xml_interchange::ReadInto<XpTabObjWriteDriver, XpXMLTabObjReadDriver>(
-        XpImpl<IxTabObjXpImpl>(table), slugs, marks,
-        [&](XpXMLTabObjReadDriver &reader) { return reader.ReadString(text); });
+    return ReadTable(table, slugs, marks, [&](XpXMLTabObjReadDriver &reader) { return reader.ReadString(text); });
 }
 
 int32_t LayObjToXMLFile(IxLayObj &layObj, const ZTWPath &path, int32_t slugs, int32_t marks) {
