@@ -1,6 +1,7 @@
 #include "db/ZTDataSet2ArrStruct.h"
 
 #include "base/core/object/ZTErrors.h"
+#include "base/core/value/ZTMemberLoop.h"
 #include "base/core/value/ZTTagReader.h"
 #include "base/core/value/ZTTagWriter.h"
 #include "base/core/value/ZTDataSet2.h"
@@ -34,51 +35,36 @@ int32_t ZTDataSet2ArrStruct::ReadValues(ZTTagReader &reader) {
     ZTString columnName;
     int16_t columnType = 0;
     ZTDataSet2 *current = nullptr;
-    int32_t rc = 0;
-    for (;;) {
-        int16_t id = 0;
-        uint16_t length = 0;
-        rc = reader.ReadTag(id, length);
-        if (rc)
-            break;
+    const int32_t rc = ZTMemberLoop::Loop(reader, [&](int16_t id) -> int32_t {
         switch (id) {
         case 1:
         case 2:
         case 3: {
             current = nullptr;
             ZTString className;
-            rc = reader.ReadString(className);
-            if (rc)
-                break;
+            int32_t read = reader.ReadString(className);
+            if (read)
+                return read;
             ZTDataSet2 *row = _ZTCreateDataSetRow(m_factory, className);
-            if (!row) {
-                rc = ZTErr::WEBSERVICE_DATA_ERR;
-                break;
-            }
-            rc = lists[id - 1]->AddOwned(row);
-            if (rc == 0)
+            if (!row)
+                return ZTErr::WEBSERVICE_DATA_ERR;
+            read = lists[id - 1]->AddOwned(row);
+            if (read == 0)
                 current = row;
-            break;
+            return read;
         }
         case 4:
-            rc = reader.ReadString(columnName);
-            break;
+            return reader.ReadString(columnName);
         case 5:
-            rc = reader.ReadShort(columnType);
-            break;
+            return reader.ReadShort(columnType);
         case 6:
             // Without a row the value stays pending, and the next tag read reports the stream
             // as malformed.
-            if (current)
-                rc = _ZTReadDataSetColumn(reader, *current, columnName, columnType);
-            break;
+            return current ? _ZTReadDataSetColumn(reader, *current, columnName, columnType) : 0;
         default:
-            rc = reader.SkipValue();
-            break;
+            return ZTMemberLoop::kUnknownMember;
         }
-        if (rc)
-            break;
-    }
+    });
     if (rc != 1) {
         Clear();
         m_error = rc;

@@ -2,6 +2,7 @@
 
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
+#include "base/core/value/ZTMemberLoop.h"
 #include "base/core/value/ZTTagReader.h"
 #include "base/core/value/ZTTagStream.h"
 #include "base/core/value/ZTTagWriter.h"
@@ -76,47 +77,33 @@ int32_t ZTDataSet2GenericArrStruct::ReadValues(ZTTagReader &reader) {
     ZTString columnName;
     int16_t columnType = 0;
     ZTDataSet2 *current = nullptr;
-    int32_t rc = 0;
-    for (;;) {
-        int16_t id = 0;
-        uint16_t length = 0;
-        rc = reader.ReadTag(id, length);
-        if (rc)
-            break;
+    const int32_t rc = ZTMemberLoop::Loop(reader, [&](int16_t id) -> int32_t {
         switch (id) {
         case 1:
-            rc = reader.ReadString(columnName);
-            break;
+            return reader.ReadString(columnName);
         case 2:
-            rc = reader.ReadShort(columnType);
-            break;
+            return reader.ReadShort(columnType);
         case 3:
             // Without a row the value stays pending, and the next tag read reports the stream
             // as malformed.
-            if (current)
-                rc = _ZTReadDataSetColumn(reader, *current, columnName, columnType);
-            break;
+            return current ? _ZTReadDataSetColumn(reader, *current, columnName, columnType) : 0;
         default: {
             current = nullptr;
             ZTString className;
-            rc = reader.ReadString(className);
-            ZTObjArr *list = rc ? nullptr : ListFor(id, rc);
+            int32_t read = reader.ReadString(className);
+            ZTObjArr *list = read ? nullptr : ListFor(id, read);
             if (!list)
-                break;
+                return read;
             ZTDataSet2 *row = _ZTCreateDataSetRow(m_factory, className);
-            if (!row) {
-                rc = ZTErr::ALLOCERR;
-                break;
-            }
-            rc = list->AddOwned(row);
-            if (rc == 0)
+            if (!row)
+                return ZTErr::ALLOCERR;
+            read = list->AddOwned(row);
+            if (read == 0)
                 current = row;
-            break;
+            return read;
         }
         }
-        if (rc)
-            break;
-    }
+    });
     if (rc != 1) {
         Clear();
         m_error = rc;

@@ -3,7 +3,15 @@
 // documents) for kind 2. Both live above the framework and fill one slot each at start-up.
 // Each dispatcher looks at the kind of the handle it is given (or at the current host kind
 // where it has none); other kinds, and an unfilled slot, give 0. The two options of the
-// writers and readers are passed on unchanged.
+// writers and readers are passed on unchanged: they name whether slugs and marks travel as
+// typed attributes (non-zero: the system's own translators; 0: not written, not read).
+//
+// A formatting pair is the opening and closing text of the formatting in force at a story's
+// start (storyToXMLParts) or of an attribute set (textToXMLParts, null: two empty texts);
+// attributesFromXMLParts reads back the style name and first attributes a pair opens, and
+// storyFromXMLParts formats the story's own content with a pair, leaving the story as it was
+// when the pair fails. storyToXMLText with its flag set writes the content without the document
+// envelope; the text is emptied first and set on success.
 #pragma once
 
 #include "base/core/misc/ZTHookSlot.h"

@@ -1,5 +1,6 @@
 #include "managers/impl/UserPerm.h"
 
+#include "base/core/value/ZTMemberLoop.h"
 #include "base/core/value/ZTTagReader.h"
 #include "base/core/value/ZTTagWriter.h"
 
@@ -15,22 +16,18 @@ int32_t UserPerm::Equals(const UserPerm &other) const {
 }
 
 int32_t UserPerm::ReadValues(ZTTagReader &reader) {
-    for (;;) {
-        int16_t id = 0;
-        uint16_t textLength = 0;
-        const int32_t rc = reader.ReadTag(id, textLength);
-        if (rc == 1)
+    const int32_t rc = ZTMemberLoop::Loop(reader, [&](int16_t id) -> int32_t {
+        // The value of an id of no word stays pending, and the next tag reports the stream as
+        // malformed: a permission set is never read in part from a later writer's stream.
+        if (id < 1 || id > 4)
             return 0;
-        if (rc != 0)
-            return rc;
-        if (id >= 1 && id <= 4) {
-            int32_t value = 0;
-            const int32_t read = reader.ReadLong(value);
-            if (read != 0)
-                return read;
+        int32_t value = 0;
+        const int32_t read = reader.ReadLong(value);
+        if (read == 0)
             m_words[id - 1] = static_cast<uint32_t>(value);
-        }
-    }
+        return read;
+    });
+    return rc == 1 ? 0 : rc;
 }
 
 int32_t UserPerm::WriteValues(ZTTagWriter &writer) const {

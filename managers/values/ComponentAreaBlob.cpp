@@ -1,6 +1,7 @@
 #include "managers/values/ComponentAreaBlob.h"
 
 #include "base/core/object/ZTErrors.h"
+#include "base/core/value/ZTMemberLoop.h"
 #include "base/core/value/ZTTagReader.h"
 #include "base/core/value/ZTTagWriter.h"
 #include "base/geometry/PolygonArr.h"
@@ -62,48 +63,40 @@ int32_t ComponentAreaBlob::ReadValues(ZTTagReader &reader) {
     ZTPolygon *current = nullptr;
     bool pending = false;
     ZTPair point;
-    int32_t rc = 0;
-    for (;;) {
-        int16_t id = 0;
-        uint16_t textLength = 0;
-        rc = reader.ReadTag(id, textLength);
-        if (rc != 0)
-            break;
+    // Members of later writers are passed over, so their blobs stay readable.
+    int32_t rc = ZTMemberLoop::Loop(reader, [&](int16_t id) -> int32_t {
         if (id == kPolygonStart) {
-            rc = reader.SkipValue();
-            if (rc == 0 && pending)
-                rc = ZTErr::SQL_BLSTRUCT;
-            if (rc == 0)
-                rc = FinishPolygon(m_polygons, current);
-            if (rc == 0) {
+            int32_t read = reader.SkipValue();
+            if (read == 0 && pending)
+                read = ZTErr::SQL_BLSTRUCT;
+            if (read == 0)
+                read = FinishPolygon(m_polygons, current);
+            if (read == 0) {
                 current = psys::New<ZTPolygon>();
                 if (!current)
-                    rc = ZTErr::ALLOCERR;
+                    read = ZTErr::ALLOCERR;
             }
-        } else if (id == kPointX) {
-            if (!current || pending) {
-                rc = ZTErr::SQL_BLSTRUCT;
-            } else {
-                point = ZTPair(0, 0);
-                rc = reader.ReadLong(point.x);
-                pending = rc == 0;
-            }
-        } else if (id == kPointY) {
-            if (!current || !pending) {
-                rc = ZTErr::SQL_BLSTRUCT;
-            } else {
-                rc = reader.ReadLong(point.y);
-                if (rc == 0)
-                    rc = current->Add(point);
-                pending = false;
-            }
-        } else {
-            // Members of later writers are passed over, so their blobs stay readable.
-            rc = reader.SkipValue();
+            return read;
         }
-        if (rc != 0)
-            break;
-    }
+        if (id == kPointX) {
+            if (!current || pending)
+                return ZTErr::SQL_BLSTRUCT;
+            point = ZTPair(0, 0);
+            const int32_t read = reader.ReadLong(point.x);
+            pending = read == 0;
+            return read;
+        }
+        if (id == kPointY) {
+            if (!current || !pending)
+                return ZTErr::SQL_BLSTRUCT;
+            int32_t read = reader.ReadLong(point.y);
+            if (read == 0)
+                read = current->Add(point);
+            pending = false;
+            return read;
+        }
+        return ZTMemberLoop::kUnknownMember;
+    });
     // The end of the stream counts as success; a point still pending is dropped.
     if (rc == 1)
         rc = 0;

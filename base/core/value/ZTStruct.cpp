@@ -1,6 +1,7 @@
 #include "base/core/value/ZTStruct.h"
 
 #include "base/core/object/ZTErrors.h"
+#include "base/core/value/ZTMemberLoop.h"
 #include "base/core/value/ZTTagReader.h"
 #include "base/core/value/ZTTagStream.h"
 #include "base/core/value/ZTTagWriter.h"
@@ -105,15 +106,8 @@ int32_t ZTStruct::Write(ZTWriter &writer) {
 
 int32_t ZTStruct::ReadValues(ZTTagReader &reader) {
     Clear();
-    for (;;) {
-        int16_t id = 0;
-        uint16_t length = 0;
-        int32_t rc = reader.ReadTag(id, length);
-        if (rc == 0)
-            rc = ReadMember(id, reader);
-        if (rc != 0)
-            return rc;
-    }
+    // Every member is kept, whatever its id.
+    return ZTMemberLoop::Loop(reader, [&](int16_t id) { return ReadMember(id, reader); });
 }
 
 int32_t ZTStruct::ReadMember(int32_t id, ZTTagReader &reader) {

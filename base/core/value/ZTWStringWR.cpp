@@ -1,6 +1,7 @@
 #include "base/core/value/ZTWStringWR.h"
 
 #include "base/core/object/ZTErrors.h"
+#include "base/core/value/ZTMemberLoop.h"
 #include "base/core/value/ZTTagReader.h"
 #include "base/core/value/ZTTagWriter.h"
 #include "base/core/string/ZTString.h"
@@ -23,27 +24,23 @@ bool ZTWStringWR::IsEmpty() const {
 
 int32_t ZTWStringWR::ReadValues(ZTTagReader &reader) {
     Clear();
-    int32_t rc = 0;
-    while (rc == 0) {
-        int16_t id = 0;
-        uint16_t length = 0;
-        rc = reader.ReadTag(id, length);
-        if (rc != 0)
-            break;
-        if (!m_target) {
-            rc = reader.SkipValue();
-        } else if (id == 1) {
-            rc = reader.ReadWString(*m_target);
-        } else if (id == 0) {
+    const int32_t rc = ZTMemberLoop::Loop(reader, [&](int16_t id) -> int32_t {
+        // Without a target every member is passed over.
+        if (!m_target)
+            return ZTMemberLoop::kUnknownMember;
+        if (id == 1)
+            return reader.ReadWString(*m_target);
+        if (id == 0) {
             ZTString text;
-            rc = reader.ReadString(text);
-            if (rc == 0)
+            const int32_t read = reader.ReadString(text);
+            if (read == 0)
                 m_target->AssignFromString(text, m_codePage);
-        } else {
-            reader.SkipValue();
-            rc = ZTErr::SQL_BLSTRUCT;
+            return read;
         }
-    }
+        // Text of a form it does not know is no text of this record.
+        reader.SkipValue();
+        return ZTErr::SQL_BLSTRUCT;
+    });
     m_status = rc == 1 ? 0 : rc;
     return rc;
 }

@@ -2,6 +2,7 @@
 
 #include "base/core/container/ZTPtrArr.h"
 #include "base/core/object/ZTErrors.h"
+#include "base/core/value/ZTMemberLoop.h"
 #include "base/core/value/ZTTagReader.h"
 #include "base/core/value/ZTTagWriter.h"
 #include "base/core/string/ZTUtf8.h"
@@ -107,34 +108,23 @@ int32_t ZTBitMap::WriteValues(ZTTagWriter &writer) {
 int32_t ZTBitMap::ReadValues(ZTTagReader &reader) {
     m_error = 0;
     Clear();
-    while (m_error == 0) {
-        int16_t id = 0;
-        uint16_t textLength = 0;
-        m_error = reader.ReadTag(id, textLength);
-        if (m_error != 0)
-            break;
-        if (id != static_cast<int16_t>(ZTBITMAP_IMAGE_MEMBER)) {
-            m_error = ZTErr::SQL_BLSTRUCT;
-            break;
-        }
+    // The image is the one member: any other id is a malformed stream.
+    m_error = ZTMemberLoop::Loop(reader, [&](int16_t id) -> int32_t {
+        if (id != static_cast<int16_t>(ZTBITMAP_IMAGE_MEMBER))
+            return ZTErr::SQL_BLSTRUCT;
         const uint32_t n = reader.GetBinaryLength();
-        if (n == 0) {
-            m_error = reader.SkipValue();
-            continue;
-        }
+        if (n == 0)
+            return reader.SkipValue();
         // A length beyond anything the loaders take is not worth allocating.
-        if (n > static_cast<uint64_t>(BitmapMaxFileBytes())) {
-            m_error = ZTErr::ALLOCERR;
-            break;
-        }
+        if (n > static_cast<uint64_t>(BitmapMaxFileBytes()))
+            return ZTErr::ALLOCERR;
         auto *buffer = static_cast<uint8_t *>(psys::Alloc(n));
-        if (!buffer) {
-            m_error = ZTErr::ALLOCERR;
-            break;
-        }
+        if (!buffer)
+            return ZTErr::ALLOCERR;
+        int32_t rc = 0;
         if (reader.ReadBytes(buffer, n) == 0) {
-            m_error = LoadMemory(buffer, static_cast<int32_t>(n));
-            if (m_error == 0 && n > 4) {
+            rc = LoadMemory(buffer, static_cast<int32_t>(n));
+            if (rc == 0 && n > 4) {
                 if (buffer[0] == 0x89 && buffer[1] == 0x50 && buffer[2] == 0x4E && buffer[3] == 0x47)
                     m_streamFormat = 5;
                 else if (buffer[0] == 0xFF && buffer[1] == 0xD8 && buffer[2] == 0xFF && buffer[3] == 0xE0)
@@ -142,7 +132,8 @@ int32_t ZTBitMap::ReadValues(ZTTagReader &reader) {
             }
         }
         psys::Free(buffer);
-    }
+        return rc;
+    });
     return m_error;
 }
 

@@ -1,12 +1,20 @@
 // What the entry points of both XML interchange formats share: the file name a path is written
-// to, a writer's result with its close, a formatting pair written through two writers and the
-// reading of a document into an implementation through the format's builder.
+// to, a writer's result with its close, a document written into a file or a text, a formatting
+// pair written through two writers, the reading of a document through the format's builder, and
+// the attributes and story formatted by a pair. Each format names its drivers, its walkers and
+// its kind's implementation; the steps around them are these.
 #pragma once
 
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/io/file/ZTWPath.h"
+#include "base/io/xml/ZTUTF8XMLFileWriter.h"
 #include "base/io/xml/ZTXMLWriter.h"
 #include "base/io/xml/ZTXmlWStringOutput.h"
 #include "host/values/records/VeskXMLAttrTranslators.h"
+#include "ix/objects/IxAttribute.h"
+#include "ix/objects/IxAttributeArr.h"
+#include "ix/objects/IxAttributeStorage.h"
 
 #include <cstdint>
 
@@ -21,6 +29,46 @@ inline ZTWString FileText(const ZTWPath &path) {
 inline int32_t Closed(int32_t rc, ZTXMLWriter &writer) {
     const int32_t closed = writer.Close();
     return rc != 0 ? rc : closed;
+}
+
+// The document that walk(driver, walker, source) writes of the source through the format's XML
+// driver (XMLDriver(&writer, slug writer, mark writer)) and its walker (Walker(&driver, level))
+// into the output; the walk's result, else the close's.
+template <class XMLDriver, class Walker, class Source, class Walk>
+int32_t WriteTo(Source &source, ZTXMLWriterOutputStream &output, int32_t slugs, int32_t marks, int32_t level,
+                Walk &&walk) {
+    VeskXMLAttrTranslators attrs(slugs, marks);
+    ZTXMLWriter writer(&output);
+    int32_t rc = 0;
+    {
+        XMLDriver xml(&writer, attrs.SlugWriter(), attrs.MarkWriter());
+        Walker walker(&xml, level);
+        rc = walk(xml, walker, source);
+    }
+    return Closed(rc, writer);
+}
+
+// The same as a whole document in the file at path; 0 and nothing written without a source (no
+// implementation of the format's kind).
+template <class XMLDriver, class Walker, class Source, class Walk>
+int32_t WriteFile(Source *source, const ZTWPath &path, int32_t slugs, int32_t marks, Walk &&walk) {
+    if (!source)
+        return 0;
+    ZTUTF8XMLFileWriter file(FileText(path), true);
+    return WriteTo<XMLDriver, Walker>(*source, file, slugs, marks, 1, walk);
+}
+
+// The same as text (level 0: without the document envelope), emptied first and set on success.
+template <class XMLDriver, class Walker, class Source, class Walk>
+int32_t WriteText(Source *source, ZTWString &text, int32_t slugs, int32_t marks, int32_t level, Walk &&walk) {
+    if (!source)
+        return 0;
+    text.Empty();
+    ZTXmlWStringOutput output;
+    const int32_t rc = WriteTo<XMLDriver, Walker>(*source, output, slugs, marks, level, walk);
+    if (rc == 0)
+        output.GetText(text, false);
+    return rc;
 }
 
 // The opening and closing texts that the walk writes through a pair driver (Pair(begin, end))
@@ -50,18 +98,80 @@ int32_t WriteFragmentPair(ZTWString &opening, ZTWString &closing, Walk &&walk) {
     return 0;
 }
 
-// Reads with read(XMLReader &) into impl through the format's builder (Builder::SetTarget) and
-// its XML reader (XMLReader(&builder, slug reader, mark reader)); 0 and nothing read without an
-// implementation of the format's kind.
-template <class Builder, class XMLReader, class Impl, class Read>
-int32_t ReadInto(Impl *impl, int32_t slugs, int32_t marks, Read &&read) {
+// The pair that the attribute set (an IxAttributeStorage, object) opens: write(storage, opening,
+// closing); null gives two empty texts.
+template <class Write> int32_t WriteStoragePair(void *object, ZTWString &opening, ZTWString &closing, Write &&write) {
+    opening.Empty();
+    closing.Empty();
+    if (!object)
+        return 0;
+    return write(*static_cast<const IxAttributeStorage *>(object), opening, closing);
+}
+
+// Reads with read(XMLReader &) into impl through the format's builder, which attach(builder,
+// impl) points at it, and its XML reader (XMLReader(&builder, slug reader, mark reader)); 0 and
+// nothing read without an implementation of the format's kind.
+template <class Builder, class XMLReader, class Impl, class Attach, class Read>
+int32_t ReadAttached(Impl *impl, int32_t slugs, int32_t marks, Attach &&attach, Read &&read) {
     if (!impl)
         return 0;
     VeskXMLAttrTranslators attrs(slugs, marks);
     Builder builder;
-    builder.SetTarget(impl);
+    attach(builder, *impl);
     XMLReader reader(&builder, attrs.SlugReader(), attrs.MarkReader());
     return read(reader);
+}
+
+// The same through a builder that takes its target with SetTarget.
+template <class Builder, class XMLReader, class Impl, class Read>
+int32_t ReadInto(Impl *impl, int32_t slugs, int32_t marks, Read &&read) {
+    return ReadAttached<Builder, XMLReader>(
+        impl, slugs, marks, [](Builder &builder, Impl &target) { builder.SetTarget(&target); }, read);
+}
+
+// opening, middle and closing as one text.
+inline ZTWString Joined(const ZTWString &opening, const ZTWString &middle, const ZTWString &closing) {
+    ZTWString text(opening);
+    text.Append(middle);
+    text.Append(closing);
+    return text;
+}
+
+// The attributes that a formatting pair opens: the pair around one character is parsed into a
+// story thread (parse(content, thread)) and take(thread, list) copies what it opens into the
+// emptied storage.
+template <class Thread, class Parse, class Take>
+int32_t AttributesFromPair(const ZTWString &opening, const ZTWString &closing, IxAttributeStorage &attributes,
+                           Parse &&parse, Take &&take) {
+    ZTDiscard(attributes.Clear(), "clearing only empties and returns 0");
+    Thread thread;
+    if (int32_t rc = parse(Joined(opening, ZTWString(u"#"), closing), thread))
+        return rc;
+    return take(thread, attributes.GetList());
+}
+
+// A copy of an attribute (made or cloned, null when out of memory) added to the list, which owns
+// it on success.
+inline int32_t AddMade(IxAttributeArr &list, IxAttribute *made) {
+    if (!made)
+        return ZTErr::ALLOCERR;
+    const int32_t rc = list.Add(made);
+    if (rc != 0)
+        delete made;
+    return rc;
+}
+
+// The story of impl formatted as the pair says: the pair around the story's own content is parsed
+// aside (parse(content, thread)), so that a pair that fails leaves the story whole; then the
+// story is emptied and takes the thread (assign(thread)).
+template <class Thread, class Impl, class Parse, class Assign>
+int32_t StoryFromPair(Impl &impl, const ZTWString &opening, const ZTWString &content, const ZTWString &closing,
+                      Parse &&parse, Assign &&assign) {
+    Thread thread;
+    if (int32_t rc = parse(Joined(opening, content, closing), thread))
+        return rc;
+    ZTDiscard(impl.Clear(), "clearing only empties and returns 0");
+    return assign(thread);
 }
 
 } // namespace xml_interchange

@@ -42,10 +42,9 @@ int32_t InXMLLayObjWriteDriver::BeginDocument(int32_t flag) {
 int32_t InXMLLayObjWriteDriver::EndDocument(int32_t flag) {
     if (!flag || !m_writer)
         return 0;
+    // A flush that fails leaves the document short on its target: that is the walk's result.
     const int32_t r = m_writer->EndElement();
-    if (r == 0)
-        ZTDiscard(m_writer->Close(), "the close's result is the one returned; a flush failure is not reported");
-    return r;
+    return r == 0 ? m_writer->Close() : r;
 }
 
 int32_t InXMLLayObjWriteDriver::Open(const char *element) {

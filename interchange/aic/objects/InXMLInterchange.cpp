@@ -1,12 +1,6 @@
 #include "interchange/aic/objects/InXMLInterchange.h"
 
-#include "base/core/misc/ZTDiscard.h"
-#include "base/core/object/ZTErrors.h"
 #include "base/io/file/ZTWPath.h"
-#include "base/io/xml/ZTUTF8XMLFileWriter.h"
-#include "base/io/xml/ZTXMLWriter.h"
-#include "base/io/xml/ZTXmlWStringOutput.h"
-#include "host/values/records/VeskXMLAttrTranslators.h"
 #include "host/values/records/XMLInterchangeHelpers.h"
 #include "host/values/layout/IxLayObjInImpl.h"
 #include "host/values/text/InStoryThread.h"
@@ -37,7 +31,6 @@
 
 #include <new>
 
-using xml_interchange::Closed;
 using xml_interchange::FileText;
 
 namespace in_xml_interchange {
@@ -50,43 +43,157 @@ template <class Impl, class Handle> Impl *HostImpl(const Handle &handle) {
     return ImplOfKind<Impl>(handle, IxHostKind::Host);
 }
 
+// A story, with its anchored tables and layout objects, through the aic story writer.
+int32_t WriteThread(InXMLStoryWriteDriver &xml, InStoryReadDriver &walker, const InStoryThread &thread) {
+    xml.SetTableWriterMaker(InXMLTableWriteDriver::MakeInline);
+    return walker.ReadThread(thread);
+}
+
+// aic story text into the story thread, anchored tables and layout objects included.
+template <class Read> int32_t ReadThread(InStoryThread *thread, int32_t slugs, int32_t marks, Read &&read) {
+    return xml_interchange::ReadAttached<InStoryWriteDriver, InXMLStoryReadDriver>(
+        thread, slugs, marks,
+        [](InStoryWriteDriver &builder, InStoryThread &target) { builder.AttachStoryThread(&target); },
+        [&](InXMLStoryReadDriver &reader) {
+            reader.SetInlineTableMaker(InXMLTable::MakeInline);
+            reader.SetInlineLayObjMaker(InXMLLayObj::MakeInline);
+            return read(reader);
+        });
+}
+
+// The host kind's story thread behind a story handle, else null.
+InStoryThread *ThreadOf(IxStory &story) {
+    IxStoryInImpl *impl = HostImpl<IxStoryInImpl>(story);
+    return impl ? &impl->GetStory().GetThread() : nullptr;
+}
+
 // A story thread parsed from aic story content inside the envelope.
 int32_t ParseContent(const ZTWString &content, InStoryThread &thread) {
-    InStoryWriteDriver builder;
-    builder.AttachStoryThread(&thread);
-    InXMLStoryReadDriver reader(&builder);
-    reader.SetInlineTableMaker(InXMLTable::MakeInline);
-    reader.SetInlineLayObjMaker(InXMLLayObj::MakeInline);
-    return reader.ReadText(InXMLInterchange::WrapContent(content));
+    return ReadThread(&thread, 0, 0,
+                      [&](InXMLStoryReadDriver &reader) { return reader.ReadText(InXMLWrapContent(content)); });
 }
 
 // The story's content without envelope, as the in-memory export writes it.
 int32_t StoryContent(const InStoryThread &thread, ZTWString &content) {
-    content.Empty();
-    ZTXmlWStringOutput output;
-    ZTXMLWriter writer(&output);
-    int32_t rc = 0;
-    {
-        InXMLStoryWriteDriver xml(&writer);
-        xml.SetTableWriterMaker(InXMLTableWriteDriver::MakeInline);
-        InStoryReadDriver walker(&xml, 0);
-        rc = walker.ReadThread(thread);
-    }
-    rc = Closed(rc, writer);
-    if (rc == 0)
-        output.GetText(content, false);
-    return rc;
+    return xml_interchange::WriteText<InXMLStoryWriteDriver, InStoryReadDriver>(&thread, content, 0, 0, 0, WriteThread);
 }
 
 template <class Walk> int32_t WritePair(ZTWString &opening, ZTWString &closing, Walk &&walk) {
     return xml_interchange::WriteFragmentPair<InXMLStoryWriteDriver, InStoryReadDriver>(opening, closing, walk);
 }
 
+int32_t StoryToXMLFile(IxStory &story, const ZTWPath &path, int32_t slugs, int32_t marks) {
+    return xml_interchange::WriteFile<InXMLStoryWriteDriver, InStoryReadDriver>(ThreadOf(story), path, slugs, marks,
+                                                                                WriteThread);
+}
+
+int32_t StoryToXMLText(IxStory &story, ZTWString &text, int32_t slugs, int32_t marks, int32_t contentOnly) {
+    return xml_interchange::WriteText<InXMLStoryWriteDriver, InStoryReadDriver>(ThreadOf(story), text, slugs, marks,
+                                                                                contentOnly ? 0 : 1, WriteThread);
+}
+
+int32_t StoryToXMLParts(IxStory &story, ZTWString &opening, ZTWString &closing) {
+    const InStoryThread *thread = ThreadOf(story);
+    if (!thread)
+        return 0;
+    return WritePair(opening, closing, [&](InStoryReadDriver &walker) { return walker.ReadThread(*thread); });
+}
+
+int32_t TextToXMLParts(void *object, ZTWString &opening, ZTWString &closing) {
+    return xml_interchange::WriteStoragePair(
+        object, opening, closing, [](const IxAttributeStorage &storage, ZTWString &begin, ZTWString &end) {
+            return WritePair(begin, end,
+                             [&](InStoryReadDriver &walker) { return walker.ReadStyleAttributes(storage); });
+        });
+}
+
+// The paragraph style name and the first character attributes.
+int32_t AttributesFromXMLParts(const ZTWString &opening, const ZTWString &closing, IxAttributeStorage &attributes) {
+    return xml_interchange::AttributesFromPair<InStoryThread>(
+        opening, closing, attributes, ParseContent, [](const InStoryThread &thread, IxAttributeArr &list) {
+            if (thread.GetStyleRunCount(InStoryThread::kParaStyle) > 0) {
+                auto *name = new (std::nothrow) IxAttributeIdName(kParaStyleName);
+                if (name)
+                    name->SetName(thread.GetStyleRunAt(InStoryThread::kParaStyle, 0)->paraStyle.name);
+                if (int32_t rc = xml_interchange::AddMade(list, name))
+                    return rc;
+            }
+            if (thread.GetStyleRunCount(InStoryThread::kCharAttr) > 0)
+                return CloneAttributeList(thread.GetStyleRunAt(InStoryThread::kCharAttr, 0)->charAttributes, list);
+            return 0;
+        });
+}
+
+// The story's own content between the pair.
+int32_t StoryFromXMLParts(const ZTWString &opening, const ZTWString &closing, IxStory &story) {
+    IxStoryInImpl *impl = HostImpl<IxStoryInImpl>(story);
+    if (!impl)
+        return 0;
+    ZTWString own;
+    if (int32_t rc = StoryContent(impl->GetStory().GetThread(), own))
+        return rc;
+    return xml_interchange::StoryFromPair<InStoryThread>(*impl, opening, own, closing, ParseContent,
+                                                         [&](const InStoryThread &thread) {
+                                                             impl->GetStory().GetThread() = thread;
+                                                             return 0;
+                                                         });
+}
+
+int32_t StoryFromXMLFile(const ZTWPath &path, IxStory &story, int32_t slugs, int32_t marks) {
+    return ReadThread(ThreadOf(story), slugs, marks,
+                      [&](InXMLStoryReadDriver &reader) { return reader.ReadFile(FileText(path)); });
+}
+
+// With wrap set the text is story content and gets the document envelope first.
+int32_t StoryFromXMLText(const ZTWString &text, IxStory &story, int32_t slugs, int32_t marks, int32_t wrap) {
+    return ReadThread(ThreadOf(story), slugs, marks, [&](InXMLStoryReadDriver &reader) {
+        return reader.ReadText(wrap ? InXMLWrapContent(text) : text);
+    });
+}
+
+int32_t TableToXMLFile(IxTabObj &table, const ZTWPath &path, int32_t slugs, int32_t marks) {
+    return xml_interchange::WriteFile<InXMLTableWriteDriver, InTableReadDriver>(
+        HostImpl<IxTabObjInImpl>(table), path, slugs, marks,
+        [](InXMLTableWriteDriver &, InTableReadDriver &walker, IxTabObjInImpl &impl) {
+            return walker.ReadTable(impl);
+        });
+}
+
+// An aic table document, anchored layout objects included.
+template <class Read> int32_t ReadTable(IxTabObj &table, int32_t slugs, int32_t marks, Read &&read) {
+    return xml_interchange::ReadInto<InTableWriteDriver, InXMLTableReadDriver>(
+        HostImpl<IxTabObjInImpl>(table), slugs, marks, [&](InXMLTableReadDriver &reader) {
+            reader.SetInlineLayObjMaker(InXMLLayObj::MakeInline);
+            return read(reader);
+        });
+}
+
+int32_t TableFromXMLFile(const ZTWPath &path, IxTabObj &table, int32_t slugs, int32_t marks) {
+    return ReadTable(table, slugs, marks,
+                     [&](InXMLTableReadDriver &reader) { return reader.ReadFile(FileText(path)); });
+}
+
+int32_t TableFromXMLText(const ZTWString &text, IxTabObj &table, int32_t slugs, int32_t marks) {
+    return ReadTable(table, slugs, marks, [&](InXMLTableReadDriver &reader) { return reader.ReadText(text); });
+}
+
+int32_t LayObjToXMLFile(IxLayObj &layObj, const ZTWPath &path, int32_t slugs, int32_t marks) {
+    return xml_interchange::WriteFile<InXMLLayObjWriteDriver, InLayObjReadDriver>(
+        HostImpl<IxLayObjInImpl>(layObj), path, slugs, marks,
+        [](InXMLLayObjWriteDriver &, InLayObjReadDriver &walker, IxLayObjInImpl &impl) {
+            return walker.ReadLayObj(impl);
+        });
+}
+
+int32_t LayObjFromXMLFile(const ZTWPath &path, IxLayObj &layObj, int32_t slugs, int32_t marks) {
+    return xml_interchange::ReadInto<InLayObjWriteDriver, InXMLLayObjReadDriver>(
+        HostImpl<IxLayObjInImpl>(layObj), slugs, marks,
+        [&](InXMLLayObjReadDriver &reader) { return reader.ReadFile(FileText(path)); });
+}
+
 } // namespace in_xml_interchange
 
-using namespace in_xml_interchange;
-
-ZTWString InXMLInterchange::WrapContent(const ZTWString &content) {
+ZTWString InXMLWrapContent(const ZTWString &content) {
     ZTWString text(u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n");
     text.Append(u"<aic:document name=\"IxStory\" ver=\"3.0\" page=\"0\" xmlns:aic=\"");
     text.Append(InXMLNamespace);
@@ -98,201 +205,15 @@ ZTWString InXMLInterchange::WrapContent(const ZTWString &content) {
     return text;
 }
 
-int32_t InXMLInterchange::StoryToXMLFile(IxStory &story, const ZTWPath &path, int32_t slugs, int32_t marks) {
-    IxStoryInImpl *impl = HostImpl<IxStoryInImpl>(story);
-    if (!impl)
-        return 0;
-    VeskXMLAttrTranslators attrs(slugs, marks);
-    ZTUTF8XMLFileWriter file(FileText(path), true);
-    ZTXMLWriter writer(&file);
-    int32_t rc = 0;
-    {
-        InXMLStoryWriteDriver xml(&writer, attrs.SlugWriter(), attrs.MarkWriter());
-        xml.SetTableWriterMaker(InXMLTableWriteDriver::MakeInline);
-        InStoryReadDriver walker(&xml, 1);
-        rc = walker.ReadThread(impl->GetStory().GetThread());
-    }
-    return Closed(rc, writer);
-}
-
-int32_t InXMLInterchange::StoryToXMLText(IxStory &story, ZTWString &text, int32_t slugs, int32_t marks,
-                                         int32_t contentOnly) {
-    IxStoryInImpl *impl = HostImpl<IxStoryInImpl>(story);
-    if (!impl)
-        return 0;
-    text.Empty();
-    VeskXMLAttrTranslators attrs(slugs, marks);
-    ZTXmlWStringOutput output;
-    ZTXMLWriter writer(&output);
-    int32_t rc = 0;
-    {
-        InXMLStoryWriteDriver xml(&writer, attrs.SlugWriter(), attrs.MarkWriter());
-        xml.SetTableWriterMaker(InXMLTableWriteDriver::MakeInline);
-        InStoryReadDriver walker(&xml, contentOnly ? 0 : 1);
-        rc = walker.ReadThread(impl->GetStory().GetThread());
-    }
-    rc = Closed(rc, writer);
-    if (rc == 0)
-        output.GetText(text, false);
-    return rc;
-}
-
-int32_t InXMLInterchange::StoryToXMLParts(IxStory &story, ZTWString &opening, ZTWString &closing) {
-    IxStoryInImpl *impl = HostImpl<IxStoryInImpl>(story);
-    if (!impl)
-        return 0;
-    const InStoryThread &thread = impl->GetStory().GetThread();
-    return WritePair(opening, closing, [&](InStoryReadDriver &walker) { return walker.ReadThread(thread); });
-}
-
-int32_t InXMLInterchange::TextToXMLParts(void *object, ZTWString &opening, ZTWString &closing) {
-    opening.Empty();
-    closing.Empty();
-    if (!object)
-        return 0;
-    const auto &storage = *static_cast<const IxAttributeStorage *>(object);
-    return WritePair(opening, closing, [&](InStoryReadDriver &walker) { return walker.ReadStyleAttributes(storage); });
-}
-
-int32_t InXMLInterchange::AttributesFromXMLParts(const ZTWString &opening, const ZTWString &closing,
-                                                 IxAttributeStorage &attributes) {
-    ZTDiscard(attributes.Clear(), "clearing only empties and returns 0");
-    ZTWString content(opening);
-    content.Append(u"#");
-    content.Append(closing);
-    InStoryThread thread;
-    if (int32_t rc = ParseContent(content, thread))
-        return rc;
-    if (thread.GetStyleRunCount(InStoryThread::kParaStyle) > 0) {
-        auto *name = new (std::nothrow) IxAttributeIdName(kParaStyleName);
-        if (!name)
-            return ZTErr::ALLOCERR;
-        name->SetName(thread.GetStyleRunAt(InStoryThread::kParaStyle, 0)->paraStyle.name);
-        if (int32_t rc = attributes.GetList().Add(name)) {
-            delete name;
-            return rc;
-        }
-    }
-    if (thread.GetStyleRunCount(InStoryThread::kCharAttr) > 0)
-        return CloneAttributeList(thread.GetStyleRunAt(InStoryThread::kCharAttr, 0)->charAttributes,
-                                  attributes.GetList());
-    return 0;
-}
-
-int32_t InXMLInterchange::StoryFromXMLParts(const ZTWString &opening, const ZTWString &closing, IxStory &story) {
-    IxStoryInImpl *impl = HostImpl<IxStoryInImpl>(story);
-    if (!impl)
-        return 0;
-    ZTWString own;
-    if (int32_t rc = StoryContent(impl->GetStory().GetThread(), own))
-        return rc;
-    ZTWString content(opening);
-    content.Append(own);
-    content.Append(closing);
-    // Parsed aside, so that a pair that fails leaves the story whole.
-    InStoryThread thread;
-    if (int32_t rc = ParseContent(content, thread))
-        return rc;
-    ZTDiscard(impl->Clear(), "clearing only empties and returns 0");
-    impl->GetStory().GetThread() = thread;
-    return 0;
-}
-
-int32_t InXMLInterchange::StoryFromXMLFile(const ZTWPath &path, IxStory &story, int32_t slugs, int32_t marks) {
-    IxStoryInImpl *impl = HostImpl<IxStoryInImpl>(story);
-    if (!impl)
-        return 0;
-    VeskXMLAttrTranslators attrs(slugs, marks);
-    InStoryWriteDriver builder;
-    builder.AttachStoryThread(&impl->GetStory().GetThread());
-    InXMLStoryReadDriver reader(&builder, attrs.SlugReader(), attrs.MarkReader());
-    reader.SetInlineTableMaker(InXMLTable::MakeInline);
-    reader.SetInlineLayObjMaker(InXMLLayObj::MakeInline);
-    return reader.ReadFile(FileText(path));
-}
-
-int32_t InXMLInterchange::StoryFromXMLText(const ZTWString &text, IxStory &story, int32_t slugs, int32_t marks,
-                                           int32_t wrap) {
-    IxStoryInImpl *impl = HostImpl<IxStoryInImpl>(story);
-    if (!impl)
-        return 0;
-    VeskXMLAttrTranslators attrs(slugs, marks);
-    InStoryWriteDriver builder;
-    builder.AttachStoryThread(&impl->GetStory().GetThread());
-    InXMLStoryReadDriver reader(&builder, attrs.SlugReader(), attrs.MarkReader());
-    reader.SetInlineTableMaker(InXMLTable::MakeInline);
-    reader.SetInlineLayObjMaker(InXMLLayObj::MakeInline);
-    return reader.ReadText(wrap ? WrapContent(text) : text);
-}
-
-int32_t InXMLInterchange::TableToXMLFile(IxTabObj &table, const ZTWPath &path, int32_t slugs, int32_t marks) {
-    IxTabObjInImpl *impl = HostImpl<IxTabObjInImpl>(table);
-    if (!impl)
-        return 0;
-    VeskXMLAttrTranslators attrs(slugs, marks);
-    ZTUTF8XMLFileWriter file(FileText(path), true);
-    ZTXMLWriter writer(&file);
-    int32_t rc = 0;
-    {
-        InXMLTableWriteDriver xml(&writer, attrs.SlugWriter(), attrs.MarkWriter());
-        InTableReadDriver walker(&xml, 1);
-        rc = walker.ReadTable(*impl);
-    }
-    return Closed(rc, writer);
-}
-
-int32_t InXMLInterchange::TableFromXMLFile(const ZTWPath &path, IxTabObj &table, int32_t slugs, int32_t marks) {
-    return xml_interchange::ReadInto<InTableWriteDriver, InXMLTableReadDriver>(
-        HostImpl<IxTabObjInImpl>(table), slugs, marks, [&](InXMLTableReadDriver &reader) {
-            reader.SetInlineLayObjMaker(InXMLLayObj::MakeInline);
-            return reader.ReadFile(FileText(path));
-        });
-}
-
-int32_t InXMLInterchange::TableFromXMLText(const ZTWString &text, IxTabObj &table, int32_t slugs, int32_t marks) {
-    return xml_interchange::ReadInto<InTableWriteDriver, InXMLTableReadDriver>(
-        HostImpl<IxTabObjInImpl>(table), slugs, marks, [&](InXMLTableReadDriver &reader) {
-            reader.SetInlineLayObjMaker(InXMLLayObj::MakeInline);
-            return reader.ReadText(text);
-        });
-}
-
-int32_t InXMLInterchange::LayObjToXMLFile(IxLayObj &layObj, const ZTWPath &path, int32_t slugs, int32_t marks) {
-    IxLayObjInImpl *impl = HostImpl<IxLayObjInImpl>(layObj);
-    if (!impl)
-        return 0;
-    VeskXMLAttrTranslators attrs(slugs, marks);
-    ZTUTF8XMLFileWriter file(FileText(path), true);
-    ZTXMLWriter writer(&file);
-    int32_t rc = 0;
-    {
-        InXMLLayObjWriteDriver xml(&writer, attrs.SlugWriter(), attrs.MarkWriter());
-        InLayObjReadDriver walker(&xml, 1);
-        rc = walker.ReadLayObj(*impl);
-    }
-    return Closed(rc, writer);
-}
-
-int32_t InXMLInterchange::LayObjFromXMLFile(const ZTWPath &path, IxLayObj &layObj, int32_t slugs, int32_t marks) {
-    return xml_interchange::ReadInto<InLayObjWriteDriver, InXMLLayObjReadDriver>(
-        HostImpl<IxLayObjInImpl>(layObj), slugs, marks,
-        [&](InXMLLayObjReadDriver &reader) { return reader.ReadFile(FileText(path)); });
-}
-
+// The slots in their order, the conversion of the XPress-style kind left empty: every slot's type
+// is its own, so none can take another's.
 IxInterchangeRoutines InXMLInterchangeRoutines() {
-    IxInterchangeRoutines routines;
-    routines.storyToXMLFile = InXMLInterchange::StoryToXMLFile;
-    routines.storyToXMLText = InXMLInterchange::StoryToXMLText;
-    routines.storyToXMLParts = InXMLInterchange::StoryToXMLParts;
-    routines.textToXMLParts = InXMLInterchange::TextToXMLParts;
-    routines.attributesFromXMLParts = InXMLInterchange::AttributesFromXMLParts;
-    routines.storyFromXMLParts = InXMLInterchange::StoryFromXMLParts;
-    routines.storyFromXMLFile = InXMLInterchange::StoryFromXMLFile;
-    routines.storyFromXMLText = InXMLInterchange::StoryFromXMLText;
-    routines.tableToXMLFile = InXMLInterchange::TableToXMLFile;
-    routines.tableFromXMLFile = InXMLInterchange::TableFromXMLFile;
-    routines.tableFromXMLText = InXMLInterchange::TableFromXMLText;
-    routines.layObjToXMLFile = InXMLInterchange::LayObjToXMLFile;
-    routines.layObjFromXMLFile = InXMLInterchange::LayObjFromXMLFile;
-    return routines;
+    namespace aic = in_xml_interchange;
+    return IxInterchangeRoutines{aic::StoryToXMLFile,         aic::StoryToXMLText,
+                                 aic::StoryToXMLParts,        aic::TextToXMLParts,
+                                 aic::AttributesFromXMLParts, aic::StoryFromXMLParts,
+                                 aic::StoryFromXMLFile,       aic::StoryFromXMLText,
+                                 aic::TableToXMLFile,         aic::TableFromXMLFile,
+                                 aic::TableFromXMLText,       aic::LayObjToXMLFile,
+                                 aic::LayObjFromXMLFile,      nullptr};
 }

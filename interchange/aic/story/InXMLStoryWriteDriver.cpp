@@ -403,10 +403,9 @@ int32_t InXMLStoryWriteDriver::EndDocument(int32_t flag) {
     int32_t r = m_writer->EndElement();
     if (r)
         return r;
+    // A flush that fails leaves the document short on its target: that is the walk's result.
     r = m_writer->EndElement();
-    if (r == 0)
-        ZTDiscard(m_writer->Close(), "the flush's result is not reported; the close's result stands");
-    return r;
+    return r == 0 ? m_writer->Close() : r;
 }
 
 int32_t InXMLStoryWriteDriver::WriteRun(ZTWString &run, int32_t &result) {

@@ -51,10 +51,9 @@ int32_t InXMLTableWriteDriver::BeginDocument(int32_t flag) {
 int32_t InXMLTableWriteDriver::EndDocument(int32_t flag) {
     if (!flag)
         return 0;
+    // A flush that fails leaves the document short on its target: that is the walk's result.
     const int32_t r = m_writer->EndElement();
-    if (r == 0)
-        ZTDiscard(m_writer->Close(), "the close's result is the one returned; a flush failure is not reported");
-    return r;
+    return r == 0 ? m_writer->Close() : r;
 }
 
 int32_t InXMLTableWriteDriver::BeginTable(int32_t columns, int32_t bodyRows, int32_t headerRows, int32_t footerRows) {

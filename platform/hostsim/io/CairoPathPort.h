@@ -16,29 +16,12 @@ namespace hostsim {
 class CairoPathPort : public LocalGraphicsPort {
 public:
     explicit CairoPathPort(cairo_t *cr) : fCairo(cr) {}
-    void newpath() override;
-    void moveto(const double &x, const double &y) override;
-    void lineto(const double &x, const double &y) override;
-    void curveto(const double &x1, const double &y1, const double &x2, const double &y2, const double &x3,
-                 const double &y3) override;
-    void closepath() override;
-    void gsave() override;
-    void grestore() override;
-    void setlinewidth(const double &width) override;
-    void setdash(int32_t count, const float *lengths, float phase) override;
-    void setrgbcolor(const double &red, const double &green, const double &blue) override;
-    void fill() override;
-    void stroke() override;
+    HOSTSIM_PATH_PORT_OVERRIDES
     void drawimage(const AGMImageRecord *, const PMMatrix &, int32_t) override {}
     void show(const double &, const double &, int32_t, const char16_t *, int32_t, int32_t, int32_t) override {}
     void selectfont(IPMFont *, const double &) override {}
-    void rectfill(const PMRect &rect) override;
-    void rectstroke(const PMRect &rect) override;
-    void setopacity(const double &opacity, bool16 knockout) override;
     void setoverprintmode(int32_t) override {}
     void setoverprint(int32_t) override {}
-    void setcmykcolor(const double &cyan, const double &magenta, const double &yellow, const double &black) override;
-    void setlabcolor(const double &l, const double &a, const double &b) override;
 
 protected:
     cairo_t *fCairo;

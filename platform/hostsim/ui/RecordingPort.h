@@ -27,30 +27,13 @@ struct DrawOp {
 // A port that records every operation; not a host object (its device handle is itself).
 class RecordingPort final : public LocalGraphicsPort {
 public:
-    void newpath() override;
-    void moveto(const double &x, const double &y) override;
-    void lineto(const double &x, const double &y) override;
-    void curveto(const double &x1, const double &y1, const double &x2, const double &y2, const double &x3,
-                 const double &y3) override;
-    void closepath() override;
-    void gsave() override;
-    void grestore() override;
-    void setlinewidth(const double &width) override;
-    void setdash(int32_t count, const float *lengths, float phase) override;
-    void setrgbcolor(const double &red, const double &green, const double &blue) override;
-    void fill() override;
-    void stroke() override;
+    HOSTSIM_PATH_PORT_OVERRIDES
     void drawimage(const AGMImageRecord *image, const PMMatrix &matrix, int32_t flags) override;
     void show(const double &x, const double &y, int32_t count, const char16_t *text, int32_t a, int32_t b,
               int32_t c) override;
     void selectfont(IPMFont *font, const double &size) override;
-    void rectfill(const PMRect &rect) override;
-    void rectstroke(const PMRect &rect) override;
-    void setopacity(const double &opacity, bool16 knockout) override;
     void setoverprintmode(int32_t mode) override;
     void setoverprint(int32_t overprint) override;
-    void setcmykcolor(const double &cyan, const double &magenta, const double &yellow, const double &black) override;
-    void setlabcolor(const double &l, const double &a, const double &b) override;
 
     void Add(DrawOp op) { fOps.push_back(std::move(op)); }
     const std::vector<DrawOp> &GetOps() const { return fOps; }

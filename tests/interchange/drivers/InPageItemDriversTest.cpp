@@ -4,8 +4,6 @@
 
 #include "DriversTestSupport.h"
 #include "host/values/graphics/InAttributeColor.h"
-#include "host/values/graphics/InPath.h"
-#include "host/values/graphics/InPathPoint.h"
 #include "host/values/layout/InPageItem.h"
 #include "host/values/layout/IxLayObjInImpl.h"
 #include "host/values/text/InStory.h"
@@ -32,69 +30,10 @@ using testsupport::W;
 
 class InPageItemDrivers : public driverstest::HostInlineObjects {};
 
-using pageitemscripts::Color;
 using pageitemscripts::Gradient;
-using pageitemscripts::Slug;
 
-InPathGeometry Square(double size) {
-    InPath path;
-    for (auto [x, y] : {std::pair{0.0, 0.0}, std::pair{size, 0.0}, std::pair{size, size}}) {
-        InPathPoint point;
-        point.SetAnchor(ZTRealPoint(x, y));
-        point.SetLeftDirection(ZTRealPoint(x, y));
-        point.SetRightDirection(ZTRealPoint(x, y));
-        EXPECT_EQ(path.AddPoint(point), 0);
-    }
-    InPathGeometry geometry;
-    EXPECT_EQ(geometry.AddPath(path), 0);
-    return geometry;
-}
-
-void TextFrame(IInPageItemDriver &d) {
-    ASSERT_EQ(d.BeginDocument(0), 0);
-    ASSERT_EQ(d.BeginPageItem(11, 1, 2, W(u"Text")), 0);
-    ASSERT_EQ(d.SetPathgeometry(Square(50.0)), 0);
-    ASSERT_EQ(d.SetObjectstyle(W(u"Frame")), 0);
-    ASSERT_EQ(d.BeginTextFrame(12, 1, 3.5, 2, 8.0, 1), 0);
-    ASSERT_EQ(d.SetCollumns(2, 10.0, 1, 90.0), 0);
-    ASSERT_EQ(d.SetTextinset(2.0, ZTRealRect(1.0, 2.0, 3.0, 4.0)), 0);
-    ASSERT_EQ(d.EndTextFrame(), 0);
-    ASSERT_EQ(d.SetSlug(Slug(1)), 0);
-    ASSERT_EQ(d.SetSlug(Slug(4)), 0);
-    ASSERT_EQ(d.BeginPageItemAttr(), 0);
-    ASSERT_EQ(d.SetPistrokeweight(0.5), 0);
-    ASSERT_EQ(d.EndPageItemAttr(), 0);
-    ASSERT_EQ(d.EndPageItem(), 0);
-    ASSERT_EQ(d.EndDocument(0), 0);
-}
-
-void ImageFrame(IInPageItemDriver &d) {
-    InMatrix matrix;
-    matrix.SetXScale(0.5);
-    matrix.SetXTranslation(7.0);
-    ASSERT_EQ(d.BeginDocument(0), 0);
-    ASSERT_EQ(d.BeginPageItem(21, 2, 1, ZTWString()), 0);
-    ASSERT_EQ(d.BeginImageItem(ZTString("pic.tif"), ZTRealRect(0.0, 0.0, 30.0, 40.0)), 0);
-    ASSERT_EQ(d.SetMatrix(matrix), 0);
-    ASSERT_EQ(d.SetImageclippath(Square(10.0)), 0);
-    ASSERT_EQ(d.SetImageclipsettings(2, 1.5, 0.5, 30, 1, 0, 1, 0, -1, 3), 0);
-    ASSERT_EQ(d.SetPipiccolor(W(u"Cyan"), Color()), 0);
-    ASSERT_EQ(d.SetPipictint(60.0), 0);
-    ASSERT_EQ(d.EndImageItem(), 0);
-    ASSERT_EQ(d.BeginStandOff(1, 2, ZTRealRect(1.0, 1.0, 1.0, 1.0)), 0);
-    ASSERT_EQ(d.SetStandoffpath(Square(12.0)), 0);
-    ASSERT_EQ(d.EndStandOff(), 0);
-    ASSERT_EQ(d.BeginPageItemAttr(), 0);
-    ASSERT_EQ(d.EndPageItemAttr(), 0);
-    ASSERT_EQ(d.EndPageItem(), 0);
-    ASSERT_EQ(d.EndDocument(0), 0);
-}
-
-// A group on the layer "Main" of its text frame and image frame, with graphic attributes of
-// every kind, colours in their four forms and effects.
-void Group(IInPageItemDriver &d, int32_t flag) {
-    ASSERT_EQ(d.BeginDocument(flag), 0);
-    ASSERT_EQ(d.BeginPageItem(5, 3, 1, W(u"Main")), 0);
+// The group's attributes of every kind, colours in their four forms and effects.
+void GroupHead(IInPageItemDriver &d) {
     ASSERT_EQ(d.BeginPageItemAttr(), 0);
     ASSERT_EQ(d.SetPistrokeweight(2.0), 0);
     ASSERT_EQ(d.SetPigradientfillgradcenter(ZTRealPoint(3.0, 4.0)), 0);
@@ -112,15 +51,22 @@ void Group(IInPageItemDriver &d, int32_t flag) {
     ASSERT_EQ(d.SetPishadowcolor(W(u"Shade"), Gradient()), 0);
     ASSERT_EQ(d.SetPiknockout(1), 0);
     ASSERT_EQ(d.EndPageItemAttr(), 0);
-    for (auto member : {&TextFrame, &ImageFrame}) {
-        IInPageItemDriver *nested = nullptr;
-        ASSERT_EQ(d.GetPageItemDriver(nested), 0);
-        ASSERT_NE(nested, nullptr);
-        member(*nested);
-        ASSERT_EQ(d.ReleasePageItemDriver(), 0);
-    }
-    ASSERT_EQ(d.EndPageItem(), 0);
-    ASSERT_EQ(d.EndDocument(flag), 0);
+}
+
+// In the order the host reader sends: the image matrix first inside the image, a story's driver
+// handed out before the story begins. The text frame carries two slugs.
+pageitemscripts::Script HostScript() {
+    pageitemscripts::Script script;
+    script.matrixLast = false;
+    script.storyBeforeDriver = false;
+    script.frameSlugs = {1, 4};
+    script.groupHead = GroupHead;
+    return script;
+}
+
+// A group on the layer "Main" of its text frame and image frame.
+void Group(IInPageItemDriver &d, int32_t flag) {
+    HostScript().Group(d, flag);
 }
 
 TEST_F(InPageItemDrivers, AGroupStreamFillsAnItemThatReadsBackIntoTheSameStream) {
@@ -233,35 +179,9 @@ TEST_F(InPageItemDrivers, AMemberWithoutCallsIsNotAddedAndAPlainItemSendsItsFram
                                   "EndPageItem\nEndDocument 1\n");
 }
 
-// Two page items and a story with an inline layout object.
+// A group and a text frame, and a story of the text frame.
 void DriveLayObj(IInLayObjDriver &d) {
-    ASSERT_EQ(d.BeginDocument(1), 0);
-    ASSERT_EQ(d.BeginLayObj(), 0);
-    ASSERT_EQ(d.BeginPageItemList(), 0);
-    for (auto item : {&TextFrame, &ImageFrame}) {
-        IInPageItemDriver *nested = nullptr;
-        ASSERT_EQ(d.GetPageItemDriver(nested), 0);
-        ASSERT_NE(nested, nullptr);
-        item(*nested);
-        ASSERT_EQ(d.ReleasePageItemDriver(), 0);
-    }
-    ASSERT_EQ(d.EndPageItemList(), 0);
-    ASSERT_EQ(d.BeginStoryList(), 0);
-    IInStoryDriver *story = nullptr;
-    ASSERT_EQ(d.GetStoryDriver(story), 0);
-    ASSERT_NE(story, nullptr);
-    ASSERT_EQ(d.BeginStory(), 0);
-    ZTKeyArr frames;
-    ASSERT_EQ(frames.Add(12), 0);
-    ASSERT_EQ(story->BeginDocument(0), 0);
-    ASSERT_EQ(story->SetFrameidlist(frames), 0);
-    ASSERT_EQ(story->AddText(W(u"Caption")), 0);
-    ASSERT_EQ(story->EndDocument(0), 0);
-    ASSERT_EQ(d.ReleaseStoryDriver(), 0);
-    ASSERT_EQ(d.EndStory(), 0);
-    ASSERT_EQ(d.EndStoryList(), 0);
-    ASSERT_EQ(d.EndLayObj(), 0);
-    ASSERT_EQ(d.EndDocument(1), 0);
+    HostScript().LayObj(d, 1);
 }
 
 TEST_F(InPageItemDrivers, ALayoutObjectStreamFillsAValueThatReadsBackIntoTheSameStream) {

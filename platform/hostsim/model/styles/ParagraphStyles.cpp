@@ -122,16 +122,6 @@ struct CharacterBuiltIns {
 using ParagraphTable = StyleTable<IParagraphStyleCatalog, ParagraphBuiltIns>;
 using CharacterTable = StyleTable<ICharacterStyleCatalog, CharacterBuiltIns>;
 
-ParagraphTable *TableOf(IDataBase *document) {
-    return document ? ImplAt<ParagraphTable>(document, document->GetRootUID(), IParagraphStyleCatalog::kDefaultIID)
-                    : nullptr;
-}
-
-CharacterTable *CharacterTableOf(IDataBase *document) {
-    return document ? ImplAt<CharacterTable>(document, document->GetRootUID(), ICharacterStyleCatalog::kDefaultIID)
-                    : nullptr;
-}
-
 void SetAttributes(IDataBase *db, UID style, const AttributeBossList *attributes) {
     if (auto *list = ImplAt<StyleAttributes>(db, style, ITextStyleAttributeSet::kDefaultIID); list && attributes) {
         list->PreDirty();
@@ -149,7 +139,7 @@ public:
         if (!workspace || name.GetUTF16().empty())
             return 1;
         IDataBase *db = StyleWorkspaceDataBase(workspace);
-        ParagraphTable *table = TableOf(db);
+        ParagraphTable *table = StyleTableOf<ParagraphTable>(db);
         if (!table)
             return 1;
         const UID style = NewStyle(db, group != kInvalidUID ? group : table->Root(), name.GetUTF16(),
@@ -171,7 +161,7 @@ public:
                                  int16_t modifiers, UID group, UID &created, int32_t) const override {
         created = kInvalidUID;
         IDataBase *db = StyleWorkspaceDataBase(workspace);
-        CharacterTable *table = CharacterTableOf(db);
+        CharacterTable *table = StyleTableOf<CharacterTable>(db);
         if (!table || name.GetUTF16().empty())
             return 1;
         const UID style = NewStyle(db, group != kInvalidUID ? group : table->Root(), name.GetUTF16(),
@@ -208,27 +198,27 @@ public:
 } // namespace paragraph_styles
 
 UID ParagraphStyles::RootNode(IDataBase *document) {
-    paragraph_styles::ParagraphTable *table = paragraph_styles::TableOf(document);
+    paragraph_styles::ParagraphTable *table = StyleTableOf<paragraph_styles::ParagraphTable>(document);
     return table ? table->Root() : kInvalidUID;
 }
 
 UID ParagraphStyles::RootStyle(IDataBase *document) {
-    paragraph_styles::ParagraphTable *table = paragraph_styles::TableOf(document);
+    paragraph_styles::ParagraphTable *table = StyleTableOf<paragraph_styles::ParagraphTable>(document);
     return table ? table->GetRootStyleUID() : kInvalidUID;
 }
 
 UID ParagraphStyles::BasicStyle(IDataBase *document) {
-    paragraph_styles::ParagraphTable *table = paragraph_styles::TableOf(document);
+    paragraph_styles::ParagraphTable *table = StyleTableOf<paragraph_styles::ParagraphTable>(document);
     return table ? table->Basic() : kInvalidUID;
 }
 
 UID ParagraphStyles::CharacterRootNode(IDataBase *document) {
-    paragraph_styles::CharacterTable *table = paragraph_styles::CharacterTableOf(document);
+    paragraph_styles::CharacterTable *table = StyleTableOf<paragraph_styles::CharacterTable>(document);
     return table ? table->Root() : kInvalidUID;
 }
 
 UID ParagraphStyles::CharacterRootStyle(IDataBase *document) {
-    paragraph_styles::CharacterTable *table = paragraph_styles::CharacterTableOf(document);
+    paragraph_styles::CharacterTable *table = StyleTableOf<paragraph_styles::CharacterTable>(document);
     return table ? table->GetRootStyleUID() : kInvalidUID;
 }
 

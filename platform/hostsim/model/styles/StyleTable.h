@@ -2,6 +2,7 @@
 // styles, made on first use and kept by reference.
 #pragma once
 
+#include "platform/hostsim/model/common/LayoutData.h"
 #include "platform/hostsim/model/styles/ObjectStyles.h"
 #include "platform/hostsim/runtime/HostObject.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
@@ -23,6 +24,7 @@ inline IDataBase *StyleWorkspaceDataBase(IStyleTablesHolder *workspace) {
 // a kind without a basic style leaves basic invalid.
 template <class Face, class BuiltIns> class StyleTable final : public CPMUnknown<Face> {
 public:
+    using Catalog = Face;
     using CPMUnknown<Face>::CPMUnknown;
     IStyleGroupTree *QueryRootNode() const override {
         SetUp();
@@ -66,5 +68,11 @@ private:
     mutable UID fRootStyle = kInvalidUID;
     mutable UID fBasic = kInvalidUID;
 };
+
+// The document's table of the kind, on its root under the catalogue's interface; null without a
+// document.
+template <class Table> Table *StyleTableOf(IDataBase *document) {
+    return document ? ImplAt<Table>(document, document->GetRootUID(), Table::Catalog::kDefaultIID) : nullptr;
+}
 
 } // namespace hostsim

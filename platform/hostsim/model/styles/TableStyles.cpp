@@ -80,16 +80,6 @@ struct CellBuiltIns {
 using TableStyleTable = StyleTable<ITableStyleCatalog, TableBuiltIns>;
 using CellStyleTable = StyleTable<ICellStyleCatalog, CellBuiltIns>;
 
-TableStyleTable *TableStylesOf(IDataBase *document) {
-    return document ? ImplAt<TableStyleTable>(document, document->GetRootUID(), ITableStyleCatalog::kDefaultIID)
-                    : nullptr;
-}
-
-CellStyleTable *CellStylesOf(IDataBase *document) {
-    return document ? ImplAt<CellStyleTable>(document, document->GetRootUID(), ICellStyleCatalog::kDefaultIID)
-                    : nullptr;
-}
-
 // What a create command makes: name, base, shortcut; the mode is kept and has no effect here.
 class NewStyleData final : public CPMUnknown<ITextStyleDescription> {
 public:
@@ -231,25 +221,25 @@ public:
 UID TableStyles::RootNode(IDataBase *document, bool cell) {
     using namespace table_styles;
     if (cell) {
-        CellStyleTable *t = CellStylesOf(document);
+        CellStyleTable *t = StyleTableOf<CellStyleTable>(document);
         return t ? t->Root() : kInvalidUID;
     }
-    TableStyleTable *t = TableStylesOf(document);
+    TableStyleTable *t = StyleTableOf<TableStyleTable>(document);
     return t ? t->Root() : kInvalidUID;
 }
 
 UID TableStyles::RootStyle(IDataBase *document, bool cell) {
     using namespace table_styles;
     if (cell) {
-        CellStyleTable *t = CellStylesOf(document);
+        CellStyleTable *t = StyleTableOf<CellStyleTable>(document);
         return t ? t->GetRootStyleUID() : kInvalidUID;
     }
-    TableStyleTable *t = TableStylesOf(document);
+    TableStyleTable *t = StyleTableOf<TableStyleTable>(document);
     return t ? t->GetRootStyleUID() : kInvalidUID;
 }
 
 UID TableStyles::BasicTableStyle(IDataBase *document) {
-    table_styles::TableStyleTable *t = table_styles::TableStylesOf(document);
+    table_styles::TableStyleTable *t = StyleTableOf<table_styles::TableStyleTable>(document);
     return t ? t->Basic() : kInvalidUID;
 }
 

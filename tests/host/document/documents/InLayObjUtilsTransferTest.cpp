@@ -130,11 +130,11 @@ TEST(InLayObjUtilsTransferTest, ALayoutObjectFromOnePageArrivesOnAnotherDocument
     ASSERT_EQ(first->stories.GetCount(), 1);
 
     const std::string file = folder.Local("layobj.xml");
-    ASSERT_EQ(InXMLInterchange::LayObjToXMLFile(taken, testsupport::PathOf(file), 0, 0), 0);
+    ASSERT_EQ(InXMLInterchangeRoutines().layObjToXMLFile(taken, testsupport::PathOf(file), 0, 0), 0);
     IxLayObj carried(1);
     auto *fresh = static_cast<IxLayObjInImpl *>(carried.GetImpl());
     ASSERT_NE(fresh, nullptr);
-    ASSERT_EQ(InXMLInterchange::LayObjFromXMLFile(testsupport::PathOf(file), carried, 0, 0), 0);
+    ASSERT_EQ(InXMLInterchangeRoutines().layObjFromXMLFile(testsupport::PathOf(file), carried, 0, 0), 0);
 
     // Placed on page 2 (index 1) of the target, and read there with that page as base.
     IDataBase *target = ThreePages(t.host, "target");

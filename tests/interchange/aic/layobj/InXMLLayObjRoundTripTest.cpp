@@ -11,8 +11,6 @@
 #include "base/io/xml/ZTUTF8XMLFileWriter.h"
 #include "base/io/xml/ZTXMLWriter.h"
 #include "base/io/xml/ZTXmlWStringOutput.h"
-#include "host/values/graphics/InPath.h"
-#include "host/values/graphics/InPathPoint.h"
 #include "host/values/layout/IxLayObjInImpl.h"
 #include "host/values/records/VeskSlugsXMLAttrReader.h"
 #include "host/values/records/VeskSlugsXMLAttrWriter.h"
@@ -39,74 +37,8 @@ using pageitemscripts::Color;
 using pageitemscripts::Gradient;
 using pageitemscripts::Slug;
 
-// One closed path of three corner points and one open path without points.
-InPathGeometry Shape(double size) {
-    InPath path;
-    for (auto [x, y] : {std::pair{0.0, 0.0}, std::pair{size, 0.0}, std::pair{size, size}}) {
-        InPathPoint point;
-        point.SetAnchorType(2);
-        point.SetAnchor(ZTRealPoint(x, y));
-        point.SetLeftDirection(ZTRealPoint(x - 1.0, y));
-        point.SetRightDirection(ZTRealPoint(x + 1.0, y));
-        EXPECT_EQ(path.AddPoint(point), 0);
-    }
-    InPathGeometry geometry;
-    EXPECT_EQ(geometry.AddPath(path), 0);
-    InPath open;
-    open.SetOpen(true);
-    EXPECT_EQ(geometry.AddPath(open), 0);
-    InMatrix matrix;
-    matrix.SetRotationAngle(30.0);
-    matrix.SetYTranslation(-4.5);
-    geometry.SetTransform(matrix);
-    return geometry;
-}
-
-void TextFrame(IInPageItemDriver &d) {
-    ASSERT_EQ(d.BeginDocument(0), 0);
-    ASSERT_EQ(d.BeginPageItem(11, 1, 2, W(u"Text & <more>")), 0);
-    ASSERT_EQ(d.SetPathgeometry(Shape(50.0)), 0);
-    ASSERT_EQ(d.SetObjectstyle(W(u"Frame")), 0);
-    ASSERT_EQ(d.BeginTextFrame(12, 1, 3.5, 2, 8.0, 1), 0);
-    ASSERT_EQ(d.SetCollumns(2, 10.0, 1, 90.0), 0);
-    ASSERT_EQ(d.SetTextinset(2.0, ZTRealRect(1.0, 2.0, 3.0, 4.0)), 0);
-    ASSERT_EQ(d.EndTextFrame(), 0);
-    ASSERT_EQ(d.SetSlug(Slug(1)), 0);
-    ASSERT_EQ(d.BeginPageItemAttr(), 0);
-    ASSERT_EQ(d.SetPistrokeweight(0.5), 0);
-    ASSERT_EQ(d.EndPageItemAttr(), 0);
-    ASSERT_EQ(d.EndPageItem(), 0);
-    ASSERT_EQ(d.EndDocument(0), 0);
-}
-
-// The image matrix comes last inside the image, where the reader sends it.
-void ImageFrame(IInPageItemDriver &d) {
-    InMatrix matrix;
-    matrix.SetXScale(0.5);
-    matrix.SetXTranslation(7.0);
-    ASSERT_EQ(d.BeginDocument(0), 0);
-    ASSERT_EQ(d.BeginPageItem(21, 2, 1, ZTWString()), 0);
-    ASSERT_EQ(d.BeginImageItem(ZTString("pic.tif"), ZTRealRect(0.0, 0.0, 30.0, 40.0)), 0);
-    ASSERT_EQ(d.SetImageclippath(Shape(10.0)), 0);
-    ASSERT_EQ(d.SetImageclipsettings(2, 1.5, 0.5, 30, 1, 0, 1, 0, -1, 3), 0);
-    ASSERT_EQ(d.SetPipiccolor(W(u"Cyan"), Color()), 0);
-    ASSERT_EQ(d.SetPipictint(60.0), 0);
-    ASSERT_EQ(d.SetMatrix(matrix), 0);
-    ASSERT_EQ(d.EndImageItem(), 0);
-    ASSERT_EQ(d.BeginStandOff(1, 2, ZTRealRect(1.0, 1.5, 2.0, 2.5)), 0);
-    ASSERT_EQ(d.SetStandoffpath(Shape(12.0)), 0);
-    ASSERT_EQ(d.EndStandOff(), 0);
-    ASSERT_EQ(d.BeginPageItemAttr(), 0);
-    ASSERT_EQ(d.EndPageItemAttr(), 0);
-    ASSERT_EQ(d.EndPageItem(), 0);
-    ASSERT_EQ(d.EndDocument(0), 0);
-}
-
-// A group of a text frame and an image frame, with attributes of every kind and colours in
-// their four forms.
-void Group(IInPageItemDriver &d) {
-    ASSERT_EQ(d.BeginDocument(0), 0);
-    ASSERT_EQ(d.BeginPageItem(5, 3, 1, W(u"Main")), 0);
+// The group's slug and attributes of every kind, colours in their four forms.
+void GroupHead(IInPageItemDriver &d) {
     ASSERT_EQ(d.SetSlug(Slug(4)), 0);
     ASSERT_EQ(d.BeginPageItemAttr(), 0);
     ASSERT_EQ(d.SetPistrokeweight(2.0), 0);
@@ -123,45 +55,17 @@ void Group(IInPageItemDriver &d) {
     ASSERT_EQ(d.SetPiknockout(1), 0);
     ASSERT_EQ(d.SetPivignettecorners(3), 0);
     ASSERT_EQ(d.EndPageItemAttr(), 0);
-    for (auto member : {&TextFrame, &ImageFrame}) {
-        IInPageItemDriver *nested = nullptr;
-        ASSERT_EQ(d.GetPageItemDriver(nested), 0);
-        ASSERT_NE(nested, nullptr);
-        member(*nested);
-        ASSERT_EQ(d.ReleasePageItemDriver(), 0);
-    }
-    ASSERT_EQ(d.EndPageItem(), 0);
-    ASSERT_EQ(d.EndDocument(0), 0);
 }
 
+// In the order the aic reader sends: the image matrix last inside the image, a story begun
+// before its driver is handed out.
 void DriveLayObj(IInLayObjDriver &d, int32_t flag) {
-    ASSERT_EQ(d.BeginDocument(flag), 0);
-    ASSERT_EQ(d.BeginLayObj(), 0);
-    ASSERT_EQ(d.BeginPageItemList(), 0);
-    for (auto item : {&Group, &TextFrame}) {
-        IInPageItemDriver *nested = nullptr;
-        ASSERT_EQ(d.GetPageItemDriver(nested), 0);
-        ASSERT_NE(nested, nullptr);
-        item(*nested);
-        ASSERT_EQ(d.ReleasePageItemDriver(), 0);
-    }
-    ASSERT_EQ(d.EndPageItemList(), 0);
-    ASSERT_EQ(d.BeginStoryList(), 0);
-    IInStoryDriver *story = nullptr;
-    ASSERT_EQ(d.BeginStory(), 0);
-    ASSERT_EQ(d.GetStoryDriver(story), 0);
-    ASSERT_NE(story, nullptr);
-    ZTKeyArr frames;
-    ASSERT_EQ(frames.Add(12), 0);
-    ASSERT_EQ(story->BeginDocument(0), 0);
-    ASSERT_EQ(story->SetFrameidlist(frames), 0);
-    ASSERT_EQ(story->AddText(W(u"Caption")), 0);
-    ASSERT_EQ(story->EndDocument(0), 0);
-    ASSERT_EQ(d.ReleaseStoryDriver(), 0);
-    ASSERT_EQ(d.EndStory(), 0);
-    ASSERT_EQ(d.EndStoryList(), 0);
-    ASSERT_EQ(d.EndLayObj(), 0);
-    ASSERT_EQ(d.EndDocument(flag), 0);
+    pageitemscripts::Script script;
+    script.matrixLast = true;
+    script.storyBeforeDriver = true;
+    script.frameSlugs = {1};
+    script.groupHead = GroupHead;
+    script.LayObj(d, flag);
 }
 
 struct LayObjText {

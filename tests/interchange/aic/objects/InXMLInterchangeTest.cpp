@@ -29,6 +29,8 @@
 
 #include <string>
 
+#include <sys/stat.h>
+
 namespace in_xml_interchange_test {
 
 using testsupport::PathOf;
@@ -177,6 +179,25 @@ TEST_F(InXMLInterchangeTest, ExportsToAPlaceThatCannotBeWrittenFail) {
     EXPECT_EQ(Narrow(story.GetText()), "Lost");
 }
 
+// A file that takes the document open but cannot take its bytes (a full disk): the failure shows
+// when the document's end is flushed, and every file export reports it.
+TEST_F(InXMLInterchangeTest, ExportsToAFullDiskFail) {
+    struct stat st;
+    if (stat("/dev/full", &st) != 0 || !S_ISCHR(st.st_mode))
+        GTEST_SKIP() << "no /dev/full";
+    const ZTWPath full = PathOf("/dev/full");
+    IxStory story = Story(u"Lost", 10.0);
+    EXPECT_NE(StoryToXMLFile(story, full, 0, 0), 0);
+    IxTabObj table(1);
+    ASSERT_EQ(table.Create(2, 2, 30.0, 12.0), 0);
+    EXPECT_NE(TableToXMLFile(table, full, 0, 0), 0);
+    IxLayObj layObj(1);
+    IxBox box(1);
+    ASSERT_EQ(box.SetShape(ZTRealRect(20, 30, 220, 130), 1, 1), 0);
+    ASSERT_EQ(layObj.AddFrame(box, Story(u"Framed", 12.0)), 0);
+    EXPECT_NE(LayObjToXMLFile(layObj, full, 0, 0), 0);
+}
+
 TEST_F(InXMLInterchangeTest, ATableGoesToAFileAndBackUnchanged) {
     testsupport::TempFolder folder("vesk-aic");
     ASSERT_TRUE(folder.Ok());
@@ -320,7 +341,7 @@ TEST_F(InXMLInterchangeTest, EveryDocumentWrittenIsNamespaceWellFormedAndReadsBa
     EXPECT_EQ(NamespaceProblems(text, NamespaceForm::Absolute), "");
     ZTWString content;
     ASSERT_EQ(StoryToXMLText(source, content, 0, 0, 1), 0);
-    EXPECT_EQ(NamespaceProblems(InXMLInterchange::WrapContent(content), NamespaceForm::Absolute), "");
+    EXPECT_EQ(NamespaceProblems(InXMLWrapContent(content), NamespaceForm::Absolute), "");
     IxStory fromText(1);
     ASSERT_EQ(StoryFromXMLText(text, fromText, 0, 0, 0), 0);
     EXPECT_EQ(fromText != story, 0);

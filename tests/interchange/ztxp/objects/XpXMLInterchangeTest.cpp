@@ -39,6 +39,8 @@
 
 #include <string>
 
+#include <sys/stat.h>
+
 namespace XpXMLInterchangeTest {
 
 using B = XpStoryWriteDriver;
@@ -96,6 +98,24 @@ TEST_F(XpXMLInterchangeTest, AStoryComesBackThroughAFileAndThroughTexts) {
         EXPECT_EQ(0, fromText != built) << form.contentOnly;
         EXPECT_EQ(testsupport::U(built.GetText()), testsupport::U(fromText.GetText()));
     }
+}
+
+// A file that takes the document open but cannot take its bytes (a full disk): the document's
+// end flushes it, and every file export reports the failure.
+TEST_F(XpXMLInterchangeTest, ExportsToAFullDiskFail) {
+    struct stat st;
+    if (stat("/dev/full", &st) != 0 || !S_ISCHR(st.st_mode))
+        GTEST_SKIP() << "no /dev/full";
+    const ZTWPath full = PathOf("/dev/full");
+    IxStory story(2);
+    BuildStory(story);
+    EXPECT_NE(0, StoryToXMLFile(story, full, 0, 0));
+    IxTabObj table(2);
+    ztxptest::ObjectGenerator(1).BuildTabObj(*static_cast<IxTabObjXpImpl *>(table.GetImpl()));
+    EXPECT_NE(0, TableToXMLFile(table, full, 0, 0));
+    IxLayObj layObj(2);
+    ztxptest::ObjectGenerator(1).BuildLayObj(*static_cast<IxLayObjXpImpl *>(layObj.GetImpl()));
+    EXPECT_NE(0, LayObjToXMLFile(layObj, full, 0, 0));
 }
 
 TEST_F(XpXMLInterchangeTest, TableAndLayoutObjectsComeBackThroughFilesAndText) {
@@ -297,7 +317,7 @@ TEST_F(XpXMLInterchangeTest, HandlesOfAnotherKindAreLeftAlone) {
     testsupport::ScopedSlot<IxImplFamily<IIxStory>> host{IxStoryHostSlot};
     IxStory story(1);
     ZTWString text(u"kept");
-    EXPECT_EQ(0, XpXMLInterchange::StoryToXMLText(story, text, 0, 0, 0));
+    EXPECT_EQ(0, XpXMLInterchangeRoutines().storyToXMLText(story, text, 0, 0, 0));
     EXPECT_EQ(u"kept", testsupport::U(text));
 }
 
