@@ -396,3 +396,11 @@ bool VeskLayoutAppImpl::WebServiceLogin::GetCentralServicesURL(ZTString &out) {
     central->GetStringA("ServicesURL", out, 0, "");
     return true;
 }
+
+// --- unattended login ------------------------------------------------------------------------
+
+// The login with the INI's stored credentials comes with the login's own work; until then nobody
+// is logged in unattended.
+int32_t VeskLayoutAppImpl::AutoLogin() {
+    return 0;
+}

@@ -15,6 +15,8 @@
 #include "base/io/config/ZTDatabaseConfigSection.h"
 #include "db/ZTDb.h"
 #include "ix/core/IxAlert.h"
+#include "ix/core/IxPlugin.h"
+#include "ix/core/IxSessionData.h"
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/bnuData.h"
 #include "datamodel/cltData.h"
@@ -135,6 +137,11 @@ protected:
         ZTDiscard(texts.SetLanguage(AppLanguageEnglish), "the texts read next show which language took");
         // The system as start-up leaves it: every slot filled from the start-up table.
         VeskStartup();
+        // The application is the framework's plug-in object; without a host to bind it to, it
+        // is made without the host's plug-in implementation, and without the host's session no
+        // module is there to run the application's hooks over.
+        m_noPluginHost = std::make_unique<testsupport::ScopedSlot<IxPluginHost>>(IxPluginHostSlot);
+        m_noSession = std::make_unique<testsupport::ScopedSlot<IxSessionData>>(IxSessionDataSlot);
         g_alerts.clear();
         app = std::make_unique<VeskLayoutAppImpl>();
         ZTDatabaseConfigSection *section = app->GetDatabaseConfig()->AddSection(W("demo"), 0);
@@ -163,6 +170,8 @@ protected:
     }
     void TearDown() override {
         app.reset();
+        m_noSession.reset();
+        m_noPluginHost.reset();
         ini.reset();
         SetBlobCompression(0);
         psys::ClearSettingOverride("SOAP_PLAIN_CREDENTIALS");
@@ -193,6 +202,8 @@ protected:
     testsupport::ErrorRecorder log{testsupport::ErrorRecorder::Catalogue::HexMessages};
     AppTxtHand texts;
     std::unique_ptr<ConfigW> ini;
+    std::unique_ptr<testsupport::ScopedSlot<IxPluginHost>> m_noPluginHost;
+    std::unique_ptr<testsupport::ScopedSlot<IxSessionData>> m_noSession;
     std::unique_ptr<VeskLayoutAppImpl> app;
     static testsupport::TempFolder *s_folder;
     static servicestest::StandinServer *s_server;
@@ -336,7 +347,7 @@ TEST_F(ApplicationLoginTest, AProgramThatDoesNotFitTheDatabaseIsRefusedWithItsMe
     };
     // The configured range of program versions.
     Sql("UPDATE cnf SET cnfvalc = 'min:4.14' WHERE cnfsecc = 'ProgrammVersion' AND cnftagc = 'VESK CS'");
-    app->SetAutomationMode(1);
+    ZTDiscard(app->SetAutomationMode(1), "the mode it replaces is the default");
     EXPECT_EQ(Login(), 0xF0004);
     ASSERT_EQ(g_alerts.size(), 1u);
     EXPECT_EQ(g_alerts[0].text, "message F0004");
@@ -367,7 +378,7 @@ TEST_F(ApplicationLoginTest, AProgramThatDoesNotFitTheDatabaseIsRefusedWithItsMe
     EXPECT_EQ(g_alerts[0].text, "message F0005");
     EXPECT_EQ(Text("SELECT COUNT(*) FROM epr WHERE eprverc = '4.13.1.226'"), "0");
     // Interactively the message was the answer: the login gives the logout's result.
-    app->SetAutomationMode(0);
+    ZTDiscard(app->SetAutomationMode(0), "the mode it replaces is the default");
     g_alerts.clear();
     EXPECT_EQ(Login(), 0);
     EXPECT_EQ(g_alerts.size(), 1u);
@@ -375,7 +386,7 @@ TEST_F(ApplicationLoginTest, AProgramThatDoesNotFitTheDatabaseIsRefusedWithItsMe
 }
 
 TEST_F(ApplicationLoginTest, AConfigurationThatDoesNotExistOrWrongCredentialsEndTheLogin) {
-    app->SetAutomationMode(1);
+    ZTDiscard(app->SetAutomationMode(1), "the mode it replaces is the default");
     EXPECT_EQ(Login("elsewhere"), 0xF005A);
     ASSERT_EQ(g_alerts.size(), 1u);
     EXPECT_EQ(g_alerts[0].text, "message F005A");
@@ -401,7 +412,7 @@ TEST_F(ApplicationLoginTest, TheLoginLoadsTheUsersRightsAndAFailedLoadEndsIt) {
 
     // The user's role rows cannot be read: no session is left, and the failure is shown.
     Sql("DROP TABLE brz");
-    app->SetAutomationMode(1);
+    ZTDiscard(app->SetAutomationMode(1), "the mode it replaces is the default");
     g_alerts.clear();
     const int32_t rc = Login();
     EXPECT_NE(rc, 0);
@@ -495,7 +506,7 @@ TEST_F(ApplicationLoginTest, TheLoginSetsTheBlobCompressionOfTheCentralConfigura
 
 TEST_F(ApplicationLoginTest, AFileServerThatIsNotConfiguredEndsTheLoginAfterShowingWhy) {
     Sql("DELETE FROM cnf WHERE cnfnamc = 'VESK' AND cnfsecc = 'files'");
-    app->SetAutomationMode(1);
+    ZTDiscard(app->SetAutomationMode(1), "the mode it replaces is the default");
     // No settings dialog can correct it: the cause is shown, then that nothing can be set.
     EXPECT_EQ(Login(), 0x7006D);
     ASSERT_EQ(g_alerts.size(), 2u);
@@ -508,7 +519,7 @@ TEST_F(ApplicationLoginTest, AFileServerThatIsNotConfiguredEndsTheLoginAfterShow
 
 TEST_F(ApplicationLoginTest, TheAuthorizationServiceOnTheServerAnswersTheDatabaseAccount) {
     s_server->TakeSoapCalls();
-    app->SetAutomationMode(1);
+    ZTDiscard(app->SetAutomationMode(1), "the mode it replaces is the default");
     ASSERT_EQ(Login("service", kServiceUser, kServicePassword), 0) << log.All();
     EXPECT_EQ(Narrow(app->GetLoginUserName()), kServiceUser);
     std::vector<std::string> calls = s_server->TakeSoapCalls();
@@ -528,7 +539,8 @@ TEST_F(ApplicationLoginTest, TheAuthorizationServiceOnTheServerAnswersTheDatabas
 }
 
 TEST_F(ApplicationLoginTest, TheLanguageStepBuildsThePlaceholderNameSuffixes) {
-    ASSERT_EQ(app->SetLanguage(AppLanguageGerman), 0);
+    int32_t out1 = 0, out2 = 0, out3 = 0;
+    ASSERT_EQ(app->SetLanguage(AppLanguageGerman, AppLanguageGerman, out1, out2, out3), 0);
     EXPECT_EQ(texts.GetLanguage(), AppLanguageGerman);
     ZTDiscard(texts.SetLanguage(AppLanguageEnglish), "the texts read next show which language took");
     // A price's integer part is named as the whole price with the suffix of its part.
