@@ -1,7 +1,10 @@
-// The application's idle receiver: the session's heartbeat while a user is logged in.
+// The application's idle receiver: the unattended login on the first idle that finds nobody
+// logged in, and the session's heartbeat on every idle.
 #pragma once
 
 #include "ix/core/IxIdleEventReceiver.h"
+
+#include <cstdint>
 
 class VeskLayoutAppImpl;
 
@@ -13,4 +16,6 @@ public:
 
 private:
     VeskLayoutAppImpl *m_app;
+    // The unattended login is tried once.
+    int32_t m_loginPending = 1;
 };

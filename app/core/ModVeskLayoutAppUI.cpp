@@ -199,7 +199,7 @@ int32_t ModVeskLayoutAppUI::ShowLoginDialog(ConfigW *ini, ZTDatabaseConfig *conf
     return dialogs.showLogin(*app, ini, config, debug) ? 1 : 0;
 }
 
-int32_t ModVeskLayoutAppUI::ShowSettingsDialog(ConfigData &settings) {
+int32_t ModVeskLayoutAppUI::ShowSettingsDialog(ConfigData *settings) {
     VeskLayoutAppImpl *app = GetApp();
     const ModVeskLayoutAppUIDialogs &dialogs = ModVeskLayoutAppUIDialogsSlot.Get();
     if (!app)

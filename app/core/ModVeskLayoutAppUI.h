@@ -62,7 +62,7 @@ public:
 
     // 1 when the dialog ended with OK; 0 also when there is no such dialog.
     [[nodiscard]] int32_t ShowLoginDialog(ConfigW *ini, ZTDatabaseConfig *config);
-    [[nodiscard]] int32_t ShowSettingsDialog(ConfigData &settings);
+    [[nodiscard]] int32_t ShowSettingsDialog(ConfigData *settings);
 
 private:
     void ResetPreviews();

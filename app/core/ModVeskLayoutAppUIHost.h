@@ -19,9 +19,9 @@ struct ModVeskLayoutAppUIDialogs {
     // the debug palette exists.
     int32_t (*showLogin)(VeskLayoutAppImpl &app, ConfigW *ini, ZTDatabaseConfig *config, int32_t debugOption);
     // The settings dialog opened on the page of that id.
-    int32_t (*showSettings)(VeskLayoutAppImpl &app, ConfigData &settings, int32_t page);
+    int32_t (*showSettings)(VeskLayoutAppImpl &app, ConfigData *settings, int32_t page);
     // The automation settings dialog, with fresh automation settings.
-    int32_t (*showAutomationSettings)(VeskLayoutAppImpl &app, ConfigData &settings);
+    int32_t (*showAutomationSettings)(VeskLayoutAppImpl &app, ConfigData *settings);
 };
 
 struct ModVeskLayoutAppUIPalettes {

@@ -5,6 +5,7 @@
 // login and the session record are written, and a program that does not fit the database, or a
 // configuration that does not exist, ends the login with its message shown.
 #include "app/core/AppTxtHand.h"
+#include "app/core/ModVeskLayoutAppUI.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/PwCrypt.h"
 #include "base/core/misc/ConfigW.h"
@@ -15,6 +16,7 @@
 #include "base/io/config/ZTDatabaseConfigSection.h"
 #include "db/ZTDb.h"
 #include "ix/core/IxAlert.h"
+#include "ix/core/IxPaletteSetConfig.h"
 #include "ix/core/IxPlugin.h"
 #include "ix/core/IxSessionData.h"
 #include "base/core/container/ZTObjArr.h"
@@ -602,6 +604,55 @@ TEST_F(ApplicationLoginTest, NoPasswordOrSessionIdReachesTheLogWhateverIsTraced)
     }
     ZTSoapClient::SetTraceFlags(soapFlags);
     ZTDb::SetTraceLevel(0);
+}
+
+// The feature table once logged in holds only what the user and the database allow: what an
+// earlier fill left goes, the edition decides between the job list with the raster layout and
+// the Dunka feature.
+TEST_F(ApplicationLoginTest, TheFeatureTableOfALoginFollowsTheEditionAndTheUsersRight) {
+    struct Case {
+        const char *customer;
+        std::vector<int32_t> present, absent;
+    };
+    const Case cases[] = {
+        {"4711 Demo", {kFeatureRasterLayout, kFeatureJobList, kFeatureNumberAssignedImages},
+         {kFeatureDunka, kFeatureBrastow, 999}},
+        {"Dunka", {kFeatureDunka, kFeatureNumberAssignedImages}, {kFeatureRasterLayout, kFeatureJobList, 999}},
+    };
+    ModVeskLayoutAppUI module;
+    module.SetApp(app.get());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.customer);
+        Sql(std::string("UPDATE cnf SET cnfvalc = '") + c.customer +
+            "' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = 'Customer'");
+        ASSERT_EQ(Login(), 0) << log.All();
+        IxPaletteSetConfig config;
+        ASSERT_EQ(config.GetFeatures().Add(W("LEFT_OVER"), 999), 0);
+        module.FillFeatureTable(config);
+        const LBArray2 &table = config.GetFeatures();
+        for (int32_t id : c.present)
+            EXPECT_GE(table.FindKey(id), 0) << id;
+        for (int32_t id : c.absent)
+            EXPECT_LT(table.FindKey(id), 0) << id;
+        // Configuring palette sets is the user's right.
+        EXPECT_EQ(table.FindKey(kFeatureConfigurePaletteSets) >= 0,
+                  ClientRightsMgr(app->GetDataModelFactory()).MayConfigurePaletteSets() != 0);
+        const int32_t at = table.FindKey(kFeatureJobList);
+        if (at >= 0)
+            EXPECT_EQ(Narrow(*table.GetTextAt(at)), "VESKLAYOUT_FEATURE_JOB_LIST");
+        // A second fill gives the same table, each feature once.
+        const int32_t count = table.GetCount();
+        module.FillFeatureTable(config);
+        EXPECT_EQ(config.GetFeatures().GetCount(), count);
+        ASSERT_EQ(app->Logout(), 0);
+    }
+    // Logged out, the table is not emptied: what the login allowed stays until the next login.
+    IxPaletteSetConfig config;
+    ASSERT_EQ(config.GetFeatures().Add(W("LEFT_OVER"), 999), 0);
+    module.FillFeatureTable(config);
+    EXPECT_GE(config.GetFeatures().FindKey(999), 0);
+    EXPECT_GE(config.GetFeatures().FindKey(kFeatureConfigurePaletteSets), 0);
+    EXPECT_LT(config.GetFeatures().FindKey(kFeatureNumberAssignedImages), 0);
 }
 
 } // namespace application_login_test
