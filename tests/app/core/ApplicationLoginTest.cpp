@@ -6,6 +6,7 @@
 // configuration that does not exist, ends the login with its message shown.
 #include "app/core/AppTxtHand.h"
 #include "app/core/ModVeskLayoutAppUI.h"
+#include "app/core/ModVeskLayoutAppVersion.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/PwCrypt.h"
 #include "base/core/misc/ConfigW.h"
@@ -653,6 +654,26 @@ TEST_F(ApplicationLoginTest, TheFeatureTableOfALoginFollowsTheEditionAndTheUsers
     EXPECT_GE(config.GetFeatures().FindKey(999), 0);
     EXPECT_GE(config.GetFeatures().FindKey(kFeatureConfigurePaletteSets), 0);
     EXPECT_LT(config.GetFeatures().FindKey(kFeatureNumberAssignedImages), 0);
+}
+
+// The server's version comes from its version service, found through the login's services
+// address; without a login there is nobody to ask.
+TEST_F(ApplicationLoginTest, TheServerVersionIsAskedOfTheVersionService) {
+    ZTWString version(u"stale");
+    EXPECT_EQ(GetServerVersion(app.get(), version), 0);
+    EXPECT_TRUE(version.IsEmpty());
+    ASSERT_EQ(Login(), 0) << log.All();
+    s_server->TakeSoapCalls();
+    version = ZTWString(u"stale");
+    const int32_t rc = GetServerVersion(app.get(), version);
+    const std::vector<std::string> calls = s_server->TakeSoapCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls.front().rfind("VersionService.getVersionString(", 0), 0u) << calls.front();
+    // What a failed call leaves is nothing, never the text from before.
+    if (rc != 0)
+        EXPECT_TRUE(version.IsEmpty()) << Narrow(version);
+    else
+        EXPECT_NE(Narrow(version), "stale");
 }
 
 } // namespace application_login_test

@@ -2,6 +2,7 @@
 // module's workspace files, preview palettes, dialogs and the feature table of a session nobody
 // is logged in to. The palettes and dialogs of the common user interface are stood in through
 // their start-up slots.
+#include "app/core/AppIdleEventReceiver.h"
 #include "app/core/ModVeskLayoutApp.h"
 #include "app/core/ModVeskLayoutAppUI.h"
 #include "app/core/ModVeskLayoutAppUIHost.h"
@@ -261,6 +262,47 @@ TEST_F(ApplicationModulesTest, LoggedOutTheFeatureTableGainsWhatTheInstalledModu
     EXPECT_EQ(Narrow(*table.GetTextAt(table.FindKey(kFeatureRasterLayout))), "VESKLAYOUT_FEATURE_RASTER_LAYOUT");
     EXPECT_EQ(Narrow(*table.GetTextAt(table.FindKey(kFeatureConfigurePaletteSets))),
               "VESKLAYOUT_FEATURE_CONFIGURE_PALETTE_SETS");
+}
+
+// An application whose unattended login and heartbeat only count.
+class CountingApp : public VeskLayoutAppImpl {
+public:
+    int32_t AutoLogin() override {
+        ++logins;
+        return loginResult;
+    }
+    int32_t SessionHeartbeat() override {
+        ++heartbeats;
+        return 0x90001;
+    }
+    int32_t logins = 0, heartbeats = 0, loginResult = 0;
+};
+
+TEST_F(ApplicationModulesTest, TheUnattendedLoginIsTriedOnceOnTheFirstIdleWithoutASession) {
+    struct Case {
+        bool loggedInFirst;
+        int32_t loginResult;
+        int32_t alerts;
+    };
+    for (const Case &c : {Case{false, 0, 0}, Case{false, 0x70019, 1}, Case{true, 0, 0}}) {
+        SCOPED_TRACE(std::to_string(c.loggedInFirst) + "/" + std::to_string(c.loginResult));
+        g_asked.clear();
+        CountingApp counting;
+        counting.loginResult = c.loginResult;
+        AppIdleEventReceiver *receiver = new AppIdleEventReceiver(&counting);
+        counting.SetLoggedIn(c.loggedInFirst ? 1 : 0);
+        receiver->OnIdle();
+        // A session opened before postpones the login to the first idle that finds none.
+        EXPECT_EQ(counting.logins, c.loggedInFirst ? 0 : 1);
+        counting.SetLoggedIn(0);
+        receiver->OnIdle();
+        receiver->OnIdle();
+        EXPECT_EQ(counting.logins, 1);
+        // The heartbeat on every idle, its failure unshown.
+        EXPECT_EQ(counting.heartbeats, 3);
+        EXPECT_EQ(static_cast<int32_t>(Asked("alert").size()), c.alerts);
+        delete receiver;
+    }
 }
 
 } // namespace application_modules_test
