@@ -4,13 +4,22 @@
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/string/SubErrHand.h"
+#include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTWString.h"
+#include "base/core/value/ZTObjectBlob.h"
+#include "base/core/value/ZTWStringWR.h"
+#include "datamodel/uicData.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxPaletteSetConfig.h"
+#include "ix/core/IxPaletteSetConfigXMLHandler.h"
+#include "ix/core/IxPlugin.h"
 #include "ix/window/IxPalleteUtils.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientRightsMgr.h"
+#include "managers/proxies/ClientUicMgr.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "managers/registry/DataModelFactory.h"
 
 #include <new>
@@ -187,6 +196,50 @@ void ModVeskLayoutAppUI::FillFeatureTable(IxPaletteSetConfig &config) {
         RemoveFeature(table, kFeatureConfigurePaletteSets);
     if (!central.IsCustomer(kEditionWithoutNumberedImages))
         AddFeature(table, kFeatureNumberAssignedImages);
+}
+
+void ModVeskLayoutAppUI::GetPaletteSetKey(uicKeyObj &key) {
+    key.uickeyi = 0;
+    // The settings that name the user's set come with the configuration module.
+}
+
+int32_t ModVeskLayoutAppUI::LoadPaletteSet(const uicKeyObj &key, IxPaletteSetConfig &config) {
+    ZTDiscard(config.Clear(), "clearing a set cannot fail");
+    if (key.uickeyi == 0) {
+        if (IxPlugin *plugin = IxPlugin::Get()) {
+            const LBArray2 &own = plugin->GetPaletteSetConfig().GetFeatures();
+            for (int32_t i = 0; i < own.GetCount(); ++i)
+                if (const ZTWString *name = own.GetTextAt(i))
+                    if (const int32_t rc = config.GetFeatures().Add(*name, own.GetKeyAt(i)))
+                        return rc;
+        }
+        return 0;
+    }
+    VeskLayoutAppImpl *app = GetApp();
+    uicData row;
+    int32_t rc = ClientUicMgr(app ? app->GetDataModelFactory() : nullptr).LoadByKey(key, row);
+    if (rc)
+        return rc;
+    if (row.uicuicb.GetSize() == 0) {
+        if (SubErrHand *handler = SubErrHand::GetInstance())
+            handler->SetErrorText(ZTWideToString(row.uicbezc, 0), VESKNGERR_UIC_BLOB_EMPTY);
+        return VESKNGERR_UIC_BLOB_EMPTY;
+    }
+    ZTWString text;
+    ZTWStringWR reader(&text);
+    if ((rc = ReadObjectFromBlob(row.uicuicb, reader)) != 0)
+        return rc;
+    FillFeatureTable(config);
+    return IxPaletteSetConfigXMLHandler(config).ParseText(text);
+}
+
+int32_t ModVeskLayoutAppUI::ApplyPaletteSet(const uicKeyObj &key) {
+    IxPaletteSetConfig config;
+    int32_t rc = LoadPaletteSet(key, config);
+    if (rc == 0)
+        if (IxPlugin *plugin = IxPlugin::Get())
+            rc = plugin->SetPaletteSet(config);
+    return rc;
 }
 
 int32_t ModVeskLayoutAppUI::ShowLoginDialog(ConfigW *ini, ZTDatabaseConfig *config) {

@@ -9,6 +9,7 @@
 
 class ConfigData;
 class ConfigW;
+class uicKeyObj;
 class ZTDatabaseConfig;
 
 // Feature ids and names of the feature table.
@@ -59,6 +60,16 @@ public:
     void Logout() override;
     // The features the installed modules and, once logged in, the user and the database allow.
     void FillFeatureTable(IxPaletteSetConfig &config) override;
+
+    // The user's palette set: the settings of the configuration module name it; cleared (the
+    // plug-in's own) while that module is not installed.
+    void GetPaletteSetKey(uicKeyObj &key);
+    // Resets the configuration, then: key 0, the plug-in's own feature table; otherwise the
+    // palette set stored under the key, with the feature table filled before its XML is read.
+    // 0xe0066 with the set's name as detail when it stores nothing; else the first error.
+    [[nodiscard]] int32_t LoadPaletteSet(const uicKeyObj &key, IxPaletteSetConfig &config);
+    // Loads the set and, when that worked, makes it the plug-in's.
+    [[nodiscard]] int32_t ApplyPaletteSet(const uicKeyObj &key);
 
     // 1 when the dialog ended with OK; 0 also when there is no such dialog.
     [[nodiscard]] int32_t ShowLoginDialog(ConfigW *ini, ZTDatabaseConfig *config);

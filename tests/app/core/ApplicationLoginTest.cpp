@@ -14,10 +14,14 @@
 #include "base/core/stream/ZTRC4.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/value/ZTObjectBlob.h"
+#include "base/core/value/ZTWStringWR.h"
+#include "datamodel/uicData.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/io/config/ZTDatabaseConfigSection.h"
 #include "db/ZTDb.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxPaletteSetConfig.h"
+#include "ix/core/IxPaletteSetFile.h"
 #include "ix/core/IxPlugin.h"
 #include "ix/core/IxSessionData.h"
 #include "base/core/container/ZTObjArr.h"
@@ -54,6 +58,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -145,6 +150,8 @@ protected:
         // module is there to run the application's hooks over.
         m_noPluginHost = std::make_unique<testsupport::ScopedSlot<IxPluginHost>>(IxPluginHostSlot);
         m_noSession = std::make_unique<testsupport::ScopedSlot<IxSessionData>>(IxSessionDataSlot);
+        // Nor does the version step read a palette-set file outside the test's folder.
+        m_noPaletteSetFile = std::make_unique<testsupport::ScopedSlot<IxPaletteSetFile>>(IxPaletteSetFileSlot);
         g_alerts.clear();
         app = std::make_unique<VeskLayoutAppImpl>();
         ZTDatabaseConfigSection *section = app->GetDatabaseConfig()->AddSection(W("demo"), 0);
@@ -173,6 +180,7 @@ protected:
     }
     void TearDown() override {
         app.reset();
+        m_noPaletteSetFile.reset();
         m_noSession.reset();
         m_noPluginHost.reset();
         ini.reset();
@@ -207,6 +215,7 @@ protected:
     std::unique_ptr<ConfigW> ini;
     std::unique_ptr<testsupport::ScopedSlot<IxPluginHost>> m_noPluginHost;
     std::unique_ptr<testsupport::ScopedSlot<IxSessionData>> m_noSession;
+    std::unique_ptr<testsupport::ScopedSlot<IxPaletteSetFile>> m_noPaletteSetFile;
     std::unique_ptr<VeskLayoutAppImpl> app;
     static testsupport::TempFolder *s_folder;
     static servicestest::StandinServer *s_server;
@@ -616,7 +625,8 @@ TEST_F(ApplicationLoginTest, TheFeatureTableOfALoginFollowsTheEditionAndTheUsers
         std::vector<int32_t> present, absent;
     };
     const Case cases[] = {
-        {"4711 Demo", {kFeatureRasterLayout, kFeatureJobList, kFeatureNumberAssignedImages},
+        {"4711 Demo",
+         {kFeatureRasterLayout, kFeatureJobList, kFeatureNumberAssignedImages},
          {kFeatureDunka, kFeatureBrastow, 999}},
         {"Dunka", {kFeatureDunka, kFeatureNumberAssignedImages}, {kFeatureRasterLayout, kFeatureJobList, 999}},
     };
@@ -674,6 +684,68 @@ TEST_F(ApplicationLoginTest, TheServerVersionIsAskedOfTheVersionService) {
         EXPECT_TRUE(version.IsEmpty()) << Narrow(version);
     else
         EXPECT_NE(Narrow(version), "stale");
+}
+
+// The palette sets stored in the database: one without contents is refused with its name, one
+// with contents is read with the login's feature table and can become the plug-in's; key 0 is the
+// plug-in's own feature table.
+std::vector<std::string> g_paletteSetsWritten;
+
+int32_t RecordPaletteSetWrite(const ZTWString &, const IxPaletteSetConfig &set) {
+    g_paletteSetsWritten.push_back(Narrow(set.GetName()));
+    return 0;
+}
+
+IxPaletteSetFile RecordingPaletteSetFile() {
+    IxPaletteSetFile file;
+    file.write = &RecordPaletteSetWrite;
+    return file;
+}
+
+TEST_F(ApplicationLoginTest, ThePaletteSetsOfTheDatabaseAreReadIntoTheConfiguration) {
+    testsupport::ScopedSlot<IxPaletteSetFile> file(IxPaletteSetFileSlot, RecordingPaletteSetFile);
+    g_paletteSetsWritten.clear();
+    ASSERT_EQ(Login(), 0) << log.All();
+    ZTWString xml(u"<uiconfig id=\"7300602\" name=\"Proof palettes\"/>");
+    ZTWStringWR wrapper(&xml);
+    ZTBinary blob;
+    ASSERT_EQ(WriteObjectToBlob(wrapper, blob), 0);
+    std::string hex;
+    for (uint32_t i = 0; i < blob.GetSize(); ++i) {
+        char two[3];
+        std::snprintf(two, sizeof two, "%02X", blob.GetData()[i]);
+        hex += two;
+    }
+    Sql("UPDATE uic SET uicuicb = X'" + hex + "' WHERE uickeyi = 7300602");
+
+    ModVeskLayoutAppUI module;
+    module.SetApp(app.get());
+    IxPaletteSetConfig config;
+    EXPECT_EQ(module.LoadPaletteSet(uicKeyObj(7300601), config), 0xE0066);
+    ZTString detail;
+    ASSERT_NE(SubErrHand::GetInstance(), nullptr);
+    SubErrHand::GetInstance()->GetErrorText(0xE0066, detail);
+    EXPECT_EQ(std::string(detail.GetText()), "Layout palettes");
+
+    ASSERT_EQ(module.LoadPaletteSet(uicKeyObj(7300602), config), 0);
+    EXPECT_EQ(Narrow(config.GetName()), "Proof palettes");
+    EXPECT_EQ(config.GetId(), 7300602);
+    EXPECT_GE(config.GetFeatures().FindKey(kFeatureNumberAssignedImages), 0);
+
+    ASSERT_EQ(module.ApplyPaletteSet(uicKeyObj(7300602)), 0);
+    EXPECT_EQ(Narrow(app->GetPaletteSetConfig().GetName()), "Proof palettes");
+    EXPECT_EQ(g_paletteSetsWritten, (std::vector<std::string>{"Proof palettes"}));
+
+    // Key 0: the plug-in's own features, nothing of a stored set.
+    ASSERT_EQ(app->GetPaletteSetConfig().GetFeatures().Add(W("OWN"), 4242), 0);
+    ASSERT_EQ(module.LoadPaletteSet(uicKeyObj(0), config), 0);
+    EXPECT_TRUE(config.GetName().IsEmpty());
+    EXPECT_GE(config.GetFeatures().FindKey(4242), 0);
+    EXPECT_EQ(config.GetFeatures().GetCount(), app->GetPaletteSetConfig().GetFeatures().GetCount());
+    // Without the configuration module the user's set is the plug-in's own.
+    uicKeyObj key(7300602);
+    module.GetPaletteSetKey(key);
+    EXPECT_EQ(key.uickeyi, 0);
 }
 
 } // namespace application_login_test
