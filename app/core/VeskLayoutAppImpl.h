@@ -2,11 +2,14 @@
 // login and logout with their checks (central configuration, document checks, the database's
 // languages, edition managers, program and database versions, the administration settings with
 // the file manager and the REST service, the user's last login), the session record in table epr
-// and its heartbeat. The host hooks, palettes and modules of the application object come with the
-// framework; what the login asks of them is not done here yet.
+// and its heartbeat. The start, language, palette, version, state and quit hooks the host calls,
+// the modules it makes and drives, and the handlers it owns.
 #pragma once
 
 #include "app/core/VeskLayoutApp.h"
+
+#include "base/core/misc/ConfigW.h"
+#include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
 #include "base/io/config/ZTDatabaseConfig.h"
 #include "datamodel/eprData.h"
@@ -17,8 +20,8 @@
 class DataBaseMgr;
 class DataModelFactory;
 class FileManager;
+class ModVeskLayoutBase;
 class RestWebService;
-class ZTConfig;
 
 class VeskLayoutAppImpl : public VeskLayoutApp {
 public:
@@ -33,66 +36,97 @@ public:
     VeskLayoutAppImpl(const VeskLayoutAppImpl &) = delete;
     VeskLayoutAppImpl &operator=(const VeskLayoutAppImpl &) = delete;
     // Logs out when a user is still logged in.
-    virtual ~VeskLayoutAppImpl();
+    ~VeskLayoutAppImpl() override;
 
     // Logs the user in with the given credentials (no login dialog exists yet: without them the
     // login ends at once with 0). configuration: the connection configuration's name or null.
     // A failure is shown and the session released; in automation mode its code is returned,
     // otherwise the logout's.
-    [[nodiscard]] virtual int32_t Login(const ZTWString *user, const ZTWString *password, int32_t option,
-                                        const ZTWString *configuration);
-    [[nodiscard]] virtual int32_t Logout();
+    [[nodiscard]] int32_t Login(const ZTWString *user, const ZTWString *password, int32_t option,
+                                const ZTWString *configuration) override;
+    [[nodiscard]] int32_t Logout() override;
     // Refreshes the session record at most every 300 seconds.
-    [[nodiscard]] virtual int32_t SessionHeartbeat();
-    virtual int32_t IsLoggedIn() { return m_loggedIn; }
-    virtual void SetLoggedIn(int32_t flag) { m_loggedIn = flag; }
+    [[nodiscard]] int32_t SessionHeartbeat() override;
+    int32_t IsLoggedIn() override { return m_loggedIn; }
+    void SetLoggedIn(int32_t flag) override { m_loggedIn = flag; }
     // The factory with every manager of a login: the generated list's and the ones that live
     // above the registry (web-service directory and session, raw proofs).
-    [[nodiscard]] virtual int32_t CreateDataModelFactory();
-    [[nodiscard]] virtual int32_t DeleteDataModelFactory();
-    [[nodiscard]] virtual int32_t ReleaseSession();
-    virtual ZTDatabaseConfig *GetDatabaseConfig() { return &m_databaseConfig; }
-    virtual ZTConfig *GetConfig() { return m_config; }
+    [[nodiscard]] int32_t CreateDataModelFactory() override;
+    [[nodiscard]] int32_t DeleteDataModelFactory() override;
+    [[nodiscard]] int32_t ReleaseSession() override;
+    ZTDatabaseConfig *GetDatabaseConfig() override { return &m_databaseConfig; }
+    ConfigW *GetConfig() override { return m_config; }
     // The file manager of the server's file store (the Dunka edition's own kind there), made at
     // login and released with the session; null before.
-    virtual FileManager *GetFileManager() { return m_fileManager; }
-    virtual RestWebService *GetRestWebService() { return m_restService; }
-    virtual const ZTWString *GetFileStoreName() { return &m_fileStoreName; }
-    // The language step of the start: the text handler's language, then the texts built once in
-    // the first language set (the placeholder name suffixes). Returns 0.
-    [[nodiscard]] virtual int32_t SetLanguage(int32_t language);
+    FileManager *GetFileManager() override { return m_fileManager; }
+    RestWebService *GetRestWebService() override { return m_restService; }
+    const ZTWString *GetFileStoreName() override { return &m_fileStoreName; }
     // The login's settings from the central configuration and the INI: the blob compression
     // switch, the file manager and the REST service. A failure is shown; without a settings
     // dialog to correct it the login ends with 0x7006d.
-    [[nodiscard]] virtual int32_t ReadAdminSettings();
-
-    // The product code and the version parts the version check passes (the host's start-up
-    // calls it; its framework half comes with the framework).
-    [[nodiscard]] virtual int32_t InitVersion();
+    [[nodiscard]] int32_t ReadAdminSettings() override;
     // Compares the version with the database's; a mismatch is shown with the versions.
     [[nodiscard]] int32_t CheckDatabaseVersion();
     void ReadLoginUserName();
 
-    DataModelFactory *GetDataModelFactory() const { return m_factory; }
+    DataModelFactory *GetDataModelFactory() override { return m_factory; }
     const ZTWString &GetLoginUserName() const { return m_loginUserName; }
     const eprData &GetSessionRecord() const { return m_sessionRecord; }
-    [[nodiscard]] int32_t SetBusy(int32_t busy);
-    void SetAutomationMode(int32_t mode) { m_automationMode = mode; }
     // The INI configuration, not owned; null until the start-up reads it.
-    void SetConfig(ZTConfig *config) { m_config = config; }
+    void SetConfig(ConfigW *config) { m_config = config; }
 
-    // --- Start and flags (the smallest form the idle receivers need; the start completes it) ---
-    int32_t IsBusy() const { return m_busy; }
-    int32_t GetAutomationMode() const { return m_automationMode; }
-    // Set while a document opening driven by the application runs, until the documents module
-    // has prepared the opened document.
-    int32_t IsOpeningDocument() const { return m_openingDocument; }
-    void SetOpeningDocument(int32_t opening) { m_openingDocument = opening; }
+    // --- start, quit and the other host hooks (VeskLayoutAppImpl.cpp) ---------------------------
+    // Slot 1: the handlers, the texts, the INI and its log switches, the modules (made from the
+    // module factory table, then initialised), the XML platform, the idle receivers. The
+    // automation mode comes from the platform setting AUTOMATION before anything else.
+    [[nodiscard]] int32_t Startup() override;
+    // Slot 2: the product code and the version parts, the modules' late start, then the feature
+    // table and the palette-set file.
+    [[nodiscard]] int32_t InitVersion() override;
+    // Slot 3: closing; the file manager stops, the modules' quit, then the palette-set file.
+    [[nodiscard]] int32_t PrepareQuit() override;
+    // Slot 4: logout, then every handler and the INI released.
+    [[nodiscard]] int32_t Shutdown() override;
+    // Slot 5: the progress notifier, then the modules' palettes; answers 0.
+    [[nodiscard]] int32_t CreatePalettes() override;
+    // Slot 6: the modules' start hook.
+    [[nodiscard]] int32_t StartHook() override;
+    // Slot 7: opens the log, takes the INI's "General"/"Language" (2 to 4) over the host's
+    // language, gives it to the texts, then builds the language-dependent texts of the data layer.
+    [[nodiscard]] int32_t SetLanguage(int32_t uiLanguage, int32_t dataLanguage, int32_t &out1, int32_t &out2,
+                                      int32_t &out3) override;
+    // Slots 8 and 9: every module's state from and to the INI.
+    [[nodiscard]] int32_t LoadModuleStates() override;
+    [[nodiscard]] int32_t SaveModuleStates() override;
+    // Slot 10: every module's features (only with an INI).
+    void FillFeatureTable(IxPaletteSetConfig &config) override;
+    // Slot 13: the text handler's text; 0 without one.
+    [[nodiscard]] int32_t GetText(int32_t textId, ZTWString &out) override;
+    // Slot 14: no unattended work running.
+    int32_t IsInteractive() override;
 
-    // --- Login (the smallest form the idle receivers need; the login completes it) ---
-    // The deferred login of the first idle: with credentials stored in the INI and a current
-    // configuration entry that allows single sign-on. 0 when nothing was to do.
-    [[nodiscard]] virtual int32_t AutoLogin();
+    void GetSessionText(ZTString &out) override;
+    AppErrHand *GetErrorHandler() override { return m_errorHandler; }
+    AppTxtHand *GetTextHandler() override { return m_textHandler; }
+    int32_t IsClosing() override { return m_closing; }
+    int32_t GetAutomationMode() override { return m_automationMode; }
+    [[nodiscard]] int32_t SetAutomationMode(int32_t mode) override;
+    int32_t GetComponentPlacementTrace() override { return m_componentPlacementTrace; }
+    int32_t GetPlaceholderTrace() override { return m_placeholderTrace; }
+    [[nodiscard]] int32_t AutoLogin() override;
+    void GetVersion(int32_t &productCode, int32_t &major, int32_t &minor, int32_t &build) override;
+    void SetDatabaseConfig(const ZTDatabaseConfig &config) override;
+    ZTWFileCache *GetFileCache() override { return m_fileCache; }
+    void ApplyCacheLimit() override;
+    CiPicConnector *GetPictureConnector() override { return nullptr; }
+    ZTThumbStore *GetThumbStore() override { return m_thumbStore; }
+    IxNotify *GetProgressNotifier() override { return m_notifier; }
+    int32_t IsBusy() override { return m_busy; }
+    [[nodiscard]] int32_t SetBusy(int32_t busy) override;
+    [[nodiscard]] int32_t CheckDocument(const IxUIDRef &document, int16_t mode) override;
+    void RunDocumentChecks(const IxUIDRef &document, ZTObjArr &rules, ZTObjArr &results) override;
+    int32_t IsOpeningDocument() override { return m_openingDocument; }
+    void SetOpeningDocument(int32_t flag) override { m_openingDocument = flag; }
 
 private:
     // What the web services log in with: the database login's user and configuration.
@@ -122,7 +156,7 @@ private:
     [[nodiscard]] int32_t ApplyAdminSettings();
 
     ZTDatabaseConfig m_databaseConfig;
-    ZTConfig *m_config = nullptr;
+    ConfigW *m_config = nullptr;
     DataModelFactory *m_factory = nullptr; // owned
     int32_t m_productCode = -1;
     int32_t m_major = -1;
@@ -131,7 +165,6 @@ private:
     int32_t m_automationMode = 0;
     int32_t m_loggedIn = 0;
     int32_t m_busy = 0;
-    int32_t m_openingDocument = 0;
     FileManager *m_fileManager = nullptr;   // owned
     RestWebService *m_restService = nullptr; // owned
     ZTWString m_fileStoreName;
@@ -139,4 +172,19 @@ private:
     uint32_t m_lastRecordWrite = 0;
     ZTWString m_loginUserName;
     WebServiceLogin m_webServiceLogin;
+
+    // --- start and quit (VeskLayoutAppImpl.cpp) ----------------------------------------------------
+    IxNotify *m_notifier = nullptr;       // owned
+    ConfigW *m_ownConfig = nullptr;       // owned: the INI the start-up opened (m_config then)
+    AppTxtHand *m_textHandler = nullptr;  // owned
+    AppErrHand *m_errorHandler = nullptr; // owned
+    ZTWFileCache *m_fileCache = nullptr;  // not made yet: the administration settings make it
+    ZTThumbStore *m_thumbStore = nullptr; // not made yet: the administration settings make it
+    ZTString m_sessionText;
+    int32_t m_closing = 0;
+    int32_t m_openingDocument = 0;
+    int32_t m_cacheLimit = 0;
+    int32_t m_componentPlacementTrace = 0;
+    int32_t m_placeholderTrace = 0;
+    int32_t m_xmlStarted = 0;
 };

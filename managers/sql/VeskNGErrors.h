@@ -119,6 +119,7 @@ constexpr int32_t VESKNGERR_PTY_NOT_IN_DB = 0xE0079; // "Field type for attribut
 constexpr int32_t VESKNGERR_PFL_NOT_IN_DB = 0xE007A; // "Attribute/property could not be found in the database."
 constexpr int32_t VESKNGERR_BFT_NOT_IN_DB = 0xE007C; // "Field type for image property could not be found."
 constexpr int32_t VESKNGERR_UIC_NOT_IN_DB = 0xE0060; // "User interface configuration data could not be found in the database."
+constexpr int32_t VESKNGERR_UIC_BLOB_EMPTY = 0xE0066; // "User interface configuration blob is empty."
 constexpr int32_t VESKNGERR_ZPL_NOT_IN_DB = 0xE0061; // "Time plan could not be found in the database."
 constexpr int32_t VESKNGERR_XCG_NOT_IN_DB = 0xE0074; // "XML configuration could not be found in the database."
 constexpr int32_t VESKNGERR_STL_NOT_IN_DB = 0xE002E; // "Style sheet could not be found in the database."

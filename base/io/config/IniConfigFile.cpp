@@ -3,10 +3,12 @@
 #include "base/core/misc/ConfigW.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
+#include "base/core/string/ZTMapError.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
 #include "base/io/config/PlugInFilePath.h"
 #include "base/io/file/ZTWPath.h"
+#include "platform/sys/OwnerOnlyFile.h"
 
 #include <climits>
 #include <new>
@@ -71,8 +73,18 @@ ConfigW *OpenIniConfig(const char16_t *pathText, int32_t perUser, int32_t create
         if (!config)
             err = ZTErr::ALLOCERR;
     }
-    if (config && create && !config->Exists())
+    // A per-user file may hold the user's database credentials: only its owner may read it.
+    if (config && create && perUser) {
+        const ZTWString text = path.GetPathText(kWindowsPath);
+        err = ZTMapWinError(
+            psys::MakeOwnerOnlyFile(std::u16string(text.GetText(), static_cast<size_t>(text.GetLength()))));
+        if (err) {
+            delete config;
+            config = nullptr;
+        }
+    } else if (config && create && !config->Exists()) {
         config->Save();
+    }
     if (error)
         *error = err;
     return config;

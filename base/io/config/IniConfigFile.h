@@ -17,7 +17,8 @@ class ZTWPath;
 int32_t ResolveConfigPath(const char16_t *pathText, int32_t perUser, ZTWPath &out);
 
 // A new ConfigW on the resolved path, its folder created when missing; with `create`, a file
-// that does not exist yet is created (empty). Null on an error, which goes to *error (when
+// that does not exist yet is created (empty). A per-user file is made readable by its owner only
+// (and its folder), also when it exists already; a file that cannot be made so is an error. Null on an error, which goes to *error (when
 // given). The caller deletes the ConfigW.
 ConfigW *OpenIniConfig(const char16_t *pathText, int32_t perUser, int32_t create, int32_t *error);
 

@@ -5,6 +5,8 @@
 // login and the session record are written, and a program that does not fit the database, or a
 // configuration that does not exist, ends the login with its message shown.
 #include "app/core/AppTxtHand.h"
+#include "app/core/ModVeskLayoutAppUI.h"
+#include "app/core/ModVeskLayoutAppVersion.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/PwCrypt.h"
 #include "base/core/misc/ConfigW.h"
@@ -12,9 +14,16 @@
 #include "base/core/stream/ZTRC4.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/value/ZTObjectBlob.h"
+#include "base/core/value/ZTWStringWR.h"
+#include "datamodel/uicData.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/io/config/ZTDatabaseConfigSection.h"
 #include "db/ZTDb.h"
 #include "ix/core/IxAlert.h"
+#include "ix/core/IxPaletteSetConfig.h"
+#include "ix/core/IxPaletteSetFile.h"
+#include "ix/core/IxPlugin.h"
+#include "ix/core/IxSessionData.h"
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/bnuData.h"
 #include "datamodel/cltData.h"
@@ -49,6 +58,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -135,6 +145,13 @@ protected:
         ZTDiscard(texts.SetLanguage(AppLanguageEnglish), "the texts read next show which language took");
         // The system as start-up leaves it: every slot filled from the start-up table.
         VeskStartup();
+        // The application is the framework's plug-in object; without a host to bind it to, it
+        // is made without the host's plug-in implementation, and without the host's session no
+        // module is there to run the application's hooks over.
+        m_noPluginHost = std::make_unique<testsupport::ScopedSlot<IxPluginHost>>(IxPluginHostSlot);
+        m_noSession = std::make_unique<testsupport::ScopedSlot<IxSessionData>>(IxSessionDataSlot);
+        // Nor does the version step read a palette-set file outside the test's folder.
+        m_noPaletteSetFile = std::make_unique<testsupport::ScopedSlot<IxPaletteSetFile>>(IxPaletteSetFileSlot);
         g_alerts.clear();
         app = std::make_unique<VeskLayoutAppImpl>();
         ZTDatabaseConfigSection *section = app->GetDatabaseConfig()->AddSection(W("demo"), 0);
@@ -163,6 +180,9 @@ protected:
     }
     void TearDown() override {
         app.reset();
+        m_noPaletteSetFile.reset();
+        m_noSession.reset();
+        m_noPluginHost.reset();
         ini.reset();
         SetBlobCompression(0);
         psys::ClearSettingOverride("SOAP_PLAIN_CREDENTIALS");
@@ -193,6 +213,9 @@ protected:
     testsupport::ErrorRecorder log{testsupport::ErrorRecorder::Catalogue::HexMessages};
     AppTxtHand texts;
     std::unique_ptr<ConfigW> ini;
+    std::unique_ptr<testsupport::ScopedSlot<IxPluginHost>> m_noPluginHost;
+    std::unique_ptr<testsupport::ScopedSlot<IxSessionData>> m_noSession;
+    std::unique_ptr<testsupport::ScopedSlot<IxPaletteSetFile>> m_noPaletteSetFile;
     std::unique_ptr<VeskLayoutAppImpl> app;
     static testsupport::TempFolder *s_folder;
     static servicestest::StandinServer *s_server;
@@ -336,7 +359,7 @@ TEST_F(ApplicationLoginTest, AProgramThatDoesNotFitTheDatabaseIsRefusedWithItsMe
     };
     // The configured range of program versions.
     Sql("UPDATE cnf SET cnfvalc = 'min:4.14' WHERE cnfsecc = 'ProgrammVersion' AND cnftagc = 'VESK CS'");
-    app->SetAutomationMode(1);
+    ZTDiscard(app->SetAutomationMode(1), "the mode it replaces is the default");
     EXPECT_EQ(Login(), 0xF0004);
     ASSERT_EQ(g_alerts.size(), 1u);
     EXPECT_EQ(g_alerts[0].text, "message F0004");
@@ -367,7 +390,7 @@ TEST_F(ApplicationLoginTest, AProgramThatDoesNotFitTheDatabaseIsRefusedWithItsMe
     EXPECT_EQ(g_alerts[0].text, "message F0005");
     EXPECT_EQ(Text("SELECT COUNT(*) FROM epr WHERE eprverc = '4.13.1.226'"), "0");
     // Interactively the message was the answer: the login gives the logout's result.
-    app->SetAutomationMode(0);
+    ZTDiscard(app->SetAutomationMode(0), "the mode it replaces is the default");
     g_alerts.clear();
     EXPECT_EQ(Login(), 0);
     EXPECT_EQ(g_alerts.size(), 1u);
@@ -375,7 +398,7 @@ TEST_F(ApplicationLoginTest, AProgramThatDoesNotFitTheDatabaseIsRefusedWithItsMe
 }
 
 TEST_F(ApplicationLoginTest, AConfigurationThatDoesNotExistOrWrongCredentialsEndTheLogin) {
-    app->SetAutomationMode(1);
+    ZTDiscard(app->SetAutomationMode(1), "the mode it replaces is the default");
     EXPECT_EQ(Login("elsewhere"), 0xF005A);
     ASSERT_EQ(g_alerts.size(), 1u);
     EXPECT_EQ(g_alerts[0].text, "message F005A");
@@ -401,7 +424,7 @@ TEST_F(ApplicationLoginTest, TheLoginLoadsTheUsersRightsAndAFailedLoadEndsIt) {
 
     // The user's role rows cannot be read: no session is left, and the failure is shown.
     Sql("DROP TABLE brz");
-    app->SetAutomationMode(1);
+    ZTDiscard(app->SetAutomationMode(1), "the mode it replaces is the default");
     g_alerts.clear();
     const int32_t rc = Login();
     EXPECT_NE(rc, 0);
@@ -495,7 +518,7 @@ TEST_F(ApplicationLoginTest, TheLoginSetsTheBlobCompressionOfTheCentralConfigura
 
 TEST_F(ApplicationLoginTest, AFileServerThatIsNotConfiguredEndsTheLoginAfterShowingWhy) {
     Sql("DELETE FROM cnf WHERE cnfnamc = 'VESK' AND cnfsecc = 'files'");
-    app->SetAutomationMode(1);
+    ZTDiscard(app->SetAutomationMode(1), "the mode it replaces is the default");
     // No settings dialog can correct it: the cause is shown, then that nothing can be set.
     EXPECT_EQ(Login(), 0x7006D);
     ASSERT_EQ(g_alerts.size(), 2u);
@@ -508,7 +531,7 @@ TEST_F(ApplicationLoginTest, AFileServerThatIsNotConfiguredEndsTheLoginAfterShow
 
 TEST_F(ApplicationLoginTest, TheAuthorizationServiceOnTheServerAnswersTheDatabaseAccount) {
     s_server->TakeSoapCalls();
-    app->SetAutomationMode(1);
+    ZTDiscard(app->SetAutomationMode(1), "the mode it replaces is the default");
     ASSERT_EQ(Login("service", kServiceUser, kServicePassword), 0) << log.All();
     EXPECT_EQ(Narrow(app->GetLoginUserName()), kServiceUser);
     std::vector<std::string> calls = s_server->TakeSoapCalls();
@@ -528,7 +551,8 @@ TEST_F(ApplicationLoginTest, TheAuthorizationServiceOnTheServerAnswersTheDatabas
 }
 
 TEST_F(ApplicationLoginTest, TheLanguageStepBuildsThePlaceholderNameSuffixes) {
-    ASSERT_EQ(app->SetLanguage(AppLanguageGerman), 0);
+    int32_t out1 = 0, out2 = 0, out3 = 0;
+    ASSERT_EQ(app->SetLanguage(AppLanguageGerman, AppLanguageGerman, out1, out2, out3), 0);
     EXPECT_EQ(texts.GetLanguage(), AppLanguageGerman);
     ZTDiscard(texts.SetLanguage(AppLanguageEnglish), "the texts read next show which language took");
     // A price's integer part is named as the whole price with the suffix of its part.
@@ -590,6 +614,138 @@ TEST_F(ApplicationLoginTest, NoPasswordOrSessionIdReachesTheLogWhateverIsTraced)
     }
     ZTSoapClient::SetTraceFlags(soapFlags);
     ZTDb::SetTraceLevel(0);
+}
+
+// The feature table once logged in holds only what the user and the database allow: what an
+// earlier fill left goes, the edition decides between the job list with the raster layout and
+// the Dunka feature.
+TEST_F(ApplicationLoginTest, TheFeatureTableOfALoginFollowsTheEditionAndTheUsersRight) {
+    struct Case {
+        const char *customer;
+        std::vector<int32_t> present, absent;
+    };
+    const Case cases[] = {
+        {"4711 Demo",
+         {kFeatureRasterLayout, kFeatureJobList, kFeatureNumberAssignedImages},
+         {kFeatureDunka, kFeatureBrastow, 999}},
+        {"Dunka", {kFeatureDunka, kFeatureNumberAssignedImages}, {kFeatureRasterLayout, kFeatureJobList, 999}},
+    };
+    ModVeskLayoutAppUI module;
+    module.SetApp(app.get());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.customer);
+        Sql(std::string("UPDATE cnf SET cnfvalc = '") + c.customer +
+            "' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = 'Customer'");
+        ASSERT_EQ(Login(), 0) << log.All();
+        IxPaletteSetConfig config;
+        ASSERT_EQ(config.GetFeatures().Add(W("LEFT_OVER"), 999), 0);
+        module.FillFeatureTable(config);
+        const LBArray2 &table = config.GetFeatures();
+        for (int32_t id : c.present)
+            EXPECT_GE(table.FindKey(id), 0) << id;
+        for (int32_t id : c.absent)
+            EXPECT_LT(table.FindKey(id), 0) << id;
+        // Configuring palette sets is the user's right.
+        EXPECT_EQ(table.FindKey(kFeatureConfigurePaletteSets) >= 0,
+                  ClientRightsMgr(app->GetDataModelFactory()).MayConfigurePaletteSets() != 0);
+        const int32_t at = table.FindKey(kFeatureJobList);
+        if (at >= 0)
+            EXPECT_EQ(Narrow(*table.GetTextAt(at)), "VESKLAYOUT_FEATURE_JOB_LIST");
+        // A second fill gives the same table, each feature once.
+        const int32_t count = table.GetCount();
+        module.FillFeatureTable(config);
+        EXPECT_EQ(config.GetFeatures().GetCount(), count);
+        ASSERT_EQ(app->Logout(), 0);
+    }
+    // Logged out, the table is not emptied: what the login allowed stays until the next login.
+    IxPaletteSetConfig config;
+    ASSERT_EQ(config.GetFeatures().Add(W("LEFT_OVER"), 999), 0);
+    module.FillFeatureTable(config);
+    EXPECT_GE(config.GetFeatures().FindKey(999), 0);
+    EXPECT_GE(config.GetFeatures().FindKey(kFeatureConfigurePaletteSets), 0);
+    EXPECT_LT(config.GetFeatures().FindKey(kFeatureNumberAssignedImages), 0);
+}
+
+// The server's version comes from its version service, found through the login's services
+// address; without a login there is nobody to ask.
+TEST_F(ApplicationLoginTest, TheServerVersionIsAskedOfTheVersionService) {
+    ZTWString version(u"stale");
+    EXPECT_EQ(GetServerVersion(app.get(), version), 0);
+    EXPECT_TRUE(version.IsEmpty());
+    ASSERT_EQ(Login(), 0) << log.All();
+    s_server->TakeSoapCalls();
+    version = ZTWString(u"stale");
+    const int32_t rc = GetServerVersion(app.get(), version);
+    const std::vector<std::string> calls = s_server->TakeSoapCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls.front().rfind("VersionService.getVersionString(", 0), 0u) << calls.front();
+    // What a failed call leaves is nothing, never the text from before.
+    if (rc != 0)
+        EXPECT_TRUE(version.IsEmpty()) << Narrow(version);
+    else
+        EXPECT_NE(Narrow(version), "stale");
+}
+
+// The palette sets stored in the database: one without contents is refused with its name, one
+// with contents is read with the login's feature table and can become the plug-in's; key 0 is the
+// plug-in's own feature table.
+std::vector<std::string> g_paletteSetsWritten;
+
+int32_t RecordPaletteSetWrite(const ZTWString &, const IxPaletteSetConfig &set) {
+    g_paletteSetsWritten.push_back(Narrow(set.GetName()));
+    return 0;
+}
+
+IxPaletteSetFile RecordingPaletteSetFile() {
+    IxPaletteSetFile file;
+    file.write = &RecordPaletteSetWrite;
+    return file;
+}
+
+TEST_F(ApplicationLoginTest, ThePaletteSetsOfTheDatabaseAreReadIntoTheConfiguration) {
+    testsupport::ScopedSlot<IxPaletteSetFile> file(IxPaletteSetFileSlot, RecordingPaletteSetFile);
+    g_paletteSetsWritten.clear();
+    ASSERT_EQ(Login(), 0) << log.All();
+    ZTWString xml(u"<uiconfig id=\"7300602\" name=\"Proof palettes\"/>");
+    ZTWStringWR wrapper(&xml);
+    ZTBinary blob;
+    ASSERT_EQ(WriteObjectToBlob(wrapper, blob), 0);
+    std::string hex;
+    for (uint32_t i = 0; i < blob.GetSize(); ++i) {
+        char two[3];
+        std::snprintf(two, sizeof two, "%02X", blob.GetData()[i]);
+        hex += two;
+    }
+    Sql("UPDATE uic SET uicuicb = X'" + hex + "' WHERE uickeyi = 7300602");
+
+    ModVeskLayoutAppUI module;
+    module.SetApp(app.get());
+    IxPaletteSetConfig config;
+    EXPECT_EQ(module.LoadPaletteSet(uicKeyObj(7300601), config), 0xE0066);
+    ZTString detail;
+    ASSERT_NE(SubErrHand::GetInstance(), nullptr);
+    SubErrHand::GetInstance()->GetErrorText(0xE0066, detail);
+    EXPECT_EQ(std::string(detail.GetText()), "Layout palettes");
+
+    ASSERT_EQ(module.LoadPaletteSet(uicKeyObj(7300602), config), 0);
+    EXPECT_EQ(Narrow(config.GetName()), "Proof palettes");
+    EXPECT_EQ(config.GetId(), 7300602);
+    EXPECT_GE(config.GetFeatures().FindKey(kFeatureNumberAssignedImages), 0);
+
+    ASSERT_EQ(module.ApplyPaletteSet(uicKeyObj(7300602)), 0);
+    EXPECT_EQ(Narrow(app->GetPaletteSetConfig().GetName()), "Proof palettes");
+    EXPECT_EQ(g_paletteSetsWritten, (std::vector<std::string>{"Proof palettes"}));
+
+    // Key 0: the plug-in's own features, nothing of a stored set.
+    ASSERT_EQ(app->GetPaletteSetConfig().GetFeatures().Add(W("OWN"), 4242), 0);
+    ASSERT_EQ(module.LoadPaletteSet(uicKeyObj(0), config), 0);
+    EXPECT_TRUE(config.GetName().IsEmpty());
+    EXPECT_GE(config.GetFeatures().FindKey(4242), 0);
+    EXPECT_EQ(config.GetFeatures().GetCount(), app->GetPaletteSetConfig().GetFeatures().GetCount());
+    // Without the configuration module the user's set is the plug-in's own.
+    uicKeyObj key(7300602);
+    module.GetPaletteSetKey(key);
+    EXPECT_EQ(key.uickeyi, 0);
 }
 
 } // namespace application_login_test

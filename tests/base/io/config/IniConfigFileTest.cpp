@@ -20,6 +20,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ini_config_file_test {
@@ -154,6 +155,54 @@ TEST_F(IniConfigFileTest, OpenCreatesFolderAndWithTheFlagTheFile) {
     config->m_section = "General";
     EXPECT_NE(config->SetString("LogLevel", "3"), 0);
     EXPECT_EQ(ReadLocal(local), "[General]\r\nLogLevel=3\r\n");
+}
+
+TEST_F(IniConfigFileTest, APerUserFileIsMadeReadableByItsOwnerOnly) {
+    const std::string folder = m_roaming + "/zentavia/CS";
+    const std::string local = folder + "/VeskCS.ini";
+    // A file an older installation left readable by everybody is restricted too.
+    for (const bool existed : {false, true}) {
+        SCOPED_TRACE(existed ? "existing" : "new");
+        std::filesystem::remove_all(m_roaming + "/zentavia");
+        if (existed) {
+            std::filesystem::create_directories(folder);
+            WriteLocal(local, "[General]\r\nLanguage=4\r\n");
+            ASSERT_EQ(chmod(local.c_str(), 0664), 0);
+            ASSERT_EQ(chmod(folder.c_str(), 0775), 0);
+        }
+        int32_t err = -1;
+        std::unique_ptr<ConfigW> config(OpenIniConfig(u"zentavia\\CS\\VeskCS.ini", 1, 1, &err));
+        ASSERT_NE(config, nullptr);
+        EXPECT_EQ(err, 0);
+        struct stat info {};
+        ASSERT_EQ(stat(local.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600u);
+        EXPECT_EQ(info.st_mode & 077, 0u);
+        ASSERT_EQ(stat(folder.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 077, 0u);
+        if (existed)
+            EXPECT_EQ(ReadLocal(local), "[General]\r\nLanguage=4\r\n");
+    }
+}
+
+TEST_F(IniConfigFileTest, APerUserFileThatCannotBeMadeIsAnError) {
+    // A plain file where the file's folder belongs.
+    std::filesystem::create_directories(m_roaming + "/zentavia");
+    WriteLocal(m_roaming + "/zentavia/CS", "in the way");
+    int32_t err = 0;
+    EXPECT_EQ(OpenIniConfig(u"zentavia\\CS\\VeskCS.ini", 1, 1, &err), nullptr);
+    EXPECT_NE(err, 0);
+    // A symbolic link planted under the file's name is not followed.
+    std::filesystem::create_directories(m_roaming + "/other");
+    const std::string target = m_dir + "/target.ini";
+    WriteLocal(target, "x");
+    ASSERT_EQ(chmod(target.c_str(), 0644), 0);
+    std::filesystem::create_symlink(target, m_roaming + "/other/a.ini");
+    EXPECT_EQ(OpenIniConfig(u"other\\a.ini", 1, 1, &err), nullptr);
+    EXPECT_EQ(err, ZTErr::FILE_PERM);
+    struct stat info {};
+    ASSERT_EQ(stat(target.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0644u);
 }
 
 TEST_F(IniConfigFileTest, OpenWithoutTheFlagLeavesTheFileMissing) {

@@ -598,11 +598,11 @@ TEST_F(CommandFileTest, NothingIsReadWhileTheApplicationIsBusyOrAutomated) {
     Idle(10000);
     EXPECT_TRUE(CommandFileThere());
     ZTDiscard(app->SetBusy(0), "the test set the flag");
-    app->SetAutomationMode(1);
+    ZTDiscard(app->SetAutomationMode(1), "the test sets the mode and clears it again");
     Idle(10000);
     EXPECT_TRUE(CommandFileThere());
     EXPECT_TRUE(dokuUI->queued.empty());
-    app->SetAutomationMode(0);
+    ZTDiscard(app->SetAutomationMode(0), "the test set the mode");
     // Nor while the front document reports a state of its own.
     IDataBase *front = host.OpenDocument();
     ASSERT_TRUE(hostsim::HostDocuments::Get().SetDocState(front, 1));

@@ -1,0 +1,308 @@
+// The application's two modules: the core module's message receiver, and the user-interface
+// module's workspace files, preview palettes, dialogs and the feature table of a session nobody
+// is logged in to. The palettes and dialogs of the common user interface are stood in through
+// their start-up slots.
+#include "app/core/AppIdleEventReceiver.h"
+#include "app/core/ModVeskLayoutApp.h"
+#include "app/core/ModVeskLayoutAppUI.h"
+#include "app/core/ModVeskLayoutAppUIHost.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/container/LBArray2.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/string/ZTWString.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxIdleEventManager.h"
+#include "ix/core/IxIdleMsgEventReceiver.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxPaletteSetConfig.h"
+#include "ix/core/IxSessionData.h"
+#include "ix/window/IxPalleteUtils.h"
+#include "ix/window/IxPalleteUtilsHost.h"
+#include "tests/support/ScopedSlot.h"
+#include "tests/support/TestText.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace application_modules_test {
+
+using testsupport::Narrow;
+
+IxModuleManager *g_modules = nullptr;
+IxIdleEventManager *g_idle = nullptr;
+
+IxSessionData TestSessionData() {
+    IxSessionData data;
+    data.moduleManager = [] { return g_modules; };
+    data.idleEventManager = [] { return g_idle; };
+    return data;
+}
+
+// What the stand-ins were asked, in order, and what they answer.
+std::vector<std::string> g_asked;
+std::map<std::string, int32_t> g_answers;
+int32_t g_settingsPage = 0;
+ConfigW *g_loginIni = nullptr;
+
+int32_t Answer(const std::string &what) {
+    g_asked.push_back(what);
+    auto it = g_answers.find(what);
+    return it == g_answers.end() ? 0 : it->second;
+}
+
+int32_t InstallWorkspace(const ZTWString &name) {
+    return Answer("install " + Narrow(name));
+}
+
+IxPalleteUtilsHost WorkspaceHost() {
+    IxPalleteUtilsHost host;
+    host.installWorkspace = &InstallWorkspace;
+    return host;
+}
+
+ModVeskLayoutAppUIPalettes Palettes() {
+    ModVeskLayoutAppUIPalettes palettes;
+    palettes.createPreview = [](VeskLayoutAppImpl &, int32_t number) {
+        return Answer("preview " + std::to_string(number));
+    };
+    palettes.createTextXmlContent = [](VeskLayoutAppImpl &) { return Answer("text xml"); };
+    palettes.resetPreview = [](int32_t number) { ZTDiscard(Answer("reset " + std::to_string(number)), "nothing"); };
+    palettes.debugPaletteExists = [] { return Answer("debug palette"); };
+    return palettes;
+}
+
+ModVeskLayoutAppUIDialogs Dialogs() {
+    ModVeskLayoutAppUIDialogs dialogs;
+    dialogs.showLogin = [](VeskLayoutAppImpl &, ConfigW *ini, ZTDatabaseConfig *, int32_t debug) {
+        g_loginIni = ini;
+        return Answer("login debug " + std::to_string(debug));
+    };
+    dialogs.showSettings = [](VeskLayoutAppImpl &, ConfigData *, int32_t page) {
+        g_settingsPage = page;
+        return Answer("settings");
+    };
+    dialogs.showAutomationSettings = [](VeskLayoutAppImpl &, ConfigData *) { return Answer("automation settings"); };
+    return dialogs;
+}
+
+int32_t RecordAlert(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {
+    g_asked.push_back("alert " + Narrow(text));
+    return IxAlertOk;
+}
+
+// A registered module that only carries its id.
+class PlainModule : public ModVeskLayoutBase {
+public:
+    explicit PlainModule(int32_t id) : ModVeskLayoutBase(id) {}
+};
+
+class ApplicationModulesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_modules = new IxModuleManager;
+        g_idle = new IxIdleEventManager;
+        g_asked.clear();
+        g_answers.clear();
+        g_settingsPage = 0;
+        g_loginIni = nullptr;
+        app = std::make_unique<VeskLayoutAppImpl>();
+        ui = new ModVeskLayoutAppUI;
+        ui->SetApp(app.get());
+    }
+    void TearDown() override {
+        delete g_modules;
+        g_modules = nullptr;
+        delete g_idle;
+        g_idle = nullptr;
+        app.reset();
+    }
+
+    std::vector<std::string> Asked(const std::string &prefix) const {
+        std::vector<std::string> out;
+        for (const std::string &what : g_asked)
+            if (what.rfind(prefix, 0) == 0)
+                out.push_back(what);
+        return out;
+    }
+
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, TestSessionData};
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &RecordAlert};
+    std::unique_ptr<VeskLayoutAppImpl> app;
+    ModVeskLayoutAppUI *ui = nullptr; // owned by the module manager
+};
+
+TEST_F(ApplicationModulesTest, TheCoreModuleMakesTheMessageReceiverOnlyWhereTheIdleManagerOwnsIt) {
+    ModVeskLayoutApp *core = new ModVeskLayoutApp;
+    EXPECT_EQ(core->GetModuleId(), 1000);
+    EXPECT_EQ(core->Init(), 0);
+    ASSERT_EQ(g_idle->GetCount(), 1);
+    EXPECT_NE(dynamic_cast<IxIdleMsgEventReceiver *>(g_idle->GetAt(0)), nullptr);
+    testsupport::ScopedSlot<IxSessionData> none(IxSessionDataSlot);
+    EXPECT_EQ(core->Init(), 0);
+    EXPECT_EQ(g_idle->GetCount(), 1);
+}
+
+TEST_F(ApplicationModulesTest, TheStartHookCopiesTheWorkspacesAndShowsOnlyTheFirstOnesFailure) {
+    testsupport::ScopedSlot<IxPalleteUtilsHost> host(IxPalleteUtilsHostSlot, WorkspaceHost);
+    const struct {
+        int32_t first, second;
+        std::vector<std::string> asked;
+    } cases[] = {
+        {0, 0, {"install Document Default.xml", "install Document Template Default.xml"}},
+        {0, 0x7000D, {"install Document Default.xml", "install Document Template Default.xml"}},
+        {0x7000D, 0, {"install Document Default.xml"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.first) + "/" + std::to_string(c.second));
+        g_asked.clear();
+        g_answers = {{"install Document Default.xml", c.first}, {"install Document Template Default.xml", c.second}};
+        EXPECT_EQ(ui->StartHook(), 0);
+        EXPECT_EQ(Asked("install"), c.asked);
+        EXPECT_EQ(Asked("alert").size(), c.first ? 1u : 0u);
+    }
+    // Without the host's workspace folder the first copy fails and says so.
+    testsupport::ScopedSlot<IxPalleteUtilsHost> noHost(IxPalleteUtilsHostSlot);
+    g_asked.clear();
+    EXPECT_EQ(ui->StartHook(), 0);
+    EXPECT_EQ(Asked("alert").size(), 1u);
+}
+
+TEST_F(ApplicationModulesTest, InteractivelyThePreviewPalettesThenTheTextPaletteAreMade) {
+    testsupport::ScopedSlot<ModVeskLayoutAppUIPalettes> palettes(ModVeskLayoutAppUIPalettesSlot, Palettes);
+    EXPECT_EQ(ui->CreatePalettes(), 0);
+    std::vector<std::string> expected;
+    for (int32_t i = 0; i < 10; ++i)
+        expected.push_back("preview " + std::to_string(i));
+    expected.push_back("text xml");
+    EXPECT_EQ(g_asked, expected);
+
+    // The first error stops the palettes and is answered.
+    g_asked.clear();
+    g_answers["preview 3"] = 0x70019;
+    EXPECT_EQ(ui->CreatePalettes(), 0x70019);
+    EXPECT_EQ(g_asked, (std::vector<std::string>{"preview 0", "preview 1", "preview 2", "preview 3"}));
+    g_answers.clear();
+    g_answers["text xml"] = 0x90001;
+    EXPECT_EQ(ui->CreatePalettes(), 0x90001);
+
+    // In automation mode there are none.
+    g_asked.clear();
+    ZTDiscard(app->SetAutomationMode(1), "interactive before");
+    EXPECT_EQ(ui->CreatePalettes(), 0);
+    EXPECT_TRUE(g_asked.empty());
+}
+
+TEST_F(ApplicationModulesTest, WithoutTheCommonUserInterfaceThereIsNoPaletteAndNoDialog) {
+    EXPECT_EQ(ui->CreatePalettes(), 0);
+    ui->Logout();
+    EXPECT_EQ(ui->ReadConfiguration(), 0);
+    EXPECT_EQ(ui->ShowLoginDialog(nullptr, app->GetDatabaseConfig()), 0);
+    EXPECT_TRUE(g_asked.empty());
+}
+
+TEST_F(ApplicationModulesTest, LoginAndLogoutResetEveryPreviewPalette) {
+    testsupport::ScopedSlot<ModVeskLayoutAppUIPalettes> palettes(ModVeskLayoutAppUIPalettesSlot, Palettes);
+    EXPECT_EQ(ui->ReadConfiguration(), 0);
+    EXPECT_EQ(Asked("reset").size(), 10u);
+    ui->Logout();
+    EXPECT_EQ(Asked("reset").size(), 20u);
+    EXPECT_EQ(Asked("reset").back(), "reset 9");
+}
+
+TEST_F(ApplicationModulesTest, TheDialogsAnswerOneOnlyForOk) {
+    testsupport::ScopedSlot<ModVeskLayoutAppUIPalettes> palettes(ModVeskLayoutAppUIPalettesSlot, Palettes);
+    testsupport::ScopedSlot<ModVeskLayoutAppUIDialogs> dialogs(ModVeskLayoutAppUIDialogsSlot, Dialogs);
+    // The login dialog's debug option follows the debug palette.
+    g_answers["debug palette"] = 1;
+    g_answers["login debug 1"] = 7;
+    EXPECT_EQ(ui->ShowLoginDialog(nullptr, app->GetDatabaseConfig()), 1);
+    g_answers["debug palette"] = 0;
+    EXPECT_EQ(ui->ShowLoginDialog(nullptr, app->GetDatabaseConfig()), 0);
+    EXPECT_EQ(Asked("login"), (std::vector<std::string>{"login debug 1", "login debug 0"}));
+
+    // Interactively the settings dialog on its page, in automation mode the automation settings.
+    // The settings record belongs to the configuration module; the dialogs here do not read it.
+    ConfigData *settings = nullptr;
+    g_answers["settings"] = 1;
+    EXPECT_EQ(ui->ShowSettingsDialog(settings), 1);
+    EXPECT_EQ(g_settingsPage, 0xAD4D4);
+    ZTDiscard(app->SetAutomationMode(1), "interactive before");
+    EXPECT_EQ(ui->ShowSettingsDialog(settings), 0);
+    EXPECT_EQ(Asked("automation settings").size(), 1u);
+    EXPECT_EQ(Asked("settings").size(), 1u);
+}
+
+TEST_F(ApplicationModulesTest, LoggedOutTheFeatureTableGainsWhatTheInstalledModulesOffer) {
+    IxPaletteSetConfig config;
+    ASSERT_EQ(config.GetFeatures().Add(ZTWString(u"LEFT_OVER"), 999), 0);
+    ui->FillFeatureTable(config);
+    const LBArray2 &table = config.GetFeatures();
+    EXPECT_GE(table.FindKey(999), 0);
+    EXPECT_GE(table.FindKey(kFeatureConfigurePaletteSets), 0);
+    for (int32_t id : {kFeatureElementsSearch, kFeatureJobList, kFeatureRasterLayout, kFeatureNumberAssignedImages})
+        EXPECT_LT(table.FindKey(id), 0) << id;
+
+    // The element browser, the job list and the raster layout, each when its module is there.
+    new PlainModule(1020);
+    new PlainModule(1018);
+    ui->FillFeatureTable(config);
+    EXPECT_GE(table.FindKey(kFeatureElementsSearch), 0);
+    EXPECT_GE(table.FindKey(kFeatureJobList), 0);
+    EXPECT_LT(table.FindKey(kFeatureRasterLayout), 0);
+    new PlainModule(1025);
+    ui->FillFeatureTable(config);
+    ui->FillFeatureTable(config);
+    EXPECT_GE(table.FindKey(kFeatureRasterLayout), 0);
+    // Each feature once, with its name.
+    EXPECT_EQ(table.GetCount(), 5);
+    EXPECT_EQ(Narrow(*table.GetTextAt(table.FindKey(kFeatureRasterLayout))), "VESKLAYOUT_FEATURE_RASTER_LAYOUT");
+    EXPECT_EQ(Narrow(*table.GetTextAt(table.FindKey(kFeatureConfigurePaletteSets))),
+              "VESKLAYOUT_FEATURE_CONFIGURE_PALETTE_SETS");
+}
+
+// An application whose unattended login and heartbeat only count.
+class CountingApp : public VeskLayoutAppImpl {
+public:
+    int32_t AutoLogin() override {
+        ++logins;
+        return loginResult;
+    }
+    int32_t SessionHeartbeat() override {
+        ++heartbeats;
+        return 0x90001;
+    }
+    int32_t logins = 0, heartbeats = 0, loginResult = 0;
+};
+
+TEST_F(ApplicationModulesTest, TheUnattendedLoginIsTriedOnceOnTheFirstIdleWithoutASession) {
+    struct Case {
+        bool loggedInFirst;
+        int32_t loginResult;
+        int32_t alerts;
+    };
+    for (const Case &c : {Case{false, 0, 0}, Case{false, 0x70019, 1}, Case{true, 0, 0}}) {
+        SCOPED_TRACE(std::to_string(c.loggedInFirst) + "/" + std::to_string(c.loginResult));
+        g_asked.clear();
+        CountingApp counting;
+        counting.loginResult = c.loginResult;
+        AppIdleEventReceiver *receiver = new AppIdleEventReceiver(&counting);
+        counting.SetLoggedIn(c.loggedInFirst ? 1 : 0);
+        receiver->OnIdle();
+        // A session opened before postpones the login to the first idle that finds none.
+        EXPECT_EQ(counting.logins, c.loggedInFirst ? 0 : 1);
+        counting.SetLoggedIn(0);
+        receiver->OnIdle();
+        receiver->OnIdle();
+        EXPECT_EQ(counting.logins, 1);
+        // The heartbeat on every idle, its failure unshown.
+        EXPECT_EQ(counting.heartbeats, 3);
+        EXPECT_EQ(static_cast<int32_t>(Asked("alert").size()), c.alerts);
+        delete receiver;
+    }
+}
+
+} // namespace application_modules_test
