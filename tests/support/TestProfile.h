@@ -44,7 +44,9 @@ public:
     std::string IniFile() const { return m_folder + "/CS/VeskCS.ini"; }
     std::string LogFile() const { return m_folder + "/CS/ZI6.log"; }
     std::string DatabaseConfigFile() const { return m_folder + "/vesk-db-config.xml"; }
-    std::string PaletteSetFile(const std::string &configuration = "VESK CS") const {
+    // The framework keeps it in the plug-in's configuration folder, beside the INI; it makes no
+    // folder of its own for it.
+    std::string PaletteSetFile(const std::string &configuration = "CS") const {
         return m_folder + "/" + configuration + "/Default_Palette_Set.xml";
     }
 
