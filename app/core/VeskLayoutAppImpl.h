@@ -10,14 +10,21 @@
 #include "base/io/config/ZTDatabaseConfig.h"
 #include "datamodel/eprData.h"
 #include "services/soap/WebServiceMgrImpl.h"
+// --- login ---
+#include "base/io/file/ZTWFileCache.h"
+#include "services/java/IZTjniConfigurator.h"
 
 #include <cstdint>
+#include <memory>
 
 class DataBaseMgr;
 class DataModelFactory;
 class FileManager;
 class RestWebService;
 class ZTConfig;
+// --- login: what the unattended login and the administration settings use ---
+class ZTKeyArr;
+class ZTNotify;
 
 class VeskLayoutAppImpl {
 public:
@@ -31,10 +38,10 @@ public:
     // Logs out when a user is still logged in.
     virtual ~VeskLayoutAppImpl();
 
-    // Logs the user in with the given credentials (no login dialog exists yet: without them the
-    // login ends at once with 0). configuration: the connection configuration's name or null.
-    // A failure is shown and the session released; in automation mode its code is returned,
-    // otherwise the logout's.
+    // Logs the user in with the given credentials, or through the login dialog of the
+    // application's user-interface module (none: the login ends at once with 0).
+    // configuration: the connection configuration's name or null. A failure is shown, the
+    // session released and its code returned.
     [[nodiscard]] virtual int32_t Login(const ZTWString *user, const ZTWString *password, int32_t option,
                                         const ZTWString *configuration);
     [[nodiscard]] virtual int32_t Logout();
@@ -47,7 +54,8 @@ public:
     [[nodiscard]] virtual int32_t CreateDataModelFactory();
     [[nodiscard]] virtual int32_t DeleteDataModelFactory();
     [[nodiscard]] virtual int32_t ReleaseSession();
-    virtual ZTDatabaseConfig *GetDatabaseConfig() { return &m_databaseConfig; }
+    // Loaded first when empty.
+    virtual ZTDatabaseConfig *GetDatabaseConfig();
     virtual ZTConfig *GetConfig() { return m_config; }
     // The file manager of the server's file store (the Dunka edition's own kind there), made at
     // login and released with the session; null before.
@@ -77,7 +85,49 @@ public:
     // The INI configuration, not owned; null until the start-up reads it.
     void SetConfig(ZTConfig *config) { m_config = config; }
 
+    // --- login: the unattended login, the database configuration, the administration
+    // settings' objects and the login's progress ---
+    // At the first idle: logs in with the credentials stored in the INI when the configuration's
+    // current entry allows single sign-on ("db-auth-sso"); else nothing (0).
+    [[nodiscard]] virtual int32_t AutoLogin();
+    // Reads the database configuration from where the configuration module's settings say, when
+    // it is empty; 0 without the module or its settings.
+    [[nodiscard]] int32_t LoadDatabaseConfig();
+    // Alerts the user to host plug-ins that the central configuration lists as conflicting.
+    void CheckConflictExtensions();
+    // The local file cache and the Java VM's configurator, made by the administration settings
+    // at login; null before. The cache goes with the session, the configurator with the next
+    // login's or the application.
+    ZTWFileCache *GetFileCache() const { return m_fileCache.get(); }
+    zentavia::IZTjniConfigurator *GetJniConfigurator() const { return m_jniConfigurator.get(); }
+    int32_t GetCacheLimit() const { return m_cacheLimit; }
+    // The notifier the login shows its progress in (not owned; null: none shown).
+    virtual ZTNotify *GetProgressNotifier() { return m_progressNotifier; }
+    void SetProgressNotifier(ZTNotify *notifier) { m_progressNotifier = notifier; }
+
 private:
+    // --- login (private part) ---
+    // The login's progress: 100 * step / (modules + 12), the modules counted at the start.
+    class LoginProgress;
+    // Steps 10 on of a login with a connected database; clusters: the user's cluster keys.
+    [[nodiscard]] int32_t ReadSessionData(LoginProgress &progress, ZTKeyArr &clusters, int32_t &versionShown);
+    // After a login through the dialog: the credentials into the INI, scrambled, when the
+    // configuration allows single sign-on; else both values emptied.
+    void StoreDialogCredentials();
+    // The current configuration entry's "db-auth-sso" flag.
+    int32_t IsSingleSignOnEntry();
+    // What ends a pass of the administration settings that failed: the settings dialog (not in
+    // automation mode), then 0 to run the pass again or the code that ends the login.
+    [[nodiscard]] int32_t AnswerAdminSettingsFailure(int32_t failure);
+    // The administration settings' objects of the session, deleted.
+    void ReleaseAdminObjects();
+
+    std::unique_ptr<ZTWFileCache> m_fileCache;
+    int32_t m_cacheLimit = 0;
+    std::unique_ptr<zentavia::IZTjniConfigurator> m_jniConfigurator;
+    ZTNotify *m_progressNotifier = nullptr; // not owned
+    // --- end of the login's private part ---
+
     // What the web services log in with: the database login's user and configuration.
     class WebServiceLogin : public IWebServiceLoginData {
     public:
@@ -97,7 +147,7 @@ private:
     [[nodiscard]] int32_t RunLogin(const ZTWString *user, const ZTWString *password, int32_t option,
                                    const ZTWString *configuration, int32_t &versionShown);
     // The cluster of the central configuration: the user's first when clustering is on.
-    [[nodiscard]] int32_t SelectCluster();
+    [[nodiscard]] int32_t SelectCluster(ZTKeyArr &clusters);
     // Server time and host name into the record, then stored: update, or insert when the row
     // is gone (or with insert set).
     [[nodiscard]] int32_t WriteSessionRecord(int32_t insert);

@@ -29,6 +29,7 @@
 #include "managers/objects/plhData.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileSystem.h"
+#include "platform/sys/ModuleImageResources.h"
 #include "platform/sys/Settings.h"
 #include "services/net/ZTLoginParamCheck.h"
 #include "services/soap/RestWebService.h"
@@ -45,13 +46,27 @@
 #include "managers/objects/FieldDef.h"
 #include "modules/fields/FieldValueForms.h"
 #include "tests/support/TestText.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxSessionData.h"
+#include "ix/core/IxUtils.h"
+#include "ix/objects/IxLayObj.h"
+#include "app/core/JniConfigurator.h"
+#include "app/core/ModVeskLayoutBase.h"
+#include "app/contracts/IModVeskLayoutAppUI.h"
+#include "base/core/object/ZTNotify.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "base/io/file/ZTWFileCache.h"
+#include "managers/proxies/ThumbnailMgr.h"
+#include "modules/settings/ModConfig.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,12 +96,93 @@ constexpr int32_t kUpperManagers[] = {4852, 4853, 4837, 4842, 4804};
 const char *const kServiceUser = "LAYOUT";
 const char *const kServicePassword = "Layout-Pass3";
 
+constexpr int32_t kDefaultThumbnail = 24000;
+
 std::string Encoded(const char *user, const char *password) {
     ZTLoginParamCheck check(ZTString(), 0);
     ZTString out;
     EXPECT_EQ(check.Encode(ZTString(user), ZTString(password), out), 0);
     return std::string(out.GetText(), size_t(out.GetLength()));
 }
+
+// The session's module list: the test's own, so that the application's handles and hook loops
+// see exactly the modules a test registers.
+IxModuleManager *g_modules = nullptr;
+
+IxSessionData TestSession() {
+    IxSessionData data;
+    data.moduleManager = [] { return g_modules; };
+    return data;
+}
+
+// A module that notes its login and logout hooks and answers the login with its code.
+std::vector<std::string> g_hooks;
+
+class HookModule : public ModVeskLayoutBase {
+public:
+    HookModule(int32_t id, int32_t answer) : ModVeskLayoutBase(id), m_answer(answer) {}
+    int32_t ReadConfiguration() override {
+        g_hooks.push_back("read " + std::to_string(GetModuleId()));
+        return m_answer;
+    }
+    void Logout() override { g_hooks.push_back("logout " + std::to_string(GetModuleId())); }
+
+private:
+    int32_t m_answer;
+};
+
+// The application's user-interface module as far as the login runs its dialogs: the settings
+// dialog answers from a list (confirmed or not), optionally emptying the cache folder first.
+class DialogModule : public ModVeskLayoutBase, public IModVeskLayoutAppUI {
+public:
+    DialogModule() : ModVeskLayoutBase(1001) {}
+    int32_t ShowLoginDialog(ZTConfig *, ZTDatabaseConfig *) override {
+        ++loginDialogs;
+        return 0;
+    }
+    int32_t ShowSettingsDialog(ConfigData *settings) override {
+        ++settingsDialogs;
+        if (clearCachePath)
+            settings->cachePath = ZTWPath();
+        if (answers.empty())
+            return 0;
+        const int32_t answer = answers.front();
+        answers.erase(answers.begin());
+        return answer;
+    }
+
+    std::vector<int32_t> answers;
+    bool clearCachePath = false;
+    int32_t loginDialogs = 0, settingsDialogs = 0;
+};
+
+// The host's plug-ins that count as loaded.
+std::vector<uint32_t> g_loadedPlugIns;
+
+IxUtilsHost PlugInHost() {
+    IxUtilsHost host;
+    host.isHostPlugInLoaded = [](uint32_t id) -> int32_t {
+        return std::find(g_loadedPlugIns.begin(), g_loadedPlugIns.end(), id) != g_loadedPlugIns.end() ? 1 : 0;
+    };
+    return host;
+}
+
+// A progress display that notes what the login shows.
+class RecordingNotify : public ZTNotify {
+public:
+    int32_t Notify(const char *, int16_t value) override {
+        values.push_back(value);
+        return 0;
+    }
+    int16_t GetShowLevel() override { return 2; }
+    void Show(int32_t) override {}
+    void Hide() override {}
+    void SetHostBarFlag(int32_t flag) override { hostBarFlags.push_back(flag); }
+    int32_t WasCancelled() override { return 0; }
+
+    std::vector<int16_t> values;
+    std::vector<int32_t> hostBarFlags;
+};
 
 std::string WindowsText(const std::string &local) {
     std::u16string text;
@@ -101,6 +197,10 @@ protected:
     // One server for the suite: its user table is the demo database's, and its authorization
     // service answers the database account for one login.
     static void SetUpTestSuite() {
+        // The picture an element without a thumbnail shows, as the module's resources hold it.
+        const uint8_t pixels[2 * 2 * 4] = {0x20, 0x40, 0x80, 0xFF, 0x20, 0x40, 0x80, 0xFF,
+                                           0x20, 0x40, 0x80, 0xFF, 0x20, 0x40, 0x80, 0xFF};
+        psys::RegisterModuleBitmap(kDefaultThumbnail, 2, 2, 32, pixels);
         s_folder = new testsupport::TempFolder("vesk-app-standin");
         ASSERT_TRUE(s_folder->Ok());
         std::filesystem::copy_file(VESK_DEMO_DB, s_folder->Path() + "/users.db");
@@ -133,8 +233,12 @@ protected:
         std::filesystem::copy_file(VESK_DEMO_DB, m_file);
         ASSERT_EQ(texts.LoadTextResources(), 0);
         ZTDiscard(texts.SetLanguage(AppLanguageEnglish), "the texts read next show which language took");
-        // The system as start-up leaves it: every slot filled from the start-up table.
+        // The system as start-up leaves it: every slot filled from the start-up table, with the
+        // test's module list as the session's.
         VeskStartup();
+        modules = std::make_unique<IxModuleManager>();
+        g_modules = modules.get();
+        sessionSlot.emplace(IxSessionDataSlot, TestSession);
         g_alerts.clear();
         app = std::make_unique<VeskLayoutAppImpl>();
         ZTDatabaseConfigSection *section = app->GetDatabaseConfig()->AddSection(W("demo"), 0);
@@ -163,6 +267,9 @@ protected:
     }
     void TearDown() override {
         app.reset();
+        modules.reset();
+        g_modules = nullptr;
+        sessionSlot.reset();
         ini.reset();
         SetBlobCompression(0);
         psys::ClearSettingOverride("SOAP_PLAIN_CREDENTIALS");
@@ -180,6 +287,20 @@ protected:
     }
 
     static std::string Here() { return "http://127.0.0.1:" + std::to_string(s_server->port); }
+    void SetCentral(const char *section, const char *tag, const char *value) {
+        Sql(std::string("DELETE FROM cnf WHERE cnfnamc = 'VESK' AND cnfsecc = '") + section + "' AND cnftagc = '" +
+            tag + "'");
+        if (value)
+            Sql(std::string("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', '") + section +
+                "', '" + tag + "', '" + value + "')");
+    }
+    // The configuration module, registered with the session's modules (which own it), its
+    // settings read from the INI.
+    ModConfig *AddConfigModule() {
+        auto *config = new ModConfig;
+        EXPECT_NE(config->LoadSettings(ini.get(), app->GetDatabaseConfig()), nullptr);
+        return config;
+    }
     void Sql(const std::string &sql) { demosession::RunSql(m_file, sql); }
     std::string CachePath() const { return m_folder->Path() + "/cache"; }
     std::string Text(const std::string &sql) { return demosession::QueryText(m_file, sql); }
@@ -192,6 +313,8 @@ protected:
 
     testsupport::ErrorRecorder log{testsupport::ErrorRecorder::Catalogue::HexMessages};
     AppTxtHand texts;
+    std::unique_ptr<IxModuleManager> modules;
+    std::optional<testsupport::ScopedSlot<IxSessionData>> sessionSlot;
     std::unique_ptr<ConfigW> ini;
     std::unique_ptr<VeskLayoutAppImpl> app;
     static testsupport::TempFolder *s_folder;
@@ -313,6 +436,7 @@ TEST_F(ApplicationLoginTest, TheStartedSystemShowsTypedFieldsThroughTheFieldsMod
     EXPECT_EQ(Narrow(FormatFreeField(W("1250"), &budget, 0)), "1250");
     EXPECT_EQ(Narrow(FormatFreeField(W("2026-03-01"), &issued, 0)), "2026-03-01");
     VeskStartup();
+    sessionSlot->Fill(TestSession);
     EXPECT_EQ(Narrow(FormatFreeField(W("2026-03-01"), &issued, 0)), "01.03.2026");
 }
 
@@ -366,12 +490,13 @@ TEST_F(ApplicationLoginTest, AProgramThatDoesNotFitTheDatabaseIsRefusedWithItsMe
     ASSERT_EQ(g_alerts.size(), 1u);
     EXPECT_EQ(g_alerts[0].text, "message F0005");
     EXPECT_EQ(Text("SELECT COUNT(*) FROM epr WHERE eprverc = '4.13.1.226'"), "0");
-    // Interactively the message was the answer: the login gives the logout's result.
+    // Interactively too the refusal is the answer, not the logout's success that follows it.
     app->SetAutomationMode(0);
     g_alerts.clear();
-    EXPECT_EQ(Login(), 0);
+    EXPECT_EQ(Login(), 0xF0005);
     EXPECT_EQ(g_alerts.size(), 1u);
     EXPECT_EQ(app->GetDataModelFactory(), nullptr);
+    EXPECT_EQ(app->IsLoggedIn(), 0);
 }
 
 TEST_F(ApplicationLoginTest, AConfigurationThatDoesNotExistOrWrongCredentialsEndTheLogin) {
@@ -495,8 +620,8 @@ TEST_F(ApplicationLoginTest, TheLoginSetsTheBlobCompressionOfTheCentralConfigura
 
 TEST_F(ApplicationLoginTest, AFileServerThatIsNotConfiguredEndsTheLoginAfterShowingWhy) {
     Sql("DELETE FROM cnf WHERE cnfnamc = 'VESK' AND cnfsecc = 'files'");
-    app->SetAutomationMode(1);
-    // No settings dialog can correct it: the cause is shown, then that nothing can be set.
+    // Interactively, without the configuration module no settings dialog can correct it: the
+    // cause is shown, then that nothing can be set.
     EXPECT_EQ(Login(), 0x7006D);
     ASSERT_EQ(g_alerts.size(), 2u);
     EXPECT_EQ(g_alerts[0].text, "message F0024");
@@ -504,6 +629,14 @@ TEST_F(ApplicationLoginTest, AFileServerThatIsNotConfiguredEndsTheLoginAfterShow
     EXPECT_EQ(app->GetDataModelFactory(), nullptr);
     EXPECT_EQ(app->GetFileManager(), nullptr);
     EXPECT_EQ(Text("SELECT COUNT(*) FROM epr WHERE eprverc = '4.13.1.226'"), "0");
+    // Unattended, the login ends with the cause itself, shown once.
+    app->SetAutomationMode(1);
+    g_alerts.clear();
+    EXPECT_EQ(Login(), 0xF0024);
+    ASSERT_EQ(g_alerts.size(), 1u);
+    EXPECT_EQ(g_alerts[0].text, "message F0024");
+    EXPECT_EQ(app->GetDataModelFactory(), nullptr);
+    EXPECT_EQ(app->GetFileCache(), nullptr);
 }
 
 TEST_F(ApplicationLoginTest, TheAuthorizationServiceOnTheServerAnswersTheDatabaseAccount) {
@@ -590,6 +723,192 @@ TEST_F(ApplicationLoginTest, NoPasswordOrSessionIdReachesTheLogWhateverIsTraced)
     }
     ZTSoapClient::SetTraceFlags(soapFlags);
     ZTDb::SetTraceLevel(0);
+}
+
+TEST_F(ApplicationLoginTest, AutoLoginUsesTheStoredCredentialsOnlyForASingleSignOnEntry) {
+    // The demo's connection again, as an entry that allows single sign-on.
+    ZTDatabaseConfigSection *sso = app->GetDatabaseConfig()->AddSection(W("sso"), 0);
+    ASSERT_NE(sso, nullptr);
+    const ZTDatabaseConfigSection *demo = app->GetDatabaseConfig()->FindSection(W("demo"));
+    for (int32_t i = 0; i < demo->GetValues().GetCount(); ++i)
+        sso->GetValues().Set(demo->GetValues().GetFromAt(i), demo->GetValues().GetToAt(i));
+    sso->GetValues().Set(W("db-auth-sso"), W("true"));
+    const auto store = [&](const char *key, const char *plain) {
+        ZTString scrambled;
+        ASSERT_EQ(PwCrypt(40).Encrypt(ZTString(plain), scrambled), 0);
+        ini->m_section = "General";
+        ASSERT_NE(ini->SetString(key, scrambled.GetText()), 0);
+    };
+    store("DBUser", "EDITOR");
+    store("DBPassword", "Editor-Pass2");
+
+    const struct {
+        const char *entry;
+        int32_t loggedIn;
+    } cases[] = {{"sso", 1}, {"demo", 0}, {"service", 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.entry);
+        ini->m_section = "General";
+        ASSERT_NE(ini->SetString("DefaultConfiguration", c.entry), 0);
+        EXPECT_EQ(app->AutoLogin(), 0) << log.All();
+        EXPECT_EQ(app->IsLoggedIn(), c.loggedIn);
+        EXPECT_EQ(app->GetDataModelFactory() != nullptr, c.loggedIn == 1) << "no factory is left behind";
+        if (c.loggedIn) {
+            const int32_t key = app->GetSessionRecord().eprkeyi;
+            EXPECT_NE(key, 0);
+            // Once logged in, the first idle's call changes nothing.
+            EXPECT_EQ(app->AutoLogin(), 0);
+            EXPECT_EQ(app->GetSessionRecord().eprkeyi, key);
+        }
+        ASSERT_EQ(app->Logout(), 0);
+    }
+    // A stored value that does not unscramble is no credential.
+    ini->m_section = "General";
+    ASSERT_NE(ini->SetString("DefaultConfiguration", "sso"), 0);
+    ASSERT_NE(ini->SetString("DBPassword", "not scrambled"), 0);
+    EXPECT_EQ(app->AutoLogin(), 0);
+    EXPECT_EQ(app->IsLoggedIn(), 0);
+    EXPECT_TRUE(g_alerts.empty()) << g_alerts.front().text;
+}
+
+TEST_F(ApplicationLoginTest, ModulesReadTheirConfigurationInOrderAndEveryOneHearsOfTheLogout) {
+    g_hooks.clear();
+    new HookModule(2000, 0);
+    new HookModule(2001, 0);
+    new HookModule(2002, 0);
+    ASSERT_EQ(Login(), 0) << log.All();
+    EXPECT_EQ(g_hooks, (std::vector<std::string>{"read 2000", "read 2001", "read 2002"}));
+    g_hooks.clear();
+    ASSERT_EQ(app->Logout(), 0);
+    EXPECT_EQ(g_hooks, (std::vector<std::string>{"logout 2000", "logout 2001", "logout 2002"}));
+
+    // The first module that fails ends the login with its code; the later ones are not asked,
+    // and every module hears of the logout that follows.
+    modules = std::make_unique<IxModuleManager>();
+    g_modules = modules.get();
+    g_hooks.clear();
+    new HookModule(2000, 0);
+    new HookModule(2001, 0x70013);
+    new HookModule(2002, 0);
+    const std::string records = Text("SELECT COUNT(*) FROM epr");
+    EXPECT_EQ(Login(), 0x70013);
+    EXPECT_EQ(g_hooks,
+              (std::vector<std::string>{"read 2000", "read 2001", "logout 2000", "logout 2001", "logout 2002"}));
+    ASSERT_EQ(g_alerts.size(), 1u);
+    EXPECT_EQ(g_alerts[0].text, "message 70013");
+    EXPECT_EQ(app->IsLoggedIn(), 0);
+    EXPECT_EQ(app->GetDataModelFactory(), nullptr);
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM epr"), records) << "no session record for a failed login";
+}
+
+TEST_F(ApplicationLoginTest, AFailedAdministrationStepOpensTheSettingsDialogUntilItIsCancelled) {
+    SetCentral("files", "HostURL", nullptr);
+    AddConfigModule();
+    auto *dialogs = new DialogModule;
+    // Confirmed twice with the same settings: the step fails each time; then cancelled.
+    dialogs->answers = {1, 1, 0};
+    EXPECT_EQ(Login(), 0x70015);
+    EXPECT_EQ(dialogs->settingsDialogs, 3);
+    ASSERT_EQ(g_alerts.size(), 4u);
+    for (int32_t i = 0; i < 3; ++i)
+        EXPECT_EQ(g_alerts[size_t(i)].text, "message F0024") << i;
+    EXPECT_EQ(g_alerts[3].text, "message 70015");
+    EXPECT_EQ(app->GetDataModelFactory(), nullptr);
+
+    // Confirmed without a cache folder: that ends the login.
+    g_alerts.clear();
+    dialogs->settingsDialogs = 0;
+    dialogs->clearCachePath = true;
+    dialogs->answers = {1};
+    EXPECT_EQ(Login(), 0x7006C);
+    EXPECT_EQ(dialogs->settingsDialogs, 1);
+
+    // Unattended, no dialog opens: the login ends with the cause.
+    app->SetAutomationMode(1);
+    g_alerts.clear();
+    dialogs->settingsDialogs = 0;
+    dialogs->answers = {1, 1, 1};
+    EXPECT_EQ(Login(), 0xF0024);
+    EXPECT_EQ(dialogs->settingsDialogs, 0);
+    EXPECT_EQ(g_alerts.size(), 1u);
+    EXPECT_EQ(app->IsLoggedIn(), 0);
+}
+
+TEST_F(ApplicationLoginTest, TheAdministrationStepSetsTheSwitchesAndMakesTheCacheAndJavaSettings) {
+    const struct {
+        const char *compact, *undefinedIsImage;
+        int32_t wantCompact, wantUndefinedIsImage;
+    } cases[] = {{nullptr, nullptr, 0, 1}, {"1", "0", 1, 0}, {"0", "1", 0, 1}};
+    ini->m_section = "General";
+    ASSERT_NE(ini->SetString("JNI_MemorySize", "512"), 0);
+    AddConfigModule();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.compact ? c.compact : "none");
+        SetCentral("Admin", "BlobCompact", c.compact);
+        SetCentral("Admin", "UndefBoxIsImage", c.undefinedIsImage);
+        SetBlobCompact(1 - c.wantCompact);
+        IxLayObj::SetUndefBoxIsImage(1 - c.wantUndefinedIsImage);
+        ASSERT_EQ(Login(), 0) << log.All();
+        EXPECT_EQ(GetBlobCompact(), c.wantCompact);
+        EXPECT_EQ(IxLayObj::GetUndefBoxIsImage(), c.wantUndefinedIsImage);
+        // The file cache below the settings' cache folder.
+        ASSERT_NE(app->GetFileCache(), nullptr);
+        EXPECT_TRUE(std::filesystem::is_directory(CachePath() + "/Vesk/VeskTemp"));
+        // The Java VM's settings: the cache folder as its working folder, the configured heap.
+        ASSERT_NE(app->GetJniConfigurator(), nullptr);
+        zentavia::JniConfig java;
+        app->GetJniConfigurator()->GetConfig(java);
+        EXPECT_EQ(java.userDir, WindowsText(CachePath()));
+        EXPECT_EQ(java.maxHeap, 512);
+        EXPECT_EQ(java.version, "4.13.1.226");
+        // The picture of elements without a thumbnail: the module's bitmap.
+        ZTBitMapRef placeholder;
+        ThumbnailMgr(app->GetDataModelFactory()).GetDefaultThumbnail(placeholder);
+        EXPECT_NE(placeholder.GetBitMap(), nullptr);
+        ASSERT_EQ(app->Logout(), 0);
+        EXPECT_EQ(app->GetFileCache(), nullptr);
+    }
+    SetBlobCompact(0);
+    IxLayObj::SetUndefBoxIsImage(1);
+}
+
+TEST_F(ApplicationLoginTest, TheLoadedConflictingHostPlugInsAreNamedInOneAlert) {
+    testsupport::ScopedSlot<IxUtilsHost> host{IxUtilsHostSlot, PlugInHost};
+    g_loadedPlugIns = {77, 90};
+    SetCentral("ConflictExt", "ConflictExt", " First\tSecond \t\tThird\tBroken\tMissing");
+    SetCentral("ConflictExt", "First", "$(77)$(1)$(Tool One)");
+    SetCentral("ConflictExt", "Second", "$(78)$(1)$(Tool Two)");
+    SetCentral("ConflictExt", "Third", "$(90)$(2)$(Tool Three)");
+    SetCentral("ConflictExt", "Broken", "$(90)$(x)$(Broken Tool)");
+    ASSERT_EQ(Login(), 0) << log.All();
+    ASSERT_EQ(g_alerts.size(), 1u);
+    const std::string &text = g_alerts[0].text;
+    EXPECT_NE(text.find("Tool One, Tool Three"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Tool Two"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Broken"), std::string::npos) << text;
+    ASSERT_EQ(app->Logout(), 0);
+
+    // None of them loaded: nothing to tell.
+    g_loadedPlugIns.clear();
+    g_alerts.clear();
+    ASSERT_EQ(Login(), 0) << log.All();
+    EXPECT_TRUE(g_alerts.empty()) << g_alerts.front().text;
+}
+
+TEST_F(ApplicationLoginTest, TheLoginShowsItsProgressAndEndsIt) {
+    RecordingNotify progress;
+    app->SetProgressNotifier(&progress);
+    new HookModule(2000, 0);
+    ASSERT_EQ(Login(), 0) << log.All();
+    EXPECT_EQ(progress.GetLevel(), 0) << "the progress ended";
+    EXPECT_EQ(progress.hostBarFlags, std::vector<int32_t>{0});
+    ASSERT_FALSE(progress.values.empty());
+    EXPECT_TRUE(std::is_sorted(progress.values.begin(), progress.values.end()));
+    // 1 of 13 steps (one module) first; never beyond the whole.
+    EXPECT_EQ(progress.values.front(), int16_t(100 * 1 / 13));
+    EXPECT_LE(progress.values.back(), 100);
+    ASSERT_EQ(app->Logout(), 0);
+    app->SetProgressNotifier(nullptr);
 }
 
 } // namespace application_login_test
