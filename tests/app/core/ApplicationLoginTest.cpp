@@ -63,7 +63,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -138,7 +140,9 @@ public:
     DialogModule() : ModVeskLayoutBase(1001) {}
     int32_t ShowLoginDialog(ZTConfig *, ZTDatabaseConfig *) override {
         ++loginDialogs;
-        return 0;
+        if (!factory || !user)
+            return 0;
+        return DataBaseMgr(factory()).Login(W(user), W(password), 2, 0) == 0 ? 1 : 0;
     }
     int32_t ShowSettingsDialog(ConfigData *settings) override {
         ++settingsDialogs;
@@ -151,6 +155,9 @@ public:
         return answer;
     }
 
+    // The login dialog logs in as this user (none: cancelled).
+    std::function<DataModelFactory *()> factory;
+    const char *user = nullptr, *password = nullptr;
     std::vector<int32_t> answers;
     bool clearCachePath = false;
     int32_t loginDialogs = 0, settingsDialogs = 0;
@@ -506,6 +513,7 @@ TEST_F(ApplicationLoginTest, AConfigurationThatDoesNotExistOrWrongCredentialsEnd
     EXPECT_EQ(g_alerts[0].text, "message F005A");
     EXPECT_EQ(g_alerts[0].detail, "elsewhere");
     EXPECT_EQ(app->GetDataModelFactory(), nullptr);
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM epr"), "0") << "no session record";
 
     g_alerts.clear();
     EXPECT_EQ(Login("demo", "EDITOR", "wrong"), 0x70030);
@@ -909,6 +917,101 @@ TEST_F(ApplicationLoginTest, TheLoginShowsItsProgressAndEndsIt) {
     EXPECT_LE(progress.values.back(), 100);
     ASSERT_EQ(app->Logout(), 0);
     app->SetProgressNotifier(nullptr);
+}
+
+
+TEST_F(ApplicationLoginTest, TheLoginDialogRemembersTheLoginOnlyForASingleSignOnEntry) {
+    auto *dialog = new DialogModule;
+    dialog->factory = [this] { return app->GetDataModelFactory(); };
+    const auto stored = [&](const char *key) {
+        ZTString value;
+        ini->m_section = "General";
+        ini->GetString(key, value, "");
+        return std::string(value.GetText(), size_t(value.GetLength()));
+    };
+    const auto plain = [](const std::string &scrambled) {
+        ZTString out;
+        EXPECT_EQ(PwCrypt(40).Decrypt(ZTString(scrambled.c_str()), out), 0);
+        return std::string(out.GetText(), size_t(out.GetLength()));
+    };
+    // Cancelled: nothing happens and nothing is shown.
+    const ZTWString demo = W("demo");
+    EXPECT_EQ(app->Login(nullptr, nullptr, 0, &demo), 0);
+    EXPECT_EQ(dialog->loginDialogs, 1);
+    EXPECT_EQ(app->GetDataModelFactory(), nullptr);
+    EXPECT_TRUE(g_alerts.empty()) << g_alerts.front().text;
+
+    // On an entry that allows single sign-on both values are kept, scrambled.
+    app->GetDatabaseConfig()->FindSection(W("demo"))->GetValues().Set(W("db-auth-sso"), W("1"));
+    dialog->user = "EDITOR";
+    dialog->password = "Editor-Pass2";
+    log.ClearLines();
+    ASSERT_EQ(app->Login(nullptr, nullptr, 0, &demo), 0) << log.All();
+    EXPECT_EQ(app->IsLoggedIn(), 1);
+    EXPECT_NE(app->GetSessionRecord().eprkeyi, 0);
+    EXPECT_NE(stored("DBUser"), "EDITOR");
+    EXPECT_EQ(plain(stored("DBUser")), "EDITOR");
+    EXPECT_EQ(plain(stored("DBPassword")), "Editor-Pass2");
+    // Secrets: neither form of the password reaches the log.
+    for (const std::string &line : log.lines) {
+        EXPECT_EQ(line.find("Editor-Pass2"), std::string::npos) << line;
+        EXPECT_EQ(line.find(stored("DBPassword")), std::string::npos) << line;
+    }
+    ASSERT_EQ(app->Logout(), 0);
+    // The first idle's login then uses them.
+    EXPECT_EQ(app->AutoLogin(), 0) << log.All();
+    EXPECT_EQ(app->IsLoggedIn(), 1);
+    ASSERT_EQ(app->Logout(), 0);
+
+    // Without single sign-on (the same connection, an entry without the flag) a dialog login
+    // erases what was remembered.
+    ZTDatabaseConfigSection *plainEntry = app->GetDatabaseConfig()->AddSection(W("plain"), 0);
+    ASSERT_NE(plainEntry, nullptr);
+    const ZTDatabaseConfigSection *demoEntry = app->GetDatabaseConfig()->FindSection(W("demo"));
+    for (int32_t i = 0; i < demoEntry->GetValues().GetCount(); ++i)
+        if (Narrow(demoEntry->GetValues().GetFromAt(i)) != "db-auth-sso")
+            plainEntry->GetValues().Set(demoEntry->GetValues().GetFromAt(i), demoEntry->GetValues().GetToAt(i));
+    const ZTWString plainName = W("plain");
+    ASSERT_EQ(app->Login(nullptr, nullptr, 0, &plainName), 0) << log.All();
+    EXPECT_EQ(app->IsLoggedIn(), 1);
+    EXPECT_EQ(stored("DBUser"), "");
+    EXPECT_EQ(stored("DBPassword"), "");
+}
+
+TEST_F(ApplicationLoginTest, TheDatabaseConfigurationComesFromWhereTheSettingsSay) {
+    testsupport::TempFolder roaming("vesk-app-roaming");
+    ASSERT_TRUE(roaming.Ok());
+    std::filesystem::create_directories(roaming.Path() + "/zentavia");
+    const char *oldHome = std::getenv("XDG_CONFIG_HOME");
+    const std::string savedHome = oldHome ? oldHome : "";
+    setenv("XDG_CONFIG_HOME", roaming.Path().c_str(), 1);
+    const std::string file = roaming.Path() + "/zentavia/vesk-db-config.xml";
+
+    // Without the configuration module nothing is read.
+    VeskLayoutAppImpl fresh;
+    fresh.SetConfig(ini.get());
+    std::filesystem::copy_file(std::string(VESK_FIXTURES) + "/config/vesk-db-config.xml", file);
+    EXPECT_EQ(fresh.LoadDatabaseConfig(), 0);
+    EXPECT_EQ(fresh.GetDatabaseConfig()->GetSectionCount(), 0);
+
+    // With it, the profile's file; asked for the configuration, the application reads it first.
+    AddConfigModule();
+    ASSERT_GT(fresh.GetDatabaseConfig()->GetSectionCount(), 0);
+    const int32_t sections = fresh.GetDatabaseConfig()->GetSectionCount();
+    EXPECT_EQ(fresh.LoadDatabaseConfig(), 0) << "a configuration read already stays";
+    EXPECT_EQ(fresh.GetDatabaseConfig()->GetSectionCount(), sections);
+
+    // A file that cannot be read leaves the configuration empty and says why.
+    VeskLayoutAppImpl broken;
+    broken.SetConfig(ini.get());
+    std::ofstream(file, std::ios::trunc) << "<vesk-db-config><datasource";
+    EXPECT_NE(broken.LoadDatabaseConfig(), 0);
+    EXPECT_EQ(broken.GetDatabaseConfig()->GetSectionCount(), 0);
+
+    if (oldHome)
+        setenv("XDG_CONFIG_HOME", savedHome.c_str(), 1);
+    else
+        unsetenv("XDG_CONFIG_HOME");
 }
 
 } // namespace application_login_test
