@@ -11,6 +11,7 @@
 #include "datamodel/eprData.h"
 #include "services/soap/WebServiceMgrImpl.h"
 // --- login ---
+#include "app/core/PictureConnectorSeam.h"
 #include "base/io/file/ZTWFileCache.h"
 #include "services/java/IZTjniConfigurator.h"
 
@@ -101,6 +102,8 @@ public:
     ZTWFileCache *GetFileCache() const { return m_fileCache.get(); }
     zentavia::IZTjniConfigurator *GetJniConfigurator() const { return m_jniConfigurator.get(); }
     int32_t GetCacheLimit() const { return m_cacheLimit; }
+    // The picture connector of the session, made at login; null before and after.
+    IPictureConnector *GetPictureConnector() const { return m_pictureConnector.get(); }
     // The notifier the login shows its progress in (not owned; null: none shown).
     virtual ZTNotify *GetProgressNotifier() { return m_progressNotifier; }
     void SetProgressNotifier(ZTNotify *notifier) { m_progressNotifier = notifier; }
@@ -122,6 +125,7 @@ private:
     // The administration settings' objects of the session, deleted.
     void ReleaseAdminObjects();
 
+    std::unique_ptr<IPictureConnector> m_pictureConnector;
     std::unique_ptr<ZTWFileCache> m_fileCache;
     int32_t m_cacheLimit = 0;
     std::unique_ptr<zentavia::IZTjniConfigurator> m_jniConfigurator;

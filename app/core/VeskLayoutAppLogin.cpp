@@ -580,6 +580,7 @@ int32_t VeskLayoutAppImpl::AnswerAdminSettingsFailure(int32_t failure) {
 void VeskLayoutAppImpl::ReleaseAdminObjects() {
     delete m_fileManager;
     m_fileManager = nullptr;
+    m_pictureConnector.reset();
     m_fileCache.reset();
 }
 
@@ -622,6 +623,14 @@ int32_t VeskLayoutAppImpl::ApplyAdminSettings() {
     }
     // The Java VM's class path for this version, for the picture connector's bridge.
     m_jniConfigurator = std::make_unique<vesk::JniConfigurator>(ZTWString(kVersionText));
+    m_pictureConnector.reset(
+        CreatePictureConnector(connector, this, m_factory, ZTWString(kVersionText), m_jniConfigurator.get()));
+    if (!m_pictureConnector)
+        return ZTErr::ALLOCERR;
+    if ((rc = m_pictureConnector->Configure(central)) == 0)
+        rc = m_pictureConnector->Start();
+    if (rc != 0)
+        return rc;
 
     // The Dunka edition reads its images through its own file server client.
     delete m_fileManager;
@@ -649,6 +658,7 @@ int32_t VeskLayoutAppImpl::ApplyAdminSettings() {
         rc = m_fileManager->Initialize(param, GetProgressNotifier(), SubErrHand::GetInstance());
     if (rc != 0)
         return rc;
+    m_pictureConnector->SetFileManager(m_fileManager);
     DocumentFileMgr documents(m_factory);
     documents.SetFileManager(m_fileManager);
     documents.SetTempCache(m_fileCache.get());

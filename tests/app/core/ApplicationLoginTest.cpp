@@ -57,6 +57,7 @@
 #include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "base/io/file/ZTWFileCache.h"
 #include "managers/proxies/ThumbnailMgr.h"
+#include "modules/pictures/DefaultPictureConnector.h"
 #include "modules/settings/ModConfig.h"
 
 #include <gtest/gtest.h>
@@ -869,6 +870,11 @@ TEST_F(ApplicationLoginTest, TheAdministrationStepSetsTheSwitchesAndMakesTheCach
         EXPECT_EQ(java.userDir, WindowsText(CachePath()));
         EXPECT_EQ(java.maxHeap, 512);
         EXPECT_EQ(java.version, "4.13.1.226");
+        // The default picture connector, reading through the login's file manager.
+        auto *pictures = dynamic_cast<DefaultPictureConnector *>(app->GetPictureConnector());
+        ASSERT_NE(pictures, nullptr);
+        ASSERT_NE(app->GetFileManager(), nullptr);
+        EXPECT_EQ(pictures->GetFileManager(), app->GetFileManager());
         // The picture of elements without a thumbnail: the module's bitmap.
         ZTBitMapRef placeholder;
         ThumbnailMgr(app->GetDataModelFactory()).GetDefaultThumbnail(placeholder);
@@ -878,6 +884,15 @@ TEST_F(ApplicationLoginTest, TheAdministrationStepSetsTheSwitchesAndMakesTheCach
     }
     SetBlobCompact(0);
     IxLayObj::SetUndefBoxIsImage(1);
+    EXPECT_EQ(app->GetPictureConnector(), nullptr) << "the connector goes with the session";
+
+    // A connector nobody makes: no login.
+    SetCentral("Images", "Connector", "Elsewhere");
+    app->SetAutomationMode(1);
+    g_alerts.clear();
+    EXPECT_EQ(Login(), 0x70019);
+    EXPECT_EQ(g_alerts.size(), 1u);
+    EXPECT_EQ(app->IsLoggedIn(), 0);
 }
 
 TEST_F(ApplicationLoginTest, TheLoadedConflictingHostPlugInsAreNamedInOneAlert) {
