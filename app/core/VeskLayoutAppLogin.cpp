@@ -324,6 +324,10 @@ int32_t VeskLayoutAppImpl::Login(const ZTWString *user, const ZTWString *passwor
     int32_t rc = 0;
     if (m_databaseConfig.GetSectionCount() == 0) {
         rc = LoadDatabaseConfig();
+        // Reading the configuration read the settings too.
+        if (ModConfigPtr configModule; configModule)
+            if (const ConfigData *settings = configModule->GetSettings())
+                location = settings->configurationLocation;
         if (rc == 0 && m_databaseConfig.GetSectionCount() == 0 && !location.IsEmpty()) {
             ZTWString text;
             text.Format(GetTextById(kTextConfigurationCreated).GetText(), location.GetText());

@@ -1029,4 +1029,64 @@ TEST_F(ApplicationLoginTest, TheDatabaseConfigurationComesFromWhereTheSettingsSa
         unsetenv("XDG_CONFIG_HOME");
 }
 
+
+TEST_F(ApplicationLoginTest, AnEmptyDatabaseConfigurationIsNamedBeforeTheLoginFails) {
+    testsupport::TempFolder roaming("vesk-app-roaming");
+    ASSERT_TRUE(roaming.Ok());
+    std::filesystem::create_directories(roaming.Path() + "/zentavia");
+    const char *oldHome = std::getenv("XDG_CONFIG_HOME");
+    const std::string savedHome = oldHome ? oldHome : "";
+    setenv("XDG_CONFIG_HOME", roaming.Path().c_str(), 1);
+    std::ofstream(roaming.Path() + "/zentavia/vesk-db-config.xml")
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<vesk-db-config version=\"1\"></vesk-db-config>\n";
+    AddConfigModule();
+    VeskLayoutAppImpl fresh;
+    fresh.SetConfig(ini.get());
+    fresh.SetAutomationMode(1);
+    const ZTWString name = W("EDITOR"), secret = W("Editor-Pass2");
+    EXPECT_NE(fresh.Login(&name, &secret, 0, nullptr), 0);
+    ASSERT_FALSE(g_alerts.empty());
+    EXPECT_NE(g_alerts[0].text.find("did not exist yet"), std::string::npos) << g_alerts[0].text;
+    EXPECT_NE(g_alerts[0].text.find("vesk-db-config.xml"), std::string::npos) << g_alerts[0].text;
+    EXPECT_EQ(fresh.GetDataModelFactory(), nullptr);
+    EXPECT_EQ(fresh.IsLoggedIn(), 0);
+    if (oldHome)
+        setenv("XDG_CONFIG_HOME", savedHome.c_str(), 1);
+    else
+        unsetenv("XDG_CONFIG_HOME");
+}
+
+// The link service named by the REST side checks the database login's credentials: a refusal
+// ends the login (unattended, with its code), an acceptance keeps the Basic credentials.
+TEST_F(ApplicationLoginTest, TheLinkServiceChecksTheLoginsCredentials) {
+    psys::SetSettingOverride("REST_LINK_HOSTS", "127.0.0.1");
+    app->SetAutomationMode(1);
+    const struct {
+        int status;
+        int32_t result;
+    } cases[] = {{401, 0xF006D}, {200, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.status);
+        // A clean slate: no headers seen, the link service and its answer set.
+        ASSERT_EQ(s_server->Control("rest clear"), "ok\n");
+        ASSERT_EQ(s_server->Control("rest link " + Here() + "/VeskLink"), "ok\n");
+        ASSERT_EQ(s_server->Control("rest validate-status " + std::to_string(c.status)), "ok\n");
+        g_alerts.clear();
+        EXPECT_EQ(Login(), c.result) << log.All();
+        // Base64 of "EDITOR:Editor-Pass2", unpadded.
+        EXPECT_EQ(s_server->Control("rest authorization"), "Basic RURJVE9SOkVkaXRvci1QYXNzMg\n");
+        EXPECT_EQ(app->IsLoggedIn(), c.result == 0 ? 1 : 0);
+        if (c.result == 0) {
+            ASSERT_NE(app->GetRestWebService(), nullptr);
+            EXPECT_EQ(std::string(app->GetRestWebService()->GetAccess().GetText()), "RURJVE9SOkVkaXRvci1QYXNzMg");
+            ASSERT_EQ(app->Logout(), 0);
+        } else {
+            ASSERT_EQ(g_alerts.size(), 1u);
+            EXPECT_EQ(g_alerts[0].text, "message F006D");
+        }
+    }
+    s_server->Control("rest clear");
+    psys::ClearSettingOverride("REST_LINK_HOSTS");
+}
+
 } // namespace application_login_test
