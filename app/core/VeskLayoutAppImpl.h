@@ -12,6 +12,7 @@
 #include "services/soap/WebServiceMgrImpl.h"
 // --- login ---
 #include "app/core/PictureConnectorSeam.h"
+#include "app/core/ThumbStoreSeam.h"
 #include "base/io/file/ZTWFileCache.h"
 #include "services/java/IZTjniConfigurator.h"
 
@@ -104,6 +105,8 @@ public:
     int32_t GetCacheLimit() const { return m_cacheLimit; }
     // The picture connector of the session, made at login; null before and after.
     IPictureConnector *GetPictureConnector() const { return m_pictureConnector.get(); }
+    // The local thumbnail store of the session, made at login; null before and after.
+    IThumbStore *GetThumbStore() const { return m_thumbStore.get(); }
     // The notifier the login shows its progress in (not owned; null: none shown).
     virtual ZTNotify *GetProgressNotifier() { return m_progressNotifier; }
     void SetProgressNotifier(ZTNotify *notifier) { m_progressNotifier = notifier; }
@@ -126,6 +129,7 @@ private:
     void ReleaseAdminObjects();
 
     std::unique_ptr<IPictureConnector> m_pictureConnector;
+    std::unique_ptr<IThumbStore> m_thumbStore;
     std::unique_ptr<ZTWFileCache> m_fileCache;
     int32_t m_cacheLimit = 0;
     std::unique_ptr<zentavia::IZTjniConfigurator> m_jniConfigurator;

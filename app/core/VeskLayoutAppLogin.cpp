@@ -586,17 +586,33 @@ void VeskLayoutAppImpl::ReleaseAdminObjects() {
     m_fileManager = nullptr;
     m_pictureConnector.reset();
     m_fileCache.reset();
+    m_thumbStore.reset();
 }
 
 int32_t VeskLayoutAppImpl::ApplyAdminSettings() {
     ModConfigPtr configModule;
     ConfigData *settings = configModule ? configModule->GetSettings() : nullptr;
     ZTWPath folder;
-    if (settings && settings->cachePath.GetPartCount() > 0)
+    if (settings && settings->cachePath.GetPartCount() > 0) {
         folder = settings->cachePath;
-    else
-        ZTDiscard(folder.SetTempFolder(), "a temporary folder that cannot be found leaves the path empty, "
-                                          "which the cache refuses");
+    } else {
+        // Not the shared temporary folder, where fixed names ("ZTThumbs", "Vesk") could be
+        // planted by another user: the user's own local application data.
+        if (folder.SetLocalAppDataFolder() == 0)
+            folder.InsertPart(ZTWString(u"zentavia"), INT_MAX);
+        else
+            folder.Clear();
+    }
+
+    // The thumbnail store below the folder.
+    m_thumbStore.reset(CreateThumbStore());
+    if (!m_thumbStore)
+        return ZTErr::ALLOCERR;
+    int32_t rc = m_thumbStore->SetFolder(folder);
+    if (rc == 0)
+        rc = m_thumbStore->LoadDirectory();
+    if (rc != 0)
+        return rc;
 
     // The local file cache below the folder.
     m_fileCache = std::make_unique<ZTWFileCache>(m_config);
@@ -605,7 +621,7 @@ int32_t VeskLayoutAppImpl::ApplyAdminSettings() {
     root.InsertPart(ZTWString(u"VeskTemp"), INT_MAX);
     if (settings)
         m_cacheLimit = settings->cacheLimit;
-    int32_t rc = m_fileCache->Setup(root, kFileCacheMarks, kFileCacheMarks);
+    rc = m_fileCache->Setup(root, kFileCacheMarks, kFileCacheMarks);
     if (rc != 0)
         return rc;
 

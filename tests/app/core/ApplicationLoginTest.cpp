@@ -58,6 +58,7 @@
 #include "base/io/file/ZTWFileCache.h"
 #include "managers/proxies/ThumbnailMgr.h"
 #include "modules/pictures/DefaultPictureConnector.h"
+#include "modules/pictures/ZTThumbStore.h"
 #include "modules/settings/ModConfig.h"
 
 #include <gtest/gtest.h>
@@ -237,6 +238,11 @@ protected:
         ZTDb::SetTraceLevel(0);
         m_folder = std::make_unique<testsupport::TempFolder>("vesk-app-login");
         ASSERT_TRUE(m_folder->Ok());
+        // The user's local application data, where a login without cache settings keeps its
+        // cache and thumbnails.
+        if (const char *old = std::getenv("XDG_DATA_HOME"))
+            m_oldDataHome = old;
+        setenv("XDG_DATA_HOME", (m_folder->Path() + "/local").c_str(), 1);
         m_file = m_folder->Path() + "/demo.db";
         std::filesystem::copy_file(VESK_DEMO_DB, m_file);
         ASSERT_EQ(texts.LoadTextResources(), 0);
@@ -285,6 +291,10 @@ protected:
         VeskShutdown();
         oratest::Standin::Get().reset();
         psys::ClearSettingOverride("LIBRARY_PATH");
+        if (m_oldDataHome)
+            setenv("XDG_DATA_HOME", m_oldDataHome->c_str(), 1);
+        else
+            unsetenv("XDG_DATA_HOME");
         m_folder.reset();
     }
 
@@ -328,8 +338,11 @@ protected:
     static testsupport::TempFolder *s_folder;
     static servicestest::StandinServer *s_server;
 
+    std::string LocalData() const { return m_folder->Path() + "/local"; }
+
 private:
     std::unique_ptr<testsupport::TempFolder> m_folder;
+    std::optional<std::string> m_oldDataHome;
     std::string m_file;
 };
 
@@ -588,6 +601,10 @@ TEST_F(ApplicationLoginTest, TheLoginLoadsChecksAndLanguagesAndMakesTheFileManag
     EXPECT_TRUE(std::filesystem::is_directory(CachePath() + "/files"));
     EXPECT_EQ(Narrow(*app->GetFileStoreName()), "files");
     EXPECT_NE(app->GetRestWebService(), nullptr);
+    // Without the settings module the cache and thumbnails go to the user's local application
+    // data, never to the shared temporary folder.
+    EXPECT_TRUE(std::filesystem::is_directory(LocalData() + "/zentavia/Vesk/VeskTemp"));
+    EXPECT_TRUE(std::filesystem::is_directory(LocalData() + "/zentavia/ZTThumbs"));
 
     ASSERT_EQ(app->Logout(), 0);
     EXPECT_EQ(app->GetFileManager(), nullptr);
@@ -851,6 +868,11 @@ TEST_F(ApplicationLoginTest, TheAdministrationStepSetsTheSwitchesAndMakesTheCach
     ini->m_section = "General";
     ASSERT_NE(ini->SetString("JNI_MemorySize", "512"), 0);
     AddConfigModule();
+    // The thumbnail store's directory from an earlier session: what names no plain file is
+    // left out.
+    std::filesystem::create_directories(CachePath() + "/ZTThumbs");
+    std::ofstream(CachePath() + "/ZTThumbs/ZTThumbs.dir", std::ios::binary)
+        << "7\tseven.png\r\n8\t../outside.png\nx\tbad.png\n\tnone.png\n12\ttwelve.png\n";
     for (const auto &c : cases) {
         SCOPED_TRACE(c.compact ? c.compact : "none");
         SetCentral("Admin", "BlobCompact", c.compact);
@@ -860,6 +882,11 @@ TEST_F(ApplicationLoginTest, TheAdministrationStepSetsTheSwitchesAndMakesTheCach
         ASSERT_EQ(Login(), 0) << log.All();
         EXPECT_EQ(GetBlobCompact(), c.wantCompact);
         EXPECT_EQ(IxLayObj::GetUndefBoxIsImage(), c.wantUndefinedIsImage);
+        // The thumbnail store below the settings' cache folder, with its directory.
+        auto *thumbs = dynamic_cast<ZTThumbStore *>(app->GetThumbStore());
+        ASSERT_NE(thumbs, nullptr);
+        EXPECT_EQ(thumbs->GetDirectory(),
+                  (std::map<int32_t, std::u16string>{{7, u"seven.png"}, {12, u"twelve.png"}}));
         // The file cache below the settings' cache folder.
         ASSERT_NE(app->GetFileCache(), nullptr);
         EXPECT_TRUE(std::filesystem::is_directory(CachePath() + "/Vesk/VeskTemp"));
@@ -885,6 +912,13 @@ TEST_F(ApplicationLoginTest, TheAdministrationStepSetsTheSwitchesAndMakesTheCach
     SetBlobCompact(0);
     IxLayObj::SetUndefBoxIsImage(1);
     EXPECT_EQ(app->GetPictureConnector(), nullptr) << "the connector goes with the session";
+    EXPECT_EQ(app->GetThumbStore(), nullptr);
+    // Without a directory file of its own, a store starts empty in a folder it makes.
+    std::filesystem::remove_all(CachePath() + "/ZTThumbs");
+    ASSERT_EQ(Login(), 0) << log.All();
+    EXPECT_TRUE(std::filesystem::is_directory(CachePath() + "/ZTThumbs"));
+    EXPECT_TRUE(dynamic_cast<ZTThumbStore *>(app->GetThumbStore())->GetDirectory().empty());
+    ASSERT_EQ(app->Logout(), 0);
 
     // A connector nobody makes: no login.
     SetCentral("Images", "Connector", "Elsewhere");
