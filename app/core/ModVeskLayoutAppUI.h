@@ -3,11 +3,13 @@
 // available, and the login and settings dialogs the application runs.
 #pragma once
 
+#include "app/contracts/IModVeskLayoutAppUI.h"
+
 #include "app/core/ModVeskLayoutBase.h"
 
 #include <cstdint>
 
-class ConfigData;
+struct ConfigData;
 class ConfigW;
 class uicKeyObj;
 class ZTDatabaseConfig;
@@ -35,7 +37,7 @@ enum : int32_t {
     kFeatureElementSplitSuggestion = 116,
 };
 
-class ModVeskLayoutAppUI : public ModVeskLayoutBase {
+class ModVeskLayoutAppUI : public ModVeskLayoutBase, public IModVeskLayoutAppUI {
 public:
     static constexpr int32_t kModuleId = 1001;
     static constexpr int32_t kPreviewCount = 10;
@@ -67,13 +69,13 @@ public:
     // Resets the configuration, then: key 0, the plug-in's own feature table; otherwise the
     // palette set stored under the key, with the feature table filled before its XML is read.
     // 0xe0066 with the set's name as detail when it stores nothing; else the first error.
-    [[nodiscard]] int32_t LoadPaletteSet(const uicKeyObj &key, IxPaletteSetConfig &config);
+    [[nodiscard]] int32_t LoadPaletteSet(const uicKeyObj &key, IxPaletteSetConfig &config) override;
     // Loads the set and, when that worked, makes it the plug-in's.
     [[nodiscard]] int32_t ApplyPaletteSet(const uicKeyObj &key);
 
     // 1 when the dialog ended with OK; 0 also when there is no such dialog.
-    [[nodiscard]] int32_t ShowLoginDialog(ConfigW *ini, ZTDatabaseConfig *config);
-    [[nodiscard]] int32_t ShowSettingsDialog(ConfigData *settings);
+    [[nodiscard]] int32_t ShowLoginDialog(ConfigW *ini, ZTDatabaseConfig *config) override;
+    [[nodiscard]] int32_t ShowSettingsDialog(ConfigData *settings) override;
 
 private:
     void ResetPreviews();

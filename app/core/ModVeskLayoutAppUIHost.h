@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-class ConfigData;
+struct ConfigData;
 class ConfigW;
 class VeskLayoutAppImpl;
 class ZTDatabaseConfig;

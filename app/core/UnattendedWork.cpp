@@ -160,9 +160,14 @@ int32_t CheckDocumentFileVersion(DataModelFactory * /*factory*/, int32_t kind, i
 }
 
 int32_t ParseDollarTriple(const ZTString &text, int32_t &number1, int32_t &number2, ZTString &out) {
-    number1 = 0;
-    number2 = 0;
-    out.Empty();
+    // A failed parse leaves nothing half-read behind.
+    const auto fail = [&] {
+        number1 = 0;
+        number2 = 0;
+        out.Empty();
+        return 0;
+    };
+    fail();
     const char *chars = text.GetText() ? text.GetText() : "";
     const int32_t length = text.GetLength();
     int32_t at = 0;
@@ -177,13 +182,13 @@ int32_t ParseDollarTriple(const ZTString &text, int32_t &number1, int32_t &numbe
         while (close < length && chars[close] != ')')
             ++close;
         if (dollar >= length || open >= length || close >= length || close == open + 1)
-            return 0;
+            return fail();
         const char *first = chars + open + 1;
         const int32_t count = close - open - 1;
         if (group < 2) {
             for (int32_t i = 0; i < count; ++i)
                 if (first[i] < '0' || first[i] > '9')
-                    return 0;
+                    return fail();
             (group == 0 ? number1 : number2) = GroupNumber(first, count);
         } else {
             out = text.Mid(static_cast<uint16_t>(open + 1), static_cast<uint16_t>(count));

@@ -11,6 +11,7 @@
 class AppErrHand;
 class AppTxtHand;
 class CiPicConnector;
+class IThumbStore;
 class ConfigW;
 class DataModelFactory;
 class FileManager;
@@ -20,7 +21,6 @@ class RestWebService;
 class ZTDatabaseConfig;
 class ZTObjArr;
 class ZTString;
-class ZTThumbStore;
 class ZTWFileCache;
 class ZTWString;
 
@@ -60,7 +60,7 @@ public:
     virtual ZTWFileCache *GetFileCache() = 0;
     virtual void ApplyCacheLimit() = 0;
     virtual CiPicConnector *GetPictureConnector() = 0;
-    virtual ZTThumbStore *GetThumbStore() = 0;
+    virtual IThumbStore *GetThumbStore() = 0;
     virtual IxNotify *GetProgressNotifier() = 0;
     virtual RestWebService *GetRestWebService() = 0;
     virtual const ZTWString *GetFileStoreName() = 0;

@@ -304,3 +304,10 @@ int32_t VeskLayoutAppImpl::CheckDocument(const IxUIDRef &, int16_t) {
 void VeskLayoutAppImpl::RunDocumentChecks(const IxUIDRef &document, ZTObjArr &rules, ZTObjArr &results) {
     ModuleHooks::CheckDocument(document, rules, results);
 }
+
+void VeskLayoutAppImpl::SetProgressNotifier(IxNotify *notifier) {
+    if (notifier != m_notifier) {
+        delete m_notifier;
+        m_notifier = notifier;
+    }
+}

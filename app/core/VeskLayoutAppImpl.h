@@ -14,14 +14,24 @@
 #include "base/io/config/ZTDatabaseConfig.h"
 #include "datamodel/eprData.h"
 #include "services/soap/WebServiceMgrImpl.h"
+// --- login ---
+#include "app/core/PictureConnectorSeam.h"
+#include "app/core/ThumbStoreSeam.h"
+#include "base/io/file/ZTWFileCache.h"
+#include "services/java/IZTjniConfigurator.h"
 
 #include <cstdint>
+#include <memory>
 
 class DataBaseMgr;
 class DataModelFactory;
 class FileManager;
 class ModVeskLayoutBase;
 class RestWebService;
+class ZTConfig;
+// --- login: what the unattended login and the administration settings use ---
+class ZTKeyArr;
+class ZTNotify;
 
 class VeskLayoutAppImpl : public VeskLayoutApp {
 public:
@@ -38,10 +48,10 @@ public:
     // Logs out when a user is still logged in.
     ~VeskLayoutAppImpl() override;
 
-    // Logs the user in with the given credentials (no login dialog exists yet: without them the
-    // login ends at once with 0). configuration: the connection configuration's name or null.
-    // A failure is shown and the session released; in automation mode its code is returned,
-    // otherwise the logout's.
+    // Logs the user in with the given credentials, or through the login dialog of the
+    // application's user-interface module (none: the login ends at once with 0).
+    // configuration: the connection configuration's name or null. A failure is shown, the
+    // session released and its code returned.
     [[nodiscard]] int32_t Login(const ZTWString *user, const ZTWString *password, int32_t option,
                                 const ZTWString *configuration) override;
     [[nodiscard]] int32_t Logout() override;
@@ -54,7 +64,8 @@ public:
     [[nodiscard]] int32_t CreateDataModelFactory() override;
     [[nodiscard]] int32_t DeleteDataModelFactory() override;
     [[nodiscard]] int32_t ReleaseSession() override;
-    ZTDatabaseConfig *GetDatabaseConfig() override { return &m_databaseConfig; }
+    // Loaded first when empty.
+    ZTDatabaseConfig *GetDatabaseConfig() override;
     ConfigW *GetConfig() override { return m_config; }
     // The file manager of the server's file store (the Dunka edition's own kind there), made at
     // login and released with the session; null before.
@@ -116,10 +127,10 @@ public:
     [[nodiscard]] int32_t AutoLogin() override;
     void GetVersion(int32_t &productCode, int32_t &major, int32_t &minor, int32_t &build) override;
     void SetDatabaseConfig(const ZTDatabaseConfig &config) override;
-    ZTWFileCache *GetFileCache() override { return m_fileCache; }
+    ZTWFileCache *GetFileCache() override { return m_fileCache.get(); }
     void ApplyCacheLimit() override;
-    CiPicConnector *GetPictureConnector() override { return nullptr; }
-    ZTThumbStore *GetThumbStore() override { return m_thumbStore; }
+    CiPicConnector *GetPictureConnector() override { return m_pictureConnector.get(); }
+    IThumbStore *GetThumbStore() override { return m_thumbStore.get(); }
     IxNotify *GetProgressNotifier() override { return m_notifier; }
     int32_t IsBusy() override { return m_busy; }
     [[nodiscard]] int32_t SetBusy(int32_t busy) override;
@@ -128,7 +139,45 @@ public:
     int32_t IsOpeningDocument() override { return m_openingDocument; }
     void SetOpeningDocument(int32_t flag) override { m_openingDocument = flag; }
 
+    // --- login: the unattended login, the database configuration, the administration
+    // settings' objects and the login's progress ---
+    // Reads the database configuration from where the configuration module's settings say, when
+    // it is empty; 0 without the module or its settings.
+    [[nodiscard]] int32_t LoadDatabaseConfig();
+    // Alerts the user to host plug-ins that the central configuration lists as conflicting.
+    void CheckConflictExtensions();
+    // The local file cache and the Java VM's configurator, made by the administration settings
+    // at login; null before. The cache goes with the session, the configurator with the next
+    // login's or the application.
+    zentavia::IZTjniConfigurator *GetJniConfigurator() const { return m_jniConfigurator.get(); }
+    int32_t GetCacheLimit() const { return m_cacheLimit; }
+    // Puts another progress notifier in place of the one the palettes' step made; owned.
+    void SetProgressNotifier(IxNotify *notifier);
+
 private:
+    // --- login (private part) ---
+    // The login's progress: 100 * step / (modules + 12), the modules counted at the start.
+    class LoginProgress;
+    // Steps 10 on of a login with a connected database; clusters: the user's cluster keys.
+    [[nodiscard]] int32_t ReadSessionData(LoginProgress &progress, ZTKeyArr &clusters, int32_t &versionShown);
+    // After a login through the dialog: the credentials into the INI, scrambled, when the
+    // configuration allows single sign-on; else both values emptied.
+    void StoreDialogCredentials();
+    // The current configuration entry's "db-auth-sso" flag.
+    int32_t IsSingleSignOnEntry();
+    // What ends a pass of the administration settings that failed: the settings dialog (not in
+    // automation mode), then 0 to run the pass again or the code that ends the login.
+    [[nodiscard]] int32_t AnswerAdminSettingsFailure(int32_t failure);
+    // The administration settings' objects of the session, deleted.
+    void ReleaseAdminObjects();
+
+    std::unique_ptr<CiPicConnector> m_pictureConnector;
+    std::unique_ptr<IThumbStore> m_thumbStore;
+    std::unique_ptr<ZTWFileCache> m_fileCache;
+    int32_t m_cacheLimit = 0;
+    std::unique_ptr<zentavia::IZTjniConfigurator> m_jniConfigurator;
+    // --- end of the login's private part ---
+
     // What the web services log in with: the database login's user and configuration.
     class WebServiceLogin : public IWebServiceLoginData {
     public:
@@ -148,7 +197,7 @@ private:
     [[nodiscard]] int32_t RunLogin(const ZTWString *user, const ZTWString *password, int32_t option,
                                    const ZTWString *configuration, int32_t &versionShown);
     // The cluster of the central configuration: the user's first when clustering is on.
-    [[nodiscard]] int32_t SelectCluster();
+    [[nodiscard]] int32_t SelectCluster(ZTKeyArr &clusters);
     // Server time and host name into the record, then stored: update, or insert when the row
     // is gone (or with insert set).
     [[nodiscard]] int32_t WriteSessionRecord(int32_t insert);
@@ -178,12 +227,9 @@ private:
     ConfigW *m_ownConfig = nullptr;       // owned: the INI the start-up opened (m_config then)
     AppTxtHand *m_textHandler = nullptr;  // owned
     AppErrHand *m_errorHandler = nullptr; // owned
-    ZTWFileCache *m_fileCache = nullptr;  // not made yet: the administration settings make it
-    ZTThumbStore *m_thumbStore = nullptr; // not made yet: the administration settings make it
     ZTString m_sessionText;
     int32_t m_closing = 0;
     int32_t m_openingDocument = 0;
-    int32_t m_cacheLimit = 0;
     int32_t m_componentPlacementTrace = 0;
     int32_t m_placeholderTrace = 0;
     int32_t m_xmlStarted = 0;

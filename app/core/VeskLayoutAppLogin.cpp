@@ -1,6 +1,29 @@
 #include "app/core/VeskLayoutAppImpl.h"
 
 #include "app/core/AppTxtHand.h"
+#include "app/core/JniConfigurator.h"
+#include "app/core/ModVeskLayoutBase.h"
+#include "app/core/ModConfigPtr.h"
+#include "app/core/ModVeskLayoutAppUIPtr.h"
+#include "app/core/UnattendedWork.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/misc/PwCrypt.h"
+#include "base/core/object/ZTNotify.h"
+#include "base/io/config/ZTDatabaseConfigSection.h"
+#include "base/io/config/ZTDatabaseConfigXMLHandler.h"
+#include "base/io/file/ZTWFileCache.h"
+#include "base/io/file/ZTWPath.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxUtils.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/window/BmpStore.h"
+#include "managers/proxies/AutomatMgr.h"
+#include "managers/proxies/DocumentFileMgr.h"
+#include "managers/proxies/HierarchyMgr.h"
+#include "managers/proxies/PosFontMapMgr.h"
+#include "managers/proxies/ThumbnailMgr.h"
+#include "managers/proxies/WebServiceMgr.h"
+#include "services/soap/ZTDatabaseConfigHelper.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/PwCrypt.h"
@@ -39,7 +62,10 @@
 #include "services/vfs/DunkaFileManager.h"
 #include "services/vfs/FileManager.h"
 
+#include <climits>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace vesk_layout_app {
 
@@ -61,6 +87,65 @@ bool IsVersionMessage(int32_t rc) {
 
 uint32_t NowSeconds() {
     return static_cast<uint32_t>(psys::SecondsSince1970());
+}
+
+// The INI's credentials are scrambled to this width.
+constexpr int32_t kCredentialWidth = 40;
+constexpr int32_t kTextConfigurationCreated = 0x602D1;
+constexpr int32_t kTextConflictingPlugIns = 0x60292;
+constexpr int32_t kTextLoginProgress = 0x106000C;
+constexpr int32_t kDefaultThumbnailBitmap = 24000;
+constexpr int32_t kFileCacheMarks = 200;
+
+// The module list of the session; null without one.
+IxModuleManager *Modules() {
+    return IxModuleManager::Get();
+}
+
+ModVeskLayoutBase *ModuleAt(IxModuleManager *modules, int32_t i) {
+    return dynamic_cast<ModVeskLayoutBase *>(modules->GetAt(i));
+}
+
+int32_t ModuleCount() {
+    IxModuleManager *modules = Modules();
+    return modules ? modules->GetCount() : 0;
+}
+
+// The INI text unscrambled; empty when it is empty or does not unscramble.
+ZTWString Unscrambled(ZTConfig &ini, const char *key) {
+    ZTString stored, plain;
+    ini.GetString(key, stored, "");
+    if (stored.GetLength() == 0 || PwCrypt(kCredentialWidth).Decrypt(stored, plain) != 0)
+        return ZTWString();
+    return ZTStringToWide(plain, 0);
+}
+
+// The plain text scrambled; false when it cannot be.
+bool Scrambled(const ZTWString &plain, ZTString &out) {
+    out = ZTString();
+    return PwCrypt(kCredentialWidth).Encrypt(ZTWideToString(plain, 0), out) == 0;
+}
+
+bool IsServerAddress(const ZTWString &location) {
+    return location.CompareN(u"http://", 7) == 0 || location.CompareN(u"https://", 8) == 0;
+}
+
+// The text split at tabs, each name trimmed of blanks, empty names dropped.
+std::vector<std::u16string> TabList(const ZTWString &text) {
+    std::vector<std::u16string> names;
+    const std::u16string all(text.GetText() ? text.GetText() : u"", static_cast<size_t>(text.GetLength()));
+    size_t start = 0;
+    while (start <= all.size()) {
+        size_t end = all.find(u'\t', start);
+        if (end == std::u16string::npos)
+            end = all.size();
+        std::u16string name = all.substr(start, end - start);
+        const size_t first = name.find_first_not_of(u' ');
+        if (first != std::u16string::npos)
+            names.push_back(name.substr(first, name.find_last_not_of(u' ') - first + 1));
+        start = end + 1;
+    }
+    return names;
 }
 
 } // namespace vesk_layout_app
@@ -91,8 +176,7 @@ int32_t VeskLayoutAppImpl::DeleteDataModelFactory() {
 }
 
 int32_t VeskLayoutAppImpl::ReleaseSession() {
-    delete m_fileManager;
-    m_fileManager = nullptr;
+    ReleaseAdminObjects();
     ZTDiscard(DeleteDataModelFactory(), "the session goes whether or not the factory had anything to release");
     ReadLoginUserName();
     return 0;
@@ -104,13 +188,155 @@ void VeskLayoutAppImpl::ReadLoginUserName() {
         DataBaseMgr(m_factory).GetUserName(m_loginUserName);
 }
 
+// --- the database configuration and the unattended login -------------------------------------
+
+ZTDatabaseConfig *VeskLayoutAppImpl::GetDatabaseConfig() {
+    if (m_databaseConfig.GetSectionCount() == 0)
+        ZTDiscard(LoadDatabaseConfig(), "the caller finds the configuration empty when it could not be read");
+    return &m_databaseConfig;
+}
+
+int32_t VeskLayoutAppImpl::LoadDatabaseConfig() {
+    if (m_databaseConfig.GetSectionCount() > 0)
+        return 0;
+    ModConfigPtr configModule;
+    ConfigData *settings = configModule ? configModule->LoadSettings(m_config, &m_databaseConfig) : nullptr;
+    if (!settings)
+        return 0;
+    const ZTWString &location = settings->configurationLocation;
+    int32_t rc = 0;
+    if (IsServerAddress(location)) {
+        rc = ZTDatabaseConfigHelper(ZTWideToString(location, 0), 0).Load(m_databaseConfig);
+    } else {
+        ZTDatabaseConfigXMLHandler reader(&m_databaseConfig);
+        rc = reader.Load(location);
+    }
+    if (rc != 0)
+        m_databaseConfig.Clear();
+    return rc;
+}
+
+int32_t VeskLayoutAppImpl::IsSingleSignOnEntry() {
+    int32_t flag = 0;
+    if (const ZTDatabaseConfigSection *entry = m_databaseConfig.FindSection(m_databaseConfig.GetCurrentName()))
+        entry->GetBool(ZTWString(u"db-auth-sso"), flag, 0);
+    return flag;
+}
+
+int32_t VeskLayoutAppImpl::AutoLogin() {
+    if (IsLoggedIn() || m_factory)
+        return 0;
+    ZTWString user, password;
+    if (m_config) {
+        m_config->m_section = "General";
+        user = Unscrambled(*m_config, "DBUser");
+        password = Unscrambled(*m_config, "DBPassword");
+    }
+    if (user.IsEmpty() || password.IsEmpty())
+        return 0;
+    int32_t singleSignOn = 0;
+    int32_t rc = LoadDatabaseConfig();
+    if (rc == 0) {
+        rc = CreateDataModelFactory();
+        if (rc == 0)
+            rc = DataBaseMgr(m_factory).PrepareLogin(&m_databaseConfig, m_config);
+        if (rc == 0)
+            singleSignOn = IsSingleSignOnEntry();
+        // The factory stays even when making its managers failed.
+        if (m_factory)
+            ZTDiscard(DeleteDataModelFactory(), "deleting the factory always succeeds");
+    }
+    // Only a configuration that allows single sign-on uses the remembered credentials.
+    if (singleSignOn)
+        return Login(&user, &password, 0, nullptr);
+    return rc;
+}
+
+void VeskLayoutAppImpl::StoreDialogCredentials() {
+    ZTString user, password;
+    if (IsSingleSignOnEntry()) {
+        ZTWString plainUser, plainPassword;
+        DataBaseMgr session(m_factory);
+        session.GetUserName(plainUser);
+        session.GetPassword(plainPassword);
+        if (!Scrambled(plainUser, user))
+            user = ZTString();
+        if (user.GetLength() == 0 || !Scrambled(plainPassword, password)) {
+            user = ZTString();
+            password = ZTString();
+        }
+    }
+    if (!m_config)
+        return;
+    // Without single sign-on the stored credentials are erased.
+    m_config->m_section = "General";
+    ZTDiscard(m_config->SetString("DBUser", user.GetText() ? user.GetText() : ""),
+              "an INI that cannot be written only loses the remembered login");
+    ZTDiscard(m_config->SetString("DBPassword", password.GetText() ? password.GetText() : ""),
+              "an INI that cannot be written only loses the remembered login");
+}
+
 // --- login -----------------------------------------------------------------------------------
+
+class VeskLayoutAppImpl::LoginProgress {
+public:
+    LoginProgress(ZTNotify *notifier, int32_t modules) : m_notifier(notifier), m_modules(modules) {}
+    ~LoginProgress() { Finish(); }
+    LoginProgress(const LoginProgress &) = delete;
+    LoginProgress &operator=(const LoginProgress &) = delete;
+
+    void Start() {
+        if (!m_notifier || m_started)
+            return;
+        m_started = true;
+        m_notifier->SetHostBarFlag(0);
+        m_notifier->Begin(0);
+        Step();
+    }
+    void Step() {
+        if (!m_notifier || !m_started)
+            return;
+        m_text = GetTextById(kTextLoginProgress);
+        const double percentage = 100.0 * m_steps / (m_modules + 12);
+        ZTDiscard(m_notifier->Update(ZTWideToString(m_text, 0).GetText(), static_cast<int16_t>(percentage)),
+                  "the login cannot be cancelled half-way");
+        m_steps += 1.0;
+    }
+    void Finish() {
+        if (m_notifier && m_started)
+            m_notifier->End();
+        m_started = false;
+    }
+
+private:
+    ZTNotify *m_notifier;
+    int32_t m_modules;
+    bool m_started = false;
+    double m_steps = 1.0;
+    ZTWString m_text;
+};
 
 int32_t VeskLayoutAppImpl::Login(const ZTWString *user, const ZTWString *password, int32_t option,
                                  const ZTWString *configuration) {
     const int32_t previous = SetBusy(1);
     m_sessionRecord = eprData();
+    ZTWString location;
+    if (ModConfigPtr configModule; configModule)
+        if (const ConfigData *settings = configModule->GetSettings())
+            location = settings->configurationLocation;
     int32_t rc = 0;
+    if (m_databaseConfig.GetSectionCount() == 0) {
+        rc = LoadDatabaseConfig();
+        // Reading the configuration read the settings too.
+        if (ModConfigPtr configModule; configModule)
+            if (const ConfigData *settings = configModule->GetSettings())
+                location = settings->configurationLocation;
+        if (rc == 0 && m_databaseConfig.GetSectionCount() == 0 && !location.IsEmpty()) {
+            ZTWString text;
+            text.Format(GetTextById(kTextConfigurationCreated).GetText(), location.GetText());
+            ZTDiscard(IxModalAlert(text, IxAlertOk, 2, IxAlertOk), "an alert with only OK has no choice to look at");
+        }
+    }
     if (m_factory) {
         rc = Logout();
         ZTDiscard(SetBusy(previous),
@@ -118,7 +344,15 @@ int32_t VeskLayoutAppImpl::Login(const ZTWString *user, const ZTWString *passwor
         return rc;
     }
     int32_t versionShown = 0;
+    LoginProgress progress(GetProgressNotifier(), ModuleCount());
+    ZTKeyArr clusters;
     rc = RunLogin(user, password, option, configuration, versionShown);
+    if (rc == 0 && m_factory && DataBaseMgr(m_factory).GetSessionSQLAccess()) {
+        WebServiceMgr(m_factory).SetConfigServerURL(IsServerAddress(location) ? ZTWideToString(location, 0)
+                                                                              : ZTString());
+        rc = ReadSessionData(progress, clusters, versionShown);
+    }
+    progress.Finish();
     bool connected = false;
     if (m_factory) {
         DataBaseMgr session(m_factory);
@@ -128,16 +362,16 @@ int32_t VeskLayoutAppImpl::Login(const ZTWString *user, const ZTWString *passwor
     if (rc != 0 || !connected) {
         if (rc != 0 && !versionShown)
             IxErrorAlert(rc);
-        const int32_t logout = Logout();
-        if (!m_automationMode)
-            rc = logout;
+        // The login's own code is the answer in every mode: it has been shown, and a logout that
+        // went well would report the failed login as a success.
+        ZTDiscard(Logout(), "the login's own failure is what the caller gets");
     }
     ZTDiscard(SetBusy(previous), "the previous busy state is not needed");
     return rc;
 }
 
 int32_t VeskLayoutAppImpl::RunLogin(const ZTWString *user, const ZTWString *password, int32_t option,
-                                    const ZTWString *configuration, int32_t &versionShown) {
+                                    const ZTWString *configuration, int32_t &) {
     int32_t rc = CreateDataModelFactory();
     if (rc)
         return rc;
@@ -154,19 +388,40 @@ int32_t VeskLayoutAppImpl::RunLogin(const ZTWString *user, const ZTWString *pass
         }
         session.SelectConfiguration(*configuration);
     }
-    // Without credentials the login dialog asks for them; until it exists nothing happens.
-    if (!user || !password)
+    if (user && password)
+        return session.Login(*user, *password, 2, option);
+    // Without credentials the login dialog asks for them; without one nothing happens.
+    ModVeskLayoutAppUIPtr ui;
+    if (!ui || !ui->ShowLoginDialog(m_config, &m_databaseConfig))
         return 0;
-    if ((rc = session.Login(*user, *password, 2, option)) != 0)
-        return rc;
-    if (!session.GetSessionSQLAccess())
-        return 0;
+    StoreDialogCredentials();
+    return 0;
+}
 
+int32_t VeskLayoutAppImpl::ReadSessionData(LoginProgress &progress, ZTKeyArr &clusters, int32_t &versionShown) {
+    const int32_t modules = ModuleCount();
+    progress.Start();
     ZTWConfig *central = nullptr;
-    if ((rc = ClientCentralConfigMgr(m_factory).GetSection("VESK", central, 0)) != 0)
+    int32_t rc = ClientCentralConfigMgr(m_factory).GetSection("VESK", central, 0);
+    if (rc != 0)
         return rc;
-    if ((rc = SelectCluster()) != 0)
+    if ((rc = SelectCluster(clusters)) != 0)
         return rc;
+    CentralConfig configuration(m_factory);
+    // The web services speak the user's language, except in the Dunka edition.
+    if (!configuration.IsCustomer(kDunkaEdition)) {
+        AppTxtHand *texts = GetApplicationTextHandler();
+        if ((rc = ClientWebServiceConnectMgr(m_factory).SetLocale(texts ? texts->GetLanguage() : AppLanguageEnglish)) !=
+            0)
+            return rc;
+    }
+    if ((rc = PosFontMapMgr(m_factory).LoadPositionFontMap()) != 0)
+        return rc;
+    progress.Step();
+    if ((rc = HierarchyMgr(m_factory).LoadHierarchiesOfType(1, 3, 0)) != 0)
+        return rc;
+    progress.Step();
+    progress.Step();
     m_loggedIn = 1;
     // The document checks: the service's entries, then the user's named selections of them.
     AppTxtHand *texts = GetApplicationTextHandler();
@@ -175,24 +430,47 @@ int32_t VeskLayoutAppImpl::RunLogin(const ZTWString *user, const ZTWString *pass
         return rc;
     if ((rc = checks.LoadConfigurations(m_config, texts)) != 0)
         return rc;
+    progress.Step();
     // The database's languages and alternative field names into the texts.
     if ((rc = LanguageMgr(m_factory).LoadTranslations(texts ? &texts->GetProvider() : nullptr)) != 0)
         return rc;
-    const int16_t edition = CentralConfig(m_factory).GetCustomer();
+    progress.Step();
+    const int16_t edition = configuration.GetCustomer();
     if ((rc = m_factory->CreateEditionManagers(ZTWString(kClientName), edition)) != 0)
         return rc;
+    progress.Step();
     // Without the user's rights every check would deny (or a stale model grant): no login.
     ReadLoginUserName();
     if ((rc = ClientRightsMgr(m_factory).LoadUserRights(bnuKeyObj(m_loginUserName))) != 0)
         return rc;
+    if ((rc = AutomatMgr(m_factory).LoadJobSettings(&clusters)) != 0)
+        return rc;
+    progress.Step();
     if ((rc = CheckDatabaseVersion()) != 0) {
         // Codes the check shows no message for (no or several dbv rows) are shown at the end,
         // so that no refused login goes unexplained.
         versionShown = rc == VESKNGERR_DBV_PRG_OLD || rc == VESKNGERR_DBV_DB_OLD || IsVersionMessage(rc);
         return rc;
     }
+    progress.Step();
     if ((rc = ReadAdminSettings()) != 0)
         return rc;
+    progress.Step();
+    // The picture shown for an element without a thumbnail of its own.
+    ZTBitMapRef placeholder;
+    if (const int32_t loaded = BmpStore::Register(kDefaultThumbnailBitmap, placeholder))
+        IxErrorAlert(loaded);
+    else
+        ThumbnailMgr(m_factory).SetDefaultThumbnail(placeholder);
+    progress.Step();
+    CheckConflictExtensions();
+    IxModuleManager *manager = Modules();
+    for (int32_t i = 0; manager && i < modules && i < manager->GetCount(); ++i) {
+        progress.Step();
+        if (ModVeskLayoutBase *module = ModuleAt(manager, i))
+            if ((rc = module->ReadConfiguration()) != 0)
+                return rc;
+    }
     ReadLoginUserName();
     if ((rc = ClientBnuMgr(m_factory).SetLastLoginDate(bnuKeyObj(m_loginUserName))) != 0)
         return rc;
@@ -202,7 +480,7 @@ int32_t VeskLayoutAppImpl::RunLogin(const ZTWString *user, const ZTWString *pass
     return WriteSessionRecord(1);
 }
 
-int32_t VeskLayoutAppImpl::SelectCluster() {
+int32_t VeskLayoutAppImpl::SelectCluster(ZTKeyArr &clusters) {
     ZTWConfig *central = nullptr;
     int32_t rc = ClientCentralConfigMgr(m_factory).GetSection("VESK", central, 0);
     if (rc != 0 || !central)
@@ -210,21 +488,52 @@ int32_t VeskLayoutAppImpl::SelectCluster() {
     central->SetSectionA("Admin", 0);
     int32_t useCluster = 0;
     central->GetBool("UseCluster", useCluster, 0);
-    int32_t cluster = 0;
+    clusters.SetSorted(1);
     if (useCluster) {
         ZTWString user;
         DataBaseMgr(m_factory).GetUserName(user);
         ZTObjArr keys;
         if ((rc = ClientCluMgr(m_factory).KeysForUser(bnuKeyObj(user), keys)) != 0)
             return rc;
-        for (int32_t i = 0; i < keys.GetCount(); ++i) {
-            const int32_t key = static_cast<const cltKeyObj *>(keys.GetAt(i))->cltkeyi;
-            if (i == 0 || key < cluster)
-                cluster = key;
-        }
+        for (int32_t i = 0; i < keys.GetCount(); ++i)
+            if ((rc = clusters.Add(static_cast<const cltKeyObj *>(keys.GetAt(i))->cltkeyi)) != 0)
+                return rc;
     }
-    ClientCentralConfigMgr(m_factory).SetCluster(cluster);
+    ClientCentralConfigMgr(m_factory).SetCluster(useCluster && clusters.GetCount() > 0 ? clusters.GetAt(0) : 0);
     return 0;
+}
+
+void VeskLayoutAppImpl::CheckConflictExtensions() {
+    ZTWConfig *central = nullptr;
+    if (const int32_t rc = ClientCentralConfigMgr(m_factory).GetSection("VESK", central, 0)) {
+        IxErrorAlert(rc);
+        return;
+    }
+    if (!central)
+        return;
+    // The sub-section lists the names under its own name; each name is a key of the sub-section.
+    central->SetSectionA("ConflictExt", 0);
+    ZTWString list;
+    central->GetString("ConflictExt", list, u"");
+    ZTWString loaded;
+    for (const std::u16string &name : TabList(list)) {
+        ZTString entry;
+        central->GetStringA(ZTWString(name.c_str(), static_cast<int32_t>(name.size())), entry, 0, "");
+        int32_t plugInId = 0, number = 0;
+        ZTString text;
+        if (!ParseDollarTriple(entry, plugInId, number, text) ||
+            !IxUtils::IsHostPlugInLoaded(static_cast<uint32_t>(plugInId)))
+            continue;
+        if (!loaded.IsEmpty())
+            loaded += u", ";
+        loaded += ZTStringToWide(text, 0);
+    }
+    if (loaded.IsEmpty())
+        return;
+    ZTWString message;
+    // In a wide format "%s" takes wide text.
+    message.Format(GetTextById(kTextConflictingPlugIns).GetText(), loaded.GetText());
+    ZTDiscard(IxModalAlert(message, IxAlertOk, 2, IxAlertOk), "an alert with only OK has no choice to look at");
 }
 
 int32_t VeskLayoutAppImpl::CheckDatabaseVersion() {
@@ -245,28 +554,106 @@ int32_t VeskLayoutAppImpl::CheckDatabaseVersion() {
 // --- administration settings ---------------------------------------------------------------
 
 int32_t VeskLayoutAppImpl::ReadAdminSettings() {
-    const int32_t rc = ApplyAdminSettings();
-    if (rc == 0) {
-        ReadLoginUserName();
-        return 0;
+    for (;;) {
+        const int32_t failure = ApplyAdminSettings();
+        if (failure == 0) {
+            ReadLoginUserName();
+            return 0;
+        }
+        const int32_t rc = AnswerAdminSettingsFailure(failure);
+        if (rc != 0 && rc != VESKNGERR_VFS_CACHE_DIR_NOTFOUND)
+            return rc;
     }
-    IxErrorAlert(rc);
-    // The settings dialog that would let the user correct the folders comes with the
-    // configuration module; without it the pass is not repeated.
-    return ZTErr::FCH_NO_CONFIG;
+}
+
+int32_t VeskLayoutAppImpl::AnswerAdminSettingsFailure(int32_t failure) {
+    // Unattended, nobody can correct the settings: a dialog would wait for ever. The login ends
+    // with the failure, which it reports.
+    if (m_automationMode)
+        return failure;
+    IxErrorAlert(failure);
+    ModConfigPtr configModule;
+    ConfigData *settings = configModule ? configModule->LoadSettings(m_config, &m_databaseConfig) : nullptr;
+    if (!settings)
+        return ZTErr::FCH_NO_CONFIG;
+    ModVeskLayoutAppUIPtr ui;
+    if (!ui || !ui->ShowSettingsDialog(settings))
+        return ZTErr::FILE_DIRNOTF;
+    if (settings->cachePath.GetPartCount() == 0 || settings->cacheDays < 0)
+        return ZTErr::FCH_NOCACHEDIR;
+    return configModule->SaveSettings(m_config, &m_databaseConfig);
+}
+
+void VeskLayoutAppImpl::ReleaseAdminObjects() {
+    delete m_fileManager;
+    m_fileManager = nullptr;
+    m_pictureConnector.reset();
+    m_fileCache.reset();
+    m_thumbStore.reset();
 }
 
 int32_t VeskLayoutAppImpl::ApplyAdminSettings() {
-    ZTWConfig *central = nullptr;
-    int32_t rc = ClientCentralConfigMgr(m_factory).GetSection("VESK", central, 0);
+    ModConfigPtr configModule;
+    ConfigData *settings = configModule ? configModule->GetSettings() : nullptr;
+    ZTWPath folder;
+    if (settings && settings->cachePath.GetPartCount() > 0) {
+        folder = settings->cachePath;
+    } else {
+        // Not the shared temporary folder, where fixed names ("ZTThumbs", "Vesk") could be
+        // planted by another user: the user's own local application data.
+        if (folder.SetLocalAppDataFolder() == 0)
+            folder.InsertPart(ZTWString(u"zentavia"), INT_MAX);
+        else
+            folder.Clear();
+    }
+
+    // The thumbnail store below the folder.
+    m_thumbStore.reset(CreateThumbStore());
+    if (!m_thumbStore)
+        return ZTErr::ALLOCERR;
+    int32_t rc = m_thumbStore->SetFolder(folder);
+    if (rc == 0)
+        rc = m_thumbStore->LoadDirectory();
     if (rc != 0)
         return rc;
+
+    // The local file cache below the folder.
+    m_fileCache = std::make_unique<ZTWFileCache>(m_config);
+    ZTWPath root(folder);
+    root.InsertPart(ZTWString(u"Vesk"), INT_MAX);
+    root.InsertPart(ZTWString(u"VeskTemp"), INT_MAX);
+    if (settings)
+        m_cacheLimit = settings->cacheLimit;
+    rc = m_fileCache->Setup(root, kFileCacheMarks, kFileCacheMarks);
+    if (rc != 0)
+        return rc;
+
+    ZTWConfig *central = nullptr;
+    if ((rc = ClientCentralConfigMgr(m_factory).GetSection("VESK", central, 0)) != 0)
+        return rc;
+    ZTWString connector(u"default");
     if (central) {
         central->SetSectionA("Admin", 0);
-        int32_t compression = 0;
+        int32_t compact = 0, compression = 0, undefinedIsImage = 1;
+        central->GetBool("BlobCompact", compact, 0);
         central->GetBool("BlobCompression", compression, 0);
+        central->GetBool("UndefBoxIsImage", undefinedIsImage, 1);
+        SetBlobCompact(compact);
         SetBlobCompression(compression);
+        IxLayObj::SetUndefBoxIsImage(undefinedIsImage);
+        central->SetSectionA("Images", 0);
+        central->GetString("Connector", connector, u"default");
     }
+    // The Java VM's class path for this version, for the picture connector's bridge.
+    m_jniConfigurator = std::make_unique<vesk::JniConfigurator>(ZTWString(kVersionText));
+    m_pictureConnector.reset(
+        CreatePictureConnector(connector, this, m_factory, ZTWString(kVersionText), m_jniConfigurator.get()));
+    if (!m_pictureConnector)
+        return ZTErr::ALLOCERR;
+    if ((rc = m_pictureConnector->Configure(central)) == 0)
+        rc = m_pictureConnector->Start();
+    if (rc != 0)
+        return rc;
 
     // The Dunka edition reads its images through its own file server client.
     delete m_fileManager;
@@ -291,9 +678,13 @@ int32_t VeskLayoutAppImpl::ApplyAdminSettings() {
     m_fileManager->GetParam(param);
     rc = param.Read(user, password, central, m_config, &m_databaseConfig, m_fileStoreName);
     if (rc == 0)
-        rc = m_fileManager->Initialize(param, nullptr, SubErrHand::GetInstance());
+        rc = m_fileManager->Initialize(param, GetProgressNotifier(), SubErrHand::GetInstance());
     if (rc != 0)
         return rc;
+    m_pictureConnector->SetFileManager(m_fileManager);
+    DocumentFileMgr documents(m_factory);
+    documents.SetFileManager(m_fileManager);
+    documents.SetTempCache(m_fileCache.get());
 
     delete m_restService;
     m_restService = new RestWebService;
@@ -319,8 +710,10 @@ int32_t VeskLayoutAppImpl::WriteSessionRecord(int32_t insert) {
     if (rc)
         return rc;
     ZTString host;
-    if ((rc = ZTGetLocalHostName(host)) != 0)
-        return rc;
+    // A host name that cannot be read leaves the starting value, "localhost": the record is
+    // still written, so that a logout is never half done.
+    if (const int32_t named = ZTGetLocalHostName(host); named != 0 || host.GetLength() == 0)
+        host = ZTString("localhost");
     if (insert)
         m_sessionRecord.eprlgdd = now;
     m_sessionRecord.eprupdd = now;
@@ -348,6 +741,11 @@ int32_t VeskLayoutAppImpl::Logout() {
             ClientWebServiceConnectMgr(m_factory).Logout();
         m_loggedIn = 0;
         m_fileStoreName = ZTWString();
+        // Every module hears of it, whatever an earlier one did.
+        IxModuleManager *manager = Modules();
+        for (int32_t i = 0; manager && i < manager->GetCount(); ++i)
+            if (ModVeskLayoutBase *module = ModuleAt(manager, i))
+                module->Logout();
         if (const int32_t out = DataBaseMgr(m_factory).Logout())
             IxErrorAlert(out);
     }
@@ -397,42 +795,4 @@ bool VeskLayoutAppImpl::WebServiceLogin::GetCentralServicesURL(ZTString &out) {
     central->SetSectionA("ServicesRegistry", 0);
     central->GetStringA("ServicesURL", out, 0, "");
     return true;
-}
-
-// --- automatic login (the smallest form the first idle needs) --------------------------------
-
-int32_t VeskLayoutAppImpl::AutoLogin() {
-    if (IsLoggedIn() || m_factory || !m_config)
-        return 0;
-    // The INI keeps the credentials scrambled; they are only ever handled as secrets here.
-    ZTString stored[2];
-    const ZTString section = m_config->m_section;
-    m_config->m_section = "General";
-    ZTDiscard(m_config->GetString("DBUser", stored[0], ""), "a missing key reads as empty");
-    ZTDiscard(m_config->GetString("DBPassword", stored[1], ""), "a missing key reads as empty");
-    m_config->m_section = section;
-    if (stored[0].IsEmpty() || stored[1].IsEmpty())
-        return 0;
-    ZTString plain[2];
-    for (int32_t i = 0; i < 2; ++i) {
-        PwCrypt crypt(40);
-        if (crypt.Decrypt(stored[i], plain[i]) != 0)
-            return 0;
-    }
-    if (plain[0].IsEmpty() || plain[1].IsEmpty())
-        return 0;
-    int32_t singleSignOn = 0;
-    int32_t rc = CreateDataModelFactory();
-    if (rc == 0) {
-        rc = DataBaseMgr(m_factory).PrepareLogin(&m_databaseConfig, m_config);
-        if (rc == 0)
-            if (ZTDatabaseConfigSection *entry = m_databaseConfig.FindSection(m_databaseConfig.GetCurrentName()))
-                ZTDiscard(entry->GetBool(ZTWString(u"db-auth-sso"), singleSignOn, 0),
-                          "a missing flag is no single sign-on");
-    }
-    ZTDiscard(DeleteDataModelFactory(), "the factory was only needed to read the current entry");
-    if (rc != 0 || !singleSignOn)
-        return rc;
-    const ZTWString user = ZTStringToWide(plain[0], 0), password = ZTStringToWide(plain[1], 0);
-    return Login(&user, &password, 0, nullptr);
 }

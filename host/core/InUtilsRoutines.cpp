@@ -1,5 +1,6 @@
 #include "host/core/InUtilsRoutines.h"
 
+#include "host/core/InAppUtils.h"
 #include "host/core/InCmdSeqUtils.h"
 #include "host/core/InKeyUtils.h"
 
@@ -13,5 +14,6 @@ IxUtilsHost InUtilsRoutines() {
     host.finishSequence = &InCmdSeqUtils::FinishSequence;
     host.isSequenceOpen = &InCmdSeqUtils::IsSequenceOpen;
     host.documentChanged = &InCmdSeqUtils::DocumentChanged;
+    host.isHostPlugInLoaded = &InAppUtils::IsHostPluginPresent;
     return host;
 }

@@ -26,6 +26,10 @@ public:
     static int32_t IsBatchRun();
     static void SetBatchRun(int32_t on);
 
+    // 1 when the host has loaded the plug-in of that id (its plug-in manager), else 0; 0 also
+    // without the host.
+    static int32_t IsHostPlugInLoaded(uint32_t plugInId);
+
     // The framework always runs inside the host application.
     static int32_t IsHostAvailable() { return 1; }
 

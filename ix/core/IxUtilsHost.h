@@ -17,4 +17,6 @@ struct IxUtilsHost {
     int32_t (*finishSequence)(int32_t flag) = nullptr;
     int32_t (*isSequenceOpen)() = nullptr;
     void (*documentChanged)(const IxUIDRef &document) = nullptr;
+    // 1 when the host's plug-in manager reports the plug-in id loaded.
+    int32_t (*isHostPlugInLoaded)(uint32_t plugInId) = nullptr;
 };

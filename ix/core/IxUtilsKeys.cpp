@@ -24,6 +24,11 @@ int16_t IxUtils::GetModifierKeys() {
     return host.getModifierKeys ? host.getModifierKeys() : 0;
 }
 
+int32_t IxUtils::IsHostPlugInLoaded(uint32_t plugInId) {
+    const IxUtilsHost &host = IxUtilsHostSlot.Get();
+    return host.isHostPlugInLoaded ? host.isHostPlugInLoaded(plugInId) : 0;
+}
+
 int32_t IxUtils::IsBatchRun() {
     return IxSettings().batchRun;
 }

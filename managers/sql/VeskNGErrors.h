@@ -181,6 +181,8 @@ constexpr int32_t VESKNGERR_COMPRESSION_WAIT_EXPIRED = 0xF007E; // "The compress
 constexpr int32_t VESKNGERR_VFS_TEMPLATE_NOTFOUND = 0xF0020; // "The FileStorage servlet cannot find the template."
 // "The configuration of the cache for documents and assets is not valid (Please check configuration!)."
 constexpr int32_t VESKNGERR_VFS_CACHE_CONFIG = 0xF0024;
+// "The directory of the cache for documents and assets could not be found (Please check configuration!)."
+constexpr int32_t VESKNGERR_VFS_CACHE_DIR_NOTFOUND = 0xF0023;
 // Cache update after an object-graph save.
 constexpr int32_t VESKNGERR_ART_NOTFOUND = 0xE0039; // "Article could not be found."
 // Prices and attribute values of cached articles.

@@ -12,4 +12,8 @@ namespace psys {
 // never followed (refused as access denied). 0 or a file error number (fserr).
 uint32_t MakeOwnerOnlyFile(const std::u16string &text);
 
+// Gives the file (0600) or folder (0700) at the Windows path text owner-only permissions. A
+// link is never followed: false for a link, a missing entry or an entry of the other kind.
+bool MakeOwnerOnly(const std::u16string &windowsPath, bool folder);
+
 } // namespace psys

@@ -79,6 +79,10 @@ std::string Base64(const std::string &bytes, int32_t &rc) {
 
 using namespace rest_web_service;
 
+const ZTString RestWebService::kHttpHeaderAuthorization("Authorization");
+const ZTString RestWebService::kHttpAuthSchemeBasic("Basic");
+const ZTString RestWebService::kLinkAccessValidatePath("/link/v1/access/validate");
+
 ZTString RestWebService::RestPathOf(const ZTString &servicesPath) {
     std::string path = servicesPath.GetLength() > 0 ? Text(servicesPath) : "/VeskWebServices/rest";
     while (!path.empty() && path.back() == '/')
@@ -167,10 +171,10 @@ int32_t RestWebService::ValidateAccess(const ZTWString &user, const ZTWString &p
     client.SetTraceFlags(kLinkTrace);
     rc = client.SetConnection(m_https, m_host, m_port, m_proxyHost, m_proxyPort, kConnectTimeout);
     ZTHttpHeader header;
-    header.Set("Authorization", ZTString(("Basic " + encoded).c_str()));
+    header.Set(kHttpHeaderAuthorization.GetText(), ZTString((Text(kHttpAuthSchemeBasic) + " " + encoded).c_str()));
     if (rc == 0)
-        rc = client.Request(ZTHttpClient::METHOD_GET, ZTString((Text(m_linkPath) + "/link/v1/access/validate").c_str()),
-                            kRetries, &header);
+        rc = client.Request(ZTHttpClient::METHOD_GET,
+                            ZTString((Text(m_linkPath) + Text(kLinkAccessValidatePath)).c_str()), kRetries, &header);
     // The client reports any status of 300 or more as an HTTP error: the link service answered.
     if (rc == ZTErr::ZTHTTP_HTTPERROR && client.GetStatusCode() >= 300)
         return VESKNGERR_LINK_AUTH;

@@ -35,6 +35,11 @@ public:
     // The Base64 text of "user:password" after a successful check, else empty.
     const ZTString &GetAccess() const { return m_access; }
 
+    // The texts of the link access check; given their values once at load, never written.
+    static const ZTString kHttpHeaderAuthorization; // "Authorization"
+    static const ZTString kHttpAuthSchemeBasic;     // "Basic"
+    static const ZTString kLinkAccessValidatePath;  // "/link/v1/access/validate"
+
     // The REST path for the path of a services address (empty: none given).
     static ZTString RestPathOf(const ZTString &servicesPath);
     // Whether a host the REST side names may receive the user's credentials.

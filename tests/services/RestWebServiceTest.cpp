@@ -155,4 +155,49 @@ TEST_F(RestWebServiceTest, AnErrorPageIsNoLinkAddress) {
     EXPECT_EQ(S(rest.GetHost()), "");
 }
 
+// One GET per check, with the header "Basic", a blank and the unpadded Base64 text of
+// "user:password"; any status but 200 is a refusal.
+TEST_F(RestWebServiceTest, TheCheckSendsOneBasicHeaderAndTakesOnly200) {
+    SetLink("http://" + here + "/x");
+    RestWebService rest;
+    ASSERT_EQ(rest.Connect(Services("/VeskWebServices/services")), 0) << log.All();
+    TakeLog();
+    server.Control("rest authorization");
+    const struct {
+        int status;
+        int32_t result;
+    } statuses[] = {{401, VESKNGERR_LINK_AUTH}, {403, VESKNGERR_LINK_AUTH}, {500, VESKNGERR_LINK_AUTH}, {200, 0}};
+    for (const auto &c : statuses) {
+        SCOPED_TRACE(c.status);
+        ASSERT_EQ(server.Control("rest validate-status " + std::to_string(c.status)), "ok\n");
+        EXPECT_EQ(rest.ValidateAccess(ZTWString(u"ab"), ZTWString(u"c")), c.result);
+        EXPECT_EQ(S(rest.GetAccess()), c.result == 0 ? "YWI6Yw" : "");
+        EXPECT_EQ(server.Control("rest authorization"), "Basic YWI6Yw\n");
+        // Taking the log clears it, with the headers.
+        EXPECT_EQ(TakeLog(), "GET /x/link/v1/access/validate\n");
+    }
+    // No padding, one line however long, a colon in the password like any other character.
+    const struct {
+        const char16_t *user, *password;
+        const char *header;
+    } texts[] = {
+        {u"abc", u"d", "Basic YWJjOmQ"},
+        {u"u", u"p:q", "Basic dTpwOnE"},
+        {u"EDITOR", u"A-rather-long-password-that-goes-well-beyond-fifty-seven-bytes",
+         "Basic RURJVE9SOkEtcmF0aGVyLWxvbmctcGFzc3dvcmQtdGhhdC1nb2VzLXdlbGwtYmV5b25kLWZpZnR5LXNldmVuLWJ5dGVz"},
+    };
+    ASSERT_EQ(server.Control("rest validate-status 200"), "ok\n");
+    for (const auto &t : texts) {
+        SCOPED_TRACE(t.header);
+        EXPECT_EQ(rest.ValidateAccess(ZTWString(t.user), ZTWString(t.password)), 0);
+        EXPECT_EQ(server.Control("rest authorization"), std::string(t.header) + "\n");
+        EXPECT_EQ("Basic " + S(rest.GetAccess()), t.header);
+        server.Control("rest clear");
+        ASSERT_EQ(server.Control("rest validate-status 200"), "ok\n");
+    }
+    EXPECT_EQ(std::string(RestWebService::kHttpHeaderAuthorization.GetText()), "Authorization");
+    EXPECT_EQ(std::string(RestWebService::kHttpAuthSchemeBasic.GetText()), "Basic");
+    EXPECT_EQ(std::string(RestWebService::kLinkAccessValidatePath.GetText()), "/link/v1/access/validate");
+}
+
 } // namespace rest_web_service_test

@@ -13,6 +13,8 @@ struct ZTSessionSettings {
     int32_t tagStreamFixedDoubles = 0;
     // WriteObjectToBlob compresses; off until the application sets it at login.
     int32_t blobCompression = 0;
+    // The blob compaction switch; off until the application sets it at login.
+    int32_t blobCompact = 0;
     // Bitmaps stream as JPEG (format 3), else as PNG (format 5).
     int32_t bitmapJpegOnly = 0;
     // Upper bound of the quality a bitmap is streamed with.

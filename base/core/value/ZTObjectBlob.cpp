@@ -97,6 +97,14 @@ int32_t GetBlobCompression() {
     return ZTSettings().blobCompression;
 }
 
+void SetBlobCompact(int32_t on) {
+    ZTSettings().blobCompact = on;
+}
+
+int32_t GetBlobCompact() {
+    return ZTSettings().blobCompact;
+}
+
 int32_t IsZlibHeader(const uint8_t *data) {
     return data && data[0] == 0x78 && data[1] == 0x9C ? 1 : 0;
 }

@@ -14,6 +14,9 @@ class ZTWString;
 // Whether WriteObjectToBlob compresses; off until the application sets it at login.
 void SetBlobCompression(int32_t on);
 int32_t GetBlobCompression();
+// The blob compaction switch, set from the central configuration at login.
+void SetBlobCompact(int32_t on);
+int32_t GetBlobCompact();
 
 // 1 when the two bytes at `data` are the zlib header 0x78 0x9C.
 int32_t IsZlibHeader(const uint8_t *data);

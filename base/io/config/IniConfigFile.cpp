@@ -12,20 +12,36 @@
 
 #include <climits>
 #include <new>
+#include <string>
 
 namespace {
 
 constexpr int32_t kWindowsPath = ZTWPath::PLATFORM_PATH_TYPE;
 
-// Creates the folder of the file when neither the file nor the folder exists.
-int32_t CreateFolderOf(const ZTWPath &file) {
+std::u16string Units(const ZTWPath &path) {
+    const ZTWString text = path.GetPathText(kWindowsPath);
+    return std::u16string(text.GetText() ? text.GetText() : u"", static_cast<size_t>(text.GetLength()));
+}
+
+// Creates the folder of the file when neither the file nor the folder exists; a user's own
+// folder is made owner-only, since the settings in it hold the remembered database login.
+int32_t CreateFolderOf(const ZTWPath &file, int32_t perUser) {
     if (file.Exists())
         return 0;
     ZTWPath folder(kWindowsPath);
     file.CopyParentTo(folder, INT_MAX);
     if (folder.Exists())
         return 0;
-    return folder.CreateFolders();
+    const int32_t err = folder.CreateFolders();
+    if (err == 0 && perUser)
+        psys::MakeOwnerOnly(Units(folder), true);
+    return err;
+}
+
+// A user's settings file is readable by its owner alone: it may hold the remembered login.
+void RestrictUserFile(const ZTWPath &file, int32_t perUser) {
+    if (perUser && file.Exists())
+        psys::MakeOwnerOnly(Units(file), false);
 }
 
 } // namespace
@@ -66,7 +82,7 @@ ConfigW *OpenIniConfig(const char16_t *pathText, int32_t perUser, int32_t create
     ZTWPath path(kWindowsPath);
     int32_t err = ResolveConfigPath(pathText, perUser, path);
     if (!err)
-        err = CreateFolderOf(path);
+        err = CreateFolderOf(path, perUser);
     if (!err) {
         const ZTString text = ZTWideToString(path.GetPathText(kWindowsPath), 1000);
         config = new (std::nothrow) ConfigW(text.GetText());
@@ -85,6 +101,9 @@ ConfigW *OpenIniConfig(const char16_t *pathText, int32_t perUser, int32_t create
     } else if (config && create && !config->Exists()) {
         config->Save();
     }
+    // A per-user file opened as it is is tightened all the same.
+    if (config && perUser && !create)
+        RestrictUserFile(path, perUser);
     if (error)
         *error = err;
     return config;
@@ -97,7 +116,7 @@ int32_t MigrateIniConfig(const char16_t *pathText, int32_t perUser, int32_t *exi
     if (exists)
         *exists = 0;
     if (!path.Exists()) {
-        if (const int32_t err = CreateFolderOf(path))
+        if (const int32_t err = CreateFolderOf(path, perUser))
             return err;
         ZTWPath old(kWindowsPath);
         if (old.SetAppDataFolder(0) == 0) {
@@ -106,6 +125,7 @@ int32_t MigrateIniConfig(const char16_t *pathText, int32_t perUser, int32_t *exi
             if (old.GetKind() == ZTWPath::KIND_FILE)
                 old.CopyFile(path, 0);
         }
+        RestrictUserFile(path, perUser);
     }
     if (exists)
         *exists = path.Exists() ? 1 : 0;

@@ -41,12 +41,16 @@ void SetDetail(const ZTWString &detail, int32_t code) {
 
 using namespace vfs_servlet_mgr_impl;
 
+const ZTWString VFSServletMgrImpl::kUrlPrefixHttp(u"http://");
+const ZTWString VFSServletMgrImpl::kUrlPrefixHttps(u"https://");
+
 std::u16string VFSServletMgrImpl::WithoutScheme(const ZTWString &url) {
     std::u16string text = vfs_servlet_mgr_impl::Units(url);
-    if (text.rfind(u"http://", 0) == 0)
-        return text.substr(7);
-    if (text.rfind(u"https://", 0) == 0)
-        return text.substr(8);
+    for (const ZTWString *prefix : {&kUrlPrefixHttp, &kUrlPrefixHttps}) {
+        const std::u16string units = vfs_servlet_mgr_impl::Units(*prefix);
+        if (text.rfind(units, 0) == 0)
+            return text.substr(units.size());
+    }
     return text;
 }
 

@@ -33,7 +33,12 @@ public:
     ZTWString GetServletUrl(const ZTWString &configuration);
     int32_t GetServletCount() const { return static_cast<int32_t>(m_servlets.size()); }
 
-    // The URL without a leading "http://" or "https://".
+    // The scheme prefixes cut off the file servers' URLs; given their values once at load.
+    static const ZTWString kUrlPrefixHttp;  // "http://"
+    static const ZTWString kUrlPrefixHttps; // "https://"
+
+    // The URL without a leading kUrlPrefixHttp, else without a leading kUrlPrefixHttps (exact,
+    // case-sensitive, one prefix at most).
     static std::u16string WithoutScheme(const ZTWString &url);
 
 private:

@@ -47,6 +47,10 @@ Response RestServices::Handle(const Request &r) {
 
 Response RestServices::Control(const std::string &command) {
     std::lock_guard<std::mutex> lock(mutex_);
+    bool handled = false;
+    Response validate = ValidateControl(command, handled);
+    if (handled)
+        return validate;
     if (command.rfind("link ", 0) == 0) {
         link_ = command.substr(5);
         return Status(200, "OK", "ok\n");
@@ -70,6 +74,8 @@ Response RestServices::Control(const std::string &command) {
         link_.clear();
         linkUsers_.clear();
         log_.Clear();
+        validateStatus_ = 0;
+        authorizations_.Clear();
         return Status(200, "OK", "ok\n");
     }
     return Status(400, "Bad Request", "unknown rest command\n");
@@ -77,6 +83,12 @@ Response RestServices::Control(const std::string &command) {
 
 Response RestServices::Validate(const Request &r) {
     const std::string authorization = r.Header("authorization");
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        authorizations_.Add(authorization);
+        if (validateStatus_ != 0)
+            return Status(validateStatus_, validateStatus_ == 200 ? "OK" : "Refused", "\n");
+    }
     std::string credentials;
     if (authorization.rfind("Basic ", 0) != 0 || !DecodeBase64(authorization.substr(6), credentials))
         return Status(401, "Unauthorized", "no credentials\n");
@@ -93,6 +105,28 @@ Response RestServices::Validate(const Request &r) {
     if (!valid && users_)
         valid = users_->Check(user, password);
     return valid ? Status(200, "OK", "valid\n") : Status(401, "Unauthorized", "invalid\n");
+}
+
+// --- the link check's answer and the headers it was sent ---
+
+// Under the module's lock.
+Response RestServices::ValidateControl(const std::string &command, bool &handled) {
+    handled = true;
+    if (command == "validate-status") {
+        validateStatus_ = 0;
+        return Status(200, "OK", "ok\n");
+    }
+    if (command.rfind("validate-status ", 0) == 0) {
+        const std::string number = command.substr(16);
+        if (number.size() != 3 || number.find_first_not_of("0123456789") != std::string::npos)
+            return Status(400, "Bad Request", "bad status\n");
+        validateStatus_ = std::stoi(number);
+        return Status(200, "OK", "ok\n");
+    }
+    if (command == "authorization")
+        return Status(200, "OK", authorizations_.Lines());
+    handled = false;
+    return Response();
 }
 
 bool RestServices::DecodeBase64(const std::string &text, std::string &out) {

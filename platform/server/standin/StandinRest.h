@@ -3,6 +3,10 @@
 // ("<link path>/link/v1/access/validate"). Tests set the link address and the link users with
 // control commands ("rest link TEXT", "rest user NAME:PASSWORD", "rest clear") and read the
 // requests seen ("rest log", the latest thousand).
+//
+// For the login's link check: "rest validate-status N" makes the check answer N whatever the
+// credentials ("rest validate-status" alone goes back to checking them), and "rest
+// authorization" lists the Authorization header of every check seen, one a line.
 #pragma once
 
 #include "platform/server/common/RequestLog.h"
@@ -38,6 +42,11 @@ private:
     std::string link_;
     std::map<std::string, std::string> linkUsers_;
     psrv::RequestLog log_; // the requests seen, the oldest dropped first
+
+    // --- the link check's answer and the headers it was sent ---
+    Response ValidateControl(const std::string &command, bool &handled);
+    int validateStatus_ = 0;           // 0: check the credentials
+    psrv::RequestLog authorizations_;  // the Authorization header of each check
 };
 
 } // namespace pstand

@@ -20,6 +20,7 @@
 #include "base/io/config/ZTDatabaseConfigSection.h"
 #include "db/ZTDb.h"
 #include "ix/core/IxAlert.h"
+#include "ix/core/IxNotify.h"
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/core/IxPaletteSetFile.h"
 #include "ix/core/IxPlugin.h"
@@ -38,6 +39,7 @@
 #include "managers/objects/plhData.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileSystem.h"
+#include "platform/sys/ModuleImageResources.h"
 #include "platform/sys/Settings.h"
 #include "services/net/ZTLoginParamCheck.h"
 #include "services/soap/RestWebService.h"
@@ -54,14 +56,32 @@
 #include "managers/objects/FieldDef.h"
 #include "modules/fields/FieldValueForms.h"
 #include "tests/support/TestText.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxSessionData.h"
+#include "ix/core/IxUtils.h"
+#include "ix/objects/IxLayObj.h"
+#include "app/core/JniConfigurator.h"
+#include "app/core/ModVeskLayoutBase.h"
+#include "app/contracts/IModVeskLayoutAppUI.h"
+#include "base/core/object/ZTNotify.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "base/io/file/ZTWFileCache.h"
+#include "managers/proxies/ThumbnailMgr.h"
+#include "modules/pictures/DefaultPictureConnector.h"
+#include "modules/pictures/ZTThumbStore.h"
+#include "modules/settings/ModConfig.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <functional>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,12 +111,99 @@ constexpr int32_t kUpperManagers[] = {4852, 4853, 4837, 4842, 4804};
 const char *const kServiceUser = "LAYOUT";
 const char *const kServicePassword = "Layout-Pass3";
 
+constexpr int32_t kDefaultThumbnail = 24000;
+
 std::string Encoded(const char *user, const char *password) {
     ZTLoginParamCheck check(ZTString(), 0);
     ZTString out;
     EXPECT_EQ(check.Encode(ZTString(user), ZTString(password), out), 0);
     return std::string(out.GetText(), size_t(out.GetLength()));
 }
+
+// The session's module list: the test's own, so that the application's handles and hook loops
+// see exactly the modules a test registers.
+IxModuleManager *g_modules = nullptr;
+
+IxSessionData TestSession() {
+    IxSessionData data;
+    data.moduleManager = [] { return g_modules; };
+    return data;
+}
+
+// A module that notes its login and logout hooks and answers the login with its code.
+std::vector<std::string> g_hooks;
+
+class HookModule : public ModVeskLayoutBase {
+public:
+    HookModule(int32_t id, int32_t answer) : ModVeskLayoutBase(id), m_answer(answer) {}
+    int32_t ReadConfiguration() override {
+        g_hooks.push_back("read " + std::to_string(GetModuleId()));
+        return m_answer;
+    }
+    void Logout() override { g_hooks.push_back("logout " + std::to_string(GetModuleId())); }
+
+private:
+    int32_t m_answer;
+};
+
+// The application's user-interface module as far as the login runs its dialogs: the settings
+// dialog answers from a list (confirmed or not), optionally emptying the cache folder first.
+class DialogModule : public ModVeskLayoutBase, public IModVeskLayoutAppUI {
+public:
+    DialogModule() : ModVeskLayoutBase(1001) {}
+    int32_t ShowLoginDialog(ConfigW *, ZTDatabaseConfig *) override {
+        ++loginDialogs;
+        if (!factory || !user)
+            return 0;
+        return DataBaseMgr(factory()).Login(W(user), W(password), 2, 0) == 0 ? 1 : 0;
+    }
+    int32_t LoadPaletteSet(const uicKeyObj &, IxPaletteSetConfig &) override { return 0; }
+    int32_t ShowSettingsDialog(ConfigData *settings) override {
+        ++settingsDialogs;
+        if (clearCachePath)
+            settings->cachePath = ZTWPath();
+        if (answers.empty())
+            return 0;
+        const int32_t answer = answers.front();
+        answers.erase(answers.begin());
+        return answer;
+    }
+
+    // The login dialog logs in as this user (none: cancelled).
+    std::function<DataModelFactory *()> factory;
+    const char *user = nullptr, *password = nullptr;
+    std::vector<int32_t> answers;
+    bool clearCachePath = false;
+    int32_t loginDialogs = 0, settingsDialogs = 0;
+};
+
+// The host's plug-ins that count as loaded.
+std::vector<uint32_t> g_loadedPlugIns;
+
+IxUtilsHost PlugInHost() {
+    IxUtilsHost host;
+    host.isHostPlugInLoaded = [](uint32_t id) -> int32_t {
+        return std::find(g_loadedPlugIns.begin(), g_loadedPlugIns.end(), id) != g_loadedPlugIns.end() ? 1 : 0;
+    };
+    return host;
+}
+
+// A progress display that notes what the login shows.
+class RecordingNotify : public IxNotify {
+public:
+    int32_t Notify(const char *, int16_t value) override {
+        values.push_back(value);
+        return 0;
+    }
+    int16_t GetShowLevel() override { return 2; }
+    void Show(int32_t) override {}
+    void Hide() override {}
+    void SetHostBarFlag(int32_t flag) override { hostBarFlags.push_back(flag); }
+    int32_t WasCancelled() override { return 0; }
+
+    std::vector<int16_t> values;
+    std::vector<int32_t> hostBarFlags;
+};
 
 std::string WindowsText(const std::string &local) {
     std::u16string text;
@@ -111,6 +218,10 @@ protected:
     // One server for the suite: its user table is the demo database's, and its authorization
     // service answers the database account for one login.
     static void SetUpTestSuite() {
+        // The picture an element without a thumbnail shows, as the module's resources hold it.
+        const uint8_t pixels[2 * 2 * 4] = {0x20, 0x40, 0x80, 0xFF, 0x20, 0x40, 0x80, 0xFF,
+                                           0x20, 0x40, 0x80, 0xFF, 0x20, 0x40, 0x80, 0xFF};
+        psys::RegisterModuleBitmap(kDefaultThumbnail, 2, 2, 32, pixels);
         s_folder = new testsupport::TempFolder("vesk-app-standin");
         ASSERT_TRUE(s_folder->Ok());
         std::filesystem::copy_file(VESK_DEMO_DB, s_folder->Path() + "/users.db");
@@ -139,19 +250,30 @@ protected:
         ZTDb::SetTraceLevel(0);
         m_folder = std::make_unique<testsupport::TempFolder>("vesk-app-login");
         ASSERT_TRUE(m_folder->Ok());
+        // The user's local application data, where a login without cache settings keeps its
+        // cache and thumbnails.
+        if (const char *old = std::getenv("XDG_DATA_HOME"))
+            m_oldDataHome = old;
+        setenv("XDG_DATA_HOME", (m_folder->Path() + "/local").c_str(), 1);
         m_file = m_folder->Path() + "/demo.db";
         std::filesystem::copy_file(VESK_DEMO_DB, m_file);
         ASSERT_EQ(texts.LoadTextResources(), 0);
         ZTDiscard(texts.SetLanguage(AppLanguageEnglish), "the texts read next show which language took");
-        // The system as start-up leaves it: every slot filled from the start-up table.
+        // The system as start-up leaves it: every slot filled from the start-up table, with the
+        // test's module list as the session's.
         VeskStartup();
         // The application is the framework's plug-in object; without a host to bind it to, it
-        // is made without the host's plug-in implementation, and without the host's session no
-        // module is there to run the application's hooks over.
+        // is made without the host's plug-in implementation, and the
+        // test's own session holds the modules the hooks run over.
         m_noPluginHost = std::make_unique<testsupport::ScopedSlot<IxPluginHost>>(IxPluginHostSlot);
-        m_noSession = std::make_unique<testsupport::ScopedSlot<IxSessionData>>(IxSessionDataSlot);
         // Nor does the version step read a palette-set file outside the test's folder.
         m_noPaletteSetFile = std::make_unique<testsupport::ScopedSlot<IxPaletteSetFile>>(IxPaletteSetFileSlot);
+        modules = std::make_unique<IxModuleManager>();
+        g_modules = modules.get();
+        sessionSlot.emplace(IxSessionDataSlot, TestSession);
+        // No host here to ask which of its plug-ins are loaded: none is, unless a test says so.
+        g_loadedPlugIns.clear();
+        utilsSlot.emplace(IxUtilsHostSlot, PlugInHost);
         g_alerts.clear();
         app = std::make_unique<VeskLayoutAppImpl>();
         ZTDatabaseConfigSection *section = app->GetDatabaseConfig()->AddSection(W("demo"), 0);
@@ -180,8 +302,11 @@ protected:
     }
     void TearDown() override {
         app.reset();
+        modules.reset();
+        g_modules = nullptr;
+        utilsSlot.reset();
+        sessionSlot.reset();
         m_noPaletteSetFile.reset();
-        m_noSession.reset();
         m_noPluginHost.reset();
         ini.reset();
         SetBlobCompression(0);
@@ -190,6 +315,10 @@ protected:
         VeskShutdown();
         oratest::Standin::Get().reset();
         psys::ClearSettingOverride("LIBRARY_PATH");
+        if (m_oldDataHome)
+            setenv("XDG_DATA_HOME", m_oldDataHome->c_str(), 1);
+        else
+            unsetenv("XDG_DATA_HOME");
         m_folder.reset();
     }
 
@@ -200,6 +329,20 @@ protected:
     }
 
     static std::string Here() { return "http://127.0.0.1:" + std::to_string(s_server->port); }
+    void SetCentral(const char *section, const char *tag, const char *value) {
+        Sql(std::string("DELETE FROM cnf WHERE cnfnamc = 'VESK' AND cnfsecc = '") + section + "' AND cnftagc = '" +
+            tag + "'");
+        if (value)
+            Sql(std::string("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', '") + section +
+                "', '" + tag + "', '" + value + "')");
+    }
+    // The configuration module, registered with the session's modules (which own it), its
+    // settings read from the INI.
+    ModConfig *AddConfigModule() {
+        auto *config = new ModConfig;
+        EXPECT_NE(config->LoadSettings(ini.get(), app->GetDatabaseConfig()), nullptr);
+        return config;
+    }
     void Sql(const std::string &sql) { demosession::RunSql(m_file, sql); }
     std::string CachePath() const { return m_folder->Path() + "/cache"; }
     std::string Text(const std::string &sql) { return demosession::QueryText(m_file, sql); }
@@ -212,16 +355,21 @@ protected:
 
     testsupport::ErrorRecorder log{testsupport::ErrorRecorder::Catalogue::HexMessages};
     AppTxtHand texts;
+    std::unique_ptr<IxModuleManager> modules;
+    std::optional<testsupport::ScopedSlot<IxSessionData>> sessionSlot;
+    std::optional<testsupport::ScopedSlot<IxUtilsHost>> utilsSlot;
     std::unique_ptr<ConfigW> ini;
     std::unique_ptr<testsupport::ScopedSlot<IxPluginHost>> m_noPluginHost;
-    std::unique_ptr<testsupport::ScopedSlot<IxSessionData>> m_noSession;
     std::unique_ptr<testsupport::ScopedSlot<IxPaletteSetFile>> m_noPaletteSetFile;
     std::unique_ptr<VeskLayoutAppImpl> app;
     static testsupport::TempFolder *s_folder;
     static servicestest::StandinServer *s_server;
 
+    std::string LocalData() const { return m_folder->Path() + "/local"; }
+
 private:
     std::unique_ptr<testsupport::TempFolder> m_folder;
+    std::optional<std::string> m_oldDataHome;
     std::string m_file;
 };
 
@@ -336,6 +484,8 @@ TEST_F(ApplicationLoginTest, TheStartedSystemShowsTypedFieldsThroughTheFieldsMod
     EXPECT_EQ(Narrow(FormatFreeField(W("1250"), &budget, 0)), "1250");
     EXPECT_EQ(Narrow(FormatFreeField(W("2026-03-01"), &issued, 0)), "2026-03-01");
     VeskStartup();
+    sessionSlot->Fill(TestSession);
+    utilsSlot->Fill(PlugInHost);
     EXPECT_EQ(Narrow(FormatFreeField(W("2026-03-01"), &issued, 0)), "01.03.2026");
 }
 
@@ -389,12 +539,13 @@ TEST_F(ApplicationLoginTest, AProgramThatDoesNotFitTheDatabaseIsRefusedWithItsMe
     ASSERT_EQ(g_alerts.size(), 1u);
     EXPECT_EQ(g_alerts[0].text, "message F0005");
     EXPECT_EQ(Text("SELECT COUNT(*) FROM epr WHERE eprverc = '4.13.1.226'"), "0");
-    // Interactively the message was the answer: the login gives the logout's result.
+    // Interactively too the refusal is the answer, not the logout's success that follows it.
     ZTDiscard(app->SetAutomationMode(0), "the mode it replaces is the default");
     g_alerts.clear();
-    EXPECT_EQ(Login(), 0);
+    EXPECT_EQ(Login(), 0xF0005);
     EXPECT_EQ(g_alerts.size(), 1u);
     EXPECT_EQ(app->GetDataModelFactory(), nullptr);
+    EXPECT_EQ(app->IsLoggedIn(), 0);
 }
 
 TEST_F(ApplicationLoginTest, AConfigurationThatDoesNotExistOrWrongCredentialsEndTheLogin) {
@@ -404,6 +555,7 @@ TEST_F(ApplicationLoginTest, AConfigurationThatDoesNotExistOrWrongCredentialsEnd
     EXPECT_EQ(g_alerts[0].text, "message F005A");
     EXPECT_EQ(g_alerts[0].detail, "elsewhere");
     EXPECT_EQ(app->GetDataModelFactory(), nullptr);
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM epr"), "0") << "no session record";
 
     g_alerts.clear();
     EXPECT_EQ(Login("demo", "EDITOR", "wrong"), 0x70030);
@@ -477,6 +629,10 @@ TEST_F(ApplicationLoginTest, TheLoginLoadsChecksAndLanguagesAndMakesTheFileManag
     EXPECT_TRUE(std::filesystem::is_directory(CachePath() + "/files"));
     EXPECT_EQ(Narrow(*app->GetFileStoreName()), "files");
     EXPECT_NE(app->GetRestWebService(), nullptr);
+    // Without the settings module the cache and thumbnails go to the user's local application
+    // data, never to the shared temporary folder.
+    EXPECT_TRUE(std::filesystem::is_directory(LocalData() + "/zentavia/Vesk/VeskTemp"));
+    EXPECT_TRUE(std::filesystem::is_directory(LocalData() + "/zentavia/ZTThumbs"));
 
     ASSERT_EQ(app->Logout(), 0);
     EXPECT_EQ(app->GetFileManager(), nullptr);
@@ -518,8 +674,8 @@ TEST_F(ApplicationLoginTest, TheLoginSetsTheBlobCompressionOfTheCentralConfigura
 
 TEST_F(ApplicationLoginTest, AFileServerThatIsNotConfiguredEndsTheLoginAfterShowingWhy) {
     Sql("DELETE FROM cnf WHERE cnfnamc = 'VESK' AND cnfsecc = 'files'");
-    ZTDiscard(app->SetAutomationMode(1), "the mode it replaces is the default");
-    // No settings dialog can correct it: the cause is shown, then that nothing can be set.
+    // Interactively, without the configuration module no settings dialog can correct it: the
+    // cause is shown, then that nothing can be set.
     EXPECT_EQ(Login(), 0x7006D);
     ASSERT_EQ(g_alerts.size(), 2u);
     EXPECT_EQ(g_alerts[0].text, "message F0024");
@@ -527,6 +683,14 @@ TEST_F(ApplicationLoginTest, AFileServerThatIsNotConfiguredEndsTheLoginAfterShow
     EXPECT_EQ(app->GetDataModelFactory(), nullptr);
     EXPECT_EQ(app->GetFileManager(), nullptr);
     EXPECT_EQ(Text("SELECT COUNT(*) FROM epr WHERE eprverc = '4.13.1.226'"), "0");
+    // Unattended, the login ends with the cause itself, shown once.
+    ZTDiscard(app->SetAutomationMode(1), "the test sets the mode it needs");
+    g_alerts.clear();
+    EXPECT_EQ(Login(), 0xF0024);
+    ASSERT_EQ(g_alerts.size(), 1u);
+    EXPECT_EQ(g_alerts[0].text, "message F0024");
+    EXPECT_EQ(app->GetDataModelFactory(), nullptr);
+    EXPECT_EQ(app->GetFileCache(), nullptr);
 }
 
 TEST_F(ApplicationLoginTest, TheAuthorizationServiceOnTheServerAnswersTheDatabaseAccount) {
@@ -746,6 +910,378 @@ TEST_F(ApplicationLoginTest, ThePaletteSetsOfTheDatabaseAreReadIntoTheConfigurat
     uicKeyObj key(7300602);
     module.GetPaletteSetKey(key);
     EXPECT_EQ(key.uickeyi, 0);
+}
+
+TEST_F(ApplicationLoginTest, AutoLoginUsesTheStoredCredentialsOnlyForASingleSignOnEntry) {
+    // The demo's connection again, as an entry that allows single sign-on.
+    ZTDatabaseConfigSection *sso = app->GetDatabaseConfig()->AddSection(W("sso"), 0);
+    ASSERT_NE(sso, nullptr);
+    const ZTDatabaseConfigSection *demo = app->GetDatabaseConfig()->FindSection(W("demo"));
+    for (int32_t i = 0; i < demo->GetValues().GetCount(); ++i)
+        sso->GetValues().Set(demo->GetValues().GetFromAt(i), demo->GetValues().GetToAt(i));
+    sso->GetValues().Set(W("db-auth-sso"), W("true"));
+    const auto store = [&](const char *key, const char *plain) {
+        ZTString scrambled;
+        ASSERT_EQ(PwCrypt(40).Encrypt(ZTString(plain), scrambled), 0);
+        ini->m_section = "General";
+        ASSERT_NE(ini->SetString(key, scrambled.GetText()), 0);
+    };
+    store("DBUser", "EDITOR");
+    store("DBPassword", "Editor-Pass2");
+
+    const struct {
+        const char *entry;
+        int32_t loggedIn;
+    } cases[] = {{"sso", 1}, {"demo", 0}, {"service", 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.entry);
+        ini->m_section = "General";
+        ASSERT_NE(ini->SetString("DefaultConfiguration", c.entry), 0);
+        EXPECT_EQ(app->AutoLogin(), 0) << log.All();
+        EXPECT_EQ(app->IsLoggedIn(), c.loggedIn);
+        EXPECT_EQ(app->GetDataModelFactory() != nullptr, c.loggedIn == 1) << "no factory is left behind";
+        if (c.loggedIn) {
+            const int32_t key = app->GetSessionRecord().eprkeyi;
+            EXPECT_NE(key, 0);
+            // Once logged in, the first idle's call changes nothing.
+            EXPECT_EQ(app->AutoLogin(), 0);
+            EXPECT_EQ(app->GetSessionRecord().eprkeyi, key);
+        }
+        ASSERT_EQ(app->Logout(), 0);
+    }
+    // A stored value that does not unscramble is no credential.
+    ini->m_section = "General";
+    ASSERT_NE(ini->SetString("DefaultConfiguration", "sso"), 0);
+    ASSERT_NE(ini->SetString("DBPassword", "not scrambled"), 0);
+    EXPECT_EQ(app->AutoLogin(), 0);
+    EXPECT_EQ(app->IsLoggedIn(), 0);
+    EXPECT_TRUE(g_alerts.empty()) << g_alerts.front().text;
+}
+
+TEST_F(ApplicationLoginTest, ModulesReadTheirConfigurationInOrderAndEveryOneHearsOfTheLogout) {
+    g_hooks.clear();
+    new HookModule(2000, 0);
+    new HookModule(2001, 0);
+    new HookModule(2002, 0);
+    ASSERT_EQ(Login(), 0) << log.All();
+    EXPECT_EQ(g_hooks, (std::vector<std::string>{"read 2000", "read 2001", "read 2002"}));
+    g_hooks.clear();
+    ASSERT_EQ(app->Logout(), 0);
+    EXPECT_EQ(g_hooks, (std::vector<std::string>{"logout 2000", "logout 2001", "logout 2002"}));
+
+    // The first module that fails ends the login with its code; the later ones are not asked,
+    // and every module hears of the logout that follows.
+    modules = std::make_unique<IxModuleManager>();
+    g_modules = modules.get();
+    g_hooks.clear();
+    new HookModule(2000, 0);
+    new HookModule(2001, 0x70013);
+    new HookModule(2002, 0);
+    const std::string records = Text("SELECT COUNT(*) FROM epr");
+    EXPECT_EQ(Login(), 0x70013);
+    EXPECT_EQ(g_hooks,
+              (std::vector<std::string>{"read 2000", "read 2001", "logout 2000", "logout 2001", "logout 2002"}));
+    ASSERT_EQ(g_alerts.size(), 1u);
+    EXPECT_EQ(g_alerts[0].text, "message 70013");
+    EXPECT_EQ(app->IsLoggedIn(), 0);
+    EXPECT_EQ(app->GetDataModelFactory(), nullptr);
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM epr"), records) << "no session record for a failed login";
+}
+
+TEST_F(ApplicationLoginTest, AFailedAdministrationStepOpensTheSettingsDialogUntilItIsCancelled) {
+    SetCentral("files", "HostURL", nullptr);
+    AddConfigModule();
+    auto *dialogs = new DialogModule;
+    // Confirmed twice with the same settings: the step fails each time; then cancelled.
+    dialogs->answers = {1, 1, 0};
+    EXPECT_EQ(Login(), 0x70015);
+    EXPECT_EQ(dialogs->settingsDialogs, 3);
+    ASSERT_EQ(g_alerts.size(), 4u);
+    for (int32_t i = 0; i < 3; ++i)
+        EXPECT_EQ(g_alerts[size_t(i)].text, "message F0024") << i;
+    EXPECT_EQ(g_alerts[3].text, "message 70015");
+    EXPECT_EQ(app->GetDataModelFactory(), nullptr);
+
+    // Confirmed without a cache folder: that ends the login.
+    g_alerts.clear();
+    dialogs->settingsDialogs = 0;
+    dialogs->clearCachePath = true;
+    dialogs->answers = {1};
+    EXPECT_EQ(Login(), 0x7006C);
+    EXPECT_EQ(dialogs->settingsDialogs, 1);
+
+    // Unattended, no dialog opens: the login ends with the cause.
+    ZTDiscard(app->SetAutomationMode(1), "the test sets the mode it needs");
+    g_alerts.clear();
+    dialogs->settingsDialogs = 0;
+    dialogs->answers = {1, 1, 1};
+    EXPECT_EQ(Login(), 0xF0024);
+    EXPECT_EQ(dialogs->settingsDialogs, 0);
+    EXPECT_EQ(g_alerts.size(), 1u);
+    EXPECT_EQ(app->IsLoggedIn(), 0);
+}
+
+TEST_F(ApplicationLoginTest, TheAdministrationStepSetsTheSwitchesAndMakesTheCacheAndJavaSettings) {
+    const struct {
+        const char *compact, *undefinedIsImage;
+        int32_t wantCompact, wantUndefinedIsImage;
+    } cases[] = {{nullptr, nullptr, 0, 1}, {"1", "0", 1, 0}, {"0", "1", 0, 1}};
+    ini->m_section = "General";
+    ASSERT_NE(ini->SetString("JNI_MemorySize", "512"), 0);
+    AddConfigModule();
+    // The thumbnail store's directory from an earlier session: what names no plain file is
+    // left out.
+    std::filesystem::create_directories(CachePath() + "/ZTThumbs");
+    std::ofstream(CachePath() + "/ZTThumbs/ZTThumbs.dir", std::ios::binary)
+        << "7\tseven.png\r\n8\t../outside.png\nx\tbad.png\n\tnone.png\n12\ttwelve.png\n";
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.compact ? c.compact : "none");
+        SetCentral("Admin", "BlobCompact", c.compact);
+        SetCentral("Admin", "UndefBoxIsImage", c.undefinedIsImage);
+        SetBlobCompact(1 - c.wantCompact);
+        IxLayObj::SetUndefBoxIsImage(1 - c.wantUndefinedIsImage);
+        ASSERT_EQ(Login(), 0) << log.All();
+        EXPECT_EQ(GetBlobCompact(), c.wantCompact);
+        EXPECT_EQ(IxLayObj::GetUndefBoxIsImage(), c.wantUndefinedIsImage);
+        // The thumbnail store below the settings' cache folder, with its directory.
+        auto *thumbs = dynamic_cast<ZTThumbStore *>(app->GetThumbStore());
+        ASSERT_NE(thumbs, nullptr);
+        EXPECT_EQ(thumbs->GetDirectory(),
+                  (std::map<int32_t, std::u16string>{{7, u"seven.png"}, {12, u"twelve.png"}}));
+        // The file cache below the settings' cache folder.
+        ASSERT_NE(app->GetFileCache(), nullptr);
+        EXPECT_TRUE(std::filesystem::is_directory(CachePath() + "/Vesk/VeskTemp"));
+        // The Java VM's settings: the cache folder as its working folder, the configured heap.
+        ASSERT_NE(app->GetJniConfigurator(), nullptr);
+        zentavia::JniConfig java;
+        app->GetJniConfigurator()->GetConfig(java);
+        EXPECT_EQ(java.userDir, WindowsText(CachePath()));
+        EXPECT_EQ(java.maxHeap, 512);
+        EXPECT_EQ(java.version, "4.13.1.226");
+        // The default picture connector, reading through the login's file manager.
+        auto *pictures = dynamic_cast<DefaultPictureConnector *>(app->GetPictureConnector());
+        ASSERT_NE(pictures, nullptr);
+        ASSERT_NE(app->GetFileManager(), nullptr);
+        EXPECT_EQ(pictures->GetFileManager(), app->GetFileManager());
+        // The picture of elements without a thumbnail: the module's bitmap.
+        ZTBitMapRef placeholder;
+        ThumbnailMgr(app->GetDataModelFactory()).GetDefaultThumbnail(placeholder);
+        EXPECT_NE(placeholder.GetBitMap(), nullptr);
+        ASSERT_EQ(app->Logout(), 0);
+        EXPECT_EQ(app->GetFileCache(), nullptr);
+    }
+    SetBlobCompact(0);
+    IxLayObj::SetUndefBoxIsImage(1);
+    EXPECT_EQ(app->GetPictureConnector(), nullptr) << "the connector goes with the session";
+    EXPECT_EQ(app->GetThumbStore(), nullptr);
+    // Without a directory file of its own, a store starts empty in a folder it makes.
+    std::filesystem::remove_all(CachePath() + "/ZTThumbs");
+    ASSERT_EQ(Login(), 0) << log.All();
+    EXPECT_TRUE(std::filesystem::is_directory(CachePath() + "/ZTThumbs"));
+    EXPECT_TRUE(dynamic_cast<ZTThumbStore *>(app->GetThumbStore())->GetDirectory().empty());
+    ASSERT_EQ(app->Logout(), 0);
+
+    // A connector nobody makes: no login.
+    SetCentral("Images", "Connector", "Elsewhere");
+    ZTDiscard(app->SetAutomationMode(1), "the test sets the mode it needs");
+    g_alerts.clear();
+    EXPECT_EQ(Login(), 0x70019);
+    EXPECT_EQ(g_alerts.size(), 1u);
+    EXPECT_EQ(app->IsLoggedIn(), 0);
+}
+
+TEST_F(ApplicationLoginTest, TheLoadedConflictingHostPlugInsAreNamedInOneAlert) {
+    testsupport::ScopedSlot<IxUtilsHost> host{IxUtilsHostSlot, PlugInHost};
+    g_loadedPlugIns = {77, 90};
+    SetCentral("ConflictExt", "ConflictExt", " First\tSecond \t\tThird\tBroken\tMissing");
+    SetCentral("ConflictExt", "First", "$(77)$(1)$(Tool One)");
+    SetCentral("ConflictExt", "Second", "$(78)$(1)$(Tool Two)");
+    SetCentral("ConflictExt", "Third", "$(90)$(2)$(Tool Three)");
+    SetCentral("ConflictExt", "Broken", "$(90)$(x)$(Broken Tool)");
+    ASSERT_EQ(Login(), 0) << log.All();
+    ASSERT_EQ(g_alerts.size(), 1u);
+    const std::string &text = g_alerts[0].text;
+    EXPECT_NE(text.find("Tool One, Tool Three"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Tool Two"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Broken"), std::string::npos) << text;
+    ASSERT_EQ(app->Logout(), 0);
+
+    // None of them loaded: nothing to tell.
+    g_loadedPlugIns.clear();
+    g_alerts.clear();
+    ASSERT_EQ(Login(), 0) << log.All();
+    EXPECT_TRUE(g_alerts.empty()) << g_alerts.front().text;
+}
+
+TEST_F(ApplicationLoginTest, TheLoginShowsItsProgressAndEndsIt) {
+    auto *recording = new RecordingNotify;
+    app->SetProgressNotifier(recording);
+    RecordingNotify &progress = *recording;
+    new HookModule(2000, 0);
+    ASSERT_EQ(Login(), 0) << log.All();
+    EXPECT_EQ(progress.GetLevel(), 0) << "the progress ended";
+    EXPECT_EQ(progress.hostBarFlags, std::vector<int32_t>{0});
+    ASSERT_FALSE(progress.values.empty());
+    EXPECT_TRUE(std::is_sorted(progress.values.begin(), progress.values.end()));
+    // 1 of 13 steps (one module) first; never beyond the whole.
+    EXPECT_EQ(progress.values.front(), int16_t(100 * 1 / 13));
+    EXPECT_LE(progress.values.back(), 100);
+    ASSERT_EQ(app->Logout(), 0);
+}
+
+
+TEST_F(ApplicationLoginTest, TheLoginDialogRemembersTheLoginOnlyForASingleSignOnEntry) {
+    auto *dialog = new DialogModule;
+    dialog->factory = [this] { return app->GetDataModelFactory(); };
+    const auto stored = [&](const char *key) {
+        ZTString value;
+        ini->m_section = "General";
+        ini->GetString(key, value, "");
+        return std::string(value.GetText(), size_t(value.GetLength()));
+    };
+    const auto plain = [](const std::string &scrambled) {
+        ZTString out;
+        EXPECT_EQ(PwCrypt(40).Decrypt(ZTString(scrambled.c_str()), out), 0);
+        return std::string(out.GetText(), size_t(out.GetLength()));
+    };
+    // Cancelled: nothing happens and nothing is shown.
+    const ZTWString demo = W("demo");
+    EXPECT_EQ(app->Login(nullptr, nullptr, 0, &demo), 0);
+    EXPECT_EQ(dialog->loginDialogs, 1);
+    EXPECT_EQ(app->GetDataModelFactory(), nullptr);
+    EXPECT_TRUE(g_alerts.empty()) << g_alerts.front().text;
+
+    // On an entry that allows single sign-on both values are kept, scrambled.
+    app->GetDatabaseConfig()->FindSection(W("demo"))->GetValues().Set(W("db-auth-sso"), W("1"));
+    dialog->user = "EDITOR";
+    dialog->password = "Editor-Pass2";
+    log.ClearLines();
+    ASSERT_EQ(app->Login(nullptr, nullptr, 0, &demo), 0) << log.All();
+    EXPECT_EQ(app->IsLoggedIn(), 1);
+    EXPECT_NE(app->GetSessionRecord().eprkeyi, 0);
+    EXPECT_NE(stored("DBUser"), "EDITOR");
+    EXPECT_EQ(plain(stored("DBUser")), "EDITOR");
+    EXPECT_EQ(plain(stored("DBPassword")), "Editor-Pass2");
+    // Secrets: neither form of the password reaches the log.
+    for (const std::string &line : log.lines) {
+        EXPECT_EQ(line.find("Editor-Pass2"), std::string::npos) << line;
+        EXPECT_EQ(line.find(stored("DBPassword")), std::string::npos) << line;
+    }
+    ASSERT_EQ(app->Logout(), 0);
+    // The first idle's login then uses them.
+    EXPECT_EQ(app->AutoLogin(), 0) << log.All();
+    EXPECT_EQ(app->IsLoggedIn(), 1);
+    ASSERT_EQ(app->Logout(), 0);
+
+    // Without single sign-on (the same connection, an entry without the flag) a dialog login
+    // erases what was remembered.
+    ZTDatabaseConfigSection *plainEntry = app->GetDatabaseConfig()->AddSection(W("plain"), 0);
+    ASSERT_NE(plainEntry, nullptr);
+    const ZTDatabaseConfigSection *demoEntry = app->GetDatabaseConfig()->FindSection(W("demo"));
+    for (int32_t i = 0; i < demoEntry->GetValues().GetCount(); ++i)
+        if (Narrow(demoEntry->GetValues().GetFromAt(i)) != "db-auth-sso")
+            plainEntry->GetValues().Set(demoEntry->GetValues().GetFromAt(i), demoEntry->GetValues().GetToAt(i));
+    const ZTWString plainName = W("plain");
+    ASSERT_EQ(app->Login(nullptr, nullptr, 0, &plainName), 0) << log.All();
+    EXPECT_EQ(app->IsLoggedIn(), 1);
+    EXPECT_EQ(stored("DBUser"), "");
+    EXPECT_EQ(stored("DBPassword"), "");
+}
+
+TEST_F(ApplicationLoginTest, TheDatabaseConfigurationComesFromWhereTheSettingsSay) {
+    testsupport::TempFolder roaming("vesk-app-roaming");
+    ASSERT_TRUE(roaming.Ok());
+    std::filesystem::create_directories(roaming.Path() + "/zentavia");
+    const char *oldHome = std::getenv("XDG_CONFIG_HOME");
+    const std::string savedHome = oldHome ? oldHome : "";
+    setenv("XDG_CONFIG_HOME", roaming.Path().c_str(), 1);
+    const std::string file = roaming.Path() + "/zentavia/vesk-db-config.xml";
+
+    // Without the configuration module nothing is read.
+    VeskLayoutAppImpl fresh;
+    fresh.SetConfig(ini.get());
+    std::filesystem::copy_file(std::string(VESK_FIXTURES) + "/config/vesk-db-config.xml", file);
+    EXPECT_EQ(fresh.LoadDatabaseConfig(), 0);
+    EXPECT_EQ(fresh.GetDatabaseConfig()->GetSectionCount(), 0);
+
+    // With it, the profile's file; asked for the configuration, the application reads it first.
+    AddConfigModule();
+    ASSERT_GT(fresh.GetDatabaseConfig()->GetSectionCount(), 0);
+    const int32_t sections = fresh.GetDatabaseConfig()->GetSectionCount();
+    EXPECT_EQ(fresh.LoadDatabaseConfig(), 0) << "a configuration read already stays";
+    EXPECT_EQ(fresh.GetDatabaseConfig()->GetSectionCount(), sections);
+
+    // A file that cannot be read leaves the configuration empty and says why.
+    VeskLayoutAppImpl broken;
+    broken.SetConfig(ini.get());
+    std::ofstream(file, std::ios::trunc) << "<vesk-db-config><datasource";
+    EXPECT_NE(broken.LoadDatabaseConfig(), 0);
+    EXPECT_EQ(broken.GetDatabaseConfig()->GetSectionCount(), 0);
+
+    if (oldHome)
+        setenv("XDG_CONFIG_HOME", savedHome.c_str(), 1);
+    else
+        unsetenv("XDG_CONFIG_HOME");
+}
+
+
+TEST_F(ApplicationLoginTest, AnEmptyDatabaseConfigurationIsNamedBeforeTheLoginFails) {
+    testsupport::TempFolder roaming("vesk-app-roaming");
+    ASSERT_TRUE(roaming.Ok());
+    std::filesystem::create_directories(roaming.Path() + "/zentavia");
+    const char *oldHome = std::getenv("XDG_CONFIG_HOME");
+    const std::string savedHome = oldHome ? oldHome : "";
+    setenv("XDG_CONFIG_HOME", roaming.Path().c_str(), 1);
+    std::ofstream(roaming.Path() + "/zentavia/vesk-db-config.xml")
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<vesk-db-config version=\"1\"></vesk-db-config>\n";
+    AddConfigModule();
+    VeskLayoutAppImpl fresh;
+    fresh.SetConfig(ini.get());
+    ZTDiscard(fresh.SetAutomationMode(1), "the test sets the mode it needs");
+    const ZTWString name = W("EDITOR"), secret = W("Editor-Pass2");
+    EXPECT_NE(fresh.Login(&name, &secret, 0, nullptr), 0);
+    ASSERT_FALSE(g_alerts.empty());
+    EXPECT_NE(g_alerts[0].text.find("did not exist yet"), std::string::npos) << g_alerts[0].text;
+    EXPECT_NE(g_alerts[0].text.find("vesk-db-config.xml"), std::string::npos) << g_alerts[0].text;
+    EXPECT_EQ(fresh.GetDataModelFactory(), nullptr);
+    EXPECT_EQ(fresh.IsLoggedIn(), 0);
+    if (oldHome)
+        setenv("XDG_CONFIG_HOME", savedHome.c_str(), 1);
+    else
+        unsetenv("XDG_CONFIG_HOME");
+}
+
+// The link service named by the REST side checks the database login's credentials: a refusal
+// ends the login (unattended, with its code), an acceptance keeps the Basic credentials.
+TEST_F(ApplicationLoginTest, TheLinkServiceChecksTheLoginsCredentials) {
+    psys::SetSettingOverride("REST_LINK_HOSTS", "127.0.0.1");
+    ZTDiscard(app->SetAutomationMode(1), "the test sets the mode it needs");
+    const struct {
+        int status;
+        int32_t result;
+    } cases[] = {{401, 0xF006D}, {200, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.status);
+        // A clean slate: no headers seen, the link service and its answer set.
+        ASSERT_EQ(s_server->Control("rest clear"), "ok\n");
+        ASSERT_EQ(s_server->Control("rest link " + Here() + "/VeskLink"), "ok\n");
+        ASSERT_EQ(s_server->Control("rest validate-status " + std::to_string(c.status)), "ok\n");
+        g_alerts.clear();
+        EXPECT_EQ(Login(), c.result) << log.All();
+        // Base64 of "EDITOR:Editor-Pass2", unpadded.
+        EXPECT_EQ(s_server->Control("rest authorization"), "Basic RURJVE9SOkVkaXRvci1QYXNzMg\n");
+        EXPECT_EQ(app->IsLoggedIn(), c.result == 0 ? 1 : 0);
+        if (c.result == 0) {
+            ASSERT_NE(app->GetRestWebService(), nullptr);
+            EXPECT_EQ(std::string(app->GetRestWebService()->GetAccess().GetText()), "RURJVE9SOkVkaXRvci1QYXNzMg");
+            ASSERT_EQ(app->Logout(), 0);
+        } else {
+            ASSERT_EQ(g_alerts.size(), 1u);
+            EXPECT_EQ(g_alerts[0].text, "message F006D");
+        }
+    }
+    s_server->Control("rest clear");
+    psys::ClearSettingOverride("REST_LINK_HOSTS");
 }
 
 } // namespace application_login_test

@@ -79,8 +79,9 @@ protected:
 class FakeModConfig : public RecordingModule, public IModConfig {
 public:
     FakeModConfig() : RecordingModule(ModuleIds::kModConfig) {}
-    ConfigData *LoadSettings(ConfigW &, const ZTDatabaseConfig *) override { return nullptr; }
-    int32_t SaveSettings(ConfigW &, const ZTDatabaseConfig *) override { return 0; }
+    ConfigData *GetSettings() override { return nullptr; }
+    ConfigData *LoadSettings(ZTConfig *, ZTDatabaseConfig *) override { return nullptr; }
+    int32_t SaveSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
 };
 
 class FakeModTable : public RecordingModule, public IModTable {

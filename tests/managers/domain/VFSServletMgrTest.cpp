@@ -87,4 +87,27 @@ TEST_F(VFSServletMgrTest, TablesAreReadOnceAndAgainAfterAFailure) {
     EXPECT_EQ(Jobs().size(), 2u);
 }
 
+// One scheme prefix at most comes off, compared exactly.
+TEST(VFSServletUrlTest, OneExactSchemePrefixIsCutOff) {
+    const struct {
+        const char16_t *url, *bare;
+    } cases[] = {
+        {u"http://files.example:8080/vfs", u"files.example:8080/vfs"},
+        {u"https://files.example/vfs", u"files.example/vfs"},
+        {u"HTTP://files.example/vfs", u"HTTP://files.example/vfs"},
+        {u"Https://files.example", u"Https://files.example"},
+        {u"ftp://files.example", u"ftp://files.example"},
+        {u"files.example/vfs", u"files.example/vfs"},
+        {u"http://https://files.example", u"https://files.example"},
+        {u"http:/", u"http:/"},
+        {u"", u""},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(VFSServletMgrImpl::WithoutScheme(ZTWString(c.url)), std::u16string(c.bare))
+            << std::string(c.url, c.url + std::char_traits<char16_t>::length(c.url));
+    }
+    EXPECT_EQ(VFSServletMgrImpl::kUrlPrefixHttp.GetLength(), 7);
+    EXPECT_EQ(VFSServletMgrImpl::kUrlPrefixHttps.GetLength(), 8);
+}
+
 } // namespace vfs_servlet_mgr_test

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -271,6 +273,45 @@ TEST_F(IniConfigFileTest, MigrationReportsResolutionAndFolderErrors) {
     EXPECT_NE(MigrateIniConfig(u"blocked\\sub\\a.ini", 1, &exists, nullptr), 0);
     EXPECT_EQ(exists, 0);
     EXPECT_EQ(MigrateIniConfig(u"plain.ini", 1, nullptr, nullptr), 0);
+}
+
+// The user's settings may hold the remembered database login: the file and the folder made for
+// it are the owner's alone, a file already there is tightened, and the common files are not
+// touched. A link planted under the file's name is not followed.
+TEST_F(IniConfigFileTest, TheUsersSettingsAreReadableByTheOwnerAlone) {
+    const auto mode = [](const std::string &local) {
+        struct stat st {};
+        EXPECT_EQ(::lstat(local.c_str(), &st), 0) << local;
+        return st.st_mode & 07777;
+    };
+    const std::string local = m_roaming + "/zentavia/CS/VeskCS.ini";
+    std::unique_ptr<ConfigW> config(OpenIniConfig(u"zentavia\\CS\\VeskCS.ini", 1, 1, nullptr));
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(mode(local), 0600u);
+    EXPECT_EQ(mode(m_roaming + "/zentavia/CS"), 0700u);
+    // Writing keeps the mode.
+    config->m_section = "General";
+    ASSERT_NE(config->SetString("DBUser", "scrambled"), 0);
+    EXPECT_EQ(mode(local), 0600u);
+
+    const std::string old = m_roaming + "/zentavia/Old.ini";
+    WriteLocal(old, "[General]\r\n");
+    ASSERT_EQ(::chmod(old.c_str(), 0644), 0);
+    config.reset(OpenIniConfig(u"zentavia\\Old.ini", 1, 0, nullptr));
+    EXPECT_EQ(mode(old), 0600u);
+
+    const std::string common = m_common + "/Shared.ini";
+    WriteLocal(common, "[General]\r\n");
+    ASSERT_EQ(::chmod(common.c_str(), 0644), 0);
+    config.reset(OpenIniConfig(u"Shared.ini", 0, 0, nullptr));
+    EXPECT_EQ(mode(common), 0644u);
+
+    const std::string target = m_dir + "/elsewhere.ini";
+    WriteLocal(target, "[General]\r\n");
+    ASSERT_EQ(::chmod(target.c_str(), 0644), 0);
+    std::filesystem::create_symlink(target, m_roaming + "/zentavia/Linked.ini");
+    config.reset(OpenIniConfig(u"zentavia\\Linked.ini", 1, 0, nullptr));
+    EXPECT_EQ(mode(target), 0644u);
 }
 
 } // namespace ini_config_file_test
