@@ -6,6 +6,7 @@
 #include "app/core/ModTempDocUIPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/PwCrypt.h"
+#include "base/core/misc/ReadLong32.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
@@ -57,14 +58,8 @@ uint32_t NowSeconds() {
     return static_cast<uint32_t>(psys::SecondsSince1970());
 }
 
-// As the 32-bit atol reads a number: leading blanks, a sign, digits; out of range saturates.
 int32_t ReadNumber(const ZTWString &value) {
-    const long long number = std::strtoll(ZTWideToString(value, 0).GetText(), nullptr, 10);
-    if (number > INT32_MAX)
-        return INT32_MAX;
-    if (number < INT32_MIN)
-        return INT32_MIN;
-    return static_cast<int32_t>(number);
+    return ReadLong32(ZTWideToString(value, 0).GetText());
 }
 
 // The scrambled form of a user name or password; false when it does not unscramble.

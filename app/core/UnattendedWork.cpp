@@ -4,6 +4,7 @@
 #include "app/core/ModAutomatOldPtr.h"
 #include "app/core/ModBatchPtr.h"
 #include "app/core/ModExportPtr.h"
+#include "base/core/misc/ReadLong32.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
@@ -17,6 +18,7 @@
 #include "ix/objects/IxUIDRef.h"
 
 #include <cstdint>
+#include <string>
 
 namespace {
 
@@ -62,13 +64,7 @@ void LogUnattended(int32_t code) {
 
 // The digits of a group as a number; numbers beyond the 32-bit range give the largest one.
 int32_t GroupNumber(const char *digits, int32_t count) {
-    int64_t value = 0;
-    for (int32_t i = 0; i < count; ++i) {
-        value = value * 10 + (digits[i] - '0');
-        if (value > INT32_MAX)
-            return INT32_MAX;
-    }
-    return static_cast<int32_t>(value);
+    return ReadLong32(std::string(digits, static_cast<size_t>(count)).c_str());
 }
 
 } // namespace

@@ -1,19 +1,16 @@
 #include "managers/objects/DunkaList.h"
 
+#include "base/core/misc/ReadLong32.h"
+#include "base/core/string/ZTCodePage.h"
+
 #include <cstdint>
 
 namespace {
 
-// Decimal digits read as the 32-bit atol reads them (an empty text is 0): a number beyond the
-// range gives the largest one instead of wrapping into another key.
+// Decimal digits read as the 32-bit atol reads them: a number beyond the range gives the
+// largest one instead of wrapping into another key.
 int32_t Number(const ZTWString &digits) {
-    int64_t value = 0;
-    for (int32_t i = 0; i < digits.GetLength(); ++i) {
-        value = value * 10 + (digits.GetAt(i) - u'0');
-        if (value > INT32_MAX)
-            return INT32_MAX;
-    }
-    return static_cast<int32_t>(value);
+    return ReadLong32(ZTWideToString(digits, 0).GetText());
 }
 
 } // namespace

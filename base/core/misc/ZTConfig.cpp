@@ -1,24 +1,11 @@
 #include "base/core/misc/ZTConfig.h"
 
+#include "base/core/misc/ReadLong32.h"
 #include "platform/sys/Memory.h"
 
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-
-namespace {
-
-// The platform's long is 32 bits: out-of-range numbers saturate as its atol does.
-int32_t TextToLong(const char *text) {
-    const long long value = std::strtoll(text, nullptr, 10);
-    if (value > INT32_MAX)
-        return INT32_MAX;
-    if (value < INT32_MIN)
-        return INT32_MIN;
-    return static_cast<int32_t>(value);
-}
-
-} // namespace
 
 ZTConfig::~ZTConfig() = default;
 
@@ -41,7 +28,7 @@ int32_t ZTConfig::GetLong(const char *key, int32_t &out, int32_t fallback) {
     ZTString text;
     const int32_t n = GetString(key, text, nullptr);
     if (n > 0)
-        out = TextToLong(text.GetText());
+        out = ReadLong32(text.GetText());
     return n;
 }
 
