@@ -50,6 +50,7 @@
 #include "tests/services/StandinServer.h"
 #include "tests/support/ErrorRecorder.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/ScopedSlot.h"
 #include "plugin/VeskStartup.h"
 #include "managers/proxies/ClientFdfMgr.h"
@@ -70,6 +71,8 @@
 #include "modules/pictures/DefaultPictureConnector.h"
 #include "modules/pictures/ZTThumbStore.h"
 #include "modules/settings/ModConfig.h"
+
+#include "tests/app/AppTestSession.h"
 
 #include <gtest/gtest.h>
 
@@ -122,13 +125,9 @@ std::string Encoded(const char *user, const char *password) {
 
 // The session's module list: the test's own, so that the application's handles and hook loops
 // see exactly the modules a test registers.
-IxModuleManager *g_modules = nullptr;
-
-IxSessionData TestSession() {
-    IxSessionData data;
-    data.moduleManager = [] { return g_modules; };
-    return data;
-}
+using apptest::g_modules;
+using apptest::g_idle;
+using apptest::TestSessionData;
 
 // A module that notes its login and logout hooks and answers the login with its code.
 std::vector<std::string> g_hooks;
@@ -224,14 +223,10 @@ protected:
         psys::RegisterModuleBitmap(kDefaultThumbnail, 2, 2, 32, pixels);
         s_folder = new testsupport::TempFolder("vesk-app-standin");
         ASSERT_TRUE(s_folder->Ok());
-        std::filesystem::copy_file(VESK_DEMO_DB, s_folder->Path() + "/users.db");
-        std::filesystem::create_directories(s_folder->Path() + "/store");
         s_server = new servicestest::StandinServer;
         const std::string answer = Encoded(kServiceUser, kServicePassword) + "=" + Encoded("system", "manager");
-        ASSERT_TRUE(s_server->Start(s_folder->Path(),
-                                    {"--store", s_folder->Path() + "/store", "--database", s_folder->Path() + "/users.db",
-                                     "--auth-path", "/auth/AuthService", "--auth-answer", answer},
-                                    {{"VESK_CIPHER_KEY", ZTCipherKeyText()}}));
+        ASSERT_TRUE(s_server->StartOnDemoDatabase(s_folder->Path(),
+                                                  {"--auth-path", "/auth/AuthService", "--auth-answer", answer}));
     }
     static void TearDownTestSuite() {
         delete s_server;
@@ -242,11 +237,8 @@ protected:
 
     void SetUp() override {
         ASSERT_NE(s_server, nullptr);
-        psys::SetSettingOverride("SOAP_PLAIN_CREDENTIALS", "1");
-        // The stand-in answers every service in the one namespace of the web services.
-        psys::SetSettingOverride("AUTH_SERVICE_NAMESPACE", "http://services.vesk/xsd");
+        servicestest::UseDemoLoginSettings();
         oratest::Standin::Get().reset();
-        psys::SetSettingOverride("LIBRARY_PATH", std::string(VESK_OCI_DIR) + ":" + VESK_CTLIB_DIR);
         ZTDb::SetTraceLevel(0);
         m_folder = std::make_unique<testsupport::TempFolder>("vesk-app-login");
         ASSERT_TRUE(m_folder->Ok());
@@ -270,7 +262,7 @@ protected:
         m_noPaletteSetFile = std::make_unique<testsupport::ScopedSlot<IxPaletteSetFile>>(IxPaletteSetFileSlot);
         modules = std::make_unique<IxModuleManager>();
         g_modules = modules.get();
-        sessionSlot.emplace(IxSessionDataSlot, TestSession);
+        sessionSlot.emplace(IxSessionDataSlot, TestSessionData);
         // No host here to ask which of its plug-ins are loaded: none is, unless a test says so.
         g_loadedPlugIns.clear();
         utilsSlot.emplace(IxUtilsHostSlot, PlugInHost);
@@ -310,11 +302,9 @@ protected:
         m_noPluginHost.reset();
         ini.reset();
         SetBlobCompression(0);
-        psys::ClearSettingOverride("SOAP_PLAIN_CREDENTIALS");
-        psys::ClearSettingOverride("AUTH_SERVICE_NAMESPACE");
+        servicestest::ClearDemoLoginSettings();
         VeskShutdown();
         oratest::Standin::Get().reset();
-        psys::ClearSettingOverride("LIBRARY_PATH");
         if (m_oldDataHome)
             setenv("XDG_DATA_HOME", m_oldDataHome->c_str(), 1);
         else
@@ -484,7 +474,7 @@ TEST_F(ApplicationLoginTest, TheStartedSystemShowsTypedFieldsThroughTheFieldsMod
     EXPECT_EQ(Narrow(FormatFreeField(W("1250"), &budget, 0)), "1250");
     EXPECT_EQ(Narrow(FormatFreeField(W("2026-03-01"), &issued, 0)), "2026-03-01");
     VeskStartup();
-    sessionSlot->Fill(TestSession);
+    sessionSlot->Fill(TestSessionData);
     utilsSlot->Fill(PlugInHost);
     EXPECT_EQ(Narrow(FormatFreeField(W("2026-03-01"), &issued, 0)), "01.03.2026");
 }
@@ -1192,9 +1182,7 @@ TEST_F(ApplicationLoginTest, TheDatabaseConfigurationComesFromWhereTheSettingsSa
     testsupport::TempFolder roaming("vesk-app-roaming");
     ASSERT_TRUE(roaming.Ok());
     std::filesystem::create_directories(roaming.Path() + "/zentavia");
-    const char *oldHome = std::getenv("XDG_CONFIG_HOME");
-    const std::string savedHome = oldHome ? oldHome : "";
-    setenv("XDG_CONFIG_HOME", roaming.Path().c_str(), 1);
+    testsupport::ScopedEnv configHome("XDG_CONFIG_HOME", roaming.Path());
     const std::string file = roaming.Path() + "/zentavia/vesk-db-config.xml";
 
     // Without the configuration module nothing is read.
@@ -1218,10 +1206,6 @@ TEST_F(ApplicationLoginTest, TheDatabaseConfigurationComesFromWhereTheSettingsSa
     EXPECT_NE(broken.LoadDatabaseConfig(), 0);
     EXPECT_EQ(broken.GetDatabaseConfig()->GetSectionCount(), 0);
 
-    if (oldHome)
-        setenv("XDG_CONFIG_HOME", savedHome.c_str(), 1);
-    else
-        unsetenv("XDG_CONFIG_HOME");
 }
 
 
@@ -1229,9 +1213,7 @@ TEST_F(ApplicationLoginTest, AnEmptyDatabaseConfigurationIsNamedBeforeTheLoginFa
     testsupport::TempFolder roaming("vesk-app-roaming");
     ASSERT_TRUE(roaming.Ok());
     std::filesystem::create_directories(roaming.Path() + "/zentavia");
-    const char *oldHome = std::getenv("XDG_CONFIG_HOME");
-    const std::string savedHome = oldHome ? oldHome : "";
-    setenv("XDG_CONFIG_HOME", roaming.Path().c_str(), 1);
+    testsupport::ScopedEnv configHome("XDG_CONFIG_HOME", roaming.Path());
     std::ofstream(roaming.Path() + "/zentavia/vesk-db-config.xml")
         << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<vesk-db-config version=\"1\"></vesk-db-config>\n";
     AddConfigModule();
@@ -1245,10 +1227,6 @@ TEST_F(ApplicationLoginTest, AnEmptyDatabaseConfigurationIsNamedBeforeTheLoginFa
     EXPECT_NE(g_alerts[0].text.find("vesk-db-config.xml"), std::string::npos) << g_alerts[0].text;
     EXPECT_EQ(fresh.GetDataModelFactory(), nullptr);
     EXPECT_EQ(fresh.IsLoggedIn(), 0);
-    if (oldHome)
-        setenv("XDG_CONFIG_HOME", savedHome.c_str(), 1);
-    else
-        unsetenv("XDG_CONFIG_HOME");
 }
 
 // The link service named by the REST side checks the database login's credentials: a refusal

@@ -21,6 +21,8 @@
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TestText.h"
 
+#include "tests/app/AppTestSession.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -32,15 +34,9 @@ namespace application_modules_test {
 
 using testsupport::Narrow;
 
-IxModuleManager *g_modules = nullptr;
-IxIdleEventManager *g_idle = nullptr;
-
-IxSessionData TestSessionData() {
-    IxSessionData data;
-    data.moduleManager = [] { return g_modules; };
-    data.idleEventManager = [] { return g_idle; };
-    return data;
-}
+using apptest::g_modules;
+using apptest::g_idle;
+using apptest::TestSessionData;
 
 // What the stand-ins were asked, in order, and what they answer.
 std::vector<std::string> g_asked;

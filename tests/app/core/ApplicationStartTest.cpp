@@ -24,6 +24,8 @@
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
 
+#include "tests/app/AppTestSession.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -41,16 +43,9 @@ namespace application_start_test {
 
 using testsupport::U;
 
-// The session's managers for one test.
-IxModuleManager *g_modules = nullptr;
-IxIdleEventManager *g_idle = nullptr;
-
-IxSessionData TestSessionData() {
-    IxSessionData data;
-    data.moduleManager = [] { return g_modules; };
-    data.idleEventManager = [] { return g_idle; };
-    return data;
-}
+using apptest::g_modules;
+using apptest::g_idle;
+using apptest::TestSessionData;
 
 // What the recording modules did, in order: "<id>:<hook>".
 std::vector<std::string> g_calls;

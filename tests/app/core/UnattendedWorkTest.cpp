@@ -306,6 +306,10 @@ TEST_F(UnattendedWorkTest, DollarTriples) {
         {"$(12)$(7)$(abc", 0, 0, 0, ""},
         {"(1)(2)(3)", 0, 0, 0, ""},
         {"", 0, 0, 0, ""},
+        {"  $(1) x $(2)$(Tool One) tail", 1, 1, 2, "Tool One"},
+        {"$(12)$()$(abc)", 0, 0, 0, ""},
+        {"$(-1)$(7)$(abc)", 0, 0, 0, ""},
+        {"$(99999999999)$(0)$(big)", 1, INT32_MAX, 0, "big"},
     };
     // A failed parse leaves nothing of the groups it read.
     for (const auto &c : cases) {

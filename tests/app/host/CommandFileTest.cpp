@@ -188,12 +188,8 @@ protected:
     static void SetUpTestSuite() {
         s_folder = new testsupport::TempFolder("vesk-cmdfile-standin");
         ASSERT_TRUE(s_folder->Ok());
-        std::filesystem::copy_file(VESK_DEMO_DB, s_folder->Path() + "/users.db");
-        std::filesystem::create_directories(s_folder->Path() + "/store");
         s_server = new servicestest::StandinServer;
-        ASSERT_TRUE(s_server->Start(
-            s_folder->Path(), {"--store", s_folder->Path() + "/store", "--database", s_folder->Path() + "/users.db"},
-            {{"VESK_CIPHER_KEY", ZTCipherKeyText()}}));
+        ASSERT_TRUE(s_server->StartOnDemoDatabase(s_folder->Path()));
     }
     static void TearDownTestSuite() {
         delete s_server;
@@ -206,9 +202,7 @@ protected:
         ASSERT_NE(s_server, nullptr);
         std::string error;
         ASSERT_TRUE(hosttest::InstallPlugInClasses(error)) << error;
-        psys::SetSettingOverride("SOAP_PLAIN_CREDENTIALS", "1");
-        psys::SetSettingOverride("AUTH_SERVICE_NAMESPACE", "http://services.vesk/xsd");
-        psys::SetSettingOverride("LIBRARY_PATH", std::string(VESK_OCI_DIR) + ":" + VESK_CTLIB_DIR);
+        servicestest::UseDemoLoginSettings();
         oratest::Standin::Get().reset();
         ZTDb::SetTraceLevel(0);
         m_folder = std::make_unique<testsupport::TempFolder>("vesk-cmdfile");
@@ -256,11 +250,9 @@ protected:
         app.reset();
         ini.reset();
         psys::ClearWallClockOverride();
-        psys::ClearSettingOverride("SOAP_PLAIN_CREDENTIALS");
-        psys::ClearSettingOverride("AUTH_SERVICE_NAMESPACE");
+        servicestest::ClearDemoLoginSettings();
         VeskShutdown();
         oratest::Standin::Get().reset();
-        psys::ClearSettingOverride("LIBRARY_PATH");
         if (m_home)
             setenv("HOME", m_home->c_str(), 1);
         else
