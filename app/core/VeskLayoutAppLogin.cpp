@@ -561,7 +561,9 @@ int32_t VeskLayoutAppImpl::ReadAdminSettings() {
             return 0;
         }
         const int32_t rc = AnswerAdminSettingsFailure(failure);
-        if (rc != 0 && rc != VESKNGERR_VFS_CACHE_DIR_NOTFOUND)
+        // Unattended nothing corrects the settings between passes: a pass run again would fail the
+        // same way for ever.
+        if (m_automationMode || (rc != 0 && rc != VESKNGERR_VFS_CACHE_DIR_NOTFOUND))
             return rc;
     }
 }

@@ -5,6 +5,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
 
+#include <new>
 #include <string>
 
 namespace mod_config {
@@ -45,4 +46,8 @@ int32_t ModConfig::SaveSettings(ZTConfig *ini, ZTDatabaseConfig *) {
     if (ini->SetString("CachePath", cache.GetText()) == 0)
         return ZTErr::FILE_IOERR;
     return 0;
+}
+
+ModVeskLayoutBase *MakeModConfig() {
+    return new (std::nothrow) ModConfig;
 }

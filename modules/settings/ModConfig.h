@@ -24,3 +24,6 @@ public:
 private:
     std::unique_ptr<ConfigData> m_settings;
 };
+
+// The module factory table's maker: a new module, or null when memory is short.
+ModVeskLayoutBase *MakeModConfig();

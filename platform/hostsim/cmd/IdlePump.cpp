@@ -94,6 +94,9 @@ bool IdlePump::IsInstalled(IIdleTask *task) const {
 
 int32_t IdlePump::RunIdle() {
     int32_t ran = 0;
+    // Commands scheduled before this pass (the start-up's own among them) run before the idle
+    // tasks, so that a task's first run finds the start finished; those the tasks schedule run after.
+    int32_t scheduled = CommandProcessor::Get().RunScheduled();
     // A task may install or uninstall tasks while it runs: walk a copy, skip the ones gone.
     std::vector<IIdleTask *> due;
     const uint64_t now = Now();
@@ -112,7 +115,7 @@ int32_t IdlePump::RunIdle() {
                 t.due = now + next;
         }
     }
-    fLastScheduled = CommandProcessor::Get().RunScheduled();
+    fLastScheduled = scheduled + CommandProcessor::Get().RunScheduled();
     return ran;
 }
 

@@ -24,7 +24,8 @@ public:
     bool IsInstalled(IIdleTask *task) const;
     size_t CountTasks() const { return fTasks.size(); }
 
-    // One idle pass: the due tasks, then the scheduled commands. Answers how many tasks ran.
+    // One idle pass: the commands scheduled before it, the due tasks, then the commands they
+    // scheduled. Answers how many tasks ran.
     int32_t RunIdle();
     // How many scheduled commands the last idle pass ran.
     int32_t GetLastScheduledCount() const { return fLastScheduled; }

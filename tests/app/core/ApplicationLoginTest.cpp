@@ -1011,6 +1011,23 @@ TEST_F(ApplicationLoginTest, AFailedAdministrationStepOpensTheSettingsDialogUnti
     EXPECT_EQ(app->IsLoggedIn(), 0);
 }
 
+// The missing cache folder is the failure that interactively runs the step again once the dialog
+// has been answered; unattended nothing changes between passes, so the login ends with it.
+TEST_F(ApplicationLoginTest, UnattendedAMissingCacheFolderEndsTheLoginAtOnce) {
+    ini->m_section = "General";
+    ASSERT_NE(ini->SetString("CachePath", ""), 0);
+    AddConfigModule();
+    auto *dialogs = new DialogModule;
+    dialogs->answers = {1, 1, 1};
+    ZTDiscard(app->SetAutomationMode(1), "the test sets the mode it needs");
+    const std::string records = Text("SELECT COUNT(*) FROM epr");
+    EXPECT_EQ(Login(), 0xF0023);
+    EXPECT_EQ(dialogs->settingsDialogs, 0);
+    EXPECT_EQ(g_alerts.size(), 1u);
+    EXPECT_EQ(app->IsLoggedIn(), 0);
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM epr"), records);
+}
+
 TEST_F(ApplicationLoginTest, TheAdministrationStepSetsTheSwitchesAndMakesTheCacheAndJavaSettings) {
     const struct {
         const char *compact, *undefinedIsImage;

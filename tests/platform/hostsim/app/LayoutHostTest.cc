@@ -167,8 +167,10 @@ TEST_F(LayoutHostTest, ARunStartsInTheProfileIdlesOnTheVirtualClockAndQuitsWhenI
         "SetLanguage",
         "CreatePalettes",
         "LoadModuleStates",
-        "first idle tick+0 wall=1000000000",
+        // The start-up's scheduled command runs before the first idle task: the first idle's
+        // login finds the version read.
         "InitVersion",
+        "first idle tick+0 wall=1000000000",
         "MayQuit",
         "SaveModuleStates tick+2500 wall=1000000002",
         "PrepareQuit tick+2500 wall=1000000002",
