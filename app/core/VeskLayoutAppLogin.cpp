@@ -462,6 +462,9 @@ int32_t VeskLayoutAppImpl::ReadSessionData(LoginProgress &progress, ZTKeyArr &cl
         IxErrorAlert(loaded);
     else
         ThumbnailMgr(m_factory).SetDefaultThumbnail(placeholder);
+    // The manager holds its own count; this one was only the way there.
+    placeholder.Release();
+    placeholder.Detach();
     progress.Step();
     CheckConflictExtensions();
     IxModuleManager *manager = Modules();

@@ -41,10 +41,20 @@ const char *const kEntryNames[] = {
 constexpr int kEntryCount = sizeof(kEntryNames) / sizeof(kEntryNames[0]);
 static_assert(kEntryCount == 25, "one name per entry point");
 
-// Created by the first binding and kept, with the library it holds, until the process ends.
+// Created by the first binding and kept, with the library it holds, until the module that holds
+// this code is unloaded (the process ends, or the host unloads the plug-in).
 WinSharedLib *g_library = nullptr;
 OciEntryPoints g_calls = kUnbound;
 bool g_bound = false;
+
+struct ClientRelease {
+    ~ClientRelease() {
+        g_calls = kUnbound;
+        g_bound = false;
+        psys::Delete(g_library);
+        g_library = nullptr;
+    }
+} g_release;
 
 template <class Fn> void Take(Fn &slot, void *address) {
     slot = reinterpret_cast<Fn>(address);

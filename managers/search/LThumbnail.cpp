@@ -10,6 +10,11 @@ namespace lthumbnail {
 constexpr int32_t kJpegStorage = 3;
 
 struct DefaultThumbnail {
+    // The count it holds goes with the module.
+    ~DefaultThumbnail() {
+        bitmap.Release();
+        bitmap.Detach();
+    }
     ZTBitMapRef bitmap; // one counted reference while set
     ZTBinary blob;
 };

@@ -1074,6 +1074,8 @@ TEST_F(ApplicationLoginTest, TheAdministrationStepSetsTheSwitchesAndMakesTheCach
         ZTBitMapRef placeholder;
         ThumbnailMgr(app->GetDataModelFactory()).GetDefaultThumbnail(placeholder);
         EXPECT_NE(placeholder.GetBitMap(), nullptr);
+        placeholder.Release();
+        placeholder.Detach();
         ASSERT_EQ(app->Logout(), 0);
         EXPECT_EQ(app->GetFileCache(), nullptr);
     }

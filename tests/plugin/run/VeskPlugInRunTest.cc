@@ -134,11 +134,9 @@ protected:
 testsupport::TempFolder *VeskPlugInRunTest::s_folder = nullptr;
 servicestest::StandinServer *VeskPlugInRunTest::s_server = nullptr;
 
-// Disabled until the allocations a login leaves behind are freed when the host unloads the
-// module: under the leak checker layout-host then ends with 1 (36 KB in 33 blocks that the
-// module's own data still points to; none is reported while the module stays mapped). Every
-// other check of this test passes; run it with --gtest_also_run_disabled_tests.
-TEST_F(VeskPlugInRunTest, DISABLED_AStoredSingleSignOnUserLogsInOnTheFirstIdleAndOutAtTheQuit) {
+// Under the leak checker, too: what the login made (the database client's library, the default
+// thumbnail) is released when the host unloads the module.
+TEST_F(VeskPlugInRunTest, AStoredSingleSignOnUserLogsInOnTheFirstIdleAndOutAtTheQuit) {
     TestProfile profile(Profile());
     std::string error;
     // The entry the last login chose is the one the stored credentials are for; unattended the
