@@ -63,15 +63,10 @@ protected:
     static void SetUpTestSuite() {
         s_folder = new testsupport::TempFolder("vesk-run-standin");
         ASSERT_TRUE(s_folder->Ok());
-        std::filesystem::copy_file(VESK_DEMO_DB, s_folder->Path() + "/users.db");
-        std::filesystem::create_directories(s_folder->Path() + "/store");
         s_server = new servicestest::StandinServer;
         const std::string answer = Encoded(kUser, kPassword) + "=" + Encoded("system", "manager");
-        ASSERT_TRUE(
-            s_server->Start(s_folder->Path(),
-                            {"--store", s_folder->Path() + "/store", "--database", s_folder->Path() + "/users.db",
-                             "--auth-path", "/auth/AuthService", "--auth-answer", answer},
-                            {{"VESK_CIPHER_KEY", ZTCipherKeyText()}}));
+        ASSERT_TRUE(s_server->StartOnDemoDatabase(s_folder->Path(),
+                                                  {"--auth-path", "/auth/AuthService", "--auth-answer", answer}));
     }
     static void TearDownTestSuite() {
         delete s_server;
