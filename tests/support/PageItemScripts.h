@@ -123,14 +123,16 @@ struct Script {
         ASSERT_EQ(d.BeginDocument(0), 0);
         ASSERT_EQ(d.BeginPageItem(21, 2, 1, ZTWString()), 0);
         ASSERT_EQ(d.BeginImageItem(ZTString("pic.tif"), ZTRealRect(0.0, 0.0, 30.0, 40.0)), 0);
-        if (!matrixLast)
+        if (!matrixLast) {
             ASSERT_EQ(d.SetMatrix(matrix), 0);
+        }
         ASSERT_EQ(d.SetImageclippath(Shape(10.0)), 0);
         ASSERT_EQ(d.SetImageclipsettings(2, 1.5, 0.5, 30, 1, 0, 1, 0, -1, 3), 0);
         ASSERT_EQ(d.SetPipiccolor(testsupport::W(u"Cyan"), Color()), 0);
         ASSERT_EQ(d.SetPipictint(60.0), 0);
-        if (matrixLast)
+        if (matrixLast) {
             ASSERT_EQ(d.SetMatrix(matrix), 0);
+        }
         ASSERT_EQ(d.EndImageItem(), 0);
         ASSERT_EQ(d.BeginStandOff(1, 2, ZTRealRect(1.0, 1.5, 2.0, 2.5)), 0);
         ASSERT_EQ(d.SetStandoffpath(Shape(12.0)), 0);
@@ -163,12 +165,14 @@ struct Script {
         ASSERT_EQ(d.EndPageItemList(), 0);
         ASSERT_EQ(d.BeginStoryList(), 0);
         IInStoryDriver *story = nullptr;
-        if (storyBeforeDriver)
+        if (storyBeforeDriver) {
             ASSERT_EQ(d.BeginStory(), 0);
+        }
         ASSERT_EQ(d.GetStoryDriver(story), 0);
         ASSERT_NE(story, nullptr);
-        if (!storyBeforeDriver)
+        if (!storyBeforeDriver) {
             ASSERT_EQ(d.BeginStory(), 0);
+        }
         ZTKeyArr frames;
         ASSERT_EQ(frames.Add(12), 0);
         ASSERT_EQ(story->BeginDocument(0), 0);

@@ -803,8 +803,9 @@ TEST_F(ApplicationLoginTest, TheFeatureTableOfALoginFollowsTheEditionAndTheUsers
         EXPECT_EQ(table.FindKey(kFeatureConfigurePaletteSets) >= 0,
                   ClientRightsMgr(app->GetDataModelFactory()).MayConfigurePaletteSets() != 0);
         const int32_t at = table.FindKey(kFeatureJobList);
-        if (at >= 0)
+        if (at >= 0) {
             EXPECT_EQ(Narrow(*table.GetTextAt(at)), "VESKLAYOUT_FEATURE_JOB_LIST");
+        }
         // A second fill gives the same table, each feature once.
         const int32_t count = table.GetCount();
         module.FillFeatureTable(config);

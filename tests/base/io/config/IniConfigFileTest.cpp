@@ -182,8 +182,9 @@ TEST_F(IniConfigFileTest, APerUserFileIsMadeReadableByItsOwnerOnly) {
         EXPECT_EQ(info.st_mode & 077, 0u);
         ASSERT_EQ(stat(folder.c_str(), &info), 0);
         EXPECT_EQ(info.st_mode & 077, 0u);
-        if (existed)
+        if (existed) {
             EXPECT_EQ(ReadLocal(local), "[General]\r\nLanguage=4\r\n");
+        }
     }
 }
 
