@@ -1,5 +1,6 @@
 #include "app/core/ModVeskLayoutAppUI.h"
 
+#include "app/core/ModuleIds.h"
 #include "app/core/ModVeskLayoutAppUIHost.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/LBArray2.h"
@@ -28,11 +29,6 @@ constinit ZTHookSlot<ModVeskLayoutAppUIDialogs> ModVeskLayoutAppUIDialogsSlot("M
 constinit ZTHookSlot<ModVeskLayoutAppUIPalettes> ModVeskLayoutAppUIPalettesSlot("ModVeskLayoutAppUIPalettesSlot");
 
 namespace mod_vesk_layout_app_ui {
-
-// Module ids whose presence alone decides a feature.
-constexpr int32_t kModJob = 1018;
-constexpr int32_t kModElement = 1020;
-constexpr int32_t kModRaster = 1025;
 
 // Editions of the central configuration.
 constexpr int16_t kEditionBrastow = 5;
@@ -157,11 +153,11 @@ void ModVeskLayoutAppUI::FillFeatureTable(IxPaletteSetConfig &config) {
     if (factory)
         table.Clear();
     AddFeature(table, kFeatureConfigurePaletteSets);
-    if (IsInstalled(kModElement))
+    if (IsInstalled(ModuleIds::kModElement))
         AddFeature(table, kFeatureElementsSearch);
-    if (IsInstalled(kModJob))
+    if (IsInstalled(ModuleIds::kModJob))
         AddFeature(table, kFeatureJobList);
-    if (IsInstalled(kModRaster))
+    if (IsInstalled(ModuleIds::kModRaster))
         AddFeature(table, kFeatureRasterLayout);
     if (!factory)
         return;

@@ -22,6 +22,15 @@ template <class Visit> int32_t ForEachModule(Visit visit) {
     return 0;
 }
 
+// Calls visit for every module; nothing it does stops the walk.
+template <class Visit> void ForEveryModule(Visit visit) {
+    ZTDiscard(ForEachModule([&visit](ModVeskLayoutBase &module) {
+                  visit(module);
+                  return 0;
+              }),
+              "a walk whose steps all answer 0 answers 0");
+}
+
 int32_t UntilError(int32_t (ModBase::*hook)()) {
     return ForEachModule([hook](ModVeskLayoutBase &module) { return (module.*hook)(); });
 }
@@ -61,48 +70,30 @@ int32_t ModuleHooks::ReadConfiguration(const std::function<void()> &advance) {
 }
 
 void ModuleHooks::Logout() {
-    ZTDiscard(ForEachModule([](ModVeskLayoutBase &module) {
-                  module.Logout();
-                  return 0;
-              }),
-              "every module is told; the walk itself answers 0");
+    ForEveryModule([](ModVeskLayoutBase &module) { module.Logout(); });
 }
 
 void ModuleHooks::LoadState(ConfigW *ini) {
     if (ini == nullptr)
         return;
-    ZTDiscard(ForEachModule([ini](ModVeskLayoutBase &module) {
-                  module.LoadState(*ini);
-                  return 0;
-              }),
-              "every module is asked; the walk itself answers 0");
+    ForEveryModule([ini](ModVeskLayoutBase &module) { module.LoadState(*ini); });
 }
 
 void ModuleHooks::SaveState(ConfigW *ini) {
     if (ini == nullptr)
         return;
-    ZTDiscard(ForEachModule([ini](ModVeskLayoutBase &module) {
-                  module.SaveState(*ini);
-                  return 0;
-              }),
-              "every module is asked; the walk itself answers 0");
+    ForEveryModule([ini](ModVeskLayoutBase &module) { module.SaveState(*ini); });
 }
 
 void ModuleHooks::FillFeatureTable(ConfigW *ini, IxPaletteSetConfig &table) {
     if (ini == nullptr)
         return;
-    ZTDiscard(ForEachModule([&table](ModVeskLayoutBase &module) {
-                  module.FillFeatureTable(table);
-                  return 0;
-              }),
-              "every module is asked; the walk itself answers 0");
+    ForEveryModule([&table](ModVeskLayoutBase &module) { module.FillFeatureTable(table); });
 }
 
 void ModuleHooks::CheckDocument(const IxUIDRef &document, ZTObjArr &ruleIds, ZTObjArr &results) {
-    ZTDiscard(ForEachModule([&](ModVeskLayoutBase &module) {
-                  ZTDiscard(module.CheckDocument(document, ruleIds, results),
-                            "a module's findings are in the results; the check's caller looks at those");
-                  return 0;
-              }),
-              "every module is asked; the walk itself answers 0");
+    ForEveryModule([&](ModVeskLayoutBase &module) {
+        ZTDiscard(module.CheckDocument(document, ruleIds, results),
+                  "a module's findings are in the results; the check's caller looks at those");
+    });
 }
