@@ -15,8 +15,14 @@
 #include "ix/objects/IxAttribute.h"
 #include "ix/objects/IxAttributeArr.h"
 #include "ix/objects/IxAttributeStorage.h"
+#include "ix/objects/AsKindImpl.h"
+#include "ix/objects/IxInterchangeRoutines.h"
 
 #include <cstdint>
+
+class IxLayObj;
+class IxStory;
+class IxTabObj;
 
 namespace xml_interchange {
 
@@ -128,6 +134,99 @@ int32_t ReadInto(Impl *impl, int32_t slugs, int32_t marks, Read &&read) {
     return ReadAttached<Builder, XMLReader>(
         impl, slugs, marks, [](Builder &builder, Impl &target) { builder.SetTarget(&target); }, read);
 }
+
+// The drivers of a format's story, table and layout object documents, and the kind (IxHostKind)
+// that the table and layout object implementations belong to.
+template <int32_t Kind, class StoXMLWriter, class StoWalker, class TabImpl, class LayImpl, class TabXMLWriter,
+          class TabWalker, class TabBuilder, class TabXMLReader, class LayXMLWriter, class LayWalker, class LayBuilder,
+          class LayXMLReader>
+struct FormatDrivers {
+    using StoryXMLWriter = StoXMLWriter;
+    using StoryWalker = StoWalker;
+    using TableXMLWriter = TabXMLWriter;
+    using TableWalker = TabWalker;
+    using TableBuilder = TabBuilder;
+    using TableXMLReader = TabXMLReader;
+    using LayObjXMLWriter = LayXMLWriter;
+    using LayObjWalker = LayWalker;
+    using LayObjBuilder = LayBuilder;
+    using LayObjXMLReader = LayXMLReader;
+
+    template <class Handle> static TabImpl *TableImpl(const Handle &table) { return ImplOfKind<TabImpl>(table, Kind); }
+    template <class Handle> static LayImpl *LayObjImpl(const Handle &layObj) {
+        return ImplOfKind<LayImpl>(layObj, Kind);
+    }
+};
+
+// The entry points of one format, the slots of IxInterchangeRoutines in their order. Each format
+// defines the story ones that read or write parts itself; the others are written here over its
+// FormatDrivers and what its walkers and readers name apart: what a story writes (StorySource)
+// and how (WriteStory), WalkTable, WalkLayObj, the table reader's set-up before it reads
+// (PrepareTableReader) and how it takes a text (ReadTableText).
+template <class Format> struct XMLFormat {
+    static int32_t StoryToXMLFile(IxStory &story, const ZTWPath &path, int32_t slugs, int32_t marks) {
+        return WriteFile<typename Format::StoryXMLWriter, typename Format::StoryWalker>(
+            Format::StorySource(story), path, slugs, marks, Format::WriteStory);
+    }
+
+    // With contentOnly set, the story without the document envelope.
+    static int32_t StoryToXMLText(IxStory &story, ZTWString &text, int32_t slugs, int32_t marks, int32_t contentOnly) {
+        return WriteText<typename Format::StoryXMLWriter, typename Format::StoryWalker>(
+            Format::StorySource(story), text, slugs, marks, contentOnly ? 0 : 1, Format::WriteStory);
+    }
+
+    static int32_t StoryToXMLParts(IxStory &story, ZTWString &opening, ZTWString &closing);
+    static int32_t TextToXMLParts(void *object, ZTWString &opening, ZTWString &closing);
+    static int32_t AttributesFromXMLParts(const ZTWString &opening, const ZTWString &closing,
+                                          IxAttributeStorage &attributes);
+    static int32_t StoryFromXMLParts(const ZTWString &opening, const ZTWString &closing, IxStory &story);
+    static int32_t StoryFromXMLFile(const ZTWPath &path, IxStory &story, int32_t slugs, int32_t marks);
+    static int32_t StoryFromXMLText(const ZTWString &text, IxStory &story, int32_t slugs, int32_t marks, int32_t wrap);
+
+    static int32_t TableToXMLFile(IxTabObj &table, const ZTWPath &path, int32_t slugs, int32_t marks) {
+        return WriteFile<typename Format::TableXMLWriter, typename Format::TableWalker>(
+            Format::TableImpl(table), path, slugs, marks,
+            [](auto &, auto &walker, auto &impl) { return Format::WalkTable(walker, impl); });
+    }
+
+    static int32_t TableFromXMLFile(const ZTWPath &path, IxTabObj &table, int32_t slugs, int32_t marks) {
+        return ReadTable(table, slugs, marks, [&](auto &reader) { return reader.ReadFile(FileText(path)); });
+    }
+
+    static int32_t TableFromXMLText(const ZTWString &text, IxTabObj &table, int32_t slugs, int32_t marks) {
+        return ReadTable(table, slugs, marks, [&](auto &reader) { return Format::ReadTableText(reader, text); });
+    }
+
+    static int32_t LayObjToXMLFile(IxLayObj &layObj, const ZTWPath &path, int32_t slugs, int32_t marks) {
+        return WriteFile<typename Format::LayObjXMLWriter, typename Format::LayObjWalker>(
+            Format::LayObjImpl(layObj), path, slugs, marks,
+            [](auto &, auto &walker, auto &impl) { return Format::WalkLayObj(walker, impl); });
+    }
+
+    static int32_t LayObjFromXMLFile(const ZTWPath &path, IxLayObj &layObj, int32_t slugs, int32_t marks) {
+        return ReadInto<typename Format::LayObjBuilder, typename Format::LayObjXMLReader>(
+            Format::LayObjImpl(layObj), slugs, marks, [&](auto &reader) { return reader.ReadFile(FileText(path)); });
+    }
+
+    // The slot's routines in their order (every slot's type is its own, so none can take
+    // another's); convertLayObj is the XPress-style kind's alone (null for others). To be called
+    // where the format's story routines are defined.
+    static IxInterchangeRoutines Routines(decltype(IxInterchangeRoutines::convertLayObj) convertLayObj) {
+        return IxInterchangeRoutines{StoryToXMLFile,         StoryToXMLText,    StoryToXMLParts,  TextToXMLParts,
+                                     AttributesFromXMLParts, StoryFromXMLParts, StoryFromXMLFile, StoryFromXMLText,
+                                     TableToXMLFile,         TableFromXMLFile,  TableFromXMLText, LayObjToXMLFile,
+                                     LayObjFromXMLFile,      convertLayObj};
+    }
+
+private:
+    template <class Read> static int32_t ReadTable(IxTabObj &table, int32_t slugs, int32_t marks, Read &&read) {
+        return ReadInto<typename Format::TableBuilder, typename Format::TableXMLReader>(
+            Format::TableImpl(table), slugs, marks, [&](typename Format::TableXMLReader &reader) {
+                Format::PrepareTableReader(reader);
+                return read(reader);
+            });
+    }
+};
 
 // opening, middle and closing as one text.
 inline ZTWString Joined(const ZTWString &opening, const ZTWString &middle, const ZTWString &closing) {

@@ -33,7 +33,7 @@
 
 using xml_interchange::FileText;
 
-namespace in_xml_interchange {
+namespace {
 
 // The attribute that carries the paragraph style name of a pair.
 constexpr int32_t kParaStyleName = 517;
@@ -82,24 +82,34 @@ template <class Walk> int32_t WritePair(ZTWString &opening, ZTWString &closing, 
     return xml_interchange::WriteFragmentPair<InXMLStoryWriteDriver, InStoryReadDriver>(opening, closing, walk);
 }
 
-int32_t StoryToXMLFile(IxStory &story, const ZTWPath &path, int32_t slugs, int32_t marks) {
-    return xml_interchange::WriteFile<InXMLStoryWriteDriver, InStoryReadDriver>(ThreadOf(story), path, slugs, marks,
-                                                                                WriteThread);
-}
+// The aic documents over the host kind; a table reads its anchored layout objects too.
+struct AicFormat
+    : xml_interchange::FormatDrivers<IxHostKind::Host, InXMLStoryWriteDriver, InStoryReadDriver, IxTabObjInImpl,
+                                     IxLayObjInImpl, InXMLTableWriteDriver, InTableReadDriver, InTableWriteDriver,
+                                     InXMLTableReadDriver, InXMLLayObjWriteDriver, InLayObjReadDriver,
+                                     InLayObjWriteDriver, InXMLLayObjReadDriver> {
+    static InStoryThread *StorySource(IxStory &story) { return ThreadOf(story); }
+    static constexpr auto WriteStory = WriteThread;
+    static int32_t WalkTable(InTableReadDriver &walker, IxTabObjInImpl &impl) { return walker.ReadTable(impl); }
+    static int32_t WalkLayObj(InLayObjReadDriver &walker, IxLayObjInImpl &impl) { return walker.ReadLayObj(impl); }
+    static void PrepareTableReader(InXMLTableReadDriver &reader) {
+        reader.SetInlineLayObjMaker(InXMLLayObj::MakeInline);
+    }
+    static int32_t ReadTableText(InXMLTableReadDriver &reader, const ZTWString &text) { return reader.ReadText(text); }
+};
 
-int32_t StoryToXMLText(IxStory &story, ZTWString &text, int32_t slugs, int32_t marks, int32_t contentOnly) {
-    return xml_interchange::WriteText<InXMLStoryWriteDriver, InStoryReadDriver>(ThreadOf(story), text, slugs, marks,
-                                                                                contentOnly ? 0 : 1, WriteThread);
-}
+} // namespace
 
-int32_t StoryToXMLParts(IxStory &story, ZTWString &opening, ZTWString &closing) {
+using Aic = xml_interchange::XMLFormat<AicFormat>;
+
+template <> int32_t Aic::StoryToXMLParts(IxStory &story, ZTWString &opening, ZTWString &closing) {
     const InStoryThread *thread = ThreadOf(story);
     if (!thread)
         return 0;
     return WritePair(opening, closing, [&](InStoryReadDriver &walker) { return walker.ReadThread(*thread); });
 }
 
-int32_t TextToXMLParts(void *object, ZTWString &opening, ZTWString &closing) {
+template <> int32_t Aic::TextToXMLParts(void *object, ZTWString &opening, ZTWString &closing) {
     return xml_interchange::WriteStoragePair(
         object, opening, closing, [](const IxAttributeStorage &storage, ZTWString &begin, ZTWString &end) {
             return WritePair(begin, end,
@@ -108,7 +118,9 @@ int32_t TextToXMLParts(void *object, ZTWString &opening, ZTWString &closing) {
 }
 
 // The paragraph style name and the first character attributes.
-int32_t AttributesFromXMLParts(const ZTWString &opening, const ZTWString &closing, IxAttributeStorage &attributes) {
+template <>
+int32_t Aic::AttributesFromXMLParts(const ZTWString &opening, const ZTWString &closing,
+                                    IxAttributeStorage &attributes) {
     return xml_interchange::AttributesFromPair<InStoryThread>(
         opening, closing, attributes, ParseContent, [](const InStoryThread &thread, IxAttributeArr &list) {
             if (thread.GetStyleRunCount(InStoryThread::kParaStyle) > 0) {
@@ -125,7 +137,7 @@ int32_t AttributesFromXMLParts(const ZTWString &opening, const ZTWString &closin
 }
 
 // The story's own content between the pair.
-int32_t StoryFromXMLParts(const ZTWString &opening, const ZTWString &closing, IxStory &story) {
+template <> int32_t Aic::StoryFromXMLParts(const ZTWString &opening, const ZTWString &closing, IxStory &story) {
     IxStoryInImpl *impl = HostImpl<IxStoryInImpl>(story);
     if (!impl)
         return 0;
@@ -139,59 +151,18 @@ int32_t StoryFromXMLParts(const ZTWString &opening, const ZTWString &closing, Ix
                                                          });
 }
 
-int32_t StoryFromXMLFile(const ZTWPath &path, IxStory &story, int32_t slugs, int32_t marks) {
+template <> int32_t Aic::StoryFromXMLFile(const ZTWPath &path, IxStory &story, int32_t slugs, int32_t marks) {
     return ReadThread(ThreadOf(story), slugs, marks,
                       [&](InXMLStoryReadDriver &reader) { return reader.ReadFile(FileText(path)); });
 }
 
 // With wrap set the text is story content and gets the document envelope first.
-int32_t StoryFromXMLText(const ZTWString &text, IxStory &story, int32_t slugs, int32_t marks, int32_t wrap) {
+template <>
+int32_t Aic::StoryFromXMLText(const ZTWString &text, IxStory &story, int32_t slugs, int32_t marks, int32_t wrap) {
     return ReadThread(ThreadOf(story), slugs, marks, [&](InXMLStoryReadDriver &reader) {
         return reader.ReadText(wrap ? InXMLWrapContent(text) : text);
     });
 }
-
-int32_t TableToXMLFile(IxTabObj &table, const ZTWPath &path, int32_t slugs, int32_t marks) {
-    return xml_interchange::WriteFile<InXMLTableWriteDriver, InTableReadDriver>(
-        HostImpl<IxTabObjInImpl>(table), path, slugs, marks,
-        [](InXMLTableWriteDriver &, InTableReadDriver &walker, IxTabObjInImpl &impl) {
-            return walker.ReadTable(impl);
-        });
-}
-
-// An aic table document, anchored layout objects included.
-template <class Read> int32_t ReadTable(IxTabObj &table, int32_t slugs, int32_t marks, Read &&read) {
-    return xml_interchange::ReadInto<InTableWriteDriver, InXMLTableReadDriver>(
-        HostImpl<IxTabObjInImpl>(table), slugs, marks, [&](InXMLTableReadDriver &reader) {
-            reader.SetInlineLayObjMaker(InXMLLayObj::MakeInline);
-            return read(reader);
-        });
-}
-
-int32_t TableFromXMLFile(const ZTWPath &path, IxTabObj &table, int32_t slugs, int32_t marks) {
-    return ReadTable(table, slugs, marks,
-                     [&](InXMLTableReadDriver &reader) { return reader.ReadFile(FileText(path)); });
-}
-
-int32_t TableFromXMLText(const ZTWString &text, IxTabObj &table, int32_t slugs, int32_t marks) {
-    return ReadTable(table, slugs, marks, [&](InXMLTableReadDriver &reader) { return reader.ReadText(text); });
-}
-
-int32_t LayObjToXMLFile(IxLayObj &layObj, const ZTWPath &path, int32_t slugs, int32_t marks) {
-    return xml_interchange::WriteFile<InXMLLayObjWriteDriver, InLayObjReadDriver>(
-        HostImpl<IxLayObjInImpl>(layObj), path, slugs, marks,
-        [](InXMLLayObjWriteDriver &, InLayObjReadDriver &walker, IxLayObjInImpl &impl) {
-            return walker.ReadLayObj(impl);
-        });
-}
-
-int32_t LayObjFromXMLFile(const ZTWPath &path, IxLayObj &layObj, int32_t slugs, int32_t marks) {
-    return xml_interchange::ReadInto<InLayObjWriteDriver, InXMLLayObjReadDriver>(
-        HostImpl<IxLayObjInImpl>(layObj), slugs, marks,
-        [&](InXMLLayObjReadDriver &reader) { return reader.ReadFile(FileText(path)); });
-}
-
-} // namespace in_xml_interchange
 
 ZTWString InXMLWrapContent(const ZTWString &content) {
     ZTWString text(u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n");
@@ -205,15 +176,7 @@ ZTWString InXMLWrapContent(const ZTWString &content) {
     return text;
 }
 
-// The slots in their order, the conversion of the XPress-style kind left empty: every slot's type
-// is its own, so none can take another's.
+// The conversion of the XPress-style kind is not the host kind's: left empty.
 IxInterchangeRoutines InXMLInterchangeRoutines() {
-    namespace aic = in_xml_interchange;
-    return IxInterchangeRoutines{aic::StoryToXMLFile,         aic::StoryToXMLText,
-                                 aic::StoryToXMLParts,        aic::TextToXMLParts,
-                                 aic::AttributesFromXMLParts, aic::StoryFromXMLParts,
-                                 aic::StoryFromXMLFile,       aic::StoryFromXMLText,
-                                 aic::TableToXMLFile,         aic::TableFromXMLFile,
-                                 aic::TableFromXMLText,       aic::LayObjToXMLFile,
-                                 aic::LayObjFromXMLFile,      nullptr};
+    return Aic::Routines(nullptr);
 }

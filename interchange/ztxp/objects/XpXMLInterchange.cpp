@@ -33,7 +33,7 @@
 
 using xml_interchange::FileText;
 
-namespace xp_xml_interchange {
+namespace {
 
 // The character style name of a character style run.
 constexpr int32_t kCharStyleName = 20;
@@ -50,7 +50,7 @@ XpStory *StoryOf(IxStory &story) {
 }
 
 // The story through the ztxp story writer.
-int32_t WriteStory(XpXMLStoryWriteDriver &, XpStoryReadDriver &walker, const XpStory &story) {
+int32_t WriteStoryThread(XpXMLStoryWriteDriver &, XpStoryReadDriver &walker, const XpStory &story) {
     return walker.ReadStoryThread(story.GetThread());
 }
 
@@ -86,17 +86,27 @@ int32_t WriteFragments(ZTWString &prefix, ZTWString &suffix, int32_t (*walk)(XpS
         prefix, suffix, [&](XpStoryReadDriver &walker) { return walk(walker, source); });
 }
 
-int32_t StoryToXMLFile(IxStory &story, const ZTWPath &path, int32_t slugs, int32_t marks) {
-    return xml_interchange::WriteFile<XpXMLStoryWriteDriver, XpStoryReadDriver>(StoryOf(story), path, slugs, marks,
-                                                                                WriteStory);
-}
+// The ztxp documents over the XPress kind.
+struct ZtxpFormat
+    : xml_interchange::FormatDrivers<IxHostKind::XPress, XpXMLStoryWriteDriver, XpStoryReadDriver, IxTabObjXpImpl,
+                                     IxLayObjXpImpl, XpXMLTabObjWriteDriver, XpTabObjReadDriver, XpTabObjWriteDriver,
+                                     XpXMLTabObjReadDriver, XpXMLLayObjWriteDriver, XpLayObjReadDriver,
+                                     XpLayObjWriteDriver, XpXMLLayObjReadDriver> {
+    static XpStory *StorySource(IxStory &story) { return StoryOf(story); }
+    static constexpr auto WriteStory = WriteStoryThread;
+    static int32_t WalkTable(XpTabObjReadDriver &walker, IxTabObjXpImpl &impl) { return walker.ReadTabObj(impl); }
+    static int32_t WalkLayObj(XpLayObjReadDriver &walker, IxLayObjXpImpl &impl) { return walker.ReadLayObj(impl); }
+    static void PrepareTableReader(XpXMLTabObjReadDriver &) {}
+    static int32_t ReadTableText(XpXMLTabObjReadDriver &reader, const ZTWString &text) {
+        return reader.ReadString(text);
+    }
+};
 
-int32_t StoryToXMLText(IxStory &story, ZTWString &text, int32_t slugs, int32_t marks, int32_t contentOnly) {
-    return xml_interchange::WriteText<XpXMLStoryWriteDriver, XpStoryReadDriver>(StoryOf(story), text, slugs, marks,
-                                                                                contentOnly ? 0 : 1, WriteStory);
-}
+} // namespace
 
-int32_t StoryToXMLParts(IxStory &story, ZTWString &prefix, ZTWString &suffix) {
+using Ztxp = xml_interchange::XMLFormat<ZtxpFormat>;
+
+template <> int32_t Ztxp::StoryToXMLParts(IxStory &story, ZTWString &prefix, ZTWString &suffix) {
     XpStory *source = StoryOf(story);
     if (!source)
         return 0;
@@ -109,7 +119,7 @@ int32_t StoryToXMLParts(IxStory &story, ZTWString &prefix, ZTWString &suffix) {
 }
 
 // The attributes go as the model's own character attribute set.
-int32_t TextToXMLParts(void *object, ZTWString &prefix, ZTWString &suffix) {
+template <> int32_t Ztxp::TextToXMLParts(void *object, ZTWString &prefix, ZTWString &suffix) {
     return xml_interchange::WriteStoragePair(
         object, prefix, suffix, [](const IxAttributeStorage &storage, ZTWString &begin, ZTWString &end) {
             XpAttributeStorage set;
@@ -125,7 +135,8 @@ int32_t TextToXMLParts(void *object, ZTWString &prefix, ZTWString &suffix) {
 }
 
 // The character style name and the first character attributes.
-int32_t AttributesFromXMLParts(const ZTWString &prefix, const ZTWString &suffix, IxAttributeStorage &attributes) {
+template <>
+int32_t Ztxp::AttributesFromXMLParts(const ZTWString &prefix, const ZTWString &suffix, IxAttributeStorage &attributes) {
     return xml_interchange::AttributesFromPair<XpStoryThread>(
         prefix, suffix, attributes, ParseContent, [](const XpStoryThread &thread, IxAttributeArr &list) {
             const XpTextRunAttributeArr &styles = thread.GetCharStyleRuns();
@@ -143,7 +154,7 @@ int32_t AttributesFromXMLParts(const ZTWString &prefix, const ZTWString &suffix,
 }
 
 // The story's characters formatted as the pair says; they are carried as text only.
-int32_t StoryFromXMLParts(const ZTWString &prefix, const ZTWString &suffix, IxStory &story) {
+template <> int32_t Ztxp::StoryFromXMLParts(const ZTWString &prefix, const ZTWString &suffix, IxStory &story) {
     IxStoryXpImpl *impl = IxStoryXpImpl::Of(story);
     if (!impl)
         return 0;
@@ -155,65 +166,19 @@ int32_t StoryFromXMLParts(const ZTWString &prefix, const ZTWString &suffix, IxSt
         [&](const XpStoryThread &thread) { return impl->GetStory().GetThread().Assign(thread); });
 }
 
-int32_t StoryFromXMLFile(const ZTWPath &path, IxStory &story, int32_t slugs, int32_t marks) {
+template <> int32_t Ztxp::StoryFromXMLFile(const ZTWPath &path, IxStory &story, int32_t slugs, int32_t marks) {
     return ReadStory(story, slugs, marks,
                      [&](XpXMLStoryReadDriver &reader) { return reader.ReadFile(FileText(path)); });
 }
 
-int32_t StoryFromXMLText(const ZTWString &text, IxStory &story, int32_t slugs, int32_t marks, int32_t wrap) {
+template <>
+int32_t Ztxp::StoryFromXMLText(const ZTWString &text, IxStory &story, int32_t slugs, int32_t marks, int32_t wrap) {
     return ReadStory(story, slugs, marks, [&](XpXMLStoryReadDriver &reader) {
         return reader.ReadString(wrap ? XpXMLStoryReadDriver::WrapContent(text) : text);
     });
 }
 
-int32_t TableToXMLFile(IxTabObj &table, const ZTWPath &path, int32_t slugs, int32_t marks) {
-    return xml_interchange::WriteFile<XpXMLTabObjWriteDriver, XpTabObjReadDriver>(
-        XpImpl<IxTabObjXpImpl>(table), path, slugs, marks,
-        [](XpXMLTabObjWriteDriver &, XpTabObjReadDriver &walker, IxTabObjXpImpl &impl) {
-            return walker.ReadTabObj(impl);
-        });
-}
-
-// A ztxp table document into the table.
-template <class Read> int32_t ReadTable(IxTabObj &table, int32_t slugs, int32_t marks, Read &&read) {
-    return xml_interchange::ReadInto<XpTabObjWriteDriver, XpXMLTabObjReadDriver>(XpImpl<IxTabObjXpImpl>(table), slugs,
-                                                                                 marks, read);
-}
-
-int32_t TableFromXMLFile(const ZTWPath &path, IxTabObj &table, int32_t slugs, int32_t marks) {
-    return ReadTable(table, slugs, marks,
-                     [&](XpXMLTabObjReadDriver &reader) { return reader.ReadFile(FileText(path)); });
-}
-
-int32_t TableFromXMLText(const ZTWString &text, IxTabObj &table, int32_t slugs, int32_t marks) {
-    return ReadTable(table, slugs, marks, [&](XpXMLTabObjReadDriver &reader) { return reader.ReadString(text); });
-}
-
-int32_t LayObjToXMLFile(IxLayObj &layObj, const ZTWPath &path, int32_t slugs, int32_t marks) {
-    return xml_interchange::WriteFile<XpXMLLayObjWriteDriver, XpLayObjReadDriver>(
-        XpImpl<IxLayObjXpImpl>(layObj), path, slugs, marks,
-        [](XpXMLLayObjWriteDriver &, XpLayObjReadDriver &walker, IxLayObjXpImpl &impl) {
-            return walker.ReadLayObj(impl);
-        });
-}
-
-int32_t LayObjFromXMLFile(const ZTWPath &path, IxLayObj &layObj, int32_t slugs, int32_t marks) {
-    return xml_interchange::ReadInto<XpLayObjWriteDriver, XpXMLLayObjReadDriver>(
-        XpImpl<IxLayObjXpImpl>(layObj), slugs, marks,
-        [&](XpXMLLayObjReadDriver &reader) { return reader.ReadFile(FileText(path)); });
-}
-
-} // namespace xp_xml_interchange
-
-// One provider fills the slot: the XML routines over the import's layout-object conversion. The
-// slots in their order: every slot's type is its own, so none can take another's.
+// One provider fills the slot: the XML routines over the import's layout-object conversion.
 IxInterchangeRoutines XpXMLInterchangeRoutines() {
-    namespace ztxp = xp_xml_interchange;
-    return IxInterchangeRoutines{ztxp::StoryToXMLFile,         ztxp::StoryToXMLText,
-                                 ztxp::StoryToXMLParts,        ztxp::TextToXMLParts,
-                                 ztxp::AttributesFromXMLParts, ztxp::StoryFromXMLParts,
-                                 ztxp::StoryFromXMLFile,       ztxp::StoryFromXMLText,
-                                 ztxp::TableToXMLFile,         ztxp::TableFromXMLFile,
-                                 ztxp::TableFromXMLText,       ztxp::LayObjToXMLFile,
-                                 ztxp::LayObjFromXMLFile,      XpImportInterchangeRoutines().convertLayObj};
+    return Ztxp::Routines(XpImportInterchangeRoutines().convertLayObj);
 }
