@@ -1,47 +1,15 @@
-// The rows of the mobile-publication model share their column tables and identity.
+// The irregular operations of the mobile publication's model: the shared column-table answers,
+// the id texts of the files, a variant's properties by name and the content comparisons of the
+// merge with the previous file. The regular members are generated from VeskMobileModel.table.
 #include "datamodel/mobile/VeskMobileModel.h"
 
-#include "base/core/object/ZTErrors.h"
-#include "db/SQLAccess.h"
-#include "db/ZTStmtTemplate.h"
+#include "base/core/value/ZTDataSetKeyComparator.h"
 #include "platform/sys/Memory.h"
 
 #include <climits>
 #include <cstdlib>
 
 namespace {
-
-constexpr int16_t kKey = ZTCOL_KEY;
-
-const ZTColumnDesc kPropertyColumns[] = {
-    {"name", SQL_BIND_WSTRING, 2000, 0},
-    {"value", SQL_BIND_WSTRING, 2000, 0},
-};
-const ZTColumnDesc kAssetColumns[] = {
-    {"nUID", SQL_BIND_INT, 0, kKey},    {"bldkeyi", SQL_BIND_INT, 0, 0},     {"bldfilc", SQL_BIND_WSTRING, 2000, 0},
-    {"bThumbnail", SQL_BIND_INT, 0, 0}, {"bBackground", SQL_BIND_INT, 0, 0},
-};
-const ZTColumnDesc kArticleColumns[] = {
-    {"nUID", SQL_BIND_INT, 0, kKey},      {"artkeyi", SQL_BIND_INT, 0, 0},      {"artkavkeyi", SQL_BIND_INT, 0, 0},
-    {"artprsnums", SQL_BIND_SHORT, 0, 0}, {"artprsc", SQL_BIND_WSTRING, 20, 0}, {"artrecprsc", SQL_BIND_WSTRING, 20, 0},
-    {"artbezc", SQL_BIND_WSTRING, 80, 0}, {"artvfrd", SQL_BIND_DATETIME, 0, 0}, {"artvtod", SQL_BIND_DATETIME, 0, 0},
-};
-const ZTColumnDesc kElementColumns[] = {
-    {"prokeyi", SQL_BIND_INT, 0, kKey},     {"prokvtkeyi", SQL_BIND_INT, 0, kKey},
-    {"protitc", SQL_BIND_WSTRING, 2000, 0}, {"prosutc", SQL_BIND_WSTRING, 2000, 0},
-    {"protxtc", SQL_BIND_WSTRING, 2000, 0}, {"proartc", SQL_BIND_WSTRING, 80, 0},
-    {"prodepc", SQL_BIND_WSTRING, 2000, 0},
-};
-const ZTColumnDesc kVariantColumns[] = {
-    {"kvtkeyi", SQL_BIND_INT, 0, kKey},
-    {"kvtbezc", SQL_BIND_WSTRING, 80, 0},
-    {"kvtinac", SQL_BIND_WSTRING, 80, 0},
-    {"stolist", SQL_BIND_WSTRING, 2000, 0},
-};
-
-template <std::size_t N> constexpr int32_t CountOf(const ZTColumnDesc (&)[N]) {
-    return static_cast<int32_t>(N);
-}
 
 bool AllDigits(const ZTString &field) {
     if (field.GetLength() == 0)
@@ -61,6 +29,54 @@ int32_t DigitsValue(const ZTString &field) {
 
 ZTWString Decimal(int32_t v) {
     return ZTWStringFromLong(v);
+}
+
+// The two-number id texts: "first-second" or "first"; a field that is not all digits leaves its
+// number 0, any other count of fields both.
+void ParsePair(const ZTString &text, int32_t &first, int32_t &second) {
+    first = 0;
+    second = 0;
+    const uint16_t fields = text.GetFieldCount('-');
+    if (fields == 1) {
+        if (AllDigits(text))
+            first = DigitsValue(text);
+    } else if (fields == 2) {
+        const ZTString a = text.GetField(0, '-'), b = text.GetField(1, '-');
+        if (AllDigits(a))
+            first = DigitsValue(a);
+        if (AllDigits(b))
+            second = DigitsValue(b);
+    }
+}
+
+ZTWString FormatPair(int32_t first, int32_t second) {
+    return Decimal(first) + ZTWString(u"-") + Decimal(second);
+}
+
+// True when both lists hold the same nodes under `match` (an equivalence), each as often: equal
+// counts per node, as one-sided matching would take [A, A] for [A, B]. Needs no memory.
+template <class Node, class Match> bool SameNodes(const ZTObjArr &mine, const ZTObjArr &theirs, Match match) {
+    const int32_t n = mine.GetCount();
+    if (n != theirs.GetCount())
+        return false;
+    for (int32_t i = 0; i < n; ++i) {
+        const auto &node = *static_cast<const Node *>(mine.GetAt(i));
+        int32_t here = 0, there = 0;
+        for (int32_t j = 0; j < n; ++j) {
+            if (match(node, *static_cast<const Node *>(mine.GetAt(j))))
+                ++here;
+            if (match(node, *static_cast<const Node *>(theirs.GetAt(j))))
+                ++there;
+        }
+        if (here != there)
+            return false;
+    }
+    return true;
+}
+
+bool SameKey(const ZTObject &a, const ZTObject &b) {
+    const ZTDataSetKeyComparator byKey;
+    return byKey.Compare(&a, &b) == 0;
 }
 
 } // namespace
@@ -89,148 +105,38 @@ int32_t _VeskMobileRow::ColumnLength(int32_t i) const {
     return i >= 0 && i < m_count ? m_columns[i].length : 0;
 }
 
-// Property.
+// Id texts.
 
-VeskMobileProperty::VeskMobileProperty() : _VeskMobileRow(kPropertyColumns, CountOf(kPropertyColumns)) {
-    Clear();
+void VeskMobileElement::ParseId(const ZTString &text) {
+    ParsePair(text, prokeyi, prokvtkeyi);
 }
 
-VeskMobileProperty::VeskMobileProperty(const VeskMobileProperty &other) : VeskMobileProperty() {
-    CopyFrom(other);
+ZTWString VeskMobileElement::FormatId() const {
+    return FormatPair(prokeyi, prokvtkeyi);
 }
 
-void VeskMobileProperty::Clear() {
-    name = ZTWString();
-    value = ZTWString();
+void VeskMobilePage::ParseId(const ZTString &text) {
+    ParsePair(text, dvfkeyi, dokkvtkeyi);
 }
 
-void *VeskMobileProperty::ColumnAddress(int32_t i) const {
-    switch (i) {
-    case 0:
-        return MemberAddress(&name);
-    case 1:
-        return MemberAddress(&value);
-    default:
-        return nullptr;
-    }
+ZTWString VeskMobilePage::FormatId() const {
+    return FormatPair(dvfkeyi, dokkvtkeyi);
 }
 
-int32_t VeskMobileProperty::CopyFrom(const VeskMobileProperty &other) {
-    if (&other != this) {
-        name = other.name;
-        value = other.value;
-    }
-    return 0;
+void VeskMobilePageCoords::ParseId(const ZTString &text) {
+    ParsePair(text, prokeyi, prokvtkeyi);
 }
 
-// Asset.
-
-VeskMobileAsset::VeskMobileAsset() : _VeskMobileRow(kAssetColumns, CountOf(kAssetColumns)) {
-    Clear();
+ZTWString VeskMobilePageCoords::FormatId() const {
+    return prokeyi == 0 ? ZTWString() : FormatPair(prokeyi, prokvtkeyi);
 }
 
-VeskMobileAsset::VeskMobileAsset(const VeskMobileAsset &other) : VeskMobileAsset() {
-    CopyFrom(other);
+void VeskMobilePinboardCoords::ParseId(const ZTString &text) {
+    ParsePair(text, _nProKey, _nProKvtKey);
 }
 
-void VeskMobileAsset::Clear() {
-    nUID = 0;
-    bldkeyi = 0;
-    bldfilc = ZTWString();
-    bThumbnail = 0;
-    bBackground = 0;
-}
-
-void *VeskMobileAsset::ColumnAddress(int32_t i) const {
-    switch (i) {
-    case 0:
-        return MemberAddress(&nUID);
-    case 1:
-        return MemberAddress(&bldkeyi);
-    case 2:
-        return MemberAddress(&bldfilc);
-    case 3:
-        return MemberAddress(&bThumbnail);
-    case 4:
-        return MemberAddress(&bBackground);
-    default:
-        return nullptr;
-    }
-}
-
-int32_t VeskMobileAsset::CopyFrom(const VeskMobileAsset &other) {
-    if (&other != this) {
-        nUID = other.nUID;
-        bldkeyi = other.bldkeyi;
-        bldfilc = other.bldfilc;
-        bThumbnail = other.bThumbnail;
-        bBackground = other.bBackground;
-    }
-    return 0;
-}
-
-// Article.
-
-VeskMobileArticle::VeskMobileArticle() : _VeskMobileRow(kArticleColumns, CountOf(kArticleColumns)) {
-    Clear();
-}
-
-VeskMobileArticle::VeskMobileArticle(const VeskMobileArticle &other) : VeskMobileArticle() {
-    CopyFrom(other);
-}
-
-void VeskMobileArticle::Clear() {
-    nUID = 0;
-    artkeyi = 0;
-    artkavkeyi = 0;
-    artprsnums = 0;
-    artprsc = ZTWString();
-    artrecprsc = ZTWString();
-    artbezc = ZTWString();
-    artvfrd.SetNull();
-    artvtod.SetNull();
-    properties.Reset(0);
-}
-
-void *VeskMobileArticle::ColumnAddress(int32_t i) const {
-    switch (i) {
-    case 0:
-        return MemberAddress(&nUID);
-    case 1:
-        return MemberAddress(&artkeyi);
-    case 2:
-        return MemberAddress(&artkavkeyi);
-    case 3:
-        return MemberAddress(&artprsnums);
-    case 4:
-        return MemberAddress(&artprsc);
-    case 5:
-        return MemberAddress(&artrecprsc);
-    case 6:
-        return MemberAddress(&artbezc);
-    case 7:
-        return MemberAddress(&artvfrd);
-    case 8:
-        return MemberAddress(&artvtod);
-    default:
-        return nullptr;
-    }
-}
-
-int32_t VeskMobileArticle::CopyFrom(const VeskMobileArticle &other) {
-    if (&other == this)
-        return 0;
-    nUID = other.nUID;
-    artkeyi = other.artkeyi;
-    artkavkeyi = other.artkavkeyi;
-    artprsnums = other.artprsnums;
-    artprsc = other.artprsc;
-    artrecprsc = other.artrecprsc;
-    artbezc = other.artbezc;
-    artvfrd.Assign(other.artvfrd);
-    artvtod.Assign(other.artvtod);
-    properties.CopyFrom(other.properties);
-    return 0;
+ZTWString VeskMobilePinboardCoords::FormatId() const {
+    return _nProKey == 0 ? ZTWString() : FormatPair(_nProKey, _nProKvtKey);
 }
 
 void VeskMobileArticle::ParseId(const ZTString &text) {
@@ -251,6 +157,7 @@ void VeskMobileArticle::ParseId(const ZTString &text) {
         if (AllDigits(number))
             artprsnums = static_cast<int16_t>(DigitsValue(number));
     }
+    // Unsigned, so that a key beyond the range wraps as on the original platform.
     nUID = static_cast<int32_t>(static_cast<uint32_t>(artkeyi) * 100u + static_cast<uint32_t>(artprsnums));
 }
 
@@ -258,129 +165,7 @@ ZTWString VeskMobileArticle::FormatId() const {
     return Decimal(artkeyi) + ZTWString(u"-") + Decimal(artkavkeyi) + ZTWString(u"-") + Decimal(artprsnums);
 }
 
-// Element.
-
-VeskMobileElement::VeskMobileElement() : _VeskMobileRow(kElementColumns, CountOf(kElementColumns)) {
-    Clear();
-}
-
-VeskMobileElement::VeskMobileElement(const VeskMobileElement &other) : VeskMobileElement() {
-    CopyFrom(other);
-}
-
-void VeskMobileElement::Clear() {
-    prokeyi = 0;
-    prokvtkeyi = 0;
-    protitc = ZTWString();
-    prosutc = ZTWString();
-    protxtc = ZTWString();
-    proartc = ZTWString();
-    prodepc = ZTWString();
-    articles.Reset(0);
-    assets.Reset(0);
-    properties.Reset(0);
-}
-
-void *VeskMobileElement::ColumnAddress(int32_t i) const {
-    switch (i) {
-    case 0:
-        return MemberAddress(&prokeyi);
-    case 1:
-        return MemberAddress(&prokvtkeyi);
-    case 2:
-        return MemberAddress(&protitc);
-    case 3:
-        return MemberAddress(&prosutc);
-    case 4:
-        return MemberAddress(&protxtc);
-    case 5:
-        return MemberAddress(&proartc);
-    case 6:
-        return MemberAddress(&prodepc);
-    default:
-        return nullptr;
-    }
-}
-
-int32_t VeskMobileElement::CopyFrom(const VeskMobileElement &other) {
-    if (&other == this)
-        return 0;
-    prokeyi = other.prokeyi;
-    prokvtkeyi = other.prokvtkeyi;
-    protitc = other.protitc;
-    prosutc = other.prosutc;
-    protxtc = other.protxtc;
-    proartc = other.proartc;
-    prodepc = other.prodepc;
-    articles.CopyFrom(other.articles);
-    assets.CopyFrom(other.assets);
-    properties.CopyFrom(other.properties);
-    return 0;
-}
-
-void VeskMobileElement::ParseId(const ZTString &text) {
-    prokeyi = 0;
-    prokvtkeyi = 0;
-    const uint16_t fields = text.GetFieldCount('-');
-    if (fields == 1) {
-        if (AllDigits(text))
-            prokeyi = DigitsValue(text);
-    } else if (fields == 2) {
-        const ZTString key = text.GetField(0, '-'), variant = text.GetField(1, '-');
-        if (AllDigits(key))
-            prokeyi = DigitsValue(key);
-        if (AllDigits(variant))
-            prokvtkeyi = DigitsValue(variant);
-    }
-}
-
-ZTWString VeskMobileElement::FormatId() const {
-    return Decimal(prokeyi) + ZTWString(u"-") + Decimal(prokvtkeyi);
-}
-
-// Variant.
-
-VeskMobileVariant::VeskMobileVariant() : _VeskMobileRow(kVariantColumns, CountOf(kVariantColumns)) {
-    Clear();
-}
-
-VeskMobileVariant::VeskMobileVariant(const VeskMobileVariant &other) : VeskMobileVariant() {
-    CopyFrom(other);
-}
-
-void VeskMobileVariant::Clear() {
-    kvtkeyi = 0;
-    kvtbezc = ZTWString();
-    kvtinac = ZTWString();
-    stolist = ZTWString();
-    properties.Reset(0);
-}
-
-void *VeskMobileVariant::ColumnAddress(int32_t i) const {
-    switch (i) {
-    case 0:
-        return MemberAddress(&kvtkeyi);
-    case 1:
-        return MemberAddress(&kvtbezc);
-    case 2:
-        return MemberAddress(&kvtinac);
-    case 3:
-        return MemberAddress(&stolist);
-    default:
-        return nullptr;
-    }
-}
-
-int32_t VeskMobileVariant::CopyFrom(const VeskMobileVariant &other) {
-    if (&other == this)
-        return 0;
-    kvtkeyi = other.kvtkeyi;
-    kvtbezc = other.kvtbezc;
-    kvtinac = other.kvtinac;
-    stolist = other.stolist;
-    properties.CopyFrom(other.properties);
-    return 0;
-}
+// A variant's properties by name.
 
 int32_t VeskMobileVariant::SetProperty(const VeskMobileProperty &property) {
     for (int32_t i = 0; i < properties.GetCount(); ++i) {
@@ -391,4 +176,36 @@ int32_t VeskMobileVariant::SetProperty(const VeskMobileProperty &property) {
         }
     }
     return properties.Add(property);
+}
+
+// Content comparisons of the merge.
+
+bool VeskMobileMedia::IsSame(const VeskMobileMedia &other) const {
+    if (katkeyi != other.katkeyi || katbezc != other.katbezc || katinac != other.katinac || kattxtc != other.kattxtc ||
+        katexpd.Compare(other.katexpd) != 0 || katvfrd.Compare(other.katvfrd) != 0 ||
+        katvtod.Compare(other.katvtod) != 0)
+        return false;
+    // Assets by their key only: the export numbers them, their files may change.
+    return SameNodes<VeskMobileAsset>(assets, other.assets, SameKey);
+}
+
+bool VeskMobileShopLevel::IsSame(const VeskMobileShopLevel &other) const {
+    if (shokeyi != other.shokeyi || shobezc != other.shobezc || shoprokeyi != other.shoprokeyi)
+        return false;
+    return SameNodes<VeskMobileShopLevel>(
+        levels, other.levels,
+        [](const VeskMobileShopLevel &a, const VeskMobileShopLevel &b) { return SameKey(a, b) && a.IsSame(b); });
+}
+
+bool VeskMobilePinboardPage::IsSame(const VeskMobilePinboardPage &other) const {
+    if (nID != other.nID || asset.bldkeyi != other.asset.bldkeyi || asset.bldfilc != other.asset.bldfilc ||
+        asset.bThumbnail != other.asset.bThumbnail || asset.bBackground != other.asset.bBackground ||
+        asset.nUID != other.asset.nUID)
+        return false;
+    // The export's own key of an area (_nLovKey) is not in the file, so it is not compared.
+    return SameNodes<VeskMobilePinboardCoords>(
+        coords, other.coords, [](const VeskMobilePinboardCoords &a, const VeskMobilePinboardCoords &b) {
+            return a._nKatKey == b._nKatKey && a._nProKey == b._nProKey && a._nProKvtKey == b._nProKvtKey &&
+                   a._aShopName == b._aShopName && a.points.IsEqual(b.points);
+        });
 }

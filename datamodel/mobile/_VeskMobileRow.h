@@ -25,6 +25,9 @@ protected:
     _VeskMobileRow(const ZTColumnDesc *columns, int32_t count) : m_columns(columns), m_count(count) {}
     _VeskMobileRow(const _VeskMobileRow &other) = default;
 
+    // The result of a run of copies that all take place: the first failure's code, else 0.
+    static int32_t FirstFailure(int32_t sofar, int32_t rc) { return sofar != 0 ? sofar : rc; }
+
 private:
     const ZTColumnDesc *m_columns;
     int32_t m_count;
