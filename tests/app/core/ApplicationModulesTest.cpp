@@ -29,6 +29,10 @@
 #include "app/contracts/IModPictUI.h"
 #include "app/contracts/IModSection.h"
 #include "ix/core/IxMenuEventManager.h"
+#include "ix/core/IxPaletteConfig.h"
+#include "ix/core/IxPlugin.h"
+#include "ix/window/IxWindow.h"
+#include "ix/window/IxWindowManager.h"
 #include "ix/objects/IxUIDRefList.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +55,23 @@ std::vector<std::string> g_asked;
 std::map<std::string, int32_t> g_answers;
 int32_t g_settingsPage = 0;
 IxMenuEventManager *s_menus = nullptr;
+IxWindowManager *s_windows = nullptr;
+
+// A live palette window of the palette set: its configuration id and the features it needs.
+class PaletteWindow : public IxWindow {
+public:
+    PaletteWindow(int32_t id, int32_t configId, std::vector<int32_t> features) : IxWindow(1, configId), m_id(id) {
+        for (int32_t feature : features)
+            ZTDiscard(m_featureIds.Add(feature), "a test's two ids fit");
+    }
+    int32_t GetWindowId() override { return m_id; }
+    int32_t GetParentWindowId() override { return 0; }
+    int32_t GetWindowKind() override { return 2; }
+    int32_t IsShown() override { return 0; }
+
+private:
+    int32_t m_id;
+};
 ConfigW *g_loginIni = nullptr;
 
 int32_t Answer(const std::string &what) {
@@ -398,6 +419,34 @@ TEST_F(ApplicationModulesTest, TheLoginMakesTheUsersPaletteSetCurrentAndTheLogou
     context->calls.clear();
     EXPECT_EQ(ui->ReadConfiguration(), 0);
     EXPECT_EQ(context->calls, (std::vector<std::string>{"palette set 0 1"}));
+}
+
+TEST_F(ApplicationModulesTest, ThePlugInsOwnPaletteSetIsPreparedFromTheLiveWindowsWithItsFeatures) {
+    IxWindowManager windows;
+    s_windows = &windows;
+    testsupport::ScopedSlot<IxSessionData> withWindows(IxSessionDataSlot, [] {
+        IxSessionData data = TestSessionData();
+        data.windowManager = [] { return s_windows; };
+        return data;
+    });
+    ZTDiscard(windows.AddWindow(new PaletteWindow(0xAD4DA, 10, {kFeatureJobList})), "the manager takes it");
+    ZTDiscard(windows.AddWindow(new PaletteWindow(0xAD4DB, 11, {kFeatureDebug})), "the manager takes it");
+    ASSERT_EQ(IxPlugin::Get(), app.get());
+    LBArray2 &own = app->GetPaletteSetConfig().GetFeatures();
+    ASSERT_EQ(own.Add(ZTWString(u"VESKLAYOUT_FEATURE_JOB_LIST"), kFeatureJobList), 0);
+
+    IxPaletteSetConfig config;
+    ASSERT_EQ(config.GetFeatures().Add(ZTWString(u"LEFT_OVER"), 999), 0);
+    ASSERT_EQ(ui->LoadPaletteSet(uicKeyObj(0), config), 0);
+    // The configuration was reset, took the plug-in's own features, and was then built from the
+    // windows, each available as those features allow.
+    EXPECT_LT(config.GetFeatures().FindKey(999), 0);
+    EXPECT_GE(config.GetFeatures().FindKey(kFeatureJobList), 0);
+    ASSERT_NE(config.FindPalette(10), nullptr);
+    ASSERT_NE(config.FindPalette(11), nullptr);
+    EXPECT_EQ(config.FindPalette(10)->GetAvailable(), 1);
+    EXPECT_EQ(config.FindPalette(11)->GetAvailable(), 0);
+    s_windows = nullptr;
 }
 
 TEST_F(ApplicationModulesTest, LoggedOutTheLoginSwitchesOfThePaletteSetStayOff) {
