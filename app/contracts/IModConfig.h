@@ -24,6 +24,17 @@ struct ConfigData {
     int16_t cacheDays = 0;
     // The Java VM's heap in megabytes ("General"/"JNI_MemorySize"); 0 when not set.
     int32_t jniMemorySize = 0;
+
+    // For the integrator: the members the application's language and palette-set steps use, as
+    // the settings record names them; the settings module's own record replaces this block.
+    // The content language (a key of table lan) and the interface language code, each with
+    // whether the INI or the dialog set it.
+    int32_t FieldLanguage = 0;
+    int32_t FieldLanguageSet = 0;
+    int32_t LanguageCode = 0;
+    int32_t LanguageCodeSet = 0;
+    // The key of the user's palette set (table uic); 0 for the plug-in's own.
+    int32_t PaletteSet = 0;
 };
 
 class IModConfig {
@@ -36,4 +47,8 @@ public:
     virtual ConfigData *LoadSettings(ZTConfig *ini, ZTDatabaseConfig *databases) = 0;
     // Writes the settings into the INI.
     [[nodiscard]] virtual int32_t SaveSettings(ZTConfig *ini, ZTDatabaseConfig *databases) = 0;
+
+    // For the integrator: the settings record under the settings module's name for it; the
+    // settings module's own getter replaces this block.
+    virtual ConfigData *GetConfigData() { return GetSettings(); }
 };

@@ -9,4 +9,6 @@ public:
 
     // The debug batch dialog and its run.
     [[nodiscard]] virtual int32_t ShowDebugBatchDialog() = 0;
+    // The INI switch "PalDebug"/"Active": the debug palette and its feature are offered.
+    virtual int32_t IsActive() const = 0;
 };

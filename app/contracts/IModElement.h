@@ -11,4 +11,7 @@ public:
 
     // The position numbering dialog and commands for the front document.
     [[nodiscard]] virtual int32_t NumberPositions(const IxUIDRef &document) = 0;
+    // 1 when the central configuration names the services' address the similar-element search
+    // calls.
+    virtual int32_t HasSimilarElementService() = 0;
 };

@@ -11,4 +11,6 @@ public:
 
     // The open section documents.
     virtual const IxUIDRefList &GetOpenDocuments() const = 0;
+    // The central configuration's switch "Document"/"EnableSectionDocuments".
+    virtual int32_t IsEnabled() const = 0;
 };

@@ -1,5 +1,12 @@
 #include "app/core/ModVeskLayoutAppUI.h"
 
+#include "app/contracts/IModConfig.h"
+#include "app/core/ModConfigPtr.h"
+#include "app/core/ModContextPtr.h"
+#include "app/core/ModDebugPtr.h"
+#include "app/core/ModElementPtr.h"
+#include "app/core/ModPictUIPtr.h"
+#include "app/core/ModSectionPtr.h"
 #include "app/core/ModuleIds.h"
 #include "app/core/ModVeskLayoutAppUIHost.h"
 #include "app/core/VeskLayoutAppImpl.h"
@@ -34,6 +41,9 @@ namespace mod_vesk_layout_app_ui {
 constexpr int16_t kEditionBrastow = 5;
 constexpr int16_t kEditionDunka = 4;
 constexpr int16_t kEditionWithoutNumberedImages = 13;
+// The palette set's switches a login turns on.
+constexpr int32_t kLoginFlagFirst = 76;
+constexpr int32_t kLoginFlagSecond = 78;
 
 struct FeatureName {
     int32_t id;
@@ -136,12 +146,20 @@ void ModVeskLayoutAppUI::ResetPreviews() {
 
 int32_t ModVeskLayoutAppUI::ReadConfiguration() {
     ResetPreviews();
-    // The user's palette set is made current through the context module, which comes with the
-    // settings and context modules.
-    return 0;
+    ModContextPtr context;
+    if (!context)
+        return 0;
+    uicKeyObj key;
+    GetPaletteSetKey(key);
+    return context->SetPaletteSet(key, 1);
 }
 
 void ModVeskLayoutAppUI::Logout() {
+    if (ModContextPtr context; context) {
+        uicKeyObj key;
+        context->GetPaletteSet(key);
+        ZTDiscard(context->SetPaletteSet(key, 0), "the logout goes on; the context showed why the set failed");
+    }
     ResetPreviews();
 }
 
@@ -153,8 +171,18 @@ void ModVeskLayoutAppUI::FillFeatureTable(IxPaletteSetConfig &config) {
     if (factory)
         table.Clear();
     AddFeature(table, kFeatureConfigurePaletteSets);
+    if (ModDebugPtr debug; debug && debug->IsActive())
+        AddFeature(table, kFeatureDebug);
     if (IsInstalled(ModuleIds::kModElement))
         AddFeature(table, kFeatureElementsSearch);
+    if (ModElementPtr elements; elements && elements->HasSimilarElementService())
+        AddFeature(table, kFeatureSimilarElementsSearch);
+    if (ModPictUIPtr pictures; pictures) {
+        if (pictures->IsHierarchyEnabled())
+            AddFeature(table, kFeatureImageTreeVisible);
+        if (pictures->IsHierarchyManagementEnabled())
+            AddFeature(table, kFeatureImageTreeEditable);
+    }
     if (IsInstalled(ModuleIds::kModJob))
         AddFeature(table, kFeatureJobList);
     if (IsInstalled(ModuleIds::kModRaster))
@@ -162,6 +190,8 @@ void ModVeskLayoutAppUI::FillFeatureTable(IxPaletteSetConfig &config) {
     if (!factory)
         return;
 
+    if (ModSectionPtr sections; sections && sections->IsEnabled())
+        AddFeature(table, kFeatureSectionDocument);
     CentralConfig central(factory);
     if (central.IsCustomer(kEditionBrastow))
         AddFeature(table, kFeatureBrastow);
@@ -194,9 +224,22 @@ void ModVeskLayoutAppUI::FillFeatureTable(IxPaletteSetConfig &config) {
         AddFeature(table, kFeatureNumberAssignedImages);
 }
 
+int32_t ModVeskLayoutAppUI::EnableLoginFeatures(IxPaletteSetConfig &config) {
+    VeskLayoutAppImpl *app = GetApp();
+    if (!app || !app->GetDataModelFactory())
+        return 0;
+    ZTDiscard(config.SetFlag(kLoginFlagFirst, 1), "the second switch's result answers for both");
+    return config.SetFlag(kLoginFlagSecond, 1);
+}
+
 void ModVeskLayoutAppUI::GetPaletteSetKey(uicKeyObj &key) {
     key.uickeyi = 0;
-    // The settings that name the user's set come with the configuration module.
+    VeskLayoutAppImpl *app = GetApp();
+    ModConfigPtr configModule;
+    if (!app || !configModule)
+        return;
+    if (ConfigData *settings = configModule->LoadSettings(app->GetConfig(), app->GetDatabaseConfig()))
+        key.uickeyi = settings->PaletteSet;
 }
 
 int32_t ModVeskLayoutAppUI::LoadPaletteSet(const uicKeyObj &key, IxPaletteSetConfig &config) {
@@ -209,7 +252,7 @@ int32_t ModVeskLayoutAppUI::LoadPaletteSet(const uicKeyObj &key, IxPaletteSetCon
                     if (const int32_t rc = config.GetFeatures().Add(*name, own.GetKeyAt(i)))
                         return rc;
         }
-        return 0;
+        return IxPalleteUtils::FillPaletteSetConfig(config);
     }
     VeskLayoutAppImpl *app = GetApp();
     uicData row;
@@ -226,6 +269,8 @@ int32_t ModVeskLayoutAppUI::LoadPaletteSet(const uicKeyObj &key, IxPaletteSetCon
     if ((rc = ReadObjectFromBlob(row.uicuicb, reader)) != 0)
         return rc;
     FillFeatureTable(config);
+    if ((rc = IxPalleteUtils::FillPaletteSetConfig(config)) != 0)
+        return rc;
     return IxPaletteSetConfigXMLHandler(config).ParseText(text);
 }
 

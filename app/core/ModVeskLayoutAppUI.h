@@ -57,17 +57,24 @@ public:
     // Copies "Document Default.xml" into the host's workspaces, then "Document Template
     // Default.xml"; a failure of the first is shown. Returns 0.
     [[nodiscard]] int32_t StartHook() override;
-    // The preview palettes reset. Returns 0.
+    // The preview palettes reset, then the user's palette set made current through the context
+    // module; its result (0 without that module).
     [[nodiscard]] int32_t ReadConfiguration() override;
+    // The context module's current palette set made current again without the login's
+    // features, then the preview palettes reset.
     void Logout() override;
     // The features the installed modules and, once logged in, the user and the database allow.
     void FillFeatureTable(IxPaletteSetConfig &config) override;
+    // Logged in: the set's switches 76 and 78 on, and the second one's result; else 0.
+    [[nodiscard]] int32_t EnableLoginFeatures(IxPaletteSetConfig &config);
 
-    // The user's palette set: the settings of the configuration module name it; cleared (the
-    // plug-in's own) while that module is not installed.
+    // The user's palette set: the settings of the configuration module (read for the INI and the
+    // database configuration) name it; cleared (the plug-in's own) while that module is not
+    // installed.
     void GetPaletteSetKey(uicKeyObj &key);
     // Resets the configuration, then: key 0, the plug-in's own feature table; otherwise the
     // palette set stored under the key, with the feature table filled before its XML is read.
+    // Either way the set is prepared from the live windows once its features are known.
     // 0xe0066 with the set's name as detail when it stores nothing; else the first error.
     [[nodiscard]] int32_t LoadPaletteSet(const uicKeyObj &key, IxPaletteSetConfig &config) override;
     // Loads the set and, when that worked, makes it the plug-in's.

@@ -1,6 +1,7 @@
 #include "app/core/UnattendedWork.h"
 
 #include "app/core/AppErrHand.h"
+#include "app/core/FrontDocumentSeam.h"
 #include "app/core/ModAutomatOldPtr.h"
 #include "app/core/ModBatchPtr.h"
 #include "app/core/ModExportPtr.h"
@@ -11,6 +12,9 @@
 #include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
+#include "datamodel/dokData.h"
+#include "ix/utils/IxDocUtils.h"
+#include "managers/objects/Document.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxPlugin.h"
 #include "ix/core/IxTexts.h"
@@ -135,6 +139,40 @@ void AddToExportLog(const ZTWString &text, int32_t flag) {
 
 int32_t GetCurrentHostVersion() {
     return kCurrentHostVersion;
+}
+
+int32_t AskSaveAsStandardDocument(DataModelFactory *factory, const IxUIDRef &document, int32_t &saveFirst) {
+    saveFirst = 0;
+    const FrontDocumentRoutines &routines = FrontDocumentRoutinesSlot.Get();
+    dokKeyObj key;
+    if (!routines.readDocKeyFromDokSlug || !routines.readDocKeyFromDokSlug(document, key))
+        return 1;
+    ZTWString question;
+    GetTextById(question, AppTextAskConvertToStandardDocument);
+    // Closing the alert counts as No.
+    if (IxModalAlert(question, IxAlertYes | IxAlertNo, 0, IxAlertYes) != IxAlertYes)
+        return 0;
+    if (!IxDocUtils::IsFrontDocModified(document))
+        return 1;
+    ZTWString first, second;
+    Document *object = routines.getDocDbContext ? routines.getDocDbContext(factory, document) : nullptr;
+    if (object && routines.getDocumentNames)
+        ZTDiscard(routines.getDocumentNames(*object, first, second),
+                  "without its names the question still asks about the document");
+    ZTWString text, part;
+    GetTextById(text, AppTextAskSaveModifiedDocumentStart);
+    text.Append(first);
+    text.AppendChar(u' ');
+    text.Append(second);
+    GetTextById(part, AppTextAskSaveModifiedDocumentEnd);
+    text.Append(part);
+    const int32_t answer = IxModalAlert(text, IxAlertYes | IxAlertNo | IxAlertCancel, 0, IxAlertYes);
+    // Closing the alert counts as Cancel: nothing is converted that the user did not confirm.
+    if (answer == IxAlertYes)
+        saveFirst = 1;
+    else if (answer != IxAlertNo)
+        return 0;
+    return 1;
 }
 
 int32_t CheckDocumentFileVersion(DataModelFactory * /*factory*/, int32_t kind, int32_t silent) {

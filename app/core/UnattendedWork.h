@@ -16,6 +16,9 @@ class ZTWString;
 enum : int32_t {
     AppTextAskContinue = 0x6002E,
     AppTextAskContinueLayoutIncomplete = 0x60088,
+    AppTextAskConvertToStandardDocument = 0x601ED,
+    AppTextAskSaveModifiedDocumentStart = 0x601F0,
+    AppTextAskSaveModifiedDocumentEnd = 0x601F1,
 };
 
 // 1 when no unattended work runs. In automation mode 0, or with `flag` 1 whether the automat is
@@ -38,6 +41,14 @@ void AddToExportLog(const ZTWString &text, int32_t flag);
 
 // The host version of this program's own document files.
 [[nodiscard]] int32_t GetCurrentHostVersion();
+
+// Before a database document becomes a standard document: 1 to proceed, 0 to cancel; saveFirst
+// is 1 when the user wants the changes saved first. A document without a document slug is no
+// database document and proceeds without a question; otherwise the user confirms the
+// conversion and, when the document has unsaved changes, answers whether to save them (Cancel
+// cancels).
+[[nodiscard]] int32_t AskSaveAsStandardDocument(DataModelFactory *factory, const IxUIDRef &document,
+                                                int32_t &saveFirst);
 
 // Whether a document file of host version `kind` (1 to 16) may be opened: 0, or the error of the
 // kind. An older file is converted after a question (or without one when `silent`); a newer or

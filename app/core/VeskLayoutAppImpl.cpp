@@ -1,9 +1,13 @@
 #include "app/core/VeskLayoutAppImpl.h"
 
+#include "app/contracts/LanguageContext.h"
+
 #include "app/core/AppErrHand.h"
 #include "app/core/AppIdleEventReceiver.h"
 #include "app/core/AppIdleEventReceiverUI.h"
 #include "app/core/AppTxtHand.h"
+#include "app/core/ModConfigPtr.h"
+#include "app/core/ModContextPtr.h"
 #include "app/core/ModVeskLayoutBase.h"
 #include "app/core/ModuleFactory.h"
 #include "app/core/ModuleHooks.h"
@@ -16,13 +20,16 @@
 #include "base/io/file/ZTWPath.h"
 #include "base/io/xml/ZTXmlParser.h"
 #include "db/ZTDb.h"
+#include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxIdleEventManager.h"
+#include "ix/core/IxMenuEventManager.h"
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxNotify.h"
 #include "managers/objects/plhData.h"
 #include "platform/sys/Settings.h"
 #include "services/soap/RestWebService.h"
 #include "services/soap/ZTSoapClient.h"
+#include "services/vfs/FileManager.h"
 
 #include <cstdlib>
 #include <new>
@@ -106,6 +113,8 @@ int32_t VeskLayoutAppImpl::Startup() {
     ZTDiscard(m_errorHandler->SetShowError(value), "the start does not look at the switch it replaces");
     m_config->GetLong("MaxLineLength", value, -1);
     m_errorHandler->SetMaxLineLength(value);
+    m_config->GetLong("Command", value, 0);
+    IxCmdUtils::SetCommandLog(value != 0 ? 1 : 0);
     m_config->GetLong("Database", value, 0);
     ZTDb::SetTraceLevel(static_cast<uint16_t>(value));
     m_config->GetLong("WebService", value, 0);
@@ -166,12 +175,41 @@ int32_t VeskLayoutAppImpl::SetLanguage(int32_t uiLanguage, int32_t, int32_t &out
     AppTxtHand *texts = m_textHandler ? m_textHandler : GetApplicationTextHandler();
     if (texts)
         ZTDiscard(texts->SetLanguage(language), "a language without texts falls back to the default texts");
+    if (m_errorHandler)
+        ApplyLanguageToSettings(language);
     out1 = language == AppLanguageGerman ? kGermanLanguageOutput : kOtherLanguageOutput;
     out2 = 0;
     out3 = kLanguageOutputThree;
     // The data layer's texts that depend on the language.
     InitPlhNameSuffixes();
     return 0;
+}
+
+void VeskLayoutAppImpl::ApplyLanguageToSettings(int32_t language) {
+    ModConfigPtr configModule;
+    ModContextPtr context;
+    ConfigData *settings = configModule && context ? configModule->GetConfigData() : nullptr;
+    if (!settings)
+        return;
+    // What the user chose (in the INI or the dialog) stays; the rest follows the interface.
+    bool changed = false;
+    if (!settings->FieldLanguageSet) {
+        settings->FieldLanguage = language;
+        settings->FieldLanguageSet = 1;
+        changed = true;
+    }
+    if (!settings->LanguageCodeSet) {
+        settings->LanguageCode = language;
+        settings->LanguageCodeSet = 1;
+        changed = true;
+    }
+    if (!changed)
+        return;
+    LanguageContext current;
+    context->GetLanguage(current);
+    current.contentLanguage.lankeyi = settings->FieldLanguage;
+    current.languageCode = settings->LanguageCode;
+    context->SetLanguage(current);
 }
 
 int32_t VeskLayoutAppImpl::CreatePalettes() {
@@ -220,6 +258,8 @@ void VeskLayoutAppImpl::FillFeatureTable(IxPaletteSetConfig &config) {
 
 int32_t VeskLayoutAppImpl::PrepareQuit() {
     m_closing = 1;
+    if (m_fileManager)
+        m_fileManager->SetActive(0);
     ZTDiscard(ModuleHooks::PrepareQuit(),
               "quitting goes on; a module that refused stops only the later modules' quit");
     // Writes the palette set.
@@ -293,6 +333,10 @@ void VeskLayoutAppImpl::ApplyCacheLimit() {
 int32_t VeskLayoutAppImpl::SetBusy(int32_t busy) {
     const int32_t previous = m_busy;
     m_busy = busy;
+    // Menu handling reads the busy state from the menu receivers' manager.
+    if (busy != previous)
+        if (IxMenuEventManager *menus = IxMenuEventManager::Get())
+            menus->SetState(busy);
     return previous;
 }
 

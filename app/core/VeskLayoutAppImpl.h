@@ -194,6 +194,10 @@ private:
         VeskLayoutAppImpl &m_app;
     };
 
+    // The language step's part for the settings and context modules: the settings' languages
+    // that nobody chose take the interface language, and a change becomes the context's.
+    void ApplyLanguageToSettings(int32_t language);
+
     [[nodiscard]] int32_t RunLogin(const ZTWString *user, const ZTWString *password, int32_t option,
                                    const ZTWString *configuration, int32_t &versionShown);
     // The cluster of the central configuration: the user's first when clustering is on.

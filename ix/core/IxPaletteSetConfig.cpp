@@ -27,6 +27,7 @@ IxPaletteSetConfig &IxPaletteSetConfig::operator=(const IxPaletteSetConfig &othe
             break;
         }
     }
+    m_flags = other.m_flags;
     ZTDiscard(m_features.CopyFrom(other.m_features),
               "an assignment cannot fail; a short copy keeps what it could copy");
     if (m_features.GetCount() > 1)
@@ -80,6 +81,20 @@ int32_t IxPaletteSetConfig::IsAnyFeatureEnabled(const ZTKeyArr &featureIds) cons
         if (m_features.FindKey(featureIds.GetAt(i)) >= 0)
             return 1;
     return 0;
+}
+
+int32_t IxPaletteSetConfig::SetFlag(int32_t entry, int32_t value) {
+    try {
+        m_flags[entry] = value;
+    } catch (const std::bad_alloc &) {
+        return ZTErr::ALLOCERR;
+    }
+    return 0;
+}
+
+int32_t IxPaletteSetConfig::GetFlag(int32_t entry) const {
+    const auto found = m_flags.find(entry);
+    return found == m_flags.end() ? 0 : found->second;
 }
 
 int32_t IxPaletteSetConfig::Clear() {

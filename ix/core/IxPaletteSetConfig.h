@@ -10,6 +10,7 @@
 #include "ix/core/IxPaletteConfigArr.h"
 
 #include <cstdint>
+#include <map>
 
 class IxPaletteConfig;
 class ZTKeyArr;
@@ -56,6 +57,10 @@ public:
     [[nodiscard]] int32_t AddPalette(IxPaletteConfig *palette);
     // 1 when one of the ids is a key of the feature list; 0 for an empty array.
     int32_t IsAnyFeatureEnabled(const ZTKeyArr &featureIds) const;
+    // Numbered switches of the set that the plug-in turns on for what a login allows; a switch
+    // never set is 0. Not part of the file or the tagged form. 0x70019 without memory.
+    [[nodiscard]] int32_t SetFlag(int32_t entry, int32_t value);
+    int32_t GetFlag(int32_t entry) const;
     // Assigns a fresh set.
     [[nodiscard]] int32_t Clear() override;
 
@@ -64,4 +69,5 @@ private:
     int32_t m_id = 0;
     IxPaletteConfigArr m_palettes;
     LBArray2 m_features;
+    std::map<int32_t, int32_t> m_flags;
 };

@@ -51,6 +51,10 @@ public:
     bool IsProtectedTemplate(int32_t key) const { return m_protectedTemplates.Find(key) >= 0; }
     bool IsProtectedDocument(int32_t key) const { return m_protectedDocuments.Find(key) >= 0; }
     void SetNotifier(ZTNotify *notifier);
+    // Cleared while the application quits, so that work still queued starts no transfer; 1 after
+    // construction.
+    void SetActive(int32_t active) { m_active = active; }
+    int32_t IsActive() const { return m_active; }
     void GetParam(FileManagerParam &out) const { out = m_param; }
 
     // Services of the access.
@@ -95,6 +99,7 @@ private:
     ZTWPath CacheFolder(int32_t type, std::string &local) const;
     void AddDetail(int32_t rc, const ZTString &fileName) const;
 
+    int32_t m_active = 1;
     int32_t m_keepFiles = 0;
     int32_t m_newFiles = 0;
     int32_t m_touchFiles = 0;

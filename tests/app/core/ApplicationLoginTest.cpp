@@ -64,6 +64,8 @@
 #include "app/core/JniConfigurator.h"
 #include "app/core/ModVeskLayoutBase.h"
 #include "app/contracts/IModVeskLayoutAppUI.h"
+#include "app/contracts/IModSection.h"
+#include "ix/objects/IxUIDRefList.h"
 #include "base/core/object/ZTNotify.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "base/io/file/ZTWFileCache.h"
@@ -145,6 +147,18 @@ private:
     int32_t m_answer;
 };
 
+// The sections module with its switch for section documents.
+class SectionsModule : public ModVeskLayoutBase, public IModSection {
+public:
+    explicit SectionsModule(int32_t enabled) : ModVeskLayoutBase(1051), m_enabled(enabled) {}
+    const IxUIDRefList &GetOpenDocuments() const override { return m_open; }
+    int32_t IsEnabled() const override { return m_enabled; }
+
+private:
+    int32_t m_enabled;
+    IxUIDRefList m_open;
+};
+
 // The application's user-interface module as far as the login runs its dialogs: the settings
 // dialog answers from a list (confirmed or not), optionally emptying the cache folder first.
 class DialogModule : public ModVeskLayoutBase, public IModVeskLayoutAppUI {
@@ -190,8 +204,9 @@ IxUtilsHost PlugInHost() {
 // A progress display that notes what the login shows.
 class RecordingNotify : public IxNotify {
 public:
-    int32_t Notify(const char *, int16_t value) override {
+    int32_t Notify(const char *text, int16_t value) override {
         values.push_back(value);
+        texts.emplace_back(text ? text : "");
         return 0;
     }
     int16_t GetShowLevel() override { return 2; }
@@ -201,6 +216,7 @@ public:
     int32_t WasCancelled() override { return 0; }
 
     std::vector<int16_t> values;
+    std::vector<std::string> texts;
     std::vector<int32_t> hostBarFlags;
 };
 
@@ -821,6 +837,39 @@ TEST_F(ApplicationLoginTest, TheFeatureTableOfALoginFollowsTheEditionAndTheUsers
     EXPECT_LT(config.GetFeatures().FindKey(kFeatureNumberAssignedImages), 0);
 }
 
+TEST_F(ApplicationLoginTest, ALoginOffersSectionDocumentsAsTheSectionsModuleAllowsAndTurnsOnItsSwitches) {
+    ModVeskLayoutAppUI module;
+    module.SetApp(app.get());
+    for (int32_t enabled : {0, 1}) {
+        SCOPED_TRACE(enabled);
+        auto *sections = new SectionsModule(enabled);
+        ASSERT_EQ(Login(), 0) << log.All();
+        IxPaletteSetConfig config;
+        module.FillFeatureTable(config);
+        EXPECT_EQ(config.GetFeatures().FindKey(kFeatureSectionDocument) >= 0, enabled == 1);
+        EXPECT_EQ(module.EnableLoginFeatures(config), 0);
+        EXPECT_EQ(config.GetFlag(76), 1);
+        EXPECT_EQ(config.GetFlag(78), 1);
+        EXPECT_EQ(config.GetFlag(77), 0);
+        // A copy of the set keeps its switches.
+        IxPaletteSetConfig copy(config);
+        EXPECT_EQ(copy.GetFlag(78), 1);
+        ASSERT_EQ(app->Logout(), 0);
+        delete sections;
+    }
+}
+
+TEST_F(ApplicationLoginTest, QuittingStopsTheFileManagerBeforeTheModulesQuit) {
+    ASSERT_EQ(Login(), 0) << log.All();
+    FileManager *files = app->GetFileManager();
+    ASSERT_NE(files, nullptr);
+    EXPECT_EQ(files->IsActive(), 1);
+    ZTDiscard(app->PrepareQuit(), "the palette set's file is not looked at here");
+    EXPECT_EQ(files->IsActive(), 0);
+    EXPECT_EQ(app->IsClosing(), 1);
+    ASSERT_EQ(app->Logout(), 0);
+}
+
 // The server's version comes from its version service, found through the login's services
 // address; without a login there is nobody to ask.
 TEST_F(ApplicationLoginTest, TheServerVersionIsAskedOfTheVersionService) {
@@ -1136,6 +1185,10 @@ TEST_F(ApplicationLoginTest, TheLoginShowsItsProgressAndEndsIt) {
     // 1 of 13 steps (one module) first; never beyond the whole.
     EXPECT_EQ(progress.values.front(), int16_t(100 * 1 / 13));
     EXPECT_LE(progress.values.back(), 100);
+    // Every step names what is going on in the texts' language.
+    ASSERT_EQ(progress.texts.size(), progress.values.size());
+    for (const std::string &text : progress.texts)
+        EXPECT_EQ(text, "Login...");
     ASSERT_EQ(app->Logout(), 0);
 }
 

@@ -22,6 +22,18 @@
 #include "tests/support/TestText.h"
 
 #include "tests/app/AppTestSession.h"
+#include "tests/app/SettingsContextStandIns.h"
+
+#include "app/contracts/IModDebug.h"
+#include "app/contracts/IModElement.h"
+#include "app/contracts/IModPictUI.h"
+#include "app/contracts/IModSection.h"
+#include "ix/core/IxMenuEventManager.h"
+#include "ix/core/IxPaletteConfig.h"
+#include "ix/core/IxPlugin.h"
+#include "ix/window/IxWindow.h"
+#include "ix/window/IxWindowManager.h"
+#include "ix/objects/IxUIDRefList.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +54,24 @@ using apptest::TestSessionData;
 std::vector<std::string> g_asked;
 std::map<std::string, int32_t> g_answers;
 int32_t g_settingsPage = 0;
+IxMenuEventManager *s_menus = nullptr;
+IxWindowManager *s_windows = nullptr;
+
+// A live palette window of the palette set: its configuration id and the features it needs.
+class PaletteWindow : public IxWindow {
+public:
+    PaletteWindow(int32_t id, int32_t configId, std::vector<int32_t> features) : IxWindow(1, configId), m_id(id) {
+        for (int32_t feature : features)
+            ZTDiscard(m_featureIds.Add(feature), "a test's two ids fit");
+    }
+    int32_t GetWindowId() override { return m_id; }
+    int32_t GetParentWindowId() override { return 0; }
+    int32_t GetWindowKind() override { return 2; }
+    int32_t IsShown() override { return 0; }
+
+private:
+    int32_t m_id;
+};
 ConfigW *g_loginIni = nullptr;
 
 int32_t Answer(const std::string &what) {
@@ -94,6 +124,52 @@ int32_t RecordAlert(const ZTWString &text, const ZTWString &, int16_t, int16_t, 
 class PlainModule : public ModVeskLayoutBase {
 public:
     explicit PlainModule(int32_t id) : ModVeskLayoutBase(id) {}
+};
+
+// The modules whose switches decide features, each answering the switch it is given.
+class SwitchedDebug : public ModVeskLayoutBase, public IModDebug {
+public:
+    explicit SwitchedDebug(int32_t active) : ModVeskLayoutBase(1038), m_active(active) {}
+    int32_t ShowDebugBatchDialog() override { return 0; }
+    int32_t IsActive() const override { return m_active; }
+
+private:
+    int32_t m_active;
+};
+
+class SwitchedElements : public ModVeskLayoutBase, public IModElement {
+public:
+    explicit SwitchedElements(int32_t service) : ModVeskLayoutBase(1020), m_service(service) {}
+    int32_t NumberPositions(const IxUIDRef &) override { return 0; }
+    int32_t HasSimilarElementService() override { return m_service; }
+
+private:
+    int32_t m_service;
+};
+
+class SwitchedPictures : public ModVeskLayoutBase, public IModPictUI {
+public:
+    SwitchedPictures(int32_t tree, int32_t editable) : ModVeskLayoutBase(1010), m_tree(tree), m_editable(editable) {}
+    int32_t GetReplaceNonVeskImages() const override { return 0; }
+    int32_t UpdateAssets() override { return 0; }
+    int32_t CreateScalingJobs() override { return 0; }
+    int32_t ReplaceLocalAssets() override { return 0; }
+    int32_t IsHierarchyEnabled() const override { return m_tree; }
+    int32_t IsHierarchyManagementEnabled() const override { return m_editable; }
+
+private:
+    int32_t m_tree, m_editable;
+};
+
+class SwitchedSections : public ModVeskLayoutBase, public IModSection {
+public:
+    explicit SwitchedSections(int32_t enabled) : ModVeskLayoutBase(1051), m_enabled(enabled) {}
+    const IxUIDRefList &GetOpenDocuments() const override { return m_open; }
+    int32_t IsEnabled() const override { return m_enabled; }
+
+private:
+    int32_t m_enabled;
+    IxUIDRefList m_open;
 };
 
 class ApplicationModulesTest : public ::testing::Test {
@@ -258,6 +334,145 @@ TEST_F(ApplicationModulesTest, LoggedOutTheFeatureTableGainsWhatTheInstalledModu
     EXPECT_EQ(Narrow(*table.GetTextAt(table.FindKey(kFeatureRasterLayout))), "VESKLAYOUT_FEATURE_RASTER_LAYOUT");
     EXPECT_EQ(Narrow(*table.GetTextAt(table.FindKey(kFeatureConfigurePaletteSets))),
               "VESKLAYOUT_FEATURE_CONFIGURE_PALETTE_SETS");
+}
+
+TEST_F(ApplicationModulesTest, TheModulesSwitchesDecideTheirFeatures) {
+    const struct {
+        const char *name;
+        int32_t debug, similar, tree, editable;
+        std::vector<int32_t> present, absent;
+    } cases[] = {
+        {"every switch off",
+         0,
+         0,
+         0,
+         0,
+         {kFeatureElementsSearch},
+         {kFeatureDebug, kFeatureSimilarElementsSearch, kFeatureImageTreeVisible, kFeatureImageTreeEditable}},
+        {"debug and similar elements",
+         1,
+         1,
+         0,
+         0,
+         {kFeatureDebug, kFeatureSimilarElementsSearch},
+         {kFeatureImageTreeVisible, kFeatureImageTreeEditable}},
+        {"the image tree shown",
+         0,
+         0,
+         1,
+         0,
+         {kFeatureImageTreeVisible},
+         {kFeatureDebug, kFeatureSimilarElementsSearch, kFeatureImageTreeEditable}},
+        {"the image tree edited", 0, 0, 0, 1, {kFeatureImageTreeEditable}, {kFeatureImageTreeVisible}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        delete g_modules;
+        g_modules = new IxModuleManager;
+        ui = new ModVeskLayoutAppUI;
+        ui->SetApp(app.get());
+        new SwitchedDebug(c.debug);
+        new SwitchedElements(c.similar);
+        new SwitchedPictures(c.tree, c.editable);
+        // Section documents need a login.
+        new SwitchedSections(1);
+        IxPaletteSetConfig config;
+        ui->FillFeatureTable(config);
+        const LBArray2 &table = config.GetFeatures();
+        for (int32_t id : c.present)
+            EXPECT_GE(table.FindKey(id), 0) << id;
+        for (int32_t id : c.absent)
+            EXPECT_LT(table.FindKey(id), 0) << id;
+        EXPECT_LT(table.FindKey(kFeatureSectionDocument), 0);
+    }
+    IxPaletteSetConfig config;
+    ui->FillFeatureTable(config);
+    const LBArray2 &table = config.GetFeatures();
+    EXPECT_EQ(Narrow(*table.GetTextAt(table.FindKey(kFeatureImageTreeEditable))),
+              "VESKLAYOUT_FEATURE_IMAGETREE_EDITABLE");
+}
+
+TEST_F(ApplicationModulesTest, TheLoginMakesTheUsersPaletteSetCurrentAndTheLogoutDropsItsLoginPart) {
+    testsupport::ScopedSlot<ModVeskLayoutAppUIPalettes> palettes(ModVeskLayoutAppUIPalettesSlot, Palettes);
+    // Without the context module the previews are reset and nothing else happens.
+    EXPECT_EQ(ui->ReadConfiguration(), 0);
+    auto *context = new apptest::StandInContext;
+    EXPECT_EQ(ui->ReadConfiguration(), 0);
+    // Without the settings module: the plug-in's own set.
+    EXPECT_EQ(context->calls, (std::vector<std::string>{"palette set 0 1"}));
+
+    auto *config = new apptest::StandInConfig;
+    config->settings.PaletteSet = 42;
+    context->calls.clear();
+    context->paletteSetResult = 0xE0066;
+    // The context's answer is the hook's.
+    EXPECT_EQ(ui->ReadConfiguration(), 0xE0066);
+    context->paletteSetResult = 0;
+    g_asked.clear();
+    ui->Logout();
+    // The set in force again, without what the login allowed, then the previews.
+    EXPECT_EQ(context->calls, (std::vector<std::string>{"palette set 42 1", "palette set 42 0"}));
+    EXPECT_EQ(Asked("reset").size(), 10u);
+
+    // The settings module without a settings record names no set.
+    config->withSettings = false;
+    context->calls.clear();
+    EXPECT_EQ(ui->ReadConfiguration(), 0);
+    EXPECT_EQ(context->calls, (std::vector<std::string>{"palette set 0 1"}));
+}
+
+TEST_F(ApplicationModulesTest, ThePlugInsOwnPaletteSetIsPreparedFromTheLiveWindowsWithItsFeatures) {
+    IxWindowManager windows;
+    s_windows = &windows;
+    testsupport::ScopedSlot<IxSessionData> withWindows(IxSessionDataSlot, [] {
+        IxSessionData data = TestSessionData();
+        data.windowManager = [] { return s_windows; };
+        return data;
+    });
+    ZTDiscard(windows.AddWindow(new PaletteWindow(0xAD4DA, 10, {kFeatureJobList})), "the manager takes it");
+    ZTDiscard(windows.AddWindow(new PaletteWindow(0xAD4DB, 11, {kFeatureDebug})), "the manager takes it");
+    ASSERT_EQ(IxPlugin::Get(), app.get());
+    LBArray2 &own = app->GetPaletteSetConfig().GetFeatures();
+    ASSERT_EQ(own.Add(ZTWString(u"VESKLAYOUT_FEATURE_JOB_LIST"), kFeatureJobList), 0);
+
+    IxPaletteSetConfig config;
+    ASSERT_EQ(config.GetFeatures().Add(ZTWString(u"LEFT_OVER"), 999), 0);
+    ASSERT_EQ(ui->LoadPaletteSet(uicKeyObj(0), config), 0);
+    // The configuration was reset, took the plug-in's own features, and was then built from the
+    // windows, each available as those features allow.
+    EXPECT_LT(config.GetFeatures().FindKey(999), 0);
+    EXPECT_GE(config.GetFeatures().FindKey(kFeatureJobList), 0);
+    ASSERT_NE(config.FindPalette(10), nullptr);
+    ASSERT_NE(config.FindPalette(11), nullptr);
+    EXPECT_EQ(config.FindPalette(10)->GetAvailable(), 1);
+    EXPECT_EQ(config.FindPalette(11)->GetAvailable(), 0);
+    s_windows = nullptr;
+}
+
+TEST_F(ApplicationModulesTest, LoggedOutTheLoginSwitchesOfThePaletteSetStayOff) {
+    IxPaletteSetConfig config;
+    EXPECT_EQ(ui->EnableLoginFeatures(config), 0);
+    EXPECT_EQ(config.GetFlag(76), 0);
+    EXPECT_EQ(config.GetFlag(78), 0);
+}
+
+TEST_F(ApplicationModulesTest, TheMenuHandlingSeesEveryChangeOfTheBusyState) {
+    IxMenuEventManager menus;
+    testsupport::ScopedSlot<IxSessionData> withMenus(IxSessionDataSlot, [] {
+        IxSessionData data = TestSessionData();
+        data.menuEventManager = [] { return s_menus; };
+        return data;
+    });
+    s_menus = &menus;
+    EXPECT_EQ(app->SetBusy(1), 0);
+    EXPECT_EQ(menus.GetState(), 1);
+    // A state the menus changed themselves stays until the busy state changes again.
+    menus.SetState(5);
+    EXPECT_EQ(app->SetBusy(1), 1);
+    EXPECT_EQ(menus.GetState(), 5);
+    EXPECT_EQ(app->SetBusy(0), 1);
+    EXPECT_EQ(menus.GetState(), 0);
+    s_menus = nullptr;
 }
 
 // An application whose unattended login and heartbeat only count.

@@ -13,6 +13,7 @@
 #include "base/core/string/ZTWString.h"
 #include "db/ZTDb.h"
 #include "ix/core/IxAlert.h"
+#include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxIdleEventManager.h"
 #include "ix/core/IxIdleMsgEventReceiver.h"
 #include "ix/core/IxModuleManager.h"
@@ -25,6 +26,7 @@
 #include "tests/support/TestText.h"
 
 #include "tests/app/AppTestSession.h"
+#include "tests/app/SettingsContextStandIns.h"
 
 #include <gtest/gtest.h>
 
@@ -296,7 +298,7 @@ TEST_F(ApplicationStartTest, ThePlatformsAutomationSettingSetsTheModeBeforeAnyMo
 
 TEST_F(ApplicationStartTest, TheLogSwitchesOfTheIniReachTheHandlersAndTraces) {
     WriteIni(IniPath(), "[LogFile]\nShowError=N\nMaxLineLength=80\nDatabase=3\nWebService=2\n"
-                        "ComponentPlacement=1\nPlaceholders=Y\n");
+                        "ComponentPlacement=1\nPlaceholders=Y\nCommand=2\n");
     Make();
     ASSERT_EQ(app->Startup(), 0);
     ASSERT_NE(app->GetErrorHandler(), nullptr);
@@ -306,12 +308,17 @@ TEST_F(ApplicationStartTest, TheLogSwitchesOfTheIniReachTheHandlersAndTraces) {
     EXPECT_EQ(ZTSoapClient::GetTraceFlags(), 2);
     EXPECT_EQ(app->GetComponentPlacementTrace(), 1);
     EXPECT_EQ(app->GetPlaceholderTrace(), 1);
+    // Any non-zero number turns the command trace on.
+    EXPECT_EQ(IxCmdUtils::IsCommandLogOn(), 1);
+    IxCmdUtils::SetCommandLog(0);
 }
 
 TEST_F(ApplicationStartTest, WithoutIniKeysTheSwitchesTakeTheirDefaults) {
     ZTDb::SetTraceLevel(7);
+    IxCmdUtils::SetCommandLog(1);
     Make();
     ASSERT_EQ(app->Startup(), 0);
+    EXPECT_EQ(IxCmdUtils::IsCommandLogOn(), 0);
     EXPECT_EQ(app->GetErrorHandler()->GetShowError(), 1);
     EXPECT_EQ(app->GetErrorHandler()->GetMaxLineLength(), -1);
     EXPECT_EQ(ZTDb::GetTraceLevel(), 0);
@@ -369,6 +376,57 @@ TEST_F(ApplicationStartTest, TheIniLanguageOverridesTheHostsOnlyForTheLanguagesW
         EXPECT_EQ(out2, 0);
         EXPECT_EQ(out3, 113);
         app.reset();
+    }
+}
+
+TEST_F(ApplicationStartTest, TheLanguageStepGivesTheSettingsLanguagesNobodyChoseAndTellsTheContext) {
+    const struct {
+        const char *name;
+        bool context;
+        int32_t fieldLanguage, fieldSet, code, codeSet;
+        // The settings afterwards and what the context heard.
+        int32_t fieldAfter, codeAfter;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"neither chosen", true, 0, 0, 0, 0, 4, 4, {"language 4 4"}},
+        {"the content language chosen", true, 2, 1, 0, 0, 2, 4, {"language 2 4"}},
+        {"the code chosen", true, 0, 0, 3, 1, 4, 3, {"language 4 3"}},
+        {"both chosen", true, 2, 1, 3, 1, 2, 3, {}},
+        {"no context module", false, 0, 0, 0, 0, 0, 0, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        // The user chose French for the interface.
+        WriteIni(IniPath(), "[General]\nLanguage=4\n");
+        Make();
+        ASSERT_EQ(app->Startup(), 0);
+        auto *config = new apptest::StandInConfig;
+        config->settings.FieldLanguage = c.fieldLanguage;
+        config->settings.FieldLanguageSet = c.fieldSet;
+        config->settings.LanguageCode = c.code;
+        config->settings.LanguageCodeSet = c.codeSet;
+        apptest::StandInContext *context = c.context ? new apptest::StandInContext : nullptr;
+        if (context)
+            context->language.catalogueType.ktykeyi = 77;
+        int32_t a, b, d;
+        ASSERT_EQ(app->SetLanguage(3, 3, a, b, d), 0);
+        EXPECT_EQ(config->settings.FieldLanguage, c.fieldAfter);
+        EXPECT_EQ(config->settings.LanguageCode, c.codeAfter);
+        if (context) {
+            EXPECT_EQ(config->settings.FieldLanguageSet, 1);
+            EXPECT_EQ(config->settings.LanguageCodeSet, 1);
+            EXPECT_EQ(context->calls, c.calls);
+            // The rest of the context's language stays as it was.
+            EXPECT_EQ(context->language.catalogueType.ktykeyi, 77);
+            // A second language step changes nothing: both are set now.
+            ASSERT_EQ(app->SetLanguage(2, 2, a, b, d), 0);
+            EXPECT_EQ(context->calls, c.calls);
+        } else {
+            EXPECT_EQ(config->settings.FieldLanguageSet, 0);
+        }
+        app.reset();
+        delete g_modules;
+        g_modules = new IxModuleManager;
     }
 }
 

@@ -1,0 +1,247 @@
+// The built plug-in module started, idled and quit in this process by the headless host, as the
+// host loads it: the start runs the modules' start hook before the language step, the INI's
+// language chooses the texts, the unattended login runs once on the first idle and only for a
+// single sign-on entry, the session record's heartbeat waits its five minutes, and quitting logs
+// out. Only what the host sees is looked at: its alerts, the profile's files and the database.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/core/stream/ZTBase64.h"
+#include "base/core/stream/ZTRC4.h"
+#include "base/core/string/ZTString.h"
+#include "platform/hostsim/cmd/Alerts.h"
+#include "platform/hostsim/cmd/IdlePump.h"
+#include "platform/hostsim/runtime/HostRuntime.h"
+#include "platform/sys/FileSystem.h"
+#include "platform/sys/Utf8.h"
+#include "tests/services/StandinServer.h"
+#include "tests/support/HostDriver.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/SqliteFile.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestProfile.h"
+
+namespace vesk_plugin_host_test {
+
+using testsupport::ScopedEnv;
+using testsupport::TestProfile;
+
+const char *const kUser = "EDITOR";
+const char *const kPassword = "Editor-Pass2";
+
+// Credentials as the authorization service takes and answers them: both scrambled, joined by ";",
+// in base 64.
+std::string Encoded(const char *user, const char *password) {
+    const std::string joined = TestProfile::Scramble(user) + ";" + TestProfile::Scramble(password);
+    const ZTString out = ZTBase64EncodeText(ZTString(joined.c_str()));
+    return std::string(out.GetText(), size_t(out.GetLength()));
+}
+
+// Host user-interface locales and the language the host hands the plug-in for them.
+constexpr int16_t kGermanHost = 3;
+constexpr int16_t kEnglishHost = 5;
+
+// The workspace copy of the start hook finds no installation folder: its error in German, the
+// texts' language until the language step.
+const char *const kDirectoryNotFound = "Verzeichnis nicht gefunden.";
+
+// The database configuration that is not there, as the XML parser says it, in each language.
+const char *const kXmlFatal[] = {"", "", "Schwerer Fehler im XML-Parser.", "XML parser fatal error.",
+                                 "Erreur fatale de l'analyseur XML."};
+
+// Idle passes on the virtual clock come half a second apart.
+constexpr uint64_t kIdleStep = 500;
+
+class VeskPlugInHostTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_folder = new testsupport::TempFolder("vesk-host-standin");
+        ASSERT_TRUE(s_folder->Ok());
+        s_server = new servicestest::StandinServer;
+        // Its authorization service answers the demo user with the database account.
+        const std::string answer = Encoded(kUser, kPassword) + "=" + Encoded("system", "manager");
+        ASSERT_TRUE(s_server->StartOnDemoDatabase(s_folder->Path(),
+                                                  {"--auth-path", "/auth/AuthService", "--auth-answer", answer}));
+    }
+    static void TearDownTestSuite() {
+        delete s_server;
+        s_server = nullptr;
+        delete s_folder;
+        s_folder = nullptr;
+    }
+
+    void SetUp() override {
+        ASSERT_NE(s_server, nullptr);
+        ASSERT_TRUE(folder.Ok());
+        for (const char *sub : {"profile/roaming", "home", "local", "config"})
+            std::filesystem::create_directories(folder.Local(sub));
+        m_database = folder.Local("demo.db");
+        std::filesystem::copy_file(VESK_DEMO_DB, m_database);
+        testsupport::RunSql(m_database, "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', "
+                                        "'files', 'HostURL', '" +
+                                            Here() + "/servlet/vfs')");
+        // What the host program sets for the plug-in's own copy of the platform layer: the maker's
+        // roaming folder is the profile, and nothing outside the test's folder is read.
+        Env("VESK_ROAMING_APPDATA", Profile() + "/roaming");
+        Env("VESK_ROAMING_FOLDERS", "zentavia=" + Profile());
+        Env("HOME", folder.Local("home"));
+        Env("XDG_DATA_HOME", folder.Local("local"));
+        Env("XDG_CONFIG_HOME", folder.Local("config"));
+        Env("VESK_AUTOMATION", "1");
+        Env("VESK_CIPHER_KEY", ZTCipherKeyText());
+        Env("VESK_SOAP_PLAIN_CREDENTIALS", "1");
+        Env("VESK_AUTH_SERVICE_NAMESPACE", "http://services.vesk/xsd");
+        Env("VESK_LIBRARY_PATH", std::string(VESK_OCI_DIR) + ":" + VESK_CTLIB_DIR);
+        hostsim::IdlePump::Get().UseVirtualClock(0);
+        hostsim::IdlePump::Get().SetVirtualWallClock(kStart);
+    }
+    void TearDown() override {
+        host.reset();
+        m_env.clear();
+        testsupport::CloseSqlFile();
+    }
+
+    void Env(const char *name, const std::string &value) { m_env.push_back(std::make_unique<ScopedEnv>(name, value)); }
+    static std::string Here() { return "http://127.0.0.1:" + std::to_string(s_server->port); }
+    std::string Profile() const { return folder.Local("profile"); }
+    testsupport::ProfileDatabase Entry(const std::string &name, bool sso) const {
+        testsupport::ProfileDatabase entry;
+        entry.name = name;
+        entry.driver = m_database;
+        entry.serviceUrl = Here() + "/VeskWebServices/services";
+        entry.authUrl = Here() + "/auth/AuthService";
+        entry.sso = sso;
+        return entry;
+    }
+    // The stored login for the configuration the last login chose, with the cache folder an
+    // unattended login needs.
+    void WriteProfile(const std::string &chosen, std::vector<testsupport::ProfileIniValue> more = {}) {
+        TestProfile profile(Profile());
+        std::u16string cache;
+        ASSERT_TRUE(psys::MapToWindowsPath(folder.Local("cache"), cache));
+        more.push_back({"General", "DefaultConfiguration", chosen});
+        more.push_back({"General", "CachePath", psys::Utf16ToUtf8(cache)});
+        std::string error;
+        ASSERT_TRUE(profile.WriteIni(kUser, kPassword, more, error)) << error;
+        ASSERT_TRUE(profile.WriteDatabaseConfig({Entry("demo", true), Entry("plain", false)}, error)) << error;
+    }
+    void Load(int16_t hostLocale = kEnglishHost) {
+        host = std::make_unique<testsupport::HostDriver>();
+        host->SetUserInterfaceLocale(hostLocale);
+        ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
+        ASSERT_EQ(host->GlobalError(), 0) << "a start step failed";
+    }
+    // The texts of the alerts shown since the last call.
+    std::vector<std::string> Alerts() {
+        std::vector<std::string> texts;
+        for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+            texts.push_back(alert.text);
+        return texts;
+    }
+    int32_t Idle(uint64_t milliseconds = kIdleStep) { return host->RunIdle(milliseconds); }
+    std::string Text(const std::string &sql) { return testsupport::QueryText(m_database, sql); }
+    int Sessions() { return std::stoi(Text("SELECT COUNT(*) FROM epr")); }
+
+    static constexpr int64_t kStart = 1800000000;
+    testsupport::TempFolder folder{"vesk-host"};
+    std::string m_database;
+    std::vector<std::unique_ptr<ScopedEnv>> m_env;
+    std::unique_ptr<testsupport::HostDriver> host;
+    static testsupport::TempFolder *s_folder;
+    static servicestest::StandinServer *s_server;
+};
+
+testsupport::TempFolder *VeskPlugInHostTest::s_folder = nullptr;
+servicestest::StandinServer *VeskPlugInHostTest::s_server = nullptr;
+
+TEST_F(VeskPlugInHostTest, TheStartHookRunsBeforeTheLanguageStepAndTheIniLanguageChoosesTheTexts) {
+    const struct {
+        const char *name;
+        const char *iniLanguage;
+        int16_t hostLocale;
+        int32_t language; // of the texts after the start
+    } cases[] = {
+        {"French chosen over the host's English", "4", kEnglishHost, 4},
+        {"5 has no texts: the host's German", "5", kGermanHost, 2},
+        {"5 has no texts: the host's English", "5", kEnglishHost, 3},
+        {"nothing chosen", "", kEnglishHost, 3},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        // A stored login without a database configuration: the first idle's unattended login
+        // fails to read it and says so in the texts' language.
+        std::filesystem::remove_all(Profile() + "/CS");
+        std::filesystem::remove(Profile() + "/vesk-db-config.xml");
+        {
+            TestProfile profile(Profile());
+            std::string error;
+            std::vector<testsupport::ProfileIniValue> values;
+            if (*c.iniLanguage)
+                values.push_back({"General", "Language", c.iniLanguage});
+            ASSERT_TRUE(profile.WriteIni(kUser, kPassword, values, error)) << error;
+        }
+        Load(c.hostLocale);
+        // The start hook's error came while the texts still had their first language, German:
+        // the language step had not run yet.
+        EXPECT_EQ(Alerts(), std::vector<std::string>{kDirectoryNotFound});
+        Idle();
+        const std::vector<std::string> later = Alerts();
+        ASSERT_EQ(later.size(), 1u);
+        EXPECT_EQ(later[0].rfind(std::string(kXmlFatal[c.language]) + " : ", 0), 0u) << later[0];
+        host.reset();
+    }
+}
+
+TEST_F(VeskPlugInHostTest, TheUnattendedLoginRunsOnceOnTheFirstIdleAndOnlyForASingleSignOnEntry) {
+    const struct {
+        const char *chosen;
+        int sessions;
+    } cases[] = {{"plain", 0}, {"demo", 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.chosen);
+        WriteProfile(c.chosen);
+        const int before = Sessions();
+        Load();
+        EXPECT_EQ(Sessions(), before) << "nothing logs in before the first idle";
+        Idle();
+        EXPECT_EQ(Sessions(), before + c.sessions) << ::testing::PrintToString(Alerts());
+        // Later idles log in no more.
+        for (int i = 0; i < 20; ++i)
+            Idle();
+        EXPECT_EQ(Sessions(), before + c.sessions);
+        host.reset();
+    }
+}
+
+TEST_F(VeskPlugInHostTest, TheHeartbeatWritesTheSessionRecordAfterFiveMinutesAndTheQuitMarksItLoggedOut) {
+    WriteProfile("demo");
+    Load();
+    Idle();
+    ASSERT_EQ(Text("SELECT eprvf1c FROM epr ORDER BY eprkeyi DESC LIMIT 1"), "");
+    const std::string key = Text("SELECT MAX(eprkeyi) FROM epr");
+    const std::string where = " FROM epr WHERE eprkeyi = " + key;
+    // The database's own time is pinned: the record shows whether the heartbeat wrote it.
+    testsupport::RunSql(m_database, "UPDATE epr SET eprupdd = '2000-01-01 00:00:00' WHERE eprkeyi = " + key);
+    // 299 seconds after the login's write (the first idle came half a second in).
+    Idle(299000 - kIdleStep);
+    Idle(kIdleStep - 1);
+    EXPECT_EQ(Text("SELECT eprupdd" + where), "2000-01-01 00:00:00");
+    Idle(1001);
+    EXPECT_NE(Text("SELECT eprupdd" + where), "2000-01-01 00:00:00");
+
+    // Quitting saves the states, writes the palette set and shuts down, which logs out.
+    TestProfile profile(Profile());
+    std::filesystem::remove(profile.PaletteSetFile());
+    EXPECT_TRUE(host->Quit());
+    EXPECT_TRUE(std::filesystem::is_regular_file(profile.PaletteSetFile()));
+    EXPECT_EQ(Text("SELECT eprvf1c" + where), "Logout");
+    EXPECT_EQ(Text("SELECT eprrfgs" + where), "1");
+}
+
+} // namespace vesk_plugin_host_test
