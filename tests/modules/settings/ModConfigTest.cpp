@@ -119,6 +119,16 @@ TEST_F(ModConfigTest, TheInitialisationMakesTheRecordAndReadsTheIniOnce) {
     EXPECT_EQ(data->ThumbSize, 120);
     EXPECT_EQ(module->ReadSettings(ini.get(), nullptr), 0);
     EXPECT_EQ(data->ThumbSize, 200);
+
+    // The module states: loading them reads nothing again, saving them writes the record.
+    data->ThumbSize = 150;
+    module->LoadState(*ini);
+    EXPECT_EQ(data->ThumbSize, 150);
+    module->SaveState(*ini);
+    ini->m_section = "General";
+    ZTString written;
+    ini->GetString("ThumbSize", written, "");
+    EXPECT_EQ(std::string(written.GetText()), "150");
 }
 
 TEST_F(ModConfigTest, AfterLoginTheFileAccessListIsSortedWithoutCaseAndNumberedByPosition) {
