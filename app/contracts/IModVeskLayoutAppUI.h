@@ -9,7 +9,7 @@ class ConfigW;
 class IxPaletteSetConfig;
 class ZTDatabaseConfig;
 class uicKeyObj;
-struct ConfigData;
+class ConfigData;
 
 class IModVeskLayoutAppUI {
 public:

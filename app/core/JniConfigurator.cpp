@@ -142,9 +142,9 @@ zentavia::JniConfig &JniConfigurator::GetConfig(zentavia::JniConfig &config) {
     int32_t heap = 0;
     config.userDir.clear();
     if (ModConfigPtr module; module) {
-        if (const ConfigData *settings = module->GetSettings()) {
-            config.userDir = Narrow(settings->cachePath.GetPathText(ZTWPath::PLATFORM_PATH_TYPE));
-            heap = settings->jniMemorySize;
+        if (const ConfigData *settings = module->GetConfigData()) {
+            config.userDir = Narrow(settings->CachePath.GetPathText(ZTWPath::PLATFORM_PATH_TYPE));
+            heap = settings->JNI_MemorySize;
         }
     }
     config.classPath = Narrow(m_classPath);

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-struct ConfigData;
+class ConfigData;
 class ConfigW;
 class uicKeyObj;
 class ZTDatabaseConfig;

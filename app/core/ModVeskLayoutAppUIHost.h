@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-struct ConfigData;
+class ConfigData;
 class ConfigW;
 class VeskLayoutAppImpl;
 class ZTDatabaseConfig;

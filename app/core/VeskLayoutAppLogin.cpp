@@ -14,6 +14,7 @@
 #include "base/io/file/ZTWFileCache.h"
 #include "base/io/file/ZTWPath.h"
 #include "ix/core/IxModuleManager.h"
+#include "ix/core/IxNotify.h"
 #include "ix/core/IxUtils.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/window/BmpStore.h"
@@ -148,6 +149,13 @@ std::vector<std::u16string> TabList(const ZTWString &text) {
     return names;
 }
 
+// Where the database configuration comes from: the settings' configuration service, else the
+// file in the user's folder.
+ZTWString ConfigurationLocation(const ConfigData &settings) {
+    return settings.ServiceURL.GetLength() > 0 ? ZTStringToWide(settings.ServiceURL, 0)
+                                               : ZTWString(IModConfig::kDatabaseConfigFile);
+}
+
 } // namespace vesk_layout_app
 
 using namespace vesk_layout_app;
@@ -203,7 +211,7 @@ int32_t VeskLayoutAppImpl::LoadDatabaseConfig() {
     ConfigData *settings = configModule ? configModule->LoadSettings(m_config, &m_databaseConfig) : nullptr;
     if (!settings)
         return 0;
-    const ZTWString &location = settings->configurationLocation;
+    const ZTWString location = ConfigurationLocation(*settings);
     int32_t rc = 0;
     if (IsServerAddress(location)) {
         rc = ZTDatabaseConfigHelper(ZTWideToString(location, 0), 0).Load(m_databaseConfig);
@@ -322,15 +330,15 @@ int32_t VeskLayoutAppImpl::Login(const ZTWString *user, const ZTWString *passwor
     m_sessionRecord = eprData();
     ZTWString location;
     if (ModConfigPtr configModule; configModule)
-        if (const ConfigData *settings = configModule->GetSettings())
-            location = settings->configurationLocation;
+        if (const ConfigData *settings = configModule->GetConfigData())
+            location = ConfigurationLocation(*settings);
     int32_t rc = 0;
     if (m_databaseConfig.GetSectionCount() == 0) {
         rc = LoadDatabaseConfig();
         // Reading the configuration read the settings too.
         if (ModConfigPtr configModule; configModule)
-            if (const ConfigData *settings = configModule->GetSettings())
-                location = settings->configurationLocation;
+            if (const ConfigData *settings = configModule->GetConfigData())
+                location = ConfigurationLocation(*settings);
         if (rc == 0 && m_databaseConfig.GetSectionCount() == 0 && !location.IsEmpty()) {
             ZTWString text;
             text.Format(GetTextById(kTextConfigurationCreated).GetText(), location.GetText());
@@ -584,7 +592,7 @@ int32_t VeskLayoutAppImpl::AnswerAdminSettingsFailure(int32_t failure) {
     ModVeskLayoutAppUIPtr ui;
     if (!ui || !ui->ShowSettingsDialog(settings))
         return ZTErr::FILE_DIRNOTF;
-    if (settings->cachePath.GetPartCount() == 0 || settings->cacheDays < 0)
+    if (settings->CachePath.GetPartCount() == 0 || settings->FileAccessIndex < 0)
         return ZTErr::FCH_NOCACHEDIR;
     return configModule->SaveSettings(m_config, &m_databaseConfig);
 }
@@ -599,10 +607,10 @@ void VeskLayoutAppImpl::ReleaseAdminObjects() {
 
 int32_t VeskLayoutAppImpl::ApplyAdminSettings() {
     ModConfigPtr configModule;
-    ConfigData *settings = configModule ? configModule->GetSettings() : nullptr;
+    ConfigData *settings = configModule ? configModule->GetConfigData() : nullptr;
     ZTWPath folder;
-    if (settings && settings->cachePath.GetPartCount() > 0) {
-        folder = settings->cachePath;
+    if (settings && settings->CachePath.GetPartCount() > 0) {
+        folder = settings->CachePath;
     } else {
         // Not the shared temporary folder, where fixed names ("ZTThumbs", "Vesk") could be
         // planted by another user: the user's own local application data.
@@ -628,7 +636,7 @@ int32_t VeskLayoutAppImpl::ApplyAdminSettings() {
     root.InsertPart(ZTWString(u"Vesk"), INT_MAX);
     root.InsertPart(ZTWString(u"VeskTemp"), INT_MAX);
     if (settings)
-        m_cacheLimit = settings->cacheLimit;
+        m_cacheLimit = settings->KeepCache;
     rc = m_fileCache->Setup(root, kFileCacheMarks, kFileCacheMarks);
     if (rc != 0)
         return rc;

@@ -15,3 +15,9 @@ INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'ProgrammVe
 INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('PRINT', 'Output', 'Resolution', '300');
 INSERT INTO ccn (ccncltkeyi, ccnnamc, ccnsecc, ccntagc, ccnvalc) VALUES (7, '', 'Document', 'LockAlways', 'N');
 INSERT INTO ccn (ccncltkeyi, ccnnamc, ccnsecc, ccntagc, ccnvalc) VALUES (7, '', 'Thumbnails', 'Size', '200');
+-- The file accesses the settings module lists: three names whose order in the central
+-- configuration (Print, archive, files: by the stored key) differs from their order sorted without
+-- case (archive, files, Print). The login's database configurations name "files" as "vfs-name".
+INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'FileAccess', 'Print', 'Print file server');
+INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'FileAccess', 'files', 'Main file server');
+INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'FileAccess', 'archive', 'Archive file server');

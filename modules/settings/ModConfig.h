@@ -1,5 +1,6 @@
-// The configuration module: the user's local settings, read from the INI, and where the
-// database configuration comes from. So far what the login and the Java VM ask of it.
+// The settings module: owns the user's settings record, reads it from the INI once, keeps the
+// file-access list of the central configuration and the connection's entry in it current, and
+// writes the record back.
 #pragma once
 
 #include "app/contracts/IModConfig.h"
@@ -10,19 +11,28 @@
 class ModConfig : public ModVeskLayoutBase, public IModConfig {
 public:
     static constexpr int32_t kModuleId = 1013;
-    // The database configuration's file in the user's folder of the application data.
-    static constexpr const char16_t *kDatabaseConfigFile = u"vesk-db-config.xml";
 
     ModConfig() : ModVeskLayoutBase(kModuleId) {}
 
-    ConfigData *GetSettings() override { return m_settings.get(); }
-    // "General": "CachePath" (a Windows path), "CacheLimit", "CacheDays", "JNI_MemorySize";
-    // the database configuration is the profile's file.
+    // Creates the record and reads it from the application's INI; 0x70019 when the record cannot
+    // be made.
+    [[nodiscard]] int32_t Init() override;
+    // Loading the module states refreshes the file-access data only; saving them writes the
+    // record.
+    void LoadState(ConfigW &ini) override;
+    void SaveState(ConfigW &ini) override;
+
+    ConfigData *GetConfigData() override { return m_data.get(); }
     ConfigData *LoadSettings(ZTConfig *ini, ZTDatabaseConfig *databases) override;
     [[nodiscard]] int32_t SaveSettings(ZTConfig *ini, ZTDatabaseConfig *databases) override;
+    [[nodiscard]] int32_t ReadSettings(ZTConfig *ini, ZTDatabaseConfig *databases) override;
 
 private:
-    std::unique_ptr<ConfigData> m_settings;
+    void ReadFileAccessList();
+    void FindFileAccessIndex(ZTDatabaseConfig &databases);
+
+    std::unique_ptr<ConfigData> m_data;
+    bool m_readDone = false;
 };
 
 // The module factory table's maker: a new module, or null when memory is short.

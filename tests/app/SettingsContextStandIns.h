@@ -19,12 +19,13 @@ class StandInConfig : public ModVeskLayoutBase, public IModConfig {
 public:
     StandInConfig() : ModVeskLayoutBase(1013) {}
 
-    ConfigData *GetSettings() override { return withSettings ? &settings : nullptr; }
+    ConfigData *GetConfigData() override { return withSettings ? &settings : nullptr; }
     ConfigData *LoadSettings(ZTConfig *, ZTDatabaseConfig *) override {
         ++loads;
-        return GetSettings();
+        return GetConfigData();
     }
     int32_t SaveSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
+    int32_t ReadSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
 
     ConfigData settings;
     bool withSettings = true;

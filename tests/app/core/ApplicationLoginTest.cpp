@@ -7,6 +7,7 @@
 #include "app/core/AppTxtHand.h"
 #include "app/core/ModVeskLayoutAppUI.h"
 #include "app/core/ModVeskLayoutAppVersion.h"
+#include "app/core/PictureConnectorSeam.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/PwCrypt.h"
 #include "base/core/misc/ConfigW.h"
@@ -174,7 +175,7 @@ public:
     int32_t ShowSettingsDialog(ConfigData *settings) override {
         ++settingsDialogs;
         if (clearCachePath)
-            settings->cachePath = ZTWPath();
+            settings->CachePath = ZTWPath();
         if (answers.empty())
             return 0;
         const int32_t answer = answers.front();
@@ -346,6 +347,8 @@ protected:
     // settings read from the INI.
     ModConfig *AddConfigModule() {
         auto *config = new ModConfig;
+        config->SetApp(app.get());
+        EXPECT_EQ(config->Init(), 0);
         EXPECT_NE(config->LoadSettings(ini.get(), app->GetDatabaseConfig()), nullptr);
         return config;
     }
@@ -1029,17 +1032,33 @@ TEST_F(ApplicationLoginTest, ModulesReadTheirConfigurationInOrderAndEveryOneHear
 }
 
 TEST_F(ApplicationLoginTest, AFailedAdministrationStepOpensTheSettingsDialogUntilItIsCancelled) {
-    SetCentral("files", "HostURL", nullptr);
     AddConfigModule();
     auto *dialogs = new DialogModule;
-    // Confirmed twice with the same settings: the step fails each time; then cancelled.
+    {
+        // No picture connector can be made, before the file manager: saving the confirmed
+        // settings succeeds. Confirmed twice with the same settings: the step fails each time;
+        // then cancelled.
+        testsupport::ScopedSlot<PictureConnectorMaker> noConnector{CreatePictureConnectorSlot};
+        dialogs->answers = {1, 1, 0};
+        EXPECT_EQ(Login(), 0x70015);
+        EXPECT_EQ(dialogs->settingsDialogs, 3);
+        ASSERT_EQ(g_alerts.size(), 4u);
+        for (int32_t i = 0; i < 3; ++i)
+            EXPECT_EQ(g_alerts[size_t(i)].text, "message 70019") << i;
+        EXPECT_EQ(g_alerts[3].text, "message 70015");
+        EXPECT_EQ(app->GetDataModelFactory(), nullptr);
+    }
+
+    // The file server's address is missing: saving the confirmed settings sets the file manager
+    // up again, which fails the same way, and the login ends with that failure.
+    SetCentral("files", "HostURL", nullptr);
+    g_alerts.clear();
+    dialogs->settingsDialogs = 0;
     dialogs->answers = {1, 1, 0};
-    EXPECT_EQ(Login(), 0x70015);
-    EXPECT_EQ(dialogs->settingsDialogs, 3);
-    ASSERT_EQ(g_alerts.size(), 4u);
-    for (int32_t i = 0; i < 3; ++i)
-        EXPECT_EQ(g_alerts[size_t(i)].text, "message F0024") << i;
-    EXPECT_EQ(g_alerts[3].text, "message 70015");
+    EXPECT_EQ(Login(), 0xF0024);
+    EXPECT_EQ(dialogs->settingsDialogs, 1);
+    ASSERT_EQ(g_alerts.size(), 2u);
+    EXPECT_EQ(g_alerts[0].text, "message F0024");
     EXPECT_EQ(app->GetDataModelFactory(), nullptr);
 
     // Confirmed without a cache folder: that ends the login.

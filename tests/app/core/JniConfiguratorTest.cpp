@@ -131,6 +131,7 @@ TEST_F(JniConfiguratorTest, TheWorkingFolderAndHeapComeFromTheSettingsAtEveryReq
     ini.m_section = "General";
     ASSERT_NE(ini.SetString("CachePath", Windows(folder.Path() + "/cache").c_str()), 0);
     auto *settings = new ModConfig; // owned by the module list
+    ASSERT_EQ(settings->Init(), 0);
     const struct {
         const char *heap;
         int32_t expected;
@@ -139,7 +140,8 @@ TEST_F(JniConfiguratorTest, TheWorkingFolderAndHeapComeFromTheSettingsAtEveryReq
         SCOPED_TRACE(h.heap);
         ini.m_section = "General";
         ASSERT_NE(ini.SetString("JNI_MemorySize", h.heap), 0);
-        ASSERT_NE(settings->LoadSettings(&ini, nullptr), nullptr);
+        // The INI is read once a run; a second read is asked for.
+        ASSERT_EQ(settings->ReadSettings(&ini, nullptr), 0);
         vesk::JniConfigurator(W("4.13.1.226")).GetConfig(config);
         EXPECT_EQ(config.maxHeap, h.expected);
         EXPECT_EQ(config.userDir, Windows(folder.Path() + "/cache"));

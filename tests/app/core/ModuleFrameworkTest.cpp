@@ -79,9 +79,10 @@ protected:
 class FakeModConfig : public RecordingModule, public IModConfig {
 public:
     FakeModConfig() : RecordingModule(ModuleIds::kModConfig) {}
-    ConfigData *GetSettings() override { return nullptr; }
+    ConfigData *GetConfigData() override { return nullptr; }
     ConfigData *LoadSettings(ZTConfig *, ZTDatabaseConfig *) override { return nullptr; }
     int32_t SaveSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
+    int32_t ReadSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
 };
 
 class FakeModTable : public RecordingModule, public IModTable {
