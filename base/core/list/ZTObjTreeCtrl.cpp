@@ -122,9 +122,10 @@ void ZTObjTreeCtrl::ExpandQuietly(ZTTreeLB2 *tree, int32_t item) {
 // 4. Child j reuses the item at position j under p or gets a new one at the end. Its group gets
 //    k as parent and answers has-children. A reused item whose key or has-children answer
 //    differs loses its subtree; its old key is deleted. The groups of an old key that is still
-//    among the children are kept, since another item shows that key now. The item then takes a clone of the key,
-//    the answer, the name and the icon. A child that was expanded is expanded and reloaded (so
-//    are all children with deep, which is not passed on); one that was not is collapsed.
+//    among the children are kept, since another item shows that key now. The item then takes a
+//    clone of the key, the answer, the name and the icon. A child that was expanded is expanded
+//    and reloaded (so are all children with deep, which is not passed on); one that was not is
+//    collapsed.
 // 5. Surplus items at the end go; the groups below them are released when their keys are not
 //    among the children.
 // 6. The stored group takes the loaded children over.
