@@ -601,7 +601,7 @@ void JobAttachments::RemoveRow(int16_t kind, int32_t objectKey, int32_t variantK
     if (index < 0)
         return;
     m_rows.DeleteAt(index);
-    list.RemoveAt(list.FindDataSet(key));
+    list.DeleteAt(list.FindKey(key));
 }
 
 void JobAttachments::RemoveDocument(const dokKeyObj &document) {

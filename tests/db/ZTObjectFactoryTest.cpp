@@ -2,7 +2,7 @@
 
 #include "base/core/object/ZTErrors.h"
 #include "db/ClassKeyObj.h"
-#include "db/RootKeyObj.h"
+#include "base/core/list/RootKeyObj.h"
 #include "db/SQLAccess.h"
 #include "tests/db/TestRow.h"
 #include "platform/sys/Memory.h"

@@ -1,4 +1,5 @@
-// The key of the root of an object tree in the tree control: one integer column.
+// The key of the root of an object tree in the tree control: one integer column. The trees
+// give it the value kTreeRoot.
 #pragma once
 
 #include "base/core/value/ZTDataSet2.h"
@@ -9,6 +10,7 @@
 class RootKeyObj : public ZTDataSet2 {
 public:
     static constexpr int32_t kClassId = 2;
+    static constexpr int32_t kTreeRoot = 101;
 
     explicit RootKeyObj(int32_t key = 0) : rootkeyi(key) {}
     RootKeyObj(const RootKeyObj &other) : ZTDataSet2(other), rootkeyi(other.rootkeyi) {}

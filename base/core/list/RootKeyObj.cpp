@@ -1,8 +1,14 @@
-#include "db/RootKeyObj.h"
+#include "base/core/list/RootKeyObj.h"
 
-#include "db/SQLAccess.h"
-#include "db/ZTStmtTemplate.h"
 #include "platform/sys/Memory.h"
+
+namespace root_key_obj {
+
+// The column codes of the record base: 2 an int32 member, flag 0x1 a key column.
+constexpr int32_t kInt32Column = 2;
+constexpr int16_t kKeyColumn = 0x1;
+
+} // namespace root_key_obj
 
 void *RootKeyObj::operator new(std::size_t size) noexcept {
     return psys::Alloc(size);
@@ -17,7 +23,7 @@ RootKeyObj *RootKeyObj::Clone() const {
 }
 
 int32_t RootKeyObj::ColumnType(int32_t i) const {
-    return i == 0 ? SQL_BIND_INT : 0;
+    return i == 0 ? root_key_obj::kInt32Column : 0;
 }
 
 ZTString RootKeyObj::ColumnName(int32_t i) const {
@@ -25,7 +31,7 @@ ZTString RootKeyObj::ColumnName(int32_t i) const {
 }
 
 int16_t RootKeyObj::ColumnFlags(int32_t i) const {
-    return i == 0 ? static_cast<int16_t>(ZTCOL_KEY) : int16_t(0);
+    return i == 0 ? root_key_obj::kKeyColumn : int16_t(0);
 }
 
 void *RootKeyObj::ColumnAddress(int32_t i) const {
