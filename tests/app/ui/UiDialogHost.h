@@ -42,6 +42,7 @@ inline PMRect WindowFrame(IWindow *window) {
 
 } // namespace uidialoghost
 
+#include "app/core/AppErrHand.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "managers/registry/DataModelFactory.h"
 
@@ -54,6 +55,7 @@ namespace uidialoghost {
 class TestApp : public VeskLayoutAppImpl {
 public:
     DataModelFactory *GetDataModelFactory() override { return factory ? *factory : nullptr; }
+    AppErrHand *GetErrorHandler() override { return errorHandler; }
     int32_t GetText(int32_t textId, ZTWString &out) override {
         auto it = texts.find(textId);
         out = it == texts.end() ? ZTWString() : ZTWString(it->second.c_str());
@@ -61,6 +63,8 @@ public:
     }
     // Where the test keeps its factory (made in its SetUp).
     DataModelFactory *const *factory = nullptr;
+    // The log the support lines go to; not owned.
+    AppErrHand *errorHandler = nullptr;
     std::map<int32_t, std::u16string> texts{
         {IxMsg::YES, u"Yes"}, {IxMsg::NO, u"No"}, {IxMsg::OK, u"OK"}, {IxMsg::CANCEL, u"Cancel"}};
 };
