@@ -6,13 +6,17 @@ target_precompile_headers(vesk_library_pch PRIVATE
     <algorithm> <cmath> <cstddef> <cstdint> <cstdlib> <cstring> <functional> <map> <memory> <new>
     <set> <string> <utility> <vector>)
 
-# vesk_library(<name> [ALONE <sources...>] DEPS <libs...>): one static library from every .cpp
-# below the calling folder, built as unity batches; the ALONE sources (paths below the folder),
-# whose file-local names clash with a neighbour's, compile on their own.
+# vesk_library(<name> [ALONE <sources...>] [EXCLUDE <folders...>] DEPS <libs...>): one static
+# library from every .cpp below the calling folder, built as unity batches; the ALONE sources
+# (paths below the folder), whose file-local names clash with a neighbour's, compile on their own;
+# the EXCLUDE folders (below the folder) are libraries of their own.
 function(vesk_library name)
-    cmake_parse_arguments(ARG "" "" "DEPS;ALONE" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DEPS;ALONE;EXCLUDE" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS
          ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
+    foreach(excluded IN LISTS ARG_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${excluded}/")
+    endforeach()
     if(sources)
         add_library(${name} STATIC ${sources})
         target_link_libraries(${name} PUBLIC ${ARG_DEPS})

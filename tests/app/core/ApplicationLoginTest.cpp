@@ -271,6 +271,8 @@ protected:
         // The system as start-up leaves it: every slot filled from the start-up table, with the
         // test's module list as the session's.
         VeskStartup();
+        // The start-up gives every alert to the error dialog; the test records them instead.
+        alertSlot.Fill(Recording);
         // The application is the framework's plug-in object; without a host to bind it to, it
         // is made without the host's plug-in implementation, and the
         // test's own session holds the modules the hooks run over.

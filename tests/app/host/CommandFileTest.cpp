@@ -217,6 +217,8 @@ protected:
         ASSERT_EQ(texts.LoadTextResources(), 0);
         ZTDiscard(texts.SetLanguage(AppLanguageEnglish), "the texts read next show which language took");
         VeskStartup();
+        // The start-up gives every alert to the error dialog; the test records them instead.
+        alertSlot.Fill(Recording);
         g_alerts.clear();
         psys::SetWallClockOverride(kStart, 0);
 

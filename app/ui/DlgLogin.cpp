@@ -1,0 +1,307 @@
+#include "app/ui/DlgLogin.h"
+
+#include "app/core/AppErrHand.h"
+#include "app/core/ModVeskLayoutAppUIHost.h"
+#include "app/core/ModVeskLayoutAppVersion.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "app/ui/DlgEditMultyText.h"
+#include "app/ui/DlgPassword.h"
+#include "base/core/misc/ConfigW.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTSystemDescription.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/io/config/ZTWConfig.h"
+#include "datamodel/bnuData.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxTexts.h"
+#include "ix/window/IxButton.h"
+#include "ix/window/IxEdit.h"
+#include "ix/window/IxImageView.h"
+#include "ix/window/IxPWEdit.h"
+#include "ix/window/IxPopup.h"
+#include "ix/window/IxStaticText.h"
+#include "managers/proxies/ClientRightsMgr.h"
+#include "managers/proxies/DataBaseMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "managers/sql/VeskNGErrors.h"
+
+namespace {
+
+constexpr const char16_t *kDefaultConfiguration = u"<Default>";
+constexpr int32_t kRightsWords = 5;
+
+// The administrator role grants every bit of the four rights masks.
+int32_t HoldsEveryRight(const int32_t *user, const int32_t *, const int32_t *) {
+    for (int32_t i = 1; i < kRightsWords; ++i)
+        if (user[i] != -1)
+            return 0;
+    return 1;
+}
+
+} // namespace
+
+DlgLogin::DlgLogin(VeskLayoutAppImpl &app) : IxDialog(kWindowId, kResourceId, kTitleTextId, 0), m_app(app) {}
+
+void DlgLogin::CreateControls() {
+    m_user = new IxEdit(this, kUserName, 0);
+    m_password = new IxPWEdit(this, kPassword);
+    m_configPopup = new IxPopup(this, kConfigurations);
+    m_perspectivePopup = new IxPopup(this, kPerspectives);
+    IxControl *const controls[] = {
+        new IxImageView(this, kLogo),
+        new IxStaticText(this, 0xAD518, -1),
+        m_user,
+        new IxStaticText(this, 0xAD519, -1),
+        m_password,
+        new IxStaticText(this, 0xAD51A, -1),
+        m_configPopup,
+        new IxStaticText(this, kPerspectiveLabel, -1),
+        m_perspectivePopup,
+        new IxStaticText(this, 0xAD51B, -1),
+        new IxStaticText(this, kVersion, -1),
+        new IxButton(this, GetOkButtonId(), IxMsg::OK),
+        new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL),
+        new IxButton(this, kPasswordButton, -1),
+        new IxButton(this, kSettingsButton, -1),
+        new IxButton(this, kEditConfigButton, -1),
+    };
+    for (IxControl *control : controls) {
+        if (const int32_t rc = control->Attach()) {
+            IxErrorAlert(rc);
+            m_user = nullptr;
+            return;
+        }
+    }
+}
+
+void DlgLogin::FillConfigurations() {
+    DataBaseMgr session(m_app.GetDataModelFactory());
+    LBArray2 names;
+    session.GetConfigurationNames(names);
+    m_configurations.Clear();
+    for (int32_t i = 0; i < names.GetCount(); ++i) {
+        const int32_t key = names.GetKeyAt(i);
+        ZTDiscard(m_configurations.Add(key == 0 ? ZTWString(kDefaultConfiguration) : *names.GetTextAt(i), key),
+                  "a name that cannot be listed is not offered");
+    }
+    m_configPopup->SetItems(m_configurations, 0);
+    ZTWString current;
+    session.GetConfigurationName(current);
+    const int32_t found = m_configurations.FindText(current);
+    if (found >= 0) {
+        m_configPopup->SetSelectedIndex(found);
+    } else if (m_configurations.GetCount() > 0) {
+        m_configPopup->SetSelectedIndex(0);
+        session.SelectConfiguration(*m_configurations.GetTextAt(0));
+    }
+}
+
+void DlgLogin::InitControls() {
+    if (!m_user)
+        return;
+    m_user->SetMaxLength(kMaxUserName);
+    if (auto *logo = static_cast<IxImageView *>(m_controls.FindControl(kLogo)))
+        logo->SetImageId(kLogoPicture);
+    FillConfigurations();
+    // The perspectives come with the settings module's list; without one the popup stays hidden.
+    m_perspectivePopup->SetItems(m_perspectives, 0);
+    if (auto *version = static_cast<IxStaticText *>(m_controls.FindControl(kVersion)))
+        version->SetText(ZTWString(VeskLayoutAppImpl::kVersionText));
+    m_password->SetFocus();
+}
+
+void DlgLogin::OnActivate() {
+    if (!m_user)
+        return;
+    if (IxControl *dots = m_controls.FindControl(kEditConfigButton)) {
+        dots->Show(editConfigAllowed ? 1 : 0);
+        dots->Enable(editConfigAllowed ? 1 : 0);
+        if (editConfigAllowed) {
+            int32_t passwordWidth = 0, height = 0, dotsWidth = 0;
+            m_password->GetSize(passwordWidth, height);
+            dots->GetSize(dotsWidth, height);
+            m_configPopup->SetSize(passwordWidth - dotsWidth - 10, 20);
+        }
+    }
+    const int32_t perspectives = m_perspectives.GetCount() > 0 ? 1 : 0;
+    m_perspectivePopup->Show(perspectives);
+    if (IxControl *label = m_controls.FindControl(kPerspectiveLabel))
+        label->Show(perspectives);
+    ZTWString user;
+    m_user->GetText(user);
+    if (user.IsEmpty())
+        m_user->SetFocus();
+}
+
+void DlgLogin::UpdateControls() {
+    if (!m_user)
+        return;
+    ZTWString user, password;
+    m_user->GetText(user);
+    m_password->GetText(password);
+    const int32_t selected = m_configPopup->GetSelectedIndex();
+    const int32_t ready = selected >= 0 && selected < m_configurations.GetCount() && !user.IsEmpty() &&
+                          password.GetLength() >= kMinPassword;
+    EnableControl(GetOkButtonId(), ready);
+    EnableControl(kPasswordButton, ready && DataBaseMgr(m_app.GetDataModelFactory()).CanChangePassword() ? 1 : 0);
+}
+
+int32_t DlgLogin::Login() {
+    ZTWString user, password;
+    m_user->GetText(user);
+    m_password->GetText(password);
+    DataBaseMgr session(m_app.GetDataModelFactory());
+    const int32_t selected = m_configPopup->GetSelectedIndex();
+    if (selected >= 0 && selected < m_configurations.GetCount())
+        session.SelectConfiguration(*m_configurations.GetTextAt(selected));
+    // Wide mode: a database without Unicode is refused after the connect.
+    const int32_t rc = session.Login(user, password, 2, 0);
+    if (rc == 0)
+        WriteSupportLines();
+    return rc;
+}
+
+int32_t DlgLogin::Logout() {
+    DataBaseMgr session(m_app.GetDataModelFactory());
+    const int32_t rc = session.Logout();
+    if (rc != 0)
+        return rc;
+    // The connection configuration is set again, as before the first login.
+    return session.PrepareLogin(databaseConfig, iniConfig);
+}
+
+void DlgLogin::WriteSupportLines() {
+    AppErrHand *log = m_app.GetErrorHandler();
+    if (!log)
+        return;
+    DataBaseMgr session(m_app.GetDataModelFactory());
+    ZTWString system, configuration, user, server;
+    ZTDiscard(ZTGetSystemDescription(system), "the description always answers 0");
+    session.GetConfigurationName(configuration);
+    session.GetUserName(user);
+    // Without the version service the line stays empty.
+    ZTDiscard(GetServerVersion(&m_app, server), "an unknown server version leaves the line empty");
+    ZTWString lines[6];
+    lines[0] = ZTWString(u"Machine/OS: ");
+    lines[0].Append(system);
+    lines[1] = ZTWString(u"Host application: InDesign ZI6");
+    if (m_app.GetAutomationMode())
+        lines[1].Append(u" Automat");
+    lines[2].Format(u"    Database  : %ls", configuration.GetText());
+    lines[3].Format(u"    User name : %ls", user.GetText());
+    lines[4].Format(u"    Vesk Vers.: %ls", VeskLayoutAppImpl::kVersionText);
+    lines[5].Format(u"    Webservice: %ls", server.GetText());
+    for (const ZTWString &line : lines)
+        ZTDiscard(log->WriteLog(line), "the log has no one to report to");
+}
+
+int32_t DlgLogin::HasAdministratorRight() {
+    DataBaseMgr session(m_app.GetDataModelFactory());
+    ZTWString user;
+    session.GetUserName(user);
+    ClientRightsMgr rights(m_app.GetDataModelFactory());
+    if (rights.LoadUserRights(bnuKeyObj(user)) != 0)
+        return 0;
+    return rights.CheckGlobalRight(HoldsEveryRight, nullptr) ? 1 : 0;
+}
+
+void DlgLogin::ChangePassword() {
+    int32_t rc = Login();
+    if (rc != 0) {
+        IxErrorAlert(rc);
+        return;
+    }
+    {
+        DlgPassword dialog(m_app);
+        rc = dialog.DoModal();
+    }
+    // Logged out again: the user logs in with the new password by pressing OK.
+    const int32_t out = Logout();
+    if (rc == 0)
+        rc = out;
+    if (rc != 0)
+        IxErrorAlert(rc);
+}
+
+void DlgLogin::EditConfiguration() {
+    if (!editConfigAllowed)
+        return;
+    int32_t rc = Login();
+    if (rc != 0) {
+        IxErrorAlert(rc);
+        return;
+    }
+    const int32_t allowed = HasAdministratorRight();
+    rc = Logout();
+    if (rc == 0 && !allowed)
+        rc = VESKNGERR_NO_PERMISSION;
+    if (rc != 0) {
+        IxErrorAlert(rc);
+        return;
+    }
+    DataBaseMgr session(m_app.GetDataModelFactory());
+    ZTWString name;
+    session.GetConfigurationName(name);
+    DlgEditMultyText editor;
+    if ((rc = session.GetConfigurationText(name, editor.text)) == 0 && (rc = editor.DoModal()) == 0 &&
+        editor.GetResult() == editor.GetOkButtonId())
+        rc = session.SetConfigurationText(name, editor.text);
+    if (rc != 0)
+        IxErrorAlert(rc);
+}
+
+void DlgLogin::OnControlEvent(int32_t widgetId, int32_t event) {
+    (void)event;
+    if (!m_user)
+        return;
+    if (widgetId == kConfigurations) {
+        const int32_t selected = m_configPopup->GetSelectedIndex();
+        if (selected >= 0 && selected < m_configurations.GetCount())
+            DataBaseMgr(m_app.GetDataModelFactory()).SelectConfiguration(*m_configurations.GetTextAt(selected));
+    } else if (widgetId == kPasswordButton) {
+        ChangePassword();
+    } else if (widgetId == kEditConfigButton) {
+        EditConfiguration();
+    }
+}
+
+void DlgLogin::OnOk() {
+    if (!m_user)
+        return;
+    if (const int32_t rc = Login()) {
+        IxErrorAlert(rc);
+        return;
+    }
+    IxDialog::OnOk();
+}
+
+void DlgLogin::LoadSettings(ZTWConfig &config) {
+    if (!m_user)
+        return;
+    ZTWString remembered;
+    ZTDiscard(config.GetString("Username", remembered, u""), "no remembered name leaves the edit empty");
+    m_user->SetText(presetUserName.IsEmpty() ? remembered : presetUserName);
+    m_password->SetText(ZTWString());
+}
+
+void DlgLogin::SaveSettings(ZTWConfig &config) {
+    if (!m_user)
+        return;
+    ZTWString user;
+    m_user->GetText(user);
+    ZTDiscard(config.SetString(ZTWString(u"Username"), user), "a name that cannot be kept is typed again");
+}
+
+int32_t ShowLoginDialog(VeskLayoutAppImpl &app, ConfigW *ini, ZTDatabaseConfig *config, int32_t debugOption) {
+    DlgLogin dialog(app);
+    dialog.iniConfig = ini;
+    dialog.databaseConfig = config;
+    dialog.editConfigAllowed = debugOption ? 1 : 0;
+    return dialog.DoModal() == 0 && dialog.GetResult() == dialog.GetOkButtonId() && dialog.GetResult() != 0 ? 1 : 0;
+}
+
+ModVeskLayoutAppUIDialogs CommonUiDialogs() {
+    ModVeskLayoutAppUIDialogs dialogs{};
+    dialogs.showLogin = &ShowLoginDialog;
+    return dialogs;
+}

@@ -1,0 +1,94 @@
+// The interactive login: the user chooses a database configuration, types name and password and
+// presses OK; the dialog logs in to the database itself and writes the support lines to the log.
+// "Password..." changes the password; "..." edits the chosen configuration's settings, for an
+// administrator only and never showing a stored password.
+#pragma once
+
+#include "base/core/container/LBArray2.h"
+#include "base/core/string/ZTWString.h"
+#include "ix/window/IxDialog.h"
+
+#include <cstdint>
+
+class IxButton;
+class IxEdit;
+class IxImageView;
+class IxPWEdit;
+class IxPopup;
+class IxStaticText;
+class VeskLayoutAppImpl;
+class ConfigW;
+class ZTConfig;
+class ZTWConfig;
+class ZTDatabaseConfig;
+struct ModVeskLayoutAppUIDialogs;
+
+class DlgLogin : public IxDialog {
+public:
+    static constexpr int32_t kWindowId = 0xAD301;
+    static constexpr int32_t kResourceId = 20001;
+    static constexpr int32_t kTitleTextId = (104 << 16) | 1;
+    static constexpr int32_t kUserName = 0xAD515;
+    static constexpr int32_t kPassword = 0xAD516;
+    static constexpr int32_t kConfigurations = 0xAD517;
+    static constexpr int32_t kVersion = 0xAD51C;
+    static constexpr int32_t kLogo = 0xAD51D;
+    static constexpr int32_t kPasswordButton = 0xAD51E;
+    static constexpr int32_t kEditConfigButton = 0xAD51F;
+    static constexpr int32_t kPerspectiveLabel = 0xAD520;
+    static constexpr int32_t kPerspectives = 0xAD521;
+    static constexpr int32_t kSettingsButton = 0xAD522;
+    static constexpr int32_t kLogoPicture = 29991;
+    static constexpr int32_t kMaxUserName = 20;
+    static constexpr int32_t kMinPassword = 3;
+
+    explicit DlgLogin(VeskLayoutAppImpl &app);
+
+    // Set by the caller before the run.
+    ZTConfig *iniConfig = nullptr;
+    ZTDatabaseConfig *databaseConfig = nullptr;
+    // The caller allows editing the configuration (the debug palette is open); the dialog still
+    // asks for the administrator right.
+    int32_t editConfigAllowed = 0;
+    // Replaces the remembered user name when not empty.
+    ZTWString presetUserName;
+
+    // Logs in with the typed name and password in the chosen configuration (wide mode); the
+    // support lines follow a success.
+    [[nodiscard]] int32_t Login();
+    // Back to the configured, not logged-in connection.
+    [[nodiscard]] int32_t Logout();
+    void WriteSupportLines();
+
+    void CreateControls() override;
+    void InitControls() override;
+    void OnActivate() override;
+    void UpdateControls() override;
+    void OnControlEvent(int32_t widgetId, int32_t event) override;
+    void OnOk() override;
+    void LoadSettings(ZTWConfig &config) override;
+    void SaveSettings(ZTWConfig &config) override;
+    ZTWString GetClassName() override { return ZTWString(u"DlgLogin"); }
+
+private:
+    void FillConfigurations();
+    void ChangePassword();
+    // Mended: the raw configuration text goes only to an administrator, with its password keys
+    // masked by the session manager, which keeps the stored passwords when the mask comes back.
+    void EditConfiguration();
+    [[nodiscard]] int32_t HasAdministratorRight();
+
+    VeskLayoutAppImpl &m_app;
+    LBArray2 m_configurations;
+    LBArray2 m_perspectives;
+    IxEdit *m_user = nullptr;
+    IxPWEdit *m_password = nullptr;
+    IxPopup *m_configPopup = nullptr;
+    IxPopup *m_perspectivePopup = nullptr;
+};
+
+// The login dialog as the application's user-interface module runs it: 1 when it ended with OK.
+[[nodiscard]] int32_t ShowLoginDialog(VeskLayoutAppImpl &app, ConfigW *ini, ZTDatabaseConfig *config,
+                                      int32_t debugOption);
+// The dialogs of the application's user-interface module that this library makes.
+ModVeskLayoutAppUIDialogs CommonUiDialogs();

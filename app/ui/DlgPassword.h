@@ -1,0 +1,33 @@
+// Changes the database password of the logged-in user: the new password twice; OK changes it.
+#pragma once
+
+#include "ix/window/IxDialog.h"
+
+#include <cstdint>
+
+class IxPWEdit;
+class VeskLayoutApp;
+
+class DlgPassword : public IxDialog {
+public:
+    static constexpr int32_t kWindowId = 0xAD33A;
+    static constexpr int32_t kResourceId = 20058;
+    static constexpr int32_t kTitleTextId = (156 << 16) | 1;
+    static constexpr int32_t kNewPassword = 0xAD516;
+    static constexpr int32_t kConfirmation = 0xAD518;
+    // Accepted lengths: at least 3, fewer than 20 characters.
+    static constexpr int32_t kMinLength = 3;
+    static constexpr int32_t kMaxLength = 19;
+
+    explicit DlgPassword(VeskLayoutApp &app);
+
+    void CreateControls() override;
+    void InitControls() override;
+    void UpdateControls() override;
+    void OnOk() override;
+
+private:
+    VeskLayoutApp &m_app;
+    IxPWEdit *m_new = nullptr;
+    IxPWEdit *m_confirmation = nullptr;
+};

@@ -1,0 +1,65 @@
+#include "app/ui/UiViewResources.h"
+
+namespace {
+
+// The image views are the plug-in's image-view panel (class 0xAD0FC); the OK and Cancel buttons
+// carry the framework's ids 0x602 and 0x603.
+constexpr const char kViews[] =
+    // The error dialog: icon, message, Details, the three buttons, and the details box below them
+    // that the expanded height uncovers.
+    "view 20092\n"
+    "dialog 0xAD35C class 0xAD0F0 frame 0 0 460 140 text \"VESK\"\n"
+    "  panel 0xAD51A class 0xAD0FC frame 15 15 47 47\n"
+    "  statictext 0xAD516 frame 60 15 445 90\n"
+    "  button 0xAD517 frame 15 100 105 120 text \"<< Details\"\n"
+    "  button 0x602 frame 190 100 270 120 text \"OK\"\n"
+    "  button 0xAD518 frame 280 100 360 120 text \"No\"\n"
+    "  button 0x603 frame 370 100 450 120 text \"Cancel\"\n"
+    "  edit 0xAD519 frame 15 135 445 265\n"
+    // The password dialog.
+    "view 20058\n"
+    "dialog 0xAD33A class 0xAD0F0 frame 0 0 340 130 text \"Change Password\"\n"
+    "  statictext 0xAD515 frame 15 15 130 35 text \"New password\"\n"
+    "  edit 0xAD516 frame 140 15 325 35\n"
+    "  statictext 0xAD517 frame 15 45 130 65 text \"Confirmation\"\n"
+    "  edit 0xAD518 frame 140 45 325 65\n"
+    "  button 0x603 frame 155 95 235 115 text \"Cancel\"\n"
+    "  button 0x602 frame 245 95 325 115 text \"OK\"\n"
+    // The login dialog: logo, name, password, configuration with its "..." beside it, the
+    // perspective, the version, and the buttons.
+    "view 20001\n"
+    "dialog 0xAD301 class 0xAD0F0 frame 0 0 420 300 text \"Login\"\n"
+    "  panel 0xAD51D class 0xAD0FC frame 10 10 410 70\n"
+    "  statictext 0xAD518 frame 15 85 130 105 text \"Name\"\n"
+    "  edit 0xAD515 frame 140 85 405 105\n"
+    "  statictext 0xAD519 frame 15 115 130 135 text \"Password\"\n"
+    "  edit 0xAD516 frame 140 115 405 135\n"
+    "  statictext 0xAD51A frame 15 145 130 165 text \"Configuration\"\n"
+    "  popup 0xAD517 frame 140 145 405 165\n"
+    "  button 0xAD51F frame 375 145 405 165 text \"...\"\n"
+    "  statictext 0xAD520 frame 15 175 130 195 text \"Perspective\"\n"
+    "  popup 0xAD521 frame 140 175 405 195\n"
+    "  statictext 0xAD51B frame 15 205 130 225 text \"Version\"\n"
+    "  statictext 0xAD51C frame 140 205 405 225\n"
+    "  button 0xAD51E frame 15 265 115 285 text \"Password...\"\n"
+    "  button 0xAD522 frame 120 265 220 285 text \"Settings...\"\n"
+    "  button 0x603 frame 230 265 310 285 text \"Cancel\"\n"
+    "  button 0x602 frame 320 265 400 285 text \"OK\"\n"
+    // The multi-line text editor ("..." of the login shows the configuration in it).
+    "view 20070\n"
+    "dialog 0xAD346 class 0xAD0F0 frame 0 0 400 300 text \"Edit\"\n"
+    "  button 0x603 frame 210 270 290 290 text \"Cancel\"\n"
+    "  button 0x602 frame 300 270 380 290 text \"OK\"\n"
+    "  edit 0xAD515 frame 15 15 385 240\n"
+    // The one-line text or number editor.
+    "view 20003\n"
+    "dialog 0xAD303 class 0xAD0F0 frame 0 0 320 90 text \"Edit\"\n"
+    "  edit 0xAD515 frame 15 15 305 35\n"
+    "  button 0x603 frame 135 55 215 75 text \"Cancel\"\n"
+    "  button 0x602 frame 225 55 305 75 text \"OK\"\n";
+
+} // namespace
+
+const char *UiViewResources() {
+    return kViews;
+}

@@ -1,0 +1,199 @@
+// The error dialog in the headless host: its buttons right-aligned in the order OK (or Yes), No,
+// Cancel, each answering its bit; the details toggling the height; the icon of each kind; and, with
+// the automation active, the default button's answer without a dialog, traced in the log.
+#include "app/ui/DlgError.h"
+
+#include "app/contracts/IModAutomatOld.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxModule.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxSessionData.h"
+#include "platform/hostsim/ui/HostUI.h"
+#include "tests/app/AppTestSession.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "tests/support/ErrorRecorder.h"
+#include "tests/support/ScopedSlot.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace dlg_error_test {
+
+using dialoghost::Click;
+using uidialoghost::Frame;
+using uidialoghost::Shown;
+using uidialoghost::TextOf;
+
+constexpr WidgetID kOk = 0x602;
+constexpr WidgetID kCancel = 0x603;
+
+class DlgErrorTest : public ::testing::Test {
+protected:
+    uidialoghost::UiDialogHost host;
+};
+
+struct ButtonCase {
+    int16_t buttons;
+    const char16_t *okText;
+    // Left edge of OK, No and Cancel; -1 for a hidden button. Dialog 460 wide, buttons 80 wide.
+    int32_t okX, noX, cancelX;
+    WidgetID pressed;
+    int32_t answer;
+};
+
+TEST_F(DlgErrorTest, TheShownButtonsStandRightAlignedAndEachGivesItsAnswer) {
+    const ButtonCase cases[] = {
+        {1, u"OK", 370, -1, -1, kOk, 1},         {3, u"OK", 280, -1, 370, kCancel, 2},
+        {12, u"Yes", 280, 370, -1, 0xAD518, 8},  {12, u"Yes", 280, 370, -1, kOk, 4},
+        {14, u"Yes", 190, 280, 370, kOk, 4},     {14, u"Yes", 190, 280, 370, 0xAD518, 8},
+        {14, u"Yes", 190, 280, 370, kCancel, 2},
+    };
+    for (const ButtonCase &c : cases) {
+        SCOPED_TRACE(std::to_string(c.buttons) + " pressing " + std::to_string(c.pressed));
+        PMRect ok, no, cancel;
+        bool noShown = false, cancelShown = false;
+        std::u16string okText, message;
+        host.Step([&](IWindow *window) {
+            ok = Frame(window, kOk);
+            no = Frame(window, 0xAD518);
+            cancel = Frame(window, kCancel);
+            noShown = Shown(window, 0xAD518);
+            cancelShown = Shown(window, kCancel);
+            okText = TextOf(window, kOk);
+            message = TextOf(window, DlgError::kMessageText);
+            Click(window, c.pressed);
+        });
+        EXPECT_EQ(DlgError::ShowAlert(ZTWString(u"Delete the component?"), ZTWString(), c.buttons, 1, 1), c.answer);
+        EXPECT_EQ(message, u"Delete the component?");
+        EXPECT_EQ(okText, c.okText);
+        EXPECT_EQ(ok.Left(), c.okX);
+        EXPECT_EQ(noShown, c.noX >= 0);
+        EXPECT_EQ(cancelShown, c.cancelX >= 0);
+        if (c.noX >= 0)
+            EXPECT_EQ(no.Left(), c.noX);
+        if (c.cancelX >= 0)
+            EXPECT_EQ(cancel.Left(), c.cancelX);
+        // The vertical place is the resource's.
+        EXPECT_EQ(ok.Top(), 100);
+    }
+}
+
+TEST_F(DlgErrorTest, TheDefaultButtonIsTheOneAskedForWhenItIsShown) {
+    struct Case {
+        int16_t buttons, defaultButton;
+        int32_t answer;
+    } cases[] = {{14, 2, 2}, {14, 8, 8}, {14, 0, 4}, {12, 8, 8}, {1, 2, 1}, {1, 8, 1}, {3, 1, 1}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.buttons) + " default " + std::to_string(c.defaultButton));
+        host.Step([](IWindow *window) { hostsim::user::PressDefault(window); });
+        EXPECT_EQ(DlgError::ShowAlert(ZTWString(u"Go on?"), ZTWString(), c.buttons, 1, c.defaultButton), c.answer);
+    }
+}
+
+TEST_F(DlgErrorTest, DetailsToggleTheHeightAndAnAlertWithoutDetailsHasNoDetailsButton) {
+    std::vector<double> heights;
+    bool boxShown = true, buttonShown = false;
+    std::u16string details;
+    host.Step([&](IWindow *window) {
+        buttonShown = Shown(window, DlgError::kDetailsButton);
+        heights.push_back(uidialoghost::WindowFrame(window).Height());
+        Click(window, DlgError::kDetailsButton);
+        heights.push_back(uidialoghost::WindowFrame(window).Height());
+        boxShown = Shown(window, DlgError::kDetailsBox);
+        details = TextOf(window, DlgError::kDetailsBox);
+        Click(window, DlgError::kDetailsButton);
+        heights.push_back(uidialoghost::WindowFrame(window).Height());
+        EXPECT_EQ(TextOf(window, DlgError::kDetailsButton), u"<< Details");
+        Click(window, kOk);
+    });
+    EXPECT_EQ(DlgError::ShowAlert(ZTWString(u"The file cannot be read."), ZTWString(u"open(/tmp/x): denied"), 1, 2, 0),
+              1);
+    EXPECT_TRUE(buttonShown);
+    EXPECT_TRUE(boxShown);
+    EXPECT_EQ(details, u"open(/tmp/x): denied");
+    EXPECT_EQ(heights, (std::vector<double>{140, 280, 140}));
+
+    host.Step([&](IWindow *window) {
+        buttonShown = Shown(window, DlgError::kDetailsButton);
+        boxShown = Shown(window, DlgError::kDetailsBox);
+        Click(window, kOk);
+    });
+    EXPECT_EQ(DlgError::ShowAlert(ZTWString(u"Saved."), ZTWString(), 1, 3, 0), 1);
+    EXPECT_FALSE(buttonShown);
+    EXPECT_FALSE(boxShown);
+}
+
+TEST_F(DlgErrorTest, EveryIconKindShowsItsPictureAndAnUnknownKindTheErrorIcon) {
+    struct Case {
+        int16_t kind;
+        int32_t picture;
+    } cases[] = {{0, 29996}, {1, 29997}, {2, 29995}, {3, 29998}, {7, 29995}, {-1, 29995}};
+    for (const Case &c : cases)
+        EXPECT_EQ(DlgError::IconOfKind(c.kind), c.picture) << c.kind;
+}
+
+TEST_F(DlgErrorTest, TheCloseBoxAnswersNothing) {
+    host.Step([](IWindow *window) { dialoghost::CloseBox(window); });
+    EXPECT_EQ(DlgError::ShowAlert(ZTWString(u"Go on?"), ZTWString(), 14, 1, 1), 0);
+}
+
+// The alert hook as every module reaches it: IxModalAlert and IxErrorAlert end in the dialog.
+TEST_F(DlgErrorTest, TheFrameworksAlertsEndInTheDialogThroughTheHook) {
+    testsupport::ScopedSlot<IxAlertHook> hook{IxAlertHookSlot, &DlgErrorShowAlert};
+    std::u16string message;
+    host.Step([&](IWindow *window) {
+        message = TextOf(window, DlgError::kMessageText);
+        Click(window, 0xAD518);
+    });
+    EXPECT_EQ(IxModalAlert(ZTWString(u"Replace the text?"), IxAlertYes | IxAlertNo, 1, IxAlertYes), IxAlertNo);
+    EXPECT_EQ(message, u"Replace the text?");
+}
+
+class TestAutomat : public IxModule, public IModAutomatOld {
+public:
+    TestAutomat() : IxModule(1022) {}
+    int32_t IsAutomationMode() const override { return active; }
+    int32_t IsBusy() const override { return 0; }
+    int32_t AutomatIsActive() const override { return active; }
+    int32_t Start() override { return 0; }
+    int32_t Stop() override { return 0; }
+    int32_t AutomatLogError(int32_t, int32_t, int32_t, int32_t) override { return 0; }
+    int32_t active = 1;
+};
+
+// Mended: in batch work the default button answers, and the question with the answer given goes
+// to the application's log, so that what changed unattended can be traced.
+TEST(DlgErrorBatchTest, WithTheAutomationActiveTheDefaultAnswersAtOnceAndTheLogKeepsQuestionAndAnswer) {
+    IxModuleManager modules;
+    apptest::g_modules = &modules;
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, apptest::TestSessionData};
+    auto *automat = new TestAutomat; // the manager owns it
+    testsupport::ErrorRecorder log;
+    struct Case {
+        int16_t buttons, defaultButton;
+        int32_t answer;
+        const char *line;
+    } cases[] = {
+        {12, 0, 4, "Unattended alert: Convert? -> Yes"},    {14, 8, 8, "Unattended alert: Convert? -> No"},
+        {14, 2, 2, "Unattended alert: Convert? -> Cancel"}, {1, 0, 1, "Unattended alert: Convert? -> OK"},
+        {3, 1, 1, "Unattended alert: Convert? -> OK"},
+    };
+    for (const Case &c : cases) {
+        log.ClearLines();
+        // No window slot is filled: a dialog could not even be made.
+        EXPECT_EQ(DlgError::ShowAlert(ZTWString(u"Convert?"), ZTWString(), c.buttons, 1, c.defaultButton), c.answer)
+            << c.buttons << "/" << c.defaultButton;
+        EXPECT_EQ(log.lines, (std::vector<std::string>{c.line}));
+    }
+    // Inactive automation: the dialog is asked for (and, without a host, cannot answer).
+    automat->active = 0;
+    log.ClearLines();
+    EXPECT_EQ(DlgError::ShowAlert(ZTWString(u"Convert?"), ZTWString(), 12, 1, 0), 0);
+    EXPECT_TRUE(log.lines.empty());
+    apptest::g_modules = nullptr;
+}
+
+} // namespace dlg_error_test

@@ -1,0 +1,257 @@
+// The login dialog in the headless host on the demo database: the name limit, the login in wide
+// mode with the six support lines in the log, the remembered name in the INI section "DlgLogin",
+// a refused login shown while the dialog stays open, the password change through the password
+// dialog, and the configuration text only for an administrator, its password masked.
+#include "app/ui/DlgLogin.h"
+
+#include "app/core/AppErrHand.h"
+#include "app/ui/DlgEditMultyText.h"
+#include "app/ui/DlgPassword.h"
+#include "app/ui/UiIniConfig.h"
+#include "base/core/misc/ConfigW.h"
+#include "base/io/config/ZTDatabaseConfigSection.h"
+#include "host/ui/dialogs/InUIConfig.h"
+#include "ix/core/IxAlert.h"
+#include "managers/proxies/DataBaseMgr.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/ScopedSlot.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace dlg_login_test {
+
+using demosession::BackEnd;
+using demosession::W;
+using dialoghost::Click;
+using uidialoghost::Enabled;
+using uidialoghost::Shown;
+using uidialoghost::TextOf;
+
+constexpr WidgetID kOk = 0x602;
+constexpr WidgetID kCancel = 0x603;
+
+std::vector<std::string> g_alerts;
+int32_t RecordAlert(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {
+    g_alerts.push_back(testsupport::Narrow(text));
+    return IxAlertOk;
+}
+ZTWConfig *g_settings = nullptr;
+ZTWConfig *Settings() {
+    return g_settings;
+}
+
+class DlgLoginTest : public demosession::DemoSession {
+protected:
+    void SetUp() override {
+        DemoSession::SetUp();
+        ui.app.factory = &factory;
+        g_alerts.clear();
+        ASSERT_TRUE(folder.Ok());
+        ini = std::make_unique<ConfigW>((folder.Path() + "/ZI6.ini").c_str());
+        settings = std::make_unique<UiIniConfig>(*ini);
+        g_settings = settings.get();
+        errors.OpenLogFile(W((folder.Path() + "/ZI6.log").c_str()), 1);
+        ui.app.errorHandler = &errors;
+        AddConfiguration("demo", BackEnd::Oracle);
+        AddConfiguration("account", BackEnd::Oracle, {{"db-user-name", "system"}, {"db-user-password", "manager"}});
+        // As the application's login does before it runs the dialog.
+        ASSERT_EQ(DataBaseMgr(factory).PrepareLogin(config.get(), ini.get()), 0);
+    }
+    void TearDown() override {
+        g_settings = nullptr;
+        DemoSession::TearDown();
+    }
+    int32_t Run(int32_t debug = 0) { return ShowLoginDialog(ui.app, ini.get(), config.get(), debug); }
+    std::vector<std::string> LogLines() {
+        std::ifstream in(folder.Path() + "/ZI6.log");
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        return lines;
+    }
+    static void Type(IWindow *window, WidgetID id, const std::u16string &text) {
+        hostsim::user::Type(window, id, text);
+    }
+    // The configuration popup's entry of that name.
+    static void ChooseConfiguration(IWindow *window, const std::u16string &name) {
+        InterfacePtr<IStringListControlData> items(dialoghost::Widget(window, DlgLogin::kConfigurations),
+                                                   IStringListControlData::kDefaultIID);
+        ASSERT_TRUE(items);
+        for (int32_t i = 0; i < items->Length(); ++i)
+            if (items->GetString(i).GetUTF16() == name) {
+                hostsim::user::Choose(window, DlgLogin::kConfigurations, i);
+                return;
+            }
+        ADD_FAILURE() << "no configuration " << testsupport::Narrow(ZTWString(name.c_str()));
+    }
+
+    uidialoghost::AppDialogHost ui;
+    testsupport::TempFolder folder{"vesk-login"};
+    std::unique_ptr<ConfigW> ini;
+    std::unique_ptr<UiIniConfig> settings;
+    AppErrHand errors{nullptr};
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &RecordAlert};
+    testsupport::ScopedSlot<InUIConfigHook> settingsSlot{InUIConfigSlot, &Settings};
+};
+
+TEST_F(DlgLoginTest, TheNameKeepsToTwentyCharactersAndOkWaitsForThreePasswordCharacters) {
+    std::u16string name;
+    bool okWithTwo = true, okWithThree = false, passwordWithThree = false, dotsShown = true;
+    ui.Step([&](IWindow *window) {
+        dotsShown = Shown(window, DlgLogin::kEditConfigButton);
+        Type(window, DlgLogin::kUserName, u"ABCDEFGHIJKLMNOPQRSTUVWXY");
+        name = TextOf(window, DlgLogin::kUserName);
+        Type(window, DlgLogin::kPassword, u"ab");
+        okWithTwo = Enabled(window, kOk);
+        Type(window, DlgLogin::kPassword, u"abc");
+        okWithThree = Enabled(window, kOk);
+        passwordWithThree = Enabled(window, DlgLogin::kPasswordButton);
+        Click(window, kCancel);
+    });
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(name, u"ABCDEFGHIJKLMNOPQRST");
+    EXPECT_FALSE(okWithTwo);
+    EXPECT_TRUE(okWithThree);
+    EXPECT_TRUE(passwordWithThree);
+    // Without the debug palette the configuration's text cannot be reached.
+    EXPECT_FALSE(dotsShown);
+    EXPECT_FALSE(LoggedIn());
+}
+
+TEST_F(DlgLoginTest, OkLogsInWritesTheSupportLinesAndRemembersTheName) {
+    std::u16string version;
+    ui.Step([&](IWindow *window) {
+        version = TextOf(window, DlgLogin::kVersion);
+        ChooseConfiguration(window, u"demo");
+        Type(window, DlgLogin::kUserName, u"EDITOR");
+        Type(window, DlgLogin::kPassword, u"Editor-Pass2");
+        Click(window, kOk);
+    });
+    ASSERT_EQ(Run(), 1) << ::testing::PrintToString(g_alerts);
+    EXPECT_TRUE(LoggedIn());
+    EXPECT_EQ(version, u"4.13.1.226");
+    DataBaseMgr session(factory);
+    EXPECT_EQ(session.IsWideMode(), 1);
+
+    const std::vector<std::string> lines = LogLines();
+    const char *const expected[] = {"Machine/OS: ",           "Host application: InDesign ZI6", "    Database  : demo",
+                                    "    User name : EDITOR", "    Vesk Vers.: 4.13.1.226",     "    Webservice: "};
+    ASSERT_EQ(lines.size(), std::size(expected)) << ::testing::PrintToString(lines);
+    for (size_t i = 0; i < lines.size(); ++i)
+        EXPECT_NE(lines[i].find(expected[i]), std::string::npos) << lines[i];
+    EXPECT_EQ(lines[1].find("Automat"), std::string::npos);
+
+    ZTString remembered;
+    ini->m_section = ZTString("DlgLogin");
+    ini->GetString("Username", remembered, "");
+    EXPECT_EQ(std::string(remembered.GetText()), "EDITOR");
+
+    // The next run starts with the remembered name and an empty password.
+    std::u16string shownName, shownPassword = u"?";
+    ui.Step([&](IWindow *window) {
+        shownName = TextOf(window, DlgLogin::kUserName);
+        shownPassword = TextOf(window, DlgLogin::kPassword);
+        Click(window, kCancel);
+    });
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(shownName, u"EDITOR");
+    EXPECT_EQ(shownPassword, u"");
+}
+
+TEST_F(DlgLoginTest, ARefusedLoginIsShownAndTheDialogStaysOpen) {
+    bool open = false;
+    ui.Step([&](IWindow *window) {
+        ChooseConfiguration(window, u"demo");
+        Type(window, DlgLogin::kUserName, u"EDITOR");
+        Type(window, DlgLogin::kPassword, u"wrong-Pass0");
+        Click(window, kOk);
+        open = window->IsOpen();
+        Click(window, kCancel);
+    });
+    EXPECT_EQ(Run(), 0);
+    EXPECT_TRUE(open);
+    EXPECT_EQ(g_alerts.size(), 1u);
+    EXPECT_FALSE(LoggedIn());
+    // No support lines without a login.
+    for (const std::string &line : LogLines())
+        EXPECT_EQ(line.find("Machine/OS"), std::string::npos) << line;
+}
+
+TEST_F(DlgLoginTest, PasswordChangesThePasswordThroughThePasswordDialogAndLogsOutAgain) {
+    bool loggedInAfterChange = true;
+    ui.Step([&](IWindow *window) {
+        ChooseConfiguration(window, u"account");
+        Type(window, DlgLogin::kUserName, u"mixed");
+        Type(window, DlgLogin::kPassword, u"Mixed-Pass5");
+        Click(window, DlgLogin::kPasswordButton);
+        loggedInAfterChange = LoggedIn();
+        Type(window, DlgLogin::kPassword, u"Newer'Pass6");
+        Click(window, kOk);
+    });
+    // The password dialog, nested.
+    ui.Step([&](IWindow *window) {
+        Type(window, DlgPassword::kNewPassword, u"Newer'Pass6");
+        Type(window, DlgPassword::kConfirmation, u"Newer'Pass6");
+        Click(window, kOk);
+    });
+    ASSERT_EQ(Run(), 1) << ::testing::PrintToString(g_alerts);
+    EXPECT_FALSE(loggedInAfterChange);
+    EXPECT_TRUE(LoggedIn());
+    DataBaseMgr(factory).Logout();
+    EXPECT_NE(LoginWith("account", "mixed", "Mixed-Pass5"), 0);
+    EXPECT_EQ(LoginWith("account", "mixed", "Newer'Pass6"), 0);
+}
+
+// Mended: "..." shows the configuration only to an administrator, with the stored password masked,
+// and writing the text back keeps the stored password.
+TEST_F(DlgLoginTest, TheConfigurationTextIsForAnAdministratorOnlyAndHidesThePassword) {
+    // An editor is refused.
+    bool dotsShown = false;
+    ui.Step([&](IWindow *window) {
+        dotsShown = Shown(window, DlgLogin::kEditConfigButton) && Enabled(window, DlgLogin::kEditConfigButton);
+        ChooseConfiguration(window, u"account");
+        Type(window, DlgLogin::kUserName, u"mixed");
+        Type(window, DlgLogin::kPassword, u"Mixed-Pass5");
+        Click(window, DlgLogin::kEditConfigButton);
+        Click(window, kCancel);
+    });
+    EXPECT_EQ(Run(1), 0);
+    EXPECT_TRUE(dotsShown);
+    ASSERT_EQ(g_alerts.size(), 1u);
+    EXPECT_FALSE(LoggedIn());
+
+    // The administrator sees the text without the password and edits a key.
+    g_alerts.clear();
+    std::u16string shown;
+    ui.Step([&](IWindow *window) {
+        ChooseConfiguration(window, u"account");
+        Type(window, DlgLogin::kUserName, u"ADMIN");
+        Type(window, DlgLogin::kPassword, u"Admin-Pass1");
+        Click(window, DlgLogin::kEditConfigButton);
+        Click(window, kCancel);
+    });
+    ui.Step([&](IWindow *window) {
+        shown = TextOf(window, DlgEditMultyText::kEdit);
+        std::u16string edited = shown + u"\rdb-extra=7";
+        Type(window, DlgEditMultyText::kEdit, edited);
+        Click(window, kOk);
+    });
+    EXPECT_EQ(Run(1), 0);
+    EXPECT_TRUE(g_alerts.empty()) << g_alerts.front();
+    const std::string text = testsupport::Narrow(ZTWString(shown.c_str()));
+    EXPECT_EQ(text.find("manager"), std::string::npos) << text;
+    EXPECT_NE(text.find("db-user-password=********"), std::string::npos) << text;
+    const WTrTable &values = config->FindSection(W("account"))->GetValues();
+    EXPECT_EQ(testsupport::Narrow(values.Translate(W("db-user-password"))), "manager");
+    EXPECT_EQ(testsupport::Narrow(values.Translate(W("db-extra"))), "7");
+}
+
+} // namespace dlg_login_test
