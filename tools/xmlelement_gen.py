@@ -544,7 +544,8 @@ class Table:
         if twice and c.strict:
             fail(line.where, 'attribute %s is read twice' % name)
         if any(attr_local(a) == attr_local(attr) for a in c.attrs):
-            fail(line.where, 'attribute %s is read twice into one local: give it as=<local>' % name)
+            # A second read of one attribute needs a local of its own (as=).
+            fail(line.where, 'attribute %s is read twice' % name)
         c.attrs.append(attr)
 
     # Cross checks once everything is read.

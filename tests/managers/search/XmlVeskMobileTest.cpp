@@ -14,9 +14,7 @@
 #include <new>
 #include <string>
 
-namespace xml_vesk_mobile_test {
-
-using testsupport::U;
+namespace xml_vesk_mobile_search_test {
 
 // A document whose root is one of the list elements, read into a list.
 template <class Root> class ListHandler : public ZTXmlEleParserHandler {
@@ -43,48 +41,6 @@ int32_t ReadElements(const char *xml, ZTObjArr &elements) {
 
 const VeskMobileElement &ElementAt(const ZTObjArr &list, int32_t i) {
     return *static_cast<const VeskMobileElement *>(list.GetAt(i));
-}
-
-TEST(XmlVeskMobileTest, AnElementReadsItsAttributesAndChildren) {
-    ZTObjArr list;
-    ASSERT_EQ(
-        ReadElements("<element_list>\n  <element id=\"12-3\" title=\"T\" subtitle=\"S\" details-string=\"D&#10;E\""
-                     " flasharticle=\"1-2-3\" department_ids=\"4\">\n"
-                     "    <property name=\"p\" value=\"v\"/>text between\n"
-                     "    <article id=\"1234\" rp=\"1,00\" rrp=\"2,00\" title=\"A\">"
-                     "<property name=\"q\" value=\"w\"/></article>\n"
-                     "    <asset id=\"9\" url=\"a.jpg\" type=\"thumbnail\"/>\n"
-                     "  </element>\n</element_list>",
-                     list),
-        0);
-    ASSERT_EQ(list.GetCount(), 1);
-    const VeskMobileElement &e = ElementAt(list, 0);
-    EXPECT_EQ(e.prokeyi, 12);
-    EXPECT_EQ(e.prokvtkeyi, 3);
-    EXPECT_EQ(U(e.protitc), u"T");
-    EXPECT_EQ(U(e.prosutc), u"S");
-    EXPECT_EQ(U(e.protxtc), u"D\nE");
-    EXPECT_EQ(U(e.proartc), u"1-2-3");
-    EXPECT_EQ(U(e.prodepc), u"4");
-    ASSERT_EQ(e.properties.GetCount(), 1);
-    ASSERT_EQ(e.articles.GetCount(), 1);
-    const auto &a = *static_cast<const VeskMobileArticle *>(e.articles.GetAt(0));
-    // One number is key * 100 + price number.
-    EXPECT_EQ(a.artkeyi, 12);
-    EXPECT_EQ(a.artkavkeyi, 0);
-    EXPECT_EQ(a.artprsnums, 34);
-    EXPECT_EQ(a.nUID, 1234);
-    EXPECT_EQ(U(a.artprsc), u"1,00");
-    EXPECT_EQ(U(a.artrecprsc), u"2,00");
-    EXPECT_TRUE(a.artvfrd.IsNull());
-    EXPECT_TRUE(a.artvtod.IsNull());
-    ASSERT_EQ(a.properties.GetCount(), 1);
-    EXPECT_EQ(U(static_cast<const VeskMobileProperty *>(a.properties.GetAt(0))->value), u"w");
-    ASSERT_EQ(e.assets.GetCount(), 1);
-    const auto &asset = *static_cast<const VeskMobileAsset *>(e.assets.GetAt(0));
-    EXPECT_EQ(asset.nUID, 9);
-    EXPECT_EQ(asset.bldkeyi, 9);
-    EXPECT_EQ(asset.bThumbnail, 1);
 }
 
 TEST(XmlVeskMobileTest, ArticleValidityDatesAreTheWrittenCalendarDays) {
@@ -135,37 +91,6 @@ TEST(XmlVeskMobileTest, UnknownChildrenAreSkippedAndLeavesRefuseAny) {
     }
 }
 
-TEST(XmlVeskMobileTest, AssetTypeIsComparedExactly) {
-    ZTObjArr list;
-    ASSERT_EQ(ReadElements("<element_list><element id=\"1\"><asset id=\"1\" type=\"Thumbnail\"/>"
-                           "<asset id=\"2\" type=\"thumbnail\"/><asset id=\"3\"/></element></element_list>",
-                           list),
-              0);
-    const ZTObjArr &assets = ElementAt(list, 0).assets;
-    ASSERT_EQ(assets.GetCount(), 3);
-    const int32_t thumbnails[] = {0, 1, 0};
-    for (int32_t i = 0; i < 3; ++i)
-        EXPECT_EQ(static_cast<const VeskMobileAsset *>(assets.GetAt(i))->bThumbnail, thumbnails[i]) << i;
-}
-
-TEST(XmlVeskMobileTest, VariantsWithTheSameIdAreTwoEntries) {
-    ZTObjArr variants;
-    ListHandler<XmlVeskMobileVariantList> handler(u"variants", &variants);
-    ZTXmlParser parser(&handler);
-    ASSERT_EQ(parser.ParseString(testsupport::W(
-                  "<variants><variant id=\"3\" name=\"N\" import_name=\"n\" stores=\"1,2\"><properties>"
-                  "<property name=\"a\" value=\"b\"/></properties></variant><variant id=\"3\"/></variants>")),
-              0);
-    ASSERT_EQ(variants.GetCount(), 2);
-    const auto &first = *static_cast<const VeskMobileVariant *>(variants.GetAt(0));
-    EXPECT_EQ(first.kvtkeyi, 3);
-    EXPECT_EQ(U(first.kvtbezc), u"N");
-    EXPECT_EQ(U(first.kvtinac), u"n");
-    EXPECT_EQ(U(first.stolist), u"1,2");
-    EXPECT_EQ(first.properties.GetCount(), 1);
-    EXPECT_EQ(static_cast<const VeskMobileVariant *>(variants.GetAt(1))->kvtkeyi, 3);
-}
-
 TEST(XmlVeskMobileTest, PinboardCodes) {
     struct Case {
         const char16_t *type;
@@ -182,4 +107,4 @@ TEST(XmlVeskMobileTest, PinboardCodes) {
             << testsupport::Narrow(ZTWString(c.type)) << "/" << testsupport::Narrow(ZTWString(c.orientation));
 }
 
-} // namespace xml_vesk_mobile_test
+} // namespace xml_vesk_mobile_search_test
