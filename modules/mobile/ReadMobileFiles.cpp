@@ -55,9 +55,17 @@ int32_t ReadMobileMedia(const ZTWPath &path, ZTObjArr &descriptors) {
     }
     if (rc != 0)
         return rc;
-    descriptors.Reset(0);
-    while (read.GetCount() > 0)
-        if (const int32_t added = descriptors.AddOwned(read.Detach(0)))
+    // The new descriptors join behind the old ones first, so that a failed addition can take
+    // back what it added; only then do the old ones go.
+    const int32_t previous = descriptors.GetCount();
+    while (read.GetCount() > 0) {
+        if (const int32_t added = descriptors.AddOwned(read.Detach(0))) {
+            while (descriptors.GetCount() > previous)
+                descriptors.DeleteAt(descriptors.GetCount() - 1);
             return added;
+        }
+    }
+    for (int32_t i = 0; i < previous; ++i)
+        descriptors.DeleteAt(0);
     return 0;
 }

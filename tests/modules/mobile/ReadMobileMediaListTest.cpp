@@ -1,6 +1,7 @@
 #include "modules/mobile/ReadMobileFiles.h"
 
 #include "base/core/object/ZTErrors.h"
+#include "platform/sys/Memory.h"
 #include "datamodel/mobile/VeskMobileModel.h"
 #include "tests/modules/mobile/MobileModelText.h"
 #include "tests/modules/mobile/MobilePublicationSample.h"
@@ -178,6 +179,36 @@ TEST_F(ReadMobileMediaListTest, AnUnknownWrapperIsSkippedAndItsChildrenGoToTheEn
     EXPECT_EQ(asset.nUID, 3);
     EXPECT_EQ(asset.bThumbnail, 1);
     EXPECT_EQ(Entry(list, 1).katkeyi, 2);
+}
+
+} // namespace read_mobile_media_list_test
+
+namespace read_mobile_media_list_test {
+
+// Whichever allocation fails, a read that reports a failure has not touched the list, and with
+// memory enough the read succeeds. (A text the library cannot allocate reads as empty, so a read
+// under pressure may succeed with less than the file holds; that is the strings' rule, not the
+// reader's.)
+TEST_F(ReadMobileMediaListTest, ARunOutOfMemoryLeavesTheListAsItWas) {
+    const ZTWPath path = File("media_list.xml", mobilesample::MediaListText());
+    int32_t rc = ZTErr::ALLOCERR;
+    int32_t failures = 0;
+    for (long ok = 0; rc != 0 && ok < 100000; ++ok) {
+        VeskMobileMediaList list = Previous();
+        {
+            psys::ScopedAllocFailure failure(ok);
+            rc = ReadMobileMediaList(path, list);
+        }
+        if (rc != 0) {
+            ++failures;
+            EXPECT_EQ(Tree(list), Tree(Previous())) << "after " << ok << " allocations: 0x" << std::hex << rc;
+        }
+    }
+    EXPECT_EQ(rc, 0);
+    EXPECT_GT(failures, 0);
+    VeskMobileMediaList list = Previous();
+    ASSERT_EQ(ReadMobileMediaList(path, list), 0);
+    EXPECT_EQ(Tree(list), Tree(mobilesample::MediaList()));
 }
 
 } // namespace read_mobile_media_list_test

@@ -2,6 +2,7 @@
 
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
+#include "platform/sys/Memory.h"
 #include "datamodel/mobile/VeskMobileModel.h"
 #include "tests/modules/mobile/MobileModelText.h"
 #include "tests/modules/mobile/MobilePublicationSample.h"
@@ -175,6 +176,29 @@ TEST_F(ReadMobileMediaTest, PointsAreSplitAtEveryComma) {
         EXPECT_EQ(c.prokeyi, 1);
         EXPECT_EQ(c.prokvtkeyi, 2);
     }
+}
+
+// Whichever allocation fails, a read that reports it leaves the caller's descriptors as they were.
+TEST_F(ReadMobileMediaTest, ARunOutOfMemoryLeavesTheDescriptorsAsTheyWere) {
+    const ZTWPath path = File("media.xml", mobilesample::MediaText());
+    ZTObjArr before;
+    Previous(before);
+    int32_t rc = ZTErr::ALLOCERR;
+    int32_t failures = 0;
+    for (long ok = 0; rc != 0 && ok < 100000; ++ok) {
+        ZTObjArr list;
+        Previous(list);
+        {
+            psys::ScopedAllocFailure failure(ok);
+            rc = ReadMobileMedia(path, list);
+        }
+        if (rc != 0) {
+            ++failures;
+            EXPECT_EQ(Trees(list), Trees(before)) << "after " << ok << " allocations: 0x" << std::hex << rc;
+        }
+    }
+    EXPECT_EQ(rc, 0);
+    EXPECT_GT(failures, 0);
 }
 
 } // namespace read_mobile_media_test
