@@ -8,7 +8,6 @@
 
 #include <climits>
 #include <cstdlib>
-#include <vector>
 
 namespace {
 
@@ -54,25 +53,22 @@ ZTWString FormatPair(int32_t first, int32_t second) {
     return Decimal(first) + ZTWString(u"-") + Decimal(second);
 }
 
-// True when every node of `mine` has its own counterpart in `theirs` (same count, each node of
-// theirs used once). Matching one side only would take [A, A] for [A, B].
+// True when both lists hold the same nodes under `match` (an equivalence), each as often: equal
+// counts per node, as one-sided matching would take [A, A] for [A, B]. Needs no memory.
 template <class Node, class Match> bool SameNodes(const ZTObjArr &mine, const ZTObjArr &theirs, Match match) {
     const int32_t n = mine.GetCount();
     if (n != theirs.GetCount())
         return false;
-    std::vector<bool> used(static_cast<std::size_t>(n), false);
     for (int32_t i = 0; i < n; ++i) {
-        const auto *node = static_cast<const Node *>(mine.GetAt(i));
-        bool found = false;
-        for (int32_t j = 0; j < n && !found; ++j) {
-            if (used[static_cast<std::size_t>(j)])
-                continue;
-            if (match(*node, *static_cast<const Node *>(theirs.GetAt(j)))) {
-                used[static_cast<std::size_t>(j)] = true;
-                found = true;
-            }
+        const auto &node = *static_cast<const Node *>(mine.GetAt(i));
+        int32_t here = 0, there = 0;
+        for (int32_t j = 0; j < n; ++j) {
+            if (match(node, *static_cast<const Node *>(mine.GetAt(j))))
+                ++here;
+            if (match(node, *static_cast<const Node *>(theirs.GetAt(j))))
+                ++there;
         }
-        if (!found)
+        if (here != there)
             return false;
     }
     return true;
