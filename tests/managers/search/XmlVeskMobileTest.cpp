@@ -6,7 +6,7 @@
 #include "base/io/xml/ZTXmlEleParserHandler.h"
 #include "base/io/xml/ZTXmlParser.h"
 #include "datamodel/mobile/VeskMobileModel.h"
-#include "tests/support/ScopedEnv.h"
+#include "tests/support/PinnedTimeZone.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +47,7 @@ TEST(XmlVeskMobileTest, ArticleValidityDatesAreTheWrittenCalendarDays) {
     // East of UTC a day is still that day: the dates are not shifted by the zone.
     for (const char *zone : {"Europe/Berlin", "America/New_York", "UTC"}) {
         SCOPED_TRACE(zone);
-        testsupport::ScopedEnv tz("TZ", zone);
+        testsupport::PinnedTimeZone tz(zone);
         ZTObjArr list;
         ASSERT_EQ(ReadElements("<element_list><element id=\"1\"><article id=\"1-2-3\" valid_from=\"31/12/2013\""
                                " valid_to=\"30/02/2014\"/></element></element_list>",

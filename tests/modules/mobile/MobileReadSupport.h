@@ -3,7 +3,7 @@
 #pragma once
 
 #include "base/io/file/ZTWPath.h"
-#include "tests/support/ScopedEnv.h"
+#include "tests/support/PinnedTimeZone.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WindowsPath.h"
 
@@ -24,7 +24,7 @@ protected:
 
 private:
     testsupport::TempFolder m_folder{"vesk-mobile-read"};
-    testsupport::ScopedEnv m_zone{"TZ", "Europe/Berlin"};
+    testsupport::PinnedTimeZone m_zone{"Europe/Berlin"};
 };
 
 } // namespace mobileread
