@@ -28,14 +28,19 @@ quoted strings where a value holds blanks; # starts a comment.
         field TYPE NAME [init=VALUE] [get=GETTER]
         creates MODEL into=LIST               a new model object handed to LIST (owned)
         adds MODEL to=LIST                    a model value copied into LIST
+        copies MODEL over=POINTER             a model value copied over *POINTER (CopyFrom)
         attr NAME TYPE -> DEST... [default=VALUE] [replace=FROM:TO] [required] [as=LOCAL]
         child ELEMENT CLASS ARGS... [if=EXPR] [before=EXPR]   ELEMENT * takes any name
+        then "STATEMENT"                      C++ run after the attributes are read
         result EXPR                           what the start returns (default 0)
         hand OPERATION | hand public|private "DECLARATION" ["TEXT"]
 
 Members of a handler are doc, param, hand and root. Attribute types: text (UTF-16), text8
-(8-bit), int (atoi, 32 bits), date-dmy-utc (day/month/year in universal time), is:VALUE (1 when
-the UTF-16 text is exactly VALUE, else 0). A DEST is an expression assigned the value, a call
+(8-bit), int (atoi, 32 bits), date-dmy (day/month/year, local), date-dmy-utc (day/month/year in
+universal time), datetime and datetime-utc (the same with " hours:minutes:seconds"), int-list
+(numbers separated by ",", appended to the one ZTKeyArr DEST; a failed append stops the start),
+is:VALUE (1 when the UTF-16 text is exactly VALUE, else 0). An attribute may be read more than
+once (not in a strict element) when each read has its own local. A DEST is an expression assigned the value, a call
 "EXPR()" given the value, "*POINTER?" assigned only when the pointer is set, or "@FIELD": the
 newest entry of that field of the element's entry lists. In a creating element the new object is
 `item` (a pointer), in an adding one the value `item`. Unknown children are skipped when the
@@ -91,6 +96,10 @@ ATTR_TYPES = {
     'text8': ('ZTString', 'ZTXmlAttrNarrow(attributes, "{0}")', 'ZTXmlAttrTypeText'),
     'int': ('int32_t', 'ZTXmlAttrDecimal(attributes, "{0}")', 'ZTXmlAttrTypeLong'),
     'date-dmy-utc': ('ZTDatum', 'ZTXmlAttrUtcDayMonthYear(attributes, "{0}")', 'ZTXmlAttrTypeText'),
+    'date-dmy': ('ZTDatum', 'ZTXmlAttrDayMonthYear(attributes, "{0}")', 'ZTXmlAttrTypeText'),
+    'datetime': ('ZTDatum', 'ZTXmlAttrDateTime(attributes, "{0}")', 'ZTXmlAttrTypeText'),
+    'datetime-utc': ('ZTDatum', 'ZTXmlAttrUtcDateTime(attributes, "{0}")', 'ZTXmlAttrTypeText'),
+    'int-list': ('int32_t', 'ZTXmlAttrDecimalList(attributes, "{0}", {1})', 'ZTXmlAttrTypeText'),
 }
 SCALARS = {'int32_t', 'int16_t', 'uint32_t', 'uint16_t', 'int64_t', 'double', 'bool', 'char16_t'}
 ELEMENT_OPTIONS = {'name', 'text', 'others', 'entry', 'strict'}
@@ -273,6 +282,8 @@ class ClassEntry:
         self.children = []
         self.creates = None  # (model, list expression)
         self.adds = None
+        self.copies = None
+        self.thens = []
         self.result = None
         self.hand_ops = []
         self.hand_decls = []  # (section, declaration, comment)
@@ -469,18 +480,21 @@ class Table:
                 if c.children and c.children[-1].name == '*':
                     fail(line.where, 'no child can follow the child * that takes every name')
                 c.children.append(child)
-        elif word in ('creates', 'adds'):
-            key = 'into' if word == 'creates' else 'to'
+        elif word in ('creates', 'adds', 'copies'):
+            key = {'creates': 'into', 'adds': 'to', 'copies': 'over'}[word]
             words, options = split_options(line, {key})
             if len(words) != 1 or key not in options:
-                fail(line.where, 'expected %s <model class> %s=<list>' % (word, key))
-            if c.creates or c.adds:
-                fail(line.where, 'an element creates or adds one model object')
+                fail(line.where, 'expected %s <model class> %s=<%s>' % (word, key,
+                                                                     'pointer' if word == 'copies' else 'list'))
+            if c.creates or c.adds or c.copies:
+                fail(line.where, 'an element creates, adds or copies one model object')
             value = (ident(line.where, words[0].text, 'the model class'), options[key])
-            if word == 'creates':
-                c.creates = value
-            else:
-                c.adds = value
+            setattr(c, word, value)
+        elif word == 'then':
+            words, _ = split_options(line, set())
+            if len(words) != 1 or not words[0].quoted:
+                fail(line.where, 'expected then "<statement>"')
+            c.thens.append(words[0].text.rstrip(';').strip())
         elif word == 'result':
             words, _ = split_options(line, set())
             if len(words) != 1 or c.result is not None:
@@ -523,9 +537,16 @@ class Table:
             fail(line.where, 'replace=<from>:<to> takes a text attribute')
         if 'as' in options:
             ident(line.where, options['as'], 'the local')
-        if any(a.name == name for a in c.attrs):
+        attr = Attr(name, type_word, dests, options, line.where)
+        if type_word == 'int-list' and (len(dests) != 1 or 'as' in options or 'default' in options):
+            fail(line.where, 'an int-list attribute goes to exactly one ZTKeyArr: -> <destination>')
+        twice = [a for a in c.attrs if a.name == name]
+        if twice and c.strict:
             fail(line.where, 'attribute %s is read twice' % name)
-        c.attrs.append(Attr(name, type_word, dests, options, line.where))
+        if any(attr_local(a) == attr_local(attr) for a in c.attrs):
+            # A second read of one attribute needs a local of its own (as=).
+            fail(line.where, 'attribute %s is read twice' % name)
+        c.attrs.append(attr)
 
     # Cross checks once everything is read.
     def check(self):
@@ -557,7 +578,7 @@ class Table:
             for op in c.hand_ops:
                 if op in generated:
                     fail(c.where, '%s of %s is both hand-written and made from the table' % (op, c.name))
-            if (c.creates or c.adds) and fam['start'] in c.hand_ops:
+            if (c.creates or c.adds or c.copies) and fam['start'] in c.hand_ops:
                 fail(c.where, 'a creating or adding element has its start made from the table')
 
     def check_child(self, parent, child):
@@ -581,7 +602,7 @@ def generated_ops(fam, c):
     ops = []
     if c.strict:
         ops.append('GetAttrTable')
-    if c.attrs or c.creates or c.adds or c.strict or c.result:
+    if c.attrs or c.creates or c.adds or c.copies or c.thens or c.strict or c.result:
         ops.append(fam['start'])
     if c.children or c.others == 'skip':
         ops.append(fam['child'])
@@ -821,6 +842,9 @@ def attr_lines(table, c, a):
         read = 'ZTXmlAttrText(attributes, "%s") == ZTWString(u"%s") ? 1 : 0' % (a.name, cpp_string(a.type_word[3:]))
     else:
         value_type, pattern, _ = ATTR_TYPES[a.type_word]
+        if a.type_word == 'int-list':
+            # Appends to its place; the code is checked once every attribute is read.
+            return ['    const int32_t %s = %s;' % (attr_local(a), pattern.format(a.name, newest(table, c, a.dests[0])))]
         read = pattern.format(a.name)
     if a.default is not None:
         if value_type == 'ZTWString':
@@ -842,7 +866,7 @@ def attr_lines(table, c, a):
             out.append('    if (%s.EqualsText(%s))' % (dests[0], literal % cpp_string(old)))
             out.append('        %s = %s;' % (dests[0], literal % cpp_string(new)))
         return out
-    local = a.local or 'value_' + re.sub(r'[^A-Za-z0-9_]', '_', a.name)
+    local = attr_local(a)
     out = ['    %s %s = %s;' % ('const ' + value_type if not a.replace else value_type, local, read)]
     if a.replace:
         old, new = a.replace.split(':', 1)
@@ -858,6 +882,14 @@ def attr_lines(table, c, a):
         else:
             out.append('    %s = %s;' % (d, local))
     return out
+
+
+def attr_local(a):
+    if a.local:
+        return a.local
+    if a.type_word == 'int-list':
+        return 'rc_' + re.sub(r'[^A-Za-z0-9_]', '_', a.name)
+    return 'value_' + re.sub(r'[^A-Za-z0-9_]', '_', a.name)
 
 
 def element_source(table, c):
@@ -887,11 +919,24 @@ def element_source(table, c):
             out.append('    if (!item)')
             out.append('        return ZTErr::ALLOCERR;')
             out.append('    m_created = item;')
-        if c.adds:
-            out.append('    %s item;' % c.adds[0])
+        if c.adds or c.copies:
+            out.append('    %s item;' % (c.adds or c.copies)[0])
         for a in c.attrs:
             out += attr_lines(table, c, a)
-        if c.creates:
+        for a in c.attrs:
+            if a.type_word == 'int-list':
+                out.append('    if (%s != 0) {' % attr_local(a))
+                if c.creates:
+                    out.append('        delete item;')
+                    out.append('        m_created = nullptr;')
+                out.append('        return %s;' % attr_local(a))
+                out.append('    }')
+        for statement in c.thens:
+            out.append('    %s;' % statement)
+        if c.copies:
+            out.append('    %s *target = %s;' % (c.copies[0], c.copies[1]))
+            out.append('    return target ? target->CopyFrom(item) : 0;')
+        elif c.creates:
             out.append('    return %sHandOver(%s, item, m_created);' % (table.stem, c.creates[1]))
         elif c.adds:
             out.append('    ZTObjArr *list = %s;' % c.adds[1])

@@ -9,6 +9,7 @@
 #include "base/core/string/ZTWString.h"
 #include "base/core/value/ZTDatum.h"
 
+class ZTKeyArr;
 class ZTXmlAttributes;
 
 ZTWString ZTXmlAttrText(ZTXmlAttributes &attributes, const char *name);
@@ -22,3 +23,13 @@ int32_t ZTXmlDecimal(const ZTString &text);
 // Day, month and four-digit year joined by "/" (a writer's "%d/%m/%Y"), in universal time: the
 // local time of that moment, or the null date for any other text.
 ZTDatum ZTXmlAttrUtcDayMonthYear(ZTXmlAttributes &attributes, const char *name);
+// The same day/month/year text read as a local date at 00:00:00, unconverted.
+ZTDatum ZTXmlAttrDayMonthYear(ZTXmlAttributes &attributes, const char *name);
+// Day "/" month "/" four-digit year, one blank, hours ":" minutes ":" seconds (a writer's
+// "%d/%m/%Y %H:%M:%S"), taken as it stands; the null date for any other text or no real date.
+ZTDatum ZTXmlAttrDateTime(ZTXmlAttributes &attributes, const char *name);
+// As ZTXmlAttrDateTime, in universal time: the local time of that moment (a null date stays null).
+ZTDatum ZTXmlAttrUtcDateTime(ZTXmlAttributes &attributes, const char *name);
+// The numbers of a text split at every ",", each read as ZTXmlDecimal reads it (an empty field
+// is 0), appended to `out` in their order; the empty text appends nothing. 0 or 0x70019.
+int32_t ZTXmlAttrDecimalList(ZTXmlAttributes &attributes, const char *name, ZTKeyArr &out);

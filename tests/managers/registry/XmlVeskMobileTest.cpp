@@ -80,11 +80,10 @@ std::vector<std::pair<std::string, std::string>> Properties(const ZTObjArr &list
     return out;
 }
 
-// Midnight UTC of a day, in local time as the reader gives it.
-ZTDatum LocalOfUtcMidnight(int year, int month, int day) {
+// Local midnight of a day: article validity dates are calendar days, read without a zone shift.
+ZTDatum LocalMidnight(int year, int month, int day) {
     ZTDatum d;
     EXPECT_EQ(d.SetFromTm(year - 1900, month - 1, day, 0, 0, 0), 0);
-    d.UtcToLocal();
     return d;
 }
 
@@ -145,8 +144,8 @@ TEST_F(XmlVeskMobileTest, ElementsWithAssetsArticlesAndProperties) {
     EXPECT_EQ(A(article.artprsc), "19,99");
     EXPECT_EQ(A(article.artrecprsc), "24,99");
     EXPECT_EQ(A(article.artbezc), "Chair");
-    EXPECT_EQ(article.artvfrd.Compare(LocalOfUtcMidnight(2013, 12, 31)), 0);
-    EXPECT_EQ(article.artvtod.Compare(LocalOfUtcMidnight(2014, 2, 1)), 0);
+    EXPECT_EQ(article.artvfrd.Compare(LocalMidnight(2013, 12, 31)), 0);
+    EXPECT_EQ(article.artvtod.Compare(LocalMidnight(2014, 2, 1)), 0);
     EXPECT_EQ(Properties(article.properties), (std::vector<std::pair<std::string, std::string>>{{"colour", "brown"}}));
     // One number: key and price number; dates in other forms give the null date.
     const auto &old = At<VeskMobileArticle>(chair.articles, 1);

@@ -234,6 +234,15 @@ TEST_F(XmlElementGeneratorTest, GoodTablesAreWrittenAndBadOnesRefusedWithFileAnd
          "probe.xmlelements:2: the element needs name=<element name>"},
         {"bad identifier", format + "element 9Doc name=doc\n",
          "probe.xmlelements:2: the class \"9Doc\" is no C++ name"},
+        {"attribute read twice in a strict element",
+         format + "element Doc name=doc strict\n    attr n int -> a\n    attr n is:x -> b  as=b\n",
+         "probe.xmlelements:4: attribute n is read twice"},
+        {"int-list to two places", format + "element Doc name=doc\n    attr p int-list -> a b\n",
+         "probe.xmlelements:3: an int-list attribute goes to exactly one ZTKeyArr: -> <destination>"},
+        {"statement not quoted", format + "element Doc name=doc\n    then x = 1\n",
+         "probe.xmlelements:3: expected then \"<statement>\""},
+        {"two model objects", format + "element Doc name=doc\n    adds M to=l\n    copies M over=p\n",
+         "probe.xmlelements:4: an element creates, adds or copies one model object"},
     };
     std::vector<std::string> tables = {good};
     for (const Case &c : bad)
@@ -253,8 +262,8 @@ TEST_F(XmlElementGeneratorTest, GoodTablesAreWrittenAndBadOnesRefusedWithFileAnd
     const std::string files = "\tinclude/x/Probe.h\tsrc/ProbeElements.cpp\telement\n";
     EXPECT_EQ(Slurp(Set(0) + "/out/where-xml-Probe.tsv"),
               "# name\tdata file\tline\tgenerated header\tgenerated source\tkind\n"
-              "Doc\tprobe.xmlelements\t5" + files + "Item\tprobe.xmlelements\t9" + files +
-              "ProbeHandler\tprobe.xmlelements\t2" + files);
+              "Doc\tprobe.xmlelements\t5" +
+                  files + "Item\tprobe.xmlelements\t9" + files + "ProbeHandler\tprobe.xmlelements\t2" + files);
 
     for (size_t i = 0; i < bad.size(); ++i) {
         SCOPED_TRACE(bad[i].name);
