@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 namespace psys {
@@ -380,6 +381,11 @@ int32_t GetZoneRule(ZoneRule &out) {
     if (!HasDaylight(out))
         return kZoneNoDaylight;
     return IsDaylightAt(out, SecondsSince1970()) ? kZoneDaylight : kZoneStandard;
+}
+
+void ForgetZoneRule() {
+    Cache() = CacheEntry{};
+    tzset();
 }
 
 bool ZoneIsDaylightAtUtc(const ZoneRule &rule, const CivilTime &utc) {

@@ -42,6 +42,10 @@ enum : int32_t {
 // The rule of the process's zone ($TZ, else /etc/localtime). Rules are cached per value of $TZ.
 int32_t GetZoneRule(ZoneRule &out);
 
+// Drops the cached rule and has the C library read $TZ again, so that the next GetZoneRule reads
+// the zone anew, also a zone file that changed under the same name (tests).
+void ForgetZoneRule();
+
 // Parses a POSIX TZ rule such as "CET-1CEST,M3.5.0,M10.5.0/3". False for malformed text.
 bool ParsePosixZoneRule(const std::string &text, ZoneRule &out);
 

@@ -219,6 +219,11 @@ int32_t ZTDatumLoadLocale() {
     return result;
 }
 
+void ZTDatumResetZone() {
+    g_settings = kInitialSettings;
+    psys::ForgetZoneRule();
+}
+
 const ZTDatumSettings &ZTDatumGetSettings() {
     EnsureLoaded();
     return g_settings;

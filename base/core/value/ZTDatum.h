@@ -103,4 +103,8 @@ private:
 // Values load this by themselves once; calling it again re-reads the system (tests). Returns 0,
 // or the code of the last locale item that could not be read (that item keeps its initial value).
 int32_t ZTDatumLoadLocale();
+// Forgets the settings and the zone rule read so far: the next date value reads the locale and
+// $TZ anew, as the first one of the process did. Tests pin a zone (TZ=Europe/Berlin) this way
+// whatever dates earlier tests made.
+void ZTDatumResetZone();
 const ZTDatumSettings &ZTDatumGetSettings();
