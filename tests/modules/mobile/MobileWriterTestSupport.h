@@ -7,13 +7,12 @@
 #include "base/io/file/ZTWPath.h"
 #include "datamodel/mobile/VeskMobileAsset.h"
 #include "datamodel/mobile/VeskMobileProperty.h"
-#include "tests/support/ScopedEnv.h"
+#include "tests/support/PinnedTimeZone.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WindowsPath.h"
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
 namespace mobiletest {
@@ -22,20 +21,10 @@ namespace mobiletest {
 inline const std::string kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 
 // Pins the time zone for one test: UTC+1, and UTC+2 from the last Sunday of March to the last
-// Sunday of October. The date settings read the zone once, so they are read again on the way in
-// and, after the old zone is back, on the way out.
-class BerlinTime {
+// Sunday of October.
+class BerlinTime : public testsupport::PinnedTimeZone {
 public:
-    BerlinTime() { ZTDatumLoadLocale(); }
-    ~BerlinTime() {
-        m_zone.reset();
-        ZTDatumLoadLocale();
-    }
-    BerlinTime(const BerlinTime &) = delete;
-    BerlinTime &operator=(const BerlinTime &) = delete;
-
-private:
-    std::optional<testsupport::ScopedEnv> m_zone{std::in_place, "TZ", "Europe/Berlin"};
+    BerlinTime() : PinnedTimeZone("Europe/Berlin") {}
 };
 
 // A local date and time; month 1-12.
