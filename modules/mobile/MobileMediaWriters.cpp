@@ -19,7 +19,7 @@
 
 #include <climits>
 
-namespace {
+namespace mobile_media_writers {
 
 template <class T> const T &At(const ZTObjArr &list, int32_t i) {
     return *static_cast<const T *>(list.GetAt(i));
@@ -193,7 +193,9 @@ int32_t CheckOneDescriptor(const ZTObjArr &descriptors) {
     return ZTErr::ERR_SUBSYS;
 }
 
-} // namespace
+} // namespace mobile_media_writers
+
+using namespace mobile_media_writers;
 
 void WriteMobileAssetNode(MobileXmlOutput &out, const VeskMobileAsset &asset, bool backgroundAllowed) {
     out.Start("asset");

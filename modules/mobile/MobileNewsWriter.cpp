@@ -7,7 +7,7 @@
 #include "modules/mobile/MobileMediaWriters.h"
 #include "modules/mobile/MobileXmlOutput.h"
 
-namespace {
+namespace mobile_news_writer {
 
 struct PinboardKind {
     int32_t id;
@@ -53,7 +53,9 @@ void Pinboard(MobileXmlOutput &out, const VeskMobilePinboard &pinboard) {
     out.End("pinboard");
 }
 
-} // namespace
+} // namespace mobile_news_writer
+
+using namespace mobile_news_writer;
 
 int32_t WriteMobileNews(const VeskMobileNews &news, const ZTWPath &path) {
     return WriteMobileXmlFile(path, [&news](MobileXmlOutput &out) {

@@ -67,7 +67,7 @@ void MobileXmlOutput::Step(int32_t result) {
         m_result = result;
 }
 
-namespace {
+namespace mobile_xml_output {
 
 void AppendAscii(ZTWString &out, const char *text) {
     for (; *text; ++text)
@@ -82,7 +82,9 @@ bool IsLowSurrogate(char16_t unit) {
     return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
-} // namespace
+} // namespace mobile_xml_output
+
+using namespace mobile_xml_output;
 
 ZTWString MobileXmlEscape(const ZTWString &text) {
     ZTWString out;
