@@ -7,9 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <filesystem>
 #include <string>
-#include <vector>
 
 namespace writemobilemedialisttest {
 
