@@ -7,6 +7,7 @@
 #include "base/core/string/ZTWString.h"
 #include "base/core/value/ZTDatum.h"
 #include "datamodel/mobile/VeskMobileModel.h"
+#include "tests/modules/mobile/MobileWriterTestSupport.h"
 #include "tests/support/TestText.h"
 
 #include <cstdint>
@@ -16,36 +17,13 @@ namespace mobilesample {
 
 using testsupport::W;
 
-// A local date and time.
-inline ZTDatum Local(int32_t day, int32_t month, int32_t year, int32_t hour = 0, int32_t minute = 0,
-                     int32_t second = 0) {
-    ZTDatum date;
-    EXPECT_EQ(date.SetFromTm(year - 1900, month - 1, day, hour, minute, second), 0);
-    return date;
-}
-
-inline VeskMobileProperty Property(const char *name, const char *value) {
-    VeskMobileProperty p;
-    p.name = W(name);
-    p.value = W(value);
-    return p;
-}
-
-// The readers give an asset's "id" to both of its keys.
-inline VeskMobileAsset Asset(int32_t id, const char *url, int32_t thumbnail, int32_t background) {
-    VeskMobileAsset a;
-    a.nUID = id;
-    a.bldkeyi = id;
-    a.bldfilc = W(url);
-    a.bThumbnail = thumbnail;
-    a.bBackground = background;
-    return a;
-}
-
-inline const char kDeclaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+using mobiletest::Asset;
+using mobiletest::kDeclaration;
+using mobiletest::Local;
+using mobiletest::Property;
 
 inline std::string MediaListText() {
-    return std::string(kDeclaration) +
+    return kDeclaration +
            "<media_list date=\"05/03/2013 13:07:09\">"
            "<media id=\"12\" date=\"30/06/2013 22:30:00\" display_name=\"Spring &amp; Summer\" source=\"spring2013\""
            " valid_from=\"01/03/2013\" valid_to=\"31/08/2013\" details-string=\"Line one&#10;Line two&#9;tabbed&#13;\">"
@@ -57,18 +35,18 @@ inline std::string MediaListText() {
 
 inline VeskMobileMediaList MediaList() {
     VeskMobileMediaList list;
-    list._aExportDate = Local(5, 3, 2013, 14, 7, 9);
+    list._aExportDate = Local(2013, 3, 5, 14, 7, 9);
     VeskMobileMedia spring;
     spring.katkeyi = 12;
     spring.katbezc = W("Spring & Summer");
     spring.katinac = W("spring2013");
     // Summer time: two hours east of UTC, past midnight.
-    spring.katexpd = Local(1, 7, 2013, 0, 30, 0);
-    spring.katvfrd = Local(1, 3, 2013);
-    spring.katvtod = Local(31, 8, 2013);
+    spring.katexpd = Local(2013, 7, 1, 0, 30, 0);
+    spring.katvfrd = Local(2013, 3, 1);
+    spring.katvtod = Local(2013, 8, 31);
     spring.kattxtc = W("Line one\nLine two\ttabbed\r");
-    EXPECT_EQ(spring.assets.Add(Asset(1, "thumbs/spring.jpg", 1, 0)), 0);
-    EXPECT_EQ(spring.assets.Add(Asset(2, "bg/spring.jpg", 0, 1)), 0);
+    EXPECT_EQ(spring.assets.Add(Asset(1, u"thumbs/spring.jpg", 1, 0)), 0);
+    EXPECT_EQ(spring.assets.Add(Asset(2, u"bg/spring.jpg", 0, 1)), 0);
     EXPECT_EQ(list.medias.Add(spring), 0);
     VeskMobileMedia autumn;
     autumn.katkeyi = 13;
@@ -79,7 +57,7 @@ inline VeskMobileMediaList MediaList() {
 }
 
 inline std::string MediaText() {
-    return std::string(kDeclaration) +
+    return kDeclaration +
            "<media id=\"7\" date=\"15/10/2013 08:00:00\" valid_from=\"01/09/2013 00:00:00\""
            " valid_to=\"01/01/1900 00:00:00\" name=\"Garden &quot;2014&quot;\" import_name=\"garden2014\""
            " media_type=\"Catalogue\">"
@@ -113,7 +91,7 @@ inline VeskMobileElement Spade() {
     e.protxtc = W("Forged\tonce");
     e.proartc = W("551-3-1");
     e.prodepc = W("4,9");
-    EXPECT_EQ(e.properties.Add(Property("colour", "green")), 0);
+    EXPECT_EQ(e.properties.Add(Property(u"colour", u"green")), 0);
     VeskMobileArticle a;
     a.artkeyi = 551;
     a.artkavkeyi = 3;
@@ -123,18 +101,18 @@ inline VeskMobileElement Spade() {
     a.artprsc = W("19,90");
     a.artrecprsc = W("24,90");
     // A calendar day: the same day at midnight whatever the zone.
-    a.artvfrd = Local(31, 12, 2013);
-    EXPECT_EQ(a.properties.Add(Property("size", "1 m")), 0);
+    a.artvfrd = Local(2013, 12, 31);
+    EXPECT_EQ(a.properties.Add(Property(u"size", u"1 m")), 0);
     EXPECT_EQ(e.articles.Add(a), 0);
-    EXPECT_EQ(e.assets.Add(Asset(8, "elements/spade.jpg", 1, 0)), 0);
+    EXPECT_EQ(e.assets.Add(Asset(8, u"elements/spade.jpg", 1, 0)), 0);
     return e;
 }
 
 inline VeskMobileDescriptor Descriptor() {
     VeskMobileDescriptor d;
     d.katkeyi = 7;
-    d.katexpd = Local(15, 10, 2013, 10, 0, 0);
-    d.katvfrd = Local(1, 9, 2013);
+    d.katexpd = Local(2013, 10, 15, 10, 0, 0);
+    d.katvfrd = Local(2013, 9, 1);
     d.katbezc = W("Garden \"2014\"");
     d.katinac = W("garden2014");
     d.ktybezc = W("Catalogue");
@@ -144,19 +122,19 @@ inline VeskMobileDescriptor Descriptor() {
     d.font._nSize = 12;
     d.font._aColor = W("#000000");
     d.font._nAlpha = 100;
-    EXPECT_EQ(d.properties.Add(Property("orientation", "portrait")), 0);
+    EXPECT_EQ(d.properties.Add(Property(u"orientation", u"portrait")), 0);
     VeskMobileVariant v;
     v.kvtkeyi = 3;
     v.kvtbezc = W("North");
     v.kvtinac = W("north");
     v.stolist = W("1,2,5");
-    EXPECT_EQ(v.properties.Add(Property("lang", "de")), 0);
+    EXPECT_EQ(v.properties.Add(Property(u"lang", u"de")), 0);
     EXPECT_EQ(d.variants.Add(v), 0);
     VeskMobileSection s;
     s.strkeyi = 40;
     s.strbezc = W("Tools");
     s.strnums = 1;
-    EXPECT_EQ(s.assets.Add(Asset(5, "sections/tools.jpg", 0, 1)), 0);
+    EXPECT_EQ(s.assets.Add(Asset(5, u"sections/tools.jpg", 0, 1)), 0);
     VeskMobilePage p;
     p.dvfkeyi = 900;
     p.dokkvtkeyi = 3;
@@ -164,8 +142,8 @@ inline VeskMobileDescriptor Descriptor() {
     p.dokbezc = W("Spades & forks");
     p.dokpagc = W("12");
     p.dokkvtlistc = W("3");
-    EXPECT_EQ(p.properties.Add(Property("zoom", "2")), 0);
-    EXPECT_EQ(p.assets.Add(Asset(6, "pages/900.jpg", 1, 0)), 0);
+    EXPECT_EQ(p.properties.Add(Property(u"zoom", u"2")), 0);
+    EXPECT_EQ(p.assets.Add(Asset(6, u"pages/900.jpg", 1, 0)), 0);
     VeskMobilePageCoords c;
     c.prokeyi = 55;
     c.prokvtkeyi = 3;
@@ -181,7 +159,7 @@ inline VeskMobileDescriptor Descriptor() {
 }
 
 inline std::string ShopText() {
-    return std::string(kDeclaration) +
+    return kDeclaration +
            "<shop date=\"01/02/2014 23:15:00\"><level id=\"1\" name=\"Garden\">"
            "<level id=\"2\" name=\"Tools\" element_id=\"55\"><level id=\"3\" name=\"Spades\"/></level></level>"
            "<level id=\"4\" name=\"Sale\"/><element_list><element id=\"56-3\" title=\"Rake\" subtitle=\"\""
@@ -198,7 +176,7 @@ inline VeskMobileShopLevel Level(int32_t key, const char *name, int32_t element)
 
 inline VeskMobileShop Shop() {
     VeskMobileShop shop;
-    shop._aExportDate = Local(2, 2, 2014, 0, 15, 0);
+    shop._aExportDate = Local(2014, 2, 2, 0, 15, 0);
     VeskMobileShopLevel garden = Level(1, "Garden", 0);
     VeskMobileShopLevel tools = Level(2, "Tools", 55);
     EXPECT_EQ(tools.levels.Add(Level(3, "Spades", 0)), 0);
@@ -214,7 +192,7 @@ inline VeskMobileShop Shop() {
 }
 
 inline std::string NewsText() {
-    return std::string(kDeclaration) +
+    return kDeclaration +
            "<news date=\"30/03/2014 00:59:59\" currency_symbol=\"\xE2\x82\xAC\"><requirements>"
            "<media_list date=\"30/03/2014 01:00:00\"/><shop date=\"01/01/1900 00:00:00\"/>"
            "<const_comm date=\"01/01/1900 00:00:00\"/><const_presentationData date=\"01/01/1900 00:00:00\"/>"
@@ -239,14 +217,14 @@ inline VeskMobilePinboardCoords PinboardCoords(int32_t media, int32_t element, i
 inline VeskMobileNews News() {
     VeskMobileNews news;
     // The last second of winter time, then the first of summer time.
-    news._aExportDate = Local(30, 3, 2014, 1, 59, 59);
+    news._aExportDate = Local(2014, 3, 30, 1, 59, 59);
     news._aCurrency = W("\xE2\x82\xAC");
-    news._nMediaListExportDate = Local(30, 3, 2014, 3, 0, 0);
+    news._nMediaListExportDate = Local(2014, 3, 30, 3, 0, 0);
     VeskMobilePinboard pad;
     pad.nID = 3;
     VeskMobilePinboardPage first;
     first.nID = 1;
-    EXPECT_EQ(first.asset.CopyFrom(Asset(9, "pinboards/p1.jpg", 0, 1)), 0);
+    EXPECT_EQ(first.asset.CopyFrom(Asset(9, u"pinboards/p1.jpg", 0, 1)), 0);
     EXPECT_EQ(first.coords.Add(PinboardCoords(0, 0, 0, "Sale", {0, 0, 512, 384})), 0);
     EXPECT_EQ(first.coords.Add(PinboardCoords(12, 55, 3, "", {1, 2, 3, 4})), 0);
     EXPECT_EQ(pad.pages.Add(first), 0);

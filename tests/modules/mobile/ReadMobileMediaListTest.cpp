@@ -22,7 +22,7 @@ protected:
     // A list that a failed read must leave as it is.
     static VeskMobileMediaList Previous() {
         VeskMobileMediaList list;
-        list._aExportDate = mobilesample::Local(1, 1, 2012, 8, 0, 0);
+        list._aExportDate = mobilesample::Local(2012, 1, 1, 8, 0, 0);
         VeskMobileMedia old;
         old.katkeyi = 99;
         old.katbezc = testsupport::W("previous");

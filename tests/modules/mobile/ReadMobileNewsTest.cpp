@@ -72,7 +72,7 @@ TEST_F(ReadMobileNewsTest, ALaterAssetOfAPinboardPageReplacesTheEarlierOneWhole)
     ASSERT_EQ(news.pinboards.GetCount(), 1);
     ASSERT_EQ(Board(news, 0).pages.GetCount(), 1);
     const auto &page = *static_cast<const VeskMobilePinboardPage *>(Board(news, 0).pages.GetAt(0));
-    EXPECT_EQ(mobiletext::Columns(page.asset), mobiletext::Columns(mobilesample::Asset(2, "second.jpg", 0, 0)));
+    EXPECT_EQ(mobiletext::Columns(page.asset), mobiletext::Columns(mobilesample::Asset(2, u"second.jpg", 0, 0)));
 }
 
 TEST_F(ReadMobileNewsTest, AFileThatFailsLeavesTheNewsAsItWas) {
@@ -103,7 +103,7 @@ TEST_F(ReadMobileNewsTest, TheConstantRequirementsAreNotRead) {
     EXPECT_TRUE(news._nMediaListExportDate.IsNull());
     EXPECT_EQ(mobiletext::Columns(news), mobiletext::Columns([] {
                   VeskMobileNews n;
-                  n._nShopExportDate = mobilesample::Local(5, 5, 2015, 12, 0, 0);
+                  n._nShopExportDate = mobilesample::Local(2015, 5, 5, 12, 0, 0);
                   return n;
               }()));
 }

@@ -25,7 +25,7 @@ protected:
 
 TEST_F(ReadMobileShopTest, TheWrittenTextReadsBackIntoTheShopItCameFrom) {
     VeskMobileShop shop;
-    shop._aExportDate = mobilesample::Local(3, 3, 2013, 3, 3, 3);
+    shop._aExportDate = mobilesample::Local(2013, 3, 3, 3, 3, 3);
     ASSERT_EQ(shop.levels.Add(mobilesample::Level(77, "stale", 0)), 0);
     ASSERT_EQ(ReadMobileShop(File("shop.xml", mobilesample::ShopText()), shop), 0);
     EXPECT_EQ(Tree(shop), Tree(mobilesample::Shop()));
