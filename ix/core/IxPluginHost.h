@@ -16,6 +16,8 @@ struct IxPluginHost {
     int32_t (*getLanguage)(IxPluginImpl *impl) = nullptr;
     int32_t (*getDataLanguage)(IxPluginImpl *impl) = nullptr;
     int32_t (*setDataLanguage)(IxPluginImpl *impl, int32_t language) = nullptr;
+    // Keeps the interface language and has every open window refresh its texts.
+    int32_t (*setUILanguage)(IxPluginImpl *impl, int32_t language) = nullptr;
     // (implementation id, class name) entries; the list is emptied first.
     void (*getImplementations)(IxPluginImpl *impl, LBArray2 &out) = nullptr;
     int16_t (*isImplEnabled)(IxPluginImpl *impl, int32_t id) = nullptr;
