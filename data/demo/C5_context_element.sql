@@ -16,3 +16,5 @@ INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, proetykeyi, proartkeyi, proprs
 INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, proetykeyi, probezc, prosnei, prosnli, provnrs, proptys, protyps, prodels) VALUES (15200201, 15200003, 15200002, 0, 'Empty corner', 2, 2, 1, 0, 0, 0);
 INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi, aezunjkeyi, aeznums) VALUES (15200200, 15200003, 15200100, 0, 1);
 INSERT INTO pez (pezprokeyi, pezkavkeyi, pezartkeyi, pezprsnums) VALUES (15200200, 15200003, 15200100, 1);
+-- The document template the element is loaded with.
+INSERT INTO vgb (vgbkeyi, vgbktykeyi, vgbcltkeyi, vgbbezc, vgbvnrs, vgbbenc, vgbspes) VALUES (15200010, 15200001, 0, 'Context template', 1, NULL, 0);
