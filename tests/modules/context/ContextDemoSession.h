@@ -3,6 +3,7 @@
 // answers the demo login's managers, and a recorder takes every message the context posts.
 #pragma once
 
+#include "app/core/AppTxtHand.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "ix/core/IxModuleManager.h"
@@ -17,6 +18,7 @@
 #include "tests/support/ScopedSlot.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace contexttest {
@@ -36,14 +38,16 @@ inline IxSessionData ContextSessionData() {
     return data;
 }
 
-// The application as far as the context asks it: the demo login's managers.
+// The application as far as the context asks it: the demo login's managers and a text handler.
 class DemoApp : public VeskLayoutAppImpl {
 public:
     explicit DemoApp(DataModelFactory *factory) : m_factory(factory) {}
     DataModelFactory *GetDataModelFactory() override { return m_factory; }
+    AppTxtHand *GetTextHandler() override { return &m_texts; }
 
 private:
     DataModelFactory *m_factory;
+    AppTxtHand m_texts;
 };
 
 class ContextDemoSession : public demosession::EditorSession {
@@ -92,6 +96,9 @@ protected:
         ZTDiscard(m_messages->DeliverQueued(nullptr), "every receiver here answers 0");
         return m_delivered;
     }
+
+    // What was delivered since the last look, also outside a delivery of the queue.
+    std::vector<testsupport::ModuleMessage> TakeDelivered() { return std::exchange(m_delivered, {}); }
 
     testsupport::ScopedSlot<IxSessionData> sessionSlot{IxSessionDataSlot, ContextSessionData};
     std::unique_ptr<DemoApp> app;
