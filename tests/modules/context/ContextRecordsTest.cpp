@@ -2,6 +2,7 @@
 // stored form when it changed and nothing when it did not; the palette set is kept only once it
 // is in force; the language receiver takes the interface language from the record or, outside
 // 2 to 11, from the content language's locale.
+#include "app/contracts/IModConfig.h"
 #include "app/core/ModVeskLayoutAppUI.h"
 #include "base/core/value/ZTObjectBlob.h"
 #include "base/core/value/ZTWStringWR.h"
@@ -256,6 +257,40 @@ TEST_F(ContextLanguageTest, TheReceiverSetsTheTextsToTheRecordsCodeOrTheLocales)
     ZTDiscard(IxMsgUtils::PostDataMessage(1109, wrong, ZTWString()), "the manager is there");
     Deliver();
     EXPECT_EQ(app->GetTextHandler()->GetLanguage(), 3);
+}
+
+// The settings module as the context's start reads it: a record with the configured languages.
+class ConfiguredLanguages : public ModVeskLayoutBase, public IModConfig {
+public:
+    ConfiguredLanguages() : ModVeskLayoutBase(1013) {
+        m_settings.FieldLanguage = 4;
+        m_settings.LanguageCode = 4;
+    }
+    ConfigData *GetSettings() override { return m_held ? &m_settings : nullptr; }
+    ConfigData *LoadSettings(ZTConfig *, ZTDatabaseConfig *) override { return GetSettings(); }
+    int32_t SaveSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
+    bool m_held = true;
+
+private:
+    ConfigData m_settings;
+};
+
+TEST_F(ContextLanguageTest, TheStartTakesTheConfiguredLanguagesIntoTheContext) {
+    // Without the settings module, or before it holds a record: nothing.
+    EXPECT_EQ(context->CreatePalettes(), 0);
+    EXPECT_TRUE(Queued().empty());
+    ConfiguredLanguages settings;
+    settings.m_held = false;
+    EXPECT_EQ(context->CreatePalettes(), 0);
+    EXPECT_TRUE(Queued().empty());
+
+    settings.m_held = true;
+    context->SetCatalogType(ktyKeyObj(15200001));
+    EXPECT_EQ(context->CreatePalettes(), 0);
+    EXPECT_EQ(Deliver(), (std::vector<ModuleMessage>{{1109, PayloadBytes().Int(1109).Int(4).Int(0).Int(4)}}));
+    // Started twice, the language is the same: no second message.
+    EXPECT_EQ(context->CreatePalettes(), 0);
+    EXPECT_TRUE(Queued().empty());
 }
 
 } // namespace context_records_test
