@@ -28,7 +28,6 @@
 
 #include <memory>
 
-
 namespace data_set_arr_message {
 
 // The article field value's key travels with its field type before its catalogue variant.

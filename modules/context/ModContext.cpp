@@ -241,7 +241,8 @@ void ModContext::SetArticles(const ZTObjArr &keys, int32_t force) {
             if (numbers.GetCount() == 0) {
                 ZTObjArr prices;
                 ZTDiscard(found->GetPriceKeys(prices), "an article without prices leaves the price empty");
-                if (const auto *first = prices.GetCount() > 0 ? dynamic_cast<const prsKeyObj *>(prices.GetAt(0)) : nullptr)
+                if (const auto *first =
+                        prices.GetCount() > 0 ? dynamic_cast<const prsKeyObj *>(prices.GetAt(0)) : nullptr)
                     price = *first;
             } else {
                 price = prsKeyObj(row.artkeyi, row.artkavkeyi, static_cast<int16_t>(numbers.GetAt(0)));
@@ -313,8 +314,7 @@ void ModContext::SetImages(const ZTObjArr &keys) {
 
 void ModContext::SetCorrections(const ZTObjArr &keys, int32_t fromSelection) {
     if (Replace(m_corrections, keys))
-        PostKeys(fromSelection ? ContextMessage::CorrectionsFromSelection : ContextMessage::Corrections,
-                 m_corrections);
+        PostKeys(fromSelection ? ContextMessage::CorrectionsFromSelection : ContextMessage::Corrections, m_corrections);
 }
 
 void ModContext::SetCompTemplates(const ZTObjArr &keys) {
@@ -400,9 +400,9 @@ void ModContext::SetRasterPageContext(const RasterPageContext &context, int32_t 
         return;
     m_rasterPageContext.Assign(context);
     if (sendNow)
-        ZTDiscard(IxMsgUtils::SendDataMessage(ContextMessage::RasterPageContext, m_rasterPageContext, nullptr,
-                                              ZTWString()),
-                  "a receiver's answer does not undo the context change");
+        ZTDiscard(
+            IxMsgUtils::SendDataMessage(ContextMessage::RasterPageContext, m_rasterPageContext, nullptr, ZTWString()),
+            "a receiver's answer does not undo the context change");
     else
         Post(ContextMessage::RasterPageContext, m_rasterPageContext);
 }

@@ -71,8 +71,8 @@ protected:
         context = std::make_unique<ModContext>();
         context->SetApp(app.get());
         auto *recorder = new testsupport::ModuleMessageRecorder(
-            m_delivered, {1000, 1001, 1009, 1022, 1023, 1024, 1025, 1029, 1032, 1035, 1037, 1038, 1040, 1043, 1047,
-                          1053, 1054, 1063, 1065, 1067, 1068, 1071, 1072, 1074, 1075, 1077, 1079, 1109});
+            m_delivered, {1000, 1001, 1009, 1022, 1023, 1024, 1025, 1029, 1032, 1035, 1037, 1038, 1040, 1043,
+                          1047, 1053, 1054, 1063, 1065, 1067, 1068, 1071, 1072, 1074, 1075, 1077, 1079, 1109});
         ASSERT_TRUE(recorder->Subscribed());
     }
     void TearDown() override {

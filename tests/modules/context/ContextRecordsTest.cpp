@@ -84,11 +84,14 @@ TEST_F(ContextRecordsTest, ARecordIsPostedInItsStoredFormOnlyWhenItChanged) {
     const LogoContext logo(lgoKeyObj(11), variants);
 
     const std::vector<Case> cases = {
-        {"the language: lankeyi, ktykeyi, code", [](ModContext &c) { c.SetLanguage(Language(5, 7, 3)); },
+        {"the language: lankeyi, ktykeyi, code",
+         [](ModContext &c) { c.SetLanguage(Language(5, 7, 3)); },
          {{1109, PayloadBytes().Int(1109).Int(5).Int(7).Int(3)}}},
-        {"the core-text state", [](ModContext &c) { c.SetInternetTextContext(InternetTextContext(1, 0)); },
+        {"the core-text state",
+         [](ModContext &c) { c.SetInternetTextContext(InternetTextContext(1, 0)); },
          {{1075, PayloadBytes().Int(1075).Short(1).Short(0)}}},
-        {"the component-template context", [&](ModContext &c) { c.SetCompTemplateContext(templates); },
+        {"the component-template context",
+         [&](ModContext &c) { c.SetCompTemplateContext(templates); },
          {{1047, PayloadBytes().Int(1047).Int(4).Short(1).Int(5).Short(9003).Int(6)}}},
         {"the table context",
          [&](ModContext &c) { c.SetTableContext(table); },
@@ -106,12 +109,15 @@ TEST_F(ContextRecordsTest, ARecordIsPostedInItsStoredFormOnlyWhenItChanged) {
                      .Short(0)
                      .Short(1)}}},
         {"the element-layout context: only hirkeyi of the folder",
-         [](ModContext &c) { c.SetElementLayoutContext(ElementLayout({8, 9})); },
+         [](ModContext &c) {
+             c.SetElementLayoutContext(ElementLayout({8, 9}));
+         },
          {{1067, PayloadBytes().Int(1067).Int(4).Int(1).Int(6).Int(7).Int(2).Int(8).Int(9)}}},
         {"the raster-page context: the fields' page layouts, then their numbers",
          [&](ModContext &c) { c.SetRasterPageContext(raster, 0); },
          {{1071, PayloadBytes().Int(1071).Int(4).Int(1).Int(6).Int(3).Int(2).Int(3).Int(3).Short(1).Short(2)}}},
-        {"the logo context", [&](ModContext &c) { c.SetLogoContext(logo); },
+        {"the logo context",
+         [&](ModContext &c) { c.SetLogoContext(logo); },
          {{1054, PayloadBytes().Int(1054).Int(11).Int(1).Int(12).Int(13)}}},
     };
     for (const Case &c : cases) {
@@ -157,8 +163,8 @@ TEST_F(ContextRecordsTest, ARasterPageSentAtOnceIsDeliveredDuringTheSetter) {
     raster.m_layoutKey.raskeyi = 3;
     context->SetRasterPageContext(raster, 1);
     EXPECT_TRUE(Queued().empty());
-    EXPECT_EQ(TakeDelivered(), (std::vector<ModuleMessage>{
-                                   {1071, PayloadBytes().Int(1071).Int(0).Int(0).Int(0).Int(3).Int(0)}}));
+    EXPECT_EQ(TakeDelivered(),
+              (std::vector<ModuleMessage>{{1071, PayloadBytes().Int(1071).Int(0).Int(0).Int(0).Int(3).Int(0)}}));
     RasterPageContext again;
     again.m_layoutKey.raskeyi = 4;
     context->SetRasterPageContext(again, 0);
@@ -229,8 +235,7 @@ TEST_F(ContextLanguageTest, TheCodeComesFromTheLocaleTextOfTheLanguageRow) {
     Sql("INSERT INTO lan (lankeyi, lanbezc, lanlocc, laninac) VALUES (15200903, 'Inside', 'xx-fr-yy', '')");
     const ModContextMsgEventReceiver receiver(app.get());
     const std::vector<std::pair<int32_t, int32_t>> cases = {
-        {2, 2},        {4, 4},        {3, 3},        {14500001, 2}, {14500003, 3},
-        {15200901, 3}, {15200902, 2}, {15200903, 4}, {99999, 3},
+        {2, 2}, {4, 4}, {3, 3}, {14500001, 2}, {14500003, 3}, {15200901, 3}, {15200902, 2}, {15200903, 4}, {99999, 3},
     };
     for (const auto &[lankeyi, code] : cases)
         EXPECT_EQ(receiver.LanguageCodeFromLocale(lankeyi), code) << lankeyi;

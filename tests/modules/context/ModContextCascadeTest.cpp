@@ -77,15 +77,22 @@ std::vector<Cascade> Cascades() {
     return {
         {"the element with an article: its article, the price it uses, the first attribute, then the element's "
          "own price and the attribute emptied again",
-         nothing, [](ModContext &c, contexttest::DemoApp &) { c.SetProducts(Keys(proKeyObj(kElement, kVariant))); },
+         nothing,
+         [](ModContext &c, contexttest::DemoApp &) { c.SetProducts(Keys(proKeyObj(kElement, kVariant))); },
          {Elements({{kElement, kVariant}}), Articles({kArticle}), Price(1), Attribute(kArticle, kSize, kVariant),
           Price(2), noAttribute}},
         {"with element layouts current, they are emptied last",
          [](ModContext &c, contexttest::DemoApp &) { c.SetElementLayouts(Keys(rafKeyObj(7))); },
          [](ModContext &c, contexttest::DemoApp &) { c.SetProducts(Keys(proKeyObj(kElement, kVariant))); },
-         {Elements({{kElement, kVariant}}), Articles({kArticle}), Price(1), Attribute(kArticle, kSize, kVariant),
-          Price(2), noAttribute, {1065, List(1065, 0)}}},
-        {"an element without article: the articles stay empty, the attribute is the one empty key", nothing,
+         {Elements({{kElement, kVariant}}),
+          Articles({kArticle}),
+          Price(1),
+          Attribute(kArticle, kSize, kVariant),
+          Price(2),
+          noAttribute,
+          {1065, List(1065, 0)}}},
+        {"an element without article: the articles stay empty, the attribute is the one empty key",
+         nothing,
          [](ModContext &c, contexttest::DemoApp &) { c.SetProducts(Keys(proKeyObj(kEmptyElement, kVariant))); },
          {Elements({{kEmptyElement, kVariant}}), noAttribute}},
         {"from the element to one without article: article and price go; the attribute already is the one "
@@ -93,7 +100,8 @@ std::vector<Cascade> Cascades() {
          [](ModContext &c, contexttest::DemoApp &) { c.SetProducts(Keys(proKeyObj(kElement, kVariant))); },
          [](ModContext &c, contexttest::DemoApp &) { c.SetProducts(Keys(proKeyObj(kEmptyElement, kVariant))); },
          {Elements({{kEmptyElement, kVariant}}), Articles({}), {1040, List(1040, 0)}}},
-        {"a new document file: 1000 with both keys, then the file's element (none loaded: the empty key)", nothing,
+        {"a new document file: 1000 with both keys, then the file's element (none loaded: the empty key)",
+         nothing,
          [](ModContext &c, contexttest::DemoApp &) { c.SetDocument(dvfKeyObj(4711), kavKeyObj(kVariant)); },
          {KeyPair(1000, 4711, kVariant), Elements({{0, 0}}), noAttribute}},
         {"the catalogue variant only: 1001 alone",
@@ -104,7 +112,8 @@ std::vector<Cascade> Cascades() {
          [](ModContext &c, contexttest::DemoApp &) { c.SetDocument(dvfKeyObj(4711), kavKeyObj(kVariant)); },
          [](ModContext &c, contexttest::DemoApp &) { c.SetDocument(dvfKeyObj(4711), kavKeyObj(kVariant)); },
          {}},
-        {"a new file while a database document is being opened: no 1000, the elements still follow", nothing,
+        {"a new file while a database document is being opened: no 1000, the elements still follow",
+         nothing,
          [](ModContext &c, contexttest::DemoApp &app) {
              app.SetOpeningDocument(1);
              c.SetDocument(dvfKeyObj(4712), kavKeyObj(kVariant));
@@ -164,8 +173,8 @@ TEST_F(ModContextCascadeTest, ForcedArticlesPostAgainForcedPricesOnlyReplaceTheP
     // The stored articles with force: 1032 again, then the price and attribute derived from the
     // article, which the element's own price and the emptied attribute had replaced.
     context->SetArticles(Keys(artKeyObj(kArticle, kVariant)), 1);
-    EXPECT_EQ(Deliver(), (std::vector<ModuleMessage>{Articles({kArticle}), Price(1),
-                                                     Attribute(kArticle, kSize, kVariant)}));
+    EXPECT_EQ(Deliver(),
+              (std::vector<ModuleMessage>{Articles({kArticle}), Price(1), Attribute(kArticle, kSize, kVariant)}));
     // Once more: only 1032 is forced.
     context->SetArticles(Keys(artKeyObj(kArticle, kVariant)), 1);
     EXPECT_EQ(Deliver(), (std::vector<ModuleMessage>{Articles({kArticle})}));
@@ -202,22 +211,24 @@ TEST_F(ModContextCascadeTest, KeySettersPostTheirKeyOrNothing) {
     };
     const std::vector<Case> cases = {
         {"template document", [](ModContext &c) { c.SetTemplateDocument(vgbKeyObj(77)); }, {KeyPair(1009, 77, 0)}},
-        {"catalogue variant type", [](ModContext &c) { c.SetCatalogVariantType(kvtKeyObj(5)); },
-         {KeyPair(1053, 5, 0)}},
+        {"catalogue variant type", [](ModContext &c) { c.SetCatalogVariantType(kvtKeyObj(5)); }, {KeyPair(1053, 5, 0)}},
         {"cluster and catalogue type are only stored",
          [](ModContext &c) {
              c.SetCluster(cltKeyObj(3));
              c.SetCatalogType(ktyKeyObj(15200001));
          },
          {}},
-        {"components from the selection", [](ModContext &c) { c.SetComponents(Keys(komKeyObj(9, kVariant)), 1); },
+        {"components from the selection",
+         [](ModContext &c) { c.SetComponents(Keys(komKeyObj(9, kVariant)), 1); },
          {{1022, List(1022, 1).Int(komKeyObj::kClassId).Int(9).Int(kVariant)}}},
-        {"components from a palette", [](ModContext &c) { c.SetComponents(Keys(komKeyObj(9, kVariant)), 0); },
+        {"components from a palette",
+         [](ModContext &c) { c.SetComponents(Keys(komKeyObj(9, kVariant)), 0); },
          {{1029, List(1029, 1).Int(komKeyObj::kClassId).Int(9).Int(kVariant)}}},
         {"a document page, a key the list does not carry",
          [](ModContext &c) { c.SetDocumentPage(dpgKeyObj(1, kVariant, 3)); },
          {{1072, List(1072, 0)}}},
-        {"the selected page item, without payload", [](ModContext &c) {
+        {"the selected page item, without payload",
+         [](ModContext &c) {
              static int item;
              c.SetSelectedPageItem(&item);
          },
