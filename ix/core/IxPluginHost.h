@@ -16,8 +16,6 @@ struct IxPluginHost {
     int32_t (*getLanguage)(IxPluginImpl *impl) = nullptr;
     int32_t (*getDataLanguage)(IxPluginImpl *impl) = nullptr;
     int32_t (*setDataLanguage)(IxPluginImpl *impl, int32_t language) = nullptr;
-    // Keeps the interface language and has every open window refresh its texts.
-    int32_t (*setUILanguage)(IxPluginImpl *impl, int32_t language) = nullptr;
     // (implementation id, class name) entries; the list is emptied first.
     void (*getImplementations)(IxPluginImpl *impl, LBArray2 &out) = nullptr;
     int16_t (*isImplEnabled)(IxPluginImpl *impl, int32_t id) = nullptr;
@@ -28,4 +26,6 @@ struct IxPluginHost {
     int32_t (*quitApplication)(IxPluginImpl *impl) = nullptr;
     // The host palettes made again from a palette set.
     int32_t (*applyPaletteSet)(const IxPaletteSetConfig &set) = nullptr;
+    // Keeps the interface language and has every open window refresh its texts.
+    int32_t (*setUILanguage)(IxPluginImpl *impl, int32_t language) = nullptr;
 };
