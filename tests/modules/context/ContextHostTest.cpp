@@ -1,7 +1,7 @@
-// A language change on the headless host with the application started by the host: the context
-// module, made by the application's start, posts 1109; on the next idle its receiver sets the
-// texts' language and the plug-in's interface language, and every open window of the plug-in
-// reads its title again and is redrawn.
+// The context module on the headless host, made by the application's start as the host starts
+// it: what it posts waits in the session's queue and reaches a receiver on the next idle, in
+// posting order; a language change (1109) sets the texts' language and the plug-in's interface
+// language there, and every open window of the plug-in reads its title again and is redrawn.
 #include "app/core/AppTxtHand.h"
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModVeskLayoutApp.h"
@@ -20,6 +20,7 @@
 #include "platform/sys/Settings.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/support/HostDriver.h"
+#include "tests/support/ModuleMessageRecorder.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
@@ -33,13 +34,13 @@
 #include <string>
 #include <vector>
 
-namespace language_change_host_test {
+namespace context_host_test {
 
 constexpr ClassID kStartupBoss = 0xAD1F0;
 // A title whose German and French texts differ: "Fehler", "Erreur".
 constexpr int32_t kTitleText = (7 << 16) | 3;
 
-class LanguageChangeHostTest : public ::testing::Test {
+class ContextHostTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_folder.Ok());
@@ -109,7 +110,7 @@ private:
     std::vector<std::unique_ptr<IxPallete>> m_palettes;
 };
 
-TEST_F(LanguageChangeHostTest, ALanguageChangeReachesTheTextsThePlugInAndEveryOpenWindow) {
+TEST_F(ContextHostTest, ALanguageChangeReachesTheTextsThePlugInAndEveryOpenWindow) {
     service->Startup();
     ModContextPtr context;
     ASSERT_TRUE(context);
@@ -155,4 +156,35 @@ TEST_F(LanguageChangeHostTest, ALanguageChangeReachesTheTextsThePlugInAndEveryOp
     EXPECT_EQ(Redraws(*second), secondBefore + 2 * refresh);
 }
 
-} // namespace language_change_host_test
+TEST_F(ContextHostTest, TheDocumentsMessagesWaitForTheIdleAndArriveInPostingOrder) {
+    service->Startup();
+    ModContextPtr context;
+    ASSERT_TRUE(context);
+    IxMsgEventManager *messages = IxMsgEventManager::Get();
+    ASSERT_NE(messages, nullptr);
+    std::vector<testsupport::ModuleMessage> delivered;
+    auto *recorder = new testsupport::ModuleMessageRecorder(delivered, {1000, 1001, 1025, 1035});
+    ASSERT_TRUE(recorder->Subscribed());
+    using testsupport::PayloadBytes;
+    // A new file: its keys, then its element (no user logged in: none, the empty key) and the
+    // attribute emptied with it.
+    const std::vector<testsupport::ModuleMessage> fileChanged = {
+        {1000, PayloadBytes().Int(1000).Int(4711).Int(15200003)},
+        {1025, PayloadBytes().Int(1025).Int(1).Int(3258).Int(0).Int(0)},
+        {1035, PayloadBytes().Int(1035).Int(1).Int(3015).Int(0).Int(0).Int(0)},
+    };
+    context->SetDocument(dvfKeyObj(4711), kavKeyObj(15200003));
+    EXPECT_EQ(testsupport::QueuedMessages(*messages), fileChanged);
+    EXPECT_TRUE(delivered.empty());
+    host.RunIdle(1000);
+    EXPECT_EQ(delivered, fileChanged);
+    EXPECT_TRUE(testsupport::QueuedMessages(*messages).empty());
+    // The catalogue variant only.
+    delivered.clear();
+    context->SetDocument(dvfKeyObj(4711), kavKeyObj(7700003));
+    host.RunIdle(1000);
+    EXPECT_EQ(delivered,
+              (std::vector<testsupport::ModuleMessage>{{1001, PayloadBytes().Int(1001).Int(4711).Int(7700003)}}));
+}
+
+} // namespace context_host_test
