@@ -15,6 +15,7 @@
 #include "datamodel/lvaData.h"
 #include "datamodel/proData.h"
 #include "datamodel/prsData.h"
+#include "ix/core/IxMsgEventManager.h"
 #include "ix/core/IxMsgUtils.h"
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/core/IxPlugin.h"
@@ -85,7 +86,16 @@ int32_t ModContext::CreateEventReceivers() {
     auto *receiver = new (std::nothrow) ModContextMsgEventReceiver(GetApp());
     if (!receiver)
         return ZTErr::ALLOCERR;
-    // From here on the session's message manager owns the receiver.
+    // The session's message manager owns the receiver once it took it; one it did not take
+    // would never be called nor deleted.
+    IxMsgEventManager *manager = IxMsgEventManager::Get();
+    bool held = false;
+    for (int32_t i = 0; manager && i < manager->GetCount() && !held; ++i)
+        held = manager->GetAt(i) == receiver;
+    if (!held) {
+        delete receiver;
+        return manager ? ZTErr::ALLOCERR : 0;
+    }
     return receiver->Subscribe(ContextMessage::Language);
 }
 
