@@ -24,9 +24,8 @@ struct ConfigData {
     int16_t cacheDays = 0;
     // The Java VM's heap in megabytes ("General"/"JNI_MemorySize"); 0 when not set.
     int32_t jniMemorySize = 0;
-    // The language the context module starts with (for the integrator: the settings record's
-    // own members of these names take their place).
-    // The field language, a key of table lan ("General"/"FieldLanguage").
+    // The languages the context module starts with. The field language, a key of table lan
+    // ("General"/"FieldLanguage").
     int32_t FieldLanguage = 0;
     // Its interface language code ("General"/"ZTLanguageCode"): 2 German, 3 English, 4 French.
     int32_t LanguageCode = 0;
