@@ -156,8 +156,7 @@ int32_t ModVeskLayoutAppUI::ReadConfiguration() {
 
 void ModVeskLayoutAppUI::Logout() {
     if (ModContextPtr context; context) {
-        uicKeyObj key;
-        context->GetPaletteSet(key);
+        const uicKeyObj key = context->GetPaletteSet();
         ZTDiscard(context->SetPaletteSet(key, 0), "the logout goes on; the context showed why the set failed");
     }
     ResetPreviews();

@@ -207,8 +207,8 @@ void VeskLayoutAppImpl::ApplyLanguageToSettings(int32_t language) {
         return;
     LanguageContext current;
     context->GetLanguage(current);
-    current.contentLanguage.lankeyi = settings->FieldLanguage;
-    current.languageCode = settings->LanguageCode;
+    current.m_contentLanguage.lankeyi = settings->FieldLanguage;
+    current.m_languageCode = settings->LanguageCode;
     context->SetLanguage(current);
 }
 

@@ -146,6 +146,20 @@ int32_t IxPluginImpl::SetDataLanguage(int32_t language) {
     return 0;
 }
 
+int32_t IxPluginImpl::SetUILanguage(int32_t language) {
+    m_interfaceLanguage = language;
+    IxWindowManager *windows = IxWindowManager::Get();
+    if (!windows)
+        return 0;
+    // Hidden palettes too: they show the new texts when they are shown again.
+    for (int32_t i = 0; i < windows->GetCount(); ++i) {
+        IxWindow *window = windows->GetAt(i);
+        if (IxWindowImpl *impl = window ? window->GetImpl() : nullptr)
+            impl->RefreshTexts();
+    }
+    return 0;
+}
+
 void IxPluginImpl::GetImplementations(LBArray2 &out) const {
     out.Clear();
     ix_plugin_impl::AppendAll(m_services, out);
@@ -244,6 +258,7 @@ IxPluginHost IxPluginImplRoutines() {
     host.getLanguage = [](IxPluginImpl *impl) { return impl->GetLanguage(); };
     host.getDataLanguage = [](IxPluginImpl *impl) { return impl->GetDataLanguage(); };
     host.setDataLanguage = [](IxPluginImpl *impl, int32_t language) { return impl->SetDataLanguage(language); };
+    host.setUILanguage = [](IxPluginImpl *impl, int32_t language) { return impl->SetUILanguage(language); };
     host.getImplementations = [](IxPluginImpl *impl, LBArray2 &out) { impl->GetImplementations(out); };
     host.isImplEnabled = [](IxPluginImpl *impl, int32_t id) { return impl->IsImplEnabled(id); };
     host.setImplEnabled = [](IxPluginImpl *impl, int32_t id, int16_t enable) { impl->SetImplEnabled(id, enable); };

@@ -42,6 +42,8 @@ public:
     int32_t QuitApplication();
 
     int32_t SetDataLanguage(int32_t language);
+    // Keeps the interface language and has every window of the plug-in refresh its texts; 0.
+    int32_t SetUILanguage(int32_t language);
     int32_t GetLanguage() const { return m_interfaceLanguage; }
     int32_t GetDataLanguage() const { return m_dataLanguage; }
 

@@ -18,6 +18,13 @@ void IxWindowImpl::OnContextMenuItem(int32_t widgetId, int32_t itemIndex, const 
         owner->OnContextMenuItem(widgetId, itemIds.GetAt(itemIndex));
 }
 
+void IxWindowImpl::RefreshTexts() {
+    InitTitle();
+    RefreshControls();
+    if (InterfacePtr<IControlView> view(m_hostObject, IControlView::kDefaultIID); view)
+        view->Invalidate();
+}
+
 void IxWindowImpl::ResizeOwner(int32_t width, int32_t height) {
     IxWindow *owner = GetOwner();
     if (!owner)

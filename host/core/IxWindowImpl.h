@@ -60,6 +60,9 @@ public:
     virtual ZTWString GetTitle() = 0;
     // Refreshes every control of the owner.
     virtual void RefreshControls() {}
+    // After a change of the interface language: the title and the controls' texts read again,
+    // and the window redrawn.
+    void RefreshTexts();
 
     void GetLastSize(int32_t &width, int32_t &height) const {
         width = m_lastWidth;

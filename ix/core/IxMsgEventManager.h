@@ -48,6 +48,9 @@ public:
     void RemoveQueued(int32_t id);
     int32_t GetQueuedCount() const { return m_ids.GetCount(); }
     int32_t GetQueuedId(int32_t i) const { return m_ids.GetAt(i); }
+    // The payload of the queued message at the index (its storage type first), still the
+    // manager's; null for an index outside the queue.
+    const ZTBuffer *GetQueuedPayload(int32_t i) const { return m_buffers.At(i); }
 
     // Take the whole queue and deliver it; messages posted meanwhile wait for the next delivery.
     // DeliverQueued delivers the messages without a target and drops the others.

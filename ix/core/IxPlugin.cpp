@@ -118,6 +118,15 @@ int32_t IxPlugin::GetDataLanguage() const {
     return m_impl && host.getDataLanguage ? host.getDataLanguage(m_impl) : 2;
 }
 
+int32_t IxPlugin::SetUILanguage(int32_t language) {
+    const IxPluginHost &host = IxPluginHostSlot.Get();
+    return m_impl && host.setUILanguage ? host.setUILanguage(m_impl, language) : 0;
+}
+
+int32_t IxPlugin::GetUILanguage() const {
+    return GetLanguage();
+}
+
 int32_t IxPlugin::SetDataLanguage(int32_t language) {
     const IxPluginHost &host = IxPluginHostSlot.Get();
     return m_impl && host.setDataLanguage ? host.setDataLanguage(m_impl, language) : 0;

@@ -63,6 +63,11 @@ public:
     int32_t GetDataLanguage() const;
     // 0 without implementation.
     [[nodiscard]] int32_t SetDataLanguage(int32_t language);
+    // The interface language (2 German, 3 English, 4 French): kept by the implementation, and
+    // every open window of the plug-in refreshes its texts; 0 (also without implementation).
+    [[nodiscard]] int32_t SetUILanguage(int32_t language);
+    // 2 without implementation.
+    int32_t GetUILanguage() const;
     void GetImplementations(LBArray2 &out) const;
     // 0x7FFF without implementation.
     int16_t IsImplEnabled(int32_t id) const;

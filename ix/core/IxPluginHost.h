@@ -26,4 +26,6 @@ struct IxPluginHost {
     int32_t (*quitApplication)(IxPluginImpl *impl) = nullptr;
     // The host palettes made again from a palette set.
     int32_t (*applyPaletteSet)(const IxPaletteSetConfig &set) = nullptr;
+    // Keeps the interface language and has every open window refresh its texts.
+    int32_t (*setUILanguage)(IxPluginImpl *impl, int32_t language) = nullptr;
 };

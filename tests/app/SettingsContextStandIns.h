@@ -4,10 +4,10 @@
 #pragma once
 
 #include "app/contracts/IModConfig.h"
-#include "app/contracts/IModContext.h"
 #include "app/contracts/LanguageContext.h"
 #include "app/core/ModVeskLayoutBase.h"
 #include "datamodel/uicData.h"
+#include "modules/context/ModContext.h"
 
 #include <cstdint>
 #include <string>
@@ -32,20 +32,16 @@ public:
     int32_t loads = 0;
 };
 
-class StandInContext : public ModVeskLayoutBase, public IModContext {
+// The context module with its language and palette set kept as given, each call noted.
+class StandInContext : public ModContext {
 public:
-    StandInContext() : ModVeskLayoutBase(1015) {}
-
-    void SetDocument(const dvfKeyObj &, const kavKeyObj &) override {}
-    void GetProducts(ZTObjArr &) const override {}
-    void SetProducts(const ZTObjArr &) override {}
     void GetLanguage(LanguageContext &out) const override { out = language; }
     void SetLanguage(const LanguageContext &in) override {
         language = in;
-        calls.push_back("language " + std::to_string(in.contentLanguage.lankeyi) + " " +
-                        std::to_string(in.languageCode));
+        calls.push_back("language " + std::to_string(in.m_contentLanguage.lankeyi) + " " +
+                        std::to_string(in.m_languageCode));
     }
-    void GetPaletteSet(uicKeyObj &out) const override { out.uickeyi = paletteSet.uickeyi; }
+    const uicKeyObj &GetPaletteSet() const override { return paletteSet; }
     int32_t SetPaletteSet(const uicKeyObj &key, int32_t flag) override {
         paletteSet.uickeyi = key.uickeyi;
         calls.push_back("palette set " + std::to_string(key.uickeyi) + " " + std::to_string(flag));

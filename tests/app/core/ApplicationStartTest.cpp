@@ -407,7 +407,7 @@ TEST_F(ApplicationStartTest, TheLanguageStepGivesTheSettingsLanguagesNobodyChose
         config->settings.LanguageCodeSet = c.codeSet;
         apptest::StandInContext *context = c.context ? new apptest::StandInContext : nullptr;
         if (context)
-            context->language.catalogueType.ktykeyi = 77;
+            context->language.m_catalogType.ktykeyi = 77;
         int32_t a, b, d;
         ASSERT_EQ(app->SetLanguage(3, 3, a, b, d), 0);
         EXPECT_EQ(config->settings.FieldLanguage, c.fieldAfter);
@@ -417,7 +417,7 @@ TEST_F(ApplicationStartTest, TheLanguageStepGivesTheSettingsLanguagesNobodyChose
             EXPECT_EQ(config->settings.LanguageCodeSet, 1);
             EXPECT_EQ(context->calls, c.calls);
             // The rest of the context's language stays as it was.
-            EXPECT_EQ(context->language.catalogueType.ktykeyi, 77);
+            EXPECT_EQ(context->language.m_catalogType.ktykeyi, 77);
             // A second language step changes nothing: both are set now.
             ASSERT_EQ(app->SetLanguage(2, 2, a, b, d), 0);
             EXPECT_EQ(context->calls, c.calls);

@@ -284,4 +284,12 @@ TEST_F(WindowsTest, TheDataLanguageRefreshesTheWindowsThatAnswerYes) {
     EXPECT_EQ(log, (std::vector<std::string>{"1 refresh"}));
 }
 
+TEST_F(WindowsTest, TheInterfaceLanguageIsKeptAndRefreshesEveryWindowWithAnImplementation) {
+    EXPECT_EQ(plugin.GetUILanguage(), 2);
+    EXPECT_EQ(plugin.SetUILanguage(4), 0);
+    EXPECT_EQ(plugin.GetUILanguage(), 4);
+    // Hidden ones too, so that they show the new texts when shown again.
+    EXPECT_EQ(log, (std::vector<std::string>{"1 refresh", "3 refresh"}));
+}
+
 } // namespace ix_plugin_impl_windows_test

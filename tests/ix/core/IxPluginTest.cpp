@@ -76,6 +76,8 @@ TEST_F(IxPluginTest, WithoutImplementationTheForwardingOperationsAnswerTheirDefa
     EXPECT_EQ(plugin.GetLanguage(), 2);
     EXPECT_EQ(plugin.GetDataLanguage(), 2);
     EXPECT_EQ(plugin.SetDataLanguage(3), 0);
+    EXPECT_EQ(plugin.SetUILanguage(4), 0);
+    EXPECT_EQ(plugin.GetUILanguage(), 2);
     EXPECT_EQ(plugin.IsImplEnabled(0xAD006), 0x7FFF);
     plugin.SetImplEnabled(0xAD006, 0);
     LBArray2 implementations;

@@ -1,0 +1,56 @@
+#include "modules/context/ModContextMsgEventReceiver.h"
+
+#include "app/contracts/LanguageContext.h"
+#include "app/core/AppTxtHand.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "datamodel/lanData.h"
+#include "ix/core/IxPlugin.h"
+#include "ix/core/IxStorageReader.h"
+#include "managers/proxies/ClientLanMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "modules/context/ContextMessages.h"
+
+namespace mod_context_msg_event_receiver {
+
+constexpr int32_t kGerman = 2;
+constexpr int32_t kEnglish = 3;
+constexpr int32_t kFrench = 4;
+// The codes applied as they are; any other is taken from the content language's locale.
+constexpr int32_t kFirstCode = 2;
+constexpr int32_t kLastCode = 11;
+
+} // namespace mod_context_msg_event_receiver
+
+using namespace mod_context_msg_event_receiver;
+
+int32_t ModContextMsgEventReceiver::LanguageCodeFromLocale(int32_t lankeyi) const {
+    lanData row;
+    if (ClientLanMgr(m_app ? m_app->GetDataModelFactory() : nullptr).LoadByKey(lanKeyObj(lankeyi), row) != 0 ||
+        row.lanlocc.GetLength() == 0)
+        return kEnglish;
+    if (row.lanlocc.Find(u"de") >= 0)
+        return kGerman;
+    if (row.lanlocc.Find(u"fr") >= 0)
+        return kFrench;
+    return kEnglish;
+}
+
+int32_t ModContextMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
+    if (id != ContextMessage::Language)
+        return 0;
+    // A payload that does not read leaves the record new: the code then comes from lankeyi 0.
+    LanguageContext language;
+    if (reader.Read(language) != 0)
+        language.Clear();
+    int32_t code = language.m_languageCode;
+    if (code < kFirstCode || code > kLastCode)
+        code = LanguageCodeFromLocale(language.m_contentLanguage.lankeyi);
+    if (AppTxtHand *texts = m_app ? m_app->GetTextHandler() : nullptr)
+        ZTDiscard(texts->SetLanguage(code), "texts missing in the language fall back to the text handler's own");
+    if (IxPlugin *plugin = IxPlugin::Get())
+        ZTDiscard(plugin->SetUILanguage(code), "the windows refresh as far as they can");
+    // The placeholder fields, the table generator and the language-dependent palettes take the
+    // language here once they are installed.
+    return 0;
+}
