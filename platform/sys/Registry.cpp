@@ -248,6 +248,17 @@ std::optional<RegistryValueEntry> RegistryGetValue(const std::string &key, const
     return std::nullopt;
 }
 
+std::string RegistryKeyInView(const std::string &key, RegistryView view) {
+    std::vector<std::string> parts = SplitKey(key);
+    if (view == RegistryView::Bits64 || parts.size() < 2 || parts[0] != "HKEY_LOCAL_MACHINE" ||
+        Fold(parts[1]) != "software" || (parts.size() > 2 && Fold(parts[2]) == "wow6432node"))
+        return key;
+    std::string out = parts[0] + "\\" + parts[1] + "\\WOW6432Node";
+    for (size_t i = 2; i < parts.size(); ++i)
+        out += "\\" + parts[i];
+    return out;
+}
+
 void RegistryReload() {
     std::lock_guard<std::mutex> lock(g_mutex);
     Load(g_store, GetSetting("REGISTRY_FILE"));

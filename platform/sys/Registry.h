@@ -33,6 +33,13 @@ std::vector<std::string> RegistryEnumSubKeys(const std::string &key);
 // The key's values, in file order.
 std::vector<RegistryValueEntry> RegistryEnumValues(const std::string &key);
 std::optional<RegistryValueEntry> RegistryGetValue(const std::string &key, const std::string &name);
+// The two views of the machine's software keys: the 64-bit view is the key as written; the
+// 32-bit view of a key below HKEY_LOCAL_MACHINE\SOFTWARE is the same key below
+// HKEY_LOCAL_MACHINE\SOFTWARE\WOW6432Node, as the original platform keeps it. Other keys are the
+// same in both views.
+enum class RegistryView { Bits64, Bits32 };
+std::string RegistryKeyInView(const std::string &key, RegistryView view);
+
 // Reads the file again (after the setting or the file changed).
 void RegistryReload();
 

@@ -164,4 +164,22 @@ TEST_F(RegistryTest, MalformedLinesAreSkipped) {
     EXPECT_FALSE(psys::RegistryKeyExists("HKLM\\Broken"));
 }
 
+TEST(RegistryView, ThirtyTwoBitViewOfMachineSoftwareIsBelowWow6432Node) {
+    const struct {
+        const char *key;
+        psys::RegistryView view;
+        const char *expected;
+    } cases[] = {
+        {"HKLM\\SOFTWARE\\Adobe\\Photoshop", psys::RegistryView::Bits32,
+         "HKEY_LOCAL_MACHINE\\SOFTWARE\\WOW6432Node\\Adobe\\Photoshop"},
+        {"HKEY_LOCAL_MACHINE\\software", psys::RegistryView::Bits32, "HKEY_LOCAL_MACHINE\\software\\WOW6432Node"},
+        {"HKLM\\SOFTWARE\\Adobe", psys::RegistryView::Bits64, "HKLM\\SOFTWARE\\Adobe"},
+        {"HKLM\\SOFTWARE\\Wow6432Node\\Adobe", psys::RegistryView::Bits32, "HKLM\\SOFTWARE\\Wow6432Node\\Adobe"},
+        {"HKCR\\Photoshop.Image", psys::RegistryView::Bits32, "HKCR\\Photoshop.Image"},
+        {"HKLM\\SYSTEM\\Setup", psys::RegistryView::Bits32, "HKLM\\SYSTEM\\Setup"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(psys::RegistryKeyInView(c.key, c.view), c.expected) << c.key;
+}
+
 } // namespace registry_test
