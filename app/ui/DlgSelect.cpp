@@ -9,6 +9,12 @@
 
 DlgSelect::DlgSelect(int32_t titleTextId) : IxDialog(kWindowId, kResourceId, titleTextId, 0) {}
 
+DlgSelect::~DlgSelect() {
+    // The list box goes with the dialog's controls, after the model: it lets go of it first.
+    if (m_list)
+        m_list->SetListData(nullptr);
+}
+
 int32_t DlgSelect::Init(const LBArray2 &entries, ZTKeyArr *resultKeys, int32_t columnTitleTextId, int32_t flags,
                         const ZTWString &infoText) {
     m_infoText = infoText;

@@ -30,6 +30,7 @@ public:
     static constexpr int32_t kHideCancel = 0x20;
 
     explicit DlgSelect(int32_t titleTextId);
+    ~DlgSelect() override;
 
     // 0 or the list's error.
     int32_t Init(const LBArray2 &entries, ZTKeyArr *resultKeys, int32_t columnTitleTextId, int32_t flags,
