@@ -3,6 +3,7 @@
 #include "app/core/NodeSubNodesTreeLoader.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/list/ZTNodeDataSet.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/list/ZTTreeLB2.h"
 
 NodeSubNodesTreeCtrlData::NodeSubNodesTreeCtrlData(ZTObjHashTable *groups, NodeSubNodesTreeLoader *loader)
@@ -31,7 +32,7 @@ void NodeSubNodesTreeCtrlData::ExpandAll() {
     if (!tree)
         return;
     ZTKeyArr items;
-    (void)tree->GetChildren(0, items, 1);
+    ZTDiscard(tree->GetChildren(0, items, 1), "a walk cut short opens fewer nodes");
     for (int32_t i = 0; i < items.GetCount(); ++i)
         if (tree->IsExpandable(items.GetAt(i)) && !tree->IsExpanded(items.GetAt(i)))
             tree->ExpandNode(items.GetAt(i));

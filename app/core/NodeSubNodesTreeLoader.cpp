@@ -4,6 +4,7 @@
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/list/ZTNodeDataSet.h"
 #include "base/core/list/ZTObjGroup.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 
 #include <new>
@@ -50,7 +51,7 @@ int32_t NodeSubNodesTreeLoader::ReleaseGroup(ZTObjGroup &group) {
         auto *child = key ? static_cast<ZTObjGroup *>(m_groups->Find(*key)) : nullptr;
         if (!child || child == &group)
             continue;
-        (void)ReleaseGroup(*child);
+        ZTDiscard(ReleaseGroup(*child), "releasing always answers 0");
         m_groups->Remove(*key);
     }
     group.Clear();

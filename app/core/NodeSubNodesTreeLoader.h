@@ -19,11 +19,11 @@ public:
     // Neither the group store nor the node list is owned.
     NodeSubNodesTreeLoader(ZTObjHashTable *groups, const NodeSubNodesArr *nodes) : m_groups(groups), m_nodes(nodes) {}
 
-    int32_t LoadChildren(ZTObjGroup &group) override;
+    [[nodiscard]] int32_t LoadChildren(ZTObjGroup &group) override;
     // Releases the groups below, depth first; 0.
-    int32_t ReleaseGroup(ZTObjGroup &group) override;
+    [[nodiscard]] int32_t ReleaseGroup(ZTObjGroup &group) override;
     // 1 for a node, also one without sub-nodes.
-    int32_t HasChildren(ZTObjGroup &group) override;
+    [[nodiscard]] int32_t HasChildren(ZTObjGroup &group) override;
     // The first node with the id; null when none.
     const NodeWithSubNodes *FindNode(int32_t id) const;
 

@@ -10,10 +10,10 @@
 class NodeWithSubNodes {
 public:
     NodeWithSubNodes() = default;
-    // Copies; without memory the sub-node list stays shorter.
+    // Copies; without memory the sub-node list stays shorter (NodeSubNodesArr::Add tells).
     NodeWithSubNodes(int32_t id, const ZTWString &name, const LBArray2 &subNodes);
-    NodeWithSubNodes(const NodeWithSubNodes &other);
-    NodeWithSubNodes &operator=(const NodeWithSubNodes &other);
+    NodeWithSubNodes(const NodeWithSubNodes &) = delete;
+    NodeWithSubNodes &operator=(const NodeWithSubNodes &) = delete;
 
     [[nodiscard]] int32_t Set(int32_t id, const ZTWString &name, const LBArray2 &subNodes);
     [[nodiscard]] int32_t GetSubNodes(LBArray2 &subNodes) const { return subNodes.CopyFrom(m_subNodes); }

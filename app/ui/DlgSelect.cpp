@@ -32,10 +32,6 @@ void DlgSelect::SetItemCountTexts(int32_t singularTextId, int32_t pluralTextId) 
     m_pluralTextId = pluralTextId;
 }
 
-void DlgSelect::GetSelectedKeys(ZTKeyArr &keys) const {
-    (void)keys.CopyFrom(m_selectedKeys);
-}
-
 void DlgSelect::CreateControls() {
     auto *info = new IxStaticText(this, kInfoText, -1);
     auto *list = new IxListBox(this, kList);

@@ -33,11 +33,11 @@ public:
     ~DlgSelect() override;
 
     // 0 or the list's error.
-    int32_t Init(const LBArray2 &entries, ZTKeyArr *resultKeys, int32_t columnTitleTextId, int32_t flags,
-                 const ZTWString &infoText);
+    [[nodiscard]] int32_t Init(const LBArray2 &entries, ZTKeyArr *resultKeys, int32_t columnTitleTextId, int32_t flags,
+                               const ZTWString &infoText);
     // Both ids, or 0 for the defaults.
     void SetItemCountTexts(int32_t singularTextId, int32_t pluralTextId);
-    void GetSelectedKeys(ZTKeyArr &keys) const;
+    [[nodiscard]] int32_t GetSelectedKeys(ZTKeyArr &keys) const { return keys.CopyFrom(m_selectedKeys); }
 
     void CreateControls() override;
     void InitControls() override;

@@ -35,14 +35,6 @@ int32_t DlgSelect2Lists::Setup(const LBArray2 &entries, const ZTKeyArr &availabl
     return rc;
 }
 
-void DlgSelect2Lists::GetSelectedKeys(ZTKeyArr &keys) const {
-    (void)keys.CopyFrom(m_chosenKeys);
-}
-
-void DlgSelect2Lists::GetAvailableKeys(ZTKeyArr &keys) const {
-    (void)keys.CopyFrom(m_availableKeys);
-}
-
 void DlgSelect2Lists::CreateControls() {
     auto *available = new IxListBox(this, kAvailableList);
     auto *chosen = new IxListBox(this, kChosenList);

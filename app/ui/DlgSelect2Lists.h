@@ -28,10 +28,10 @@ public:
     ~DlgSelect2Lists() override;
 
     // Copies everything; the entries are shown ordered by text ignoring case. 0 or the error.
-    int32_t Setup(const LBArray2 &entries, const ZTKeyArr &availableKeys, const ZTKeyArr &chosenKeys,
-                  int32_t availableTitleTextId, int32_t chosenTitleTextId, int32_t cellClickOption = 1);
-    void GetSelectedKeys(ZTKeyArr &keys) const;
-    void GetAvailableKeys(ZTKeyArr &keys) const;
+    [[nodiscard]] int32_t Setup(const LBArray2 &entries, const ZTKeyArr &availableKeys, const ZTKeyArr &chosenKeys,
+                                int32_t availableTitleTextId, int32_t chosenTitleTextId, int32_t cellClickOption = 1);
+    [[nodiscard]] int32_t GetSelectedKeys(ZTKeyArr &keys) const { return keys.CopyFrom(m_chosenKeys); }
+    [[nodiscard]] int32_t GetAvailableKeys(ZTKeyArr &keys) const { return keys.CopyFrom(m_availableKeys); }
 
     void CreateControls() override;
     void InitControls() override;

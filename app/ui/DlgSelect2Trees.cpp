@@ -6,6 +6,7 @@
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/list/ZTNodeDataSet.h"
 #include "base/core/list/ZTTreeLB2.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxTexts.h"
@@ -78,8 +79,10 @@ void DlgSelect2Trees::InitControls() {
             IxErrorAlert(ZTErr::ALLOCERR);
             return;
         }
-        (void)m_controllers[side]->AddNodeIcon(NodeSubNodesTreeLoader::kNodeKind, kNodeIcon);
-        (void)m_controllers[side]->AddNodeIcon(NodeSubNodesTreeLoader::kSubNodeKind, kSubNodeIcon);
+        ZTDiscard(m_controllers[side]->AddNodeIcon(NodeSubNodesTreeLoader::kNodeKind, kNodeIcon),
+                  "a node without its icon still shows");
+        ZTDiscard(m_controllers[side]->AddNodeIcon(NodeSubNodesTreeLoader::kSubNodeKind, kSubNodeIcon),
+                  "a node without its icon still shows");
         m_trees[side]->SetController(m_controllers[side].get());
     }
     int32_t rc = Rebuild(kAvailable);
@@ -97,32 +100,38 @@ int32_t DlgSelect2Trees::Refresh(int32_t side) {
     return m_controllers[side] ? m_controllers[side]->Refresh() : 0;
 }
 
-void DlgSelect2Trees::CollectSelection(int32_t side, ZTKeyArr &nodes, ZTKeyArr &subNodes, ZTKeyArr &parents) const {
+int32_t DlgSelect2Trees::CollectSelection(int32_t side, ZTKeyArr &nodes, ZTKeyArr &subNodes, ZTKeyArr &parents) const {
     const NodeSubNodesTreeCtrlData *controller = m_controllers[side].get();
     ZTTreeLB2 *tree = controller ? controller->GetTree() : nullptr;
     if (!tree)
-        return;
-    for (int32_t i = 0; i < tree->GetSelectedNodeCount(); ++i) {
+        return 0;
+    int32_t rc = 0;
+    for (int32_t i = 0; i < tree->GetSelectedNodeCount() && rc == 0; ++i) {
         const int32_t item = tree->GetSelectedNode(i);
         const auto *key = dynamic_cast<const ZTNodeDataSet *>(controller->GetItemKey(item));
         if (!key)
             continue;
         if (key->GetClassId() == NodeSubNodesTreeLoader::kNodeKind) {
-            (void)nodes.Add(key->nNodekey);
+            rc = nodes.Add(key->nNodekey);
         } else if (key->GetClassId() == NodeSubNodesTreeLoader::kSubNodeKind) {
             // The node that shows the sub-node holds it: the same key may stand below several.
             const auto *parent = dynamic_cast<const ZTNodeDataSet *>(controller->GetItemKey(tree->GetParent(item)));
             if (!parent)
                 continue;
-            (void)subNodes.Add(key->nNodekey);
-            (void)parents.Add(parent->nNodekey);
+            rc = subNodes.Add(key->nNodekey);
+            if (rc == 0)
+                rc = parents.Add(parent->nNodekey);
+            if (rc != 0)
+                return rc;
         }
     }
+    return rc;
 }
 
 int32_t DlgSelect2Trees::MoveRight() {
     ZTKeyArr nodes, subNodes, parents;
-    CollectSelection(kAvailable, nodes, subNodes, parents);
+    if (const int32_t rc = CollectSelection(kAvailable, nodes, subNodes, parents))
+        return rc;
     NodeSubNodesArr &from = m_nodes[kAvailable];
     NodeSubNodesArr &to = m_nodes[kChosen];
     bool appended = false;
@@ -158,13 +167,14 @@ int32_t DlgSelect2Trees::MoveRight() {
 
 int32_t DlgSelect2Trees::MoveLeft() {
     ZTKeyArr nodes, subNodes, parents;
-    CollectSelection(kChosen, nodes, subNodes, parents);
+    if (const int32_t rc = CollectSelection(kChosen, nodes, subNodes, parents))
+        return rc;
     NodeSubNodesArr &chosen = m_nodes[kChosen];
     for (int32_t i = 0; i < subNodes.GetCount(); ++i)
         if (NodeWithSubNodes *node = chosen.GetAt(chosen.Find(parents.GetAt(i)))) {
             const int32_t at = node->SubNodes().FindKey(subNodes.GetAt(i));
             if (at >= 0)
-                (void)LBArrayRemoveAt(node->SubNodes(), at);
+                ZTDiscard(LBArrayRemoveAt(node->SubNodes(), at), "removing answers 0");
         }
     for (int32_t i = 0; i < nodes.GetCount(); ++i)
         chosen.RemoveAt(chosen.Find(nodes.GetAt(i)));

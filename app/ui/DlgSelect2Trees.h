@@ -53,7 +53,7 @@ private:
     [[nodiscard]] int32_t MoveRight();
     [[nodiscard]] int32_t MoveLeft();
     // The selected items of a side, split into node keys and (node key, sub-node key) pairs.
-    void CollectSelection(int32_t side, ZTKeyArr &nodes, ZTKeyArr &subNodes, ZTKeyArr &parents) const;
+    [[nodiscard]] int32_t CollectSelection(int32_t side, ZTKeyArr &nodes, ZTKeyArr &subNodes, ZTKeyArr &parents) const;
     [[nodiscard]] int32_t Rebuild(int32_t side);
     [[nodiscard]] int32_t Refresh(int32_t side);
     int32_t HasSelection(int32_t side) const;

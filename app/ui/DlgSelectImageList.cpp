@@ -2,6 +2,7 @@
 
 #include "app/ui/DlgSelect.h"
 #include "base/core/misc/ZTImageListData.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxTexts.h"
 #include "ix/window/IxButton.h"
@@ -65,7 +66,7 @@ void DlgSelectImageList::InitControls() {
     // Each thumbnail is made once before the list shows.
     const int32_t count = m_source ? m_source->GetCount() : 0;
     for (int32_t i = 0; i < count; ++i)
-        (void)m_source->GetItem(i);
+        ZTDiscard(m_source->GetItem(i), "the list asks for the item again when it draws it");
     EnableControl(GetOkButtonId(), 0);
     m_list->SelectAll(0);
 }

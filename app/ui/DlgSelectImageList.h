@@ -26,7 +26,7 @@ public:
 
     // The source is the caller's and must outlive the dialog's run.
     void Setup(ZTImageListData *source, int32_t flags, const ZTWString &infoText);
-    void GetSelectedKeys(ZTKeyArr &keys) const { (void)keys.CopyFrom(m_selectedKeys); }
+    [[nodiscard]] int32_t GetSelectedKeys(ZTKeyArr &keys) const { return keys.CopyFrom(m_selectedKeys); }
 
     void CreateControls() override;
     void InitControls() override;

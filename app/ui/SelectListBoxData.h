@@ -17,7 +17,7 @@ public:
 
     // Replaces the entries and the rows (row key = entry index) and titles the column; 0 or the
     // first error.
-    int32_t SetEntries(const LBArray2 &entries, int32_t columnTitleTextId);
+    [[nodiscard]] int32_t SetEntries(const LBArray2 &entries, int32_t columnTitleTextId);
     // The text of the entry at the row key's index; empty beyond the end.
     ZTWString GetCellText(int32_t columnId, int32_t rowKey) override;
     void RedrawView() override;

@@ -2,6 +2,7 @@
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/list/MCListBas2.h"
+#include "base/core/misc/ZTDiscard.h"
 
 int32_t SelectSuggestion::SetEntries(const LBArray2 &entries) {
     int32_t rc = m_entries.CopyFrom(entries);
@@ -25,7 +26,7 @@ ZTWString SelectSuggestion::GetCellText(int32_t, int32_t rowKey) {
 void SelectSuggestion::Resort() {
     ZTKeyArr selectedBefore;
     if (m_listControl)
-        (void)m_listControl->GetSelection(selectedBefore);
+        ZTDiscard(m_listControl->GetSelection(selectedBefore), "without the old selection none is restored");
     LBArray2 sorted;
     const int32_t rows = GetRowCount();
     for (int32_t i = 0; i < rows; ++i)
@@ -35,7 +36,7 @@ void SelectSuggestion::Resort() {
         return;
     if (m_sortDescending && sorted.GetCount() >= 2)
         for (int32_t i = 0, j = sorted.GetCount() - 1; i < j; ++i, --j)
-            (void)sorted.Swap(i, j);
+            ZTDiscard(sorted.Swap(i, j), "both indexes lie in the list");
     if (SetEntries(sorted) != 0 || !m_listControl)
         return;
     // The new entries carry their old row positions: the rows selected before are found by key.
@@ -43,5 +44,5 @@ void SelectSuggestion::Resort() {
     for (int32_t i = 0; i < m_entries.GetCount(); ++i)
         if (selectedBefore.Find(m_entries.GetKeyAt(i)) >= 0 && selectedAfter.Add(i) != 0)
             return;
-    (void)m_listControl->SetSelection(selectedAfter);
+    ZTDiscard(m_listControl->SetSelection(selectedAfter), "the control keeps what it could select");
 }

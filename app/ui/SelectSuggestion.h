@@ -16,7 +16,7 @@ public:
     SelectSuggestion() : MCData2(-1) {}
 
     // Replaces the entries and the rows (row key = entry index); the column is added once.
-    int32_t SetEntries(const LBArray2 &entries);
+    [[nodiscard]] int32_t SetEntries(const LBArray2 &entries);
     ZTWString GetCellText(int32_t columnId, int32_t rowKey) override;
     // By text ignoring case, reversed for a descending sort; each new entry is keyed by the row
     // position it had before.

@@ -90,8 +90,8 @@ TEST_F(DlgSelect2ListsTest, ButtonsAndDoubleClicksMoveTheSelectedRowsToTheOtherS
     EXPECT_EQ(afterLeft, (Sides{{u"Bonn", u"Köln"}, {u"aachen", u"ulm"}}));
     EXPECT_EQ(dialog.GetResult(), kOk);
     ZTKeyArr chosen, available;
-    dialog.GetSelectedKeys(chosen);
-    dialog.GetAvailableKeys(available);
+    ASSERT_EQ(dialog.GetSelectedKeys(chosen), 0);
+    ASSERT_EQ(dialog.GetAvailableKeys(available), 0);
     EXPECT_EQ(KeysOf(chosen), (Keys{3, 4})) << "in the order they were chosen, Köln gone";
     EXPECT_EQ(KeysOf(available), (Keys{1, 2}));
 }

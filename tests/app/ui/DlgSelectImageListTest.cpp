@@ -96,7 +96,7 @@ TEST_F(DlgSelectImageListTest, ClickedImagesGiveTheirKeysAndOneImageModeWantsExa
         EXPECT_EQ(!openAfterOk, c.closesWithTwo) << c.name;
         EXPECT_EQ(dialog.GetResult(), kOk) << c.name;
         ZTKeyArr keys;
-        dialog.GetSelectedKeys(keys);
+        ASSERT_EQ(dialog.GetSelectedKeys(keys), 0);
         EXPECT_EQ(KeysOf(keys), c.result) << c.name;
     }
 }
@@ -132,7 +132,7 @@ TEST_F(DlgSelectImageListTest, TheListSitsBelowTheInfoLineAndFollowsTheWindowsSi
         EXPECT_EQ(resized, c.resized) << c.infoShown;
         EXPECT_EQ(dialog.GetResult(), kCancel);
         ZTKeyArr keys;
-        dialog.GetSelectedKeys(keys);
+        ASSERT_EQ(dialog.GetSelectedKeys(keys), 0);
         EXPECT_EQ(keys.GetCount(), 0);
     }
 }

@@ -77,7 +77,7 @@ TEST_F(DlgSelectTest, ClickedRowsBecomeTheChoiceInRowOrderAndOkHandsItToTheCalle
     EXPECT_EQ(afterCtrlClick, (Texts{u"Berlin", u"Ulm"}));
     EXPECT_EQ(dialog.GetResult(), kOk);
     ZTKeyArr chosen;
-    dialog.GetSelectedKeys(chosen);
+    ASSERT_EQ(dialog.GetSelectedKeys(chosen), 0);
     EXPECT_EQ(KeysOf(chosen), (Keys{30, 40}));
     EXPECT_EQ(KeysOf(result), (Keys{30, 40}));
 }
