@@ -56,7 +56,15 @@ constexpr const char kViews[] =
     "dialog 0xAD303 class 0xAD0F0 frame 0 0 320 90 text \"Edit\"\n"
     "  edit 0xAD515 frame 15 15 305 35\n"
     "  button 0x603 frame 135 55 215 75 text \"Cancel\"\n"
-    "  button 0x602 frame 225 55 305 75 text \"OK\"\n";
+    "  button 0x602 frame 225 55 305 75 text \"OK\"\n"
+    // Where a component action applies: the two choices in their group, the buttons below.
+    "view 20017\n"
+    "dialog 0xAD311 class 0xAD0F0 frame 0 0 320 130 text \"Delete component\"\n"
+    "  radiogroup 0xAD514 frame 15 10 305 80\n"
+    "    radiobutton 0xAD515 frame 5 5 285 25 text \"From all project variants\"\n"
+    "    radiobutton 0xAD516 frame 5 35 285 55 text \"From current variant only\"\n"
+    "  button 0x603 frame 135 95 215 115 text \"Cancel\"\n"
+    "  button 0x602 frame 225 95 305 115 text \"OK\"\n";
 
 } // namespace
 

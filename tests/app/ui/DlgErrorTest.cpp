@@ -22,7 +22,7 @@
 
 namespace dlg_error_test {
 
-using dialoghost::Click;
+using uidialoghost::Click;
 using uidialoghost::Frame;
 using uidialoghost::Shown;
 using uidialoghost::TextOf;
