@@ -31,7 +31,7 @@ public:
     void SetFlags(int32_t flags) { m_flags = flags; }
     int32_t GetFlags() const { return m_flags; }
     // The title text of the first title bit (4, 8, 0x10, 0x20, 0x40), 0 for none.
-    static int32_t TitleOfFlags(int32_t flags);
+    [[nodiscard]] static int32_t TitleOfFlags(int32_t flags);
 
     void CreateControls() override;
     void InitControls() override;
