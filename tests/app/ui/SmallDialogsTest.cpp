@@ -3,6 +3,9 @@
 // "DlgLocalGlobal".
 #include "app/ui/DlgEditText.h"
 #include "app/ui/DlgLocalGlobal.h"
+#include "app/ui/DlgSelectPopup.h"
+#include "app/ui/DlgTwoCheckBoxes.h"
+#include "app/ui/DlgTwoRadioButtons.h"
 #include "app/ui/UiIniConfig.h"
 #include "base/core/misc/ConfigW.h"
 #include "host/ui/dialogs/InUIConfig.h"
@@ -212,6 +215,121 @@ TEST_F(SmallDialogsTest, LocalGlobalWithoutPresetSelectsNothingAndLeavesTheSetti
     EXPECT_TRUE(okAfter);
     EXPECT_EQ(dialog.GetFlags(), 1);
     EXPECT_EQ(Remembered("DlgLocalGlobal", "CatalogVariant"), "y");
+}
+
+TEST_F(SmallDialogsTest, TwoCheckBoxesNeedOneTickCancelOnEnterAndADisabledBoxAnswersNothing) {
+    bool firstTicked = true, firstEnabled = true, okWithNone = true, okWithSecond = false;
+    host.Step([&](IWindow *window) {
+        InterfacePtr<ITriStateControlData> first(dialoghost::Widget(window, DlgTwoCheckBoxes::kFirst),
+                                                 ITriStateControlData::kDefaultIID);
+        firstTicked = first && first->IsSelected();
+        firstEnabled = Enabled(window, DlgTwoCheckBoxes::kFirst);
+        okWithNone = Enabled(window, kOk);
+        Click(window, DlgTwoCheckBoxes::kSecond);
+        okWithSecond = Enabled(window, kOk);
+        hostsim::user::PressDefault(window);
+    });
+    {
+        DlgTwoCheckBoxes dialog(-1);
+        dialog.SetTexts(0x20004, 0x20005);
+        dialog.firstValue = 1;
+        dialog.firstEnabled = 0;
+        ASSERT_EQ(dialog.DoModal(), 0);
+        EXPECT_EQ(dialog.GetResult(), dialog.GetCancelButtonId()) << "Enter cancels";
+    }
+    EXPECT_FALSE(firstTicked) << "a disabled box is not ticked";
+    EXPECT_FALSE(firstEnabled);
+    EXPECT_FALSE(okWithNone);
+    EXPECT_TRUE(okWithSecond);
+
+    host.Step([&](IWindow *window) {
+        Click(window, DlgTwoCheckBoxes::kSecond);
+        Click(window, kOk);
+    });
+    DlgTwoCheckBoxes dialog(-1);
+    dialog.SetTexts(0x20004, 0x20005);
+    dialog.firstValue = 1;
+    dialog.firstEnabled = 0;
+    ASSERT_EQ(dialog.DoModal(), 0);
+    EXPECT_EQ(dialog.GetResult(), dialog.GetOkButtonId());
+    EXPECT_EQ(dialog.firstValue, 0);
+    EXPECT_EQ(dialog.secondValue, 1);
+}
+
+TEST_F(SmallDialogsTest, TwoRadioButtonsStartFromTheSelectionAndAnswerTheChosenOne) {
+    struct Case {
+        int16_t given;
+        WidgetID clicked; // 0: none
+        bool okAtStart;
+        int16_t answer;
+    } cases[] = {{1, 0, true, 1}, {2, DlgTwoRadioButtons::kFirst, true, 1}, {0, DlgTwoRadioButtons::kSecond, false, 2}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.given);
+        bool okAtStart = !c.okAtStart;
+        host.Step([&](IWindow *window) {
+            okAtStart = Enabled(window, kOk);
+            if (c.clicked)
+                Click(window, c.clicked);
+            Click(window, kOk);
+        });
+        DlgTwoRadioButtons dialog(-1);
+        dialog.selection = c.given;
+        ASSERT_EQ(dialog.DoModal(), 0);
+        EXPECT_EQ(okAtStart, c.okAtStart);
+        EXPECT_EQ(dialog.GetResult(), dialog.GetOkButtonId());
+        EXPECT_EQ(dialog.selection, c.answer);
+    }
+}
+
+TEST_F(SmallDialogsTest, SelectPopupTakesTheFirstEntryForAnUnknownKeyAndOkNeedsAChangeUnlessAllowed) {
+    const auto fill = [](DlgSelectPopup &dialog) {
+        ASSERT_EQ(dialog.entries.Add(ZTWString(u"Print"), 10), 0);
+        ASSERT_EQ(dialog.entries.Add(ZTWString(u"Internet"), 20), 0);
+        ASSERT_EQ(dialog.entries.Add(ZTWString(u"Both"), 30), 0);
+    };
+    struct Case {
+        int32_t key;
+        int32_t allowUnchanged;
+        int32_t choose; // -1: no change
+        bool okAtStart;
+        int32_t answer;
+    } cases[] = {{99, 1, -1, true, 10}, {99, 0, -1, false, 10}, {20, 0, 2, false, 30}, {20, 1, -1, true, 20}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.key) + "/" + std::to_string(c.allowUnchanged));
+        bool okAtStart = !c.okAtStart;
+        host.Step([&](IWindow *window) {
+            okAtStart = Enabled(window, kOk);
+            if (c.choose >= 0)
+                hostsim::user::Choose(window, DlgSelectPopup::kPopup, c.choose);
+            if (Enabled(window, kOk))
+                Click(window, kOk);
+            else
+                Click(window, kCancel);
+        });
+        DlgSelectPopup dialog;
+        fill(dialog);
+        dialog.selectedKey = c.key;
+        dialog.allowUnchanged = c.allowUnchanged;
+        ASSERT_EQ(dialog.DoModal(), 0);
+        EXPECT_EQ(okAtStart, c.okAtStart);
+        EXPECT_EQ(dialog.selectedKey, c.answer);
+    }
+    // The options lock the popup and keep OK off.
+    bool popupEnabled = true, okEnabled = true;
+    host.Step([&](IWindow *window) {
+        popupEnabled = Enabled(window, DlgSelectPopup::kPopup);
+        okEnabled = Enabled(window, kOk);
+        Click(window, kCancel);
+    });
+    DlgSelectPopup locked;
+    fill(locked);
+    locked.allowUnchanged = 1;
+    locked.SetOption(DlgSelectPopup::kOptionLocked, 1);
+    locked.SetOption(DlgSelectPopup::kOptionNoOk, 1);
+    EXPECT_EQ(locked.HasOption(DlgSelectPopup::kOptionNoOk), 1);
+    ASSERT_EQ(locked.DoModal(), 0);
+    EXPECT_FALSE(popupEnabled);
+    EXPECT_FALSE(okEnabled);
 }
 
 } // namespace small_dialogs_test
