@@ -85,7 +85,15 @@ constexpr const char kViews[] =
     "dialog 0xAD324 class 0xAD0F0 frame 0 0 320 90 text \"Select\"\n"
     "  popup 0xAD515 frame 15 15 305 35\n"
     "  button 0x603 frame 135 55 215 75 text \"Cancel\"\n"
-    "  button 0x602 frame 225 55 305 75 text \"OK\"\n";
+    "  button 0x602 frame 225 55 305 75 text \"OK\"\n"
+    // The "About" box.
+    "view 20006\n"
+    "dialog 0xAD306 class 0xAD0F0 frame 0 0 360 220 text \"About VESK CS...\"\n"
+    "  panel 0xAD515 class 0xAD0FC frame 0 0 360 90\n"
+    "  statictext 0xAD516 frame 15 100 345 120\n"
+    "  statictext 0xAD517 frame 15 125 345 145\n"
+    "  statictext 0xAD518 frame 15 150 345 170\n"
+    "  button 0x602 frame 265 185 345 205 text \"OK\"\n";
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // The small generic dialogs in the headless host: the text and number editor, and the choice
 // between all project variants and the current one with its remembered setting in the INI section
 // "DlgLocalGlobal".
+#include "app/ui/DlgAbout.h"
 #include "app/ui/DlgEditText.h"
 #include "app/ui/DlgLocalGlobal.h"
 #include "app/ui/DlgSelectPopup.h"
@@ -330,6 +331,27 @@ TEST_F(SmallDialogsTest, SelectPopupTakesTheFirstEntryForAnUnknownKeyAndOkNeedsA
     ASSERT_EQ(locked.DoModal(), 0);
     EXPECT_FALSE(popupEnabled);
     EXPECT_FALSE(okEnabled);
+}
+
+// Without a login the version service is not asked: its line is hidden, the rest shows.
+TEST(DlgAboutTest, TheBoxShowsVersionAndRevisionAndHidesAnUnknownServerVersion) {
+    uidialoghost::AppDialogHost ui;
+    std::u16string version, revision;
+    bool serverShown = true, revisionShown = false;
+    ui.Step([&](IWindow *window) {
+        version = TextOf(window, DlgAbout::kVersion);
+        revision = TextOf(window, DlgAbout::kRevision);
+        revisionShown = uidialoghost::Shown(window, DlgAbout::kRevision);
+        serverShown = uidialoghost::Shown(window, DlgAbout::kServerVersion);
+        Click(window, kOk);
+    });
+    DlgAbout dialog(ui.app);
+    ASSERT_EQ(dialog.DoModal(), 0);
+    EXPECT_EQ(dialog.GetResult(), dialog.GetOkButtonId());
+    EXPECT_EQ(version, u"4.13.1.226");
+    EXPECT_EQ(revision, u"Revision: 13 (10-06-04)");
+    EXPECT_TRUE(revisionShown);
+    EXPECT_FALSE(serverShown);
 }
 
 } // namespace small_dialogs_test
