@@ -4,6 +4,7 @@
 #include "app/ui/DlgError.h"
 
 #include "app/contracts/IModAutomatOld.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxModule.h"
 #include "ix/core/IxModuleManager.h"
@@ -232,6 +233,27 @@ TEST(DlgErrorBatchTest, WithTheAutomationActiveTheDefaultAnswersAtOnceAndTheLogK
     EXPECT_EQ(DlgError::ShowAlert(ZTWString(u"Convert?"), ZTWString(), 12, 1, 0), 0);
     EXPECT_TRUE(log.lines.empty());
     apptest::g_modules = nullptr;
+}
+
+// Mended: the application running unattended as the automation host answers by itself as well,
+// also before the automation module is there; interactive, the dialog asks.
+TEST(DlgErrorBatchTest, TheApplicationRunningAsTheAutomationHostAnswersWithoutADialog) {
+    uidialoghost::AppDialogHost ui;
+    testsupport::ErrorRecorder log;
+    ZTDiscard(ui.app.SetAutomationMode(1), "the test starts interactive");
+    EXPECT_EQ(DlgError::ShowAlert(ZTWString(u"Update the component?"), ZTWString(), 14, 1, 8), 8);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"Unattended alert: Update the component? -> No"}));
+
+    ZTDiscard(ui.app.SetAutomationMode(0), "back to interactive");
+    log.ClearLines();
+    bool asked = false;
+    ui.Step([&](IWindow *window) {
+        asked = true;
+        Click(window, kOk);
+    });
+    EXPECT_EQ(DlgError::ShowAlert(ZTWString(u"Update the component?"), ZTWString(), 14, 1, 8), 4);
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(log.lines.empty());
 }
 
 } // namespace dlg_error_test

@@ -77,6 +77,9 @@ TEST_F(VeskPlugInLoadTest, TheModuleKeepsItsLibrariesToItselfAndTouchesNoFileAtL
 
 TEST_F(VeskPlugInLoadTest, LoadingRegistersTheImplementationsUnderThePlugInId) {
     const size_t hostsOwn = host.Host().Implementations().Size();
+    // The start finds no configuration folder in the empty profile and says so in the error
+    // dialog, which answers every alert of the module; OK closes it.
+    host.ScriptClick(0x602);
     ASSERT_EQ(host.LoadPlugIn(VESK_PLUGIN_MODULE), "");
     ASSERT_EQ(host.Host().PlugIns().size(), 1u);
     PlugIn *plugIn = host.Host().PlugIns()[0].plugIn;
@@ -96,6 +99,8 @@ TEST_F(VeskPlugInLoadTest, LoadingRegistersTheImplementationsUnderThePlugInId) {
 
 TEST_F(VeskPlugInLoadTest, UnloadingLeavesNothingBehindAndTheModuleLoadsAgain) {
     const size_t hostsOwn = host.Host().Implementations().Size();
+    // Each start's error dialog about the missing configuration folder is closed with OK.
+    host.ScriptClick(0x602);
     ASSERT_EQ(host.LoadPlugIn(VESK_PLUGIN_MODULE), "");
     const size_t registered = host.Host().Implementations().Size();
     ASSERT_GT(registered, hostsOwn);
@@ -104,6 +109,7 @@ TEST_F(VeskPlugInLoadTest, UnloadingLeavesNothingBehindAndTheModuleLoadsAgain) {
     EXPECT_EQ(host.Host().Implementations().Size(), hostsOwn);
     EXPECT_FALSE(host.Host().Implementations().Contains(0xAD006u));
     // A second load builds everything anew: the walk fills the slots the unload emptied.
+    host.ScriptClick(0x602);
     ASSERT_EQ(host.LoadPlugIn(VESK_PLUGIN_MODULE), "");
     EXPECT_EQ(host.Host().Implementations().Size(), registered);
     EXPECT_EQ(host.Host().PlugIns()[0].plugIn->GetPluginID(), kPluginId);
