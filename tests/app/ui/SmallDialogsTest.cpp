@@ -2,6 +2,7 @@
 // between all project variants and the current one with its remembered setting in the INI section
 // "DlgLocalGlobal".
 #include "app/ui/DlgAbout.h"
+#include "app/ui/DlgEditMultyText.h"
 #include "app/ui/DlgEditText.h"
 #include "app/ui/DlgLocalGlobal.h"
 #include "app/ui/DlgSelectPopup.h"
@@ -352,6 +353,39 @@ TEST(DlgAboutTest, TheBoxShowsVersionAndRevisionAndHidesAnUnknownServerVersion) 
     EXPECT_EQ(revision, u"Revision: 13 (10-06-04)");
     EXPECT_TRUE(revisionShown);
     EXPECT_FALSE(serverShown);
+}
+
+TEST_F(SmallDialogsTest, TheBlockEditorKeepsToItsLimitAndReadOnlyOffersOkAlone) {
+    bool okAtLimit = false;
+    host.Step([&](IWindow *window) {
+        hostsim::user::Type(window, DlgEditMultyText::kEdit, u"line one\rline two");
+        okAtLimit = Enabled(window, kOk);
+        Click(window, kOk);
+    });
+    {
+        // Ended before the next one is made: a window id stands for one dialog object at a time.
+        DlgEditMultyText editor;
+        editor.text = ZTWString(u"old");
+        editor.maxLength = 17;
+        ASSERT_EQ(editor.DoModal(), 0);
+        EXPECT_TRUE(okAtLimit);
+        EXPECT_TRUE(editor.text.EqualsText(u"line one\rline two"));
+    }
+
+    bool cancelShown = true;
+    std::u16string shown;
+    host.Step([&](IWindow *window) {
+        cancelShown = uidialoghost::Shown(window, kCancel);
+        shown = TextOf(window, DlgEditMultyText::kEdit);
+        Click(window, kOk);
+    });
+    DlgEditMultyText viewer;
+    viewer.text = ZTWString(u"read me");
+    viewer.readOnly = 1;
+    ASSERT_EQ(viewer.DoModal(), 0);
+    EXPECT_FALSE(cancelShown);
+    EXPECT_EQ(shown, u"read me");
+    EXPECT_TRUE(viewer.text.EqualsText(u"read me")) << "OK returns the text unchanged";
 }
 
 } // namespace small_dialogs_test
