@@ -57,7 +57,7 @@ int main(int argc, char **argv) {
         Magick::InitializeMagick(argv[0]);
         // The common dialogs' pictures: the login's logo, the "About" picture, and the error
         // dialog's icons for error, warning, question and information.
-        const Picture pngs[] = {{20000, 32, 32, "#FFFFFF", "#1F4E79"}, {23135, 24, 16, "#F2F2F2", "#C00000"},
+        const Picture pngs[] = {{20000, 32, 32, "#FFFFFF", "#1F4E79"},  {23135, 24, 16, "#F2F2F2", "#C00000"},
                                 {29991, 200, 40, "#FFFFFF", "#1F4E79"}, {29992, 120, 60, "#FFFFFF", "#2E7D32"},
                                 {29995, 32, 32, "#FFFFFF", "#C00000"},  {29996, 32, 32, "#FFFFFF", "#E69500"},
                                 {29997, 32, 32, "#FFFFFF", "#1565C0"},  {29998, 32, 32, "#FFFFFF", "#00838F"}};
