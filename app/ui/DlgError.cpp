@@ -1,9 +1,11 @@
 #include "app/ui/DlgError.h"
 
 #include "app/core/ModAutomatOldPtr.h"
+#include "app/core/VeskLayoutApp.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/SubErrHand.h"
 #include "ix/core/IxAlert.h"
+#include "ix/core/IxPlugin.h"
 #include "ix/core/IxTexts.h"
 #include "ix/window/IxButton.h"
 #include "ix/window/IxEdit.h"
@@ -14,9 +16,14 @@
 
 namespace {
 
+// Batch work: the automation module runs a job, or the application itself runs unattended as the
+// automation host, where no one could answer a dialog (with or without the automation module).
 bool AutomationActive() {
     ModAutomatOldPtr automat;
-    return automat.Get() && automat.Get()->AutomatIsActive();
+    if (automat.Get() && automat.Get()->AutomatIsActive())
+        return true;
+    auto *app = dynamic_cast<VeskLayoutApp *>(IxPlugin::Get());
+    return app && app->GetAutomationMode();
 }
 
 const char16_t *AnswerName(int32_t answer) {

@@ -39,9 +39,9 @@ public:
                int16_t defaultButton);
 
     // The alert hook: the answer 1 OK, 2 Cancel, 4 Yes, 8 No, 0 when the dialog ended otherwise.
-    // While the automation is active nothing is shown: the default button answers, and the
-    // question with that answer goes to the application's log so that unattended decisions can be
-    // traced.
+    // While the automation is active (or the application runs as the automation host) nothing is
+    // shown: the default button answers, and the question with that answer goes to the
+    // application's log so that unattended decisions can be traced.
     [[nodiscard]] static int32_t ShowAlert(const ZTWString &message, const ZTWString &details, int16_t buttons,
                                            int16_t iconKind, int16_t defaultButton);
     // The answer the default button gives without a dialog.

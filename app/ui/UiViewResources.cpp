@@ -93,7 +93,44 @@ constexpr const char kViews[] =
     "dialog 0xAD303 class 0xAD0F0 frame 0 0 320 90 text \"Edit\"\n"
     "  edit 0xAD515 frame 15 15 305 35\n"
     "  button 0x603 frame 135 55 215 75 text \"Cancel\"\n"
-    "  button 0x602 frame 225 55 305 75 text \"OK\"\n";
+    "  button 0x602 frame 225 55 305 75 text \"OK\"\n"
+    // Where a component action applies: the two choices in their group, the buttons below.
+    "view 20017\n"
+    "dialog 0xAD311 class 0xAD0F0 frame 0 0 320 130 text \"Delete component\"\n"
+    "  radiogroup 0xAD514 frame 15 10 305 80\n"
+    "    radiobutton 0xAD515 frame 5 5 285 25 text \"From all project variants\"\n"
+    "    radiobutton 0xAD516 frame 5 35 285 55 text \"From current variant only\"\n"
+    "  button 0x603 frame 135 95 215 115 text \"Cancel\"\n"
+    "  button 0x602 frame 225 95 305 115 text \"OK\"\n"
+    // Two check boxes.
+    "view 20035\n"
+    "dialog 0xAD323 class 0xAD0F0 frame 0 0 320 110\n"
+    "  checkbox 0xAD515 frame 15 15 305 35 text \"First\"\n"
+    "  checkbox 0xAD516 frame 15 40 305 60 text \"Second\"\n"
+    "  button 0x603 frame 135 75 215 95 text \"Cancel\"\n"
+    "  button 0x602 frame 225 75 305 95 text \"OK\"\n"
+    // Two radio buttons.
+    "view 20019\n"
+    "dialog 0xAD313 class 0xAD0F0 frame 0 0 320 130\n"
+    "  radiogroup 0xAD514 frame 15 10 305 80\n"
+    "    radiobutton 0xAD515 frame 5 5 285 25 text \"First\"\n"
+    "    radiobutton 0xAD516 frame 5 35 285 55 text \"Second\"\n"
+    "  button 0x603 frame 135 95 215 115 text \"Cancel\"\n"
+    "  button 0x602 frame 225 95 305 115 text \"OK\"\n"
+    // One entry of a drop-down list.
+    "view 20036\n"
+    "dialog 0xAD324 class 0xAD0F0 frame 0 0 320 90 text \"Select\"\n"
+    "  popup 0xAD515 frame 15 15 305 35\n"
+    "  button 0x603 frame 135 55 215 75 text \"Cancel\"\n"
+    "  button 0x602 frame 225 55 305 75 text \"OK\"\n"
+    // The "About" box.
+    "view 20006\n"
+    "dialog 0xAD306 class 0xAD0F0 frame 0 0 360 220 text \"About VESK CS...\"\n"
+    "  panel 0xAD515 class 0xAD0FC frame 0 0 360 90\n"
+    "  statictext 0xAD516 frame 15 100 345 120\n"
+    "  statictext 0xAD517 frame 15 125 345 145\n"
+    "  statictext 0xAD518 frame 15 150 345 170\n"
+    "  button 0x602 frame 265 185 345 205 text \"OK\"\n";
 
 } // namespace
 

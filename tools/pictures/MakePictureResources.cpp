@@ -1,6 +1,7 @@
 // Draws the module's small pictures with Magick++ and writes them as the C++ source of the
-// module's picture table (platform/sys/ModuleImageResources.h): the PNG pictures 20000 and
-// 23135 and the bitmap 24000. The drawings are the system's own and free in content.
+// module's picture table (platform/sys/ModuleImageResources.h): the PNG pictures 20000, 23135
+// and those of the common dialogs (29991, 29992, 29995 to 29998), and the bitmap 24000. The
+// drawings are the system's own and free in content.
 //
 // Usage: vesk_make_pictures OUTPUT.cpp
 
@@ -54,7 +55,12 @@ int main(int argc, char **argv) {
     }
     try {
         Magick::InitializeMagick(argv[0]);
-        const Picture pngs[] = {{20000, 32, 32, "#FFFFFF", "#1F4E79"}, {23135, 24, 16, "#F2F2F2", "#C00000"}};
+        // The common dialogs' pictures: the login's logo, the "About" picture, and the error
+        // dialog's icons for error, warning, question and information.
+        const Picture pngs[] = {{20000, 32, 32, "#FFFFFF", "#1F4E79"},  {23135, 24, 16, "#F2F2F2", "#C00000"},
+                                {29991, 200, 40, "#FFFFFF", "#1F4E79"}, {29992, 120, 60, "#FFFFFF", "#2E7D32"},
+                                {29995, 32, 32, "#FFFFFF", "#C00000"},  {29996, 32, 32, "#FFFFFF", "#E69500"},
+                                {29997, 32, 32, "#FFFFFF", "#1565C0"},  {29998, 32, 32, "#FFFFFF", "#00838F"}};
         const Picture bitmap = {24000, 48, 20, "#FFFFFF", "#2E7D32"};
 
         std::ostringstream out;

@@ -512,6 +512,13 @@ constexpr const char kClasses[] = "addin 0x7F0001\n"
 
 } // namespace in_plugin_registry
 
+constinit ZTHookSlot<InPlugInViewsHook> InPlugInViewsSlot("InPlugInViewsSlot");
+
+const char *InPlugInViewResource() {
+    InPlugInViewsHook views = InPlugInViewsSlot.Get();
+    return views ? views() : nullptr;
+}
+
 const char *InPlugInClassResource() {
     return in_plugin_registry::kClasses;
 }
@@ -520,5 +527,6 @@ InPlugInResources InPlugInRegistry() {
     InPlugInResources resources;
     resources.registerImplementations = &InFactoryRecord::RegisterAll;
     resources.classResource = &InPlugInClassResource;
+    resources.viewResource = &InPlugInViewResource;
     return resources;
 }

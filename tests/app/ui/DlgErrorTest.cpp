@@ -4,25 +4,32 @@
 #include "app/ui/DlgError.h"
 
 #include "app/contracts/IModAutomatOld.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxModule.h"
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxSessionData.h"
+#include "platform/hostsim/ui/CairoPort.h"
 #include "platform/hostsim/ui/HostUI.h"
+#include "tests/support/TempFolder.h"
 #include "tests/app/AppTestSession.h"
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/support/ErrorRecorder.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace dlg_error_test {
 
-using dialoghost::Click;
+using uidialoghost::Click;
 using uidialoghost::Frame;
 using uidialoghost::Shown;
 using uidialoghost::TextOf;
@@ -152,6 +159,38 @@ TEST_F(DlgErrorTest, TheFrameworksAlertsEndInTheDialogThroughTheHook) {
     EXPECT_EQ(message, u"Replace the text?");
 }
 
+// What the dialog drew, replayed into a PNG: the message and the three buttons in their places.
+TEST_F(DlgErrorTest, TheDialogRendersItsIconTextAndButtonsIntoAPng) {
+    testsupport::TempFolder folder("vesk-error-png");
+    ASSERT_TRUE(folder.Ok());
+    const std::string png = folder.Path() + "/error.png";
+    std::vector<std::string> shown;
+    bool written = false;
+    host.Step([&](IWindow *window) {
+        IPMUnknown *drawn = host.host.UseDialogWindow();
+        ASSERT_NE(drawn, nullptr);
+        window->GetDialogPanel()->Invalidate();
+        host.host.RunUpdatePass();
+        const std::vector<hostsim::ui::DrawOp> ops = host.host.TakeDrawing(drawn);
+        for (const hostsim::ui::DrawOp &op : ops)
+            shown.push_back(op.ToString());
+        written = hostsim::ui::WriteRecordingPNG(ops, 460, 140, png);
+        Click(window, kOk);
+    });
+    EXPECT_EQ(DlgError::ShowAlert(ZTWString(u"The layout is locked."), ZTWString(), 14, 2, 1), 4);
+    // Each shown widget in its frame, the hidden details neither.
+    const auto drawnAt = [&](WidgetID id, const char *frame) {
+        return std::find(shown.begin(), shown.end(), "widget " + std::to_string(id) + " " + frame) != shown.end();
+    };
+    EXPECT_TRUE(drawnAt(DlgError::kMessageText, "60 15 445 90")) << ::testing::PrintToString(shown);
+    EXPECT_TRUE(drawnAt(kOk, "190 100 270 120"));
+    EXPECT_TRUE(drawnAt(0xAD518, "280 100 360 120"));
+    EXPECT_TRUE(drawnAt(kCancel, "370 100 450 120"));
+    EXPECT_FALSE(drawnAt(DlgError::kDetailsButton, "15 100 105 120"));
+    EXPECT_TRUE(written);
+    EXPECT_GT(std::filesystem::file_size(png), 100u);
+}
+
 class TestAutomat : public IxModule, public IModAutomatOld {
 public:
     TestAutomat() : IxModule(1022) {}
@@ -194,6 +233,27 @@ TEST(DlgErrorBatchTest, WithTheAutomationActiveTheDefaultAnswersAtOnceAndTheLogK
     EXPECT_EQ(DlgError::ShowAlert(ZTWString(u"Convert?"), ZTWString(), 12, 1, 0), 0);
     EXPECT_TRUE(log.lines.empty());
     apptest::g_modules = nullptr;
+}
+
+// Mended: the application running unattended as the automation host answers by itself as well,
+// also before the automation module is there; interactive, the dialog asks.
+TEST(DlgErrorBatchTest, TheApplicationRunningAsTheAutomationHostAnswersWithoutADialog) {
+    uidialoghost::AppDialogHost ui;
+    testsupport::ErrorRecorder log;
+    ZTDiscard(ui.app.SetAutomationMode(1), "the test starts interactive");
+    EXPECT_EQ(DlgError::ShowAlert(ZTWString(u"Update the component?"), ZTWString(), 14, 1, 8), 8);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"Unattended alert: Update the component? -> No"}));
+
+    ZTDiscard(ui.app.SetAutomationMode(0), "back to interactive");
+    log.ClearLines();
+    bool asked = false;
+    ui.Step([&](IWindow *window) {
+        asked = true;
+        Click(window, kOk);
+    });
+    EXPECT_EQ(DlgError::ShowAlert(ZTWString(u"Update the component?"), ZTWString(), 14, 1, 8), 4);
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(log.lines.empty());
 }
 
 } // namespace dlg_error_test

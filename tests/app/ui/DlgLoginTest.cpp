@@ -30,7 +30,7 @@ namespace dlg_login_test {
 
 using demosession::BackEnd;
 using demosession::W;
-using dialoghost::Click;
+using uidialoghost::Click;
 using uidialoghost::Enabled;
 using uidialoghost::Shown;
 using uidialoghost::TextOf;

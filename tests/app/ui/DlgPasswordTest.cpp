@@ -73,7 +73,7 @@ TEST_F(DlgPasswordTest, OkNeedsThreeToNineteenCharactersAndAnExactConfirmation) 
         shownConfirmation = uidialoghost::TextOf(window, DlgPassword::kConfirmation);
         for (const Case &c : cases)
             enabled.push_back(OkAfterTyping(window, c.fresh, c.confirmation));
-        dialoghost::Click(window, kCancel);
+        uidialoghost::Click(window, kCancel);
     });
     DlgPassword dialog(ui.app);
     ASSERT_EQ(dialog.DoModal(), 0) << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
@@ -96,7 +96,7 @@ TEST_F(DlgPasswordTest, APasswordWithQuotesChangesThatUsersPasswordAndNothingEls
     const std::u16string fresh = u"it's\"x'--";
     ui.Step([&](IWindow *window) {
         EXPECT_TRUE(OkAfterTyping(window, fresh, fresh));
-        dialoghost::Click(window, kOk);
+        uidialoghost::Click(window, kOk);
     });
     DlgPassword dialog(ui.app);
     ASSERT_EQ(dialog.DoModal(), 0) << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
@@ -123,11 +123,11 @@ TEST_F(DlgPasswordTest, ARefusedPasswordIsShownAndTheDialogStaysOpenForTheNextTr
     size_t alertsAfterRefusal = 0;
     ui.Step([&](IWindow *window) {
         EXPECT_TRUE(OkAfterTyping(window, u"ab'c", u"ab'c"));
-        dialoghost::Click(window, kOk);
+        uidialoghost::Click(window, kOk);
         openAfterRefusal = window->IsOpen();
         alertsAfterRefusal = g_alerts.size();
         EXPECT_TRUE(OkAfterTyping(window, u"EditorPass7", u"EditorPass7"));
-        dialoghost::Click(window, kOk);
+        uidialoghost::Click(window, kOk);
     });
     DlgPassword dialog(ui.app);
     ASSERT_EQ(dialog.DoModal(), 0) << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());

@@ -21,6 +21,12 @@ struct UiDialogHost : dialoghost::DialogHost {
     }
 };
 
+// A click as the user makes it: a hidden or disabled widget cannot be clicked (the host reports
+// the attempt as a fault of the test).
+inline bool Click(IWindow *window, WidgetID id) {
+    return hostsim::user::Click(window, id);
+}
+
 inline PMRect Frame(IWindow *window, WidgetID id) {
     IControlView *view = dialoghost::Widget(window, id);
     return view ? view->GetFrame() : PMRect();

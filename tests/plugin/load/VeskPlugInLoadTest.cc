@@ -77,7 +77,26 @@ TEST_F(VeskPlugInLoadTest, TheModuleKeepsItsLibrariesToItselfAndTouchesNoFileAtL
 
 TEST_F(VeskPlugInLoadTest, LoadingRegistersTheImplementationsUnderThePlugInId) {
     const size_t hostsOwn = host.Host().Implementations().Size();
+    // The start finds no configuration folder in the empty profile and says so in the error
+    // dialog, which answers every alert of the module: its message, OK alone, no details.
+    std::u16string message;
+    bool noShown = true, cancelShown = true, detailsShown = true;
+    host.ScriptDo([&](IWindow *window) {
+        message = hostsim::user::ShownText(window, 0xAD516);
+        const auto shown = [&](WidgetID id) {
+            IControlView *view = hostsim::user::Find(window, id);
+            return view && view->IsVisible(0);
+        };
+        noShown = shown(0xAD518);
+        cancelShown = shown(0x603);
+        detailsShown = shown(0xAD517);
+        hostsim::user::Click(window, 0x602);
+    });
     ASSERT_EQ(host.LoadPlugIn(VESK_PLUGIN_MODULE), "");
+    EXPECT_FALSE(message.empty());
+    EXPECT_FALSE(noShown);
+    EXPECT_FALSE(cancelShown);
+    EXPECT_FALSE(detailsShown);
     ASSERT_EQ(host.Host().PlugIns().size(), 1u);
     PlugIn *plugIn = host.Host().PlugIns()[0].plugIn;
     EXPECT_EQ(plugIn->GetPluginID(), kPluginId);
@@ -96,6 +115,8 @@ TEST_F(VeskPlugInLoadTest, LoadingRegistersTheImplementationsUnderThePlugInId) {
 
 TEST_F(VeskPlugInLoadTest, UnloadingLeavesNothingBehindAndTheModuleLoadsAgain) {
     const size_t hostsOwn = host.Host().Implementations().Size();
+    // Each start's error dialog about the missing configuration folder is closed with OK.
+    host.ScriptClick(0x602);
     ASSERT_EQ(host.LoadPlugIn(VESK_PLUGIN_MODULE), "");
     const size_t registered = host.Host().Implementations().Size();
     ASSERT_GT(registered, hostsOwn);
@@ -104,6 +125,7 @@ TEST_F(VeskPlugInLoadTest, UnloadingLeavesNothingBehindAndTheModuleLoadsAgain) {
     EXPECT_EQ(host.Host().Implementations().Size(), hostsOwn);
     EXPECT_FALSE(host.Host().Implementations().Contains(0xAD006u));
     // A second load builds everything anew: the walk fills the slots the unload emptied.
+    host.ScriptClick(0x602);
     ASSERT_EQ(host.LoadPlugIn(VESK_PLUGIN_MODULE), "");
     EXPECT_EQ(host.Host().Implementations().Size(), registered);
     EXPECT_EQ(host.Host().PlugIns()[0].plugIn->GetPluginID(), kPluginId);

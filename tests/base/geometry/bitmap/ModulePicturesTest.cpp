@@ -11,13 +11,16 @@
 
 namespace module_pictures_test {
 
-// The pictures the module brings: two PNG pictures and one bitmap, drawn at build time.
+// The pictures the module brings: PNG pictures (the common dialogs' logo, "About" picture and
+// error-dialog icons among them) and one bitmap, drawn at build time.
 TEST(ModulePicturesTest, TheModulesOwnPicturesLoadAndARegisteredOneStandsInFront) {
     const struct {
         int32_t id;
         bool png;
         int32_t width, height;
-    } cases[] = {{20000, true, 32, 32}, {23135, true, 24, 16}, {24000, false, 48, 20}};
+    } cases[] = {{20000, true, 32, 32},  {23135, true, 24, 16},  {24000, false, 48, 20},
+                 {29991, true, 200, 40}, {29992, true, 120, 60}, {29995, true, 32, 32},
+                 {29996, true, 32, 32},  {29997, true, 32, 32},  {29998, true, 32, 32}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.id);
         const psys::ModuleTypedResource *png = psys::FindModuleTypedResource(psys::kResourceTypePng, c.id);

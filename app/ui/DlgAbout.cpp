@@ -1,0 +1,63 @@
+#include "app/ui/DlgAbout.h"
+
+#include "app/core/ModVeskLayoutAppVersion.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxPlugin.h"
+#include "ix/core/IxTexts.h"
+#include "ix/window/IxButton.h"
+#include "ix/window/IxImageView.h"
+#include "ix/window/IxStaticText.h"
+
+DlgAbout::DlgAbout(VeskLayoutAppImpl &app) : IxDialog(kWindowId, kResourceId, kTitleTextId, 0), m_app(app) {}
+
+void DlgAbout::CreateControls() {
+    IxControl *const controls[] = {new IxImageView(this, kPicture), new IxStaticText(this, kVersion, -1),
+                                   new IxStaticText(this, kServerVersion, -1), new IxStaticText(this, kRevision, -1),
+                                   new IxButton(this, GetOkButtonId(), IxMsg::OK)};
+    for (IxControl *control : controls) {
+        if (const int32_t rc = control->Attach()) {
+            // Shown; the box stays open without its contents.
+            IxErrorAlert(rc);
+            return;
+        }
+    }
+    m_made = 1;
+}
+
+void DlgAbout::InitControls() {
+    if (!m_made)
+        return;
+    ZTWString title;
+    if (IxPlugin *plugin = IxPlugin::Get(); plugin && plugin->GetText(kTitleTextId, title) == 0 && !title.IsEmpty())
+        SetTitle(title);
+    static_cast<IxImageView *>(m_controls.FindControl(kPicture))->SetImageId(kPictureId);
+    static_cast<IxStaticText *>(m_controls.FindControl(kVersion))->SetText(ZTWString(VeskLayoutAppImpl::kVersionText));
+    auto *revision = static_cast<IxStaticText *>(m_controls.FindControl(kRevision));
+    const ZTWString revisionText(kRevisionText);
+    revision->SetText(revisionText);
+    revision->Show(revisionText.IsEmpty() ? 0 : 1);
+
+    ZTWString server;
+    const int32_t rc = GetServerVersion(&m_app, server);
+    auto *serverText = static_cast<IxStaticText *>(m_controls.FindControl(kServerVersion));
+    if (!server.IsEmpty()) {
+        ZTWString line(u"Server version: ");
+        line.Append(server);
+        serverText->SetText(line);
+    }
+    serverText->Show(server.IsEmpty() ? 0 : 1);
+    // After the box is filled: a failed request does not keep the rest from showing.
+    if (rc != 0)
+        IxErrorAlert(rc);
+}
+
+void DlgAbout::OnResize(int32_t width, int32_t height) {
+    (void)height;
+    if (!m_made)
+        return;
+    IxControl *picture = m_controls.FindControl(kPicture);
+    int32_t w = 0, h = 0;
+    picture->GetSize(w, h);
+    picture->SetSize(width, h);
+}

@@ -1,0 +1,32 @@
+// The "About" box: the picture, the program's version and revision, and the server's version
+// when the version service answers.
+#pragma once
+
+#include "ix/window/IxDialog.h"
+
+#include <cstdint>
+
+class VeskLayoutAppImpl;
+
+class DlgAbout : public IxDialog {
+public:
+    static constexpr int32_t kWindowId = 0xAD306;
+    static constexpr int32_t kResourceId = 20006;
+    static constexpr int32_t kTitleTextId = (262 << 16) | 10;
+    static constexpr int32_t kPicture = 0xAD515;
+    static constexpr int32_t kVersion = 0xAD516;
+    static constexpr int32_t kServerVersion = 0xAD517;
+    static constexpr int32_t kRevision = 0xAD518;
+    static constexpr int32_t kPictureId = 29992;
+    static constexpr const char16_t *kRevisionText = u"Revision: 13 (10-06-04)";
+
+    explicit DlgAbout(VeskLayoutAppImpl &app);
+
+    void CreateControls() override;
+    void InitControls() override;
+    void OnResize(int32_t width, int32_t height) override;
+
+private:
+    VeskLayoutAppImpl &m_app;
+    int32_t m_made = 0;
+};

@@ -1,0 +1,63 @@
+#include "app/ui/DlgBaseDialog.h"
+
+#include "base/core/list/MCDataBas2.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxContextMenu.h"
+#include "ix/core/IxPlugin.h"
+#include "ix/window/IxListBox.h"
+
+namespace {
+
+ZTWString TextOf(int32_t textId) {
+    ZTWString text;
+    if (IxPlugin *plugin = IxPlugin::Get(); plugin && plugin->GetText(textId, text) != 0)
+        text.Empty();
+    return text;
+}
+
+} // namespace
+
+MCDataBas2 *DlgBaseDialog::ListModelOf(int32_t widgetId) const {
+    IxControl *control = m_controls.FindControl(widgetId);
+    if (!control || control->GetControlType() != kIxListBox)
+        return nullptr;
+    return static_cast<IxListBox *>(control)->GetListData();
+}
+
+int32_t DlgBaseDialog::AnyColumnFiltered(MCDataBas2 &model) {
+    for (int32_t i = 0; i < model.GetColumnCount(); ++i)
+        if (model.GetColumnFilterMode(model.GetColumnIdAt(i)) != 0)
+            return 1;
+    return 0;
+}
+
+void DlgBaseDialog::ClearFilters(MCDataBas2 &model) {
+    for (int32_t i = 0; i < model.GetColumnCount(); ++i)
+        model.SetColumnFilter(model.GetColumnIdAt(i), 0, ZTWString());
+    model.ClearFilterExceptions();
+}
+
+int32_t DlgBaseDialog::BuildContextMenu(int32_t widgetId, IxContextMenu &menu) {
+    MCDataBas2 *model = ListModelOf(widgetId);
+    if (!model)
+        return 0;
+    int32_t rc = menu.AddItem(TextOf(kColumnConfigText), kColumnConfigItem, 1);
+    if (rc == 0 && AnyColumnFiltered(*model))
+        rc = menu.AddItem(TextOf(kClearFiltersText), kClearFiltersItem, 1);
+    if (rc != 0)
+        IxErrorAlert(rc);
+    return 1;
+}
+
+void DlgBaseDialog::OnContextMenuItem(int32_t widgetId, int32_t itemId) {
+    MCDataBas2 *model = ListModelOf(widgetId);
+    if (!model)
+        return;
+    if (itemId == kClearFiltersItem) {
+        ClearFilters(*model);
+        model->RedrawView();
+    }
+    // The column configuration dialog belongs to the settings dialogs; until they are there the
+    // item does nothing.
+}

@@ -1,0 +1,49 @@
+// Asks whether a component action applies to all project variants or to the current one only;
+// the choice is remembered ("CatalogVariant") unless the caller says otherwise.
+#pragma once
+
+#include "ix/window/IxDialog.h"
+
+#include <cstdint>
+
+class IxRadioGroup;
+
+class DlgLocalGlobal : public IxDialog {
+public:
+    static constexpr int32_t kWindowId = 0xAD311;
+    static constexpr int32_t kResourceId = 20017;
+    static constexpr int32_t kTitleTextId = (120 << 16) | 1;
+    static constexpr int32_t kAllVariants = 0xAD515;
+    static constexpr int32_t kCurrentVariant = 0xAD516;
+    // Input bits.
+    static constexpr int32_t kAllowAll = 1;
+    static constexpr int32_t kAllowCurrent = 2;
+    static constexpr int32_t kTitleDelete = 4;
+    static constexpr int32_t kTitleMove = 8;
+    static constexpr int32_t kTitleCopy = 0x10;
+    static constexpr int32_t kTitleDeleteElement = 0x20;
+    static constexpr int32_t kTitleDuplicate = 0x40;
+    static constexpr int32_t kNoPreset = 0x100;
+
+    DlgLocalGlobal();
+
+    // In: the bits above; out after OK: 1 all project variants, 2 the current one only.
+    void SetFlags(int32_t flags) { m_flags = flags; }
+    int32_t GetFlags() const { return m_flags; }
+    // The title text of the first title bit (4, 8, 0x10, 0x20, 0x40), 0 for none.
+    [[nodiscard]] static int32_t TitleOfFlags(int32_t flags);
+
+    void CreateControls() override;
+    void InitControls() override;
+    void OnControlEvent(int32_t widgetId, int32_t event) override;
+    void UpdateControls() override;
+    void OnOk() override;
+    void LoadSettings(ZTWConfig &config) override;
+    void SaveSettings(ZTWConfig &config) override;
+    ZTWString GetClassName() override { return ZTWString(u"DlgLocalGlobal"); }
+
+private:
+    int32_t m_flags = 0;
+    int32_t m_inputFlags = 0;
+    IxRadioGroup *m_choice = nullptr;
+};

@@ -1,0 +1,61 @@
+#include "app/ui/DlgTwoCheckBoxes.h"
+
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxTexts.h"
+#include "ix/window/IxButton.h"
+#include "ix/window/IxCheckBox.h"
+
+DlgTwoCheckBoxes::DlgTwoCheckBoxes(int32_t titleTextId) : IxDialog(kWindowId, kResourceId, titleTextId, 0) {}
+
+void DlgTwoCheckBoxes::CreateControls() {
+    m_first = new IxCheckBox(this, kFirst, m_firstText ? m_firstText : -1);
+    m_second = new IxCheckBox(this, kSecond, m_secondText ? m_secondText : -1);
+    IxControl *const controls[] = {m_first, m_second, new IxButton(this, GetOkButtonId(), IxMsg::OK),
+                                   new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL)};
+    for (IxControl *control : controls) {
+        if (const int32_t rc = control->Attach()) {
+            // Shown; the dialog stays open without its boxes.
+            IxErrorAlert(rc);
+            m_first = m_second = nullptr;
+            return;
+        }
+    }
+}
+
+void DlgTwoCheckBoxes::InitControls() {
+    if (!m_first)
+        return;
+    const struct {
+        IxCheckBox *box;
+        int32_t textId;
+        int32_t &value;
+        int32_t enabled;
+    } boxes[] = {{m_first, m_firstText, firstValue, firstEnabled},
+                 {m_second, m_secondText, secondValue, secondEnabled}};
+    for (const auto &b : boxes) {
+        if (b.textId == 0)
+            continue;
+        if (!b.enabled)
+            b.value = 0;
+        b.box->SetChecked(b.value ? 1 : 0);
+        b.box->Enable(b.enabled ? 1 : 0);
+    }
+    // OK first, then Cancel: Enter cancels.
+    SetDefaultButton(GetOkButtonId());
+    SetDefaultButton(GetCancelButtonId());
+}
+
+void DlgTwoCheckBoxes::UpdateControls() {
+    if (m_first)
+        EnableControl(GetOkButtonId(), m_first->IsChecked() || m_second->IsChecked());
+}
+
+void DlgTwoCheckBoxes::OnOk() {
+    if (m_first) {
+        if (firstEnabled)
+            firstValue = m_first->IsChecked() ? 1 : 0;
+        if (secondEnabled)
+            secondValue = m_second->IsChecked() ? 1 : 0;
+    }
+    IxDialog::OnOk();
+}

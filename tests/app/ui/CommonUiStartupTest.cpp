@@ -1,0 +1,72 @@
+// What the start-up table gives the system from the common dialogs: the framework's alert hook,
+// the application's login dialog and the plug-in's view resources; and every dialog's view holds
+// the widgets its controls attach to.
+#include "app/core/ModVeskLayoutAppUIHost.h"
+#include "app/ui/DlgError.h"
+#include "app/ui/DlgLogin.h"
+#include "app/ui/UiViewResources.h"
+#include "host/ui/registry/InPlugInRegistry.h"
+#include "ix/core/IxAlert.h"
+#include "platform/hostsim/ui/ViewResource.h"
+#include "plugin/VeskStartup.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+
+namespace common_ui_startup_test {
+
+TEST(CommonUiStartupTest, TheStartUpFillsTheAlertHookTheLoginDialogAndThePlugInsViews) {
+    VeskStartup();
+    EXPECT_EQ(IxAlertHookSlot.Get(), &DlgErrorShowAlert);
+    EXPECT_EQ(ModVeskLayoutAppUIDialogsSlot.Get().showLogin, &ShowLoginDialog);
+    EXPECT_EQ(InPlugInViewResource(), UiViewResources());
+    VeskShutdown();
+    EXPECT_EQ(IxAlertHookSlot.Get(), nullptr);
+    EXPECT_EQ(InPlugInViewResource(), nullptr);
+}
+
+TEST(CommonUiStartupTest, EveryDialogsViewHoldsTheWidgetsOfItsControls) {
+    hostsim::ViewResourceSet views;
+    std::string error;
+    ASSERT_TRUE(views.Parse(UiViewResources(), error)) << error;
+    const struct {
+        int32_t resource;
+        WidgetID dialog;
+        std::set<WidgetID> widgets;
+    } cases[] = {
+        {20092, 0xAD35C, {0xAD51A, 0xAD516, 0x602, 0x603, 0xAD518, 0xAD517, 0xAD519}},
+        {20058, 0xAD33A, {0xAD516, 0xAD518, 0xAD515, 0xAD517, 0x602, 0x603}},
+        {20001,
+         0xAD301,
+         {0xAD51D, 0xAD518, 0xAD515, 0xAD519, 0xAD516, 0xAD51A, 0xAD517, 0xAD520, 0xAD521, 0xAD51B, 0xAD51C, 0x602,
+          0x603, 0xAD51E, 0xAD522, 0xAD51F}},
+        {20070, 0xAD346, {0x602, 0x603, 0xAD515}},
+        {20003, 0xAD303, {0xAD515, 0x602, 0x603}},
+        {20017, 0xAD311, {0xAD515, 0xAD516, 0x602, 0x603}},
+        {20035, 0xAD323, {0xAD515, 0xAD516, 0x602, 0x603}},
+        {20019, 0xAD313, {0xAD515, 0xAD516, 0x602, 0x603}},
+        {20036, 0xAD324, {0xAD515, 0x602, 0x603}},
+        {20006, 0xAD306, {0xAD515, 0xAD516, 0xAD517, 0xAD518, 0x602}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.resource);
+        const hostsim::ViewResource *view = views.Find(c.resource, 0);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->root.id, c.dialog);
+        std::set<WidgetID> found;
+        std::function<void(const hostsim::ViewWidget &)> walk = [&](const hostsim::ViewWidget &w) {
+            EXPECT_TRUE(found.insert(w.id).second || w.id == view->root.id) << "widget " << w.id << " twice";
+            for (const hostsim::ViewWidget &child : w.children)
+                walk(child);
+        };
+        for (const hostsim::ViewWidget &child : view->root.children)
+            walk(child);
+        for (WidgetID id : c.widgets)
+            EXPECT_EQ(found.count(id), 1u) << "widget " << id;
+    }
+}
+
+} // namespace common_ui_startup_test
