@@ -2,6 +2,7 @@
 
 #include "app/contracts/IModContext.h"
 #include "app/core/ModContextPtr.h"
+#include "app/core/ModVeskLayoutAppUI.h"
 #include "app/core/VeskLayoutApp.h"
 #include "app/ui/PalettePerspectiveDialogs.h"
 #include "base/core/list/MCDataBas2.h"

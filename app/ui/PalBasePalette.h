@@ -29,8 +29,6 @@ public:
     static constexpr int32_t kColumnConfigText = (6 << 16) | 134;
     static constexpr int32_t kClearFiltersText = (6 << 16) | 135;
     static constexpr int32_t kPerspectiveConfigText = (262 << 16) | 155;
-    // VESKLAYOUT_FEATURE_CONFIGURE_PALETTE_SETS
-    static constexpr int32_t kFeatureConfigurePaletteSets = 107;
     static constexpr int16_t kPerspectiveType = 2001;
 
     // windowId, resourceId and parentWindowId are the host's (the panel's widget, its view

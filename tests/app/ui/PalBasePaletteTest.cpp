@@ -5,6 +5,7 @@
 // and its XML never loads a DTD, an entity or a schema from outside the text.
 #include "app/ui/PalBasePalette.h"
 
+#include "app/core/ModVeskLayoutAppUI.h"
 #include "app/ui/PalBasePanel.h"
 #include "app/ui/PalettePerspectiveDialogs.h"
 #include "base/core/list/MCDataBas2.h"
@@ -140,9 +141,8 @@ std::vector<Item> Items(const IxContextMenu &menu) {
     for (int32_t i = 0; i < menu.GetCount(); ++i) {
         const IxContextMenuItem *item = menu.GetAt(i);
         const ZTKeyArr &features = item->GetFeatureIds();
-        items.push_back(
-            {item->GetItemId(), item->GetState(),
-             features.GetCount() == 1 && features.GetAt(0) == PalBasePalette::kFeatureConfigurePaletteSets});
+        items.push_back({item->GetItemId(), item->GetState(),
+                         features.GetCount() == 1 && features.GetAt(0) == kFeatureConfigurePaletteSets});
     }
     return items;
 }
@@ -170,7 +170,7 @@ protected:
         ASSERT_EQ(entry->AddView(new IxViewConfig(ZTWString(u"Components list"), kViewId, 1, 1)), 0);
         ASSERT_EQ(set.AddPalette(entry), 0);
         ASSERT_EQ(set.GetFeatures().Add(ZTWString(u"VESKLAYOUT_FEATURE_CONFIGURE_PALETTE_SETS"),
-                                        PalBasePalette::kFeatureConfigurePaletteSets),
+                                        kFeatureConfigurePaletteSets),
                   0);
     }
     void TearDown() override {
@@ -350,6 +350,7 @@ TEST_F(PalBasePaletteTest, ThePerspectiveIsStoredUncompressedWithoutFeaturesAndR
     EXPECT_EQ(view->GetVisible(), 1);
     EXPECT_EQ(set.GetFeatures().GetCount(), 1);
     view->SetVisible(0);
+    set.FindPalette(kConfigId)->SetVisible(0);
     ASSERT_EQ(palette.SavePaletteSet(set), 0);
 
     const uicData row = Row(kPerspective);
@@ -364,8 +365,18 @@ TEST_F(PalBasePaletteTest, ThePerspectiveIsStoredUncompressedWithoutFeaturesAndR
     IxPaletteSetConfig again;
     palette.LoadViewConfig(kViewId, again);
     ASSERT_NE(again.FindPalette(kConfigId), nullptr);
-    EXPECT_EQ(again.FindPalette(kConfigId)->GetVisible(), 1);
+    EXPECT_EQ(again.FindPalette(kConfigId)->GetVisible(), 0);
     EXPECT_EQ(again.GetFeatures().GetCount(), 0);
+    // The login reads it as the user's palette set, with the features the login grants: the editor
+    // may not configure perspectives.
+    ModVeskLayoutAppUI login;
+    login.SetApp(&ui.app);
+    IxPaletteSetConfig loaded;
+    ASSERT_EQ(login.LoadPaletteSet(uicKeyObj(kPerspective), loaded), 0);
+    ASSERT_NE(loaded.FindPalette(kConfigId), nullptr);
+    EXPECT_EQ(loaded.FindPalette(kConfigId)->GetVisible(), 0);
+    EXPECT_LT(loaded.GetFeatures().FindKey(kFeatureConfigurePaletteSets), 0);
+    EXPECT_GT(loaded.GetFeatures().GetCount(), 0);
 
     // Without a current perspective nothing is stored.
     context->paletteSet.uickeyi = 0;
@@ -399,6 +410,35 @@ TEST_F(PalBasePaletteTest, APerspectivesTextIsReadCompressedOrNotAndAFailureGive
     IxPaletteSetConfig missing;
     EXPECT_EQ(palette.LoadViewConfig(kViewId, missing), nullptr);
     EXPECT_TRUE(g_alerts.empty());
+}
+
+TEST_F(PalBasePaletteTest, TheDemoEditorsPerspectivesHoldTheirPaletteSetsUncompressed) {
+    struct Case {
+        int32_t key;
+        const char *name;
+        int16_t visible;
+    };
+    const Case cases[] = {{7300604, "Editor palettes", 1}, {7300605, "Editor palettes, June", 0}};
+    TestPalette palette(ui.app, kConfigId);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.key);
+        const uicData row = Row(c.key);
+        EXPECT_EQ(row.uictyps, PalBasePalette::kPerspectiveType);
+        ASSERT_GT(row.uicuicb.GetSize(), 0u);
+        EXPECT_EQ(IsCompressedBlob(row.uicuicb), 0);
+        context->paletteSet.uickeyi = c.key;
+        IxPaletteSetConfig set;
+        palette.LoadViewConfig(kViewId, set);
+        EXPECT_EQ(testsupport::Narrow(set.GetName()), c.name);
+        EXPECT_EQ(set.GetId(), c.key);
+        ASSERT_NE(set.FindPalette(kConfigId), nullptr);
+        EXPECT_EQ(set.FindPalette(kConfigId)->GetVisible(), c.visible);
+    }
+    // The later one is the newer.
+    ZTString first, second;
+    Row(7300604).uicdlad.Format(first, "%Y-%m-%d");
+    Row(7300605).uicdlad.Format(second, "%Y-%m-%d");
+    EXPECT_LT(std::string(first.GetText()), std::string(second.GetText()));
 }
 
 TEST_F(PalBasePaletteTest, APerspectivesTextLoadsNoDtdEntityOrSchemaFromOutside) {
