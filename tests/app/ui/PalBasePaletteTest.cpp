@@ -340,6 +340,24 @@ TEST_F(PalBasePaletteTest, TheHostsResizeOfThePanelReachesTheLayout) {
     EXPECT_LE(palette.applied.back().width, 400);
 }
 
+TEST_F(PalBasePaletteTest, TheHostsPaletteMenuOffersThePerspectiveEditorOnlyWithTheFeature) {
+    TestPalette palette(ui.app, kConfigId);
+    ui.host.InitPalettes();
+    ui.host.ShowPanel(kWidget);
+    const std::string path = "PaletteContextMenu" + std::to_string(kWidget);
+    ASSERT_EQ(ui.host.DumpMenus(), path + "\n  0x14ED00 Configuration...\n");
+    // Chosen, it opens the editor on the current perspective.
+    ASSERT_TRUE(ui.host.PerformAction(0x14ED00));
+    EXPECT_EQ(dialogs.calls, (std::vector<std::string>{"edit 7300601 palette 82 row 7300601"}));
+    EXPECT_EQ(testsupport::Narrow(Row(kPerspective).uicbezc), "Renamed palettes");
+
+    // Without the feature the palette offers no menu at its next showing.
+    ui.app.GetPaletteSetConfig().GetFeatures().Clear();
+    ui.host.HidePanel(kWidget);
+    ui.host.ShowPanel(kWidget);
+    EXPECT_EQ(ui.host.DumpMenus().find("Configuration..."), std::string::npos) << ui.host.DumpMenus();
+}
+
 TEST_F(PalBasePaletteTest, ThePerspectiveIsStoredUncompressedWithoutFeaturesAndReadBack) {
     TestPalette palette(ui.app, kConfigId);
     // A perspective without text gives the application's set.
