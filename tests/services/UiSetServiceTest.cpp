@@ -89,7 +89,7 @@ protected:
 TEST_F(UiSetService, SetsOfTheTypeComeFromTheReplyAttachment) {
     ZTObjArr rows;
     ASSERT_EQ(Sets(u"RPDOE", 2001, rows), 0) << log.All();
-    ASSERT_EQ(rows.GetCount(), 2);
+    ASSERT_EQ(rows.GetCount(), 4);
     const auto *first = dynamic_cast<const uicData *>(rows.GetAt(0));
     const auto *second = dynamic_cast<const uicData *>(rows.GetAt(1));
     ASSERT_NE(first, nullptr);
@@ -104,6 +104,13 @@ TEST_F(UiSetService, SetsOfTheTypeComeFromTheReplyAttachment) {
     EXPECT_EQ(second->uickeyi, 7300602);
     ASSERT_EQ(second->uicuicb.GetSize(), body.size());
     EXPECT_EQ(std::string(reinterpret_cast<const char *>(second->uicuicb.GetData()), body.size()), body);
+    // The demo editor's perspectives come with their palette sets.
+    for (int32_t i : {2, 3}) {
+        const auto *perspective = dynamic_cast<const uicData *>(rows.GetAt(i));
+        ASSERT_NE(perspective, nullptr);
+        EXPECT_EQ(perspective->uickeyi, 7300602 + i);
+        EXPECT_GT(perspective->uicuicb.GetSize(), 0u);
+    }
 
     // Exactly the two parameters go out; the type as given, even when it names no sets.
     server.Control("soap clear");

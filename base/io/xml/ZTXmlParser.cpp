@@ -198,6 +198,7 @@ int32_t _ZTXmlParseSource(ZTXmlParserHandler *handler, const xercesc::InputSourc
         // Documents may come from a server: nothing outside the document itself is read.
         reader->setFeature(xercesc::XMLUni::fgXercesLoadExternalDTD, false);
         reader->setFeature(xercesc::XMLUni::fgXercesDisableDefaultEntityResolution, true);
+        reader->setFeature(xercesc::XMLUni::fgXercesLoadSchema, false);
         reader->setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, namespaces);
         reader->setProperty(xercesc::XMLUni::fgXercesSecurityManager, &security);
         reader->setContentHandler(&adapter);

@@ -2,7 +2,7 @@
 // event goes to a ZTXmlParserHandler. Also the start and end of the parser platform and the
 // conversions between the parser's strings (zero-terminated UTF-16) and the library's strings.
 //
-// Every parse refuses to load external DTDs or external entities, refuses documents that declare
+// Every parse refuses to load external DTDs, external entities or schemas, refuses documents that declare
 // entities and limits the nesting depth: configuration documents may come from a server.
 #pragma once
 

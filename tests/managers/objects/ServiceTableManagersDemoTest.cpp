@@ -356,9 +356,9 @@ TEST_F(ServiceTableManagersDemoTest, UiSetsInTheDatabase) {
     ClientUicMgr uic(factory);
     ZTObjArr keys, rows;
     ASSERT_EQ(uic.LoadKeysByType(2001, keys), 0);
-    EXPECT_EQ(FirstKeys(keys), (Keys{7300601, 7300602}));
+    EXPECT_EQ(FirstKeys(keys), (Keys{7300601, 7300602, 7300604, 7300605}));
     ASSERT_EQ(uic.LoadByType(2001, rows), 0);
-    EXPECT_EQ(FirstKeys(rows), (Keys{7300601, 7300602}));
+    EXPECT_EQ(FirstKeys(rows), (Keys{7300601, 7300602, 7300604, 7300605}));
     uicData set;
     EXPECT_EQ(uic.LoadByKey(uicKeyObj(7399998), set), VESKNGERR_UIC_NOT_IN_DB);
 

@@ -1,0 +1,63 @@
+#include "app/ui/PalBasePanel.h"
+
+#include "app/core/VeskLayoutApp.h"
+#include "app/ui/PalBasePalette.h"
+#include "app/ui/PalettePerspectiveDialogs.h"
+#include "base/core/list/MCDataBas2.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxContextMenu.h"
+#include "ix/window/IxListBox.h"
+
+namespace {
+
+MCDataBas2 *ListModelOf(IxControl *control) {
+    if (!control || control->GetControlType() != kIxListBox)
+        return nullptr;
+    return static_cast<IxListBox *>(control)->GetListData();
+}
+
+} // namespace
+
+PalBasePanel::PalBasePanel(VeskLayoutApp &app, int32_t windowId, int32_t resourceId, int32_t parentWindowId,
+                           int32_t titleTextId)
+    : IxPallete(windowId, resourceId, parentWindowId, 3, titleTextId, -1), m_app(app) {}
+
+int32_t PalBasePanel::BuildContextMenu(int32_t widgetId, IxContextMenu &menu) {
+    MCDataBas2 *model = ListModelOf(m_controls.FindControl(widgetId));
+    if (!model)
+        return 0;
+    ZTWString text;
+    if (m_app.GetText(PalBasePalette::kColumnConfigText, text) != 0)
+        text.Empty();
+    int32_t rc = menu.AddItem(text, kColumnConfigItem, 1);
+    if (rc == 0 && PalBasePalette::AnyColumnFiltered(*model)) {
+        if (m_app.GetText(PalBasePalette::kClearFiltersText, text) != 0)
+            text.Empty();
+        rc = menu.AddItem(text, kClearFiltersItem, 1);
+    }
+    if (rc != 0)
+        IxErrorAlert(rc);
+    return 1;
+}
+
+void PalBasePanel::OnContextMenuItem(int32_t widgetId, int32_t itemId) {
+    IxControl *control = m_controls.FindControl(widgetId);
+    MCDataBas2 *model = ListModelOf(control);
+    if (!model)
+        return;
+    if (itemId == kClearFiltersItem) {
+        PalBasePalette::ClearFilters(*model);
+        control->Invalidate();
+        return;
+    }
+    if (itemId != kColumnConfigItem)
+        return;
+    const PalettePerspectiveDialogs &dialogs = PalettePerspectiveDialogsSlot.Get();
+    if (!dialogs.configureColumns)
+        return;
+    int32_t ok = 0;
+    if (const int32_t rc = dialogs.configureColumns(m_app, *model, nullptr, 0, ok); rc != 0)
+        IxErrorAlert(rc);
+    else if (ok)
+        control->Invalidate();
+}

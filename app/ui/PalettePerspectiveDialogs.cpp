@@ -1,0 +1,3 @@
+#include "app/ui/PalettePerspectiveDialogs.h"
+
+constinit ZTHookSlot<PalettePerspectiveDialogs> PalettePerspectiveDialogsSlot("PalettePerspectiveDialogsSlot");
