@@ -47,7 +47,7 @@ public:
     bool IsOpen() const { return m_file.IsOpen(); }
 
 private:
-    int32_t Open(const ZTWPath &path, const char *mode, bool markFirst);
+    [[nodiscard]] int32_t Open(const ZTWPath &path, const char *mode, bool markFirst);
 
     psys::LocalFile m_file;
     // Between the stamp and the text.
