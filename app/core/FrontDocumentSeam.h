@@ -40,8 +40,8 @@ struct FrontDocumentRoutines {
     DocTemplate *(*loadVgbOfObject)(DataModelFactory *factory, const IxUIDRef &object);
     // The two name texts of a database document (at most 255 characters each); 0 or an error.
     int32_t (*getDocumentNames)(Document &document, ZTWString &first, ZTWString &second);
-    // The component at the position of a text selection with object-style information, or else
-    // the one common to every selected page item that has one; 1 when one was found.
+    // The component at the position of a text selection, or else the one common to every
+    // selected page item that has one; 1 when one was found.
     int32_t (*getSelectionComponent)(DataModelFactory *factory, const IxUIDRef &document, proKeyObj &element,
                                      komKeyObj &component);
 };
