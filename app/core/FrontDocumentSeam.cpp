@@ -56,15 +56,15 @@ int32_t ReadFrontDvfKey(dvfKeyObj &key) {
 }
 
 int32_t GetFrontKtyKey(DataModelFactory *factory, ktyKeyObj &key) {
-    return ReadKey(factory, key, FrontDocumentRoutinesSlot.Get().getKtyKeyOfDoc);
+    return ReadKey(factory, key, FrontDocumentRoutinesSlot.Get().getDocKtyKey);
 }
 
 int32_t GetFrontVgbKey(DataModelFactory *factory, vgbKeyObj &key) {
-    return ReadKey(factory, key, FrontDocumentRoutinesSlot.Get().getVgbKeyOfDoc);
+    return ReadKey(factory, key, FrontDocumentRoutinesSlot.Get().getDocVgbKey);
 }
 
 int32_t GetFrontKvtKey(DataModelFactory *factory, kvtKeyObj &key) {
-    return ReadKey(factory, key, FrontDocumentRoutinesSlot.Get().getKvtKeyOfDoc);
+    return ReadKey(factory, key, FrontDocumentRoutinesSlot.Get().getDocKvtKey);
 }
 
 Document *GetFrontDocDbContext(DataModelFactory *factory) {

@@ -27,9 +27,9 @@ struct FrontDocumentRoutines {
     // 1 and the document-variant file key of the object's document slug.
     int32_t (*readDvfKeyFromDokSlug)(const IxUIDRef &object, dvfKeyObj &key);
     // 1 with the key of the database document or, failing that, of its template.
-    int32_t (*getKtyKeyOfDoc)(DataModelFactory *factory, const IxUIDRef &document, ktyKeyObj &key);
-    int32_t (*getVgbKeyOfDoc)(DataModelFactory *factory, const IxUIDRef &document, vgbKeyObj &key);
-    int32_t (*getKvtKeyOfDoc)(DataModelFactory *factory, const IxUIDRef &document, kvtKeyObj &key);
+    int32_t (*getDocKtyKey)(DataModelFactory *factory, const IxUIDRef &document, ktyKeyObj &key);
+    int32_t (*getDocVgbKey)(DataModelFactory *factory, const IxUIDRef &document, vgbKeyObj &key);
+    int32_t (*getDocKvtKey)(DataModelFactory *factory, const IxUIDRef &document, kvtKeyObj &key);
     // The document's database object through its document slug, else its temporary-document
     // slug; each lookup also on its own. Null when there is none or nobody is logged in. The
     // object belongs to the managers that made it; the caller keeps no reference.
@@ -40,8 +40,8 @@ struct FrontDocumentRoutines {
     DocTemplate *(*loadVgbOfObject)(DataModelFactory *factory, const IxUIDRef &object);
     // The two name texts of a database document (at most 255 characters each); 0 or an error.
     int32_t (*getDocumentNames)(Document &document, ZTWString &first, ZTWString &second);
-    // The component at the position of a text selection with object-style information, or else
-    // the one common to every selected page item that has one; 1 when one was found.
+    // The component at the position of a text selection, or else the one common to every
+    // selected page item that has one; 1 when one was found.
     int32_t (*getSelectionComponent)(DataModelFactory *factory, const IxUIDRef &document, proKeyObj &element,
                                      komKeyObj &component);
 };

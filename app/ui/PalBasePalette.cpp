@@ -33,9 +33,7 @@ int32_t PalBasePalette::GetCurrentPerspective() {
     ModContextPtr context;
     if (!context)
         return 0;
-    uicKeyObj key;
-    context->GetPaletteSet(key);
-    return key.uickeyi;
+    return context->GetPaletteSet().uickeyi;
 }
 
 ZTWString PalBasePalette::TextOf(int32_t textId) const {

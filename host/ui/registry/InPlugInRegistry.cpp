@@ -157,6 +157,9 @@ constexpr const char kClasses[] = "addin 0x7F0001\n"
                                   "    interface 0xAD018 implementation 0xAD067\n"
                                   "    interface 0xAD01F implementation 0x7F010A\n"
                                   "addin 0x7F0003\n"
+                                  // The document keeps the records that say which database
+                                  // document it is, as page items keep theirs.
+                                  "    interface 0xAD018 implementation 0xAD067\n"
                                   "    interface 0xAD019 implementation 0xAD068\n"
                                   "    interface 0xAD02E implementation 0xAD091\n"
                                   "    interface 0xAD025 implementation 0x7F010C\n"

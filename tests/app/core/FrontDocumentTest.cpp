@@ -76,17 +76,17 @@ FrontDocumentRoutines Routines() {
         key.dvfkeyi = 12;
         return 1;
     };
-    routines.getKtyKeyOfDoc = [](DataModelFactory *, const IxUIDRef &document, ktyKeyObj &key) {
+    routines.getDocKtyKey = [](DataModelFactory *, const IxUIDRef &document, ktyKeyObj &key) {
         g_asked.push_back("kty " + Name(document));
         key.ktykeyi = 13;
         return 1;
     };
-    routines.getVgbKeyOfDoc = [](DataModelFactory *, const IxUIDRef &document, vgbKeyObj &key) {
+    routines.getDocVgbKey = [](DataModelFactory *, const IxUIDRef &document, vgbKeyObj &key) {
         g_asked.push_back("vgb " + Name(document));
         key.vgbkeyi = 14;
         return 1;
     };
-    routines.getKvtKeyOfDoc = [](DataModelFactory *, const IxUIDRef &document, kvtKeyObj &) {
+    routines.getDocKvtKey = [](DataModelFactory *, const IxUIDRef &document, kvtKeyObj &) {
         g_asked.push_back("kvt " + Name(document));
         // Found nothing: the key stays as the helper left it.
         return 0;
