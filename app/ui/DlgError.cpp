@@ -1,5 +1,6 @@
 #include "app/ui/DlgError.h"
 
+#include "app/core/AppErrHand.h"
 #include "app/core/ModAutomatOldPtr.h"
 #include "app/core/VeskLayoutApp.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -42,15 +43,27 @@ const char16_t *AnswerName(int32_t answer) {
 }
 
 // An unattended decision leaves its trace: the question and the answer the default gave.
-void LogUnattendedAnswer(const ZTWString &message, int32_t answer) {
+// False when there is no log to write to yet (the application's opens during its start).
+bool LogUnattendedAnswer(const ZTWString &message, int32_t answer) {
     SubErrHand *handler = SubErrHand::GetInstance();
-    if (!handler)
-        return;
+    auto *appLog = dynamic_cast<AppErrHand *>(handler);
+    if (!handler || (appLog && appLog->GetLogPath().IsEmpty()))
+        return false;
     ZTWString line(u"Unattended alert: ");
     line.Append(message);
     line.Append(u" -> ");
     line.Append(AnswerName(answer));
     ZTDiscard(handler->WriteLog(line), "the log has no one to report to");
+    return true;
+}
+
+// The host's own alert, where the error dialog cannot tell anyone: no message is lost.
+bool HostAlert(const ZTWString &message, int16_t buttons, int16_t iconKind, int16_t defaultButton, int32_t &answer) {
+    auto modalAlert = IxHostAlertSlot.Get().modalAlert;
+    if (!modalAlert)
+        return false;
+    answer = modalAlert(message, buttons, iconKind, defaultButton);
+    return true;
 }
 
 } // namespace
@@ -89,15 +102,21 @@ int32_t DlgError::IconOfKind(int16_t iconKind) {
 
 int32_t DlgError::ShowAlert(const ZTWString &message, const ZTWString &details, int16_t buttons, int16_t iconKind,
                             int16_t defaultButton) {
+    int32_t answer = 0;
     if (AutomationActive()) {
-        const int32_t answer = DefaultAnswer(buttons, defaultButton);
-        LogUnattendedAnswer(message, answer);
+        answer = DefaultAnswer(buttons, defaultButton);
+        // Before the start opened the log the host's alert keeps the message; the answer stays
+        // the default one either way.
+        int32_t shown = 0;
+        if (!LogUnattendedAnswer(message, answer))
+            ZTDiscard(HostAlert(message, buttons, iconKind, defaultButton, shown),
+                      "with no host alert nothing more can tell it");
         return answer;
     }
     DlgError dialog;
     dialog.Setup(message, details, buttons, iconKind, defaultButton);
     if (dialog.DoModal() != 0)
-        return 0;
+        return HostAlert(message, buttons, iconKind, defaultButton, answer) ? answer : 0;
     const int32_t result = dialog.GetResult();
     if (result == dialog.GetOkButtonId() && result != 0)
         return (buttons & IxAlertYes) ? IxAlertYes : IxAlertOk;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -137,11 +138,24 @@ protected:
         ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
         ASSERT_EQ(host->GlobalError(), 0) << "a start step failed";
     }
-    // The texts of the alerts shown since the last call.
+    // The texts of the alerts since the last call. Unattended, the error dialog gives the default
+    // answer and writes the question to the application's log; what the host showed comes too.
     std::vector<std::string> Alerts() {
         std::vector<std::string> texts;
         for (const hostsim::AlertRecord &alert : host->TakeAlerts())
             texts.push_back(alert.text);
+        std::ifstream file(Profile() + "/CS/ZI6.log", std::ios::binary);
+        const std::string log((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if (log.size() < m_logSeen)
+            m_logSeen = 0;
+        static const std::string kUnattended = "Unattended alert: ";
+        for (size_t at = log.find(kUnattended, m_logSeen); at != std::string::npos;
+             at = log.find(kUnattended, at + 1)) {
+            const size_t begin = at + kUnattended.size();
+            const size_t end = log.find(" -> ", begin);
+            texts.push_back(log.substr(begin, end == std::string::npos ? std::string::npos : end - begin));
+        }
+        m_logSeen = log.size();
         return texts;
     }
     int32_t Idle(uint64_t milliseconds = kIdleStep) { return host->RunIdle(milliseconds); }
@@ -152,6 +166,8 @@ protected:
     testsupport::TempFolder folder{"vesk-host"};
     std::string m_database;
     std::vector<std::unique_ptr<ScopedEnv>> m_env;
+    // How much of the application's log Alerts() has read.
+    size_t m_logSeen = 0;
     std::unique_ptr<testsupport::HostDriver> host;
     static testsupport::TempFolder *s_folder;
     static servicestest::StandinServer *s_server;
