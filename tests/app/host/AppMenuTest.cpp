@@ -1,0 +1,275 @@
+// The application's menu in the headless host, as the user opens it from the main menu bar: the
+// interactive menu with its palette submenus filtered by the palette set (a hidden palette and
+// the features the set enables), the automation-mode menu, and show/hide items whose texts follow
+// their palettes' panels and whose choice shows or hides the panel.
+#include "app/core/AppMenuEventReceiver.h"
+#include "app/core/ModVeskLayoutAppUI.h"
+#include "app/core/PaletteHandles.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "host/ui/menus/IxMenuImplRoutines.h"
+#include "ix/core/IxPaletteSetConfig.h"
+#include "ix/window/IxPallete.h"
+#include "tests/host/ui/dialogs/DialogHost.h"
+#include "tests/managers/support/ShippedTexts.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace app_menu_test {
+
+const std::u16string kRoot = u"Main:0xAD200kVeskLayoutCatalogMenuItemKey";
+
+// The interactive menu before login, with no palette made and no feature enabled: the items that
+// need a feature (jobs, perspectives, layouts, element search) and the empty automat-jobs and
+// search menus are left out by the host.
+constexpr const char kInteractive[] = "Main:0xAD200kVeskLayoutCatalogMenuItemKey\n"
+                                      "  Login...\n"
+                                      "  -\n"
+                                      "  Show documents [Ctrl+Alt+O]\n"
+                                      "  Document status...\n"
+                                      "  Batch print...\n"
+                                      "  > Asset functions\n"
+                                      "    Update assets\n"
+                                      "    Adjust asset size\n"
+                                      "    Replace local assets with VESK assets\n"
+                                      "  Export...\n"
+                                      "  Position numbering...\n"
+                                      "  Document settings...\n"
+                                      "  Save variant as...\n"
+                                      "  Automatic placement\n"
+                                      "  Document check\n"
+                                      "  Document schedule...\n"
+                                      "  Generate index...\n"
+                                      "  Calculate component areas\n"
+                                      "  Resolve overflow and underflow\n"
+                                      "  -\n"
+                                      "  Open document template...\n"
+                                      "  Template settings...\n"
+                                      "  Copy from another template...\n"
+                                      "  -\n"
+                                      "  Configuration...\n"
+                                      "  -\n"
+                                      "  > VESK &Palettes\n"
+                                      "    Show placeholders\n"
+                                      "    Show jobs\n"
+                                      "    Show strikes\n"
+                                      "    Show tables\n"
+                                      "    -\n"
+                                      "    > &Element palettes\n"
+                                      "      Show elements and components\n"
+                                      "      Show links list\n"
+                                      "      Show assigned assets\n"
+                                      "      Show article list\n"
+                                      "      Show price list\n"
+                                      "      Show index assignments list\n"
+                                      "      Show article attribute list\n"
+                                      "      Show component-article assignments\n"
+                                      "    Show asset light table\n"
+                                      "    > &Document palettes\n"
+                                      "      Show documents\n"
+                                      "      Show correction list\n"
+                                      "      Show document pages\n"
+                                      "      Show document check report\n"
+                                      "      Show index\n"
+                                      "      Show box identifications\n"
+                                      "    Show component templates\n"
+                                      "    Show logos\n"
+                                      "  -\n"
+                                      "  About VESK CS...\n";
+
+// A palette of the system's: window id, view and palette number of its handle.
+class TestPalette : public IxPallete {
+public:
+    TestPalette(int32_t windowId, int32_t view, int32_t number) : IxPallete(windowId, view, 0, 2, -1, number) {}
+};
+
+std::string View(int32_t view, int32_t windowId) {
+    char id[16];
+    std::snprintf(id, sizeof id, "0x%X", static_cast<unsigned>(windowId));
+    return "view " + std::to_string(view) + "\npanel " + id + " class 0xAD003 frame 0 0 200 300\n";
+}
+
+class AppMenuTest : public ::testing::Test {
+protected:
+    AppMenuTest() {
+        std::string error;
+        EXPECT_TRUE(hosttest::InstallPlugInClasses(error)) << error;
+    }
+    void SetUp() override {
+        ASSERT_EQ(texts.loaded, 0);
+        app = std::make_unique<VeskLayoutAppImpl>();
+        menu = new AppMenuEventReceiver(app.get());
+    }
+    void TearDown() override {
+        // The receiver and the palettes go while the session's managers are still there.
+        delete menu;
+        palettes.clear();
+        app.reset();
+    }
+    // Makes the palette with its host panel, hidden.
+    template <class Handle> IxPallete *MakePalette(int32_t view) {
+        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, View(view, Handle::kWindowIdBase));
+        palettes.push_back(std::make_unique<TestPalette>(Handle::kWindowIdBase, view, Handle::kPaletteNumber));
+        host.InitPalettes();
+        // The host shows a new panel; the tests start from a hidden one.
+        host.HidePanel(Handle::kWindowIdBase);
+        return palettes.back().get();
+    }
+    std::string Rebuild() {
+        host.RebuildMenus();
+        return host.ListMenuBar();
+    }
+    // The application object is the plug-in object whose palette set the host's menu reads.
+    IxPaletteSetConfig &Set() { return app->GetPaletteSetConfig(); }
+
+    dialoghost::UseUI ui;
+    testsupport::HostDriver host;
+    hosttest::HostSlots slots;
+    hosttest::SessionSlots sessionSlots;
+    testsupport::ScopedSlot<IxWindowHost> windowSlot{IxWindowHostSlot, IxWindowImplRoutines};
+    testsupport::ScopedSlot<IxControlHost> controlSlot{IxControlHostSlot, IxControlImplRoutines};
+    testsupport::ScopedSlot<IxMenuHost> menuSlot{IxMenuHostSlot, IxMenuImplRoutines};
+    shippedtexts::ShippedMessages texts{3, 30204};
+    std::unique_ptr<VeskLayoutAppImpl> app;
+    // Owned by the session's menu event manager once made; deleted here before the session goes.
+    AppMenuEventReceiver *menu = nullptr;
+    std::vector<std::unique_ptr<IxPallete>> palettes;
+};
+
+TEST_F(AppMenuTest, TheInteractiveMenuHasTheLoginTheDocumentsShortcutAndThePaletteSubmenus) {
+    EXPECT_EQ(Rebuild(), kInteractive);
+    // "Ctrl+Alt+O" is bound to the documents item: pressing it performs that item's action.
+    std::vector<hostsim::MenuLine> root = host.Menu(kRoot);
+    ASSERT_GE(root.size(), 3u);
+    EXPECT_EQ(root[2].caption, u"Show documents");
+    EXPECT_EQ(host.PressShortcut(u"Ctrl+Alt+O"), root[2].action);
+    // A second rebuild gives the same menu.
+    EXPECT_EQ(Rebuild(), kInteractive);
+}
+
+TEST_F(AppMenuTest, ThePaletteSetHidesAPaletteNumberAndOffersItemsOnlyForItsFeatures) {
+    const struct {
+        const char *name;
+        int32_t hiddenPalette; // 0: none
+        int32_t feature;       // 0: none enabled
+        const char *present;   // a line the menu then has ("" none)
+        const char *absent;    // a line it then lacks
+    } cases[] = {
+        {"strikes hidden", 44, 0, "    Show tables\n", "    Show strikes\n"},
+        {"documents hidden: the item and its shortcut", 81, 0, "  Document status...\n",
+         "  Show documents [Ctrl+Alt+O]\n"},
+        {"job list enabled", 0, kFeatureJobList, "  Show documents [Ctrl+Alt+O]\n  Show jobs\n",
+         "Configuration of perspectives..."},
+        {"configuring palette sets enabled", 0, kFeatureConfigurePaletteSets,
+         "  Configuration...\n  Configuration of perspectives...\n", "  Show documents [Ctrl+Alt+O]\n  Show jobs\n"},
+        {"layouts enabled", 0, kFeatureRasterLayout,
+         "    > Layouts and &Grids palettes\n      Show element layouts\n      Show page layouts\n"
+         "      Show grid list\n    Show logos\n",
+         "&Search element palettes"},
+        {"element search enabled", 0, kFeatureElementsSearch,
+         "    Show logos\n    > &Search element palettes\n      Show element search\n"
+         "      Show element search assigned assets\n",
+         "Layouts and &Grids palettes"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(Set().Clear(), 0);
+        if (c.hiddenPalette)
+            ASSERT_EQ(Set().SetPaletteVisible(c.hiddenPalette, 0), 0);
+        if (c.feature)
+            ASSERT_EQ(Set().GetFeatures().Add(ZTWString(u"feature"), c.feature), 0);
+        const std::string menuText = Rebuild();
+        EXPECT_NE(menuText.find(c.present), std::string::npos) << menuText;
+        EXPECT_EQ(menuText.find(c.absent), std::string::npos) << menuText;
+    }
+    // Hiding the documents palette also takes its shortcut away.
+    ASSERT_EQ(Set().Clear(), 0);
+    ASSERT_EQ(Set().SetPaletteVisible(PalDocumentPtr::kPaletteNumber, 0), 0);
+    Rebuild();
+    EXPECT_EQ(host.PressShortcut(u"Ctrl+Alt+O"), kInvalidActionID);
+}
+
+TEST_F(AppMenuTest, InAutomationModeTheMenuHoldsOnlyTheLoginTheAutomatItemsAndTheAbout) {
+    (void)app->SetAutomationMode(1);
+    EXPECT_EQ(Rebuild(), "Main:0xAD200kVeskLayoutCatalogMenuItemKey\n"
+                         "  Login...\n"
+                         "  -\n"
+                         "  Start automat\n"
+                         "  Automat settings...\n"
+                         "  Show automat jobs\n"
+                         "  -\n"
+                         "  About VESK CS...\n");
+    // With the report palette made, its item comes in; the automat-jobs palette is number 67, so a
+    // set hiding 27 leaves that item in and one hiding 67 takes it out.
+    MakePalette<PalAutomatLogPtr>(20401);
+    ASSERT_EQ(Set().SetPaletteVisible(27, 0), 0);
+    std::string menuText = Rebuild();
+    EXPECT_NE(menuText.find("  Automat settings...\n  Show report\n  Show automat jobs\n"), std::string::npos)
+        << menuText;
+    ASSERT_EQ(Set().SetPaletteVisible(PalEditAutomatJobsPtr::kPaletteNumber, 0), 0);
+    menuText = Rebuild();
+    EXPECT_EQ(menuText.find("automat jobs"), std::string::npos) << menuText;
+    // Back in interactive work, none of the automat items is left.
+    (void)app->SetAutomationMode(0);
+    menuText = Rebuild();
+    for (const char *line : {"Start automat", "Automat settings...", "Show report"})
+        EXPECT_EQ(menuText.find(line), std::string::npos) << line;
+}
+
+TEST_F(AppMenuTest, AShowHideItemFollowsItsPaletteAndChoosingItTogglesThePanel) {
+    IxPallete *strikes = MakePalette<PalStrikePtr>(20402);
+    IxPallete *documents = MakePalette<PalDocumentPtr>(20403);
+    const std::u16string palettesMenu = kRoot + u":VESK &Palettes";
+    Rebuild();
+    // Toggling a hidden palette shows it; the text follows at the next rebuild, and choosing the
+    // item again hides it.
+    ASSERT_FALSE(host.IsPanelShown(PalStrikePtr::kWindowIdBase));
+    ASSERT_TRUE(host.ChooseMenuItem(palettesMenu + u":Show strikes"));
+    EXPECT_TRUE(host.IsPanelShown(PalStrikePtr::kWindowIdBase));
+    EXPECT_NE(strikes->IsShown(), 0);
+    std::string menuText = Rebuild();
+    EXPECT_NE(menuText.find("    Hide strikes\n"), std::string::npos) << menuText;
+    EXPECT_FALSE(host.ChooseMenuItem(palettesMenu + u":Show strikes")) << "the old text is gone";
+    ASSERT_TRUE(host.ChooseMenuItem(palettesMenu + u":Hide strikes"));
+    EXPECT_FALSE(host.IsPanelShown(PalStrikePtr::kWindowIdBase));
+    EXPECT_NE(Rebuild().find("    Show strikes\n"), std::string::npos);
+
+    // The documents palette has two items and the shortcut: each toggles the same panel, and the
+    // other palettes stay as they are.
+    ASSERT_NE(host.PressShortcut(u"Ctrl+Alt+O"), kInvalidActionID);
+    EXPECT_NE(documents->IsShown(), 0);
+    menuText = Rebuild();
+    EXPECT_NE(menuText.find("  Hide documents [Ctrl+Alt+O]\n"), std::string::npos) << menuText;
+    EXPECT_NE(menuText.find("      Hide documents\n"), std::string::npos) << menuText;
+    ASSERT_TRUE(host.ChooseMenuItem(palettesMenu + u":&Document palettes:Hide documents"));
+    EXPECT_EQ(documents->IsShown(), 0);
+    EXPECT_EQ(strikes->IsShown(), 0);
+}
+
+TEST_F(AppMenuTest, ChoosingIsIgnoredWhileTheApplicationIsBusyAndAMissingPaletteIsLeftAlone) {
+    IxPallete *strikes = MakePalette<PalStrikePtr>(20404);
+    const std::u16string palettesMenu = kRoot + u":VESK &Palettes";
+    Rebuild();
+    (void)app->SetBusy(1);
+    ASSERT_TRUE(host.ChooseMenuItem(palettesMenu + u":Show strikes"));
+    EXPECT_EQ(strikes->IsShown(), 0);
+    (void)app->SetBusy(0);
+    // The tables palette was never made: its item is there and choosing it changes nothing.
+    ASSERT_TRUE(host.ChooseMenuItem(palettesMenu + u":Show tables"));
+    EXPECT_EQ(strikes->IsShown(), 0);
+    EXPECT_NE(Rebuild().find("    Show tables\n"), std::string::npos);
+    // A handle made while its palette was missing stays null after the palette is made.
+    PalTablePtr before;
+    IxPallete *tables = MakePalette<PalTablePtr>(20405);
+    EXPECT_FALSE(before);
+    EXPECT_EQ(PalTablePtr().Get(), tables);
+    AppMenuEventReceiver::TogglePalette(nullptr);
+    AppMenuEventReceiver::TogglePalette(tables);
+    EXPECT_TRUE(host.IsPanelShown(PalTablePtr::kWindowIdBase));
+}
+
+} // namespace app_menu_test
