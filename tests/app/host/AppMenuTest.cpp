@@ -210,13 +210,21 @@ TEST_F(AppMenuTest, InAutomationModeTheMenuHoldsOnlyTheLoginTheAutomatItemsAndTh
     std::string menuText = Rebuild();
     EXPECT_NE(menuText.find("  Automat settings...\n  Show report\n  Show automat jobs\n"), std::string::npos)
         << menuText;
+    // With the debug palette, its two items come in too (after the automat's own: the host keeps
+    // the items' order, and they are the interactive menu's members).
+    MakePalette<PalDebugPtr>(20406);
+    menuText = Rebuild();
+    EXPECT_NE(menuText.find("  Show automat jobs\n  Debug batch process...\n  Show Debug\n  -\n  About VESK CS...\n"),
+              std::string::npos)
+        << menuText;
     ASSERT_EQ(Set().SetPaletteVisible(PalEditAutomatJobsPtr::kPaletteNumber, 0), 0);
     menuText = Rebuild();
     EXPECT_EQ(menuText.find("automat jobs"), std::string::npos) << menuText;
     // Back in interactive work, none of the automat items is left.
     (void)app->SetAutomationMode(0);
     menuText = Rebuild();
-    for (const char *line : {"Start automat", "Automat settings...", "Show report"})
+    // The debug items need the debug feature there, which the set does not enable.
+    for (const char *line : {"Start automat", "Automat settings...", "Show report", "Debug"})
         EXPECT_EQ(menuText.find(line), std::string::npos) << line;
 }
 
