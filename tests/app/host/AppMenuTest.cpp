@@ -6,10 +6,12 @@
 #include "app/core/ModVeskLayoutAppUI.h"
 #include "app/core/PaletteHandles.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "managers/registry/DataModelFactory.h"
 #include "host/ui/menus/IxMenuImplRoutines.h"
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/window/IxPallete.h"
 #include "tests/host/ui/dialogs/DialogHost.h"
+#include "tests/managers/objects/DemoSession.h"
 #include "tests/managers/support/ShippedTexts.h"
 
 #include <gtest/gtest.h>
@@ -93,15 +95,25 @@ std::string View(int32_t view, int32_t windowId) {
     return "view " + std::to_string(view) + "\npanel " + id + " class 0xAD003 frame 0 0 200 300\n";
 }
 
-class AppMenuTest : public ::testing::Test {
+// The application object with the test's manager factory, when it has one (logged in).
+class MenuApp : public VeskLayoutAppImpl {
+public:
+    DataModelFactory *GetDataModelFactory() override { return factory ? *factory : nullptr; }
+    DataModelFactory *const *factory = nullptr;
+};
+
+// The host with the menu and window slots, the menu's texts, the application object and its menu
+// receiver, over the fixture Base.
+template <class Base> class MenuFixture : public Base {
 protected:
-    AppMenuTest() {
+    MenuFixture() {
         std::string error;
         EXPECT_TRUE(hosttest::InstallPlugInClasses(error)) << error;
     }
     void SetUp() override {
+        Base::SetUp();
         ASSERT_EQ(texts.loaded, 0);
-        app = std::make_unique<VeskLayoutAppImpl>();
+        app = std::make_unique<MenuApp>();
         menu = new AppMenuEventReceiver(app.get());
     }
     void TearDown() override {
@@ -109,6 +121,7 @@ protected:
         delete menu;
         palettes.clear();
         app.reset();
+        Base::TearDown();
     }
     // Makes the palette with its host panel, hidden.
     template <class Handle> IxPallete *MakePalette(int32_t view) {
@@ -134,10 +147,24 @@ protected:
     testsupport::ScopedSlot<IxControlHost> controlSlot{IxControlHostSlot, IxControlImplRoutines};
     testsupport::ScopedSlot<IxMenuHost> menuSlot{IxMenuHostSlot, IxMenuImplRoutines};
     shippedtexts::ShippedMessages texts{3, 30204};
-    std::unique_ptr<VeskLayoutAppImpl> app;
+    std::unique_ptr<MenuApp> app;
     // Owned by the session's menu event manager once made; deleted here before the session goes.
     AppMenuEventReceiver *menu = nullptr;
     std::vector<std::unique_ptr<IxPallete>> palettes;
+};
+
+using AppMenuTest = MenuFixture<::testing::Test>;
+
+// Logged in to a copy of the demo database.
+class AppMenuLoginTest : public MenuFixture<demosession::DemoSession> {
+protected:
+    void SetUp() override {
+        MenuFixture::SetUp();
+        app->factory = &factory;
+        AddConfiguration("account", demosession::BackEnd::Oracle,
+                         {{"db-user-name", "system"}, {"db-user-password", "manager"}});
+        ASSERT_EQ(LoginWith("account", "EDITOR", "Editor-Pass2"), 0);
+    }
 };
 
 TEST_F(AppMenuTest, TheInteractiveMenuHasTheLoginTheDocumentsShortcutAndThePaletteSubmenus) {
@@ -278,6 +305,22 @@ TEST_F(AppMenuTest, ChoosingIsIgnoredWhileTheApplicationIsBusyAndAMissingPalette
     AppMenuEventReceiver::TogglePalette(nullptr);
     AppMenuEventReceiver::TogglePalette(tables);
     EXPECT_TRUE(host.IsPanelShown(PalTablePtr::kWindowIdBase));
+}
+
+TEST_F(AppMenuLoginTest, LoggedInTheLoginItemOffersTheLogoutAndTheAutomatJobsMenuItsRequests) {
+    std::string menuText = Rebuild();
+    EXPECT_EQ(menuText.rfind("Main:0xAD200kVeskLayoutCatalogMenuItemKey\n  Logout\n  -\n", 0), 0u) << menuText;
+    // No database document in front: only the requests that need a login, and the shop export
+    // only with its feature.
+    EXPECT_NE(menuText.find("  > Automat jobs\n    Request PDF documents...\n    Request Postscript documents...\n"
+                            "    Show automat jobs\n  > VESK &Palettes\n"),
+              std::string::npos)
+        << menuText;
+    // With the debug palette the logout names the configuration and the user.
+    MakePalette<PalDebugPtr>(20407);
+    menuText = Rebuild();
+    EXPECT_EQ(menuText.rfind("Main:0xAD200kVeskLayoutCatalogMenuItemKey\n  Logout : account : EDITOR\n  -\n", 0), 0u)
+        << menuText;
 }
 
 } // namespace app_menu_test
