@@ -6,6 +6,7 @@
 #include "app/core/ModVeskLayoutAppUI.h"
 #include "app/core/PaletteHandles.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "managers/proxies/CentralConfig.h"
 #include "managers/registry/DataModelFactory.h"
 #include "host/ui/menus/IxMenuImplRoutines.h"
 #include "ix/core/IxPaletteSetConfig.h"
@@ -321,6 +322,31 @@ TEST_F(AppMenuLoginTest, LoggedInTheLoginItemOffersTheLogoutAndTheAutomatJobsMen
     menuText = Rebuild();
     EXPECT_EQ(menuText.rfind("Main:0xAD200kVeskLayoutCatalogMenuItemKey\n  Logout : account : EDITOR\n  -\n", 0), 0u)
         << menuText;
+}
+
+TEST_F(AppMenuLoginTest, TheDunkaEditionsJobsItemsUseItsJobListAndItsMenuHasNeitherLayoutNorSearchPalettes) {
+    Sql("UPDATE cnf SET cnfvalc = 'Dunka' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = 'Customer'");
+    CentralConfig central(factory);
+    ASSERT_EQ(central.Load(), 0);
+    ASSERT_EQ(central.IsCustomer(4), 1);
+    // Every feature the items ask for is enabled: only the edition leaves items out.
+    for (const int32_t feature : {kFeatureDunka, kFeatureJobList, kFeatureRasterLayout, kFeatureElementsSearch})
+        ASSERT_EQ(Set().GetFeatures().Add(ZTWString(u"feature"), feature), 0);
+    std::string menuText = Rebuild();
+    EXPECT_NE(menuText.find("  Show documents [Ctrl+Alt+O]\n  Show jobs\n"), std::string::npos) << menuText;
+    EXPECT_NE(menuText.find("    > Layouts and &Grids palettes\n      Show grid list\n    Show logos\n  -\n"),
+              std::string::npos)
+        << menuText;
+    for (const char *line : {"Show element layouts", "Show page layouts", "Search element palettes"})
+        EXPECT_EQ(menuText.find(line), std::string::npos) << line;
+    // Both jobs items follow the edition's job list, palette 59: hiding the other one's 15 leaves
+    // them, hiding 59 takes both out.
+    ASSERT_EQ(Set().SetPaletteVisible(PalJobListPtr::kPaletteNumber, 0), 0);
+    menuText = Rebuild();
+    EXPECT_NE(menuText.find("  Show documents [Ctrl+Alt+O]\n  Show jobs\n"), std::string::npos) << menuText;
+    EXPECT_NE(menuText.find("    Show placeholders\n    Show jobs\n"), std::string::npos) << menuText;
+    ASSERT_EQ(Set().SetPaletteVisible(PalJobListDunkaPtr::kPaletteNumber, 0), 0);
+    EXPECT_EQ(Rebuild().find("Show jobs"), std::string::npos);
 }
 
 } // namespace app_menu_test
