@@ -31,4 +31,9 @@ public:
     [[nodiscard]] virtual int32_t CheckAddedPagesOverlap(const IxUIDRef &document) = 0;
     // The host documents that are open and prepared database documents.
     virtual const IxUIDRefList &GetOpenDocuments() const = 0;
+
+    // --- the application menu ---
+    // The module's central-configuration switch "SingleVariantOpen": 1 when a document variant
+    // file opens only in its own variant, so that the menu offers no variant switch.
+    virtual int32_t IsSingleVariantOpen() const = 0;
 };

@@ -1,6 +1,7 @@
 #include "app/core/ModVeskLayoutAppUI.h"
 
 #include "app/contracts/IModConfig.h"
+#include "app/core/AppMenuEventReceiver.h"
 #include "app/core/ModConfigPtr.h"
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModDebugPtr.h"
@@ -12,6 +13,7 @@
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTWString.h"
@@ -19,6 +21,7 @@
 #include "base/core/value/ZTWStringWR.h"
 #include "datamodel/uicData.h"
 #include "ix/core/IxAlert.h"
+#include "ix/core/IxMenuEventManager.h"
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/core/IxPaletteSetConfigXMLHandler.h"
@@ -104,6 +107,10 @@ bool IsInstalled(int32_t moduleId) {
 using namespace mod_vesk_layout_app_ui;
 
 int32_t ModVeskLayoutAppUI::Init() {
+    // --- the application menu's receiver, owned by the session's menu event manager ---
+    if (IxMenuEventManager::Get() && !new (std::nothrow) AppMenuEventReceiver(GetApp()))
+        return ZTErr::ALLOCERR;
+    // --- end of the application menu ---
     return 0;
 }
 

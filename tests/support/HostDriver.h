@@ -9,14 +9,15 @@
 // actions on the front dialog (now, or as the script of the next modal run), the notification log,
 // translations, chooser answers and the installation folder. Palettes, actions and menus: panels
 // with their shown state and tab groups, the palette services run, actions performed, their states
-// updated, shortcuts pressed, menus listed with their entries, the modal state, and the folder of
-// the palette-set file. Drawing and events: windows at their screen places, the recording of what
-// was drawn into each, the update pass, mouse and key events at global points, classes that drop an
-// interface.
+// updated, shortcuts pressed, menus listed with their entries, the main menu bar as the user sees
+// it and an item chosen by its path, the modal state, and the folder of the palette-set file.
+// Drawing and events: windows at their screen places, the recording of what was drawn into each,
+// the update pass, mouse and key events at global points, classes that drop an interface.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -352,6 +353,44 @@ public:
     std::vector<hostsim::MenuLine> Menu(const std::u16string &path) { return Actions().GetMenu(path); }
     // The modal state the dialog manager reports, as when a modal dialog is up.
     void SetModal(bool modal) { Actions().SetModal(modal); }
+    // The main menu bar as the user opens it: the host first updates the enabled states, then each
+    // top-level menu ("Main:Name") comes with its lines in the order shown, a submenu's lines
+    // indented under it. An item is its caption, its shortcuts in brackets and " (disabled)" when
+    // disabled; "-" is a separator, "> Name" a submenu:
+    //   Main:Vesk
+    //     Login...
+    //     -
+    //     Show documents [Ctrl+Alt+O]
+    //     > Palettes
+    //       Show tables (disabled)
+    std::string ListMenuBar() {
+        UpdateActionStates();
+        std::string out;
+        for (const std::u16string &menu : Actions().GetMenus()) {
+            if (menu.rfind(u"Main:", 0) != 0 || menu.find(u':', 5) != std::u16string::npos)
+                continue;
+            out += Utf8(menu) + "\n";
+            ListMenuLines(menu, 1, out);
+        }
+        return out;
+    }
+    // Chooses the item at the path, its menu's path, ":" and its caption ("Main:Vesk:Palettes:Show
+    // tables"), as the user does: the states are updated first, and a disabled item or a path that
+    // names no shown item chooses nothing (false).
+    bool ChooseMenuItem(const std::u16string &path) {
+        UpdateActionStates();
+        const std::vector<std::u16string> menus = Actions().GetMenus();
+        for (size_t colon = path.find(u':'); colon != std::u16string::npos; colon = path.find(u':', colon + 1)) {
+            const std::u16string menu = path.substr(0, colon);
+            if (std::find(menus.begin(), menus.end(), menu) == menus.end())
+                continue;
+            for (const hostsim::MenuLine &line : Actions().GetMenu(menu)) {
+                if (line.kind == hostsim::MenuLine::kItem && line.caption == path.substr(colon + 1))
+                    return ActionState(line.action) == kEnabledAction && PerformAction(line.action);
+            }
+        }
+        return false;
+    }
 
     // The palette-set file's folder: XDG_CONFIG_HOME points at the folder for this driver's life.
     // Answers the file's path there (the folders are not made).
@@ -451,6 +490,23 @@ public:
 
 private:
     hostsim::HostDocuments &Documents() { return hostsim::HostDocuments::Get(); }
+    static std::string Utf8(const std::u16string &text) { return PMString(text).GetUTF8String(); }
+    void ListMenuLines(const std::u16string &menu, int depth, std::string &out) {
+        for (const hostsim::MenuLine &line : Actions().GetMenu(menu)) {
+            out += std::string(2 * static_cast<size_t>(depth), ' ');
+            if (line.kind == hostsim::MenuLine::kSeparator) {
+                out += "-\n";
+            } else if (line.kind == hostsim::MenuLine::kSubmenu) {
+                out += "> " + Utf8(line.caption) + "\n";
+                ListMenuLines(line.submenu, depth + 1, out);
+            } else {
+                out += Utf8(line.caption);
+                for (const std::u16string &shortcut : ShortcutsOf(line.action))
+                    out += " [" + Utf8(shortcut) + "]";
+                out += ActionState(line.action) == kEnabledAction ? "\n" : " (disabled)\n";
+            }
+        }
+    }
     bool16 Send(IEvent::EventType type, SysPoint at, int32_t modifiers) {
         IEvent e(type, at, modifiers);
         return Drawing().SendEvent(e);

@@ -119,6 +119,7 @@ public:
     }
     int32_t CheckAddedPagesOverlap(const IxUIDRef &) override { return 0; }
     const IxUIDRefList &GetOpenDocuments() const override { return m_open; }
+    int32_t IsSingleVariantOpen() const override { return 0; }
 
     std::vector<int32_t> locks;
     int32_t lockedAnswer = 0, loadedAnswer = 0, lockResult = 0;

@@ -260,4 +260,39 @@ TEST_F(VeskPlugInHostTest, TheHeartbeatWritesTheSessionRecordAfterFiveMinutesAnd
     EXPECT_EQ(Text("SELECT eprrfgs" + where), "1");
 }
 
+TEST_F(VeskPlugInHostTest, TheMenuBarHoldsTheSystemsMenuForTheModeTheApplicationRunsIn) {
+    const std::string root = "Main:0xAD200kVeskLayoutCatalogMenuItemKey\n";
+    const std::string automat = "  Start automat\n"
+                                "  Automat settings...\n"
+                                "  Show automat jobs\n"
+                                "  -\n"
+                                "  About VESK CS...\n";
+    // In automation mode only the login, the automat's items and the about item; logged in, the
+    // login item offers the logout.
+    WriteProfile("demo");
+    Load();
+    ASSERT_GT(host->RebuildMenus(), 0);
+    EXPECT_EQ(host->ListMenuBar(), root + "  Login...\n  -\n" + automat);
+    Idle();
+    ASSERT_EQ(Sessions(), 1) << ::testing::PrintToString(Alerts());
+    host->RebuildMenus();
+    EXPECT_EQ(host->ListMenuBar(), root + "  Logout\n  -\n" + automat);
+    host.reset();
+
+    // Interactively: the login item, the documents item on its shortcut, the commands and the
+    // palette submenus, and none of the automat's items.
+    setenv("VESK_AUTOMATION", "0", 1);
+    std::filesystem::remove(Profile() + "/vesk-db-config.xml");
+    Load();
+    (void)Alerts();
+    host->RebuildMenus();
+    const std::string menu = host->ListMenuBar();
+    EXPECT_EQ(menu.rfind(root + "  Login...\n  -\n  Show documents [Ctrl+Alt+O]\n", 0), 0u) << menu;
+    for (const char *line : {"  Document status...\n", "  > Asset functions\n", "  Configuration...\n",
+                             "  > VESK &Palettes\n    Show placeholders\n", "    > &Element palettes\n",
+                             "    > &Document palettes\n      Show documents\n", "  -\n  About VESK CS...\n"})
+        EXPECT_NE(menu.find(line), std::string::npos) << line << "\n" << menu;
+    EXPECT_EQ(menu.find("automat"), std::string::npos) << menu;
+}
+
 } // namespace vesk_plugin_host_test

@@ -1,0 +1,193 @@
+// The system's own top-level menu in the host's main menu bar: login, the document, template,
+// asset, configuration and automation-job commands and the show/hide items of the palettes; in
+// automation mode only the automat's commands. Every menu and item is a member made with the
+// receiver; the host shows the items in the order they were made, so the members stand in the
+// order the menu lists them. Each rebuild sets texts, palette numbers and action ids again; an item
+// a rebuild does not place stays out of the menu. The session's menu event manager owns the
+// receiver once it is made.
+#pragma once
+
+#include "ix/core/IxMenu.h"
+#include "ix/core/IxMenuEventReceiver.h"
+#include "ix/core/IxMenuItem.h"
+
+#include <cstdint>
+#include <initializer_list>
+
+class IxPallete;
+class VeskLayoutApp;
+
+class AppMenuEventReceiver : public IxMenuEventReceiver {
+public:
+    // The root menu's key, as the host's menu bar names it.
+    static constexpr const char16_t *kRootMenuKey = u"0xAD200kVeskLayoutCatalogMenuItemKey";
+    // The text block of the menu's texts.
+    static constexpr int32_t kTextBlock = 262;
+
+    // The application is not owned.
+    explicit AppMenuEventReceiver(VeskLayoutApp *app);
+    ~AppMenuEventReceiver() override;
+
+    // The whole menu, for the mode the application runs in.
+    void OnBuildMenus() override;
+    // The items' states between rebuilds belong to the menu's actions; nothing changes here yet.
+    void OnUpdateMenuStates() override;
+    // A show/hide item toggles its palette; ignored while the application is busy.
+    void OnMenuAction(int32_t actionId) override;
+
+    // Hides a shown palette and shows a hidden one; nothing without a palette.
+    static void TogglePalette(IxPallete *palette);
+
+private:
+    // What a show/hide item toggles: its palette looked up at that moment.
+    struct Toggle {
+        IxMenuItem AppMenuEventReceiver::*item;
+        IxPallete *(AppMenuEventReceiver::*palette)() const;
+    };
+
+    void BuildStandardMenus();
+    void BuildAutomatMenus();
+    // The item in the menu with the same text as name and title.
+    static void Place(IxMenuItem &item, IxMenu &menu, int32_t textId);
+    // A show/hide item: its Hide text while the palette exists and is shown, else its Show text.
+    static void PlaceToggle(IxMenuItem &item, IxMenu &menu, IxPallete *palette, int32_t showId, int32_t hideId);
+    // Palette number and action ids; an action id already there is not added again.
+    static void Govern(IxMenuItem &item, int32_t paletteNumber, std::initializer_list<int32_t> actionIds);
+
+    int32_t IsLoggedIn() const;
+    int32_t IsDunkaEdition() const;
+    // The front document carries a document slug with a document-variant file key.
+    int32_t IsDatabaseDocumentInFront() const;
+    int32_t IsSingleVariantOpen() const;
+    IxPallete *JobsPalette() const;
+    IxPallete *DocumentPalette() const;
+    IxPallete *PlacePalette() const;
+    IxPallete *StrikePalette() const;
+    IxPallete *TablePalette() const;
+    IxPallete *PropertyEditPalette() const;
+    IxPallete *LimitTextPalette() const;
+    IxPallete *TextXmlContentPalette() const;
+    IxPallete *DebugPalette() const;
+    IxPallete *ElementListPalette() const;
+    IxPallete *LinkListPalette() const;
+    IxPallete *AssignImagesPalette() const;
+    IxPallete *ArticleListPalette() const;
+    IxPallete *PriceListPalette() const;
+    IxPallete *IndexListPalette() const;
+    IxPallete *AttributeListPalette() const;
+    IxPallete *CompArtAssignListPalette() const;
+    IxPallete *ImageBrowserPalette() const;
+    IxPallete *CorrectPalette() const;
+    IxPallete *DocPageListPalette() const;
+    IxPallete *LogListPalette() const;
+    IxPallete *IndexPalette() const;
+    IxPallete *BoxNamePalette() const;
+    IxPallete *MobilePalette() const;
+    IxPallete *SectionDocumentPalette() const;
+    IxPallete *CompTemplatePalette() const;
+    IxPallete *ElementLayoutsPalette() const;
+    IxPallete *RasterPagesPalette() const;
+    IxPallete *GridListPalette() const;
+    IxPallete *LogoPalette() const;
+    IxPallete *ElementBrowserPalette() const;
+    IxPallete *EleDetailsAssignThumbsPalette() const;
+    IxPallete *EditAutomatJobsPalette() const;
+
+    VeskLayoutApp *m_app;
+
+    // In the order the menu lists them.
+    IxMenu m_root;
+    IxMenuItem m_login;
+    IxMenuItem m_separator1;
+    // Automation mode.
+    IxMenuItem m_automatStartStop;
+    IxMenuItem m_automatSettings;
+    IxMenuItem m_automatReport;
+    IxMenuItem m_automatJobs;
+    // Interactive work.
+    IxMenuItem m_documents;
+    IxMenu m_recentMenu;
+    IxMenuItem m_jobs;
+    IxMenuItem m_documentStatus;
+    IxMenuItem m_batchPrint;
+    IxMenu m_projectVariantMenu;
+    IxMenu m_contentVariantMenu;
+    IxMenu m_assetMenu;
+    IxMenuItem m_updateAssets;
+    IxMenuItem m_assetKeys;
+    IxMenuItem m_adjustAssetSize;
+    IxMenuItem m_replaceLocalAssets;
+    // Both modes.
+    IxMenuItem m_debugBatch;
+    IxMenuItem m_export;
+    IxMenuItem m_positionNumbering;
+    IxMenuItem m_documentSettings;
+    IxMenuItem m_saveVariant;
+    IxMenuItem m_automaticPlacement;
+    IxMenuItem m_documentCheck;
+    IxMenuItem m_documentSchedule;
+    IxMenuItem m_generateIndex;
+    IxMenuItem m_componentAreas;
+    IxMenuItem m_resolveOverflow;
+    IxMenuItem m_separator3;
+    IxMenuItem m_openTemplate;
+    IxMenuItem m_templateSettings;
+    IxMenuItem m_copyFromTemplate;
+    IxMenuItem m_separator4;
+    IxMenuItem m_configuration;
+    IxMenuItem m_perspectives;
+    IxMenuItem m_separator5;
+    IxMenu m_automatJobsMenu;
+    IxMenu m_eproofMenu;
+    IxMenuItem m_requestCertified;
+    IxMenuItem m_requestPdf;
+    IxMenuItem m_requestPostscript;
+    IxMenuItem m_requestElementPdf;
+    IxMenuItem m_requestComponentAreas;
+    IxMenuItem m_requestZivExport;
+    IxMenuItem m_requestShopExport;
+    IxMenuItem m_automatJobsPalette;
+    IxMenu m_palettesMenu;
+    IxMenuItem m_placeholders;
+    IxMenuItem m_paletteJobs;
+    IxMenuItem m_strikes;
+    IxMenuItem m_tables;
+    IxMenuItem m_placeholderEditor;
+    IxMenuItem m_limitText;
+    IxMenuItem m_textXmlContent;
+    // Also in automation mode.
+    IxMenuItem m_debug;
+    IxMenuItem m_palettesSeparator;
+    IxMenu m_elementPalettesMenu;
+    IxMenuItem m_elementsAndComponents;
+    IxMenuItem m_linksList;
+    IxMenuItem m_assignedAssets;
+    IxMenuItem m_articleList;
+    IxMenuItem m_priceList;
+    IxMenuItem m_indexAssignments;
+    IxMenuItem m_attributeList;
+    IxMenuItem m_componentArticleAssignments;
+    IxMenuItem m_assetLightTable;
+    IxMenu m_documentPalettesMenu;
+    IxMenuItem m_paletteDocuments;
+    IxMenuItem m_correctionList;
+    IxMenuItem m_documentPages;
+    IxMenuItem m_documentCheckReport;
+    IxMenuItem m_index;
+    IxMenuItem m_boxIdentifications;
+    IxMenuItem m_mobilePublishing;
+    IxMenuItem m_sectionDocument;
+    IxMenuItem m_componentTemplates;
+    IxMenu m_layoutsMenu;
+    IxMenuItem m_elementLayouts;
+    IxMenuItem m_pageLayouts;
+    IxMenuItem m_gridList;
+    IxMenuItem m_logos;
+    IxMenu m_searchMenu;
+    IxMenuItem m_elementSearch;
+    IxMenuItem m_elementSearchAssignedAssets;
+    IxMenuItem m_separator2;
+    IxMenuItem m_about;
+
+    static const Toggle kToggles[];
+};

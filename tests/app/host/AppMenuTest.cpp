@@ -1,0 +1,352 @@
+// The application's menu in the headless host, as the user opens it from the main menu bar: the
+// interactive menu with its palette submenus filtered by the palette set (a hidden palette and
+// the features the set enables), the automation-mode menu, and show/hide items whose texts follow
+// their palettes' panels and whose choice shows or hides the panel.
+#include "app/core/AppMenuEventReceiver.h"
+#include "app/core/ModVeskLayoutAppUI.h"
+#include "app/core/PaletteHandles.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/registry/DataModelFactory.h"
+#include "host/ui/menus/IxMenuImplRoutines.h"
+#include "ix/core/IxPaletteSetConfig.h"
+#include "ix/window/IxPallete.h"
+#include "tests/host/ui/dialogs/DialogHost.h"
+#include "tests/managers/objects/DemoSession.h"
+#include "tests/managers/support/ShippedTexts.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace app_menu_test {
+
+const std::u16string kRoot = u"Main:0xAD200kVeskLayoutCatalogMenuItemKey";
+
+// The interactive menu before login, with no palette made and no feature enabled: the items that
+// need a feature (jobs, perspectives, layouts, element search) and the empty automat-jobs and
+// search menus are left out by the host.
+constexpr const char kInteractive[] = "Main:0xAD200kVeskLayoutCatalogMenuItemKey\n"
+                                      "  Login...\n"
+                                      "  -\n"
+                                      "  Show documents [Ctrl+Alt+O]\n"
+                                      "  Document status...\n"
+                                      "  Batch print...\n"
+                                      "  > Asset functions\n"
+                                      "    Update assets\n"
+                                      "    Adjust asset size\n"
+                                      "    Replace local assets with VESK assets\n"
+                                      "  Export...\n"
+                                      "  Position numbering...\n"
+                                      "  Document settings...\n"
+                                      "  Save variant as...\n"
+                                      "  Automatic placement\n"
+                                      "  Document check\n"
+                                      "  Document schedule...\n"
+                                      "  Generate index...\n"
+                                      "  Calculate component areas\n"
+                                      "  Resolve overflow and underflow\n"
+                                      "  -\n"
+                                      "  Open document template...\n"
+                                      "  Template settings...\n"
+                                      "  Copy from another template...\n"
+                                      "  -\n"
+                                      "  Configuration...\n"
+                                      "  -\n"
+                                      "  > VESK &Palettes\n"
+                                      "    Show placeholders\n"
+                                      "    Show jobs\n"
+                                      "    Show strikes\n"
+                                      "    Show tables\n"
+                                      "    -\n"
+                                      "    > &Element palettes\n"
+                                      "      Show elements and components\n"
+                                      "      Show links list\n"
+                                      "      Show assigned assets\n"
+                                      "      Show article list\n"
+                                      "      Show price list\n"
+                                      "      Show index assignments list\n"
+                                      "      Show article attribute list\n"
+                                      "      Show component-article assignments\n"
+                                      "    Show asset light table\n"
+                                      "    > &Document palettes\n"
+                                      "      Show documents\n"
+                                      "      Show correction list\n"
+                                      "      Show document pages\n"
+                                      "      Show document check report\n"
+                                      "      Show index\n"
+                                      "      Show box identifications\n"
+                                      "    Show component templates\n"
+                                      "    Show logos\n"
+                                      "  -\n"
+                                      "  About VESK CS...\n";
+
+// A palette of the system's: window id, view and palette number of its handle.
+class TestPalette : public IxPallete {
+public:
+    TestPalette(int32_t windowId, int32_t view, int32_t number) : IxPallete(windowId, view, 0, 2, -1, number) {}
+};
+
+std::string View(int32_t view, int32_t windowId) {
+    char id[16];
+    std::snprintf(id, sizeof id, "0x%X", static_cast<unsigned>(windowId));
+    return "view " + std::to_string(view) + "\npanel " + id + " class 0xAD003 frame 0 0 200 300\n";
+}
+
+// The application object with the test's manager factory, when it has one (logged in).
+class MenuApp : public VeskLayoutAppImpl {
+public:
+    DataModelFactory *GetDataModelFactory() override { return factory ? *factory : nullptr; }
+    DataModelFactory *const *factory = nullptr;
+};
+
+// The host with the menu and window slots, the menu's texts, the application object and its menu
+// receiver, over the fixture Base.
+template <class Base> class MenuFixture : public Base {
+protected:
+    MenuFixture() {
+        std::string error;
+        EXPECT_TRUE(hosttest::InstallPlugInClasses(error)) << error;
+    }
+    void SetUp() override {
+        Base::SetUp();
+        ASSERT_EQ(texts.loaded, 0);
+        app = std::make_unique<MenuApp>();
+        menu = new AppMenuEventReceiver(app.get());
+    }
+    void TearDown() override {
+        // The receiver and the palettes go while the session's managers are still there.
+        delete menu;
+        palettes.clear();
+        app.reset();
+        Base::TearDown();
+    }
+    // Makes the palette with its host panel, hidden.
+    template <class Handle> IxPallete *MakePalette(int32_t view) {
+        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, View(view, Handle::kWindowIdBase));
+        palettes.push_back(std::make_unique<TestPalette>(Handle::kWindowIdBase, view, Handle::kPaletteNumber));
+        host.InitPalettes();
+        // The host shows a new panel; the tests start from a hidden one.
+        host.HidePanel(Handle::kWindowIdBase);
+        return palettes.back().get();
+    }
+    std::string Rebuild() {
+        host.RebuildMenus();
+        return host.ListMenuBar();
+    }
+    // The application object is the plug-in object whose palette set the host's menu reads.
+    IxPaletteSetConfig &Set() { return app->GetPaletteSetConfig(); }
+
+    dialoghost::UseUI ui;
+    testsupport::HostDriver host;
+    hosttest::HostSlots slots;
+    hosttest::SessionSlots sessionSlots;
+    testsupport::ScopedSlot<IxWindowHost> windowSlot{IxWindowHostSlot, IxWindowImplRoutines};
+    testsupport::ScopedSlot<IxControlHost> controlSlot{IxControlHostSlot, IxControlImplRoutines};
+    testsupport::ScopedSlot<IxMenuHost> menuSlot{IxMenuHostSlot, IxMenuImplRoutines};
+    shippedtexts::ShippedMessages texts{3, 30204};
+    std::unique_ptr<MenuApp> app;
+    // Owned by the session's menu event manager once made; deleted here before the session goes.
+    AppMenuEventReceiver *menu = nullptr;
+    std::vector<std::unique_ptr<IxPallete>> palettes;
+};
+
+using AppMenuTest = MenuFixture<::testing::Test>;
+
+// Logged in to a copy of the demo database.
+class AppMenuLoginTest : public MenuFixture<demosession::DemoSession> {
+protected:
+    void SetUp() override {
+        MenuFixture::SetUp();
+        app->factory = &factory;
+        AddConfiguration("account", demosession::BackEnd::Oracle,
+                         {{"db-user-name", "system"}, {"db-user-password", "manager"}});
+        ASSERT_EQ(LoginWith("account", "EDITOR", "Editor-Pass2"), 0);
+    }
+};
+
+TEST_F(AppMenuTest, TheInteractiveMenuHasTheLoginTheDocumentsShortcutAndThePaletteSubmenus) {
+    EXPECT_EQ(Rebuild(), kInteractive);
+    // "Ctrl+Alt+O" is bound to the documents item: pressing it performs that item's action.
+    std::vector<hostsim::MenuLine> root = host.Menu(kRoot);
+    ASSERT_GE(root.size(), 3u);
+    EXPECT_EQ(root[2].caption, u"Show documents");
+    EXPECT_EQ(host.PressShortcut(u"Ctrl+Alt+O"), root[2].action);
+    // A second rebuild gives the same menu.
+    EXPECT_EQ(Rebuild(), kInteractive);
+}
+
+TEST_F(AppMenuTest, ThePaletteSetHidesAPaletteNumberAndOffersItemsOnlyForItsFeatures) {
+    const struct {
+        const char *name;
+        int32_t hiddenPalette; // 0: none
+        int32_t feature;       // 0: none enabled
+        const char *present;   // a line the menu then has ("" none)
+        const char *absent;    // a line it then lacks
+    } cases[] = {
+        {"strikes hidden", 44, 0, "    Show tables\n", "    Show strikes\n"},
+        {"documents hidden: the item and its shortcut", 81, 0, "  Document status...\n",
+         "  Show documents [Ctrl+Alt+O]\n"},
+        {"job list enabled", 0, kFeatureJobList, "  Show documents [Ctrl+Alt+O]\n  Show jobs\n",
+         "Configuration of perspectives..."},
+        {"configuring palette sets enabled", 0, kFeatureConfigurePaletteSets,
+         "  Configuration...\n  Configuration of perspectives...\n", "  Show documents [Ctrl+Alt+O]\n  Show jobs\n"},
+        {"layouts enabled", 0, kFeatureRasterLayout,
+         "    > Layouts and &Grids palettes\n      Show element layouts\n      Show page layouts\n"
+         "      Show grid list\n    Show logos\n",
+         "&Search element palettes"},
+        {"element search enabled", 0, kFeatureElementsSearch,
+         "    Show logos\n    > &Search element palettes\n      Show element search\n"
+         "      Show element search assigned assets\n",
+         "Layouts and &Grids palettes"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(Set().Clear(), 0);
+        if (c.hiddenPalette)
+            ASSERT_EQ(Set().SetPaletteVisible(c.hiddenPalette, 0), 0);
+        if (c.feature)
+            ASSERT_EQ(Set().GetFeatures().Add(ZTWString(u"feature"), c.feature), 0);
+        const std::string menuText = Rebuild();
+        EXPECT_NE(menuText.find(c.present), std::string::npos) << menuText;
+        EXPECT_EQ(menuText.find(c.absent), std::string::npos) << menuText;
+    }
+    // Hiding the documents palette also takes its shortcut away.
+    ASSERT_EQ(Set().Clear(), 0);
+    ASSERT_EQ(Set().SetPaletteVisible(PalDocumentPtr::kPaletteNumber, 0), 0);
+    Rebuild();
+    EXPECT_EQ(host.PressShortcut(u"Ctrl+Alt+O"), kInvalidActionID);
+}
+
+TEST_F(AppMenuTest, InAutomationModeTheMenuHoldsOnlyTheLoginTheAutomatItemsAndTheAbout) {
+    (void)app->SetAutomationMode(1);
+    EXPECT_EQ(Rebuild(), "Main:0xAD200kVeskLayoutCatalogMenuItemKey\n"
+                         "  Login...\n"
+                         "  -\n"
+                         "  Start automat\n"
+                         "  Automat settings...\n"
+                         "  Show automat jobs\n"
+                         "  -\n"
+                         "  About VESK CS...\n");
+    // With the report palette made, its item comes in; the automat-jobs palette is number 67, so a
+    // set hiding 27 leaves that item in and one hiding 67 takes it out.
+    MakePalette<PalAutomatLogPtr>(20401);
+    ASSERT_EQ(Set().SetPaletteVisible(27, 0), 0);
+    std::string menuText = Rebuild();
+    EXPECT_NE(menuText.find("  Automat settings...\n  Show report\n  Show automat jobs\n"), std::string::npos)
+        << menuText;
+    // With the debug palette, its two items come in too (after the automat's own: the host keeps
+    // the items' order, and they are the interactive menu's members).
+    MakePalette<PalDebugPtr>(20406);
+    menuText = Rebuild();
+    EXPECT_NE(menuText.find("  Show automat jobs\n  Debug batch process...\n  Show Debug\n  -\n  About VESK CS...\n"),
+              std::string::npos)
+        << menuText;
+    ASSERT_EQ(Set().SetPaletteVisible(PalEditAutomatJobsPtr::kPaletteNumber, 0), 0);
+    menuText = Rebuild();
+    EXPECT_EQ(menuText.find("automat jobs"), std::string::npos) << menuText;
+    // Back in interactive work, none of the automat items is left.
+    (void)app->SetAutomationMode(0);
+    menuText = Rebuild();
+    // The debug items need the debug feature there, which the set does not enable.
+    for (const char *line : {"Start automat", "Automat settings...", "Show report", "Debug"})
+        EXPECT_EQ(menuText.find(line), std::string::npos) << line;
+}
+
+TEST_F(AppMenuTest, AShowHideItemFollowsItsPaletteAndChoosingItTogglesThePanel) {
+    IxPallete *strikes = MakePalette<PalStrikePtr>(20402);
+    IxPallete *documents = MakePalette<PalDocumentPtr>(20403);
+    const std::u16string palettesMenu = kRoot + u":VESK &Palettes";
+    Rebuild();
+    // Toggling a hidden palette shows it; the text follows at the next rebuild, and choosing the
+    // item again hides it.
+    ASSERT_FALSE(host.IsPanelShown(PalStrikePtr::kWindowIdBase));
+    ASSERT_TRUE(host.ChooseMenuItem(palettesMenu + u":Show strikes"));
+    EXPECT_TRUE(host.IsPanelShown(PalStrikePtr::kWindowIdBase));
+    EXPECT_NE(strikes->IsShown(), 0);
+    std::string menuText = Rebuild();
+    EXPECT_NE(menuText.find("    Hide strikes\n"), std::string::npos) << menuText;
+    EXPECT_FALSE(host.ChooseMenuItem(palettesMenu + u":Show strikes")) << "the old text is gone";
+    ASSERT_TRUE(host.ChooseMenuItem(palettesMenu + u":Hide strikes"));
+    EXPECT_FALSE(host.IsPanelShown(PalStrikePtr::kWindowIdBase));
+    EXPECT_NE(Rebuild().find("    Show strikes\n"), std::string::npos);
+
+    // The documents palette has two items and the shortcut: each toggles the same panel, and the
+    // other palettes stay as they are.
+    ASSERT_NE(host.PressShortcut(u"Ctrl+Alt+O"), kInvalidActionID);
+    EXPECT_NE(documents->IsShown(), 0);
+    menuText = Rebuild();
+    EXPECT_NE(menuText.find("  Hide documents [Ctrl+Alt+O]\n"), std::string::npos) << menuText;
+    EXPECT_NE(menuText.find("      Hide documents\n"), std::string::npos) << menuText;
+    ASSERT_TRUE(host.ChooseMenuItem(palettesMenu + u":&Document palettes:Hide documents"));
+    EXPECT_EQ(documents->IsShown(), 0);
+    EXPECT_EQ(strikes->IsShown(), 0);
+}
+
+TEST_F(AppMenuTest, ChoosingIsIgnoredWhileTheApplicationIsBusyAndAMissingPaletteIsLeftAlone) {
+    IxPallete *strikes = MakePalette<PalStrikePtr>(20404);
+    const std::u16string palettesMenu = kRoot + u":VESK &Palettes";
+    Rebuild();
+    (void)app->SetBusy(1);
+    ASSERT_TRUE(host.ChooseMenuItem(palettesMenu + u":Show strikes"));
+    EXPECT_EQ(strikes->IsShown(), 0);
+    (void)app->SetBusy(0);
+    // The tables palette was never made: its item is there and choosing it changes nothing.
+    ASSERT_TRUE(host.ChooseMenuItem(palettesMenu + u":Show tables"));
+    EXPECT_EQ(strikes->IsShown(), 0);
+    EXPECT_NE(Rebuild().find("    Show tables\n"), std::string::npos);
+    // A handle made while its palette was missing stays null after the palette is made.
+    PalTablePtr before;
+    IxPallete *tables = MakePalette<PalTablePtr>(20405);
+    EXPECT_FALSE(before);
+    EXPECT_EQ(PalTablePtr().Get(), tables);
+    AppMenuEventReceiver::TogglePalette(nullptr);
+    AppMenuEventReceiver::TogglePalette(tables);
+    EXPECT_TRUE(host.IsPanelShown(PalTablePtr::kWindowIdBase));
+}
+
+TEST_F(AppMenuLoginTest, LoggedInTheLoginItemOffersTheLogoutAndTheAutomatJobsMenuItsRequests) {
+    std::string menuText = Rebuild();
+    EXPECT_EQ(menuText.rfind("Main:0xAD200kVeskLayoutCatalogMenuItemKey\n  Logout\n  -\n", 0), 0u) << menuText;
+    // No database document in front: only the requests that need a login, and the shop export
+    // only with its feature.
+    EXPECT_NE(menuText.find("  > Automat jobs\n    Request PDF documents...\n    Request Postscript documents...\n"
+                            "    Show automat jobs\n  > VESK &Palettes\n"),
+              std::string::npos)
+        << menuText;
+    // With the debug palette the logout names the configuration and the user.
+    MakePalette<PalDebugPtr>(20407);
+    menuText = Rebuild();
+    EXPECT_EQ(menuText.rfind("Main:0xAD200kVeskLayoutCatalogMenuItemKey\n  Logout : account : EDITOR\n  -\n", 0), 0u)
+        << menuText;
+}
+
+TEST_F(AppMenuLoginTest, TheDunkaEditionsJobsItemsUseItsJobListAndItsMenuHasNeitherLayoutNorSearchPalettes) {
+    Sql("UPDATE cnf SET cnfvalc = 'Dunka' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = 'Customer'");
+    CentralConfig central(factory);
+    ASSERT_EQ(central.Load(), 0);
+    ASSERT_EQ(central.IsCustomer(4), 1);
+    // Every feature the items ask for is enabled: only the edition leaves items out.
+    for (const int32_t feature : {kFeatureDunka, kFeatureJobList, kFeatureRasterLayout, kFeatureElementsSearch})
+        ASSERT_EQ(Set().GetFeatures().Add(ZTWString(u"feature"), feature), 0);
+    std::string menuText = Rebuild();
+    EXPECT_NE(menuText.find("  Show documents [Ctrl+Alt+O]\n  Show jobs\n"), std::string::npos) << menuText;
+    EXPECT_NE(menuText.find("    > Layouts and &Grids palettes\n      Show grid list\n    Show logos\n  -\n"),
+              std::string::npos)
+        << menuText;
+    for (const char *line : {"Show element layouts", "Show page layouts", "Search element palettes"})
+        EXPECT_EQ(menuText.find(line), std::string::npos) << line;
+    // Both jobs items follow the edition's job list, palette 59: hiding the other one's 15 leaves
+    // them, hiding 59 takes both out.
+    ASSERT_EQ(Set().SetPaletteVisible(PalJobListPtr::kPaletteNumber, 0), 0);
+    menuText = Rebuild();
+    EXPECT_NE(menuText.find("  Show documents [Ctrl+Alt+O]\n  Show jobs\n"), std::string::npos) << menuText;
+    EXPECT_NE(menuText.find("    Show placeholders\n    Show jobs\n"), std::string::npos) << menuText;
+    ASSERT_EQ(Set().SetPaletteVisible(PalJobListDunkaPtr::kPaletteNumber, 0), 0);
+    EXPECT_EQ(Rebuild().find("Show jobs"), std::string::npos);
+}
+
+} // namespace app_menu_test
