@@ -3,6 +3,7 @@
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/dokData.h"
@@ -86,7 +87,7 @@ int32_t AppLayoutEventReceiver::MayQuit() {
             continue;
         ZTWString text;
         GetTextById(text, AppTextCloseDocumentsBeforeQuit);
-        (void)IxModalAlert(text, IxAlertOk, kWarningIcon, IxAlertOk);
+        ZTDiscard(IxModalAlert(text, IxAlertOk, kWarningIcon, IxAlertOk), "OK is the only answer");
         return 0;
     }
     return 1;
@@ -113,8 +114,9 @@ int32_t AppLayoutEventReceiver::MayDeleteText(const IxUIDRef &, const IxUIDRefLi
         if (!LayoutMarkAt(story, edge, IxMarkType::PlhMark, from, to, mark) || (from >= start && to <= stop))
             continue;
         ZTWString text;
-        (void)IxTextUtils::GetStoryText(story, start, length, text);
-        if (!OnlyBreakChars(story, text))
+        ZTDiscard(IxTextUtils::GetStoryText(story, start, length, text), "what was read is measured below");
+        // Text that cannot be read whole is not known to be breaks only.
+        if (text.GetLength() < length || !OnlyBreakChars(story, text))
             return 0;
         break;
     }

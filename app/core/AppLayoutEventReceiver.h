@@ -26,15 +26,15 @@ public:
     int32_t IsPlainDocument(const IxUIDRef &doc) override;
     // 0 while the application is busy, or, after saying so, while a database or template
     // document is open.
-    int32_t MayQuit() override;
+    [[nodiscard]] int32_t MayQuit() override;
     // Only line breaks and soft hyphens go strictly inside a placeholder mark; insertions of the
     // kinds 1, 3 and 4 are refused.
     int32_t CanInsertText(const IxUIDRef &doc, const IxUIDRefList &frames, const IxUIDRef &story, int32_t position,
                           const ZTWString &text, int32_t kind1, int32_t kind2, const ZTKeyArr &markKinds) override;
     // A range that cuts a placeholder mark may only hold line breaks and soft hyphens; each whole
     // component text in the range is removed only after the user agreed.
-    int32_t MayDeleteText(const IxUIDRef &doc, const IxUIDRefList &frames, const IxUIDRef &story, int32_t start,
-                          int32_t length) override;
+    [[nodiscard]] int32_t MayDeleteText(const IxUIDRef &doc, const IxUIDRefList &frames, const IxUIDRef &story,
+                                        int32_t start, int32_t length) override;
     // A position strictly inside a placeholder mark of a database or template document cannot be
     // edited.
     int32_t CanEditTextRange(const IxUIDRef &doc, const IxUIDRef &first, const IxUIDRef &story, int32_t position,

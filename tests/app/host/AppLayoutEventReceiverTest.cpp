@@ -54,6 +54,35 @@ ZTBuffer MarkRecord(int32_t kind, uint8_t member = 7) {
     return MarkHost::Record({0, 0, 0, static_cast<uint8_t>(kind), member});
 }
 
+// The common user interface's document lookups as a test double: the documents named here carry a
+// document slug or a template slug.
+struct SlugDouble {
+    static IxUIDRef &Database() {
+        static IxUIDRef document;
+        return document;
+    }
+    static IxUIDRef &Template() {
+        static IxUIDRef document;
+        return document;
+    }
+    static FrontDocumentRoutines Routines() {
+        FrontDocumentRoutines routines{};
+        routines.readDocKeyFromDokSlug = [](const IxUIDRef &object, dokKeyObj &key) {
+            if (Database().IsNull() || object != Database())
+                return 0;
+            key.dokkeyi = 101;
+            return 1;
+        };
+        routines.getVgbKeyOfDoc = [](DataModelFactory *, const IxUIDRef &object, vgbKeyObj &key) {
+            if (Template().IsNull() || object != Template())
+                return 0;
+            key.vgbkeyi = 12;
+            return 1;
+        };
+        return routines;
+    }
+};
+
 class AppLayoutEventReceiverTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -114,6 +143,25 @@ TEST_F(AppLayoutEventReceiverTest, TextTypedAtTheEndOfAMarkStaysOutsideIt) {
         EXPECT_EQ(Marks(c.kind), c.after);
         EXPECT_EQ(Text().size(), std::u16string(kText).size() + 3);
     }
+}
+
+TEST_F(AppLayoutEventReceiverTest, InsideAPlaceholderOfADatabaseDocumentNoTextPositionIsEditable) {
+    testsupport::ScopedSlot<FrontDocumentRoutines> front{FrontDocumentRoutinesSlot, SlugDouble::Routines};
+    Mark(IxMarkType::PlhMark, 6, 4);
+    const IxUIDRef doc = UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID()));
+    const IxUIDRef storyRef = UIDRefToIxUIDRef(UIDRef(db, story));
+    const struct {
+        int32_t position;
+        int32_t plain, database;
+    } cases[] = {{8, 1, 0}, {7, 1, 0}, {6, 1, 1}, {10, 1, 1}, {2, 1, 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.position);
+        SlugDouble::Database() = IxUIDRef();
+        EXPECT_EQ(receiver->CanEditTextRange(doc, IxUIDRef(), storyRef, c.position, 0), c.plain);
+        SlugDouble::Database() = doc;
+        EXPECT_EQ(receiver->CanEditTextRange(doc, IxUIDRef(), storyRef, c.position, 0), c.database);
+    }
+    SlugDouble::Database() = IxUIDRef();
 }
 
 TEST_F(AppLayoutEventReceiverTest, TheMarkKeepsItsRecordWhenItIsPutBack) {
@@ -200,35 +248,6 @@ TEST_F(AppLayoutEventReceiverTest, ADeletionThatCutsAPlaceholderIsRefusedUnlessI
         EXPECT_EQ(Text(), c.removed ? before.substr(0, size_t(c.start)) + before.substr(size_t(c.end)) : before);
     }
 }
-
-// The common user interface's document lookups as a test double: the documents named here carry a
-// document slug or a template slug.
-struct SlugDouble {
-    static IxUIDRef &Database() {
-        static IxUIDRef document;
-        return document;
-    }
-    static IxUIDRef &Template() {
-        static IxUIDRef document;
-        return document;
-    }
-    static FrontDocumentRoutines Routines() {
-        FrontDocumentRoutines routines{};
-        routines.readDocKeyFromDokSlug = [](const IxUIDRef &object, dokKeyObj &key) {
-            if (Database().IsNull() || object != Database())
-                return 0;
-            key.dokkeyi = 101;
-            return 1;
-        };
-        routines.getVgbKeyOfDoc = [](DataModelFactory *, const IxUIDRef &object, vgbKeyObj &key) {
-            if (Template().IsNull() || object != Template())
-                return 0;
-            key.vgbkeyi = 12;
-            return 1;
-        };
-        return routines;
-    }
-};
 
 // The host's quit path with the plug-in's application observer attached, as the start-up
 // service leaves it.
