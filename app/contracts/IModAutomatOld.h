@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+class IxRgbColor;
+
 class IModAutomatOld {
 public:
     virtual ~IModAutomatOld() = default;
@@ -18,4 +20,12 @@ public:
     virtual int32_t AutomatIsActive() const = 0;
     // Writes the code's text to the automation log.
     [[nodiscard]] virtual int32_t AutomatLogError(int32_t code, int32_t a, int32_t b, int32_t c) = 0;
+
+    // Mark display: 1 with the style and colour of the placeholder highlight while the automat's
+    // highlight switch is on. An automat without the switch keeps it off.
+    [[nodiscard]] virtual int32_t GetPlaceholderHighlight(int16_t &style, IxRgbColor &color) const {
+        (void)style;
+        (void)color;
+        return 0;
+    }
 };

@@ -1,12 +1,23 @@
 #include "app/core/ModVeskLayoutApp.h"
 
+#include "app/core/AppLayoutEventReceiver.h"
+#include "app/core/AppMarkEventReceiver.h"
+
 #include "base/core/object/ZTErrors.h"
 #include "ix/core/IxIdleEventManager.h"
 #include "ix/core/IxIdleMsgEventReceiver.h"
+#include "ix/core/IxLayoutEventManager.h"
+#include "ix/core/IxMarkTextEventManager.h"
 
 #include <new>
 
 int32_t ModVeskLayoutApp::Init() {
+    // The layout receiver: rights on text and marks, and the quit guard.
+    if (IxLayoutEventManager::Get() && !new (std::nothrow) AppLayoutEventReceiver(GetApp()))
+        return ZTErr::ALLOCERR;
+    // The mark receiver: how the system's marks are highlighted.
+    if (IxMarkTextEventManager::Get() && !new (std::nothrow) AppMarkEventReceiver(GetApp()))
+        return ZTErr::ALLOCERR;
     if (!IxIdleEventManager::Get())
         return 0;
     if (!new (std::nothrow) IxIdleMsgEventReceiver)

@@ -13,7 +13,7 @@ IxLayoutEventReceiver::~IxLayoutEventReceiver() {
         manager->Unregister(this);
 }
 
-int32_t IxLayoutEventReceiver::Reserved1(const IxUIDRef &) {
+int32_t IxLayoutEventReceiver::IsPlainDocument(const IxUIDRef &) {
     return 1;
 }
 int32_t IxLayoutEventReceiver::MayQuit() {
@@ -80,8 +80,8 @@ int32_t IxLayoutEventReceiver::CanChangeItemContent(const IxUIDRef &, const IxUI
 int32_t IxLayoutEventReceiver::CanChangeTextAt(const IxUIDRef &, const IxUIDRef &, int32_t, int32_t, int32_t, int32_t) {
     return 1;
 }
-int32_t IxLayoutEventReceiver::Reserved22(const IxUIDRef &, const IxUIDRefList &, const IxUIDRef &, int32_t value,
-                                          int32_t, int32_t, int32_t, int32_t &out) {
+int32_t IxLayoutEventReceiver::AdjustInsertPosition(const IxUIDRef &, const IxUIDRefList &, const IxUIDRef &,
+                                                    int32_t value, int32_t, int32_t, int32_t, int32_t &out) {
     out = value;
     return 1;
 }

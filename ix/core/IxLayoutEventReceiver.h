@@ -25,7 +25,8 @@ public:
     IxLayoutEventReceiver &operator=(const IxLayoutEventReceiver &) = delete;
 
     // Questions; the base allows unless said otherwise.
-    [[nodiscard]] virtual int32_t Reserved1(const IxUIDRef &doc); // 1
+    // 1 for a host document that is none of the system's.
+    [[nodiscard]] virtual int32_t IsPlainDocument(const IxUIDRef &doc); // 1
     // A 0 cancels the quit.
     [[nodiscard]] virtual int32_t MayQuit();                    // 2
     virtual int32_t CanRunDocumentCommand(const IxUIDRef &doc); // 3
@@ -60,9 +61,10 @@ public:
     virtual int32_t CanChangeTextAt(const IxUIDRef &item, const IxUIDRef &story, int32_t range1, int32_t range2,
                                     int32_t range3, int32_t range4); // 21
     // The base copies value into out.
-    [[nodiscard]] virtual int32_t Reserved22(const IxUIDRef &doc, const IxUIDRefList &frames, const IxUIDRef &story,
-                                             int32_t value, int32_t flag1, int32_t flag2, int32_t flag3,
-                                             int32_t &out);                       // 22
+    [[nodiscard]] virtual int32_t AdjustInsertPosition(const IxUIDRef &doc, const IxUIDRefList &frames,
+                                                       const IxUIDRef &story, int32_t value, int32_t flag1,
+                                                       int32_t flag2, int32_t flag3,
+                                                       int32_t &out);             // 22
     [[nodiscard]] virtual int32_t Reserved23(const IxUIDRef &doc, int32_t value); // 23, 0
     // The image file of a placed image's slug into the path (and a second text); 0, or the code that
     // ends the placement. The base fills nothing.

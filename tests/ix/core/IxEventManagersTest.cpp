@@ -232,7 +232,7 @@ TEST_F(IxEventManagersTest, LayoutDefaultsThatPassValuesOn) {
     EXPECT_EQ(receiver.counts, std::vector<int32_t>{2});
 
     int32_t out = -1;
-    EXPECT_EQ(receiver.Reserved22(doc, items, IxUIDRef(), 17, 0, 0, 0, out), 1);
+    EXPECT_EQ(receiver.AdjustInsertPosition(doc, items, IxUIDRef(), 17, 0, 0, 0, out), 1);
     EXPECT_EQ(out, 17);
 
     ZTKeyArr kinds;
