@@ -70,7 +70,7 @@ int32_t AppLayoutEventReceiver::HasSystemSlug(const IxUIDRef &object) {
         return 1;
     vgbKeyObj templateKey;
     DataModelFactory *factory = m_application ? m_application->GetDataModelFactory() : nullptr;
-    return routines.getVgbKeyOfDoc && routines.getVgbKeyOfDoc(factory, object, templateKey) ? 1 : 0;
+    return routines.getDocVgbKey && routines.getDocVgbKey(factory, object, templateKey) ? 1 : 0;
 }
 
 int32_t AppLayoutEventReceiver::IsPlainDocument(const IxUIDRef &doc) {

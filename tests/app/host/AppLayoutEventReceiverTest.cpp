@@ -73,7 +73,7 @@ struct SlugDouble {
             key.dokkeyi = 101;
             return 1;
         };
-        routines.getVgbKeyOfDoc = [](DataModelFactory *, const IxUIDRef &object, vgbKeyObj &key) {
+        routines.getDocVgbKey = [](DataModelFactory *, const IxUIDRef &object, vgbKeyObj &key) {
             if (Template().IsNull() || object != Template())
                 return 0;
             key.vgbkeyi = 12;

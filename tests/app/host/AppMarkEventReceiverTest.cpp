@@ -52,6 +52,7 @@ public:
     int32_t OpenDocument(DocParam &, IxUIDRef &, ZTWPath *, int32_t) override { return 0; }
     int32_t CheckAddedPagesOverlap(const IxUIDRef &) override { return 0; }
     const IxUIDRefList &GetOpenDocuments() const override { return documents; }
+    int32_t IsSingleVariantOpen() const override { return 0; }
     IxUIDRefList documents;
 };
 

@@ -132,9 +132,13 @@ protected:
         ASSERT_TRUE(profile.WriteIni(kUser, kPassword, more, error)) << error;
         ASSERT_TRUE(profile.WriteDatabaseConfig({Entry("demo", true), Entry("plain", false)}, error)) << error;
     }
-    void Load(int16_t hostLocale = kEnglishHost) {
+    // Interactively, each of the start's errors shows the error dialog: errorDialogs of them are
+    // closed with their default button.
+    void Load(int16_t hostLocale = kEnglishHost, int errorDialogs = 0) {
         host = std::make_unique<testsupport::HostDriver>();
         host->SetUserInterfaceLocale(hostLocale);
+        for (int i = 0; i < errorDialogs; ++i)
+            host->ScriptDo([](IWindow *dialog) { hostsim::user::PressDefault(dialog); });
         ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
         ASSERT_EQ(host->GlobalError(), 0) << "a start step failed";
     }
@@ -283,8 +287,7 @@ TEST_F(VeskPlugInHostTest, TheMenuBarHoldsTheSystemsMenuForTheModeTheApplication
     // palette submenus, and none of the automat's items.
     setenv("VESK_AUTOMATION", "0", 1);
     std::filesystem::remove(Profile() + "/vesk-db-config.xml");
-    Load();
-    (void)Alerts();
+    Load(kEnglishHost, 1);
     host->RebuildMenus();
     const std::string menu = host->ListMenuBar();
     EXPECT_EQ(menu.rfind(root + "  Login...\n  -\n  Show documents [Ctrl+Alt+O]\n", 0), 0u) << menu;
