@@ -6,7 +6,8 @@
 
 #include <algorithm>
 
-int32_t PageGeometry::TargetPage(int32_t elementPageIndex, int32_t extraPages, int32_t pageOffset, int32_t pageCount) {
+int32_t PageGeometry::GetTargetPage(int32_t elementPageIndex, int32_t extraPages, int32_t pageOffset,
+                                    int32_t pageCount) {
     const int64_t page = static_cast<int64_t>(elementPageIndex) + extraPages + pageOffset;
     return static_cast<int32_t>(std::max<int64_t>(1, std::min<int64_t>(page, std::max(pageCount, 1))));
 }

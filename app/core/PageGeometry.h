@@ -26,7 +26,7 @@ public:
 
     // The element's page index (1-based) plus the extra pages and the object's page offset,
     // kept within 1 and the document's page count.
-    static int32_t TargetPage(int32_t elementPageIndex, int32_t extraPages, int32_t pageOffset, int32_t pageCount);
+    static int32_t GetTargetPage(int32_t elementPageIndex, int32_t extraPages, int32_t pageOffset, int32_t pageCount);
 
     // The ranges of the pages first to last of a document arranged by mode, into an array of
     // PageRange items (0x70021 for an array of other items). In pairs a facing pair is an even

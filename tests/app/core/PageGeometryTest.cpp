@@ -40,7 +40,7 @@ TEST(PageGeometryTest, TargetPageStaysWithinTheDocument) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(c.expected, PageGeometry::TargetPage(c.index, c.extra, c.offset, c.count));
+        EXPECT_EQ(c.expected, PageGeometry::GetTargetPage(c.index, c.extra, c.offset, c.count));
     }
 }
 
