@@ -1,10 +1,15 @@
 #include "app/core/SlugMarkInventory.h"
 
-#include "app/core/FrontDocumentSeam.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
+#include "managers/objects/Document.h"
 #include "datamodel/dvfData.h"
+#include "datamodel/proData.h"
+#include "datamodel/vgbData.h"
+#include "host/values/records/DokSlug.h"
+#include "host/values/records/TempDocSlug.h"
+#include "host/values/records/VgbSlug.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxUIDRef.h"
@@ -24,19 +29,21 @@
 namespace slug_mark_inventory {
 
 using namespace IxMarkType;
-using namespace IxStorageType;
+namespace st = IxStorageType;
 
 // Overset marks are left out: they say nothing about the database.
 constexpr int32_t kInspectedMarks[] = {KomMark,        PlhMark,      TableMark, StrikeMark,
                                        CorrectionMark, InternetMark, HtmlMark,  SpellMark};
 constexpr int32_t kListedMarks[] = {PlhMark,      KomMark,     TableMark, StrikeMark, CorrectionMark,
                                     InternetMark, OversetMark, HtmlMark,  SpellMark};
-constexpr int32_t kInspectedSlugs[] = {BldSlug,      NameSlug,      BoxNameSlug, OverflowSlug, KomSlug, KypSlug,
-                                       LvaSlug,      KorSlug,       LaoInstSlug, RafInstSlug,  RkpSlug, RafSlug,
-                                       ImageKeySlug, PlhFormatSlug, TableSlug,   BriefingSlug};
-constexpr int32_t kObjectSlugs[] = {KomSlug, KypSlug,      LvaSlug,     KorSlug,        LaoInstSlug, RkpSlug,
-                                    RafSlug, ImageKeySlug, RafInstSlug, PlhFormatSlug,  TableSlug,   BriefingSlug,
-                                    RfpSlug, ColorSepSlug, OverlaySlug, SectionInstSlug};
+constexpr int32_t kInspectedSlugs[] = {st::BldSlug,      st::NameSlug,      st::BoxNameSlug, st::OverflowSlug,
+                                       st::KomSlug,      st::KypSlug,       st::LvaSlug,     st::KorSlug,
+                                       st::LaoInstSlug,  st::RafInstSlug,   st::RkpSlug,     st::RafSlug,
+                                       st::ImageKeySlug, st::PlhFormatSlug, st::TableSlug,   st::BriefingSlug};
+constexpr int32_t kObjectSlugs[] = {st::KomSlug,     st::KypSlug,       st::LvaSlug,     st::KorSlug,
+                                    st::LaoInstSlug, st::RkpSlug,       st::RafSlug,     st::ImageKeySlug,
+                                    st::RafInstSlug, st::PlhFormatSlug, st::TableSlug,   st::BriefingSlug,
+                                    st::RfpSlug,     st::ColorSepSlug,  st::OverlaySlug, st::SectionInstSlug};
 
 void Empty(ZTKeyArr &keys) {
     while (keys.GetCount() > 0)
@@ -128,21 +135,44 @@ int32_t SlugMarkInventory::RemoveObjectSlugs(const IxUIDRefList &items, const ZT
     return 0;
 }
 
-int32_t SlugMarkInventory::FindOpenDocumentByDvfKey(const dvfKeyObj &file, IxUIDRef &document) {
-    const auto read = FrontDocumentRoutinesSlot.Get().readDvfKeyFromDokSlug;
-    if (!read)
-        return 0;
+namespace slug_mark_inventory {
+
+// The first open document whose slug of the record's type, read into the record, matches.
+template <class Slug, class Match> int32_t FindOpenDocument(Match matches, IxUIDRef &document) {
     const int32_t count = IxDocUtils::GetDocCount();
     for (int32_t i = 0; i < count; ++i) {
         IxUIDRef candidate;
         if (IxDocUtils::GetDocAt(i, candidate) != 1 || candidate.IsNull())
             continue;
-        dvfKeyObj key;
-        key.Clear();
-        if (read(candidate, key) == 1 && key.dvfkeyi == file.dvfkeyi) {
+        Slug slug;
+        if (IxSlugUtils::GetSlugUnchecked(candidate, slug) == 1 && matches(slug)) {
             document = candidate;
             return 1;
         }
     }
+    return 0;
+}
+
+} // namespace slug_mark_inventory
+
+int32_t SlugMarkInventory::FindOpenDocumentByDvfKey(const dvfKeyObj &file, IxUIDRef &document) {
+    return FindOpenDocument<DokSlug>([&](const DokSlug &slug) { return slug.dvfkey == file.dvfkeyi; }, document);
+}
+
+int32_t SlugMarkInventory::FindOpenTempDocument(const proKeyObj &element, IxUIDRef &document) {
+    return FindOpenDocument<TempDocSlug>(
+        [&](const TempDocSlug &slug) { return slug.prokey == element.prokeyi && slug.kavkey == element.prokavkeyi; },
+        document);
+}
+
+int32_t SlugMarkInventory::FindOpenTemplateDocument(const vgbKeyObj &docTemplate, IxUIDRef &document) {
+    return FindOpenDocument<VgbSlug>([&](const VgbSlug &slug) { return slug.vgbkey == docTemplate.vgbkeyi; }, document);
+}
+
+int32_t SlugMarkInventory::FindOpenDocumentOfDocument(const Document &dbDocument, IxUIDRef &document) {
+    if (dbDocument.IsVariantFileDocument())
+        return FindOpenDocumentByDvfKey(dbDocument.GetDvfKey(), document);
+    if (dbDocument.IsElementDocument())
+        return FindOpenTempDocument(dbDocument.GetOwnElementKey(), document);
     return 0;
 }

@@ -5,10 +5,14 @@
 
 #include <cstdint>
 
+class Document;
+class IxStorageData;
 class IxUIDRef;
 class IxUIDRefList;
 class ZTKeyArr;
 class dvfKeyObj;
+class proKeyObj;
+class vgbKeyObj;
 
 class SlugMarkInventory {
 public:
@@ -27,7 +31,13 @@ public:
     // except the kinds to keep. 0x70019 when the empty slugs cannot be had, nothing removed; a
     // slug that does not come off is not reported.
     [[nodiscard]] static int32_t RemoveObjectSlugs(const IxUIDRefList &items, const ZTKeyArr *keep);
-    // 1 and the first open host document whose document slug names the variant file; 0 when none
-    // does (host errors count as none).
+    // 1 and the first open host document whose slug names the object (the document slug its
+    // variant file, the temporary-document slug its element and catalogue variant, the template
+    // slug its template); 0 when none does (host errors count as none).
     [[nodiscard]] static int32_t FindOpenDocumentByDvfKey(const dvfKeyObj &file, IxUIDRef &document);
+    [[nodiscard]] static int32_t FindOpenTempDocument(const proKeyObj &element, IxUIDRef &document);
+    [[nodiscard]] static int32_t FindOpenTemplateDocument(const vgbKeyObj &docTemplate, IxUIDRef &document);
+    // The open host document of a database document: by its variant file, or else, for a
+    // temporary document, by its element; 0 for one with neither, without looking.
+    [[nodiscard]] static int32_t FindOpenDocumentOfDocument(const Document &dbDocument, IxUIDRef &document);
 };

@@ -1,10 +1,16 @@
 // Mark and slug inventories, the open-document lookup and slug removal, over a small host of
 // frames, stories with marks, item slugs and open documents that stands in for the host's slots.
-#include "app/core/FrontDocumentSeam.h"
 #include "app/core/SlugMarkInventory.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/dvfData.h"
+#include "datamodel/kavData.h"
+#include "datamodel/proData.h"
+#include "datamodel/vgbData.h"
+#include "host/values/records/DokSlug.h"
+#include "host/values/records/TempDocSlug.h"
+#include "host/values/records/VgbSlug.h"
+#include "managers/objects/Document.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxTextFacadeSlot.h"
 #include "ix/objects/IxUIDRefList.h"
@@ -18,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -26,7 +33,7 @@
 namespace slug_mark_inventory_test {
 
 using namespace IxMarkType;
-using namespace IxStorageType;
+namespace st = IxStorageType;
 
 struct Mark {
     int32_t kind;
@@ -40,8 +47,10 @@ struct World {
     std::map<int64_t, std::vector<Mark>> marks; // story -> marks in position order
     std::map<int64_t, std::set<int32_t>> slugs; // item -> slug kinds
     std::vector<std::pair<int64_t, int32_t>> removed;
-    std::vector<std::pair<int64_t, int32_t>> documents; // open documents with the dvf key of their slug
+    std::vector<int64_t> documents;                   // the open documents in host order
+    std::map<int64_t, std::vector<ZTBuffer>> records; // item -> written records of its slugs
     int32_t storyError = 0x70009;
+    int32_t documentWalks = 0;
 };
 
 World *g_world = nullptr;
@@ -98,34 +107,34 @@ IxSlugUtilsHost SlugHost() {
         g_world->slugs[item.GetId()].erase(slug.GetType());
         return 0;
     };
+    // The item's record of the slug's type, decoded by the slug's own class.
+    host.getSlugUnchecked = [](const IxUIDRef &item, IxStorageData &slug) -> int32_t {
+        for (const ZTBuffer &record : g_world->records[item.GetId()]) {
+            slug.GetBuffer().Assign(record);
+            if (slug.Read() == 0)
+                return 1;
+        }
+        slug.ClearBuffer();
+        return 0;
+    };
     return host;
 }
 
 IxDocumentsFacadeHost DocumentsHost() {
     IxDocumentsFacadeHost host;
-    host.IxDocUtils_GetDocCount = []() -> int32_t { return static_cast<int32_t>(g_world->documents.size()); };
+    host.IxDocUtils_GetDocCount = []() -> int32_t {
+        ++g_world->documentWalks;
+        return static_cast<int32_t>(g_world->documents.size());
+    };
     host.IxDocUtils_GetDocAt = [](int32_t index, IxUIDRef &doc) -> int32_t {
         if (index < 0 || index >= static_cast<int32_t>(g_world->documents.size())) {
             doc.Clear();
             return 0;
         }
-        doc = Ref(g_world->documents[index].first);
+        doc = Ref(g_world->documents[index]);
         return 1;
     };
     return host;
-}
-
-FrontDocumentRoutines DocumentSlugs() {
-    FrontDocumentRoutines routines{};
-    routines.readDvfKeyFromDokSlug = [](const IxUIDRef &object, dvfKeyObj &key) -> int32_t {
-        for (const auto &[id, dvf] : g_world->documents)
-            if (id == object.GetId() && dvf != 0) {
-                key.dvfkeyi = dvf;
-                return 1;
-            }
-        return 0;
-    };
-    return routines;
 }
 
 class SlugMarkInventoryTest : public ::testing::Test {
@@ -147,6 +156,11 @@ protected:
             out.push_back(keys.GetAt(i));
         return out;
     }
+    void Open(int64_t id, IxStorageData &&slug) {
+        world.documents.push_back(id);
+        ASSERT_EQ(0, slug.Write());
+        world.records[id].push_back(slug.GetBuffer());
+    }
     static ZTKeyArr Stale() {
         ZTKeyArr out;
         EXPECT_EQ(0, out.Add(-99));
@@ -160,7 +174,6 @@ protected:
     testsupport::ScopedSlot<IxStoriesFacadeHost> stories{IxStoriesFacadeSlot, StoriesHost};
     testsupport::ScopedSlot<IxSlugUtilsHost> slugHost{IxSlugUtilsHostSlot, SlugHost};
     testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, DocumentsHost};
-    testsupport::ScopedSlot<FrontDocumentRoutines> documentSlugs{FrontDocumentRoutinesSlot, DocumentSlugs};
 };
 
 TEST_F(SlugMarkInventoryTest, MarkKindsOfTextFramesEachOnceInTheOrderFirstFound) {
@@ -221,46 +234,94 @@ TEST_F(SlugMarkInventoryTest, MarksInARangeGroupedByKindWithTheirFullLengths) {
 
 TEST_F(SlugMarkInventoryTest, SlugKindsOfEveryItemEachOnce) {
     world.frameStory = {{1, 100}};
-    world.slugs[1] = {KomSlug, BriefingSlug};
+    world.slugs[1] = {st::KomSlug, st::BriefingSlug};
     // Item 2 is no text frame and counts all the same; document slugs are not inspected.
-    world.slugs[2] = {BldSlug, KomSlug, DokSlug, RafInstSlug};
+    world.slugs[2] = {st::BldSlug, st::KomSlug, st::DokSlug, st::RafInstSlug};
     ZTKeyArr kinds = Stale();
     EXPECT_EQ(0, SlugMarkInventory::CollectSlugKindsOfItems(Items({1, 2}), kinds));
-    EXPECT_EQ((std::vector<int32_t>{KomSlug, BriefingSlug, BldSlug, RafInstSlug}), List(kinds));
+    EXPECT_EQ((std::vector<int32_t>{st::KomSlug, st::BriefingSlug, st::BldSlug, st::RafInstSlug}), List(kinds));
 }
 
 TEST_F(SlugMarkInventoryTest, RemovingObjectSlugsLeavesDocumentAndFrameworkSlugsAndTheKindsToKeep) {
-    world.slugs[1] = {BldSlug, NameSlug, KomSlug, KypSlug, DokSlug, VgbSlug, TempDocSlug, BriefingSlug};
-    world.slugs[2] = {KomSlug, SectionInstSlug, SavedBoxFrameSlug};
+    world.slugs[1] = {st::BldSlug, st::NameSlug, st::KomSlug,     st::KypSlug,
+                      st::DokSlug, st::VgbSlug,  st::TempDocSlug, st::BriefingSlug};
+    world.slugs[2] = {st::KomSlug, st::SectionInstSlug, st::SavedBoxFrameSlug};
     ZTKeyArr keep;
-    ASSERT_EQ(0, keep.Add(KomSlug));
+    ASSERT_EQ(0, keep.Add(st::KomSlug));
     EXPECT_EQ(0, SlugMarkInventory::RemoveObjectSlugs(Items({1, 2}), &keep));
-    EXPECT_EQ((std::set<int32_t>{BldSlug, NameSlug, KomSlug, DokSlug, VgbSlug, TempDocSlug}), world.slugs[1]);
-    EXPECT_EQ((std::set<int32_t>{KomSlug, SavedBoxFrameSlug}), world.slugs[2]);
+    EXPECT_EQ((std::set<int32_t>{st::BldSlug, st::NameSlug, st::KomSlug, st::DokSlug, st::VgbSlug, st::TempDocSlug}),
+              world.slugs[1]);
+    EXPECT_EQ((std::set<int32_t>{st::KomSlug, st::SavedBoxFrameSlug}), world.slugs[2]);
     // Sixteen kinds less the one kept, on each item, in the removal order.
     ASSERT_EQ(30u, world.removed.size());
-    EXPECT_EQ(std::make_pair(int64_t{1}, KypSlug), world.removed.front());
-    EXPECT_EQ(std::make_pair(int64_t{2}, SectionInstSlug), world.removed.back());
+    EXPECT_EQ(std::make_pair(int64_t{1}, st::KypSlug), world.removed.front());
+    EXPECT_EQ(std::make_pair(int64_t{2}, st::SectionInstSlug), world.removed.back());
 
     world.removed.clear();
     EXPECT_EQ(0, SlugMarkInventory::RemoveObjectSlugs(Items({2}), nullptr));
     EXPECT_EQ(16u, world.removed.size());
-    EXPECT_EQ((std::set<int32_t>{SavedBoxFrameSlug}), world.slugs[2]);
+    EXPECT_EQ((std::set<int32_t>{st::SavedBoxFrameSlug}), world.slugs[2]);
 }
 
-TEST_F(SlugMarkInventoryTest, OpenDocumentByVariantFileIsTheFirstWhoseSlugNamesIt) {
-    world.documents = {{7, 0}, {8, 31}, {9, 32}, {10, 32}};
-    dvfKeyObj file;
-    file.Clear();
-    IxUIDRef found;
-    file.dvfkeyi = 32;
-    EXPECT_EQ(1, SlugMarkInventory::FindOpenDocumentByDvfKey(file, found));
-    EXPECT_EQ(Ref(9), found);
+// Documents 7 to 12 in host order: a plain one, two of variant file 32, a temporary document of
+// element 500 in two catalogue variants and a template document.
+class OpenDocumentLookupTest : public SlugMarkInventoryTest {
+protected:
+    OpenDocumentLookupTest() {
+        world.documents.push_back(7);
+        Open(8, DokSlug(1, 2, 31, 4));
+        Open(9, DokSlug(1, 2, 32, 4));
+        Open(10, DokSlug(5, 6, 32, 4));
+        Open(11, TempDocSlug(1, 500, 101, 0));
+        Open(12, TempDocSlug(1, 500, 100, 0));
+        Open(13, VgbSlug(77));
+    }
+};
 
-    file.dvfkeyi = 33;
+TEST_F(OpenDocumentLookupTest, EachLookupFindsTheFirstDocumentWhoseSlugNamesItsObject) {
+    struct Case {
+        const char *name;
+        std::function<int32_t(IxUIDRef &)> find;
+        int64_t expected; // 0: none
+    };
+    const std::vector<Case> cases = {
+        {"variant file", [](IxUIDRef &d) { return SlugMarkInventory::FindOpenDocumentByDvfKey(dvfKeyObj(32), d); }, 9},
+        {"variant file of no open document",
+         [](IxUIDRef &d) { return SlugMarkInventory::FindOpenDocumentByDvfKey(dvfKeyObj(33), d); }, 0},
+        {"element in its catalogue variant",
+         [](IxUIDRef &d) { return SlugMarkInventory::FindOpenTempDocument(proKeyObj(500, 100), d); }, 12},
+        {"element in another catalogue variant",
+         [](IxUIDRef &d) { return SlugMarkInventory::FindOpenTempDocument(proKeyObj(500, 102), d); }, 0},
+        {"template", [](IxUIDRef &d) { return SlugMarkInventory::FindOpenTemplateDocument(vgbKeyObj(77), d); }, 13},
+        {"template of no open document",
+         [](IxUIDRef &d) { return SlugMarkInventory::FindOpenTemplateDocument(vgbKeyObj(78), d); }, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        IxUIDRef found;
+        EXPECT_EQ(c.expected ? 1 : 0, c.find(found));
+        EXPECT_EQ(c.expected ? Ref(c.expected) : IxUIDRef(), found);
+    }
+}
+
+TEST_F(OpenDocumentLookupTest, ADatabaseDocumentIsFoundByItsVariantFileOrItsElement) {
+    IxUIDRef found;
+    Document variantFile(nullptr, dvfKeyObj(31), kavKeyObj(101), kavKeyObj(100));
+    EXPECT_EQ(1, SlugMarkInventory::FindOpenDocumentOfDocument(variantFile, found));
+    EXPECT_EQ(Ref(8), found);
+
+    IxUIDRef temporary;
+    Document element(nullptr, vgbKeyObj(77), proKeyObj(500, 101));
+    EXPECT_EQ(1, SlugMarkInventory::FindOpenDocumentOfDocument(element, temporary));
+    EXPECT_EQ(Ref(11), temporary);
+
+    // Neither a variant file nor an element: no document is looked at.
+    world.documentWalks = 0;
     IxUIDRef none;
-    EXPECT_EQ(0, SlugMarkInventory::FindOpenDocumentByDvfKey(file, none));
+    Document neither(nullptr, vgbKeyObj(77), proKeyObj(0, 0));
+    EXPECT_EQ(0, SlugMarkInventory::FindOpenDocumentOfDocument(neither, none));
     EXPECT_TRUE(none.IsNull());
+    EXPECT_EQ(0, world.documentWalks);
 }
 
 } // namespace slug_mark_inventory_test
