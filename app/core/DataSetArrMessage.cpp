@@ -127,6 +127,8 @@ int32_t DataSetArrMessage::ReadMembers(IxReader &reader) {
     m_keys.Reset(0);
     int32_t count = 0;
     int32_t rc = reader.ReadInt(count);
+    if (rc == 0 && count < 0)
+        rc = ZTErr::SQL_BLSTRUCT;
     for (int32_t i = 0; i < count && rc == 0; ++i) {
         int32_t classId = 0;
         if ((rc = reader.ReadInt(classId)) != 0)

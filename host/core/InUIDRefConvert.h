@@ -1,11 +1,15 @@
 // Framework handles and host references: a handle keeps the host database as its database word
-// and the UID, zero-extended, as its id; back again the id's low 32 bits are the UID. Neither way
-// checks anything: a null handle becomes (null, 0) and a kInvalidUID stays one.
+// and the UID, zero-extended, as its id; back again the id's low 32 bits are the UID. A handle
+// may have come back from a message or drag stream, so its database word is looked up in the
+// host's table of open databases, never taken as an address: a word of no open database gives
+// the null reference. Nothing else is checked: a null handle becomes (null, 0) and a kInvalidUID
+// stays one.
 #pragma once
 
 #include <cstdint>
 
 #include "ix/objects/IxUIDRef.h"
+#include "platform/hostsim/sdk/DataBaseTable.h"
 #include "platform/hostsim/sdk/UIDRef.h"
 
 // Into a handle the caller made: database and id from the reference, the extra word 0; the
@@ -19,7 +23,12 @@ inline IxUIDRef &UIDRefToIxUIDRef(IxUIDRef &out, const UIDRef &ref) {
 
 // Database and UID only; the spare and extra words are not carried.
 inline UIDRef &IxUIDRefToUIDRef(UIDRef &out, const IxUIDRef &ref) {
-    out = UIDRef(reinterpret_cast<IDataBase *>(ref.GetDatabase()), static_cast<UID>(ref.GetId() & 0xFFFFFFFF));
+    IDataBase *db = ref.GetDatabase() ? FindOpenDataBase(ref.GetDatabase()) : nullptr;
+    if (ref.GetDatabase() && !db) {
+        out = UIDRef(nullptr, kInvalidUID);
+        return out;
+    }
+    out = UIDRef(db, static_cast<UID>(ref.GetId() & 0xFFFFFFFF));
     return out;
 }
 

@@ -945,7 +945,7 @@ void InDocUtils::ApplyDocUtility(const IxUIDRef &doc) {
 
 int32_t InDocUtils::ApplyDocUtilityToItems(const IxUIDRefList &items) {
     const IxUIDRef *first = items.GetCount() > 0 ? items.GetAt(0) : nullptr;
-    IDataBase *db = first ? reinterpret_cast<IDataBase *>(first->GetDatabase()) : nullptr;
+    IDataBase *db = first ? IxUIDRefToUIDRef(*first).GetDataBase() : nullptr;
     if (db)
         ApplyDocUtility(IxUIDRef(first->GetDatabase(), static_cast<int64_t>(db->GetRootUID())));
     return 0;

@@ -1,9 +1,11 @@
 #include "platform/hostsim/runtime/HostDataBase.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/hostsim/runtime/HostFault.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
+#include "platform/hostsim/sdk/DataBaseTable.h"
 
 namespace hostsim {
 
@@ -11,6 +13,12 @@ namespace {
 HostDataBase::LifeListener &Listener() {
     static HostDataBase::LifeListener listener;
     return listener;
+}
+// Every database from its construction to its destruction; kept beyond the end of main, as
+// databases held by static objects close after it.
+std::unordered_set<const IDataBase *> &OpenDataBases() {
+    static auto *open = new std::unordered_set<const IDataBase *>;
+    return *open;
 }
 HostDataBase *&SessionDB() {
     static HostDataBase *session = nullptr;
@@ -70,6 +78,7 @@ bool HostDataBase::RemoveUID(UID uid) {
 }
 
 HostDataBase::HostDataBase(std::string name, ClassID rootClass) : fName(std::move(name)) {
+    OpenDataBases().insert(this);
     fRoot = NewUID(rootClass ? rootClass : kDataBaseRootClass);
     if (fRoot == kInvalidUID)
         ReportFault("database " + fName + " has no root: " + fError);
@@ -82,6 +91,7 @@ HostDataBase::~HostDataBase() {
                         std::to_string(it->second->GetRefCount()) + " reference(s)");
         it->second->Destroy();
     }
+    OpenDataBases().erase(this);
 }
 
 HostObject *HostDataBase::GetObject(UID uid) const {
@@ -185,3 +195,9 @@ void HostDataBase::EndTransaction() {
 }
 
 } // namespace hostsim
+
+IDataBase *FindOpenDataBase(uintptr_t word) {
+    auto &open = hostsim::OpenDataBases();
+    auto it = open.find(reinterpret_cast<const IDataBase *>(word));
+    return it == open.end() ? nullptr : const_cast<IDataBase *>(*it);
+}

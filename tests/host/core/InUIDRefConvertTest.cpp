@@ -1,19 +1,19 @@
 // Handles to host references and back: database and UID travel, the extra word comes back 0 and
-// the spare word of the handle written into stays.
+// the spare word of the handle written into stays; a database word of no open database names
+// nothing.
 #include "host/core/InUIDRefConvert.h"
+#include "platform/hostsim/runtime/HostDataBase.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace in_uidref_convert_test {
 
-// The conversions never look behind the database pointer.
-IDataBase *FakeDb(uintptr_t n) {
-    return reinterpret_cast<IDataBase *>(n);
-}
-
 TEST(InUIDRefConvert, DatabaseAndUIDTravelWhileTheSpareWordStaysAndTheExtraWordClears) {
+    hostsim::HostDataBase open("convert");
+    const uintptr_t word = reinterpret_cast<uintptr_t>(static_cast<IDataBase *>(&open));
     struct Case {
         const char *name;
         IxUIDRef from;
@@ -21,15 +21,15 @@ TEST(InUIDRefConvert, DatabaseAndUIDTravelWhileTheSpareWordStaysAndTheExtraWordC
     };
     const std::vector<Case> cases = {
         {"null handle", IxUIDRef(), UIDRef(nullptr, 0)},
-        {"plain handle", IxUIDRef(0x5000, 42), UIDRef(FakeDb(0x5000), 42)},
-        {"extra word set", IxUIDRef(0x5000, 0, 42, 77), UIDRef(FakeDb(0x5000), 42)},
-        {"spare word set", IxUIDRef(0x5000, 3, 42, 0), UIDRef(FakeDb(0x5000), 42)},
-        {"invalid UID stays", IxUIDRef(0x5000, 0, kInvalidUID, 0), UIDRef(FakeDb(0x5000), kInvalidUID)},
-        {"UID above 31 bits", IxUIDRef(0x5000, 0xFFFFFFFEu), UIDRef(FakeDb(0x5000), 0xFFFFFFFEu)},
+        {"plain handle", IxUIDRef(word, 42), UIDRef(&open, 42)},
+        {"extra word set", IxUIDRef(word, 0, 42, 77), UIDRef(&open, 42)},
+        {"spare word set", IxUIDRef(word, 3, 42, 0), UIDRef(&open, 42)},
+        {"invalid UID stays", IxUIDRef(word, 0, kInvalidUID, 0), UIDRef(&open, kInvalidUID)},
+        {"UID above 31 bits", IxUIDRef(word, 0xFFFFFFFEu), UIDRef(&open, 0xFFFFFFFEu)},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        UIDRef out(FakeDb(0x9999), 5);
+        UIDRef out(&open, 5);
         EXPECT_EQ(&IxUIDRefToUIDRef(out, c.from), &out);
         EXPECT_EQ(out, c.expected);
         EXPECT_EQ(IxUIDRefToUIDRef(c.from), c.expected);
@@ -52,6 +52,32 @@ TEST(InUIDRefConvert, ANullReferenceGivesANullHandleWhateverTheSpareWord) {
     EXPECT_TRUE(target.IsNull());
     EXPECT_EQ(target.GetSpare(), 6u);
     EXPECT_EQ(target, IxUIDRef());
+}
+
+// A handle read back from a stream may carry any word: one of a database that has closed, or one
+// that never was a database, converts to the null reference without being followed.
+TEST(InUIDRefConvert, AWordOfNoOpenDatabaseGivesTheNullReference) {
+    auto closing = std::make_unique<hostsim::HostDataBase>("closing");
+    const IxUIDRef stale = UIDRefToIxUIDRef(UIDRef(closing.get(), closing->GetRootUID()));
+    EXPECT_EQ(IxUIDRefToUIDRef(stale).GetDataBase(), closing.get());
+    closing.reset();
+
+    struct Case {
+        const char *name;
+        IxUIDRef from;
+    };
+    const std::vector<Case> cases = {
+        {"closed database", stale},
+        {"word from a stream", IxUIDRef(0x5000, 42)},
+        {"all bits set", IxUIDRef(~uintptr_t{0}, 0, 7, 0)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        UIDRef out(nullptr, 5);
+        IxUIDRefToUIDRef(out, c.from);
+        EXPECT_EQ(out, UIDRef(nullptr, kInvalidUID));
+        EXPECT_FALSE(out.ExistsInDB());
+    }
 }
 
 } // namespace in_uidref_convert_test

@@ -44,9 +44,9 @@ void Note(const std::string &event) {
 std::string NameOf(const IxUIDRef &doc) {
     const UIDRef ref = IxUIDRefToUIDRef(doc);
     IDataBase *db = ref.GetDataBase();
+    // A handle may name a document that has closed: the host no longer resolves its database.
     if (!db)
-        return "-";
-    // A handle may name a document that has closed.
+        return doc.GetDatabase() ? "closed" : "-";
     InterfacePtr<IOpenDocumentRoster> documents(GetExecutionContextSession(), IOpenDocumentRoster::kDefaultIID);
     bool open = false;
     for (int32_t i = 0; documents && i < documents->GetDocCount(); ++i)
