@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/core/list/ZTObjGroupLoader.h"
+#include "base/core/string/ZTWString.h"
 
 #include <cstdint>
 
