@@ -5,6 +5,12 @@
 
 #include "base/core/object/ZTErrors.h"
 #include "ix/core/IxIdleEventManager.h"
+// The document receiver.
+#include "app/core/AppDocEventReceiver.h"
+#include "ix/core/IxDocEventManager.h"
+// The message receiver.
+#include "app/core/AppMsgEventReceiver.h"
+#include "ix/core/IxMsgEventManager.h"
 #include "ix/core/IxIdleMsgEventReceiver.h"
 #include "ix/core/IxLayoutEventManager.h"
 #include "ix/core/IxMarkTextEventManager.h"
@@ -21,6 +27,12 @@ int32_t ModVeskLayoutApp::Init() {
     if (!IxIdleEventManager::Get())
         return 0;
     if (!new (std::nothrow) IxIdleMsgEventReceiver)
+        return ZTErr::ALLOCERR;
+    // The document receiver: the session's document manager owns it.
+    if (IxDocEventManager::Get() && !new (std::nothrow) AppDocEventReceiver(GetApp()))
+        return ZTErr::ALLOCERR;
+    // The message receiver: the session's message manager owns it.
+    if (IxMsgEventManager::Get() && !new (std::nothrow) AppMsgEventReceiver(GetApp()))
         return ZTErr::ALLOCERR;
     return 0;
 }

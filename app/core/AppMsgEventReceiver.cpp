@@ -1,0 +1,198 @@
+#include "app/core/AppMsgEventReceiver.h"
+
+#include "app/core/UIDMessage.h"
+#include "app/core/UnattendedWork.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/string/ZTWString.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxCmdUtils.h"
+#include "ix/core/IxMsgEventManager.h"
+#include "ix/core/IxMsgUtils.h"
+#include "ix/core/IxRemoveObjectsCmd.h"
+#include "ix/core/IxStorageReader.h"
+#include "base/core/object/ZTErrors.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/storage/IxMarkType.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "ix/storage/IxStorageData.h"
+#include "ix/storage/IxStorageType.h"
+
+#include <new>
+
+namespace app_msg_event_receiver {
+
+int32_t HasSlug(const IxUIDRef &doc, int32_t storageType) {
+    IxStorageData slug(storageType);
+    return IxSlugUtils::GetSlugUnchecked(doc, slug) != 0 ? 1 : 0;
+}
+
+// The module message of each document message by kind (database, template, temporary); 0: none.
+struct KindIds {
+    int32_t database;
+    int32_t templ;
+    int32_t temporary;
+};
+
+int32_t IdFor(const KindIds &ids, AppDocKind kind) {
+    switch (kind) {
+    case AppDocKind::Database:
+        return ids.database;
+    case AppDocKind::Template:
+        return ids.templ;
+    case AppDocKind::Temporary:
+        return ids.temporary;
+    case AppDocKind::Plain:
+        break;
+    }
+    return 0;
+}
+
+} // namespace app_msg_event_receiver
+
+using namespace app_msg_event_receiver;
+
+AppMsgEventReceiver::AppMsgEventReceiver(VeskLayoutAppImpl *application)
+    : IxMsgEventReceiver(0), m_application(application) {
+    for (int32_t id = 1; id <= 7; ++id)
+        ZTDiscard(Subscribe(id), "a receiver that cannot subscribe simply hears nothing");
+}
+
+AppDocKind AppMsgEventReceiver::GetDocKind(const IxUIDRef &doc) {
+    if (HasSlug(doc, IxStorageType::DokSlug))
+        return AppDocKind::Database;
+    if (HasSlug(doc, IxStorageType::VgbSlug))
+        return AppDocKind::Template;
+    if (HasSlug(doc, IxStorageType::TempDocSlug))
+        return AppDocKind::Temporary;
+    return AppDocKind::Plain;
+}
+
+int32_t AppMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
+    UIDMessage message(id);
+    if (reader.Read(message) != 0)
+        return 0;
+    const IxUIDRef &doc = message.m_handle;
+    switch (id) {
+    case 1:
+        OnDocCreated(doc);
+        break;
+    case 2:
+        OnDocOpened(doc);
+        break;
+    case 3:
+        OnDocBeforeSave(doc);
+        break;
+    case 4:
+        OnDocAfterSave(doc);
+        break;
+    case 5:
+        OnDocBeforeSaveAs(doc);
+        break;
+    case 6:
+        OnDocAfterSaveAs(doc);
+        break;
+    case 7:
+        OnDocBeforeClose(doc);
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+void AppMsgEventReceiver::Post(int32_t id, const IxUIDRef &doc, int32_t withTarget) {
+    if (id == 0)
+        return;
+    UIDMessage message(id, doc);
+    if (withTarget)
+        ZTDiscard(IxMsgUtils::PostTargetMessage(id, message, doc, ZTWString()),
+                  "a document event has no one to report a lost message to");
+    else
+        ZTDiscard(IxMsgUtils::PostDataMessage(id, message, ZTWString()),
+                  "a document event has no one to report a lost message to");
+}
+
+void AppMsgEventReceiver::Send(int32_t id, const IxUIDRef &doc) {
+    if (id == 0)
+        return;
+    UIDMessage message(id, doc);
+    ZTDiscard(IxMsgUtils::SendDataMessage(id, message, nullptr, ZTWString()),
+              "the modules' answers do not stop the host's document action");
+}
+
+void AppMsgEventReceiver::OnDocCreated(const IxUIDRef &doc) {
+    Post(IdFor({1002, 1010, 0}, GetDocKind(doc)), doc, 1);
+}
+
+void AppMsgEventReceiver::OnDocOpened(const IxUIDRef &doc) {
+    const int32_t session = m_application && m_application->GetDataModelFactory() ? 1 : 0;
+    Post(IdFor({1003, 1011, 1018}, GetDocKind(doc)), doc, session);
+}
+
+void AppMsgEventReceiver::OnDocBeforeSave(const IxUIDRef &doc) {
+    const AppDocKind kind = GetDocKind(doc);
+    if (kind == AppDocKind::Plain) {
+        RemoveHiddenDataOnExport(doc);
+        return;
+    }
+    if (kind == AppDocKind::Database) {
+        // The modules store the document's data in the database: not while unattended work runs.
+        if (NoBatchWorkRunning(1) == 0)
+            return;
+        if (IxMsgEventManager *manager = IxMsgEventManager::Get())
+            ZTDiscard(manager->DeliverQueued(nullptr), "what was posted goes out before the save either way");
+    }
+    Send(IdFor({1004, 1012, 1019}, kind), doc);
+}
+
+void AppMsgEventReceiver::OnDocAfterSave(const IxUIDRef &doc) {
+    Send(IdFor({1005, 1013, 1020}, GetDocKind(doc)), doc);
+}
+
+void AppMsgEventReceiver::OnDocBeforeSaveAs(const IxUIDRef &doc) {
+    const int32_t id = IdFor({1006, 1014, 0}, GetDocKind(doc));
+    if (id)
+        Send(id, doc);
+    else
+        RemoveHiddenDataOnExport(doc);
+}
+
+void AppMsgEventReceiver::OnDocAfterSaveAs(const IxUIDRef &doc) {
+    Send(IdFor({1007, 1015, 0}, GetDocKind(doc)), doc);
+}
+
+void AppMsgEventReceiver::OnDocBeforeClose(const IxUIDRef &doc) {
+    Send(IdFor({1008, 1016, 1021}, GetDocKind(doc)), doc);
+}
+
+void AppMsgEventReceiver::RemoveHiddenDataOnExport(const IxUIDRef &doc) {
+    if (HasSlug(doc, IxStorageType::SectionSlug))
+        return;
+    // Unattended work saves documents of its own; it decides itself what they carry.
+    if (NoBatchWorkRunning(0) == 0)
+        return;
+    auto *command = new (std::nothrow) IxRemoveObjectsCmd;
+    if (!command) {
+        IxErrorAlert(ZTErr::ALLOCERR);
+        return;
+    }
+    ZTKeyArr marks(1, 0);
+    ZTKeyArr slugs(1, 0);
+    int32_t code = marks.Add(IxMarkType::StrikeMark);
+    if (code == 0)
+        code = slugs.Add(IxStorageType::BldSlug);
+    if (code == 0)
+        code = command->SetKeptMarkTypes(marks);
+    if (code == 0)
+        code = command->SetKeptRecordTypes(slugs);
+    if (code != 0) {
+        delete command;
+        IxErrorAlert(code);
+        return;
+    }
+    // The command path owns the command from here on.
+    if (const int32_t run = IxCmdUtils::ProcessCommand(doc, command, 0))
+        IxErrorAlert(run);
+}
