@@ -184,10 +184,10 @@ int32_t AppDocEventReceiver::MayRevertDoc(const IxUIDRef &doc) {
 int32_t AppDocEventReceiver::IsOwnDoc(const IxUIDRef &doc) {
     DataModelFactory *factory = m_application ? m_application->GetDataModelFactory() : nullptr;
     const FrontDocumentRoutines &routines = FrontDocumentRoutinesSlot.Get();
-    if (!factory || !routines.getKtyKeyOfDoc)
+    if (!factory || !routines.getDocKtyKey)
         return 0;
     ktyKeyObj type;
-    return routines.getKtyKeyOfDoc(factory, doc, type) ? 1 : 0;
+    return routines.getDocKtyKey(factory, doc, type) ? 1 : 0;
 }
 
 int32_t AppDocEventReceiver::IsOwnDocOnClose(const IxUIDRef &doc) {

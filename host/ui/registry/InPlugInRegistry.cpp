@@ -156,10 +156,6 @@ constexpr const char kClasses[] = "addin 0x7F0001\n"
                                   "addin 0x6201\n"
                                   "    interface 0xAD018 implementation 0xAD067\n"
                                   "    interface 0xAD01F implementation 0x7F010A\n"
-                                  // The document itself keeps the system's document, template and
-                                  // temporary-document slugs.
-                                  "addin 0x7F0003\n"
-                                  "    interface 0xAD018 implementation 0xAD067\n"
                                   "addin 0x7F0003\n"
                                   // The document keeps the records that say which database
                                   // document it is, as page items keep theirs.
