@@ -206,10 +206,12 @@ TEST_F(AppMenuTest, ThePaletteSetHidesAPaletteNumberAndOffersItemsOnlyForItsFeat
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_EQ(Set().Clear(), 0);
-        if (c.hiddenPalette)
+        if (c.hiddenPalette) {
             ASSERT_EQ(Set().SetPaletteVisible(c.hiddenPalette, 0), 0);
-        if (c.feature)
+        }
+        if (c.feature) {
             ASSERT_EQ(Set().GetFeatures().Add(ZTWString(u"feature"), c.feature), 0);
+        }
         const std::string menuText = Rebuild();
         EXPECT_NE(menuText.find(c.present), std::string::npos) << menuText;
         EXPECT_EQ(menuText.find(c.absent), std::string::npos) << menuText;

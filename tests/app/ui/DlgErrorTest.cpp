@@ -79,10 +79,12 @@ TEST_F(DlgErrorTest, TheShownButtonsStandRightAlignedAndEachGivesItsAnswer) {
         EXPECT_EQ(ok.Left(), c.okX);
         EXPECT_EQ(noShown, c.noX >= 0);
         EXPECT_EQ(cancelShown, c.cancelX >= 0);
-        if (c.noX >= 0)
+        if (c.noX >= 0) {
             EXPECT_EQ(no.Left(), c.noX);
-        if (c.cancelX >= 0)
+        }
+        if (c.cancelX >= 0) {
             EXPECT_EQ(cancel.Left(), c.cancelX);
+        }
         // The vertical place is the resource's.
         EXPECT_EQ(ok.Top(), 100);
     }

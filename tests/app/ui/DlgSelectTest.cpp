@@ -157,8 +157,9 @@ TEST_F(DlgSelectTest, TheListSitsBelowTheInfoLineAndFollowsTheWindowsSize) {
         ASSERT_EQ(dialog.Init(entries, &result, kColumnTitle, 1, ZTWString(c.info)), 0);
         ASSERT_EQ(dialog.DoModal(), 0) << Errors();
         EXPECT_EQ(infoShown, c.infoShown) << c.infoShown;
-        if (c.infoShown)
+        if (c.infoShown) {
             EXPECT_EQ(info, u"Pick the cities to print");
+        }
         EXPECT_EQ(list, c.list) << c.infoShown;
         EXPECT_EQ(resized, c.resized) << c.infoShown;
         EXPECT_EQ(window0.Width(), 2500) << "the widest the selection gets";

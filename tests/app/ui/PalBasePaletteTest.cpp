@@ -230,8 +230,9 @@ TEST_F(PalBasePaletteTest, AListsMenuFollowsItsFiltersThePerspectiveAndTheModels
         IxContextMenu menu;
         EXPECT_EQ(palette.BuildContextMenu(kList, menu), 1);
         EXPECT_EQ(Items(menu), c.items);
-        if (menu.GetCount() > 0)
+        if (menu.GetCount() > 0) {
             EXPECT_EQ(testsupport::Narrow(menu.GetAt(0)->GetCaption()), "Column configuration");
+        }
         // The perspective item is shown only while the palette set grants feature 107.
         ZTKeyArr ids, withoutIds;
         LBArray2 entries, withoutEntries;

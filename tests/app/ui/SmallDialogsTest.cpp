@@ -87,8 +87,9 @@ TEST(DlgEditTextNumberTest, TheUnitIsCutOffAndAPointOrACommaSeparatesTheDecimals
         double value = -99;
         EXPECT_EQ(DlgEditText::ParseNumber(ZTWString(c.input), format, value), c.rc)
             << testsupport::Narrow(ZTWString(c.input));
-        if (c.rc == 0)
+        if (c.rc == 0) {
             EXPECT_DOUBLE_EQ(value, c.value) << testsupport::Narrow(ZTWString(c.input));
+        }
     }
     struct Shown {
         const char16_t *format;

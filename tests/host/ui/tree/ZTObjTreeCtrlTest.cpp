@@ -58,8 +58,9 @@ public:
         for (const Node &node : table[number]) {
             const ZTNodeDataSet key = Key(node.number, node.classId);
             EXPECT_EQ(group.GetChildren().Add(ZTWString(node.name.c_str()), key), 0);
-            if (!m_groups.Find(key))
+            if (!m_groups.Find(key)) {
                 EXPECT_EQ(m_groups.Add(key, new ZTObjGroup(key)), 0);
+            }
         }
         return 0;
     }
