@@ -5,8 +5,12 @@
 #include "tests/support/ServerProcess.h"
 
 #ifdef VESK_DEMO_DB
+#include "base/core/stream/ZTBase64.h"
 #include "base/core/stream/ZTRC4.h"
+#include "base/core/string/ZTString.h"
 #include "platform/sys/Settings.h"
+#include "tests/support/SqliteFile.h"
+#include "tests/support/TestProfile.h"
 
 #include <filesystem>
 #endif
@@ -35,6 +39,30 @@ public:
         std::vector<std::string> args = {"--store", dir + "/store", "--database", dir + "/users.db"};
         args.insert(args.end(), extra.begin(), extra.end());
         return Start(dir, args, {{"VESK_CIPHER_KEY", ZTCipherKeyText()}});
+    }
+    // Credentials as the authorization service takes and answers them: both scrambled, joined
+    // by ";", in base 64.
+    static std::string EncodedCredentials(const char *user, const char *password) {
+        const std::string joined =
+            testsupport::TestProfile::Scramble(user) + ";" + testsupport::TestProfile::Scramble(password);
+        const ZTString out = ZTBase64EncodeText(ZTString(joined.c_str()));
+        return std::string(out.GetText(), size_t(out.GetLength()));
+    }
+    // As StartOnDemoDatabase, with the authorization service answering the user with the
+    // database account.
+    bool StartOnDemoDatabaseFor(const std::string &dir, const char *user, const char *password) {
+        const std::string answer = EncodedCredentials(user, password) + "=" + EncodedCredentials("system", "manager");
+        return StartOnDemoDatabase(dir, {"--auth-path", "/auth/AuthService", "--auth-answer", answer});
+    }
+    // The server's address.
+    std::string Here() const { return "http://127.0.0.1:" + std::to_string(port); }
+    // A copy of the demo database at path whose "files" configuration names this server's file
+    // service.
+    void CopyDemoDatabase(const std::string &path) const {
+        std::filesystem::copy_file(VESK_DEMO_DB, path);
+        testsupport::RunSql(path, "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'files', "
+                                  "'HostURL', '" +
+                                      Here() + "/servlet/vfs')");
     }
 #endif
     // The SOAP calls received since the last look, one line each; the log starts afresh.

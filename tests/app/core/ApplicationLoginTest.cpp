@@ -42,7 +42,6 @@
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/ModuleImageResources.h"
 #include "platform/sys/Settings.h"
-#include "services/net/ZTLoginParamCheck.h"
 #include "services/soap/RestWebService.h"
 #include "services/soap/ZTSoapClient.h"
 #include "services/vfs/DunkaFileManager.h"
@@ -118,13 +117,6 @@ const char *const kServiceUser = "LAYOUT";
 const char *const kServicePassword = "Layout-Pass3";
 
 constexpr int32_t kDefaultThumbnail = 24000;
-
-std::string Encoded(const char *user, const char *password) {
-    ZTLoginParamCheck check(ZTString(), 0);
-    ZTString out;
-    EXPECT_EQ(check.Encode(ZTString(user), ZTString(password), out), 0);
-    return std::string(out.GetText(), size_t(out.GetLength()));
-}
 
 // The session's module list: the test's own, so that the application's handles and hook loops
 // see exactly the modules a test registers.
@@ -241,9 +233,7 @@ protected:
         s_folder = new testsupport::TempFolder("vesk-app-standin");
         ASSERT_TRUE(s_folder->Ok());
         s_server = new servicestest::StandinServer;
-        const std::string answer = Encoded(kServiceUser, kServicePassword) + "=" + Encoded("system", "manager");
-        ASSERT_TRUE(s_server->StartOnDemoDatabase(s_folder->Path(),
-                                                  {"--auth-path", "/auth/AuthService", "--auth-answer", answer}));
+        ASSERT_TRUE(s_server->StartOnDemoDatabaseFor(s_folder->Path(), kServiceUser, kServicePassword));
     }
     static void TearDownTestSuite() {
         delete s_server;

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "base/core/stream/ZTBase64.h"
 #include "base/core/stream/ZTRC4.h"
 #include "base/core/string/ZTString.h"
 #include "platform/hostsim/cmd/Alerts.h"
@@ -35,14 +34,6 @@ using testsupport::TestProfile;
 
 const char *const kUser = "EDITOR";
 const char *const kPassword = "Editor-Pass2";
-
-// Credentials as the authorization service takes and answers them: both scrambled, joined by ";",
-// in base 64.
-std::string Encoded(const char *user, const char *password) {
-    const std::string joined = TestProfile::Scramble(user) + ";" + TestProfile::Scramble(password);
-    const ZTString out = ZTBase64EncodeText(ZTString(joined.c_str()));
-    return std::string(out.GetText(), size_t(out.GetLength()));
-}
 
 // Host user-interface locales and the language the host hands the plug-in for them.
 constexpr int16_t kGermanHost = 3;
@@ -66,9 +57,7 @@ protected:
         ASSERT_TRUE(s_folder->Ok());
         s_server = new servicestest::StandinServer;
         // Its authorization service answers the demo user with the database account.
-        const std::string answer = Encoded(kUser, kPassword) + "=" + Encoded("system", "manager");
-        ASSERT_TRUE(s_server->StartOnDemoDatabase(s_folder->Path(),
-                                                  {"--auth-path", "/auth/AuthService", "--auth-answer", answer}));
+        ASSERT_TRUE(s_server->StartOnDemoDatabaseFor(s_folder->Path(), kUser, kPassword));
     }
     static void TearDownTestSuite() {
         delete s_server;
@@ -83,10 +72,7 @@ protected:
         for (const char *sub : {"profile/roaming", "home", "local", "config"})
             std::filesystem::create_directories(folder.Local(sub));
         m_database = folder.Local("demo.db");
-        std::filesystem::copy_file(VESK_DEMO_DB, m_database);
-        testsupport::RunSql(m_database, "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', "
-                                        "'files', 'HostURL', '" +
-                                            Here() + "/servlet/vfs')");
+        s_server->CopyDemoDatabase(m_database);
         // What the host program sets for the plug-in's own copy of the platform layer: the maker's
         // roaming folder is the profile, and nothing outside the test's folder is read.
         Env("VESK_ROAMING_APPDATA", Profile() + "/roaming");
@@ -109,7 +95,7 @@ protected:
     }
 
     void Env(const char *name, const std::string &value) { m_env.push_back(std::make_unique<ScopedEnv>(name, value)); }
-    static std::string Here() { return "http://127.0.0.1:" + std::to_string(s_server->port); }
+    static std::string Here() { return s_server->Here(); }
     std::string Profile() const { return folder.Local("profile"); }
     testsupport::ProfileDatabase Entry(const std::string &name, bool sso) const {
         testsupport::ProfileDatabase entry;

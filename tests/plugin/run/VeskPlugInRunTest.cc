@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "base/core/stream/ZTBase64.h"
 #include "base/core/stream/ZTRC4.h"
 #include "base/core/string/ZTString.h"
 #include "platform/sys/FileSystem.h"
@@ -35,14 +34,6 @@ using testsupport::TestProfile;
 
 const char *const kUser = "EDITOR";
 const char *const kPassword = "Editor-Pass2";
-
-// Credentials as the authorization service takes and answers them: both scrambled, joined by ";",
-// in base 64.
-std::string Encoded(const char *user, const char *password) {
-    const std::string joined = TestProfile::Scramble(user) + ";" + TestProfile::Scramble(password);
-    const ZTString out = ZTBase64EncodeText(ZTString(joined.c_str()));
-    return std::string(out.GetText(), size_t(out.GetLength()));
-}
 
 std::string ReadAll(const std::string &file) {
     std::ifstream in(file, std::ios::binary);
@@ -64,9 +55,7 @@ protected:
         s_folder = new testsupport::TempFolder("vesk-run-standin");
         ASSERT_TRUE(s_folder->Ok());
         s_server = new servicestest::StandinServer;
-        const std::string answer = Encoded(kUser, kPassword) + "=" + Encoded("system", "manager");
-        ASSERT_TRUE(s_server->StartOnDemoDatabase(s_folder->Path(),
-                                                  {"--auth-path", "/auth/AuthService", "--auth-answer", answer}));
+        ASSERT_TRUE(s_server->StartOnDemoDatabaseFor(s_folder->Path(), kUser, kPassword));
     }
     static void TearDownTestSuite() {
         delete s_server;
@@ -82,14 +71,11 @@ protected:
         std::filesystem::create_directories(folder.Local("app"));
         std::filesystem::create_directories(folder.Local("host"));
         m_database = folder.Local("demo.db");
-        std::filesystem::copy_file(VESK_DEMO_DB, m_database);
-        testsupport::RunSql(m_database, "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', "
-                                        "'files', 'HostURL', '" +
-                                            Here() + "/servlet/vfs')");
+        s_server->CopyDemoDatabase(m_database);
     }
     void TearDown() override { testsupport::CloseSqlFile(); }
 
-    static std::string Here() { return "http://127.0.0.1:" + std::to_string(s_server->port); }
+    static std::string Here() { return s_server->Here(); }
     std::string Profile() const { return folder.Local("profile"); }
     testsupport::ProfileDatabase Entry(const std::string &name, bool sso) const {
         testsupport::ProfileDatabase entry;
