@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "base/core/stream/ZTRC4.h"
-#include "base/core/string/ZTString.h"
 #include "platform/hostsim/cmd/Alerts.h"
 #include "platform/hostsim/cmd/IdlePump.h"
 #include "platform/hostsim/runtime/HostRuntime.h"

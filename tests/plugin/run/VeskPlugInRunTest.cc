@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "base/core/stream/ZTRC4.h"
-#include "base/core/string/ZTString.h"
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Utf8.h"
 #include "tests/services/StandinServer.h"
