@@ -53,6 +53,16 @@ template <class Slug> bool ReadItemSlug(const IxUIDRef &item, Slug &slug) {
     return IxSlugUtils::GetSlug(item, slug) == 1;
 }
 
+// 1 with the key the document's slug names, else 0 with the key cleared.
+template <class Key, class FromSlug> int32_t ReadKeyFromDokSlug(const IxUIDRef &object, Key &key, FromSlug fromSlug) {
+    key.Clear();
+    DokSlug slug;
+    if (!ReadDocumentSlug(object, slug))
+        return 0;
+    key = fromSlug(slug);
+    return 1;
+}
+
 int32_t VariantKavKeyValue(DataModelFactory *factory, const IxUIDRef &document, bool &found) {
     const Document *object = GetDocDbContext(factory, document);
     found = object != nullptr;
@@ -106,30 +116,15 @@ DocTemplate *LoadVgbOfObject(DataModelFactory *factory, const IxUIDRef &object) 
 }
 
 int32_t ReadDocKeyFromDokSlug(const IxUIDRef &object, dokKeyObj &key) {
-    key.Clear();
-    DokSlug slug;
-    if (!ReadDocumentSlug(object, slug))
-        return 0;
-    key = dokKeyObj(slug.dokkey, slug.kavkey);
-    return 1;
+    return ReadKeyFromDokSlug(object, key, [](const DokSlug &slug) { return dokKeyObj(slug.dokkey, slug.kavkey); });
 }
 
 int32_t ReadDvfKeyFromDokSlug(const IxUIDRef &object, dvfKeyObj &key) {
-    key.Clear();
-    DokSlug slug;
-    if (!ReadDocumentSlug(object, slug))
-        return 0;
-    key = dvfKeyObj(slug.dvfkey);
-    return 1;
+    return ReadKeyFromDokSlug(object, key, [](const DokSlug &slug) { return dvfKeyObj(slug.dvfkey); });
 }
 
 int32_t ReadDvaKeyFromDokSlug(const IxUIDRef &object, dvaKeyObj &key) {
-    key.Clear();
-    DokSlug slug;
-    if (!ReadDocumentSlug(object, slug))
-        return 0;
-    key = dvaKeyObj(slug.dvakey);
-    return 1;
+    return ReadKeyFromDokSlug(object, key, [](const DokSlug &slug) { return dvaKeyObj(slug.dvakey); });
 }
 
 int32_t GetDocKtyKey(DataModelFactory *factory, const IxUIDRef &document, ktyKeyObj &key) {
