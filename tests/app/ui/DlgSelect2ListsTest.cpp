@@ -5,16 +5,17 @@
 
 #include "base/core/container/LBArray2.h"
 #include "tests/app/ui/SelectionUser.h"
+#include "tests/app/ui/UiTestHooks.h"
 
 #include <gtest/gtest.h>
 
 namespace dlg_select_2_lists_test {
 
 using namespace selectionuser;
+using uitesthooks::kCancel;
+using uitesthooks::kOk;
 using uidialoghost::Enabled;
 
-constexpr WidgetID kOk = 0x602;
-constexpr WidgetID kCancel = 0x603;
 constexpr WidgetID kLeft = DlgSelect2Lists::kAvailableList;
 constexpr WidgetID kRight = DlgSelect2Lists::kChosenList;
 constexpr int32_t kTitle = (6 << 16) | 2010;

@@ -6,6 +6,7 @@
 #include "base/core/misc/ZTDrawPrimitive.h"
 #include "base/core/misc/ZTImageListData.h"
 #include "tests/app/ui/SelectionUser.h"
+#include "tests/app/ui/UiTestHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +16,12 @@
 namespace dlg_select_image_list_test {
 
 using namespace selectionuser;
+using uitesthooks::kCancel;
+using uitesthooks::kOk;
 using uidialoghost::Enabled;
 using uidialoghost::Frame;
 using uidialoghost::Shown;
 
-constexpr WidgetID kOk = 0x602;
-constexpr WidgetID kCancel = 0x603;
 constexpr WidgetID kList = DlgSelectImageList::kImageList;
 constexpr int32_t kTitle = (6 << 16) | 2030;
 

@@ -6,6 +6,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "tests/app/ui/SelectionUser.h"
+#include "tests/app/ui/UiTestHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +15,12 @@
 namespace dlg_select_test {
 
 using namespace selectionuser;
+using uitesthooks::kCancel;
+using uitesthooks::kOk;
 using uidialoghost::Enabled;
 using uidialoghost::Frame;
 using uidialoghost::Shown;
 
-constexpr WidgetID kOk = 0x602;
-constexpr WidgetID kCancel = 0x603;
 constexpr int32_t kTitle = (6 << 16) | 2000;
 constexpr int32_t kColumnTitle = (6 << 16) | 2001;
 
