@@ -12,9 +12,9 @@
 namespace dlg_select_2_lists_test {
 
 using namespace selectionuser;
+using uidialoghost::Enabled;
 using uitesthooks::kCancel;
 using uitesthooks::kOk;
-using uidialoghost::Enabled;
 
 constexpr WidgetID kLeft = DlgSelect2Lists::kAvailableList;
 constexpr WidgetID kRight = DlgSelect2Lists::kChosenList;

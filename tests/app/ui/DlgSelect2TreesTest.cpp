@@ -14,9 +14,9 @@
 namespace dlg_select_2_trees_test {
 
 using namespace selectionuser;
+using uidialoghost::Enabled;
 using uitesthooks::kCancel;
 using uitesthooks::kOk;
-using uidialoghost::Enabled;
 
 constexpr WidgetID kLeft = DlgSelect2Trees::kAvailableTree;
 constexpr WidgetID kRight = DlgSelect2Trees::kChosenTree;
