@@ -63,10 +63,14 @@ template <class Key, class FromSlug> int32_t ReadKeyFromDokSlug(const IxUIDRef &
     return 1;
 }
 
-int32_t VariantKavKeyValue(DataModelFactory *factory, const IxUIDRef &document, bool &found) {
+// The element of an item's value under the document's own kav key; false, with the element left
+// as it was, where no Document stands behind the host document.
+bool ElementOfDocument(DataModelFactory *factory, const IxUIDRef &document, int32_t elementValue, proKeyObj &element) {
     const Document *object = GetDocDbContext(factory, document);
-    found = object != nullptr;
-    return object ? object->GetKavKeyValue() : 0;
+    if (!object)
+        return false;
+    element = proKeyObj(elementValue, object->GetKavKeyValue());
+    return true;
 }
 
 } // namespace doc_db_context
@@ -336,14 +340,8 @@ int32_t FindComponent(DataModelFactory *factory, const IxUIDRef &document, const
     }
     if (!found)
         found = ReadKomSlugOfItem(resolved, elementValue, component) == 1;
-    if (found) {
-        bool hasDocument = false;
-        const int32_t variant = VariantKavKeyValue(factory, document, hasDocument);
-        if (hasDocument) {
-            element = proKeyObj(elementValue, variant);
-            return 1;
-        }
-    }
+    if (found && ElementOfDocument(factory, document, elementValue, element))
+        return 1;
     element.Clear();
     component.Clear();
     return 0;
@@ -416,14 +414,9 @@ int32_t GetOverlayOfItem(DataModelFactory *factory, const IxUIDRef &document, co
                          lovKeyObj &overlay) {
     element.Clear();
     int32_t elementValue = 0;
-    if (ReadOverlaySlugOfItem(item, elementValue, overlay)) {
-        bool hasDocument = false;
-        const int32_t variant = VariantKavKeyValue(factory, document, hasDocument);
-        if (hasDocument) {
-            element = proKeyObj(elementValue, variant);
-            return 1;
-        }
-    }
+    if (ReadOverlaySlugOfItem(item, elementValue, overlay) &&
+        ElementOfDocument(factory, document, elementValue, element))
+        return 1;
     element.Clear();
     overlay.Clear();
     return 0;
