@@ -1,6 +1,6 @@
 #include "app/ui/DlgEditMultyText.h"
 
-#include "ix/core/IxAlert.h"
+#include "app/ui/AttachControls.h"
 #include "ix/core/IxTexts.h"
 #include "ix/window/IxButton.h"
 #include "ix/window/IxEdit.h"
@@ -14,14 +14,10 @@ void DlgEditMultyText::CreateControls() {
     ok->SetFrameBinding(kIxBindRight | kIxBindBottom);
     cancel->SetFrameBinding(kIxBindRight | kIxBindBottom);
     m_edit = new IxEdit(this, kEdit, 0);
-    for (IxControl *control :
-         {static_cast<IxControl *>(ok), static_cast<IxControl *>(cancel), static_cast<IxControl *>(m_edit)}) {
-        if (const int32_t rc = control->Attach()) {
-            IxErrorAlert(rc);
-            m_edit = nullptr;
-            EndDialog();
-            return;
-        }
+    if (AttachControls({ok, cancel, m_edit})) {
+        m_edit = nullptr;
+        EndDialog();
+        return;
     }
     if (readOnly)
         m_edit->SetEditable(0);

@@ -1,5 +1,6 @@
 #include "app/ui/DlgEditText.h"
 
+#include "app/ui/AttachControls.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/value/ZTNumber.h"
@@ -75,15 +76,10 @@ ZTWString DlgEditText::FormatNumber(const ZTWString &format, double value) {
 
 void DlgEditText::CreateControls() {
     m_edit = new IxEdit(this, kEdit, 0);
-    IxControl *const controls[] = {m_edit, new IxButton(this, GetOkButtonId(), IxMsg::OK),
-                                   new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL)};
-    for (IxControl *control : controls) {
-        if (const int32_t rc = control->Attach()) {
-            IxErrorAlert(rc);
-            m_edit = nullptr;
-            EndDialog();
-            return;
-        }
+    if (AttachControls({m_edit, new IxButton(this, GetOkButtonId(), IxMsg::OK),
+                        new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL)})) {
+        m_edit = nullptr;
+        EndDialog();
     }
 }
 

@@ -3,9 +3,9 @@
 #include "app/core/AppErrHand.h"
 #include "app/core/ModAutomatOldPtr.h"
 #include "app/core/VeskLayoutApp.h"
+#include "app/ui/AttachControls.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/SubErrHand.h"
-#include "ix/core/IxAlert.h"
 #include "ix/core/IxPlugin.h"
 #include "ix/core/IxTexts.h"
 #include "ix/window/IxButton.h"
@@ -140,16 +140,9 @@ void DlgError::CreateControls() {
     m_no = new IxButton(this, kNoButton, IxMsg::NO);
     m_detailsButton = new IxButton(this, kDetailsButton, -1);
     m_detailsBox = new IxEdit(this, kDetailsBox, 0);
-    for (IxControl *control :
-         {static_cast<IxControl *>(m_icon), static_cast<IxControl *>(m_text), static_cast<IxControl *>(m_ok),
-          static_cast<IxControl *>(m_cancel), static_cast<IxControl *>(m_no), static_cast<IxControl *>(m_detailsButton),
-          static_cast<IxControl *>(m_detailsBox)}) {
-        if (const int32_t rc = control->Attach()) {
-            // A second error dialog shows why this one has no controls; it stays open.
-            IxErrorAlert(rc);
-            return;
-        }
-    }
+    // A second error dialog shows why this one has no controls; it stays open.
+    ZTDiscard(AttachControls({m_icon, m_text, m_ok, m_cancel, m_no, m_detailsButton, m_detailsBox}),
+              "the failure is already shown");
 }
 
 void DlgError::InitControls() {

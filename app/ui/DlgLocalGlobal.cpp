@@ -1,8 +1,8 @@
 #include "app/ui/DlgLocalGlobal.h"
 
+#include "app/ui/AttachControls.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/io/config/ZTWConfig.h"
-#include "ix/core/IxAlert.h"
 #include "ix/core/IxPlugin.h"
 #include "ix/core/IxTexts.h"
 #include "ix/window/IxButton.h"
@@ -32,16 +32,10 @@ void DlgLocalGlobal::CreateControls() {
     m_choice = new IxRadioGroup(this, kAllVariants, -1);
     m_choice->AddButton(kAllVariants, -1);
     m_choice->AddButton(kCurrentVariant, -1);
-    IxControl *const controls[] = {m_choice, new IxButton(this, GetOkButtonId(), IxMsg::OK),
-                                   new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL)};
-    for (IxControl *control : controls) {
-        if (const int32_t rc = control->Attach()) {
-            // Shown; the dialog stays open without its choice.
-            IxErrorAlert(rc);
-            m_choice = nullptr;
-            return;
-        }
-    }
+    // Shown; the dialog stays open without its choice.
+    if (AttachControls({m_choice, new IxButton(this, GetOkButtonId(), IxMsg::OK),
+                        new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL)}))
+        m_choice = nullptr;
 }
 
 void DlgLocalGlobal::InitControls() {

@@ -1,5 +1,6 @@
 #include "app/ui/DlgSelect.h"
 
+#include "app/ui/AttachControls.h"
 #include "base/core/container/LBArray2.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxTexts.h"
@@ -49,13 +50,8 @@ void DlgSelect::CreateControls() {
     else
         list->SetDisplayParams(kItemTextId, kItemsTextId);
     m_list = list;
-    for (IxControl *control :
-         {static_cast<IxControl *>(info), static_cast<IxControl *>(ok), static_cast<IxControl *>(cancel)}) {
-        if (const int32_t rc = control->Attach()) {
-            IxErrorAlert(rc);
-            return;
-        }
-    }
+    if (AttachControls({info, ok, cancel}))
+        return;
     m_info = info;
 }
 

@@ -1,5 +1,6 @@
 #include "app/ui/DlgSelect2Lists.h"
 
+#include "app/ui/AttachControls.h"
 #include "base/core/list/MCVarData2.h"
 #include "platform/sys/Memory.h"
 #include "base/core/object/ZTErrors.h"
@@ -38,20 +39,15 @@ int32_t DlgSelect2Lists::Setup(const LBArray2 &entries, const ZTKeyArr &availabl
 void DlgSelect2Lists::CreateControls() {
     auto *available = new IxListBox(this, kAvailableList);
     auto *chosen = new IxListBox(this, kChosenList);
-    IxControl *const controls[] = {
-        available,
-        chosen,
-        new IxButton(this, kMoveRight, IxMsg::MOVE_RIGHT),
-        new IxButton(this, kMoveLeft, IxMsg::MOVE_LEFT),
-        new IxButton(this, GetOkButtonId(), IxMsg::OK),
-        new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL),
-    };
-    for (IxControl *control : controls) {
-        if (const int32_t rc = control->Attach()) {
-            IxErrorAlert(rc);
-            return;
-        }
-    }
+    if (AttachControls({
+            available,
+            chosen,
+            new IxButton(this, kMoveRight, IxMsg::MOVE_RIGHT),
+            new IxButton(this, kMoveLeft, IxMsg::MOVE_LEFT),
+            new IxButton(this, GetOkButtonId(), IxMsg::OK),
+            new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL),
+        }))
+        return;
     m_availableModel = psys::New<MCVarData2>("SourceListBox", -1, nullptr);
     m_chosenModel = psys::New<MCVarData2>("SelectedListBox", -1, nullptr);
     if (!m_availableModel || !m_chosenModel) {

@@ -1,5 +1,6 @@
 #include "app/ui/DlgSelect2Trees.h"
 
+#include "app/ui/AttachControls.h"
 #include "app/core/NodeSubNodesTreeCtrlData.h"
 #include "app/core/NodeSubNodesTreeLoader.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -42,22 +43,17 @@ void DlgSelect2Trees::CreateControls() {
     auto *chosen = new IxTreeCtrl(this, kChosenTree);
     available->SetMultiSelect(m_treeOption);
     chosen->SetMultiSelect(m_treeOption);
-    IxControl *const controls[] = {
-        new IxStaticText(this, kFirstLabel, -1),
-        new IxStaticText(this, kSecondLabel, -1),
-        available,
-        chosen,
-        new IxButton(this, kMoveRight, IxMsg::MOVE_RIGHT),
-        new IxButton(this, kMoveLeft, IxMsg::MOVE_LEFT),
-        new IxButton(this, GetOkButtonId(), IxMsg::OK),
-        new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL),
-    };
-    for (IxControl *control : controls) {
-        if (const int32_t rc = control->Attach()) {
-            IxErrorAlert(rc);
-            return;
-        }
-    }
+    if (AttachControls({
+            new IxStaticText(this, kFirstLabel, -1),
+            new IxStaticText(this, kSecondLabel, -1),
+            available,
+            chosen,
+            new IxButton(this, kMoveRight, IxMsg::MOVE_RIGHT),
+            new IxButton(this, kMoveLeft, IxMsg::MOVE_LEFT),
+            new IxButton(this, GetOkButtonId(), IxMsg::OK),
+            new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL),
+        }))
+        return;
     m_trees[kAvailable] = available;
     m_trees[kChosen] = chosen;
 }

@@ -1,9 +1,9 @@
 #include "app/ui/DlgSelectImageList.h"
 
+#include "app/ui/AttachControls.h"
 #include "app/ui/DlgSelect.h"
 #include "base/core/misc/ZTImageListData.h"
 #include "base/core/misc/ZTDiscard.h"
-#include "ix/core/IxAlert.h"
 #include "ix/core/IxTexts.h"
 #include "ix/window/IxButton.h"
 #include "ix/window/IxImageList.h"
@@ -32,13 +32,8 @@ void DlgSelectImageList::CreateControls() {
     info->SetFrameBinding(kIxBindLeft | kIxBindTop);
     ok->SetFrameBinding(kIxBindRight | kIxBindBottom);
     cancel->SetFrameBinding(kIxBindRight | kIxBindBottom);
-    for (IxControl *control : {static_cast<IxControl *>(list), static_cast<IxControl *>(info),
-                               static_cast<IxControl *>(ok), static_cast<IxControl *>(cancel)}) {
-        if (const int32_t rc = control->Attach()) {
-            IxErrorAlert(rc);
-            return;
-        }
-    }
+    if (AttachControls({list, info, ok, cancel}))
+        return;
     m_list = list;
     m_info = info;
 }

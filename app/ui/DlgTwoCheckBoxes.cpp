@@ -1,6 +1,6 @@
 #include "app/ui/DlgTwoCheckBoxes.h"
 
-#include "ix/core/IxAlert.h"
+#include "app/ui/AttachControls.h"
 #include "ix/core/IxTexts.h"
 #include "ix/window/IxButton.h"
 #include "ix/window/IxCheckBox.h"
@@ -10,16 +10,10 @@ DlgTwoCheckBoxes::DlgTwoCheckBoxes(int32_t titleTextId) : IxDialog(kWindowId, kR
 void DlgTwoCheckBoxes::CreateControls() {
     m_first = new IxCheckBox(this, kFirst, m_firstText ? m_firstText : -1);
     m_second = new IxCheckBox(this, kSecond, m_secondText ? m_secondText : -1);
-    IxControl *const controls[] = {m_first, m_second, new IxButton(this, GetOkButtonId(), IxMsg::OK),
-                                   new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL)};
-    for (IxControl *control : controls) {
-        if (const int32_t rc = control->Attach()) {
-            // Shown; the dialog stays open without its boxes.
-            IxErrorAlert(rc);
-            m_first = m_second = nullptr;
-            return;
-        }
-    }
+    // Shown; the dialog stays open without its boxes.
+    if (AttachControls({m_first, m_second, new IxButton(this, GetOkButtonId(), IxMsg::OK),
+                        new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL)}))
+        m_first = m_second = nullptr;
 }
 
 void DlgTwoCheckBoxes::InitControls() {

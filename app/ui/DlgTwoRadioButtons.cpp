@@ -1,6 +1,6 @@
 #include "app/ui/DlgTwoRadioButtons.h"
 
-#include "ix/core/IxAlert.h"
+#include "app/ui/AttachControls.h"
 #include "ix/core/IxTexts.h"
 #include "ix/window/IxButton.h"
 #include "ix/window/IxRadioGroup.h"
@@ -11,15 +11,9 @@ void DlgTwoRadioButtons::CreateControls() {
     m_choice = new IxRadioGroup(this, kFirst, -1);
     m_choice->AddButton(kFirst, firstTextId);
     m_choice->AddButton(kSecond, secondTextId);
-    IxControl *const controls[] = {m_choice, new IxButton(this, GetOkButtonId(), IxMsg::OK),
-                                   new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL)};
-    for (IxControl *control : controls) {
-        if (const int32_t rc = control->Attach()) {
-            IxErrorAlert(rc);
-            m_choice = nullptr;
-            return;
-        }
-    }
+    if (AttachControls({m_choice, new IxButton(this, GetOkButtonId(), IxMsg::OK),
+                        new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL)}))
+        m_choice = nullptr;
 }
 
 void DlgTwoRadioButtons::InitControls() {

@@ -53,10 +53,24 @@ template <class Slug> bool ReadItemSlug(const IxUIDRef &item, Slug &slug) {
     return IxSlugUtils::GetSlug(item, slug) == 1;
 }
 
-int32_t VariantKavKeyValue(DataModelFactory *factory, const IxUIDRef &document, bool &found) {
+// 1 with the key the document's slug names, else 0 with the key cleared.
+template <class Key, class FromSlug> int32_t ReadKeyFromDokSlug(const IxUIDRef &object, Key &key, FromSlug fromSlug) {
+    key.Clear();
+    DokSlug slug;
+    if (!ReadDocumentSlug(object, slug))
+        return 0;
+    key = fromSlug(slug);
+    return 1;
+}
+
+// The element of an item's value under the document's own kav key; false, with the element left
+// as it was, where no Document stands behind the host document.
+bool ElementOfDocument(DataModelFactory *factory, const IxUIDRef &document, int32_t elementValue, proKeyObj &element) {
     const Document *object = GetDocDbContext(factory, document);
-    found = object != nullptr;
-    return object ? object->GetKavKeyValue() : 0;
+    if (!object)
+        return false;
+    element = proKeyObj(elementValue, object->GetKavKeyValue());
+    return true;
 }
 
 } // namespace doc_db_context
@@ -106,30 +120,15 @@ DocTemplate *LoadVgbOfObject(DataModelFactory *factory, const IxUIDRef &object) 
 }
 
 int32_t ReadDocKeyFromDokSlug(const IxUIDRef &object, dokKeyObj &key) {
-    key.Clear();
-    DokSlug slug;
-    if (!ReadDocumentSlug(object, slug))
-        return 0;
-    key = dokKeyObj(slug.dokkey, slug.kavkey);
-    return 1;
+    return ReadKeyFromDokSlug(object, key, [](const DokSlug &slug) { return dokKeyObj(slug.dokkey, slug.kavkey); });
 }
 
 int32_t ReadDvfKeyFromDokSlug(const IxUIDRef &object, dvfKeyObj &key) {
-    key.Clear();
-    DokSlug slug;
-    if (!ReadDocumentSlug(object, slug))
-        return 0;
-    key = dvfKeyObj(slug.dvfkey);
-    return 1;
+    return ReadKeyFromDokSlug(object, key, [](const DokSlug &slug) { return dvfKeyObj(slug.dvfkey); });
 }
 
 int32_t ReadDvaKeyFromDokSlug(const IxUIDRef &object, dvaKeyObj &key) {
-    key.Clear();
-    DokSlug slug;
-    if (!ReadDocumentSlug(object, slug))
-        return 0;
-    key = dvaKeyObj(slug.dvakey);
-    return 1;
+    return ReadKeyFromDokSlug(object, key, [](const DokSlug &slug) { return dvaKeyObj(slug.dvakey); });
 }
 
 int32_t GetDocKtyKey(DataModelFactory *factory, const IxUIDRef &document, ktyKeyObj &key) {
@@ -341,14 +340,8 @@ int32_t FindComponent(DataModelFactory *factory, const IxUIDRef &document, const
     }
     if (!found)
         found = ReadKomSlugOfItem(resolved, elementValue, component) == 1;
-    if (found) {
-        bool hasDocument = false;
-        const int32_t variant = VariantKavKeyValue(factory, document, hasDocument);
-        if (hasDocument) {
-            element = proKeyObj(elementValue, variant);
-            return 1;
-        }
-    }
+    if (found && ElementOfDocument(factory, document, elementValue, element))
+        return 1;
     element.Clear();
     component.Clear();
     return 0;
@@ -421,14 +414,9 @@ int32_t GetOverlayOfItem(DataModelFactory *factory, const IxUIDRef &document, co
                          lovKeyObj &overlay) {
     element.Clear();
     int32_t elementValue = 0;
-    if (ReadOverlaySlugOfItem(item, elementValue, overlay)) {
-        bool hasDocument = false;
-        const int32_t variant = VariantKavKeyValue(factory, document, hasDocument);
-        if (hasDocument) {
-            element = proKeyObj(elementValue, variant);
-            return 1;
-        }
-    }
+    if (ReadOverlaySlugOfItem(item, elementValue, overlay) &&
+        ElementOfDocument(factory, document, elementValue, element))
+        return 1;
     element.Clear();
     overlay.Clear();
     return 0;

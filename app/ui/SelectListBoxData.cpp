@@ -14,18 +14,7 @@ int32_t SelectListBoxData::SetEntries(const LBArray2 &entries, int32_t columnTit
         SetColumnTitleId(kColumnId, columnTitleTextId);
     if (rc != 0)
         return rc;
-    // A second fill must not keep rows beyond the new entries.
-    ClearRows();
-    for (int32_t i = 0; i < m_entries.GetCount() && rc == 0; ++i)
-        rc = AddRow(i);
-    RedrawView();
-    return rc;
-}
-
-ZTWString SelectListBoxData::GetCellText(int32_t, int32_t rowKey) {
-    if (rowKey < 0 || rowKey >= m_entries.GetCount())
-        return ZTWString();
-    return *m_entries.GetTextAt(rowKey);
+    return ShowEntriesAsRows();
 }
 
 void SelectListBoxData::RedrawView() {

@@ -4,32 +4,23 @@
 
 #include <cstdint>
 
-#include "base/core/container/LBArray2.h"
-#include "base/core/list/MCData2.h"
+#include "app/ui/KeyedTextListData.h"
 
 class ZTKeyArr;
 
-class SelectListBoxData : public MCData2 {
+class SelectListBoxData : public KeyedTextListData {
 public:
-    static constexpr int32_t kColumnId = 1;
-
-    SelectListBoxData() : MCData2(-1) {}
-
     // Replaces the entries and the rows (row key = entry index) and titles the column; 0 or the
     // first error.
     [[nodiscard]] int32_t SetEntries(const LBArray2 &entries, int32_t columnTitleTextId);
-    // The text of the entry at the row key's index; empty beyond the end.
-    ZTWString GetCellText(int32_t columnId, int32_t rowKey) override;
     void RedrawView() override;
     // The entry keys of the rows the control shows selected, in the control's order.
     void GetSelectedKeys(ZTKeyArr &keys);
     // Selects exactly the rows whose entries carry one of the keys; other keys are passed over.
     void SetSelectedKeys(const ZTKeyArr &keys);
-    const LBArray2 &GetEntries() const { return m_entries; }
     int32_t GetColumnTitleTextId() const { return m_columnTitleTextId; }
 
 private:
-    LBArray2 m_entries;
     int32_t m_columnTitleTextId = 0;
 };
 

@@ -10,17 +10,7 @@ int32_t SelectSuggestion::SetEntries(const LBArray2 &entries) {
         rc = AddColumnWithTextId(kColumnId, 1, kColumnTitleTextId, 60, 0, 0);
     if (rc != 0)
         return rc;
-    ClearRows();
-    for (int32_t i = 0; i < m_entries.GetCount() && rc == 0; ++i)
-        rc = AddRow(i);
-    RedrawView();
-    return rc;
-}
-
-ZTWString SelectSuggestion::GetCellText(int32_t, int32_t rowKey) {
-    if (rowKey < 0 || rowKey >= m_entries.GetCount())
-        return ZTWString();
-    return *m_entries.GetTextAt(rowKey);
+    return ShowEntriesAsRows();
 }
 
 void SelectSuggestion::Resort() {

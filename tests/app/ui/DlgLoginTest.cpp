@@ -14,6 +14,7 @@
 #include "ix/core/IxAlert.h"
 #include "managers/proxies/DataBaseMgr.h"
 #include "tests/app/ui/UiDialogHost.h"
+#include "tests/app/ui/UiTestHooks.h"
 #include "tests/managers/objects/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
@@ -34,30 +35,22 @@ using uidialoghost::Click;
 using uidialoghost::Enabled;
 using uidialoghost::Shown;
 using uidialoghost::TextOf;
-
-constexpr WidgetID kOk = 0x602;
-constexpr WidgetID kCancel = 0x603;
-
-std::vector<std::string> g_alerts;
-int32_t RecordAlert(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {
-    g_alerts.push_back(testsupport::Narrow(text));
-    return IxAlertOk;
-}
-ZTWConfig *g_settings = nullptr;
-ZTWConfig *Settings() {
-    return g_settings;
-}
+using uitesthooks::Alerts;
+using uitesthooks::kCancel;
+using uitesthooks::kOk;
+using uitesthooks::RecordAlert;
+using uitesthooks::Settings;
 
 class DlgLoginTest : public demosession::DemoSession {
 protected:
     void SetUp() override {
         DemoSession::SetUp();
         ui.app.factory = &factory;
-        g_alerts.clear();
+        Alerts().clear();
         ASSERT_TRUE(folder.Ok());
         ini = std::make_unique<ConfigW>((folder.Path() + "/ZI6.ini").c_str());
         settings = std::make_unique<UiIniConfig>(*ini);
-        g_settings = settings.get();
+        uitesthooks::SettingsInUse() = settings.get();
         errors.OpenLogFile(W((folder.Path() + "/ZI6.log").c_str()), 1);
         ui.app.errorHandler = &errors;
         AddConfiguration("demo", BackEnd::Oracle);
@@ -66,7 +59,7 @@ protected:
         ASSERT_EQ(DataBaseMgr(factory).PrepareLogin(config.get(), ini.get()), 0);
     }
     void TearDown() override {
-        g_settings = nullptr;
+        uitesthooks::SettingsInUse() = nullptr;
         DemoSession::TearDown();
     }
     int32_t Run(int32_t debug = 0) { return ShowLoginDialog(ui.app, ini.get(), config.get(), debug); }
@@ -135,7 +128,7 @@ TEST_F(DlgLoginTest, OkLogsInWritesTheSupportLinesAndRemembersTheName) {
         Type(window, DlgLogin::kPassword, u"Editor-Pass2");
         Click(window, kOk);
     });
-    ASSERT_EQ(Run(), 1) << ::testing::PrintToString(g_alerts);
+    ASSERT_EQ(Run(), 1) << ::testing::PrintToString(Alerts());
     EXPECT_TRUE(LoggedIn());
     EXPECT_EQ(version, u"4.13.1.226");
     DataBaseMgr session(factory);
@@ -178,7 +171,7 @@ TEST_F(DlgLoginTest, ARefusedLoginIsShownAndTheDialogStaysOpen) {
     });
     EXPECT_EQ(Run(), 0);
     EXPECT_TRUE(open);
-    EXPECT_EQ(g_alerts.size(), 1u);
+    EXPECT_EQ(Alerts().size(), 1u);
     EXPECT_FALSE(LoggedIn());
     // No support lines without a login.
     for (const std::string &line : LogLines())
@@ -202,7 +195,7 @@ TEST_F(DlgLoginTest, PasswordChangesThePasswordThroughThePasswordDialogAndLogsOu
         Type(window, DlgPassword::kConfirmation, u"Newer'Pass6");
         Click(window, kOk);
     });
-    ASSERT_EQ(Run(), 1) << ::testing::PrintToString(g_alerts);
+    ASSERT_EQ(Run(), 1) << ::testing::PrintToString(Alerts());
     EXPECT_FALSE(loggedInAfterChange);
     EXPECT_TRUE(LoggedIn());
     DataBaseMgr(factory).Logout();
@@ -225,11 +218,11 @@ TEST_F(DlgLoginTest, TheConfigurationTextIsForAnAdministratorOnlyAndHidesThePass
     });
     EXPECT_EQ(Run(1), 0);
     EXPECT_TRUE(dotsShown);
-    ASSERT_EQ(g_alerts.size(), 1u);
+    ASSERT_EQ(Alerts().size(), 1u);
     EXPECT_FALSE(LoggedIn());
 
     // The administrator sees the text without the password and edits a key.
-    g_alerts.clear();
+    Alerts().clear();
     std::u16string shown;
     ui.Step([&](IWindow *window) {
         ChooseConfiguration(window, u"account");
@@ -245,7 +238,7 @@ TEST_F(DlgLoginTest, TheConfigurationTextIsForAnAdministratorOnlyAndHidesThePass
         Click(window, kOk);
     });
     EXPECT_EQ(Run(1), 0);
-    EXPECT_TRUE(g_alerts.empty()) << g_alerts.front();
+    EXPECT_TRUE(Alerts().empty()) << Alerts().front();
     const std::string text = testsupport::Narrow(ZTWString(shown.c_str()));
     EXPECT_EQ(text.find("manager"), std::string::npos) << text;
     EXPECT_NE(text.find("db-user-password=********"), std::string::npos) << text;

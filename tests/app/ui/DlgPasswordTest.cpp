@@ -7,6 +7,7 @@
 #include "ix/core/IxAlert.h"
 #include "managers/proxies/DataBaseMgr.h"
 #include "tests/app/ui/UiDialogHost.h"
+#include "tests/app/ui/UiTestHooks.h"
 #include "tests/managers/objects/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
 
@@ -20,22 +21,17 @@ namespace dlg_password_test {
 using demosession::BackEnd;
 using demosession::W;
 using uidialoghost::Enabled;
-
-constexpr WidgetID kOk = 0x602;
-constexpr WidgetID kCancel = 0x603;
-
-std::vector<std::string> g_alerts;
-int32_t RecordAlert(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {
-    g_alerts.push_back(testsupport::Narrow(text));
-    return IxAlertOk;
-}
+using uitesthooks::Alerts;
+using uitesthooks::kCancel;
+using uitesthooks::kOk;
+using uitesthooks::RecordAlert;
 
 class DlgPasswordTest : public demosession::DemoSession {
 protected:
     void SetUp() override {
         DemoSession::SetUp();
         ui.app.factory = &factory;
-        g_alerts.clear();
+        Alerts().clear();
         AddConfiguration("account", BackEnd::Oracle, {{"db-user-name", "system"}, {"db-user-password", "manager"}});
         AddConfiguration("direct", BackEnd::Oracle);
     }
@@ -101,7 +97,7 @@ TEST_F(DlgPasswordTest, APasswordWithQuotesChangesThatUsersPasswordAndNothingEls
     DlgPassword dialog(ui.app);
     ASSERT_EQ(dialog.DoModal(), 0) << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
     EXPECT_EQ(dialog.GetResult(), dialog.GetOkButtonId());
-    EXPECT_TRUE(g_alerts.empty()) << g_alerts.front();
+    EXPECT_TRUE(Alerts().empty()) << Alerts().front();
     EXPECT_NE(StoredPassword("mixed"), before);
     EXPECT_EQ(Text("SELECT group_concat(bnunamc || ':' || bnupswc, '|') FROM bnu WHERE bnunamc <> 'mixed'"), others);
     EXPECT_EQ(Text("SELECT count(*) FROM bnu"), users);
@@ -125,7 +121,7 @@ TEST_F(DlgPasswordTest, ARefusedPasswordIsShownAndTheDialogStaysOpenForTheNextTr
         EXPECT_TRUE(OkAfterTyping(window, u"ab'c", u"ab'c"));
         uidialoghost::Click(window, kOk);
         openAfterRefusal = window->IsOpen();
-        alertsAfterRefusal = g_alerts.size();
+        alertsAfterRefusal = Alerts().size();
         EXPECT_TRUE(OkAfterTyping(window, u"EditorPass7", u"EditorPass7"));
         uidialoghost::Click(window, kOk);
     });

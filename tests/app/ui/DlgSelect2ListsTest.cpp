@@ -5,6 +5,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "tests/app/ui/SelectionUser.h"
+#include "tests/app/ui/UiTestHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,9 @@ namespace dlg_select_2_lists_test {
 
 using namespace selectionuser;
 using uidialoghost::Enabled;
+using uitesthooks::kCancel;
+using uitesthooks::kOk;
 
-constexpr WidgetID kOk = 0x602;
-constexpr WidgetID kCancel = 0x603;
 constexpr WidgetID kLeft = DlgSelect2Lists::kAvailableList;
 constexpr WidgetID kRight = DlgSelect2Lists::kChosenList;
 constexpr int32_t kTitle = (6 << 16) | 2010;

@@ -4,6 +4,7 @@
 #include "app/ui/DlgSelect2Trees.h"
 
 #include "tests/app/ui/SelectionUser.h"
+#include "tests/app/ui/UiTestHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +15,9 @@ namespace dlg_select_2_trees_test {
 
 using namespace selectionuser;
 using uidialoghost::Enabled;
+using uitesthooks::kCancel;
+using uitesthooks::kOk;
 
-constexpr WidgetID kOk = 0x602;
-constexpr WidgetID kCancel = 0x603;
 constexpr WidgetID kLeft = DlgSelect2Trees::kAvailableTree;
 constexpr WidgetID kRight = DlgSelect2Trees::kChosenTree;
 constexpr int32_t kTitle = (6 << 16) | 2020;

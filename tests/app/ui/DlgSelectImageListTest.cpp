@@ -6,6 +6,7 @@
 #include "base/core/misc/ZTDrawPrimitive.h"
 #include "base/core/misc/ZTImageListData.h"
 #include "tests/app/ui/SelectionUser.h"
+#include "tests/app/ui/UiTestHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +17,9 @@ namespace dlg_select_image_list_test {
 
 using namespace selectionuser;
 using uidialoghost::Enabled;
-using uidialoghost::Frame;
-using uidialoghost::Shown;
+using uitesthooks::kCancel;
+using uitesthooks::kOk;
 
-constexpr WidgetID kOk = 0x602;
-constexpr WidgetID kCancel = 0x603;
 constexpr WidgetID kList = DlgSelectImageList::kImageList;
 constexpr int32_t kTitle = (6 << 16) | 2030;
 
@@ -114,22 +113,18 @@ TEST_F(DlgSelectImageListTest, TheListSitsBelowTheInfoLineAndFollowsTheWindowsSi
         {u"", false, PMRect(15, 15, 385, 305), PMRect(0, 0, 569, 440)},
     };
     for (const Case &c : cases) {
-        PMRect list, resized;
-        bool infoShown = !c.infoShown;
+        ListPlacement placed;
+        placed.infoShown = !c.infoShown;
         ui.Step([&](IWindow *window) {
-            list = Frame(window, kList);
-            infoShown = Shown(window, DlgSelectImageList::kInfoText);
-            EXPECT_TRUE(hostsim::user::Resize(window, 600, 500));
-            const PMRect after = Frame(window, kList);
-            resized = PMRect(0, 0, after.Width(), after.Height());
+            PlaceList(window, kList, DlgSelectImageList::kInfoText, placed);
             hostsim::user::Click(window, kCancel);
         });
         DlgSelectImageList dialog(kTitle);
         dialog.Setup(&images, 0, ZTWString(c.info));
         ASSERT_EQ(dialog.DoModal(), 0) << Errors();
-        EXPECT_EQ(infoShown, c.infoShown) << c.infoShown;
-        EXPECT_EQ(list, c.list) << c.infoShown;
-        EXPECT_EQ(resized, c.resized) << c.infoShown;
+        EXPECT_EQ(placed.infoShown, c.infoShown) << c.infoShown;
+        EXPECT_EQ(placed.list, c.list) << c.infoShown;
+        EXPECT_EQ(placed.resized, c.resized) << c.infoShown;
         EXPECT_EQ(dialog.GetResult(), kCancel);
         ZTKeyArr keys;
         ASSERT_EQ(dialog.GetSelectedKeys(keys), 0);

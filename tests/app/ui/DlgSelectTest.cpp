@@ -6,6 +6,7 @@
 
 #include "base/core/container/LBArray2.h"
 #include "tests/app/ui/SelectionUser.h"
+#include "tests/app/ui/UiTestHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -15,11 +16,10 @@ namespace dlg_select_test {
 
 using namespace selectionuser;
 using uidialoghost::Enabled;
-using uidialoghost::Frame;
 using uidialoghost::Shown;
+using uitesthooks::kCancel;
+using uitesthooks::kOk;
 
-constexpr WidgetID kOk = 0x602;
-constexpr WidgetID kCancel = 0x603;
 constexpr int32_t kTitle = (6 << 16) | 2000;
 constexpr int32_t kColumnTitle = (6 << 16) | 2001;
 
@@ -137,17 +137,13 @@ TEST_F(DlgSelectTest, TheListSitsBelowTheInfoLineAndFollowsTheWindowsSize) {
         {u"", false, PMRect(15, 15, 385, 305), PMRect(0, 0, 569, 440)},
     };
     for (const Case &c : cases) {
-        PMRect list, window0;
-        bool infoShown = !c.infoShown;
+        ListPlacement placed;
+        placed.infoShown = !c.infoShown;
+        PMRect window0;
         std::u16string info;
-        PMRect resized;
         ui.Step([&](IWindow *window) {
-            list = Frame(window, DlgSelect::kList);
-            infoShown = Shown(window, DlgSelect::kInfoText);
             info = uidialoghost::TextOf(window, DlgSelect::kInfoText);
-            EXPECT_TRUE(hostsim::user::Resize(window, 600, 500));
-            const PMRect after = Frame(window, DlgSelect::kList);
-            resized = PMRect(0, 0, after.Width(), after.Height());
+            PlaceList(window, DlgSelect::kList, DlgSelect::kInfoText, placed);
             EXPECT_TRUE(hostsim::user::Resize(window, 3000, 3000));
             window0 = uidialoghost::WindowFrame(window);
             dialoghost::Click(window, kCancel);
@@ -156,12 +152,12 @@ TEST_F(DlgSelectTest, TheListSitsBelowTheInfoLineAndFollowsTheWindowsSize) {
         DlgSelect dialog(kTitle);
         ASSERT_EQ(dialog.Init(entries, &result, kColumnTitle, 1, ZTWString(c.info)), 0);
         ASSERT_EQ(dialog.DoModal(), 0) << Errors();
-        EXPECT_EQ(infoShown, c.infoShown) << c.infoShown;
+        EXPECT_EQ(placed.infoShown, c.infoShown) << c.infoShown;
         if (c.infoShown) {
             EXPECT_EQ(info, u"Pick the cities to print");
         }
-        EXPECT_EQ(list, c.list) << c.infoShown;
-        EXPECT_EQ(resized, c.resized) << c.infoShown;
+        EXPECT_EQ(placed.list, c.list) << c.infoShown;
+        EXPECT_EQ(placed.resized, c.resized) << c.infoShown;
         EXPECT_EQ(window0.Width(), 2500) << "the widest the selection gets";
         EXPECT_EQ(window0.Height(), 1000);
         EXPECT_EQ(dialog.GetResult(), kCancel);

@@ -187,4 +187,20 @@ inline Texts TreeRows(IWindow *window, WidgetID tree) {
     return out;
 }
 
+// Where a selection's list sits below its info line, and the list's size once the user has made
+// the window 600 x 500. The caller starts infoShown at the opposite of what it expects, so a step
+// that never ran cannot pass.
+struct ListPlacement {
+    bool infoShown = false;
+    PMRect list;
+    PMRect resized;
+};
+inline void PlaceList(IWindow *window, WidgetID list, WidgetID info, ListPlacement &placement) {
+    placement.list = uidialoghost::Frame(window, list);
+    placement.infoShown = uidialoghost::Shown(window, info);
+    EXPECT_TRUE(hostsim::user::Resize(window, 600, 500));
+    const PMRect after = uidialoghost::Frame(window, list);
+    placement.resized = PMRect(0, 0, after.Width(), after.Height());
+}
+
 } // namespace selectionuser

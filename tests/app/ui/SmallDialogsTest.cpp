@@ -13,6 +13,7 @@
 #include "host/ui/dialogs/InUIConfig.h"
 #include "ix/core/IxAlert.h"
 #include "tests/app/ui/UiDialogHost.h"
+#include "tests/app/ui/UiTestHooks.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
 
@@ -27,30 +28,22 @@ namespace small_dialogs_test {
 using uidialoghost::Click;
 using uidialoghost::Enabled;
 using uidialoghost::TextOf;
-
-constexpr WidgetID kOk = 0x602;
-constexpr WidgetID kCancel = 0x603;
-
-std::vector<std::string> g_alerts;
-int32_t RecordAlert(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {
-    g_alerts.push_back(testsupport::Narrow(text));
-    return IxAlertOk;
-}
-ZTWConfig *g_settings = nullptr;
-ZTWConfig *Settings() {
-    return g_settings;
-}
+using uitesthooks::Alerts;
+using uitesthooks::kCancel;
+using uitesthooks::kOk;
+using uitesthooks::RecordAlert;
+using uitesthooks::Settings;
 
 class SmallDialogsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        g_alerts.clear();
+        Alerts().clear();
         ASSERT_TRUE(folder.Ok());
         ini = std::make_unique<ConfigW>((folder.Path() + "/ZI6.ini").c_str());
         settings = std::make_unique<UiIniConfig>(*ini);
-        g_settings = settings.get();
+        uitesthooks::SettingsInUse() = settings.get();
     }
-    void TearDown() override { g_settings = nullptr; }
+    void TearDown() override { uitesthooks::SettingsInUse() = nullptr; }
     std::string Remembered(const char *section, const char *key) {
         ini->m_section = ZTString(section);
         ZTString value;
