@@ -2,6 +2,7 @@
 
 #include "app/core/ModVeskLayoutAppVersion.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "app/ui/AttachControls.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxPlugin.h"
 #include "ix/core/IxTexts.h"
@@ -12,15 +13,11 @@
 DlgAbout::DlgAbout(VeskLayoutAppImpl &app) : IxDialog(kWindowId, kResourceId, kTitleTextId, 0), m_app(app) {}
 
 void DlgAbout::CreateControls() {
-    IxControl *const controls[] = {new IxImageView(this, kPicture), new IxStaticText(this, kVersion, -1),
-                                   new IxStaticText(this, kServerVersion, -1), new IxStaticText(this, kRevision, -1),
-                                   new IxButton(this, GetOkButtonId(), IxMsg::OK)};
-    for (IxControl *control : controls) {
-        if (const int32_t rc = control->Attach()) {
-            // Shown; the box stays open without its contents.
-            IxErrorAlert(rc);
-            return;
-        }
+    if (AttachControls({new IxImageView(this, kPicture), new IxStaticText(this, kVersion, -1),
+                        new IxStaticText(this, kServerVersion, -1), new IxStaticText(this, kRevision, -1),
+                        new IxButton(this, GetOkButtonId(), IxMsg::OK)}) != 0) {
+        // Shown; the box stays open without its contents.
+        return;
     }
     m_made = 1;
 }

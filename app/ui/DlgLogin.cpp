@@ -4,6 +4,7 @@
 #include "app/core/ModVeskLayoutAppUIHost.h"
 #include "app/core/ModVeskLayoutAppVersion.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "app/ui/AttachControls.h"
 #include "app/ui/DlgEditMultyText.h"
 #include "app/ui/DlgPassword.h"
 #include "base/core/misc/ConfigW.h"
@@ -47,30 +48,26 @@ void DlgLogin::CreateControls() {
     m_password = new IxPWEdit(this, kPassword);
     m_configPopup = new IxPopup(this, kConfigurations);
     m_perspectivePopup = new IxPopup(this, kPerspectives);
-    IxControl *const controls[] = {
-        new IxImageView(this, kLogo),
-        new IxStaticText(this, 0xAD518, -1),
-        m_user,
-        new IxStaticText(this, 0xAD519, -1),
-        m_password,
-        new IxStaticText(this, 0xAD51A, -1),
-        m_configPopup,
-        new IxStaticText(this, kPerspectiveLabel, -1),
-        m_perspectivePopup,
-        new IxStaticText(this, 0xAD51B, -1),
-        new IxStaticText(this, kVersion, -1),
-        new IxButton(this, GetOkButtonId(), IxMsg::OK),
-        new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL),
-        new IxButton(this, kPasswordButton, -1),
-        new IxButton(this, kSettingsButton, -1),
-        new IxButton(this, kEditConfigButton, -1),
-    };
-    for (IxControl *control : controls) {
-        if (const int32_t rc = control->Attach()) {
-            IxErrorAlert(rc);
-            m_user = nullptr;
-            return;
-        }
+    if (AttachControls({
+            new IxImageView(this, kLogo),
+            new IxStaticText(this, 0xAD518, -1),
+            m_user,
+            new IxStaticText(this, 0xAD519, -1),
+            m_password,
+            new IxStaticText(this, 0xAD51A, -1),
+            m_configPopup,
+            new IxStaticText(this, kPerspectiveLabel, -1),
+            m_perspectivePopup,
+            new IxStaticText(this, 0xAD51B, -1),
+            new IxStaticText(this, kVersion, -1),
+            new IxButton(this, GetOkButtonId(), IxMsg::OK),
+            new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL),
+            new IxButton(this, kPasswordButton, -1),
+            new IxButton(this, kSettingsButton, -1),
+            new IxButton(this, kEditConfigButton, -1),
+        }) != 0) {
+        m_user = nullptr;
+        return;
     }
 }
 

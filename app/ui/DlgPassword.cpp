@@ -1,6 +1,7 @@
 #include "app/ui/DlgPassword.h"
 
 #include "app/core/VeskLayoutApp.h"
+#include "app/ui/AttachControls.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
 #include "ix/core/IxAlert.h"
@@ -16,21 +17,17 @@ DlgPassword::DlgPassword(VeskLayoutApp &app) : IxDialog(kWindowId, kResourceId, 
 void DlgPassword::CreateControls() {
     m_new = new IxPWEdit(this, kNewPassword);
     m_confirmation = new IxPWEdit(this, kConfirmation);
-    IxControl *const controls[] = {
-        m_new,
-        m_confirmation,
-        new IxStaticText(this, 0xAD515, -1),
-        new IxStaticText(this, 0xAD517, -1),
-        new IxButton(this, GetOkButtonId(), IxMsg::OK),
-        new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL),
-    };
-    for (IxControl *control : controls) {
-        if (const int32_t rc = control->Attach()) {
-            IxErrorAlert(rc);
-            m_new = m_confirmation = nullptr;
-            EndDialog();
-            return;
-        }
+    if (AttachControls({
+            m_new,
+            m_confirmation,
+            new IxStaticText(this, 0xAD515, -1),
+            new IxStaticText(this, 0xAD517, -1),
+            new IxButton(this, GetOkButtonId(), IxMsg::OK),
+            new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL),
+        }) != 0) {
+        m_new = m_confirmation = nullptr;
+        EndDialog();
+        return;
     }
 }
 

@@ -1,7 +1,7 @@
 #include "app/ui/DlgSelectPopup.h"
 
+#include "app/ui/AttachControls.h"
 #include "base/core/misc/ZTDiscard.h"
-#include "ix/core/IxAlert.h"
 #include "ix/core/IxPlugin.h"
 #include "ix/core/IxTexts.h"
 #include "ix/window/IxButton.h"
@@ -18,15 +18,11 @@ void DlgSelectPopup::SetOption(int32_t key, int32_t on) {
 
 void DlgSelectPopup::CreateControls() {
     m_popup = new IxPopup(this, kPopup);
-    IxControl *const controls[] = {m_popup, new IxButton(this, GetOkButtonId(), IxMsg::OK),
-                                   new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL)};
-    for (IxControl *control : controls) {
-        if (const int32_t rc = control->Attach()) {
-            IxErrorAlert(rc);
-            m_popup = nullptr;
-            EndDialog();
-            return;
-        }
+    if (AttachControls({m_popup, new IxButton(this, GetOkButtonId(), IxMsg::OK),
+                        new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL)}) != 0) {
+        m_popup = nullptr;
+        EndDialog();
+        return;
     }
 }
 
