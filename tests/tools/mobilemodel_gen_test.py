@@ -9,8 +9,10 @@ import subprocess
 import sys
 import tempfile
 
-SOURCE_ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-GENERATOR = os.path.join(SOURCE_ROOT, 'tools', 'mobilemodel_gen.py')
+from tablegen_check import check_refused, generator, read, report
+from tablegen_check import run as run_table
+
+GENERATOR = generator('mobilemodel_gen.py')
 
 GOOD = """folder datamodel/mobile
 class ProbeLeaf 1 leaf nohash : A leaf.
@@ -45,16 +47,7 @@ BAD = [
 
 
 def run(table_text, out):
-    table = os.path.join(out, 'Probe.table')
-    with open(table, 'w', encoding='utf-8') as f:
-        f.write(table_text)
-    return subprocess.run([sys.executable, GENERATOR, '--table', table, '--out', os.path.join(out, 'gen')],
-                          capture_output=True, text=True), table
-
-
-def read(path):
-    with open(path, encoding='utf-8') as f:
-        return f.read()
+    return run_table(GENERATOR, 'Probe.table', table_text, out)
 
 
 def main():
@@ -106,18 +99,8 @@ def main():
                 for rel in ('include/datamodel/mobile/ProbeLeaf.h', 'src/ProbeLeaf.cpp',
                             'include/datamodel/mobile/ProbeNode.h', 'src/ProbeNode.cpp', 'where-mobilemodel.tsv')):
             failures.append('--list names other files: ' + listed.stdout)
-    for what, table_text, line in BAD:
-        with tempfile.TemporaryDirectory() as tmp:
-            done, table = run(table_text, tmp)
-            if done.returncode == 0:
-                failures.append('accepted %s' % what)
-            elif ':%d:' % line not in done.stderr:
-                failures.append('%s: the message does not name line %d: %s' % (what, line, done.stderr.strip()))
-            if os.path.exists(os.path.join(tmp, 'gen')):
-                failures.append('%s: files were written' % what)
-    for failure in failures:
-        print('FAIL: ' + failure)
-    return 1 if failures else 0
+    check_refused(GENERATOR, 'Probe.table', BAD, failures)
+    return report(failures)
 
 
 if __name__ == '__main__':

@@ -5,12 +5,13 @@ tools/where, and refuses bad tables with the file and line of the fault, writing
     xpattrids_gen_test.py
 """
 import os
-import subprocess
 import sys
 import tempfile
 
-SOURCE_ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-GENERATOR = os.path.join(SOURCE_ROOT, 'tools', 'xpattrids_gen.py')
+from tablegen_check import check_refused, generator, read, report
+from tablegen_check import run as run_table
+
+GENERATOR = generator('xpattrids_gen.py')
 
 GOOD = """# a probe
 owner char XpCharAttr : character ids
@@ -36,16 +37,7 @@ BAD = [
 
 
 def run(table_text, out):
-    table = os.path.join(out, 'Probe.table')
-    with open(table, 'w', encoding='utf-8') as f:
-        f.write(table_text)
-    return subprocess.run([sys.executable, GENERATOR, '--table', table, '--out', os.path.join(out, 'gen')],
-                          capture_output=True, text=True), table
-
-
-def read(path):
-    with open(path, encoding='utf-8') as f:
-        return f.read()
+    return run_table(GENERATOR, 'Probe.table', table_text, out)
 
 
 def main():
@@ -77,18 +69,8 @@ def main():
                 failures.append('the compound box row is missing:\n' + text)
             if '\nXpAttributeIdInfo\t' not in read(index):
                 failures.append('the index does not place XpAttributeIdInfo')
-    for what, table_text, line in BAD:
-        with tempfile.TemporaryDirectory() as tmp:
-            done, table = run(table_text, tmp)
-            if done.returncode == 0:
-                failures.append('accepted %s' % what)
-            elif ':%d:' % line not in done.stderr:
-                failures.append('%s: the message does not name line %d: %s' % (what, line, done.stderr.strip()))
-            if os.path.exists(os.path.join(tmp, 'gen')):
-                failures.append('%s: files were written' % what)
-    for failure in failures:
-        print('FAIL: ' + failure)
-    return 1 if failures else 0
+    check_refused(GENERATOR, 'Probe.table', BAD, failures)
+    return report(failures)
 
 
 if __name__ == '__main__':
