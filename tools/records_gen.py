@@ -32,6 +32,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import classindex  # noqa: E402
+from genfiles import write_if_changed  # noqa: E402
 
 MEMBER_TYPES = {
     # type: (C++ type, parameter type, default, read op, write op, XML read, XML write)
@@ -273,19 +274,6 @@ def outputs(out_dir, folder, kinds, stem):
         files[os.path.join(out_dir, 'src', kind.name + '.cpp')] = ('cpp', kind)
     files[classindex.index_path(out_dir, 'records-' + stem)] = ('index', None)
     return files
-
-
-def write_if_changed(path, text):
-    try:
-        with open(path, encoding='utf-8') as f:
-            if f.read() == text:
-                return
-    except FileNotFoundError:
-        pass
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path + '.tmp', 'w', encoding='utf-8') as f:
-        f.write(text)
-    os.replace(path + '.tmp', path)
 
 
 def main():

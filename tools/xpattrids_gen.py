@@ -18,6 +18,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import classindex  # noqa: E402
+from genfiles import write_if_changed  # noqa: E402
 
 KINDS = {
     'char': 'IxAttributeType::Char',
@@ -166,19 +167,6 @@ def source_text(owners):
             '            high = middle;', '    }', '    return low < count && rows[low].id == id ? rows + low : nullptr;',
             '}', '']
     return '\n'.join(out)
-
-
-def write_if_changed(path, text):
-    try:
-        with open(path, encoding='utf-8') as f:
-            if f.read() == text:
-                return
-    except FileNotFoundError:
-        pass
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path + '.tmp', 'w', encoding='utf-8') as f:
-        f.write(text)
-    os.replace(path + '.tmp', path)
 
 
 def main():
