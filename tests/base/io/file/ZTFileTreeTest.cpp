@@ -272,7 +272,7 @@ TEST_F(FileTreeControl, CollectsSelectedFilesAndTheMediaFilesOfSelectedFolders) 
     // In selection order: a file, a folder never expanded, a drive (not collected), a file.
     m_tree.SetNodeSelected(m_tree.ChildNamed(pics, u"y.png"), 1);
     m_tree.SetNodeSelected(m_tree.ChildNamed(pics, u"A"), 1);
-    m_tree.SetNodeSelected(c, 1);
+    m_tree.SetNodeSelected(m_tree.ChildNamed(0, u"SYSTEM (C:\\)"), 1);
     m_tree.SetNodeSelected(m_tree.ChildNamed(pics, u"x.jpg"), 1);
     LBArray2 files;
     ASSERT_EQ(m_control.CollectSelectedFiles(files), 0);
