@@ -9,8 +9,7 @@ import subprocess
 import sys
 import tempfile
 
-from tablegen_check import check_refused, generator, read, report
-from tablegen_check import run as run_table
+from tablegen_check import check_refused, generator, read, report, run_good
 
 GENERATOR = generator('mobilemodel_gen.py')
 
@@ -45,22 +44,15 @@ BAD = [
     ('a hand line without quotes', 'folder f\nclass A 1 a\n    column int32 a\n    hand void F();\n', 4),
 ]
 
-
-def run(table_text, out):
-    return run_table(GENERATOR, 'Probe.table', table_text, out)
+# What the good table writes, below the output folder.
+WRITTEN = ('include/datamodel/mobile/ProbeLeaf.h', 'src/ProbeLeaf.cpp', 'include/datamodel/mobile/ProbeNode.h',
+           'src/ProbeNode.cpp', 'where-mobilemodel.tsv')
 
 
 def main():
     failures = []
     with tempfile.TemporaryDirectory() as tmp:
-        done, _ = run(GOOD, tmp)
-        if done.returncode != 0:
-            failures.append('the good table failed: ' + done.stderr)
-        gen = os.path.join(tmp, 'gen')
-        for rel in ('include/datamodel/mobile/ProbeLeaf.h', 'src/ProbeLeaf.cpp', 'include/datamodel/mobile/ProbeNode.h',
-                    'src/ProbeNode.cpp', 'where-mobilemodel.tsv'):
-            if not os.path.isfile(os.path.join(gen, rel)):
-                failures.append('not written: ' + rel)
+        gen = run_good(GENERATOR, 'Probe.table', GOOD, tmp, WRITTEN, failures)
         if not failures:
             checks = [
                 ('src/ProbeLeaf.cpp', ['{"name", SQL_BIND_WSTRING, 20, 0}', '{"when", SQL_BIND_DATETIME, 0, ZTCOL_NULLABLE}',
@@ -94,10 +86,7 @@ def main():
                 failures.append('the index does not place ProbeNode at line 5:\n' + index)
         listed = subprocess.run([sys.executable, GENERATOR, '--table', os.path.join(tmp, 'Probe.table'), '--out', gen,
                                  '--list'], capture_output=True, text=True)
-        if sorted(listed.stdout.split()) != sorted(
-                os.path.join(gen, rel).replace(os.sep, '/')
-                for rel in ('include/datamodel/mobile/ProbeLeaf.h', 'src/ProbeLeaf.cpp',
-                            'include/datamodel/mobile/ProbeNode.h', 'src/ProbeNode.cpp', 'where-mobilemodel.tsv')):
+        if sorted(listed.stdout.split()) != sorted(os.path.join(gen, rel).replace(os.sep, '/') for rel in WRITTEN):
             failures.append('--list names other files: ' + listed.stdout)
     check_refused(GENERATOR, 'Probe.table', BAD, failures)
     return report(failures)

@@ -8,8 +8,7 @@ import os
 import sys
 import tempfile
 
-from tablegen_check import check_refused, generator, report
-from tablegen_check import run as run_table
+from tablegen_check import check_refused, generator, report, run_good
 
 GENERATOR = generator('records_gen.py')
 
@@ -35,21 +34,13 @@ BAD = [
 ]
 
 
-def run(table_text, out):
-    return run_table(GENERATOR, 'Probe.records', table_text, out)
-
-
 def main():
     failures = []
     with tempfile.TemporaryDirectory() as tmp:
-        done, _ = run(GOOD, tmp)
-        if done.returncode != 0:
-            failures.append('the good table failed: ' + done.stderr)
-        gen = os.path.join(tmp, 'gen')
-        for rel in ('include/host/values/records/ProbeSlug.h', 'src/ProbeSlug.cpp',
-                    'include/host/values/records/ProbeMark.h', 'src/ProbeMark.cpp', 'where-records-Probe.tsv'):
-            if not os.path.isfile(os.path.join(gen, rel)):
-                failures.append('not written: ' + rel)
+        gen = run_good(GENERATOR, 'Probe.records', GOOD, tmp,
+                       ('include/host/values/records/ProbeSlug.h', 'src/ProbeSlug.cpp',
+                        'include/host/values/records/ProbeMark.h', 'src/ProbeMark.cpp', 'where-records-Probe.tsv'),
+                       failures)
         if not failures:
             with open(os.path.join(gen, 'src', 'ProbeSlug.cpp'), encoding='utf-8') as f:
                 text = f.read()

@@ -27,6 +27,19 @@ def read(path):
         return f.read()
 
 
+def run_good(gen, table_name, table_text, tmp, written, failures):
+    """Runs gen on the good table and checks that it wrote each of written (paths below its
+    output folder); the output folder."""
+    done, _ = run(gen, table_name, table_text, tmp)
+    if done.returncode != 0:
+        failures.append('the good table failed: ' + done.stderr)
+    out = os.path.join(tmp, 'gen')
+    for rel in written:
+        if not os.path.isfile(os.path.join(out, rel)):
+            failures.append('not written: ' + rel)
+    return out
+
+
 def check_refused(gen, table_name, bad, failures):
     """bad: (what is wrong, table, line named in the message)."""
     for what, table_text, line in bad:

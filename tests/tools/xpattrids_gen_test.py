@@ -8,8 +8,7 @@ import os
 import sys
 import tempfile
 
-from tablegen_check import check_refused, generator, read, report
-from tablegen_check import run as run_table
+from tablegen_check import check_refused, generator, read, report, run_good
 
 GENERATOR = generator('xpattrids_gen.py')
 
@@ -36,23 +35,12 @@ BAD = [
 ]
 
 
-def run(table_text, out):
-    return run_table(GENERATOR, 'Probe.table', table_text, out)
-
-
 def main():
     failures = []
     with tempfile.TemporaryDirectory() as tmp:
-        done, _ = run(GOOD, tmp)
-        if done.returncode != 0:
-            failures.append('the good table failed: ' + done.stderr)
-        gen = os.path.join(tmp, 'gen')
-        header = os.path.join(gen, 'include', 'interchange', 'xp', 'attributes', 'XpAttributeIds.h')
-        source = os.path.join(gen, 'src', 'XpAttributeIds.cpp')
-        index = os.path.join(gen, 'where-xpattrids.tsv')
-        for path in (header, source, index):
-            if not os.path.isfile(path):
-                failures.append('not written: ' + path)
+        written = ('include/interchange/xp/attributes/XpAttributeIds.h', 'src/XpAttributeIds.cpp', 'where-xpattrids.tsv')
+        gen = run_good(GENERATOR, 'Probe.table', GOOD, tmp, written, failures)
+        header, source, index = (os.path.join(gen, rel) for rel in written)
         if not failures:
             text = read(header)
             for expected in ('constexpr int32_t Csize = 3;', 'constexpr int32_t RunaroundoutsetLeft = 32;',
