@@ -11,14 +11,13 @@ and id) and the index for tools/where (where-xpattrids.tsv). --list prints the f
 write, one a line. Bad data stops it with file and line.
 """
 
-import argparse
 import os
 import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import classindex  # noqa: E402
-from genfiles import write_if_changed  # noqa: E402
+from genfiles import table_arguments, write_if_changed  # noqa: E402
 
 KINDS = {
     'char': 'IxAttributeType::Char',
@@ -170,11 +169,7 @@ def source_text(owners):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
-    parser.add_argument('--table', required=True)
-    parser.add_argument('--out', required=True)
-    parser.add_argument('--list', action='store_true')
-    args = parser.parse_args()
+    args = table_arguments(__doc__)
     try:
         owners = read_table(args.table)
     except TableError as e:
