@@ -16,6 +16,7 @@ import shlex
 import sys
 
 import classindex
+from genfiles import write_if_changed
 
 TYPES = {
     'int16': (1, 'int16_t', 'NUMBER(5)'),
@@ -754,19 +755,6 @@ def index_rows(entries, registry, lib, schema_dir):
         for name, cls in registry:
             rows.append((name, data, cls.registered_line, '', 'src/RegistryTable.cpp', 'registration'))
     return rows
-
-
-def write_if_changed(path, text):
-    try:
-        with open(path, encoding='utf-8') as f:
-            if f.read() == text:
-                return
-    except FileNotFoundError:
-        pass
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path + '.tmp', 'w', encoding='utf-8') as f:
-        f.write(text)
-    os.replace(path + '.tmp', path)
 
 
 def main():

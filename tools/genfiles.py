@@ -1,6 +1,8 @@
-"""What the table-driven generators share: writing an output only when it changed, reading the
-model's attribute-id table, and the parameter lists of the operations they write."""
+"""What the table-driven generators share: the command line of a one-table generator, writing an
+output only when it changed, reading the model's attribute-id table, and the parameter lists of
+the operations they write."""
 
+import argparse
 import os
 
 
@@ -17,6 +19,16 @@ def write_if_changed(path, text):
     with open(path + '.tmp', 'w', encoding='utf-8') as f:
         f.write(text)
     os.replace(path + '.tmp', path)
+
+
+def table_arguments(doc):
+    """The command line of a generator of one table: --table, --out and --list (print the paths it
+    writes, writing nothing); doc's first line is its description."""
+    parser = argparse.ArgumentParser(description=doc.split('\n')[0])
+    parser.add_argument('--table', required=True)
+    parser.add_argument('--out', required=True)
+    parser.add_argument('--list', action='store_true')
+    return parser.parse_args()
 
 
 def read_model_ids(path):

@@ -14,13 +14,12 @@ with file and line, writing nothing.
 The table syntax is at the top of the table itself.
 """
 
-import argparse
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import classindex  # noqa: E402
-from genfiles import write_if_changed  # noqa: E402
+from genfiles import table_arguments, write_if_changed  # noqa: E402
 
 COLUMN_TYPES = {
     # type: (C++ type, column type code, reset statement, copy statement)
@@ -348,11 +347,7 @@ def outputs(out_dir, folder, classes):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
-    parser.add_argument('--table', required=True)
-    parser.add_argument('--out', required=True)
-    parser.add_argument('--list', action='store_true')
-    args = parser.parse_args()
+    args = table_arguments(__doc__)
     try:
         label, folder, classes = read_table(args.table)
     except (TableError, OSError) as e:

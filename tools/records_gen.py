@@ -26,12 +26,12 @@ Member types: int32, int16, double, wtext (stored members, in stream order) and 
 held in memory only: nothing is stored, and reading a record sets it to 1).
 """
 
-import argparse
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import classindex  # noqa: E402
+from genfiles import table_arguments, write_if_changed  # noqa: E402
 
 MEMBER_TYPES = {
     # type: (C++ type, parameter type, default, read op, write op, XML read, XML write)
@@ -275,25 +275,8 @@ def outputs(out_dir, folder, kinds, stem):
     return files
 
 
-def write_if_changed(path, text):
-    try:
-        with open(path, encoding='utf-8') as f:
-            if f.read() == text:
-                return
-    except FileNotFoundError:
-        pass
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path + '.tmp', 'w', encoding='utf-8') as f:
-        f.write(text)
-    os.replace(path + '.tmp', path)
-
-
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
-    parser.add_argument('--table', required=True)
-    parser.add_argument('--out', required=True)
-    parser.add_argument('--list', action='store_true')
-    args = parser.parse_args()
+    args = table_arguments(__doc__)
     try:
         label, folder, kinds = read_table(args.table)
     except (TableError, OSError) as e:

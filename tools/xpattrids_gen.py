@@ -11,13 +11,13 @@ and id) and the index for tools/where (where-xpattrids.tsv). --list prints the f
 write, one a line. Bad data stops it with file and line.
 """
 
-import argparse
 import os
 import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import classindex  # noqa: E402
+from genfiles import table_arguments, write_if_changed  # noqa: E402
 
 KINDS = {
     'char': 'IxAttributeType::Char',
@@ -168,25 +168,8 @@ def source_text(owners):
     return '\n'.join(out)
 
 
-def write_if_changed(path, text):
-    try:
-        with open(path, encoding='utf-8') as f:
-            if f.read() == text:
-                return
-    except FileNotFoundError:
-        pass
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path + '.tmp', 'w', encoding='utf-8') as f:
-        f.write(text)
-    os.replace(path + '.tmp', path)
-
-
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
-    parser.add_argument('--table', required=True)
-    parser.add_argument('--out', required=True)
-    parser.add_argument('--list', action='store_true')
-    args = parser.parse_args()
+    args = table_arguments(__doc__)
     try:
         owners = read_table(args.table)
     except TableError as e:

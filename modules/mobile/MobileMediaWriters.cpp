@@ -30,6 +30,13 @@ void Properties(MobileXmlOutput &out, const ZTObjArr &properties) {
         WriteMobilePropertyNode(out, At<VeskMobileProperty>(properties, i));
 }
 
+// Properties wrapped in an element of their own, as variants, pages and the media hold them.
+void PropertyList(MobileXmlOutput &out, const ZTObjArr &properties) {
+    out.Start("properties");
+    Properties(out, properties);
+    out.End("properties");
+}
+
 void Assets(MobileXmlOutput &out, const ZTObjArr &assets, bool backgroundAllowed) {
     for (int32_t i = 0; i < assets.GetCount() && out.Ok(); ++i)
         WriteMobileAssetNode(out, At<VeskMobileAsset>(assets, i), backgroundAllowed);
@@ -75,10 +82,8 @@ void MediaEntry(MobileXmlOutput &out, const VeskMobileMedia &media) {
     out.UtcDateTime("date", media.katexpd);
     out.Text("display_name", media.katbezc);
     out.Text("source", media.katinac);
-    if (!media.katvfrd.IsNull())
-        out.Date("valid_from", media.katvfrd);
-    if (!media.katvtod.IsNull())
-        out.Date("valid_to", media.katvtod);
+    ValidityDate(out, "valid_from", media.katvfrd);
+    ValidityDate(out, "valid_to", media.katvtod);
     if (!media.kattxtc.IsEmpty())
         out.Text("details-string", media.kattxtc);
     Assets(out, media.assets, true);
@@ -91,9 +96,7 @@ void Variant(MobileXmlOutput &out, const VeskMobileVariant &variant) {
     out.Number("id", variant.kvtkeyi);
     out.Text("import_name", variant.kvtinac);
     out.Text("stores", variant.stolist);
-    out.Start("properties");
-    Properties(out, variant.properties);
-    out.End("properties");
+    PropertyList(out, variant.properties);
     out.End("variant");
 }
 
@@ -105,9 +108,7 @@ void Page(MobileXmlOutput &out, const VeskMobilePage &page) {
     out.Number("working_page", page.doksnei);
     out.Text("folio", page.dokpagc);
     out.Text("variant_ids", page.dokkvtlistc);
-    out.Start("properties");
-    Properties(out, page.properties);
-    out.End("properties");
+    PropertyList(out, page.properties);
     Assets(out, page.assets, false);
     for (int32_t i = 0; i < page.coords.GetCount() && out.Ok(); ++i) {
         const VeskMobilePageCoords &coord = At<VeskMobilePageCoords>(page.coords, i);
@@ -160,9 +161,7 @@ void Descriptor(MobileXmlOutput &out, VeskMobileDescriptor &descriptor) {
         out.Number("alpha", descriptor.font._nAlpha);
         out.End("font");
     }
-    out.Start("properties");
-    Properties(out, descriptor.properties);
-    out.End("properties");
+    PropertyList(out, descriptor.properties);
     out.Start("variants");
     for (int32_t i = 0; i < descriptor.variants.GetCount() && out.Ok(); ++i)
         Variant(out, At<VeskMobileVariant>(descriptor.variants, i));

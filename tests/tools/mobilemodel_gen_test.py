@@ -9,8 +9,9 @@ import subprocess
 import sys
 import tempfile
 
-SOURCE_ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-GENERATOR = os.path.join(SOURCE_ROOT, 'tools', 'mobilemodel_gen.py')
+from tablegen_check import check_refused, generator, read, report, run_good
+
+GENERATOR = generator('mobilemodel_gen.py')
 
 GOOD = """folder datamodel/mobile
 class ProbeLeaf 1 leaf nohash : A leaf.
@@ -43,31 +44,15 @@ BAD = [
     ('a hand line without quotes', 'folder f\nclass A 1 a\n    column int32 a\n    hand void F();\n', 4),
 ]
 
-
-def run(table_text, out):
-    table = os.path.join(out, 'Probe.table')
-    with open(table, 'w', encoding='utf-8') as f:
-        f.write(table_text)
-    return subprocess.run([sys.executable, GENERATOR, '--table', table, '--out', os.path.join(out, 'gen')],
-                          capture_output=True, text=True), table
-
-
-def read(path):
-    with open(path, encoding='utf-8') as f:
-        return f.read()
+# What the good table writes, below the output folder.
+WRITTEN = ('include/datamodel/mobile/ProbeLeaf.h', 'src/ProbeLeaf.cpp', 'include/datamodel/mobile/ProbeNode.h',
+           'src/ProbeNode.cpp', 'where-mobilemodel.tsv')
 
 
 def main():
     failures = []
     with tempfile.TemporaryDirectory() as tmp:
-        done, _ = run(GOOD, tmp)
-        if done.returncode != 0:
-            failures.append('the good table failed: ' + done.stderr)
-        gen = os.path.join(tmp, 'gen')
-        for rel in ('include/datamodel/mobile/ProbeLeaf.h', 'src/ProbeLeaf.cpp', 'include/datamodel/mobile/ProbeNode.h',
-                    'src/ProbeNode.cpp', 'where-mobilemodel.tsv'):
-            if not os.path.isfile(os.path.join(gen, rel)):
-                failures.append('not written: ' + rel)
+        gen = run_good(GENERATOR, 'Probe.table', GOOD, tmp, WRITTEN, failures)
         if not failures:
             checks = [
                 ('src/ProbeLeaf.cpp', ['{"name", SQL_BIND_WSTRING, 20, 0}', '{"when", SQL_BIND_DATETIME, 0, ZTCOL_NULLABLE}',
@@ -101,23 +86,10 @@ def main():
                 failures.append('the index does not place ProbeNode at line 5:\n' + index)
         listed = subprocess.run([sys.executable, GENERATOR, '--table', os.path.join(tmp, 'Probe.table'), '--out', gen,
                                  '--list'], capture_output=True, text=True)
-        if sorted(listed.stdout.split()) != sorted(
-                os.path.join(gen, rel).replace(os.sep, '/')
-                for rel in ('include/datamodel/mobile/ProbeLeaf.h', 'src/ProbeLeaf.cpp',
-                            'include/datamodel/mobile/ProbeNode.h', 'src/ProbeNode.cpp', 'where-mobilemodel.tsv')):
+        if sorted(listed.stdout.split()) != sorted(os.path.join(gen, rel).replace(os.sep, '/') for rel in WRITTEN):
             failures.append('--list names other files: ' + listed.stdout)
-    for what, table_text, line in BAD:
-        with tempfile.TemporaryDirectory() as tmp:
-            done, table = run(table_text, tmp)
-            if done.returncode == 0:
-                failures.append('accepted %s' % what)
-            elif ':%d:' % line not in done.stderr:
-                failures.append('%s: the message does not name line %d: %s' % (what, line, done.stderr.strip()))
-            if os.path.exists(os.path.join(tmp, 'gen')):
-                failures.append('%s: files were written' % what)
-    for failure in failures:
-        print('FAIL: ' + failure)
-    return 1 if failures else 0
+    check_refused(GENERATOR, 'Probe.table', BAD, failures)
+    return report(failures)
 
 
 if __name__ == '__main__':

@@ -5,12 +5,12 @@ refuses bad tables with the file and line of the fault, writing nothing.
     records_gen_test.py
 """
 import os
-import subprocess
 import sys
 import tempfile
 
-SOURCE_ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-GENERATOR = os.path.join(SOURCE_ROOT, 'tools', 'records_gen.py')
+from tablegen_check import check_refused, generator, report, run_good
+
+GENERATOR = generator('records_gen.py')
 
 GOOD = """folder host/values/records
 kind ProbeSlug 20 xml : A probe.
@@ -34,25 +34,13 @@ BAD = [
 ]
 
 
-def run(table_text, out):
-    table = os.path.join(out, 'Probe.records')
-    with open(table, 'w', encoding='utf-8') as f:
-        f.write(table_text)
-    return subprocess.run([sys.executable, GENERATOR, '--table', table, '--out', os.path.join(out, 'gen')],
-                          capture_output=True, text=True), table
-
-
 def main():
     failures = []
     with tempfile.TemporaryDirectory() as tmp:
-        done, _ = run(GOOD, tmp)
-        if done.returncode != 0:
-            failures.append('the good table failed: ' + done.stderr)
-        gen = os.path.join(tmp, 'gen')
-        for rel in ('include/host/values/records/ProbeSlug.h', 'src/ProbeSlug.cpp',
-                    'include/host/values/records/ProbeMark.h', 'src/ProbeMark.cpp', 'where-records-Probe.tsv'):
-            if not os.path.isfile(os.path.join(gen, rel)):
-                failures.append('not written: ' + rel)
+        gen = run_good(GENERATOR, 'Probe.records', GOOD, tmp,
+                       ('include/host/values/records/ProbeSlug.h', 'src/ProbeSlug.cpp',
+                        'include/host/values/records/ProbeMark.h', 'src/ProbeMark.cpp', 'where-records-Probe.tsv'),
+                       failures)
         if not failures:
             with open(os.path.join(gen, 'src', 'ProbeSlug.cpp'), encoding='utf-8') as f:
                 text = f.read()
@@ -69,18 +57,8 @@ def main():
                 index = f.read()
             if '\nProbeSlug\t' not in index or '\t2\t' not in index:
                 failures.append('the index does not place ProbeSlug at line 2:\n' + index)
-    for what, table_text, line in BAD:
-        with tempfile.TemporaryDirectory() as tmp:
-            done, table = run(table_text, tmp)
-            if done.returncode == 0:
-                failures.append('accepted %s' % what)
-            elif ':%d:' % line not in done.stderr:
-                failures.append('%s: the message does not name line %d: %s' % (what, line, done.stderr.strip()))
-            if os.path.exists(os.path.join(tmp, 'gen')):
-                failures.append('%s: files were written' % what)
-    for failure in failures:
-        print('FAIL: ' + failure)
-    return 1 if failures else 0
+    check_refused(GENERATOR, 'Probe.records', BAD, failures)
+    return report(failures)
 
 
 if __name__ == '__main__':

@@ -5,12 +5,12 @@ tools/where, and refuses bad tables with the file and line of the fault, writing
     xpattrids_gen_test.py
 """
 import os
-import subprocess
 import sys
 import tempfile
 
-SOURCE_ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-GENERATOR = os.path.join(SOURCE_ROOT, 'tools', 'xpattrids_gen.py')
+from tablegen_check import check_refused, generator, read, report, run_good
+
+GENERATOR = generator('xpattrids_gen.py')
 
 GOOD = """# a probe
 owner char XpCharAttr : character ids
@@ -35,32 +35,12 @@ BAD = [
 ]
 
 
-def run(table_text, out):
-    table = os.path.join(out, 'Probe.table')
-    with open(table, 'w', encoding='utf-8') as f:
-        f.write(table_text)
-    return subprocess.run([sys.executable, GENERATOR, '--table', table, '--out', os.path.join(out, 'gen')],
-                          capture_output=True, text=True), table
-
-
-def read(path):
-    with open(path, encoding='utf-8') as f:
-        return f.read()
-
-
 def main():
     failures = []
     with tempfile.TemporaryDirectory() as tmp:
-        done, _ = run(GOOD, tmp)
-        if done.returncode != 0:
-            failures.append('the good table failed: ' + done.stderr)
-        gen = os.path.join(tmp, 'gen')
-        header = os.path.join(gen, 'include', 'interchange', 'xp', 'attributes', 'XpAttributeIds.h')
-        source = os.path.join(gen, 'src', 'XpAttributeIds.cpp')
-        index = os.path.join(gen, 'where-xpattrids.tsv')
-        for path in (header, source, index):
-            if not os.path.isfile(path):
-                failures.append('not written: ' + path)
+        written = ('include/interchange/xp/attributes/XpAttributeIds.h', 'src/XpAttributeIds.cpp', 'where-xpattrids.tsv')
+        gen = run_good(GENERATOR, 'Probe.table', GOOD, tmp, written, failures)
+        header, source, index = (os.path.join(gen, rel) for rel in written)
         if not failures:
             text = read(header)
             for expected in ('constexpr int32_t Csize = 3;', 'constexpr int32_t RunaroundoutsetLeft = 32;',
@@ -77,18 +57,8 @@ def main():
                 failures.append('the compound box row is missing:\n' + text)
             if '\nXpAttributeIdInfo\t' not in read(index):
                 failures.append('the index does not place XpAttributeIdInfo')
-    for what, table_text, line in BAD:
-        with tempfile.TemporaryDirectory() as tmp:
-            done, table = run(table_text, tmp)
-            if done.returncode == 0:
-                failures.append('accepted %s' % what)
-            elif ':%d:' % line not in done.stderr:
-                failures.append('%s: the message does not name line %d: %s' % (what, line, done.stderr.strip()))
-            if os.path.exists(os.path.join(tmp, 'gen')):
-                failures.append('%s: files were written' % what)
-    for failure in failures:
-        print('FAIL: ' + failure)
-    return 1 if failures else 0
+    check_refused(GENERATOR, 'Probe.table', BAD, failures)
+    return report(failures)
 
 
 if __name__ == '__main__':

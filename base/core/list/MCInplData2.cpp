@@ -228,39 +228,37 @@ void MCInplData2::TellRowChanged(int32_t rowKey) {
         m_listControl->RowChanged(GetRowIndex(rowKey));
 }
 
-int32_t MCInplData2::StoreCellText(int32_t columnId, int32_t rowKey, const ZTWString &text) {
+int32_t MCInplData2::StoredCell(int32_t columnId, int32_t rowKey, _MCICellData2 *&cell) {
     _MCIRowData2 *row = FindRow(rowKey);
     if (!row)
         return ZTErr::ERR_SUBSYS;
-    auto *cell = static_cast<_MCICellData2 *>(row->m_cells.Find(columnId));
-    if (!cell) {
-        cell = new (std::nothrow) _MCICellData2(columnId);
-        if (!cell)
-            return ZTErr::ALLOCERR;
-        if (const int32_t rc = row->m_cells.Insert(cell)) {
-            delete cell;
-            return rc;
-        }
+    cell = static_cast<_MCICellData2 *>(row->m_cells.Find(columnId));
+    if (cell)
+        return 0;
+    cell = new (std::nothrow) _MCICellData2(columnId);
+    if (!cell)
+        return ZTErr::ALLOCERR;
+    if (const int32_t rc = row->m_cells.Insert(cell)) {
+        delete cell;
+        cell = nullptr;
+        return rc;
     }
+    return 0;
+}
+
+int32_t MCInplData2::StoreCellText(int32_t columnId, int32_t rowKey, const ZTWString &text) {
+    _MCICellData2 *cell = nullptr;
+    if (const int32_t rc = StoredCell(columnId, rowKey, cell))
+        return rc;
     cell->m_text = text;
     TellRowChanged(rowKey);
     return 0;
 }
 
 int32_t MCInplData2::StoreCellChoice(int32_t columnId, int32_t rowKey, int32_t choiceKey) {
-    _MCIRowData2 *row = FindRow(rowKey);
-    if (!row)
-        return ZTErr::ERR_SUBSYS;
-    auto *cell = static_cast<_MCICellData2 *>(row->m_cells.Find(columnId));
-    if (!cell) {
-        cell = new (std::nothrow) _MCICellData2(columnId);
-        if (!cell)
-            return ZTErr::ALLOCERR;
-        if (const int32_t rc = row->m_cells.Insert(cell)) {
-            delete cell;
-            return rc;
-        }
-    }
+    _MCICellData2 *cell = nullptr;
+    if (const int32_t rc = StoredCell(columnId, rowKey, cell))
+        return rc;
     cell->m_choiceKey = choiceKey;
     const _MCIColDesc2 *d = EditorWith(columnId, rowKey, mc_inpl_data2::HasChoices);
     const int32_t at = d && d->HasChoices() ? d->m_choices->FindKey(choiceKey) : -1;

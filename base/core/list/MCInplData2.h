@@ -11,6 +11,7 @@
 
 class LBArray2;
 class ZTCellRenderer2;
+class _MCICellData2;
 class _MCIColDesc2;
 class _MCIRowData2;
 struct EditFormat;
@@ -88,6 +89,8 @@ private:
                       const EditFormat *format);
     // The cell's editor when it has the field asked for, else the column's.
     _MCIColDesc2 *EditorWith(int32_t columnId, int32_t rowKey, bool (*has)(const _MCIColDesc2 &)) const;
+    // The row's cell of the column, made when the row has none yet; ERR_SUBSYS without the row.
+    int32_t StoredCell(int32_t columnId, int32_t rowKey, _MCICellData2 *&cell);
     void TellRowChanged(int32_t rowKey);
 
     ZTHashTable m_columnEditors;

@@ -59,4 +59,11 @@ struct OutputFile {
     std::string Bytes() const { return folder.Read(name); }
 };
 
+// The bytes one of the mobile file writers writes for the model; the write must succeed.
+template <class Model> std::string WrittenBy(int32_t (*write)(const Model &, const ZTWPath &), const Model &model) {
+    OutputFile file;
+    EXPECT_EQ(write(model, file.Path()), 0);
+    return file.Bytes();
+}
+
 } // namespace mobiletest

@@ -15,9 +15,7 @@ namespace writemobilemedialisttest {
 using namespace mobiletest;
 
 std::string Written(const VeskMobileMediaList &list) {
-    OutputFile file;
-    EXPECT_EQ(WriteMobileMediaList(list, file.Path()), 0);
-    return file.Bytes();
+    return WrittenBy(WriteMobileMediaList, list);
 }
 
 TEST(WriteMobileMediaList, EntriesWithTheirOptionalAttributesAndAssets) {

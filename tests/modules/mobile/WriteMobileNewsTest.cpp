@@ -15,9 +15,7 @@ namespace writemobilenewstest {
 using namespace mobiletest;
 
 std::string Written(const VeskMobileNews &news) {
-    OutputFile file;
-    EXPECT_EQ(WriteMobileNews(news, file.Path()), 0);
-    return file.Bytes();
+    return WrittenBy(WriteMobileNews, news);
 }
 
 const std::string kNullRequirements = "<requirements><media_list date=\"01/01/1900 00:00:00\"/>"

@@ -24,9 +24,7 @@ VeskMobileShopLevel Level(int32_t key, const char16_t *name, int32_t element) {
 }
 
 std::string Written(const VeskMobileShop &shop) {
-    OutputFile file;
-    EXPECT_EQ(WriteMobileShop(shop, file.Path()), 0);
-    return file.Bytes();
+    return WrittenBy(WriteMobileShop, shop);
 }
 
 TEST(WriteMobileShop, EmptyShopHoldsOnlyTheElementList) {

@@ -3,7 +3,7 @@
 #include "base/core/list/MCData2.h"
 
 #include "base/core/container/ZTKeyArr.h"
-#include "base/core/list/MCListBas2.h"
+#include "tests/base/core/list/RecordingListControl.h"
 
 #include <gtest/gtest.h>
 
@@ -12,52 +12,8 @@
 
 namespace mc_data2_test {
 
-std::vector<int32_t> Keys(const ZTKeyArr &keys) {
-    std::vector<int32_t> out;
-    for (int32_t i = 0; i < keys.GetCount(); ++i)
-        out.push_back(keys.GetAt(i));
-    return out;
-}
-
-ZTKeyArr Arr(const std::vector<int32_t> &keys) {
-    ZTKeyArr out;
-    for (int32_t k : keys)
-        EXPECT_EQ(out.InsertAt(out.GetCount(), k), 0);
-    return out;
-}
-
-// Records what the model tells it; the selection is a list of row indexes.
-class Control : public MCListBas2 {
-public:
-    int32_t GetSelectedCount() override { return int32_t(selection.size()); }
-    int32_t GetSelection(ZTKeyArr &indexes) override {
-        indexes.FreeBlock();
-        for (int32_t i : selection)
-            (void)indexes.InsertAt(indexes.GetCount(), i);
-        return 0;
-    }
-    int32_t GetSingleSelection() override { return selection.empty() ? -1 : selection.size() == 1 ? selection[0] : -2; }
-    int32_t SetSelection(const ZTKeyArr &indexes) override {
-        selection = Keys(indexes);
-        log.push_back("select");
-        return 0;
-    }
-    void SelectRow(int32_t index) override { selection = {index}; }
-    void RowsRemoved(const ZTKeyArr &indexes) override {
-        std::string s = "removed";
-        for (int32_t i : Keys(indexes))
-            s += " " + std::to_string(i);
-        log.push_back(s);
-    }
-    void RowRemoved(int32_t index) override { log.push_back("removed " + std::to_string(index)); }
-    void RowAdded(int32_t index) override { log.push_back("added " + std::to_string(index)); }
-    void RowsReordered() override { log.push_back("reordered"); }
-    void Reload() override { log.push_back("reload"); }
-    void Redraw() override { log.push_back("redraw"); }
-
-    std::vector<int32_t> selection;
-    std::vector<std::string> log;
-};
+using listtest::Arr;
+using listtest::Keys;
 
 // Cell texts for two rows; sorting orders the keys descending.
 class Model : public MCData2 {
@@ -89,7 +45,7 @@ protected:
         control.log.clear();
     }
     Model model;
-    Control control;
+    listtest::RecordingListControl control;
 };
 
 TEST_F(MCData2Test, AddingKeepsEachKeyOnceAndReportsTheNewIndex) {

@@ -6,6 +6,8 @@
 #include "base/core/list/MCListBas2.h"
 #include "base/core/misc/ZTConfig.h"
 
+#include <gtest/gtest.h>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -22,7 +24,7 @@ inline std::vector<int32_t> Keys(const ZTKeyArr &keys) {
 inline ZTKeyArr Arr(const std::vector<int32_t> &keys) {
     ZTKeyArr out;
     for (int32_t k : keys)
-        (void)out.InsertAt(out.GetCount(), k);
+        EXPECT_EQ(out.InsertAt(out.GetCount(), k), 0);
     return out;
 }
 

@@ -237,6 +237,17 @@ protected:
     memorytree::MemoryTree m_tree;
     ZTFileTreeLoader m_loader{&m_objects};
     ZTFileTreeCtrlData m_control{&m_objects, &m_loader};
+
+    // Attaches the controller and opens C: and its "pics" folder; the folder's node.
+    int32_t ShowPics() {
+        m_tree.SetController(&m_control);
+        const int32_t c = m_tree.ChildNamed(0, u"SYSTEM (C:\\)");
+        m_tree.ExpandNode(c);
+        const int32_t pics = m_tree.ChildNamed(c, u"pics");
+        if (pics > 0)
+            m_tree.ExpandNode(pics);
+        return pics;
+    }
 };
 
 TEST_F(FileTreeControl, AttachSetsTheOptionAndShowsTheDrives) {
@@ -253,19 +264,15 @@ TEST_F(FileTreeControl, CollectsSelectedFilesAndTheMediaFilesOfSelectedFolders) 
     File("c/pics/A/readme.txt", "text\n");
     Folder("c/pics/A/deeper");
     File("c/pics/A/deeper/far.png", kPng);
-    m_tree.SetController(&m_control);
-    const int32_t c = m_tree.ChildNamed(0, u"SYSTEM (C:\\)");
-    m_tree.ExpandNode(c);
-    const int32_t pics = m_tree.ChildNamed(c, u"pics");
+    const int32_t pics = ShowPics();
     ASSERT_GT(pics, 0);
-    m_tree.ExpandNode(pics);
     ASSERT_EQ(m_tree.Texts(pics), (Texts{u"A", u"b", u"x.jpg", u"y.png"}));
     const int32_t tableSize = m_objects.GetCount();
 
     // In selection order: a file, a folder never expanded, a drive (not collected), a file.
     m_tree.SetNodeSelected(m_tree.ChildNamed(pics, u"y.png"), 1);
     m_tree.SetNodeSelected(m_tree.ChildNamed(pics, u"A"), 1);
-    m_tree.SetNodeSelected(c, 1);
+    m_tree.SetNodeSelected(m_tree.ChildNamed(0, u"SYSTEM (C:\\)"), 1);
     m_tree.SetNodeSelected(m_tree.ChildNamed(pics, u"x.jpg"), 1);
     LBArray2 files;
     ASSERT_EQ(m_control.CollectSelectedFiles(files), 0);
@@ -284,11 +291,8 @@ TEST_F(FileTreeControl, CollectsSelectedFilesAndTheMediaFilesOfSelectedFolders) 
 
 TEST_F(FileTreeControl, ExpandedFolderIsCollectedFromWhatTheTreeShows) {
     MixedFolder("c/pics");
-    m_tree.SetController(&m_control);
-    const int32_t c = m_tree.ChildNamed(0, u"SYSTEM (C:\\)");
-    m_tree.ExpandNode(c);
-    const int32_t pics = m_tree.ChildNamed(c, u"pics");
-    m_tree.ExpandNode(pics);
+    const int32_t pics = ShowPics();
+    ASSERT_GT(pics, 0);
     File("c/pics/later.png", kPng);
     m_tree.SetNodeSelected(pics, 1);
     LBArray2 files;
@@ -305,11 +309,8 @@ TEST_F(FileTreeControl, ExpandedFolderIsCollectedFromWhatTheTreeShows) {
 
 TEST_F(FileTreeControl, RefreshReadsTheDiskAgain) {
     MixedFolder("c/pics");
-    m_tree.SetController(&m_control);
-    const int32_t c = m_tree.ChildNamed(0, u"SYSTEM (C:\\)");
-    m_tree.ExpandNode(c);
-    const int32_t pics = m_tree.ChildNamed(c, u"pics");
-    m_tree.ExpandNode(pics);
+    const int32_t pics = ShowPics();
+    ASSERT_GT(pics, 0);
     File("c/pics/later.png", kPng);
     ASSERT_EQ(m_control.Refresh(), 0);
     const int32_t c2 = m_tree.ChildNamed(0, u"SYSTEM (C:\\)");
