@@ -10,7 +10,10 @@
 #include "base/core/string/ZTString.h"
 #include "platform/sys/Settings.h"
 #include "tests/support/SqliteFile.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestProfile.h"
+
+#include <memory>
 
 #include <filesystem>
 #endif
@@ -55,7 +58,9 @@ public:
         return StartOnDemoDatabase(dir, {"--auth-path", "/auth/AuthService", "--auth-answer", answer});
     }
     // The server's address.
-    std::string Here() const { return "http://127.0.0.1:" + std::to_string(port); }
+    std::string Here() const {
+        return "http://127.0.0.1:" + std::to_string(port);
+    }
     // A copy of the demo database at path whose "files" configuration names this server's file
     // service.
     void CopyDemoDatabase(const std::string &path) const {
@@ -77,6 +82,27 @@ public:
 };
 
 #ifdef VESK_DEMO_DB
+// One server on the demo database for a whole test suite, in a folder of its own, its
+// authorization service answering the user with the database account.
+class SuiteStandin {
+public:
+    bool Start(const char *folderName, const char *user, const char *password) {
+        m_folder = std::make_unique<testsupport::TempFolder>(folderName);
+        m_server = std::make_unique<StandinServer>();
+        return m_folder->Ok() && m_server->StartOnDemoDatabaseFor(m_folder->Path(), user, password);
+    }
+    void Stop() {
+        m_server.reset();
+        m_folder.reset();
+    }
+    bool Running() const { return m_server != nullptr; }
+    StandinServer *operator->() const { return m_server.get(); }
+
+private:
+    std::unique_ptr<testsupport::TempFolder> m_folder;
+    std::unique_ptr<StandinServer> m_server;
+};
+
 // What a login to the demo database through the stand-in clients and this server needs of the
 // platform settings; cleared again by ClearDemoLoginSettings.
 inline void UseDemoLoginSettings() {

@@ -120,8 +120,8 @@ constexpr int32_t kDefaultThumbnail = 24000;
 
 // The session's module list: the test's own, so that the application's handles and hook loops
 // see exactly the modules a test registers.
-using apptest::g_modules;
 using apptest::g_idle;
+using apptest::g_modules;
 using apptest::TestSessionData;
 
 // A module that notes its login and logout hooks and answers the login with its code.
@@ -230,20 +230,12 @@ protected:
         const uint8_t pixels[2 * 2 * 4] = {0x20, 0x40, 0x80, 0xFF, 0x20, 0x40, 0x80, 0xFF,
                                            0x20, 0x40, 0x80, 0xFF, 0x20, 0x40, 0x80, 0xFF};
         psys::RegisterModuleBitmap(kDefaultThumbnail, 2, 2, 32, pixels);
-        s_folder = new testsupport::TempFolder("vesk-app-standin");
-        ASSERT_TRUE(s_folder->Ok());
-        s_server = new servicestest::StandinServer;
-        ASSERT_TRUE(s_server->StartOnDemoDatabaseFor(s_folder->Path(), kServiceUser, kServicePassword));
+        ASSERT_TRUE(s_standin.Start("vesk-app-standin", kServiceUser, kServicePassword));
     }
-    static void TearDownTestSuite() {
-        delete s_server;
-        s_server = nullptr;
-        delete s_folder;
-        s_folder = nullptr;
-    }
+    static void TearDownTestSuite() { s_standin.Stop(); }
 
     void SetUp() override {
-        ASSERT_NE(s_server, nullptr);
+        ASSERT_TRUE(s_standin.Running());
         servicestest::UseDemoLoginSettings();
         oratest::Standin::Get().reset();
         ZTDb::SetTraceLevel(0);
@@ -327,7 +319,7 @@ protected:
         return app->Login(&name, &secret, 0, &chosen);
     }
 
-    static std::string Here() { return "http://127.0.0.1:" + std::to_string(s_server->port); }
+    static std::string Here() { return s_standin->Here(); }
     void SetCentral(const char *section, const char *tag, const char *value) {
         Sql(std::string("DELETE FROM cnf WHERE cnfnamc = 'VESK' AND cnfsecc = '") + section + "' AND cnftagc = '" +
             tag + "'");
@@ -363,8 +355,7 @@ protected:
     std::unique_ptr<testsupport::ScopedSlot<IxPluginHost>> m_noPluginHost;
     std::unique_ptr<testsupport::ScopedSlot<IxPaletteSetFile>> m_noPaletteSetFile;
     std::unique_ptr<VeskLayoutAppImpl> app;
-    static testsupport::TempFolder *s_folder;
-    static servicestest::StandinServer *s_server;
+    static servicestest::SuiteStandin s_standin;
 
     std::string LocalData() const { return m_folder->Path() + "/local"; }
 
@@ -374,8 +365,7 @@ private:
     std::string m_file;
 };
 
-testsupport::TempFolder *ApplicationLoginTest::s_folder = nullptr;
-servicestest::StandinServer *ApplicationLoginTest::s_server = nullptr;
+servicestest::SuiteStandin ApplicationLoginTest::s_standin;
 
 TEST_F(ApplicationLoginTest, ALoginLeavesEveryManagerAndWritesTheSession) {
     Sql("UPDATE cnf SET cnfvalc = 'Dunka' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = 'Customer'");
@@ -591,11 +581,11 @@ TEST_F(ApplicationLoginTest, TheLoginLoadsTheUsersRightsAndAFailedLoadEndsIt) {
 
 TEST_F(ApplicationLoginTest, TheLoginLoadsChecksAndLanguagesAndMakesTheFileManagerAndRestService) {
     Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'files', 'Timeout', '30')");
-    s_server->TakeSoapCalls();
+    s_standin->TakeSoapCalls();
     ASSERT_EQ(Login(), 0) << log.All();
     // The document checks: the service's entries, then the special selections in the INI.
     bool asked = false;
-    for (const std::string &call : s_server->TakeSoapCalls())
+    for (const std::string &call : s_standin->TakeSoapCalls())
         asked = asked || call.rfind("VerificationService.getVerificationDokEncoded(", 0) == 0;
     EXPECT_TRUE(asked);
     // The web services found their addresses through the login's data.
@@ -695,22 +685,22 @@ TEST_F(ApplicationLoginTest, AFileServerThatIsNotConfiguredEndsTheLoginAfterShow
 }
 
 TEST_F(ApplicationLoginTest, TheAuthorizationServiceOnTheServerAnswersTheDatabaseAccount) {
-    s_server->TakeSoapCalls();
+    s_standin->TakeSoapCalls();
     ZTDiscard(app->SetAutomationMode(1), "the mode it replaces is the default");
     ASSERT_EQ(Login("service", kServiceUser, kServicePassword), 0) << log.All();
     EXPECT_EQ(Narrow(app->GetLoginUserName()), kServiceUser);
-    std::vector<std::string> calls = s_server->TakeSoapCalls();
+    std::vector<std::string> calls = s_standin->TakeSoapCalls();
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.front(), "auth.checkLoginParams(item0=****,item1=false)");
     ASSERT_EQ(app->Logout(), 0);
-    s_server->TakeSoapCalls();
+    s_standin->TakeSoapCalls();
 
     // A login the service does not know is refused before the database is asked.
     g_alerts.clear();
     EXPECT_NE(Login("service", kServiceUser, "wrong"), 0);
     EXPECT_EQ(g_alerts.size(), 1u);
     EXPECT_EQ(app->GetDataModelFactory(), nullptr);
-    calls = s_server->TakeSoapCalls();
+    calls = s_standin->TakeSoapCalls();
     ASSERT_EQ(calls.size(), 1u) << calls.back();
     EXPECT_EQ(calls.front(), "auth.checkLoginParams(item0=****,item1=false)");
 }
@@ -872,10 +862,10 @@ TEST_F(ApplicationLoginTest, TheServerVersionIsAskedOfTheVersionService) {
     EXPECT_EQ(GetServerVersion(app.get(), version), 0);
     EXPECT_TRUE(version.IsEmpty());
     ASSERT_EQ(Login(), 0) << log.All();
-    s_server->TakeSoapCalls();
+    s_standin->TakeSoapCalls();
     version = ZTWString(u"stale");
     const int32_t rc = GetServerVersion(app.get(), version);
-    const std::vector<std::string> calls = s_server->TakeSoapCalls();
+    const std::vector<std::string> calls = s_standin->TakeSoapCalls();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls.front().rfind("VersionService.getVersionString(", 0), 0u) << calls.front();
     // What a failed call leaves is nothing, never the text from before.
@@ -1114,8 +1104,7 @@ TEST_F(ApplicationLoginTest, TheAdministrationStepSetsTheSwitchesAndMakesTheCach
         // The thumbnail store below the settings' cache folder, with its directory.
         auto *thumbs = dynamic_cast<ZTThumbStore *>(app->GetThumbStore());
         ASSERT_NE(thumbs, nullptr);
-        EXPECT_EQ(thumbs->GetDirectory(),
-                  (std::map<int32_t, std::u16string>{{7, u"seven.png"}, {12, u"twelve.png"}}));
+        EXPECT_EQ(thumbs->GetDirectory(), (std::map<int32_t, std::u16string>{{7, u"seven.png"}, {12, u"twelve.png"}}));
         // The file cache below the settings' cache folder.
         ASSERT_NE(app->GetFileCache(), nullptr);
         EXPECT_TRUE(std::filesystem::is_directory(CachePath() + "/Vesk/VeskTemp"));
@@ -1203,7 +1192,6 @@ TEST_F(ApplicationLoginTest, TheLoginShowsItsProgressAndEndsIt) {
     ASSERT_EQ(app->Logout(), 0);
 }
 
-
 TEST_F(ApplicationLoginTest, TheLoginDialogRemembersTheLoginOnlyForASingleSignOnEntry) {
     auto *dialog = new DialogModule;
     dialog->factory = [this] { return app->GetDataModelFactory(); };
@@ -1289,9 +1277,7 @@ TEST_F(ApplicationLoginTest, TheDatabaseConfigurationComesFromWhereTheSettingsSa
     std::ofstream(file, std::ios::trunc) << "<vesk-db-config><datasource";
     EXPECT_NE(broken.LoadDatabaseConfig(), 0);
     EXPECT_EQ(broken.GetDatabaseConfig()->GetSectionCount(), 0);
-
 }
-
 
 TEST_F(ApplicationLoginTest, AnEmptyDatabaseConfigurationIsNamedBeforeTheLoginFails) {
     testsupport::TempFolder roaming("vesk-app-roaming");
@@ -1325,13 +1311,13 @@ TEST_F(ApplicationLoginTest, TheLinkServiceChecksTheLoginsCredentials) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.status);
         // A clean slate: no headers seen, the link service and its answer set.
-        ASSERT_EQ(s_server->Control("rest clear"), "ok\n");
-        ASSERT_EQ(s_server->Control("rest link " + Here() + "/VeskLink"), "ok\n");
-        ASSERT_EQ(s_server->Control("rest validate-status " + std::to_string(c.status)), "ok\n");
+        ASSERT_EQ(s_standin->Control("rest clear"), "ok\n");
+        ASSERT_EQ(s_standin->Control("rest link " + Here() + "/VeskLink"), "ok\n");
+        ASSERT_EQ(s_standin->Control("rest validate-status " + std::to_string(c.status)), "ok\n");
         g_alerts.clear();
         EXPECT_EQ(Login(), c.result) << log.All();
         // Base64 of "EDITOR:Editor-Pass2", unpadded.
-        EXPECT_EQ(s_server->Control("rest authorization"), "Basic RURJVE9SOkVkaXRvci1QYXNzMg\n");
+        EXPECT_EQ(s_standin->Control("rest authorization"), "Basic RURJVE9SOkVkaXRvci1QYXNzMg\n");
         EXPECT_EQ(app->IsLoggedIn(), c.result == 0 ? 1 : 0);
         if (c.result == 0) {
             ASSERT_NE(app->GetRestWebService(), nullptr);
@@ -1342,7 +1328,7 @@ TEST_F(ApplicationLoginTest, TheLinkServiceChecksTheLoginsCredentials) {
             EXPECT_EQ(g_alerts[0].text, "message F006D");
         }
     }
-    s_server->Control("rest clear");
+    s_standin->Control("rest clear");
     psys::ClearSettingOverride("REST_LINK_HOSTS");
 }
 

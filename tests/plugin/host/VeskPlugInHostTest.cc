@@ -52,26 +52,18 @@ constexpr uint64_t kIdleStep = 500;
 class VeskPlugInHostTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        s_folder = new testsupport::TempFolder("vesk-host-standin");
-        ASSERT_TRUE(s_folder->Ok());
-        s_server = new servicestest::StandinServer;
-        // Its authorization service answers the demo user with the database account.
-        ASSERT_TRUE(s_server->StartOnDemoDatabaseFor(s_folder->Path(), kUser, kPassword));
+        // One server for the suite; it answers the demo user with the database account.
+        ASSERT_TRUE(s_standin.Start("vesk-host-standin", kUser, kPassword));
     }
-    static void TearDownTestSuite() {
-        delete s_server;
-        s_server = nullptr;
-        delete s_folder;
-        s_folder = nullptr;
-    }
+    static void TearDownTestSuite() { s_standin.Stop(); }
 
     void SetUp() override {
-        ASSERT_NE(s_server, nullptr);
+        ASSERT_TRUE(s_standin.Running());
         ASSERT_TRUE(folder.Ok());
         for (const char *sub : {"profile/roaming", "home", "local", "config"})
             std::filesystem::create_directories(folder.Local(sub));
         m_database = folder.Local("demo.db");
-        s_server->CopyDemoDatabase(m_database);
+        s_standin->CopyDemoDatabase(m_database);
         // What the host program sets for the plug-in's own copy of the platform layer: the maker's
         // roaming folder is the profile, and nothing outside the test's folder is read.
         Env("VESK_ROAMING_APPDATA", Profile() + "/roaming");
@@ -94,7 +86,7 @@ protected:
     }
 
     void Env(const char *name, const std::string &value) { m_env.push_back(std::make_unique<ScopedEnv>(name, value)); }
-    static std::string Here() { return s_server->Here(); }
+    static std::string Here() { return s_standin->Here(); }
     std::string Profile() const { return folder.Local("profile"); }
     testsupport::ProfileDatabase Entry(const std::string &name, bool sso) const {
         testsupport::ProfileDatabase entry;
@@ -158,12 +150,10 @@ protected:
     // How much of the application's log Alerts() has read.
     size_t m_logSeen = 0;
     std::unique_ptr<testsupport::HostDriver> host;
-    static testsupport::TempFolder *s_folder;
-    static servicestest::StandinServer *s_server;
+    static servicestest::SuiteStandin s_standin;
 };
 
-testsupport::TempFolder *VeskPlugInHostTest::s_folder = nullptr;
-servicestest::StandinServer *VeskPlugInHostTest::s_server = nullptr;
+servicestest::SuiteStandin VeskPlugInHostTest::s_standin;
 
 TEST_F(VeskPlugInHostTest, TheStartHookRunsBeforeTheLanguageStepAndTheIniLanguageChoosesTheTexts) {
     const struct {

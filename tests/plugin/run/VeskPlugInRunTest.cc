@@ -50,31 +50,21 @@ class VeskPlugInRunTest : public ::testing::Test {
 protected:
     // One server for the suite; its authorization service answers the demo user with the
     // database account.
-    static void SetUpTestSuite() {
-        s_folder = new testsupport::TempFolder("vesk-run-standin");
-        ASSERT_TRUE(s_folder->Ok());
-        s_server = new servicestest::StandinServer;
-        ASSERT_TRUE(s_server->StartOnDemoDatabaseFor(s_folder->Path(), kUser, kPassword));
-    }
-    static void TearDownTestSuite() {
-        delete s_server;
-        s_server = nullptr;
-        delete s_folder;
-        s_folder = nullptr;
-    }
+    static void SetUpTestSuite() { ASSERT_TRUE(s_standin.Start("vesk-run-standin", kUser, kPassword)); }
+    static void TearDownTestSuite() { s_standin.Stop(); }
 
     void SetUp() override {
-        ASSERT_NE(s_server, nullptr);
+        ASSERT_TRUE(s_standin.Running());
         ASSERT_TRUE(folder.Ok());
         std::filesystem::create_directories(folder.Local("home"));
         std::filesystem::create_directories(folder.Local("app"));
         std::filesystem::create_directories(folder.Local("host"));
         m_database = folder.Local("demo.db");
-        s_server->CopyDemoDatabase(m_database);
+        s_standin->CopyDemoDatabase(m_database);
     }
     void TearDown() override { testsupport::CloseSqlFile(); }
 
-    static std::string Here() { return s_server->Here(); }
+    static std::string Here() { return s_standin->Here(); }
     std::string Profile() const { return folder.Local("profile"); }
     testsupport::ProfileDatabase Entry(const std::string &name, bool sso) const {
         testsupport::ProfileDatabase entry;
@@ -107,12 +97,10 @@ protected:
 
     testsupport::TempFolder folder{"vesk-run"};
     std::string m_database;
-    static testsupport::TempFolder *s_folder;
-    static servicestest::StandinServer *s_server;
+    static servicestest::SuiteStandin s_standin;
 };
 
-testsupport::TempFolder *VeskPlugInRunTest::s_folder = nullptr;
-servicestest::StandinServer *VeskPlugInRunTest::s_server = nullptr;
+servicestest::SuiteStandin VeskPlugInRunTest::s_standin;
 
 // Under the leak checker, too: what the login made (the database client's library, the default
 // thumbnail) is released when the host unloads the module.
