@@ -6,6 +6,7 @@
 #include "app/core/AppIdleEventReceiver.h"
 #include "app/core/AppIdleEventReceiverUI.h"
 #include "app/core/AppTxtHand.h"
+#include "app/core/DocumentCheck.h"
 #include "app/core/ModConfigPtr.h"
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModVeskLayoutBase.h"
@@ -24,6 +25,7 @@
 #include "ix/core/IxIdleEventManager.h"
 #include "ix/core/IxMenuEventManager.h"
 #include "ix/core/IxModuleManager.h"
+#include "ix/core/IxMsgUtils.h"
 #include "ix/core/IxNotify.h"
 #include "managers/objects/plhData.h"
 #include "platform/sys/Settings.h"
@@ -42,6 +44,8 @@ constexpr const char16_t *kIniPath = u"zentavia\\CS\\VeskCS.ini";
 constexpr const char16_t *kOldIniName = u"VeskCS.ini";
 
 // The outputs of the language hook, which the framework does not read.
+// Shows the document check's findings in the check-log palette.
+constexpr int32_t kShowDocumentCheckLog = 1078;
 constexpr int32_t kGermanLanguageOutput = 20000;
 constexpr int32_t kOtherLanguageOutput = 30000;
 constexpr int32_t kLanguageOutputThree = 113;
@@ -340,13 +344,17 @@ int32_t VeskLayoutAppImpl::SetBusy(int32_t busy) {
     return previous;
 }
 
-int32_t VeskLayoutAppImpl::CheckDocument(const IxUIDRef &, int16_t) {
-    // The document check's rules come with the check's own work; without them no rule refuses.
+int32_t VeskLayoutAppImpl::CheckDocument(const IxUIDRef &document, int16_t mode) {
+    DocumentCheck::Run(*this, m_factory, document, mode);
     return 0;
 }
 
 void VeskLayoutAppImpl::RunDocumentChecks(const IxUIDRef &document, ZTObjArr &rules, ZTObjArr &results) {
     ModuleHooks::CheckDocument(document, rules, results);
+    // The check-log palette shows the findings; a queued older show is dropped first.
+    if (results.GetCount() > 0)
+        ZTDiscard(IxMsgUtils::PostMessage(kShowDocumentCheckLog, 1, ZTWString()),
+                  "a lost show leaves the findings in the log");
 }
 
 void VeskLayoutAppImpl::SetProgressNotifier(IxNotify *notifier) {
