@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+class DocTemplate;
+class Document;
 class IxUIDRef;
 class plhData;
 
@@ -20,4 +22,10 @@ public:
     // The image key common to the page items of the item's component, 0 when they differ.
     virtual int32_t GetContextImageKey(const IxUIDRef &document, const IxUIDRef &pageItem,
                                        int32_t hasDocumentObject) = 0;
+
+    // --- the layout receiver: page numbers changed ---
+    // Brings every field of the document on the pages first to last up to date (the template may
+    // be null); 0 or the error the user is shown.
+    [[nodiscard]] virtual int32_t UpdateAllFields(const IxUIDRef &document, Document &dbDocument,
+                                                  DocTemplate *docTemplate, int32_t firstPage, int32_t lastPage) = 0;
 };

@@ -22,4 +22,10 @@ public:
     // Show or hide the asset keys of the front document by command.
     [[nodiscard]] virtual int32_t ShowAssetKeys(const IxUIDRef &document) = 0;
     [[nodiscard]] virtual int32_t HideAssetKeys(const IxUIDRef &document) = 0;
+
+    // --- the layout receiver: page items deleted ---
+    // Records that the item showing the image of the key left the document; 0 or the error the
+    // user is shown.
+    [[nodiscard]] virtual int32_t RecordImageDeleted(const IxUIDRef &document, const IxUIDRef &item,
+                                                     int32_t imageKey) = 0;
 };

@@ -29,6 +29,9 @@
 namespace slug_mark_inventory {
 
 using namespace IxMarkType;
+// The kinds before the record classes of the same names, which a neighbour in a unity batch may declare.
+using IxMarkType::CorrectionMark, IxMarkType::HtmlMark, IxMarkType::InternetMark, IxMarkType::KomMark,
+    IxMarkType::OversetMark, IxMarkType::PlhMark, IxMarkType::SpellMark, IxMarkType::StrikeMark, IxMarkType::TableMark;
 namespace st = IxStorageType;
 
 // Overset marks are left out: they say nothing about the database.

@@ -2,14 +2,35 @@
 // and deleted through the host's text commands around placeholder, strike, internet, table and
 // component marks, and the host's quit path with database and template documents open.
 #include "app/core/AppLayoutEventReceiver.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "host/document/documents/InLayObjUtilsRoutines.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "datamodel/kavData.h"
+#include "managers/proxies/ComponentRightsMgr.h"
+#include "managers/proxies/DocumentRightsMgr.h"
+#include "tests/managers/domain/RightsSupport.h"
 #include "app/core/AppTxtHand.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "datamodel/dokData.h"
+#include "datamodel/komData.h"
+#include "datamodel/proData.h"
+#include "app/core/DocumentPageLimit.h"
+#include "host/values/records/ImageKeySlug.h"
+#include "host/values/records/KomMark.h"
+#include "host/values/records/KomSlug.h"
+#include "host/values/records/LvaSlug.h"
+#include "ix/core/IxMsgEventManager.h"
+#include "managers/objects/Document.h"
+#include "tests/support/ModuleMessageRecorder.h"
 #include "datamodel/vgbData.h"
 #include "host/core/InSlugUtilsRoutines.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/core/InUtilsRoutines.h"
+#include "host/document/documents/InTextUtilsStyleRoutines.h"
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "host/document/startup/InLayObjFacadeRoutines.h"
+#include "ix/objects/IxLayObjFacadeSlot.h"
+#include "ix/objects/IxTextUtils.h"
 #include "host/document/startup/InStoriesFacadeRoutines.h"
 #include "host/document/startup/InTextFacadeRoutines.h"
 #include "host/document/observers/InApplicationObserver.h"
@@ -30,6 +51,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -54,6 +76,11 @@ ZTBuffer MarkRecord(int32_t kind, uint8_t member = 7) {
     return MarkHost::Record({0, 0, 0, static_cast<uint8_t>(kind), member});
 }
 
+// Rows of data/demo/98_document_rights.sql: the brochure in the base variant, whose region
+// variant is locked, so that a right held on it holds in the own variant only.
+const dokKeyObj kBrochureBase(12402000, 12401000);
+constexpr int32_t kBaseVariant = 12401000;
+
 // The common user interface's document lookups as a test double: the documents named here carry a
 // document slug or a template slug.
 struct SlugDouble {
@@ -65,13 +92,25 @@ struct SlugDouble {
         static IxUIDRef document;
         return document;
     }
+    // The host document of the database document below.
+    static IxUIDRef &Known() {
+        static IxUIDRef document;
+        return document;
+    }
+    static Document *&KnownDocument() {
+        static Document *document = nullptr;
+        return document;
+    }
     static FrontDocumentRoutines Routines() {
         FrontDocumentRoutines routines{};
         routines.readDocKeyFromDokSlug = [](const IxUIDRef &object, dokKeyObj &key) {
             if (Database().IsNull() || object != Database())
                 return 0;
-            key.dokkeyi = 101;
+            key = kBrochureBase;
             return 1;
+        };
+        routines.getDocDbContext = [](DataModelFactory *, const IxUIDRef &object) -> Document * {
+            return !Known().IsNull() && object == Known() ? KnownDocument() : nullptr;
         };
         routines.getDocVgbKey = [](DataModelFactory *, const IxUIDRef &object, vgbKeyObj &key) {
             if (Template().IsNull() || object != Template())
@@ -83,13 +122,30 @@ struct SlugDouble {
     }
 };
 
-class AppLayoutEventReceiverTest : public ::testing::Test {
+// The application object with the data model of the test's session, when it has one.
+class FactoryApp : public VeskLayoutAppImpl {
+public:
+    DataModelFactory *GetDataModelFactory() override { return factory; }
+    DataModelFactory *factory = nullptr;
+};
+
+// A host document with one story over the fixture Base; the receiver belongs to an application
+// with the data model of Base when Base logs in.
+template <class Base> class LayoutFixture : public Base {
 protected:
     void SetUp() override {
-        receiver = std::make_unique<AppLayoutEventReceiver>(nullptr);
+        Base::SetUp();
+        if (this->HasFatalFailure())
+            return;
+        if constexpr (std::is_base_of_v<demosession::DemoSession, Base>)
+            app.factory = this->factory;
+        receiver = std::make_unique<AppLayoutEventReceiver>(&app);
         db = marks.Document(kText, &story);
     }
-    void TearDown() override { receiver.reset(); }
+    void TearDown() override {
+        receiver.reset();
+        Base::TearDown();
+    }
 
     void Mark(int32_t kind, int32_t start, int32_t length) {
         ASSERT_EQ(MarkHost::CreateMark(db, story, kind, start, length, MarkRecord(kind)), 0);
@@ -108,10 +164,13 @@ protected:
     testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
     testsupport::ScopedSlot<IxStoriesFacadeHost> stories{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
     testsupport::ScopedSlot<IxUtilsHost> utils{IxUtilsHostSlot, InUtilsRoutines};
+    FactoryApp app;
     std::unique_ptr<AppLayoutEventReceiver> receiver;
     IDataBase *db = nullptr;
     UID story = kInvalidUID;
 };
+
+using AppLayoutEventReceiverTest = LayoutFixture<::testing::Test>;
 
 TEST_F(AppLayoutEventReceiverTest, TextTypedAtTheEndOfAMarkStaysOutsideIt) {
     const struct {
@@ -143,25 +202,6 @@ TEST_F(AppLayoutEventReceiverTest, TextTypedAtTheEndOfAMarkStaysOutsideIt) {
         EXPECT_EQ(Marks(c.kind), c.after);
         EXPECT_EQ(Text().size(), std::u16string(kText).size() + 3);
     }
-}
-
-TEST_F(AppLayoutEventReceiverTest, InsideAPlaceholderOfADatabaseDocumentNoTextPositionIsEditable) {
-    testsupport::ScopedSlot<FrontDocumentRoutines> front{FrontDocumentRoutinesSlot, SlugDouble::Routines};
-    Mark(IxMarkType::PlhMark, 6, 4);
-    const IxUIDRef doc = UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID()));
-    const IxUIDRef storyRef = UIDRefToIxUIDRef(UIDRef(db, story));
-    const struct {
-        int32_t position;
-        int32_t plain, database;
-    } cases[] = {{8, 1, 0}, {7, 1, 0}, {6, 1, 1}, {10, 1, 1}, {2, 1, 1}};
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.position);
-        SlugDouble::Database() = IxUIDRef();
-        EXPECT_EQ(receiver->CanEditTextRange(doc, IxUIDRef(), storyRef, c.position, 0), c.plain);
-        SlugDouble::Database() = doc;
-        EXPECT_EQ(receiver->CanEditTextRange(doc, IxUIDRef(), storyRef, c.position, 0), c.database);
-    }
-    SlugDouble::Database() = IxUIDRef();
 }
 
 TEST_F(AppLayoutEventReceiverTest, TheMarkKeepsItsRecordWhenItIsPutBack) {
@@ -333,6 +373,339 @@ TEST_F(AppLayoutQuitTest, AnObjectCarryingADocumentOrTemplateSlugIsNoPlainOne) {
     EXPECT_EQ(receiver->IsPlainDocument(frame), 1);
     ASSERT_EQ(IxSlugUtils::SetSlug(frame, templateSlug), 0);
     EXPECT_EQ(receiver->IsPlainDocument(frame), 0);
+}
+
+} // namespace app_layout_event_receiver_test
+
+namespace app_layout_event_receiver_test {
+
+// The record a slug or mark writes, as the mark command takes it.
+ZTBuffer RecordOf(IxStorageData &data) {
+    EXPECT_EQ(data.Write(), 0);
+    ZTBuffer buffer;
+    EXPECT_EQ(buffer.SetData(data.GetBuffer().GetData(), data.GetBuffer().GetSize()), 0);
+    return buffer;
+}
+
+// The receiver's answers for page items, and what it records, in documents the double names.
+class AppLayoutItemsTest : public AppLayoutEventReceiverTest {
+protected:
+    void TearDown() override {
+        SlugDouble::Database() = SlugDouble::Template() = SlugDouble::Known() = IxUIDRef();
+        SlugDouble::KnownDocument() = nullptr;
+        AppLayoutEventReceiverTest::TearDown();
+    }
+    IxUIDRef Doc() { return UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID())); }
+    IxUIDRef StoryRef() { return UIDRefToIxUIDRef(UIDRef(db, story)); }
+    // A page item with the slug (none when null).
+    IxUIDRef Item(IxStorageData *slug, bool text = false) {
+        const UID layer = marks.host.driver.LayerOf(db);
+        const UID uid = text ? marks.host.driver.TextFrame(db, layer, PMRect(0, 0, 100, 100))
+                             : marks.host.driver.Frame(db, layer, PMRect(0, 0, 100, 100));
+        const IxUIDRef item = UIDRefToIxUIDRef(UIDRef(db, uid));
+        if (slug)
+            EXPECT_EQ(IxSlugUtils::SetSlug(item, *slug), 0);
+        return item;
+    }
+    void MarkComponent(int32_t start, int32_t length, int32_t component, int32_t variant, UID in = kInvalidUID) {
+        KomMark mark(component, 77, variant);
+        ASSERT_EQ(MarkHost::CreateMark(db, in == kInvalidUID ? story : in, IxMarkType::KomMark, start, length,
+                                       RecordOf(mark)),
+                  0);
+    }
+    // The database document as the common user interface would hold it: an element document,
+    // whose placed components the document object keeps itself.
+    void MakeKnown() {
+        SlugDouble::Known() = Doc();
+        SlugDouble::KnownDocument() = &element;
+    }
+    std::vector<int32_t> Placed() {
+        std::vector<int32_t> out;
+        for (int32_t key : {501, 502, 503})
+            if (element.FindInVariantFiles(komKeyObj(key, kBaseVariant), nullptr))
+                out.push_back(key);
+        return out;
+    }
+    std::vector<testsupport::ModuleMessage> Posted() {
+        std::vector<testsupport::ModuleMessage> out = testsupport::QueuedMessages(*IxMsgEventManager::Get());
+        IxMsgEventManager::Get()->RemoveQueued(AppMsgPlacedComponentsChanged);
+        return out;
+    }
+
+    testsupport::ScopedSlot<FrontDocumentRoutines> front{FrontDocumentRoutinesSlot, SlugDouble::Routines};
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
+    testsupport::ScopedSlot<IxTextUtilsHost> textUtils{IxTextUtilsHostSlot, InTextUtilsStyleRoutines};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
+    testsupport::ScopedSlot<IxLayObjUtilsHost> kinds{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
+    Document element{nullptr, vgbKeyObj(0), proKeyObj(901, kBaseVariant)};
+};
+
+TEST_F(AppLayoutItemsTest, EachComponentTypeAllowsItsOwnActionKindsAndItemsWithoutComponentDoNotCount) {
+    const struct {
+        int16_t type;
+        std::vector<int32_t> allowedKinds; // of 0, 1, 2
+    } cases[] = {{0, {}}, {1, {1}}, {2, {1, 2}}, {3, {2}}, {4, {1}}, {5, {1, 2}}, {6, {}}};
+    IxUIDRefList plainItems(Item(nullptr));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.type);
+        KomSlug slug(501, 901, kBaseVariant, 0, c.type);
+        IxUIDRefList items(Item(nullptr));
+        ASSERT_EQ(items.Add(Item(&slug)), 0);
+        for (int32_t kind : {0, 1, 2}) {
+            const bool allowed = std::find(c.allowedKinds.begin(), c.allowedKinds.end(), kind) != c.allowedKinds.end();
+            EXPECT_EQ(receiver->CanChangeItemsOfKind(Doc(), items, kind), allowed ? 1 : 0) << "kind " << kind;
+            EXPECT_EQ(receiver->CanChangeItemsOfKind(Doc(), plainItems, kind), 1);
+        }
+    }
+}
+
+TEST_F(AppLayoutItemsTest, FramesOfTwoComponentsOrOfAComponentAndALogoAreNotLinkedInAKnownDocument) {
+    KomSlug first(501, 901, kBaseVariant), second(502, 901, kBaseVariant);
+    LvaSlug logo(31, 32);
+    const IxUIDRef a1 = Item(&first, true), a2 = Item(&first, true), b = Item(&second, true), l = Item(&logo, true),
+                   none = Item(nullptr, true);
+    const struct {
+        const char *what;
+        std::vector<IxUIDRef> items;
+        int32_t known;
+    } cases[] = {
+        {"one component", {a1, a2, none}, 1},
+        {"two components", {a1, b}, 0},
+        {"a component and a logo", {a1, l}, 0},
+        {"a logo and a free frame", {l, none}, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        IxUIDRefList items;
+        for (const IxUIDRef &item : c.items)
+            ASSERT_EQ(items.Add(item), 0);
+        EXPECT_EQ(receiver->MayJoinItems(Doc(), items), 1) << "not a known document";
+        MakeKnown();
+        EXPECT_EQ(receiver->MayJoinItems(Doc(), items), c.known);
+        SlugDouble::Known() = IxUIDRef();
+    }
+}
+
+TEST_F(AppLayoutItemsTest, LinkedFramesTakeTheComponentSlugOfTheFirstThatHasOne) {
+    MakeKnown();
+    KomSlug slug(501, 901, kBaseVariant, 7, 2);
+    const IxUIDRef free = Item(nullptr, true), placed = Item(&slug, true), other = Item(nullptr, true);
+    IxUIDRefList items(free);
+    ASSERT_EQ(items.Add(placed), 0);
+    ASSERT_EQ(items.Add(other), 0);
+    receiver->OnItemsJoined(Doc(), items);
+    for (const IxUIDRef &item : {free, placed, other}) {
+        KomSlug read;
+        ASSERT_NE(IxSlugUtils::GetSlugUnchecked(item, read), 0);
+        EXPECT_EQ(read, slug);
+    }
+}
+
+TEST_F(AppLayoutItemsTest, AComponentsPageItemIsNotChangedAsASingleItemInTheSystemsDocuments) {
+    KomSlug slug(501, 901, kBaseVariant);
+    const IxUIDRef placed = Item(&slug), free = Item(nullptr);
+    EXPECT_EQ(receiver->CanChangeItem(Doc(), placed), 1) << "a plain document";
+    SlugDouble::Template() = Doc();
+    EXPECT_EQ(receiver->CanChangeItem(Doc(), placed), 0);
+    EXPECT_EQ(receiver->CanChangeItem(Doc(), free), 1);
+    EXPECT_EQ(receiver->CanChangeTextAt(placed, StoryRef(), 0, 0, 0, 0), 0);
+    EXPECT_EQ(receiver->CanChangeTextAt(free, StoryRef(), 0, 0, 0, 0), 1);
+    // A template document's page items never get other content; the host's own actions are not
+    // for a known document.
+    EXPECT_EQ(receiver->CanChangeItemContent(Doc(), free), 0);
+    EXPECT_EQ(receiver->CanChangeItemContent(Doc(), IxUIDRef()), 0);
+    EXPECT_EQ(receiver->CanModifyDocument(Doc()), 1);
+    MakeKnown();
+    EXPECT_EQ(receiver->CanModifyDocument(Doc()), 0);
+}
+
+TEST_F(AppLayoutItemsTest, PlacedComponentsAreRecordedOnceAndUnrecordedWithTheirLastPageItemOrText) {
+    MakeKnown();
+    ASSERT_NE(IxMsgEventManager::Get(), nullptr);
+    // Component 501 on two frames, 502 as text in a third frame's story.
+    KomSlug slug(501, 901, kBaseVariant);
+    const IxUIDRef first = Item(&slug), second = Item(&slug), text = Item(nullptr, true);
+    const UID textStory = marks.host.driver.StoryOf(db, IxUIDRefToUIDRef(text).GetUID());
+    ASSERT_TRUE(marks.host.driver.SetStoryText(db, textStory, u"component text"));
+    MarkComponent(0, 9, 502, kBaseVariant, textStory);
+    const std::vector<testsupport::ModuleMessage> once = {{AppMsgPlacedComponentsChanged, {}}};
+
+    IxUIDRefList all(first);
+    ASSERT_EQ(all.Add(second), 0);
+    ASSERT_EQ(all.Add(text), 0);
+    receiver->OnPutIntoDoc(Doc(), all);
+    EXPECT_EQ(Placed(), (std::vector<int32_t>{501, 502}));
+    EXPECT_EQ(Posted(), once);
+    // Placed again: nothing new to record, nothing posted.
+    receiver->OnPutIntoDoc(Doc(), IxUIDRefList(second));
+    EXPECT_EQ(Placed(), (std::vector<int32_t>{501, 502}));
+    EXPECT_TRUE(Posted().empty());
+
+    // One of the two frames goes: 501 is still shown. The text frame goes: 502 is not.
+    receiver->OnDeleteFromDoc(Doc(), IxUIDRefList(first));
+    EXPECT_EQ(Placed(), (std::vector<int32_t>{501, 502}));
+    EXPECT_TRUE(Posted().empty());
+    ASSERT_TRUE(marks.host.driver.Delete(db, {IxUIDRefToUIDRef(first).GetUID()}));
+    receiver->OnDeleteFromDoc(Doc(), IxUIDRefList(text));
+    EXPECT_EQ(Placed(), (std::vector<int32_t>{501}));
+    EXPECT_EQ(Posted(), once);
+    receiver->OnDeleteFromDoc(Doc(), IxUIDRefList(second));
+    EXPECT_TRUE(Placed().empty());
+    EXPECT_EQ(Posted(), once);
+}
+
+TEST_F(AppLayoutItemsTest, AStoryThatStartsWithComponentTextIsEditableOnlyWhileAllOfItIsComponentText) {
+    SlugDouble::Template() = Doc();
+    const struct {
+        const char *what;
+        std::vector<std::pair<int32_t, int32_t>> components; // start, length
+        int32_t outside;
+        int32_t editable;
+    } cases[] = {
+        {"no component text", {}, 1, 1},
+        {"component text after free text", {{6, 4}}, 1, 1},
+        {"free text after the component text", {{0, 10}}, 1, 0},
+        {"a gap between two component texts", {{0, 5}, {6, 16}}, 1, 0},
+        {"component texts end to end", {{0, 10}, {10, 12}}, 0, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        db = marks.Document(kText, &story);
+        SlugDouble::Template() = Doc();
+        int32_t component = 501;
+        for (const auto &[start, length] : c.components)
+            MarkComponent(start, length, component++, kBaseVariant);
+        EXPECT_EQ(AppLayoutEventReceiver::CheckTextOutsideMarks(StoryRef()), c.outside);
+        EXPECT_EQ(receiver->CanEditTextRange(Doc(), IxUIDRef(), StoryRef(), 12, 1), c.editable);
+    }
+}
+
+// The page limit as the session would read it; the test decides the answer.
+class FixedPageLimit : public DocumentPageLimit {
+public:
+    int32_t GetPageLimit(const dokKeyObj &, int32_t &limit) override {
+        limit = value;
+        return error;
+    }
+    int32_t value = -1;
+    int32_t error = 0;
+};
+
+TEST(AppLayoutPageLimitTest, APageFollowsTheLastOnlyBelowTheLimitAndNotWhenTheLimitIsUnknown) {
+    const struct {
+        int32_t last, limit, error;
+        int32_t allowed;
+    } cases[] = {
+        {15, 16, 0, 1}, {16, 16, 0, 0}, {17, 16, 0, 0}, {16, -1, 0, 1}, {0, 0, 0, 0}, {3, 16, 0x70009, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(::testing::Message() << "last " << c.last << " limit " << c.limit);
+        FixedPageLimit source;
+        source.value = c.limit;
+        source.error = c.error;
+        int32_t error = -1;
+        EXPECT_EQ(AppLayoutEventReceiver::PageAddAllowed(c.last, &source, kBrochureBase, error), c.allowed);
+        EXPECT_EQ(error, c.error);
+    }
+    int32_t error = -1;
+    EXPECT_EQ(AppLayoutEventReceiver::PageAddAllowed(400, nullptr, kBrochureBase, error), 1) << "no limit kept";
+    EXPECT_EQ(error, 0);
+}
+
+// A database document on a copy of the demo database: the receiver asks the rights of the demo
+// user the test loads (DOCRIGHTS_FULL edits text and lays out in the brochure's base variant
+// only, DOCRIGHTS_BASE lays out but edits no text, DOCRIGHTS_TEXT edits text only).
+class AppLayoutRightsTest : public LayoutFixture<rightstest::RightsSession> {
+protected:
+    void TearDown() override {
+        SlugDouble::Database() = SlugDouble::Known() = IxUIDRef();
+        SlugDouble::KnownDocument() = nullptr;
+        LayoutFixture::TearDown();
+    }
+    IxUIDRef Doc() { return UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID())); }
+    IxUIDRef StoryRef() { return UIDRefToIxUIDRef(UIDRef(db, story)); }
+    void NewDatabaseDocument() {
+        db = marks.Document(kText, &story);
+        SlugDouble::Database() = Doc();
+    }
+
+    testsupport::ScopedSlot<FrontDocumentRoutines> front{FrontDocumentRoutinesSlot, SlugDouble::Routines};
+};
+
+TEST_F(AppLayoutRightsTest, TextOfADatabaseDocumentChangesOnlyWithTheUsersTextRightAndItsReach) {
+    const struct {
+        const char *user;
+        int32_t componentVariant; // of the component text "beta"; -1: free text
+        bool allowed;
+    } cases[] = {
+        {"DOCRIGHTS_FULL", -1, true},
+        {"DOCRIGHTS_FULL", kBaseVariant, true},
+        // The right holds in the base variant only: not for a component of the whole catalogue.
+        {"DOCRIGHTS_FULL", 0, false},
+        {"DOCRIGHTS_BASE", -1, false},
+        {"DOCRIGHTS_BASE", kBaseVariant, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.user << " component variant " << c.componentVariant);
+        ASSERT_EQ(Login(c.user), 0);
+        NewDatabaseDocument();
+        if (c.componentVariant >= 0) {
+            KomMark mark(501, 901, c.componentVariant);
+            ASSERT_EQ(MarkHost::CreateMark(db, story, IxMarkType::KomMark, 6, 4, RecordOf(mark)), 0);
+        }
+        // Typed and deleted inside "beta", through the host's text commands.
+        ASSERT_EQ(MarkHost::Insert(db, story, 8, u"x"), kSuccess);
+        // The story's end character follows its text.
+        EXPECT_EQ(Text(), std::u16string(c.allowed ? u"alpha bexta gamma delta" : kText) + u"\r");
+        ASSERT_EQ(MarkHost::Delete(db, story, 7, 8), kSuccess);
+        EXPECT_EQ(Text(), std::u16string(c.allowed ? u"alpha bxta gamma delta" : kText) + u"\r");
+        EXPECT_EQ(receiver->CanEditTextRange(Doc(), IxUIDRef(), StoryRef(), 8, 1), c.allowed ? 1 : 0);
+        // The same story in a plain document is anybody's.
+        SlugDouble::Database() = IxUIDRef();
+        EXPECT_EQ(receiver->CanEditTextRange(Doc(), IxUIDRef(), StoryRef(), 8, 1), 1);
+        EXPECT_EQ(receiver->MayApplyAttributes(Doc(), IxUIDRefList(), StoryRef(), 6, 2), 1);
+    }
+}
+
+TEST_F(AppLayoutRightsTest, TextAttributesAndTextContentFollowTheTextRight) {
+    NewDatabaseDocument();
+    for (const auto &[user, allowed] : {std::pair{"DOCRIGHTS_FULL", 1}, {"DOCRIGHTS_BASE", 0}, {"DOCRIGHTS_TEXT", 1}}) {
+        SCOPED_TRACE(user);
+        ASSERT_EQ(Login(user), 0);
+        EXPECT_EQ(receiver->MayApplyAttributes(Doc(), IxUIDRefList(), StoryRef(), 0, 5), allowed);
+        EXPECT_EQ(receiver->CanSelectContent(Doc(), StoryRef()), allowed);
+    }
+}
+
+TEST_F(AppLayoutRightsTest, PageItemsOfADatabaseDocumentChangeOnlyWithTheLayoutRight) {
+    NewDatabaseDocument();
+    for (const auto &[user, allowed] : {std::pair{"DOCRIGHTS_FULL", 1}, {"DOCRIGHTS_BASE", 1}, {"DOCRIGHTS_TEXT", 0}}) {
+        SCOPED_TRACE(user);
+        ASSERT_EQ(Login(user), 0);
+        EXPECT_EQ(receiver->CanModifyItems(Doc()), allowed);
+        EXPECT_EQ(receiver->CanCreateItems(Doc()), allowed);
+    }
+    SlugDouble::Database() = IxUIDRef();
+    EXPECT_EQ(receiver->CanModifyItems(Doc()), 1) << "a plain document";
+}
+
+TEST_F(AppLayoutRightsTest, InsideAPlaceholderOfADatabaseDocumentNoTextPositionIsEditable) {
+    ASSERT_EQ(Login("DOCRIGHTS_FULL"), 0);
+    Mark(IxMarkType::PlhMark, 6, 4);
+    const IxUIDRef doc = UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID()));
+    const IxUIDRef storyRef = UIDRefToIxUIDRef(UIDRef(db, story));
+    const struct {
+        int32_t position;
+        int32_t plain, database;
+    } cases[] = {{8, 1, 0}, {7, 1, 0}, {6, 1, 1}, {10, 1, 1}, {2, 1, 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.position);
+        SlugDouble::Database() = IxUIDRef();
+        EXPECT_EQ(receiver->CanEditTextRange(doc, IxUIDRef(), storyRef, c.position, 0), c.plain);
+        SlugDouble::Database() = doc;
+        EXPECT_EQ(receiver->CanEditTextRange(doc, IxUIDRef(), storyRef, c.position, 0), c.database);
+    }
+    SlugDouble::Database() = IxUIDRef();
 }
 
 } // namespace app_layout_event_receiver_test
