@@ -1,0 +1,316 @@
+// The built plug-in module loaded by the headless host, interactively: the user types and deletes
+// through the host's text commands in a story with placeholder, component, strike and table marks,
+// and each edit is taken back by one undo; the host's quit path is refused while a database
+// document is open. Only what the host shows is looked at: its stories, their marks and the
+// system's message boxes.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/core/stream/ZTBuffer.h"
+#include "host/core/IInMultyStorageItem.h"
+#include "host/core/IInSingleStorageData.h"
+#include "ix/storage/IxMarkType.h"
+#include "platform/hostsim/cmd/IdlePump.h"
+#include "platform/hostsim/model/common/HostText.h"
+#include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/ui/UserActions.h"
+#include "platform/sys/FileSystem.h"
+#include "tests/support/HostDriver.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestProfile.h"
+
+namespace layout_editing_host_test {
+
+using testsupport::ScopedEnv;
+
+// "alpha beta gamma delta": "beta" is [6, 10).
+const char16_t *const kText = u"alpha beta gamma delta";
+// The system's message box: its message and its Cancel button.
+constexpr WidgetID kMessageText = 0xAD516;
+constexpr WidgetID kCancel = 0x603;
+// The host's English user interface, whose language the texts follow.
+constexpr int16_t kEnglishHost = 5;
+
+struct Range {
+    int32_t start, end;
+    bool operator==(const Range &) const = default;
+};
+
+std::ostream &operator<<(std::ostream &out, const Range &r) {
+    return out << "[" << r.start << ", " << r.end << ")";
+}
+
+// A record as the system writes it: the storage type, then the members, integers most
+// significant byte first.
+class Record {
+public:
+    explicit Record(int32_t type) { Int(type); }
+    Record &Int(int32_t value) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            m_bytes.push_back(uint8_t(uint32_t(value) >> shift));
+        return *this;
+    }
+    Record &Short(int16_t value) {
+        m_bytes.push_back(uint8_t(uint16_t(value) >> 8));
+        m_bytes.push_back(uint8_t(value));
+        return *this;
+    }
+    ZTBuffer Buffer() const {
+        ZTBuffer buffer;
+        EXPECT_EQ(buffer.SetData(m_bytes.data(), int32_t(m_bytes.size())), 0);
+        return buffer;
+    }
+
+private:
+    std::vector<uint8_t> m_bytes;
+};
+
+// The marks of the kinds the test makes, with the members the plug-in reads.
+Record MarkOf(int32_t kind) {
+    Record record(kind);
+    switch (kind) {
+    case IxMarkType::KomMark:
+        record.Int(501).Int(901).Int(0).Short(1);
+        break;
+    case IxMarkType::PlhMark:
+    case IxMarkType::TableMark:
+    case IxMarkType::StrikeMark:
+    default:
+        break;
+    }
+    return record;
+}
+
+class LayoutEditingHostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.Ok());
+        for (const char *sub : {"profile/roaming", "home", "local", "config"})
+            std::filesystem::create_directories(folder.Local(sub));
+        Env("VESK_ROAMING_APPDATA", Profile() + "/roaming");
+        Env("VESK_ROAMING_FOLDERS", "zentavia=" + Profile());
+        Env("HOME", folder.Local("home"));
+        Env("XDG_DATA_HOME", folder.Local("local"));
+        Env("XDG_CONFIG_HOME", folder.Local("config"));
+        Env("VESK_AUTOMATION", "0");
+        hostsim::IdlePump::Get().UseVirtualClock(0);
+        // A stored login without a database configuration: the interactive start shows that one
+        // error, and nobody logs in.
+        testsupport::TestProfile profile(Profile());
+        std::string error;
+        ASSERT_TRUE(profile.WriteIni("EDITOR", "Editor-Pass2", {}, error)) << error;
+        host = std::make_unique<testsupport::HostDriver>();
+        host->SetUserInterfaceLocale(kEnglishHost);
+        host->ScriptDo([](IWindow *dialog) { hostsim::user::PressDefault(dialog); });
+        ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
+        ASSERT_EQ(host->GlobalError(), 0) << "a start step failed";
+        ASSERT_EQ(host->CountScriptSteps(), 0u) << "the start showed no error";
+    }
+    void TearDown() override {
+        host.reset();
+        m_env.clear();
+    }
+
+    void Env(const char *name, const std::string &value) { m_env.push_back(std::make_unique<ScopedEnv>(name, value)); }
+    std::string Profile() const { return folder.Local("profile"); }
+
+    // A new document with one text frame holding the text.
+    void NewStory(const std::u16string &text = kText) {
+        db = host->NewDocument("edit-" + std::to_string(++m_documents));
+        ASSERT_NE(db, nullptr);
+        const UID frame = host->TextFrame(db, host->LayerOf(db), PMRect(0, 0, 600, 600));
+        story = host->StoryOf(db, frame);
+        ASSERT_TRUE(host->SetStoryText(db, story, text));
+    }
+    // The mark command of the plug-in over [start, start + length).
+    void Mark(int32_t kind, int32_t start, int32_t length) {
+        InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_AD105));
+        ASSERT_TRUE(command);
+        InterfacePtr<IInt32Value>(command.get(), IInt32Value::kDefaultIID)->Set(kind);
+        InterfacePtr<ITextSpanValue>(command.get(), ITextSpanValue::kDefaultIID)->Set(start, start + length, 0);
+        InterfacePtr<IInSingleStorageData>(command.get(), IInSingleStorageData::kDefaultIID)
+            ->Set(MarkOf(kind).Buffer());
+        command->SetItemList(UIDList(UIDRef(db, story)));
+        ASSERT_EQ(CmdUtils::ProcessCommand(command.get()), kSuccess);
+    }
+    // The host's text commands, as typing and deleting run them.
+    ErrorCode Type(int32_t at, const char16_t *text) {
+        InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_21A));
+        command->SetItemList(UIDList(UIDRef(db, story)));
+        InterfacePtr<ITextSpanValue>(command.get(), ITextSpanValue::kDefaultIID)->Set(at, at, 0);
+        InterfacePtr<ITextInsertCmdData>(command.get(), ITextInsertCmdData::kDefaultIID)
+            ->SetText(WideStringConstPtr(new WideString(text, -1)));
+        return CmdUtils::ProcessCommand(command.get());
+    }
+    ErrorCode Delete(int32_t start, int32_t end) {
+        InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_217));
+        command->SetItemList(UIDList(UIDRef(db, story)));
+        InterfacePtr<ITextSpanValue>(command.get(), ITextSpanValue::kDefaultIID)->Set(start, end, 0);
+        return CmdUtils::ProcessCommand(command.get());
+    }
+    // The text without the story's end character.
+    std::u16string Text() {
+        std::u16string text = hostsim::HostText::GetText(db, story);
+        if (!text.empty() && text.back() == u'\r')
+            text.pop_back();
+        return text;
+    }
+    // The ranges of the marks of the kind, read from the story's owned items.
+    std::vector<Range> Marks(int32_t kind) {
+        InterfacePtr<IStoryTextStore> model(
+            static_cast<IStoryTextStore *>(db->Instantiate(story, IStoryTextStore::kDefaultIID)));
+        InterfacePtr<IOwnedItemRuns> strand(
+            model ? static_cast<IOwnedItemRuns *>(model->QueryStrand(hostid::kClass_208, IOwnedItemRuns::kDefaultIID))
+                  : nullptr);
+        std::vector<Range> out;
+        if (!strand)
+            return out;
+        OwnedItemList items;
+        strand->GetOwnedItems(0, 1 << 20, items);
+        for (const OwnedItemInfo &item : items) {
+            if (item.cls != hostid::kClass_AD1A0 + ClassID(kind))
+                continue;
+            InterfacePtr<IPartnerUIDData> partner(
+                static_cast<IPartnerUIDData *>(db->Instantiate(item.uid, IPartnerUIDData::kDefaultIID)));
+            const UID endUid = partner ? partner->Get() : kInvalidUID;
+            InterfacePtr<IOwnedItem> end(
+                endUid != kInvalidUID ? static_cast<IOwnedItem *>(db->Instantiate(endUid, IOwnedItem::kDefaultIID))
+                                      : nullptr);
+            out.push_back({item.position, end ? end->GetTextIndex() : -1});
+        }
+        return out;
+    }
+    // The message box's text when the next one is answered with the button.
+    void AnswerNextMessage(WidgetID button, std::u16string *shown) {
+        host->ScriptDo([button, shown](IWindow *dialog) {
+            *shown = hostsim::user::ShownText(dialog, kMessageText);
+            if (button == kCancel)
+                hostsim::user::Click(dialog, kCancel);
+            else
+                hostsim::user::PressDefault(dialog);
+        });
+    }
+
+    testsupport::TempFolder folder{"vesk-layout-host"};
+    std::vector<std::unique_ptr<ScopedEnv>> m_env;
+    std::unique_ptr<testsupport::HostDriver> host;
+    IDataBase *db = nullptr;
+    UID story = kInvalidUID;
+
+private:
+    int m_documents = 0;
+};
+
+TEST_F(LayoutEditingHostTest, TextTypedAtTheEndOfAMarkLeavesItsRangeAndOneUndoTakesTheTypingBack) {
+    const struct {
+        int32_t kind;
+        int32_t at;
+        std::vector<Range> after;
+    } cases[] = {
+        {IxMarkType::PlhMark, 10, {{6, 10}}},
+        {IxMarkType::KomMark, 10, {{6, 10}}},
+        {IxMarkType::StrikeMark, 10, {{6, 10}}},
+        {IxMarkType::TableMark, 10, {{6, 10}}},
+        // Inside a strike mark the typing belongs to it.
+        {IxMarkType::StrikeMark, 8, {{6, 12}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(::testing::Message() << "kind " << c.kind << " at " << c.at);
+        NewStory();
+        Mark(c.kind, 6, 4);
+        ASSERT_EQ(Marks(c.kind), (std::vector<Range>{{6, 10}}));
+        ASSERT_EQ(Type(c.at, u"xx"), kSuccess);
+        EXPECT_EQ(Text(), std::u16string(kText).insert(size_t(c.at), u"xx"));
+        EXPECT_EQ(Marks(c.kind), c.after);
+        ASSERT_TRUE(host->Undo(db));
+        EXPECT_EQ(Text(), kText);
+        EXPECT_EQ(Marks(c.kind), (std::vector<Range>{{6, 10}}));
+    }
+}
+
+TEST_F(LayoutEditingHostTest, InsideAPlaceholderOnlyAForcedLineBreakOrASoftHyphenGoesIn) {
+    NewStory();
+    Mark(IxMarkType::PlhMark, 6, 4);
+    const struct {
+        const char16_t *typed;
+        bool goesIn;
+    } cases[] = {{u"x", false}, {u" ", false}, {u"\n", true}, {u"\u00AD", true}, {u"\n\u00ADx", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(std::u16string(c.typed)));
+        ASSERT_EQ(Type(8, c.typed), kSuccess);
+        EXPECT_EQ(Text(), c.goesIn ? std::u16string(kText).insert(8, c.typed) : std::u16string(kText));
+        if (c.goesIn) {
+            ASSERT_TRUE(host->Undo(db));
+            EXPECT_EQ(Text(), kText);
+        }
+    }
+    // At the placeholder's edge the text goes in before it.
+    ASSERT_EQ(Type(6, u"x"), kSuccess);
+    EXPECT_EQ(Text(), u"alpha xbeta gamma delta");
+    EXPECT_EQ(Marks(IxMarkType::PlhMark), (std::vector<Range>{{7, 11}}));
+}
+
+TEST_F(LayoutEditingHostTest, RemovingAWholeComponentTextAsksFirstAndCancelKeepsIt) {
+    NewStory();
+    Mark(IxMarkType::KomMark, 6, 4);
+    std::u16string asked;
+    AnswerNextMessage(kCancel, &asked);
+    ASSERT_EQ(Delete(5, 11), kSuccess);
+    EXPECT_EQ(asked, u"You are about to remove an entire copy text from the document. Are you sure?");
+    EXPECT_EQ(Text(), kText);
+    EXPECT_EQ(Marks(IxMarkType::KomMark), (std::vector<Range>{{6, 10}}));
+
+    // Part of the component text goes without a question; all of it after OK.
+    ASSERT_EQ(Delete(7, 9), kSuccess);
+    EXPECT_EQ(Text(), u"alpha ba gamma delta");
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    ASSERT_TRUE(host->Undo(db));
+    EXPECT_EQ(Text(), kText);
+    asked.clear();
+    AnswerNextMessage(0, &asked);
+    ASSERT_EQ(Delete(5, 11), kSuccess);
+    EXPECT_FALSE(asked.empty());
+    EXPECT_EQ(Text(), u"alphagamma delta");
+    ASSERT_TRUE(host->Undo(db));
+    EXPECT_EQ(Text(), kText);
+    EXPECT_EQ(Marks(IxMarkType::KomMark), (std::vector<Range>{{6, 10}}));
+}
+
+TEST_F(LayoutEditingHostTest, QuittingWithADatabaseDocumentOpenIsRefusedAndWithoutOneItGoesOn) {
+    IDataBase *plain = host->NewDocument("plain");
+    IDataBase *database = host->NewDocument("database");
+    ASSERT_TRUE(plain && database);
+    // The document slug of a database document on the document itself: document, variant,
+    // variant file, catalogue variant, version.
+    {
+        InterfacePtr<IInMultyStorageItem> records(static_cast<IInMultyStorageItem *>(
+            database->Instantiate(database->GetRootUID(), IInMultyStorageItem::kDefaultIID)));
+        ASSERT_TRUE(records);
+        const ZTBuffer slug = Record(20).Int(101).Int(102).Int(103).Int(104).Short(1).Buffer();
+        InterfacePtr<ICommand> add(records->CreateAddCmd(slug));
+        ASSERT_TRUE(add);
+        ASSERT_EQ(CmdUtils::ProcessCommand(add.get()), kSuccess);
+    }
+    std::u16string said;
+    AnswerNextMessage(0, &said);
+    EXPECT_FALSE(host->Quit());
+    EXPECT_EQ(said, u"Please close all open documents first and then quit the application.");
+    EXPECT_TRUE(host->IsOpen(database));
+
+    host->CloseDocument(database);
+    said.clear();
+    EXPECT_TRUE(host->Quit());
+    EXPECT_TRUE(said.empty());
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+}
+
+} // namespace layout_editing_host_test
