@@ -13,6 +13,14 @@
 #include "app/core/FrontDocumentSeam.h"
 #include "datamodel/dokData.h"
 #include "datamodel/komData.h"
+#include "datamodel/kvtData.h"
+#include "datamodel/kypData.h"
+#include "app/contracts/IModDoku.h"
+#include "app/contracts/IModField.h"
+#include "app/contracts/IModLimit.h"
+#include "app/contracts/IModPict.h"
+#include "host/values/records/LimitTextDefinition.h"
+#include "ix/core/IxModule.h"
 #include "datamodel/proData.h"
 #include "app/core/DocumentPageLimit.h"
 #include "host/values/records/ImageKeySlug.h"
@@ -80,6 +88,7 @@ ZTBuffer MarkRecord(int32_t kind, uint8_t member = 7) {
 // variant is locked, so that a right held on it holds in the own variant only.
 const dokKeyObj kBrochureBase(12402000, 12401000);
 constexpr int32_t kBaseVariant = 12401000;
+constexpr int32_t kBaseType = 12400011;
 
 // The common user interface's document lookups as a test double: the documents named here carry a
 // document slug or a template slug.
@@ -107,6 +116,12 @@ struct SlugDouble {
             if (Database().IsNull() || object != Database())
                 return 0;
             key = kBrochureBase;
+            return 1;
+        };
+        routines.getDocKvtKey = [](DataModelFactory *, const IxUIDRef &object, kvtKeyObj &key) {
+            if ((Database().IsNull() || object != Database()) && (Known().IsNull() || object != Known()))
+                return 0;
+            key = kvtKeyObj(kBaseType);
             return 1;
         };
         routines.getDocDbContext = [](DataModelFactory *, const IxUIDRef &object) -> Document * {
@@ -706,6 +721,222 @@ TEST_F(AppLayoutRightsTest, InsideAPlaceholderOfADatabaseDocumentNoTextPositionI
         EXPECT_EQ(receiver->CanEditTextRange(doc, IxUIDRef(), storyRef, c.position, 0), c.database);
     }
     SlugDouble::Database() = IxUIDRef();
+}
+
+} // namespace app_layout_event_receiver_test
+namespace app_layout_event_receiver_test {
+
+// The modules the receiver calls, as test doubles: each records what reached it.
+class TestField : public IxModule, public IModField {
+public:
+    TestField() : IxModule(1011) {}
+    int32_t FindPlaceholderDefinition(const IxUIDRef &, int32_t, plhData &) override { return 0; }
+    int32_t GetElementArticle(int32_t, int32_t, int32_t &articleKey, int16_t &articleNumber) override {
+        articleKey = articleNumber = 0;
+        return 0;
+    }
+    int32_t GetContextImageKey(const IxUIDRef &, const IxUIDRef &, int32_t) override { return 0; }
+    int32_t UpdateAllFields(const IxUIDRef &document, Document &dbDocument, DocTemplate *, int32_t first,
+                            int32_t last) override {
+        calls.push_back({document, &dbDocument, first, last});
+        return answer;
+    }
+    struct Call {
+        IxUIDRef document;
+        Document *dbDocument;
+        int32_t first, last;
+    };
+    std::vector<Call> calls;
+    int32_t answer = 0;
+};
+
+class TestDoku : public IxModule, public IModDoku {
+public:
+    TestDoku() : IxModule(1002) {}
+    int32_t LockDocumentVariant(const dvfKeyObj &, int32_t &noLock, int32_t &alreadyLoaded, int32_t) override {
+        noLock = alreadyLoaded = 0;
+        return 0;
+    }
+    int32_t OpenDocument(DocParam &, IxUIDRef &, ZTWPath *, int32_t) override { return 0; }
+    int32_t CheckAddedPagesOverlap(const IxUIDRef &document) override {
+        checked.push_back(document);
+        return 0;
+    }
+    const IxUIDRefList &GetOpenDocuments() const override { return documents; }
+    int32_t IsSingleVariantOpen() const override { return 0; }
+    IxUIDRefList documents;
+    std::vector<IxUIDRef> checked;
+};
+
+class TestPict : public IxModule, public IModPict {
+public:
+    TestPict() : IxModule(1009) {}
+    int32_t GetAssetKeysShown() const override { return 0; }
+    void SetAssetKeysShown(int32_t) override {}
+    int32_t GetScaleUsingVFS() const override { return 0; }
+    int32_t IsDunkaConnector() const override { return 0; }
+    int32_t OpenImage(int32_t, ZTPict2 *&image) override {
+        image = nullptr;
+        return 0;
+    }
+    int32_t ShowAssetKeys(const IxUIDRef &) override { return 0; }
+    int32_t HideAssetKeys(const IxUIDRef &) override { return 0; }
+    int32_t RecordImageDeleted(const IxUIDRef &, const IxUIDRef &item, int32_t imageKey) override {
+        deleted.push_back({item, imageKey});
+        return 0;
+    }
+    std::vector<std::pair<IxUIDRef, int32_t>> deleted;
+};
+
+// Text limits by component template: 41 lets text editors lay out, 42 is empty, 43 does not let
+// them, 44 cannot be read.
+class TestLimit : public IxModule, public IModLimit {
+public:
+    TestLimit() : IxModule(1042) {}
+    int32_t GetUseLimitText() const override { return 1; }
+    int32_t ReadLimitDefinition(const kypKeyObj &componentTemplate, int32_t kvtKey, int32_t,
+                                LimitTextDefinition &definition, int32_t) override {
+        EXPECT_EQ(kvtKey, kBaseType);
+        EXPECT_EQ(componentTemplate.kypkvtkeyi, kBaseType);
+        if (componentTemplate.kypkeyi == 44)
+            return 0x70009;
+        if (componentTemplate.kypkeyi != 42)
+            EXPECT_EQ(definition.AddParaStyle(ZTWString(u"Body")), 0);
+        definition.textersMayLayout = componentTemplate.kypkeyi == 41 ? 1 : 0;
+        return 0;
+    }
+};
+
+TEST_F(AppLayoutItemsTest, TheFieldsAndDocumentsModulesHearOfPageChangesAndThePicturesModuleOfDeletedImages) {
+    // Without the modules nothing is asked of anybody.
+    MakeKnown();
+    receiver->Reserved27(Doc(), 4);
+    receiver->OnPagesChanged(Doc(), 1, 3);
+    ImageKeySlug image(77);
+    const IxUIDRef picture = Item(&image), free = Item(nullptr);
+    IxUIDRefList deleted(picture);
+    ASSERT_EQ(deleted.Add(free), 0);
+    receiver->OnDeleteFromDoc(Doc(), deleted);
+
+    auto fields = std::make_unique<TestField>();
+    auto documents = std::make_unique<TestDoku>();
+    auto pictures = std::make_unique<TestPict>();
+    receiver->Reserved27(Doc(), 4);
+    ASSERT_EQ(fields->calls.size(), 1u);
+    EXPECT_EQ(fields->calls[0].document, Doc());
+    EXPECT_EQ(fields->calls[0].dbDocument, &element);
+    EXPECT_EQ(fields->calls[0].first, 4);
+    EXPECT_EQ(fields->calls[0].last, 4);
+    // A failed update is shown.
+    fields->answer = 0x70009;
+    hosttest::AlertHookRecorder::Questions().clear();
+    receiver->Reserved27(Doc(), 5);
+    EXPECT_EQ(hosttest::AlertHookRecorder::Questions().size(), 1u);
+    receiver->OnPagesChanged(Doc(), 1, 3);
+    EXPECT_EQ(documents->checked, std::vector<IxUIDRef>{Doc()});
+    receiver->OnDeleteFromDoc(Doc(), deleted);
+    EXPECT_EQ(pictures->deleted, (std::vector<std::pair<IxUIDRef, int32_t>>{{picture, 77}}));
+    // Fields of a document the system does not know are not its business.
+    SlugDouble::Known() = IxUIDRef();
+    receiver->Reserved27(Doc(), 6);
+    EXPECT_EQ(fields->calls.size(), 2u);
+}
+
+TEST_F(AppLayoutRightsTest, APageIsAddedOnlyWithTheRightToCreateDocumentsAndBelowTheLimit) {
+    // The element document of the base variant, whose element has no pages yet.
+    Document document(factory, vgbKeyObj(0), proKeyObj(12409999, kBaseVariant));
+    NewDatabaseDocument();
+    SlugDouble::Known() = Doc();
+    SlugDouble::KnownDocument() = &document;
+    FixedPageLimit limit;
+    AppLayoutEventReceiver limited(&app, &limit);
+    const struct {
+        const char *user;
+        int32_t limit, error;
+        int32_t allowed;
+        size_t shown;
+    } cases[] = {
+        {"DOCRIGHTS_FULL", -1, 0, 1, 0},      {"DOCRIGHTS_FULL", 8, 0, 1, 0},  {"DOCRIGHTS_FULL", 0, 0, 0, 0},
+        {"DOCRIGHTS_FULL", 8, 0x70009, 0, 1}, {"DOCRIGHTS_BASE", -1, 0, 0, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.user << " limit " << c.limit << " error " << c.error);
+        ASSERT_EQ(Login(c.user), 0);
+        limit.value = c.limit;
+        limit.error = c.error;
+        hosttest::AlertHookRecorder::Questions().clear();
+        EXPECT_EQ(limited.CanRunDocumentCommand(Doc()), c.allowed);
+        EXPECT_EQ(hosttest::AlertHookRecorder::Questions().size(), c.shown);
+    }
+    // Without a limit kept, only the right counts; a document the system does not know is anybody's.
+    EXPECT_EQ(receiver->CanRunDocumentCommand(Doc()), 0);
+    ASSERT_EQ(Login("DOCRIGHTS_FULL"), 0);
+    EXPECT_EQ(receiver->CanRunDocumentCommand(Doc()), 1);
+    SlugDouble::Known() = IxUIDRef();
+    ASSERT_EQ(Login("DOCRIGHTS_BASE"), 0);
+    EXPECT_EQ(receiver->CanRunDocumentCommand(Doc()), 1);
+}
+
+TEST_F(AppLayoutRightsTest, SelectedPageItemsAreTransformedWithTheLayoutRightOrTheirTemplatesTextLimits) {
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
+    NewDatabaseDocument();
+    auto frame = [&](int32_t variant, int32_t kyp) {
+        const IxUIDRef item = UIDRefToIxUIDRef(
+            UIDRef(db, marks.host.driver.Frame(db, marks.host.driver.LayerOf(db), PMRect(0, 0, 9, 9))));
+        if (kyp >= 0) {
+            KomSlug slug(501, 901, variant, kyp, 2);
+            EXPECT_EQ(IxSlugUtils::SetSlug(item, slug), 0);
+        }
+        return item;
+    };
+    const struct {
+        const char *user;
+        std::vector<std::pair<int32_t, int32_t>> items; // variant, template (-1: no component)
+        bool limits;                                    // the text-limits module is there
+        int32_t allowed;
+    } cases[] = {
+        {"DOCRIGHTS_FULL", {{0, -1}}, false, 1},
+        {"DOCRIGHTS_BASE", {{0, -1}}, false, 1},
+        {"DOCRIGHTS_FULL", {{kBaseVariant, 42}}, true, 1},
+        // The layout right holds in the base variant only: a component of the whole catalogue
+        // moves only as its template's text limits allow.
+        {"DOCRIGHTS_FULL", {{0, 42}}, true, 0},
+        {"DOCRIGHTS_FULL", {{0, 41}}, true, 1},
+        {"DOCRIGHTS_TEXT", {{0, -1}}, true, 0},
+        {"DOCRIGHTS_TEXT", {{kBaseVariant, 41}}, true, 1},
+        {"DOCRIGHTS_TEXT", {{kBaseVariant, 41}}, false, 0},
+        {"DOCRIGHTS_TEXT", {{kBaseVariant, 41}, {0, -1}}, true, 0},
+        {"DOCRIGHTS_TEXT", {{kBaseVariant, 41}, {kBaseVariant, 43}}, true, 0},
+        {"DOCRIGHTS_TEXT", {{kBaseVariant, 44}}, true, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.user << " " << ::testing::PrintToString(c.items) << " limits " << c.limits);
+        ASSERT_EQ(Login(c.user), 0);
+        std::unique_ptr<TestLimit> limits(c.limits ? new TestLimit : nullptr);
+        IxUIDRefList selected;
+        for (const auto &[variant, kyp] : c.items)
+            ASSERT_EQ(selected.Add(frame(variant, kyp)), 0);
+        EXPECT_EQ(receiver->CanSelectFrames(Doc(), selected, IxUIDRefList()), c.allowed);
+    }
+    SlugDouble::Database() = IxUIDRef();
+    EXPECT_EQ(receiver->CanSelectFrames(Doc(), IxUIDRefList(), IxUIDRefList()), 1) << "a plain document";
+}
+
+TEST_F(AppLayoutRightsTest, AnImageOfADatabaseDocumentChangesOnlyWithTheImageRight) {
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
+    NewDatabaseDocument();
+    const IxUIDRef item =
+        UIDRefToIxUIDRef(UIDRef(db, marks.host.driver.Frame(db, marks.host.driver.LayerOf(db), PMRect(0, 0, 9, 9))));
+    // The demo users of the brochure hold no right on its image content.
+    ASSERT_EQ(Login("DOCRIGHTS_FULL"), 0);
+    EXPECT_EQ(receiver->CanSelectObject(Doc(), item), 0);
+    EXPECT_EQ(receiver->CanChangeItemContent(Doc(), item), 0);
+    EXPECT_EQ(receiver->CanChangeItemContent(Doc(), IxUIDRef()), 1) << "no single item";
+    SlugDouble::Database() = IxUIDRef();
+    EXPECT_EQ(receiver->CanSelectObject(Doc(), item), 1);
+    EXPECT_EQ(receiver->CanChangeItemContent(Doc(), item), 1);
 }
 
 } // namespace app_layout_event_receiver_test
