@@ -6,6 +6,7 @@
 class IxUIDRef;
 class LComponent;
 class LongKeyObj;
+class komKeyObj;
 
 class IModComp {
 public:
@@ -19,4 +20,9 @@ public:
     // of components saved (0 or 1).
     [[nodiscard]] virtual int32_t ResolveTextOverflow(const IxUIDRef &document, const IxUIDRef &frame,
                                                       int32_t *count) = 0;
+
+    // --- the layout receiver: component text deleted ---
+    // The component's text left the document: the module takes it out of what the document
+    // holds; 0 or the error the user is shown.
+    [[nodiscard]] virtual int32_t ComponentLeftDocument(const IxUIDRef &document, const komKeyObj &component) = 0;
 };

@@ -1,11 +1,13 @@
 #include "app/core/AppLayoutEventReceiver.h"
 
+#include "app/contracts/IModComp.h"
 #include "app/contracts/IModDoku.h"
 #include "app/contracts/IModField.h"
 #include "app/contracts/IModLimit.h"
 #include "app/contracts/IModPict.h"
 #include "app/core/DocumentPageLimit.h"
 #include "app/core/FrontDocumentSeam.h"
+#include "app/core/ModCompPtr.h"
 #include "app/core/ModDokuPtr.h"
 #include "app/core/ModFieldPtr.h"
 #include "app/core/ModLimitPtr.h"
@@ -40,7 +42,10 @@
 #include "ix/storage/IxStorageType.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/utils/IxMarkTextUtils.h"
+#include "managers/objects/ComponentAssignmentSelector.h"
 #include "managers/objects/Document.h"
+#include "managers/objects/LComponent.h"
+#include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ComponentRightsMgr.h"
 #include "managers/proxies/DocumentRightsMgr.h"
 
@@ -49,6 +54,8 @@
 namespace app_layout_event_receiver {
 
 constexpr int16_t kWarningIcon = 3;
+// The assignment type of the components placed in a component's text.
+constexpr int16_t kComponentTextAssignment = 180;
 
 // The mark of the kind that covers the position: its range and record.
 bool LayoutMarkAt(const IxUIDRef &story, int32_t position, int32_t kind, int32_t &start, int32_t &end,
@@ -562,6 +569,59 @@ void AppLayoutEventReceiver::OnDeleteFromDoc(const IxUIDRef &doc, const IxUIDRef
     if (code)
         ReportErrorOrLog(code, 0);
     if (unrecorded)
+        PostPlacedComponentsChanged();
+}
+
+void AppLayoutEventReceiver::OnDeleteText(const IxUIDRef &doc, const IxUIDRefList &frames, const IxUIDRef &, int32_t,
+                                          int32_t) {
+    Document *document = KnownDocument(doc);
+    ModCompPtr components;
+    if (!document || !components)
+        return;
+    ClientComponentMgr manager(document->GetFactory());
+    // The components that may have left with the text, and those the text still shows.
+    ZTObjArr candidates, shown;
+    int32_t code = 0;
+    if (document->VariantMatchesTemplate()) {
+        ZTObjArr own;
+        code = PlacedComponentKeys::CollectSlugsOfItems(frames, own);
+        if (code == 0)
+            code = PlacedComponentKeys::CollectMarksOfItems(frames, shown);
+        for (int32_t i = 0; i < own.GetCount() && code == 0; ++i) {
+            const auto &component = static_cast<const komKeyObj &>(*own.GetAt(i));
+            ComponentAssignmentSelector selector(document->GetFactory(), component.komkeyi,
+                                                 document->GetVariantKavKeyValue(), kComponentTextAssignment, 0);
+            ZTObjArr assigned;
+            code = manager.SelectAssignedComponents(selector, assigned);
+            if (code == 0)
+                code = candidates.AddCopies(assigned);
+        }
+    } else {
+        ZTObjArr recorded;
+        code = manager.SelectDocumentComponents(document->GetDvfKey(), recorded);
+        for (int32_t i = 0; i < recorded.GetCount() && code == 0; ++i) {
+            const auto &component = static_cast<const komKeyObj &>(*recorded.GetAt(i));
+            const LComponent *found = manager.FindComponent(component, 0);
+            if (found && found->IsKindOneUnlinked())
+                code = candidates.Add(component);
+        }
+        IxUIDRefList items;
+        ZTDiscard(IxLayObjUtils::GetDocumentItems(doc, items, 1), "it only says whether the document has items");
+        if (code == 0)
+            code = PlacedComponentKeys::CollectMarksOfItems(items, shown);
+    }
+    ZTObjArr reported;
+    for (int32_t i = 0; i < candidates.GetCount() && code == 0; ++i) {
+        const auto &component = static_cast<const komKeyObj &>(*candidates.GetAt(i));
+        if (PlacedComponentKeys::Holds(shown, component) || PlacedComponentKeys::Holds(reported, component))
+            continue;
+        code = components->ComponentLeftDocument(doc, component);
+        if (code == 0)
+            code = reported.Add(component);
+    }
+    if (code)
+        ReportErrorOrLog(code, 0);
+    if (reported.GetCount() > 0)
         PostPlacedComponentsChanged();
 }
 

@@ -95,6 +95,10 @@ public:
                    int32_t length) override;
     // Components that came into a known document are recorded in its variant.
     void OnPutIntoDoc(const IxUIDRef &doc, const IxUIDRefList &items) override;
+    // Components whose text left a known document, and that no longer show in its text, are
+    // handed to the components module.
+    void OnDeleteText(const IxUIDRef &doc, const IxUIDRefList &frames, const IxUIDRef &story, int32_t start,
+                      int32_t length) override;
     // Components whose last page item or text left a known document are no longer recorded in its
     // variant; the pictures module hears of deleted images.
     void OnDeleteFromDoc(const IxUIDRef &doc, const IxUIDRefList &items) override;

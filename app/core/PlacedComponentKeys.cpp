@@ -52,7 +52,7 @@ int32_t PlacedComponentKeys::ReadItemComponent(const IxUIDRef &item, komKeyObj &
     return 1;
 }
 
-int32_t PlacedComponentKeys::CollectOfItems(const IxUIDRefList &items, ZTObjArr &keys) {
+int32_t PlacedComponentKeys::CollectSlugsOfItems(const IxUIDRefList &items, ZTObjArr &keys) {
     IxUIDRefList all;
     OpenGroups(items, all);
     for (int32_t i = 0; i < all.GetCount(); ++i) {
@@ -61,8 +61,12 @@ int32_t PlacedComponentKeys::CollectOfItems(const IxUIDRefList &items, ZTObjArr 
             if (const int32_t code = AddOnce(keys, key))
                 return code;
     }
+    return 0;
+}
+
+int32_t PlacedComponentKeys::CollectMarksOfItems(const IxUIDRefList &items, ZTObjArr &keys) {
     IxUIDRefList stories;
-    if (const int32_t code = IxTextUtils::CollectStories(all, stories, nullptr))
+    if (const int32_t code = IxTextUtils::CollectStories(items, stories, nullptr))
         return code;
     for (int32_t s = 0; s < stories.GetCount(); ++s) {
         const IxUIDRef &story = *stories.GetAt(s);
@@ -75,6 +79,12 @@ int32_t PlacedComponentKeys::CollectOfItems(const IxUIDRefList &items, ZTObjArr 
         }
     }
     return 0;
+}
+
+int32_t PlacedComponentKeys::CollectOfItems(const IxUIDRefList &items, ZTObjArr &keys) {
+    if (const int32_t code = CollectSlugsOfItems(items, keys))
+        return code;
+    return CollectMarksOfItems(items, keys);
 }
 
 int32_t PlacedComponentKeys::CollectOfDocument(const IxUIDRef &document, ZTObjArr &keys, const IxUIDRefList *leaving) {

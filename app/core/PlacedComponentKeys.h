@@ -15,6 +15,10 @@ public:
     // array does not hold yet; 0, or the error of a story that cannot be read (with what was
     // found so far).
     [[nodiscard]] static int32_t CollectOfItems(const IxUIDRefList &items, ZTObjArr &keys);
+    // Only the component slugs of the items (groups as their members), or only the component
+    // marks of their stories.
+    [[nodiscard]] static int32_t CollectSlugsOfItems(const IxUIDRefList &items, ZTObjArr &keys);
+    [[nodiscard]] static int32_t CollectMarksOfItems(const IxUIDRefList &items, ZTObjArr &keys);
     // The same for every page item of the document but the leaving ones (given: with their
     // groups' members), which the host may still list while they go.
     [[nodiscard]] static int32_t CollectOfDocument(const IxUIDRef &document, ZTObjArr &keys,

@@ -9,12 +9,14 @@
 #include "managers/proxies/ComponentRightsMgr.h"
 #include "managers/proxies/DocumentRightsMgr.h"
 #include "tests/managers/domain/RightsSupport.h"
+#include "tests/managers/objects/DomainDoubles.h"
 #include "app/core/AppTxtHand.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "datamodel/dokData.h"
 #include "datamodel/komData.h"
 #include "datamodel/kvtData.h"
 #include "datamodel/kypData.h"
+#include "app/contracts/IModComp.h"
 #include "app/contracts/IModDoku.h"
 #include "app/contracts/IModField.h"
 #include "app/contracts/IModLimit.h"
@@ -937,6 +939,66 @@ TEST_F(AppLayoutRightsTest, AnImageOfADatabaseDocumentChangesOnlyWithTheImageRig
     SlugDouble::Database() = IxUIDRef();
     EXPECT_EQ(receiver->CanSelectObject(Doc(), item), 1);
     EXPECT_EQ(receiver->CanChangeItemContent(Doc(), item), 1);
+}
+
+} // namespace app_layout_event_receiver_test
+namespace app_layout_event_receiver_test {
+
+class TestComp : public IxModule, public IModComp {
+public:
+    TestComp() : IxModule(1004) {}
+    int32_t LogComponentEvent(const IxUIDRef &, LComponent &, int32_t, LongKeyObj &) override { return 0; }
+    int32_t ResolveTextOverflow(const IxUIDRef &, const IxUIDRef &, int32_t *count) override {
+        if (count)
+            *count = 0;
+        return 0;
+    }
+    int32_t ComponentLeftDocument(const IxUIDRef &, const komKeyObj &component) override {
+        left.push_back({component.komkeyi, component.komkavkeyi});
+        return 0;
+    }
+    std::vector<std::pair<int32_t, int32_t>> left;
+};
+
+// The components recorded for the document file: the kom rows of the demo database.
+class RecordedComponents : public domaindoubles::ComponentMgr {
+public:
+    using ComponentMgr::ComponentMgr;
+    int32_t SelectDocumentComponents(const dvfKeyObj &, ZTObjArr &keys) override {
+        keys.Reset(0);
+        for (const auto &[component, variant] : recorded)
+            if (const int32_t rc = keys.Add(komKeyObj(component, variant)))
+                return rc;
+        return 0;
+    }
+    std::vector<std::pair<int32_t, int32_t>> recorded;
+};
+
+TEST_F(AppLayoutRightsTest, DeletedTextHandsTheUnlinkedComponentsItNoLongerShowsToTheComponentsModule) {
+    testsupport::ScopedSlot<IxTextUtilsHost> textUtils{IxTextUtilsHostSlot, InTextUtilsStyleRoutines};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
+    testsupport::ScopedSlot<IxLayObjUtilsHost> kinds{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
+    auto *manager = Register(IComponentMgr::kInterfaceId, new RecordedComponents(factory));
+    // Unlinked components of kind one (8300404, 8300405), a linked one (8300408) and one of
+    // another kind (3000), as the demo rows have them.
+    manager->recorded = {{8300404, 8300101}, {8300405, 8300101}, {8300408, 8300100}, {3000, 100}};
+    Document document(factory, vgbKeyObj(0), proKeyObj(12409999, kBaseVariant));
+    NewDatabaseDocument();
+    SlugDouble::Known() = Doc();
+    SlugDouble::KnownDocument() = &document;
+    // The story still shows 8300405.
+    KomMark mark(8300405, 901, 8300101);
+    ASSERT_EQ(MarkHost::CreateMark(db, story, IxMarkType::KomMark, 6, 4, RecordOf(mark)), 0);
+    IxUIDRefList frames;
+    receiver->OnDeleteText(Doc(), frames, StoryRef(), 0, 2);
+    EXPECT_TRUE(testsupport::QueuedMessages(*IxMsgEventManager::Get()).empty()) << "no components module";
+
+    TestComp components;
+    receiver->OnDeleteText(Doc(), frames, StoryRef(), 0, 2);
+    EXPECT_EQ(components.left, (std::vector<std::pair<int32_t, int32_t>>{{8300404, 8300101}}));
+    EXPECT_EQ(testsupport::QueuedMessages(*IxMsgEventManager::Get()),
+              (std::vector<testsupport::ModuleMessage>{{AppMsgPlacedComponentsChanged, {}}}));
+    IxMsgEventManager::Get()->RemoveQueued(AppMsgPlacedComponentsChanged);
 }
 
 } // namespace app_layout_event_receiver_test
