@@ -108,7 +108,7 @@ public:
     // 1 when the object carries a document slug or a template slug.
     int32_t HasSystemSlug(const IxUIDRef &object);
     // 1 when some text of the story lies outside its component marks.
-    static int32_t CheckTextOutsideMarks(const IxUIDRef &story);
+    [[nodiscard]] static int32_t CheckTextOutsideMarks(const IxUIDRef &story);
     // Whether a page may follow the last page: 1 without a source or limit (-1) or below the
     // limit; 0 at or beyond it, and 0 with the read's error in `error` when the limit cannot be
     // read (an unknown limit must not let the document grow).
@@ -118,16 +118,16 @@ public:
 private:
     DataModelFactory *Factory() const;
     Document *KnownDocument(const IxUIDRef &doc);
-    int32_t IsDatabaseDocument(const IxUIDRef &doc, dokKeyObj &key);
+    [[nodiscard]] int32_t IsDatabaseDocument(const IxUIDRef &doc, dokKeyObj &key);
     int32_t IsTemplateDocument(const IxUIDRef &doc);
     // 1 when the database document's text may be changed at the position.
-    int32_t MayChangeTextContent(const dokKeyObj &document, const IxUIDRef &frame, const IxUIDRef &story,
-                                 int32_t position);
-    int32_t MayChangeLayout(const dokKeyObj &document);
+    [[nodiscard]] int32_t MayChangeTextContent(const dokKeyObj &document, const IxUIDRef &frame, const IxUIDRef &story,
+                                               int32_t position);
+    [[nodiscard]] int32_t MayChangeLayout(const dokKeyObj &document);
     // 1 when the image of the item may be changed.
-    int32_t MayChangeImage(const IxUIDRef &doc, const IxUIDRef &item);
+    [[nodiscard]] int32_t MayChangeImage(const IxUIDRef &doc, const IxUIDRef &item);
     // 1 when every item belongs to a component whose template's text limits let text editors lay out.
-    int32_t TextLimitsLetLayout(const IxUIDRef &doc, const IxUIDRefList &items);
+    [[nodiscard]] int32_t TextLimitsLetLayout(const IxUIDRef &doc, const IxUIDRefList &items);
 
     VeskLayoutAppImpl *m_application;
     DocumentPageLimit *m_pageLimits;

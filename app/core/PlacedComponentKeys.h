@@ -26,5 +26,5 @@ public:
     // The component slug's key of the item itself (not of a group's members); 1 when it has one.
     [[nodiscard]] static int32_t ReadItemComponent(const IxUIDRef &item, komKeyObj &key);
     // 1 when the array holds the key.
-    static int32_t Holds(const ZTObjArr &keys, const komKeyObj &key);
+    [[nodiscard]] static int32_t Holds(const ZTObjArr &keys, const komKeyObj &key);
 };
