@@ -237,6 +237,50 @@ TEST_F(LayoutEditingHostTest, TextTypedAtTheEndOfAMarkLeavesItsRangeAndOneUndoTa
     }
 }
 
+TEST_F(LayoutEditingHostTest, InAStoryWithEveryKindOfMarkTypingAtEachEndLeavesEveryMarkItsTextAndEachUndoOneStep) {
+    NewStory();
+    // "alpha" a placeholder, "beta" a component, "gamma" struck out, "delta" a table's text.
+    const int32_t kinds[] = {IxMarkType::PlhMark, IxMarkType::KomMark, IxMarkType::StrikeMark, IxMarkType::TableMark};
+    const Range words[] = {{0, 5}, {6, 10}, {11, 16}, {17, 22}};
+    for (size_t i = 0; i < 4; ++i)
+        Mark(kinds[i], words[i].start, words[i].end - words[i].start);
+    auto ranges = [&] {
+        std::vector<Range> out;
+        for (const int32_t kind : kinds) {
+            const std::vector<Range> found = Marks(kind);
+            EXPECT_EQ(found.size(), 1u) << "kind " << kind;
+            out.push_back(found.empty() ? Range{-1, -1} : found[0]);
+        }
+        return out;
+    };
+    const std::vector<Range> before = ranges();
+    ASSERT_EQ(before, std::vector<Range>(std::begin(words), std::end(words)));
+    // At each mark's end in turn: every later mark moves on, none takes the new character in.
+    const struct {
+        int32_t at;
+        std::vector<Range> after;
+    } steps[] = {
+        {5, {{0, 5}, {7, 11}, {12, 17}, {18, 23}}},
+        {11, {{0, 5}, {7, 11}, {13, 18}, {19, 24}}},
+        {18, {{0, 5}, {7, 11}, {13, 18}, {20, 25}}},
+        {25, {{0, 5}, {7, 11}, {13, 18}, {20, 25}}},
+    };
+    std::vector<std::vector<Range>> seen{before};
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.at);
+        ASSERT_EQ(Type(step.at, u"x"), kSuccess);
+        EXPECT_EQ(ranges(), step.after);
+        seen.push_back(step.after);
+    }
+    EXPECT_EQ(Text(), u"alphax betax gammax deltax");
+    // One undo each, back through the same states.
+    for (size_t i = seen.size() - 1; i > 0; --i) {
+        ASSERT_TRUE(host->Undo(db));
+        EXPECT_EQ(ranges(), seen[i - 1]) << "after undo to step " << i - 1;
+    }
+    EXPECT_EQ(Text(), kText);
+}
+
 TEST_F(LayoutEditingHostTest, InsideAPlaceholderOnlyAForcedLineBreakOrASoftHyphenGoesIn) {
     NewStory();
     Mark(IxMarkType::PlhMark, 6, 4);
