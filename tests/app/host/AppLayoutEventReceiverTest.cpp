@@ -8,6 +8,8 @@
 #include "datamodel/kavData.h"
 #include "managers/proxies/ComponentRightsMgr.h"
 #include "managers/proxies/DocumentRightsMgr.h"
+#include "managers/objects/ComponentAssignmentSelector.h"
+#include "tests/managers/domain/OpenDocuments.h"
 #include "tests/managers/domain/RightsSupport.h"
 #include "tests/managers/objects/DomainDoubles.h"
 #include "app/core/AppTxtHand.h"
@@ -995,6 +997,71 @@ TEST_F(AppLayoutRightsTest, DeletedTextHandsTheUnlinkedComponentsItNoLongerShows
 
     TestComp components;
     receiver->OnDeleteText(Doc(), frames, StoryRef(), 0, 2);
+    EXPECT_EQ(components.left, (std::vector<std::pair<int32_t, int32_t>>{{8300404, 8300101}}));
+    EXPECT_EQ(testsupport::QueuedMessages(*IxMsgEventManager::Get()),
+              (std::vector<testsupport::ModuleMessage>{{AppMsgPlacedComponentsChanged, {}}}));
+    IxMsgEventManager::Get()->RemoveQueued(AppMsgPlacedComponentsChanged);
+}
+
+} // namespace app_layout_event_receiver_test
+namespace app_layout_event_receiver_test {
+
+// The components assigned to a component's text, as the component manager keeps them.
+class AssignedComponents : public domaindoubles::ComponentMgr {
+public:
+    using ComponentMgr::ComponentMgr;
+    int32_t SelectAssignedComponents(const ComponentAssignmentSelector &, ZTObjArr &keys) override {
+        ++asked;
+        keys.Reset(0);
+        for (const auto &[component, variant] : assigned)
+            if (const int32_t rc = keys.Add(komKeyObj(component, variant)))
+                return rc;
+        return 0;
+    }
+    std::vector<std::pair<int32_t, int32_t>> assigned;
+    int32_t asked = 0;
+};
+
+// A database document opened from the demo rows whose variant keeps the document's template.
+class AppLayoutOpenDocumentTest : public LayoutFixture<opendocuments::OpenDocumentSession> {
+protected:
+    void TearDown() override {
+        SlugDouble::Known() = IxUIDRef();
+        SlugDouble::KnownDocument() = nullptr;
+        if (opened)
+            opened->Release();
+        LayoutFixture::TearDown();
+    }
+    testsupport::ScopedSlot<FrontDocumentRoutines> front{FrontDocumentRoutinesSlot, SlugDouble::Routines};
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
+    testsupport::ScopedSlot<IxTextUtilsHost> textUtils{IxTextUtilsHostSlot, InTextUtilsStyleRoutines};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
+    testsupport::ScopedSlot<IxLayObjUtilsHost> kinds{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
+    Document *opened = nullptr;
+};
+
+TEST_F(AppLayoutOpenDocumentTest, DeletedTextHandsTheComponentsAssignedToItsComponentThatItsTextNoLongerShows) {
+    opened = Open(11600301);
+    ASSERT_NE(opened, nullptr);
+    ASSERT_EQ(opened->VariantMatchesTemplate(), 1);
+    auto *manager = new AssignedComponents(factory);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentMgr::kInterfaceId, manager), 0);
+    manager->assigned = {{8300404, 8300101}, {8300405, 8300101}};
+    SlugDouble::Known() = UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID()));
+    SlugDouble::KnownDocument() = opened;
+    // The component's text frame, whose text still shows the assigned 8300405.
+    const UID frameUid = marks.host.driver.TextFrame(db, marks.host.driver.LayerOf(db), PMRect(0, 0, 90, 90));
+    const IxUIDRef frame = UIDRefToIxUIDRef(UIDRef(db, frameUid));
+    KomSlug slug(501, 901, 0);
+    ASSERT_EQ(IxSlugUtils::SetSlug(frame, slug), 0);
+    const UID text = marks.host.driver.StoryOf(db, frameUid);
+    ASSERT_TRUE(marks.host.driver.SetStoryText(db, text, u"copy text"));
+    KomMark mark(8300405, 901, 8300101);
+    ASSERT_EQ(MarkHost::CreateMark(db, text, IxMarkType::KomMark, 0, 4, RecordOf(mark)), 0);
+
+    TestComp components;
+    receiver->OnDeleteText(SlugDouble::Known(), IxUIDRefList(frame), UIDRefToIxUIDRef(UIDRef(db, text)), 4, 2);
+    EXPECT_EQ(manager->asked, 1);
     EXPECT_EQ(components.left, (std::vector<std::pair<int32_t, int32_t>>{{8300404, 8300101}}));
     EXPECT_EQ(testsupport::QueuedMessages(*IxMsgEventManager::Get()),
               (std::vector<testsupport::ModuleMessage>{{AppMsgPlacedComponentsChanged, {}}}));
