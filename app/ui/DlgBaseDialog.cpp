@@ -1,5 +1,7 @@
 #include "app/ui/DlgBaseDialog.h"
 
+#include "app/core/VeskLayoutApp.h"
+#include "app/ui/PalettePerspectiveDialogs.h"
 #include "base/core/list/MCDataBas2.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "ix/core/IxAlert.h"
@@ -57,7 +59,19 @@ void DlgBaseDialog::OnContextMenuItem(int32_t widgetId, int32_t itemId) {
     if (itemId == kClearFiltersItem) {
         ClearFilters(*model);
         model->RedrawView();
+        return;
     }
-    // The column configuration dialog belongs to the settings dialogs; until they are there the
-    // item does nothing.
+    if (itemId != kColumnConfigItem)
+        return;
+    // The column configuration dialog belongs to the settings dialogs; while they are not there
+    // the item does nothing.
+    const PalettePerspectiveDialogs &dialogs = PalettePerspectiveDialogsSlot.Get();
+    auto *app = dynamic_cast<VeskLayoutApp *>(IxPlugin::Get());
+    if (!dialogs.configureColumns || !app)
+        return;
+    int32_t ok = 0;
+    if (const int32_t rc = dialogs.configureColumns(*app, *model, nullptr, 0, ok); rc != 0)
+        IxErrorAlert(rc);
+    else if (ok)
+        model->RedrawView();
 }

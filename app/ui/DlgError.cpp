@@ -138,7 +138,7 @@ void DlgError::CreateControls() {
     m_ok = new IxButton(this, GetOkButtonId(), (m_buttons & IxAlertYes) ? IxMsg::YES : IxMsg::OK);
     m_cancel = new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
     m_no = new IxButton(this, kNoButton, IxMsg::NO);
-    m_detailsButton = new IxButton(this, kDetailsButton, -1);
+    m_detailsButton = new IxButton(this, kDetailsButton, kDetailsTextId);
     m_detailsBox = new IxEdit(this, kDetailsBox, 0);
     // A second error dialog shows why this one has no controls; it stays open.
     ZTDiscard(AttachControls({m_icon, m_text, m_ok, m_cancel, m_no, m_detailsButton, m_detailsBox}),

@@ -18,6 +18,7 @@ public:
     static constexpr int32_t kWindowId = 0xAD35C;
     static constexpr int32_t kResourceId = 20092;
     static constexpr int32_t kTitleTextId = (188 << 16) | 1;
+    static constexpr int32_t kDetailsTextId = (188 << 16) | 3;
     static constexpr int32_t kIconView = 0xAD51A;
     static constexpr int32_t kMessageText = 0xAD516;
     static constexpr int32_t kDetailsButton = 0xAD517;

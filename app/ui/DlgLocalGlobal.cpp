@@ -30,8 +30,8 @@ int32_t DlgLocalGlobal::TitleOfFlags(int32_t flags) {
 
 void DlgLocalGlobal::CreateControls() {
     m_choice = new IxRadioGroup(this, kAllVariants, -1);
-    m_choice->AddButton(kAllVariants, -1);
-    m_choice->AddButton(kCurrentVariant, -1);
+    m_choice->AddButton(kAllVariants, kAllVariantsTextId);
+    m_choice->AddButton(kCurrentVariant, kCurrentVariantTextId);
     // Shown; the dialog stays open without its choice.
     if (AttachControls({m_choice, new IxButton(this, GetOkButtonId(), IxMsg::OK),
                         new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL)}))

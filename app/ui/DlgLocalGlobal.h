@@ -13,6 +13,8 @@ public:
     static constexpr int32_t kWindowId = 0xAD311;
     static constexpr int32_t kResourceId = 20017;
     static constexpr int32_t kTitleTextId = (120 << 16) | 1;
+    static constexpr int32_t kAllVariantsTextId = (120 << 16) | 2;
+    static constexpr int32_t kCurrentVariantTextId = (120 << 16) | 3;
     static constexpr int32_t kAllVariants = 0xAD515;
     static constexpr int32_t kCurrentVariant = 0xAD516;
     // Input bits.

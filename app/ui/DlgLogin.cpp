@@ -50,21 +50,21 @@ void DlgLogin::CreateControls() {
     m_perspectivePopup = new IxPopup(this, kPerspectives);
     if (AttachControls({
             new IxImageView(this, kLogo),
-            new IxStaticText(this, 0xAD518, -1),
+            new IxStaticText(this, 0xAD518, kNameLabelTextId),
             m_user,
-            new IxStaticText(this, 0xAD519, -1),
+            new IxStaticText(this, 0xAD519, kPasswordLabelTextId),
             m_password,
-            new IxStaticText(this, 0xAD51A, -1),
+            new IxStaticText(this, 0xAD51A, kConfigLabelTextId),
             m_configPopup,
-            new IxStaticText(this, kPerspectiveLabel, -1),
+            new IxStaticText(this, kPerspectiveLabel, kPerspectiveLabelTextId),
             m_perspectivePopup,
-            new IxStaticText(this, 0xAD51B, -1),
+            new IxStaticText(this, 0xAD51B, kVersionLabelTextId),
             new IxStaticText(this, kVersion, -1),
             new IxButton(this, GetOkButtonId(), IxMsg::OK),
             new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL),
-            new IxButton(this, kPasswordButton, -1),
-            new IxButton(this, kSettingsButton, -1),
-            new IxButton(this, kEditConfigButton, -1),
+            new IxButton(this, kPasswordButton, kPasswordButtonTextId),
+            new IxButton(this, kSettingsButton, kSettingsButtonTextId),
+            new IxButton(this, kEditConfigButton, IxMsg::DOTS),
         }) != 0) {
         m_user = nullptr;
         return;

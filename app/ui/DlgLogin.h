@@ -28,6 +28,13 @@ public:
     static constexpr int32_t kWindowId = 0xAD301;
     static constexpr int32_t kResourceId = 20001;
     static constexpr int32_t kTitleTextId = (104 << 16) | 1;
+    static constexpr int32_t kPasswordButtonTextId = (104 << 16) | 3;
+    static constexpr int32_t kVersionLabelTextId = (104 << 16) | 6;
+    static constexpr int32_t kNameLabelTextId = (104 << 16) | 7;
+    static constexpr int32_t kPasswordLabelTextId = (104 << 16) | 8;
+    static constexpr int32_t kConfigLabelTextId = (104 << 16) | 9;
+    static constexpr int32_t kPerspectiveLabelTextId = (104 << 16) | 10;
+    static constexpr int32_t kSettingsButtonTextId = (104 << 16) | 11;
     static constexpr int32_t kUserName = 0xAD515;
     static constexpr int32_t kPassword = 0xAD516;
     static constexpr int32_t kConfigurations = 0xAD517;

@@ -20,8 +20,8 @@ void DlgPassword::CreateControls() {
     if (AttachControls({
             m_new,
             m_confirmation,
-            new IxStaticText(this, 0xAD515, -1),
-            new IxStaticText(this, 0xAD517, -1),
+            new IxStaticText(this, 0xAD515, kNewPasswordLabelTextId),
+            new IxStaticText(this, 0xAD517, kConfirmationLabelTextId),
             new IxButton(this, GetOkButtonId(), IxMsg::OK),
             new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL),
         }) != 0) {

@@ -13,6 +13,8 @@ public:
     static constexpr int32_t kWindowId = 0xAD33A;
     static constexpr int32_t kResourceId = 20058;
     static constexpr int32_t kTitleTextId = (156 << 16) | 1;
+    static constexpr int32_t kNewPasswordLabelTextId = (156 << 16) | 2;
+    static constexpr int32_t kConfirmationLabelTextId = (156 << 16) | 4;
     static constexpr int32_t kNewPassword = 0xAD516;
     static constexpr int32_t kConfirmation = 0xAD518;
     // Accepted lengths: at least 3, fewer than 20 characters.

@@ -32,12 +32,14 @@ void CairoPathPort::gsave() {
 }
 
 void CairoPathPort::grestore() {
+    // A restore without its save would put cairo in its error state, which drops every later
+    // operation without a word.
+    if (fSaved.empty())
+        return;
     cairo_restore(fCairo);
-    if (!fSaved.empty()) {
-        fAlpha = fSaved.back().first;
-        fRGB = fSaved.back().second;
-        fSaved.pop_back();
-    }
+    fAlpha = fSaved.back().first;
+    fRGB = fSaved.back().second;
+    fSaved.pop_back();
 }
 
 void CairoPathPort::setlinewidth(const double &width) {

@@ -1,15 +1,30 @@
 #include "platform/hostsim/ui/CairoPort.h"
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/hostsim/ui/HostDrawing.h"
 
 namespace hostsim::ui {
 
 namespace {
+
+// The fonts cairo and fontconfig resolved for a label stay theirs until the process ends; handed
+// back at exit, the leak checker reports only what the program itself keeps.
+void ReleaseFontsAtExit() {
+    static const bool registered = [] {
+        std::atexit([] {
+            cairo_debug_reset_static_data();
+            FcFini();
+        });
+        return true;
+    }();
+    (void)registered;
+}
 
 std::string CairoUTF8(const std::u16string &text) {
     return PMString(text, PMString::kNoTranslate).GetUTF8String();
@@ -76,6 +91,7 @@ void CairoPort::drawimage(const AGMImageRecord *image, const PMMatrix &m, int32_
 void CairoPort::show(const double &x, const double &y, int32_t count, const char16_t *text, int32_t, int32_t, int32_t) {
     if (!text || count <= 0)
         return;
+    ReleaseFontsAtExit();
     const std::string utf8 = CairoUTF8(std::u16string(text, text + count));
     cairo_move_to(fCairo, x, y);
     cairo_show_text(fCairo, utf8.c_str());
@@ -152,6 +168,10 @@ void Replay(const std::vector<DrawOp> &ops, IGraphicsPort &port) {
             image.bounds[2] = static_cast<int16_t>(op.width);
             image.bounds[3] = static_cast<int16_t>(op.height);
             image.colorSpace = static_cast<int16_t>(op.colorSpace);
+            if (!op.pixels.empty()) {
+                image.baseAddr = op.pixels.data();
+                image.byteWidth = op.width * op.bytesPerPixel;
+            }
             port.drawimage(&image, PMMatrix(at(0), at(1), at(2), at(3), at(4), at(5)), 0);
         } else if (op.name == "show")
             port.show(at(0), at(1), static_cast<int32_t>(op.text.size()), op.text.c_str(), 1, 0, 0);
@@ -170,6 +190,13 @@ void Replay(const std::vector<DrawOp> &ops, IGraphicsPort &port) {
                 cairo->Dim(PMRect(at(0), at(1), at(2), at(3)), at(4));
         } else if (op.name == "blit")
             Replay(op.nested, port);
+        else if (op.name == "widget" && !op.text.empty()) {
+            // A plain widget shows its text at its top left, where people look for it.
+            port.gsave();
+            port.setrgbcolor(0, 0, 0);
+            port.show(at(1) + 2, at(2) + 14, static_cast<int32_t>(op.text.size()), op.text.c_str(), 1, 0, 0);
+            port.grestore();
+        }
     }
 }
 

@@ -369,17 +369,23 @@ HostObject *Build(const ViewWidget &w, std::string &error) {
         }
         InterfacePtr<IControlView> childView(made, IControlView::kDefaultIID);
         panel->AddWidget(childView.get(), -1, 0);
+        // Once it has its parent: a custom control makes its own widgets beside it and in it.
+        childView->DoPostCreate();
         childView.reset();
         made->Release();
     }
-    view->DoPostCreate();
     return object;
 }
 
 } // namespace
 
 HostObject *BuildWidgets(const ViewWidget &root, std::string &error) {
-    return Build(root, error);
+    HostObject *object = Build(root, error);
+    if (object) {
+        InterfacePtr<IControlView> view(object, IControlView::kDefaultIID);
+        view->DoPostCreate();
+    }
+    return object;
 }
 
 } // namespace ui

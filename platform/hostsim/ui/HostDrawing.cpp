@@ -6,6 +6,7 @@
 
 #include "platform/hostsim/sdk/AGMGraphicsContextWith.h"
 #include "platform/hostsim/sdk/CControlView.h"
+#include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/Session.h"
 #include "platform/hostsim/sdk/StringUtils.h"
 #include "platform/hostsim/sdk/ViewPortAccess.h"
@@ -290,7 +291,18 @@ void HostDrawWidget(const IControlView *view, IViewPort *viewPort, SysRgn region
     const PMRect box = view->GetBBox();
     // What a plain widget draws is the host's: on a recording one record of its id and box.
     if (auto *rec = dynamic_cast<hostsim::ui::RecordingPort *>(port)) {
-        rec->Add({"widget", {double(view->GetWidgetID()), box.Left(), box.Top(), box.Right(), box.Bottom()}});
+        hostsim::ui::DrawOp op{"widget",
+                               {double(view->GetWidgetID()), box.Left(), box.Top(), box.Right(), box.Bottom()}};
+        // Labels only: what an edit holds (a password, say) stays out of the picture.
+        const ClassID cls = ::GetClass(view);
+        const bool labelled = cls == hostid::kClass_7F0023 || cls == hostid::kClass_7F0024 ||
+                              cls == hostid::kClass_7F0025 || cls == hostid::kClass_7F0028;
+        if (InterfacePtr<ITextControlData> data{view, ITextControlData::kDefaultIID}; data && labelled) {
+            PMString text = data->GetString();
+            text.Translate();
+            op.text = text.GetUTF16();
+        }
+        rec->Add(std::move(op));
         return;
     }
     port->gsave();

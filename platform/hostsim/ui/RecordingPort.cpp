@@ -99,6 +99,14 @@ void RecordingPort::drawimage(const AGMImageRecord *image, const PMMatrix &m, in
         op.height = image->bounds[3] - image->bounds[1];
         op.bytesPerPixel = op.width > 0 ? image->byteWidth / op.width : 0;
         op.colorSpace = image->colorSpace;
+        if (image->baseAddr && op.height > 0 && op.bytesPerPixel > 0) {
+            const auto *rows = static_cast<const uint8_t *>(image->baseAddr);
+            const size_t rowBytes = static_cast<size_t>(op.width) * static_cast<size_t>(op.bytesPerPixel);
+            for (int32_t y = 0; y < op.height; ++y) {
+                const uint8_t *row = rows + static_cast<size_t>(y) * static_cast<size_t>(image->byteWidth);
+                op.pixels.insert(op.pixels.end(), row, row + rowBytes);
+            }
+        }
     }
     Add(std::move(op));
 }

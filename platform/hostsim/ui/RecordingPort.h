@@ -1,6 +1,7 @@
 // The port that records every operation with its arguments, what tests assert on.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,11 +16,14 @@ struct DrawOp {
     // Every field has a default: an operation lists only the fields it has ({"newpath"}).
     std::string name{};
     std::vector<double> values{};
-    std::u16string text{};        // show: the characters; selectfont: the font's name
+    std::u16string text{};        // show: the characters; selectfont: the font's name; widget: its text
     std::vector<DrawOp> nested{}; // blit: what the offscreen recording held
     // drawimage: the image record's width, height, bytes per pixel and colour space (values holds
     // the matrix a b c d tx ty)
     int32_t width = 0, height = 0, bytesPerPixel = 0, colorSpace = 0;
+    // drawimage: the image's rows, width * bytesPerPixel bytes each (empty without pixels), so
+    // that a replay shows the picture itself
+    std::vector<uint8_t> pixels{};
     // The text form tests compare: "moveto 10 20", "show 4 5 \"ab\"", "blit [...]".
     std::string ToString() const;
 };

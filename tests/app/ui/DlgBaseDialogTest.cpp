@@ -1,7 +1,13 @@
 // The list context menu of the dialogs with lists, on the host's list box: the column
 // configuration always, clearing the filters while a column filters; choosing it clears every
-// column's filter and the model's exceptions. Nothing is offered for other controls.
+// column's filter and the model's exceptions. Nothing is offered for other controls. The column
+// configuration opens the settings dialog through its slot, redraws the list only after OK, shows a
+// failure and does nothing while the dialog is not there.
 #include "app/ui/DlgBaseDialog.h"
+
+#include "app/ui/PalettePerspectiveDialogs.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "tests/support/ScopedSlot.h"
 
 #include "base/core/list/MCDataBas2.h"
 #include "host/ui/custom/IInCreateData.h"
@@ -34,7 +40,12 @@ public:
     int32_t GetRowIndex(int32_t key) override { return key - 1; }
     ZTWString GetCellText(int32_t, int32_t row) override { return ZTWString(row == 1 ? u"alpha" : u"beta"); }
     void ClearFilterExceptions() override { ++exceptionsCleared; }
+    void RedrawView() override {
+        ++redraws;
+        MCDataBas2::RedrawView();
+    }
     int32_t exceptionsCleared = 0;
+    int32_t redraws = 0;
 };
 
 class TestDialog : public DlgBaseDialog {
@@ -113,6 +124,84 @@ TEST_F(DlgBaseDialogTest, OtherControlsAndUnknownWidgetsGetNoMenu) {
     names.SetColumnFilter(10, 2, ZTWString(u"al"));
     dialog->OnContextMenuItem(kButton, 2);
     EXPECT_EQ(names.GetColumnFilterMode(10), 2) << "only a list's own item clears its filters";
+}
+
+// What the column configuration dialog was asked and how it closes.
+struct ColumnDialog {
+    std::vector<std::string> calls;
+    int32_t ok = 1;
+    int32_t result = 0;
+};
+ColumnDialog *g_columnDialog = nullptr;
+
+PalettePerspectiveDialogs RecordingColumnDialog() {
+    PalettePerspectiveDialogs dialogs{};
+    dialogs.configureColumns = [](VeskLayoutApp &, MCDataBas2 &model, IxViewConfig *view, int32_t mode, int32_t &ok) {
+        g_columnDialog->calls.push_back("columns of " + std::to_string(model.GetColumnCount()) + " mode " +
+                                        std::to_string(mode) + (view ? " with a view" : " no view"));
+        ok = g_columnDialog->ok;
+        return g_columnDialog->result;
+    };
+    return dialogs;
+}
+
+// The application object is the plug-in object, as in the running system.
+class DlgBaseDialogColumnsTest : public DlgBaseDialogTest {
+protected:
+    void SetUp() override {
+        DlgBaseDialogTest::SetUp();
+        g_columnDialog = &columnDialog;
+    }
+    void TearDown() override {
+        g_columnDialog = nullptr;
+        DlgBaseDialogTest::TearDown();
+    }
+    uidialoghost::TestApp app;
+    hosttest::AlertHookRecorder alerts;
+    ColumnDialog columnDialog;
+};
+
+TEST_F(DlgBaseDialogColumnsTest, TheColumnConfigurationRedrawsTheListOnlyAfterOkAndShowsAFailure) {
+    testsupport::ScopedSlot<PalettePerspectiveDialogs> slot{PalettePerspectiveDialogsSlot, RecordingColumnDialog()};
+    const struct {
+        const char *name;
+        int32_t ok;
+        int32_t result;
+        int32_t redraws;
+        size_t alerts;
+    } cases[] = {
+        {"closed with OK", 1, 0, 1, 0},
+        {"cancelled", 0, 0, 0, 0},
+        {"failed", 1, 0x70019, 0, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        columnDialog = ColumnDialog{{}, c.ok, c.result};
+        names.redraws = 0;
+        hosttest::AlertHookRecorder::Questions().clear();
+        dialog->OnContextMenuItem(kList, DlgBaseDialog::kColumnConfigItem);
+        EXPECT_EQ(columnDialog.calls, std::vector<std::string>{"columns of 2 mode 0 no view"});
+        EXPECT_EQ(names.redraws, c.redraws);
+        EXPECT_EQ(hosttest::AlertHookRecorder::Questions().size(), c.alerts);
+    }
+    // The item of another control opens nothing.
+    columnDialog = ColumnDialog{};
+    dialog->OnContextMenuItem(kButton, DlgBaseDialog::kColumnConfigItem);
+    EXPECT_TRUE(columnDialog.calls.empty());
+}
+
+TEST_F(DlgBaseDialogColumnsTest, WithoutTheSettingsDialogsTheColumnItemIsOfferedAndDoesNothing) {
+    testsupport::ScopedSlot<PalettePerspectiveDialogs> slot{PalettePerspectiveDialogsSlot};
+    IxContextMenu menu;
+    EXPECT_EQ(dialog->BuildContextMenu(kList, menu), 1);
+    ASSERT_EQ(menu.GetCount(), 1);
+    EXPECT_EQ(menu.GetAt(0)->GetItemId(), DlgBaseDialog::kColumnConfigItem);
+    names.SetColumnFilter(10, 1, ZTWString(u"al"));
+    names.redraws = 0;
+    dialog->OnContextMenuItem(kList, DlgBaseDialog::kColumnConfigItem);
+    EXPECT_EQ(names.redraws, 0);
+    EXPECT_TRUE(hosttest::AlertHookRecorder::Questions().empty());
+    EXPECT_EQ(names.GetColumnFilterMode(10), 1) << "the column item leaves the filters alone";
 }
 
 } // namespace dlg_base_dialog_test

@@ -167,6 +167,7 @@ TEST_F(DlgErrorTest, TheDialogRendersItsIconTextAndButtonsIntoAPng) {
     ASSERT_TRUE(folder.Ok());
     const std::string png = folder.Path() + "/error.png";
     std::vector<std::string> shown;
+    std::vector<std::string> images;
     bool written = false;
     host.Step([&](IWindow *window) {
         IPMUnknown *drawn = host.host.UseDialogWindow();
@@ -174,8 +175,13 @@ TEST_F(DlgErrorTest, TheDialogRendersItsIconTextAndButtonsIntoAPng) {
         window->GetDialogPanel()->Invalidate();
         host.host.RunUpdatePass();
         const std::vector<hostsim::ui::DrawOp> ops = host.host.TakeDrawing(drawn);
-        for (const hostsim::ui::DrawOp &op : ops)
+        for (const hostsim::ui::DrawOp &op : ops) {
             shown.push_back(op.ToString());
+            for (const hostsim::ui::DrawOp &inner : op.nested)
+                if (inner.name == "drawimage")
+                    images.push_back(std::to_string(inner.width) + "x" + std::to_string(inner.height) +
+                                     (inner.pixels.empty() ? " without pixels" : ""));
+        }
         written = hostsim::ui::WriteRecordingPNG(ops, 460, 140, png);
         Click(window, kOk);
     });
@@ -189,6 +195,8 @@ TEST_F(DlgErrorTest, TheDialogRendersItsIconTextAndButtonsIntoAPng) {
     EXPECT_TRUE(drawnAt(0xAD518, "280 100 360 120"));
     EXPECT_TRUE(drawnAt(kCancel, "370 100 450 120"));
     EXPECT_FALSE(drawnAt(DlgError::kDetailsButton, "15 100 105 120"));
+    // The icon view drew its picture, the error icon's 32 by 32 pixels.
+    EXPECT_EQ(images, std::vector<std::string>{"32x32"});
     EXPECT_TRUE(written);
     EXPECT_GT(std::filesystem::file_size(png), 100u);
 }

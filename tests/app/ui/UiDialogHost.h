@@ -18,6 +18,7 @@ struct UiDialogHost : dialoghost::DialogHost {
         plugin.texts[IxMsg::NO] = u"No";
         plugin.texts[IxMsg::OK] = u"OK";
         plugin.texts[IxMsg::CANCEL] = u"Cancel";
+        plugin.texts[(188 << 16) | 3] = u"<< Details";
     }
 };
 
