@@ -24,6 +24,11 @@ int32_t CentralConfigPageLimit::GetPageLimit(const dokKeyObj &document, int32_t 
     ZTWString text;
     if (!central->GetString(key.c_str(), text, nullptr) || text.GetLength() == 0)
         return 0;
+    return ParseLimit(text, limit);
+}
+
+int32_t CentralConfigPageLimit::ParseLimit(const ZTWString &text, int32_t &limit) {
+    limit = -1;
     // A garbled entry is not "no limit": the document must not grow past what was meant.
     int64_t value = 0;
     int32_t digits = 0;

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 class VeskLayoutApp;
+class ZTWString;
 
 class CentralConfigPageLimit : public DocumentPageLimit {
 public:
@@ -21,6 +22,9 @@ public:
     // 0 and the limit (-1 when no entry names the document); the central configuration's error,
     // 0x70022 for a value that is no whole number, or 0x70019 without a session.
     [[nodiscard]] int32_t GetPageLimit(const dokKeyObj &document, int32_t &limit) override;
+
+    // An entry's text as a limit: a whole number of at most nine digits, or -1; else 0x70022.
+    [[nodiscard]] static int32_t ParseLimit(const ZTWString &text, int32_t &limit);
 
 private:
     VeskLayoutApp *m_application;

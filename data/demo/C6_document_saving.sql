@@ -17,6 +17,9 @@ INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dok
 INSERT INTO dva (dvakeyi, dvadokkeyi, dvakavkeyi, dvabezc, dvavgbkeyi) VALUES (13103000, 13102000, 13101000, 'Limited layout', 13105000);
 INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfvnrs) VALUES (13104000, 13103000, 13101000, NULL, '', 1);
 INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'PageLimit', '13102000', '8');
+-- A second document of the flyer on pages 7 to 9, which the verification service's overlap check
+-- finds beside the first.
+INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, dokvgbkeyi, dokdvakeyi) VALUES (13102001, 13101000, 13100100, 'Overlapping pages', 7, 9, 1, '', 13105000, 0);
 -- Two users of the flyer (accounts.tsv): SAVER lays out and may keep the file locally, NOSAVE
 -- holds every right of the demo editor but that one.
 INSERT INTO rol (rolkeyi, rolbezc, rolreci, rolrc2i, rolrc3i, rolrc4i) VALUES (13100001, 'Save limits layout', 511, 15, 0, 0);

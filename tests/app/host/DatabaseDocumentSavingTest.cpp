@@ -42,6 +42,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -396,6 +397,32 @@ INSTANTIATE_TEST_SUITE_P(Values, DocumentCheckAtOpenAndSave,
                                            CheckCase{"No", "no", false, false}, CheckCase{"Nein", "nein", false, false},
                                            CheckCase{"Missing", nullptr, false, true}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// The verification service checks the flyer with the checks of the user's "Default"
+// configuration before the save; its findings land in the log like the modules' own.
+TEST_F(DatabaseDocumentSavingTest, TheServersCheckBeforeTheSaveLogsItsFindings) {
+    ini->m_section = "DocumentCheckConfigurations";
+    ASSERT_NE(ini->SetString("Config0_Name", "DEFAULTCONFIG"), 0);
+    ASSERT_NE(ini->SetString("Config0_Settings", "DocumentOverlap,PageRange"), 0);
+    ini->m_section = "General";
+    ASSERT_EQ(Login("SAVER", "Saver-Pass6"), 0) << log.All();
+    IDataBase *doc = OpenFlyer(4);
+    ASSERT_NE(doc, nullptr);
+    receiver->OnBeforeSaveDoc(Handle(doc));
+    // The modules found nothing; the service found the two documents sharing pages 7 and 8.
+    EXPECT_EQ(rules->checks, (std::vector<std::vector<int32_t>>{kBeforeSaveRules}));
+    std::vector<std::string> findings;
+    for (const int32_t key : LogEntriesOfFlyer()) {
+        const auto *entry = dynamic_cast<const DocumentCheckLogEntry *>(
+            LogMgr(app->GetDataModelFactory()).FindLogEntry(LongKeyObj(key)));
+        ASSERT_NE(entry, nullptr);
+        findings.push_back(Narrow(entry->GetFinding()));
+    }
+    std::sort(findings.begin(), findings.end());
+    EXPECT_EQ(findings, (std::vector<std::string>{"Document 13102000 (pages 5-8) overlaps pages 5-8.",
+                                                  "Document 13102001 (pages 7-9) overlaps pages 5-8."}));
+    EXPECT_EQ(Queued(1078), 1);
+}
 
 TEST_F(DatabaseDocumentSavingTest, ClosingADocumentWithCheckFindingsAsksFirst) {
     ASSERT_EQ(Login("SAVER", "Saver-Pass6"), 0) << log.All();
