@@ -26,6 +26,7 @@
 #include "ix/objects/IxUIDRef.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "managers/objects/Document.h"
+#include "managers/proxies/DocumentFileMgr.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/proxies/LogMgr.h"
 #include "managers/registry/DataModelFactory.h"
@@ -44,6 +45,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -422,6 +424,51 @@ TEST_F(DatabaseDocumentSavingTest, TheServersCheckBeforeTheSaveLogsItsFindings) 
     EXPECT_EQ(findings, (std::vector<std::string>{"Document 13102000 (pages 5-8) overlaps pages 5-8.",
                                                   "Document 13102001 (pages 7-9) overlaps pages 5-8."}));
     EXPECT_EQ(Queued(1078), 1);
+}
+
+// Saved under another name, the flyer whose file version lags its target stores the target version
+// first. Without a local file of the current version nothing is stored, and the session must not
+// believe otherwise.
+TEST_F(DatabaseDocumentSavingTest, ASaveAsStoresTheTargetVersionBeforeTheDocumentBelievesIt) {
+    ASSERT_EQ(Login("SAVER", "Saver-Pass6"), 0) << log.All();
+    IDataBase *doc = OpenFlyer(4);
+    ASSERT_NE(doc, nullptr);
+    Document *flyer = DocumentMgr(app->GetDataModelFactory()).FindDocument(dvfKeyObj(kFile));
+    ASSERT_NE(flyer, nullptr);
+    const int16_t target = flyer->GetVariantFileVersion();
+    flyer->SetSavedVersion(static_cast<int16_t>(target - 1));
+    // As a standard document: yes; save the changes first: no.
+    struct Scripted {
+        static int32_t Answer(const ZTWString &text, const ZTWString &, int16_t buttons, int16_t, int16_t dflt) {
+            g_alerts.push_back({Narrow(text), buttons, dflt});
+            return g_alerts.size() == 1 ? IxAlertYes : IxAlertNo;
+        }
+    };
+    alertSlot.Fill(Scripted::Answer);
+    EXPECT_EQ(receiver->ConfirmSaveDocAs(Handle(doc)), 1);
+    // The slug names the target version; the session still holds the one it had.
+    DokSlug slug;
+    ASSERT_EQ(IxSlugUtils::GetSlugUnchecked(Handle(doc), slug), 1);
+    EXPECT_EQ(slug.version, target);
+    EXPECT_EQ(flyer->GetSavedVersion(), target - 1);
+    // The user is told that the file was not there (the test's catalogue shows the code).
+    ASSERT_FALSE(g_alerts.empty());
+    EXPECT_NE(g_alerts.back().text.find("7000D"), std::string::npos) << g_alerts.back().text;
+
+    // With the local file there the target version reaches the file server, and only then the
+    // session holds it.
+    const ZTWPath local =
+        DocumentFileMgr(app->GetDataModelFactory()).GetPath(kFile, 0, target - 1, kDocument, kCatalogVariant);
+    const std::string localFile = Narrow(local.GetPathText(ZTWPath::PLATFORM_PATH_TYPE));
+    std::string mapped;
+    ASSERT_EQ(psys::MapToLocalPath(std::u16string(local.GetPathText(ZTWPath::PLATFORM_PATH_TYPE).GetText()), mapped),
+              0u)
+        << localFile;
+    std::filesystem::create_directories(std::filesystem::path(mapped).parent_path());
+    std::ofstream(mapped, std::ios::binary) << "layout";
+    g_alerts.clear();
+    EXPECT_EQ(receiver->ConfirmSaveDocAs(Handle(doc)), 1);
+    EXPECT_EQ(flyer->GetSavedVersion(), target) << (g_alerts.size() > 1 ? g_alerts.back().text : "");
 }
 
 TEST_F(DatabaseDocumentSavingTest, ClosingADocumentWithCheckFindingsAsksFirst) {
