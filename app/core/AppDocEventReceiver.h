@@ -1,6 +1,7 @@
 // The application's document receiver: it answers the host's questions for the system's own
-// documents (may it be saved, closed, copied, reverted) and turns the document events into the
-// framework messages 1 to 8, which the message receiver re-emits by document kind.
+// documents (may it be saved, closed, copied, reverted), runs their document check after opening
+// and before saving, and turns the document events into the framework messages 1 to 8, which the
+// message receiver re-emits by document kind.
 #pragma once
 
 #include "app/core/CentralConfigPageLimit.h"

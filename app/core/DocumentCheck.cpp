@@ -29,14 +29,21 @@ int32_t ReadDvfKey(const IxUIDRef &document, dvfKeyObj &key) {
     return read ? read(document, key) : 0;
 }
 
-// The template whose log a template or section document's check replaces: 1 and its key.
-int32_t ReadTemplateKey(DataModelFactory *factory, const IxUIDRef &document, vgbKeyObj &key) {
-    key.Clear();
+// Deletes the findings of the last check of a document without a document file: those of its
+// template, or for a section document without one those of no document file. A selection on
+// template 0 would take every document file's findings with it.
+void RemoveTemplateFindings(DataModelFactory *factory, const IxUIDRef &document) {
+    vgbKeyObj templ;
     const auto read = FrontDocumentRoutinesSlot.Get().getDocVgbKey;
-    if (read && read(factory, document, key))
-        return 1;
+    if (read && read(factory, document, templ) && templ.vgbkeyi != 0) {
+        ZTDiscard(LogMgr(factory).RemoveLogEntries(LogSelector(templ, ZTWString())),
+                  "without a log store there are no earlier findings");
+        return;
+    }
     ModSectionUIPtr sections;
-    return sections && sections->IsSectionDocument(document) ? 1 : 0;
+    if (sections && sections->IsSectionDocument(document))
+        ZTDiscard(LogMgr(factory).RemoveLogEntries(LogSelector(dvfKeyObj(0), ZTWString())),
+                  "without a log store there are no earlier findings");
 }
 
 } // namespace
@@ -94,13 +101,11 @@ void DocumentCheck::Run(VeskLayoutApp &app, DataModelFactory *factory, const IxU
     const int32_t hasFile = ReadDvfKey(document, file);
     // A new check replaces the findings of the last one; those of the opening stay for the user.
     if (mode != kAfterOpen) {
-        vgbKeyObj templ;
         if (hasFile)
             ZTDiscard(LogMgr(factory).RemoveLogEntries(LogSelector(file, ZTWString())),
                       "without a log store there are no earlier findings");
-        else if (ReadTemplateKey(factory, document, templ))
-            ZTDiscard(LogMgr(factory).RemoveLogEntries(LogSelector(templ, ZTWString())),
-                      "without a log store there are no earlier findings");
+        else
+            RemoveTemplateFindings(factory, document);
     }
     if (hasFile) {
         // The manager knows the two special configurations by their display texts.

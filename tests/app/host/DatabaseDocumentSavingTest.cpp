@@ -5,6 +5,7 @@
 // question before closing a document with check findings. A test module stands for the modules
 // owning check rules, and one for the documents module's interactive side.
 #include "app/contracts/IModDokuUI.h"
+#include "app/contracts/IModSectionUI.h"
 #include "app/core/AppDocEventReceiver.h"
 #include "app/core/AppTxtHand.h"
 #include "app/core/DocumentCheckLogEntry.h"
@@ -21,6 +22,7 @@
 #include "db/ZTDb.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/values/records/DokSlug.h"
+#include "host/values/records/VgbSlug.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxMsgEventManager.h"
 #include "ix/objects/IxUIDRef.h"
@@ -140,6 +142,13 @@ private:
         ADD_FAILURE() << "not an operation closing asks";
         return 1;
     }
+};
+
+// The sections module's interactive side: every document it is asked about is a section document.
+class AllSectionsModule : public ModVeskLayoutBase, public IModSectionUI {
+public:
+    AllSectionsModule() : ModVeskLayoutBase(1052) {}
+    int32_t IsSectionDocument(const IxUIDRef &) override { return 1; }
 };
 
 class DatabaseDocumentSavingTest : public ::testing::Test {
@@ -469,6 +478,43 @@ TEST_F(DatabaseDocumentSavingTest, ASaveAsStoresTheTargetVersionBeforeTheDocumen
     g_alerts.clear();
     EXPECT_EQ(receiver->ConfirmSaveDocAs(Handle(doc)), 1);
     EXPECT_EQ(flyer->GetSavedVersion(), target) << (g_alerts.size() > 1 ? g_alerts.back().text : "");
+}
+
+// Without a document file, a check replaces the findings of the document's template only; a
+// section document without template those of no document file. No other document's findings go.
+TEST_F(DatabaseDocumentSavingTest, ATemplatesCheckReplacesOnlyThatTemplatesFindings) {
+    ASSERT_EQ(Login("SAVER", "Saver-Pass6"), 0) << log.All();
+    LogMgr logs(app->GetDataModelFactory());
+    struct Entry {
+        const char *what;
+        int32_t file, templ;
+    };
+    const Entry entries[] = {{"the flyer's", kFile, 0}, {"its template's", 0, 13105000}, {"another template's", 0, 20}};
+    std::vector<int32_t> keys;
+    for (const Entry &e : entries) {
+        LongKeyObj key;
+        ASSERT_EQ(logs.AddLogEntry(new DocumentCheckLogEntry(e.file, ZTWString(u"old"), e.templ), key), 0);
+        keys.push_back(key.keyi);
+    }
+    auto kept = [&] {
+        std::vector<const char *> out;
+        for (size_t i = 0; i < keys.size(); ++i)
+            if (logs.FindLogEntry(LongKeyObj(keys[i])))
+                out.push_back(entries[i].what);
+        return std::vector<std::string>(out.begin(), out.end());
+    };
+    IDataBase *templ = host.NewDocument("Save limits template");
+    ASSERT_NE(templ, nullptr);
+    VgbSlug slug(13105000, 1, 0);
+    ASSERT_EQ(IxSlugUtils::SetSlug(Handle(templ), slug), 0);
+    receiver->OnBeforeSaveDoc(Handle(templ));
+    EXPECT_EQ(kept(), (std::vector<std::string>{"the flyer's", "another template's"}));
+
+    new AllSectionsModule;
+    IDataBase *section = host.NewDocument("section");
+    ASSERT_NE(section, nullptr);
+    ASSERT_EQ(app->CheckDocument(Handle(section), 0), 0);
+    EXPECT_EQ(kept(), (std::vector<std::string>{"the flyer's"}));
 }
 
 TEST_F(DatabaseDocumentSavingTest, ClosingADocumentWithCheckFindingsAsksFirst) {
