@@ -1,16 +1,22 @@
 #include "app/core/AppDocEventReceiver.h"
 
+#include "app/core/DocumentCheck.h"
 #include "app/core/DocumentPageLimit.h"
 #include "app/core/FrontDocumentSeam.h"
+#include "app/core/LogSelector.h"
+#include "app/core/ModDokuUIPtr.h"
 #include "app/core/UIDMessage.h"
 #include "app/core/UnattendedWork.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/dokData.h"
 #include "datamodel/dvfData.h"
 #include "datamodel/ktyData.h"
+#include "host/values/records/DokSlug.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxMsgUtils.h"
 #include "ix/objects/IxUIDRef.h"
@@ -20,12 +26,15 @@
 #include "ix/utils/IxDocUtils.h"
 #include "ix/utils/IxPageUtils.h"
 #include "managers/objects/Document.h"
+#include "managers/proxies/DocumentFileMgr.h"
 #include "managers/proxies/DocumentRightsMgr.h"
+#include "managers/proxies/LogMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "services/vfs/FileManager.h"
 
 AppDocEventReceiver::AppDocEventReceiver(VeskLayoutAppImpl *application, DocumentPageLimit *pageLimits)
-    : IxDocEventReceiver(0), m_application(application), m_pageLimits(pageLimits) {}
+    : IxDocEventReceiver(0), m_application(application), m_centralLimits(application),
+      m_pageLimits(pageLimits ? pageLimits : &m_centralLimits) {}
 
 void AppDocEventReceiver::Post(int32_t id, const IxUIDRef &doc) {
     UIDMessage message(id, doc);
@@ -45,6 +54,15 @@ void AppDocEventReceiver::OnNewDoc(const IxUIDRef &doc) {
 
 void AppDocEventReceiver::OnOpenDoc(const IxUIDRef &doc) {
     Post(DocMsgOpened, doc);
+    CheckSystemDocument(doc, DocumentCheck::kAfterOpen);
+}
+
+void AppDocEventReceiver::CheckSystemDocument(const IxUIDRef &doc, int16_t mode) {
+    if (!m_application || !m_application->GetDataModelFactory())
+        return;
+    if (!HasSlugOfType(doc, IxStorageType::DokSlug) && !HasSlugOfType(doc, IxStorageType::VgbSlug))
+        return;
+    ZTDiscard(m_application->CheckDocument(doc, mode), "the check shows its own findings");
 }
 
 int32_t AppDocEventReceiver::HasSlugOfType(const IxUIDRef &doc, int32_t storageType) {
@@ -92,11 +110,8 @@ int32_t AppDocEventReceiver::MaySaveDatabaseDocument(const IxUIDRef &doc) {
     dvfKeyObj file;
     if (!routines.readDvfKeyFromDokSlug || !routines.readDvfKeyFromDokSlug(doc, file))
         return 1;
-    if (const int32_t code = DocumentRightsMgr(factory).MaySaveLocalDoc(file, nullptr)) {
-        ReportErrorOrLog(code, 0);
-        return 0;
-    }
-    return 1;
+    // A right answers 1 when granted; it is the answer, not an error to show.
+    return DocumentRightsMgr(factory).MaySaveLocalDoc(file, nullptr) ? 1 : 0;
 }
 
 int32_t AppDocEventReceiver::MaySaveDoc(const IxUIDRef &doc) {
@@ -108,8 +123,10 @@ int32_t AppDocEventReceiver::MaySaveDoc(const IxUIDRef &doc) {
 }
 
 void AppDocEventReceiver::OnBeforeSaveDoc(const IxUIDRef &doc) {
-    if (!m_application || !m_application->IsOpeningDocument())
-        Send(DocMsgBeforeSave, doc);
+    if (m_application && m_application->IsOpeningDocument())
+        return;
+    CheckSystemDocument(doc, DocumentCheck::kBeforeSave);
+    Send(DocMsgBeforeSave, doc);
 }
 
 void AppDocEventReceiver::OnSaveDoc(const IxUIDRef &doc) {
@@ -132,12 +149,52 @@ int32_t AppDocEventReceiver::ConfirmSaveDocAs(const IxUIDRef &doc) {
         if (path.Exists())
             code = IxDocUtils::SaveDocumentAs(doc, path);
     }
-    ZTDiscard(m_application->SetBusy(wasBusy), "the previous busy state is put back as it was");
     if (code) {
+        ZTDiscard(m_application->SetBusy(wasBusy), "the previous busy state is put back as it was");
         ReportErrorOrLog(code, 0);
         return 0;
     }
+    if (answer == 1)
+        code = UploadTargetVersion(doc);
+    ZTDiscard(m_application->SetBusy(wasBusy), "the previous busy state is put back as it was");
+    // The document leaves the system either way; the user learns what did not reach the server.
+    if (code)
+        ReportErrorOrLog(code, 0);
     return answer;
+}
+
+int32_t AppDocEventReceiver::StoreTargetVersion(IDocumentFileMgr &files, int32_t dvfkeyi, int32_t dokkeyi,
+                                                int32_t kavkeyi, int16_t target, int16_t &saved) {
+    const ZTWPath path = files.GetPath(dvfkeyi, 0, saved, dokkeyi, kavkeyi);
+    if (!path.Exists())
+        return ZTErr::FILE_NOTFOUND;
+    if (const int32_t rc = files.Put(dvfkeyi, 0, path, target, 1, 1, 0, dokkeyi, kavkeyi))
+        return rc;
+    saved = target;
+    return 0;
+}
+
+int32_t AppDocEventReceiver::UploadTargetVersion(const IxUIDRef &doc) {
+    DataModelFactory *factory = m_application ? m_application->GetDataModelFactory() : nullptr;
+    const FrontDocumentRoutines &routines = FrontDocumentRoutinesSlot.Get();
+    Document *document = routines.getDocDbContext ? routines.getDocDbContext(factory, doc) : nullptr;
+    if (!document)
+        return 0;
+    const int16_t target = document->GetVariantFileVersion();
+    int16_t saved = document->GetSavedVersion();
+    DokSlug slug;
+    if (saved == target || IxSlugUtils::GetSlugUnchecked(doc, slug) != 1)
+        return 0;
+    slug.version = target;
+    if (IxSlugUtils::SetSlug(doc, slug) != 0)
+        return 0;
+    const dvfKeyObj file(slug.dvfkey);
+    if (!DocumentRightsMgr(factory).MaySaveDvaDocToServer(file))
+        return 0;
+    DocumentFileMgr files(factory);
+    const int32_t rc = StoreTargetVersion(files, slug.dvfkey, slug.dokkey, slug.kavkey, target, saved);
+    document->SetSavedVersion(saved);
+    return rc;
 }
 
 void AppDocEventReceiver::OnBeforeSaveDocAs(const IxUIDRef &doc) {
@@ -156,7 +213,29 @@ int32_t AppDocEventReceiver::MayCloseDoc(const IxUIDRef &doc) {
                   "the alert only tells why the document stays open");
         return 0;
     }
-    return 1;
+    return ConfirmCloseWithFindings(doc);
+}
+
+int32_t AppDocEventReceiver::ConfirmCloseWithFindings(const IxUIDRef &doc) {
+    DataModelFactory *factory = m_application ? m_application->GetDataModelFactory() : nullptr;
+    if (!factory || !HasSlugOfType(doc, IxStorageType::DokSlug))
+        return 1;
+    ModDokuUIPtr documents;
+    if (!documents || !documents->GetCheckBeforeClose())
+        return 1;
+    ZTDiscard(m_application->CheckDocument(doc, DocumentCheck::kBeforeSave), "the check shows its own findings");
+    dvfKeyObj file;
+    const auto readFile = FrontDocumentRoutinesSlot.Get().readDvfKeyFromDokSlug;
+    if (!readFile || !readFile(doc, file))
+        return 1;
+    ZTObjArr entries;
+    if (LogMgr(factory).SelectLogEntries(LogSelector(file, ZTWString()), entries) != 0 || entries.GetCount() == 0)
+        return 1;
+    ZTWString name;
+    ZTDiscard(IxDocUtils::GetDocName(doc, name), "a document without a name is asked about without one");
+    ZTWString question = GetTextById(AppTextCheckMessagesClose);
+    question.Replace(u"<DOCTITLE>", name.GetText(), 1);
+    return IxModalAlert(question, IxAlertYes | IxAlertNo, 0, IxAlertNo) == IxAlertNo ? 0 : 1;
 }
 
 void AppDocEventReceiver::OnBeforeCloseDoc(const IxUIDRef &doc) {

@@ -1,13 +1,16 @@
 // The application's document receiver: it answers the host's questions for the system's own
-// documents (may it be saved, closed, copied, reverted) and turns the document events into the
-// framework messages 1 to 8, which the message receiver re-emits by document kind.
+// documents (may it be saved, closed, copied, reverted), runs their document check after opening
+// and before saving, and turns the document events into the framework messages 1 to 8, which the
+// message receiver re-emits by document kind.
 #pragma once
 
+#include "app/core/CentralConfigPageLimit.h"
 #include "ix/core/IxDocEventReceiver.h"
 
 #include <cstdint>
 
 class DocumentPageLimit;
+class IDocumentFileMgr;
 class VeskLayoutAppImpl;
 class dokKeyObj;
 
@@ -25,12 +28,13 @@ enum : int32_t {
 
 enum : int32_t {
     AppTextMasterPageUnsavedClose = 0x606ED,
+    AppTextCheckMessagesClose = 0x60793,
 };
 
 class AppDocEventReceiver : public IxDocEventReceiver {
 public:
-    // Neither the application nor the page-limit source (null: no limit is kept) is owned; the
-    // session's document manager owns the receiver.
+    // Neither the application nor the page-limit source is owned; without a source the limits
+    // of the central configuration hold. The session's document manager owns the receiver.
     explicit AppDocEventReceiver(VeskLayoutAppImpl *application, DocumentPageLimit *pageLimits = nullptr);
 
     void OnNewDoc(const IxUIDRef &doc) override;                          // 1
@@ -57,6 +61,12 @@ public:
                                                   DocumentPageLimit *pageLimits, const dokKeyObj &document,
                                                   int32_t &error);
 
+    // Stores the local file of the current version of a variant file as its target version.
+    // saved, the version the document believes stored, becomes the target only when the store
+    // went through; 0x7000D when the current version has no local file.
+    [[nodiscard]] static int32_t StoreTargetVersion(IDocumentFileMgr &files, int32_t dvfkeyi, int32_t dokkeyi,
+                                                    int32_t kavkeyi, int16_t target, int16_t &saved);
+
 protected:
     // Whether the document's front layout shows a master page; the host's views show none.
     virtual int32_t IsShowingMasterPage(const IxUIDRef &doc);
@@ -64,9 +74,17 @@ protected:
 private:
     int32_t HasSlugOfType(const IxUIDRef &doc, int32_t storageType);
     [[nodiscard]] int32_t MaySaveDatabaseDocument(const IxUIDRef &doc);
+    // The target version into the slug and onto the file server, when the document's two
+    // versions differ; 0 or the error to report.
+    [[nodiscard]] int32_t UploadTargetVersion(const IxUIDRef &doc);
+    // 0 when the user keeps a database document with check findings open.
+    [[nodiscard]] int32_t ConfirmCloseWithFindings(const IxUIDRef &doc);
+    // The check of a database or template document at open and save.
+    void CheckSystemDocument(const IxUIDRef &doc, int16_t mode);
     void Post(int32_t id, const IxUIDRef &doc);
     void Send(int32_t id, const IxUIDRef &doc);
 
     VeskLayoutAppImpl *m_application;
+    CentralConfigPageLimit m_centralLimits;
     DocumentPageLimit *m_pageLimits;
 };

@@ -3,6 +3,8 @@
 #include "app/core/AppTxtHand.h"
 #include "app/core/DocumentCheckLogCreator.h"
 #include "app/core/FrontDocumentSeam.h"
+#include "app/core/LogSelector.h"
+#include "app/core/ModSectionUIPtr.h"
 #include "app/core/VeskLayoutApp.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
@@ -10,8 +12,10 @@
 #include "base/core/string/ZTWString.h"
 #include "base/io/config/ZTWConfig.h"
 #include "datamodel/dvfData.h"
+#include "datamodel/vgbData.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/DocumentCheckConfigMgr.h"
+#include "managers/proxies/LogMgr.h"
 
 namespace {
 
@@ -23,6 +27,23 @@ int32_t ReadDvfKey(const IxUIDRef &document, dvfKeyObj &key) {
     key.Clear();
     const auto read = FrontDocumentRoutinesSlot.Get().readDvfKeyFromDokSlug;
     return read ? read(document, key) : 0;
+}
+
+// Deletes the findings of the last check of a document without a document file: those of its
+// template, or for a section document without one those of no document file. A selection on
+// template 0 would take every document file's findings with it.
+void RemoveTemplateFindings(DataModelFactory *factory, const IxUIDRef &document) {
+    vgbKeyObj templ;
+    const auto read = FrontDocumentRoutinesSlot.Get().getDocVgbKey;
+    if (read && read(factory, document, templ) && templ.vgbkeyi != 0) {
+        ZTDiscard(LogMgr(factory).RemoveLogEntries(LogSelector(templ, ZTWString())),
+                  "without a log store there are no earlier findings");
+        return;
+    }
+    ModSectionUIPtr sections;
+    if (sections && sections->IsSectionDocument(document))
+        ZTDiscard(LogMgr(factory).RemoveLogEntries(LogSelector(dvfKeyObj(0), ZTWString())),
+                  "without a log store there are no earlier findings");
 }
 
 } // namespace
@@ -77,7 +98,16 @@ void DocumentCheck::Run(VeskLayoutApp &app, DataModelFactory *factory, const IxU
     ZTObjArr rules;
     DocumentCheckConfigMgr checks(factory);
     dvfKeyObj file;
-    if (ReadDvfKey(document, file)) {
+    const int32_t hasFile = ReadDvfKey(document, file);
+    // A new check replaces the findings of the last one; those of the opening stay for the user.
+    if (mode != kAfterOpen) {
+        if (hasFile)
+            ZTDiscard(LogMgr(factory).RemoveLogEntries(LogSelector(file, ZTWString())),
+                      "without a log store there are no earlier findings");
+        else
+            RemoveTemplateFindings(factory, document);
+    }
+    if (hasFile) {
         // The manager knows the two special configurations by their display texts.
         ZTWString label(mode == kAfterOpen ? u"Document opened" : u"Default");
         if (AppTxtHand *texts = app.GetTextHandler())

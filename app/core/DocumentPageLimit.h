@@ -1,6 +1,6 @@
-// Where the highest page number a database document may reach is read from. Neither the document
-// managers' contract nor the client's document manager keeps it yet, so the session hands one
-// in when it has one; without one no limit applies.
+// Where the highest page number a database document may reach is read from. The document
+// managers keep no such number; the application reads it from the central configuration
+// (CentralConfigPageLimit), and tests may hand in a source of their own.
 #pragma once
 
 #include <cstdint>

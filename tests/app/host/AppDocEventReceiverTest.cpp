@@ -20,13 +20,19 @@
 #include "ix/storage/IxWriter.h"
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "ix/utils/IxPagesFacadeSlot.h"
+#include "managers/impl/IDocumentFileMgr.h"
+#include "platform/sys/FileSystem.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/ModuleMessageRecorder.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
+#include "managers/impl/IDocumentFileMgr.h"
+#include "platform/sys/FileSystem.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include <memory>
 #include <string>
@@ -247,6 +253,71 @@ TEST(AppDocEventReceiverPageLimitTest, TheNewLastPageIsJudgedAgainstTheLimit) {
     int32_t error = -1;
     EXPECT_EQ(AppDocEventReceiver::PageCountAllowed(5, 8, 40, nullptr, dokKeyObj(), error), 1);
     EXPECT_EQ(error, 0);
+}
+
+// The file server as the save-as sees it: one local file per version, a store that can fail.
+class VersionFiles : public IDocumentFileMgr {
+public:
+    explicit VersionFiles(std::string folder) : m_folder(std::move(folder)) {}
+    int32_t GetClassId() const override { return 0; }
+    int32_t HashValue() const override { return 0; }
+    ZTObject *Clone() const override { return nullptr; }
+    ZTUnknown *QueryInterface(int32_t) override { return nullptr; }
+
+    ZTWPath GetPath(int32_t key, int32_t type, int32_t version, int32_t, int32_t) override {
+        std::u16string text;
+        EXPECT_TRUE(psys::MapToWindowsPath(Local(key, type, version), text));
+        return ZTWPath(ZTWString(text.c_str()), ZTWPath::PLATFORM_PATH_TYPE);
+    }
+    int32_t Put(int32_t key, int32_t type, const ZTWPath &path, int32_t version, int32_t, int32_t, int32_t,
+                int32_t dokkeyi, int32_t kavkeyi) override {
+        stored.push_back({key, type, version, dokkeyi, kavkeyi, path.Exists()});
+        return putError;
+    }
+    std::string Local(int32_t key, int32_t type, int32_t version) const {
+        return m_folder + "/" + std::to_string(key) + "_" + std::to_string(type) + "_v" + std::to_string(version);
+    }
+
+    struct Store {
+        int32_t key, type, version, dokkeyi, kavkeyi;
+        bool fromExistingFile;
+        bool operator==(const Store &) const = default;
+    };
+    std::vector<Store> stored;
+    int32_t putError = 0;
+
+private:
+    std::string m_folder;
+};
+
+TEST(AppDocEventReceiverVersionTest, TheDocumentBelievesTheTargetVersionStoredOnlyWhenItWas) {
+    struct Case {
+        const char *what;
+        bool currentFileExists;
+        int32_t putError;
+        int32_t result;
+        int16_t savedAfter;
+        size_t stores;
+    };
+    // Version 3 is the local one, 4 the target.
+    const std::vector<Case> cases = {
+        {"stored", true, 0, 0, 4, 1},
+        {"no local file of the current version", false, 0, 0x7000D, 3, 0},
+        {"the file server refuses", true, 0x70014, 0x70014, 3, 1},
+    };
+    for (const Case &c : cases) {
+        testsupport::TempFolder folder{"app-doc-versions"};
+        VersionFiles files(folder.Path());
+        files.putError = c.putError;
+        if (c.currentFileExists)
+            std::ofstream(files.Local(600, 0, 3)) << "layout";
+        int16_t saved = 3;
+        EXPECT_EQ(AppDocEventReceiver::StoreTargetVersion(files, 600, 1000, 101, 4, saved), c.result) << c.what;
+        EXPECT_EQ(saved, c.savedAfter) << c.what;
+        ASSERT_EQ(files.stored.size(), c.stores) << c.what;
+        if (c.stores)
+            EXPECT_EQ(files.stored[0], (VersionFiles::Store{600, 0, 4, 1000, 101, true})) << c.what;
+    }
 }
 
 } // namespace app_doc_event_receiver_test

@@ -21,6 +21,9 @@ struct Case {
     const char16_t *mode;
     std::vector<Setting> settings;
     std::vector<int32_t> rules;
+    // The demo database names a rule configuration for the save and the open check; the other
+    // cases start without them.
+    bool demoModes = false;
 };
 
 const std::vector<int32_t> kOnDemandDefaults = {100, 200, 202, 203, 204, 205, 201, 208, 209, 210, 212, 300,
@@ -36,6 +39,9 @@ std::vector<int32_t> OnDemandWith(std::vector<std::pair<size_t, int32_t>> insert
 class RuleIds : public domaindoubles::DomainSession, public ::testing::WithParamInterface<Case> {
 protected:
     void BeforeLogin() override {
+        if (!GetParam().demoModes)
+            Sql("DELETE FROM cnf WHERE cnfnamc = 'VESK' AND cnfsecc = 'DocumentCheck' AND cnftagc IN "
+                "('DocumentCheckModeBeforeSave', 'DocumentCheckModeAfterOpen')");
         for (const Setting &s : GetParam().settings) {
             const size_t slash = s.first.find('/');
             const std::string section = s.first.substr(0, slash), key = s.first.substr(slash + 1);
@@ -127,7 +133,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Missing",
              kAfterOpen,
              {{"DocumentCheck/DocumentCheckModeAfterOpen", "Missing rules"}, {"DocumentCheck/TextOverflow", "o"}},
-             {200}}),
+             {200}},
+        // The demo's own choice for the two modes.
+        Case{"DemoBeforeSave", u"DocumentCheckModeBeforeSave", {}, {12500101, 12500102, 12500104}, true},
+        Case{"DemoAfterOpen", kAfterOpen, {}, {12500101, 12500103}, true},
+        Case{"DemoOnDemand", kOnDemand, {}, kOnDemandDefaults, true}),
     [](const auto &info) { return std::string(info.param.what); });
 
 } // namespace document_check_rules_test
