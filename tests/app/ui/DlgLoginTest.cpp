@@ -1,10 +1,20 @@
 // The login dialog in the headless host on the demo database: the name limit, the login in wide
 // mode with the six support lines in the log, the remembered name in the INI section "DlgLogin",
 // a refused login shown while the dialog stays open, the password change through the password
-// dialog, and the configuration text only for an administrator, its password masked.
+// dialog, the configuration text only for an administrator, its password masked, and the
+// perspectives the UI-set service assigns, with the second OK that confirms a changed one.
 #include "app/ui/DlgLogin.h"
 
 #include "app/core/AppErrHand.h"
+#include "base/core/value/ZTObjectBlob.h"
+#include "datamodel/VeskNGDataSet2Factory.h"
+#include "datamodel/uicData.h"
+#include "db/ZTDataSet2ArrStruct.h"
+#include "host/document/startup/InLibServiceData.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxSessionData.h"
+#include "managers/impl/UiSetServiceCall.h"
+#include "tests/app/SettingsContextStandIns.h"
 #include "app/ui/DlgEditMultyText.h"
 #include "app/ui/DlgPassword.h"
 #include "app/ui/UiIniConfig.h"
@@ -41,12 +51,51 @@ using uitesthooks::kOk;
 using uitesthooks::RecordAlert;
 using uitesthooks::Settings;
 
+// The perspectives the UI-set service assigns, as (key, name); each call noted as "user/type".
+std::vector<std::pair<int32_t, std::u16string>> &Assigned() {
+    static std::vector<std::pair<int32_t, std::u16string>> rows;
+    return rows;
+}
+std::vector<std::string> &UiSetCalls() {
+    static std::vector<std::string> calls;
+    return calls;
+}
+int32_t AnswerUiSets(const ZTString &, const ZTWString &user, int16_t type, ZTBinary &reply) {
+    UiSetCalls().push_back(testsupport::Narrow(user) + "/" + std::to_string(type));
+    VeskNGDataSet2Factory rowFactory;
+    ZTDataSet2ArrStruct sets(&rowFactory);
+    for (const auto &[key, name] : Assigned()) {
+        uicData row;
+        row.uickeyi = key;
+        row.uicbezc = ZTWString(name.c_str());
+        row.uictyps = type;
+        if (sets.list2.Add(row) != 0)
+            return ZTErr::ALLOCERR;
+    }
+    return WriteObjectToBlobMode(sets, 0, reply);
+}
+
+// The host's session with the test's module manager, where the settings module registers.
+IxModuleManager *g_modules = nullptr;
+IxSessionData SessionWithTestModules() {
+    IxSessionData data = InLibSessionData();
+    data.moduleManager = [] { return g_modules; };
+    return data;
+}
+
 class DlgLoginTest : public demosession::DemoSession {
 protected:
     void SetUp() override {
         DemoSession::SetUp();
         ui.app.factory = &factory;
         Alerts().clear();
+        UiSetCalls().clear();
+        Assigned() = {{7300605, u"Editor palettes, June"}, {7300604, u"Editor palettes"}};
+        g_modules = &modules;
+        // The settings module, owned by the manager: the editor took the May perspective over.
+        settingsModule = new apptest::StandInConfig;
+        ASSERT_EQ(settingsModule->settings.PaletteSets.Add(ZTWString(u"Editor palettes"), 7300604), 0);
+        settingsModule->settings.PaletteSet = 7300604;
         ASSERT_TRUE(folder.Ok());
         ini = std::make_unique<ConfigW>((folder.Path() + "/ZI6.ini").c_str());
         settings = std::make_unique<UiIniConfig>(*ini);
@@ -61,6 +110,27 @@ protected:
     void TearDown() override {
         uitesthooks::SettingsInUse() = nullptr;
         DemoSession::TearDown();
+    }
+    // The perspective popup's entries as shown.
+    static std::vector<std::u16string> Perspectives(IWindow *window) {
+        std::vector<std::u16string> names;
+        InterfacePtr<IStringListControlData> items(dialoghost::Widget(window, DlgLogin::kPerspectives),
+                                                   IStringListControlData::kDefaultIID);
+        for (int32_t i = 0; items && i < items->Length(); ++i)
+            names.push_back(items->GetString(i).GetUTF16());
+        return names;
+    }
+    void Enter(IWindow *window) {
+        ChooseConfiguration(window, u"demo");
+        Type(window, DlgLogin::kUserName, u"EDITOR");
+        Type(window, DlgLogin::kPassword, u"Editor-Pass2");
+    }
+    std::vector<std::pair<int32_t, std::string>> StoredPerspectives() {
+        std::vector<std::pair<int32_t, std::string>> out;
+        const LBArray2 &list = settingsModule->settings.PaletteSets;
+        for (int32_t i = 0; i < list.GetCount(); ++i)
+            out.emplace_back(list.GetKeyAt(i), testsupport::Narrow(*list.GetTextAt(i)));
+        return out;
     }
     int32_t Run(int32_t debug = 0) { return ShowLoginDialog(ui.app, ini.get(), config.get(), debug); }
     std::vector<std::string> LogLines() {
@@ -93,6 +163,10 @@ protected:
     AppErrHand errors{nullptr};
     testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &RecordAlert};
     testsupport::ScopedSlot<InUIConfigHook> settingsSlot{InUIConfigSlot, &Settings};
+    testsupport::ScopedSlot<UiSetServiceCall> uiSetSlot{UiSetServiceCallSlot, &AnswerUiSets};
+    IxModuleManager modules;
+    testsupport::ScopedSlot<IxSessionData> sessionSlot{IxSessionDataSlot, SessionWithTestModules};
+    apptest::StandInConfig *settingsModule = nullptr;
 };
 
 TEST_F(DlgLoginTest, TheNameKeepsToTwentyCharactersAndOkWaitsForThreePasswordCharacters) {
@@ -245,6 +319,98 @@ TEST_F(DlgLoginTest, TheConfigurationTextIsForAnAdministratorOnlyAndHidesThePass
     const WTrTable &values = config->FindSection(W("account"))->GetValues();
     EXPECT_EQ(testsupport::Narrow(values.Translate(W("db-user-password"))), "manager");
     EXPECT_EQ(testsupport::Narrow(values.Translate(W("db-extra"))), "7");
+}
+
+TEST_F(DlgLoginTest, TheChosenPerspectiveStillAssignedLogsInAtOnceAndIsKept) {
+    std::vector<std::u16string> shown;
+    bool popupShown = false;
+    ui.Step([&](IWindow *window) {
+        popupShown = Shown(window, DlgLogin::kPerspectives) && Shown(window, DlgLogin::kPerspectiveLabel);
+        shown = Perspectives(window);
+        Enter(window);
+        Click(window, kOk);
+    });
+    ASSERT_EQ(Run(), 1) << ::testing::PrintToString(Alerts());
+    EXPECT_TRUE(popupShown);
+    EXPECT_EQ(shown, std::vector<std::u16string>{u"Editor palettes"});
+    EXPECT_EQ(UiSetCalls(), std::vector<std::string>{"EDITOR/2001"});
+    EXPECT_TRUE(LoggedIn());
+    // The list the server gave replaces the stored one; the choice stays.
+    EXPECT_EQ(settingsModule->settings.PaletteSet, 7300604);
+    EXPECT_EQ(StoredPerspectives(), (std::vector<std::pair<int32_t, std::string>>{{7300605, "Editor palettes, June"},
+                                                                                  {7300604, "Editor palettes"}}));
+}
+
+// The first OK after the assigned perspectives changed on the server logs out again and shows the
+// new list by name; the second OK logs in with the one chosen there. Without a stored list the
+// popup is hidden until the first OK fills it.
+TEST_F(DlgLoginTest, AChangedOrMissingPerspectiveIsConfirmedWithASecondOk) {
+    const struct {
+        const char *what;
+        std::vector<std::pair<int32_t, std::u16string>> stored;
+        int32_t current;
+        bool shownAtFirst;
+    } cases[] = {
+        {"renamed on the server", {{7300605, u"Editor palettes, May"}}, 7300605, true},
+        {"no longer assigned", {{7300601, u"Layout palettes"}}, 7300601, true},
+        {"first login on this machine", {}, 0, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        UiSetCalls().clear();
+        settingsModule->settings.PaletteSets.Clear();
+        for (const auto &[key, name] : c.stored)
+            ASSERT_EQ(settingsModule->settings.PaletteSets.Add(ZTWString(name.c_str()), key), 0);
+        settingsModule->settings.PaletteSet = c.current;
+        bool shownAtFirst = !c.shownAtFirst, shownAfter = false, openAfterFirst = false, loggedInAfterFirst = true;
+        std::vector<std::u16string> after;
+        int32_t chosenAfterFirst = -1;
+        ui.Step([&](IWindow *window) {
+            shownAtFirst = Shown(window, DlgLogin::kPerspectives);
+            Enter(window);
+            Click(window, kOk);
+            openAfterFirst = window->IsOpen();
+            loggedInAfterFirst = LoggedIn();
+            shownAfter = Shown(window, DlgLogin::kPerspectives) && Shown(window, DlgLogin::kPerspectiveLabel);
+            after = Perspectives(window);
+            chosenAfterFirst = settingsModule->settings.PaletteSet;
+            // The user takes the June one.
+            hostsim::user::Choose(window, DlgLogin::kPerspectives, 1);
+            Type(window, DlgLogin::kPassword, u"Editor-Pass2");
+            Click(window, kOk);
+        });
+        ASSERT_EQ(Run(), 1) << ::testing::PrintToString(Alerts());
+        EXPECT_TRUE(Alerts().empty());
+        EXPECT_EQ(shownAtFirst, c.shownAtFirst);
+        EXPECT_TRUE(openAfterFirst);
+        EXPECT_FALSE(loggedInAfterFirst);
+        EXPECT_TRUE(shownAfter);
+        EXPECT_EQ(after, (std::vector<std::u16string>{u"Editor palettes", u"Editor palettes, June"}));
+        // The first entry was made the choice and saved with the server's list.
+        EXPECT_EQ(chosenAfterFirst, 7300604);
+        EXPECT_EQ(UiSetCalls(), (std::vector<std::string>{"EDITOR/2001", "EDITOR/2001"}));
+        EXPECT_TRUE(LoggedIn());
+        EXPECT_EQ(settingsModule->settings.PaletteSet, 7300605);
+        DataBaseMgr(factory).Logout();
+    }
+}
+
+TEST_F(DlgLoginTest, AUserWithoutPerspectivesIsToldSoAndStaysLoggedOut) {
+    Assigned().clear();
+    bool open = false, loggedIn = true;
+    ui.Step([&](IWindow *window) {
+        Enter(window);
+        Click(window, kOk);
+        open = window->IsOpen();
+        loggedIn = LoggedIn();
+        Click(window, kCancel);
+    });
+    EXPECT_EQ(Run(), 0);
+    EXPECT_TRUE(open);
+    EXPECT_FALSE(loggedIn);
+    EXPECT_EQ(Alerts(), std::vector<std::string>{"You can't login because you have no assigned perspectives. Please "
+                                                 "contact your system administrator."});
+    EXPECT_EQ(settingsModule->settings.PaletteSet, 7300604);
 }
 
 } // namespace dlg_login_test
