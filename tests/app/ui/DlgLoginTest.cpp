@@ -15,6 +15,7 @@
 #include "ix/core/IxSessionData.h"
 #include "managers/impl/UiSetServiceCall.h"
 #include "tests/app/SettingsContextStandIns.h"
+#include "app/ui/DlgConfigService.h"
 #include "app/ui/DlgEditMultyText.h"
 #include "app/ui/DlgPassword.h"
 #include "app/ui/UiIniConfig.h"
@@ -26,6 +27,9 @@
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/app/ui/UiTestHooks.h"
 #include "tests/managers/objects/DemoSession.h"
+#include "platform/sys/FileSystem.h"
+#include "tests/services/StandinServer.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
 
@@ -411,6 +415,147 @@ TEST_F(DlgLoginTest, AUserWithoutPerspectivesIsToldSoAndStaysLoggedOut) {
     EXPECT_EQ(Alerts(), std::vector<std::string>{"You can't login because you have no assigned perspectives. Please "
                                                  "contact your system administrator."});
     EXPECT_EQ(settingsModule->settings.PaletteSet, 7300604);
+}
+
+// "Settings...": the configuration service's address and the cache folder of the settings. A new
+// address fetches the database configurations from the configuration server and offers them;
+// the same address fetches nothing; Cancel changes nothing; OK waits for an existing cache path.
+class DlgLoginSettingsTest : public DlgLoginTest {
+protected:
+    static void SetUpTestSuite() {
+        s_folder = std::make_unique<testsupport::TempFolder>("vesk-login-config-server");
+        s_server = std::make_unique<servicestest::StandinServer>();
+        ASSERT_TRUE(s_folder->Ok());
+        std::filesystem::create_directories(s_folder->Local("store"));
+        ASSERT_TRUE(s_server->Start(s_folder->Path(), {"--store", s_folder->Local("store"), "--db-config", Served()},
+                                    {{"VESK_CIPHER_KEY", ZTCipherKeyText()}}));
+    }
+    static void TearDownTestSuite() {
+        s_server.reset();
+        s_folder.reset();
+    }
+    static std::string Served() { return s_folder->Local("served-db-config.xml"); }
+    void SetUp() override {
+        DlgLoginTest::SetUp();
+        ASSERT_TRUE(s_server);
+        std::filesystem::create_directories(folder.Local("appdata"));
+        std::filesystem::create_directories(folder.Local("cache"));
+        std::u16string cache;
+        ASSERT_TRUE(psys::MapToWindowsPath(folder.Local("cache"), cache));
+        cachePath = cache;
+        ASSERT_EQ(settingsModule->settings.CachePath.SetPath(ZTWString(cache.c_str()), ZTWPath::PLATFORM_PATH_TYPE), 0);
+        Serve({"served-one", "served-two"});
+    }
+    // The configuration server's file: one entry on the demo database for each name.
+    void Serve(const std::vector<std::string> &names) {
+        std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<vesk-db-config version=\"1\">\n";
+        for (const std::string &name : names)
+            xml += "  <datasource type=\"test\" name=\"" + name + "\">\n    <db-access type=\"ORACLE\" name=\"" + name +
+                   "\" display-name=\"" + name + "\" driver=\"" + m_file + "\" url=\"\"/>\n    <vfs-access name=\"files\"/>\n  </datasource>\n";
+        xml += "</vesk-db-config>\n";
+        std::ofstream(Served(), std::ios::binary | std::ios::trunc) << xml;
+    }
+    static std::vector<std::u16string> Configurations(IWindow *window) {
+        std::vector<std::u16string> names;
+        InterfacePtr<IStringListControlData> items(dialoghost::Widget(window, DlgLogin::kConfigurations),
+                                                   IStringListControlData::kDefaultIID);
+        for (int32_t i = 0; items && i < items->Length(); ++i)
+            names.push_back(items->GetString(i).GetUTF16());
+        return names;
+    }
+    // One run of "Settings...": the address and cache typed, then OK or Cancel; the login dialog's
+    // configurations after it.
+    std::vector<std::u16string> RunSettings(const std::u16string &address, bool ok) {
+        std::vector<std::u16string> after;
+        ui.Step([&](IWindow *window) {
+            Click(window, DlgLogin::kSettingsButton);
+            after = Configurations(window);
+            Click(window, kCancel);
+        });
+        ui.Step([&](IWindow *window) {
+            Type(window, DlgConfigService::kServiceUrl, address);
+            Click(window, ok ? kOk : kCancel);
+        });
+        EXPECT_EQ(Run(), 0);
+        return after;
+    }
+    std::string Address() const { return settingsModule ? std::string(settingsModule->settings.ServiceURL.GetText()) : ""; }
+
+    std::u16string cachePath;
+    testsupport::ScopedEnv appdata{"XDG_CONFIG_HOME", folder.Local("appdata")};
+    static std::unique_ptr<testsupport::TempFolder> s_folder;
+    static std::unique_ptr<servicestest::StandinServer> s_server;
+};
+
+std::unique_ptr<testsupport::TempFolder> DlgLoginSettingsTest::s_folder;
+std::unique_ptr<servicestest::StandinServer> DlgLoginSettingsTest::s_server;
+
+TEST_F(DlgLoginSettingsTest, OkWaitsForACachePathThatExists) {
+    std::u16string shownAddress = u"?", shownCache;
+    bool okAtFirst = false, okWithout = true, okMissing = true, okFile = false;
+    ui.Step([&](IWindow *window) {
+        Click(window, DlgLogin::kSettingsButton);
+        Click(window, kCancel);
+    });
+    ui.Step([&](IWindow *window) {
+        shownAddress = TextOf(window, DlgConfigService::kServiceUrl);
+        shownCache = TextOf(window, DlgConfigService::kCachePath);
+        okAtFirst = Enabled(window, kOk);
+        Type(window, DlgConfigService::kCachePath, u"");
+        okWithout = Enabled(window, kOk);
+        Type(window, DlgConfigService::kCachePath, cachePath + u"\\missing");
+        okMissing = Enabled(window, kOk);
+        // A file is as good as a folder.
+        std::ofstream(folder.Local("cache/file.txt")) << "x";
+        Type(window, DlgConfigService::kCachePath, cachePath + u"\\file.txt");
+        okFile = Enabled(window, kOk);
+        Click(window, kOk);
+    });
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(shownAddress, u"");
+    EXPECT_EQ(shownCache, cachePath);
+    EXPECT_TRUE(okAtFirst);
+    EXPECT_FALSE(okWithout);
+    EXPECT_FALSE(okMissing);
+    EXPECT_TRUE(okFile);
+    EXPECT_EQ(testsupport::Narrow(settingsModule->settings.CachePath.GetPathText(ZTWPath::PLATFORM_PATH_TYPE)),
+              testsupport::Narrow(ZTWString((cachePath + u"\\file.txt").c_str())));
+    // An empty address is none: nothing was fetched.
+    EXPECT_EQ(Address(), "");
+}
+
+TEST_F(DlgLoginSettingsTest, ANewAddressFetchesTheConfigurationsTheSameAddressAndCancelDoNot) {
+    const std::u16string here = W(s_server->Here().c_str()).GetText();
+    const std::vector<std::u16string> before = RunSettings(here, false);
+    EXPECT_EQ(before, (std::vector<std::u16string>{u"demo", u"account"}));
+    EXPECT_EQ(Address(), "") << "Cancel keeps the record";
+
+    EXPECT_EQ(RunSettings(here, true), (std::vector<std::u16string>{u"served-one", u"served-two"}));
+    EXPECT_EQ(Address(), s_server->Here());
+    EXPECT_EQ(ui.app.GetDatabaseConfig()->GetSectionCount(), 2);
+
+    // The same address again: the server's newer file is not fetched.
+    Serve({"served-one", "served-two", "served-three"});
+    EXPECT_EQ(RunSettings(here, true), (std::vector<std::u16string>{u"served-one", u"served-two"}));
+    EXPECT_EQ(ui.app.GetDatabaseConfig()->GetSectionCount(), 2);
+
+    // An address that answers nothing is shown; the configurations and the record stay.
+    Alerts().clear();
+    EXPECT_EQ(RunSettings(u"http://127.0.0.1:1", true), (std::vector<std::u16string>{u"served-one", u"served-two"}));
+    EXPECT_EQ(Alerts().size(), 1u);
+    EXPECT_EQ(Address(), s_server->Here());
+
+    // The served configurations log in.
+    ui.Step([&](IWindow *window) {
+        ChooseConfiguration(window, u"served-two");
+        Type(window, DlgLogin::kUserName, u"EDITOR");
+        Type(window, DlgLogin::kPassword, u"Editor-Pass2");
+        Click(window, kOk);
+    });
+    ASSERT_EQ(Run(), 1) << ::testing::PrintToString(Alerts());
+    ZTWString name;
+    DataBaseMgr(factory).GetConfigurationName(name);
+    EXPECT_EQ(testsupport::Narrow(name), "served-two");
 }
 
 } // namespace dlg_login_test
