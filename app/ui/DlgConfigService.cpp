@@ -1,8 +1,10 @@
 #include "app/ui/DlgConfigService.h"
 
 #include "app/ui/AttachControls.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/io/file/ZTWPath.h"
 #include "ix/core/IxTexts.h"
+#include "ix/utils/IxFileUtils.h"
 #include "ix/window/IxButton.h"
 #include "ix/window/IxEdit.h"
 #include "ix/window/IxStaticText.h"
@@ -45,8 +47,19 @@ void DlgConfigService::UpdateControls() {
 
 void DlgConfigService::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
-    if (m_cache && widgetId == kCachePath)
+    if (!m_cache)
+        return;
+    if (widgetId == kCachePath) {
         m_cache->GetText(CachePath);
+    } else if (widgetId == kChooseFolder) {
+        // The chooser starts at the typed folder; cancelled or left empty, the text stays.
+        ZTWPath folder(ZTWPath::PLATFORM_PATH_TYPE);
+        ZTDiscard(folder.SetPath(CachePath, ZTWPath::PLATFORM_PATH_TYPE), "a text that is no path starts nowhere");
+        if (IxFileUtils::SelectFolder(folder) == 0) {
+            CachePath = folder.GetPathText(ZTWPath::PLATFORM_PATH_TYPE);
+            m_cache->SetText(CachePath);
+        }
+    }
 }
 
 void DlgConfigService::OnOk() {

@@ -10,9 +10,11 @@
 #include "datamodel/VeskNGDataSet2Factory.h"
 #include "datamodel/uicData.h"
 #include "db/ZTDataSet2ArrStruct.h"
+#include "host/document/startup/InDocumentsFacadeRoutines.h"
 #include "host/document/startup/InLibServiceData.h"
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxSessionData.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "managers/impl/UiSetServiceCall.h"
 #include "tests/app/SettingsContextStandIns.h"
 #include "app/ui/DlgConfigService.h"
@@ -522,6 +524,38 @@ TEST_F(DlgLoginSettingsTest, OkWaitsForACachePathThatExists) {
               testsupport::Narrow(ZTWString((cachePath + u"\\file.txt").c_str())));
     // An empty address is none: nothing was fetched.
     EXPECT_EQ(Address(), "");
+}
+
+// "..." asks the host's folder chooser; its choice becomes the cache folder, a cancel keeps the text.
+TEST_F(DlgLoginSettingsTest, TheFolderChoosersChoiceBecomesTheCacheFolder) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    std::filesystem::create_directories(folder.Local("cache/chosen"));
+    hostsim::HostUI &host = hostsim::HostUI::Get();
+    const size_t asked = host.GetChooserRequests().size();
+    host.QueueChooserAnswer({hostsim::ChooserAnswer::kFolder, false, {}});
+    host.QueueChooserAnswer({hostsim::ChooserAnswer::kFolder, true, {folder.Local("cache/chosen")}});
+    std::u16string afterCancel, afterChoice;
+    ui.Step([&](IWindow *window) {
+        Click(window, DlgLogin::kSettingsButton);
+        Click(window, kCancel);
+    });
+    ui.Step([&](IWindow *window) {
+        Click(window, DlgConfigService::kChooseFolder);
+        afterCancel = TextOf(window, DlgConfigService::kCachePath);
+        Click(window, DlgConfigService::kChooseFolder);
+        afterChoice = TextOf(window, DlgConfigService::kCachePath);
+        Click(window, kOk);
+    });
+    EXPECT_EQ(Run(), 0);
+    std::u16string chosen;
+    ASSERT_TRUE(psys::MapToWindowsPath(folder.Local("cache/chosen"), chosen));
+    EXPECT_EQ(afterCancel, cachePath);
+    EXPECT_EQ(testsupport::Narrow(ZTWString(afterChoice.c_str())), testsupport::Narrow(ZTWString(chosen.c_str())));
+    ASSERT_EQ(host.GetChooserRequests().size(), asked + 2);
+    EXPECT_EQ(host.GetChooserRequests()[asked].kind, hostsim::ChooserAnswer::kFolder);
+    EXPECT_EQ(host.GetChooserRequests()[asked + 1].kind, hostsim::ChooserAnswer::kFolder);
+    EXPECT_EQ(testsupport::Narrow(settingsModule->settings.CachePath.GetPathText(ZTWPath::PLATFORM_PATH_TYPE)),
+              testsupport::Narrow(ZTWString(chosen.c_str())));
 }
 
 TEST_F(DlgLoginSettingsTest, ANewAddressFetchesTheConfigurationsTheSameAddressAndCancelDoNot) {
