@@ -15,6 +15,7 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTSystemDescription.h"
 #include "base/core/object/ZTErrors.h"
+#include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/io/config/ZTDatabaseConfig.h"
 #include "base/io/config/ZTWConfig.h"
@@ -356,7 +357,13 @@ void DlgLogin::EditConfigService() {
     const ZTString address = ZTWideToString(dialog.ServiceURL, 0);
     if (!(address == settings->ServiceURL)) {
         ZTDatabaseConfig fetched(1);
-        if ((rc = ZTDatabaseConfigHelper(address, 0).Load(fetched)) != 0) {
+        if ((rc = ZTDatabaseConfigHelper(address, 0).Load(fetched)) == 0 && fetched.GetSectionCount() == 0) {
+            // A file without configurations would leave nothing to log in to: the list in use stays.
+            if (SubErrHand *handler = SubErrHand::GetInstance())
+                handler->SetErrorText(address, VESKNGERR_DB_CONFIG_NOT_FOUND);
+            rc = VESKNGERR_DB_CONFIG_NOT_FOUND;
+        }
+        if (rc != 0) {
             IxErrorAlert(rc);
             return;
         }

@@ -564,6 +564,16 @@ TEST_F(DlgLoginSettingsTest, ANewAddressFetchesTheConfigurationsTheSameAddressAn
     EXPECT_EQ(before, (std::vector<std::u16string>{u"demo", u"account"}));
     EXPECT_EQ(Address(), "") << "Cancel keeps the record";
 
+    // Mended: a served file without configurations is refused; the list and the record stay.
+    Serve({});
+    Alerts().clear();
+    EXPECT_EQ(RunSettings(here, true), (std::vector<std::u16string>{u"demo", u"account"}));
+    ASSERT_EQ(Alerts().size(), 1u);
+    EXPECT_NE(Alerts()[0].find(s_server->Here()), std::string::npos) << Alerts()[0];
+    EXPECT_EQ(Address(), "");
+    EXPECT_EQ(ui.app.GetDatabaseConfig()->GetSectionCount(), 0);
+    Serve({"served-one", "served-two"});
+
     EXPECT_EQ(RunSettings(here, true), (std::vector<std::u16string>{u"served-one", u"served-two"}));
     EXPECT_EQ(Address(), s_server->Here());
     EXPECT_EQ(ui.app.GetDatabaseConfig()->GetSectionCount(), 2);
