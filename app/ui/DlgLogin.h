@@ -1,7 +1,9 @@
 // The interactive login: the user chooses a database configuration, types name and password and
-// presses OK; the dialog logs in to the database itself and writes the support lines to the log.
-// "Password..." changes the password; "..." edits the chosen configuration's settings, for an
-// administrator only and never showing a stored password.
+// presses OK; the dialog logs in to the database itself, writes the support lines to the log and
+// takes the perspective over, asking a second OK when the assigned ones changed.
+// "Password..." changes the password; "Settings..." sets the configuration service and the cache
+// folder; "..." edits the chosen configuration's settings, for an administrator only and never
+// showing a stored password.
 #pragma once
 
 #include "base/core/container/LBArray2.h"
