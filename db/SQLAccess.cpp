@@ -88,6 +88,67 @@ bool IsSafeAdminText(const char *text) {
     return true;
 }
 
+// What a password may hold where a command puts it only as a quoted literal or a quoted name:
+// every printable character, quotes included, since the quoting doubles them; white space and
+// control characters stay out as before.
+bool IsPrintablePassword(const char *text) {
+    for (const char *p = text; *p; ++p) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (c <= ' ' || c == 0x7F)
+            return false;
+    }
+    return true;
+}
+
+// Whether a row of the command puts argument number in as it is (":n").
+bool UsesArgument(const CmdSequ &command, int32_t number) {
+    for (int32_t r = 0; r < command.GetCount(); ++r) {
+        const ZTString &text = command.GetAt(r).text;
+        const char *t = text.GetText();
+        const uint16_t n = text.GetLength();
+        for (uint16_t i = 0; i < n; ++i) {
+            if (t[i] != ':')
+                continue;
+            if (i + 1 < n && t[i + 1] == ':') {
+                ++i;
+                continue;
+            }
+            int32_t found = 0;
+            while (i + 1 < n && t[i + 1] >= '0' && t[i + 1] <= '9') {
+                if (found < 100000)
+                    found = found * 10 + (t[i + 1] - '0');
+                ++i;
+            }
+            if (found == number)
+                return true;
+        }
+    }
+    return false;
+}
+
+// A password as a quoted name (the form of the account statements that take no literal): the
+// text between double quotes, each double quote doubled. Empty for an empty password.
+int32_t QuotedPasswordName(const ZTString &password, ZTString &out) {
+    out.Empty();
+    if (password.IsEmpty())
+        return 0;
+    std::string name("\"");
+    for (uint16_t i = 0; i < password.GetLength(); ++i) {
+        const char c = static_cast<char>(password.GetAt(i));
+        if (c == '\0')
+            return ZTErr::STRINGRW_BADCHARACTER;
+        name += c;
+        if (c == '"')
+            name += '"';
+    }
+    name += '"';
+    // A cut name would end early.
+    if (name.size() > ZTStringMaxLength)
+        return ZTErr::ALLOCERR;
+    AssignBytes(out, name);
+    return 0;
+}
+
 // A password as a string literal of the dialect commands, or null when empty. The current
 // password never passed the check for special characters (it is the one the login took), so
 // its quotes are doubled by the one quoting function, which also refuses a zero byte.
@@ -110,19 +171,26 @@ int32_t QuotedPassword(const ZTString &password, ZTString &out) {
     return 0;
 }
 
-// Password changes hand the scripts the user, then both passwords as given, then both quoted.
+// Password changes hand the scripts the user, then both passwords as given, then both as
+// literals, then both as quoted names.
 int32_t AddPasswordArgs(ZTStrArr &args, const ZTString &user, const ZTString &current, const ZTString &fresh) {
-    ZTString quotedCurrent, quotedFresh;
+    ZTString quotedCurrent, quotedFresh, nameCurrent, nameFresh;
     if (const int32_t rc = QuotedPassword(current, quotedCurrent))
         return rc;
     if (const int32_t rc = QuotedPassword(fresh, quotedFresh))
+        return rc;
+    if (const int32_t rc = QuotedPasswordName(current, nameCurrent))
+        return rc;
+    if (const int32_t rc = QuotedPasswordName(fresh, nameFresh))
         return rc;
     args.Add(user);
     args.Add(current);
     args.Add(fresh);
     args.Add(quotedCurrent);
     args.Add(quotedFresh);
-    return args.GetCount() == 5 ? 0 : ZTErr::ALLOCERR;
+    args.Add(nameCurrent);
+    args.Add(nameFresh);
+    return args.GetCount() == 7 ? 0 : ZTErr::ALLOCERR;
 }
 
 // The trace line of an account operation names the user it is about.
@@ -706,6 +774,17 @@ int32_t SQLAccess::CheckAdminText(const char *text, bool) {
     return 0;
 }
 
+int32_t SQLAccess::CheckPasswordText(const char *password, const CmdSequ &command, int32_t firstRaw, int32_t lastRaw) {
+    // A command that puts the password in as it is keeps the strict rule; the quoted forms take
+    // quotes and the other punctuation.
+    for (int32_t number = firstRaw; number <= lastRaw; ++number)
+        if (UsesArgument(command, number))
+            return CheckAdminText(password, false);
+    if (password && !IsPrintablePassword(password))
+        return m_lastError = ZTErr::PWSPCERR;
+    return 0;
+}
+
 const CmdSequ *SQLAccess::AdminCommand(int32_t code, const char *operation) {
     const CmdSequ *cmd = m_db ? m_db->GetCommand(code) : nullptr;
     if (!cmd || cmd->GetCount() == 0) {
@@ -733,23 +812,29 @@ ZTString SQLAccess::FramedIfAsked(const char *password) const {
 }
 
 int32_t SQLAccess::AddUser(const char *user, const char *password, int32_t rights) {
-    if (CheckAdminText(user, true) || CheckAdminText(password, false))
+    if (CheckAdminText(user, true))
         return m_lastError;
     const ZTString name = AdminUser(user);
     TraceIf(ZTDb::kTraceOps, AccountLine("AddUser ", name).GetText());
     const CmdSequ *cmd = AdminCommand(103, "AddUser()");
     if (!cmd)
         return m_lastError;
+    // The password as given is argument 2.
+    if (CheckPasswordText(password, *cmd, 2, 2))
+        return m_lastError;
     const ZTString pw = FramedIfAsked(password);
-    ZTString quoted;
+    ZTString quoted, quotedName;
     if (const int32_t rc = QuotedPassword(pw, quoted))
+        return m_lastError = rc;
+    if (const int32_t rc = QuotedPasswordName(pw, quotedName))
         return m_lastError = rc;
     ZTStrArr args;
     args.Add(name);
     args.Add(pw);
     args.Add(quoted);
     args.Add(m_db->GetDatabase());
-    if (args.GetCount() != 4)
+    args.Add(quotedName);
+    if (args.GetCount() != 5)
         return m_lastError = ZTErr::ALLOCERR;
     const int32_t held = RunCommand(cmd, args, 1);
     int32_t rc = ChangeRechte(user, rights);
@@ -775,12 +860,13 @@ int32_t SQLAccess::DelUser(const char *user) {
 }
 
 int32_t SQLAccess::ChangePasswd(const char *newPassword) {
-    if (CheckAdminText(newPassword, false))
-        return m_lastError;
     const ZTString name = AdminUser(m_db ? m_db->GetUser().GetText() : "");
     TraceIf(ZTDb::kTraceOps, AccountLine("ChangePasswd ", name).GetText());
     const CmdSequ *cmd = AdminCommand(105, "ChangePasswd()");
     if (!cmd)
+        return m_lastError;
+    // The passwords as given are arguments 2 and 3.
+    if (CheckPasswordText(newPassword, *cmd, 2, 3))
         return m_lastError;
     const ZTString current = FramedIfAsked(m_db->m_password.GetText());
     const ZTString fresh = FramedIfAsked(newPassword);
@@ -794,12 +880,14 @@ int32_t SQLAccess::ChangePasswd(const char *newPassword) {
 }
 
 int32_t SQLAccess::ChangePasswd(const char *user, const char *newPassword) {
-    if (CheckAdminText(user, true) || CheckAdminText(newPassword, false))
+    if (CheckAdminText(user, true))
         return m_lastError;
     const ZTString name = AdminUser(user);
     TraceIf(ZTDb::kTraceOps, AccountLine("ChangePasswd ", name).GetText());
     const CmdSequ *cmd = AdminCommand(104, "ChangePasswd( <User> )");
     if (!cmd)
+        return m_lastError;
+    if (CheckPasswordText(newPassword, *cmd, 2, 3))
         return m_lastError;
     const ZTString current = FramedIfAsked(m_db->m_password.GetText());
     const ZTString fresh = FramedIfAsked(newPassword);

@@ -193,6 +193,9 @@ private:
     SQLBindRec *PrepareRecord(int16_t position);
     // The checks and trace line every administration operation starts with.
     int32_t CheckAdminText(const char *text, bool isUser);
+    // A password for the command: the strict check when a row puts one of the arguments firstRaw
+    // to lastRaw (the password as given) in as it is, else only printable characters.
+    int32_t CheckPasswordText(const char *password, const CmdSequ &command, int32_t firstRaw, int32_t lastRaw);
     const CmdSequ *AdminCommand(int32_t code, const char *operation);
     ZTString AdminUser(const char *user) const;
     ZTString FramedIfAsked(const char *password) const;

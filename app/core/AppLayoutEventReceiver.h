@@ -6,13 +6,14 @@
 // refuses to quit while a database or template document is open.
 #pragma once
 
+#include "app/core/CentralConfigPageLimit.h"
+
 #include "ix/core/IxLayoutEventReceiver.h"
 
 #include <cstdint>
 
 class DataModelFactory;
 class Document;
-class DocumentPageLimit;
 class VeskLayoutAppImpl;
 class dokKeyObj;
 
@@ -30,7 +31,8 @@ enum : int32_t {
 class AppLayoutEventReceiver : public IxLayoutEventReceiver {
 public:
     // Neither the application (may be null: never busy, no database) nor the page-limit source
-    // (null: no limit is kept) is owned; the session's layout event manager owns the receiver.
+    // (null: the central configuration's, as the document receiver keeps them) is owned; the
+    // session's layout event manager owns the receiver.
     explicit AppLayoutEventReceiver(VeskLayoutAppImpl *application, DocumentPageLimit *pageLimits = nullptr);
 
     // 1 when the document carries neither a document slug nor a template slug.
@@ -130,5 +132,6 @@ private:
     [[nodiscard]] int32_t TextLimitsLetLayout(const IxUIDRef &doc, const IxUIDRefList &items);
 
     VeskLayoutAppImpl *m_application;
+    CentralConfigPageLimit m_centralLimits;
     DocumentPageLimit *m_pageLimits;
 };

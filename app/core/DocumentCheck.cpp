@@ -16,6 +16,7 @@
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/DocumentCheckConfigMgr.h"
 #include "managers/proxies/LogMgr.h"
+#include "managers/registry/DataModelFactory.h"
 
 namespace {
 

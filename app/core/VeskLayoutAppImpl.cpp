@@ -12,6 +12,7 @@
 #include "app/core/ModVeskLayoutBase.h"
 #include "app/core/ModuleFactory.h"
 #include "app/core/ModuleHooks.h"
+#include "app/core/UiConfigSeam.h"
 #include "app/core/UnattendedWork.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
@@ -275,6 +276,8 @@ int32_t VeskLayoutAppImpl::Shutdown() {
     if (m_loggedIn || m_factory)
         ZTDiscard(Logout(), "the shutdown goes on; the logout showed its errors");
     ZTDiscard(ReleaseSession(), "the shutdown goes on whether or not the session had anything to release");
+    m_uiConfig.reset();
+    m_uiConfigIni = nullptr;
     if (m_config == m_ownConfig)
         m_config = nullptr;
     delete m_ownConfig;
@@ -318,6 +321,16 @@ void VeskLayoutAppImpl::GetVersion(int32_t &productCode, int32_t &major, int32_t
     major = m_major;
     minor = m_minor;
     build = m_build;
+}
+
+ZTWConfig *VeskLayoutAppImpl::GetUiConfig() {
+    if (!m_config)
+        return nullptr;
+    if (!m_uiConfig || m_uiConfigIni != m_config) {
+        m_uiConfig.reset(MakeUiConfig(*m_config));
+        m_uiConfigIni = m_uiConfig ? m_config : nullptr;
+    }
+    return m_uiConfig.get();
 }
 
 void VeskLayoutAppImpl::SetDatabaseConfig(const ZTDatabaseConfig &config) {

@@ -17,6 +17,7 @@
 // --- login ---
 #include "app/core/PictureConnectorSeam.h"
 #include "app/core/ThumbStoreSeam.h"
+#include "base/io/config/ZTWConfig.h"
 #include "base/io/file/ZTWFileCache.h"
 #include "services/java/IZTjniConfigurator.h"
 
@@ -131,6 +132,8 @@ public:
     void ApplyCacheLimit() override;
     CiPicConnector *GetPictureConnector() override { return m_pictureConnector.get(); }
     IThumbStore *GetThumbStore() override { return m_thumbStore.get(); }
+    // The INI as the windows keep their settings in it; null without an INI or a maker.
+    ZTWConfig *GetUiConfig();
     IxNotify *GetProgressNotifier() override { return m_notifier; }
     int32_t IsBusy() override { return m_busy; }
     [[nodiscard]] int32_t SetBusy(int32_t busy) override;
@@ -173,6 +176,9 @@ private:
 
     std::unique_ptr<CiPicConnector> m_pictureConnector;
     std::unique_ptr<IThumbStore> m_thumbStore;
+    // The windows' view of m_config, made for the INI it was made over.
+    std::unique_ptr<ZTWConfig> m_uiConfig;
+    const ConfigW *m_uiConfigIni = nullptr;
     std::unique_ptr<ZTWFileCache> m_fileCache;
     int32_t m_cacheLimit = 0;
     std::unique_ptr<zentavia::IZTjniConfigurator> m_jniConfigurator;

@@ -1,18 +1,26 @@
 #include "app/ui/DlgLogin.h"
 
+#include "app/contracts/ConfigData.h"
 #include "app/core/AppErrHand.h"
+#include "app/core/ModConfigPtr.h"
 #include "app/core/ModVeskLayoutAppUIHost.h"
 #include "app/core/ModVeskLayoutAppVersion.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/AttachControls.h"
+#include "app/ui/DlgConfigService.h"
 #include "app/ui/DlgEditMultyText.h"
 #include "app/ui/DlgPassword.h"
+#include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ConfigW.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTSystemDescription.h"
 #include "base/core/object/ZTErrors.h"
+#include "base/core/string/SubErrHand.h"
+#include "base/core/string/ZTCodePage.h"
+#include "base/io/config/ZTDatabaseConfig.h"
 #include "base/io/config/ZTWConfig.h"
 #include "datamodel/bnuData.h"
+#include "datamodel/uicData.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxTexts.h"
 #include "ix/window/IxButton.h"
@@ -22,13 +30,20 @@
 #include "ix/window/IxPopup.h"
 #include "ix/window/IxStaticText.h"
 #include "managers/proxies/ClientRightsMgr.h"
+#include "managers/proxies/ClientUicMgr.h"
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "services/soap/ZTDatabaseConfigHelper.h"
 
 namespace {
 
 constexpr const char16_t *kDefaultConfiguration = u"<Default>";
+constexpr int32_t kDefaultTextId = (6 << 16) | 1768;
+constexpr int32_t kNoPerspectiveTextId = (6 << 16) | 1818;
+constexpr const char16_t *kNoPerspective =
+    u"You can't login because you have no assigned perspectives. Please contact your system administrator.";
+constexpr int16_t kPerspectiveKind = 2001;
 constexpr int32_t kRightsWords = 5;
 
 // The administrator role grants every bit of the four rights masks.
@@ -42,6 +57,13 @@ int32_t HoldsEveryRight(const int32_t *user, const int32_t *, const int32_t *) {
 } // namespace
 
 DlgLogin::DlgLogin(VeskLayoutAppImpl &app) : IxDialog(kWindowId, kResourceId, kTitleTextId, 0), m_app(app) {}
+
+ZTWString DlgLogin::TextOr(int32_t textId, const char16_t *fallback) {
+    ZTWString text;
+    if (m_app.GetText(textId, text) != 0 || text.IsEmpty())
+        text = ZTWString(fallback);
+    return text;
+}
 
 void DlgLogin::CreateControls() {
     m_user = new IxEdit(this, kUserName, 0);
@@ -78,8 +100,9 @@ void DlgLogin::FillConfigurations() {
     m_configurations.Clear();
     for (int32_t i = 0; i < names.GetCount(); ++i) {
         const int32_t key = names.GetKeyAt(i);
-        ZTDiscard(m_configurations.Add(key == 0 ? ZTWString(kDefaultConfiguration) : *names.GetTextAt(i), key),
-                  "a name that cannot be listed is not offered");
+        ZTDiscard(
+            m_configurations.Add(key == 0 ? TextOr(kDefaultTextId, kDefaultConfiguration) : *names.GetTextAt(i), key),
+            "a name that cannot be listed is not offered");
     }
     m_configPopup->SetItems(m_configurations, 0);
     ZTWString current;
@@ -93,6 +116,79 @@ void DlgLogin::FillConfigurations() {
     }
 }
 
+void DlgLogin::FillPerspectives() {
+    // The perspectives come with the settings module's list; without one the popup stays hidden.
+    m_perspectives.Clear();
+    ModConfigPtr configModule;
+    const ConfigData *settings = configModule ? configModule->GetConfigData() : nullptr;
+    int32_t selected = 0;
+    if (settings) {
+        ZTDiscard(m_perspectives.CopyFrom(settings->PaletteSets), "a list that cannot be copied is asked for at OK");
+        ZTDiscard(m_perspectives.SortByKey(1), "an unsorted list still offers every perspective");
+        selected = m_perspectives.FindKey(settings->PaletteSet);
+        if (selected < 0)
+            selected = 0;
+    }
+    m_perspectivePopup->SetItems(m_perspectives, m_perspectives.GetCount() > 0 ? selected : -1);
+}
+
+void DlgLogin::ShowPerspectives(int32_t show) {
+    m_perspectivePopup->Show(show);
+    if (IxControl *label = m_controls.FindControl(kPerspectiveLabel))
+        label->Show(show);
+}
+
+int32_t DlgLogin::TakePerspective(int32_t &accepted) {
+    accepted = 0;
+    DataBaseMgr session(m_app.GetDataModelFactory());
+    ZTWString user;
+    session.GetUserName(user);
+    ZTObjArr rows;
+    if (const int32_t rc =
+            ClientUicMgr(m_app.GetDataModelFactory()).GetForUserAndType(bnuKeyObj(user), kPerspectiveKind, rows))
+        return rc;
+    if (rows.GetCount() == 0)
+        return kNoPerspectives;
+    // The choice in the popup, checked against what the server has assigned now.
+    int32_t chosenKey = 0;
+    ZTWString chosenName;
+    const int32_t selected = m_perspectivePopup->GetSelectedIndex();
+    const int32_t shown = m_perspectives.GetCount() > 0 && selected >= 0 && selected < m_perspectives.GetCount();
+    if (shown) {
+        chosenKey = m_perspectives.GetKeyAt(selected);
+        chosenName = *m_perspectives.GetTextAt(selected);
+    }
+    LBArray2 assigned;
+    for (int32_t i = 0; i < rows.GetCount(); ++i) {
+        const auto *row = dynamic_cast<const uicData *>(rows.GetAt(i));
+        if (!row)
+            continue;
+        const ZTWString name = row->uickeyi == 0 ? TextOr(kDefaultTextId, kDefaultConfiguration) : row->uicbezc;
+        if (assigned.Add(name, row->uickeyi) != 0)
+            return ZTErr::ALLOCERR;
+        if (shown && row->uickeyi == chosenKey && name == chosenName)
+            accepted = 1;
+    }
+    if (int32_t rc = m_perspectives.CopyFrom(assigned))
+        return rc;
+    if (!accepted) {
+        // The user confirms the perspective with a second OK.
+        ZTDiscard(m_perspectives.SortByText(1), "an unsorted list still offers every perspective");
+        m_perspectivePopup->SetItems(m_perspectives, 0);
+        ShowPerspectives(1);
+        chosenKey = m_perspectives.GetCount() > 0 ? m_perspectives.GetKeyAt(0) : 0;
+    }
+    ModConfigPtr configModule;
+    if (ConfigData *settings = configModule ? configModule->GetConfigData() : nullptr) {
+        settings->PaletteSet = chosenKey;
+        if (int32_t rc = settings->PaletteSets.CopyFrom(m_perspectives))
+            return rc;
+        if (int32_t rc = configModule->SaveSettings(iniConfig, databaseConfig))
+            return rc;
+    }
+    return 0;
+}
+
 void DlgLogin::InitControls() {
     if (!m_user)
         return;
@@ -100,8 +196,7 @@ void DlgLogin::InitControls() {
     if (auto *logo = static_cast<IxImageView *>(m_controls.FindControl(kLogo)))
         logo->SetImageId(kLogoPicture);
     FillConfigurations();
-    // The perspectives come with the settings module's list; without one the popup stays hidden.
-    m_perspectivePopup->SetItems(m_perspectives, 0);
+    FillPerspectives();
     if (auto *version = static_cast<IxStaticText *>(m_controls.FindControl(kVersion)))
         version->SetText(ZTWString(VeskLayoutAppImpl::kVersionText));
     m_password->SetFocus();
@@ -120,10 +215,7 @@ void DlgLogin::OnActivate() {
             m_configPopup->SetSize(passwordWidth - dotsWidth - 10, 20);
         }
     }
-    const int32_t perspectives = m_perspectives.GetCount() > 0 ? 1 : 0;
-    m_perspectivePopup->Show(perspectives);
-    if (IxControl *label = m_controls.FindControl(kPerspectiveLabel))
-        label->Show(perspectives);
+    ShowPerspectives(m_perspectives.GetCount() > 0 ? 1 : 0);
     ZTWString user;
     m_user->GetText(user);
     if (user.IsEmpty())
@@ -247,6 +339,52 @@ void DlgLogin::EditConfiguration() {
         IxErrorAlert(rc);
 }
 
+void DlgLogin::EditConfigService() {
+    ModConfigPtr configModule;
+    ConfigData *settings = configModule ? configModule->GetConfigData() : nullptr;
+    if (!settings)
+        return;
+    DlgConfigService dialog;
+    dialog.ServiceURL = ZTStringToWide(settings->ServiceURL, 0);
+    dialog.CachePath = settings->CachePath.GetPathText(ZTWPath::PLATFORM_PATH_TYPE);
+    const ZTWString cacheBefore = dialog.CachePath;
+    int32_t rc = dialog.DoModal();
+    if (rc != 0 || dialog.GetResult() != dialog.GetOkButtonId()) {
+        if (rc != 0)
+            IxErrorAlert(rc);
+        return;
+    }
+    const ZTString address = ZTWideToString(dialog.ServiceURL, 0);
+    if (!(address == settings->ServiceURL)) {
+        ZTDatabaseConfig fetched(1);
+        if ((rc = ZTDatabaseConfigHelper(address, 0).Load(fetched)) == 0 && fetched.GetSectionCount() == 0) {
+            // A file without configurations would leave nothing to log in to: the list in use stays.
+            if (SubErrHand *handler = SubErrHand::GetInstance())
+                handler->SetErrorText(address, VESKNGERR_DB_CONFIG_NOT_FOUND);
+            rc = VESKNGERR_DB_CONFIG_NOT_FOUND;
+        }
+        if (rc != 0) {
+            IxErrorAlert(rc);
+            return;
+        }
+        m_app.SetDatabaseConfig(fetched);
+        // The connection keeps the configuration it is given: the application's own copy.
+        databaseConfig = m_app.GetDatabaseConfig();
+        if ((rc = DataBaseMgr(m_app.GetDataModelFactory()).PrepareLogin(databaseConfig, iniConfig)) != 0) {
+            IxErrorAlert(rc);
+            return;
+        }
+        FillConfigurations();
+        const int32_t selected = m_configPopup->GetSelectedIndex();
+        if (selected >= 0 && selected < m_configurations.GetCount())
+            DataBaseMgr(m_app.GetDataModelFactory()).SelectConfiguration(*m_configurations.GetTextAt(selected));
+        settings->ServiceURL = address;
+    }
+    if (!(dialog.CachePath == cacheBefore))
+        ZTDiscard(settings->CachePath.SetPath(dialog.CachePath, ZTWPath::PLATFORM_PATH_TYPE),
+                  "the dialog let only an existing path through");
+}
+
 void DlgLogin::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
     if (!m_user)
@@ -259,6 +397,8 @@ void DlgLogin::OnControlEvent(int32_t widgetId, int32_t event) {
         ChangePassword();
     } else if (widgetId == kEditConfigButton) {
         EditConfiguration();
+    } else if (widgetId == kSettingsButton) {
+        EditConfigService();
     }
 }
 
@@ -267,6 +407,18 @@ void DlgLogin::OnOk() {
         return;
     if (const int32_t rc = Login()) {
         IxErrorAlert(rc);
+        return;
+    }
+    int32_t accepted = 0;
+    const int32_t rc = TakePerspective(accepted);
+    if (rc == kNoPerspectives)
+        ZTDiscard(IxModalAlert(TextOr(kNoPerspectiveTextId, kNoPerspective), IxAlertOk, 3, IxAlertOk),
+                  "the information has only OK");
+    else if (rc != 0)
+        IxErrorAlert(rc);
+    if (rc != 0 || !accepted) {
+        if (const int32_t out = Logout())
+            IxErrorAlert(out);
         return;
     }
     IxDialog::OnOk();

@@ -1,7 +1,9 @@
 // The interactive login: the user chooses a database configuration, types name and password and
-// presses OK; the dialog logs in to the database itself and writes the support lines to the log.
-// "Password..." changes the password; "..." edits the chosen configuration's settings, for an
-// administrator only and never showing a stored password.
+// presses OK; the dialog logs in to the database itself, writes the support lines to the log and
+// takes the perspective over, asking a second OK when the assigned ones changed.
+// "Password..." changes the password; "Settings..." sets the configuration service and the cache
+// folder; "..." edits the chosen configuration's settings, for an administrator only and never
+// showing a stored password.
 #pragma once
 
 #include "base/core/container/LBArray2.h"
@@ -77,13 +79,27 @@ public:
     void SaveSettings(ZTWConfig &config) override;
     ZTWString GetClassName() override { return ZTWString(u"DlgLogin"); }
 
+    // TakePerspective's answer when the user has no perspective assigned.
+    static constexpr int32_t kNoPerspectives = 1;
+
 private:
     void FillConfigurations();
+    // The settings module's perspectives by key, its current one selected.
+    void FillPerspectives();
+    void ShowPerspectives(int32_t show);
+    // After the login: the user's perspectives from the server replace the list; accepted when
+    // the chosen one is still assigned under its name, else the list is shown to choose again.
+    // The choice and the list go to the settings, saved to the INI.
+    [[nodiscard]] int32_t TakePerspective(int32_t &accepted);
+    ZTWString TextOr(int32_t textId, const char16_t *fallback);
     void ChangePassword();
     // Mended: the raw configuration text goes only to an administrator, with its password keys
     // masked by the session manager, which keeps the stored passwords when the mask comes back.
     void EditConfiguration();
     [[nodiscard]] int32_t HasAdministratorRight();
+    // "Settings...": the configuration service's address and the cache folder of the settings;
+    // a new address fetches the database configurations from there.
+    void EditConfigService();
 
     VeskLayoutAppImpl &m_app;
     LBArray2 m_configurations;

@@ -1,9 +1,14 @@
 #include "app/ui/UiIniConfig.h"
 
+#include "app/core/VeskLayoutAppImpl.h"
+
 #include "base/core/misc/ZTConfig.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/container/ZTWStrArr.h"
+#include "ix/core/IxPlugin.h"
+
+#include <new>
 
 int32_t UiIniConfig::GetSections(ZTWStrArr &out) {
     (void)out;
@@ -45,4 +50,13 @@ int32_t UiIniConfig::SetString(const ZTWString &key, const ZTWString &value) {
     const ZTString name = ZTWideToString(key, 0);
     const ZTString text = ZTWideToString(value, 0);
     return m_ini.SetString(name.GetText(), text.GetText()) ? 0 : ZTErr::ALLOCERR;
+}
+
+ZTWConfig *MakeUiIniConfig(ZTConfig &ini) {
+    return new (std::nothrow) UiIniConfig(ini);
+}
+
+ZTWConfig *ApplicationUiConfig() {
+    auto *app = dynamic_cast<VeskLayoutAppImpl *>(IxPlugin::Get());
+    return app ? app->GetUiConfig() : nullptr;
 }

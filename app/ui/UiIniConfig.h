@@ -28,3 +28,9 @@ private:
 
     ZTConfig &m_ini;
 };
+
+// The maker the application core asks for its windows' view of the INI.
+ZTWConfig *MakeUiIniConfig(ZTConfig &ini);
+// The running application's INI as the windows keep their settings in it; null without an
+// application or an INI.
+ZTWConfig *ApplicationUiConfig();

@@ -16,6 +16,16 @@ constexpr const char kViews[] =
     "  button 0xAD518 frame 280 100 360 120 text \"No\"\n"
     "  button 0x603 frame 370 100 450 120 text \"Cancel\"\n"
     "  edit 0xAD519 frame 15 135 445 265\n"
+    // The configuration-service dialog of the login: the service's address and the cache folder.
+    "view 20100\n"
+    "dialog 0xAD364 class 0xAD0F0 frame 0 0 460 150 text \"Configuration settings\"\n"
+    "  statictext 0xAD501 frame 15 15 445 35 text \"VESK configuration server\"\n"
+    "  edit 0xAD502 frame 15 40 445 60\n"
+    "  statictext 0xAD503 frame 15 70 445 90 text \"VFS cache path\"\n"
+    "  edit 0xAD504 frame 15 95 405 115\n"
+    "  button 0xAD505 frame 415 95 445 115 text \"...\"\n"
+    "  button 0x603 frame 275 120 355 140 text \"Cancel\"\n"
+    "  button 0x602 frame 365 120 445 140 text \"OK\"\n"
     // The password dialog.
     "view 20058\n"
     "dialog 0xAD33A class 0xAD0F0 frame 0 0 340 130 text \"Change Password\"\n"

@@ -113,17 +113,28 @@ public:
         ++i_;
         return true;
     }
-    // Passwords keep their case.
+    // Passwords keep their case; a quoted one may hold a double quote, written twice.
     bool Password(std::string &out) {
         if (i_ >= v_.size())
             return false;
         const Token &t = *v_[i_];
-        if (t.kind == TokenKind::Word && IsIdentifier(t.text))
+        if (t.kind == TokenKind::Word && IsIdentifier(t.text)) {
             out = t.text;
-        else if (t.kind == TokenKind::QuotedName && t.text.size() > 2 && t.text.find('"', 1) == t.text.size() - 1)
-            out = t.text.substr(1, t.text.size() - 2);
-        else
+        } else if (t.kind == TokenKind::QuotedName && t.text.size() > 2 && t.text.back() == '"') {
+            std::string text;
+            for (size_t k = 1; k + 1 < t.text.size(); ++k) {
+                text += t.text[k];
+                if (t.text[k] == '"') {
+                    // The tokenizer ends a name at a single quote, so the next one is its pair.
+                    if (k + 2 >= t.text.size() || t.text[k + 1] != '"')
+                        return false;
+                    ++k;
+                }
+            }
+            out = text;
+        } else {
             return false;
+        }
         ++i_;
         return true;
     }

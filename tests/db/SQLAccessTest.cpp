@@ -392,13 +392,14 @@ TEST(SQLAccessCommands, HiddenCommandsKeepTheirTextOutOfTraceAndErrors) {
 
 TEST(SQLAccessAdmin, AddUserRunsCreateAndRights) {
     AdminFixture f;
-    f.db.On("CREATE USER ANNA IDENTIFIED BY pw").executeError = ZTErr::SQL_USREXIST;
+    f.db.On("CREATE USER ANNA IDENTIFIED BY \"pw\"").executeError = ZTErr::SQL_USREXIST;
     EXPECT_EQ(f.cursor->AddUser("anna", "pw", 1), 0); // an existing user still gets its rights
-    EXPECT_EQ(f.db.ExecutedSql(), (std::vector<std::string>{"CREATE USER ANNA IDENTIFIED BY pw", "REVOKE DBA FROM ANNA",
-                                                            "GRANT CONNECT, RESOURCE TO ANNA"}));
+    EXPECT_EQ(f.db.ExecutedSql(),
+              (std::vector<std::string>{"CREATE USER ANNA IDENTIFIED BY \"pw\"", "REVOKE DBA FROM ANNA",
+                                        "GRANT CONNECT, RESOURCE TO ANNA"}));
 
     AdminFixture g;
-    g.db.On("CREATE USER ANNA IDENTIFIED BY pw").executeError = ZTErr::SQL_USREXIST;
+    g.db.On("CREATE USER ANNA IDENTIFIED BY \"pw\"").executeError = ZTErr::SQL_USREXIST;
     g.db.On("GRANT CONNECT, RESOURCE TO ANNA").executeError = ZTErr::SQL_DISCON;
     EXPECT_EQ(g.cursor->AddUser("anna", "pw", 1), ZTErr::SQL_USREXIST); // the held error
 
@@ -452,13 +453,13 @@ TEST(SQLAccessAdmin, TheCurrentPasswordIsQuotedAsALiteral) {
 TEST(SQLAccessAdmin, ChangingAnotherUsersPasswordKeepsTheOwnOne) {
     AdminFixture f;
     EXPECT_EQ(f.cursor->ChangePasswd("anna", "fresh"), 0);
-    EXPECT_EQ(f.db.ExecutedSql(), std::vector<std::string>{"ALTER USER ANNA IDENTIFIED BY fresh"});
+    EXPECT_EQ(f.db.ExecutedSql(), std::vector<std::string>{"ALTER USER ANNA IDENTIFIED BY \"fresh\""});
     EXPECT_EQ(S(f.db.Password()), "tiger");
 
     EXPECT_EQ(f.cursor->ChangePasswd("scott", "lion"), 0);
     EXPECT_EQ(S(f.db.Password()), "lion");
 
-    f.db.On("ALTER USER SCOTT IDENTIFIED BY cat").executeError = ZTErr::SQL_DISCON;
+    f.db.On("ALTER USER SCOTT IDENTIFIED BY \"cat\"").executeError = ZTErr::SQL_DISCON;
     EXPECT_EQ(f.cursor->ChangePasswd("cat"), ZTErr::SQL_DISCON);
     EXPECT_EQ(S(f.db.Password()), "lion");
 }
@@ -469,15 +470,78 @@ TEST(SQLAccessAdmin, UnsafeNamesAndPasswordsAreRefusedBeforeAnyStatement) {
     for (const char *text : unsafe) {
         AdminFixture f;
         EXPECT_EQ(f.cursor->AddUser(text, "pw", 0), ZTErr::PWSPCERR) << text;
-        EXPECT_EQ(f.cursor->AddUser("anna", text, 0), ZTErr::PWSPCERR) << text;
-        EXPECT_EQ(f.cursor->ChangePasswd(text), ZTErr::PWSPCERR) << text;
         EXPECT_EQ(f.cursor->ChangePasswd(text, "pw"), ZTErr::PWSPCERR) << text;
         EXPECT_EQ(f.cursor->DelUser(text), ZTErr::PWSPCERR) << text;
         EXPECT_EQ(f.cursor->ChangeRechte(text, 1), ZTErr::PWSPCERR) << text;
         EXPECT_TRUE(f.db.executed.empty()) << text;
     }
+    // White space and control characters stay out of a password wherever it goes.
+    for (const char *text : {"a b", "tab\t", "nl\n", "del\x7F"}) {
+        AdminFixture f;
+        EXPECT_EQ(f.cursor->AddUser("anna", text, 0), ZTErr::PWSPCERR) << text;
+        EXPECT_EQ(f.cursor->ChangePasswd(text), ZTErr::PWSPCERR) << text;
+        EXPECT_EQ(f.cursor->ChangePasswd("anna", text), ZTErr::PWSPCERR) << text;
+        EXPECT_TRUE(f.db.executed.empty()) << text;
+    }
     AdminFixture ok;
     EXPECT_EQ(ok.cursor->ChangePasswd("Pa$$w0rd#-x!"), 0);
+}
+
+// Mended: a password with quotes or punctuation goes into the account statements only quoted,
+// as a name (its double quotes doubled) or as a literal (its apostrophes doubled), so the change
+// goes through and the statement says nothing else.
+TEST(SQLAccessAdmin, PasswordsWithQuotesGoInQuotedAndTheStatementStaysWhole) {
+    struct Case {
+        const char *dbms;
+        const char *password;
+        const char *own;   // changing the own password
+        const char *other; // changing anna's
+        const char *added; // creating anna
+    };
+    const Case cases[] = {
+        {"Oracle", "x'y", "ALTER USER SCOTT IDENTIFIED BY \"x'y\"", "ALTER USER ANNA IDENTIFIED BY \"x'y\"",
+         "CREATE USER ANNA IDENTIFIED BY \"x'y\""},
+        {"Oracle", "x\"y", "ALTER USER SCOTT IDENTIFIED BY \"x\"\"y\"", "ALTER USER ANNA IDENTIFIED BY \"x\"\"y\"",
+         "CREATE USER ANNA IDENTIFIED BY \"x\"\"y\""},
+        {"Oracle", "\";DROP--", "ALTER USER SCOTT IDENTIFIED BY \"\"\";DROP--\"",
+         "ALTER USER ANNA IDENTIFIED BY \"\"\";DROP--\"", "CREATE USER ANNA IDENTIFIED BY \"\"\";DROP--\""},
+        {"Sybase", "x'y", "sp_password 'tiger', 'x''y'", "sp_password 'tiger', 'x''y', 'anna'",
+         "sp_addlogin 'anna', 'x''y', 'orcl'"},
+        {"Sybase", "a',b=(c)", "sp_password 'tiger', 'a'',b=(c)'", "sp_password 'tiger', 'a'',b=(c)', 'anna'",
+         "sp_addlogin 'anna', 'a'',b=(c)', 'orcl'"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.dbms) + " " + c.password);
+        AdminFixture f(c.dbms);
+        EXPECT_EQ(f.cursor->ChangePasswd("anna", c.password), 0);
+        EXPECT_EQ(S(f.db.Password()), "tiger");
+        EXPECT_EQ(f.cursor->ChangePasswd(c.password), 0);
+        EXPECT_EQ(S(f.db.Password()), c.password);
+        ASSERT_EQ(f.db.ExecutedSql().size(), 2u);
+        EXPECT_EQ(f.db.ExecutedSql()[0], c.other);
+        EXPECT_EQ(f.db.ExecutedSql()[1], c.own);
+        f.db.executed.clear();
+        EXPECT_EQ(f.cursor->AddUser("anna", c.password, 0), 0);
+        ASSERT_FALSE(f.db.ExecutedSql().empty());
+        EXPECT_EQ(f.db.ExecutedSql()[0], c.added);
+    }
+}
+
+// A site's own command that puts the password in as it is keeps the strict rule.
+TEST(SQLAccessAdmin, ACommandWithThePlainPasswordStillRefusesQuotes) {
+    AdminFixture f;
+    DbiDataArr rows;
+    DbiData row;
+    row.code = 105;
+    row.flags = 0;
+    row.text = ZTString("ALTER USER :1 IDENTIFIED BY :3");
+    ASSERT_EQ(rows.Add(row), 0);
+    ASSERT_EQ(f.db.LoadDbiCommands(rows), 0);
+    EXPECT_EQ(f.cursor->ChangePasswd("x'y"), ZTErr::PWSPCERR);
+    EXPECT_TRUE(f.db.executed.empty());
+    EXPECT_EQ(S(f.db.Password()), "tiger");
+    EXPECT_EQ(f.cursor->ChangePasswd("Plain1"), 0);
+    EXPECT_EQ(f.db.ExecutedSql(), std::vector<std::string>{"ALTER USER SCOTT IDENTIFIED BY Plain1"});
 }
 
 TEST(SQLAccessAdmin, DelUserRefusesConnectedUsers) {

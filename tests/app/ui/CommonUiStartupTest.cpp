@@ -2,13 +2,19 @@
 // the application's login dialog and the plug-in's view resources; and every dialog's view holds
 // the widgets its controls attach to.
 #include "app/core/ModVeskLayoutAppUIHost.h"
+#include "app/core/UiConfigSeam.h"
+#include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/DlgError.h"
 #include "app/ui/DlgLogin.h"
+#include "app/ui/UiIniConfig.h"
 #include "app/ui/UiViewResources.h"
+#include "base/core/misc/ConfigW.h"
+#include "host/ui/dialogs/InUIConfig.h"
 #include "host/ui/registry/InPlugInRegistry.h"
 #include "ix/core/IxAlert.h"
 #include "platform/hostsim/ui/ViewResource.h"
 #include "plugin/VeskStartup.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +34,49 @@ TEST(CommonUiStartupTest, TheStartUpFillsTheAlertHookTheLoginDialogAndThePlugIns
     EXPECT_EQ(InPlugInViewResource(), nullptr);
 }
 
+// The windows' settings go to the running application's INI, in the section the window names;
+// another INI gets a view of its own, and without one the windows keep nothing.
+TEST(CommonUiStartupTest, TheWindowsKeepTheirSettingsInTheApplicationsIni) {
+    testsupport::TempFolder folder{"vesk-ui-ini"};
+    ASSERT_TRUE(folder.Ok());
+    ConfigW first(folder.Local("first.ini").c_str()), second(folder.Local("second.ini").c_str());
+    auto remembered = [](ConfigW &ini) {
+        ZTString value;
+        ini.m_section = ZTString("DlgLogin");
+        ini.GetString("Username", value, "");
+        return std::string(value.GetText(), value.GetLength());
+    };
+    VeskStartup();
+    EXPECT_EQ(InUIConfigSlot.Get(), &ApplicationUiConfig);
+    EXPECT_EQ(UiConfigMakerSlot.Get(), &MakeUiIniConfig);
+    EXPECT_EQ(InUIConfig::Get(), nullptr) << "no application";
+    {
+        VeskLayoutAppImpl app;
+        EXPECT_EQ(InUIConfig::Get(), nullptr) << "no INI";
+        app.SetConfig(&first);
+        ZTWConfig *config = InUIConfig::Get();
+        ASSERT_NE(config, nullptr);
+        ASSERT_EQ(config->SetSection(ZTWString(u"DlgLogin")), 0);
+        ASSERT_EQ(config->SetString(ZTWString(u"Username"), ZTWString(u"EDITOR")), 0);
+        EXPECT_EQ(remembered(first), "EDITOR");
+        EXPECT_EQ(InUIConfig::Get(), config);
+
+        app.SetConfig(&second);
+        ZTWConfig *other = InUIConfig::Get();
+        ASSERT_NE(other, nullptr);
+        ASSERT_EQ(other->SetSection(ZTWString(u"DlgLogin")), 0);
+        ZTWString read;
+        EXPECT_EQ(other->GetString(ZTWString(u"Username"), read, u""), 0) << "nothing in the second INI yet";
+        ASSERT_EQ(other->SetString(ZTWString(u"Username"), ZTWString(u"ADMIN")), 0);
+        EXPECT_EQ(remembered(second), "ADMIN");
+        EXPECT_EQ(remembered(first), "EDITOR");
+        app.SetConfig(nullptr);
+        EXPECT_EQ(InUIConfig::Get(), nullptr);
+    }
+    VeskShutdown();
+    EXPECT_EQ(InUIConfigSlot.Get(), nullptr);
+}
+
 TEST(CommonUiStartupTest, EveryDialogsViewHoldsTheWidgetsOfItsControls) {
     hostsim::ViewResourceSet views;
     std::string error;
@@ -39,6 +88,7 @@ TEST(CommonUiStartupTest, EveryDialogsViewHoldsTheWidgetsOfItsControls) {
     } cases[] = {
         {20092, 0xAD35C, {0xAD51A, 0xAD516, 0x602, 0x603, 0xAD518, 0xAD517, 0xAD519}},
         {20058, 0xAD33A, {0xAD516, 0xAD518, 0xAD515, 0xAD517, 0x602, 0x603}},
+        {20100, 0xAD364, {0xAD501, 0xAD502, 0xAD503, 0xAD504, 0xAD505, 0x602, 0x603}},
         {20001,
          0xAD301,
          {0xAD51D, 0xAD518, 0xAD515, 0xAD519, 0xAD516, 0xAD51A, 0xAD517, 0xAD520, 0xAD521, 0xAD51B, 0xAD51C, 0x602,

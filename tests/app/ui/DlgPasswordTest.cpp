@@ -109,16 +109,58 @@ TEST_F(DlgPasswordTest, APasswordWithQuotesChangesThatUsersPasswordAndNothingEls
     EXPECT_EQ(LoginWith("account", "mixed", "it's\"x'--"), 0) << log.All();
 }
 
-// A server account's password goes into the back end's account command: quotes there are refused
-// with the back end's own message, the dialog stays open for another try, and the old password
-// still logs in.
+// Mended: a user with a server account of its own has that account's password changed by the back
+// end's account command, which takes the password only quoted: quotes and punctuation change the
+// user's password and nothing else, on the server as in the user table.
+TEST_F(DlgPasswordTest, AQuotedPasswordChangesTheOwnServerAccountAndNothingElse) {
+    const char *const others[] = {
+        "SELECT group_concat(bnunamc || ':' || bnupswc, '|') FROM bnu WHERE bnunamc <> 'EDITOR'",
+        "SELECT group_concat(name || ':' || password || ':' || roles, '|') FROM zt_users WHERE name <> 'EDITOR'",
+        "SELECT count(*) FROM zt_users",
+        "SELECT roles FROM zt_users WHERE name = 'EDITOR'",
+    };
+    for (const std::u16string fresh : {u"it's\"x'--", u"a\";DROP--USER"}) {
+        SCOPED_TRACE(testsupport::Narrow(ZTWString(fresh.c_str())));
+        ASSERT_EQ(LoginWith("direct", "EDITOR", "Editor-Pass2", 0, 0, true), 0) << log.All();
+        std::vector<std::string> before;
+        for (const char *sql : others)
+            before.push_back(Text(sql));
+        const std::string stored = StoredPassword("EDITOR");
+        ui.Step([&](IWindow *window) {
+            EXPECT_TRUE(OkAfterTyping(window, fresh, fresh));
+            uidialoghost::Click(window, kOk);
+        });
+        DlgPassword dialog(ui.app);
+        ASSERT_EQ(dialog.DoModal(), 0) << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+        EXPECT_EQ(dialog.GetResult(), dialog.GetOkButtonId());
+        EXPECT_TRUE(Alerts().empty()) << Alerts().front();
+        EXPECT_NE(StoredPassword("EDITOR"), stored);
+        for (size_t i = 0; i < std::size(others); ++i)
+            EXPECT_EQ(Text(others[i]), before[i]) << others[i];
+
+        DataBaseMgr session(factory);
+        session.ReleaseLoginHelper();
+        session.Logout();
+        EXPECT_NE(LoginWith("direct", "EDITOR", "Editor-Pass2"), 0);
+        const std::string typed = testsupport::Narrow(ZTWString(fresh.c_str()));
+        ASSERT_EQ(LoginWith("direct", "EDITOR", typed.c_str(), 0, 0, true), 0) << log.All();
+        // Back to the demo password for the next case.
+        ASSERT_EQ(DataBaseMgr(factory).ChangePassword(ZTWString(u"Editor-Pass2")), 0);
+        session.ReleaseLoginHelper();
+        session.Logout();
+    }
+}
+
+// The back end's refusal is shown with its own message, the dialog stays open for another try,
+// and the old password still logs in.
 TEST_F(DlgPasswordTest, ARefusedPasswordIsShownAndTheDialogStaysOpenForTheNextTry) {
     ASSERT_EQ(LoginWith("direct", "EDITOR", "Editor-Pass2", 0, 0, true), 0) << log.All();
     const std::string before = StoredPassword("EDITOR");
     bool openAfterRefusal = false;
     size_t alertsAfterRefusal = 0;
     ui.Step([&](IWindow *window) {
-        EXPECT_TRUE(OkAfterTyping(window, u"ab'c", u"ab'c"));
+        // Only printable ASCII goes to the server account.
+        EXPECT_TRUE(OkAfterTyping(window, u"\u00C4bc-1", u"\u00C4bc-1"));
         uidialoghost::Click(window, kOk);
         openAfterRefusal = window->IsOpen();
         alertsAfterRefusal = Alerts().size();
@@ -135,7 +177,10 @@ TEST_F(DlgPasswordTest, ARefusedPasswordIsShownAndTheDialogStaysOpenForTheNextTr
     DataBaseMgr session(factory);
     session.ReleaseLoginHelper();
     session.Logout();
-    EXPECT_NE(LoginWith("direct", "EDITOR", "ab'c"), 0);
+    EXPECT_NE(LoginWith("direct", "EDITOR",
+                        "\xC3\x84"
+                        "bc-1"),
+              0);
     EXPECT_EQ(LoginWith("direct", "EDITOR", "EditorPass7"), 0) << log.All();
 }
 

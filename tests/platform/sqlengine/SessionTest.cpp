@@ -458,6 +458,11 @@ TEST_F(EngineTest, UserAdministration) {
 
     EXPECT_EQ(Session::Open(db_, "scott", "Tiger", Dialect::Oracle, e), nullptr);
     EXPECT_NE(Logon("scott", "Lion"), nullptr);
+    // A quoted password holds a double quote written twice, and apostrophes as they are.
+    ASSERT_EQ(Run(*sys, "ALTER USER scott IDENTIFIED BY \"it's\"\"x\""), 0);
+    EXPECT_NE(Logon("scott", "it's\"x"), nullptr);
+    EXPECT_EQ(Session::Open(db_, "scott", "it's\"\"x", Dialect::Oracle, e), nullptr);
+    ASSERT_EQ(Run(*sys, "ALTER USER scott IDENTIFIED BY Lion"), 0);
     scott.reset();
     EXPECT_EQ(Run(*sys, "DROP USER scott CASCADE"), 0);
     EXPECT_EQ(Session::Open(db_, "scott", "Lion", Dialect::Oracle, e), nullptr);

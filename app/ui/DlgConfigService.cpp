@@ -1,0 +1,71 @@
+#include "app/ui/DlgConfigService.h"
+
+#include "app/ui/AttachControls.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/io/file/ZTWPath.h"
+#include "ix/core/IxTexts.h"
+#include "ix/utils/IxFileUtils.h"
+#include "ix/window/IxButton.h"
+#include "ix/window/IxEdit.h"
+#include "ix/window/IxStaticText.h"
+
+DlgConfigService::DlgConfigService() : IxDialog(kWindowId, kResourceId, kTitleTextId, 0) {}
+
+void DlgConfigService::CreateControls() {
+    m_url = new IxEdit(this, kServiceUrl, 0);
+    m_cache = new IxEdit(this, kCachePath, 0);
+    if (AttachControls({
+            new IxStaticText(this, 0xAD501, -1),
+            m_url,
+            new IxStaticText(this, 0xAD503, -1),
+            m_cache,
+            new IxButton(this, kChooseFolder, -1),
+            new IxButton(this, GetOkButtonId(), IxMsg::OK),
+            new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL),
+        }) != 0) {
+        m_url = m_cache = nullptr;
+        EndDialog();
+        return;
+    }
+    SetDefaultButton(GetCancelButtonId());
+}
+
+void DlgConfigService::InitControls() {
+    if (!m_url)
+        return;
+    m_url->SetText(ServiceURL);
+    m_cache->SetText(CachePath);
+}
+
+void DlgConfigService::UpdateControls() {
+    if (!m_url)
+        return;
+    // A file or a folder that exists.
+    EnableControl(GetOkButtonId(),
+                  !CachePath.IsEmpty() && ZTWPath(CachePath, ZTWPath::PLATFORM_PATH_TYPE).Exists() ? 1 : 0);
+}
+
+void DlgConfigService::OnControlEvent(int32_t widgetId, int32_t event) {
+    (void)event;
+    if (!m_cache)
+        return;
+    if (widgetId == kCachePath) {
+        m_cache->GetText(CachePath);
+    } else if (widgetId == kChooseFolder) {
+        // The chooser starts at the typed folder; cancelled or left empty, the text stays.
+        ZTWPath folder(ZTWPath::PLATFORM_PATH_TYPE);
+        ZTDiscard(folder.SetPath(CachePath, ZTWPath::PLATFORM_PATH_TYPE), "a text that is no path starts nowhere");
+        if (IxFileUtils::SelectFolder(folder) == 0) {
+            CachePath = folder.GetPathText(ZTWPath::PLATFORM_PATH_TYPE);
+            m_cache->SetText(CachePath);
+        }
+    }
+}
+
+void DlgConfigService::OnOk() {
+    if (!m_url)
+        return;
+    m_url->GetText(ServiceURL);
+    m_cache->GetText(CachePath);
+    IxDialog::OnOk();
+}

@@ -1,0 +1,36 @@
+// Before the login: the address of the configuration service the database configuration comes
+// from, and the file server's cache folder. The caller sets both texts, runs the dialog and reads
+// them back after OK; OK waits for a cache path that exists.
+#pragma once
+
+#include "base/core/string/ZTWString.h"
+#include "ix/window/IxDialog.h"
+
+#include <cstdint>
+
+class IxEdit;
+
+class DlgConfigService : public IxDialog {
+public:
+    static constexpr int32_t kWindowId = 0xAD364;
+    static constexpr int32_t kResourceId = 20100;
+    static constexpr int32_t kTitleTextId = (264 << 16) | 1;
+    static constexpr int32_t kServiceUrl = 0xAD502;
+    static constexpr int32_t kCachePath = 0xAD504;
+    static constexpr int32_t kChooseFolder = 0xAD505;
+
+    DlgConfigService();
+
+    ZTWString ServiceURL;
+    ZTWString CachePath;
+
+    void CreateControls() override;
+    void InitControls() override;
+    void UpdateControls() override;
+    void OnControlEvent(int32_t widgetId, int32_t event) override;
+    void OnOk() override;
+
+private:
+    IxEdit *m_url = nullptr;
+    IxEdit *m_cache = nullptr;
+};
