@@ -67,8 +67,9 @@ public:
     static void GetTargetPageOf(const IxUIDRef &document, Document &dbDocument, const Element &element,
                                 int32_t extraPages, int32_t pageOffset, IxUIDRef &page, int32_t *pageNumber = nullptr);
     // The spread of the component's target page (the element's own page without a component). 0.
-    static int32_t GetComponentSpread(const IxUIDRef &document, Document &dbDocument, const LComponent *component,
-                                      const Element &element, IxUIDRef &spread);
+    [[nodiscard]] static int32_t GetComponentSpread(const IxUIDRef &document, Document &dbDocument,
+                                                    const LComponent *component, const Element &element,
+                                                    IxUIDRef &spread);
     // The component's position on its target page moved by the page's origin, with the page's
     // number; with keepOnSpread the layout object's height keeps it on the spread vertically.
     [[nodiscard]] static int32_t GetComponentPlacePoint(const IxUIDRef &document, Document &dbDocument,
