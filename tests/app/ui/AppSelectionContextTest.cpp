@@ -11,6 +11,7 @@
 #include "app/core/AppSelEventReceiver.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/KeyMessage.h"
+#include "app/core/ModVeskLayoutAppUI.h"
 #include "app/core/SelectionContextSeam.h"
 #include "app/core/TextRangeMessage.h"
 #include "app/core/UIDListMessage.h"
@@ -52,6 +53,7 @@
 #include "host/values/records/TempDocSlug.h"
 #include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxMsgEventManager.h"
+#include "ix/core/IxSelectEventManager.h"
 #include "ix/objects/IxLayObjFacadeSlot.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxLayoutFacadeSlot.h"
@@ -189,7 +191,7 @@ protected:
         context = new RecordingContext;
         context->SetApp(app.get());
         selection = new AppSelEventReceiver(app.get());
-        new AppMsgEventReceiverUI(app.get());
+        contextReceiver = new AppMsgEventReceiverUI(app.get());
         recorder = new testsupport::ModuleMessageRecorder(delivered, {9, 10, 11});
         ASSERT_TRUE(recorder->Subscribed());
     }
@@ -276,6 +278,7 @@ protected:
     // Owned by the session's managers once made.
     RecordingContext *context = nullptr;
     AppSelEventReceiver *selection = nullptr;
+    AppMsgEventReceiverUI *contextReceiver = nullptr;
     testsupport::ModuleMessageRecorder *recorder = nullptr;
     std::vector<ModuleMessage> delivered;
     int documents = 0;
@@ -457,6 +460,36 @@ TEST_F(AppSelectionContextTest, ATextRangeGivesTheComponentAtItsStartTheComponen
     EXPECT_EQ(Elements(), (std::multiset<std::string>{"pro 2002/101"}));
     EXPECT_EQ(Components(), (std::multiset<std::string>{"kom 3003/100"}));
     EXPECT_EQ(Corrections(), std::multiset<std::string>{});
+}
+
+TEST_F(AppSelectionContextTest, TheUserInterfaceModulesStartMakesTheReceiversThatKeepTheContextInStep) {
+    const IxUIDRef document = FrontDatabaseDocument();
+    KomSlug kom(3001, kElement, kOtherKav, 0, 1, 1);
+    const IxUIDRef item = Item(document, {&kom});
+    IxSelectEventManager *selections = IxSelectEventManager::Get();
+    ASSERT_NE(selections, nullptr);
+    const int32_t before = selections->GetCount();
+    auto *ui = new ModVeskLayoutAppUI;
+    ui->SetApp(app.get());
+    ASSERT_EQ(ui->Init(), 0);
+    ASSERT_EQ(selections->GetCount(), before + 1);
+    AppSelEventReceiver *made = dynamic_cast<AppSelEventReceiver *>(selections->GetAt(before));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetApplication(), app.get());
+
+    // The receivers the start made alone: the fixture's go.
+    delete selection;
+    selection = made;
+    delete contextReceiver;
+    contextReceiver = nullptr;
+    IxUIDRefList items;
+    ASSERT_EQ(items.Add(item), 0);
+    delivered.clear();
+    made->OnSelectionChanged(items);
+    ASSERT_EQ(delivered.size(), 1u);
+    EXPECT_EQ(delivered[0].id, 10);
+    EXPECT_EQ(Elements(), (std::multiset<std::string>{"pro 2001/101"}));
+    EXPECT_EQ(Components(), (std::multiset<std::string>{"kom 3001/100"}));
 }
 
 } // namespace app_selection_context_test
