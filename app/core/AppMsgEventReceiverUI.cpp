@@ -1,5 +1,6 @@
 #include "app/core/AppMsgEventReceiverUI.h"
 
+#include "app/contracts/CompTemplateContext.h"
 #include "app/contracts/ContextKeyArrays.h"
 #include "app/contracts/ElementLayoutContext.h"
 #include "app/contracts/IModContext.h"
@@ -52,8 +53,10 @@
 #include "ix/utils/IxDocUtils.h"
 #include "ix/utils/IxMarkTextUtils.h"
 #include "managers/objects/CatalogType.h"
+#include "managers/objects/CompTemplate.h"
 #include "managers/objects/DocTemplate.h"
 #include "managers/objects/Document.h"
+#include "managers/proxies/ClientCompTemplateMgr.h"
 
 namespace app_msg_event_receiver_ui {
 
@@ -97,6 +100,29 @@ private:
     bool m_mixed = false;
     ZTObjArr m_keys;
 };
+
+// Whether a component template of the kind may stand for the context's template type; a type
+// without a kind of its own fits none. Special: a kind-1 template without a link.
+bool TemplateFitsType(int16_t type, int16_t kind, bool special) {
+    switch (type) {
+    case 9002:
+        return kind == 2;
+    case 9003:
+        return kind == 1;
+    case 9004:
+        return kind == 4 || special;
+    case 9006:
+        return kind == 1 && !special;
+    case 9007:
+        return kind == 3;
+    case 9008:
+        return kind == 5;
+    case 9009:
+        return kind == 7;
+    default:
+        return type == 0;
+    }
+}
 
 // A payload that cannot be read counts as an empty one.
 void EmptyList(IxUIDRefList &list) {
@@ -232,6 +258,8 @@ void AppMsgEventReceiverUI::OnLayoutSelection(const IxUIDRefList &items) {
     RasterPageContext oldRasterPage;
     ElementLayoutContext oldElementLayout;
     LogoContext oldLogo;
+    CompTemplateContext oldTemplateContext;
+    context->GetCompTemplateContext(oldTemplateContext);
     context->GetRasterPageContext(oldRasterPage);
     context->GetElementLayoutContext(oldElementLayout);
     context->GetLogoContext(oldLogo);
@@ -245,6 +273,7 @@ void AppMsgEventReceiverUI::OnLayoutSelection(const IxUIDRefList &items) {
     IxLayObjUtils::ExpandItems(items, singles, 1);
     ZTObjArr elements, components, corrections, templates, overlays;
     OneRaster rasterPage, elementLayout;
+    int16_t templateType = oldTemplateContext.typeFilter;
     int32_t logo = 0;
     bool mixedLogos = false;
     ZTObjArr logoVariants;
@@ -274,8 +303,14 @@ void AppMsgEventReceiverUI::OnLayoutSelection(const IxUIDRefList &items) {
         if (IxSlugUtils::GetSlug(item, correction) == 1 && correction.korkey != 0)
             AddDistinct(corrections, korKeyObj(correction.korkey, 0));
         KypSlug templatePart;
-        if (IxSlugUtils::GetSlug(item, templatePart) == 1 && templatePart.kypkey != 0)
-            AddDistinct(templates, kypKeyObj(templatePart.kypkey, variantType.kvtkeyi));
+        if (IxSlugUtils::GetSlug(item, templatePart) == 1 && templatePart.kypkey != 0) {
+            const kypKeyObj key(templatePart.kypkey, variantType.kvtkeyi);
+            const CompTemplate *found = factory ? ClientCompTemplateMgr(factory).GetCompTemplate(key, 0, 0) : nullptr;
+            // A template the session has not read is still the one the slug names.
+            AddDistinct(templates, found ? static_cast<const ZTObject &>(found->GetKey()) : key);
+            if (found && !TemplateFitsType(templateType, found->GetData().kyptyps, found->IsKindOneUnlinked()))
+                templateType = 0;
+        }
         LvaSlug logoVariant;
         if (IxSlugUtils::GetSlug(item, logoVariant) == 1 && !mixedLogos) {
             if (logo != 0 && logoVariant.lgokey != logo) {
@@ -300,6 +335,11 @@ void AppMsgEventReceiverUI::OnLayoutSelection(const IxUIDRefList &items) {
         context->SetCompTemplates(templates);
     if (!SameContextKeys(overlays, oldOverlays))
         context->SetOverlayLinks(overlays);
+    if (templateType != oldTemplateContext.typeFilter) {
+        CompTemplateContext next(oldTemplateContext);
+        next.typeFilter = templateType;
+        context->SetCompTemplateContext(next);
+    }
     if (rasterPage.Found()) {
         RasterPageContext next(oldRasterPage);
         if (!rasterPage.Mixed())

@@ -29,7 +29,8 @@ public:
     // the current element.
     void OnFrontDocChanged(const IxUIDRef &document);
     // With a front document: the elements, components, corrections, component templates,
-    // overlay links, logo and the raster's page and element-layout contexts of the items.
+    // overlay links, logo and the raster's page and element-layout contexts of the items; the
+    // context's template type stays only while every read template's kind fits it.
     void OnLayoutSelection(const IxUIDRefList &items);
     // With a front document: the component at the text position becomes the current element;
     // the components of the range and the correction at its start.

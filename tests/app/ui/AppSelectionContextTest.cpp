@@ -3,6 +3,7 @@
 // messages 9, 10 and 11, and the context module (a recording context through its contract) gets
 // the document, elements, components, corrections, component templates and raster keys the
 // selection carries, each written only when it changed.
+#include "app/contracts/CompTemplateContext.h"
 #include "app/contracts/ElementLayoutContext.h"
 #include "app/contracts/LanguageContext.h"
 #include "app/contracts/RasterPageContext.h"
@@ -66,7 +67,10 @@
 #include "ix/utils/IxMarkTextUtils.h"
 #include "ix/utils/IxStoriesFacadeSlot.h"
 #include "managers/domain/common/DocumentStores.h"
+#include "datamodel/kvtData.h"
+#include "managers/objects/CompTemplate.h"
 #include "managers/objects/Document.h"
+#include "managers/proxies/ClientCompTemplateMgr.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/proxies/ObjectMgr.h"
 #include "modules/context/ModContext.h"
@@ -490,6 +494,51 @@ TEST_F(AppSelectionContextTest, TheUserInterfaceModulesStartMakesTheReceiversTha
     EXPECT_EQ(delivered[0].id, 10);
     EXPECT_EQ(Elements(), (std::multiset<std::string>{"pro 2001/101"}));
     EXPECT_EQ(Components(), (std::multiset<std::string>{"kom 3001/100"}));
+}
+
+TEST_F(AppSelectionContextTest, ATemplatesKindDecidesWhetherTheContextKeepsItsTemplateType) {
+    const IxUIDRef document = FrontDatabaseDocument();
+    kvtKeyObj variantType;
+    ZTDiscard(GetDocKvtKey(factory, document, variantType), "a document without one uses none");
+    const struct {
+        const char *what;
+        int16_t type;
+        int16_t kind;
+        int32_t link; // 0 with kind 1: the special kind
+        int16_t kept;
+    } cases[] = {
+        {"9002 needs kind 2", 9002, 2, 5, 9002},          {"9002 with kind 1", 9002, 1, 5, 0},
+        {"9003 takes any kind 1", 9003, 1, 0, 9003},      {"9004 takes the special kind", 9004, 1, 0, 9004},
+        {"9004 takes kind 4", 9004, 4, 5, 9004},          {"9006 refuses the special kind", 9006, 1, 0, 0},
+        {"9006 takes a linked kind 1", 9006, 1, 5, 9006}, {"9007 needs kind 3", 9007, 2, 5, 0},
+        {"9009 needs kind 7", 9009, 7, 5, 9009},          {"a type without a kind of its own", 9005, 2, 5, 0},
+    };
+    int32_t key = 8800000;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        kypData row;
+        row.kypkeyi = ++key;
+        row.kypkvtkeyi = variantType.kvtkeyi;
+        row.kyptyps = c.kind;
+        row.kyplf1i = c.link;
+        auto *made = new CompTemplate(factory, row, 0);
+        ClientCompTemplateMgr manager(factory);
+        if (ObjectMgr(&manager, CompTemplate::kReadOnlyCache).Add(made->GetKey(), made) != 0) {
+            delete made;
+            FAIL() << "the template is not cached";
+        }
+        CompTemplateContext start;
+        start.typeFilter = c.type;
+        context->SetCompTemplateContext(start);
+        KypSlug slug(key, 1);
+        Select({Item(document, {&slug})});
+        CompTemplateContext now;
+        context->GetCompTemplateContext(now);
+        EXPECT_EQ(now.typeFilter, c.kept);
+        ZTObjArr templates;
+        context->GetCompTemplates(templates);
+        EXPECT_EQ(Keys(templates), (std::multiset<std::string>{"kyp " + std::to_string(key)}));
+    }
 }
 
 } // namespace app_selection_context_test
