@@ -2,6 +2,11 @@
 
 #include "app/contracts/IModConfig.h"
 #include "app/core/AppMenuEventReceiver.h"
+// The selection receivers.
+#include "app/core/AppMsgEventReceiverUI.h"
+#include "app/core/AppSelEventReceiver.h"
+#include "ix/core/IxMsgEventManager.h"
+#include "ix/core/IxSelectEventManager.h"
 #include "app/core/ModConfigPtr.h"
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModDebugPtr.h"
@@ -111,6 +116,12 @@ int32_t ModVeskLayoutAppUI::Init() {
     if (IxMenuEventManager::Get() && !new (std::nothrow) AppMenuEventReceiver(GetApp()))
         return ZTErr::ALLOCERR;
     // --- end of the application menu ---
+    // --- the selection receiver and the context's message receiver ---
+    if (IxSelectEventManager::Get() && !new (std::nothrow) AppSelEventReceiver(GetApp()))
+        return ZTErr::ALLOCERR;
+    if (IxMsgEventManager::Get() && !new (std::nothrow) AppMsgEventReceiverUI(GetApp()))
+        return ZTErr::ALLOCERR;
+    // --- end of the selection receivers ---
     return 0;
 }
 

@@ -46,10 +46,9 @@ public:
 
     ModVeskLayoutAppUI() : ModVeskLayoutBase(kModuleId) {}
 
-    // The menu receiver (with a session's menu event manager); the selection and message receivers
-    // come with the receivers' own work; the alert hook is the error dialog's row of the start-up
-    // table, and the INI is read through the application. 0, or 0x70019 when a receiver cannot be
-    // made.
+    // The menu receiver, the selection receiver and the context's message receiver (each with its
+    // session's event manager); the alert hook is the error dialog's row of the start-up table,
+    // and the INI is read through the application. 0, or 0x70019 when a receiver cannot be made.
     [[nodiscard]] int32_t Init() override;
     [[nodiscard]] int32_t PrepareQuit() override;
     // Interactively: the ten preview palettes, then the text-XML palette; the first error. In

@@ -7,6 +7,7 @@
 #include "datamodel/dvfData.h"
 #include "datamodel/proData.h"
 #include "datamodel/vgbData.h"
+#include "host/values/records/BriefingSlug.h"
 #include "host/values/records/DokSlug.h"
 #include "host/values/records/TempDocSlug.h"
 #include "host/values/records/VgbSlug.h"
@@ -177,5 +178,43 @@ int32_t SlugMarkInventory::FindOpenDocumentOfDocument(const Document &dbDocument
         return FindOpenDocumentByDvfKey(dbDocument.GetDvfKey(), document);
     if (dbDocument.IsElementDocument())
         return FindOpenTempDocument(dbDocument.GetOwnElementKey(), document);
+    return 0;
+}
+
+int32_t SlugMarkInventory::FillBriefingSlugFromFrame(const IxUIDRef &item, BriefingSlug &slug) {
+    slug.ClearBuffer();
+    if (!IxLayObjUtils::IsTextFrame(item))
+        return 0;
+    IxUIDRef story;
+    int32_t start = 0, end = 0, length = 0;
+    if (const int32_t rc = IxTextUtils::GetStoryOfFrame(item, story, start, end, length))
+        return rc;
+    ZTWString font;
+    int16_t flags = 0;
+    if (const int32_t rc = IxTextUtils::GetFontStyle(story, 0, font, flags))
+        return rc;
+    double size = 0.0;
+    if (const int32_t rc = IxTextUtils::GetCharAttribute(story, 0, size))
+        return rc;
+    int16_t alignment = 0;
+    if (const int32_t rc = IxTextUtils::GetCharAttributeFlag(story, 0, alignment))
+        return rc;
+    int16_t transparency = 0;
+    if (const int32_t rc = IxLayObjUtils::GetTransparency(item, transparency))
+        return rc;
+    ZTWString color;
+    if (const int32_t rc = IxTextUtils::GetTextColor(story, 0, color))
+        return rc;
+    ZTWString face;
+    if (flags & 1)
+        face = ZTWString(u"BOLD");
+    if (flags & 2)
+        face += face.IsEmpty() ? ZTWString(u"ITALIC") : ZTWString(u",ITALIC");
+    slug.font = font;
+    slug.face = face;
+    slug.size = size;
+    slug.align = alignment;
+    slug.transparent = transparency;
+    slug.color = color;
     return 0;
 }

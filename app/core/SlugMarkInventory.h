@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+class BriefingSlug;
 class Document;
 class IxStorageData;
 class IxUIDRef;
@@ -40,4 +41,9 @@ public:
     // The open host document of a database document: by its variant file, or else, for a
     // temporary document, by its element; 0 for one with neither, without looking.
     [[nodiscard]] static int32_t FindOpenDocumentOfDocument(const Document &dbDocument, IxUIDRef &document);
+    // The briefing of a frame: its stored bytes cleared; for a text frame, the font, face ("BOLD",
+    // "ITALIC" or "BOLD,ITALIC"), size and alignment of its story's first character, the frame's
+    // transparency and the text colour's name. An item without text keeps the members it had.
+    // 0, or the first error of a read with the members as they were.
+    [[nodiscard]] static int32_t FillBriefingSlugFromFrame(const IxUIDRef &item, BriefingSlug &slug);
 };

@@ -56,6 +56,9 @@ public:
     // The open attribute list of the item's graphic style, on the same terms.
     [[nodiscard]] static int32_t ReadAttributeList(const IxUIDRef &item, InXPGraphicAttribute &value, int32_t flags,
                                                    IxLayObjReplaceHandler *translator);
+    // The item's opacity in percent, rounded: its own, else its object style's; 100 when neither
+    // sets one. 0, or the error of reading the list (opacity 100).
+    [[nodiscard]] static int32_t GetOpacityPercent(const IxUIDRef &item, int16_t &opacity);
     // The name of a colour, gradient or id-and-name attribute through the translator (colours).
     static void MapAttributeName(IxAttribute *value, IxLayObjReplaceHandler *translator);
     // Which colours the item's own graphics use: 0 none, 1 only listed ones (or plain black), 2 some

@@ -1,6 +1,8 @@
 // A page item's graphic attributes read back into their values: the fixed list of the graphic
 // attributes and the open list of its graphic style, leaving out what the applied object style
 // gives anyway.
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "host/core/InLayObjUtils.h"
@@ -242,5 +244,19 @@ int32_t InLayObjDocUtils::ReadAttributeList(const IxUIDRef &item, InXPGraphicAtt
     }
     if (translator)
         MapAttributeName(value.FindAttribute(static_cast<int32_t>(kShadowColor)), translator);
+    return 0;
+}
+
+int32_t InLayObjDocUtils::GetOpacityPercent(const IxUIDRef &item, int16_t &opacity) {
+    using namespace in_lay_obj_utils_read_attributes;
+    // The host's transparency attribute: the opacity in percent.
+    constexpr int32_t kOpacity = 0x10816;
+    opacity = 100;
+    InXPGraphicAttribute attributes;
+    if (const int32_t rc = ReadAttributeList(item, attributes, kNoStyleComparison, nullptr))
+        return rc;
+    double value = 100.0;
+    if (attributes.GetDoubleAttribute(kOpacity, &value))
+        opacity = static_cast<int16_t>(std::lround(std::clamp(value, 0.0, 100.0)));
     return 0;
 }

@@ -117,6 +117,9 @@ public:
     // empty without a document, colour or colour data. Found as the other readers find theirs
     // (body in host/document/documents/InTextDocUtilsAttributesAt.cpp). 0.
     static int32_t GetCharColorValues(const IxUIDRef &story, int32_t position, ZTWString &values);
+    // The name of the text colour's swatch at the position, found the same way; empty without a
+    // document or colour. 0.
+    static int32_t GetCharColorName(const IxUIDRef &story, int32_t position, ZTWString &name);
 
     // A run boundary of the text (host/document/documents/InTextDocUtilsRunEnd.cpp): the end of the attribute run of
     // the story's first frame (as GetAttributeRunRange) that holds the position; -1 outside every run.

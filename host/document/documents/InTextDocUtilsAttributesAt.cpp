@@ -19,6 +19,7 @@
 #include "platform/hostsim/sdk/PMString.h"
 #include "platform/hostsim/sdk/TextAttributeRunIterator.h"
 #include "platform/hostsim/sdk/TextTypes.h"
+#include "platform/hostsim/sdk/UtilsBoss.h"
 #include "platform/hostsim/sdk/HostIds.h"
 
 namespace in_text_utils_attributes_at {
@@ -328,5 +329,26 @@ int32_t InTextDocUtils::GetCharColorValues(const IxUIDRef &story, int32_t positi
             values += u",";
         values += ZTWStringFromLong(static_cast<int32_t>(component * 255));
     }
+    return 0;
+}
+
+int32_t InTextDocUtils::GetCharColorName(const IxUIDRef &story, int32_t position, ZTWString &name) {
+    using namespace in_text_utils_attributes_at;
+    name = ZTWString();
+    const StoryText text(story);
+    if (!text.text || !HostInterfacePtr<IDocumentState>(text.db, text.db->GetRootUID()))
+        return 0;
+    UID color = kInvalidUID;
+    (void)Resolve(text, position,
+                  Finder<IAttrResourceUIDValue>(hostid::kTextFillColourAttrClass,
+                                                [&color](IAttrResourceUIDValue *v) { color = v->GetUIDValue(); }),
+                  false);
+    InterfacePtr<ISwatchRoutines> swatches(
+        static_cast<ISwatchRoutines *>(UtilsBoss::QueryUtils(ISwatchRoutines::kDefaultIID)));
+    if (color == kInvalidUID || !swatches)
+        return 0;
+    PMString swatch;
+    swatches->GetSwatchName(swatch, text.db, color);
+    name = InTextUtils::ToWString(swatch);
     return 0;
 }

@@ -7,12 +7,15 @@
 #include "datamodel/kavData.h"
 #include "datamodel/proData.h"
 #include "datamodel/vgbData.h"
+#include "host/values/records/BriefingSlug.h"
 #include "host/values/records/DokSlug.h"
 #include "host/values/records/TempDocSlug.h"
 #include "host/values/records/VgbSlug.h"
 #include "managers/objects/Document.h"
 #include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxLayObjFacadeSlot.h"
 #include "ix/objects/IxTextFacadeSlot.h"
+#include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/storage/IxMarkType.h"
 #include "ix/storage/IxSlugUtils.h"
@@ -322,6 +325,141 @@ TEST_F(OpenDocumentLookupTest, ADatabaseDocumentIsFoundByItsVariantFileOrItsElem
     EXPECT_EQ(0, SlugMarkInventory::FindOpenDocumentOfDocument(neither, none));
     EXPECT_TRUE(none.IsNull());
     EXPECT_EQ(0, world.documentWalks);
+}
+
+} // namespace slug_mark_inventory_test
+
+namespace slug_mark_inventory_test {
+
+// A frame's text as the briefing reads it at the story's first character; a read fails with its
+// code when one is set for it.
+struct BriefingText {
+    bool textFrame = true;
+    ZTWString font{u"Minion"};
+    int16_t faceFlags = 0;
+    double size = 11.5;
+    int16_t alignment = 2;
+    int16_t transparency = 40;
+    ZTWString color{u"Red"};
+    std::map<std::string, int32_t> errors;
+    std::vector<int32_t> positions; // where the story was read
+};
+
+BriefingText *g_text = nullptr;
+
+int32_t Fails(const char *read) {
+    const auto found = g_text->errors.find(read);
+    return found == g_text->errors.end() ? 0 : found->second;
+}
+
+IxTextFacadeHost BriefingTextHost() {
+    IxTextFacadeHost host;
+    host.IxTextUtils_GetStoryOfFrame = [](const IxUIDRef &, IxUIDRef &story, int32_t &start, int32_t &end,
+                                          int32_t &length) -> int32_t {
+        start = end = length = 0;
+        story = Ref(500);
+        return Fails("story");
+    };
+    host.IxTextUtils_GetCharAttribute = [](const IxUIDRef &, int32_t position, double &size) -> int32_t {
+        g_text->positions.push_back(position);
+        size = g_text->size;
+        return Fails("size");
+    };
+    host.IxTextUtils_GetCharAttributeFlag = [](const IxUIDRef &, int32_t position, int16_t &alignment) -> int32_t {
+        g_text->positions.push_back(position);
+        alignment = g_text->alignment;
+        return Fails("alignment");
+    };
+    host.IxTextUtils_GetTextColor = [](const IxUIDRef &, int32_t position, ZTWString &name) -> int32_t {
+        g_text->positions.push_back(position);
+        name = g_text->color;
+        return Fails("colour");
+    };
+    return host;
+}
+
+IxTextUtilsHost BriefingFontHost() {
+    IxTextUtilsHost host;
+    host.getFontStyle = [](const IxUIDRef &, int32_t position, ZTWString &family, int16_t &flags) -> int32_t {
+        g_text->positions.push_back(position);
+        family = g_text->font;
+        flags = g_text->faceFlags;
+        return Fails("font");
+    };
+    return host;
+}
+
+IxLayObjFacadeHost BriefingFrameHost() {
+    IxLayObjFacadeHost host;
+    host.IxLayObjUtils_GetTransparency = [](const IxUIDRef &, int16_t &transparency) -> int32_t {
+        transparency = g_text->transparency;
+        return Fails("transparency");
+    };
+    return host;
+}
+
+IxLayObjUtilsHost BriefingLayObjHost() {
+    IxLayObjUtilsHost host;
+    host.isTextFrame = [](const IxUIDRef &) -> int32_t { return g_text->textFrame ? 1 : 0; };
+    return host;
+}
+
+class BriefingSlugFromFrameTest : public ::testing::Test {
+protected:
+    BriefingSlugFromFrameTest() { g_text = &text; }
+    ~BriefingSlugFromFrameTest() override { g_text = nullptr; }
+
+    // A slug read from stored bytes, so that clearing them shows.
+    static BriefingSlug Stored() {
+        BriefingSlug slug(1, ZTWString(u"Old font"), 7.0, ZTWString(u"ITALIC"), 1, 100, ZTWString(u"Old colour"));
+        EXPECT_EQ(slug.Write(), 0);
+        return slug;
+    }
+
+    BriefingText text;
+    testsupport::ScopedSlot<IxTextFacadeHost> textSlot{IxTextFacadeSlot, BriefingTextHost};
+    testsupport::ScopedSlot<IxTextUtilsHost> fontSlot{IxTextUtilsHostSlot, BriefingFontHost};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> frameSlot{IxLayObjFacadeSlot, BriefingFrameHost};
+    testsupport::ScopedSlot<IxLayObjUtilsHost> layObjSlot{IxLayObjUtilsHostSlot, BriefingLayObjHost};
+};
+
+TEST_F(BriefingSlugFromFrameTest, ATextFramesFirstCharacterGivesFontFaceSizeAlignmentTransparencyAndColour) {
+    const struct {
+        int16_t flags;
+        const char16_t *face;
+    } faces[] = {{0, u""}, {1, u"BOLD"}, {2, u"ITALIC"}, {3, u"BOLD,ITALIC"}};
+    for (const auto &c : faces) {
+        text.faceFlags = c.flags;
+        text.positions.clear();
+        BriefingSlug slug = Stored();
+        ASSERT_EQ(SlugMarkInventory::FillBriefingSlugFromFrame(Ref(1), slug), 0);
+        EXPECT_EQ(slug.face, ZTWString(c.face)) << c.flags;
+        EXPECT_EQ(slug.font, ZTWString(u"Minion"));
+        EXPECT_EQ(slug.size, 11.5);
+        EXPECT_EQ(slug.align, 2);
+        EXPECT_EQ(slug.transparent, 40);
+        EXPECT_EQ(slug.color, ZTWString(u"Red"));
+        EXPECT_EQ(slug.GetBuffer().GetSize(), 0) << "the stored bytes are cleared";
+        EXPECT_EQ(text.positions, (std::vector<int32_t>{0, 0, 0, 0})) << "everything at the story's start";
+    }
+}
+
+TEST_F(BriefingSlugFromFrameTest, AnItemWithoutTextKeepsTheMembersAndAFailedReadEndsWithItsCode) {
+    text.textFrame = false;
+    BriefingSlug slug = Stored();
+    ASSERT_EQ(SlugMarkInventory::FillBriefingSlugFromFrame(Ref(2), slug), 0);
+    EXPECT_EQ(slug,
+              BriefingSlug(1, ZTWString(u"Old font"), 7.0, ZTWString(u"ITALIC"), 1, 100, ZTWString(u"Old colour")));
+    EXPECT_EQ(slug.GetBuffer().GetSize(), 0);
+
+    text.textFrame = true;
+    for (const char *read : {"story", "font", "size", "alignment", "transparency", "colour"}) {
+        SCOPED_TRACE(read);
+        text.errors = {{read, 0x70009}};
+        BriefingSlug failed = Stored();
+        EXPECT_EQ(SlugMarkInventory::FillBriefingSlugFromFrame(Ref(3), failed), 0x70009);
+        EXPECT_EQ(failed.color, ZTWString(u"Old colour")) << "nothing is stored before every read has worked";
+    }
 }
 
 } // namespace slug_mark_inventory_test

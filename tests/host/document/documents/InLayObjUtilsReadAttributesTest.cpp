@@ -364,3 +364,31 @@ TEST(InLayObjUtilsReadAttributesTest, EntriesNeverAppliedAreNotRead) {
 }
 
 } // namespace in_lay_obj_utils_read_attributes_test
+
+namespace in_lay_obj_utils_read_attributes_test {
+
+// The opacity a frame's briefing keeps: the frame's own in whole percent, 100 without one.
+TEST(InLayObjUtilsReadAttributesTest, TheOpacityIsTheFramesOwnInWholePercentAndFullWithoutOne) {
+    ReadDoc doc;
+    int16_t opacity = -1;
+    ASSERT_EQ(InLayObjDocUtils::GetOpacityPercent(doc.Item(doc.frame), opacity), 0);
+    EXPECT_EQ(opacity, 100) << "nothing set";
+    const struct {
+        double written;
+        int16_t read;
+    } cases[] = {{50, 50}, {0, 0}, {37.6, 38}, {100, 100}};
+    for (const auto &c : cases) {
+        const UID frame = doc.NewFrame();
+        InXPGraphicAttribute written;
+        ASSERT_EQ(written.SetDoubleAttribute(0x10816, c.written), 0);
+        ASSERT_EQ(InXPGraphicAttribute::PutIntoDoc(doc.Item(frame), written, nullptr, nullptr), 0);
+        opacity = -1;
+        ASSERT_EQ(InLayObjDocUtils::GetOpacityPercent(doc.Item(frame), opacity), 0);
+        EXPECT_EQ(opacity, c.read) << c.written;
+    }
+    opacity = -1;
+    EXPECT_EQ(InLayObjDocUtils::GetOpacityPercent(IxUIDRef(), opacity), 0);
+    EXPECT_EQ(opacity, 100) << "no item";
+}
+
+} // namespace in_lay_obj_utils_read_attributes_test

@@ -469,3 +469,28 @@ TEST(InTextUtilsAttributesAtTest, TheTextColourGivesItsComponentsTimes255JoinedB
 }
 
 } // namespace in_text_utils_attributes_at_test
+
+namespace in_text_utils_attributes_at_test {
+
+TEST(InTextUtilsAttributesAtTest, TheTextColoursNameIsTheNameOfItsSwatch) {
+    AttributeStory t;
+    ZTWString name(u"stale");
+    EXPECT_EQ(InTextDocUtils::GetCharColorName(t.Story(), 3, name), 0);
+    EXPECT_TRUE(name.IsEmpty()) << "no colour anywhere";
+    const UID red = hostsim::Swatches::AddColor(t.db, u"Red", 5, {1, 0, 0});
+    const UID ink = hostsim::Swatches::AddColor(t.db, u"Ink", 6, {0, 0, 0, 1});
+    t.ApplyStyle(t.CharacterStyle(u"Inked", Colored(ink)), kCharacterStrand);
+    t.Override(Colored(red));
+    EXPECT_EQ(InTextDocUtils::GetCharColorName(t.Story(), 3, name), 0);
+    EXPECT_EQ(name, ZTWString(u"Red")) << "the override";
+    EXPECT_EQ(InTextDocUtils::GetCharColorName(t.Story(), 7, name), 0);
+    EXPECT_EQ(name, ZTWString(u"Ink")) << "the character style";
+    // The framework's reader reaches the same routine.
+    testsupport::ScopedSlot<IxTextFacadeHost> facades{IxTextFacadeSlot, InTextFacadeRoutines};
+    EXPECT_EQ(IxTextUtils::GetTextColor(t.Story(), 3, name), 0);
+    EXPECT_EQ(name, ZTWString(u"Red"));
+    EXPECT_EQ(InTextDocUtils::GetCharColorName(IxUIDRef(), 0, name), 0);
+    EXPECT_TRUE(name.IsEmpty()) << "no story";
+}
+
+} // namespace in_text_utils_attributes_at_test

@@ -1,0 +1,3 @@
+#include "app/core/SelectionContextSeam.h"
+
+constinit ZTHookSlot<SelectionContextRoutines> SelectionContextRoutinesSlot("SelectionContextRoutinesSlot");
