@@ -14,6 +14,7 @@
 #include "app/core/ModuleHooks.h"
 #include "app/core/UiConfigSeam.h"
 #include "app/core/UnattendedWork.h"
+#include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
