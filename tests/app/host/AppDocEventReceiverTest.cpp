@@ -315,8 +315,9 @@ TEST(AppDocEventReceiverVersionTest, TheDocumentBelievesTheTargetVersionStoredOn
         EXPECT_EQ(AppDocEventReceiver::StoreTargetVersion(files, 600, 1000, 101, 4, saved), c.result) << c.what;
         EXPECT_EQ(saved, c.savedAfter) << c.what;
         ASSERT_EQ(files.stored.size(), c.stores) << c.what;
-        if (c.stores)
+        if (c.stores) {
             EXPECT_EQ(files.stored[0], (VersionFiles::Store{600, 0, 4, 1000, 101, true})) << c.what;
+        }
     }
 }
 

@@ -422,8 +422,9 @@ protected:
         const UID uid = text ? marks.host.driver.TextFrame(db, layer, PMRect(0, 0, 100, 100))
                              : marks.host.driver.Frame(db, layer, PMRect(0, 0, 100, 100));
         const IxUIDRef item = UIDRefToIxUIDRef(UIDRef(db, uid));
-        if (slug)
+        if (slug) {
             EXPECT_EQ(IxSlugUtils::SetSlug(item, *slug), 0);
+        }
         return item;
     }
     void MarkComponent(int32_t start, int32_t length, int32_t component, int32_t variant, UID in = kInvalidUID) {
@@ -804,8 +805,9 @@ public:
         EXPECT_EQ(componentTemplate.kypkvtkeyi, kBaseType);
         if (componentTemplate.kypkeyi == 44)
             return 0x70009;
-        if (componentTemplate.kypkeyi != 42)
+        if (componentTemplate.kypkeyi != 42) {
             EXPECT_EQ(definition.AddParaStyle(ZTWString(u"Body")), 0);
+        }
         definition.textersMayLayout = componentTemplate.kypkeyi == 41 ? 1 : 0;
         return 0;
     }

@@ -233,8 +233,9 @@ protected:
         const std::vector<UID> spreads = host.Spreads(doc);
         EXPECT_FALSE(spreads.empty());
         const int32_t have = spreads.empty() ? 0 : static_cast<int32_t>(host.Pages(doc, spreads[0]).size());
-        if (pages > have)
+        if (pages > have) {
             EXPECT_TRUE(host.AddPages(doc, spreads[0], have, pages - have));
+        }
         DokSlug slug(kDocument, kVariant, kFile, kCatalogVariant, 1);
         EXPECT_EQ(IxSlugUtils::SetSlug(Handle(doc), slug), 0);
         return doc;
