@@ -626,7 +626,7 @@ int32_t VeskLayoutAppImpl::ApplyAdminSettings() {
         return ZTErr::ALLOCERR;
     int32_t rc = m_thumbStore->SetFolder(folder);
     if (rc == 0)
-        rc = m_thumbStore->LoadDirectory();
+        rc = m_thumbStore->ReadIndex();
     if (rc != 0)
         return rc;
 

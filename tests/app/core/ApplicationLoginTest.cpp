@@ -1087,11 +1087,10 @@ TEST_F(ApplicationLoginTest, TheAdministrationStepSetsTheSwitchesAndMakesTheCach
     ini->m_section = "General";
     ASSERT_NE(ini->SetString("JNI_MemorySize", "512"), 0);
     AddConfigModule();
-    // The thumbnail store's directory from an earlier session: what names no plain file is
-    // left out.
+    // The thumbnail store's index from an earlier session: what names no plain file is left out.
     std::filesystem::create_directories(CachePath() + "/ZTThumbs");
     std::ofstream(CachePath() + "/ZTThumbs/ZTThumbs.dir", std::ios::binary)
-        << "7\tseven.png\r\n8\t../outside.png\nx\tbad.png\n\tnone.png\n12\ttwelve.png\n";
+        << "ZTThumbs\r\nindex\r\n14\r\nseven.png,7,rot=90;\r\n../outside.png,8,\ntwelve.png,12,\n";
     for (const auto &c : cases) {
         SCOPED_TRACE(c.compact ? c.compact : "none");
         SetCentral("Admin", "BlobCompact", c.compact);
@@ -1104,7 +1103,11 @@ TEST_F(ApplicationLoginTest, TheAdministrationStepSetsTheSwitchesAndMakesTheCach
         // The thumbnail store below the settings' cache folder, with its directory.
         auto *thumbs = dynamic_cast<ZTThumbStore *>(app->GetThumbStore());
         ASSERT_NE(thumbs, nullptr);
-        EXPECT_EQ(thumbs->GetDirectory(), (std::map<int32_t, std::u16string>{{7, u"seven.png"}, {12, u"twelve.png"}}));
+        ASSERT_EQ(thumbs->GetIndex().GetCount(), 6);
+        EXPECT_EQ(thumbs->GetThumbCounter(), 14);
+        EXPECT_EQ(thumbs->GetIndex()[0], ZTWString(u"7"));
+        EXPECT_EQ(thumbs->GetIndex()[1], ZTWString(u"rot=90;"));
+        EXPECT_EQ(thumbs->GetIndex()[3], ZTWString(u"12"));
         // The file cache below the settings' cache folder.
         ASSERT_NE(app->GetFileCache(), nullptr);
         EXPECT_TRUE(std::filesystem::is_directory(CachePath() + "/Vesk/VeskTemp"));
@@ -1137,7 +1140,7 @@ TEST_F(ApplicationLoginTest, TheAdministrationStepSetsTheSwitchesAndMakesTheCach
     std::filesystem::remove_all(CachePath() + "/ZTThumbs");
     ASSERT_EQ(Login(), 0) << log.All();
     EXPECT_TRUE(std::filesystem::is_directory(CachePath() + "/ZTThumbs"));
-    EXPECT_TRUE(dynamic_cast<ZTThumbStore *>(app->GetThumbStore())->GetDirectory().empty());
+    EXPECT_EQ(dynamic_cast<ZTThumbStore *>(app->GetThumbStore())->GetIndex().GetCount(), 0);
     ASSERT_EQ(app->Logout(), 0);
 
     // A connector nobody makes: no login.
