@@ -156,8 +156,7 @@ int32_t ZentPictCon2::Configure(ZTWConfig *central) {
         Log(line);
         std::snprintf(line, sizeof line, "PhotoshopPresent: %d", photoshop != 0 ? 1 : 0);
         Log(line);
-        std::snprintf(line, sizeof line, "KeyPrefix: '%s'",
-                      ZTWideToString(m_keyPrefix, ZTCodePageWestern).GetText());
+        std::snprintf(line, sizeof line, "KeyPrefix: '%s'", ZTWideToString(m_keyPrefix, ZTCodePageWestern).GetText());
         Log(line);
         std::snprintf(line, sizeof line, "UpdateFileName: %d", m_updateFileName ? 1 : 0);
         Log(line);

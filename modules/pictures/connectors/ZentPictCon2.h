@@ -134,12 +134,12 @@ private:
     void Log(const char *line) const;
     void EmptyLightTable();
 
-    DataModelFactory *m_factory; // not owned
-    zentavia::IZTjniConfigurator *m_java; // not owned; the Java bridge's settings
-    ZTHashTable m_records;                // owns the records
-    std::vector<ZentPict2 *> m_thumbnails; // not owned
+    DataModelFactory *m_factory;              // not owned
+    zentavia::IZTjniConfigurator *m_java;     // not owned; the Java bridge's settings
+    ZTHashTable m_records;                    // owns the records
+    std::vector<ZentPict2 *> m_thumbnails;    // not owned
     std::vector<ZentPictRef2 *> m_lightTable; // owned
-    bool m_haveLists = false; // the thumbnail list and the light table exist (after Configure)
+    bool m_haveLists = false;                 // the thumbnail list and the light table exist (after Configure)
     int32_t m_previewMinPixel = 200;
     int32_t m_previewMaxPixel = 600;
     int16_t m_previewQuality = 75;
