@@ -663,10 +663,9 @@ int32_t VeskLayoutAppImpl::ApplyAdminSettings() {
         CreatePictureConnector(connector, this, m_factory, ZTWString(kVersionText), m_jniConfigurator.get()));
     if (!m_pictureConnector)
         return ZTErr::ALLOCERR;
-    if ((rc = m_pictureConnector->Configure(central)) == 0)
-        rc = m_pictureConnector->Start();
-    if (rc != 0)
+    if ((rc = m_pictureConnector->Configure(central)) != 0)
         return rc;
+    m_pictureConnector->Start();
 
     // The Dunka edition reads its images through its own file server client.
     delete m_fileManager;
