@@ -71,6 +71,7 @@
 #include "base/io/file/ZTWFileCache.h"
 #include "managers/proxies/ThumbnailMgr.h"
 #include "modules/pictures/DefaultPictureConnector.h"
+#include "modules/pictures/ZTPictCon2.h"
 #include "modules/pictures/ZTThumbStore.h"
 #include "modules/settings/ModConfig.h"
 
@@ -1143,8 +1144,18 @@ TEST_F(ApplicationLoginTest, TheAdministrationStepSetsTheSwitchesAndMakesTheCach
     EXPECT_EQ(dynamic_cast<ZTThumbStore *>(app->GetThumbStore())->GetIndex().GetCount(), 0);
     ASSERT_EQ(app->Logout(), 0);
 
+    // Any other name gives the standard connector, "dunka" in any case the customer edition's.
+    for (const char *name : {"Elsewhere", "DUNKA"}) {
+        SetCentral("Images", "Connector", name);
+        ASSERT_EQ(Login(), 0) << name << log.All();
+        auto *connector = dynamic_cast<ZTPictCon2 *>(app->GetPictureConnector());
+        ASSERT_NE(connector, nullptr) << name;
+        EXPECT_EQ(connector->IsCustomerConnector(), std::string(name) == "DUNKA") << name;
+        ASSERT_EQ(app->Logout(), 0);
+    }
+
     // A connector nobody makes: no login.
-    SetCentral("Images", "Connector", "Elsewhere");
+    testsupport::ScopedSlot<PictureConnectorMaker> noConnector{CreatePictureConnectorSlot};
     ZTDiscard(app->SetAutomationMode(1), "the test sets the mode it needs");
     g_alerts.clear();
     EXPECT_EQ(Login(), 0x70019);
