@@ -40,8 +40,9 @@ protected:
         fs::create_directories(dir + "/store");
         servicestest::StandinServer::CopyDemoStore(dir + "/store");
         psys::SetSettingOverride("CIPHER_KEY", kCipherKey);
-        s_started = s_server->Start(dir, {"--store", dir + "/store", "--user", std::string(kVfsUser) + ":" + kVfsPassword},
-                                    {{"VESK_CIPHER_KEY", kCipherKey}});
+        s_started =
+            s_server->Start(dir, {"--store", dir + "/store", "--user", std::string(kVfsUser) + ":" + kVfsPassword},
+                            {{"VESK_CIPHER_KEY", kCipherKey}});
     }
     static void TearDownTestSuite() {
         delete s_server;
@@ -111,7 +112,9 @@ TEST_F(ConnectorFilesTest, EachKindComesFromTheFileServerInTheVersionTheAssetRow
         ASSERT_TRUE(fs::is_regular_file(local)) << local;
         // Red: the current version 2, not the blue version 1 beside it.
         ExpectImage(local, c.width, c.height, true);
-        EXPECT_EQ(fs::path(local).parent_path(), fs::path(Local(files.GetCacheFolder(c.kind == 2 ? 4 : c.kind == 3 ? 11 : 3))));
+        EXPECT_EQ(fs::path(local).parent_path(), fs::path(Local(files.GetCacheFolder(c.kind == 2   ? 4
+                                                                                     : c.kind == 3 ? 11
+                                                                                                   : 3))));
     }
     // The high-resolution file is named with the asset's extension in the cache.
     ZTWPath hires;
