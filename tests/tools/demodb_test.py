@@ -68,7 +68,7 @@ def main():
         # Beside the database only its asset store, complete (no half-made folder).
         rest = sorted(name for name in os.listdir(folder) if name not in ("demo.db", "data"))
         check(rest == ["store"], f"files left beside the database: {rest}")
-        check(os.path.isfile(os.path.join(folder, "store", "4", "16100001", "v2")),
+        check(os.path.isfile(os.path.join(folder, "store", "hires", "16100001", "v2")),
               "the asset store lacks the current file of the first demo image")
         if done.returncode == 0:
             made = tables(target)

@@ -15,14 +15,15 @@
 
 namespace {
 
-// The stand-in file server's file types: high resolution, FPO, preview.
-constexpr int kHighRes = 4;
-constexpr int kFpo = 11;
-constexpr int kPreview = 3;
+// The file types 4 (high resolution), 11 (FPO) and 3 (preview), by the names the file server
+// keeps their folders under.
+constexpr const char *kHighRes = "hires";
+constexpr const char *kFpo = "fpo";
+constexpr const char *kPreview = "prev";
 
 struct StoreFile {
     int32_t key;
-    int type;
+    const char *type;
     int version;
     int width, height, dpi;
     const char *colour;
@@ -124,7 +125,7 @@ bool DemoAssetStore::Make(sqlite3 *db, const std::string &folder) {
     try {
         Magick::InitializeMagick(nullptr);
         for (const StoreFile &f : kFiles) {
-            const fs::path dir = building / std::to_string(f.type) / std::to_string(f.key);
+            const fs::path dir = building / f.type / std::to_string(f.key);
             fs::create_directories(dir, ec);
             Magick::Image image = Plain(f.width, f.height, f.dpi, f.colour, f.format);
             Magick::Blob blob;

@@ -1,5 +1,5 @@
 // The file store of the demo's images, as the stand-in file server keeps it:
-// <store>/<file type>/<key>/v<version>. Drawn with Magick++ when the database is made, beside
+// <store>/<file type name>/<key>/v<version>. Drawn with Magick++ when the database is made, beside
 // it, so that nothing binary is checked in; the same pass writes each image's thumbnail row and
 // the file size of its current high-resolution version into the database.
 #pragma once

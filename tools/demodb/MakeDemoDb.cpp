@@ -169,8 +169,7 @@ int main(int argc, char **argv) {
                  {a.locked == "1" ? 1 : 0, ++userKey});
         for (const std::string &role : Split(a.roles, ','))
             if (ok && !role.empty())
-                ok = Run(db, "INSERT INTO brz (brzbnunamc, brzrolkeyi) VALUES (?1, ?2)", {a.name},
-                         {std::stoi(role)});
+                ok = Run(db, "INSERT INTO brz (brzbnunamc, brzrolkeyi) VALUES (?1, ?2)", {a.name}, {std::stoi(role)});
     }
     std::vector<std::filesystem::path> scripts;
     for (const auto &entry : std::filesystem::directory_iterator(data))

@@ -36,7 +36,6 @@
 namespace {
 
 constexpr double kPointsPerMm = 72.0 / 25.4;
-constexpr int32_t kImagePropertyNotFound = 0xE007D;
 
 ZTWString Decimal(int64_t value) {
     ZTWString out;
@@ -146,12 +145,12 @@ int32_t ZentPict2::GetAttribute(int32_t attributeType, int32_t valueKey, ZTWStri
     // Not stored for the image: the image type's definitions tell whether it has the field.
     IImageTypeMgr *types = m_connector ? m_connector->GetImageTypeManager() : nullptr;
     if (!types)
-        return kImagePropertyNotFound;
+        return VESKNGERR_BFL_NOTFOUND;
     ImageType *type = nullptr;
     const int32_t rc = types->GetImageType(m_row.bldbtykeyi, type);
     if (rc != 0)
         return rc;
-    return type && type->GetPropertyType(attributeType) ? 0 : kImagePropertyNotFound;
+    return type && type->GetPropertyType(attributeType) ? 0 : VESKNGERR_BFL_NOTFOUND;
 }
 
 int32_t ZentPict2::AddAttribute(const bflData &row) {

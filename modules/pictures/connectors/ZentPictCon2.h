@@ -89,7 +89,7 @@ public:
     void RemoveFromThumbnailList(ZentPict2 *record);
     bool GetRecordRow(int32_t key, bldData &row);
     void SetRecordRow(const bldData &row);
-    int32_t SetRecordWorkflow(int32_t key, const wobData &row);
+    [[nodiscard]] int32_t SetRecordWorkflow(int32_t key, const wobData &row);
     bldData *GetImportRow() const { return m_templates.GetImportRow(); }
 
     // Names of workflow values, read once per login.

@@ -16,8 +16,13 @@ namespace demo_image_store_test {
 
 namespace fs = std::filesystem;
 
+// The file server's folder of a file type: 3 preview, 4 high resolution, 11 FPO.
+std::string TypeFolder(int type) {
+    return type == 3 ? "prev" : type == 4 ? "hires" : "fpo";
+}
+
 std::string StoreFile(int type, int32_t key, int version) {
-    return std::string(VESK_DEMO_STORE) + "/" + std::to_string(type) + "/" + std::to_string(key) + "/v" +
+    return std::string(VESK_DEMO_STORE) + "/" + TypeFolder(type) + "/" + std::to_string(key) + "/v" +
            std::to_string(version);
 }
 

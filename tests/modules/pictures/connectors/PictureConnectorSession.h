@@ -75,12 +75,20 @@ protected:
         return rc != 0 ? rc : connector->Configure(central);
     }
     // A new login on the same copy, so that the central configuration is read afresh.
-    int32_t LoginAgain() {
+    // Through the stand-in Sybase client, whose statements a test can read back.
+    int32_t LoginAgain(bool sybase = false) {
         connector.reset();
         delete factory;
         factory = new DataModelFactory;
         const int32_t rc = factory->CreateManagers(ZTWString(u"VESK CS"));
-        return rc != 0 ? rc : LoginWith("demo", "EDITOR", "Editor-Pass2");
+        if (rc != 0)
+            return rc;
+        if (!sybase)
+            return LoginWith("demo", "EDITOR", "Editor-Pass2");
+        if (!m_haveSybase)
+            AddConfiguration("sybase", demosession::BackEnd::Sybase);
+        m_haveSybase = true;
+        return LoginWith("sybase", "EDITOR", "Editor-Pass2");
     }
     // A central setting of the copy; read at the next login's configuration.
     void SetCentral(const char *section, const char *key, const char *value) {
@@ -93,6 +101,9 @@ protected:
 
     std::unique_ptr<FakePicIfc> pictures;
     std::unique_ptr<ZentPictCon2> connector;
+
+private:
+    bool m_haveSybase = false;
 };
 
 } // namespace picturetest

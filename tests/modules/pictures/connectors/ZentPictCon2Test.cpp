@@ -323,3 +323,46 @@ TEST_F(ConnectorTest, FlagsOfAnAssetComeFromItsCachedRow) {
 }
 
 } // namespace zent_pict_con2_test
+
+namespace zent_pict_con2_test {
+
+TEST_F(ConnectorTest, AttributesComeWithTheRecordAndARefreshReadsThemAfresh) {
+    // A field value of the kettle, visible in variant type 7.
+    Sql("INSERT INTO bfl (bflkeyi, bflbldkeyi, bflbftkeyi, bflfldc) VALUES (16100801, 16100001, 31, 'steel')");
+    Sql("INSERT INTO bfv (bfvbflkeyi, bfvkvtkeyi) VALUES (16100801, 7)");
+    ASSERT_EQ(MakeConnector(), 0) << log.All();
+    ZTKeyArr keys;
+    ASSERT_EQ(keys.Add(kKettle), 0);
+    ASSERT_EQ(connector->PreloadPictures(keys), 0) << log.All();
+    ZTWString value;
+    ASSERT_EQ(connector->GetTypeAttribute(kKettle, 31, 7, value), 0) << log.All();
+    EXPECT_EQ(S(value), "steel");
+
+    // The refresh of a cached record with attributes reads them again instead of failing on
+    // the ones it holds.
+    Sql("UPDATE bfl SET bflfldc = 'copper' WHERE bflkeyi = 16100801");
+    ASSERT_EQ(connector->LoadRecords(keys), 0) << log.All();
+    ASSERT_EQ(connector->GetTypeAttribute(kKettle, 31, 7, value), 0);
+    EXPECT_EQ(S(value), "copper");
+    // Opened one by one, the record reads the same.
+    ASSERT_EQ(MakeConnector(), 0) << log.All();
+    auto kettle = Open(*connector, kKettle);
+    ASSERT_NE(kettle, nullptr);
+    ASSERT_EQ(connector->GetTypeAttribute(kKettle, 31, 7, value), 0);
+    EXPECT_EQ(S(value), "copper");
+}
+
+TEST_F(ConnectorTest, ARefreshForgetsACachedAssetTheDatabaseDroppedWithoutTouchingItAfterwards) {
+    ASSERT_EQ(MakeConnector(), 0) << log.All();
+    // Only the light table holds the teapot's record.
+    ASSERT_NE(Open(*connector, kTeapot), nullptr);
+    ASSERT_NE(connector->FindRecord(kTeapot), nullptr);
+    Sql("DELETE FROM bld WHERE bldkeyi = " + std::to_string(kTeapot));
+    ZTKeyArr keys;
+    ASSERT_EQ(keys.Add(kTeapot), 0);
+    connector->ReloadRecords(&keys);
+    EXPECT_EQ(connector->FindRecord(kTeapot), nullptr);
+    EXPECT_TRUE(connector->GetLightTable().empty());
+}
+
+} // namespace zent_pict_con2_test
