@@ -2,6 +2,7 @@
 
 #include "app/contracts/IModAutomatOld.h"
 #include "app/core/AppErrHand.h"
+#include "app/core/AppTxtHand.h"
 #include "app/core/ModAutomatOldPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTWStrArr.h"
@@ -265,7 +266,8 @@ int32_t ModPict::OpenImage(int32_t key, ZTPict2 *&image) {
     VeskLayoutAppImpl *app = GetApp();
     if (AppErrHand *errors = app ? app->GetErrorHandler() : nullptr) {
         ZTWString detail;
-        ZTDiscard(app->GetText(kAssetWordText, detail), "a missing word leaves the key alone");
+        if (AppTxtHand *texts = app->GetTextHandler())
+            ZTDiscard(texts->GetText(kAssetWordText, detail), "a missing word leaves the key alone");
         detail += u" Key ";
         detail += ZTWStringFromLong(key);
         errors->SetErrorText(ZTWideToString(detail, 0), PictErr::ASSET_DELETED);
@@ -322,8 +324,8 @@ namespace mod_pict {
 // 300 for Photoshop files, whose stored resolution is missing, else the screen's 72.
 int32_t DefaultResolution(ModPict &module, VeskLayoutAppImpl *app, ZTPict2 *image) {
     ZTWString label, format;
-    if (app)
-        ZTDiscard(app->GetText(kFormatLabelText, label), "without the label no format is found");
+    if (AppTxtHand *texts = app ? app->GetTextHandler() : nullptr)
+        ZTDiscard(texts->GetText(kFormatLabelText, label), "without the label no format is found");
     module.GetImageInfoValue(format, image, label);
     format.MakeUpper();
     return format == ZTWString(u"PSD") ? 300 : 72;

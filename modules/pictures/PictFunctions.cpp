@@ -216,7 +216,8 @@ int32_t PictParseImageFileName(const ZTWString &path, int32_t &key, int16_t &ver
     key = 0;
     version = 0;
     kind = -1;
-    if (path.GetLength() == 0)
+    ModPictPtr pictures;
+    if (!pictures || path.GetLength() == 0)
         return 0;
     const ZTWPath file(path, ZTWPath::GuessPathType(path, 0));
     ZTWString name = file.GetPartText(INT_MAX, 1);
