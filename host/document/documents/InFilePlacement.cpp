@@ -1,18 +1,21 @@
-#include "host/core/InFilePlacement.h"
+#include "host/document/documents/InFilePlacement.h"
 
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
+#include "base/core/string/ZTUtf8.h"
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InHostInterface.h"
 #include "host/core/InLayoutUtils.h"
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
+#include "host/document/documents/InLayObjDocUtils.h"
 #include "ix/objects/InErrors.h"
 #include "platform/hostsim/sdk/FileUtils.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/UIDList.h"
 
 #include <cstdio>
+#include <string>
 
 namespace in_file_placement {
 
@@ -49,6 +52,13 @@ int32_t InFilePlacement::PlaceFileByPath(const IxUIDRef &frameHandle, const ZTWS
     if (!probe)
         return ZTErr::FILE_NOTFOUND;
     std::fclose(probe);
+    // The file the frame already shows with a current link: nothing to do, and the frame keeps
+    // its scale and offset.
+    ZTWString linked;
+    InLayObjDocUtils::GetImagePath(frameHandle, linked);
+    if (!linked.IsEmpty() && std::string(ZTWStringToUTF8(linked).GetText()) == file.GetPath() &&
+        InLayObjDocUtils::CheckImageLink(frameHandle) == 0)
+        return 0;
     const UIDList previous = in_file_placement::Children(frame);
     UIDRef placed(nullptr, kInvalidUID);
     if (const int32_t rc = InLayoutUtils::ImportFile(frame, file, &placed))

@@ -10,6 +10,7 @@
 class InFilePlacement {
 public:
     // The file (a path text of the platform) imported into the frame in place of what it showed;
+    // a frame that already shows the file with a current link is left as it is (its scale too);
     // 0x7000D when no file is there, 0x9000F when it cannot be had or nothing was imported,
     // 0x90002 for no graphic frame. The frame keeps its content when the placement fails.
     [[nodiscard]] static int32_t PlaceFileByPath(const IxUIDRef &frame, const ZTWString &path);

@@ -5,7 +5,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTUtf8.h"
 #include "base/io/file/ZTWPath.h"
-#include "host/core/InFilePlacement.h"
+#include "host/document/documents/InFilePlacement.h"
 #include "host/core/InLayoutUtils.h"
 #include "host/document/documents/InLayObjDocUtils.h"
 #include "host/document/documents/InLayObjUtilsRoutines.h"
@@ -14,6 +14,7 @@
 #include "ix/objects/IxLayObjFacadeSlot.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxSessionSettings.h"
+#include "platform/hostsim/model/documents/PageItemCommands.h"
 #include "platform/hostsim/model/graphics/HostImages.h"
 #include "tests/host/ImageFiles.h"
 #include "tests/host/TextDocFixture.h"
@@ -73,6 +74,18 @@ TEST_F(InFilePlacementTest, AnotherFileReplacesTheFramesContent) {
     ASSERT_EQ(IxLayObjUtils::PlaceFileByPath(Handle(frame), Wide(Platform(second))), 0);
     EXPECT_EQ(hostsim::HostLayout::GetChildren(t.doc, frame).size(), 1u);
     EXPECT_EQ(Linked(frame), second);
+}
+
+TEST_F(InFilePlacementTest, TheFileTheFrameShowsAlreadyIsLeftWithItsScale) {
+    const UID frame = Frame(0);
+    const std::string file = Tiff("same.tif", 40, 20);
+    ASSERT_EQ(IxLayObjUtils::PlaceFileByPath(Handle(frame), Wide(Platform(file))), 0);
+    const UID content = Content(frame);
+    ASSERT_EQ(IxLayObjUtils::SetImageScale(Handle(frame), 0.5, 0.25), 0);
+    ASSERT_EQ(IxLayObjUtils::PlaceFileByPath(Handle(frame), Wide(Platform(file))), 0);
+    EXPECT_EQ(Content(frame), content);
+    EXPECT_NEAR(hostsim::PageItemPlacement::GetMatrixToParent(t.doc, content).GetXScale(), 0.5, 1e-9);
+    EXPECT_NEAR(hostsim::PageItemPlacement::GetMatrixToParent(t.doc, content).GetYScale(), 0.25, 1e-9);
 }
 
 TEST_F(InFilePlacementTest, WhatCannotBePlacedIsRefusedAndTheFrameKeepsItsContent) {
