@@ -17,15 +17,22 @@ namespace zentavia {
 class IZTjniConfigurator;
 }
 
+// The application's view of the picture connector: its first two operations and the file
+// manager member the login fills. The pictures library's connectors derive from it.
 class CiPicConnector {
 public:
     virtual ~CiPicConnector() = default;
     // Slot 1: reads its settings from the central configuration's "VESK" section.
     [[nodiscard]] virtual int32_t Configure(ZTWConfig *central) = 0;
-    // Slot 2.
-    [[nodiscard]] virtual int32_t Start() = 0;
+    // Slot 2: called once after a successful Configure.
+    virtual void Start() = 0;
+
     // The file manager the connector reads the server's files through; not owned.
-    virtual void SetFileManager(FileManager *files) = 0;
+    void SetFileManager(FileManager *files) { m_fileManager = files; }
+    FileManager *GetFileManager() const { return m_fileManager; }
+
+private:
+    FileManager *m_fileManager = nullptr;
 };
 
 // The connector of that name ("default" unless the central configuration names another) for

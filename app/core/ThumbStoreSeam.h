@@ -14,8 +14,8 @@ public:
     virtual ~IThumbStore() = default;
     // The store keeps its files in the folder's sub-folder "ZTThumbs", made when missing.
     [[nodiscard]] virtual int32_t SetFolder(const ZTWPath &folder) = 0;
-    // Reads the store's directory file ("ZTThumbs.dir"); a store without one is empty.
-    [[nodiscard]] virtual int32_t LoadDirectory() = 0;
+    // Reads the store's index file ("ZTThumbs.dir"); a store without one is empty.
+    [[nodiscard]] virtual int32_t ReadIndex() = 0;
 };
 
 using ThumbStoreMaker = IThumbStore *(*)();

@@ -103,6 +103,10 @@ int32_t VeskLayoutAppImpl::Startup() {
         return ZTErr::ALLOCERR;
     if (const int32_t rc = m_textHandler->LoadTextResources())
         return rc;
+    // The picture interface, before the INI: every login's connector points to it.
+    m_pictureInterface.reset(CreatePictureInterface(this));
+    if (CreatePictureInterfaceSlot.Get() && !m_pictureInterface)
+        return ZTErr::ALLOCERR;
 
     // The INI: moved over from an older installation when it is missing, then opened (and made).
     if (const int32_t rc = MigrateIniConfig(kIniPath, 1, nullptr, kOldIniName))
@@ -279,6 +283,8 @@ int32_t VeskLayoutAppImpl::Shutdown() {
     ZTDiscard(ReleaseSession(), "the shutdown goes on whether or not the session had anything to release");
     m_uiConfig.reset();
     m_uiConfigIni = nullptr;
+    // After the logout deleted the connector that pointed to it.
+    m_pictureInterface.reset();
     if (m_config == m_ownConfig)
         m_config = nullptr;
     delete m_ownConfig;

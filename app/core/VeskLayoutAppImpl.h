@@ -16,6 +16,7 @@
 #include "services/soap/WebServiceMgrImpl.h"
 // --- login ---
 #include "app/core/PictureConnectorSeam.h"
+#include "app/core/PictureInterfaceSeam.h"
 #include "app/core/ThumbStoreSeam.h"
 #include "base/io/config/ZTWConfig.h"
 #include "base/io/file/ZTWFileCache.h"
@@ -156,6 +157,9 @@ public:
     int32_t GetCacheLimit() const { return m_cacheLimit; }
     // Puts another progress notifier in place of the one the palettes' step made; owned.
     void SetProgressNotifier(IxNotify *notifier);
+    // The pictures library's view of the application, made at the start for the life of the
+    // process; null without a maker.
+    IPictureInterface *GetPictureInterface() const { return m_pictureInterface.get(); }
 
 private:
     // --- login (private part) ---
@@ -174,6 +178,8 @@ private:
     // The administration settings' objects of the session, deleted.
     void ReleaseAdminObjects();
 
+    // Before the connector, which points to it: destroyed after it.
+    std::unique_ptr<IPictureInterface> m_pictureInterface;
     std::unique_ptr<CiPicConnector> m_pictureConnector;
     std::unique_ptr<IThumbStore> m_thumbStore;
     // The windows' view of m_config, made for the INI it was made over.

@@ -626,7 +626,7 @@ int32_t VeskLayoutAppImpl::ApplyAdminSettings() {
         return ZTErr::ALLOCERR;
     int32_t rc = m_thumbStore->SetFolder(folder);
     if (rc == 0)
-        rc = m_thumbStore->LoadDirectory();
+        rc = m_thumbStore->ReadIndex();
     if (rc != 0)
         return rc;
 
@@ -663,10 +663,9 @@ int32_t VeskLayoutAppImpl::ApplyAdminSettings() {
         CreatePictureConnector(connector, this, m_factory, ZTWString(kVersionText), m_jniConfigurator.get()));
     if (!m_pictureConnector)
         return ZTErr::ALLOCERR;
-    if ((rc = m_pictureConnector->Configure(central)) == 0)
-        rc = m_pictureConnector->Start();
-    if (rc != 0)
+    if ((rc = m_pictureConnector->Configure(central)) != 0)
         return rc;
+    m_pictureConnector->Start();
 
     // The Dunka edition reads its images through its own file server client.
     delete m_fileManager;

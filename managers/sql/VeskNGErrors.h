@@ -234,3 +234,5 @@ constexpr int32_t VESKNGERR_WS_JOBSEXT_CONFIG = 0xF002C; // "Web service configu
 constexpr int32_t VESKNGERR_WS_ASSETBINARY_CONFIG = 0xF005C; // "Web service configuration \"AssetBinaryService\" is invalid."
 constexpr int32_t VESKNGERR_AUF_NOTFOUND = 0xE003B; // "Job could not be found."
 constexpr int32_t VESKNGERR_AUF_LOCKED = 0xF0032;   // "The job is locked and therefore cannot be saved."
+// The standard picture connector.
+constexpr int32_t VESKNGERR_BFL_NOTFOUND = 0xE007D; // "Image property could not be found."

@@ -1,12 +1,17 @@
 #include "modules/pictures/DefaultPictureConnector.h"
 
-#include "base/core/string/ZTWString.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/object/ZTErrors.h"
+#include "modules/pictures/PictConnectorFactory.h"
+#include "modules/pictures/ZTPicIfc.h"
 
-#include <new>
+int32_t DefaultPictureConnector::OpenPicture(int32_t, ZTPict2 *&image) {
+    image = nullptr;
+    return ZTErr::FILE_NOTFOUND;
+}
 
-CiPicConnector *MakePictureConnector(const ZTWString &name, VeskLayoutAppImpl *, DataModelFactory *,
-                                        const ZTWString &, zentavia::IZTjniConfigurator *) {
-    if (name.CompareNoCase(u"default") != 0)
-        return nullptr;
-    return new (std::nothrow) DefaultPictureConnector;
+CiPicConnector *MakePictureConnector(const ZTWString &name, VeskLayoutAppImpl *app, DataModelFactory *factory,
+                                     const ZTWString &version, zentavia::IZTjniConfigurator *java) {
+    auto *pictures = app ? dynamic_cast<ZTPicIfc *>(app->GetPictureInterface()) : nullptr;
+    return CreatePictureConnector(name, pictures, factory, version, java);
 }

@@ -1,21 +1,18 @@
-// The picture connector named "default": it needs no settings and nothing to start, and reads
-// the server's files through the file manager the login hands it.
+// The connector of every name but the customer edition's until the standard connector takes
+// its place: the base answers, the "Image" settings, no assets. Its maker fills
+// CreatePictureConnectorSlot for the login.
 #pragma once
 
-#include "app/core/PictureConnectorSeam.h"
+#include "modules/pictures/ZTPictCon2.h"
 
-class DefaultPictureConnector : public CiPicConnector {
+class DefaultPictureConnector : public ZTPictCon2 {
 public:
-    [[nodiscard]] int32_t Configure(ZTWConfig *) override { return 0; }
-    [[nodiscard]] int32_t Start() override { return 0; }
-    void SetFileManager(FileManager *files) override { m_files = files; }
-    FileManager *GetFileManager() const { return m_files; }
-
-private:
-    FileManager *m_files = nullptr; // not owned
+    explicit DefaultPictureConnector(ZTPicIfc *pictures) : ZTPictCon2(pictures) {}
+    // It holds no assets: null and "file not found" for every key.
+    [[nodiscard]] int32_t OpenPicture(int32_t key, ZTPict2 *&image) override;
 };
 
-// Fills CreatePictureConnectorSlot: the default connector for the name "default" (in any case),
-// null for any other name.
+// Fills CreatePictureConnectorSlot: the factory's connector on the application's picture
+// interface.
 CiPicConnector *MakePictureConnector(const ZTWString &name, VeskLayoutAppImpl *app, DataModelFactory *factory,
-                                        const ZTWString &version, zentavia::IZTjniConfigurator *java);
+                                     const ZTWString &version, zentavia::IZTjniConfigurator *java);

@@ -1,14 +1,15 @@
 #include "modules/pictures/ZTThumbStore.h"
 
-#include "base/core/misc/ReadLong32.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
 #include "platform/sys/FileSystem.h"
+#include "platform/sys/Utf8.h"
 
+#include <cctype>
 #include <climits>
 #include <fstream>
 #include <new>
-#include <sstream>
+#include <string>
 
 namespace zt_thumb_store {
 
@@ -16,47 +17,88 @@ std::u16string Units(const ZTWString &text) {
     return std::u16string(text.GetText() ? text.GetText() : u"", static_cast<size_t>(text.GetLength()));
 }
 
-// A name directly inside the store's folder.
-bool IsPlainName(const std::string &name) {
-    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\:") == std::string::npos;
+ZTWString Text(const std::u16string &units) {
+    return ZTWString(units.c_str(), static_cast<int32_t>(units.size()));
+}
+
+ZTWPath Below(const ZTWPath &folder, const char16_t *part) {
+    ZTWPath path(folder);
+    path.InsertPart(ZTWString(part), INT_MAX);
+    return path;
+}
+
+// A name directly inside the store's folder: a name that climbs out or into a sub-folder would
+// let the index point the store at files that are not its own.
+bool IsPlainName(const std::u16string &name) {
+    return !name.empty() && name != u"." && name != u".." && name.find_first_of(u"/\\:") == std::u16string::npos;
+}
+
+void DropLineEnd(std::string &line) {
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
+        line.pop_back();
+}
+
+// The leading digits of the line; none give 0.
+int32_t LeadingNumber(const std::string &line) {
+    int64_t value = 0;
+    for (const char c : line) {
+        if (!std::isdigit(static_cast<unsigned char>(c)))
+            break;
+        value = value * 10 + (c - '0');
+        if (value > INT32_MAX)
+            return INT32_MAX;
+    }
+    return static_cast<int32_t>(value);
 }
 
 } // namespace zt_thumb_store
 
-using namespace zt_thumb_store;
-
 int32_t ZTThumbStore::SetFolder(const ZTWPath &folder) {
-    m_directory.clear();
     m_folder = folder;
-    m_folder.InsertPart(ZTWString(u"ZTThumbs"), INT_MAX);
+    m_counter = 0;
     if (folder.GetPartCount() == 0)
         return ZTErr::FILE_DIRNOTF;
-    return m_folder.Exists() ? 0 : m_folder.CreateFolders();
+    const ZTWPath store = zt_thumb_store::Below(folder, u"ZTThumbs");
+    return store.Exists() ? 0 : store.CreateFolders();
 }
 
-int32_t ZTThumbStore::LoadDirectory() {
-    m_directory.clear();
-    ZTWPath file(m_folder);
-    file.InsertPart(ZTWString(u"ZTThumbs.dir"), INT_MAX);
+int32_t ZTThumbStore::ReadIndex() {
+    m_index.SetSize(0);
+    const ZTWPath store = zt_thumb_store::Below(m_folder, u"ZTThumbs");
     std::string local;
-    if (psys::MapToLocalPath(Units(file.GetPathText(ZTWPath::PLATFORM_PATH_TYPE)), local) != 0)
+    if (psys::MapToLocalPath(
+            zt_thumb_store::Units(
+                zt_thumb_store::Below(store, u"ZTThumbs.dir").GetPathText(ZTWPath::PLATFORM_PATH_TYPE)),
+            local) != 0)
         return ZTErr::FILE_INVALID;
     std::ifstream in(local, std::ios::binary);
     if (!in)
         return 0;
     std::string line;
-    while (std::getline(in, line)) {
-        while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
-            line.pop_back();
-        const size_t tab = line.find('\t');
-        if (tab == std::string::npos || tab == 0)
-            continue;
-        const std::string key = line.substr(0, tab), name = line.substr(tab + 1);
-        if (key.find_first_not_of("0123456789") != std::string::npos || !IsPlainName(name))
-            continue;
-        m_directory[ReadLong32(key.c_str())] = std::u16string(name.begin(), name.end());
+    for (int header = 1; header <= 3 && std::getline(in, line); ++header) {
+        zt_thumb_store::DropLineEnd(line);
+        if (header == 3)
+            m_counter = zt_thumb_store::LeadingNumber(line);
     }
-    return in.bad() ? ZTErr::FILE_IOERR : 0;
+    while (std::getline(in, line)) {
+        zt_thumb_store::DropLineEnd(line);
+        const std::u16string text = psys::Utf8ToUtf16(line);
+        const size_t first = text.find(u',');
+        if (first == std::u16string::npos)
+            continue;
+        const size_t second = text.find(u',', first + 1);
+        const std::u16string name = text.substr(0, first);
+        if (!zt_thumb_store::IsPlainName(name))
+            continue;
+        const std::u16string key =
+            second == std::u16string::npos ? text.substr(first + 1) : text.substr(first + 1, second - first - 1);
+        const std::u16string options = second == std::u16string::npos ? std::u16string() : text.substr(second + 1);
+        const ZTWString path = zt_thumb_store::Below(store, name.c_str()).GetPathText(ZTWPath::PLATFORM_PATH_TYPE);
+        if (m_index.Add(zt_thumb_store::Text(key)) != 0 || m_index.Add(zt_thumb_store::Text(options)) != 0 ||
+            m_index.Add(path) != 0)
+            return ZTErr::ALLOCERR;
+    }
+    return in.bad() ? ZTErr::SYSTEM_ERR : 0;
 }
 
 IThumbStore *MakeThumbStore() {

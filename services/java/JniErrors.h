@@ -7,6 +7,12 @@ namespace JniErr {
 
 constexpr int32_t BLOCK = 8;
 
+// The picture connector's preview bridge.
+constexpr int32_t START_FAILED = 0x80079;     // "Error while starting the JNI asset import."
+constexpr int32_t PREVIEW_FAILED = 0x8007A;   // "Asset could not be imported (JNI)."
+constexpr int32_t INCOMPLETE_SETUP = 0x80082; // no Java archives configured
+constexpr int32_t NO_CACHE_FOLDER = 0x80088;  // the Java side's working folder is missing
+
 constexpr int32_t NO_VM = 0x8007B;          // "Can't create Java VM (JNI)."
 constexpr int32_t NO_CLASS = 0x8007C;       // "Can't locate Java class (JNI)."
 constexpr int32_t NO_METHOD = 0x8007D;      // "Can't locate Java method (JNI)."

@@ -39,9 +39,19 @@ public:
         std::error_code error;
         std::filesystem::copy_file(VESK_DEMO_DB, dir + "/users.db", error);
         std::filesystem::create_directories(dir + "/store", error);
+        CopyDemoStore(dir + "/store");
         std::vector<std::string> args = {"--store", dir + "/store", "--database", dir + "/users.db"};
         args.insert(args.end(), extra.begin(), extra.end());
         return Start(dir, args, {{"VESK_CIPHER_KEY", ZTCipherKeyText()}});
+    }
+    // The demo images' files that the demo maker wrote beside the database, copied into a
+    // server's store folder; false when they could not be copied.
+    static bool CopyDemoStore(const std::string &store) {
+        std::error_code error;
+        std::filesystem::copy(std::filesystem::path(VESK_DEMO_DB).parent_path() / "store", store,
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing,
+                              error);
+        return !error;
     }
     // Credentials as the authorization service takes and answers them: both scrambled, joined
     // by ";", in base 64.

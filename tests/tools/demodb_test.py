@@ -3,7 +3,7 @@
 
 A maker killed half way (here while it waits for its schema, read from a pipe that never
 delivers) leaves the old file as it was and no half-made database under its name; the next
-run clears its leftover and puts a complete database in place.
+run clears its leftover and puts a complete database, with its asset store beside it, in place.
 """
 import argparse
 import os
@@ -65,8 +65,11 @@ def main():
         os.remove(schema)
         done = subprocess.run([args.maker, target, args.schema, args.data], stderr=subprocess.PIPE, timeout=600)
         check(done.returncode == 0, f"the maker failed: {done.stderr.decode(errors='replace')}")
+        # Beside the database only its asset store, complete (no half-made folder).
         rest = sorted(name for name in os.listdir(folder) if name not in ("demo.db", "data"))
-        check(rest == [], f"files left beside the database: {rest}")
+        check(rest == ["store"], f"files left beside the database: {rest}")
+        check(os.path.isfile(os.path.join(folder, "store", "hires", "16100001", "v2")),
+              "the asset store lacks the current file of the first demo image")
         if done.returncode == 0:
             made = tables(target)
             check("zt_users" in made and "bnu" in made, f"the new database lacks tables: {sorted(made)[:10]}")

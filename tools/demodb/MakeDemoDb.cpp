@@ -4,6 +4,8 @@
 //
 //   vesk_make_demodb <database file> <schema.sql> <data folder>
 //
+// Beside the database it makes the folder "store" with the demo images' files (DemoAssetStore).
+//
 // An existing file is replaced only by a complete new one: the database is built in a temporary
 // file beside it and renamed into place at the end, so that a build stopped half way leaves the
 // old file (or none), never a half-made one. Exit code 0 on success; a message on stderr otherwise.
@@ -11,6 +13,7 @@
 #include "base/core/string/ZTString.h"
 #include "base/io/file/ZTAtomicFileWriter.h"
 #include "platform/sqlengine/Engine.h"
+#include "tools/demodb/DemoAssetStore.h"
 
 #include <sqlite3.h>
 
@@ -166,8 +169,7 @@ int main(int argc, char **argv) {
                  {a.locked == "1" ? 1 : 0, ++userKey});
         for (const std::string &role : Split(a.roles, ','))
             if (ok && !role.empty())
-                ok = Run(db, "INSERT INTO brz (brzbnunamc, brzrolkeyi) VALUES (?1, ?2)", {a.name},
-                         {std::stoi(role)});
+                ok = Run(db, "INSERT INTO brz (brzbnunamc, brzrolkeyi) VALUES (?1, ?2)", {a.name}, {std::stoi(role)});
     }
     std::vector<std::filesystem::path> scripts;
     for (const auto &entry : std::filesystem::directory_iterator(data))
@@ -176,6 +178,8 @@ int main(int argc, char **argv) {
     std::sort(scripts.begin(), scripts.end());
     for (const auto &script : scripts)
         ok = ok && Exec(db, ReadFile(script.string()), script.string());
+    // The images' files beside the database, with their thumbnails and file sizes in it.
+    ok = ok && DemoAssetStore::Make(db, target.parent_path().string());
     ok = ok && Exec(db, "COMMIT", file);
     // The last connection's close folds the write-ahead log into the file and removes it.
     ok = sqlite3_close(db) == SQLITE_OK && ok;

@@ -70,7 +70,8 @@
 #include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "base/io/file/ZTWFileCache.h"
 #include "managers/proxies/ThumbnailMgr.h"
-#include "modules/pictures/DefaultPictureConnector.h"
+#include "modules/pictures/connectors/ZentPictCon2.h"
+#include "modules/pictures/ZTPictCon2.h"
 #include "modules/pictures/ZTThumbStore.h"
 #include "modules/settings/ModConfig.h"
 
@@ -1087,11 +1088,10 @@ TEST_F(ApplicationLoginTest, TheAdministrationStepSetsTheSwitchesAndMakesTheCach
     ini->m_section = "General";
     ASSERT_NE(ini->SetString("JNI_MemorySize", "512"), 0);
     AddConfigModule();
-    // The thumbnail store's directory from an earlier session: what names no plain file is
-    // left out.
+    // The thumbnail store's index from an earlier session: what names no plain file is left out.
     std::filesystem::create_directories(CachePath() + "/ZTThumbs");
     std::ofstream(CachePath() + "/ZTThumbs/ZTThumbs.dir", std::ios::binary)
-        << "7\tseven.png\r\n8\t../outside.png\nx\tbad.png\n\tnone.png\n12\ttwelve.png\n";
+        << "ZTThumbs\r\nindex\r\n14\r\nseven.png,7,rot=90;\r\n../outside.png,8,\ntwelve.png,12,\n";
     for (const auto &c : cases) {
         SCOPED_TRACE(c.compact ? c.compact : "none");
         SetCentral("Admin", "BlobCompact", c.compact);
@@ -1104,7 +1104,11 @@ TEST_F(ApplicationLoginTest, TheAdministrationStepSetsTheSwitchesAndMakesTheCach
         // The thumbnail store below the settings' cache folder, with its directory.
         auto *thumbs = dynamic_cast<ZTThumbStore *>(app->GetThumbStore());
         ASSERT_NE(thumbs, nullptr);
-        EXPECT_EQ(thumbs->GetDirectory(), (std::map<int32_t, std::u16string>{{7, u"seven.png"}, {12, u"twelve.png"}}));
+        ASSERT_EQ(thumbs->GetIndex().GetCount(), 6);
+        EXPECT_EQ(thumbs->GetThumbCounter(), 14);
+        EXPECT_EQ(thumbs->GetIndex()[0], ZTWString(u"7"));
+        EXPECT_EQ(thumbs->GetIndex()[1], ZTWString(u"rot=90;"));
+        EXPECT_EQ(thumbs->GetIndex()[3], ZTWString(u"12"));
         // The file cache below the settings' cache folder.
         ASSERT_NE(app->GetFileCache(), nullptr);
         EXPECT_TRUE(std::filesystem::is_directory(CachePath() + "/Vesk/VeskTemp"));
@@ -1115,9 +1119,11 @@ TEST_F(ApplicationLoginTest, TheAdministrationStepSetsTheSwitchesAndMakesTheCach
         EXPECT_EQ(java.userDir, WindowsText(CachePath()));
         EXPECT_EQ(java.maxHeap, 512);
         EXPECT_EQ(java.version, "4.13.1.226");
-        // The default picture connector, reading through the login's file manager.
-        auto *pictures = dynamic_cast<DefaultPictureConnector *>(app->GetPictureConnector());
+        // The standard picture connector for the name "default", reading through the login's
+        // file manager.
+        auto *pictures = dynamic_cast<ZentPictCon2 *>(app->GetPictureConnector());
         ASSERT_NE(pictures, nullptr);
+        EXPECT_FALSE(pictures->IsCustomerConnector());
         ASSERT_NE(app->GetFileManager(), nullptr);
         EXPECT_EQ(pictures->GetFileManager(), app->GetFileManager());
         // The picture of elements without a thumbnail: the module's bitmap.
@@ -1137,11 +1143,21 @@ TEST_F(ApplicationLoginTest, TheAdministrationStepSetsTheSwitchesAndMakesTheCach
     std::filesystem::remove_all(CachePath() + "/ZTThumbs");
     ASSERT_EQ(Login(), 0) << log.All();
     EXPECT_TRUE(std::filesystem::is_directory(CachePath() + "/ZTThumbs"));
-    EXPECT_TRUE(dynamic_cast<ZTThumbStore *>(app->GetThumbStore())->GetDirectory().empty());
+    EXPECT_EQ(dynamic_cast<ZTThumbStore *>(app->GetThumbStore())->GetIndex().GetCount(), 0);
     ASSERT_EQ(app->Logout(), 0);
 
+    // Any other name gives the standard connector, "dunka" in any case the customer edition's.
+    for (const char *name : {"Elsewhere", "DUNKA"}) {
+        SetCentral("Images", "Connector", name);
+        ASSERT_EQ(Login(), 0) << name << log.All();
+        auto *connector = dynamic_cast<ZTPictCon2 *>(app->GetPictureConnector());
+        ASSERT_NE(connector, nullptr) << name;
+        EXPECT_EQ(connector->IsCustomerConnector(), std::string(name) == "DUNKA") << name;
+        ASSERT_EQ(app->Logout(), 0);
+    }
+
     // A connector nobody makes: no login.
-    SetCentral("Images", "Connector", "Elsewhere");
+    testsupport::ScopedSlot<PictureConnectorMaker> noConnector{CreatePictureConnectorSlot};
     ZTDiscard(app->SetAutomationMode(1), "the test sets the mode it needs");
     g_alerts.clear();
     EXPECT_EQ(Login(), 0x70019);

@@ -80,10 +80,13 @@ TEST_F(AssetManagersDemoTest, AssetTypesAndImagesThroughTheirManagers) {
 
     ClientBldMgr images(factory);
     int32_t free = -1;
-    ASSERT_EQ(images.IsFileNameFree(ZTWString(u"KETTLE.JPG"), free, 0), 0);
+    ASSERT_EQ(images.IsFileNameFree(ZTWString(u"TULIPS.JPG"), free, 0), 0);
     EXPECT_EQ(free, 0);
-    ASSERT_EQ(images.IsFileNameFree(ZTWString(u"KETTLE.JPG"), free, 4101), 0);
+    ASSERT_EQ(images.IsFileNameFree(ZTWString(u"TULIPS.JPG"), free, 4000), 0);
     EXPECT_EQ(free, 1) << "its own file name in another case";
+    // A name another asset holds too is not free for either of them.
+    ASSERT_EQ(images.IsFileNameFree(ZTWString(u"KETTLE.JPG"), free, 4101), 0);
+    EXPECT_EQ(free, 0);
 
     // Only a select of asset keys reaches the database; anything else is refused unrun.
     ZTKeyArr keys;

@@ -1,0 +1,17 @@
+// Result codes of the pictures code in text block 8 ("ImageLib errors"): (block << 16) | text id.
+// The Java bridge's codes of the same block are in services/java/JniErrors.h.
+#pragma once
+
+#include <cstdint>
+
+namespace PictErr {
+
+constexpr int32_t BLOCK = 8;
+
+constexpr int32_t ASSET_DELETED = 0x80004;   // "Asset has been deleted."
+constexpr int32_t NO_THUMBNAIL = 0x8000F;    // "Thumbnail could not be found."
+constexpr int32_t LINK_NOT_LOADED = 0x80012; // a document's asset link that could not be loaded
+constexpr int32_t NO_FILE_NAME = 0x80031;    // "There is no file name for the asset."
+constexpr int32_t ASSET_EXPIRED = 0x80032;   // "The asset can no longer be used."
+
+} // namespace PictErr

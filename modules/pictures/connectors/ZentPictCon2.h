@@ -1,0 +1,165 @@
+// The standard picture connector over the system's own asset tables (bld and its companions)
+// and the file server. Every image is served from its record cache: one record per key, kept
+// alive by the references handed out and by the light table of the most recently used ones;
+// records that hold a thumbnail sit in the thumbnail list, newest first. The search and import
+// templates with their criteria texts live in ZentPictTemplates.
+#pragma once
+
+#include "base/core/container/LBArray2.h"
+#include "base/core/container/ZTHashTable.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTKeyValueMap.h"
+#include "base/core/string/ZTWString.h"
+#include "modules/pictures/ZTPictCon2.h"
+#include "modules/pictures/connectors/ZentPictTemplates.h"
+
+#include <cstdint>
+#include <vector>
+
+class DataModelFactory;
+class IImageTypeMgr;
+class ZentPict2;
+class ZentPictRef2;
+class ZTObjArr;
+class bldData;
+class bldKeyObj;
+class wobData;
+namespace zentavia {
+class IZTjniConfigurator;
+}
+
+class ZentPictCon2 : public ZTPictCon2 {
+public:
+    static constexpr int32_t kThumbnailListSize = 500;
+    static constexpr int32_t kDefaultLightTableSize = 1500;
+    static constexpr int32_t kMaxLightTableSize = 10000;
+    // Text 0x10080: "Asset type", the one search criterion.
+    static constexpr int32_t kAssetTypeText = 0x10080;
+    // The workflow objects of images.
+    static constexpr int16_t kImageWorkflowType = 140;
+
+    // The version text, the folder path and the server address are not used by this connector.
+    ZentPictCon2(ZTPicIfc *pictures, DataModelFactory *factory, const ZTWString &version,
+                 zentavia::IZTjniConfigurator *java);
+    // Stores both criteria texts in the INI, then frees the lists before the records.
+    ~ZentPictCon2() override;
+
+    [[nodiscard]] int32_t Configure(ZTWConfig *central) override;
+    bool HasFeature(int32_t feature) override;
+    [[nodiscard]] int32_t PreloadPictures(const ZTKeyArr &keys) override;
+    [[nodiscard]] int32_t OpenPicture(int32_t key, ZTPict2 *&image) override;
+
+    // The criteria texts (ZentPictTemplates).
+    [[nodiscard]] int32_t SetSearchCriteria(const ZTWString &criteria) override;
+    ZTWString &GetSearchCriteria(ZTWString &out) override;
+    [[nodiscard]] int32_t SetNewPictureData(const ZTWString &data) override;
+    ZTWString &GetNewPictureData(ZTWString &out) override;
+
+    // Asset questions and files.
+    bool IsPictureExpired(int32_t key) override;
+    bool IsPictureLocked(int32_t key) override;
+    [[nodiscard]] int32_t GetFile(int32_t key, int32_t kind, ZTWPath &path, int32_t version) override;
+    bool HasPictureFlag(int32_t key, int32_t flag) override;
+    ZTWStrArr &GetCriteria(ZTWStrArr &out) override;
+    ZTWStrArr &GetCriterionValues(ZTWStrArr &out, const ZTWString &criterion) override;
+    int32_t GetPictureState(int32_t key) override;
+    [[nodiscard]] int32_t GetTypeAttribute(int32_t key, int32_t attribute, int32_t valueKey, ZTWString &out) override;
+    [[nodiscard]] int32_t GetPictureNames(const ZTKeyArr &keys, LBArray2 &names, int32_t sort) override;
+
+    // Own operations, after the interface's: the criteria texts by mode and the import keywords.
+    [[nodiscard]] virtual int32_t ParseCriteria(const ZTWString &text, int32_t mode);
+    virtual ZTWString &FormatCriteria(ZTWString &out, int32_t mode);
+    [[nodiscard]] virtual int32_t SetNewPictureKeywords(const ZTKeyArr &keys);
+    virtual ZTKeyArr &GetNewPictureKeywords(ZTKeyArr &out);
+
+    // The record cache.
+    ZentPict2 *FindRecord(int32_t key) const;
+    [[nodiscard]] int32_t GetRecord(int32_t key, ZentPict2 *&record);
+    // A record whose last reference went: out of the thumbnail list and the table, deleted.
+    void DropRecord(int32_t key);
+    [[nodiscard]] int32_t LoadRecords(const ZTKeyArr &keys);
+    void ReloadRecords(const ZTKeyArr *keys);
+    // An asset the database no longer has: its cached files deleted (when asked), its
+    // light-table reference dropped.
+    [[nodiscard]] int32_t ForgetAsset(int32_t key, bool deleteFiles);
+    void AdjustLightTableSize(int32_t n);
+    void TouchLightTable(ZentPict2 *record);
+    void RemoveFromLightTable(ZentPict2 *record);
+    void TouchThumbnailList(ZentPict2 *record);
+    void RemoveFromThumbnailList(ZentPict2 *record);
+    bool GetRecordRow(int32_t key, bldData &row);
+    void SetRecordRow(const bldData &row);
+    [[nodiscard]] int32_t SetRecordWorkflow(int32_t key, const wobData &row);
+    bldData *GetImportRow() const { return m_templates.GetImportRow(); }
+
+    // Names of workflow values, read once per login.
+    ZTWString GetWorkPlanName(int32_t key);
+    ZTWString GetStatusName(int16_t key);
+    int32_t GetStatusColor(int16_t key);
+    ZTWString GetTimePlanName(int32_t key);
+    [[nodiscard]] int32_t GetImageTypeList(LBArray2 &list);
+    // The image-type manager registered under 4804, or null; the caller does not release it.
+    IImageTypeMgr *GetImageTypeManager() const;
+    int32_t GetPictureType(int32_t key);
+    // Adds the keyword links of all the keys, read at once, to their cached records.
+    [[nodiscard]] int32_t LoadKeywordsIntoRecords(const ZTKeyArr &keys);
+
+    ZentPictTemplates &Templates() { return m_templates; }
+    DataModelFactory *GetFactory() const { return m_factory; }
+    // The Java bridge's settings the login handed over, for the media jobs; null without them.
+    zentavia::IZTjniConfigurator *GetJavaConfigurator() const { return m_java; }
+
+    // Settings read by the other operations.
+    bool ScanFileNameForIds() const { return m_scanFileNameForIds; }
+    bool CheckForDoubles() const { return m_checkForDoubles; }
+    bool UniqueFileNames() const { return m_uniqueFileNames; }
+    bool ProposeExportNames() const { return m_proposeExportNames; }
+    bool RejectEpsWithoutTiffPreview() const { return m_rejectEpsWithoutTiffPreview; }
+    const ZTWString &KeyPrefix() const { return m_keyPrefix; }
+    int32_t GetUpdateFileName() const { return m_updateFileName ? 1 : 0; }
+    const ZTWString &AssetKeyFields() const { return m_assetKeyFields; }
+    int32_t GetMaxLightTableEntries() const { return m_maxLightTableEntries; }
+    int32_t GetLightTableCapacity() const { return m_lightTableCapacity; }
+    int32_t GetPreviewMinPixel() const { return m_previewMinPixel; }
+    int32_t GetPreviewMaxPixel() const { return m_previewMaxPixel; }
+    int16_t GetPreviewQuality() const { return m_previewQuality; }
+    int32_t GetRecordCount() const { return m_records.GetCount(); }
+    // Oldest first.
+    const std::vector<ZentPictRef2 *> &GetLightTable() const { return m_lightTable; }
+    // Newest first.
+    const std::vector<ZentPict2 *> &GetThumbnailList() const { return m_thumbnails; }
+    const ZTWString &GetLoginUser() const { return m_userName; }
+
+private:
+    void Log(const char *line) const;
+    void EmptyLightTable();
+
+    DataModelFactory *m_factory;              // not owned
+    zentavia::IZTjniConfigurator *m_java;     // not owned; the Java bridge's settings
+    ZTHashTable m_records;                    // owns the records
+    std::vector<ZentPict2 *> m_thumbnails;    // not owned
+    std::vector<ZentPictRef2 *> m_lightTable; // owned
+    bool m_haveLists = false;                 // the thumbnail list and the light table exist (after Configure)
+    int32_t m_previewMinPixel = 200;
+    int32_t m_previewMaxPixel = 600;
+    int16_t m_previewQuality = 75;
+    LBArray2 m_workPlanNames;
+    LBArray2 m_statusNames;
+    LBArray2 m_timePlanNames;
+    ZTKeyValueMap m_statusColours;
+    ZentPictTemplates m_templates;
+    bldData *m_copyTemplate = nullptr; // the values of the next asset copy; owned
+    LBArray2 m_allClusters;            // every cluster (key, name) when clusters are in use
+    bool m_scanFileNameForIds = true;
+    bool m_checkForDoubles = false;
+    bool m_uniqueFileNames = false;
+    bool m_proposeExportNames = false;
+    bool m_rejectEpsWithoutTiffPreview = false;
+    ZTWString m_keyPrefix;
+    bool m_updateFileName = true;
+    int32_t m_maxLightTableEntries = kDefaultLightTableSize;
+    int32_t m_lightTableCapacity = kDefaultLightTableSize;
+    ZTWString m_assetKeyFields;
+    ZTWString m_userName;
+    bool m_destroying = false;
+};

@@ -1,0 +1,368 @@
+#include "modules/pictures/connectors/ZentPictCon2.h"
+
+#include "base/core/container/LBArray2.h"
+#include "base/geometry/bitmap/ZTBitMap.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "base/io/file/ZTWPath.h"
+#include "datamodel/bldData.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "modules/pictures/PictErrors.h"
+#include "modules/pictures/ZTPict2.h"
+#include "modules/pictures/connectors/ZentPict2.h"
+#include "modules/pictures/connectors/ZentPictRef2.h"
+#include "tests/modules/pictures/connectors/PictureConnectorSession.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace zent_pict_con2_test {
+
+using namespace picturetest;
+using demosession::S;
+
+std::unique_ptr<ZTPict2> Open(ZentPictCon2 &connector, int32_t key, int32_t *rc = nullptr) {
+    ZTPict2 *image = nullptr;
+    const int32_t code = connector.OpenPicture(key, image);
+    if (rc)
+        *rc = code;
+    return std::unique_ptr<ZTPict2>(image);
+}
+
+class ConnectorTest : public ConnectorSession {};
+
+TEST_F(ConnectorTest, TheConfigurationLogsTheValuesInUse) {
+    ASSERT_EQ(MakeConnector(), 0) << log.All();
+    for (const char *line : {"ZentPictCon2 configuration:", "ScanForIds: 1", "CheckForDoubles: 0",
+                             "ProposeExportNames: 0", "RejectEpsWithoutTiffPreview: 0", "UniqueFileNames: 0",
+                             "PhotoshopPresent: 0", "KeyPrefix: ''", "UpdateFileName: 0", "Image configuration:",
+                             "PreviewMinPixel: 200", "PreviewMaxPixel: 600", "PreviewQuality: 75"})
+        EXPECT_EQ(log.Count(line), 1) << line << "\n" << log.All();
+    EXPECT_EQ(connector->GetMaxLightTableEntries(), ZentPictCon2::kDefaultLightTableSize);
+    EXPECT_EQ(S(connector->GetLoginUser()), "EDITOR");
+    // The image workflow's statuses are known by name and colour without another read.
+    EXPECT_EQ(S(connector->GetStatusName(16102)), "Image approved");
+    EXPECT_EQ(connector->GetStatusColor(16102), 65280);
+    for (int feature : {0, 1, 6, 8, 10, 13})
+        EXPECT_TRUE(connector->HasFeature(feature)) << feature;
+    for (int feature : {7, 9, 11, 12, 14})
+        EXPECT_FALSE(connector->HasFeature(feature)) << feature;
+}
+
+TEST_F(ConnectorTest, TheLightTableSizeComesFromTheCentralConfigurationWithinItsBound) {
+    const struct {
+        const char *value;
+        int32_t size;
+    } cases[] = {{"20000", 10000}, {"3", 3}, {nullptr, 1500}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value ? c.value : "missing");
+        SetCentral("Image", "MaxLightTableEntries", c.value);
+        ASSERT_EQ(LoginAgain(), 0) << log.All();
+        ASSERT_EQ(MakeConnector(), 0) << log.All();
+        EXPECT_EQ(connector->GetMaxLightTableEntries(), c.size);
+        EXPECT_EQ(connector->GetLightTableCapacity(), c.size);
+    }
+}
+
+TEST_F(ConnectorTest, CriteriaTextsStoredAtLogoutComeBackAtTheNextLogin) {
+    ASSERT_EQ(MakeConnector(), 0) << log.All();
+    ASSERT_EQ(connector->SetSearchCriteria(ZTWString(u"ID:12:ZentPictCon2Name:6:Kettle")), 0);
+    ASSERT_EQ(connector->SetNewPictureData(ZTWString(u"ID:12:ZentPictCon2Info:4:Shop")), 0);
+    ASSERT_EQ(MakeConnector(), 0) << log.All(); // the old one is deleted first
+    ASSERT_NE(connector->Templates().GetSearchRow(), nullptr);
+    EXPECT_EQ(S(connector->Templates().GetSearchRow()->bldbezc), "Kettle");
+    EXPECT_EQ(S(connector->GetImportRow()->bldinfc), "Shop");
+
+    // A stored text that cannot be read leaves the template empty; the login goes on.
+    connector.reset();
+    ConfigW *ini = pictures->GetIniConfig();
+    ini->m_section = "ZentPictCon2 Selections";
+    ASSERT_NE(ini->SetString("LastSel", "ID:12:ZentPictCon2Name:3:OldDat:8:31.02.20"), 0);
+    ASSERT_EQ(MakeConnector(), 0) << log.All();
+    EXPECT_TRUE(connector->Templates().GetSearchRow()->bldbezc.IsEmpty());
+    EXPECT_EQ(log.Count("\"LastSel\" could not be read"), 1) << log.All();
+    EXPECT_EQ(S(connector->GetImportRow()->bldinfc), "Shop");
+}
+
+TEST_F(ConnectorTest, AnImageReferenceAnswersFromTheAssetRowAndItsType) {
+    ASSERT_EQ(MakeConnector(), 0) << log.All();
+    auto kettle = Open(*connector, kKettle);
+    ASSERT_NE(kettle, nullptr);
+    ZTWString text;
+    EXPECT_EQ(kettle->Hash(), kKettle);
+    EXPECT_EQ(S(kettle->GetName(text)), "Red kettle");
+    EXPECT_EQ(kettle->GetVersion(), 2);
+    EXPECT_EQ(kettle->GetPreviewVersion(), 1);
+    EXPECT_EQ(kettle->GetFpoVersion(), 1);
+    int32_t w = 0, h = 0, x = 0, y = 0;
+    EXPECT_EQ(kettle->GetPixelSize(&w, &h), 0);
+    EXPECT_EQ(kettle->GetResolution(&x, &y), 0);
+    EXPECT_EQ(w, 1200);
+    EXPECT_EQ(h, 800);
+    EXPECT_EQ(x, 300);
+    EXPECT_FALSE(kettle->IsHighResForLayout());
+    EXPECT_FALSE(kettle->IsDeleted());
+    EXPECT_EQ(kettle->GetAssetType(), ZTPict2::kAssetImage);
+    EXPECT_TRUE(kettle->MatchesCriterion(ZTWString(u"Asset type"), ZTWString(u"Kitchen photo")));
+    EXPECT_FALSE(kettle->MatchesCriterion(ZTWString(u"Asset type"), ZTWString(u"Kitchen")));
+    // Its workflow status, read with the record.
+    EXPECT_EQ(connector->GetPictureState(kKettle), 65280);
+    EXPECT_EQ(connector->GetPictureState(kTeapot), ZTPictCon2::kNoState) << "not in the cache";
+
+    // The teapot's asset type asks for high resolution in the layout.
+    auto teapot = Open(*connector, kTeapot);
+    ASSERT_NE(teapot, nullptr);
+    EXPECT_TRUE(teapot->IsHighResForLayout());
+    auto deleted = Open(*connector, kDeleted);
+    ASSERT_NE(deleted, nullptr);
+    EXPECT_TRUE(deleted->IsDeleted());
+
+    int32_t rc = 0;
+    EXPECT_EQ(Open(*connector, kMissing, &rc), nullptr);
+    EXPECT_EQ(rc, VESKNGERR_BLD_NOT_IN_DB);
+    EXPECT_EQ(connector->FindRecord(kMissing), nullptr) << "a record that failed to load is not cached";
+}
+
+TEST_F(ConnectorTest, TheLightTableKeepsItsCapacityAndDropsExactlyTheOldest) {
+    SetCentral("Image", "MaxLightTableEntries", "2");
+    ASSERT_EQ(LoginAgain(), 0) << log.All();
+    ASSERT_EQ(MakeConnector(), 0) << log.All();
+    for (int32_t key : {kKettle, kTeapot})
+        ASSERT_NE(Open(*connector, key), nullptr);
+    // Both records stay alive through the light table alone.
+    EXPECT_EQ(connector->GetRecordCount(), 2);
+    // Touching the last one again neither moves nor duplicates it.
+    ASSERT_NE(Open(*connector, kTeapot), nullptr);
+    ASSERT_EQ(connector->GetLightTable().size(), 2u);
+    EXPECT_EQ(connector->GetLightTable()[0]->Hash(), kKettle);
+    EXPECT_EQ(connector->GetLightTable()[1]->Hash(), kTeapot);
+
+    ASSERT_NE(Open(*connector, kDeleted), nullptr);
+    ASSERT_EQ(connector->GetLightTable().size(), 2u);
+    EXPECT_EQ(connector->GetLightTable()[0]->Hash(), kTeapot);
+    EXPECT_EQ(connector->GetLightTable()[1]->Hash(), kDeleted);
+    EXPECT_EQ(connector->FindRecord(kKettle), nullptr) << "its last reference went with the light table";
+    EXPECT_EQ(connector->GetRecordCount(), 2);
+
+    // A caller's reference keeps a record alive after the light table let go of it.
+    auto held = Open(*connector, kKettle);
+    ASSERT_NE(held, nullptr);
+    ASSERT_NE(Open(*connector, kTeapot), nullptr);
+    ASSERT_NE(Open(*connector, kDeleted), nullptr);
+    EXPECT_NE(connector->FindRecord(kKettle), nullptr);
+    ZTWString name;
+    EXPECT_EQ(S(held->GetName(name)), "Red kettle");
+    held.reset();
+    EXPECT_EQ(connector->FindRecord(kKettle), nullptr);
+}
+
+TEST_F(ConnectorTest, ABatchLoadReadsTheRecordsAndForgetsKeysTheDatabaseNoLongerHolds) {
+    ASSERT_EQ(MakeConnector(), 0) << log.All();
+    ZTKeyArr keys;
+    for (int32_t key : {kKettle, kTeapot, kMissing, kKettle})
+        ASSERT_EQ(keys.Add(key), 0);
+    ASSERT_EQ(connector->PreloadPictures(keys), 0) << log.All();
+    EXPECT_EQ(connector->GetRecordCount(), 2);
+    EXPECT_EQ(connector->FindRecord(kMissing), nullptr);
+    ZentPict2 *kettle = connector->FindRecord(kKettle);
+    ASSERT_NE(kettle, nullptr);
+    EXPECT_EQ(S(kettle->GetRow().bldbezc), "Red kettle");
+    EXPECT_EQ(kettle->GetWorkflowRow().wobstakeys, 16102);
+    EXPECT_EQ(connector->GetPictureState(kKettle), 65280);
+    // A small batch leaves the capacity; a big one widens it to n + 50 until the next small one.
+    EXPECT_EQ(connector->GetLightTableCapacity(), 1500);
+    connector->AdjustLightTableSize(2000);
+    EXPECT_EQ(connector->GetLightTableCapacity(), 2050);
+    connector->AdjustLightTableSize(10);
+    EXPECT_EQ(connector->GetLightTableCapacity(), 1500);
+
+    // Reloading refreshes a changed row and does not trip over the attributes already there.
+    Sql("UPDATE bld SET bldbezc = 'Red kettle, new' WHERE bldkeyi = " + std::to_string(kKettle));
+    connector->ReloadRecords(&keys);
+    EXPECT_EQ(S(connector->FindRecord(kKettle)->GetRow().bldbezc), "Red kettle, new");
+}
+
+TEST_F(ConnectorTest, TheThumbnailComesFromItsRowAndAMissingOneIsReportedAsSuch) {
+    ASSERT_EQ(MakeConnector(), 0) << log.All();
+    auto kettle = Open(*connector, kKettle);
+    ASSERT_NE(kettle, nullptr);
+    ZTBitMapRef thumbnail;
+    ASSERT_EQ(kettle->GetBitmap(ZTPict2::kKindThumbnail, thumbnail), 0) << log.All();
+    int32_t w = 0, h = 0;
+    thumbnail.GetSize(w, h);
+    EXPECT_EQ(w, 120);
+    EXPECT_EQ(h, 80);
+    ASSERT_EQ(connector->GetThumbnailList().size(), 1u);
+    // The caller's reference keeps the bitmap after the record let it go.
+    connector->FindRecord(kKettle)->ReleaseThumbnail();
+    EXPECT_TRUE(connector->GetThumbnailList().empty());
+    thumbnail.GetSize(w, h);
+    EXPECT_EQ(w, 120);
+    thumbnail.Release();
+    thumbnail.Detach();
+
+    auto lost = Open(*connector, kNoFiles);
+    ASSERT_NE(lost, nullptr);
+    ZTBitMapRef none;
+    EXPECT_EQ(lost->GetBitmap(ZTPict2::kKindThumbnail, none), PictErr::NO_THUMBNAIL);
+    EXPECT_TRUE(none.IsEmpty());
+    EXPECT_EQ(lost->Transfer(ZTPict2::kKindThumbnail, ZTWPath(ZTWString(u"/tmp/none.jpg"), 4), 0),
+              PictErr::NO_THUMBNAIL);
+    // Without a file manager no file is fetched.
+    ZTWPath path;
+    EXPECT_EQ(connector->GetFile(kKettle, ZTPict2::kKindThumbnail, path, 0), 0);
+}
+
+TEST_F(ConnectorTest, TheRecordsDescribeThemselvesAndMeasureAsTheirRowsSay) {
+    ASSERT_EQ(MakeConnector(), 0) << log.All();
+    ZentPict2 record(connector.get(), factory);
+    bldData &r = record.Row();
+    r.bldkeyi = 12345;
+    r.bldbtykeyi = 16100900;
+    r.bldbezc = ZTWString(u"Front");
+    r.bldbrei = 2000;
+    r.bldhoei = 1000;
+    r.bldaufi = 300;
+    r.blddeps = 24;
+    r.bldftyc = ZTWString(u"TIF");
+    r.bldfszi = 6000000;
+    r.bldvnrs = 2;
+    ZTWString line;
+    EXPECT_EQ(S(record.GetDescription(line)),
+              "Front, 2000 x 1000 pixel, 169.3 x 84.7 mm, 300 dpi, 24 bit, TIF, 5859.4 KB, Typ: Kitchen photo, "
+              "Version: 2, (123455)");
+    r.bldaufi = 0;
+    r.bldbtykeyi = 4711;
+    EXPECT_EQ(S(record.GetDescription(line)),
+              "Front, 2000 x 1000 pixel, 0 dpi, 24 bit, TIF, 5859.4 KB, Typ: ?, Version: 2, (123455)");
+
+    const struct {
+        int32_t width, height, dpi;
+        double mmW, mmH;
+        const char16_t *format;
+        int32_t pixelW, pixelH, resolution;
+        double pointsW, pointsH;
+    } sizes[] = {
+        {0, 0, 300, 100, 50, u"TIF", 1181, 591, 300, 283.46, 141.73},
+        {0, 0, 0, 100, 50, u"TIF", 283, 142, 72, 283.46, 141.73},
+        // A PDF with physical sizes measures by them even where pixel sizes are stored.
+        {1000, 500, 300, 210, 297, u"PDF", 1000, 500, 300, 595.28, 841.89},
+        {1200, 800, 300, 0, 0, u"JPG", 1200, 800, 300, 288, 192},
+    };
+    for (const auto &c : sizes) {
+        SCOPED_TRACE(c.pixelW);
+        r.bldbrei = c.width;
+        r.bldhoei = c.height;
+        r.bldaufi = c.dpi;
+        r.bldphwf = c.mmW;
+        r.bldphhf = c.mmH;
+        r.bldftyc = ZTWString(c.format);
+        int32_t w = 0, h = 0, x = 0, y = 0;
+        double pw = 0, ph = 0;
+        EXPECT_EQ(record.GetPixelSize(&w, &h), 0);
+        EXPECT_EQ(record.GetResolution(&x, &y), 0);
+        EXPECT_EQ(record.GetSizeInPoints(&pw, &ph, 72), 0);
+        EXPECT_EQ(w, c.pixelW);
+        EXPECT_EQ(h, c.pixelH);
+        EXPECT_EQ(x, c.resolution);
+        EXPECT_NEAR(pw, c.pointsW, 0.01);
+        EXPECT_NEAR(ph, c.pointsH, 0.01);
+    }
+
+    const struct {
+        const char16_t *format, *file;
+        int16_t assetType;
+        bool eps;
+        int32_t kind;
+    } kinds[] = {
+        {u"JPG", u"a.jpg", 0, false, 1}, {u"MP3", u"a.mp3", 0, false, 3},   {u"", u"", 0, false, 0},
+        {u"MOV", u"a.mov", 0, false, 2}, {u"TIF", u"Logo.EPS", 0, true, 1}, {u"eps", u"logo.tif", 0, false, 1},
+        {u"EPS", u"", 0, true, 1},       {u"JPG", u"a.jpg", 3, false, 3},
+    };
+    for (const auto &c : kinds) {
+        SCOPED_TRACE(S(ZTWString(c.format)) + "/" + S(ZTWString(c.file)));
+        r.bldftyc = ZTWString(c.format);
+        r.bldfnmc = ZTWString(c.file);
+        r.bldatys = c.assetType;
+        EXPECT_EQ(record.IsEps(), c.eps);
+        EXPECT_EQ(record.GetAssetType(), c.kind);
+    }
+}
+
+TEST_F(ConnectorTest, FlagsOfAnAssetComeFromItsCachedRow) {
+    Sql("UPDATE bld SET bldtmps = 1, bldcors = 0, bldvf2c = '1', bldvf3c = 'yes', blderbc = 'EDITOR', bldspes = 1, "
+        "bldhids = 0, bldbwfs = 1 WHERE bldkeyi = " +
+        std::to_string(kKettle));
+    ASSERT_EQ(MakeConnector(), 0) << log.All();
+    const struct {
+        int32_t flag;
+        bool set;
+    } cases[] = {{1, true},  {2, false},  {3, false}, {4, true},   {5, false}, {13, true},
+                 {15, true}, {16, false}, {17, true}, {18, false}, {0, false}};
+    for (const auto &c : cases)
+        EXPECT_EQ(connector->HasPictureFlag(kKettle, c.flag), c.set) << c.flag;
+    EXPECT_FALSE(connector->HasPictureFlag(kMissing, 1));
+    EXPECT_TRUE(connector->IsPictureLocked(kKettle));
+    EXPECT_FALSE(connector->IsPictureLocked(kTeapot));
+    EXPECT_EQ(connector->GetPictureType(kTeapot), 16100901);
+
+    ZTWStrArr values;
+    connector->GetCriterionValues(values, ZTWString(u"Asset type"));
+    EXPECT_GE(values.Find(ZTWString(u"Kitchen photo,16100900")), 0);
+    connector->GetCriterionValues(values, ZTWString(u"Colour"));
+    EXPECT_EQ(values.GetCount(), 0);
+    LBArray2 names;
+    ZTKeyArr keys;
+    ASSERT_EQ(keys.Add(kTeapot), 0);
+    ASSERT_EQ(keys.Add(kKettle), 0);
+    ASSERT_EQ(connector->GetPictureNames(keys, names, 1), 0);
+    ASSERT_EQ(names.GetCount(), 2);
+    EXPECT_EQ(S(*names.GetTextAt(0)), "Blue teapot");
+    EXPECT_EQ(names.GetKeyAt(1), kKettle);
+}
+
+} // namespace zent_pict_con2_test
+
+namespace zent_pict_con2_test {
+
+TEST_F(ConnectorTest, AttributesComeWithTheRecordAndARefreshReadsThemAfresh) {
+    // A field value of the kettle, visible in variant type 7.
+    Sql("INSERT INTO bfl (bflkeyi, bflbldkeyi, bflbftkeyi, bflfldc) VALUES (16100801, 16100001, 31, 'steel')");
+    Sql("INSERT INTO bfv (bfvbflkeyi, bfvkvtkeyi) VALUES (16100801, 7)");
+    ASSERT_EQ(MakeConnector(), 0) << log.All();
+    ZTKeyArr keys;
+    ASSERT_EQ(keys.Add(kKettle), 0);
+    ASSERT_EQ(connector->PreloadPictures(keys), 0) << log.All();
+    ZTWString value;
+    ASSERT_EQ(connector->GetTypeAttribute(kKettle, 31, 7, value), 0) << log.All();
+    EXPECT_EQ(S(value), "steel");
+
+    // The refresh of a cached record with attributes reads them again instead of failing on
+    // the ones it holds.
+    Sql("UPDATE bfl SET bflfldc = 'copper' WHERE bflkeyi = 16100801");
+    ASSERT_EQ(connector->LoadRecords(keys), 0) << log.All();
+    ASSERT_EQ(connector->GetTypeAttribute(kKettle, 31, 7, value), 0);
+    EXPECT_EQ(S(value), "copper");
+    // Opened one by one, the record reads the same.
+    ASSERT_EQ(MakeConnector(), 0) << log.All();
+    auto kettle = Open(*connector, kKettle);
+    ASSERT_NE(kettle, nullptr);
+    ASSERT_EQ(connector->GetTypeAttribute(kKettle, 31, 7, value), 0);
+    EXPECT_EQ(S(value), "copper");
+}
+
+TEST_F(ConnectorTest, ARefreshForgetsACachedAssetTheDatabaseDroppedWithoutTouchingItAfterwards) {
+    ASSERT_EQ(MakeConnector(), 0) << log.All();
+    // Only the light table holds the teapot's record.
+    ASSERT_NE(Open(*connector, kTeapot), nullptr);
+    ASSERT_NE(connector->FindRecord(kTeapot), nullptr);
+    Sql("DELETE FROM bld WHERE bldkeyi = " + std::to_string(kTeapot));
+    ZTKeyArr keys;
+    ASSERT_EQ(keys.Add(kTeapot), 0);
+    connector->ReloadRecords(&keys);
+    EXPECT_EQ(connector->FindRecord(kTeapot), nullptr);
+    EXPECT_TRUE(connector->GetLightTable().empty());
+}
+
+} // namespace zent_pict_con2_test

@@ -1,0 +1,205 @@
+// The standard connector's files: fetched from the stand-in file server, whose store holds the
+// demo images, into the file manager's cache.
+#include "base/io/file/ZTWPath.h"
+#include "modules/pictures/PictErrors.h"
+#include "modules/pictures/ZTPict2.h"
+#include "modules/pictures/connectors/ZentPict2.h"
+#include "services/vfs/FileManager.h"
+#include "tests/modules/pictures/connectors/PictureConnectorSession.h"
+#include "tests/services/StandinServer.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/WindowsPath.h"
+#include "platform/sys/FileSystem.h"
+
+#include <Magick++.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace zent_pict_files_test {
+
+using namespace picturetest;
+using demosession::S;
+namespace fs = std::filesystem;
+
+const char *const kCipherKey = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdef";
+const char *const kVfsUser = "layout";
+const char *const kVfsPassword = "vfs-Pass1";
+
+// One file server for the suite; each test has a cache of its own.
+class ConnectorFilesTest : public ConnectorSession {
+protected:
+    static void SetUpTestSuite() {
+        s_folder = new testsupport::TempFolder("vesk-picture-store");
+        s_server = new servicestest::StandinServer;
+        const std::string dir = s_folder->Path();
+        fs::create_directories(dir + "/store");
+        servicestest::StandinServer::CopyDemoStore(dir + "/store");
+        psys::SetSettingOverride("CIPHER_KEY", kCipherKey);
+        s_started =
+            s_server->Start(dir, {"--store", dir + "/store", "--user", std::string(kVfsUser) + ":" + kVfsPassword},
+                            {{"VESK_CIPHER_KEY", kCipherKey}});
+    }
+    static void TearDownTestSuite() {
+        delete s_server;
+        s_server = nullptr;
+        delete s_folder;
+        s_folder = nullptr;
+        psys::ClearSettingOverride("CIPHER_KEY");
+    }
+
+    void SetUp() override {
+        ConnectorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(s_started);
+        FileManagerParam param;
+        files.GetParam(param);
+        param.cachePath = testsupport::PathOf(m_dir + "/cache");
+        param.userName = ZTString(kVfsUser);
+        param.password = ZTString(kVfsPassword);
+        param.hostUrl = ZTString(("http://127.0.0.1:" + std::to_string(s_server->port) + "/servlet/vfs").c_str());
+        param.cacheEntries = 200;
+        param.numberOfFileVersions = 1;
+        param.timeout = 10;
+        param.tryLater = 0;
+        ASSERT_EQ(files.Initialize(param, nullptr, nullptr), 0) << log.All();
+        ASSERT_EQ(MakeConnector(), 0) << log.All();
+        connector->SetFileManager(&files);
+    }
+
+    // The local file a path of the system names.
+    static std::string Local(const ZTWPath &path) {
+        const ZTWString text = path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE);
+        std::string local;
+        psys::MapToLocalPath(std::u16string(text.GetText(), size_t(text.GetLength())), local);
+        return local;
+    }
+
+    static void ExpectImage(const std::string &path, size_t width, size_t height, bool red) {
+        Magick::Image image;
+        ASSERT_NO_THROW(image.read(path)) << path;
+        EXPECT_EQ(image.columns(), width);
+        EXPECT_EQ(image.rows(), height);
+        const Magick::ColorRGB pixel = image.pixelColor(width / 2, height / 2);
+        EXPECT_NEAR(pixel.red(), red ? 1.0 : 0.0, 0.05) << path;
+        EXPECT_NEAR(pixel.blue(), red ? 0.0 : 1.0, 0.05) << path;
+    }
+
+    FileManager files;
+    static inline testsupport::TempFolder *s_folder = nullptr;
+    static inline servicestest::StandinServer *s_server = nullptr;
+    static inline bool s_started = false;
+};
+
+TEST_F(ConnectorFilesTest, EachKindComesFromTheFileServerInTheVersionTheAssetRowNames) {
+    ZTPict2 *opened = nullptr;
+    ASSERT_EQ(connector->OpenPicture(kKettle, opened), 0);
+    std::unique_ptr<ZTPict2> kettle(opened);
+    const struct {
+        int32_t kind;
+        size_t width, height;
+    } cases[] = {{ZTPict2::kKindHighRes, 1200, 800}, {ZTPict2::kKindFpo, 300, 200}, {ZTPict2::kKindPreview, 600, 400}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        ZTWPath path;
+        ASSERT_EQ(kettle->GetAccessPath(c.kind, path), 0) << log.All();
+        const std::string local = Local(path);
+        ASSERT_TRUE(fs::is_regular_file(local)) << local;
+        // Red: the current version 2, not the blue version 1 beside it.
+        ExpectImage(local, c.width, c.height, true);
+        EXPECT_EQ(fs::path(local).parent_path(), fs::path(Local(files.GetCacheFolder(c.kind == 2   ? 4
+                                                                                     : c.kind == 3 ? 11
+                                                                                                   : 3))));
+    }
+    // The high-resolution file is named with the asset's extension in the cache.
+    ZTWPath hires;
+    ASSERT_EQ(kettle->GetAccessPath(ZTPict2::kKindHighRes, hires), 0);
+    EXPECT_EQ(fs::path(Local(hires)).extension(), ".jpg") << Local(hires);
+
+    // The file size measured is the row's.
+    EXPECT_EQ(static_cast<uintmax_t>(kettle->GetFileSize()), fs::file_size(Local(hires)));
+    ZTWPath thumbnail;
+    EXPECT_EQ(kettle->GetAccessPath(ZTPict2::kKindThumbnail, thumbnail), PictErr::NO_THUMBNAIL);
+}
+
+TEST_F(ConnectorFilesTest, TransferCopiesAKindOntoTheTargetReplacingWhatIsThere) {
+    ZTPict2 *opened = nullptr;
+    ASSERT_EQ(connector->OpenPicture(kTeapot, opened), 0);
+    std::unique_ptr<ZTPict2> teapot(opened);
+    const std::string target = m_dir + "/out/teapot.tif";
+    fs::create_directories(m_dir + "/out");
+    std::ofstream(target) << "an older file";
+    pictures->trace = true;
+    ASSERT_EQ(teapot->Transfer(ZTPict2::kKindHighRes, testsupport::PathOf(target), 0), 0) << log.All();
+    ExpectImage(target, 640, 480, false);
+    EXPECT_EQ(log.Count("Transfer HighRes (Key: 16100002) from "), 1) << log.All();
+
+    const std::string thumb = m_dir + "/out/thumb.jpg";
+    ASSERT_EQ(teapot->Transfer(ZTPict2::kKindThumbnail, testsupport::PathOf(thumb), 0), 0) << log.All();
+    ExpectImage(thumb, 120, 90, false);
+
+    // An image whose files the store does not hold reports the file server's error.
+    ASSERT_EQ(connector->OpenPicture(kNoFiles, opened), 0);
+    std::unique_ptr<ZTPict2> lost(opened);
+    ZTWPath path;
+    EXPECT_NE(lost->GetAccessPath(ZTPict2::kKindHighRes, path), 0);
+}
+
+TEST_F(ConnectorFilesTest, ABatchWithAKeyTheDatabaseNoLongerHoldsDeletesItsCachedFiles) {
+    ZTWPath cached;
+    ZTPict2 *opened = nullptr;
+    ASSERT_EQ(connector->OpenPicture(kTeapot, opened), 0);
+    std::unique_ptr<ZTPict2> teapot(opened);
+    ASSERT_EQ(teapot->GetAccessPath(ZTPict2::kKindHighRes, cached), 0);
+    ASSERT_TRUE(fs::exists(Local(cached)));
+    teapot.reset();
+    // The asset goes from the database while its file is still cached; a new connector (the
+    // next login) has no record of it.
+    Sql("DELETE FROM bld WHERE bldkeyi = " + std::to_string(kTeapot));
+    ASSERT_EQ(LoginAgain(true), 0) << log.All();
+    ASSERT_EQ(MakeConnector(), 0) << log.All();
+    connector->SetFileManager(&files);
+
+    // The reads of a batch do not grow with its keys: as many statements for three keys as for one.
+    auto statementsOf = [](size_t from, const std::string &table) {
+        const std::vector<std::string> sent = sybtest::Standin::Get().Statements();
+        return std::count_if(sent.begin() + static_cast<long>(std::min(from, sent.size())), sent.end(),
+                             [&](std::string s) {
+                                 std::transform(s.begin(), s.end(), s.begin(), ::tolower);
+                                 return s.find("from " + table) != std::string::npos;
+                             });
+    };
+    const char *const tables[] = {"bld", "wob", "bfl"};
+    const size_t one = sybtest::Standin::Get().Statements().size();
+    ZTKeyArr single;
+    ASSERT_EQ(single.Add(kDeleted), 0);
+    ASSERT_EQ(connector->LoadRecords(single), 0) << log.All();
+    long forOne[3];
+    for (int t = 0; t < 3; ++t) {
+        forOne[t] = statementsOf(one, tables[t]);
+        EXPECT_GE(forOne[t], 1) << tables[t];
+    }
+    connector->ReloadRecords(nullptr); // nothing cached is read from the managers' caches below
+    ASSERT_EQ(LoginAgain(true), 0) << log.All();
+    ASSERT_EQ(MakeConnector(), 0) << log.All();
+    connector->SetFileManager(&files);
+
+    const size_t three = sybtest::Standin::Get().Statements().size();
+    ZTKeyArr keys;
+    for (int32_t key : {kKettle, kTeapot, kDeleted})
+        ASSERT_EQ(keys.Add(key), 0);
+    ASSERT_EQ(connector->PreloadPictures(keys), 0) << log.All();
+    for (int t = 0; t < 3; ++t)
+        EXPECT_EQ(statementsOf(three, tables[t]), forOne[t]) << tables[t];
+    EXPECT_FALSE(fs::exists(Local(cached))) << "the forgotten asset's cached file is deleted";
+    EXPECT_EQ(connector->FindRecord(kTeapot), nullptr);
+    EXPECT_NE(connector->FindRecord(kKettle), nullptr);
+    EXPECT_NE(connector->FindRecord(kDeleted), nullptr);
+}
+
+} // namespace zent_pict_files_test
