@@ -71,6 +71,7 @@
 #include "base/io/file/ZTWFileCache.h"
 #include "managers/proxies/ThumbnailMgr.h"
 #include "modules/pictures/DefaultPictureConnector.h"
+#include "modules/pictures/connectors/ZentPictCon2.h"
 #include "modules/pictures/ZTThumbStore.h"
 #include "modules/settings/ModConfig.h"
 
@@ -1115,8 +1116,9 @@ TEST_F(ApplicationLoginTest, TheAdministrationStepSetsTheSwitchesAndMakesTheCach
         EXPECT_EQ(java.userDir, WindowsText(CachePath()));
         EXPECT_EQ(java.maxHeap, 512);
         EXPECT_EQ(java.version, "4.13.1.226");
-        // The default picture connector, reading through the login's file manager.
-        auto *pictures = dynamic_cast<DefaultPictureConnector *>(app->GetPictureConnector());
+        // The standard picture connector for the name "default", reading through the login's
+        // file manager.
+        auto *pictures = dynamic_cast<ZentPictCon2 *>(app->GetPictureConnector());
         ASSERT_NE(pictures, nullptr);
         ASSERT_NE(app->GetFileManager(), nullptr);
         EXPECT_EQ(pictures->GetFileManager(), app->GetFileManager());
