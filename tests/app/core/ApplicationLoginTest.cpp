@@ -70,7 +70,6 @@
 #include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "base/io/file/ZTWFileCache.h"
 #include "managers/proxies/ThumbnailMgr.h"
-#include "modules/pictures/DefaultPictureConnector.h"
 #include "modules/pictures/ZTPictCon2.h"
 #include "modules/pictures/ZTThumbStore.h"
 #include "modules/settings/ModConfig.h"
@@ -1116,9 +1115,10 @@ TEST_F(ApplicationLoginTest, TheAdministrationStepSetsTheSwitchesAndMakesTheCach
         EXPECT_EQ(java.userDir, WindowsText(CachePath()));
         EXPECT_EQ(java.maxHeap, 512);
         EXPECT_EQ(java.version, "4.13.1.226");
-        // The default picture connector, reading through the login's file manager.
-        auto *pictures = dynamic_cast<DefaultPictureConnector *>(app->GetPictureConnector());
+        // The standard picture connector, reading through the login's file manager.
+        auto *pictures = dynamic_cast<ZTPictCon2 *>(app->GetPictureConnector());
         ASSERT_NE(pictures, nullptr);
+        EXPECT_FALSE(pictures->IsCustomerConnector());
         ASSERT_NE(app->GetFileManager(), nullptr);
         EXPECT_EQ(pictures->GetFileManager(), app->GetFileManager());
         // The picture of elements without a thumbnail: the module's bitmap.
