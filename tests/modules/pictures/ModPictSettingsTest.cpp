@@ -7,7 +7,7 @@
 #include "datamodel/bldData.h"
 #include "modules/pictures/ImageDetails.h"
 #include "modules/pictures/ZTPict2.h"
-#include "tests/modules/picturecore/MemoryConfig.h"
+#include "tests/modules/pictures/MemoryConfig.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>

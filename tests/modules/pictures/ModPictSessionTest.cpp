@@ -451,10 +451,13 @@ TEST_F(ModPictSessionTest, WithoutThePicturesModuleTheFunctionsAnswerNothing) {
 }
 
 TEST_F(ModPictSessionTest, TheLoginReadsTheCentralImageSettingsAndLogsTheResolutions) {
-    Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Image', 'ResolutionForLayout', "
-        "'hires')");
-    Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Image', 'LineGraphicWait', '40')");
-    Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Images', 'InfoBackground', '30')");
+    // The demo's own rows of these keys are replaced.
+    Sql("INSERT OR REPLACE INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES "
+        "('VESK', 'Image', 'ResolutionForLayout', 'hires')");
+    Sql("INSERT OR REPLACE INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES "
+        "('VESK', 'Image', 'LineGraphicWait', '40')");
+    Sql("INSERT OR REPLACE INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES "
+        "('VESK', 'Images', 'InfoBackground', '30')");
     LogIn();
     Connect();
     EXPECT_EQ(module->ReadConfiguration(), 0);

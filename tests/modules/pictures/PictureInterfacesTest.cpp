@@ -18,7 +18,7 @@
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/string/ZTWString.h"
 #include "base/io/file/ZTWPath.h"
-#include "tests/modules/picturecore/MemoryConfig.h"
+#include "tests/modules/pictures/MemoryConfig.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
