@@ -4,6 +4,7 @@
 #include <cstdint>
 
 class IxRgbColor;
+class ZTWString;
 
 class IModAutomatOld {
 public:
@@ -26,6 +27,13 @@ public:
     [[nodiscard]] virtual int32_t GetPlaceholderHighlight(int16_t &style, IxRgbColor &color) const {
         (void)style;
         (void)color;
+        return 0;
+    }
+
+    // The pictures code's lines in the automation log: one plain line. An automat without a
+    // log writes nothing.
+    [[nodiscard]] virtual int32_t AutomatLogText(const ZTWString &line) {
+        (void)line;
         return 0;
     }
 };

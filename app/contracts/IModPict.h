@@ -1,10 +1,11 @@
-// The pictures module (id 1009) as the application core calls it.
+// The pictures module (id 1009) as other subsystems call it.
 #pragma once
 
 #include <cstdint>
 
-class IxUIDRef;
 class ZTPict2;
+class ZTPictCon2;
+class ZTWPath;
 
 class IModPict {
 public:
@@ -19,7 +20,20 @@ public:
     virtual int32_t IsDunkaConnector() const = 0;
     // The asset's image reference, which the caller deletes; 0x80004 for a deleted asset.
     [[nodiscard]] virtual int32_t OpenImage(int32_t key, ZTPict2 *&image) = 0;
-    // Show or hide the asset keys of the front document by command.
-    [[nodiscard]] virtual int32_t ShowAssetKeys(const IxUIDRef &document) = 0;
-    [[nodiscard]] virtual int32_t HideAssetKeys(const IxUIDRef &document) = 0;
+
+    // The application's picture connector; null before login.
+    virtual ZTPictCon2 *GetPictCon() const = 0;
+    // The FPO file (kind 3) rather than the high-resolution file (kind 2) is placed for the image
+    // (null: for any image).
+    virtual bool UseFpoFile(ZTPict2 *image) const = 0;
+    // A local file of the kind, fetched when it is not at hand.
+    [[nodiscard]] virtual int32_t GetImageFile(int32_t key, int32_t kind, ZTWPath &path) = 0;
+    // The image's size in points; (100, 100) when it has none.
+    [[nodiscard]] virtual int32_t GetImageSize(int32_t key, double &width, double &height) = 0;
+    [[nodiscard]] virtual int32_t GetPixelSizeAndResolution(int32_t key, int32_t &width, int32_t &height,
+                                                            int32_t &xResolution, int32_t &yResolution) = 0;
+    // What every image installation gets: the PDF crop box (0 not set, 2 art to 6 media box) and
+    // the PDF transparency.
+    virtual int32_t GetPdfCrop() const = 0;
+    virtual int32_t GetPdfTransparency() const = 0;
 };

@@ -1,6 +1,7 @@
 #include "modules/pictures/CiPicIFace.h"
 
 #include "app/core/AppErrHand.h"
+#include "app/core/AppTxtHand.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTWString.h"
@@ -13,8 +14,8 @@
 
 ZTWString &CiPicIFace::GetText(ZTWString &out, int32_t code) {
     out.Empty();
-    if (m_app && m_app->GetTextHandler())
-        ZTDiscard(m_app->GetText(code, out), "a missing text stays empty");
+    if (AppTxtHand *texts = m_app ? m_app->GetTextHandler() : nullptr)
+        ZTDiscard(texts->GetText(code, out), "a missing text stays empty");
     return out;
 }
 

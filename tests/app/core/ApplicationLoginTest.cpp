@@ -70,7 +70,6 @@
 #include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "base/io/file/ZTWFileCache.h"
 #include "managers/proxies/ThumbnailMgr.h"
-#include "modules/pictures/DefaultPictureConnector.h"
 #include "modules/pictures/connectors/ZentPictCon2.h"
 #include "modules/pictures/ZTThumbStore.h"
 #include "modules/settings/ModConfig.h"
@@ -1120,6 +1119,7 @@ TEST_F(ApplicationLoginTest, TheAdministrationStepSetsTheSwitchesAndMakesTheCach
         // file manager.
         auto *pictures = dynamic_cast<ZentPictCon2 *>(app->GetPictureConnector());
         ASSERT_NE(pictures, nullptr);
+        EXPECT_FALSE(pictures->IsCustomerConnector());
         ASSERT_NE(app->GetFileManager(), nullptr);
         EXPECT_EQ(pictures->GetFileManager(), app->GetFileManager());
         // The picture of elements without a thumbnail: the module's bitmap.
@@ -1142,8 +1142,18 @@ TEST_F(ApplicationLoginTest, TheAdministrationStepSetsTheSwitchesAndMakesTheCach
     EXPECT_TRUE(dynamic_cast<ZTThumbStore *>(app->GetThumbStore())->GetDirectory().empty());
     ASSERT_EQ(app->Logout(), 0);
 
+    // Any other name gives the standard connector, "dunka" in any case the customer edition's.
+    for (const char *name : {"Elsewhere", "DUNKA"}) {
+        SetCentral("Images", "Connector", name);
+        ASSERT_EQ(Login(), 0) << name << log.All();
+        auto *connector = dynamic_cast<ZTPictCon2 *>(app->GetPictureConnector());
+        ASSERT_NE(connector, nullptr) << name;
+        EXPECT_EQ(connector->IsCustomerConnector(), std::string(name) == "DUNKA") << name;
+        ASSERT_EQ(app->Logout(), 0);
+    }
+
     // A connector nobody makes: no login.
-    SetCentral("Images", "Connector", "Elsewhere");
+    testsupport::ScopedSlot<PictureConnectorMaker> noConnector{CreatePictureConnectorSlot};
     ZTDiscard(app->SetAutomationMode(1), "the test sets the mode it needs");
     g_alerts.clear();
     EXPECT_EQ(Login(), 0x70019);

@@ -1,0 +1,144 @@
+// The pictures module (id 1009): it makes the pictures receivers at the start, reads the image
+// settings of the central configuration at every login and forgets the connector at logout. It
+// opens image references with the deleted check, decides between FPO and high-resolution files,
+// fetches local files and reads sizes and resolutions.
+#pragma once
+
+#include "app/contracts/IModPict.h"
+#include "app/core/ModVeskLayoutBase.h"
+#include "base/core/container/LBArray2.h"
+#include "modules/pictures/ImageDetails.h"
+#include "modules/pictures/RestoreScaleDataArr.h"
+#include "modules/pictures/ScalingDataArr.h"
+
+#include <cstdint>
+
+class ConfigW;
+class DunkaPictCon2;
+class ZTWConfig;
+class ZTWString;
+
+class ModPict : public ModVeskLayoutBase, public IModPict {
+public:
+    static constexpr int32_t kModuleId = 1009;
+    // Layout and proof resolutions.
+    static constexpr int16_t kPlaceHighRes = 1;
+    static constexpr int16_t kPlaceFpo = 2;
+
+    ModPict() : ModVeskLayoutBase(kModuleId) {}
+    ~ModPict() override;
+
+    // Slot 1: the three receivers; 0x70019 when one cannot be made.
+    [[nodiscard]] int32_t Init() override { return CreateReceivers(); }
+    [[nodiscard]] int32_t CreateReceivers();
+    // Slot 7, at login: the settings; a failure is shown and does not stop the login.
+    [[nodiscard]] int32_t ReadConfiguration() override;
+    // Slot 8, at logout.
+    void Logout() override { ResetState(); }
+    void ResetState();
+    // Slot 9: the trace switch from the INI.
+    void LoadState(ConfigW &ini) override { ReadSettings(&ini); }
+    void ReadSettings(ConfigW *ini);
+
+    // The image settings of the central configuration's "VESK" section; the section's error is
+    // returned and every setting then keeps its value.
+    [[nodiscard]] int32_t ReadImageSettings();
+    // The same from a section reader (the settings read and logged; the connector members set).
+    void ApplyImageSettings(ZTWConfig &central);
+    // The scaling table of the login: emptied, then filled from the scaling settings; none is
+    // read in this form of the module, so no image is scaled.
+    [[nodiscard]] int32_t ReadImageScalings();
+
+    // IModPict
+    int32_t GetAssetKeysShown() const override { return m_assetKeysShown; }
+    void SetAssetKeysShown(int32_t shown) override { m_assetKeysShown = shown != 0; }
+    int32_t GetScaleUsingVFS() const override { return m_scaleUsingVfs; }
+    int32_t IsDunkaConnector() const override { return m_customerConnector != nullptr; }
+    [[nodiscard]] int32_t OpenImage(int32_t key, ZTPict2 *&image) override;
+    ZTPictCon2 *GetPictCon() const override;
+    bool UseFpoFile(ZTPict2 *image) const override;
+    [[nodiscard]] int32_t GetImageFile(int32_t key, int32_t kind, ZTWPath &path) override;
+    [[nodiscard]] int32_t GetImageSize(int32_t key, double &width, double &height) override;
+    [[nodiscard]] int32_t GetPixelSizeAndResolution(int32_t key, int32_t &width, int32_t &height, int32_t &xResolution,
+                                                    int32_t &yResolution) override;
+    int32_t GetPdfCrop() const override { return m_pdfCrop; }
+    int32_t GetPdfTransparency() const override { return m_pdfTransparency; }
+
+    // The value of one label of the reference's information list; empty when there is none.
+    ZTWString &GetImageInfoValue(ZTWString &out, ZTPict2 *image, const ZTWString &label);
+
+    // The connector of the login, when it is the standard one or the customer edition's.
+    ZTPictCon2 *GetConnector() const { return m_standardConnector; }
+    DunkaPictCon2 *GetCustomerConnector() const { return m_customerConnector; }
+
+    bool GetPictureTrace() const { return m_trace; }
+    int32_t GetInfoBackground() const { return m_infoBackground; }
+    bool GetInfoWithFileName() const { return m_infoWithFileName; }
+    bool GetInfoWithCompCategory() const { return m_infoWithCompCategory; }
+    bool GetInfoCentered() const { return m_infoCentered; }
+    int32_t GetNamesForOpi() const { return m_namesForOpi; }
+    int32_t GetIgnoreCaseBySearch() const { return m_ignoreCaseBySearch; }
+    bool GetDeleteUsedImage() const { return m_deleteUsedImage; }
+    bool GetUpdateAssetDataAfterSearch() const { return m_updateAssetDataAfterSearch; }
+    int32_t GetClippingBehaviour() const { return m_clippingBehaviour; }
+    bool GetClipPreview() const { return m_clipPreview; }
+    bool GetMayChangeInProtectedDocs() const { return m_mayChangeInProtectedDocs; }
+    int32_t GetMaxLightTableEntries() const { return m_maxLightTableEntries; }
+    int32_t GetMediaJobCount() const { return m_mediaJobCount; }
+    bool GetAlwaysScaleWithMediaJobs() const { return m_alwaysScaleWithMediaJobs; }
+    bool GetLoadLayoutWithHiResImages() const { return m_loadLayoutWithHiResImages; }
+    int16_t GetLayoutResolution() const { return m_layoutResolution; }
+    int16_t GetProofResolution() const { return m_proofResolution; }
+    int32_t GetProofMode() const { return m_proofMode; }
+    void SetProofMode(int32_t mode) { m_proofMode = mode; }
+    int32_t GetCustomerUserId() const { return m_customerUserId; }
+    // The version a new interchange image item starts with; the host layer's line-graphic wait.
+    int16_t GetImageItemDefaultVersion() const { return m_imageItemDefaultVersion; }
+    int32_t GetLineGraphicWait() const { return m_lineGraphicWait; }
+    // (image key, target path) of the images the document image copy has copied.
+    LBArray2 &GetCopiedImages() { return m_copiedImages; }
+    ImageDetails &GetImageDetailList() { return m_imageDetails; }
+    ScalingDataArr &GetScalings() { return m_scalings; }
+    RestoreScaleDataArr &GetBoxesToRestore() { return m_boxesToRestore; }
+
+private:
+    // The trace switch follows the automation while the INI leaves it off.
+    static bool AutomationRuns();
+    void WriteLogLine(const ZTWString &line) const;
+
+    bool m_trace = false;
+    bool m_assetKeysShown = false;
+    int32_t m_infoBackground = -1;
+    bool m_infoWithFileName = false;
+    bool m_infoWithCompCategory = false;
+    bool m_infoCentered = false;
+    int32_t m_namesForOpi = 0;
+    int32_t m_ignoreCaseBySearch = 0;
+    bool m_deleteUsedImage = true;
+    bool m_updateAssetDataAfterSearch = false;
+    int32_t m_clippingBehaviour = 0;
+    LBArray2 m_copiedImages;
+    bool m_clipPreview = true;
+    bool m_mayChangeInProtectedDocs = true;
+    int32_t m_maxLightTableEntries = 1000;
+    int32_t m_mediaJobCount = 0;
+    bool m_alwaysScaleWithMediaJobs = false;
+    bool m_scaleUsingVfs = true;
+    ScalingDataArr m_scalings;
+    RestoreScaleDataArr m_boxesToRestore;
+    ImageDetails m_imageDetails;
+    int32_t m_customerUserId = 0;
+    int32_t m_pdfCrop = 0;
+    bool m_pdfTransparency = true;
+    bool m_loadLayoutWithHiResImages = false;
+    int16_t m_layoutResolution = kPlaceFpo;
+    int16_t m_proofResolution = kPlaceFpo;
+    int32_t m_proofMode = 0;
+    ZTPictCon2 *m_standardConnector = nullptr;    // not owned
+    DunkaPictCon2 *m_customerConnector = nullptr; // not owned
+    int16_t m_imageItemDefaultVersion = 2;
+    int32_t m_lineGraphicWait = 0;
+};
+
+// The module factory table's maker: a new module, or null when memory is short.
+ModVeskLayoutBase *MakeModPict();

@@ -1,0 +1,519 @@
+// The pictures module and the free picture functions in a session on a copy of the demo
+// database, with a connector of the test's own holding a few assets: opening an image with the
+// deleted check and its detail text, fetching a local file only when it is missing and keeping
+// it, the sizes and resolutions with their defaults, the cached file names, the file to place,
+// the settings read at login with their log lines, and the picture interface of a session.
+#include "modules/pictures/CiPicIFace.h"
+#include "modules/pictures/ModPict.h"
+#include "modules/pictures/PictErrors.h"
+#include "modules/pictures/PictFunctions.h"
+#include "modules/pictures/ZTPict2.h"
+#include "modules/pictures/ZTPictCon2.h"
+
+#include "app/core/AppErrHand.h"
+#include "app/core/AppTxtHand.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/container/LBArray2.h"
+#include "base/core/container/ZTWStrArr.h"
+#include "base/core/misc/ConfigW.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTRealPoint.h"
+#include "base/core/string/ZTCodePage.h"
+#include "base/io/file/ZTWPath.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxSessionData.h"
+#include "ix/objects/IxUIDRef.h"
+#include "platform/sys/FileSystem.h"
+#include "services/vfs/FileManager.h"
+#include "tests/app/AppTestSession.h"
+#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/ScopedSlot.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestText.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace mod_pict_session_test {
+
+using testsupport::Narrow;
+using testsupport::W;
+
+std::string WindowsText(const std::string &local) {
+    std::u16string text;
+    EXPECT_TRUE(psys::MapToWindowsPath(local, text)) << local;
+    return Narrow(ZTWString(text.c_str()));
+}
+
+struct Asset {
+    std::string name, fileName, format = "JPEG";
+    int16_t version = 1, preview = 1, fpo = 1;
+    bool deleted = false, highResForLayout = false, expired = false;
+    int32_t width = 0, height = 0, xResolution = 0, yResolution = 0;
+    double widthPoints = 0, heightPoints = 0;
+};
+
+class StoreConnector;
+
+// A reference to one asset of the store: its files are named as the file cache names them, in
+// the store's cache folder, and a transfer copies the store's one source file there.
+class StoreImage : public ZTPict2 {
+public:
+    StoreImage(StoreConnector &store, int32_t key, const Asset &asset) : m_store(store), m_key(key), m_asset(asset) {}
+    int32_t Hash() const override { return m_key; }
+    bool IsEps() override { return false; }
+    ZTWString &GetName(ZTWString &out) override {
+        out = W(m_asset.name);
+        return out;
+    }
+    int32_t GetFileName(ZTWString &out) override {
+        out = W(m_asset.fileName);
+        return 0;
+    }
+    int16_t GetVersion() override { return m_asset.version; }
+    int16_t GetPreviewVersion() override { return m_asset.preview; }
+    int16_t GetFpoVersion() override { return m_asset.fpo; }
+    bool IsDeleted() override { return m_asset.deleted; }
+    bool IsHighResForLayout() override { return m_asset.highResForLayout; }
+    int32_t GetPixelSize(int32_t *width, int32_t *height) override {
+        *width = m_asset.width;
+        *height = m_asset.height;
+        return 0;
+    }
+    int32_t GetResolution(int32_t *x, int32_t *y) override {
+        *x = m_asset.xResolution;
+        *y = m_asset.yResolution;
+        return 0;
+    }
+    int32_t GetSizeInPoints(double *width, double *height, int32_t resolution) override;
+    int32_t GetInfoList(ZTWStrArr &labels, ZTWStrArr &values, int32_t) override {
+        labels.SetSize(0);
+        values.SetSize(0);
+        EXPECT_EQ(labels.Add(W("Name")), 0);
+        EXPECT_EQ(values.Add(W(m_asset.name)), 0);
+        EXPECT_EQ(labels.Add(W("Format")), 0);
+        EXPECT_EQ(values.Add(W(m_asset.format)), 0);
+        return 0;
+    }
+    int32_t GetAccessPath(int32_t kind, ZTWPath &path) override;
+    int32_t Transfer(int32_t kind, const ZTWPath &target, int32_t flag) override;
+
+private:
+    StoreConnector &m_store;
+    int32_t m_key;
+    Asset m_asset;
+};
+
+class StoreConnector : public ZTPictCon2 {
+public:
+    StoreConnector() : ZTPictCon2(nullptr) {}
+    int32_t OpenPicture(int32_t key, ZTPict2 *&image) override {
+        image = nullptr;
+        const auto found = assets.find(key);
+        if (found == assets.end())
+            return 0x7000D;
+        image = new StoreImage(*this, key, found->second);
+        return 0;
+    }
+    bool IsPictureExpired(int32_t key) override {
+        const auto found = assets.find(key);
+        return found != assets.end() && found->second.expired;
+    }
+    int32_t GetPictureNames(const ZTKeyArr &keys, LBArray2 &names, int32_t) override {
+        for (int32_t i = 0; i < keys.GetCount(); ++i)
+            if (const int32_t rc = names.Add(W(assets[keys.GetAt(i)].name), keys.GetAt(i)))
+                return rc;
+        return 0;
+    }
+
+    std::map<int32_t, Asset> assets;
+    std::string cache, source;
+    // (key, kind) of every transfer; the resolution each size in points was asked with.
+    std::vector<std::pair<int32_t, int32_t>> transfers;
+    std::vector<int32_t> sizeResolutions;
+};
+
+int32_t StoreImage::GetSizeInPoints(double *width, double *height, int32_t resolution) {
+    m_store.sizeResolutions.push_back(resolution);
+    *width = m_asset.widthPoints;
+    *height = m_asset.heightPoints;
+    return 0;
+}
+
+int32_t StoreImage::GetAccessPath(int32_t kind, ZTWPath &path) {
+    const char *prefix = kind == kKindFpo ? "fpo" : kind == kKindHighRes ? "hires" : "prev";
+    const int16_t version = kind == kKindFpo ? m_asset.fpo : kind == kKindHighRes ? m_asset.version : m_asset.preview;
+    const std::string file =
+        m_store.cache + "/" + prefix + std::to_string(m_key) + "v" + std::to_string(version) + ".jpg";
+    return path.SetPath(W(WindowsText(file)), ZTWPath::PLATFORM_PATH_TYPE);
+}
+
+int32_t StoreImage::Transfer(int32_t kind, const ZTWPath &target, int32_t flag) {
+    EXPECT_EQ(flag, 0);
+    m_store.transfers.emplace_back(m_key, kind);
+    return ZTWPath(W(WindowsText(m_store.source)), ZTWPath::PLATFORM_PATH_TYPE).CopyFile(target, 1);
+}
+
+// The application's error handler, its log lines kept.
+class RecordingErrHand : public AppErrHand {
+public:
+    explicit RecordingErrHand(AppTxtHand *texts) : AppErrHand(texts) {}
+    int32_t WriteLog(const ZTWString &text) override {
+        lines.push_back(Narrow(text, 65001));
+        return 0;
+    }
+    int32_t WriteLogA(const ZTString &text) override {
+        lines.push_back(text.GetText());
+        return 0;
+    }
+    std::vector<std::string> lines;
+};
+
+// The application as the module sees it in a session: the login's registry, the test's
+// connector, file manager, texts and error handler.
+class SessionApp : public VeskLayoutAppImpl {
+public:
+    DataModelFactory *GetDataModelFactory() override { return factory; }
+    int32_t IsLoggedIn() override { return factory ? 1 : 0; }
+    FileManager *GetFileManager() override { return files; }
+    CiPicConnector *GetPictureConnector() override { return connector; }
+    AppErrHand *GetErrorHandler() override { return errors; }
+    AppTxtHand *GetTextHandler() override { return texts; }
+
+    DataModelFactory *factory = nullptr;
+    FileManager *files = nullptr;
+    CiPicConnector *connector = nullptr;
+    AppErrHand *errors = nullptr;
+    AppTxtHand *texts = nullptr;
+};
+
+class ModPictSessionTest : public demosession::DemoSession {
+protected:
+    void SetUp() override {
+        DemoSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(folder.Ok());
+        ASSERT_EQ(texts.LoadTextResources(), 0);
+        ZTDiscard(texts.SetLanguage(AppLanguageEnglish), "the texts asserted show which language took");
+        errors = std::make_unique<RecordingErrHand>(&texts);
+        AddConfiguration("demo", demosession::BackEnd::Oracle);
+        modules = std::make_unique<IxModuleManager>();
+        apptest::g_modules = modules.get();
+        session.emplace(IxSessionDataSlot, apptest::TestSessionData);
+        app.texts = &texts;
+        app.errors = errors.get();
+        app.files = &files;
+        std::filesystem::create_directories(folder.Local("cache"));
+        store.cache = folder.Local("cache");
+        store.source = folder.Local("source.jpg");
+        std::ofstream(store.source, std::ios::binary) << "jpeg bytes";
+        Asset kettle;
+        kettle.name = "Red kettle";
+        kettle.fileName = "kettle.jpg";
+        kettle.version = 2;
+        kettle.fpo = 3;
+        kettle.preview = 4;
+        kettle.width = 1200;
+        kettle.height = 800;
+        kettle.xResolution = kettle.yResolution = 300;
+        kettle.widthPoints = 288;
+        kettle.heightPoints = 192;
+        store.assets[1] = kettle;
+        Asset teapot;
+        teapot.name = "Blue teapot";
+        teapot.format = "PSD";
+        teapot.highResForLayout = true;
+        teapot.width = 600;
+        teapot.height = 400;
+        store.assets[2] = teapot;
+        Asset gone;
+        gone.name = "Old mug";
+        gone.deleted = true;
+        store.assets[5] = gone;
+        Asset expired;
+        expired.name = "Winter offer";
+        expired.expired = true;
+        store.assets[6] = expired;
+        module = new ModPict; // the session's module list owns it
+        module->SetApp(&app);
+    }
+    void TearDown() override {
+        session.reset();
+        modules.reset();
+        apptest::g_modules = nullptr;
+        errors.reset();
+        DemoSession::TearDown();
+    }
+    void LogIn() {
+        ASSERT_EQ(LoginWith("demo", "EDITOR", "Editor-Pass2"), 0) << log.All();
+        app.factory = factory;
+    }
+    void Connect() { app.connector = &store; }
+    static std::string Path(const ZTWPath &path) { return Narrow(path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE)); }
+    std::string Cached(const char *name) { return WindowsText(folder.Local(std::string("cache/") + name)); }
+
+    testsupport::TempFolder folder{"vesk-pict-session"};
+    AppTxtHand texts;
+    std::unique_ptr<RecordingErrHand> errors;
+    std::unique_ptr<IxModuleManager> modules;
+    std::optional<testsupport::ScopedSlot<IxSessionData>> session;
+    FileManager files;
+    StoreConnector store;
+    SessionApp app;
+    ModPict *module = nullptr;
+};
+
+TEST_F(ModPictSessionTest, OpenImageHandsOutADeletedAssetsReferenceWithItsCodeAndDetail) {
+    // Before login there is no connector: nothing happens.
+    StoreImage sentinel(store, 0, Asset());
+    ZTPict2 *const untouched = &sentinel;
+    ZTPict2 *image = untouched;
+    EXPECT_EQ(module->OpenImage(1, image), 0);
+    EXPECT_EQ(image, untouched);
+
+    Connect();
+    EXPECT_EQ(module->OpenImage(5, image), PictErr::ASSET_DELETED);
+    ASSERT_NE(image, nullptr) << "the caller deletes the reference also after the deleted code";
+    EXPECT_EQ(image->Hash(), 5);
+    delete image;
+    ZTString detail;
+    EXPECT_EQ(errors->GetErrorText(PictErr::ASSET_DELETED, detail), 1);
+    EXPECT_EQ(std::string(detail.GetText()), "Asset Key 5");
+
+    // The connector's own failure comes with no reference.
+    image = untouched;
+    EXPECT_EQ(module->OpenImage(99, image), 0x7000D);
+    EXPECT_EQ(image, nullptr);
+
+    EXPECT_EQ(module->OpenImage(1, image), 0);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->Hash(), 1);
+    delete image;
+    // The free function is the module's.
+    EXPECT_EQ(PictOpenImage(5, image), PictErr::ASSET_DELETED);
+    delete image;
+}
+
+TEST_F(ModPictSessionTest, AnImageFileIsFetchedOnlyWhenMissingAndKeptInTheCacheFromThen) {
+    Connect();
+    ZTWPath path;
+    ASSERT_EQ(module->GetImageFile(1, ZTPict2::kKindHighRes, path), 0);
+    EXPECT_EQ(Path(path), Cached("hires1v2.jpg"));
+    EXPECT_TRUE(std::filesystem::exists(folder.Local("cache/hires1v2.jpg")));
+    EXPECT_EQ(store.transfers, (std::vector<std::pair<int32_t, int32_t>>{{1, ZTPict2::kKindHighRes}}));
+    EXPECT_TRUE(files.IsProtectedImage(1));
+
+    // At hand: nothing is fetched again.
+    ASSERT_EQ(module->GetImageFile(1, ZTPict2::kKindHighRes, path), 0);
+    EXPECT_EQ(store.transfers.size(), 1u);
+    ASSERT_EQ(module->GetImageFile(1, ZTPict2::kKindFpo, path), 0);
+    EXPECT_EQ(Path(path), Cached("fpo1v3.jpg"));
+    EXPECT_EQ(store.transfers.size(), 2u);
+
+    // A deleted asset and one the store does not hold: no path, nothing fetched or kept.
+    EXPECT_EQ(module->GetImageFile(5, ZTPict2::kKindHighRes, path), PictErr::ASSET_DELETED);
+    EXPECT_EQ(path.GetPartCount(), 0);
+    EXPECT_EQ(module->GetImageFile(99, ZTPict2::kKindHighRes, path), 0x7000D);
+    EXPECT_EQ(path.GetPartCount(), 0);
+    EXPECT_EQ(store.transfers.size(), 2u);
+    EXPECT_FALSE(files.IsProtectedImage(5));
+    EXPECT_FALSE(files.IsProtectedImage(99));
+}
+
+TEST_F(ModPictSessionTest, SizesAndResolutionsTakeTheirDefaultsWhereTheImageHasNone) {
+    Connect();
+    double width = -1, height = -1;
+    EXPECT_EQ(module->GetImageSize(1, width, height), 0);
+    EXPECT_EQ(width, 288.0);
+    EXPECT_EQ(height, 192.0);
+    // Without a size of its own: 100 by 100 points; a JPEG is sized at 72 dpi, a PSD at 300.
+    EXPECT_EQ(module->GetImageSize(6, width, height), 0);
+    EXPECT_EQ(width, 100.0);
+    EXPECT_EQ(height, 100.0);
+    ZTRealPoint size(1, 1);
+    EXPECT_EQ(PictGetImageSize(2, size), 0);
+    EXPECT_EQ(size.x, 100.0);
+    EXPECT_EQ(store.sizeResolutions, (std::vector<int32_t>{72, 72, 300}));
+    EXPECT_EQ(module->GetImageSize(5, width, height), PictErr::ASSET_DELETED);
+    EXPECT_EQ(width, 100.0);
+
+    int32_t w = 0, h = 0, x = 0, y = 0;
+    EXPECT_EQ(PictGetPixelSizeAndResolution(1, w, h, x, y), 0);
+    EXPECT_EQ((std::vector<int32_t>{w, h, x, y}), (std::vector<int32_t>{1200, 800, 300, 300}));
+    EXPECT_EQ(PictGetPixelSizeAndResolution(2, w, h, x, y), 0);
+    EXPECT_EQ((std::vector<int32_t>{w, h, x, y}), (std::vector<int32_t>{600, 400, 300, 300}));
+    EXPECT_EQ(PictGetPixelSizeAndResolution(6, w, h, x, y), 0);
+    EXPECT_EQ(x, 72);
+    EXPECT_EQ(y, 72);
+    EXPECT_EQ(PictGetPixelSizeAndResolution(99, w, h, x, y), 0x7000D);
+}
+
+TEST_F(ModPictSessionTest, ACachedFileNameTellsItsImageKindAndWhetherItIsCurrent) {
+    Connect();
+    const struct {
+        const char *path;
+        int32_t key;
+        int32_t kind;
+        int16_t version;
+        int32_t result;
+    } cases[] = {
+        {"/cache/hires1v2.tif", 1, ZTPict2::kKindHighRes, 2, 0},
+        {"C:\\cache\\hires1v1.jpg", 1, ZTPict2::kKindHighRes, 0, 0}, // an outdated version
+        {"fpo1v3", 1, ZTPict2::kKindFpo, 3, 0},
+        {"prev1v4.png", 1, ZTPict2::kKindPreview, 4, 0},
+        {"prev1v2", 1, ZTPict2::kKindPreview, 0, 0},
+        {"hiresABCv1.tif", 0, -1, 0, 0},
+        {"fpo7v", 0, -1, 0, 0},
+        {"hiresv2.jpg", 0, -1, 0, 0},
+        {"HIRES1v2.jpg", 0, -1, 0, 0}, // the prefixes are lower case
+        {"kettle.jpg", 0, -1, 0, 0},
+        {"hires99999999999v1.jpg", 0, -1, 0, 0}, // no 32-bit key
+        {"", 0, -1, 0, 0},
+        {"hires5v1.jpg", 5, -1, 0, PictErr::ASSET_DELETED},
+        {"hires99v1.jpg", 99, -1, 0, 0x7000D},
+    };
+    for (const auto &c : cases) {
+        int32_t key = -5, kind = -5;
+        int16_t version = -5;
+        EXPECT_EQ(PictParseImageFileName(W(c.path), key, version, kind), c.result) << c.path;
+        EXPECT_EQ(key, c.key) << c.path;
+        EXPECT_EQ(kind, c.kind) << c.path;
+        EXPECT_EQ(version, c.version) << c.path;
+    }
+}
+
+TEST_F(ModPictSessionTest, TheFileToPlaceIsTheFpoFileUnlessTheImageOrTheSettingsAskForHighResolution) {
+    Connect();
+    int16_t version = -1, kind = -1;
+    ZTWString path(u"left over");
+    EXPECT_EQ(PictGetPlacementFile(1, version, path, kind), 0);
+    EXPECT_EQ(kind, ZTPict2::kKindFpo);
+    EXPECT_EQ(version, 3);
+    EXPECT_EQ(Narrow(path), Cached("fpo1v3.jpg"));
+    EXPECT_TRUE(store.transfers.empty()) << "the file is not fetched";
+
+    EXPECT_EQ(PictGetPlacementFile(2, version, path, kind), 0);
+    EXPECT_EQ(kind, ZTPict2::kKindHighRes);
+    EXPECT_EQ(version, 1);
+    EXPECT_EQ(Narrow(path), Cached("hires2v1.jpg"));
+
+    EXPECT_EQ(PictGetPlacementFile(5, version, path, kind), PictErr::ASSET_DELETED);
+    EXPECT_EQ(kind, 0);
+    EXPECT_EQ(version, 0);
+    EXPECT_TRUE(Narrow(path).empty());
+
+    ZTWString name;
+    EXPECT_EQ(PictGetPlacementFileAndName(1, path, name), 0);
+    EXPECT_EQ(Narrow(name), "Red kettle");
+    EXPECT_EQ(Narrow(path), Cached("fpo1v3.jpg"));
+    ZTWString fileName;
+    EXPECT_EQ(PictGetImageNames(1, name, &fileName), 0);
+    EXPECT_EQ(Narrow(fileName), "kettle.jpg");
+
+    EXPECT_TRUE(PictIsImageExpired(6));
+    EXPECT_FALSE(PictIsImageExpired(1));
+    ZTKeyArr keys;
+    ASSERT_EQ(keys.Add(2), 0);
+    ASSERT_EQ(keys.Add(1), 0);
+    LBArray2 names;
+    EXPECT_EQ(PictGetPictureNames(keys, names, 0), 0);
+    ASSERT_EQ(names.GetCount(), 2);
+    EXPECT_EQ(Narrow(*names.GetTextAt(0)), "Blue teapot");
+}
+
+TEST_F(ModPictSessionTest, WithoutThePicturesModuleTheFunctionsAnswerNothing) {
+    Connect();
+    modules.reset(); // deletes the module
+    apptest::g_modules = nullptr;
+    module = nullptr;
+    int32_t key = -5, kind = -5;
+    int16_t version = -5;
+    EXPECT_EQ(PictParseImageFileName(W("hires1v2.jpg"), key, version, kind), 0);
+    EXPECT_EQ(key, 0);
+    EXPECT_EQ(kind, -1);
+    EXPECT_EQ(version, 0);
+    ZTWString path(u"left over");
+    int16_t placeKind = -5;
+    EXPECT_EQ(PictGetPlacementFile(1, version, path, placeKind), 0);
+    EXPECT_TRUE(Narrow(path).empty());
+    EXPECT_EQ(placeKind, 0);
+    EXPECT_FALSE(PictIsImageExpired(6));
+    ZTPict2 *image = nullptr;
+    EXPECT_EQ(PictOpenImage(5, image), 0);
+    EXPECT_EQ(image, nullptr);
+}
+
+TEST_F(ModPictSessionTest, TheLoginReadsTheCentralImageSettingsAndLogsTheResolutions) {
+    // The demo's own rows of these keys are replaced.
+    Sql("INSERT OR REPLACE INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES "
+        "('VESK', 'Image', 'ResolutionForLayout', 'hires')");
+    Sql("INSERT OR REPLACE INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES "
+        "('VESK', 'Image', 'LineGraphicWait', '40')");
+    Sql("INSERT OR REPLACE INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES "
+        "('VESK', 'Images', 'InfoBackground', '30')");
+    LogIn();
+    Connect();
+    EXPECT_EQ(module->ReadConfiguration(), 0);
+    EXPECT_EQ(module->GetLayoutResolution(), ModPict::kPlaceHighRes);
+    EXPECT_EQ(module->GetProofResolution(), ModPict::kPlaceFpo);
+    EXPECT_EQ(module->GetInfoBackground(), 30);
+    EXPECT_EQ(module->GetLineGraphicWait(), 40);
+    // The demo's connector is the standard one.
+    EXPECT_EQ(module->GetConnector(), &store);
+    EXPECT_EQ(module->IsDunkaConnector(), 0);
+    const std::vector<std::string> expected = {"Layout resolution (CC): hires = 1", "Proof resolution (CC):  = 2",
+                                               "Line graphic wait: 40"};
+    EXPECT_EQ(errors->lines, expected);
+
+    // The logout forgets the connector; the settings stay until the next login.
+    module->Logout();
+    EXPECT_EQ(module->GetConnector(), nullptr);
+    EXPECT_EQ(module->GetLayoutResolution(), ModPict::kPlaceHighRes);
+}
+
+TEST_F(ModPictSessionTest, TheInstallationTracesThePathAndKeepsTheFileOnlyWhenPlaced) {
+    Connect();
+    std::ofstream(folder.Local("VeskCS.ini")) << "[LogFile]\nPicture=1\n";
+    ConfigW ini(WindowsText(folder.Local("VeskCS.ini")).c_str());
+    module->ReadSettings(&ini);
+    ASSERT_TRUE(module->GetPictureTrace());
+    const ZTWPath file(W(Cached("hires1v2.jpg")), ZTWPath::PLATFORM_PATH_TYPE);
+    // No host to place into: the placement fails, and the image's files are not kept for it.
+    EXPECT_NE(PictInstallImage(IxUIDRef(), file, 1, 1, 0), 0);
+    EXPECT_FALSE(files.IsProtectedImage(1));
+    EXPECT_EQ(errors->lines, std::vector<std::string>{"Install image: " + Cached("hires1v2.jpg") + " (1)"});
+
+    // With the switch off nothing is traced.
+    std::ofstream(folder.Local("VeskCS.ini"), std::ios::trunc) << "[LogFile]\nPicture=0\n";
+    ConfigW quiet(WindowsText(folder.Local("VeskCS.ini")).c_str());
+    module->ReadSettings(&quiet);
+    errors->lines.clear();
+    EXPECT_NE(PictInstallImage(IxUIDRef(), file, 1, 1, 0), 0);
+    EXPECT_TRUE(errors->lines.empty());
+}
+
+TEST_F(ModPictSessionTest, TheApplicationsPictureInterfaceAnswersForTheSession) {
+    CiPicIFace pictures(&app);
+    ZTWString text;
+    EXPECT_EQ(Narrow(pictures.GetText(text, PictErr::ASSET_DELETED)), "Asset has been deleted.");
+    EXPECT_EQ(Narrow(pictures.GetText(text, 0x10085)), "Asset");
+    EXPECT_EQ(Narrow(pictures.GetUserName(text)), "") << "before login";
+    EXPECT_EQ(pictures.GetSQLAccess(), nullptr);
+
+    LogIn();
+    EXPECT_EQ(Narrow(pictures.GetUserName(text)), "EDITOR");
+    EXPECT_EQ(Narrow(pictures.GetPassword(text)), "Editor-Pass2");
+    EXPECT_NE(pictures.GetSQLAccess(), nullptr);
+    EXPECT_EQ(pictures.GetCustomerId(), 0);
+    EXPECT_EQ(pictures.GetErrorHandler(), errors.get());
+    EXPECT_EQ(pictures.GetIniConfig(), nullptr);
+}
+
+} // namespace mod_pict_session_test
