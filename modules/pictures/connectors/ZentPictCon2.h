@@ -140,6 +140,14 @@ public:
     // cached record.
     [[nodiscard]] int32_t SavePictureData(const bldData &row, const wobData &workflow);
 
+    // Every asset type (key, name) the user may use, sorted by name. `all` (when given) is set
+    // when the user sees every project type and no right removed a type.
+    [[nodiscard]] int32_t GetUserImageTypes(LBArray2 &list, const ZTWString &user, bool *all);
+    // The same with the names in a language; rights leave `all` alone.
+    [[nodiscard]] int32_t GetUserImageTypesIn(int32_t language, LBArray2 &list, const ZTWString &user, bool *all);
+    // The undeleted asset rows of the types the login user may use whose metadata match.
+    [[nodiscard]] int32_t SearchByMetadata(const ZTObjArr &criteria, ZTObjArr &assets);
+
     // The asset search with the search kind and sort item the browser set.
     [[nodiscard]] int32_t SearchAssets(const ZTObjArr &criteria, ZTKeyArr &keys);
     [[nodiscard]] int32_t RunAssetSearch(const ZTObjArr &criteria, ZTKeyArr &keys) {
@@ -190,6 +198,7 @@ public:
     const ZTWString &GetLoginUser() const { return m_userName; }
 
 private:
+    [[nodiscard]] int32_t FilterUserImageTypes(LBArray2 &list, const ZTWString &user, bool *all, bool rightsClearAll);
     [[nodiscard]] int32_t GetPictureGroups(const bldKeyObj &asset, int16_t kind, ZTKeyArr &groups);
     [[nodiscard]] int32_t GetPictureGroupNames(const bldKeyObj &asset, int16_t kind, LBArray2 &names);
     [[nodiscard]] int32_t SetPictureGroups(const bldKeyObj &asset, int16_t kind, const ZTKeyArr &groups);

@@ -7,13 +7,21 @@
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "datamodel/agrData.h"
+#include "datamodel/bkzData.h"
 #include "datamodel/bldData.h"
+#include "datamodel/bnuData.h"
+#include "datamodel/btyData.h"
 #include "datamodel/obzData.h"
 #include "datamodel/sbzData.h"
 #include "datamodel/staData.h"
 #include "datamodel/wobData.h"
 #include "managers/proxies/ClientAgrMgr.h"
 #include "managers/proxies/ClientAssetSearchMgr.h"
+#include "managers/proxies/ClientBkzMgr.h"
+#include "managers/proxies/ClientKtyMgr.h"
+#include "managers/proxies/ClientRightsMgr.h"
+#include "managers/proxies/ImageTypeMgr.h"
+#include "managers/proxies/MediaMetadataMgr.h"
 #include "managers/proxies/ClientBldMgr.h"
 #include "managers/proxies/ClientObzMgr.h"
 #include "managers/proxies/ClientSbzMgr.h"
@@ -232,5 +240,68 @@ int32_t ZentPictCon2::SearchAssets(const ZTObjArr &criteria, ZTKeyArr &keys) {
     keys.FreeBlock();
     if (rc == 0)
         return search.GetFoundAssetKeys(request, 0, keys);
+    return rc;
+}
+
+int32_t ZentPictCon2::FilterUserImageTypes(LBArray2 &list, const ZTWString &user, bool *all, bool rightsClearAll) {
+    ZTObjArr projectTypes;
+    int32_t rc = ClientKtyMgr(m_factory).LoadKeysByUser(bnuKeyObj(user), projectTypes);
+    if (rc != 0)
+        return rc;
+    const int32_t n = projectTypes.GetCount();
+    if (all)
+        *all = n == 0;
+    ClientRightsMgr rights(m_factory);
+    for (int32_t i = list.GetCount() - 1; i >= 0; --i)
+        if (!rights.MaySeeAssetType(btyKeyObj(list.GetKeyAt(i)))) {
+            ZTDiscard(list.RemoveAt(i), "removing an entry that is there cannot fail");
+            if (all && rightsClearAll)
+                *all = false;
+        }
+    if (n > 0) {
+        ZTObjArr offered;
+        rc = ClientBkzMgr(m_factory).LoadKeysForUser(user, offered);
+        if (rc != 0)
+            return rc;
+        ZTKeyArr types;
+        for (int32_t i = 0; rc == 0 && i < offered.GetCount(); ++i)
+            rc = types.AddUnique(static_cast<const bkzKeyObj *>(offered.GetAt(i))->bkzbtykeyi);
+        if (rc != 0)
+            return rc;
+        for (int32_t i = list.GetCount() - 1; i >= 0; --i)
+            if (types.Find(list.GetKeyAt(i)) < 0)
+                ZTDiscard(list.RemoveAt(i), "removing an entry that is there cannot fail");
+    }
+    return list.SortByText(1);
+}
+
+int32_t ZentPictCon2::GetUserImageTypes(LBArray2 &list, const ZTWString &user, bool *all) {
+    const int32_t rc = GetImageTypeList(list);
+    return rc != 0 ? rc : FilterUserImageTypes(list, user, all, true);
+}
+
+int32_t ZentPictCon2::GetUserImageTypesIn(int32_t language, LBArray2 &list, const ZTWString &user, bool *all) {
+    const int32_t rc = ImageTypeMgr(m_factory).ListImageTypeNamesIn(language, list);
+    if (rc != 0)
+        return rc;
+    return FilterUserImageTypes(list, user, all, false);
+}
+
+int32_t ZentPictCon2::SearchByMetadata(const ZTObjArr &criteria, ZTObjArr &assets) {
+    assets.Reset(0);
+    LBArray2 types;
+    bool all = false;
+    int32_t rc = GetUserImageTypes(types, m_userName, &all);
+    if (rc != 0)
+        return rc;
+    if (!all && types.GetCount() == 0)
+        return 0;
+    ZTObjArr keys;
+    for (int32_t i = 0; rc == 0 && i < types.GetCount(); ++i)
+        rc = keys.Add(btyKeyObj(types.GetKeyAt(i)));
+    if (rc == 0)
+        rc = MediaMetadataMgr(m_factory).SearchImages(criteria, keys, all ? 1 : 0, assets);
+    if (rc != 0)
+        assets.Reset(0);
     return rc;
 }

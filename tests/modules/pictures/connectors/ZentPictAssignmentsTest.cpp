@@ -145,3 +145,32 @@ TEST(ZentPictSearchCodes, TheSearchKindIsSentAsTheServicesCode) {
 }
 
 } // namespace zent_pict_assignments_test
+
+namespace zent_pict_assignments_test {
+
+TEST_F(AssignmentsTest, AUserSeesTheAssetTypesOfHisProjectTypesSortedByName) {
+    // Without a project type of his own the user may use every type his rights allow.
+    LBArray2 list;
+    bool all = false;
+    ASSERT_EQ(connector->GetUserImageTypes(list, ZTWString(u"EDITOR"), &all), 0) << log.All();
+    EXPECT_TRUE(all);
+    ASSERT_GE(list.GetCount(), 3);
+    EXPECT_GE(list.FindKey(16100900), 0);
+    for (int32_t i = 1; i < list.GetCount(); ++i)
+        EXPECT_LE(list.GetTextAt(i - 1)->CompareNoCase(*list.GetTextAt(i)), 0) << i;
+
+    // A project type of his offers the kitchen photos only.
+    Sql("INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc) VALUES (14900990, 0, 0, 0, "
+        "'EDITOR')");
+    Sql("INSERT INTO bkz (bkzbtykeyi, bkzktykeyi) VALUES (16100900, 14900990)");
+    ASSERT_EQ(LoginAgain(), 0) << log.All();
+    ASSERT_EQ(MakeConnector(), 0) << log.All();
+    LBArray2 restricted;
+    ASSERT_EQ(connector->GetUserImageTypes(restricted, ZTWString(u"EDITOR"), &all), 0) << log.All();
+    EXPECT_FALSE(all);
+    ASSERT_EQ(restricted.GetCount(), 1);
+    EXPECT_EQ(restricted.GetKeyAt(0), 16100900);
+    EXPECT_EQ(S(*restricted.GetTextAt(0)), "Kitchen photo");
+}
+
+} // namespace zent_pict_assignments_test
