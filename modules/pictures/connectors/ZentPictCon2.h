@@ -154,7 +154,7 @@ public:
         return SearchAssets(criteria, keys);
     }
     // The asset search service's code of a search kind; 200 for a kind it does not know.
-    static int32_t SearchCodeOf(int32_t kind);
+    [[nodiscard]] static int32_t SearchCodeOf(int32_t kind);
     void SetSearch(int32_t kind, int32_t sortItem) { m_templates.SetSearch(kind, sortItem); }
     void SetSearchUsed(int32_t used) { m_templates.SetSearchUsed(used); }
     void SetSearchCase(int32_t ignoreCase) { m_templates.SetSearchCase(ignoreCase); }
@@ -232,5 +232,4 @@ private:
     int32_t m_lightTableCapacity = kDefaultLightTableSize;
     ZTWString m_assetKeyFields;
     ZTWString m_userName;
-    bool m_destroying = false;
 };
