@@ -67,11 +67,17 @@ TEST_F(ConnectorTest, TheLightTableSizeComesFromTheCentralConfigurationWithinIts
 
 TEST_F(ConnectorTest, CriteriaTextsStoredAtLogoutComeBackAtTheNextLogin) {
     ASSERT_EQ(MakeConnector(), 0) << log.All();
-    ASSERT_EQ(connector->SetSearchCriteria(ZTWString(u"ID:12:ZentPictCon2Name:6:Kettle")), 0);
+    // A name beyond ASCII and a date: the INI keeps 8-bit text, the counts stay UTF-16 units.
+    ASSERT_EQ(connector->SetSearchCriteria(
+                  ZTWString(u"ID:12:ZentPictCon2Name:7:K\u00e9ttle\u00e9Dat:19:2026-12-31 13:45:07")),
+              0);
     ASSERT_EQ(connector->SetNewPictureData(ZTWString(u"ID:12:ZentPictCon2Info:4:Shop")), 0);
     ASSERT_EQ(MakeConnector(), 0) << log.All(); // the old one is deleted first
     ASSERT_NE(connector->Templates().GetSearchRow(), nullptr);
-    EXPECT_EQ(S(connector->Templates().GetSearchRow()->bldbezc), "Kettle");
+    EXPECT_EQ(S(connector->Templates().GetSearchRow()->bldbezc), "K\xE9ttle\xE9") << "Western 8-bit";
+    ZTString when;
+    connector->Templates().GetSearchRow()->blderfd.Format(when, "%Y-%m-%d %H:%M:%S");
+    EXPECT_STREQ(when.GetText(), "2026-12-31 13:45:07");
     EXPECT_EQ(S(connector->GetImportRow()->bldinfc), "Shop");
 
     // A stored text that cannot be read leaves the template empty; the login goes on.
