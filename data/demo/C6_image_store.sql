@@ -6,7 +6,7 @@
 INSERT INTO bty (btykeyi, btybezc, btyarcs, btyprts, btyfprs, btyldhs) VALUES (16100900, 'Kitchen photo', 0, 0, 0, 0);
 INSERT INTO bty (btykeyi, btybezc, btyarcs, btyprts, btyfprs, btyldhs) VALUES (16100901, 'Kitchen photo in high resolution', 0, 0, 0, 1);
 INSERT INTO bld (bldkeyi, bldbtykeyi, bldbezc, bldinfc, bldvnrs, bldflas, bldftyc, bldbrei, bldhoei, blddeps, bldaufi, bldfnmc, blddels, bldtmps, bldcors, bldfszi, bldpvni, bldnvls, bldspes, bldpths, bldhids, bldldhs, bldfvni, bldbwfs, bldatys)
-    VALUES (16100001, 16100900, 'Red kettle', 'Store demo', 2, 1, 'JPG', 1200, 800, 24, 300, 'kettle.jpg', 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 1);
+    VALUES (16100001, 16100900, 'Red kettle', 'Store demo', 2, 1, 'JPG', 1200, 800, 24, 300, 'red-kettle.jpg', 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 1);
 INSERT INTO bld (bldkeyi, bldbtykeyi, bldbezc, bldinfc, bldvnrs, bldflas, bldftyc, bldbrei, bldhoei, blddeps, bldaufi, bldfnmc, blddels, bldtmps, bldcors, bldfszi, bldpvni, bldnvls, bldspes, bldpths, bldhids, bldldhs, bldfvni, bldbwfs, bldatys)
     VALUES (16100002, 16100901, 'Blue teapot', 'Store demo', 1, 1, 'TIF', 640, 480, 24, 150, 'teapot.tif', 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 1);
 INSERT INTO bld (bldkeyi, bldbtykeyi, bldbezc, bldinfc, bldvnrs, bldflas, bldftyc, bldbrei, bldhoei, blddeps, bldaufi, bldfnmc, blddels, bldtmps, bldcors, bldfszi, bldpvni, bldnvls, bldspes, bldpths, bldhids, bldldhs, bldfvni, bldbwfs, bldatys)

@@ -86,6 +86,8 @@ using PictHolder = std::unique_ptr<ZTPict2>;
 using namespace mod_pict;
 
 ModPict::~ModPict() {
+    m_scalings.DeleteAll(0);
+    m_boxesToRestore.DeleteAll(0);
     m_imageDetails.Clear();
     m_copiedImages.Clear();
 }
@@ -143,7 +145,11 @@ int32_t ModPict::ReadImageSettings() {
     }
     if (central)
         ApplyImageSettings(*central);
-    // The scaling table of this login: none is configured in this form of the module.
+    return ReadImageScalings();
+}
+
+int32_t ModPict::ReadImageScalings() {
+    m_scalings.DeleteAll(0);
     return 0;
 }
 

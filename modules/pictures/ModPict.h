@@ -8,6 +8,8 @@
 #include "app/core/ModVeskLayoutBase.h"
 #include "base/core/container/LBArray2.h"
 #include "modules/pictures/ImageDetails.h"
+#include "modules/pictures/RestoreScaleDataArr.h"
+#include "modules/pictures/ScalingDataArr.h"
 
 #include <cstdint>
 
@@ -43,6 +45,9 @@ public:
     [[nodiscard]] int32_t ReadImageSettings();
     // The same from a section reader (the settings read and logged; the connector members set).
     void ApplyImageSettings(ZTWConfig &central);
+    // The scaling table of the login: emptied, then filled from the scaling settings; none is
+    // read in this form of the module, so no image is scaled.
+    [[nodiscard]] int32_t ReadImageScalings();
 
     // IModPict
     int32_t GetAssetKeysShown() const override { return m_assetKeysShown; }
@@ -93,6 +98,8 @@ public:
     // (image key, target path) of the images the document image copy has copied.
     LBArray2 &GetCopiedImages() { return m_copiedImages; }
     ImageDetails &GetImageDetailList() { return m_imageDetails; }
+    ScalingDataArr &GetScalings() { return m_scalings; }
+    RestoreScaleDataArr &GetBoxesToRestore() { return m_boxesToRestore; }
 
 private:
     // The trace switch follows the automation while the INI leaves it off.
@@ -117,6 +124,8 @@ private:
     int32_t m_mediaJobCount = 0;
     bool m_alwaysScaleWithMediaJobs = false;
     bool m_scaleUsingVfs = true;
+    ScalingDataArr m_scalings;
+    RestoreScaleDataArr m_boxesToRestore;
     ImageDetails m_imageDetails;
     int32_t m_customerUserId = 0;
     int32_t m_pdfCrop = 0;

@@ -63,7 +63,6 @@ ZentPictCon2::~ZentPictCon2() {
                       "an INI that cannot be written only loses the last import values");
         }
     }
-    m_destroying = true;
     // The lists first, so that records released by the light table's references only leave the
     // record table; the table then deletes what is left.
     m_thumbnails.clear();

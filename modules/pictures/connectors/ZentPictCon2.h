@@ -21,6 +21,7 @@ class IImageTypeMgr;
 class ZentPict2;
 class ZentPictRef2;
 class ZTObjArr;
+class ZTWStrArr;
 class bldData;
 class bldKeyObj;
 class wobData;
@@ -104,6 +105,72 @@ public:
     // Adds the keyword links of all the keys, read at once, to their cached records.
     [[nodiscard]] int32_t LoadKeywordsIntoRecords(const ZTKeyArr &keys);
 
+    // What is assigned to an asset: keywords, workgroups (rights of kind 4 see, 5 edit) and
+    // users (kind 6).
+    static constexpr int16_t kReadRight = 4;
+    static constexpr int16_t kEditRight = 5;
+    static constexpr int16_t kUserRight = 6;
+    // Joined with what the array holds.
+    [[nodiscard]] int32_t GetPictureKeywords(const bldKeyObj &asset, ZTKeyArr &words);
+    [[nodiscard]] int32_t SetPictureKeywords(const bldKeyObj &asset, const ZTKeyArr &words);
+    // Removes the words that are neither general nor of the type (0: general only).
+    [[nodiscard]] int32_t DropForeignKeywords(int32_t type, ZTKeyArr &words, int32_t *removed);
+    [[nodiscard]] int32_t GetPictureReadGroups(const bldKeyObj &asset, ZTKeyArr &groups) {
+        return GetPictureGroups(asset, kReadRight, groups);
+    }
+    [[nodiscard]] int32_t GetPictureEditGroups(const bldKeyObj &asset, ZTKeyArr &groups) {
+        return GetPictureGroups(asset, kEditRight, groups);
+    }
+    // Added to the list (which is not emptied), in the order of the workgroups table.
+    [[nodiscard]] int32_t GetPictureReadGroupNames(const bldKeyObj &asset, LBArray2 &names) {
+        return GetPictureGroupNames(asset, kReadRight, names);
+    }
+    [[nodiscard]] int32_t GetPictureEditGroupNames(const bldKeyObj &asset, LBArray2 &names) {
+        return GetPictureGroupNames(asset, kEditRight, names);
+    }
+    [[nodiscard]] int32_t SetPictureReadGroups(const bldKeyObj &asset, const ZTKeyArr &groups) {
+        return SetPictureGroups(asset, kReadRight, groups);
+    }
+    [[nodiscard]] int32_t SetPictureEditGroups(const bldKeyObj &asset, const ZTKeyArr &groups) {
+        return SetPictureGroups(asset, kEditRight, groups);
+    }
+    [[nodiscard]] int32_t GetPictureUsers(const bldKeyObj &asset, ZTWStrArr &users);
+    [[nodiscard]] int32_t SetPictureUsers(const bldKeyObj &asset, const ZTWStrArr &users);
+    // Stamps the row (server time, login user), writes it and shows it with its status in the
+    // cached record.
+    [[nodiscard]] int32_t SavePictureData(const bldData &row, const wobData &workflow);
+
+    // Every asset type (key, name) the user may use, sorted by name. `all` (when given) is set
+    // when the user sees every project type and no right removed a type.
+    [[nodiscard]] int32_t GetUserImageTypes(LBArray2 &list, const ZTWString &user, bool *all);
+    // The same with the names in a language; rights leave `all` alone.
+    [[nodiscard]] int32_t GetUserImageTypesIn(int32_t language, LBArray2 &list, const ZTWString &user, bool *all);
+    // The undeleted asset rows of the types the login user may use whose metadata match.
+    [[nodiscard]] int32_t SearchByMetadata(const ZTObjArr &criteria, ZTObjArr &assets);
+
+    // The asset search with the search kind and sort item the browser set.
+    [[nodiscard]] int32_t SearchAssets(const ZTObjArr &criteria, ZTKeyArr &keys);
+    [[nodiscard]] int32_t RunAssetSearch(const ZTObjArr &criteria, ZTKeyArr &keys) {
+        return SearchAssets(criteria, keys);
+    }
+    // The asset search service's code of a search kind; 200 for a kind it does not know.
+    [[nodiscard]] static int32_t SearchCodeOf(int32_t kind);
+    void SetSearch(int32_t kind, int32_t sortItem) { m_templates.SetSearch(kind, sortItem); }
+    void SetSearchUsed(int32_t used) { m_templates.SetSearchUsed(used); }
+    void SetSearchCase(int32_t ignoreCase) { m_templates.SetSearchCase(ignoreCase); }
+    [[nodiscard]] int32_t SetNewPictureReadGroups(const ZTKeyArr &keys) {
+        return m_templates.SetNewPictureReadGroups(keys);
+    }
+    ZTKeyArr &GetNewPictureReadGroups(ZTKeyArr &out) { return m_templates.GetNewPictureReadGroups(out); }
+    [[nodiscard]] int32_t SetNewPictureEditGroups(const ZTKeyArr &keys) {
+        return m_templates.SetNewPictureEditGroups(keys);
+    }
+    ZTKeyArr &GetNewPictureEditGroups(ZTKeyArr &out) { return m_templates.GetNewPictureEditGroups(out); }
+    [[nodiscard]] int32_t SetNewPictureClusters(const ZTKeyArr &keys) {
+        return m_templates.SetNewPictureClusters(keys);
+    }
+    ZTKeyArr &GetNewPictureClusters(ZTKeyArr &out) { return m_templates.GetNewPictureClusters(out); }
+
     ZentPictTemplates &Templates() { return m_templates; }
     DataModelFactory *GetFactory() const { return m_factory; }
     // The Java bridge's settings the login handed over, for the media jobs; null without them.
@@ -131,6 +198,10 @@ public:
     const ZTWString &GetLoginUser() const { return m_userName; }
 
 private:
+    [[nodiscard]] int32_t FilterUserImageTypes(LBArray2 &list, const ZTWString &user, bool *all, bool rightsClearAll);
+    [[nodiscard]] int32_t GetPictureGroups(const bldKeyObj &asset, int16_t kind, ZTKeyArr &groups);
+    [[nodiscard]] int32_t GetPictureGroupNames(const bldKeyObj &asset, int16_t kind, LBArray2 &names);
+    [[nodiscard]] int32_t SetPictureGroups(const bldKeyObj &asset, int16_t kind, const ZTKeyArr &groups);
     void Log(const char *line) const;
     void EmptyLightTable();
 
@@ -161,5 +232,4 @@ private:
     int32_t m_lightTableCapacity = kDefaultLightTableSize;
     ZTWString m_assetKeyFields;
     ZTWString m_userName;
-    bool m_destroying = false;
 };

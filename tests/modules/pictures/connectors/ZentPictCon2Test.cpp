@@ -67,11 +67,17 @@ TEST_F(ConnectorTest, TheLightTableSizeComesFromTheCentralConfigurationWithinIts
 
 TEST_F(ConnectorTest, CriteriaTextsStoredAtLogoutComeBackAtTheNextLogin) {
     ASSERT_EQ(MakeConnector(), 0) << log.All();
-    ASSERT_EQ(connector->SetSearchCriteria(ZTWString(u"ID:12:ZentPictCon2Name:6:Kettle")), 0);
+    // A name beyond ASCII and a date: the INI keeps 8-bit text, the counts stay UTF-16 units.
+    ASSERT_EQ(connector->SetSearchCriteria(
+                  ZTWString(u"ID:12:ZentPictCon2Name:7:K\u00e9ttle\u00e9Dat:19:2026-12-31 13:45:07")),
+              0);
     ASSERT_EQ(connector->SetNewPictureData(ZTWString(u"ID:12:ZentPictCon2Info:4:Shop")), 0);
     ASSERT_EQ(MakeConnector(), 0) << log.All(); // the old one is deleted first
     ASSERT_NE(connector->Templates().GetSearchRow(), nullptr);
-    EXPECT_EQ(S(connector->Templates().GetSearchRow()->bldbezc), "Kettle");
+    EXPECT_EQ(S(connector->Templates().GetSearchRow()->bldbezc), "K\xE9ttle\xE9") << "Western 8-bit";
+    ZTString when;
+    connector->Templates().GetSearchRow()->blderfd.Format(when, "%Y-%m-%d %H:%M:%S");
+    EXPECT_STREQ(when.GetText(), "2026-12-31 13:45:07");
     EXPECT_EQ(S(connector->GetImportRow()->bldinfc), "Shop");
 
     // A stored text that cannot be read leaves the template empty; the login goes on.
@@ -363,6 +369,48 @@ TEST_F(ConnectorTest, ARefreshForgetsACachedAssetTheDatabaseDroppedWithoutTouchi
     connector->ReloadRecords(&keys);
     EXPECT_EQ(connector->FindRecord(kTeapot), nullptr);
     EXPECT_TRUE(connector->GetLightTable().empty());
+}
+
+} // namespace zent_pict_con2_test
+
+namespace zent_pict_con2_test {
+
+TEST_F(ConnectorTest, AtMostFiveHundredRecordsKeepTheirThumbnailsTheLeastRecentlyUsedGoesFirst) {
+    // 501 copies of the kettle, each with the kettle's thumbnail.
+    Sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 501) "
+        "INSERT INTO bld (bldkeyi, bldbtykeyi, bldbezc, bldvnrs) SELECT 16200000 + i, 16100900, 'copy', 1 FROM n");
+    Sql("INSERT INTO thn (thnobjkeyi, thntyps, thnkavkeyi, thnthnb) SELECT bldkeyi, 6, 0, (SELECT thnthnb FROM thn "
+        "WHERE thnobjkeyi = 16100001 AND thntyps = 6) FROM bld WHERE bldkeyi > 16200000");
+    ASSERT_EQ(MakeConnector(), 0) << log.All();
+    ZTKeyArr keys;
+    for (int32_t i = 1; i <= 501; ++i)
+        ASSERT_EQ(keys.Add(16200000 + i), 0);
+    ASSERT_EQ(connector->PreloadPictures(keys), 0) << log.All();
+    auto thumbnailOf = [this](int32_t key) {
+        ZentPict2 *record = connector->FindRecord(key);
+        EXPECT_NE(record, nullptr) << key;
+        ZTBitMapRef bitmap;
+        const int32_t rc = record ? record->GetBitmap(ZTPict2::kKindThumbnail, bitmap) : -1;
+        bitmap.Release();
+        bitmap.Detach();
+        return rc;
+    };
+    for (int32_t i = 1; i <= 500; ++i)
+        ASSERT_EQ(thumbnailOf(16200000 + i), 0) << i;
+    EXPECT_EQ(connector->GetThumbnailList().size(), 500u);
+    // Using the first again makes the second the least recently used one.
+    ASSERT_EQ(thumbnailOf(16200001), 0);
+    EXPECT_EQ(connector->GetThumbnailList().front()->Hash(), 16200001);
+    ASSERT_EQ(thumbnailOf(16200501), 0);
+    EXPECT_EQ(connector->GetThumbnailList().size(), 500u);
+    EXPECT_FALSE(connector->FindRecord(16200002)->HasThumbnail());
+    EXPECT_TRUE(connector->FindRecord(16200001)->HasThumbnail());
+    EXPECT_TRUE(connector->FindRecord(16200003)->HasThumbnail());
+    // Asked again, it reads its row again and the next oldest gives way.
+    ASSERT_EQ(thumbnailOf(16200002), 0);
+    EXPECT_TRUE(connector->FindRecord(16200002)->HasThumbnail());
+    EXPECT_FALSE(connector->FindRecord(16200003)->HasThumbnail());
+    EXPECT_EQ(connector->GetThumbnailList().size(), 500u);
 }
 
 } // namespace zent_pict_con2_test
