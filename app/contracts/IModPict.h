@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+class IxUIDRef;
 class ZTPict2;
 class ZTPictCon2;
 class ZTWPath;
@@ -20,15 +21,11 @@ public:
     virtual int32_t IsDunkaConnector() const = 0;
     // The asset's image reference, which the caller deletes; 0x80004 for a deleted asset.
     [[nodiscard]] virtual int32_t OpenImage(int32_t key, ZTPict2 *&image) = 0;
-    // Show or hide the asset keys of the front document by command.
-    [[nodiscard]] virtual int32_t ShowAssetKeys(const IxUIDRef &document) = 0;
-    [[nodiscard]] virtual int32_t HideAssetKeys(const IxUIDRef &document) = 0;
 
     // --- the layout receiver: page items deleted ---
-    // Records that the item showing the image of the key left the document; 0 or the error the
+    // Tells the customer edition that the image of the key left the document; 0 or the error the
     // user is shown.
-    [[nodiscard]] virtual int32_t RecordImageDeleted(const IxUIDRef &document, const IxUIDRef &item,
-                                                     int32_t imageKey) = 0;
+    [[nodiscard]] virtual int32_t NotifyImageRemoved(const IxUIDRef &document, int32_t imageKey) = 0;
 
     // The application's picture connector; null before login.
     virtual ZTPictCon2 *GetPictCon() const = 0;

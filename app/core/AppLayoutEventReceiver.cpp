@@ -547,7 +547,7 @@ void AppLayoutEventReceiver::OnDeleteFromDoc(const IxUIDRef &doc, const IxUIDRef
     for (int32_t i = 0; pictures && i < items.GetCount(); ++i) {
         ImageKeySlug image;
         if (IxSlugUtils::GetSlugUnchecked(*items.GetAt(i), image) && !image.IsDefault())
-            if (const int32_t code = pictures->RecordImageDeleted(doc, *items.GetAt(i), image.bldkey))
+            if (const int32_t code = pictures->NotifyImageRemoved(doc, image.bldkey))
                 ReportErrorOrLog(code, 0);
     }
     Document *document = KnownDocument(doc);

@@ -5,6 +5,7 @@
 #include "app/core/AppTxtHand.h"
 #include "app/core/ModAutomatOldPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/misc/ConfigW.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -133,6 +134,17 @@ int32_t ModPict::ReadConfiguration() {
     if (rc != 0)
         IxErrorAlert(rc);
     return 0;
+}
+
+int32_t ModPict::NotifyImageRemoved(const IxUIDRef &document, int32_t imageKey) {
+    VeskLayoutAppImpl *app = GetApp();
+    DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
+    if (!factory || !CentralConfig(factory).IsCustomer(kDunkaEdition))
+        return 0;
+    // Only images of template documents have a placement at the customer's.
+    if (!LoadVgbOfObject(factory, document))
+        return 0;
+    return ClientDunkaLogoMgr(factory).RemovePcsId(imageKey, m_customerUserId);
 }
 
 int32_t ModPict::ReadImageSettings() {

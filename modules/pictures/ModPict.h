@@ -53,6 +53,8 @@ public:
     int32_t GetAssetKeysShown() const override { return m_assetKeysShown; }
     void SetAssetKeysShown(int32_t shown) override { m_assetKeysShown = shown != 0; }
     int32_t GetScaleUsingVFS() const override { return m_scaleUsingVfs; }
+    // The customer edition's logo manager hears of an image removed from a template document.
+    [[nodiscard]] int32_t NotifyImageRemoved(const IxUIDRef &document, int32_t imageKey) override;
     int32_t IsDunkaConnector() const override { return m_customerConnector != nullptr; }
     [[nodiscard]] int32_t OpenImage(int32_t key, ZTPict2 *&image) override;
     ZTPictCon2 *GetPictCon() const override;

@@ -784,12 +784,19 @@ public:
         image = nullptr;
         return 0;
     }
-    int32_t ShowAssetKeys(const IxUIDRef &) override { return 0; }
-    int32_t HideAssetKeys(const IxUIDRef &) override { return 0; }
-    int32_t RecordImageDeleted(const IxUIDRef &, const IxUIDRef &item, int32_t imageKey) override {
-        deleted.push_back({item, imageKey});
+    int32_t NotifyImageRemoved(const IxUIDRef &document, int32_t imageKey) override {
+        deleted.push_back({document, imageKey});
         return 0;
     }
+    // The receiver reaches no images of its own: no connector, no files.
+    ZTPictCon2 *GetPictCon() const override { return nullptr; }
+    bool UseFpoFile(ZTPict2 *) const override { return false; }
+    int32_t GetImageFile(int32_t, int32_t, ZTWPath &) override { return kNoFiles; }
+    int32_t GetImageSize(int32_t, double &, double &) override { return kNoFiles; }
+    int32_t GetPixelSizeAndResolution(int32_t, int32_t &, int32_t &, int32_t &, int32_t &) override { return kNoFiles; }
+    int32_t GetPdfCrop() const override { return 0; }
+    int32_t GetPdfTransparency() const override { return 0; }
+    static constexpr int32_t kNoFiles = 0x7000D;
     std::vector<std::pair<IxUIDRef, int32_t>> deleted;
 };
 
@@ -841,7 +848,7 @@ TEST_F(AppLayoutItemsTest, TheFieldsAndDocumentsModulesHearOfPageChangesAndThePi
     receiver->OnPagesChanged(Doc(), 1, 3);
     EXPECT_EQ(documents->checked, std::vector<IxUIDRef>{Doc()});
     receiver->OnDeleteFromDoc(Doc(), deleted);
-    EXPECT_EQ(pictures->deleted, (std::vector<std::pair<IxUIDRef, int32_t>>{{picture, 77}}));
+    EXPECT_EQ(pictures->deleted, (std::vector<std::pair<IxUIDRef, int32_t>>{{Doc(), 77}}));
     // Fields of a document the system does not know are not its business.
     SlugDouble::Known() = IxUIDRef();
     receiver->Reserved27(Doc(), 6);

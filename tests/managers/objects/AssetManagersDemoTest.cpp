@@ -84,9 +84,11 @@ TEST_F(AssetManagersDemoTest, AssetTypesAndImagesThroughTheirManagers) {
     EXPECT_EQ(free, 0);
     ASSERT_EQ(images.IsFileNameFree(ZTWString(u"TULIPS.JPG"), free, 4000), 0);
     EXPECT_EQ(free, 1) << "its own file name in another case";
-    // A name another asset holds too is not free for either of them.
-    ASSERT_EQ(images.IsFileNameFree(ZTWString(u"KETTLE.JPG"), free, 4101), 0);
+    // A name another asset holds is not free, in any case.
+    ASSERT_EQ(images.IsFileNameFree(ZTWString(u"kettle.jpg"), free, 16100001), 0);
     EXPECT_EQ(free, 0);
+    ASSERT_EQ(images.IsFileNameFree(ZTWString(u"KETTLE.JPG"), free, 4101), 0);
+    EXPECT_EQ(free, 1);
 
     // Only a select of asset keys reaches the database; anything else is refused unrun.
     ZTKeyArr keys;
