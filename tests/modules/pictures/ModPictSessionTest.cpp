@@ -19,6 +19,8 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/string/ZTCodePage.h"
+#include "base/geometry/bitmap/ZTBitMap.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "base/io/file/ZTWPath.h"
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxSessionData.h"
@@ -31,6 +33,7 @@
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
 
+#include <Magick++.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -103,6 +106,8 @@ public:
     }
     int32_t GetAccessPath(int32_t kind, ZTWPath &path) override;
     int32_t Transfer(int32_t kind, const ZTWPath &target, int32_t flag) override;
+    // The thumbnail is the store's picture file, when it has one.
+    int32_t GetBitmap(int32_t kind, ZTBitMapRef &bitmap) override;
 
 private:
     StoreConnector &m_store;
@@ -133,7 +138,7 @@ public:
     }
 
     std::map<int32_t, Asset> assets;
-    std::string cache, source;
+    std::string cache, source, thumbnail;
     // (key, kind) of every transfer; the resolution each size in points was asked with.
     std::vector<std::pair<int32_t, int32_t>> transfers;
     std::vector<int32_t> sizeResolutions;
@@ -158,6 +163,20 @@ int32_t StoreImage::Transfer(int32_t kind, const ZTWPath &target, int32_t flag) 
     EXPECT_EQ(flag, 0);
     m_store.transfers.emplace_back(m_key, kind);
     return ZTWPath(W(WindowsText(m_store.source)), ZTWPath::PLATFORM_PATH_TYPE).CopyFile(target, 1);
+}
+
+int32_t StoreImage::GetBitmap(int32_t kind, ZTBitMapRef &bitmap) {
+    if (kind != kKindThumbnail || m_store.thumbnail.empty())
+        return ZTPict2::GetBitmap(kind, bitmap);
+    auto *loaded = new ZTBitMap;
+    if (const int32_t rc =
+            loaded->LoadFile(ZTWPath(W(WindowsText(m_store.thumbnail)), ZTWPath::PLATFORM_PATH_TYPE), 0, 1)) {
+        delete loaded;
+        return rc;
+    }
+    bitmap.Release();
+    bitmap.Attach(loaded);
+    return 0;
 }
 
 // The application's error handler, its log lines kept.
@@ -426,6 +445,32 @@ TEST_F(ModPictSessionTest, TheFileToPlaceIsTheFpoFileUnlessTheImageOrTheSettings
     EXPECT_EQ(PictGetPictureNames(keys, names, 0), 0);
     ASSERT_EQ(names.GetCount(), 2);
     EXPECT_EQ(Narrow(*names.GetTextAt(0)), "Blue teapot");
+}
+
+TEST_F(ModPictSessionTest, AThumbnailIsScaledToItsLongerSideOnlyWhenASizeIsAsked) {
+    Connect();
+    store.thumbnail = folder.Local("thumb.png");
+    Magick::Image picture(Magick::Geometry(200, 100), Magick::Color("red"));
+    picture.write(store.thumbnail);
+    ZTPict2 *opened = nullptr;
+    ASSERT_EQ(PictOpenImage(1, opened), 0);
+    std::unique_ptr<ZTPict2> image(opened);
+    const struct { int32_t size, width, height; } cases[] = {{50, 50, 25}, {0, 200, 100}, {400, 400, 200}};
+    for (const auto &c : cases) {
+        ZTBitMapRef bitmap;
+        ASSERT_EQ(PictGetThumbnail(image.get(), bitmap, c.size), 0) << c.size;
+        int32_t width = 0, height = 0;
+        bitmap.GetSize(width, height);
+        EXPECT_EQ(width, c.width) << c.size;
+        EXPECT_EQ(height, c.height) << c.size;
+        bitmap.Release();
+        bitmap.Detach();
+    }
+    // Without a thumbnail there is nothing to scale.
+    store.thumbnail.clear();
+    ZTBitMapRef none;
+    EXPECT_EQ(PictGetThumbnail(image.get(), none, 50), 0);
+    EXPECT_TRUE(none.IsEmpty());
 }
 
 TEST_F(ModPictSessionTest, WithoutThePicturesModuleTheFunctionsAnswerNothing) {
