@@ -11,7 +11,9 @@
 #include "modules/pictures/ZTPictCon2.h"
 
 #include "app/core/AppErrHand.h"
+#include "app/contracts/IModExport.h"
 #include "app/core/AppTxtHand.h"
+#include "app/core/ModVeskLayoutBase.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTWStrArr.h"
@@ -471,6 +473,30 @@ TEST_F(ModPictSessionTest, AThumbnailIsScaledToItsLongerSideOnlyWhenASizeIsAsked
     ZTBitMapRef none;
     EXPECT_EQ(PictGetThumbnail(image.get(), none, 50), 0);
     EXPECT_TRUE(none.IsEmpty());
+}
+
+// The export module as far as the pictures module reports to it.
+class ExportModule : public ModVeskLayoutBase, public IModExport {
+public:
+    ExportModule() : ModVeskLayoutBase(1016) {}
+    int32_t IsRunning() const override { return running; }
+    void WriteLogText(const ZTWString &text, int32_t flag) override {
+        lines.push_back(Narrow(text) + (flag ? " (failed)" : ""));
+    }
+    int32_t running = 0;
+    std::vector<std::string> lines;
+};
+
+TEST_F(ModPictSessionTest, ExportErrorsGoToTheExportsListOnlyWhileItExports) {
+    auto *exporter = new ExportModule; // the session's module list owns it
+    module->ReportExportError(W("before"), 0x80004);
+    exporter->running = 1;
+    module->ReportExportError(W("kettle.jpg: Asset has been deleted."), 0x80004);
+    module->ReportExportError(W("teapot.tif copied"), 0);
+    exporter->running = 0;
+    module->ReportExportError(W("after"), 0x80004);
+    EXPECT_EQ(exporter->lines,
+              (std::vector<std::string>{"kettle.jpg: Asset has been deleted. (failed)", "teapot.tif copied"}));
 }
 
 TEST_F(ModPictSessionTest, WithoutThePicturesModuleTheFunctionsAnswerNothing) {
