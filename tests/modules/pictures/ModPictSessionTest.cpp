@@ -27,6 +27,7 @@
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxSessionData.h"
 #include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxUIDRefList.h"
 #include "platform/sys/FileSystem.h"
 #include "services/vfs/FileManager.h"
 #include "tests/app/AppTestSession.h"
@@ -499,6 +500,22 @@ TEST_F(ModPictSessionTest, ExportErrorsGoToTheExportsListOnlyWhileItExports) {
               (std::vector<std::string>{"kettle.jpg: Asset has been deleted. (failed)", "teapot.tif copied"}));
 }
 
+TEST_F(ModPictSessionTest, TheMetadataLabelsCarryTheirSuffixOnlyWhenAsked) {
+    LBArray2 labels;
+    PictGetMetadataLabels(labels, 1);
+    ASSERT_EQ(labels.GetCount(), 22);
+    for (int32_t i = 0; i < labels.GetCount(); ++i)
+        EXPECT_EQ(labels.GetKeyAt(i), i + 1);
+    EXPECT_EQ(Narrow(*labels.GetTextAt(labels.FindKey(11))), "Camera (EXIF)");
+    EXPECT_EQ(Narrow(*labels.GetTextAt(labels.FindKey(1))), "Creator (XMP)");
+    EXPECT_EQ(Narrow(*labels.GetTextAt(labels.FindKey(22))), "zentavia article properties (XMP)");
+    // A second fill replaces the first.
+    PictGetMetadataLabels(labels, 0);
+    ASSERT_EQ(labels.GetCount(), 22);
+    EXPECT_EQ(Narrow(*labels.GetTextAt(labels.FindKey(11))), "Camera");
+    EXPECT_EQ(Narrow(*labels.GetTextAt(labels.FindKey(12))), "Date/Time");
+}
+
 TEST_F(ModPictSessionTest, WithoutThePicturesModuleTheFunctionsAnswerNothing) {
     Connect();
     modules.reset(); // deletes the module
@@ -519,6 +536,11 @@ TEST_F(ModPictSessionTest, WithoutThePicturesModuleTheFunctionsAnswerNothing) {
     ZTPict2 *image = nullptr;
     EXPECT_EQ(PictOpenImage(5, image), 0);
     EXPECT_EQ(image, nullptr);
+    LBArray2 labels;
+    PictGetMetadataLabels(labels, 1);
+    EXPECT_EQ(labels.GetCount(), 0);
+    IxUIDRefList boxes;
+    EXPECT_FALSE(PictGetImageBoxes(IxUIDRef(), boxes, nullptr));
 }
 
 TEST_F(ModPictSessionTest, TheLoginReadsTheCentralImageSettingsAndLogsTheResolutions) {
