@@ -42,4 +42,6 @@ public:
     // the PDF transparency.
     virtual int32_t GetPdfCrop() const = 0;
     virtual int32_t GetPdfTransparency() const = 0;
+    // The number of configured detail columns of an asset, the lines under a thumbnail.
+    virtual int32_t GetImageDetailCount() const = 0;
 };

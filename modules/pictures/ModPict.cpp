@@ -4,6 +4,7 @@
 #include "app/core/AppErrHand.h"
 #include "app/core/AppTxtHand.h"
 #include "app/core/ModAutomatOldPtr.h"
+#include "app/core/UnattendedWork.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTWStrArr.h"
@@ -319,6 +320,10 @@ int32_t ModPict::GetImageFile(int32_t key, int32_t kind, ZTWPath &path) {
     if (FileManager *files = app ? app->GetFileManager() : nullptr)
         files->ProtectImage(key, 1);
     return 0;
+}
+
+void ModPict::ReportExportError(const ZTWString &text, int32_t code) {
+    AddToExportLog(text, code != 0 ? 1 : 0);
 }
 
 ZTWString &ModPict::GetImageInfoValue(ZTWString &out, ZTPict2 *image, const ZTWString &label) {

@@ -65,6 +65,11 @@ public:
                                                     int32_t &yResolution) override;
     int32_t GetPdfCrop() const override { return m_pdfCrop; }
     int32_t GetPdfTransparency() const override { return m_pdfTransparency; }
+    int32_t GetImageDetailCount() const override { return m_imageDetails.GetCount(); }
+
+    // While the export module exports: the text into its list, a non-zero code marking the
+    // export as failed; nothing otherwise.
+    void ReportExportError(const ZTWString &text, int32_t code);
 
     // The value of one label of the reference's information list; empty when there is none.
     ZTWString &GetImageInfoValue(ZTWString &out, ZTPict2 *image, const ZTWString &label);

@@ -147,6 +147,8 @@ int32_t PictGetPixelSizeAndResolution(int32_t key, int32_t &width, int32_t &heig
 }
 
 bool PictGetImageBoxes(const IxUIDRef &scope, IxUIDRefList &boxes, const int32_t *key) {
+    if (ModPictPtr pictures; !pictures)
+        return false;
     IxImageBoxScan scan(key ? *key : 0);
     if (ScanScope(scan, scope) != 0 || scan.GetImageFrames(boxes) != 0)
         return false;
@@ -159,6 +161,8 @@ bool PictGetNestedImageBoxes(const IxUIDRef &scope, IxUIDRefList &boxes) {
 }
 
 bool PictScanImageBoxes(const IxUIDRef &scope, IxUIDRefList &withSlug, IxUIDRefList &withoutSlug) {
+    if (ModPictPtr pictures; !pictures)
+        return false;
     IxImageBoxScan scan;
     if (ScanScope(scan, scope) != 0 || scan.GetImageFrames(withSlug) != 0 ||
         scan.GetFramesWithoutSlug(withoutSlug) != 0)
@@ -167,6 +171,8 @@ bool PictScanImageBoxes(const IxUIDRef &scope, IxUIDRefList &withSlug, IxUIDRefL
 }
 
 bool PictGetImageKeys(const IxUIDRef &scope, ZTKeyArr &keys, int32_t) {
+    if (ModPictPtr pictures; !pictures)
+        return false;
     IxImageBoxScan scan;
     if (ScanScope(scan, scope) != 0 || scan.GetImageKeys(keys) != 0)
         return false;
@@ -267,6 +273,8 @@ int32_t PictGetPictureNames(const ZTKeyArr &keys, LBArray2 &names, int32_t sort)
 }
 
 void PictGetMetadataLabels(LBArray2 &labels, int32_t withSuffix) {
+    if (ModPictPtr pictures; !pictures)
+        return;
     static constexpr struct {
         int32_t id;
         const char16_t *label;

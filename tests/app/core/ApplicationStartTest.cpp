@@ -8,6 +8,7 @@
 #include "app/core/ModVeskLayoutAppUI.h"
 #include "app/core/ModVeskLayoutBase.h"
 #include "app/core/ModuleMakerSlots.h"
+#include "app/core/PictureInterfaceSeam.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ConfigW.h"
 #include "base/core/string/ZTWString.h"
@@ -27,6 +28,7 @@
 
 #include "tests/app/AppTestSession.h"
 #include "tests/app/SettingsContextStandIns.h"
+#include "modules/pictures/CiPicIFace.h"
 
 #include <gtest/gtest.h>
 
@@ -545,6 +547,38 @@ TEST_F(ApplicationStartTest, TheSmallSlotsKeepWhatTheyAreGiven) {
     EXPECT_EQ(IxPlugin::GetPluginId(), 0xAD200);
     EXPECT_EQ(U(app->GetName()), u"VESK CS");
     EXPECT_EQ(U(app->GetConfigName()), u"CS");
+}
+
+// The pictures library's view of the application: made at the start before any module, kept
+// until the shutdown; a maker that makes none ends the start.
+TEST_F(ApplicationStartTest, TheStartMakesThePictureInterfaceBeforeTheModulesAndTheShutdownDeletesIt) {
+    FILL(ModConfigMakerSlot, &MakeRecording<1013>);
+    {
+        testsupport::ScopedSlot<PictureInterfaceMaker> pictures{CreatePictureInterfaceSlot, &MakePictureInterface};
+        Make();
+        ASSERT_EQ(app->Startup(), 0);
+        auto *made = dynamic_cast<CiPicIFace *>(app->GetPictureInterface());
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->GetErrorHandler(), app->GetErrorHandler()) << "it answers for this application";
+        EXPECT_EQ(made->GetIniConfig(), app->GetConfig());
+        ASSERT_EQ(app->Shutdown(), 0);
+        EXPECT_EQ(app->GetPictureInterface(), nullptr);
+        app.reset();
+        delete g_modules;
+        g_modules = new IxModuleManager;
+        g_calls.clear();
+    }
+    {
+        testsupport::ScopedSlot<PictureInterfaceMaker> none{
+            CreatePictureInterfaceSlot, [](VeskLayoutAppImpl *) -> IPictureInterface * { return nullptr; }};
+        Make();
+        EXPECT_EQ(app->Startup(), 0x70019);
+        EXPECT_TRUE(RegisteredIds().empty()) << "no module is made";
+    }
+    // Without a maker the application has none and starts all the same.
+    Make();
+    ASSERT_EQ(app->Startup(), 0);
+    EXPECT_EQ(app->GetPictureInterface(), nullptr);
 }
 
 } // namespace application_start_test

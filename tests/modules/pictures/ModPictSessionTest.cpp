@@ -11,7 +11,9 @@
 #include "modules/pictures/ZTPictCon2.h"
 
 #include "app/core/AppErrHand.h"
+#include "app/contracts/IModExport.h"
 #include "app/core/AppTxtHand.h"
+#include "app/core/ModVeskLayoutBase.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTWStrArr.h"
@@ -19,10 +21,13 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/string/ZTCodePage.h"
+#include "base/geometry/bitmap/ZTBitMap.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "base/io/file/ZTWPath.h"
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxSessionData.h"
 #include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxUIDRefList.h"
 #include "platform/sys/FileSystem.h"
 #include "services/vfs/FileManager.h"
 #include "tests/app/AppTestSession.h"
@@ -31,6 +36,7 @@
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
 
+#include <Magick++.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -103,6 +109,8 @@ public:
     }
     int32_t GetAccessPath(int32_t kind, ZTWPath &path) override;
     int32_t Transfer(int32_t kind, const ZTWPath &target, int32_t flag) override;
+    // The thumbnail is the store's picture file, when it has one.
+    int32_t GetBitmap(int32_t kind, ZTBitMapRef &bitmap) override;
 
 private:
     StoreConnector &m_store;
@@ -133,7 +141,7 @@ public:
     }
 
     std::map<int32_t, Asset> assets;
-    std::string cache, source;
+    std::string cache, source, thumbnail;
     // (key, kind) of every transfer; the resolution each size in points was asked with.
     std::vector<std::pair<int32_t, int32_t>> transfers;
     std::vector<int32_t> sizeResolutions;
@@ -158,6 +166,20 @@ int32_t StoreImage::Transfer(int32_t kind, const ZTWPath &target, int32_t flag) 
     EXPECT_EQ(flag, 0);
     m_store.transfers.emplace_back(m_key, kind);
     return ZTWPath(W(WindowsText(m_store.source)), ZTWPath::PLATFORM_PATH_TYPE).CopyFile(target, 1);
+}
+
+int32_t StoreImage::GetBitmap(int32_t kind, ZTBitMapRef &bitmap) {
+    if (kind != kKindThumbnail || m_store.thumbnail.empty())
+        return ZTPict2::GetBitmap(kind, bitmap);
+    auto *loaded = new ZTBitMap;
+    if (const int32_t rc =
+            loaded->LoadFile(ZTWPath(W(WindowsText(m_store.thumbnail)), ZTWPath::PLATFORM_PATH_TYPE), 0, 1)) {
+        delete loaded;
+        return rc;
+    }
+    bitmap.Release();
+    bitmap.Attach(loaded);
+    return 0;
 }
 
 // The application's error handler, its log lines kept.
@@ -428,6 +450,72 @@ TEST_F(ModPictSessionTest, TheFileToPlaceIsTheFpoFileUnlessTheImageOrTheSettings
     EXPECT_EQ(Narrow(*names.GetTextAt(0)), "Blue teapot");
 }
 
+TEST_F(ModPictSessionTest, AThumbnailIsScaledToItsLongerSideOnlyWhenASizeIsAsked) {
+    Connect();
+    store.thumbnail = folder.Local("thumb.png");
+    Magick::Image picture(Magick::Geometry(200, 100), Magick::Color("red"));
+    picture.write(store.thumbnail);
+    ZTPict2 *opened = nullptr;
+    ASSERT_EQ(PictOpenImage(1, opened), 0);
+    std::unique_ptr<ZTPict2> image(opened);
+    const struct { int32_t size, width, height; } cases[] = {{50, 50, 25}, {0, 200, 100}, {400, 400, 200}};
+    for (const auto &c : cases) {
+        ZTBitMapRef bitmap;
+        ASSERT_EQ(PictGetThumbnail(image.get(), bitmap, c.size), 0) << c.size;
+        int32_t width = 0, height = 0;
+        bitmap.GetSize(width, height);
+        EXPECT_EQ(width, c.width) << c.size;
+        EXPECT_EQ(height, c.height) << c.size;
+        bitmap.Release();
+        bitmap.Detach();
+    }
+    // Without a thumbnail there is nothing to scale.
+    store.thumbnail.clear();
+    ZTBitMapRef none;
+    EXPECT_EQ(PictGetThumbnail(image.get(), none, 50), 0);
+    EXPECT_TRUE(none.IsEmpty());
+}
+
+// The export module as far as the pictures module reports to it.
+class ExportModule : public ModVeskLayoutBase, public IModExport {
+public:
+    ExportModule() : ModVeskLayoutBase(1016) {}
+    int32_t IsRunning() const override { return running; }
+    void WriteLogText(const ZTWString &text, int32_t flag) override {
+        lines.push_back(Narrow(text) + (flag ? " (failed)" : ""));
+    }
+    int32_t running = 0;
+    std::vector<std::string> lines;
+};
+
+TEST_F(ModPictSessionTest, ExportErrorsGoToTheExportsListOnlyWhileItExports) {
+    auto *exporter = new ExportModule; // the session's module list owns it
+    module->ReportExportError(W("before"), 0x80004);
+    exporter->running = 1;
+    module->ReportExportError(W("kettle.jpg: Asset has been deleted."), 0x80004);
+    module->ReportExportError(W("teapot.tif copied"), 0);
+    exporter->running = 0;
+    module->ReportExportError(W("after"), 0x80004);
+    EXPECT_EQ(exporter->lines,
+              (std::vector<std::string>{"kettle.jpg: Asset has been deleted. (failed)", "teapot.tif copied"}));
+}
+
+TEST_F(ModPictSessionTest, TheMetadataLabelsCarryTheirSuffixOnlyWhenAsked) {
+    LBArray2 labels;
+    PictGetMetadataLabels(labels, 1);
+    ASSERT_EQ(labels.GetCount(), 22);
+    for (int32_t i = 0; i < labels.GetCount(); ++i)
+        EXPECT_EQ(labels.GetKeyAt(i), i + 1);
+    EXPECT_EQ(Narrow(*labels.GetTextAt(labels.FindKey(11))), "Camera (EXIF)");
+    EXPECT_EQ(Narrow(*labels.GetTextAt(labels.FindKey(1))), "Creator (XMP)");
+    EXPECT_EQ(Narrow(*labels.GetTextAt(labels.FindKey(22))), "zentavia article properties (XMP)");
+    // A second fill replaces the first.
+    PictGetMetadataLabels(labels, 0);
+    ASSERT_EQ(labels.GetCount(), 22);
+    EXPECT_EQ(Narrow(*labels.GetTextAt(labels.FindKey(11))), "Camera");
+    EXPECT_EQ(Narrow(*labels.GetTextAt(labels.FindKey(12))), "Date/Time");
+}
+
 TEST_F(ModPictSessionTest, WithoutThePicturesModuleTheFunctionsAnswerNothing) {
     Connect();
     modules.reset(); // deletes the module
@@ -448,6 +536,11 @@ TEST_F(ModPictSessionTest, WithoutThePicturesModuleTheFunctionsAnswerNothing) {
     ZTPict2 *image = nullptr;
     EXPECT_EQ(PictOpenImage(5, image), 0);
     EXPECT_EQ(image, nullptr);
+    LBArray2 labels;
+    PictGetMetadataLabels(labels, 1);
+    EXPECT_EQ(labels.GetCount(), 0);
+    IxUIDRefList boxes;
+    EXPECT_FALSE(PictGetImageBoxes(IxUIDRef(), boxes, nullptr));
 }
 
 TEST_F(ModPictSessionTest, TheLoginReadsTheCentralImageSettingsAndLogsTheResolutions) {

@@ -164,10 +164,11 @@ TEST(ModPictSettingsTest, TheDetailColumnsAreAssetRowColumnsTheTypeNameAndTheClu
     ASSERT_GE(expected[0], 0);
     EXPECT_EQ(module.GetImageDetailList().GetColumns(), expected);
     EXPECT_EQ(module.GetImageDetailList().GetCount(), 4);
+    EXPECT_EQ(static_cast<const IModPict &>(module).GetImageDetailCount(), 4);
 
     // Logout empties the list and forgets the connector.
     module.ResetState();
-    EXPECT_EQ(module.GetImageDetailList().GetCount(), 0);
+    EXPECT_EQ(module.GetImageDetailCount(), 0);
     EXPECT_EQ(module.GetConnector(), nullptr);
 }
 

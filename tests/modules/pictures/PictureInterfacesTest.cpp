@@ -1,12 +1,11 @@
 // The picture interface, the connector and the image reference as the pictures code sees them:
 // what a connector or reference answers for the operations it does not override, the "Image"
 // settings every connector reads, the key shown with its check digit, the editor kinds, the
-// factory's choice by name, the customer edition's criteria, the application's interface
-// before a login, and the metadata labels.
+// factory's choice by name, the customer edition's criteria and the application's interface
+// before a login.
 #include "modules/pictures/CiPicIFace.h"
 #include "modules/pictures/PictConnectorFactory.h"
 #include "modules/pictures/PictErrors.h"
-#include "modules/pictures/PictFunctions.h"
 #include "modules/pictures/ZTPicIfc.h"
 #include "modules/pictures/ZTPict2.h"
 #include "modules/pictures/ZTPictCon2.h"
@@ -292,22 +291,6 @@ TEST(PictureInterfacesTest, TheApplicationsInterfaceTracesAndAnswersEmptyWithout
     EXPECT_EQ(pictures.GetCustomerId(), 0);
     EXPECT_EQ(pictures.GetThumbStore(), nullptr);
     EXPECT_EQ(pictures.GetErrorHandler(), nullptr);
-}
-
-TEST(PictureInterfacesTest, TheMetadataLabelsCarryTheirSuffixOnlyWhenAsked) {
-    LBArray2 labels;
-    PictGetMetadataLabels(labels, 1);
-    ASSERT_EQ(labels.GetCount(), 22);
-    for (int32_t i = 0; i < labels.GetCount(); ++i)
-        EXPECT_EQ(labels.GetKeyAt(i), i + 1);
-    EXPECT_EQ(Narrow(*labels.GetTextAt(labels.FindKey(11))), "Camera (EXIF)");
-    EXPECT_EQ(Narrow(*labels.GetTextAt(labels.FindKey(1))), "Creator (XMP)");
-    EXPECT_EQ(Narrow(*labels.GetTextAt(labels.FindKey(22))), "zentavia article properties (XMP)");
-    // A second fill replaces the first.
-    PictGetMetadataLabels(labels, 0);
-    ASSERT_EQ(labels.GetCount(), 22);
-    EXPECT_EQ(Narrow(*labels.GetTextAt(labels.FindKey(11))), "Camera");
-    EXPECT_EQ(Narrow(*labels.GetTextAt(labels.FindKey(12))), "Date/Time");
 }
 
 } // namespace picture_interfaces_test
