@@ -796,6 +796,7 @@ public:
     int32_t GetPixelSizeAndResolution(int32_t, int32_t &, int32_t &, int32_t &, int32_t &) override { return kNoFiles; }
     int32_t GetPdfCrop() const override { return 0; }
     int32_t GetPdfTransparency() const override { return 0; }
+    int32_t GetImageDetailCount() const override { return 0; }
     static constexpr int32_t kNoFiles = 0x7000D;
     std::vector<std::pair<IxUIDRef, int32_t>> deleted;
 };
