@@ -3,6 +3,10 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/SubErrHand.h"
+#include "datamodel/artData.h"
+#include "datamodel/ftyData.h"
+#include "datamodel/proData.h"
+#include "datamodel/prsData.h"
 #include "modules/fields/FieldAggregates.h"
 #include "modules/fields/FieldNameTable.h"
 #include "modules/fields/FieldRecordReader.h"
@@ -12,6 +16,30 @@
 
 FieldExecutor::FieldExecutor(Document *document, char kind, FieldRecordReader &reader)
     : m_document(document), m_kind(kind), m_reader(reader) {}
+
+void FieldExecutor::SetElementContext(const proKeyObj &element) {
+    m_context.elementKey = element.prokeyi;
+    m_context.variantKey = element.prokavkeyi;
+}
+
+void FieldExecutor::SetArticleContext(const proKeyObj &element, const artKeyObj &article) {
+    m_context.elementKey = element.prokeyi;
+    m_context.variantKey = article.artkavkeyi;
+    m_context.articleKey = article.artkeyi;
+}
+
+void FieldExecutor::SetPriceContext(const proKeyObj &element, const prsKeyObj &price) {
+    m_context.elementKey = element.prokeyi;
+    m_context.variantKey = price.prskavkeyi;
+    m_context.articleKey = price.prsartkeyi;
+    m_context.priceNumber = price.prsnums;
+}
+
+void FieldExecutor::SetAttributeContext(const proKeyObj &element, const artKeyObj &article,
+                                        const ftyKeyObj &attributeType) {
+    SetArticleContext(element, article);
+    m_context.attributeTypeKey = attributeType.ftykeyi;
+}
 
 void FieldExecutor::SetContext(int32_t variantKey, int32_t elementKey, int32_t articleKey, int16_t priceNumber,
                                int32_t attributeTypeKey) {

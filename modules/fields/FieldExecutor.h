@@ -12,6 +12,10 @@
 class Document;
 class FieldRecordReader;
 class LBArray2;
+class artKeyObj;
+class ftyKeyObj;
+class proKeyObj;
+class prsKeyObj;
 
 class FieldExecutor : public ZTExecutor2 {
 public:
@@ -20,6 +24,12 @@ public:
     // document and reader are not owned.
     FieldExecutor(Document *document, char kind, FieldRecordReader &reader);
 
+    // The context from key objects: the catalogue variant comes from the record's own key
+    // (the article's, the price's), the element key from the element.
+    void SetElementContext(const proKeyObj &element);
+    void SetArticleContext(const proKeyObj &element, const artKeyObj &article);
+    void SetPriceContext(const proKeyObj &element, const prsKeyObj &price);
+    void SetAttributeContext(const proKeyObj &element, const artKeyObj &article, const ftyKeyObj &attributeType);
     void SetContext(int32_t variantKey, int32_t elementKey, int32_t articleKey, int16_t priceNumber,
                     int32_t attributeTypeKey);
     const FieldScriptContext &GetContext() const { return m_context; }

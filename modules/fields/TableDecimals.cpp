@@ -2,6 +2,8 @@
 
 #include "managers/objects/LComponent.h"
 
+#include <string>
+
 namespace table_decimals {
 
 constexpr int16_t kFieldTypeText = 1;
@@ -51,6 +53,26 @@ bool ReadsAsNumber(const ZTWString &text, char16_t separator) {
             ++digits;
     }
     return i == n && digits > 0;
+}
+
+ColumnPrecisionStep DecideColumnPrecision(int32_t places, int16_t fieldType, const ZTWString &text,
+                                          char16_t separator) {
+    if (places == table_decimals::kNotNumeric)
+        return ColumnPrecisionStep::NoTrim;
+    if (places < 0)
+        return ColumnPrecisionStep::Calculate;
+    if (fieldType == table_decimals::kFieldTypeText && (text.IsEmpty() || !ReadsAsNumber(text, separator)))
+        return ColumnPrecisionStep::Keep;
+    return places < CountSignificantDecimals(text, separator) ? ColumnPrecisionStep::Recalculate
+                                                              : ColumnPrecisionStep::Keep;
+}
+
+ZTWString ColumnPrecisionLogLine(ColumnPrecisionStep step, int64_t tableId) {
+    ZTWString line(step == ColumnPrecisionStep::Calculate ? u"Calculate" : u"Recalculate");
+    line.Append(u" minimum float precisions in table id = ");
+    for (const char digit : std::to_string(tableId))
+        line.AppendChar(static_cast<char16_t>(digit));
+    return line;
 }
 
 TableDecimalScan::TableDecimalScan(LComponent &component, int32_t cacheKey, char16_t separator)

@@ -22,6 +22,14 @@ void TruncateDecimals(int32_t places, ZTWString &text, char16_t separator);
 // An optional sign, digits and at most one separator with digits around it.
 bool ReadsAsNumber(const ZTWString &text, char16_t separator);
 
+// What the column precision of a table placeholder asks for, from the stored places of its
+// field: -2 never trims; below 0 the table is scanned; 0 or more is scanned again when the text
+// has more decimals than stored (a text field only when it reads as a number).
+enum class ColumnPrecisionStep { Keep, Calculate, Recalculate, NoTrim };
+ColumnPrecisionStep DecideColumnPrecision(int32_t places, int16_t fieldType, const ZTWString &text, char16_t separator);
+// The log line that opens a scan of the table.
+ZTWString ColumnPrecisionLogLine(ColumnPrecisionStep step, int64_t tableId);
+
 // The decisions of one scan over the placeholders of a table, stored in the component's
 // decimal cache under the cache key. A field stays open while its cells are numeric, so later
 // cells can raise its count; the first non-numeric cell decides it as -2 for good.

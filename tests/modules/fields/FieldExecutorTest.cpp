@@ -5,6 +5,10 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/io/expr/ZTParser2.h"
+#include "datamodel/artData.h"
+#include "datamodel/ftyData.h"
+#include "datamodel/proData.h"
+#include "datamodel/prsData.h"
 #include "modules/fields/FieldRecordReader.h"
 #include "tests/support/ErrorRecorder.h"
 
@@ -100,6 +104,31 @@ TEST_F(FieldExecutorTest, DatabaseVariablesAreReadOnceFromTheContext) {
     EXPECT_EQ(reader.asked[0].context.elementKey, 2000);
     EXPECT_EQ(reader.asked[0].context.articleKey, 3000);
     EXPECT_EQ(reader.asked[0].context.priceNumber, 2);
+}
+
+TEST_F(FieldExecutorTest, KeyObjectsSetTheContextFromTheirOwnColumns) {
+    FieldExecutor executor(nullptr, '4', reader);
+    const FieldScriptContext &context = executor.GetContext();
+    EXPECT_EQ(context.variantKey + context.elementKey + context.articleKey + context.priceNumber +
+                  context.attributeTypeKey,
+              0);
+    // The element's variant names the context only when nothing below it does.
+    executor.SetElementContext(proKeyObj(2000, 100));
+    EXPECT_EQ(context.elementKey, 2000);
+    EXPECT_EQ(context.variantKey, 100);
+    executor.SetArticleContext(proKeyObj(2000, 100), artKeyObj(3000, 101));
+    EXPECT_EQ(context.variantKey, 101);
+    EXPECT_EQ(context.articleKey, 3000);
+    executor.SetPriceContext(proKeyObj(2001, 100), prsKeyObj(3001, 102, 4));
+    EXPECT_EQ(context.elementKey, 2001);
+    EXPECT_EQ(context.variantKey, 102);
+    EXPECT_EQ(context.articleKey, 3001);
+    EXPECT_EQ(context.priceNumber, 4);
+    executor.SetAttributeContext(proKeyObj(2002, 100), artKeyObj(3002, 103), ftyKeyObj(77));
+    EXPECT_EQ(context.elementKey, 2002);
+    EXPECT_EQ(context.variantKey, 103);
+    EXPECT_EQ(context.articleKey, 3002);
+    EXPECT_EQ(context.attributeTypeKey, 77);
 }
 
 TEST_F(FieldExecutorTest, DeclaredVariablesHideTheDatabase) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace TableDecimalsTest {
 
@@ -60,6 +61,45 @@ TEST(TableDecimals, NumbersHaveDigitsAndAtMostOneSeparator) {
     EXPECT_FALSE(ReadsAsNumber(ZTWString(u"-"), u'.'));
     EXPECT_FALSE(ReadsAsNumber(ZTWString(u""), u'.'));
     EXPECT_FALSE(ReadsAsNumber(ZTWString(u"S"), u'.'));
+}
+
+TEST(TableDecimals, TheStoredPlacesDecideWhetherTheTableIsScanned) {
+    using Step = ColumnPrecisionStep;
+    const struct {
+        int32_t places;
+        int16_t type;
+        const char16_t *text;
+        Step step;
+    } cases[] = {
+        {-2, 3, u"1.25", Step::NoTrim},     {-1, 1, u"large", Step::Calculate}, {-1, 3, u"", Step::Calculate},
+        {1, 3, u"1.25", Step::Recalculate}, {2, 3, u"1.25", Step::Keep},        {2, 3, u"1.250", Step::Keep},
+        {0, 1, u"3.5", Step::Recalculate},  {0, 1, u"large.5", Step::Keep},     {0, 1, u"", Step::Keep},
+        {0, 1, u"3", Step::Keep},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(DecideColumnPrecision(c.places, c.type, ZTWString(c.text), u'.'), c.step) << c.places;
+    EXPECT_EQ(Text(ColumnPrecisionLogLine(Step::Calculate, 5000000000LL)),
+              u"Calculate minimum float precisions in table id = 5000000000");
+    EXPECT_EQ(Text(ColumnPrecisionLogLine(Step::Recalculate, -3)),
+              u"Recalculate minimum float precisions in table id = -3");
+}
+
+TEST(TableDecimals, CellsOfAScannedColumnShowTheSamePlaces) {
+    // 1.500, 2.250 and 3: two places; the value without separator is not cut.
+    LComponent component(nullptr, komData());
+    TableDecimalScan scan(component, 101, u'.');
+    const char16_t *cells[] = {u"1.500", u"2.250", u"3"};
+    for (const char16_t *cell : cells)
+        scan.Observe(7, true, 3, ZTWString(cell));
+    const int32_t places = component.GetTableDecimals(101, 7);
+    ASSERT_EQ(places, 2);
+    std::vector<std::u16string> shown;
+    for (const char16_t *cell : cells) {
+        ZTWString text(cell);
+        TruncateDecimals(places, text, u'.');
+        shown.push_back(Text(text));
+    }
+    EXPECT_EQ(shown, (std::vector<std::u16string>{u"1.50", u"2.25", u"3"}));
 }
 
 class TableDecimalScanTest : public ::testing::Test {
