@@ -1,5 +1,6 @@
 #include "modules/fields/FieldAggregates.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/value/ZTNumber.h"
 
 #include <string>
@@ -41,7 +42,7 @@ bool FieldAggregateByName(const ZTWString &name, FieldAggregate &out) {
 
 ZTWString TrimmedFixedText(double value) {
     ZTNumber number;
-    (void)number.SetDouble(value); // a repaired text is still the value's text
+    ZTDiscard(number.SetDouble(value), "a repaired text is still the value's text");
     std::string text = number.GetText().GetText();
     const auto point = text.find('.');
     if (point != std::string::npos) {

@@ -1,6 +1,7 @@
 #include "modules/fields/FieldExecutor.h"
 
 #include "base/core/container/LBArray2.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/SubErrHand.h"
 #include "datamodel/artData.h"
@@ -99,6 +100,6 @@ int32_t FieldExecutor::CallFunction(ZTWString name, const LBArray2 &args, ZTWStr
     const ZTWString warning = FieldAggregateWarning(name, undefined, counts);
     SubErrHand *log = SubErrHand::GetInstance();
     if (!warning.IsEmpty() && log)
-        (void)log->WriteLog(warning); // the log line is a note; the result stands
+        ZTDiscard(log->WriteLog(warning), "the log line is a note; the result stands");
     return 0;
 }

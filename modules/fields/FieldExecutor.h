@@ -36,8 +36,8 @@ public:
     Document *GetDocument() const { return m_document; }
     char GetKind() const { return m_kind; }
 
-    int32_t GetVariable(ZTWString name, ZTWString &out) override;
-    int32_t CallFunction(ZTWString name, const LBArray2 &args, ZTWString &out) override;
+    [[nodiscard]] int32_t GetVariable(ZTWString name, ZTWString &out) override;
+    [[nodiscard]] int32_t CallFunction(ZTWString name, const LBArray2 &args, ZTWString &out) override;
 
 private:
     Document *m_document;
