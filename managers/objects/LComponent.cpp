@@ -74,6 +74,8 @@ void LComponent::Assign(const LComponent &other) {
     m_cacheOwner = nullptr;
     m_cacheKeys.FreeBlock();
     m_cacheValues.FreeBlock();
+    m_decimalsKey = 0;
+    m_tableDecimals.clear();
 }
 
 int32_t LComponent::SetData(const komData &row, int32_t loaded) {
@@ -583,4 +585,19 @@ int32_t LComponent::RemoveComponentAssignments(const ZTKeyArr &keep, const proKe
             assignment->State().Change(4);
     }
     return rc;
+}
+
+int32_t LComponent::GetTableDecimals(int32_t cacheKey, int64_t fieldId) const {
+    if (cacheKey != m_decimalsKey)
+        return -1;
+    const auto found = m_tableDecimals.find(fieldId);
+    return found != m_tableDecimals.end() ? found->second : -1;
+}
+
+void LComponent::SetTableDecimals(int32_t cacheKey, int64_t fieldId, int32_t places) {
+    if (cacheKey != m_decimalsKey) {
+        m_tableDecimals.clear();
+        m_decimalsKey = cacheKey;
+    }
+    m_tableDecimals[fieldId] = places;
 }

@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 
 class Element;
 class ZTBinary;
@@ -143,6 +144,13 @@ public:
     // Another owner empties the cache first.
     int32_t StoreCachedValue(const void *owner, int64_t key, int32_t value);
 
+    // Decimal places per placeholder field of the table this component holds, for one cache
+    // key (the catalogue variant of the request) at a time: places 0 or more, -2 for a field
+    // that is not numeric there, -1 when unknown or asked under another key. Storing under
+    // another key starts the map afresh.
+    int32_t GetTableDecimals(int32_t cacheKey, int64_t fieldId) const;
+    void SetTableDecimals(int32_t cacheKey, int64_t fieldId, int32_t places);
+
     // The element the component shows, in a catalogue variant; borrowed, or null.
     Element *GetElement(int32_t variantKey) const;
     // The stacking order in a variant, with the fallbacks to the own variant, the own order
@@ -203,4 +211,6 @@ private:
     const void *m_cacheOwner = nullptr; // not owned
     ZTKey64Arr m_cacheKeys;
     ZTKey64Arr m_cacheValues;
+    int32_t m_decimalsKey = 0;
+    std::map<int64_t, int32_t> m_tableDecimals;
 };

@@ -3,6 +3,7 @@
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/value/ZTDatum.h"
 #include "datamodel/fdfData.h"
+#include "db/UserFld2.h"
 #include "managers/objects/FieldDef.h"
 #include "managers/objects/NumberTexts.h"
 #include "platform/sys/LocaleInfo.h"
@@ -83,6 +84,16 @@ ZTWString FormatFieldValueForDisplay(const ZTWString &text, const FieldDef &defi
 ZTWString ConvertFieldValueForStorage(const ZTWString &text, const FieldDef &definition, int32_t skipEmpty,
                                       int32_t keepAmounts) {
     return ConvertTypedValueForStorage(text, definition.GetData().fdftyps, skipEmpty, keepAmounts);
+}
+
+ZTWString FormatColumnValueForDisplay(const ZTWString &text, const UserFld2 &column, int32_t skipEmpty,
+                                      int32_t keepAmounts) {
+    return FormatTypedValueForDisplay(text, column.type, skipEmpty, keepAmounts);
+}
+
+ZTWString ConvertColumnValueForStorage(const ZTWString &text, const UserFld2 &column, int32_t skipEmpty,
+                                       int32_t keepAmounts) {
+    return ConvertTypedValueForStorage(text, column.type, skipEmpty, keepAmounts);
 }
 
 // With the convert switch off, the text as it is; on, the display form without an empty amount

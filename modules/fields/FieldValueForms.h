@@ -10,6 +10,7 @@
 #include <cstdint>
 
 class FieldDef;
+class UserFld2;
 
 // Field types with a stored form of their own.
 constexpr int16_t kFieldTypeDate = 4;
@@ -34,6 +35,11 @@ ZTWString FormatFieldValueForDisplay(const ZTWString &text, const FieldDef &defi
                                      int32_t keepAmounts);
 ZTWString ConvertFieldValueForStorage(const ZTWString &text, const FieldDef &definition, int32_t skipEmpty,
                                       int32_t keepAmounts);
+// The same by a list column's description (its type).
+ZTWString FormatColumnValueForDisplay(const ZTWString &text, const UserFld2 &column, int32_t skipEmpty,
+                                      int32_t keepAmounts);
+ZTWString ConvertColumnValueForStorage(const ZTWString &text, const UserFld2 &column, int32_t skipEmpty,
+                                       int32_t keepAmounts);
 
 // The business objects' field formatters (FieldTextFormatterSlot, FieldTextParserSlot,
 // FieldValueFormatterSlot), with the switches those pass: with convert 0 the text as it is.

@@ -3,6 +3,7 @@
 // conversions reached through the business objects' formatters once the module installed them.
 #include "base/core/string/ZTCodePage.h"
 #include "datamodel/fdfData.h"
+#include "db/UserFld2.h"
 #include "managers/objects/FieldDef.h"
 #include "modules/fields/FieldValueForms.h"
 #include "tests/base/core/value/ZTDatumTestEnv.h"
@@ -23,6 +24,12 @@ FieldDef Definition(int16_t type) {
     fdfData row;
     row.fdftyps = type;
     return FieldDef(nullptr, row, 1);
+}
+
+UserFld2 Column(int16_t type) {
+    UserFld2 column(W("prsvf1c"), 1, 20);
+    column.type = type;
+    return column;
 }
 
 struct Case {
@@ -53,6 +60,9 @@ TEST(FieldValueFormsTest, DisplayFormsInAGermanLocale) {
             << c.text << " type " << c.type;
         EXPECT_EQ(Narrow(FormatFieldValueForDisplay(W(c.text), Definition(c.type), c.skipEmpty, c.keepAmounts)), c.expected)
             << c.text << " type " << c.type;
+        EXPECT_EQ(Narrow(FormatColumnValueForDisplay(W(c.text), Column(c.type), c.skipEmpty, c.keepAmounts)),
+                  c.expected)
+            << c.text << " type " << c.type;
     }
 }
 
@@ -75,6 +85,9 @@ TEST(FieldValueFormsTest, StoredFormsInAGermanLocale) {
         EXPECT_EQ(Narrow(ConvertTypedValueForStorage(W(c.text), c.type, c.skipEmpty, c.keepAmounts)), c.expected)
             << c.text << " type " << c.type;
         EXPECT_EQ(Narrow(ConvertFieldValueForStorage(W(c.text), Definition(c.type), c.skipEmpty, c.keepAmounts)), c.expected)
+            << c.text << " type " << c.type;
+        EXPECT_EQ(Narrow(ConvertColumnValueForStorage(W(c.text), Column(c.type), c.skipEmpty, c.keepAmounts)),
+                  c.expected)
             << c.text << " type " << c.type;
     }
 }
