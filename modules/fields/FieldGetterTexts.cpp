@@ -1,5 +1,7 @@
 #include "modules/fields/FieldGetterTexts.h"
 
+#include "managers/sql/VeskNGErrors.h"
+
 #include <string>
 
 namespace {
@@ -170,7 +172,7 @@ FieldSample FieldGetterTexts::ElementSample(char16_t kind, char16_t field) {
         sample.text = Labelled(u"Element field ", field - u'K' + 1);
         return sample;
     }
-    sample.rc = kPlaceholderEmpty;
+    sample.rc = VESKNGERR_PZH_EMPTY;
     sample.tag = 3;
     return sample;
 }
@@ -223,7 +225,7 @@ FieldSample FieldGetterTexts::PriceSample(char16_t field, const ZTWString &fract
     }
     const PriceFieldLetter letter = PriceLetter(field);
     if (letter.index < 0) {
-        sample.rc = kPlaceholderEmpty;
+        sample.rc = VESKNGERR_PZH_EMPTY;
         sample.tag = 2;
         return sample;
     }

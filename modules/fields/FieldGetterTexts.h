@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-// A sample text with its code: 0, or 0xE0003 with the getter's tag for the log.
+// A sample text with its code: 0, or VESKNGERR_PZH_EMPTY with the getter's tag for the log.
 struct FieldSample {
     int32_t rc = 0;
     int32_t tag = 0;
@@ -27,8 +27,6 @@ struct PriceFieldLetter {
 
 class FieldGetterTexts {
 public:
-    static constexpr int32_t kPlaceholderEmpty = 0xE0003;
-
     // A reference list as the references operation gives it: a first entry 0 is no reference.
     static void DropLeadingZero(std::vector<int32_t> &numbers);
     // The separator of the reference fields: with more than one number the template's separator

@@ -81,5 +81,5 @@ public:
     // A script's result for a field of the type: a price that reads as a number keeps type 6 in
     // the stored form; a price that does not, and every other type, becomes text (type 1) as it
     // is. A result that is no number is no error of the field.
-    static int32_t ConvertScriptResult(ZTWString &text, int16_t &fieldType);
+    [[nodiscard]] static int32_t ConvertScriptResult(ZTWString &text, int16_t &fieldType);
 };

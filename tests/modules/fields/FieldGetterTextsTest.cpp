@@ -1,5 +1,7 @@
 #include "modules/fields/FieldGetterTexts.h"
 
+#include "managers/sql/VeskNGErrors.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -118,7 +120,7 @@ TEST(FieldGetterTexts, GivesTheSamplesOfEachFamily) {
         {FieldGetterTexts::ElementSample(u'0', u'E'), 0, 0, u"Element references (range)", 1},
         {FieldGetterTexts::ElementSample(u'0', u'M'), 0, 0, u"Element field 3", 1},
         {FieldGetterTexts::ElementSample(u'0', u'T'), 0, 0, u"Element field 10", 1},
-        {FieldGetterTexts::ElementSample(u'0', u'Z'), 0xE0003, 3, u"", 1},
+        {FieldGetterTexts::ElementSample(u'0', u'Z'), VESKNGERR_PZH_EMPTY, 3, u"", 1},
         {FieldGetterTexts::ArticleSample(u'A', ZTWString(u"a")), 0, 0, u"AN 221 05", 1},
         {FieldGetterTexts::ArticleSample(u'D', ZTWString(u"a")), 0, 0, u"a", 1},
         {FieldGetterTexts::ArticleSample(u'K', ZTWString(u"1")), 0, 0, u"Article field 1", 1},
@@ -133,7 +135,7 @@ TEST(FieldGetterTexts, GivesTheSamplesOfEachFamily) {
         {FieldGetterTexts::PriceSample(u'0', ZTWString()), 0, 0, u"Price field 11", 1},
         {FieldGetterTexts::PriceSample(u'b', ZTWString()), 0, 0, u"Price field 2 (integer)", 1},
         {FieldGetterTexts::PriceSample(u'y', ZTWString()), 0, 0, u"Price field 10 (fraction)", 1},
-        {FieldGetterTexts::PriceSample(u'z', ZTWString()), 0xE0003, 2, u"", 1},
+        {FieldGetterTexts::PriceSample(u'z', ZTWString()), VESKNGERR_PZH_EMPTY, 2, u"", 1},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(c.sample.rc, c.rc) << testing::PrintToString(Text(ZTWString(c.text)));
