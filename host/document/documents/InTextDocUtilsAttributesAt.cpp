@@ -192,6 +192,19 @@ template <class Step> bool WalkRuns(const IxUIDRef &frame, Step &&step) {
     return true;
 }
 
+// The swatch that fills the character at the position; invalid outside a document's story or
+// where no fill is set.
+UID CharFillColour(const StoryText &text, int32_t position) {
+    UID color = kInvalidUID;
+    if (!text.text || !HostInterfacePtr<IDocumentState>(text.db, text.db->GetRootUID()))
+        return color;
+    (void)Resolve(text, position,
+                  Finder<IAttrResourceUIDValue>(hostid::kTextFillColourAttrClass,
+                                                [&color](IAttrResourceUIDValue *v) { color = v->GetUIDValue(); }),
+                  false);
+    return color;
+}
+
 } // namespace in_text_utils_attributes_at
 
 int32_t InTextDocUtils::GetFontSize(const IxUIDRef &story, int32_t position, double &size) {
@@ -312,13 +325,7 @@ int32_t InTextDocUtils::GetCharColorValues(const IxUIDRef &story, int32_t positi
     using namespace in_text_utils_attributes_at;
     values = ZTWString();
     const StoryText text(story);
-    if (!text.text || !HostInterfacePtr<IDocumentState>(text.db, text.db->GetRootUID()))
-        return 0;
-    UID color = kInvalidUID;
-    (void)Resolve(text, position,
-                  Finder<IAttrResourceUIDValue>(hostid::kTextFillColourAttrClass,
-                                                [&color](IAttrResourceUIDValue *v) { color = v->GetUIDValue(); }),
-                  false);
+    const UID color = CharFillColour(text, position);
     if (color == kInvalidUID)
         return 0;
     HostInterfacePtr<ISwatchColorValues> data(text.db, color);
@@ -336,13 +343,7 @@ int32_t InTextDocUtils::GetCharColorName(const IxUIDRef &story, int32_t position
     using namespace in_text_utils_attributes_at;
     name = ZTWString();
     const StoryText text(story);
-    if (!text.text || !HostInterfacePtr<IDocumentState>(text.db, text.db->GetRootUID()))
-        return 0;
-    UID color = kInvalidUID;
-    (void)Resolve(text, position,
-                  Finder<IAttrResourceUIDValue>(hostid::kTextFillColourAttrClass,
-                                                [&color](IAttrResourceUIDValue *v) { color = v->GetUIDValue(); }),
-                  false);
+    const UID color = CharFillColour(text, position);
     InterfacePtr<ISwatchRoutines> swatches(
         static_cast<ISwatchRoutines *>(UtilsBoss::QueryUtils(ISwatchRoutines::kDefaultIID)));
     if (color == kInvalidUID || !swatches)
