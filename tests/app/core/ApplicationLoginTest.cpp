@@ -76,6 +76,7 @@
 #include "modules/settings/ModConfig.h"
 
 #include "tests/app/AppTestSession.h"
+#include "tests/app/DemoApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -214,11 +215,7 @@ public:
     std::vector<int32_t> hostBarFlags;
 };
 
-std::string WindowsText(const std::string &local) {
-    std::u16string text;
-    EXPECT_TRUE(psys::MapToWindowsPath(local, text)) << local;
-    return Narrow(ZTWString(text.c_str()));
-}
+using apptest::WindowsText;
 
 class ApplicationLoginTest : public ::testing::Test {
 protected:
@@ -277,21 +274,11 @@ protected:
         section->GetValues().Set(W("db-service-url"), W((Here() + "/VeskWebServices/services").c_str()));
         section->GetValues().Set(W("vfs-name"), W("files"));
         // The same database through the authorization service.
-        ZTDatabaseConfigSection *service = app->GetDatabaseConfig()->AddSection(W("service"), 0);
+        // With the INI of the local cache folder.
+        ZTDatabaseConfigSection *service =
+            apptest::ConnectToDemoCopy(*app, "service", m_file, Here(), m_folder->Path(), ini);
         ASSERT_NE(service, nullptr);
-        service->GetValues().Set(W("db-type"), W("ORACLE"));
-        service->GetValues().Set(W("db-driver"), W(m_file.c_str()));
         service->GetValues().Set(W("db-auth-url"), W((Here() + "/auth/AuthService").c_str()));
-        service->GetValues().Set(W("db-service-url"), W((Here() + "/VeskWebServices/services").c_str()));
-        service->GetValues().Set(W("vfs-name"), W("files"));
-        Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'files', 'HostURL', '" + Here() +
-            "/servlet/vfs')");
-        // The INI with the local cache folder.
-        std::filesystem::create_directories(m_folder->Path() + "/cache");
-        ini = std::make_unique<ConfigW>(WindowsText(m_folder->Path() + "/VeskCS.ini").c_str());
-        ini->m_section = "General";
-        ASSERT_NE(ini->SetString("CachePath", WindowsText(m_folder->Path() + "/cache").c_str()), 0);
-        app->SetConfig(ini.get());
         ZTDiscard(app->InitVersion(), "setting up; what the version check left is asserted after");
     }
     void TearDown() override {

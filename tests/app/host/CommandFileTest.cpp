@@ -28,6 +28,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Settings.h"
+#include "tests/app/DemoApplication.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/managers/objects/DemoSession.h"
 #include "tests/services/StandinServer.h"
@@ -94,11 +95,7 @@ std::string Scrambled(const char *plain) {
     return std::string(out.GetText(), size_t(out.GetLength()));
 }
 
-std::string WindowsText(const std::string &local) {
-    std::u16string text;
-    EXPECT_TRUE(psys::MapToWindowsPath(local, text)) << local;
-    return Narrow(ZTWString(text.c_str()));
-}
+using apptest::WindowsText;
 
 // The documents module's core: answers the lock test as the test says.
 class TestDoku : public ModVeskLayoutBase, public IModDoku {
@@ -224,19 +221,7 @@ protected:
         psys::SetWallClockOverride(kStart, 0);
 
         app = std::make_unique<VeskLayoutAppImpl>();
-        ZTDatabaseConfigSection *section = app->GetDatabaseConfig()->AddSection(W("demo"), 0);
-        ASSERT_NE(section, nullptr);
-        section->GetValues().Set(W("db-type"), W("ORACLE"));
-        section->GetValues().Set(W("db-driver"), W(m_file.c_str()));
-        section->GetValues().Set(W("db-service-url"), W((Here() + "/VeskWebServices/services").c_str()));
-        section->GetValues().Set(W("vfs-name"), W("files"));
-        Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'files', 'HostURL', '" + Here() +
-            "/servlet/vfs')");
-        std::filesystem::create_directories(m_folder->Path() + "/cache");
-        ini = std::make_unique<ConfigW>(WindowsText(m_folder->Path() + "/VeskCS.ini").c_str());
-        ini->m_section = "General";
-        ASSERT_NE(ini->SetString("CachePath", WindowsText(m_folder->Path() + "/cache").c_str()), 0);
-        app->SetConfig(ini.get());
+        ASSERT_NE(apptest::ConnectToDemoCopy(*app, "demo", m_file, Here(), m_folder->Path(), ini), nullptr);
         ZTDiscard(app->InitVersion(), "setting up; the login checks the version");
 
         // The modules and receivers as the start-up makes them; the session owns them.

@@ -34,6 +34,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "plugin/VeskStartup.h"
 #include "platform/sys/FileSystem.h"
+#include "tests/app/DemoApplication.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/managers/objects/DemoSession.h"
 #include "tests/services/StandinServer.h"
@@ -73,11 +74,7 @@ int32_t Answering(const ZTWString &text, const ZTWString &, int16_t buttons, int
     return g_answer;
 }
 
-std::string WindowsText(const std::string &local) {
-    std::u16string text;
-    EXPECT_TRUE(psys::MapToWindowsPath(local, text)) << local;
-    return Narrow(ZTWString(text.c_str()));
-}
+using apptest::WindowsText;
 
 std::vector<int32_t> RuleKeys(const ZTObjArr &rules) {
     std::vector<int32_t> keys;
@@ -175,19 +172,7 @@ protected:
         g_answer = IxAlertOk;
 
         app = std::make_unique<VeskLayoutAppImpl>();
-        ZTDatabaseConfigSection *section = app->GetDatabaseConfig()->AddSection(W("demo"), 0);
-        ASSERT_NE(section, nullptr);
-        section->GetValues().Set(W("db-type"), W("ORACLE"));
-        section->GetValues().Set(W("db-driver"), W(m_file.c_str()));
-        section->GetValues().Set(W("db-service-url"), W((Here() + "/VeskWebServices/services").c_str()));
-        section->GetValues().Set(W("vfs-name"), W("files"));
-        Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'files', 'HostURL', '" + Here() +
-            "/servlet/vfs')");
-        std::filesystem::create_directories(m_folder->Path() + "/cache");
-        ini = std::make_unique<ConfigW>(WindowsText(m_folder->Path() + "/VeskCS.ini").c_str());
-        ini->m_section = "General";
-        ASSERT_NE(ini->SetString("CachePath", WindowsText(m_folder->Path() + "/cache").c_str()), 0);
-        app->SetConfig(ini.get());
+        ASSERT_NE(apptest::ConnectToDemoCopy(*app, "demo", m_file, Here(), m_folder->Path(), ini), nullptr);
         ZTDiscard(app->InitVersion(), "setting up; the login checks the version");
 
         // The receiver and the modules as the start-up makes them; the session owns them.

@@ -30,6 +30,7 @@
 #include "ix/objects/IxUIDRefList.h"
 #include "platform/sys/FileSystem.h"
 #include "services/vfs/FileManager.h"
+#include "tests/app/DemoApplication.h"
 #include "tests/app/AppTestSession.h"
 #include "tests/managers/objects/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
@@ -51,11 +52,7 @@ namespace mod_pict_session_test {
 using testsupport::Narrow;
 using testsupport::W;
 
-std::string WindowsText(const std::string &local) {
-    std::u16string text;
-    EXPECT_TRUE(psys::MapToWindowsPath(local, text)) << local;
-    return Narrow(ZTWString(text.c_str()));
-}
+using apptest::WindowsText;
 
 struct Asset {
     std::string name, fileName, format = "JPEG";
