@@ -1,0 +1,196 @@
+// The table module on a copy of the demo database: what a login makes and reads, what a logout
+// drops, and the table data prepared for a document's element as a one-element cache.
+#include "app/core/FrontDocumentSeam.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/io/config/ZTWConfig.h"
+#include "datamodel/dokData.h"
+#include "datamodel/vgbData.h"
+#include "ix/objects/IxUIDRef.h"
+#include "managers/objects/Document.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/proxies/DocumentMgr.h"
+#include "modules/tables/ModTable.h"
+#include "tables/data/LayProTableData.h"
+#include "tables/data/TableErrors.h"
+#include "tables/document/TabObjDocData.h"
+#include "tables/document/_TDTxtRowArr3.h"
+#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/ScopedSlot.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace mod_table_test {
+
+// The demo's product tables: a catalogue variant, a template and two elements.
+constexpr int32_t kBase = 16500011, kTemplate = 16500050, kDinnerSet = 16500101, kTeaSet = 16500102;
+constexpr int32_t kDocumentKey = 77;
+
+class DemoApp : public VeskLayoutAppImpl {
+public:
+    explicit DemoApp(DataModelFactory *factory) : m_factory(factory) {}
+    DataModelFactory *GetDataModelFactory() override { return m_factory; }
+
+private:
+    DataModelFactory *m_factory;
+};
+
+// The document as the table module asks it: a document slug, and the demo template.
+inline int32_t g_hasSlug = 1;
+FrontDocumentRoutines Routines() {
+    FrontDocumentRoutines routines{};
+    routines.readDocKeyFromDokSlug = [](const IxUIDRef &, dokKeyObj &key) -> int32_t {
+        key.dokkeyi = g_hasSlug ? kDocumentKey : 0;
+        return g_hasSlug;
+    };
+    routines.getDocVgbKey = [](DataModelFactory *, const IxUIDRef &, vgbKeyObj &key) -> int32_t {
+        key.vgbkeyi = kTemplate;
+        return 1;
+    };
+    return routines;
+}
+
+// Without a session the module still makes the builder, the creators and the read-back tables.
+TEST(ModTableWithoutSessionTest, MakesWhatNeedsNoSessionAndResetsSafely) {
+    ModTable module;
+    module.ResetWorkingState();
+    EXPECT_EQ(module.ResetTableData(), 0);
+    ASSERT_EQ(module.ReadConfiguration(), 0);
+    EXPECT_EQ(module.GetTableData(), nullptr);
+    EXPECT_NE(module.GetBuilder(), nullptr);
+    EXPECT_NE(module.GetObjectCreator(), nullptr);
+    EXPECT_NE(module.GetTextCreator(), nullptr);
+    EXPECT_NE(module.GetDocumentRows(), nullptr);
+    EXPECT_NE(module.GetDocumentTable(), nullptr);
+    ASSERT_NE(module.MakeTextFormat(), nullptr);
+    ASSERT_NE(module.MakeObjectFormat(), nullptr);
+    module.ResetWorkingState();
+    EXPECT_EQ(module.GetTextFormat(), nullptr);
+    EXPECT_EQ(module.GetObjectFormat(), nullptr);
+}
+
+class ModTableTest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        g_hasSlug = 1;
+        app = std::make_unique<DemoApp>(factory);
+        module = std::make_unique<ModTable>();
+        module->SetApp(app.get());
+    }
+    void TearDown() override {
+        module.reset();
+        app.reset();
+        ProTableData3::SetGroupSelect(0);
+        ProTableData3::SetSortSettings(0, 0);
+        EditorSession::TearDown();
+    }
+    int32_t Open(int32_t element) {
+        Document *document = nullptr;
+        return DocumentMgr(factory).LoadElementDocument(vgbKeyObj(kTemplate), proKeyObj(element, kBase), nullptr,
+                                                        &document, 2, 63);
+    }
+
+    testsupport::ScopedSlot<FrontDocumentRoutines> front{FrontDocumentRoutinesSlot, Routines};
+    std::unique_ptr<DemoApp> app;
+    std::unique_ptr<ModTable> module;
+};
+
+TEST_F(ModTableTest, ALoginMakesTheOwnedObjectsAndReadsTheTableSettings) {
+    ASSERT_EQ(module->ReadConfiguration(), 0) << log.All();
+    ASSERT_NE(module->GetTableData(), nullptr);
+    EXPECT_EQ(ProTableData3::GetGroupSelect(), 1);
+    EXPECT_EQ(ProTableData3::GetSmartSorting(), 1);
+    TableBuilder3 *builder = module->GetBuilder();
+    TableTxtCreator3 *textCreator = module->GetTextCreator();
+    TableObjCreator *objectCreator = module->GetObjectCreator();
+    _TDTxtRowArr3 *rows = module->GetDocumentRows();
+    TabObjDocData *table = module->GetDocumentTable();
+    TableTxtFormat3 *format = module->MakeTextFormat();
+    ASSERT_NE(format, nullptr);
+
+    // Read again without a logout: nothing new is made.
+    LayProTableData *data = module->GetTableData();
+    data->ElementKey = proKeyObj(kDinnerSet, kBase);
+    ASSERT_EQ(module->ReadConfiguration(), 0);
+    EXPECT_EQ(module->GetTableData(), data);
+    EXPECT_TRUE(module->GetTableData()->ElementKey.IsEqual(proKeyObj(kDinnerSet, kBase)));
+
+    // A logout drops the table data only; the next login makes a fresh one.
+    module->Logout();
+    EXPECT_EQ(module->GetTableData(), nullptr);
+    ASSERT_EQ(module->ReadConfiguration(), 0);
+    ASSERT_NE(module->GetTableData(), nullptr);
+    EXPECT_EQ(module->GetTableData()->ElementKey.prokeyi, 0);
+    EXPECT_EQ(module->GetBuilder(), builder);
+    EXPECT_EQ(module->GetTextCreator(), textCreator);
+    EXPECT_EQ(module->GetObjectCreator(), objectCreator);
+    EXPECT_EQ(module->GetDocumentRows(), rows);
+    EXPECT_EQ(module->GetDocumentTable(), table);
+    EXPECT_EQ(module->GetTextFormat(), format);
+}
+
+TEST_F(ModTableTest, AFailedSettingsReadIsReturnedWithEveryOwnedObjectMade) {
+    // A session whose central configuration is gone: read again, it fails.
+    Sql("DELETE FROM cnf");
+    ClientCentralConfigMgr(factory).Clear();
+    ZTWConfig *central = nullptr;
+    const int32_t expected = ClientCentralConfigMgr(factory).GetSection("VESK", central, 0);
+    ASSERT_NE(expected, 0);
+    ClientCentralConfigMgr(factory).Clear();
+
+    EXPECT_EQ(module->ReadConfiguration(), expected);
+    EXPECT_NE(module->GetTableData(), nullptr);
+    EXPECT_NE(module->GetBuilder(), nullptr);
+    EXPECT_NE(module->GetObjectCreator(), nullptr);
+    EXPECT_NE(module->GetTextCreator(), nullptr);
+    EXPECT_NE(module->GetDocumentRows(), nullptr);
+    EXPECT_NE(module->GetDocumentTable(), nullptr);
+    // What every build starts with runs on the objects made.
+    ASSERT_NE(module->MakeTextFormat(), nullptr);
+    module->ResetWorkingState();
+    EXPECT_EQ(module->GetTextFormat(), nullptr);
+    EXPECT_EQ(module->GetDocumentRows()->GetCount(), 0);
+}
+
+TEST_F(ModTableTest, PreparesTheDocumentsElementOnceUntilAnotherIsAsked) {
+    ASSERT_EQ(Open(kDinnerSet), 0) << log.All();
+    ASSERT_EQ(Open(kTeaSet), 0) << log.All();
+    const IxUIDRef document(1, 2);
+    LayProTableData *data = nullptr;
+
+    g_hasSlug = 0;
+    EXPECT_EQ(module->PrepareTableData(document, proKeyObj(kDinnerSet, kBase), data, 1, 0), TableErr::NODATA);
+    EXPECT_EQ(data, nullptr);
+    EXPECT_EQ(module->GetTableData(), nullptr) << "nothing is made for a document without a slug";
+
+    g_hasSlug = 1;
+    ASSERT_EQ(module->PrepareTableData(document, proKeyObj(kDinnerSet, kBase), data, 1, 1), 0) << log.All();
+    ASSERT_EQ(data, module->GetTableData());
+    ASSERT_GT(data->GetRecordCount(), 0);
+    EXPECT_EQ(data->ListMarkVariant, 1);
+    EXPECT_TRUE(data->ElementKey.IsEqual(proKeyObj(kDinnerSet, kBase)));
+
+    // The same element again: not loaded again, so what the data holds stays.
+    data->HasArticles = 77;
+    data->CatalogFieldsHidden = 1;
+    ASSERT_EQ(module->PrepareTableData(document, proKeyObj(kDinnerSet, kBase), data, 1, 0), 0);
+    EXPECT_EQ(data->HasArticles, 77);
+    EXPECT_EQ(data->CatalogFieldsHidden, 0);
+    EXPECT_EQ(data->ListMarkVariant, 0);
+
+    // Another element is loaded.
+    ASSERT_EQ(module->PrepareTableData(document, proKeyObj(kTeaSet, kBase), data, 1, 0), 0) << log.All();
+    EXPECT_NE(data->HasArticles, 77);
+    EXPECT_TRUE(data->ElementKey.IsEqual(proKeyObj(kTeaSet, kBase)));
+
+    // An element that does not load is forgotten, so the next request tries it again.
+    EXPECT_NE(module->PrepareTableData(document, proKeyObj(999, kBase), data, 1, 0), 0);
+    EXPECT_EQ(data, nullptr);
+    EXPECT_EQ(module->GetTableData()->ElementKey.prokeyi, 0);
+}
+
+} // namespace mod_table_test
