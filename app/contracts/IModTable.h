@@ -7,7 +7,10 @@
 #include <cstdint>
 
 class IxUIDRef;
+class LBArray2;
 class LayProTableData;
+class atyKeyObj;
+class etyKeyObj;
 
 class IModTable {
 public:
@@ -23,6 +26,9 @@ public:
     [[nodiscard]] virtual int32_t PrepareTableData(const IxUIDRef &document, const proKeyObj &element,
                                                    LayProTableData *&data, int32_t reload,
                                                    int32_t alternativeNames) = 0;
+    // (name, field id) of the fields that can group a table of the article and element type.
+    virtual void ListGroupFields(const IxUIDRef &document, const atyKeyObj &articleType, const etyKeyObj &elementType,
+                                 LBArray2 &fields) = 0;
     // Empties the tables read back from a document and drops the current formats.
     virtual void ResetWorkingState() = 0;
 };

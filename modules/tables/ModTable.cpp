@@ -12,6 +12,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "modules/tables/ModTableMsgEventReceiver.h"
 #include "tables/builder/TableBuilder3.h"
+#include "tables/builder/_TMRowArr3.h"
 #include "tables/creator/TableObjCreator.h"
 #include "tables/creator/TableTxtCreator3.h"
 #include "tables/data/LayProTableData.h"
@@ -38,6 +39,9 @@ template <typename T, typename... Args> bool MakeMissing(std::unique_ptr<T> &own
 ModTable::ModTable() : ModVeskLayoutBase(kModuleId) {}
 
 ModTable::~ModTable() {
+    m_builtRows.reset();
+    m_builtTextFormat.reset();
+    m_builtObjectFormat.reset();
     m_tableData.reset();
     m_builder.reset();
     m_objectCreator.reset();

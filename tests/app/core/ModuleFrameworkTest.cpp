@@ -96,6 +96,7 @@ public:
         return 0;
     }
     void ResetWorkingState() override {}
+    void ListGroupFields(const IxUIDRef &, const atyKeyObj &, const etyKeyObj &, LBArray2 &) override {}
 };
 
 class NotAContract : public RecordingModule {

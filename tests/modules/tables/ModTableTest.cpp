@@ -4,12 +4,18 @@
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/io/config/ZTWConfig.h"
 #include "datamodel/dokData.h"
+#include "datamodel/ktyData.h"
+#include "datamodel/tbmData.h"
 #include "datamodel/vgbData.h"
 #include "ix/objects/IxUIDRef.h"
 #include "managers/objects/Document.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "modules/tables/ModTable.h"
+#include "modules/tables/TableParams.h"
+#include "tables/builder/_TMRowArr3.h"
+#include "tables/creator/TableTxtCreator3.h"
+#include "tables/matrix/TableMatrix3.h"
 #include "tables/data/LayProTableData.h"
 #include "tables/data/TableErrors.h"
 #include "tables/document/TabObjDocData.h"
@@ -26,6 +32,7 @@ namespace mod_table_test {
 // The demo's product tables: a catalogue variant, a template and two elements.
 constexpr int32_t kBase = 16500011, kTemplate = 16500050, kDinnerSet = 16500101, kTeaSet = 16500102;
 constexpr int32_t kDocumentKey = 77;
+constexpr int32_t kCatalogType = 16500001, kPriceMatrix = 16500081;
 
 class DemoApp : public VeskLayoutAppImpl {
 public:
@@ -46,6 +53,10 @@ FrontDocumentRoutines Routines() {
     };
     routines.getDocVgbKey = [](DataModelFactory *, const IxUIDRef &, vgbKeyObj &key) -> int32_t {
         key.vgbkeyi = kTemplate;
+        return 1;
+    };
+    routines.getDocKtyKey = [](DataModelFactory *, const IxUIDRef &, ktyKeyObj &key) -> int32_t {
+        key.ktykeyi = kCatalogType;
         return 1;
     };
     return routines;
@@ -191,6 +202,68 @@ TEST_F(ModTableTest, PreparesTheDocumentsElementOnceUntilAnotherIsAsked) {
     EXPECT_NE(module->PrepareTableData(document, proKeyObj(999, kBase), data, 1, 0), 0);
     EXPECT_EQ(data, nullptr);
     EXPECT_EQ(module->GetTableData()->ElementKey.prokeyi, 0);
+}
+
+TEST_F(ModTableTest, ABuildTurnsTheLookupErrorsIntoTheTableCodes) {
+    ASSERT_EQ(Open(kDinnerSet), 0) << log.All();
+    // A text format row of the template, and a key the template does not know.
+    Sql("INSERT INTO tbf (tbfkeyi, tbfkvtkeyi, tbfvgbkeyi, tbftbmkeyi, tbfbezc, tbftyps) "
+        "VALUES (16500090, 0, 16500050, 16500081, 'Prices text', 0)");
+    ASSERT_EQ(module->ReadConfiguration(), 0);
+    const IxUIDRef document(1, 2);
+    const proKeyObj element(kDinnerSet, kBase);
+    struct Case {
+        const char *name;
+        int32_t matrixKey;
+        int32_t formatKey;
+        int32_t isObject;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {"no format", kPriceMatrix, 0, 0, 0},
+        {"a matrix gone", 16500999, 0, 0, TableErr::MATRIX_DELETED},
+        {"a format the template lacks", kPriceMatrix, 16500999, 0, TableErr::FORMAT_UNDEFINED},
+        {"a text format read as an object format", kPriceMatrix, 16500090, 1, TableErr::FORMAT_EMPTY},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TableParams params;
+        params.matrixKey = c.matrixKey;
+        params.formatKey = c.formatKey;
+        params.isObject = c.isObject;
+        EXPECT_EQ(module->BuildTable(document, element, params, nullptr, nullptr, nullptr, nullptr), c.expected)
+            << log.All();
+    }
+
+    // A build without a format writes the element's rows as text.
+    TableParams params;
+    params.matrixKey = kPriceMatrix;
+    ASSERT_EQ(module->BuildTable(document, element, params, nullptr, nullptr, nullptr, nullptr), 0) << log.All();
+    ASSERT_NE(module->GetBuiltRows(), nullptr);
+    EXPECT_GT(module->GetBuiltRows()->GetCount(), 0);
+    ZTWString text;
+    ASSERT_EQ(module->GetTextCreator()->WriteText(text), 0);
+    EXPECT_GT(text.GetLength(), 0);
+}
+
+TEST_F(ModTableTest, AMatrixThatIsNotUpdatedBuildsNothingWhenTheUpdateIsAsked) {
+    ASSERT_EQ(Open(kDinnerSet), 0) << log.All();
+    const IxUIDRef document(1, 2);
+    const proKeyObj element(kDinnerSet, kBase);
+    TableMatrix3 matrix;
+    ASSERT_EQ(module->ReadConfiguration(), 0);
+    ASSERT_EQ(module->LoadMatrix(document, tbmKeyObj(kPriceMatrix), matrix), 0) << log.All();
+    for (int32_t autoUpdate : {0, 1}) {
+        SCOPED_TRACE(autoUpdate);
+        matrix.AutoUpdate = autoUpdate;
+        TableParams params;
+        params.matrixKey = -1;
+        params.formatKey = -1;
+        int32_t update = -5;
+        ASSERT_EQ(module->BuildTable(document, element, params, &update, nullptr, &matrix, nullptr), 0) << log.All();
+        EXPECT_EQ(update, autoUpdate);
+        EXPECT_EQ(module->GetBuiltRows() != nullptr, autoUpdate == 1);
+    }
 }
 
 } // namespace mod_table_test
