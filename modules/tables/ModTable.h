@@ -93,7 +93,7 @@ public:
     [[nodiscard]] int32_t MapFormatKey(const IxUIDRef &document, TableParams &params);
     void GetFormatName(ZTWString &name, const IxUIDRef &document, const tbfKeyObj &key);
     // The catalogue variant type a placed table's format is bound to, 0 for a generic one.
-    int32_t GetFormatVariant(const IxUIDRef &document, const TableParams &params);
+    [[nodiscard]] int32_t GetFormatVariant(const IxUIDRef &document, const TableParams &params);
     // Builds the table of the parameters into a creator: the matrix (read, or the given one
     // for a direct table) applied to the element's data, then written with the format.
     // 0xC000A for a matrix gone, 0xC000B for a format the template lacks, 0xC0010 for an
@@ -129,7 +129,7 @@ public:
     // Top-level column groups and the longest run of body rows (at least 1) of the last table.
     void GetTableCounts(int32_t &columnGroups, int32_t &rowRun) const;
     // 1 when the last table has groups in one direction only; the flag says columns.
-    int32_t GetGroupLayout(int32_t &columnsOnly) const;
+    [[nodiscard]] int32_t GetGroupLayout(int32_t &columnsOnly) const;
 
     LayProTableData *GetTableData() const { return m_tableData.get(); }
     TableBuilder3 *GetBuilder() const { return m_builder.get(); }
