@@ -123,6 +123,14 @@ public:
                                            int32_t start, int32_t end, int32_t runningText, int32_t compare,
                                            int32_t adjust, TableTxtFormat3 &format);
     [[nodiscard]] int32_t DeriveObjectFormat(const IxUIDRef &tableItem, int32_t compare, TableObjFormat &format);
+    // A new text table with a stored format fitted to the frame that holds it: tab stops moved
+    // for flexible fields, fields narrowed that do not fit. Nothing without a format.
+    [[nodiscard]] int32_t AdjustTextTable(const IxUIDRef &document, const IxUIDRef &story, int32_t start,
+                                          const TableParams &params);
+    [[nodiscard]] int32_t AlignTabStops(const IxUIDRef &document, const IxUIDRef &story, int32_t start, int32_t end,
+                                        double frameWidth, const TableTxtFormat3 &format);
+    [[nodiscard]] int32_t ScaleFields(const IxUIDRef &document, const IxUIDRef &story, int32_t start, int32_t end,
+                                      double frameWidth, const TableTxtFormat3 &format);
     // The logical table of the last build; the creators' output refers to it.
     _TMRowArr3 *GetBuiltRows() const { return m_builtRows.get(); }
 

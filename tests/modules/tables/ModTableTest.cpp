@@ -7,6 +7,10 @@
 #include "datamodel/ktyData.h"
 #include "datamodel/tbmData.h"
 #include "datamodel/vgbData.h"
+#include "base/core/stream/ZTBuffer.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxMsgEventManager.h"
+#include "ix/core/IxSessionData.h"
 #include "ix/objects/IxUIDRef.h"
 #include "managers/objects/Document.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
@@ -264,6 +268,44 @@ TEST_F(ModTableTest, AMatrixThatIsNotUpdatedBuildsNothingWhenTheUpdateIsAsked) {
         EXPECT_EQ(update, autoUpdate);
         EXPECT_EQ(module->GetBuiltRows() != nullptr, autoUpdate == 1);
     }
+}
+
+IxModuleManager *g_modules = nullptr;
+IxMsgEventManager *g_messages = nullptr;
+IxSessionData Session() {
+    IxSessionData data;
+    data.moduleManager = [] { return g_modules; };
+    data.msgEventManager = [] { return g_messages; };
+    return data;
+}
+
+TEST_F(ModTableTest, MessagesOfChangedElementsAndDocumentsDropTheCachedElement) {
+    testsupport::ScopedSlot<IxSessionData> slot{IxSessionDataSlot, Session};
+    {
+        IxMsgEventManager messages;
+        IxModuleManager modules;
+        g_messages = &messages;
+        g_modules = &modules;
+        auto *table = new ModTable; // the module manager owns it
+        table->SetApp(app.get());
+        ASSERT_EQ(table->Init(), 0);
+        ASSERT_EQ(table->ReadConfiguration(), 0) << log.All();
+        ASSERT_NE(table->GetTableData(), nullptr);
+        struct Case {
+            int32_t id;
+            bool resets;
+        };
+        const Case cases[] = {{1003, true}, {1026, true}, {1027, true},  {1033, true},  {1034, true},
+                              {1036, true}, {1041, true}, {1000, false}, {1074, false}, {1109, false}};
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.id);
+            table->GetTableData()->ElementKey = proKeyObj(kDinnerSet, kBase);
+            EXPECT_EQ(messages.Deliver(c.id, ZTBuffer(), nullptr, ZTWString()), 0);
+            EXPECT_EQ(table->GetTableData()->ElementKey.prokeyi, c.resets ? 0 : kDinnerSet);
+        }
+    }
+    g_modules = nullptr;
+    g_messages = nullptr;
 }
 
 } // namespace mod_table_test
