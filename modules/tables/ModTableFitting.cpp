@@ -30,7 +30,9 @@ int32_t ModTable::AdjustTextTable(const IxUIDRef &document, const IxUIDRef &stor
         return 0;
     TableTxtFormat3 format;
     // Read generic, as every table format is.
-    if (LoadTextFormat(document, tbfKeyObj(params.formatKey, 0), format) != 0 || format.IsEmpty())
+    if (const int32_t rc = LoadTextFormat(document, tbfKeyObj(params.formatKey, 0), format); rc != 0)
+        return rc;
+    if (format.IsEmpty())
         return 0;
     TableMark mark;
     int32_t markStart = 0;

@@ -202,10 +202,15 @@ TEST_F(ModTableTest, PreparesTheDocumentsElementOnceUntilAnotherIsAsked) {
     EXPECT_NE(data->HasArticles, 77);
     EXPECT_TRUE(data->ElementKey.IsEqual(proKeyObj(kTeaSet, kBase)));
 
-    // An element that does not load is forgotten, so the next request tries it again.
-    EXPECT_NE(module->PrepareTableData(document, proKeyObj(999, kBase), data, 1, 0), 0);
-    EXPECT_EQ(data, nullptr);
-    EXPECT_EQ(module->GetTableData()->ElementKey.prokeyi, 0);
+    // An element that does not load (its catalogue variant is unknown) is forgotten: asked
+    // again, it is tried again instead of answering the empty data as loaded.
+    const proKeyObj unknownVariant(kDinnerSet, 999);
+    for (int32_t attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        EXPECT_EQ(module->PrepareTableData(document, unknownVariant, data, 1, 0), TableErr::NODATA);
+        EXPECT_EQ(data, nullptr);
+        EXPECT_EQ(module->GetTableData()->ElementKey.prokeyi, 0);
+    }
 }
 
 TEST_F(ModTableTest, ABuildTurnsTheLookupErrorsIntoTheTableCodes) {
