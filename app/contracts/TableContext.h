@@ -23,23 +23,12 @@ public:
     }
     ~TableContext() override = default;
 
+    // A record that does not read whole leaves the context as it was.
     [[nodiscard]] int32_t ReadMembers(IxReader &reader) override {
-        int32_t rc = reader.ReadInt(ProductKey.prokeyi);
+        TableContext read;
+        const int32_t rc = read.ReadFields(reader);
         if (rc == 0)
-            rc = reader.ReadInt(ProductKey.prokavkeyi);
-        if (rc == 0)
-            rc = reader.ReadInt(SelField);
-        if (rc == 0)
-            rc = reader.ReadInt(SelValue);
-        if (rc == 0)
-            rc = reader.ReadWString(SelText);
-        if (rc == 0)
-            rc = reader.ReadInt(MatrixKey);
-        if (rc == 0)
-            rc = reader.ReadInt(FormatKey);
-        for (int16_t *flag : {&IsPlacedTable, &IsTextInsertPoint, &IsEmptyFrame, &IsObjectTable})
-            if (rc == 0)
-                rc = reader.ReadShort(*flag);
+            CopyMembers(read);
         return rc;
     }
     [[nodiscard]] int32_t WriteMembers(IxWriter &writer) override {
@@ -88,6 +77,25 @@ public:
     int16_t IsObjectTable = 0;
 
 private:
+    [[nodiscard]] int32_t ReadFields(IxReader &reader) {
+        int32_t rc = reader.ReadInt(ProductKey.prokeyi);
+        if (rc == 0)
+            rc = reader.ReadInt(ProductKey.prokavkeyi);
+        if (rc == 0)
+            rc = reader.ReadInt(SelField);
+        if (rc == 0)
+            rc = reader.ReadInt(SelValue);
+        if (rc == 0)
+            rc = reader.ReadWString(SelText);
+        if (rc == 0)
+            rc = reader.ReadInt(MatrixKey);
+        if (rc == 0)
+            rc = reader.ReadInt(FormatKey);
+        for (int16_t *flag : {&IsPlacedTable, &IsTextInsertPoint, &IsEmptyFrame, &IsObjectTable})
+            if (rc == 0)
+                rc = reader.ReadShort(*flag);
+        return rc;
+    }
     void CopyMembers(const TableContext &o) {
         SelField = o.SelField;
         SelValue = o.SelValue;

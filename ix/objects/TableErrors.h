@@ -19,4 +19,9 @@ constexpr int32_t VALUE_NOTFOUND = 0xC000E; // a stored selection value names no
 constexpr int32_t MATRIX_NOMATCH = 0xC000F; // "Table in document does not match table matrix"
 // The object creator's code for a table without a sample row.
 constexpr int32_t NOPARAMS = 0xC0006; // "Parameters do not allow creation of a table."
+// The table module's codes of a build.
+constexpr int32_t MATRIX_DELETED = 0xC000A;    // "Table matrix has been deleted in the database."
+constexpr int32_t FORMAT_UNDEFINED = 0xC000B;  // "Table format ID is not defined in the current document template."
+constexpr int32_t FORMAT_INCOMPLETE = 0xC000C; // "Table format is incomplete because of incomplete data."
+constexpr int32_t FORMAT_EMPTY = 0xC0010;      // "Table format is empty."
 } // namespace TableErr

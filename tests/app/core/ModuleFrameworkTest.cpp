@@ -88,6 +88,15 @@ public:
 class FakeModTable : public RecordingModule, public IModTable {
 public:
     FakeModTable() : RecordingModule(ModuleIds::kModTable) {}
+    int32_t ResetTableData() override { return 0; }
+    void SetDataLanguage(const lanKeyObj &) override {}
+    int32_t PrepareTableData(const IxUIDRef &, const proKeyObj &, LayProTableData *&data, int32_t,
+                             int32_t) override {
+        data = nullptr;
+        return 0;
+    }
+    void ResetWorkingState() override {}
+    void ListGroupFields(const IxUIDRef &, const atyKeyObj &, const etyKeyObj &, LBArray2 &) override {}
 };
 
 class NotAContract : public RecordingModule {

@@ -1,0 +1,21 @@
+// The table module's receiver: every message that says an element, its articles, prices or
+// attributes, or the open documents changed drops the table data's cached element.
+#pragma once
+
+#include "ix/core/IxMsgEventReceiver.h"
+
+#include <cstdint>
+
+class ModTableMsgEventReceiver : public IxMsgEventReceiver {
+public:
+    static constexpr int32_t kPriority = 0;
+    // The messages that reset the table data.
+    static constexpr int32_t kResetIds[] = {1003, 1026, 1027, 1033, 1034, 1036, 1041};
+
+    ModTableMsgEventReceiver() : IxMsgEventReceiver(kPriority) {}
+    ~ModTableMsgEventReceiver() override = default;
+
+    // Resets the table module's data for the ids above and ignores every other; always 0, so
+    // that the delivery goes on.
+    [[nodiscard]] int32_t OnMessage(int32_t id, IxStorageReader &reader) override;
+};
