@@ -40,10 +40,3 @@ int32_t ModField::GetFText(PlhContextResolver &resolver, const IxUIDRef &documen
     return ResolveFieldParam(resolver, document, documentObject, docTemplate, pageItem, story, textPosition, mark,
                              param, context);
 }
-
-int32_t ModField::GetContextImageKey(const IxUIDRef &document, const IxUIDRef &pageItem, int32_t hasDocumentObject) {
-    (void)document;
-    (void)pageItem;
-    (void)hasDocumentObject;
-    return 0;
-}
