@@ -101,6 +101,19 @@ public:
                                    const IxUIDRef &story, int32_t textPosition, int32_t endPosition,
                                    const PlhMark &mark, FieldParam &param, IxStory &output) override;
 
+    // --- display names of the catalogue type's field families ---
+    // The name of a document ("@" a-j), page ("e" K-O), catalogue ("d"), catalogue-variant ("c")
+    // or variant-type ("f", each K-T) field: its definition's name in data mode, the family's
+    // sample label, number and " field name" with only a template; 0 or 0xE0003 with the tag.
+    [[nodiscard]] int32_t GetDokFieldName(const PlhMark &mark, FieldContext &context, FieldParam &param);
+    [[nodiscard]] int32_t GetDpgFieldName(const PlhMark &mark, FieldContext &context, FieldParam &param);
+    [[nodiscard]] int32_t GetKatFieldName(const PlhMark &mark, FieldContext &context, FieldParam &param);
+    [[nodiscard]] int32_t GetKavFieldName(const PlhMark &mark, FieldContext &context, FieldParam &param);
+    [[nodiscard]] int32_t GetKvtFieldName(const PlhMark &mark, FieldContext &context, FieldParam &param);
+    // The line "ModField::" getter "::VESKNGERR_PZH_EMPTY:" tag in the application log when the
+    // placeholder log switch is on.
+    void LogEmptyTag(const char *getter, int32_t tag) const;
+
     [[nodiscard]] int32_t UpdateAllFields(const IxUIDRef &document, Document &dbDocument, DocTemplate *docTemplate,
                                           int32_t firstPage, int32_t lastPage) override;
 
