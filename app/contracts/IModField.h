@@ -1,27 +1,69 @@
-// The fields module (id 1011) as the application core calls it.
+// The fields module (id 1011) as the other modules call it: field definitions and their
+// catalogue, the flash-price keys and context image of a placeholder, the resolution of a field
+// request and the text of a field.
 #pragma once
 
 #include <cstdint>
 
+class CatalogType;
 class DocTemplate;
 class Document;
+class FieldContext;
+class FieldParam;
+class IxStory;
 class IxUIDRef;
+class LBArray64;
+class PlhContextResolver;
+class PlhMark;
 class plhData;
+class proKeyObj;
 
 class IModField {
 public:
     virtual ~IModField() = default;
 
-    // The placeholder definition of code for the document: 0 and the definition, or the error.
-    [[nodiscard]] virtual int32_t FindPlaceholderDefinition(const IxUIDRef &document, int32_t code,
-                                                            plhData &definition) = 0;
-    // The article of an element in a catalogue variant: its key and 16-bit number; a missing element
-    // or article gives 0 with key 0.
-    [[nodiscard]] virtual int32_t GetElementArticle(int32_t elementKey, int32_t variantKey, int32_t &articleKey,
-                                                    int16_t &articleNumber) = 0;
-    // The image key common to the page items of the item's component, 0 when they differ.
+    // --- field definitions ---
+    // The definition of the 64-bit field identity for the document's catalogue type (that of the
+    // database document's catalogue, else of the document's template). 0 with a null definition
+    // when the document has no catalogue type. The cache owns the definition; it stays valid until
+    // the cache is emptied (logout, language change).
+    [[nodiscard]] virtual int32_t GetFieldDef(const IxUIDRef &document, uint64_t identity, plhData *&definition) = 0;
+    // The same for a given catalogue type (may be null: 0 and no definition).
+    [[nodiscard]] virtual int32_t GetFieldDefOfType(const CatalogType *catalogType, uint64_t identity,
+                                                    plhData *&definition) = 0;
+    // The fields the document offers, by the two flag words: (display name, identity) entries.
+    // The list is emptied first and again when an error stops the listing.
+    [[nodiscard]] virtual int32_t ListFields(const IxUIDRef &document, LBArray64 &list, uint32_t flags1,
+                                             uint32_t flags2, int32_t elementTypeKey, int32_t articleTypeKey,
+                                             int32_t articleKey, int32_t imageTypeSource, int32_t imageConfiguration,
+                                             int32_t allTypes) = 0;
+    // The language of the field names; a different key empties the definition cache.
+    virtual void SetLanguage(int32_t languageKey) = 0;
+
+    // --- the context of a placeholder ---
+    // The article key and price number of the element's flash price; both 0 when it has none.
+    // Always 0.
+    [[nodiscard]] virtual int32_t GetFlashPriceKeys(const proKeyObj &element, int32_t &articleKey,
+                                                    int32_t &priceNumber) = 0;
+    // The image key common to the page items of the item's component, 0 when none or they differ.
     virtual int32_t GetContextImageKey(const IxUIDRef &document, const IxUIDRef &pageItem,
                                        int32_t hasDocumentObject) = 0;
+    // Resets the request (keeping its page base) and the context, fills the context from the
+    // arguments and lets the resolver fill the request from the mark: 0, 0xE0002 or 0xE0003.
+    [[nodiscard]] virtual int32_t ResolveFieldParam(PlhContextResolver &resolver, const IxUIDRef &document,
+                                                    Document *documentObject, DocTemplate *docTemplate,
+                                                    const IxUIDRef &pageItem, const IxUIDRef &story,
+                                                    int32_t textPosition, const PlhMark &mark, FieldParam &param,
+                                                    FieldContext &context) = 0;
+
+    // --- field text ---
+    // The text of the placeholder as styled story content in the output story: 0, 0xE0002 or
+    // 0xE0003 (the output story is left untouched on an error).
+    [[nodiscard]] virtual int32_t GetFText(PlhContextResolver &resolver, const IxUIDRef &document,
+                                           Document *documentObject, DocTemplate *docTemplate, const IxUIDRef &pageItem,
+                                           const IxUIDRef &furtherReference, const IxUIDRef &story,
+                                           int32_t textPosition, int32_t endPosition, const PlhMark &mark,
+                                           FieldParam &param, IxStory &output) = 0;
 
     // --- the layout receiver: page numbers changed ---
     // Brings every field of the document on the pages first to last up to date (the template may

@@ -1,7 +1,5 @@
-// The parameter block the placeholder resolver fills for one field before it is evaluated: the
-// field's kind and code characters, the keys of the objects it is read from and a value of its
-// definition. Which slot means what is the resolver's business; the named slots are those the
-// table fields use.
+// One field request resolved to database keys: filled by the placeholder context resolver, handed
+// to the getters, and carrying the computed text back. The caller owns it; one per computation.
 #pragma once
 
 #include "base/core/string/ZTWString.h"
@@ -10,29 +8,35 @@
 
 class FieldParam {
 public:
-    explicit FieldParam(int32_t owner = 0) : owner(owner) {}
+    explicit FieldParam(int32_t pageBase = 0) : pageBase(pageBase) {}
     FieldParam(const FieldParam &) = default;
     FieldParam &operator=(const FieldParam &) = default;
     virtual ~FieldParam() = default;
 
-    // Back to the state after construction; the owner value stays.
-    void Reset() { *this = FieldParam(owner); }
+    // Every member back to those of a new parameter with the same page base.
+    void Reset() { *this = FieldParam(pageBase); }
 
-    int32_t fieldDefinition = 1;
-    char16_t kind = 0;
-    char16_t code = 0;
-    // The six object references.
-    int32_t element = 0;
-    int32_t article = 0; // also the article of a price or an attribute
-    int32_t catalogVariant = 0;
-    int32_t fieldType = 0; // of an attribute
-    int32_t object5 = 0;
-    int32_t object6 = 0;
-    int16_t priceNumber = 0;
-    int16_t shortValue = 0;
-    int32_t value = 0;
-    int32_t owner;
-    int32_t values[3] = {0, 0, 0};
-    int16_t flag = 0;
+    // Copied from the field definition when the identity resolves.
+    int32_t definitionAttribute = 1;
+    char kind = 0;  // the mark's kind letter
+    char field = 0; // the mark's field letter
+    int32_t elementKey = 0;
+    int32_t articleKey = 0;
+    int32_t priceNumber = 0;
+    int32_t catalogVariantKey = 0;
+    int32_t imageKey = 0;
+    // The mark's extra key: a feature-type or property-type key.
+    int32_t extraKey = 0;
+    int16_t pageOffset = 0;
+    int16_t priceGroup = 0;
+    // Written by the table kinds.
+    int32_t tableResult = 0;
+    int32_t pageBase;
+    // Set to 1 before dispatch; the getters take them from the field definition.
+    int32_t updateFlags[2] = {0, 0};
+    // Non-zero: the text is a list of database items.
+    int32_t listFlag = 0;
+    // 0 unset; 1 text, 3 number, 6 price, 4 date, 5 date and time.
+    int16_t fieldType = 0;
     ZTWString text;
 };

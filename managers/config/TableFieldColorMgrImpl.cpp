@@ -200,7 +200,7 @@ int32_t UserColumn(char16_t code, int32_t first) {
 
 // The deciding field's value for the table field's objects.
 ZTWString FieldValue(FieldValueSource &source, const Document *document, const FieldParam &field, const FieldRow &row) {
-    const proKeyObj element(field.element, field.catalogVariant);
+    const proKeyObj element(field.elementKey, field.catalogVariantKey);
     const char16_t code = row.code;
     int32_t column = -1;
     switch (row.kind) {
@@ -211,23 +211,23 @@ ZTWString FieldValue(FieldValueSource &source, const Document *document, const F
         column = code == u'C' ? 7 : code == u'A' ? 9 : code == u'B' ? 10 : UserColumn(code, 13);
         return column < 0
                    ? ZTWString()
-                   : source.GetArticleFieldByKey(element, artKeyObj(field.article, field.catalogVariant), column);
+                   : source.GetArticleFieldByKey(element, artKeyObj(field.articleKey, field.catalogVariantKey), column);
     case u'4':
         column = code == u'A' ? 4 : UserColumn(code, 5);
         return column < 0 ? ZTWString()
                           : source.GetPriceFieldByKey(
-                                element, prsKeyObj(field.article, field.catalogVariant, field.priceNumber), column);
+                                element, prsKeyObj(field.articleKey, field.catalogVariantKey, field.priceNumber), column);
     case u'7':
         if (code == u'A' || code == u'B' || code == u'C' || (code >= u'a' && code <= u'j'))
-            return source.GetDocumentValue(document, code, kavKeyObj(field.catalogVariant));
+            return source.GetDocumentValue(document, code, kavKeyObj(field.catalogVariantKey));
         return ZTWString();
     case u'B':
         return code == u'A' ? source.GetAttributeFieldByKey(
-                                  element, aflKeyObj(field.article, field.catalogVariant, field.fieldType), 3)
+                                  element, aflKeyObj(field.articleKey, field.catalogVariantKey, field.extraKey), 3)
                             : ZTWString();
     case u'C':
         column = UserColumn(code, 10);
-        return column < 0 ? ZTWString() : source.GetCatalogVariantField(kavKeyObj(field.catalogVariant), column);
+        return column < 0 ? ZTWString() : source.GetCatalogVariantField(kavKeyObj(field.catalogVariantKey), column);
     default:
         return ZTWString();
     }
@@ -354,7 +354,7 @@ int32_t TableFieldColorMgrImpl::AddDefinitions(const ZTWString &entryName, const
 
 TableFieldColor *TableFieldColorMgrImpl::GetFieldColor(const Document *document, const FieldParam &param) {
     const FieldParam field = param;
-    const FieldRow *own = FindByCode(RowKind(field.kind), field.code);
+    const FieldRow *own = FindByCode(RowKind(static_cast<unsigned char>(field.kind)), static_cast<unsigned char>(field.field));
     if (!own)
         return nullptr;
     ZTWString key = Wide(own->prefix + own->name);

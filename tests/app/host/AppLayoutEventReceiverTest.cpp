@@ -735,12 +735,33 @@ namespace app_layout_event_receiver_test {
 class TestField : public IxModule, public IModField {
 public:
     TestField() : IxModule(1011) {}
-    int32_t FindPlaceholderDefinition(const IxUIDRef &, int32_t, plhData &) override { return 0; }
-    int32_t GetElementArticle(int32_t, int32_t, int32_t &articleKey, int16_t &articleNumber) override {
-        articleKey = articleNumber = 0;
+    int32_t GetFieldDef(const IxUIDRef &, uint64_t, plhData *&definition) override {
+        definition = nullptr;
+        return 0;
+    }
+    int32_t GetFieldDefOfType(const CatalogType *, uint64_t, plhData *&definition) override {
+        definition = nullptr;
+        return 0;
+    }
+    int32_t ListFields(const IxUIDRef &, LBArray64 &, uint32_t, uint32_t, int32_t, int32_t, int32_t, int32_t,
+                       int32_t, int32_t) override {
+        return 0;
+    }
+    void SetLanguage(int32_t) override {}
+    int32_t GetFlashPriceKeys(const proKeyObj &, int32_t &articleKey, int32_t &priceNumber) override {
+        articleKey = priceNumber = 0;
         return 0;
     }
     int32_t GetContextImageKey(const IxUIDRef &, const IxUIDRef &, int32_t) override { return 0; }
+    int32_t ResolveFieldParam(PlhContextResolver &, const IxUIDRef &, Document *, DocTemplate *, const IxUIDRef &,
+                              const IxUIDRef &, int32_t, const PlhMark &, FieldParam &, FieldContext &) override {
+        return 0;
+    }
+    int32_t GetFText(PlhContextResolver &, const IxUIDRef &, Document *, DocTemplate *, const IxUIDRef &,
+                     const IxUIDRef &, const IxUIDRef &, int32_t, int32_t, const PlhMark &, FieldParam &,
+                     IxStory &) override {
+        return 0;
+    }
     int32_t UpdateAllFields(const IxUIDRef &document, Document &dbDocument, DocTemplate *, int32_t first,
                             int32_t last) override {
         calls.push_back({document, &dbDocument, first, last});

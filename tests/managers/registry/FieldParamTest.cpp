@@ -1,43 +1,42 @@
-// The placeholder field's parameter block: its values after construction, copies, and Reset,
-// which keeps only the owner value.
+// The field request's parameter: its values when new, copies, and Reset, which keeps only the
+// page base.
 #include "managers/config/FieldParam.h"
 
 #include <gtest/gtest.h>
 
 namespace field_param_test {
 
-void ExpectFresh(const FieldParam &p, int32_t owner) {
-    EXPECT_EQ(p.fieldDefinition, 1);
+void ExpectFresh(const FieldParam &p, int32_t pageBase) {
+    EXPECT_EQ(p.definitionAttribute, 1);
     EXPECT_EQ(p.kind, 0);
-    EXPECT_EQ(p.code, 0);
-    for (int32_t reference : {p.element, p.article, p.catalogVariant, p.fieldType, p.object5, p.object6})
-        EXPECT_EQ(reference, 0);
-    EXPECT_EQ(p.priceNumber, 0);
-    EXPECT_EQ(p.shortValue, 0);
-    EXPECT_EQ(p.value, 0);
-    EXPECT_EQ(p.owner, owner);
-    for (int32_t v : p.values)
-        EXPECT_EQ(v, 0);
-    EXPECT_EQ(p.flag, 0);
+    EXPECT_EQ(p.field, 0);
+    for (int32_t key : {p.elementKey, p.articleKey, p.priceNumber, p.catalogVariantKey, p.imageKey, p.extraKey,
+                        p.tableResult, p.updateFlags[0], p.updateFlags[1], p.listFlag})
+        EXPECT_EQ(key, 0);
+    EXPECT_EQ(p.pageOffset, 0);
+    EXPECT_EQ(p.priceGroup, 0);
+    EXPECT_EQ(p.fieldType, 0);
+    EXPECT_EQ(p.pageBase, pageBase);
     EXPECT_TRUE(p.text.IsEmpty());
 }
 
 void Fill(FieldParam &p) {
-    p.fieldDefinition = 9;
-    p.kind = u'4';
-    p.code = u'A';
-    p.element = 170;
-    p.article = 210;
-    p.catalogVariant = 101;
-    p.fieldType = 44;
-    p.object5 = 5;
-    p.object6 = 6;
+    p.definitionAttribute = 0;
+    p.kind = '4';
+    p.field = 'A';
+    p.elementKey = 170;
+    p.articleKey = 210;
     p.priceNumber = 3;
-    p.shortValue = 2;
-    p.value = 8;
-    p.values[0] = 1;
-    p.values[2] = 3;
-    p.flag = 1;
+    p.catalogVariantKey = 101;
+    p.imageKey = 5;
+    p.extraKey = 44;
+    p.pageOffset = -2;
+    p.priceGroup = 2;
+    p.tableResult = 8;
+    p.updateFlags[0] = 1;
+    p.updateFlags[1] = 1;
+    p.listFlag = 1;
+    p.fieldType = 6;
     p.text = ZTWString(u"Price");
 }
 
@@ -47,19 +46,20 @@ TEST(FieldParamTest, ConstructionCopyAndReset) {
     ExpectFresh(param, 7);
     Fill(param);
 
-    // A copy takes every member, the owner too.
+    // A copy takes every member, the page base too.
     FieldParam copy;
     copy = param;
-    EXPECT_EQ(copy.owner, 7);
-    EXPECT_EQ(copy.kind, u'4');
-    EXPECT_EQ(copy.article, 210);
-    EXPECT_EQ(copy.values[2], 3);
+    EXPECT_EQ(copy.pageBase, 7);
+    EXPECT_EQ(copy.kind, '4');
+    EXPECT_EQ(copy.articleKey, 210);
+    EXPECT_EQ(copy.updateFlags[1], 1);
+    EXPECT_EQ(copy.fieldType, 6);
     EXPECT_TRUE(copy.text == ZTWString(u"Price"));
 
     param.Reset();
     ExpectFresh(param, 7);
     // The copy is its own.
-    EXPECT_EQ(copy.element, 170);
+    EXPECT_EQ(copy.elementKey, 170);
     EXPECT_TRUE(copy.text == ZTWString(u"Price"));
 }
 

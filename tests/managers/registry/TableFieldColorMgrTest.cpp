@@ -139,13 +139,13 @@ protected:
     int32_t ColorOf(char16_t kind, char16_t code, const char *value) {
         g_value = W(value);
         FieldParam field;
-        field.kind = kind;
-        field.code = code;
-        field.element = 170;
-        field.article = 210;
+        field.kind = static_cast<char>(kind);
+        field.field = static_cast<char>(code);
+        field.elementKey = 170;
+        field.articleKey = 210;
         field.priceNumber = 3;
-        field.catalogVariant = 101;
-        field.fieldType = 44;
+        field.catalogVariantKey = 101;
+        field.extraKey = 44;
         const TableFieldColor *color = colors->GetFieldColor(nullptr, field);
         return color ? color->GetNumber() : 0;
     }
@@ -260,8 +260,8 @@ TEST_F(TableFieldColorMgrTest, ReloadRebuildsColoursButKeepsTheFirstAssignment) 
     auto *clone = static_cast<ITableFieldColorMgr *>(colors->Clone());
     ASSERT_NE(clone, nullptr);
     FieldParam field;
-    field.kind = u'3';
-    field.code = u'L';
+    field.kind = '3';
+    field.field = 'L';
     EXPECT_EQ(clone->GetFieldColor(nullptr, field), nullptr);
     delete clone;
 }

@@ -1,0 +1,118 @@
+// The display names of the catalogue type's field families without a database document: the
+// letters each family accepts and the sample names shown in a template.
+#include "app/contracts/FieldContext.h"
+#include "base/core/container/LBArray2.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "base/core/misc/ZTTextProvider.h"
+#include "base/io/config/TextResources.h"
+#include "datamodel/vgbData.h"
+#include "host/values/records/PlhMark.h"
+#include "managers/config/FieldParam.h"
+#include "managers/objects/DocTemplate.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "modules/fields/ModField.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace mod_field_names_test {
+
+// The shipped field labels and messages in English as the application's texts.
+class FieldTexts : public ZTTextHandler {
+public:
+    FieldTexts() {
+        LBArray2 languages;
+        ZTSetDefaultTextLanguages(languages);
+        loaded = ZTLoadTextResource(m_provider, languages, 30003);
+        if (loaded == 0)
+            loaded = ZTLoadTextResource(m_provider, languages, 30004);
+        SetLanguage(3);
+        ZTSetApplicationTextHandler(this);
+    }
+    ~FieldTexts() override { ZTSetApplicationTextHandler(nullptr); }
+    int32_t GetText(int32_t key, ZTWString &out) override { return m_provider.GetText(GetLanguage(), key, out); }
+    int32_t loaded = -1;
+
+private:
+    ZTTextProvider m_provider;
+};
+
+std::string Narrow(const ZTWString &text) {
+    std::string out;
+    for (int32_t i = 0; i < text.GetLength(); ++i)
+        out += static_cast<char>(text.GetText()[i]);
+    return out;
+}
+
+using Getter = int32_t (ModField::*)(const PlhMark &, FieldContext &, FieldParam &);
+
+class ModFieldNamesTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(texts.loaded, 0); }
+
+    // The getter's result and text for the mark with or without a template.
+    int32_t Ask(Getter getter, char kind, char field, bool withTemplate, std::string &text) {
+        FieldContext context;
+        context.docTemplate = withTemplate ? &docTemplate : nullptr;
+        FieldParam param;
+        const int32_t rc = (fields.*getter)(PlhMark(kind, field), context, param);
+        text = Narrow(param.text);
+        return rc;
+    }
+
+    FieldTexts texts;
+    vgbData row;
+    DocTemplate docTemplate{nullptr, row, 0};
+    ModField fields;
+};
+
+TEST_F(ModFieldNamesTest, ATemplateShowsTheFamilyLabelTheNumberAndTheSuffix) {
+    const struct {
+        Getter getter;
+        char kind, field;
+        const char *text;
+    } cases[] = {
+        {&ModField::GetDokFieldName, '@', 'a', "Document field 1 field name"},
+        {&ModField::GetDokFieldName, '@', 'j', "Document field 10 field name"},
+        {&ModField::GetDpgFieldName, 'e', 'O', "Page field 5 field name"},
+        {&ModField::GetKatFieldName, 'd', 'K', "Project field 1 field name"},
+        {&ModField::GetKavFieldName, 'c', 'M', "Project variant field 3 field name"},
+        {&ModField::GetKvtFieldName, 'f', 'T', "Variant type field 10 field name"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE((std::string{c.kind, c.field}));
+        std::string text;
+        EXPECT_EQ(Ask(c.getter, c.kind, c.field, true, text), 0);
+        EXPECT_EQ(text, c.text);
+    }
+}
+
+TEST_F(ModFieldNamesTest, ALetterOutsideTheFamilyOrNoTemplateGivesNoText) {
+    const struct {
+        Getter getter;
+        char kind, field;
+        bool withTemplate;
+        int32_t rc;
+    } cases[] = {
+        // Pages have five fields: "P" is outside although the other families take it.
+        {&ModField::GetDpgFieldName, 'e', 'P', true, VESKNGERR_PZH_EMPTY},
+        {&ModField::GetKatFieldName, 'd', 'P', true, 0},
+        {&ModField::GetKavFieldName, 'c', 'U', true, VESKNGERR_PZH_EMPTY},
+        {&ModField::GetDokFieldName, '@', 'k', true, VESKNGERR_PZH_EMPTY},
+        {&ModField::GetDokFieldName, '@', 'K', true, VESKNGERR_PZH_EMPTY},
+        {&ModField::GetKvtFieldName, 'f', 'J', true, VESKNGERR_PZH_EMPTY},
+        // Neither a database document nor a template.
+        {&ModField::GetKvtFieldName, 'f', 'K', false, VESKNGERR_PZH_EMPTY},
+        {&ModField::GetDokFieldName, '@', 'a', false, VESKNGERR_PZH_EMPTY},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE((std::string{c.kind, c.field}));
+        std::string text;
+        EXPECT_EQ(Ask(c.getter, c.kind, c.field, c.withTemplate, text), c.rc);
+        if (c.rc != 0)
+            EXPECT_TRUE(text.empty());
+    }
+}
+
+} // namespace mod_field_names_test
