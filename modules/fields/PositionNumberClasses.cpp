@@ -42,8 +42,10 @@ int32_t FillPositionNumberClassList(LBArray2 &list) {
     list.Clear();
     for (const int32_t numberingClass : {2, 0, 3, 1, 4}) {
         ZTWString name;
-        GetPositionNumberClassText(numberingClass, name);
-        if (const int32_t rc = list.Add(name, numberingClass)) {
+        int32_t rc = GetPositionNumberClassText(numberingClass, name);
+        if (rc == 0)
+            rc = list.Add(name, numberingClass);
+        if (rc) {
             list.Clear();
             return rc;
         }

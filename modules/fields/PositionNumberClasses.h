@@ -9,7 +9,7 @@ class LBArray2;
 
 // "numeric" for 0, "alpha" for 1, "numeric, new" for 3, "alpha, new" for 4 and "<none>" for 2 and
 // any other value, in the user's language. 0.
-int32_t GetPositionNumberClassText(int32_t numberingClass, ZTWString &out);
+[[nodiscard]] int32_t GetPositionNumberClassText(int32_t numberingClass, ZTWString &out);
 // Empties the list and adds (name, class) in the order 2, 0, 3, 1, 4. 0, or the error of adding
 // with the list left empty.
-int32_t FillPositionNumberClassList(LBArray2 &list);
+[[nodiscard]] int32_t FillPositionNumberClassList(LBArray2 &list);
