@@ -106,7 +106,8 @@ void NextAlphaPositionNumber(const ZTString &negative, int16_t &number, int32_t 
         const int16_t candidate = int16_t(number + step);
         bool taken = false;
         if (!refused.empty()) {
-            const std::string letters = Narrow(PositionNumberToLetters(candidate, uppercase, letterMode));
+            // Both sides upper-cased: with lower-case letters a refused "b" must still skip "b".
+            const std::string letters = Upper(Narrow(PositionNumberToLetters(candidate, uppercase, letterMode)));
             for (const std::string &entry : refused)
                 taken = taken || entry == letters;
         }

@@ -10,7 +10,7 @@
 #include "managers/config/VariantScopes.h"
 #include "managers/sql/SqlVariantScopes.h"
 #include "modules/fields/FieldValueForms.h"
-#include "modules/fields/PositionNumberText.h"
+#include "managers/objects/PositionNumbers.h"
 #include "plugin/VeskStartup.h"
 #include "services/net/LoginParamAuthorization.h"
 #include "services/soap/WebServiceRegistration.h"
@@ -54,7 +54,7 @@ TEST_F(VeskStartupTest, FillsEverySlotOfTheTableAndShutdownEmptiesThem) {
     EXPECT_EQ(GetUiSetServiceCall(), &CallUiSetService);
     EXPECT_GT(ObjectManagerMakersSlot.Get().count, 0);
     EXPECT_GT(DomainManagerMakersSlot.Get().count, 0);
-    EXPECT_EQ(PositionNumberTextSlot.Get(), &PositionNumberText);
+    EXPECT_EQ(PositionNumberTextSlot.Get(), &FormatPositionNumber);
 
     VeskShutdown();
     EXPECT_FALSE(FieldTextFormatterSlot.IsFilled());

@@ -93,8 +93,10 @@ TEST(PositionNumbers, LetterStepsSkipRefusedLetters) {
         {"b", 1, {1, 3}},
         {"B,c", 1, {1, 4}},
         {"", 1, {1, 2}},
-        // Entries are compared upper-cased, so lower-case letters are never refused.
-        {"b", 0, {1, 2}},
+        // Letters and entries are compared without regard to case.
+        {"b", 0, {1, 3}},
+        {"B", 0, {1, 3}},
+        {"a,C", 0, {2, 4}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.negative);

@@ -1,12 +1,13 @@
-#include "modules/fields/PositionNumberText.h"
+// The form the table generator's slot row asks for: letter mode 0, two letters above 26.
+#include "managers/objects/PositionNumbers.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace PositionNumberTextTest {
+namespace FormatPositionNumberTest {
 
-TEST(PositionNumberText, WritesNumbersAsDigitsOrLetters) {
+TEST(FormatPositionNumber, WritesNumbersAsDigitsOrLetters) {
     const struct {
         int32_t number, type, capitals;
         std::u16string text;
@@ -16,8 +17,8 @@ TEST(PositionNumberText, WritesNumbersAsDigitsOrLetters) {
         {53, 1, 1, u"BA"}, {5, 2, 1, u""},    {5, 5, 0, u""},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(std::u16string(PositionNumberText(c.number, c.type, c.capitals, 0).GetText()), c.text)
+        EXPECT_EQ(std::u16string(FormatPositionNumber(c.number, c.type, c.capitals, 0).GetText()), c.text)
             << c.number << " " << c.type;
 }
 
-} // namespace PositionNumberTextTest
+} // namespace FormatPositionNumberTest
