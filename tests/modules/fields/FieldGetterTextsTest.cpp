@@ -102,8 +102,9 @@ TEST(FieldGetterTexts, MapsPriceLettersToVariableFieldsAndParts) {
     for (const auto &c : cases) {
         const PriceFieldLetter letter = FieldGetterTexts::PriceLetter(c.field);
         EXPECT_EQ(letter.index, c.index) << char(c.field);
-        if (c.index >= 0)
+        if (c.index >= 0) {
             EXPECT_EQ(letter.part, c.part) << char(c.field);
+        }
     }
 }
 

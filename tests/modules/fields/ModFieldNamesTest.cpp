@@ -110,8 +110,9 @@ TEST_F(ModFieldNamesTest, ALetterOutsideTheFamilyOrNoTemplateGivesNoText) {
         SCOPED_TRACE((std::string{c.kind, c.field}));
         std::string text;
         EXPECT_EQ(Ask(c.getter, c.kind, c.field, c.withTemplate, text), c.rc);
-        if (c.rc != 0)
+        if (c.rc != 0) {
             EXPECT_TRUE(text.empty());
+        }
     }
 }
 

@@ -146,9 +146,10 @@ TEST(PreparedFieldText, ReadsAPriceScriptsDecimalResultAsAnAmount) {
         ZTWString hundredths(u"unchanged?");
         ASSERT_EQ(PreparedFieldText::ScriptPriceToHundredths(ZTWString(c.result), hundredths), 0);
         EXPECT_EQ(Text(hundredths), std::u16string(c.hundredths));
-        if (c.shown)
+        if (c.shown) {
             EXPECT_EQ(Text(PreparedFieldText::FormatPriceDigits(hundredths, PricePart::Whole, plain)),
                       std::u16string(c.shown));
+        }
     }
     for (const char16_t *bad : {u"", u"abc", u"12.5.1", u"1,2,3", u"12a", u"-", u"."}) {
         ZTWString hundredths(u"kept");
