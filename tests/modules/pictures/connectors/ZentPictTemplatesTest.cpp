@@ -187,8 +187,9 @@ TEST_F(TemplatesTest, BothTextsRoundTripEveryField) {
         EXPECT_EQ(wb.wobzplkeyi, 16100510);
         EXPECT_EQ(DateOf(wb.wobdstd), "2026-03-01 00:00:00");
         EXPECT_EQ(DateOf(wb.wobdfsd), "2026-03-31 00:00:00");
-        if (mode == 0)
+        if (mode == 0) {
             EXPECT_EQ(KeysOf(t.GetSearchKeywords()), "12,34,");
+        }
         if (mode == 1) {
             ZTKeyArr keys;
             EXPECT_EQ(KeysOf(t.GetNewPictureKeywords(keys)), "12,34,");
