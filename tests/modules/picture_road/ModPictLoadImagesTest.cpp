@@ -19,8 +19,10 @@
 #include "host/core/InBoxScanerRoutines.h"
 #include "host/core/InSlugUtilsRoutines.h"
 #include "host/document/documents/InLayObjUtilsRoutines.h"
+#include "host/document/documents/InExportUtils.h"
 #include "host/document/startup/InLayObjFacadeRoutines.h"
 #include "host/values/layout/IxBoxInImpl.h"
+#include "ix/core/IxExportUtils.h"
 #include "ix/core/IxModuleManager.h"
 #include "ix/objects/IIxBox.h"
 #include "ix/core/IxSessionData.h"
@@ -39,6 +41,7 @@
 #include "tests/modules/pictures/connectors/PictureConnectorSession.h"
 #include "tests/services/StandinServer.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/TestPdf.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WindowsPath.h"
 
@@ -51,6 +54,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -388,6 +393,32 @@ TEST_F(ModPictLoadImagesTest, AnAssetFileNameFromTheDatabaseNamesOnlyAFileInTheC
     const std::string cache = fs::weakly_canonical(m_dir + "/cache").string();
     EXPECT_EQ(fs::weakly_canonical(link).string().rfind(cache + "/", 0), 0u) << link;
     EXPECT_FALSE(fs::exists(fs::path(m_dir) / "escaped.jpg"));
+}
+
+TEST_F(ModPictLoadImagesTest, TheExportedPdfDrawsTheFileOfTheKindPlacedInItsPixelSize) {
+    testsupport::ScopedSlot<IxExportHost> exporter{IxExportHostSlot, InExportUtilsRoutines};
+    const struct {
+        int32_t kindWish;
+        std::pair<int, int> kettle;
+    } cases[] = {{2, {1200, 800}}, {3, {300, 200}}};
+    const std::pair<int, int> teapot{640, 480}; // high resolution whatever is wished
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kindWish);
+        LBArray2 list;
+        ASSERT_EQ(module->LoadImages(Doc(), list, c.kindWish, 0, 0, 0), 0) << log.All();
+        const std::string file = m_dir + "/road.pdf";
+        std::u16string text;
+        ASSERT_TRUE(psys::MapToWindowsPath(file, text));
+        IxPdfExportSettings settings;
+        ASSERT_EQ(settings.SetPath(ZTWString(text.c_str()), ZTWPath::PLATFORM_PATH_TYPE), 0);
+        ASSERT_EQ(IxExportUtils::ExportPdf(Doc(), settings), 0);
+        EXPECT_TRUE(testsupport::QpdfCheck(file));
+        using Sizes = std::set<std::pair<int, int>>;
+        const auto sizes = testsupport::PageImageSizes(file, 0);
+        const Sizes drawn(sizes.begin(), sizes.end());
+        const Sizes wanted{c.kettle, teapot};
+        EXPECT_EQ(drawn, wanted);
+    }
 }
 
 } // namespace mod_pict_load_images_test
