@@ -395,6 +395,36 @@ TEST_F(ModPictLoadImagesTest, AnAssetFileNameFromTheDatabaseNamesOnlyAFileInTheC
     EXPECT_FALSE(fs::exists(fs::path(m_dir) / "escaped.jpg"));
 }
 
+TEST_F(ModPictLoadImagesTest, KindWishMinusOneUpdatesEachBoxAndReinstallsOnlyWhatChanged) {
+    LBArray2 list;
+    ASSERT_EQ(module->LoadImages(Doc(), list, 2, 0, 0, 0), 0) << log.All();
+    const UID teapot = Content("teapot");
+    ASSERT_NE(teapot, kInvalidUID);
+
+    // Layout resolution FPO: the kettle's FPO file replaces its high-resolution file; the teapot's
+    // type asks for high resolution, so its file stays the one placed.
+    LBArray2 updates;
+    ASSERT_EQ(module->LoadImages(Doc(), updates, -1, 0, 0, 0), 0) << log.All();
+    const IxBldSlug kettle = SlugOf("kettle, old version");
+    EXPECT_EQ(kettle.GetImageType(), 3);
+    EXPECT_EQ(kettle.GetVersion(), 1);
+    EXPECT_EQ(FileName(LinkOf("kettle, old version")), "fpo16100001v1.jpg");
+    EXPECT_EQ(Content("teapot"), teapot);
+    EXPECT_EQ(SlugOf("teapot").GetImageType(), 2);
+    const IxBldSlug running = SlugOf("running job");
+    EXPECT_EQ(running.GetJobKey(), kJobRunning);
+    const std::map<int32_t, std::string> entries = Entries(updates);
+    EXPECT_EQ(entries.count(kImportFailed), 1u);
+    EXPECT_EQ(entries.count(PictErr::ASSET_DELETED), 1u);
+
+    // A box whose slug is current is left alone when unchanged boxes are kept.
+    const UID fpo = Content("kettle, old version");
+    int32_t changed = -1;
+    ASSERT_EQ(module->UpdateImage(Box("kettle, old version"), 1, 1, nullptr, 1, 0, &changed), 0);
+    EXPECT_EQ(changed, 0);
+    EXPECT_EQ(Content("kettle, old version"), fpo);
+}
+
 TEST_F(ModPictLoadImagesTest, TheExportedPdfDrawsTheFileOfTheKindPlacedInItsPixelSize) {
     testsupport::ScopedSlot<IxExportHost> exporter{IxExportHostSlot, InExportUtilsRoutines};
     const struct {
