@@ -50,6 +50,7 @@
 #include <sys/stat.h>
 #include <sys/time.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -423,6 +424,28 @@ TEST_F(ModPictLoadImagesTest, KindWishMinusOneUpdatesEachBoxAndReinstallsOnlyWha
     ASSERT_EQ(module->UpdateImage(Box("kettle, old version"), 1, 1, nullptr, 1, 0, &changed), 0);
     EXPECT_EQ(changed, 0);
     EXPECT_EQ(Content("kettle, old version"), fpo);
+}
+
+TEST_F(ModPictLoadImagesTest, PreloadingReadsTheRecordsOfTheDocumentsImagesOnlyForALoggedInStandardConnector) {
+    const auto preloaded = [this] {
+        std::vector<int32_t> held;
+        for (int32_t key : {kKettle, kTeapot, kNoFiles, kDeleted})
+            if (connector->FindRecord(key))
+                held.push_back(key);
+        return held;
+    };
+    const auto logged = [this] {
+        return std::count(errors->lines.begin(), errors->lines.end(), "ModPict::PreloadImages()");
+    };
+    app.factory = nullptr; // logged out
+    EXPECT_EQ(module->PreloadImages(Doc(), 0), 0);
+    EXPECT_TRUE(preloaded().empty());
+    EXPECT_EQ(logged(), 0);
+
+    app.factory = factory;
+    EXPECT_EQ(module->PreloadImages(Doc(), 1), 0);
+    EXPECT_EQ(preloaded(), (std::vector<int32_t>{kKettle, kTeapot, kNoFiles, kDeleted}));
+    EXPECT_EQ(logged(), 1);
 }
 
 TEST_F(ModPictLoadImagesTest, TheExportedPdfDrawsTheFileOfTheKindPlacedInItsPixelSize) {
