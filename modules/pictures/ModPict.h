@@ -15,6 +15,8 @@
 
 class ConfigW;
 class DunkaPictCon2;
+class IxBldSlug;
+class IxUIDRef;
 class ZTWConfig;
 class ZTWString;
 
@@ -67,6 +69,24 @@ public:
     int32_t GetPdfTransparency() const override { return m_pdfTransparency; }
     int32_t GetImageDetailCount() const override { return m_imageDetails.GetCount(); }
 
+    // Loading images into documents (ModPictLoad.cpp). Kind wish: 2 high resolution, 3 FPO where
+    // allowed, -1 every box updated instead of loaded. Interactively every box is tried and its
+    // error listed; in an automation job the first error ends the run and is returned.
+    [[nodiscard]] int32_t LoadImages(const IxUIDRef &document, LBArray2 &errors, int32_t kindWish, int32_t scale,
+                                     int32_t assetFileNames, int32_t skipPreload);
+    [[nodiscard]] int32_t LoadImage(const IxUIDRef &box, int32_t kindWish, int32_t scale, int32_t assetFileNames);
+    [[nodiscard]] int32_t UpdateImage(const IxUIDRef &box, int32_t option, int32_t logVersionChange,
+                                      const int32_t *variantKey, int32_t keepUnchanged, int32_t keepKind,
+                                      int32_t *pathChanged);
+    // Asks the file server's servlet to prefetch a file it does not hold (customer edition 13).
+    [[nodiscard]] int32_t EnsureServerFile(int32_t key, int32_t kind);
+    // The axis of a pre-scaled image (0 none, 1 horizontal, 2 vertical); the scaling table of
+    // this form of the module is empty, so none is chosen.
+    [[nodiscard]] int32_t DecideScaling(ZTPict2 *image, double offsetX, double offsetY, double scaleX,
+                                        double scaleY) const;
+    // The asset records of every image the document needs, read in one go; always 0.
+    [[nodiscard]] int32_t PreloadImages(const IxUIDRef &document, int32_t useDataModel);
+
     // While the export module exports: the text into its list, a non-zero code marking the
     // export as failed; nothing otherwise.
     void ReportExportError(const ZTWString &text, int32_t code);
@@ -109,6 +129,14 @@ public:
     RestoreScaleDataArr &GetBoxesToRestore() { return m_boxesToRestore; }
 
 private:
+    // The import job of a box that waits for one: its asset's key once done, 0x100056 when it
+    // failed, nothing while it runs (pending set).
+    [[nodiscard]] int32_t ResolveImportJob(IxBldSlug &slug, bool &pending);
+    // LoadImage's steps; the caller logs their error in an automation job.
+    [[nodiscard]] int32_t LoadImageFile(const IxUIDRef &box, int32_t kindWish, int32_t scale, int32_t assetFileNames);
+    // A linked file that is no longer there: listed, and 0x80012 with the path as detail.
+    [[nodiscard]] int32_t CheckLinkedFile(const IxUIDRef &box, LBArray2 &errors);
+    void AddError(LBArray2 &errors, int32_t code);
     // The trace switch follows the automation while the INI leaves it off.
     static bool AutomationRuns();
     void WriteLogLine(const ZTWString &line) const;

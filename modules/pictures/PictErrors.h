@@ -15,3 +15,8 @@ constexpr int32_t NO_FILE_NAME = 0x80031;    // "There is no file name for the a
 constexpr int32_t ASSET_EXPIRED = 0x80032;   // "The asset can no longer be used."
 
 } // namespace PictErr
+
+// Codes of other blocks that the loading road gives as a box's result.
+namespace PictLoadErr {
+constexpr int32_t IMPORT_JOB_FAILED = 0x100056; // the asset server's import job failed or went away
+} // namespace PictLoadErr

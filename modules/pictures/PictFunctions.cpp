@@ -212,6 +212,12 @@ int32_t PictInstallImage(const IxUIDRef &box, const ZTWPath &file, int32_t key, 
     return 0;
 }
 
+int32_t PictPlaceFileByPath(const IxUIDRef &box, const ZTWString &path) {
+    if (ModPictPtr pictures; !pictures)
+        return 0;
+    return IxLayObjUtils::PlaceFileByPath(box, path);
+}
+
 bool PictIsImageExpired(int32_t key) {
     ModPictPtr pictures;
     ZTPictCon2 *connector = pictures ? pictures->GetPictCon() : nullptr;

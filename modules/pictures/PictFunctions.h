@@ -41,6 +41,8 @@ bool PictGetImageKeys(const IxUIDRef &scope, ZTKeyArr &keys, int32_t nested);
 // cached files are kept from then on.
 [[nodiscard]] int32_t PictInstallImage(const IxUIDRef &box, const ZTWPath &file, int32_t key, int32_t option,
                                        int32_t clippingBehaviour);
+// Places the file by its path with the host's plain placement, without install settings.
+[[nodiscard]] int32_t PictPlaceFileByPath(const IxUIDRef &box, const ZTWString &path);
 // True when the asset may no longer be used; false without module or connector.
 bool PictIsImageExpired(int32_t key);
 // Which image, kind and version a cached file's name ("hires123v4.tif") holds; the version

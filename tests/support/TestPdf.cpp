@@ -34,6 +34,21 @@ std::vector<std::pair<int, int>> PageSizes(const std::string &path) {
     return sizes;
 }
 
+std::vector<std::pair<int, int>> PageImageSizes(const std::string &path, int page) {
+    QPDF pdf;
+    pdf.processFile(path.c_str());
+    std::vector<std::pair<int, int>> sizes;
+    auto pages = QPDFPageDocumentHelper(pdf).getAllPages();
+    if (page < 0 || static_cast<size_t>(page) >= pages.size())
+        return sizes;
+    for (auto &entry : pages[static_cast<size_t>(page)].getImages()) {
+        QPDFObjectHandle dict = entry.second.getDict();
+        sizes.emplace_back(static_cast<int>(dict.getKey("/Width").getIntValue()),
+                           static_cast<int>(dict.getKey("/Height").getIntValue()));
+    }
+    return sizes;
+}
+
 namespace {
 
 // The quoted path for the shell (single quotes, an embedded one closed and escaped).

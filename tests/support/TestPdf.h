@@ -44,6 +44,9 @@ std::vector<int> PageWidths(const std::string &path);
 
 // The page sizes (media box width and height, rounded) of a PDF file, in page order.
 std::vector<std::pair<int, int>> PageSizes(const std::string &path);
+// The pixel sizes (/Width, /Height) of the image objects a page (0 the first) draws, by their
+// resource names' order.
+std::vector<std::pair<int, int>> PageImageSizes(const std::string &path, int page);
 // The qpdf program on the file: whether "--check" passes, and the page count "--show-npages"
 // prints (-1 when it fails).
 bool QpdfCheck(const std::string &path);

@@ -29,6 +29,7 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/pictures/ZTPicIfc.h"
 #include "modules/pictures/connectors/ZentPict2.h"
+#include "modules/pictures/connectors/ZentPictJni.h"
 #include "modules/pictures/connectors/ZentPictRef2.h"
 #include "services/vfs/FileManager.h"
 
@@ -49,7 +50,8 @@ ZTWString FromIni(const ZTString &text) {
 
 ZentPictCon2::ZentPictCon2(ZTPicIfc *pictures, DataModelFactory *factory, const ZTWString &,
                            zentavia::IZTjniConfigurator *java)
-    : ZTPictCon2(pictures), m_factory(factory), m_java(java) {}
+    : ZTPictCon2(pictures), m_factory(factory), m_java(java),
+      m_jni(new (std::nothrow) ZentPictJni(java, ZTWString(), factory)) {}
 
 ZentPictCon2::~ZentPictCon2() {
     if (ZTPicIfc *pictures = GetPicIfc()) {
@@ -70,6 +72,8 @@ ZentPictCon2::~ZentPictCon2() {
     m_haveLists = false;
     delete m_copyTemplate;
     m_records.Clear();
+    delete m_jni;
+    m_jni = nullptr;
 }
 
 void ZentPictCon2::Log(const char *line) const {

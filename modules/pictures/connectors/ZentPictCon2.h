@@ -19,6 +19,7 @@
 class DataModelFactory;
 class IImageTypeMgr;
 class ZentPict2;
+class ZentPictJni;
 class ZentPictRef2;
 class ZTObjArr;
 class ZTWStrArr;
@@ -39,7 +40,8 @@ public:
     // The workflow objects of images.
     static constexpr int16_t kImageWorkflowType = 140;
 
-    // The version text, the folder path and the server address are not used by this connector.
+    // The version text and the folder path are not used by this connector. The Java preview
+    // bridge is made here with the Java settings; without memory for it there are no previews.
     ZentPictCon2(ZTPicIfc *pictures, DataModelFactory *factory, const ZTWString &version,
                  zentavia::IZTjniConfigurator *java);
     // Stores both criteria texts in the INI, then frees the lists before the records.
@@ -70,6 +72,10 @@ public:
     // Own operations, after the interface's: the criteria texts by mode and the import keywords.
     [[nodiscard]] virtual int32_t ParseCriteria(const ZTWString &text, int32_t mode);
     virtual ZTWString &FormatCriteria(ZTWString &out, int32_t mode);
+    // The PNG bytes of a preview of the file, made on the Java side (data null on entry; the
+    // caller frees them with delete[]); 0x7006B for an EPS without a TIFF preview while such
+    // files are refused; 0 with nothing made without the bridge.
+    [[nodiscard]] virtual int32_t CreatePngPreview(const ZTWPath &file, unsigned char *&data, int32_t &size);
     [[nodiscard]] virtual int32_t SetNewPictureKeywords(const ZTKeyArr &keys);
     virtual ZTKeyArr &GetNewPictureKeywords(ZTKeyArr &out);
 
@@ -196,6 +202,7 @@ public:
     // Newest first.
     const std::vector<ZentPict2 *> &GetThumbnailList() const { return m_thumbnails; }
     const ZTWString &GetLoginUser() const { return m_userName; }
+    ZentPictJni *GetPreviewBridge() const { return m_jni; }
 
 private:
     [[nodiscard]] int32_t FilterUserImageTypes(LBArray2 &list, const ZTWString &user, bool *all, bool rightsClearAll);
@@ -207,6 +214,7 @@ private:
 
     DataModelFactory *m_factory;              // not owned
     zentavia::IZTjniConfigurator *m_java;     // not owned; the Java bridge's settings
+    ZentPictJni *m_jni = nullptr;             // owned; the Java preview bridge
     ZTHashTable m_records;                    // owns the records
     std::vector<ZentPict2 *> m_thumbnails;    // not owned
     std::vector<ZentPictRef2 *> m_lightTable; // owned

@@ -1,5 +1,6 @@
 // The standard connector's answers about one asset (validity, lock, flags, status, attributes,
 // names), its file fetch and the keyword links of a batch of records.
+#include "managers/registry/DataModelFactory.h"
 #include "modules/pictures/connectors/ZentPictCon2.h"
 
 #include "base/core/container/LBArray2.h"

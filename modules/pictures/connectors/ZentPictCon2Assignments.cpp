@@ -1,5 +1,6 @@
 // What is assigned to an asset: its keywords, the workgroups that may see or edit it and the
 // users named for it; and the stored asset values of the pictures browser.
+#include "managers/registry/DataModelFactory.h"
 #include "modules/pictures/connectors/ZentPictCon2.h"
 
 #include "base/core/container/LBArray2.h"

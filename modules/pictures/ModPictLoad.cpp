@@ -1,0 +1,453 @@
+// The loading road of the pictures module: each image frame of a document gets the file its slug
+// asks for, fetched into the local cache when it is missing, and its slug written back.
+#include "modules/pictures/ModPict.h"
+
+#include "app/contracts/IModAutomatOld.h"
+#include "app/core/AppErrHand.h"
+#include "app/core/AppTxtHand.h"
+#include "app/core/ModAutomatOldPtr.h"
+#include "app/core/UnattendedWork.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/container/LBArray2.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/string/SubErrHand.h"
+#include "base/core/string/ZTCodePage.h"
+#include "base/core/string/ZTString.h"
+#include "base/core/string/ZTUtf8.h"
+#include "base/core/string/ZTWString.h"
+#include "base/io/file/ZTWPath.h"
+#include "datamodel/tsjData.h"
+#include "ix/core/IxAlert.h"
+#include "ix/objects/IxBox.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxLayoutUtils.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/storage/IxBldSlug.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "ix/storage/IxStorageData.h"
+#include "ix/storage/IxStorageType.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientTsjMgr.h"
+#include "managers/proxies/ClientVFSServletMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "modules/pictures/AssetFileName.h"
+#include "modules/pictures/PictErrors.h"
+#include "modules/pictures/PictFunctions.h"
+#include "modules/pictures/ZTPict2.h"
+#include "modules/pictures/ZTPictCon2.h"
+#include "modules/pictures/connectors/ZentPictCon2.h"
+#include "platform/sys/FileSystem.h"
+#include "services/vfs/FileManager.h"
+#include "services/vfs/VeskVfsHttpAccess.h"
+
+#include <memory>
+#include <string>
+
+namespace mod_pict_load {
+
+constexpr int16_t kJobDone = 5;
+constexpr int16_t kPrefetchEdition = 13;
+constexpr int32_t kMissingFileText = 0x606D2;
+constexpr int32_t kPrefetchText = 0x607D2;
+
+using PictHolder = std::unique_ptr<ZTPict2>;
+
+bool JobFailed(int16_t state) {
+    return state == 4 || state == 7 || state == 10;
+}
+
+bool HasSlug(const IxUIDRef &item, int32_t storageType) {
+    IxStorageData slug(storageType);
+    return IxSlugUtils::GetSlugUnchecked(item, slug) == 1;
+}
+
+bool IsDatabaseDocument(const IxUIDRef &document) {
+    return HasSlug(document, IxStorageType::DokSlug) || HasSlug(document, IxStorageType::VgbSlug) ||
+           HasSlug(document, IxStorageType::TempDocSlug);
+}
+
+bool Contains(const IxUIDRefList &list, const IxUIDRef &item) {
+    for (int32_t i = 0; i < list.GetCount(); ++i)
+        if (const IxUIDRef *entry = list.GetAt(i); entry && *entry == item)
+            return true;
+    return false;
+}
+
+// The text of the id, or the English one where the texts have none.
+ZTWString TextOr(AppTxtHand *texts, int32_t id, const char16_t *fallback) {
+    ZTWString text;
+    if (!texts || texts->GetText(id, text) != 0 || text.IsEmpty())
+        text = ZTWString(fallback);
+    return text;
+}
+
+ZTWString FileBaseName(const ZTWPath &path) {
+    return path.GetPartText(INT_MAX, 0);
+}
+
+// The host names a linked file by its local path, the system by the platform's path text.
+ZTWString HostPathText(const ZTWPath &path) {
+    const ZTWString text = path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE);
+    std::string local;
+    if (psys::MapToLocalPath(std::u16string(text.GetText() ? text.GetText() : u"", size_t(text.GetLength())), local) !=
+        0)
+        return text;
+    return ZTWStringFromUTF8(ZTString(local.c_str()));
+}
+
+bool LinkedFileExists(const ZTWString &link) {
+    std::u16string text;
+    if (psys::MapToWindowsPath(ZTWStringToUTF8(link).GetText(), text))
+        return ZTWPath(ZTWString(text.c_str()), ZTWPath::PLATFORM_PATH_TYPE).Exists();
+    return ZTWPath(link, ZTWPath::PLATFORM_PATH_TYPE).Exists();
+}
+
+} // namespace mod_pict_load
+
+using namespace mod_pict_load;
+
+int32_t ModPict::ResolveImportJob(IxBldSlug &slug, bool &pending) {
+    pending = false;
+    if (slug.GetImageKey() != 0 || slug.GetJobKey() == 0)
+        return 0;
+    VeskLayoutAppImpl *app = GetApp();
+    DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
+    if (!factory)
+        return 0;
+    tsjData job;
+    if (const int32_t rc = ClientTsjMgr(factory).LoadByKey(tsjKeyObj(slug.GetJobKey()), job))
+        return rc;
+    if (job.tsjstas == kJobDone) {
+        slug.SetImageKey(job.tsjlf1i);
+        slug.SetJobKey(0);
+        return 0;
+    }
+    if (JobFailed(job.tsjstas)) {
+        if (AppErrHand *errors = app->GetErrorHandler(); errors && !job.tsjerrc.IsEmpty())
+            errors->SetErrorText(ZTWideToString(job.tsjerrc, ZTCodePageWestern), PictLoadErr::IMPORT_JOB_FAILED);
+        return PictLoadErr::IMPORT_JOB_FAILED;
+    }
+    pending = true;
+    return 0;
+}
+
+int32_t ModPict::DecideScaling(ZTPict2 *image, double offsetX, double offsetY, double scaleX, double scaleY) const {
+    (void)image;
+    (void)offsetX;
+    (void)offsetY;
+    (void)scaleX;
+    (void)scaleY;
+    // A pre-scaled image needs an entry of the scaling table, and this table holds none.
+    return 0;
+}
+
+void ModPict::AddError(LBArray2 &errors, int32_t code) {
+    VeskLayoutAppImpl *app = GetApp();
+    AppErrHand *handler = app ? app->GetErrorHandler() : nullptr;
+    ZTString message;
+    if (!handler || handler->GetMessage(code, message, nullptr) != 0 || message.GetLength() == 0)
+        return;
+    ZTWString entry(u": ");
+    entry += ZTStringToWide(message, ZTCodePageWestern);
+    ZTDiscard(errors.Add(entry, code), "a list that cannot grow still holds the earlier errors");
+}
+
+int32_t ModPict::CheckLinkedFile(const IxUIDRef &box, LBArray2 &errors) {
+    if (!IxLayObjUtils::HasGraphicContent(box) || m_mediaJobCount != 0)
+        return 0;
+    ZTWString link;
+    if (IxLayObjUtils::GetImagePath(box, link) != 0 || link.IsEmpty())
+        return 0;
+    if (LinkedFileExists(link))
+        return 0;
+    VeskLayoutAppImpl *app = GetApp();
+    ZTWString entry = TextOr(app ? app->GetTextHandler() : nullptr, kMissingFileText, u"An asset file is missing");
+    entry += u": ";
+    entry += link;
+    ZTDiscard(errors.Add(entry, kMissingFileText), "a list that cannot grow still holds the earlier errors");
+    if (AppErrHand *handler = app ? app->GetErrorHandler() : nullptr)
+        handler->SetErrorText(ZTWideToString(link, ZTCodePageWestern), PictErr::LINK_NOT_LOADED);
+    return PictErr::LINK_NOT_LOADED;
+}
+
+int32_t ModPict::LoadImages(const IxUIDRef &document, LBArray2 &errors, int32_t kindWish, int32_t scale,
+                            int32_t assetFileNames, int32_t skipPreload) {
+    VeskLayoutAppImpl *app = GetApp();
+    if (!app || !app->IsLoggedIn())
+        return 0;
+    m_proofMode = 0;
+    const bool automation = AutomationRuns();
+    // Which jobs skip loading is the automation's current job's to say; without its job
+    // settings every box is loaded.
+    const bool loadBoxes = true;
+    m_boxesToRestore.DeleteAll(0);
+
+    const IxUIDRefList none;
+    int32_t rc = 0;
+    if (!skipPreload)
+        rc = PreloadImages(document, 0);
+    IxUIDRefList withSlug, withoutSlug, nested;
+    if (rc == 0 && PictScanImageBoxes(document, withSlug, withoutSlug)) {
+        ZTDiscard(PictGetNestedImageBoxes(document, nested), "an empty nested list only asks for FPO");
+        ZTString line;
+        line.Format("LoadImages: type=%ld docref=%ld/%ld images=%ld/%ld", static_cast<long>(kindWish),
+                    static_cast<long>(document.GetDatabase()), static_cast<long>(document.GetId()),
+                    static_cast<long>(nested.GetCount()), static_cast<long>(withSlug.GetCount()));
+        if (AppErrHand *handler = app->GetErrorHandler())
+            ZTDiscard(handler->WriteLogA(line), "a log line that cannot be written changes nothing");
+
+        for (int32_t i = 0; i < withSlug.GetCount() && rc == 0; ++i) {
+            const IxUIDRef &box = *withSlug.GetAt(i);
+            const int32_t boxWish = Contains(nested, box) ? kindWish : ZTPict2::kKindFpo;
+            bool load = loadBoxes;
+            if (HasSlug(box, IxStorageType::ColorSepSlug) && !IxLayObjUtils::HasGraphicContent(box))
+                load = false;
+            if (kindWish == -1)
+                rc = UpdateImage(box, 1, 1, nullptr, 0, 0, nullptr);
+            else if (load)
+                rc = LoadImage(box, boxWish, scale, assetFileNames);
+            if (rc != 0) {
+                AddError(errors, rc);
+                if (!automation)
+                    rc = 0;
+                continue;
+            }
+            rc = CheckLinkedFile(box, errors);
+            if (!automation)
+                rc = 0;
+        }
+        if (IsDatabaseDocument(document)) {
+            for (int32_t i = 0; i < withoutSlug.GetCount() && rc == 0; ++i) {
+                rc = CheckLinkedFile(*withoutSlug.GetAt(i), errors);
+                if (!automation)
+                    rc = 0;
+            }
+        }
+        if (AppErrHand *handler = app->GetErrorHandler())
+            ZTDiscard(handler->WriteLogA(ZTString("LoadImages: ready")), "a log line changes nothing");
+    }
+    ZTDiscard(IxLayoutUtils::SetSelection(none), "a selection left standing harms no box");
+    return rc;
+}
+
+int32_t ModPict::LoadImage(const IxUIDRef &box, int32_t kindWish, int32_t scale, int32_t assetFileNames) {
+    const int32_t rc = LoadImageFile(box, kindWish, scale, assetFileNames);
+    if (rc != 0) {
+        if (ModAutomatOldPtr automat; automat && automat->AutomatIsActive())
+            ZTDiscard(automat->AutomatLogError(rc, 0, 0, 0), "the box's result is returned anyway");
+    }
+    return rc;
+}
+
+int32_t ModPict::LoadImageFile(const IxUIDRef &box, int32_t kindWish, int32_t scale, int32_t assetFileNames) {
+    IxBldSlug slug;
+    if (IxSlugUtils::GetSlug(box, slug) != 1)
+        return 0;
+    bool pending = false;
+    int32_t rc = ResolveImportJob(slug, pending);
+    if (rc != 0 || pending || slug.GetImageKey() == 0)
+        return rc;
+    const int32_t key = slug.GetImageKey();
+    ZTPict2 *opened = nullptr;
+    rc = OpenImage(key, opened);
+    PictHolder image(opened);
+    if (rc != 0 || !image)
+        return rc;
+
+    double scaleX = 1.0, scaleY = 1.0, offsetX = 0.0, offsetY = 0.0;
+    if (IxBox current; IxLayObjUtils::GetBox(box, current, 1) == 0 && !current.IsEmpty()) {
+        current.GetImageScale(scaleX, scaleY);
+        current.GetImageOffset(offsetX, offsetY);
+    }
+    int32_t kind = kindWish;
+    if (kind == ZTPict2::kKindFpo && !UseFpoFile(image.get()))
+        kind = ZTPict2::kKindHighRes;
+    const int16_t version = kind == ZTPict2::kKindFpo ? image->GetFpoVersion() : image->GetVersion();
+    // No pre-scaled image is made while the scaling table is empty: the axis is always 0.
+    if (kind == ZTPict2::kKindHighRes && scale && AutomationRuns())
+        ZTDiscard(DecideScaling(image.get(), offsetX, offsetY, scaleX, scaleY), "no axis without a scaling entry");
+
+    ZTWPath path;
+    rc = image->GetAccessPath(kind, path);
+    ZTWString localName;
+    bool fetch = true;
+    if (rc == 0 && assetFileNames) {
+        ZTWString assetName;
+        // The asset's name is database text: only one plain part of it names a local file.
+        if (image->GetFileName(assetName) == 0 && AssetFileName::ToLocalName(assetName, localName)) {
+            ZTWPath named(path);
+            named.SetPartText(localName, INT_MAX, 1);
+            if (named.Exists()) {
+                fetch = false;
+                path = named;
+            }
+        } else {
+            localName.Empty();
+        }
+    }
+    if (rc == 0 && fetch && !path.Exists()) {
+        rc = image->Transfer(kind, path, 0);
+        VeskLayoutAppImpl *app = GetApp();
+        if (FileManager *files = app ? app->GetFileManager() : nullptr; rc == 0 && files)
+            files->ProtectImage(key, 1);
+    }
+    if (rc == 0 && fetch && !localName.IsEmpty() && path.GetName() != localName)
+        rc = path.RenameTo(localName);
+
+    if (rc == 0 && path.Exists()) {
+        ZTWString link;
+        const bool current = slug.GetImageType() == kind && slug.GetVersion() == version &&
+                             IxLayObjUtils::GetImagePath(box, link) == 0 && link == HostPathText(path);
+        if (current) {
+            rc = PictPlaceFileByPath(box, path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE));
+        } else {
+            ZTString line;
+            line.Format("LoadImage ID=%ld: '", static_cast<long>(key));
+            line += ZTWideToString(FileBaseName(path), 65001);
+            line += "'";
+            if (AppErrHand *handler = GetApp() ? GetApp()->GetErrorHandler() : nullptr)
+                ZTDiscard(handler->WriteLogA(line), "a log line that cannot be written changes nothing");
+            rc = PictInstallImage(box, path, key, 1, m_clippingBehaviour);
+            if (rc == 0) {
+                ZTWString name, fileName;
+                rc = PictGetImageNames(key, name, &fileName);
+                if (rc == 0) {
+                    slug.SetImageType(static_cast<int16_t>(kind));
+                    slug.SetVersion(version);
+                    slug.SetImageName(name);
+                    slug.SetFileName(fileName);
+                    rc = IxSlugUtils::SetSlugOnItems(box, slug);
+                }
+            }
+        }
+    }
+    return rc;
+}
+
+int32_t ModPict::UpdateImage(const IxUIDRef &box, int32_t option, int32_t logVersionChange, const int32_t *variantKey,
+                             int32_t keepUnchanged, int32_t keepKind, int32_t *pathChanged) {
+    (void)logVersionChange;
+    (void)variantKey;
+    int32_t changedPath = 0;
+    IxBldSlug slug;
+    int32_t rc = 0;
+    if (IxSlugUtils::GetSlug(box, slug) == 1) {
+        bool pending = false;
+        rc = ResolveImportJob(slug, pending);
+        const int32_t key = slug.GetImageKey();
+        if (rc == 0 && !pending && key != 0) {
+            int32_t kind = ZTPict2::kKindFpo;
+            int16_t version = 0;
+            ZTPict2 *opened = nullptr;
+            rc = OpenImage(key, opened);
+            if (PictHolder image(opened); image) {
+                if (UseFpoFile(image.get())) {
+                    version = image->GetFpoVersion();
+                } else {
+                    version = image->GetVersion();
+                    kind = ZTPict2::kKindHighRes;
+                }
+            }
+            if (rc == 0) {
+                const int16_t resolution = m_proofMode ? m_proofResolution : m_layoutResolution;
+                if (resolution == kPlaceHighRes && !keepKind)
+                    kind = ZTPict2::kKindHighRes;
+                bool changed = slug.GetImageType() != kind || slug.GetVersion() != version;
+                ZTWPath path;
+                bool fetched = false;
+                if (changed || !keepUnchanged) {
+                    rc = GetImageFile(key, kind, path);
+                    fetched = rc == 0;
+                    ZTWString link;
+                    if (fetched && (IxLayObjUtils::GetImagePath(box, link) != 0 || link != HostPathText(path))) {
+                        changed = true;
+                        changedPath = 1;
+                    }
+                }
+                ZTWString name, fileName;
+                if (rc == 0 && changed) {
+                    ZTString line;
+                    line.Format("UpdateImage ID=%ld: '", static_cast<long>(key));
+                    line += ZTWideToString(FileBaseName(path), 65001);
+                    line += "'";
+                    if (AppErrHand *handler = GetApp() ? GetApp()->GetErrorHandler() : nullptr)
+                        ZTDiscard(handler->WriteLogA(line), "a log line that cannot be written changes nothing");
+                    rc = PictInstallImage(box, path, key, option, m_clippingBehaviour);
+                } else if (rc == 0 && fetched) {
+                    rc = PictPlaceFileByPath(box, path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE));
+                }
+                if (rc == 0 && (changed || fetched) && PictGetImageNames(key, name, &fileName) == 0) {
+                    slug.SetImageType(static_cast<int16_t>(kind));
+                    slug.SetVersion(version);
+                    slug.SetImageName(name);
+                    slug.SetFileName(fileName);
+                    rc = IxSlugUtils::SetSlugOnItems(box, slug);
+                }
+            }
+        }
+    }
+    if (pathChanged)
+        *pathChanged = changedPath;
+    return rc;
+}
+
+int32_t ModPict::EnsureServerFile(int32_t key, int32_t kind) {
+    VeskLayoutAppImpl *app = GetApp();
+    DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
+    FileManager *files = app ? app->GetFileManager() : nullptr;
+    if (!factory || !files || key == 0 || kind == -1 || !CentralConfig(factory).IsCustomer(kPrefetchEdition))
+        return 0;
+    static constexpr int32_t kTypes[] = {6, 3, 4, 11};
+    static constexpr const char16_t *kWords[] = {nullptr, u"prev", u"hires", u"fpo"};
+    if (kind < 0 || kind > 3)
+        return 0;
+    int32_t code = 0;
+    const bool exists = files->Exist(key, kTypes[kind], &code, 0) != 0;
+    if (code == VfsErr::FILE_NOT_FOUND)
+        code = 0;
+    if (exists || code != 0 || !kWords[kind])
+        return code;
+    const ZTWString *store = app->GetFileStoreName();
+    if (!store || store->IsEmpty())
+        return 0;
+    const ZTWString word(kWords[kind]);
+    const int32_t rc = ClientVFSServletMgr(factory).SubmitPrefetchJob(*store, word, key);
+    if (rc == 0 && NoBatchWorkRunning(0)) {
+        ZTWString text =
+            TextOr(app->GetTextHandler(), kPrefetchText,
+                   u"A prefetch job for the VeskFS servlet was submitted successfully. (Type: <FILETYPE>, key: <KEY>)");
+        text.Replace(ZTWString(u"<FILETYPE>"), word, 1);
+        text.Replace(ZTWString(u"<KEY>"), ZTWStringFromLong(key), 1);
+        ZTDiscard(IxModalAlert(text, 1, 1, 1), "the message only tells what was done");
+    }
+    return rc;
+}
+
+int32_t ModPict::PreloadImages(const IxUIDRef &document, int32_t useDataModel) {
+    VeskLayoutAppImpl *app = GetApp();
+    if (!app || !app->IsLoggedIn())
+        return 0;
+    auto *connector = dynamic_cast<ZentPictCon2 *>(GetPictCon());
+    if (!connector)
+        return 0;
+    ZTKeyArr keys;
+    keys.SetSorted(1);
+    // The components' images need the module of the components, which this form does not
+    // reach: the document's own frames are read.
+    (void)useDataModel;
+    if (AppErrHand *handler = app->GetErrorHandler())
+        ZTDiscard(handler->WriteLogA(ZTString("ModPict::PreloadImages()")), "a log line changes nothing");
+    IxUIDRefList boxes;
+    if (PictGetImageBoxes(document, boxes, nullptr)) {
+        for (int32_t i = 0; i < boxes.GetCount(); ++i) {
+            IxBldSlug slug;
+            if (IxSlugUtils::GetSlug(*boxes.GetAt(i), slug) == 1 && slug.GetImageKey() != 0)
+                ZTDiscard(keys.AddUnique(slug.GetImageKey()), "a key left out is read on its own later");
+        }
+    }
+    connector->ReloadRecords(&keys);
+    ZTDiscard(connector->PreloadPictures(keys), "each image is read on its own when the batch fails");
+    return 0;
+}

@@ -1,0 +1,477 @@
+// The loading road on a host document logged in to a copy of the demo database: the image
+// frames carry the slugs of the demo images and of the asset server's import jobs; the standard
+// connector fetches the current files from the stand-in file server's store into the cache, the
+// module places them and writes the slugs back.
+#include "modules/pictures/ModPict.h"
+#include "modules/pictures/PictErrors.h"
+#include "modules/pictures/PictFunctions.h"
+
+#include "app/contracts/IModAutomatOld.h"
+#include "app/core/AppErrHand.h"
+#include "app/core/AppTxtHand.h"
+#include "app/core/ModVeskLayoutBase.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/container/LBArray2.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/string/ZTCodePage.h"
+#include "base/core/string/ZTUtf8.h"
+#include "base/io/file/ZTWPath.h"
+#include "host/core/InBoxScanerRoutines.h"
+#include "host/core/InSlugUtilsRoutines.h"
+#include "host/document/documents/InLayObjUtilsRoutines.h"
+#include "host/document/documents/InExportUtils.h"
+#include "host/document/startup/InLayObjFacadeRoutines.h"
+#include "host/values/layout/IxBoxInImpl.h"
+#include "ix/core/IxExportUtils.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/objects/IIxBox.h"
+#include "ix/core/IxSessionData.h"
+#include "ix/objects/IxBox.h"
+#include "ix/objects/IxBoxScaner.h"
+#include "ix/objects/IxLayObjFacadeSlot.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/storage/IxBldSlug.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "platform/hostsim/model/documents/PageItemCommands.h"
+#include "platform/hostsim/model/graphics/HostImages.h"
+#include "platform/sys/FileSystem.h"
+#include "services/vfs/FileManager.h"
+#include "tests/app/AppTestSession.h"
+#include "tests/host/document/storage/StorageHost.h"
+#include "tests/modules/pictures/connectors/PictureConnectorSession.h"
+#include "tests/services/StandinServer.h"
+#include "tests/support/ScopedSlot.h"
+#include "tests/support/TestPdf.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/WindowsPath.h"
+
+#include <Magick++.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <utility>
+#include <string>
+#include <vector>
+
+namespace mod_pict_load_images_test {
+
+using namespace picturetest;
+using storagetest::StorageHost;
+namespace fs = std::filesystem;
+
+const char *const kCipherKey = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdef";
+const char *const kVfsUser = "layout";
+const char *const kVfsPassword = "vfs-Pass1";
+constexpr int32_t kJobDone = 16100701;
+constexpr int32_t kJobRunning = 16100702;
+constexpr int32_t kJobFailed = 16100703;
+constexpr int32_t kImportFailed = 0x100056;
+
+std::string Utf8(const ZTWString &text) {
+    return ZTWStringToUTF8(text).GetText();
+}
+
+std::string Local(const std::string &platform) {
+    std::string local;
+    std::u16string units;
+    const ZTWString wide = ZTWStringFromUTF8(ZTString(platform.c_str()));
+    units.assign(wide.GetText() ? wide.GetText() : u"", size_t(wide.GetLength()));
+    return psys::MapToLocalPath(units, local) == 0 ? local : platform;
+}
+
+// The application's error handler; its lines are kept.
+class RecordingErrHand : public AppErrHand {
+public:
+    explicit RecordingErrHand(AppTxtHand *texts) : AppErrHand(texts) {}
+    int32_t WriteLog(const ZTWString &text) override {
+        lines.push_back(Utf8(text));
+        return 0;
+    }
+    int32_t WriteLogA(const ZTString &text) override {
+        lines.push_back(text.GetText() ? text.GetText() : "");
+        return 0;
+    }
+    std::vector<std::string> lines;
+};
+
+class RoadApp : public VeskLayoutAppImpl {
+public:
+    DataModelFactory *GetDataModelFactory() override { return factory; }
+    int32_t IsLoggedIn() override { return factory ? 1 : 0; }
+    FileManager *GetFileManager() override { return files; }
+    CiPicConnector *GetPictureConnector() override { return connector; }
+    AppErrHand *GetErrorHandler() override { return errors; }
+    AppTxtHand *GetTextHandler() override { return texts; }
+
+    DataModelFactory *factory = nullptr;
+    FileManager *files = nullptr;
+    CiPicConnector *connector = nullptr;
+    AppErrHand *errors = nullptr;
+    AppTxtHand *texts = nullptr;
+};
+
+// The automat while it runs a job: what it is told to log is kept.
+class RunningAutomat : public ModVeskLayoutBase, public IModAutomatOld {
+public:
+    RunningAutomat() : ModVeskLayoutBase(1022) {}
+    int32_t IsAutomationMode() const override { return 1; }
+    int32_t IsBusy() const override { return 1; }
+    int32_t Start() override { return 0; }
+    int32_t Stop() override { return 0; }
+    int32_t AutomatIsActive() const override { return 1; }
+    int32_t AutomatLogError(int32_t code, int32_t, int32_t, int32_t) override {
+        logged.push_back(code);
+        return 0;
+    }
+    std::vector<int32_t> logged;
+};
+
+struct Frame {
+    const char *what;
+    IxBldSlug slug;
+    UID uid = kInvalidUID;
+};
+
+class ModPictLoadImagesTest : public ConnectorSession {
+protected:
+    static void SetUpTestSuite() {
+        s_folder = new testsupport::TempFolder("vesk-picture-road");
+        s_server = new servicestest::StandinServer;
+        const std::string dir = s_folder->Path();
+        fs::create_directories(dir + "/store");
+        servicestest::StandinServer::CopyDemoStore(dir + "/store");
+        psys::SetSettingOverride("CIPHER_KEY", kCipherKey);
+        s_started =
+            s_server->Start(dir, {"--store", dir + "/store", "--user", std::string(kVfsUser) + ":" + kVfsPassword},
+                            {{"VESK_CIPHER_KEY", kCipherKey}});
+    }
+    static void TearDownTestSuite() {
+        delete s_server;
+        s_server = nullptr;
+        delete s_folder;
+        s_folder = nullptr;
+        psys::ClearSettingOverride("CIPHER_KEY");
+    }
+
+    void SetUp() override {
+        ConnectorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(s_started);
+        FileManagerParam param;
+        files.GetParam(param);
+        param.cachePath = testsupport::PathOf(m_dir + "/cache");
+        param.userName = ZTString(kVfsUser);
+        param.password = ZTString(kVfsPassword);
+        param.hostUrl = ZTString(("http://127.0.0.1:" + std::to_string(s_server->port) + "/servlet/vfs").c_str());
+        param.cacheEntries = 200;
+        param.numberOfFileVersions = 1;
+        param.timeout = 10;
+        param.tryLater = 0;
+        ASSERT_EQ(files.Initialize(param, nullptr, nullptr), 0) << log.All();
+        ASSERT_EQ(MakeConnector(), 0) << log.All();
+        connector->SetFileManager(&files);
+
+        ASSERT_EQ(texts.LoadTextResources(), 0);
+        ZTDiscard(texts.SetLanguage(AppLanguageEnglish), "the texts asserted show which language took");
+        errors = std::make_unique<RecordingErrHand>(&texts);
+        modules = std::make_unique<IxModuleManager>();
+        apptest::g_modules = modules.get();
+        sessionSlot.emplace(IxSessionDataSlot, apptest::TestSessionData);
+        app.factory = factory;
+        app.files = &files;
+        app.connector = connector.get();
+        app.errors = errors.get();
+        app.texts = &texts;
+        module = new ModPict; // the session's module list owns it
+        module->SetApp(&app);
+
+        doc = host.driver.NewDocument("road");
+        ASSERT_NE(doc, nullptr);
+        const UID layer = host.driver.LayerOf(doc);
+        frames = {
+            {"kettle, old version", IxBldSlug(kKettle, 2, 1)},
+            {"teapot", IxBldSlug(kTeapot, 0, 0)},
+            {"done job", IxBldSlug(0, 0, 0, nullptr, nullptr, kJobDone)},
+            {"running job", IxBldSlug(0, 0, 0, nullptr, nullptr, kJobRunning)},
+            {"failed job", IxBldSlug(0, 0, 0, nullptr, nullptr, kJobFailed)},
+            {"no files", IxBldSlug(kNoFiles, 2, 1)},
+            {"deleted", IxBldSlug(kDeleted, 2, 1)},
+        };
+        double top = 0;
+        for (Frame &frame : frames) {
+            frame.uid = host.driver.Frame(doc, layer, PMRect(0, top, 120, top + 80));
+            ASSERT_EQ(IxSlugUtils::SetSlugOnItems(H(frame.uid), frame.slug), 0) << frame.what;
+            top += 90;
+        }
+    }
+    void TearDown() override {
+        sessionSlot.reset();
+        modules.reset();
+        apptest::g_modules = nullptr;
+        errors.reset();
+        ConnectorSession::TearDown();
+    }
+
+    IxUIDRef H(UID uid) const { return StorageHost::Handle(doc, uid); }
+    IxUIDRef Doc() const { return H(doc->GetRootUID()); }
+    IxUIDRef Box(const char *what) const {
+        for (const Frame &frame : frames)
+            if (std::string(frame.what) == what)
+                return H(frame.uid);
+        ADD_FAILURE() << what;
+        return IxUIDRef();
+    }
+    IxBldSlug SlugOf(const char *what) const {
+        IxBldSlug slug;
+        EXPECT_EQ(IxSlugUtils::GetSlug(Box(what), slug), 1) << what;
+        return slug;
+    }
+    std::string LinkOf(const char *what) const {
+        ZTWString link;
+        EXPECT_EQ(IxLayObjUtils::GetImagePath(Box(what), link), 0);
+        return Utf8(link);
+    }
+    UID Content(const char *what) const {
+        const auto children = hostsim::HostLayout::GetChildren(doc, IxUIDRefToUIDRef(Box(what)).GetUID());
+        return children.empty() ? kInvalidUID : children.front();
+    }
+    static std::string FileName(const std::string &path) {
+        const size_t cut = path.find_last_of("\\/:");
+        return cut == std::string::npos ? path : path.substr(cut + 1);
+    }
+    // The error list's entries by code.
+    static std::map<int32_t, std::string> Entries(const LBArray2 &list) {
+        std::map<int32_t, std::string> out;
+        for (int32_t i = 0; i < list.GetCount(); ++i)
+            out[list.GetKeyAt(i)] = Utf8(*list.GetTextAt(i));
+        return out;
+    }
+    static void ExpectPixels(const std::string &local, size_t width, size_t height, bool red) {
+        Magick::Image image;
+        ASSERT_NO_THROW(image.read(local)) << local;
+        EXPECT_EQ(image.columns(), width) << local;
+        EXPECT_EQ(image.rows(), height) << local;
+        const Magick::ColorRGB pixel = image.pixelColor(width / 2, height / 2);
+        EXPECT_NEAR(pixel.red(), red ? 1.0 : 0.0, 0.05) << local;
+    }
+
+    FileManager files;
+    AppTxtHand texts;
+    std::unique_ptr<RecordingErrHand> errors;
+    std::unique_ptr<IxModuleManager> modules;
+    std::optional<testsupport::ScopedSlot<IxSessionData>> sessionSlot;
+    RoadApp app;
+    ModPict *module = nullptr;
+    StorageHost host;
+    testsupport::ScopedSlot<IxBoxScanerHost> walk{IxBoxScanerHostSlot, InBoxScanerRoutines};
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
+    testsupport::ScopedSlot<IxLayObjUtilsHost> images{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> facades{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
+    testsupport::ScopedSlot<IxImplFamily<IIxBox>> boxes{IxBoxHostSlot, IxBoxInImplFamily()};
+    IDataBase *doc = nullptr;
+    std::vector<Frame> frames;
+
+    static inline testsupport::TempFolder *s_folder = nullptr;
+    static inline servicestest::StandinServer *s_server = nullptr;
+    static inline bool s_started = false;
+};
+
+TEST_F(ModPictLoadImagesTest, InteractivelyEveryBoxIsTriedTheCurrentFilesPlacedAndTheErrorsListed) {
+    LBArray2 list;
+    ASSERT_EQ(module->LoadImages(Doc(), list, 2, 0, 0, 0), 0) << log.All();
+
+    // The kettle's slug asked for version 1: version 2, the current one, is fetched and placed.
+    const IxBldSlug kettle = SlugOf("kettle, old version");
+    EXPECT_EQ(kettle.GetImageKey(), kKettle);
+    EXPECT_EQ(kettle.GetImageType(), 2);
+    EXPECT_EQ(kettle.GetVersion(), 2);
+    EXPECT_EQ(Utf8(kettle.GetImageName()), "Red kettle");
+    EXPECT_EQ(Utf8(kettle.GetFileName()), "red-kettle.jpg");
+    const std::string link = LinkOf("kettle, old version");
+    EXPECT_EQ(FileName(link), "hires16100001v2.jpg");
+    ExpectPixels(Local(link), 1200, 800, true);
+
+    // The done job's box now shows the job's asset and carries no job key.
+    const IxBldSlug done = SlugOf("done job");
+    EXPECT_EQ(done.GetImageKey(), kKettle);
+    EXPECT_EQ(done.GetJobKey(), 0);
+    EXPECT_EQ(done.GetVersion(), 2);
+    EXPECT_EQ(LinkOf("done job"), link);
+
+    EXPECT_EQ(SlugOf("teapot").GetImageType(), 2);
+    EXPECT_TRUE(IxLayObjUtils::HasGraphicContent(Box("teapot")));
+
+    // The running job's box stays as it was, without error.
+    const IxBldSlug running = SlugOf("running job");
+    EXPECT_EQ(running.GetImageKey(), 0);
+    EXPECT_EQ(running.GetJobKey(), kJobRunning);
+    EXPECT_FALSE(IxLayObjUtils::HasGraphicContent(Box("running job")));
+
+    // The failed job with its error text, the deleted image, the image the store does not hold.
+    const std::map<int32_t, std::string> entries = Entries(list);
+    ASSERT_EQ(entries.size(), 3u) << list.GetCount();
+    ASSERT_EQ(entries.count(kImportFailed), 1u);
+    EXPECT_NE(entries.at(kImportFailed).find("boom"), std::string::npos) << entries.at(kImportFailed);
+    EXPECT_EQ(entries.count(PictErr::ASSET_DELETED), 1u);
+    for (const auto &[code, text] : entries)
+        EXPECT_EQ(text.rfind(": ", 0), 0u) << code << " " << text;
+    EXPECT_FALSE(IxLayObjUtils::HasGraphicContent(Box("no files")));
+    EXPECT_FALSE(IxLayObjUtils::HasGraphicContent(Box("deleted")));
+    EXPECT_EQ(SlugOf("no files").GetVersion(), 1);
+}
+
+TEST_F(ModPictLoadImagesTest, ASecondRunFetchesNothingAndKeepsEachBoxsScale) {
+    LBArray2 list;
+    ASSERT_EQ(module->LoadImages(Doc(), list, 2, 0, 0, 0), 0) << log.All();
+    const IxUIDRef box = Box("kettle, old version");
+    ASSERT_EQ(IxLayObjUtils::SetImageScale(box, 0.5, 0.25), 0);
+    const UID content = Content("kettle, old version");
+    ASSERT_NE(content, kInvalidUID);
+    // An old time stamp on the cached file: a new fetch or copy would renew it.
+    const std::string cached = Local(LinkOf("kettle, old version"));
+    const struct timeval old[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(utimes(cached.c_str(), old), 0);
+
+    LBArray2 again;
+    ASSERT_EQ(module->LoadImages(Doc(), again, 2, 0, 0, 0), 0);
+    struct stat after {};
+    ASSERT_EQ(stat(cached.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mtime, 1000000000);
+    // The same content, not placed anew, with the scale it was given.
+    EXPECT_EQ(Content("kettle, old version"), content);
+    EXPECT_NEAR(hostsim::PageItemPlacement::GetMatrixToParent(doc, content).GetXScale(), 0.5, 1e-9);
+    EXPECT_NEAR(hostsim::PageItemPlacement::GetMatrixToParent(doc, content).GetYScale(), 0.25, 1e-9);
+    EXPECT_EQ(SlugOf("kettle, old version").GetVersion(), 2);
+}
+
+TEST_F(ModPictLoadImagesTest, WithKindWishThreeTheFpoFileIsPlacedUnlessTheTypeAsksForHighResolution) {
+    ASSERT_EQ(module->GetLayoutResolution(), ModPict::kPlaceFpo);
+    LBArray2 list;
+    ASSERT_EQ(module->LoadImages(Doc(), list, 3, 0, 0, 0), 0) << log.All();
+    const IxBldSlug kettle = SlugOf("kettle, old version");
+    EXPECT_EQ(kettle.GetImageType(), 3);
+    EXPECT_EQ(kettle.GetVersion(), 1);
+    const std::string link = LinkOf("kettle, old version");
+    EXPECT_EQ(FileName(link), "fpo16100001v1.jpg");
+    ExpectPixels(Local(link), 300, 200, true);
+    const IxBldSlug teapot = SlugOf("teapot");
+    EXPECT_EQ(teapot.GetImageType(), 2);
+    EXPECT_EQ(teapot.GetVersion(), 1);
+    EXPECT_EQ(FileName(LinkOf("teapot")).rfind("hires16100002v1", 0), 0u) << LinkOf("teapot");
+}
+
+TEST_F(ModPictLoadImagesTest, InAnAutomationJobTheFirstErrorEndsTheRun) {
+    auto *automat = new RunningAutomat; // the session's module list owns it
+    LBArray2 list;
+    EXPECT_EQ(module->LoadImages(Doc(), list, 2, 0, 0, 0), kImportFailed);
+    EXPECT_EQ(automat->logged, std::vector<int32_t>{kImportFailed});
+    ASSERT_EQ(list.GetCount(), 1);
+    EXPECT_EQ(list.GetKeyAt(0), kImportFailed);
+    // The boxes before the failed job were loaded, those after it left alone.
+    EXPECT_EQ(SlugOf("done job").GetImageKey(), kKettle);
+    EXPECT_EQ(SlugOf("deleted").GetVersion(), 1);
+    EXPECT_FALSE(IxLayObjUtils::HasGraphicContent(Box("no files")));
+    EXPECT_FALSE(IxLayObjUtils::HasGraphicContent(Box("deleted")));
+}
+
+TEST_F(ModPictLoadImagesTest, AnAssetFileNameFromTheDatabaseNamesOnlyAFileInTheCacheFolder) {
+    Sql("UPDATE bld SET bldfnmc = '../../escaped.jpg' WHERE bldkeyi = " + std::to_string(kKettle));
+    ASSERT_EQ(MakeConnector(), 0) << log.All();
+    connector->SetFileManager(&files);
+    app.connector = connector.get();
+    ASSERT_EQ(module->LoadImage(Box("kettle, old version"), 2, 0, 1), 0) << log.All();
+    const std::string link = Local(LinkOf("kettle, old version"));
+    EXPECT_EQ(FileName(link), "escaped.jpg");
+    EXPECT_TRUE(fs::exists(link)) << link;
+    const std::string cache = fs::weakly_canonical(m_dir + "/cache").string();
+    EXPECT_EQ(fs::weakly_canonical(link).string().rfind(cache + "/", 0), 0u) << link;
+    EXPECT_FALSE(fs::exists(fs::path(m_dir) / "escaped.jpg"));
+}
+
+TEST_F(ModPictLoadImagesTest, KindWishMinusOneUpdatesEachBoxAndReinstallsOnlyWhatChanged) {
+    LBArray2 list;
+    ASSERT_EQ(module->LoadImages(Doc(), list, 2, 0, 0, 0), 0) << log.All();
+    const UID teapot = Content("teapot");
+    ASSERT_NE(teapot, kInvalidUID);
+
+    // Layout resolution FPO: the kettle's FPO file replaces its high-resolution file; the teapot's
+    // type asks for high resolution, so its file stays the one placed.
+    LBArray2 updates;
+    ASSERT_EQ(module->LoadImages(Doc(), updates, -1, 0, 0, 0), 0) << log.All();
+    const IxBldSlug kettle = SlugOf("kettle, old version");
+    EXPECT_EQ(kettle.GetImageType(), 3);
+    EXPECT_EQ(kettle.GetVersion(), 1);
+    EXPECT_EQ(FileName(LinkOf("kettle, old version")), "fpo16100001v1.jpg");
+    EXPECT_EQ(Content("teapot"), teapot);
+    EXPECT_EQ(SlugOf("teapot").GetImageType(), 2);
+    const IxBldSlug running = SlugOf("running job");
+    EXPECT_EQ(running.GetJobKey(), kJobRunning);
+    const std::map<int32_t, std::string> entries = Entries(updates);
+    EXPECT_EQ(entries.count(kImportFailed), 1u);
+    EXPECT_EQ(entries.count(PictErr::ASSET_DELETED), 1u);
+
+    // A box whose slug is current is left alone when unchanged boxes are kept.
+    const UID fpo = Content("kettle, old version");
+    int32_t changed = -1;
+    ASSERT_EQ(module->UpdateImage(Box("kettle, old version"), 1, 1, nullptr, 1, 0, &changed), 0);
+    EXPECT_EQ(changed, 0);
+    EXPECT_EQ(Content("kettle, old version"), fpo);
+}
+
+TEST_F(ModPictLoadImagesTest, PreloadingReadsTheRecordsOfTheDocumentsImagesOnlyForALoggedInStandardConnector) {
+    const auto preloaded = [this] {
+        std::vector<int32_t> held;
+        for (int32_t key : {kKettle, kTeapot, kNoFiles, kDeleted})
+            if (connector->FindRecord(key))
+                held.push_back(key);
+        return held;
+    };
+    const auto logged = [this] {
+        return std::count(errors->lines.begin(), errors->lines.end(), "ModPict::PreloadImages()");
+    };
+    app.factory = nullptr; // logged out
+    EXPECT_EQ(module->PreloadImages(Doc(), 0), 0);
+    EXPECT_TRUE(preloaded().empty());
+    EXPECT_EQ(logged(), 0);
+
+    app.factory = factory;
+    EXPECT_EQ(module->PreloadImages(Doc(), 1), 0);
+    EXPECT_EQ(preloaded(), (std::vector<int32_t>{kKettle, kTeapot, kNoFiles, kDeleted}));
+    EXPECT_EQ(logged(), 1);
+}
+
+TEST_F(ModPictLoadImagesTest, TheExportedPdfDrawsTheFileOfTheKindPlacedInItsPixelSize) {
+    testsupport::ScopedSlot<IxExportHost> exporter{IxExportHostSlot, InExportUtilsRoutines};
+    const struct {
+        int32_t kindWish;
+        std::pair<int, int> kettle;
+    } cases[] = {{2, {1200, 800}}, {3, {300, 200}}};
+    const std::pair<int, int> teapot{640, 480}; // high resolution whatever is wished
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kindWish);
+        LBArray2 list;
+        ASSERT_EQ(module->LoadImages(Doc(), list, c.kindWish, 0, 0, 0), 0) << log.All();
+        const std::string file = m_dir + "/road.pdf";
+        std::u16string text;
+        ASSERT_TRUE(psys::MapToWindowsPath(file, text));
+        IxPdfExportSettings settings;
+        ASSERT_EQ(settings.SetPath(ZTWString(text.c_str()), ZTWPath::PLATFORM_PATH_TYPE), 0);
+        ASSERT_EQ(IxExportUtils::ExportPdf(Doc(), settings), 0);
+        EXPECT_TRUE(testsupport::QpdfCheck(file));
+        using Sizes = std::set<std::pair<int, int>>;
+        const auto sizes = testsupport::PageImageSizes(file, 0);
+        const Sizes drawn(sizes.begin(), sizes.end());
+        const Sizes wanted{c.kettle, teapot};
+        EXPECT_EQ(drawn, wanted);
+    }
+}
+
+} // namespace mod_pict_load_images_test
