@@ -172,4 +172,26 @@ TEST_F(ModFieldTextTest, TheWrittenTextTakesTheReplacementsAndTheEmptyText) {
     }
 }
 
+// The variant type's own price texts, and a price script's decimal result taken as an amount.
+TEST_F(ModFieldTextTest, PricesFollowTheVariantTypeAndADecimalScriptResultIsAnAmount) {
+    Sql("UPDATE kav SET kavkvtkeyi = 5 WHERE kavkeyi = 18900200");
+    Sql("UPDATE fdf SET fdfppdc = '$(result) = \"12.5\";' WHERE fdfobjkeyi = 18900020 AND fdffldc = 'artvf1c'");
+    ASSERT_EQ(fields->ReadFieldSettings(), 0) << log.All();
+    Document *stand = OpenStand();
+    ASSERT_NE(stand, nullptr);
+    const struct {
+        Request request;
+        const char *text;
+    } cases[] = {
+        {{'2', 'A', kFruitStand, kPears, 1}, "2.99"},
+        {{'2', 'A', kFruitStand, kPears, 2}, "4.50"},
+        {{'1', 'K', kFruitStand, kPears, 1}, "12.50"},
+    };
+    for (const auto &c : cases) {
+        std::string text;
+        EXPECT_EQ(Text(stand, nullptr, c.request, text), 0) << c.request.kind << c.request.field << log.All();
+        EXPECT_EQ(text, c.text) << c.request.kind << c.request.field;
+    }
+}
+
 } // namespace mod_field_text_test
