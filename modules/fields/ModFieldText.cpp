@@ -146,6 +146,11 @@ int32_t ModField::GetFTextNoPrep(const PlhMark &mark, FieldContext &context, Fie
         return GetKvtFieldName(mark, context, param);
     case 'L':
     case 'l':
+        // The list of a database document is not built here yet: no stand-in text for it.
+        if (data) {
+            LogEmptyTag("GetFTextNoPrep", 3);
+            return VESKNGERR_PZH_EMPTY;
+        }
         if (param.text.IsEmpty())
             param.text = u"Attribute list";
         return 0;

@@ -117,10 +117,12 @@ TEST_F(ModFieldTextTest, AMissingObjectOrFieldGivesNoText) {
     Document *flyer = OpenStand();
     ASSERT_NE(flyer, nullptr);
     const Request cases[] = {
-        {'0', 'C', 18909999, 0, 0},                                               // no such element
-        {'1', 'C', kFruitStand, 18909999, 1}, {'2', 'A', kFruitStand, kPears, 7}, // no such price
-        {'0', 'P', kFruitStand, 0, 0}, // a user field the type does not define
+        {'0', 'C', 18909999, 0, 0}, // no such element
+        {'1', 'C', kFruitStand, 18909999, 1},
+        {'2', 'A', kFruitStand, kPears, 7}, // no such price
+        {'0', 'P', kFruitStand, 0, 0},      // a user field the type does not define
         {'?', 'A', kFruitStand, 0, 0},
+        {'L', 'A', kFruitStand, kPears, 1}, // the attribute list of a database document
     };
     for (const auto &c : cases) {
         std::string text;
@@ -140,7 +142,7 @@ TEST_F(ModFieldTextTest, WithoutADocumentTheSamplesShowInTheTemplatesForms) {
     } cases[] = {
         {{'0', 'C', 0, 0, 0}, "Element name"}, {{'1', 'C', 0, 0, 0}, "Article name"},
         {{'1', 'B', 0, 0, 0}, "674 889 4"},    {{'2', 'A', 0, 0, 0}, "129,99"},
-        {{'2', 'E', 0, 0, 0}, "99"},
+        {{'2', 'E', 0, 0, 0}, "99"},           {{'L', 'A', 0, 0, 0}, "Attribute list"},
     };
     for (const auto &c : cases) {
         std::string text;
