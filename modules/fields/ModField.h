@@ -119,8 +119,8 @@ public:
     ZTWString GetEmptyText(Document *documentObject, const PlhMark &mark) const;
     bool HasNoTemplateText(Document *documentObject, const PlhMark &mark) const;
     // The template's prefix and postfix of the mark's code; always 0.
-    int32_t GetPrefixPostfix(Document *documentObject, DocTemplate *docTemplate, const PlhMark &mark, ZTWString &prefix,
-                             ZTWString &postfix) const;
+    [[nodiscard]] int32_t GetPrefixPostfix(Document *documentObject, DocTemplate *docTemplate, const PlhMark &mark,
+                                           ZTWString &prefix, ZTWString &postfix) const;
 
     // --- the getters over the business objects: 0, 0xE0002 or 0xE0003, the text in the parameter ---
     [[nodiscard]] int32_t GetProField(const PlhMark &mark, FieldContext &context, FieldParam &param);
