@@ -101,6 +101,32 @@ public:
                                    const IxUIDRef &story, int32_t textPosition, int32_t endPosition,
                                    const PlhMark &mark, FieldParam &param, IxStory &output) override;
 
+    // Resolution (ResolveFieldParam) when there is a Document, then the value and its preparation
+    // (PrepareFieldText); 0xE0002 without a Document and without template.
+    [[nodiscard]] int32_t GetFTextPrep(PlhContextResolver &resolver, const IxUIDRef &document, const IxUIDRef &pageItem,
+                                       const IxUIDRef &story, int32_t textPosition, Document *documentObject,
+                                       DocTemplate *docTemplate, const PlhMark &mark, FieldParam &param,
+                                       FieldContext &context);
+    // The value of an already resolved request by its kind, left in the parameter.
+    [[nodiscard]] int32_t GetFTextNoPrep(const PlhMark &mark, FieldContext &context, FieldParam &param);
+    // GetFTextNoPrep, then the list separator, the number and the price forms of the template.
+    [[nodiscard]] int32_t PrepareFieldText(const PlhMark &mark, FieldContext &context, FieldParam &param);
+    // The prepared text of a resolved request into the output story: replacements, the empty
+    // text, styling kept and nothing else of a value's markup read.
+    [[nodiscard]] int32_t WriteFieldText(const PlhMark &mark, FieldContext &context, FieldParam &param,
+                                         IxStory &output);
+    // The module's empty text, or the template's text for the mark's code when asked for.
+    ZTWString GetEmptyText(Document *documentObject, const PlhMark &mark) const;
+    bool HasNoTemplateText(Document *documentObject, const PlhMark &mark) const;
+    // The template's prefix and postfix of the mark's code; always 0.
+    [[nodiscard]] int32_t GetPrefixPostfix(Document *documentObject, DocTemplate *docTemplate, const PlhMark &mark,
+                                           ZTWString &prefix, ZTWString &postfix) const;
+
+    // --- the getters over the business objects: 0, 0xE0002 or 0xE0003, the text in the parameter ---
+    [[nodiscard]] int32_t GetProField(const PlhMark &mark, FieldContext &context, FieldParam &param);
+    [[nodiscard]] int32_t GetArtField(const PlhMark &mark, FieldContext &context, FieldParam &param);
+    [[nodiscard]] int32_t GetPrsField(const PlhMark &mark, FieldContext &context, FieldParam &param);
+
     // --- display names of the catalogue type's field families ---
     // The name of a document ("@" a-j), page ("e" K-O), catalogue ("d"), catalogue-variant ("c")
     // or variant-type ("f", each K-T) field: its definition's name in data mode, the family's

@@ -1,14 +1,81 @@
-// The field text, the resolution of a request and the flash-price keys: the smallest forms until
-// the getters and the context resolver are in.
+// The field text: the dispatch by field kind, the preparation of the value and its way into the
+// output story, and the flash-price keys of an element.
 #include "app/contracts/FieldContext.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "datamodel/kvtData.h"
+#include "host/values/records/PlhMark.h"
 #include "managers/config/FieldParam.h"
+#include "managers/objects/DocTemplate.h"
+#include "managers/objects/Document.h"
+#include "managers/objects/Element.h"
+#include "managers/proxies/ClientElementMgr.h"
+#include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/fields/ModField.h"
+#include "modules/fields/PreparedFieldText.h"
+#include "modules/fields/StyledFieldValue.h"
+
+#include <vector>
+
+namespace mod_field_text {
+
+constexpr int16_t kPreparedPriceType = 6;
+
+// The template a request is prepared with: the Document's when there is one.
+DocTemplate *TemplateOf(const FieldContext &context) {
+    if (context.documentObject && context.documentObject->GetTemplate())
+        return context.documentObject->GetTemplate();
+    return context.docTemplate;
+}
+
+kvtKeyObj VariantTypeOf(const FieldContext &context, const DocTemplate *docTemplate) {
+    if (context.documentObject)
+        return context.documentObject->GetKvtKey();
+    return docTemplate ? docTemplate->GetKvtKey() : kvtKeyObj();
+}
+
+PriceTextSettings PriceSettingsOf(const DocTemplate *docTemplate, const kvtKeyObj &variantType) {
+    PriceTextSettings settings;
+    if (!docTemplate)
+        return settings;
+    settings.decimal = docTemplate->GetDefinitionDpg(variantType);
+    settings.thousands = docTemplate->GetDefinitionTpg(variantType);
+    settings.zeroInteger = docTemplate->GetDefinitionVkg(variantType);
+    settings.zeroFraction = docTemplate->GetDefinitionNkg(variantType);
+    settings.partThousands = docTemplate->GetDefinitionTpv(variantType);
+    settings.partZeroInteger = docTemplate->GetDefinitionVkv(variantType);
+    settings.partZeroFraction = docTemplate->GetDefinitionNkn(variantType);
+    return settings;
+}
+
+// The template text of the mark's code in the Document's template and variant type.
+ZTWString TemplateTextOf(Document *documentObject, const PlhMark &mark) {
+    DocTemplate *docTemplate = documentObject ? documentObject->GetTemplate() : nullptr;
+    if (!docTemplate)
+        return ZTWString();
+    return docTemplate->GetPlaceholderTemplateText(static_cast<char16_t>(mark.plhfield),
+                                                   static_cast<char16_t>(mark.plhtype), mark.ftykeyi,
+                                                   documentObject->GetKvtKey());
+}
+
+} // namespace mod_field_text
+
+using namespace mod_field_text;
 
 int32_t ModField::GetFlashPriceKeys(const proKeyObj &element, int32_t &articleKey, int32_t &priceNumber) {
-    (void)element;
     articleKey = 0;
     priceNumber = 0;
+    DataModelFactory *factory = Factory();
+    const Element *found = factory ? ClientElementMgr(factory).FindElement(element, 0) : nullptr;
+    if (!found)
+        return 0;
+    artKeyObj article;
+    int16_t number = 0;
+    ZTDiscard(found->GetMainArticle(article, number, 1), "an element without flash price leaves both keys 0");
+    if (article.artkeyi != 0) {
+        articleKey = article.artkeyi;
+        priceNumber = number;
+    }
     return 0;
 }
 
@@ -16,6 +83,7 @@ int32_t ModField::ResolveFieldParam(PlhContextResolver &resolver, const IxUIDRef
                                     DocTemplate *docTemplate, const IxUIDRef &pageItem, const IxUIDRef &story,
                                     int32_t textPosition, const PlhMark &mark, FieldParam &param,
                                     FieldContext &context) {
+    // The context resolver of the application core is not in yet: no request is made up.
     (void)resolver;
     (void)mark;
     param.Reset();
@@ -29,14 +97,147 @@ int32_t ModField::ResolveFieldParam(PlhContextResolver &resolver, const IxUIDRef
     return VESKNGERR_PLH_STRUCT;
 }
 
+int32_t ModField::GetFTextPrep(PlhContextResolver &resolver, const IxUIDRef &document, const IxUIDRef &pageItem,
+                               const IxUIDRef &story, int32_t textPosition, Document *documentObject,
+                               DocTemplate *docTemplate, const PlhMark &mark, FieldParam &param,
+                               FieldContext &context) {
+    if (!documentObject && !docTemplate)
+        return VESKNGERR_PLH_STRUCT;
+    if (const int32_t rc = ResolveFieldParam(resolver, document, documentObject, docTemplate, pageItem, story,
+                                             textPosition, mark, param, context))
+        return rc;
+    return PrepareFieldText(mark, context, param);
+}
+
+int32_t ModField::GetFTextNoPrep(const PlhMark &mark, FieldContext &context, FieldParam &param) {
+    param.updateFlags[0] = 1;
+    param.updateFlags[1] = 1;
+    const bool data = context.documentObject != nullptr;
+    switch (param.kind) {
+    case '#':
+        if (!data && param.text.IsEmpty())
+            param.text = u"Raw text";
+        return 0;
+    case '+':
+    case '0':
+        // The position number has a getter of its own that is not in yet.
+        if (param.field == 'A' && data)
+            return VESKNGERR_PLH_STRUCT;
+        return GetProField(mark, context, param);
+    case '1':
+    case '3':
+        return GetArtField(mark, context, param);
+    case '-':
+    case '2':
+    case '4':
+        return GetPrsField(mark, context, param);
+    case '8':
+        // Only the edition with its own price kind shows these; elsewhere the empty text.
+        return 0;
+    case '@':
+        return GetDokFieldName(mark, context, param);
+    case 'c':
+        return GetKavFieldName(mark, context, param);
+    case 'd':
+        return GetKatFieldName(mark, context, param);
+    case 'e':
+        return GetDpgFieldName(mark, context, param);
+    case 'f':
+        return GetKvtFieldName(mark, context, param);
+    case 'L':
+    case 'l':
+        // The list of a database document is not built here yet: no stand-in text for it.
+        if (data) {
+            LogEmptyTag("GetFTextNoPrep", 3);
+            return VESKNGERR_PZH_EMPTY;
+        }
+        if (param.text.IsEmpty())
+            param.text = u"Attribute list";
+        return 0;
+    case 'T':
+    case 't':
+        // No table module in the session.
+        LogEmptyTag("GetFTextNoPrep", 2);
+        return VESKNGERR_PZH_EMPTY;
+    default:
+        break;
+    }
+    // Kinds whose getters are not in yet answer as an unknown kind does.
+    LogEmptyTag("GetFTextNoPrep", 3);
+    return VESKNGERR_PZH_EMPTY;
+}
+
+int32_t ModField::PrepareFieldText(const PlhMark &mark, FieldContext &context, FieldParam &param) {
+    if (const int32_t rc = GetFTextNoPrep(mark, context, param))
+        return rc;
+    DocTemplate *docTemplate = TemplateOf(context);
+    FieldPreparation how;
+    how.fieldType = param.fieldType;
+    how.list = param.listFlag != 0;
+    how.kind = static_cast<char16_t>(param.kind);
+    how.field = static_cast<char16_t>(param.field);
+    how.hasDocument = context.documentObject != nullptr;
+    how.zeroPrice = m_zeroPrice != 0;
+    how.useTemplateForEmpty = m_useTemplateForEmpty != 0;
+    how.noTemplateText = HasNoTemplateText(context.documentObject, mark);
+    how.dbSeparator = m_dbItemSeparator;
+    how.itemSeparator = m_itemSeparator;
+    if (param.fieldType == kPreparedPriceType)
+        how.price = PriceSettingsOf(docTemplate, VariantTypeOf(context, docTemplate));
+    param.text = PreparedFieldText::PrepareListOrPrice(param.text, how);
+    return 0;
+}
+
+int32_t ModField::WriteFieldText(const PlhMark &mark, FieldContext &context, FieldParam &param, IxStory &output) {
+    ZTWString text = param.text;
+    if (text.IsEmpty()) {
+        text = GetEmptyText(context.documentObject, mark);
+    } else {
+        std::vector<FieldReplacement> table;
+        for (int32_t i = 0; i < m_replacements.GetCount(); ++i)
+            table.emplace_back(m_replacements[i].from, m_replacements[i].to);
+        text = PreparedFieldText::ApplyReplacements(text, table);
+    }
+    return StyledFieldValue::ReadInto(text, output);
+}
+
 int32_t ModField::GetFText(PlhContextResolver &resolver, const IxUIDRef &document, Document *documentObject,
                            DocTemplate *docTemplate, const IxUIDRef &pageItem, const IxUIDRef &furtherReference,
                            const IxUIDRef &story, int32_t textPosition, int32_t endPosition, const PlhMark &mark,
                            FieldParam &param, IxStory &output) {
     (void)furtherReference;
     (void)endPosition;
-    (void)output;
     FieldContext context;
-    return ResolveFieldParam(resolver, document, documentObject, docTemplate, pageItem, story, textPosition, mark,
-                             param, context);
+    if (const int32_t rc = GetFTextPrep(resolver, document, pageItem, story, textPosition, documentObject, docTemplate,
+                                        mark, param, context))
+        return rc;
+    return WriteFieldText(mark, context, param, output);
+}
+
+ZTWString ModField::GetEmptyText(Document *documentObject, const PlhMark &mark) const {
+    ZTWString text = m_emptyString;
+    if (m_useTemplateForEmpty && documentObject) {
+        const ZTWString own = TemplateTextOf(documentObject, mark);
+        if (!own.IsEmpty())
+            text = own;
+    }
+    return text;
+}
+
+bool ModField::HasNoTemplateText(Document *documentObject, const PlhMark &mark) const {
+    return !documentObject || TemplateTextOf(documentObject, mark).IsEmpty();
+}
+
+int32_t ModField::GetPrefixPostfix(Document *documentObject, DocTemplate *docTemplate, const PlhMark &mark,
+                                   ZTWString &prefix, ZTWString &postfix) const {
+    prefix = ZTWString();
+    postfix = ZTWString();
+    if (!docTemplate)
+        return 0;
+    const kvtKeyObj variantType = documentObject ? documentObject->GetKvtKey() : docTemplate->GetKvtKey();
+    ZTDiscard(docTemplate->GetPlaceholderTemplate(static_cast<char16_t>(mark.plhfield),
+                                                  static_cast<char16_t>(mark.plhtype), mark.ftykeyi, variantType,
+                                                  &prefix, &postfix, nullptr),
+              "only the prefix and postfix are wanted");
+    return 0;
 }
