@@ -1,6 +1,7 @@
 // The field text: the dispatch by field kind, the preparation of the value and its way into the
 // output story, and the flash-price keys of an element.
 #include "app/contracts/FieldContext.h"
+#include "app/core/PlhContextResolver.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "datamodel/kvtData.h"
 #include "host/values/records/PlhMark.h"
@@ -83,18 +84,22 @@ int32_t ModField::ResolveFieldParam(PlhContextResolver &resolver, const IxUIDRef
                                     DocTemplate *docTemplate, const IxUIDRef &pageItem, const IxUIDRef &story,
                                     int32_t textPosition, const PlhMark &mark, FieldParam &param,
                                     FieldContext &context) {
-    // The context resolver of the application core is not in yet: no request is made up.
-    (void)resolver;
-    (void)mark;
     param.Reset();
     context.Reset();
+    resolver.SetDocument(document, documentObject, docTemplate);
+    resolver.SetTextContext(pageItem, IxUIDRef(), story, textPosition, nullptr);
     context.document = document;
     context.pageItem = pageItem;
     context.story = story;
     context.textPosition = textPosition;
-    context.docTemplate = docTemplate;
-    context.documentObject = documentObject;
-    return VESKNGERR_PLH_STRUCT;
+    // The resolver keeps what it found for a document it already had.
+    context.documentObject = resolver.GetDocumentObject() ? resolver.GetDocumentObject() : documentObject;
+    context.docTemplate = resolver.GetTemplate() ? resolver.GetTemplate() : docTemplate;
+    if (context.documentObject) {
+        resolver.GetElementKey(context._aProKeyObj);
+        resolver.GetComponentKey(context._aKomKeyObj);
+    }
+    return resolver.GetFieldParam(mark, param);
 }
 
 int32_t ModField::GetFTextPrep(PlhContextResolver &resolver, const IxUIDRef &document, const IxUIDRef &pageItem,
