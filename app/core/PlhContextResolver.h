@@ -58,7 +58,7 @@ private:
     void FindComponentMark(const IxStory *contentStory, int32_t position);
     void ResolveArticle();
     // Sets 0xE0003 and writes the trace line of the case.
-    int32_t Empty(int32_t number);
+    [[nodiscard]] int32_t Empty(int32_t number);
 
     DataModelFactory *m_factory = nullptr;
     IModField *m_fields = nullptr;
