@@ -4,7 +4,11 @@
 #include <cstdint>
 
 class IxUIDRef;
+class LBArray2;
+class ZTObjArr;
+class ZTObject;
 class ZTPict2;
+class ZTWStrArr;
 class ZTPictCon2;
 class ZTWPath;
 
@@ -44,4 +48,22 @@ public:
     virtual int32_t GetPdfTransparency() const = 0;
     // The number of configured detail columns of an asset, the lines under a thumbnail.
     virtual int32_t GetImageDetailCount() const = 0;
+    // The configured detail values of the asset whose key is the object's hash, one text per
+    // detail column; the cluster column from the object-cluster rows given, else from the
+    // connector.
+    virtual ZTWStrArr &GetImageDetails(ZTWStrArr &values, const ZTObject &keyed, const ZTObjArr *assignments) = 0;
+
+    // --- the loading road ---
+    // Kind wish: 2 high resolution, 3 FPO where allowed, -1 every box updated instead of loaded.
+    // Interactively every box is tried and its error listed; in an automation job the first error
+    // ends the run and is returned.
+    [[nodiscard]] virtual int32_t LoadImages(const IxUIDRef &document, LBArray2 &errors, int32_t kindWish,
+                                             int32_t scale, int32_t assetFileNames, int32_t skipPreload) = 0;
+    [[nodiscard]] virtual int32_t LoadImage(const IxUIDRef &box, int32_t kindWish, int32_t scale,
+                                            int32_t assetFileNames) = 0;
+    [[nodiscard]] virtual int32_t UpdateImage(const IxUIDRef &box, int32_t option, int32_t logVersionChange,
+                                              const int32_t *variantKey, int32_t keepUnchanged, int32_t keepKind,
+                                              int32_t *pathChanged) = 0;
+    // The asset records of every image the document needs, read in one go.
+    [[nodiscard]] virtual int32_t PreloadImages(const IxUIDRef &document, int32_t useDataModel) = 0;
 };

@@ -1,13 +1,18 @@
 #include "modules/pictures/ImageDetails.h"
 
+#include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/container/ZTWStrArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/bldData.h"
 #include "datamodel/cltData.h"
+#include "datamodel/oczData.h"
 #include "managers/proxies/ClientCluMgr.h"
 #include "managers/proxies/ImageTypeMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "modules/pictures/connectors/ZentPictCon2.h"
 
 #include <cctype>
 #include <string>
@@ -78,4 +83,53 @@ void ImageDetails::FormatClusterNames(const LBArray2 &names, ZTWString &out) {
             out += u", ";
         out += *sorted.GetTextAt(i);
     }
+}
+
+ZTWStrArr &ImageDetails::GetValues(ZTWStrArr &out, int32_t imageKey, const ZTObjArr *assignments) const {
+    out.SetSize(0);
+    auto *connector = dynamic_cast<ZentPictCon2 *>(m_connector);
+    bldData row;
+    if (!connector || !connector->GetRecordRow(imageKey, row))
+        return out;
+    for (const int32_t column : m_columns) {
+        ZTWString text;
+        if (column == kTypeName) {
+            const int32_t at = m_typeNames.FindKey(row.bldbtykeyi);
+            if (at >= 0)
+                text = *m_typeNames.GetTextAt(at);
+        } else if (column == kClusters) {
+            GetClusterText(imageKey, assignments, text);
+        } else {
+            text = row.GetWText(column);
+        }
+        if (out.Add(text) != 0)
+            break;
+    }
+    return out;
+}
+
+void ImageDetails::GetClusterText(int32_t imageKey, const ZTObjArr *assignments, ZTWString &out) const {
+    LBArray2 names;
+    if (assignments) {
+        for (int32_t i = 0; i < assignments->GetCount(); ++i) {
+            const auto *row = dynamic_cast<const oczData *>(assignments->GetAt(i));
+            if (!row || row->oczobjkeyi != imageKey)
+                continue;
+            const int32_t at = m_clusterNames.FindKey(row->oczcltkeyi);
+            if (at >= 0 && names.Add(*m_clusterNames.GetTextAt(at), row->oczcltkeyi) != 0)
+                break;
+        }
+    } else if (auto *connector = dynamic_cast<ZentPictCon2 *>(m_connector)) {
+        // An asset whose clusters cannot be read shows as global, as one without clusters.
+        ZTDiscard(connector->GetPictureClusterNames(imageKey, names), "the text shows what could be read");
+    }
+    FormatClusterNames(names, out);
+}
+
+ZTKeyArr &GetClusterKeys(ZTKeyArr &out, int32_t imageKey, ZTPictCon2 *connector) {
+    out.FreeBlock();
+    if (auto *standard = dynamic_cast<ZentPictCon2 *>(connector))
+        if (standard->GetPictureClusters(imageKey, out) != 0)
+            out.FreeBlock();
+    return out;
 }

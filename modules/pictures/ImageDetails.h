@@ -9,7 +9,10 @@
 #include <vector>
 
 class DataModelFactory;
+class ZTKeyArr;
+class ZTObjArr;
 class ZTPictCon2;
+class ZTWStrArr;
 class ZTString;
 class ZTWString;
 
@@ -35,6 +38,13 @@ public:
     const LBArray2 &GetTypeNames() const { return m_typeNames; }
     const LBArray2 &GetClusterNames() const { return m_clusterNames; }
 
+    // One text per column for the asset of the key, empty without a connector or its row: a
+    // column of the row as text, the asset type's name, or the cluster text.
+    ZTWStrArr &GetValues(ZTWStrArr &out, int32_t imageKey, const ZTObjArr *assignments) const;
+    // The names of the asset's clusters, from the object-cluster rows given (those of other
+    // objects and unknown clusters skipped) or else from the connector, formatted.
+    void GetClusterText(int32_t imageKey, const ZTObjArr *assignments, ZTWString &out) const;
+
     // The clusters' text: "<global>" without names, else the names sorted and joined by ", ".
     static void FormatClusterNames(const LBArray2 &names, ZTWString &out);
 
@@ -44,3 +54,6 @@ private:
     ZTPictCon2 *m_connector = nullptr; // not owned
     std::vector<int32_t> m_columns;
 };
+
+// The asset's cluster keys through the standard connector; empty without one.
+ZTKeyArr &GetClusterKeys(ZTKeyArr &out, int32_t imageKey, ZTPictCon2 *connector);

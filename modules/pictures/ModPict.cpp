@@ -326,6 +326,10 @@ void ModPict::ReportExportError(const ZTWString &text, int32_t code) {
     AddToExportLog(text, code != 0 ? 1 : 0);
 }
 
+ZTWStrArr &ModPict::GetImageDetails(ZTWStrArr &values, const ZTObject &keyed, const ZTObjArr *assignments) {
+    return m_imageDetails.GetValues(values, keyed.Hash(), assignments);
+}
+
 ZTWString &ModPict::GetImageInfoValue(ZTWString &out, ZTPict2 *image, const ZTWString &label) {
     out.Empty();
     if (!image)

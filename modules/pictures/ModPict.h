@@ -68,16 +68,19 @@ public:
     int32_t GetPdfCrop() const override { return m_pdfCrop; }
     int32_t GetPdfTransparency() const override { return m_pdfTransparency; }
     int32_t GetImageDetailCount() const override { return m_imageDetails.GetCount(); }
+    // Slot 13.
+    ZTWStrArr &GetImageDetails(ZTWStrArr &values, const ZTObject &keyed, const ZTObjArr *assignments) override;
 
     // Loading images into documents (ModPictLoad.cpp). Kind wish: 2 high resolution, 3 FPO where
     // allowed, -1 every box updated instead of loaded. Interactively every box is tried and its
     // error listed; in an automation job the first error ends the run and is returned.
     [[nodiscard]] int32_t LoadImages(const IxUIDRef &document, LBArray2 &errors, int32_t kindWish, int32_t scale,
-                                     int32_t assetFileNames, int32_t skipPreload);
-    [[nodiscard]] int32_t LoadImage(const IxUIDRef &box, int32_t kindWish, int32_t scale, int32_t assetFileNames);
+                                     int32_t assetFileNames, int32_t skipPreload) override;
+    [[nodiscard]] int32_t LoadImage(const IxUIDRef &box, int32_t kindWish, int32_t scale,
+                                    int32_t assetFileNames) override;
     [[nodiscard]] int32_t UpdateImage(const IxUIDRef &box, int32_t option, int32_t logVersionChange,
                                       const int32_t *variantKey, int32_t keepUnchanged, int32_t keepKind,
-                                      int32_t *pathChanged);
+                                      int32_t *pathChanged) override;
     // Asks the file server's servlet to prefetch a file it does not hold (customer edition 13).
     [[nodiscard]] int32_t EnsureServerFile(int32_t key, int32_t kind);
     // The axis of a pre-scaled image (0 none, 1 horizontal, 2 vertical); the scaling table of
@@ -85,7 +88,7 @@ public:
     [[nodiscard]] int32_t DecideScaling(ZTPict2 *image, double offsetX, double offsetY, double scaleX,
                                         double scaleY) const;
     // The asset records of every image the document needs, read in one go; always 0.
-    [[nodiscard]] int32_t PreloadImages(const IxUIDRef &document, int32_t useDataModel);
+    [[nodiscard]] int32_t PreloadImages(const IxUIDRef &document, int32_t useDataModel) override;
 
     // While the export module exports: the text into its list, a non-zero code marking the
     // export as failed; nothing otherwise.

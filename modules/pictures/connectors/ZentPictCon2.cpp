@@ -12,6 +12,7 @@
 #include "datamodel/bfvData.h"
 #include "datamodel/bldData.h"
 #include "datamodel/cltData.h"
+#include "datamodel/oczData.h"
 #include "datamodel/staData.h"
 #include "datamodel/wobData.h"
 #include "datamodel/zplData.h"
@@ -20,6 +21,7 @@
 #include "managers/proxies/ClientBflMgr.h"
 #include "managers/proxies/ClientBldMgr.h"
 #include "managers/proxies/ClientCluMgr.h"
+#include "managers/proxies/ClientOczMgr.h"
 #include "managers/proxies/ClientStaMgr.h"
 #include "managers/proxies/ClientWobMgr.h"
 #include "managers/proxies/ClientZplMgr.h"
@@ -101,6 +103,7 @@ int32_t ZentPictCon2::Configure(ZTWConfig *central) {
     }
     m_userName.Empty();
     m_allClusters.Clear();
+    m_useClusters = false;
 
     int32_t maxEntries = kDefaultLightTableSize, photoshop = 0, useCluster = 0;
     if (central) {
@@ -205,6 +208,7 @@ int32_t ZentPictCon2::Configure(ZTWConfig *central) {
         ZTDiscard(ImageTypeMgr(m_factory).LoadImageTypes(), "a type list that cannot be read is read on use");
     if (rc == 0) {
         DataBaseMgr(m_factory).GetUserName(m_userName);
+        m_useClusters = useCluster != 0;
         if (useCluster) {
             ZTObjArr clusters;
             rc = ClientCluMgr(m_factory).LoadAll(clusters);
@@ -595,4 +599,37 @@ int32_t ZentPictCon2::GetImageTypeList(LBArray2 &list) {
 int32_t ZentPictCon2::GetPictureType(int32_t key) {
     ZentPict2 *record = nullptr;
     return GetRecord(key, record) == 0 ? record->GetRow().bldbtykeyi : 0;
+}
+
+namespace {
+constexpr int16_t kAssetClusterKind = 140; // object-cluster rows of assets
+} // namespace
+
+int32_t ZentPictCon2::GetPictureClusters(int32_t key, ZTKeyArr &out) {
+    out.FreeBlock();
+    if (!m_useClusters || !m_factory)
+        return 0;
+    ZTObjArr rows;
+    if (const int32_t rc = ClientOczMgr(m_factory).LoadByTypeObj(kAssetClusterKind, key, rows))
+        return rc;
+    for (int32_t i = 0; i < rows.GetCount(); ++i)
+        if (const auto *row = dynamic_cast<const oczData *>(rows.GetAt(i)))
+            if (const int32_t rc = out.Add(row->oczcltkeyi))
+                return rc;
+    return 0;
+}
+
+int32_t ZentPictCon2::GetPictureClusterNames(int32_t key, LBArray2 &out) {
+    out.Clear();
+    ZTKeyArr keys;
+    if (const int32_t rc = GetPictureClusters(key, keys))
+        return rc;
+    for (int32_t i = 0; i < keys.GetCount(); ++i) {
+        const int32_t at = m_allClusters.FindKey(keys.GetAt(i));
+        if (at < 0 || out.FindKey(keys.GetAt(i)) >= 0)
+            continue;
+        if (const int32_t rc = out.Add(*m_allClusters.GetTextAt(at), keys.GetAt(i)))
+            return rc;
+    }
+    return 0;
 }

@@ -95,6 +95,10 @@ public:
     void TouchThumbnailList(ZentPict2 *record);
     void RemoveFromThumbnailList(ZentPict2 *record);
     bool GetRecordRow(int32_t key, bldData &row);
+    // The asset's clusters while clusters are in use: (name, key) of each one once, or its keys
+    // (object-cluster rows of kind 140); empty otherwise.
+    [[nodiscard]] int32_t GetPictureClusterNames(int32_t key, LBArray2 &out);
+    [[nodiscard]] int32_t GetPictureClusters(int32_t key, ZTKeyArr &out);
     void SetRecordRow(const bldData &row);
     [[nodiscard]] int32_t SetRecordWorkflow(int32_t key, const wobData &row);
     bldData *GetImportRow() const { return m_templates.GetImportRow(); }
@@ -229,6 +233,7 @@ private:
     ZentPictTemplates m_templates;
     bldData *m_copyTemplate = nullptr; // the values of the next asset copy; owned
     LBArray2 m_allClusters;            // every cluster (key, name) when clusters are in use
+    bool m_useClusters = false;
     bool m_scanFileNameForIds = true;
     bool m_checkForDoubles = false;
     bool m_uniqueFileNames = false;

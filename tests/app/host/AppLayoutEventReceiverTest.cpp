@@ -60,6 +60,8 @@
 #include "tests/host/HostTestPlugin.h"
 #include "tests/host/document/marks/MarkHost.h"
 
+#include "base/core/container/ZTWStrArr.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -818,6 +820,14 @@ public:
     int32_t GetPdfCrop() const override { return 0; }
     int32_t GetPdfTransparency() const override { return 0; }
     int32_t GetImageDetailCount() const override { return 0; }
+    ZTWStrArr &GetImageDetails(ZTWStrArr &values, const ZTObject &, const ZTObjArr *) override { return values; }
+    // Nothing is loaded here: the layout receiver never loads images.
+    int32_t LoadImages(const IxUIDRef &, LBArray2 &, int32_t, int32_t, int32_t, int32_t) override { return kNoFiles; }
+    int32_t LoadImage(const IxUIDRef &, int32_t, int32_t, int32_t) override { return kNoFiles; }
+    int32_t UpdateImage(const IxUIDRef &, int32_t, int32_t, const int32_t *, int32_t, int32_t, int32_t *) override {
+        return kNoFiles;
+    }
+    int32_t PreloadImages(const IxUIDRef &, int32_t) override { return 0; }
     static constexpr int32_t kNoFiles = 0x7000D;
     std::vector<std::pair<IxUIDRef, int32_t>> deleted;
 };

@@ -33,6 +33,8 @@
 #include "ix/storage/IxBldSlug.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "platform/hostsim/model/documents/PageItemCommands.h"
+#include "platform/hostsim/io/PageRenderer.h"
+#include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/graphics/HostImages.h"
 #include "platform/sys/FileSystem.h"
 #include "services/vfs/FileManager.h"
@@ -46,6 +48,7 @@
 #include "tests/support/WindowsPath.h"
 
 #include <Magick++.h>
+#include <cairo.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -263,6 +266,42 @@ protected:
         EXPECT_NEAR(pixel.red(), red ? 1.0 : 0.0, 0.05) << local;
     }
 
+    // The page that holds the box, drawn by the host's page renderer at one pixel a point: the
+    // box's inside is the placed file's red.
+    void ExpectRedInside(const IxUIDRef &box) {
+        const UID uid = IxUIDRefToUIDRef(box).GetUID();
+        const PMRect frame = hostsim::HostLayout::GetPasteboardBounds(doc, uid);
+        const double midX = (frame.Left() + frame.Right()) / 2, midY = (frame.Top() + frame.Bottom()) / 2;
+        for (const UID spread : host.driver.Spreads(doc))
+            for (const UID page : host.driver.Pages(doc, spread)) {
+                const PMRect area = hostsim::PageRenderer::OutputBounds(doc, page);
+                if (midX < area.Left() || midX >= area.Right() || midY < area.Top() || midY >= area.Bottom())
+                    continue;
+                cairo_surface_t *surface = cairo_image_surface_create(
+                    CAIRO_FORMAT_RGB24, static_cast<int>(area.Width()), static_cast<int>(area.Height()));
+                cairo_t *cr = cairo_create(surface);
+                EXPECT_TRUE(hostsim::PageRenderer::RenderSpreadOrPage(cr, doc, page, true));
+                cairo_destroy(cr);
+                cairo_surface_flush(surface);
+                const unsigned char *data = cairo_image_surface_get_data(surface);
+                const int stride = cairo_image_surface_get_stride(surface);
+                int notRed = 0, seen = 0;
+                // Inside the frame, clear of its stroke.
+                for (double y = frame.Top() + 4; y < frame.Bottom() - 4; y += 3)
+                    for (double x = frame.Left() + 4; x < frame.Right() - 4; x += 3) {
+                        const int px = static_cast<int>(x - area.Left()), py = static_cast<int>(y - area.Top());
+                        const uint32_t rgb = *reinterpret_cast<const uint32_t *>(data + py * stride + px * 4);
+                        ++seen;
+                        notRed += ((rgb >> 16) & 0xFF) < 0xE0 || ((rgb >> 8) & 0xFF) > 0x20 || (rgb & 0xFF) > 0x20;
+                    }
+                cairo_surface_destroy(surface);
+                EXPECT_GT(seen, 0);
+                EXPECT_EQ(notRed, 0) << "of " << seen << " pixels inside the box";
+                return;
+            }
+        ADD_FAILURE() << "no page holds the box";
+    }
+
     FileManager files;
     AppTxtHand texts;
     std::unique_ptr<RecordingErrHand> errors;
@@ -471,6 +510,7 @@ TEST_F(ModPictLoadImagesTest, TheExportedPdfDrawsTheFileOfTheKindPlacedInItsPixe
         const Sizes drawn(sizes.begin(), sizes.end());
         const Sizes wanted{c.kettle, teapot};
         EXPECT_EQ(drawn, wanted);
+        ExpectRedInside(Box("kettle, old version"));
     }
 }
 
