@@ -51,6 +51,24 @@ int32_t RunScript(DataModelFactory *factory, Document *document, char kind, cons
     return executor.GetVariable(ZTWString(u"result"), result);
 }
 
+// A user field's text: its definition's flags and type, then the stored text or, for a field with
+// a script, the script's result; VESKNGERR_PZH_EMPTY when the script fails.
+int32_t UserFieldText(DataModelFactory *factory, Document *document, char kind, const FieldDef &definition,
+                      const ZTWString &stored, FieldParam &param) {
+    TakeFlags(definition, param);
+    param.fieldType = definition.GetData().fdftyps;
+    param.listFlag = definition.UsesMenuList();
+    if (!HasScript(definition)) {
+        param.text = stored;
+        return 0;
+    }
+    ZTWString result;
+    if (RunScript(factory, document, kind, definition, param, result))
+        return VESKNGERR_PZH_EMPTY;
+    param.text = result;
+    return PreparedFieldText::ConvertScriptResult(param.text, param.fieldType);
+}
+
 int32_t TakeSample(const FieldSample &sample, FieldParam &param) {
     param.text = sample.text;
     param.fieldType = sample.fieldType;
@@ -105,20 +123,10 @@ int32_t ModField::GetProField(const PlhMark &mark, FieldContext &context, FieldP
         LogEmptyTag("GetProField", 5);
         return VESKNGERR_PZH_EMPTY;
     }
-    TakeFlags(*definition, param);
-    param.fieldType = definition->GetData().fdftyps;
-    param.listFlag = definition->UsesMenuList();
-    if (!HasScript(*definition)) {
-        param.text = element->GetFreeFieldText(index, 1);
-        return 0;
-    }
-    ZTWString result;
-    if (RunScript(factory, context.documentObject, '0', *definition, param, result)) {
+    const int32_t rc = UserFieldText(factory, context.documentObject, '0', *definition, element->GetFreeFieldText(index, 1), param);
+    if (rc == VESKNGERR_PZH_EMPTY)
         LogEmptyTag("GetProField", 5);
-        return VESKNGERR_PZH_EMPTY;
-    }
-    param.text = result;
-    return PreparedFieldText::ConvertScriptResult(param.text, param.fieldType);
+    return rc;
 }
 
 int32_t ModField::GetArtField(const PlhMark &mark, FieldContext &context, FieldParam &param) {
@@ -193,20 +201,10 @@ int32_t ModField::GetArtField(const PlhMark &mark, FieldContext &context, FieldP
         LogEmptyTag("GetArtField", 3);
         return VESKNGERR_PZH_EMPTY;
     }
-    TakeFlags(*definition, param);
-    param.fieldType = definition->GetData().fdftyps;
-    param.listFlag = definition->UsesMenuList();
-    if (!HasScript(*definition)) {
-        param.text = article->GetFieldText(index, 1);
-        return 0;
-    }
-    ZTWString result;
-    if (RunScript(factory, context.documentObject, '3', *definition, param, result)) {
+    const int32_t rc = UserFieldText(factory, context.documentObject, '3', *definition, article->GetFieldText(index, 1), param);
+    if (rc == VESKNGERR_PZH_EMPTY)
         LogEmptyTag("GetArtField", 3);
-        return VESKNGERR_PZH_EMPTY;
-    }
-    param.text = result;
-    return PreparedFieldText::ConvertScriptResult(param.text, param.fieldType);
+    return rc;
 }
 
 int32_t ModField::GetPrsField(const PlhMark &mark, FieldContext &context, FieldParam &param) {
