@@ -4,6 +4,7 @@
 #include <cstdint>
 
 class IxRgbColor;
+class aquData;
 class ZTWString;
 
 class IModAutomatOld {
@@ -36,4 +37,11 @@ public:
         (void)line;
         return 0;
     }
+
+    // --- the pictures' loading road ---
+    // While a job runs, the automat's copy of the job's queue row; null otherwise, and from an
+    // automat that keeps none.
+    virtual const aquData *GetCurrentJobRow() const { return nullptr; }
+    // 1 while the current job is a proof job (kind 1, 11, 15, 16, 17 or 29).
+    virtual int32_t IsProofJob() const { return 0; }
 };

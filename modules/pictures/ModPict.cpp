@@ -17,11 +17,13 @@
 #include "base/core/string/ZTWString.h"
 #include "base/io/config/ZTWConfig.h"
 #include "base/io/file/ZTWPath.h"
+#include "datamodel/bldData.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxDocEventManager.h"
 #include "ix/core/IxLayoutEventManager.h"
 #include "ix/core/IxMsgEventManager.h"
 #include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientBldMgr.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/ClientDunkaLogoMgr.h"
 #include "managers/registry/DataModelFactory.h"
@@ -32,6 +34,7 @@
 #include "modules/pictures/ZTPict2.h"
 #include "modules/pictures/ZTPictCon2.h"
 #include "modules/pictures/connectors/DunkaPictCon2.h"
+#include "modules/pictures/connectors/ZentPictCon2.h"
 #include "services/vfs/FileManager.h"
 
 #include <algorithm>
@@ -146,6 +149,16 @@ int32_t ModPict::NotifyImageRemoved(const IxUIDRef &document, int32_t imageKey) 
     if (!LoadVgbOfObject(factory, document))
         return 0;
     return ClientDunkaLogoMgr(factory).RemovePcsId(imageKey, m_customerUserId);
+}
+
+int32_t ModPict::IsUsedInProtectedDocument(int32_t imageKey) {
+    VeskLayoutAppImpl *app = GetApp();
+    DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
+    if (m_mayChangeInProtectedDocs || !dynamic_cast<ZentPictCon2 *>(m_standardConnector) || !factory)
+        return 0;
+    const int32_t answer = ClientBldMgr(factory).IsEditLockedByWorkflow(bldKeyObj(imageKey));
+    // A use that cannot be read counts as protected: the asset is kept rather than changed.
+    return answer != 0 ? 1 : 0;
 }
 
 int32_t ModPict::ReadImageSettings() {

@@ -12,13 +12,17 @@
 #include "modules/pictures/ScalingDataArr.h"
 
 #include <cstdint>
+#include <string>
 
 class ConfigW;
+class DataModelFactory;
 class DunkaPictCon2;
 class IxBldSlug;
 class IxUIDRef;
 class ZTWConfig;
+class ZTKeyArr;
 class ZTWString;
+class dvfKeyObj;
 
 class ModPict : public ModVeskLayoutBase, public IModPict {
 public:
@@ -94,6 +98,11 @@ public:
     // export as failed; nothing otherwise.
     void ReportExportError(const ZTWString &text, int32_t code);
 
+    // 1 when the asset is used in a document whose workflow status forbids changing its images
+    // (or by an element on no document's pages whose status does), while
+    // "MayChangeInProtectedDocs" is off and the standard connector is in use; else 0.
+    [[nodiscard]] int32_t IsUsedInProtectedDocument(int32_t imageKey);
+
     // The value of one label of the reference's information list; empty when there is none.
     ZTWString &GetImageInfoValue(ZTWString &out, ZTPict2 *image, const ZTWString &label);
 
@@ -135,6 +144,14 @@ private:
     // The import job of a box that waits for one: its asset's key once done, 0x100056 when it
     // failed, nothing while it runs (pending set).
     [[nodiscard]] int32_t ResolveImportJob(IxBldSlug &slug, bool &pending);
+    // The image keys of the components that the elements of the document (its file's key) place:
+    // only components of kind 1, an unlinked one counting by the component it is assigned to.
+    void AddComponentImageKeys(DataModelFactory *factory, const dvfKeyObj &file, ZTKeyArr &keys);
+    // A line of the automation log while the automat is active.
+    static void AutomatTrace(const std::string &line);
+    // In an automation job: the proof mode from the job, and whether its settings let it load
+    // the boxes.
+    bool LoadsBoxesInJob();
     // LoadImage's steps; the caller logs their error in an automation job.
     [[nodiscard]] int32_t LoadImageFile(const IxUIDRef &box, int32_t kindWish, int32_t scale, int32_t assetFileNames);
     // A linked file that is no longer there: listed, and 0x80012 with the path as detail.

@@ -8,6 +8,7 @@
 #include "app/core/ModAutomatOldPtr.h"
 #include "app/core/UnattendedWork.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "app/ui/DocDbContext.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -17,7 +18,13 @@
 #include "base/core/string/ZTUtf8.h"
 #include "base/core/string/ZTWString.h"
 #include "base/io/file/ZTWPath.h"
+#include "datamodel/aquData.h"
+#include "datamodel/jseData.h"
+#include "datamodel/dvfData.h"
+#include "datamodel/komData.h"
+#include "datamodel/tczData.h"
 #include "datamodel/tsjData.h"
+#include "ix/core/IxNotify.h"
 #include "ix/core/IxAlert.h"
 #include "ix/objects/IxBox.h"
 #include "ix/objects/IxLayObjUtils.h"
@@ -28,7 +35,12 @@
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/storage/IxStorageData.h"
 #include "ix/storage/IxStorageType.h"
+#include "managers/objects/AutomatJobSetting.h"
+#include "managers/objects/ComponentAssignment.h"
+#include "managers/objects/LComponent.h"
+#include "managers/proxies/AutomatMgr.h"
 #include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ClientTsjMgr.h"
 #include "managers/proxies/ClientVFSServletMgr.h"
 #include "managers/registry/DataModelFactory.h"
@@ -51,6 +63,12 @@ constexpr int16_t kJobDone = 5;
 constexpr int16_t kPrefetchEdition = 13;
 constexpr int32_t kMissingFileText = 0x606D2;
 constexpr int32_t kPrefetchText = 0x607D2;
+constexpr int32_t kProgressText = 0x60283;
+// The kind of component whose images a document's preload collects.
+constexpr int16_t kPreloadedKind = 1;
+// The first number of a job's settings; a job without settings counts as 3.
+constexpr int32_t kJobSettingsDefault = 3;
+constexpr int32_t kJobSettingsSkipLoad = 4;
 
 using PictHolder = std::unique_ptr<ZTPict2>;
 
@@ -102,6 +120,18 @@ bool LinkedFileExists(const ZTWString &link) {
     if (psys::MapToWindowsPath(ZTWStringToUTF8(link).GetText(), text))
         return ZTWPath(ZTWString(text.c_str()), ZTWPath::PLATFORM_PATH_TYPE).Exists();
     return ZTWPath(link, ZTWPath::PLATFORM_PATH_TYPE).Exists();
+}
+
+// The text's two "%d" become the numbers; the text is never used as a format of its own.
+std::string ProgressText(const ZTString &pattern, int32_t number, int32_t count) {
+    std::string text = pattern.GetText() ? pattern.GetText() : "";
+    for (const int32_t value : {number, count}) {
+        const size_t at = text.find("%d");
+        if (at == std::string::npos)
+            break;
+        text.replace(at, 2, std::to_string(value));
+    }
+    return text;
 }
 
 } // namespace mod_pict_load
@@ -179,9 +209,7 @@ int32_t ModPict::LoadImages(const IxUIDRef &document, LBArray2 &errors, int32_t 
         return 0;
     m_proofMode = 0;
     const bool automation = AutomationRuns();
-    // Which jobs skip loading is the automation's current job's to say; without its job
-    // settings every box is loaded.
-    const bool loadBoxes = true;
+    const bool loadBoxes = !automation || LoadsBoxesInJob();
     m_boxesToRestore.DeleteAll(0);
 
     const IxUIDRefList none;
@@ -197,13 +225,27 @@ int32_t ModPict::LoadImages(const IxUIDRef &document, LBArray2 &errors, int32_t 
                     static_cast<long>(nested.GetCount()), static_cast<long>(withSlug.GetCount()));
         if (AppErrHand *handler = app->GetErrorHandler())
             ZTDiscard(handler->WriteLogA(line), "a log line that cannot be written changes nothing");
+        IxNotify *notifier = app->GetProgressNotifier();
+        ZTString progress;
+        if (notifier) {
+            notifier->SetHostBarFlag(0);
+            notifier->Begin(0);
+            progress = ZTWideToString(TextOr(app->GetTextHandler(), kProgressText, u"Update assets: (%d of %d)"),
+                                      ZTCodePageWestern);
+        }
 
-        for (int32_t i = 0; i < withSlug.GetCount() && rc == 0; ++i) {
+        const int32_t count = withSlug.GetCount();
+        for (int32_t i = 0; i < count && rc == 0; ++i) {
             const IxUIDRef &box = *withSlug.GetAt(i);
             const int32_t boxWish = Contains(nested, box) ? kindWish : ZTPict2::kKindFpo;
             bool load = loadBoxes;
             if (HasSlug(box, IxStorageType::ColorSepSlug) && !IxLayObjUtils::HasGraphicContent(box))
                 load = false;
+            if (notifier) {
+                const std::string text = ProgressText(progress, i + 1, count);
+                ZTDiscard(notifier->Update(text.c_str(), static_cast<int16_t>(int64_t(i + 1) * 100 / count)),
+                          "the notifier offers no cancel here");
+            }
             if (kindWish == -1)
                 rc = UpdateImage(box, 1, 1, nullptr, 0, 0, nullptr);
             else if (load)
@@ -225,11 +267,32 @@ int32_t ModPict::LoadImages(const IxUIDRef &document, LBArray2 &errors, int32_t 
                     rc = 0;
             }
         }
+        if (notifier)
+            notifier->End();
         if (AppErrHand *handler = app->GetErrorHandler())
             ZTDiscard(handler->WriteLogA(ZTString("LoadImages: ready")), "a log line changes nothing");
     }
     ZTDiscard(IxLayoutUtils::SetSelection(none), "a selection left standing harms no box");
     return rc;
+}
+
+bool ModPict::LoadsBoxesInJob() {
+    ModAutomatOldPtr automat;
+    if (!automat)
+        return true;
+    m_proofMode = automat->IsProofJob() ? 1 : 0;
+    const aquData *current = automat->GetCurrentJobRow();
+    if (!current)
+        return true;
+    const aquData job(*current);
+    VeskLayoutAppImpl *app = GetApp();
+    DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
+    int32_t number = kJobSettingsDefault;
+    if (const AutomatJobSetting *settings =
+            factory ? AutomatMgr(factory).GetJobSetting(jseKeyObj(job.aqujsekeyi)) : nullptr)
+        number = settings->GetData().jself1i;
+    // The job's settings say whether its kind loads; updates of kind wish -1 run anyway.
+    return !(number == kJobSettingsSkipLoad && (job.aqujobs == 11 || job.aqujobs == 15));
 }
 
 int32_t ModPict::LoadImage(const IxUIDRef &box, int32_t kindWish, int32_t scale, int32_t assetFileNames) {
@@ -432,22 +495,81 @@ int32_t ModPict::PreloadImages(const IxUIDRef &document, int32_t useDataModel) {
     auto *connector = dynamic_cast<ZentPictCon2 *>(GetPictCon());
     if (!connector)
         return 0;
+    const bool trace = app->GetAutomationMode() != 0;
     ZTKeyArr keys;
     keys.SetSorted(1);
-    // The components' images need the module of the components, which this form does not
-    // reach: the document's own frames are read.
-    (void)useDataModel;
+    dvfKeyObj file;
+    if (useDataModel && ReadDvfKeyFromDokSlug(document, file) != 1)
+        useDataModel = 0;
+    const char *const start = useDataModel ? "ModPict::PreloadImages() using data model" : "ModPict::PreloadImages()";
     if (AppErrHand *handler = app->GetErrorHandler())
-        ZTDiscard(handler->WriteLogA(ZTString("ModPict::PreloadImages()")), "a log line changes nothing");
+        ZTDiscard(handler->WriteLogA(ZTString(start)), "a log line changes nothing");
+    if (trace) {
+        AutomatTrace(start);
+        AutomatTrace("ModPict::PreloadImages(): check document image boxes");
+    }
     IxUIDRefList boxes;
     if (PictGetImageBoxes(document, boxes, nullptr)) {
         for (int32_t i = 0; i < boxes.GetCount(); ++i) {
+            const IxUIDRef &box = *boxes.GetAt(i);
             IxBldSlug slug;
-            if (IxSlugUtils::GetSlug(*boxes.GetAt(i), slug) == 1 && slug.GetImageKey() != 0)
-                ZTDiscard(keys.AddUnique(slug.GetImageKey()), "a key left out is read on its own later");
+            // A component's frame shows what the component's own images say.
+            if (IxSlugUtils::GetSlug(box, slug) != 1 || slug.GetImageKey() == 0 ||
+                (useDataModel && HasSlug(box, IxStorageType::KomSlug)))
+                continue;
+            ZTDiscard(keys.AddUnique(slug.GetImageKey()), "a key left out is read on its own later");
         }
     }
+    if (useDataModel) {
+        if (trace) {
+            AutomatTrace("ModPict::PreloadImages(): found " + std::to_string(keys.GetCount()) + " image keys in file");
+            AutomatTrace("ModPict::PreloadImages(): get image keys from components to be placed");
+        }
+        AddComponentImageKeys(app->GetDataModelFactory(), file, keys);
+    }
+    if (trace)
+        AutomatTrace("ModPict::PreloadImages(): preload " + std::to_string(keys.GetCount()) + " images from DB");
     connector->ReloadRecords(&keys);
     ZTDiscard(connector->PreloadPictures(keys), "each image is read on its own when the batch fails");
+    if (trace)
+        AutomatTrace("ModPict::PreloadImages(): end");
     return 0;
+}
+
+void ModPict::AddComponentImageKeys(DataModelFactory *factory, const dvfKeyObj &file, ZTKeyArr &keys) {
+    if (!factory)
+        return;
+    ClientComponentMgr components(factory);
+    ZTObjArr found;
+    if (components.SelectDocumentComponents(file, found) != 0)
+        return;
+    for (int32_t i = 0; i < found.GetCount(); ++i) {
+        const auto &key = static_cast<const komKeyObj &>(*found.GetAt(i));
+        const LComponent *component = components.FindComponent(key, 0);
+        // An unlinked component of kind 1 stands for the one it is assigned to.
+        if (component && component->IsKindOneUnlinked()) {
+            component = nullptr;
+            if (const ComponentAssignment *assignment = components.FindComponentAssignment(key, 0)) {
+                const tczData &row = assignment->GetData();
+                component = components.FindComponent(komKeyObj(row.tczcobkeyi, row.tczvarkeyi), 0);
+                if (!component && row.tczvarkeyi != 0)
+                    component = components.FindComponent(komKeyObj(row.tczcobkeyi, 0), 0);
+            }
+        }
+        if (!component || component->GetData().komtyps != kPreloadedKind)
+            continue;
+        const LComponent *own = components.FindComponent(key, 0);
+        ZTKeyArr images;
+        if (!own || own->GetImageKeys(images) != 0)
+            continue;
+        for (int32_t j = 0; j < images.GetCount(); ++j)
+            ZTDiscard(keys.AddUnique(images.GetAt(j)), "a key left out is read on its own later");
+    }
+}
+
+void ModPict::AutomatTrace(const std::string &line) {
+    ModAutomatOldPtr automat;
+    if (automat && automat->AutomatIsActive())
+        ZTDiscard(automat->AutomatLogText(ZTWStringFromUTF8(ZTString(line.c_str()))),
+                  "the automation log only follows the work");
 }

@@ -149,6 +149,9 @@ public:
     // Stamps the row (server time, login user), writes it and shows it with its status in the
     // cached record.
     [[nodiscard]] int32_t SavePictureData(const bldData &row, const wobData &workflow);
+    // Stamps the row (server time, login user) and writes it; only a row the database took is
+    // shown in the cached record. The write's error is returned.
+    [[nodiscard]] int32_t StoreAssetRow(const bldData &row);
 
     // Every asset type (key, name) the user may use, sorted by name. `all` (when given) is set
     // when the user sees every project type and no right removed a type.

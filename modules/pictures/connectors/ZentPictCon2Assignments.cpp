@@ -193,6 +193,21 @@ int32_t ZentPictCon2::SavePictureData(const bldData &rowIn, const wobData &workf
     return rc;
 }
 
+int32_t ZentPictCon2::StoreAssetRow(const bldData &rowIn) {
+    bldData row(rowIn);
+    int32_t rc = DataBaseMgr(m_factory).GetServerDateTime(row.blddlad);
+    if (rc != 0)
+        return rc;
+    ZTWString user;
+    if (GetPicIfc())
+        GetPicIfc()->GetUserName(user);
+    row.bldnlbc = user;
+    rc = ClientBldMgr(m_factory).Update(0, row);
+    if (rc == 0)
+        SetRecordRow(row);
+    return rc;
+}
+
 int32_t ZentPictCon2::SearchCodeOf(int32_t kind) {
     switch (kind) {
     case 1:

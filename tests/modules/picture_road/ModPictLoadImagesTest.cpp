@@ -11,6 +11,17 @@
 #include "app/core/AppTxtHand.h"
 #include "app/core/ModVeskLayoutBase.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "datamodel/aquData.h"
+#include "datamodel/komData.h"
+#include "datamodel/tczData.h"
+#include "host/values/records/DokSlug.h"
+#include "host/values/records/KomSlug.h"
+#include "ix/core/IxNotify.h"
+#include "managers/objects/ComponentAssignment.h"
+#include "managers/objects/LComponent.h"
+#include "managers/proxies/AutomatMgr.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "tests/managers/objects/DomainDoubles.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTCodePage.h"
@@ -112,7 +123,11 @@ public:
     CiPicConnector *GetPictureConnector() override { return connector; }
     AppErrHand *GetErrorHandler() override { return errors; }
     AppTxtHand *GetTextHandler() override { return texts; }
+    IxNotify *GetProgressNotifier() override { return notifier; }
+    int32_t GetAutomationMode() override { return automationMode; }
 
+    IxNotify *notifier = nullptr;
+    int32_t automationMode = 0;
     DataModelFactory *factory = nullptr;
     FileManager *files = nullptr;
     CiPicConnector *connector = nullptr;
@@ -128,12 +143,68 @@ public:
     int32_t IsBusy() const override { return 1; }
     int32_t Start() override { return 0; }
     int32_t Stop() override { return 0; }
-    int32_t AutomatIsActive() const override { return 1; }
+    int32_t AutomatIsActive() const override { return active; }
     int32_t AutomatLogError(int32_t code, int32_t, int32_t, int32_t) override {
         logged.push_back(code);
         return 0;
     }
+    int32_t AutomatLogText(const ZTWString &line) override {
+        lines.push_back(Utf8(line));
+        return 0;
+    }
+    const aquData *GetCurrentJobRow() const override { return job ? &*job : nullptr; }
+    int32_t IsProofJob() const override { return proof; }
     std::vector<int32_t> logged;
+    std::vector<std::string> lines;
+    std::optional<aquData> job;
+    int32_t proof = 0;
+    int32_t active = 1;
+};
+
+// The progress shown: each text with its percentage.
+class RecordingNotifier : public IxNotify {
+public:
+    int32_t Notify(const char *text, int16_t percentage) override {
+        shown.emplace_back(text ? text : "", percentage);
+        return 0;
+    }
+    std::vector<std::pair<std::string, int16_t>> shown;
+};
+
+// The components of the elements of one document file, with the group assignments the test
+// gives; the components themselves are the kom rows of the copy.
+class PlacedComponents : public domaindoubles::ComponentMgr {
+public:
+    using ComponentMgr::ComponentMgr;
+    ~PlacedComponents() override {
+        for (ComponentAssignment *assignment : owned)
+            delete assignment;
+    }
+    int32_t SelectDocumentComponents(const dvfKeyObj &document, ZTObjArr &keys) override {
+        keys.Reset(0);
+        asked.push_back(document.dvfkeyi);
+        for (const auto &[component, variant] : placed)
+            if (const int32_t rc = keys.Add(komKeyObj(component, variant)))
+                return rc;
+        return 0;
+    }
+    ComponentAssignment *FindComponentAssignment(const komKeyObj &key, int32_t) override {
+        const auto found = groups.find(key.komkeyi);
+        return found != groups.end() ? found->second : nullptr;
+    }
+    // The member belongs to the group (key, variant).
+    void Assign(int32_t member, int32_t group, int32_t variant) {
+        tczData row;
+        row.tczcobkeyi = group;
+        row.tczvarkeyi = variant;
+        row.tcztobkeyi = member;
+        owned.push_back(new ComponentAssignment(context, row, 0));
+        groups[member] = owned.back();
+    }
+    std::vector<std::pair<int32_t, int32_t>> placed;
+    std::map<int32_t, ComponentAssignment *> groups;
+    std::vector<ComponentAssignment *> owned;
+    std::vector<int32_t> asked;
 };
 
 struct Frame {
@@ -317,6 +388,7 @@ protected:
     testsupport::ScopedSlot<IxImplFamily<IIxBox>> boxes{IxBoxHostSlot, IxBoxInImplFamily()};
     IDataBase *doc = nullptr;
     std::vector<Frame> frames;
+    PlacedComponents *components = nullptr; // the registry owns it
 
     static inline testsupport::TempFolder *s_folder = nullptr;
     static inline servicestest::StandinServer *s_server = nullptr;
@@ -512,6 +584,160 @@ TEST_F(ModPictLoadImagesTest, TheExportedPdfDrawsTheFileOfTheKindPlacedInItsPixe
         EXPECT_EQ(drawn, wanted);
         ExpectRedInside(Box("kettle, old version"));
     }
+}
+
+TEST_F(ModPictLoadImagesTest, TheProgressCountsTheBoxesInOneLevelOfTheNotifier) {
+    RecordingNotifier notifier;
+    notifier.SetHostBarFlag(1);
+    app.notifier = &notifier;
+    LBArray2 list;
+    ASSERT_EQ(module->LoadImages(Doc(), list, 2, 0, 0, 0), 0) << log.All();
+    // The first box at once; later ones as often as the notifier lets them through.
+    ASSERT_FALSE(notifier.shown.empty());
+    EXPECT_EQ(notifier.shown.front(), (std::pair<std::string, int16_t>{"Update assets: (1 of 7)", 14}));
+    std::set<std::pair<std::string, int16_t>> boxes;
+    for (int32_t n = 1; n <= 7; ++n)
+        boxes.emplace("Update assets: (" + std::to_string(n) + " of 7)", static_cast<int16_t>(n * 100 / 7));
+    for (const auto &entry : notifier.shown)
+        EXPECT_EQ(boxes.count(entry), 1u) << entry.first << " at " << entry.second;
+    EXPECT_EQ(notifier.GetLevel(), 0);
+    EXPECT_EQ(notifier.GetHostBarFlag(), 0) << "no cancel offered";
+    app.notifier = nullptr;
+}
+
+TEST_F(ModPictLoadImagesTest, InAnAutomationJobItsSettingsSayWhetherItsKindLoadsTheBoxes) {
+    constexpr int32_t kSkipping = 16170801, kLoading = 16170802;
+    Sql("INSERT INTO jse (jsekeyi, jsebezc, jsetyps, jsewrkc, jsepris, jself1i) VALUES (" + std::to_string(kSkipping) +
+        ", 'Skip images', 11, '', 5, 4)");
+    Sql("INSERT INTO jse (jsekeyi, jsebezc, jsetyps, jsewrkc, jsepris, jself1i) VALUES (" + std::to_string(kLoading) +
+        ", 'With images', 11, '', 5, 3)");
+    ASSERT_EQ(AutomatMgr(factory).LoadJobSettings(nullptr), 0) << log.All();
+    auto *automat = new RunningAutomat; // the session's module list owns it
+    const struct {
+        const char *what;
+        int16_t kind;
+        int32_t settings;
+        bool loaded;
+    } cases[] = {
+        {"kind 11, settings 4", 11, kSkipping, false}, {"kind 15, settings 4", 15, kSkipping, false},
+        {"kind 12, settings 4", 12, kSkipping, true},  {"kind 11, settings 3", 11, kLoading, true},
+        {"kind 11 without settings", 11, 0, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        IxBldSlug old(kKettle, 2, 1);
+        ASSERT_EQ(IxSlugUtils::SetSlugOnItems(Box("kettle, old version"), old), 0);
+        aquData job;
+        job.aqujobs = c.kind;
+        job.aqujsekeyi = c.settings;
+        automat->job = job;
+        LBArray2 list;
+        // A loading run stops at the failed job.
+        EXPECT_EQ(module->LoadImages(Doc(), list, 2, 0, 0, 0), c.loaded ? kImportFailed : 0);
+        EXPECT_EQ(SlugOf("kettle, old version").GetVersion(), c.loaded ? 2 : 1);
+    }
+    // Updates run whatever the settings say.
+    aquData skipping;
+    skipping.aqujobs = 11;
+    skipping.aqujsekeyi = kSkipping;
+    automat->job = skipping;
+    IxBldSlug old(kKettle, 2, 1);
+    ASSERT_EQ(IxSlugUtils::SetSlugOnItems(Box("kettle, old version"), old), 0);
+    LBArray2 updates;
+    EXPECT_EQ(module->LoadImages(Doc(), updates, -1, 0, 0, 0), kImportFailed);
+    EXPECT_EQ(SlugOf("kettle, old version").GetImageType(), 3);
+}
+
+TEST_F(ModPictLoadImagesTest, AProofJobPlacesTheFilesOfTheProofResolution) {
+    SetCentral("Image", "ResolutionForProofGeneration", "hires");
+    ClientCentralConfigMgr(factory).Clear();
+    ASSERT_EQ(module->ReadImageSettings(), 0);
+    ASSERT_EQ(module->GetProofResolution(), ModPict::kPlaceHighRes);
+    ASSERT_EQ(module->GetLayoutResolution(), ModPict::kPlaceFpo);
+    auto *automat = new RunningAutomat; // the session's module list owns it
+    const struct {
+        int32_t proof;
+        int16_t kind, version;
+    } cases[] = {{1, 2, 2}, {0, 3, 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.proof);
+        automat->proof = c.proof;
+        LBArray2 list;
+        EXPECT_EQ(module->LoadImages(Doc(), list, 3, 0, 0, 0), kImportFailed);
+        EXPECT_EQ(module->GetProofMode(), c.proof);
+        const IxBldSlug kettle = SlugOf("kettle, old version");
+        EXPECT_EQ(kettle.GetImageType(), c.kind);
+        EXPECT_EQ(kettle.GetVersion(), c.version);
+    }
+    // Outside the automation there is no proof.
+    automat->proof = 1;
+    automat->active = 0;
+    LBArray2 list;
+    ASSERT_EQ(module->LoadImages(Doc(), list, 3, 0, 0, 0), 0);
+    EXPECT_EQ(module->GetProofMode(), 0);
+    EXPECT_EQ(SlugOf("kettle, old version").GetImageType(), 3);
+}
+
+TEST_F(ModPictLoadImagesTest, WithTheDataModelThePreloadTakesTheImagesOfTheComponentsOfKindOne) {
+    constexpr int32_t kFile = 16170700;
+    const auto component = [this](int32_t key, int kind, int32_t link, int32_t image) {
+        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komtyps, komvnrs, komlf1i) VALUES (" +
+            std::to_string(key) + ", 0, 16170300, " + std::to_string(kind) + ", 1, " + std::to_string(link) + ")");
+        if (image) {
+            LComponent *made = components->FindComponent(komKeyObj(key, 0), 0);
+            ASSERT_NE(made, nullptr) << key;
+            ZTKeyArr images;
+            ASSERT_EQ(images.Add(image), 0);
+            ASSERT_EQ(made->SetImageKeys(images), 0) << key;
+        }
+    };
+    components = new PlacedComponents(ObjectModel());
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentMgr::kInterfaceId, components), 0);
+    component(16170410, 1, 0, 4101);    // unlinked: counts by its group, of kind 1
+    component(16170411, 1, 0, 0);       // that group
+    component(16170412, 1, 5, kTeapot); // linked, kind 1: also a frame's image
+    component(16170413, 3, 0, 4102);    // an image component
+    component(16170414, 1, 0, 4103);    // unlinked without a group
+    component(16170415, 1, 0, 4000);    // its group's variant is missing: the global one
+    components->Assign(16170410, 16170411, 0);
+    components->Assign(16170415, 16170411, 77);
+    components->placed = {{16170410, 0}, {16170412, 0}, {16170413, 0}, {16170414, 0}, {16170415, 0}};
+    // The deleted cup's frame belongs to a component: with the data model its key does not count.
+    KomSlug part(16170413, 16170300, 0, 0, 3, 1);
+    ASSERT_EQ(IxSlugUtils::SetSlugOnItems(Box("deleted"), part), 0);
+    const auto preloaded = [this] {
+        std::set<int32_t> held;
+        for (int32_t key : {kKettle, kTeapot, kNoFiles, kDeleted, 4000, 4101, 4102, 4103})
+            if (connector->FindRecord(key))
+                held.insert(key);
+        return held;
+    };
+
+    // Without a document slug the data model is not asked.
+    ASSERT_EQ(module->PreloadImages(Doc(), 1), 0);
+    EXPECT_TRUE(components->asked.empty());
+    EXPECT_EQ(preloaded(), (std::set<int32_t>{kKettle, kTeapot, kNoFiles, kDeleted}));
+    EXPECT_EQ(std::count(errors->lines.begin(), errors->lines.end(), "ModPict::PreloadImages()"), 1);
+
+    ASSERT_EQ(MakeConnector(), 0) << log.All();
+    connector->SetFileManager(&files);
+    app.connector = connector.get();
+    DokSlug dok(16170710, 16170720, kFile, 16170200, 1);
+    ASSERT_EQ(IxSlugUtils::SetSlug(Doc(), dok), 0);
+    auto *automat = new RunningAutomat; // the session's module list owns it
+    app.automationMode = 1;
+    ASSERT_EQ(module->PreloadImages(Doc(), 1), 0);
+    EXPECT_EQ(components->asked, std::vector<int32_t>{kFile});
+    EXPECT_EQ(preloaded(), (std::set<int32_t>{kKettle, kTeapot, kNoFiles, 4000, 4101}));
+    EXPECT_EQ(std::count(errors->lines.begin(), errors->lines.end(), "ModPict::PreloadImages() using data model"), 1);
+    EXPECT_EQ(automat->lines, (std::vector<std::string>{
+                                  "ModPict::PreloadImages() using data model",
+                                  "ModPict::PreloadImages(): check document image boxes",
+                                  "ModPict::PreloadImages(): found 3 image keys in file",
+                                  "ModPict::PreloadImages(): get image keys from components to be placed",
+                                  "ModPict::PreloadImages(): preload 5 images from DB",
+                                  "ModPict::PreloadImages(): end",
+                              }));
 }
 
 } // namespace mod_pict_load_images_test
