@@ -7,12 +7,15 @@
 #include "base/core/string/ZTUtf8.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/bldData.h"
+#include "ix/core/IxAlert.h"
 #include "modules/pictures/connectors/ZentPictCon2.h"
 #include "tests/modules/pictures/connectors/PictureConnectorSession.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace variant_counter_test {
 
@@ -156,6 +159,31 @@ TEST_F(VariantCounterTest, NothingChangesWithoutTheFeatureAVariantOrTheCounterFi
     }
     // Without a session the counter is off.
     EXPECT_FALSE(VariantCounter(nullptr, connector.get()).IsOn());
+}
+
+// The alerts shown: the icon kind of each.
+std::vector<int16_t> g_alerts;
+int32_t RecordAlert(const ZTWString &, const ZTWString &, int16_t, int16_t icon, int16_t) {
+    g_alerts.push_back(icon);
+    return IxAlertOk;
+}
+
+TEST_F(VariantCounterTest, AStoreTheDatabaseRefusesIsShownAndLeavesTheCachedRowAsItWas) {
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &RecordAlert};
+    g_alerts.clear();
+    ASSERT_EQ(Cached(kNewNorth), "");
+    Sql("CREATE TRIGGER refuse_bld BEFORE UPDATE ON bld BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    VariantCounter counter(factory, connector.get());
+    // The caller's own work is done: the counter's failure is the user's to see, not its.
+    EXPECT_EQ(counter.ApplyToKey(kNewNorth), 0);
+    EXPECT_EQ(g_alerts, std::vector<int16_t>{2});
+    EXPECT_EQ(Counter(kNewNorth), "");
+    EXPECT_EQ(Cached(kNewNorth), "");
+    bldData row;
+    ASSERT_TRUE(connector->GetRecordRow(kNewNorth, row));
+    row.bldvf3c = ZTWString(u"1");
+    EXPECT_NE(connector->StoreAssetRow(row), 0);
+    EXPECT_EQ(Cached(kNewNorth), "");
 }
 
 } // namespace variant_counter_test
