@@ -5,6 +5,7 @@
 #include "modules/pictures/ModPict.h"
 #include "modules/pictures/PictErrors.h"
 #include "modules/pictures/PictFunctions.h"
+#include "modules/pictures/connectors/DunkaPictCon2.h"
 
 #include "app/contracts/IModAutomatOld.h"
 #include "app/core/AppErrHand.h"
@@ -49,6 +50,7 @@
 #include "platform/hostsim/model/graphics/HostImages.h"
 #include "platform/sys/FileSystem.h"
 #include "services/vfs/FileManager.h"
+#include "services/vfs/VeskVfsHttpAccess.h"
 #include "tests/app/AppTestSession.h"
 #include "tests/host/document/storage/StorageHost.h"
 #include "tests/modules/pictures/connectors/PictureConnectorSession.h"
@@ -432,6 +434,8 @@ TEST_F(ModPictLoadImagesTest, InteractivelyEveryBoxIsTriedTheCurrentFilesPlacedA
     ASSERT_EQ(entries.count(kImportFailed), 1u);
     EXPECT_NE(entries.at(kImportFailed).find("boom"), std::string::npos) << entries.at(kImportFailed);
     EXPECT_EQ(entries.count(PictErr::ASSET_DELETED), 1u);
+    // The image the store does not hold: the file server's answer.
+    EXPECT_EQ(entries.count(VfsErr::FILE_NOT_FOUND), 1u);
     for (const auto &[code, text] : entries)
         EXPECT_EQ(text.rfind(": ", 0), 0u) << code << " " << text;
     EXPECT_FALSE(IxLayObjUtils::HasGraphicContent(Box("no files")));
@@ -552,6 +556,15 @@ TEST_F(ModPictLoadImagesTest, PreloadingReadsTheRecordsOfTheDocumentsImagesOnlyF
     EXPECT_EQ(module->PreloadImages(Doc(), 0), 0);
     EXPECT_TRUE(preloaded().empty());
     EXPECT_EQ(logged(), 0);
+
+    // The customer edition's connector reads its records its own way.
+    app.factory = factory;
+    DunkaPictCon2 customer(pictures.get(), factory, ZTWString());
+    app.connector = &customer;
+    EXPECT_EQ(module->PreloadImages(Doc(), 0), 0);
+    EXPECT_TRUE(preloaded().empty());
+    EXPECT_EQ(logged(), 0);
+    app.connector = connector.get();
 
     app.factory = factory;
     EXPECT_EQ(module->PreloadImages(Doc(), 1), 0);

@@ -112,6 +112,10 @@ TEST_F(ProtectedDocumentUseTest, AnAssetCountsAsProtectedByTheDocumentsOrTheLoos
     Sql("UPDATE wob SET wobstakeys = " + std::to_string(kOpen) + " WHERE wobkeyi IN (16170600, 16170601)");
     EXPECT_EQ(module.IsUsedInProtectedDocument(kTeapot), 0);
     EXPECT_EQ(module.IsUsedInProtectedDocument(kKettle), 0);
+
+    // Uses that cannot be read keep the asset as if protected.
+    Sql("DROP TABLE bvw");
+    EXPECT_EQ(module.IsUsedInProtectedDocument(kNoFiles), 1);
 }
 
 TEST_F(ProtectedDocumentUseTest, NothingIsProtectedWhileChangesAreAllowedOrAnotherConnectorIsInUse) {
