@@ -1,6 +1,7 @@
 #include "modules/pictures/VariantCounter.h"
 
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTUtf8.h"
 #include "base/core/string/ZTWString.h"
@@ -17,6 +18,7 @@
 #include "modules/pictures/ZTPictCon2.h"
 #include "modules/pictures/connectors/ZentPictCon2.h"
 
+#include <new>
 #include <string>
 
 namespace variant_counter {
@@ -51,8 +53,12 @@ int32_t VariantCounter::ApplyToKey(int32_t imageKey) {
 int32_t VariantCounter::Apply(const bldData &row) {
     if (!m_on || row.bldbldkeyi <= 0)
         return 0;
-    if (const int32_t rc = Number(row))
-        IxErrorAlert(rc);
+    try {
+        if (const int32_t rc = Number(row))
+            IxErrorAlert(rc);
+    } catch (const std::bad_alloc &) {
+        return ZTErr::SYSTEM_ERR;
+    }
     return 0;
 }
 

@@ -20,7 +20,8 @@ public:
     // The asset of the key through the connector, then Apply; 0 when the connector has no row.
     [[nodiscard]] int32_t ApplyToKey(int32_t imageKey);
     // Writes the next number into the row's counter field and stores the row. An error of a step
-    // is shown to the user and 0 returned: the caller's own work is done already.
+    // is shown to the user and 0 returned: the caller's own work is done already. Memory running
+    // short gives 0x70005.
     [[nodiscard]] int32_t Apply(const bldData &row);
     // The highest number among the other variants of the row's source asset whose clusters are
     // the row's own; 0 when none carries one. The error of reading the variants is returned.
