@@ -5,6 +5,7 @@
 #include "modules/pictures/ModPict.h"
 #include "modules/pictures/PictErrors.h"
 #include "modules/pictures/PictFunctions.h"
+#include "modules/pictures/ZTPict2.h"
 #include "modules/pictures/connectors/DunkaPictCon2.h"
 
 #include "app/contracts/IModAutomatOld.h"
@@ -411,6 +412,13 @@ TEST_F(ModPictLoadImagesTest, InteractivelyEveryBoxIsTriedTheCurrentFilesPlacedA
     const std::string link = LinkOf("kettle, old version");
     EXPECT_EQ(FileName(link), "hires16100001v2.jpg");
     ExpectPixels(Local(link), 1200, 800, true);
+    // The box links the cached file itself, the path the image reference gives for the kind.
+    ZTPict2 *opened = nullptr;
+    ASSERT_EQ(connector->OpenPicture(kKettle, opened), 0);
+    const std::unique_ptr<ZTPict2> reference(opened);
+    ZTWPath cache;
+    ASSERT_EQ(reference->GetAccessPath(ZTPict2::kKindHighRes, cache), 0);
+    EXPECT_EQ(Local(link), Local(Utf8(cache.GetPathText(ZTWPath::PLATFORM_PATH_TYPE))));
 
     // The done job's box now shows the job's asset and carries no job key.
     const IxBldSlug done = SlugOf("done job");
