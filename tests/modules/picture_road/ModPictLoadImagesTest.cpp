@@ -761,4 +761,45 @@ TEST_F(ModPictLoadImagesTest, WithTheDataModelThePreloadTakesTheImagesOfTheCompo
                               }));
 }
 
+TEST_F(ModPictLoadImagesTest, AFileLinkedWithoutAnImageSlugIsMissedOnlyInADatabaseDocument) {
+    const std::string lost = m_dir + "/lost.jpg";
+    Magick::Image image(Magick::Geometry(100, 50), Magick::Color("red"));
+    ASSERT_NO_THROW(image.write(lost));
+    const UID foreign = host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(200, 0, 300, 80));
+    ASSERT_EQ(
+        IxLayObjUtils::PlaceFileByPath(H(foreign), testsupport::PathOf(lost).GetPathText(ZTWPath::PLATFORM_PATH_TYPE)),
+        0);
+    ZTWString link;
+    ASSERT_EQ(IxLayObjUtils::GetImagePath(H(foreign), link), 0);
+    ASSERT_TRUE(fs::remove(lost));
+
+    LBArray2 plain;
+    ASSERT_EQ(module->LoadImages(Doc(), plain, 2, 0, 0, 0), 0) << log.All();
+    EXPECT_EQ(Entries(plain).count(0x606D2), 0u) << "not a database document";
+
+    DokSlug dok(16170710, 16170720, 16170700, 16170200, 1);
+    ASSERT_EQ(IxSlugUtils::SetSlug(Doc(), dok), 0);
+    LBArray2 listed;
+    // Interactively the missing file is listed and the run goes on.
+    ASSERT_EQ(module->LoadImages(Doc(), listed, 2, 0, 0, 0), 0) << log.All();
+    const std::map<int32_t, std::string> entries = Entries(listed);
+    ASSERT_EQ(entries.count(0x606D2), 1u);
+    EXPECT_EQ(entries.at(0x606D2), "An asset file is missing: " + Utf8(link));
+    // The frames of the assets were loaded before it: their files are there.
+    EXPECT_EQ(SlugOf("kettle, old version").GetVersion(), 2);
+
+    // In an automation job, with every asset's frame in order, the missing file ends the run.
+    std::vector<UID> failing;
+    for (const Frame &frame : frames)
+        if (std::string(frame.what) == "failed job" || std::string(frame.what) == "no files" ||
+            std::string(frame.what) == "deleted")
+            failing.push_back(frame.uid);
+    ASSERT_TRUE(host.driver.Delete(doc, {failing[0], failing[1], failing[2]}));
+    new RunningAutomat; // the session's module list owns it
+    LBArray2 job;
+    EXPECT_EQ(module->LoadImages(Doc(), job, 2, 0, 0, 0), PictErr::LINK_NOT_LOADED);
+    EXPECT_EQ(Entries(job).count(0x606D2), 1u);
+    EXPECT_EQ(job.GetCount(), 1);
+}
+
 } // namespace mod_pict_load_images_test
