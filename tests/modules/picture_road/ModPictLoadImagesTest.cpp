@@ -18,6 +18,7 @@
 #include "datamodel/tczData.h"
 #include "host/values/records/DokSlug.h"
 #include "host/values/records/KomSlug.h"
+#include "ix/core/IxAlert.h"
 #include "ix/core/IxNotify.h"
 #include "managers/objects/ComponentAssignment.h"
 #include "managers/objects/LComponent.h"
@@ -127,10 +128,12 @@ public:
     AppErrHand *GetErrorHandler() override { return errors; }
     AppTxtHand *GetTextHandler() override { return texts; }
     IxNotify *GetProgressNotifier() override { return notifier; }
+    const ZTWString *GetFileStoreName() override { return &fileStore; }
     int32_t GetAutomationMode() override { return automationMode; }
 
     IxNotify *notifier = nullptr;
     int32_t automationMode = 0;
+    ZTWString fileStore;
     DataModelFactory *factory = nullptr;
     FileManager *files = nullptr;
     CiPicConnector *connector = nullptr;
@@ -163,6 +166,13 @@ public:
     int32_t proof = 0;
     int32_t active = 1;
 };
+
+// The texts of the alerts shown.
+std::vector<std::string> g_alerts;
+int32_t RecordAlert(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {
+    g_alerts.push_back(Utf8(text));
+    return IxAlertOk;
+}
 
 // The progress shown: each text with its percentage.
 class RecordingNotifier : public IxNotify {
@@ -800,6 +810,50 @@ TEST_F(ModPictLoadImagesTest, AFileLinkedWithoutAnImageSlugIsMissedOnlyInADataba
     EXPECT_EQ(module->LoadImages(Doc(), job, 2, 0, 0, 0), PictErr::LINK_NOT_LOADED);
     EXPECT_EQ(Entries(job).count(0x606D2), 1u);
     EXPECT_EQ(job.GetCount(), 1);
+}
+
+TEST_F(ModPictLoadImagesTest, TheEditionThatAsksForItHasAFileTheServerLacksPrefetched) {
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &RecordAlert};
+    g_alerts.clear();
+    Sql("INSERT INTO vft (vftkeyi, vftnamc, vfttyps) VALUES (16170980, 'hires', 4)");
+    SetCentral("ImageFiles", "HostURL", "http://files.image.test/servlet/vfs");
+    app.fileStore = ZTWString(u"ImageFiles");
+    const auto jobs = [this] {
+        return Text("SELECT COUNT(*) FROM vfj WHERE vfjfidi IN (" + std::to_string(kKettle) + ", " +
+                    std::to_string(kNoFiles) + ")");
+    };
+    // Another edition asks nothing.
+    EXPECT_EQ(module->EnsureServerFile(kNoFiles, 2), 0);
+    EXPECT_EQ(jobs(), "0");
+
+    SetCentral("Admin", "Customer", "Pemo"); // edition 13
+    ASSERT_EQ(LoginAgain(), 0) << log.All();
+    ASSERT_EQ(MakeConnector(), 0) << log.All();
+    connector->SetFileManager(&files);
+    app.factory = factory;
+    app.connector = connector.get();
+    const struct {
+        const char *what;
+        int32_t key, kind;
+        int32_t rc;
+        const char *jobs;
+    } cases[] = {
+        {"a file the server holds", kKettle, 2, 0, "0"},
+        // Thumbnails are rows, not files: the server's answer is passed on.
+        {"a thumbnail, which has no type word", kKettle, 0, 0xF000F, "0"},
+        {"no kind", kNoFiles, -1, 0, "0"},
+        {"no key", 0, 2, 0, "0"},
+        {"a high-resolution file the server lacks", kNoFiles, 2, 0, "1"},
+        {"a type the servlet does not know", kNoFiles, 3, 0xF006A, "1"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(module->EnsureServerFile(c.key, c.kind), c.rc) << log.All();
+        EXPECT_EQ(jobs(), c.jobs);
+    }
+    EXPECT_EQ(Text("SELECT vfjvftkeyi FROM vfj WHERE vfjfidi = " + std::to_string(kNoFiles)), "16170980");
+    EXPECT_EQ(g_alerts, std::vector<std::string>{"A prefetch job for the VeskFS servlet was submitted successfully. "
+                                                 "(Type: hires, key: 16100003)"});
 }
 
 } // namespace mod_pict_load_images_test
