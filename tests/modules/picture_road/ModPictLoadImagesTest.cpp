@@ -557,6 +557,23 @@ TEST_F(ModPictLoadImagesTest, KindWishMinusOneUpdatesEachBoxAndReinstallsOnlyWha
     ASSERT_EQ(module->UpdateImage(Box("kettle, old version"), 1, 1, nullptr, 1, 0, &changed), 0);
     EXPECT_EQ(changed, 0);
     EXPECT_EQ(Content("kettle, old version"), fpo);
+    // Not kept: the file is fetched and the link compared; the same link installs nothing.
+    const std::string link = LinkOf("kettle, old version");
+    changed = -1;
+    ASSERT_EQ(module->UpdateImage(Box("kettle, old version"), 1, 1, nullptr, 0, 0, &changed), 0);
+    EXPECT_EQ(changed, 0);
+    EXPECT_EQ(Content("kettle, old version"), fpo);
+    // A box that links another file gets the asset's file again.
+    const std::string other = m_dir + "/other.jpg";
+    Magick::Image image(Magick::Geometry(60, 40), Magick::Color("blue"));
+    ASSERT_NO_THROW(image.write(other));
+    ASSERT_EQ(IxLayObjUtils::PlaceFileByPath(Box("kettle, old version"),
+                                             testsupport::PathOf(other).GetPathText(ZTWPath::PLATFORM_PATH_TYPE)),
+              0);
+    ASSERT_NE(LinkOf("kettle, old version"), link);
+    ASSERT_EQ(module->UpdateImage(Box("kettle, old version"), 1, 1, nullptr, 0, 0, &changed), 0);
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(LinkOf("kettle, old version"), link);
 }
 
 TEST_F(ModPictLoadImagesTest, PreloadingReadsTheRecordsOfTheDocumentsImagesOnlyForALoggedInStandardConnector) {
