@@ -27,7 +27,21 @@
 #include "host/values/records/DokSlug.h"
 #include "host/values/records/KomMark.h"
 #include "host/values/records/PlhMark.h"
+#include "host/values/records/VgbSlug.h"
+#include "host/values/graphics/InAttributeColor.h"
+#include "host/values/layout/IxBoxInImpl.h"
+#include "host/values/layout/IxLayObjInImpl.h"
 #include "host/values/text/IxStoryInImpl.h"
+#include "host/values/text/IxTabObjInImpl.h"
+#include "interchange/aic/objects/InXMLInterchange.h"
+#include "ix/objects/IxAttributeMakers.h"
+#include "ix/objects/IxBox.h"
+#include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxInlineObjFactory.h"
+#include "ix/objects/IxInterchangeRoutines.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxSessionSettings.h"
+#include "ix/objects/IxTabObj.h"
 #include "ix/core/IxCmdUtils.h"
 #include "ix/objects/IxLayObjFacadeSlot.h"
 #include "ix/objects/IxLayoutFacadeSlot.h"
@@ -46,6 +60,7 @@
 #include "managers/objects/DocVarFile.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/DocumentVariant.h"
+#include "managers/objects/plhData.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/sql/VeskNGErrors.h"
@@ -54,6 +69,7 @@
 #include "tests/host/HostTestPlugin.h"
 #include "tests/managers/objects/DemoSession.h"
 #include "tests/support/HostDriver.h"
+#include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
@@ -299,6 +315,105 @@ TEST_F(FieldTextHostTest, AnUnknownFieldIsAnErrorAndAMissingObjectGivesNoText) {
     log.ClearLines();
     EXPECT_EQ(TextAt(Ref(plain), 1, text, 1), VESKNGERR_PZH_EMPTY);
     EXPECT_EQ(log.Count("PlhContextResolver::GetFieldParam::VESKNGERR_PZH_EMPTY:2"), 1) << log.All();
+}
+
+// The flyer (catalogue type "Market hall") and a template document of the A4 flyer (another
+// catalogue type) in one session: a field's definition is each type's own, whichever document
+// asked first.
+TEST_F(FieldTextHostTest, TwoDocumentsOfDifferentCatalogueTypesEachGetTheirOwnDefinitions) {
+    Start();
+    if (HasFatalFailure())
+        return;
+    IDataBase *otherDb = driver.NewDocument("flyer-a4-template");
+    ASSERT_NE(otherDb, nullptr);
+    const IxUIDRef other = UIDRefToIxUIDRef(UIDRef(otherDb, otherDb->GetRootUID()));
+    VgbSlug slug(20, 1);
+    ASSERT_EQ(InSlugUtils::WriteSlug(other, slug), 0);
+    const uint64_t identity = MakePlhFieldId('B', 'L', kColour);
+    plhData *market = nullptr, *a4 = nullptr, *again = nullptr;
+    ASSERT_EQ(fields->GetFieldDef(document, identity, market), 0) << log.All();
+    ASSERT_EQ(fields->GetFieldDef(other, identity, a4), 0) << log.All();
+    ASSERT_NE(market, nullptr);
+    ASSERT_NE(a4, nullptr);
+    EXPECT_NE(market, a4);
+    // Each is kept under the catalogue type of its document: the flyer's "Market hall", the A4
+    // template's type 1.
+    EXPECT_EQ(fields->GetDefinitions().Find(7700001, identity), market);
+    EXPECT_EQ(fields->GetDefinitions().Find(1, identity), a4);
+    ASSERT_EQ(fields->GetFieldDef(document, identity, again), 0);
+    EXPECT_EQ(again, market);
+}
+
+// A value that carries styling keeps it in the output story; one that carries a placeholder mark
+// in the interchange form gives its text and no mark.
+class FieldTextHostStyleTest : public FieldTextHostTest {
+protected:
+    static std::string SqlText(const ZTWString &value) {
+        std::string text = demosession::S(value), quoted;
+        for (const char c : text) {
+            quoted += c;
+            if (c == '\'')
+                quoted += c;
+        }
+        return quoted;
+    }
+    testsupport::ScopedSlot<IxImplFamily<IIxTabObj>> tables{IxTabObjHostSlot, IxTabObjInImplFamily};
+    testsupport::ScopedSlot<IxInlineObjFactory::Routines> inlineTables{IxTabObjInImplInlineSlot,
+                                                                       IxTabObjInImplInlineRoutines};
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxBox>> boxes{IxBoxHostSlot, IxBoxInImplFamily};
+    testsupport::ScopedSlot<IxAttributeMaker> colors{InAttributeColorMakerSlot, MakeInAttributeColor};
+    testsupport::ScopedSlot<IxInlineObjFactory::Routines> inlineLayObjs{IxLayObjInImplInlineSlot,
+                                                                        IxLayObjInImplInlineRoutines};
+    testsupport::ScopedSlot<IxInterchangeRoutines> routines{IxHostInterchangeSlot, InXMLInterchangeRoutines};
+    testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
+};
+
+TEST_F(FieldTextHostStyleTest, AStyledValueKeepsItsStyleAndAMarkedValueGivesNoMark) {
+    // The opening hours with "Mon" in bold.
+    IxStory styled(1);
+    ASSERT_EQ(styled.AppendText(ZTWString(u"Mon to Sat")), 0);
+    ASSERT_EQ(styled.SetFontFace(0, 3, ZTWString(u"Bold")), 0);
+    ZTWString styledValue;
+    ASSERT_EQ(StoryToXMLText(styled, styledValue, 0, 0, 1), 0);
+    // The crate's name carrying a placeholder mark with a foreign article.
+    IxStory marked(1);
+    ASSERT_EQ(marked.AppendText(ZTWString(u"Crate")), 0);
+    PlhMark planted('1', 'C');
+    planted.artkeyi = 4711;
+    ASSERT_EQ(planted.Write(), 0);
+    ASSERT_EQ(marked.SetMark(0, 5, planted), 0);
+    ZTWString markedValue;
+    ASSERT_EQ(StoryToXMLText(marked, markedValue, 0, 0, 1), 0);
+    ASSERT_NE(demosession::S(markedValue).find("aic:beginmark"), std::string::npos) << demosession::S(markedValue);
+    Sql("UPDATE pro SET provf1c = '" + SqlText(styledValue) + "' WHERE prokeyi = 18901000");
+    Sql("UPDATE art SET artbezc = '" + SqlText(markedValue) + "' WHERE artkeyi = 18902002");
+    Start();
+    if (HasFatalFailure())
+        return;
+    const std::vector<int32_t> starts = Write({{Mark('0', 'K'), ""}, {Mark('1', 'C'), ""}});
+    for (const int32_t start : starts) {
+        PlhMark mark;
+        int32_t from = 0, to = 0;
+        ASSERT_EQ(IxMarkTextUtils::GetMarkAt(Story(), start + 1, from, to, mark), 1);
+        PlhContextResolver resolver(factory, fields.get(), &log, 0);
+        FieldParam param;
+        IxStory output(1);
+        ASSERT_EQ(fields->GetFText(resolver, document, flyer, nullptr, Ref(frame), IxUIDRef(), Story(), from, to, mark,
+                                   param, output),
+                  0)
+            << log.All();
+        PlhMark found;
+        int32_t at = 0, length = 0;
+        EXPECT_EQ(output.FindNextMark(0, at, length, found), 0) << "no mark comes with the value";
+        if (start == starts[0]) {
+            EXPECT_EQ(demosession::S(output.GetText()), "Mon to Sat");
+            EXPECT_EQ(demosession::S(output.GetFontFace(1)), "Bold");
+            EXPECT_NE(demosession::S(output.GetFontFace(5)), "Bold");
+        } else {
+            EXPECT_EQ(demosession::S(output.GetText()), "Crate");
+        }
+    }
 }
 
 // A generated table of the stand's articles: a weight column of numbers and a column of the
