@@ -57,6 +57,7 @@
 #include "managers/config/FieldParam.h"
 #include "managers/domain/common/DocumentStores.h"
 #include "managers/objects/CatalogDocument.h"
+#include "managers/objects/DocTemplate.h"
 #include "managers/objects/DocVarFile.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/DocumentVariant.h"
@@ -342,6 +343,38 @@ TEST_F(FieldTextHostTest, TwoDocumentsOfDifferentCatalogueTypesEachGetTheirOwnDe
     EXPECT_EQ(fields->GetDefinitions().Find(1, identity), a4);
     ASSERT_EQ(fields->GetFieldDef(document, identity, again), 0);
     EXPECT_EQ(again, market);
+}
+
+// A template document of the flyer's template, without a database document: the samples.
+TEST_F(FieldTextHostTest, ATemplateDocumentShowsTheSamples) {
+    Start();
+    if (HasFatalFailure())
+        return;
+    IDataBase *templateDb = driver.NewDocument("price-flyer-template");
+    ASSERT_NE(templateDb, nullptr);
+    const IxUIDRef templateDocument = UIDRefToIxUIDRef(UIDRef(templateDb, templateDb->GetRootUID()));
+    VgbSlug slug(kTemplate, 1);
+    ASSERT_EQ(InSlugUtils::WriteSlug(templateDocument, slug), 0);
+    DocTemplate *docTemplate = FrontDocumentRoutinesSlot.Get().loadVgbOfObject(factory, templateDocument);
+    ASSERT_NE(docTemplate, nullptr);
+    const UID templateFrame = driver.TextFrame(templateDb, driver.LayerOf(templateDb), PMRect(36, 36, 500, 700));
+    const IxUIDRef templateStory = UIDRefToIxUIDRef(UIDRef(templateDb, driver.StoryOf(templateDb, templateFrame)));
+    const Field samples[] = {
+        {Mark('0', 'C'), "Element name"},       {Mark('1', 'C'), "Article name"},
+        {Mark('1', 'B'), "674 889 4"},          {Mark('2', 'A'), "129,99"},
+        {Mark('A', 'A', 0, kColour), "Colour"}, {Mark('A', 'L', 0, kColour), "Colour_Shade"},
+    };
+    for (const Field &sample : samples) {
+        PlhContextResolver resolver(factory, fields.get(), &log, 0);
+        FieldParam param;
+        IxStory output(1);
+        EXPECT_EQ(fields->GetFText(resolver, templateDocument, nullptr, docTemplate,
+                                   UIDRefToIxUIDRef(UIDRef(templateDb, templateFrame)), IxUIDRef(), templateStory, 0, 0,
+                                   sample.mark, param, output),
+                  0)
+            << Code(sample.mark) << log.All();
+        EXPECT_EQ(demosession::S(output.GetText()), sample.text) << Code(sample.mark);
+    }
 }
 
 // A value that carries styling keeps it in the output story; one that carries a placeholder mark
