@@ -150,6 +150,19 @@ TEST_F(ModFieldScriptTest, TheValueGetterShowsTheArticlesAttributeOfTheType) {
     EXPECT_EQ(param.updateFlags[1], 0);
 }
 
+// A script that fails on a name it cannot read leaves the value empty; that is no error of a
+// text field.
+TEST_F(ModFieldScriptTest, AFailingScriptLeavesAnEmptyValue) {
+    Sql("UPDATE fty SET ftyppdc = '$(result) = $(NOSUCHNAME);' WHERE ftykeyi = 19100032");
+    ASSERT_NE(OpenStand(kPearStall, kStallVariant), nullptr);
+    Document *stand = OpenStand();
+    ASSERT_NE(stand, nullptr);
+    FieldParam param;
+    EXPECT_EQ(Get(stand, nullptr, {'B', 'A', kRating, kPearBox}, param), 0) << log.All();
+    EXPECT_EQ(demosession::S(param.text), "");
+    EXPECT_EQ(param.listFlag, 0);
+}
+
 TEST_F(ModFieldScriptTest, TheNameGetterShowsTheTypesAndSubFieldsNames) {
     ASSERT_NE(OpenStand(kPearStall, kStallVariant), nullptr);
     Document *stand = OpenStand();
