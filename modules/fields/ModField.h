@@ -15,6 +15,10 @@
 
 class DataModelFactory;
 class ZTWConfig;
+// Attribute fields, script context and column precision.
+class FieldExecutor;
+class LComponent;
+class kvtKeyObj;
 
 class ModField : public ModVeskLayoutBase, public IModField {
 public:
@@ -139,6 +143,28 @@ public:
     // The line "ModField::" getter "::VESKNGERR_PZH_EMPTY:" tag in the application log when the
     // placeholder log switch is on.
     void LogEmptyTag(const char *getter, int32_t tag) const;
+
+    // --- attribute fields, the script context and the column precision of tables ---
+    // The value of the article's attribute of the request's attribute type (kinds "A", "B"):
+    // "A" the main value, "C" the type's name, "K" to "O" the sub-values; with only a template
+    // the type's name as a sample. 0, 0xE0002 or 0xE0003 with the tag.
+    [[nodiscard]] int32_t GetDynArtField(const PlhMark &mark, FieldContext &context, FieldParam &param);
+    // The name of the same attribute type or its sub-fields ("a", "b"; "g", "h" the alternative
+    // names) in the variant's language.
+    [[nodiscard]] int32_t GetDynArtFieldName(const PlhMark &mark, FieldContext &context, FieldParam &param);
+    // Hands the request's keys and the template's number separators to the executor before a
+    // field script runs: an element that does not hold the article is not passed, a missing price
+    // number becomes the article's lowest price. 0 or the flash-price lookup's error.
+    [[nodiscard]] int32_t BindScriptContext(const FieldParam &param, Document *documentObject, FieldExecutor &executor);
+    // With TrimDecimals on and the text position in a table of the component: the text cut to
+    // the decimals its column uses, the table scanned first when those are not known or too few;
+    // then a number (type 3) in the template's separators. 0 or the scan's error.
+    [[nodiscard]] int32_t TrimColumnPrecision(FieldContext &context, const PlhMark &mark, FieldParam &param,
+                                              const kvtKeyObj &variantType);
+    // Fills the component's decimal places of every placeholder field in the host table under
+    // the cache key; decimals are counted after the separator given. 0 or the table read's error.
+    [[nodiscard]] int32_t ScanTableDecimals(const IxUIDRef &table, LComponent &component, const FieldContext &context,
+                                            int32_t cacheKey, char16_t separator);
 
     [[nodiscard]] int32_t UpdateAllFields(const IxUIDRef &document, Document &dbDocument, DocTemplate *docTemplate,
                                           int32_t firstPage, int32_t lastPage) override;

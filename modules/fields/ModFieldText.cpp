@@ -21,6 +21,9 @@
 namespace mod_field_text {
 
 constexpr int16_t kPreparedPriceType = 6;
+// The field types whose texts a table column trims to its decimals.
+constexpr int16_t kTrimmedTextType = 1;
+constexpr int16_t kTrimmedNumberType = 3;
 
 // The template a request is prepared with: the Document's when there is one.
 DocTemplate *TemplateOf(const FieldContext &context) {
@@ -139,6 +142,15 @@ int32_t ModField::GetFTextNoPrep(const PlhMark &mark, FieldContext &context, Fie
     case '8':
         // Only the edition with its own price kind shows these; elsewhere the empty text.
         return 0;
+    // The article's attribute fields and their names.
+    case 'A':
+    case 'B':
+        return GetDynArtField(mark, context, param);
+    case 'a':
+    case 'b':
+    case 'g':
+    case 'h':
+        return GetDynArtFieldName(mark, context, param);
     case '@':
         return GetDokFieldName(mark, context, param);
     case 'c':
@@ -176,6 +188,12 @@ int32_t ModField::PrepareFieldText(const PlhMark &mark, FieldContext &context, F
     if (const int32_t rc = GetFTextNoPrep(mark, context, param))
         return rc;
     DocTemplate *docTemplate = TemplateOf(context);
+    // Numbers in a table's column share their decimals.
+    if ((param.fieldType == kTrimmedTextType || param.fieldType == kTrimmedNumberType) && m_trimDecimals &&
+        (param.elementKey != 0 || param.articleKey != 0)) {
+        if (const int32_t rc = TrimColumnPrecision(context, mark, param, VariantTypeOf(context, docTemplate)))
+            return rc;
+    }
     FieldPreparation how;
     how.fieldType = param.fieldType;
     how.list = param.listFlag != 0;

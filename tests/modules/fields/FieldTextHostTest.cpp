@@ -1,0 +1,566 @@
+// The placeholders of a host document of the headless host with the document slug of the
+// "Weekly flyer": a text frame on its first page whose story holds the stand's text under its
+// component mark and placeholder marks put by the mark command, each mark's text computed by the
+// field module at its position, worked out by hand from the demo rows; and a table in the story
+// whose numeric column shows one number of decimals in every cell.
+#include "app/contracts/FieldContext.h"
+#include "app/core/FrontDocumentSeam.h"
+#include "app/core/PlhContextResolver.h"
+#include "app/ui/DocDbContext.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "datamodel/dokData.h"
+#include "datamodel/dvaData.h"
+#include "datamodel/dvfData.h"
+#include "datamodel/kavData.h"
+#include "datamodel/proData.h"
+#include "datamodel/vgbData.h"
+#include "host/core/InCmdRunner.h"
+#include "host/core/InLayoutFacadeRoutines.h"
+#include "host/core/InSlugUtils.h"
+#include "host/core/InSlugUtilsRoutines.h"
+#include "host/core/InUIDRefConvert.h"
+#include "host/document/documents/InTextUtilsStyleRoutines.h"
+#include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "host/document/startup/InLayObjFacadeRoutines.h"
+#include "host/document/startup/InStoriesFacadeRoutines.h"
+#include "host/document/startup/InTextFacadeRoutines.h"
+#include "host/values/records/DokSlug.h"
+#include "host/values/records/KomMark.h"
+#include "host/values/records/PlhMark.h"
+#include "host/values/records/VgbSlug.h"
+#include "host/values/graphics/InAttributeColor.h"
+#include "host/values/layout/IxBoxInImpl.h"
+#include "host/values/layout/IxLayObjInImpl.h"
+#include "host/values/text/IxStoryInImpl.h"
+#include "host/values/text/IxTabObjInImpl.h"
+#include "interchange/aic/objects/InXMLInterchange.h"
+#include "ix/objects/IxAttributeMakers.h"
+#include "ix/objects/IxBox.h"
+#include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxInlineObjFactory.h"
+#include "ix/objects/IxInterchangeRoutines.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxSessionSettings.h"
+#include "ix/objects/IxTabObj.h"
+#include "ix/core/IxCmdUtils.h"
+#include "ix/objects/IxLayObjFacadeSlot.h"
+#include "ix/objects/IxLayoutFacadeSlot.h"
+#include "ix/objects/IxStory.h"
+#include "ix/objects/IxTextFacadeSlot.h"
+#include "ix/objects/IxTextUtils.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "ix/utils/IxMarkTextUtils.h"
+#include "ix/utils/IxStoriesFacadeSlot.h"
+#include "ix/utils/IxTableUtils.h"
+#include "managers/config/FieldParam.h"
+#include "managers/domain/common/DocumentStores.h"
+#include "managers/objects/CatalogDocument.h"
+#include "managers/objects/DocTemplate.h"
+#include "managers/objects/DocVarFile.h"
+#include "managers/objects/Document.h"
+#include "managers/objects/DocumentVariant.h"
+#include "managers/objects/plhData.h"
+#include "managers/proxies/DocumentMgr.h"
+#include "managers/proxies/ObjectMgr.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "modules/fields/ModField.h"
+#include "platform/hostsim/model/common/HostTables.h"
+#include "tests/host/HostTestPlugin.h"
+#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/HostDriver.h"
+#include "tests/support/ScopedSetting.h"
+#include "tests/support/ScopedSlot.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace field_text_host_test {
+
+// "Weekly flyer": document, document variant, variant file, catalogue variant.
+constexpr int32_t kDok = 18900400, kDva = 18900500, kDvf = 18900600, kVariant = 18900200;
+constexpr int32_t kTemplate = 7700001, kCatalog = 18900100;
+// The stores of an open document's variant files, variants and catalogue documents.
+constexpr int32_t kFileStore = 4640, kVariantStore = 4641, kCatalogDocumentStore = 4642;
+constexpr int32_t kFruitStand = 18901000, kAppleCrate = 18901001;
+constexpr int32_t kCoxApples = 18902001, kPears = 18902002, kBoskoop = 18902003;
+constexpr int32_t kStandComponent = 18905001;
+constexpr int32_t kColour = 7700030;
+
+// A placeholder of the story: its mark and the text worked out by hand.
+struct Field {
+    PlhMark mark;
+    const char *text;
+};
+
+PlhMark Mark(char kind, char field, int32_t article = 0, int32_t attributeType = 0) {
+    PlhMark mark(kind, field);
+    mark.artkeyi = article;
+    mark.ftykeyi = attributeType;
+    return mark;
+}
+
+std::string Code(const PlhMark &mark) {
+    return std::string(1, mark.plhtype) + mark.plhfield + " " + std::to_string(mark.artkeyi);
+}
+
+class FieldTextHostTest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(hosttest::InstallPlugInClasses(error)) << error;
+        EditorSession::SetUp();
+    }
+    void TearDown() override {
+        fields.reset();
+        for (const int32_t element : loadedElements)
+            ZTDiscard(DocumentMgr(factory).UnloadElementDocument(proKeyObj(element, kVariant)),
+                      "the session ends next");
+        EditorSession::TearDown();
+    }
+
+    // After the test's changes to the rows: the module with its settings, the stands with their
+    // articles and the template in the session, and the flyer as the documents module holds an
+    // open one (its load asks the document services, which this session does not run).
+    void Start() {
+        fields = std::make_unique<ModField>(factory);
+        ASSERT_EQ(fields->ReadFieldSettings(), 0) << log.All();
+        for (const int32_t element : {kFruitStand, kAppleCrate}) {
+            Document *stand = nullptr;
+            ASSERT_EQ(DocumentMgr(factory).LoadElementDocument(vgbKeyObj(kTemplate), proKeyObj(element, kVariant),
+                                                               nullptr, &stand, 2, 63),
+                      0)
+                << log.All();
+            loadedElements.push_back(element);
+        }
+        // The flyer's rows as its load caches them.
+        dvfData file;
+        file.dvfkeyi = kDvf;
+        file.dvfdvakeyi = kDva;
+        file.dvfkavkeyi = kVariant;
+        file.dvfvnrs = 1;
+        dvaData variant;
+        variant.dvakeyi = kDva;
+        variant.dvadokkeyi = kDok;
+        variant.dvakavkeyi = kVariant;
+        variant.dvavgbkeyi = kTemplate;
+        variant.dvabezc = ZTWString(u"Weekly flyer layout");
+        dokData row;
+        row.dokkeyi = kDok;
+        row.dokkavkeyi = kVariant;
+        row.dokkatkeyi = kCatalog;
+        row.dokvgbkeyi = kTemplate;
+        row.dokdvakeyi = kDva;
+        row.doksnei = 1;
+        row.doksnli = 4;
+        row.dokbenc = ZTWString(u"Weekly flyer");
+        ASSERT_EQ(ObjectMgr(ObjectModel(), kFileStore).Add(dvfKeyObj(kDvf), new DocVarFile(ObjectModel(), file)), 0);
+        ASSERT_EQ(
+            ObjectMgr(ObjectModel(), kVariantStore).Add(dvaKeyObj(kDva), new DocumentVariant(ObjectModel(), variant)),
+            0);
+        ASSERT_EQ(ObjectMgr(ObjectModel(), kCatalogDocumentStore)
+                      .Add(dokKeyObj(kDok, kVariant), new CatalogDocument(ObjectModel(), row)),
+                  0);
+        flyer = new Document(ObjectModel(), dvfKeyObj(kDvf), kavKeyObj(kVariant), kavKeyObj(kVariant));
+        DocumentMgr manager(factory);
+        ASSERT_EQ(ObjectMgr(&manager, documentstores::kOpenDocuments).Add(dvfKeyObj(kDvf), flyer), 0);
+        ASSERT_NE(DocumentMgr(factory).FindVariantFile(dvfKeyObj(kDvf)), nullptr);
+        ASSERT_NE(flyer->GetVariant(), nullptr);
+        ASSERT_EQ(flyer->GetVgbKey().vgbkeyi, kTemplate);
+        ASSERT_NE(flyer->GetTemplate(), nullptr);
+        // The host document of the flyer: its document slug, a text frame on its first page.
+        db = driver.NewDocument("weekly-flyer");
+        ASSERT_NE(db, nullptr);
+        document = UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID()));
+        DokSlug slug(kDok, kDva, kDvf, kVariant, 1);
+        ASSERT_EQ(InSlugUtils::WriteSlug(document, slug), 0);
+        frame = driver.TextFrame(db, driver.LayerOf(db), PMRect(36, 36, 500, 700));
+        ASSERT_NE(frame, kInvalidUID);
+        storyUid = driver.StoryOf(db, frame);
+    }
+
+    IxUIDRef Ref(UID uid) const { return UIDRefToIxUIDRef(UIDRef(db, uid)); }
+    IxUIDRef Story() const { return Ref(storyUid); }
+
+    // The fields one after the other, four characters each with a blank between, under the
+    // stand's component mark; the start of each.
+    std::vector<int32_t> Write(const std::vector<Field> &list) {
+        std::u16string text;
+        std::vector<int32_t> starts;
+        for (size_t i = 0; i < list.size(); ++i) {
+            starts.push_back(static_cast<int32_t>(text.size()));
+            text += u"xxxx ";
+        }
+        EXPECT_TRUE(driver.SetStoryText(db, storyUid, text));
+        KomMark component(kStandComponent, kFruitStand, kVariant, 1);
+        EXPECT_EQ(IxMarkTextUtils::CreateMark(Story(), 0, static_cast<int32_t>(text.size()), component), 0);
+        for (size_t i = 0; i < list.size(); ++i) {
+            PlhMark mark = list[i].mark;
+            EXPECT_EQ(IxMarkTextUtils::CreateMark(Story(), starts[i], 4, mark), 0) << Code(list[i].mark);
+        }
+        return starts;
+    }
+
+    // The text the module gives for the placeholder mark found at the position of the story.
+    int32_t TextAt(const IxUIDRef &story, int32_t position, std::string &text, int32_t trace = 0) {
+        PlhMark mark;
+        int32_t start = 0, end = 0;
+        EXPECT_EQ(IxMarkTextUtils::GetMarkAt(story, position, start, end, mark), 1) << position;
+        // The caller's database document is the one the host document's slug names.
+        Document *dbDocument = GetDocDbContext(factory, document);
+        EXPECT_EQ(dbDocument, flyer);
+        PlhContextResolver resolver(factory, fields.get(), &log, trace);
+        FieldParam param;
+        IxStory output(1);
+        const int32_t rc = fields->GetFText(resolver, document, dbDocument, nullptr, Ref(frame), IxUIDRef(), story,
+                                            start, end, mark, param, output);
+        text = demosession::S(output.GetText());
+        return rc;
+    }
+
+    void ExpectTexts(const std::vector<Field> &list) {
+        const std::vector<int32_t> starts = Write(list);
+        for (size_t i = 0; i < list.size(); ++i) {
+            std::string text;
+            EXPECT_EQ(TextAt(Story(), starts[i] + 1, text), 0) << Code(list[i].mark) << log.All();
+            EXPECT_EQ(text, list[i].text) << Code(list[i].mark);
+        }
+    }
+
+    testsupport::HostDriver driver;
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
+    testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, IxCmdUtilsHostProcess};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> stories{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> docs{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    testsupport::ScopedSlot<IxLayoutFacadeHost> layout{IxLayoutFacadeSlot, InLayoutFacadeRoutines};
+    testsupport::ScopedSlot<IxTextUtilsHost> textUtils{IxTextUtilsHostSlot, InTextUtilsStyleRoutines};
+    testsupport::ScopedSlot<IxImplFamily<IIxStory>> storyValues{IxStoryHostSlot, IxStoryInImplFamily};
+    testsupport::ScopedSlot<FrontDocumentRoutines> front{FrontDocumentRoutinesSlot, CommonUiDocumentRoutines};
+    hosttest::HostSlots hostSlots;
+    std::unique_ptr<ModField> fields;
+    std::vector<int32_t> loadedElements;
+    Document *flyer = nullptr;
+    IDataBase *db = nullptr;
+    IxUIDRef document;
+    UID frame = kInvalidUID, storyUid = kInvalidUID;
+};
+
+TEST_F(FieldTextHostTest, TheFlyersPlaceholdersShowTheDemoRowsInTheTemplatesForms) {
+    Start();
+    if (HasFatalFailure())
+        return;
+    ExpectTexts({
+        {Mark('0', 'C'), "Stand: Fruit stand"},
+        {Mark('0', 'K'), "Mon to Sat 7-13"},
+        // The article fields show the article of the flash price, which is not the first one.
+        {Mark('1', 'C'), "Williams pears"},
+        {Mark('1', 'B'), "No. 4712"},
+        {Mark('3', 'B', kCoxApples), "4711"},
+        {Mark('2', 'A'), "2,99"},
+        {Mark('2', 'B'), "2"},
+        {Mark('2', 'C'), "99"},
+        {Mark('2', 'K'), "0,25"},
+        // The sum over the pears' prices 299 and 450.
+        {Mark('1', 'K'), "7,49"},
+        {Mark('A', 'A', 0, kColour), "green"},
+        {Mark('B', 'A', kBoskoop, kColour), "red"},
+        {Mark('a', 'A', 0, kColour), "Colour"},
+    });
+}
+
+TEST_F(FieldTextHostTest, AnotherVariantTypeShowsPricesInItsOwnForm) {
+    Sql("UPDATE kav SET kavkvtkeyi = 5 WHERE kavkeyi = 18900200");
+    Start();
+    if (HasFatalFailure())
+        return;
+    ExpectTexts({
+        {Mark('2', 'A'), "2.99"},
+        {Mark('2', 'K'), "0.25"},
+        {Mark('1', 'K'), "7.49"},
+    });
+}
+
+// An unknown field names no field at all; a field whose object is missing is empty, and the
+// resolver says which case it was when the trace is on.
+TEST_F(FieldTextHostTest, AnUnknownFieldIsAnErrorAndAMissingObjectGivesNoText) {
+    Start();
+    if (HasFatalFailure())
+        return;
+    const std::vector<int32_t> starts = Write({{Mark('3', 'C', 18909999), ""}, {Mark('B', 'A', kPears, 19109999), ""}});
+    std::string text = "untouched";
+    EXPECT_EQ(TextAt(Story(), starts[0] + 1, text), VESKNGERR_PZH_EMPTY);
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(TextAt(Story(), starts[1] + 1, text), VESKNGERR_PZH_EMPTY);
+    EXPECT_EQ(text, "");
+    // A mark whose kind and field name no field: no mark command stores it, a caller may still
+    // hand it over.
+    PlhContextResolver resolver(factory, fields.get(), &log, 0);
+    FieldParam param;
+    IxStory output(1);
+    EXPECT_EQ(fields->GetFText(resolver, document, flyer, nullptr, Ref(frame), IxUIDRef(), Story(), starts[0],
+                               starts[0] + 4, PlhMark('?', 'A'), param, output),
+              VESKNGERR_PLH_STRUCT);
+    EXPECT_EQ(demosession::S(output.GetText()), "");
+    // In a frame outside the stand's component the article has no element to come from.
+    const UID other = driver.TextFrame(db, driver.LayerOf(db), PMRect(36, 720, 500, 760));
+    const UID plain = driver.StoryOf(db, other);
+    ASSERT_TRUE(driver.SetStoryText(db, plain, u"xxxx plain"));
+    PlhMark name('1', 'C');
+    ASSERT_EQ(IxMarkTextUtils::CreateMark(Ref(plain), 0, 4, name), 0);
+    log.ClearLines();
+    EXPECT_EQ(TextAt(Ref(plain), 1, text, 1), VESKNGERR_PZH_EMPTY);
+    EXPECT_EQ(log.Count("PlhContextResolver::GetFieldParam::VESKNGERR_PZH_EMPTY:2"), 1) << log.All();
+}
+
+// The flyer (catalogue type "Market hall") and a template document of the A4 flyer (another
+// catalogue type) in one session: a field's definition is each type's own, whichever document
+// asked first.
+TEST_F(FieldTextHostTest, TwoDocumentsOfDifferentCatalogueTypesEachGetTheirOwnDefinitions) {
+    Start();
+    if (HasFatalFailure())
+        return;
+    IDataBase *otherDb = driver.NewDocument("flyer-a4-template");
+    ASSERT_NE(otherDb, nullptr);
+    const IxUIDRef other = UIDRefToIxUIDRef(UIDRef(otherDb, otherDb->GetRootUID()));
+    VgbSlug slug(20, 1);
+    ASSERT_EQ(InSlugUtils::WriteSlug(other, slug), 0);
+    const uint64_t identity = MakePlhFieldId('B', 'L', kColour);
+    plhData *market = nullptr, *a4 = nullptr, *again = nullptr;
+    ASSERT_EQ(fields->GetFieldDef(document, identity, market), 0) << log.All();
+    ASSERT_EQ(fields->GetFieldDef(other, identity, a4), 0) << log.All();
+    ASSERT_NE(market, nullptr);
+    ASSERT_NE(a4, nullptr);
+    EXPECT_NE(market, a4);
+    // Each is kept under the catalogue type of its document: the flyer's "Market hall", the A4
+    // template's type 1.
+    EXPECT_EQ(fields->GetDefinitions().Find(7700001, identity), market);
+    EXPECT_EQ(fields->GetDefinitions().Find(1, identity), a4);
+    ASSERT_EQ(fields->GetFieldDef(document, identity, again), 0);
+    EXPECT_EQ(again, market);
+}
+
+// A template document of the flyer's template, without a database document: the samples.
+TEST_F(FieldTextHostTest, ATemplateDocumentShowsTheSamples) {
+    Start();
+    if (HasFatalFailure())
+        return;
+    IDataBase *templateDb = driver.NewDocument("price-flyer-template");
+    ASSERT_NE(templateDb, nullptr);
+    const IxUIDRef templateDocument = UIDRefToIxUIDRef(UIDRef(templateDb, templateDb->GetRootUID()));
+    VgbSlug slug(kTemplate, 1);
+    ASSERT_EQ(InSlugUtils::WriteSlug(templateDocument, slug), 0);
+    DocTemplate *docTemplate = FrontDocumentRoutinesSlot.Get().loadVgbOfObject(factory, templateDocument);
+    ASSERT_NE(docTemplate, nullptr);
+    const UID templateFrame = driver.TextFrame(templateDb, driver.LayerOf(templateDb), PMRect(36, 36, 500, 700));
+    const IxUIDRef templateStory = UIDRefToIxUIDRef(UIDRef(templateDb, driver.StoryOf(templateDb, templateFrame)));
+    const Field samples[] = {
+        {Mark('0', 'C'), "Element name"},       {Mark('1', 'C'), "Article name"},
+        {Mark('1', 'B'), "674 889 4"},          {Mark('2', 'A'), "129,99"},
+        {Mark('A', 'A', 0, kColour), "Colour"}, {Mark('A', 'L', 0, kColour), "Colour_Shade"},
+    };
+    for (const Field &sample : samples) {
+        PlhContextResolver resolver(factory, fields.get(), &log, 0);
+        FieldParam param;
+        IxStory output(1);
+        EXPECT_EQ(fields->GetFText(resolver, templateDocument, nullptr, docTemplate,
+                                   UIDRefToIxUIDRef(UIDRef(templateDb, templateFrame)), IxUIDRef(), templateStory, 0, 0,
+                                   sample.mark, param, output),
+                  0)
+            << Code(sample.mark) << log.All();
+        EXPECT_EQ(demosession::S(output.GetText()), sample.text) << Code(sample.mark);
+    }
+}
+
+// A value that carries styling keeps it in the output story; one that carries a placeholder mark
+// in the interchange form gives its text and no mark.
+class FieldTextHostStyleTest : public FieldTextHostTest {
+protected:
+    static std::string SqlText(const ZTWString &value) {
+        std::string text = demosession::S(value), quoted;
+        for (const char c : text) {
+            quoted += c;
+            if (c == '\'')
+                quoted += c;
+        }
+        return quoted;
+    }
+    testsupport::ScopedSlot<IxImplFamily<IIxTabObj>> tables{IxTabObjHostSlot, IxTabObjInImplFamily};
+    testsupport::ScopedSlot<IxInlineObjFactory::Routines> inlineTables{IxTabObjInImplInlineSlot,
+                                                                       IxTabObjInImplInlineRoutines};
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxBox>> boxes{IxBoxHostSlot, IxBoxInImplFamily};
+    testsupport::ScopedSlot<IxAttributeMaker> colors{InAttributeColorMakerSlot, MakeInAttributeColor};
+    testsupport::ScopedSlot<IxInlineObjFactory::Routines> inlineLayObjs{IxLayObjInImplInlineSlot,
+                                                                        IxLayObjInImplInlineRoutines};
+    testsupport::ScopedSlot<IxInterchangeRoutines> routines{IxHostInterchangeSlot, InXMLInterchangeRoutines};
+    testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
+};
+
+TEST_F(FieldTextHostStyleTest, AStyledValueKeepsItsStyleAndAMarkedValueGivesNoMark) {
+    // The opening hours with "Mon" in bold.
+    IxStory styled(1);
+    ASSERT_EQ(styled.AppendText(ZTWString(u"Mon to Sat")), 0);
+    ASSERT_EQ(styled.SetFontFace(0, 3, ZTWString(u"Bold")), 0);
+    ZTWString styledValue;
+    ASSERT_EQ(StoryToXMLText(styled, styledValue, 0, 0, 1), 0);
+    // The crate's name carrying a placeholder mark with a foreign article.
+    IxStory marked(1);
+    ASSERT_EQ(marked.AppendText(ZTWString(u"Crate")), 0);
+    PlhMark planted('1', 'C');
+    planted.artkeyi = 4711;
+    ASSERT_EQ(planted.Write(), 0);
+    ASSERT_EQ(marked.SetMark(0, 5, planted), 0);
+    ZTWString markedValue;
+    ASSERT_EQ(StoryToXMLText(marked, markedValue, 0, 0, 1), 0);
+    ASSERT_NE(demosession::S(markedValue).find("aic:beginmark"), std::string::npos) << demosession::S(markedValue);
+    Sql("UPDATE pro SET provf1c = '" + SqlText(styledValue) + "' WHERE prokeyi = 18901000");
+    Sql("UPDATE art SET artbezc = '" + SqlText(markedValue) + "' WHERE artkeyi = 18902002");
+    Start();
+    if (HasFatalFailure())
+        return;
+    const std::vector<int32_t> starts = Write({{Mark('0', 'K'), ""}, {Mark('1', 'C'), ""}});
+    for (const int32_t start : starts) {
+        PlhMark mark;
+        int32_t from = 0, to = 0;
+        ASSERT_EQ(IxMarkTextUtils::GetMarkAt(Story(), start + 1, from, to, mark), 1);
+        PlhContextResolver resolver(factory, fields.get(), &log, 0);
+        FieldParam param;
+        IxStory output(1);
+        ASSERT_EQ(fields->GetFText(resolver, document, flyer, nullptr, Ref(frame), IxUIDRef(), Story(), from, to, mark,
+                                   param, output),
+                  0)
+            << log.All();
+        PlhMark found;
+        int32_t at = 0, length = 0;
+        EXPECT_EQ(output.FindNextMark(0, at, length, found), 0) << "no mark comes with the value";
+        if (start == starts[0]) {
+            EXPECT_EQ(demosession::S(output.GetText()), "Mon to Sat");
+            EXPECT_EQ(demosession::S(output.GetFontFace(1)), "Bold");
+            EXPECT_NE(demosession::S(output.GetFontFace(5)), "Bold");
+        } else {
+            EXPECT_EQ(demosession::S(output.GetText()), "Crate");
+        }
+    }
+}
+
+// A generated table of the stand's articles: a weight column of numbers and a column of the
+// stand's opening hours. With TrimDecimals on, the numbers of the column show as many decimals as
+// the most precise one needs; a column holding a text is never cut, nor is a number outside the
+// table.
+class FieldTextHostTableTest : public FieldTextHostTest {
+protected:
+    void Rows(const char *separators) {
+        Sql("UPDATE cnf SET cnfvalc = '1' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Placeholder' AND "
+            "cnftagc = 'TrimDecimals'");
+        Sql(std::string("UPDATE kav SET kavkvtkeyi = ") + separators + " WHERE kavkeyi = 18900200");
+        Sql("INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, "
+            "fdfpatc, fdfppdc, fdfinac) VALUES (18900020, 1, 'artvf2c', 0, 'Net weight', 3, 48, 20, 0, '', '', '')");
+        Sql("UPDATE art SET artvf2c = '1.500' WHERE artkeyi = 18902001");
+        Sql("UPDATE art SET artvf2c = '2.250' WHERE artkeyi = 18902002");
+        Sql("UPDATE art SET artvf2c = '3' WHERE artkeyi = 18902003");
+        Sql("UPDATE pro SET provf1c = 'Mon.-Sat. 7.30' WHERE prokeyi = 18901000");
+        // The stand's component on the flyer, which holds the table's decimals.
+        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps) VALUES "
+            "(18905001, 18900200, 18901000, 18900400, 'Stand table', 1, 0)");
+    }
+    // "Weights " with the number of the first article after it, and a table of three rows
+    // anchored at its end: weight and opening hours of one article each.
+    void Table() {
+        ASSERT_TRUE(driver.SetStoryText(db, storyUid, u"Weights xxxx "));
+        hostsim::TableSpec spec;
+        spec.rowHeights = {12, 12, 12};
+        spec.colWidths = {60, 120};
+        spec.cellTexts = {u"wwww", u"hhhh", u"wwww", u"hhhh", u"wwww", u"hhhh"};
+        table = hostsim::HostTables::CreateTable(db, storyUid, 13, spec);
+        ASSERT_NE(table, kInvalidUID);
+        KomMark component(kStandComponent, kFruitStand, kVariant, 1);
+        ASSERT_EQ(IxMarkTextUtils::CreateMark(Story(), 0, 12, component), 0);
+        PlhMark outside = Mark('3', 'L', kCoxApples);
+        ASSERT_EQ(IxMarkTextUtils::CreateMark(Story(), 8, 4, outside), 0);
+        const int32_t articles[] = {kCoxApples, kPears, kBoskoop};
+        for (int32_t row = 0; row < 3; ++row) {
+            for (int32_t column = 0; column < 2; ++column) {
+                IxUIDRef cellStory;
+                int32_t first = 0, last = 0, length = 0;
+                ASSERT_EQ(IxTableUtils::GetCellInfo(Ref(table), row, column, cellStory, first, last, length), 0);
+                ASSERT_EQ(cellStory, Story());
+                ASSERT_EQ(IxMarkTextUtils::CreateMark(Story(), first, 4, component), 0);
+                PlhMark mark = column == 0 ? Mark('3', 'L', articles[row]) : Mark('0', 'K');
+                ASSERT_EQ(IxMarkTextUtils::CreateMark(Story(), first, 4, mark), 0);
+                cells[row][column] = first;
+            }
+        }
+    }
+    std::string Cell(int32_t row, int32_t column) {
+        std::string text;
+        EXPECT_EQ(TextAt(Story(), cells[row][column] + 1, text), 0) << row << " " << column << log.All();
+        return text;
+    }
+
+    UID table = kInvalidUID;
+    int32_t cells[3][2] = {};
+};
+
+TEST_F(FieldTextHostTableTest, TheNumbersOfAColumnShareTheDecimalsTheMostPreciseNeeds) {
+    // The variant type whose separators are "." for prices and numbers, "," for thousands.
+    Rows("5");
+    Start();
+    if (HasFatalFailure())
+        return;
+    Table();
+    if (HasFatalFailure())
+        return;
+    log.ClearLines();
+    EXPECT_EQ(Cell(0, 0), "1.50");
+    // The first cell's scan decided the whole table: no other cell scans again.
+    EXPECT_EQ(log.Count("Calculate minimum float precisions in table id = " + std::to_string(table)), 1) << log.All();
+    EXPECT_EQ(log.Count("End of precision calculation"), 1) << log.All();
+    EXPECT_EQ(Cell(1, 0), "2.25");
+    EXPECT_EQ(Cell(2, 0), "3");
+    for (int32_t row = 0; row < 3; ++row)
+        EXPECT_EQ(Cell(row, 1), "Mon.-Sat. 7.30") << row;
+    EXPECT_EQ(log.Count("minimum float precisions"), 1) << log.All();
+    std::string text;
+    EXPECT_EQ(TextAt(Story(), 9, text), 0) << log.All();
+    EXPECT_EQ(text, "1.500");
+}
+
+// The decimals are counted after the price separator of the document's own variant type: with
+// "," there, the stored "1.500" has none after it, and nothing is cut.
+TEST_F(FieldTextHostTableTest, TheDecimalsAreCountedAfterTheDocumentsOwnSeparator) {
+    Rows("0");
+    Start();
+    if (HasFatalFailure())
+        return;
+    Table();
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(Cell(0, 0), "1,500");
+    EXPECT_EQ(Cell(1, 0), "2,250");
+    EXPECT_EQ(Cell(2, 0), "3");
+}
+
+// Without TrimDecimals the numbers keep every decimal they have.
+TEST_F(FieldTextHostTableTest, WithoutTheSettingNothingIsCut) {
+    Rows("5");
+    Sql("UPDATE cnf SET cnfvalc = '0' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Placeholder' AND "
+        "cnftagc = 'TrimDecimals'");
+    Start();
+    if (HasFatalFailure())
+        return;
+    Table();
+    if (HasFatalFailure())
+        return;
+    log.ClearLines();
+    EXPECT_EQ(Cell(0, 0), "1.500");
+    EXPECT_EQ(Cell(1, 0), "2.250");
+    EXPECT_EQ(log.Count("minimum float precisions"), 0) << log.All();
+}
+
+} // namespace field_text_host_test
