@@ -136,6 +136,17 @@ public:
     [[nodiscard]] int32_t GetKatFieldName(const PlhMark &mark, FieldContext &context, FieldParam &param);
     [[nodiscard]] int32_t GetKavFieldName(const PlhMark &mark, FieldContext &context, FieldParam &param);
     [[nodiscard]] int32_t GetKvtFieldName(const PlhMark &mark, FieldContext &context, FieldParam &param);
+    // --- display names of the element, article and price fields ---
+    // The name the element type (":" and ","), the article type (";" and "=") or the article
+    // type's price fields ("<" and ">") give a user or property field in the variant type's
+    // language; the family's sample label, number and " field name" without data.
+    [[nodiscard]] int32_t GetProFieldName(const PlhMark &mark, FieldContext &context, FieldParam &param);
+    [[nodiscard]] int32_t GetArtFieldName(const PlhMark &mark, FieldContext &context, FieldParam &param);
+    [[nodiscard]] int32_t GetPrsFieldName(const PlhMark &mark, FieldContext &context, FieldParam &param);
+    // The language of the variant type of the Document's catalogue variant, else of the
+    // template's; 0 without one.
+    int32_t GetVariantLanguage(const FieldContext &context) const;
+
     // The line "ModField::" getter "::VESKNGERR_PZH_EMPTY:" tag in the application log when the
     // placeholder log switch is on.
     void LogEmptyTag(const char *getter, int32_t tag) const;

@@ -15,6 +15,11 @@
 #include "managers/objects/Element.h"
 #include "managers/objects/ElementType.h"
 #include "managers/objects/FieldDef.h"
+#include "managers/objects/GenericProperty.h"
+#include "managers/objects/GenericPropertyType.h"
+#include "base/core/container/ZTWStrArr.h"
+#include "managers/objects/CatalogType.h"
+#include "datamodel/pavData.h"
 #include "managers/objects/Price.h"
 #include "managers/proxies/ClientArticleMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
@@ -42,13 +47,24 @@ bool HasScript(const FieldDef &definition) {
 // The script's "result" over the request's keys.
 int32_t RunScript(DataModelFactory *factory, Document *document, char kind, const FieldDef &definition,
                   const FieldParam &param, ZTWString &result) {
-    BusinessFieldReader reader(factory);
+    BusinessFieldReader reader(factory, document);
     FieldExecutor executor(document, kind, reader);
     executor.SetContext(param.catalogVariantKey, param.elementKey, param.articleKey,
                         static_cast<int16_t>(param.priceNumber), 0);
     if (const int32_t rc = executor.Execute(definition.GetFormula()))
         return rc;
     return executor.GetVariable(ZTWString(u"result"), result);
+}
+
+// The script's result as the field's text, converted for the field's type; a run that fails
+// leaves the text empty and is no error of the field.
+int32_t ScriptText(DataModelFactory *factory, Document *document, char kind, const FieldDef &definition,
+                   FieldParam &param) {
+    ZTWString result;
+    if (RunScript(factory, document, kind, definition, param, result))
+        result.Empty();
+    param.text = result;
+    return PreparedFieldText::ConvertScriptResult(param.text, param.fieldType);
 }
 
 // A user field's text: its definition's flags and type, then the stored text or, for a field with
@@ -62,17 +78,60 @@ int32_t UserFieldText(DataModelFactory *factory, Document *document, char kind, 
         param.text = stored;
         return 0;
     }
-    ZTWString result;
-    if (RunScript(factory, document, kind, definition, param, result))
-        return VESKNGERR_PZH_EMPTY;
-    param.text = result;
-    return PreparedFieldText::ConvertScriptResult(param.text, param.fieldType);
+    return ScriptText(factory, document, kind, definition, param);
 }
 
 int32_t TakeSample(const FieldSample &sample, FieldParam &param) {
     param.text = sample.text;
     param.fieldType = sample.fieldType;
     return sample.rc;
+}
+
+// The template a request is shown with: the Document's when there is one.
+DocTemplate *TemplateOfContext(const FieldContext &context) {
+    if (context.documentObject && context.documentObject->GetTemplate())
+        return context.documentObject->GetTemplate();
+    return context.docTemplate;
+}
+
+kvtKeyObj VariantTypeOfContext(const FieldContext &context, const DocTemplate *docTemplate) {
+    if (context.documentObject)
+        return context.documentObject->GetKvtKey();
+    return docTemplate ? docTemplate->GetKvtKey() : kvtKeyObj();
+}
+
+// The property field's pre-step: the property type of the request's extra key in the catalogue
+// type of the context's template. 0xE0002 without catalogue type, VESKNGERR_PZH_EMPTY when the
+// type is missing or not in use.
+int32_t PropertyTypeOf(const FieldContext &context, const FieldParam &param, const GenericPropertyType *&type) {
+    type = nullptr;
+    const DocTemplate *docTemplate = TemplateOfContext(context);
+    const CatalogType *catalogType = docTemplate ? docTemplate->GetCatalogType() : nullptr;
+    if (!catalogType)
+        return VESKNGERR_PLH_STRUCT;
+    type = catalogType->FindPropertyType(ptyKeyObj(param.extraKey));
+    if (!type || (type->GetData().ptyflgi & 1) != 0) {
+        type = nullptr;
+        return VESKNGERR_PZH_EMPTY;
+    }
+    return 0;
+}
+
+// A property value with its type's flags, field type and list flag.
+void TakeProperty(const GenericPropertyType &type, const GenericProperty &value, FieldParam &param) {
+    param.updateFlags[0] = (type.GetData().ptyflgi >> 4) & 1;
+    param.updateFlags[1] = (type.GetData().ptyflgi >> 5) & 1;
+    param.fieldType = type.GetData().ptytyps;
+    param.listFlag = type.HasMenuAndFlag512();
+    param.text = value.GetValue();
+}
+
+std::vector<int32_t> Numbers(const ZTKeyArr &keys) {
+    std::vector<int32_t> numbers;
+    for (int32_t i = 0; i < keys.GetCount(); ++i)
+        numbers.push_back(keys.GetAt(i));
+    FieldGetterTexts::DropLeadingZero(numbers);
+    return numbers;
 }
 
 } // namespace mod_field_getters
@@ -82,7 +141,19 @@ using namespace mod_field_getters;
 int32_t ModField::GetProField(const PlhMark &mark, FieldContext &context, FieldParam &param) {
     (void)mark;
     const char16_t field = static_cast<char16_t>(param.field);
+    const GenericPropertyType *propertyType = nullptr;
+    if (field == u'_') {
+        const int32_t rc = PropertyTypeOf(context, param, propertyType);
+        if (rc == VESKNGERR_PZH_EMPTY)
+            LogEmptyTag("GetProField", 1);
+        if (rc)
+            return rc;
+    }
     if (!context.documentObject) {
+        if (propertyType) {
+            param.text = propertyType->GetTranslatedName(m_language);
+            return 0;
+        }
         const FieldSample sample = FieldGetterTexts::ElementSample(static_cast<char16_t>(param.kind), field);
         if (sample.rc)
             LogEmptyTag("GetProField", sample.tag);
@@ -98,7 +169,8 @@ int32_t ModField::GetProField(const PlhMark &mark, FieldContext &context, FieldP
         LogEmptyTag("GetProField", 6);
         return VESKNGERR_PZH_EMPTY;
     }
-    if (field == u'C') {
+    switch (field) {
+    case u'C': {
         param.text = element->GetData().probezc;
         param.updateFlags[0] = 0;
         param.updateFlags[1] = 0;
@@ -107,30 +179,61 @@ int32_t ModField::GetProField(const PlhMark &mark, FieldContext &context, FieldP
             TakeFlags(definition, param);
             if (HasScript(definition)) {
                 ZTWString result;
-                if (RunScript(factory, context.documentObject, '0', definition, param, result)) {
-                    LogEmptyTag("GetProField", 5);
-                    return VESKNGERR_PZH_EMPTY;
-                }
+                if (RunScript(factory, context.documentObject, '0', definition, param, result))
+                    result.Empty();
                 param.text = result;
             }
         }
         return 0;
     }
+    case u'D':
+    case u'E': {
+        ZTKeyArr firstKeys, secondKeys;
+        if (const int32_t rc = element->GetLinkKeys(context.documentObject->GetPaginationKey(), firstKeys, secondKeys))
+            return rc;
+        const std::vector<int32_t> first = Numbers(firstKeys);
+        const std::vector<int32_t> second = Numbers(secondKeys);
+        const DocTemplate *docTemplate = TemplateOfContext(context);
+        const kvtKeyObj variantType = context.documentObject->GetKvtKey();
+        ZTWString fieldSeparator, enumeration, range, pair;
+        if (docTemplate) {
+            docTemplate->GetPlaceholderTemplate(field, u'0', 0, variantType, nullptr, nullptr, &fieldSeparator);
+            enumeration = docTemplate->GetDefinitionGra(variantType);
+            range = docTemplate->GetDefinitionGrr(variantType);
+            pair = docTemplate->GetDefinitionGrz(variantType);
+        }
+        const ZTWString separator =
+            FieldGetterTexts::ReferenceSeparator(fieldSeparator, enumeration, first.size() + second.size());
+        param.text = field == u'D' ? FieldGetterTexts::SingleReferences(first, second, separator)
+                                   : FieldGetterTexts::RangeReferences(first, second, separator, range, pair);
+        return 0;
+    }
+    case u'F':
+        // The raster size alone decides the planned size; the page's measures take no part.
+        param.text = ZTWStringFromInt(static_cast<int32_t>(element->GetRasterArea(0, 0) + 0.5));
+        return 0;
+    case u'_': {
+        const GenericProperty *value = element->FindProperty(param.extraKey);
+        if (!value) {
+            LogEmptyTag("GetProField", 4);
+            return VESKNGERR_PZH_EMPTY;
+        }
+        TakeProperty(*propertyType, *value, param);
+        return 0;
+    }
+    default:
+        break;
+    }
     const int32_t index = field - u'K';
     const FieldDef *definition = type && index >= 0 && index < 10 ? type->GetElementField(index) : nullptr;
     if (!definition || !definition->IsDefined() || !definition->IsEnabled()) {
-        // References, planned size and properties are not served here yet.
         LogEmptyTag("GetProField", 5);
         return VESKNGERR_PZH_EMPTY;
     }
-    const int32_t rc = UserFieldText(factory, context.documentObject, '0', *definition, element->GetFreeFieldText(index, 1), param);
-    if (rc == VESKNGERR_PZH_EMPTY)
-        LogEmptyTag("GetProField", 5);
-    return rc;
+    return UserFieldText(factory, context.documentObject, '0', *definition, element->GetFreeFieldText(index, 1), param);
 }
 
 int32_t ModField::GetArtField(const PlhMark &mark, FieldContext &context, FieldParam &param) {
-    (void)mark;
     const char16_t field = static_cast<char16_t>(param.field);
     if (!context.documentObject) {
         const FieldSample sample = FieldGetterTexts::ArticleSample(field, m_articleOrderStartsWith);
@@ -163,12 +266,8 @@ int32_t ModField::GetArtField(const PlhMark &mark, FieldContext &context, FieldP
         FieldDef definition(nullptr);
         if (type && type->FindOtherFieldDef(ZTWString(column), definition)) {
             TakeFlags(definition, param);
-            if (HasScript(definition)) {
-                if (RunScript(factory, context.documentObject, '3', definition, param, text)) {
-                    LogEmptyTag("GetArtField", 3);
-                    return VESKNGERR_PZH_EMPTY;
-                }
-            }
+            if (HasScript(definition) && RunScript(factory, context.documentObject, '3', definition, param, text))
+                text.Empty();
         }
         if (field == u'B') {
             ZTWString prefix, postfix, variantPrefix, variantPostfix;
@@ -194,23 +293,60 @@ int32_t ModField::GetArtField(const PlhMark &mark, FieldContext &context, FieldP
         param.text = FieldGetterTexts::ArticleOrder(assignment->GetData().aeznums, m_articleOrderStartsWith);
         return 0;
     }
+    if (field >= u'!' && field <= u'*') {
+        // The values of one price field over the article's prices, as the element lists them.
+        const int32_t index = field - u'!';
+        const FieldDef *definition = type ? type->GetPriceField(index) : nullptr;
+        if (!definition || !definition->IsDefined() || !definition->IsEnabled() || !element ||
+            !element->HasArticle(artKeyObj(param.articleKey, param.catalogVariantKey))) {
+            LogEmptyTag("GetArtField", 3);
+            return VESKNGERR_PZH_EMPTY;
+        }
+        ZTWStrArr values;
+        if (const int32_t rc =
+                element->ListPriceFieldValues(artKeyObj(param.articleKey, param.catalogVariantKey), index, values))
+            return rc;
+        ZTWString separator;
+        context.documentObject->GetTemplate()->GetPlaceholderTemplate(field, static_cast<char16_t>(param.kind),
+                                                                      mark.ftykeyi, context.documentObject->GetKvtKey(),
+                                                                      nullptr, nullptr, &separator);
+        if (separator.IsEmpty())
+            separator = u", ";
+        ZTWString text;
+        for (int32_t i = 0; i < values.GetCount(); ++i) {
+            if (i > 0)
+                text += separator;
+            text += values.GetAt(i);
+        }
+        TakeFlags(*definition, param);
+        param.text = text;
+        return 0;
+    }
     const int32_t index = field - u'K';
     const FieldDef *definition = type && index >= 0 && index < 10 ? type->GetArticleField(index) : nullptr;
     if (!definition || !definition->IsDefined() || !definition->IsEnabled()) {
-        // The price-list letters are not served here yet.
         LogEmptyTag("GetArtField", 3);
         return VESKNGERR_PZH_EMPTY;
     }
-    const int32_t rc = UserFieldText(factory, context.documentObject, '3', *definition, article->GetFieldText(index, 1), param);
-    if (rc == VESKNGERR_PZH_EMPTY)
-        LogEmptyTag("GetArtField", 3);
-    return rc;
+    return UserFieldText(factory, context.documentObject, '3', *definition, article->GetFieldText(index, 1), param);
 }
 
 int32_t ModField::GetPrsField(const PlhMark &mark, FieldContext &context, FieldParam &param) {
     (void)mark;
     const char16_t field = static_cast<char16_t>(param.field);
+    const GenericPropertyType *propertyType = nullptr;
+    if (field == u'_') {
+        const int32_t rc = PropertyTypeOf(context, param, propertyType);
+        if (rc == VESKNGERR_PZH_EMPTY)
+            LogEmptyTag("GetPrsField", 1);
+        if (rc)
+            return rc;
+    }
     if (!context.documentObject) {
+        if (propertyType) {
+            param.text = propertyType->GetTranslatedName(m_language);
+            return 0;
+        }
         ZTWString fractionZero;
         if (context.docTemplate)
             fractionZero = context.docTemplate->GetDefinitionNkg(context.docTemplate->GetKvtKey());
@@ -249,16 +385,18 @@ int32_t ModField::GetPrsField(const PlhMark &mark, FieldContext &context, FieldP
         FieldDef definition(nullptr);
         if (type && type->FindOtherFieldDef(ZTWString(u"prsprsc"), definition)) {
             TakeFlags(definition, param);
-            if (HasScript(definition)) {
-                ZTWString result;
-                if (RunScript(factory, context.documentObject, '4', definition, param, result)) {
-                    LogEmptyTag("GetPrsField", 5);
-                    return VESKNGERR_PZH_EMPTY;
-                }
-                param.text = result;
-                return PreparedFieldText::ConvertScriptResult(param.text, param.fieldType);
-            }
+            if (HasScript(definition))
+                return ScriptText(factory, context.documentObject, '4', definition, param);
         }
+        return 0;
+    }
+    if (field == u'_') {
+        const GenericProperty *value = price->FindProperty(ptyKeyObj(param.extraKey));
+        if (!value) {
+            LogEmptyTag("GetPrsField", 4);
+            return VESKNGERR_PZH_EMPTY;
+        }
+        TakeProperty(*propertyType, *value, param);
         return 0;
     }
     const PriceFieldLetter letter = FieldGetterTexts::PriceLetter(field);
@@ -266,22 +404,9 @@ int32_t ModField::GetPrsField(const PlhMark &mark, FieldContext &context, FieldP
         type && letter.index >= 0 && letter.index < 20 ? type->GetPriceField(letter.index) : nullptr;
     if (!definition || !definition->IsDefined() || !definition->IsEnabled() ||
         (letter.part != PricePart::Whole && definition->GetData().fdftyps != kPriceType)) {
-        // Property fields are not served here yet.
         LogEmptyTag("GetPrsField", 5);
         return VESKNGERR_PZH_EMPTY;
     }
-    TakeFlags(*definition, param);
-    param.fieldType = definition->GetData().fdftyps;
-    param.listFlag = definition->UsesMenuList();
-    if (!HasScript(*definition)) {
-        param.text = price->GetStoredFieldText(letter.index);
-        return 0;
-    }
-    ZTWString result;
-    if (RunScript(factory, context.documentObject, '4', *definition, param, result)) {
-        LogEmptyTag("GetPrsField", 5);
-        return VESKNGERR_PZH_EMPTY;
-    }
-    param.text = result;
-    return PreparedFieldText::ConvertScriptResult(param.text, param.fieldType);
+    return UserFieldText(factory, context.documentObject, '4', *definition, price->GetStoredFieldText(letter.index),
+                         param);
 }

@@ -12,6 +12,7 @@
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "modules/fields/FieldNumberFormats.h"
 #include "modules/fields/ModField.h"
 #include "modules/fields/PreparedFieldText.h"
 #include "modules/fields/StyledFieldValue.h"
@@ -21,6 +22,7 @@
 namespace mod_field_text {
 
 constexpr int16_t kPreparedPriceType = 6;
+constexpr int16_t kPreparedNumberType = 3;
 
 // The template a request is prepared with: the Document's when there is one.
 DocTemplate *TemplateOf(const FieldContext &context) {
@@ -139,6 +141,15 @@ int32_t ModField::GetFTextNoPrep(const PlhMark &mark, FieldContext &context, Fie
     case '8':
         // Only the edition with its own price kind shows these; elsewhere the empty text.
         return 0;
+    case ':':
+    case ',':
+        return GetProFieldName(mark, context, param);
+    case ';':
+    case '=':
+        return GetArtFieldName(mark, context, param);
+    case '<':
+    case '>':
+        return GetPrsFieldName(mark, context, param);
     case '@':
         return GetDokFieldName(mark, context, param);
     case 'c':
@@ -190,6 +201,12 @@ int32_t ModField::PrepareFieldText(const PlhMark &mark, FieldContext &context, F
     if (param.fieldType == kPreparedPriceType)
         how.price = PriceSettingsOf(docTemplate, VariantTypeOf(context, docTemplate));
     param.text = PreparedFieldText::PrepareListOrPrice(param.text, how);
+    // Numbers take the template's numeric separators; trimming to the column's precision is
+    // the other road for a record's number when TrimDecimals is on.
+    const bool trimmed = m_trimDecimals && (param.articleKey || param.elementKey);
+    if (!how.list && param.fieldType == kPreparedNumberType && !trimmed && docTemplate)
+        ZTDiscard(::FormatDecimalNumber(*docTemplate, VariantTypeOf(context, docTemplate), param.text),
+                  "the number form always succeeds");
     return 0;
 }
 

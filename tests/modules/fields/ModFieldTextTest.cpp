@@ -11,6 +11,9 @@
 #include "managers/objects/Document.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "base/core/object/ZTErrors.h"
+#include "modules/fields/BusinessFieldReader.h"
+#include "modules/fields/FieldExecutor.h"
 #include "modules/fields/ModField.h"
 #include "host/values/text/IxStoryInImpl.h"
 #include "ix/objects/IxStory.h"
@@ -188,6 +191,155 @@ TEST_F(ModFieldTextTest, PricesFollowTheVariantTypeAndADecimalScriptResultIsAnAm
         {{'2', 'A', kFruitStand, kPears, 1}, "2.99"},
         {{'2', 'A', kFruitStand, kPears, 2}, "4.50"},
         {{'1', 'K', kFruitStand, kPears, 1}, "12.50"},
+    };
+    for (const auto &c : cases) {
+        std::string text;
+        EXPECT_EQ(Text(stand, nullptr, c.request, text), 0) << c.request.kind << c.request.field << log.All();
+        EXPECT_EQ(text, c.text) << c.request.kind << c.request.field;
+    }
+}
+
+// The database variables of field scripts read the stand's records in the stand's document: the
+// element, its articles and prices with the prices the stand allows, the attribute, the
+// document's variant and its variant type.
+TEST_F(ModFieldTextTest, ScriptVariablesReadTheRecordsOfTheirContext) {
+    Sql("UPDATE pro SET propnrs = 12, prospli = 3 WHERE prokeyi = 18901000");
+    Sql("INSERT INTO kvt (kvtkeyi, kvtktykeyi, kvtcltkeyi, kvtlankeyi, kvtbezc) VALUES (18900800, 7700001, 0, 0, "
+        "'Hall region')");
+    Sql("UPDATE kav SET kavkvtkeyi = 18900800 WHERE kavkeyi = 18900200");
+    Sql("INSERT INTO pez (pezprokeyi, pezkavkeyi, pezartkeyi, pezprsnums) VALUES (18901000, 18900200, 18902001, 1)");
+    Sql("INSERT INTO pez (pezprokeyi, pezkavkeyi, pezartkeyi, pezprsnums) VALUES (18901000, 18900200, 18902002, 1)");
+    Sql("INSERT INTO pez (pezprokeyi, pezkavkeyi, pezartkeyi, pezprsnums) VALUES (18901000, 18900200, 18902002, 2)");
+    Document *stand = OpenStand();
+    ASSERT_NE(stand, nullptr);
+    constexpr int32_t kNotDeclared = ZTErr::ZTPARSER_NOT_DEFVAR;
+    const struct {
+        const char16_t *name;
+        int32_t article;
+        int32_t rc;
+        const char *text;
+    } cases[] = {
+        {u"ELENAME", kPears, 0, "Fruit stand"},
+        {u"EleName_Extra", kPears, 0, "Fruit stand"},
+        {u"ELEKEY", kPears, 0, "18901000"},
+        {u"ELEPNR", kPears, 0, "12"},
+        {u"ELESPLITKEY", kPears, 0, "3"},
+        {u"ELEUSER0", kPears, 0, "Mon to Sat 7-13"},
+        {u"ELEUSER1", kPears, kNotDeclared, ""}, // the stand's type defines one user field
+        // Over the apples' 399 and the pears' 299 and 450.
+        {u"ELEMINPRS", kPears, 0, "299"},
+        {u"ELEMAXPRS", kPears, 0, "450"},
+        {u"ARTNAME", kPears, 0, "Williams pears"},
+        {u"ARTNR", kPears, 0, "MH-102"},
+        {u"ARTPNR", kPears, 0, "4712"},
+        {u"ARTMINPRS", kCoxApples, 0, "399"},
+        {u"ARTMAXPRS", kPears, 0, "450"},
+        {u"PRSPRS", kPears, 0, "299"},
+        {u"PRSPRSVK", kPears, 0, "2"},
+        {u"PRSPRSNK", kPears, 0, "99"},
+        {u"PRSUSER0", kPears, 0, "25"},
+        {u"PRSUSER10", kPears, kNotDeclared, ""},
+        {u"AFLAFL", kPears, 0, "green"},
+        {u"AFLAFL_Colour", kCoxApples, kNotDeclared, ""}, // the apples carry no colour
+        {u"AFLAFL_Colour", kPears, 0, "green"},
+        {u"DOKKAV", kPears, 0, "Flyer base"},
+        {u"KVTNAME", kPears, 0, "Hall region"},
+        {u"KVTUSER0", kPears, 0, ""}, // beyond the defined fields the variant type reads empty
+        {u"RFPINFO", kPears, kNotDeclared, ""},
+    };
+    for (const auto &c : cases) {
+        BusinessFieldReader reader(factory, stand);
+        FieldExecutor executor(stand, '0', reader);
+        executor.SetContext(kVariant, kFruitStand, c.article, 1, 7700030);
+        ZTWString value;
+        EXPECT_EQ(executor.GetVariable(ZTWString(c.name), value), c.rc) << demosession::S(ZTWString(c.name));
+        EXPECT_EQ(demosession::S(value), c.text) << demosession::S(ZTWString(c.name));
+    }
+    // The date and time of the document kind in their fixed forms.
+    BusinessFieldReader reader(factory, stand);
+    FieldExecutor executor(stand, '7', reader);
+    ZTWString date, time;
+    ASSERT_EQ(executor.GetVariable(ZTWString(u"DOKDATE"), date), 0);
+    ASSERT_EQ(executor.GetVariable(ZTWString(u"DOKTIME"), time), 0);
+    const std::string d = demosession::S(date), t = demosession::S(time);
+    ASSERT_EQ(d.size(), 10u) << d;
+    EXPECT_TRUE(d[2] == '.' && d[5] == '.') << d;
+    ASSERT_EQ(t.size(), 8u) << t;
+    EXPECT_TRUE(t[2] == ':' && t[5] == ':') << t;
+}
+
+// Without a catalogue variant in the context the variant's fields are nothing to keep and the
+// catalogue's read as empty; without a Document the document and variant-type kinds find none.
+TEST_F(ModFieldTextTest, ScriptVariablesWithoutTheirRecord) {
+    const struct {
+        Document *document;
+        char kind, letter;
+        int32_t rc;
+        bool found;
+    } cases[] = {
+        {nullptr, 'C', 'K', 0, false},
+        {nullptr, 'D', 'K', 0, true},
+        {nullptr, '7', 'B', ZTErr::ZTPARSER_NOT_DEFVAR, false},
+        {nullptr, 'F', 'C', ZTErr::ZTPARSER_NOT_DEFVAR, false},
+        {nullptr, '0', 'C', ZTErr::ZTPARSER_NOT_DEFVAR, false},
+    };
+    for (const auto &c : cases) {
+        BusinessFieldReader reader(factory, c.document);
+        FieldScriptContext context;
+        ZTWString out(u"unset");
+        bool found = true;
+        EXPECT_EQ(reader.ReadValue(context, '0', c.kind, c.letter, ZTWString(), out, found), c.rc) << c.kind;
+        EXPECT_EQ(found, c.found) << c.kind;
+        EXPECT_EQ(demosession::S(out), c.found ? "" : "unset") << c.kind;
+    }
+}
+
+// The names of the stand's user fields from their types.
+TEST_F(ModFieldTextTest, FieldNamesComeFromTheTypesOrTheSampleLabels) {
+    ASSERT_EQ(fields->ReadFieldSettings(), 0) << log.All();
+    Document *stand = OpenStand();
+    ASSERT_NE(stand, nullptr);
+    DocTemplate *docTemplate = stand->GetTemplate();
+    ASSERT_NE(docTemplate, nullptr);
+    const struct {
+        Document *document;
+        Request request;
+        int32_t rc;
+        const char *text;
+    } cases[] = {
+        {stand, {':', 'K', kFruitStand, 0, 0}, 0, "Opening hours"},
+        {stand, {';', 'K', kFruitStand, kPears, 1}, 0, "Price total"},
+        {stand, {'<', 'K', kFruitStand, kPears, 1}, 0, "Deposit"},
+        {stand, {':', 'L', kFruitStand, 0, 0}, VESKNGERR_PZH_EMPTY, ""}, // not defined
+        {stand, {':', 'A', kFruitStand, 0, 0}, VESKNGERR_PZH_EMPTY, ""}, // no user field
+        {stand, {'<', 'M', kFruitStand, kPears, 7}, VESKNGERR_PZH_EMPTY, ""}, // no such price
+        {nullptr, {';', 'K', 0, kPears, 1}, VESKNGERR_PZH_EMPTY, ""}, // an article needs a Document
+    };
+    for (const auto &c : cases) {
+        std::string text;
+        EXPECT_EQ(Text(c.document, c.document ? nullptr : docTemplate, c.request, text), c.rc)
+            << c.request.kind << c.request.field << log.All();
+        EXPECT_EQ(text, c.text) << c.request.kind << c.request.field;
+    }
+}
+
+// A number field in the template's numeric separators; a script that fails leaves the field
+// empty without making it an error.
+TEST_F(ModFieldTextTest, NumbersTakeTheTemplatesSeparatorsAndAFailedScriptGivesAnEmptyText) {
+    Sql("UPDATE fdf SET fdftyps = 3 WHERE fdfobjkeyi = 18900030 AND fdffldc = 'provf1c'");
+    Sql("UPDATE pro SET provf1c = '1234.5' WHERE prokeyi = 18901000");
+    Sql("UPDATE fdf SET fdfppdc = '$(result) = $(NOSUCHNAME);' WHERE fdfobjkeyi = 18900030 AND fdffldc = 'probezc'");
+    Sql("UPDATE fdf SET fdfppdc = '$(result) = 1 +;' WHERE fdfobjkeyi = 18900020 AND fdffldc = 'artvf1c'");
+    ASSERT_EQ(fields->ReadFieldSettings(), 0) << log.All();
+    Document *stand = OpenStand();
+    ASSERT_NE(stand, nullptr);
+    const struct {
+        Request request;
+        const char *text;
+    } cases[] = {
+        {{'0', 'K', kFruitStand, 0, 0}, "1.234,5"},
+        {{'0', 'C', kFruitStand, 0, 0}, ""},
+        {{'1', 'K', kFruitStand, kPears, 1}, ""},
     };
     for (const auto &c : cases) {
         std::string text;
