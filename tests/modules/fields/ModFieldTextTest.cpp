@@ -35,6 +35,8 @@ constexpr int32_t kPears = 18902002;
 struct Request {
     char kind, field;
     int32_t element, article, price;
+    // The property type of a property field.
+    int32_t extra = 0;
 };
 
 class ModFieldTextTest : public demosession::EditorSession {
@@ -71,6 +73,7 @@ protected:
         param.elementKey = r.element;
         param.articleKey = r.article;
         param.priceNumber = r.price;
+        param.extraKey = r.extra;
         param.catalogVariantKey = kVariant;
         const int32_t rc = fields->PrepareFieldText(PlhMark(r.kind, r.field), context, param);
         text = demosession::S(param.text);
@@ -345,6 +348,75 @@ TEST_F(ModFieldTextTest, NumbersTakeTheTemplatesSeparatorsAndAFailedScriptGivesA
         std::string text;
         EXPECT_EQ(Text(stand, nullptr, c.request, text), 0) << c.request.kind << c.request.field << log.All();
         EXPECT_EQ(text, c.text) << c.request.kind << c.request.field;
+    }
+}
+
+// Property fields of the stand and of the pears' first price: their values, their names and the
+// script variables that read them by the property's name.
+TEST_F(ModFieldTextTest, PropertyFieldsShowTheValuesOfTheirTypes) {
+    constexpr int32_t kOrigin = 18900900, kGrade = 18900901;
+    Sql("INSERT INTO pty (ptykeyi, ptyktykeyi, ptymnukeys, ptyucakeyi, ptyptykeyi, ptybezc, ptyotys, ptytyps, ptyflgi, "
+        "ptylens, ptyscos, ptyppdc, ptyhiss, ptyinac, ptynums) VALUES (18900900, 7700001, 0, 0, 0, 'Origin', 170, 1, "
+        "16, 0, 0, '', 0, '', 1)");
+    Sql("INSERT INTO pty (ptykeyi, ptyktykeyi, ptymnukeys, ptyucakeyi, ptyptykeyi, ptybezc, ptyotys, ptytyps, ptyflgi, "
+        "ptylens, ptyscos, ptyppdc, ptyhiss, ptyinac, ptynums) VALUES (18900901, 7700001, 0, 0, 0, 'Grade', 211, 1, 0, "
+        "0, 0, '', 0, '', 2)");
+    // A property type marked off.
+    Sql("INSERT INTO pty (ptykeyi, ptyktykeyi, ptymnukeys, ptyucakeyi, ptyptykeyi, ptybezc, ptyotys, ptytyps, ptyflgi, "
+        "ptylens, ptyscos, ptyppdc, ptyhiss, ptyinac, ptynums) VALUES (18900902, 7700001, 0, 0, 0, 'Retired', 170, 1, 1, "
+        "0, 0, '', 0, '', 3)");
+    Sql("INSERT INTO pfl (pflobjkeyi, pfltyps, pflvarkeyi, pflosckeyi, pflptykeyi, pflfldc) VALUES (18901000, 170, "
+        "18900200, 0, 18900900, 'Altes Land')");
+    Sql("INSERT INTO pfl (pflobjkeyi, pfltyps, pflvarkeyi, pflosckeyi, pflptykeyi, pflfldc) VALUES (18901000, 170, "
+        "18900200, 0, 18900902, 'old')");
+    Sql("INSERT INTO pfl (pflobjkeyi, pfltyps, pflvarkeyi, pflosckeyi, pflptykeyi, pflfldc) VALUES (18902002, 211, "
+        "18900200, 1, 18900901, 'Class I')");
+    ASSERT_EQ(fields->ReadFieldSettings(), 0) << log.All();
+    Document *stand = OpenStand();
+    ASSERT_NE(stand, nullptr);
+    const struct {
+        Document *document;
+        Request request;
+        int32_t rc;
+        const char *text;
+    } cases[] = {
+        {stand, {'0', '_', kFruitStand, 0, 0, kOrigin}, 0, "Altes Land"},
+        {stand, {'2', '_', kFruitStand, kPears, 1, kGrade}, 0, "Class I"},
+        {stand, {':', '_', kFruitStand, 0, 0, kOrigin}, 0, "Origin"},
+        {stand, {'<', '_', kFruitStand, kPears, 1, kGrade}, 0, "Grade"},
+        {nullptr, {'0', '_', 0, 0, 0, kOrigin}, 0, "Origin"},
+        // The second price holds no grade; the apple crate no origin.
+        {stand, {'2', '_', kFruitStand, kPears, 2, kGrade}, VESKNGERR_PZH_EMPTY, ""},
+        {stand, {'0', '_', 18901001, 0, 0, kOrigin}, VESKNGERR_PZH_EMPTY, ""},
+        {stand, {'0', '_', kFruitStand, 0, 0, 18909999}, VESKNGERR_PZH_EMPTY, ""},
+        {stand, {'0', '_', kFruitStand, 0, 0, 18900902}, VESKNGERR_PZH_EMPTY, ""},
+    };
+    for (const auto &c : cases) {
+        std::string text;
+        EXPECT_EQ(Text(c.document, c.document ? nullptr : stand->GetTemplate(), c.request, text), c.rc)
+            << c.request.kind << c.request.extra << log.All();
+        EXPECT_EQ(text, c.text) << c.request.kind << c.request.extra;
+    }
+    const struct {
+        const char16_t *name;
+        int32_t rc;
+        const char *text;
+    } variables[] = {
+        {u"ELEPFL_Origin", 0, "Altes Land"},
+        {u"Attribute_Element_Origin", 0, "Altes Land"},
+        {u"PRSPFL_Grade", 0, "Class I"},
+        {u"Attribute_Price_Grade", 0, "Class I"},
+        // The price's property types are not the element's.
+        {u"ELEPFL_Grade", ZTErr::ZTPARSER_NOT_DEFVAR, ""},
+        {u"ELEPFL_origin", ZTErr::ZTPARSER_NOT_DEFVAR, ""},
+    };
+    for (const auto &v : variables) {
+        BusinessFieldReader reader(factory, stand);
+        FieldExecutor executor(stand, '0', reader);
+        executor.SetContext(kVariant, kFruitStand, kPears, 1, 0);
+        ZTWString value;
+        EXPECT_EQ(executor.GetVariable(ZTWString(v.name), value), v.rc) << demosession::S(ZTWString(v.name));
+        EXPECT_EQ(demosession::S(value), v.text) << demosession::S(ZTWString(v.name));
     }
 }
 
