@@ -313,10 +313,10 @@ TEST_F(ModFieldTextTest, FieldNamesComeFromTheTypesOrTheSampleLabels) {
         {stand, {':', 'K', kFruitStand, 0, 0}, 0, "Opening hours"},
         {stand, {';', 'K', kFruitStand, kPears, 1}, 0, "Price total"},
         {stand, {'<', 'K', kFruitStand, kPears, 1}, 0, "Deposit"},
-        {stand, {':', 'L', kFruitStand, 0, 0}, VESKNGERR_PZH_EMPTY, ""}, // not defined
-        {stand, {':', 'A', kFruitStand, 0, 0}, VESKNGERR_PZH_EMPTY, ""}, // no user field
+        {stand, {':', 'L', kFruitStand, 0, 0}, VESKNGERR_PZH_EMPTY, ""},      // not defined
+        {stand, {':', 'A', kFruitStand, 0, 0}, VESKNGERR_PZH_EMPTY, ""},      // no user field
         {stand, {'<', 'M', kFruitStand, kPears, 7}, VESKNGERR_PZH_EMPTY, ""}, // no such price
-        {nullptr, {';', 'K', 0, kPears, 1}, VESKNGERR_PZH_EMPTY, ""}, // an article needs a Document
+        {nullptr, {';', 'K', 0, kPears, 1}, VESKNGERR_PZH_EMPTY, ""},         // an article needs a Document
     };
     for (const auto &c : cases) {
         std::string text;
@@ -363,8 +363,8 @@ TEST_F(ModFieldTextTest, PropertyFieldsShowTheValuesOfTheirTypes) {
         "0, 0, '', 0, '', 2)");
     // A property type marked off.
     Sql("INSERT INTO pty (ptykeyi, ptyktykeyi, ptymnukeys, ptyucakeyi, ptyptykeyi, ptybezc, ptyotys, ptytyps, ptyflgi, "
-        "ptylens, ptyscos, ptyppdc, ptyhiss, ptyinac, ptynums) VALUES (18900902, 7700001, 0, 0, 0, 'Retired', 170, 1, 1, "
-        "0, 0, '', 0, '', 3)");
+        "ptylens, ptyscos, ptyppdc, ptyhiss, ptyinac, ptynums) VALUES (18900902, 7700001, 0, 0, 0, 'Retired', 170, 1, "
+        "1, 0, 0, '', 0, '', 3)");
     Sql("INSERT INTO pfl (pflobjkeyi, pfltyps, pflvarkeyi, pflosckeyi, pflptykeyi, pflfldc) VALUES (18901000, 170, "
         "18900200, 0, 18900900, 'Altes Land')");
     Sql("INSERT INTO pfl (pflobjkeyi, pfltyps, pflvarkeyi, pflosckeyi, pflptykeyi, pflfldc) VALUES (18901000, 170, "
