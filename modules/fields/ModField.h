@@ -136,6 +136,22 @@ public:
     [[nodiscard]] int32_t GetKatFieldName(const PlhMark &mark, FieldContext &context, FieldParam &param);
     [[nodiscard]] int32_t GetKavFieldName(const PlhMark &mark, FieldContext &context, FieldParam &param);
     [[nodiscard]] int32_t GetKvtFieldName(const PlhMark &mark, FieldContext &context, FieldParam &param);
+    // --- the attribute list of an article ---
+    // The attribute fields of the article (its attributes in their order; without article those
+    // the article type assigns): the value field "A" and its name for each attribute type in use,
+    // then its sub-fields from "K" in use, of the context article's kinds or, with fixedArticle,
+    // the fixed article's. Appended to the list.
+    [[nodiscard]] int32_t ListAttributeFields(const CatalogType *catalogType, Document *documentObject,
+                                              int32_t articleTypeKey, int32_t articleKey, bool fixedArticle,
+                                              LBArray64 &list);
+    // Kinds "L" and "l" in a database document: each attribute field's text between the list's
+    // prefix and postfix, marked with its own mark, into the output story; the first error.
+    [[nodiscard]] int32_t GetAttributeList(PlhContextResolver &resolver, const IxUIDRef &document,
+                                           Document *documentObject, DocTemplate *docTemplate, const IxUIDRef &pageItem,
+                                           const IxUIDRef &furtherReference, const IxUIDRef &story,
+                                           int32_t textPosition, int32_t endPosition, const PlhMark &mark,
+                                           FieldParam &param, IxStory &output);
+
     // --- display names of the element, article and price fields ---
     // The name the element type (":" and ","), the article type (";" and "=") or the article
     // type's price fields ("<" and ">") give a user or property field in the variant type's

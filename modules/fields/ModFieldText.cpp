@@ -3,6 +3,7 @@
 #include "app/contracts/FieldContext.h"
 #include "app/core/PlhContextResolver.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "datamodel/artData.h"
 #include "datamodel/kvtData.h"
 #include "host/values/records/PlhMark.h"
 #include "managers/config/FieldParam.h"
@@ -162,11 +163,7 @@ int32_t ModField::GetFTextNoPrep(const PlhMark &mark, FieldContext &context, Fie
         return GetKvtFieldName(mark, context, param);
     case 'L':
     case 'l':
-        // The list of a database document is not built here yet: no stand-in text for it.
-        if (data) {
-            LogEmptyTag("GetFTextNoPrep", 3);
-            return VESKNGERR_PZH_EMPTY;
-        }
+        // The list itself is made by GetFText; here it has only its label.
         if (param.text.IsEmpty())
             param.text = u"Attribute list";
         return 0;
@@ -227,8 +224,9 @@ int32_t ModField::GetFText(PlhContextResolver &resolver, const IxUIDRef &documen
                            DocTemplate *docTemplate, const IxUIDRef &pageItem, const IxUIDRef &furtherReference,
                            const IxUIDRef &story, int32_t textPosition, int32_t endPosition, const PlhMark &mark,
                            FieldParam &param, IxStory &output) {
-    (void)furtherReference;
-    (void)endPosition;
+    if (documentObject && (mark.plhtype == 'L' || mark.plhtype == 'l'))
+        return GetAttributeList(resolver, document, documentObject, docTemplate, pageItem, furtherReference, story,
+                                textPosition, endPosition, mark, param, output);
     FieldContext context;
     if (const int32_t rc = GetFTextPrep(resolver, document, pageItem, story, textPosition, documentObject, docTemplate,
                                         mark, param, context))

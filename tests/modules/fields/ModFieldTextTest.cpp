@@ -12,6 +12,10 @@
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "base/core/object/ZTErrors.h"
+#include "base/core/container/LBArray64.h"
+#include "managers/objects/Catalog.h"
+#include "managers/objects/CatalogType.h"
+#include "managers/objects/plhData.h"
 #include "modules/fields/BusinessFieldReader.h"
 #include "modules/fields/FieldExecutor.h"
 #include "modules/fields/ModField.h"
@@ -23,6 +27,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace mod_field_text_test {
 
@@ -123,12 +129,10 @@ TEST_F(ModFieldTextTest, AMissingObjectOrFieldGivesNoText) {
     Document *flyer = OpenStand();
     ASSERT_NE(flyer, nullptr);
     const Request cases[] = {
-        {'0', 'C', 18909999, 0, 0}, // no such element
-        {'1', 'C', kFruitStand, 18909999, 1},
-        {'2', 'A', kFruitStand, kPears, 7}, // no such price
-        {'0', 'P', kFruitStand, 0, 0},      // a user field the type does not define
+        {'0', 'C', 18909999, 0, 0},                                               // no such element
+        {'1', 'C', kFruitStand, 18909999, 1}, {'2', 'A', kFruitStand, kPears, 7}, // no such price
+        {'0', 'P', kFruitStand, 0, 0}, // a user field the type does not define
         {'?', 'A', kFruitStand, 0, 0},
-        {'L', 'A', kFruitStand, kPears, 1}, // the attribute list of a database document
     };
     for (const auto &c : cases) {
         std::string text;
@@ -417,6 +421,79 @@ TEST_F(ModFieldTextTest, PropertyFieldsShowTheValuesOfTheirTypes) {
         ZTWString value;
         EXPECT_EQ(executor.GetVariable(ZTWString(v.name), value), v.rc) << demosession::S(ZTWString(v.name));
         EXPECT_EQ(demosession::S(value), v.text) << demosession::S(ZTWString(v.name));
+    }
+}
+
+// The attribute fields the list shows: the pears' colour with its name and its one sub-field in
+// use, of the context article's kinds or the fixed article's, from the article or from its type.
+TEST_F(ModFieldTextTest, TheAttributeFieldsOfAnArticle) {
+    constexpr int32_t kColour = 7700030, kStandGoods = 18900020;
+    Document *stand = OpenStand();
+    ASSERT_NE(stand, nullptr);
+    const CatalogType *catalogType = stand->GetCatalog() ? stand->GetCatalog()->GetCatalogType() : nullptr;
+    ASSERT_NE(catalogType, nullptr);
+    const struct {
+        const CatalogType *type;
+        int32_t articleType, article;
+        bool fixed;
+        std::vector<std::pair<char, char>> fields;
+    } cases[] = {
+        {catalogType, 0, kPears, false, {{'A', 'A'}, {'a', 'A'}, {'A', 'L'}, {'a', 'L'}}},
+        {catalogType, kStandGoods, 0, true, {{'B', 'A'}, {'b', 'A'}, {'B', 'L'}, {'b', 'L'}}},
+        // The apples carry no attribute of their own.
+        {catalogType, kStandGoods, kCoxApples, false, {}},
+        {nullptr, kStandGoods, kPears, false, {}},
+    };
+    for (const auto &c : cases) {
+        LBArray64 list;
+        ASSERT_EQ(fields->ListAttributeFields(c.type, stand, c.articleType, c.article, c.fixed, list), 0);
+        ASSERT_EQ(list.GetCount(), static_cast<int32_t>(c.fields.size())) << c.article << c.fixed;
+        for (size_t i = 0; i < c.fields.size(); ++i)
+            EXPECT_EQ(static_cast<uint64_t>(list.GetKeyAt(static_cast<int32_t>(i))),
+                      MakePlhFieldId(c.fields[i].first, c.fields[i].second, kColour))
+                << c.article << " " << i;
+    }
+    // Prepared on its own, outside the list GetFText makes, the field shows only its label.
+    std::string text;
+    EXPECT_EQ(Text(stand, nullptr, {'L', 'A', kFruitStand, kPears, 1}, text), 0) << log.All();
+    EXPECT_EQ(text, "Attribute list");
+}
+
+// The palette's lists hold the property fields whose types are in use, with their names where
+// asked, among the element and the price fields.
+TEST_F(ModFieldTextTest, TheListedFieldsHoldThePropertyFieldsInUse) {
+    Sql("INSERT INTO pty (ptykeyi, ptyktykeyi, ptymnukeys, ptyucakeyi, ptyptykeyi, ptybezc, ptyotys, ptytyps, ptyflgi, "
+        "ptylens, ptyscos, ptyppdc, ptyhiss, ptyinac, ptynums) VALUES (18900900, 7700001, 0, 0, 0, 'Origin', 170, 1, "
+        "0, 0, 0, '', 0, '', 1)");
+    Sql("INSERT INTO pty (ptykeyi, ptyktykeyi, ptymnukeys, ptyucakeyi, ptyptykeyi, ptybezc, ptyotys, ptytyps, ptyflgi, "
+        "ptylens, ptyscos, ptyppdc, ptyhiss, ptyinac, ptynums) VALUES (18900901, 7700001, 0, 0, 0, 'Grade', 211, 1, 0, "
+        "0, 0, '', 0, '', 2)");
+    Sql("INSERT INTO pty (ptykeyi, ptyktykeyi, ptymnukeys, ptyucakeyi, ptyptykeyi, ptybezc, ptyotys, ptytyps, ptyflgi, "
+        "ptylens, ptyscos, ptyppdc, ptyhiss, ptyinac, ptynums) VALUES (18900902, 7700001, 0, 0, 0, 'Retired', 170, 1, "
+        "1, 0, 0, '', 0, '', 3)");
+    Document *stand = OpenStand();
+    ASSERT_NE(stand, nullptr);
+    const CatalogType *catalogType = stand->GetCatalog() ? stand->GetCatalog()->GetCatalogType() : nullptr;
+    ASSERT_NE(catalogType, nullptr);
+    const struct {
+        uint32_t flags1, flags2;
+        char kind, nameKind;
+        int32_t propertyType;
+        bool listed, named;
+    } cases[] = {
+        {1u << 0, 0, '0', ':', 18900900, true, false},        {1u << 0, 1u << 3, '0', ':', 18900900, true, true},
+        {1u << 0, 1u << 3, '0', ':', 18900902, false, false}, // marked off
+        {1u << 0, 0, '0', ':', 18900901, false, false},       // a price's property
+        {1u << 2, 1u << 5, '2', '<', 18900901, true, true},   {1u << 4, 0, '4', '>', 18900901, true, false},
+        {1u << 2, 0, '2', '<', 18900900, false, false},
+    };
+    for (const auto &c : cases) {
+        LBArray64 list;
+        ASSERT_EQ(fields->ListFieldsOfType(catalogType, true, list, c.flags1, c.flags2), 0);
+        EXPECT_EQ(list.FindKey(static_cast<int64_t>(MakePlhFieldId(c.kind, '_', c.propertyType))) >= 0, c.listed)
+            << c.kind << c.propertyType;
+        EXPECT_EQ(list.FindKey(static_cast<int64_t>(MakePlhFieldId(c.nameKind, '_', c.propertyType))) >= 0, c.named)
+            << c.nameKind << c.propertyType;
     }
 }
 
