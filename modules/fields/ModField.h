@@ -136,6 +136,18 @@ public:
     [[nodiscard]] int32_t GetKatFieldName(const PlhMark &mark, FieldContext &context, FieldParam &param);
     [[nodiscard]] int32_t GetKavFieldName(const PlhMark &mark, FieldContext &context, FieldParam &param);
     [[nodiscard]] int32_t GetKvtFieldName(const PlhMark &mark, FieldContext &context, FieldParam &param);
+    // --- capitals of a field put into a story ---
+    // With CharUppercase, the first character of the inserted text becomes a capital when the
+    // field starts a sentence in the host story of a text frame; position numbers stay as they
+    // are. Its result is not the caller's concern.
+    [[nodiscard]] int32_t CapitalizeFieldText(const IxUIDRef &document, const IxUIDRef &pageItem, const PlhMark &mark,
+                                              IxStory &inserted, const IxUIDRef &story, int32_t position);
+    // The same over the characters before the field; everyWord: also each one after a blank or
+    // a "/".
+    [[nodiscard]] int32_t CapitalizeInserted(const PlhMark &mark, bool storyStart, const ZTWString &before,
+                                             bool everyWord, IxStory &inserted) const;
+    static bool IsPositionNumberMark(const PlhMark &mark);
+
     // --- the attribute list of an article ---
     // The attribute fields of the article (its attributes in their order; without article those
     // the article type assigns): the value field "A" and its name for each attribute type in use,

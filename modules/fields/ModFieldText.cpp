@@ -231,7 +231,11 @@ int32_t ModField::GetFText(PlhContextResolver &resolver, const IxUIDRef &documen
     if (const int32_t rc = GetFTextPrep(resolver, document, pageItem, story, textPosition, documentObject, docTemplate,
                                         mark, param, context))
         return rc;
-    return WriteFieldText(mark, context, param, output);
+    if (const int32_t rc = WriteFieldText(mark, context, param, output))
+        return rc;
+    ZTDiscard(CapitalizeFieldText(document, pageItem, mark, output, story, textPosition),
+              "a field keeps its text when its capital cannot be set");
+    return 0;
 }
 
 ZTWString ModField::GetEmptyText(Document *documentObject, const PlhMark &mark) const {

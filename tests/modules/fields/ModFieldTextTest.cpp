@@ -497,4 +497,30 @@ TEST_F(ModFieldTextTest, TheListedFieldsHoldThePropertyFieldsInUse) {
     }
 }
 
+// With CharUppercase on, a field that starts a sentence starts with a capital, one after a comma
+// does not, and a position number is never touched.
+TEST_F(ModFieldTextTest, AFieldAtASentenceStartGetsItsCapital) {
+    testsupport::ScopedSlot<IxImplFamily<IIxStory>> stories{IxStoryHostSlot, IxStoryInImplFamily};
+    Sql("UPDATE cnf SET cnfvalc = '1' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Placeholder' AND cnftagc = "
+        "'CharUppercase'");
+    ASSERT_EQ(fields->ReadFieldSettings(), 0) << log.All();
+    const struct {
+        PlhMark mark;
+        bool storyStart;
+        const char16_t *before;
+        const char *text;
+    } cases[] = {
+        {PlhMark('1', 'C'), false, u". ", "Williams pears"},
+        {PlhMark('1', 'C'), false, u", ", "williams pears"},
+        {PlhMark('1', 'C'), true, u"", "Williams pears"},
+        {PlhMark('0', 'A'), true, u"", "williams pears"},
+    };
+    for (const auto &c : cases) {
+        IxStory story(1);
+        ASSERT_EQ(story.AppendText(ZTWString(u"williams pears")), 0);
+        EXPECT_EQ(fields->CapitalizeInserted(c.mark, c.storyStart, ZTWString(c.before), false, story), 0);
+        EXPECT_EQ(demosession::S(story.GetText()), c.text) << c.mark.plhtype << c.storyStart;
+    }
+}
+
 } // namespace mod_field_text_test
