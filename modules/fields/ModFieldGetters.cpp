@@ -17,7 +17,6 @@
 #include "managers/objects/FieldDef.h"
 #include "managers/objects/GenericProperty.h"
 #include "managers/objects/GenericPropertyType.h"
-#include "base/core/container/ZTWStrArr.h"
 #include "managers/objects/CatalogType.h"
 #include "datamodel/pavData.h"
 #include "managers/objects/Price.h"
@@ -30,6 +29,8 @@
 #include "modules/fields/FieldGetterTexts.h"
 #include "modules/fields/ModField.h"
 #include "modules/fields/PreparedFieldText.h"
+
+#include <vector>
 
 namespace mod_field_getters {
 
@@ -302,10 +303,21 @@ int32_t ModField::GetArtField(const PlhMark &mark, FieldContext &context, FieldP
             LogEmptyTag("GetArtField", 3);
             return VESKNGERR_PZH_EMPTY;
         }
-        ZTWStrArr values;
-        if (const int32_t rc =
-                element->ListPriceFieldValues(artKeyObj(param.articleKey, param.catalogVariantKey), index, values))
+        // One value per price of the article that the element shows, else per price it has.
+        ZTKeyArr numbers;
+        if (const int32_t rc = element->CollectPriceNumbers(param.articleKey, numbers))
             return rc;
+        if (numbers.GetCount() == 0)
+            if (const int32_t rc = article->GetPriceNumbers(numbers))
+                return rc;
+        std::vector<ZTWString> values;
+        for (int32_t i = 0; i < numbers.GetCount(); ++i) {
+            if (const Price *price = article->GetPrice(static_cast<int16_t>(numbers.GetAt(i)))) {
+                ZTWString value;
+                price->GetFieldText(index, value, 0);
+                values.push_back(value);
+            }
+        }
         ZTWString separator;
         context.documentObject->GetTemplate()->GetPlaceholderTemplate(field, static_cast<char16_t>(param.kind),
                                                                       mark.ftykeyi, context.documentObject->GetKvtKey(),
@@ -313,10 +325,10 @@ int32_t ModField::GetArtField(const PlhMark &mark, FieldContext &context, FieldP
         if (separator.IsEmpty())
             separator = u", ";
         ZTWString text;
-        for (int32_t i = 0; i < values.GetCount(); ++i) {
+        for (size_t i = 0; i < values.size(); ++i) {
             if (i > 0)
                 text += separator;
-            text += values.GetAt(i);
+            text += values[i];
         }
         TakeFlags(*definition, param);
         param.text = text;

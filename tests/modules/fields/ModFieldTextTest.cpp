@@ -18,6 +18,8 @@
 #include "managers/objects/plhData.h"
 #include "modules/fields/BusinessFieldReader.h"
 #include "modules/fields/FieldExecutor.h"
+#include "modules/fields/FieldValueForms.h"
+#include "managers/objects/FieldDef.h"
 #include "modules/fields/ModField.h"
 #include "host/values/text/IxStoryInImpl.h"
 #include "ix/objects/IxStory.h"
@@ -520,6 +522,33 @@ TEST_F(ModFieldTextTest, AFieldAtASentenceStartGetsItsCapital) {
         ASSERT_EQ(story.AppendText(ZTWString(u"williams pears")), 0);
         EXPECT_EQ(fields->CapitalizeInserted(c.mark, c.storyStart, ZTWString(c.before), false, story), 0);
         EXPECT_EQ(demosession::S(story.GetText()), c.text) << c.mark.plhtype << c.storyStart;
+    }
+}
+
+// The price-field list of an article: one value per price in its display form, the template's
+// separator or ", ".
+TEST_F(ModFieldTextTest, APriceFieldListShowsOneValuePerPrice) {
+    testsupport::ScopedSlot<FieldTextFormatter> formatter{FieldTextFormatterSlot, &DisplayFieldText};
+    ASSERT_EQ(fields->ReadFieldSettings(), 0) << log.All();
+    Document *stand = OpenStand();
+    ASSERT_NE(stand, nullptr);
+    const struct {
+        Request request;
+        int32_t rc;
+        const char *text;
+    } cases[] = {
+        // The pears' deposit 0,25 on their first price, nothing on the second.
+        {{'1', '!', kFruitStand, kPears, 1}, 0, "0,25, "},
+        // The apples' one price holds no deposit.
+        {{'1', '!', kFruitStand, kCoxApples, 1}, 0, ""},
+        // Price field 2 is not defined; the crate does not hold the pears.
+        {{'1', '"', kFruitStand, kPears, 1}, VESKNGERR_PZH_EMPTY, ""},
+        {{'1', '!', 18901001, kPears, 1}, VESKNGERR_PZH_EMPTY, ""},
+    };
+    for (const auto &c : cases) {
+        std::string text;
+        EXPECT_EQ(Text(stand, nullptr, c.request, text), c.rc) << c.request.field << c.request.article << log.All();
+        EXPECT_EQ(text, c.text) << c.request.field << c.request.article;
     }
 }
 
