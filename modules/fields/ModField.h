@@ -136,6 +136,11 @@ public:
     [[nodiscard]] int32_t GetKatFieldName(const PlhMark &mark, FieldContext &context, FieldParam &param);
     [[nodiscard]] int32_t GetKavFieldName(const PlhMark &mark, FieldContext &context, FieldParam &param);
     [[nodiscard]] int32_t GetKvtFieldName(const PlhMark &mark, FieldContext &context, FieldParam &param);
+    // --- the template's own sample texts ---
+    // Without data: the text the context's template keeps for the mark's code in its variant
+    // type (kind "8" asked as "2"); empty without template or text.
+    ZTWString GetTemplateSampleText(const PlhMark &mark, const FieldContext &context) const;
+
     // --- capitals of a field put into a story ---
     // With CharUppercase, the first character of the inserted text becomes a capital when the
     // field starts a sentence in the host story of a text frame; position numbers stay as they

@@ -139,8 +139,17 @@ std::vector<int32_t> Numbers(const ZTKeyArr &keys) {
 
 using namespace mod_field_getters;
 
+ZTWString ModField::GetTemplateSampleText(const PlhMark &mark, const FieldContext &context) const {
+    const DocTemplate *docTemplate = context.docTemplate;
+    if (!docTemplate)
+        return ZTWString();
+    const char16_t kind = mark.plhtype == '8' ? u'2' : static_cast<char16_t>(static_cast<unsigned char>(mark.plhtype));
+    return docTemplate->GetPlaceholderTemplate(static_cast<char16_t>(static_cast<unsigned char>(mark.plhfield)), kind,
+                                               mark.GetFieldTypeKey(), docTemplate->GetKvtKey(), nullptr, nullptr,
+                                               nullptr);
+}
+
 int32_t ModField::GetProField(const PlhMark &mark, FieldContext &context, FieldParam &param) {
-    (void)mark;
     const char16_t field = static_cast<char16_t>(param.field);
     const GenericPropertyType *propertyType = nullptr;
     if (field == u'_') {
@@ -151,6 +160,9 @@ int32_t ModField::GetProField(const PlhMark &mark, FieldContext &context, FieldP
             return rc;
     }
     if (!context.documentObject) {
+        param.text = GetTemplateSampleText(mark, context);
+        if (!param.text.IsEmpty())
+            return 0;
         if (propertyType) {
             param.text = propertyType->GetTranslatedName(m_language);
             return 0;
@@ -237,6 +249,9 @@ int32_t ModField::GetProField(const PlhMark &mark, FieldContext &context, FieldP
 int32_t ModField::GetArtField(const PlhMark &mark, FieldContext &context, FieldParam &param) {
     const char16_t field = static_cast<char16_t>(param.field);
     if (!context.documentObject) {
+        param.text = GetTemplateSampleText(mark, context);
+        if (!param.text.IsEmpty())
+            return 0;
         const FieldSample sample = FieldGetterTexts::ArticleSample(field, m_articleOrderStartsWith);
         if (sample.rc)
             LogEmptyTag("GetArtField", sample.tag);
@@ -344,7 +359,6 @@ int32_t ModField::GetArtField(const PlhMark &mark, FieldContext &context, FieldP
 }
 
 int32_t ModField::GetPrsField(const PlhMark &mark, FieldContext &context, FieldParam &param) {
-    (void)mark;
     const char16_t field = static_cast<char16_t>(param.field);
     const GenericPropertyType *propertyType = nullptr;
     if (field == u'_') {
@@ -355,6 +369,9 @@ int32_t ModField::GetPrsField(const PlhMark &mark, FieldContext &context, FieldP
             return rc;
     }
     if (!context.documentObject) {
+        param.text = GetTemplateSampleText(mark, context);
+        if (!param.text.IsEmpty())
+            return 0;
         if (propertyType) {
             param.text = propertyType->GetTranslatedName(m_language);
             return 0;

@@ -100,6 +100,9 @@ int32_t ModField::GetProFieldName(const PlhMark &mark, FieldContext &context, Fi
     const int32_t index = field - u'K';
     const int32_t language = GetVariantLanguage(context);
     if (!context.documentObject) {
+        param.text = GetTemplateSampleText(mark, context);
+        if (!param.text.IsEmpty())
+            return 0;
         if (propertyType) {
             param.text = propertyType->GetTranslatedName(language);
             param.text += GetTextById(rn::TxtFieldName);
@@ -138,7 +141,9 @@ int32_t ModField::GetArtFieldName(const PlhMark &mark, FieldContext &context, Fi
     const int32_t index = field - u'K';
     const bool hasTemplate = context.docTemplate || (context.documentObject && context.documentObject->GetTemplate());
     if (param.articleKey == 0 && hasTemplate) {
-        param.text = rn::SampleName(rn::TxtArticleField, index);
+        param.text = GetTemplateSampleText(mark, context);
+        if (param.text.IsEmpty())
+            param.text = rn::SampleName(rn::TxtArticleField, index);
         return 0;
     }
     DataModelFactory *factory = Factory();
@@ -178,6 +183,9 @@ int32_t ModField::GetPrsFieldName(const PlhMark &mark, FieldContext &context, Fi
     }
     const int32_t language = GetVariantLanguage(context);
     if (!context.documentObject) {
+        param.text = GetTemplateSampleText(mark, context);
+        if (!param.text.IsEmpty())
+            return 0;
         if (propertyType) {
             param.text = propertyType->GetTranslatedName(language);
             param.text += GetTextById(rn::TxtFieldName);

@@ -124,6 +124,8 @@ int32_t ModField::GetFTextNoPrep(const PlhMark &mark, FieldContext &context, Fie
     switch (param.kind) {
     case '#':
         if (!data && param.text.IsEmpty())
+            param.text = GetTemplateSampleText(mark, context);
+        if (!data && param.text.IsEmpty())
             param.text = u"Raw text";
         return 0;
     case '+':

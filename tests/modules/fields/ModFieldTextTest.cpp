@@ -552,4 +552,33 @@ TEST_F(ModFieldTextTest, APriceFieldListShowsOneValuePerPrice) {
     }
 }
 
+// Without data the template's own sample text of a field's code comes before the built-in one;
+// a fixed article's field asks the code of its context kind.
+TEST_F(ModFieldTextTest, TheTemplatesSampleTextsComeFirst) {
+    const char *rows[][2] = {{"0C", "Our stand"}, {"1B", "4700"}, {"##", "Week 12"}, {":K", "Hours"}};
+    for (const auto &row : rows)
+        Sql(std::string("INSERT INTO pvg (pvgvgbkeyi, pvgkvtkeyi, pvgfldc, pvgpvgc, pvgprec, pvgposc, pvgsepc) VALUES "
+                        "(7700001, 0, '") +
+            row[0] + "', '" + row[1] + "', '', '', '')");
+    ASSERT_EQ(fields->ReadFieldSettings(), 0) << log.All();
+    Document *stand = OpenStand();
+    ASSERT_NE(stand, nullptr);
+    DocTemplate *docTemplate = stand->GetTemplate();
+    ASSERT_NE(docTemplate, nullptr);
+    const struct {
+        Request request;
+        const char *text;
+    } cases[] = {
+        {{'0', 'C', 0, 0, 0}, "Our stand"},    {{'3', 'B', 0, 0, 0}, "4700"},
+        {{'1', 'B', 0, 0, 0}, "4700"},         {{'#', '#', 0, 0, 0}, "Week 12"},
+        {{':', 'K', 0, 0, 0}, "Hours"},        {{'0', 'D', 0, 0, 0}, "Element references (single)"},
+        {{'1', 'C', 0, 0, 0}, "Article name"},
+    };
+    for (const auto &c : cases) {
+        std::string text;
+        EXPECT_EQ(Text(nullptr, docTemplate, c.request, text), 0) << c.request.kind << c.request.field;
+        EXPECT_EQ(text, c.text) << c.request.kind << c.request.field;
+    }
+}
+
 } // namespace mod_field_text_test
