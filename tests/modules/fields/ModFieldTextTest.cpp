@@ -581,4 +581,29 @@ TEST_F(ModFieldTextTest, TheTemplatesSampleTextsComeFirst) {
     }
 }
 
+// The planned size is the raster area of the element's size rounded to a whole number; the
+// reference fields of an element placed nowhere are empty.
+TEST_F(ModFieldTextTest, PlannedSizeAndReferencesOfTheStand) {
+    Sql("INSERT INTO rsz (rszkeyi, rszktykeyi, rszbezc, rszwrfs, rszwidi, rszhrfs, rszheii) VALUES (18900850, "
+        "7700001, 'Half page', 1, 2293760, 1, 1638400)");
+    Sql("UPDATE pro SET prorszkeyi = 18900850 WHERE prokeyi = 18901000");
+    ASSERT_EQ(fields->ReadFieldSettings(), 0) << log.All();
+    Document *stand = OpenStand();
+    ASSERT_NE(stand, nullptr);
+    const struct {
+        Request request;
+        const char *text;
+    } cases[] = {
+        // 35 by 25 raster units over 100 is 8.75.
+        {{'0', 'F', kFruitStand, 0, 0}, "9"},
+        {{'0', 'D', kFruitStand, 0, 0}, ""},
+        {{'0', 'E', kFruitStand, 0, 0}, ""},
+    };
+    for (const auto &c : cases) {
+        std::string text;
+        EXPECT_EQ(Text(stand, nullptr, c.request, text), 0) << c.request.field << c.request.element << log.All();
+        EXPECT_EQ(text, c.text) << c.request.field << c.request.element;
+    }
+}
+
 } // namespace mod_field_text_test
