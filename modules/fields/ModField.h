@@ -15,6 +15,7 @@
 
 class DataModelFactory;
 class ZTWConfig;
+struct FieldDumpRecord;
 
 class ModField : public ModVeskLayoutBase, public IModField {
 public:
@@ -136,6 +137,11 @@ public:
     [[nodiscard]] int32_t GetKatFieldName(const PlhMark &mark, FieldContext &context, FieldParam &param);
     [[nodiscard]] int32_t GetKavFieldName(const PlhMark &mark, FieldContext &context, FieldParam &param);
     [[nodiscard]] int32_t GetKvtFieldName(const PlhMark &mark, FieldContext &context, FieldParam &param);
+    // --- the getters' diagnostic dump ---
+    // With the placeholder log switch on, the five lines of FieldGetterTexts::DebugDump for what
+    // an article or price getter found, with the context's keys and the host document's slug.
+    void LogDebugDump(const FieldDumpRecord &record, const PlhMark &mark, const FieldContext &context) const;
+
     // --- the template's own sample texts ---
     // Without data: the text the context's template keeps for the mark's code in its variant
     // type (kind "8" asked as "2"); empty without template or text.

@@ -24,12 +24,19 @@
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "app/core/FrontDocumentSeam.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/string/SubErrHand.h"
+#include "base/core/string/ZTString.h"
+#include "datamodel/dokData.h"
+#include "datamodel/dvfData.h"
 #include "modules/fields/BusinessFieldReader.h"
 #include "modules/fields/FieldExecutor.h"
 #include "modules/fields/FieldGetterTexts.h"
 #include "modules/fields/ModField.h"
 #include "modules/fields/PreparedFieldText.h"
 
+#include <string>
 #include <vector>
 
 namespace mod_field_getters {
@@ -138,6 +145,34 @@ std::vector<int32_t> Numbers(const ZTKeyArr &keys) {
 } // namespace mod_field_getters
 
 using namespace mod_field_getters;
+
+void ModField::LogDebugDump(const FieldDumpRecord &record, const PlhMark &mark, const FieldContext &context) const {
+    if (!IsPlaceholderTracing())
+        return;
+    SubErrHand *handler = SubErrHand::GetInstance();
+    if (!handler)
+        return;
+    FieldDumpPlace place;
+    place.componentKey = context._aKomKeyObj.komkeyi;
+    place.componentVariantKey = context._aKomKeyObj.komkavkeyi;
+    place.elementKey = context._aProKeyObj.prokeyi;
+    place.elementVariantKey = context._aProKeyObj.prokavkeyi;
+    if (context.documentObject) {
+        place.variantFileKavKey = context.documentObject->GetVariantKavKeyValue();
+        place.contentKavKey = context.documentObject->GetKavKeyValue();
+    }
+    // The slug is read as it is, whether or not it names the Document.
+    const FrontDocumentRoutines &routines = FrontDocumentRoutinesSlot.Get();
+    dokKeyObj dokKey;
+    dvfKeyObj dvfKey;
+    if (routines.readDocKeyFromDokSlug && routines.readDocKeyFromDokSlug(context.document, dokKey))
+        place.slugDokKey = dokKey.dokkeyi;
+    if (routines.readDvfKeyFromDokSlug && routines.readDvfKeyFromDokSlug(context.document, dvfKey))
+        place.slugDvfKey = dvfKey.dvfkeyi;
+    for (const std::string &line : FieldGetterTexts::DebugDump(record, mark, place))
+        ZTDiscard(handler->WriteLogA(ZTString(line.c_str())),
+                  "the dump is a diagnostic; the code is returned either way");
+}
 
 ZTWString ModField::GetTemplateSampleText(const PlhMark &mark, const FieldContext &context) const {
     const DocTemplate *docTemplate = context.docTemplate;
@@ -264,6 +299,12 @@ int32_t ModField::GetArtField(const PlhMark &mark, FieldContext &context, FieldP
             : nullptr;
     if (!article || !context.documentObject->GetTemplate()) {
         LogEmptyTag("GetArtField", 4);
+        FieldDumpRecord record;
+        record.articleKey = param.articleKey;
+        record.variantKey = param.catalogVariantKey;
+        record.articleFound = article != nullptr;
+        record.templateFound = context.documentObject->GetTemplate() != nullptr;
+        LogDebugDump(record, mark, context);
         return VESKNGERR_PZH_EMPTY;
     }
     const ArticleType *type = article->GetArticleType();
@@ -392,6 +433,15 @@ int32_t ModField::GetPrsField(const PlhMark &mark, FieldContext &context, FieldP
     const Price *price = article ? article->GetPrice(static_cast<int16_t>(param.priceNumber)) : nullptr;
     if (!price || !context.documentObject->GetTemplate()) {
         LogEmptyTag("GetPrsField", 6);
+        FieldDumpRecord record;
+        record.price = true;
+        record.articleKey = param.articleKey;
+        record.variantKey = param.catalogVariantKey;
+        record.priceNumber = param.priceNumber;
+        record.articleFound = article != nullptr;
+        record.priceFound = price != nullptr;
+        record.templateFound = context.documentObject->GetTemplate() != nullptr;
+        LogDebugDump(record, mark, context);
         return VESKNGERR_PZH_EMPTY;
     }
     if (param.elementKey) {
