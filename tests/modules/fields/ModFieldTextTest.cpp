@@ -215,7 +215,14 @@ TEST_F(ModFieldTextTest, ScriptVariablesReadTheRecordsOfTheirContext) {
     Sql("UPDATE pro SET propnrs = 12, prospli = 3 WHERE prokeyi = 18901000");
     Sql("INSERT INTO kvt (kvtkeyi, kvtktykeyi, kvtcltkeyi, kvtlankeyi, kvtbezc) VALUES (18900800, 7700001, 0, 0, "
         "'Hall region')");
-    Sql("UPDATE kav SET kavkvtkeyi = 18900800 WHERE kavkeyi = 18900200");
+    Sql("UPDATE kav SET kavkvtkeyi = 18900800, kavvf1c = 'Saturday' WHERE kavkeyi = 18900200");
+    Sql("UPDATE kat SET katpf1c = 'Autumn' WHERE katkeyi = 18900100");
+    Sql("UPDATE kvt SET kvtvf1c = 'North' WHERE kvtkeyi = 18900800");
+    // One user field each of the project, its variants and the variant types of "Market hall".
+    for (const char *column : {"katpf1c", "kavvf1c", "kvtvf1c"})
+        Sql(std::string("INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, "
+                        "fdflens, fdfscos, fdfpatc, fdfppdc, fdfinac) VALUES (7700001, 0, '") +
+            column + "', 0, 'Label', 1, 48, 40, 0, '', '', '')");
     Sql("INSERT INTO pez (pezprokeyi, pezkavkeyi, pezartkeyi, pezprsnums) VALUES (18901000, 18900200, 18902001, 1)");
     Sql("INSERT INTO pez (pezprokeyi, pezkavkeyi, pezartkeyi, pezprsnums) VALUES (18901000, 18900200, 18902002, 1)");
     Sql("INSERT INTO pez (pezprokeyi, pezkavkeyi, pezartkeyi, pezprsnums) VALUES (18901000, 18900200, 18902002, 2)");
@@ -253,7 +260,12 @@ TEST_F(ModFieldTextTest, ScriptVariablesReadTheRecordsOfTheirContext) {
         {u"AFLAFL_Colour", kPears, 0, "green"},
         {u"DOKKAV", kPears, 0, "Flyer base"},
         {u"KVTNAME", kPears, 0, "Hall region"},
-        {u"KVTUSER0", kPears, 0, ""}, // beyond the defined fields the variant type reads empty
+        {u"KVTUSER0", kPears, 0, "North"},
+        {u"KVTUSER1", kPears, 0, ""}, // beyond the defined fields the variant type reads empty
+        {u"KAVUSER0", kPears, 0, "Saturday"},
+        {u"KAVUSER1", kPears, kNotDeclared, ""},
+        {u"KATUSER0", kPears, 0, "Autumn"},
+        {u"KATUSER1", kPears, kNotDeclared, ""},
         {u"RFPINFO", kPears, kNotDeclared, ""},
     };
     for (const auto &c : cases) {
