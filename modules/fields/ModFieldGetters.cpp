@@ -53,15 +53,20 @@ bool HasScript(const FieldDef &definition) {
 }
 
 // The script's "result" over the request's keys.
-int32_t RunScript(DataModelFactory *factory, Document *document, char kind, const FieldDef &definition,
-                  const FieldParam &param, ZTWString &result) {
+int32_t RunFormula(DataModelFactory *factory, Document *document, char kind, const LBArray2 &formula,
+                   const FieldParam &param, ZTWString &result) {
     BusinessFieldReader reader(factory, document);
     FieldExecutor executor(document, kind, reader);
     executor.SetContext(param.catalogVariantKey, param.elementKey, param.articleKey,
                         static_cast<int16_t>(param.priceNumber), 0);
-    if (const int32_t rc = executor.Execute(definition.GetFormula()))
+    if (const int32_t rc = executor.Execute(formula))
         return rc;
     return executor.GetVariable(ZTWString(u"result"), result);
+}
+
+int32_t RunScript(DataModelFactory *factory, Document *document, char kind, const FieldDef &definition,
+                  const FieldParam &param, ZTWString &result) {
+    return RunFormula(factory, document, kind, definition.GetFormula(), param, result);
 }
 
 // The script's result as the field's text, converted for the field's type; a run that fails
@@ -125,13 +130,23 @@ int32_t PropertyTypeOf(const FieldContext &context, const FieldParam &param, con
     return 0;
 }
 
-// A property value with its type's flags, field type and list flag.
-void TakeProperty(const GenericPropertyType &type, const GenericProperty &value, FieldParam &param) {
+// A property value with its type's flags and field type: the type's script result (kind of the
+// family) converted for the type, else the value with the list flag.
+int32_t TakeProperty(DataModelFactory *factory, Document *document, char kind, const GenericPropertyType &type,
+                     const GenericProperty &value, FieldParam &param) {
     param.updateFlags[0] = (type.GetData().ptyflgi >> 4) & 1;
     param.updateFlags[1] = (type.GetData().ptyflgi >> 5) & 1;
     param.fieldType = type.GetData().ptytyps;
-    param.listFlag = type.HasMenuAndFlag512();
-    param.text = value.GetValue();
+    if (type.GetFormula().GetCount() == 0) {
+        param.listFlag = type.HasMenuAndFlag512();
+        param.text = value.GetValue();
+        return 0;
+    }
+    ZTWString result;
+    if (RunFormula(factory, document, kind, type.GetFormula(), param, result))
+        result.Empty();
+    param.text = result;
+    return PreparedFieldText::ConvertScriptResult(param.text, param.fieldType);
 }
 
 std::vector<int32_t> Numbers(const ZTKeyArr &keys) {
@@ -266,8 +281,7 @@ int32_t ModField::GetProField(const PlhMark &mark, FieldContext &context, FieldP
             LogEmptyTag("GetProField", 4);
             return VESKNGERR_PZH_EMPTY;
         }
-        TakeProperty(*propertyType, *value, param);
-        return 0;
+        return TakeProperty(factory, context.documentObject, '0', *propertyType, *value, param);
     }
     default:
         break;
@@ -475,8 +489,7 @@ int32_t ModField::GetPrsField(const PlhMark &mark, FieldContext &context, FieldP
             LogEmptyTag("GetPrsField", 4);
             return VESKNGERR_PZH_EMPTY;
         }
-        TakeProperty(*propertyType, *value, param);
-        return 0;
+        return TakeProperty(factory, context.documentObject, '4', *propertyType, *value, param);
     }
     const PriceFieldLetter letter = FieldGetterTexts::PriceLetter(field);
     const FieldDef *definition =

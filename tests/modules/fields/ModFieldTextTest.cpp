@@ -389,6 +389,12 @@ TEST_F(ModFieldTextTest, PropertyFieldsShowTheValuesOfTheirTypes) {
         "18900200, 0, 18900902, 'old')");
     Sql("INSERT INTO pfl (pflobjkeyi, pfltyps, pflvarkeyi, pflosckeyi, pflptykeyi, pflfldc) VALUES (18902002, 211, "
         "18900200, 1, 18900901, 'Class I')");
+    // A property whose type computes its text from the element's name.
+    Sql("INSERT INTO pty (ptykeyi, ptyktykeyi, ptymnukeys, ptyucakeyi, ptyptykeyi, ptybezc, ptyotys, ptytyps, ptyflgi, "
+        "ptylens, ptyscos, ptyppdc, ptyhiss, ptyinac, ptynums) VALUES (18900903, 7700001, 0, 0, 0, 'Label', 170, 1, "
+        "0, 0, 0, '$(result) = \"From \" & $(ELENAME);', 0, '', 4)");
+    Sql("INSERT INTO pfl (pflobjkeyi, pfltyps, pflvarkeyi, pflosckeyi, pflptykeyi, pflfldc) VALUES (18901000, 170, "
+        "18900200, 0, 18900903, 'stored')");
     ASSERT_EQ(fields->ReadFieldSettings(), 0) << log.All();
     Document *stand = OpenStand();
     ASSERT_NE(stand, nullptr);
@@ -399,6 +405,7 @@ TEST_F(ModFieldTextTest, PropertyFieldsShowTheValuesOfTheirTypes) {
         const char *text;
     } cases[] = {
         {stand, {'0', '_', kFruitStand, 0, 0, kOrigin}, 0, "Altes Land"},
+        {stand, {'0', '_', kFruitStand, 0, 0, 18900903}, 0, "From Fruit stand"},
         {stand, {'2', '_', kFruitStand, kPears, 1, kGrade}, 0, "Class I"},
         {stand, {':', '_', kFruitStand, 0, 0, kOrigin}, 0, "Origin"},
         {stand, {'<', '_', kFruitStand, kPears, 1, kGrade}, 0, "Grade"},
