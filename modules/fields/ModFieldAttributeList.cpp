@@ -18,6 +18,7 @@
 #include "managers/objects/FieldDef.h"
 #include "managers/objects/plhData.h"
 #include "managers/proxies/ClientArticleMgr.h"
+#include "managers/registry/DataModelFactory.h"
 #include "modules/fields/ModField.h"
 
 int32_t ModField::ListAttributeFields(const CatalogType *catalogType, Document *documentObject, int32_t articleTypeKey,

@@ -21,6 +21,7 @@
 #include "managers/objects/Price.h"
 #include "managers/proxies/ClientArticleMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
+#include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/fields/ModField.h"
 
