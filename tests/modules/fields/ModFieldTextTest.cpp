@@ -259,6 +259,8 @@ TEST_F(ModFieldTextTest, ScriptVariablesReadTheRecordsOfTheirContext) {
         {u"AFLAFL_Colour", kCoxApples, kNotDeclared, ""}, // the apples carry no colour
         {u"AFLAFL_Colour", kPears, 0, "green"},
         {u"DOKKAV", kPears, 0, "Flyer base"},
+        // Without pagination the first page of the stand's document.
+        {u"DOKPAG", kPears, 0, "1"},
         {u"KVTNAME", kPears, 0, "Hall region"},
         {u"KVTUSER0", kPears, 0, "North"},
         {u"KVTUSER1", kPears, 0, ""}, // beyond the defined fields the variant type reads empty
