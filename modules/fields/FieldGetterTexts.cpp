@@ -1,8 +1,11 @@
 #include "modules/fields/FieldGetterTexts.h"
 
+#include "host/values/records/PlhMark.h"
 #include "managers/sql/VeskNGErrors.h"
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -235,4 +238,63 @@ FieldSample FieldGetterTexts::PriceSample(char16_t field, const ZTWString &fract
     else if (letter.part == PricePart::Fraction)
         sample.text += u" (fraction)";
     return sample;
+}
+
+namespace {
+
+// "name: value" items joined by ", ".
+std::string DumpItems(std::initializer_list<std::pair<const char *, int32_t>> items) {
+    std::string line;
+    for (const auto &[name, value] : items) {
+        if (!line.empty())
+            line += ", ";
+        line += name;
+        line += ": ";
+        line += std::to_string(value);
+    }
+    return line;
+}
+
+} // namespace
+
+std::vector<std::string> FieldGetterTexts::DebugDump(const FieldDumpRecord &record, const PlhMark &mark,
+                                                     const FieldDumpPlace &place) {
+    std::vector<std::string> lines;
+    if (record.price)
+        lines.push_back(DumpItems({{"artkeyi", record.articleKey},
+                                   {"artkavkeyi", record.variantKey},
+                                   {"prsnums", record.priceNumber},
+                                   {"article", record.articleFound ? 1 : 0},
+                                   {"price", record.priceFound ? 1 : 0},
+                                   {"template", record.templateFound ? 1 : 0}}));
+    else
+        lines.push_back(DumpItems({{"artkeyi", record.articleKey},
+                                   {"artkavkeyi", record.variantKey},
+                                   {"article", record.articleFound ? 1 : 0},
+                                   {"template", record.templateFound ? 1 : 0}}));
+    // The group index stands after two blanks.
+    lines.push_back(DumpItems({{"rPlhMark._nType", static_cast<int32_t>(mark.plhtype)},
+                               {"rPlhMark._nField", static_cast<int32_t>(mark.plhfield)},
+                               {"rPlhMark._nDocKey", mark.dokkeyi},
+                               {"rPlhMark._nProKey", place.elementKey},
+                               {"rPlhMark._nArtKey", mark.artkeyi},
+                               {"rPlhMark._nPrsNum", mark.prsnums},
+                               {"rPlhMark._nPrsGrp", mark.prsgrp},
+                               {"rPlhMark._nBldKey", mark.ikey},
+                               {"rPlhMark._nFtyKey", mark.ftykeyi},
+                               {"rPlhMark._nPtyKey", mark.extkey},
+                               {"rPlhMark._nBftKey", mark.iextkey},
+                               {"rPlhMark._nPageOffset", mark.pagsnrs}}) +
+                    ",  rPlhMark._nProGroupInx: " + std::to_string(mark.progrp));
+    lines.push_back(DumpItems({{"rFieldContext._aKomKeyObj.komkeyi", place.componentKey},
+                               {"rFieldContext._aKomKeyObj.komkavkeyi", place.componentVariantKey},
+                               {"rFieldContext._aProKeyObj.prokeyi", place.elementKey},
+                               {"rFieldContext._aProKeyObj.prokavkeyi", place.elementVariantKey}}));
+    lines.push_back(
+        DumpItems({{"aKavKey.kavkeyi", place.variantFileKavKey}, {"aContentKavKey.kavkeyi", place.contentKavKey}}));
+    lines.push_back(DumpItems({{"aDokSlug._nDokKey", place.slugDokKey},
+                               {"aDokSlug._nDvaKey", place.slugDvaKey},
+                               {"aDokSlug._nDvfKey", place.slugDvfKey},
+                               {"aDokSlug._nKavKey", place.slugKavKey}}));
+    return lines;
 }

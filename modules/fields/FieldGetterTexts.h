@@ -7,7 +7,10 @@
 #include "modules/fields/PreparedFieldText.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
+
+class PlhMark;
 
 // A sample text with its code: 0, or VESKNGERR_PZH_EMPTY with the getter's tag for the log.
 struct FieldSample {
@@ -25,8 +28,33 @@ struct PriceFieldLetter {
     PricePart part = PricePart::Whole;
 };
 
+// What the article and price getters found when they could not show a field of a Document.
+struct FieldDumpRecord {
+    bool price = false; // the price getter's line, with the price number and the price
+    int32_t articleKey = 0;
+    int32_t variantKey = 0;
+    int32_t priceNumber = 0;
+    bool articleFound = false;
+    bool priceFound = false;
+    bool templateFound = false;
+};
+
+// The place of that field: the context's component and element, the Document's two catalogue
+// variants (of its variant file, and the one it was made for) and the host document's slug.
+struct FieldDumpPlace {
+    int32_t componentKey = 0, componentVariantKey = 0;
+    int32_t elementKey = 0, elementVariantKey = 0;
+    int32_t variantFileKavKey = 0, contentKavKey = 0;
+    int32_t slugDokKey = 0, slugDvaKey = 0, slugDvfKey = 0, slugKavKey = 0;
+};
+
 class FieldGetterTexts {
 public:
+    // The five lines of the getters' diagnostic dump: the record, the mark (its letters as
+    // character codes, the element key from the context), the context, the variants, the slug.
+    static std::vector<std::string> DebugDump(const FieldDumpRecord &record, const PlhMark &mark,
+                                              const FieldDumpPlace &place);
+
     // A reference list as the references operation gives it: a first entry 0 is no reference.
     static void DropLeadingZero(std::vector<int32_t> &numbers);
     // The separator of the reference fields: with more than one number the template's separator

@@ -2,6 +2,7 @@
 
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/container/LBArray2.h"
 #include "base/core/container/LBArray64.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/io/config/ZTWConfig.h"
@@ -10,6 +11,7 @@
 #include "managers/objects/CatalogType.h"
 #include "managers/objects/DocTemplate.h"
 #include "managers/objects/Document.h"
+#include "managers/objects/GenericPropertyType.h"
 #include "managers/objects/Price.h"
 #include "managers/objects/plhData.h"
 #include "managers/proxies/CentralConfig.h"
@@ -275,17 +277,28 @@ int32_t ModField::ListFields(const IxUIDRef &document, LBArray64 &list, uint32_t
                              int32_t elementTypeKey, int32_t articleTypeKey, int32_t articleKey,
                              int32_t imageTypeSource, int32_t imageConfiguration, int32_t allTypes) {
     (void)elementTypeKey;
-    (void)articleTypeKey;
-    (void)articleKey;
     (void)imageTypeSource;
     (void)imageConfiguration;
     (void)allTypes;
     const FrontDocumentRoutines &routines = FrontDocumentRoutinesSlot.Get();
     const bool hasTemplate = routines.loadVgbOfObject && routines.loadVgbOfObject(Factory(), document) != nullptr;
-    return ListFieldsOfType(CatalogTypeOf(document), hasTemplate, list, flags1, flags2);
+    const CatalogType *catalogType = CatalogTypeOf(document);
+    int32_t rc = ListFieldsOfType(catalogType, hasTemplate, list, flags1, flags2);
+    // The attribute fields of the context article and of a fixed one.
+    Document *documentObject = routines.getDocDbContext ? routines.getDocDbContext(Factory(), document) : nullptr;
+    for (const auto &[bit, fixed] : {std::pair<int32_t, bool>{14, false}, std::pair<int32_t, bool>{15, true}})
+        if (rc == 0 && ((flags1 >> bit) & 1u))
+            rc = ListAttributeFields(catalogType, documentObject, articleTypeKey, articleKey, fixed, list);
+    if (rc != 0)
+        list.Clear();
+    return rc;
 }
 
 namespace {
+
+// Object kinds of the property types of elements and of prices.
+constexpr int32_t kElementPropertyKind = 170;
+constexpr int32_t kPricePropertyKind = 211;
 
 bool Bit(uint32_t word, int32_t bit) {
     return (word >> bit) & 1u;
@@ -307,6 +320,20 @@ int32_t ModField::ListFieldsOfType(const CatalogType *catalogType, bool hasTempl
         for (int32_t i = 0; i < count && rc == 0; ++i)
             add(kind, static_cast<char>('K' + i));
     };
+    // The property fields of an object kind whose types are in use and have a field type.
+    auto properties = [&](int32_t objectKind, char kind, bool names, char nameKind) {
+        LBArray2 types;
+        if (rc == 0)
+            rc = catalogType->GetPropertyTypeList(objectKind, types);
+        for (int32_t i = 0; i < types.GetCount() && rc == 0; ++i) {
+            const GenericPropertyType *type = catalogType->FindPropertyType(ptyKeyObj(types.GetKeyAt(i)));
+            if (!type || (type->GetData().ptyflgi & 1) != 0 || type->GetData().ptytyps == 0)
+                continue;
+            rc = AddFieldEntry(catalogType, list, kind, '_', type->GetData().ptykeyi);
+            if (rc == 0 && names)
+                rc = AddFieldEntry(catalogType, list, nameKind, '_', type->GetData().ptykeyi);
+        }
+    };
     auto elementFields = [&](char kind, bool names, char nameKind) {
         add(kind, 'A');
         if (hasTemplate && kind == '0')
@@ -317,6 +344,7 @@ int32_t ModField::ListFieldsOfType(const CatalogType *catalogType, bool hasTempl
             if (names)
                 add(nameKind, static_cast<char>('K' + i));
         }
+        properties(kElementPropertyKind, kind, names, nameKind);
         add(kind, 'D');
         add(kind, 'E');
         add(kind, 'F');
@@ -352,6 +380,7 @@ int32_t ModField::ListFieldsOfType(const CatalogType *catalogType, bool hasTempl
                 add(kind, static_cast<char>('u' + index - 5));
             }
         }
+        properties(kPricePropertyKind, kind, names, nameKind);
     };
 
     if (Bit(flags1, 0))

@@ -19,6 +19,7 @@ class ZTWConfig;
 class FieldExecutor;
 class LComponent;
 class kvtKeyObj;
+struct FieldDumpRecord;
 
 class ModField : public ModVeskLayoutBase, public IModField {
 public:
@@ -140,6 +141,55 @@ public:
     [[nodiscard]] int32_t GetKatFieldName(const PlhMark &mark, FieldContext &context, FieldParam &param);
     [[nodiscard]] int32_t GetKavFieldName(const PlhMark &mark, FieldContext &context, FieldParam &param);
     [[nodiscard]] int32_t GetKvtFieldName(const PlhMark &mark, FieldContext &context, FieldParam &param);
+    // --- the getters' diagnostic dump ---
+    // With the placeholder log switch on, the five lines of FieldGetterTexts::DebugDump for what
+    // an article or price getter found, with the context's keys and the host document's slug.
+    void LogDebugDump(const FieldDumpRecord &record, const PlhMark &mark, const FieldContext &context) const;
+
+    // --- the template's own sample texts ---
+    // Without data: the text the context's template keeps for the mark's code in its variant
+    // type (kind "8" asked as "2"); empty without template or text.
+    ZTWString GetTemplateSampleText(const PlhMark &mark, const FieldContext &context) const;
+
+    // --- capitals of a field put into a story ---
+    // With CharUppercase, the first character of the inserted text becomes a capital when the
+    // field starts a sentence in the host story of a text frame; position numbers stay as they
+    // are. Its result is not the caller's concern.
+    [[nodiscard]] int32_t CapitalizeFieldText(const IxUIDRef &document, const IxUIDRef &pageItem, const PlhMark &mark,
+                                              IxStory &inserted, const IxUIDRef &story, int32_t position);
+    // The same over the characters before the field; everyWord: also each one after a blank or
+    // a "/".
+    [[nodiscard]] int32_t CapitalizeInserted(const PlhMark &mark, bool storyStart, const ZTWString &before,
+                                             bool everyWord, IxStory &inserted) const;
+    static bool IsPositionNumberMark(const PlhMark &mark);
+
+    // --- the attribute list of an article ---
+    // The attribute fields of the article (its attributes in their order; without article those
+    // the article type assigns): the value field "A" and its name for each attribute type in use,
+    // then its sub-fields from "K" in use, of the context article's kinds or, with fixedArticle,
+    // the fixed article's. Appended to the list.
+    [[nodiscard]] int32_t ListAttributeFields(const CatalogType *catalogType, Document *documentObject,
+                                              int32_t articleTypeKey, int32_t articleKey, bool fixedArticle,
+                                              LBArray64 &list);
+    // Kinds "L" and "l" in a database document: each attribute field's text between the list's
+    // prefix and postfix, marked with its own mark, into the output story; the first error.
+    [[nodiscard]] int32_t GetAttributeList(PlhContextResolver &resolver, const IxUIDRef &document,
+                                           Document *documentObject, DocTemplate *docTemplate, const IxUIDRef &pageItem,
+                                           const IxUIDRef &furtherReference, const IxUIDRef &story,
+                                           int32_t textPosition, int32_t endPosition, const PlhMark &mark,
+                                           FieldParam &param, IxStory &output);
+
+    // --- display names of the element, article and price fields ---
+    // The name the element type (":" and ","), the article type (";" and "=") or the article
+    // type's price fields ("<" and ">") give a user or property field in the variant type's
+    // language; the family's sample label, number and " field name" without data.
+    [[nodiscard]] int32_t GetProFieldName(const PlhMark &mark, FieldContext &context, FieldParam &param);
+    [[nodiscard]] int32_t GetArtFieldName(const PlhMark &mark, FieldContext &context, FieldParam &param);
+    [[nodiscard]] int32_t GetPrsFieldName(const PlhMark &mark, FieldContext &context, FieldParam &param);
+    // The language of the variant type of the Document's catalogue variant, else of the
+    // template's; 0 without one.
+    int32_t GetVariantLanguage(const FieldContext &context) const;
+
     // The line "ModField::" getter "::VESKNGERR_PZH_EMPTY:" tag in the application log when the
     // placeholder log switch is on.
     void LogEmptyTag(const char *getter, int32_t tag) const;

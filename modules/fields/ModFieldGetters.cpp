@@ -15,16 +15,29 @@
 #include "managers/objects/Element.h"
 #include "managers/objects/ElementType.h"
 #include "managers/objects/FieldDef.h"
+#include "managers/objects/GenericProperty.h"
+#include "managers/objects/GenericPropertyType.h"
+#include "managers/objects/CatalogType.h"
+#include "datamodel/pavData.h"
 #include "managers/objects/Price.h"
 #include "managers/proxies/ClientArticleMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "app/core/FrontDocumentSeam.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/string/SubErrHand.h"
+#include "base/core/string/ZTString.h"
+#include "datamodel/dokData.h"
+#include "datamodel/dvfData.h"
 #include "modules/fields/BusinessFieldReader.h"
 #include "modules/fields/FieldExecutor.h"
 #include "modules/fields/FieldGetterTexts.h"
 #include "modules/fields/ModField.h"
 #include "modules/fields/PreparedFieldText.h"
+
+#include <string>
+#include <vector>
 
 namespace mod_field_getters {
 
@@ -40,15 +53,31 @@ bool HasScript(const FieldDef &definition) {
 }
 
 // The script's "result" over the request's keys.
-int32_t RunScript(DataModelFactory *factory, Document *document, char kind, const FieldDef &definition,
-                  const FieldParam &param, ZTWString &result) {
-    BusinessFieldReader reader(factory);
+int32_t RunFormula(DataModelFactory *factory, Document *document, char kind, const LBArray2 &formula,
+                   const FieldParam &param, ZTWString &result) {
+    BusinessFieldReader reader(factory, document);
     FieldExecutor executor(document, kind, reader);
     executor.SetContext(param.catalogVariantKey, param.elementKey, param.articleKey,
                         static_cast<int16_t>(param.priceNumber), 0);
-    if (const int32_t rc = executor.Execute(definition.GetFormula()))
+    if (const int32_t rc = executor.Execute(formula))
         return rc;
     return executor.GetVariable(ZTWString(u"result"), result);
+}
+
+int32_t RunScript(DataModelFactory *factory, Document *document, char kind, const FieldDef &definition,
+                  const FieldParam &param, ZTWString &result) {
+    return RunFormula(factory, document, kind, definition.GetFormula(), param, result);
+}
+
+// The script's result as the field's text, converted for the field's type; a run that fails
+// leaves the text empty and is no error of the field.
+int32_t ScriptText(DataModelFactory *factory, Document *document, char kind, const FieldDef &definition,
+                   FieldParam &param) {
+    ZTWString result;
+    if (RunScript(factory, document, kind, definition, param, result))
+        result.Empty();
+    param.text = result;
+    return PreparedFieldText::ConvertScriptResult(param.text, param.fieldType);
 }
 
 // A user field's text: its definition's flags and type, then the stored text or, for a field with
@@ -62,11 +91,7 @@ int32_t UserFieldText(DataModelFactory *factory, Document *document, char kind, 
         param.text = stored;
         return 0;
     }
-    ZTWString result;
-    if (RunScript(factory, document, kind, definition, param, result))
-        return VESKNGERR_PZH_EMPTY;
-    param.text = result;
-    return PreparedFieldText::ConvertScriptResult(param.text, param.fieldType);
+    return ScriptText(factory, document, kind, definition, param);
 }
 
 int32_t TakeSample(const FieldSample &sample, FieldParam &param) {
@@ -75,14 +100,123 @@ int32_t TakeSample(const FieldSample &sample, FieldParam &param) {
     return sample.rc;
 }
 
+// The template a request is shown with: the Document's when there is one.
+DocTemplate *TemplateOfContext(const FieldContext &context) {
+    if (context.documentObject && context.documentObject->GetTemplate())
+        return context.documentObject->GetTemplate();
+    return context.docTemplate;
+}
+
+kvtKeyObj VariantTypeOfContext(const FieldContext &context, const DocTemplate *docTemplate) {
+    if (context.documentObject)
+        return context.documentObject->GetKvtKey();
+    return docTemplate ? docTemplate->GetKvtKey() : kvtKeyObj();
+}
+
+// The property field's pre-step: the property type of the request's extra key in the catalogue
+// type of the context's template. 0xE0002 without catalogue type, VESKNGERR_PZH_EMPTY when the
+// type is missing or not in use.
+int32_t PropertyTypeOf(const FieldContext &context, const FieldParam &param, const GenericPropertyType *&type) {
+    type = nullptr;
+    const DocTemplate *docTemplate = TemplateOfContext(context);
+    const CatalogType *catalogType = docTemplate ? docTemplate->GetCatalogType() : nullptr;
+    if (!catalogType)
+        return VESKNGERR_PLH_STRUCT;
+    type = catalogType->FindPropertyType(ptyKeyObj(param.extraKey));
+    if (!type || (type->GetData().ptyflgi & 1) != 0) {
+        type = nullptr;
+        return VESKNGERR_PZH_EMPTY;
+    }
+    return 0;
+}
+
+// A property value with its type's flags and field type: the type's script result (kind of the
+// family) converted for the type, else the value with the list flag.
+int32_t TakeProperty(DataModelFactory *factory, Document *document, char kind, const GenericPropertyType &type,
+                     const GenericProperty &value, FieldParam &param) {
+    param.updateFlags[0] = (type.GetData().ptyflgi >> 4) & 1;
+    param.updateFlags[1] = (type.GetData().ptyflgi >> 5) & 1;
+    param.fieldType = type.GetData().ptytyps;
+    if (type.GetFormula().GetCount() == 0) {
+        param.listFlag = type.HasMenuAndFlag512();
+        param.text = value.GetValue();
+        return 0;
+    }
+    ZTWString result;
+    if (RunFormula(factory, document, kind, type.GetFormula(), param, result))
+        result.Empty();
+    param.text = result;
+    return PreparedFieldText::ConvertScriptResult(param.text, param.fieldType);
+}
+
+std::vector<int32_t> Numbers(const ZTKeyArr &keys) {
+    std::vector<int32_t> numbers;
+    for (int32_t i = 0; i < keys.GetCount(); ++i)
+        numbers.push_back(keys.GetAt(i));
+    FieldGetterTexts::DropLeadingZero(numbers);
+    return numbers;
+}
+
 } // namespace mod_field_getters
 
 using namespace mod_field_getters;
 
+void ModField::LogDebugDump(const FieldDumpRecord &record, const PlhMark &mark, const FieldContext &context) const {
+    if (!IsPlaceholderTracing())
+        return;
+    SubErrHand *handler = SubErrHand::GetInstance();
+    if (!handler)
+        return;
+    FieldDumpPlace place;
+    place.componentKey = context._aKomKeyObj.komkeyi;
+    place.componentVariantKey = context._aKomKeyObj.komkavkeyi;
+    place.elementKey = context._aProKeyObj.prokeyi;
+    place.elementVariantKey = context._aProKeyObj.prokavkeyi;
+    if (context.documentObject) {
+        place.variantFileKavKey = context.documentObject->GetVariantKavKeyValue();
+        place.contentKavKey = context.documentObject->GetKavKeyValue();
+    }
+    // The slug is read as it is, whether or not it names the Document.
+    const FrontDocumentRoutines &routines = FrontDocumentRoutinesSlot.Get();
+    dokKeyObj dokKey;
+    dvfKeyObj dvfKey;
+    if (routines.readDocKeyFromDokSlug && routines.readDocKeyFromDokSlug(context.document, dokKey))
+        place.slugDokKey = dokKey.dokkeyi;
+    if (routines.readDvfKeyFromDokSlug && routines.readDvfKeyFromDokSlug(context.document, dvfKey))
+        place.slugDvfKey = dvfKey.dvfkeyi;
+    for (const std::string &line : FieldGetterTexts::DebugDump(record, mark, place))
+        ZTDiscard(handler->WriteLogA(ZTString(line.c_str())),
+                  "the dump is a diagnostic; the code is returned either way");
+}
+
+ZTWString ModField::GetTemplateSampleText(const PlhMark &mark, const FieldContext &context) const {
+    const DocTemplate *docTemplate = context.docTemplate;
+    if (!docTemplate)
+        return ZTWString();
+    const char16_t kind = mark.plhtype == '8' ? u'2' : static_cast<char16_t>(static_cast<unsigned char>(mark.plhtype));
+    return docTemplate->GetPlaceholderTemplate(static_cast<char16_t>(static_cast<unsigned char>(mark.plhfield)), kind,
+                                               mark.GetFieldTypeKey(), docTemplate->GetKvtKey(), nullptr, nullptr,
+                                               nullptr);
+}
+
 int32_t ModField::GetProField(const PlhMark &mark, FieldContext &context, FieldParam &param) {
-    (void)mark;
     const char16_t field = static_cast<char16_t>(param.field);
+    const GenericPropertyType *propertyType = nullptr;
+    if (field == u'_') {
+        const int32_t rc = PropertyTypeOf(context, param, propertyType);
+        if (rc == VESKNGERR_PZH_EMPTY)
+            LogEmptyTag("GetProField", 1);
+        if (rc)
+            return rc;
+    }
     if (!context.documentObject) {
+        param.text = GetTemplateSampleText(mark, context);
+        if (!param.text.IsEmpty())
+            return 0;
+        if (propertyType) {
+            param.text = propertyType->GetTranslatedName(m_language);
+            return 0;
+        }
         const FieldSample sample = FieldGetterTexts::ElementSample(static_cast<char16_t>(param.kind), field);
         if (sample.rc)
             LogEmptyTag("GetProField", sample.tag);
@@ -98,7 +232,8 @@ int32_t ModField::GetProField(const PlhMark &mark, FieldContext &context, FieldP
         LogEmptyTag("GetProField", 6);
         return VESKNGERR_PZH_EMPTY;
     }
-    if (field == u'C') {
+    switch (field) {
+    case u'C': {
         param.text = element->GetData().probezc;
         param.updateFlags[0] = 0;
         param.updateFlags[1] = 0;
@@ -107,32 +242,65 @@ int32_t ModField::GetProField(const PlhMark &mark, FieldContext &context, FieldP
             TakeFlags(definition, param);
             if (HasScript(definition)) {
                 ZTWString result;
-                if (RunScript(factory, context.documentObject, '0', definition, param, result)) {
-                    LogEmptyTag("GetProField", 5);
-                    return VESKNGERR_PZH_EMPTY;
-                }
+                if (RunScript(factory, context.documentObject, '0', definition, param, result))
+                    result.Empty();
                 param.text = result;
             }
         }
         return 0;
     }
+    case u'D':
+    case u'E': {
+        ZTKeyArr firstKeys, secondKeys;
+        if (const int32_t rc = element->GetLinkKeys(context.documentObject->GetPaginationKey(), firstKeys, secondKeys))
+            return rc;
+        const std::vector<int32_t> first = Numbers(firstKeys);
+        const std::vector<int32_t> second = Numbers(secondKeys);
+        const DocTemplate *docTemplate = TemplateOfContext(context);
+        const kvtKeyObj variantType = context.documentObject->GetKvtKey();
+        ZTWString fieldSeparator, enumeration, range, pair;
+        if (docTemplate) {
+            docTemplate->GetPlaceholderTemplate(field, u'0', 0, variantType, nullptr, nullptr, &fieldSeparator);
+            enumeration = docTemplate->GetDefinitionGra(variantType);
+            range = docTemplate->GetDefinitionGrr(variantType);
+            pair = docTemplate->GetDefinitionGrz(variantType);
+        }
+        const ZTWString separator =
+            FieldGetterTexts::ReferenceSeparator(fieldSeparator, enumeration, first.size() + second.size());
+        param.text = field == u'D' ? FieldGetterTexts::SingleReferences(first, second, separator)
+                                   : FieldGetterTexts::RangeReferences(first, second, separator, range, pair);
+        return 0;
+    }
+    case u'F':
+        // The raster size alone decides the planned size; the page's measures take no part.
+        param.text = ZTWStringFromInt(static_cast<int32_t>(element->GetRasterArea(0, 0) + 0.5));
+        return 0;
+    case u'_': {
+        const GenericProperty *value = element->FindProperty(param.extraKey);
+        if (!value) {
+            LogEmptyTag("GetProField", 4);
+            return VESKNGERR_PZH_EMPTY;
+        }
+        return TakeProperty(factory, context.documentObject, '0', *propertyType, *value, param);
+    }
+    default:
+        break;
+    }
     const int32_t index = field - u'K';
     const FieldDef *definition = type && index >= 0 && index < 10 ? type->GetElementField(index) : nullptr;
     if (!definition || !definition->IsDefined() || !definition->IsEnabled()) {
-        // References, planned size and properties are not served here yet.
         LogEmptyTag("GetProField", 5);
         return VESKNGERR_PZH_EMPTY;
     }
-    const int32_t rc = UserFieldText(factory, context.documentObject, '0', *definition, element->GetFreeFieldText(index, 1), param);
-    if (rc == VESKNGERR_PZH_EMPTY)
-        LogEmptyTag("GetProField", 5);
-    return rc;
+    return UserFieldText(factory, context.documentObject, '0', *definition, element->GetFreeFieldText(index, 1), param);
 }
 
 int32_t ModField::GetArtField(const PlhMark &mark, FieldContext &context, FieldParam &param) {
-    (void)mark;
     const char16_t field = static_cast<char16_t>(param.field);
     if (!context.documentObject) {
+        param.text = GetTemplateSampleText(mark, context);
+        if (!param.text.IsEmpty())
+            return 0;
         const FieldSample sample = FieldGetterTexts::ArticleSample(field, m_articleOrderStartsWith);
         if (sample.rc)
             LogEmptyTag("GetArtField", sample.tag);
@@ -145,6 +313,12 @@ int32_t ModField::GetArtField(const PlhMark &mark, FieldContext &context, FieldP
             : nullptr;
     if (!article || !context.documentObject->GetTemplate()) {
         LogEmptyTag("GetArtField", 4);
+        FieldDumpRecord record;
+        record.articleKey = param.articleKey;
+        record.variantKey = param.catalogVariantKey;
+        record.articleFound = article != nullptr;
+        record.templateFound = context.documentObject->GetTemplate() != nullptr;
+        LogDebugDump(record, mark, context);
         return VESKNGERR_PZH_EMPTY;
     }
     const ArticleType *type = article->GetArticleType();
@@ -163,12 +337,8 @@ int32_t ModField::GetArtField(const PlhMark &mark, FieldContext &context, FieldP
         FieldDef definition(nullptr);
         if (type && type->FindOtherFieldDef(ZTWString(column), definition)) {
             TakeFlags(definition, param);
-            if (HasScript(definition)) {
-                if (RunScript(factory, context.documentObject, '3', definition, param, text)) {
-                    LogEmptyTag("GetArtField", 3);
-                    return VESKNGERR_PZH_EMPTY;
-                }
-            }
+            if (HasScript(definition) && RunScript(factory, context.documentObject, '3', definition, param, text))
+                text.Empty();
         }
         if (field == u'B') {
             ZTWString prefix, postfix, variantPrefix, variantPostfix;
@@ -194,23 +364,73 @@ int32_t ModField::GetArtField(const PlhMark &mark, FieldContext &context, FieldP
         param.text = FieldGetterTexts::ArticleOrder(assignment->GetData().aeznums, m_articleOrderStartsWith);
         return 0;
     }
+    if (field >= u'!' && field <= u'*') {
+        // The values of one price field over the article's prices, as the element lists them.
+        const int32_t index = field - u'!';
+        const FieldDef *definition = type ? type->GetPriceField(index) : nullptr;
+        if (!definition || !definition->IsDefined() || !definition->IsEnabled() || !element ||
+            !element->HasArticle(artKeyObj(param.articleKey, param.catalogVariantKey))) {
+            LogEmptyTag("GetArtField", 3);
+            return VESKNGERR_PZH_EMPTY;
+        }
+        // One value per price of the article that the element shows, else per price it has.
+        ZTKeyArr numbers;
+        if (const int32_t rc = element->CollectPriceNumbers(param.articleKey, numbers))
+            return rc;
+        if (numbers.GetCount() == 0)
+            if (const int32_t rc = article->GetPriceNumbers(numbers))
+                return rc;
+        std::vector<ZTWString> values;
+        for (int32_t i = 0; i < numbers.GetCount(); ++i) {
+            if (const Price *price = article->GetPrice(static_cast<int16_t>(numbers.GetAt(i)))) {
+                ZTWString value;
+                price->GetFieldText(index, value, 0);
+                values.push_back(value);
+            }
+        }
+        ZTWString separator;
+        context.documentObject->GetTemplate()->GetPlaceholderTemplate(field, static_cast<char16_t>(param.kind),
+                                                                      mark.ftykeyi, context.documentObject->GetKvtKey(),
+                                                                      nullptr, nullptr, &separator);
+        if (separator.IsEmpty())
+            separator = u", ";
+        ZTWString text;
+        for (size_t i = 0; i < values.size(); ++i) {
+            if (i > 0)
+                text += separator;
+            text += values[i];
+        }
+        TakeFlags(*definition, param);
+        param.text = text;
+        return 0;
+    }
     const int32_t index = field - u'K';
     const FieldDef *definition = type && index >= 0 && index < 10 ? type->GetArticleField(index) : nullptr;
     if (!definition || !definition->IsDefined() || !definition->IsEnabled()) {
-        // The price-list letters are not served here yet.
         LogEmptyTag("GetArtField", 3);
         return VESKNGERR_PZH_EMPTY;
     }
-    const int32_t rc = UserFieldText(factory, context.documentObject, '3', *definition, article->GetFieldText(index, 1), param);
-    if (rc == VESKNGERR_PZH_EMPTY)
-        LogEmptyTag("GetArtField", 3);
-    return rc;
+    return UserFieldText(factory, context.documentObject, '3', *definition, article->GetFieldText(index, 1), param);
 }
 
 int32_t ModField::GetPrsField(const PlhMark &mark, FieldContext &context, FieldParam &param) {
-    (void)mark;
     const char16_t field = static_cast<char16_t>(param.field);
+    const GenericPropertyType *propertyType = nullptr;
+    if (field == u'_') {
+        const int32_t rc = PropertyTypeOf(context, param, propertyType);
+        if (rc == VESKNGERR_PZH_EMPTY)
+            LogEmptyTag("GetPrsField", 1);
+        if (rc)
+            return rc;
+    }
     if (!context.documentObject) {
+        param.text = GetTemplateSampleText(mark, context);
+        if (!param.text.IsEmpty())
+            return 0;
+        if (propertyType) {
+            param.text = propertyType->GetTranslatedName(m_language);
+            return 0;
+        }
         ZTWString fractionZero;
         if (context.docTemplate)
             fractionZero = context.docTemplate->GetDefinitionNkg(context.docTemplate->GetKvtKey());
@@ -227,6 +447,15 @@ int32_t ModField::GetPrsField(const PlhMark &mark, FieldContext &context, FieldP
     const Price *price = article ? article->GetPrice(static_cast<int16_t>(param.priceNumber)) : nullptr;
     if (!price || !context.documentObject->GetTemplate()) {
         LogEmptyTag("GetPrsField", 6);
+        FieldDumpRecord record;
+        record.price = true;
+        record.articleKey = param.articleKey;
+        record.variantKey = param.catalogVariantKey;
+        record.priceNumber = param.priceNumber;
+        record.articleFound = article != nullptr;
+        record.priceFound = price != nullptr;
+        record.templateFound = context.documentObject->GetTemplate() != nullptr;
+        LogDebugDump(record, mark, context);
         return VESKNGERR_PZH_EMPTY;
     }
     if (param.elementKey) {
@@ -249,39 +478,27 @@ int32_t ModField::GetPrsField(const PlhMark &mark, FieldContext &context, FieldP
         FieldDef definition(nullptr);
         if (type && type->FindOtherFieldDef(ZTWString(u"prsprsc"), definition)) {
             TakeFlags(definition, param);
-            if (HasScript(definition)) {
-                ZTWString result;
-                if (RunScript(factory, context.documentObject, '4', definition, param, result)) {
-                    LogEmptyTag("GetPrsField", 5);
-                    return VESKNGERR_PZH_EMPTY;
-                }
-                param.text = result;
-                return PreparedFieldText::ConvertScriptResult(param.text, param.fieldType);
-            }
+            if (HasScript(definition))
+                return ScriptText(factory, context.documentObject, '4', definition, param);
         }
         return 0;
+    }
+    if (field == u'_') {
+        const GenericProperty *value = price->FindProperty(ptyKeyObj(param.extraKey));
+        if (!value) {
+            LogEmptyTag("GetPrsField", 4);
+            return VESKNGERR_PZH_EMPTY;
+        }
+        return TakeProperty(factory, context.documentObject, '4', *propertyType, *value, param);
     }
     const PriceFieldLetter letter = FieldGetterTexts::PriceLetter(field);
     const FieldDef *definition =
         type && letter.index >= 0 && letter.index < 20 ? type->GetPriceField(letter.index) : nullptr;
     if (!definition || !definition->IsDefined() || !definition->IsEnabled() ||
         (letter.part != PricePart::Whole && definition->GetData().fdftyps != kPriceType)) {
-        // Property fields are not served here yet.
         LogEmptyTag("GetPrsField", 5);
         return VESKNGERR_PZH_EMPTY;
     }
-    TakeFlags(*definition, param);
-    param.fieldType = definition->GetData().fdftyps;
-    param.listFlag = definition->UsesMenuList();
-    if (!HasScript(*definition)) {
-        param.text = price->GetStoredFieldText(letter.index);
-        return 0;
-    }
-    ZTWString result;
-    if (RunScript(factory, context.documentObject, '4', *definition, param, result)) {
-        LogEmptyTag("GetPrsField", 5);
-        return VESKNGERR_PZH_EMPTY;
-    }
-    param.text = result;
-    return PreparedFieldText::ConvertScriptResult(param.text, param.fieldType);
+    return UserFieldText(factory, context.documentObject, '4', *definition, price->GetStoredFieldText(letter.index),
+                         param);
 }

@@ -3,6 +3,7 @@
 #include "app/contracts/FieldContext.h"
 #include "app/core/PlhContextResolver.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "datamodel/artData.h"
 #include "datamodel/kvtData.h"
 #include "host/values/records/PlhMark.h"
 #include "managers/config/FieldParam.h"
@@ -12,6 +13,7 @@
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "modules/fields/FieldNumberFormats.h"
 #include "modules/fields/ModField.h"
 #include "modules/fields/PreparedFieldText.h"
 #include "modules/fields/StyledFieldValue.h"
@@ -124,6 +126,8 @@ int32_t ModField::GetFTextNoPrep(const PlhMark &mark, FieldContext &context, Fie
     switch (param.kind) {
     case '#':
         if (!data && param.text.IsEmpty())
+            param.text = GetTemplateSampleText(mark, context);
+        if (!data && param.text.IsEmpty())
             param.text = u"Raw text";
         return 0;
     case '+':
@@ -151,6 +155,15 @@ int32_t ModField::GetFTextNoPrep(const PlhMark &mark, FieldContext &context, Fie
     case 'g':
     case 'h':
         return GetDynArtFieldName(mark, context, param);
+    case ':':
+    case ',':
+        return GetProFieldName(mark, context, param);
+    case ';':
+    case '=':
+        return GetArtFieldName(mark, context, param);
+    case '<':
+    case '>':
+        return GetPrsFieldName(mark, context, param);
     case '@':
         return GetDokFieldName(mark, context, param);
     case 'c':
@@ -163,11 +176,7 @@ int32_t ModField::GetFTextNoPrep(const PlhMark &mark, FieldContext &context, Fie
         return GetKvtFieldName(mark, context, param);
     case 'L':
     case 'l':
-        // The list of a database document is not built here yet: no stand-in text for it.
-        if (data) {
-            LogEmptyTag("GetFTextNoPrep", 3);
-            return VESKNGERR_PZH_EMPTY;
-        }
+        // The list itself is made by GetFText; here it has only its label.
         if (param.text.IsEmpty())
             param.text = u"Attribute list";
         return 0;
@@ -208,6 +217,12 @@ int32_t ModField::PrepareFieldText(const PlhMark &mark, FieldContext &context, F
     if (param.fieldType == kPreparedPriceType)
         how.price = PriceSettingsOf(docTemplate, VariantTypeOf(context, docTemplate));
     param.text = PreparedFieldText::PrepareListOrPrice(param.text, how);
+    // Numbers take the template's numeric separators; trimming to the column's precision is
+    // the other road for a record's number when TrimDecimals is on.
+    const bool trimmed = m_trimDecimals && (param.articleKey || param.elementKey);
+    if (!how.list && param.fieldType == kTrimmedNumberType && !trimmed && docTemplate)
+        ZTDiscard(::FormatDecimalNumber(*docTemplate, VariantTypeOf(context, docTemplate), param.text),
+                  "the number form always succeeds");
     return 0;
 }
 
@@ -228,13 +243,18 @@ int32_t ModField::GetFText(PlhContextResolver &resolver, const IxUIDRef &documen
                            DocTemplate *docTemplate, const IxUIDRef &pageItem, const IxUIDRef &furtherReference,
                            const IxUIDRef &story, int32_t textPosition, int32_t endPosition, const PlhMark &mark,
                            FieldParam &param, IxStory &output) {
-    (void)furtherReference;
-    (void)endPosition;
+    if (documentObject && (mark.plhtype == 'L' || mark.plhtype == 'l'))
+        return GetAttributeList(resolver, document, documentObject, docTemplate, pageItem, furtherReference, story,
+                                textPosition, endPosition, mark, param, output);
     FieldContext context;
     if (const int32_t rc = GetFTextPrep(resolver, document, pageItem, story, textPosition, documentObject, docTemplate,
                                         mark, param, context))
         return rc;
-    return WriteFieldText(mark, context, param, output);
+    if (const int32_t rc = WriteFieldText(mark, context, param, output))
+        return rc;
+    ZTDiscard(CapitalizeFieldText(document, pageItem, mark, output, story, textPosition),
+              "a field keeps its text when its capital cannot be set");
+    return 0;
 }
 
 ZTWString ModField::GetEmptyText(Document *documentObject, const PlhMark &mark) const {

@@ -1,10 +1,12 @@
 #include "modules/fields/FieldGetterTexts.h"
 
+#include "host/values/records/PlhMark.h"
 #include "managers/sql/VeskNGErrors.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace FieldGetterTextsTest {
 
@@ -144,6 +146,48 @@ TEST(FieldGetterTexts, GivesTheSamplesOfEachFamily) {
         EXPECT_EQ(Text(c.sample.text), std::u16string(c.text));
         EXPECT_EQ(c.sample.fieldType, c.type);
     }
+}
+
+// The diagnostic dump of the article and the price getter, line by line.
+TEST(FieldGetterTexts, WritesTheFiveLinesOfTheDiagnosticDump) {
+    PlhMark mark('4', 'A');
+    mark.artkeyi = 18902002;
+    mark.prsnums = 7;
+    mark.progrp = -1;
+    FieldDumpPlace place;
+    place.componentKey = 18905001;
+    place.componentVariantKey = 18900200;
+    place.elementKey = 18901000;
+    place.elementVariantKey = 18900200;
+    place.variantFileKavKey = 18900200;
+    place.contentKavKey = 18900201;
+    place.slugDokKey = 18900400;
+    place.slugDvfKey = 18900600;
+    FieldDumpRecord price;
+    price.price = true;
+    price.articleKey = 18902002;
+    price.variantKey = 18900200;
+    price.priceNumber = 7;
+    price.articleFound = true;
+    price.templateFound = true;
+    FieldDumpRecord article;
+    article.articleKey = 5;
+    article.variantKey = 6;
+    const std::vector<std::string> expected = {
+        "artkeyi: 18902002, artkavkeyi: 18900200, prsnums: 7, article: 1, price: 0, template: 1",
+        "rPlhMark._nType: 52, rPlhMark._nField: 65, rPlhMark._nDocKey: 0, rPlhMark._nProKey: 18901000, "
+        "rPlhMark._nArtKey: 18902002, rPlhMark._nPrsNum: 7, rPlhMark._nPrsGrp: 0, rPlhMark._nBldKey: 0, "
+        "rPlhMark._nFtyKey: 0, rPlhMark._nPtyKey: 0, rPlhMark._nBftKey: 0, rPlhMark._nPageOffset: 0,  "
+        "rPlhMark._nProGroupInx: -1",
+        "rFieldContext._aKomKeyObj.komkeyi: 18905001, rFieldContext._aKomKeyObj.komkavkeyi: 18900200, "
+        "rFieldContext._aProKeyObj.prokeyi: 18901000, rFieldContext._aProKeyObj.prokavkeyi: 18900200",
+        "aKavKey.kavkeyi: 18900200, aContentKavKey.kavkeyi: 18900201",
+        "aDokSlug._nDokKey: 18900400, aDokSlug._nDvaKey: 0, aDokSlug._nDvfKey: 18900600, aDokSlug._nKavKey: 0",
+    };
+    EXPECT_EQ(FieldGetterTexts::DebugDump(price, mark, place), expected);
+    const std::vector<std::string> articleLines = FieldGetterTexts::DebugDump(article, mark, place);
+    ASSERT_EQ(articleLines.size(), 5u);
+    EXPECT_EQ(articleLines[0], "artkeyi: 5, artkavkeyi: 6, article: 0, template: 0");
 }
 
 } // namespace FieldGetterTextsTest

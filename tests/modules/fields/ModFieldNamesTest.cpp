@@ -79,6 +79,11 @@ TEST_F(ModFieldNamesTest, ATemplateShowsTheFamilyLabelTheNumberAndTheSuffix) {
         {&ModField::GetKatFieldName, 'd', 'K', "Project field 1 field name"},
         {&ModField::GetKavFieldName, 'c', 'M', "Project variant field 3 field name"},
         {&ModField::GetKvtFieldName, 'f', 'T', "Variant type field 10 field name"},
+        {&ModField::GetProFieldName, ':', 'M', "Element field 3 field name"},
+        {&ModField::GetArtFieldName, ';', 'K', "Article field 1 field name"},
+        // Price field letters "0" to "9" are the fields 11 to 20.
+        {&ModField::GetPrsFieldName, '<', '3', "Price field 14 field name"},
+        {&ModField::GetPrsFieldName, '>', 'T', "Price field 10 field name"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE((std::string{c.kind, c.field}));
@@ -105,6 +110,12 @@ TEST_F(ModFieldNamesTest, ALetterOutsideTheFamilyOrNoTemplateGivesNoText) {
         // Neither a database document nor a template.
         {&ModField::GetKvtFieldName, 'f', 'K', false, VESKNGERR_PZH_EMPTY},
         {&ModField::GetDokFieldName, '@', 'a', false, VESKNGERR_PZH_EMPTY},
+        {&ModField::GetProFieldName, ':', 'A', true, VESKNGERR_PZH_EMPTY},
+        {&ModField::GetPrsFieldName, '<', 'a', true, VESKNGERR_PZH_EMPTY},
+        {&ModField::GetArtFieldName, ';', 'K', false, VESKNGERR_PZH_EMPTY},
+        // A property name needs the catalogue type of the template.
+        {&ModField::GetProFieldName, ':', '_', true, VESKNGERR_PLH_STRUCT},
+        {&ModField::GetPrsFieldName, '<', '_', true, VESKNGERR_PLH_STRUCT},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE((std::string{c.kind, c.field}));

@@ -11,6 +11,15 @@
 #include "managers/objects/Document.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/container/LBArray64.h"
+#include "managers/objects/Catalog.h"
+#include "managers/objects/CatalogType.h"
+#include "managers/objects/plhData.h"
+#include "modules/fields/BusinessFieldReader.h"
+#include "modules/fields/FieldExecutor.h"
+#include "modules/fields/FieldValueForms.h"
+#include "managers/objects/FieldDef.h"
 #include "modules/fields/ModField.h"
 #include "host/values/text/IxStoryInImpl.h"
 #include "ix/objects/IxStory.h"
@@ -20,6 +29,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace mod_field_text_test {
 
@@ -32,6 +43,8 @@ constexpr int32_t kPears = 18902002;
 struct Request {
     char kind, field;
     int32_t element, article, price;
+    // The property type of a property field.
+    int32_t extra = 0;
 };
 
 class ModFieldTextTest : public demosession::EditorSession {
@@ -68,6 +81,7 @@ protected:
         param.elementKey = r.element;
         param.articleKey = r.article;
         param.priceNumber = r.price;
+        param.extraKey = r.extra;
         param.catalogVariantKey = kVariant;
         const int32_t rc = fields->PrepareFieldText(PlhMark(r.kind, r.field), context, param);
         text = demosession::S(param.text);
@@ -117,12 +131,10 @@ TEST_F(ModFieldTextTest, AMissingObjectOrFieldGivesNoText) {
     Document *flyer = OpenStand();
     ASSERT_NE(flyer, nullptr);
     const Request cases[] = {
-        {'0', 'C', 18909999, 0, 0}, // no such element
-        {'1', 'C', kFruitStand, 18909999, 1},
-        {'2', 'A', kFruitStand, kPears, 7}, // no such price
-        {'0', 'P', kFruitStand, 0, 0},      // a user field the type does not define
+        {'0', 'C', 18909999, 0, 0},                                               // no such element
+        {'1', 'C', kFruitStand, 18909999, 1}, {'2', 'A', kFruitStand, kPears, 7}, // no such price
+        {'0', 'P', kFruitStand, 0, 0}, // a user field the type does not define
         {'?', 'A', kFruitStand, 0, 0},
-        {'L', 'A', kFruitStand, kPears, 1}, // the attribute list of a database document
     };
     for (const auto &c : cases) {
         std::string text;
@@ -193,6 +205,425 @@ TEST_F(ModFieldTextTest, PricesFollowTheVariantTypeAndADecimalScriptResultIsAnAm
         std::string text;
         EXPECT_EQ(Text(stand, nullptr, c.request, text), 0) << c.request.kind << c.request.field << log.All();
         EXPECT_EQ(text, c.text) << c.request.kind << c.request.field;
+    }
+}
+
+// The database variables of field scripts read the stand's records in the stand's document: the
+// element, its articles and prices with the prices the stand allows, the attribute, the
+// document's variant and its variant type.
+TEST_F(ModFieldTextTest, ScriptVariablesReadTheRecordsOfTheirContext) {
+    Sql("UPDATE pro SET propnrs = 12, prospli = 3 WHERE prokeyi = 18901000");
+    Sql("INSERT INTO kvt (kvtkeyi, kvtktykeyi, kvtcltkeyi, kvtlankeyi, kvtbezc) VALUES (18900800, 7700001, 0, 0, "
+        "'Hall region')");
+    Sql("UPDATE kav SET kavkvtkeyi = 18900800, kavvf1c = 'Saturday' WHERE kavkeyi = 18900200");
+    Sql("UPDATE kat SET katpf1c = 'Autumn' WHERE katkeyi = 18900100");
+    Sql("UPDATE kvt SET kvtvf1c = 'North' WHERE kvtkeyi = 18900800");
+    // One user field each of the project, its variants and the variant types of "Market hall".
+    for (const char *column : {"katpf1c", "kavvf1c", "kvtvf1c"})
+        Sql(std::string("INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, "
+                        "fdflens, fdfscos, fdfpatc, fdfppdc, fdfinac) VALUES (7700001, 0, '") +
+            column + "', 0, 'Label', 1, 48, 40, 0, '', '', '')");
+    Sql("INSERT INTO pez (pezprokeyi, pezkavkeyi, pezartkeyi, pezprsnums) VALUES (18901000, 18900200, 18902001, 1)");
+    Sql("INSERT INTO pez (pezprokeyi, pezkavkeyi, pezartkeyi, pezprsnums) VALUES (18901000, 18900200, 18902002, 1)");
+    Sql("INSERT INTO pez (pezprokeyi, pezkavkeyi, pezartkeyi, pezprsnums) VALUES (18901000, 18900200, 18902002, 2)");
+    Document *stand = OpenStand();
+    ASSERT_NE(stand, nullptr);
+    constexpr int32_t kNotDeclared = ZTErr::ZTPARSER_NOT_DEFVAR;
+    const struct {
+        const char16_t *name;
+        int32_t article;
+        int32_t rc;
+        const char *text;
+    } cases[] = {
+        {u"ELENAME", kPears, 0, "Fruit stand"},
+        {u"EleName_Extra", kPears, 0, "Fruit stand"},
+        {u"ELEKEY", kPears, 0, "18901000"},
+        {u"ELEPNR", kPears, 0, "12"},
+        {u"ELESPLITKEY", kPears, 0, "3"},
+        {u"ELEUSER0", kPears, 0, "Mon to Sat 7-13"},
+        {u"ELEUSER1", kPears, kNotDeclared, ""}, // the stand's type defines one user field
+        // Over the apples' 399 and the pears' 299 and 450.
+        {u"ELEMINPRS", kPears, 0, "299"},
+        {u"ELEMAXPRS", kPears, 0, "450"},
+        {u"ARTNAME", kPears, 0, "Williams pears"},
+        {u"ARTNR", kPears, 0, "MH-102"},
+        {u"ARTPNR", kPears, 0, "4712"},
+        {u"ARTMINPRS", kCoxApples, 0, "399"},
+        {u"ARTMAXPRS", kPears, 0, "450"},
+        {u"PRSPRS", kPears, 0, "299"},
+        {u"PRSPRSVK", kPears, 0, "2"},
+        {u"PRSPRSNK", kPears, 0, "99"},
+        {u"PRSUSER0", kPears, 0, "25"},
+        {u"PRSUSER10", kPears, kNotDeclared, ""},
+        {u"AFLAFL", kPears, 0, "green"},
+        {u"AFLAFL_Colour", kCoxApples, kNotDeclared, ""}, // the apples carry no colour
+        {u"AFLAFL_Colour", kPears, 0, "green"},
+        {u"DOKKAV", kPears, 0, "Flyer base"},
+        // Without pagination the first page of the stand's document.
+        {u"DOKPAG", kPears, 0, "1"},
+        {u"KVTNAME", kPears, 0, "Hall region"},
+        {u"KVTUSER0", kPears, 0, "North"},
+        {u"KVTUSER1", kPears, 0, ""}, // beyond the defined fields the variant type reads empty
+        {u"KAVUSER0", kPears, 0, "Saturday"},
+        {u"KAVUSER1", kPears, kNotDeclared, ""},
+        {u"KATUSER0", kPears, 0, "Autumn"},
+        {u"KATUSER1", kPears, kNotDeclared, ""},
+        {u"RFPINFO", kPears, kNotDeclared, ""},
+    };
+    for (const auto &c : cases) {
+        BusinessFieldReader reader(factory, stand);
+        FieldExecutor executor(stand, '0', reader);
+        executor.SetContext(kVariant, kFruitStand, c.article, 1, 7700030);
+        ZTWString value;
+        EXPECT_EQ(executor.GetVariable(ZTWString(c.name), value), c.rc) << demosession::S(ZTWString(c.name));
+        EXPECT_EQ(demosession::S(value), c.text) << demosession::S(ZTWString(c.name));
+    }
+    // The date and time of the document kind in their fixed forms.
+    BusinessFieldReader reader(factory, stand);
+    FieldExecutor executor(stand, '7', reader);
+    ZTWString date, time;
+    ASSERT_EQ(executor.GetVariable(ZTWString(u"DOKDATE"), date), 0);
+    ASSERT_EQ(executor.GetVariable(ZTWString(u"DOKTIME"), time), 0);
+    const std::string d = demosession::S(date), t = demosession::S(time);
+    ASSERT_EQ(d.size(), 10u) << d;
+    EXPECT_TRUE(d[2] == '.' && d[5] == '.') << d;
+    ASSERT_EQ(t.size(), 8u) << t;
+    EXPECT_TRUE(t[2] == ':' && t[5] == ':') << t;
+}
+
+// Without a catalogue variant in the context the variant's fields are nothing to keep and the
+// catalogue's read as empty; without a Document the document and variant-type kinds find none.
+TEST_F(ModFieldTextTest, ScriptVariablesWithoutTheirRecord) {
+    const struct {
+        Document *document;
+        char kind, letter;
+        int32_t rc;
+        bool found;
+    } cases[] = {
+        {nullptr, 'C', 'K', 0, false},
+        {nullptr, 'D', 'K', 0, true},
+        {nullptr, '7', 'B', ZTErr::ZTPARSER_NOT_DEFVAR, false},
+        {nullptr, 'F', 'C', ZTErr::ZTPARSER_NOT_DEFVAR, false},
+        {nullptr, '0', 'C', ZTErr::ZTPARSER_NOT_DEFVAR, false},
+    };
+    for (const auto &c : cases) {
+        BusinessFieldReader reader(factory, c.document);
+        FieldScriptContext context;
+        ZTWString out(u"unset");
+        bool found = true;
+        EXPECT_EQ(reader.ReadValue(context, '0', c.kind, c.letter, ZTWString(), out, found), c.rc) << c.kind;
+        EXPECT_EQ(found, c.found) << c.kind;
+        EXPECT_EQ(demosession::S(out), c.found ? "" : "unset") << c.kind;
+    }
+}
+
+// The names of the stand's user fields from their types.
+TEST_F(ModFieldTextTest, FieldNamesComeFromTheTypesOrTheSampleLabels) {
+    ASSERT_EQ(fields->ReadFieldSettings(), 0) << log.All();
+    Document *stand = OpenStand();
+    ASSERT_NE(stand, nullptr);
+    DocTemplate *docTemplate = stand->GetTemplate();
+    ASSERT_NE(docTemplate, nullptr);
+    const struct {
+        Document *document;
+        Request request;
+        int32_t rc;
+        const char *text;
+    } cases[] = {
+        {stand, {':', 'K', kFruitStand, 0, 0}, 0, "Opening hours"},
+        {stand, {';', 'K', kFruitStand, kPears, 1}, 0, "Price total"},
+        {stand, {'<', 'K', kFruitStand, kPears, 1}, 0, "Deposit"},
+        {stand, {':', 'L', kFruitStand, 0, 0}, VESKNGERR_PZH_EMPTY, ""},      // not defined
+        {stand, {':', 'A', kFruitStand, 0, 0}, VESKNGERR_PZH_EMPTY, ""},      // no user field
+        {stand, {'<', 'M', kFruitStand, kPears, 7}, VESKNGERR_PZH_EMPTY, ""}, // no such price
+        {nullptr, {';', 'K', 0, kPears, 1}, VESKNGERR_PZH_EMPTY, ""},         // an article needs a Document
+    };
+    for (const auto &c : cases) {
+        std::string text;
+        EXPECT_EQ(Text(c.document, c.document ? nullptr : docTemplate, c.request, text), c.rc)
+            << c.request.kind << c.request.field << log.All();
+        EXPECT_EQ(text, c.text) << c.request.kind << c.request.field;
+    }
+}
+
+// A number field in the template's numeric separators; a script that fails leaves the field
+// empty without making it an error.
+TEST_F(ModFieldTextTest, NumbersTakeTheTemplatesSeparatorsAndAFailedScriptGivesAnEmptyText) {
+    Sql("UPDATE fdf SET fdftyps = 3 WHERE fdfobjkeyi = 18900030 AND fdffldc = 'provf1c'");
+    Sql("UPDATE pro SET provf1c = '1234.5' WHERE prokeyi = 18901000");
+    Sql("UPDATE fdf SET fdfppdc = '$(result) = $(NOSUCHNAME);' WHERE fdfobjkeyi = 18900030 AND fdffldc = 'probezc'");
+    Sql("UPDATE fdf SET fdfppdc = '$(result) = 1 +;' WHERE fdfobjkeyi = 18900020 AND fdffldc = 'artvf1c'");
+    ASSERT_EQ(fields->ReadFieldSettings(), 0) << log.All();
+    Document *stand = OpenStand();
+    ASSERT_NE(stand, nullptr);
+    const struct {
+        Request request;
+        const char *text;
+    } cases[] = {
+        {{'0', 'K', kFruitStand, 0, 0}, "1.234,5"},
+        {{'0', 'C', kFruitStand, 0, 0}, ""},
+        {{'1', 'K', kFruitStand, kPears, 1}, ""},
+    };
+    for (const auto &c : cases) {
+        std::string text;
+        EXPECT_EQ(Text(stand, nullptr, c.request, text), 0) << c.request.kind << c.request.field << log.All();
+        EXPECT_EQ(text, c.text) << c.request.kind << c.request.field;
+    }
+}
+
+// Property fields of the stand and of the pears' first price: their values, their names and the
+// script variables that read them by the property's name.
+TEST_F(ModFieldTextTest, PropertyFieldsShowTheValuesOfTheirTypes) {
+    constexpr int32_t kOrigin = 18900900, kGrade = 18900901;
+    Sql("INSERT INTO pty (ptykeyi, ptyktykeyi, ptymnukeys, ptyucakeyi, ptyptykeyi, ptybezc, ptyotys, ptytyps, ptyflgi, "
+        "ptylens, ptyscos, ptyppdc, ptyhiss, ptyinac, ptynums) VALUES (18900900, 7700001, 0, 0, 0, 'Origin', 170, 1, "
+        "16, 0, 0, '', 0, '', 1)");
+    Sql("INSERT INTO pty (ptykeyi, ptyktykeyi, ptymnukeys, ptyucakeyi, ptyptykeyi, ptybezc, ptyotys, ptytyps, ptyflgi, "
+        "ptylens, ptyscos, ptyppdc, ptyhiss, ptyinac, ptynums) VALUES (18900901, 7700001, 0, 0, 0, 'Grade', 211, 1, 0, "
+        "0, 0, '', 0, '', 2)");
+    // A property type marked off.
+    Sql("INSERT INTO pty (ptykeyi, ptyktykeyi, ptymnukeys, ptyucakeyi, ptyptykeyi, ptybezc, ptyotys, ptytyps, ptyflgi, "
+        "ptylens, ptyscos, ptyppdc, ptyhiss, ptyinac, ptynums) VALUES (18900902, 7700001, 0, 0, 0, 'Retired', 170, 1, "
+        "1, 0, 0, '', 0, '', 3)");
+    Sql("INSERT INTO pfl (pflobjkeyi, pfltyps, pflvarkeyi, pflosckeyi, pflptykeyi, pflfldc) VALUES (18901000, 170, "
+        "18900200, 0, 18900900, 'Altes Land')");
+    Sql("INSERT INTO pfl (pflobjkeyi, pfltyps, pflvarkeyi, pflosckeyi, pflptykeyi, pflfldc) VALUES (18901000, 170, "
+        "18900200, 0, 18900902, 'old')");
+    Sql("INSERT INTO pfl (pflobjkeyi, pfltyps, pflvarkeyi, pflosckeyi, pflptykeyi, pflfldc) VALUES (18902002, 211, "
+        "18900200, 1, 18900901, 'Class I')");
+    // A property whose type computes its text from the element's name.
+    Sql("INSERT INTO pty (ptykeyi, ptyktykeyi, ptymnukeys, ptyucakeyi, ptyptykeyi, ptybezc, ptyotys, ptytyps, ptyflgi, "
+        "ptylens, ptyscos, ptyppdc, ptyhiss, ptyinac, ptynums) VALUES (18900903, 7700001, 0, 0, 0, 'Label', 170, 1, "
+        "0, 0, 0, '$(result) = \"From \" & $(ELENAME);', 0, '', 4)");
+    Sql("INSERT INTO pfl (pflobjkeyi, pfltyps, pflvarkeyi, pflosckeyi, pflptykeyi, pflfldc) VALUES (18901000, 170, "
+        "18900200, 0, 18900903, 'stored')");
+    ASSERT_EQ(fields->ReadFieldSettings(), 0) << log.All();
+    Document *stand = OpenStand();
+    ASSERT_NE(stand, nullptr);
+    const struct {
+        Document *document;
+        Request request;
+        int32_t rc;
+        const char *text;
+    } cases[] = {
+        {stand, {'0', '_', kFruitStand, 0, 0, kOrigin}, 0, "Altes Land"},
+        {stand, {'0', '_', kFruitStand, 0, 0, 18900903}, 0, "From Fruit stand"},
+        {stand, {'2', '_', kFruitStand, kPears, 1, kGrade}, 0, "Class I"},
+        {stand, {':', '_', kFruitStand, 0, 0, kOrigin}, 0, "Origin"},
+        {stand, {'<', '_', kFruitStand, kPears, 1, kGrade}, 0, "Grade"},
+        {nullptr, {'0', '_', 0, 0, 0, kOrigin}, 0, "Origin"},
+        // The second price holds no grade; the apple crate no origin.
+        {stand, {'2', '_', kFruitStand, kPears, 2, kGrade}, VESKNGERR_PZH_EMPTY, ""},
+        {stand, {'0', '_', 18901001, 0, 0, kOrigin}, VESKNGERR_PZH_EMPTY, ""},
+        {stand, {'0', '_', kFruitStand, 0, 0, 18909999}, VESKNGERR_PZH_EMPTY, ""},
+        {stand, {'0', '_', kFruitStand, 0, 0, 18900902}, VESKNGERR_PZH_EMPTY, ""},
+    };
+    for (const auto &c : cases) {
+        std::string text;
+        EXPECT_EQ(Text(c.document, c.document ? nullptr : stand->GetTemplate(), c.request, text), c.rc)
+            << c.request.kind << c.request.extra << log.All();
+        EXPECT_EQ(text, c.text) << c.request.kind << c.request.extra;
+    }
+    const struct {
+        const char16_t *name;
+        int32_t rc;
+        const char *text;
+    } variables[] = {
+        {u"ELEPFL_Origin", 0, "Altes Land"},
+        {u"Attribute_Element_Origin", 0, "Altes Land"},
+        {u"PRSPFL_Grade", 0, "Class I"},
+        {u"Attribute_Price_Grade", 0, "Class I"},
+        // The price's property types are not the element's.
+        {u"ELEPFL_Grade", ZTErr::ZTPARSER_NOT_DEFVAR, ""},
+        {u"ELEPFL_origin", ZTErr::ZTPARSER_NOT_DEFVAR, ""},
+    };
+    for (const auto &v : variables) {
+        BusinessFieldReader reader(factory, stand);
+        FieldExecutor executor(stand, '0', reader);
+        executor.SetContext(kVariant, kFruitStand, kPears, 1, 0);
+        ZTWString value;
+        EXPECT_EQ(executor.GetVariable(ZTWString(v.name), value), v.rc) << demosession::S(ZTWString(v.name));
+        EXPECT_EQ(demosession::S(value), v.text) << demosession::S(ZTWString(v.name));
+    }
+}
+
+// The attribute fields the list shows: the pears' colour with its name and its one sub-field in
+// use, of the context article's kinds or the fixed article's, from the article or from its type.
+TEST_F(ModFieldTextTest, TheAttributeFieldsOfAnArticle) {
+    constexpr int32_t kColour = 7700030, kStandGoods = 18900020;
+    Document *stand = OpenStand();
+    ASSERT_NE(stand, nullptr);
+    const CatalogType *catalogType = stand->GetCatalog() ? stand->GetCatalog()->GetCatalogType() : nullptr;
+    ASSERT_NE(catalogType, nullptr);
+    const struct {
+        const CatalogType *type;
+        int32_t articleType, article;
+        bool fixed;
+        std::vector<std::pair<char, char>> fields;
+    } cases[] = {
+        {catalogType, 0, kPears, false, {{'A', 'A'}, {'a', 'A'}, {'A', 'L'}, {'a', 'L'}}},
+        {catalogType, kStandGoods, 0, true, {{'B', 'A'}, {'b', 'A'}, {'B', 'L'}, {'b', 'L'}}},
+        // The apples carry no attribute of their own.
+        {catalogType, kStandGoods, kCoxApples, false, {}},
+        {nullptr, kStandGoods, kPears, false, {}},
+    };
+    for (const auto &c : cases) {
+        LBArray64 list;
+        ASSERT_EQ(fields->ListAttributeFields(c.type, stand, c.articleType, c.article, c.fixed, list), 0);
+        ASSERT_EQ(list.GetCount(), static_cast<int32_t>(c.fields.size())) << c.article << c.fixed;
+        for (size_t i = 0; i < c.fields.size(); ++i)
+            EXPECT_EQ(static_cast<uint64_t>(list.GetKeyAt(static_cast<int32_t>(i))),
+                      MakePlhFieldId(c.fields[i].first, c.fields[i].second, kColour))
+                << c.article << " " << i;
+    }
+    // Prepared on its own, outside the list GetFText makes, the field shows only its label.
+    std::string text;
+    EXPECT_EQ(Text(stand, nullptr, {'L', 'A', kFruitStand, kPears, 1}, text), 0) << log.All();
+    EXPECT_EQ(text, "Attribute list");
+}
+
+// The palette's lists hold the property fields whose types are in use, with their names where
+// asked, among the element and the price fields.
+TEST_F(ModFieldTextTest, TheListedFieldsHoldThePropertyFieldsInUse) {
+    Sql("INSERT INTO pty (ptykeyi, ptyktykeyi, ptymnukeys, ptyucakeyi, ptyptykeyi, ptybezc, ptyotys, ptytyps, ptyflgi, "
+        "ptylens, ptyscos, ptyppdc, ptyhiss, ptyinac, ptynums) VALUES (18900900, 7700001, 0, 0, 0, 'Origin', 170, 1, "
+        "0, 0, 0, '', 0, '', 1)");
+    Sql("INSERT INTO pty (ptykeyi, ptyktykeyi, ptymnukeys, ptyucakeyi, ptyptykeyi, ptybezc, ptyotys, ptytyps, ptyflgi, "
+        "ptylens, ptyscos, ptyppdc, ptyhiss, ptyinac, ptynums) VALUES (18900901, 7700001, 0, 0, 0, 'Grade', 211, 1, 0, "
+        "0, 0, '', 0, '', 2)");
+    Sql("INSERT INTO pty (ptykeyi, ptyktykeyi, ptymnukeys, ptyucakeyi, ptyptykeyi, ptybezc, ptyotys, ptytyps, ptyflgi, "
+        "ptylens, ptyscos, ptyppdc, ptyhiss, ptyinac, ptynums) VALUES (18900902, 7700001, 0, 0, 0, 'Retired', 170, 1, "
+        "1, 0, 0, '', 0, '', 3)");
+    Document *stand = OpenStand();
+    ASSERT_NE(stand, nullptr);
+    const CatalogType *catalogType = stand->GetCatalog() ? stand->GetCatalog()->GetCatalogType() : nullptr;
+    ASSERT_NE(catalogType, nullptr);
+    const struct {
+        uint32_t flags1, flags2;
+        char kind, nameKind;
+        int32_t propertyType;
+        bool listed, named;
+    } cases[] = {
+        {1u << 0, 0, '0', ':', 18900900, true, false},        {1u << 0, 1u << 3, '0', ':', 18900900, true, true},
+        {1u << 0, 1u << 3, '0', ':', 18900902, false, false}, // marked off
+        {1u << 0, 0, '0', ':', 18900901, false, false},       // a price's property
+        {1u << 2, 1u << 5, '2', '<', 18900901, true, true},   {1u << 4, 0, '4', '>', 18900901, true, false},
+        {1u << 2, 0, '2', '<', 18900900, false, false},
+    };
+    for (const auto &c : cases) {
+        LBArray64 list;
+        ASSERT_EQ(fields->ListFieldsOfType(catalogType, true, list, c.flags1, c.flags2), 0);
+        EXPECT_EQ(list.FindKey(static_cast<int64_t>(MakePlhFieldId(c.kind, '_', c.propertyType))) >= 0, c.listed)
+            << c.kind << c.propertyType;
+        EXPECT_EQ(list.FindKey(static_cast<int64_t>(MakePlhFieldId(c.nameKind, '_', c.propertyType))) >= 0, c.named)
+            << c.nameKind << c.propertyType;
+    }
+}
+
+// With CharUppercase on, a field that starts a sentence starts with a capital, one after a comma
+// does not, and a position number is never touched.
+TEST_F(ModFieldTextTest, AFieldAtASentenceStartGetsItsCapital) {
+    testsupport::ScopedSlot<IxImplFamily<IIxStory>> stories{IxStoryHostSlot, IxStoryInImplFamily};
+    Sql("UPDATE cnf SET cnfvalc = '1' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Placeholder' AND cnftagc = "
+        "'CharUppercase'");
+    ASSERT_EQ(fields->ReadFieldSettings(), 0) << log.All();
+    const struct {
+        PlhMark mark;
+        bool storyStart;
+        const char16_t *before;
+        const char *text;
+    } cases[] = {
+        {PlhMark('1', 'C'), false, u". ", "Williams pears"},
+        {PlhMark('1', 'C'), false, u", ", "williams pears"},
+        {PlhMark('1', 'C'), true, u"", "Williams pears"},
+        {PlhMark('0', 'A'), true, u"", "williams pears"},
+    };
+    for (const auto &c : cases) {
+        IxStory story(1);
+        ASSERT_EQ(story.AppendText(ZTWString(u"williams pears")), 0);
+        EXPECT_EQ(fields->CapitalizeInserted(c.mark, c.storyStart, ZTWString(c.before), false, story), 0);
+        EXPECT_EQ(demosession::S(story.GetText()), c.text) << c.mark.plhtype << c.storyStart;
+    }
+}
+
+// The price-field list of an article: one value per price in its display form, the template's
+// separator or ", ".
+TEST_F(ModFieldTextTest, APriceFieldListShowsOneValuePerPrice) {
+    testsupport::ScopedSlot<FieldTextFormatter> formatter{FieldTextFormatterSlot, &DisplayFieldText};
+    ASSERT_EQ(fields->ReadFieldSettings(), 0) << log.All();
+    Document *stand = OpenStand();
+    ASSERT_NE(stand, nullptr);
+    const struct {
+        Request request;
+        int32_t rc;
+        const char *text;
+    } cases[] = {
+        // The pears' deposit 0,25 on their first price, nothing on the second.
+        {{'1', '!', kFruitStand, kPears, 1}, 0, "0,25, "},
+        // The apples' one price holds no deposit.
+        {{'1', '!', kFruitStand, kCoxApples, 1}, 0, ""},
+        // Price field 2 is not defined; the crate does not hold the pears.
+        {{'1', '"', kFruitStand, kPears, 1}, VESKNGERR_PZH_EMPTY, ""},
+        {{'1', '!', 18901001, kPears, 1}, VESKNGERR_PZH_EMPTY, ""},
+    };
+    for (const auto &c : cases) {
+        std::string text;
+        EXPECT_EQ(Text(stand, nullptr, c.request, text), c.rc) << c.request.field << c.request.article << log.All();
+        EXPECT_EQ(text, c.text) << c.request.field << c.request.article;
+    }
+}
+
+// Without data the template's own sample text of a field's code comes before the built-in one;
+// a fixed article's field asks the code of its context kind.
+TEST_F(ModFieldTextTest, TheTemplatesSampleTextsComeFirst) {
+    const char *rows[][2] = {{"0C", "Our stand"}, {"1B", "4700"}, {"##", "Week 12"}, {":K", "Hours"}};
+    for (const auto &row : rows)
+        Sql(std::string("INSERT INTO pvg (pvgvgbkeyi, pvgkvtkeyi, pvgfldc, pvgpvgc, pvgprec, pvgposc, pvgsepc) VALUES "
+                        "(7700001, 0, '") +
+            row[0] + "', '" + row[1] + "', '', '', '')");
+    ASSERT_EQ(fields->ReadFieldSettings(), 0) << log.All();
+    Document *stand = OpenStand();
+    ASSERT_NE(stand, nullptr);
+    DocTemplate *docTemplate = stand->GetTemplate();
+    ASSERT_NE(docTemplate, nullptr);
+    const struct {
+        Request request;
+        const char *text;
+    } cases[] = {
+        {{'0', 'C', 0, 0, 0}, "Our stand"},    {{'3', 'B', 0, 0, 0}, "4700"},
+        {{'1', 'B', 0, 0, 0}, "4700"},         {{'#', '#', 0, 0, 0}, "Week 12"},
+        {{':', 'K', 0, 0, 0}, "Hours"},        {{'0', 'D', 0, 0, 0}, "Element references (single)"},
+        {{'1', 'C', 0, 0, 0}, "Article name"},
+    };
+    for (const auto &c : cases) {
+        std::string text;
+        EXPECT_EQ(Text(nullptr, docTemplate, c.request, text), 0) << c.request.kind << c.request.field;
+        EXPECT_EQ(text, c.text) << c.request.kind << c.request.field;
+    }
+}
+
+// The planned size is the raster area of the element's size rounded to a whole number; the
+// reference fields of an element placed nowhere are empty.
+TEST_F(ModFieldTextTest, PlannedSizeAndReferencesOfTheStand) {
+    Sql("INSERT INTO rsz (rszkeyi, rszktykeyi, rszbezc, rszwrfs, rszwidi, rszhrfs, rszheii) VALUES (18900850, "
+        "7700001, 'Half page', 1, 2293760, 1, 1638400)");
+    Sql("UPDATE pro SET prorszkeyi = 18900850 WHERE prokeyi = 18901000");
+    ASSERT_EQ(fields->ReadFieldSettings(), 0) << log.All();
+    Document *stand = OpenStand();
+    ASSERT_NE(stand, nullptr);
+    const struct {
+        Request request;
+        const char *text;
+    } cases[] = {
+        // 35 by 25 raster units over 100 is 8.75.
+        {{'0', 'F', kFruitStand, 0, 0}, "9"},
+        {{'0', 'D', kFruitStand, 0, 0}, ""},
+        {{'0', 'E', kFruitStand, 0, 0}, ""},
+    };
+    for (const auto &c : cases) {
+        std::string text;
+        EXPECT_EQ(Text(stand, nullptr, c.request, text), 0) << c.request.field << c.request.element << log.All();
+        EXPECT_EQ(text, c.text) << c.request.field << c.request.element;
     }
 }
 

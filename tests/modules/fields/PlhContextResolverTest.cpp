@@ -226,4 +226,24 @@ TEST_F(PlhContextResolverTest, TheFieldTextOfAMarkFollowsItsPosition) {
     EXPECT_EQ(demosession::S(output.GetText()), "");
 }
 
+// An attribute list of the stand's document for an article that does not load, or for one that
+// carries no attribute, puts no text into the story and is no error.
+TEST_F(PlhContextResolverTest, AnAttributeListWithoutAttributesStaysEmpty) {
+    PlhContextResolver resolver = Resolver(0);
+    resolver.SetDocument(IxUIDRef(), flyer, nullptr);
+    resolver.SetTextContext(pageItem, IxUIDRef(), storyHandle, 8, &story);
+    constexpr int32_t kCoxApples = 18902001;
+    for (const int32_t article : {18909999, kCoxApples}) {
+        PlhMark mark('l', 'A');
+        mark.artkeyi = article;
+        FieldParam param;
+        IxStory output(1);
+        EXPECT_EQ(fields->GetFText(resolver, IxUIDRef(), flyer, nullptr, pageItem, IxUIDRef(), storyHandle, 8, 17, mark,
+                                   param, output),
+                  0)
+            << article << log.All();
+        EXPECT_EQ(output.GetLength(), 0) << article;
+    }
+}
+
 } // namespace plh_context_resolver_test
