@@ -18,6 +18,7 @@
 #include "managers/objects/LComponent.h"
 #include "managers/objects/plhData.h"
 #include "managers/proxies/ClientComponentMgr.h"
+#include "managers/registry/DataModelFactory.h"
 #include "modules/fields/FieldNumberFormats.h"
 #include "modules/fields/ModField.h"
 #include "modules/fields/TableDecimals.h"
