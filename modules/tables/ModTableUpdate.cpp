@@ -1,13 +1,13 @@
 // The table module's walks over placed tables: each found again, rebuilt from the database,
 // compared with the document and replaced, reported or left; and rule 500 of the document check.
-#include "app/core/AppErrHand.h"
 #include "app/core/FrontDocumentSeam.h"
-#include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
+#include "base/core/string/SubErrHand.h"
+#include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTString.h"
 #include "datamodel/crmData.h"
 #include "datamodel/dokData.h"
@@ -150,10 +150,10 @@ int32_t ModTable::WriteTableLogEntry(const IxUIDRef &document, const IxUIDRef &o
     }
     if (finding == 0) {
         entry->message = Text(kUpdatedText, u"Table was updated");
-    } else if (VeskLayoutAppImpl *app = GetApp(); app && app->GetErrorHandler()) {
+    } else if (SubErrHand *errors = SubErrHand::GetInstance()) {
         ZTString message;
-        ZTDiscard(app->GetErrorHandler()->GetMessage(finding, message, nullptr), "the message is always made");
-        entry->message.AssignFromString(message, 0);
+        ZTDiscard(errors->GetMessage(finding, message, nullptr), "the message is always made");
+        entry->message = ZTStringToWide(message, 0);
     }
     LongKeyObj key;
     if (const int32_t rc = LogMgr(factory).AddLogEntry(entry, key); rc != 0) {

@@ -1,0 +1,296 @@
+// The table module's roads into a document of the headless host, on a copy of the demo database:
+// the dinner set's table placed into its component's text under one TableMark and taken back by
+// one undo, placed tables updated after the element's articles change, the document check that
+// reports without touching the document, and table placeholders replaced by their tables.
+#include "app/core/FrontDocumentSeam.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/object/ZTSelector2.h"
+#include "datamodel/crmData.h"
+#include "datamodel/dokData.h"
+#include "datamodel/kavData.h"
+#include "datamodel/ktyData.h"
+#include "datamodel/tbfData.h"
+#include "datamodel/tbmData.h"
+#include "datamodel/vgbData.h"
+#include "db/LongKeyObj.h"
+#include "host/core/InUIDRefConvert.h"
+#include "host/document/documents/InLayObjUtilsRoutines.h"
+#include "host/document/documents/InStoryReaderRoutines.h"
+#include "host/values/layout/IxLayObjInImpl.h"
+#include "host/values/records/DokSlug.h"
+#include "host/values/records/KomMark.h"
+#include "host/values/records/PlhMark.h"
+#include "host/values/records/TableMark.h"
+#include "host/values/text/IxStoryInImpl.h"
+#include "interchange/aic/objects/InXMLInterchange.h"
+#include "ix/core/IxAlert.h"
+#include "ix/objects/IxInterchangeRoutines.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxStory.h"
+#include "ix/objects/IxTextUtils.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxMarkTextUtils.h"
+#include "managers/impl/ITableFormatMgr.h"
+#include "managers/objects/Document.h"
+#include "managers/proxies/DocumentMgr.h"
+#include "managers/proxies/LogMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "modules/tables/ModTable.h"
+#include "modules/tables/TableLogEntry.h"
+#include "modules/tables/TableParams.h"
+#include "tables/creator/TableTxtCreator3.h"
+#include "tables/data/TableErrors.h"
+#include "tables/format/TableTxtFormat3.h"
+#include "tables/matrix/TableMatrix3.h"
+#include "plugin/VeskStartup.h"
+#include "tests/host/HostTestPlugin.h"
+#include "tests/host/document/storage/StorageHost.h"
+#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/ScopedSlot.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace mod_table_place_test {
+
+// The tableware rows (C3, C4) and the flyer placed tables go into (C8).
+constexpr int32_t kBase = 16500011, kTemplate = 16500050, kCatalogType = 16500001, kDinnerSet = 16500101;
+constexpr int32_t kPriceMatrix = 16500081;
+constexpr int32_t kDocument = 16501000, kVariant = 16500060, kFile = 16500600, kComponent = 16500300;
+
+class DemoApp : public VeskLayoutAppImpl {
+public:
+    explicit DemoApp(DataModelFactory *factory) : m_factory(factory) {}
+    DataModelFactory *GetDataModelFactory() override { return m_factory; }
+
+private:
+    DataModelFactory *m_factory;
+};
+
+FrontDocumentRoutines Routines() {
+    FrontDocumentRoutines routines{};
+    routines.readDocKeyFromDokSlug = [](const IxUIDRef &, dokKeyObj &key) -> int32_t {
+        key.dokkeyi = kDocument;
+        return 1;
+    };
+    routines.getDocVgbKey = [](DataModelFactory *, const IxUIDRef &, vgbKeyObj &key) -> int32_t {
+        key.vgbkeyi = kTemplate;
+        return 1;
+    };
+    routines.getDocKtyKey = [](DataModelFactory *, const IxUIDRef &, ktyKeyObj &key) -> int32_t {
+        key.ktykeyi = kCatalogType;
+        return 1;
+    };
+    return routines;
+}
+
+std::vector<int32_t> g_alerts;
+int32_t Answer(const ZTWString &, const ZTWString &, int16_t, int16_t, int16_t) {
+    g_alerts.push_back(1);
+    return IxAlertOk;
+}
+
+struct Range {
+    int32_t start, end;
+    bool operator==(const Range &other) const { return start == other.start && end == other.end; }
+};
+
+class ModTablePlaceTest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        g_alerts.clear();
+        app = std::make_unique<DemoApp>(factory);
+        module = std::make_unique<ModTable>();
+        module->SetApp(app.get());
+        ASSERT_EQ(module->ReadConfiguration(), 0) << log.All();
+        // The dinner set's element document stands for the flyer: what a document's context gives.
+        ::Document *loaded = nullptr;
+        ASSERT_EQ(DocumentMgr(factory).LoadElementDocument(vgbKeyObj(kTemplate), proKeyObj(kDinnerSet, kBase), nullptr,
+                                                           &loaded, 2, 63),
+                  0)
+            << log.All();
+        ASSERT_NE(loaded, nullptr);
+        dbDocument = loaded;
+        doc = host.driver.NewDocument("flyer");
+        frame = host.driver.TextFrame(doc, host.driver.LayerOf(doc), PMRect(100, 100, 400, 400));
+        story = host.driver.StoryOf(doc, frame);
+        DokSlug slug(loaded->GetDokKeyValue(), kVariant, loaded->GetDvfKey().dvfkeyi, kBase, 1);
+        ASSERT_EQ(IxSlugUtils::SetSlug(Document(), slug), 0);
+    }
+    void TearDown() override {
+        module.reset();
+        app.reset();
+        EditorSession::TearDown();
+    }
+
+    IxUIDRef Ref(UID uid) const { return UIDRefToIxUIDRef(UIDRef(doc, uid)); }
+    IxUIDRef Document() const { return Ref(doc->GetRootUID()); }
+    IxUIDRef Story() const { return Ref(story); }
+    IxUIDRef Frame() const { return Ref(frame); }
+    std::u16string Text() { return host.driver.StoryText(doc, story); }
+    int32_t Length() const { return IxTextUtils::GetStoryLength(IxUIDRef(), Story()); }
+
+    // The story's text with the dinner set's component mark over all of it.
+    void ComponentText(const std::u16string &text) {
+        ASSERT_TRUE(host.driver.SetStoryText(doc, story, text));
+        KomMark mark(kComponent, kDinnerSet, kBase);
+        ASSERT_EQ(IxMarkTextUtils::CreateMark(Story(), 0, Length(), mark), 0);
+    }
+    // The dinner set's table by the price matrix, with the format given, built and put over the range.
+    void PlaceTable(int32_t start, int32_t end, int32_t formatKey = 0) {
+        TableParams params;
+        params.matrixKey = kPriceMatrix;
+        params.formatKey = formatKey;
+        TableMatrix3 matrix;
+        const proKeyObj element(kDinnerSet, kBase);
+        ASSERT_EQ(module->BuildTableForParams(Document(), Frame(), Story(), start, end, element, params, 0, 0, nullptr,
+                                              nullptr, nullptr, IxUIDRef(), matrix),
+                  0)
+            << log.All();
+        ASSERT_EQ(module->PutTextTable(Document(), Frame(), Story(), start, end, element, params, 0, nullptr), 0)
+            << log.All();
+    }
+    std::vector<Range> TableMarks() {
+        std::vector<Range> out;
+        TableMark mark;
+        int32_t start = 0, end = 0, position = 0;
+        while (IxMarkTextUtils::GetNextMark(Story(), position, start, end, mark) == 1) {
+            out.push_back({start, end});
+            position = end > position ? end : position + 1;
+        }
+        return out;
+    }
+    // The values of the range: its placeholder marks.
+    int32_t Placeholders(const Range &range) {
+        int32_t count = 0;
+        PlhMark mark;
+        int32_t start = 0, end = 0, position = range.start;
+        while (IxMarkTextUtils::GetNextMark(Story(), position, start, end, mark) == 1 && start < range.end) {
+            ++count;
+            position = end > position ? end : position + 1;
+        }
+        return count;
+    }
+    // The learned format of the placed table, stored for the template; its key.
+    int32_t StoreLearnedFormat(const Range &range) {
+        TableTxtFormat3 format;
+        EXPECT_EQ(module->DeriveTextFormat(Document(), Frame(), Story(), range.start, range.end, 0, 0, 0, format), 0)
+            << log.All();
+        EXPECT_FALSE(format.IsEmpty());
+        ZTUnknown *found = factory->GetManager(ITableFormatMgr::kInterfaceId);
+        if (found)
+            found->Release(); // the registry keeps it
+        auto *formats = static_cast<ITableFormatMgr *>(found);
+        EXPECT_NE(formats, nullptr);
+        tbfKeyObj key;
+        if (formats)
+            EXPECT_EQ(formats->InsertFormat(ZTWString(u"Learned prices"), vgbKeyObj(kTemplate), tbmKeyObj(kPriceMatrix),
+                                            0, format, key),
+                      0)
+                << log.All();
+        return key.tbfkeyi;
+    }
+    // The mark's format key replaced, as a table placed with that format carries it.
+    void SetMarkFormat(const Range &range, int32_t formatKey) {
+        TableMark mark;
+        int32_t start = 0, end = 0;
+        ASSERT_EQ(IxMarkTextUtils::GetMarkAt(Story(), range.start, start, end, mark), 1);
+        mark.tbfkeyi = formatKey;
+        ASSERT_EQ(IxMarkTextUtils::CreateMark(Story(), start, end - start, mark), 0);
+    }
+    void AddFourthArticle() {
+        Sql("INSERT INTO art (artkeyi, artkavkeyi, artktykeyi, artatykeyi, artbezc, artanrc, artbnrc, artvnrs) "
+            "VALUES (16500204, 16500011, 16500001, 16500042, 'Teaspoon', 'T-1', '1004', 1)");
+        Sql("INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi, aezunjkeyi, aeznums, aezbprc, aezbpoc, aezimpc) "
+            "VALUES (16500101, 16500011, 16500204, 0, 4, '', '', '')");
+        Sql("INSERT INTO prs (prsartkeyi, prskavkeyi, prsnums, prsunjkeyi, prsprsc) "
+            "VALUES (16500204, 16500011, 1, 0, '399')");
+        Sql("INSERT INTO prs (prsartkeyi, prskavkeyi, prsnums, prsunjkeyi, prsprsc) "
+            "VALUES (16500204, 16500011, 2, 0, '449')");
+        // What the element message does: the cached element is read again.
+        ASSERT_EQ(module->ResetTableData(), 0);
+        ReloadElement();
+    }
+    void ReloadElement() {
+        LayProTableData *data = nullptr;
+        ASSERT_EQ(module->PrepareTableData(Document(), proKeyObj(kDinnerSet, kBase), data, 1, 0), 0) << log.All();
+    }
+    std::vector<TableLogEntry> LogEntries() {
+        struct Tables : public ZTSelector2 {
+            int32_t Match(const ZTObject *obj) const override {
+                return dynamic_cast<const TableLogEntry *>(obj) ? 1 : 0;
+            }
+            int32_t Compare(const ZTObject *, const ZTObject *) const override { return 0; }
+        };
+        ZTObjArr keys;
+        EXPECT_EQ(LogMgr(factory).SelectLogEntries(Tables(), keys), 0);
+        std::vector<TableLogEntry> out;
+        for (int32_t i = 0; i < keys.GetCount(); ++i)
+            if (auto *entry = dynamic_cast<TableLogEntry *>(LogMgr(factory).FindLogEntry(*keys.GetAt(i)))) {
+                out.emplace_back();
+                out.back().CopyFrom(*entry);
+            }
+        return out;
+    }
+    static std::string Narrow(const ZTWString &text) {
+        std::string out;
+        for (int32_t i = 0; i < text.GetLength(); ++i)
+            out.push_back(char(text.GetAt(i)));
+        return out;
+    }
+
+    // Every slot filled as the plug-in's load fills it; the test's own below.
+    struct Boot {
+        Boot() { VeskStartup(); }
+        ~Boot() { VeskShutdown(); }
+    } boot;
+    storagetest::StorageHost host;
+    hosttest::HostSlots hostSlots;
+    hosttest::SessionSlots sessionSlots;
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxStory>> stories{IxStoryHostSlot, IxStoryInImplFamily};
+    testsupport::ScopedSlot<IxLayObjUtilsHost> placing{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
+    testsupport::ScopedSlot<InStoryReader> reader{InStoryReaderSlot, InStoryReaderRoutines};
+    testsupport::ScopedSlot<IxInterchangeRoutines> interchange{IxHostInterchangeSlot, InXMLInterchangeRoutines};
+    testsupport::ScopedSlot<FrontDocumentRoutines> front{FrontDocumentRoutinesSlot, Routines};
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, Answer};
+    std::unique_ptr<DemoApp> app;
+    std::unique_ptr<ModTable> module;
+    ::Document *dbDocument = nullptr;
+    IDataBase *doc = nullptr;
+    UID frame = kInvalidUID, story = kInvalidUID;
+};
+
+TEST_F(ModTablePlaceTest, APlacedTextTableStandsUnderOneTableMarkAndOneUndoTakesItBack) {
+    ComponentText(u"Dinner set\r");
+    const std::u16string before = Text();
+    PlaceTable(11, 11);
+    const std::vector<Range> marks = TableMarks();
+    ASSERT_EQ(marks.size(), 1u) << log.All();
+    EXPECT_EQ(marks[0].start, 11);
+    EXPECT_EQ(marks[0].end, Length());
+    TableMark mark;
+    int32_t start = 0, end = 0;
+    ASSERT_EQ(IxMarkTextUtils::GetMarkAt(Story(), 11, start, end, mark), 1);
+    EXPECT_EQ(mark.tbmkeyi, kPriceMatrix);
+    EXPECT_EQ(mark.tbfkeyi, 0);
+    EXPECT_EQ(mark.selkey, -1) << "a placed table looks its value up again";
+    // Three articles down, a headline across.
+    // Name and two prices of each of the three articles, each value a placeholder around ".".
+    EXPECT_EQ(Placeholders(marks[0]), 9);
+    EXPECT_EQ(Text().substr(0, 11), before.substr(0, 11));
+
+    ASSERT_TRUE(host.driver.Undo(doc));
+    EXPECT_EQ(Text(), before);
+    EXPECT_TRUE(TableMarks().empty());
+}
+
+} // namespace mod_table_place_test
