@@ -1,6 +1,5 @@
 #include "modules/tables/CmdPutObjTableIntoDoc.h"
 
-#include "app/core/StoryMarkEdits.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "ix/objects/InErrors.h"
@@ -43,6 +42,5 @@ int32_t CmdPutObjTableIntoDoc::Do() {
     IxStory content(1);
     if (const int32_t rc = content.AppendTable(m_table); rc != 0)
         return rc;
-    return end > m_start ? ReplaceStoryTextKeepingMarks(m_story, m_start, end - m_start, content, nullptr)
-                         : InsertStoryKeepingMarks(m_story, m_start, content, nullptr);
+    return CmdPutTxtTableIntoDoc::PutStory(m_story, m_start, end, content);
 }

@@ -5,6 +5,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "host/values/records/PlhMark.h"
 #include "host/values/records/TableMark.h"
+#include "ix/objects/IxTextUtils.h"
 #include "ix/utils/IxMarkTextUtils.h"
 #include "modules/tables/ModTable.h"
 
@@ -54,6 +55,17 @@ int32_t CmdPutTxtTableIntoDoc::ClearRangeMarks(const IxUIDRef &story, int32_t st
     return ClearMarksOfKind<PlhMark>(story, start, end);
 }
 
+int32_t CmdPutTxtTableIntoDoc::PutStory(const IxUIDRef &story, int32_t start, int32_t end, const IxStory &content) {
+    // The old text goes first: the new table's own mark must not touch text that is deleted
+    // after it, or it goes with it.
+    if (end > start) {
+        int32_t deleted = 0;
+        if (const int32_t rc = IxTextUtils::DeleteText(story, start, end - start, &deleted); rc != 0)
+            return rc;
+    }
+    return InsertStoryKeepingMarks(story, start, content, nullptr);
+}
+
 int32_t CmdPutTxtTableIntoDoc::Do() {
     (void)m_application;
     if (m_story.IsNull() || m_start < 0)
@@ -61,9 +73,7 @@ int32_t CmdPutTxtTableIntoDoc::Do() {
     const int32_t end = m_end < m_start ? m_start : m_end;
     if (const int32_t rc = ClearRangeMarks(m_story, m_start, end); rc != 0)
         return rc;
-    const int32_t rc = end > m_start ? ReplaceStoryTextKeepingMarks(m_story, m_start, end - m_start, m_content, nullptr)
-                                     : InsertStoryKeepingMarks(m_story, m_start, m_content, nullptr);
-    if (rc != 0)
+    if (const int32_t rc = PutStory(m_story, m_start, end, m_content); rc != 0)
         return rc;
     if (m_adjust && m_module)
         return m_module->AdjustTextTable(m_document, m_story, m_start, m_params);

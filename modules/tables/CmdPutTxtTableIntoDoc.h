@@ -33,6 +33,8 @@ public:
 
     // The story's TableMark and placeholder marks lying wholly in [start, end) taken off.
     [[nodiscard]] static int32_t ClearRangeMarks(const IxUIDRef &story, int32_t start, int32_t end);
+    // [start, end) of the story replaced by the content, marks at the edit point kept.
+    [[nodiscard]] static int32_t PutStory(const IxUIDRef &story, int32_t start, int32_t end, const IxStory &content);
 
 private:
     VeskLayoutAppImpl *m_application;

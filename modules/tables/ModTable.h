@@ -158,16 +158,15 @@ public:
     [[nodiscard]] int32_t UpdateTextTables(const IxUIDRef &document, int32_t first, int32_t last, int32_t log,
                                            int32_t update, int32_t updateValue, int32_t &updated, ZTObjArr *logKeys);
     [[nodiscard]] int32_t UpdateObjectTables(const IxUIDRef &document, int32_t first, int32_t last, int32_t log,
-                                             int32_t update, int32_t updateValue, int32_t &updated,
-                                             ZTObjArr *logKeys);
+                                             int32_t update, int32_t updateValue, int32_t &updated, ZTObjArr *logKeys);
     [[nodiscard]] int32_t UpdateTextTable(const IxUIDRef &document, const IxUIDRef &pageItem, const IxUIDRef &story,
                                           int32_t start, int32_t end, int32_t log, int32_t update, int32_t updateValue,
                                           int32_t &updated, ZTObjArr *logKeys);
     [[nodiscard]] int32_t UpdateObjectTable(const IxUIDRef &document, const IxUIDRef &pageItem, const IxUIDRef &story,
                                             const IxUIDRef &table, int32_t log, int32_t update, int32_t updateValue,
                                             int32_t &updated, ZTObjArr *logKeys);
-    [[nodiscard]] int32_t CollectTextTables(const IxUIDRef &document, int32_t first, int32_t last,
-                                            IxUIDRefList &frames, IxUIDRefList &stories);
+    [[nodiscard]] int32_t CollectTextTables(const IxUIDRef &document, int32_t first, int32_t last, IxUIDRefList &frames,
+                                            IxUIDRefList &stories);
     [[nodiscard]] int32_t CollectObjectTables(const IxUIDRef &document, int32_t first, int32_t last,
                                               IxUIDRefList &items, IxUIDRefList &stories);
     // 1 with the parameters (format key mapped to the template) when a TableMark lies there.
@@ -175,7 +174,7 @@ public:
                            int32_t *markStart = nullptr, int32_t *markEnd = nullptr);
     int32_t GetTableSlugOf(const IxUIDRef &document, const IxUIDRef &table, TableParams &params);
     // 1 when the user may change the document's placeholders; always for a document without
-    // database context.
+    // database context or document row.
     int32_t MayChangeDocument(const IxUIDRef &document);
     // Rule 500 of the document check: every table of the document compared, nothing changed.
     [[nodiscard]] int32_t CheckDocument(const IxUIDRef &document, ZTObjArr &ruleIds, ZTObjArr &results) override;
@@ -227,9 +226,8 @@ private:
                           proKeyObj &element, komKeyObj &component);
     // One finding of the walks as a document-check log entry.
     [[nodiscard]] int32_t WriteTableLogEntry(const IxUIDRef &document, const IxUIDRef &object, int32_t position,
-                                             int32_t isObject, int32_t type, int32_t finding,
-                                             const proKeyObj &element, const komKeyObj &component,
-                                             ZTObjArr *logKeys);
+                                             int32_t isObject, int32_t type, int32_t finding, const proKeyObj &element,
+                                             const komKeyObj &component, ZTObjArr *logKeys);
     // Sorts a build's result into a finding (type 13 or 14) or an error; 1 when it is a finding.
     static int32_t TakeBuildFinding(int32_t &rc, int32_t &type, int32_t &finding);
 

@@ -58,7 +58,7 @@ template <typename Handle> void ForEachStory(const IxUIDRefList &items, const Ha
         const IxUIDRef &item = *items.GetAt(i);
         IxUIDRef story;
         int32_t start = 0, end = 0, length = 0;
-        if (IxTextUtils::GetStoryOfFrame(item, story, start, end, length) == 0 || story.IsNull() ||
+        if (IxTextUtils::GetStoryOfFrame(item, story, start, end, length) != 0 || story.IsNull() ||
             stories.Find(story) >= 0)
             continue;
         if (stories.Add(story) != 0)

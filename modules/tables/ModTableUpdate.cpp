@@ -88,7 +88,8 @@ int32_t ModTable::FindElementAt(const IxUIDRef &document, const IxUIDRef &pageIt
 int32_t ModTable::MayChangeDocument(const IxUIDRef &document) {
     DataModelFactory *factory = GetFactory();
     Document *dbDocument = factory ? GetDocDbContext(factory, document) : nullptr;
-    if (!dbDocument)
+    // An element document has no document row whose rights could restrict it.
+    if (!dbDocument || dbDocument->GetDokKeyValue() == 0)
         return 1;
     return DocumentRightsMgr(factory).MayUpdatePlaceHolders(dbDocument->GetDokKey(), nullptr) ? 1 : 0;
 }
@@ -205,7 +206,7 @@ int32_t ModTable::CollectTextTables(const IxUIDRef &document, int32_t first, int
         const IxUIDRef &frame = *visited.GetAt(i);
         IxUIDRef story;
         int32_t start = 0, end = 0, length = 0;
-        if (IxTextUtils::GetStoryOfFrame(frame, story, start, end, length) == 0 || story.IsNull() ||
+        if (IxTextUtils::GetStoryOfFrame(frame, story, start, end, length) != 0 || story.IsNull() ||
             stories.Find(story) >= 0)
             continue;
         TableMark mark;
@@ -313,7 +314,7 @@ int32_t ModTable::CollectObjectTables(const IxUIDRef &document, int32_t first, i
         const IxUIDRef &item = *visited.GetAt(i);
         IxUIDRef story;
         int32_t start = 0, end = 0, length = 0;
-        if (IxTextUtils::GetStoryOfFrame(item, story, start, end, length) == 0 || story.IsNull() ||
+        if (IxTextUtils::GetStoryOfFrame(item, story, start, end, length) != 0 || story.IsNull() ||
             stories.Find(story) >= 0)
             continue;
         IxUIDRefList tables;

@@ -18,11 +18,22 @@
 #include "host/document/documents/InLayObjUtilsRoutines.h"
 #include "host/document/documents/InStoryReaderRoutines.h"
 #include "host/values/layout/IxLayObjInImpl.h"
-#include "host/values/records/DokSlug.h"
+#include "host/values/records/TempDocSlug.h"
 #include "host/values/records/KomMark.h"
 #include "host/values/records/PlhMark.h"
 #include "host/values/records/TableMark.h"
 #include "host/values/text/IxStoryInImpl.h"
+#include "host/core/InUtilsRoutines.h"
+#include "host/document/startup/InStoriesFacadeRoutines.h"
+#include "host/document/startup/InTextFacadeRoutines.h"
+#include "host/values/text/IxStyleInImpl.h"
+#include "host/values/text/IxTabObjInImpl.h"
+#include "ix/core/IxUtils.h"
+#include "ix/objects/IxInlineObjFactory.h"
+#include "ix/objects/IxStyle.h"
+#include "ix/objects/IxTabObj.h"
+#include "ix/objects/IxTextFacadeSlot.h"
+#include "ix/utils/IxStoriesFacadeSlot.h"
 #include "interchange/aic/objects/InXMLInterchange.h"
 #include "ix/core/IxAlert.h"
 #include "ix/objects/IxInterchangeRoutines.h"
@@ -48,7 +59,10 @@
 #include "tests/host/HostTestPlugin.h"
 #include "tests/host/document/storage/StorageHost.h"
 #include "tests/managers/objects/DemoSession.h"
+#include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
+#include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxSessionSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +75,8 @@ namespace mod_table_place_test {
 // The tableware rows (C3, C4) and the flyer placed tables go into (C8).
 constexpr int32_t kBase = 16500011, kTemplate = 16500050, kCatalogType = 16500001, kDinnerSet = 16500101;
 constexpr int32_t kPriceMatrix = 16500081;
-constexpr int32_t kDocument = 16501000, kVariant = 16500060, kFile = 16500600, kComponent = 16500300;
+constexpr int32_t kDocument = 16501000, kComponent = 16500300;
+constexpr int32_t kCutlerySet = 16500103, kCutlerySetText = 16500301;
 
 class DemoApp : public VeskLayoutAppImpl {
 public:
@@ -111,7 +126,7 @@ protected:
         module = std::make_unique<ModTable>();
         module->SetApp(app.get());
         ASSERT_EQ(module->ReadConfiguration(), 0) << log.All();
-        // The dinner set's element document stands for the flyer: what a document's context gives.
+        // The dinner set's element document is the host document's database context.
         ::Document *loaded = nullptr;
         ASSERT_EQ(DocumentMgr(factory).LoadElementDocument(vgbKeyObj(kTemplate), proKeyObj(kDinnerSet, kBase), nullptr,
                                                            &loaded, 2, 63),
@@ -122,7 +137,7 @@ protected:
         doc = host.driver.NewDocument("flyer");
         frame = host.driver.TextFrame(doc, host.driver.LayerOf(doc), PMRect(100, 100, 400, 400));
         story = host.driver.StoryOf(doc, frame);
-        DokSlug slug(loaded->GetDokKeyValue(), kVariant, loaded->GetDvfKey().dvfkeyi, kBase, 1);
+        TempDocSlug slug(1, kDinnerSet, kBase, 0);
         ASSERT_EQ(IxSlugUtils::SetSlug(Document(), slug), 0);
     }
     void TearDown() override {
@@ -206,22 +221,21 @@ protected:
         mark.tbfkeyi = formatKey;
         ASSERT_EQ(IxMarkTextUtils::CreateMark(Story(), start, end - start, mark), 0);
     }
-    void AddFourthArticle() {
-        Sql("INSERT INTO art (artkeyi, artkavkeyi, artktykeyi, artatykeyi, artbezc, artanrc, artbnrc, artvnrs) "
-            "VALUES (16500204, 16500011, 16500001, 16500042, 'Teaspoon', 'T-1', '1004', 1)");
-        Sql("INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi, aezunjkeyi, aeznums, aezbprc, aezbpoc, aezimpc) "
-            "VALUES (16500101, 16500011, 16500204, 0, 4, '', '', '')");
-        Sql("INSERT INTO prs (prsartkeyi, prskavkeyi, prsnums, prsunjkeyi, prsprsc) "
-            "VALUES (16500204, 16500011, 1, 0, '399')");
-        Sql("INSERT INTO prs (prsartkeyi, prskavkeyi, prsnums, prsunjkeyi, prsprsc) "
-            "VALUES (16500204, 16500011, 2, 0, '449')");
-        // What the element message does: the cached element is read again.
+    // The component's text now belongs to the cutlery set, the dinner set's three articles and a
+    // teaspoon; both element documents are open.
+    void MoveComponentToCutlerySet() {
+        ::Document *loaded = nullptr;
+        ASSERT_EQ(DocumentMgr(factory).LoadElementDocument(vgbKeyObj(kTemplate), proKeyObj(kCutlerySet, kBase), nullptr,
+                                                           &loaded, 2, 63),
+                  0)
+            << log.All();
+        KomMark mark;
+        int32_t start = 0, end = 0;
+        ASSERT_EQ(IxMarkTextUtils::GetMarkAt(Story(), 0, start, end, mark), 1);
+        KomMark moved(kCutlerySetText, kCutlerySet, kBase);
+        ASSERT_EQ(IxMarkTextUtils::CreateMark(Story(), start, end - start, moved), 0);
+        // The element message: the cached element data go.
         ASSERT_EQ(module->ResetTableData(), 0);
-        ReloadElement();
-    }
-    void ReloadElement() {
-        LayProTableData *data = nullptr;
-        ASSERT_EQ(module->PrepareTableData(Document(), proKeyObj(kDinnerSet, kBase), data, 1, 0), 0) << log.All();
     }
     std::vector<TableLogEntry> LogEntries() {
         struct Tables : public ZTSelector2 {
@@ -253,10 +267,18 @@ protected:
         ~Boot() { VeskShutdown(); }
     } boot;
     storagetest::StorageHost host;
+    testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
     hosttest::HostSlots hostSlots;
     hosttest::SessionSlots sessionSlots;
     testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
-    testsupport::ScopedSlot<IxImplFamily<IIxStory>> stories{IxStoryHostSlot, IxStoryInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxStory>> storyValues{IxStoryHostSlot, IxStoryInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxTabObj>> tableValues{IxTabObjHostSlot, IxTabObjInImplFamily};
+    testsupport::ScopedSlot<IxInlineObjFactory::Routines> inlineTables{IxTabObjInImplInlineSlot,
+                                                                       IxTabObjInImplInlineRoutines};
+    testsupport::ScopedSlot<IxImplFamily<IIxStyle>> styleValues{IxStyleHostSlot, IxStyleInImplFamily};
+    testsupport::ScopedSlot<IxTextFacadeHost> textFacade{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> storiesFacade{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
+    testsupport::ScopedSlot<IxUtilsHost> utils{IxUtilsHostSlot, InUtilsRoutines};
     testsupport::ScopedSlot<IxLayObjUtilsHost> placing{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
     testsupport::ScopedSlot<InStoryReader> reader{InStoryReaderSlot, InStoryReaderRoutines};
     testsupport::ScopedSlot<IxInterchangeRoutines> interchange{IxHostInterchangeSlot, InXMLInterchangeRoutines};
@@ -291,6 +313,58 @@ TEST_F(ModTablePlaceTest, APlacedTextTableStandsUnderOneTableMarkAndOneUndoTakes
     ASSERT_TRUE(host.driver.Undo(doc));
     EXPECT_EQ(Text(), before);
     EXPECT_TRUE(TableMarks().empty());
+}
+
+TEST_F(ModTablePlaceTest, AnUpdateFollowsTheComponentsElementWhereTheTableHasAStoredFormatAndOneUndoTakesItBack) {
+    ComponentText(u"Dinner set\r");
+    PlaceTable(11, 11);
+    ASSERT_EQ(TableMarks().size(), 1u);
+    const int32_t learned = StoreLearnedFormat(TableMarks()[0]);
+    ASSERT_GT(learned, 0);
+    SetMarkFormat(TableMarks()[0], learned);
+
+    // Nothing changed: nothing replaced, nothing logged.
+    int32_t updated = -1;
+    ASSERT_EQ(module->UpdateTables(Document(), 0, 0x7FFFFFFF, 1, 1, updated), 0) << log.All();
+    EXPECT_EQ(updated, 0);
+    EXPECT_TRUE(LogEntries().empty());
+    EXPECT_TRUE(g_alerts.empty());
+
+    MoveComponentToCutlerySet();
+    ASSERT_EQ(module->UpdateTables(Document(), 0, 0x7FFFFFFF, 1, 1, updated), 0) << log.All();
+    EXPECT_EQ(updated, 1);
+    ASSERT_EQ(TableMarks().size(), 1u);
+    EXPECT_EQ(Placeholders(TableMarks()[0]), 12) << "the fourth article's name and prices";
+    TableMark mark;
+    int32_t start = 0, end = 0;
+    ASSERT_EQ(IxMarkTextUtils::GetMarkAt(Story(), 11, start, end, mark), 1);
+    EXPECT_EQ(mark.tbfkeyi, learned);
+    std::vector<TableLogEntry> entries = LogEntries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].type, TableLogEntry::kDiffers);
+    EXPECT_EQ(Narrow(entries[0].message), "Table was updated");
+    EXPECT_EQ(entries[0].position, 11);
+    EXPECT_EQ(entries[0].isObject, 0);
+    EXPECT_EQ(Narrow(entries[0].subject), "Cutlery set text (Element 'Cutlery set'");
+
+    ASSERT_TRUE(host.driver.Undo(doc));
+    ASSERT_EQ(TableMarks().size(), 1u);
+    EXPECT_EQ(Placeholders(TableMarks()[0]), 9) << "one undo brings the three articles back";
+}
+
+TEST_F(ModTablePlaceTest, ATablePlacedWithoutFormatIsReportedAndNeverReplaced) {
+    ComponentText(u"Dinner set\r");
+    PlaceTable(11, 11);
+    MoveComponentToCutlerySet();
+    int32_t updated = -1;
+    ASSERT_EQ(module->UpdateTables(Document(), 0, 0x7FFFFFFF, 1, 1, updated), 0) << log.All();
+    EXPECT_EQ(updated, 0);
+    ASSERT_EQ(TableMarks().size(), 1u);
+    EXPECT_EQ(Placeholders(TableMarks()[0]), 9);
+    const std::vector<TableLogEntry> entries = LogEntries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].type, TableLogEntry::kDiffers);
+    EXPECT_NE(Narrow(entries[0].message).find("C000F"), std::string::npos) << Narrow(entries[0].message);
 }
 
 } // namespace mod_table_place_test
