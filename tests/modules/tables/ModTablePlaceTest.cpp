@@ -66,6 +66,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -365,6 +366,85 @@ TEST_F(ModTablePlaceTest, ATablePlacedWithoutFormatIsReportedAndNeverReplaced) {
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].type, TableLogEntry::kDiffers);
     EXPECT_NE(Narrow(entries[0].message).find("C000F"), std::string::npos) << Narrow(entries[0].message);
+}
+
+TEST_F(ModTablePlaceTest, TheDocumentCheckWithRule500ReportsWithoutChangingTheDocument) {
+    ComponentText(u"Dinner set\r");
+    PlaceTable(11, 11);
+    MoveComponentToCutlerySet();
+    const std::u16string placed = Text();
+
+    // Without the table rule nothing is checked.
+    ZTObjArr otherRules;
+    ASSERT_EQ(otherRules.Add(crmKeyObj(12500101)), 0);
+    ZTObjArr results;
+    EXPECT_EQ(module->CheckDocument(Document(), otherRules, results), 0);
+    EXPECT_EQ(results.GetCount(), 0);
+    EXPECT_TRUE(LogEntries().empty());
+
+    ZTObjArr rules;
+    ASSERT_EQ(rules.Add(crmKeyObj(12500101)), 0);
+    ASSERT_EQ(rules.Add(crmKeyObj(500)), 0);
+    EXPECT_EQ(module->CheckDocument(Document(), rules, results), 0);
+    EXPECT_EQ(results.GetCount(), 1);
+    std::vector<TableLogEntry> entries = LogEntries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_NE(Narrow(entries[0].message).find("C000F"), std::string::npos) << Narrow(entries[0].message);
+    EXPECT_EQ(Text(), placed);
+    ASSERT_EQ(TableMarks().size(), 1u);
+    EXPECT_EQ(Placeholders(TableMarks()[0]), 9);
+}
+
+TEST_F(ModTablePlaceTest, ATableWhoseElementIsNotFoundIsUnlinkedOnlyByAnUpdate) {
+    struct Case {
+        const char *name;
+        bool update;
+        size_t marksAfter;
+        size_t entriesAfter;
+    };
+    const Case cases[] = {
+        {"the check keeps the mark and logs the table", false, 1, 1},
+        {"the update unlinks it", true, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // A story of its own for each case.
+        frame = host.driver.TextFrame(doc, host.driver.LayerOf(doc), PMRect(100, 420, 400, 700));
+        story = host.driver.StoryOf(doc, frame);
+        ComponentText(u"Dinner set\r");
+        PlaceTable(11, 11);
+        // The component mark gone: no element is found for the table.
+        KomMark none;
+        ASSERT_EQ(IxMarkTextUtils::CreateMark(Story(), 0, Length(), none), 0);
+        const size_t before = LogEntries().size();
+        if (c.update) {
+            int32_t updated = -1;
+            ASSERT_EQ(module->UpdateTables(Document(), 0, 0x7FFFFFFF, 1, 0, updated), 0) << log.All();
+        } else {
+            ZTObjArr rules, results;
+            ASSERT_EQ(rules.Add(crmKeyObj(500)), 0);
+            EXPECT_EQ(module->CheckDocument(Document(), rules, results), 0);
+        }
+        EXPECT_EQ(TableMarks().size(), c.marksAfter);
+        EXPECT_EQ(LogEntries().size() - before, c.entriesAfter);
+    }
+}
+
+TEST_F(ModTablePlaceTest, TwoTablesSideBySideAreBothVisited) {
+    ComponentText(u"Dinner set\r");
+    PlaceTable(11, 11);
+    const int32_t firstEnd = TableMarks()[0].end;
+    PlaceTable(firstEnd, firstEnd);
+    ASSERT_EQ(TableMarks(), (std::vector<Range>{{11, firstEnd}, {firstEnd, firstEnd + (firstEnd - 11)}}));
+    MoveComponentToCutlerySet();
+    ZTObjArr rules, results;
+    ASSERT_EQ(rules.Add(crmKeyObj(500)), 0);
+    EXPECT_EQ(module->CheckDocument(Document(), rules, results), 0);
+    std::vector<int32_t> positions;
+    for (const TableLogEntry &entry : LogEntries())
+        positions.push_back(entry.position);
+    std::sort(positions.begin(), positions.end());
+    EXPECT_EQ(positions, (std::vector<int32_t>{11, firstEnd}));
 }
 
 } // namespace mod_table_place_test
