@@ -447,4 +447,66 @@ TEST_F(ModTablePlaceTest, TwoTablesSideBySideAreBothVisited) {
     EXPECT_EQ(positions, (std::vector<int32_t>{11, firstEnd}));
 }
 
+TEST_F(ModTablePlaceTest, TablePlaceholdersBecomeTablesAndOnlyAPermanentFailureRemovesOne) {
+    ComponentText(u"Dinner set\r");
+    PlaceTable(11, 11);
+    const int32_t learned = StoreLearnedFormat(TableMarks()[0]);
+    ASSERT_GT(learned, 0);
+    ASSERT_TRUE(host.driver.Undo(doc));
+
+    struct Case {
+        const char *name;
+        char kind;
+        const char16_t *value;
+        bool component;
+        // What stands at the placeholder's place afterwards.
+        bool table;
+        bool placeholderStays;
+    };
+    const Case cases[] = {
+        {"a table by format", 'T', u"", true, true, false},
+        {"a grouping value the element lacks: removed", 't', u"Gold", true, false, false},
+        {"an element that cannot be found: kept", 'T', u"", false, false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        frame = host.driver.TextFrame(doc, host.driver.LayerOf(doc), PMRect(100, 420, 400, 700));
+        story = host.driver.StoryOf(doc, frame);
+        if (c.component) {
+            ComponentText(u"Dinner set\r.\r");
+        } else {
+            ASSERT_TRUE(host.driver.SetStoryText(doc, story, u"Dinner set\r.\r"));
+        }
+        PlhMark placeholder(c.kind, 0);
+        placeholder.tbfkeyi = learned;
+        placeholder.tblsel = 201;
+        placeholder.tblpar = ZTWString(c.value);
+        ASSERT_EQ(IxMarkTextUtils::CreateMark(Story(), 11, 1, placeholder), 0);
+        g_alerts.clear();
+
+        EXPECT_EQ(module->PutPlaceholderTables(Document(), Frame(), Story()), 0) << log.All();
+        const std::vector<Range> tables = TableMarks();
+        EXPECT_EQ(!tables.empty(), c.table);
+        if (c.table) {
+            EXPECT_EQ(tables[0].start, 11);
+            EXPECT_EQ(Placeholders(tables[0]), 9);
+            TableMark mark;
+            int32_t start = 0, end = 0;
+            ASSERT_EQ(IxMarkTextUtils::GetMarkAt(Story(), 11, start, end, mark), 1);
+            EXPECT_EQ(mark.tbfkeyi, learned);
+            EXPECT_EQ(mark.tbmkeyi, kPriceMatrix);
+            EXPECT_TRUE(g_alerts.empty());
+        } else {
+            EXPECT_EQ(g_alerts.size(), 1u) << "the error is shown";
+        }
+        PlhMark left;
+        int32_t start = 0, end = 0;
+        const bool stays = IxMarkTextUtils::GetMarkAt(Story(), 11, start, end, left) == 1 && left.plhtype == c.kind;
+        EXPECT_EQ(stays, c.placeholderStays);
+        // The story ends with the host's own end of story.
+        if (!c.table)
+            EXPECT_EQ(Text(), c.placeholderStays ? u"Dinner set\r.\r\r" : u"Dinner set\r\r\r");
+    }
+}
+
 } // namespace mod_table_place_test
