@@ -509,4 +509,25 @@ TEST_F(ModTablePlaceTest, TablePlaceholdersBecomeTablesAndOnlyAPermanentFailureR
     }
 }
 
+TEST_F(ModTablePlaceTest, PlacingTheComponentAgainRebuildsOnlyItsTablesWithStoredFormat) {
+    ComponentText(u"Dinner set\r");
+    PlaceTable(11, 11);
+    const int32_t learned = StoreLearnedFormat(TableMarks()[0]);
+    ASSERT_GT(learned, 0);
+    SetMarkFormat(TableMarks()[0], learned);
+    const int32_t firstEnd = TableMarks()[0].end;
+    // A second table without stored format right after it.
+    PlaceTable(firstEnd, firstEnd);
+    ASSERT_EQ(TableMarks().size(), 2u);
+
+    MoveComponentToCutlerySet();
+    EXPECT_EQ(module->PutComponentTables(Document(), Frame(), Story(), 0, -1), 0) << log.All();
+    const std::vector<Range> tables = TableMarks();
+    ASSERT_EQ(tables.size(), 2u);
+    EXPECT_EQ(Placeholders(tables[0]), 12) << "rebuilt for the cutlery set";
+    EXPECT_EQ(Placeholders(tables[1]), 9) << "a table without stored format stays as it was";
+    EXPECT_EQ(tables[1].start, tables[0].end);
+    EXPECT_TRUE(g_alerts.empty());
+}
+
 } // namespace mod_table_place_test
