@@ -22,6 +22,9 @@
 #include "host/values/records/KomMark.h"
 #include "host/values/records/PlhMark.h"
 #include "host/values/records/TableMark.h"
+#include "host/values/records/TableSlug.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/utils/IxTableUtils.h"
 #include "host/values/text/IxStoryInImpl.h"
 #include "host/core/InUtilsRoutines.h"
 #include "host/document/startup/InStoriesFacadeRoutines.h"
@@ -528,6 +531,52 @@ TEST_F(ModTablePlaceTest, PlacingTheComponentAgainRebuildsOnlyItsTablesWithStore
     EXPECT_EQ(Placeholders(tables[1]), 9) << "a table without stored format stays as it was";
     EXPECT_EQ(tables[1].start, tables[0].end);
     EXPECT_TRUE(g_alerts.empty());
+}
+
+TEST_F(ModTablePlaceTest, ATableObjectStandsInlineWithItsTableSlugAndOneUndoTakesItBack) {
+    ComponentText(u"Dinner set\r");
+    const std::u16string before = Text();
+    TableParams params;
+    params.matrixKey = kPriceMatrix;
+    params.isObject = 1;
+    TableMatrix3 matrix;
+    const proKeyObj element(kDinnerSet, kBase);
+    ASSERT_EQ(module->BuildTableForParams(Document(), Frame(), Story(), 11, 11, element, params, 0, 0, nullptr, nullptr,
+                                          nullptr, IxUIDRef(), matrix),
+              0)
+        << log.All();
+    ASSERT_EQ(module->PutObjectTable(Document(), Frame(), Story(), IxUIDRef(), 11, 11, element, params, nullptr), 0)
+        << log.All();
+    IxUIDRefList tables;
+    ASSERT_EQ(IxTableUtils::GetTables(Story(), 0, Length(), &tables), 1);
+    ASSERT_EQ(tables.GetCount(), 1);
+    TableSlug slug;
+    ASSERT_EQ(IxSlugUtils::GetTableSlug(*tables.GetAt(0), slug), 1);
+    EXPECT_EQ(slug.tbmkeyi, kPriceMatrix);
+    EXPECT_EQ(slug.tbfkeyi, 0);
+    EXPECT_EQ(slug.selkey, -1);
+    IxUIDRef anchorStory;
+    int32_t anchor = -1;
+    EXPECT_GT(IxTableUtils::GetTableAnchor(*tables.GetAt(0), anchorStory, anchor), 0);
+    EXPECT_EQ(anchor, 11);
+
+    // Without stored format a changed table object is reported, never replaced.
+    MoveComponentToCutlerySet();
+    int32_t updated = -1;
+    ASSERT_EQ(module->UpdateTables(Document(), 0, 0x7FFFFFFF, 1, 1, updated), 0) << log.All();
+    EXPECT_EQ(updated, 0);
+    const std::vector<TableLogEntry> entries = LogEntries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].isObject, 1);
+    EXPECT_EQ(entries[0].position, 0);
+    EXPECT_NE(Narrow(entries[0].message).find("C000F"), std::string::npos) << Narrow(entries[0].message);
+
+    // The report changed nothing: the last step is the component's move, the one before it the table.
+    ASSERT_TRUE(host.driver.Undo(doc));
+    EXPECT_EQ(IxTableUtils::GetTables(Story(), 0, Length(), nullptr), 1);
+    ASSERT_TRUE(host.driver.Undo(doc));
+    EXPECT_EQ(Text(), before);
+    EXPECT_EQ(IxTableUtils::GetTables(Story(), 0, Length(), nullptr), 0);
 }
 
 } // namespace mod_table_place_test
