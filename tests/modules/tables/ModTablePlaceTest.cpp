@@ -56,6 +56,7 @@
 #include "modules/tables/TableParams.h"
 #include "tables/creator/TableTxtCreator3.h"
 #include "tables/data/TableErrors.h"
+#include "tables/format/TableObjFormat.h"
 #include "tables/format/TableTxtFormat3.h"
 #include "tables/matrix/TableMatrix3.h"
 #include "plugin/VeskStartup.h"
@@ -186,6 +187,17 @@ protected:
             position = end > position ? end : position + 1;
         }
         return out;
+    }
+    // The filled values of the story: its "." characters, one per value.
+    int32_t Values() {
+        const std::u16string text = Text();
+        return int32_t(std::count(text.begin(), text.end(), u'.'));
+    }
+    ITableFormatMgr *FormatManager() {
+        ZTUnknown *found = factory->GetManager(ITableFormatMgr::kInterfaceId);
+        if (found)
+            found->Release(); // the registry keeps it
+        return static_cast<ITableFormatMgr *>(found);
     }
     // The values of the range: its placeholder marks.
     int32_t Placeholders(const Range &range) {
@@ -577,6 +589,62 @@ TEST_F(ModTablePlaceTest, ATableObjectStandsInlineWithItsTableSlugAndOneUndoTake
     ASSERT_TRUE(host.driver.Undo(doc));
     EXPECT_EQ(Text(), before);
     EXPECT_EQ(IxTableUtils::GetTables(Story(), 0, Length(), nullptr), 0);
+}
+
+TEST_F(ModTablePlaceTest, ATableObjectWithAStoredFormatIsReplacedByTheUpdateAndOneUndoBringsItBack) {
+    ComponentText(u"Dinner set\r");
+    TableParams params;
+    params.matrixKey = kPriceMatrix;
+    params.isObject = 1;
+    TableMatrix3 matrix;
+    const proKeyObj element(kDinnerSet, kBase);
+    ASSERT_EQ(module->BuildTableForParams(Document(), Frame(), Story(), 11, 11, element, params, 0, 0, nullptr, nullptr,
+                                          nullptr, IxUIDRef(), matrix),
+              0)
+        << log.All();
+    ASSERT_EQ(module->PutObjectTable(Document(), Frame(), Story(), IxUIDRef(), 11, 11, element, params, nullptr), 0)
+        << log.All();
+    IxUIDRefList tables;
+    ASSERT_EQ(IxTableUtils::GetTables(Story(), 0, Length(), &tables), 1);
+    const IxUIDRef placed = *tables.GetAt(0);
+    const int32_t values = Values();
+    // The format learned from the placed table, stored for the template and named in the slug.
+    ASSERT_EQ(module->BuildTableForParams(Document(), Frame(), Story(), 11, 11, element, params, 0, 0, nullptr, nullptr,
+                                          nullptr, IxUIDRef(), matrix),
+              0);
+    TableObjFormat format;
+    ASSERT_EQ(module->DeriveObjectFormat(placed, 0, format), 0) << log.All();
+    ASSERT_FALSE(format.IsEmpty());
+    tbfKeyObj key;
+    ASSERT_EQ(FormatManager()->InsertFormat(ZTWString(u"Learned grid"), vgbKeyObj(kTemplate), tbmKeyObj(kPriceMatrix),
+                                            1, format, key),
+              0)
+        << log.All();
+    TableSlug slug;
+    ASSERT_EQ(IxSlugUtils::GetTableSlug(placed, slug), 1);
+    slug.tbfkeyi = key.tbfkeyi;
+    ASSERT_EQ(IxSlugUtils::SetTableSlug(placed, slug), 0);
+
+    int32_t updated = -1;
+    ASSERT_EQ(module->UpdateTables(Document(), 0, 0x7FFFFFFF, 1, 1, updated), 0) << log.All();
+    EXPECT_EQ(updated, 0) << "the table is as the database gives it";
+    MoveComponentToCutlerySet();
+    ASSERT_EQ(module->UpdateTables(Document(), 0, 0x7FFFFFFF, 1, 1, updated), 0) << log.All();
+    EXPECT_EQ(updated, 1);
+    tables.SetSize(0);
+    ASSERT_EQ(IxTableUtils::GetTables(Story(), 0, Length(), &tables), 1);
+    ASSERT_EQ(tables.GetCount(), 1);
+    EXPECT_GT(Values(), values) << "the teaspoon's cells";
+    ASSERT_EQ(IxSlugUtils::GetTableSlug(*tables.GetAt(0), slug), 1);
+    EXPECT_EQ(slug.tbfkeyi, key.tbfkeyi);
+    const std::vector<TableLogEntry> entries = LogEntries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(Narrow(entries[0].message), "Table was updated");
+    EXPECT_EQ(entries[0].isObject, 1);
+
+    ASSERT_TRUE(host.driver.Undo(doc));
+    EXPECT_EQ(Values(), values);
+    EXPECT_EQ(IxTableUtils::GetTables(Story(), 0, Length(), nullptr), 1);
 }
 
 } // namespace mod_table_place_test
