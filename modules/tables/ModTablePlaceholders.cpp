@@ -237,7 +237,8 @@ int32_t ModTable::GetPlaceholderText(const IxUIDRef &document, const PlhMark &ma
     }
     tbfKeyObj mapped;
     const int32_t mappedRc = MapFormatToTemplate(document, tbfKeyObj(mark.tbfkeyi, 0), mapped);
-    if (mappedRc != 0 && mappedRc != VESKNGERR_TBF_NOTFOUND)
+    // A format the template or the database does not know has no name to show.
+    if (mappedRc != 0 && mappedRc != VESKNGERR_TBF_NOTFOUND && mappedRc != VESKNGERR_TBF_NOT_IN_DB)
         return mappedRc;
     ZTWString name;
     if (mappedRc == 0)

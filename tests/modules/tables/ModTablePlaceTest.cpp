@@ -647,4 +647,39 @@ TEST_F(ModTablePlaceTest, ATableObjectWithAStoredFormatIsReplacedByTheUpdateAndO
     EXPECT_EQ(IxTableUtils::GetTables(Story(), 0, Length(), nullptr), 1);
 }
 
+TEST_F(ModTablePlaceTest, ATablePlaceholderShowsTheFormatsNameAndItsGrouping) {
+    ComponentText(u"Dinner set\r");
+    PlaceTable(11, 11);
+    const int32_t learned = StoreLearnedFormat(TableMarks()[0]);
+    ASSERT_GT(learned, 0);
+    struct Case {
+        const char *name;
+        char kind;
+        int32_t format;
+        int32_t field;
+        const char16_t *value;
+        int32_t result;
+        const char *text;
+    };
+    const Case cases[] = {
+        {"by format", 'T', learned, 0, u"", 0, "Table: Learned prices"},
+        {"by format and a grouping the element type does not list", 't', learned, 999999, u"Gold", 0,
+         "Table: Learned prices(Sel.:Gold)"},
+        {"a format the template lacks", 'T', 16500999, 0, u"", 0xE0003, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        PlhMark mark(c.kind, 0);
+        mark.tbfkeyi = c.format;
+        mark.tblsel = c.field;
+        mark.tblpar = ZTWString(c.value);
+        ZTWString text(u"old");
+        int32_t flag = -1;
+        EXPECT_EQ(module->GetPlaceholderText(Document(), mark, text, flag), c.result);
+        EXPECT_EQ(Narrow(text), c.text);
+        if (c.result == 0)
+            EXPECT_EQ(flag, 0) << "a database document without the settings module's switch";
+    }
+}
+
 } // namespace mod_table_place_test
