@@ -170,12 +170,12 @@ public:
     [[nodiscard]] int32_t CollectObjectTables(const IxUIDRef &document, int32_t first, int32_t last,
                                               IxUIDRefList &items, IxUIDRefList &stories);
     // 1 with the parameters (format key mapped to the template) when a TableMark lies there.
-    int32_t GetTableMarkAt(const IxUIDRef &document, const IxUIDRef &story, int32_t position, TableParams &params,
-                           int32_t *markStart = nullptr, int32_t *markEnd = nullptr);
-    int32_t GetTableSlugOf(const IxUIDRef &document, const IxUIDRef &table, TableParams &params);
+    [[nodiscard]] int32_t GetTableMarkAt(const IxUIDRef &document, const IxUIDRef &story, int32_t position,
+                                         TableParams &params, int32_t *markStart = nullptr, int32_t *markEnd = nullptr);
+    [[nodiscard]] int32_t GetTableSlugOf(const IxUIDRef &document, const IxUIDRef &table, TableParams &params);
     // 1 when the user may change the document's placeholders; always for a document without
     // database context or document row.
-    int32_t MayChangeDocument(const IxUIDRef &document);
+    [[nodiscard]] int32_t MayChangeDocument(const IxUIDRef &document);
     // Rule 500 of the document check: every table of the document compared, nothing changed.
     [[nodiscard]] int32_t CheckDocument(const IxUIDRef &document, ZTObjArr &ruleIds, ZTObjArr &results) override;
 
@@ -185,8 +185,8 @@ public:
     void PutComponentTablesInItems(const IxUIDRef &document, const IxUIDRefList &items) override;
     [[nodiscard]] int32_t PutComponentTables(const IxUIDRef &document, const IxUIDRef &frame, const IxUIDRef &story,
                                              int32_t start, int32_t end) override;
-    int32_t CanPlaceTableAt(const IxUIDRef &document, const IxUIDRef &frame, const IxUIDRef &story, int32_t start,
-                            int32_t end, proKeyObj *element);
+    [[nodiscard]] int32_t CanPlaceTableAt(const IxUIDRef &document, const IxUIDRef &frame, const IxUIDRef &story,
+                                          int32_t start, int32_t end, proKeyObj *element);
     [[nodiscard]] int32_t GetPlaceholderText(const IxUIDRef &document, const PlhMark &mark, ZTWString &text,
                                              int32_t &flag) override;
 
@@ -222,14 +222,14 @@ private:
     [[nodiscard]] int32_t Recreate(const std::function<int32_t(_TMRowArr3 &rows)> &create);
     [[nodiscard]] int32_t ReadSettings(DataModelFactory *factory);
     // The element and component of a text position or of a page item's component slug.
-    int32_t FindElementAt(const IxUIDRef &document, const IxUIDRef &pageItem, const IxUIDRef &story, int32_t position,
-                          proKeyObj &element, komKeyObj &component);
+    [[nodiscard]] int32_t FindElementAt(const IxUIDRef &document, const IxUIDRef &pageItem, const IxUIDRef &story,
+                                        int32_t position, proKeyObj &element, komKeyObj &component);
     // One finding of the walks as a document-check log entry.
     [[nodiscard]] int32_t WriteTableLogEntry(const IxUIDRef &document, const IxUIDRef &object, int32_t position,
                                              int32_t isObject, int32_t type, int32_t finding, const proKeyObj &element,
                                              const komKeyObj &component, ZTObjArr *logKeys);
     // Sorts a build's result into a finding (type 13 or 14) or an error; 1 when it is a finding.
-    static int32_t TakeBuildFinding(int32_t &rc, int32_t &type, int32_t &finding);
+    [[nodiscard]] static int32_t TakeBuildFinding(int32_t &rc, int32_t &type, int32_t &finding);
 
     // Deleted in the reverse of this order.
     std::unique_ptr<LayProTableData> m_tableData;

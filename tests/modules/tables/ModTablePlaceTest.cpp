@@ -54,7 +54,10 @@
 #include "modules/tables/ModTable.h"
 #include "modules/tables/TableLogEntry.h"
 #include "modules/tables/TableParams.h"
+#include "tables/creator/TabTxt.h"
 #include "tables/creator/TableTxtCreator3.h"
+#include "tables/document/DocTabLine.h"
+#include "tables/document/_DTabLineArr.h"
 #include "tables/data/TableErrors.h"
 #include "tables/format/TableObjFormat.h"
 #include "tables/format/TableTxtFormat3.h"
@@ -679,6 +682,108 @@ TEST_F(ModTablePlaceTest, ATablePlaceholderShowsTheFormatsNameAndItsGrouping) {
         EXPECT_EQ(Narrow(text), c.text);
         if (c.result == 0)
             EXPECT_EQ(flag, 0) << "a database document without the settings module's switch";
+    }
+}
+
+TEST_F(ModTablePlaceTest, ATablePlaceholderInsideATableCellIsRefusedAndRemoved) {
+    ComponentText(u"Dinner set\r");
+    TableParams params;
+    params.matrixKey = kPriceMatrix;
+    params.isObject = 1;
+    TableMatrix3 matrix;
+    const proKeyObj element(kDinnerSet, kBase);
+    ASSERT_EQ(module->BuildTableForParams(Document(), Frame(), Story(), 11, 11, element, params, 0, 0, nullptr, nullptr,
+                                          nullptr, IxUIDRef(), matrix),
+              0)
+        << log.All();
+    ASSERT_EQ(module->PutObjectTable(Document(), Frame(), Story(), IxUIDRef(), 11, 11, element, params, nullptr), 0)
+        << log.All();
+    // A cell's value made a table placeholder.
+    const std::u16string text = Text();
+    const int32_t cell = int32_t(text.find(u'.', 12));
+    ASSERT_GT(cell, 11);
+    ASSERT_EQ(IxTableUtils::GetCellText(Story(), cell, nullptr, nullptr, nullptr), 1);
+    PlhMark placeholder('T', 0);
+    placeholder.tbfkeyi = 16500999;
+    ASSERT_EQ(IxMarkTextUtils::CreateMark(Story(), cell, 1, placeholder), 0);
+    const int32_t values = Values();
+    g_alerts.clear();
+
+    EXPECT_EQ(module->PutPlaceholderTables(Document(), Frame(), Story()), 0) << log.All();
+    EXPECT_EQ(g_alerts.size(), 1u) << "0xD0004 is shown";
+    EXPECT_EQ(Values(), values - 1) << "the placeholder's text is gone";
+    PlhMark left;
+    int32_t start = 0, end = 0;
+    EXPECT_FALSE(IxMarkTextUtils::GetMarkAt(Story(), cell, start, end, left) == 1 && left.plhtype == 'T');
+}
+
+TEST_F(ModTablePlaceTest, ATableMayGoOnlyWhereItCutsNoMarkInsideAComponentsText) {
+    ComponentText(u"Dinner set with six pieces\r");
+    PlhMark placeholder('C', 'C');
+    ASSERT_EQ(IxMarkTextUtils::CreateMark(Story(), 11, 4, placeholder), 0); // "with"
+    struct Case {
+        const char *name;
+        int32_t start, end;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {"an insertion point in the text", 7, 7, 1},
+        {"a range ending at a placeholder", 0, 11, 1},
+        {"a range ending inside a placeholder", 0, 13, 0},
+        {"a range starting inside a placeholder", 12, 20, 0},
+        {"the end of the story", Length() - 1, Length() - 1, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        proKeyObj found;
+        EXPECT_EQ(module->CanPlaceTableAt(Document(), Frame(), Story(), c.start, c.end, &found), c.expected);
+        if (c.expected)
+            EXPECT_EQ(found.prokeyi, kDinnerSet);
+    }
+    // Without a component there is no element to build for.
+    KomMark none;
+    ASSERT_EQ(IxMarkTextUtils::CreateMark(Story(), 0, Length(), none), 0);
+    EXPECT_EQ(module->CanPlaceTableAt(Document(), Frame(), Story(), 7, 7, nullptr), 0);
+}
+
+TEST_F(ModTablePlaceTest, FittingATableToItsFrameNeedsAStoredFormatWithFlexibleFieldsOrScales) {
+    ComponentText(u"Dinner set\r");
+    PlaceTable(11, 11);
+    const int32_t learned = StoreLearnedFormat(TableMarks()[0]);
+    ASSERT_GT(learned, 0);
+    SetMarkFormat(TableMarks()[0], learned);
+    const Range table = TableMarks()[0];
+    _DTabLineArr before;
+    ASSERT_EQ(TabTxt::SplitTabLines(Story(), table.start, table.end, before), 0);
+    ASSERT_GT(before.GetCount(), 0);
+    const std::u16string text = Text();
+    struct Case {
+        const char *name;
+        int32_t formatKey;
+        bool fails;
+    };
+    const Case cases[] = {
+        {"no format", 0, false},
+        {"a format without flexible fields and scales", learned, false},
+        {"a format the database does not know", 16500999, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TableParams params;
+        params.matrixKey = kPriceMatrix;
+        params.formatKey = c.formatKey;
+        const int32_t rc = module->AdjustTextTable(Document(), Story(), table.start, params);
+        EXPECT_EQ(rc != 0, c.fails) << std::hex << rc;
+        // The table stays as put: its text, and the tab stops of every line.
+        EXPECT_EQ(Text(), text);
+        _DTabLineArr after;
+        ASSERT_EQ(TabTxt::SplitTabLines(Story(), table.start, table.end, after), 0);
+        ASSERT_EQ(after.GetCount(), before.GetCount());
+        for (int32_t i = 0; i < after.GetCount(); ++i) {
+            ASSERT_EQ(after.GetLine(i)->Tabs.GetCount(), before.GetLine(i)->Tabs.GetCount());
+            for (int32_t t = 0; t < after.GetLine(i)->Tabs.GetCount(); ++t)
+                EXPECT_DOUBLE_EQ(after.GetLine(i)->Tabs.GetAt(t).position, before.GetLine(i)->Tabs.GetAt(t).position);
+        }
     }
 }
 
