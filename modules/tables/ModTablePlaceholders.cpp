@@ -34,8 +34,6 @@ namespace {
 
 // "A table may not contain a table placeholder."
 constexpr int32_t kPlaceholderInCell = 0xD0004;
-// "There is no text available for the placeholder."
-constexpr int32_t kNoPlaceholderText = 0xE0003;
 constexpr int32_t kPrefixText = 0x6016E;
 constexpr int16_t kObjectFormatKind = 1;
 
@@ -244,7 +242,7 @@ int32_t ModTable::GetPlaceholderText(const IxUIDRef &document, const PlhMark &ma
     if (mappedRc == 0)
         GetFormatName(name, document, mapped);
     if (name.GetLength() == 0)
-        return kNoPlaceholderText;
+        return VESKNGERR_PZH_EMPTY;
     text = m_placeholderPrefix;
     text.Append(name);
     if (mark.plhtype == 't') {

@@ -51,9 +51,6 @@ constexpr int32_t kSourceText = 0x60072;
 constexpr int32_t kElementText = 0x6004C;
 constexpr int32_t kUnknownText = 0x6000A;
 constexpr int32_t kUpdatedText = 0x6016D;
-// "Table update not performed because of document restrictions."
-constexpr int32_t kUpdateRestricted = 0xC0011;
-constexpr int32_t kStructureError = 0x70035;
 
 ZTWString Text(int32_t id, const char16_t *english) {
     ZTWString text = GetTextById(id);
@@ -65,7 +62,7 @@ ZTWString Text(int32_t id, const char16_t *english) {
 int32_t ModTable::TakeBuildFinding(int32_t &rc, int32_t &type, int32_t &finding) {
     if (rc == TableErr::FORMAT_EMPTY) {
         type = TableLogEntry::kDiffers;
-    } else if (rc > 0xC0005 && rc < TableErr::FORMAT_EMPTY) {
+    } else if (rc > TableErr::MANY_PRICES && rc < TableErr::FORMAT_EMPTY) {
         type = TableLogEntry::kNotBuilt;
     } else {
         return 0;
@@ -292,7 +289,7 @@ int32_t ModTable::UpdateTextTable(const IxUIDRef &document, const IxUIDRef &page
             rc = PutTextTable(document, pageItem, story, start, end, element, params, 1, nullptr);
             replaced = rc == 0;
         } else {
-            finding = kUpdateRestricted;
+            finding = TableErr::UPDATE_RESTRICTED;
         }
     }
     ResetWorkingState();
@@ -389,7 +386,7 @@ int32_t ModTable::UpdateObjectTable(const IxUIDRef &document, const IxUIDRef &pa
     TableMatrix3 matrix;
     int32_t rc = BuildTableForParams(document, pageItem, story, anchor, anchor + anchorLength, element, params, 0, 1,
                                      nullptr, switchOut, nullptr, table, matrix);
-    if (rc == kStructureError)
+    if (rc == ZTErr::SQL_BLSTRUCT)
         rc = 0;
     int32_t type = 0;
     int32_t finding = 0;
@@ -405,7 +402,7 @@ int32_t ModTable::UpdateObjectTable(const IxUIDRef &document, const IxUIDRef &pa
                                 nullptr);
             replaced = rc == 0;
         } else {
-            finding = kUpdateRestricted;
+            finding = TableErr::UPDATE_RESTRICTED;
         }
     }
     ResetWorkingState();
