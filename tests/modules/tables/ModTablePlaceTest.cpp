@@ -480,11 +480,13 @@ TEST_F(ModTablePlaceTest, TablePlaceholdersBecomeTablesAndOnlyAPermanentFailureR
         // What stands at the placeholder's place afterwards.
         bool table;
         bool placeholderStays;
+        int32_t values;
     };
     const Case cases[] = {
-        {"a table by format", 'T', u"", true, true, false},
-        {"a grouping value the element lacks: removed", 't', u"Gold", true, false, false},
-        {"an element that cannot be found: kept", 'T', u"", false, false, true},
+        {"a table by format", 'T', u"", true, true, false, 9},
+        {"a table by format restricted to one article", 't', u"Knife", true, true, false, 3},
+        {"a grouping value the element lacks: removed", 't', u"Gold", true, false, false, 0},
+        {"an element that cannot be found: kept", 'T', u"", false, false, true, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -507,12 +509,16 @@ TEST_F(ModTablePlaceTest, TablePlaceholdersBecomeTablesAndOnlyAPermanentFailureR
         EXPECT_EQ(!tables.empty(), c.table);
         if (c.table) {
             EXPECT_EQ(tables[0].start, 11);
-            EXPECT_EQ(Placeholders(tables[0]), 9);
+            EXPECT_EQ(Placeholders(tables[0]), c.values);
             TableMark mark;
             int32_t start = 0, end = 0;
             ASSERT_EQ(IxMarkTextUtils::GetMarkAt(Story(), 11, start, end, mark), 1);
             EXPECT_EQ(mark.tbfkeyi, learned);
             EXPECT_EQ(mark.tbmkeyi, kPriceMatrix);
+            // The grouping value travels as its text, to be looked up again at the next update.
+            EXPECT_EQ(mark.selfld, c.kind == 't' ? 201 : 0);
+            EXPECT_EQ(mark.selkey, -1);
+            EXPECT_EQ(Narrow(mark.seltext), c.kind == 't' ? Narrow(ZTWString(c.value)) : "");
             EXPECT_TRUE(g_alerts.empty());
         } else {
             EXPECT_EQ(g_alerts.size(), 1u) << "the error is shown";
