@@ -7,6 +7,9 @@
 #include <cstdint>
 
 class IxUIDRef;
+class IxUIDRefList;
+class PlhMark;
+class ZTWString;
 class LBArray2;
 class LayProTableData;
 class atyKeyObj;
@@ -31,4 +34,22 @@ public:
                                  LBArray2 &fields) = 0;
     // Empties the tables read back from a document and drops the current formats.
     virtual void ResetWorkingState() = 0;
+
+    // Placed tables and table placeholders, for the fields module, the component commands and
+    // the document update.
+    // Every placed table of the document's index range rebuilt and, where it differs and may be
+    // changed, replaced; findings are written to the document-check log. The flag says whether
+    // a table was replaced.
+    [[nodiscard]] virtual int32_t UpdateTables(const IxUIDRef &document, int32_t first, int32_t last, int32_t log,
+                                               int32_t updateValue, int32_t &updated) = 0;
+    // The table placeholders of the text frames' stories replaced by their tables; errors are shown.
+    virtual void PutPlaceholderTablesInItems(const IxUIDRef &document, const IxUIDRefList &items) = 0;
+    // The text tables of placed components rebuilt for their new element; errors are shown.
+    virtual void PutComponentTablesInItems(const IxUIDRef &document, const IxUIDRefList &items) = 0;
+    [[nodiscard]] virtual int32_t PutComponentTables(const IxUIDRef &document, const IxUIDRef &frame,
+                                                     const IxUIDRef &story, int32_t start, int32_t end) = 0;
+    // "Table: " and the format's name (with the grouping for kind 't'); the flag is 1 when the
+    // placeholder is shown rather than replaced.
+    [[nodiscard]] virtual int32_t GetPlaceholderText(const IxUIDRef &document, const PlhMark &mark, ZTWString &text,
+                                                     int32_t &flag) = 0;
 };

@@ -24,4 +24,6 @@ constexpr int32_t MATRIX_DELETED = 0xC000A;    // "Table matrix has been deleted
 constexpr int32_t FORMAT_UNDEFINED = 0xC000B;  // "Table format ID is not defined in the current document template."
 constexpr int32_t FORMAT_INCOMPLETE = 0xC000C; // "Table format is incomplete because of incomplete data."
 constexpr int32_t FORMAT_EMPTY = 0xC0010;      // "Table format is empty."
+// The table module's code of an update the document's rights do not allow.
+constexpr int32_t UPDATE_RESTRICTED = 0xC0011; // "Table update not performed because of document restrictions."
 } // namespace TableErr

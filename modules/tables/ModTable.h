@@ -18,12 +18,16 @@ class ITableFormatMgr;
 class ITableMatrixMgr;
 class LBArray2;
 class LBObjArr;
+class IxUIDRefList;
+class PlhMark;
+class ZTObjArr;
 class TableMatrix3;
 class TableParams;
 class TabTxtPlainParams;
 class _TMRowArr3;
 class ZTKeyArr;
 class atyKeyObj;
+class komKeyObj;
 class etyKeyObj;
 class tbfKeyObj;
 class tbmKeyObj;
@@ -131,6 +135,61 @@ public:
                                         double frameWidth, const TableTxtFormat3 &format);
     [[nodiscard]] int32_t ScaleFields(const IxUIDRef &document, const IxUIDRef &story, int32_t start, int32_t end,
                                       double frameWidth, const TableTxtFormat3 &format);
+    // Placing (the build's table text into the document through one undoable command).
+    // The text table's story text between the begin and end texts of its TableMark.
+    [[nodiscard]] int32_t GetTextTableEnvelope(const IxUIDRef &document, const TableParams &params, ZTWString &begin,
+                                               ZTWString &end, const TableMatrix3 *matrix);
+    // The text creator's table (an update written against the document rows read before) put
+    // over [start, end) of the story; a new table with a stored format is fitted afterwards.
+    [[nodiscard]] int32_t PutTextTable(const IxUIDRef &document, const IxUIDRef &pageItem, const IxUIDRef &story,
+                                       int32_t start, int32_t end, const proKeyObj &element, const TableParams &params,
+                                       int32_t update, const TableMatrix3 *matrix);
+    // The object creator's table put inline over [start, end) of the story with its
+    // TableSlug; the old table (may be null) goes in the same undo step.
+    [[nodiscard]] int32_t PutObjectTable(const IxUIDRef &document, const IxUIDRef &pageItem, const IxUIDRef &story,
+                                         const IxUIDRef &tableItem, int32_t start, int32_t end,
+                                         const proKeyObj &element, const TableParams &params,
+                                         const TableMatrix3 *matrix);
+
+    // Updating and checking placed tables. Findings go to the document-check log when asked;
+    // the log keys (may be null) receive the keys of the entries written.
+    [[nodiscard]] int32_t UpdateTables(const IxUIDRef &document, int32_t first, int32_t last, int32_t log,
+                                       int32_t updateValue, int32_t &updated) override;
+    [[nodiscard]] int32_t UpdateTextTables(const IxUIDRef &document, int32_t first, int32_t last, int32_t log,
+                                           int32_t update, int32_t updateValue, int32_t &updated, ZTObjArr *logKeys);
+    [[nodiscard]] int32_t UpdateObjectTables(const IxUIDRef &document, int32_t first, int32_t last, int32_t log,
+                                             int32_t update, int32_t updateValue, int32_t &updated, ZTObjArr *logKeys);
+    [[nodiscard]] int32_t UpdateTextTable(const IxUIDRef &document, const IxUIDRef &pageItem, const IxUIDRef &story,
+                                          int32_t start, int32_t end, int32_t log, int32_t update, int32_t updateValue,
+                                          int32_t &updated, ZTObjArr *logKeys);
+    [[nodiscard]] int32_t UpdateObjectTable(const IxUIDRef &document, const IxUIDRef &pageItem, const IxUIDRef &story,
+                                            const IxUIDRef &table, int32_t log, int32_t update, int32_t updateValue,
+                                            int32_t &updated, ZTObjArr *logKeys);
+    [[nodiscard]] int32_t CollectTextTables(const IxUIDRef &document, int32_t first, int32_t last, IxUIDRefList &frames,
+                                            IxUIDRefList &stories);
+    [[nodiscard]] int32_t CollectObjectTables(const IxUIDRef &document, int32_t first, int32_t last,
+                                              IxUIDRefList &items, IxUIDRefList &stories);
+    // 1 with the parameters (format key mapped to the template) when a TableMark lies there.
+    [[nodiscard]] int32_t GetTableMarkAt(const IxUIDRef &document, const IxUIDRef &story, int32_t position,
+                                         TableParams &params, int32_t *markStart = nullptr, int32_t *markEnd = nullptr);
+    [[nodiscard]] int32_t GetTableSlugOf(const IxUIDRef &document, const IxUIDRef &table, TableParams &params);
+    // 1 when the user may change the document's placeholders; always for a document without
+    // database context or document row.
+    [[nodiscard]] int32_t MayChangeDocument(const IxUIDRef &document);
+    // Rule 500 of the document check: every table of the document compared, nothing changed.
+    [[nodiscard]] int32_t CheckDocument(const IxUIDRef &document, ZTObjArr &ruleIds, ZTObjArr &results) override;
+
+    // Tables from placeholders and in placed components.
+    void PutPlaceholderTablesInItems(const IxUIDRef &document, const IxUIDRefList &items) override;
+    [[nodiscard]] int32_t PutPlaceholderTables(const IxUIDRef &document, const IxUIDRef &frame, const IxUIDRef &story);
+    void PutComponentTablesInItems(const IxUIDRef &document, const IxUIDRefList &items) override;
+    [[nodiscard]] int32_t PutComponentTables(const IxUIDRef &document, const IxUIDRef &frame, const IxUIDRef &story,
+                                             int32_t start, int32_t end) override;
+    [[nodiscard]] int32_t CanPlaceTableAt(const IxUIDRef &document, const IxUIDRef &frame, const IxUIDRef &story,
+                                          int32_t start, int32_t end, proKeyObj *element);
+    [[nodiscard]] int32_t GetPlaceholderText(const IxUIDRef &document, const PlhMark &mark, ZTWString &text,
+                                             int32_t &flag) override;
+
     // The logical table of the last build; the creators' output refers to it.
     _TMRowArr3 *GetBuiltRows() const { return m_builtRows.get(); }
 
@@ -162,6 +221,15 @@ private:
     // them is 0xC000C.
     [[nodiscard]] int32_t Recreate(const std::function<int32_t(_TMRowArr3 &rows)> &create);
     [[nodiscard]] int32_t ReadSettings(DataModelFactory *factory);
+    // The element and component of a text position or of a page item's component slug.
+    [[nodiscard]] int32_t FindElementAt(const IxUIDRef &document, const IxUIDRef &pageItem, const IxUIDRef &story,
+                                        int32_t position, proKeyObj &element, komKeyObj &component);
+    // One finding of the walks as a document-check log entry.
+    [[nodiscard]] int32_t WriteTableLogEntry(const IxUIDRef &document, const IxUIDRef &object, int32_t position,
+                                             int32_t isObject, int32_t type, int32_t finding, const proKeyObj &element,
+                                             const komKeyObj &component, ZTObjArr *logKeys);
+    // Sorts a build's result into a finding (type 13 or 14) or an error; 1 when it is a finding.
+    [[nodiscard]] static int32_t TakeBuildFinding(int32_t &rc, int32_t &type, int32_t &finding);
 
     // Deleted in the reverse of this order.
     std::unique_ptr<LayProTableData> m_tableData;

@@ -97,6 +97,20 @@ public:
     }
     void ResetWorkingState() override {}
     void ListGroupFields(const IxUIDRef &, const atyKeyObj &, const etyKeyObj &, LBArray2 &) override {}
+    // Placed tables and table placeholders.
+    int32_t UpdateTables(const IxUIDRef &, int32_t, int32_t, int32_t, int32_t, int32_t &updated) override {
+        updated = 0;
+        return 0;
+    }
+    void PutPlaceholderTablesInItems(const IxUIDRef &, const IxUIDRefList &) override {}
+    void PutComponentTablesInItems(const IxUIDRef &, const IxUIDRefList &) override {}
+    int32_t PutComponentTables(const IxUIDRef &, const IxUIDRef &, const IxUIDRef &, int32_t, int32_t) override {
+        return 0;
+    }
+    int32_t GetPlaceholderText(const IxUIDRef &, const PlhMark &, ZTWString &, int32_t &flag) override {
+        flag = 0;
+        return 0;
+    }
 };
 
 class NotAContract : public RecordingModule {

@@ -36,6 +36,8 @@
 namespace slug_mark_inventory_test {
 
 using namespace IxMarkType;
+// The mark kind, not the placeholder record the module contracts declare.
+using IxMarkType::PlhMark;
 namespace st = IxStorageType;
 
 struct Mark {

@@ -1,0 +1,81 @@
+#include "modules/tables/CmdPutTxtTableIntoDoc.h"
+
+#include "app/core/StoryMarkEdits.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "base/core/object/ZTErrors.h"
+#include "host/values/records/PlhMark.h"
+#include "host/values/records/TableMark.h"
+#include "ix/objects/IxTextUtils.h"
+#include "ix/utils/IxMarkTextUtils.h"
+#include "modules/tables/ModTable.h"
+
+CmdPutTxtTableIntoDoc::CmdPutTxtTableIntoDoc(VeskLayoutAppImpl *application, ModTable *module)
+    : IxCommand(GetTextById(kName), kKind), m_application(application), m_module(module), m_content(1) {}
+
+void CmdPutTxtTableIntoDoc::SetTarget(const IxUIDRef &document, const IxUIDRef &pageItem, const IxUIDRef &story,
+                                      int32_t start, int32_t end, const IxStory &content, int32_t adjust,
+                                      const TableParams &params) {
+    m_document = document;
+    m_pageItem = pageItem;
+    m_story = story;
+    m_start = start;
+    m_end = end;
+    m_content = content;
+    m_adjust = adjust;
+    m_params = params;
+}
+
+namespace {
+
+template <typename Mark> int32_t ClearMarksOfKind(const IxUIDRef &story, int32_t start, int32_t end) {
+    int32_t position = start;
+    while (position < end) {
+        Mark mark;
+        int32_t markStart = 0;
+        int32_t markEnd = 0;
+        if (IxMarkTextUtils::GetNextMark(story, position, markStart, markEnd, mark) == 0 || markStart >= end)
+            return 0;
+        if (markStart >= start && markEnd <= end && markEnd > markStart) {
+            Mark empty;
+            if (const int32_t rc = IxMarkTextUtils::CreateMark(story, markStart, markEnd - markStart, empty); rc != 0)
+                return rc;
+        }
+        position = markEnd > position ? markEnd : position + 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int32_t CmdPutTxtTableIntoDoc::ClearRangeMarks(const IxUIDRef &story, int32_t start, int32_t end) {
+    if (start >= end)
+        return 0;
+    if (const int32_t rc = ClearMarksOfKind<TableMark>(story, start, end); rc != 0)
+        return rc;
+    return ClearMarksOfKind<PlhMark>(story, start, end);
+}
+
+int32_t CmdPutTxtTableIntoDoc::PutStory(const IxUIDRef &story, int32_t start, int32_t end, const IxStory &content) {
+    // The old text goes first: the new table's own mark must not touch text that is deleted
+    // after it, or it goes with it.
+    if (end > start) {
+        int32_t deleted = 0;
+        if (const int32_t rc = IxTextUtils::DeleteText(story, start, end - start, &deleted); rc != 0)
+            return rc;
+    }
+    return InsertStoryKeepingMarks(story, start, content, nullptr);
+}
+
+int32_t CmdPutTxtTableIntoDoc::Do() {
+    (void)m_application;
+    if (m_story.IsNull() || m_start < 0)
+        return ZTErr::ALLOCERR;
+    const int32_t end = m_end < m_start ? m_start : m_end;
+    if (const int32_t rc = ClearRangeMarks(m_story, m_start, end); rc != 0)
+        return rc;
+    if (const int32_t rc = PutStory(m_story, m_start, end, m_content); rc != 0)
+        return rc;
+    if (m_adjust && m_module)
+        return m_module->AdjustTextTable(m_document, m_story, m_start, m_params);
+    return 0;
+}

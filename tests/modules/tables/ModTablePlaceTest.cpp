@@ -1,0 +1,796 @@
+// The table module's roads into a document of the headless host, on a copy of the demo database:
+// the dinner set's table placed into its component's text under one TableMark and taken back by
+// one undo, placed tables updated after the element's articles change, the document check that
+// reports without touching the document, and table placeholders replaced by their tables.
+#include "app/core/FrontDocumentSeam.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/object/ZTSelector2.h"
+#include "datamodel/crmData.h"
+#include "datamodel/dokData.h"
+#include "datamodel/kavData.h"
+#include "datamodel/ktyData.h"
+#include "datamodel/tbfData.h"
+#include "datamodel/tbmData.h"
+#include "datamodel/vgbData.h"
+#include "db/LongKeyObj.h"
+#include "host/core/InUIDRefConvert.h"
+#include "host/document/documents/InLayObjUtilsRoutines.h"
+#include "host/document/documents/InStoryReaderRoutines.h"
+#include "host/values/layout/IxLayObjInImpl.h"
+#include "host/values/records/TempDocSlug.h"
+#include "host/values/records/KomMark.h"
+#include "host/values/records/PlhMark.h"
+#include "host/values/records/TableMark.h"
+#include "host/values/records/TableSlug.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/utils/IxTableUtils.h"
+#include "host/values/text/IxStoryInImpl.h"
+#include "host/core/InUtilsRoutines.h"
+#include "host/document/startup/InStoriesFacadeRoutines.h"
+#include "host/document/startup/InTextFacadeRoutines.h"
+#include "host/values/text/IxStyleInImpl.h"
+#include "host/values/text/IxTabObjInImpl.h"
+#include "ix/core/IxUtils.h"
+#include "ix/objects/IxInlineObjFactory.h"
+#include "ix/objects/IxStyle.h"
+#include "ix/objects/IxTabObj.h"
+#include "ix/objects/IxTextFacadeSlot.h"
+#include "ix/utils/IxStoriesFacadeSlot.h"
+#include "interchange/aic/objects/InXMLInterchange.h"
+#include "ix/core/IxAlert.h"
+#include "ix/objects/IxInterchangeRoutines.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxStory.h"
+#include "ix/objects/IxTextUtils.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxMarkTextUtils.h"
+#include "managers/impl/ITableFormatMgr.h"
+#include "managers/objects/Document.h"
+#include "managers/proxies/DocumentMgr.h"
+#include "managers/proxies/LogMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "modules/tables/ModTable.h"
+#include "modules/tables/TableLogEntry.h"
+#include "modules/tables/TableParams.h"
+#include "tables/creator/TabTxt.h"
+#include "tables/creator/TableTxtCreator3.h"
+#include "tables/document/DocTabLine.h"
+#include "tables/document/_DTabLineArr.h"
+#include "tables/data/TableErrors.h"
+#include "tables/format/TableObjFormat.h"
+#include "tables/format/TableTxtFormat3.h"
+#include "tables/matrix/TableMatrix3.h"
+#include "plugin/VeskStartup.h"
+#include "tests/host/HostTestPlugin.h"
+#include "tests/host/document/storage/StorageHost.h"
+#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/ScopedSetting.h"
+#include "tests/support/ScopedSlot.h"
+#include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxSessionSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace mod_table_place_test {
+
+// The tableware rows (C3, C4) and the flyer placed tables go into (C8).
+constexpr int32_t kBase = 16500011, kTemplate = 16500050, kCatalogType = 16500001, kDinnerSet = 16500101;
+constexpr int32_t kPriceMatrix = 16500081;
+constexpr int32_t kDocument = 16501000, kComponent = 16500300;
+constexpr int32_t kCutlerySet = 16500103, kCutlerySetText = 16500301;
+
+class DemoApp : public VeskLayoutAppImpl {
+public:
+    explicit DemoApp(DataModelFactory *factory) : m_factory(factory) {}
+    DataModelFactory *GetDataModelFactory() override { return m_factory; }
+
+private:
+    DataModelFactory *m_factory;
+};
+
+FrontDocumentRoutines Routines() {
+    FrontDocumentRoutines routines{};
+    routines.readDocKeyFromDokSlug = [](const IxUIDRef &, dokKeyObj &key) -> int32_t {
+        key.dokkeyi = kDocument;
+        return 1;
+    };
+    routines.getDocVgbKey = [](DataModelFactory *, const IxUIDRef &, vgbKeyObj &key) -> int32_t {
+        key.vgbkeyi = kTemplate;
+        return 1;
+    };
+    routines.getDocKtyKey = [](DataModelFactory *, const IxUIDRef &, ktyKeyObj &key) -> int32_t {
+        key.ktykeyi = kCatalogType;
+        return 1;
+    };
+    return routines;
+}
+
+std::vector<int32_t> g_alerts;
+int32_t Answer(const ZTWString &, const ZTWString &, int16_t, int16_t, int16_t) {
+    g_alerts.push_back(1);
+    return IxAlertOk;
+}
+
+struct Range {
+    int32_t start, end;
+    bool operator==(const Range &other) const { return start == other.start && end == other.end; }
+};
+
+class ModTablePlaceTest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        g_alerts.clear();
+        app = std::make_unique<DemoApp>(factory);
+        module = std::make_unique<ModTable>();
+        module->SetApp(app.get());
+        ASSERT_EQ(module->ReadConfiguration(), 0) << log.All();
+        // The dinner set's element document is the host document's database context.
+        ::Document *loaded = nullptr;
+        ASSERT_EQ(DocumentMgr(factory).LoadElementDocument(vgbKeyObj(kTemplate), proKeyObj(kDinnerSet, kBase), nullptr,
+                                                           &loaded, 2, 63),
+                  0)
+            << log.All();
+        ASSERT_NE(loaded, nullptr);
+        dbDocument = loaded;
+        doc = host.driver.NewDocument("flyer");
+        frame = host.driver.TextFrame(doc, host.driver.LayerOf(doc), PMRect(100, 100, 400, 400));
+        story = host.driver.StoryOf(doc, frame);
+        TempDocSlug slug(1, kDinnerSet, kBase, 0);
+        ASSERT_EQ(IxSlugUtils::SetSlug(Document(), slug), 0);
+    }
+    void TearDown() override {
+        module.reset();
+        app.reset();
+        EditorSession::TearDown();
+    }
+
+    IxUIDRef Ref(UID uid) const { return UIDRefToIxUIDRef(UIDRef(doc, uid)); }
+    IxUIDRef Document() const { return Ref(doc->GetRootUID()); }
+    IxUIDRef Story() const { return Ref(story); }
+    IxUIDRef Frame() const { return Ref(frame); }
+    std::u16string Text() { return host.driver.StoryText(doc, story); }
+    int32_t Length() const { return IxTextUtils::GetStoryLength(IxUIDRef(), Story()); }
+
+    // The story's text with the dinner set's component mark over all of it.
+    void ComponentText(const std::u16string &text) {
+        ASSERT_TRUE(host.driver.SetStoryText(doc, story, text));
+        KomMark mark(kComponent, kDinnerSet, kBase);
+        ASSERT_EQ(IxMarkTextUtils::CreateMark(Story(), 0, Length(), mark), 0);
+    }
+    // The dinner set's table by the price matrix, with the format given, built and put over the range.
+    void PlaceTable(int32_t start, int32_t end, int32_t formatKey = 0) {
+        TableParams params;
+        params.matrixKey = kPriceMatrix;
+        params.formatKey = formatKey;
+        TableMatrix3 matrix;
+        const proKeyObj element(kDinnerSet, kBase);
+        ASSERT_EQ(module->BuildTableForParams(Document(), Frame(), Story(), start, end, element, params, 0, 0, nullptr,
+                                              nullptr, nullptr, IxUIDRef(), matrix),
+                  0)
+            << log.All();
+        ASSERT_EQ(module->PutTextTable(Document(), Frame(), Story(), start, end, element, params, 0, nullptr), 0)
+            << log.All();
+    }
+    std::vector<Range> TableMarks() {
+        std::vector<Range> out;
+        TableMark mark;
+        int32_t start = 0, end = 0, position = 0;
+        while (IxMarkTextUtils::GetNextMark(Story(), position, start, end, mark) == 1) {
+            out.push_back({start, end});
+            position = end > position ? end : position + 1;
+        }
+        return out;
+    }
+    // The filled values of the story: its "." characters, one per value.
+    int32_t Values() {
+        const std::u16string text = Text();
+        return int32_t(std::count(text.begin(), text.end(), u'.'));
+    }
+    ITableFormatMgr *FormatManager() {
+        ZTUnknown *found = factory->GetManager(ITableFormatMgr::kInterfaceId);
+        if (found)
+            found->Release(); // the registry keeps it
+        return static_cast<ITableFormatMgr *>(found);
+    }
+    // The values of the range: its placeholder marks.
+    int32_t Placeholders(const Range &range) {
+        int32_t count = 0;
+        PlhMark mark;
+        int32_t start = 0, end = 0, position = range.start;
+        while (IxMarkTextUtils::GetNextMark(Story(), position, start, end, mark) == 1 && start < range.end) {
+            ++count;
+            position = end > position ? end : position + 1;
+        }
+        return count;
+    }
+    // The learned format of the placed table, stored for the template; its key.
+    int32_t StoreLearnedFormat(const Range &range) {
+        TableTxtFormat3 format;
+        EXPECT_EQ(module->DeriveTextFormat(Document(), Frame(), Story(), range.start, range.end, 0, 0, 0, format), 0)
+            << log.All();
+        EXPECT_FALSE(format.IsEmpty());
+        ZTUnknown *found = factory->GetManager(ITableFormatMgr::kInterfaceId);
+        if (found)
+            found->Release(); // the registry keeps it
+        auto *formats = static_cast<ITableFormatMgr *>(found);
+        EXPECT_NE(formats, nullptr);
+        tbfKeyObj key;
+        if (formats)
+            EXPECT_EQ(formats->InsertFormat(ZTWString(u"Learned prices"), vgbKeyObj(kTemplate), tbmKeyObj(kPriceMatrix),
+                                            0, format, key),
+                      0)
+                << log.All();
+        return key.tbfkeyi;
+    }
+    // The mark's format key replaced, as a table placed with that format carries it.
+    void SetMarkFormat(const Range &range, int32_t formatKey) {
+        TableMark mark;
+        int32_t start = 0, end = 0;
+        ASSERT_EQ(IxMarkTextUtils::GetMarkAt(Story(), range.start, start, end, mark), 1);
+        mark.tbfkeyi = formatKey;
+        ASSERT_EQ(IxMarkTextUtils::CreateMark(Story(), start, end - start, mark), 0);
+    }
+    // The component's text now belongs to the cutlery set, the dinner set's three articles and a
+    // teaspoon; both element documents are open.
+    void MoveComponentToCutlerySet() {
+        ::Document *loaded = nullptr;
+        ASSERT_EQ(DocumentMgr(factory).LoadElementDocument(vgbKeyObj(kTemplate), proKeyObj(kCutlerySet, kBase), nullptr,
+                                                           &loaded, 2, 63),
+                  0)
+            << log.All();
+        KomMark mark;
+        int32_t start = 0, end = 0;
+        ASSERT_EQ(IxMarkTextUtils::GetMarkAt(Story(), 0, start, end, mark), 1);
+        KomMark moved(kCutlerySetText, kCutlerySet, kBase);
+        ASSERT_EQ(IxMarkTextUtils::CreateMark(Story(), start, end - start, moved), 0);
+        // The element message: the cached element data go.
+        ASSERT_EQ(module->ResetTableData(), 0);
+    }
+    std::vector<TableLogEntry> LogEntries() {
+        struct Tables : public ZTSelector2 {
+            int32_t Match(const ZTObject *obj) const override {
+                return dynamic_cast<const TableLogEntry *>(obj) ? 1 : 0;
+            }
+            int32_t Compare(const ZTObject *, const ZTObject *) const override { return 0; }
+        };
+        ZTObjArr keys;
+        EXPECT_EQ(LogMgr(factory).SelectLogEntries(Tables(), keys), 0);
+        std::vector<TableLogEntry> out;
+        for (int32_t i = 0; i < keys.GetCount(); ++i)
+            if (auto *entry = dynamic_cast<TableLogEntry *>(LogMgr(factory).FindLogEntry(*keys.GetAt(i)))) {
+                out.emplace_back();
+                out.back().CopyFrom(*entry);
+            }
+        return out;
+    }
+    static std::string Narrow(const ZTWString &text) {
+        std::string out;
+        for (int32_t i = 0; i < text.GetLength(); ++i)
+            out.push_back(char(text.GetAt(i)));
+        return out;
+    }
+
+    // Every slot filled as the plug-in's load fills it; the test's own below.
+    struct Boot {
+        Boot() { VeskStartup(); }
+        ~Boot() { VeskShutdown(); }
+    } boot;
+    storagetest::StorageHost host;
+    testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
+    hosttest::HostSlots hostSlots;
+    hosttest::SessionSlots sessionSlots;
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxStory>> storyValues{IxStoryHostSlot, IxStoryInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxTabObj>> tableValues{IxTabObjHostSlot, IxTabObjInImplFamily};
+    testsupport::ScopedSlot<IxInlineObjFactory::Routines> inlineTables{IxTabObjInImplInlineSlot,
+                                                                       IxTabObjInImplInlineRoutines};
+    testsupport::ScopedSlot<IxImplFamily<IIxStyle>> styleValues{IxStyleHostSlot, IxStyleInImplFamily};
+    testsupport::ScopedSlot<IxTextFacadeHost> textFacade{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> storiesFacade{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
+    testsupport::ScopedSlot<IxUtilsHost> utils{IxUtilsHostSlot, InUtilsRoutines};
+    testsupport::ScopedSlot<IxLayObjUtilsHost> placing{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
+    testsupport::ScopedSlot<InStoryReader> reader{InStoryReaderSlot, InStoryReaderRoutines};
+    testsupport::ScopedSlot<IxInterchangeRoutines> interchange{IxHostInterchangeSlot, InXMLInterchangeRoutines};
+    testsupport::ScopedSlot<FrontDocumentRoutines> front{FrontDocumentRoutinesSlot, Routines};
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, Answer};
+    std::unique_ptr<DemoApp> app;
+    std::unique_ptr<ModTable> module;
+    ::Document *dbDocument = nullptr;
+    IDataBase *doc = nullptr;
+    UID frame = kInvalidUID, story = kInvalidUID;
+};
+
+TEST_F(ModTablePlaceTest, APlacedTextTableStandsUnderOneTableMarkAndOneUndoTakesItBack) {
+    ComponentText(u"Dinner set\r");
+    const std::u16string before = Text();
+    PlaceTable(11, 11);
+    const std::vector<Range> marks = TableMarks();
+    ASSERT_EQ(marks.size(), 1u) << log.All();
+    EXPECT_EQ(marks[0].start, 11);
+    EXPECT_EQ(marks[0].end, Length());
+    TableMark mark;
+    int32_t start = 0, end = 0;
+    ASSERT_EQ(IxMarkTextUtils::GetMarkAt(Story(), 11, start, end, mark), 1);
+    EXPECT_EQ(mark.tbmkeyi, kPriceMatrix);
+    EXPECT_EQ(mark.tbfkeyi, 0);
+    EXPECT_EQ(mark.selkey, -1) << "a placed table looks its value up again";
+    // Three articles down, a headline across.
+    // Name and two prices of each of the three articles, each value a placeholder around ".".
+    EXPECT_EQ(Placeholders(marks[0]), 9);
+    EXPECT_EQ(Text().substr(0, 11), before.substr(0, 11));
+
+    ASSERT_TRUE(host.driver.Undo(doc));
+    EXPECT_EQ(Text(), before);
+    EXPECT_TRUE(TableMarks().empty());
+}
+
+TEST_F(ModTablePlaceTest, AnUpdateFollowsTheComponentsElementWhereTheTableHasAStoredFormatAndOneUndoTakesItBack) {
+    ComponentText(u"Dinner set\r");
+    PlaceTable(11, 11);
+    ASSERT_EQ(TableMarks().size(), 1u);
+    const int32_t learned = StoreLearnedFormat(TableMarks()[0]);
+    ASSERT_GT(learned, 0);
+    SetMarkFormat(TableMarks()[0], learned);
+
+    // Nothing changed: nothing replaced, nothing logged.
+    int32_t updated = -1;
+    ASSERT_EQ(module->UpdateTables(Document(), 0, 0x7FFFFFFF, 1, 1, updated), 0) << log.All();
+    EXPECT_EQ(updated, 0);
+    EXPECT_TRUE(LogEntries().empty());
+    EXPECT_TRUE(g_alerts.empty());
+
+    MoveComponentToCutlerySet();
+    ASSERT_EQ(module->UpdateTables(Document(), 0, 0x7FFFFFFF, 1, 1, updated), 0) << log.All();
+    EXPECT_EQ(updated, 1);
+    ASSERT_EQ(TableMarks().size(), 1u);
+    EXPECT_EQ(Placeholders(TableMarks()[0]), 12) << "the fourth article's name and prices";
+    TableMark mark;
+    int32_t start = 0, end = 0;
+    ASSERT_EQ(IxMarkTextUtils::GetMarkAt(Story(), 11, start, end, mark), 1);
+    EXPECT_EQ(mark.tbfkeyi, learned);
+    std::vector<TableLogEntry> entries = LogEntries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].type, TableLogEntry::kDiffers);
+    EXPECT_EQ(Narrow(entries[0].message), "Table was updated");
+    EXPECT_EQ(entries[0].position, 11);
+    EXPECT_EQ(entries[0].isObject, 0);
+    EXPECT_EQ(Narrow(entries[0].subject), "Cutlery set text (Element 'Cutlery set'");
+
+    ASSERT_TRUE(host.driver.Undo(doc));
+    ASSERT_EQ(TableMarks().size(), 1u);
+    EXPECT_EQ(Placeholders(TableMarks()[0]), 9) << "one undo brings the three articles back";
+}
+
+TEST_F(ModTablePlaceTest, ATablePlacedWithoutFormatIsReportedAndNeverReplaced) {
+    ComponentText(u"Dinner set\r");
+    PlaceTable(11, 11);
+    MoveComponentToCutlerySet();
+    int32_t updated = -1;
+    ASSERT_EQ(module->UpdateTables(Document(), 0, 0x7FFFFFFF, 1, 1, updated), 0) << log.All();
+    EXPECT_EQ(updated, 0);
+    ASSERT_EQ(TableMarks().size(), 1u);
+    EXPECT_EQ(Placeholders(TableMarks()[0]), 9);
+    const std::vector<TableLogEntry> entries = LogEntries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].type, TableLogEntry::kDiffers);
+    EXPECT_NE(Narrow(entries[0].message).find("C000F"), std::string::npos) << Narrow(entries[0].message);
+}
+
+TEST_F(ModTablePlaceTest, TheDocumentCheckWithRule500ReportsWithoutChangingTheDocument) {
+    ComponentText(u"Dinner set\r");
+    PlaceTable(11, 11);
+    MoveComponentToCutlerySet();
+    const std::u16string placed = Text();
+
+    // Without the table rule nothing is checked.
+    ZTObjArr otherRules;
+    ASSERT_EQ(otherRules.Add(crmKeyObj(12500101)), 0);
+    ZTObjArr results;
+    EXPECT_EQ(module->CheckDocument(Document(), otherRules, results), 0);
+    EXPECT_EQ(results.GetCount(), 0);
+    EXPECT_TRUE(LogEntries().empty());
+
+    ZTObjArr rules;
+    ASSERT_EQ(rules.Add(crmKeyObj(12500101)), 0);
+    ASSERT_EQ(rules.Add(crmKeyObj(500)), 0);
+    EXPECT_EQ(module->CheckDocument(Document(), rules, results), 0);
+    EXPECT_EQ(results.GetCount(), 1);
+    std::vector<TableLogEntry> entries = LogEntries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_NE(Narrow(entries[0].message).find("C000F"), std::string::npos) << Narrow(entries[0].message);
+    EXPECT_EQ(Text(), placed);
+    ASSERT_EQ(TableMarks().size(), 1u);
+    EXPECT_EQ(Placeholders(TableMarks()[0]), 9);
+}
+
+TEST_F(ModTablePlaceTest, ATableWhoseElementIsNotFoundIsUnlinkedOnlyByAnUpdate) {
+    struct Case {
+        const char *name;
+        bool update;
+        size_t marksAfter;
+        size_t entriesAfter;
+    };
+    const Case cases[] = {
+        {"the check keeps the mark and logs the table", false, 1, 1},
+        {"the update unlinks it", true, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // A story of its own for each case.
+        frame = host.driver.TextFrame(doc, host.driver.LayerOf(doc), PMRect(100, 420, 400, 700));
+        story = host.driver.StoryOf(doc, frame);
+        ComponentText(u"Dinner set\r");
+        PlaceTable(11, 11);
+        // The component mark gone: no element is found for the table.
+        KomMark none;
+        ASSERT_EQ(IxMarkTextUtils::CreateMark(Story(), 0, Length(), none), 0);
+        const size_t before = LogEntries().size();
+        if (c.update) {
+            int32_t updated = -1;
+            ASSERT_EQ(module->UpdateTables(Document(), 0, 0x7FFFFFFF, 1, 0, updated), 0) << log.All();
+        } else {
+            ZTObjArr rules, results;
+            ASSERT_EQ(rules.Add(crmKeyObj(500)), 0);
+            EXPECT_EQ(module->CheckDocument(Document(), rules, results), 0);
+        }
+        EXPECT_EQ(TableMarks().size(), c.marksAfter);
+        EXPECT_EQ(LogEntries().size() - before, c.entriesAfter);
+    }
+}
+
+TEST_F(ModTablePlaceTest, TwoTablesSideBySideAreBothVisited) {
+    ComponentText(u"Dinner set\r");
+    PlaceTable(11, 11);
+    const int32_t firstEnd = TableMarks()[0].end;
+    PlaceTable(firstEnd, firstEnd);
+    ASSERT_EQ(TableMarks(), (std::vector<Range>{{11, firstEnd}, {firstEnd, firstEnd + (firstEnd - 11)}}));
+    MoveComponentToCutlerySet();
+    ZTObjArr rules, results;
+    ASSERT_EQ(rules.Add(crmKeyObj(500)), 0);
+    EXPECT_EQ(module->CheckDocument(Document(), rules, results), 0);
+    std::vector<int32_t> positions;
+    for (const TableLogEntry &entry : LogEntries())
+        positions.push_back(entry.position);
+    std::sort(positions.begin(), positions.end());
+    EXPECT_EQ(positions, (std::vector<int32_t>{11, firstEnd}));
+}
+
+TEST_F(ModTablePlaceTest, TablePlaceholdersBecomeTablesAndOnlyAPermanentFailureRemovesOne) {
+    ComponentText(u"Dinner set\r");
+    PlaceTable(11, 11);
+    const int32_t learned = StoreLearnedFormat(TableMarks()[0]);
+    ASSERT_GT(learned, 0);
+    ASSERT_TRUE(host.driver.Undo(doc));
+
+    struct Case {
+        const char *name;
+        char kind;
+        const char16_t *value;
+        bool component;
+        // What stands at the placeholder's place afterwards.
+        bool table;
+        bool placeholderStays;
+        int32_t values;
+    };
+    const Case cases[] = {
+        {"a table by format", 'T', u"", true, true, false, 9},
+        {"a table by format restricted to one article", 't', u"Knife", true, true, false, 3},
+        {"a grouping value the element lacks: removed", 't', u"Gold", true, false, false, 0},
+        {"an element that cannot be found: kept", 'T', u"", false, false, true, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        frame = host.driver.TextFrame(doc, host.driver.LayerOf(doc), PMRect(100, 420, 400, 700));
+        story = host.driver.StoryOf(doc, frame);
+        if (c.component) {
+            ComponentText(u"Dinner set\r.\r");
+        } else {
+            ASSERT_TRUE(host.driver.SetStoryText(doc, story, u"Dinner set\r.\r"));
+        }
+        PlhMark placeholder(c.kind, 0);
+        placeholder.tbfkeyi = learned;
+        placeholder.tblsel = 201;
+        placeholder.tblpar = ZTWString(c.value);
+        ASSERT_EQ(IxMarkTextUtils::CreateMark(Story(), 11, 1, placeholder), 0);
+        g_alerts.clear();
+
+        EXPECT_EQ(module->PutPlaceholderTables(Document(), Frame(), Story()), 0) << log.All();
+        const std::vector<Range> tables = TableMarks();
+        EXPECT_EQ(!tables.empty(), c.table);
+        if (c.table) {
+            EXPECT_EQ(tables[0].start, 11);
+            EXPECT_EQ(Placeholders(tables[0]), c.values);
+            TableMark mark;
+            int32_t start = 0, end = 0;
+            ASSERT_EQ(IxMarkTextUtils::GetMarkAt(Story(), 11, start, end, mark), 1);
+            EXPECT_EQ(mark.tbfkeyi, learned);
+            EXPECT_EQ(mark.tbmkeyi, kPriceMatrix);
+            // The grouping value travels as its text, to be looked up again at the next update.
+            EXPECT_EQ(mark.selfld, c.kind == 't' ? 201 : 0);
+            EXPECT_EQ(mark.selkey, -1);
+            EXPECT_EQ(Narrow(mark.seltext), c.kind == 't' ? Narrow(ZTWString(c.value)) : "");
+            EXPECT_TRUE(g_alerts.empty());
+        } else {
+            EXPECT_EQ(g_alerts.size(), 1u) << "the error is shown";
+        }
+        PlhMark left;
+        int32_t start = 0, end = 0;
+        const bool stays = IxMarkTextUtils::GetMarkAt(Story(), 11, start, end, left) == 1 && left.plhtype == c.kind;
+        EXPECT_EQ(stays, c.placeholderStays);
+        // The story ends with the host's own end of story.
+        if (!c.table)
+            EXPECT_EQ(Text(), c.placeholderStays ? u"Dinner set\r.\r\r" : u"Dinner set\r\r\r");
+    }
+}
+
+TEST_F(ModTablePlaceTest, PlacingTheComponentAgainRebuildsOnlyItsTablesWithStoredFormat) {
+    ComponentText(u"Dinner set\r");
+    PlaceTable(11, 11);
+    const int32_t learned = StoreLearnedFormat(TableMarks()[0]);
+    ASSERT_GT(learned, 0);
+    SetMarkFormat(TableMarks()[0], learned);
+    const int32_t firstEnd = TableMarks()[0].end;
+    // A second table without stored format right after it.
+    PlaceTable(firstEnd, firstEnd);
+    ASSERT_EQ(TableMarks().size(), 2u);
+
+    MoveComponentToCutlerySet();
+    EXPECT_EQ(module->PutComponentTables(Document(), Frame(), Story(), 0, -1), 0) << log.All();
+    const std::vector<Range> tables = TableMarks();
+    ASSERT_EQ(tables.size(), 2u);
+    EXPECT_EQ(Placeholders(tables[0]), 12) << "rebuilt for the cutlery set";
+    EXPECT_EQ(Placeholders(tables[1]), 9) << "a table without stored format stays as it was";
+    EXPECT_EQ(tables[1].start, tables[0].end);
+    EXPECT_TRUE(g_alerts.empty());
+}
+
+TEST_F(ModTablePlaceTest, ATableObjectStandsInlineWithItsTableSlugAndOneUndoTakesItBack) {
+    ComponentText(u"Dinner set\r");
+    const std::u16string before = Text();
+    TableParams params;
+    params.matrixKey = kPriceMatrix;
+    params.isObject = 1;
+    TableMatrix3 matrix;
+    const proKeyObj element(kDinnerSet, kBase);
+    ASSERT_EQ(module->BuildTableForParams(Document(), Frame(), Story(), 11, 11, element, params, 0, 0, nullptr, nullptr,
+                                          nullptr, IxUIDRef(), matrix),
+              0)
+        << log.All();
+    ASSERT_EQ(module->PutObjectTable(Document(), Frame(), Story(), IxUIDRef(), 11, 11, element, params, nullptr), 0)
+        << log.All();
+    IxUIDRefList tables;
+    ASSERT_EQ(IxTableUtils::GetTables(Story(), 0, Length(), &tables), 1);
+    ASSERT_EQ(tables.GetCount(), 1);
+    TableSlug slug;
+    ASSERT_EQ(IxSlugUtils::GetTableSlug(*tables.GetAt(0), slug), 1);
+    EXPECT_EQ(slug.tbmkeyi, kPriceMatrix);
+    EXPECT_EQ(slug.tbfkeyi, 0);
+    EXPECT_EQ(slug.selkey, -1);
+    IxUIDRef anchorStory;
+    int32_t anchor = -1;
+    EXPECT_GT(IxTableUtils::GetTableAnchor(*tables.GetAt(0), anchorStory, anchor), 0);
+    EXPECT_EQ(anchor, 11);
+
+    // Without stored format a changed table object is reported, never replaced.
+    MoveComponentToCutlerySet();
+    int32_t updated = -1;
+    ASSERT_EQ(module->UpdateTables(Document(), 0, 0x7FFFFFFF, 1, 1, updated), 0) << log.All();
+    EXPECT_EQ(updated, 0);
+    const std::vector<TableLogEntry> entries = LogEntries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].isObject, 1);
+    EXPECT_EQ(entries[0].position, 0);
+    EXPECT_NE(Narrow(entries[0].message).find("C000F"), std::string::npos) << Narrow(entries[0].message);
+
+    // The report changed nothing: the last step is the component's move, the one before it the table.
+    ASSERT_TRUE(host.driver.Undo(doc));
+    EXPECT_EQ(IxTableUtils::GetTables(Story(), 0, Length(), nullptr), 1);
+    ASSERT_TRUE(host.driver.Undo(doc));
+    EXPECT_EQ(Text(), before);
+    EXPECT_EQ(IxTableUtils::GetTables(Story(), 0, Length(), nullptr), 0);
+}
+
+TEST_F(ModTablePlaceTest, ATableObjectWithAStoredFormatIsReplacedByTheUpdateAndOneUndoBringsItBack) {
+    ComponentText(u"Dinner set\r");
+    TableParams params;
+    params.matrixKey = kPriceMatrix;
+    params.isObject = 1;
+    TableMatrix3 matrix;
+    const proKeyObj element(kDinnerSet, kBase);
+    ASSERT_EQ(module->BuildTableForParams(Document(), Frame(), Story(), 11, 11, element, params, 0, 0, nullptr, nullptr,
+                                          nullptr, IxUIDRef(), matrix),
+              0)
+        << log.All();
+    ASSERT_EQ(module->PutObjectTable(Document(), Frame(), Story(), IxUIDRef(), 11, 11, element, params, nullptr), 0)
+        << log.All();
+    IxUIDRefList tables;
+    ASSERT_EQ(IxTableUtils::GetTables(Story(), 0, Length(), &tables), 1);
+    const IxUIDRef placed = *tables.GetAt(0);
+    const int32_t values = Values();
+    // The format learned from the placed table, stored for the template and named in the slug.
+    ASSERT_EQ(module->BuildTableForParams(Document(), Frame(), Story(), 11, 11, element, params, 0, 0, nullptr, nullptr,
+                                          nullptr, IxUIDRef(), matrix),
+              0);
+    TableObjFormat format;
+    ASSERT_EQ(module->DeriveObjectFormat(placed, 0, format), 0) << log.All();
+    ASSERT_FALSE(format.IsEmpty());
+    tbfKeyObj key;
+    ASSERT_EQ(FormatManager()->InsertFormat(ZTWString(u"Learned grid"), vgbKeyObj(kTemplate), tbmKeyObj(kPriceMatrix),
+                                            1, format, key),
+              0)
+        << log.All();
+    TableSlug slug;
+    ASSERT_EQ(IxSlugUtils::GetTableSlug(placed, slug), 1);
+    slug.tbfkeyi = key.tbfkeyi;
+    ASSERT_EQ(IxSlugUtils::SetTableSlug(placed, slug), 0);
+
+    int32_t updated = -1;
+    ASSERT_EQ(module->UpdateTables(Document(), 0, 0x7FFFFFFF, 1, 1, updated), 0) << log.All();
+    EXPECT_EQ(updated, 0) << "the table is as the database gives it";
+    MoveComponentToCutlerySet();
+    ASSERT_EQ(module->UpdateTables(Document(), 0, 0x7FFFFFFF, 1, 1, updated), 0) << log.All();
+    EXPECT_EQ(updated, 1);
+    tables.SetSize(0);
+    ASSERT_EQ(IxTableUtils::GetTables(Story(), 0, Length(), &tables), 1);
+    ASSERT_EQ(tables.GetCount(), 1);
+    EXPECT_GT(Values(), values) << "the teaspoon's cells";
+    ASSERT_EQ(IxSlugUtils::GetTableSlug(*tables.GetAt(0), slug), 1);
+    EXPECT_EQ(slug.tbfkeyi, key.tbfkeyi);
+    const std::vector<TableLogEntry> entries = LogEntries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(Narrow(entries[0].message), "Table was updated");
+    EXPECT_EQ(entries[0].isObject, 1);
+
+    ASSERT_TRUE(host.driver.Undo(doc));
+    EXPECT_EQ(Values(), values);
+    EXPECT_EQ(IxTableUtils::GetTables(Story(), 0, Length(), nullptr), 1);
+}
+
+TEST_F(ModTablePlaceTest, ATablePlaceholderShowsTheFormatsNameAndItsGrouping) {
+    ComponentText(u"Dinner set\r");
+    PlaceTable(11, 11);
+    const int32_t learned = StoreLearnedFormat(TableMarks()[0]);
+    ASSERT_GT(learned, 0);
+    struct Case {
+        const char *name;
+        char kind;
+        int32_t format;
+        int32_t field;
+        const char16_t *value;
+        int32_t result;
+        const char *text;
+    };
+    const Case cases[] = {
+        {"by format", 'T', learned, 0, u"", 0, "Table: Learned prices"},
+        {"by format and a grouping the element type does not list", 't', learned, 999999, u"Gold", 0,
+         "Table: Learned prices(Sel.:Gold)"},
+        {"a format the template lacks", 'T', 16500999, 0, u"", 0xE0003, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        PlhMark mark(c.kind, 0);
+        mark.tbfkeyi = c.format;
+        mark.tblsel = c.field;
+        mark.tblpar = ZTWString(c.value);
+        ZTWString text(u"old");
+        int32_t flag = -1;
+        EXPECT_EQ(module->GetPlaceholderText(Document(), mark, text, flag), c.result);
+        EXPECT_EQ(Narrow(text), c.text);
+        if (c.result == 0)
+            EXPECT_EQ(flag, 0) << "a database document without the settings module's switch";
+    }
+}
+
+TEST_F(ModTablePlaceTest, ATablePlaceholderInsideATableCellIsRefusedAndRemoved) {
+    ComponentText(u"Dinner set\r");
+    TableParams params;
+    params.matrixKey = kPriceMatrix;
+    params.isObject = 1;
+    TableMatrix3 matrix;
+    const proKeyObj element(kDinnerSet, kBase);
+    ASSERT_EQ(module->BuildTableForParams(Document(), Frame(), Story(), 11, 11, element, params, 0, 0, nullptr, nullptr,
+                                          nullptr, IxUIDRef(), matrix),
+              0)
+        << log.All();
+    ASSERT_EQ(module->PutObjectTable(Document(), Frame(), Story(), IxUIDRef(), 11, 11, element, params, nullptr), 0)
+        << log.All();
+    // A cell's value made a table placeholder.
+    const std::u16string text = Text();
+    const int32_t cell = int32_t(text.find(u'.', 12));
+    ASSERT_GT(cell, 11);
+    ASSERT_EQ(IxTableUtils::GetCellText(Story(), cell, nullptr, nullptr, nullptr), 1);
+    PlhMark placeholder('T', 0);
+    placeholder.tbfkeyi = 16500999;
+    ASSERT_EQ(IxMarkTextUtils::CreateMark(Story(), cell, 1, placeholder), 0);
+    const int32_t values = Values();
+    g_alerts.clear();
+
+    EXPECT_EQ(module->PutPlaceholderTables(Document(), Frame(), Story()), 0) << log.All();
+    EXPECT_EQ(g_alerts.size(), 1u) << "0xD0004 is shown";
+    EXPECT_EQ(Values(), values - 1) << "the placeholder's text is gone";
+    PlhMark left;
+    int32_t start = 0, end = 0;
+    EXPECT_FALSE(IxMarkTextUtils::GetMarkAt(Story(), cell, start, end, left) == 1 && left.plhtype == 'T');
+}
+
+TEST_F(ModTablePlaceTest, ATableMayGoOnlyWhereItCutsNoMarkInsideAComponentsText) {
+    ComponentText(u"Dinner set with six pieces\r");
+    PlhMark placeholder('C', 'C');
+    ASSERT_EQ(IxMarkTextUtils::CreateMark(Story(), 11, 4, placeholder), 0); // "with"
+    struct Case {
+        const char *name;
+        int32_t start, end;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {"an insertion point in the text", 7, 7, 1},
+        {"a range ending at a placeholder", 0, 11, 1},
+        {"a range ending inside a placeholder", 0, 13, 0},
+        {"a range starting inside a placeholder", 12, 20, 0},
+        {"the end of the story", Length() - 1, Length() - 1, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        proKeyObj found;
+        EXPECT_EQ(module->CanPlaceTableAt(Document(), Frame(), Story(), c.start, c.end, &found), c.expected);
+        if (c.expected)
+            EXPECT_EQ(found.prokeyi, kDinnerSet);
+    }
+    // Without a component there is no element to build for.
+    KomMark none;
+    ASSERT_EQ(IxMarkTextUtils::CreateMark(Story(), 0, Length(), none), 0);
+    EXPECT_EQ(module->CanPlaceTableAt(Document(), Frame(), Story(), 7, 7, nullptr), 0);
+}
+
+TEST_F(ModTablePlaceTest, FittingATableToItsFrameNeedsAStoredFormatWithFlexibleFieldsOrScales) {
+    ComponentText(u"Dinner set\r");
+    PlaceTable(11, 11);
+    const int32_t learned = StoreLearnedFormat(TableMarks()[0]);
+    ASSERT_GT(learned, 0);
+    SetMarkFormat(TableMarks()[0], learned);
+    const Range table = TableMarks()[0];
+    _DTabLineArr before;
+    ASSERT_EQ(TabTxt::SplitTabLines(Story(), table.start, table.end, before), 0);
+    ASSERT_GT(before.GetCount(), 0);
+    const std::u16string text = Text();
+    struct Case {
+        const char *name;
+        int32_t formatKey;
+        bool fails;
+    };
+    const Case cases[] = {
+        {"no format", 0, false},
+        {"a format without flexible fields and scales", learned, false},
+        {"a format the database does not know", 16500999, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TableParams params;
+        params.matrixKey = kPriceMatrix;
+        params.formatKey = c.formatKey;
+        const int32_t rc = module->AdjustTextTable(Document(), Story(), table.start, params);
+        EXPECT_EQ(rc != 0, c.fails) << std::hex << rc;
+        // The table stays as put: its text, and the tab stops of every line.
+        EXPECT_EQ(Text(), text);
+        _DTabLineArr after;
+        ASSERT_EQ(TabTxt::SplitTabLines(Story(), table.start, table.end, after), 0);
+        ASSERT_EQ(after.GetCount(), before.GetCount());
+        for (int32_t i = 0; i < after.GetCount(); ++i) {
+            ASSERT_EQ(after.GetLine(i)->Tabs.GetCount(), before.GetLine(i)->Tabs.GetCount());
+            for (int32_t t = 0; t < after.GetLine(i)->Tabs.GetCount(); ++t)
+                EXPECT_DOUBLE_EQ(after.GetLine(i)->Tabs.GetAt(t).position, before.GetLine(i)->Tabs.GetAt(t).position);
+        }
+    }
+}
+
+} // namespace mod_table_place_test
