@@ -2,6 +2,19 @@
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTTextCodes.h"
+#include "base/core/value/ZTDatum.h"
+#include "app/core/FrontDocumentSeam.h"
+#include "datamodel/dvfData.h"
+#include "managers/objects/Catalog.h"
+#include "managers/objects/CatalogDocument.h"
+#include "managers/objects/CatalogVariant.h"
+#include "managers/objects/Document.h"
+#include "managers/objects/DocumentVariant.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientCatalogMgr.h"
+#include "managers/proxies/DataBaseMgr.h"
+#include "managers/proxies/DataModelAccess.h"
+#include "managers/registry/DataModelFactory.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -34,6 +47,20 @@ int32_t HashRun(const ZTWString &text, int32_t start) {
 bool IsPageToken(int32_t token) {
     return token >= PlaceholderSubstitute::kWPFrom && token <= PlaceholderSubstitute::kPPTo;
 }
+
+ZTWString Numbered(const char *stem, int32_t number) {
+    char text[48];
+    std::snprintf(text, sizeof text, "$(%s%d)", stem, int(number));
+    return Ascii(text);
+}
+
+DataModelFactory *FactoryOf(ZTUnknown *object) {
+    if (object && object->GetClassId() == DataModelFactory::kClassId)
+        return static_cast<DataModelFactory *>(object);
+    return GetDataModelFactory();
+}
+
+constexpr int16_t kAmbrisk = 17;
 
 } // namespace placeholder_substitute
 
@@ -158,4 +185,91 @@ ZTWString PlaceholderSubstitute::ReplacePageNumber(const ZTWString &text, int32_
         // The next occurrence is searched behind the value, so a prefix holding the token is left.
         from = at + value.GetLength();
     }
+}
+
+int32_t PlaceholderSubstitute::Substitute(const IxUIDRef &document, ZTWString &text, const int32_t *page, int32_t side,
+                                          int32_t mode) {
+    DataModelFactory *factory = FactoryOf(m_application);
+    const FrontDocumentRoutines &routines = FrontDocumentRoutinesSlot.Get();
+    Document *found =
+        factory && routines.getDocDbContextByDokSlug ? routines.getDocDbContextByDokSlug(factory, document) : nullptr;
+    return SubstituteFor(found, text, page, side, mode);
+}
+
+int32_t PlaceholderSubstitute::SubstituteFor(Document *document, ZTWString &text, const int32_t *page, int32_t side,
+                                             int32_t mode) {
+    ClearValues();
+    DataModelFactory *factory = FactoryOf(document ? document->GetFactory() : m_application);
+    ZTDatum now;
+    now.SetNow();
+    SetDateTime(now.GetYear(), now.GetMonth() + 1, now.GetDay(), now.GetHour(), now.GetMinute());
+    if (factory) {
+        ZTWString user;
+        DataBaseMgr(factory).GetUserName(user);
+        SetValue(FindToken(Ascii("$(User)")), user);
+    }
+    // These three are empty when their objects are missing.
+    SetValue(FindToken(Ascii("$(LeftRightPage)")), ZTWString());
+    SetValue(FindToken(Ascii("$(DocVarGroup)")), ZTWString());
+    SetValue(FindToken(Ascii("$(DocSection)")), ZTWString());
+    const int32_t rc = 0;
+    Catalog *catalog = document ? document->GetCatalog() : nullptr;
+    if (catalog) {
+        SetValue(FindToken(Ascii("$(Catalog)")), catalog->GetData().katbezc);
+        SetValue(FindToken(Ascii("$(CatImportKey)")), catalog->GetData().katinac);
+        const int32_t count = catalog->GetUsedCatalogFieldCount();
+        for (int32_t i = 0; i < count && i < 10; ++i)
+            SetValue(FindToken(Numbered("CatFld", i + 1)), catalog->GetFreeFieldText(i));
+    }
+    if (catalog && document->IsVariantFileDocument()) {
+        if (CatalogVariant *own = catalog->GetVariant(document->GetKavKey())) {
+            SetValue(FindToken(Ascii("$(CatalogVarLevel1)")), own->GetData().kavbezc);
+            SetValue(FindToken(Ascii("$(CatalogVarLevel3)")), own->GetData().kavbezc);
+            SetValue(FindToken(Ascii("$(PrintingPlant)")), own->GetPrintingPlantText());
+            const int32_t count = own->GetUsedVariantFieldCount();
+            for (int32_t i = 0; i < count && i < 10; ++i)
+                SetValue(FindToken(Numbered("CatVarFld", i + 1)), own->GetFreeFieldText(i));
+        }
+    }
+    if (document && document->IsVariantFileDocument()) {
+        dvfData file;
+        if (document->GetVariantFileRow(document->GetDvfKey(), file) == 0)
+            SetValue(FindToken(Ascii("$(LastUser)")), file.dvfnlbc);
+        int32_t first = 0, last = 0;
+        document->GetPageRange(first, last);
+        ZTWString prefix, suffix, unused;
+        int32_t wpFrom = first, wpTo = last, ppFrom = 0, ppTo = 0;
+        if (page) {
+            wpFrom = wpTo = *page;
+            ppFrom = ppTo = document->GetPaginationPageValue(*page - first, &prefix, &suffix);
+        } else {
+            ppFrom = document->GetPaginationPageValue(0, &prefix, &suffix);
+            ppTo = document->GetPaginationPageValue(last - first, &unused, &unused);
+        }
+        SetPageNumbers(wpFrom, wpTo, ppFrom, ppTo, prefix, suffix);
+        ZTWString sideText;
+        if (wpTo - wpFrom == 1 && side > 0)
+            sideText = side == 1 ? Ascii("le") : Ascii("ri");
+        else if (page && last > first)
+            sideText = *page == first ? Ascii("le") : Ascii("ri");
+        SetValue(FindToken(Ascii("$(LeftRightPage)")), sideText);
+        if (factory && CentralConfig(factory).IsCustomer(kAmbrisk)) {
+            const int32_t k = page ? *page - first : 0;
+            SetValue(FindToken(Ascii("$(PageFolio)")), document->GetPageText2(k));
+        }
+        if (const DocumentVariant *variant = document->GetVariant())
+            SetValue(FindToken(Ascii("$(DocVar)")), variant->GetData().dvabezc);
+        if (document->GetSecondKavKey().kavkeyi != 0 && factory) {
+            if (const CatalogVariant *second =
+                    ClientCatalogMgr(factory).FindCatalogVariant(document->GetSecondKavKey()))
+                SetValue(FindToken(Ascii("$(CatalogVarLevel2)")), second->GetData().kavbezc);
+        }
+    }
+    if (const CatalogDocument *catalogDocument = document ? document->GetCatalogDocument() : nullptr) {
+        const int32_t count = catalogDocument->GetUserFieldCount();
+        for (int32_t i = 0; i < count && i < 10; ++i)
+            SetValue(FindToken(Numbered("DocFld", i + 1)), catalogDocument->GetUserFieldText(i));
+    }
+    text = Expand(mode);
+    return rc;
 }

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+class Document;
+class IxUIDRef;
 class ZTUnknown;
 
 class PlaceholderSubstitute : public ZTPlaceholders {
@@ -52,6 +54,15 @@ public:
     // gives "007" (width at most 10, a longer number is not cut). Every occurrence carrying a "#"
     // run is replaced in turn; after the first one without a run the later ones stay. Prefix and
     // suffix, when given, go around the number.
+    // The pattern expanded for the host document whose document slug names its Document, the
+    // optional working page and the side (1 left, 2 or more right, 0 or -1 none). Values that
+    // cannot be loaded leave their tokens. 0, or the code of the printing plant's lookup.
+    [[nodiscard]] int32_t Substitute(const IxUIDRef &document, ZTWString &text, const int32_t *page, int32_t side,
+                                     int32_t mode = kAsText);
+    // The same for a Document (null: date, time and user alone).
+    [[nodiscard]] int32_t SubstituteFor(Document *document, ZTWString &text, const int32_t *page, int32_t side,
+                                        int32_t mode = kAsText);
+
     static ZTWString ReplacePageNumber(const ZTWString &text, int32_t index, int32_t number, const ZTWString *prefix,
                                        const ZTWString *suffix);
 
