@@ -79,6 +79,6 @@ private:
 // The evaluators the business objects' field caches call: the element's through its own slot
 // (source: the Document, mode: the scripts switch), the article's, price's and attribute's
 // through the evaluation routines.
-int32_t EvaluateElementFieldText(ZTWString &text, void *source, ZTObject *context, int32_t mode,
-                                 const proKeyObj &element, int32_t field);
+[[nodiscard]] int32_t EvaluateElementFieldText(ZTWString &text, void *source, ZTObject *context, int32_t mode,
+                                               const proKeyObj &element, int32_t field);
 FieldEvaluation FieldEvaluatorRoutines();

@@ -172,6 +172,9 @@ public:
     // when the template says so, else runs of following numbers as ranges.
     static ZTWString FormatNumberList(const DocTemplate *docTemplate,
                                       const std::vector<std::pair<ZTWString, int32_t>> &numbers);
+    // The same with the separators given.
+    static ZTWString JoinNumberList(const ZTWString &list, const ZTWString &range, const ZTWString &pair,
+                                    int32_t joinAll, const std::vector<std::pair<ZTWString, int32_t>> &numbers);
     // The users and their roles as a two-column tab text; empty without Document.
     [[nodiscard]] int32_t GetUsersAndRoles(Document *document, const DocTemplate *docTemplate, ZTWString &text);
     // The module's export file-name pattern expanded for the host document, each value made safe

@@ -13,10 +13,14 @@
 ZTWString ModField::FormatNumberList(const DocTemplate *docTemplate,
                                      const std::vector<std::pair<ZTWString, int32_t>> &numbers) {
     const kvtKeyObj own = docTemplate ? docTemplate->GetKvtKey() : kvtKeyObj();
-    const ZTWString list = docTemplate ? docTemplate->GetDefinitionGra(own) : ZTWString(u",");
-    const ZTWString range = docTemplate ? docTemplate->GetDefinitionGrr(own) : ZTWString(u"-");
-    const ZTWString pair = docTemplate ? docTemplate->GetDefinitionGrz(own) : ZTWString(u",");
-    const int16_t joinAll = docTemplate ? docTemplate->GetDefinitionGrv(own) : int16_t(0);
+    if (!docTemplate)
+        return JoinNumberList(ZTWString(u","), ZTWString(u"-"), ZTWString(u","), 0, numbers);
+    return JoinNumberList(docTemplate->GetDefinitionGra(own), docTemplate->GetDefinitionGrr(own),
+                          docTemplate->GetDefinitionGrz(own), docTemplate->GetDefinitionGrv(own), numbers);
+}
+
+ZTWString ModField::JoinNumberList(const ZTWString &list, const ZTWString &range, const ZTWString &pair,
+                                   int32_t joinAll, const std::vector<std::pair<ZTWString, int32_t>> &numbers) {
     ZTWString out;
     if (numbers.size() == 2) {
         out = numbers[0].first;

@@ -2,6 +2,9 @@
 // database: the name tokens of its file names, and the texts of its document, page, project,
 // project-variant and variant-type fields, worked out by hand from the demo rows.
 #include "app/contracts/FieldContext.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "base/core/misc/ZTTextProvider.h"
+#include "base/io/config/TextResources.h"
 #include "datamodel/dvfData.h"
 #include "datamodel/kavData.h"
 #include "datamodel/pavData.h"
@@ -9,7 +12,9 @@
 #include "managers/config/FieldParam.h"
 #include "managers/objects/DocTemplate.h"
 #include "managers/objects/Document.h"
+#include "managers/proxies/DocTemplateMgr.h"
 #include "managers/proxies/DocumentMgr.h"
+#include "datamodel/vgbData.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/fields/ModField.h"
 #include "modules/fields/PlaceholderSubstitute.h"
@@ -18,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 #include <string>
 
 namespace mod_field_kinds_test {
@@ -26,6 +33,26 @@ using demosession::S;
 using testsupport::W;
 
 constexpr int32_t kFlyerFile = 18900600;
+
+// The shipped field labels and messages in English as the application's texts.
+class FieldTexts : public ZTTextHandler {
+public:
+    FieldTexts() {
+        LBArray2 languages;
+        ZTSetDefaultTextLanguages(languages);
+        loaded = ZTLoadTextResource(m_provider, languages, 30003);
+        if (loaded == 0)
+            loaded = ZTLoadTextResource(m_provider, languages, 30004);
+        SetLanguage(3);
+        ZTSetApplicationTextHandler(this);
+    }
+    ~FieldTexts() override { ZTSetApplicationTextHandler(nullptr); }
+    int32_t GetText(int32_t key, ZTWString &out) override { return m_provider.GetText(GetLanguage(), key, out); }
+    int32_t loaded = -1;
+
+private:
+    ZTTextProvider m_provider;
+};
 constexpr int32_t kVariant = 18900200;
 
 class ModFieldKindsTest : public demosession::EditorSession {
@@ -34,6 +61,7 @@ protected:
         EditorSession::SetUp();
         if (HasFatalFailure())
             return;
+        ASSERT_EQ(texts.loaded, 0);
         fields = std::make_unique<ModField>(factory);
     }
     void TearDown() override {
@@ -44,6 +72,8 @@ protected:
     // "Weekly flyer" on pages 1 to 4, as the read-only model the document manager loads.
     Document *OpenFlyer() {
         DocumentMgr documents(factory);
+        DocTemplate *docTemplate = nullptr;
+        EXPECT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(7700001), 0, nullptr, &docTemplate), 0) << log.All();
         EXPECT_EQ(documents.LoadDocumentModel(dvfKeyObj(kFlyerFile)), 0) << log.All();
         return documents.FindDocument(dvfKeyObj(kFlyerFile));
     }
@@ -57,6 +87,30 @@ protected:
         return S(text);
     }
 
+    // The value of (kind, field) in the document (null: sample mode on the template) with the
+    // context element, without the preparation.
+    int32_t Value(Document *document, DocTemplate *docTemplate, char kind, char field, std::string &text,
+                  int32_t element = 0) {
+        FieldContext context;
+        context.documentObject = document;
+        context.docTemplate = docTemplate;
+        context._aProKeyObj = proKeyObj(element, element ? kVariant : 0);
+        FieldParam param;
+        param.kind = kind;
+        param.field = field;
+        param.elementKey = element;
+        param.catalogVariantKey = kVariant;
+        const int32_t rc = fields->GetFTextNoPrep(PlhMark(kind, field), context, param);
+        text = S(param.text);
+        return rc;
+    }
+    // The template's list, range and pair separators of variant type 0 for the number lists.
+    void ListSeparators(const char *list, const char *range, const char *pair, int joinAll) {
+        Sql(std::string("UPDATE tvd SET tvdgrac = '") + list + "', tvdgrrc = '" + range + "', tvdgrzc = '" + pair +
+            "', tvdgrvs = " + std::to_string(joinAll) + " WHERE tvdvgbkeyi = 7700001 AND tvdkvtkeyi = 0");
+    }
+
+    FieldTexts texts;
     std::unique_ptr<ModField> fields;
 };
 
@@ -97,6 +151,135 @@ TEST_F(ModFieldKindsTest, ANameTokenValueIsMadeSafeForAPathAndNotExpandedAgain) 
     EXPECT_EQ(path.find('/'), std::string::npos) << path;
     EXPECT_EQ(path.find("EDITOR"), std::string::npos) << path;
     EXPECT_NE(path.find("-1"), std::string::npos) << path;
+}
+
+TEST_F(ModFieldKindsTest, DocumentFieldsShowTheFlyersDataAndTheirSamplesInTheTemplate) {
+    ListSeparators(",", "-", "+", 0);
+    ASSERT_EQ(fields->ReadFieldSettings(), 0) << log.All();
+    Document *flyer = OpenFlyer();
+    ASSERT_NE(flyer, nullptr);
+    DocTemplate *docTemplate = flyer->GetTemplate();
+    ASSERT_NE(docTemplate, nullptr);
+    const struct {
+        bool data;
+        char field;
+        int32_t rc;
+        const char *text;
+    } cases[] = {
+        {true, 'C', 0, "Flyer base"},
+        {true, 'F', 0, "EDITOR"},
+        {true, 'N', 0, "Price flyer"},
+        {true, 'a', 0, "Harvest week"},
+        // Two roles: each user on a line of its own after a tab, the lines before the last of a
+        // role ending with the template's separator.
+        {true, 'G', 0, "Flyer layout\tFLYER_ANNA\rFlyer proof\tFLYER_ANNA,\r\tFLYER_BEN\r"},
+        // Four pages without a page layout: four empty names.
+        {true, 'O', 0, ", , , "},
+        {true, 'Y', 0, ""},
+        // Only one edition shows the page folio.
+        {true, 'W', VESKNGERR_PZH_EMPTY, ""},
+        {true, 'Q', 0, ""},
+        {false, 'A', 0, "P"},
+        {false, 'D', 0, "DATE"},
+        {false, 'G', 0, "USERS AND ROLES"},
+        {false, 'C', 0, "Project variant"},
+        {false, 'a', 0, "Campaign"},
+        {false, 'Q', VESKNGERR_PZH_EMPTY, ""},
+    };
+    for (const auto &c : cases) {
+        std::string text;
+        EXPECT_EQ(Value(c.data ? flyer : nullptr, docTemplate, '7', c.field, text), c.rc) << c.data << c.field;
+        EXPECT_EQ(text, c.text) << c.data << c.field;
+    }
+}
+
+TEST_F(ModFieldKindsTest, PageProjectAndVariantFieldsReadTheirRecords) {
+    ASSERT_EQ(fields->ReadFieldSettings(), 0) << log.All();
+    Document *flyer = OpenFlyer();
+    ASSERT_NE(flyer, nullptr);
+    DocTemplate *docTemplate = flyer->GetTemplate();
+    ASSERT_NE(docTemplate, nullptr);
+    const struct {
+        bool data;
+        char kind, field;
+        int32_t rc;
+        const char *text;
+    } cases[] = {
+        // No page item: no page record, an empty text.
+        {true, 'E', 'K', 0, ""},
+        {true, 'E', 'P', VESKNGERR_PZH_EMPTY, ""},
+        {false, 'E', 'P', VESKNGERR_PZH_EMPTY, ""},
+        {true, 'C', 'K', 0, "North"},
+        {true, 'C', 'L', VESKNGERR_PZH_EMPTY, ""},
+        {false, 'C', 'V', 0, "PRINTING PLANT"},
+        {false, 'C', 'Z', VESKNGERR_PZH_EMPTY, ""},
+        {true, 'D', 'K', VESKNGERR_PZH_EMPTY, ""},
+        {true, 'D', 'Q' + 10, 0, ""},
+        // The flyer's variant has no variant type.
+        {true, 'F', 'K', VESKNGERR_PZH_EMPTY, ""},
+    };
+    for (const auto &c : cases) {
+        std::string text;
+        EXPECT_EQ(Value(c.data ? flyer : nullptr, docTemplate, c.kind, c.field, text), c.rc)
+            << c.data << c.kind << c.field;
+        EXPECT_EQ(text, c.text) << c.data << c.kind << c.field;
+    }
+}
+
+TEST_F(ModFieldKindsTest, PositionNumbersByClassAndAGroupsRuns) {
+    ListSeparators(",", "-", "+", 0);
+    ASSERT_EQ(fields->ReadFieldSettings(), 0) << log.All();
+    Document *flyer = OpenFlyer();
+    ASSERT_NE(flyer, nullptr);
+    const struct {
+        int32_t element;
+        int32_t rc;
+        const char *text;
+    } cases[] = {
+        {18901000, 0, "1"},
+        // Class 1: letters.
+        {18901001, 0, "C"},
+        // Classes 0, 0, 3, 0 in position order: the third starts a run of its own.
+        {18901010, 0, "1+2,3+4"},
+        // No number of its own, and a number other than 0: nothing.
+        {18901015, 0, ""},
+        {18909999, VESKNGERR_PZH_EMPTY, ""},
+    };
+    for (const auto &c : cases) {
+        std::string text;
+        EXPECT_EQ(Value(flyer, flyer->GetTemplate(), '0', 'A', text, c.element), c.rc) << c.element << log.All();
+        EXPECT_EQ(text, c.text) << c.element;
+    }
+    // Without a context element the request has no structure.
+    std::string text;
+    FieldContext context;
+    context.documentObject = flyer;
+    FieldParam param;
+    param.kind = '0';
+    param.field = 'A';
+    param.elementKey = 18901000;
+    EXPECT_EQ(fields->GetFTextNoPrep(PlhMark('0', 'A'), context, param), VESKNGERR_PLH_STRUCT);
+}
+
+TEST(ModFieldNumberLists, PairsRunsAndAllJoined) {
+    const std::vector<std::pair<ZTWString, int32_t>> sixNumbers = {{W("1"), 1}, {W("2"), 2}, {W("3"), 3},
+                                                                   {W("5"), 5}, {W("6"), 6}, {W("9"), 9}};
+    const struct {
+        int joinAll;
+        std::vector<std::pair<ZTWString, int32_t>> numbers;
+        const char *text;
+    } cases[] = {
+        {0, sixNumbers, "1-3,5,6,9"},
+        {0, {{W("4"), 4}, {W("7"), 7}}, "4+7"},
+        {0, {{W("4"), 4}, {W("5"), 5}}, "4+5"},
+        {0, {{W("4"), 4}, {W("5"), 5}, {W("6"), 6}}, "4-6"},
+        {0, {{W("3"), 3}, {W("4"), 4}, {W("6"), 6}, {W("7"), 7}}, "3,4,6,7"},
+        {0, {{W("C"), 3}}, "C"},
+        {0, {}, ""},
+        {1, sixNumbers, "1,2,3,5,6,9"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(S(ModField::JoinNumberList(W(","), W("-"), W("+"), c.joinAll, c.numbers)), c.text) << c.text;
 }
 
 } // namespace mod_field_kinds_test
