@@ -32,3 +32,11 @@ INSERT INTO brz (brzbnunamc, brzrolkeyi) VALUES ('FLYER_ANNA', 18901101);
 INSERT INTO brz (brzbnunamc, brzrolkeyi) VALUES ('FLYER_BEN', 18901101);
 INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, obzflgi) VALUES (18900400, 150, 18900200, 0, 'FLYER_ANNA', 0, 0);
 INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, obzflgi) VALUES (18900400, 150, 18900200, 0, 'FLYER_BEN', 0, 0);
+-- Three more variants of the project: two take "Weekly flyer" as it is (the first order), the
+-- third takes it through the east one (the second order).
+INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc, kavpavkeyi) VALUES (18900201, 18900100, 0, 18900200, 'Flyer south', 18900300);
+INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc, kavpavkeyi) VALUES (18900202, 18900100, 0, 18900200, 'flyer east', 18900300);
+INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc, kavpavkeyi) VALUES (18900203, 18900100, 0, 18900202, 'Flyer east coast', 18900300);
+INSERT INTO dve (dvedokkeyi, dvekavkeyi, dvekvekeyi, dvelvls) VALUES (18900400, 18900200, 18900201, 0);
+INSERT INTO dve (dvedokkeyi, dvekavkeyi, dvekvekeyi, dvelvls) VALUES (18900400, 18900200, 18900202, 0);
+INSERT INTO dve (dvedokkeyi, dvekavkeyi, dvekvekeyi, dvelvls) VALUES (18900400, 18900202, 18900203, 1);

@@ -1,6 +1,7 @@
 #include "modules/fields/FieldEvaluator.h"
 
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTTextHandler.h"
 #include "base/core/container/LBArray2.h"
 #include "managers/objects/Article.h"
 #include "managers/objects/ArticleType.h"
@@ -65,6 +66,16 @@ constexpr int32_t kDokFirstField = 14;
 constexpr int32_t kDokLastField = 23;
 constexpr int32_t kKavFirstField = 10;
 constexpr int32_t kKavLastField = 19;
+
+// The element columns' own texts of the messages.
+enum : int32_t {
+    TxtPageElement = 0x50012,
+    TxtGroupElement = 0x505B4,
+    TxtForAllBrands = 0x505B5,
+    TxtForBrand = 0x505B6,
+    TxtYes = 0x505B7,
+    TxtNo = 0x505B8,
+};
 
 bool IsDigits(const ZTWString &text) {
     return PreparedFieldText::IsDigitText(text);
@@ -340,8 +351,11 @@ ZTWString FieldEvaluator::GetElementField(Element &element, const proKeyObj &ele
         if (page || !type)
             return ZTWString();
         ZTWString name = type->GetTranslatedName(m_language);
-        if (group)
-            name.Append(u" (Group element)");
+        if (group) {
+            name.Append(u" (");
+            name.Append(GetTextById(fe::TxtGroupElement));
+            name.Append(u")");
+        }
         return name;
     }
     case fe::kProRaster: {
@@ -356,7 +370,7 @@ ZTWString FieldEvaluator::GetElementField(Element &element, const proKeyObj &ele
         return group ? ZTWString() : element.GetArticleName();
     case fe::kProName: {
         if (page)
-            return ZTWString(u"Page element");
+            return GetTextById(fe::TxtPageElement);
         FieldDef definition(nullptr);
         if (type && type->FindOtherFieldDef(ZTWString(u"probezc"), definition) && RunsScript(definition.GetFormula()))
             return RunScript(definition.GetFormula(), '0', elementKey, nullptr, nullptr, nullptr);
@@ -379,14 +393,14 @@ ZTWString FieldEvaluator::GetElementField(Element &element, const proKeyObj &ele
     case fe::kProCheckNumber:
         return ZTWString();
     case fe::kProVariantFlag:
-        return ZTWString(row.provafs ? u"Yes" : u"No");
+        return GetTextById(row.provafs ? fe::TxtYes : fe::TxtNo);
     case fe::kProReferences: {
         if (page || row.prorefs == 0)
             return ZTWString(u"-");
         if (row.prorefs == 4 || row.prorefs == 2)
-            return ZTWString(u"for all brands");
+            return GetTextById(fe::TxtForAllBrands);
         if (row.prorefs == 3 || row.prorefs == 1) {
-            ZTWString text(u"for brand ");
+            ZTWString text = GetTextById(fe::TxtForBrand);
             text.Append(row.provf3c);
             return text;
         }

@@ -19,6 +19,7 @@ class DataModelFactory;
 class DocTemplate;
 class Document;
 class Element;
+class LBArray2;
 class ZTWConfig;
 
 class ModField : public ModVeskLayoutBase, public IModField {
@@ -164,6 +165,10 @@ public:
     [[nodiscard]] int32_t GetKatField(const PlhMark &mark, FieldContext &context, FieldParam &param);
     [[nodiscard]] int32_t GetKavField(const PlhMark &mark, FieldContext &context, FieldParam &param);
     [[nodiscard]] int32_t GetKvtField(const PlhMark &mark, FieldContext &context, FieldParam &param);
+    // A field of the article's prices of one amount ("9"), and an image's property value ("I" of
+    // the context's image, "i" of the mark's); without the pictures module no image value.
+    [[nodiscard]] int32_t GetPgrField(const PlhMark &mark, FieldContext &context, FieldParam &param);
+    [[nodiscard]] int32_t GetBldField(const PlhMark &mark, FieldContext &context, FieldParam &param);
     // A family's sample: the template's own text, the field's display name, else the label and
     // number (count fields from "K"; beyond them the tag and 0xE0003).
     [[nodiscard]] int32_t SampleOfFamily(const char *getter, int32_t tag, int32_t count, int32_t label, char16_t kind,
@@ -177,6 +182,9 @@ public:
                                     int32_t joinAll, const std::vector<std::pair<ZTWString, int32_t>> &numbers);
     // The users and their roles as a two-column tab text; empty without Document.
     [[nodiscard]] int32_t GetUsersAndRoles(Document *document, const DocTemplate *docTemplate, ZTWString &text);
+    // The names of the Document's equivalent variants of the first (0) or second (1) order that
+    // the list (key, name) holds, sorted, joined by ", "; "-" for none, empty without Document.
+    ZTWString GetEquivalentVariants(Document *document, int32_t order, const LBArray2 &names);
     // The module's export file-name pattern expanded for the host document, each value made safe
     // as a file name; the side from the page number (odd right, even left), none without one.
     ZTWString ExpandExportFileName(const IxUIDRef &document, const IxUIDRef &pageItem, int32_t pageNumber);

@@ -192,6 +192,21 @@ int32_t ModField::GetDocField(const PlhMark &mark, FieldContext &context, FieldP
             param.text = ExpandExportFileName(context.document, context.pageItem, page);
             return 0;
         }
+        case u'K':
+        case u'L':
+        case u'M': {
+            LBArray2 names;
+            Catalog *catalog = document->GetCatalog();
+            if (catalog && catalog->GetVariantList(names) == 0) {
+                if (field == u'M') {
+                    const int32_t at = names.FindKey(document->GetKavKeyValue());
+                    param.text = at >= 0 ? *names.GetTextAt(at) : ZTWString();
+                } else {
+                    param.text = GetEquivalentVariants(document, field == u'K' ? 0 : 1, names);
+                }
+            }
+            return 0;
+        }
         case u'N':
             param.text = docTemplate ? docTemplate->GetData().vgbbezc : ZTWString();
             return 0;
@@ -258,7 +273,9 @@ int32_t ModField::GetDocField(const PlhMark &mark, FieldContext &context, FieldP
             return 0;
         }
     }
-    DocTemplate *docTemplate = context.docTemplate;
+    // A field not in use in data mode shows the sample of the Document's own template.
+    DocTemplate *docTemplate =
+        document && type && document->GetTemplate() ? document->GetTemplate() : context.docTemplate;
     const CatalogType *sampleType = docTemplate ? docTemplate->GetCatalogType() : nullptr;
     if (!sampleType) {
         LogEmptyTag("GetDocField", 5);

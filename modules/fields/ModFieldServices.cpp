@@ -1,6 +1,12 @@
 // The field module's smaller services: number lists of group position numbers, users and roles
 // of a Document, the export file name, the database time and the frames awaiting an update.
+#include "base/core/container/LBArray2.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTWStrArr.h"
+#include "datamodel/kavData.h"
+#include "managers/objects/CatalogDocument.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "datamodel/kvtData.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "managers/objects/DocTemplate.h"
@@ -89,6 +95,36 @@ int32_t ModField::GetUsersAndRoles(Document *document, const DocTemplate *docTem
         text.AppendChar(u'\r');
     }
     return 0;
+}
+
+ZTWString ModField::GetEquivalentVariants(Document *document, int32_t order, const LBArray2 &names) {
+    const CatalogDocument *own = document ? document->GetCatalogDocument() : nullptr;
+    if (!own)
+        return ZTWString();
+    ZTKeyArr firstOrder;
+    if (own->GetEquivalentVariantKeys(firstOrder) != 0)
+        return ZTWString();
+    LBArray2 found;
+    for (int32_t i = 0; i < names.GetCount(); ++i) {
+        const int32_t key = names.GetKeyAt(i);
+        // The second order takes the document through a variant of the first.
+        const bool equivalent =
+            order == 0 ? firstOrder.Find(key) >= 0 : own->GetParentVariant(kavKeyObj(key)).kavkeyi != 0;
+        if (key == document->GetKavKeyValue() || !equivalent)
+            continue;
+        if (found.Add(*names.GetTextAt(i), key) != 0)
+            return ZTWString();
+    }
+    if (found.GetCount() == 0)
+        return ZTWString(u"-");
+    ZTDiscard(found.SortByText(1), "unsorted names are still the names");
+    ZTWString text;
+    for (int32_t i = 0; i < found.GetCount(); ++i) {
+        if (i > 0)
+            text.Append(u", ");
+        text.Append(*found.GetTextAt(i));
+    }
+    return text;
 }
 
 ZTWString ModField::ExpandExportFileName(const IxUIDRef &document, const IxUIDRef &pageItem, int32_t pageNumber) {

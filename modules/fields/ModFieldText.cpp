@@ -151,6 +151,11 @@ int32_t ModField::GetFTextNoPrep(const PlhMark &mark, FieldContext &context, Fie
         return GetKavField(mark, context, param);
     case 'F':
         return GetKvtField(mark, context, param);
+    case '9':
+        return GetPgrField(mark, context, param);
+    case 'I':
+    case 'i':
+        return GetBldField(mark, context, param);
     case '@':
         return GetDokFieldName(mark, context, param);
     case 'c':

@@ -13,6 +13,7 @@
 #include "modules/fields/FieldEvaluator.h"
 #include "plugin/VeskStartup.h"
 #include "tests/managers/objects/DemoSession.h"
+#include "tests/modules/fields/FieldTestTexts.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +67,8 @@ TEST(FieldEvaluatorStartup, StartUpPutsTheEvaluatorBehindTheFieldCaches) {
 
 class FieldEvaluatorTest : public demosession::EditorSession {
 protected:
+    FieldTestTexts texts;
+
     // The element document of an element of the flyer's project, as the element editor opens it.
     Document *Open(int32_t element) {
         Document *loaded = nullptr;
@@ -84,6 +87,7 @@ TEST_F(FieldEvaluatorTest, ElementColumnsShowTheirOwnTextsAndScripts) {
     Document *stand = OpenStand();
     ASSERT_NE(stand, nullptr);
     ASSERT_NE(Open(18901001), nullptr);
+    ASSERT_NE(Open(18901010), nullptr);
     const struct {
         int32_t element, scripts, column;
         const char *text;
@@ -103,6 +107,9 @@ TEST_F(FieldEvaluatorTest, ElementColumnsShowTheirOwnTextsAndScripts) {
         {18901001, 1, 55, "for brand Greengrocer"},
         {18901001, 1, 18, "C"},
         {18901001, 1, 20, "7"},
+        // A group: its type marked as a group's, no article.
+        {18901010, 1, 3, "Market stand (Group element)"},
+        {18901010, 1, 6, ""},
         {18909999, 1, 11, ""},
     };
     for (const auto &c : cases) {

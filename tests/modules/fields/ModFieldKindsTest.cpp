@@ -2,13 +2,12 @@
 // database: the name tokens of its file names, and the texts of its document, page, project,
 // project-variant and variant-type fields, worked out by hand from the demo rows.
 #include "app/contracts/FieldContext.h"
-#include "base/core/misc/ZTTextHandler.h"
-#include "base/core/misc/ZTTextProvider.h"
-#include "base/io/config/TextResources.h"
 #include "datamodel/dvfData.h"
 #include "datamodel/kavData.h"
 #include "datamodel/pavData.h"
 #include "host/values/records/PlhMark.h"
+#include "ix/objects/IxUIDRef.h"
+#include "base/core/value/ZTDatum.h"
 #include "managers/config/FieldParam.h"
 #include "managers/objects/DocTemplate.h"
 #include "managers/objects/Document.h"
@@ -19,9 +18,11 @@
 #include "modules/fields/ModField.h"
 #include "modules/fields/PlaceholderSubstitute.h"
 #include "tests/managers/objects/DemoSession.h"
+#include "tests/modules/fields/FieldTestTexts.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -34,25 +35,6 @@ using testsupport::W;
 
 constexpr int32_t kFlyerFile = 18900600;
 
-// The shipped field labels and messages in English as the application's texts.
-class FieldTexts : public ZTTextHandler {
-public:
-    FieldTexts() {
-        LBArray2 languages;
-        ZTSetDefaultTextLanguages(languages);
-        loaded = ZTLoadTextResource(m_provider, languages, 30003);
-        if (loaded == 0)
-            loaded = ZTLoadTextResource(m_provider, languages, 30004);
-        SetLanguage(3);
-        ZTSetApplicationTextHandler(this);
-    }
-    ~FieldTexts() override { ZTSetApplicationTextHandler(nullptr); }
-    int32_t GetText(int32_t key, ZTWString &out) override { return m_provider.GetText(GetLanguage(), key, out); }
-    int32_t loaded = -1;
-
-private:
-    ZTTextProvider m_provider;
-};
 constexpr int32_t kVariant = 18900200;
 
 class ModFieldKindsTest : public demosession::EditorSession {
@@ -110,7 +92,7 @@ protected:
             "', tvdgrvs = " + std::to_string(joinAll) + " WHERE tvdvgbkeyi = 7700001 AND tvdkvtkeyi = 0");
     }
 
-    FieldTexts texts;
+    FieldTestTexts texts;
     std::unique_ptr<ModField> fields;
 };
 
@@ -169,7 +151,13 @@ TEST_F(ModFieldKindsTest, DocumentFieldsShowTheFlyersDataAndTheirSamplesInTheTem
         {true, 'C', 0, "Flyer base"},
         {true, 'F', 0, "EDITOR"},
         {true, 'N', 0, "Price flyer"},
+        // The names sorted without regard to case.
+        {true, 'K', 0, "flyer east, Flyer south"},
+        {true, 'L', 0, "Flyer east coast"},
+        {true, 'M', 0, "Flyer base"},
         {true, 'a', 0, "Harvest week"},
+        // The type does not use the second document field: its sample.
+        {true, 'b', 0, "Document field 2"},
         // Two roles: each user on a line of its own after a tab, the lines before the last of a
         // role ending with the template's separator.
         {true, 'G', 0, "Flyer layout\tFLYER_ANNA\rFlyer proof\tFLYER_ANNA,\r\tFLYER_BEN\r"},
@@ -259,6 +247,113 @@ TEST_F(ModFieldKindsTest, PositionNumbersByClassAndAGroupsRuns) {
     param.field = 'A';
     param.elementKey = 18901000;
     EXPECT_EQ(fields->GetFTextNoPrep(PlhMark('0', 'A'), context, param), VESKNGERR_PLH_STRUCT);
+}
+
+TEST_F(ModFieldKindsTest, APriceGroupListsTheFieldsOfItsPricesOrAnswersAsItsOnePrice) {
+    // Both prices of the pears at 4,50: one group of two.
+    Sql("UPDATE prs SET prsprsc = '4.50' WHERE prsartkeyi = 18902002 AND prsnums = 1");
+    Sql("UPDATE prs SET prsvf1c = '130' WHERE prsartkeyi = 18902002 AND prsnums = 2");
+    ASSERT_EQ(fields->ReadFieldSettings(), 0) << log.All();
+    Document *flyer = OpenFlyer();
+    ASSERT_NE(flyer, nullptr);
+    const struct {
+        bool data;
+        int32_t article;
+        int16_t group;
+        char field;
+        int32_t rc;
+        const char *text;
+    } cases[] = {
+        // The deposits of both prices, in the template's price form.
+        {true, 18902002, 0, 'K', 0, "0,25, 1,30"},
+        // The price letters answer with the group's first price.
+        {true, 18902002, 0, 'A', 0, "4.50"},
+        {true, 18902002, 1, 'K', VESKNGERR_PZH_EMPTY, ""},
+        // A field the article type does not define.
+        {true, 18902002, 0, 'M', VESKNGERR_PZH_EMPTY, ""},
+        {true, 18902002, 0, '#', VESKNGERR_PZH_EMPTY, ""},
+        {true, 18909999, 0, 'K', VESKNGERR_PZH_EMPTY, ""},
+        // No sample without a Document.
+        {false, 18902002, 0, 'K', VESKNGERR_PZH_EMPTY, ""},
+    };
+    for (const auto &c : cases) {
+        FieldContext context;
+        context.documentObject = c.data ? flyer : nullptr;
+        context.docTemplate = flyer->GetTemplate();
+        FieldParam param;
+        param.kind = '9';
+        param.field = c.field;
+        param.elementKey = 18901000;
+        param.articleKey = c.article;
+        param.priceGroup = c.group;
+        param.catalogVariantKey = kVariant;
+        EXPECT_EQ(fields->GetFTextNoPrep(PlhMark('9', c.field), context, param), c.rc) << c.field << c.group;
+        EXPECT_EQ(S(param.text), c.text) << c.field << c.group;
+    }
+}
+
+TEST_F(ModFieldKindsTest, ImageFieldsWithoutThePicturesModuleGiveNoValue) {
+    ASSERT_EQ(fields->ReadFieldSettings(), 0) << log.All();
+    Document *flyer = OpenFlyer();
+    ASSERT_NE(flyer, nullptr);
+    const struct {
+        bool data;
+        char kind;
+        int32_t image, property;
+        int32_t rc;
+        const char *text;
+    } cases[] = {
+        // An image key needs the pictures module's connector.
+        {true, 'i', 4101, 7800900, VESKNGERR_PZH_EMPTY, ""},
+        {false, 'i', 4101, 7800900, VESKNGERR_PZH_EMPTY, ""},
+        {true, 'I', 0, 7800900, VESKNGERR_PZH_EMPTY, ""},
+        // In the template the property type's name.
+        {false, 'I', 0, 7800900, 0, "Credit"},
+        {false, 'I', 0, 18909999, VESKNGERR_PZH_EMPTY, ""},
+    };
+    for (const auto &c : cases) {
+        FieldContext context;
+        context.documentObject = c.data ? flyer : nullptr;
+        context.docTemplate = flyer->GetTemplate();
+        FieldParam param;
+        param.kind = c.kind;
+        param.field = '_';
+        param.imageKey = c.image;
+        PlhMark mark(c.kind, '_');
+        mark.iextkey = c.property;
+        EXPECT_EQ(fields->GetFTextNoPrep(mark, context, param), c.rc) << c.kind << c.image << c.property;
+        EXPECT_EQ(S(param.text), c.text) << c.kind << c.image << c.property;
+    }
+}
+
+TEST_F(ModFieldKindsTest, TheExportFileNameIsTheModulesPatternWithSafeValues) {
+    Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Placeholder', 'ExportFileNamePattern', "
+        "'$(User)_$(Year)_$(WPFrom)')");
+    ASSERT_EQ(fields->ReadFieldSettings(), 0) << log.All();
+    ASSERT_EQ(S(fields->GetExportFileNamePattern()), "$(User)_$(Year)_$(WPFrom)");
+    // A host document without a document slug names no Document: its page tokens stay.
+    const std::string name = S(fields->ExpandExportFileName(IxUIDRef(), IxUIDRef(), 7));
+    EXPECT_EQ(name.rfind("EDITOR_", 0), 0u) << name;
+    EXPECT_EQ(name.find("$(Year)"), std::string::npos) << name;
+    EXPECT_NE(name.find("$(WPFrom)"), std::string::npos) << name;
+}
+
+TEST_F(ModFieldKindsTest, TheDateAndTimeFieldsShowTheDatabasesTime) {
+    ASSERT_EQ(fields->ReadFieldSettings(), 0) << log.All();
+    Document *flyer = OpenFlyer();
+    ASSERT_NE(flyer, nullptr);
+    ASSERT_TRUE(fields->GetServerDateTime().IsNull());
+    ASSERT_EQ(fields->RefreshDbTime(), 0) << log.All();
+    const ZTDatum &when = fields->GetServerDateTime();
+    ASSERT_FALSE(when.IsNull());
+    char date[16], time[16];
+    std::snprintf(date, sizeof date, "%02d.%02d.%04d", when.GetDay(), when.GetMonth() + 1, when.GetYear());
+    std::snprintf(time, sizeof time, "%02d:%02d:%02d", when.GetHour(), when.GetMinute(), when.GetSecond());
+    std::string text;
+    EXPECT_EQ(Value(flyer, flyer->GetTemplate(), '7', 'D', text), 0);
+    EXPECT_EQ(text, date);
+    EXPECT_EQ(Value(flyer, flyer->GetTemplate(), '7', 'E', text), 0);
+    EXPECT_EQ(text, time);
 }
 
 TEST(ModFieldNumberLists, PairsRunsAndAllJoined) {
