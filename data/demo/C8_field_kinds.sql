@@ -40,3 +40,6 @@ INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc, kavpavkey
 INSERT INTO dve (dvedokkeyi, dvekavkeyi, dvekvekeyi, dvelvls) VALUES (18900400, 18900200, 18900201, 0);
 INSERT INTO dve (dvedokkeyi, dvekavkeyi, dvekvekeyi, dvelvls) VALUES (18900400, 18900200, 18900202, 0);
 INSERT INTO dve (dvedokkeyi, dvekavkeyi, dvekvekeyi, dvelvls) VALUES (18900400, 18900202, 18900203, 1);
+-- The flyer's section.
+INSERT INTO str (strkeyi, strkatkeyi, strbezc, strnums, strpgcs) VALUES (18901200, 18900100, 'Fresh produce', 1, 4);
+UPDATE dok SET dokstrkeyi = 18901200 WHERE dokkeyi = 18900400 AND dokkavkeyi = 18900200;

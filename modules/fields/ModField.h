@@ -187,11 +187,11 @@ public:
     ZTWString GetEquivalentVariants(Document *document, int32_t order, const LBArray2 &names);
     // The module's export file-name pattern expanded for the host document, each value made safe
     // as a file name; the side from the page number (odd right, even left), none without one.
-    ZTWString ExpandExportFileName(const IxUIDRef &document, const IxUIDRef &pageItem, int32_t pageNumber);
+    ZTWString ExpandExportFileName(const IxUIDRef &document, const IxUIDRef &pageItem, int32_t pageNumber) override;
     // The database's date and time into the module, for the date and time document fields.
-    [[nodiscard]] int32_t RefreshDbTime();
+    [[nodiscard]] int32_t RefreshDbTime() override;
     // A text frame joins the frames awaiting an update once; other items are left.
-    [[nodiscard]] int32_t AddTextFrame(const IxUIDRef &pageItem);
+    [[nodiscard]] int32_t AddTextFrame(const IxUIDRef &pageItem) override;
     static ZTWString CopyText(const ZTWString &text) { return ZTWString(text); }
 
 private:

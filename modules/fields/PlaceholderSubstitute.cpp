@@ -5,6 +5,7 @@
 #include "base/core/value/ZTDatum.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "datamodel/dvfData.h"
+#include "datamodel/strData.h"
 #include "managers/objects/Catalog.h"
 #include "managers/objects/CatalogDocument.h"
 #include "managers/objects/CatalogVariant.h"
@@ -12,6 +13,7 @@
 #include "managers/objects/DocumentVariant.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientCatalogMgr.h"
+#include "managers/proxies/ClientStrMgr.h"
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/proxies/DataModelAccess.h"
 #include "managers/registry/DataModelFactory.h"
@@ -266,6 +268,10 @@ int32_t PlaceholderSubstitute::SubstituteFor(Document *document, ZTWString &text
         }
     }
     if (const CatalogDocument *catalogDocument = document ? document->GetCatalogDocument() : nullptr) {
+        strData section;
+        if (factory && catalogDocument->GetStructureKey().strkeyi != 0 &&
+            ClientStrMgr(factory).LoadByKey(catalogDocument->GetStructureKey(), section) == 0)
+            SetValue(FindToken(Ascii("$(DocSection)")), section.strbezc);
         const int32_t count = catalogDocument->GetUserFieldCount();
         for (int32_t i = 0; i < count && i < 10; ++i)
             SetValue(FindToken(Numbered("DocFld", i + 1)), catalogDocument->GetUserFieldText(i));

@@ -114,6 +114,7 @@ TEST_F(ModFieldKindsTest, NameTokensTakeTheFlyersRows) {
         {"$(LeftRightPage)", &three, -1, "ri"},
         {"[$(LeftRightPage)]", nullptr, 2, "[]"},
         {"$(DocVar)", nullptr, -1, "Weekly flyer layout"},
+        {"$(DocSection): $(DocFld1), $(CatVarFld1)", nullptr, -1, "Fresh produce: Harvest week, North"},
         // The project type defines no project fields: the token stays.
         {"$(CatFld7)", nullptr, -1, "$(CatFld7)"},
         {"$(Week)$(TargetName)", nullptr, -1, "$(Week)$(TargetName)"},
