@@ -11,7 +11,10 @@
 #include "managers/config/FieldParam.h"
 #include "managers/objects/DocTemplate.h"
 #include "managers/objects/Document.h"
+#include "app/core/FrontDocumentSeam.h"
 #include "managers/proxies/DocTemplateMgr.h"
+#include "managers/proxies/PosFontMapMgr.h"
+#include "tests/support/ScopedSlot.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "datamodel/vgbData.h"
 #include "managers/sql/VeskNGErrors.h"
@@ -355,6 +358,48 @@ TEST_F(ModFieldKindsTest, TheDateAndTimeFieldsShowTheDatabasesTime) {
     EXPECT_EQ(text, date);
     EXPECT_EQ(Value(flyer, flyer->GetTemplate(), '7', 'E', text), 0);
     EXPECT_EQ(text, time);
+}
+
+TEST_F(ModFieldKindsTest, TheFontMapsEntryForEveryFontStandsForTheLetters) {
+    Sql("INSERT INTO pfm (pfmfntc, pfmposs, pfmafls, pfmstrc) VALUES ('*', 3, 1, '[c]')");
+    Sql("INSERT INTO pfm (pfmfntc, pfmposs, pfmafls, pfmstrc) VALUES ('*', 1, 0, '[one]')");
+    ASSERT_EQ(PosFontMapMgr(factory).LoadPositionFontMap(), 0) << log.All();
+    ASSERT_EQ(fields->ReadFieldSettings(), 0) << log.All();
+    Document *flyer = OpenFlyer();
+    ASSERT_NE(flyer, nullptr);
+    std::string text;
+    // The letters' entry: the crate's class 1 number 3.
+    EXPECT_EQ(Value(flyer, flyer->GetTemplate(), '0', 'A', text, 18901001), 0);
+    EXPECT_EQ(text, "[c]");
+    // An entry for every font counts for letters only: the stand's digits stay.
+    EXPECT_EQ(Value(flyer, flyer->GetTemplate(), '0', 'A', text, 18901000), 0);
+    EXPECT_EQ(text, "1");
+}
+
+namespace {
+Document *g_hostDocument = nullptr;
+Document *DocumentOfHost(DataModelFactory *, const IxUIDRef &) {
+    return g_hostDocument;
+}
+FrontDocumentRoutines HostDocumentRoutines() {
+    FrontDocumentRoutines routines{};
+    routines.getDocDbContextByDokSlug = DocumentOfHost;
+    return routines;
+}
+} // namespace
+
+TEST_F(ModFieldKindsTest, AHostDocumentsPatternIsExpandedFromTheDocumentItsSlugNames) {
+    testsupport::ScopedSlot<FrontDocumentRoutines> front{FrontDocumentRoutinesSlot, HostDocumentRoutines};
+    g_hostDocument = OpenFlyer();
+    ASSERT_NE(g_hostDocument, nullptr);
+    PlaceholderSubstitute substitute(factory);
+    substitute.SetText(W("$(WPFrom)##-$(WPTo)##"));
+    ZTWString text;
+    EXPECT_EQ(substitute.Substitute(IxUIDRef(1, 7), text, nullptr, -1), 0);
+    EXPECT_EQ(S(text), "01-04");
+    g_hostDocument = nullptr;
+    EXPECT_EQ(substitute.Substitute(IxUIDRef(1, 7), text, nullptr, -1), 0);
+    EXPECT_EQ(S(text), "$(WPFrom)##-$(WPTo)##");
 }
 
 TEST(ModFieldNumberLists, PairsRunsAndAllJoined) {
