@@ -215,7 +215,9 @@ int32_t ModField::GetDocField(const PlhMark &mark, FieldContext &context, FieldP
             for (int32_t page = first; page <= last; ++page) {
                 if (page > first)
                     param.text += u", ";
-                const DocumentPage *row = document->GetDocumentPage(document->GetDokKey(), static_cast<int16_t>(page));
+                // Page records count from the first page.
+                const DocumentPage *row =
+                    document->GetDocumentPage(document->GetDokKey(), static_cast<int16_t>(page - first));
                 const LRasterPage *layout =
                     row && row->GetData().dpgraskeyi && factory
                         ? RasterMgr(factory).GetRasterPage(rasKeyObj(row->GetData().dpgraskeyi), 0)
@@ -347,7 +349,7 @@ int32_t ModField::GetPageField(const PlhMark &mark, FieldContext &context, Field
             return VESKNGERR_PZH_EMPTY;
         }
         const int32_t page = context.pageItem.IsNull() ? 0 : IxPageUtils::GetFirstPageNumber(context.pageItem, 0);
-        const DocumentPage *row = document->GetDocumentPage(document->GetDokKey(), static_cast<int16_t>(page));
+        const DocumentPage *row = document->GetDocumentPage(document->GetDokKey(), static_cast<int16_t>(page - 1));
         dk::TakeFlags(*definition, param);
         if (!row) {
             // A page without its record has no text.

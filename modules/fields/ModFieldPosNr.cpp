@@ -2,7 +2,10 @@
 // font's own characters from the position-number font map, and a group's sub-elements in runs.
 #include "app/contracts/FieldContext.h"
 #include "base/core/container/ZTObjArr.h"
+#include "datamodel/komData.h"
 #include "datamodel/pfmData.h"
+#include "datamodel/plfData.h"
+#include "datamodel/vgbData.h"
 #include "datamodel/proData.h"
 #include "host/values/records/PlhMark.h"
 #include "managers/config/FieldParam.h"
@@ -11,8 +14,12 @@
 #include "managers/objects/Element.h"
 #include "managers/objects/ElementType.h"
 #include "managers/objects/FieldDef.h"
+#include "managers/objects/LComponent.h"
+#include "managers/objects/PlhFormat.h"
 #include "managers/objects/PositionNumbers.h"
 #include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "managers/proxies/PlhFormatMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/PosFontMapMgr.h"
 #include "managers/registry/DataModelFactory.h"
@@ -99,15 +106,27 @@ ZTWString ModField::GetGroupPosNr(Document &document, DocTemplate &docTemplate, 
 }
 
 int32_t ModField::GetPosNrField(const PlhMark &mark, FieldContext &context, FieldParam &param) {
-    (void)mark;
     DataModelFactory *factory = Factory();
     ClientElementMgr elements(factory);
     if (!factory || !context._aProKeyObj.prokeyi || !elements.FindElement(context._aProKeyObj, 0)) {
         LogEmptyTag("GetPosNrField", 1);
         return VESKNGERR_PZH_EMPTY;
     }
-    // No placeholder format gives a font of its own here: the map's entries for every font hold.
-    const ZTWString fontName;
+    // The font of the field's placeholder format: the component template's, else the document
+    // template's.
+    ZTWString fontName;
+    const int16_t code = static_cast<int16_t>((param.kind & 0xFF) << 8 | (param.field & 0xFF));
+    PlhFormatMgr formats(factory);
+    const PlhFormat *format = nullptr;
+    if (const LComponent *component =
+            context._aKomKeyObj.komkeyi ? ClientComponentMgr(factory).FindComponent(context._aKomKeyObj, 0) : nullptr)
+        if (component->GetData().komkypkeyi)
+            format = formats.GetPlhFormat(plfKeyObj(3, component->GetData().komkypkeyi, code, mark.ftykeyi), 0);
+    DocTemplate *formatTemplate = context.documentObject ? context.documentObject->GetTemplate() : context.docTemplate;
+    if (!format && formatTemplate)
+        format = formats.GetPlhFormat(plfKeyObj(1, formatTemplate->GetKey().vgbkeyi, code, mark.ftykeyi), 0);
+    if (format)
+        fontName = format->GetData().plffntc;
     Element *element =
         param.elementKey ? elements.FindElement(proKeyObj(param.elementKey, param.catalogVariantKey), 0) : nullptr;
     if (!element) {

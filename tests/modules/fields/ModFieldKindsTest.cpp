@@ -376,6 +376,30 @@ TEST_F(ModFieldKindsTest, TheFontMapsEntryForEveryFontStandsForTheLetters) {
     EXPECT_EQ(text, "1");
 }
 
+TEST_F(ModFieldKindsTest, ThePlaceholderFormatsFontPicksItsFontMapEntries) {
+    // The template's format of the position number in the font whose map has entries.
+    Sql("INSERT INTO plf (plfmtys, plfmaskeyi, plftyps, plfftykeyi, plffntc) VALUES (1, 7700001, " +
+        std::to_string('0' * 256 + 'A') + ", 0, 'Image Sans')");
+    ASSERT_EQ(PosFontMapMgr(factory).LoadPositionFontMap(), 0) << log.All();
+    ASSERT_EQ(fields->ReadFieldSettings(), 0) << log.All();
+    Document *flyer = OpenFlyer();
+    ASSERT_NE(flyer, nullptr);
+    const struct {
+        int32_t element;
+        const char *text;
+    } cases[] = {
+        // ("Image Sans", 1, digits) is "one".
+        {18901000, "one"},
+        // No entry for (3, letters): the letter.
+        {18901001, "C"},
+    };
+    for (const auto &c : cases) {
+        std::string text;
+        EXPECT_EQ(Value(flyer, flyer->GetTemplate(), '0', 'A', text, c.element), 0) << c.element;
+        EXPECT_EQ(text, c.text) << c.element;
+    }
+}
+
 namespace {
 Document *g_hostDocument = nullptr;
 Document *DocumentOfHost(DataModelFactory *, const IxUIDRef &) {
