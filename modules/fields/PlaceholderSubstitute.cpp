@@ -4,7 +4,10 @@
 #include "base/core/misc/ZTTextCodes.h"
 #include "base/core/value/ZTDatum.h"
 #include "app/core/FrontDocumentSeam.h"
+#include "base/core/container/ZTObjArr.h"
+#include "datamodel/dveData.h"
 #include "datamodel/dvfData.h"
+#include "datamodel/vdzData.h"
 #include "datamodel/strData.h"
 #include "managers/objects/Catalog.h"
 #include "managers/objects/CatalogDocument.h"
@@ -13,6 +16,8 @@
 #include "managers/objects/DocumentVariant.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientCatalogMgr.h"
+#include "managers/proxies/ClientDveMgr.h"
+#include "managers/proxies/ClientVdzMgr.h"
 #include "managers/proxies/ClientStrMgr.h"
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/proxies/DataModelAccess.h"
@@ -189,6 +194,67 @@ ZTWString PlaceholderSubstitute::ReplacePageNumber(const ZTWString &text, int32_
     }
 }
 
+namespace placeholder_substitute {
+
+// The print-run row's printing plant of the variant's first print-run row; 0 without one.
+int32_t PrintingPlantOf(DataModelFactory *factory, int32_t variant) {
+    ZTObjArr rows;
+    if (!variant || ClientVdzMgr(factory).LoadByKav(kavKeyObj(variant), rows) != 0 || rows.GetCount() == 0)
+        return 0;
+    return static_cast<const vdzData &>(*rows.GetAt(0)).vdzkdrkeyi;
+}
+
+} // namespace placeholder_substitute
+
+int32_t PlaceholderSubstitute::ResolveVariants(Document &document, Catalog &catalog, DataModelFactory *factory,
+                                               CatalogVariant *&variant, CatalogVariant *&levelOne,
+                                               CatalogVariant *&levelThree) {
+    const int32_t fileVariant = document.GetVariantKavKeyValue();
+    const int32_t own = document.GetKavKeyValue();
+    const int32_t second = document.GetSecondKavKey().kavkeyi;
+    if (!factory || !CentralConfig(factory).GetPrintingPlantPlanningEnabled()) {
+        variant = levelOne = levelThree = catalog.GetVariant(kavKeyObj(own));
+        return 0;
+    }
+    const int32_t documentKey = document.GetDokKeyValue();
+    variant = catalog.GetVariant(kavKeyObj(second && second != own ? second : own));
+    ClientVdzMgr printRuns(factory);
+    kavKeyObj found;
+    int32_t rc = printRuns.GetMinEquivalentVariant(dokKeyObj(documentKey, second), 2, found);
+    if (rc == 0)
+        levelThree = catalog.GetVariant(found);
+    const int32_t secondPlant = PrintingPlantOf(factory, second);
+    if (PrintingPlantOf(factory, fileVariant) == secondPlant) {
+        levelOne = catalog.GetVariant(kavKeyObj(fileVariant));
+    } else {
+        // The first-order equivalents printed at the same plant as the second variant.
+        ZTObjArr rows;
+        ZTKeyArr candidates;
+        candidates.SetSorted(1);
+        if (ClientDveMgr(factory).LoadByDocumentLevel(dokKeyObj(documentKey, own), 1, rows) == 0)
+            for (int32_t i = 0; i < rows.GetCount(); ++i) {
+                const int32_t equivalent = static_cast<const dveData &>(*rows.GetAt(i)).dvekvekeyi;
+                ZTObjArr runs;
+                if (ClientVdzMgr(factory).LoadByKav(kavKeyObj(equivalent), runs) != 0 || runs.GetCount() == 0)
+                    continue;
+                const auto &run = static_cast<const vdzData &>(*runs.GetAt(0));
+                if (run.vdzkdrkeyi == secondPlant && candidates.AddUnique(run.vdzkavkeyi) != 0)
+                    break;
+            }
+        if (candidates.GetCount() > 0) {
+            levelOne = catalog.GetVariant(kavKeyObj(candidates.GetAt(0)));
+        } else {
+            rc = printRuns.GetMinEquivalentVariant(dokKeyObj(documentKey, own), 1, found);
+            levelOne = rc == 0 ? catalog.GetVariant(found) : nullptr;
+        }
+    }
+    if (!levelOne)
+        levelOne = variant;
+    if (!levelThree)
+        levelThree = levelOne;
+    return rc;
+}
+
 int32_t PlaceholderSubstitute::Substitute(const IxUIDRef &document, ZTWString &text, const int32_t *page, int32_t side,
                                           int32_t mode) {
     DataModelFactory *factory = FactoryOf(m_application);
@@ -214,7 +280,6 @@ int32_t PlaceholderSubstitute::SubstituteFor(Document *document, ZTWString &text
     SetValue(FindToken(Ascii("$(LeftRightPage)")), ZTWString());
     SetValue(FindToken(Ascii("$(DocVarGroup)")), ZTWString());
     SetValue(FindToken(Ascii("$(DocSection)")), ZTWString());
-    const int32_t rc = 0;
     Catalog *catalog = document ? document->GetCatalog() : nullptr;
     if (catalog) {
         SetValue(FindToken(Ascii("$(Catalog)")), catalog->GetData().katbezc);
@@ -223,15 +288,19 @@ int32_t PlaceholderSubstitute::SubstituteFor(Document *document, ZTWString &text
         for (int32_t i = 0; i < count && i < 10; ++i)
             SetValue(FindToken(Numbered("CatFld", i + 1)), catalog->GetFreeFieldText(i));
     }
-    if (catalog && document->IsVariantFileDocument()) {
-        if (CatalogVariant *own = catalog->GetVariant(document->GetKavKey())) {
-            SetValue(FindToken(Ascii("$(CatalogVarLevel1)")), own->GetData().kavbezc);
-            SetValue(FindToken(Ascii("$(CatalogVarLevel3)")), own->GetData().kavbezc);
-            SetValue(FindToken(Ascii("$(PrintingPlant)")), own->GetPrintingPlantText());
-            const int32_t count = own->GetUsedVariantFieldCount();
-            for (int32_t i = 0; i < count && i < 10; ++i)
-                SetValue(FindToken(Numbered("CatVarFld", i + 1)), own->GetFreeFieldText(i));
-        }
+    CatalogVariant *variant = nullptr, *levelOne = nullptr, *levelThree = nullptr;
+    const int32_t rc = catalog && document->GetVariantKavKeyValue() != 0
+                           ? ResolveVariants(*document, *catalog, factory, variant, levelOne, levelThree)
+                           : 0;
+    if (levelThree)
+        SetValue(FindToken(Ascii("$(CatalogVarLevel3)")), levelThree->GetData().kavbezc);
+    if (variant) {
+        if (levelOne)
+            SetValue(FindToken(Ascii("$(CatalogVarLevel1)")), levelOne->GetData().kavbezc);
+        SetValue(FindToken(Ascii("$(PrintingPlant)")), variant->GetPrintingPlantText());
+        const int32_t count = variant->GetUsedVariantFieldCount();
+        for (int32_t i = 0; i < count && i < 10; ++i)
+            SetValue(FindToken(Numbered("CatVarFld", i + 1)), variant->GetFreeFieldText(i));
     }
     if (document && document->IsVariantFileDocument()) {
         dvfData file;

@@ -10,6 +10,9 @@
 
 #include <cstdint>
 
+class Catalog;
+class CatalogVariant;
+class DataModelFactory;
 class Document;
 class IxUIDRef;
 class ZTUnknown;
@@ -67,6 +70,12 @@ public:
                                        const ZTWString *suffix);
 
 private:
+    // The document's variant, level-one and level-three variants of the printing-plant planning
+    // (all the document's own variant without it); the code of the last equivalent lookup.
+    [[nodiscard]] static int32_t ResolveVariants(Document &document, Catalog &catalog, DataModelFactory *factory,
+                                                 CatalogVariant *&variant, CatalogVariant *&levelOne,
+                                                 CatalogVariant *&levelThree);
+
     ZTUnknown *m_application;
     ZTWString m_pattern;
     ZTWStrArr m_values;

@@ -112,6 +112,8 @@ TEST_F(ModFieldKindsTest, NameTokensTakeTheFlyersRows) {
         {"$(WPFrom)##-$(WPTo)##", nullptr, -1, "01-04"},
         {"$(WPFrom)##-$(WPTo)##", &three, -1, "03-03"},
         {"$(Catalog)_$(CatalogVarLevel1)", nullptr, -1, "Market hall flyer_Flyer base"},
+        // Without printing-plant planning every level is the document's own variant.
+        {"$(CatalogVarLevel1)/$(CatalogVarLevel3)", nullptr, -1, "Flyer base/Flyer base"},
         {"$(User)", nullptr, -1, "EDITOR"},
         // A page of a document of more than one page: its side by its place.
         {"$(LeftRightPage)", &three, -1, "ri"},
@@ -424,6 +426,23 @@ TEST_F(ModFieldKindsTest, AHostDocumentsPatternIsExpandedFromTheDocumentItsSlugN
     g_hostDocument = nullptr;
     EXPECT_EQ(substitute.Substitute(IxUIDRef(1, 7), text, nullptr, -1), 0);
     EXPECT_EQ(S(text), "$(WPFrom)##-$(WPTo)##");
+}
+
+TEST_F(ModFieldKindsTest, WithPrintingPlantPlanningTheLevelsComeFromThePrintRuns) {
+    Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'PrintingPlantPlanning', "
+        "'PrintingPlantPlanningEnabled', '1')");
+    Sql("INSERT INTO vdz (vdzkavkeyi, vdzkdrkeyi, vdzstys, vdzspoi, vdznumi) VALUES (18900200, 7, 0, 0, 1)");
+    // The south variant shares the flyer's plant on the third level.
+    Sql("INSERT INTO vdz (vdzkavkeyi, vdzkdrkeyi, vdzstys, vdzspoi, vdznumi) VALUES (18900201, 7, 0, 0, 1)");
+    Sql("INSERT INTO dve (dvedokkeyi, dvekavkeyi, dvekvekeyi, dvelvls) VALUES (18900400, 18900201, 18900200, 2)");
+    Document *flyer = OpenFlyer();
+    ASSERT_NE(flyer, nullptr);
+    PlaceholderSubstitute substitute(nullptr);
+    substitute.SetText(W("$(CatalogVarLevel1)/$(CatalogVarLevel3)"));
+    ZTWString text;
+    const int32_t rc = substitute.SubstituteFor(flyer, text, nullptr, -1);
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(S(text), "Flyer base/Flyer south");
 }
 
 TEST(ModFieldNumberLists, PairsRunsAndAllJoined) {
