@@ -445,6 +445,32 @@ TEST_F(ModFieldKindsTest, WithPrintingPlantPlanningTheLevelsComeFromThePrintRuns
     EXPECT_EQ(S(text), "Flyer base/Flyer south");
 }
 
+TEST_F(ModFieldKindsTest, AFolioWithoutPaginationNumberIsThePageInParentheses) {
+    Document *flyer = OpenFlyer();
+    ASSERT_NE(flyer, nullptr);
+    Document *stand = nullptr;
+    ASSERT_EQ(DocumentMgr(factory).LoadElementDocument(vgbKeyObj(7700001), proKeyObj(18901000, kVariant), nullptr,
+                                                       &stand, 2, 63),
+              0)
+        << log.All();
+    const auto folio = [&](Document *document) {
+        FieldContext context;
+        context.documentObject = document;
+        context.docTemplate = document->GetTemplate();
+        // Without a page item the page number is 0: the page base puts the field on the second
+        // page of the document.
+        FieldParam param(-2);
+        param.kind = '7';
+        param.field = 'A';
+        EXPECT_EQ(fields->GetFTextNoPrep(PlhMark('7', 'A'), context, param), 0);
+        return S(param.text);
+    };
+    ASSERT_EQ(fields->ReadFieldSettings(), 0) << log.All();
+    EXPECT_EQ(folio(flyer), "(2)");
+    // An element document has no folio.
+    EXPECT_EQ(folio(stand), "");
+}
+
 TEST(ModFieldNumberLists, PairsRunsAndAllJoined) {
     const std::vector<std::pair<ZTWString, int32_t>> sixNumbers = {{W("1"), 1}, {W("2"), 2}, {W("3"), 3},
                                                                    {W("5"), 5}, {W("6"), 6}, {W("9"), 9}};
