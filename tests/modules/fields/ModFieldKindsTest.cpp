@@ -471,6 +471,35 @@ TEST_F(ModFieldKindsTest, AFolioWithoutPaginationNumberIsThePageInParentheses) {
     EXPECT_EQ(folio(stand), "");
 }
 
+TEST_F(ModFieldKindsTest, VariantTypeFieldsReadTheVariableColumnsOfTheVariantsType) {
+    // A variant type of the project type for the flyer's variant.
+    Sql("INSERT INTO kvt (kvtkeyi, kvtktykeyi, kvtcltkeyi, kvtlankeyi, kvtbezc, kvtvf1c, kvtvf10c) VALUES (18901300, "
+        "7700001, 0, 0, 'Flyer type', 'First', 'Tenth')");
+    Sql("UPDATE kav SET kavkvtkeyi = 18901300 WHERE kavkeyi = 18900200");
+    for (const char *column : {"kvtvf1c", "kvtvf10c"})
+        Sql(std::string("INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, "
+                        "fdflens, fdfscos, fdfpatc, fdfppdc, fdfinac) VALUES (7700001, 0, '") +
+            column + "', 0, 'Type text', 1, 48, 40, 0, '', '', '')");
+    ASSERT_EQ(fields->ReadFieldSettings(), 0) << log.All();
+    Document *flyer = OpenFlyer();
+    ASSERT_NE(flyer, nullptr);
+    const struct {
+        char field;
+        int32_t rc;
+        const char *text;
+    } cases[] = {
+        {'K', 0, "First"},
+        {'T', 0, "Tenth"},
+        // Not defined by the project type.
+        {'L', VESKNGERR_PZH_EMPTY, ""},
+    };
+    for (const auto &c : cases) {
+        std::string text;
+        EXPECT_EQ(Value(flyer, flyer->GetTemplate(), 'F', c.field, text), c.rc) << c.field;
+        EXPECT_EQ(text, c.text) << c.field;
+    }
+}
+
 TEST(ModFieldNumberLists, PairsRunsAndAllJoined) {
     const std::vector<std::pair<ZTWString, int32_t>> sixNumbers = {{W("1"), 1}, {W("2"), 2}, {W("3"), 3},
                                                                    {W("5"), 5}, {W("6"), 6}, {W("9"), 9}};
