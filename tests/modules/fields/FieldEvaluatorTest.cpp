@@ -1,13 +1,17 @@
 // The texts the business objects' field caches show for the flyer's stand, its pears and their
 // prices, worked out by hand from the demo rows, through the field evaluator on a copy of the
 // demo database; the amount form; and the evaluator behind the caches' slots after start-up.
+#include "datamodel/aflData.h"
 #include "datamodel/artData.h"
 #include "datamodel/proData.h"
 #include "datamodel/prsData.h"
 #include "datamodel/vgbData.h"
+#include "managers/objects/Article.h"
 #include "managers/objects/Document.h"
+#include "managers/objects/Price.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/FieldEvaluation.h"
+#include "managers/proxies/ClientArticleMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "modules/fields/FieldEvaluator.h"
@@ -191,6 +195,35 @@ TEST_F(FieldEvaluatorTest, TheElementsFieldCacheAsksTheEvaluatorThroughItsSlot) 
     EXPECT_EQ(S(text), "Stand: Fruit stand");
     ASSERT_EQ(element->GetFieldText(text, stand, stand, 1, 27), 0);
     EXPECT_EQ(S(text), "Mon to Sat 7-13");
+}
+
+TEST_F(FieldEvaluatorTest, AttributeColumnsShowTheTypesNameAndTheValue) {
+    Document *stand = OpenStand();
+    ASSERT_NE(stand, nullptr);
+    FieldEvaluator evaluator(stand, 1);
+    const aflKeyObj colour(kPears, kVariant, 7700030);
+    EXPECT_EQ(S(evaluator.GetAttributeFieldByKey(kFruitStand, colour, 2)), "Colour");
+    EXPECT_EQ(S(evaluator.GetAttributeFieldByKey(kFruitStand, colour, 3)), "green");
+    // The type defines no user fields of the attribute.
+    EXPECT_EQ(S(evaluator.GetAttributeFieldByKey(kFruitStand, colour, 7)), "");
+    EXPECT_EQ(S(evaluator.GetAttributeFieldByKey(kFruitStand, aflKeyObj(kPears, kVariant, 18909999), 3)), "");
+}
+
+TEST_F(FieldEvaluatorTest, TheArticlesFieldCacheAsksTheEvaluatorThroughTheRoutines) {
+    testsupport::ScopedSlot<FieldEvaluation> slot{FieldEvaluationSlot, FieldEvaluatorRoutines};
+    Document *stand = OpenStand();
+    ASSERT_NE(stand, nullptr);
+    Element *element = ClientElementMgr(factory).FindElement(proKeyObj(kFruitStand, kVariant), 0);
+    Article *pears = ClientArticleMgr(factory).FindArticle(artKeyObj(kPears, kVariant), 0);
+    ASSERT_NE(element, nullptr);
+    ASSERT_NE(pears, nullptr);
+    // The price total of the pears' prices through the type's script.
+    EXPECT_EQ(S(pears->EvaluateField(stand, nullptr, element, 0, 13)), "7,49");
+    Price *price = pears->GetPrice(1);
+    ASSERT_NE(price, nullptr);
+    ZTWString text;
+    price->EvaluateField(text, stand, kFruitStand, 0, 4);
+    EXPECT_EQ(S(text), "2,99");
 }
 
 } // namespace field_evaluator_test
