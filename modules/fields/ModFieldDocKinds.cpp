@@ -10,6 +10,7 @@
 #include "datamodel/rasData.h"
 #include "base/core/container/LBArray64.h"
 #include "host/values/records/PlhMark.h"
+#include "ix/objects/IxLayObjInfo.h"
 #include "ix/utils/IxPageUtils.h"
 #include "managers/config/FieldParam.h"
 #include "managers/objects/Catalog.h"
@@ -187,6 +188,19 @@ int32_t ModField::GetDocField(const PlhMark &mark, FieldContext &context, FieldP
             return 0;
         case u'G':
             return GetUsersAndRoles(document, docTemplate, param.text);
+        case u'H': {
+            // Planned element sizes need the page of a valid page item.
+            param.text.Empty();
+            IxLayObjInfo info;
+            if (!document->IsVariantFileDocument() || context.pageItem.IsNull() ||
+                IxPageUtils::GetItemPageInfo(context.pageItem, 0, info, 1) != 0 || info.GetPage().IsNull())
+                return 0;
+            const double size = document->GetRasterAreaOnPage(info.GetPageIndex() + first - 1,
+                                                              IxPageUtils::GetPageWidth(info.GetPage()),
+                                                              IxPageUtils::GetPageHeight(info.GetPage()));
+            param.text = ZTWStringFromInt(static_cast<int32_t>(size + 0.5));
+            return 0;
+        }
         case u'J': {
             const int32_t page = document->GetDokPods() == 11 && pageNumber > 0 ? pageIndex + first : 0;
             param.text = ExpandExportFileName(context.document, context.pageItem, page);

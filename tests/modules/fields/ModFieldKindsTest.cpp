@@ -170,6 +170,8 @@ TEST_F(ModFieldKindsTest, DocumentFieldsShowTheFlyersDataAndTheirSamplesInTheTem
         // Four pages without a page layout: four empty names.
         {true, 'O', 0, ", , , "},
         {true, 'Y', 0, ""},
+        // Planned sizes need a page item.
+        {true, 'H', 0, ""},
         // Only one edition shows the page folio.
         {true, 'W', VESKNGERR_PZH_EMPTY, ""},
         {true, 'Q', 0, ""},
