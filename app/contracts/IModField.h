@@ -3,6 +3,8 @@
 // request and the text of a field.
 #pragma once
 
+#include "base/core/string/ZTWString.h"
+
 #include <cstdint>
 
 class CatalogType;
@@ -70,4 +72,21 @@ public:
     // be null); 0 or the error the user is shown.
     [[nodiscard]] virtual int32_t UpdateAllFields(const IxUIDRef &document, Document &dbDocument,
                                                   DocTemplate *docTemplate, int32_t firstPage, int32_t lastPage) = 0;
+
+    // --- the module's services: export file names, the database time, frames to update ---
+    // The module's export file-name pattern expanded for the host document, each database value
+    // made safe as a file name; the page number 0 for none.
+    virtual ZTWString ExpandExportFileName(const IxUIDRef &document, const IxUIDRef &pageItem, int32_t pageNumber) {
+        (void)document;
+        (void)pageItem;
+        (void)pageNumber;
+        return ZTWString();
+    }
+    // The database's date and time for the date and time document fields; 0 or the error.
+    [[nodiscard]] virtual int32_t RefreshDbTime() { return 0; }
+    // A text frame whose placeholders the next update brings up to date.
+    [[nodiscard]] virtual int32_t AddTextFrame(const IxUIDRef &pageItem) {
+        (void)pageItem;
+        return 0;
+    }
 };

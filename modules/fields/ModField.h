@@ -12,8 +12,14 @@
 #include "modules/fields/FieldDefCache.h"
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 class DataModelFactory;
+class DocTemplate;
+class Document;
+class Element;
+class LBArray2;
 class ZTWConfig;
 // Attribute fields, script context and column precision.
 class FieldExecutor;
@@ -218,6 +224,51 @@ public:
 
     [[nodiscard]] int32_t UpdateAllFields(const IxUIDRef &document, Document &dbDocument, DocTemplate *docTemplate,
                                           int32_t firstPage, int32_t lastPage) override;
+
+    // --- position numbers, the kinds of documents, pages, projects, variants, price groups and
+    // images, and the module's services ---
+    // Field "A" of an element kind with a Document: digits or letters by the numbering class,
+    // the sub-elements' runs for a group.
+    [[nodiscard]] int32_t GetPosNrField(const PlhMark &mark, FieldContext &context, FieldParam &param);
+    ZTWString FormatPosNr(const Element &element, const ZTWString &fontName) const;
+    ZTWString FormatPosNrLetters(int32_t number) const;
+    ZTWString GetGroupPosNr(Document &document, DocTemplate &docTemplate, const Element &group,
+                            const ZTWString &fontName) const;
+    // Document ("7"), page ("E"), project ("D"), project-variant ("C") and variant-type ("F")
+    // fields: the Document's data, else the sample a designer sees in a template.
+    [[nodiscard]] int32_t GetDocField(const PlhMark &mark, FieldContext &context, FieldParam &param);
+    [[nodiscard]] int32_t GetPageField(const PlhMark &mark, FieldContext &context, FieldParam &param);
+    [[nodiscard]] int32_t GetKatField(const PlhMark &mark, FieldContext &context, FieldParam &param);
+    [[nodiscard]] int32_t GetKavField(const PlhMark &mark, FieldContext &context, FieldParam &param);
+    [[nodiscard]] int32_t GetKvtField(const PlhMark &mark, FieldContext &context, FieldParam &param);
+    // A field of the article's prices of one amount ("9"), and an image's property value ("I" of
+    // the context's image, "i" of the mark's); without the pictures module no image value.
+    [[nodiscard]] int32_t GetPgrField(const PlhMark &mark, FieldContext &context, FieldParam &param);
+    [[nodiscard]] int32_t GetBldField(const PlhMark &mark, FieldContext &context, FieldParam &param);
+    // A family's sample: the template's own text, the field's display name, else the label and
+    // number (count fields from "K"; beyond them the tag and 0xE0003).
+    [[nodiscard]] int32_t SampleOfFamily(const char *getter, int32_t tag, int32_t count, int32_t label, char16_t kind,
+                                         const PlhMark &mark, FieldContext &context, FieldParam &param);
+    // (text, number) pairs: two joined by the pair separator, else all by the list separator
+    // when the template says so, else runs of following numbers as ranges.
+    static ZTWString FormatNumberList(const DocTemplate *docTemplate,
+                                      const std::vector<std::pair<ZTWString, int32_t>> &numbers);
+    // The same with the separators given.
+    static ZTWString JoinNumberList(const ZTWString &list, const ZTWString &range, const ZTWString &pair,
+                                    int32_t joinAll, const std::vector<std::pair<ZTWString, int32_t>> &numbers);
+    // The users and their roles as a two-column tab text; empty without Document.
+    [[nodiscard]] int32_t GetUsersAndRoles(Document *document, const DocTemplate *docTemplate, ZTWString &text);
+    // The names of the Document's equivalent variants of the first (0) or second (1) order that
+    // the list (key, name) holds, sorted, joined by ", "; "-" for none, empty without Document.
+    ZTWString GetEquivalentVariants(Document *document, int32_t order, const LBArray2 &names);
+    // The module's export file-name pattern expanded for the host document, each value made safe
+    // as a file name; the side from the page number (odd right, even left), none without one.
+    ZTWString ExpandExportFileName(const IxUIDRef &document, const IxUIDRef &pageItem, int32_t pageNumber) override;
+    // The database's date and time into the module, for the date and time document fields.
+    [[nodiscard]] int32_t RefreshDbTime() override;
+    // A text frame joins the frames awaiting an update once; other items are left.
+    [[nodiscard]] int32_t AddTextFrame(const IxUIDRef &pageItem) override;
+    static ZTWString CopyText(const ZTWString &text) { return ZTWString(text); }
 
 private:
     DataModelFactory *Factory() const;

@@ -132,9 +132,9 @@ int32_t ModField::GetFTextNoPrep(const PlhMark &mark, FieldContext &context, Fie
         return 0;
     case '+':
     case '0':
-        // The position number has a getter of its own that is not in yet.
+        // The position number has a getter of its own and needs the context element.
         if (param.field == 'A' && data)
-            return VESKNGERR_PLH_STRUCT;
+            return context._aProKeyObj.prokeyi ? GetPosNrField(mark, context, param) : VESKNGERR_PLH_STRUCT;
         return GetProField(mark, context, param);
     case '1':
     case '3':
@@ -164,6 +164,22 @@ int32_t ModField::GetFTextNoPrep(const PlhMark &mark, FieldContext &context, Fie
     case '<':
     case '>':
         return GetPrsFieldName(mark, context, param);
+    // The field kinds of documents, pages, projects, variants and variant types.
+    case '7':
+        return GetDocField(mark, context, param);
+    case 'E':
+        return GetPageField(mark, context, param);
+    case 'D':
+        return GetKatField(mark, context, param);
+    case 'C':
+        return GetKavField(mark, context, param);
+    case 'F':
+        return GetKvtField(mark, context, param);
+    case '9':
+        return GetPgrField(mark, context, param);
+    case 'I':
+    case 'i':
+        return GetBldField(mark, context, param);
     case '@':
         return GetDokFieldName(mark, context, param);
     case 'c':

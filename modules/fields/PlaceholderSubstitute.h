@@ -10,6 +10,11 @@
 
 #include <cstdint>
 
+class Catalog;
+class CatalogVariant;
+class DataModelFactory;
+class Document;
+class IxUIDRef;
 class ZTUnknown;
 
 class PlaceholderSubstitute : public ZTPlaceholders {
@@ -52,10 +57,25 @@ public:
     // gives "007" (width at most 10, a longer number is not cut). Every occurrence carrying a "#"
     // run is replaced in turn; after the first one without a run the later ones stay. Prefix and
     // suffix, when given, go around the number.
+    // The pattern expanded for the host document whose document slug names its Document, the
+    // optional working page and the side (1 left, 2 or more right, 0 or -1 none). Values that
+    // cannot be loaded leave their tokens. 0, or the code of the printing plant's lookup.
+    [[nodiscard]] int32_t Substitute(const IxUIDRef &document, ZTWString &text, const int32_t *page, int32_t side,
+                                     int32_t mode = kAsText);
+    // The same for a Document (null: date, time and user alone).
+    [[nodiscard]] int32_t SubstituteFor(Document *document, ZTWString &text, const int32_t *page, int32_t side,
+                                        int32_t mode = kAsText);
+
     static ZTWString ReplacePageNumber(const ZTWString &text, int32_t index, int32_t number, const ZTWString *prefix,
                                        const ZTWString *suffix);
 
 private:
+    // The document's variant, level-one and level-three variants of the printing-plant planning
+    // (all the document's own variant without it); the code of the last equivalent lookup.
+    [[nodiscard]] static int32_t ResolveVariants(Document &document, Catalog &catalog, DataModelFactory *factory,
+                                                 CatalogVariant *&variant, CatalogVariant *&levelOne,
+                                                 CatalogVariant *&levelThree);
+
     ZTUnknown *m_application;
     ZTWString m_pattern;
     ZTWStrArr m_values;
