@@ -218,9 +218,10 @@ TEST_F(ModFieldTextTest, ScriptVariablesReadTheRecordsOfTheirContext) {
     Sql("UPDATE kav SET kavkvtkeyi = 18900800, kavvf1c = 'Saturday' WHERE kavkeyi = 18900200");
     Sql("UPDATE kat SET katpf1c = 'Autumn' WHERE katkeyi = 18900100");
     Sql("UPDATE kvt SET kvtvf1c = 'North' WHERE kvtkeyi = 18900800");
-    // One user field each of the project, its variants and the variant types of "Market hall".
+    // One user field each of the project, its variants and the variant types of "Market hall"
+    // (the demo may define some of them already).
     for (const char *column : {"katpf1c", "kavvf1c", "kvtvf1c"})
-        Sql(std::string("INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, "
+        Sql(std::string("INSERT OR IGNORE INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, "
                         "fdflens, fdfscos, fdfpatc, fdfppdc, fdfinac) VALUES (7700001, 0, '") +
             column + "', 0, 'Label', 1, 48, 40, 0, '', '', '')");
     Sql("INSERT INTO pez (pezprokeyi, pezkavkeyi, pezartkeyi, pezprsnums) VALUES (18901000, 18900200, 18902001, 1)");
