@@ -25,21 +25,31 @@ int32_t HostCopyTextStory::NextMark(int32_t position, CopyTextMark &mark, int32_
 }
 
 int32_t HostCopyTextStory::RemoveCopyText(const CopyTextMark &mark) {
-    KomMark empty;
-    if (const int32_t rc = IxMarkTextUtils::CreateMark(m_story, mark.start, mark.end - mark.start, empty))
-        return rc;
+    return DeleteKeepingNeighbour(mark);
+}
+
+int32_t HostCopyTextStory::DeleteKeepingNeighbour(const CopyTextMark &mark) {
+    // The host takes the end of a mark that ends where the deleted range starts with the range;
+    // that mark is put back over its own text afterwards.
+    KomMark before;
+    int32_t beforeStart = 0, beforeEnd = 0;
+    const bool hasBefore = mark.start > 0 &&
+                           IxMarkTextUtils::GetMarkAt(m_story, mark.start - 1, beforeStart, beforeEnd, before) == 1 &&
+                           beforeEnd == mark.start;
     int32_t deleted = 0;
-    return IxTextUtils::DeleteText(m_story, mark.start, mark.end - mark.start, &deleted);
+    if (const int32_t rc = IxTextUtils::DeleteText(m_story, mark.start, mark.end - mark.start, &deleted))
+        return rc;
+    if (!hasBefore)
+        return 0;
+    return IxMarkTextUtils::CreateMark(m_story, beforeStart, beforeEnd - beforeStart, before);
 }
 
 int32_t HostCopyTextStory::CutCopyText(const CopyTextMark &mark) {
-    m_kept = IxStory();
     if (const int32_t rc = m_kept.Clear())
         return rc;
     if (const int32_t rc = IxStoryUtils::ReadStoryRange(m_story, m_kept, mark.start, mark.end - mark.start))
         return rc;
-    int32_t deleted = 0;
-    return IxTextUtils::DeleteText(m_story, mark.start, mark.end - mark.start, &deleted);
+    return DeleteKeepingNeighbour(mark);
 }
 
 int32_t HostCopyTextStory::PasteCopyText(int32_t position) {

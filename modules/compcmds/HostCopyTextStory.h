@@ -3,6 +3,7 @@
 // swallow it.
 #pragma once
 
+#include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxStory.h"
 #include "ix/objects/IxUIDRef.h"
 #include "modules/compcmds/CopyTextStory.h"
@@ -17,6 +18,9 @@ public:
     [[nodiscard]] int32_t PasteCopyText(int32_t position) override;
 
 private:
+    [[nodiscard]] int32_t DeleteKeepingNeighbour(const CopyTextMark &mark);
+
     IxUIDRef m_story;
-    IxStory m_kept;
+    // What a cut keeps: a story value of the host's own kind, so that its marks come along.
+    IxStory m_kept{IxHostKind::Host};
 };
