@@ -1,0 +1,173 @@
+// A component put into a host document: the demo documents' object model behind the command, a
+// layout object of one frame placed at a point of the first page, its slug read back from the
+// new page item, and the placement recorded, taken back and recorded again.
+#include "app/core/AppLayoutEventReceiver.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/misc/ZTRealPoint.h"
+#include "host/core/InLayerUtils.h"
+#include "host/core/InLayoutUtils.h"
+#include "host/core/InSlugUtilsRoutines.h"
+#include "host/document/documents/InDocUtils.h"
+#include "host/document/documents/InLayObjUtilsRoutines.h"
+#include "host/document/documents/InStoryReaderRoutines.h"
+#include "host/document/startup/InLayObjFacadeRoutines.h"
+#include "host/values/layout/IxLayObjInImpl.h"
+#include "host/values/records/KomSlug.h"
+#include "host/values/text/IxStoryInImpl.h"
+#include "ix/core/IxMsgEventManager.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxLayObjFacadeSlot.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "managers/objects/DocVarFile.h"
+#include "managers/objects/Document.h"
+#include "managers/objects/LComponent.h"
+#include "modules/compcmds/CmdPutCompIntoDoc.h"
+#include "tests/host/HostTestPlugin.h"
+#include "tests/host/document/marks/MarkHost.h"
+#include "tests/host/values/layout/PageItemFixtures.h"
+#include "tests/managers/objects/DocumentModel.h"
+#include "tests/support/ModuleMessageRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace put_comp_host_test {
+
+// The north variant's file 600 of the cover (document 1000); component 3003 is local to it.
+constexpr int32_t kFile = 600, kNorth = 101, kComponent = 3003, kDocumentKey = 1000;
+
+class FactoryApp : public VeskLayoutAppImpl {
+public:
+    explicit FactoryApp(DataModelFactory *factory) : m_factory(factory) {}
+    DataModelFactory *GetDataModelFactory() override { return m_factory; }
+
+private:
+    DataModelFactory *m_factory;
+};
+
+class PutCompHostTest : public documentmodel::DocumentModel {
+protected:
+    void SetUp() override {
+        DocumentModel::SetUp();
+        app = std::make_unique<FactoryApp>(factory);
+        cover = std::make_unique<Document>(model, dvfKeyObj(kFile), kavKeyObj(kNorth), kavKeyObj(kNorth));
+        db = marks.Document(u"Story", &story);
+        ASSERT_NE(layout.GetImpl(), nullptr);
+        ASSERT_EQ(static_cast<IxLayObjInImpl *>(layout.GetImpl())
+                      ->pageItems.AddCopy(pageitemfixtures::Frame(1, 0, 0, 30, 30)),
+                  0);
+        ZTRealPoint origin;
+        const UID page = marks.host.driver.Pages(db, marks.host.driver.Spreads(db)[0])[0];
+        ASSERT_EQ(InLayoutUtils::GetPageOrigin(UIDRefToIxUIDRef(UIDRef(db, page)), origin), 0);
+        point = ZTRealPoint(origin.x + 40, origin.y + 60);
+    }
+    void TearDown() override {
+        cover.reset();
+        DocumentModel::TearDown();
+    }
+    IxUIDRef Target() const { return UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID())); }
+    LComponent &North() { return *doubles->components->FindComponent(komKeyObj(kComponent, kNorth), 1); }
+    int32_t HeldByFile() {
+        return dynamic_cast<DocVarFile *>(documentmodel::StoreOf(model, 4640)->Find(dvfKeyObj(kFile)))
+            ->HasComponentMark(komKeyObj(kComponent, kNorth));
+    }
+    std::unique_ptr<CmdPutCompIntoDoc> Command() {
+        auto command = std::make_unique<CmdPutCompIntoDoc>(app.get());
+        command->SetDocument(cover.get());
+        command->SetComponent(komKeyObj(kComponent, kNorth));
+        EXPECT_EQ(command->SetLayout(layout), 0);
+        command->SetPosition(point);
+        command->SetTarget(Target());
+        return command;
+    }
+    int32_t Changed() {
+        IxMsgEventManager *messages = IxMsgEventManager::Get();
+        int32_t count = 0;
+        for (const testsupport::ModuleMessage &m : testsupport::QueuedMessages(*messages))
+            count += m.id == AppMsgPlacedComponentsChanged ? 1 : 0;
+        messages->RemoveQueued(AppMsgPlacedComponentsChanged);
+        return count;
+    }
+
+    markhost::MarkHost marks;
+    hosttest::SessionSlots session;
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxStory>> stories{IxStoryHostSlot, IxStoryInImplFamily};
+    testsupport::ScopedSlot<IxLayObjUtilsHost> placing{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
+    testsupport::ScopedSlot<InStoryReader> reader{InStoryReaderSlot, InStoryReaderRoutines};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
+    std::unique_ptr<FactoryApp> app;
+    std::unique_ptr<Document> cover;
+    IxLayObj layout{1};
+    IDataBase *db = nullptr;
+    UID story = kInvalidUID;
+    ZTRealPoint point;
+};
+
+TEST_F(PutCompHostTest, ThePlacedItemCarriesTheComponentSlugAndThePlacementIsRecordedAndUndone) {
+    auto command = Command();
+    ASSERT_EQ(North().GetPlacementState(), 0) << "never placed";
+    ASSERT_EQ(command->Do(), 0);
+    ASSERT_EQ(command->GetNewItems().GetCount(), 1);
+    const IxUIDRef item = *command->GetNewItems().GetAt(0);
+    ZTRealRect bounds;
+    ASSERT_EQ(InLayoutUtils::GetItemBounds(item, bounds), 0);
+    EXPECT_NEAR(bounds.left, point.x, 1e-6);
+    EXPECT_NEAR(bounds.top, point.y, 1e-6);
+    KomSlug slug;
+    ASSERT_EQ(IxSlugUtils::GetSlug(item, slug), 1);
+    const komData &row = North().GetData();
+    EXPECT_EQ(slug.komkey, kComponent);
+    EXPECT_EQ(slug.kavkey, kNorth);
+    EXPECT_EQ(slug.prokey, row.komprokeyi);
+    EXPECT_EQ(slug.kypkey, row.komkypkeyi);
+    EXPECT_EQ(slug.komtype, row.komtyps);
+    EXPECT_EQ(slug.version, row.komvnrs);
+    EXPECT_EQ(HeldByFile(), 1);
+    EXPECT_EQ(North().GetData().komdokkeyi, kDocumentKey);
+    EXPECT_EQ(North().GetPlacementState(), 1);
+    EXPECT_EQ(Changed(), 1);
+    EXPECT_EQ(std::string(command->GetLogDetails().GetText()), "komkeyi: 3003, komkavkeyi: 101");
+
+    ASSERT_EQ(command->Undo(), 0);
+    EXPECT_EQ(HeldByFile(), 0);
+    EXPECT_EQ(North().GetData().komdokkeyi, 0);
+    EXPECT_EQ(North().GetPlacementState(), 0) << "a first placement undone: never placed again";
+    EXPECT_EQ(Changed(), 1);
+    ASSERT_EQ(command->Redo(), 0);
+    EXPECT_EQ(HeldByFile(), 1);
+    EXPECT_EQ(North().GetPlacementState(), 1);
+    EXPECT_EQ(North().GetData().komdokkeyi, kDocumentKey);
+}
+
+TEST_F(PutCompHostTest, ALockedLayerRefusesThePlacementAndNothingIsRecorded) {
+    ZTWString layerName;
+    InDocUtils::GetActiveLayerName(layerName, Target());
+    ASSERT_FALSE(layerName.IsEmpty());
+    ASSERT_EQ(InLayerUtils::SetLayerLocked(Target(), layerName, 1), 0);
+    auto command = Command();
+    EXPECT_EQ(command->Do(), 0xA002D);
+    EXPECT_EQ(command->GetNewItems().GetCount(), 0);
+    EXPECT_EQ(HeldByFile(), 0);
+    EXPECT_EQ(North().GetData().komdokkeyi, 0);
+    EXPECT_EQ(Changed(), 0);
+}
+
+TEST_F(PutCompHostTest, WithoutDocumentOrComponentNothingIsPlaced) {
+    auto withoutDocument = Command();
+    withoutDocument->SetDocument(nullptr);
+    EXPECT_EQ(withoutDocument->Do(), 0);
+    EXPECT_EQ(withoutDocument->GetNewItems().GetCount(), 0);
+    EXPECT_EQ(Changed(), 0) << "no document: no message";
+    auto unknown = Command();
+    unknown->SetComponent(komKeyObj(999999, kNorth));
+    EXPECT_EQ(unknown->Do(), 0);
+    EXPECT_EQ(unknown->GetNewItems().GetCount(), 0);
+    EXPECT_EQ(HeldByFile(), 0);
+}
+
+} // namespace put_comp_host_test
