@@ -16,6 +16,7 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/compcmds/CmdDeleteComp.h"
 #include "modules/compcmds/CmdDeleteCompFromDoc.h"
+#include "modules/compcmds/CmdDeleteTextCompFromDoc.h"
 #include "modules/compcmds/CmdPlaceComp.h"
 #include "tests/managers/objects/DocumentModel.h"
 #include "tests/support/CompModuleDouble.h"
@@ -76,7 +77,16 @@ public:
         out = DocComponent(IxUIDRef(1, 77), component, 1);
         return out.PageItems.Add(IxUIDRef(1, 78)) == 0 ? 1 : 0;
     }
+    // A copy text: its marked range in a story.
+    int32_t FindDocTextComponent(const IxUIDRef &, const komKeyObj &component, DocComponent &out) override {
+        asked.push_back({component.komkeyi, component.komkavkeyi});
+        if (!found || component.komkavkeyi != textVariant)
+            return 0;
+        out = DocComponent(component, 1, IxUIDRef(1, 90), 4, 9, 20);
+        return 1;
+    }
     bool found = true;
+    int32_t textVariant = 0;
     std::vector<std::pair<int32_t, int32_t>> asked;
 };
 
@@ -277,6 +287,36 @@ TEST_F(CompCommandsModelTest, DeletingWithoutDocumentOrComponentDoesNothing) {
     ASSERT_EQ(unknown.Do(), 0);
     EXPECT_TRUE(components->deleted.empty());
     EXPECT_NE(North().GetState(), 4);
+}
+
+TEST_F(CompCommandsModelTest, ACopyTextWhoseTextStaysIsNotRecordedUnplaced) {
+    PlaceNorth();
+    FindingComp module;
+    CmdDeleteTextCompFromDoc remove(cover.get());
+    remove.SetKey(komKeyObj(kComponent, kNorth));
+    // The mark is found under the global key; without a host its text cannot be deleted.
+    EXPECT_EQ(remove.Do(), ZTErr::ALLOCERR);
+    EXPECT_EQ(module.asked, (std::vector<std::pair<int32_t, int32_t>>{{kComponent, kNorth}, {kComponent, 0}}));
+    EXPECT_EQ(HeldByFile(), 1);
+    EXPECT_EQ(North().GetPlacementState(), 1);
+    EXPECT_TRUE(TakeMessages().empty());
+    EXPECT_EQ(remove.GetDocument(), nullptr) << "nothing to undo";
+    ASSERT_EQ(remove.Undo(), 0);
+    EXPECT_EQ(HeldByFile(), 1);
+}
+
+TEST_F(CompCommandsModelTest, ACopyTextNotInTheDocumentChangesNothing) {
+    PlaceNorth();
+    FindingComp module;
+    module.found = false;
+    CmdDeleteTextCompFromDoc remove(cover.get());
+    remove.SetKey(komKeyObj(kComponent, kNorth));
+    EXPECT_EQ(remove.Do(), 0);
+    EXPECT_EQ(HeldByFile(), 1);
+    EXPECT_TRUE(TakeMessages().empty());
+    ASSERT_EQ(remove.Redo(), 0);
+    EXPECT_EQ(North().GetPlacementState(), 1) << "Redo of a removal that found nothing changes nothing";
+    EXPECT_EQ(remove.GetKind(), 14);
 }
 
 } // namespace comp_commands_model_test
