@@ -1,12 +1,21 @@
 #include "modules/compcmds/CmdPutCompIntoDoc.h"
 
+#include "app/contracts/ConfigData.h"
+#include "app/core/ModConfigPtr.h"
+#include "app/core/ModPictPtr.h"
 #include "app/core/PageGeometry.h"
 #include "app/core/VeskLayoutApp.h"
 #include "base/core/misc/ConfigW.h"
 #include "base/core/misc/ZTConfig.h"
 #include "datamodel/proData.h"
 #include "host/values/records/KomSlug.h"
+#include "base/core/misc/ZTRealRect.h"
+#include "ix/objects/IxBox.h"
+#include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxLayObjInfo.h"
+#include "ix/storage/IxBldSlug.h"
+#include "modules/compcmds/AssetBoxSizing.h"
+#include "modules/compcmds/ComponentKinds.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
@@ -18,6 +27,7 @@
 #include "base/core/object/ZTErrors.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <new>
 
 namespace cmd_put_comp_into_doc {
@@ -25,6 +35,9 @@ namespace cmd_put_comp_into_doc {
 constexpr int32_t kTextId = 5;
 constexpr int32_t kNumber = 26;
 constexpr const char *kCopyTextSection = "DlgCreateCopyText";
+// The new picture box of an asset: box type 2, a rectangle.
+constexpr int16_t kPictureBox = 2;
+constexpr int16_t kRectangle = 1;
 
 } // namespace cmd_put_comp_into_doc
 
@@ -90,9 +103,15 @@ int32_t CmdPutCompIntoDoc::PutIntoDoc(IxUIDRefList &created) {
         element = elements.FindElement(proKeyObj(row.komprokeyi, m_document->GetVariantKavKeyValue()), 0);
     if (!element)
         return 0;
-    if (!m_layout || m_layout->IsEmpty())
+    IxLayObj layout(m_layout ? m_layout->GetLibType() : IxHostKind::Host);
+    if (m_layout)
+        layout = *m_layout;
+    if (row.komtyps == CompKind::Asset && row.komlf1i != 0 && layout.IsEmpty()) {
+        if (const int32_t rc = MakeAssetBox(row, layout))
+            return rc;
+    }
+    if (layout.IsEmpty())
         return 0;
-    IxLayObj layout(*m_layout);
 
     int32_t pageNumber = 1;
     ZTRealPoint point;
@@ -120,6 +139,39 @@ int32_t CmdPutCompIntoDoc::PutIntoDoc(IxUIDRefList &created) {
             return rc;
     }
     return 0;
+}
+
+int32_t CmdPutCompIntoDoc::MakeAssetBox(const komData &row, IxLayObj &layout) {
+    ModPictPtr pictures;
+    if (!pictures)
+        return 0;
+    double width = 0, height = 0;
+    if (const int32_t rc = pictures->GetImageSize(row.komlf1i, width, height))
+        return rc;
+    // Without the settings module the box keeps the image's size (limit off, 300 pt).
+    int32_t limited = 0;
+    double largest = 300.0;
+    ModConfigPtr settings;
+    if (const ConfigData *data = settings ? settings->GetConfigData() : nullptr) {
+        limited = data->BoxMaxSizeSet;
+        largest = data->BoxMaxSize.IsEmpty() ? 300.0 : std::atof(data->BoxMaxSize.GetText());
+    }
+    const AssetBox sized = AssetBoxSizing::Compute(width, height, limited, largest, row.komlf3i, m_centreImage);
+    IxBox box(layout.GetLibType());
+    if (const int32_t rc = box.SetShape(ZTRealRect(0, 0, sized.width, sized.height), cmd_put_comp_into_doc::kPictureBox,
+                                        cmd_put_comp_into_doc::kRectangle))
+        return rc;
+    if (!m_boxName.IsEmpty())
+        box.SetName(m_boxName);
+    IxBldSlug image(row.komlf1i);
+    if (const int32_t rc = box.SetSlug(image))
+        return rc;
+    if (sized.fitted) {
+        if (const int32_t rc = box.FitContent(static_cast<uint32_t>(sized.fitAction), width, height))
+            return rc;
+    }
+    m_assetFitAction = sized.fitAction;
+    return layout.AddBox(box);
 }
 
 int32_t CmdPutCompIntoDoc::Undo() {

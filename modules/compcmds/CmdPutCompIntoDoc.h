@@ -34,6 +34,11 @@ public:
     void SetUpdateFields(int32_t flag) { m_updateFields = flag; }
     void SetWriteBack(int32_t flag) { m_writeBack = flag; }
     void SetUpdateTables(int32_t flag) { m_updateTables = flag; }
+    // The name a new picture box gets; whether an image fitted with action 1 is centred.
+    void SetBoxName(const ZTWString &name) { m_boxName = name; }
+    void SetCentreImage(int32_t flag) { m_centreImage = flag; }
+    // The fit action the image of a new asset box got; -1 when no box was made.
+    int32_t GetAssetFitAction() const { return m_assetFitAction; }
     const IxUIDRefList &GetNewItems() const { return m_newItems; }
     int32_t GetCopyTextBoxLocal() const { return m_copyTextBoxLocal; }
     int32_t GetCopyTextBoxAllVariants() const { return m_copyTextBoxAllVariants; }
@@ -51,6 +56,9 @@ public:
 
 private:
     void ReadCopyTextOptions(ZTConfig &config);
+    // The picture box of an asset component without stored layout, sized from its image; nothing
+    // without the pictures module.
+    [[nodiscard]] int32_t MakeAssetBox(const komData &row, IxLayObj &layout);
 
     Document *m_document = nullptr; // not owned
     komKeyObj m_component;
@@ -64,6 +72,9 @@ private:
     int32_t m_updateTables = 0;
     int16_t m_oldPlacement = -1;
     int32_t m_keepInPage = 1;
+    ZTWString m_boxName;
+    int32_t m_centreImage = 0;
+    int32_t m_assetFitAction = -1;
     int32_t m_copyTextBoxLocal = 0;
     int32_t m_copyTextBoxAllVariants = 0;
     int32_t m_placeCopyTextBoxAllVariants = 0;

@@ -11,10 +11,17 @@
 #include "host/document/documents/InLayObjUtilsRoutines.h"
 #include "host/document/documents/InStoryReaderRoutines.h"
 #include "host/document/startup/InLayObjFacadeRoutines.h"
+#include "host/values/layout/IxBoxInImpl.h"
 #include "host/values/layout/IxLayObjInImpl.h"
 #include "host/values/records/KomSlug.h"
 #include "host/values/text/IxStoryInImpl.h"
+#include "app/contracts/ConfigData.h"
+#include "app/contracts/IModConfig.h"
+#include "app/contracts/IModPict.h"
+#include "ix/core/IxModule.h"
 #include "ix/core/IxMsgEventManager.h"
+#include "ix/objects/IxBox.h"
+#include "ix/storage/IxBldSlug.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxLayObjFacadeSlot.h"
 #include "ix/objects/IxLayObjUtils.h"
@@ -46,6 +53,62 @@ public:
 
 private:
     DataModelFactory *m_factory;
+};
+
+// The pictures module as the place command asks it: the size of each image in points.
+class SizingPict : public IxModule, public IModPict {
+public:
+    SizingPict() : IxModule(1009) {}
+    int32_t GetAssetKeysShown() const override { return 0; }
+    void SetAssetKeysShown(int32_t) override {}
+    int32_t GetScaleUsingVFS() const override { return 0; }
+    int32_t IsDunkaConnector() const override { return 0; }
+    int32_t OpenImage(int32_t, ZTPict2 *&image) override {
+        image = nullptr;
+        return 0x80004;
+    }
+    int32_t NotifyImageRemoved(const IxUIDRef &, int32_t) override { return 0; }
+    ZTPictCon2 *GetPictCon() const override { return nullptr; }
+    bool UseFpoFile(ZTPict2 *) const override { return false; }
+    int32_t GetImageFile(int32_t, int32_t, ZTWPath &) override { return 0x80004; }
+    int32_t GetImageSize(int32_t key, double &w, double &h) override {
+        asked.push_back(key);
+        w = width;
+        h = height;
+        return 0;
+    }
+    int32_t GetPixelSizeAndResolution(int32_t, int32_t &w, int32_t &h, int32_t &x, int32_t &y) override {
+        w = h = 0;
+        x = y = 72;
+        return 0;
+    }
+    int32_t GetPdfCrop() const override { return 0; }
+    int32_t GetPdfTransparency() const override { return 0; }
+    int32_t GetImageDetailCount() const override { return 0; }
+    ZTWStrArr &GetImageDetails(ZTWStrArr &values, const ZTObject &, const ZTObjArr *) override { return values; }
+    int32_t LoadImages(const IxUIDRef &, LBArray2 &, int32_t, int32_t, int32_t, int32_t) override { return 0; }
+    int32_t LoadImage(const IxUIDRef &, int32_t, int32_t, int32_t) override { return 0; }
+    int32_t UpdateImage(const IxUIDRef &, int32_t, int32_t, const int32_t *, int32_t, int32_t, int32_t *) override {
+        return 0;
+    }
+    int32_t PreloadImages(const IxUIDRef &, int32_t) override { return 0; }
+
+    double width = 100, height = 100;
+    std::vector<int32_t> asked;
+};
+
+// The settings module with the largest side of a new picture box.
+class LimitingSettings : public IxModule, public IModConfig {
+public:
+    LimitingSettings() : IxModule(1013) {
+        data.BoxMaxSizeSet = 1;
+        data.BoxMaxSize = "300.0";
+    }
+    ConfigData *GetConfigData() override { return &data; }
+    ConfigData *LoadSettings(ZTConfig *, ZTDatabaseConfig *) override { return &data; }
+    int32_t SaveSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
+    int32_t ReadSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
+    ConfigData data;
 };
 
 class PutCompHostTest : public documentmodel::DocumentModel {
@@ -100,6 +163,7 @@ protected:
     testsupport::ScopedSlot<InStoryReader> reader{InStoryReaderSlot, InStoryReaderRoutines};
     testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
     testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
+    testsupport::ScopedSlot<IxImplFamily<IIxBox>> boxes{IxBoxHostSlot, IxBoxInImplFamily};
     std::unique_ptr<FactoryApp> app;
     std::unique_ptr<Document> cover;
     IxLayObj layout{1};
@@ -168,6 +232,63 @@ TEST_F(PutCompHostTest, WithoutDocumentOrComponentNothingIsPlaced) {
     EXPECT_EQ(unknown->Do(), 0);
     EXPECT_EQ(unknown->GetNewItems().GetCount(), 0);
     EXPECT_EQ(HeldByFile(), 0);
+}
+
+TEST_F(PutCompHostTest, AnAssetComponentGetsAPictureBoxSizedFromItsImage) {
+    // An asset component of the roses (north) showing image 5, fitted with action 1.
+    komData row;
+    row.komkeyi = 3900;
+    row.komkavkeyi = kNorth;
+    row.komprokeyi = 2001;
+    row.komtyps = 3;
+    row.komlf1i = 5;
+    row.komlf3i = 1;
+    row.komvnrs = 1;
+    doubles->components->components.emplace(std::make_pair(3900, kNorth), new LComponent(model, row));
+    SizingPict pictures;
+    struct Case {
+        const char *name;
+        double width, height;
+        bool limited;
+        double boxWidth, boxHeight;
+        int32_t fitAction;
+    };
+    const Case cases[] = {
+        {"600 x 400 under a limit of 300", 600, 400, true, 300, 200, 2},
+        {"305 x 200 keeps its size", 305, 200, true, 305, 200, 1},
+        {"without the settings module", 600, 400, false, 600, 400, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        pictures.width = c.width;
+        pictures.height = c.height;
+        std::unique_ptr<LimitingSettings> settings;
+        if (c.limited)
+            settings = std::make_unique<LimitingSettings>();
+        CmdPutCompIntoDoc command(app.get());
+        command.SetDocument(cover.get());
+        command.SetComponent(komKeyObj(3900, kNorth));
+        command.SetPosition(point);
+        command.SetTarget(Target());
+        ASSERT_EQ(command.Do(), 0);
+        ASSERT_EQ(command.GetNewItems().GetCount(), 1);
+        const IxUIDRef item = *command.GetNewItems().GetAt(0);
+        ZTRealRect bounds;
+        ASSERT_EQ(InLayoutUtils::GetItemBounds(item, bounds), 0);
+        EXPECT_NEAR(bounds.right - bounds.left, c.boxWidth, 1e-6);
+        EXPECT_NEAR(bounds.bottom - bounds.top, c.boxHeight, 1e-6);
+        EXPECT_NEAR(bounds.left, point.x, 1e-6);
+        EXPECT_EQ(command.GetAssetFitAction(), c.fitAction);
+        IxBldSlug image;
+        ASSERT_EQ(IxSlugUtils::GetSlug(item, image), 1);
+        EXPECT_EQ(image.GetImageKey(), 5);
+        KomSlug slug;
+        ASSERT_EQ(IxSlugUtils::GetSlug(item, slug), 1);
+        EXPECT_EQ(slug.komkey, 3900);
+        EXPECT_EQ(slug.komtype, 3);
+        ASSERT_EQ(command.Undo(), 0);
+    }
+    EXPECT_EQ(pictures.asked, (std::vector<int32_t>{5, 5, 5}));
 }
 
 } // namespace put_comp_host_test
