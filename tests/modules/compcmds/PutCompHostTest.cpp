@@ -31,6 +31,9 @@
 #include "managers/objects/Document.h"
 #include "managers/objects/LComponent.h"
 #include "modules/compcmds/CmdPutCompIntoDoc.h"
+#include "modules/compcmds/CmdUpdateComp.h"
+#include "tests/support/CompModuleDouble.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/host/document/marks/MarkHost.h"
 #include "tests/host/values/layout/PageItemFixtures.h"
@@ -109,6 +112,22 @@ public:
     int32_t SaveSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
     int32_t ReadSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
     ConfigData data;
+};
+
+// The components module finds the placed component where the test put it.
+class PlacedComp : public IxModule, public testsupport::CompModuleDouble {
+public:
+    PlacedComp() : IxModule(1004) {}
+    int32_t FindDocComponent(const IxUIDRef &, const komKeyObj &component, DocComponent &out, int32_t) override {
+        if (items.empty() || component.komkeyi != kComponent)
+            return 0;
+        out = DocComponent(IxUIDRef(), component, 1);
+        for (const IxUIDRef &item : items)
+            if (out.PageItems.Add(item) != 0)
+                return 0;
+        return 1;
+    }
+    std::vector<IxUIDRef> items;
 };
 
 class PutCompHostTest : public documentmodel::DocumentModel {
@@ -289,6 +308,59 @@ TEST_F(PutCompHostTest, AnAssetComponentGetsAPictureBoxSizedFromItsImage) {
         ASSERT_EQ(command.Undo(), 0);
     }
     EXPECT_EQ(pictures.asked, (std::vector<int32_t>{5, 5, 5}));
+}
+
+TEST_F(PutCompHostTest, UpdatingReplacesThePlacedItemsByTheNewLayoutAtTheSamePlace) {
+    auto put = Command();
+    ASSERT_EQ(put->Do(), 0);
+    ASSERT_EQ(put->GetNewItems().GetCount(), 1);
+    const IxUIDRef old = *put->GetNewItems().GetAt(0);
+    IxUIDRefList before;
+    (void)IxLayObjUtils::GetDocumentItems(Target(), before, 0);
+
+    IxLayObj larger(1);
+    ASSERT_EQ(
+        static_cast<IxLayObjInImpl *>(larger.GetImpl())->pageItems.AddCopy(pageitemfixtures::Frame(1, 0, 0, 50, 40)),
+        0);
+    PlacedComp components;
+    // Not placed: nothing happens.
+    CmdUpdateComp notPlaced(app.get());
+    notPlaced.SetComponent(komKeyObj(kComponent, kNorth));
+    ASSERT_EQ(notPlaced.SetLayout(larger), 0);
+    notPlaced.SetTarget(Target());
+    EXPECT_EQ(notPlaced.Do(), 0);
+    EXPECT_EQ(notPlaced.GetNewItems().GetCount(), 0);
+
+    components.items = {old};
+    CmdUpdateComp update(app.get());
+    update.SetComponent(komKeyObj(kComponent, kNorth));
+    ASSERT_EQ(update.SetLayout(larger), 0);
+    update.SetTarget(Target());
+    ASSERT_EQ(update.Do(), 0);
+    ASSERT_EQ(update.GetNewItems().GetCount(), 1);
+    const IxUIDRef made = *update.GetNewItems().GetAt(0);
+    ZTRealRect bounds;
+    ASSERT_EQ(InLayoutUtils::GetItemBounds(made, bounds), 0);
+    EXPECT_NEAR(bounds.left, point.x, 1e-6);
+    EXPECT_NEAR(bounds.top, point.y, 1e-6);
+    EXPECT_NEAR(bounds.right - bounds.left, 50, 1e-6);
+    EXPECT_NEAR(bounds.bottom - bounds.top, 40, 1e-6);
+    KomSlug slug;
+    ASSERT_EQ(IxSlugUtils::GetSlug(made, slug), 1);
+    EXPECT_EQ(slug.komkey, kComponent);
+    EXPECT_EQ(slug.kavkey, kNorth);
+    IxUIDRefList after;
+    (void)IxLayObjUtils::GetDocumentItems(Target(), after, 0);
+    EXPECT_EQ(after.GetCount(), before.GetCount()) << "the old item went, the new one came";
+    bool oldLeft = false;
+    for (int32_t i = 0; i < after.GetCount(); ++i)
+        oldLeft = oldLeft || *after.GetAt(i) == old;
+    EXPECT_FALSE(oldLeft);
+
+    CmdUpdateComp gone(app.get());
+    gone.SetComponent(komKeyObj(999999, kNorth));
+    ASSERT_EQ(gone.SetLayout(larger), 0);
+    EXPECT_EQ(gone.Do(), VESKNGERR_KOM_NOTFOUND);
 }
 
 } // namespace put_comp_host_test
