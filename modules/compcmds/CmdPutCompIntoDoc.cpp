@@ -20,6 +20,8 @@
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/LComponent.h"
+#include "base/io/config/ZTWConfig.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/registry/DataModelFactory.h"
@@ -74,7 +76,17 @@ ZTString CmdPutCompIntoDoc::GetLogDetails() {
     return ZTString(text);
 }
 
+void CmdPutCompIntoDoc::ReadCentreImage() {
+    ZTWConfig *central = nullptr;
+    if (ClientCentralConfigMgr(GetFactory()).GetSection("VESK", central, 0) != 0 || !central)
+        return;
+    central->SetSectionA("Components", 0);
+    // The field keeps its value when the key is not there.
+    central->GetBool("CenterImageWhenScaling", m_centreImage, m_centreImage);
+}
+
 int32_t CmdPutCompIntoDoc::Do() {
+    ReadCentreImage();
     IxUIDRefList created;
     const int32_t rc = PutIntoDoc(created);
     if (rc)

@@ -56,6 +56,8 @@ public:
 
 private:
     void ReadCopyTextOptions(ZTConfig &config);
+    // "CenterImageWhenScaling" of the central configuration's group "Components".
+    void ReadCentreImage();
     // The picture box of an asset component without stored layout, sized from its image; nothing
     // without the pictures module.
     [[nodiscard]] int32_t MakeAssetBox(const komData &row, IxLayObj &layout);

@@ -165,6 +165,33 @@ protected:
         command->SetTarget(Target());
         return command;
     }
+    // An asset component of the roses (north) showing image 5, fitted with action 1.
+    void AddAssetComponent() {
+        komData row;
+        row.komkeyi = 3900;
+        row.komkavkeyi = kNorth;
+        row.komprokeyi = 2001;
+        row.komtyps = 3;
+        row.komlf1i = 5;
+        row.komlf3i = 1;
+        row.komvnrs = 1;
+        doubles->components->components.emplace(std::make_pair(3900, kNorth), new LComponent(model, row));
+    }
+    // The fit action the asset's image got when placed from an image of that size.
+    int32_t PlaceAsset(double width, double height) {
+        SizingPict pictures;
+        pictures.width = width;
+        pictures.height = height;
+        CmdPutCompIntoDoc command(app.get());
+        command.SetDocument(cover.get());
+        command.SetComponent(komKeyObj(3900, kNorth));
+        command.SetPosition(point);
+        command.SetTarget(Target());
+        EXPECT_EQ(command.Do(), 0);
+        EXPECT_EQ(command.GetNewItems().GetCount(), 1);
+        EXPECT_EQ(command.Undo(), 0);
+        return command.GetAssetFitAction();
+    }
     int32_t Changed() {
         IxMsgEventManager *messages = IxMsgEventManager::Get();
         int32_t count = 0;
@@ -254,16 +281,7 @@ TEST_F(PutCompHostTest, WithoutDocumentOrComponentNothingIsPlaced) {
 }
 
 TEST_F(PutCompHostTest, AnAssetComponentGetsAPictureBoxSizedFromItsImage) {
-    // An asset component of the roses (north) showing image 5, fitted with action 1.
-    komData row;
-    row.komkeyi = 3900;
-    row.komkavkeyi = kNorth;
-    row.komprokeyi = 2001;
-    row.komtyps = 3;
-    row.komlf1i = 5;
-    row.komlf3i = 1;
-    row.komvnrs = 1;
-    doubles->components->components.emplace(std::make_pair(3900, kNorth), new LComponent(model, row));
+    AddAssetComponent();
     SizingPict pictures;
     struct Case {
         const char *name;
@@ -361,6 +379,25 @@ TEST_F(PutCompHostTest, UpdatingReplacesThePlacedItemsByTheNewLayoutAtTheSamePla
     gone.SetComponent(komKeyObj(999999, kNorth));
     ASSERT_EQ(gone.SetLayout(larger), 0);
     EXPECT_EQ(gone.Do(), VESKNGERR_KOM_NOTFOUND);
+}
+
+// The central configuration asks for images fitted with action 1 to be centred.
+class CentredPutCompHostTest : public PutCompHostTest {
+protected:
+    void BeforeLogin() override {
+        Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Components', "
+            "'CenterImageWhenScaling', 'Y')");
+    }
+};
+
+TEST_F(CentredPutCompHostTest, TheCentralSwitchTurnsActionOneIntoFive) {
+    AddAssetComponent();
+    EXPECT_EQ(PlaceAsset(200, 100), 5);
+}
+
+TEST_F(PutCompHostTest, WithoutTheCentralSwitchActionOneStays) {
+    AddAssetComponent();
+    EXPECT_EQ(PlaceAsset(200, 100), 1);
 }
 
 } // namespace put_comp_host_test
