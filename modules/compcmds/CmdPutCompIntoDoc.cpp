@@ -93,6 +93,10 @@ int32_t CmdPutCompIntoDoc::Do() {
         return rc;
     if (const int32_t copied = m_newItems.CopyFrom(created))
         return copied;
+    if (m_newItemsOut) {
+        if (const int32_t copied = m_newItemsOut->CopyFrom(created))
+            return copied;
+    }
     if (!m_document)
         return 0;
     return PostComponentsChanged();

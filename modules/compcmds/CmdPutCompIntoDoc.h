@@ -40,6 +40,10 @@ public:
     // The fit action the image of a new asset box got; -1 when no box was made.
     int32_t GetAssetFitAction() const { return m_assetFitAction; }
     const IxUIDRefList &GetNewItems() const { return m_newItems; }
+    // A caller's list (may be null, not owned) that also receives the new page items after Do.
+    void SetNewItemsOut(IxUIDRefList *out) { m_newItemsOut = out; }
+    // The copy-text box options read again from the configuration the creator gives.
+    void SetConfiguration(ZTConfig &config) { ReadCopyTextOptions(config); }
     int32_t GetCopyTextBoxLocal() const { return m_copyTextBoxLocal; }
     int32_t GetCopyTextBoxAllVariants() const { return m_copyTextBoxAllVariants; }
     int32_t GetPlaceCopyTextBoxAllVariants() const { return m_placeCopyTextBoxAllVariants; }
@@ -66,6 +70,7 @@ private:
     komKeyObj m_component;
     std::unique_ptr<IxLayObj> m_layout;
     IxUIDRefList m_newItems;
+    IxUIDRefList *m_newItemsOut = nullptr;
     ZTRealPoint m_position;
     int32_t m_positionGiven = 0;
     int32_t m_updateFields = 0;

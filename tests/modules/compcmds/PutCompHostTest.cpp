@@ -43,6 +43,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace put_comp_host_test {
 
@@ -132,6 +133,15 @@ public:
 
 class PutCompHostTest : public documentmodel::DocumentModel {
 protected:
+    // Images fitted with action 1 are not centred unless a test says so.
+    void BeforeLogin() override { CentreImages("0"); }
+    void CentreImages(const char *value) {
+        Sql("DELETE FROM cnf WHERE cnfnamc = 'VESK' AND cnfsecc = 'Components' AND "
+            "cnftagc = 'CenterImageWhenScaling'");
+        Sql(std::string("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Components', "
+                        "'CenterImageWhenScaling', '") +
+            value + "')");
+    }
     void SetUp() override {
         DocumentModel::SetUp();
         app = std::make_unique<FactoryApp>(factory);
@@ -384,10 +394,7 @@ TEST_F(PutCompHostTest, UpdatingReplacesThePlacedItemsByTheNewLayoutAtTheSamePla
 // The central configuration asks for images fitted with action 1 to be centred.
 class CentredPutCompHostTest : public PutCompHostTest {
 protected:
-    void BeforeLogin() override {
-        Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Components', "
-            "'CenterImageWhenScaling', 'Y')");
-    }
+    void BeforeLogin() override { CentreImages("1"); }
 };
 
 TEST_F(CentredPutCompHostTest, TheCentralSwitchTurnsActionOneIntoFive) {
