@@ -32,6 +32,16 @@
 #include "managers/objects/LComponent.h"
 #include "modules/compcmds/CmdPutCompIntoDoc.h"
 #include "modules/compcmds/CmdUpdateComp.h"
+#include "modules/compcmds/ComponentCommandMakers.h"
+#include "modules/components/ModComp.h"
+#include "host/core/InBoxScanerRoutines.h"
+#include "host/document/startup/InPagesFacadeRoutines.h"
+#include "host/document/startup/InStoriesFacadeRoutines.h"
+#include "host/document/startup/InTextFacadeRoutines.h"
+#include "ix/objects/IxBoxScaner.h"
+#include "ix/objects/IxTextFacadeSlot.h"
+#include "ix/utils/IxPagesFacadeSlot.h"
+#include "ix/utils/IxStoriesFacadeSlot.h"
 #include "tests/support/CompModuleDouble.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/host/HostTestPlugin.h"
@@ -405,6 +415,52 @@ TEST_F(CentredPutCompHostTest, TheCentralSwitchTurnsActionOneIntoFive) {
 TEST_F(PutCompHostTest, WithoutTheCentralSwitchActionOneStays) {
     AddAssetComponent();
     EXPECT_EQ(PlaceAsset(200, 100), 1);
+}
+
+// The components module removes the component through the remove command the makers build, in a
+// host command of its own: host undo brings the page item back and the command's Undo the
+// placement, redo takes both away again.
+TEST_F(PutCompHostTest, RemovingThroughTheComponentsModuleIsUndoneAndRedoneWithThePlacement) {
+    testsupport::ScopedSlot<CompCommandMakers> makers{CompCommandMakersSlot, ComponentCommandMakers};
+    testsupport::ScopedSlot<IxBoxScanerHost> walk{IxBoxScanerHostSlot, InBoxScanerRoutines};
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> storyFacades{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
+    auto put = Command();
+    ASSERT_EQ(put->Do(), 0);
+    ASSERT_EQ(put->GetNewItems().GetCount(), 1);
+    const IxUIDRef item = *put->GetNewItems().GetAt(0);
+    ASSERT_EQ(HeldByFile(), 1);
+    const auto Shown = [&] {
+        IxUIDRefList items;
+        (void)IxLayObjUtils::GetDocumentItems(Target(), items, 0);
+        for (int32_t i = 0; i < items.GetCount(); ++i)
+            if (*items.GetAt(i) == item)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(Shown());
+    EXPECT_EQ(Changed(), 1);
+
+    ModComp components;
+    const komKeyObj key(kComponent, kNorth);
+    ASSERT_EQ(components.RemoveComponentFromDoc(Target(), *cover, key, key, 0, 0, 0), 0);
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(HeldByFile(), 0);
+    EXPECT_EQ(North().GetData().komdokkeyi, 0);
+    EXPECT_EQ(North().GetPlacementState(), 2);
+    EXPECT_EQ(Changed(), 1);
+
+    ASSERT_TRUE(marks.host.driver.Undo(db));
+    EXPECT_TRUE(Shown());
+    EXPECT_EQ(HeldByFile(), 1);
+    EXPECT_EQ(North().GetPlacementState(), 1);
+    EXPECT_EQ(North().GetData().komdokkeyi, kDocumentKey);
+
+    ASSERT_TRUE(marks.host.driver.Redo(db));
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(HeldByFile(), 0);
+    EXPECT_EQ(North().GetPlacementState(), 2);
 }
 
 } // namespace put_comp_host_test
