@@ -1,11 +1,26 @@
 // The components module (id 1004) as the application core calls it.
 #pragma once
 
+#include "app/contracts/DocComponent.h"
+
 #include <cstdint>
 
+class CopyTextBoxConverter;
+class DataModelFactory;
+class Document;
+class HWReducedPriceConfig;
+class IxLayObj;
 class IxUIDRef;
+class IxUIDRefList;
 class LComponent;
 class LongKeyObj;
+class PriceLabelExchanger;
+class ZTKeyArr;
+class ZTObjArr;
+class ZTObjHashTable;
+class ZTRealPoint;
+class ZTRealRect;
+class ZTWString;
 class komKeyObj;
 
 class IModComp {
@@ -25,4 +40,115 @@ public:
     // The component's text left the document: the module takes it out of what the document
     // holds; 0 or the error the user is shown.
     [[nodiscard]] virtual int32_t ComponentLeftDocument(const IxUIDRef &document, const komKeyObj &component) = 0;
+
+    // --- settings of the central configuration, read at login ---
+    // ArticleMap / MatchField: a column of table art ("artanrc" when unset or not a column).
+    virtual const ZTWString &GetMatchField() const = 0;
+    virtual int32_t IsAutomaticComponents() const = 0;
+    virtual int32_t IsAllowMultipleCoretexts() const = 0;
+    virtual int32_t IsTranslationStatusNoRestriction() const = 0;
+    virtual int32_t IsPriceLabelExchange() const = 0;
+    virtual int32_t IsRuleBasedPlacement() const = 0;
+    virtual int32_t IsSimplifiedZOrderAlignment() const = 0;
+    virtual int32_t IsSyncComponentsByCategory() const = 0;
+    virtual int32_t IsPlacePreviouslyPlacedCompsOnly() const = 0;
+    virtual int32_t IsResolveOverflowOnDocumentOpen() const = 0;
+    // -1 not set, 0 "None", 1 "Black".
+    virtual int32_t GetReplaceMissingColors() const = 0;
+    // Points; a fraction (per cent / 100); tracking units.
+    virtual double GetFontSizeDecrement() const = 0;
+    virtual double GetTextScaleDecrement() const = 0;
+    virtual double GetTrackDecrement() const = 0;
+    // Clears both; true with the field name and per cent when a diameter field is kept.
+    virtual bool GetTamsirowDiameterSettings(ZTWString &field, int32_t &percent) const = 0;
+    // The customer editions' objects; null when the edition does not have them.
+    virtual HWReducedPriceConfig *GetReducedPriceConfig() const = 0;
+    virtual PriceLabelExchanger *GetPriceLabelExchanger() const = 0;
+    virtual CopyTextBoxConverter *GetCopyTextBoxConverter() const = 0;
+
+    // --- one placed component, through the component commands ---
+    // Places the component again from its stored layout and thumbnail; the document object is
+    // not used.
+    [[nodiscard]] virtual int32_t UpdateComponentInDoc(const IxUIDRef &target, Document *document,
+                                                       const komKeyObj &component) = 0;
+    // Deletes the placed component's page items and records it unplaced; one undo step.
+    [[nodiscard]] virtual int32_t RemoveComponentFromDoc(const IxUIDRef &target, Document &document,
+                                                         const komKeyObj &component, const komKeyObj &placed,
+                                                         int32_t unused, int32_t valueA, int32_t valueB) = 0;
+
+    // --- placement; keys are ZTObjArr of komKeyObj, positions in points ---
+    // The layout object to place for the component; out is assigned only on success. textPlacement
+    // is 1 when the component goes into a story; pictureBox, when given, says whether a fresh
+    // picture box was made.
+    [[nodiscard]] virtual int32_t GetComponentLayObj(const IxUIDRef &target, const komKeyObj &component, IxLayObj &out,
+                                                     int32_t textPlacement, int32_t *pictureBox) = 0;
+    // The union of the components' stored layouts at their stored positions; zero when none.
+    [[nodiscard]] virtual int32_t GetComponentsBounds(const IxUIDRef &target, const ZTObjArr &components,
+                                                      ZTRealRect &bounds) = 0;
+    // With a drop point the components keep their arrangement with the union's top-left there.
+    [[nodiscard]] virtual int32_t PutComponentsIntoDoc(const IxUIDRef &target, Document &document,
+                                                       const ZTObjArr &components, int32_t allVariants,
+                                                       const ZTRealPoint *drop, IxUIDRefList *newItems,
+                                                       int32_t tables) = 0;
+    [[nodiscard]] virtual int32_t PutComponentIntoDoc(const IxUIDRef &target, Document &document,
+                                                      const komKeyObj &component, int32_t allVariants,
+                                                      const ZTRealPoint *position, IxUIDRefList *newItems,
+                                                      int32_t tables) = 0;
+    [[nodiscard]] virtual int32_t PutTextComponentIntoDoc(const IxUIDRef &target, Document &document,
+                                                          const komKeyObj &component, const IxUIDRef &textTarget,
+                                                          int32_t allVariants, int32_t textPosition,
+                                                          int32_t tables) = 0;
+    [[nodiscard]] virtual int32_t PutTextComponentsIntoDoc(const IxUIDRef &target, Document &document,
+                                                           const ZTObjArr &components, const IxUIDRef &textTarget,
+                                                           int32_t allVariants, int32_t copyTextBoxLocally,
+                                                           int32_t copyTextBoxToAllVariants,
+                                                           int32_t placeTextBoxInAllVariants, int32_t textPosition,
+                                                           int32_t tables) = 0;
+
+    // --- placed components found by their slugs and marks ---
+    // 1 when the layout component with exactly this key (component and variant) is placed; out is
+    // reset first and receives a copy of it.
+    [[nodiscard]] virtual int32_t FindDocComponent(const IxUIDRef &document, const komKeyObj &component,
+                                                   DocComponent &out, int32_t includeOverflowFrames) = 0;
+    // The table (komKeyObj to owned DocComponent) receives every placed layout component, overflow
+    // frames left out; it is empty after a failed scan.
+    [[nodiscard]] virtual int32_t CollectDocComponents(const IxUIDRef &document, ZTObjHashTable &table) = 0;
+    [[nodiscard]] virtual int32_t CollectDocComponentsInRange(const IxUIDRef &document, int32_t firstSpread,
+                                                              int32_t lastSpread, ZTObjHashTable &table) = 0;
+    [[nodiscard]] virtual int32_t FindDocTextComponent(const IxUIDRef &document, const komKeyObj &component,
+                                                       DocComponent &out) = 0;
+    [[nodiscard]] virtual int32_t FindTextComponentInObject(const IxUIDRefList &items, const komKeyObj &component,
+                                                            DocComponent &out) = 0;
+    [[nodiscard]] virtual int32_t CollectDocTextComponents(const IxUIDRef &document, ZTObjHashTable &table) = 0;
+    // 1 when a component placed above the given one (excluded component keys passed over) is found.
+    [[nodiscard]] virtual int32_t FindDocComponentAbove(const IxUIDRef &document, const komKeyObj &component,
+                                                        DocComponent &out, const ZTKeyArr *excluded) = 0;
+
+    // --- page items of components ---
+    // Takes out of a component's page items what does not belong to it (regrouping as needed).
+    [[nodiscard]] virtual int32_t SeparateComponentItems(const komKeyObj &component, int16_t type,
+                                                         IxUIDRefList &items) = 0;
+    // Keeps the items that belong to no component; 1 when items are left.
+    [[nodiscard]] virtual int32_t RemoveComponentItems(IxUIDRefList &items, int32_t allowMasterItems,
+                                                       int32_t onlyCopyTextBoxes) = 0;
+    // Reads the component's page items into its layout object; items receives the items read and
+    // firstPage the smallest page number among them.
+    [[nodiscard]] virtual int32_t ReadComponentLayout(DataModelFactory *session, const komKeyObj &component,
+                                                      int16_t type, IxUIDRefList &items, IxLayObj &layout,
+                                                      int32_t &firstPage, int32_t writeBriefings,
+                                                      const IxUIDRef &target, int32_t sectionColours) = 0;
+    // Component keys of the items' slugs and of the marks in their copy-text boxes' stories (arrays
+    // of komKeyObj, either may be null), each once.
+    [[nodiscard]] virtual int32_t CollectComponentKeysOfItems(const IxUIDRefList &items, ZTObjArr *layoutKeys,
+                                                              ZTObjArr *textKeys) = 0;
+    [[nodiscard]] virtual int32_t CollectComponentKeysOfStory(const IxUIDRef &story, ZTObjArr &keys) = 0;
+
+    // --- text overflow ---
+    [[nodiscard]] virtual int32_t ResolveTextOverflowInDocument(const IxUIDRef &document, int32_t *count) = 0;
+    // Geometry methods 2, 3, 5, 6; sizes in mm (largest 0: no limit).
+    [[nodiscard]] virtual int32_t FitFrameToText(const IxUIDRef &document, const IxUIDRef &frame, int32_t method,
+                                                 double smallest, double largest) = 0;
+    // Text methods 8, 9, 10 down to the smallest value.
+    [[nodiscard]] virtual int32_t FitTextToFrame(const IxUIDRef &document, const IxUIDRef &frame, IxLayObj &layout,
+                                                 int32_t method, double smallest) = 0;
 };

@@ -236,3 +236,5 @@ constexpr int32_t VESKNGERR_AUF_NOTFOUND = 0xE003B; // "Job could not be found."
 constexpr int32_t VESKNGERR_AUF_LOCKED = 0xF0032;   // "The job is locked and therefore cannot be saved."
 // The standard picture connector.
 constexpr int32_t VESKNGERR_BFL_NOTFOUND = 0xE007D; // "Image property could not be found."
+// The components module.
+constexpr int32_t VESKNGERR_THN_NOTFOUND = 0xE005D; // "Thumbnail could not be found."

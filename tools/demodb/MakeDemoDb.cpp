@@ -14,6 +14,7 @@
 #include "base/io/file/ZTAtomicFileWriter.h"
 #include "platform/sqlengine/Engine.h"
 #include "tools/demodb/DemoAssetStore.h"
+#include "tools/demodb/DemoLayouts.h"
 
 #include <sqlite3.h>
 
@@ -180,6 +181,8 @@ int main(int argc, char **argv) {
         ok = ok && Exec(db, ReadFile(script.string()), script.string());
     // The images' files beside the database, with their thumbnails and file sizes in it.
     ok = ok && DemoAssetStore::Make(db, target.parent_path().string());
+    // The components' stored layouts, after the rows of their components.
+    ok = ok && DemoLayouts::Store(db, data.string());
     ok = ok && Exec(db, "COMMIT", file);
     // The last connection's close folds the write-ahead log into the file and removes it.
     ok = sqlite3_close(db) == SQLITE_OK && ok;

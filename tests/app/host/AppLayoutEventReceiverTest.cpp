@@ -34,6 +34,7 @@
 #include "ix/core/IxMsgEventManager.h"
 #include "managers/objects/Document.h"
 #include "tests/support/ModuleMessageRecorder.h"
+#include "tests/support/CompModuleDouble.h"
 #include "datamodel/vgbData.h"
 #include "host/core/InSlugUtilsRoutines.h"
 #include "host/core/InUIDRefConvert.h"
@@ -987,15 +988,9 @@ TEST_F(AppLayoutRightsTest, AnImageOfADatabaseDocumentChangesOnlyWithTheImageRig
 } // namespace app_layout_event_receiver_test
 namespace app_layout_event_receiver_test {
 
-class TestComp : public IxModule, public IModComp {
+class TestComp : public IxModule, public testsupport::CompModuleDouble {
 public:
     TestComp() : IxModule(1004) {}
-    int32_t LogComponentEvent(const IxUIDRef &, LComponent &, int32_t, LongKeyObj &) override { return 0; }
-    int32_t ResolveTextOverflow(const IxUIDRef &, const IxUIDRef &, int32_t *count) override {
-        if (count)
-            *count = 0;
-        return 0;
-    }
     int32_t ComponentLeftDocument(const IxUIDRef &, const komKeyObj &component) override {
         left.push_back({component.komkeyi, component.komkavkeyi});
         return 0;

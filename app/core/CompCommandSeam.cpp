@@ -1,0 +1,3 @@
+#include "app/core/CompCommandSeam.h"
+
+constinit ZTHookSlot<CompCommandMakers> CompCommandMakersSlot("CompCommandMakersSlot");

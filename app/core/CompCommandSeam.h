@@ -1,0 +1,76 @@
+// The component commands the components module builds and runs: the commands' library fills the
+// makers at start-up. Each maker answers a new command with the fields set, or null when memory is
+// short; the module hands it to IxCmdUtils::ProcessCommand, which owns it from then on. While a
+// maker is empty the module answers 0x70019, as for a command that cannot be made.
+#pragma once
+
+#include "base/core/misc/ZTHookSlot.h"
+#include "base/core/misc/ZTRealPoint.h"
+#include "datamodel/komData.h"
+#include "ix/objects/IxUIDRef.h"
+
+#include <cstdint>
+
+class ConfigW;
+class Document;
+class IxCommand;
+class IxLayObj;
+class IxUIDRefList;
+class VeskLayoutAppImpl;
+class ZTBinary;
+class ZTBitMapRef;
+
+// A component placed as page items.
+struct PutCompFields {
+    Document *document = nullptr;
+    komKeyObj component;
+    // The layout to place; not owned, alive while the command is made and run.
+    const IxLayObj *layout = nullptr;
+    // The application's INI, for the copy-text choices the command reads itself.
+    ConfigW *ini = nullptr;
+    // With positionGiven the layout's top-left goes to the position, else to the stored one.
+    int32_t positionGiven = 0;
+    ZTRealPoint position;
+    int32_t updateFields = 1;
+    int32_t writeBack = 0;
+    int32_t fitToElement = 0;
+    int32_t allVariants = 0;
+    int32_t tables = 0;
+    // Receives the page items the command placed, when given.
+    IxUIDRefList *newItems = nullptr;
+};
+
+// A component placed into a story.
+struct PutTextCompFields {
+    Document *document = nullptr;
+    komKeyObj component;
+    const IxLayObj *layout = nullptr;
+    ConfigW *ini = nullptr;
+    // The text frame or story, and the insertion offset in the story.
+    IxUIDRef textTarget;
+    int32_t textPosition = 0;
+    int32_t allVariants = 0;
+    int32_t updateFields = 1;
+    int32_t lastOfRun = 0;
+    int32_t copyTextBoxLocally = 0;
+    int32_t copyTextBoxToAllVariants = 0;
+    int32_t placeTextBoxInAllVariants = 0;
+    int32_t tables = 0;
+    int32_t resolveOverflow = 0;
+};
+
+struct CompCommandMakers {
+    IxCommand *(*putCompIntoDoc)(VeskLayoutAppImpl *app, const PutCompFields &fields);
+    IxCommand *(*putTextCompIntoDoc)(VeskLayoutAppImpl *app, const PutTextCompFields &fields);
+    // The placed component laid out again from the layout and thumbnail (a null bitmap: none).
+    IxCommand *(*updateComp)(VeskLayoutAppImpl *app, const komKeyObj &component, const IxLayObj &layout,
+                             const ZTBitMapRef &thumbnail, const ZTBinary &thumbnailData);
+    // Deletes the placed component's page items and records it unplaced.
+    IxCommand *(*deleteCompFromDoc)(VeskLayoutAppImpl *app, Document &document, const komKeyObj &component,
+                                    const komKeyObj &placed, int32_t valueA, int32_t valueB);
+    // Stores the component's page items back as its layout, with all three save options on.
+    IxCommand *(*saveComp)(VeskLayoutAppImpl *app, const IxUIDRef &document, const komKeyObj &component,
+                           const IxUIDRefList &items);
+};
+
+extern ZTHookSlot<CompCommandMakers> CompCommandMakersSlot;

@@ -1,0 +1,45 @@
+// Removes one placed component's page items from the document and records it as not placed in
+// the document's project variant. The host's undo brings the items back; Undo and Redo here
+// record the placement again or take it away again.
+#pragma once
+
+#include "datamodel/komData.h"
+#include "modules/compcmds/CompCommand.h"
+
+class Document;
+
+class CmdDeleteCompFromDoc : public CompCommand {
+public:
+    explicit CmdDeleteCompFromDoc(VeskLayoutApp *app);
+
+    void SetDocument(Document *document) { m_document = document; }
+    Document *GetDocument() const { return m_document; }
+    // The key the component was found under in the document, and its key in the database.
+    void SetKeys(const komKeyObj &placed, const komKeyObj &database) {
+        m_placedKey = placed;
+        m_databaseKey = database;
+    }
+    void SetFlags(int32_t placementFlags, int32_t copyTextFlag) {
+        m_placementFlags = placementFlags;
+        m_copyTextFlag = copyTextFlag;
+    }
+
+    // RemoveFromDoc, then message 1030 when it succeeded with a document.
+    [[nodiscard]] int32_t Do() override;
+    [[nodiscard]] int32_t Undo() override;
+    [[nodiscard]] int32_t Redo() override;
+
+    // Deletes the component's page items and, once they are gone, records it as not placed.
+    // Nothing found in the document is no error: the command then forgets its document, and so
+    // its Undo and Redo do nothing. A failed deletion records nothing.
+    [[nodiscard]] int32_t RemoveFromDoc();
+
+private:
+    [[nodiscard]] int32_t RecordPlaced(int32_t placed);
+
+    Document *m_document = nullptr; // not owned
+    komKeyObj m_placedKey;
+    komKeyObj m_databaseKey;
+    int32_t m_placementFlags = 0;
+    int32_t m_copyTextFlag = 0;
+};

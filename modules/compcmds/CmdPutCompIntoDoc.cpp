@@ -1,0 +1,208 @@
+#include "modules/compcmds/CmdPutCompIntoDoc.h"
+
+#include "app/contracts/ConfigData.h"
+#include "app/core/ModConfigPtr.h"
+#include "app/core/ModPictPtr.h"
+#include "app/core/PageGeometry.h"
+#include "app/core/VeskLayoutApp.h"
+#include "base/core/misc/ConfigW.h"
+#include "base/core/misc/ZTConfig.h"
+#include "datamodel/proData.h"
+#include "host/values/records/KomSlug.h"
+#include "base/core/misc/ZTRealRect.h"
+#include "ix/objects/IxBox.h"
+#include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxLayObjInfo.h"
+#include "ix/storage/IxBldSlug.h"
+#include "modules/compcmds/AssetBoxSizing.h"
+#include "modules/compcmds/ComponentKinds.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "managers/objects/Document.h"
+#include "managers/objects/Element.h"
+#include "managers/objects/LComponent.h"
+#include "base/io/config/ZTWConfig.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "managers/proxies/ClientElementMgr.h"
+#include "managers/registry/DataModelFactory.h"
+
+#include "base/core/object/ZTErrors.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+namespace cmd_put_comp_into_doc {
+
+constexpr int32_t kTextId = 5;
+constexpr int32_t kNumber = 26;
+constexpr const char *kCopyTextSection = "DlgCreateCopyText";
+// The new picture box of an asset: box type 2, a rectangle.
+constexpr int16_t kPictureBox = 2;
+constexpr int16_t kRectangle = 1;
+
+} // namespace cmd_put_comp_into_doc
+
+CmdPutCompIntoDoc::CmdPutCompIntoDoc(VeskLayoutApp *app)
+    : CompCommand(app, cmd_put_comp_into_doc::kTextId, cmd_put_comp_into_doc::kNumber) {
+    if (app) {
+        if (ConfigW *config = app->GetConfig())
+            ReadCopyTextOptions(*config);
+    }
+}
+
+void CmdPutCompIntoDoc::ReadCopyTextOptions(ZTConfig &config) {
+    const ZTString saved = config.m_section;
+    config.m_section = cmd_put_comp_into_doc::kCopyTextSection;
+    config.GetBool("CopyTextBox_Local", m_copyTextBoxLocal, 0);
+    config.GetBool("CopyTextBox_CopyAllVar", m_copyTextBoxAllVariants, 0);
+    config.GetBool("CopyTextBox_PlaceAllVar", m_placeCopyTextBoxAllVariants, 0);
+    config.m_section = saved;
+}
+
+int32_t CmdPutCompIntoDoc::SetLayout(const IxLayObj &layout) {
+    // A copy of the value's own kind, whatever kind the session's current one is.
+    auto copy = std::unique_ptr<IxLayObj>(new (std::nothrow) IxLayObj(layout));
+    if (!copy)
+        return ZTErr::ALLOCERR;
+    m_layout = std::move(copy);
+    return 0;
+}
+
+ZTString CmdPutCompIntoDoc::GetLogDetails() {
+    char text[96];
+    std::snprintf(text, sizeof text, "komkeyi: %d, komkavkeyi: %d", static_cast<int>(m_component.komkeyi),
+                  static_cast<int>(m_component.komkavkeyi));
+    return ZTString(text);
+}
+
+void CmdPutCompIntoDoc::ReadCentreImage() {
+    ZTWConfig *central = nullptr;
+    if (ClientCentralConfigMgr(GetFactory()).GetSection("VESK", central, 0) != 0 || !central)
+        return;
+    central->SetSectionA("Components", 0);
+    // The field keeps its value when the key is not there.
+    central->GetBool("CenterImageWhenScaling", m_centreImage, m_centreImage);
+}
+
+int32_t CmdPutCompIntoDoc::Do() {
+    ReadCentreImage();
+    IxUIDRefList created;
+    const int32_t rc = PutIntoDoc(created);
+    if (rc)
+        return rc;
+    if (const int32_t copied = m_newItems.CopyFrom(created))
+        return copied;
+    if (m_newItemsOut) {
+        if (const int32_t copied = m_newItemsOut->CopyFrom(created))
+            return copied;
+    }
+    if (!m_document)
+        return 0;
+    return PostComponentsChanged();
+}
+
+int32_t CmdPutCompIntoDoc::PutIntoDoc(IxUIDRefList &created) {
+    created.SetSize(0);
+    if (!m_document)
+        return 0;
+    const IxUIDRef target = GetTarget();
+    DataModelFactory *factory = GetFactory();
+    ClientComponentMgr components(factory);
+    LComponent *component = components.FindComponent(m_component, 0);
+    if (!component)
+        return 0;
+    const komData row = component->GetData();
+    ClientElementMgr elements(factory);
+    Element *element = elements.FindElement(proKeyObj(row.komprokeyi, m_document->GetKavKeyValue()), 0);
+    if (!element)
+        element = elements.FindElement(proKeyObj(row.komprokeyi, m_document->GetVariantKavKeyValue()), 0);
+    if (!element)
+        return 0;
+    IxLayObj layout(m_layout ? m_layout->GetLibType() : IxHostKind::Host);
+    if (m_layout)
+        layout = *m_layout;
+    if (row.komtyps == CompKind::Asset && row.komlf1i != 0 && layout.IsEmpty()) {
+        if (const int32_t rc = MakeAssetBox(row, layout))
+            return rc;
+    }
+    if (layout.IsEmpty())
+        return 0;
+
+    int32_t pageNumber = 1;
+    ZTRealPoint point;
+    if (m_positionGiven) {
+        IxLayObjInfo place;
+        if (const int32_t rc = IxLayObjUtils::PlaceAtPoint(target, m_position, place))
+            return rc;
+        pageNumber = place.GetPageNum();
+        point = m_position;
+    } else if (const int32_t rc = PageGeometry::GetComponentPlacePoint(target, *m_document, component, *element, layout,
+                                                                       m_pageShift, pageNumber, point, m_keepInPage)) {
+        return rc;
+    }
+
+    m_oldPlacement = row.komplas;
+    KomSlug slug(row.komkeyi, row.komprokeyi, row.komkavkeyi, row.komkypkeyi, row.komtyps, row.komvnrs);
+    if (const int32_t rc = layout.SetSlugOnAll(slug))
+        return rc;
+    if (const int32_t rc = IxLayObjUtils::PutLayObj(target, layout, 0, pageNumber, point, nullptr, created))
+        return rc;
+
+    const kavKeyObj variant = m_document->GetVariantKavKey();
+    if (m_document->FindInVariantFiles(m_component, &variant) != 1) {
+        if (const int32_t rc = m_document->SetComponentPlaced(m_component, variant, 1, 0, 0, -1))
+            return rc;
+    }
+    return 0;
+}
+
+int32_t CmdPutCompIntoDoc::MakeAssetBox(const komData &row, IxLayObj &layout) {
+    ModPictPtr pictures;
+    if (!pictures)
+        return 0;
+    double width = 0, height = 0;
+    if (const int32_t rc = pictures->GetImageSize(row.komlf1i, width, height))
+        return rc;
+    // Without the settings module the box keeps the image's size (limit off, 300 pt).
+    int32_t limited = 0;
+    double largest = 300.0;
+    ModConfigPtr settings;
+    if (const ConfigData *data = settings ? settings->GetConfigData() : nullptr) {
+        limited = data->BoxMaxSizeSet;
+        largest = data->BoxMaxSize.IsEmpty() ? 300.0 : std::atof(data->BoxMaxSize.GetText());
+    }
+    const AssetBox sized = AssetBoxSizing::Compute(width, height, limited, largest, row.komlf3i, m_centreImage);
+    IxBox box(layout.GetLibType());
+    if (const int32_t rc = box.SetShape(ZTRealRect(0, 0, sized.width, sized.height), cmd_put_comp_into_doc::kPictureBox,
+                                        cmd_put_comp_into_doc::kRectangle))
+        return rc;
+    if (!m_boxName.IsEmpty())
+        box.SetName(m_boxName);
+    IxBldSlug image(row.komlf1i);
+    if (const int32_t rc = box.SetSlug(image))
+        return rc;
+    if (sized.fitted) {
+        if (const int32_t rc = box.FitContent(static_cast<uint32_t>(sized.fitAction), width, height))
+            return rc;
+    }
+    m_assetFitAction = sized.fitAction;
+    return layout.AddBox(box);
+}
+
+int32_t CmdPutCompIntoDoc::Undo() {
+    if (!m_document)
+        return 0;
+    // A failed record is not the host's business: the page items are already gone.
+    if (m_document->SetComponentPlaced(m_component, m_document->GetVariantKavKey(), 0, 0, 0, m_oldPlacement) == 0)
+        return PostComponentsChanged();
+    return 0;
+}
+
+int32_t CmdPutCompIntoDoc::Redo() {
+    if (!m_document)
+        return 0;
+    if (m_document->SetComponentPlaced(m_component, m_document->GetVariantKavKey(), 1, 0, 0, -1) == 0)
+        return PostComponentsChanged();
+    return 0;
+}

@@ -1,0 +1,88 @@
+// Puts one database component into the open document: its layout object becomes page items on
+// the element's page or at a given point, every page item carries the component's slug, and the
+// document's variant file records the placement. The host takes the page items back on undo;
+// Undo and Redo here change only the recorded placement.
+#pragma once
+
+#include "base/core/misc/ZTRealPoint.h"
+#include "datamodel/komData.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "modules/compcmds/CompCommand.h"
+
+#include <memory>
+
+class Document;
+class ZTConfig;
+
+class CmdPutCompIntoDoc : public CompCommand {
+public:
+    // Reads the copy-text box options of section "DlgCreateCopyText" from the application's INI.
+    explicit CmdPutCompIntoDoc(VeskLayoutApp *app);
+
+    void SetDocument(Document *document) { m_document = document; }
+    void SetComponent(const komKeyObj &key) { m_component = key; }
+    // The layout object to place, prepared by the caller.
+    [[nodiscard]] int32_t SetLayout(const IxLayObj &layout);
+    // The layout object's top-left goes to the point of the spread.
+    void SetPosition(const ZTRealPoint &position) {
+        m_position = position;
+        m_positionGiven = 1;
+    }
+    void SetPageShift(int32_t shift) { m_pageShift = shift; }
+    void SetKeepInPage(int32_t keep) { m_keepInPage = keep; }
+    void SetUpdateFields(int32_t flag) { m_updateFields = flag; }
+    void SetWriteBack(int32_t flag) { m_writeBack = flag; }
+    void SetUpdateTables(int32_t flag) { m_updateTables = flag; }
+    // The name a new picture box gets; whether an image fitted with action 1 is centred.
+    void SetBoxName(const ZTWString &name) { m_boxName = name; }
+    void SetCentreImage(int32_t flag) { m_centreImage = flag; }
+    // The fit action the image of a new asset box got; -1 when no box was made.
+    int32_t GetAssetFitAction() const { return m_assetFitAction; }
+    const IxUIDRefList &GetNewItems() const { return m_newItems; }
+    // A caller's list (may be null, not owned) that also receives the new page items after Do.
+    void SetNewItemsOut(IxUIDRefList *out) { m_newItemsOut = out; }
+    // The copy-text box options read again from the configuration the creator gives.
+    void SetConfiguration(ZTConfig &config) { ReadCopyTextOptions(config); }
+    int32_t GetCopyTextBoxLocal() const { return m_copyTextBoxLocal; }
+    int32_t GetCopyTextBoxAllVariants() const { return m_copyTextBoxAllVariants; }
+    int32_t GetPlaceCopyTextBoxAllVariants() const { return m_placeCopyTextBoxAllVariants; }
+
+    // "komkeyi: %d, komkavkeyi: %d", after the command log's start line.
+    ZTString GetLogDetails() override;
+    [[nodiscard]] int32_t Do() override;
+    [[nodiscard]] int32_t Undo() override;
+    [[nodiscard]] int32_t Redo() override;
+
+    // The body: component and element looked up, slugs on the layout object, the layout object
+    // put into the document, the placement recorded. No document, component or element: 0.
+    [[nodiscard]] int32_t PutIntoDoc(IxUIDRefList &created);
+
+private:
+    void ReadCopyTextOptions(ZTConfig &config);
+    // "CenterImageWhenScaling" of the central configuration's group "Components".
+    void ReadCentreImage();
+    // The picture box of an asset component without stored layout, sized from its image; nothing
+    // without the pictures module.
+    [[nodiscard]] int32_t MakeAssetBox(const komData &row, IxLayObj &layout);
+
+    Document *m_document = nullptr; // not owned
+    komKeyObj m_component;
+    std::unique_ptr<IxLayObj> m_layout;
+    IxUIDRefList m_newItems;
+    IxUIDRefList *m_newItemsOut = nullptr;
+    ZTRealPoint m_position;
+    int32_t m_positionGiven = 0;
+    int32_t m_updateFields = 0;
+    int32_t m_writeBack = 1;
+    int32_t m_pageShift = 0;
+    int32_t m_updateTables = 0;
+    int16_t m_oldPlacement = -1;
+    int32_t m_keepInPage = 1;
+    ZTWString m_boxName;
+    int32_t m_centreImage = 0;
+    int32_t m_assetFitAction = -1;
+    int32_t m_copyTextBoxLocal = 0;
+    int32_t m_copyTextBoxAllVariants = 0;
+    int32_t m_placeCopyTextBoxAllVariants = 0;
+};

@@ -1,0 +1,32 @@
+#include "modules/compcmds/CompCommand.h"
+
+#include "app/core/AppLayoutEventReceiver.h"
+#include "app/core/VeskLayoutApp.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "base/core/object/ZTErrors.h"
+#include "ix/core/IxCmdUtils.h"
+#include "ix/core/IxMsgUtils.h"
+
+CompCommand::CompCommand(VeskLayoutApp *app, int32_t textId, int32_t number)
+    : IxCommand(Title(textId), number), m_app(app) {}
+
+ZTWString CompCommand::Title(int32_t textId) {
+    return GetTextById((CompCommandTextBlock << 16) | textId);
+}
+
+DataModelFactory *CompCommand::GetFactory() const {
+    return m_app ? m_app->GetDataModelFactory() : nullptr;
+}
+
+int32_t CompCommand::RunNested(const IxUIDRef &target, IxCommand *command) {
+    if (!command)
+        return ZTErr::ALLOCERR;
+    return IxCmdUtils::ProcessCommand(target, command, 1);
+}
+
+int32_t CompCommand::PostComponentsChanged() {
+    ZTDiscard(IxMsgUtils::PostMessage(AppMsgPlacedComponentsChanged, 1, ZTWString()),
+              "the message only asks the palettes to refresh; the command's work is done");
+    return 0;
+}

@@ -1,0 +1,102 @@
+#include "modules/compcmds/CompPropertySetting.h"
+
+#include "base/core/misc/ZTConfig.h"
+#include "base/core/string/ZTCodePage.h"
+#include "datamodel/komData.h"
+#include "modules/compcmds/ComponentKinds.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace comp_property_setting {
+
+constexpr const char *kSection = "PalEditCompGeneralProp";
+
+constexpr const char *kPropertyNames[] = {"Property_Text", "Property_TextWithBox", "Property_Layout",
+                                          "Property_Pict", "Property_FTextBox",    "Property_Logo"};
+
+class SectionScope {
+public:
+    explicit SectionScope(ZTConfig &config) : m_config(config), m_saved(config.m_section) {
+        m_config.m_section = kSection;
+    }
+    ~SectionScope() { m_config.m_section = m_saved; }
+    SectionScope(const SectionScope &) = delete;
+    SectionScope &operator=(const SectionScope &) = delete;
+
+private:
+    ZTConfig &m_config;
+    ZTString m_saved;
+};
+
+std::vector<std::string> SplitAtColons(const char *text) {
+    std::vector<std::string> fields(1);
+    for (const char *p = text; *p; ++p) {
+        if (*p == ':')
+            fields.emplace_back();
+        else
+            fields.back().push_back(*p);
+    }
+    return fields;
+}
+
+int32_t FieldNumber(const std::vector<std::string> &fields, std::size_t index) {
+    return index < fields.size() ? static_cast<int32_t>(std::atol(fields[index].c_str())) : 0;
+}
+
+} // namespace comp_property_setting
+
+void CompPropertySetting::SetKey(int32_t kindIndex) {
+    using comp_property_setting::kPropertyNames;
+    if (mode == ModeNew)
+        key = "Create_";
+    else if (mode == ModeNewFromTemplate)
+        key = "Temp";
+    else
+        key = "Ele_LT_";
+    if (kindIndex >= 0 && kindIndex < static_cast<int32_t>(std::size(kPropertyNames)))
+        key += kPropertyNames[kindIndex];
+}
+
+void CompPropertySetting::Load(ZTConfig &config) {
+    using comp_property_setting::FieldNumber;
+    if (key.IsEmpty())
+        return;
+    comp_property_setting::SectionScope scope(config);
+    ZTString stored;
+    config.GetString(key.GetText(), stored, "");
+    const std::vector<std::string> fields = comp_property_setting::SplitAtColons(stored.GetText());
+    name.AssignFromString(ZTString(fields[0].c_str()), 0);
+    category = FieldNumber(fields, 1);
+    docTemplate = FieldNumber(fields, 2);
+    channel = FieldNumber(fields, 3);
+    local = FieldNumber(fields, 4);
+    createInAllVariants = FieldNumber(fields, 5);
+    placeInAllVariants = FieldNumber(fields, 6);
+}
+
+void CompPropertySetting::Save(ZTConfig &config) const {
+    if (key.IsEmpty())
+        return;
+    comp_property_setting::SectionScope scope(config);
+    const ZTString narrowName = ZTWideToString(name, 0);
+    std::string text = narrowName.GetText();
+    char numbers[128];
+    std::snprintf(numbers, sizeof numbers, ":%ld:%ld:%ld:%d:%d:%d", static_cast<long>(category),
+                  static_cast<long>(docTemplate), static_cast<long>(channel), static_cast<int>(local),
+                  static_cast<int>(createInAllVariants), static_cast<int>(placeInAllVariants));
+    text += numbers;
+    config.SetString(key.GetText(), text.c_str());
+}
+
+int32_t CompPropertySetting::LoadForComponent(ZTConfig &config, const komData &component) {
+    const int32_t kind = component.komtyps;
+    if (kind == CompKind::Text)
+        SetKey(component.komlf1i != 0 ? 1 : 0);
+    else if (kind >= CompKind::Layout && kind <= CompKind::Logo)
+        SetKey(kind);
+    Load(config);
+    return valid;
+}

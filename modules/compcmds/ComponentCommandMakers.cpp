@@ -1,0 +1,66 @@
+#include "modules/compcmds/ComponentCommandMakers.h"
+
+#include "app/core/VeskLayoutAppImpl.h"
+#include "ix/objects/IxLayObj.h"
+#include "modules/compcmds/CmdDeleteCompFromDoc.h"
+#include "modules/compcmds/CmdPutCompIntoDoc.h"
+#include "modules/compcmds/CmdUpdateComp.h"
+
+#include <new>
+
+namespace component_command_makers {
+
+IxCommand *PutCompIntoDoc(VeskLayoutAppImpl *app, const PutCompFields &fields) {
+    auto *command = new (std::nothrow) CmdPutCompIntoDoc(app);
+    if (!command)
+        return nullptr;
+    if (fields.ini)
+        command->SetConfiguration(*fields.ini);
+    command->SetDocument(fields.document);
+    command->SetComponent(fields.component);
+    if (fields.layout && command->SetLayout(*fields.layout) != 0) {
+        delete command;
+        return nullptr;
+    }
+    if (fields.positionGiven)
+        command->SetPosition(fields.position);
+    command->SetUpdateFields(fields.updateFields);
+    command->SetWriteBack(fields.writeBack);
+    command->SetUpdateTables(fields.tables);
+    command->SetNewItemsOut(fields.newItems);
+    return command;
+}
+
+IxCommand *UpdateComp(VeskLayoutAppImpl *app, const komKeyObj &component, const IxLayObj &layout, const ZTBitMapRef &,
+                      const ZTBinary &) {
+    auto *command = new (std::nothrow) CmdUpdateComp(app);
+    if (!command)
+        return nullptr;
+    command->SetComponent(component);
+    if (command->SetLayout(layout) != 0) {
+        delete command;
+        return nullptr;
+    }
+    return command;
+}
+
+IxCommand *DeleteCompFromDoc(VeskLayoutAppImpl *app, Document &document, const komKeyObj &component,
+                             const komKeyObj &placed, int32_t placementFlags, int32_t copyTextFlag) {
+    auto *command = new (std::nothrow) CmdDeleteCompFromDoc(app);
+    if (!command)
+        return nullptr;
+    command->SetDocument(&document);
+    command->SetKeys(placed, component);
+    command->SetFlags(placementFlags, copyTextFlag);
+    return command;
+}
+
+} // namespace component_command_makers
+
+CompCommandMakers ComponentCommandMakers() {
+    CompCommandMakers makers{};
+    makers.putCompIntoDoc = component_command_makers::PutCompIntoDoc;
+    makers.updateComp = component_command_makers::UpdateComp;
+    makers.deleteCompFromDoc = component_command_makers::DeleteCompFromDoc;
+    return makers;
+}

@@ -1,0 +1,17 @@
+// Result codes of the components module: block 16 ("components"), (block << 16) | text id, and
+// the one code of the pictures block it answers itself.
+#pragma once
+
+#include <cstdint>
+
+namespace CompErr {
+
+constexpr int32_t BLOCK = 16;
+
+constexpr int32_t TEMPLATE_WITHOUT_TEXT = 0x10000B; // "The component template does not contain any text."
+constexpr int32_t TEMPLATE_WITHOUT_RAW_TEXT =
+    0x10000C; // "The component template does not contain a raw text placeholder."
+// "The asset is in a cluster, that is not available to you."
+constexpr int32_t ASSET_NOT_IN_USER_CLUSTER = 0x80085;
+
+} // namespace CompErr

@@ -1,0 +1,466 @@
+// A component put into a host document: the demo documents' object model behind the command, a
+// layout object of one frame placed at a point of the first page, its slug read back from the
+// new page item, and the placement recorded, taken back and recorded again.
+#include "app/core/AppLayoutEventReceiver.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/misc/ZTRealPoint.h"
+#include "host/core/InLayerUtils.h"
+#include "host/core/InLayoutUtils.h"
+#include "host/core/InSlugUtilsRoutines.h"
+#include "host/document/documents/InDocUtils.h"
+#include "host/document/documents/InLayObjUtilsRoutines.h"
+#include "host/document/documents/InStoryReaderRoutines.h"
+#include "host/document/startup/InLayObjFacadeRoutines.h"
+#include "host/values/layout/IxBoxInImpl.h"
+#include "host/values/layout/IxLayObjInImpl.h"
+#include "host/values/records/KomSlug.h"
+#include "host/values/text/IxStoryInImpl.h"
+#include "app/contracts/ConfigData.h"
+#include "app/contracts/IModConfig.h"
+#include "app/contracts/IModPict.h"
+#include "ix/core/IxModule.h"
+#include "ix/core/IxMsgEventManager.h"
+#include "ix/objects/IxBox.h"
+#include "ix/storage/IxBldSlug.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxLayObjFacadeSlot.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "managers/objects/DocVarFile.h"
+#include "managers/objects/Document.h"
+#include "managers/objects/LComponent.h"
+#include "modules/compcmds/CmdPutCompIntoDoc.h"
+#include "modules/compcmds/CmdUpdateComp.h"
+#include "modules/compcmds/ComponentCommandMakers.h"
+#include "modules/components/ModComp.h"
+#include "host/core/InBoxScanerRoutines.h"
+#include "host/document/startup/InPagesFacadeRoutines.h"
+#include "host/document/startup/InStoriesFacadeRoutines.h"
+#include "host/document/startup/InTextFacadeRoutines.h"
+#include "ix/objects/IxBoxScaner.h"
+#include "ix/objects/IxTextFacadeSlot.h"
+#include "ix/utils/IxPagesFacadeSlot.h"
+#include "ix/utils/IxStoriesFacadeSlot.h"
+#include "tests/support/CompModuleDouble.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "tests/host/HostTestPlugin.h"
+#include "tests/host/document/marks/MarkHost.h"
+#include "tests/host/values/layout/PageItemFixtures.h"
+#include "tests/managers/objects/DocumentModel.h"
+#include "tests/support/ModuleMessageRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace put_comp_host_test {
+
+// The north variant's file 600 of the cover (document 1000); component 3003 is local to it.
+constexpr int32_t kFile = 600, kNorth = 101, kComponent = 3003, kDocumentKey = 1000;
+
+class FactoryApp : public VeskLayoutAppImpl {
+public:
+    explicit FactoryApp(DataModelFactory *factory) : m_factory(factory) {}
+    DataModelFactory *GetDataModelFactory() override { return m_factory; }
+
+private:
+    DataModelFactory *m_factory;
+};
+
+// The pictures module as the place command asks it: the size of each image in points.
+class SizingPict : public IxModule, public IModPict {
+public:
+    SizingPict() : IxModule(1009) {}
+    int32_t GetAssetKeysShown() const override { return 0; }
+    void SetAssetKeysShown(int32_t) override {}
+    int32_t GetScaleUsingVFS() const override { return 0; }
+    int32_t IsDunkaConnector() const override { return 0; }
+    int32_t OpenImage(int32_t, ZTPict2 *&image) override {
+        image = nullptr;
+        return 0x80004;
+    }
+    int32_t NotifyImageRemoved(const IxUIDRef &, int32_t) override { return 0; }
+    ZTPictCon2 *GetPictCon() const override { return nullptr; }
+    bool UseFpoFile(ZTPict2 *) const override { return false; }
+    int32_t GetImageFile(int32_t, int32_t, ZTWPath &) override { return 0x80004; }
+    int32_t GetImageSize(int32_t key, double &w, double &h) override {
+        asked.push_back(key);
+        w = width;
+        h = height;
+        return 0;
+    }
+    int32_t GetPixelSizeAndResolution(int32_t, int32_t &w, int32_t &h, int32_t &x, int32_t &y) override {
+        w = h = 0;
+        x = y = 72;
+        return 0;
+    }
+    int32_t GetPdfCrop() const override { return 0; }
+    int32_t GetPdfTransparency() const override { return 0; }
+    int32_t GetImageDetailCount() const override { return 0; }
+    ZTWStrArr &GetImageDetails(ZTWStrArr &values, const ZTObject &, const ZTObjArr *) override { return values; }
+    int32_t LoadImages(const IxUIDRef &, LBArray2 &, int32_t, int32_t, int32_t, int32_t) override { return 0; }
+    int32_t LoadImage(const IxUIDRef &, int32_t, int32_t, int32_t) override { return 0; }
+    int32_t UpdateImage(const IxUIDRef &, int32_t, int32_t, const int32_t *, int32_t, int32_t, int32_t *) override {
+        return 0;
+    }
+    int32_t PreloadImages(const IxUIDRef &, int32_t) override { return 0; }
+
+    double width = 100, height = 100;
+    std::vector<int32_t> asked;
+};
+
+// The settings module with the largest side of a new picture box.
+class LimitingSettings : public IxModule, public IModConfig {
+public:
+    LimitingSettings() : IxModule(1013) {
+        data.BoxMaxSizeSet = 1;
+        data.BoxMaxSize = "300.0";
+    }
+    ConfigData *GetConfigData() override { return &data; }
+    ConfigData *LoadSettings(ZTConfig *, ZTDatabaseConfig *) override { return &data; }
+    int32_t SaveSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
+    int32_t ReadSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
+    ConfigData data;
+};
+
+// The components module finds the placed component where the test put it.
+class PlacedComp : public IxModule, public testsupport::CompModuleDouble {
+public:
+    PlacedComp() : IxModule(1004) {}
+    int32_t FindDocComponent(const IxUIDRef &, const komKeyObj &component, DocComponent &out, int32_t) override {
+        if (items.empty() || component.komkeyi != kComponent)
+            return 0;
+        out = DocComponent(IxUIDRef(), component, 1);
+        for (const IxUIDRef &item : items)
+            if (out.PageItems.Add(item) != 0)
+                return 0;
+        return 1;
+    }
+    std::vector<IxUIDRef> items;
+};
+
+class PutCompHostTest : public documentmodel::DocumentModel {
+protected:
+    // Images fitted with action 1 are not centred unless a test says so.
+    void BeforeLogin() override { CentreImages("0"); }
+    void CentreImages(const char *value) {
+        Sql("DELETE FROM cnf WHERE cnfnamc = 'VESK' AND cnfsecc = 'Components' AND "
+            "cnftagc = 'CenterImageWhenScaling'");
+        Sql(std::string("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Components', "
+                        "'CenterImageWhenScaling', '") +
+            value + "')");
+    }
+    void SetUp() override {
+        DocumentModel::SetUp();
+        app = std::make_unique<FactoryApp>(factory);
+        cover = std::make_unique<Document>(model, dvfKeyObj(kFile), kavKeyObj(kNorth), kavKeyObj(kNorth));
+        db = marks.Document(u"Story", &story);
+        ASSERT_NE(layout.GetImpl(), nullptr);
+        ASSERT_EQ(static_cast<IxLayObjInImpl *>(layout.GetImpl())
+                      ->pageItems.AddCopy(pageitemfixtures::Frame(1, 0, 0, 30, 30)),
+                  0);
+        ZTRealPoint origin;
+        const UID page = marks.host.driver.Pages(db, marks.host.driver.Spreads(db)[0])[0];
+        ASSERT_EQ(InLayoutUtils::GetPageOrigin(UIDRefToIxUIDRef(UIDRef(db, page)), origin), 0);
+        point = ZTRealPoint(origin.x + 40, origin.y + 60);
+    }
+    void TearDown() override {
+        cover.reset();
+        DocumentModel::TearDown();
+    }
+    IxUIDRef Target() const { return UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID())); }
+    LComponent &North() { return *doubles->components->FindComponent(komKeyObj(kComponent, kNorth), 1); }
+    int32_t HeldByFile() {
+        return dynamic_cast<DocVarFile *>(documentmodel::StoreOf(model, 4640)->Find(dvfKeyObj(kFile)))
+            ->HasComponentMark(komKeyObj(kComponent, kNorth));
+    }
+    std::unique_ptr<CmdPutCompIntoDoc> Command() {
+        auto command = std::make_unique<CmdPutCompIntoDoc>(app.get());
+        command->SetDocument(cover.get());
+        command->SetComponent(komKeyObj(kComponent, kNorth));
+        EXPECT_EQ(command->SetLayout(layout), 0);
+        command->SetPosition(point);
+        command->SetTarget(Target());
+        return command;
+    }
+    // An asset component of the roses (north) showing image 5, fitted with action 1.
+    void AddAssetComponent() {
+        komData row;
+        row.komkeyi = 3900;
+        row.komkavkeyi = kNorth;
+        row.komprokeyi = 2001;
+        row.komtyps = 3;
+        row.komlf1i = 5;
+        row.komlf3i = 1;
+        row.komvnrs = 1;
+        doubles->components->components.emplace(std::make_pair(3900, kNorth), new LComponent(model, row));
+    }
+    // The fit action the asset's image got when placed from an image of that size.
+    int32_t PlaceAsset(double width, double height) {
+        SizingPict pictures;
+        pictures.width = width;
+        pictures.height = height;
+        CmdPutCompIntoDoc command(app.get());
+        command.SetDocument(cover.get());
+        command.SetComponent(komKeyObj(3900, kNorth));
+        command.SetPosition(point);
+        command.SetTarget(Target());
+        EXPECT_EQ(command.Do(), 0);
+        EXPECT_EQ(command.GetNewItems().GetCount(), 1);
+        EXPECT_EQ(command.Undo(), 0);
+        return command.GetAssetFitAction();
+    }
+    int32_t Changed() {
+        IxMsgEventManager *messages = IxMsgEventManager::Get();
+        int32_t count = 0;
+        for (const testsupport::ModuleMessage &m : testsupport::QueuedMessages(*messages))
+            count += m.id == AppMsgPlacedComponentsChanged ? 1 : 0;
+        messages->RemoveQueued(AppMsgPlacedComponentsChanged);
+        return count;
+    }
+
+    markhost::MarkHost marks;
+    hosttest::SessionSlots session;
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxStory>> stories{IxStoryHostSlot, IxStoryInImplFamily};
+    testsupport::ScopedSlot<IxLayObjUtilsHost> placing{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
+    testsupport::ScopedSlot<InStoryReader> reader{InStoryReaderSlot, InStoryReaderRoutines};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
+    testsupport::ScopedSlot<IxImplFamily<IIxBox>> boxes{IxBoxHostSlot, IxBoxInImplFamily};
+    std::unique_ptr<FactoryApp> app;
+    std::unique_ptr<Document> cover;
+    IxLayObj layout{1};
+    IDataBase *db = nullptr;
+    UID story = kInvalidUID;
+    ZTRealPoint point;
+};
+
+TEST_F(PutCompHostTest, ThePlacedItemCarriesTheComponentSlugAndThePlacementIsRecordedAndUndone) {
+    auto command = Command();
+    ASSERT_EQ(North().GetPlacementState(), 0) << "never placed";
+    ASSERT_EQ(command->Do(), 0);
+    ASSERT_EQ(command->GetNewItems().GetCount(), 1);
+    const IxUIDRef item = *command->GetNewItems().GetAt(0);
+    ZTRealRect bounds;
+    ASSERT_EQ(InLayoutUtils::GetItemBounds(item, bounds), 0);
+    EXPECT_NEAR(bounds.left, point.x, 1e-6);
+    EXPECT_NEAR(bounds.top, point.y, 1e-6);
+    KomSlug slug;
+    ASSERT_EQ(IxSlugUtils::GetSlug(item, slug), 1);
+    const komData &row = North().GetData();
+    EXPECT_EQ(slug.komkey, kComponent);
+    EXPECT_EQ(slug.kavkey, kNorth);
+    EXPECT_EQ(slug.prokey, row.komprokeyi);
+    EXPECT_EQ(slug.kypkey, row.komkypkeyi);
+    EXPECT_EQ(slug.komtype, row.komtyps);
+    EXPECT_EQ(slug.version, row.komvnrs);
+    EXPECT_EQ(HeldByFile(), 1);
+    EXPECT_EQ(North().GetData().komdokkeyi, kDocumentKey);
+    EXPECT_EQ(North().GetPlacementState(), 1);
+    EXPECT_EQ(Changed(), 1);
+    EXPECT_EQ(std::string(command->GetLogDetails().GetText()), "komkeyi: 3003, komkavkeyi: 101");
+
+    ASSERT_EQ(command->Undo(), 0);
+    EXPECT_EQ(HeldByFile(), 0);
+    EXPECT_EQ(North().GetData().komdokkeyi, 0);
+    EXPECT_EQ(North().GetPlacementState(), 0) << "a first placement undone: never placed again";
+    EXPECT_EQ(Changed(), 1);
+    ASSERT_EQ(command->Redo(), 0);
+    EXPECT_EQ(HeldByFile(), 1);
+    EXPECT_EQ(North().GetPlacementState(), 1);
+    EXPECT_EQ(North().GetData().komdokkeyi, kDocumentKey);
+}
+
+TEST_F(PutCompHostTest, ALockedLayerRefusesThePlacementAndNothingIsRecorded) {
+    ZTWString layerName;
+    InDocUtils::GetActiveLayerName(layerName, Target());
+    ASSERT_FALSE(layerName.IsEmpty());
+    ASSERT_EQ(InLayerUtils::SetLayerLocked(Target(), layerName, 1), 0);
+    auto command = Command();
+    EXPECT_EQ(command->Do(), 0xA002D);
+    EXPECT_EQ(command->GetNewItems().GetCount(), 0);
+    EXPECT_EQ(HeldByFile(), 0);
+    EXPECT_EQ(North().GetData().komdokkeyi, 0);
+    EXPECT_EQ(Changed(), 0);
+}
+
+TEST_F(PutCompHostTest, WithoutDocumentOrComponentNothingIsPlaced) {
+    auto withoutDocument = Command();
+    withoutDocument->SetDocument(nullptr);
+    EXPECT_EQ(withoutDocument->Do(), 0);
+    EXPECT_EQ(withoutDocument->GetNewItems().GetCount(), 0);
+    EXPECT_EQ(Changed(), 0) << "no document: no message";
+    auto unknown = Command();
+    unknown->SetComponent(komKeyObj(999999, kNorth));
+    EXPECT_EQ(unknown->Do(), 0);
+    EXPECT_EQ(unknown->GetNewItems().GetCount(), 0);
+    EXPECT_EQ(HeldByFile(), 0);
+}
+
+TEST_F(PutCompHostTest, AnAssetComponentGetsAPictureBoxSizedFromItsImage) {
+    AddAssetComponent();
+    SizingPict pictures;
+    struct Case {
+        const char *name;
+        double width, height;
+        bool limited;
+        double boxWidth, boxHeight;
+        int32_t fitAction;
+    };
+    const Case cases[] = {
+        {"600 x 400 under a limit of 300", 600, 400, true, 300, 200, 2},
+        {"305 x 200 keeps its size", 305, 200, true, 305, 200, 1},
+        {"without the settings module", 600, 400, false, 600, 400, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        pictures.width = c.width;
+        pictures.height = c.height;
+        std::unique_ptr<LimitingSettings> settings;
+        if (c.limited)
+            settings = std::make_unique<LimitingSettings>();
+        CmdPutCompIntoDoc command(app.get());
+        command.SetDocument(cover.get());
+        command.SetComponent(komKeyObj(3900, kNorth));
+        command.SetPosition(point);
+        command.SetTarget(Target());
+        ASSERT_EQ(command.Do(), 0);
+        ASSERT_EQ(command.GetNewItems().GetCount(), 1);
+        const IxUIDRef item = *command.GetNewItems().GetAt(0);
+        ZTRealRect bounds;
+        ASSERT_EQ(InLayoutUtils::GetItemBounds(item, bounds), 0);
+        EXPECT_NEAR(bounds.right - bounds.left, c.boxWidth, 1e-6);
+        EXPECT_NEAR(bounds.bottom - bounds.top, c.boxHeight, 1e-6);
+        EXPECT_NEAR(bounds.left, point.x, 1e-6);
+        EXPECT_EQ(command.GetAssetFitAction(), c.fitAction);
+        IxBldSlug image;
+        ASSERT_EQ(IxSlugUtils::GetSlug(item, image), 1);
+        EXPECT_EQ(image.GetImageKey(), 5);
+        KomSlug slug;
+        ASSERT_EQ(IxSlugUtils::GetSlug(item, slug), 1);
+        EXPECT_EQ(slug.komkey, 3900);
+        EXPECT_EQ(slug.komtype, 3);
+        ASSERT_EQ(command.Undo(), 0);
+    }
+    EXPECT_EQ(pictures.asked, (std::vector<int32_t>{5, 5, 5}));
+}
+
+TEST_F(PutCompHostTest, UpdatingReplacesThePlacedItemsByTheNewLayoutAtTheSamePlace) {
+    auto put = Command();
+    ASSERT_EQ(put->Do(), 0);
+    ASSERT_EQ(put->GetNewItems().GetCount(), 1);
+    const IxUIDRef old = *put->GetNewItems().GetAt(0);
+    IxUIDRefList before;
+    (void)IxLayObjUtils::GetDocumentItems(Target(), before, 0);
+
+    IxLayObj larger(1);
+    ASSERT_EQ(
+        static_cast<IxLayObjInImpl *>(larger.GetImpl())->pageItems.AddCopy(pageitemfixtures::Frame(1, 0, 0, 50, 40)),
+        0);
+    PlacedComp components;
+    // Not placed: nothing happens.
+    CmdUpdateComp notPlaced(app.get());
+    notPlaced.SetComponent(komKeyObj(kComponent, kNorth));
+    ASSERT_EQ(notPlaced.SetLayout(larger), 0);
+    notPlaced.SetTarget(Target());
+    EXPECT_EQ(notPlaced.Do(), 0);
+    EXPECT_EQ(notPlaced.GetNewItems().GetCount(), 0);
+
+    components.items = {old};
+    CmdUpdateComp update(app.get());
+    update.SetComponent(komKeyObj(kComponent, kNorth));
+    ASSERT_EQ(update.SetLayout(larger), 0);
+    update.SetTarget(Target());
+    ASSERT_EQ(update.Do(), 0);
+    ASSERT_EQ(update.GetNewItems().GetCount(), 1);
+    const IxUIDRef made = *update.GetNewItems().GetAt(0);
+    ZTRealRect bounds;
+    ASSERT_EQ(InLayoutUtils::GetItemBounds(made, bounds), 0);
+    EXPECT_NEAR(bounds.left, point.x, 1e-6);
+    EXPECT_NEAR(bounds.top, point.y, 1e-6);
+    EXPECT_NEAR(bounds.right - bounds.left, 50, 1e-6);
+    EXPECT_NEAR(bounds.bottom - bounds.top, 40, 1e-6);
+    KomSlug slug;
+    ASSERT_EQ(IxSlugUtils::GetSlug(made, slug), 1);
+    EXPECT_EQ(slug.komkey, kComponent);
+    EXPECT_EQ(slug.kavkey, kNorth);
+    IxUIDRefList after;
+    (void)IxLayObjUtils::GetDocumentItems(Target(), after, 0);
+    EXPECT_EQ(after.GetCount(), before.GetCount()) << "the old item went, the new one came";
+    bool oldLeft = false;
+    for (int32_t i = 0; i < after.GetCount(); ++i)
+        oldLeft = oldLeft || *after.GetAt(i) == old;
+    EXPECT_FALSE(oldLeft);
+
+    CmdUpdateComp gone(app.get());
+    gone.SetComponent(komKeyObj(999999, kNorth));
+    ASSERT_EQ(gone.SetLayout(larger), 0);
+    EXPECT_EQ(gone.Do(), VESKNGERR_KOM_NOTFOUND);
+}
+
+// The central configuration asks for images fitted with action 1 to be centred.
+class CentredPutCompHostTest : public PutCompHostTest {
+protected:
+    void BeforeLogin() override { CentreImages("1"); }
+};
+
+TEST_F(CentredPutCompHostTest, TheCentralSwitchTurnsActionOneIntoFive) {
+    AddAssetComponent();
+    EXPECT_EQ(PlaceAsset(200, 100), 5);
+}
+
+TEST_F(PutCompHostTest, WithoutTheCentralSwitchActionOneStays) {
+    AddAssetComponent();
+    EXPECT_EQ(PlaceAsset(200, 100), 1);
+}
+
+// The components module removes the component through the remove command the makers build, in a
+// host command of its own: host undo brings the page item back and the command's Undo the
+// placement, redo takes both away again.
+TEST_F(PutCompHostTest, RemovingThroughTheComponentsModuleIsUndoneAndRedoneWithThePlacement) {
+    testsupport::ScopedSlot<CompCommandMakers> makers{CompCommandMakersSlot, ComponentCommandMakers};
+    testsupport::ScopedSlot<IxBoxScanerHost> walk{IxBoxScanerHostSlot, InBoxScanerRoutines};
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> storyFacades{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
+    auto put = Command();
+    ASSERT_EQ(put->Do(), 0);
+    ASSERT_EQ(put->GetNewItems().GetCount(), 1);
+    const IxUIDRef item = *put->GetNewItems().GetAt(0);
+    ASSERT_EQ(HeldByFile(), 1);
+    const auto Shown = [&] {
+        IxUIDRefList items;
+        (void)IxLayObjUtils::GetDocumentItems(Target(), items, 0);
+        for (int32_t i = 0; i < items.GetCount(); ++i)
+            if (*items.GetAt(i) == item)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(Shown());
+    EXPECT_EQ(Changed(), 1);
+
+    ModComp components;
+    const komKeyObj key(kComponent, kNorth);
+    ASSERT_EQ(components.RemoveComponentFromDoc(Target(), *cover, key, key, 0, 0, 0), 0);
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(HeldByFile(), 0);
+    EXPECT_EQ(North().GetData().komdokkeyi, 0);
+    EXPECT_EQ(North().GetPlacementState(), 2);
+    EXPECT_EQ(Changed(), 1);
+
+    ASSERT_TRUE(marks.host.driver.Undo(db));
+    EXPECT_TRUE(Shown());
+    EXPECT_EQ(HeldByFile(), 1);
+    EXPECT_EQ(North().GetPlacementState(), 1);
+    EXPECT_EQ(North().GetData().komdokkeyi, kDocumentKey);
+
+    ASSERT_TRUE(marks.host.driver.Redo(db));
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(HeldByFile(), 0);
+    EXPECT_EQ(North().GetPlacementState(), 2);
+}
+
+} // namespace put_comp_host_test

@@ -1,0 +1,156 @@
+// A placed component's page items read back into its layout object on the headless host, with a
+// foreign item taken out first, and a component's overflowing text frame grown until its text
+// fits, within its largest size.
+#include "base/core/misc/ZTRealRect.h"
+#include "datamodel/komData.h"
+#include "host/core/InSlugUtils.h"
+#include "host/core/InSlugUtilsRoutines.h"
+#include "host/document/documents/InLayObjUtilsRoutines.h"
+#include "host/document/documents/InStoryReaderRoutines.h"
+#include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "host/document/startup/InLayObjFacadeRoutines.h"
+#include "host/document/startup/InPagesFacadeRoutines.h"
+#include "host/document/startup/InTextFacadeRoutines.h"
+#include "host/values/layout/IxBoxInImpl.h"
+#include "host/values/layout/IxLayObjInImpl.h"
+#include "host/values/records/KomSlug.h"
+#include "host/values/text/IxStoryInImpl.h"
+#include "ix/objects/IxBox.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxLayObjFacadeSlot.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxSessionSettings.h"
+#include "ix/objects/IxStory.h"
+#include "ix/objects/IxTextFacadeSlot.h"
+#include "ix/objects/IxTextUtils.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "ix/utils/IxPagesFacadeSlot.h"
+#include "modules/components/ModComp.h"
+#include "tests/host/document/storage/StorageHost.h"
+#include "tests/support/ScopedSetting.h"
+#include "tests/support/ScopedSlot.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace comp_layout_host_test {
+
+using storagetest::StorageHost;
+
+class CompLayoutHostTest : public testing::Test {
+protected:
+    void SetUp() override {
+        doc = host.driver.NewDocument("layouts");
+        ASSERT_NE(doc, nullptr);
+        layer = host.driver.LayerOf(doc);
+    }
+    IxUIDRef H(UID uid) const { return StorageHost::Handle(doc, uid); }
+    IxUIDRef Doc() const { return H(doc->GetRootUID()); }
+    void Slug(UID item, int32_t component, int16_t type) {
+        KomSlug slug(component, 77, 2, 0, type, 1);
+        ASSERT_EQ(InSlugUtils::WriteSlug(H(item), slug), 0);
+    }
+    int32_t Overflows(UID frame) {
+        int32_t first = -1;
+        return IxTextUtils::GetOverflowState(H(frame), &first);
+    }
+    double Height(UID frame) {
+        ZTRealRect bounds;
+        EXPECT_EQ(IxLayObjUtils::GetPasteboardBounds(H(frame), bounds), 0);
+        return bounds.bottom - bounds.top;
+    }
+
+    StorageHost host;
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
+    testsupport::ScopedSlot<IxLayObjUtilsHost> kinds{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxStory>> storyValues{IxStoryHostSlot, IxStoryInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxBox>> boxes{IxBoxHostSlot, IxBoxInImplFamily};
+    testsupport::ScopedSlot<InStoryReader> reader{InStoryReaderSlot, InStoryReaderRoutines};
+    testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
+    ModComp components;
+    IDataBase *doc = nullptr;
+    UID layer = kInvalidUID;
+};
+
+TEST_F(CompLayoutHostTest, TheComponentsItemsAreReadWithoutTheLooseItemOfAnotherComponent) {
+    const UID frame = host.driver.TextFrame(doc, layer, PMRect(40, 60, 240, 110));
+    ASSERT_TRUE(host.driver.SetStoryText(doc, host.driver.StoryOf(doc, frame), u"Fresh strawberries"));
+    const UID picture = host.driver.Frame(doc, layer, PMRect(40, 120, 240, 270));
+    const UID group = host.driver.Group(doc, {frame, picture});
+    const UID foreign = host.driver.Frame(doc, layer, PMRect(300, 120, 400, 270));
+    Slug(frame, 60, 2);
+    Slug(picture, 60, 2);
+    Slug(foreign, 61, 3);
+    IxUIDRefList list;
+    ASSERT_EQ(list.Add(H(group)), 0);
+    ASSERT_EQ(list.Add(H(foreign)), 0);
+    IxLayObj layout(1);
+    int32_t firstPage = -1;
+    ASSERT_EQ(components.ReadComponentLayout(nullptr, komKeyObj(60, 2), 2, list, layout, firstPage, 0, Doc(), 0), 0);
+    auto *value = static_cast<IxLayObjInImpl *>(layout.GetImpl());
+    ASSERT_NE(value, nullptr);
+    ASSERT_EQ(value->pageItems.GetCount(), 1) << "the group alone";
+    EXPECT_EQ(value->pageItems.GetAt(0)->members.GetCount(), 2);
+    EXPECT_EQ(value->stories.GetCount(), 1);
+    EXPECT_EQ(firstPage, 1);
+    std::vector<UID> read;
+    for (int32_t i = 0; i < list.GetCount(); ++i)
+        read.push_back(IxUIDRefToUIDRef(*list.GetAt(i)).GetUID());
+    EXPECT_EQ(std::find(read.begin(), read.end(), foreign), read.end()) << "the other component's item stays out";
+
+    IxUIDRefList none;
+    EXPECT_EQ(components.ReadComponentLayout(nullptr, komKeyObj(60, 2), 2, none, layout, firstPage, 0, Doc(), 0), 0);
+    EXPECT_EQ(firstPage, 0);
+    EXPECT_TRUE(layout.IsEmpty());
+}
+
+// The headless host composes a resized frame's text again only when something damages it, so
+// the text keeps overflowing here: the frame grows to its largest height and stops there.
+TEST_F(CompLayoutHostTest, AnOverflowingFrameGrowsDownToItsLargestHeightAndNoFurther) {
+    const std::u16string story =
+        u"Our strawberries grow in the open field and are picked by hand every morning, so they reach the "
+        u"shop ripe, sweet and full of flavour.";
+    for (double largestMm : {20.0, 50.0}) {
+        // Placed from a box, as placing does: a frame with its rectangular path.
+        IxBox box;
+        ASSERT_EQ(box.SetShape(ZTRealRect(0, 0, 200, 12), 1, 1), 0);
+        IxUIDRef made;
+        ASSERT_EQ(IxLayObjUtils::PutBox(Doc(), box, 0, 1, ZTRealPoint(40, 100), &made), 0);
+        const UID frame = IxUIDRefToUIDRef(made).GetUID();
+        ASSERT_TRUE(host.driver.SetStoryText(doc, host.driver.StoryOf(doc, frame), story));
+        ASSERT_EQ(Overflows(frame), 1) << "the story does not fit at first";
+        ZTRealRect before;
+        ASSERT_EQ(IxLayObjUtils::GetPasteboardBounds(H(frame), before), 0);
+        ASSERT_EQ(components.FitFrameToText(Doc(), H(frame), 2, 1, largestMm), 0);
+        ZTRealRect after;
+        ASSERT_EQ(IxLayObjUtils::GetPasteboardBounds(H(frame), after), 0);
+        EXPECT_NEAR(after.bottom - after.top, largestMm * 72.0 / 25.4, 1e-6) << largestMm;
+        EXPECT_DOUBLE_EQ(after.top, before.top) << "method 2 keeps the top edge";
+        EXPECT_DOUBLE_EQ(after.left, before.left);
+        EXPECT_DOUBLE_EQ(after.right, before.right);
+    }
+}
+
+TEST_F(CompLayoutHostTest, AFrameOfAnotherShapeOrMethodKeepsItsSize) {
+    const UID frame = host.driver.TextFrame(doc, layer, PMRect(40, 100, 140, 112));
+    ASSERT_TRUE(host.driver.SetStoryText(doc, host.driver.StoryOf(doc, frame), u"A story longer than the frame"));
+    for (int32_t method : {2, 4, 8}) {
+        ZTRealRect before, after;
+        ASSERT_EQ(IxLayObjUtils::GetPasteboardBounds(H(frame), before), 0);
+        ASSERT_EQ(components.FitFrameToText(Doc(), H(frame), method, 1, 50), 0) << method;
+        ASSERT_EQ(IxLayObjUtils::GetPasteboardBounds(H(frame), after), 0);
+        EXPECT_EQ(after, before) << method;
+    }
+}
+
+} // namespace comp_layout_host_test

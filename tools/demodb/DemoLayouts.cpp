@@ -1,0 +1,146 @@
+#include "tools/demodb/DemoLayouts.h"
+
+#include "base/core/string/ZTWString.h"
+#include "base/core/value/ZTBinary.h"
+#include "base/core/value/ZTObjectBlob.h"
+#include "base/core/value/ZTStruct.h"
+#include "host/values/layout/IxLayObjInImpl.h"
+#include "host/values/records/VeskSlugsXMLAttrReader.h"
+#include "interchange/aic/layobj/InXMLLayObjReadDriver.h"
+#include "interchange/drivers/InLayObjWriteDriver.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace demo_layouts {
+
+constexpr int kComponentLayout = 2;
+
+// "<key>_<type>_<variant>.xml": false for any other name.
+bool ParseName(const std::string &name, int &key, int &type, int &variant) {
+    return std::sscanf(name.c_str(), "%d_%d_%d.xml", &key, &type, &variant) == 3 &&
+           name == std::to_string(key) + "_" + std::to_string(type) + "_" + std::to_string(variant) + ".xml";
+}
+
+// The demo's Admin/BlobCompression; 0 when it is not set.
+int Compression(sqlite3 *db) {
+    sqlite3_stmt *st = nullptr;
+    int on = 0;
+    if (sqlite3_prepare_v2(db,
+                           "SELECT cnfvalc FROM cnf WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND "
+                           "cnftagc = 'BlobCompression'",
+                           -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW) {
+        const unsigned char *text = sqlite3_column_text(st, 0);
+        on = text && (text[0] == '1' || text[0] == 'J' || text[0] == 'Y') ? 1 : 0;
+    }
+    sqlite3_finalize(st);
+    return on;
+}
+
+// The text as UTF-16 (the files are UTF-8 without a byte-order mark).
+ZTWString Wide(const std::string &utf8) {
+    std::u16string out;
+    for (size_t i = 0; i < utf8.size();) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        char32_t code = c;
+        size_t n = 1;
+        if (c >= 0xF0 && i + 3 < utf8.size()) {
+            code =
+                ((c & 0x07) << 18) | ((utf8[i + 1] & 0x3F) << 12) | ((utf8[i + 2] & 0x3F) << 6) | (utf8[i + 3] & 0x3F);
+            n = 4;
+        } else if (c >= 0xE0 && i + 2 < utf8.size()) {
+            code = ((c & 0x0F) << 12) | ((utf8[i + 1] & 0x3F) << 6) | (utf8[i + 2] & 0x3F);
+            n = 3;
+        } else if (c >= 0xC0 && i + 1 < utf8.size()) {
+            code = ((c & 0x1F) << 6) | (utf8[i + 1] & 0x3F);
+            n = 2;
+        }
+        if (code >= 0x10000) {
+            code -= 0x10000;
+            out.push_back(static_cast<char16_t>(0xD800 + (code >> 10)));
+            out.push_back(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
+        } else {
+            out.push_back(static_cast<char16_t>(code));
+        }
+        i += n;
+    }
+    return ZTWString(out.c_str(), static_cast<int32_t>(out.size()));
+}
+
+bool Bind(sqlite3 *db, const char *sql, const std::vector<int> &ints, const ZTBinary *blob, const std::string &where) {
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "%s: %s\n", where.c_str(), sqlite3_errmsg(db));
+        return false;
+    }
+    int i = 1;
+    if (blob)
+        sqlite3_bind_blob(st, i++, blob->GetData(), static_cast<int>(blob->GetSize()), SQLITE_TRANSIENT);
+    for (int v : ints)
+        sqlite3_bind_int(st, i++, v);
+    const int rc = sqlite3_step(st);
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE)
+        std::fprintf(stderr, "%s: %s\n", where.c_str(), sqlite3_errmsg(db));
+    return rc == SQLITE_DONE;
+}
+
+} // namespace demo_layouts
+
+using namespace demo_layouts;
+
+bool DemoLayouts::Store(sqlite3 *db, const std::string &dataFolder) {
+    const std::filesystem::path folder = std::filesystem::path(dataFolder) / "layouts";
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(folder, ignored))
+        return true;
+    std::vector<std::filesystem::path> files;
+    for (const auto &entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".xml")
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    const int compress = Compression(db);
+    for (const auto &file : files) {
+        const std::string where = file.string();
+        int key = 0, type = 0, variant = 0;
+        if (!ParseName(file.filename().string(), key, type, variant)) {
+            std::fprintf(stderr, "%s:1: the name is not <object key>_<blob type>_<project variant>.xml\n",
+                         where.c_str());
+            return false;
+        }
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        IxLayObjInImpl layout;
+        InLayObjWriteDriver build;
+        build.SetTarget(&layout);
+        VeskSlugsXMLAttrReader slugs;
+        InXMLLayObjReadDriver reader(&build, &slugs);
+        if (const int32_t rc = reader.ReadText(Wide(text.str())); rc != 0) {
+            std::fprintf(stderr, "%s:1: the layout object does not read (0x%X)\n", where.c_str(),
+                         static_cast<unsigned>(rc));
+            return false;
+        }
+        ZTBinary blob;
+        if (WriteObjectToBlobMode(*layout.GetData(), compress, blob) != 0) {
+            std::fprintf(stderr, "%s:1: the layout object cannot be stored\n", where.c_str());
+            return false;
+        }
+        if (!Bind(db, "INSERT INTO blo (bloblob, bloobjkeyi, blotyps, blokavkeyi) VALUES (?1, ?2, ?3, ?4)",
+                  {key, type, variant}, &blob, where))
+            return false;
+        if (type == kComponentLayout) {
+            const int checksum = static_cast<int>(layout.GetData()->GetChecksum());
+            if (!Bind(db, "UPDATE kom SET komchki = ?1 WHERE komkeyi = ?2 AND komkavkeyi = ?3",
+                      {checksum, key, variant}, nullptr, where))
+                return false;
+        }
+    }
+    return true;
+}

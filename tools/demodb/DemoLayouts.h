@@ -1,0 +1,17 @@
+// The stored layouts of the demo's components: each file of <data>/layouts is aic layout-object
+// text named "<object key>_<blob type>_<project variant>.xml", read into the host's layout value
+// and stored as the blob manager writes it (blo row, compressed as Admin/BlobCompression says);
+// a stored component layout (blob type 2) also sets the component's komchki to the value's
+// checksum, the one the commands compute from the same stream.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <string>
+
+class DemoLayouts {
+public:
+    // False, with the file (and the reader's line where it has one) on stderr, when a layout does
+    // not read or its row cannot be written.
+    static bool Store(sqlite3 *db, const std::string &dataFolder);
+};
