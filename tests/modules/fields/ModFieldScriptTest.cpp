@@ -31,13 +31,13 @@ constexpr int32_t kCoxApples = 18902001;
 constexpr int32_t kPears = 18902002;
 constexpr int32_t kAppleCrate = 18901001;
 // The stall and its box sit in a catalogue variant of their own.
-constexpr int32_t kStallVariant = 19100200;
-constexpr int32_t kPearStall = 19101000;
-constexpr int32_t kPearBox = 19100100;
+constexpr int32_t kStallVariant = 19200200;
+constexpr int32_t kPearStall = 19201000;
+constexpr int32_t kPearBox = 19200100;
 constexpr int32_t kColour = 7700030;
-constexpr int32_t kFit = 19100030;
-constexpr int32_t kRetired = 19100031;
-constexpr int32_t kRating = 19100032;
+constexpr int32_t kFit = 19200030;
+constexpr int32_t kRetired = 19200031;
+constexpr int32_t kRating = 19200032;
 
 struct Request {
     char kind, field;
@@ -153,7 +153,7 @@ TEST_F(ModFieldScriptTest, TheValueGetterShowsTheArticlesAttributeOfTheType) {
 // A script that fails on a name it cannot read leaves the value empty; that is no error of a
 // text field.
 TEST_F(ModFieldScriptTest, AFailingScriptLeavesAnEmptyValue) {
-    Sql("UPDATE fty SET ftyppdc = '$(result) = $(NOSUCHNAME);' WHERE ftykeyi = 19100032");
+    Sql("UPDATE fty SET ftyppdc = '$(result) = $(NOSUCHNAME);' WHERE ftykeyi = 19200032");
     ASSERT_NE(OpenStand(kPearStall, kStallVariant), nullptr);
     Document *stand = OpenStand();
     ASSERT_NE(stand, nullptr);
