@@ -114,6 +114,31 @@ TEST_F(CompLayoutHostTest, TheComponentsItemsAreReadWithoutTheLooseItemOfAnother
     EXPECT_TRUE(layout.IsEmpty());
 }
 
+TEST_F(CompLayoutHostTest, AForeignItemInTheComponentsGroupLeavesItAndBothAreGroupedAgain) {
+    const UID a = host.driver.Frame(doc, layer, PMRect(0, 0, 50, 50));
+    const UID b = host.driver.Frame(doc, layer, PMRect(60, 0, 110, 50));
+    const UID foreign = host.driver.Frame(doc, layer, PMRect(120, 0, 170, 50));
+    const UID group = host.driver.Group(doc, {a, b, foreign});
+    Slug(a, 60, 2);
+    Slug(b, 60, 2);
+    Slug(foreign, 61, 2);
+    IxUIDRefList list(H(group));
+    ASSERT_EQ(components.SeparateComponentItems(komKeyObj(60, 2), 2, list), 0);
+    IxUIDRefList members;
+    IxLayObjUtils::ExpandItems(list, members, 1);
+    std::vector<UID> own;
+    for (int32_t i = 0; i < members.GetCount(); ++i)
+        own.push_back(IxUIDRefToUIDRef(*members.GetAt(i)).GetUID());
+    std::sort(own.begin(), own.end());
+    std::vector<UID> expected{a, b};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(own, expected) << "the component's own members only";
+    ASSERT_EQ(list.GetCount(), 1);
+    const IxUIDRef outer = IxLayObjUtils::GetParentGroup(H(foreign));
+    EXPECT_FALSE(outer.IsNull()) << "the outer grouping stays";
+    EXPECT_EQ(IxLayObjUtils::GetParentGroup(*list.GetAt(0)), outer);
+}
+
 // The headless host composes a resized frame's text again only when something damages it, so
 // the text keeps overflowing here: the frame grows to its largest height and stops there.
 TEST_F(CompLayoutHostTest, AnOverflowingFrameGrowsDownToItsLargestHeightAndNoFurther) {
