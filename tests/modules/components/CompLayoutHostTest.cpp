@@ -13,6 +13,7 @@
 #include "host/document/startup/InTextFacadeRoutines.h"
 #include "host/values/layout/IxBoxInImpl.h"
 #include "host/values/layout/IxLayObjInImpl.h"
+#include "host/values/records/BriefingSlug.h"
 #include "host/values/records/KomSlug.h"
 #include "host/values/text/IxStoryInImpl.h"
 #include "ix/objects/IxBox.h"
@@ -112,6 +113,22 @@ TEST_F(CompLayoutHostTest, TheComponentsItemsAreReadWithoutTheLooseItemOfAnother
     EXPECT_EQ(components.ReadComponentLayout(nullptr, komKeyObj(60, 2), 2, none, layout, firstPage, 0, Doc(), 0), 0);
     EXPECT_EQ(firstPage, 0);
     EXPECT_TRUE(layout.IsEmpty());
+}
+
+TEST_F(CompLayoutHostTest, WithBriefingsEveryItemOfTheLayoutCarriesItsBriefing) {
+    const UID frame = host.driver.TextFrame(doc, layer, PMRect(40, 60, 240, 110));
+    ASSERT_TRUE(host.driver.SetStoryText(doc, host.driver.StoryOf(doc, frame), u"Fresh strawberries"));
+    Slug(frame, 62, 1);
+    IxUIDRefList list(H(frame));
+    IxLayObj layout(1);
+    int32_t firstPage = 0;
+    ASSERT_EQ(components.ReadComponentLayout(nullptr, komKeyObj(62, 2), 1, list, layout, firstPage, 1, Doc(), 0), 0);
+    IxUIDRefList listed;
+    ASSERT_EQ(layout.GetPageItemRefs(listed, -1), 0);
+    ASSERT_EQ(listed.GetCount(), 1);
+    BriefingSlug briefing;
+    EXPECT_EQ(layout.GetSlug(*listed.GetAt(0), briefing), 1) << "the item carries a briefing";
+    EXPECT_FALSE(briefing.IsDefault()) << "the frame's text gave the briefing";
 }
 
 TEST_F(CompLayoutHostTest, AForeignItemInTheComponentsGroupLeavesItAndBothAreGroupedAgain) {
