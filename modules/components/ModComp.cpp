@@ -245,6 +245,9 @@ int32_t ModComp::UpdateComponentInDoc(const IxUIDRef &target, Document *, const 
     if (!row)
         return VESKNGERR_KOM_NOTFOUND;
     IxLayObj layout;
+    // A layout object without a model (no host kind in the session) cannot be read into.
+    if (!layout.GetData())
+        return ZTErr::ALLOCERR;
     if (const int32_t rc = row->LoadLayoutBlob(*layout.GetData()); rc != 0)
         return rc;
     ZTBitMapRef thumbnail;

@@ -27,6 +27,9 @@
 
 namespace mod_comp_items {
 
+// Every item of a layout object, groups and their members.
+constexpr int32_t kAllLayoutItems = -1;
+
 // The outermost items of the list and all their members, nested groups opened.
 void OutermostAndMembers(const IxUIDRefList &items, IxUIDRefList &outermost, IxUIDRefList &members) {
     IxLayObjUtils::GetOutermostItems(items, outermost);
@@ -217,15 +220,17 @@ int32_t ModComp::ReadComponentLayout(DataModelFactory *session, const komKeyObj 
     }
     if (result != 0)
         return result;
-    if (writeBriefings) {
+    if (writeBriefings && read.GetCount() > 0) {
+        // The layout lists its items by their ids in the document the items were read from.
+        const uintptr_t database = read.GetAt(0)->GetDatabase();
         IxUIDRefList listed;
-        result = layout.GetPageItemRefs(listed, 0);
+        result = layout.GetPageItemRefs(listed, kAllLayoutItems);
         for (int32_t i = 0; i < listed.GetCount() && result == 0; ++i) {
-            const IxUIDRef &item = *listed.GetAt(i);
+            const IxUIDRef &ref = *listed.GetAt(i);
             BriefingSlug briefing;
-            result = SlugMarkInventory::FillBriefingSlugFromFrame(item, briefing);
+            result = SlugMarkInventory::FillBriefingSlugFromFrame(IxUIDRef(database, ref.GetId()), briefing);
             if (result == 0)
-                result = layout.SetSlug(item, briefing);
+                result = layout.SetSlug(ref, briefing);
         }
     }
     if (const int32_t rc = CopyList(read, items); rc != 0 && result == 0)

@@ -44,6 +44,8 @@ bool IsRawText(const LComponent &component) {
 // The stored layout's bounds at the stored position, moved a page width per page of offset.
 int32_t PlacedBounds(const LComponent &component, double pageWidth, ZTRealRect &rect) {
     IxLayObj layout;
+    if (!layout.GetData())
+        return ZTErr::ALLOCERR;
     if (const int32_t rc = const_cast<LComponent &>(component).LoadLayoutBlob(*layout.GetData());
         rc != 0 && rc != VESKNGERR_BLO_NOTFOUND)
         return rc;
@@ -71,6 +73,8 @@ int32_t RawTextLayout(DataModelFactory *factory, const LComponent &component, co
     if (!found)
         return VESKNGERR_KYP_NOTFOUND;
     IxLayObj templateLayout;
+    if (!templateLayout.GetData())
+        return ZTErr::ALLOCERR;
     if (const int32_t rc = found->ReadContent(*templateLayout.GetData()))
         return rc;
     if (templateLayout.GetStoryCount() == 0)
@@ -106,6 +110,8 @@ int32_t ModComp::GetComponentLayObj(const IxUIDRef &target, const komKeyObj &key
     if (!component->GetElement(document->GetVariantKavKeyValue()) && !component->GetElement(row.komkavkeyi))
         return 0;
     IxLayObj layout;
+    if (!layout.GetData())
+        return ZTErr::ALLOCERR;
     if (const int32_t rc = component->LoadLayoutBlob(*layout.GetData()); rc != 0 && rc != VESKNGERR_BLO_NOTFOUND)
         return rc;
     if (IsRawText(*component)) {

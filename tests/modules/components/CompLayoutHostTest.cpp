@@ -13,6 +13,7 @@
 #include "host/document/startup/InTextFacadeRoutines.h"
 #include "host/values/layout/IxBoxInImpl.h"
 #include "host/values/layout/IxLayObjInImpl.h"
+#include "host/values/records/BriefingSlug.h"
 #include "host/values/records/KomSlug.h"
 #include "host/values/text/IxStoryInImpl.h"
 #include "ix/objects/IxBox.h"
@@ -112,6 +113,47 @@ TEST_F(CompLayoutHostTest, TheComponentsItemsAreReadWithoutTheLooseItemOfAnother
     EXPECT_EQ(components.ReadComponentLayout(nullptr, komKeyObj(60, 2), 2, none, layout, firstPage, 0, Doc(), 0), 0);
     EXPECT_EQ(firstPage, 0);
     EXPECT_TRUE(layout.IsEmpty());
+}
+
+TEST_F(CompLayoutHostTest, WithBriefingsEveryItemOfTheLayoutCarriesItsBriefing) {
+    const UID frame = host.driver.TextFrame(doc, layer, PMRect(40, 60, 240, 110));
+    ASSERT_TRUE(host.driver.SetStoryText(doc, host.driver.StoryOf(doc, frame), u"Fresh strawberries"));
+    Slug(frame, 62, 1);
+    IxUIDRefList list(H(frame));
+    IxLayObj layout(1);
+    int32_t firstPage = 0;
+    ASSERT_EQ(components.ReadComponentLayout(nullptr, komKeyObj(62, 2), 1, list, layout, firstPage, 1, Doc(), 0), 0);
+    IxUIDRefList listed;
+    ASSERT_EQ(layout.GetPageItemRefs(listed, -1), 0);
+    ASSERT_EQ(listed.GetCount(), 1);
+    BriefingSlug briefing;
+    EXPECT_EQ(layout.GetSlug(*listed.GetAt(0), briefing), 1) << "the item carries a briefing";
+    EXPECT_FALSE(briefing.IsDefault()) << "the frame's text gave the briefing";
+}
+
+TEST_F(CompLayoutHostTest, AForeignItemInTheComponentsGroupLeavesItAndBothAreGroupedAgain) {
+    const UID a = host.driver.Frame(doc, layer, PMRect(0, 0, 50, 50));
+    const UID b = host.driver.Frame(doc, layer, PMRect(60, 0, 110, 50));
+    const UID foreign = host.driver.Frame(doc, layer, PMRect(120, 0, 170, 50));
+    const UID group = host.driver.Group(doc, {a, b, foreign});
+    Slug(a, 60, 2);
+    Slug(b, 60, 2);
+    Slug(foreign, 61, 2);
+    IxUIDRefList list(H(group));
+    ASSERT_EQ(components.SeparateComponentItems(komKeyObj(60, 2), 2, list), 0);
+    IxUIDRefList members;
+    IxLayObjUtils::ExpandItems(list, members, 1);
+    std::vector<UID> own;
+    for (int32_t i = 0; i < members.GetCount(); ++i)
+        own.push_back(IxUIDRefToUIDRef(*members.GetAt(i)).GetUID());
+    std::sort(own.begin(), own.end());
+    std::vector<UID> expected{a, b};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(own, expected) << "the component's own members only";
+    ASSERT_EQ(list.GetCount(), 1);
+    const IxUIDRef outer = IxLayObjUtils::GetParentGroup(H(foreign));
+    EXPECT_FALSE(outer.IsNull()) << "the outer grouping stays";
+    EXPECT_EQ(IxLayObjUtils::GetParentGroup(*list.GetAt(0)), outer);
 }
 
 // The headless host composes a resized frame's text again only when something damages it, so

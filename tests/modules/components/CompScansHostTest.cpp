@@ -20,6 +20,7 @@
 #include "ix/objects/IxLayObjFacadeSlot.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxTextFacadeSlot.h"
+#include "ix/storage/IxBoxNameSlug.h"
 #include "ix/storage/IxOverflowSlug.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxMarkTextUtils.h"
@@ -147,6 +148,25 @@ TEST_F(CompScansHostTest, GroupMembersAreListedOnceAndOverflowFramesOnlyWhenAske
     EXPECT_EQ(components.FindDocComponent(Doc(), komKeyObj(10, 0), found, 0), 0);
     // A slug of variant 0 passes a variant filter.
     EXPECT_EQ(components.FindDocComponent(Doc(), komKeyObj(11, 0), found, 0), 1);
+}
+
+TEST_F(CompScansHostTest, TheTopItemOfALooseComponentGivesItsStackingPositionAndName) {
+    const UID low = host.driver.Frame(doc, layer, PMRect(0, 0, 50, 50));
+    const UID between = host.driver.Frame(doc, layer, PMRect(5, 5, 55, 55));
+    const UID high = host.driver.Frame(doc, layer, PMRect(10, 10, 60, 60));
+    (void)between;
+    Slug(low, 80, 2);
+    Slug(high, 80, 2);
+    IxBoxNameSlug lowName(ZTWString(u"Base"), 1);
+    ASSERT_EQ(InSlugUtils::WriteSlug(H(low), lowName), 0);
+    IxBoxNameSlug highName(ZTWString(u"Price"), 1);
+    ASSERT_EQ(InSlugUtils::WriteSlug(H(high), highName), 0);
+    DocComponent found;
+    ASSERT_EQ(components.FindDocComponent(Doc(), komKeyObj(80, 2), found, 0), 1);
+    EXPECT_EQ(found.HostItem, H(layer)) << "the host parent of the first item";
+    EXPECT_EQ(found.TopPosition, IxLayObjUtils::GetStackPosition(H(high)));
+    EXPECT_GT(found.TopPosition, IxLayObjUtils::GetStackPosition(H(low)));
+    EXPECT_EQ(found.TopItemName, ZTWString(u"Price"));
 }
 
 TEST_F(CompScansHostTest, ATextComponentListsEveryFrameOfItsThreadAndAFrameOncePerMark) {

@@ -1,0 +1,97 @@
+// The component operations that run a component command: the command the commands' library makes
+// gets the caller's keys and values and runs on the target through the command path, its result
+// is the operation's; without the commands' makers the operation answers 0x70019.
+#include "app/core/CompCommandSeam.h"
+#include "base/core/object/ZTErrors.h"
+#include "datamodel/komData.h"
+#include "datamodel/proData.h"
+#include "datamodel/vgbData.h"
+#include "ix/core/IxCommand.h"
+#include "managers/objects/Document.h"
+#include "modules/components/ModComp.h"
+#include "tests/host/document/storage/StorageHost.h"
+#include "tests/support/ScopedSlot.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace comp_command_run_test {
+
+using storagetest::StorageHost;
+
+// What the maker was handed, and the result the command's Do answers.
+struct Made {
+    Document *document = nullptr;
+    int32_t component = 0;
+    int32_t placed = 0;
+    int32_t valueA = -1;
+    int32_t valueB = -1;
+    int32_t result = 0;
+    int32_t runs = 0;
+};
+Made g_made;
+
+class DeleteRecorder : public IxCommand {
+public:
+    DeleteRecorder() : IxCommand(ZTWString(u"Remove component from document"), 14) {}
+    int32_t Do() override {
+        ++g_made.runs;
+        return g_made.result;
+    }
+    int32_t Undo() override { return 0; }
+    int32_t Redo() override { return 0; }
+};
+
+IxCommand *MakeDelete(VeskLayoutAppImpl *, Document &document, const komKeyObj &component, const komKeyObj &placed,
+                      int32_t valueA, int32_t valueB) {
+    g_made.document = &document;
+    g_made.component = component.komkeyi;
+    g_made.placed = placed.komkeyi;
+    g_made.valueA = valueA;
+    g_made.valueB = valueB;
+    return new DeleteRecorder;
+}
+
+class CompCommandRunTest : public testing::Test {
+protected:
+    void SetUp() override {
+        g_made = Made();
+        doc = host.driver.NewDocument("commands");
+        ASSERT_NE(doc, nullptr);
+    }
+    IxUIDRef Doc() const { return StorageHost::Handle(doc, doc->GetRootUID()); }
+
+    StorageHost host;
+    ModComp components;
+    Document document{nullptr, vgbKeyObj(0), proKeyObj(19100800, 19100200)};
+    IDataBase *doc = nullptr;
+};
+
+TEST_F(CompCommandRunTest, WithoutTheCommandsTheOperationsAnswerThatNoCommandCouldBeMade) {
+    testsupport::ScopedSlot<CompCommandMakers> none{CompCommandMakersSlot};
+    EXPECT_EQ(components.RemoveComponentFromDoc(Doc(), document, komKeyObj(5, 6), komKeyObj(5, 6), 0, 0, 0),
+              ZTErr::ALLOCERR);
+    EXPECT_EQ(components.UpdateComponentInDoc(Doc(), &document, komKeyObj(5, 6)), ZTErr::ALLOCERR);
+}
+
+TEST_F(CompCommandRunTest, RemovingRunsTheDeleteCommandWithTheCallersKeysAndValuesAndAnswersItsResult) {
+    CompCommandMakers makers{};
+    makers.deleteCompFromDoc = &MakeDelete;
+    testsupport::ScopedSlot<CompCommandMakers> filled{CompCommandMakersSlot, makers};
+    for (int32_t result : {0, static_cast<int32_t>(ZTErr::CMDCANC)}) {
+        g_made.result = result;
+        g_made.runs = 0;
+        EXPECT_EQ(components.RemoveComponentFromDoc(Doc(), document, komKeyObj(5, 6), komKeyObj(7, 6), 99, 1, 2),
+                  result);
+        EXPECT_EQ(g_made.runs, 1);
+        EXPECT_EQ(g_made.document, &document);
+        EXPECT_EQ(g_made.component, 5);
+        EXPECT_EQ(g_made.placed, 7);
+        EXPECT_EQ(g_made.valueA, 1);
+        EXPECT_EQ(g_made.valueB, 2);
+    }
+}
+
+} // namespace comp_command_run_test
