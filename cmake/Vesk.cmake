@@ -106,6 +106,16 @@ function(vesk_position_dependent target)
     endif()
 endfunction()
 
+# vesk_link_host_whole(<target>): the host libraries' implementations register through static
+# factory records that nothing names, so a test executable holding the headless host takes them in
+# whole, as the plug-in does, whichever unity batch they fall into. Nothing happens without the target.
+function(vesk_link_host_whole target)
+    if(TARGET ${target})
+        target_link_options(${target} PRIVATE
+            "SHELL:-Wl,--whole-archive $<TARGET_FILE:host_document> $<TARGET_FILE:host_ui> $<TARGET_FILE:host_core> -Wl,--no-whole-archive")
+    endif()
+endfunction()
+
 # vesk_test(<name> DIR <folder below tests/> DEPS <libs...> [SHARDS <n>] [EXCLUDE <folders...>]):
 # one test executable from every .cpp below tests/<folder>, less those below the EXCLUDE folders
 # (given below tests/), which have executables of their own. SHARDS overrides the count taken from the
