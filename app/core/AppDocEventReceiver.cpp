@@ -147,7 +147,7 @@ int32_t AppDocEventReceiver::ConfirmSaveDocAs(const IxUIDRef &doc) {
         ZTWPath path;
         ZTDiscard(IxDocUtils::GetDocFilePath(doc, path), "a document without a file has nothing to save in place");
         if (path.Exists())
-            code = IxDocUtils::SaveDocumentAs(doc, path);
+            code = IxDocUtils::SaveDocumentToPath(doc, path);
     }
     if (code) {
         ZTDiscard(m_application->SetBusy(wasBusy), "the previous busy state is put back as it was");

@@ -1,6 +1,11 @@
 #include "host/core/InCmdSeqUtils.h"
 
+#include "host/core/HostInterfacePtr.h"
+#include "host/core/InHostInterface.h"
+#include "host/core/InUIDRefConvert.h"
 #include "host/core/IxCmdSequence.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/IDataBase.h"
 
 // The command path keeps the sequence; these are its entries for the framework's utilities.
 void InCmdSeqUtils::EndSequence() {
@@ -12,5 +17,15 @@ void InCmdSeqUtils::AbortSequence() {
 }
 
 void InCmdSeqUtils::DocumentChanged(const IxUIDRef &document) {
+    IxCmdSequence::RequestUpdate(document);
+}
+
+void InCmdSeqUtils::NotifyDocumentChanged(const IxUIDRef &document) {
+    IDataBase *db = IxUIDRefToUIDRef(document).GetDataBase();
+    HostInterfacePtr<IDocumentState> state(db ? QueryInterfaceIntoPtr(db, db->GetRootUID(), IDocumentState::kDefaultIID)
+                                              : nullptr);
+    if (!state)
+        return;
+    state->SetModified(1);
     IxCmdSequence::RequestUpdate(document);
 }

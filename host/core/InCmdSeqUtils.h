@@ -11,6 +11,8 @@ public:
     static void EndSequence();
     static void AbortSequence();
     static void DocumentChanged(const IxUIDRef &document);
+    // DocumentChanged after marking the document modified.
+    static void NotifyDocumentChanged(const IxUIDRef &document);
 
     // The framework's sequence entries: open, begin by name, and end (flag set) or abort.
     static int32_t IsSequenceOpen();

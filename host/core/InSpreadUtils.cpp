@@ -224,6 +224,21 @@ int32_t InSpreadUtils::GetMasterName(const IxUIDRef &master, ZTWString &name) {
     return 0;
 }
 
+int32_t InSpreadUtils::IsOnMasterSpread(const IxUIDRef &item) {
+    const UIDRef ref = IxUIDRefToUIDRef(item);
+    IDataBase *db = ref.GetDataBase();
+    HostInterfacePtr<IPageItemTree> hierarchy(InstantiateInterface(ref, IPageItemTree::kDefaultIID));
+    if (!db || !hierarchy)
+        return 0;
+    const UID spread = hierarchy->GetSpreadUID();
+    HostInterfacePtr<IMasterSpreadRoster> list(
+        InstantiateInterface(UIDRef(db, db->GetRootUID()), IMasterSpreadRoster::kDefaultIID));
+    for (int32_t i = 0; list && spread != kInvalidUID && i < list->GetMasterSpreadCount(); ++i)
+        if (list->GetNthMasterSpreadUID(i) == spread)
+            return 1;
+    return 0;
+}
+
 int32_t InSpreadUtils::DeleteMasterSpreads(const IxUIDRef &document) {
     const UIDRef ref = IxUIDRefToUIDRef(document);
     IDataBase *db = ref.GetDataBase();

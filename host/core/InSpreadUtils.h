@@ -43,6 +43,8 @@ public:
     static int32_t GetMasterSpreads(const IxUIDRef &object, IxUIDRefList &masters);
     // The master spread's name; empty without one. 0.
     static int32_t GetMasterName(const IxUIDRef &master, ZTWString &name);
+    // 1 when the item's spread is one of its document's master spreads, else 0.
+    static int32_t IsOnMasterSpread(const IxUIDRef &item);
     // Deletes the master spreads the host's master utility lists for the document (those no page
     // uses) by command; the command's result, 0 when none is listed.
     [[nodiscard]] static int32_t DeleteMasterSpreads(const IxUIDRef &document);

@@ -14,6 +14,7 @@ IxUtilsHost InUtilsRoutines() {
     host.finishSequence = &InCmdSeqUtils::FinishSequence;
     host.isSequenceOpen = &InCmdSeqUtils::IsSequenceOpen;
     host.documentChanged = &InCmdSeqUtils::DocumentChanged;
+    host.notifyDocumentChanged = &InCmdSeqUtils::NotifyDocumentChanged;
     host.isHostPlugInLoaded = &InAppUtils::IsHostPluginPresent;
     return host;
 }

@@ -2,6 +2,7 @@
 
 #include "base/core/object/ZTErrors.h"
 #include "ix/core/IxCommand.h"
+#include "ix/core/IxUtils.h"
 #include "ix/objects/InErrors.h"
 #include "ix/objects/IxSessionSettings.h"
 
@@ -24,4 +25,9 @@ int32_t IxCmdUtils::IsCommandLogOn() {
 
 void IxCmdUtils::SetCommandLog(int32_t on) {
     IxSettings().commandLog = on;
+}
+
+void IxCmdUtils::NotifyDocumentChanged(const IxUIDRef &document) {
+    if (const IxUtilsHost &host = IxUtilsHostSlot.Get(); host.notifyDocumentChanged)
+        host.notifyDocumentChanged(document);
 }

@@ -24,4 +24,8 @@ public:
     // The command-log switch, set by the application at start from its log settings.
     static int32_t IsCommandLogOn();
     static void SetCommandLog(int32_t on);
+
+    // Tells the host that the document changed outside its commands: it is marked modified and
+    // refreshed (after the open sequence, when one is open). Nothing without the host.
+    static void NotifyDocumentChanged(const IxUIDRef &document);
 };

@@ -17,6 +17,8 @@ struct IxUtilsHost {
     int32_t (*finishSequence)(int32_t flag) = nullptr;
     int32_t (*isSequenceOpen)() = nullptr;
     void (*documentChanged)(const IxUIDRef &document) = nullptr;
+    // The document marked modified, then refreshed as documentChanged does.
+    void (*notifyDocumentChanged)(const IxUIDRef &document) = nullptr;
     // 1 when the host's plug-in manager reports the plug-in id loaded.
     int32_t (*isHostPlugInLoaded)(uint32_t plugInId) = nullptr;
 };

@@ -6,7 +6,7 @@
 #include "base/core/misc/ConfigW.h"
 #include "base/io/config/ZTDatabaseConfigSection.h"
 #include "platform/sys/FileSystem.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>

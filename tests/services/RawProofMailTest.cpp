@@ -14,7 +14,7 @@
 #include "platform/sys/Settings.h"
 #include "services/net/RawProofMgrImpl.h"
 #include "services/vfs/FileManager.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 #include "tests/services/ServiceTestText.h"
 #include "tests/services/StandinServer.h"
 #include "tests/services/TestCertificate.h"

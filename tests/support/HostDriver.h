@@ -40,8 +40,10 @@
 #include "platform/hostsim/sdk/Session.h"
 #include "platform/hostsim/sdk/WLocaleSetting.h"
 #include "platform/hostsim/sdk/UIDList.h"
+#include "platform/hostsim/sdk/VirtualKeyState.h"
 #include "platform/hostsim/ui/HostActions.h"
 #include "platform/hostsim/ui/HostPanels.h"
+#include "platform/hostsim/ui/HostQueries.h"
 #include "platform/hostsim/ui/HostUI.h"
 #include "platform/hostsim/ui/HostCursor.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
@@ -72,6 +74,7 @@ public:
         }
         // Shut-down runs under this driver's handler: an object still held fails the test.
         ForgetWindows();
+        hostsim::ui::ReleaseAllKeys();
         hostsim::HostRuntime::Reset();
         hostsim::SetFaultHandler(fPrevious);
         if (fConfigHome) {
@@ -120,6 +123,15 @@ public:
     IDataBase *FrontDocument() { return Documents().GetFront(); }
     void MarkRecovered(IDataBase *document, bool recovered = true) {
         EXPECT_TRUE(Documents().SetRecovered(document, recovered)) << "not an open document";
+    }
+    // The host's converted mark: its own saved format never gets it on open.
+    void MarkConverted(IDataBase *document, bool converted = true) {
+        EXPECT_TRUE(Documents().SetConverted(document, converted)) << "not an open document";
+    }
+    // Shift and Alt (Option) held down, or let go, until the driver ends.
+    void HoldModifierKeys(bool shift, bool alt) {
+        hostsim::ui::SetKeyDown(kVirtualShiftKey, shift);
+        hostsim::ui::SetKeyDown(kVirtualOptionAltKey, alt);
     }
     void CloseDocument(IDataBase *document) { EXPECT_TRUE(Documents().Close(document)) << "not an open document"; }
     bool IsModified(IDataBase *document) { return static_cast<hostsim::HostDataBase *>(document)->IsModified(); }

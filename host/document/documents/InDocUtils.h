@@ -240,6 +240,14 @@ public:
     [[nodiscard]] static int32_t SaveDocument(const IxUIDRef &doc);
     // Saves under the path, in place when it is the document's own file; codes as SaveDocument.
     [[nodiscard]] static int32_t SaveDocumentAs(const IxUIDRef &doc, const ZTWPath &path);
+    // The documents module's steps (InDocUtilsDocumentLife.cpp). The close command of utility
+    // 0x16309 (operation 4), scheduled: the document closes on the idle pump, after the running
+    // message has returned. 0, or 0x90005 for a document not open.
+    [[nodiscard]] static int32_t ScheduleCloseDocument(const IxUIDRef &doc);
+    // The host's converted mark (0xE02 operation 19); 0 for a document not open.
+    static int32_t IsConverted(const IxUIDRef &doc);
+    // The host's preparation of an opened document; the headless host has none to run. 0.
+    [[nodiscard]] static int32_t PrepareDocument(const IxUIDRef &doc);
     // The document's file, empty for a document without one; 0.
     static int32_t GetDocFilePath(const IxUIDRef &doc, ZTWPath &path);
     static int32_t GetDocName(const IxUIDRef &doc, ZTWString &name);

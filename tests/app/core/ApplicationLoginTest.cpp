@@ -46,7 +46,7 @@
 #include "services/soap/ZTSoapClient.h"
 #include "services/vfs/DunkaFileManager.h"
 #include "services/vfs/FileManager.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 #include "tests/services/StandinServer.h"
 #include "tests/support/ErrorRecorder.h"
 #include "tests/support/TempFolder.h"

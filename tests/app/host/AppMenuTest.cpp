@@ -12,7 +12,7 @@
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/window/IxPallete.h"
 #include "tests/host/ui/dialogs/DialogHost.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 #include "tests/managers/support/ShippedTexts.h"
 
 #include <gtest/gtest.h>

@@ -30,7 +30,7 @@
 #include "platform/sys/Settings.h"
 #include "tests/app/DemoApplication.h"
 #include "tests/host/HostTestPlugin.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 #include "tests/services/StandinServer.h"
 #include "tests/support/ErrorRecorder.h"
 #include "tests/support/HostDriver.h"

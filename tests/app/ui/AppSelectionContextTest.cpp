@@ -76,7 +76,7 @@
 #include "modules/context/ModContext.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "tests/host/HostTestPlugin.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/ModuleMessageRecorder.h"
 #include "tests/support/ScopedSlot.h"

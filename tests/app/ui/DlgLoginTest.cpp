@@ -28,7 +28,7 @@
 #include "managers/proxies/DataBaseMgr.h"
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/app/ui/UiTestHooks.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 #include "platform/sys/FileSystem.h"
 #include "tests/services/StandinServer.h"
 #include "tests/support/ScopedEnv.h"

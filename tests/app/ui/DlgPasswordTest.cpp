@@ -8,7 +8,7 @@
 #include "managers/proxies/DataBaseMgr.h"
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/app/ui/UiTestHooks.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>

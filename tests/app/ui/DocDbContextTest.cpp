@@ -63,7 +63,7 @@
 #include "platform/hostsim/model/common/HostTables.h"
 #include "platform/hostsim/model/common/HostText.h"
 #include "tests/host/HostTestPlugin.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/ScopedSlot.h"
 

@@ -21,7 +21,7 @@
 #include "managers/proxies/ClientUicMgr.h"
 #include "tests/app/SettingsContextStandIns.h"
 #include "tests/app/ui/UiDialogHost.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
 

@@ -32,7 +32,7 @@
 #include "managers/values/ImageAssignment.h"
 #include "managers/values/ValueObject.h"
 #include "tests/managers/domain/ArticleDoubles.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

@@ -16,7 +16,7 @@
 #include "managers/proxies/AutomatMgr.h"
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/values/AutomatJobSettingSelector.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

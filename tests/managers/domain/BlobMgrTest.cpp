@@ -16,7 +16,7 @@
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/domain/CentralValues.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

@@ -17,7 +17,7 @@
 #include "managers/proxies/ClientKtyMgr.h"
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/values/ValueObject.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 #include "tests/managers/objects/DomainDoubles.h"
 
 #include <gtest/gtest.h>

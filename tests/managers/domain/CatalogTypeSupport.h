@@ -9,7 +9,7 @@
 #include "managers/domain/lifecycle/CreateCatalogTypeObjMgrImpl.h"
 #include "managers/domain/lifecycle/LoadCatalogTypeMgrImpl.h"
 #include "managers/proxies/ObjectMgr.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

@@ -12,8 +12,8 @@
 #include "managers/domain/documents/CertifiedDocMgrImpl.h"
 #include "managers/proxies/ClientCertifiedDocMgr.h"
 #include "managers/sql/VeskNGErrors.h"
-#include "tests/managers/domain/FileServerSession.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/FileServerSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

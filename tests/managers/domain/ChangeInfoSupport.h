@@ -16,7 +16,7 @@
 #include "managers/domain/elements/ElementMgrImpl.h"
 #include "managers/objects/Article.h"
 #include "managers/objects/Element.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

@@ -18,7 +18,7 @@
 #include "managers/objects/LComponent.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/domain/TestPictures.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 #include "tests/managers/objects/DomainDoubles.h"
 
 #include <gtest/gtest.h>

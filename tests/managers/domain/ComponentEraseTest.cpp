@@ -17,7 +17,7 @@
 #include "managers/session/DBTransaction.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/domain/ComponentSession.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "managers/proxies/CopyDocTemplateMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "platform/sys/Memory.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

@@ -21,7 +21,7 @@
 #include "datamodel/thnData.h"
 #include "datamodel/tvdData.h"
 #include "managers/domain/templates/CopyDocTemplateMgrImpl.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 #include "tests/managers/support/ShippedTexts.h"
 #include "tests/support/RecordingNotifier.h"
 

@@ -29,7 +29,7 @@
 #include "managers/proxies/CreateObjectMgr.h"
 #include "managers/objects/DocTemplate.h"
 #include "managers/proxies/ObjectMgr.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 #include "tests/managers/objects/DomainDoubles.h"
 
 #include <gtest/gtest.h>

@@ -29,7 +29,7 @@
 #include "managers/objects/LinkHLO.h"
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/objects/OverlayLink.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

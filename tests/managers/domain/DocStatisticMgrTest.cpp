@@ -6,7 +6,7 @@
 #include "managers/impl/DocStatisticData.h"
 #include "managers/proxies/ClientDocStatisticMgr.h"
 #include "managers/sql/VeskNGErrors.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

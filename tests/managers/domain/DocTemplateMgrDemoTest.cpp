@@ -19,7 +19,7 @@
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/registry/ObjectMgrImpl.h"
 #include "managers/sql/VeskNGErrors.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 #include "tests/managers/support/ShippedTexts.h"
 
 #include <gtest/gtest.h>

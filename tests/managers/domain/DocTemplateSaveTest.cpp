@@ -27,7 +27,7 @@
 #include "managers/values/RasterComponentRelation.h"
 #include "managers/values/SelectableObject.h"
 #include "tests/managers/domain/TemplateCachesSupport.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 #include "tests/managers/objects/DomainDoubles.h"
 
 #include <gtest/gtest.h>

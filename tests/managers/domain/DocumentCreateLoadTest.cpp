@@ -20,7 +20,7 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "tests/managers/domain/DocTemplateLoadSupport.h"
 #include "tests/managers/domain/DocumentServices.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 #include "tests/managers/objects/DocumentModel.h"
 #include "tests/managers/support/ShippedTexts.h"
 #include "tests/services/ServicesAt.h"

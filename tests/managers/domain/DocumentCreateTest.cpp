@@ -13,7 +13,7 @@
 #include "managers/domain/documents/DocumentMgrImpl.h"
 #include "managers/proxies/ClientDokMgr.h"
 #include "managers/sql/VeskNGErrors.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 #include "tests/managers/support/ShippedTexts.h"
 
 #include <gtest/gtest.h>

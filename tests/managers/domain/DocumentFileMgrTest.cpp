@@ -12,9 +12,9 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "platform/sys/Settings.h"
 #include "services/vfs/FileManager.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 #include "tests/managers/objects/DomainDoubles.h"
-#include "tests/managers/domain/FileServerSession.h"
+#include "tests/support/FileServerSession.h"
 #include "tests/services/VfsFixture.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // refused, a layout user is not.
 #include "managers/domain/documents/DocumentFileMgrImpl.h"
 #include "managers/proxies/DocumentFileMgr.h"
-#include "tests/managers/domain/FileServerSession.h"
+#include "tests/support/FileServerSession.h"
 #include "tests/managers/domain/RightsSupport.h"
 
 #include <gtest/gtest.h>

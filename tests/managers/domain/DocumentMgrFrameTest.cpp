@@ -4,7 +4,7 @@
 #include "datamodel/dvfData.h"
 #include "managers/domain/documents/DocumentMgrImpl.h"
 #include "managers/proxies/DocumentMgr.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

@@ -34,7 +34,7 @@
 #include "managers/domain/documents/DocumentRowCollector.h"
 #include "managers/proxies/ImageRightsMgr.h"
 #include "managers/sql/VeskNGErrors.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 #include "tests/managers/support/ShippedTexts.h"
 
 #include <gtest/gtest.h>

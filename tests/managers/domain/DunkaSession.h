@@ -3,7 +3,7 @@
 #pragma once
 
 #include "tests/managers/domain/CatalogSession.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

@@ -17,7 +17,7 @@
 #include "managers/objects/DunkaLogoKeyObj.h"
 #include "managers/objects/DunkaWtr.h"
 #include "managers/objects/DunkaWtrKeyObj.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 #include "tests/managers/support/ShippedTexts.h"
 
 #include <gtest/gtest.h>

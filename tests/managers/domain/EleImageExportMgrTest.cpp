@@ -11,7 +11,7 @@
 #include "managers/proxies/ClientEleImageExportMgr.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileSystem.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

@@ -26,7 +26,7 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "managers/values/ImageAssignment.h"
 #include "managers/values/ValueObject.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 #include "tests/managers/objects/DocumentModel.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "managers/objects/ElementTypeScope.h"
 #include "managers/proxies/ObjectMgr.h"
 #include "tests/managers/objects/CatalogTypesSupport.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

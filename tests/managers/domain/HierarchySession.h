@@ -17,7 +17,7 @@
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/values/HierarchyAssignment.h"
 #include "managers/values/ValueSelectors.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

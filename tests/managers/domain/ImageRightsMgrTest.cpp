@@ -9,7 +9,7 @@
 #include "managers/impl/IRightsMgr.h"
 #include "managers/proxies/ImageRightsMgr.h"
 #include "managers/objects/UserRights.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 #include "tests/managers/objects/DomainDoubles.h"
 
 #include <gtest/gtest.h>

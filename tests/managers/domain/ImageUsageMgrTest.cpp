@@ -9,7 +9,7 @@
 #include "managers/objects/ImageUsageArr.h"
 #include "managers/objects/LImageUse.h"
 #include "managers/proxies/ClientImageUsageMgr.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

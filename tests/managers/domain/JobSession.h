@@ -9,7 +9,7 @@
 #include "managers/sql/SqlIdioms.h"
 #include "platform/sys/Settings.h"
 #include "tests/managers/domain/DocumentServices.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 #include "tests/services/ServicesAt.h"
 #include "tests/services/StandinServer.h"
 

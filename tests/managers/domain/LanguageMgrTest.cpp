@@ -21,7 +21,7 @@
 #include "managers/domain/catalogues/LanguageMgrImpl.h"
 #include "managers/proxies/LanguageMgr.h"
 #include "tests/managers/domain/CentralValues.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "managers/proxies/ClientLnkMgr.h"
 #include "managers/objects/LinkHLO.h"
 #include "managers/sql/VeskNGErrors.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 #include "tests/managers/objects/DomainDoubles.h"
 
 #include <gtest/gtest.h>

@@ -13,7 +13,7 @@
 #include "managers/proxies/ClientVgbMgr.h"
 #include "managers/proxies/LoadObjectMgr.h"
 #include "managers/sql/VeskNGErrors.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

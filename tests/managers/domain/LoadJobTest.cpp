@@ -8,7 +8,7 @@
 #include "managers/domain/common/ObjectLifecycleIds.h"
 #include "managers/domain/lifecycle/LoadJobMgrImpl.h"
 #include "managers/proxies/LoadObjectMgr.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

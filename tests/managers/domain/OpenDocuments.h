@@ -41,7 +41,7 @@
 #include "managers/values/WorkflowObject.h"
 #include "managers/values/WorkflowObjectSelector.h"
 #include "managers/values/WorkflowObjectStatusSelector.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 #include "tests/managers/objects/DocumentModel.h"
 #include "tests/managers/objects/DomainDoubles.h"
 

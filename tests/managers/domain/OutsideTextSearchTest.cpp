@@ -21,7 +21,7 @@
 #include "managers/sql/SimpleLvaMgr.h"
 #include "managers/sql/SqlIdioms.h"
 #include "managers/sql/TextSearchSpec.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "managers/proxies/PaginaMgr.h"
 #include "managers/objects/Pagination.h"
 #include "managers/proxies/PosFontMapMgr.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

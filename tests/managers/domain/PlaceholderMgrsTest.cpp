@@ -14,7 +14,7 @@
 #include "managers/proxies/PlhFormatMgr.h"
 #include "managers/objects/PlhTemplate.h"
 #include "managers/proxies/PlhTemplateMgr.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

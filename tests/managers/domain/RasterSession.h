@@ -14,7 +14,7 @@
 #include "managers/objects/RasterCategory.h"
 #include "managers/values/ValueSelectors.h"
 #include "tests/managers/domain/TemplateCachesSupport.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 #include "tests/managers/objects/DomainDoubles.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include "managers/registry/ObjectMgrImpl.h"
 #include "db/ClassKeyObj.h"
 #include "managers/values/ObjArrObject.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

@@ -41,7 +41,7 @@
 #include "managers/session/DBTransaction.h"
 #include "managers/sql/SimpleProMgr.h"
 #include "managers/sql/VeskNGErrors.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 #include "tests/managers/objects/DomainDoubles.h"
 #include "tests/support/RecordingNotifier.h"
 

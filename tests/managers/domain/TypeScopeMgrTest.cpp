@@ -11,7 +11,7 @@
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/config/ScopeFields.h"
 #include "managers/sql/VeskNGErrors.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "managers/values/ValueObject.h"
 #include "managers/values/ValueSelectors.h"
 #include "tests/managers/domain/DocumentServices.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

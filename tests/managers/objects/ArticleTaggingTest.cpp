@@ -6,7 +6,7 @@
 #include "datamodel/artData.h"
 #include "datamodel/gozData.h"
 #include "managers/proxies/ClientGozMgr.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

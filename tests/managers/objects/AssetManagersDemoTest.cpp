@@ -14,7 +14,7 @@
 #include "managers/proxies/ClientStaMgr.h"
 #include "managers/proxies/MediaMetadataMgr.h"
 #include "managers/sql/VeskNGErrors.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@
 #include "managers/proxies/ClientOczMgr.h"
 #include "managers/proxies/ClientOhzMgr.h"
 #include "managers/sql/VeskNGErrors.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 #include "tests/managers/support/CacheCount.h"
 
 #include <gtest/gtest.h>

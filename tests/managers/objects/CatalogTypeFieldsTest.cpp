@@ -4,7 +4,7 @@
 #include "datamodel/ktyData.h"
 #include "managers/objects/CatalogType.h"
 #include "managers/objects/FieldDef.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

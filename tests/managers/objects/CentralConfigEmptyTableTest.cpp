@@ -4,7 +4,7 @@
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/sql/VeskNGErrors.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/config/CentralConfigImpl.h"
 #include "managers/registry/DataModelFactory.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "managers/config/CentralConfigImpl.h"
 #include "managers/config/CentralConfigMgrImpl.h"
 #include "managers/registry/DataModelFactory.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "managers/objects/ComponentAssignmentSelector.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/LComponent.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 #include "tests/managers/objects/DomainDoubles.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // session made while it lasts, none after the logout.
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/proxies/DataModelAccess.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "db/SQLAccess.h"
 #include "managers/session/DBTransaction.h"
 #include "managers/session/DBLoginHelper.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 #include "managers/session/LoginAuthorization.h"
 #include "tests/support/ScopedSlot.h"
 

@@ -12,7 +12,7 @@
 #include "managers/proxies/ClientCnfMgr.h"
 #include "managers/proxies/ClientProMgr.h"
 #include "managers/proxies/DataBaseMgr.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

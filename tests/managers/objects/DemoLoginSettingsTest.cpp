@@ -2,7 +2,7 @@
 // picture connector, the administration switches, and a conflicting host plug-in's list and entry.
 #include "base/io/config/ZTWConfig.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

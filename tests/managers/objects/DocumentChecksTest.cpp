@@ -8,7 +8,7 @@
 #include "datamodel/stringData.h"
 #include "managers/proxies/ClientDokMgr.h"
 #include "managers/config/ScopeFields.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

@@ -33,7 +33,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/impl/IObjectMgr.h"
 #include "managers/values/ValueObject.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 #include "tests/managers/objects/DomainDoubles.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "datamodel/vgbData.h"
 #include "managers/proxies/ClientDvaMgr.h"
 #include "managers/objects/DocumentVariant.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

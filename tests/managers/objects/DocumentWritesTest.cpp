@@ -10,7 +10,7 @@
 #include "managers/proxies/ClientDokMgr.h"
 #include "managers/proxies/ClientDpgMgr.h"
 #include "managers/proxies/ClientDvsMgr.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

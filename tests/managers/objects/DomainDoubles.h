@@ -37,7 +37,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/registry/ObjectMgrImpl.h"
 #include "managers/sql/SqlIdioms.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

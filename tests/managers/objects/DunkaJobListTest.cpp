@@ -12,7 +12,7 @@
 #include "managers/selectors/DunkaJobSelector.h"
 #include "managers/sql/JobDocCorrCounter.h"
 #include "managers/sql/JobDocCorrCounterArr.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

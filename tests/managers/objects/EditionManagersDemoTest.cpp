@@ -6,7 +6,7 @@
 #include "datamodel/pnzData.h"
 #include "managers/proxies/ClientMvlMgr.h"
 #include "managers/proxies/ClientPnzMgr.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

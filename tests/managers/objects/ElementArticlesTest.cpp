@@ -12,7 +12,7 @@
 #include "managers/objects/ArticleAssignment.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/Price.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 #include "tests/managers/objects/DomainDoubles.h"
 
 #include <gtest/gtest.h>

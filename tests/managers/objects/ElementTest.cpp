@@ -13,7 +13,7 @@
 #include "managers/objects/GenericProperty.h"
 #include "managers/objects/LComponent.h"
 #include "managers/sql/VeskNGErrors.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 #include "tests/managers/objects/DomainDoubles.h"
 #include "tests/support/ScopedSlot.h"
 

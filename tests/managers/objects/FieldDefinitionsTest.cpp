@@ -4,7 +4,7 @@
 #include "datamodel/fdfData.h"
 #include "datamodel/ktyData.h"
 #include "managers/proxies/ClientFdfMgr.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/gtaData.h"
 #include "managers/proxies/ClientGtaMgr.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "datamodel/grdData.h"
 #include "managers/proxies/ClientGrdMgr.h"
 #include "managers/objects/Grid.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

@@ -24,7 +24,7 @@
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/registry/ObjectMgrImpl.h"
 #include "managers/sql/VeskNGErrors.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

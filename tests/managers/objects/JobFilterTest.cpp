@@ -11,7 +11,7 @@
 #include "datamodel/staData.h"
 #include "datamodel/wobData.h"
 #include "managers/objects/JobFilter.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 #include "tests/support/ErrorRecorder.h"
 #include "tests/support/TempFolder.h"
 

@@ -20,7 +20,7 @@
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/values/ValueObject.h"
 #include "managers/values/WorkflowObject.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 #include "tests/managers/objects/DomainDoubles.h"
 
 #include <gtest/gtest.h>

@@ -21,7 +21,7 @@
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/values/ValueObject.h"
 #include "managers/values/WorkflowObject.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

@@ -17,7 +17,7 @@
 #include "managers/objects/LComponent.h"
 #include "managers/objects/LImageUse.h"
 #include "managers/proxies/ObjectMgr.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 #include "tests/managers/objects/DomainDoubles.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "datamodel/mnuData.h"
 #include "managers/impl/IMenuInfoMgr.h"
 #include "managers/values/MenuInfo.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "managers/impl/IMenuInfoMgr.h"
 #include "managers/values/MenuInfo.h"
 #include "managers/sql/VeskNGErrors.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

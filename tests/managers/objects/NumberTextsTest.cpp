@@ -6,7 +6,7 @@
 #include "managers/objects/NumberTexts.h"
 #include "managers/objects/StatusNumComparator.h"
 #include "managers/values/ValueSelectors.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

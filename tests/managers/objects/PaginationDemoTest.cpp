@@ -7,7 +7,7 @@
 #include "managers/proxies/ClientPagMgr.h"
 #include "managers/proxies/ClientPavMgr.h"
 #include "managers/objects/Pagination.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

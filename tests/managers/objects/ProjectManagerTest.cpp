@@ -8,7 +8,7 @@
 #include "datamodel/ktyData.h"
 #include "datamodel/saiData.h"
 #include "managers/proxies/ClientKatMgr.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

@@ -16,7 +16,7 @@
 #include "managers/impl/ISortingProMgr.h"
 #include "managers/impl/ZTSearchParamList.h"
 #include "managers/search/SearchIndexSqlBuilder.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>

@@ -28,7 +28,7 @@
 #include "managers/proxies/ClientVfjMgr.h"
 #include "managers/sql/TextSearchSpec.h"
 #include "managers/sql/VeskNGErrors.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

@@ -32,7 +32,7 @@
 #include "managers/objects/ObjectManagerMakers.h"
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/values/HierarchyAssignment.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>

@@ -18,7 +18,7 @@
 #include "managers/impl/ITbmMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 #include "tests/managers/support/SqlText.h"
 
 #include <gtest/gtest.h>

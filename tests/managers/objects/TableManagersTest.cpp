@@ -18,7 +18,7 @@
 #include "managers/proxies/ClientFtyMgr.h"
 #include "managers/proxies/ClientGrdMgr.h"
 #include "managers/sql/VeskNGErrors.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "datamodel/vgbData.h"
 #include "managers/impl/ITableMatrixMgr.h"
 #include "managers/sql/VeskNGErrors.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "managers/search/ThumbnailMgrImpl.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "managers/values/ValueObject.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSetting.h"
 
 #include <Magick++.h>

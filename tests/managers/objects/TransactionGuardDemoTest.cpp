@@ -6,7 +6,7 @@
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/session/DBTransaction.h"
 #include "managers/sql/SqlIdioms.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

@@ -16,7 +16,7 @@
 #include "managers/proxies/ClientChaMgr.h"
 #include "managers/proxies/ClientDpcMgr.h"
 #include "managers/proxies/ClientGkoMgr.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/ClientDbvMgr.h"
 #include "managers/sql/VeskNGErrors.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@
 #include "managers/proxies/ClientWfsMgr.h"
 #include "managers/proxies/ClientWobMgr.h"
 #include "managers/sql/VeskNGErrors.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

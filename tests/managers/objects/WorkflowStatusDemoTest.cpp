@@ -8,7 +8,7 @@
 #include "datamodel/wfsData.h"
 #include "managers/impl/IStaMgr.h"
 #include "managers/objects/WorkflowObjectStatus.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "ix/core/IxSessionData.h"
 #include "modules/context/ContextMessages.h"
 #include "modules/context/ModContext.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 #include "tests/support/ModuleMessageRecorder.h"
 #include "tests/support/ScopedSlot.h"
 

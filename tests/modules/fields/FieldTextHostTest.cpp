@@ -68,7 +68,7 @@
 #include "modules/fields/ModField.h"
 #include "platform/hostsim/model/common/HostTables.h"
 #include "tests/host/HostTestPlugin.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"

@@ -15,7 +15,7 @@
 #include "modules/fields/BusinessFieldReader.h"
 #include "modules/fields/FieldExecutor.h"
 #include "modules/fields/ModField.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

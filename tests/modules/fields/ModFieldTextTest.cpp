@@ -23,7 +23,7 @@
 #include "modules/fields/ModField.h"
 #include "host/values/text/IxStoryInImpl.h"
 #include "ix/objects/IxStory.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>

@@ -15,7 +15,7 @@
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/fields/ModField.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>

@@ -32,7 +32,7 @@
 #include "services/vfs/FileManager.h"
 #include "tests/app/DemoApplication.h"
 #include "tests/app/AppTestSession.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"

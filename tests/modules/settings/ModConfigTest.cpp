@@ -11,7 +11,7 @@
 #include "platform/sys/FileSystem.h"
 #include "services/vfs/FileManager.h"
 #include "services/vfs/FileManagerParam.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 #include "tests/services/StandinServer.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"

@@ -24,7 +24,7 @@
 #include "tables/data/TableErrors.h"
 #include "tables/document/TabObjDocData.h"
 #include "tables/document/_TDTxtRowArr3.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>

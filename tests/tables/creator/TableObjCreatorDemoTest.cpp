@@ -15,7 +15,7 @@
 #include "tables/creator/TableObjCreator.h"
 #include "tables/data/LayProTableData.h"
 #include "tables/matrix/TableMatrix3.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/tables/data/FixtureProData.h"
 

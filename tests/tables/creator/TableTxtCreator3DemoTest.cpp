@@ -20,7 +20,7 @@
 #include "tables/format/TabTxtLineFormat3.h"
 #include "tables/format/TableTxtFormat3.h"
 #include "tables/matrix/TableMatrix3.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/tables/data/FixtureProData.h"
 

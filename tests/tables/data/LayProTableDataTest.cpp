@@ -18,7 +18,7 @@
 #include "tables/data/_TabProData3.h"
 #include "tables/matrix/LineId.h"
 #include "tables/matrix/TableMatrix3.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/tables/data/FixtureProData.h"
 

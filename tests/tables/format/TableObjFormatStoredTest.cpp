@@ -6,7 +6,7 @@
 #include "managers/impl/ITableFormatMgr.h"
 #include "tables/format/TabObjFmtVariantTexts.h"
 #include "tables/format/TableObjFormat.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 #include "tests/tables/matrix/MatrixStreams.h"
 
 #include <gtest/gtest.h>

@@ -86,12 +86,15 @@ public:
     }
     bool16 IsRecovered() const override { return fRecovered ? 1 : 0; }
     bool16 NeedsSaveAs() const override { return fSaveAsNeeded ? 1 : 0; }
+    // The headless host opens only its own saved format: nothing is converted unless a test says so.
+    bool16 IsConverted() const override { return fConverted ? 1 : 0; }
     UIDRef GetDocumentRef() const override {
         HostDataBase *db = DataBaseOf(GetBoss());
         return db ? UIDRef(db, db->GetRootUID()) : UIDRef();
     }
     bool fRecovered = false;
     bool fSaveAsNeeded = false;
+    bool fConverted = false;
     int32_t fState = 0;
 };
 
@@ -430,6 +433,13 @@ bool HostDocuments::SetSaveAsNeeded(IDataBase *document, bool needed) {
     if (!IsOpen(document))
         return false;
     ImplOf<DocumentData>(document, IDocumentState::kDefaultIID)->fSaveAsNeeded = needed;
+    return true;
+}
+
+bool HostDocuments::SetConverted(IDataBase *document, bool converted) {
+    if (!IsOpen(document))
+        return false;
+    ImplOf<DocumentData>(document, IDocumentState::kDefaultIID)->fConverted = converted;
     return true;
 }
 

@@ -65,6 +65,8 @@ public:
     bool SetRecovered(IDataBase *document, bool recovered);
     // Marks the document as one to be saved under a file of its own (or not); false when it is not open.
     bool SetSaveAsNeeded(IDataBase *document, bool needed);
+    // Marks the document as converted from another format on its open (or not); false when it is not open.
+    bool SetConverted(IDataBase *document, bool converted);
     // The state value that document data 0xE02 answers in operation 8; false when it is not open.
     bool SetDocState(IDataBase *document, int32_t state);
     // The screen-update switch and how often it was turned off.

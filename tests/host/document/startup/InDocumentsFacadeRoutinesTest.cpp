@@ -389,7 +389,7 @@ TEST_F(InDocumentsFacadeRoutinesTest, TheChangingFacadesActOnTheHost) {
     ASSERT_EQ(InDocUtils::GetDocName(doc, name), 0);
     EXPECT_EQ(name, ZTWString(u"Catalogue_2"));
     const ZTWPath target = PathOf("letter.doc");
-    EXPECT_EQ(IxDocUtils::SaveDocumentAs(doc, target), 0);
+    EXPECT_EQ(IxDocUtils::SaveDocumentToPath(doc, target), 0);
     ZTWPath saved;
     ASSERT_EQ(InDocUtils::GetDocFilePath(doc, saved), 0);
     EXPECT_TRUE(saved.IsEqual(target));
@@ -398,7 +398,7 @@ TEST_F(InDocumentsFacadeRoutinesTest, TheChangingFacadesActOnTheHost) {
     {
         int32_t id = 0;
         ASSERT_EQ(IxDocUtils::GetDocID(doc, id), 0);
-        ASSERT_EQ(IxDocUtils::SaveDocumentAs(doc, target), 0);
+        ASSERT_EQ(IxDocUtils::SaveDocumentToPath(doc, target), 0);
         ASSERT_EQ(InDocUtils::CloseDocument(doc), 0);
         ASSERT_EQ(IxDocUtils::OpenDocument(target, doc, 1), 0);
         int32_t reopened = 0;

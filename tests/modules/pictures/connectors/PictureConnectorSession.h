@@ -8,7 +8,7 @@
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "modules/pictures/ZTPicIfc.h"
 #include "modules/pictures/connectors/ZentPictCon2.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 
