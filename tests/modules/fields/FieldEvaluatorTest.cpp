@@ -16,7 +16,7 @@
 #include "managers/proxies/DocumentMgr.h"
 #include "modules/fields/FieldEvaluator.h"
 #include "plugin/VeskStartup.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 #include "tests/modules/fields/FieldTestTexts.h"
 #include "tests/support/ScopedSlot.h"
 

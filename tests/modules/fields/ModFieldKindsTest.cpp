@@ -20,7 +20,7 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/fields/ModField.h"
 #include "modules/fields/PlaceholderSubstitute.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 #include "tests/modules/fields/FieldTestTexts.h"
 
 #include <gtest/gtest.h>
