@@ -12,6 +12,7 @@ class FieldContext;
 class FieldParam;
 class IxStory;
 class IxUIDRef;
+class IxUIDRefList;
 class LBArray64;
 class PlhContextResolver;
 class PlhMark;
@@ -70,4 +71,21 @@ public:
     // be null); 0 or the error the user is shown.
     [[nodiscard]] virtual int32_t UpdateAllFields(const IxUIDRef &document, Document &dbDocument,
                                                   DocTemplate *docTemplate, int32_t firstPage, int32_t lastPage) = 0;
+
+    // --- updating placeholders ---
+    // The user's rights over the host document's placeholders: all may be updated, only fields
+    // with update flag 1, only those with flag 2, and empty ones removed while restricted.
+    virtual void GetDocumentRights(const IxUIDRef &document, int32_t &mayUpdate, int32_t &restricted1,
+                                   int32_t &restricted2, int32_t &fourth) = 0;
+    // Updates the placeholders of the page items as one undoable command within those rights;
+    // report: one report line in the log. 0 or the command path's result.
+    [[nodiscard]] virtual int32_t StartUpdateFields(const IxUIDRef &document, Document *documentObject,
+                                                    DocTemplate *docTemplate, const IxUIDRefList &pageItems,
+                                                    int32_t report, int32_t pageBase) = 0;
+    // Placeholder marks made blank (the text stays, no field named): of the frame's story, of
+    // every text frame of the document (the first failure shown).
+    [[nodiscard]] virtual int32_t BlankFrameMarks(const IxUIDRef &pageItem) = 0;
+    [[nodiscard]] virtual int32_t BlankDocumentMarks(const IxUIDRef &document) = 0;
+    // Notes a text frame whose placeholders wait for the deferred update.
+    virtual void AddTextFrame(const IxUIDRef &pageItem) = 0;
 };

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 class DataModelFactory;
+struct FieldUpdateCounts;
 class ZTWConfig;
 
 class ModField : public ModVeskLayoutBase, public IModField {
@@ -142,6 +143,36 @@ public:
 
     [[nodiscard]] int32_t UpdateAllFields(const IxUIDRef &document, Document &dbDocument, DocTemplate *docTemplate,
                                           int32_t firstPage, int32_t lastPage) override;
+
+    // --- updating placeholders ---
+    // The session's object-model factory the module reads with.
+    DataModelFactory *GetSessionFactory() const { return Factory(); }
+    // What the user may do to the host document's placeholders: update them all, update only
+    // fields with update flag 1, only those with flag 2, and remove empty ones while restricted.
+    // Without a database document everything may be updated.
+    void GetDocumentRights(const IxUIDRef &document, int32_t &mayUpdate, int32_t &restricted1,
+                           int32_t &restricted2, int32_t &fourth) override;
+    // Runs the update of the page items' placeholders as one command through the command path,
+    // within the user's rights; nothing without any. report: the log gets the report line;
+    // counts (may be null) receive what the update did. 0 or the command path's result.
+    [[nodiscard]] int32_t StartUpdateFields(const IxUIDRef &document, Document *documentObject,
+                                            DocTemplate *docTemplate, const IxUIDRefList &pageItems,
+                                            int32_t report, int32_t pageBase) override;
+    [[nodiscard]] int32_t StartUpdateFieldsCounting(const IxUIDRef &document, Document *documentObject,
+                                                    DocTemplate *docTemplate, const IxUIDRefList &pageItems,
+                                                    int32_t report, int32_t pageBase, FieldUpdateCounts *counts);
+    // Every placeholder mark of the frame's story made a blank mark: the text stays, no field is
+    // named. 0 or the first failure.
+    [[nodiscard]] int32_t BlankFrameMarks(const IxUIDRef &pageItem) override;
+    // The same for every text frame of the document; the first failure is shown and returned.
+    [[nodiscard]] int32_t BlankDocumentMarks(const IxUIDRef &document) override;
+    // Notes a text frame whose placeholders wait for an update; other page items are ignored.
+    void AddTextFrame(const IxUIDRef &pageItem) override;
+    // One document-check entry for the text position of a database document: the message, the
+    // category "Placeholder". always 0 asks the central configuration whether to log.
+    [[nodiscard]] int32_t LogPlaceholderEvent(const IxUIDRef &document, const IxUIDRef &pageItem,
+                                              const IxUIDRef &story, int32_t position, const ZTWString &message,
+                                              int32_t always);
 
 private:
     DataModelFactory *Factory() const;

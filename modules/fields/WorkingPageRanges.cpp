@@ -1,0 +1,36 @@
+#include "modules/fields/WorkingPageRanges.h"
+
+#include <algorithm>
+#include <climits>
+
+void WorkingPageRanges::Add(int32_t first, int32_t last) {
+    for (const Range &range : m_ranges)
+        if (range.first == first)
+            return;
+    m_ranges.push_back({first, last});
+    std::stable_sort(m_ranges.begin(), m_ranges.end(),
+                     [](const Range &a, const Range &b) { return a.first < b.first; });
+}
+
+bool WorkingPageRanges::IsValidPage(const ZTWString &text, int32_t &number) const {
+    number = 0;
+    const int32_t length = text.GetLength();
+    if (length == 0)
+        return false;
+    int64_t value = 0;
+    for (int32_t i = 0; i < length; ++i) {
+        const char16_t c = text.GetAt(i);
+        if (c < u'0' || c > u'9')
+            return false;
+        // Longer than any page number: no range can hold it.
+        value = value * 10 + (c - u'0');
+        if (value > INT32_MAX)
+            return false;
+    }
+    for (const Range &range : m_ranges)
+        if (range.first <= value && value <= range.last) {
+            number = static_cast<int32_t>(value);
+            return true;
+        }
+    return false;
+}

@@ -1,0 +1,352 @@
+// The placeholder updates on the headless host with a session on a copy of the demo database: a
+// story of the weekly flyer with placeholders over stale texts inside the fruit stand's component
+// mark, brought up to date as one command through the host command path. What the story shows
+// afterwards (text and placeholder marks), the counts, the report line, a second run, undo, the
+// removed, converted and damaged placeholders and the rights of a restricted user are looked at.
+#include "app/core/DocumentCheckLogEntry.h"
+#include "app/core/FrontDocumentSeam.h"
+#include "base/core/container/ZTObjArr.h"
+#include "db/LongKeyObj.h"
+#include "host/core/InUIDRefConvert.h"
+#include "host/core/InUtilsRoutines.h"
+#include "host/document/documents/InStoryReaderRoutines.h"
+#include "host/document/startup/InStoriesFacadeRoutines.h"
+#include "host/document/startup/InTextFacadeRoutines.h"
+#include "host/values/records/KomMark.h"
+#include "host/values/records/PlhMark.h"
+#include "host/values/text/IxStoryInImpl.h"
+#include "ix/core/IxCmdUtils.h"
+#include "ix/core/IxUtils.h"
+#include "ix/objects/IxStory.h"
+#include "ix/objects/IxTextFacadeSlot.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/storage/IxMarkType.h"
+#include "ix/utils/IxMarkTextUtils.h"
+#include "ix/utils/IxStoriesFacadeSlot.h"
+#include "managers/config/FieldParam.h"
+#include "managers/objects/DocTemplate.h"
+#include "managers/objects/Document.h"
+#include "datamodel/proData.h"
+#include "datamodel/vgbData.h"
+#include "managers/proxies/DocumentMgr.h"
+#include "managers/proxies/LogMgr.h"
+#include "modules/fields/CmdUpdateFields.h"
+#include "modules/fields/FieldUpdateProgress.h"
+#include "modules/fields/ModField.h"
+#include "tests/host/HostTestPlugin.h"
+#include "tests/host/document/marks/MarkHost.h"
+#include "tests/managers/objects/DemoSession.h"
+#include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxSessionSettings.h"
+#include "tests/support/ErrorRecorder.h"
+#include "tests/support/ScopedSetting.h"
+#include "tests/support/ScopedSlot.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace field_update_commands_test {
+
+using markhost::MarkHost;
+
+// The weekly flyer's variant file and catalogue variant; the fruit stand and its component.
+constexpr int32_t kFlyerFile = 18900600;
+constexpr int32_t kTemplate = 7700001;
+constexpr int32_t kVariant = 18900200;
+constexpr int32_t kFruitStand = 18901000;
+constexpr int32_t kComponent = 18905001;
+
+struct Placed {
+    std::string text;
+    char kind, field;
+    bool operator==(const Placed &) const = default;
+};
+
+std::ostream &operator<<(std::ostream &out, const Placed &p) {
+    return out << "'" << p.text << "' " << p.kind << p.field;
+}
+
+// The document object the seam finds for any host document: the test's.
+Document *g_documentObject = nullptr;
+Document *TheDocument(DataModelFactory *, const IxUIDRef &) {
+    return g_documentObject;
+}
+FrontDocumentRoutines TestRoutines() {
+    FrontDocumentRoutines routines{};
+    routines.getDocDbContext = TheDocument;
+    return routines;
+}
+
+class RecordedProgress : public FieldUpdateProgress {
+public:
+    void Start(const ZTWString &text) override { steps.push_back("start " + demosession::S(text)); }
+    void Step(int32_t percent, const ZTWString &text) override {
+        steps.push_back(std::to_string(percent) + " " + demosession::S(text));
+    }
+    void End() override { steps.push_back("end"); }
+    std::vector<std::string> steps;
+};
+
+class FieldUpdateCommandsTest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        fields = std::make_unique<ModField>(factory);
+        ASSERT_EQ(fields->ReadFieldSettings(), 0) << log.All();
+        ASSERT_EQ(DocumentMgr(factory).LoadElementDocument(vgbKeyObj(kTemplate), proKeyObj(kFruitStand, kVariant),
+                                                           nullptr, &flyer, 2, 63),
+                  0)
+            << log.All();
+        ASSERT_NE(flyer, nullptr);
+    }
+    void TearDown() override {
+        g_documentObject = nullptr;
+        fields.reset();
+        EditorSession::TearDown();
+    }
+
+    // A frame whose story is the segments' text: each segment with a mark gets a placeholder over
+    // it, and the component mark covers the segments before the first one marked outside.
+    void MakeStory(const std::vector<std::pair<std::u16string, PlhMark>> &segments, size_t componentEnd) {
+        db = marks.host.driver.NewDocument("flyer");
+        ASSERT_NE(db, nullptr);
+        frame = marks.host.driver.TextFrame(db, marks.host.driver.LayerOf(db), PMRect(0, 0, 600, 600));
+        story = marks.host.driver.StoryOf(db, frame);
+        std::u16string text;
+        std::vector<std::pair<int32_t, int32_t>> ranges;
+        int32_t componentLength = 0;
+        for (size_t i = 0; i < segments.size(); ++i) {
+            ranges.push_back({static_cast<int32_t>(text.size()), static_cast<int32_t>(segments[i].first.size())});
+            text += segments[i].first;
+            if (i + 1 == componentEnd)
+                componentLength = static_cast<int32_t>(text.size());
+        }
+        ASSERT_TRUE(marks.host.driver.SetStoryText(db, story, text));
+        KomMark component(kComponent, kFruitStand, kVariant);
+        ASSERT_EQ(IxMarkTextUtils::CreateMark(Story(), 0, componentLength, component), 0);
+        for (size_t i = 0; i < segments.size(); ++i) {
+            if (segments[i].second.plhtype == 0)
+                continue;
+            PlhMark mark = segments[i].second;
+            ASSERT_EQ(IxMarkTextUtils::CreateMark(Story(), ranges[i].first, ranges[i].second, mark), 0);
+        }
+    }
+    IxUIDRef Story() const { return UIDRefToIxUIDRef(UIDRef(db, story)); }
+    IxUIDRef Frame() const { return UIDRefToIxUIDRef(UIDRef(db, frame)); }
+    IxUIDRef Doc() const { return UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID())); }
+    std::string Text() {
+        std::u16string text = MarkHost::Text(db, story);
+        if (!text.empty() && text.back() == u'\r')
+            text.pop_back();
+        return demosession::S(ZTWString(text.c_str()));
+    }
+    // Every placeholder of the story: the text it covers and what it names.
+    std::vector<Placed> Placeholders() {
+        std::vector<Placed> out;
+        const std::string text = Text();
+        int32_t position = 0;
+        for (;;) {
+            PlhMark mark;
+            int32_t start = 0, end = 0, error = 0;
+            if (!IxMarkTextUtils::FindNextMark(Story(), position, start, end, mark, error) || start < position)
+                break;
+            out.push_back({text.substr(start, end - start), mark.plhtype, mark.plhfield});
+            position = end > start ? end : start + 1;
+        }
+        return out;
+    }
+    FieldUpdateCounts Update(int32_t report = 1) {
+        FieldUpdateCounts counts;
+        IxUIDRefList frames(Frame());
+        EXPECT_EQ(fields->StartUpdateFieldsCounting(Doc(), flyer, flyer->GetTemplate(), frames, report, 0, &counts), 0)
+            << log.All();
+        return counts;
+    }
+    std::vector<int32_t> FlyerLogEntries() {
+        struct OfFile : public ZTSelector2 {
+            int32_t Match(const ZTObject *obj) const override {
+                const auto *entry = dynamic_cast<const DocumentCheckLogEntry *>(obj);
+                return entry && entry->GetFile() == kFlyerFile ? 1 : 0;
+            }
+            int32_t Compare(const ZTObject *, const ZTObject *) const override { return 0; }
+        };
+        ZTObjArr keys;
+        EXPECT_EQ(LogMgr(factory).SelectLogEntries(OfFile(), keys), 0);
+        std::vector<int32_t> out;
+        for (int32_t i = 0; i < keys.GetCount(); ++i)
+            if (const auto *key = dynamic_cast<const LongKeyObj *>(keys.GetAt(i)))
+                out.push_back(key->keyi);
+        return out;
+    }
+
+    MarkHost marks;
+    hosttest::SessionSlots session;
+    hosttest::AlertHookRecorder alerts;
+    testsupport::ScopedSlot<IxImplFamily<IIxStory>> storyValues{IxStoryHostSlot, IxStoryInImplFamily};
+    testsupport::ScopedSlot<InStoryReader> reader{InStoryReaderSlot, InStoryReaderRoutines};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> stories{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
+    testsupport::ScopedSlot<IxUtilsHost> utils{IxUtilsHostSlot, InUtilsRoutines};
+    testsupport::ScopedSlot<FrontDocumentRoutines> front{FrontDocumentRoutinesSlot, TestRoutines()};
+    testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
+    // Made last, so that it is the handler the log lines go to.
+    testsupport::ErrorRecorder lines;
+    std::unique_ptr<ModField> fields;
+    Document *flyer = nullptr;
+    IDataBase *db = nullptr;
+    UID frame = kInvalidUID;
+    UID story = kInvalidUID;
+};
+
+const PlhMark kPlain;
+
+// The stand's name, its flash-price article's name and price over stale texts, a mark naming no
+// field and an element field outside the component.
+std::vector<std::pair<std::u16string, PlhMark>> StaleFlyer() {
+    return {{u"Name ", kPlain}, {u"old stand", PlhMark('0', 'C')}, {u"; ", kPlain}, {u"old goods", PlhMark('1', 'C')},
+            {u"; ", kPlain},    {u"0,00", PlhMark('2', 'A')},      {u"; ", kPlain}, {u"raw text", PlhMark('0', 'Z')},
+            {u" | ", kPlain},   {u"nobody", PlhMark('0', 'C')}};
+}
+constexpr size_t kStaleComponentEnd = 9;
+
+TEST_F(FieldUpdateCommandsTest, EachPlaceholderEndsInItsOutcomeUnderItsMark) {
+    MakeStory(StaleFlyer(), kStaleComponentEnd);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string before = Text();
+    const FieldUpdateCounts counts = Update();
+    EXPECT_EQ(Text(), "Name Stand: Fruit stand; Williams pears; 2,99; raw text | ");
+    // The updated texts keep their marks; the mark naming no field is plain text now, the empty
+    // placeholder is gone with its text.
+    const std::vector<Placed> expected = {
+        {"Stand: Fruit stand", '0', 'C'}, {"Williams pears", '1', 'C'}, {"2,99", '2', 'A'}};
+    EXPECT_EQ(Placeholders(), expected);
+    EXPECT_EQ(counts.checked, 5);
+    EXPECT_EQ(counts.updated, 3);
+    EXPECT_EQ(counts.removed, 1);
+    EXPECT_EQ(counts.converted, 1);
+    EXPECT_EQ(counts.errors, 0);
+    EXPECT_EQ(lines.LinesWith("Placeholder check for 5 fields, 3 updated, 1 rwemoved, 1 to text").size(), 1u)
+        << log.All();
+
+    // Nothing stale is left: a second run replaces nothing.
+    lines.ClearLines();
+    const FieldUpdateCounts again = Update();
+    EXPECT_EQ(again.checked, 3);
+    EXPECT_EQ(again.updated, 0);
+    EXPECT_EQ(again.removed + again.converted + again.errors, 0);
+    EXPECT_EQ(Placeholders(), expected);
+    EXPECT_EQ(lines.LinesWith("Placeholder check for 3 fields").size(), 1u) << log.All();
+    EXPECT_TRUE(lines.LinesWith("updated").empty()) << lines.All();
+
+    // One undo step per update: the second took nothing, the first gives the stale story back.
+    ASSERT_TRUE(marks.host.driver.Undo(db));
+    ASSERT_TRUE(marks.host.driver.Undo(db));
+    EXPECT_EQ(Text(), before);
+    const std::vector<Placed> stale = {{"old stand", '0', 'C'},
+                                       {"old goods", '1', 'C'},
+                                       {"0,00", '2', 'A'},
+                                       {"raw text", '0', 'Z'},
+                                       {"nobody", '0', 'C'}};
+    EXPECT_EQ(Placeholders(), stale);
+}
+
+TEST_F(FieldUpdateCommandsTest, TheReportLineNamesOnlyWhatHappened) {
+    const struct {
+        FieldUpdateCounts counts;
+        const char *line;
+    } cases[] = {
+        {{10, 2, 0, 0, 0}, "Placeholder check for 10 fields, 2 updated"},
+        {{0, 0, 0, 0, 0}, "Placeholder check for 0 fields"},
+        {{7, 0, 1, 2, 3}, "Placeholder check for 7 fields, 1 rwemoved, 2 to text, 3 errors"},
+        {{4, 1, 1, 1, 1}, "Placeholder check for 4 fields, 1 updated, 1 rwemoved, 1 to text, 1 errors"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(std::string(CmdUpdateFields::ReportLine(c.counts).GetText()), c.line);
+}
+
+TEST_F(FieldUpdateCommandsTest, NoReportLineWithoutTheFlag) {
+    MakeStory(StaleFlyer(), kStaleComponentEnd);
+    ASSERT_FALSE(HasFatalFailure());
+    const FieldUpdateCounts counts = Update(0);
+    EXPECT_EQ(counts.updated, 3);
+    EXPECT_TRUE(lines.LinesWith("Placeholder check for").empty()) << log.All();
+}
+
+// A mark whose record cannot be read goes with its text and is shown; the placeholders after it
+// are still updated. The component mark around both keeps its extent.
+TEST_F(FieldUpdateCommandsTest, ADamagedMarkIsDeletedAndTheWalkGoesOn) {
+    MakeStory({{u"Name ", kPlain}, {u"broken", kPlain}, {u"; ", kPlain}, {u"old stand", PlhMark('0', 'C')}}, 4);
+    ASSERT_FALSE(HasFatalFailure());
+    // A kind the record reader does not know.
+    ASSERT_EQ(MarkHost::CreateMark(db, story, IxMarkType::PlhMark, 5, 6, MarkHost::Record({0, 0, 0, 2, '?', 'A'})), 0);
+    const FieldUpdateCounts counts = Update();
+    EXPECT_EQ(Text(), "Name ; Stand: Fruit stand");
+    const std::vector<Placed> expected = {{"Stand: Fruit stand", '0', 'C'}};
+    EXPECT_EQ(Placeholders(), expected);
+    EXPECT_EQ(counts.checked, 1);
+    EXPECT_EQ(counts.updated, 1);
+    EXPECT_EQ(alerts.Questions().size(), 1u);
+    KomMark component;
+    int32_t start = -1, end = -1;
+    EXPECT_EQ(IxMarkTextUtils::GetMarkAt(Story(), 0, start, end, component), 1);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, 25);
+    // The check log takes entries only for a database document; without one the update goes on
+    // and nothing is filed.
+    EXPECT_EQ(FlyerLogEntries().size(), 0u);
+}
+
+// An empty placeholder right after another mark's end takes nothing of that mark along.
+TEST_F(FieldUpdateCommandsTest, RemovingAPlaceholderKeepsTheMarkBeforeIt) {
+    MakeStory({{u"Name ", kPlain}, {u"old stand", PlhMark('0', 'C')}, {u"nobody", PlhMark('0', 'C')}}, 2);
+    ASSERT_FALSE(HasFatalFailure());
+    const FieldUpdateCounts counts = Update();
+    EXPECT_EQ(counts.updated, 1);
+    EXPECT_EQ(counts.removed, 1);
+    EXPECT_EQ(Text(), "Name Stand: Fruit stand");
+    const std::vector<Placed> expected = {{"Stand: Fruit stand", '0', 'C'}};
+    EXPECT_EQ(Placeholders(), expected);
+    KomMark component;
+    int32_t start = -1, end = -1;
+    EXPECT_EQ(IxMarkTextUtils::GetMarkAt(Story(), 0, start, end, component), 1);
+    EXPECT_EQ(end, 23);
+}
+
+// Each update takes its template's separator into its own requests.
+TEST_F(FieldUpdateCommandsTest, TheDecimalSeparatorComesFromTheTemplateForEachUpdate) {
+    EXPECT_EQ(CmdUpdateFields::TemplateDecimalSeparator(nullptr, nullptr), u'.');
+    DocTemplate *docTemplate = flyer->GetTemplate();
+    ASSERT_NE(docTemplate, nullptr);
+    const ZTWString delimiter = docTemplate->GetDefinitionDpg(flyer->GetKvtKey());
+    EXPECT_EQ(CmdUpdateFields::TemplateDecimalSeparator(flyer, docTemplate),
+              delimiter.IsEmpty() ? u'.' : delimiter.GetAt(0));
+    // The separator is the command's: a new request carries it; nothing program-wide changes.
+    CmdUpdateFields first(fields.get()), second(fields.get());
+    first.SetDecimalSeparator(u',');
+    EXPECT_EQ(first.NewParam().decimalSeparator, u',');
+    EXPECT_EQ(second.NewParam().decimalSeparator, u'.');
+}
+
+TEST_F(FieldUpdateCommandsTest, TheProgressCountsStoriesBeforeEachOne) {
+    MakeStory(StaleFlyer(), kStaleComponentEnd);
+    ASSERT_FALSE(HasFatalFailure());
+    RecordedProgress progress;
+    auto *command = new CmdUpdateFields(fields.get());
+    command->SetDocument(Doc(), flyer, flyer->GetTemplate());
+    ASSERT_EQ(command->SetPageItems(IxUIDRefList(Frame())), 0);
+    command->SetProgress(&progress);
+    FieldUpdateCounts counts;
+    command->SetCountsOut(&counts);
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(Doc(), command), 0);
+    const std::vector<std::string> expected = {"start Update placeholders in text boxes: (%d of %d)",
+                                               "0 Update placeholders in text boxes: (0 of 1)", "end"};
+    EXPECT_EQ(progress.steps, expected);
+    EXPECT_EQ(counts.updated, 3);
+}
+
+} // namespace field_update_commands_test
