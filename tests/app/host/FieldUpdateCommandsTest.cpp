@@ -7,6 +7,7 @@
 #include "app/core/FrontDocumentSeam.h"
 #include "base/core/container/ZTObjArr.h"
 #include "db/LongKeyObj.h"
+#include "host/core/InBoxScanerRoutines.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/core/InUtilsRoutines.h"
 #include "host/document/documents/InStoryReaderRoutines.h"
@@ -30,12 +31,14 @@
 #include "datamodel/vgbData.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/proxies/LogMgr.h"
+#include "modules/fields/CmdUpdateAllFields.h"
 #include "modules/fields/CmdUpdateFields.h"
 #include "modules/fields/FieldUpdateProgress.h"
 #include "modules/fields/ModField.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/host/document/marks/MarkHost.h"
 #include "tests/managers/objects/DemoSession.h"
+#include "ix/objects/IxBoxScaner.h"
 #include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxSessionSettings.h"
 #include "tests/support/ErrorRecorder.h"
@@ -96,6 +99,7 @@ protected:
         EditorSession::SetUp();
         if (HasFatalFailure())
             return;
+        BeforeLoad();
         fields = std::make_unique<ModField>(factory);
         ASSERT_EQ(fields->ReadFieldSettings(), 0) << log.All();
         ASSERT_EQ(DocumentMgr(factory).LoadElementDocument(vgbKeyObj(kTemplate), proKeyObj(kFruitStand, kVariant),
@@ -104,6 +108,8 @@ protected:
             << log.All();
         ASSERT_NE(flyer, nullptr);
     }
+    // Changes of the database copy that the loaded objects are to see.
+    virtual void BeforeLoad() {}
     void TearDown() override {
         g_documentObject = nullptr;
         fields.reset();
@@ -192,6 +198,7 @@ protected:
     testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
     testsupport::ScopedSlot<IxStoriesFacadeHost> stories{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
     testsupport::ScopedSlot<IxUtilsHost> utils{IxUtilsHostSlot, InUtilsRoutines};
+    testsupport::ScopedSlot<IxBoxScanerHost> walk{IxBoxScanerHostSlot, InBoxScanerRoutines};
     testsupport::ScopedSlot<FrontDocumentRoutines> front{FrontDocumentRoutinesSlot, TestRoutines()};
     testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
     // Made last, so that it is the handler the log lines go to.
@@ -347,6 +354,127 @@ TEST_F(FieldUpdateCommandsTest, TheProgressCountsStoriesBeforeEachOne) {
                                                "0 Update placeholders in text boxes: (0 of 1)", "end"};
     EXPECT_EQ(progress.steps, expected);
     EXPECT_EQ(counts.updated, 3);
+}
+
+} // namespace field_update_commands_test
+
+namespace field_update_commands_test {
+
+// A restricted update changes only the fields whose definition carries the flag of its right: the
+// stand name's definition here carries only the first flag. An empty placeholder stays unless
+// the update may remove it.
+class RestrictedFieldUpdateTest : public FieldUpdateCommandsTest {
+protected:
+    void BeforeLoad() override {
+        Sql("UPDATE fdf SET fdfflgi = 16 WHERE fdfobjkeyi = 18900030 AND fdffldc = 'probezc'");
+    }
+};
+
+TEST_F(RestrictedFieldUpdateTest, ARestrictedUpdateChangesOnlyTheFieldsWithItsFlag) {
+    const struct {
+        int32_t flag1, flag2, removeEmpty;
+        const char *text;
+        int32_t updated, removed;
+    } cases[] = {
+        {0, 1, 0, "Name old stand | nobody", 0, 0},
+        {1, 0, 0, "Name Stand: Fruit stand | nobody", 1, 0},
+        {0, 1, 1, "Name old stand | ", 0, 1},
+        {0, 0, 0, "Name Stand: Fruit stand | ", 1, 1},
+    };
+    for (const auto &c : cases) {
+        MakeStory(
+            {{u"Name ", kPlain}, {u"old stand", PlhMark('0', 'C')}, {u" | ", kPlain}, {u"nobody", PlhMark('0', 'C')}},
+            3);
+        ASSERT_FALSE(HasFatalFailure());
+        auto *command = new CmdUpdateFields(fields.get());
+        command->SetDocument(Doc(), flyer, flyer->GetTemplate());
+        command->SetUpdateFilters(c.flag1, c.flag2, c.removeEmpty);
+        ASSERT_EQ(command->SetPageItems(IxUIDRefList(Frame())), 0);
+        FieldUpdateCounts counts;
+        command->SetCountsOut(&counts);
+        ASSERT_EQ(IxCmdUtils::ProcessCommand(Doc(), command), 0);
+        EXPECT_EQ(Text(), c.text) << c.flag1 << c.flag2 << c.removeEmpty;
+        EXPECT_EQ(counts.checked, 2);
+        EXPECT_EQ(counts.updated, c.updated) << c.flag1 << c.flag2 << c.removeEmpty;
+        EXPECT_EQ(counts.removed, c.removed) << c.flag1 << c.flag2 << c.removeEmpty;
+    }
+}
+
+} // namespace field_update_commands_test
+
+namespace field_update_commands_test {
+
+// Every text frame of the document is updated in one command; undone in one step.
+TEST_F(FieldUpdateCommandsTest, UpdatingAllFieldsReachesEveryTextFrame) {
+    MakeStory(StaleFlyer(), kStaleComponentEnd);
+    ASSERT_FALSE(HasFatalFailure());
+    const UID second = marks.host.driver.TextFrame(db, marks.host.driver.LayerOf(db), PMRect(0, 700, 600, 900));
+    const UID secondStory = marks.host.driver.StoryOf(db, second);
+    ASSERT_TRUE(marks.host.driver.SetStoryText(db, secondStory, u"Price 1,00"));
+    const IxUIDRef secondHandle = UIDRefToIxUIDRef(UIDRef(db, secondStory));
+    KomMark component(kComponent, kFruitStand, kVariant);
+    ASSERT_EQ(IxMarkTextUtils::CreateMark(secondHandle, 0, 10, component), 0);
+    PlhMark price('2', 'A');
+    ASSERT_EQ(IxMarkTextUtils::CreateMark(secondHandle, 6, 4, price), 0);
+
+    auto *command = new CmdUpdateAllFields(fields.get());
+    command->SetDocument(Doc(), flyer, flyer->GetTemplate());
+    command->SetOptions(1, 0);
+    FieldUpdateCounts counts;
+    command->SetCountsOut(&counts);
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(Doc(), command), 0);
+    EXPECT_EQ(Text(), "Name Stand: Fruit stand; Williams pears; 2,99; raw text | ");
+    EXPECT_EQ(demosession::S(ZTWString(MarkHost::Text(db, secondStory).c_str())), "Price 2,99\r");
+    EXPECT_EQ(counts.checked, 6);
+    EXPECT_EQ(counts.updated, 4);
+    EXPECT_EQ(lines.LinesWith("Placeholder check for 6 fields, 4 updated, 1 rwemoved, 1 to text").size(), 1u)
+        << lines.All();
+    ASSERT_TRUE(marks.host.driver.Undo(db));
+    EXPECT_EQ(demosession::S(ZTWString(MarkHost::Text(db, secondStory).c_str())), "Price 1,00\r");
+    EXPECT_EQ(Text(), "Name old stand; old goods; 0,00; raw text | nobody");
+}
+
+// One placeholder at a text position: its new range comes back; a position outside every
+// placeholder changes nothing.
+TEST_F(FieldUpdateCommandsTest, OnePlaceholderAtATextPosition) {
+    MakeStory(StaleFlyer(), kStaleComponentEnd);
+    ASSERT_FALSE(HasFatalFailure());
+    const struct {
+        int32_t position;
+        const char *text;
+        int32_t start, length;
+    } cases[] = {
+        {17, "Name old stand; Williams pears; 0,00; raw text | nobody", 16, 14},
+        {2, "Name old stand; Williams pears; 0,00; raw text | nobody", 0, 0},
+    };
+    for (const auto &c : cases) {
+        auto *command = new CmdUpdateField(fields.get());
+        command->SetDocument(Doc(), flyer, flyer->GetTemplate());
+        command->SetPageItem(Frame());
+        command->SetTextPosition(c.position);
+        int32_t start = -1, length = -1;
+        command->SetOutputs(&start, &length);
+        ASSERT_EQ(IxCmdUtils::ProcessCommand(Doc(), command), 0);
+        EXPECT_EQ(Text(), c.text) << c.position;
+        EXPECT_EQ(start, c.start) << c.position;
+        EXPECT_EQ(length, c.length) << c.position;
+    }
+}
+
+// Blank marks keep the text and name no field: a later update leaves them alone.
+TEST_F(FieldUpdateCommandsTest, BlankMarksNameNoField) {
+    MakeStory(StaleFlyer(), kStaleComponentEnd);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(fields->BlankDocumentMarks(Doc()), 0);
+    EXPECT_TRUE(Placeholders().empty());
+    const FieldUpdateCounts counts = Update();
+    EXPECT_EQ(counts.checked, 0);
+    EXPECT_EQ(Text(), "Name old stand; old goods; 0,00; raw text | nobody");
+    // The component mark is not the field module's.
+    KomMark component;
+    int32_t start = -1, end = -1;
+    EXPECT_EQ(IxMarkTextUtils::GetMarkAt(Story(), 0, start, end, component), 1);
+    EXPECT_EQ(end, 44);
 }
 
 } // namespace field_update_commands_test
