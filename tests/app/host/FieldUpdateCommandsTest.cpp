@@ -31,6 +31,8 @@
 #include "datamodel/vgbData.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/proxies/LogMgr.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "modules/fields/CmdPutFieldIntoDoc.h"
 #include "modules/fields/CmdUpdateAllFields.h"
 #include "modules/fields/CmdUpdateFields.h"
 #include "modules/fields/FieldUpdateProgress.h"
@@ -475,6 +477,104 @@ TEST_F(FieldUpdateCommandsTest, BlankMarksNameNoField) {
     int32_t start = -1, end = -1;
     EXPECT_EQ(IxMarkTextUtils::GetMarkAt(Story(), 0, start, end, component), 1);
     EXPECT_EQ(end, 44);
+}
+
+} // namespace field_update_commands_test
+
+namespace field_update_commands_test {
+
+struct PutCase {
+    const char *label;
+    int32_t start, end;
+    int32_t replace;
+    PlhMark mark;
+    int32_t result;
+    const char *text;
+    std::vector<Placed> placeholders;
+    int32_t rangeStart, rangeEnd;
+};
+
+// A placeholder put at the caret or over a selection: its text under its mark, the range it
+// took, and one undo for the whole; a getter error puts nothing.
+TEST_F(FieldUpdateCommandsTest, PuttingAPlaceholderAtTheSelection) {
+    const PutCase cases[] = {
+        {"caret",
+         5,
+         5,
+         1,
+         PlhMark('0', 'C'),
+         0,
+         "Name Stand: Fruit stand; old goods; 0,00 end",
+         {{"Stand: Fruit stand", '0', 'C'}, {"old goods", '1', 'C'}, {"0,00", '2', 'A'}},
+         5,
+         23},
+        {"one placeholder replaced",
+         7,
+         16,
+         1,
+         PlhMark('2', 'A'),
+         0,
+         "Name ; 2,99; 0,00 end",
+         {{"2,99", '2', 'A'}, {"0,00", '2', 'A'}},
+         7,
+         11},
+        {"widened over two",
+         9,
+         20,
+         1,
+         PlhMark('1', 'C'),
+         0,
+         "Name ; Williams pears end",
+         {{"Williams pears", '1', 'C'}},
+         7,
+         21},
+        {"inserted before the selection",
+         7,
+         16,
+         0,
+         PlhMark('2', 'A'),
+         0,
+         "Name ; 2,99old goods; 0,00 end",
+         {{"2,99", '2', 'A'}, {"old goods", '1', 'C'}, {"0,00", '2', 'A'}},
+         7,
+         11},
+        {"outside the component",
+         26,
+         26,
+         1,
+         PlhMark('0', 'C'),
+         VESKNGERR_PZH_EMPTY,
+         "Name ; old goods; 0,00 end",
+         {{"old goods", '1', 'C'}, {"0,00", '2', 'A'}},
+         -1,
+         -1},
+    };
+    for (const PutCase &c : cases) {
+        MakeStory({{u"Name ", kPlain},
+                   {u"; ", kPlain},
+                   {u"old goods", PlhMark('1', 'C')},
+                   {u"; ", kPlain},
+                   {u"0,00", PlhMark('2', 'A')},
+                   {u" end", kPlain}},
+                  5);
+        ASSERT_FALSE(HasFatalFailure());
+        const std::string before = Text();
+        auto *command = new CmdPutFieldIntoDoc(fields.get(), c.mark);
+        command->SetDocument(Doc(), flyer, flyer->GetTemplate());
+        command->SetSelection(Frame(), Story(), c.start, c.end);
+        command->SetReplaceSelection(c.replace);
+        int32_t start = -1, end = -1;
+        command->SetRangeOut(&start, &end);
+        EXPECT_EQ(IxCmdUtils::ProcessCommand(Doc(), command), c.result) << c.label;
+        EXPECT_EQ(Text(), c.text) << c.label;
+        EXPECT_EQ(Placeholders(), c.placeholders) << c.label;
+        EXPECT_EQ(start, c.rangeStart) << c.label;
+        EXPECT_EQ(end, c.rangeEnd) << c.label;
+        if (c.result == 0) {
+            ASSERT_TRUE(marks.host.driver.Undo(db)) << c.label;
+            EXPECT_EQ(Text(), before) << c.label;
+        }
+    }
 }
 
 } // namespace field_update_commands_test
