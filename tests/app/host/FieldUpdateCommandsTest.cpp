@@ -37,6 +37,14 @@
 #include "modules/fields/CmdUpdateFields.h"
 #include "modules/fields/FieldUpdateProgress.h"
 #include "modules/fields/ModField.h"
+#include "modules/fieldsui/ModFieldUI.h"
+#include "managers/objects/plhData.h"
+#include "host/core/InLayoutFacadeRoutines.h"
+#include "host/document/documents/InTextUtilsStyleRoutines.h"
+#include "ix/objects/IxLayoutFacadeSlot.h"
+#include "ix/objects/IxTextUtils.h"
+#include "platform/hostsim/ui/HostSelection.h"
+#include "platform/hostsim/ui/HostTools.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/host/document/marks/MarkHost.h"
 #include "tests/managers/objects/DemoSession.h"
@@ -574,6 +582,90 @@ TEST_F(FieldUpdateCommandsTest, PuttingAPlaceholderAtTheSelection) {
             ASSERT_TRUE(marks.host.driver.Undo(db)) << c.label;
             EXPECT_EQ(Text(), before) << c.label;
         }
+    }
+}
+
+} // namespace field_update_commands_test
+
+namespace field_update_commands_test {
+
+constexpr ClassID kToolKind = 0x1D010, kSelectionTool = 0x1D010, kTextTool = 0x1D303;
+
+class PutFieldTest : public FieldUpdateCommandsTest {
+protected:
+    testsupport::ScopedSlot<IxTextUtilsHost> textUtils{IxTextUtilsHostSlot, InTextUtilsStyleRoutines};
+    testsupport::ScopedSlot<IxLayoutFacadeHost> layout{IxLayoutFacadeSlot, InLayoutFacadeRoutines};
+};
+
+// With the text tool at a caret in the stand's text, the stand's name field goes in as a filled
+// placeholder with the caret after it; one undo takes it away. Without the text tool nothing
+// happens.
+TEST_F(PutFieldTest, TheElementNameGoesInAtTheCaret) {
+    MakeStory({{u"Name ", kPlain}, {u" end", kPlain}}, 2);
+    ASSERT_FALSE(HasFatalFailure());
+    g_documentObject = flyer;
+    ModFieldUI ui(fields.get());
+    const uint64_t identity = MakePlhFieldId('0', 'C', 0);
+
+    hostsim::ui::HostTools::Get().SetActiveTool(kToolKind, kSelectionTool);
+    hostsim::ui::SelectText(UIDRef(db, story), 5, 5);
+    EXPECT_EQ(ui.PutField(Doc(), identity, 0, 0, 0, nullptr), 0);
+    EXPECT_EQ(Text(), "Name  end");
+
+    hostsim::ui::HostTools::Get().SetActiveTool(kToolKind, kTextTool);
+    hostsim::ui::SelectText(UIDRef(db, story), 5, 5);
+    ASSERT_EQ(ui.PutField(Doc(), identity, 0, 0, 0, nullptr), 0) << log.All();
+    EXPECT_EQ(Text(), "Name Stand: Fruit stand end");
+    const std::vector<Placed> expected = {{"Stand: Fruit stand", '0', 'C'}};
+    EXPECT_EQ(Placeholders(), expected);
+    IxUIDRef frameOut, storyOut;
+    int32_t start = -1, end = -1, length = 0;
+    ASSERT_EQ(IxTextUtils::GetTextSelection(frameOut, storyOut, start, end, length), 1);
+    EXPECT_EQ(storyOut, Story());
+    EXPECT_EQ(start, 23);
+    EXPECT_EQ(end, 23);
+    ASSERT_TRUE(marks.host.driver.Undo(db));
+    EXPECT_EQ(Text(), "Name  end");
+    EXPECT_TRUE(Placeholders().empty());
+}
+
+// The keys a placeholder takes from the caller, by its kind.
+TEST_F(PutFieldTest, TheMarkTakesTheKeysItsKindNames) {
+    struct Case {
+        char kind, field;
+        int32_t number;
+        int32_t dunka;
+        int32_t artkeyi, prsnums, prsgrp, ftykeyi, progrp, ikey, tbfkeyi, tblsel, extkey;
+    };
+    const Case cases[] = {
+        {'+', 'C', 0, 0, 0, 0, 0, 0, 7, 0, 0, 0, 0},   {'3', 'A', 0, 0, 7, 0, 0, 0, 0, 0, 0, 0, 0},
+        {'4', 'A', 0, 0, 7, 3, 0, 0, 0, 0, 0, 0, 0},   {'9', 'A', 0, 0, 7, 0, 3, 0, 0, 0, 0, 0, 0},
+        {'8', 'A', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},   {'8', 'A', 0, 1, 0, 3, 0, 0, 0, 0, 0, 0, 0},
+        {'A', 'A', 55, 0, 0, 0, 0, 55, 0, 0, 0, 0, 0}, {'B', 'A', 55, 0, 7, 0, 0, 55, 0, 0, 0, 0, 0},
+        {'i', 'A', 0, 0, 0, 0, 0, 0, 0, 7, 0, 0, 0},   {'T', 'A', 0, 0, 0, 0, 0, 0, 0, 0, 7, 0, 0},
+        {'t', 'A', 0, 0, 0, 0, 0, 0, 0, 0, 7, 3, 0},   {'0', '_', 66, 0, 0, 0, 0, 0, 0, 0, 0, 0, 66},
+        {'7', 'A', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    };
+    const ZTWString tableText(u"cols");
+    for (const Case &c : cases) {
+        const uint32_t code = uint32_t(uint8_t(c.kind)) << 8 | uint8_t(c.field);
+        plhData definition(factory, nullptr, 0, code, uint32_t(c.number));
+        PlhMark mark;
+        ASSERT_EQ(ModFieldUI::BuildMark(definition, 7, 3, &tableText, c.dunka, mark), 0) << c.kind;
+        const std::string label = std::string(1, c.kind) + c.field + (c.dunka ? " dunka" : "");
+        EXPECT_EQ(mark.plhtype, c.kind) << label;
+        EXPECT_EQ(mark.plhfield, c.field) << label;
+        EXPECT_EQ(mark.artkeyi, c.artkeyi) << label;
+        EXPECT_EQ(mark.prsnums, c.prsnums) << label;
+        EXPECT_EQ(mark.prsgrp, c.prsgrp) << label;
+        EXPECT_EQ(mark.ftykeyi, c.ftykeyi) << label;
+        // The group index keeps the mark's default but where the kind names it.
+        EXPECT_EQ(mark.progrp, c.kind == '+' ? c.progrp : PlhMark().progrp) << label;
+        EXPECT_EQ(mark.ikey, c.ikey) << label;
+        EXPECT_EQ(mark.tbfkeyi, c.tbfkeyi) << label;
+        EXPECT_EQ(mark.tblsel, c.tblsel) << label;
+        EXPECT_EQ(mark.extkey, c.extkey) << label;
+        EXPECT_EQ(demosession::S(mark.tblpar), c.kind == 't' ? "cols" : "") << label;
     }
 }
 
