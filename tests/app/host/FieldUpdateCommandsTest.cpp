@@ -39,6 +39,11 @@
 #include "modules/fields/ModField.h"
 #include "modules/fieldsui/ModFieldUI.h"
 #include "managers/objects/plhData.h"
+#include "managers/objects/Article.h"
+#include "managers/objects/Price.h"
+#include "managers/proxies/ClientArticleMgr.h"
+#include "managers/proxies/ClientPrsMgr.h"
+#include "datamodel/artData.h"
 #include "host/core/InLayoutFacadeRoutines.h"
 #include "host/document/documents/InTextUtilsStyleRoutines.h"
 #include "ix/objects/IxLayoutFacadeSlot.h"
@@ -667,6 +672,40 @@ TEST_F(PutFieldTest, TheMarkTakesTheKeysItsKindNames) {
         EXPECT_EQ(mark.extkey, c.extkey) << label;
         EXPECT_EQ(demosession::S(mark.tblpar), c.kind == 't' ? "cols" : "") << label;
     }
+}
+
+} // namespace field_update_commands_test
+
+namespace field_update_commands_test {
+
+// A price changed in the database through the price manager shows at the next update under the
+// same mark; only that placeholder counts as updated.
+TEST_F(FieldUpdateCommandsTest, AChangedPriceShowsAtTheNextUpdate) {
+    MakeStory(StaleFlyer(), kStaleComponentEnd);
+    ASSERT_FALSE(HasFatalFailure());
+    const FieldUpdateCounts first = Update();
+    ASSERT_EQ(first.updated, 3);
+    Article *pears = ClientArticleMgr(factory).FindArticle(artKeyObj(18902002, kVariant), 0);
+    ASSERT_NE(pears, nullptr);
+    Price *price = pears->GetPrice(1);
+    ASSERT_NE(price, nullptr);
+    prsData row = price->GetData();
+    row.prsprsc = ZTWString(u"349");
+    ASSERT_EQ(ClientPrsMgr(factory).Update(0, row), 0) << log.All();
+    price->SetData(row);
+
+    const FieldUpdateCounts second = Update();
+    EXPECT_EQ(second.checked, 3);
+    EXPECT_EQ(second.updated, 1);
+    EXPECT_EQ(Text(), "Name Stand: Fruit stand; Williams pears; 3,49; raw text | ");
+    const std::vector<Placed> expected = {
+        {"Stand: Fruit stand", '0', 'C'}, {"Williams pears", '1', 'C'}, {"3,49", '2', 'A'}};
+    EXPECT_EQ(Placeholders(), expected);
+    // Undone, the earlier price is back under its mark.
+    ASSERT_TRUE(marks.host.driver.Undo(db));
+    const std::vector<Placed> before = {
+        {"Stand: Fruit stand", '0', 'C'}, {"Williams pears", '1', 'C'}, {"2,99", '2', 'A'}};
+    EXPECT_EQ(Placeholders(), before);
 }
 
 } // namespace field_update_commands_test
