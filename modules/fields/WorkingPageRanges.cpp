@@ -1,5 +1,15 @@
 #include "modules/fields/WorkingPageRanges.h"
 
+#include "base/core/container/ZTObjArr.h"
+#include "datamodel/dokData.h"
+#include "datamodel/bnuData.h"
+#include "datamodel/kavData.h"
+#include "datamodel/katData.h"
+#include "datamodel/pavData.h"
+#include "datamodel/strData.h"
+#include "managers/proxies/ClientDokMgr.h"
+#include "managers/registry/DataModelFactory.h"
+
 #include <algorithm>
 #include <climits>
 
@@ -33,4 +43,16 @@ bool WorkingPageRanges::IsValidPage(const ZTWString &text, int32_t &number) cons
             return true;
         }
     return false;
+}
+
+int32_t WorkingPageRanges::Load(DataModelFactory *factory, int32_t catalogKey) {
+    m_ranges.clear();
+    ZTObjArr rows;
+    if (const int32_t rc = ClientDokMgr(factory).LoadFiltered(katKeyObj(catalogKey), strKeyObj(), bnuKeyObj(),
+                                                              pavKeyObj(), kavKeyObj(), 1, rows))
+        return rc;
+    for (int32_t i = 0; i < rows.GetCount(); ++i)
+        if (const auto *row = dynamic_cast<const dokData *>(rows.GetAt(i)))
+            Add(row->doksnei, row->doksnli);
+    return 0;
 }

@@ -7,9 +7,13 @@
 #include <cstdint>
 #include <vector>
 
+class DataModelFactory;
+
 class WorkingPageRanges {
 public:
     void Clear() { m_ranges.clear(); }
+    // The ranges of every document of the catalogue (emptied first, and again on an error).
+    [[nodiscard]] int32_t Load(DataModelFactory *factory, int32_t catalogKey);
     // A document whose first page is already listed adds nothing (the first one's end holds);
     // the ranges stay sorted by their first page.
     void Add(int32_t first, int32_t last);
