@@ -13,13 +13,22 @@
 #include <algorithm>
 #include <climits>
 
-void WorkingPageRanges::Add(int32_t first, int32_t last) {
+void WorkingPageRanges::Add(int32_t first, int32_t last, int32_t documentKey) {
+    m_documents.push_back({documentKey, first});
     for (const Range &range : m_ranges)
         if (range.first == first)
             return;
     m_ranges.push_back({first, last});
     std::stable_sort(m_ranges.begin(), m_ranges.end(),
                      [](const Range &a, const Range &b) { return a.first < b.first; });
+}
+
+int32_t WorkingPageRanges::ProposedPage(int32_t documentKey) const {
+    int32_t page = m_documents.empty() ? 0 : m_documents.front().first;
+    for (const Added &document : m_documents)
+        if (document.key == documentKey)
+            page = document.first;
+    return page;
 }
 
 bool WorkingPageRanges::IsValidPage(const ZTWString &text, int32_t &number) const {
@@ -46,13 +55,15 @@ bool WorkingPageRanges::IsValidPage(const ZTWString &text, int32_t &number) cons
 }
 
 int32_t WorkingPageRanges::Load(DataModelFactory *factory, int32_t catalogKey) {
-    m_ranges.clear();
+    Clear();
     ZTObjArr rows;
     if (const int32_t rc = ClientDokMgr(factory).LoadFiltered(katKeyObj(catalogKey), strKeyObj(), bnuKeyObj(),
-                                                              pavKeyObj(), kavKeyObj(), 1, rows))
+                                                              pavKeyObj(), kavKeyObj(), 1, rows)) {
+        Clear();
         return rc;
+    }
     for (int32_t i = 0; i < rows.GetCount(); ++i)
         if (const auto *row = dynamic_cast<const dokData *>(rows.GetAt(i)))
-            Add(row->doksnei, row->doksnli);
+            Add(row->doksnei, row->doksnli, row->dokkeyi);
     return 0;
 }
