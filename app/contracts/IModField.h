@@ -86,6 +86,4 @@ public:
     // every text frame of the document (the first failure shown).
     [[nodiscard]] virtual int32_t BlankFrameMarks(const IxUIDRef &pageItem) = 0;
     [[nodiscard]] virtual int32_t BlankDocumentMarks(const IxUIDRef &document) = 0;
-    // Notes a text frame whose placeholders wait for the deferred update.
-    virtual void AddTextFrame(const IxUIDRef &pageItem) = 0;
 };

@@ -166,8 +166,6 @@ public:
     [[nodiscard]] int32_t BlankFrameMarks(const IxUIDRef &pageItem) override;
     // The same for every text frame of the document; the first failure is shown and returned.
     [[nodiscard]] int32_t BlankDocumentMarks(const IxUIDRef &document) override;
-    // Notes a text frame whose placeholders wait for an update; other page items are ignored.
-    void AddTextFrame(const IxUIDRef &pageItem) override;
     // One document-check entry for the text position of a database document: the message, the
     // category "Placeholder". always 0 asks the central configuration whether to log.
     [[nodiscard]] int32_t LogPlaceholderEvent(const IxUIDRef &document, const IxUIDRef &pageItem,

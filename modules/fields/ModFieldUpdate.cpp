@@ -1,6 +1,6 @@
 // The field module's side of the placeholder updates: the rights that bound an update, its start
-// as one command, blank marks for documents that leave the system, the frames waiting for an
-// update and the check-log entries of the update.
+// as one command, blank marks for documents that leave the system and the check-log entries of
+// the update.
 #include "modules/fields/ModField.h"
 
 #include "app/core/DocumentCheckLogEntry.h"
@@ -15,7 +15,6 @@
 #include "db/LongKeyObj.h"
 #include "ix/core/IxCmdUtils.h"
 #include "ix/objects/IxBoxScaner.h"
-#include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxTextBoxScan.h"
 #include "ix/objects/IxTextUtils.h"
 #include "ix/utils/IxMarkTextUtils.h"
@@ -125,12 +124,6 @@ int32_t ModField::BlankDocumentMarks(const IxUIDRef &document) {
     if (rc)
         IxErrorAlert(rc);
     return rc;
-}
-
-void ModField::AddTextFrame(const IxUIDRef &pageItem) {
-    if (!IxLayObjUtils::IsTextFrame(pageItem) || m_framesAwaitingUpdate.Find(pageItem) >= 0)
-        return;
-    ZTDiscard(m_framesAwaitingUpdate.Add(pageItem), "a frame the list cannot take is updated with the next edit");
 }
 
 int32_t ModField::LogPlaceholderEvent(const IxUIDRef &document, const IxUIDRef &pageItem, const IxUIDRef &story,

@@ -780,7 +780,6 @@ public:
     }
     int32_t BlankFrameMarks(const IxUIDRef &) override { return 0; }
     int32_t BlankDocumentMarks(const IxUIDRef &) override { return 0; }
-    void AddTextFrame(const IxUIDRef &) override {}
     struct Call {
         IxUIDRef document;
         Document *dbDocument;
