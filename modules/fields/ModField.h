@@ -15,6 +15,8 @@
 
 class DataModelFactory;
 struct FieldUpdateCounts;
+class ZTObjArr;
+class dpcData;
 class ZTWConfig;
 
 class ModField : public ModVeskLayoutBase, public IModField {
@@ -171,6 +173,19 @@ public:
     [[nodiscard]] int32_t LogPlaceholderEvent(const IxUIDRef &document, const IxUIDRef &pageItem,
                                               const IxUIDRef &story, int32_t position, const ZTWString &message,
                                               int32_t always);
+
+    // --- colour placeholders ---
+    // The coloured placeholders of the document stored as its variant's dpc rows, which they
+    // replace as a whole (in one transaction: a failure keeps the rows there were). 0 or the
+    // first error, shown to the user.
+    [[nodiscard]] int32_t SaveColorFields(const IxUIDRef &document);
+    // The rows of the frame's coloured placeholders appended; 0 or the first error.
+    [[nodiscard]] int32_t CollectColorFields(const IxUIDRef &document, const IxUIDRef &pageItem, ZTObjArr &rows);
+    // Whether the placeholder over [start, start + length) is coloured (not black, or black at a
+    // tint strictly between 0 and 100 %); recorded fills the row's letters and keys.
+    [[nodiscard]] int32_t ReadColorField(const IxUIDRef &document, const IxUIDRef &pageItem, const IxUIDRef &story,
+                                         int32_t start, int32_t length, const PlhMark &mark, dpcData &row,
+                                         bool &recorded);
 
 private:
     DataModelFactory *Factory() const;

@@ -8,6 +8,8 @@
 #include "base/core/container/ZTObjArr.h"
 #include "db/LongKeyObj.h"
 #include "host/core/InBoxScanerRoutines.h"
+#include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/core/InUtilsRoutines.h"
 #include "host/document/documents/InStoryReaderRoutines.h"
@@ -24,6 +26,7 @@
 #include "ix/storage/IxMarkType.h"
 #include "ix/utils/IxMarkTextUtils.h"
 #include "ix/utils/IxStoriesFacadeSlot.h"
+#include "ix/utils/IxStoryUtils.h"
 #include "managers/config/FieldParam.h"
 #include "managers/objects/DocTemplate.h"
 #include "managers/objects/Document.h"
@@ -50,6 +53,9 @@
 #include "ix/objects/IxTextUtils.h"
 #include "platform/hostsim/ui/HostSelection.h"
 #include "platform/hostsim/ui/HostTools.h"
+#include "platform/hostsim/model/graphics/Swatches.h"
+#include "app/core/StoryMarkEdits.h"
+#include "modules/fields/CmdSaveColorFields.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/host/document/marks/MarkHost.h"
 #include "tests/managers/objects/DemoSession.h"
@@ -214,6 +220,7 @@ protected:
     testsupport::ScopedSlot<IxStoriesFacadeHost> stories{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
     testsupport::ScopedSlot<IxUtilsHost> utils{IxUtilsHostSlot, InUtilsRoutines};
     testsupport::ScopedSlot<IxBoxScanerHost> walk{IxBoxScanerHostSlot, InBoxScanerRoutines};
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
     testsupport::ScopedSlot<FrontDocumentRoutines> front{FrontDocumentRoutinesSlot, TestRoutines()};
     testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
     // Made last, so that it is the handler the log lines go to.
@@ -706,6 +713,52 @@ TEST_F(FieldUpdateCommandsTest, AChangedPriceShowsAtTheNextUpdate) {
     const std::vector<Placed> before = {
         {"Stand: Fruit stand", '0', 'C'}, {"Williams pears", '1', 'C'}, {"2,99", '2', 'A'}};
     EXPECT_EQ(Placeholders(), before);
+}
+
+} // namespace field_update_commands_test
+
+namespace field_update_commands_test {
+
+// The coloured placeholders of a document are its variant's dpc rows: a red price, a black stand
+// name at half tint, but not the article name in full black; a later save that fails keeps the
+// rows there were.
+TEST_F(FieldUpdateCommandsTest, ColouredPlaceholdersAreSavedAsOneSet) {
+    MakeStory(StaleFlyer(), kStaleComponentEnd);
+    ASSERT_FALSE(HasFatalFailure());
+    g_documentObject = flyer;
+    hostsim::Swatches::AddColor(db, u"Red", 5, {1, 0, 0});
+    hostsim::Swatches::AddColor(db, u"Ink", 5, {0, 0, 0});
+    const auto colour = [&](int32_t start, int32_t length, const char16_t *swatch, double tint) {
+        IxStory content;
+        ASSERT_EQ(IxStoryUtils::ReadStoryRange(Story(), content, start, length), 0);
+        ASSERT_EQ(content.SetColor(0, length, ZTWString(swatch)), 0);
+        ASSERT_EQ(content.SetColorTint(0, length, tint), 0);
+        int32_t written = 0;
+        ASSERT_EQ(ReplaceStoryTextKeepingMarks(Story(), start, length, content, nullptr, &written), 0);
+    };
+    // "Name old stand; old goods; 0,00; ...": the stand [5, 14), the goods [16, 25), the price [27, 31).
+    colour(5, 9, u"Ink", 50);
+    colour(16, 9, u"Ink", 100);
+    colour(27, 4, u"Red", 100);
+    const int32_t variant = flyer->GetVariantKavKeyValue();
+    const std::string where = "FROM dpc WHERE dpcdvakeyi = " + std::to_string(flyer->GetDvaKeyValue()) +
+                              " AND dpckavkeyi = " + std::to_string(variant);
+    Sql("INSERT INTO dpc (dpcdvakeyi, dpckavkeyi, dpcpltc, dpcplfc, dpcke1i, dpcke2i, dpcparc, dpccfgs) VALUES (" +
+        std::to_string(flyer->GetDvaKeyValue()) + ", " + std::to_string(variant) + ", '9', 'A', 1, 2, '', 1)");
+    const std::string rows = "SELECT group_concat(dpcpltc || dpcplfc || ':' || dpcke1i || ':' || dpcke2i || ':' || "
+                             "dpccfgs, ' ') FROM (SELECT * " +
+                             where + " ORDER BY dpcpltc)";
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(Doc(), new CmdSaveColorFields(fields.get(), Doc())), 0) << log.All();
+    EXPECT_EQ(EditorSession::Text(rows), "0C:18901000:0:1 2A:18901000:0:1");
+    EXPECT_TRUE(alerts.Questions().empty());
+
+    // A store that refuses one row takes none of the new set.
+    colour(16, 9, u"Red", 100);
+    Sql("CREATE TRIGGER dpc_refuse BEFORE INSERT ON dpc WHEN NEW.dpcpltc = '1' BEGIN SELECT RAISE(ABORT, 'refused'); "
+        "END");
+    EXPECT_NE(fields->SaveColorFields(Doc()), 0);
+    EXPECT_EQ(EditorSession::Text(rows), "0C:18901000:0:1 2A:18901000:0:1");
+    EXPECT_EQ(alerts.Questions().size(), 1u);
 }
 
 } // namespace field_update_commands_test
