@@ -66,12 +66,6 @@ public:
                                            int32_t textPosition, int32_t endPosition, const PlhMark &mark,
                                            FieldParam &param, IxStory &output) = 0;
 
-    // --- the layout receiver: page numbers changed ---
-    // Brings every field of the document on the pages first to last up to date (the template may
-    // be null); 0 or the error the user is shown.
-    [[nodiscard]] virtual int32_t UpdateAllFields(const IxUIDRef &document, Document &dbDocument,
-                                                  DocTemplate *docTemplate, int32_t firstPage, int32_t lastPage) = 0;
-
     // --- updating placeholders ---
     // The user's rights over the host document's placeholders: all may be updated, only fields
     // with update flag 1, only those with flag 2, and empty ones removed while restricted.
@@ -86,4 +80,10 @@ public:
     // every text frame of the document (the first failure shown).
     [[nodiscard]] virtual int32_t BlankFrameMarks(const IxUIDRef &pageItem) = 0;
     [[nodiscard]] virtual int32_t BlankDocumentMarks(const IxUIDRef &document) = 0;
+
+    // --- the layout receiver: page numbers changed ---
+    // Brings every field of the document on the pages first to last up to date (the template may
+    // be null); 0 or the error the user is shown.
+    [[nodiscard]] virtual int32_t UpdateAllFields(const IxUIDRef &document, Document &dbDocument,
+                                                  DocTemplate *docTemplate, int32_t firstPage, int32_t lastPage) = 0;
 };

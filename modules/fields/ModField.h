@@ -14,10 +14,11 @@
 #include <cstdint>
 
 class DataModelFactory;
-struct FieldUpdateCounts;
+class ZTWConfig;
+// The placeholder updates and colours.
 class ZTObjArr;
 class dpcData;
-class ZTWConfig;
+struct FieldUpdateCounts;
 
 class ModField : public ModVeskLayoutBase, public IModField {
 public:
@@ -130,22 +131,6 @@ public:
     [[nodiscard]] int32_t GetArtField(const PlhMark &mark, FieldContext &context, FieldParam &param);
     [[nodiscard]] int32_t GetPrsField(const PlhMark &mark, FieldContext &context, FieldParam &param);
 
-    // --- display names of the catalogue type's field families ---
-    // The name of a document ("@" a-j), page ("e" K-O), catalogue ("d"), catalogue-variant ("c")
-    // or variant-type ("f", each K-T) field: its definition's name in data mode, the family's
-    // sample label, number and " field name" with only a template; 0 or 0xE0003 with the tag.
-    [[nodiscard]] int32_t GetDokFieldName(const PlhMark &mark, FieldContext &context, FieldParam &param);
-    [[nodiscard]] int32_t GetDpgFieldName(const PlhMark &mark, FieldContext &context, FieldParam &param);
-    [[nodiscard]] int32_t GetKatFieldName(const PlhMark &mark, FieldContext &context, FieldParam &param);
-    [[nodiscard]] int32_t GetKavFieldName(const PlhMark &mark, FieldContext &context, FieldParam &param);
-    [[nodiscard]] int32_t GetKvtFieldName(const PlhMark &mark, FieldContext &context, FieldParam &param);
-    // The line "ModField::" getter "::VESKNGERR_PZH_EMPTY:" tag in the application log when the
-    // placeholder log switch is on.
-    void LogEmptyTag(const char *getter, int32_t tag) const;
-
-    [[nodiscard]] int32_t UpdateAllFields(const IxUIDRef &document, Document &dbDocument, DocTemplate *docTemplate,
-                                          int32_t firstPage, int32_t lastPage) override;
-
     // --- updating placeholders ---
     // The session's object-model factory the module reads with.
     DataModelFactory *GetSessionFactory() const { return Factory(); }
@@ -186,6 +171,22 @@ public:
     [[nodiscard]] int32_t ReadColorField(const IxUIDRef &document, const IxUIDRef &pageItem, const IxUIDRef &story,
                                          int32_t start, int32_t length, const PlhMark &mark, dpcData &row,
                                          bool &recorded);
+
+    // --- display names of the catalogue type's field families ---
+    // The name of a document ("@" a-j), page ("e" K-O), catalogue ("d"), catalogue-variant ("c")
+    // or variant-type ("f", each K-T) field: its definition's name in data mode, the family's
+    // sample label, number and " field name" with only a template; 0 or 0xE0003 with the tag.
+    [[nodiscard]] int32_t GetDokFieldName(const PlhMark &mark, FieldContext &context, FieldParam &param);
+    [[nodiscard]] int32_t GetDpgFieldName(const PlhMark &mark, FieldContext &context, FieldParam &param);
+    [[nodiscard]] int32_t GetKatFieldName(const PlhMark &mark, FieldContext &context, FieldParam &param);
+    [[nodiscard]] int32_t GetKavFieldName(const PlhMark &mark, FieldContext &context, FieldParam &param);
+    [[nodiscard]] int32_t GetKvtFieldName(const PlhMark &mark, FieldContext &context, FieldParam &param);
+    // The line "ModField::" getter "::VESKNGERR_PZH_EMPTY:" tag in the application log when the
+    // placeholder log switch is on.
+    void LogEmptyTag(const char *getter, int32_t tag) const;
+
+    [[nodiscard]] int32_t UpdateAllFields(const IxUIDRef &document, Document &dbDocument, DocTemplate *docTemplate,
+                                          int32_t firstPage, int32_t lastPage) override;
 
 private:
     DataModelFactory *Factory() const;
