@@ -5,13 +5,13 @@
 #include "ix/core/IxCommand.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
+#include "modules/fields/FieldUpdateCounts.h"
 
 #include <cstdint>
 
 class DocTemplate;
 class Document;
 class ModField;
-struct FieldUpdateCounts;
 
 class CmdUpdateAllFields : public IxCommand {
 public:

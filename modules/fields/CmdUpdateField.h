@@ -9,6 +9,7 @@
 #include "ix/core/IxCommand.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
+#include "modules/fields/FieldUpdateCounts.h"
 
 #include <cstdint>
 
@@ -18,15 +19,6 @@ class FieldParam;
 class IxStory;
 class ModField;
 class PlhMark;
-
-// What the updates of one command did, placeholder by placeholder.
-struct FieldUpdateCounts {
-    int32_t checked = 0;
-    int32_t updated = 0;
-    int32_t removed = 0;
-    int32_t converted = 0;
-    int32_t errors = 0;
-};
 
 // Deletes a placeholder with its text, the marks around it kept: 0 or the host's error; deleted
 // gets the number of characters that went.

@@ -5,20 +5,19 @@
 
 #include "app/contracts/IModField.h"
 #include "app/core/ModVeskLayoutBase.h"
+#include "base/core/container/ZTObjArr.h"
 #include "base/core/container/_TrEntry2Arr.h"
 #include "base/core/string/ZTWString.h"
 #include "base/core/value/ZTDatum.h"
+#include "datamodel/dpcData.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "modules/fields/FieldDefCache.h"
+#include "modules/fields/FieldUpdateCounts.h"
 
 #include <cstdint>
 
 class DataModelFactory;
 class ZTWConfig;
-// The placeholder updates and colours.
-class ZTObjArr;
-class dpcData;
-struct FieldUpdateCounts;
 
 class ModField : public ModVeskLayoutBase, public IModField {
 public:
@@ -137,14 +136,14 @@ public:
     // What the user may do to the host document's placeholders: update them all, update only
     // fields with update flag 1, only those with flag 2, and remove empty ones while restricted.
     // Without a database document everything may be updated.
-    void GetDocumentRights(const IxUIDRef &document, int32_t &mayUpdate, int32_t &restricted1,
-                           int32_t &restricted2, int32_t &fourth) override;
+    void GetDocumentRights(const IxUIDRef &document, int32_t &mayUpdate, int32_t &restricted1, int32_t &restricted2,
+                           int32_t &fourth) override;
     // Runs the update of the page items' placeholders as one command through the command path,
     // within the user's rights; nothing without any. report: the log gets the report line;
     // counts (may be null) receive what the update did. 0 or the command path's result.
     [[nodiscard]] int32_t StartUpdateFields(const IxUIDRef &document, Document *documentObject,
-                                            DocTemplate *docTemplate, const IxUIDRefList &pageItems,
-                                            int32_t report, int32_t pageBase) override;
+                                            DocTemplate *docTemplate, const IxUIDRefList &pageItems, int32_t report,
+                                            int32_t pageBase) override;
     [[nodiscard]] int32_t StartUpdateFieldsCounting(const IxUIDRef &document, Document *documentObject,
                                                     DocTemplate *docTemplate, const IxUIDRefList &pageItems,
                                                     int32_t report, int32_t pageBase, FieldUpdateCounts *counts);
@@ -155,9 +154,8 @@ public:
     [[nodiscard]] int32_t BlankDocumentMarks(const IxUIDRef &document) override;
     // One document-check entry for the text position of a database document: the message, the
     // category "Placeholder". always 0 asks the central configuration whether to log.
-    [[nodiscard]] int32_t LogPlaceholderEvent(const IxUIDRef &document, const IxUIDRef &pageItem,
-                                              const IxUIDRef &story, int32_t position, const ZTWString &message,
-                                              int32_t always);
+    [[nodiscard]] int32_t LogPlaceholderEvent(const IxUIDRef &document, const IxUIDRef &pageItem, const IxUIDRef &story,
+                                              int32_t position, const ZTWString &message, int32_t always);
 
     // --- colour placeholders ---
     // The coloured placeholders of the document stored as its variant's dpc rows, which they
