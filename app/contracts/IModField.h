@@ -14,6 +14,7 @@ class FieldContext;
 class FieldParam;
 class IxStory;
 class IxUIDRef;
+class IxUIDRefList;
 class LBArray64;
 class PlhContextResolver;
 class PlhMark;
@@ -66,6 +67,21 @@ public:
                                            const IxUIDRef &furtherReference, const IxUIDRef &story,
                                            int32_t textPosition, int32_t endPosition, const PlhMark &mark,
                                            FieldParam &param, IxStory &output) = 0;
+
+    // --- updating placeholders ---
+    // The user's rights over the host document's placeholders: all may be updated, only fields
+    // with update flag 1, only those with flag 2, and empty ones removed while restricted.
+    virtual void GetDocumentRights(const IxUIDRef &document, int32_t &mayUpdate, int32_t &restricted1,
+                                   int32_t &restricted2, int32_t &fourth) = 0;
+    // Updates the placeholders of the page items as one undoable command within those rights;
+    // report: one report line in the log. 0 or the command path's result.
+    [[nodiscard]] virtual int32_t StartUpdateFields(const IxUIDRef &document, Document *documentObject,
+                                                    DocTemplate *docTemplate, const IxUIDRefList &pageItems,
+                                                    int32_t report, int32_t pageBase) = 0;
+    // Placeholder marks made blank (the text stays, no field named): of the frame's story, of
+    // every text frame of the document (the first failure shown).
+    [[nodiscard]] virtual int32_t BlankFrameMarks(const IxUIDRef &pageItem) = 0;
+    [[nodiscard]] virtual int32_t BlankDocumentMarks(const IxUIDRef &document) = 0;
 
     // --- the layout receiver: page numbers changed ---
     // Brings every field of the document on the pages first to last up to date (the template may

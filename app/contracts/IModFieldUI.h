@@ -1,10 +1,22 @@
-// The contract of ModFieldUI: what other subsystems call on it. Nothing is listed yet; its
-// callers' operations come with the module.
+// The contract of ModFieldUI: what other subsystems call on it.
 #pragma once
 
 #include <cstdint>
 
+class IxUIDRef;
+class PlhMark;
+class ZTWString;
+
 class IModFieldUI {
 public:
     virtual ~IModFieldUI() = default;
+
+    // --- putting a placeholder into text ---
+    // The placeholder of the field identity with its keys (key, second value, working page,
+    // table text: as the field's kind takes them) at the text selection; 0 or an error code.
+    [[nodiscard]] virtual int32_t PutField(const IxUIDRef &document, uint64_t identity, int32_t key,
+                                           int32_t secondValue, int32_t page, const ZTWString *tableText) = 0;
+    // The mark put at the text selection while the text tool is active, the caret after it;
+    // nothing (0) without text tool or selection.
+    [[nodiscard]] virtual int32_t InsertMark(const IxUIDRef &document, const PlhMark &mark) = 0;
 };

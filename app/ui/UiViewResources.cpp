@@ -140,7 +140,13 @@ constexpr const char kViews[] =
     "  statictext 0xAD516 frame 15 100 345 120\n"
     "  statictext 0xAD517 frame 15 125 345 145\n"
     "  statictext 0xAD518 frame 15 150 345 170\n"
-    "  button 0x602 frame 265 185 345 205 text \"OK\"\n";
+    "  button 0x602 frame 265 185 345 205 text \"OK\"\n"
+    // The working page number of a pagination placeholder.
+    "view 20110\n"
+    "dialog 0xAD36A class 0xAD0F0 frame 0 0 280 90 text \"Working page number\"\n"
+    "  edit 0xAD515 frame 15 15 265 35\n"
+    "  button 0x603 frame 95 55 175 75 text \"Cancel\"\n"
+    "  button 0x602 frame 185 55 265 75 text \"OK\"\n";
 
 } // namespace
 

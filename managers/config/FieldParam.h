@@ -39,4 +39,8 @@ public:
     // 0 unset; 1 text, 3 number, 6 price, 4 date, 5 date and time.
     int16_t fieldType = 0;
     ZTWString text;
+    // --- the update of placeholders ---
+    // The decimal separator of the document's template, carried by each request of an update
+    // rather than set for the whole program.
+    char16_t decimalSeparator = u'.';
 };

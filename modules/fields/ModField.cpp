@@ -19,6 +19,10 @@
 #include "managers/proxies/DataModelAccess.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/registry/ObjectModelFactory.h"
+// The update of all fields.
+#include "base/core/object/ZTErrors.h"
+#include "ix/core/IxCmdUtils.h"
+#include "modules/fields/CmdUpdateAllFields.h"
 
 #include <algorithm>
 #include <new>
@@ -468,13 +472,13 @@ int32_t ModField::ListFieldsOfType(const CatalogType *catalogType, bool hasTempl
 
 int32_t ModField::UpdateAllFields(const IxUIDRef &document, Document &dbDocument, DocTemplate *docTemplate,
                                   int32_t firstPage, int32_t lastPage) {
-    (void)document;
-    (void)dbDocument;
-    (void)docTemplate;
-    (void)firstPage;
-    (void)lastPage;
-    // The update command that walks the placeholders comes with the field updates.
-    return 0;
+    auto *command = new (std::nothrow) CmdUpdateAllFields(this);
+    if (!command)
+        return ZTErr::ALLOCERR;
+    command->SetDocument(document, &dbDocument, docTemplate);
+    command->SetPages(firstPage, lastPage);
+    // The command path owns the command from here, also when it cannot run it.
+    return IxCmdUtils::ProcessCommand(document, command);
 }
 
 ModVeskLayoutBase *MakeModField() {

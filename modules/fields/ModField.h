@@ -5,11 +5,14 @@
 
 #include "app/contracts/IModField.h"
 #include "app/core/ModVeskLayoutBase.h"
+#include "base/core/container/ZTObjArr.h"
 #include "base/core/container/_TrEntry2Arr.h"
 #include "base/core/string/ZTWString.h"
 #include "base/core/value/ZTDatum.h"
+#include "datamodel/dpcData.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "modules/fields/FieldDefCache.h"
+#include "modules/fields/FieldUpdateCounts.h"
 
 #include <cstdint>
 #include <utility>
@@ -137,6 +140,46 @@ public:
     [[nodiscard]] int32_t GetProField(const PlhMark &mark, FieldContext &context, FieldParam &param);
     [[nodiscard]] int32_t GetArtField(const PlhMark &mark, FieldContext &context, FieldParam &param);
     [[nodiscard]] int32_t GetPrsField(const PlhMark &mark, FieldContext &context, FieldParam &param);
+
+    // --- updating placeholders ---
+    // The session's object-model factory the module reads with.
+    DataModelFactory *GetSessionFactory() const { return Factory(); }
+    // What the user may do to the host document's placeholders: update them all, update only
+    // fields with update flag 1, only those with flag 2, and remove empty ones while restricted.
+    // Without a database document everything may be updated.
+    void GetDocumentRights(const IxUIDRef &document, int32_t &mayUpdate, int32_t &restricted1, int32_t &restricted2,
+                           int32_t &fourth) override;
+    // Runs the update of the page items' placeholders as one command through the command path,
+    // within the user's rights; nothing without any. report: the log gets the report line;
+    // counts (may be null) receive what the update did. 0 or the command path's result.
+    [[nodiscard]] int32_t StartUpdateFields(const IxUIDRef &document, Document *documentObject,
+                                            DocTemplate *docTemplate, const IxUIDRefList &pageItems, int32_t report,
+                                            int32_t pageBase) override;
+    [[nodiscard]] int32_t StartUpdateFieldsCounting(const IxUIDRef &document, Document *documentObject,
+                                                    DocTemplate *docTemplate, const IxUIDRefList &pageItems,
+                                                    int32_t report, int32_t pageBase, FieldUpdateCounts *counts);
+    // Every placeholder mark of the frame's story made a blank mark: the text stays, no field is
+    // named. 0 or the first failure.
+    [[nodiscard]] int32_t BlankFrameMarks(const IxUIDRef &pageItem) override;
+    // The same for every text frame of the document; the first failure is shown and returned.
+    [[nodiscard]] int32_t BlankDocumentMarks(const IxUIDRef &document) override;
+    // One document-check entry for the text position of a database document: the message, the
+    // category "Placeholder". always 0 asks the central configuration whether to log.
+    [[nodiscard]] int32_t LogPlaceholderEvent(const IxUIDRef &document, const IxUIDRef &pageItem, const IxUIDRef &story,
+                                              int32_t position, const ZTWString &message, int32_t always);
+
+    // --- colour placeholders ---
+    // The coloured placeholders of the document stored as its variant's dpc rows, which they
+    // replace as a whole (in one transaction: a failure keeps the rows there were). 0 or the
+    // first error, shown to the user.
+    [[nodiscard]] int32_t SaveColorFields(const IxUIDRef &document);
+    // The rows of the frame's coloured placeholders appended; 0 or the first error.
+    [[nodiscard]] int32_t CollectColorFields(const IxUIDRef &document, const IxUIDRef &pageItem, ZTObjArr &rows);
+    // Whether the placeholder over [start, start + length) is coloured (not black, or black at a
+    // tint strictly between 0 and 100 %); recorded fills the row's letters and keys.
+    [[nodiscard]] int32_t ReadColorField(const IxUIDRef &document, const IxUIDRef &pageItem, const IxUIDRef &story,
+                                         int32_t start, int32_t length, const PlhMark &mark, dpcData &row,
+                                         bool &recorded);
 
     // --- display names of the catalogue type's field families ---
     // The name of a document ("@" a-j), page ("e" K-O), catalogue ("d"), catalogue-variant ("c")

@@ -770,6 +770,17 @@ public:
         calls.push_back({document, &dbDocument, first, last});
         return answer;
     }
+    // The placeholder updates are not the layout receiver's.
+    void GetDocumentRights(const IxUIDRef &, int32_t &mayUpdate, int32_t &restricted1, int32_t &restricted2,
+                           int32_t &fourth) override {
+        mayUpdate = restricted1 = restricted2 = fourth = 0;
+    }
+    int32_t StartUpdateFields(const IxUIDRef &, Document *, DocTemplate *, const IxUIDRefList &, int32_t,
+                              int32_t) override {
+        return 0;
+    }
+    int32_t BlankFrameMarks(const IxUIDRef &) override { return 0; }
+    int32_t BlankDocumentMarks(const IxUIDRef &) override { return 0; }
     struct Call {
         IxUIDRef document;
         Document *dbDocument;

@@ -1,0 +1,41 @@
+// The interactive side of the placeholder fields: a placeholder built from a field identity and
+// put at the user's text selection as one undoable command.
+#pragma once
+
+#include "app/contracts/IModFieldUI.h"
+#include "app/core/ModVeskLayoutBase.h"
+
+#include <cstdint>
+
+class ModField;
+class PlhMark;
+class ZTWString;
+class plhData;
+
+class ModFieldUI : public ModVeskLayoutBase, public IModFieldUI {
+public:
+    static constexpr int32_t kModuleId = 1012;
+
+    // fields: the field module to use (null: the registered one).
+    explicit ModFieldUI(ModField *fields = nullptr) : ModVeskLayoutBase(kModuleId), m_fields(fields) {}
+    ~ModFieldUI() override = default;
+
+    [[nodiscard]] int32_t PutField(const IxUIDRef &document, uint64_t identity, int32_t key, int32_t secondValue,
+                                   int32_t page, const ZTWString *tableText) override;
+    [[nodiscard]] int32_t InsertMark(const IxUIDRef &document, const PlhMark &mark) override;
+
+    // The mark of a field definition with the keys its kind takes (step 2 and 3 of PutField but the
+    // pagination kind, which needs the database): 0, or 0xE0002 for a definition naming no kind.
+    [[nodiscard]] static int32_t BuildMark(const plhData &definition, int32_t key, int32_t secondValue,
+                                           const ZTWString *tableText, int32_t dunka, PlhMark &mark);
+
+private:
+    ModField *Fields() const;
+    // The document whose working pages hold the page: its key and the page's offset in it.
+    [[nodiscard]] int32_t FindWorkingPageDocument(const IxUIDRef &document, int32_t page, PlhMark &mark) const;
+
+    ModField *m_fields; // not owned
+};
+
+// The module factory table's maker: a new module, or null when memory is short.
+ModVeskLayoutBase *MakeModFieldUI();

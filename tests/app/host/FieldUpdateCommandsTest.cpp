@@ -1,0 +1,764 @@
+// The placeholder updates on the headless host with a session on a copy of the demo database: a
+// story of the weekly flyer with placeholders over stale texts inside the fruit stand's component
+// mark, brought up to date as one command through the host command path. What the story shows
+// afterwards (text and placeholder marks), the counts, the report line, a second run, undo, the
+// removed, converted and damaged placeholders and the rights of a restricted user are looked at.
+#include "app/core/DocumentCheckLogEntry.h"
+#include "app/core/FrontDocumentSeam.h"
+#include "base/core/container/ZTObjArr.h"
+#include "db/LongKeyObj.h"
+#include "host/core/InBoxScanerRoutines.h"
+#include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "host/core/InUIDRefConvert.h"
+#include "host/core/InUtilsRoutines.h"
+#include "host/document/documents/InStoryReaderRoutines.h"
+#include "host/document/startup/InStoriesFacadeRoutines.h"
+#include "host/document/startup/InTextFacadeRoutines.h"
+#include "host/values/records/KomMark.h"
+#include "host/values/records/PlhMark.h"
+#include "host/values/text/IxStoryInImpl.h"
+#include "ix/core/IxCmdUtils.h"
+#include "ix/core/IxUtils.h"
+#include "ix/objects/IxStory.h"
+#include "ix/objects/IxTextFacadeSlot.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/storage/IxMarkType.h"
+#include "ix/utils/IxMarkTextUtils.h"
+#include "ix/utils/IxStoriesFacadeSlot.h"
+#include "ix/utils/IxStoryUtils.h"
+#include "managers/config/FieldParam.h"
+#include "managers/objects/DocTemplate.h"
+#include "managers/objects/Document.h"
+#include "datamodel/proData.h"
+#include "datamodel/vgbData.h"
+#include "managers/proxies/DocumentMgr.h"
+#include "managers/proxies/LogMgr.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "modules/fields/CmdPutFieldIntoDoc.h"
+#include "modules/fields/CmdUpdateAllFields.h"
+#include "modules/fields/CmdUpdateFields.h"
+#include "modules/fields/FieldUpdateProgress.h"
+#include "modules/fields/ModField.h"
+#include "modules/fieldsui/ModFieldUI.h"
+#include "managers/objects/plhData.h"
+#include "managers/objects/Article.h"
+#include "managers/objects/Price.h"
+#include "managers/proxies/ClientArticleMgr.h"
+#include "managers/proxies/ClientPrsMgr.h"
+#include "datamodel/artData.h"
+#include "host/core/InLayoutFacadeRoutines.h"
+#include "host/document/documents/InTextUtilsStyleRoutines.h"
+#include "ix/objects/IxLayoutFacadeSlot.h"
+#include "ix/objects/IxTextUtils.h"
+#include "platform/hostsim/ui/HostSelection.h"
+#include "platform/hostsim/ui/HostTools.h"
+#include "platform/hostsim/model/graphics/Swatches.h"
+#include "app/core/StoryMarkEdits.h"
+#include "modules/fields/CmdSaveColorFields.h"
+#include "tests/host/HostTestPlugin.h"
+#include "tests/host/document/marks/MarkHost.h"
+#include "tests/managers/objects/DemoSession.h"
+#include "ix/objects/IxBoxScaner.h"
+#include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxSessionSettings.h"
+#include "tests/support/ErrorRecorder.h"
+#include "tests/support/ScopedSetting.h"
+#include "tests/support/ScopedSlot.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace field_update_commands_test {
+
+using markhost::MarkHost;
+
+// The weekly flyer's variant file and catalogue variant; the fruit stand and its component.
+constexpr int32_t kFlyerFile = 18900600;
+constexpr int32_t kTemplate = 7700001;
+constexpr int32_t kVariant = 18900200;
+constexpr int32_t kFruitStand = 18901000;
+constexpr int32_t kComponent = 18905001;
+
+struct Placed {
+    std::string text;
+    char kind, field;
+    bool operator==(const Placed &) const = default;
+};
+
+std::ostream &operator<<(std::ostream &out, const Placed &p) {
+    return out << "'" << p.text << "' " << p.kind << p.field;
+}
+
+// The document object the seam finds for any host document: the test's.
+Document *g_documentObject = nullptr;
+Document *TheDocument(DataModelFactory *, const IxUIDRef &) {
+    return g_documentObject;
+}
+FrontDocumentRoutines TestRoutines() {
+    FrontDocumentRoutines routines{};
+    routines.getDocDbContext = TheDocument;
+    return routines;
+}
+
+class RecordedProgress : public FieldUpdateProgress {
+public:
+    void Start(const ZTWString &text) override { steps.push_back("start " + demosession::S(text)); }
+    void Step(int32_t percent, const ZTWString &text) override {
+        steps.push_back(std::to_string(percent) + " " + demosession::S(text));
+    }
+    void End() override { steps.push_back("end"); }
+    std::vector<std::string> steps;
+};
+
+class FieldUpdateCommandsTest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        BeforeLoad();
+        fields = std::make_unique<ModField>(factory);
+        ASSERT_EQ(fields->ReadFieldSettings(), 0) << log.All();
+        ASSERT_EQ(DocumentMgr(factory).LoadElementDocument(vgbKeyObj(kTemplate), proKeyObj(kFruitStand, kVariant),
+                                                           nullptr, &flyer, 2, 63),
+                  0)
+            << log.All();
+        ASSERT_NE(flyer, nullptr);
+    }
+    // Changes of the database copy that the loaded objects are to see.
+    virtual void BeforeLoad() {}
+    void TearDown() override {
+        g_documentObject = nullptr;
+        fields.reset();
+        EditorSession::TearDown();
+    }
+
+    // A frame whose story is the segments' text: each segment with a mark gets a placeholder over
+    // it, and the component mark covers the segments before the first one marked outside.
+    void MakeStory(const std::vector<std::pair<std::u16string, PlhMark>> &segments, size_t componentEnd) {
+        db = marks.host.driver.NewDocument("flyer");
+        ASSERT_NE(db, nullptr);
+        frame = marks.host.driver.TextFrame(db, marks.host.driver.LayerOf(db), PMRect(0, 0, 600, 600));
+        story = marks.host.driver.StoryOf(db, frame);
+        std::u16string text;
+        std::vector<std::pair<int32_t, int32_t>> ranges;
+        int32_t componentLength = 0;
+        for (size_t i = 0; i < segments.size(); ++i) {
+            ranges.push_back({static_cast<int32_t>(text.size()), static_cast<int32_t>(segments[i].first.size())});
+            text += segments[i].first;
+            if (i + 1 == componentEnd)
+                componentLength = static_cast<int32_t>(text.size());
+        }
+        ASSERT_TRUE(marks.host.driver.SetStoryText(db, story, text));
+        KomMark component(kComponent, kFruitStand, kVariant);
+        ASSERT_EQ(IxMarkTextUtils::CreateMark(Story(), 0, componentLength, component), 0);
+        for (size_t i = 0; i < segments.size(); ++i) {
+            if (segments[i].second.plhtype == 0)
+                continue;
+            PlhMark mark = segments[i].second;
+            ASSERT_EQ(IxMarkTextUtils::CreateMark(Story(), ranges[i].first, ranges[i].second, mark), 0);
+        }
+    }
+    IxUIDRef Story() const { return UIDRefToIxUIDRef(UIDRef(db, story)); }
+    IxUIDRef Frame() const { return UIDRefToIxUIDRef(UIDRef(db, frame)); }
+    IxUIDRef Doc() const { return UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID())); }
+    std::string Text() {
+        std::u16string text = MarkHost::Text(db, story);
+        if (!text.empty() && text.back() == u'\r')
+            text.pop_back();
+        return demosession::S(ZTWString(text.c_str()));
+    }
+    // Every placeholder of the story: the text it covers and what it names.
+    std::vector<Placed> Placeholders() {
+        std::vector<Placed> out;
+        const std::string text = Text();
+        int32_t position = 0;
+        for (;;) {
+            PlhMark mark;
+            int32_t start = 0, end = 0, error = 0;
+            if (!IxMarkTextUtils::FindNextMark(Story(), position, start, end, mark, error) || start < position)
+                break;
+            out.push_back({text.substr(start, end - start), mark.plhtype, mark.plhfield});
+            position = end > start ? end : start + 1;
+        }
+        return out;
+    }
+    FieldUpdateCounts Update(int32_t report = 1) {
+        FieldUpdateCounts counts;
+        IxUIDRefList frames(Frame());
+        EXPECT_EQ(fields->StartUpdateFieldsCounting(Doc(), flyer, flyer->GetTemplate(), frames, report, 0, &counts), 0)
+            << log.All();
+        return counts;
+    }
+    std::vector<int32_t> FlyerLogEntries() {
+        struct OfFile : public ZTSelector2 {
+            int32_t Match(const ZTObject *obj) const override {
+                const auto *entry = dynamic_cast<const DocumentCheckLogEntry *>(obj);
+                return entry && entry->GetFile() == kFlyerFile ? 1 : 0;
+            }
+            int32_t Compare(const ZTObject *, const ZTObject *) const override { return 0; }
+        };
+        ZTObjArr keys;
+        EXPECT_EQ(LogMgr(factory).SelectLogEntries(OfFile(), keys), 0);
+        std::vector<int32_t> out;
+        for (int32_t i = 0; i < keys.GetCount(); ++i)
+            if (const auto *key = dynamic_cast<const LongKeyObj *>(keys.GetAt(i)))
+                out.push_back(key->keyi);
+        return out;
+    }
+
+    MarkHost marks;
+    hosttest::SessionSlots session;
+    hosttest::AlertHookRecorder alerts;
+    testsupport::ScopedSlot<IxImplFamily<IIxStory>> storyValues{IxStoryHostSlot, IxStoryInImplFamily};
+    testsupport::ScopedSlot<InStoryReader> reader{InStoryReaderSlot, InStoryReaderRoutines};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> stories{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
+    testsupport::ScopedSlot<IxUtilsHost> utils{IxUtilsHostSlot, InUtilsRoutines};
+    testsupport::ScopedSlot<IxBoxScanerHost> walk{IxBoxScanerHostSlot, InBoxScanerRoutines};
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    testsupport::ScopedSlot<FrontDocumentRoutines> front{FrontDocumentRoutinesSlot, TestRoutines()};
+    testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
+    // Made last, so that it is the handler the log lines go to.
+    testsupport::ErrorRecorder lines;
+    std::unique_ptr<ModField> fields;
+    Document *flyer = nullptr;
+    IDataBase *db = nullptr;
+    UID frame = kInvalidUID;
+    UID story = kInvalidUID;
+};
+
+const PlhMark kPlain;
+
+// The stand's name, its flash-price article's name and price over stale texts, a mark naming no
+// field and an element field outside the component.
+std::vector<std::pair<std::u16string, PlhMark>> StaleFlyer() {
+    return {{u"Name ", kPlain}, {u"old stand", PlhMark('0', 'C')}, {u"; ", kPlain}, {u"old goods", PlhMark('1', 'C')},
+            {u"; ", kPlain},    {u"0,00", PlhMark('2', 'A')},      {u"; ", kPlain}, {u"raw text", PlhMark('0', 'Z')},
+            {u" | ", kPlain},   {u"nobody", PlhMark('0', 'C')}};
+}
+constexpr size_t kStaleComponentEnd = 9;
+
+TEST_F(FieldUpdateCommandsTest, EachPlaceholderEndsInItsOutcomeUnderItsMark) {
+    MakeStory(StaleFlyer(), kStaleComponentEnd);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string before = Text();
+    const FieldUpdateCounts counts = Update();
+    EXPECT_EQ(Text(), "Name Stand: Fruit stand; Williams pears; 2,99; raw text | ");
+    // The updated texts keep their marks; the mark naming no field is plain text now, the empty
+    // placeholder is gone with its text.
+    const std::vector<Placed> expected = {
+        {"Stand: Fruit stand", '0', 'C'}, {"Williams pears", '1', 'C'}, {"2,99", '2', 'A'}};
+    EXPECT_EQ(Placeholders(), expected);
+    EXPECT_EQ(counts.checked, 5);
+    EXPECT_EQ(counts.updated, 3);
+    EXPECT_EQ(counts.removed, 1);
+    EXPECT_EQ(counts.converted, 1);
+    EXPECT_EQ(counts.errors, 0);
+    EXPECT_EQ(lines.LinesWith("Placeholder check for 5 fields, 3 updated, 1 rwemoved, 1 to text").size(), 1u)
+        << log.All();
+
+    // Nothing stale is left: a second run replaces nothing.
+    lines.ClearLines();
+    const FieldUpdateCounts again = Update();
+    EXPECT_EQ(again.checked, 3);
+    EXPECT_EQ(again.updated, 0);
+    EXPECT_EQ(again.removed + again.converted + again.errors, 0);
+    EXPECT_EQ(Placeholders(), expected);
+    EXPECT_EQ(lines.LinesWith("Placeholder check for 3 fields").size(), 1u) << log.All();
+    EXPECT_TRUE(lines.LinesWith("updated").empty()) << lines.All();
+
+    // One undo step per update: the second took nothing, the first gives the stale story back.
+    ASSERT_TRUE(marks.host.driver.Undo(db));
+    ASSERT_TRUE(marks.host.driver.Undo(db));
+    EXPECT_EQ(Text(), before);
+    const std::vector<Placed> stale = {{"old stand", '0', 'C'},
+                                       {"old goods", '1', 'C'},
+                                       {"0,00", '2', 'A'},
+                                       {"raw text", '0', 'Z'},
+                                       {"nobody", '0', 'C'}};
+    EXPECT_EQ(Placeholders(), stale);
+}
+
+TEST_F(FieldUpdateCommandsTest, TheReportLineNamesOnlyWhatHappened) {
+    const struct {
+        FieldUpdateCounts counts;
+        const char *line;
+    } cases[] = {
+        {{10, 2, 0, 0, 0}, "Placeholder check for 10 fields, 2 updated"},
+        {{0, 0, 0, 0, 0}, "Placeholder check for 0 fields"},
+        {{7, 0, 1, 2, 3}, "Placeholder check for 7 fields, 1 rwemoved, 2 to text, 3 errors"},
+        {{4, 1, 1, 1, 1}, "Placeholder check for 4 fields, 1 updated, 1 rwemoved, 1 to text, 1 errors"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(std::string(CmdUpdateFields::ReportLine(c.counts).GetText()), c.line);
+}
+
+TEST_F(FieldUpdateCommandsTest, NoReportLineWithoutTheFlag) {
+    MakeStory(StaleFlyer(), kStaleComponentEnd);
+    ASSERT_FALSE(HasFatalFailure());
+    const FieldUpdateCounts counts = Update(0);
+    EXPECT_EQ(counts.updated, 3);
+    EXPECT_TRUE(lines.LinesWith("Placeholder check for").empty()) << log.All();
+}
+
+// A mark whose record cannot be read goes with its text and is shown; the placeholders after it
+// are still updated. The component mark around both keeps its extent.
+TEST_F(FieldUpdateCommandsTest, ADamagedMarkIsDeletedAndTheWalkGoesOn) {
+    MakeStory({{u"Name ", kPlain}, {u"broken", kPlain}, {u"; ", kPlain}, {u"old stand", PlhMark('0', 'C')}}, 4);
+    ASSERT_FALSE(HasFatalFailure());
+    // A kind the record reader does not know.
+    ASSERT_EQ(MarkHost::CreateMark(db, story, IxMarkType::PlhMark, 5, 6, MarkHost::Record({0, 0, 0, 2, '?', 'A'})), 0);
+    const FieldUpdateCounts counts = Update();
+    EXPECT_EQ(Text(), "Name ; Stand: Fruit stand");
+    const std::vector<Placed> expected = {{"Stand: Fruit stand", '0', 'C'}};
+    EXPECT_EQ(Placeholders(), expected);
+    EXPECT_EQ(counts.checked, 1);
+    EXPECT_EQ(counts.updated, 1);
+    EXPECT_EQ(alerts.Questions().size(), 1u);
+    KomMark component;
+    int32_t start = -1, end = -1;
+    EXPECT_EQ(IxMarkTextUtils::GetMarkAt(Story(), 0, start, end, component), 1);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, 25);
+    // The check log takes entries only for a database document; without one the update goes on
+    // and nothing is filed.
+    EXPECT_EQ(FlyerLogEntries().size(), 0u);
+}
+
+// An empty placeholder right after another mark's end takes nothing of that mark along.
+TEST_F(FieldUpdateCommandsTest, RemovingAPlaceholderKeepsTheMarkBeforeIt) {
+    MakeStory({{u"Name ", kPlain}, {u"old stand", PlhMark('0', 'C')}, {u"nobody", PlhMark('0', 'C')}}, 2);
+    ASSERT_FALSE(HasFatalFailure());
+    const FieldUpdateCounts counts = Update();
+    EXPECT_EQ(counts.updated, 1);
+    EXPECT_EQ(counts.removed, 1);
+    EXPECT_EQ(Text(), "Name Stand: Fruit stand");
+    const std::vector<Placed> expected = {{"Stand: Fruit stand", '0', 'C'}};
+    EXPECT_EQ(Placeholders(), expected);
+    KomMark component;
+    int32_t start = -1, end = -1;
+    EXPECT_EQ(IxMarkTextUtils::GetMarkAt(Story(), 0, start, end, component), 1);
+    EXPECT_EQ(end, 23);
+}
+
+// Each update takes its template's separator into its own requests.
+TEST_F(FieldUpdateCommandsTest, TheDecimalSeparatorComesFromTheTemplateForEachUpdate) {
+    EXPECT_EQ(CmdUpdateFields::TemplateDecimalSeparator(nullptr, nullptr), u'.');
+    DocTemplate *docTemplate = flyer->GetTemplate();
+    ASSERT_NE(docTemplate, nullptr);
+    const ZTWString delimiter = docTemplate->GetDefinitionDpg(flyer->GetKvtKey());
+    EXPECT_EQ(CmdUpdateFields::TemplateDecimalSeparator(flyer, docTemplate),
+              delimiter.IsEmpty() ? u'.' : delimiter.GetAt(0));
+    // The separator is the command's: a new request carries it; nothing program-wide changes.
+    CmdUpdateFields first(fields.get()), second(fields.get());
+    first.SetDecimalSeparator(u',');
+    EXPECT_EQ(first.NewParam().decimalSeparator, u',');
+    EXPECT_EQ(second.NewParam().decimalSeparator, u'.');
+}
+
+TEST_F(FieldUpdateCommandsTest, TheProgressCountsStoriesBeforeEachOne) {
+    MakeStory(StaleFlyer(), kStaleComponentEnd);
+    ASSERT_FALSE(HasFatalFailure());
+    RecordedProgress progress;
+    auto *command = new CmdUpdateFields(fields.get());
+    command->SetDocument(Doc(), flyer, flyer->GetTemplate());
+    ASSERT_EQ(command->SetPageItems(IxUIDRefList(Frame())), 0);
+    command->SetProgress(&progress);
+    FieldUpdateCounts counts;
+    command->SetCountsOut(&counts);
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(Doc(), command), 0);
+    const std::vector<std::string> expected = {"start Update placeholders in text boxes: (%d of %d)",
+                                               "0 Update placeholders in text boxes: (0 of 1)", "end"};
+    EXPECT_EQ(progress.steps, expected);
+    EXPECT_EQ(counts.updated, 3);
+}
+
+} // namespace field_update_commands_test
+
+namespace field_update_commands_test {
+
+// A restricted update changes only the fields whose definition carries the flag of its right: the
+// stand name's definition here carries only the first flag. An empty placeholder stays unless
+// the update may remove it.
+class RestrictedFieldUpdateTest : public FieldUpdateCommandsTest {
+protected:
+    void BeforeLoad() override {
+        Sql("UPDATE fdf SET fdfflgi = 16 WHERE fdfobjkeyi = 18900030 AND fdffldc = 'probezc'");
+    }
+};
+
+TEST_F(RestrictedFieldUpdateTest, ARestrictedUpdateChangesOnlyTheFieldsWithItsFlag) {
+    const struct {
+        int32_t flag1, flag2, removeEmpty;
+        const char *text;
+        int32_t updated, removed;
+    } cases[] = {
+        {0, 1, 0, "Name old stand | nobody", 0, 0},
+        {1, 0, 0, "Name Stand: Fruit stand | nobody", 1, 0},
+        {0, 1, 1, "Name old stand | ", 0, 1},
+        {0, 0, 0, "Name Stand: Fruit stand | ", 1, 1},
+    };
+    for (const auto &c : cases) {
+        MakeStory(
+            {{u"Name ", kPlain}, {u"old stand", PlhMark('0', 'C')}, {u" | ", kPlain}, {u"nobody", PlhMark('0', 'C')}},
+            3);
+        ASSERT_FALSE(HasFatalFailure());
+        auto *command = new CmdUpdateFields(fields.get());
+        command->SetDocument(Doc(), flyer, flyer->GetTemplate());
+        command->SetUpdateFilters(c.flag1, c.flag2, c.removeEmpty);
+        ASSERT_EQ(command->SetPageItems(IxUIDRefList(Frame())), 0);
+        FieldUpdateCounts counts;
+        command->SetCountsOut(&counts);
+        ASSERT_EQ(IxCmdUtils::ProcessCommand(Doc(), command), 0);
+        EXPECT_EQ(Text(), c.text) << c.flag1 << c.flag2 << c.removeEmpty;
+        EXPECT_EQ(counts.checked, 2);
+        EXPECT_EQ(counts.updated, c.updated) << c.flag1 << c.flag2 << c.removeEmpty;
+        EXPECT_EQ(counts.removed, c.removed) << c.flag1 << c.flag2 << c.removeEmpty;
+    }
+}
+
+} // namespace field_update_commands_test
+
+namespace field_update_commands_test {
+
+// Every text frame of the document is updated in one command; undone in one step.
+TEST_F(FieldUpdateCommandsTest, UpdatingAllFieldsReachesEveryTextFrame) {
+    MakeStory(StaleFlyer(), kStaleComponentEnd);
+    ASSERT_FALSE(HasFatalFailure());
+    const UID second = marks.host.driver.TextFrame(db, marks.host.driver.LayerOf(db), PMRect(0, 700, 600, 900));
+    const UID secondStory = marks.host.driver.StoryOf(db, second);
+    ASSERT_TRUE(marks.host.driver.SetStoryText(db, secondStory, u"Price 1,00"));
+    const IxUIDRef secondHandle = UIDRefToIxUIDRef(UIDRef(db, secondStory));
+    KomMark component(kComponent, kFruitStand, kVariant);
+    ASSERT_EQ(IxMarkTextUtils::CreateMark(secondHandle, 0, 10, component), 0);
+    PlhMark price('2', 'A');
+    ASSERT_EQ(IxMarkTextUtils::CreateMark(secondHandle, 6, 4, price), 0);
+
+    auto *command = new CmdUpdateAllFields(fields.get());
+    command->SetDocument(Doc(), flyer, flyer->GetTemplate());
+    command->SetOptions(1, 0);
+    FieldUpdateCounts counts;
+    command->SetCountsOut(&counts);
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(Doc(), command), 0);
+    EXPECT_EQ(Text(), "Name Stand: Fruit stand; Williams pears; 2,99; raw text | ");
+    EXPECT_EQ(demosession::S(ZTWString(MarkHost::Text(db, secondStory).c_str())), "Price 2,99\r");
+    EXPECT_EQ(counts.checked, 6);
+    EXPECT_EQ(counts.updated, 4);
+    EXPECT_EQ(lines.LinesWith("Placeholder check for 6 fields, 4 updated, 1 rwemoved, 1 to text").size(), 1u)
+        << lines.All();
+    ASSERT_TRUE(marks.host.driver.Undo(db));
+    EXPECT_EQ(demosession::S(ZTWString(MarkHost::Text(db, secondStory).c_str())), "Price 1,00\r");
+    EXPECT_EQ(Text(), "Name old stand; old goods; 0,00; raw text | nobody");
+}
+
+// One placeholder at a text position: its new range comes back; a position outside every
+// placeholder changes nothing.
+TEST_F(FieldUpdateCommandsTest, OnePlaceholderAtATextPosition) {
+    MakeStory(StaleFlyer(), kStaleComponentEnd);
+    ASSERT_FALSE(HasFatalFailure());
+    const struct {
+        int32_t position;
+        const char *text;
+        int32_t start, length;
+    } cases[] = {
+        {17, "Name old stand; Williams pears; 0,00; raw text | nobody", 16, 14},
+        {2, "Name old stand; Williams pears; 0,00; raw text | nobody", 0, 0},
+    };
+    for (const auto &c : cases) {
+        auto *command = new CmdUpdateField(fields.get());
+        command->SetDocument(Doc(), flyer, flyer->GetTemplate());
+        command->SetPageItem(Frame());
+        command->SetTextPosition(c.position);
+        int32_t start = -1, length = -1;
+        command->SetOutputs(&start, &length);
+        ASSERT_EQ(IxCmdUtils::ProcessCommand(Doc(), command), 0);
+        EXPECT_EQ(Text(), c.text) << c.position;
+        EXPECT_EQ(start, c.start) << c.position;
+        EXPECT_EQ(length, c.length) << c.position;
+    }
+}
+
+// Blank marks keep the text and name no field: a later update leaves them alone.
+TEST_F(FieldUpdateCommandsTest, BlankMarksNameNoField) {
+    MakeStory(StaleFlyer(), kStaleComponentEnd);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(fields->BlankDocumentMarks(Doc()), 0);
+    EXPECT_TRUE(Placeholders().empty());
+    const FieldUpdateCounts counts = Update();
+    EXPECT_EQ(counts.checked, 0);
+    EXPECT_EQ(Text(), "Name old stand; old goods; 0,00; raw text | nobody");
+    // The component mark is not the field module's.
+    KomMark component;
+    int32_t start = -1, end = -1;
+    EXPECT_EQ(IxMarkTextUtils::GetMarkAt(Story(), 0, start, end, component), 1);
+    EXPECT_EQ(end, 44);
+}
+
+} // namespace field_update_commands_test
+
+namespace field_update_commands_test {
+
+struct PutCase {
+    const char *label;
+    int32_t start, end;
+    int32_t replace;
+    PlhMark mark;
+    int32_t result;
+    const char *text;
+    std::vector<Placed> placeholders;
+    int32_t rangeStart, rangeEnd;
+};
+
+// A placeholder put at the caret or over a selection: its text under its mark, the range it
+// took, and one undo for the whole; a getter error puts nothing.
+TEST_F(FieldUpdateCommandsTest, PuttingAPlaceholderAtTheSelection) {
+    const PutCase cases[] = {
+        {"caret",
+         5,
+         5,
+         1,
+         PlhMark('0', 'C'),
+         0,
+         "Name Stand: Fruit stand; old goods; 0,00 end",
+         {{"Stand: Fruit stand", '0', 'C'}, {"old goods", '1', 'C'}, {"0,00", '2', 'A'}},
+         5,
+         23},
+        {"one placeholder replaced",
+         7,
+         16,
+         1,
+         PlhMark('2', 'A'),
+         0,
+         "Name ; 2,99; 0,00 end",
+         {{"2,99", '2', 'A'}, {"0,00", '2', 'A'}},
+         7,
+         11},
+        {"widened over two",
+         9,
+         20,
+         1,
+         PlhMark('1', 'C'),
+         0,
+         "Name ; Williams pears end",
+         {{"Williams pears", '1', 'C'}},
+         7,
+         21},
+        {"inserted before the selection",
+         7,
+         16,
+         0,
+         PlhMark('2', 'A'),
+         0,
+         "Name ; 2,99old goods; 0,00 end",
+         {{"2,99", '2', 'A'}, {"old goods", '1', 'C'}, {"0,00", '2', 'A'}},
+         7,
+         11},
+        {"outside the component",
+         26,
+         26,
+         1,
+         PlhMark('0', 'C'),
+         VESKNGERR_PZH_EMPTY,
+         "Name ; old goods; 0,00 end",
+         {{"old goods", '1', 'C'}, {"0,00", '2', 'A'}},
+         -1,
+         -1},
+    };
+    for (const PutCase &c : cases) {
+        MakeStory({{u"Name ", kPlain},
+                   {u"; ", kPlain},
+                   {u"old goods", PlhMark('1', 'C')},
+                   {u"; ", kPlain},
+                   {u"0,00", PlhMark('2', 'A')},
+                   {u" end", kPlain}},
+                  5);
+        ASSERT_FALSE(HasFatalFailure());
+        const std::string before = Text();
+        auto *command = new CmdPutFieldIntoDoc(fields.get(), c.mark);
+        command->SetDocument(Doc(), flyer, flyer->GetTemplate());
+        command->SetSelection(Frame(), Story(), c.start, c.end);
+        command->SetReplaceSelection(c.replace);
+        int32_t start = -1, end = -1;
+        command->SetRangeOut(&start, &end);
+        EXPECT_EQ(IxCmdUtils::ProcessCommand(Doc(), command), c.result) << c.label;
+        EXPECT_EQ(Text(), c.text) << c.label;
+        EXPECT_EQ(Placeholders(), c.placeholders) << c.label;
+        EXPECT_EQ(start, c.rangeStart) << c.label;
+        EXPECT_EQ(end, c.rangeEnd) << c.label;
+        if (c.result == 0) {
+            ASSERT_TRUE(marks.host.driver.Undo(db)) << c.label;
+            EXPECT_EQ(Text(), before) << c.label;
+        }
+    }
+}
+
+} // namespace field_update_commands_test
+
+namespace field_update_commands_test {
+
+constexpr ClassID kToolKind = 0x1D010, kSelectionTool = 0x1D010, kTextTool = 0x1D303;
+
+class PutFieldTest : public FieldUpdateCommandsTest {
+protected:
+    testsupport::ScopedSlot<IxTextUtilsHost> textUtils{IxTextUtilsHostSlot, InTextUtilsStyleRoutines};
+    testsupport::ScopedSlot<IxLayoutFacadeHost> layout{IxLayoutFacadeSlot, InLayoutFacadeRoutines};
+};
+
+// With the text tool at a caret in the stand's text, the stand's name field goes in as a filled
+// placeholder with the caret after it; one undo takes it away. Without the text tool nothing
+// happens.
+TEST_F(PutFieldTest, TheElementNameGoesInAtTheCaret) {
+    MakeStory({{u"Name ", kPlain}, {u" end", kPlain}}, 2);
+    ASSERT_FALSE(HasFatalFailure());
+    g_documentObject = flyer;
+    ModFieldUI ui(fields.get());
+    const uint64_t identity = MakePlhFieldId('0', 'C', 0);
+
+    hostsim::ui::HostTools::Get().SetActiveTool(kToolKind, kSelectionTool);
+    hostsim::ui::SelectText(UIDRef(db, story), 5, 5);
+    EXPECT_EQ(ui.PutField(Doc(), identity, 0, 0, 0, nullptr), 0);
+    EXPECT_EQ(Text(), "Name  end");
+
+    hostsim::ui::HostTools::Get().SetActiveTool(kToolKind, kTextTool);
+    hostsim::ui::SelectText(UIDRef(db, story), 5, 5);
+    ASSERT_EQ(ui.PutField(Doc(), identity, 0, 0, 0, nullptr), 0) << log.All();
+    EXPECT_EQ(Text(), "Name Stand: Fruit stand end");
+    const std::vector<Placed> expected = {{"Stand: Fruit stand", '0', 'C'}};
+    EXPECT_EQ(Placeholders(), expected);
+    IxUIDRef frameOut, storyOut;
+    int32_t start = -1, end = -1, length = 0;
+    ASSERT_EQ(IxTextUtils::GetTextSelection(frameOut, storyOut, start, end, length), 1);
+    EXPECT_EQ(storyOut, Story());
+    EXPECT_EQ(start, 23);
+    EXPECT_EQ(end, 23);
+    ASSERT_TRUE(marks.host.driver.Undo(db));
+    EXPECT_EQ(Text(), "Name  end");
+    EXPECT_TRUE(Placeholders().empty());
+}
+
+// The keys a placeholder takes from the caller, by its kind.
+TEST_F(PutFieldTest, TheMarkTakesTheKeysItsKindNames) {
+    struct Case {
+        char kind, field;
+        int32_t number;
+        int32_t dunka;
+        int32_t artkeyi, prsnums, prsgrp, ftykeyi, progrp, ikey, tbfkeyi, tblsel, extkey;
+    };
+    const Case cases[] = {
+        {'+', 'C', 0, 0, 0, 0, 0, 0, 7, 0, 0, 0, 0},   {'3', 'A', 0, 0, 7, 0, 0, 0, 0, 0, 0, 0, 0},
+        {'4', 'A', 0, 0, 7, 3, 0, 0, 0, 0, 0, 0, 0},   {'9', 'A', 0, 0, 7, 0, 3, 0, 0, 0, 0, 0, 0},
+        {'8', 'A', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},   {'8', 'A', 0, 1, 0, 3, 0, 0, 0, 0, 0, 0, 0},
+        {'A', 'A', 55, 0, 0, 0, 0, 55, 0, 0, 0, 0, 0}, {'B', 'A', 55, 0, 7, 0, 0, 55, 0, 0, 0, 0, 0},
+        {'i', 'A', 0, 0, 0, 0, 0, 0, 0, 7, 0, 0, 0},   {'T', 'A', 0, 0, 0, 0, 0, 0, 0, 0, 7, 0, 0},
+        {'t', 'A', 0, 0, 0, 0, 0, 0, 0, 0, 7, 3, 0},   {'0', '_', 66, 0, 0, 0, 0, 0, 0, 0, 0, 0, 66},
+        {'7', 'A', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    };
+    const ZTWString tableText(u"cols");
+    for (const Case &c : cases) {
+        const uint32_t code = uint32_t(uint8_t(c.kind)) << 8 | uint8_t(c.field);
+        plhData definition(factory, nullptr, 0, code, uint32_t(c.number));
+        PlhMark mark;
+        ASSERT_EQ(ModFieldUI::BuildMark(definition, 7, 3, &tableText, c.dunka, mark), 0) << c.kind;
+        const std::string label = std::string(1, c.kind) + c.field + (c.dunka ? " dunka" : "");
+        EXPECT_EQ(mark.plhtype, c.kind) << label;
+        EXPECT_EQ(mark.plhfield, c.field) << label;
+        EXPECT_EQ(mark.artkeyi, c.artkeyi) << label;
+        EXPECT_EQ(mark.prsnums, c.prsnums) << label;
+        EXPECT_EQ(mark.prsgrp, c.prsgrp) << label;
+        EXPECT_EQ(mark.ftykeyi, c.ftykeyi) << label;
+        // The group index keeps the mark's default but where the kind names it.
+        EXPECT_EQ(mark.progrp, c.kind == '+' ? c.progrp : PlhMark().progrp) << label;
+        EXPECT_EQ(mark.ikey, c.ikey) << label;
+        EXPECT_EQ(mark.tbfkeyi, c.tbfkeyi) << label;
+        EXPECT_EQ(mark.tblsel, c.tblsel) << label;
+        EXPECT_EQ(mark.extkey, c.extkey) << label;
+        EXPECT_EQ(demosession::S(mark.tblpar), c.kind == 't' ? "cols" : "") << label;
+    }
+}
+
+} // namespace field_update_commands_test
+
+namespace field_update_commands_test {
+
+// A price changed in the database through the price manager shows at the next update under the
+// same mark; only that placeholder counts as updated.
+TEST_F(FieldUpdateCommandsTest, AChangedPriceShowsAtTheNextUpdate) {
+    MakeStory(StaleFlyer(), kStaleComponentEnd);
+    ASSERT_FALSE(HasFatalFailure());
+    const FieldUpdateCounts first = Update();
+    ASSERT_EQ(first.updated, 3);
+    Article *pears = ClientArticleMgr(factory).FindArticle(artKeyObj(18902002, kVariant), 0);
+    ASSERT_NE(pears, nullptr);
+    Price *price = pears->GetPrice(1);
+    ASSERT_NE(price, nullptr);
+    prsData row = price->GetData();
+    row.prsprsc = ZTWString(u"349");
+    ASSERT_EQ(ClientPrsMgr(factory).Update(0, row), 0) << log.All();
+    price->SetData(row);
+
+    const FieldUpdateCounts second = Update();
+    EXPECT_EQ(second.checked, 3);
+    EXPECT_EQ(second.updated, 1);
+    EXPECT_EQ(Text(), "Name Stand: Fruit stand; Williams pears; 3,49; raw text | ");
+    const std::vector<Placed> expected = {
+        {"Stand: Fruit stand", '0', 'C'}, {"Williams pears", '1', 'C'}, {"3,49", '2', 'A'}};
+    EXPECT_EQ(Placeholders(), expected);
+    // Undone, the earlier price is back under its mark.
+    ASSERT_TRUE(marks.host.driver.Undo(db));
+    const std::vector<Placed> before = {
+        {"Stand: Fruit stand", '0', 'C'}, {"Williams pears", '1', 'C'}, {"2,99", '2', 'A'}};
+    EXPECT_EQ(Placeholders(), before);
+}
+
+} // namespace field_update_commands_test
+
+namespace field_update_commands_test {
+
+// The coloured placeholders of a document are its variant's dpc rows: a red price, a black stand
+// name at half tint, but not the article name in full black; a later save that fails keeps the
+// rows there were.
+TEST_F(FieldUpdateCommandsTest, ColouredPlaceholdersAreSavedAsOneSet) {
+    MakeStory(StaleFlyer(), kStaleComponentEnd);
+    ASSERT_FALSE(HasFatalFailure());
+    g_documentObject = flyer;
+    hostsim::Swatches::AddColor(db, u"Red", 5, {1, 0, 0});
+    hostsim::Swatches::AddColor(db, u"Ink", 5, {0, 0, 0});
+    const auto colour = [&](int32_t start, int32_t length, const char16_t *swatch, double tint) {
+        IxStory content;
+        ASSERT_EQ(IxStoryUtils::ReadStoryRange(Story(), content, start, length), 0);
+        ASSERT_EQ(content.SetColor(0, length, ZTWString(swatch)), 0);
+        ASSERT_EQ(content.SetColorTint(0, length, tint), 0);
+        int32_t written = 0;
+        ASSERT_EQ(ReplaceStoryTextKeepingMarks(Story(), start, length, content, nullptr, &written), 0);
+    };
+    // "Name old stand; old goods; 0,00; ...": the stand [5, 14), the goods [16, 25), the price [27, 31).
+    colour(5, 9, u"Ink", 50);
+    colour(16, 9, u"Ink", 100);
+    colour(27, 4, u"Red", 100);
+    const int32_t variant = flyer->GetVariantKavKeyValue();
+    const std::string where = "FROM dpc WHERE dpcdvakeyi = " + std::to_string(flyer->GetDvaKeyValue()) +
+                              " AND dpckavkeyi = " + std::to_string(variant);
+    Sql("INSERT INTO dpc (dpcdvakeyi, dpckavkeyi, dpcpltc, dpcplfc, dpcke1i, dpcke2i, dpcparc, dpccfgs) VALUES (" +
+        std::to_string(flyer->GetDvaKeyValue()) + ", " + std::to_string(variant) + ", '9', 'A', 1, 2, '', 1)");
+    const std::string rows = "SELECT group_concat(dpcpltc || dpcplfc || ':' || dpcke1i || ':' || dpcke2i || ':' || "
+                             "dpccfgs, ' ') FROM (SELECT * " +
+                             where + " ORDER BY dpcpltc)";
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(Doc(), new CmdSaveColorFields(fields.get(), Doc())), 0) << log.All();
+    EXPECT_EQ(EditorSession::Text(rows), "0C:18901000:0:1 2A:18901000:0:1");
+    EXPECT_TRUE(alerts.Questions().empty());
+
+    // A store that refuses one row takes none of the new set.
+    colour(16, 9, u"Red", 100);
+    Sql("CREATE TRIGGER dpc_refuse BEFORE INSERT ON dpc WHEN NEW.dpcpltc = '1' BEGIN SELECT RAISE(ABORT, 'refused'); "
+        "END");
+    EXPECT_NE(fields->SaveColorFields(Doc()), 0);
+    EXPECT_EQ(EditorSession::Text(rows), "0C:18901000:0:1 2A:18901000:0:1");
+    EXPECT_EQ(alerts.Questions().size(), 1u);
+}
+
+} // namespace field_update_commands_test
