@@ -58,7 +58,7 @@
 #include "modules/fields/CmdSaveColorFields.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/host/document/marks/MarkHost.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 #include "ix/objects/IxBoxScaner.h"
 #include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxSessionSettings.h"

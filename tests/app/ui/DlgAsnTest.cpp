@@ -5,7 +5,7 @@
 
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/app/ui/UiTestHooks.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The working pages the page number dialog accepts: digits only, inside some document's range.
 #include "modules/fields/WorkingPageRanges.h"
-#include "tests/managers/objects/DemoSession.h"
+#include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
 
