@@ -16,6 +16,7 @@
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/domain/documents/DocumentMgrImpl.h"
 #include "managers/domain/rights/ComponentRightsMgrImpl.h"
+#include "managers/domain/rights/ElementRightsMgrImpl.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/documents/DokuResults.h"
 #include "modules/documents/ModDoku.h"
@@ -42,10 +43,19 @@ public:
     explicit DemoApp(DataModelFactory *factory) : m_factory(factory) {}
     DataModelFactory *GetDataModelFactory() override { return m_factory; }
     int32_t GetAutomationMode() override { return automation; }
-    // The two labels of the sibling refusal's explanation, as the text resources give them.
+    // The two labels of the sibling refusal's explanation as the text resources give them;
+    // every other text is its id, so that a test sees which one was shown.
     int32_t GetText(int32_t textId, ZTWString &out) override {
-        out = textId == doku::kTextVariant ? u"Variant" : textId == doku::kTextUser ? u"User" : u"";
-        return out.GetLength() > 0;
+        if (textId == doku::kTextVariant || textId == doku::kTextUser) {
+            out = textId == doku::kTextVariant ? u"Variant" : u"User";
+        } else {
+            const std::string id =
+                "#" + std::to_string(textId) + (textId == doku::kTextOtherLock ? " held by <NAME>" : "");
+            out = ZTWString();
+            for (char c : id)
+                out.AppendChar(static_cast<char16_t>(c));
+        }
+        return 1;
     }
     int32_t automation = 0;
 
@@ -55,13 +65,14 @@ private:
 
 // The alerts shown (buttons, kind) and the answer every question gets.
 struct Shown {
+    std::string text;
     int16_t buttons;
     int16_t icon;
 };
 inline std::vector<Shown> g_alerts;
 inline int32_t g_answer = IxAlertYes;
-int32_t RecordAlert(const ZTWString &, const ZTWString &, int16_t buttons, int16_t icon, int16_t) {
-    g_alerts.push_back({buttons, icon});
+int32_t RecordAlert(const ZTWString &text, const ZTWString &, int16_t buttons, int16_t icon, int16_t) {
+    g_alerts.push_back({S(text), buttons, icon});
     return g_answer;
 }
 
@@ -72,12 +83,23 @@ public:
     using ComponentRightsMgrImpl::ComponentRightsMgrImpl;
     ZTObject *Clone() const override { return new ScriptedComponentRights(Registry()); }
     int32_t MayModifyCompLayout() override { return g_layout; }
+    int32_t MayUserModifyCompContentOnly() override { return g_contentOnly; }
     int32_t MayModifyCompLayout(const dokKeyObj &, int32_t *out) override {
         if (out)
             *out = g_layout && g_global;
         return g_layout;
     }
-    static inline int32_t g_layout = 0, g_global = 0;
+    static inline int32_t g_layout = 0, g_global = 0, g_contentOnly = 0;
+};
+
+// The element rights with the element-layout right scripted.
+class ScriptedElementRights : public ElementRightsMgrImpl {
+public:
+    using ElementRightsMgrImpl::ElementRightsMgrImpl;
+    ZTObject *Clone() const override { return new ScriptedElementRights(Registry()); }
+    int32_t MayApplyEleLayout() override { return g_elementLayout; }
+    int32_t MayApplyEleLayout(const dvfKeyObj &, int32_t *) override { return g_elementLayout; }
+    static inline int32_t g_elementLayout = 0;
 };
 
 class ModDokuTest : public demosession::EditorSession {
@@ -89,6 +111,10 @@ protected:
         g_alerts.clear();
         g_answer = IxAlertYes;
         ScriptedComponentRights::g_layout = ScriptedComponentRights::g_global = 0;
+        ScriptedComponentRights::g_contentOnly = ScriptedElementRights::g_elementLayout = 0;
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IElementRightsMgr::kInterfaceId,
+                                                new ScriptedElementRights(ObjectModel())),
+                  0);
         ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId,
                                                 new ScriptedComponentRights(ObjectModel())),
                   0);
@@ -160,6 +186,40 @@ TEST_F(ModDokuTest, AFailedSettingsReadIsShownAndResetsTheSwitches) {
     EXPECT_EQ(g_alerts[0].icon, 2);
 }
 
+// The notes about missing layout rights at a login: which one each set of rights gets, and
+// none in automation mode.
+TEST_F(ModDokuTest, ALoginWithoutLayoutRightsIsToldOnceAndTheAutomationIsNot) {
+    struct Case {
+        const char *what;
+        int32_t contentOnly, componentLayout, elementLayout, automation;
+        std::vector<std::string> wantNotes;
+    } cases[] = {
+        {"editor with element layout", 1, 0, 1, 0, {}},
+        {"editor without element layout", 1, 1, 0, 0, {"#" + std::to_string(doku::kTextLimitedLayout)}},
+        {"component layout", 0, 1, 0, 0, {}},
+        {"element layout", 0, 0, 1, 0, {}},
+        {"no layout right", 0, 0, 0, 0, {"#" + std::to_string(doku::kTextNoLayout)}},
+        {"no layout right, automation", 0, 0, 0, 1, {}},
+        {"editor without element layout, automation", 1, 0, 0, 1, {}},
+    };
+    for (const Case &c : cases) {
+        ScriptedComponentRights::g_contentOnly = c.contentOnly;
+        ScriptedComponentRights::g_layout = c.componentLayout;
+        ScriptedElementRights::g_elementLayout = c.elementLayout;
+        app->automation = c.automation;
+        g_alerts.clear();
+        ASSERT_EQ(module->ReadConfiguration(), 0) << c.what;
+        std::vector<std::string> notes;
+        for (const Shown &shown : g_alerts)
+            notes.push_back(shown.text);
+        EXPECT_EQ(notes, c.wantNotes) << c.what;
+        for (const Shown &shown : g_alerts) {
+            EXPECT_EQ(shown.icon, 3) << c.what;
+            EXPECT_EQ(shown.buttons, IxAlertOk) << c.what;
+        }
+    }
+}
+
 // Free files, files the user holds and files another user holds, with and without a user, with
 // the answers the own-lock question gets.
 TEST_F(ModDokuTest, TheLockTestTellsOwnOtherAndFreeLocksApart) {
@@ -198,6 +258,11 @@ TEST_F(ModDokuTest, TheLockTestTellsOwnOtherAndFreeLocksApart) {
         for (const Shown &s : g_alerts)
             icons.push_back(s.icon);
         EXPECT_EQ(icons, c.wantIcons) << c.what;
+        // The question is the own-lock text; the note names whoever holds the file.
+        for (const Shown &shown : g_alerts)
+            EXPECT_EQ(shown.text, shown.icon == 1 ? "#" + std::to_string(doku::kTextOwnLock)
+                                                  : "#" + std::to_string(doku::kTextOtherLock) + " held by OTHER")
+                << c.what;
     }
 }
 
