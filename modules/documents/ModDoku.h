@@ -69,7 +69,7 @@ private:
     DataModelFactory *GetFactory() const;
     int32_t IsAutomation() const;
     // Asks the question or shows the note through the alert hook with the text of the id;
-    // replace, when given, stands for "<NAME>" in it.
+    // name, when given, stands for "<NAME>" in it.
     int32_t Alert(int32_t textId, int16_t buttons, int16_t icon, int16_t defaultButton,
                   const ZTWString *name = nullptr) const;
     // The master spread search; withDefault: the first master spread when none matches.
