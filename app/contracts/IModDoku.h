@@ -10,6 +10,10 @@ class IxUIDRef;
 class IxUIDRefList;
 class ZTWPath;
 class dvfKeyObj;
+// documents module core: the look-ups and save operations of other modules
+class Document;
+class dokKeyObj;
+class proKeyObj;
 
 class IModDoku {
 public:
@@ -36,4 +40,34 @@ public:
     // The module's central-configuration switch "SingleVariantOpen": 1 when a document variant
     // file opens only in its own variant, so that the menu offers no variant switch.
     virtual int32_t IsSingleVariantOpen() const = 0;
+
+    // --- documents module core: what other modules ask besides the open (the defaults answer as
+    // for a module that has none of it) ---
+    // 1 when an open database document is of the document (any catalogue variant), else 0.
+    virtual int32_t IsDocumentOpen(const dokKeyObj &document) const {
+        (void)document;
+        return 0;
+    }
+    // 1 when an open database document holds the element; its handle goes to found when given.
+    [[nodiscard]] virtual int32_t FindDocumentWithElement(const proKeyObj &element, IxUIDRef *found) {
+        (void)element;
+        (void)found;
+        return 0;
+    }
+    // The master spread new pages use: the first one, or the first matching the module's master
+    // pattern; master stays null without one. 0 or the host's code.
+    [[nodiscard]] virtual int32_t FindMasterSpread(const IxUIDRef &document, IxUIDRef &master) {
+        (void)document;
+        (void)master;
+        return 0;
+    }
+    // The elements' page ranges of the variant file from their placed components; threshold in
+    // percent. 0 or a result code.
+    [[nodiscard]] virtual int32_t SetPageRangeFromComponents(const IxUIDRef &document, Document *loaded,
+                                                             int16_t threshold) {
+        (void)document;
+        (void)loaded;
+        (void)threshold;
+        return 0;
+    }
 };

@@ -1,0 +1,91 @@
+// The documents module's core: the document settings of the central configuration, the host
+// documents that are open database documents, the lock test and the open of a variant file, and
+// the look-ups and save operations the rest of the system runs on database documents.
+#pragma once
+
+#include "app/contracts/IModDoku.h"
+#include "app/core/ModVeskLayoutBase.h"
+#include "base/core/string/ZTWString.h"
+#include "ix/objects/IxUIDRefList.h"
+
+#include <cstdint>
+
+class DataModelFactory;
+class Document;
+class IxUIDRef;
+class ZTObjArr;
+class dokKeyObj;
+class dvaKeyObj;
+class proKeyObj;
+
+class ModDoku : public ModVeskLayoutBase, public IModDoku {
+public:
+    static constexpr int32_t kModuleId = IModDoku::kModuleId;
+
+    ModDoku() : ModVeskLayoutBase(kModuleId) {}
+    ~ModDoku() override = default;
+
+    // At every login: the rights notes (outside the automation) and the group "Document" of the
+    // central configuration. Always 0; a failed read is shown and keeps the reset switches.
+    [[nodiscard]] int32_t ReadConfiguration() override;
+
+    [[nodiscard]] int32_t LockDocumentVariant(const dvfKeyObj &file, int32_t &noLock, int32_t &alreadyLoaded,
+                                              int32_t readOnly) override;
+    [[nodiscard]] int32_t OpenDocument(DocParam &param, IxUIDRef &document, ZTWPath *localPath,
+                                       int32_t readOnly) override;
+    [[nodiscard]] int32_t CheckAddedPagesOverlap(const IxUIDRef &document) override;
+    const IxUIDRefList &GetOpenDocuments() const override { return m_openDocuments; }
+    int32_t IsSingleVariantOpen() const override { return m_singleVariantOpen; }
+
+    // 1 when an open database document's slug names the document (its catalogue variant is not
+    // compared), resp. the document variant; else 0.
+    int32_t IsDocumentOpen(const dokKeyObj &document) const override;
+    int32_t IsDocumentVariantOpen(const dvaKeyObj &variant) const;
+    // 1 when the element is among the elements of an open database document, whose handle then
+    // goes to found (when given); else 0.
+    [[nodiscard]] int32_t FindDocumentWithElement(const proKeyObj &element, IxUIDRef *found) override;
+    // 1 as soon as a variant file of one of the documents is locked; the first read error ends the
+    // walk with 0 and goes to error (when given, first set to 0).
+    [[nodiscard]] int32_t AnyVariantFileLocked(const ZTObjArr &documents, int32_t *error);
+    // The server's compression of the documents, unless one of them has a locked variant file.
+    [[nodiscard]] int32_t CompressDocuments(const ZTObjArr &documents);
+    // The first master spread of the document, or the first whose name begins with the master
+    // pattern; the host's error code.
+    [[nodiscard]] int32_t FindMasterSpread(const IxUIDRef &document, IxUIDRef &master) override;
+    // Only a master spread matching the pattern; none for an empty pattern.
+    [[nodiscard]] int32_t FindMasterSpreadByPattern(const IxUIDRef &document, IxUIDRef &master);
+    // Hands the variant file's page ranges to the element manager, which takes them from the
+    // placed components; threshold: the width share in percent (1 to 100, else 25).
+    [[nodiscard]] int32_t SetPageRangeFromComponents(const IxUIDRef &document, Document *loaded,
+                                                     int16_t threshold) override;
+
+    const ZTWString &GetMasterPattern() const { return m_masterPattern; }
+    int32_t IsConcurrentOpenAllowed() const { return m_allowConcurrentOpen; }
+    // The message receiver keeps the list: a prepared database document in, a closed one out.
+    [[nodiscard]] int32_t AddOpenDocument(const IxUIDRef &document);
+    void RemoveOpenDocument(const IxUIDRef &document);
+
+private:
+    DataModelFactory *GetFactory() const;
+    int32_t IsAutomation() const;
+    // Asks the question or shows the note through the alert hook with the text of the id;
+    // name, when given, stands for "<NAME>" in it.
+    int32_t Alert(int32_t textId, int16_t buttons, int16_t icon, int16_t defaultButton,
+                  const ZTWString *name = nullptr) const;
+    // The master spread search; withDefault: the first master spread when none matches.
+    [[nodiscard]] int32_t SearchMasterSpread(const IxUIDRef &document, IxUIDRef &master, bool withDefault);
+    // Step 4 of the lock test: another variant file of the document variant locked by another user.
+    [[nodiscard]] int32_t CheckConcurrentOpen(const dvfKeyObj &file, int32_t &noLock);
+    // The open's steps from the rights to the host open; fetched tells the end of the open
+    // whether a file went to the host.
+    [[nodiscard]] int32_t RunOpen(DocParam &param, IxUIDRef &document, ZTWPath *localPath, int32_t readOnly,
+                                  Document *&loaded, int32_t &loadDocument, bool &fetched, int32_t &step);
+
+    IxUIDRefList m_openDocuments;
+    ZTWString m_masterPattern;
+    int32_t m_singleVariantOpen = 0;
+    int32_t m_allowConcurrentOpen = 1;
+};
+
+// The module factory table's maker: a new module, or null when memory is short.
+ModVeskLayoutBase *MakeModDoku();
