@@ -43,8 +43,9 @@ TEST_P(DemoComponentLayoutsTest, TheBlobReadsBackAndItsChecksumIsTheComponents) 
     IxLayObjInImpl layout;
     ASSERT_EQ(ReadObjectFromBlob(blob, *layout.GetData()), 0);
     EXPECT_EQ(layout.pageItems.GetCount(), c.pageItems);
-    if (c.pageItems > 0)
+    if (c.pageItems > 0) {
         EXPECT_EQ(layout.pageItems.GetAt(0)->members.GetCount(), c.members);
+    }
     EXPECT_EQ(layout.stories.GetCount(), c.stories);
     EXPECT_NE(checksum, 0u);
     EXPECT_EQ(layout.GetData()->GetChecksum(), checksum);

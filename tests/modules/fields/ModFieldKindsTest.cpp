@@ -354,7 +354,7 @@ TEST_F(ModFieldKindsTest, TheDateAndTimeFieldsShowTheDatabasesTime) {
     ASSERT_EQ(fields->RefreshDbTime(), 0) << log.All();
     const ZTDatum &when = fields->GetServerDateTime();
     ASSERT_FALSE(when.IsNull());
-    char date[16], time[16];
+    char date[40], time[40];
     std::snprintf(date, sizeof date, "%02d.%02d.%04d", when.GetDay(), when.GetMonth() + 1, when.GetYear());
     std::snprintf(time, sizeof time, "%02d:%02d:%02d", when.GetHour(), when.GetMinute(), when.GetSecond());
     std::string text;

@@ -225,11 +225,12 @@ protected:
         auto *formats = static_cast<ITableFormatMgr *>(found);
         EXPECT_NE(formats, nullptr);
         tbfKeyObj key;
-        if (formats)
+        if (formats) {
             EXPECT_EQ(formats->InsertFormat(ZTWString(u"Learned prices"), vgbKeyObj(kTemplate), tbmKeyObj(kPriceMatrix),
                                             0, format, key),
                       0)
                 << log.All();
+        }
         return key.tbfkeyi;
     }
     // The mark's format key replaced, as a table placed with that format carries it.
@@ -528,8 +529,9 @@ TEST_F(ModTablePlaceTest, TablePlaceholdersBecomeTablesAndOnlyAPermanentFailureR
         const bool stays = IxMarkTextUtils::GetMarkAt(Story(), 11, start, end, left) == 1 && left.plhtype == c.kind;
         EXPECT_EQ(stays, c.placeholderStays);
         // The story ends with the host's own end of story.
-        if (!c.table)
+        if (!c.table) {
             EXPECT_EQ(Text(), c.placeholderStays ? u"Dinner set\r.\r\r" : u"Dinner set\r\r\r");
+        }
     }
 }
 
@@ -686,8 +688,9 @@ TEST_F(ModTablePlaceTest, ATablePlaceholderShowsTheFormatsNameAndItsGrouping) {
         int32_t flag = -1;
         EXPECT_EQ(module->GetPlaceholderText(Document(), mark, text, flag), c.result);
         EXPECT_EQ(Narrow(text), c.text);
-        if (c.result == 0)
+        if (c.result == 0) {
             EXPECT_EQ(flag, 0) << "a database document without the settings module's switch";
+        }
     }
 }
 
@@ -743,8 +746,9 @@ TEST_F(ModTablePlaceTest, ATableMayGoOnlyWhereItCutsNoMarkInsideAComponentsText)
         SCOPED_TRACE(c.name);
         proKeyObj found;
         EXPECT_EQ(module->CanPlaceTableAt(Document(), Frame(), Story(), c.start, c.end, &found), c.expected);
-        if (c.expected)
+        if (c.expected) {
             EXPECT_EQ(found.prokeyi, kDinnerSet);
+        }
     }
     // Without a component there is no element to build for.
     KomMark none;
