@@ -1,7 +1,7 @@
 // Makes the demo's stored documents: each description <data>/documents/*.txt
-// (DemoDocumentDescription) built in the headless host, run in this process without a plug-in,
-// and saved in the host's format into the stand-in's store, where the file server serves it as
-// the file of its type, key and version.
+// (DemoDocumentDescription) built in the headless host, run in this process with the plug-in's
+// classes but without loading the plug-in, and saved in the host's format into the stand-in's
+// store, where the file server serves it as the file of its type, key and version.
 //
 //   vesk_make_demodocs <store folder> <descriptions folder> <stamp file>
 //
