@@ -1,0 +1,249 @@
+// The demo's stored documents: their descriptions read (and refused) line by line, a description
+// built in the headless host and reopened from its saved file with its masters, frames and slugs,
+// and the autumn flyer the build stored fetched from the stand-in's file server and opened.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/io/file/ZTWPath.h"
+#include "host/core/InPageUtils.h"
+#include "host/core/InSlugUtils.h"
+#include "host/core/InUIDRefConvert.h"
+#include "host/values/records/DokSlug.h"
+#include "host/values/records/KomSlug.h"
+#include "host/values/records/VgbSlug.h"
+#include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "services/vfs/FileManager.h"
+#include "services/vfs/VeskVfsHttpAccess.h"
+#include "tests/services/StandinServer.h"
+#include "tests/support/FileText.h"
+#include "tests/support/HostDriver.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/WindowsPath.h"
+#include "tools/demodocs/DemoDocumentBuilder.h"
+#include "tools/demodocs/DemoDocumentDescription.h"
+
+namespace demo_document_store_test {
+
+// What a reopened document shows: pages per spread, the master name of every page, the frames of
+// every spread (text or graphic) and its slugs.
+struct Shown {
+    std::vector<int32_t> pagesPerSpread;
+    std::vector<std::string> pageMasters;
+    std::vector<int32_t> framesPerSpread;
+    std::vector<KomSlug> componentSlugs;
+    DokSlug document;
+    VgbSlug templateSlug;
+    int32_t hasDocumentSlug = 0, hasTemplateSlug = 0;
+};
+
+Shown Show(IDataBase *db) {
+    using Layout = hostsim::HostLayout;
+    Shown shown;
+    for (const UID spread : Layout::GetSpreads(db)) {
+        const std::vector<UID> pages = Layout::GetPages(db, spread);
+        shown.pagesPerSpread.push_back(static_cast<int32_t>(pages.size()));
+        for (const UID page : pages) {
+            IxUIDRef master;
+            InPageUtils::GetMasterOfPage(master, UIDRefToIxUIDRef(UIDRef(db, page)));
+            std::string name;
+            if (master.IsValid()) {
+                InterfacePtr<IMasterSpreadName> named(static_cast<IMasterSpreadName *>(
+                    db->Instantiate(IxUIDRefToUIDRef(master).GetUID(), IMasterSpreadName::kDefaultIID)));
+                name = named ? named->GetName().GetUTF8String() : "?";
+            }
+            shown.pageMasters.push_back(name);
+        }
+        int32_t frames = 0;
+        for (const UID layer : Layout::GetSpreadLayers(db, spread))
+            for (const UID item : Layout::GetChildren(db, layer)) {
+                ++frames;
+                KomSlug slug;
+                if (InSlugUtils::ReadSlug(UIDRefToIxUIDRef(UIDRef(db, item)), slug) == 1)
+                    shown.componentSlugs.push_back(slug);
+            }
+        shown.framesPerSpread.push_back(frames);
+    }
+    const IxUIDRef root = UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID()));
+    shown.hasDocumentSlug = InSlugUtils::ReadSlug(root, shown.document);
+    shown.hasTemplateSlug = InSlugUtils::ReadSlug(root, shown.templateSlug);
+    return shown;
+}
+
+TEST(DemoDocumentDescriptionTest, ADescriptionReadsWholeWithCommentsAndBlankLines) {
+    const std::string text = "# a template\n"
+                             "file templ 700 3\n"
+                             "\n"
+                             "master A-Master 2   # facing\n"
+                             "spread 1 A-Master\n"
+                             "spread 2\n"
+                             "template-slug 55 4 2\n"
+                             "frame 3 graphic 10 20.5 110 220\n"
+                             "component-slug 3000 2000 100 0 1 7\n";
+    DemoDocumentDescription d;
+    std::string error;
+    ASSERT_TRUE(d.Read(text, error)) << error;
+    EXPECT_EQ(d.fileType, "templ");
+    EXPECT_EQ(d.fileKey, 700);
+    EXPECT_EQ(d.fileVersion, 3);
+    ASSERT_EQ(d.masters.size(), 1u);
+    EXPECT_EQ(d.masters[0].name, "A-Master");
+    EXPECT_EQ(d.masters[0].pages, 2);
+    ASSERT_EQ(d.spreads.size(), 2u);
+    EXPECT_EQ(d.spreads[0].master, "A-Master");
+    EXPECT_EQ(d.spreads[1].master, "");
+    EXPECT_EQ(d.PageCount(), 3);
+    EXPECT_TRUE(d.hasTemplateSlug);
+    EXPECT_FALSE(d.hasDocumentSlug);
+    EXPECT_EQ(d.vgb, 55);
+    EXPECT_EQ(d.templateVersion, 4);
+    EXPECT_EQ(d.templateGeneration, 2);
+    ASSERT_EQ(d.frames.size(), 1u);
+    EXPECT_EQ(d.frames[0].page, 3);
+    EXPECT_FALSE(d.frames[0].text);
+    EXPECT_DOUBLE_EQ(d.frames[0].top, 20.5);
+    ASSERT_TRUE(d.frames[0].hasComponent);
+    EXPECT_EQ(d.frames[0].component.kom, 3000);
+    EXPECT_EQ(d.frames[0].component.type, 1);
+    EXPECT_EQ(d.frames[0].component.version, 7);
+    EXPECT_EQ(DemoDocumentBuilder::StorePath("/s", d), "/s/templ/700/v3");
+}
+
+TEST(DemoDocumentDescriptionTest, AFaultyDescriptionIsRefusedWithItsLineAndLeavesTheOldOneAsItWas) {
+    struct Case {
+        const char *text;
+        const char *error; // the start of the message
+    };
+    const std::vector<Case> cases = {
+        {"spread 1\n", "line 1: no file statement"},
+        {"file doc 610 1\n", "line 1: no spread"},
+        {"file lay 610 1\nspread 1\n", "line 1: file <doc|templ>"},
+        {"file doc 0 1\nspread 1\n", "line 1: file <doc|templ>"},
+        {"file doc 610 40000\nspread 1\n", "line 1: file <doc|templ>"},
+        {"file doc 610x 1\nspread 1\n", "line 1: file <doc|templ>"},
+        {"file doc 610 1\nfile doc 611 1\n", "line 2: a second file statement"},
+        {"file doc 610 1\nspread 1 B-Main\n", "line 2: no master B-Main above"},
+        {"file doc 610 1\nmaster A 1\nmaster A 2\n", "line 3: master A twice"},
+        {"file doc 610 1\nspread 0\n", "line 2: spread <pages"},
+        {"file doc 610 1\nspread 1\nframe 2 text 0 0 10 10\n", "line 3: page 2 is not on a spread above"},
+        {"file doc 610 1\nspread 1\nframe 1 text 10 0 10 10\n", "line 3: an empty frame"},
+        {"file doc 610 1\nspread 1\nframe 1 picture 0 0 10 10\n", "line 3: frame <page>"},
+        {"file doc 610 1\nspread 1\nframe 1 text 0 0 1e9 10\n", "line 3: frame <page>"},
+        {"file doc 610 1\nspread 1\ncomponent-slug 1 2 3 0 1 1\n", "line 3: a component slug without a frame"},
+        {"file doc 610 1\nspread 1\nframe 1 text 0 0 9 9\ncomponent-slug 1 2 3 0 1 1\ncomponent-slug 1 2 3 0 1 1\n",
+         "line 5: a second component slug"},
+        {"file doc 610 1\nspread 1\ndocument-slug 1100 63 610 110\n", "line 3: document-slug"},
+        {"file doc 610 1\nspread 1\ndocument-slug 1100 63 610 110 1\ntemplate-slug 5 1 0\n",
+         "line 4: a document slug and a template slug"},
+        {"file doc 610 1\nspread 1\npages 4\n", "line 3: unknown statement pages"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        DemoDocumentDescription d;
+        std::string error;
+        ASSERT_TRUE(d.Read("file doc 5 2\nspread 3\n", error)) << error;
+        EXPECT_FALSE(d.Read(c.text, error));
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+        EXPECT_EQ(d.fileKey, 5);
+        EXPECT_EQ(d.PageCount(), 3);
+    }
+}
+
+TEST(DemoDocumentBuilderTest, ABuiltDocumentReopensFromItsFileWithItsMastersFramesAndSlugs) {
+    testsupport::HostDriver host;
+    testsupport::TempFolder folder("vesk-demodocs-build");
+    ASSERT_TRUE(folder.Ok());
+    std::string error;
+    ASSERT_TRUE(DemoDocumentBuilder::PrepareHost(error)) << error;
+    DemoDocumentDescription d;
+    ASSERT_TRUE(d.Read("file templ 700 3\n"
+                       "master A-Master 2\nmaster B-Main 1\n"
+                       "spread 2 B-Main\nspread 1 A-Master\nspread 3\n"
+                       "template-slug 55 4 2\n"
+                       "frame 1 text 10 10 100 100\n"
+                       "frame 3 graphic 10 10 100 100\ncomponent-slug 3000 2000 100 0 1 7\n"
+                       "frame 6 graphic 20 20 80 80\ncomponent-slug 3001 2001 100 9 0 2\n",
+                       error))
+        << error;
+    IDataBase *built = DemoDocumentBuilder::Build(d, error);
+    ASSERT_NE(built, nullptr) << error;
+    const std::string path = DemoDocumentBuilder::StorePath(folder.Path() + "/store", d);
+    ASSERT_TRUE(DemoDocumentBuilder::Save(built, path, error)) << error;
+    EXPECT_FALSE(std::filesystem::exists(path + ".part"));
+    host.CloseDocument(built);
+
+    IDataBase *db = host.Open(path, &error);
+    ASSERT_NE(db, nullptr) << error;
+    const Shown shown = Show(db);
+    EXPECT_EQ(shown.pagesPerSpread, (std::vector<int32_t>{2, 1, 3}));
+    EXPECT_EQ(shown.pageMasters, (std::vector<std::string>{"B-Main", "B-Main", "A-Master", "", "", ""}));
+    EXPECT_EQ(shown.framesPerSpread, (std::vector<int32_t>{1, 1, 1}));
+    EXPECT_EQ(shown.hasDocumentSlug, 0);
+    ASSERT_EQ(shown.hasTemplateSlug, 1);
+    EXPECT_TRUE(shown.templateSlug == VgbSlug(55, 4, 2));
+    ASSERT_EQ(shown.componentSlugs.size(), 2u);
+    EXPECT_TRUE(shown.componentSlugs[0] == KomSlug(3000, 2000, 100, 0, 1, 7));
+    EXPECT_TRUE(shown.componentSlugs[1] == KomSlug(3001, 2001, 100, 9, 0, 2));
+    host.CloseDocument(db);
+}
+
+// The stored documents come with the demo store that every server on the demo database copies.
+class DemoDocumentStoreTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(s_standin.Start("vesk-demodocs-standin", "EDITOR", "Editor-Pass2")); }
+    static void TearDownTestSuite() { s_standin.Stop(); }
+
+    void SetUp() override {
+        ASSERT_TRUE(s_standin.Running());
+        ASSERT_TRUE(folder.Ok());
+        std::string error;
+        ASSERT_TRUE(DemoDocumentBuilder::PrepareHost(error)) << error;
+        FileManagerParam param;
+        param.cachePath = testsupport::PathOf(folder.Local("cache"));
+        param.userName = ZTString("EDITOR");
+        param.password = ZTString("Editor-Pass2");
+        param.hostUrl = ZTString((s_standin->Here() + "/servlet/vfs").c_str());
+        param.cacheEntries = 20;
+        param.numberOfFileVersions = 1;
+        param.timeout = 10;
+        param.tryLater = 0;
+        ASSERT_EQ(files.Initialize(param, nullptr, nullptr), 0);
+    }
+
+    static servicestest::SuiteStandin s_standin;
+    testsupport::TempFolder folder{"vesk-demodocs"};
+    FileManager files;
+    testsupport::HostDriver host;
+};
+
+servicestest::SuiteStandin DemoDocumentStoreTest::s_standin;
+
+TEST_F(DemoDocumentStoreTest, TheAutumnFlyerComesFromTheFileServerAndOpensWithItsSlugAndPages) {
+    ZTWPath local;
+    int32_t downloaded = 0;
+    ASSERT_EQ(files.Get(610, 0, local, 1, 0, 0, &downloaded), 0);
+    EXPECT_EQ(downloaded, 1);
+    std::string error;
+    IDataBase *db = host.Open(VfsLocalPath(local), &error);
+    ASSERT_NE(db, nullptr) << error;
+    const Shown shown = Show(db);
+    ASSERT_EQ(shown.hasDocumentSlug, 1);
+    // Document, layout variant, variant file, project variant, version: the demo's rows.
+    EXPECT_TRUE(shown.document == DokSlug(1100, 63, 610, 110, 1));
+    EXPECT_EQ(shown.hasTemplateSlug, 0);
+    EXPECT_EQ(shown.pagesPerSpread, (std::vector<int32_t>{1, 2, 1}));
+    EXPECT_EQ(shown.pageMasters, (std::vector<std::string>{"A-Master", "B-Main", "B-Main", "A-Master"}));
+    EXPECT_EQ(shown.framesPerSpread, (std::vector<int32_t>{2, 2, 1}));
+    EXPECT_TRUE(shown.componentSlugs.empty());
+    host.CloseDocument(db);
+
+    // Byte for byte the file the build stored.
+    const std::filesystem::path stored = std::filesystem::path(VESK_DEMO_DB).parent_path() / "store/doc/610/v1";
+    ASSERT_FALSE(testsupport::FileBytes(stored.string()).empty());
+    EXPECT_EQ(testsupport::FileBytes(VfsLocalPath(local)), testsupport::FileBytes(stored.string()));
+}
+
+} // namespace demo_document_store_test

@@ -1,0 +1,148 @@
+#include "tools/demodocs/DemoDocumentBuilder.h"
+
+#include "host/core/InSlugUtils.h"
+#include "host/core/InUIDRefConvert.h"
+#include "host/values/records/DokSlug.h"
+#include "host/values/records/KomSlug.h"
+#include "host/ui/registry/InFactoryRecord.h"
+#include "host/ui/registry/InPlugInRegistry.h"
+#include "host/values/records/VgbSlug.h"
+#include "ix/core/IxPlugin.h"
+#include "platform/hostsim/io/DocumentLife.h"
+#include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/documents/HostDocuments.h"
+#include "platform/hostsim/model/documents/HostViews.h"
+#include "platform/hostsim/runtime/ClassTable.h"
+#include "platform/hostsim/runtime/HostRuntime.h"
+
+#include <filesystem>
+#include <map>
+#include <vector>
+
+namespace {
+
+using Layout = hostsim::HostLayout;
+
+struct PageAt {
+    UID page = kInvalidUID;
+    UID layer = kInvalidUID;
+};
+
+bool Fail(std::string &error, const std::string &text) {
+    error = text;
+    return false;
+}
+
+bool MakeLayout(IDataBase *db, const DemoDocumentDescription &d, std::vector<PageAt> &pages, std::string &error) {
+    std::map<std::string, UID> masters;
+    for (const DemoDocumentDescription::Master &m : d.masters) {
+        const UID master =
+            hostsim::HostViews::AddMasterSpread(db, std::u16string(m.name.begin(), m.name.end()), m.pages);
+        if (master == kInvalidUID)
+            return Fail(error, "cannot add the master " + m.name);
+        masters[m.name] = master;
+    }
+    // A new document has one spread of one page: the first spread is grown or shrunk to its count.
+    for (size_t i = 0; i < d.spreads.size(); ++i) {
+        const DemoDocumentDescription::Spread &s = d.spreads[i];
+        UID spread = kInvalidUID;
+        if (i == 0) {
+            spread = Layout::GetSpreads(db).front();
+            if (s.pages > 1 && !Layout::ChangePages(db, spread, 1, s.pages - 1))
+                return Fail(error, "cannot add pages to the first spread");
+        } else {
+            spread = Layout::AddSpread(db, s.pages);
+        }
+        const std::vector<UID> spreadPages = spread == kInvalidUID ? std::vector<UID>() : Layout::GetPages(db, spread);
+        const std::vector<UID> layers =
+            spread == kInvalidUID ? std::vector<UID>() : Layout::GetSpreadLayers(db, spread);
+        if (static_cast<int32_t>(spreadPages.size()) != s.pages || layers.empty())
+            return Fail(error, "spread " + std::to_string(i + 1) + " did not get its pages");
+        for (const UID page : spreadPages) {
+            if (!s.master.empty() && !hostsim::HostViews::SetPageMaster(db, page, masters[s.master]))
+                return Fail(error, "cannot apply the master " + s.master);
+            pages.push_back({page, layers.front()});
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool DemoDocumentBuilder::PrepareHost(std::string &error) {
+    hostsim::HostRuntime &rt = hostsim::HostRuntime::Get();
+    for (const InFactoryRecord *head : {InFactoryRecord::GetHead(), InFactoryRecord::GetBeyondTableHead()})
+        for (const InFactoryRecord *r = head; r; r = r->GetNext())
+            if (!rt.Implementations().Add(r->GetRecord(), IxPlugin::PluginId))
+                return Fail(error, std::string("implementation refused: ") + r->GetRecord().name);
+    std::vector<hostsim::ClassEdit> edits;
+    if (!hostsim::ParseClassResource(InPlugInClassResource(), edits, error))
+        return false;
+    for (const hostsim::ClassEdit &edit : edits)
+        rt.Classes().Apply(edit, IxPlugin::PluginId);
+    return true;
+}
+
+IDataBase *DemoDocumentBuilder::Build(const DemoDocumentDescription &d, std::string &error) {
+    IDataBase *db = hostsim::DocumentLife::New("demo-" + std::to_string(d.fileKey));
+    if (!db) {
+        error = "the host made no document";
+        return nullptr;
+    }
+    auto ok = [&]() -> bool {
+        std::vector<PageAt> pages;
+        if (!MakeLayout(db, d, pages, error))
+            return false;
+        const IxUIDRef root = UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID()));
+        if (d.hasDocumentSlug) {
+            DokSlug slug(d.dok, d.dva, d.dvf, d.kav, d.documentVersion);
+            if (InSlugUtils::WriteSlug(root, slug) != 0)
+                return Fail(error, "cannot write the document slug");
+        }
+        if (d.hasTemplateSlug) {
+            VgbSlug slug(d.vgb, d.templateVersion, d.templateGeneration);
+            if (InSlugUtils::WriteSlug(root, slug) != 0)
+                return Fail(error, "cannot write the template slug");
+        }
+        for (const DemoDocumentDescription::Frame &f : d.frames) {
+            const PageAt &at = pages[static_cast<size_t>(f.page - 1)];
+            // Frames are given in the page's coordinates; the host takes pasteboard ones.
+            const PMRect page = Layout::GetPasteboardBounds(db, at.page);
+            const PMRect bounds(page.Left() + f.left, page.Top() + f.top, page.Left() + f.right, page.Top() + f.bottom);
+            const UID frame =
+                Layout::CreateFrame(db, at.layer, bounds, f.text ? hostsim::kTextContent : hostsim::kGraphicContent);
+            if (frame == kInvalidUID)
+                return Fail(error, "cannot make a frame on page " + std::to_string(f.page));
+            if (f.hasComponent) {
+                const DemoDocumentDescription::ComponentSlug &c = f.component;
+                KomSlug slug(c.kom, c.pro, c.kav, c.kyp, c.type, c.version);
+                if (InSlugUtils::WriteSlug(UIDRefToIxUIDRef(UIDRef(db, frame)), slug) != 0)
+                    return Fail(error, "cannot write the component slug of " + std::to_string(c.kom));
+            }
+        }
+        return true;
+    }();
+    if (!ok) {
+        hostsim::HostDocuments::Get().Close(db);
+        return nullptr;
+    }
+    return db;
+}
+
+bool DemoDocumentBuilder::Save(IDataBase *document, const std::string &path, std::string &error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::create_directories(fs::path(path).parent_path(), ec);
+    const std::string part = path + ".part";
+    fs::remove(part, ec);
+    if (!hostsim::DocumentLife::WriteTo(document, part, error))
+        return false;
+    fs::rename(part, path, ec);
+    if (ec)
+        return Fail(error, "cannot put " + path + " in place: " + ec.message());
+    return true;
+}
+
+std::string DemoDocumentBuilder::StorePath(const std::string &store, const DemoDocumentDescription &d) {
+    return store + "/" + d.fileType + "/" + std::to_string(d.fileKey) + "/v" + std::to_string(d.fileVersion);
+}

@@ -1,0 +1,25 @@
+// Makes a demo document in the running headless host from its description: the spreads and pages
+// with their masters, the frames, the document's slug and the frames' component slugs, each
+// written as the plug-in writes it; and stores such a document as the host saves it.
+#pragma once
+
+#include "tools/demodocs/DemoDocumentDescription.h"
+
+#include <string>
+
+class IDataBase;
+
+class DemoDocumentBuilder {
+public:
+    // Puts the plug-in's implementations and classes into the running host's tables, as loading
+    // the plug-in does, so that the documents and page items carry the records the plug-in keeps
+    // on them; once after the host's start. False with the reason in error.
+    static bool PrepareHost(std::string &error);
+    // A new open host document, or null with the reason in error (nothing left open).
+    static IDataBase *Build(const DemoDocumentDescription &description, std::string &error);
+    // The document in the host's file format at path, written beside it first and renamed into
+    // place when complete; false with the reason in error.
+    static bool Save(IDataBase *document, const std::string &path, std::string &error);
+    // Where the store keeps the described file: <store>/<type folder>/<key>/v<version>.
+    static std::string StorePath(const std::string &store, const DemoDocumentDescription &description);
+};

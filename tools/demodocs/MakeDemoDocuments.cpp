@@ -1,0 +1,86 @@
+// Makes the demo's stored documents: each description <data>/documents/*.txt
+// (DemoDocumentDescription) built in the headless host, run in this process with the plug-in's
+// classes but without loading the plug-in, and saved in the host's format into the stand-in's
+// store, where the file server serves it as the file of its type, key and version.
+//
+//   vesk_make_demodocs <store folder> <descriptions folder> <stamp file>
+//
+// The stamp is written last, so that a run stopped half way runs again. Exit code 0 on success;
+// a message on stderr otherwise.
+#include "platform/hostsim/model/documents/HostDocuments.h"
+#include "platform/hostsim/runtime/HostFault.h"
+#include "platform/hostsim/runtime/HostRuntime.h"
+#include "platform/hostsim/ui/HostUI.h"
+#include "tools/demodocs/DemoDocumentBuilder.h"
+#include "tools/demodocs/DemoDocumentDescription.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+bool MakeOne(const std::filesystem::path &file, const std::string &store) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    DemoDocumentDescription description;
+    std::string error;
+    if (!in || !description.Read(text.str(), error)) {
+        std::fprintf(stderr, "demo documents: %s: %s\n", file.c_str(), in ? error.c_str() : "cannot read");
+        return false;
+    }
+    IDataBase *document = DemoDocumentBuilder::Build(description, error);
+    const std::string target = DemoDocumentBuilder::StorePath(store, description);
+    const bool saved = document && DemoDocumentBuilder::Save(document, target, error);
+    if (document)
+        hostsim::HostDocuments::Get().Close(document);
+    if (!saved)
+        std::fprintf(stderr, "demo documents: %s: %s\n", file.c_str(), error.c_str());
+    return saved;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: vesk_make_demodocs <store folder> <descriptions folder> <stamp file>\n");
+        return 2;
+    }
+    const std::string store = argv[1];
+    std::vector<std::filesystem::path> files;
+    std::error_code ec;
+    for (const auto &entry : std::filesystem::directory_iterator(argv[2], ec))
+        if (entry.path().extension() == ".txt")
+            files.push_back(entry.path());
+    if (ec) {
+        std::fprintf(stderr, "demo documents: %s: %s\n", argv[2], ec.message().c_str());
+        return 1;
+    }
+    std::sort(files.begin(), files.end());
+    std::filesystem::remove(argv[3], ec);
+
+    hostsim::UseHostUI();
+    hostsim::HostRuntime::Reset();
+    bool faulted = false;
+    hostsim::SetFaultHandler([&faulted](const std::string &text) {
+        std::fprintf(stderr, "demo documents: host fault: %s\n", text.c_str());
+        faulted = true;
+    });
+    std::string error;
+    bool ok = DemoDocumentBuilder::PrepareHost(error);
+    if (!ok)
+        std::fprintf(stderr, "demo documents: %s\n", error.c_str());
+    for (const auto &file : files)
+        ok = ok && MakeOne(file, store);
+    hostsim::HostRuntime::Reset();
+    if (!ok || faulted)
+        return 1;
+    std::ofstream stamp(argv[3], std::ios::trunc);
+    stamp << files.size() << " documents\n";
+    return stamp.flush() ? 0 : 1;
+}
