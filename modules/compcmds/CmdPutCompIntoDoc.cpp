@@ -204,6 +204,8 @@ int32_t CmdPutCompIntoDoc::PutIntoDoc(IxUIDRefList &created) {
         errors->SetContextText(savedContext);
     if (put)
         return put;
+    if (const int32_t rc = LoadPlacedImages(created))
+        return rc;
     if (m_newPicture) {
         if (const int32_t rc = FitAssetImages(row, created))
             return rc;

@@ -78,6 +78,9 @@ private:
     // checksum, thumbnail, image keys, position, page offset and size, and the stacking order.
     [[nodiscard]] int32_t WriteBack(LComponent &component, Element &element, const IxUIDRef &target, int32_t pageNumber,
                                     const IxLayObj &placed, const IxUIDRefList &created);
+    // Every new frame that carries an image slug gets its image's file from the pictures module,
+    // keeping the frame's stored scale and offset; nothing without the module.
+    [[nodiscard]] int32_t LoadPlacedImages(const IxUIDRefList &created);
     // The asset's image fitted into every new frame that shows one, with the stored action.
     [[nodiscard]] int32_t FitAssetImages(const komData &row, const IxUIDRefList &created);
     // "Component "name" (Element "name")" in the user's language, for the host's reports.

@@ -16,6 +16,8 @@
 #include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "base/io/config/ZTWConfig.h"
 #include "ix/objects/IxLayObjUtils.h"
+#include "ix/storage/IxBldSlug.h"
+#include "ix/storage/IxSlugUtils.h"
 #include "ix/window/IxSnapShotUtils.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
@@ -31,6 +33,8 @@ constexpr int32_t kComponentText = 0x6004F;
 constexpr int32_t kElementText = 0x6004C;
 // Fit actions the host's fitting takes; 1 becomes 5 when images are centred.
 constexpr int32_t kLargestFitAction = 4;
+// The file kind a placed image is loaded with.
+constexpr int32_t kHighResolution = 2;
 
 ZTWString TextOr(VeskLayoutApp *app, int32_t id, const char16_t *fallback) {
     ZTWString text;
@@ -86,6 +90,23 @@ ZTWString CmdPutCompIntoDoc::PlacementContext(const LComponent &component, const
     text += element.GetData().probezc;
     text += ZTWString(u"\")");
     return text;
+}
+
+int32_t CmdPutCompIntoDoc::LoadPlacedImages(const IxUIDRefList &created) {
+    ModPictPtr pictures;
+    if (!pictures)
+        return 0;
+    IxUIDRefList expanded;
+    IxLayObjUtils::ExpandItems(created, expanded, 0);
+    for (int32_t i = 0; i < expanded.GetCount(); ++i) {
+        const IxUIDRef &item = *expanded.GetAt(i);
+        IxBldSlug image;
+        if (!IxLayObjUtils::IsGraphicFrame(item) || IxSlugUtils::GetSlug(item, image) != 1 || image.GetImageKey() == 0)
+            continue;
+        if (const int32_t rc = pictures->LoadImage(item, cmd_put_comp_into_doc_write_back::kHighResolution, 0, 0))
+            return rc;
+    }
+    return 0;
 }
 
 int32_t CmdPutCompIntoDoc::FitAssetImages(const komData &row, const IxUIDRefList &created) {

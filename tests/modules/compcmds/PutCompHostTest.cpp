@@ -128,7 +128,12 @@ public:
     int32_t GetImageDetailCount() const override { return 0; }
     ZTWStrArr &GetImageDetails(ZTWStrArr &values, const ZTObject &, const ZTObjArr *) override { return values; }
     int32_t LoadImages(const IxUIDRef &, LBArray2 &, int32_t, int32_t, int32_t, int32_t) override { return 0; }
-    int32_t LoadImage(const IxUIDRef &, int32_t, int32_t, int32_t) override { return 0; }
+    int32_t LoadImage(const IxUIDRef &box, int32_t kind, int32_t, int32_t) override {
+        IxBldSlug image;
+        loaded.push_back(IxSlugUtils::GetSlug(box, image) == 1 ? image.GetImageKey() : -1);
+        loadKinds.push_back(kind);
+        return loadResult;
+    }
     int32_t UpdateImage(const IxUIDRef &, int32_t, int32_t, const int32_t *, int32_t, int32_t, int32_t *) override {
         return 0;
     }
@@ -140,6 +145,8 @@ public:
     double width = 100, height = 100;
     std::vector<int32_t> asked;
     std::vector<int32_t> expired;
+    std::vector<int32_t> loaded, loadKinds;
+    int32_t loadResult = 0;
 };
 
 // The settings module with the largest side of a new picture box.
@@ -639,6 +646,29 @@ TEST_F(PutCompHostTest, AnExpiredAssetIsNotPlaced) {
             ASSERT_EQ(command.Undo(), 0);
             Changed();
         }
+    }
+}
+
+// The new picture box of an asset gets its image from the pictures module, which gives the file;
+// a file that cannot be had ends the placement with the module's code.
+TEST_F(PutCompHostTest, ThePicturesModuleLoadsTheImageOfEveryNewPictureBox) {
+    AddAssetComponent();
+    for (const int32_t result : {0, 0x80004}) {
+        SCOPED_TRACE(result);
+        SizingPict pictures;
+        pictures.loadResult = result;
+        CmdPutCompIntoDoc command(app.get());
+        command.SetDocument(cover.get());
+        command.SetComponent(komKeyObj(3900, kNorth));
+        command.SetPosition(point);
+        command.SetTarget(Target());
+        ASSERT_EQ(command.Do(), result);
+        EXPECT_EQ(pictures.loaded, (std::vector<int32_t>{5}));
+        EXPECT_EQ(pictures.loadKinds, (std::vector<int32_t>{2})) << "the high-resolution file";
+        LComponent *asset = doubles->components->FindComponent(komKeyObj(3900, kNorth), 1);
+        EXPECT_EQ(asset->GetData().komdokkeyi, result == 0 ? kDocumentKey : 0);
+        if (result == 0)
+            ASSERT_EQ(command.Undo(), 0);
     }
 }
 
