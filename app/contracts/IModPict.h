@@ -66,4 +66,12 @@ public:
                                               int32_t *pathChanged) = 0;
     // The asset records of every image the document needs, read in one go.
     [[nodiscard]] virtual int32_t PreloadImages(const IxUIDRef &document, int32_t useDataModel) = 0;
+
+    // --- placing components ---
+    // 1 when the asset may no longer be used (the place commands answer 0x80032); a module without
+    // an expiry table has none expired.
+    virtual int32_t IsImageExpired(int32_t key) {
+        (void)key;
+        return 0;
+    }
 };

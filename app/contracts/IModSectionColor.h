@@ -4,7 +4,17 @@
 
 #include <cstdint>
 
+class IxLayObjReplaceHandler;
+class IxUIDRef;
+class komKeyObj;
+
 class IModSectionColor {
 public:
     virtual ~IModSectionColor() = default;
+
+    // --- placing components ---
+    // The section colours that apply to the component in the document (flag 1: for its page
+    // items), kept by the module; null when the document or key is empty or nothing applies.
+    virtual IxLayObjReplaceHandler *GetSectionColorInfo(const IxUIDRef &document, const komKeyObj &component,
+                                                        int32_t flag) = 0;
 };

@@ -56,6 +56,12 @@ void IxLayObjErrHandler::ReportMissing(int32_t kind, const ZTWString &name) {
     }
     ZTString message;
     ZTDiscard(handler->GetMessage(code, message, nullptr), "without a text the code alone is logged");
+    if (!m_context.IsEmpty()) {
+        ZTString line = ix_lay_obj_err_handler::Cut(ZTWideToString(m_context, 0));
+        line += ": ";
+        line += message;
+        message = line;
+    }
     ZTDiscard(handler->WriteLogA(message), "the log is the last resort; nothing to tell if it fails");
 }
 

@@ -34,9 +34,13 @@ public:
     // What a missing swatch becomes: -1 made, 0 None, 1 Black; other values none.
     int32_t GetMissingSwatchPolicy() const { return m_missingSwatch; }
     void SetMissingSwatchPolicy(int32_t policy) { m_missingSwatch = policy; }
+    // What is being placed, put before each logged report (empty: nothing).
+    void SetContextText(const ZTWString &text) { m_context = text; }
+    const ZTWString &GetContextText() const { return m_context; }
 
 private:
     int32_t m_interactive;
     int32_t m_missingSwatch = -1;
+    ZTWString m_context;
     ZTWStrArr m_reported[KindCount];
 };

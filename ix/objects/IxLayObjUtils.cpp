@@ -20,6 +20,21 @@ int32_t IxLayObjUtils::PutLayObj(const IxUIDRef &target, const IxLayObj &layObj,
     return host.putLayObj(target, layObj, flags, pageIndex, position, stayBehind, created);
 }
 
+int32_t IxLayObjUtils::PutLayObj(const IxUIDRef &target, const IxLayObj &layObj, int32_t flags, int32_t pageNumber,
+                                 const ZTRealPoint &position, const IxUIDRefList *stayBehind,
+                                 IxLayObjErrHandler *errors, IxLayObjReplaceHandler *sectionColours,
+                                 IxUIDRefList &created) {
+    created.SetSize(0);
+    if (IxLayerUtils::IsTargetLayerLocked(target))
+        return IxErr::LOCKED_LAYER;
+    const IxLayObjUtilsHost &host = IxLayObjUtilsHostSlot.Get();
+    if (!host.putLayObjHandled)
+        return ZTErr::ALLOCERR;
+    const int32_t pageIndex = pageNumber > 1 ? pageNumber - 1 : 0;
+    return host.putLayObjHandled(target, layObj, flags, pageIndex, position, stayBehind, errors, sectionColours,
+                                 created);
+}
+
 int32_t IxLayObjUtils::IsTextFrame(const IxUIDRef &item) {
     const IxLayObjUtilsHost &host = IxLayObjUtilsHostSlot.Get();
     return host.isTextFrame ? host.isTextFrame(item) : 0;

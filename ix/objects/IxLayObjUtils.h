@@ -11,6 +11,8 @@
 class IxBox;
 class IxImageInstallSettings;
 class IxLayObj;
+class IxLayObjErrHandler;
+class IxLayObjReplaceHandler;
 class IxUIDRef;
 class IxUIDRefList;
 class LBArray2;
@@ -30,6 +32,13 @@ public:
     [[nodiscard]] static int32_t PutLayObj(const IxUIDRef &target, const IxLayObj &layObj, int32_t flags,
                                            int32_t pageNumber, const ZTRealPoint &position,
                                            const IxUIDRefList *stayBehind, IxUIDRefList &created);
+    // The same with the document's layout-object error handler (may be null; the caller sets its
+    // context text) and the section colours (may be null) standing in for the colours of the
+    // items' object styles.
+    [[nodiscard]] static int32_t PutLayObj(const IxUIDRef &target, const IxLayObj &layObj, int32_t flags,
+                                           int32_t pageNumber, const ZTRealPoint &position,
+                                           const IxUIDRefList *stayBehind, IxLayObjErrHandler *errors,
+                                           IxLayObjReplaceHandler *sectionColours, IxUIDRefList &created);
 
     // The image-frame operations, each the host's (IxLayObjUtilsImages.cpp). Without the host the
     // queries answer 0 (an empty path) and the changes 0x70019.

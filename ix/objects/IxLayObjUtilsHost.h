@@ -7,6 +7,8 @@
 class IxBox;
 class IxImageInstallSettings;
 class IxLayObj;
+class IxLayObjErrHandler;
+class IxLayObjReplaceHandler;
 class IxUIDRef;
 class IxLayObjInfo;
 class IxUIDRefList;
@@ -20,6 +22,10 @@ struct IxLayObjUtilsHost {
     // Page index 0-based; the new items into the list.
     int32_t (*putLayObj)(const IxUIDRef &target, const IxLayObj &layObj, int32_t flags, int32_t pageIndex,
                          const ZTRealPoint &position, const IxUIDRefList *stayBehind, IxUIDRefList &created) = nullptr;
+    // The same with the document's error handler and the section colours (either may be null).
+    int32_t (*putLayObjHandled)(const IxUIDRef &target, const IxLayObj &layObj, int32_t flags, int32_t pageIndex,
+                                const ZTRealPoint &position, const IxUIDRefList *stayBehind, IxLayObjErrHandler *errors,
+                                IxLayObjReplaceHandler *sectionColours, IxUIDRefList &created) = nullptr;
     // The image-frame operations.
     int32_t (*hasGraphicContent)(const IxUIDRef &frame) = nullptr;
     int32_t (*installImage)(const IxUIDRef &frame, const ZTWPath &file,

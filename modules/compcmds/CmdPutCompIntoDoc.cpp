@@ -3,9 +3,15 @@
 #include "app/contracts/ConfigData.h"
 #include "app/core/ModConfigPtr.h"
 #include "app/core/ModPictPtr.h"
+#include "app/core/ModSectionColorPtr.h"
+#include "app/core/UnattendedWork.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "host/values/records/BriefingSlug.h"
+#include "ix/core/IxLayObjErrHandler.h"
 #include "app/core/PageGeometry.h"
 #include "app/core/VeskLayoutApp.h"
 #include "base/core/misc/ConfigW.h"
+#include "base/core/string/ZTCodePage.h"
 #include "base/core/misc/ZTConfig.h"
 #include "datamodel/proData.h"
 #include "host/values/records/KomSlug.h"
@@ -41,7 +47,14 @@ constexpr const char *kCopyTextSection = "DlgCreateCopyText";
 constexpr int16_t kPictureBox = 2;
 constexpr int16_t kRectangle = 1;
 
+// Names in trace lines: 8-bit, at most 1000 characters.
+ZTString Narrow(const ZTWString &text) {
+    return ZTWideToString(text.GetLength() > 1000 ? text.Mid(0, 1000) : text, 0);
+}
+
 } // namespace cmd_put_comp_into_doc
+
+using cmd_put_comp_into_doc::Narrow;
 
 CmdPutCompIntoDoc::CmdPutCompIntoDoc(VeskLayoutApp *app)
     : CompCommand(app, cmd_put_comp_into_doc::kTextId, cmd_put_comp_into_doc::kNumber) {
@@ -122,9 +135,22 @@ int32_t CmdPutCompIntoDoc::PutIntoDoc(IxUIDRefList &created) {
     IxLayObj layout(m_layout ? m_layout->GetLibType() : IxHostKind::Host);
     if (m_layout)
         layout = *m_layout;
-    if (row.komtyps == CompKind::Asset && row.komlf1i != 0 && layout.IsEmpty()) {
-        if (const int32_t rc = MakeAssetBox(row, layout))
-            return rc;
+    ZTKeyArr images;
+    if (const int32_t rc = layout.CollectSlugIds(images))
+        return rc;
+    const int32_t assetImage = row.komtyps == CompKind::Asset ? row.komlf1i : 0;
+    if (const int32_t rc = CheckExpiry(images, assetImage))
+        return rc;
+    m_newPicture = 0;
+    if (assetImage != 0) {
+        if (component->GetFlagBit3()) {
+            m_newPicture = 1;
+            Trace("Component was never placed");
+        }
+        if (layout.IsEmpty()) {
+            if (const int32_t rc = MakeAssetBox(row, layout))
+                return rc;
+        }
     }
     if (layout.IsEmpty())
         return 0;
@@ -146,8 +172,50 @@ int32_t CmdPutCompIntoDoc::PutIntoDoc(IxUIDRefList &created) {
     KomSlug slug(row.komkeyi, row.komprokeyi, row.komkavkeyi, row.komkypkeyi, row.komtyps, row.komvnrs);
     if (const int32_t rc = layout.SetSlugOnAll(slug))
         return rc;
-    if (const int32_t rc = IxLayObjUtils::PutLayObj(target, layout, 0, pageNumber, point, nullptr, created))
+    // A stored layout's briefings are not the placed component's.
+    BriefingSlug briefing;
+    if (const int32_t rc = layout.SetSlugOnAll(briefing))
         return rc;
+
+    IxLayObjReplaceHandler *sectionColours = nullptr;
+    ModSectionColorPtr colours;
+    if (colours)
+        sectionColours = colours->GetSectionColorInfo(target, m_component, 1);
+    {
+        char line[1200];
+        std::snprintf(line, sizeof line,
+                      "CmdPutCompIntoDoc::PutIntoDoc(): putting component into doc \"%s\", key = (%ld,%ld), element "
+                      "\"%s\" (%ld)",
+                      Narrow(component->GetName()).GetText(), static_cast<long>(row.komkeyi),
+                      static_cast<long>(row.komkavkeyi), Narrow(element->GetData().probezc).GetText(),
+                      static_cast<long>(row.komprokeyi));
+        Trace(ZTString(line));
+    }
+    // The document's handler reports under this placement's name and gets its own back after.
+    IxLayObjErrHandler *errors = GetLayObjErrHandler(target);
+    ZTWString savedContext;
+    if (errors) {
+        savedContext = errors->GetContextText();
+        errors->SetContextText(PlacementContext(*component, *element));
+    }
+    const int32_t put =
+        IxLayObjUtils::PutLayObj(target, layout, 0, pageNumber, point, nullptr, errors, sectionColours, created);
+    if (errors)
+        errors->SetContextText(savedContext);
+    if (put)
+        return put;
+    if (const int32_t rc = LoadPlacedImages(created))
+        return rc;
+    if (m_newPicture) {
+        if (const int32_t rc = FitAssetImages(row, created))
+            return rc;
+    }
+    if (m_writeBack) {
+        if (const int32_t rc = WriteBack(*component, *element, target, pageNumber, layout, created))
+            return rc;
+        if (const int32_t rc = component->SetImageKeys(images))
+            return rc;
+    }
 
     const kavKeyObj variant = m_document->GetVariantKavKey();
     if (m_document->FindInVariantFiles(m_component, &variant) != 1) {
@@ -187,6 +255,10 @@ int32_t CmdPutCompIntoDoc::MakeAssetBox(const komData &row, IxLayObj &layout) {
             return rc;
     }
     m_assetFitAction = sized.fitAction;
+    m_newPicture = 1;
+    char line[80];
+    std::snprintf(line, sizeof line, "Fit pict to new box with action %ld", static_cast<long>(sized.fitAction));
+    Trace(ZTString(line));
     return layout.AddBox(box);
 }
 

@@ -13,6 +13,9 @@
 #include <memory>
 
 class Document;
+class Element;
+class LComponent;
+class ZTKeyArr;
 class ZTConfig;
 
 class CmdPutCompIntoDoc : public CompCommand {
@@ -37,6 +40,8 @@ public:
     // The name a new picture box gets; whether an image fitted with action 1 is centred.
     void SetBoxName(const ZTWString &name) { m_boxName = name; }
     void SetCentreImage(int32_t flag) { m_centreImage = flag; }
+    // Places an asset whose use has expired (else 0x80032).
+    void SetSkipExpiry(int32_t flag) { m_skipExpiry = flag; }
     // The fit action the image of a new asset box got; -1 when no box was made.
     int32_t GetAssetFitAction() const { return m_assetFitAction; }
     const IxUIDRefList &GetNewItems() const { return m_newItems; }
@@ -62,9 +67,26 @@ private:
     void ReadCopyTextOptions(ZTConfig &config);
     // "CenterImageWhenScaling" of the central configuration's group "Components".
     void ReadCentreImage();
+    // "CreateHighResComponentThumb" of the same group.
+    void ReadHighResThumbnail();
     // The picture box of an asset component without stored layout, sized from its image; nothing
     // without the pictures module.
     [[nodiscard]] int32_t MakeAssetBox(const komData &row, IxLayObj &layout);
+    // 0x80032 for the first image of the list or of the asset whose use has expired.
+    [[nodiscard]] int32_t CheckExpiry(const ZTKeyArr &images, int32_t assetImage);
+    // The placed component read back from its new page items and stored: layout blob with its
+    // checksum, thumbnail, image keys, position, page offset and size, and the stacking order.
+    [[nodiscard]] int32_t WriteBack(LComponent &component, Element &element, const IxUIDRef &target, int32_t pageNumber,
+                                    const IxLayObj &placed, const IxUIDRefList &created);
+    // Every new frame that carries an image slug gets its image's file from the pictures module,
+    // keeping the frame's stored scale and offset; nothing without the module.
+    [[nodiscard]] int32_t LoadPlacedImages(const IxUIDRefList &created);
+    // The asset's image fitted into every new frame that shows one, with the stored action.
+    [[nodiscard]] int32_t FitAssetImages(const komData &row, const IxUIDRefList &created);
+    // "Component "name" (Element "name")" in the user's language, for the host's reports.
+    ZTWString PlacementContext(const LComponent &component, const Element &element);
+    // A line of the component-placement trace; nothing with the trace off.
+    void Trace(const ZTString &line);
 
     Document *m_document = nullptr; // not owned
     komKeyObj m_component;
@@ -82,6 +104,9 @@ private:
     ZTWString m_boxName;
     int32_t m_centreImage = 0;
     int32_t m_assetFitAction = -1;
+    int32_t m_skipExpiry = 0;
+    int32_t m_highResThumbnail = 0;
+    int32_t m_newPicture = 0;
     int32_t m_copyTextBoxLocal = 0;
     int32_t m_copyTextBoxAllVariants = 0;
     int32_t m_placeCopyTextBoxAllVariants = 0;

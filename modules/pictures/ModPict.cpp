@@ -387,6 +387,11 @@ int32_t ModPict::GetPixelSizeAndResolution(int32_t key, int32_t &width, int32_t 
     return rc;
 }
 
+int32_t ModPict::IsImageExpired(int32_t key) {
+    ZTPictCon2 *connector = GetPictCon();
+    return connector && connector->IsPictureExpired(key) ? 1 : 0;
+}
+
 int32_t ModPict::GetImageSize(int32_t key, double &width, double &height) {
     width = height = 0.0;
     ZTPict2 *opened = nullptr;

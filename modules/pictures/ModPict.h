@@ -93,6 +93,8 @@ public:
                                         double scaleY) const;
     // The asset records of every image the document needs, read in one go; always 0.
     [[nodiscard]] int32_t PreloadImages(const IxUIDRef &document, int32_t useDataModel) override;
+    // The connector's expiry test.
+    int32_t IsImageExpired(int32_t key) override;
 
     // While the export module exports: the text into its list, a non-zero code marking the
     // export as failed; nothing otherwise.

@@ -31,6 +31,16 @@ int32_t PutLayObj(const IxUIDRef &target, const IxLayObj &layObj, int32_t flags,
                                               nullptr);
 }
 
+int32_t PutLayObjHandled(const IxUIDRef &target, const IxLayObj &layObj, int32_t flags, int32_t pageIndex,
+                         const ZTRealPoint &position, const IxUIDRefList *stayBehind, IxLayObjErrHandler *errors,
+                         IxLayObjReplaceHandler *sectionColours, IxUIDRefList &created) {
+    IxLayObjInImpl *impl = AsInImpl<IxLayObjInImpl>(layObj.GetImpl());
+    if (!impl)
+        return 0;
+    return InLayObjDocUtils::PutLayObjIntoDoc(target, *impl, flags, pageIndex, &position, stayBehind, errors, &created,
+                                              sectionColours);
+}
+
 // The owner an item is filed under for stacking: the one its hierarchy reports, the spread for an
 // item lying on a spread (in one of its layers); the null handle without a hierarchy.
 void GetStackingParent(IxUIDRef &parent, const IxUIDRef &item) {
@@ -85,6 +95,7 @@ int32_t RectToSpreadInner(ZTRealRect &rect, const IxUIDRef &spread) {
 IxLayObjUtilsHost InLayObjUtilsRoutines() {
     IxLayObjUtilsHost host;
     host.putLayObj = &in_lay_obj_utils_routines::PutLayObj;
+    host.putLayObjHandled = &in_lay_obj_utils_routines::PutLayObjHandled;
     host.hasGraphicContent = &InLayObjUtils::HasGraphicContent;
     host.installImage = &InLayObjDocUtils::InstallImage;
     host.updateImageLink = &InLayObjDocUtils::UpdateImageLink;

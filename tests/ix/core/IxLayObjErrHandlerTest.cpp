@@ -80,6 +80,20 @@ TEST_F(IxLayObjErrHandlerTest, ANonInteractiveHandlerLogsTheMessageAndNeverAsks)
     EXPECT_TRUE(g_shown.empty());
 }
 
+// A placement names what it places; the logged report says it first, and without a context the
+// message stands alone.
+TEST_F(IxLayObjErrHandlerTest, ALoggedReportStartsWithThePlacementsContext) {
+    IxLayObjErrHandler handler(0);
+    handler.SetContextText(ZTWString(u"Component \"Cover\" (Element \"Roses\")"));
+    handler.ReportMissing(1, ZTWString(u"Futura"));
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0], "Component \"Cover\" (Element \"Roses\"): message A0023");
+    handler.SetContextText(ZTWString());
+    handler.ReportMissing(4, ZTWString(u"Red"));
+    ASSERT_EQ(log.lines.size(), 2u);
+    EXPECT_EQ(log.lines[1], "message A0026");
+}
+
 TEST_F(IxLayObjErrHandlerTest, AskContinueShowsTheErrorInTheQuestionAndGoesOnOnYes) {
     IxLayObjErrHandler handler(1);
     EXPECT_EQ(handler.AskContinue(0xA0006), 0);

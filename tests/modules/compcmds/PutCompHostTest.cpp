@@ -1,7 +1,18 @@
 // A component put into a host document: the demo documents' object model behind the command, a
 // layout object of one frame placed at a point of the first page, its slug read back from the
 // new page item, and the placement recorded, taken back and recorded again.
+#include "app/core/AppErrHand.h"
 #include "app/core/AppLayoutEventReceiver.h"
+#include "base/core/string/ZTCodePage.h"
+#include "base/core/value/ZTStruct.h"
+#include "managers/objects/CompZOrder.h"
+#include "managers/objects/Element.h"
+#include "base/core/value/ZTTagStream.h"
+#include "base/geometry/bitmap/ZTBitMap.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "host/values/records/BriefingSlug.h"
+#include "host/ui/snapshots/InSnapShotRoutines.h"
+#include "ix/window/IxSnapShotUtils.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "host/core/InLayerUtils.h"
@@ -52,6 +63,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -60,10 +72,25 @@ namespace put_comp_host_test {
 // The north variant's file 600 of the cover (document 1000); component 3003 is local to it.
 constexpr int32_t kFile = 600, kNorth = 101, kComponent = 3003, kDocumentKey = 1000;
 
+// The application's log as the placement trace writes it.
+class RecordingErrors : public AppErrHand {
+public:
+    RecordingErrors() : AppErrHand(nullptr) {}
+    int32_t WriteLogA(const ZTString &text) override {
+        lines.emplace_back(text.GetText());
+        return 0;
+    }
+    std::vector<std::string> lines;
+};
+
 class FactoryApp : public VeskLayoutAppImpl {
 public:
     explicit FactoryApp(DataModelFactory *factory) : m_factory(factory) {}
     DataModelFactory *GetDataModelFactory() override { return m_factory; }
+    AppErrHand *GetErrorHandler() override { return &errors; }
+    int32_t GetComponentPlacementTrace() override { return placementTrace; }
+    RecordingErrors errors;
+    int32_t placementTrace = 0;
 
 private:
     DataModelFactory *m_factory;
@@ -101,14 +128,25 @@ public:
     int32_t GetImageDetailCount() const override { return 0; }
     ZTWStrArr &GetImageDetails(ZTWStrArr &values, const ZTObject &, const ZTObjArr *) override { return values; }
     int32_t LoadImages(const IxUIDRef &, LBArray2 &, int32_t, int32_t, int32_t, int32_t) override { return 0; }
-    int32_t LoadImage(const IxUIDRef &, int32_t, int32_t, int32_t) override { return 0; }
+    int32_t LoadImage(const IxUIDRef &box, int32_t kind, int32_t, int32_t) override {
+        IxBldSlug image;
+        loaded.push_back(IxSlugUtils::GetSlug(box, image) == 1 ? image.GetImageKey() : -1);
+        loadKinds.push_back(kind);
+        return loadResult;
+    }
     int32_t UpdateImage(const IxUIDRef &, int32_t, int32_t, const int32_t *, int32_t, int32_t, int32_t *) override {
         return 0;
     }
     int32_t PreloadImages(const IxUIDRef &, int32_t) override { return 0; }
+    int32_t IsImageExpired(int32_t key) override {
+        return std::find(expired.begin(), expired.end(), key) != expired.end() ? 1 : 0;
+    }
 
     double width = 100, height = 100;
     std::vector<int32_t> asked;
+    std::vector<int32_t> expired;
+    std::vector<int32_t> loaded, loadKinds;
+    int32_t loadResult = 0;
 };
 
 // The settings module with the largest side of a new picture box.
@@ -461,6 +499,222 @@ TEST_F(PutCompHostTest, RemovingThroughTheComponentsModuleIsUndoneAndRedoneWithT
     EXPECT_FALSE(Shown());
     EXPECT_EQ(HeldByFile(), 0);
     EXPECT_EQ(North().GetPlacementState(), 2);
+}
+
+// The placement written back: the layout read back from the new page item by the components
+// module, stored as the type-2 blob with its checksum, a thumbnail drawn from the item, the image
+// keys of the layout, position and size in 16.16 on the page, and the order of the item's stacking.
+TEST_F(PutCompHostTest, TheWriteBackStoresLayoutThumbnailImageKeysPositionSizeAndOrder) {
+    testsupport::ScopedSlot<IxSnapShotHost> snapshots{IxSnapShotHostSlot, InSnapShotUtilsRoutines};
+    testsupport::ScopedSlot<IxBoxScanerHost> walk{IxBoxScanerHostSlot, InBoxScanerRoutines};
+    IxUIDRefList refs;
+    ASSERT_EQ(layout.GetPageItemRefs(refs, -1), 0);
+    ASSERT_EQ(refs.GetCount(), 1);
+    IxBldSlug image(7);
+    ASSERT_EQ(layout.SetSlug(*refs.GetAt(0), image), 0);
+    ModComp components;
+    const int32_t writesBefore = doubles->blobs->writes;
+    auto command = Command();
+    ASSERT_EQ(command->Do(), 0);
+    ASSERT_EQ(command->GetNewItems().GetCount(), 1);
+    const IxUIDRef item = *command->GetNewItems().GetAt(0);
+
+    EXPECT_EQ(doubles->blobs->writes, writesBefore + 1);
+    EXPECT_EQ(doubles->blobs->loaded.count({kComponent, 2, kNorth}), 1u) << "the type-2 blob of the component";
+    IxUIDRefList items;
+    ASSERT_EQ(items.Add(item), 0);
+    IxLayObj readBack(1);
+    int32_t firstPage = 0;
+    ASSERT_EQ(components.ReadComponentLayout(factory, komKeyObj(kComponent, kNorth), North().GetData().komtyps, items,
+                                             readBack, firstPage, North().GetData().kombfls, Target(), 0),
+              0);
+    ASSERT_NE(readBack.GetData(), nullptr);
+    EXPECT_EQ(North().GetData().komchki, static_cast<int32_t>(readBack.GetData()->GetChecksum()));
+
+    ZTBitMapRef thumbnail;
+    ASSERT_EQ(North().LoadThumbnail(thumbnail), 0);
+    int32_t width = 0, height = 0;
+    thumbnail.GetSize(width, height);
+    thumbnail.Release();
+    thumbnail.Detach();
+    EXPECT_GT(width, 0) << "a type-5 thumbnail of the placed item";
+    EXPECT_GT(height, 0);
+
+    ZTKeyArr keys;
+    ASSERT_EQ(North().GetImageKeys(keys), 0);
+    ASSERT_EQ(keys.GetCount(), 1);
+    EXPECT_EQ(keys.GetAt(0), 7);
+
+    // Placed 40, 60 from the first page's top-left corner, a frame of 30 by 30.
+    const komData &row = North().GetData();
+    EXPECT_EQ(row.kompoxi, DoubleToFixed(40));
+    EXPECT_EQ(row.kompoyi, DoubleToFixed(60));
+    EXPECT_EQ(row.komwidi, DoubleToFixed(30));
+    EXPECT_EQ(row.komheii, DoubleToFixed(30));
+    int32_t elementPage = 0;
+    Element *element = North().GetElement(kNorth);
+    ASSERT_NE(element, nullptr);
+    cover->GetElementPageIndex(element, elementPage);
+    EXPECT_EQ(row.komsnrs, 1 - elementPage) << "the page offset from the element's page";
+
+    CompZOrder *order = doubles->components->FindComponentZOrder(kComponent, kNorth);
+    ASSERT_NE(order, nullptr);
+    EXPECT_EQ(order->GetOrder(), IxLayObjUtils::GetStackPosition(item));
+    EXPECT_EQ(row.komordi, order->GetOrder());
+}
+
+TEST_F(PutCompHostTest, WithoutWriteBackNoLayoutIsStored) {
+    const int32_t writesBefore = doubles->blobs->writes;
+    const int32_t checksum = North().GetData().komchki;
+    auto command = Command();
+    command->SetWriteBack(0);
+    ASSERT_EQ(command->Do(), 0);
+    ASSERT_EQ(command->GetNewItems().GetCount(), 1);
+    EXPECT_EQ(doubles->blobs->writes, writesBefore);
+    EXPECT_EQ(North().GetData().komchki, checksum);
+    EXPECT_EQ(HeldByFile(), 1) << "the placement is recorded all the same";
+}
+
+// A stored briefing does not travel with the component: every placed item carries the briefing
+// slug's default values, which the host keeps as no slug at all.
+TEST_F(PutCompHostTest, EveryPlacedItemGetsTheDefaultBriefing) {
+    IxUIDRefList refs;
+    ASSERT_EQ(layout.GetPageItemRefs(refs, -1), 0);
+    BriefingSlug stored(BriefingSlug::kCurrentVersion, ZTWString(u"Serif"), 14.0);
+    ASSERT_EQ(layout.SetSlug(*refs.GetAt(0), stored), 0);
+    BriefingSlug before;
+    ASSERT_EQ(layout.GetSlug(*refs.GetAt(0), before), 1);
+    auto command = Command();
+    ASSERT_EQ(command->Do(), 0);
+    ASSERT_EQ(command->GetNewItems().GetCount(), 1);
+    BriefingSlug placed(BriefingSlug::kCurrentVersion, ZTWString(u"Sans"), 9.0);
+    EXPECT_EQ(IxSlugUtils::GetSlug(*command->GetNewItems().GetAt(0), placed), 0);
+    KomSlug slug;
+    EXPECT_EQ(IxSlugUtils::GetSlug(*command->GetNewItems().GetAt(0), slug), 1);
+}
+
+// An expired asset, as the asset itself or as an image of the layout, ends the placement with
+// 0x80032 before anything is put or recorded, unless the command is told to skip the test.
+TEST_F(PutCompHostTest, AnExpiredAssetIsNotPlaced) {
+    AddAssetComponent();
+    struct Case {
+        const char *name;
+        int32_t component;
+        bool imageInLayout;
+        int32_t skipExpiry;
+        int32_t result;
+    };
+    const Case cases[] = {
+        {"the asset's own image", 3900, false, 0, 0x80032},
+        {"an image of the stored layout", kComponent, true, 0, 0x80032},
+        {"the test skipped", 3900, false, 1, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SizingPict pictures;
+        pictures.expired = {5};
+        IxLayObj withImage(1);
+        withImage = layout;
+        if (c.imageInLayout) {
+            IxUIDRefList refs;
+            ASSERT_EQ(withImage.GetPageItemRefs(refs, -1), 0);
+            IxBldSlug image(5);
+            ASSERT_EQ(withImage.SetSlug(*refs.GetAt(0), image), 0);
+        }
+        CmdPutCompIntoDoc command(app.get());
+        command.SetDocument(cover.get());
+        command.SetComponent(komKeyObj(c.component, kNorth));
+        if (c.component == kComponent)
+            ASSERT_EQ(command.SetLayout(withImage), 0);
+        command.SetPosition(point);
+        command.SetTarget(Target());
+        command.SetSkipExpiry(c.skipExpiry);
+        IxUIDRefList before;
+        (void)IxLayObjUtils::GetDocumentItems(Target(), before, 0);
+        ASSERT_EQ(command.Do(), c.result);
+        IxUIDRefList after;
+        (void)IxLayObjUtils::GetDocumentItems(Target(), after, 0);
+        LComponent *placed = doubles->components->FindComponent(komKeyObj(c.component, kNorth), 1);
+        ASSERT_NE(placed, nullptr);
+        if (c.result != 0) {
+            EXPECT_EQ(after.GetCount(), before.GetCount()) << "no page item put";
+            EXPECT_EQ(placed->GetData().komdokkeyi, 0);
+            EXPECT_EQ(Changed(), 0);
+        } else {
+            EXPECT_EQ(after.GetCount(), before.GetCount() + 1);
+            EXPECT_EQ(placed->GetData().komdokkeyi, kDocumentKey);
+            ASSERT_EQ(command.Undo(), 0);
+            Changed();
+        }
+    }
+}
+
+// The new picture box of an asset gets its image from the pictures module, which gives the file;
+// a file that cannot be had ends the placement with the module's code.
+TEST_F(PutCompHostTest, ThePicturesModuleLoadsTheImageOfEveryNewPictureBox) {
+    AddAssetComponent();
+    for (const int32_t result : {0, 0x80004}) {
+        SCOPED_TRACE(result);
+        SizingPict pictures;
+        pictures.loadResult = result;
+        CmdPutCompIntoDoc command(app.get());
+        command.SetDocument(cover.get());
+        command.SetComponent(komKeyObj(3900, kNorth));
+        command.SetPosition(point);
+        command.SetTarget(Target());
+        ASSERT_EQ(command.Do(), result);
+        EXPECT_EQ(pictures.loaded, (std::vector<int32_t>{5}));
+        EXPECT_EQ(pictures.loadKinds, (std::vector<int32_t>{2})) << "the high-resolution file";
+        LComponent *asset = doubles->components->FindComponent(komKeyObj(3900, kNorth), 1);
+        EXPECT_EQ(asset->GetData().komdokkeyi, result == 0 ? kDocumentKey : 0);
+        if (result == 0)
+            ASSERT_EQ(command.Undo(), 0);
+    }
+}
+
+// With the component-placement trace on, the placement's lines go to the application's log in
+// their order; with it off nothing is written.
+TEST_F(PutCompHostTest, ThePlacementTraceWritesItsLinesOnlyWhenSwitchedOn) {
+    AddAssetComponent();
+    doubles->components->FindComponent(komKeyObj(3900, kNorth), 1)->SetFlagBit3(1);
+    const std::vector<std::string> expected = {
+        "Component was never placed",
+        "Fit pict to new box with action 1",
+    };
+    for (const int32_t on : {0, 1}) {
+        SCOPED_TRACE(on);
+        app->placementTrace = on;
+        app->errors.lines.clear();
+        SizingPict pictures;
+        CmdPutCompIntoDoc command(app.get());
+        command.SetDocument(cover.get());
+        command.SetComponent(komKeyObj(3900, kNorth));
+        command.SetPosition(point);
+        command.SetTarget(Target());
+        ASSERT_EQ(command.Do(), 0);
+        ASSERT_EQ(command.Undo(), 0);
+        // The host's own reports go to the same log.
+        std::vector<std::string> lines;
+        for (const std::string &line : app->errors.lines)
+            if (line.rfind("InLayObjUtils::", 0) != 0)
+                lines.push_back(line);
+        if (!on) {
+            EXPECT_TRUE(lines.empty());
+            continue;
+        }
+        ASSERT_EQ(lines.size(), 4u);
+        EXPECT_EQ(lines[0], expected[0]);
+        EXPECT_EQ(lines[1], expected[1]);
+        const LComponent &asset = *doubles->components->FindComponent(komKeyObj(3900, kNorth), 1);
+        Element *element = asset.GetElement(kNorth);
+        ASSERT_NE(element, nullptr);
+        const std::string putting = "CmdPutCompIntoDoc::PutIntoDoc(): putting component into doc \"" +
+                                    std::string(ZTWideToString(asset.GetName(), 0).GetText()) +
+                                    "\", key = (3900,101), element \"" +
+                                    std::string(ZTWideToString(element->GetData().probezc, 0).GetText()) + "\" (2001)";
+        EXPECT_EQ(lines[2], putting);
+        EXPECT_EQ(lines[3], "Fit pict to document box with action 1");
+    }
 }
 
 } // namespace put_comp_host_test

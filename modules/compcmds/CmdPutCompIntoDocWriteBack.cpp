@@ -1,0 +1,202 @@
+// The place command's finishing steps: expiry test, image fitting of a new asset picture, the
+// trace, and the write-back of the placed component to the database.
+#include "modules/compcmds/CmdPutCompIntoDoc.h"
+
+#include "app/core/AppErrHand.h"
+#include "app/core/AppTxtHand.h"
+#include "app/core/ModCompPtr.h"
+#include "app/core/ModPictPtr.h"
+#include "app/core/VeskLayoutApp.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTRealRect.h"
+#include "base/core/value/ZTBinary.h"
+#include "base/core/value/ZTStruct.h"
+#include "base/geometry/bitmap/ZTBitMap.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "base/io/config/ZTWConfig.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/storage/IxBldSlug.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "ix/window/IxSnapShotUtils.h"
+#include "managers/objects/Document.h"
+#include "managers/objects/Element.h"
+#include "managers/objects/LComponent.h"
+#include "managers/proxies/ClientBlobMgr.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "modules/compcmds/ComponentKinds.h"
+
+namespace cmd_put_comp_into_doc_write_back {
+
+constexpr int32_t kAssetExpired = 0x80032;
+constexpr int32_t kComponentText = 0x6004F;
+constexpr int32_t kElementText = 0x6004C;
+// Fit actions the host's fitting takes; 1 becomes 5 when images are centred.
+constexpr int32_t kLargestFitAction = 4;
+// The file kind a placed image is loaded with.
+constexpr int32_t kHighResolution = 2;
+
+ZTWString TextOr(VeskLayoutApp *app, int32_t id, const char16_t *fallback) {
+    ZTWString text;
+    AppTxtHand *texts = app ? app->GetTextHandler() : nullptr;
+    if (!texts || texts->GetText(id, text) != 0 || text.IsEmpty())
+        text = ZTWString(fallback);
+    return text;
+}
+
+// The snapshot's bitmap is counted: the command lets go of it on every road out.
+struct ReleasedBitmap {
+    ZTBitMapRef &bitmap;
+    ~ReleasedBitmap() {
+        bitmap.Release();
+        bitmap.Detach();
+    }
+};
+
+} // namespace cmd_put_comp_into_doc_write_back
+
+using cmd_put_comp_into_doc_write_back::ReleasedBitmap;
+
+int32_t CmdPutCompIntoDoc::CheckExpiry(const ZTKeyArr &images, int32_t assetImage) {
+    if (m_skipExpiry)
+        return 0;
+    ModPictPtr pictures;
+    if (!pictures)
+        return 0;
+    for (int32_t i = 0; i < images.GetCount(); ++i)
+        if (pictures->IsImageExpired(images.GetAt(i)))
+            return cmd_put_comp_into_doc_write_back::kAssetExpired;
+    if (assetImage != 0 && pictures->IsImageExpired(assetImage))
+        return cmd_put_comp_into_doc_write_back::kAssetExpired;
+    return 0;
+}
+
+void CmdPutCompIntoDoc::Trace(const ZTString &line) {
+    VeskLayoutApp *app = GetApp();
+    if (!app || !app->GetComponentPlacementTrace())
+        return;
+    if (AppErrHand *errors = app->GetErrorHandler())
+        ZTDiscard(errors->WriteLogA(line), "a trace line that cannot be written is not the placement's failure");
+}
+
+ZTWString CmdPutCompIntoDoc::PlacementContext(const LComponent &component, const Element &element) {
+    using namespace cmd_put_comp_into_doc_write_back;
+    ZTWString text = TextOr(GetApp(), kComponentText, u"Component");
+    text += ZTWString(u" \"");
+    text += component.GetName();
+    text += ZTWString(u"\" (");
+    text += TextOr(GetApp(), kElementText, u"Element");
+    text += ZTWString(u" \"");
+    text += element.GetData().probezc;
+    text += ZTWString(u"\")");
+    return text;
+}
+
+int32_t CmdPutCompIntoDoc::LoadPlacedImages(const IxUIDRefList &created) {
+    ModPictPtr pictures;
+    if (!pictures)
+        return 0;
+    IxUIDRefList expanded;
+    IxLayObjUtils::ExpandItems(created, expanded, 0);
+    for (int32_t i = 0; i < expanded.GetCount(); ++i) {
+        const IxUIDRef &item = *expanded.GetAt(i);
+        IxBldSlug image;
+        if (!IxLayObjUtils::IsGraphicFrame(item) || IxSlugUtils::GetSlug(item, image) != 1 || image.GetImageKey() == 0)
+            continue;
+        if (const int32_t rc = pictures->LoadImage(item, cmd_put_comp_into_doc_write_back::kHighResolution, 0, 0))
+            return rc;
+    }
+    return 0;
+}
+
+int32_t CmdPutCompIntoDoc::FitAssetImages(const komData &row, const IxUIDRefList &created) {
+    if (row.komlf1i == 0)
+        return 0;
+    int32_t action = row.komlf3i;
+    if (action == 1 && m_centreImage)
+        action = 5;
+    char line[80];
+    std::snprintf(line, sizeof line, "Fit pict to document box with action %ld", static_cast<long>(action));
+    Trace(ZTString(line));
+    if (action < 0 || (action > cmd_put_comp_into_doc_write_back::kLargestFitAction && action != 5))
+        return 0;
+    IxUIDRefList expanded;
+    IxLayObjUtils::ExpandItems(created, expanded, 0);
+    for (int32_t i = 0; i < expanded.GetCount(); ++i) {
+        const IxUIDRef &item = *expanded.GetAt(i);
+        // Only frames that show an image have anything to fit.
+        if (!IxLayObjUtils::IsGraphicFrame(item) || !IxLayObjUtils::HasGraphicContent(item))
+            continue;
+        if (const int32_t rc = IxLayObjUtils::FitImage(item, static_cast<uint32_t>(action)))
+            return rc;
+    }
+    return 0;
+}
+
+int32_t CmdPutCompIntoDoc::WriteBack(LComponent &component, Element &element, const IxUIDRef &target,
+                                     int32_t pageNumber, const IxLayObj &placed, const IxUIDRefList &created) {
+    const komData row = component.GetData();
+    // What the page items hold now, read back through the components module; the layout as put
+    // stands in when the module is absent or reads nothing.
+    IxLayObj stored(placed.GetLibType());
+    ModCompPtr components;
+    if (components) {
+        IxUIDRefList items;
+        if (const int32_t rc = items.CopyFrom(created))
+            return rc;
+        int32_t firstPage = 0;
+        if (const int32_t rc = components->ReadComponentLayout(GetFactory(), m_component, row.komtyps, items, stored,
+                                                               firstPage, row.kombfls, target, 0))
+            return rc;
+    }
+    if (stored.IsEmpty())
+        stored = placed;
+    ZTStruct *data = stored.GetData();
+    if (!data)
+        return 0;
+    ZTBinary bytes;
+    if (const int32_t rc = ClientBlobMgr(GetFactory()).WriteObject(*data, bytes))
+        return rc;
+    const int32_t checksum = static_cast<int32_t>(data->GetChecksum());
+
+    ReadHighResThumbnail();
+    ZTBitMapRef thumbnail;
+    const ReleasedBitmap releaseThumbnail{thumbnail};
+    // A host that draws no snapshot leaves the component without a new thumbnail, not unplaced.
+    if (IxSnapShotUtils::SnapshotItems(created, thumbnail, m_highResThumbnail) == 0 && thumbnail.GetBitMap()) {
+        if (const int32_t rc = component.WriteLayoutAndThumbnail(bytes, thumbnail, 0, checksum, 0))
+            return rc;
+    } else if (const int32_t rc = component.WriteLayoutBlob(bytes, checksum, 0)) {
+        return rc;
+    }
+
+    ZTRealPoint origin;
+    stored.GetOrigin(origin);
+    ZTRealRect bounds;
+    stored.GetBounds(bounds);
+    // The answer is the page itself, not a result code.
+    int32_t elementPage = 0;
+    m_document->GetElementPageIndex(&element, elementPage);
+    if (const int32_t rc = component.SetPosition(origin.x, origin.y, static_cast<int16_t>(pageNumber - elementPage)))
+        return rc;
+    if (const int32_t rc = component.SetSize(bounds.right - bounds.left, bounds.bottom - bounds.top))
+        return rc;
+
+    // The order is where the new items lie in the stacking, the backmost of them.
+    int32_t order = -1;
+    for (int32_t i = 0; i < created.GetCount(); ++i) {
+        const int32_t position = IxLayObjUtils::GetStackPosition(*created.GetAt(i));
+        if (order < 0 || position < order)
+            order = position;
+    }
+    return component.SetOrder(m_document->GetKavKeyValue(), order < 0 ? 0 : order);
+}
+
+void CmdPutCompIntoDoc::ReadHighResThumbnail() {
+    ZTWConfig *central = nullptr;
+    m_highResThumbnail = 0;
+    if (ClientCentralConfigMgr(GetFactory()).GetSection("VESK", central, 0) != 0 || !central)
+        return;
+    central->SetSectionA("Components", 0);
+    central->GetBool("CreateHighResComponentThumb", m_highResThumbnail, 0);
+}
