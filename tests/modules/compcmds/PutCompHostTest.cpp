@@ -30,6 +30,7 @@
 #include "managers/objects/DocVarFile.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/LComponent.h"
+#include "modules/compcmds/CmdDeleteAllFromDoc.h"
 #include "modules/compcmds/CmdPutCompIntoDoc.h"
 #include "modules/compcmds/CmdUpdateComp.h"
 #include "modules/compcmds/ComponentCommandMakers.h"
@@ -38,6 +39,7 @@
 #include "host/document/startup/InPagesFacadeRoutines.h"
 #include "host/document/startup/InStoriesFacadeRoutines.h"
 #include "host/document/startup/InTextFacadeRoutines.h"
+#include "ix/core/IxCmdUtils.h"
 #include "ix/objects/IxBoxScaner.h"
 #include "ix/objects/IxTextFacadeSlot.h"
 #include "ix/utils/IxPagesFacadeSlot.h"
@@ -461,6 +463,50 @@ TEST_F(PutCompHostTest, RemovingThroughTheComponentsModuleIsUndoneAndRedoneWithT
     EXPECT_FALSE(Shown());
     EXPECT_EQ(HeldByFile(), 0);
     EXPECT_EQ(North().GetPlacementState(), 2);
+}
+
+// Emptying a document takes every page item of every spread away in one host command: a placed
+// component, a group with its members, a text frame and a frame on a second spread. Host undo
+// brings them all back with the group whole; the database hears nothing of it.
+TEST_F(PutCompHostTest, DeletingAllLayoutObjectsEmptiesEverySpreadAndHostUndoBringsThemBack) {
+    testsupport::ScopedSlot<IxBoxScanerHost> walk{IxBoxScanerHostSlot, InBoxScanerRoutines};
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> storyFacades{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
+    auto put = Command();
+    ASSERT_EQ(put->Do(), 0);
+    ASSERT_EQ(put->GetNewItems().GetCount(), 1);
+    EXPECT_EQ(Changed(), 1);
+    auto &driver = marks.host.driver;
+    const UID layer = driver.LayerOf(db, 0);
+    const UID left = driver.Frame(db, layer, PMRect(0, 200, 50, 250));
+    const UID right = driver.Frame(db, layer, PMRect(60, 200, 110, 250));
+    ASSERT_NE(driver.Group(db, {left, right}), kInvalidUID);
+    ASSERT_NE(driver.AddSpread(db, 1), kInvalidUID);
+    ASSERT_NE(driver.Frame(db, driver.LayerOf(db, 1), PMRect(0, 0, 40, 40)), kInvalidUID);
+    const auto Count = [&](int32_t members) {
+        IxUIDRefList items;
+        (void)IxLayObjUtils::GetDocumentItems(Target(), items, members);
+        return items.GetCount();
+    };
+    const int32_t topLevel = Count(0), all = Count(1);
+    // The story's frame, the component, the group and the second spread's frame.
+    ASSERT_EQ(topLevel, 4);
+    ASSERT_EQ(all, 5);
+    const int32_t placed = North().GetPlacementState();
+
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(Target(), new CmdDeleteAllFromDoc, 1), 0);
+    EXPECT_EQ(Count(1), 0);
+    EXPECT_EQ(driver.Spreads(db).size(), 2u) << "the spreads stay";
+    EXPECT_EQ(North().GetPlacementState(), placed);
+    EXPECT_EQ(HeldByFile(), 1);
+    EXPECT_EQ(Changed(), 0);
+
+    ASSERT_TRUE(driver.Undo(db));
+    EXPECT_EQ(Count(0), topLevel);
+    EXPECT_EQ(Count(1), all);
+    ASSERT_TRUE(driver.Redo(db));
+    EXPECT_EQ(Count(1), 0);
 }
 
 } // namespace put_comp_host_test
