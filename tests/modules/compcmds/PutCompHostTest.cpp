@@ -28,9 +28,11 @@
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "managers/objects/DocVarFile.h"
+#include "managers/objects/Element.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/LComponent.h"
 #include "modules/compcmds/CmdDeleteAllFromDoc.h"
+#include "modules/compcmds/CmdPlaceElem.h"
 #include "modules/compcmds/CmdPutCompIntoDoc.h"
 #include "modules/compcmds/CmdUpdateComp.h"
 #include "modules/compcmds/ComponentCommandMakers.h"
@@ -507,6 +509,76 @@ TEST_F(PutCompHostTest, DeletingAllLayoutObjectsEmptiesEverySpreadAndHostUndoBri
     EXPECT_EQ(Count(1), all);
     ASSERT_TRUE(driver.Redo(db));
     EXPECT_EQ(Count(1), 0);
+}
+
+// Placing the element places its asset component through a nested place command, leaves the
+// component the variant file already holds where it is, and records the element placed. Host
+// undo takes the new box back and the element's state with it; redo brings both again.
+TEST_F(PutCompHostTest, PlacingTheElementPlacesWhatTheFileLacksAndRecordsTheElementPlaced) {
+    testsupport::ScopedSlot<IxBoxScanerHost> walk{IxBoxScanerHostSlot, InBoxScanerRoutines};
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> storyFacades{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
+    SizingPict pictures;
+    auto put = Command();
+    ASSERT_EQ(put->Do(), 0);
+    ASSERT_EQ(HeldByFile(), 1);
+    EXPECT_EQ(Changed(), 1);
+    AddAssetComponent();
+    const auto Items = [&] {
+        IxUIDRefList items;
+        (void)IxLayObjUtils::GetDocumentItems(Target(), items, 0);
+        return items.GetCount();
+    };
+    const auto AssetHeld = [&] {
+        return dynamic_cast<DocVarFile *>(documentmodel::StoreOf(model, 4640)->Find(dvfKeyObj(kFile)))
+            ->HasComponentMark(komKeyObj(3900, kNorth));
+    };
+    const int32_t before = Items();
+    Element *element = doubles->elements->FindElement(proKeyObj(2001, kNorth), 0);
+    ASSERT_NE(element, nullptr);
+    const int16_t oldState = element->GetData().propfgs;
+    ASSERT_NE(oldState, CmdPlaceElem::kElementPlaced);
+    IxMsgEventManager::Get()->RemoveQueued(CmdPlaceElem::kElementsChangedMessage);
+
+    auto *place = new CmdPlaceElem(app.get());
+    place->SetDocument(cover.get());
+    place->SetElement(proKeyObj(2001, kNorth));
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(Target(), place, 1), 0);
+    EXPECT_EQ(Items(), before + 1) << "only the asset's box is new";
+    EXPECT_EQ(AssetHeld(), 1);
+    EXPECT_EQ(HeldByFile(), 1);
+    EXPECT_EQ(pictures.asked, std::vector<int32_t>{5});
+    EXPECT_EQ(element->GetData().propfgs, CmdPlaceElem::kElementPlaced);
+    int32_t posted = 0;
+    for (const testsupport::ModuleMessage &m : testsupport::QueuedMessages(*IxMsgEventManager::Get()))
+        posted += m.id == CmdPlaceElem::kElementsChangedMessage ? 1 : 0;
+    EXPECT_EQ(posted, 1);
+
+    ASSERT_TRUE(marks.host.driver.Undo(db));
+    EXPECT_EQ(Items(), before);
+    EXPECT_EQ(AssetHeld(), 0);
+    EXPECT_EQ(element->GetData().propfgs, oldState);
+    ASSERT_TRUE(marks.host.driver.Redo(db));
+    EXPECT_EQ(Items(), before + 1);
+    EXPECT_EQ(AssetHeld(), 1);
+    EXPECT_EQ(element->GetData().propfgs, CmdPlaceElem::kElementPlaced);
+}
+
+// Without a document or with an element that does not exist nothing is placed.
+TEST_F(PutCompHostTest, PlacingAnElementThatIsNotThereFindsNoElement) {
+    const struct {
+        bool document;
+        int32_t element;
+    } cases[] = {{false, 2001}, {true, 999999}};
+    for (const auto &c : cases) {
+        CmdPlaceElem place(app.get());
+        place.SetTarget(Target());
+        place.SetDocument(c.document ? cover.get() : nullptr);
+        place.SetElement(proKeyObj(c.element, kNorth));
+        EXPECT_EQ(place.Do(), VESKNGERR_PRO_NOTFOUND);
+    }
+    EXPECT_EQ(HeldByFile(), 0);
 }
 
 } // namespace put_comp_host_test
