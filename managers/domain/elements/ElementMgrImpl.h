@@ -250,6 +250,9 @@ public:
     int32_t AssignPositionNumbers(const dokKeyObj &document, const ZTObjArr &variants,
                                   const ZTObjArr &pageRanges) override;
     int32_t AssignDocumentPositionNumbers(const dokKeyObj &document, const ZTObjArr &pageRanges) override;
+    // The page-position order of the elements of each range (ElementPositionSort.cpp): by page,
+    // then from the top, then from the left; a file whose document is not open changes nothing.
+    int32_t UpdatePositionSort(const dvfKeyObj &file, const ZTObjArr &pageRanges) override;
     // The documents (dokKeyObj) whose pages overlap the element's; read once, then kept.
     int32_t GetElementDocuments(const proKeyObj &key, ZTObjArr &documents) override;
     // The numbers under which the destinations of the source element's links stand in the

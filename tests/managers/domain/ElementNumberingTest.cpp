@@ -249,6 +249,40 @@ TEST_F(ElementNumberingTest, DocumentsThatAreNotOpenChangeNothing) {
     EXPECT_EQ(Numbers(kBase), base);
 }
 
+// The position sort numbers each range's elements by where they stand: page, then top, then
+// left; kind 2 keeps 0, the other variant stays, and a file that is not open changes nothing.
+TEST_F(ElementNumberingTest, PositionSortNumbersEachRangeByPageTopAndLeft) {
+    const auto Place = [&](int32_t key, double x, double y, int16_t page) {
+        Element *element = elements->FindElement(proKeyObj(key, kBase), 0);
+        ASSERT_NE(element, nullptr);
+        element->SetPosition(x, y, page);
+    };
+    // Page 1: B above A. Page 2: C and D at one height, D further left.
+    Place(kA, 10, 100, 1);
+    Place(kB, 300, 50, 1);
+    Place(kC, 200, 10, 2);
+    Place(kD, 100, 10, 2);
+    const Values south = Numbers(kSouth);
+    struct Case {
+        std::vector<std::pair<int32_t, int32_t>> ranges;
+        Values numbers;
+    };
+    const Case cases[] = {
+        {{{1, 1}, {2, 2}}, {{kA, 2}, {kB, 1}, {kC, 2}, {kM, 0}, {kD, 1}}},
+        {{{1, 2}}, {{kA, 2}, {kB, 1}, {kC, 4}, {kM, 0}, {kD, 3}}},
+    };
+    ClientElementMgr manager(factory);
+    for (const Case &c : cases) {
+        ASSERT_EQ(manager.UpdatePositionSort(dvfKeyObj(kBaseFile), Ranges(c.ranges)), 0);
+        EXPECT_EQ(Numbers(kBase), c.numbers);
+        EXPECT_EQ(Numbers(kSouth), south);
+    }
+
+    const Values before = Numbers(kBase);
+    EXPECT_EQ(manager.UpdatePositionSort(dvfKeyObj(13599999), Ranges({{1, 2}})), 0);
+    EXPECT_EQ(Numbers(kBase), before);
+}
+
 TEST_F(ElementNumberingTest, ElementDocumentsAreReadOnceThenKept) {
     ClientElementMgr manager(factory);
     ZTObjArr documents;

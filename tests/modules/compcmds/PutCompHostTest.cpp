@@ -39,8 +39,11 @@
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "managers/objects/DocVarFile.h"
+#include "managers/objects/Element.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/LComponent.h"
+#include "modules/compcmds/CmdDeleteAllFromDoc.h"
+#include "modules/compcmds/CmdPlaceElem.h"
 #include "modules/compcmds/CmdPutCompIntoDoc.h"
 #include "modules/compcmds/CmdUpdateComp.h"
 #include "modules/compcmds/ComponentCommandMakers.h"
@@ -49,6 +52,7 @@
 #include "host/document/startup/InPagesFacadeRoutines.h"
 #include "host/document/startup/InStoriesFacadeRoutines.h"
 #include "host/document/startup/InTextFacadeRoutines.h"
+#include "ix/core/IxCmdUtils.h"
 #include "ix/objects/IxBoxScaner.h"
 #include "ix/objects/IxTextFacadeSlot.h"
 #include "ix/utils/IxPagesFacadeSlot.h"
@@ -715,6 +719,119 @@ TEST_F(PutCompHostTest, ThePlacementTraceWritesItsLinesOnlyWhenSwitchedOn) {
         EXPECT_EQ(lines[2], putting);
         EXPECT_EQ(lines[3], "Fit pict to document box with action 1");
     }
+
+// Emptying a document takes every page item of every spread away in one host command: a placed
+// component, a group with its members, a text frame and a frame on a second spread. Host undo
+// brings them all back with the group whole; the database hears nothing of it.
+TEST_F(PutCompHostTest, DeletingAllLayoutObjectsEmptiesEverySpreadAndHostUndoBringsThemBack) {
+    testsupport::ScopedSlot<IxBoxScanerHost> walk{IxBoxScanerHostSlot, InBoxScanerRoutines};
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> storyFacades{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
+    auto put = Command();
+    ASSERT_EQ(put->Do(), 0);
+    ASSERT_EQ(put->GetNewItems().GetCount(), 1);
+    EXPECT_EQ(Changed(), 1);
+    auto &driver = marks.host.driver;
+    const UID layer = driver.LayerOf(db, 0);
+    const UID left = driver.Frame(db, layer, PMRect(0, 200, 50, 250));
+    const UID right = driver.Frame(db, layer, PMRect(60, 200, 110, 250));
+    ASSERT_NE(driver.Group(db, {left, right}), kInvalidUID);
+    ASSERT_NE(driver.AddSpread(db, 1), kInvalidUID);
+    ASSERT_NE(driver.Frame(db, driver.LayerOf(db, 1), PMRect(0, 0, 40, 40)), kInvalidUID);
+    const auto Count = [&](int32_t members) {
+        IxUIDRefList items;
+        (void)IxLayObjUtils::GetDocumentItems(Target(), items, members);
+        return items.GetCount();
+    };
+    const int32_t topLevel = Count(0), all = Count(1);
+    // The story's frame, the component, the group and the second spread's frame.
+    ASSERT_EQ(topLevel, 4);
+    ASSERT_EQ(all, 5);
+    const int32_t placed = North().GetPlacementState();
+
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(Target(), new CmdDeleteAllFromDoc, 1), 0);
+    EXPECT_EQ(Count(1), 0);
+    EXPECT_EQ(driver.Spreads(db).size(), 2u) << "the spreads stay";
+    EXPECT_EQ(North().GetPlacementState(), placed);
+    EXPECT_EQ(HeldByFile(), 1);
+    EXPECT_EQ(Changed(), 0);
+
+    ASSERT_TRUE(driver.Undo(db));
+    EXPECT_EQ(Count(0), topLevel);
+    EXPECT_EQ(Count(1), all);
+    ASSERT_TRUE(driver.Redo(db));
+    EXPECT_EQ(Count(1), 0);
+}
+
+// Placing the element places its asset component through a nested place command, leaves the
+// component the variant file already holds where it is, and records the element placed. Host
+// undo takes the new box back and the element's state with it; redo brings both again.
+TEST_F(PutCompHostTest, PlacingTheElementPlacesWhatTheFileLacksAndRecordsTheElementPlaced) {
+    testsupport::ScopedSlot<IxBoxScanerHost> walk{IxBoxScanerHostSlot, InBoxScanerRoutines};
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> storyFacades{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
+    SizingPict pictures;
+    auto put = Command();
+    ASSERT_EQ(put->Do(), 0);
+    ASSERT_EQ(HeldByFile(), 1);
+    EXPECT_EQ(Changed(), 1);
+    AddAssetComponent();
+    const auto Items = [&] {
+        IxUIDRefList items;
+        (void)IxLayObjUtils::GetDocumentItems(Target(), items, 0);
+        return items.GetCount();
+    };
+    const auto AssetHeld = [&] {
+        return dynamic_cast<DocVarFile *>(documentmodel::StoreOf(model, 4640)->Find(dvfKeyObj(kFile)))
+            ->HasComponentMark(komKeyObj(3900, kNorth));
+    };
+    const int32_t before = Items();
+    Element *element = doubles->elements->FindElement(proKeyObj(2001, kNorth), 0);
+    ASSERT_NE(element, nullptr);
+    const int16_t oldState = element->GetData().propfgs;
+    ASSERT_NE(oldState, CmdPlaceElem::kElementPlaced);
+    IxMsgEventManager::Get()->RemoveQueued(CmdPlaceElem::kElementsChangedMessage);
+
+    auto *place = new CmdPlaceElem(app.get());
+    place->SetDocument(cover.get());
+    place->SetElement(proKeyObj(2001, kNorth));
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(Target(), place, 1), 0);
+    EXPECT_EQ(Items(), before + 1) << "only the asset's box is new";
+    EXPECT_EQ(AssetHeld(), 1);
+    EXPECT_EQ(HeldByFile(), 1);
+    EXPECT_EQ(pictures.asked, std::vector<int32_t>{5});
+    EXPECT_EQ(element->GetData().propfgs, CmdPlaceElem::kElementPlaced);
+    int32_t posted = 0;
+    for (const testsupport::ModuleMessage &m : testsupport::QueuedMessages(*IxMsgEventManager::Get()))
+        posted += m.id == CmdPlaceElem::kElementsChangedMessage ? 1 : 0;
+    EXPECT_EQ(posted, 1);
+
+    ASSERT_TRUE(marks.host.driver.Undo(db));
+    EXPECT_EQ(Items(), before);
+    EXPECT_EQ(AssetHeld(), 0);
+    EXPECT_EQ(element->GetData().propfgs, oldState);
+    ASSERT_TRUE(marks.host.driver.Redo(db));
+    EXPECT_EQ(Items(), before + 1);
+    EXPECT_EQ(AssetHeld(), 1);
+    EXPECT_EQ(element->GetData().propfgs, CmdPlaceElem::kElementPlaced);
+}
+
+// Without a document or with an element that does not exist nothing is placed.
+TEST_F(PutCompHostTest, PlacingAnElementThatIsNotThereFindsNoElement) {
+    const struct {
+        bool document;
+        int32_t element;
+    } cases[] = {{false, 2001}, {true, 999999}};
+    for (const auto &c : cases) {
+        CmdPlaceElem place(app.get());
+        place.SetTarget(Target());
+        place.SetDocument(c.document ? cover.get() : nullptr);
+        place.SetElement(proKeyObj(c.element, kNorth));
+        EXPECT_EQ(place.Do(), VESKNGERR_PRO_NOTFOUND);
+    }
+    EXPECT_EQ(HeldByFile(), 0);
 }
 
 } // namespace put_comp_host_test
