@@ -719,6 +719,7 @@ TEST_F(PutCompHostTest, ThePlacementTraceWritesItsLinesOnlyWhenSwitchedOn) {
         EXPECT_EQ(lines[2], putting);
         EXPECT_EQ(lines[3], "Fit pict to document box with action 1");
     }
+}
 
 // Emptying a document takes every page item of every spread away in one host command: a placed
 // component, a group with its members, a text frame and a frame on a second spread. Host undo
