@@ -75,6 +75,9 @@ int32_t CmdPutFieldIntoDoc::PutField(const PlhMark &mark) {
             if (const int32_t rc = scratch.AppendText(postfix))
                 return rc;
     }
+    if (const int32_t rc = m_fields->ApplyPlaceholderFormat(resolver, scratch, fieldStart, fieldLength, mark,
+                                                            scratch.GetText().Mid(fieldStart, fieldLength)))
+        return rc;
     if (!(attributeList && m_documentObject)) {
         PlhMark copy(mark);
         if (const int32_t rc = scratch.SetMark(fieldStart, fieldLength, copy))

@@ -171,6 +171,10 @@ int32_t CmdUpdateField::Update(PlhContextResolver &resolver, const IxUIDRef &doc
                           "the tag is a diagnostic; the code is handled either way");
     }
     bool changed = false;
+    // The stored format is part of what the placeholder should look like: a text that lost it
+    // counts as changed.
+    if (rc == 0 && toUpdate)
+        rc = m_fields->ApplyPlaceholderFormat(resolver, scratch, 0, scratch.GetLength(), mark, scratch.GetText());
     if (rc == 0 && toUpdate) {
         const int32_t newLength = scratch.GetLength();
         if (length == INT32_MAX || length < newLength) {

@@ -28,6 +28,8 @@ class ZTWConfig;
 class FieldExecutor;
 class LComponent;
 class kvtKeyObj;
+// Placeholder formats.
+class plfData;
 struct FieldDumpRecord;
 
 class ModField : public ModVeskLayoutBase, public IModField {
@@ -167,6 +169,30 @@ public:
     // category "Placeholder". always 0 asks the central configuration whether to log.
     [[nodiscard]] int32_t LogPlaceholderEvent(const IxUIDRef &document, const IxUIDRef &pageItem, const IxUIDRef &story,
                                               int32_t position, const ZTWString &message, int32_t always);
+
+    // --- the placeholder document check ---
+    // Rules 400 (empty placeholders), 402 (a context order number on an element of several
+    // articles without flash-price article) and 403 (articles of the document's elements that no
+    // order-number placeholder shows) over the text frames of placed components of a database
+    // document. The keys of the log entries made are appended to results. Only a failing page-item
+    // scan is returned; any later failure ends the walk and keeps the entries made.
+    [[nodiscard]] int32_t CheckDocument(const IxUIDRef &document, ZTObjArr &ruleIds, ZTObjArr &results) override;
+    // The message with its first "%s" replaced by the value as it is: a "%" in the value stays text.
+    static ZTWString FillMessage(const ZTWString &message, const ZTWString &value);
+
+    // --- placeholder formats ---
+    // The stored format of the mark's field under the master (type 1 a document template, 3 a
+    // component template, as the format table keeps them); fixed kinds take their context
+    // kind's, a price fraction part the whole price's or the dash's when a whole price format
+    // exists. Null when none applies; the cache keeps the row.
+    const plfData *FindPlaceholderFormat(int16_t masterType, int32_t masterKey, const PlhMark &mark,
+                                         const ZTWString &fieldText) const;
+    // The format of the context's component template, else of its document template, laid onto
+    // [start, start + length) of the story. 0 with nothing found, else the story's result.
+    [[nodiscard]] int32_t ApplyPlaceholderFormat(PlhContextResolver &resolver, IxStory &story, int32_t start,
+                                                 int32_t length, const PlhMark &mark, const ZTWString &fieldText) const;
+    // The attributes a row sets (the others stay as the story has them).
+    [[nodiscard]] static int32_t ApplyFormatRow(const plfData &row, IxStory &story, int32_t start, int32_t length);
 
     // --- colour placeholders ---
     // The coloured placeholders of the document stored as its variant's dpc rows, which they

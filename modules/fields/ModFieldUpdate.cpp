@@ -4,6 +4,15 @@
 #include "modules/fields/ModField.h"
 
 #include "app/core/DocumentCheckLogEntry.h"
+#include "app/core/PlhContextResolver.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "datamodel/komData.h"
+#include "datamodel/proData.h"
+#include "managers/objects/Element.h"
+#include "managers/objects/LComponent.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "managers/proxies/ClientElementMgr.h"
+#include "modules/fields/PlaceholderCheckEntry.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/io/config/ZTWConfig.h"
@@ -29,6 +38,12 @@
 #include <new>
 
 namespace mod_field_update {
+
+// The translated word of an entry's object text.
+ZTWString ElementWordText() {
+    ZTWString text = GetTextById(0x6004C);
+    return text.IsEmpty() ? ZTWString(u"Element") : text;
+}
 
 // ShowWhenOpenOrSave: on unless one of the words that turn it off.
 bool IsOffWord(const ZTWString &value) {
@@ -128,9 +143,6 @@ int32_t ModField::BlankDocumentMarks(const IxUIDRef &document) {
 
 int32_t ModField::LogPlaceholderEvent(const IxUIDRef &document, const IxUIDRef &pageItem, const IxUIDRef &story,
                                       int32_t position, const ZTWString &message, int32_t always) {
-    (void)pageItem;
-    (void)story;
-    (void)position;
     const FrontDocumentRoutines &routines = FrontDocumentRoutinesSlot.Get();
     Document *documentObject = routines.getDocDbContext ? routines.getDocDbContext(Factory(), document) : nullptr;
     if (!documentObject || documentObject->GetDokKeyValue() == 0)
@@ -150,10 +162,32 @@ int32_t ModField::LogPlaceholderEvent(const IxUIDRef &document, const IxUIDRef &
     }
     DocTemplate *docTemplate = documentObject->GetTemplate();
     auto *entry = new (std::nothrow)
-        DocumentCheckLogEntry(documentObject->GetDvfKey().dvfkeyi, message,
-                              docTemplate ? docTemplate->GetKey().vgbkeyi : 0, ZTWString(u"Placeholder"));
+        PlaceholderCheckEntry(documentObject->GetDvfKey().dvfkeyi, docTemplate ? docTemplate->GetKey().vgbkeyi : 0,
+                              PlaceholderCheckEntry::kPlaceholderEvent, ZTWString(u"Placeholder"), message);
     if (!entry)
         return ZTErr::ALLOCERR;
+    entry->pageItem = pageItem;
+    // The component and element of the position name the entry when both can be read.
+    PlhContextResolver resolver(Factory(), this, nullptr, 0);
+    resolver.SetDocument(document, documentObject, docTemplate);
+    resolver.SetTextContext(pageItem, IxUIDRef(), story, position, nullptr);
+    proKeyObj elementKey;
+    komKeyObj componentKey;
+    resolver.GetElementKey(elementKey);
+    resolver.GetComponentKey(componentKey);
+    const LComponent *component =
+        componentKey.komkeyi ? ClientComponentMgr(Factory()).FindComponent(componentKey, 0) : nullptr;
+    const Element *element = elementKey.prokeyi ? ClientElementMgr(Factory()).FindElement(elementKey, 0) : nullptr;
+    if (component && element) {
+        entry->component = componentKey.komkeyi;
+        entry->element = elementKey.prokeyi;
+        entry->objectText = component->GetName();
+        entry->objectText.Append(u" (");
+        entry->objectText.Append(ElementWordText());
+        entry->objectText.Append(u" '");
+        entry->objectText.Append(element->GetData().probezc);
+        entry->objectText.Append(u"' )");
+    }
     LongKeyObj key;
     const int32_t rc = LogMgr(Factory()).AddLogEntry(entry, key);
     if (rc)
