@@ -2,9 +2,11 @@
 // host loads it: the start runs the modules' start hook before the language step, the INI's
 // language chooses the texts, the unattended login runs once on the first idle and only for a
 // single sign-on entry, the session record's heartbeat waits its five minutes, and quitting logs
-// out. Only what the host sees is looked at: its alerts, the profile's files and the database.
+// out; the login's picture connector and thumbnail store. Only what the host sees is looked at:
+// its alerts, the profile's files, the cache folder and the database.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -271,6 +273,177 @@ TEST_F(VeskPlugInHostTest, TheMenuBarHoldsTheSystemsMenuForTheModeTheApplication
                              "    > &Document palettes\n      Show documents\n", "  -\n  About VESK CS...\n"})
         EXPECT_NE(menu.find(line), std::string::npos) << line << "\n" << menu;
     EXPECT_EQ(menu.find("automat"), std::string::npos) << menu;
+}
+
+// The picture connector of a login, seen from outside: the log block of its configuration, the
+// thumbnail store below the cache folder, the search and import texts it keeps in the INI between
+// sessions, and the connector the central configuration names.
+class PictureConnectorHostTest : public VeskPlugInHostTest {
+protected:
+    void SetCentral(const char *section, const char *tag, const std::string &value) {
+        testsupport::RunSql(m_database, "DELETE FROM cnf WHERE cnfnamc = 'VESK' AND cnfsecc = '" +
+                                            std::string(section) + "' AND cnftagc = '" + tag + "'");
+        testsupport::RunSql(m_database,
+                            std::string("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', '") +
+                                section + "', '" + tag + "', '" + value + "')");
+    }
+    std::string Log() const {
+        std::ifstream file(TestProfile(Profile()).LogFile(), std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    }
+    // The value of a key of the INI as the plug-in left it; "-" when the key is not there.
+    std::string IniValue(const std::string &section, const std::string &key) const {
+        std::ifstream file(TestProfile(Profile()).IniFile(), std::ios::binary);
+        std::string line, current;
+        while (std::getline(file, line)) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            if (line.size() > 1 && line.front() == '[' && line.back() == ']')
+                current = line.substr(1, line.size() - 2);
+            else if (current == section && line.rfind(key + "=", 0) == 0)
+                return line.substr(key.size() + 1);
+        }
+        return "-";
+    }
+    std::string Cache() const { return folder.Local("cache"); }
+    // Logs in unattended on the first idle and answers whether a session record was written.
+    bool LogIn() {
+        const int before = Sessions();
+        Load();
+        Idle();
+        return Sessions() == before + 1;
+    }
+    // The menu's Logout item has no action yet: quitting is the plug-in's road to the logout.
+    // Answers whether the session record was marked logged out.
+    bool LogOut() {
+        EXPECT_TRUE(host->Quit());
+        return Text("SELECT eprvf1c FROM epr ORDER BY eprkeyi DESC LIMIT 1") == "Logout";
+    }
+};
+
+TEST_F(PictureConnectorHostTest, TheLoginConfiguresTheStandardConnectorFromTheCentralValuesAndLogsThem) {
+    SetCentral("ZentPicCon", "KeyPrefix", "DX");
+    SetCentral("ZentPicCon", "CheckForDoubles", "1");
+    SetCentral("Image", "PreviewMaxPixel", "800");
+    WriteProfile("demo");
+    ASSERT_TRUE(LogIn()) << ::testing::PrintToString(Alerts());
+    const std::string log = Log();
+    const size_t block = log.find("ZentPictCon2 configuration:");
+    ASSERT_NE(block, std::string::npos) << log;
+    // The block's lines in their order, each with the value in use: the demo's, or the test's.
+    size_t at = block;
+    for (const char *line :
+         {"ScanForIds: 1", "CheckForDoubles: 1", "ProposeExportNames: 0", "RejectEpsWithoutTiffPreview: 0",
+          "UniqueFileNames: 0", "PhotoshopPresent: 0", "KeyPrefix: 'DX'", "UpdateFileName: 0",
+          "Image configuration:", "PreviewMinPixel: 200", "PreviewMaxPixel: 800", "PreviewQuality: 75"}) {
+        const size_t next = log.find(line, at);
+        EXPECT_NE(next, std::string::npos) << line << "\n" << log.substr(block);
+        if (next != std::string::npos)
+            at = next;
+    }
+    EXPECT_EQ(log.find("ZentPictCon2 configuration:", block + 1), std::string::npos) << "configured once";
+}
+
+TEST_F(PictureConnectorHostTest, TheLoginMakesTheThumbnailStoreBelowTheCacheFolderAndReadsItsIndex) {
+    const std::string store = Cache() + "/ZTThumbs";
+    const std::string index = "ZTThumbs\r\nindex\r\n14\r\nseven.png,7,rot=90;\r\ntwelve.png,12,\r\n";
+    const struct {
+        const char *name;
+        bool earlierIndex, indexIsAFolder, loggedIn;
+    } cases[] = {
+        {"a first session: the store's folder is made", false, false, true},
+        {"the index of an earlier session is read and kept", true, false, true},
+        {"an index that cannot be read ends the login", false, true, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(Cache());
+        std::filesystem::remove_all(Profile() + "/CS");
+        if (c.earlierIndex) {
+            std::filesystem::create_directories(store);
+            std::ofstream(store + "/ZTThumbs.dir", std::ios::binary) << index;
+        }
+        if (c.indexIsAFolder)
+            std::filesystem::create_directories(store + "/ZTThumbs.dir");
+        WriteProfile("demo");
+        EXPECT_EQ(LogIn(), c.loggedIn);
+        // Only the start's own error, or with it the read's system error.
+        const std::vector<std::string> alerts = Alerts();
+        ASSERT_FALSE(alerts.empty());
+        EXPECT_EQ(alerts.front(), kDirectoryNotFound);
+        EXPECT_EQ(std::count(alerts.begin(), alerts.end(), "A system error has occured.") > 0, !c.loggedIn)
+            << ::testing::PrintToString(alerts);
+        EXPECT_TRUE(std::filesystem::is_directory(store));
+        if (c.earlierIndex) {
+            std::ifstream file(store + "/ZTThumbs.dir", std::ios::binary);
+            EXPECT_EQ(std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>()), index);
+        }
+        host.reset();
+    }
+}
+
+TEST_F(PictureConnectorHostTest, TheCriteriaTextsComeBackAtTheNextLoginAndTheLogoutDeletesTheConnector) {
+    // Texts an older version stored, a date in the "%x %X" form of a locale; the import text's
+    // name counted in UTF-16 units ("\xfc" is one character in the INI's code page).
+    const struct {
+        const char *name;
+        const char *stored;
+        const char *searchName, *searchDate; // of the search text written back; empty: none
+    } cases[] = {
+        {"another locale's date reads", "ID:12:ZentPictCon2Name:4:JugsDat:19:31.12.2026 13:45:07", "Name:4:Jugs",
+         "Dat:19:2026-12-31 13:45:07"},
+        {"a two-digit year cannot be read: the search starts empty",
+         "ID:12:ZentPictCon2Name:4:JugsDat:17:12/31/26 13:45:07", "", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(Profile() + "/CS");
+        WriteProfile("demo", {{"ZentPictCon2 Selections", "LastSel", c.stored},
+                              {"ZentPictCon2", "LastImp", "ID:12:ZentPictCon2Name:5:Kr\xfcge"}});
+        ASSERT_TRUE(LogIn()) << ::testing::PrintToString(Alerts());
+        EXPECT_EQ(Log().find("\"LastSel\" could not be read") == std::string::npos, *c.searchName != 0) << Log();
+        ASSERT_TRUE(LogOut());
+        // The connector, deleted at the logout, stored what it read back in the INI, dates ISO.
+        const std::string lastSel = IniValue("ZentPictCon2 Selections", "LastSel");
+        const std::string lastImp = IniValue("ZentPictCon2", "LastImp");
+        ASSERT_EQ(lastSel.rfind("ID:12:ZentPictCon2", 0), 0u) << lastSel;
+        EXPECT_EQ(lastSel.find("Name:"), *c.searchName ? lastSel.find(c.searchName) : std::string::npos) << lastSel;
+        if (*c.searchDate)
+            EXPECT_NE(lastSel.find(c.searchDate), std::string::npos) << lastSel;
+        else
+            EXPECT_EQ(lastSel.find("Dat:"), lastSel.find("DatEnd:")) << lastSel;
+        EXPECT_NE(lastImp.find("Name:5:Kr\xfcge"), std::string::npos) << lastImp;
+        // The next login reads them and the next logout stores the same texts.
+        host.reset();
+        ASSERT_TRUE(LogIn()) << ::testing::PrintToString(Alerts());
+        ASSERT_TRUE(LogOut());
+        EXPECT_EQ(IniValue("ZentPictCon2 Selections", "LastSel"), lastSel);
+        EXPECT_EQ(IniValue("ZentPictCon2", "LastImp"), lastImp);
+        host.reset();
+    }
+}
+
+TEST_F(PictureConnectorHostTest, TheConnectorTheCentralConfigurationNamesIsTheOneMade) {
+    const struct {
+        const char *name;
+        bool standard;
+    } cases[] = {{"default", true}, {"Elsewhere", true}, {"Dunka", false}, {"DUNKA", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(Profile() + "/CS");
+        SetCentral("Images", "Connector", c.name);
+        WriteProfile("demo", {{"ZentPictCon2 Selections", "LastSel", "ID:12:ZentPictCon2Name:4:Jugs"}});
+        ASSERT_TRUE(LogIn()) << ::testing::PrintToString(Alerts());
+        // Only the standard connector logs its configuration and keeps the last search.
+        EXPECT_EQ(Log().find("ZentPictCon2 configuration:") != std::string::npos, c.standard) << Log();
+        ASSERT_TRUE(LogOut());
+        const std::string lastSel = IniValue("ZentPictCon2 Selections", "LastSel");
+        if (c.standard)
+            EXPECT_NE(lastSel.find("Name:4:Jugs"), std::string::npos) << lastSel;
+        else
+            EXPECT_EQ(lastSel, "ID:12:ZentPictCon2Name:4:Jugs") << "untouched";
+        host.reset();
+    }
 }
 
 } // namespace vesk_plugin_host_test
