@@ -372,6 +372,43 @@ TEST_F(ModTablePlaceTest, AnUpdateFollowsTheComponentsElementWhereTheTableHasASt
     EXPECT_EQ(Placeholders(TableMarks()[0]), 9) << "one undo brings the three articles back";
 }
 
+TEST_F(ModTablePlaceTest, AFourthArticleAddedInTheDatabaseReachesTheTableAtTheNextUpdate) {
+    ComponentText(u"Dinner set\r");
+    PlaceTable(11, 11);
+    ASSERT_EQ(TableMarks().size(), 1u);
+    const int32_t learned = StoreLearnedFormat(TableMarks()[0]);
+    ASSERT_GT(learned, 0);
+    SetMarkFormat(TableMarks()[0], learned);
+
+    // The teaspoon assigned to the dinner set behind the session's back; the element document is
+    // read again, as a new load of the element reads it, and the element message drops the table
+    // data's copy of the old articles.
+    Sql("INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi, aezunjkeyi, aeznums, aezbprc, aezbpoc, aezimpc) "
+        "VALUES (16500101, 16500011, 16500204, 0, 4, '', '', '')");
+    ASSERT_EQ(DocumentMgr(factory).UnloadElementDocument(proKeyObj(kDinnerSet, kBase)), 0) << log.All();
+    ::Document *loaded = nullptr;
+    ASSERT_EQ(DocumentMgr(factory).LoadElementDocument(vgbKeyObj(kTemplate), proKeyObj(kDinnerSet, kBase), nullptr,
+                                                       &loaded, 2, 63),
+              0)
+        << log.All();
+    ASSERT_EQ(module->ResetTableData(), 0);
+
+    int32_t updated = -1;
+    ASSERT_EQ(module->UpdateTables(Document(), 0, 0x7FFFFFFF, 1, 1, updated), 0) << log.All();
+    EXPECT_EQ(updated, 1);
+    ASSERT_EQ(TableMarks().size(), 1u);
+    EXPECT_EQ(Placeholders(TableMarks()[0]), 12) << "the teaspoon's name and prices";
+    const std::vector<TableLogEntry> entries = LogEntries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].type, TableLogEntry::kDiffers);
+    EXPECT_EQ(Narrow(entries[0].message), "Table was updated");
+    EXPECT_EQ(Narrow(entries[0].subject), "Dinner set text (Element 'Dinner set'");
+
+    ASSERT_TRUE(host.driver.Undo(doc));
+    ASSERT_EQ(TableMarks().size(), 1u);
+    EXPECT_EQ(Placeholders(TableMarks()[0]), 9) << "one undo brings the three articles back";
+}
+
 TEST_F(ModTablePlaceTest, ATablePlacedWithoutFormatIsReportedAndNeverReplaced) {
     ComponentText(u"Dinner set\r");
     PlaceTable(11, 11);
