@@ -16,6 +16,11 @@
 #include "managers/objects/plhData.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/config/FieldParam.h"
+#include "managers/objects/Article.h"
+#include "managers/objects/Element.h"
+#include "managers/proxies/ClientArticleMgr.h"
+#include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/DataModelAccess.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/registry/ObjectModelFactory.h"
@@ -120,6 +125,20 @@ DataModelFactory *ModField::Factory() const {
     if (VeskLayoutAppImpl *app = GetApp())
         return app->GetDataModelFactory();
     return m_factory ? m_factory : GetDataModelFactory();
+}
+
+Element *ModField::RequestElement(const FieldParam &param) const {
+    DataModelFactory *factory = Factory();
+    return factory && param.elementKey
+               ? ClientElementMgr(factory).FindElement(proKeyObj(param.elementKey, param.catalogVariantKey), 0)
+               : nullptr;
+}
+
+Article *ModField::RequestArticle(const FieldParam &param) const {
+    DataModelFactory *factory = Factory();
+    return factory && param.articleKey
+               ? ClientArticleMgr(factory).FindArticle(artKeyObj(param.articleKey, param.catalogVariantKey), 0)
+               : nullptr;
 }
 
 int32_t ModField::ReadConfiguration() {

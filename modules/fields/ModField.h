@@ -22,6 +22,7 @@ class DataModelFactory;
 class DocTemplate;
 class Document;
 class Element;
+class Article;
 class LBArray2;
 class ZTWConfig;
 // Attribute fields, script context and column precision.
@@ -341,6 +342,10 @@ public:
 
 private:
     DataModelFactory *Factory() const;
+    // The element and the article a request names in its catalogue variant, loaded on demand;
+    // null without a factory or a key.
+    Element *RequestElement(const FieldParam &param) const;
+    Article *RequestArticle(const FieldParam &param) const;
     // The PlaceholderFormat section into the replacement table.
     [[nodiscard]] int32_t ReadReplacements(ZTWConfig &central);
     [[nodiscard]] int32_t LoadColorRules();

@@ -223,10 +223,7 @@ int32_t ModField::GetProField(const PlhMark &mark, FieldContext &context, FieldP
         return TakeSample(sample, param);
     }
     DataModelFactory *factory = Factory();
-    Element *element =
-        factory && param.elementKey
-            ? ClientElementMgr(factory).FindElement(proKeyObj(param.elementKey, param.catalogVariantKey), 0)
-            : nullptr;
+    Element *element = RequestElement(param);
     const ElementType *type = element ? element->GetElementType() : nullptr;
     if (!element || (!type && element->GetPty() != 1 && element->GetPty() != 2)) {
         LogEmptyTag("GetProField", 6);
@@ -307,10 +304,7 @@ int32_t ModField::GetArtField(const PlhMark &mark, FieldContext &context, FieldP
         return TakeSample(sample, param);
     }
     DataModelFactory *factory = Factory();
-    Article *article =
-        factory && param.articleKey
-            ? ClientArticleMgr(factory).FindArticle(artKeyObj(param.articleKey, param.catalogVariantKey), 0)
-            : nullptr;
+    Article *article = RequestArticle(param);
     if (!article || !context.documentObject->GetTemplate()) {
         LogEmptyTag("GetArtField", 4);
         FieldDumpRecord record;
@@ -440,10 +434,7 @@ int32_t ModField::GetPrsField(const PlhMark &mark, FieldContext &context, FieldP
         return TakeSample(sample, param);
     }
     DataModelFactory *factory = Factory();
-    Article *article =
-        factory && param.articleKey
-            ? ClientArticleMgr(factory).FindArticle(artKeyObj(param.articleKey, param.catalogVariantKey), 0)
-            : nullptr;
+    Article *article = RequestArticle(param);
     const Price *price = article ? article->GetPrice(static_cast<int16_t>(param.priceNumber)) : nullptr;
     if (!price || !context.documentObject->GetTemplate()) {
         LogEmptyTag("GetPrsField", 6);

@@ -112,11 +112,7 @@ int32_t ModField::GetProFieldName(const PlhMark &mark, FieldContext &context, Fi
         }
         return 0;
     }
-    DataModelFactory *factory = Factory();
-    const Element *element =
-        factory && param.elementKey
-            ? ClientElementMgr(factory).FindElement(proKeyObj(param.elementKey, param.catalogVariantKey), 0)
-            : nullptr;
+    const Element *element = RequestElement(param);
     const ElementType *type = element ? element->GetElementType() : nullptr;
     if (type && propertyType && element->FindProperty(param.extraKey)) {
         param.text = propertyType->GetTranslatedName(language);
@@ -195,11 +191,7 @@ int32_t ModField::GetPrsFieldName(const PlhMark &mark, FieldContext &context, Fi
         }
         return 0;
     }
-    DataModelFactory *factory = Factory();
-    const Article *article =
-        factory && param.articleKey
-            ? ClientArticleMgr(factory).FindArticle(artKeyObj(param.articleKey, param.catalogVariantKey), 0)
-            : nullptr;
+    const Article *article = RequestArticle(param);
     const Price *price = article ? article->GetPrice(static_cast<int16_t>(param.priceNumber)) : nullptr;
     const ArticleType *type = price ? article->GetArticleType() : nullptr;
     if (type && propertyType && price->FindProperty(ptyKeyObj(param.extraKey))) {

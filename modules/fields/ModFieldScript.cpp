@@ -198,10 +198,7 @@ int32_t ModField::GetDynArtField(const PlhMark &mark, FieldContext &context, Fie
     }
 
     DataModelFactory *factory = Factory();
-    Article *article =
-        factory && param.articleKey
-            ? ClientArticleMgr(factory).FindArticle(artKeyObj(param.articleKey, param.catalogVariantKey), 0)
-            : nullptr;
+    Article *article = RequestArticle(param);
     if (!article) {
         LogEmptyTag("GetDynArtField", 5);
         return VESKNGERR_PZH_EMPTY;
@@ -296,11 +293,7 @@ int32_t ModField::GetDynArtFieldName(const PlhMark &mark, FieldContext &context,
         return 0;
     }
 
-    DataModelFactory *factory = Factory();
-    Article *article =
-        factory && param.articleKey
-            ? ClientArticleMgr(factory).FindArticle(artKeyObj(param.articleKey, param.catalogVariantKey), 0)
-            : nullptr;
+    Article *article = RequestArticle(param);
     if (!article) {
         LogEmptyTag("GetDynArtFieldName", 7);
         return VESKNGERR_PZH_EMPTY;

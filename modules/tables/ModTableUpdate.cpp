@@ -57,6 +57,34 @@ ZTWString Text(int32_t id, const char16_t *english) {
     return text.GetLength() != 0 ? text : ZTWString(english);
 }
 
+// The page items of the scanned pages whose stories hold a table of the kind asked for, each
+// story once; nothing when a list cannot grow.
+template <typename Scan, typename Holds>
+int32_t CollectTableStories(const IxUIDRef &document, int32_t first, int32_t last, IxUIDRefList &items,
+                            IxUIDRefList &stories, Holds holdsTable) {
+    items.SetSize(0);
+    stories.SetSize(0);
+    IxUIDRefList visited;
+    Scan scanner(&visited);
+    int32_t rc = IxBoxScaner::Scan(scanner, document, first, last);
+    for (int32_t i = 0; rc == 0 && i < visited.GetCount(); ++i) {
+        const IxUIDRef &item = *visited.GetAt(i);
+        IxUIDRef story;
+        int32_t start = 0, end = 0, length = 0;
+        if (IxTextUtils::GetStoryOfFrame(item, story, start, end, length) != 0 || story.IsNull() ||
+            stories.Find(story) >= 0 || !holdsTable(story))
+            continue;
+        rc = items.Add(item);
+        if (rc == 0)
+            rc = stories.Add(story);
+    }
+    if (rc != 0) {
+        items.SetSize(0);
+        stories.SetSize(0);
+    }
+    return rc;
+}
+
 } // namespace
 
 int32_t ModTable::TakeBuildFinding(int32_t &rc, int32_t &type, int32_t &finding) {
@@ -194,31 +222,11 @@ int32_t ModTable::CheckDocument(const IxUIDRef &document, ZTObjArr &ruleIds, ZTO
 
 int32_t ModTable::CollectTextTables(const IxUIDRef &document, int32_t first, int32_t last, IxUIDRefList &frames,
                                     IxUIDRefList &stories) {
-    frames.SetSize(0);
-    stories.SetSize(0);
-    IxUIDRefList visited;
-    IxTextBoxScan scanner(&visited);
-    int32_t rc = IxBoxScaner::Scan(scanner, document, first, last);
-    for (int32_t i = 0; rc == 0 && i < visited.GetCount(); ++i) {
-        const IxUIDRef &frame = *visited.GetAt(i);
-        IxUIDRef story;
-        int32_t start = 0, end = 0, length = 0;
-        if (IxTextUtils::GetStoryOfFrame(frame, story, start, end, length) != 0 || story.IsNull() ||
-            stories.Find(story) >= 0)
-            continue;
+    return CollectTableStories<IxTextBoxScan>(document, first, last, frames, stories, [](const IxUIDRef &story) {
         TableMark mark;
         int32_t markStart = 0, markEnd = 0;
-        if (IxMarkTextUtils::GetNextMark(story, 0, markStart, markEnd, mark) == 0)
-            continue;
-        rc = frames.Add(frame);
-        if (rc == 0)
-            rc = stories.Add(story);
-    }
-    if (rc != 0) {
-        frames.SetSize(0);
-        stories.SetSize(0);
-    }
-    return rc;
+        return IxMarkTextUtils::GetNextMark(story, 0, markStart, markEnd, mark) != 0;
+    });
 }
 
 int32_t ModTable::UpdateTextTables(const IxUIDRef &document, int32_t first, int32_t last, int32_t log, int32_t update,
@@ -302,37 +310,17 @@ int32_t ModTable::UpdateTextTable(const IxUIDRef &document, const IxUIDRef &page
 
 int32_t ModTable::CollectObjectTables(const IxUIDRef &document, int32_t first, int32_t last, IxUIDRefList &items,
                                       IxUIDRefList &stories) {
-    items.SetSize(0);
-    stories.SetSize(0);
-    IxUIDRefList visited;
-    IxAllBoxScan scanner(&visited);
-    int32_t rc = IxBoxScaner::Scan(scanner, document, first, last);
-    for (int32_t i = 0; rc == 0 && i < visited.GetCount(); ++i) {
-        const IxUIDRef &item = *visited.GetAt(i);
-        IxUIDRef story;
-        int32_t start = 0, end = 0, length = 0;
-        if (IxTextUtils::GetStoryOfFrame(item, story, start, end, length) != 0 || story.IsNull() ||
-            stories.Find(story) >= 0)
-            continue;
+    return CollectTableStories<IxAllBoxScan>(document, first, last, items, stories, [](const IxUIDRef &story) {
         IxUIDRefList tables;
         if (IxTableUtils::GetTables(story, 0, IxTextUtils::GetStoryLength(IxUIDRef(), story), &tables) == 0)
-            continue;
-        bool carries = false;
-        for (int32_t t = 0; t < tables.GetCount() && !carries; ++t) {
+            return false;
+        for (int32_t t = 0; t < tables.GetCount(); ++t) {
             TableSlug slug;
-            carries = IxSlugUtils::GetTableSlug(*tables.GetAt(t), slug) == 1;
+            if (IxSlugUtils::GetTableSlug(*tables.GetAt(t), slug) == 1)
+                return true;
         }
-        if (!carries)
-            continue;
-        rc = items.Add(item);
-        if (rc == 0)
-            rc = stories.Add(story);
-    }
-    if (rc != 0) {
-        items.SetSize(0);
-        stories.SetSize(0);
-    }
-    return rc;
+        return false;
+    });
 }
 
 int32_t ModTable::UpdateObjectTables(const IxUIDRef &document, int32_t first, int32_t last, int32_t log, int32_t update,

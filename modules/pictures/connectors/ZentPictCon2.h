@@ -212,6 +212,8 @@ public:
     ZentPictJni *GetPreviewBridge() const { return m_jni; }
 
 private:
+    // The asset row written with the server time and the login as its last change.
+    [[nodiscard]] int32_t WriteStampedRow(bldData &row);
     [[nodiscard]] int32_t FilterUserImageTypes(LBArray2 &list, const ZTWString &user, bool *all, bool rightsClearAll);
     [[nodiscard]] int32_t GetPictureGroups(const bldKeyObj &asset, int16_t kind, ZTKeyArr &groups);
     [[nodiscard]] int32_t GetPictureGroupNames(const bldKeyObj &asset, int16_t kind, LBArray2 &names);

@@ -161,8 +161,7 @@ int32_t ZentPictCon2::SetPictureUsers(const bldKeyObj &asset, const ZTWStrArr &u
     return rc;
 }
 
-int32_t ZentPictCon2::SavePictureData(const bldData &rowIn, const wobData &workflow) {
-    bldData row(rowIn);
+int32_t ZentPictCon2::WriteStampedRow(bldData &row) {
     int32_t rc = DataBaseMgr(m_factory).GetServerDateTime(row.blddlad);
     if (rc != 0)
         return rc;
@@ -170,7 +169,12 @@ int32_t ZentPictCon2::SavePictureData(const bldData &rowIn, const wobData &workf
     if (GetPicIfc())
         GetPicIfc()->GetUserName(user);
     row.bldnlbc = user;
-    rc = ClientBldMgr(m_factory).Update(0, row);
+    return ClientBldMgr(m_factory).Update(0, row);
+}
+
+int32_t ZentPictCon2::SavePictureData(const bldData &rowIn, const wobData &workflow) {
+    bldData row(rowIn);
+    int32_t rc = WriteStampedRow(row);
     if (rc != 0)
         return rc;
     ZentPict2 *record = nullptr;
@@ -195,14 +199,7 @@ int32_t ZentPictCon2::SavePictureData(const bldData &rowIn, const wobData &workf
 
 int32_t ZentPictCon2::StoreAssetRow(const bldData &rowIn) {
     bldData row(rowIn);
-    int32_t rc = DataBaseMgr(m_factory).GetServerDateTime(row.blddlad);
-    if (rc != 0)
-        return rc;
-    ZTWString user;
-    if (GetPicIfc())
-        GetPicIfc()->GetUserName(user);
-    row.bldnlbc = user;
-    rc = ClientBldMgr(m_factory).Update(0, row);
+    const int32_t rc = WriteStampedRow(row);
     if (rc == 0)
         SetRecordRow(row);
     return rc;
