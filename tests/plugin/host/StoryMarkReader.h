@@ -81,9 +81,9 @@ inline std::vector<Range> StoryMarks(IDataBase *db, UID story, int32_t kind) {
         InterfacePtr<IPartnerUIDData> partner(
             static_cast<IPartnerUIDData *>(db->Instantiate(item.uid, IPartnerUIDData::kDefaultIID)));
         const UID endUid = partner ? partner->Get() : kInvalidUID;
-        InterfacePtr<IOwnedItem> end(
-            endUid != kInvalidUID ? static_cast<IOwnedItem *>(db->Instantiate(endUid, IOwnedItem::kDefaultIID))
-                                  : nullptr);
+        InterfacePtr<IOwnedItem> end(endUid != kInvalidUID
+                                         ? static_cast<IOwnedItem *>(db->Instantiate(endUid, IOwnedItem::kDefaultIID))
+                                         : nullptr);
         out.push_back({item.position, end ? end->GetTextIndex() : -1});
     }
     return out;
