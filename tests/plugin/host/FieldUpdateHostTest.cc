@@ -14,11 +14,9 @@
 #include <vector>
 
 #include "base/core/stream/ZTBuffer.h"
-#include "base/core/stream/ZTRC4.h"
 #include "host/core/IInMultyStorageItem.h"
 #include "host/core/IInSingleStorageData.h"
 #include "ix/storage/IxMarkType.h"
-#include "platform/hostsim/cmd/IdlePump.h"
 #include "platform/hostsim/model/common/HostText.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
@@ -27,6 +25,7 @@
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/StoryMarkReader.h"
+#include "tests/plugin/host/UnattendedHostEnv.h"
 #include "tests/services/StandinServer.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/ScopedEnv.h"
@@ -86,22 +85,9 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(s_standin.Running());
         ASSERT_TRUE(folder.Ok());
-        for (const char *sub : {"profile/roaming", "home", "local", "config"})
-            std::filesystem::create_directories(folder.Local(sub));
         m_database = folder.Local("demo.db");
         s_standin->CopyDemoDatabase(m_database);
-        Env("VESK_ROAMING_APPDATA", Profile() + "/roaming");
-        Env("VESK_ROAMING_FOLDERS", "zentavia=" + Profile());
-        Env("HOME", folder.Local("home"));
-        Env("XDG_DATA_HOME", folder.Local("local"));
-        Env("XDG_CONFIG_HOME", folder.Local("config"));
-        Env("VESK_AUTOMATION", "1");
-        Env("VESK_CIPHER_KEY", ZTCipherKeyText());
-        Env("VESK_SOAP_PLAIN_CREDENTIALS", "1");
-        Env("VESK_AUTH_SERVICE_NAMESPACE", "http://services.vesk/xsd");
-        Env("VESK_LIBRARY_PATH", std::string(VESK_OCI_DIR) + ":" + VESK_CTLIB_DIR);
-        hostsim::IdlePump::Get().UseVirtualClock(0);
-        hostsim::IdlePump::Get().SetVirtualWallClock(kStart);
+        plugintest::SetUnattendedHostEnv(folder, kStart, m_env);
         WriteProfile();
         host = std::make_unique<testsupport::HostDriver>();
         host->SetUserInterfaceLocale(kEnglishHost);
@@ -119,7 +105,6 @@ protected:
         testsupport::CloseSqlFile();
     }
 
-    void Env(const char *name, const std::string &value) { m_env.push_back(std::make_unique<ScopedEnv>(name, value)); }
     std::string Profile() const { return folder.Local("profile"); }
     std::string Query(const std::string &sql) { return testsupport::QueryText(m_database, sql); }
     void WriteProfile() {
