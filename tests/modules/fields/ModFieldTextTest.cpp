@@ -23,6 +23,7 @@
 #include "modules/fields/ModField.h"
 #include "host/values/text/IxStoryInImpl.h"
 #include "ix/objects/IxStory.h"
+#include "tests/modules/fields/ModFieldSession.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
 
@@ -35,7 +36,6 @@
 
 namespace mod_field_text_test {
 
-constexpr int32_t kTemplate = 7700001;
 constexpr int32_t kVariant = 18900200;
 constexpr int32_t kFruitStand = 18901000;
 constexpr int32_t kCoxApples = 18902001;
@@ -48,29 +48,8 @@ struct Request {
     int32_t extra = 0;
 };
 
-class ModFieldTextTest : public demosession::EditorSession {
+class ModFieldTextTest : public fieldtest::ModFieldSession {
 protected:
-    void SetUp() override {
-        EditorSession::SetUp();
-        if (HasFatalFailure())
-            return;
-        fields = std::make_unique<ModField>(factory);
-    }
-    void TearDown() override {
-        fields.reset();
-        EditorSession::TearDown();
-    }
-
-    // The element document of the stand on the flyer's template, as the element editor opens it.
-    Document *OpenStand() {
-        Document *loaded = nullptr;
-        EXPECT_EQ(DocumentMgr(factory).LoadElementDocument(vgbKeyObj(kTemplate), proKeyObj(kFruitStand, kVariant),
-                                                           nullptr, &loaded, 2, 63),
-                  0)
-            << log.All();
-        return loaded;
-    }
-
     // The prepared text of the request in the document (null: sample mode on the template).
     int32_t Text(Document *document, DocTemplate *docTemplate, const Request &r, std::string &text) {
         FieldContext context;
@@ -120,8 +99,6 @@ protected:
         EXPECT_EQ(executor.GetVariable(ZTWString(name), value), rc) << demosession::S(ZTWString(name));
         EXPECT_EQ(demosession::S(value), text) << demosession::S(ZTWString(name));
     }
-
-    std::unique_ptr<ModField> fields;
 };
 
 TEST_F(ModFieldTextTest, TheFlyersFieldsShowTheDemoRowsInTheTemplatesForms) {
