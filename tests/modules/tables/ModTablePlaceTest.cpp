@@ -181,6 +181,20 @@ protected:
         ASSERT_EQ(module->PutTextTable(Document(), Frame(), Story(), start, end, element, params, 0, nullptr), 0)
             << log.All();
     }
+    // The dinner set's table object by the price matrix, built and put inline at the position.
+    void PlaceObjectTable(int32_t at) {
+        TableParams params;
+        params.matrixKey = kPriceMatrix;
+        params.isObject = 1;
+        TableMatrix3 matrix;
+        const proKeyObj element(kDinnerSet, kBase);
+        ASSERT_EQ(module->BuildTableForParams(Document(), Frame(), Story(), at, at, element, params, 0, 0, nullptr,
+                                              nullptr, nullptr, IxUIDRef(), matrix),
+                  0)
+            << log.All();
+        ASSERT_EQ(module->PutObjectTable(Document(), Frame(), Story(), IxUIDRef(), at, at, element, params, nullptr), 0)
+            << log.All();
+    }
     std::vector<Range> TableMarks() {
         std::vector<Range> out;
         TableMark mark;
@@ -596,17 +610,7 @@ TEST_F(ModTablePlaceTest, PlacingTheComponentAgainRebuildsOnlyItsTablesWithStore
 TEST_F(ModTablePlaceTest, ATableObjectStandsInlineWithItsTableSlugAndOneUndoTakesItBack) {
     ComponentText(u"Dinner set\r");
     const std::u16string before = Text();
-    TableParams params;
-    params.matrixKey = kPriceMatrix;
-    params.isObject = 1;
-    TableMatrix3 matrix;
-    const proKeyObj element(kDinnerSet, kBase);
-    ASSERT_EQ(module->BuildTableForParams(Document(), Frame(), Story(), 11, 11, element, params, 0, 0, nullptr, nullptr,
-                                          nullptr, IxUIDRef(), matrix),
-              0)
-        << log.All();
-    ASSERT_EQ(module->PutObjectTable(Document(), Frame(), Story(), IxUIDRef(), 11, 11, element, params, nullptr), 0)
-        << log.All();
+    ASSERT_NO_FATAL_FAILURE(PlaceObjectTable(11));
     IxUIDRefList tables;
     ASSERT_EQ(IxTableUtils::GetTables(Story(), 0, Length(), &tables), 1);
     ASSERT_EQ(tables.GetCount(), 1);
@@ -733,17 +737,7 @@ TEST_F(ModTablePlaceTest, ATablePlaceholderShowsTheFormatsNameAndItsGrouping) {
 
 TEST_F(ModTablePlaceTest, ATablePlaceholderInsideATableCellIsRefusedAndRemoved) {
     ComponentText(u"Dinner set\r");
-    TableParams params;
-    params.matrixKey = kPriceMatrix;
-    params.isObject = 1;
-    TableMatrix3 matrix;
-    const proKeyObj element(kDinnerSet, kBase);
-    ASSERT_EQ(module->BuildTableForParams(Document(), Frame(), Story(), 11, 11, element, params, 0, 0, nullptr, nullptr,
-                                          nullptr, IxUIDRef(), matrix),
-              0)
-        << log.All();
-    ASSERT_EQ(module->PutObjectTable(Document(), Frame(), Story(), IxUIDRef(), 11, 11, element, params, nullptr), 0)
-        << log.All();
+    ASSERT_NO_FATAL_FAILURE(PlaceObjectTable(11));
     // A cell's value made a table placeholder.
     const std::u16string text = Text();
     const int32_t cell = int32_t(text.find(u'.', 12));
