@@ -65,6 +65,7 @@
 #include "plugin/VeskStartup.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/host/document/storage/StorageHost.h"
+#include "tests/modules/support/FactoryApp.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
@@ -86,14 +87,7 @@ constexpr int32_t kPriceMatrix = 16500081;
 constexpr int32_t kDocument = 16501000, kComponent = 16500300;
 constexpr int32_t kCutlerySet = 16500103, kCutlerySetText = 16500301;
 
-class DemoApp : public VeskLayoutAppImpl {
-public:
-    explicit DemoApp(DataModelFactory *factory) : m_factory(factory) {}
-    DataModelFactory *GetDataModelFactory() override { return m_factory; }
-
-private:
-    DataModelFactory *m_factory;
-};
+using DemoApp = modtest::FactoryApp;
 
 FrontDocumentRoutines Routines() {
     FrontDocumentRoutines routines{};
