@@ -55,6 +55,7 @@
 #include "modules/fields/FieldUpdateCounts.h"
 #include "modules/fields/ModField.h"
 #include "modules/fields/PlaceholderCheckEntry.h"
+#include "tests/app/host/FieldHostSession.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/host/document/marks/MarkHost.h"
 #include "tests/support/CachedWeeklyFlyer.h"
@@ -110,7 +111,7 @@ FrontDocumentRoutines TestRoutines() {
 using Segments = std::vector<std::pair<std::u16string, PlhMark>>;
 const PlhMark kPlain;
 
-class PlaceholderCheckTest : public demosession::EditorSession {
+class PlaceholderCheckTest : public hosttest::FieldHostSession {
 protected:
     void SetUp() override {
         EditorSession::SetUp();
@@ -201,16 +202,6 @@ protected:
         return out;
     }
 
-    MarkHost marks;
-    hosttest::SessionSlots session;
-    hosttest::AlertHookRecorder alerts;
-    testsupport::ScopedSlot<IxImplFamily<IIxStory>> storyValues{IxStoryHostSlot, IxStoryInImplFamily};
-    testsupport::ScopedSlot<InStoryReader> reader{InStoryReaderSlot, InStoryReaderRoutines};
-    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
-    testsupport::ScopedSlot<IxStoriesFacadeHost> stories{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
-    testsupport::ScopedSlot<IxUtilsHost> utils{IxUtilsHostSlot, InUtilsRoutines};
-    testsupport::ScopedSlot<IxBoxScanerHost> walk{IxBoxScanerHostSlot, InBoxScanerRoutines};
-    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
     testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
     testsupport::ScopedSlot<IxLayObjUtilsHost> kinds{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
     testsupport::ScopedSlot<IxTextUtilsHost> textUtils{IxTextUtilsHostSlot, InTextUtilsStyleRoutines};
