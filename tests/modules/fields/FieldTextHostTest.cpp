@@ -439,6 +439,13 @@ protected:
         Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps) VALUES "
             "(18905001, 18900200, 18901000, 18900400, 'Stand table', 1, 0)");
     }
+    // The module started after the test's rows, and the table placed.
+    void StartWithTable() {
+        Start();
+        if (HasFatalFailure())
+            return;
+        Table();
+    }
     // "Weights " with the number of the first article after it, and a table of three rows
     // anchored at its end: weight and opening hours of one article each.
     void Table() {
@@ -480,10 +487,7 @@ protected:
 TEST_F(FieldTextHostTableTest, TheNumbersOfAColumnShareTheDecimalsTheMostPreciseNeeds) {
     // The variant type whose separators are "." for prices and numbers, "," for thousands.
     Rows("5");
-    Start();
-    if (HasFatalFailure())
-        return;
-    Table();
+    StartWithTable();
     if (HasFatalFailure())
         return;
     log.ClearLines();
@@ -505,10 +509,7 @@ TEST_F(FieldTextHostTableTest, TheNumbersOfAColumnShareTheDecimalsTheMostPrecise
 // "," there, the stored "1.500" has none after it, and nothing is cut.
 TEST_F(FieldTextHostTableTest, TheDecimalsAreCountedAfterTheDocumentsOwnSeparator) {
     Rows("0");
-    Start();
-    if (HasFatalFailure())
-        return;
-    Table();
+    StartWithTable();
     if (HasFatalFailure())
         return;
     EXPECT_EQ(Cell(0, 0), "1,500");
@@ -521,10 +522,7 @@ TEST_F(FieldTextHostTableTest, WithoutTheSettingNothingIsCut) {
     Rows("5");
     Sql("UPDATE cnf SET cnfvalc = '0' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Placeholder' AND "
         "cnftagc = 'TrimDecimals'");
-    Start();
-    if (HasFatalFailure())
-        return;
-    Table();
+    StartWithTable();
     if (HasFatalFailure())
         return;
     log.ClearLines();
