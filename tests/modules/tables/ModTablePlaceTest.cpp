@@ -221,6 +221,15 @@ protected:
         }
         return count;
     }
+    // The dinner set's table put after its text, with the format learned from it stored and named
+    // in its mark.
+    void PlaceTableWithLearnedFormat(int32_t &learned) {
+        PlaceTable(11, 11);
+        ASSERT_EQ(TableMarks().size(), 1u);
+        learned = StoreLearnedFormat(TableMarks()[0]);
+        ASSERT_GT(learned, 0);
+        SetMarkFormat(TableMarks()[0], learned);
+    }
     // The learned format of the placed table, stored for the template; its key.
     int32_t StoreLearnedFormat(const Range &range) {
         TableTxtFormat3 format;
@@ -345,11 +354,8 @@ TEST_F(ModTablePlaceTest, APlacedTextTableStandsUnderOneTableMarkAndOneUndoTakes
 
 TEST_F(ModTablePlaceTest, AnUpdateFollowsTheComponentsElementWhereTheTableHasAStoredFormatAndOneUndoTakesItBack) {
     ComponentText(u"Dinner set\r");
-    PlaceTable(11, 11);
-    ASSERT_EQ(TableMarks().size(), 1u);
-    const int32_t learned = StoreLearnedFormat(TableMarks()[0]);
-    ASSERT_GT(learned, 0);
-    SetMarkFormat(TableMarks()[0], learned);
+    int32_t learned = 0;
+    ASSERT_NO_FATAL_FAILURE(PlaceTableWithLearnedFormat(learned));
 
     // Nothing changed: nothing replaced, nothing logged.
     int32_t updated = -1;
@@ -382,11 +388,8 @@ TEST_F(ModTablePlaceTest, AnUpdateFollowsTheComponentsElementWhereTheTableHasASt
 
 TEST_F(ModTablePlaceTest, AFourthArticleAddedInTheDatabaseReachesTheTableAtTheNextUpdate) {
     ComponentText(u"Dinner set\r");
-    PlaceTable(11, 11);
-    ASSERT_EQ(TableMarks().size(), 1u);
-    const int32_t learned = StoreLearnedFormat(TableMarks()[0]);
-    ASSERT_GT(learned, 0);
-    SetMarkFormat(TableMarks()[0], learned);
+    int32_t learned = 0;
+    ASSERT_NO_FATAL_FAILURE(PlaceTableWithLearnedFormat(learned));
 
     // The teaspoon assigned to the dinner set behind the session's back; the element document is
     // read again, as a new load of the element reads it, and the element message drops the table
@@ -582,10 +585,8 @@ TEST_F(ModTablePlaceTest, TablePlaceholdersBecomeTablesAndOnlyAPermanentFailureR
 
 TEST_F(ModTablePlaceTest, PlacingTheComponentAgainRebuildsOnlyItsTablesWithStoredFormat) {
     ComponentText(u"Dinner set\r");
-    PlaceTable(11, 11);
-    const int32_t learned = StoreLearnedFormat(TableMarks()[0]);
-    ASSERT_GT(learned, 0);
-    SetMarkFormat(TableMarks()[0], learned);
+    int32_t learned = 0;
+    ASSERT_NO_FATAL_FAILURE(PlaceTableWithLearnedFormat(learned));
     const int32_t firstEnd = TableMarks()[0].end;
     // A second table without stored format right after it.
     PlaceTable(firstEnd, firstEnd);
@@ -783,10 +784,8 @@ TEST_F(ModTablePlaceTest, ATableMayGoOnlyWhereItCutsNoMarkInsideAComponentsText)
 
 TEST_F(ModTablePlaceTest, FittingATableToItsFrameNeedsAStoredFormatWithFlexibleFieldsOrScales) {
     ComponentText(u"Dinner set\r");
-    PlaceTable(11, 11);
-    const int32_t learned = StoreLearnedFormat(TableMarks()[0]);
-    ASSERT_GT(learned, 0);
-    SetMarkFormat(TableMarks()[0], learned);
+    int32_t learned = 0;
+    ASSERT_NO_FATAL_FAILURE(PlaceTableWithLearnedFormat(learned));
     const Range table = TableMarks()[0];
     _DTabLineArr before;
     ASSERT_EQ(TabTxt::SplitTabLines(Story(), table.start, table.end, before), 0);
