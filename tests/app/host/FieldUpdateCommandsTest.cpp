@@ -56,6 +56,7 @@
 #include "platform/hostsim/model/graphics/Swatches.h"
 #include "app/core/StoryMarkEdits.h"
 #include "modules/fields/CmdSaveColorFields.h"
+#include "tests/app/host/FieldHostSession.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/host/document/marks/MarkHost.h"
 #include "tests/support/DemoSession.h"
@@ -114,7 +115,7 @@ public:
     std::vector<std::string> steps;
 };
 
-class FieldUpdateCommandsTest : public demosession::EditorSession {
+class FieldUpdateCommandsTest : public hosttest::FieldHostSession {
 protected:
     void SetUp() override {
         EditorSession::SetUp();
@@ -211,16 +212,6 @@ protected:
         return out;
     }
 
-    MarkHost marks;
-    hosttest::SessionSlots session;
-    hosttest::AlertHookRecorder alerts;
-    testsupport::ScopedSlot<IxImplFamily<IIxStory>> storyValues{IxStoryHostSlot, IxStoryInImplFamily};
-    testsupport::ScopedSlot<InStoryReader> reader{InStoryReaderSlot, InStoryReaderRoutines};
-    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
-    testsupport::ScopedSlot<IxStoriesFacadeHost> stories{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
-    testsupport::ScopedSlot<IxUtilsHost> utils{IxUtilsHostSlot, InUtilsRoutines};
-    testsupport::ScopedSlot<IxBoxScanerHost> walk{IxBoxScanerHostSlot, InBoxScanerRoutines};
-    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
     testsupport::ScopedSlot<FrontDocumentRoutines> front{FrontDocumentRoutinesSlot, TestRoutines()};
     testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
     // Made last, so that it is the handler the log lines go to.

@@ -55,8 +55,10 @@
 #include "modules/fields/FieldUpdateCounts.h"
 #include "modules/fields/ModField.h"
 #include "modules/fields/PlaceholderCheckEntry.h"
+#include "tests/app/host/FieldHostSession.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/host/document/marks/MarkHost.h"
+#include "tests/support/CachedWeeklyFlyer.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
@@ -74,10 +76,7 @@ namespace placeholder_check_test {
 using markhost::MarkHost;
 
 constexpr int32_t kFlyerFile = 18900600;
-constexpr int32_t kDva = 18900500;
 constexpr int32_t kDok = 18900400;
-constexpr int32_t kCatalog = 18900100;
-constexpr int32_t kFileStore = 4640, kVariantStore = 4641, kCatalogDocumentStore = 4642;
 constexpr int32_t kTemplate = 7700001;
 constexpr int32_t kVariant = 18900200;
 constexpr int32_t kFruitStand = 18901000;
@@ -112,7 +111,7 @@ FrontDocumentRoutines TestRoutines() {
 using Segments = std::vector<std::pair<std::u16string, PlhMark>>;
 const PlhMark kPlain;
 
-class PlaceholderCheckTest : public demosession::EditorSession {
+class PlaceholderCheckTest : public hosttest::FieldHostSession {
 protected:
     void SetUp() override {
         EditorSession::SetUp();
@@ -125,38 +124,7 @@ protected:
                                                            nullptr, &stand, 2, 63),
                   0)
             << log.All();
-        // The flyer's rows as its load caches them, and the flyer as the documents module holds an
-        // open one (its load asks the document services, which this session does not run).
-        dvfData file;
-        file.dvfkeyi = kFlyerFile;
-        file.dvfdvakeyi = kDva;
-        file.dvfkavkeyi = kVariant;
-        file.dvfvnrs = 1;
-        dvaData variant;
-        variant.dvakeyi = kDva;
-        variant.dvadokkeyi = kDok;
-        variant.dvakavkeyi = kVariant;
-        variant.dvavgbkeyi = kTemplate;
-        dokData row;
-        row.dokkeyi = kDok;
-        row.dokkavkeyi = kVariant;
-        row.dokkatkeyi = kCatalog;
-        row.dokvgbkeyi = kTemplate;
-        row.dokdvakeyi = kDva;
-        row.doksnei = 1;
-        row.doksnli = 4;
-        row.dokbenc = ZTWString(u"Weekly flyer");
-        ASSERT_EQ(ObjectMgr(ObjectModel(), kFileStore).Add(dvfKeyObj(kFlyerFile), new DocVarFile(ObjectModel(), file)),
-                  0);
-        ASSERT_EQ(
-            ObjectMgr(ObjectModel(), kVariantStore).Add(dvaKeyObj(kDva), new DocumentVariant(ObjectModel(), variant)),
-            0);
-        ASSERT_EQ(ObjectMgr(ObjectModel(), kCatalogDocumentStore)
-                      .Add(dokKeyObj(kDok, kVariant), new CatalogDocument(ObjectModel(), row)),
-                  0);
-        flyer = new Document(ObjectModel(), dvfKeyObj(kFlyerFile), kavKeyObj(kVariant), kavKeyObj(kVariant));
-        DocumentMgr manager(factory);
-        ASSERT_EQ(ObjectMgr(&manager, documentstores::kOpenDocuments).Add(dvfKeyObj(kFlyerFile), flyer), 0);
+        ASSERT_NO_FATAL_FAILURE(demosession::OpenCachedWeeklyFlyer(ObjectModel(), factory, nullptr, flyer));
         ASSERT_NE(flyer->GetTemplate(), nullptr);
         ASSERT_EQ(flyer->GetDokKeyValue(), kDok);
         g_documentObject = flyer;
@@ -234,16 +202,6 @@ protected:
         return out;
     }
 
-    MarkHost marks;
-    hosttest::SessionSlots session;
-    hosttest::AlertHookRecorder alerts;
-    testsupport::ScopedSlot<IxImplFamily<IIxStory>> storyValues{IxStoryHostSlot, IxStoryInImplFamily};
-    testsupport::ScopedSlot<InStoryReader> reader{InStoryReaderSlot, InStoryReaderRoutines};
-    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
-    testsupport::ScopedSlot<IxStoriesFacadeHost> stories{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
-    testsupport::ScopedSlot<IxUtilsHost> utils{IxUtilsHostSlot, InUtilsRoutines};
-    testsupport::ScopedSlot<IxBoxScanerHost> walk{IxBoxScanerHostSlot, InBoxScanerRoutines};
-    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
     testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
     testsupport::ScopedSlot<IxLayObjUtilsHost> kinds{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
     testsupport::ScopedSlot<IxTextUtilsHost> textUtils{IxTextUtilsHostSlot, InTextUtilsStyleRoutines};

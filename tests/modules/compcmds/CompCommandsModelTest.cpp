@@ -19,6 +19,7 @@
 #include "modules/compcmds/CmdDeleteTextCompFromDoc.h"
 #include "modules/compcmds/CmdPlaceComp.h"
 #include "tests/managers/objects/DocumentModel.h"
+#include "tests/modules/support/FactoryApp.h"
 #include "tests/support/CompModuleDouble.h"
 #include "tests/support/ModuleMessageRecorder.h"
 #include "tests/support/ScopedSlot.h"
@@ -34,14 +35,7 @@ namespace comp_commands_model_test {
 // document is 1000. Component 3003 is local to the north variant.
 constexpr int32_t kFile = 600, kNorth = 101, kComponent = 3003, kDocumentKey = 1000;
 
-class FactoryApp : public VeskLayoutAppImpl {
-public:
-    explicit FactoryApp(DataModelFactory *factory) : m_factory(factory) {}
-    DataModelFactory *GetDataModelFactory() override { return m_factory; }
-
-private:
-    DataModelFactory *m_factory;
-};
+using FactoryApp = modtest::FactoryApp;
 
 // Deleting marks the business object deleted and restoring brings its state back, as the
 // component manager does before the objects are saved.

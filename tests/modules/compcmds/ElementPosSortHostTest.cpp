@@ -17,6 +17,7 @@
 #include "modules/compcmds/CmdUpdateElementPosSort.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/managers/domain/OpenDocuments.h"
+#include "tests/modules/support/FactoryApp.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/ModuleMessageRecorder.h"
 #include "tests/support/ScopedSlot.h"
@@ -35,14 +36,7 @@ constexpr int32_t kA = 13500111, kB = 13500112, kC = 13500113, kM = 13500114, kD
 
 using Values = std::map<int32_t, int32_t>; // element -> pronums
 
-class FactoryApp : public VeskLayoutAppImpl {
-public:
-    explicit FactoryApp(DataModelFactory *factory) : m_factory(factory) {}
-    DataModelFactory *GetDataModelFactory() override { return m_factory; }
-
-private:
-    DataModelFactory *m_factory;
-};
+using FactoryApp = modtest::FactoryApp;
 
 class ElementPosSortHostTest : public opendocuments::OpenDocumentSession {
 protected:

@@ -227,6 +227,13 @@ protected:
         command->SetTarget(Target());
         return command;
     }
+    // The command placing the asset component at the point on the cover.
+    void AimAtAsset(CmdPutCompIntoDoc &command) {
+        command.SetDocument(cover.get());
+        command.SetComponent(komKeyObj(3900, kNorth));
+        command.SetPosition(point);
+        command.SetTarget(Target());
+    }
     // An asset component of the roses (north) showing image 5, fitted with action 1.
     void AddAssetComponent() {
         komData row;
@@ -245,10 +252,7 @@ protected:
         pictures.width = width;
         pictures.height = height;
         CmdPutCompIntoDoc command(app.get());
-        command.SetDocument(cover.get());
-        command.SetComponent(komKeyObj(3900, kNorth));
-        command.SetPosition(point);
-        command.SetTarget(Target());
+        AimAtAsset(command);
         EXPECT_EQ(command.Do(), 0);
         EXPECT_EQ(command.GetNewItems().GetCount(), 1);
         EXPECT_EQ(command.Undo(), 0);
@@ -365,10 +369,7 @@ TEST_F(PutCompHostTest, AnAssetComponentGetsAPictureBoxSizedFromItsImage) {
         if (c.limited)
             settings = std::make_unique<LimitingSettings>();
         CmdPutCompIntoDoc command(app.get());
-        command.SetDocument(cover.get());
-        command.SetComponent(komKeyObj(3900, kNorth));
-        command.SetPosition(point);
-        command.SetTarget(Target());
+        AimAtAsset(command);
         ASSERT_EQ(command.Do(), 0);
         ASSERT_EQ(command.GetNewItems().GetCount(), 1);
         const IxUIDRef item = *command.GetNewItems().GetAt(0);
@@ -662,10 +663,7 @@ TEST_F(PutCompHostTest, ThePicturesModuleLoadsTheImageOfEveryNewPictureBox) {
         SizingPict pictures;
         pictures.loadResult = result;
         CmdPutCompIntoDoc command(app.get());
-        command.SetDocument(cover.get());
-        command.SetComponent(komKeyObj(3900, kNorth));
-        command.SetPosition(point);
-        command.SetTarget(Target());
+        AimAtAsset(command);
         ASSERT_EQ(command.Do(), result);
         EXPECT_EQ(pictures.loaded, (std::vector<int32_t>{5}));
         EXPECT_EQ(pictures.loadKinds, (std::vector<int32_t>{2})) << "the high-resolution file";
@@ -691,10 +689,7 @@ TEST_F(PutCompHostTest, ThePlacementTraceWritesItsLinesOnlyWhenSwitchedOn) {
         app->errors.lines.clear();
         SizingPict pictures;
         CmdPutCompIntoDoc command(app.get());
-        command.SetDocument(cover.get());
-        command.SetComponent(komKeyObj(3900, kNorth));
-        command.SetPosition(point);
-        command.SetTarget(Target());
+        AimAtAsset(command);
         ASSERT_EQ(command.Do(), 0);
         ASSERT_EQ(command.Undo(), 0);
         // The host's own reports go to the same log.

@@ -3,12 +3,9 @@
 // article column as the match field, makes the customer editions' objects and drops them again.
 #include "app/contracts/IModComp.h"
 #include "app/core/ModuleMakerSlots.h"
-#include "base/core/container/ZTObjArr.h"
-#include "db/cnfData.h"
-#include "managers/impl/ICentralConfigMgr.h"
 #include "modules/components/ModComp.h"
 #include "plugin/VeskStartup.h"
-#include "tests/managers/support/RegistryFixture.h"
+#include "tests/modules/support/CentralConfigFixture.h"
 #include "tests/support/ErrorRecorder.h"
 
 #include <gtest/gtest.h>
@@ -34,32 +31,7 @@ TEST(ModCompStartupTest, StartUpMakesTheComponentsModuleWithItsContract) {
     EXPECT_NE(dynamic_cast<IModComp *>(made.get()), nullptr);
 }
 
-class ModCompSettingsTest : public mgrtest::RegistryOnRecordingCursor {
-protected:
-    void SetUp() override {
-        RegistryOnRecordingCursor::SetUp();
-        if (HasFatalFailure())
-            return;
-        config = Manager<ICentralConfigMgr>();
-        ASSERT_NE(config, nullptr);
-    }
-
-    // The central configuration "VESK" made of (section, key, value) rows.
-    void Configure(const std::vector<std::vector<const char16_t *>> &entries) {
-        ZTObjArr rows;
-        for (const auto &e : entries) {
-            cnfData row;
-            row.cnfnamc = ZTWString(u"VESK");
-            row.cnfsecc = ZTWString(e[0]);
-            row.cnftagc = ZTWString(e[1]);
-            row.cnfvalc = ZTWString(e[2]);
-            rows.Add(row);
-        }
-        ASSERT_EQ(config->LoadFromRows(rows), 0);
-    }
-
-    ICentralConfigMgr *config = nullptr;
-};
+using ModCompSettingsTest = modtest::CentralConfigFixture;
 
 TEST_F(ModCompSettingsTest, WithoutRowsEverySettingHasItsDefault) {
     Configure({});

@@ -68,6 +68,7 @@
 #include "modules/fields/ModField.h"
 #include "platform/hostsim/model/common/HostTables.h"
 #include "tests/host/HostTestPlugin.h"
+#include "tests/support/CachedWeeklyFlyer.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/ScopedSetting.h"
@@ -83,9 +84,7 @@ namespace field_text_host_test {
 
 // "Weekly flyer": document, document variant, variant file, catalogue variant.
 constexpr int32_t kDok = 18900400, kDva = 18900500, kDvf = 18900600, kVariant = 18900200;
-constexpr int32_t kTemplate = 7700001, kCatalog = 18900100;
-// The stores of an open document's variant files, variants and catalogue documents.
-constexpr int32_t kFileStore = 4640, kVariantStore = 4641, kCatalogDocumentStore = 4642;
+constexpr int32_t kTemplate = 7700001;
 constexpr int32_t kFruitStand = 18901000, kAppleCrate = 18901001;
 constexpr int32_t kCoxApples = 18902001, kPears = 18902002, kBoskoop = 18902003;
 constexpr int32_t kStandComponent = 18905001;
@@ -137,37 +136,8 @@ protected:
                 << log.All();
             loadedElements.push_back(element);
         }
-        // The flyer's rows as its load caches them.
-        dvfData file;
-        file.dvfkeyi = kDvf;
-        file.dvfdvakeyi = kDva;
-        file.dvfkavkeyi = kVariant;
-        file.dvfvnrs = 1;
-        dvaData variant;
-        variant.dvakeyi = kDva;
-        variant.dvadokkeyi = kDok;
-        variant.dvakavkeyi = kVariant;
-        variant.dvavgbkeyi = kTemplate;
-        variant.dvabezc = ZTWString(u"Weekly flyer layout");
-        dokData row;
-        row.dokkeyi = kDok;
-        row.dokkavkeyi = kVariant;
-        row.dokkatkeyi = kCatalog;
-        row.dokvgbkeyi = kTemplate;
-        row.dokdvakeyi = kDva;
-        row.doksnei = 1;
-        row.doksnli = 4;
-        row.dokbenc = ZTWString(u"Weekly flyer");
-        ASSERT_EQ(ObjectMgr(ObjectModel(), kFileStore).Add(dvfKeyObj(kDvf), new DocVarFile(ObjectModel(), file)), 0);
-        ASSERT_EQ(
-            ObjectMgr(ObjectModel(), kVariantStore).Add(dvaKeyObj(kDva), new DocumentVariant(ObjectModel(), variant)),
-            0);
-        ASSERT_EQ(ObjectMgr(ObjectModel(), kCatalogDocumentStore)
-                      .Add(dokKeyObj(kDok, kVariant), new CatalogDocument(ObjectModel(), row)),
-                  0);
-        flyer = new Document(ObjectModel(), dvfKeyObj(kDvf), kavKeyObj(kVariant), kavKeyObj(kVariant));
-        DocumentMgr manager(factory);
-        ASSERT_EQ(ObjectMgr(&manager, documentstores::kOpenDocuments).Add(dvfKeyObj(kDvf), flyer), 0);
+        ASSERT_NO_FATAL_FAILURE(
+            demosession::OpenCachedWeeklyFlyer(ObjectModel(), factory, u"Weekly flyer layout", flyer));
         ASSERT_NE(DocumentMgr(factory).FindVariantFile(dvfKeyObj(kDvf)), nullptr);
         ASSERT_NE(flyer->GetVariant(), nullptr);
         ASSERT_EQ(flyer->GetVgbKey().vgbkeyi, kTemplate);
@@ -469,6 +439,13 @@ protected:
         Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps) VALUES "
             "(18905001, 18900200, 18901000, 18900400, 'Stand table', 1, 0)");
     }
+    // The module started after the test's rows, and the table placed.
+    void StartWithTable() {
+        Start();
+        if (HasFatalFailure())
+            return;
+        Table();
+    }
     // "Weights " with the number of the first article after it, and a table of three rows
     // anchored at its end: weight and opening hours of one article each.
     void Table() {
@@ -510,10 +487,7 @@ protected:
 TEST_F(FieldTextHostTableTest, TheNumbersOfAColumnShareTheDecimalsTheMostPreciseNeeds) {
     // The variant type whose separators are "." for prices and numbers, "," for thousands.
     Rows("5");
-    Start();
-    if (HasFatalFailure())
-        return;
-    Table();
+    StartWithTable();
     if (HasFatalFailure())
         return;
     log.ClearLines();
@@ -535,10 +509,7 @@ TEST_F(FieldTextHostTableTest, TheNumbersOfAColumnShareTheDecimalsTheMostPrecise
 // "," there, the stored "1.500" has none after it, and nothing is cut.
 TEST_F(FieldTextHostTableTest, TheDecimalsAreCountedAfterTheDocumentsOwnSeparator) {
     Rows("0");
-    Start();
-    if (HasFatalFailure())
-        return;
-    Table();
+    StartWithTable();
     if (HasFatalFailure())
         return;
     EXPECT_EQ(Cell(0, 0), "1,500");
@@ -551,10 +522,7 @@ TEST_F(FieldTextHostTableTest, WithoutTheSettingNothingIsCut) {
     Rows("5");
     Sql("UPDATE cnf SET cnfvalc = '0' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Placeholder' AND "
         "cnftagc = 'TrimDecimals'");
-    Start();
-    if (HasFatalFailure())
-        return;
-    Table();
+    StartWithTable();
     if (HasFatalFailure())
         return;
     log.ClearLines();

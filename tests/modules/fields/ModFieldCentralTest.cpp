@@ -2,12 +2,9 @@
 // contract, and it reads its settings from the central configuration "VESK" the registry holds.
 #include "app/contracts/IModField.h"
 #include "app/core/ModuleMakerSlots.h"
-#include "base/core/container/ZTObjArr.h"
-#include "db/cnfData.h"
-#include "managers/impl/ICentralConfigMgr.h"
 #include "modules/fields/ModField.h"
 #include "plugin/VeskStartup.h"
-#include "tests/managers/support/RegistryFixture.h"
+#include "tests/modules/support/CentralConfigFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -33,36 +30,7 @@ std::u16string U(const ZTWString &text) {
     return std::u16string(text.GetText(), static_cast<size_t>(text.GetLength()));
 }
 
-ZTWString W(const char16_t *text) {
-    return ZTWString(text);
-}
-
-class ModFieldCentralTest : public mgrtest::RegistryOnRecordingCursor {
-protected:
-    void SetUp() override {
-        RegistryOnRecordingCursor::SetUp();
-        if (HasFatalFailure())
-            return;
-        config = Manager<ICentralConfigMgr>();
-        ASSERT_NE(config, nullptr);
-    }
-
-    // The central configuration "VESK" made of (section, key, value) rows.
-    void Configure(const std::vector<std::vector<const char16_t *>> &entries) {
-        ZTObjArr rows;
-        for (const auto &e : entries) {
-            cnfData row;
-            row.cnfnamc = W(u"VESK");
-            row.cnfsecc = W(e[0]);
-            row.cnftagc = W(e[1]);
-            row.cnfvalc = W(e[2]);
-            rows.Add(row);
-        }
-        ASSERT_EQ(config->LoadFromRows(rows), 0);
-    }
-
-    ICentralConfigMgr *config = nullptr;
-};
+using ModFieldCentralTest = modtest::CentralConfigFixture;
 
 TEST_F(ModFieldCentralTest, TheSettingsAndTheReplacementTableComeFromTheCentralConfiguration) {
     Configure({{u"Placeholder", u"EmptyString", u"&#32;"},

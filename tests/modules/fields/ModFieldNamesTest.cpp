@@ -1,42 +1,19 @@
 // The display names of the catalogue type's field families without a database document: the
 // letters each family accepts and the sample names shown in a template.
 #include "app/contracts/FieldContext.h"
-#include "base/core/container/LBArray2.h"
-#include "base/core/misc/ZTTextHandler.h"
-#include "base/core/misc/ZTTextProvider.h"
-#include "base/io/config/TextResources.h"
 #include "datamodel/vgbData.h"
 #include "host/values/records/PlhMark.h"
 #include "managers/config/FieldParam.h"
 #include "managers/objects/DocTemplate.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/fields/ModField.h"
+#include "tests/modules/fields/FieldTestTexts.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace mod_field_names_test {
-
-// The shipped field labels and messages in English as the application's texts.
-class FieldTexts : public ZTTextHandler {
-public:
-    FieldTexts() {
-        LBArray2 languages;
-        ZTSetDefaultTextLanguages(languages);
-        loaded = ZTLoadTextResource(m_provider, languages, 30003);
-        if (loaded == 0)
-            loaded = ZTLoadTextResource(m_provider, languages, 30004);
-        SetLanguage(3);
-        ZTSetApplicationTextHandler(this);
-    }
-    ~FieldTexts() override { ZTSetApplicationTextHandler(nullptr); }
-    int32_t GetText(int32_t key, ZTWString &out) override { return m_provider.GetText(GetLanguage(), key, out); }
-    int32_t loaded = -1;
-
-private:
-    ZTTextProvider m_provider;
-};
 
 std::string Narrow(const ZTWString &text) {
     std::string out;
@@ -61,7 +38,7 @@ protected:
         return rc;
     }
 
-    FieldTexts texts;
+    FieldTestTexts texts;
     vgbData row;
     DocTemplate docTemplate{nullptr, row, 0};
     ModField fields;

@@ -2,8 +2,6 @@
 // sample mode, and the context a field script runs in, worked out by hand from the demo rows on a
 // copy of the demo database in the element document of the flyer's stand.
 #include "app/contracts/FieldContext.h"
-#include "base/core/container/LBArray2.h"
-#include "base/core/misc/ZTTextHandler.h"
 #include "datamodel/proData.h"
 #include "datamodel/vgbData.h"
 #include "host/values/records/PlhMark.h"
@@ -15,6 +13,8 @@
 #include "modules/fields/BusinessFieldReader.h"
 #include "modules/fields/FieldExecutor.h"
 #include "modules/fields/ModField.h"
+#include "tests/modules/fields/FieldTestTexts.h"
+#include "tests/modules/fields/ModFieldSession.h"
 #include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +24,6 @@
 
 namespace mod_field_script_test {
 
-constexpr int32_t kTemplate = 7700001;
 constexpr int32_t kVariant = 18900200;
 constexpr int32_t kFruitStand = 18901000;
 constexpr int32_t kCoxApples = 18902001;
@@ -48,47 +47,8 @@ std::string Name(const Request &r) {
     return std::string(1, r.kind) + r.field + " " + std::to_string(r.attributeType) + " " + std::to_string(r.article);
 }
 
-// The shipped field labels and messages in English as the application's texts.
-class FieldTexts : public ZTTextHandler {
-public:
-    FieldTexts() {
-        LBArray2 languages;
-        ZTSetDefaultTextLanguages(languages);
-        loaded = ZTLoadTextResource(m_provider, languages, 30004);
-        SetLanguage(3);
-        ZTSetApplicationTextHandler(this);
-    }
-    ~FieldTexts() override { ZTSetApplicationTextHandler(nullptr); }
-    int32_t GetText(int32_t key, ZTWString &out) override { return m_provider.GetText(GetLanguage(), key, out); }
-    int32_t loaded = -1;
-
-private:
-    ZTTextProvider m_provider;
-};
-
-class ModFieldScriptTest : public demosession::EditorSession {
+class ModFieldScriptTest : public fieldtest::ModFieldSession {
 protected:
-    void SetUp() override {
-        EditorSession::SetUp();
-        if (HasFatalFailure())
-            return;
-        fields = std::make_unique<ModField>(factory);
-    }
-    void TearDown() override {
-        fields.reset();
-        EditorSession::TearDown();
-    }
-
-    // The element document of the stand (or the stall) on the flyer's template.
-    Document *OpenStand(int32_t element = kFruitStand, int32_t variant = kVariant) {
-        Document *loaded = nullptr;
-        EXPECT_EQ(DocumentMgr(factory).LoadElementDocument(vgbKeyObj(kTemplate), proKeyObj(element, variant), nullptr,
-                                                           &loaded, 2, 63),
-                  0)
-            << log.All();
-        return loaded;
-    }
-
     // The request through the module's dispatch, unprepared (null document: sample mode).
     int32_t Get(Document *document, DocTemplate *docTemplate, const Request &r, FieldParam &param) {
         FieldContext context;
@@ -107,8 +67,7 @@ protected:
         return fields->GetFTextNoPrep(mark, context, param);
     }
 
-    FieldTexts texts;
-    std::unique_ptr<ModField> fields;
+    FieldTestTexts texts;
 };
 
 TEST_F(ModFieldScriptTest, TheValueGetterShowsTheArticlesAttributeOfTheType) {

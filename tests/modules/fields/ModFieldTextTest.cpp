@@ -23,18 +23,19 @@
 #include "modules/fields/ModField.h"
 #include "host/values/text/IxStoryInImpl.h"
 #include "ix/objects/IxStory.h"
+#include "tests/modules/fields/ModFieldSession.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace mod_field_text_test {
 
-constexpr int32_t kTemplate = 7700001;
 constexpr int32_t kVariant = 18900200;
 constexpr int32_t kFruitStand = 18901000;
 constexpr int32_t kCoxApples = 18902001;
@@ -47,29 +48,8 @@ struct Request {
     int32_t extra = 0;
 };
 
-class ModFieldTextTest : public demosession::EditorSession {
+class ModFieldTextTest : public fieldtest::ModFieldSession {
 protected:
-    void SetUp() override {
-        EditorSession::SetUp();
-        if (HasFatalFailure())
-            return;
-        fields = std::make_unique<ModField>(factory);
-    }
-    void TearDown() override {
-        fields.reset();
-        EditorSession::TearDown();
-    }
-
-    // The element document of the stand on the flyer's template, as the element editor opens it.
-    Document *OpenStand() {
-        Document *loaded = nullptr;
-        EXPECT_EQ(DocumentMgr(factory).LoadElementDocument(vgbKeyObj(kTemplate), proKeyObj(kFruitStand, kVariant),
-                                                           nullptr, &loaded, 2, 63),
-                  0)
-            << log.All();
-        return loaded;
-    }
-
     // The prepared text of the request in the document (null: sample mode on the template).
     int32_t Text(Document *document, DocTemplate *docTemplate, const Request &r, std::string &text) {
         FieldContext context;
@@ -88,7 +68,37 @@ protected:
         return rc;
     }
 
-    std::unique_ptr<ModField> fields;
+    // The request's kind, field and keys, to name a case.
+    static std::string Describe(const Request &r) {
+        return std::string{r.kind, r.field} + " " + std::to_string(r.element) + " " + std::to_string(r.article) + " " +
+               std::to_string(r.price) + " " + std::to_string(r.extra);
+    }
+
+    struct Shown {
+        Request request;
+        const char *text;
+    };
+    // Each request's prepared text in the document (null: sample mode on the template), each one
+    // prepared without an error.
+    void ExpectTexts(Document *document, DocTemplate *docTemplate, std::span<const Shown> cases) {
+        for (const Shown &c : cases) {
+            std::string text;
+            EXPECT_EQ(Text(document, docTemplate, c.request, text), 0) << Describe(c.request) << log.All();
+            EXPECT_EQ(text, c.text) << Describe(c.request);
+        }
+    }
+
+    // The script variable's value read in the stand's context: the article's first price and
+    // the attribute.
+    void ExpectVariable(Document *stand, int32_t article, int32_t attribute, const char16_t *name, int32_t rc,
+                        const char *text) {
+        BusinessFieldReader reader(factory, stand);
+        FieldExecutor executor(stand, '0', reader);
+        executor.SetContext(kVariant, kFruitStand, article, 1, attribute);
+        ZTWString value;
+        EXPECT_EQ(executor.GetVariable(ZTWString(name), value), rc) << demosession::S(ZTWString(name));
+        EXPECT_EQ(demosession::S(value), text) << demosession::S(ZTWString(name));
+    }
 };
 
 TEST_F(ModFieldTextTest, TheFlyersFieldsShowTheDemoRowsInTheTemplatesForms) {
@@ -100,10 +110,7 @@ TEST_F(ModFieldTextTest, TheFlyersFieldsShowTheDemoRowsInTheTemplatesForms) {
     // The flash price sits on the second article, not the first.
     EXPECT_EQ(article, kPears);
     EXPECT_EQ(price, 1);
-    const struct {
-        Request request;
-        const char *text;
-    } cases[] = {
+    const Shown cases[] = {
         {{'0', 'C', kFruitStand, 0, 0}, "Stand: Fruit stand"},
         {{'0', 'K', kFruitStand, 0, 0}, "Mon to Sat 7-13"},
         {{'1', 'C', kFruitStand, article, price}, "Williams pears"},
@@ -119,11 +126,7 @@ TEST_F(ModFieldTextTest, TheFlyersFieldsShowTheDemoRowsInTheTemplatesForms) {
         // The sum over the pears' prices 299 and 450.
         {{'1', 'K', kFruitStand, article, price}, "7,49"},
     };
-    for (const auto &c : cases) {
-        std::string text;
-        EXPECT_EQ(Text(flyer, nullptr, c.request, text), 0) << c.request.kind << c.request.field << log.All();
-        EXPECT_EQ(text, c.text) << c.request.kind << c.request.field;
-    }
+    ExpectTexts(flyer, nullptr, cases);
 }
 
 TEST_F(ModFieldTextTest, AMissingObjectOrFieldGivesNoText) {
@@ -148,19 +151,12 @@ TEST_F(ModFieldTextTest, WithoutADocumentTheSamplesShowInTheTemplatesForms) {
     ASSERT_NE(flyer, nullptr);
     DocTemplate *docTemplate = flyer->GetTemplate();
     ASSERT_NE(docTemplate, nullptr);
-    const struct {
-        Request request;
-        const char *text;
-    } cases[] = {
+    const Shown cases[] = {
         {{'0', 'C', 0, 0, 0}, "Element name"}, {{'1', 'C', 0, 0, 0}, "Article name"},
         {{'1', 'B', 0, 0, 0}, "674 889 4"},    {{'2', 'A', 0, 0, 0}, "129,99"},
         {{'2', 'E', 0, 0, 0}, "99"},           {{'L', 'A', 0, 0, 0}, "Attribute list"},
     };
-    for (const auto &c : cases) {
-        std::string text;
-        EXPECT_EQ(Text(nullptr, docTemplate, c.request, text), 0) << c.request.kind << c.request.field;
-        EXPECT_EQ(text, c.text) << c.request.kind << c.request.field;
-    }
+    ExpectTexts(nullptr, docTemplate, cases);
 }
 
 // The replacement table of the central configuration ("Euro" by "EUR") applies to a value, the
@@ -193,19 +189,12 @@ TEST_F(ModFieldTextTest, PricesFollowTheVariantTypeAndADecimalScriptResultIsAnAm
     ASSERT_EQ(fields->ReadFieldSettings(), 0) << log.All();
     Document *stand = OpenStand();
     ASSERT_NE(stand, nullptr);
-    const struct {
-        Request request;
-        const char *text;
-    } cases[] = {
+    const Shown cases[] = {
         {{'2', 'A', kFruitStand, kPears, 1}, "2.99"},
         {{'2', 'A', kFruitStand, kPears, 2}, "4.50"},
         {{'1', 'K', kFruitStand, kPears, 1}, "12.50"},
     };
-    for (const auto &c : cases) {
-        std::string text;
-        EXPECT_EQ(Text(stand, nullptr, c.request, text), 0) << c.request.kind << c.request.field << log.All();
-        EXPECT_EQ(text, c.text) << c.request.kind << c.request.field;
-    }
+    ExpectTexts(stand, nullptr, cases);
 }
 
 // The database variables of field scripts read the stand's records in the stand's document: the
@@ -272,12 +261,7 @@ TEST_F(ModFieldTextTest, ScriptVariablesReadTheRecordsOfTheirContext) {
         {u"RFPINFO", kPears, kNotDeclared, ""},
     };
     for (const auto &c : cases) {
-        BusinessFieldReader reader(factory, stand);
-        FieldExecutor executor(stand, '0', reader);
-        executor.SetContext(kVariant, kFruitStand, c.article, 1, 7700030);
-        ZTWString value;
-        EXPECT_EQ(executor.GetVariable(ZTWString(c.name), value), c.rc) << demosession::S(ZTWString(c.name));
-        EXPECT_EQ(demosession::S(value), c.text) << demosession::S(ZTWString(c.name));
+        ExpectVariable(stand, c.article, 7700030, c.name, c.rc, c.text);
     }
     // The date and time of the document kind in their fixed forms.
     BusinessFieldReader reader(factory, stand);
@@ -357,19 +341,12 @@ TEST_F(ModFieldTextTest, NumbersTakeTheTemplatesSeparatorsAndAFailedScriptGivesA
     ASSERT_EQ(fields->ReadFieldSettings(), 0) << log.All();
     Document *stand = OpenStand();
     ASSERT_NE(stand, nullptr);
-    const struct {
-        Request request;
-        const char *text;
-    } cases[] = {
+    const Shown cases[] = {
         {{'0', 'K', kFruitStand, 0, 0}, "1.234,5"},
         {{'0', 'C', kFruitStand, 0, 0}, ""},
         {{'1', 'K', kFruitStand, kPears, 1}, ""},
     };
-    for (const auto &c : cases) {
-        std::string text;
-        EXPECT_EQ(Text(stand, nullptr, c.request, text), 0) << c.request.kind << c.request.field << log.All();
-        EXPECT_EQ(text, c.text) << c.request.kind << c.request.field;
-    }
+    ExpectTexts(stand, nullptr, cases);
 }
 
 // Property fields of the stand and of the pears' first price: their values, their names and the
@@ -439,12 +416,7 @@ TEST_F(ModFieldTextTest, PropertyFieldsShowTheValuesOfTheirTypes) {
         {u"ELEPFL_origin", ZTErr::ZTPARSER_NOT_DEFVAR, ""},
     };
     for (const auto &v : variables) {
-        BusinessFieldReader reader(factory, stand);
-        FieldExecutor executor(stand, '0', reader);
-        executor.SetContext(kVariant, kFruitStand, kPears, 1, 0);
-        ZTWString value;
-        EXPECT_EQ(executor.GetVariable(ZTWString(v.name), value), v.rc) << demosession::S(ZTWString(v.name));
-        EXPECT_EQ(demosession::S(value), v.text) << demosession::S(ZTWString(v.name));
+        ExpectVariable(stand, kPears, 0, v.name, v.rc, v.text);
     }
 }
 
@@ -587,20 +559,13 @@ TEST_F(ModFieldTextTest, TheTemplatesSampleTextsComeFirst) {
     ASSERT_NE(stand, nullptr);
     DocTemplate *docTemplate = stand->GetTemplate();
     ASSERT_NE(docTemplate, nullptr);
-    const struct {
-        Request request;
-        const char *text;
-    } cases[] = {
+    const Shown cases[] = {
         {{'0', 'C', 0, 0, 0}, "Our stand"},    {{'3', 'B', 0, 0, 0}, "4700"},
         {{'1', 'B', 0, 0, 0}, "4700"},         {{'#', '#', 0, 0, 0}, "Week 12"},
         {{':', 'K', 0, 0, 0}, "Hours"},        {{'0', 'D', 0, 0, 0}, "Element references (single)"},
         {{'1', 'C', 0, 0, 0}, "Article name"},
     };
-    for (const auto &c : cases) {
-        std::string text;
-        EXPECT_EQ(Text(nullptr, docTemplate, c.request, text), 0) << c.request.kind << c.request.field;
-        EXPECT_EQ(text, c.text) << c.request.kind << c.request.field;
-    }
+    ExpectTexts(nullptr, docTemplate, cases);
 }
 
 // The planned size is the raster area of the element's size rounded to a whole number; the
@@ -612,20 +577,13 @@ TEST_F(ModFieldTextTest, PlannedSizeAndReferencesOfTheStand) {
     ASSERT_EQ(fields->ReadFieldSettings(), 0) << log.All();
     Document *stand = OpenStand();
     ASSERT_NE(stand, nullptr);
-    const struct {
-        Request request;
-        const char *text;
-    } cases[] = {
+    const Shown cases[] = {
         // 35 by 25 raster units over 100 is 8.75.
         {{'0', 'F', kFruitStand, 0, 0}, "9"},
         {{'0', 'D', kFruitStand, 0, 0}, ""},
         {{'0', 'E', kFruitStand, 0, 0}, ""},
     };
-    for (const auto &c : cases) {
-        std::string text;
-        EXPECT_EQ(Text(stand, nullptr, c.request, text), 0) << c.request.field << c.request.element << log.All();
-        EXPECT_EQ(text, c.text) << c.request.field << c.request.element;
-    }
+    ExpectTexts(stand, nullptr, cases);
 }
 
 } // namespace mod_field_text_test

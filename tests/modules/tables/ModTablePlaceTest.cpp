@@ -65,6 +65,7 @@
 #include "plugin/VeskStartup.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/host/document/storage/StorageHost.h"
+#include "tests/modules/support/FactoryApp.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
@@ -86,14 +87,7 @@ constexpr int32_t kPriceMatrix = 16500081;
 constexpr int32_t kDocument = 16501000, kComponent = 16500300;
 constexpr int32_t kCutlerySet = 16500103, kCutlerySetText = 16500301;
 
-class DemoApp : public VeskLayoutAppImpl {
-public:
-    explicit DemoApp(DataModelFactory *factory) : m_factory(factory) {}
-    DataModelFactory *GetDataModelFactory() override { return m_factory; }
-
-private:
-    DataModelFactory *m_factory;
-};
+using DemoApp = modtest::FactoryApp;
 
 FrontDocumentRoutines Routines() {
     FrontDocumentRoutines routines{};
@@ -181,6 +175,20 @@ protected:
         ASSERT_EQ(module->PutTextTable(Document(), Frame(), Story(), start, end, element, params, 0, nullptr), 0)
             << log.All();
     }
+    // The dinner set's table object by the price matrix, built and put inline at the position.
+    void PlaceObjectTable(int32_t at) {
+        TableParams params;
+        params.matrixKey = kPriceMatrix;
+        params.isObject = 1;
+        TableMatrix3 matrix;
+        const proKeyObj element(kDinnerSet, kBase);
+        ASSERT_EQ(module->BuildTableForParams(Document(), Frame(), Story(), at, at, element, params, 0, 0, nullptr,
+                                              nullptr, nullptr, IxUIDRef(), matrix),
+                  0)
+            << log.All();
+        ASSERT_EQ(module->PutObjectTable(Document(), Frame(), Story(), IxUIDRef(), at, at, element, params, nullptr), 0)
+            << log.All();
+    }
     std::vector<Range> TableMarks() {
         std::vector<Range> out;
         TableMark mark;
@@ -212,6 +220,15 @@ protected:
             position = end > position ? end : position + 1;
         }
         return count;
+    }
+    // The dinner set's table put after its text, with the format learned from it stored and named
+    // in its mark.
+    void PlaceTableWithLearnedFormat(int32_t &learned) {
+        PlaceTable(11, 11);
+        ASSERT_EQ(TableMarks().size(), 1u);
+        learned = StoreLearnedFormat(TableMarks()[0]);
+        ASSERT_GT(learned, 0);
+        SetMarkFormat(TableMarks()[0], learned);
     }
     // The learned format of the placed table, stored for the template; its key.
     int32_t StoreLearnedFormat(const Range &range) {
@@ -337,11 +354,8 @@ TEST_F(ModTablePlaceTest, APlacedTextTableStandsUnderOneTableMarkAndOneUndoTakes
 
 TEST_F(ModTablePlaceTest, AnUpdateFollowsTheComponentsElementWhereTheTableHasAStoredFormatAndOneUndoTakesItBack) {
     ComponentText(u"Dinner set\r");
-    PlaceTable(11, 11);
-    ASSERT_EQ(TableMarks().size(), 1u);
-    const int32_t learned = StoreLearnedFormat(TableMarks()[0]);
-    ASSERT_GT(learned, 0);
-    SetMarkFormat(TableMarks()[0], learned);
+    int32_t learned = 0;
+    ASSERT_NO_FATAL_FAILURE(PlaceTableWithLearnedFormat(learned));
 
     // Nothing changed: nothing replaced, nothing logged.
     int32_t updated = -1;
@@ -374,11 +388,8 @@ TEST_F(ModTablePlaceTest, AnUpdateFollowsTheComponentsElementWhereTheTableHasASt
 
 TEST_F(ModTablePlaceTest, AFourthArticleAddedInTheDatabaseReachesTheTableAtTheNextUpdate) {
     ComponentText(u"Dinner set\r");
-    PlaceTable(11, 11);
-    ASSERT_EQ(TableMarks().size(), 1u);
-    const int32_t learned = StoreLearnedFormat(TableMarks()[0]);
-    ASSERT_GT(learned, 0);
-    SetMarkFormat(TableMarks()[0], learned);
+    int32_t learned = 0;
+    ASSERT_NO_FATAL_FAILURE(PlaceTableWithLearnedFormat(learned));
 
     // The teaspoon assigned to the dinner set behind the session's back; the element document is
     // read again, as a new load of the element reads it, and the element message drops the table
@@ -574,10 +585,8 @@ TEST_F(ModTablePlaceTest, TablePlaceholdersBecomeTablesAndOnlyAPermanentFailureR
 
 TEST_F(ModTablePlaceTest, PlacingTheComponentAgainRebuildsOnlyItsTablesWithStoredFormat) {
     ComponentText(u"Dinner set\r");
-    PlaceTable(11, 11);
-    const int32_t learned = StoreLearnedFormat(TableMarks()[0]);
-    ASSERT_GT(learned, 0);
-    SetMarkFormat(TableMarks()[0], learned);
+    int32_t learned = 0;
+    ASSERT_NO_FATAL_FAILURE(PlaceTableWithLearnedFormat(learned));
     const int32_t firstEnd = TableMarks()[0].end;
     // A second table without stored format right after it.
     PlaceTable(firstEnd, firstEnd);
@@ -596,17 +605,7 @@ TEST_F(ModTablePlaceTest, PlacingTheComponentAgainRebuildsOnlyItsTablesWithStore
 TEST_F(ModTablePlaceTest, ATableObjectStandsInlineWithItsTableSlugAndOneUndoTakesItBack) {
     ComponentText(u"Dinner set\r");
     const std::u16string before = Text();
-    TableParams params;
-    params.matrixKey = kPriceMatrix;
-    params.isObject = 1;
-    TableMatrix3 matrix;
-    const proKeyObj element(kDinnerSet, kBase);
-    ASSERT_EQ(module->BuildTableForParams(Document(), Frame(), Story(), 11, 11, element, params, 0, 0, nullptr, nullptr,
-                                          nullptr, IxUIDRef(), matrix),
-              0)
-        << log.All();
-    ASSERT_EQ(module->PutObjectTable(Document(), Frame(), Story(), IxUIDRef(), 11, 11, element, params, nullptr), 0)
-        << log.All();
+    ASSERT_NO_FATAL_FAILURE(PlaceObjectTable(11));
     IxUIDRefList tables;
     ASSERT_EQ(IxTableUtils::GetTables(Story(), 0, Length(), &tables), 1);
     ASSERT_EQ(tables.GetCount(), 1);
@@ -733,17 +732,7 @@ TEST_F(ModTablePlaceTest, ATablePlaceholderShowsTheFormatsNameAndItsGrouping) {
 
 TEST_F(ModTablePlaceTest, ATablePlaceholderInsideATableCellIsRefusedAndRemoved) {
     ComponentText(u"Dinner set\r");
-    TableParams params;
-    params.matrixKey = kPriceMatrix;
-    params.isObject = 1;
-    TableMatrix3 matrix;
-    const proKeyObj element(kDinnerSet, kBase);
-    ASSERT_EQ(module->BuildTableForParams(Document(), Frame(), Story(), 11, 11, element, params, 0, 0, nullptr, nullptr,
-                                          nullptr, IxUIDRef(), matrix),
-              0)
-        << log.All();
-    ASSERT_EQ(module->PutObjectTable(Document(), Frame(), Story(), IxUIDRef(), 11, 11, element, params, nullptr), 0)
-        << log.All();
+    ASSERT_NO_FATAL_FAILURE(PlaceObjectTable(11));
     // A cell's value made a table placeholder.
     const std::u16string text = Text();
     const int32_t cell = int32_t(text.find(u'.', 12));
@@ -795,10 +784,8 @@ TEST_F(ModTablePlaceTest, ATableMayGoOnlyWhereItCutsNoMarkInsideAComponentsText)
 
 TEST_F(ModTablePlaceTest, FittingATableToItsFrameNeedsAStoredFormatWithFlexibleFieldsOrScales) {
     ComponentText(u"Dinner set\r");
-    PlaceTable(11, 11);
-    const int32_t learned = StoreLearnedFormat(TableMarks()[0]);
-    ASSERT_GT(learned, 0);
-    SetMarkFormat(TableMarks()[0], learned);
+    int32_t learned = 0;
+    ASSERT_NO_FATAL_FAILURE(PlaceTableWithLearnedFormat(learned));
     const Range table = TableMarks()[0];
     _DTabLineArr before;
     ASSERT_EQ(TabTxt::SplitTabLines(Story(), table.start, table.end, before), 0);

@@ -24,6 +24,7 @@
 #include "tables/data/TableErrors.h"
 #include "tables/document/TabObjDocData.h"
 #include "tables/document/_TDTxtRowArr3.h"
+#include "tests/modules/support/FactoryApp.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
 
@@ -38,14 +39,7 @@ constexpr int32_t kBase = 16500011, kTemplate = 16500050, kDinnerSet = 16500101,
 constexpr int32_t kDocumentKey = 77;
 constexpr int32_t kCatalogType = 16500001, kPriceMatrix = 16500081;
 
-class DemoApp : public VeskLayoutAppImpl {
-public:
-    explicit DemoApp(DataModelFactory *factory) : m_factory(factory) {}
-    DataModelFactory *GetDataModelFactory() override { return m_factory; }
-
-private:
-    DataModelFactory *m_factory;
-};
+using DemoApp = modtest::FactoryApp;
 
 // The document as the table module asks it: a document slug, and the demo template.
 inline int32_t g_hasSlug = 1;

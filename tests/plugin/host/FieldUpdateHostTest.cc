@@ -14,11 +14,9 @@
 #include <vector>
 
 #include "base/core/stream/ZTBuffer.h"
-#include "base/core/stream/ZTRC4.h"
 #include "host/core/IInMultyStorageItem.h"
 #include "host/core/IInSingleStorageData.h"
 #include "ix/storage/IxMarkType.h"
-#include "platform/hostsim/cmd/IdlePump.h"
 #include "platform/hostsim/model/common/HostText.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
@@ -26,6 +24,8 @@
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Utf8.h"
+#include "tests/plugin/host/StoryMarkReader.h"
+#include "tests/plugin/host/UnattendedHostEnv.h"
 #include "tests/services/StandinServer.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/ScopedEnv.h"
@@ -52,43 +52,8 @@ constexpr int32_t kVariant = 18900200;
 constexpr int32_t kFruitStand = 18901000;
 constexpr int32_t kComponent = 18905001;
 
-struct Range {
-    int32_t start, end;
-    bool operator==(const Range &) const = default;
-};
-
-std::ostream &operator<<(std::ostream &out, const Range &r) {
-    return out << "[" << r.start << ", " << r.end << ")";
-}
-
-// A record as the system stores it: the storage type, then the members, integers most
-// significant byte first, characters as one byte.
-class Record {
-public:
-    explicit Record(int32_t type) { Int(type); }
-    Record &Int(int32_t value) {
-        for (int shift = 24; shift >= 0; shift -= 8)
-            m_bytes.push_back(uint8_t(uint32_t(value) >> shift));
-        return *this;
-    }
-    Record &Short(int16_t value) {
-        m_bytes.push_back(uint8_t(uint16_t(value) >> 8));
-        m_bytes.push_back(uint8_t(value));
-        return *this;
-    }
-    Record &Char(char value) {
-        m_bytes.push_back(uint8_t(value));
-        return *this;
-    }
-    ZTBuffer Buffer() const {
-        ZTBuffer buffer;
-        EXPECT_EQ(buffer.SetData(m_bytes.data(), int32_t(m_bytes.size())), 0);
-        return buffer;
-    }
-
-private:
-    std::vector<uint8_t> m_bytes;
-};
+using plugintest::Range;
+using plugintest::Record;
 
 // A placeholder of a type whose record holds no keys after its two characters.
 Record Placeholder(char type, char field) {
@@ -120,22 +85,9 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(s_standin.Running());
         ASSERT_TRUE(folder.Ok());
-        for (const char *sub : {"profile/roaming", "home", "local", "config"})
-            std::filesystem::create_directories(folder.Local(sub));
         m_database = folder.Local("demo.db");
         s_standin->CopyDemoDatabase(m_database);
-        Env("VESK_ROAMING_APPDATA", Profile() + "/roaming");
-        Env("VESK_ROAMING_FOLDERS", "zentavia=" + Profile());
-        Env("HOME", folder.Local("home"));
-        Env("XDG_DATA_HOME", folder.Local("local"));
-        Env("XDG_CONFIG_HOME", folder.Local("config"));
-        Env("VESK_AUTOMATION", "1");
-        Env("VESK_CIPHER_KEY", ZTCipherKeyText());
-        Env("VESK_SOAP_PLAIN_CREDENTIALS", "1");
-        Env("VESK_AUTH_SERVICE_NAMESPACE", "http://services.vesk/xsd");
-        Env("VESK_LIBRARY_PATH", std::string(VESK_OCI_DIR) + ":" + VESK_CTLIB_DIR);
-        hostsim::IdlePump::Get().UseVirtualClock(0);
-        hostsim::IdlePump::Get().SetVirtualWallClock(kStart);
+        plugintest::SetUnattendedHostEnv(folder, kStart, m_env);
         WriteProfile();
         host = std::make_unique<testsupport::HostDriver>();
         host->SetUserInterfaceLocale(kEnglishHost);
@@ -153,7 +105,6 @@ protected:
         testsupport::CloseSqlFile();
     }
 
-    void Env(const char *name, const std::string &value) { m_env.push_back(std::make_unique<ScopedEnv>(name, value)); }
     std::string Profile() const { return folder.Local("profile"); }
     std::string Query(const std::string &sql) { return testsupport::QueryText(m_database, sql); }
     void WriteProfile() {
@@ -229,38 +180,8 @@ protected:
             count += static_cast<int32_t>(host->Pages(db, spread).size());
         return count;
     }
-    // The text without the story's end character.
-    std::u16string Text() {
-        std::u16string text = hostsim::HostText::GetText(db, story);
-        if (!text.empty() && text.back() == u'\r')
-            text.pop_back();
-        return text;
-    }
-    // The ranges of the marks of the kind, read from the story's owned items.
-    std::vector<Range> Marks(int32_t kind) {
-        InterfacePtr<IStoryTextStore> model(
-            static_cast<IStoryTextStore *>(db->Instantiate(story, IStoryTextStore::kDefaultIID)));
-        InterfacePtr<IOwnedItemRuns> strand(
-            model ? static_cast<IOwnedItemRuns *>(model->QueryStrand(hostid::kClass_208, IOwnedItemRuns::kDefaultIID))
-                  : nullptr);
-        std::vector<Range> out;
-        if (!strand)
-            return out;
-        OwnedItemList items;
-        strand->GetOwnedItems(0, 1 << 20, items);
-        for (const OwnedItemInfo &item : items) {
-            if (item.cls != hostid::kClass_AD1A0 + ClassID(kind))
-                continue;
-            InterfacePtr<IPartnerUIDData> partner(
-                static_cast<IPartnerUIDData *>(db->Instantiate(item.uid, IPartnerUIDData::kDefaultIID)));
-            const UID endUid = partner ? partner->Get() : kInvalidUID;
-            InterfacePtr<IOwnedItem> end(
-                endUid != kInvalidUID ? static_cast<IOwnedItem *>(db->Instantiate(endUid, IOwnedItem::kDefaultIID))
-                                      : nullptr);
-            out.push_back({item.position, end ? end->GetTextIndex() : -1});
-        }
-        return out;
-    }
+    std::u16string Text() { return plugintest::StoryText(db, story); }
+    std::vector<Range> Marks(int32_t kind) { return plugintest::StoryMarks(db, story, kind); }
     // The ranges of the segments that carry a placeholder.
     std::vector<Range> PlaceholderRanges(const std::vector<Segment> &segments) const {
         std::vector<Range> out;

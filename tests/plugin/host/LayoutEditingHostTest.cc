@@ -23,6 +23,7 @@
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/sys/FileSystem.h"
+#include "tests/plugin/host/StoryMarkReader.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempFolder.h"
@@ -40,39 +41,8 @@ constexpr WidgetID kCancel = 0x603;
 // The host's English user interface, whose language the texts follow.
 constexpr int16_t kEnglishHost = 5;
 
-struct Range {
-    int32_t start, end;
-    bool operator==(const Range &) const = default;
-};
-
-std::ostream &operator<<(std::ostream &out, const Range &r) {
-    return out << "[" << r.start << ", " << r.end << ")";
-}
-
-// A record as the system writes it: the storage type, then the members, integers most
-// significant byte first.
-class Record {
-public:
-    explicit Record(int32_t type) { Int(type); }
-    Record &Int(int32_t value) {
-        for (int shift = 24; shift >= 0; shift -= 8)
-            m_bytes.push_back(uint8_t(uint32_t(value) >> shift));
-        return *this;
-    }
-    Record &Short(int16_t value) {
-        m_bytes.push_back(uint8_t(uint16_t(value) >> 8));
-        m_bytes.push_back(uint8_t(value));
-        return *this;
-    }
-    ZTBuffer Buffer() const {
-        ZTBuffer buffer;
-        EXPECT_EQ(buffer.SetData(m_bytes.data(), int32_t(m_bytes.size())), 0);
-        return buffer;
-    }
-
-private:
-    std::vector<uint8_t> m_bytes;
-};
+using plugintest::Range;
+using plugintest::Record;
 
 // The marks of the kinds the test makes, with the members the plug-in reads.
 Record MarkOf(int32_t kind) {
@@ -157,38 +127,8 @@ protected:
         InterfacePtr<ITextSpanValue>(command.get(), ITextSpanValue::kDefaultIID)->Set(start, end, 0);
         return CmdUtils::ProcessCommand(command.get());
     }
-    // The text without the story's end character.
-    std::u16string Text() {
-        std::u16string text = hostsim::HostText::GetText(db, story);
-        if (!text.empty() && text.back() == u'\r')
-            text.pop_back();
-        return text;
-    }
-    // The ranges of the marks of the kind, read from the story's owned items.
-    std::vector<Range> Marks(int32_t kind) {
-        InterfacePtr<IStoryTextStore> model(
-            static_cast<IStoryTextStore *>(db->Instantiate(story, IStoryTextStore::kDefaultIID)));
-        InterfacePtr<IOwnedItemRuns> strand(
-            model ? static_cast<IOwnedItemRuns *>(model->QueryStrand(hostid::kClass_208, IOwnedItemRuns::kDefaultIID))
-                  : nullptr);
-        std::vector<Range> out;
-        if (!strand)
-            return out;
-        OwnedItemList items;
-        strand->GetOwnedItems(0, 1 << 20, items);
-        for (const OwnedItemInfo &item : items) {
-            if (item.cls != hostid::kClass_AD1A0 + ClassID(kind))
-                continue;
-            InterfacePtr<IPartnerUIDData> partner(
-                static_cast<IPartnerUIDData *>(db->Instantiate(item.uid, IPartnerUIDData::kDefaultIID)));
-            const UID endUid = partner ? partner->Get() : kInvalidUID;
-            InterfacePtr<IOwnedItem> end(
-                endUid != kInvalidUID ? static_cast<IOwnedItem *>(db->Instantiate(endUid, IOwnedItem::kDefaultIID))
-                                      : nullptr);
-            out.push_back({item.position, end ? end->GetTextIndex() : -1});
-        }
-        return out;
-    }
+    std::u16string Text() { return plugintest::StoryText(db, story); }
+    std::vector<Range> Marks(int32_t kind) { return plugintest::StoryMarks(db, story, kind); }
     // The message box's text when the next one is answered with the button.
     void AnswerNextMessage(WidgetID button, std::u16string *shown) {
         host->ScriptDo([button, shown](IWindow *dialog) {

@@ -15,12 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "base/core/stream/ZTRC4.h"
 #include "platform/hostsim/cmd/Alerts.h"
-#include "platform/hostsim/cmd/IdlePump.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Utf8.h"
+#include "tests/plugin/host/UnattendedHostEnv.h"
 #include "tests/services/StandinServer.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/ScopedEnv.h"
@@ -62,24 +61,9 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(s_standin.Running());
         ASSERT_TRUE(folder.Ok());
-        for (const char *sub : {"profile/roaming", "home", "local", "config"})
-            std::filesystem::create_directories(folder.Local(sub));
         m_database = folder.Local("demo.db");
         s_standin->CopyDemoDatabase(m_database);
-        // What the host program sets for the plug-in's own copy of the platform layer: the maker's
-        // roaming folder is the profile, and nothing outside the test's folder is read.
-        Env("VESK_ROAMING_APPDATA", Profile() + "/roaming");
-        Env("VESK_ROAMING_FOLDERS", "zentavia=" + Profile());
-        Env("HOME", folder.Local("home"));
-        Env("XDG_DATA_HOME", folder.Local("local"));
-        Env("XDG_CONFIG_HOME", folder.Local("config"));
-        Env("VESK_AUTOMATION", "1");
-        Env("VESK_CIPHER_KEY", ZTCipherKeyText());
-        Env("VESK_SOAP_PLAIN_CREDENTIALS", "1");
-        Env("VESK_AUTH_SERVICE_NAMESPACE", "http://services.vesk/xsd");
-        Env("VESK_LIBRARY_PATH", std::string(VESK_OCI_DIR) + ":" + VESK_CTLIB_DIR);
-        hostsim::IdlePump::Get().UseVirtualClock(0);
-        hostsim::IdlePump::Get().SetVirtualWallClock(kStart);
+        plugintest::SetUnattendedHostEnv(folder, kStart, m_env);
     }
     void TearDown() override {
         host.reset();
@@ -87,7 +71,6 @@ protected:
         testsupport::CloseSqlFile();
     }
 
-    void Env(const char *name, const std::string &value) { m_env.push_back(std::make_unique<ScopedEnv>(name, value)); }
     static std::string Here() { return s_standin->Here(); }
     std::string Profile() const { return folder.Local("profile"); }
     testsupport::ProfileDatabase Entry(const std::string &name, bool sso) const {

@@ -1,0 +1,92 @@
+// What the plug-in host tests read back from a story in the host's model: its text and the ranges
+// of its marks, and the bytes of a record as the system stores it on a mark or the document.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "base/core/stream/ZTBuffer.h"
+#include "platform/hostsim/model/common/HostText.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+
+namespace plugintest {
+
+struct Range {
+    int32_t start, end;
+    bool operator==(const Range &) const = default;
+};
+
+inline std::ostream &operator<<(std::ostream &out, const Range &r) {
+    return out << "[" << r.start << ", " << r.end << ")";
+}
+
+// A record as the system stores it: the storage type, then the members, integers most
+// significant byte first, characters as one byte.
+class Record {
+public:
+    explicit Record(int32_t type) { Int(type); }
+    Record &Int(int32_t value) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            m_bytes.push_back(uint8_t(uint32_t(value) >> shift));
+        return *this;
+    }
+    Record &Short(int16_t value) {
+        m_bytes.push_back(uint8_t(uint16_t(value) >> 8));
+        m_bytes.push_back(uint8_t(value));
+        return *this;
+    }
+    Record &Char(char value) {
+        m_bytes.push_back(uint8_t(value));
+        return *this;
+    }
+    ZTBuffer Buffer() const {
+        ZTBuffer buffer;
+        EXPECT_EQ(buffer.SetData(m_bytes.data(), int32_t(m_bytes.size())), 0);
+        return buffer;
+    }
+
+private:
+    std::vector<uint8_t> m_bytes;
+};
+
+// The story's text without its end character.
+inline std::u16string StoryText(IDataBase *db, UID story) {
+    std::u16string text = hostsim::HostText::GetText(db, story);
+    if (!text.empty() && text.back() == u'\r')
+        text.pop_back();
+    return text;
+}
+
+// The ranges of the story's marks of the kind, read from its owned items.
+inline std::vector<Range> StoryMarks(IDataBase *db, UID story, int32_t kind) {
+    InterfacePtr<IStoryTextStore> model(
+        static_cast<IStoryTextStore *>(db->Instantiate(story, IStoryTextStore::kDefaultIID)));
+    InterfacePtr<IOwnedItemRuns> strand(
+        model ? static_cast<IOwnedItemRuns *>(model->QueryStrand(hostid::kClass_208, IOwnedItemRuns::kDefaultIID))
+              : nullptr);
+    std::vector<Range> out;
+    if (!strand)
+        return out;
+    OwnedItemList items;
+    strand->GetOwnedItems(0, 1 << 20, items);
+    for (const OwnedItemInfo &item : items) {
+        if (item.cls != hostid::kClass_AD1A0 + ClassID(kind))
+            continue;
+        InterfacePtr<IPartnerUIDData> partner(
+            static_cast<IPartnerUIDData *>(db->Instantiate(item.uid, IPartnerUIDData::kDefaultIID)));
+        const UID endUid = partner ? partner->Get() : kInvalidUID;
+        InterfacePtr<IOwnedItem> end(endUid != kInvalidUID
+                                         ? static_cast<IOwnedItem *>(db->Instantiate(endUid, IOwnedItem::kDefaultIID))
+                                         : nullptr);
+        out.push_back({item.position, end ? end->GetTextIndex() : -1});
+    }
+    return out;
+}
+
+} // namespace plugintest
