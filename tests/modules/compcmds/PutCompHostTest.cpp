@@ -629,8 +629,9 @@ TEST_F(PutCompHostTest, AnExpiredAssetIsNotPlaced) {
         CmdPutCompIntoDoc command(app.get());
         command.SetDocument(cover.get());
         command.SetComponent(komKeyObj(c.component, kNorth));
-        if (c.component == kComponent)
+        if (c.component == kComponent) {
             ASSERT_EQ(command.SetLayout(withImage), 0);
+        }
         command.SetPosition(point);
         command.SetTarget(Target());
         command.SetSkipExpiry(c.skipExpiry);
@@ -669,8 +670,9 @@ TEST_F(PutCompHostTest, ThePicturesModuleLoadsTheImageOfEveryNewPictureBox) {
         EXPECT_EQ(pictures.loadKinds, (std::vector<int32_t>{2})) << "the high-resolution file";
         LComponent *asset = doubles->components->FindComponent(komKeyObj(3900, kNorth), 1);
         EXPECT_EQ(asset->GetData().komdokkeyi, result == 0 ? kDocumentKey : 0);
-        if (result == 0)
+        if (result == 0) {
             ASSERT_EQ(command.Undo(), 0);
+        }
     }
 }
 
