@@ -43,6 +43,19 @@ ZTWString SampleName(int32_t label, int32_t index) {
     return text;
 }
 
+// Without a document: the template's own sample, else the property type's name, else the
+// numbered sample of the kind.
+ZTWString SampleFieldName(const ZTWString &templateSample, const GenericPropertyType *propertyType, int32_t language,
+                          int32_t label, int32_t index) {
+    if (!templateSample.IsEmpty())
+        return templateSample;
+    if (!propertyType)
+        return SampleName(label, index);
+    ZTWString text = propertyType->GetTranslatedName(language);
+    text += GetTextById(TxtFieldName);
+    return text;
+}
+
 void TakeFlags(const FieldDef &definition, FieldParam &param) {
     param.updateFlags[0] = (definition.GetData().fdfflgi >> 4) & 1;
     param.updateFlags[1] = (definition.GetData().fdfflgi >> 5) & 1;
@@ -101,15 +114,8 @@ int32_t ModField::GetProFieldName(const PlhMark &mark, FieldContext &context, Fi
     const int32_t index = field - u'K';
     const int32_t language = GetVariantLanguage(context);
     if (!context.documentObject) {
-        param.text = GetTemplateSampleText(mark, context);
-        if (!param.text.IsEmpty())
-            return 0;
-        if (propertyType) {
-            param.text = propertyType->GetTranslatedName(language);
-            param.text += GetTextById(rn::TxtFieldName);
-        } else {
-            param.text = rn::SampleName(rn::TxtElementField, index);
-        }
+        param.text = rn::SampleFieldName(GetTemplateSampleText(mark, context), propertyType, language,
+                                         rn::TxtElementField, index);
         return 0;
     }
     const Element *element = RequestElement(param);
@@ -180,15 +186,8 @@ int32_t ModField::GetPrsFieldName(const PlhMark &mark, FieldContext &context, Fi
     }
     const int32_t language = GetVariantLanguage(context);
     if (!context.documentObject) {
-        param.text = GetTemplateSampleText(mark, context);
-        if (!param.text.IsEmpty())
-            return 0;
-        if (propertyType) {
-            param.text = propertyType->GetTranslatedName(language);
-            param.text += GetTextById(rn::TxtFieldName);
-        } else {
-            param.text = rn::SampleName(rn::TxtPriceField, index);
-        }
+        param.text =
+            rn::SampleFieldName(GetTemplateSampleText(mark, context), propertyType, language, rn::TxtPriceField, index);
         return 0;
     }
     const Article *article = RequestArticle(param);
