@@ -63,7 +63,8 @@ int32_t TCTxtRow3::Format(const TMRow3 &row, const TabTxtLineFormat3 *line, cons
     }
     if (kind != TabTxtLine::kContinued) {
         TabCount = tabs.GetCount();
-        TabsText = AicTabStopsText(tabs, 0);
+        // The stops are held as distances; the text gives the host their absolute positions.
+        TabsText = AicTabStopsText(tabs, 1);
         if (line) {
             Prefix = line->PrefixText;
         } else {

@@ -67,7 +67,8 @@ int32_t TDTxtRow3::GetTabStopsText(ZTWString &out) const {
         rc = IxTextTabArr::AppendAll(all, TrailingTabs);
     if (rc != 0)
         return rc;
-    out = AicTabStopsText(all, 0);
+    // The stops are held as distances; the text gives the host their absolute positions.
+    out = AicTabStopsText(all, 1);
     return 0;
 }
 

@@ -17,7 +17,8 @@ namespace tdtxtrowarrlearn {
 // without it the line's paragraph attributes would run on into the table.
 void AppendFixedLine(const TDTxtRow3 &line, bool withLineEnd, ZTWString &out) {
     out += line.StartText;
-    out += AicTabStopsText(line.LeadingTabs, 0);
+    // The stops are held as distances; the text gives the host their absolute positions.
+    out += AicTabStopsText(line.LeadingTabs, 1);
     out += line.Prefix;
     if (withLineEnd && line.LineEndChar != 0)
         out += AicCharText(line.LineEndChar);

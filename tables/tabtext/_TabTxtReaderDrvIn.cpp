@@ -2,6 +2,7 @@
 
 #include "base/core/misc/ZTDiscard.h"
 #include "host/values/records/PlhMark.h"
+#include "interchange/aic/text/AicFragments.h"
 #include "ix/core/IxStorageReader.h"
 #include "ix/storage/IxStorageData.h"
 #include "tables/creator/TabTxt.h"
@@ -51,6 +52,7 @@ int32_t _TabTxtReaderDrvIn::StartRow(int32_t start, TDTxtRow3 *row) {
     m_inElement = 0;
     m_tabIndex = 0;
     m_styleName.Empty();
+    m_directStops = 0;
     return 0;
 }
 
@@ -150,6 +152,10 @@ int32_t _TabTxtReaderDrvIn::BeginDocument(int32_t) {
     m_afterLineEnd = 0;
     m_tabIndex = 0;
     m_styleName.Empty();
+    // Each line is read on its own: no stops carry over from the line before.
+    m_directStops = 0;
+    m_ruler.SetSize(0);
+    m_styleRuler.SetSize(0);
     return 0;
 }
 
@@ -208,14 +214,21 @@ int32_t _TabTxtReaderDrvIn::SetPstyle(const ZTWString &name) {
         return 0;
     if (m_row)
         m_row->StartText += text;
-    m_ruler.SetSize(0);
-    if (name.IsEmpty())
-        return 0;
-    for (const TabTxtParaStyle &style : m_styles) {
-        if (style.name == name)
-            return IxTextTabArr::AppendAll(m_ruler, style.ruler);
+    m_styleRuler.SetSize(0);
+    if (!name.IsEmpty()) {
+        for (const TabTxtParaStyle &style : m_styles) {
+            if (style.name == name) {
+                if (const int32_t r = IxTextTabArr::AppendAll(m_styleRuler, style.ruler))
+                    return r;
+                break;
+            }
+        }
     }
-    return 0;
+    // Stops set on the paragraph itself win over its style's, whichever comes first.
+    if (m_directStops)
+        return 0;
+    m_ruler.SetSize(0);
+    return IxTextTabArr::AppendAll(m_ruler, m_styleRuler);
 }
 
 template <class Write> int32_t _TabTxtReaderDrvIn::ParagraphElement(ParaText kind, Write &&write) {
@@ -236,7 +249,21 @@ _TabTxtReaderDrvIn::ParaText _TabTxtReaderDrvIn::ParagraphKind(const char *name,
 }
 
 int32_t _TabTxtReaderDrvIn::SetPtabr(const InTabStopArr &tabs) {
-    return ParagraphElement(ParaText::kSet, [&] { return InXMLStoryWriteDriver::SetPtabr(tabs); });
+    Flush();
+    const int32_t rc = InXMLStoryWriteDriver::SetPtabr(tabs);
+    // The stops are kept as the row's tab stops, which the writers put back as one list; their
+    // text here would set them a second time.
+    ZTWString text;
+    Take(text);
+    if (rc != 0 || m_textOnly)
+        return rc;
+    // The host's stops are absolute; the rows hold each one's distance from the one before.
+    IxTextTabArr direct;
+    if (const int32_t r = TabStopsToTabulators(tabs, direct, 1))
+        return r;
+    m_directStops = 1;
+    m_ruler.SetSize(0);
+    return IxTextTabArr::AppendAll(m_ruler, direct);
 }
 
 int32_t _TabTxtReaderDrvIn::WriteTintElement(const char *element, const ZTWString &name, double tint, int32_t carry) {

@@ -91,7 +91,10 @@ private:
     int32_t m_inElement = 0;
     int32_t m_afterLineEnd = 0;
     int32_t m_tabIndex = 0;
+    // The ruler the line's tabs use: the paragraph's own stops, else its style's.
     IxTextTabArr m_ruler;
+    IxTextTabArr m_styleRuler;
+    int32_t m_directStops = 0;
     TabTxtParaStyleList m_styles;
     // Text written while no row is being filled.
     ZTWString m_discard;

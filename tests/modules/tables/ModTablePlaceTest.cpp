@@ -61,6 +61,9 @@
 #include "tables/data/TableErrors.h"
 #include "tables/format/TableObjFormat.h"
 #include "tables/format/TableTxtFormat3.h"
+#include "tables/format/TabTxtLineFormat3.h"
+#include "tables/format/TabTxtFldFormat3.h"
+#include "tables/format/TabTxtFldSep3.h"
 #include "tables/matrix/TableMatrix3.h"
 #include "plugin/VeskStartup.h"
 #include "tests/host/HostTestPlugin.h"
@@ -819,6 +822,89 @@ TEST_F(ModTablePlaceTest, FittingATableToItsFrameNeedsAStoredFormatWithFlexibleF
                 EXPECT_DOUBLE_EQ(after.GetLine(i)->Tabs.GetAt(t).position, before.GetLine(i)->Tabs.GetAt(t).position);
         }
     }
+}
+
+// The dinner set's three articles stand side by side in one line: name, price, price, three
+// times, each value the plain composer's 6 pt a character wide (a name 18, a price 54). The
+// stored format puts the stops 24, 50 and 60 after each other (24, 74, 134, 158, 208, 268, 292,
+// 342), lets the name spread and the prices narrow to half, with a gap of 2.
+// In a 600 pt frame the line ends at 342 + 54 = 396, so 204 are free, 68 for each name. The
+// first name's stop is before the line, so the stops after half of the first distance (12) move;
+// the other names stand after stops 134 and 268, each adding 68 after 134 + 12 and 268 + 12:
+// 92, 142, 202, 294, 344, 404, 496, 546, and the line ends at 600.
+// A price after a stop has 50 or 60 up to the next one, the last 54 up to the frame's edge: it
+// needs (50 - 2) / 54 = 8/9, and every price of the line takes that scale.
+TEST_F(ModTablePlaceTest, ANewTableWithAStoredFormatIsFittedToItsFrameAsComputedByHand) {
+    frame = host.driver.TextFrame(doc, host.driver.LayerOf(doc), PMRect(100, 500, 700, 800));
+    story = host.driver.StoryOf(doc, frame);
+    ComponentText(u"Dinner set\r");
+    const std::u16string before = Text();
+    PlaceTable(11, 11);
+    ASSERT_EQ(TableMarks().size(), 1u);
+    TableTxtFormat3 format;
+    ASSERT_EQ(module->DeriveTextFormat(Document(), Frame(), Story(), TableMarks()[0].start, TableMarks()[0].end, 0, 0,
+                                       0, format),
+              0)
+        << log.All();
+    ASSERT_TRUE(host.driver.Undo(doc));
+    ASSERT_TRUE(TableMarks().empty());
+
+    constexpr int32_t kName = 201, kPrice = 301;
+    TabTxtLineFormat3 *line = format.GetLineCount() == 1 ? format.GetLine(0) : nullptr;
+    ASSERT_NE(line, nullptr);
+    TabTxtFldFormat3 *name = line->FindField(kName, -1);
+    TabTxtFldFormat3 *price = line->FindField(kPrice, -1);
+    ASSERT_TRUE(name && price && name->FieldId == kName && price->FieldId == kPrice);
+    auto stop = [](TabTxtFldSep3 *sep, double distance) {
+        ASSERT_NE(sep, nullptr);
+        IxTextTabulator tab;
+        tab.Set(0, IxTextTabulator::kDefaultAlignChar, ZTWString(), distance, 0);
+        ASSERT_EQ(sep->Tabs.Add(tab), 0);
+    };
+    stop(name->FindSep(kPrice, price->LineId), 24);
+    stop(price->FindSep(kPrice, price->LineId), 50);
+    stop(price->FindSep(-2, -1), 60);
+    name->FlexibleWidth = 1;
+    price->MinFontScale = 0.5;
+    format.MinFreeSpace = 2;
+    tbfKeyObj key;
+    ASSERT_EQ(FormatManager()->InsertFormat(ZTWString(u"Fitted prices"), vgbKeyObj(kTemplate), tbmKeyObj(kPriceMatrix),
+                                            0, format, key),
+              0)
+        << log.All();
+
+    PlaceTable(11, 11, key.tbfkeyi);
+    const std::vector<Range> marks = TableMarks();
+    ASSERT_EQ(marks.size(), 1u) << log.All();
+    TableMark mark;
+    int32_t start = 0, end = 0;
+    ASSERT_EQ(IxMarkTextUtils::GetMarkAt(Story(), marks[0].start, start, end, mark), 1);
+    EXPECT_EQ(mark.tbmkeyi, kPriceMatrix);
+    EXPECT_EQ(mark.tbfkeyi, key.tbfkeyi);
+    _DTabLineArr lines;
+    ASSERT_EQ(TabTxt::SplitTabLines(Story(), marks[0].start, marks[0].end, lines), 0);
+    ASSERT_EQ(lines.GetCount(), 1) << Narrow(lines.Dump());
+    const DocTabLine &fitted = *lines.GetLine(0);
+    std::vector<double> stops;
+    for (int32_t t = 0; t < fitted.Tabs.GetCount(); ++t)
+        stops.push_back(fitted.Tabs.GetAt(t).position);
+    EXPECT_EQ(stops, (std::vector<double>{92, 142, 202, 294, 344, 404, 496, 546})) << Narrow(lines.Dump());
+    EXPECT_DOUBLE_EQ(fitted.GetLineEnd(), 600);
+    // The names keep their width (no scale of their own), every price is narrowed.
+    ASSERT_EQ(fitted.GetCount(), 9);
+    for (int32_t f = 0; f < fitted.GetCount(); ++f) {
+        const DocTabFld &field = fitted.GetAt(f);
+        for (int32_t c = field.CharPos; c < field.CharPos + field.CharCount; ++c) {
+            double scale = 0;
+            ASSERT_EQ(IxTextUtils::GetCharAttributeB(Story(), c, scale, 1), 0);
+            EXPECT_NEAR(scale, f % 3 == 0 ? 0.0 : 8.0 / 9.0, 1e-9) << "field " << f << " character " << c;
+        }
+    }
+
+    // One undo takes the table, its mark and the fitting back.
+    ASSERT_TRUE(host.driver.Undo(doc));
+    EXPECT_TRUE(TableMarks().empty());
+    EXPECT_EQ(Text(), before);
 }
 
 } // namespace mod_table_place_test

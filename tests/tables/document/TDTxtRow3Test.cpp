@@ -97,8 +97,9 @@ TEST(TDTxtRow3, TabStopsAreTheLeadingThenTheSeparatorsThenTheTrailingOnes) {
     ASSERT_EQ(0, row.TrailingTabs.Add(Tab(200)));
     EXPECT_EQ(3, row.GetTabStopCount());
 
+    // The row holds distances; the text holds the host's absolute positions.
     IxTextTabArr all;
-    for (double position : {20.0, 60.0, 90.0, 200.0})
+    for (double position : {20.0, 80.0, 170.0, 370.0})
         ASSERT_EQ(0, all.Add(Tab(position)));
     all[1].alignment = 2;
     all[2].alignment = 1;

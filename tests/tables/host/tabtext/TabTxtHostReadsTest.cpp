@@ -35,6 +35,7 @@
 #include "platform/hostsim/sdk/TextAttributeTypes.h"
 #include "platform/hostsim/sdk/UtilsBoss.h"
 #include "platform/sys/Memory.h"
+#include "tables/tabtext/TabHostLineComposer.h"
 #include "tables/tabtext/TabTxtHostSource.h"
 #include "host/values/text/IxTabObjInImpl.h"
 #include "host/values/text/InTableCell.h"
@@ -273,6 +274,93 @@ TEST(TabTxtHostReads, AnUpdatePutInPlaceOfThePlacedTableKeepsTheLooksOfItsLines)
     EXPECT_EQ(u"<aic:pstyle name=\"First\"/>", U(back.GetLine(0)->StartText));
     EXPECT_EQ(u"<aic:pstyle name=\"Special\"/>", U(back.GetLine(2)->StartText));
     EXPECT_EQ(u"<aic:pstyle name=\"Body\"/>", U(back.GetLine(3)->StartText));
+}
+
+// The body line with a leading tab at 24 pt and the tab after the name 60 pt further on: the
+// format holds each stop as its distance from the one before.
+void TabbedFormat(TableTxtFormat3 &format) {
+    StyledFormat(format);
+    TabTxtLineFormat3 &body = *format.GetLine(0);
+    body.PrefixText = W(u"\t");
+    ASSERT_EQ(0, body.Tabs.Add(Tab(24)));
+    ASSERT_EQ(0, body.GetField(0)->Separators[0].Tabs.Add(Tab(60, 2)));
+}
+
+std::vector<double> StopPositions(const IxTextTabArr &tabs) {
+    std::vector<double> out;
+    for (int32_t i = 0; i < tabs.GetCount(); ++i)
+        out.push_back(tabs[i].position);
+    return out;
+}
+
+// The host's own stops of every paragraph of the story: absolute positions.
+std::vector<std::vector<double>> HostStops(PlacedDoc &d) {
+    std::vector<std::vector<double>> out;
+    TabHostLineComposer composer;
+    const std::u16string text = d.Text();
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find(u'\r', start);
+        end = end == std::u16string::npos ? text.size() : end + 1;
+        IxTextTabArr tabs;
+        EXPECT_EQ(0, composer.GetParagraphTabStops(d.Story(), int32_t(start), int32_t(end), tabs));
+        std::vector<double> positions;
+        for (int32_t i = 0; i < tabs.GetCount(); ++i)
+            positions.push_back(tabs[i].position);
+        out.push_back(positions);
+        start = end;
+    }
+    return out;
+}
+
+TEST(TabTxtHostReads, TabStopsKeepTheirPlacesThroughTheReaderAndEveryWriter) {
+    TableTxtFormat3 format;
+    TabbedFormat(format);
+    // A fixed line before the table with stops at 30 and 90 of its own.
+    IxTextTabArr headTabs;
+    ASSERT_EQ(0, headTabs.Add(Tab(30)));
+    ASSERT_EQ(0, headTabs.Add(Tab(60)));
+    const std::u16string head = U(AicTabStopsText(headTabs, 1)) + u"Name\tPrice\u2029";
+    const std::vector<double> headStops{30, 90}, bodyStops{24, 84};
+    const std::vector<std::vector<double>> placed{headStops, bodyStops, bodyStops, bodyStops};
+    Created created;
+    created.Make(Records({1, 2, 3}), format);
+    _TDTxtRowArr3 rows;
+    {
+        PlacedDoc d;
+        d.Put(head + U(created.Text()));
+        ASSERT_EQ(HostStops(d), placed);
+        d.ReadBack(rows);
+    }
+
+    // Read back, each stop is its distance from the one before, in the list of the tab using it.
+    ASSERT_EQ(4, rows.GetCount());
+    EXPECT_EQ(StopPositions(rows.GetLine(0)->LeadingTabs), (std::vector<double>{30, 60}));
+    for (int32_t i = 1; i < 4; ++i) {
+        const TDTxtRow3 &row = *rows.GetLine(i);
+        ASSERT_EQ(2, row.GetFieldCount()) << i;
+        EXPECT_EQ(StopPositions(row.LeadingTabs), (std::vector<double>{24})) << i;
+        EXPECT_EQ(StopPositions(row.Fields[0].SepTabs), (std::vector<double>{60})) << i;
+        EXPECT_EQ(row.Fields[0].SepTabs[0].alignment, 2) << i;
+        EXPECT_EQ(row.TrailingTabs.GetCount(), 0) << i;
+        // The stops are the row's; its paragraph text does not set them a second time.
+        EXPECT_EQ(U(row.StartText).find(u"ptabr"), std::u16string::npos) << i;
+    }
+
+    // The rows written back as they are.
+    {
+        PlacedDoc rewritten;
+        rewritten.Put(U(Written(rows)));
+        EXPECT_EQ(HostStops(rewritten), placed);
+    }
+
+    // The format learned from them, head line included, creates the same stops again.
+    TableTxtFormat3 learned;
+    ASSERT_EQ(0, rows.LearnFormat(created.creator, learned));
+    Created again;
+    again.Make(Records({1, 2, 3}), learned);
+    PlacedDoc recreated;
+    recreated.Put(U(again.Text()));
+    EXPECT_EQ(HostStops(recreated), placed);
 }
 
 // Every placeholder is a field, as the generator's handler takes them.
