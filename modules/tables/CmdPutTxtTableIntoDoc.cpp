@@ -71,11 +71,24 @@ int32_t CmdPutTxtTableIntoDoc::Do() {
     if (m_story.IsNull() || m_start < 0)
         return ZTErr::ALLOCERR;
     const int32_t end = m_end < m_start ? m_start : m_end;
+    // A selection strictly inside the replaced text would be left inside the new table.
+    IxUIDRef selectionFrame, selectionStory;
+    int32_t selectionStart = 0, selectionEnd = 0, selectionLength = 0;
+    const bool selectionInside = IxTextUtils::GetTextSelection(selectionFrame, selectionStory, selectionStart,
+                                                               selectionEnd, selectionLength) == 1 &&
+                                 selectionStory == m_story && selectionStart > m_start && selectionEnd <= end;
     if (const int32_t rc = ClearRangeMarks(m_story, m_start, end); rc != 0)
         return rc;
     if (const int32_t rc = PutStory(m_story, m_start, end, m_content); rc != 0)
         return rc;
     if (m_adjust && m_module)
-        return m_module->AdjustTextTable(m_document, m_story, m_start, m_params);
-    return 0;
+        if (const int32_t rc = m_module->AdjustTextTable(m_document, m_story, m_start, m_params); rc != 0)
+            return rc;
+    if (!selectionInside)
+        return 0;
+    TableMark mark;
+    int32_t markStart = 0, markEnd = 0;
+    if (IxMarkTextUtils::GetNextMark(m_story, m_start, markStart, markEnd, mark) != 1)
+        return 0;
+    return IxTextUtils::SetTextSelection(m_story, markEnd, markEnd);
 }

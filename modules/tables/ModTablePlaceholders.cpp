@@ -215,6 +215,15 @@ int32_t ModTable::CanPlaceTableAt(const IxUIDRef &document, const IxUIDRef &fram
     // A table does not go inside a table that is already there.
     if (IxMarkTextUtils::GetMarkAt(story, start, markStart, markEnd, mark) == 1 && markStart < start)
         return 0;
+    // Nor into the text unit (the word) a table already stands in or touches.
+    int32_t unitStart = 0, unitLength = 0;
+    if (IxTextUtils::GetRangeAt(story, start, unitStart, unitLength) == 0 && unitLength > 0) {
+        TableMark inUnit;
+        int32_t s = 0, e = 0;
+        if ((IxMarkTextUtils::GetMarkAt(story, unitStart, s, e, inUnit) == 1 && e > unitStart) ||
+            (IxMarkTextUtils::GetNextMark(story, unitStart, s, e, inUnit) == 1 && s < unitStart + unitLength))
+            return 0;
+    }
     for (const int32_t edge : {start, end}) {
         PlhMark placeholder;
         int32_t s = 0, e = 0;

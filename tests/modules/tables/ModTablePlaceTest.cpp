@@ -66,6 +66,8 @@
 #include "tables/format/TabTxtFldSep3.h"
 #include "tables/matrix/TableMatrix3.h"
 #include "plugin/VeskStartup.h"
+#include "platform/hostsim/ui/HostSelection.h"
+#include "platform/hostsim/ui/HostTools.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/host/document/storage/StorageHost.h"
 #include "tests/modules/support/FactoryApp.h"
@@ -759,6 +761,8 @@ TEST_F(ModTablePlaceTest, ATableMayGoOnlyWhereItCutsNoMarkInsideAComponentsText)
     ComponentText(u"Dinner set with six pieces\r");
     PlhMark placeholder('C', 'C');
     ASSERT_EQ(IxMarkTextUtils::CreateMark(Story(), 11, 4, placeholder), 0); // "with"
+    TableMark table(0, kPriceMatrix);
+    ASSERT_EQ(IxMarkTextUtils::CreateMark(Story(), 20, 3, table), 0); // "pie" of "pieces"
     struct Case {
         const char *name;
         int32_t start, end;
@@ -770,6 +774,9 @@ TEST_F(ModTablePlaceTest, ATableMayGoOnlyWhereItCutsNoMarkInsideAComponentsText)
         {"a range ending inside a placeholder", 0, 13, 0},
         {"a range starting inside a placeholder", 12, 20, 0},
         {"the end of the story", Length() - 1, Length() - 1, 0},
+        {"an insertion point in the word a table stands in", 24, 24, 0},
+        {"an insertion point right after a table inside its word", 23, 23, 0},
+        {"an insertion point in the word before the table's", 17, 17, 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -905,6 +912,46 @@ TEST_F(ModTablePlaceTest, ANewTableWithAStoredFormatIsFittedToItsFrameAsComputed
     ASSERT_TRUE(host.driver.Undo(doc));
     EXPECT_TRUE(TableMarks().empty());
     EXPECT_EQ(Text(), before);
+}
+
+// The text tool's selection over text a new table replaces: one strictly inside goes to the
+// end of the table, any other stays where the text edits leave it.
+TEST_F(ModTablePlaceTest, ASelectionInsideTheReplacedTextGoesToTheEndOfTheNewTable) {
+    constexpr ClassID kToolKind = 0x1D010, kTextTool = 0x1D303;
+    hostsim::ui::HostTools::Get().SetActiveTool(kToolKind, kTextTool);
+    ComponentText(u"Dinner set\rold prices\r");
+    struct Case {
+        const char *name;
+        int32_t start, end;
+        bool moved;
+    };
+    const Case cases[] = {
+        {"strictly inside", 13, 16, true},       {"inside up to the range end", 14, 21, true},
+        {"at the range start", 11, 14, false},   {"before the range", 2, 5, false},
+        {"beyond the range end", 13, 22, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        hostsim::ui::SelectText(UIDRef(doc, story), c.start, c.end);
+        PlaceTable(11, 21);
+        ASSERT_EQ(TableMarks().size(), 1u);
+        const int32_t tableEnd = TableMarks()[0].end;
+        IxUIDRef frameOut, storyOut;
+        int32_t start = -1, end = -1, length = 0;
+        ASSERT_EQ(IxTextUtils::GetTextSelection(frameOut, storyOut, start, end, length), 1);
+        EXPECT_EQ(storyOut, Story());
+        if (c.moved) {
+            EXPECT_EQ(start, tableEnd);
+            EXPECT_EQ(end, tableEnd);
+        } else {
+            EXPECT_FALSE(start == tableEnd && end == tableEnd) << start << ".." << end;
+        }
+        if (c.end <= 11) {
+            EXPECT_EQ(start, c.start);
+            EXPECT_EQ(end, c.end);
+        }
+        ASSERT_TRUE(host.driver.Undo(doc));
+    }
 }
 
 } // namespace mod_table_place_test
