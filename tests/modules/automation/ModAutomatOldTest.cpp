@@ -1,0 +1,609 @@
+// The automation engine on a copy of the demo database with the tick counter pinned: the dated
+// log, the countdown to the next queue read (also across the wrap of the tick count), the read of
+// a package with its doubles and key filter, the crashed jobs of an earlier run, the message
+// chain's own steps, the job queries and the reconnect to the web services.
+#include "app/core/AppErrHand.h"
+#include "app/core/AppTxtHand.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/object/ZTTickCount.h"
+#include "base/core/object/ZTNotify.h"
+#include "datamodel/dokData.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxMsgEventManager.h"
+#include "ix/core/IxNotify.h"
+#include "ix/core/IxSessionData.h"
+#include "ix/core/IxStorageReader.h"
+#include "ix/objects/IxRgbColor.h"
+#include "managers/impl/IWebServiceConnectMgr.h"
+#include "managers/proxies/AutomatMgr.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/proxies/DataBaseMgr.h"
+#include "modules/automation/ModAutomatIdleEventReceiverOld.h"
+#include "modules/automation/ModAutomatMsgEventReceiverOld.h"
+#include "modules/automation/ModAutomatOld.h"
+#include "platform/sys/Clock.h"
+#include "tests/managers/objects/DomainDoubles.h"
+#include "tests/support/DemoSession.h"
+#include "tests/support/PinnedTimeZone.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/ScopedSlot.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace mod_automat_old_test {
+
+namespace fs = std::filesystem;
+using demosession::S;
+
+// Milliseconds of the pinned counter that give exactly `ticks` (ms / 5 * 3 / 10).
+uint32_t MsForTicks(uint32_t ticks) {
+    return static_cast<uint32_t>((static_cast<uint64_t>(ticks) * 10u + 2u) / 3u * 5u);
+}
+
+inline IxModuleManager *g_modules = nullptr;
+inline IxMsgEventManager *g_messages = nullptr;
+
+IxSessionData Session() {
+    IxSessionData data;
+    data.moduleManager = [] { return g_modules; };
+    data.msgEventManager = [] { return g_messages; };
+    return data;
+}
+
+// The web-service session of the login: up or down as the test says; an attempt while up makes
+// a session.
+class ScriptedSession : public IWebServiceConnectMgr {
+public:
+    int32_t GetClassId() const override { return kInterfaceId; }
+    int32_t HashValue() const override { return kInterfaceId; }
+    ZTObject *Clone() const override { return new ScriptedSession; }
+    ZTUnknown *QueryInterface(int32_t id) override {
+        if (id != kInterfaceId)
+            return nullptr;
+        AddRef();
+        return this;
+    }
+    int32_t KeepAlive() override {
+        ++s_keepAlives;
+        if (s_up)
+            return 0;
+        s_session = 0;
+        return 0xF0025;
+    }
+    int32_t SetLocale(int32_t) override {
+        ++s_attempts;
+        s_session = s_up ? 77 : 0;
+        return s_up ? 0 : 0xF0025;
+    }
+    int32_t GetSessionId() override { return s_session; }
+
+    static inline int32_t s_up = 1, s_session = 77, s_attempts = 0, s_keepAlives = 0;
+};
+
+// A progress display whose cancel a test presses.
+class TestNotifier : public IxNotify {
+public:
+    int32_t Notify(const char *text, int16_t percentage) override {
+        texts.push_back(std::string(text ? text : "") + " " + std::to_string(percentage));
+        return 0;
+    }
+    int32_t WasCancelled() override { return cancelled; }
+    std::vector<std::string> texts;
+    int32_t cancelled = 0;
+};
+
+class AutomatApp : public VeskLayoutAppImpl {
+public:
+    DataModelFactory *GetDataModelFactory() override { return factory; }
+    int32_t GetAutomationMode() override { return automation; }
+    AppErrHand *GetErrorHandler() override { return errors; }
+    IxNotify *GetProgressNotifier() override { return notifier; }
+
+    DataModelFactory *factory = nullptr;
+    AppErrHand *errors = nullptr;
+    IxNotify *notifier = nullptr;
+    int32_t automation = 1;
+};
+
+class ModAutomatOldTest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(folder.Ok());
+        ScriptedSession::s_up = 1;
+        ScriptedSession::s_session = 77;
+        ScriptedSession::s_attempts = ScriptedSession::s_keepAlives = 0;
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IWebServiceConnectMgr::kInterfaceId, new ScriptedSession), 0);
+        ASSERT_EQ(texts.LoadTextResources(), 0);
+        errors = std::make_unique<AppErrHand>(&texts);
+        modules = std::make_unique<IxModuleManager>();
+        messages = std::make_unique<IxMsgEventManager>();
+        g_modules = modules.get();
+        g_messages = messages.get();
+        session.emplace(IxSessionDataSlot, Session);
+        app.factory = factory;
+        app.errors = errors.get();
+        data.emplace("XDG_DATA_HOME", folder.Local("data"));
+        Pin(1000);
+        automat = new ModAutomatOld; // the module manager owns it
+        automat->SetApp(&app);
+        AutoSettings &settings = automat->GetSettings();
+        settings.Name = u"Auto-1";
+        settings.JobTypes.FreeBlock();
+        ASSERT_EQ(settings.JobTypes.Add(10), 0);
+        ASSERT_EQ(settings.JobTypes.Add(12), 0);
+        Sql("DELETE FROM aqu");
+    }
+    void TearDown() override {
+        psys::ClearTickMillisecondsOverride();
+        session.reset();
+        modules.reset();
+        messages.reset();
+        g_modules = nullptr;
+        g_messages = nullptr;
+        errors.reset();
+        EditorSession::TearDown();
+    }
+    void Pin(uint32_t ticks) { psys::SetTickMillisecondsOverride(MsForTicks(ticks)); }
+    // An empty text is stored as the database stores it: null.
+    static std::string Quoted(const char *text) { return *text ? "'" + std::string(text) + "'" : "NULL"; }
+    // A due queue row (its next run lies in the past).
+    void Queue(int32_t key, int16_t type, int32_t document, const char *worker = "", int16_t priority = 0,
+               int16_t stopped = 0, const char *error = "") {
+        Sql("INSERT INTO aqu (aqukeyi, aqujsekeyi, aqujobs, aquwrkc, aqutrys, aqunxtd, aquspes, aquerrc, aqulf1i, "
+            "aqulf2i, aqulf3i, aqulf4i, aqulf5i, aqulf6i, aqutf1c, aqutf2c, aqutf3c, aquflgi, aqupris, aquwtci) "
+            "VALUES (" +
+            std::to_string(key) + ", 0, " + std::to_string(type) + ", " + Quoted(worker) +
+            ", 3, '2020-01-01 08:00:00', " + std::to_string(stopped) + ", " + Quoted(error) + ", " +
+            std::to_string(document) + ", 100, 0, 0, 0, 0, 'EDITOR', '', '', 0, " + std::to_string(priority) + ", 0)");
+    }
+    std::vector<int32_t> Keys() const {
+        std::vector<int32_t> keys;
+        for (int32_t i = 0; i < automat->_aJobKeys.GetCount(); ++i)
+            keys.push_back(automat->_aJobKeys.GetAt(i));
+        return keys;
+    }
+    std::vector<int32_t> Queued() const {
+        std::vector<int32_t> ids;
+        for (int32_t i = 0; i < messages->GetQueuedCount(); ++i)
+            ids.push_back(messages->GetQueuedId(i));
+        return ids;
+    }
+    void SetCentral(const char *group, const char *key, const char *value) {
+        Sql(std::string("DELETE FROM cnf WHERE cnfnamc = 'VESK' AND cnfsecc = '") + group + "' AND cnftagc = '" + key +
+            "'");
+        if (value)
+            Sql(std::string("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', '") + group + "', '" +
+                key + "', '" + value + "')");
+        ClientCentralConfigMgr(factory).Clear();
+    }
+    fs::path LogFolder() { return fs::path(folder.Local("data")) / "zentavia" / "CS"; }
+    // The one log file's bytes.
+    std::string LogBytes() {
+        std::vector<fs::path> files;
+        if (fs::exists(LogFolder()))
+            for (const auto &entry : fs::directory_iterator(LogFolder()))
+                files.push_back(entry.path());
+        if (files.size() != 1)
+            return "<" + std::to_string(files.size()) + " log files>";
+        std::ifstream in(files[0], std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    std::string Logged() {
+        std::string bytes = LogBytes();
+        return bytes.rfind("\xEF\xBB\xBF", 0) == 0 ? bytes.substr(3) : bytes;
+    }
+
+    testsupport::TempFolder folder{"vesk-automat"};
+    AppTxtHand texts;
+    std::unique_ptr<AppErrHand> errors;
+    std::unique_ptr<IxModuleManager> modules;
+    std::unique_ptr<IxMsgEventManager> messages;
+    std::optional<testsupport::ScopedSlot<IxSessionData>> session;
+    std::optional<testsupport::ScopedEnv> data;
+    AutomatApp app;
+    ModAutomatOld *automat = nullptr;
+};
+
+TEST(ModAutomatOldTicks, ElapsedTicksCountAcrossTheWrapOfTheCounter) {
+    constexpr uint32_t last = ModAutomatOld::kLastTick;
+    struct Case {
+        uint32_t from, now, elapsed;
+    } cases[] = {{100, 160, 60}, {0, 0, 0}, {last - 10, 5, 16}, {last, 0, 1}, {last - 299, 0, 300}};
+    for (const Case &c : cases)
+        EXPECT_EQ(ModAutomatOld::ElapsedTicks(c.from, c.now), c.elapsed) << c.from << " -> " << c.now;
+    // The last value is the one the pinned counter gives just before it begins again.
+    psys::SetTickMillisecondsOverride(0xFFFFFFFFu);
+    EXPECT_EQ(ZTTickCount(), last);
+    psys::SetTickMillisecondsOverride(0);
+    EXPECT_EQ(ZTTickCount(), 0u);
+    psys::ClearTickMillisecondsOverride();
+}
+
+TEST_F(ModAutomatOldTest, TheCountdownReadsTheQueueOnceTheIntervalHasPassedAlsoAcrossTheWrap) {
+    automat->GetSettings().TimeInterval = 5;
+    constexpr uint32_t last = ModAutomatOld::kLastTick;
+    struct Case {
+        const char *name;
+        uint32_t lastRead, now;
+        int32_t remaining; // expected when positive; 0 stands for "read now"
+    } cases[] = {
+        {"three seconds after", 6000, 6000 + 180, 2},
+        {"five seconds after", 6000, 6000 + 300, 0},
+        {"three seconds across the wrap", last - 60, 120, 2},
+        {"five seconds across the wrap", last - 120, 180, 0},
+        {"a read long ago", 0, 200000000, 0},
+        {"the first read right after the wrap", last - 5, 0, 5},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        automat->_bRunning = 1;
+        automat->_bCycleActive = 0;
+        automat->_bStartRequest = 0;
+        automat->_nLastCycleTicks = static_cast<int32_t>(c.lastRead);
+        while (messages->GetQueuedCount())
+            messages->RemoveQueued(messages->GetQueuedId(0));
+        Pin(c.now);
+        int32_t remaining = -999;
+        automat->StartCycle(remaining);
+        if (c.remaining > 0) {
+            EXPECT_EQ(remaining, c.remaining);
+            EXPECT_EQ(automat->_bStartRequest, 1);
+            EXPECT_EQ(automat->_bCycleActive, 0);
+            EXPECT_TRUE(Queued().empty());
+        } else {
+            EXPECT_LE(remaining, 0);
+            EXPECT_EQ(automat->_nLastCycleTicks, static_cast<int32_t>(c.now));
+            EXPECT_EQ(Queued(), std::vector<int32_t>{1088});
+        }
+    }
+}
+
+TEST_F(ModAutomatOldTest, TheIdleTickCountsDownAndReadsTheQueueOnce) {
+    automat->GetSettings().TimeInterval = 5;
+    automat->_bRunning = 1;
+    automat->_nLastCycleTicks = 6000;
+    ModAutomatIdleEventReceiverOld idle(&app);
+    std::vector<uint32_t> reads;
+    for (uint32_t now = 6000; now <= 6000 + 600; now += 30) {
+        Pin(now);
+        idle.OnIdle();
+        if (automat->_bCycleActive) {
+            reads.push_back(now);
+            // The fetch of the empty package ends the cycle and the countdown starts again.
+            automat->FetchNextJob();
+            EXPECT_EQ(automat->_bCycleActive, 0);
+        }
+    }
+    EXPECT_EQ(reads, (std::vector<uint32_t>{6300, 6600}));
+    // Outside automation mode the tick does nothing.
+    app.automation = 0;
+    Pin(6000 + 60000);
+    idle.OnIdle();
+    EXPECT_EQ(automat->_bCycleActive, 0);
+}
+
+TEST_F(ModAutomatOldTest, APackageStopsAtItsSizeAndLeavesTheRestWaiting) {
+    for (int32_t key = 1; key <= 12; ++key)
+        Queue(9100 + key, 10, 1000 + key);
+    automat->GetSettings().JobsPerPackage = 10;
+    automat->_nPackageSize = 10;
+    int16_t priority = -9;
+    ASSERT_EQ(automat->ReadQueueEntries(priority), 0) << log.All();
+    std::vector<int32_t> expected;
+    for (int32_t key = 1; key <= 10; ++key)
+        expected.push_back(9100 + key);
+    EXPECT_EQ(Keys(), expected);
+    EXPECT_EQ(automat->_bMoreJobsQueued, 1);
+    EXPECT_EQ(automat->_nPackageSize, 10);
+    EXPECT_EQ(automat->listedJobs.GetCount(), 10);
+    // Nothing is claimed by the read.
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM aqu WHERE aquwrkc <> ''"), "0");
+}
+
+TEST_F(ModAutomatOldTest, TheReadLogsItsPriorityDeletesDoublesAndKeepsToTheJobKeys) {
+    Queue(9201, 10, 1001, "", 1);
+    Queue(9202, 10, 1001, "", 1); // the same job again
+    Queue(9203, 12, 1003, "", 0);
+    Queue(9204, 10, 1004, "Auto-2"); // another automaton's
+    Queue(9205, 11, 1005);           // a type this automaton does not run
+    automat->_bRunning = 1;
+    ASSERT_EQ(automat->OpenLogFile(), 0);
+    automat->ReadQueue();
+    EXPECT_EQ(Keys(), (std::vector<int32_t>{9201, 9203}));
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM aqu WHERE aqukeyi = 9202"), "0");
+    const std::string logged = Logged();
+    EXPECT_NE(logged.find(" Start processing new jobs\r\n"), std::string::npos) << logged;
+    EXPECT_NE(logged.find(" Double entry 9202 deleted\r\n"), std::string::npos) << logged;
+    EXPECT_NE(logged.find(" 2 jobs are read from the queue (Priority: Middle)\r\n"), std::string::npos) << logged;
+    EXPECT_EQ(Queued(), std::vector<int32_t>{1088});
+
+    // The key filter takes only the listed keys even when others are due.
+    automat->_aJobKeys.FreeBlock();
+    ASSERT_EQ(automat->GetSettings().JobKeys.Add(9203), 0);
+    int16_t priority = 0;
+    ASSERT_EQ(automat->ReadQueueEntries(priority), 0);
+    EXPECT_EQ(Keys(), std::vector<int32_t>{9203});
+}
+
+TEST_F(ModAutomatOldTest, TheLogIsDatedByTheLocalTimeAndAppendsOnASecondOpening) {
+    testsupport::PinnedTimeZone zone("UTC");
+    psys::SetWallClockOverride(1352107800, 0); // 2012-11-05 09:30 UTC
+    ASSERT_EQ(automat->OpenLogFile(), 0);
+    EXPECT_TRUE(fs::exists(LogFolder() / "ZI6_Automat_20121105_0930.log"));
+    automat->Log("first login", 2, 0);
+    // A second engine in the same minute (a second login) keeps the first one's lines.
+    ModAutomatOld second;
+    second.SetApp(&app);
+    ASSERT_EQ(second.OpenLogFile(), 0);
+    second.Log("second login", 2, 0);
+    automat->LogText(u"again", 2, 0);
+    psys::ClearWallClockOverride();
+    EXPECT_EQ(LogBytes(), "\xEF\xBB\xBF"
+                          "first login\r\nsecond login\r\nagain\r\n");
+
+    // Outside automation mode no log is opened.
+    app.automation = 0;
+    ModAutomatOld idle;
+    idle.SetApp(&app);
+    EXPECT_EQ(idle.OpenLogFile(), 0);
+    EXPECT_FALSE(idle.GetLogFile().IsOpen());
+}
+
+TEST_F(ModAutomatOldTest, AStartLocksTheJobsLeftInWorkByThisAutomatonAndReadsTheQueue) {
+    Queue(9301, 10, 1001, "Auto-1");
+    Queue(9302, 10, 1002, "Auto-2");
+    Queue(9303, 12, 1003);
+    ASSERT_EQ(automat->OpenLogFile(), 0);
+    ASSERT_EQ(automat->Start(), 0);
+    EXPECT_EQ(automat->_bRunning, 1);
+    EXPECT_EQ(Text("SELECT aquspes || '|' || aquerrc FROM aqu WHERE aqukeyi = 9301"),
+              "1| Automat crashed or was quit by the WatchDog");
+    EXPECT_EQ(Text("SELECT aquspes FROM aqu WHERE aqukeyi = 9302"), "0");
+    const std::string logged = Logged();
+    EXPECT_NE(logged.find(" Starting the Automat Auto-1\r\n"), std::string::npos) << logged;
+    EXPECT_NE(logged.find(" List of open jobs with error:  Automat crashed or was quit by the WatchDog\r\n"),
+              std::string::npos)
+        << logged;
+    EXPECT_NE(logged.find("- 1:  "), std::string::npos) << logged;
+    EXPECT_EQ(Keys(), std::vector<int32_t>{9303});
+
+    ASSERT_EQ(automat->Stop(), 0);
+    EXPECT_EQ(automat->_bRunning, 0);
+    EXPECT_NE(Logged().find(" Automat stopped\r\n"), std::string::npos);
+}
+
+TEST_F(ModAutomatOldTest, TheMessageReceiverRoutesTheCycleStepsOnlyWhileRunning) {
+    ModAutomatMsgEventReceiverOld *receiver = new ModAutomatMsgEventReceiverOld(&app); // the manager owns it
+    IxStorageReader reader(nullptr);
+    automat->GetSettings().JobDelay = 120;
+    // Not started: nothing happens.
+    EXPECT_EQ(receiver->OnMessage(1003, reader), 0);
+    EXPECT_TRUE(Queued().empty());
+    automat->_bRunning = 1;
+    // A closed document posts one fetch, also when one is queued already.
+    EXPECT_EQ(receiver->OnMessage(8, reader), 0);
+    EXPECT_EQ(receiver->OnMessage(8, reader), 0);
+    EXPECT_EQ(Queued(), std::vector<int32_t>{1088});
+    messages->RemoveQueued(1088);
+    EXPECT_EQ(receiver->OnMessage(1018, reader), 0);
+    EXPECT_EQ(Queued(), std::vector<int32_t>{1090});
+    messages->RemoveQueued(1090);
+    // The job delay counts ticks from message 1092, across the wrap of the counter.
+    Pin(ModAutomatOld::kLastTick - 60);
+    EXPECT_EQ(receiver->OnMessage(1092, reader), 0);
+    EXPECT_EQ(receiver->_nJobDelayStart, static_cast<int32_t>(ModAutomatOld::kLastTick - 60));
+    EXPECT_EQ(Queued(), std::vector<int32_t>{1093});
+    messages->RemoveQueued(1093);
+    Pin(50);
+    EXPECT_EQ(receiver->OnMessage(1093, reader), 0);
+    EXPECT_EQ(Queued(), std::vector<int32_t>{1093}) << "111 of 120 ticks have passed";
+    messages->RemoveQueued(1093);
+    Pin(59);
+    EXPECT_EQ(receiver->OnMessage(1093, reader), 0);
+    EXPECT_TRUE(Queued().empty()) << "120 ticks have passed";
+    // Keys started by hand run outside automation mode as well.
+    app.automation = 0;
+    EXPECT_EQ(receiver->OnMessage(8, reader), 0);
+    EXPECT_TRUE(Queued().empty());
+    ZTKeyArr keys;
+    ASSERT_EQ(keys.Add(9401), 0);
+    automat->RunJobsNow(keys);
+    EXPECT_EQ(automat->_bExplicitKeys, 1);
+    EXPECT_EQ(Keys(), std::vector<int32_t>{9401});
+    EXPECT_EQ(Queued(), std::vector<int32_t>{1088});
+}
+
+TEST_F(ModAutomatOldTest, AnEmptyPackageEndsTheCycleAndKeysGivenByHandStopTheAutomaton) {
+    automat->GetSettings().JobsPerPackage = 10;
+    automat->_bRunning = automat->_bCycleActive = 1;
+    automat->_bAllDocVariants = automat->_bAllProjectVariants = 1;
+    Pin(7777);
+    automat->FetchNextJob();
+    EXPECT_EQ(automat->_bCycleActive, 0);
+    EXPECT_EQ(automat->_bStartRequest, 1);
+    EXPECT_EQ(automat->_nLastCycleTicks, 7777);
+    EXPECT_EQ(automat->_nPackageSize, 20) << "a cycle that did no job grows the package";
+    EXPECT_EQ(automat->_bAllDocVariants, 0);
+    EXPECT_EQ(automat->_bAllProjectVariants, 0);
+    EXPECT_EQ(automat->_bRunning, 1);
+
+    automat->_bCycleActive = automat->_bExplicitKeys = 1;
+    automat->FetchNextJob();
+    EXPECT_EQ(automat->_bExplicitKeys, 0);
+    EXPECT_EQ(automat->_bRunning, 0);
+}
+
+TEST_F(ModAutomatOldTest, TheCentralSettingsHoldTheirClamps) {
+    struct Case {
+        const char *thumbnail, *preview, *jpg;
+        int32_t thumbnailSize, previewSize;
+        int16_t jpgResolution;
+    } cases[] = {{"0", "-3", "50", 100, 1024, 300},
+                 {"-5", "0", "72", 100, 1024, 72},
+                 {"240", "2048", "150", 240, 2048, 150},
+                 {nullptr, nullptr, nullptr, 100, 1024, 300}};
+    for (const Case &c : cases) {
+        SetCentral("Document", "ThumbnailSize", c.thumbnail);
+        SetCentral("Document", "DocPreviewSize", c.preview);
+        SetCentral("Automat", "CorrectionDocJpgResolution", c.jpg);
+        ASSERT_EQ(automat->ReadCentralSettings(), 0) << log.All();
+        EXPECT_EQ(automat->ThumbnailSize, c.thumbnailSize) << (c.thumbnail ? c.thumbnail : "missing");
+        EXPECT_EQ(automat->DocPreviewSize, c.previewSize) << (c.preview ? c.preview : "missing");
+        EXPECT_EQ(automat->CorrectionDocJpgResolution, c.jpgResolution) << (c.jpg ? c.jpg : "missing");
+    }
+    EXPECT_EQ(S(automat->loginName), "EDITOR");
+}
+
+TEST_F(ModAutomatOldTest, TheJobQueriesAnswerByTheJobTypeOfTheCurrentJob) {
+    struct Case {
+        int16_t type;
+        bool marked, saving, outputImages;
+    } cases[] = {{1, true, false, true},   {5, false, false, false}, {10, true, false, false},
+                 {11, true, false, true},  {21, false, true, false}, {25, false, false, false},
+                 {29, false, false, true}, {36, false, false, false}};
+    automat->_bCycleActive = 1;
+    for (const Case &c : cases) {
+        automat->_aCurrJob.aqujobs = c.type;
+        EXPECT_EQ(automat->IsMarkedJobType(), c.marked) << c.type;
+        EXPECT_EQ(automat->IsSavingJob(), c.saving) << c.type;
+        EXPECT_EQ(automat->UsesOutputImageMode(), c.outputImages) << c.type;
+    }
+    // Outside a cycle no type loads output images; an import is a saving job with the switch.
+    automat->_bCycleActive = 0;
+    automat->_aCurrJob.aqujobs = 11;
+    EXPECT_FALSE(automat->UsesOutputImageMode());
+    automat->_aCurrJob.aqujobs = 25;
+    automat->_bImportTranslationIntoVfs = 1;
+    EXPECT_TRUE(automat->IsSavingJob());
+
+    // Price masking: the element flag for element jobs, option bit 0 of the settings for PDF.
+    automat->_aCurrJob.aqujobs = 3;
+    automat->_aCurrJob.aquflgi = 0x1;
+    EXPECT_TRUE(automat->GetHidePrices());
+    automat->_aCurrJob.aqujobs = 10;
+    EXPECT_FALSE(automat->GetHidePrices());
+    Sql("UPDATE jse SET jself4i = 33, jseplhc = '2,300,10,10' WHERE jsekeyi = 1");
+    // The job settings as the queue read loads them.
+    ASSERT_EQ(AutomatMgr(factory).LoadJobSettings(nullptr), 0);
+    automat->_aCurrJob.aqujobs = 11;
+    automat->_aCurrJob.aqujsekeyi = 1;
+    EXPECT_TRUE(automat->GetHidePrices());
+
+    // The change markers of the job settings, each colour cut to 255; none while not running.
+    int16_t mode = -1;
+    IxRgbColor colour;
+    EXPECT_EQ(automat->GetChangeMarkerColor(mode, colour), 0);
+    EXPECT_EQ(mode, 0);
+    automat->_bRunning = 1;
+    EXPECT_EQ(automat->GetChangeMarkerColor(mode, colour), 1);
+    EXPECT_EQ(mode, 5);
+    EXPECT_TRUE(colour == IxRgbColor(255, 10, 10));
+}
+
+TEST_F(ModAutomatOldTest, TheReimportStampCountsOnInTheChosenFreeField) {
+    struct Case {
+        const char *before;
+        const char *count;
+    } cases[] = {{"01/02/20 10:00:00 (4)", "(5)"}, {"(7) first", "(1)"}, {"no number (", "(1)"}, {"", "(1)"}};
+    automat->ImageDocReimported = 3;
+    for (const Case &c : cases) {
+        Sql(std::string("UPDATE dok SET dokvf3c = '") + c.before + "' WHERE dokkeyi = 1000 AND dokkavkeyi = 100");
+        ASSERT_EQ(automat->StampImageDocReimport(dokKeyObj(1000, 100)), 0);
+        const std::string after = Text("SELECT dokvf3c FROM dok WHERE dokkeyi = 1000 AND dokkavkeyi = 100");
+        EXPECT_EQ(after.substr(after.size() - std::string(c.count).size()), c.count) << c.before;
+        EXPECT_EQ(after.find(" ("), after.size() - std::string(c.count).size() - 1) << after;
+    }
+    // A setting outside 1 to 10 writes nothing.
+    automat->ImageDocReimported = 11;
+    Sql("UPDATE dok SET dokvf3c = 'kept' WHERE dokkeyi = 1000 AND dokkavkeyi = 100");
+    ASSERT_EQ(automat->StampImageDocReimport(dokKeyObj(1000, 100)), 0);
+    EXPECT_EQ(Text("SELECT dokvf3c FROM dok WHERE dokkeyi = 1000 AND dokkavkeyi = 100"), "kept");
+}
+
+TEST_F(ModAutomatOldTest, TheQueueReadSwitchesToReconnectingAndKeepsTheDatabaseConnection) {
+    TestNotifier notifier;
+    app.notifier = &notifier;
+    ScriptedSession::s_up = 0;
+    automat->_bRunning = 1;
+    Pin(1000);
+    automat->ReadQueue();
+    EXPECT_EQ(automat->_bReconnecting, 1);
+    EXPECT_EQ(automat->_bCycleActive, 0);
+    EXPECT_EQ(automat->IsTimeForJobs(), 1) << "the start request is set";
+    automat->_bStartRequest = 0;
+    EXPECT_EQ(automat->IsTimeForJobs(), 0) << "no cycle starts while reconnecting";
+    // The login's database connection is still there for the next read.
+    ZTDatum serverTime;
+    EXPECT_EQ(DataBaseMgr(factory).GetServerDateTime(serverTime), 0);
+    EXPECT_FALSE(serverTime.IsNull());
+
+    ModAutomatIdleEventReceiverOld idle(&app);
+    // No attempt before 3,600 ticks have passed; then one a minute until the services are back.
+    for (uint32_t now = 1000; now <= 1000 + 3600; now += 60) {
+        Pin(now);
+        idle.OnIdle();
+    }
+    EXPECT_EQ(ScriptedSession::s_attempts, 0);
+    Pin(1000 + 3601);
+    idle.OnIdle();
+    EXPECT_EQ(ScriptedSession::s_attempts, 1);
+    EXPECT_EQ(automat->_bReconnecting, 1);
+    ScriptedSession::s_up = 1;
+    Pin(1000 + 3601 + 3601);
+    idle.OnIdle();
+    EXPECT_EQ(ScriptedSession::s_attempts, 2);
+    EXPECT_EQ(automat->_bReconnecting, 0);
+    EXPECT_EQ(notifier.GetLevel(), 0);
+    EXPECT_FALSE(notifier.texts.empty());
+    // The next idle tick may start a cycle again.
+    EXPECT_EQ(automat->IsTimeForJobs(), 1);
+}
+
+TEST_F(ModAutomatOldTest, TheReconnectEndsWhenCancelledOrAfterFiveHours) {
+    TestNotifier notifier;
+    app.notifier = &notifier;
+    ScriptedSession::s_up = 0;
+    Pin(ModAutomatOld::kLastTick - 100);
+    automat->StartReconnect();
+    EXPECT_EQ(notifier.GetLevel(), 1);
+    notifier.cancelled = 1;
+    Pin(200);
+    automat->ReconnectTick();
+    EXPECT_EQ(automat->_bReconnecting, 0);
+    EXPECT_EQ(ScriptedSession::s_attempts, 0);
+    EXPECT_EQ(notifier.GetLevel(), 0);
+
+    notifier.cancelled = 0;
+    Pin(5000);
+    automat->StartReconnect();
+    for (uint32_t now = 5000; automat->_bReconnecting && now < 5000 + 2000000; now += 3601) {
+        Pin(now);
+        automat->ReconnectTick();
+    }
+    EXPECT_EQ(automat->_bReconnecting, 0);
+    EXPECT_EQ(ScriptedSession::s_attempts, 1080000 / 3601);
+}
+
+TEST_F(ModAutomatOldTest, NoReportMailIsSentWithoutTheMailLogin) {
+    ASSERT_EQ(automat->OpenLogFile(), 0);
+    automat->GetSettings().SmtpHost = "127.0.0.1";
+    automat->GetSettings().SmtpLogin = "automat";
+    automat->SendReportMail(u"Subject", u"Body");
+    EXPECT_EQ(Logged(), "");
+}
+
+} // namespace mod_automat_old_test
