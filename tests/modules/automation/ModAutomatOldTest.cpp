@@ -11,20 +11,24 @@
 #include "datamodel/dokData.h"
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxMsgEventManager.h"
+#include "ix/core/IxMsgUtils.h"
 #include "ix/core/IxNotify.h"
 #include "ix/core/IxSessionData.h"
 #include "ix/core/IxStorageReader.h"
 #include "ix/objects/IxRgbColor.h"
 #include "managers/impl/IWebServiceConnectMgr.h"
 #include "managers/proxies/AutomatMgr.h"
+#include "managers/proxies/ClientAquMgr.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/DataBaseMgr.h"
 #include "modules/automation/ModAutomatIdleEventReceiverOld.h"
 #include "modules/automation/ModAutomatMsgEventReceiverOld.h"
 #include "modules/automation/ModAutomatOld.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/Settings.h"
 #include "tests/managers/objects/DomainDoubles.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/ModuleMessageRecorder.h"
 #include "tests/support/PinnedTimeZone.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/ScopedSlot.h"
@@ -604,6 +608,71 @@ TEST_F(ModAutomatOldTest, NoReportMailIsSentWithoutTheMailLogin) {
     automat->GetSettings().SmtpLogin = "automat";
     automat->SendReportMail(u"Subject", u"Body");
     EXPECT_EQ(Logged(), "");
+}
+
+TEST_F(ModAutomatOldTest, TheFlushStepDeliversWhatIsQueuedBeforeTheJobDelayStarts) {
+    new ModAutomatMsgEventReceiverOld(&app); // the manager owns both
+    std::vector<testsupport::ModuleMessage> delivered;
+    auto *recorder = new testsupport::ModuleMessageRecorder(delivered, {4711, 1092});
+    ASSERT_TRUE(recorder->Subscribed());
+    automat->_bRunning = 1;
+    ASSERT_EQ(IxMsgUtils::PostMessage(1091, 0, ZTWString()), 0);
+    ASSERT_EQ(IxMsgUtils::PostMessage(4711, 0, ZTWString()), 0);
+    // One delivery pass: the flush delivers the later message from inside its handler, and
+    // the delay's start follows it.
+    ASSERT_EQ(messages->DeliverQueued(nullptr), 0);
+    ASSERT_FALSE(delivered.empty());
+    EXPECT_EQ(delivered.front().id, 4711);
+    std::vector<int32_t> order;
+    for (const testsupport::ModuleMessage &message : delivered)
+        order.push_back(message.id);
+    for (int32_t id : Queued())
+        order.push_back(-id);
+    EXPECT_EQ(order, (std::vector<int32_t>{4711, -1092})) << "delivered, then still queued (negative)";
+}
+
+TEST_F(ModAutomatOldTest, AnUpdateJobWaitsForTheOtherJobsOfItsDocument) {
+    aquData update;
+    update.aqujobs = 21;
+    update.aqulf1i = 1001;
+    update.aqulf2i = 100;
+    Queue(9501, 10, 1001); // another type on the same document and variant
+    struct Case {
+        int16_t type;
+        int32_t flags;
+        int32_t expected;
+    } cases[] = {{21, 0x80, 1}, {21, 0, 0}, {12, 0x80, 0}};
+    for (const Case &c : cases) {
+        update.aqujobs = c.type;
+        update.aquflgi = c.flags;
+        EXPECT_EQ(automat->MustWaitForOtherJobs(update), c.expected) << c.type << " " << c.flags;
+    }
+    // Option bit 0x20 of the job settings asks for the wait as well.
+    Sql("UPDATE jse SET jself4i = 32 WHERE jsekeyi = 2");
+    ASSERT_EQ(AutomatMgr(factory).LoadJobSettings(nullptr), 0);
+    update.aqujobs = 21;
+    update.aquflgi = 0;
+    update.aqujsekeyi = 2;
+    EXPECT_EQ(automat->MustWaitForOtherJobs(update), 1);
+    Sql("DELETE FROM aqu WHERE aqukeyi = 9501");
+    ZTDiscard(ClientAquMgr(factory).DropCached(nullptr), "a test's cache");
+    EXPECT_EQ(automat->MustWaitForOtherJobs(update), 0);
+}
+
+TEST_F(ModAutomatOldTest, AMailServerThatCannotBeReachedIsLoggedAndNothingElse) {
+    ASSERT_EQ(automat->OpenLogFile(), 0);
+    AutoSettings &settings = automat->GetSettings();
+    settings.SmtpHost = "127.0.0.1";
+    settings.SmtpLogin = "automat";
+    settings.SmtpPasswd = "Mail-Pass1";
+    settings.MailURL = "ops@example.org";
+    // A port nobody listens on.
+    psys::SetSettingOverride("SMTP_PORT", "1");
+    automat->SendReportMail(u"Subject", u"Body");
+    psys::ClearSettingOverride("SMTP_PORT");
+    const std::string logged = Logged();
+    EXPECT_NE(logged.find(" No connection possible to mail server 127.0.0.1\r\n"), std::string::npos) << logged;
+    EXPECT_EQ(logged.find("Mail-Pass1"), std::string::npos);
 }
 
 } // namespace mod_automat_old_test
