@@ -12,10 +12,13 @@
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
 #include "base/io/file/ZTWPath.h"
+#include "ix/core/IxExportUtils.h"
+#include "ix/objects/IxErrors.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileSystem.h"
 #include "tests/support/PinnedTimeZone.h"
 #include "tests/support/ScopedEnv.h"
+#include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
 
@@ -237,6 +240,40 @@ TEST_F(ModAutomatOldUITest, TimeToTheNextCycleText) {
     } cases[] = {{75, "1 min. 15 sec."}, {60, "1 min. 0 sec."}, {59, "59 sec."}, {0, ""}, {-3, ""}};
     for (const auto &c : cases)
         EXPECT_EQ(Narrow(ModAutomatOldUI::NextCycleText(c.seconds)), c.text) << c.seconds;
+}
+
+// The host's export styles as a double: which names were asked for, and one it refuses.
+std::vector<std::string> g_presetsAsked;
+std::u16string g_refusedPreset;
+
+int32_t EnsurePreset(const ZTWString &name) {
+    g_presetsAsked.push_back(Narrow(name));
+    return std::u16string(name.GetText()) == g_refusedPreset ? IxErr::PDF_CREATE_STYLE : 0;
+}
+
+TEST_F(ModAutomatOldUITest, PdfPresetsAreEnsuredInOrderAndTheFirstRefusalEndsTheRead) {
+    IxExportHost host;
+    host.ensurePdfStyle = &EnsurePreset;
+    testsupport::ScopedSlot slot(IxExportHostSlot, [host] { return host; });
+    const std::vector<std::string> all = {"Correction Documents Settings", "Certified Documents Settings",
+                                          "Element PDF Settings", "RawProof PDF Settings"};
+    auto module = Module();
+
+    g_presetsAsked.clear();
+    g_refusedPreset.clear();
+    EXPECT_EQ(module->ReadConfiguration(), 0);
+    EXPECT_EQ(g_presetsAsked, all);
+
+    g_presetsAsked.clear();
+    g_refusedPreset = u"Element PDF Settings";
+    EXPECT_EQ(module->ReadConfiguration(), IxErr::PDF_CREATE_STYLE);
+    EXPECT_EQ(g_presetsAsked, std::vector<std::string>(all.begin(), all.begin() + 3));
+
+    // Outside automation mode the host is not asked.
+    g_presetsAsked.clear();
+    ZTDiscard(app->SetAutomationMode(0), "the previous mode");
+    EXPECT_EQ(module->ReadConfiguration(), 0);
+    EXPECT_TRUE(g_presetsAsked.empty());
 }
 
 } // namespace automat_log_test
