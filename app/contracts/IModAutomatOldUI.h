@@ -3,7 +3,6 @@
 
 #include <cstdint>
 
-// --- the engine's calls ---
 class LBArray2;
 class ZTString;
 class ZTWString;
@@ -17,14 +16,19 @@ public:
     // Shows or hides the report palette.
     virtual void ToggleLogPalette() = 0;
 
-    // --- the engine's calls: a UI module without palettes (or without these) does nothing ---
-    // The jobs palette shown, its three status texts emptied, the palettes' controls updated.
-    virtual void ShowJobPalette() {}
+    // --- the engine's calls: each does nothing when its palette is not open ---
+    // Opens the dated log for the report lines (automation mode only, once per run).
+    [[nodiscard]] virtual int32_t OpenLogFile() { return 0; }
+    // A report line of the given class flags (1 error, 2 standard, 4 extended; 0 keeps it for
+    // the next flushed line).
+    virtual void WriteLog(const ZTString &text, int32_t flags) {
+        (void)text;
+        (void)flags;
+    }
+    virtual void ShowJobPalette(int32_t clearTexts) { (void)clearTexts; }
     virtual void ClearJobPaletteTexts() {}
     virtual void UpdatePalettes() {}
-    // The seconds to the next queue read in the jobs palette.
     virtual void ShowTimeToNextCycle(int32_t seconds) { (void)seconds; }
-    // The (key, text) entries of a queue read into the jobs palette's waiting list.
     [[nodiscard]] virtual int32_t AddJobsToList(const LBArray2 &jobs) {
         (void)jobs;
         return 0;
@@ -34,20 +38,10 @@ public:
         (void)jobKey;
         (void)text;
     }
-    // From the waiting list to the ready list; notDone marks a job that did not succeed.
-    virtual void MoveJobToDone(int32_t jobKey, int32_t notDone) {
+    virtual void MoveJobToDone(int32_t jobKey, int32_t dropOnly) {
         (void)jobKey;
-        (void)notDone;
+        (void)dropOnly;
     }
-    // The cancel request of the jobs palette, taken and reset.
+    // The job palette's cancel request, cleared by the reading: 0 or 1.
     [[nodiscard]] virtual int32_t TakeCancelRequest() { return 0; }
-    // The report writer of the dated log file. While the module holds it, it is the file's one
-    // writer and the engine's lines reach the file through WriteLog.
-    [[nodiscard]] virtual int32_t OpenLogFile() { return 0; }
-    virtual int32_t HasLogWriter() const { return 0; }
-    // One line of the engine with its class mask (1 error, 2 standard, 4 extended).
-    virtual void WriteLog(const ZTString &text, int32_t classMask) {
-        (void)text;
-        (void)classMask;
-    }
 };

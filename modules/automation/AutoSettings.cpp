@@ -194,7 +194,7 @@ void AutoSettings::Read(ZTConfig &ini) {
         JobTypes.AddUnique(16);
 
     ReadText(ini, "PDFRootDir", text);
-    PDFRootDir.SetPath(ZTWStringFromUTF8(text), 0);
+    PDFRootDir.SetPath(ZTWStringFromUTF8(text), ZTWPath::PLATFORM_PATH_TYPE);
 
     JobKeys.FreeBlock();
     ReadText(ini, "JobKeys_NoGUI", text);
@@ -247,7 +247,7 @@ int32_t AutoSettings::Write(DataModelFactory *factory, ZTConfig &ini) {
         }
     }
 
-    ini.SetString("PDFRootDir", ZTWStringToUTF8(PDFRootDir.GetPathText(0)).GetText());
+    ini.SetString("PDFRootDir", ZTWStringToUTF8(PDFRootDir.GetPathText(ZTWPath::PLATFORM_PATH_TYPE)).GetText());
     return firstError;
 }
 
@@ -266,7 +266,7 @@ int32_t AutoSettings::ReadCentral(DataModelFactory *factory) {
     central->GetBool("CreateSWFfile", createSwf, 0);
     central->GetLong("SWFResolution", SWFResolution, 0);
     ReadCentralText(*central, "PDFCreationDir", text);
-    PDFCreationDir.SetPath(text, 0);
+    PDFCreationDir.SetPath(text, ZTWPath::PLATFORM_PATH_TYPE);
     ReadCentralText(*central, "CorrectionDocumentFormat", text);
     if (text.GetLength()) {
         const ZTWString upper = text.Upper();

@@ -24,6 +24,7 @@
 #include "managers/proxies/ClientRightsMgr.h"
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "modules/automation/AutomatLogPath.h"
 #include "modules/automation/ModAutomatDocEventReceiverOld.h"
 #include "modules/automation/ModAutomatIdleEventReceiverOld.h"
 #include "modules/automation/ModAutomatMsgEventReceiverOld.h"
@@ -235,41 +236,26 @@ int32_t ModAutomatOld::AutoLogin() {
 }
 
 int32_t ModAutomatOld::OpenLogFile() {
-    ModAutomatOldUIPtr ui;
-    // One writer per file: while the UI module's report writer holds the dated file, the
-    // engine's lines reach it through WriteLog; otherwise the engine writes the file itself.
-    if (ui) {
-        if (const int32_t rc = ui->OpenLogFile())
-            return rc;
-        if (ui->HasLogWriter())
-            return 0;
-    }
-    if (!IsAutomationMode() || logFileFailed || logFile.IsOpen())
-        return 0;
-    ZTWPath folder;
-    int32_t rc = folder.SetLocalAppDataFolder();
-    if (rc == 0) {
-        folder.InsertPart(ZTWString(u"zentavia"), INT_MAX);
-        folder.InsertPart(ZTWString(u"CS"), INT_MAX);
-    }
-    if (rc == 0 && !folder.Exists())
-        rc = folder.CreateFolders();
-    if (rc == 0) {
-        ZTDatum now;
-        now.SetNow();
-        tm parts{};
-        now.ToTm(parts);
-        char name[80];
-        std::snprintf(name, sizeof name, "%s_Automat_%d%02d%02d_%02d%02d.log", "ZI6", parts.tm_year + 1900,
-                      parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min);
-        ZTWPath path(folder);
-        path.InsertPart(ZTStringToWide(name, 0), INT_MAX);
+    int32_t rc = 0;
+    if (IsAutomationMode() && !logFileFailed && !logFile.IsOpen()) {
+        ZTWPath path;
+        rc = AutomatLogPath::Make(path);
         // Appending: a second login in the same minute keeps the first one's lines.
-        rc = logFile.OpenForWriting(path, 0);
+        if (rc == 0)
+            rc = logFile.OpenForWriting(path, 0);
+        if (rc != 0)
+            logFileFailed = 1;
     }
-    if (rc != 0)
-        logFileFailed = 1;
+    // The report writer then finds the file held here and keeps its lines for the palette: one
+    // writer per file.
+    if (rc == 0)
+        if (ModAutomatOldUIPtr ui; ui)
+            rc = ui->OpenLogFile();
     return rc;
+}
+
+int32_t ModAutomatOld::KeepsLogFile(const ZTWPath &path) const {
+    return logFile.IsOpen() && logFile.IsEqual(path) ? 1 : 0;
 }
 
 void ModAutomatOld::Log(const ZTString &text, int32_t classMask, int32_t stamp) {

@@ -58,9 +58,10 @@ public:
     // --- login, central settings and log ---
     [[nodiscard]] int32_t AutoLogin();
     [[nodiscard]] int32_t ReadCentralSettings();
-    // The dated log in the local application-data folder, opened for appending; while the UI
-    // module's report writer holds the file that writer is its one writer instead.
+    // The dated log in the local application-data folder, opened for appending; then the UI
+    // module's report writer, which leaves the file to this one.
     [[nodiscard]] int32_t OpenLogFile();
+    int32_t KeepsLogFile(const ZTWPath &path) const override;
     // One line: into the log file (with the local date and time when stamped) and to the UI
     // module's report. Class mask: 1 error, 2 standard, 4 extended.
     void Log(const ZTString &text, int32_t classMask, int32_t stamp);

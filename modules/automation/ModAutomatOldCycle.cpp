@@ -119,8 +119,7 @@ int32_t ModAutomatOld::Start() {
     _aCurrDoc = IxUIDRef();
     _bRunning = 1;
     if (ModAutomatOldUIPtr ui; ui) {
-        ui->ShowJobPalette();
-        ui->ClearJobPaletteTexts();
+        ui->ShowJobPalette(1);
     }
     RefreshPalettes();
     Log("", 2, 0);

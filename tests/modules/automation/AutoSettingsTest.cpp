@@ -102,6 +102,7 @@ TEST_F(AutoSettingsTest, WrittenRecordReadsBackWithScrambledSecrets) {
     out.SmtpHost = "127.0.0.1";
     out.SmtpLogin = "mailer";
     out.SmtpPasswd = "s3cret";
+    ASSERT_EQ(out.PDFRootDir.SetPath(ZTWString(u"C:\\Output\\Pr\u00fcfung"), ZTWPath::PLATFORM_PATH_TYPE), 0);
     ASSERT_EQ(out.JobTypes.Add(16), 0);
     ASSERT_EQ(out.JobTypes.Add(17), 0);
     ASSERT_EQ(out.Write(nullptr, Ini("")), 0);
@@ -110,6 +111,8 @@ TEST_F(AutoSettingsTest, WrittenRecordReadsBackWithScrambledSecrets) {
     EXPECT_EQ(Value("OnlyNamedJobs"), "y");
     EXPECT_EQ(Value("AutoStart"), "n");
     EXPECT_EQ(Value("TimeInterval"), "30");
+    EXPECT_EQ(Value("PDFRootDir"), "C:\\Output\\Pr\xC3\xBC"
+                                   "fung");
     EXPECT_EQ(FileText().find("s3cret"), std::string::npos) << FileText();
     ZTString plain;
     ASSERT_EQ(PwCrypt(AutoSettings::kScrambleWidth).Decrypt(ZTString(Value("SmtpPasswd").c_str()), plain), 0);
@@ -123,6 +126,7 @@ TEST_F(AutoSettingsTest, WrittenRecordReadsBackWithScrambledSecrets) {
     EXPECT_EQ(in.AutoStart, 0);
     EXPECT_EQ(std::string(in.SmtpPasswd.GetText()), "s3cret");
     EXPECT_EQ(Keys(in.JobTypes), (std::vector<int32_t>{16, 17}));
+    EXPECT_TRUE(in.PDFRootDir.IsEqual(out.PDFRootDir));
 }
 
 // The scrambler takes at most 19 characters: a longer secret keeps the stored key instead of

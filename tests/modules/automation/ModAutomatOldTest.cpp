@@ -24,6 +24,7 @@
 #include "modules/automation/ModAutomatIdleEventReceiverOld.h"
 #include "modules/automation/ModAutomatMsgEventReceiverOld.h"
 #include "modules/automation/ModAutomatOld.h"
+#include "modules/automation/ModAutomatOldUI.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Settings.h"
 #include "tests/managers/objects/DomainDoubles.h"
@@ -673,6 +674,18 @@ TEST_F(ModAutomatOldTest, AMailServerThatCannotBeReachedIsLoggedAndNothingElse) 
     const std::string logged = Logged();
     EXPECT_NE(logged.find(" No connection possible to mail server 127.0.0.1\r\n"), std::string::npos) << logged;
     EXPECT_EQ(logged.find("Mail-Pass1"), std::string::npos);
+}
+
+TEST_F(ModAutomatOldTest, WithTheUserInterfaceModuleEachLineReachesTheLogOnce) {
+    auto *ui = new ModAutomatOldUI; // the module manager owns it
+    ui->SetApp(&app);
+    ASSERT_EQ(automat->OpenLogFile(), 0);
+    EXPECT_EQ(automat->KeepsLogFile(automat->GetLogFile()), 1);
+    automat->Log("one line", 2, 0);
+    automat->Log("an error", 1, 0);
+    automat->Log("more detail", 4, 0);
+    EXPECT_EQ(LogBytes(), "\xEF\xBB\xBF"
+                          "one line\r\nan error\r\nmore detail\r\n");
 }
 
 } // namespace mod_automat_old_test
