@@ -28,6 +28,9 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/Settings.h"
 #include "tests/managers/objects/DomainDoubles.h"
+#include "tests/services/StandinServer.h"
+#include "tests/services/TestCertificate.h"
+#include "tests/services/VfsFixture.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ModuleMessageRecorder.h"
 #include "tests/support/PinnedTimeZone.h"
@@ -686,6 +689,57 @@ TEST_F(ModAutomatOldTest, WithTheUserInterfaceModuleEachLineReachesTheLogOnce) {
     automat->Log("more detail", 4, 0);
     EXPECT_EQ(LogBytes(), "\xEF\xBB\xBF"
                           "one line\r\nan error\r\nmore detail\r\n");
+}
+
+// The crashed jobs of an earlier run are mailed as one report through the stand-in's mail sink,
+// which takes the login only under TLS.
+TEST_F(ModAutomatOldTest, TheCrashedJobsReportArrivesAtTheMailSink) {
+    testsupport::TempFolder mail{"vesk-automat-mail"};
+    ASSERT_TRUE(mail.Ok());
+    ASSERT_TRUE(servicestest::MakeTestCertificate(mail.Local("cert.pem"), mail.Local("key.pem")));
+    fs::create_directories(mail.Local("mail"));
+    fs::create_directories(mail.Local("store"));
+    servicestest::StandinServer server;
+    ASSERT_TRUE(server.Start(mail.Path(),
+                             {"--store", mail.Local("store"), "--smtp-dir", mail.Local("mail"), "--smtp-port-file",
+                              mail.Local("smtp.port"), "--tls-cert", mail.Local("cert.pem"), "--tls-key",
+                              mail.Local("key.pem"), "--smtp-user", "automat:Mail-Pass1"},
+                             {{"VESK_CIPHER_KEY", servicestest::kTestKey}}));
+    std::string port;
+    ASSERT_TRUE(static_cast<bool>(std::ifstream(mail.Local("smtp.port")) >> port));
+    psys::SetSettingOverride("TLS_CA_FILE", mail.Local("cert.pem"));
+    psys::SetSettingOverride("SMTP_PORT", port);
+
+    Queue(9601, 10, 1001, "Auto-1");
+    Queue(9602, 12, 1003, "Auto-1");
+    AutoSettings &settings = automat->GetSettings();
+    settings.SmtpHost = "127.0.0.1";
+    settings.SmtpLogin = "automat";
+    settings.SmtpPasswd = "Mail-Pass1";
+    settings.MailFrom = "Automat <automat@example.org>";
+    settings.MailURL = "ops@example.org,layout@example.org";
+    ASSERT_EQ(automat->OpenLogFile(), 0);
+    ASSERT_EQ(automat->MarkCrashedJobs(), 0);
+    ASSERT_EQ(automat->ReportCrashedJobs(), 0);
+    psys::ClearSettingOverride("SMTP_PORT");
+    psys::ClearSettingOverride("TLS_CA_FILE");
+
+    std::vector<fs::path> mails;
+    for (const auto &entry : fs::directory_iterator(mail.Local("mail")))
+        mails.push_back(entry.path());
+    ASSERT_EQ(mails.size(), 1u) << Logged();
+    std::ifstream in(mails[0], std::ios::binary);
+    const std::string message(std::istreambuf_iterator<char>(in), {});
+    EXPECT_NE(message.find("Subject:  Starting the Automat Auto-1 ("), std::string::npos) << message;
+    EXPECT_NE(message.find("List of open jobs with error:  Automat crashed or was quit by the WatchDog"),
+              std::string::npos)
+        << message;
+    EXPECT_NE(message.find("- 1:  "), std::string::npos) << message;
+    EXPECT_NE(message.find("- 2:  "), std::string::npos) << message;
+    EXPECT_EQ(message.find("- 3:  "), std::string::npos) << message;
+    const std::string logged = Logged();
+    EXPECT_NE(logged.find(" Mail sent to ops@example.org,layout@example.org\r\n"), std::string::npos) << logged;
+    EXPECT_EQ(logged.find("Mail-Pass1"), std::string::npos);
 }
 
 } // namespace mod_automat_old_test
