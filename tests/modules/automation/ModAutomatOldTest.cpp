@@ -40,6 +40,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -117,6 +118,14 @@ public:
     int32_t GetAutomationMode() override { return automation; }
     AppErrHand *GetErrorHandler() override { return errors; }
     IxNotify *GetProgressNotifier() override { return notifier; }
+    // The login as the engine's late start asks for it: the credentials are kept, the answer is
+    // the test's.
+    int32_t Login(const ZTWString *user, const ZTWString *password, int32_t, const ZTWString *) override {
+        logins.push_back(S(user ? *user : ZTWString()) + "/" + S(password ? *password : ZTWString()));
+        return loginResult;
+    }
+    std::vector<std::string> logins;
+    int32_t loginResult = 0;
 
     DataModelFactory *factory = nullptr;
     AppErrHand *errors = nullptr;
@@ -740,6 +749,51 @@ TEST_F(ModAutomatOldTest, TheCrashedJobsReportArrivesAtTheMailSink) {
     const std::string logged = Logged();
     EXPECT_NE(logged.find(" Mail sent to ops@example.org,layout@example.org\r\n"), std::string::npos) << logged;
     EXPECT_EQ(logged.find("Mail-Pass1"), std::string::npos);
+}
+
+TEST_F(ModAutomatOldTest, TheLateStartLogsInWithTheSettingsCredentials) {
+    AutoSettings &settings = automat->GetSettings();
+    settings.User = "AUTOMAT";
+    settings.Password = "Auto-Pass9";
+    // Without the automatic start nothing happens.
+    settings.AutoStart = 0;
+    ASSERT_EQ(automat->LateStart(), 0);
+    EXPECT_TRUE(app.logins.empty());
+    settings.AutoStart = 1;
+    ASSERT_EQ(automat->LateStart(), 0);
+    EXPECT_EQ(app.logins, std::vector<std::string>{"AUTOMAT/Auto-Pass9"});
+    EXPECT_FALSE(automat->GetLogFile().IsOpen()) << "the login's own configuration read opens the log";
+    // A failed login opens the log and says why.
+    app.loginResult = ZTErr::ALLOCERR;
+    ASSERT_EQ(automat->LateStart(), 0);
+    const std::string logged = Logged();
+    EXPECT_NE(logged.find(" Automatic start of the Automat XTension\r\n"), std::string::npos) << logged;
+    EXPECT_EQ(logged.find("Auto-Pass9"), std::string::npos) << logged;
+    EXPECT_GT(std::count(logged.begin(), logged.end(), '\n'), 1) << "the error's line follows: " << logged;
+}
+
+TEST_F(ModAutomatOldTest, TheLoginStartsTheAutomationOnlyInAutomationMode) {
+    SetCentral("Document", "ThumbnailSize", "-5");
+    automat->GetSettings().AutoStart = 1;
+    app.automation = 0;
+    EXPECT_EQ(automat->ReadConfiguration(), 0);
+    EXPECT_EQ(automat->ThumbnailSize, 100) << "the central settings are read";
+    EXPECT_FALSE(automat->GetLogFile().IsOpen());
+    EXPECT_EQ(automat->_bRunning, 0);
+
+    app.automation = 1;
+    Queue(9701, 10, 1001);
+    EXPECT_EQ(automat->ReadConfiguration(), 0);
+    EXPECT_EQ(automat->_bRunning, 1);
+    EXPECT_EQ(Keys(), std::vector<int32_t>{9701});
+    const std::string logged = Logged();
+    const size_t login = logged.find(" User EDITOR log-in to the database\r\n");
+    const size_t start = logged.find(" Automatic start of the Automat XTension\r\n");
+    const size_t starting = logged.find(" Starting the Automat Auto-1\r\n");
+    EXPECT_NE(login, std::string::npos) << logged;
+    EXPECT_LT(login, start) << logged;
+    EXPECT_LT(start, starting) << logged;
+    EXPECT_NE(starting, std::string::npos) << logged;
 }
 
 } // namespace mod_automat_old_test
