@@ -221,7 +221,8 @@ int32_t ModAutomatOld::ReadCentralSettings() {
 
 int32_t ModAutomatOld::AutoLogin() {
     VeskLayoutAppImpl *app = GetApp();
-    if (!app)
+    // Nothing to log in with, or a login already made (the application's own unattended one).
+    if (!app || settings.User.IsEmpty() || app->IsLoggedIn())
         return 0;
     const ZTWString user = ZTStringToWide(settings.User, 0);
     const ZTWString password = ZTStringToWide(settings.Password, 0);

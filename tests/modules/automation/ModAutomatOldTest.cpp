@@ -753,13 +753,17 @@ TEST_F(ModAutomatOldTest, TheCrashedJobsReportArrivesAtTheMailSink) {
 
 TEST_F(ModAutomatOldTest, TheLateStartLogsInWithTheSettingsCredentials) {
     AutoSettings &settings = automat->GetSettings();
+    // Without the automatic start, or without a user to log in as, nothing happens.
+    settings.AutoStart = 0;
     settings.User = "AUTOMAT";
     settings.Password = "Auto-Pass9";
-    // Without the automatic start nothing happens.
-    settings.AutoStart = 0;
+    ASSERT_EQ(automat->LateStart(), 0);
+    settings.AutoStart = 1;
+    settings.User = "";
     ASSERT_EQ(automat->LateStart(), 0);
     EXPECT_TRUE(app.logins.empty());
-    settings.AutoStart = 1;
+    EXPECT_FALSE(automat->GetLogFile().IsOpen());
+    settings.User = "AUTOMAT";
     ASSERT_EQ(automat->LateStart(), 0);
     EXPECT_EQ(app.logins, std::vector<std::string>{"AUTOMAT/Auto-Pass9"});
     EXPECT_FALSE(automat->GetLogFile().IsOpen()) << "the login's own configuration read opens the log";

@@ -240,7 +240,10 @@ TEST_F(VeskPlugInHostTest, TheMenuBarHoldsTheSystemsMenuForTheModeTheApplication
     Idle();
     ASSERT_EQ(Sessions(), 1) << ::testing::PrintToString(Alerts());
     host->RebuildMenus();
-    EXPECT_EQ(host->ListMenuBar(), root + "  Logout\n  -\n" + automat);
+    // The login started the automat (the INI's automatic start is on unless it says otherwise).
+    std::string running = automat;
+    running.replace(running.find("Start automat"), 5, "Stop");
+    EXPECT_EQ(host->ListMenuBar(), root + "  Logout\n  -\n" + running);
     host.reset();
 
     // Interactively: the login item, the documents item on its shortcut, the commands and the
