@@ -2,7 +2,11 @@
 
 #include "app/contracts/IModAutomatOldUI.h"
 #include "app/core/AppErrHand.h"
+#include "app/contracts/ConfigData.h"
+#include "app/contracts/IModConfig.h"
 #include "app/core/ModAutomatOldUIPtr.h"
+#include "app/core/ModConfigPtr.h"
+#include "base/core/container/ZTWStrArr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ConfigW.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -25,6 +29,7 @@
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/automation/AutomatLogPath.h"
+#include "modules/automation/AutomatSettingsDump.h"
 #include "modules/automation/ModAutomatDocEventReceiverOld.h"
 #include "modules/automation/ModAutomatIdleEventReceiverOld.h"
 #include "modules/automation/ModAutomatMsgEventReceiverOld.h"
@@ -285,8 +290,26 @@ void ModAutomatOld::LogError(int32_t code, int32_t classMask, int32_t stamp, int
 }
 
 int32_t ModAutomatOld::SetSettings(const AutoSettings &from, int32_t dump) {
-    (void)dump;
-    return settings.Assign(from);
+    const int32_t rc = settings.Assign(from);
+    if (rc == 0 && dump)
+        LogSettings();
+    return rc;
+}
+
+void ModAutomatOld::LogSettings() {
+    AutomatSettingsDump::ConfigLines config;
+    const AutomatSettingsDump::ConfigLines *withConfig = nullptr;
+    if (ModConfigPtr configModule; configModule)
+        if (const ConfigData *data = configModule->GetConfigData()) {
+            config.cachePath = data->CachePath;
+            withConfig = &config;
+        }
+    ZTWStrArr lines;
+    // A list cut short by memory still logs what it holds.
+    ZTDiscard(AutomatSettingsDump::SettingsLines(settings, withConfig, CorrectionDocJpgResolution, lines),
+              "the lines made so far are logged");
+    for (int32_t i = 0; i < lines.GetCount(); ++i)
+        LogText(lines.GetAt(i), 2, 1);
 }
 
 int32_t ModAutomatOld::AutomatLogError(int32_t code, int32_t classMask, int32_t stamp, int32_t finish) {

@@ -23,7 +23,9 @@
 class ConfigW;
 class IxStorageReader;
 class ZTMemo;
+class abpKeyObj;
 class dokKeyObj;
+class staKeyObj;
 
 class ModAutomatOld : public ModVeskLayoutBase, public IModAutomatOld {
 public:
@@ -71,6 +73,8 @@ public:
     void LogError(int32_t code, int32_t classMask, int32_t stamp, int32_t finish);
     // Takes the settings over; with dump set the settings dump follows.
     [[nodiscard]] int32_t SetSettings(const AutoSettings &from, int32_t dump);
+    // The settings dump: one stamped line each, never the SMTP password.
+    void LogSettings();
     const AutoSettings &GetSettings() const { return settings; }
     AutoSettings &GetSettings() { return settings; }
     const ZTUTF8TextFile &GetLogFile() const { return logFile; }
@@ -105,6 +109,12 @@ public:
 
     // --- job queries and bookkeeping ---
     [[nodiscard]] virtual int32_t StampImageDocReimport(const dokKeyObj &document);
+    // The status a document gets after a translation import: two statuses after the nearest
+    // status at or before the given one that queues translation exports (one when only one
+    // follows), else the given one. Empty outs when a key is 0 or the status is not in the plan.
+    [[nodiscard]] int32_t GetStatusAfterTranslation(const staKeyObj &status, const abpKeyObj &plan,
+                                                    ZTWString &statusName, staKeyObj &nextStatus,
+                                                    ZTWString &nextStatusName);
     [[nodiscard]] int32_t GetChangeMarkerColor(int16_t &mode, IxRgbColor &color);
     bool IsMarkedJobType() const;
     bool GetHidePrices();

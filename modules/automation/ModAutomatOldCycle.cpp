@@ -124,6 +124,7 @@ int32_t ModAutomatOld::Start() {
     RefreshPalettes();
     Log("", 2, 0);
     Log(FillText(kTextStart, settings.Name), 2, 1);
+    LogSettings();
     int32_t rc = 0;
     DataModelFactory *factory = FactoryOf(GetApp());
     if (!factory || !CentralConfig(factory).IsCustomer(kHarnwoldEdition)) {

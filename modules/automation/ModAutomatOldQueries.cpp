@@ -9,11 +9,18 @@
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/value/ZTDatum.h"
 #include "datamodel/dokData.h"
+#include "datamodel/abpData.h"
 #include "datamodel/jseData.h"
+#include "datamodel/sjzData.h"
+#include "datamodel/staData.h"
+#include "base/core/container/ZTObjArr.h"
 #include "ix/objects/IxRgbColor.h"
 #include "managers/objects/AutomatJobSetting.h"
+#include "managers/objects/StatusNumComparator.h"
 #include "managers/proxies/AutomatMgr.h"
 #include "managers/proxies/ClientDokMgr.h"
+#include "managers/proxies/ClientSjzMgr.h"
+#include "managers/proxies/ClientStaMgr.h"
 #include "managers/registry/DataModelFactory.h"
 
 #include <algorithm>
@@ -70,6 +77,57 @@ int32_t ModAutomatOld::StampImageDocReimport(const dokKeyObj &document) {
     when.Append(tail);
     *field = ZTStringToWide(when, 0);
     return documents.Update(0, row);
+}
+
+int32_t ModAutomatOld::GetStatusAfterTranslation(const staKeyObj &status, const abpKeyObj &plan, ZTWString &statusName,
+                                                 staKeyObj &nextStatus, ZTWString &nextStatusName) {
+    statusName = ZTWString();
+    nextStatusName = ZTWString();
+    nextStatus = staKeyObj();
+    VeskLayoutAppImpl *app = GetApp();
+    DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
+    if (!factory || status.stakeys == 0 || plan.abpkeyi == 0)
+        return 0;
+    ZTObjArr statuses;
+    if (const int32_t rc = ClientStaMgr(factory).LoadByAbp(plan, statuses))
+        return rc;
+    StatusNumComparator byNumber;
+    statuses.Sort(&byNumber);
+    auto at = [&statuses](int32_t i) { return static_cast<const staData *>(statuses.GetAt(i)); };
+    int32_t given = -1;
+    for (int32_t i = 0; given < 0 && i < statuses.GetCount(); ++i)
+        if (at(i)->stakeys == status.stakeys)
+            given = i;
+    if (given < 0)
+        return 0;
+    ZTObjArr exportSettings;
+    if (const int32_t rc = AutomatMgr(factory).SelectJobSettingsOfType(24, exportSettings))
+        return rc;
+    ZTKeyArr exportKeys;
+    for (int32_t i = 0; i < exportSettings.GetCount(); ++i)
+        if (const auto *key = dynamic_cast<const jseKeyObj *>(exportSettings.GetAt(i)))
+            if (const int32_t rc = exportKeys.AddUnique(key->jsekeyi))
+                return rc;
+    int32_t exported = -1;
+    ClientSjzMgr assignments(factory);
+    for (int32_t i = given; exported < 0 && i >= 0; --i) {
+        ZTObjArr rows;
+        if (const int32_t rc = assignments.LoadBySta(rows, staKeyObj(at(i)->stakeys)))
+            return rc;
+        for (int32_t j = 0; exported < 0 && j < rows.GetCount(); ++j)
+            if (const auto *row = dynamic_cast<const sjzData *>(rows.GetAt(j));
+                row && exportKeys.Find(row->sjzjsekeyi) >= 0)
+                exported = i;
+    }
+    int32_t next = given;
+    if (exported >= 0)
+        next = exported + 2 < statuses.GetCount()   ? exported + 2
+               : exported + 1 < statuses.GetCount() ? exported + 1
+                                                    : given;
+    statusName = at(given)->stabezc;
+    nextStatus = staKeyObj(at(next)->stakeys);
+    nextStatusName = at(next)->stabezc;
+    return 0;
 }
 
 int32_t ModAutomatOld::GetChangeMarkerColor(int16_t &mode, IxRgbColor &color) {

@@ -8,7 +8,9 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTTickCount.h"
 #include "base/core/object/ZTNotify.h"
+#include "datamodel/abpData.h"
 #include "datamodel/dokData.h"
+#include "datamodel/staData.h"
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxMsgEventManager.h"
 #include "ix/core/IxMsgUtils.h"
@@ -384,6 +386,7 @@ TEST_F(ModAutomatOldTest, AStartLocksTheJobsLeftInWorkByThisAutomatonAndReadsThe
     Queue(9301, 10, 1001, "Auto-1");
     Queue(9302, 10, 1002, "Auto-2");
     Queue(9303, 12, 1003);
+    automat->GetSettings().SmtpPasswd = "Smtp-Secret5";
     ASSERT_EQ(automat->OpenLogFile(), 0);
     ASSERT_EQ(automat->Start(), 0);
     EXPECT_EQ(automat->_bRunning, 1);
@@ -392,6 +395,11 @@ TEST_F(ModAutomatOldTest, AStartLocksTheJobsLeftInWorkByThisAutomatonAndReadsThe
     EXPECT_EQ(Text("SELECT aquspes FROM aqu WHERE aqukeyi = 9302"), "0");
     const std::string logged = Logged();
     EXPECT_NE(logged.find(" Starting the Automat Auto-1\r\n"), std::string::npos) << logged;
+    // The settings dump follows the start line, stamped, without the mail password.
+    const size_t dump = logged.find(" TimeInterval: 5 sec  SleepBetweenJobs: 5 sec  JobsPerPackage: 10 job(s)\r\n");
+    EXPECT_NE(dump, std::string::npos) << logged;
+    EXPECT_GT(dump, logged.find(" Starting the Automat Auto-1"));
+    EXPECT_EQ(logged.find("Smtp-Secret5"), std::string::npos) << logged;
     EXPECT_NE(logged.find(" List of open jobs with error:  Automat crashed or was quit by the WatchDog\r\n"),
               std::string::npos)
         << logged;
@@ -798,6 +806,45 @@ TEST_F(ModAutomatOldTest, TheLoginStartsTheAutomationOnlyInAutomationMode) {
     EXPECT_LT(login, start) << logged;
     EXPECT_LT(start, starting) << logged;
     EXPECT_NE(starting, std::string::npos) << logged;
+}
+
+// A plan of five statuses numbered 10 to 50 (inserted out of order), with the translation export
+// queued by one of them.
+TEST_F(ModAutomatOldTest, TheStatusAfterATranslationImportFollowsTheExportStatus) {
+    Sql("INSERT INTO abp (abpkeyi, abpabpkeyi, abpktykeyi, abpbezc, abpmfgs, abpdels, abptyps) "
+        "VALUES (9901, 0, 1, 'Translation', 0, 0, 140)");
+    const int16_t keys[] = {4003, 4001, 4005, 4002, 4004};
+    for (int16_t key : keys)
+        Sql("INSERT INTO sta (stakeys, staabpkeyi, stastakeys, stabezc, stanums) VALUES (" + std::to_string(key) +
+            ", 9901, 0, 'S" + std::to_string((key - 4000) * 10) + "', " + std::to_string((key - 4000) * 10) + ")");
+    Sql("INSERT INTO jse (jsekeyi, jsebezc, jsetyps, jsewrkc, jsepris) VALUES (9902, 'Export translation', 24, '', 0)");
+    Sql("INSERT INTO jse (jsekeyi, jsebezc, jsetyps, jsewrkc, jsepris) VALUES (9903, 'Preview', 12, '', 0)");
+    ASSERT_EQ(AutomatMgr(factory).LoadJobSettings(nullptr), 0);
+    struct Case {
+        int16_t exportStatus; // 0: none
+        int16_t given;
+        const char *name, *next;
+    } cases[] = {{4002, 4002, "S20", "S40"}, {4004, 4004, "S40", "S50"}, {4005, 4005, "S50", "S50"},
+                 {4002, 4004, "S40", "S40"}, {0, 4003, "S30", "S30"},    {4004, 4003, "S30", "S30"}};
+    for (const Case &c : cases) {
+        Sql("DELETE FROM sjz WHERE sjzjsekeyi IN (9902, 9903)");
+        // Another job's assignment at the same status does not count.
+        Sql("INSERT INTO sjz (sjzstakeys, sjzjsekeyi) VALUES (4001, 9903)");
+        if (c.exportStatus)
+            Sql("INSERT INTO sjz (sjzstakeys, sjzjsekeyi) VALUES (" + std::to_string(c.exportStatus) + ", 9902)");
+        ZTWString name, nextName;
+        staKeyObj next;
+        ASSERT_EQ(automat->GetStatusAfterTranslation(staKeyObj(c.given), abpKeyObj(9901), name, next, nextName), 0);
+        EXPECT_EQ(S(name), c.name) << c.exportStatus << " " << c.given;
+        EXPECT_EQ(S(nextName), c.next) << c.exportStatus << " " << c.given;
+    }
+    // A status outside the plan, or no plan: empty outs.
+    ZTWString name = u"x", nextName = u"y";
+    staKeyObj next(4001);
+    ASSERT_EQ(automat->GetStatusAfterTranslation(staKeyObj(51), abpKeyObj(9901), name, next, nextName), 0);
+    EXPECT_TRUE(name.IsEmpty() && nextName.IsEmpty() && next.stakeys == 0);
+    ASSERT_EQ(automat->GetStatusAfterTranslation(staKeyObj(4002), abpKeyObj(0), name, next, nextName), 0);
+    EXPECT_TRUE(name.IsEmpty());
 }
 
 } // namespace mod_automat_old_test
