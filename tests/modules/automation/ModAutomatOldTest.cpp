@@ -5,6 +5,7 @@
 #include "app/core/AppErrHand.h"
 #include "app/core/AppTxtHand.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/misc/ConfigW.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTTickCount.h"
 #include "base/core/object/ZTNotify.h"
@@ -28,6 +29,7 @@
 #include "modules/automation/ModAutomatOld.h"
 #include "modules/automation/ModAutomatOldUI.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/FileSystem.h"
 #include "platform/sys/Settings.h"
 #include "tests/managers/objects/DomainDoubles.h"
 #include "tests/services/StandinServer.h"
@@ -845,6 +847,49 @@ TEST_F(ModAutomatOldTest, TheStatusAfterATranslationImportFollowsTheExportStatus
     EXPECT_TRUE(name.IsEmpty() && nextName.IsEmpty() && next.stakeys == 0);
     ASSERT_EQ(automat->GetStatusAfterTranslation(staKeyObj(4002), abpKeyObj(0), name, next, nextName), 0);
     EXPECT_TRUE(name.IsEmpty());
+}
+
+// The module's state in the INI: the settings with the package size and the shut-down count read
+// in automation mode only; a secret that cannot be scrambled keeps its stored value and its
+// refusal is logged.
+TEST_F(ModAutomatOldTest, TheModuleStateComesFromTheIniAndGoesBackWithoutASecretInClear) {
+    const std::string file = folder.Local("VeskCS.ini");
+    std::ofstream(file, std::ios::binary)
+        << "[Automat Settings]\r\nName=Night-Run\r\nJobsPerPackage=7\r\nServerShutDownAfterJobs=3\r\n"
+           "SmtpPasswd=KEPT\r\n";
+    std::u16string windows;
+    ASSERT_TRUE(psys::MapToWindowsPath(file, windows));
+    ConfigW ini(S(ZTWString(windows.c_str())).c_str());
+    app.automation = 0;
+    automat->LoadState(ini);
+    EXPECT_EQ(S(automat->GetSettings().Name), "Auto-1");
+    app.automation = 1;
+    automat->LoadState(ini);
+    EXPECT_EQ(S(automat->GetSettings().Name), "Night-Run");
+    EXPECT_EQ(automat->_nPackageSize, 7);
+    EXPECT_EQ(automat->_nShutDownAfterJobs, 3);
+
+    ASSERT_EQ(automat->OpenLogFile(), 0);
+    automat->GetSettings().SmtpPasswd = "a-password-of-24-chars!!";
+    automat->SaveState(ini);
+    ini.Flush();
+    std::ifstream in(file, std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(written.find("a-password-of-24-chars!!"), std::string::npos) << written;
+    EXPECT_NE(written.find("SmtpPasswd=KEPT"), std::string::npos) << written;
+    const std::string logged = Logged();
+    EXPECT_FALSE(logged.empty()) << "the scrambler's refusal is logged";
+    EXPECT_EQ(logged.find("a-password-of-24-chars!!"), std::string::npos) << logged;
+}
+
+TEST_F(ModAutomatOldTest, OtherModulesLinesReachTheLogOnlyWhileTheAutomatRuns) {
+    ASSERT_EQ(automat->OpenLogFile(), 0);
+    ASSERT_EQ(automat->AutomatLogText(u"before the start"), 0);
+    ASSERT_EQ(automat->AutomatLogError(ZTErr::ALLOCERR, 1, 0, 0), 0);
+    EXPECT_EQ(Logged(), "");
+    automat->_bRunning = 1;
+    ASSERT_EQ(automat->AutomatLogText(u"while running"), 0);
+    EXPECT_EQ(Logged(), "while running\r\n");
 }
 
 } // namespace mod_automat_old_test
