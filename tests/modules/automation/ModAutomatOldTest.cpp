@@ -23,6 +23,7 @@
 #include "managers/proxies/AutomatMgr.h"
 #include "managers/proxies/ClientAquMgr.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/proxies/ClientWebServiceConnectMgr.h"
 #include "managers/proxies/DataBaseMgr.h"
 #include "modules/automation/ModAutomatIdleEventReceiverOld.h"
 #include "modules/automation/ModAutomatMsgEventReceiverOld.h"
@@ -32,6 +33,8 @@
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Settings.h"
 #include "tests/managers/objects/DomainDoubles.h"
+#include "tests/managers/domain/DocumentServices.h"
+#include "tests/services/ServicesAt.h"
 #include "tests/services/StandinServer.h"
 #include "tests/services/TestCertificate.h"
 #include "tests/services/VfsFixture.h"
@@ -890,6 +893,44 @@ TEST_F(ModAutomatOldTest, OtherModulesLinesReachTheLogOnlyWhileTheAutomatRuns) {
     automat->_bRunning = 1;
     ASSERT_EQ(automat->AutomatLogText(u"while running"), 0);
     EXPECT_EQ(Logged(), "while running\r\n");
+}
+
+// The same against the stand-in's web services: while they are down the queue read switches to
+// reconnecting; the first attempt after they are back logs in again and a new cycle may start.
+TEST_F(ModAutomatOldTest, TheReconnectFindsTheWebServicesOfTheStandinAgain) {
+    servicestest::StandinServer server;
+    servicestest::ServicesAt services;
+    constexpr const char *kNs = "http://automat.vesk.test/xsd";
+    // The login's own web-service managers take the scripted session's place.
+    factory->GetRegistry()->Remove(ClassKeyObj(IWebServiceConnectMgr::kInterfaceId));
+    ASSERT_TRUE(documentservices::Start(server, services, *factory, m_dir, m_file, kNs));
+    ClientWebServiceConnectMgr session(factory);
+    ASSERT_EQ(session.Login(), 0);
+    ASSERT_NE(session.GetSessionId(), 0);
+    automat->_bRunning = 1;
+    Pin(1000);
+    int16_t priority = 0;
+    EXPECT_EQ(automat->ReadQueueEntries(priority), 0) << "the services answer";
+    EXPECT_EQ(automat->_bReconnecting, 0);
+
+    ASSERT_EQ(server.Control("soap down"), "ok\n");
+    EXPECT_NE(automat->ReadQueueEntries(priority), 0);
+    EXPECT_EQ(automat->_bReconnecting, 1);
+    server.TakeSoapCalls();
+    Pin(1000 + 3601);
+    automat->ReconnectTick();
+    EXPECT_EQ(automat->_bReconnecting, 1) << "the services are still down";
+    EXPECT_FALSE(server.TakeSoapCalls().empty()) << "an attempt was made";
+    ASSERT_EQ(server.Control("soap up"), "ok\n");
+    Pin(1000 + 3601 + 1800);
+    automat->ReconnectTick();
+    EXPECT_EQ(automat->_bReconnecting, 1) << "no attempt within the minute";
+    Pin(1000 + 2 * 3601 + 1);
+    automat->ReconnectTick();
+    EXPECT_EQ(automat->_bReconnecting, 0);
+    EXPECT_NE(session.GetSessionId(), 0);
+    EXPECT_EQ(automat->IsTimeForJobs(), 1);
+    documentservices::ClearSettings();
 }
 
 } // namespace mod_automat_old_test
