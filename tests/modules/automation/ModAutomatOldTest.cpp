@@ -4,7 +4,10 @@
 // chain's own steps, the job queries and the reconnect to the web services.
 #include "app/core/AppErrHand.h"
 #include "app/core/AppTxtHand.h"
+#include "app/contracts/IModAutomatOldUI.h"
+#include "app/core/ModVeskLayoutBase.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/container/LBArray2.h"
 #include "base/core/misc/ConfigW.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTTickCount.h"
@@ -55,6 +58,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace mod_automat_old_test {
@@ -931,6 +935,58 @@ TEST_F(ModAutomatOldTest, TheReconnectFindsTheWebServicesOfTheStandinAgain) {
     EXPECT_NE(session.GetSessionId(), 0);
     EXPECT_EQ(automat->IsTimeForJobs(), 1);
     documentservices::ClearSettings();
+}
+
+// The automation's user-interface module as the engine drives it: what it was told, and a
+// cancel request the test sets.
+class RecordingUi : public ModVeskLayoutBase, public IModAutomatOldUI {
+public:
+    RecordingUi() : ModVeskLayoutBase(ModAutomatOld::kUiModuleId) {}
+    int32_t EditSettings() override { return 0; }
+    void ToggleLogPalette() override {}
+    void ShowJobPalette(int32_t clearTexts) override { calls.push_back("show " + std::to_string(clearTexts)); }
+    void UpdatePalettes() override { ++updates; }
+    void ShowTimeToNextCycle(int32_t seconds) override { calls.push_back("wait " + std::to_string(seconds)); }
+    int32_t AddJobsToList(const LBArray2 &jobs) override {
+        for (int32_t i = 0; i < jobs.GetCount(); ++i)
+            calls.push_back("job " + std::to_string(jobs.GetKeyAt(i)) + " " + S(*jobs.GetTextAt(i)));
+        return 0;
+    }
+    int32_t TakeCancelRequest() override { return std::exchange(cancel, 0); }
+    std::vector<std::string> calls;
+    int32_t updates = 0;
+    int32_t cancel = 0;
+};
+
+TEST_F(ModAutomatOldTest, TheEngineShowsItsCycleInTheUserInterfaceModuleAndTakesItsCancel) {
+    auto *ui = new RecordingUi; // the module manager owns it
+    Queue(9801, 10, 1001);
+    automat->GetSettings().TimeInterval = 5;
+    ASSERT_EQ(automat->Start(), 0);
+    ASSERT_GE(ui->calls.size(), 2u);
+    EXPECT_EQ(ui->calls[0], "show 1");
+    EXPECT_EQ(ui->calls[1].rfind("job 9801 ", 0), 0u) << ui->calls[1];
+    EXPECT_NE(ui->calls[1].find(" ("), std::string::npos) << "the object text, then the job type: " << ui->calls[1];
+    EXPECT_GT(ui->updates, 0);
+    // The countdown shows the seconds left.
+    automat->_aJobKeys.FreeBlock();
+    automat->_bCycleActive = 0;
+    automat->_nLastCycleTicks = 6000;
+    Pin(6000 + 120);
+    int32_t remaining = 0;
+    automat->StartCycle(remaining);
+    EXPECT_EQ(ui->calls.back(), "wait 3");
+    // No request: nothing changes; a request stops the running jobs.
+    automat->_bCycleActive = automat->_bBusy = 1;
+    EXPECT_EQ(automat->CancelJobs(), 0);
+    EXPECT_EQ(automat->_bRunning, 1);
+    ui->cancel = 1;
+    Pin(7000);
+    EXPECT_EQ(automat->CancelJobs(), 1);
+    EXPECT_EQ(automat->_bRunning, 0);
+    EXPECT_EQ(automat->_bCycleActive, 0);
+    EXPECT_EQ(automat->_bBusy, 0);
+    EXPECT_EQ(automat->_nLastCycleTicks, 7000);
 }
 
 } // namespace mod_automat_old_test
