@@ -42,7 +42,6 @@ constexpr const char *kTextDouble = " Double entry %ld deleted";
 constexpr const char *kTextCancelled = " The running jobs are cancelled";
 constexpr const char16_t *kTextCrashed = u" Automat crashed or was quit by the WatchDog";
 constexpr const char *kTextOpenJobs = " List of open jobs with error: %ls";
-constexpr const char *kTextJobsDone = " The jobs are done";
 // The customer edition that keeps its crashed jobs for its own watchdog.
 constexpr int16_t kHarnwoldEdition = 12;
 
@@ -424,15 +423,10 @@ void ModAutomatOld::FetchNextJob() {
 void ModAutomatOld::FinishJob(int32_t &code) {
     if (code == 0)
         return;
+    // No job was made current (a failed start or queue read): the code is only logged, and a
+    // cancel is shown.
     if (!_aCurrJob.aqukeyi) {
         LogError(code, 1, 1, 0);
-        _bBusy = 0;
-        if (_aJobKeys.GetCount() == 0 || code == ZTErr::CMDCANC) {
-            if (_bCycleActive) {
-                Log(kTextJobsDone, 2, 1);
-                EndCycle();
-            }
-        }
         if (code == ZTErr::CMDCANC)
             IxErrorAlert(code);
         code = 0;
