@@ -2,8 +2,11 @@
 // and gated codes, the scrambled secrets, and a record written and read back.
 #include "modules/automation/AutoSettings.h"
 
+#include "app/core/AppTxtHand.h"
 #include "base/core/container/LBArray2.h"
+#include "base/core/container/ZTWStrArr.h"
 #include "modules/automation/AutomatJobTypeList.h"
+#include "modules/automation/AutomatSettingsDump.h"
 
 #include "base/core/misc/ConfigW.h"
 #include "base/core/misc/PwCrypt.h"
@@ -284,6 +287,46 @@ TEST_F(AutoSettingsCentralTest, OfferedJobTypesFollowTheCentralGatesAndTheEngine
     EXPECT_FALSE(has(codes, 11));
     EXPECT_TRUE(has(codes, 24));
     EXPECT_TRUE(has(codes, 25));
+}
+
+// The running job's settings from the database: the options are the job's own, and a
+// collect-for-output setting writes its option lines.
+TEST_F(AutoSettingsCentralTest, JobSettingsDumpReadsTheSettingsOfTheJobInHand) {
+    AppTxtHand texts;
+    ASSERT_EQ(texts.LoadTextResources(), 0);
+    Sql("INSERT INTO jse (jsekeyi, jsebezc, jsetyps, jsewrkc, jself1i, jself2i, jself3i, jself4i, jsetf1c, "
+        "jsetf2c, jsetf3c, jsetf4c, jsepris, jseplhc, jsefnmc) VALUES "
+        "(9140001, 'All variants PDF', 11, '', 0, 0, 24, 0, '', '', '', '', 0, '', ''), "
+        "(9140002, 'Collect', 36, '', 2, 5, 0, 0, '', '/out/collect', '', '', 0, '', '')");
+    auto dump = [this](int32_t type, int32_t key, AutomatSettingsDump::JobVariantOptions &options) {
+        ZTWStrArr lines;
+        EXPECT_EQ(AutomatSettingsDump::JobSettings(factory, type, key, options, lines), 0);
+        std::vector<std::string> out;
+        for (int32_t i = 0; i < lines.GetCount(); ++i)
+            out.push_back(Narrow(lines.GetAt(i)));
+        return out;
+    };
+    AutomatSettingsDump::JobVariantOptions options;
+    EXPECT_EQ(dump(11, 9140001, options),
+              (std::vector<std::string>{"   Setting: All variants PDF", "     All layout variants: Yes",
+                                        "     Project variants in one file: Yes"}));
+    EXPECT_EQ(options.allDocVariants, 1);
+    EXPECT_EQ(options.allProjectVariants, 1);
+    // The same settings for a job of type 15: no project variants in one file.
+    dump(15, 9140001, options);
+    EXPECT_EQ(options.allDocVariants, 1);
+    EXPECT_EQ(options.allProjectVariants, 0);
+    EXPECT_EQ(dump(36, 9140002, options),
+              (std::vector<std::string>{"   Setting: Collect", "     Output path: /out/collect",
+                                        "     Export mode for assets: Without TIFF assets",
+                                        "     Use folio for file name: Yes", "     Export assigned assets: No",
+                                        "     Export content variants: Yes"}));
+    EXPECT_EQ(options.allDocVariants, 0);
+    // Settings that are gone: no line, and nothing of the job before.
+    options.allDocVariants = options.allProjectVariants = 1;
+    EXPECT_TRUE(dump(11, 9149999, options).empty());
+    EXPECT_EQ(options.allDocVariants, 0);
+    EXPECT_EQ(options.allProjectVariants, 0);
 }
 
 // The login's credentials reach the INI, scrambled, only when they differ from the record's.
