@@ -45,9 +45,12 @@ constexpr Offer kOffers[] = {
 };
 
 // A flag of a group of the central configuration; `fallback` when it cannot be read.
+// 0 without a central configuration.
 int32_t CentralFlag(ZTWConfig *central, const char *group, const char *key, int32_t fallback) {
+    if (!central)
+        return 0;
     int32_t value = fallback;
-    if (central && central->SetSectionA(group, kCodePage) == 0)
+    if (central->SetSectionA(group, kListCodePage) == 0)
         central->GetBool(key, value, fallback);
     return value;
 }
@@ -71,7 +74,7 @@ int32_t AutomatJobTypeList::Fill(LBArray2 &list, int32_t withCode, int32_t showA
         central = nullptr;
     bool open[std::size(kOffers)] = {};
     const bool correction = showAll || (engineSettings && engineSettings->CorrectionDocFormats != 0);
-    const bool pdf = showAll || CentralFlag(central, "PDFGeneration", "Enabled", 0) != 0;
+    const bool pdf = showAll || CentralFlag(central, "PDFGeneration", "Enabled", 1) != 0;
     const bool offline = showAll || CentralFlag(central, "Offline", "Enabled", 0) != 0;
     const bool mobile = showAll || CentralFlag(central, "VeskMobile", "Enabled", 0) != 0;
     const bool edition = factory && CentralConfig(factory).IsCustomer(kRawProofEdition) != 0;

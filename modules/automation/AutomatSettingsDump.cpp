@@ -3,10 +3,15 @@
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/string/ZTString.h"
+#include "datamodel/jseData.h"
+#include "managers/objects/AutomatJobSetting.h"
+#include "managers/proxies/AutomatMgr.h"
+#include "managers/registry/DataModelFactory.h"
 #include "modules/automation/AutoSettings.h"
 #include "modules/automation/AutomatJobTypeList.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace automat_settings_dump {
 
@@ -24,6 +29,16 @@ constexpr int32_t kTextDrawMode = (6 << 16) | 1497;
 constexpr int32_t kTextName = (6 << 16) | 1498;
 constexpr int32_t kTextAllLayoutVariants = 0x50135;
 constexpr int32_t kTextProjectVariantsInOneFile = 0x50136;
+constexpr int32_t kTextOutputPath = 0x50142;
+constexpr int32_t kTextAssetMode = 0x50143;
+constexpr int32_t kTextUseFolio = 0x50144;
+constexpr int32_t kTextAssignedAssets = 0x50145;
+constexpr int32_t kTextContentVariants = 0x50146;
+// The export modes for assets, 0 to 4.
+constexpr int32_t kAssetModes[] = {0x60269, 0x6026B, 0x6026C, 0x6026D, 0x6026E};
+// The job-settings integer whose bits give the variant options (jself3i).
+constexpr int32_t kVariantOptionsNumber = 2;
+constexpr int32_t kCollectForOutput = 36;
 
 ZTWString Wide(const char *text) {
     ZTWString out;
@@ -209,5 +224,53 @@ int32_t AutomatSettingsDump::JobSettingsLines(const ZTWString &settingsName, int
         if (const int32_t rc = lines.Add(line); rc != 0)
             return rc;
     }
+    return 0;
+}
+
+int32_t AutomatSettingsDump::JobSettings(DataModelFactory *factory, int32_t jobType, int32_t settingsKey,
+                                         JobVariantOptions &options, ZTWStrArr &lines) {
+    options = JobVariantOptions();
+    if (!factory)
+        return 0;
+    AutomatMgr automat(factory);
+    const jseKeyObj key(settingsKey);
+    AutomatJobSetting *setting = automat.GetJobSetting(key);
+    if (!setting) {
+        // Not loaded yet: the manager loads every setting (the engine's cluster choice belongs to
+        // its own load at login).
+        if (const int32_t rc = automat.LoadJobSettings(nullptr); rc != 0)
+            return rc;
+        setting = automat.GetJobSetting(key);
+    }
+    if (!setting)
+        return 0;
+    const jseData &row = setting->GetData();
+    options = OptionsOf(jobType, setting->GetFreeNumber(kVariantOptionsNumber));
+    if (const int32_t rc = JobSettingsLines(row.jsebezc, row.jsetyps, options, lines); rc != 0)
+        return rc;
+    if (row.jsetyps != kCollectForOutput)
+        return 0;
+
+    auto add = [&lines](int32_t label, const ZTWString &value) {
+        ZTWString line = Wide("     ");
+        line += GetTextById(label);
+        line += u": ";
+        line += value;
+        return lines.Add(line);
+    };
+    if (const int32_t rc = add(kTextOutputPath, setting->GetFreeText(1)); rc != 0)
+        return rc;
+    const int32_t mode = setting->GetFreeNumber(0);
+    if (mode >= 0 && mode < static_cast<int32_t>(std::size(kAssetModes)))
+        if (const int32_t rc = add(kTextAssetMode, GetTextById(kAssetModes[mode])); rc != 0)
+            return rc;
+    const int32_t flags = setting->GetFreeNumber(1);
+    const struct {
+        int32_t label;
+        int32_t bit;
+    } kFlags[] = {{kTextUseFolio, 0x1}, {kTextAssignedAssets, 0x2}, {kTextContentVariants, 0x4}};
+    for (const auto &flag : kFlags)
+        if (const int32_t rc = add(flag.label, YesNo(flags & flag.bit)); rc != 0)
+            return rc;
     return 0;
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class AutoSettings;
+class DataModelFactory;
 class ZTWStrArr;
 
 class AutomatSettingsDump {
@@ -44,4 +45,10 @@ public:
     // option lines.
     [[nodiscard]] static int32_t JobSettingsLines(const ZTWString &settingsName, int32_t settingsType,
                                                   const JobVariantOptions &options, ZTWStrArr &lines);
+
+    // The running job's settings, read through the automation manager: without them no line and
+    // both options 0; else the options for this job, the heading and, for a collect-for-output
+    // setting, its option lines. 0, the manager's error or the first failing append.
+    [[nodiscard]] static int32_t JobSettings(DataModelFactory *factory, int32_t jobType, int32_t settingsKey,
+                                             JobVariantOptions &options, ZTWStrArr &lines);
 };
