@@ -989,4 +989,30 @@ TEST_F(ModAutomatOldTest, TheEngineShowsItsCycleInTheUserInterfaceModuleAndTakes
     EXPECT_EQ(automat->_nLastCycleTicks, 7000);
 }
 
+TEST_F(ModAutomatOldTest, TheLogoutStopsTheAutomatAndTheQuitIsLogged) {
+    ASSERT_EQ(automat->OpenLogFile(), 0);
+    automat->_bRunning = automat->_bCycleActive = automat->_bBusy = 1;
+    automat->Logout();
+    EXPECT_EQ(automat->_bRunning, 0);
+    EXPECT_EQ(automat->_bCycleActive, 0);
+    EXPECT_EQ(automat->_bBusy, 0);
+    ASSERT_EQ(automat->PrepareQuit(), 0);
+    const std::string logged = Logged();
+    const size_t stopped = logged.find(" Automat stopped\r\n");
+    const size_t logout = logged.find(" User log-out\r\n");
+    const size_t quit = logged.find(" Quit the Automat Auto-1\r\n");
+    EXPECT_NE(stopped, std::string::npos) << logged;
+    EXPECT_LT(stopped, logout) << logged;
+    EXPECT_LT(logout, quit) << logged;
+    EXPECT_NE(quit, std::string::npos) << logged;
+    // Outside automation mode neither logs anything.
+    app.automation = 0;
+    const size_t before = Logged().size();
+    automat->_bRunning = 1;
+    automat->Logout();
+    ASSERT_EQ(automat->PrepareQuit(), 0);
+    EXPECT_EQ(Logged().size(), before);
+    EXPECT_EQ(automat->_bRunning, 1);
+}
+
 } // namespace mod_automat_old_test
