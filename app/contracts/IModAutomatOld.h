@@ -5,6 +5,7 @@
 
 class IxRgbColor;
 class aquData;
+class ZTWPath;
 class ZTWString;
 
 class IModAutomatOld {
@@ -44,4 +45,12 @@ public:
     virtual const aquData *GetCurrentJobRow() const { return nullptr; }
     // 1 while the current job is a proof job (kind 1, 11, 15, 16, 17 or 29).
     virtual int32_t IsProofJob() const { return 0; }
+
+    // --- the dated log ---
+    // 1 while the engine's own log is open on that file: its lines reach the file there, and the
+    // report writer then keeps its lines for the palette instead of opening the file a second time.
+    virtual int32_t KeepsLogFile(const ZTWPath &path) const {
+        (void)path;
+        return 0;
+    }
 };

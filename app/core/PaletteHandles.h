@@ -39,3 +39,5 @@ using PalCompArtAssignListPtr = PaletteHandle<0xAD53D, 73>;
 using PalTextXmlContentPtr = PaletteHandle<0xAD53F, 75>;
 using PalLinkListPtr = PaletteHandle<0xAD54A, 4>;
 using PalDocumentPtr = PaletteHandle<0xAD550, 81>;
+// The automation's job palette.
+using PalAutomatJobsPtr = PaletteHandle<0xAD4F7, 27>;

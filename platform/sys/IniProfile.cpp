@@ -206,10 +206,11 @@ bool Save(const std::string &local, const Profile &profile) {
     }
     if (ok) {
         if (!existed) {
-            // A new file gets the usual permissions under the process's umask.
+            // A new file may come to hold scrambled credentials: readable by its owner only,
+            // and never more than the process's umask allows.
             const mode_t mask = umask(0);
             umask(mask);
-            mode = 0666 & ~mask;
+            mode = 0600 & ~mask;
         }
         ok = fchmod(fd, mode) == 0;
     }

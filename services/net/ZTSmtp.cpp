@@ -9,6 +9,7 @@
 #include "base/core/string/ZTCodePage.h"
 #include "base/io/file/ZTWPath.h"
 #include "platform/sys/FileSystem.h"
+#include "platform/sys/Settings.h"
 
 #include <strings.h>
 
@@ -287,7 +288,18 @@ ZTSmtpMessageBody::ZTSmtpMessageBody(const ZTString &type, const ZTString &set, 
         text.Append(ZTString(normal.substr(at, 60000).c_str()));
 }
 
-ZTSmtp::ZTSmtp() : m_helloDomain("localhost") {}
+// The port a new client connects to: the platform setting SMTP_PORT when it holds a port
+// number, else the standard 25.
+uint16_t ZTSmtp::DefaultPort() {
+    const std::string text = psys::GetSetting("SMTP_PORT");
+    char *end = nullptr;
+    const long port = text.empty() ? 0 : std::strtol(text.c_str(), &end, 10);
+    if (port < 1 || port > 65535 || (end && *end))
+        return 25;
+    return static_cast<uint16_t>(port);
+}
+
+ZTSmtp::ZTSmtp() : m_port(DefaultPort()), m_helloDomain("localhost") {}
 
 ZTSmtp::~ZTSmtp() {
     Disconnect();

@@ -31,6 +31,8 @@ public:
     int32_t Transmit(ZTSmtpMessage &message);
 
     static int32_t MapReplyCode(int32_t reply);
+    // The platform setting SMTP_PORT (a number from 1 to 65535), else 25.
+    static uint16_t DefaultPort();
     // An entry as the address lists read it: an address, or a display name (quoted or not)
     // followed by the address in angle brackets.
     static ZTSmtpAddress ParseAddress(const ZTString &entry);
@@ -73,7 +75,7 @@ private:
     int32_t m_greeted = 0;
     int32_t m_extended = 1;
     ZTString m_host;
-    uint16_t m_port = 25;
+    uint16_t m_port;
     ZTString m_helloDomain;
     ZTString m_userName;
     ZTString m_password;

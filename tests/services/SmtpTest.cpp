@@ -722,4 +722,25 @@ TEST_F(Smtp, AMailThatCannotBeStoredIsRefusedAndLeavesNothing) {
     EXPECT_NE(Mail(4).find("Subject: s\r\n"), std::string::npos);
 }
 
+// The port a client connects to unless told otherwise comes from the platform setting SMTP_PORT;
+// without a usable number it is the standard 25.
+TEST_F(Smtp, TheDefaultPortComesFromThePlatformSetting) {
+    for (const char *text : {"", "0", "70000", "25x"}) {
+        psys::SetSettingOverride("SMTP_PORT", text);
+        EXPECT_EQ(ZTSmtp::DefaultPort(), 25) << text;
+    }
+    psys::SetSettingOverride("SMTP_PORT", std::to_string(port));
+    EXPECT_EQ(ZTSmtp::DefaultPort(), port);
+    ZTSmtp client;
+    client.SetUserName(ZTString(kMailUser));
+    client.SetPassword(ZTString(kMailPassword));
+    ASSERT_TRUE(client.Connect(ZTString("127.0.0.1"))) << client.GetLastError();
+    EXPECT_EQ(client.SendMail(ZTString("a@example.org"), ZTString("b@example.org"), ZTString(), ZTString("s"),
+                              ZTString("text"), ZTString("text/plain"), nullptr),
+              0);
+    client.Disconnect();
+    psys::ClearSettingOverride("SMTP_PORT");
+    EXPECT_EQ(MailCount(), 1u);
+}
+
 } // namespace smtp_test

@@ -594,6 +594,9 @@ Response SoapServices::Handle(const Request &r) {
     } else {
         answer = Fault("ns1:VWSError_10", "operation " + operation + " of " + service + " is not available");
     }
+    // While the services are down every call fails, the login as well.
+    if (down_)
+        answer = Fault("ns1:VWSError_99", "the web services are down");
     const auto failing = failCalls_.find(service + "." + operation);
     if (failing != failCalls_.end() && --failing->second == 0) {
         failCalls_.erase(failing);
@@ -615,6 +618,13 @@ std::string SoapServices::Control(const std::string &command) {
     std::lock_guard<std::mutex> lock(mutex_);
     if (command == "soap expire") {
         sessions_.clear();
+        return "ok\n";
+    }
+    if (command == "soap down" || command == "soap up") {
+        // Down ends every session, as a server that went away; up answers again.
+        down_ = command == "soap down";
+        if (down_)
+            sessions_.clear();
         return "ok\n";
     }
     if (command.rfind("soap fault-length=", 0) == 0) {

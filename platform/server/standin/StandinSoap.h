@@ -92,7 +92,8 @@ public:
     // "soap cut-attachment" (the next attachment loses its second half), "soap fail=Service.operation:N"
     // (the N-th next call of that operation answers a fault), "soap calls" (one line per call: service,
     // operation and parameters; the page key of an evaluation in braces), "soap ready-after=N" (a
-    // compression process started from now on answers "isReady" with 0 N times before it is ready).
+    // compression process started from now on answers "isReady" with 0 N times before it is ready),
+    // "soap down" (every session ends and every call fails) and "soap up" (calls answer again).
     std::string Control(const std::string &command);
 
 private:
@@ -178,6 +179,8 @@ private:
     int32_t nextSid_ = 1000;
     int32_t delayMs_ = 0;
     size_t faultLength_ = 0;
+    // "soap down" until "soap up": every call answers a fault.
+    bool down_ = false;
     std::string faultCode_; // the next answer is a fault with this code when not empty
     psrv::RequestLog calls_; // "soap calls": the latest thousand, long values cut
 };

@@ -214,4 +214,15 @@ TEST_F(IniProfileTest, RewriteKeepsPermissionsAndFollowsLinks) {
     EXPECT_EQ(entries, 2);
 }
 
+TEST_F(IniProfileTest, NewFileIsReadableByItsOwnerOnly) {
+    const mode_t previous = umask(022);
+    const bool written = psys::WriteIniText("S", "K", "v", m_file);
+    umask(previous);
+    ASSERT_TRUE(written);
+    struct stat st;
+    ASSERT_EQ(stat(m_local.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(ReadRaw(), "[S]\r\nK=v\r\n");
+}
+
 } // namespace ini_profile_test

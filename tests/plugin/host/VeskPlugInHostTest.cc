@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,8 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "base/core/misc/PwCrypt.h"
+#include "base/core/string/ZTString.h"
 #include "platform/hostsim/cmd/Alerts.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
+#include "platform/sys/Clock.h"
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/UnattendedHostEnv.h"
@@ -240,7 +244,10 @@ TEST_F(VeskPlugInHostTest, TheMenuBarHoldsTheSystemsMenuForTheModeTheApplication
     Idle();
     ASSERT_EQ(Sessions(), 1) << ::testing::PrintToString(Alerts());
     host->RebuildMenus();
-    EXPECT_EQ(host->ListMenuBar(), root + "  Logout\n  -\n" + automat);
+    // The login started the automat (the INI's automatic start is on unless it says otherwise).
+    std::string running = automat;
+    running.replace(running.find("Start automat"), 5, "Stop");
+    EXPECT_EQ(host->ListMenuBar(), root + "  Logout\n  -\n" + running);
     host.reset();
 
     // Interactively: the login item, the documents item on its shortcut, the commands and the
@@ -427,6 +434,62 @@ TEST_F(PictureConnectorHostTest, TheConnectorTheCentralConfigurationNamesIsTheOn
             EXPECT_EQ(lastSel, "ID:12:ZentPictCon2Name:4:Jugs") << "untouched";
         host.reset();
     }
+}
+
+// --- the automation engine at the late start ---
+// With its own credentials in the INI (and none for the application's stored login) the engine
+// logs in at the late start, opens the dated log of the local time and starts itself.
+TEST_F(VeskPlugInHostTest, TheAutomationLogsInAtTheLateStartAndWritesItsDatedLog) {
+    PwCrypt scrambler(40);
+    ZTString user, password;
+    ASSERT_EQ(scrambler.Encrypt(ZTString(kUser), user), 0);
+    ASSERT_EQ(scrambler.Encrypt(ZTString(kPassword), password), 0);
+    TestProfile profile(Profile());
+    std::u16string cache;
+    ASSERT_TRUE(psys::MapToWindowsPath(folder.Local("cache"), cache));
+    std::string error;
+    ASSERT_TRUE(profile.WriteIni("", "",
+                                 {{"General", "DefaultConfiguration", "demo"},
+                                  {"General", "CachePath", psys::Utf16ToUtf8(cache)},
+                                  {"Automat Settings", "Name", "Night-Run"},
+                                  {"Automat Settings", "User", user.GetText()},
+                                  {"Automat Settings", "Password", password.GetText()},
+                                  {"Automat Settings", "AutoStart", "1"}},
+                                 error))
+        << error;
+    ASSERT_TRUE(profile.WriteDatabaseConfig({Entry("demo", false)}, error)) << error;
+    psys::LocalClockTime before, after;
+    ASSERT_TRUE(psys::GetLocalClockTime(before));
+    Load();
+    // The late start runs from the command the start scheduled.
+    Idle();
+    ASSERT_TRUE(psys::GetLocalClockTime(after));
+    EXPECT_EQ(Sessions(), 1) << ::testing::PrintToString(Alerts());
+    // The name is the local time to the minute, as the plug-in's clock reads it.
+    const auto nameAt = [](const psys::LocalClockTime &t) {
+        char name[64];
+        std::snprintf(name, sizeof name, "ZI6_Automat_%04d%02d%02d_%02d%02d.log", t.year, t.month, t.day, t.hour,
+                      t.minute);
+        return std::string(name);
+    };
+    const std::string logFolder = folder.Local("local") + "/zentavia/CS";
+    std::vector<std::string> logs;
+    std::error_code listing;
+    for (const auto &entry : std::filesystem::directory_iterator(logFolder, listing))
+        logs.push_back(entry.path().filename().string());
+    ASSERT_EQ(logs.size(), 1u) << ::testing::PrintToString(logs);
+    EXPECT_TRUE(logs[0] == nameAt(before) || logs[0] == nameAt(after)) << logs[0];
+    std::ifstream file(logFolder + "/" + logs[0], std::ios::binary);
+    const std::string log((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(log.rfind("\xEF\xBB\xBF", 0), 0u);
+    const size_t login = log.find(" User EDITOR log-in to the database\r\n");
+    const size_t automatic = log.find(" Automatic start of the Automat XTension\r\n");
+    const size_t started = log.find(" Starting the Automat Night-Run\r\n");
+    EXPECT_NE(login, std::string::npos) << log;
+    EXPECT_LT(login, automatic) << log;
+    EXPECT_LT(automatic, started) << log;
+    EXPECT_NE(started, std::string::npos) << log;
+    EXPECT_EQ(log.find(kPassword), std::string::npos);
 }
 
 } // namespace vesk_plugin_host_test

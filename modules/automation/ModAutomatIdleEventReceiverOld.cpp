@@ -1,0 +1,26 @@
+#include "modules/automation/ModAutomatIdleEventReceiverOld.h"
+
+#include "app/core/ModAutomatOldPtr.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "modules/automation/ModAutomatOld.h"
+
+#include <cstdint>
+
+void ModAutomatIdleEventReceiverOld::OnIdle() {
+    if (!m_app || !m_app->GetAutomationMode())
+        return;
+    ModAutomatOldPtr handle;
+    auto *automat = dynamic_cast<ModAutomatOld *>(handle.Get());
+    if (!automat || !automat->_bRunning)
+        return;
+    if (automat->_bReconnecting) {
+        automat->ReconnectTick();
+        return;
+    }
+    const int32_t due = automat->IsTimeForJobs();
+    automat->_bStartRequest = 0;
+    if (due) {
+        int32_t remaining = 0;
+        automat->StartCycle(remaining);
+    }
+}

@@ -1,0 +1,32 @@
+#include "modules/automation/ModAutomatMsgEventReceiverOld.h"
+
+#include "app/core/ModAutomatOldPtr.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "modules/automation/ModAutomatOld.h"
+
+namespace {
+
+constexpr int32_t kCycleMessages[] = {8,    1003, 1018, 1088, 1089, 1090, 1091, 1092,
+                                      1093, 1094, 1095, 1096, 1097, 1098, 1105, 1106};
+
+} // namespace
+
+ModAutomatMsgEventReceiverOld::ModAutomatMsgEventReceiverOld(VeskLayoutAppImpl *app)
+    : IxMsgEventReceiver(kPriority), m_app(app) {
+    for (int32_t id : kCycleMessages)
+        ZTDiscard(Subscribe(id), "a receiver that cannot subscribe simply hears nothing");
+}
+
+int32_t ModAutomatMsgEventReceiverOld::OnMessage(int32_t id, IxStorageReader &reader) {
+    ModAutomatOldPtr handle;
+    auto *automat = dynamic_cast<ModAutomatOld *>(handle.Get());
+    if (!automat || !m_app)
+        return 0;
+    if ((!m_app->GetAutomationMode() && !automat->_bExplicitKeys) || !automat->_bRunning)
+        return 0;
+    uint32_t start = static_cast<uint32_t>(_nJobDelayStart);
+    automat->HandleMessage(id, reader, start);
+    _nJobDelayStart = static_cast<int32_t>(start);
+    return 0;
+}

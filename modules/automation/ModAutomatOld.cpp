@@ -1,0 +1,330 @@
+#include "modules/automation/ModAutomatOld.h"
+
+#include "app/contracts/IModAutomatOldUI.h"
+#include "app/core/AppErrHand.h"
+#include "app/contracts/ConfigData.h"
+#include "app/contracts/IModConfig.h"
+#include "app/core/ModAutomatOldUIPtr.h"
+#include "app/core/ModConfigPtr.h"
+#include "base/core/container/ZTWStrArr.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/misc/ConfigW.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/object/ZTTickCount.h"
+#include "base/core/string/ZTCodePage.h"
+#include "base/core/value/ZTDatum.h"
+#include "base/io/config/ZTWConfig.h"
+#include "base/io/file/ZTWPath.h"
+#include "base/core/container/ZTObjArr.h"
+#include "datamodel/cltData.h"
+#include "datamodel/ktyData.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxDocEventManager.h"
+#include "ix/core/IxIdleEventManager.h"
+#include "ix/core/IxMsgEventManager.h"
+#include "ix/core/IxMsgUtils.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/proxies/ClientRightsMgr.h"
+#include "managers/proxies/DataBaseMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "modules/automation/AutomatLogPath.h"
+#include "modules/automation/AutomatSettingsDump.h"
+#include "modules/automation/ModAutomatDocEventReceiverOld.h"
+#include "modules/automation/ModAutomatIdleEventReceiverOld.h"
+#include "modules/automation/ModAutomatMsgEventReceiverOld.h"
+
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <new>
+#include <string>
+
+namespace {
+
+constexpr const char *kTextQuit = " Quit the Automat %ls";
+constexpr const char *kTextLogout = " User log-out";
+constexpr const char *kTextLogin = " User %ls log-in to the database";
+constexpr const char *kTextAutoStart = " Automatic start of the Automat XTension";
+
+ZTString Narrow(const ZTWString &text) {
+    return ZTWideToString(text, 0);
+}
+
+// "%ls" of the texts, filled with one wide text.
+ZTString WithText(const char *format, const ZTWString &text) {
+    const ZTString narrow = Narrow(text);
+    ZTString out;
+    const char *at = std::strstr(format, "%ls");
+    if (!at) {
+        out = format;
+        return out;
+    }
+    out = ZTString(std::string(format, at).c_str());
+    out.Append(narrow);
+    out.Append(at + 3);
+    return out;
+}
+
+} // namespace
+
+ModAutomatOld::ModAutomatOld() : ModVeskLayoutBase(kModuleId) {}
+
+ModAutomatOld::~ModAutomatOld() = default;
+
+ModVeskLayoutBase *MakeModAutomatOld() {
+    return new (std::nothrow) ModAutomatOld;
+}
+
+uint32_t ModAutomatOld::Now() const {
+    return ZTTickCount();
+}
+
+int32_t ModAutomatOld::IsAutomationMode() const {
+    VeskLayoutAppImpl *app = GetApp();
+    return app ? app->GetAutomationMode() : 0;
+}
+
+int32_t ModAutomatOld::CreateEventReceivers() {
+    // Each receiver's manager owns it once made; without the manager none is made, as nothing
+    // would call or delete it.
+    if (IxMsgEventManager::Get() && !new (std::nothrow) ModAutomatMsgEventReceiverOld(GetApp()))
+        return ZTErr::ALLOCERR;
+    if (IxIdleEventManager::Get() && !new (std::nothrow) ModAutomatIdleEventReceiverOld(GetApp()))
+        return ZTErr::ALLOCERR;
+    if (IxDocEventManager::Get() && !new (std::nothrow) ModAutomatDocEventReceiverOld(GetApp()))
+        return ZTErr::ALLOCERR;
+    return 0;
+}
+
+int32_t ModAutomatOld::LateStart() {
+    return settings.AutoStart ? AutoLogin() : 0;
+}
+
+int32_t ModAutomatOld::PrepareQuit() {
+    if (!IsAutomationMode())
+        return 0;
+    Log(WithText(kTextQuit, settings.Name), 2, 1);
+    if (VeskLayoutAppImpl *app = GetApp())
+        SaveWindowSettings(app->GetConfig());
+    return 0;
+}
+
+void ModAutomatOld::Logout() {
+    if (!IsAutomationMode())
+        return;
+    ZTDiscard(Stop(), "stopping always succeeds");
+    Log(kTextLogout, 2, 1);
+    if (VeskLayoutAppImpl *app = GetApp())
+        SaveWindowSettings(app->GetConfig());
+}
+
+void ModAutomatOld::LoadWindowSettings(ConfigW *ini) {
+    if (!ini || !IsAutomationMode())
+        return;
+    settings.Read(*ini);
+    _nPackageSize = settings.JobsPerPackage;
+    ini->m_section = "Automat Settings";
+    int32_t shutDown = 0;
+    ini->GetLong("ServerShutDownAfterJobs", shutDown, 0);
+    _nShutDownAfterJobs = shutDown;
+}
+
+void ModAutomatOld::SaveWindowSettings(ConfigW *ini) {
+    if (!ini || !IsAutomationMode())
+        return;
+    VeskLayoutAppImpl *app = GetApp();
+    // A secret that cannot be scrambled keeps its stored value; the scrambler's code is logged.
+    if (const int32_t rc = settings.Write(app ? app->GetDataModelFactory() : nullptr, *ini))
+        LogError(rc, 1, 1, 0);
+}
+
+int32_t ModAutomatOld::ReadConfig() {
+    VeskLayoutAppImpl *app = GetApp();
+    DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
+    ZTWString user;
+    if (factory)
+        DataBaseMgr(factory).GetUserName(user);
+    int32_t rc = ReadCentralSettings();
+    if (rc == 0 && IsAutomationMode()) {
+        RefreshPalettes();
+        if (app && app->GetConfig())
+            LoadWindowSettings(app->GetConfig());
+        rc = OpenLogFile();
+        if (rc == 0) {
+            Log(WithText(kTextLogin, user), 2, 1);
+            if (!_bCycleActive && settings.AutoStart) {
+                Log(kTextAutoStart, 2, 1);
+                ZTDiscard(Start(), "a failed start has ended its job and been logged");
+            }
+        } else {
+            LogError(rc, 1, 1, 0);
+            IxErrorAlert(rc);
+        }
+    } else if (rc != 0 && IsAutomationMode()) {
+        LogError(rc, 1, 1, 0);
+        IxErrorAlert(rc);
+    }
+    return 0;
+}
+
+int32_t ModAutomatOld::ReadCentralSettings() {
+    VeskLayoutAppImpl *app = GetApp();
+    DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
+    int32_t rc = settings.ReadCentral(factory);
+    if (rc == 0) {
+        ZTWConfig *central = nullptr;
+        if (!factory)
+            rc = 0;
+        else
+            rc = ClientCentralConfigMgr(factory).GetSection("VESK", central, 0);
+        if (rc == 0 && central) {
+            central->SetSectionA("Document", 0);
+            central->GetLong("ThumbnailSize", ThumbnailSize, 100);
+            central->GetLong("ThumbnailDPI", ThumbnailDPI, 72);
+            central->GetLong("DocPreviewSize", DocPreviewSize, 1024);
+            central->GetLong("DocPreviewDPI", DocPreviewDPI, 200);
+            if (ThumbnailSize <= 0)
+                ThumbnailSize = 100;
+            if (DocPreviewSize <= 0)
+                DocPreviewSize = 1024;
+            central->GetShort("ImageDocReimported", ImageDocReimported, 0);
+            central->SetSectionA("Admin", 0);
+            central->GetBool("UseCluster", UseCluster, 0);
+            central->SetSectionA("Images", 0);
+            central->GetBool("BulkloadAssetsOnDocumentOpen", BulkloadAssetsOnDocumentOpen, 1);
+            central->SetSectionA("Automat", 0);
+            central->GetShort("CorrectionDocJpgResolution", CorrectionDocJpgResolution, 0);
+            if (CorrectionDocJpgResolution < 72)
+                CorrectionDocJpgResolution = 300;
+            // The offline group wins while it holds anything; older databases kept the switch
+            // with the automation's keys.
+            int32_t offline = 0;
+            central->SetSectionA("Offline", 0);
+            if (!central->GetBool("ImportDocumentIntoVFS", offline, 0)) {
+                central->SetSectionA("Automat", 0);
+                central->GetBool("ImportOfflineDocumentIntoVFS", offline, 0);
+            }
+            _bImportTranslationIntoVfs = offline != 0;
+        }
+    }
+    loginName = ZTWString();
+    clusterKeys.FreeBlock();
+    if (rc == 0 && factory) {
+        DataBaseMgr(factory).GetUserName(loginName);
+        if (!loginName.IsEmpty() && UseCluster) {
+            ZTObjArr clusters;
+            rc = ClientRightsMgr(factory).GetUserClusters(ktyKeyObj(), clusters);
+            for (int32_t i = 0; rc == 0 && i < clusters.GetCount(); ++i)
+                if (const auto *row = dynamic_cast<const cltData *>(clusters.GetAt(i)))
+                    rc = clusterKeys.AddUnique(row->cltkeyi);
+        }
+    }
+    return rc;
+}
+
+int32_t ModAutomatOld::AutoLogin() {
+    VeskLayoutAppImpl *app = GetApp();
+    // Nothing to log in with, or a login already made (the application's own unattended one).
+    if (!app || settings.User.IsEmpty() || app->IsLoggedIn())
+        return 0;
+    const ZTWString user = ZTStringToWide(settings.User, 0);
+    const ZTWString password = ZTStringToWide(settings.Password, 0);
+    const int32_t rc = app->Login(&user, &password, 0, nullptr);
+    if (rc == 0)
+        return 0;
+    const int32_t opened = OpenLogFile();
+    Log(kTextAutoStart, 2, 1);
+    LogError(rc, 1, 1, 0);
+    RefreshPalettes();
+    return opened;
+}
+
+int32_t ModAutomatOld::OpenLogFile() {
+    int32_t rc = 0;
+    if (IsAutomationMode() && !logFileFailed && !logFile.IsOpen()) {
+        ZTWPath path;
+        rc = AutomatLogPath::Make(path);
+        // Appending: a second login in the same minute keeps the first one's lines.
+        if (rc == 0)
+            rc = logFile.OpenForWriting(path, 0);
+        if (rc != 0)
+            logFileFailed = 1;
+    }
+    // The report writer then finds the file held here and keeps its lines for the palette: one
+    // writer per file.
+    if (rc == 0)
+        if (ModAutomatOldUIPtr ui; ui)
+            rc = ui->OpenLogFile();
+    return rc;
+}
+
+int32_t ModAutomatOld::KeepsLogFile(const ZTWPath &path) const {
+    return logFile.IsOpen() && logFile.IsEqual(path) ? 1 : 0;
+}
+
+void ModAutomatOld::Log(const ZTString &text, int32_t classMask, int32_t stamp) {
+    logFile.WriteLineA(text, stamp);
+    if (ModAutomatOldUIPtr ui; ui)
+        ui->WriteLog(text, classMask);
+}
+
+void ModAutomatOld::Log(const char *text, int32_t classMask, int32_t stamp) {
+    Log(ZTString(text), classMask, stamp);
+}
+
+void ModAutomatOld::LogText(const ZTWString &text, int32_t classMask, int32_t stamp) {
+    Log(Narrow(text), classMask, stamp);
+}
+
+void ModAutomatOld::LogError(int32_t code, int32_t classMask, int32_t stamp, int32_t finish) {
+    VeskLayoutAppImpl *app = GetApp();
+    if (AppErrHand *errors = app ? app->GetErrorHandler() : nullptr) {
+        ZTString message;
+        if (errors->GetMessage(code, message, nullptr) == 0)
+            Log(message, classMask, stamp);
+    }
+    if (finish)
+        FinishJob(code);
+}
+
+int32_t ModAutomatOld::SetSettings(const AutoSettings &from, int32_t dump) {
+    const int32_t rc = settings.Assign(from);
+    if (rc == 0 && dump)
+        LogSettings();
+    return rc;
+}
+
+void ModAutomatOld::LogSettings() {
+    AutomatSettingsDump::ConfigLines config;
+    const AutomatSettingsDump::ConfigLines *withConfig = nullptr;
+    if (ModConfigPtr configModule; configModule)
+        if (const ConfigData *data = configModule->GetConfigData()) {
+            config.cachePath = data->CachePath;
+            withConfig = &config;
+        }
+    ZTWStrArr lines;
+    // A list cut short by memory still logs what it holds.
+    ZTDiscard(AutomatSettingsDump::SettingsLines(settings, withConfig, CorrectionDocJpgResolution, lines),
+              "the lines made so far are logged");
+    for (int32_t i = 0; i < lines.GetCount(); ++i)
+        LogText(lines.GetAt(i), 2, 1);
+}
+
+int32_t ModAutomatOld::AutomatLogError(int32_t code, int32_t classMask, int32_t stamp, int32_t finish) {
+    if (_bRunning)
+        LogError(code, classMask, stamp, finish);
+    return 0;
+}
+
+int32_t ModAutomatOld::AutomatLogText(const ZTWString &line) {
+    if (_bRunning)
+        LogText(line, 2, 0);
+    return 0;
+}
+
+void ModAutomatOld::Post(int32_t id, int32_t dropQueued) {
+    if (const int32_t rc = IxMsgUtils::PostMessage(id, dropQueued, ZTWString()))
+        IxErrorAlert(rc);
+}

@@ -1,0 +1,198 @@
+// The automation engine (id 1022): it logs in by itself at the late start, writes the dated
+// automation log, counts down between two reads of the job queue, reads a package of due jobs
+// and drives each through the module messages of the job cycle. It answers the small questions
+// about the current job, re-establishes the web-service session when it is lost and mails the
+// reports. Outside automation mode it stays idle except for jobs started by hand.
+#pragma once
+
+#include "app/contracts/DocParam.h"
+#include "app/contracts/IModAutomatOld.h"
+#include "app/core/ModVeskLayoutBase.h"
+#include "app/ui/ZTUTF8TextFile.h"
+#include "base/core/container/LBArray2.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/string/ZTString.h"
+#include "base/core/string/ZTWString.h"
+#include "datamodel/aquData.h"
+#include "datamodel/proData.h"
+#include "ix/objects/IxUIDRef.h"
+#include "modules/automation/AutoSettings.h"
+
+#include <cstdint>
+
+class ConfigW;
+class IxStorageReader;
+class ZTMemo;
+class abpKeyObj;
+class dokKeyObj;
+class staKeyObj;
+
+class ModAutomatOld : public ModVeskLayoutBase, public IModAutomatOld {
+public:
+    static constexpr int32_t kModuleId = 1022;
+    static constexpr int32_t kUiModuleId = 1056;
+    // Sixtieths of a second between two reconnect attempts, and until the reconnect gives up.
+    static constexpr int32_t kReconnectInterval = 3600;
+    static constexpr int32_t kReconnectGiveUp = 1080000;
+    // The last value of the tick count before it begins again at 0 (milliseconds / 5 * 3 / 10 of
+    // the 32-bit millisecond counter).
+    static constexpr uint32_t kLastTick = 257698037u;
+
+    ModAutomatOld();
+    ~ModAutomatOld() override;
+
+    // --- module slots ---
+    // The message, idle and document receivers; 0x70019 when one cannot be made.
+    [[nodiscard]] int32_t Init() override { return CreateEventReceivers(); }
+    [[nodiscard]] int32_t CreateEventReceivers();
+    [[nodiscard]] int32_t LateStartHook() override { return LateStart(); }
+    [[nodiscard]] int32_t LateStart();
+    [[nodiscard]] int32_t PrepareQuit() override;
+    // At every login; a failure is logged and shown, and the login goes on.
+    [[nodiscard]] int32_t ReadConfiguration() override { return ReadConfig(); }
+    [[nodiscard]] int32_t ReadConfig();
+    void Logout() override;
+    void LoadState(ConfigW &ini) override { LoadWindowSettings(&ini); }
+    void SaveState(ConfigW &ini) override { SaveWindowSettings(&ini); }
+    void LoadWindowSettings(ConfigW *ini);
+    void SaveWindowSettings(ConfigW *ini);
+
+    // --- login, central settings and log ---
+    [[nodiscard]] int32_t AutoLogin();
+    [[nodiscard]] int32_t ReadCentralSettings();
+    // The dated log in the local application-data folder, opened for appending; then the UI
+    // module's report writer, which leaves the file to this one.
+    [[nodiscard]] int32_t OpenLogFile();
+    int32_t KeepsLogFile(const ZTWPath &path) const override;
+    // One line: into the log file (with the local date and time when stamped) and to the UI
+    // module's report. Class mask: 1 error, 2 standard, 4 extended.
+    void Log(const ZTString &text, int32_t classMask, int32_t stamp);
+    void Log(const char *text, int32_t classMask, int32_t stamp);
+    void LogText(const ZTWString &text, int32_t classMask, int32_t stamp);
+    // The code's message; with finish set the running job is ended with the code as well.
+    void LogError(int32_t code, int32_t classMask, int32_t stamp, int32_t finish);
+    // Takes the settings over; with dump set the settings dump follows.
+    [[nodiscard]] int32_t SetSettings(const AutoSettings &from, int32_t dump);
+    // The settings dump: one stamped line each, never the SMTP password.
+    void LogSettings();
+    const AutoSettings &GetSettings() const { return settings; }
+    AutoSettings &GetSettings() { return settings; }
+    const ZTUTF8TextFile &GetLogFile() const { return logFile; }
+
+    // --- the job cycle ---
+    [[nodiscard]] int32_t Start() override;
+    [[nodiscard]] int32_t Stop() override;
+    // Idle test: a pending start request, or started with nothing in work or in the package.
+    int32_t IsTimeForJobs() const;
+    // Reads the queue once TimeInterval has passed since the last read or end of a cycle;
+    // otherwise asks the next idle pass again. remaining: seconds still to wait.
+    void StartCycle(int32_t &remaining);
+    void ReadQueue();
+    [[nodiscard]] int32_t ReadQueueEntries(int16_t &priority);
+    void RunJobsNow(const ZTKeyArr &keys);
+    // Non-zero when the user asked to cancel the running jobs.
+    [[nodiscard]] int32_t CancelJobs();
+    [[nodiscard]] int32_t MarkCrashedJobs();
+    [[nodiscard]] int32_t ReportCrashedJobs();
+    [[nodiscard]] virtual int32_t MustWaitForOtherJobs(const aquData &entry);
+    // Ends the running cycle: back to the countdown, or stopped after keys given by hand.
+    void EndCycle();
+    // The fetch of the next job: an empty package ends the cycle (and reads again at once when
+    // more jobs were waiting).
+    void FetchNextJob();
+    // Ends the current job with the code; without a current job the code is only logged.
+    void FinishJob(int32_t &code);
+    // One step of the message chain (the message receiver's work).
+    void HandleMessage(int32_t id, IxStorageReader &reader, uint32_t &jobDelayStart);
+    // Ticks from one reading of the tick count to a later one, also across the wrap.
+    static uint32_t ElapsedTicks(uint32_t from, uint32_t now);
+
+    // --- job queries and bookkeeping ---
+    [[nodiscard]] virtual int32_t StampImageDocReimport(const dokKeyObj &document);
+    // The status a document gets after a translation import: two statuses after the nearest
+    // status at or before the given one that queues translation exports (one when only one
+    // follows), else the given one. Empty outs when a key is 0 or the status is not in the plan.
+    [[nodiscard]] int32_t GetStatusAfterTranslation(const staKeyObj &status, const abpKeyObj &plan,
+                                                    ZTWString &statusName, staKeyObj &nextStatus,
+                                                    ZTWString &nextStatusName);
+    [[nodiscard]] int32_t GetChangeMarkerColor(int16_t &mode, IxRgbColor &color);
+    bool IsMarkedJobType() const;
+    bool GetHidePrices();
+    int32_t IsAutomationMode() const override;
+    bool IsSavingJob() const;
+    bool UsesOutputImageMode() const;
+    void RefreshPalettes();
+    void ShowJobStatusText(int32_t jobKey, const ZTWString &text);
+    void MoveJobToDoneList(int32_t jobKey, int32_t notDone);
+
+    // --- reconnect and report mail ---
+    void StartReconnect();
+    void ReconnectTick();
+    void SendReportMail(const ZTWString &subject, const ZTWString &body);
+    void MailReport(const ZTString &subject, const ZTMemo &body);
+
+    // --- IModAutomatOld ---
+    int32_t IsBusy() const override { return IsSavingJob() ? 1 : 0; }
+    int32_t AutomatIsActive() const override { return _bRunning; }
+    [[nodiscard]] int32_t AutomatLogError(int32_t code, int32_t classMask, int32_t stamp, int32_t finish) override;
+    [[nodiscard]] int32_t AutomatLogText(const ZTWString &line) override;
+    const aquData *GetCurrentJobRow() const override { return _aCurrJob.aqukeyi ? &_aCurrJob : nullptr; }
+    int32_t IsProofJob() const override;
+
+    // --- the state the job steps share (read by the steps and the tests) ---
+    int32_t _bCycleActive = 0;
+    int32_t _bRunning = 0;
+    int32_t _bMoreJobsQueued = 0;
+    int32_t _bStartRequest = 0;
+    ZTKeyArr _aJobKeys;
+    aquData _aCurrJob;
+    DocParam _aCurrDocParam;
+    IxUIDRef _aCurrDoc;
+    proKeyObj _aJobProKeyObj;
+    int32_t _nJobResult = 0;
+    int32_t _bBusy = 0;
+    int32_t _bExplicitKeys = 0;
+    int32_t _nPackageSize = 10;
+    int32_t _nPackageDone = 0;
+    int32_t _nJobsExecuted = 0;
+    int32_t _nShutDownAfterJobs = 0;
+    int32_t _bAllDocVariants = 0;
+    int32_t _bAllProjectVariants = 0;
+    int32_t _nDocCount = 0;
+    int32_t _nDocDone = 0;
+    int32_t _bReconnecting = 0;
+    int32_t _nLastCycleTicks = 0;
+    // Set by the job steps while they handle the document file themselves.
+    int32_t documentHandled = 0;
+    int16_t CorrectionDocJpgResolution = 300;
+    int32_t ThumbnailSize = 100;
+    int32_t ThumbnailDPI = 72;
+    int32_t DocPreviewSize = 1024;
+    int32_t DocPreviewDPI = 200;
+    int16_t ImageDocReimported = 0;
+    int32_t BulkloadAssetsOnDocumentOpen = 1;
+    int32_t UseCluster = 0;
+    ZTWString loginName;
+    ZTKeyArr clusterKeys;
+    // "ImportDocumentIntoVFS" of the group "Offline" (or the older key of the group "Automat").
+    int32_t _bImportTranslationIntoVfs = 0;
+    // The (key, text) list the last queue read gave the job palette.
+    LBArray2 listedJobs;
+    // Reconnect: tick count of the start and of the last attempt.
+    uint32_t reconnectStart = 0;
+    uint32_t reconnectLastAttempt = 0;
+    int32_t reconnectNotifying = 0;
+
+protected:
+    // The tick count of the base library; a test may move its clock instead.
+    virtual uint32_t Now() const;
+    // Posts a module message with an empty text; a failed post is shown.
+    void Post(int32_t id, int32_t dropQueued);
+
+    ZTUTF8TextFile logFile;
+    int32_t logFileFailed = 0;
+    AutoSettings settings;
+};
+
+// The maker of the module's start-up slot: a new module, or null when memory is short.
+ModVeskLayoutBase *MakeModAutomatOld();

@@ -1,0 +1,466 @@
+// The job cycle: start and stop, the countdown between two reads of the queue, the read of a
+// package of due jobs, the jobs started by hand and the cancel, the crashed jobs of an earlier
+// run, and the routing of the cycle's module messages.
+#include "modules/automation/ModAutomatOld.h"
+
+#include "app/contracts/IModAutomatOldUI.h"
+#include "app/core/ModAutomatOldUIPtr.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/string/ZTCodePage.h"
+#include "base/core/value/ZTDatum.h"
+#include "base/core/value/ZTMemo.h"
+#include "datamodel/jseData.h"
+#include "ix/core/IxMsgEventManager.h"
+#include "ix/core/IxStorageReader.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/objects/AutomatJobSetting.h"
+#include "managers/objects/AutomatJobTexts.h"
+#include "managers/proxies/AutomatMgr.h"
+#include "managers/proxies/ClientAquMgr.h"
+#include "managers/proxies/ClientDokMgr.h"
+#include "managers/proxies/ClientDvfMgr.h"
+#include "managers/proxies/ClientKatMgr.h"
+#include "managers/proxies/ClientWebServiceConnectMgr.h"
+#include "managers/registry/DataModelFactory.h"
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr const char *kTextStart = " Starting the Automat %ls";
+constexpr const char *kTextStop = " Automat stopped";
+constexpr const char *kTextStartJobs = " Start processing new jobs";
+constexpr const char *kTextQueueNone = " No suitable job is";
+constexpr const char *kTextQueueOne = " One job is";
+constexpr const char *kTextQueueMore = " %ld jobs are";
+constexpr const char *kTextQueueRead = " read from the queue";
+constexpr const char *kTextPriority = "Priority";
+constexpr const char *kTextDouble = " Double entry %ld deleted";
+constexpr const char *kTextCancelled = " The running jobs are cancelled";
+constexpr const char16_t *kTextCrashed = u" Automat crashed or was quit by the WatchDog";
+constexpr const char *kTextOpenJobs = " List of open jobs with error: %ls";
+// The customer edition that keeps its crashed jobs for its own watchdog.
+constexpr int16_t kHarnwoldEdition = 12;
+
+ZTString NarrowText(const ZTWString &text) {
+    return ZTWideToString(text, 0);
+}
+
+ZTString Formatted(const char *format, long value) {
+    char line[128];
+    std::snprintf(line, sizeof line, format, value);
+    return ZTString(line);
+}
+
+ZTString FillText(const char *format, const ZTWString &text) {
+    const std::string pattern(format);
+    const std::string::size_type at = pattern.find("%ls");
+    ZTString out(pattern.substr(0, at).c_str());
+    if (at != std::string::npos) {
+        out.Append(NarrowText(text));
+        out.Append(pattern.substr(at + 3).c_str());
+    }
+    return out;
+}
+
+const char *PriorityText(int16_t priority) {
+    switch (priority) {
+    case -2:
+        return "Very low";
+    case -1:
+        return "Low";
+    case 0:
+        return "Middle";
+    case 1:
+        return "High";
+    case 2:
+        return "Very high";
+    default:
+        return "???";
+    }
+}
+
+ZTString NowText() {
+    ZTDatum now;
+    now.SetNow();
+    ZTString text;
+    ZTDiscard(now.Format(text, "%x %X"), "formatting always succeeds");
+    return text;
+}
+
+// Two queue rows that would run the same job.
+bool SameJob(const aquData &a, const aquData &b) {
+    return a.aqujobs == b.aqujobs && a.aqujsekeyi == b.aqujsekeyi && a.aqulf1i == b.aqulf1i && a.aqulf2i == b.aqulf2i &&
+           a.aqulf3i == b.aqulf3i && a.aqulf4i == b.aqulf4i && a.aqulf5i == b.aqulf5i && a.aqulf6i == b.aqulf6i &&
+           a.aqutf1c == b.aqutf1c && a.aqutf2c == b.aqutf2c && a.aqutf3c == b.aqutf3c && a.aquflgi == b.aquflgi;
+}
+
+DataModelFactory *FactoryOf(VeskLayoutAppImpl *app) {
+    return app ? app->GetDataModelFactory() : nullptr;
+}
+
+} // namespace
+
+uint32_t ModAutomatOld::ElapsedTicks(uint32_t from, uint32_t now) {
+    if (now >= from)
+        return now - from;
+    // The counter went past its last value and began again at 0.
+    return now + (kLastTick - from) + 1;
+}
+
+int32_t ModAutomatOld::Start() {
+    _aJobKeys.FreeBlock();
+    _aCurrJob.Clear();
+    _aCurrDocParam.Reset();
+    _aCurrDoc = IxUIDRef();
+    _bRunning = 1;
+    if (ModAutomatOldUIPtr ui; ui) {
+        ui->ShowJobPalette(1);
+    }
+    RefreshPalettes();
+    Log("", 2, 0);
+    Log(FillText(kTextStart, settings.Name), 2, 1);
+    LogSettings();
+    int32_t rc = 0;
+    DataModelFactory *factory = FactoryOf(GetApp());
+    if (!factory || !CentralConfig(factory).IsCustomer(kHarnwoldEdition)) {
+        rc = MarkCrashedJobs();
+        if (rc == 0)
+            rc = ReportCrashedJobs();
+    }
+    if (rc != 0) {
+        FinishJob(rc);
+        return 0;
+    }
+    ReadQueue();
+    return 0;
+}
+
+int32_t ModAutomatOld::Stop() {
+    _bRunning = 0;
+    _bCycleActive = 0;
+    _bBusy = 0;
+    if (ModAutomatOldUIPtr ui; ui)
+        ui->ClearJobPaletteTexts();
+    RefreshPalettes();
+    Log(kTextStop, 2, 1);
+    return 0;
+}
+
+int32_t ModAutomatOld::IsTimeForJobs() const {
+    if (_bStartRequest)
+        return _bStartRequest;
+    return _bRunning && !_bBusy && !_bReconnecting && _aJobKeys.GetCount() == 0 ? 1 : 0;
+}
+
+void ModAutomatOld::StartCycle(int32_t &remaining) {
+    remaining = 0;
+    if (!_bRunning || _bCycleActive)
+        return;
+    const uint32_t now = Now();
+    const uint32_t last = static_cast<uint32_t>(_nLastCycleTicks);
+    if (now >= last) {
+        // The seconds of both readings, then read as a signed number: a read long past gives a
+        // negative remainder, never a wait of days.
+        remaining = static_cast<int32_t>(last / 60u + static_cast<uint32_t>(settings.TimeInterval) - now / 60u);
+    } else {
+        remaining = settings.TimeInterval - static_cast<int32_t>(ElapsedTicks(last, now) / 60u);
+    }
+    if (remaining <= 0) {
+        _nLastCycleTicks = static_cast<int32_t>(now);
+        if (!_bCycleActive)
+            ReadQueue();
+    } else {
+        _bStartRequest = 1;
+    }
+    if (ModAutomatOldUIPtr ui; ui)
+        ui->ShowTimeToNextCycle(remaining);
+}
+
+void ModAutomatOld::ReadQueue() {
+    if (ModAutomatOldUIPtr ui; ui)
+        ui->ClearJobPaletteTexts();
+    _bCycleActive = 1;
+    RefreshPalettes();
+    Log("", 2, 0);
+    Log(kTextStartJobs, 2, 1);
+    int16_t priority = 0;
+    int32_t rc = ReadQueueEntries(priority);
+    if (rc != 0) {
+        _bCycleActive = 0;
+        FinishJob(rc);
+        return;
+    }
+    const int32_t count = _aJobKeys.GetCount();
+    ZTString line(count == 0   ? kTextQueueNone
+                  : count == 1 ? kTextQueueOne
+                               : Formatted(kTextQueueMore, count).GetText());
+    line.Append(kTextQueueRead);
+    line.Append(" (");
+    line.Append(kTextPriority);
+    line.Append(": ");
+    line.Append(PriorityText(priority));
+    line.Append(")");
+    Log(line, 2, 1);
+    // Also for an empty package: the fetch step then ends the cycle.
+    Post(1088, 0);
+}
+
+int32_t ModAutomatOld::ReadQueueEntries(int16_t &priority) {
+    VeskLayoutAppImpl *app = GetApp();
+    DataModelFactory *factory = FactoryOf(app);
+    if (app)
+        app->ApplyCacheLimit();
+    _bMoreJobsQueued = 0;
+    listedJobs.Reset(0);
+    if (!factory)
+        return 0;
+    ZTDiscard(ClientAquMgr(factory).DropCached(nullptr), "emptying a cache cannot fail");
+    ZTDiscard(ClientKatMgr(factory).DropCached(nullptr), "emptying a cache cannot fail");
+    ZTDiscard(ClientDokMgr(factory).DropCached(nullptr), "emptying a cache cannot fail");
+    ZTDiscard(ClientDvfMgr(factory).DropCached(nullptr), "emptying a cache cannot fail");
+    const bool keyFilter = settings.JobKeys.GetCount() > 0;
+
+    int32_t rc = ClientWebServiceConnectMgr(factory).KeepAlive();
+    if (rc != 0) {
+        // The database connection stays: the queue read needs it once the services are back.
+        StartReconnect();
+        _bStartRequest = 1;
+        return rc;
+    }
+    ZTObjArr rows;
+    ClientAquMgr queue(factory);
+    rc = queue.LoadDueJobs(settings.JobTypes, settings.Name, settings.OnlyNamedJobs, rows);
+    if (rc == 0 && settings.IncrementWaitCount)
+        rc = queue.RaiseWaitCount(settings.JobTypes);
+    if (rc == 0)
+        rc = AutomatMgr(factory).LoadJobSettings(&clusterKeys);
+
+    ZTObjArr taken;
+    ZTObjArr doubles;
+    for (int32_t i = 0; rc == 0 && i < rows.GetCount(); ++i) {
+        const auto *row = dynamic_cast<const aquData *>(rows.GetAt(i));
+        if (!row || (keyFilter && settings.JobKeys.Find(row->aqukeyi) < 0))
+            continue;
+        bool isDouble = false;
+        for (int32_t j = 0; !isDouble && j < taken.GetCount(); ++j)
+            isDouble = SameJob(*static_cast<const aquData *>(taken.GetAt(j)), *row);
+        if (isDouble) {
+            rc = doubles.Add(aquKeyObj(row->aqukeyi));
+        } else if (_aJobKeys.GetCount() < _nPackageSize) {
+            priority = row->aqupris;
+            rc = _aJobKeys.Add(row->aqukeyi);
+            ZTWString text, type;
+            GetAutomatJobObjectText(text, factory, *row);
+            GetAutomatJobTypeText(type, factory, *row);
+            text.Append(u" (");
+            text.Append(type);
+            text.Append(u")");
+            if (rc == 0)
+                rc = listedJobs.Add(text, row->aqukeyi);
+            if (rc == 0)
+                rc = taken.Add(*row);
+        }
+        if (_aJobKeys.GetCount() >= _nPackageSize && i + 1 < rows.GetCount()) {
+            _bMoreJobsQueued = 1;
+            break;
+        }
+    }
+    if (!_bMoreJobsQueued)
+        _nPackageSize = std::max(settings.JobsPerPackage, listedJobs.GetCount());
+    if (rc == 0 && doubles.GetCount() > 0) {
+        for (int32_t i = 0; i < doubles.GetCount(); ++i)
+            Log(Formatted(kTextDouble, static_cast<const aquKeyObj *>(doubles.GetAt(i))->aqukeyi), 2, 1);
+        rc = queue.DeleteMany(doubles);
+    }
+    _nDocDone = _nDocCount = 0;
+    if (rc == 0)
+        if (ModAutomatOldUIPtr ui; ui)
+            rc = ui->AddJobsToList(listedJobs);
+    return rc;
+}
+
+void ModAutomatOld::RunJobsNow(const ZTKeyArr &keys) {
+    ZTDiscard(_aJobKeys.AssignKeys(keys), "a list that cannot be copied is empty and runs nothing");
+    _bCycleActive = 1;
+    RefreshPalettes();
+    ZTString line = Formatted(kTextQueueMore, _aJobKeys.GetCount());
+    line.Append(kTextQueueRead);
+    Log(line, 2, 1);
+    _bExplicitKeys = 1;
+    _bMoreJobsQueued = 0;
+    _bRunning = 1;
+    Post(1088, 0);
+}
+
+int32_t ModAutomatOld::CancelJobs() {
+    ModAutomatOldUIPtr ui;
+    const int32_t requested = ui ? ui->TakeCancelRequest() : 0;
+    if (!requested)
+        return 0;
+    Log(kTextCancelled, 2, 1);
+    _bCycleActive = 0;
+    _bRunning = 0;
+    _bBusy = 0;
+    _nLastCycleTicks = static_cast<int32_t>(Now());
+    RefreshPalettes();
+    return requested;
+}
+
+int32_t ModAutomatOld::MarkCrashedJobs() {
+    DataModelFactory *factory = FactoryOf(GetApp());
+    if (!factory)
+        return 0;
+    return ClientAquMgr(factory).StopWorkerJobs(settings.Name, ZTWString(kTextCrashed));
+}
+
+int32_t ModAutomatOld::ReportCrashedJobs() {
+    DataModelFactory *factory = FactoryOf(GetApp());
+    if (!factory)
+        return 0;
+    ZTObjArr rows;
+    int32_t rc = ClientAquMgr(factory).LoadStoppedByWorker(settings.Name, rows);
+    if (rc != 0 || rows.GetCount() == 0)
+        return rc;
+    ZTString subject = FillText(kTextStart, settings.Name);
+    subject.Append(" (");
+    subject.Append(NowText());
+    subject.Append(")");
+    ZTString body;
+    for (int32_t i = 0; i < rows.GetCount(); ++i) {
+        const auto *row = dynamic_cast<const aquData *>(rows.GetAt(i));
+        if (!row)
+            continue;
+        if (i == 0) {
+            const ZTString head = FillText(kTextOpenJobs, row->aquerrc);
+            Log(head, 2, 1);
+            body.Append(head);
+            body.Append("\n");
+        }
+        ZTWString type, object;
+        GetAutomatJobTypeText(type, factory, *row);
+        GetAutomatJobObjectText(object, factory, *row);
+        ZTString date;
+        ZTDiscard(row->aqunxtd.Format(date, "%x %X"), "formatting always succeeds");
+        char number[32];
+        std::snprintf(number, sizeof number, "- %d:  ", i + 1);
+        ZTString line(number);
+        line.Append(date);
+        line.Append(", ");
+        line.Append(NarrowText(type));
+        line.Append(", ");
+        line.Append(NarrowText(row->aqutf1c));
+        line.Append(", ");
+        line.Append(NarrowText(object));
+        Log(line, 2, 0);
+        body.Append(line);
+        body.Append("\n");
+    }
+    ZTMemo memo;
+    ZTDiscard(memo.Append(body), "a memo that cannot grow mails what it holds");
+    MailReport(subject, memo);
+    return 0;
+}
+
+int32_t ModAutomatOld::MustWaitForOtherJobs(const aquData &entry) {
+    if (entry.aqujobs != 21)
+        return 0;
+    DataModelFactory *factory = FactoryOf(GetApp());
+    if (!factory)
+        return 0;
+    int32_t settingFlags = 0;
+    if (entry.aqujsekeyi) {
+        AutomatMgr jobs(factory);
+        if (AutomatJobSetting *setting = jobs.GetJobSetting(jseKeyObj(entry.aqujsekeyi)))
+            settingFlags = setting->GetFreeNumber(3);
+    }
+    if (!(entry.aquflgi & 0x80) && !(settingFlags & 0x20))
+        return 0;
+    return ClientAquMgr(factory).CountOtherKindJobs(entry) > 0 ? 1 : 0;
+}
+
+void ModAutomatOld::EndCycle() {
+    _aJobKeys.FreeBlock();
+    _aCurrJob.Clear();
+    _aCurrDocParam.Reset();
+    _aCurrDoc = IxUIDRef();
+    _nLastCycleTicks = static_cast<int32_t>(Now());
+    _bCycleActive = 0;
+    if (_bExplicitKeys) {
+        _bExplicitKeys = 0;
+        ZTDiscard(Stop(), "stopping always succeeds");
+        return;
+    }
+    if (_nPackageDone == 0)
+        _nPackageSize += settings.JobsPerPackage;
+    else
+        _nPackageSize = settings.JobsPerPackage;
+    _nPackageDone = 0;
+    RefreshPalettes();
+    _bStartRequest = 1;
+}
+
+void ModAutomatOld::FetchNextJob() {
+    if (_bBusy)
+        return;
+    _aCurrJob.Clear();
+    _aCurrDocParam.Reset();
+    _aCurrDoc = IxUIDRef();
+    _aJobProKeyObj.Clear();
+    // Options of one job's settings never carry over to the next job.
+    _bAllDocVariants = 0;
+    _bAllProjectVariants = 0;
+    if (_aJobKeys.GetCount() == 0) {
+        EndCycle();
+        if (_bRunning && _bMoreJobsQueued)
+            ReadQueue();
+    }
+}
+
+void ModAutomatOld::FinishJob(int32_t &code) {
+    if (code == 0)
+        return;
+    // No job was made current (a failed start or queue read): the code is only logged, and a
+    // cancel is shown.
+    if (!_aCurrJob.aqukeyi) {
+        LogError(code, 1, 1, 0);
+        if (code == ZTErr::CMDCANC)
+            IxErrorAlert(code);
+        code = 0;
+    }
+}
+
+void ModAutomatOld::HandleMessage(int32_t id, IxStorageReader &reader, uint32_t &jobDelayStart) {
+    // The file and key messages of the later steps read their payloads here.
+    (void)reader;
+    switch (id) {
+    case 8:
+        Post(1088, 1);
+        break;
+    case 1003:
+    case 1018:
+        Post(1090, 0);
+        break;
+    case 1088:
+        FetchNextJob();
+        break;
+    case 1091:
+        if (IxMsgEventManager *messages = IxMsgEventManager::Get())
+            ZTDiscard(messages->DeliverQueued(nullptr), "what could not be delivered is dropped by the manager");
+        Post(1092, 0);
+        break;
+    case 1092:
+        jobDelayStart = Now();
+        Post(1093, 0);
+        break;
+    case 1093:
+        if (ElapsedTicks(jobDelayStart, Now()) < static_cast<uint32_t>(std::max(settings.JobDelay, 0)))
+            Post(1093, 0);
+        break;
+    default:
+        break;
+    }
+}

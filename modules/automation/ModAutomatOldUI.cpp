@@ -1,0 +1,187 @@
+#include "modules/automation/ModAutomatOldUI.h"
+
+#include "app/contracts/IModAutomatOld.h"
+#include "app/core/ModAutomatOldPtr.h"
+#include "app/core/PaletteHandles.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/string/ZTString.h"
+#include "base/core/string/ZTWString.h"
+#include "base/io/file/ZTWPath.h"
+#include "ix/core/IxExportUtils.h"
+#include "ix/window/IxPallete.h"
+#include "modules/automation/AutomatLogPath.h"
+#include "modules/automation/AutomatLogWriter.h"
+#include "modules/automation/IAutomatJobsPanel.h"
+#include "modules/automation/IAutomatLogPanel.h"
+
+#include <new>
+
+namespace mod_automat_old_ui {
+
+constexpr int32_t kTextSeconds = (6 << 16) | 1467;
+constexpr int32_t kTextMinutesSeconds = (6 << 16) | 1468;
+
+// The presets the output jobs export with, checked in this order.
+constexpr const char16_t *kPdfPresets[] = {u"Correction Documents Settings", u"Certified Documents Settings",
+                                           u"Element PDF Settings", u"RawProof PDF Settings"};
+
+} // namespace mod_automat_old_ui
+
+using namespace mod_automat_old_ui;
+
+ModAutomatOldUI::ModAutomatOldUI() : ModVeskLayoutBase(kModuleId) {}
+
+ModAutomatOldUI::~ModAutomatOldUI() = default;
+
+int32_t ModAutomatOldUI::IsAutomation() const {
+    VeskLayoutAppImpl *app = GetApp();
+    return app && app->GetAutomationMode() ? 1 : 0;
+}
+
+IAutomatLogPanel *ModAutomatOldUI::LogPanel() {
+    PalAutomatLogPtr palette;
+    return dynamic_cast<IAutomatLogPanel *>(palette.Get());
+}
+
+IAutomatJobsPanel *ModAutomatOldUI::JobsPanel() {
+    PalAutomatJobsPtr palette;
+    return dynamic_cast<IAutomatJobsPanel *>(palette.Get());
+}
+
+int32_t ModAutomatOldUI::ReadConfiguration() {
+    if (!IsAutomation())
+        return 0;
+    for (const char16_t *preset : kPdfPresets)
+        if (const int32_t rc = IxExportUtils::EnsurePdfStyle(ZTWString(preset)); rc != 0)
+            return rc;
+    return 0;
+}
+
+int32_t ModAutomatOldUI::EditSettings() {
+    // The settings dialog is not in this build: with nothing to run, nothing changes.
+    return 0;
+}
+
+void ModAutomatOldUI::ToggleLogPalette() {
+    PalAutomatLogPtr palette;
+    if (!palette)
+        return;
+    if (palette->IsShown())
+        palette->HidePanel();
+    else
+        palette->ShowPanel();
+}
+
+int32_t ModAutomatOldUI::OpenLogFile() {
+    if (!IsAutomation() || m_writer)
+        return 0;
+    ZTWPath path;
+    if (const int32_t rc = AutomatLogPath::Make(path); rc != 0)
+        return rc;
+    m_writer.reset(new (std::nothrow) AutomatLogWriter());
+    if (!m_writer)
+        return ZTErr::ALLOCERR;
+    // One writer per file: while the engine's own log holds the file, every line reaches it
+    // there and this writer serves the palette only.
+    if (ModAutomatOldPtr engine; engine && engine->KeepsLogFile(path))
+        return 0;
+    return m_writer->Open(path);
+}
+
+void ModAutomatOldUI::WriteLog(const ZTString &text, int32_t flags) {
+    if (!m_writer)
+        return;
+    m_writer->Append(text);
+    if (flags & AutomatLogWriter::kClassStandard)
+        m_writer->FlushStandard(LogPanel());
+    else if (flags & AutomatLogWriter::kClassError)
+        m_writer->FlushError(LogPanel());
+    else if (flags & AutomatLogWriter::kClassExtended)
+        m_writer->FlushExtended(LogPanel());
+}
+
+void ModAutomatOldUI::ShowJobPalette(int32_t clearTexts) {
+    PalAutomatJobsPtr palette;
+    if (!palette)
+        return;
+    if (!palette->IsShown())
+        palette->ShowPanel();
+    if (clearTexts)
+        if (IAutomatJobsPanel *jobs = JobsPanel())
+            jobs->ClearTexts();
+}
+
+void ModAutomatOldUI::ClearJobPaletteTexts() {
+    if (IAutomatJobsPanel *jobs = JobsPanel())
+        jobs->ClearTexts();
+}
+
+void ModAutomatOldUI::UpdatePalettes() {
+    if (IAutomatJobsPanel *jobs = JobsPanel())
+        jobs->UpdateControls();
+    if (IAutomatLogPanel *log = LogPanel())
+        log->UpdateControls();
+}
+
+ZTWString ModAutomatOldUI::NextCycleText(int32_t seconds) {
+    ZTWString out;
+    if (seconds <= 0)
+        return out;
+    ZTString format;
+    ZTString text;
+    if (seconds >= 60) {
+        GetTextByIdA(format, kTextMinutesSeconds);
+        text.Format(format.GetText(), static_cast<long>(seconds / 60), static_cast<long>(seconds % 60));
+    } else {
+        GetTextByIdA(format, kTextSeconds);
+        text.Format(format.GetText(), static_cast<long>(seconds));
+    }
+    out.AssignFromString(text, 0);
+    return out;
+}
+
+void ModAutomatOldUI::ShowTimeToNextCycle(int32_t seconds) {
+    IAutomatJobsPanel *jobs = JobsPanel();
+    if (!jobs)
+        return;
+    ZTWString text;
+    ModAutomatOldPtr engine;
+    if (engine && engine->AutomatIsActive() && !engine->IsBusy() && seconds > 0) {
+        text = NextCycleText(seconds);
+        jobs->ShowCurrentJob(0);
+    }
+    jobs->SetStatusText(text);
+}
+
+int32_t ModAutomatOldUI::AddJobsToList(const LBArray2 &jobs) {
+    if (IAutomatJobsPanel *panel = JobsPanel())
+        return panel->AddWaitingJobs(jobs);
+    return 0;
+}
+
+void ModAutomatOldUI::ShowCurrentJob(int32_t jobKey) {
+    if (IAutomatJobsPanel *jobs = JobsPanel())
+        jobs->ShowCurrentJob(jobKey);
+}
+
+void ModAutomatOldUI::ShowJobStatus(int32_t jobKey, const ZTWString &text) {
+    if (IAutomatJobsPanel *jobs = JobsPanel())
+        jobs->ShowJobStatus(jobKey, text);
+}
+
+void ModAutomatOldUI::MoveJobToDone(int32_t jobKey, int32_t dropOnly) {
+    if (IAutomatJobsPanel *jobs = JobsPanel())
+        jobs->MoveJobToReady(jobKey, dropOnly);
+}
+
+int32_t ModAutomatOldUI::TakeCancelRequest() {
+    if (IAutomatJobsPanel *jobs = JobsPanel())
+        return jobs->TakeCancelRequest();
+    return 0;
+}
+
+ModVeskLayoutBase *MakeModAutomatOldUI() {
+    return new (std::nothrow) ModAutomatOldUI;
+}
