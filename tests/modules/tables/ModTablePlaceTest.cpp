@@ -6,8 +6,10 @@
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTSelector2.h"
+#include "datamodel/bnuData.h"
 #include "datamodel/crmData.h"
 #include "datamodel/dokData.h"
+#include "datamodel/dvfData.h"
 #include "datamodel/kavData.h"
 #include "datamodel/ktyData.h"
 #include "datamodel/tbfData.h"
@@ -19,6 +21,7 @@
 #include "host/document/documents/InStoryReaderRoutines.h"
 #include "host/values/layout/IxLayObjInImpl.h"
 #include "host/values/records/TempDocSlug.h"
+#include "host/values/records/DokSlug.h"
 #include "host/values/records/KomMark.h"
 #include "host/values/records/PlhMark.h"
 #include "host/values/records/TableMark.h"
@@ -48,13 +51,24 @@
 #include "ix/utils/IxMarkTextUtils.h"
 #include "managers/impl/ITableFormatMgr.h"
 #include "managers/objects/Document.h"
+#include "managers/proxies/DataBaseMgr.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/proxies/LogMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "ix/core/IxCmdUtils.h"
+#include "ix/core/IxMsgEventManager.h"
+#include "base/core/stream/ZTBuffer.h"
+#include "modules/tables/CmdUpdateTables.h"
+#include "managers/proxies/ClientRightsMgr.h"
 #include "modules/tables/ModTable.h"
 #include "modules/tables/TableLogEntry.h"
 #include "modules/tables/TableParams.h"
+#include "tables/builder/TableBuilder3.h"
 #include "tables/creator/TabTxt.h"
+#include "tables/creator/TableObjCreator.h"
+#include "tables/data/LayProTableData.h"
+#include "tables/document/TabObjDocData.h"
+#include "tables/document/_TDTxtRowArr3.h"
 #include "tables/creator/TableTxtCreator3.h"
 #include "tables/document/DocTabLine.h"
 #include "tables/document/_DTabLineArr.h"
@@ -86,6 +100,11 @@ constexpr int32_t kBase = 16500011, kTemplate = 16500050, kCatalogType = 1650000
 constexpr int32_t kPriceMatrix = 16500081;
 constexpr int32_t kDocument = 16501000, kComponent = 16500300;
 constexpr int32_t kCutlerySet = 16500103, kCutlerySetText = 16500301;
+// The tableware price list (C9): a document row, its layout variant and variant file.
+constexpr int32_t kPriceList = 16570100, kPriceListLayout = 16570200, kPriceListFile = 16570300;
+// The price matrix with its update switch on, the template's text format and its table object
+// format bound to the tableware region (C9).
+constexpr int32_t kCurrentPrices = 16570081, kPriceLines = 16570011, kRegionGrid = 16570012, kRegion = 16500031;
 
 using DemoApp = modtest::FactoryApp;
 
@@ -161,10 +180,11 @@ protected:
         KomMark mark(kComponent, kDinnerSet, kBase);
         ASSERT_EQ(IxMarkTextUtils::CreateMark(Story(), 0, Length(), mark), 0);
     }
-    // The dinner set's table by the price matrix, with the format given, built and put over the range.
-    void PlaceTable(int32_t start, int32_t end, int32_t formatKey = 0) {
+    // The dinner set's table by the matrix (the price matrix unless given), with the format given,
+    // built and put over the range.
+    void PlaceTable(int32_t start, int32_t end, int32_t formatKey = 0, int32_t matrixKey = kPriceMatrix) {
         TableParams params;
-        params.matrixKey = kPriceMatrix;
+        params.matrixKey = matrixKey;
         params.formatKey = formatKey;
         TableMatrix3 matrix;
         const proKeyObj element(kDinnerSet, kBase);
@@ -273,6 +293,47 @@ protected:
         ASSERT_EQ(IxMarkTextUtils::CreateMark(Story(), start, end - start, moved), 0);
         // The element message: the cached element data go.
         ASSERT_EQ(module->ResetTableData(), 0);
+    }
+    // The price list's document row behind the host document, as an opened database document
+    // carries it in its document slug.
+    void OpenPriceList() {
+        ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(kPriceListFile)), 0) << log.All();
+        ASSERT_NE(DocumentMgr(factory).FindDocument(dvfKeyObj(kPriceListFile)), nullptr);
+        DokSlug slug(kPriceList, kPriceListLayout, kPriceListFile, kBase, 1);
+        ASSERT_EQ(IxSlugUtils::SetSlug(Document(), slug), 0);
+    }
+    // The teaspoon assigned to the dinner set behind the session's back, and the dinner set's
+    // element document read again, as a new load of the element reads it.
+    void AddTeaspoonToDinnerSet() {
+        Sql("INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi, aezunjkeyi, aeznums, aezbprc, aezbpoc, aezimpc) "
+            "VALUES (16500101, 16500011, 16500204, 0, 4, '', '', '')");
+        ASSERT_EQ(DocumentMgr(factory).UnloadElementDocument(proKeyObj(kDinnerSet, kBase)), 0) << log.All();
+        ::Document *loaded = nullptr;
+        ASSERT_EQ(DocumentMgr(factory).LoadElementDocument(vgbKeyObj(kTemplate), proKeyObj(kDinnerSet, kBase), nullptr,
+                                                           &loaded, 2, 63),
+                  0)
+            << log.All();
+    }
+    // The document update's table step as the documents module runs it: through the command
+    // path, on the price list's document row.
+    int32_t RunUpdateCommand() {
+        auto *command = new CmdUpdateTables(app.get());
+        command->SetDocument(DocumentMgr(factory).FindDocument(dvfKeyObj(kPriceListFile)));
+        return IxCmdUtils::ProcessCommand(Document(), command, 1);
+    }
+    // Logged out and in again as the demo administrator, who may change every document's text;
+    // the module's logout and login as the application runs them, the element document open again.
+    void LoginAsAdministrator() {
+        module->Logout();
+        ASSERT_EQ(DataBaseMgr(factory).Logout(), 0) << log.All();
+        ASSERT_EQ(LoginWith("demo", "ADMIN", "Admin-Pass1"), 0) << log.All();
+        ASSERT_EQ(ClientRightsMgr(factory).LoadUserRights(bnuKeyObj(ZTWString(u"ADMIN"))), 0) << log.All();
+        ASSERT_EQ(module->ReadConfiguration(), 0) << log.All();
+        ::Document *loaded = nullptr;
+        ASSERT_EQ(DocumentMgr(factory).LoadElementDocument(vgbKeyObj(kTemplate), proKeyObj(kDinnerSet, kBase), nullptr,
+                                                           &loaded, 2, 63),
+                  0)
+            << log.All();
     }
     std::vector<TableLogEntry> LogEntries() {
         struct Tables : public ZTSelector2 {
@@ -819,6 +880,113 @@ TEST_F(ModTablePlaceTest, FittingATableToItsFrameNeedsAStoredFormatWithFlexibleF
                 EXPECT_DOUBLE_EQ(after.GetLine(i)->Tabs.GetAt(t).position, before.GetLine(i)->Tabs.GetAt(t).position);
         }
     }
+}
+
+TEST_F(ModTablePlaceTest, TheUpdateCommandLeavesADocumentWhoseTextTheUserMayNotChangeAndASecondLoginKeepsTheBuilder) {
+    // The demo editor's rights, as the application's login reads them.
+    ASSERT_EQ(ClientRightsMgr(factory).LoadUserRights(bnuKeyObj(ZTWString(u"EDITOR"))), 0) << log.All();
+    ComponentText(u"Dinner set\r");
+    PlaceTable(11, 11, kPriceLines, kCurrentPrices);
+    ASSERT_NO_FATAL_FAILURE(AddTeaspoonToDinnerSet());
+    ASSERT_NO_FATAL_FAILURE(OpenPriceList());
+    ASSERT_EQ(module->ResetTableData(), 0);
+
+    // The demo editor holds no text right on the price list: nothing rebuilt, nothing logged.
+    ASSERT_EQ(RunUpdateCommand(), 0) << log.All();
+    ASSERT_EQ(TableMarks().size(), 1u);
+    EXPECT_EQ(Placeholders(TableMarks()[0]), 9);
+    EXPECT_TRUE(LogEntries().empty());
+
+    // A second login: a new table data object, the builder, creators and read-back records kept.
+    const LayProTableData *oldData = module->GetTableData();
+    ASSERT_NE(oldData, nullptr);
+    TableBuilder3 *builder = module->GetBuilder();
+    TableTxtCreator3 *textCreator = module->GetTextCreator();
+    TableObjCreator *objectCreator = module->GetObjectCreator();
+    _TDTxtRowArr3 *rows = module->GetDocumentRows();
+    TabObjDocData *table = module->GetDocumentTable();
+    ASSERT_NO_FATAL_FAILURE(LoginAsAdministrator());
+    ASSERT_NE(module->GetTableData(), nullptr);
+    EXPECT_EQ(module->GetTableData()->ElementKey.prokeyi, 0) << "nothing of the old session's element";
+    EXPECT_EQ(module->GetBuilder(), builder);
+    EXPECT_EQ(module->GetTextCreator(), textCreator);
+    EXPECT_EQ(module->GetObjectCreator(), objectCreator);
+    EXPECT_EQ(module->GetDocumentRows(), rows);
+    EXPECT_EQ(module->GetDocumentTable(), table);
+
+    // The administrator may: the table follows the database, in one undo step.
+    ASSERT_NO_FATAL_FAILURE(OpenPriceList());
+    ASSERT_EQ(RunUpdateCommand(), 0) << log.All();
+    ASSERT_EQ(TableMarks().size(), 1u);
+    EXPECT_EQ(Placeholders(TableMarks()[0]), 12);
+    const std::vector<TableLogEntry> entries = LogEntries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].type, TableLogEntry::kDiffers);
+    EXPECT_EQ(Narrow(entries[0].message), "Table was updated");
+    EXPECT_EQ(entries[0].file, kPriceListFile);
+    EXPECT_EQ(entries[0].templ, kTemplate);
+    ASSERT_TRUE(host.driver.Undo(doc));
+    EXPECT_EQ(Placeholders(TableMarks()[0]), 9);
+}
+
+TEST_F(ModTablePlaceTest, AfterAFourthArticleAndTheElementMessageTheUpdateCommandReplacesTheTableWithAStoredFormat) {
+    ASSERT_NO_FATAL_FAILURE(LoginAsAdministrator());
+    ASSERT_EQ(module->Init(), 0);
+    ASSERT_NO_FATAL_FAILURE(OpenPriceList());
+    ComponentText(u"Dinner set\r");
+    // By the stored text format, and right after it the same table without format.
+    PlaceTable(11, 11, kPriceLines, kCurrentPrices);
+    const int32_t firstEnd = TableMarks()[0].end;
+    PlaceTable(firstEnd, firstEnd, 0, kCurrentPrices);
+    ASSERT_EQ(TableMarks().size(), 2u);
+    TableMark mark;
+    int32_t start = 0, end = 0;
+    ASSERT_EQ(IxMarkTextUtils::GetMarkAt(Story(), 11, start, end, mark), 1);
+    EXPECT_EQ(mark.tbmkeyi, kCurrentPrices);
+    EXPECT_EQ(mark.tbfkeyi, kPriceLines);
+    EXPECT_EQ(mark.selext, 0) << "a text format for every variant type";
+
+    // Nothing changed: nothing replaced, nothing logged.
+    ASSERT_EQ(RunUpdateCommand(), 0) << log.All();
+    EXPECT_EQ(Placeholders(TableMarks()[0]), 9);
+    EXPECT_EQ(Placeholders(TableMarks()[1]), 9);
+    EXPECT_TRUE(LogEntries().empty());
+
+    // The element's new article is read, but the table data keeps its copy of the old ones
+    // until the element message drops it.
+    ASSERT_NO_FATAL_FAILURE(AddTeaspoonToDinnerSet());
+    // The price list read again as well: while it holds the element, a new element load keeps
+    // the element as it was.
+    ASSERT_EQ(DocumentMgr(factory).UnloadDocument(dvfKeyObj(kPriceListFile)), 0) << log.All();
+    ASSERT_NO_FATAL_FAILURE(OpenPriceList());
+    ASSERT_EQ(RunUpdateCommand(), 0) << log.All();
+    EXPECT_EQ(Placeholders(TableMarks()[0]), 9);
+    EXPECT_TRUE(LogEntries().empty());
+    ASSERT_NE(IxMsgEventManager::Get(), nullptr);
+    ASSERT_EQ(IxMsgEventManager::Get()->Deliver(1026, ZTBuffer(), nullptr, ZTWString()), 0);
+
+    ASSERT_EQ(RunUpdateCommand(), 0) << log.All();
+    const std::vector<Range> tables = TableMarks();
+    ASSERT_EQ(tables.size(), 2u);
+    EXPECT_EQ(Placeholders(tables[0]), 12) << "the teaspoon's name and prices";
+    EXPECT_EQ(Placeholders(tables[1]), 9) << "a table without format is only reported";
+    EXPECT_EQ(tables[1].start, tables[0].end);
+    std::vector<TableLogEntry> entries = LogEntries();
+    std::sort(entries.begin(), entries.end(),
+              [](const TableLogEntry &a, const TableLogEntry &b) { return a.position < b.position; });
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].type, TableLogEntry::kDiffers);
+    EXPECT_EQ(entries[0].position, 11);
+    EXPECT_EQ(Narrow(entries[0].message), "Table was updated");
+    EXPECT_EQ(entries[1].type, TableLogEntry::kDiffers);
+    EXPECT_NE(Narrow(entries[1].message).find("C000F"), std::string::npos) << Narrow(entries[1].message);
+    EXPECT_TRUE(g_alerts.empty());
+
+    // One undo takes the whole update back.
+    ASSERT_TRUE(host.driver.Undo(doc));
+    ASSERT_EQ(TableMarks().size(), 2u);
+    EXPECT_EQ(Placeholders(TableMarks()[0]), 9);
+    EXPECT_EQ(Placeholders(TableMarks()[1]), 9);
 }
 
 } // namespace mod_table_place_test
