@@ -4,6 +4,9 @@
 INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, dokvgbkeyi, dokdvakeyi) VALUES (16570100, 16500011, 16500010, 'Tableware prices', 1, 1, 1, 'Placed tables', 16500050, 16570200);
 INSERT INTO dva (dvakeyi, dvadokkeyi, dvakavkeyi, dvabezc, dvavgbkeyi) VALUES (16570200, 16570100, 16500011, 'Tableware prices layout', 16500050);
 INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfvnrs) VALUES (16570300, 16570200, 16500011, NULL, '', 1);
+-- A second variant type of the tableware type, without a project variant of its own: with one
+-- variant type only, a format bound to a variant type counts for every variant.
+INSERT INTO kvt (kvtkeyi, kvtktykeyi, kvtcltkeyi, kvtlankeyi, kvtbezc) VALUES (16570031, 16500001, 0, 0, 'Tableware north');
 -- The prices by number (C4) kept current: the same matrix with its update switch on, so that
 -- the document update rebuilds its tables. The template's formats belong to it: a text format
 -- for every variant type and a table object format bound to the tableware region. Their blobs

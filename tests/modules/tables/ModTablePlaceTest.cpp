@@ -3,6 +3,7 @@
 // one undo, placed tables updated after the element's articles change, the document check that
 // reports without touching the document, and table placeholders replaced by their tables.
 #include "app/core/FrontDocumentSeam.h"
+#include "app/ui/DocDbContext.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTSelector2.h"
@@ -23,6 +24,7 @@
 #include "host/values/records/TempDocSlug.h"
 #include "host/values/records/DokSlug.h"
 #include "host/values/records/KomMark.h"
+#include "host/values/records/KomSlug.h"
 #include "host/values/records/PlhMark.h"
 #include "host/values/records/TableMark.h"
 #include "host/values/records/TableSlug.h"
@@ -122,6 +124,7 @@ FrontDocumentRoutines Routines() {
         key.ktykeyi = kCatalogType;
         return 1;
     };
+    routines.getDocKvtKey = GetDocKvtKey;
     return routines;
 }
 
@@ -652,14 +655,31 @@ TEST_F(ModTablePlaceTest, PlacingTheComponentAgainRebuildsOnlyItsTablesWithStore
     // A second table without stored format right after it.
     PlaceTable(firstEnd, firstEnd);
     ASSERT_EQ(TableMarks().size(), 2u);
+    // And a direct table, which carries its matrix in its mark.
+    const int32_t secondEnd = TableMarks()[1].end;
+    TableMatrix3 direct;
+    ASSERT_EQ(module->LoadMatrix(Document(), tbmKeyObj(kPriceMatrix), direct), 0) << log.All();
+    TableParams params;
+    params.matrixKey = -1;
+    const proKeyObj element(kDinnerSet, kBase);
+    ASSERT_EQ(module->BuildTable(Document(), element, params, nullptr, nullptr, &direct, nullptr), 0) << log.All();
+    ASSERT_EQ(module->PutTextTable(Document(), Frame(), Story(), secondEnd, secondEnd, element, params, 0, &direct), 0)
+        << log.All();
+    ASSERT_EQ(TableMarks().size(), 3u);
 
     MoveComponentToCutlerySet();
     EXPECT_EQ(module->PutComponentTables(Document(), Frame(), Story(), 0, -1), 0) << log.All();
     const std::vector<Range> tables = TableMarks();
-    ASSERT_EQ(tables.size(), 2u);
+    ASSERT_EQ(tables.size(), 3u);
     EXPECT_EQ(Placeholders(tables[0]), 12) << "rebuilt for the cutlery set";
     EXPECT_EQ(Placeholders(tables[1]), 9) << "a table without stored format stays as it was";
     EXPECT_EQ(tables[1].start, tables[0].end);
+    EXPECT_EQ(Placeholders(tables[2]), 9) << "a direct table stays as it was";
+    TableMark mark;
+    int32_t start = 0, end = 0;
+    ASSERT_EQ(IxMarkTextUtils::GetMarkAt(Story(), tables[2].start, start, end, mark), 1);
+    EXPECT_EQ(mark.tbmkeyi, -1);
+    EXPECT_NE(mark.matrix, nullptr);
     EXPECT_TRUE(g_alerts.empty());
 }
 
@@ -987,6 +1007,117 @@ TEST_F(ModTablePlaceTest, AfterAFourthArticleAndTheElementMessageTheUpdateComman
     ASSERT_EQ(TableMarks().size(), 2u);
     EXPECT_EQ(Placeholders(TableMarks()[0]), 9);
     EXPECT_EQ(Placeholders(TableMarks()[1]), 9);
+}
+
+TEST_F(ModTablePlaceTest, ATableByAFormatBoundToAVariantTypeKeepsThatTypeInItsSlugOrMark) {
+    // The price list in the tableware base variant, of the tableware region's type.
+    ASSERT_NO_FATAL_FAILURE(OpenPriceList());
+    struct Case {
+        const char *name;
+        int32_t isObject;
+        int32_t format;
+        int32_t variantType;
+    };
+    const Case cases[] = {
+        {"a table object by the region's grid", 1, kRegionGrid, kRegion},
+        {"a text table by the lines for every variant type", 0, kPriceLines, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        frame = host.driver.TextFrame(doc, host.driver.LayerOf(doc), PMRect(100, 420, 400, 700));
+        story = host.driver.StoryOf(doc, frame);
+        ComponentText(u"Dinner set\r");
+        TableParams params;
+        params.matrixKey = kCurrentPrices;
+        params.formatKey = c.format;
+        params.isObject = c.isObject;
+        TableMatrix3 matrix;
+        const proKeyObj element(kDinnerSet, kBase);
+        ASSERT_EQ(module->BuildTableForParams(Document(), Frame(), Story(), 11, 11, element, params, 0, 0, nullptr,
+                                              nullptr, nullptr, IxUIDRef(), matrix),
+                  0)
+            << log.All();
+        if (c.isObject) {
+            ASSERT_EQ(
+                module->PutObjectTable(Document(), Frame(), Story(), IxUIDRef(), 11, 11, element, params, nullptr), 0)
+                << log.All();
+            IxUIDRefList tables;
+            ASSERT_EQ(IxTableUtils::GetTables(Story(), 0, Length(), &tables), 1);
+            TableSlug slug;
+            ASSERT_EQ(IxSlugUtils::GetTableSlug(*tables.GetAt(0), slug), 1);
+            EXPECT_EQ(slug.tbmkeyi, kCurrentPrices);
+            EXPECT_EQ(slug.tbfkeyi, c.format);
+            EXPECT_EQ(slug.selext, c.variantType);
+        } else {
+            ASSERT_EQ(module->PutTextTable(Document(), Frame(), Story(), 11, 11, element, params, 0, nullptr), 0)
+                << log.All();
+            TableMark mark;
+            int32_t start = 0, end = 0;
+            ASSERT_EQ(IxMarkTextUtils::GetMarkAt(Story(), 11, start, end, mark), 1);
+            EXPECT_EQ(mark.tbmkeyi, kCurrentPrices);
+            EXPECT_EQ(mark.tbfkeyi, c.format);
+            EXPECT_EQ(mark.selext, c.variantType);
+            EXPECT_EQ(Placeholders({start, end}), 9);
+        }
+    }
+}
+
+TEST_F(ModTablePlaceTest, ATableObjectAsAPageItemTakesTheOldTablesPlaceAndComponentAndOneUndoBringsItBack) {
+    // An old table in a frame of its own on the first page, carrying the component's slug.
+    IxLayObj layout(1);
+    IxTabObj oldTable(1);
+    ASSERT_EQ(oldTable.Create(2, 2, 20.0, 10.0), 0);
+    ASSERT_EQ(layout.AddTableFrame(oldTable), 0);
+    KomSlug component(kComponent, kDinnerSet, kBase, 0, 0, 1);
+    ASSERT_EQ(layout.SetSlugOnAll(component), 0);
+    IxUIDRefList created;
+    ASSERT_EQ(IxLayObjUtils::PutLayObj(Document(), layout, 0, 1, ZTRealPoint(100, 450), nullptr, created), 0);
+    ASSERT_EQ(created.GetCount(), 1);
+    const IxUIDRef oldFrame = *created.GetAt(0);
+    IxUIDRefList items, stories;
+    ASSERT_EQ(module->CollectObjectTables(Document(), 0, 0x7FFFFFFF, items, stories), 0);
+    EXPECT_EQ(items.GetCount(), 0) << "the old table has no table slug";
+
+    TableParams params;
+    params.matrixKey = kPriceMatrix;
+    params.isObject = 1;
+    TableMatrix3 matrix;
+    const proKeyObj element(kDinnerSet, kBase);
+    ASSERT_EQ(module->BuildTableForParams(Document(), oldFrame, IxUIDRef(), -1, -1, element, params, 0, 0, nullptr,
+                                          nullptr, nullptr, IxUIDRef(), matrix),
+              0)
+        << log.All();
+    ASSERT_EQ(module->PutObjectTable(Document(), oldFrame, IxUIDRef(), IxUIDRef(), -1, -1, element, params, nullptr), 0)
+        << log.All();
+
+    ASSERT_EQ(module->CollectObjectTables(Document(), 0, 0x7FFFFFFF, items, stories), 0);
+    ASSERT_EQ(items.GetCount(), 1);
+    EXPECT_NE(*items.GetAt(0), oldFrame) << "the old frame went";
+    ZTRealPoint origin;
+    ASSERT_EQ(IxLayObjUtils::GetPasteboardOrigin(*items.GetAt(0), origin), 0);
+    EXPECT_DOUBLE_EQ(origin.x, 100);
+    EXPECT_DOUBLE_EQ(origin.y, 450);
+    IxUIDRefList tables;
+    ASSERT_EQ(IxTableUtils::GetTables(*stories.GetAt(0), 0, IxTextUtils::GetStoryLength(IxUIDRef(), *stories.GetAt(0)),
+                                      &tables),
+              1);
+    ASSERT_EQ(tables.GetCount(), 1);
+    TableSlug slug;
+    ASSERT_EQ(IxSlugUtils::GetTableSlug(*tables.GetAt(0), slug), 1);
+    EXPECT_EQ(slug.tbmkeyi, kPriceMatrix);
+    EXPECT_EQ(slug.selkey, -1);
+    for (const IxUIDRef &holder : {*tables.GetAt(0), *items.GetAt(0)}) {
+        KomSlug kept;
+        ASSERT_EQ(IxSlugUtils::GetSlug(holder, kept), 1);
+        EXPECT_EQ(kept.komkey, kComponent);
+        EXPECT_EQ(kept.prokey, kDinnerSet);
+    }
+
+    ASSERT_TRUE(host.driver.Undo(doc));
+    ASSERT_EQ(module->CollectObjectTables(Document(), 0, 0x7FFFFFFF, items, stories), 0);
+    EXPECT_EQ(items.GetCount(), 0);
+    ZTRealPoint back;
+    EXPECT_EQ(IxLayObjUtils::GetPasteboardOrigin(oldFrame, back), 0) << "the old frame is back";
 }
 
 } // namespace mod_table_place_test
