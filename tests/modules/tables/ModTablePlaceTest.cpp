@@ -949,7 +949,7 @@ TEST_F(ModTablePlaceTest, TheUpdateCommandLeavesADocumentWhoseTextTheUserMayNotC
     EXPECT_EQ(Placeholders(TableMarks()[0]), 9);
 }
 
-TEST_F(ModTablePlaceTest, AfterAFourthArticleAndTheElementMessageTheUpdateCommandReplacesTheTableWithAStoredFormat) {
+TEST_F(ModTablePlaceTest, AfterAFourthArticleAndTheElementMessageTheUpdateCommandReplacesTheTablesWithAStoredFormat) {
     ASSERT_NO_FATAL_FAILURE(LoginAsAdministrator());
     ASSERT_EQ(module->Init(), 0);
     ASSERT_NO_FATAL_FAILURE(OpenPriceList());
@@ -965,11 +965,39 @@ TEST_F(ModTablePlaceTest, AfterAFourthArticleAndTheElementMessageTheUpdateComman
     EXPECT_EQ(mark.tbmkeyi, kCurrentPrices);
     EXPECT_EQ(mark.tbfkeyi, kPriceLines);
     EXPECT_EQ(mark.selext, 0) << "a text format for every variant type";
+    // And a table object by the region's grid, in a frame of its own.
+    const UID textFrame = frame, textStory = story;
+    frame = host.driver.TextFrame(doc, host.driver.LayerOf(doc), PMRect(100, 420, 400, 700));
+    story = host.driver.StoryOf(doc, frame);
+    ComponentText(u"Dinner set\r");
+    {
+        TableParams params;
+        params.matrixKey = kCurrentPrices;
+        params.formatKey = kRegionGrid;
+        params.isObject = 1;
+        TableMatrix3 matrix;
+        const proKeyObj element(kDinnerSet, kBase);
+        ASSERT_EQ(module->BuildTableForParams(Document(), Frame(), Story(), 11, 11, element, params, 0, 0, nullptr,
+                                              nullptr, nullptr, IxUIDRef(), matrix),
+                  0)
+            << log.All();
+        ASSERT_EQ(module->PutObjectTable(Document(), Frame(), Story(), IxUIDRef(), 11, 11, element, params, nullptr), 0)
+            << log.All();
+    }
+    const UID objectStory = story;
+    const int32_t objectValues = Values();
+    frame = textFrame;
+    story = textStory;
+    const auto valuesOfObject = [&] {
+        const std::u16string text = host.driver.StoryText(doc, objectStory);
+        return int32_t(std::count(text.begin(), text.end(), u'.'));
+    };
 
     // Nothing changed: nothing replaced, nothing logged.
     ASSERT_EQ(RunUpdateCommand(), 0) << log.All();
     EXPECT_EQ(Placeholders(TableMarks()[0]), 9);
     EXPECT_EQ(Placeholders(TableMarks()[1]), 9);
+    EXPECT_EQ(valuesOfObject(), objectValues);
     EXPECT_TRUE(LogEntries().empty());
 
     // The element's new article is read, but the table data keeps its copy of the old ones
@@ -991,15 +1019,20 @@ TEST_F(ModTablePlaceTest, AfterAFourthArticleAndTheElementMessageTheUpdateComman
     EXPECT_EQ(Placeholders(tables[0]), 12) << "the teaspoon's name and prices";
     EXPECT_EQ(Placeholders(tables[1]), 9) << "a table without format is only reported";
     EXPECT_EQ(tables[1].start, tables[0].end);
+    EXPECT_GT(valuesOfObject(), objectValues) << "the teaspoon's cells";
     std::vector<TableLogEntry> entries = LogEntries();
-    std::sort(entries.begin(), entries.end(),
-              [](const TableLogEntry &a, const TableLogEntry &b) { return a.position < b.position; });
-    ASSERT_EQ(entries.size(), 2u);
+    // The text tables by position, the table object last.
+    std::sort(entries.begin(), entries.end(), [](const TableLogEntry &a, const TableLogEntry &b) {
+        return a.isObject != b.isObject ? a.isObject < b.isObject : a.position < b.position;
+    });
+    ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[0].type, TableLogEntry::kDiffers);
     EXPECT_EQ(entries[0].position, 11);
     EXPECT_EQ(Narrow(entries[0].message), "Table was updated");
     EXPECT_EQ(entries[1].type, TableLogEntry::kDiffers);
     EXPECT_NE(Narrow(entries[1].message).find("C000F"), std::string::npos) << Narrow(entries[1].message);
+    EXPECT_EQ(entries[2].isObject, 1);
+    EXPECT_EQ(Narrow(entries[2].message), "Table was updated");
     EXPECT_TRUE(g_alerts.empty());
 
     // One undo takes the whole update back.
@@ -1007,6 +1040,7 @@ TEST_F(ModTablePlaceTest, AfterAFourthArticleAndTheElementMessageTheUpdateComman
     ASSERT_EQ(TableMarks().size(), 2u);
     EXPECT_EQ(Placeholders(TableMarks()[0]), 9);
     EXPECT_EQ(Placeholders(TableMarks()[1]), 9);
+    EXPECT_EQ(valuesOfObject(), objectValues);
 }
 
 TEST_F(ModTablePlaceTest, ATableByAFormatBoundToAVariantTypeKeepsThatTypeInItsSlugOrMark) {
