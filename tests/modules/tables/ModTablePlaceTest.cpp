@@ -499,6 +499,258 @@ TEST_F(ModTablePlaceTest, ATablePlacedWithoutFormatIsReportedAndNeverReplaced) {
     EXPECT_NE(Narrow(entries[0].message).find("C000F"), std::string::npos) << Narrow(entries[0].message);
 }
 
+TEST_F(ModTablePlaceTest, TheUpdateCommandLeavesADocumentWhoseTextTheUserMayNotChangeAndASecondLoginKeepsTheBuilder) {
+    // The demo editor's rights, as the application's login reads them.
+    ASSERT_EQ(ClientRightsMgr(factory).LoadUserRights(bnuKeyObj(ZTWString(u"EDITOR"))), 0) << log.All();
+    ComponentText(u"Dinner set\r");
+    PlaceTable(11, 11, kPriceLines, kCurrentPrices);
+    ASSERT_NO_FATAL_FAILURE(AddTeaspoonToDinnerSet());
+    ASSERT_NO_FATAL_FAILURE(OpenPriceList());
+    ASSERT_EQ(module->ResetTableData(), 0);
+
+    // The demo editor holds no text right on the price list: nothing rebuilt, nothing logged.
+    ASSERT_EQ(RunUpdateCommand(), 0) << log.All();
+    ASSERT_EQ(TableMarks().size(), 1u);
+    EXPECT_EQ(Placeholders(TableMarks()[0]), 9);
+    EXPECT_TRUE(LogEntries().empty());
+
+    // A second login: a new table data object, the builder, creators and read-back records kept.
+    const LayProTableData *oldData = module->GetTableData();
+    ASSERT_NE(oldData, nullptr);
+    TableBuilder3 *builder = module->GetBuilder();
+    TableTxtCreator3 *textCreator = module->GetTextCreator();
+    TableObjCreator *objectCreator = module->GetObjectCreator();
+    _TDTxtRowArr3 *rows = module->GetDocumentRows();
+    TabObjDocData *table = module->GetDocumentTable();
+    ASSERT_NO_FATAL_FAILURE(LoginAsAdministrator());
+    ASSERT_NE(module->GetTableData(), nullptr);
+    EXPECT_EQ(module->GetTableData()->ElementKey.prokeyi, 0) << "nothing of the old session's element";
+    EXPECT_EQ(module->GetBuilder(), builder);
+    EXPECT_EQ(module->GetTextCreator(), textCreator);
+    EXPECT_EQ(module->GetObjectCreator(), objectCreator);
+    EXPECT_EQ(module->GetDocumentRows(), rows);
+    EXPECT_EQ(module->GetDocumentTable(), table);
+
+    // The administrator may: the table follows the database, in one undo step.
+    ASSERT_NO_FATAL_FAILURE(OpenPriceList());
+    ASSERT_EQ(RunUpdateCommand(), 0) << log.All();
+    ASSERT_EQ(TableMarks().size(), 1u);
+    EXPECT_EQ(Placeholders(TableMarks()[0]), 12);
+    const std::vector<TableLogEntry> entries = LogEntries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].type, TableLogEntry::kDiffers);
+    EXPECT_EQ(Narrow(entries[0].message), "Table was updated");
+    EXPECT_EQ(entries[0].file, kPriceListFile);
+    EXPECT_EQ(entries[0].templ, kTemplate);
+    ASSERT_TRUE(host.driver.Undo(doc));
+    EXPECT_EQ(Placeholders(TableMarks()[0]), 9);
+}
+
+TEST_F(ModTablePlaceTest, AfterAFourthArticleAndTheElementMessageTheUpdateCommandReplacesTheTablesWithAStoredFormat) {
+    ASSERT_NO_FATAL_FAILURE(LoginAsAdministrator());
+    ASSERT_EQ(module->Init(), 0);
+    ASSERT_NO_FATAL_FAILURE(OpenPriceList());
+    ComponentText(u"Dinner set\r");
+    // By the stored text format, and right after it the same table without format.
+    PlaceTable(11, 11, kPriceLines, kCurrentPrices);
+    const int32_t firstEnd = TableMarks()[0].end;
+    PlaceTable(firstEnd, firstEnd, 0, kCurrentPrices);
+    ASSERT_EQ(TableMarks().size(), 2u);
+    TableMark mark;
+    int32_t start = 0, end = 0;
+    ASSERT_EQ(IxMarkTextUtils::GetMarkAt(Story(), 11, start, end, mark), 1);
+    EXPECT_EQ(mark.tbmkeyi, kCurrentPrices);
+    EXPECT_EQ(mark.tbfkeyi, kPriceLines);
+    EXPECT_EQ(mark.selext, 0) << "a text format for every variant type";
+    // And a table object by the region's grid, in a frame of its own.
+    const UID textFrame = frame, textStory = story;
+    frame = host.driver.TextFrame(doc, host.driver.LayerOf(doc), PMRect(100, 420, 400, 700));
+    story = host.driver.StoryOf(doc, frame);
+    ComponentText(u"Dinner set\r");
+    {
+        TableParams params;
+        params.matrixKey = kCurrentPrices;
+        params.formatKey = kRegionGrid;
+        params.isObject = 1;
+        TableMatrix3 matrix;
+        const proKeyObj element(kDinnerSet, kBase);
+        ASSERT_EQ(module->BuildTableForParams(Document(), Frame(), Story(), 11, 11, element, params, 0, 0, nullptr,
+                                              nullptr, nullptr, IxUIDRef(), matrix),
+                  0)
+            << log.All();
+        ASSERT_EQ(module->PutObjectTable(Document(), Frame(), Story(), IxUIDRef(), 11, 11, element, params, nullptr), 0)
+            << log.All();
+    }
+    const UID objectStory = story;
+    const int32_t objectValues = Values();
+    frame = textFrame;
+    story = textStory;
+    const auto valuesOfObject = [&] {
+        const std::u16string text = host.driver.StoryText(doc, objectStory);
+        return int32_t(std::count(text.begin(), text.end(), u'.'));
+    };
+
+    // Nothing changed: nothing replaced, nothing logged.
+    ASSERT_EQ(RunUpdateCommand(), 0) << log.All();
+    EXPECT_EQ(Placeholders(TableMarks()[0]), 9);
+    EXPECT_EQ(Placeholders(TableMarks()[1]), 9);
+    EXPECT_EQ(valuesOfObject(), objectValues);
+    EXPECT_TRUE(LogEntries().empty());
+
+    // The element's new article is read, but the table data keeps its copy of the old ones
+    // until the element message drops it.
+    ASSERT_NO_FATAL_FAILURE(AddTeaspoonToDinnerSet());
+    // The price list read again as well: while it holds the element, a new element load keeps
+    // the element as it was.
+    ASSERT_EQ(DocumentMgr(factory).UnloadDocument(dvfKeyObj(kPriceListFile)), 0) << log.All();
+    ASSERT_NO_FATAL_FAILURE(OpenPriceList());
+    ASSERT_EQ(RunUpdateCommand(), 0) << log.All();
+    EXPECT_EQ(Placeholders(TableMarks()[0]), 9);
+    EXPECT_TRUE(LogEntries().empty());
+    ASSERT_NE(IxMsgEventManager::Get(), nullptr);
+    ASSERT_EQ(IxMsgEventManager::Get()->Deliver(1026, ZTBuffer(), nullptr, ZTWString()), 0);
+
+    ASSERT_EQ(RunUpdateCommand(), 0) << log.All();
+    const std::vector<Range> tables = TableMarks();
+    ASSERT_EQ(tables.size(), 2u);
+    EXPECT_EQ(Placeholders(tables[0]), 12) << "the teaspoon's name and prices";
+    EXPECT_EQ(Placeholders(tables[1]), 9) << "a table without format is only reported";
+    EXPECT_EQ(tables[1].start, tables[0].end);
+    EXPECT_GT(valuesOfObject(), objectValues) << "the teaspoon's cells";
+    std::vector<TableLogEntry> entries = LogEntries();
+    // The text tables by position, the table object last.
+    std::sort(entries.begin(), entries.end(), [](const TableLogEntry &a, const TableLogEntry &b) {
+        return a.isObject != b.isObject ? a.isObject < b.isObject : a.position < b.position;
+    });
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].type, TableLogEntry::kDiffers);
+    EXPECT_EQ(entries[0].position, 11);
+    EXPECT_EQ(Narrow(entries[0].message), "Table was updated");
+    EXPECT_EQ(entries[1].type, TableLogEntry::kDiffers);
+    EXPECT_NE(Narrow(entries[1].message).find("C000F"), std::string::npos) << Narrow(entries[1].message);
+    EXPECT_EQ(entries[2].isObject, 1);
+    EXPECT_EQ(Narrow(entries[2].message), "Table was updated");
+    EXPECT_TRUE(g_alerts.empty());
+
+    // One undo takes the whole update back.
+    ASSERT_TRUE(host.driver.Undo(doc));
+    ASSERT_EQ(TableMarks().size(), 2u);
+    EXPECT_EQ(Placeholders(TableMarks()[0]), 9);
+    EXPECT_EQ(Placeholders(TableMarks()[1]), 9);
+    EXPECT_EQ(valuesOfObject(), objectValues);
+}
+
+TEST_F(ModTablePlaceTest, ATableByAFormatBoundToAVariantTypeKeepsThatTypeInItsSlugOrMark) {
+    // The price list in the tableware base variant, of the tableware region's type.
+    ASSERT_NO_FATAL_FAILURE(OpenPriceList());
+    struct Case {
+        const char *name;
+        int32_t isObject;
+        int32_t format;
+        int32_t variantType;
+    };
+    const Case cases[] = {
+        {"a table object by the region's grid", 1, kRegionGrid, kRegion},
+        {"a text table by the lines for every variant type", 0, kPriceLines, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        frame = host.driver.TextFrame(doc, host.driver.LayerOf(doc), PMRect(100, 420, 400, 700));
+        story = host.driver.StoryOf(doc, frame);
+        ComponentText(u"Dinner set\r");
+        TableParams params;
+        params.matrixKey = kCurrentPrices;
+        params.formatKey = c.format;
+        params.isObject = c.isObject;
+        TableMatrix3 matrix;
+        const proKeyObj element(kDinnerSet, kBase);
+        ASSERT_EQ(module->BuildTableForParams(Document(), Frame(), Story(), 11, 11, element, params, 0, 0, nullptr,
+                                              nullptr, nullptr, IxUIDRef(), matrix),
+                  0)
+            << log.All();
+        if (c.isObject) {
+            ASSERT_EQ(
+                module->PutObjectTable(Document(), Frame(), Story(), IxUIDRef(), 11, 11, element, params, nullptr), 0)
+                << log.All();
+            IxUIDRefList tables;
+            ASSERT_EQ(IxTableUtils::GetTables(Story(), 0, Length(), &tables), 1);
+            TableSlug slug;
+            ASSERT_EQ(IxSlugUtils::GetTableSlug(*tables.GetAt(0), slug), 1);
+            EXPECT_EQ(slug.tbmkeyi, kCurrentPrices);
+            EXPECT_EQ(slug.tbfkeyi, c.format);
+            EXPECT_EQ(slug.selext, c.variantType);
+        } else {
+            ASSERT_EQ(module->PutTextTable(Document(), Frame(), Story(), 11, 11, element, params, 0, nullptr), 0)
+                << log.All();
+            TableMark mark;
+            int32_t start = 0, end = 0;
+            ASSERT_EQ(IxMarkTextUtils::GetMarkAt(Story(), 11, start, end, mark), 1);
+            EXPECT_EQ(mark.tbmkeyi, kCurrentPrices);
+            EXPECT_EQ(mark.tbfkeyi, c.format);
+            EXPECT_EQ(mark.selext, c.variantType);
+            EXPECT_EQ(Placeholders({start, end}), 9);
+        }
+    }
+}
+
+TEST_F(ModTablePlaceTest, ATableObjectAsAPageItemTakesTheOldTablesPlaceAndComponentAndOneUndoBringsItBack) {
+    // An old table in a frame of its own on the first page, carrying the component's slug.
+    IxLayObj layout(1);
+    IxTabObj oldTable(1);
+    ASSERT_EQ(oldTable.Create(2, 2, 20.0, 10.0), 0);
+    ASSERT_EQ(layout.AddTableFrame(oldTable), 0);
+    KomSlug component(kComponent, kDinnerSet, kBase, 0, 0, 1);
+    ASSERT_EQ(layout.SetSlugOnAll(component), 0);
+    IxUIDRefList created;
+    ASSERT_EQ(IxLayObjUtils::PutLayObj(Document(), layout, 0, 1, ZTRealPoint(100, 450), nullptr, created), 0);
+    ASSERT_EQ(created.GetCount(), 1);
+    const IxUIDRef oldFrame = *created.GetAt(0);
+    IxUIDRefList items, stories;
+    ASSERT_EQ(module->CollectObjectTables(Document(), 0, 0x7FFFFFFF, items, stories), 0);
+    EXPECT_EQ(items.GetCount(), 0) << "the old table has no table slug";
+
+    TableParams params;
+    params.matrixKey = kPriceMatrix;
+    params.isObject = 1;
+    TableMatrix3 matrix;
+    const proKeyObj element(kDinnerSet, kBase);
+    ASSERT_EQ(module->BuildTableForParams(Document(), oldFrame, IxUIDRef(), -1, -1, element, params, 0, 0, nullptr,
+                                          nullptr, nullptr, IxUIDRef(), matrix),
+              0)
+        << log.All();
+    ASSERT_EQ(module->PutObjectTable(Document(), oldFrame, IxUIDRef(), IxUIDRef(), -1, -1, element, params, nullptr), 0)
+        << log.All();
+
+    ASSERT_EQ(module->CollectObjectTables(Document(), 0, 0x7FFFFFFF, items, stories), 0);
+    ASSERT_EQ(items.GetCount(), 1);
+    EXPECT_NE(*items.GetAt(0), oldFrame) << "the old frame went";
+    ZTRealPoint origin;
+    ASSERT_EQ(IxLayObjUtils::GetPasteboardOrigin(*items.GetAt(0), origin), 0);
+    EXPECT_DOUBLE_EQ(origin.x, 100);
+    EXPECT_DOUBLE_EQ(origin.y, 450);
+    IxUIDRefList tables;
+    ASSERT_EQ(IxTableUtils::GetTables(*stories.GetAt(0), 0, IxTextUtils::GetStoryLength(IxUIDRef(), *stories.GetAt(0)),
+                                      &tables),
+              1);
+    ASSERT_EQ(tables.GetCount(), 1);
+    TableSlug slug;
+    ASSERT_EQ(IxSlugUtils::GetTableSlug(*tables.GetAt(0), slug), 1);
+    EXPECT_EQ(slug.tbmkeyi, kPriceMatrix);
+    EXPECT_EQ(slug.selkey, -1);
+    for (const IxUIDRef &holder : {*tables.GetAt(0), *items.GetAt(0)}) {
+        KomSlug kept;
+        ASSERT_EQ(IxSlugUtils::GetSlug(holder, kept), 1);
+        EXPECT_EQ(kept.komkey, kComponent);
+        EXPECT_EQ(kept.prokey, kDinnerSet);
+    }
+
+    ASSERT_TRUE(host.driver.Undo(doc));
+    ASSERT_EQ(module->CollectObjectTables(Document(), 0, 0x7FFFFFFF, items, stories), 0);
+    EXPECT_EQ(items.GetCount(), 0);
+    ZTRealPoint back;
+    EXPECT_EQ(IxLayObjUtils::GetPasteboardOrigin(oldFrame, back), 0) << "the old frame is back";
+}
+
 TEST_F(ModTablePlaceTest, TheDocumentCheckWithRule500ReportsWithoutChangingTheDocument) {
     ComponentText(u"Dinner set\r");
     PlaceTable(11, 11);
@@ -900,258 +1152,6 @@ TEST_F(ModTablePlaceTest, FittingATableToItsFrameNeedsAStoredFormatWithFlexibleF
                 EXPECT_DOUBLE_EQ(after.GetLine(i)->Tabs.GetAt(t).position, before.GetLine(i)->Tabs.GetAt(t).position);
         }
     }
-}
-
-TEST_F(ModTablePlaceTest, TheUpdateCommandLeavesADocumentWhoseTextTheUserMayNotChangeAndASecondLoginKeepsTheBuilder) {
-    // The demo editor's rights, as the application's login reads them.
-    ASSERT_EQ(ClientRightsMgr(factory).LoadUserRights(bnuKeyObj(ZTWString(u"EDITOR"))), 0) << log.All();
-    ComponentText(u"Dinner set\r");
-    PlaceTable(11, 11, kPriceLines, kCurrentPrices);
-    ASSERT_NO_FATAL_FAILURE(AddTeaspoonToDinnerSet());
-    ASSERT_NO_FATAL_FAILURE(OpenPriceList());
-    ASSERT_EQ(module->ResetTableData(), 0);
-
-    // The demo editor holds no text right on the price list: nothing rebuilt, nothing logged.
-    ASSERT_EQ(RunUpdateCommand(), 0) << log.All();
-    ASSERT_EQ(TableMarks().size(), 1u);
-    EXPECT_EQ(Placeholders(TableMarks()[0]), 9);
-    EXPECT_TRUE(LogEntries().empty());
-
-    // A second login: a new table data object, the builder, creators and read-back records kept.
-    const LayProTableData *oldData = module->GetTableData();
-    ASSERT_NE(oldData, nullptr);
-    TableBuilder3 *builder = module->GetBuilder();
-    TableTxtCreator3 *textCreator = module->GetTextCreator();
-    TableObjCreator *objectCreator = module->GetObjectCreator();
-    _TDTxtRowArr3 *rows = module->GetDocumentRows();
-    TabObjDocData *table = module->GetDocumentTable();
-    ASSERT_NO_FATAL_FAILURE(LoginAsAdministrator());
-    ASSERT_NE(module->GetTableData(), nullptr);
-    EXPECT_EQ(module->GetTableData()->ElementKey.prokeyi, 0) << "nothing of the old session's element";
-    EXPECT_EQ(module->GetBuilder(), builder);
-    EXPECT_EQ(module->GetTextCreator(), textCreator);
-    EXPECT_EQ(module->GetObjectCreator(), objectCreator);
-    EXPECT_EQ(module->GetDocumentRows(), rows);
-    EXPECT_EQ(module->GetDocumentTable(), table);
-
-    // The administrator may: the table follows the database, in one undo step.
-    ASSERT_NO_FATAL_FAILURE(OpenPriceList());
-    ASSERT_EQ(RunUpdateCommand(), 0) << log.All();
-    ASSERT_EQ(TableMarks().size(), 1u);
-    EXPECT_EQ(Placeholders(TableMarks()[0]), 12);
-    const std::vector<TableLogEntry> entries = LogEntries();
-    ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].type, TableLogEntry::kDiffers);
-    EXPECT_EQ(Narrow(entries[0].message), "Table was updated");
-    EXPECT_EQ(entries[0].file, kPriceListFile);
-    EXPECT_EQ(entries[0].templ, kTemplate);
-    ASSERT_TRUE(host.driver.Undo(doc));
-    EXPECT_EQ(Placeholders(TableMarks()[0]), 9);
-}
-
-TEST_F(ModTablePlaceTest, AfterAFourthArticleAndTheElementMessageTheUpdateCommandReplacesTheTablesWithAStoredFormat) {
-    ASSERT_NO_FATAL_FAILURE(LoginAsAdministrator());
-    ASSERT_EQ(module->Init(), 0);
-    ASSERT_NO_FATAL_FAILURE(OpenPriceList());
-    ComponentText(u"Dinner set\r");
-    // By the stored text format, and right after it the same table without format.
-    PlaceTable(11, 11, kPriceLines, kCurrentPrices);
-    const int32_t firstEnd = TableMarks()[0].end;
-    PlaceTable(firstEnd, firstEnd, 0, kCurrentPrices);
-    ASSERT_EQ(TableMarks().size(), 2u);
-    TableMark mark;
-    int32_t start = 0, end = 0;
-    ASSERT_EQ(IxMarkTextUtils::GetMarkAt(Story(), 11, start, end, mark), 1);
-    EXPECT_EQ(mark.tbmkeyi, kCurrentPrices);
-    EXPECT_EQ(mark.tbfkeyi, kPriceLines);
-    EXPECT_EQ(mark.selext, 0) << "a text format for every variant type";
-    // And a table object by the region's grid, in a frame of its own.
-    const UID textFrame = frame, textStory = story;
-    frame = host.driver.TextFrame(doc, host.driver.LayerOf(doc), PMRect(100, 420, 400, 700));
-    story = host.driver.StoryOf(doc, frame);
-    ComponentText(u"Dinner set\r");
-    {
-        TableParams params;
-        params.matrixKey = kCurrentPrices;
-        params.formatKey = kRegionGrid;
-        params.isObject = 1;
-        TableMatrix3 matrix;
-        const proKeyObj element(kDinnerSet, kBase);
-        ASSERT_EQ(module->BuildTableForParams(Document(), Frame(), Story(), 11, 11, element, params, 0, 0, nullptr,
-                                              nullptr, nullptr, IxUIDRef(), matrix),
-                  0)
-            << log.All();
-        ASSERT_EQ(module->PutObjectTable(Document(), Frame(), Story(), IxUIDRef(), 11, 11, element, params, nullptr), 0)
-            << log.All();
-    }
-    const UID objectStory = story;
-    const int32_t objectValues = Values();
-    frame = textFrame;
-    story = textStory;
-    const auto valuesOfObject = [&] {
-        const std::u16string text = host.driver.StoryText(doc, objectStory);
-        return int32_t(std::count(text.begin(), text.end(), u'.'));
-    };
-
-    // Nothing changed: nothing replaced, nothing logged.
-    ASSERT_EQ(RunUpdateCommand(), 0) << log.All();
-    EXPECT_EQ(Placeholders(TableMarks()[0]), 9);
-    EXPECT_EQ(Placeholders(TableMarks()[1]), 9);
-    EXPECT_EQ(valuesOfObject(), objectValues);
-    EXPECT_TRUE(LogEntries().empty());
-
-    // The element's new article is read, but the table data keeps its copy of the old ones
-    // until the element message drops it.
-    ASSERT_NO_FATAL_FAILURE(AddTeaspoonToDinnerSet());
-    // The price list read again as well: while it holds the element, a new element load keeps
-    // the element as it was.
-    ASSERT_EQ(DocumentMgr(factory).UnloadDocument(dvfKeyObj(kPriceListFile)), 0) << log.All();
-    ASSERT_NO_FATAL_FAILURE(OpenPriceList());
-    ASSERT_EQ(RunUpdateCommand(), 0) << log.All();
-    EXPECT_EQ(Placeholders(TableMarks()[0]), 9);
-    EXPECT_TRUE(LogEntries().empty());
-    ASSERT_NE(IxMsgEventManager::Get(), nullptr);
-    ASSERT_EQ(IxMsgEventManager::Get()->Deliver(1026, ZTBuffer(), nullptr, ZTWString()), 0);
-
-    ASSERT_EQ(RunUpdateCommand(), 0) << log.All();
-    const std::vector<Range> tables = TableMarks();
-    ASSERT_EQ(tables.size(), 2u);
-    EXPECT_EQ(Placeholders(tables[0]), 12) << "the teaspoon's name and prices";
-    EXPECT_EQ(Placeholders(tables[1]), 9) << "a table without format is only reported";
-    EXPECT_EQ(tables[1].start, tables[0].end);
-    EXPECT_GT(valuesOfObject(), objectValues) << "the teaspoon's cells";
-    std::vector<TableLogEntry> entries = LogEntries();
-    // The text tables by position, the table object last.
-    std::sort(entries.begin(), entries.end(), [](const TableLogEntry &a, const TableLogEntry &b) {
-        return a.isObject != b.isObject ? a.isObject < b.isObject : a.position < b.position;
-    });
-    ASSERT_EQ(entries.size(), 3u);
-    EXPECT_EQ(entries[0].type, TableLogEntry::kDiffers);
-    EXPECT_EQ(entries[0].position, 11);
-    EXPECT_EQ(Narrow(entries[0].message), "Table was updated");
-    EXPECT_EQ(entries[1].type, TableLogEntry::kDiffers);
-    EXPECT_NE(Narrow(entries[1].message).find("C000F"), std::string::npos) << Narrow(entries[1].message);
-    EXPECT_EQ(entries[2].isObject, 1);
-    EXPECT_EQ(Narrow(entries[2].message), "Table was updated");
-    EXPECT_TRUE(g_alerts.empty());
-
-    // One undo takes the whole update back.
-    ASSERT_TRUE(host.driver.Undo(doc));
-    ASSERT_EQ(TableMarks().size(), 2u);
-    EXPECT_EQ(Placeholders(TableMarks()[0]), 9);
-    EXPECT_EQ(Placeholders(TableMarks()[1]), 9);
-    EXPECT_EQ(valuesOfObject(), objectValues);
-}
-
-TEST_F(ModTablePlaceTest, ATableByAFormatBoundToAVariantTypeKeepsThatTypeInItsSlugOrMark) {
-    // The price list in the tableware base variant, of the tableware region's type.
-    ASSERT_NO_FATAL_FAILURE(OpenPriceList());
-    struct Case {
-        const char *name;
-        int32_t isObject;
-        int32_t format;
-        int32_t variantType;
-    };
-    const Case cases[] = {
-        {"a table object by the region's grid", 1, kRegionGrid, kRegion},
-        {"a text table by the lines for every variant type", 0, kPriceLines, 0},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        frame = host.driver.TextFrame(doc, host.driver.LayerOf(doc), PMRect(100, 420, 400, 700));
-        story = host.driver.StoryOf(doc, frame);
-        ComponentText(u"Dinner set\r");
-        TableParams params;
-        params.matrixKey = kCurrentPrices;
-        params.formatKey = c.format;
-        params.isObject = c.isObject;
-        TableMatrix3 matrix;
-        const proKeyObj element(kDinnerSet, kBase);
-        ASSERT_EQ(module->BuildTableForParams(Document(), Frame(), Story(), 11, 11, element, params, 0, 0, nullptr,
-                                              nullptr, nullptr, IxUIDRef(), matrix),
-                  0)
-            << log.All();
-        if (c.isObject) {
-            ASSERT_EQ(
-                module->PutObjectTable(Document(), Frame(), Story(), IxUIDRef(), 11, 11, element, params, nullptr), 0)
-                << log.All();
-            IxUIDRefList tables;
-            ASSERT_EQ(IxTableUtils::GetTables(Story(), 0, Length(), &tables), 1);
-            TableSlug slug;
-            ASSERT_EQ(IxSlugUtils::GetTableSlug(*tables.GetAt(0), slug), 1);
-            EXPECT_EQ(slug.tbmkeyi, kCurrentPrices);
-            EXPECT_EQ(slug.tbfkeyi, c.format);
-            EXPECT_EQ(slug.selext, c.variantType);
-        } else {
-            ASSERT_EQ(module->PutTextTable(Document(), Frame(), Story(), 11, 11, element, params, 0, nullptr), 0)
-                << log.All();
-            TableMark mark;
-            int32_t start = 0, end = 0;
-            ASSERT_EQ(IxMarkTextUtils::GetMarkAt(Story(), 11, start, end, mark), 1);
-            EXPECT_EQ(mark.tbmkeyi, kCurrentPrices);
-            EXPECT_EQ(mark.tbfkeyi, c.format);
-            EXPECT_EQ(mark.selext, c.variantType);
-            EXPECT_EQ(Placeholders({start, end}), 9);
-        }
-    }
-}
-
-TEST_F(ModTablePlaceTest, ATableObjectAsAPageItemTakesTheOldTablesPlaceAndComponentAndOneUndoBringsItBack) {
-    // An old table in a frame of its own on the first page, carrying the component's slug.
-    IxLayObj layout(1);
-    IxTabObj oldTable(1);
-    ASSERT_EQ(oldTable.Create(2, 2, 20.0, 10.0), 0);
-    ASSERT_EQ(layout.AddTableFrame(oldTable), 0);
-    KomSlug component(kComponent, kDinnerSet, kBase, 0, 0, 1);
-    ASSERT_EQ(layout.SetSlugOnAll(component), 0);
-    IxUIDRefList created;
-    ASSERT_EQ(IxLayObjUtils::PutLayObj(Document(), layout, 0, 1, ZTRealPoint(100, 450), nullptr, created), 0);
-    ASSERT_EQ(created.GetCount(), 1);
-    const IxUIDRef oldFrame = *created.GetAt(0);
-    IxUIDRefList items, stories;
-    ASSERT_EQ(module->CollectObjectTables(Document(), 0, 0x7FFFFFFF, items, stories), 0);
-    EXPECT_EQ(items.GetCount(), 0) << "the old table has no table slug";
-
-    TableParams params;
-    params.matrixKey = kPriceMatrix;
-    params.isObject = 1;
-    TableMatrix3 matrix;
-    const proKeyObj element(kDinnerSet, kBase);
-    ASSERT_EQ(module->BuildTableForParams(Document(), oldFrame, IxUIDRef(), -1, -1, element, params, 0, 0, nullptr,
-                                          nullptr, nullptr, IxUIDRef(), matrix),
-              0)
-        << log.All();
-    ASSERT_EQ(module->PutObjectTable(Document(), oldFrame, IxUIDRef(), IxUIDRef(), -1, -1, element, params, nullptr), 0)
-        << log.All();
-
-    ASSERT_EQ(module->CollectObjectTables(Document(), 0, 0x7FFFFFFF, items, stories), 0);
-    ASSERT_EQ(items.GetCount(), 1);
-    EXPECT_NE(*items.GetAt(0), oldFrame) << "the old frame went";
-    ZTRealPoint origin;
-    ASSERT_EQ(IxLayObjUtils::GetPasteboardOrigin(*items.GetAt(0), origin), 0);
-    EXPECT_DOUBLE_EQ(origin.x, 100);
-    EXPECT_DOUBLE_EQ(origin.y, 450);
-    IxUIDRefList tables;
-    ASSERT_EQ(IxTableUtils::GetTables(*stories.GetAt(0), 0, IxTextUtils::GetStoryLength(IxUIDRef(), *stories.GetAt(0)),
-                                      &tables),
-              1);
-    ASSERT_EQ(tables.GetCount(), 1);
-    TableSlug slug;
-    ASSERT_EQ(IxSlugUtils::GetTableSlug(*tables.GetAt(0), slug), 1);
-    EXPECT_EQ(slug.tbmkeyi, kPriceMatrix);
-    EXPECT_EQ(slug.selkey, -1);
-    for (const IxUIDRef &holder : {*tables.GetAt(0), *items.GetAt(0)}) {
-        KomSlug kept;
-        ASSERT_EQ(IxSlugUtils::GetSlug(holder, kept), 1);
-        EXPECT_EQ(kept.komkey, kComponent);
-        EXPECT_EQ(kept.prokey, kDinnerSet);
-    }
-
-    ASSERT_TRUE(host.driver.Undo(doc));
-    ASSERT_EQ(module->CollectObjectTables(Document(), 0, 0x7FFFFFFF, items, stories), 0);
-    EXPECT_EQ(items.GetCount(), 0);
-    ZTRealPoint back;
-    EXPECT_EQ(IxLayObjUtils::GetPasteboardOrigin(oldFrame, back), 0) << "the old frame is back";
 }
 
 } // namespace mod_table_place_test
