@@ -62,6 +62,9 @@
 #include "base/core/stream/ZTBuffer.h"
 #include "modules/tables/CmdUpdateTables.h"
 #include "managers/proxies/ClientRightsMgr.h"
+#include "app/core/StoryMarkEdits.h"
+#include "base/core/value/ZTBinary.h"
+#include "base/core/value/ZTObjectBlob.h"
 #include "modules/tables/ModTable.h"
 #include "modules/tables/TableLogEntry.h"
 #include "modules/tables/TableParams.h"
@@ -85,10 +88,12 @@
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/SqliteFile.h"
 #include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxSessionSettings.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <memory>
@@ -107,6 +112,8 @@ constexpr int32_t kPriceList = 16570100, kPriceListLayout = 16570200, kPriceList
 // The price matrix with its update switch on, the template's text format and its table object
 // format bound to the tableware region (C9).
 constexpr int32_t kCurrentPrices = 16570081, kPriceLines = 16570011, kRegionGrid = 16570012, kRegion = 16500031;
+// The dinner set's text component whose stored text holds two table placeholders (C9).
+constexpr int32_t kDinnerSetTables = 16570301;
 
 using DemoApp = modtest::FactoryApp;
 
@@ -897,6 +904,55 @@ TEST_F(ModTablePlaceTest, TablePlaceholdersBecomeTablesAndOnlyAPermanentFailureR
             EXPECT_EQ(Text(), c.placeholderStays ? u"Dinner set\r.\r\r" : u"Dinner set\r\r\r");
         }
     }
+}
+
+TEST_F(ModTablePlaceTest, TheStoredComponentTextsTablePlaceholdersBecomeTheirTables) {
+    // The dinner set's stored text component (C9), read from its layout blob.
+    ZTBinary blob;
+    {
+        testsupport::sqlitefile::Use file(m_file);
+        ASSERT_NE(file.Db(), nullptr);
+        sqlite3_stmt *st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(file.Db(),
+                                     "SELECT bloblob FROM blo WHERE bloobjkeyi = 16570301 AND blotyps = 2 AND "
+                                     "blokavkeyi = 16500011",
+                                     -1, &st, nullptr),
+                  SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+        ASSERT_EQ(blob.SetData(static_cast<const uint8_t *>(sqlite3_column_blob(st, 0)),
+                               static_cast<uint32_t>(sqlite3_column_bytes(st, 0))),
+                  0);
+        sqlite3_finalize(st);
+    }
+    IxLayObj layout(1);
+    auto *stored = dynamic_cast<IxLayObjInImpl *>(layout.GetImpl());
+    ASSERT_NE(stored, nullptr);
+    ASSERT_EQ(ReadObjectFromBlob(blob, *stored->GetData()), 0);
+    IxStory content(1);
+    ASSERT_EQ(layout.GetStory(0, content), 0);
+    ASSERT_EQ(InsertStoryKeepingMarks(Story(), 0, content, nullptr), 0);
+    KomMark mark(kDinnerSetTables, kDinnerSet, kBase);
+    ASSERT_EQ(IxMarkTextUtils::CreateMark(Story(), 0, Length(), mark), 0);
+    g_alerts.clear();
+
+    EXPECT_EQ(module->PutPlaceholderTables(Document(), Frame(), Story()), 0) << log.All();
+    EXPECT_TRUE(g_alerts.empty());
+    const std::vector<Range> tables = TableMarks();
+    ASSERT_EQ(tables.size(), 2u) << Narrow(ZTWString(Text().c_str()));
+    EXPECT_EQ(Placeholders(tables[0]), 9) << "the whole table";
+    EXPECT_EQ(Placeholders(tables[1]), 3) << "the knife's line";
+    for (const Range &table : tables) {
+        TableMark placed;
+        int32_t start = 0, end = 0;
+        ASSERT_EQ(IxMarkTextUtils::GetMarkAt(Story(), table.start, start, end, placed), 1);
+        EXPECT_EQ(placed.tbfkeyi, kPriceLines);
+        EXPECT_EQ(placed.tbmkeyi, kCurrentPrices) << "the format's matrix";
+    }
+    TableMark grouped;
+    int32_t start = 0, end = 0;
+    ASSERT_EQ(IxMarkTextUtils::GetMarkAt(Story(), tables[1].start, start, end, grouped), 1);
+    EXPECT_EQ(grouped.selfld, 201);
+    EXPECT_EQ(Narrow(grouped.seltext), "Knife");
 }
 
 TEST_F(ModTablePlaceTest, PlacingTheComponentAgainRebuildsOnlyItsTablesWithStoredFormat) {
