@@ -1,5 +1,6 @@
-// "Insert table object": a table object with its TableSlug put inline over a range of a story;
-// an old table given goes first, in the same undo step.
+// "Insert table object": a table object with its TableSlug put inline over a range of a story (an
+// old table given goes first, in the same undo step), or, without a story, as a table page item in
+// place of the old one.
 #pragma once
 
 #include "ix/core/IxCommand.h"
@@ -21,12 +22,17 @@ public:
                    int32_t end, const IxTabObj &table);
 
     int32_t IsUndoable() override { return 1; }
-    // The first failing step's code; a table page item without story is not put here (0x90002).
+    // The first failing step's code; without a story and without a page item to replace there is
+    // nowhere to put the table (0x90002).
     [[nodiscard]] int32_t Do() override;
     [[nodiscard]] int32_t Undo() override { return 0; }
     [[nodiscard]] int32_t Redo() override { return 0; }
 
 private:
+    // The table in a frame of its own where the old page item stood, which goes; the old item's
+    // component stays with the new one, and the new frame's placeholders are filled.
+    [[nodiscard]] int32_t PutAsPageItem();
+
     VeskLayoutAppImpl *m_application;
     IxUIDRef m_pageItem;
     IxUIDRef m_story;

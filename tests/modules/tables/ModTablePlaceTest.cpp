@@ -3,11 +3,14 @@
 // one undo, placed tables updated after the element's articles change, the document check that
 // reports without touching the document, and table placeholders replaced by their tables.
 #include "app/core/FrontDocumentSeam.h"
+#include "app/ui/DocDbContext.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTSelector2.h"
+#include "datamodel/bnuData.h"
 #include "datamodel/crmData.h"
 #include "datamodel/dokData.h"
+#include "datamodel/dvfData.h"
 #include "datamodel/kavData.h"
 #include "datamodel/ktyData.h"
 #include "datamodel/tbfData.h"
@@ -19,7 +22,9 @@
 #include "host/document/documents/InStoryReaderRoutines.h"
 #include "host/values/layout/IxLayObjInImpl.h"
 #include "host/values/records/TempDocSlug.h"
+#include "host/values/records/DokSlug.h"
 #include "host/values/records/KomMark.h"
+#include "host/values/records/KomSlug.h"
 #include "host/values/records/PlhMark.h"
 #include "host/values/records/TableMark.h"
 #include "host/values/records/TableSlug.h"
@@ -48,13 +53,27 @@
 #include "ix/utils/IxMarkTextUtils.h"
 #include "managers/impl/ITableFormatMgr.h"
 #include "managers/objects/Document.h"
+#include "managers/proxies/DataBaseMgr.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/proxies/LogMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "ix/core/IxCmdUtils.h"
+#include "ix/core/IxMsgEventManager.h"
+#include "base/core/stream/ZTBuffer.h"
+#include "modules/tables/CmdUpdateTables.h"
+#include "managers/proxies/ClientRightsMgr.h"
+#include "app/core/StoryMarkEdits.h"
+#include "base/core/value/ZTBinary.h"
+#include "base/core/value/ZTObjectBlob.h"
 #include "modules/tables/ModTable.h"
 #include "modules/tables/TableLogEntry.h"
 #include "modules/tables/TableParams.h"
+#include "tables/builder/TableBuilder3.h"
 #include "tables/creator/TabTxt.h"
+#include "tables/creator/TableObjCreator.h"
+#include "tables/data/LayProTableData.h"
+#include "tables/document/TabObjDocData.h"
+#include "tables/document/_TDTxtRowArr3.h"
 #include "tables/creator/TableTxtCreator3.h"
 #include "tables/document/DocTabLine.h"
 #include "tables/document/_DTabLineArr.h"
@@ -74,10 +93,12 @@
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/SqliteFile.h"
 #include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxSessionSettings.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <memory>
@@ -91,6 +112,13 @@ constexpr int32_t kBase = 16500011, kTemplate = 16500050, kCatalogType = 1650000
 constexpr int32_t kPriceMatrix = 16500081;
 constexpr int32_t kDocument = 16501000, kComponent = 16500300;
 constexpr int32_t kCutlerySet = 16500103, kCutlerySetText = 16500301;
+// The tableware price list (C9): a document row, its layout variant and variant file.
+constexpr int32_t kPriceList = 16570100, kPriceListLayout = 16570200, kPriceListFile = 16570300;
+// The price matrix with its update switch on, the template's text format and its table object
+// format bound to the tableware region (C9).
+constexpr int32_t kCurrentPrices = 16570081, kPriceLines = 16570011, kRegionGrid = 16570012, kRegion = 16500031;
+// The dinner set's text component whose stored text holds two table placeholders (C9).
+constexpr int32_t kDinnerSetTables = 16570301;
 
 using DemoApp = modtest::FactoryApp;
 
@@ -108,6 +136,7 @@ FrontDocumentRoutines Routines() {
         key.ktykeyi = kCatalogType;
         return 1;
     };
+    routines.getDocKvtKey = GetDocKvtKey;
     return routines;
 }
 
@@ -166,10 +195,11 @@ protected:
         KomMark mark(kComponent, kDinnerSet, kBase);
         ASSERT_EQ(IxMarkTextUtils::CreateMark(Story(), 0, Length(), mark), 0);
     }
-    // The dinner set's table by the price matrix, with the format given, built and put over the range.
-    void PlaceTable(int32_t start, int32_t end, int32_t formatKey = 0) {
+    // The dinner set's table by the matrix (the price matrix unless given), with the format given,
+    // built and put over the range.
+    void PlaceTable(int32_t start, int32_t end, int32_t formatKey = 0, int32_t matrixKey = kPriceMatrix) {
         TableParams params;
-        params.matrixKey = kPriceMatrix;
+        params.matrixKey = matrixKey;
         params.formatKey = formatKey;
         TableMatrix3 matrix;
         const proKeyObj element(kDinnerSet, kBase);
@@ -278,6 +308,47 @@ protected:
         ASSERT_EQ(IxMarkTextUtils::CreateMark(Story(), start, end - start, moved), 0);
         // The element message: the cached element data go.
         ASSERT_EQ(module->ResetTableData(), 0);
+    }
+    // The price list's document row behind the host document, as an opened database document
+    // carries it in its document slug.
+    void OpenPriceList() {
+        ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(kPriceListFile)), 0) << log.All();
+        ASSERT_NE(DocumentMgr(factory).FindDocument(dvfKeyObj(kPriceListFile)), nullptr);
+        DokSlug slug(kPriceList, kPriceListLayout, kPriceListFile, kBase, 1);
+        ASSERT_EQ(IxSlugUtils::SetSlug(Document(), slug), 0);
+    }
+    // The teaspoon assigned to the dinner set behind the session's back, and the dinner set's
+    // element document read again, as a new load of the element reads it.
+    void AddTeaspoonToDinnerSet() {
+        Sql("INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi, aezunjkeyi, aeznums, aezbprc, aezbpoc, aezimpc) "
+            "VALUES (16500101, 16500011, 16500204, 0, 4, '', '', '')");
+        ASSERT_EQ(DocumentMgr(factory).UnloadElementDocument(proKeyObj(kDinnerSet, kBase)), 0) << log.All();
+        ::Document *loaded = nullptr;
+        ASSERT_EQ(DocumentMgr(factory).LoadElementDocument(vgbKeyObj(kTemplate), proKeyObj(kDinnerSet, kBase), nullptr,
+                                                           &loaded, 2, 63),
+                  0)
+            << log.All();
+    }
+    // The document update's table step as the documents module runs it: through the command
+    // path, on the price list's document row.
+    int32_t RunUpdateCommand() {
+        auto *command = new CmdUpdateTables(app.get());
+        command->SetDocument(DocumentMgr(factory).FindDocument(dvfKeyObj(kPriceListFile)));
+        return IxCmdUtils::ProcessCommand(Document(), command, 1);
+    }
+    // Logged out and in again as the demo administrator, who may change every document's text;
+    // the module's logout and login as the application runs them, the element document open again.
+    void LoginAsAdministrator() {
+        module->Logout();
+        ASSERT_EQ(DataBaseMgr(factory).Logout(), 0) << log.All();
+        ASSERT_EQ(LoginWith("demo", "ADMIN", "Admin-Pass1"), 0) << log.All();
+        ASSERT_EQ(ClientRightsMgr(factory).LoadUserRights(bnuKeyObj(ZTWString(u"ADMIN"))), 0) << log.All();
+        ASSERT_EQ(module->ReadConfiguration(), 0) << log.All();
+        ::Document *loaded = nullptr;
+        ASSERT_EQ(DocumentMgr(factory).LoadElementDocument(vgbKeyObj(kTemplate), proKeyObj(kDinnerSet, kBase), nullptr,
+                                                           &loaded, 2, 63),
+                  0)
+            << log.All();
     }
     std::vector<TableLogEntry> LogEntries() {
         struct Tables : public ZTSelector2 {
@@ -440,6 +511,258 @@ TEST_F(ModTablePlaceTest, ATablePlacedWithoutFormatIsReportedAndNeverReplaced) {
     EXPECT_NE(Narrow(entries[0].message).find("C000F"), std::string::npos) << Narrow(entries[0].message);
 }
 
+TEST_F(ModTablePlaceTest, TheUpdateCommandLeavesADocumentWhoseTextTheUserMayNotChangeAndASecondLoginKeepsTheBuilder) {
+    // The demo editor's rights, as the application's login reads them.
+    ASSERT_EQ(ClientRightsMgr(factory).LoadUserRights(bnuKeyObj(ZTWString(u"EDITOR"))), 0) << log.All();
+    ComponentText(u"Dinner set\r");
+    PlaceTable(11, 11, kPriceLines, kCurrentPrices);
+    ASSERT_NO_FATAL_FAILURE(AddTeaspoonToDinnerSet());
+    ASSERT_NO_FATAL_FAILURE(OpenPriceList());
+    ASSERT_EQ(module->ResetTableData(), 0);
+
+    // The demo editor holds no text right on the price list: nothing rebuilt, nothing logged.
+    ASSERT_EQ(RunUpdateCommand(), 0) << log.All();
+    ASSERT_EQ(TableMarks().size(), 1u);
+    EXPECT_EQ(Placeholders(TableMarks()[0]), 9);
+    EXPECT_TRUE(LogEntries().empty());
+
+    // A second login: a new table data object, the builder, creators and read-back records kept.
+    const LayProTableData *oldData = module->GetTableData();
+    ASSERT_NE(oldData, nullptr);
+    TableBuilder3 *builder = module->GetBuilder();
+    TableTxtCreator3 *textCreator = module->GetTextCreator();
+    TableObjCreator *objectCreator = module->GetObjectCreator();
+    _TDTxtRowArr3 *rows = module->GetDocumentRows();
+    TabObjDocData *table = module->GetDocumentTable();
+    ASSERT_NO_FATAL_FAILURE(LoginAsAdministrator());
+    ASSERT_NE(module->GetTableData(), nullptr);
+    EXPECT_EQ(module->GetTableData()->ElementKey.prokeyi, 0) << "nothing of the old session's element";
+    EXPECT_EQ(module->GetBuilder(), builder);
+    EXPECT_EQ(module->GetTextCreator(), textCreator);
+    EXPECT_EQ(module->GetObjectCreator(), objectCreator);
+    EXPECT_EQ(module->GetDocumentRows(), rows);
+    EXPECT_EQ(module->GetDocumentTable(), table);
+
+    // The administrator may: the table follows the database, in one undo step.
+    ASSERT_NO_FATAL_FAILURE(OpenPriceList());
+    ASSERT_EQ(RunUpdateCommand(), 0) << log.All();
+    ASSERT_EQ(TableMarks().size(), 1u);
+    EXPECT_EQ(Placeholders(TableMarks()[0]), 12);
+    const std::vector<TableLogEntry> entries = LogEntries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].type, TableLogEntry::kDiffers);
+    EXPECT_EQ(Narrow(entries[0].message), "Table was updated");
+    EXPECT_EQ(entries[0].file, kPriceListFile);
+    EXPECT_EQ(entries[0].templ, kTemplate);
+    ASSERT_TRUE(host.driver.Undo(doc));
+    EXPECT_EQ(Placeholders(TableMarks()[0]), 9);
+}
+
+TEST_F(ModTablePlaceTest, AfterAFourthArticleAndTheElementMessageTheUpdateCommandReplacesTheTablesWithAStoredFormat) {
+    ASSERT_NO_FATAL_FAILURE(LoginAsAdministrator());
+    ASSERT_EQ(module->Init(), 0);
+    ASSERT_NO_FATAL_FAILURE(OpenPriceList());
+    ComponentText(u"Dinner set\r");
+    // By the stored text format, and right after it the same table without format.
+    PlaceTable(11, 11, kPriceLines, kCurrentPrices);
+    const int32_t firstEnd = TableMarks()[0].end;
+    PlaceTable(firstEnd, firstEnd, 0, kCurrentPrices);
+    ASSERT_EQ(TableMarks().size(), 2u);
+    TableMark mark;
+    int32_t start = 0, end = 0;
+    ASSERT_EQ(IxMarkTextUtils::GetMarkAt(Story(), 11, start, end, mark), 1);
+    EXPECT_EQ(mark.tbmkeyi, kCurrentPrices);
+    EXPECT_EQ(mark.tbfkeyi, kPriceLines);
+    EXPECT_EQ(mark.selext, 0) << "a text format for every variant type";
+    // And a table object by the region's grid, in a frame of its own.
+    const UID textFrame = frame, textStory = story;
+    frame = host.driver.TextFrame(doc, host.driver.LayerOf(doc), PMRect(100, 420, 400, 700));
+    story = host.driver.StoryOf(doc, frame);
+    ComponentText(u"Dinner set\r");
+    {
+        TableParams params;
+        params.matrixKey = kCurrentPrices;
+        params.formatKey = kRegionGrid;
+        params.isObject = 1;
+        TableMatrix3 matrix;
+        const proKeyObj element(kDinnerSet, kBase);
+        ASSERT_EQ(module->BuildTableForParams(Document(), Frame(), Story(), 11, 11, element, params, 0, 0, nullptr,
+                                              nullptr, nullptr, IxUIDRef(), matrix),
+                  0)
+            << log.All();
+        ASSERT_EQ(module->PutObjectTable(Document(), Frame(), Story(), IxUIDRef(), 11, 11, element, params, nullptr), 0)
+            << log.All();
+    }
+    const UID objectStory = story;
+    const int32_t objectValues = Values();
+    frame = textFrame;
+    story = textStory;
+    const auto valuesOfObject = [&] {
+        const std::u16string text = host.driver.StoryText(doc, objectStory);
+        return int32_t(std::count(text.begin(), text.end(), u'.'));
+    };
+
+    // Nothing changed: nothing replaced, nothing logged.
+    ASSERT_EQ(RunUpdateCommand(), 0) << log.All();
+    EXPECT_EQ(Placeholders(TableMarks()[0]), 9);
+    EXPECT_EQ(Placeholders(TableMarks()[1]), 9);
+    EXPECT_EQ(valuesOfObject(), objectValues);
+    EXPECT_TRUE(LogEntries().empty());
+
+    // The element's new article is read, but the table data keeps its copy of the old ones
+    // until the element message drops it.
+    ASSERT_NO_FATAL_FAILURE(AddTeaspoonToDinnerSet());
+    // The price list read again as well: while it holds the element, a new element load keeps
+    // the element as it was.
+    ASSERT_EQ(DocumentMgr(factory).UnloadDocument(dvfKeyObj(kPriceListFile)), 0) << log.All();
+    ASSERT_NO_FATAL_FAILURE(OpenPriceList());
+    ASSERT_EQ(RunUpdateCommand(), 0) << log.All();
+    EXPECT_EQ(Placeholders(TableMarks()[0]), 9);
+    EXPECT_TRUE(LogEntries().empty());
+    ASSERT_NE(IxMsgEventManager::Get(), nullptr);
+    ASSERT_EQ(IxMsgEventManager::Get()->Deliver(1026, ZTBuffer(), nullptr, ZTWString()), 0);
+
+    ASSERT_EQ(RunUpdateCommand(), 0) << log.All();
+    const std::vector<Range> tables = TableMarks();
+    ASSERT_EQ(tables.size(), 2u);
+    EXPECT_EQ(Placeholders(tables[0]), 12) << "the teaspoon's name and prices";
+    EXPECT_EQ(Placeholders(tables[1]), 9) << "a table without format is only reported";
+    EXPECT_EQ(tables[1].start, tables[0].end);
+    EXPECT_GT(valuesOfObject(), objectValues) << "the teaspoon's cells";
+    std::vector<TableLogEntry> entries = LogEntries();
+    // The text tables by position, the table object last.
+    std::sort(entries.begin(), entries.end(), [](const TableLogEntry &a, const TableLogEntry &b) {
+        return a.isObject != b.isObject ? a.isObject < b.isObject : a.position < b.position;
+    });
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].type, TableLogEntry::kDiffers);
+    EXPECT_EQ(entries[0].position, 11);
+    EXPECT_EQ(Narrow(entries[0].message), "Table was updated");
+    EXPECT_EQ(entries[1].type, TableLogEntry::kDiffers);
+    EXPECT_NE(Narrow(entries[1].message).find("C000F"), std::string::npos) << Narrow(entries[1].message);
+    EXPECT_EQ(entries[2].isObject, 1);
+    EXPECT_EQ(Narrow(entries[2].message), "Table was updated");
+    EXPECT_TRUE(g_alerts.empty());
+
+    // One undo takes the whole update back.
+    ASSERT_TRUE(host.driver.Undo(doc));
+    ASSERT_EQ(TableMarks().size(), 2u);
+    EXPECT_EQ(Placeholders(TableMarks()[0]), 9);
+    EXPECT_EQ(Placeholders(TableMarks()[1]), 9);
+    EXPECT_EQ(valuesOfObject(), objectValues);
+}
+
+TEST_F(ModTablePlaceTest, ATableByAFormatBoundToAVariantTypeKeepsThatTypeInItsSlugOrMark) {
+    // The price list in the tableware base variant, of the tableware region's type.
+    ASSERT_NO_FATAL_FAILURE(OpenPriceList());
+    struct Case {
+        const char *name;
+        int32_t isObject;
+        int32_t format;
+        int32_t variantType;
+    };
+    const Case cases[] = {
+        {"a table object by the region's grid", 1, kRegionGrid, kRegion},
+        {"a text table by the lines for every variant type", 0, kPriceLines, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        frame = host.driver.TextFrame(doc, host.driver.LayerOf(doc), PMRect(100, 420, 400, 700));
+        story = host.driver.StoryOf(doc, frame);
+        ComponentText(u"Dinner set\r");
+        TableParams params;
+        params.matrixKey = kCurrentPrices;
+        params.formatKey = c.format;
+        params.isObject = c.isObject;
+        TableMatrix3 matrix;
+        const proKeyObj element(kDinnerSet, kBase);
+        ASSERT_EQ(module->BuildTableForParams(Document(), Frame(), Story(), 11, 11, element, params, 0, 0, nullptr,
+                                              nullptr, nullptr, IxUIDRef(), matrix),
+                  0)
+            << log.All();
+        if (c.isObject) {
+            ASSERT_EQ(
+                module->PutObjectTable(Document(), Frame(), Story(), IxUIDRef(), 11, 11, element, params, nullptr), 0)
+                << log.All();
+            IxUIDRefList tables;
+            ASSERT_EQ(IxTableUtils::GetTables(Story(), 0, Length(), &tables), 1);
+            TableSlug slug;
+            ASSERT_EQ(IxSlugUtils::GetTableSlug(*tables.GetAt(0), slug), 1);
+            EXPECT_EQ(slug.tbmkeyi, kCurrentPrices);
+            EXPECT_EQ(slug.tbfkeyi, c.format);
+            EXPECT_EQ(slug.selext, c.variantType);
+        } else {
+            ASSERT_EQ(module->PutTextTable(Document(), Frame(), Story(), 11, 11, element, params, 0, nullptr), 0)
+                << log.All();
+            TableMark mark;
+            int32_t start = 0, end = 0;
+            ASSERT_EQ(IxMarkTextUtils::GetMarkAt(Story(), 11, start, end, mark), 1);
+            EXPECT_EQ(mark.tbmkeyi, kCurrentPrices);
+            EXPECT_EQ(mark.tbfkeyi, c.format);
+            EXPECT_EQ(mark.selext, c.variantType);
+            EXPECT_EQ(Placeholders({start, end}), 9);
+        }
+    }
+}
+
+TEST_F(ModTablePlaceTest, ATableObjectAsAPageItemTakesTheOldTablesPlaceAndComponentAndOneUndoBringsItBack) {
+    // An old table in a frame of its own on the first page, carrying the component's slug.
+    IxLayObj layout(1);
+    IxTabObj oldTable(1);
+    ASSERT_EQ(oldTable.Create(2, 2, 20.0, 10.0), 0);
+    ASSERT_EQ(layout.AddTableFrame(oldTable), 0);
+    KomSlug component(kComponent, kDinnerSet, kBase, 0, 0, 1);
+    ASSERT_EQ(layout.SetSlugOnAll(component), 0);
+    IxUIDRefList created;
+    ASSERT_EQ(IxLayObjUtils::PutLayObj(Document(), layout, 0, 1, ZTRealPoint(100, 450), nullptr, created), 0);
+    ASSERT_EQ(created.GetCount(), 1);
+    const IxUIDRef oldFrame = *created.GetAt(0);
+    IxUIDRefList items, stories;
+    ASSERT_EQ(module->CollectObjectTables(Document(), 0, 0x7FFFFFFF, items, stories), 0);
+    EXPECT_EQ(items.GetCount(), 0) << "the old table has no table slug";
+
+    TableParams params;
+    params.matrixKey = kPriceMatrix;
+    params.isObject = 1;
+    TableMatrix3 matrix;
+    const proKeyObj element(kDinnerSet, kBase);
+    ASSERT_EQ(module->BuildTableForParams(Document(), oldFrame, IxUIDRef(), -1, -1, element, params, 0, 0, nullptr,
+                                          nullptr, nullptr, IxUIDRef(), matrix),
+              0)
+        << log.All();
+    ASSERT_EQ(module->PutObjectTable(Document(), oldFrame, IxUIDRef(), IxUIDRef(), -1, -1, element, params, nullptr), 0)
+        << log.All();
+
+    ASSERT_EQ(module->CollectObjectTables(Document(), 0, 0x7FFFFFFF, items, stories), 0);
+    ASSERT_EQ(items.GetCount(), 1);
+    EXPECT_NE(*items.GetAt(0), oldFrame) << "the old frame went";
+    ZTRealPoint origin;
+    ASSERT_EQ(IxLayObjUtils::GetPasteboardOrigin(*items.GetAt(0), origin), 0);
+    EXPECT_DOUBLE_EQ(origin.x, 100);
+    EXPECT_DOUBLE_EQ(origin.y, 450);
+    IxUIDRefList tables;
+    ASSERT_EQ(IxTableUtils::GetTables(*stories.GetAt(0), 0, IxTextUtils::GetStoryLength(IxUIDRef(), *stories.GetAt(0)),
+                                      &tables),
+              1);
+    ASSERT_EQ(tables.GetCount(), 1);
+    TableSlug slug;
+    ASSERT_EQ(IxSlugUtils::GetTableSlug(*tables.GetAt(0), slug), 1);
+    EXPECT_EQ(slug.tbmkeyi, kPriceMatrix);
+    EXPECT_EQ(slug.selkey, -1);
+    for (const IxUIDRef &holder : {*tables.GetAt(0), *items.GetAt(0)}) {
+        KomSlug kept;
+        ASSERT_EQ(IxSlugUtils::GetSlug(holder, kept), 1);
+        EXPECT_EQ(kept.komkey, kComponent);
+        EXPECT_EQ(kept.prokey, kDinnerSet);
+    }
+
+    ASSERT_TRUE(host.driver.Undo(doc));
+    ASSERT_EQ(module->CollectObjectTables(Document(), 0, 0x7FFFFFFF, items, stories), 0);
+    EXPECT_EQ(items.GetCount(), 0);
+    ZTRealPoint back;
+    EXPECT_EQ(IxLayObjUtils::GetPasteboardOrigin(oldFrame, back), 0) << "the old frame is back";
+}
+
 TEST_F(ModTablePlaceTest, TheDocumentCheckWithRule500ReportsWithoutChangingTheDocument) {
     ComponentText(u"Dinner set\r");
     PlaceTable(11, 11);
@@ -588,6 +911,55 @@ TEST_F(ModTablePlaceTest, TablePlaceholdersBecomeTablesAndOnlyAPermanentFailureR
     }
 }
 
+TEST_F(ModTablePlaceTest, TheStoredComponentTextsTablePlaceholdersBecomeTheirTables) {
+    // The dinner set's stored text component (C9), read from its layout blob.
+    ZTBinary blob;
+    {
+        testsupport::sqlitefile::Use file(m_file);
+        ASSERT_NE(file.Db(), nullptr);
+        sqlite3_stmt *st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(file.Db(),
+                                     "SELECT bloblob FROM blo WHERE bloobjkeyi = 16570301 AND blotyps = 2 AND "
+                                     "blokavkeyi = 16500011",
+                                     -1, &st, nullptr),
+                  SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+        ASSERT_EQ(blob.SetData(static_cast<const uint8_t *>(sqlite3_column_blob(st, 0)),
+                               static_cast<uint32_t>(sqlite3_column_bytes(st, 0))),
+                  0);
+        sqlite3_finalize(st);
+    }
+    IxLayObj layout(1);
+    auto *stored = dynamic_cast<IxLayObjInImpl *>(layout.GetImpl());
+    ASSERT_NE(stored, nullptr);
+    ASSERT_EQ(ReadObjectFromBlob(blob, *stored->GetData()), 0);
+    IxStory content(1);
+    ASSERT_EQ(layout.GetStory(0, content), 0);
+    ASSERT_EQ(InsertStoryKeepingMarks(Story(), 0, content, nullptr), 0);
+    KomMark mark(kDinnerSetTables, kDinnerSet, kBase);
+    ASSERT_EQ(IxMarkTextUtils::CreateMark(Story(), 0, Length(), mark), 0);
+    g_alerts.clear();
+
+    EXPECT_EQ(module->PutPlaceholderTables(Document(), Frame(), Story()), 0) << log.All();
+    EXPECT_TRUE(g_alerts.empty());
+    const std::vector<Range> tables = TableMarks();
+    ASSERT_EQ(tables.size(), 2u) << Narrow(ZTWString(Text().c_str()));
+    EXPECT_EQ(Placeholders(tables[0]), 9) << "the whole table";
+    EXPECT_EQ(Placeholders(tables[1]), 3) << "the knife's line";
+    for (const Range &table : tables) {
+        TableMark placed;
+        int32_t start = 0, end = 0;
+        ASSERT_EQ(IxMarkTextUtils::GetMarkAt(Story(), table.start, start, end, placed), 1);
+        EXPECT_EQ(placed.tbfkeyi, kPriceLines);
+        EXPECT_EQ(placed.tbmkeyi, kCurrentPrices) << "the format's matrix";
+    }
+    TableMark grouped;
+    int32_t start = 0, end = 0;
+    ASSERT_EQ(IxMarkTextUtils::GetMarkAt(Story(), tables[1].start, start, end, grouped), 1);
+    EXPECT_EQ(grouped.selfld, 201);
+    EXPECT_EQ(Narrow(grouped.seltext), "Knife");
+}
+
 TEST_F(ModTablePlaceTest, PlacingTheComponentAgainRebuildsOnlyItsTablesWithStoredFormat) {
     ComponentText(u"Dinner set\r");
     int32_t learned = 0;
@@ -596,14 +968,31 @@ TEST_F(ModTablePlaceTest, PlacingTheComponentAgainRebuildsOnlyItsTablesWithStore
     // A second table without stored format right after it.
     PlaceTable(firstEnd, firstEnd);
     ASSERT_EQ(TableMarks().size(), 2u);
+    // And a direct table, which carries its matrix in its mark.
+    const int32_t secondEnd = TableMarks()[1].end;
+    TableMatrix3 direct;
+    ASSERT_EQ(module->LoadMatrix(Document(), tbmKeyObj(kPriceMatrix), direct), 0) << log.All();
+    TableParams params;
+    params.matrixKey = -1;
+    const proKeyObj element(kDinnerSet, kBase);
+    ASSERT_EQ(module->BuildTable(Document(), element, params, nullptr, nullptr, &direct, nullptr), 0) << log.All();
+    ASSERT_EQ(module->PutTextTable(Document(), Frame(), Story(), secondEnd, secondEnd, element, params, 0, &direct), 0)
+        << log.All();
+    ASSERT_EQ(TableMarks().size(), 3u);
 
     MoveComponentToCutlerySet();
     EXPECT_EQ(module->PutComponentTables(Document(), Frame(), Story(), 0, -1), 0) << log.All();
     const std::vector<Range> tables = TableMarks();
-    ASSERT_EQ(tables.size(), 2u);
+    ASSERT_EQ(tables.size(), 3u);
     EXPECT_EQ(Placeholders(tables[0]), 12) << "rebuilt for the cutlery set";
     EXPECT_EQ(Placeholders(tables[1]), 9) << "a table without stored format stays as it was";
     EXPECT_EQ(tables[1].start, tables[0].end);
+    EXPECT_EQ(Placeholders(tables[2]), 9) << "a direct table stays as it was";
+    TableMark mark;
+    int32_t start = 0, end = 0;
+    ASSERT_EQ(IxMarkTextUtils::GetMarkAt(Story(), tables[2].start, start, end, mark), 1);
+    EXPECT_EQ(mark.tbmkeyi, -1);
+    EXPECT_NE(mark.matrix, nullptr);
     EXPECT_TRUE(g_alerts.empty());
 }
 
