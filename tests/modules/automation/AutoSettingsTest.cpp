@@ -102,6 +102,26 @@ TEST_F(AutoSettingsTest, EmptySectionGivesTheReadDefaults) {
     EXPECT_EQ(std::string(settings.User.GetText()), "");
 }
 
+// Scrambled secrets are read back in clear; a plain value written by an earlier version is taken
+// as it stands; an empty "User" keeps what the record held.
+TEST_F(AutoSettingsTest, ReadTakesScrambledAndPlainSecretsKeysAndFlags) {
+    const std::string user = AutoSettings::Scramble("AUTOMAT").GetText();
+    ASSERT_NE(user, "AUTOMAT");
+    AutoSettings settings;
+    settings.Password = "kept";
+    settings.Read(Ini("[Automat Settings]\r\nUser=" + user +
+                      "\r\nPassword=\r\nSmtpPasswd=plain-old\r\nJobKeys_NoGUI=12,,40\r\n"
+                      "OnlyNamedJobs=Ja\r\nAutoStart=x\r\nLogDataModel=1\r\nTimeInterval=0\r\n"));
+    EXPECT_EQ(std::string(settings.User.GetText()), "AUTOMAT");
+    EXPECT_EQ(std::string(settings.Password.GetText()), "kept");
+    EXPECT_EQ(std::string(settings.SmtpPasswd.GetText()), "plain-old");
+    EXPECT_EQ(Keys(settings.JobKeys), (std::vector<int32_t>{12, 0, 40}));
+    EXPECT_EQ(settings.OnlyNamedJobs, 1);
+    EXPECT_EQ(settings.AutoStart, 1); // neither yes nor no: the default
+    EXPECT_EQ(settings.LogDataModel, 1);
+    EXPECT_EQ(settings.TimeInterval, 0);
+}
+
 TEST_F(AutoSettingsTest, WrittenRecordReadsBackWithScrambledSecrets) {
     AutoSettings out;
     out.Name = u"Automat2";
