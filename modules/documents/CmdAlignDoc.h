@@ -9,7 +9,9 @@
 
 #include <cstdint>
 
+class IxUIDRef;
 class VeskLayoutAppImpl;
+class ZTObjArr;
 class ZTNotify;
 
 class CmdAlignDoc : public IxCommand {
@@ -33,6 +35,11 @@ public:
     [[nodiscard]] int32_t Do() override;
     [[nodiscard]] int32_t Undo() override { return 0; }
     [[nodiscard]] int32_t Redo() override { return 0; }
+
+protected:
+    // Brings the taken global components (komKeyObj) into the target document; a command the
+    // component commands do not build yet, so that this answers 0 with a log line.
+    [[nodiscard]] virtual int32_t AlignComponents(const IxUIDRef &targetDocument, const ZTObjArr &components);
 
 private:
     VeskLayoutAppImpl *m_application;
