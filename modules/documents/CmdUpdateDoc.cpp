@@ -230,6 +230,7 @@ int32_t CmdUpdateDoc::ReadConditions(Conditions &c) {
     c.deleteMasters = document->IsMarked(9);
     c.recovered = document->IsMarked(4);
     c.saveComponents = document->IsMarked(8);
+    c.outputOptions = document->GetOutputOptions();
     OfflineSlug offline;
     c.offline = IxSlugUtils::GetSlugUnchecked(GetTarget(), offline) == 1 ? 1 : 0;
     c.fileManager = m_application->GetFileManager() ? 1 : 0;
