@@ -210,6 +210,8 @@ int32_t CmdPutCompIntoDoc::PutIntoDoc(IxUIDRefList &created) {
         if (const int32_t rc = FitAssetImages(row, created))
             return rc;
     }
+    if (const int32_t rc = PlaceCopyTexts(row, created))
+        return rc;
     if (m_writeBack) {
         if (const int32_t rc = WriteBack(*component, *element, target, pageNumber, layout, created))
             return rc;

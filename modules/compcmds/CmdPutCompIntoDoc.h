@@ -83,6 +83,15 @@ private:
     [[nodiscard]] int32_t LoadPlacedImages(const IxUIDRefList &created);
     // The asset's image fitted into every new frame that shows one, with the stored action.
     [[nodiscard]] int32_t FitAssetImages(const komData &row, const IxUIDRefList &created);
+    // Copy-text boxes: each copy text assigned to the box goes into the new frame named by its
+    // assignment (else the first new text frame), unless the variant file already holds it.
+    [[nodiscard]] int32_t PlaceCopyTexts(const komData &row, const IxUIDRefList &created);
+    // One text component into a frame through a nested text place command with this command's
+    // copy-text box options; the frame's later bookkeeping is left to this command.
+    [[nodiscard]] int32_t PlaceTextComponent(const IxUIDRef &target, const komKeyObj &key, const IxUIDRef &frame);
+    // Every text range under a component mark taken out of the layout's stories: a copy-text box
+    // is stored without the texts it holds.
+    [[nodiscard]] static int32_t StripCopyTexts(IxLayObj &layout);
     // "Component "name" (Element "name")" in the user's language, for the host's reports.
     ZTWString PlacementContext(const LComponent &component, const Element &element);
     // A line of the component-placement trace; nothing with the trace off.
@@ -110,4 +119,6 @@ private:
     int32_t m_copyTextBoxLocal = 0;
     int32_t m_copyTextBoxAllVariants = 0;
     int32_t m_placeCopyTextBoxAllVariants = 0;
+    // The component-dialog mode a new copy-text box takes its creation defaults from.
+    int32_t m_creationMode = 0;
 };
