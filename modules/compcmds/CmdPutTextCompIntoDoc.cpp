@@ -5,7 +5,14 @@
 #include "app/core/StoryMarkEdits.h"
 #include "app/core/UnattendedWork.h"
 #include "app/core/VeskLayoutApp.h"
+#include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "base/core/string/ZTCodePage.h"
+#include "base/core/value/ZTBinary.h"
+#include "base/core/value/ZTStruct.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "base/io/config/ZTWConfig.h"
 #include "base/core/misc/ConfigW.h"
 #include "base/core/misc/ZTConfig.h"
 #include "base/core/misc/ZTRealPoint.h"
@@ -23,10 +30,14 @@
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/storage/IxBoxNameSlug.h"
 #include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxDocUtils.h"
+#include "ix/window/IxSnapShotUtils.h"
 #include "managers/objects/ComponentAssignmentSelector.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/LComponent.h"
+#include "managers/proxies/ClientBlobMgr.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "modules/compcmds/CmdUpdateCompsOrder.h"
@@ -34,6 +45,7 @@
 
 #include <cstdio>
 #include <new>
+#include <vector>
 
 namespace cmd_put_text_comp_into_doc {
 
@@ -44,6 +56,11 @@ constexpr const char *kCopyTextSection = "DlgCreateCopyText";
 constexpr int32_t kFrameNotEmpty = 0x10000A;
 // The assignment of a text component to its copy-text box.
 constexpr int16_t kTextAssignment = 180;
+// "Copy text box"; a component name has at most 80 characters.
+constexpr int32_t kCopyTextBoxText = 0x60057;
+constexpr int32_t kLongestName = 80;
+// The element kind of a document's page elements.
+constexpr int16_t kPageElement = 2;
 // A thread longer than this is taken for a broken one.
 constexpr int32_t kMostFrames = 10000;
 
@@ -81,6 +98,42 @@ int32_t ClearComponentMarks(IxStory &story) {
         position = start + count > position ? start + count : position + 1;
     }
     return 0;
+}
+
+// "Copy text box", with "_1", "_2" ... when the element has a component of that name; at most
+// 80 characters.
+ZTWString UniqueBoxName(DataModelFactory *factory, const Element &element) {
+    ZTWString base = GetTextById(kCopyTextBoxText);
+    if (base.IsEmpty())
+        base = ZTWString(u"Copy text box");
+    ZTObjArr keys;
+    std::vector<ZTWString> names;
+    if (element.LoadComponents(keys) == 0) {
+        ClientComponentMgr components(factory);
+        for (int32_t i = 0; i < keys.GetCount(); ++i)
+            if (const auto *key = dynamic_cast<const komKeyObj *>(keys.GetAt(i)))
+                if (const LComponent *found = components.FindComponent(*key, 0))
+                    names.push_back(found->GetName());
+    }
+    const auto Taken = [&](const ZTWString &name) {
+        for (const ZTWString &other : names)
+            if (other == name)
+                return true;
+        return false;
+    };
+    const auto Cut = [](const ZTWString &name) {
+        return name.GetLength() > kLongestName ? name.Mid(0, kLongestName) : name;
+    };
+    ZTWString name = Cut(base);
+    for (int32_t n = 1; Taken(name) && n < kMostFrames; ++n) {
+        char suffix[16];
+        std::snprintf(suffix, sizeof suffix, "_%d", static_cast<int>(n));
+        const ZTWString tail = ZTStringToWide(ZTString(suffix), 0);
+        const int32_t room = kLongestName - tail.GetLength();
+        name = (base.GetLength() > room ? base.Mid(0, room) : base);
+        name += tail;
+    }
+    return name;
 }
 
 } // namespace cmd_put_text_comp_into_doc
@@ -216,9 +269,21 @@ int32_t CmdPutTextCompIntoDoc::PutIntoDoc() {
         if (!box)
             box = components.FindComponent(komKeyObj(boxKey, 0), 0);
     }
-    // A frame that is no copy-text box takes a copy text only while it is empty.
-    if (!box && IxTextUtils::GetStoryLength(m_frame, story) > 0)
-        return kFrameNotEmpty;
+    if (!box) {
+        // A frame that is no copy-text box takes a copy text only while it is empty.
+        if (IxTextUtils::GetStoryLength(m_frame, story) > 0)
+            return kFrameNotEmpty;
+        IxUIDRefList frames;
+        if (const int32_t rc = ThreadFrames(m_frame, frames))
+            return rc;
+        if (const int32_t rc = MakeCopyTextBox(frames, box))
+            return rc;
+        if (box && boxName.IsEmpty()) {
+            IxBoxNameSlug name;
+            if (IxSlugUtils::GetSlug(m_frame, name) == 1)
+                boxName = name.GetName();
+        }
+    }
 
     IxLayObj layout(m_layout ? m_layout->GetLibType() : 1);
     if (m_layout) {
@@ -294,6 +359,120 @@ int32_t CmdPutTextCompIntoDoc::PutIntoDoc() {
         // A text held by a box is a copy text.
         text->SetKindOneLink2(0);
         text->SetKindOneUnlinked(1);
+    }
+    return 0;
+}
+
+int32_t CmdPutTextCompIntoDoc::MakeCopyTextBox(const IxUIDRefList &frames, LComponent *&box) {
+    using namespace cmd_put_text_comp_into_doc;
+    box = nullptr;
+    DataModelFactory *factory = GetFactory();
+    ClientElementMgr elements(factory);
+    ZTObjArr elementKeys;
+    if (const int32_t rc = elements.SelectDocumentElements(m_document->GetDvfKey(), elementKeys))
+        return rc;
+    // The document's first element; the page elements the document keeps for its pages hold no
+    // components of their own.
+    Element *element = nullptr;
+    for (int32_t i = 0; i < elementKeys.GetCount(); ++i) {
+        const auto *key = dynamic_cast<const proKeyObj *>(elementKeys.GetAt(i));
+        Element *found = key ? elements.FindElement(*key, 0) : nullptr;
+        if (!found)
+            continue;
+        if (!element)
+            element = found;
+        if (found->GetData().protyps != kPageElement) {
+            element = found;
+            break;
+        }
+    }
+    if (!element || frames.GetCount() == 0)
+        return 0;
+    const int32_t pageNumber = IxDocUtils::GetPageOfItem(*frames.GetAt(0)) + 1;
+
+    ZTWConfig *central = nullptr;
+    int32_t saveStyles = 0, highResolution = 0;
+    if (ClientCentralConfigMgr(factory).GetSection("VESK", central, 0) == 0 && central) {
+        central->SetSectionA("Components", 0);
+        central->GetBool("SaveStyleDefinitions", saveStyles, 0);
+        central->GetBool("CreateHighResComponentThumb", highResolution, 0);
+    }
+    // The box is stored with its frames and without any text.
+    IxLayObj layout(1);
+    if (const int32_t rc = IxLayObjUtils::GetLayObj(frames, layout, pageNumber, saveStyles, nullptr, nullptr))
+        return rc;
+    for (int32_t i = 0; i < layout.GetStoryCount(); ++i) {
+        IxStory empty(layout.GetLibType());
+        if (const int32_t rc = layout.SetStory(i, empty))
+            return rc;
+    }
+    ZTStruct *data = layout.GetData();
+    if (!data)
+        return ZTErr::ALLOCERR;
+    ZTBinary bytes;
+    if (const int32_t rc = ClientBlobMgr(factory).WriteObject(*data, bytes))
+        return rc;
+    ZTKeyArr images;
+    if (const int32_t rc = layout.CollectSlugIds(images))
+        return rc;
+
+    // Local in the element's project variant, or in every one of the document's.
+    const proKeyObj elementKey = element->GetKey();
+    ZTObjArr variants;
+    if (m_copyTextBoxAllVariants) {
+        if (const int32_t rc = m_document->GetKavKeys(variants))
+            return rc;
+    }
+    if (variants.GetCount() == 0) {
+        if (const int32_t rc = variants.Add(kavKeyObj(elementKey.prokavkeyi)))
+            return rc;
+    }
+    komData row;
+    row.komprokeyi = elementKey.prokeyi;
+    row.komkavkeyi = elementKey.prokavkeyi;
+    row.komtyps = static_cast<int16_t>(CompKind::CopyTextBox);
+    row.komvnrs = 1;
+    row.kombezc = UniqueBoxName(factory, *element);
+    row.komchki = static_cast<int32_t>(data->GetChecksum());
+    row.komplas = static_cast<int16_t>(m_placeCopyTextBoxAllVariants ? CompPlacement::Placed : 0);
+    ClientComponentMgr components(factory);
+    ZTObjArr made;
+    if (const int32_t rc = components.CreateComponent(row, variants, bytes, made, 0, nullptr, nullptr, &images))
+        return rc;
+
+    ZTRealPoint origin;
+    layout.GetOrigin(origin);
+    int32_t elementPage = 0;
+    m_document->GetElementPageIndex(element, elementPage);
+    const kavKeyObj fileVariant = m_document->GetVariantKavKey();
+    for (int32_t i = 0; i < made.GetCount(); ++i) {
+        const auto *key = dynamic_cast<const komKeyObj *>(made.GetAt(i));
+        LComponent *created = key ? components.FindComponent(*key, 0) : nullptr;
+        if (!created)
+            continue;
+        if (const int32_t rc = created->SetPosition(origin.x, origin.y, static_cast<int16_t>(pageNumber - elementPage)))
+            return rc;
+        const komData &stored = created->GetData();
+        KomSlug slug(stored.komkeyi, stored.komprokeyi, stored.komkavkeyi, stored.komkypkeyi, stored.komtyps,
+                     stored.komvnrs);
+        if (const int32_t rc = IxSlugUtils::SetSlugOnList(frames, slug))
+            return rc;
+        m_oldPlacement = stored.komplas;
+        if (const int32_t rc = m_document->SetComponentPlaced(created->GetKey(), fileVariant, 1, 0, 0, -1))
+            return rc;
+        if (!box || stored.komkavkeyi == fileVariant.kavkeyi)
+            box = created;
+    }
+    if (box) {
+        ZTBitMapRef thumbnail;
+        // A host that draws no snapshot leaves the new box without a thumbnail.
+        if (IxSnapShotUtils::SnapshotItems(frames, thumbnail, highResolution) == 0 && thumbnail.GetBitMap()) {
+            const int32_t rc = box->WriteThumbnail(thumbnail);
+            thumbnail.Release();
+            thumbnail.Detach();
+            if (rc)
+                return rc;
+        }
     }
     return 0;
 }

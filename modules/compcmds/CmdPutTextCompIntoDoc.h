@@ -14,6 +14,7 @@
 
 class Document;
 class LComponent;
+class IxUIDRefList;
 class ZTConfig;
 class ZTWConfig;
 
@@ -67,6 +68,11 @@ private:
     // The frames of the frame's thread carry one component slug: the first frame's that has one.
     // box gets that slug's component key (0 when none has one), boxName the first box name found.
     [[nodiscard]] int32_t AgreeFrameSlugs(const IxUIDRef &story, int32_t &box, ZTWString &boxName);
+    // A copy-text box component made from the thread's frames, which then carry its slug: its
+    // stored layout the frames with empty stories, in the element's project variant (in every
+    // project variant of the document with the all-variants option). box stays null when the
+    // document has no element.
+    [[nodiscard]] int32_t MakeCopyTextBox(const IxUIDRefList &frames, LComponent *&box);
     // The text's position, page offset and size, from the composed text's bounds.
     [[nodiscard]] int32_t RecordTextPosition(LComponent &text, const LComponent &box, const IxUIDRef &story,
                                              int32_t start, int32_t length);

@@ -55,6 +55,7 @@
 #include "managers/proxies/DocumentMgr.h"
 #include "modules/compcmds/CmdPutTextCompIntoDoc.h"
 #include "modules/compcmds/ComponentCommandMakers.h"
+#include "modules/compcmds/CopyTextAssignments.h"
 #include "modules/components/ModComp.h"
 #include "plugin/VeskStartup.h"
 #include "tests/host/HostTestPlugin.h"
@@ -69,6 +70,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -254,6 +256,13 @@ TEST_F(CopyTextHostTest, TheCopyTextBoxHoldsItsCopyTextAsMarkedTextAndSavedAndRe
     EXPECT_EQ(Held(kCopy), 1);
     EXPECT_EQ(Component(kCopy)->GetData().komdokkeyi, kDocument);
     EXPECT_EQ(Component(kCopy)->GetData().komlf1i, 0) << "still a copy text";
+    // Where its text lies: the top-left of the box's frame, 300, 60 on the element's page.
+    const komData &copyRow = Component(kCopy)->GetData();
+    EXPECT_NEAR(copyRow.kompoxi / 65536.0, 300.0, 1.0);
+    EXPECT_NEAR(copyRow.kompoyi / 65536.0, 60.0, 1.0);
+    EXPECT_EQ(copyRow.komsnrs, 0);
+    EXPECT_GT(copyRow.komwidi, 0);
+    EXPECT_GT(copyRow.komheii, 0);
 
     // The box is stored without the text it holds.
     IxLayObj stored(1);
@@ -305,8 +314,42 @@ TEST_F(CopyTextHostTest, RemovingTheBoxRecordsItsCopyTextNotPlaced) {
     EXPECT_EQ(Held(kCopy), 1);
 }
 
-// A text component into a bare frame: at the end or the start of an empty story it stands under
-// its own mark; a frame that holds text of no copy-text box refuses with 0x10000A and keeps it.
+// Host undo of the placement takes the copy text out of the variant file but leaves the box's
+// stored assignment of it: placed again, the box fills its frame again; redo brings it back too.
+TEST_F(CopyTextHostTest, UndoingThePlacementKeepsTheAssignmentTheBoxHadBefore) {
+    const auto Assigned = [&] {
+        std::vector<CopyTextAssignment> assigned;
+        EXPECT_EQ(CopyTextAssignments::Select(factory, kBox, kVariant, kVariant, assigned), 0);
+        std::vector<int32_t> texts;
+        for (const CopyTextAssignment &entry : assigned)
+            texts.push_back(entry.text);
+        std::sort(texts.begin(), texts.end());
+        return texts;
+    };
+    const std::vector<int32_t> both = {kCopy, kEarlyCopy};
+    ASSERT_EQ(Assigned(), both);
+    PlaceBox();
+    ASSERT_EQ(Held(kCopy), 1);
+    ASSERT_TRUE(host.driver.Undo(doc));
+    IxUIDRef story;
+    EXPECT_TRUE(FrameNamed(Target(), u"Copy", story).IsNull());
+    EXPECT_EQ(Held(kCopy), 0);
+    EXPECT_EQ(Held(kBox), 0);
+    EXPECT_EQ(Assigned(), both) << "the stored assignment is not the placement's to take";
+    ASSERT_TRUE(host.driver.Redo(doc));
+    EXPECT_EQ(Held(kCopy), 1);
+    ASSERT_FALSE(FrameNamed(Target(), u"Copy", story).IsNull());
+    EXPECT_EQ(Marks(story).size(), 2u) << "both copy texts, the early one not yet held by the file";
+    ASSERT_TRUE(host.driver.Undo(doc));
+    PlaceBox();
+    ASSERT_FALSE(FrameNamed(Target(), u"Copy", story).IsNull());
+    EXPECT_EQ(Marks(story).size(), 2u) << "placed again, the box finds its copy texts again";
+}
+
+// A text component into a bare frame: the frame becomes a new copy-text box of the document's
+// element, named apart from the element's other components, and at the end or the start of the
+// empty story the text stands under its own mark; a frame that holds text of no copy-text box
+// refuses with 0x10000A and keeps it.
 TEST_F(CopyTextHostTest, ATextComponentGoesIntoAnEmptyFrameUnderItsMarkAndAFrameWithTextRefuses) {
     const struct Case {
         const char *name;
@@ -320,6 +363,7 @@ TEST_F(CopyTextHostTest, ATextComponentGoesIntoAnEmptyFrameUnderItsMarkAndAFrame
     };
     const std::u16string copy(kCopyText);
     const int32_t length = static_cast<int32_t>(copy.size());
+    std::vector<std::string> names;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         IxUIDRef story;
@@ -340,10 +384,24 @@ TEST_F(CopyTextHostTest, ATextComponentGoesIntoAnEmptyFrameUnderItsMarkAndAFrame
         EXPECT_EQ(Marks(story), (std::vector<Marked>{{kCopy, 0, length}}));
         EXPECT_EQ(Text(story, 0, length), copy);
         EXPECT_EQ(Held(kCopy), 1);
+        // The bare frame became a new copy-text box of the element that holds the text.
+        KomSlug slug;
+        ASSERT_EQ(IxSlugUtils::GetSlug(frame, slug), 1);
+        EXPECT_EQ(slug.komtype, 4);
+        EXPECT_NE(slug.komkey, kBox);
+        EXPECT_EQ(slug.kavkey, kVariant) << "local in the element's project variant";
+        EXPECT_EQ(slug.prokey, 19100800);
+        LComponent *made = Component(slug.komkey);
+        ASSERT_NE(made, nullptr);
+        names.push_back(demosession::S(made->GetName()));
+        EXPECT_EQ(Held(slug.komkey), 1);
+        EXPECT_EQ(made->GetData().komprokeyi, 19100800);
         ASSERT_TRUE(host.driver.Undo(doc));
         EXPECT_EQ(IxTextUtils::GetStoryLength(IxUIDRef(), story), before);
         EXPECT_EQ(Held(kCopy), 0) << "undo takes the placement back";
     }
+    // The element has a "Copy text box" already; the rows of a new box stay after undo.
+    EXPECT_EQ(names, (std::vector<std::string>{"Copy text box_1", "Copy text box_2"}));
 }
 
 } // namespace copy_text_host_test
