@@ -314,6 +314,53 @@ TEST_F(CopyTextHostTest, RemovingTheBoxRecordsItsCopyTextNotPlaced) {
     EXPECT_EQ(Held(kCopy), 1);
 }
 
+// A box whose story runs on into a frame that is not the box's: removing the box leaves the story,
+// and with it the copy text's placement.
+TEST_F(CopyTextHostTest, RemovingABoxWhoseStoryRunsOnElsewhereLeavesItsCopyTextPlaced) {
+    PlaceBox();
+    IxUIDRef story;
+    const IxUIDRef frame = FrameNamed(Target(), u"Copy", story);
+    ASSERT_FALSE(frame.IsNull());
+    const UID elsewhere = host.driver.TextFrame(doc, host.driver.LayerOf(doc), PMRect(40, 600, 240, 700));
+    ASSERT_TRUE(host.driver.ThreadFrames(doc, IxUIDRefToUIDRef(frame).GetUID(), elsewhere));
+    const komKeyObj box(kBox, kVariant);
+    ASSERT_EQ(module->RemoveComponentFromDoc(Target(), *g_document, box, box, 0, 0, 0), 0) << log.All();
+    EXPECT_EQ(Held(kBox), 0);
+    EXPECT_EQ(Held(kCopy), 1) << "the copy text still stands in the story";
+}
+
+// The frames of one thread carry one box: a later frame with another component's slug, or none,
+// gets the first frame's, and the text goes in under its mark.
+TEST_F(CopyTextHostTest, TheFramesOfAThreadTakeTheSlugOfItsFirstBox) {
+    IxUIDRef story;
+    const IxUIDRef first = BareFrame(u"", story);
+    const UID second = host.driver.TextFrame(doc, host.driver.LayerOf(doc), PMRect(260, 400, 460, 500));
+    const UID third = host.driver.TextFrame(doc, host.driver.LayerOf(doc), PMRect(480, 400, 560, 500));
+    ASSERT_TRUE(host.driver.ThreadFrames(doc, IxUIDRefToUIDRef(first).GetUID(), second));
+    ASSERT_TRUE(host.driver.ThreadFrames(doc, second, third));
+    const LComponent &boxRow = *Component(kBox);
+    const komData &row = boxRow.GetData();
+    KomSlug boxSlug(row.komkeyi, row.komprokeyi, row.komkavkeyi, row.komkypkeyi, row.komtyps, row.komvnrs);
+    ASSERT_EQ(IxSlugUtils::SetSlug(first, boxSlug), 0);
+    KomSlug other(19101001, 19100800, kVariant, 0, 2, 1);
+    ASSERT_EQ(IxSlugUtils::SetSlug(Ref(doc, second), other), 0);
+    auto *command = new CmdPutTextCompIntoDoc(app.get(), 0);
+    command->SetDocument(g_document);
+    command->SetComponent(komKeyObj(kEarlyCopy, kVariant));
+    command->SetFrame(Ref(doc, second));
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(Target(), command, 1), 0) << log.All();
+    for (const IxUIDRef &frame : {first, Ref(doc, second), Ref(doc, third)}) {
+        KomSlug slug;
+        ASSERT_EQ(IxSlugUtils::GetSlug(frame, slug), 1);
+        EXPECT_EQ(slug.komkey, kBox);
+        EXPECT_EQ(slug.komtype, 4);
+    }
+    const int32_t length = IxTextUtils::GetStoryLength(IxUIDRef(), story);
+    ASSERT_GT(length, 0);
+    EXPECT_EQ(Marks(story), (std::vector<Marked>{{kEarlyCopy, 0, length}}));
+    EXPECT_EQ(Held(kEarlyCopy), 1);
+}
+
 // Host undo of the placement takes the copy text out of the variant file but leaves the box's
 // stored assignment of it: placed again, the box fills its frame again; redo brings it back too.
 TEST_F(CopyTextHostTest, UndoingThePlacementKeepsTheAssignmentTheBoxHadBefore) {
