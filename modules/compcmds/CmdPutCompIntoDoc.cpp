@@ -150,6 +150,8 @@ int32_t CmdPutCompIntoDoc::PutIntoDoc(IxUIDRefList &created) {
         if (layout.IsEmpty()) {
             if (const int32_t rc = MakeAssetBox(row, layout))
                 return rc;
+        } else if (const int32_t rc = ShowAssetImage(assetImage, layout)) {
+            return rc;
         }
     }
     if (layout.IsEmpty())
@@ -225,6 +227,21 @@ int32_t CmdPutCompIntoDoc::PutIntoDoc(IxUIDRefList &created) {
             return rc;
     }
     return 0;
+}
+
+int32_t CmdPutCompIntoDoc::ShowAssetImage(int32_t image, IxLayObj &layout) {
+    IxUIDRefList pictures;
+    if (const int32_t rc = layout.GetPageItemRefs(pictures, cmd_put_comp_into_doc::kPictureBox))
+        return rc;
+    if (pictures.GetCount() == 0)
+        return 0;
+    const IxUIDRef first = *pictures.GetAt(0);
+    IxBldSlug shown;
+    if (layout.GetSlug(first, shown) == 1 && shown.GetImageKey() == image)
+        return 0;
+    m_newPicture = 1;
+    IxBldSlug asset(image);
+    return layout.SetSlug(first, asset);
 }
 
 int32_t CmdPutCompIntoDoc::MakeAssetBox(const komData &row, IxLayObj &layout) {

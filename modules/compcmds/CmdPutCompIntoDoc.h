@@ -72,6 +72,9 @@ private:
     // The picture box of an asset component without stored layout, sized from its image; nothing
     // without the pictures module.
     [[nodiscard]] int32_t MakeAssetBox(const komData &row, IxLayObj &layout);
+    // A stored layout whose first picture box shows no image or another one shows the asset's
+    // image there instead, and the picture counts as new (it is loaded and fitted).
+    [[nodiscard]] int32_t ShowAssetImage(int32_t image, IxLayObj &layout);
     // 0x80032 for the first image of the list or of the asset whose use has expired.
     [[nodiscard]] int32_t CheckExpiry(const ZTKeyArr &images, int32_t assetImage);
     // The placed component read back from its new page items and stored: layout blob with its

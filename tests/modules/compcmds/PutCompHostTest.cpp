@@ -655,6 +655,47 @@ TEST_F(PutCompHostTest, AnExpiredAssetIsNotPlaced) {
     }
 }
 
+// An asset with a stored layout: the first picture box shows the asset's image, a box that shows
+// another image or none gets it and its file is loaded and fitted; one that shows it already is
+// left as stored and not fitted again.
+TEST_F(PutCompHostTest, AnAssetsStoredPictureBoxShowsTheAssetsImage) {
+    AddAssetComponent();
+    app->placementTrace = 1;
+    const struct Case {
+        const char *name;
+        int32_t shown;
+        bool fitted;
+    } cases[] = {{"another image", 7, true}, {"no image", 0, true}, {"the asset's image", 5, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        IxLayObj stored(1);
+        stored = layout;
+        IxUIDRefList refs;
+        ASSERT_EQ(stored.GetPageItemRefs(refs, 2), 0);
+        ASSERT_EQ(refs.GetCount(), 1) << "the fixture's frame is a picture box";
+        if (c.shown != 0) {
+            IxBldSlug image(c.shown);
+            ASSERT_EQ(stored.SetSlug(*refs.GetAt(0), image), 0);
+        }
+        SizingPict pictures;
+        app->errors.lines.clear();
+        CmdPutCompIntoDoc command(app.get());
+        AimAtAsset(command);
+        ASSERT_EQ(command.SetLayout(stored), 0);
+        ASSERT_EQ(command.Do(), 0);
+        ASSERT_EQ(command.GetNewItems().GetCount(), 1);
+        IxBldSlug placed;
+        ASSERT_EQ(IxSlugUtils::GetSlug(*command.GetNewItems().GetAt(0), placed), 1);
+        EXPECT_EQ(placed.GetImageKey(), 5);
+        EXPECT_EQ(pictures.loaded, std::vector<int32_t>{5});
+        const bool fitted = std::find(app->errors.lines.begin(), app->errors.lines.end(),
+                                      "Fit pict to document box with action 1") != app->errors.lines.end();
+        EXPECT_EQ(fitted, c.fitted);
+        EXPECT_EQ(command.GetAssetFitAction(), -1) << "no new box was made";
+        ASSERT_EQ(command.Undo(), 0);
+    }
+}
+
 // The new picture box of an asset gets its image from the pictures module, which gives the file;
 // a file that cannot be had ends the placement with the module's code.
 TEST_F(PutCompHostTest, ThePicturesModuleLoadsTheImageOfEveryNewPictureBox) {
