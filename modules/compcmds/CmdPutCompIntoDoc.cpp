@@ -7,6 +7,8 @@
 #include "app/core/UnattendedWork.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "host/values/records/BriefingSlug.h"
+#include "host/values/records/CorrectionMark.h"
+#include "ix/objects/IxStory.h"
 #include "ix/core/IxLayObjErrHandler.h"
 #include "app/core/PageGeometry.h"
 #include "app/core/VeskLayoutApp.h"
@@ -179,6 +181,9 @@ int32_t CmdPutCompIntoDoc::PutIntoDoc(IxUIDRefList &created) {
     if (const int32_t rc = layout.SetSlugOnAll(briefing))
         return rc;
 
+    if (const int32_t rc = StripForeignCorrections(row.komkeyi, layout))
+        return rc;
+
     IxLayObjReplaceHandler *sectionColours = nullptr;
     ModSectionColorPtr colours;
     if (colours)
@@ -225,6 +230,33 @@ int32_t CmdPutCompIntoDoc::PutIntoDoc(IxUIDRefList &created) {
     if (m_document->FindInVariantFiles(m_component, &variant) != 1) {
         if (const int32_t rc = m_document->SetComponentPlaced(m_component, variant, 1, 0, 0, -1))
             return rc;
+    }
+    return 0;
+}
+
+int32_t CmdPutCompIntoDoc::StripForeignCorrections(int32_t component, IxLayObj &layout) {
+    for (int32_t s = 0; s < layout.GetStoryCount(); ++s) {
+        IxStory story(layout.GetLibType());
+        if (const int32_t rc = layout.GetStory(s, story))
+            return rc;
+        bool changed = false;
+        for (int32_t position = 0; position < story.GetLength();) {
+            CorrectionMark mark;
+            int32_t start = 0, length = 0;
+            if (story.FindNextMark(position, start, length, mark) == 0 || length <= 0)
+                break;
+            if (!mark.IsDefault() && (mark.objtype != CompObjectKind || mark.objkey != component)) {
+                CorrectionMark empty;
+                if (const int32_t rc = story.SetMark(start, length, empty))
+                    return rc;
+                changed = true;
+            }
+            position = start + length > position ? start + length : position + 1;
+        }
+        if (changed) {
+            if (const int32_t rc = layout.SetStory(s, story))
+                return rc;
+        }
     }
     return 0;
 }

@@ -72,6 +72,9 @@ private:
     // The picture box of an asset component without stored layout, sized from its image; nothing
     // without the pictures module.
     [[nodiscard]] int32_t MakeAssetBox(const komData &row, IxLayObj &layout);
+    // Correction marks of other objects than this component (object kind 180, its komkeyi) are
+    // taken off the layout's stories: their corrections do not travel with the component.
+    [[nodiscard]] static int32_t StripForeignCorrections(int32_t component, IxLayObj &layout);
     // A stored layout whose first picture box shows no image or another one shows the asset's
     // image there instead, and the picture counts as new (it is loaded and fitted).
     [[nodiscard]] int32_t ShowAssetImage(int32_t image, IxLayObj &layout);

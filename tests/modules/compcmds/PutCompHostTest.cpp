@@ -11,6 +11,10 @@
 #include "base/geometry/bitmap/ZTBitMap.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "host/values/records/BriefingSlug.h"
+#include "host/values/records/CorrectionMark.h"
+#include "ix/objects/IxStory.h"
+#include "ix/objects/IxTextUtils.h"
+#include "ix/utils/IxMarkTextUtils.h"
 #include "host/ui/snapshots/InSnapShotRoutines.h"
 #include "ix/window/IxSnapShotUtils.h"
 #include "app/core/VeskLayoutAppImpl.h"
@@ -694,6 +698,44 @@ TEST_F(PutCompHostTest, AnAssetsStoredPictureBoxShowsTheAssetsImage) {
         EXPECT_EQ(command.GetAssetFitAction(), -1) << "no new box was made";
         ASSERT_EQ(command.Undo(), 0);
     }
+}
+
+// A stored story's correction marks of other objects are not placed with the component; the
+// component's own correction stays over its text.
+TEST_F(PutCompHostTest, OnlyTheComponentsOwnCorrectionMarksArePlaced) {
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> storyFacades{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
+    IxLayObj withText(1);
+    IxBox box(1);
+    ASSERT_EQ(box.SetShape(ZTRealRect(0, 0, 200, 60), 1, 1), 0);
+    IxStory story(1);
+    ASSERT_EQ(story.AppendText(ZTWString(u"Own word, other word, next word")), 0);
+    CorrectionMark own(1, 71, kComponent, 180);
+    CorrectionMark otherComponent(1, 72, 4711, 180);
+    CorrectionMark otherKind(1, 73, kComponent, 150);
+    ASSERT_EQ(story.SetMark(0, 8, own), 0);
+    ASSERT_EQ(story.SetMark(10, 10, otherComponent), 0);
+    ASSERT_EQ(story.SetMark(22, 9, otherKind), 0);
+    ASSERT_EQ(withText.AddFrame(box, story), 0);
+    auto command = Command();
+    ASSERT_EQ(command->SetLayout(withText), 0);
+    ASSERT_EQ(command->Do(), 0);
+    ASSERT_EQ(command->GetNewItems().GetCount(), 1);
+    IxUIDRef placedStory;
+    int32_t start = 0, end = 0, length = 0;
+    ASSERT_EQ(IxTextUtils::GetStoryOfFrame(*command->GetNewItems().GetAt(0), placedStory, start, end, length), 0);
+    ASSERT_FALSE(placedStory.IsNull());
+    std::vector<int32_t> kept;
+    for (int32_t position = 0; position <= length;) {
+        CorrectionMark mark;
+        int32_t from = 0, to = 0;
+        if (IxMarkTextUtils::GetNextMark(placedStory, position, from, to, mark) != 1)
+            break;
+        if (!mark.IsDefault())
+            kept.push_back(mark.korkey);
+        position = to > position ? to : position + 1;
+    }
+    EXPECT_EQ(kept, std::vector<int32_t>{71});
 }
 
 // The new picture box of an asset gets its image from the pictures module, which gives the file;
