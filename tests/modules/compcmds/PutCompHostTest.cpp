@@ -700,6 +700,36 @@ TEST_F(PutCompHostTest, AnAssetsStoredPictureBoxShowsTheAssetsImage) {
     }
 }
 
+// A text component in a box of its own, linked to a raw text, is placed as a text with box that
+// no longer names the raw text; a copy text keeps its links.
+TEST_F(PutCompHostTest, ATextWithBoxIsNoLongerLinkedToItsRawTextOncePlaced) {
+    const struct Case {
+        int32_t key;
+        int32_t withBox;
+        int32_t link2After;
+    } cases[] = {{3901, 1, 0}, {3902, 0, 9}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.key);
+        komData row;
+        row.komkeyi = c.key;
+        row.komkavkeyi = kNorth;
+        row.komprokeyi = 2001;
+        row.komtyps = 1;
+        row.komlf1i = c.withBox;
+        row.komlf2i = 9;
+        row.komvnrs = 1;
+        doubles->components->components.emplace(std::make_pair(c.key, kNorth), new LComponent(model, row));
+        auto command = Command();
+        command->SetComponent(komKeyObj(c.key, kNorth));
+        ASSERT_EQ(command->Do(), 0);
+        ASSERT_EQ(command->GetNewItems().GetCount(), 1);
+        const komData &placed = doubles->components->FindComponent(komKeyObj(c.key, kNorth), 1)->GetData();
+        EXPECT_EQ(placed.komlf1i, c.withBox);
+        EXPECT_EQ(placed.komlf2i, c.link2After);
+        ASSERT_EQ(command->Undo(), 0);
+    }
+}
+
 // A stored story's correction marks of other objects are not placed with the component; the
 // component's own correction stays over its text.
 TEST_F(PutCompHostTest, OnlyTheComponentsOwnCorrectionMarksArePlaced) {
