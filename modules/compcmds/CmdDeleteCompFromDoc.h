@@ -4,9 +4,11 @@
 #pragma once
 
 #include "datamodel/komData.h"
+#include "ix/objects/IxUIDRefList.h"
 #include "modules/compcmds/CompCommand.h"
 
 class Document;
+class ZTObjArr;
 
 class CmdDeleteCompFromDoc : public CompCommand {
 public:
@@ -36,6 +38,12 @@ public:
 
 private:
     [[nodiscard]] int32_t RecordPlaced(int32_t placed);
+    // The copy texts in the stories of the component's copy-text box frames, where every frame of
+    // the story is one of the component's items: the story goes with the items.
+    [[nodiscard]] int32_t CollectCopyTexts(const IxUIDRefList &items, ZTObjArr &texts);
+    // Each copy text recorded as not placed through a nested placement command; one whose box is
+    // another component placed in this document keeps its global rows and assignments.
+    [[nodiscard]] int32_t UnplaceCopyTexts(const ZTObjArr &texts);
 
     Document *m_document = nullptr; // not owned
     komKeyObj m_placedKey;

@@ -7,6 +7,8 @@
 #include "app/core/UnattendedWork.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "host/values/records/BriefingSlug.h"
+#include "host/values/records/CorrectionMark.h"
+#include "ix/objects/IxStory.h"
 #include "ix/core/IxLayObjErrHandler.h"
 #include "app/core/PageGeometry.h"
 #include "app/core/VeskLayoutApp.h"
@@ -150,6 +152,8 @@ int32_t CmdPutCompIntoDoc::PutIntoDoc(IxUIDRefList &created) {
         if (layout.IsEmpty()) {
             if (const int32_t rc = MakeAssetBox(row, layout))
                 return rc;
+        } else if (const int32_t rc = ShowAssetImage(assetImage, layout)) {
+            return rc;
         }
     }
     if (layout.IsEmpty())
@@ -175,6 +179,9 @@ int32_t CmdPutCompIntoDoc::PutIntoDoc(IxUIDRefList &created) {
     // A stored layout's briefings are not the placed component's.
     BriefingSlug briefing;
     if (const int32_t rc = layout.SetSlugOnAll(briefing))
+        return rc;
+
+    if (const int32_t rc = StripForeignCorrections(row.komkeyi, layout))
         return rc;
 
     IxLayObjReplaceHandler *sectionColours = nullptr;
@@ -210,6 +217,8 @@ int32_t CmdPutCompIntoDoc::PutIntoDoc(IxUIDRefList &created) {
         if (const int32_t rc = FitAssetImages(row, created))
             return rc;
     }
+    if (const int32_t rc = PlaceCopyTexts(row, created))
+        return rc;
     if (m_writeBack) {
         if (const int32_t rc = WriteBack(*component, *element, target, pageNumber, layout, created))
             return rc;
@@ -222,7 +231,52 @@ int32_t CmdPutCompIntoDoc::PutIntoDoc(IxUIDRefList &created) {
         if (const int32_t rc = m_document->SetComponentPlaced(m_component, variant, 1, 0, 0, -1))
             return rc;
     }
+    // A text placed in a box of its own stays a text with box, no longer linked to a raw text.
+    if (row.komtyps == CompKind::Text && row.komlf1i != 0)
+        component->SetKindOneLink2(0);
     return 0;
+}
+
+int32_t CmdPutCompIntoDoc::StripForeignCorrections(int32_t component, IxLayObj &layout) {
+    for (int32_t s = 0; s < layout.GetStoryCount(); ++s) {
+        IxStory story(layout.GetLibType());
+        if (const int32_t rc = layout.GetStory(s, story))
+            return rc;
+        bool changed = false;
+        for (int32_t position = 0; position < story.GetLength();) {
+            CorrectionMark mark;
+            int32_t start = 0, length = 0;
+            if (story.FindNextMark(position, start, length, mark) == 0 || length <= 0)
+                break;
+            if (!mark.IsDefault() && (mark.objtype != CompObjectKind || mark.objkey != component)) {
+                CorrectionMark empty;
+                if (const int32_t rc = story.SetMark(start, length, empty))
+                    return rc;
+                changed = true;
+            }
+            position = start + length > position ? start + length : position + 1;
+        }
+        if (changed) {
+            if (const int32_t rc = layout.SetStory(s, story))
+                return rc;
+        }
+    }
+    return 0;
+}
+
+int32_t CmdPutCompIntoDoc::ShowAssetImage(int32_t image, IxLayObj &layout) {
+    IxUIDRefList pictures;
+    if (const int32_t rc = layout.GetPageItemRefs(pictures, cmd_put_comp_into_doc::kPictureBox))
+        return rc;
+    if (pictures.GetCount() == 0)
+        return 0;
+    const IxUIDRef first = *pictures.GetAt(0);
+    IxBldSlug shown;
+    if (layout.GetSlug(first, shown) == 1 && shown.GetImageKey() == image)
+        return 0;
+    m_newPicture = 1;
+    IxBldSlug asset(image);
+    return layout.SetSlug(first, asset);
 }
 
 int32_t CmdPutCompIntoDoc::MakeAssetBox(const komData &row, IxLayObj &layout) {

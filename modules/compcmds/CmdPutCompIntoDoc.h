@@ -72,6 +72,12 @@ private:
     // The picture box of an asset component without stored layout, sized from its image; nothing
     // without the pictures module.
     [[nodiscard]] int32_t MakeAssetBox(const komData &row, IxLayObj &layout);
+    // Correction marks of other objects than this component (object kind 180, its komkeyi) are
+    // taken off the layout's stories: their corrections do not travel with the component.
+    [[nodiscard]] static int32_t StripForeignCorrections(int32_t component, IxLayObj &layout);
+    // A stored layout whose first picture box shows no image or another one shows the asset's
+    // image there instead, and the picture counts as new (it is loaded and fitted).
+    [[nodiscard]] int32_t ShowAssetImage(int32_t image, IxLayObj &layout);
     // 0x80032 for the first image of the list or of the asset whose use has expired.
     [[nodiscard]] int32_t CheckExpiry(const ZTKeyArr &images, int32_t assetImage);
     // The placed component read back from its new page items and stored: layout blob with its
@@ -83,6 +89,15 @@ private:
     [[nodiscard]] int32_t LoadPlacedImages(const IxUIDRefList &created);
     // The asset's image fitted into every new frame that shows one, with the stored action.
     [[nodiscard]] int32_t FitAssetImages(const komData &row, const IxUIDRefList &created);
+    // Copy-text boxes: each copy text assigned to the box goes into the new frame named by its
+    // assignment (else the first new text frame), unless the variant file already holds it.
+    [[nodiscard]] int32_t PlaceCopyTexts(const komData &row, const IxUIDRefList &created);
+    // One text component into a frame through a nested text place command with this command's
+    // copy-text box options; the frame's later bookkeeping is left to this command.
+    [[nodiscard]] int32_t PlaceTextComponent(const IxUIDRef &target, const komKeyObj &key, const IxUIDRef &frame);
+    // Every text range under a component mark taken out of the layout's stories: a copy-text box
+    // is stored without the texts it holds.
+    [[nodiscard]] static int32_t StripCopyTexts(IxLayObj &layout);
     // "Component "name" (Element "name")" in the user's language, for the host's reports.
     ZTWString PlacementContext(const LComponent &component, const Element &element);
     // A line of the component-placement trace; nothing with the trace off.
@@ -110,4 +125,6 @@ private:
     int32_t m_copyTextBoxLocal = 0;
     int32_t m_copyTextBoxAllVariants = 0;
     int32_t m_placeCopyTextBoxAllVariants = 0;
+    // The component-dialog mode a new copy-text box takes its creation defaults from.
+    int32_t m_creationMode = 0;
 };

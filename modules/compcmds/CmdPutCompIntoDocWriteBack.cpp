@@ -151,6 +151,10 @@ int32_t CmdPutCompIntoDoc::WriteBack(LComponent &component, Element &element, co
     }
     if (stored.IsEmpty())
         stored = placed;
+    if (row.komtyps == CompKind::CopyTextBox) {
+        if (const int32_t rc = StripCopyTexts(stored))
+            return rc;
+    }
     ZTStruct *data = stored.GetData();
     if (!data)
         return 0;

@@ -4,6 +4,7 @@
 #include "ix/objects/IxLayObj.h"
 #include "modules/compcmds/CmdDeleteCompFromDoc.h"
 #include "modules/compcmds/CmdPutCompIntoDoc.h"
+#include "modules/compcmds/CmdPutTextCompIntoDoc.h"
 #include "modules/compcmds/CmdUpdateComp.h"
 
 #include <new>
@@ -28,6 +29,35 @@ IxCommand *PutCompIntoDoc(VeskLayoutAppImpl *app, const PutCompFields &fields) {
     command->SetWriteBack(fields.writeBack);
     command->SetUpdateTables(fields.tables);
     command->SetNewItemsOut(fields.newItems);
+    return command;
+}
+
+// The component-dialog mode of a copy-text box the text command makes from a bare frame.
+constexpr int32_t kNewCopyTextBoxMode = 0;
+
+IxCommand *PutTextCompIntoDoc(VeskLayoutAppImpl *app, const PutTextCompFields &fields) {
+    auto *command = new (std::nothrow) CmdPutTextCompIntoDoc(app, kNewCopyTextBoxMode);
+    if (!command)
+        return nullptr;
+    if (fields.ini)
+        command->ReadCopyTextOptions(*fields.ini);
+    command->SetDocument(fields.document);
+    command->SetComponent(fields.component);
+    if (fields.layout && command->SetLayout(*fields.layout) != 0) {
+        delete command;
+        return nullptr;
+    }
+    command->SetFrame(fields.textTarget);
+    command->SetTextPosition(fields.textPosition);
+    command->SetAllVariants(fields.allVariants);
+    command->SetUpdateFields(fields.updateFields);
+    // A run of texts into one frame puts them into order once, after the last.
+    command->SetUpdateOrder(fields.lastOfRun || fields.updateFields ? 1 : 0);
+    command->SetUpdateTables(fields.tables);
+    command->SetResolveOverflow(fields.resolveOverflow);
+    if (fields.copyTextBoxLocally || fields.copyTextBoxToAllVariants || fields.placeTextBoxInAllVariants)
+        command->SetCopyTextBoxOptions(fields.copyTextBoxLocally, fields.copyTextBoxToAllVariants,
+                                       fields.placeTextBoxInAllVariants);
     return command;
 }
 
@@ -60,6 +90,7 @@ IxCommand *DeleteCompFromDoc(VeskLayoutAppImpl *app, Document &document, const k
 CompCommandMakers ComponentCommandMakers() {
     CompCommandMakers makers{};
     makers.putCompIntoDoc = component_command_makers::PutCompIntoDoc;
+    makers.putTextCompIntoDoc = component_command_makers::PutTextCompIntoDoc;
     makers.updateComp = component_command_makers::UpdateComp;
     makers.deleteCompFromDoc = component_command_makers::DeleteCompFromDoc;
     return makers;

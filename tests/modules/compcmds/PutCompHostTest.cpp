@@ -11,6 +11,10 @@
 #include "base/geometry/bitmap/ZTBitMap.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "host/values/records/BriefingSlug.h"
+#include "host/values/records/CorrectionMark.h"
+#include "ix/objects/IxStory.h"
+#include "ix/objects/IxTextUtils.h"
+#include "ix/utils/IxMarkTextUtils.h"
 #include "host/ui/snapshots/InSnapShotRoutines.h"
 #include "ix/window/IxSnapShotUtils.h"
 #include "app/core/VeskLayoutAppImpl.h"
@@ -653,6 +657,115 @@ TEST_F(PutCompHostTest, AnExpiredAssetIsNotPlaced) {
             Changed();
         }
     }
+}
+
+// An asset with a stored layout: the first picture box shows the asset's image, a box that shows
+// another image or none gets it and its file is loaded and fitted; one that shows it already is
+// left as stored and not fitted again.
+TEST_F(PutCompHostTest, AnAssetsStoredPictureBoxShowsTheAssetsImage) {
+    AddAssetComponent();
+    app->placementTrace = 1;
+    const struct Case {
+        const char *name;
+        int32_t shown;
+        bool fitted;
+    } cases[] = {{"another image", 7, true}, {"no image", 0, true}, {"the asset's image", 5, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        IxLayObj stored(1);
+        stored = layout;
+        IxUIDRefList refs;
+        ASSERT_EQ(stored.GetPageItemRefs(refs, 2), 0);
+        ASSERT_EQ(refs.GetCount(), 1) << "the fixture's frame is a picture box";
+        if (c.shown != 0) {
+            IxBldSlug image(c.shown);
+            ASSERT_EQ(stored.SetSlug(*refs.GetAt(0), image), 0);
+        }
+        SizingPict pictures;
+        app->errors.lines.clear();
+        CmdPutCompIntoDoc command(app.get());
+        AimAtAsset(command);
+        ASSERT_EQ(command.SetLayout(stored), 0);
+        ASSERT_EQ(command.Do(), 0);
+        ASSERT_EQ(command.GetNewItems().GetCount(), 1);
+        IxBldSlug placed;
+        ASSERT_EQ(IxSlugUtils::GetSlug(*command.GetNewItems().GetAt(0), placed), 1);
+        EXPECT_EQ(placed.GetImageKey(), 5);
+        EXPECT_EQ(pictures.loaded, std::vector<int32_t>{5});
+        const bool fitted = std::find(app->errors.lines.begin(), app->errors.lines.end(),
+                                      "Fit pict to document box with action 1") != app->errors.lines.end();
+        EXPECT_EQ(fitted, c.fitted);
+        EXPECT_EQ(command.GetAssetFitAction(), -1) << "no new box was made";
+        ASSERT_EQ(command.Undo(), 0);
+    }
+}
+
+// A text component in a box of its own, linked to a raw text, is placed as a text with box that
+// no longer names the raw text; a copy text keeps its links.
+TEST_F(PutCompHostTest, ATextWithBoxIsNoLongerLinkedToItsRawTextOncePlaced) {
+    const struct Case {
+        int32_t key;
+        int32_t withBox;
+        int32_t link2After;
+    } cases[] = {{3901, 1, 0}, {3902, 0, 9}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.key);
+        komData row;
+        row.komkeyi = c.key;
+        row.komkavkeyi = kNorth;
+        row.komprokeyi = 2001;
+        row.komtyps = 1;
+        row.komlf1i = c.withBox;
+        row.komlf2i = 9;
+        row.komvnrs = 1;
+        doubles->components->components.emplace(std::make_pair(c.key, kNorth), new LComponent(model, row));
+        auto command = Command();
+        command->SetComponent(komKeyObj(c.key, kNorth));
+        ASSERT_EQ(command->Do(), 0);
+        ASSERT_EQ(command->GetNewItems().GetCount(), 1);
+        const komData &placed = doubles->components->FindComponent(komKeyObj(c.key, kNorth), 1)->GetData();
+        EXPECT_EQ(placed.komlf1i, c.withBox);
+        EXPECT_EQ(placed.komlf2i, c.link2After);
+        ASSERT_EQ(command->Undo(), 0);
+    }
+}
+
+// A stored story's correction marks of other objects are not placed with the component; the
+// component's own correction stays over its text.
+TEST_F(PutCompHostTest, OnlyTheComponentsOwnCorrectionMarksArePlaced) {
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> storyFacades{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
+    IxLayObj withText(1);
+    IxBox box(1);
+    ASSERT_EQ(box.SetShape(ZTRealRect(0, 0, 200, 60), 1, 1), 0);
+    IxStory story(1);
+    ASSERT_EQ(story.AppendText(ZTWString(u"Own word, other word, next word")), 0);
+    CorrectionMark own(1, 71, kComponent, 180);
+    CorrectionMark otherComponent(1, 72, 4711, 180);
+    CorrectionMark otherKind(1, 73, kComponent, 150);
+    ASSERT_EQ(story.SetMark(0, 8, own), 0);
+    ASSERT_EQ(story.SetMark(10, 10, otherComponent), 0);
+    ASSERT_EQ(story.SetMark(22, 9, otherKind), 0);
+    ASSERT_EQ(withText.AddFrame(box, story), 0);
+    auto command = Command();
+    ASSERT_EQ(command->SetLayout(withText), 0);
+    ASSERT_EQ(command->Do(), 0);
+    ASSERT_EQ(command->GetNewItems().GetCount(), 1);
+    IxUIDRef placedStory;
+    int32_t start = 0, end = 0, length = 0;
+    ASSERT_EQ(IxTextUtils::GetStoryOfFrame(*command->GetNewItems().GetAt(0), placedStory, start, end, length), 0);
+    ASSERT_FALSE(placedStory.IsNull());
+    std::vector<int32_t> kept;
+    for (int32_t position = 0; position <= length;) {
+        CorrectionMark mark;
+        int32_t from = 0, to = 0;
+        if (IxMarkTextUtils::GetNextMark(placedStory, position, from, to, mark) != 1)
+            break;
+        if (!mark.IsDefault())
+            kept.push_back(mark.korkey);
+        position = to > position ? to : position + 1;
+    }
+    EXPECT_EQ(kept, std::vector<int32_t>{71});
 }
 
 // The new picture box of an asset gets its image from the pictures module, which gives the file;

@@ -1,0 +1,534 @@
+#include "modules/compcmds/CmdPutTextCompIntoDoc.h"
+
+#include "app/core/ModCompPtr.h"
+#include "app/core/ModTablePtr.h"
+#include "app/core/StoryMarkEdits.h"
+#include "app/core/UnattendedWork.h"
+#include "app/core/VeskLayoutApp.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "base/core/string/ZTCodePage.h"
+#include "base/core/value/ZTBinary.h"
+#include "base/core/value/ZTStruct.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "base/io/config/ZTWConfig.h"
+#include "base/core/misc/ConfigW.h"
+#include "base/core/misc/ZTConfig.h"
+#include "base/core/misc/ZTRealPoint.h"
+#include "base/core/misc/ZTRealRect.h"
+#include "base/core/object/ZTErrors.h"
+#include "datamodel/proData.h"
+#include "datamodel/tczData.h"
+#include "host/values/records/KomMark.h"
+#include "host/values/records/KomSlug.h"
+#include "ix/core/IxLayObjErrHandler.h"
+#include "ix/objects/IxLayObjInfo.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxStory.h"
+#include "ix/objects/IxTextUtils.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/storage/IxBoxNameSlug.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxDocUtils.h"
+#include "ix/window/IxSnapShotUtils.h"
+#include "managers/objects/ComponentAssignmentSelector.h"
+#include "managers/objects/Document.h"
+#include "managers/objects/Element.h"
+#include "managers/objects/LComponent.h"
+#include "managers/proxies/ClientBlobMgr.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "managers/proxies/ClientElementMgr.h"
+#include "modules/compcmds/CmdUpdateCompsOrder.h"
+#include "modules/compcmds/ComponentKinds.h"
+
+#include <cstdio>
+#include <new>
+#include <vector>
+
+namespace cmd_put_text_comp_into_doc {
+
+constexpr int32_t kTextId = 5;
+constexpr int32_t kNumber = 26;
+constexpr const char *kCopyTextSection = "DlgCreateCopyText";
+// "Text can only be added to an empty box."
+constexpr int32_t kFrameNotEmpty = 0x10000A;
+// The assignment of a text component to its copy-text box.
+constexpr int16_t kTextAssignment = 180;
+// "Copy text box"; a component name has at most 80 characters.
+constexpr int32_t kCopyTextBoxText = 0x60057;
+constexpr int32_t kLongestName = 80;
+// The element kind of a document's page elements.
+constexpr int16_t kPageElement = 2;
+// A thread longer than this is taken for a broken one.
+constexpr int32_t kMostFrames = 10000;
+
+// The frames of the thread the frame belongs to, from its first one.
+int32_t ThreadFrames(const IxUIDRef &frame, IxUIDRefList &frames) {
+    frames.SetSize(0);
+    IxUIDRef at;
+    IxTextUtils::GetFirstFrame(at, frame);
+    if (at.IsNull())
+        at = frame;
+    while (!at.IsNull() && frames.GetCount() < kMostFrames) {
+        if (frames.Find(at) >= 0)
+            break;
+        if (const int32_t rc = frames.Add(at))
+            return rc;
+        IxUIDRef next;
+        IxTextUtils::GetNextFrame(next, at);
+        at = next;
+    }
+    return 0;
+}
+
+// Every component mark of the story taken off.
+int32_t ClearComponentMarks(IxStory &story) {
+    for (int32_t position = 0; position < story.GetLength();) {
+        KomMark found;
+        int32_t start = 0, count = 0;
+        if (story.FindNextMark(position, start, count, found) == 0 || count <= 0)
+            break;
+        if (found.komkey != 0) {
+            KomMark empty;
+            if (const int32_t rc = story.SetMark(start, count, empty))
+                return rc;
+        }
+        position = start + count > position ? start + count : position + 1;
+    }
+    return 0;
+}
+
+// "Copy text box", with "_1", "_2" ... when the element has a component of that name; at most
+// 80 characters.
+ZTWString UniqueBoxName(DataModelFactory *factory, const Element &element) {
+    ZTWString base = GetTextById(kCopyTextBoxText);
+    if (base.IsEmpty())
+        base = ZTWString(u"Copy text box");
+    ZTObjArr keys;
+    std::vector<ZTWString> names;
+    if (element.LoadComponents(keys) == 0) {
+        ClientComponentMgr components(factory);
+        for (int32_t i = 0; i < keys.GetCount(); ++i)
+            if (const auto *key = dynamic_cast<const komKeyObj *>(keys.GetAt(i)))
+                if (const LComponent *found = components.FindComponent(*key, 0))
+                    names.push_back(found->GetName());
+    }
+    const auto Taken = [&](const ZTWString &name) {
+        for (const ZTWString &other : names)
+            if (other == name)
+                return true;
+        return false;
+    };
+    const auto Cut = [](const ZTWString &name) {
+        return name.GetLength() > kLongestName ? name.Mid(0, kLongestName) : name;
+    };
+    ZTWString name = Cut(base);
+    for (int32_t n = 1; Taken(name) && n < kMostFrames; ++n) {
+        char suffix[16];
+        std::snprintf(suffix, sizeof suffix, "_%d", static_cast<int>(n));
+        const ZTWString tail = ZTStringToWide(ZTString(suffix), 0);
+        const int32_t room = kLongestName - tail.GetLength();
+        name = (base.GetLength() > room ? base.Mid(0, room) : base);
+        name += tail;
+    }
+    return name;
+}
+
+} // namespace cmd_put_text_comp_into_doc
+
+CmdPutTextCompIntoDoc::CmdPutTextCompIntoDoc(VeskLayoutApp *app, int32_t creationMode)
+    : CompCommand(app, cmd_put_text_comp_into_doc::kTextId, cmd_put_text_comp_into_doc::kNumber),
+      m_creationMode(creationMode) {
+    if (app) {
+        if (ConfigW *config = app->GetConfig())
+            ReadCopyTextOptions(*config);
+    }
+}
+
+void CmdPutTextCompIntoDoc::ReadCopyTextOptions(ZTConfig &config) {
+    const ZTString saved = config.m_section;
+    config.m_section = cmd_put_text_comp_into_doc::kCopyTextSection;
+    config.GetBool("CopyTextBox_Local", m_copyTextBoxLocal, 0);
+    config.GetBool("CopyTextBox_CopyAllVar", m_copyTextBoxAllVariants, 0);
+    config.GetBool("CopyTextBox_PlaceAllVar", m_placeCopyTextBoxAllVariants, 0);
+    config.m_section = saved;
+}
+
+int32_t CmdPutTextCompIntoDoc::SetLayout(const IxLayObj &layout) {
+    auto copy = std::unique_ptr<IxLayObj>(new (std::nothrow) IxLayObj(layout));
+    if (!copy)
+        return ZTErr::ALLOCERR;
+    m_layout = std::move(copy);
+    return 0;
+}
+
+ZTString CmdPutTextCompIntoDoc::GetLogDetails() {
+    char text[96];
+    std::snprintf(text, sizeof text, "komkeyi: %d, komkavkeyi: %d", static_cast<int>(m_component.komkeyi),
+                  static_cast<int>(m_component.komkavkeyi));
+    return ZTString(text);
+}
+
+int32_t CmdPutTextCompIntoDoc::Do() {
+    if (const int32_t rc = PutIntoDoc())
+        return rc;
+    if (!m_document)
+        return 0;
+    return PostComponentsChanged();
+}
+
+int32_t CmdPutTextCompIntoDoc::Undo() {
+    if (!m_document)
+        return 0;
+    // An assignment the box had before this command is the database's, not this command's.
+    if (m_document->SetComponentPlaced(m_component, m_document->GetVariantKavKey(), 0, 0, m_assignedBefore,
+                                       m_oldPlacement) == 0)
+        return PostComponentsChanged();
+    return 0;
+}
+
+int32_t CmdPutTextCompIntoDoc::Redo() {
+    if (!m_document)
+        return 0;
+    if (m_document->SetComponentPlaced(m_component, m_document->GetVariantKavKey(), 1, 0, 0, -1) == 0)
+        return PostComponentsChanged();
+    return 0;
+}
+
+int32_t CmdPutTextCompIntoDoc::AgreeFrameSlugs(const IxUIDRef &story, int32_t &box, ZTWString &boxName) {
+    (void)story;
+    box = 0;
+    boxName = ZTWString();
+    IxUIDRefList frames;
+    if (const int32_t rc = cmd_put_text_comp_into_doc::ThreadFrames(m_frame, frames))
+        return rc;
+    KomSlug reference;
+    bool haveReference = false;
+    for (int32_t i = 0; i < frames.GetCount(); ++i) {
+        const IxUIDRef &frame = *frames.GetAt(i);
+        KomSlug slug;
+        const bool carries = IxSlugUtils::GetSlug(frame, slug) == 1 && slug.komkey != 0;
+        if (!haveReference) {
+            if (carries) {
+                reference = slug;
+                haveReference = true;
+            }
+        } else if (!carries || slug.komkey != reference.komkey || slug.kavkey != reference.kavkey) {
+            if (const int32_t rc = IxSlugUtils::SetSlugOnItems(frame, reference))
+                return rc;
+        }
+        if (boxName.IsEmpty()) {
+            IxBoxNameSlug name;
+            if (IxSlugUtils::GetSlug(frame, name) == 1)
+                boxName = name.GetName();
+        }
+    }
+    // Frames before the first one with a slug belong to the same box.
+    if (haveReference) {
+        for (int32_t i = 0; i < frames.GetCount(); ++i) {
+            KomSlug slug;
+            if (IxSlugUtils::GetSlug(*frames.GetAt(i), slug) == 1 && slug.komkey == reference.komkey)
+                break;
+            if (const int32_t rc = IxSlugUtils::SetSlugOnItems(*frames.GetAt(i), reference))
+                return rc;
+        }
+        box = reference.komkey;
+    }
+    return 0;
+}
+
+int32_t CmdPutTextCompIntoDoc::PutIntoDoc() {
+    using namespace cmd_put_text_comp_into_doc;
+    m_insertedStart = -1;
+    m_insertedLength = 0;
+    if (!m_document)
+        return 0;
+    const IxUIDRef target = GetTarget();
+    DataModelFactory *factory = GetFactory();
+    ClientComponentMgr components(factory);
+    LComponent *text = components.FindComponent(m_component, 0);
+    if (!text)
+        return 0;
+    const int32_t variant = m_document->GetVariantKavKeyValue();
+
+    IxUIDRef story;
+    int32_t start = 0, end = 0, length = 0;
+    if (const int32_t rc = IxTextUtils::GetStoryOfFrame(m_frame, story, start, end, length))
+        return rc;
+    if (story.IsNull())
+        return 0;
+    int32_t boxKey = 0;
+    ZTWString boxName;
+    if (const int32_t rc = AgreeFrameSlugs(story, boxKey, boxName))
+        return rc;
+    LComponent *box = nullptr;
+    if (boxKey != 0) {
+        box = components.FindComponent(komKeyObj(boxKey, variant), 0);
+        if (!box)
+            box = components.FindComponent(komKeyObj(boxKey, 0), 0);
+    }
+    if (!box) {
+        // A frame that is no copy-text box takes a copy text only while it is empty.
+        if (IxTextUtils::GetStoryLength(m_frame, story) > 0)
+            return kFrameNotEmpty;
+        IxUIDRefList frames;
+        if (const int32_t rc = ThreadFrames(m_frame, frames))
+            return rc;
+        if (const int32_t rc = MakeCopyTextBox(frames, box))
+            return rc;
+        if (box && boxName.IsEmpty()) {
+            IxBoxNameSlug name;
+            if (IxSlugUtils::GetSlug(m_frame, name) == 1)
+                boxName = name.GetName();
+        }
+    }
+
+    IxLayObj layout(m_layout ? m_layout->GetLibType() : 1);
+    if (m_layout) {
+        layout = *m_layout;
+    } else {
+        if (!layout.GetData())
+            return ZTErr::ALLOCERR;
+        if (const int32_t rc = text->LoadLayoutBlob(*layout.GetData()))
+            return rc;
+    }
+    if (layout.GetStoryCount() == 0)
+        return 0;
+    IxStory content(layout.GetLibType());
+    if (const int32_t rc = layout.GetStory(0, content))
+        return rc;
+    if (content.IsEmpty() || content.GetLength() == 0)
+        return 0;
+
+    const komData row = text->GetData();
+    KomMark mark(row.komkeyi, row.komprokeyi, row.komkavkeyi, row.komvnrs);
+    const int32_t storyLength = IxTextUtils::GetStoryLength(m_frame, story);
+    const int32_t position = m_textPosition < 0 || m_textPosition > storyLength ? storyLength : m_textPosition;
+    // The text carries this component's mark and no other.
+    if (const int32_t rc = ClearComponentMarks(content))
+        return rc;
+    if (const int32_t rc = content.SetMark(0, content.GetLength(), mark))
+        return rc;
+
+    int32_t inserted = 0, at = position;
+    {
+        IxLayObjErrHandler *errors = GetLayObjErrHandler(target);
+        ZTWString savedContext;
+        if (errors)
+            savedContext = errors->GetContextText();
+        const int32_t rc = InsertStoryKeepingMarks(story, position, content, nullptr, &inserted, &at);
+        if (errors)
+            errors->SetContextText(savedContext);
+        if (rc)
+            return rc;
+    }
+    m_insertedStart = position;
+    m_insertedLength = inserted;
+    if (m_updateTables) {
+        if (const int32_t rc = UpdateTables(target, story, position, position + inserted))
+            return rc;
+    }
+    if (m_resolveOverflow) {
+        if (const int32_t rc = ResolveTextOverflow(target))
+            return rc;
+    }
+
+    if (box) {
+        if (const int32_t rc = RecordTextPosition(*text, *box, story, position, inserted))
+            return rc;
+    }
+    if (m_updateOrder) {
+        if (const int32_t rc = UpdateCompOrder(target))
+            return rc;
+    }
+
+    if (box) {
+        ZTObjArr before;
+        if (const int32_t rc = components.SelectAssignedComponents(
+                ComponentAssignmentSelector(factory, box->GetKey().komkeyi, 0, kTextAssignment, row.komkeyi), before))
+            return rc;
+        m_assignedBefore = before.GetCount() > 0 ? 1 : 0;
+        if (const int32_t rc = box->SetComponentAssignment(m_component, boxName))
+            return rc;
+    }
+    if (const int32_t rc = m_document->SetComponentPlaced(m_component, m_document->GetVariantKavKey(), 1, 0, 0, -1))
+        return rc;
+    if (box) {
+        // A text held by a box is a copy text.
+        text->SetKindOneLink2(0);
+        text->SetKindOneUnlinked(1);
+    }
+    return 0;
+}
+
+int32_t CmdPutTextCompIntoDoc::MakeCopyTextBox(const IxUIDRefList &frames, LComponent *&box) {
+    using namespace cmd_put_text_comp_into_doc;
+    box = nullptr;
+    DataModelFactory *factory = GetFactory();
+    ClientElementMgr elements(factory);
+    ZTObjArr elementKeys;
+    if (const int32_t rc = elements.SelectDocumentElements(m_document->GetDvfKey(), elementKeys))
+        return rc;
+    // The document's first element; the page elements the document keeps for its pages hold no
+    // components of their own.
+    Element *element = nullptr;
+    for (int32_t i = 0; i < elementKeys.GetCount(); ++i) {
+        const auto *key = dynamic_cast<const proKeyObj *>(elementKeys.GetAt(i));
+        Element *found = key ? elements.FindElement(*key, 0) : nullptr;
+        if (!found)
+            continue;
+        if (!element)
+            element = found;
+        if (found->GetData().protyps != kPageElement) {
+            element = found;
+            break;
+        }
+    }
+    if (!element || frames.GetCount() == 0)
+        return 0;
+    const int32_t pageNumber = IxDocUtils::GetPageOfItem(*frames.GetAt(0)) + 1;
+
+    ZTWConfig *central = nullptr;
+    int32_t saveStyles = 0, highResolution = 0;
+    if (ClientCentralConfigMgr(factory).GetSection("VESK", central, 0) == 0 && central) {
+        central->SetSectionA("Components", 0);
+        central->GetBool("SaveStyleDefinitions", saveStyles, 0);
+        central->GetBool("CreateHighResComponentThumb", highResolution, 0);
+    }
+    // The box is stored with its frames and without any text.
+    IxLayObj layout(1);
+    if (const int32_t rc = IxLayObjUtils::GetLayObj(frames, layout, pageNumber, saveStyles, nullptr, nullptr))
+        return rc;
+    for (int32_t i = 0; i < layout.GetStoryCount(); ++i) {
+        IxStory empty(layout.GetLibType());
+        if (const int32_t rc = layout.SetStory(i, empty))
+            return rc;
+    }
+    ZTStruct *data = layout.GetData();
+    if (!data)
+        return ZTErr::ALLOCERR;
+    ZTBinary bytes;
+    if (const int32_t rc = ClientBlobMgr(factory).WriteObject(*data, bytes))
+        return rc;
+    ZTKeyArr images;
+    if (const int32_t rc = layout.CollectSlugIds(images))
+        return rc;
+
+    // Local in the element's project variant, or in every one of the document's.
+    const proKeyObj elementKey = element->GetKey();
+    ZTObjArr variants;
+    if (m_copyTextBoxAllVariants) {
+        if (const int32_t rc = m_document->GetKavKeys(variants))
+            return rc;
+    }
+    if (variants.GetCount() == 0) {
+        if (const int32_t rc = variants.Add(kavKeyObj(elementKey.prokavkeyi)))
+            return rc;
+    }
+    komData row;
+    row.komprokeyi = elementKey.prokeyi;
+    row.komkavkeyi = elementKey.prokavkeyi;
+    row.komtyps = static_cast<int16_t>(CompKind::CopyTextBox);
+    row.komvnrs = 1;
+    row.kombezc = UniqueBoxName(factory, *element);
+    row.komchki = static_cast<int32_t>(data->GetChecksum());
+    row.komplas = static_cast<int16_t>(m_placeCopyTextBoxAllVariants ? CompPlacement::Placed : 0);
+    ClientComponentMgr components(factory);
+    ZTObjArr made;
+    if (const int32_t rc = components.CreateComponent(row, variants, bytes, made, 0, nullptr, nullptr, &images))
+        return rc;
+
+    ZTRealPoint origin;
+    layout.GetOrigin(origin);
+    int32_t elementPage = 0;
+    m_document->GetElementPageIndex(element, elementPage);
+    const kavKeyObj fileVariant = m_document->GetVariantKavKey();
+    for (int32_t i = 0; i < made.GetCount(); ++i) {
+        const auto *key = dynamic_cast<const komKeyObj *>(made.GetAt(i));
+        LComponent *created = key ? components.FindComponent(*key, 0) : nullptr;
+        if (!created)
+            continue;
+        if (const int32_t rc = created->SetPosition(origin.x, origin.y, static_cast<int16_t>(pageNumber - elementPage)))
+            return rc;
+        const komData &stored = created->GetData();
+        KomSlug slug(stored.komkeyi, stored.komprokeyi, stored.komkavkeyi, stored.komkypkeyi, stored.komtyps,
+                     stored.komvnrs);
+        if (const int32_t rc = IxSlugUtils::SetSlugOnList(frames, slug))
+            return rc;
+        m_oldPlacement = stored.komplas;
+        if (const int32_t rc = m_document->SetComponentPlaced(created->GetKey(), fileVariant, 1, 0, 0, -1))
+            return rc;
+        if (!box || stored.komkavkeyi == fileVariant.kavkeyi)
+            box = created;
+    }
+    if (box) {
+        ZTBitMapRef thumbnail;
+        // A host that draws no snapshot leaves the new box without a thumbnail.
+        if (IxSnapShotUtils::SnapshotItems(frames, thumbnail, highResolution) == 0 && thumbnail.GetBitMap()) {
+            const int32_t rc = box->WriteThumbnail(thumbnail);
+            thumbnail.Release();
+            thumbnail.Detach();
+            if (rc)
+                return rc;
+        }
+    }
+    return 0;
+}
+
+int32_t CmdPutTextCompIntoDoc::RecordTextPosition(LComponent &text, const LComponent &box, const IxUIDRef &story,
+                                                  int32_t start, int32_t length) {
+    ClientElementMgr elements(GetFactory());
+    const int32_t element = box.GetData().komprokeyi;
+    Element *owner = elements.FindElement(proKeyObj(element, m_document->GetKavKeyValue()), 0);
+    if (!owner)
+        owner = elements.FindElement(proKeyObj(element, m_document->GetVariantKavKeyValue()), 0);
+    if (!owner)
+        return 0;
+    ZTRealRect bounds;
+    if (const int32_t rc = IxTextUtils::GetTextBounds(story, start, length, bounds))
+        return rc;
+    const ZTRealPoint corner(bounds.left, bounds.top);
+    IxLayObjInfo place;
+    if (const int32_t rc = IxLayObjUtils::PlaceAtPoint(GetTarget(), corner, place))
+        return rc;
+    ZTRealPoint origin;
+    if (const int32_t rc = IxLayObjUtils::GetOrigin(place.GetPage(), origin))
+        return rc;
+    // The answer is the page itself, not a result code.
+    int32_t elementPage = 0;
+    m_document->GetElementPageIndex(owner, elementPage);
+    if (const int32_t rc = text.SetPosition(corner.x - origin.x, corner.y - origin.y,
+                                            static_cast<int16_t>(place.GetPageNum() - elementPage)))
+        return rc;
+    return text.SetSize(bounds.right - bounds.left, bounds.bottom - bounds.top);
+}
+
+int32_t CmdPutTextCompIntoDoc::UpdateCompOrder(const IxUIDRef &target) {
+    auto *command = new (std::nothrow) CmdUpdateCompsOrder(GetApp());
+    if (!command)
+        return ZTErr::ALLOCERR;
+    command->SetDocument(m_document);
+    if (const int32_t rc = command->AddBox(m_frame)) {
+        delete command;
+        return rc;
+    }
+    return RunNested(target, command);
+}
+
+int32_t CmdPutTextCompIntoDoc::UpdateTables(const IxUIDRef &target, const IxUIDRef &story, int32_t start, int32_t end) {
+    ModTablePtr tables;
+    if (!m_document || !tables)
+        return 0;
+    return tables->PutComponentTables(target, m_frame, story, start, end);
+}
+
+int32_t CmdPutTextCompIntoDoc::ResolveTextOverflow(const IxUIDRef &target) {
+    ModCompPtr components;
+    if (!m_document || !components)
+        return 0;
+    IxUIDRef first;
+    IxTextUtils::GetFirstFrame(first, m_frame);
+    return components->ResolveTextOverflow(target, first.IsNull() ? m_frame : first, nullptr);
+}

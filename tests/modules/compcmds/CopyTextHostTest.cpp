@@ -1,0 +1,454 @@
+// Copy texts on the headless host over a copy of the demo database, logged in as the demo editor:
+// the copy-text box of "Strawberries" placed through the components module puts its copy text
+// into the frame its assignment names under one component mark, leaves the copy text the variant
+// file already holds where it is, and is stored without its texts; the document saved and opened
+// again carries the same slugs and marks. A text component put into a bare frame, and the copy
+// texts of a removed box recorded as not placed.
+#include "app/core/CompCommandSeam.h"
+#include "app/core/FrontDocumentSeam.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/value/ZTStruct.h"
+#include "datamodel/kavData.h"
+#include "datamodel/vgbData.h"
+#include "host/core/InBoxScanerRoutines.h"
+#include "host/core/InSlugUtilsRoutines.h"
+#include "host/core/InUIDRefConvert.h"
+#include "host/core/InUtilsRoutines.h"
+#include "host/document/documents/InLayObjUtilsRoutines.h"
+#include "host/document/documents/InStoryReaderRoutines.h"
+#include "host/document/startup/InLayObjFacadeRoutines.h"
+#include "host/document/startup/InPagesFacadeRoutines.h"
+#include "host/document/startup/InStoriesFacadeRoutines.h"
+#include "host/document/startup/InTextFacadeRoutines.h"
+#include "host/ui/snapshots/InSnapShotRoutines.h"
+#include "host/values/layout/IxBoxInImpl.h"
+#include "host/values/layout/IxLayObjInImpl.h"
+#include "host/values/records/KomMark.h"
+#include "host/values/records/KomSlug.h"
+#include "host/values/text/IxStoryInImpl.h"
+#include "interchange/aic/objects/InXMLInterchange.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxCmdUtils.h"
+#include "ix/core/IxUtils.h"
+#include "ix/objects/IxBox.h"
+#include "ix/objects/IxBoxScaner.h"
+#include "ix/objects/IxInterchangeRoutines.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxLayObjFacadeSlot.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxStory.h"
+#include "ix/objects/IxTextFacadeSlot.h"
+#include "ix/objects/IxTextUtils.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/storage/IxBoxNameSlug.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxMarkTextUtils.h"
+#include "ix/utils/IxPagesFacadeSlot.h"
+#include "ix/utils/IxStoriesFacadeSlot.h"
+#include "ix/window/IxSnapShotUtils.h"
+#include "managers/objects/DocTemplate.h"
+#include "managers/objects/Document.h"
+#include "managers/objects/LComponent.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "managers/proxies/DocTemplateMgr.h"
+#include "managers/proxies/DocumentMgr.h"
+#include "modules/compcmds/CmdPutTextCompIntoDoc.h"
+#include "modules/compcmds/ComponentCommandMakers.h"
+#include "modules/compcmds/CopyTextAssignments.h"
+#include "modules/components/ModComp.h"
+#include "plugin/VeskStartup.h"
+#include "tests/host/HostTestPlugin.h"
+#include "tests/host/document/storage/StorageHost.h"
+#include "tests/modules/support/FactoryApp.h"
+#include "tests/support/DemoSession.h"
+#include "tests/support/ScopedSetting.h"
+#include "tests/support/ScopedSlot.h"
+#include "tests/support/TempFolder.h"
+#include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxSessionSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace copy_text_host_test {
+
+// The component placement project of the demo (C8, C9): the first variant file of "Strawberry
+// week", its project variant, the copy-text box, its copy text and the copy text of the same box
+// that the test lets the variant file hold already.
+constexpr int32_t kFile = 19100600, kVariant = 19100200, kDocument = 19100400, kTemplate = 7700001;
+constexpr int32_t kBox = 19101003, kCopy = 19101004, kEarlyCopy = 19301001;
+const char16_t kCopyText[] = u"Sweet and ripe, picked this morning.";
+
+Document *g_document = nullptr;
+
+FrontDocumentRoutines Routines() {
+    FrontDocumentRoutines routines{};
+    routines.getDocDbContext = [](DataModelFactory *, const IxUIDRef &) -> Document * { return g_document; };
+    return routines;
+}
+
+int32_t Answer(const ZTWString &, const ZTWString &, int16_t, int16_t, int16_t) {
+    return IxAlertOk;
+}
+
+struct Marked {
+    int32_t komkey, start, end;
+    bool operator==(const Marked &other) const {
+        return komkey == other.komkey && start == other.start && end == other.end;
+    }
+};
+
+std::ostream &operator<<(std::ostream &out, const Marked &m) {
+    return out << m.komkey << " [" << m.start << ", " << m.end << ")";
+}
+
+class CopyTextHostTest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        app = std::make_unique<modtest::FactoryApp>(factory);
+        module = std::make_unique<ModComp>();
+        module->SetApp(app.get());
+        // The read-only model of the document, on its template, as the document manager loads it.
+        DocumentMgr documents(factory);
+        DocTemplate *docTemplate = nullptr;
+        ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(kTemplate), 0, nullptr, &docTemplate), 0) << log.All();
+        ASSERT_EQ(documents.LoadDocumentModel(dvfKeyObj(kFile)), 0) << log.All();
+        g_document = documents.FindDocument(dvfKeyObj(kFile));
+        ASSERT_NE(g_document, nullptr);
+        doc = host.driver.NewDocument("strawberry week");
+        ASSERT_NE(doc, nullptr);
+        const auto spreads = host.driver.Spreads(doc);
+        ASSERT_FALSE(spreads.empty());
+        ASSERT_TRUE(host.driver.AddPages(doc, spreads[0], 1, 1));
+        ASSERT_NE(host.driver.AddSpread(doc, 2), kInvalidUID);
+    }
+    void TearDown() override {
+        g_document = nullptr;
+        module.reset();
+        app.reset();
+        EditorSession::TearDown();
+    }
+
+    IxUIDRef Ref(IDataBase *db, UID uid) const { return UIDRefToIxUIDRef(UIDRef(db, uid)); }
+    IxUIDRef Target() const { return Ref(doc, doc->GetRootUID()); }
+    LComponent *Component(int32_t key) {
+        return ClientComponentMgr(factory).FindComponent(komKeyObj(key, kVariant), 0);
+    }
+    int32_t Held(int32_t key) {
+        const kavKeyObj variant = g_document->GetVariantKavKey();
+        return g_document->FindInVariantFiles(komKeyObj(key, kVariant), &variant);
+    }
+    // Every component mark of the story, in text order.
+    static std::vector<Marked> Marks(const IxUIDRef &story) {
+        std::vector<Marked> out;
+        int32_t position = 0;
+        const int32_t length = IxTextUtils::GetStoryLength(IxUIDRef(), story);
+        while (position <= length) {
+            KomMark mark;
+            int32_t start = 0, end = 0;
+            if (IxMarkTextUtils::GetNextMark(story, position, start, end, mark) != 1)
+                break;
+            if (mark.komkey != 0)
+                out.push_back({mark.komkey, start, end});
+            position = end > position ? end : position + 1;
+        }
+        return out;
+    }
+    static std::u16string Text(const IxUIDRef &story, int32_t start, int32_t count) {
+        ZTWString text;
+        (void)IxTextUtils::GetStoryText(story, start, count, text);
+        std::u16string out;
+        for (int32_t i = 0; i < text.GetLength(); ++i)
+            out.push_back(text.GetAt(i));
+        return out;
+    }
+    // The frame of the document carrying the box name, with its story.
+    static IxUIDRef FrameNamed(const IxUIDRef &document, const char16_t *name, IxUIDRef &story) {
+        IxUIDRefList items;
+        (void)IxLayObjUtils::GetDocumentItems(document, items, 1);
+        for (int32_t i = 0; i < items.GetCount(); ++i) {
+            IxBoxNameSlug slug;
+            if (IxSlugUtils::GetSlug(*items.GetAt(i), slug) == 1 && slug.GetName() == ZTWString(name)) {
+                int32_t start = 0, end = 0, length = 0;
+                (void)IxTextUtils::GetStoryOfFrame(*items.GetAt(i), story, start, end, length);
+                return *items.GetAt(i);
+            }
+        }
+        return IxUIDRef();
+    }
+    // The copy-text box placed through the components module.
+    void PlaceBox() {
+        ZTObjArr keys;
+        ASSERT_EQ(keys.Add(komKeyObj(kBox, kVariant)), 0);
+        IxUIDRefList placed;
+        ASSERT_EQ(module->PutComponentsIntoDoc(Target(), *g_document, keys, 0, nullptr, &placed, 0), 0) << log.All();
+        ASSERT_GT(placed.GetCount(), 0);
+    }
+    // A bare text frame on the first page with the text given.
+    IxUIDRef BareFrame(const std::u16string &text, IxUIDRef &story) {
+        const UID frame = host.driver.TextFrame(doc, host.driver.LayerOf(doc), PMRect(40, 400, 240, 500));
+        const UID storyUid = host.driver.StoryOf(doc, frame);
+        if (!text.empty())
+            EXPECT_TRUE(host.driver.SetStoryText(doc, storyUid, text));
+        story = Ref(doc, storyUid);
+        return Ref(doc, frame);
+    }
+
+    struct Boot {
+        Boot() { VeskStartup(); }
+        ~Boot() { VeskShutdown(); }
+    } boot;
+    storagetest::StorageHost host;
+    testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
+    hosttest::HostSlots hostSlots;
+    hosttest::SessionSlots sessionSlots;
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxStory>> storyValues{IxStoryHostSlot, IxStoryInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxBox>> boxes{IxBoxHostSlot, IxBoxInImplFamily};
+    testsupport::ScopedSlot<IxTextFacadeHost> textFacade{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> storiesFacade{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
+    testsupport::ScopedSlot<IxBoxScanerHost> walk{IxBoxScanerHostSlot, InBoxScanerRoutines};
+    testsupport::ScopedSlot<IxUtilsHost> utils{IxUtilsHostSlot, InUtilsRoutines};
+    testsupport::ScopedSlot<IxLayObjUtilsHost> placing{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
+    testsupport::ScopedSlot<IxSnapShotHost> snapshots{IxSnapShotHostSlot, InSnapShotUtilsRoutines};
+    testsupport::ScopedSlot<InStoryReader> reader{InStoryReaderSlot, InStoryReaderRoutines};
+    testsupport::ScopedSlot<IxInterchangeRoutines> interchange{IxHostInterchangeSlot, InXMLInterchangeRoutines};
+    testsupport::ScopedSlot<FrontDocumentRoutines> front{FrontDocumentRoutinesSlot, Routines};
+    testsupport::ScopedSlot<CompCommandMakers> makers{CompCommandMakersSlot, ComponentCommandMakers};
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, Answer};
+    std::unique_ptr<modtest::FactoryApp> app;
+    std::unique_ptr<ModComp> module;
+    IDataBase *doc = nullptr;
+};
+
+// The box's assignments name the frame "Copy" for both copy texts; the early copy is already in
+// the variant file, so only the ripe copy goes in, under its own mark over exactly its text. The
+// box is stored without it, and saved and opened again the document keeps slug and mark.
+TEST_F(CopyTextHostTest, TheCopyTextBoxHoldsItsCopyTextAsMarkedTextAndSavedAndReopenedKeepsIt) {
+    ASSERT_EQ(
+        g_document->SetComponentPlaced(komKeyObj(kEarlyCopy, kVariant), g_document->GetVariantKavKey(), 1, 0, 0, -1),
+        0);
+    ASSERT_EQ(Held(kCopy), 0);
+    PlaceBox();
+    IxUIDRef story;
+    const IxUIDRef frame = FrameNamed(Target(), u"Copy", story);
+    ASSERT_FALSE(frame.IsNull()) << "the box's frame named by the assignment";
+    const std::u16string copy(kCopyText);
+    const int32_t length = static_cast<int32_t>(copy.size());
+    EXPECT_EQ(Marks(story), (std::vector<Marked>{{kCopy, 0, length}})) << "one mark, the early copy not again";
+    EXPECT_EQ(Text(story, 0, length), copy);
+    KomSlug slug;
+    ASSERT_EQ(IxSlugUtils::GetSlug(frame, slug), 1);
+    EXPECT_EQ(slug.komkey, kBox);
+    EXPECT_EQ(slug.komtype, 4);
+    EXPECT_EQ(Held(kBox), 1);
+    EXPECT_EQ(Held(kCopy), 1);
+    EXPECT_EQ(Component(kCopy)->GetData().komdokkeyi, kDocument);
+    EXPECT_EQ(Component(kCopy)->GetData().komlf1i, 0) << "still a copy text";
+    // Where its text lies: the top-left of the box's frame, 300, 60 on the element's page.
+    const komData &copyRow = Component(kCopy)->GetData();
+    EXPECT_NEAR(copyRow.kompoxi / 65536.0, 300.0, 1.0);
+    EXPECT_NEAR(copyRow.kompoyi / 65536.0, 60.0, 1.0);
+    EXPECT_EQ(copyRow.komsnrs, 0);
+    EXPECT_GT(copyRow.komwidi, 0);
+    EXPECT_GT(copyRow.komheii, 0);
+
+    // The box is stored without the text it holds.
+    IxLayObj stored(1);
+    ASSERT_NE(stored.GetData(), nullptr);
+    ASSERT_EQ(Component(kBox)->LoadLayoutBlob(*stored.GetData()), 0);
+    ASSERT_GT(stored.GetStoryCount(), 0);
+    IxStory storedStory(1);
+    ASSERT_EQ(stored.GetStory(0, storedStory), 0);
+    EXPECT_EQ(storedStory.GetLength(), 0);
+    EXPECT_EQ(Component(kBox)->GetData().komchki, static_cast<int32_t>(stored.GetData()->GetChecksum()));
+
+    testsupport::TempFolder folder("vesk-copy-text");
+    ASSERT_TRUE(folder.Ok());
+    const std::string path = folder.Local("strawberry-week.doc");
+    ASSERT_TRUE(host.driver.SaveAs(doc, path));
+    ASSERT_TRUE(host.driver.Close(doc, false));
+    std::string error;
+    doc = host.driver.Open(path, &error);
+    ASSERT_NE(doc, nullptr) << error;
+    IxUIDRef reopenedStory;
+    const IxUIDRef reopened = FrameNamed(Target(), u"Copy", reopenedStory);
+    ASSERT_FALSE(reopened.IsNull());
+    EXPECT_EQ(Marks(reopenedStory), (std::vector<Marked>{{kCopy, 0, length}}));
+    EXPECT_EQ(Text(reopenedStory, 0, length), copy);
+    KomSlug again;
+    ASSERT_EQ(IxSlugUtils::GetSlug(reopened, again), 1);
+    EXPECT_EQ(again.komkey, slug.komkey);
+    EXPECT_EQ(again.kavkey, slug.kavkey);
+    EXPECT_EQ(again.prokey, slug.prokey);
+    EXPECT_EQ(again.komtype, slug.komtype);
+    EXPECT_EQ(again.version, slug.version);
+}
+
+// Removing the placed box takes its frame and the copy text in it away, and the copy text is no
+// longer held by the variant file; host undo brings both back.
+TEST_F(CopyTextHostTest, RemovingTheBoxRecordsItsCopyTextNotPlaced) {
+    PlaceBox();
+    ASSERT_EQ(Held(kCopy), 1);
+    ASSERT_EQ(Held(kBox), 1);
+    const komKeyObj box(kBox, kVariant);
+    ASSERT_EQ(module->RemoveComponentFromDoc(Target(), *g_document, box, box, 0, 0, 0), 0) << log.All();
+    IxUIDRef story;
+    EXPECT_TRUE(FrameNamed(Target(), u"Copy", story).IsNull());
+    EXPECT_EQ(Held(kBox), 0);
+    EXPECT_EQ(Held(kCopy), 0) << "the copy text went with its box";
+    ASSERT_TRUE(host.driver.Undo(doc));
+    EXPECT_FALSE(FrameNamed(Target(), u"Copy", story).IsNull());
+    EXPECT_EQ(Held(kBox), 1);
+    EXPECT_EQ(Held(kCopy), 1);
+}
+
+// A box whose story runs on into a frame that is not the box's: removing the box leaves the story,
+// and with it the copy text's placement.
+TEST_F(CopyTextHostTest, RemovingABoxWhoseStoryRunsOnElsewhereLeavesItsCopyTextPlaced) {
+    PlaceBox();
+    IxUIDRef story;
+    const IxUIDRef frame = FrameNamed(Target(), u"Copy", story);
+    ASSERT_FALSE(frame.IsNull());
+    const UID elsewhere = host.driver.TextFrame(doc, host.driver.LayerOf(doc), PMRect(40, 600, 240, 700));
+    ASSERT_TRUE(host.driver.ThreadFrames(doc, IxUIDRefToUIDRef(frame).GetUID(), elsewhere));
+    const komKeyObj box(kBox, kVariant);
+    ASSERT_EQ(module->RemoveComponentFromDoc(Target(), *g_document, box, box, 0, 0, 0), 0) << log.All();
+    EXPECT_EQ(Held(kBox), 0);
+    EXPECT_EQ(Held(kCopy), 1) << "the copy text still stands in the story";
+}
+
+// The frames of one thread carry one box: a later frame with another component's slug, or none,
+// gets the first frame's, and the text goes in under its mark.
+TEST_F(CopyTextHostTest, TheFramesOfAThreadTakeTheSlugOfItsFirstBox) {
+    IxUIDRef story;
+    const IxUIDRef first = BareFrame(u"", story);
+    const UID second = host.driver.TextFrame(doc, host.driver.LayerOf(doc), PMRect(260, 400, 460, 500));
+    const UID third = host.driver.TextFrame(doc, host.driver.LayerOf(doc), PMRect(480, 400, 560, 500));
+    ASSERT_TRUE(host.driver.ThreadFrames(doc, IxUIDRefToUIDRef(first).GetUID(), second));
+    ASSERT_TRUE(host.driver.ThreadFrames(doc, second, third));
+    const LComponent &boxRow = *Component(kBox);
+    const komData &row = boxRow.GetData();
+    KomSlug boxSlug(row.komkeyi, row.komprokeyi, row.komkavkeyi, row.komkypkeyi, row.komtyps, row.komvnrs);
+    ASSERT_EQ(IxSlugUtils::SetSlug(first, boxSlug), 0);
+    KomSlug other(19101001, 19100800, kVariant, 0, 2, 1);
+    ASSERT_EQ(IxSlugUtils::SetSlug(Ref(doc, second), other), 0);
+    auto *command = new CmdPutTextCompIntoDoc(app.get(), 0);
+    command->SetDocument(g_document);
+    command->SetComponent(komKeyObj(kEarlyCopy, kVariant));
+    command->SetFrame(Ref(doc, second));
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(Target(), command, 1), 0) << log.All();
+    for (const IxUIDRef &frame : {first, Ref(doc, second), Ref(doc, third)}) {
+        KomSlug slug;
+        ASSERT_EQ(IxSlugUtils::GetSlug(frame, slug), 1);
+        EXPECT_EQ(slug.komkey, kBox);
+        EXPECT_EQ(slug.komtype, 4);
+    }
+    const int32_t length = IxTextUtils::GetStoryLength(IxUIDRef(), story);
+    ASSERT_GT(length, 0);
+    EXPECT_EQ(Marks(story), (std::vector<Marked>{{kEarlyCopy, 0, length}}));
+    EXPECT_EQ(Held(kEarlyCopy), 1);
+}
+
+// Host undo of the placement takes the copy text out of the variant file but leaves the box's
+// stored assignment of it: placed again, the box fills its frame again; redo brings it back too.
+TEST_F(CopyTextHostTest, UndoingThePlacementKeepsTheAssignmentTheBoxHadBefore) {
+    const auto Assigned = [&] {
+        std::vector<CopyTextAssignment> assigned;
+        EXPECT_EQ(CopyTextAssignments::Select(factory, kBox, kVariant, kVariant, assigned), 0);
+        std::vector<int32_t> texts;
+        for (const CopyTextAssignment &entry : assigned)
+            texts.push_back(entry.text);
+        std::sort(texts.begin(), texts.end());
+        return texts;
+    };
+    const std::vector<int32_t> both = {kCopy, kEarlyCopy};
+    ASSERT_EQ(Assigned(), both);
+    PlaceBox();
+    ASSERT_EQ(Held(kCopy), 1);
+    ASSERT_TRUE(host.driver.Undo(doc));
+    IxUIDRef story;
+    EXPECT_TRUE(FrameNamed(Target(), u"Copy", story).IsNull());
+    EXPECT_EQ(Held(kCopy), 0);
+    EXPECT_EQ(Held(kBox), 0);
+    EXPECT_EQ(Assigned(), both) << "the stored assignment is not the placement's to take";
+    ASSERT_TRUE(host.driver.Redo(doc));
+    EXPECT_EQ(Held(kCopy), 1);
+    ASSERT_FALSE(FrameNamed(Target(), u"Copy", story).IsNull());
+    EXPECT_EQ(Marks(story).size(), 2u) << "both copy texts, the early one not yet held by the file";
+    ASSERT_TRUE(host.driver.Undo(doc));
+    PlaceBox();
+    ASSERT_FALSE(FrameNamed(Target(), u"Copy", story).IsNull());
+    EXPECT_EQ(Marks(story).size(), 2u) << "placed again, the box finds its copy texts again";
+}
+
+// A text component into a bare frame: the frame becomes a new copy-text box of the document's
+// element, named apart from the element's other components, and at the end or the start of the
+// empty story the text stands under its own mark; a frame that holds text of no copy-text box
+// refuses with 0x10000A and keeps it.
+TEST_F(CopyTextHostTest, ATextComponentGoesIntoAnEmptyFrameUnderItsMarkAndAFrameWithTextRefuses) {
+    const struct Case {
+        const char *name;
+        std::u16string before;
+        int32_t position;
+        int32_t result;
+    } cases[] = {
+        {"appended to an empty frame", u"", -1, 0},
+        {"at the start of an empty frame", u"", 0, 0},
+        {"a frame with text", u"Price list\r", -1, 0x10000A},
+    };
+    const std::u16string copy(kCopyText);
+    const int32_t length = static_cast<int32_t>(copy.size());
+    std::vector<std::string> names;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        IxUIDRef story;
+        const IxUIDRef frame = BareFrame(c.before, story);
+        const int32_t before = IxTextUtils::GetStoryLength(IxUIDRef(), story);
+        auto *command = new CmdPutTextCompIntoDoc(app.get(), 0);
+        command->SetDocument(g_document);
+        command->SetComponent(komKeyObj(kCopy, kVariant));
+        command->SetFrame(frame);
+        command->SetTextPosition(c.position);
+        ASSERT_EQ(IxCmdUtils::ProcessCommand(Target(), command, 1), c.result) << log.All();
+        if (c.result != 0) {
+            EXPECT_EQ(IxTextUtils::GetStoryLength(IxUIDRef(), story), before);
+            EXPECT_TRUE(Marks(story).empty());
+            EXPECT_EQ(Held(kCopy), 0);
+            continue;
+        }
+        EXPECT_EQ(Marks(story), (std::vector<Marked>{{kCopy, 0, length}}));
+        EXPECT_EQ(Text(story, 0, length), copy);
+        EXPECT_EQ(Held(kCopy), 1);
+        // The bare frame became a new copy-text box of the element that holds the text.
+        KomSlug slug;
+        ASSERT_EQ(IxSlugUtils::GetSlug(frame, slug), 1);
+        EXPECT_EQ(slug.komtype, 4);
+        EXPECT_NE(slug.komkey, kBox);
+        EXPECT_EQ(slug.kavkey, kVariant) << "local in the element's project variant";
+        EXPECT_EQ(slug.prokey, 19100800);
+        LComponent *made = Component(slug.komkey);
+        ASSERT_NE(made, nullptr);
+        names.push_back(demosession::S(made->GetName()));
+        EXPECT_EQ(Held(slug.komkey), 1);
+        EXPECT_EQ(made->GetData().komprokeyi, 19100800);
+        ASSERT_TRUE(host.driver.Undo(doc));
+        EXPECT_EQ(IxTextUtils::GetStoryLength(IxUIDRef(), story), before);
+        EXPECT_EQ(Held(kCopy), 0) << "undo takes the placement back";
+    }
+    // The element has a "Copy text box" already; the rows of a new box stay after undo.
+    EXPECT_EQ(names, (std::vector<std::string>{"Copy text box_1", "Copy text box_2"}));
+}
+
+} // namespace copy_text_host_test
