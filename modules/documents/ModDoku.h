@@ -17,6 +17,9 @@ class ZTObjArr;
 class dokKeyObj;
 class dvaKeyObj;
 class proKeyObj;
+// saving and closing database documents
+class ZTKeyArr;
+class ZTWPath;
 
 class ModDoku : public ModVeskLayoutBase, public IModDoku {
 public:
@@ -58,6 +61,23 @@ public:
     // placed components; threshold: the width share in percent (1 to 100, else 25).
     [[nodiscard]] int32_t SetPageRangeFromComponents(const IxUIDRef &document, Document *loaded,
                                                      int16_t threshold) override;
+
+    // --- saving and closing database documents (ModDokuSave.cpp, ModDokuClose.cpp) ---
+    // The element boxes of the variant file's elements from their placed components, on a
+    // document of one spread. 0 or the first read error.
+    [[nodiscard]] int32_t SetElementPositionsFromComponents(const IxUIDRef &document, Document *loaded);
+    // The variant file's image-usage rows brought to the images placed outside components and
+    // on master spreads. 0 or the first error.
+    [[nodiscard]] int32_t RecordImageUsages(const IxUIDRef &document);
+    // What the message receiver runs for the host's save (1004), after it (1005), the user's
+    // save-as (1006), the close (1008) and the upload of the closed file (1105). Each shows its
+    // own remaining error and answers it (0: none); the receiver has nothing more to do with it.
+    // recent: the receiver's variant files (dvf key values) in the order they became current.
+    [[nodiscard]] int32_t OnDocSave(const IxUIDRef &document);
+    [[nodiscard]] int32_t OnDocSaved(const IxUIDRef &document, const ZTKeyArr &recent);
+    [[nodiscard]] int32_t OnDocSaveAs(const IxUIDRef &document);
+    [[nodiscard]] int32_t OnDocClosing(const IxUIDRef &document, ZTKeyArr &recent);
+    [[nodiscard]] int32_t OnUploadDocumentFile(int32_t file, const ZTWPath &path, int32_t version);
 
     const ZTWString &GetMasterPattern() const { return m_masterPattern; }
     int32_t IsConcurrentOpenAllowed() const { return m_allowConcurrentOpen; }
