@@ -6,6 +6,8 @@
 class IxRgbColor;
 class aquData;
 class ZTWString;
+// documents module: the current job's document parameters
+class DocParam;
 
 class IModAutomatOld {
 public:
@@ -44,4 +46,8 @@ public:
     virtual const aquData *GetCurrentJobRow() const { return nullptr; }
     // 1 while the current job is a proof job (kind 1, 11, 15, 16, 17 or 29).
     virtual int32_t IsProofJob() const { return 0; }
+
+    // --- documents module: the current job's document parameters ---
+    // While a job runs, the automat's copy of the job's document parameters; null otherwise.
+    virtual const DocParam *GetCurrentDocParam() const { return nullptr; }
 };

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class Document;
+class ModDoku;
 class VeskLayoutAppImpl;
 class ZTNotify;
 
@@ -26,8 +27,12 @@ public:
     void SetTransferOptions(const int32_t (&options)[kTransferOptionCount]);
     const int32_t *GetTransferOptions() const { return m_transferOptions; }
     void SetCreatePreview(int32_t flag) { m_createPreview = flag; }
-    // 1 when the component save reported that it saved components.
+    // The documents module whose save operations run; without one, the registered module.
+    void SetModule(ModDoku *module) { m_module = module; }
+    // 1 when the component save reported that it saved components; the creator may name where
+    // the report goes as well, since the command belongs to the host once it runs.
     int32_t GetComponentsSaved() const { return m_componentsSaved; }
+    void SetComponentsSavedOut(int32_t *out) { m_componentsSavedOut = out; }
 
     // The first failing step's code, else 0.
     [[nodiscard]] int32_t Do() override;
@@ -41,4 +46,6 @@ private:
     int32_t m_transferOptions[kTransferOptionCount] = {};
     int32_t m_componentsSaved = 0;
     int32_t m_createPreview = 1;
+    int32_t *m_componentsSavedOut = nullptr;
+    ModDoku *m_module = nullptr;
 };

@@ -5,6 +5,7 @@
 
 #include "app/contracts/IModDoku.h"
 #include "app/core/ModVeskLayoutBase.h"
+#include "base/core/container/ZTKeyArr.h"
 #include "base/core/string/ZTWString.h"
 #include "ix/objects/IxUIDRefList.h"
 
@@ -18,6 +19,7 @@ class dokKeyObj;
 class dvaKeyObj;
 class proKeyObj;
 // saving and closing database documents
+class DocComponent;
 class ZTKeyArr;
 class ZTWPath;
 
@@ -78,6 +80,9 @@ public:
     [[nodiscard]] int32_t OnDocSaveAs(const IxUIDRef &document);
     [[nodiscard]] int32_t OnDocClosing(const IxUIDRef &document, ZTKeyArr &recent);
     [[nodiscard]] int32_t OnUploadDocumentFile(int32_t file, const ZTWPath &path, int32_t version);
+    // 1 while the variant file's last upload did not reach the file server: its next close
+    // uploads again and its lock is kept meanwhile.
+    int32_t IsUploadPending(int32_t file) const { return m_pendingUploads.Find(file) >= 0 ? 1 : 0; }
 
     const ZTWString &GetMasterPattern() const { return m_masterPattern; }
     int32_t IsConcurrentOpenAllowed() const { return m_allowConcurrentOpen; }
@@ -105,6 +110,19 @@ private:
     ZTWString m_masterPattern;
     int32_t m_singleVariantOpen = 0;
     int32_t m_allowConcurrentOpen = 1;
+    // --- saving and closing database documents ---
+    // The placed flags of the elements: set when a component of the element is held by the
+    // document variant's file of the document's own catalogue variant.
+    [[nodiscard]] int32_t MarkPlacedElements(Document &loaded, const ZTObjArr &elementKeys);
+    // The elements whose stored reference differs from the loaded one, for the text export.
+    [[nodiscard]] int32_t CollectChangedReferences(const ZTObjArr &elementKeys, ZTObjArr &exports);
+    // The component versions in the layout's slugs and marks brought up to the database's; a
+    // component more than one version ahead on the main variant is laid out again instead.
+    [[nodiscard]] int32_t UpdateComponentVersions(const IxUIDRef &document, Document &loaded);
+    [[nodiscard]] int32_t UpdateTextMarkVersions(const DocComponent &placed, bool mainVariant, bool &jumped);
+
+    // saving and closing: variant files whose upload failed (dvf key values).
+    ZTKeyArr m_pendingUploads;
 };
 
 // The module factory table's maker: a new module, or null when memory is short.
