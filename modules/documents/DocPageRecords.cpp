@@ -18,10 +18,9 @@ int32_t DocPageRecords::Collect(const IxUIDRef &document, const dokKeyObj &dok, 
     int32_t rc = IxUIDRefUtils::GetSpreads(document, spreads);
     int16_t pageIndex = 0;
     for (int32_t s = 0; rc == 0 && s < spreads.GetCount(); ++s) {
-        for (int32_t position = 0; rc == 0; ++position) {
-            IxUIDRef page;
-            if (IxUIDRefUtils::GetGeometryChild(page, *spreads.GetAt(s), position).IsNull())
-                break;
+        // The spread's page count.
+        const int32_t pages = IxUIDRefUtils::GetGeometryValue(*spreads.GetAt(s));
+        for (int32_t position = 0; rc == 0 && position < pages; ++position) {
             for (int32_t v = 0; rc == 0 && v < variants.GetCount(); ++v) {
                 dpgData row;
                 row.Clear();
