@@ -4,10 +4,10 @@
 #include <cstdint>
 
 class IxRgbColor;
+// documents module core: the job's parameters at the open
+class DocParam;
 class aquData;
 class ZTWString;
-// documents module: the current job's document parameters
-class DocParam;
 
 class IModAutomatOld {
 public:
@@ -47,7 +47,8 @@ public:
     // 1 while the current job is a proof job (kind 1, 11, 15, 16, 17 or 29).
     virtual int32_t IsProofJob() const { return 0; }
 
-    // --- documents module: the current job's document parameters ---
-    // While a job runs, the automat's copy of the job's document parameters; null otherwise.
+    // --- documents module core: the open of a job's document ---
+    // While a job runs, the automat's parameters of the job's document; null otherwise, and
+    // from an automat that keeps none.
     virtual const DocParam *GetCurrentDocParam() const { return nullptr; }
 };

@@ -10,3 +10,6 @@ UPDATE kat SET katkavkeyi = 110 WHERE katkeyi = 11;
 -- A free file's editor is NULL, as the Oracle back end stores an empty text and as a release
 -- leaves it; the lock is claimed only on a file without editor.
 UPDATE dvf SET dvfbenc = NULL WHERE dvfkeyi = 610;
+-- An image the flyer's file was last saved with (a usage of the variant file, type 4); the
+-- file's save records the images it places now in its stead.
+INSERT INTO bvw (bvwobjkeyi, bvwtyps, bvwkavkeyi, bvwbldkeyi) VALUES (610, 4, 0, 4001);

@@ -11,6 +11,9 @@
 
 #include <cstdint>
 
+// saving and closing database documents
+class DocComponent;
+class ZTWPath;
 class DataModelFactory;
 class Document;
 class IxUIDRef;
@@ -18,10 +21,6 @@ class ZTObjArr;
 class dokKeyObj;
 class dvaKeyObj;
 class proKeyObj;
-// saving and closing database documents
-class DocComponent;
-class ZTKeyArr;
-class ZTWPath;
 
 class ModDoku : public ModVeskLayoutBase, public IModDoku {
 public:
@@ -64,6 +63,12 @@ public:
     [[nodiscard]] int32_t SetPageRangeFromComponents(const IxUIDRef &document, Document *loaded,
                                                      int16_t threshold) override;
 
+    const ZTWString &GetMasterPattern() const { return m_masterPattern; }
+    int32_t IsConcurrentOpenAllowed() const { return m_allowConcurrentOpen; }
+    // The message receiver keeps the list: a prepared database document in, a closed one out.
+    [[nodiscard]] int32_t AddOpenDocument(const IxUIDRef &document);
+    void RemoveOpenDocument(const IxUIDRef &document);
+
     // --- saving and closing database documents (ModDokuSave.cpp, ModDokuClose.cpp) ---
     // The element boxes of the variant file's elements from their placed components, on a
     // document of one spread. 0 or the first read error.
@@ -83,12 +88,6 @@ public:
     // 1 while the variant file's last upload did not reach the file server: its next close
     // uploads again and its lock is kept meanwhile.
     int32_t IsUploadPending(int32_t file) const { return m_pendingUploads.Find(file) >= 0 ? 1 : 0; }
-
-    const ZTWString &GetMasterPattern() const { return m_masterPattern; }
-    int32_t IsConcurrentOpenAllowed() const { return m_allowConcurrentOpen; }
-    // The message receiver keeps the list: a prepared database document in, a closed one out.
-    [[nodiscard]] int32_t AddOpenDocument(const IxUIDRef &document);
-    void RemoveOpenDocument(const IxUIDRef &document);
 
 private:
     DataModelFactory *GetFactory() const;

@@ -21,7 +21,12 @@
 #include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxSessionSettings.h"
 #include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxBoxScaner.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/storage/IxBldSlug.h"
+#include "ix/storage/IxImageBoxScan.h"
 #include "ix/storage/IxSlugUtils.h"
+#include "host/values/records/KomSlug.h"
 #include "ix/utils/IxDocUtils.h"
 #include "managers/impl/IWebServiceConnectMgr.h"
 #include "managers/objects/Document.h"
@@ -363,6 +368,76 @@ TEST_F(ModDokuSaveTest, AnUnchangedFlyerClosesWithoutAnUpload) {
     EXPECT_EQ(Stored(doku::kMsgFileStored), 1);
     EXPECT_EQ(Holder(), "");
     EXPECT_EQ(Version(), 1);
+}
+
+// Without the right to store the file on the file server, the save keeps the file's version (the
+// document manager advances it only for a user who may store the file), so the close uploads
+// nothing, tells that the file is stored and clears the lock: nobody gets a file rebuilt from the
+// template for a version that was never stored.
+TEST_F(ModDokuSaveTest, WithoutTheRightToStoreTheFileTheSaveKeepsItsVersionAndTheCloseUploadsNothing) {
+    ScriptedFileRights::g_server = 0;
+    IxUIDRef document;
+    ZTWPath local;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
+    ASSERT_NO_FATAL_FAILURE(Save(document, local));
+    EXPECT_EQ(Version(), 1);
+    DokSlug slug;
+    ASSERT_EQ(IxSlugUtils::GetSlugUnchecked(document, slug), 1);
+    EXPECT_EQ(slug.version, 1);
+    EXPECT_NE(Text("SELECT count(*) FROM dpg WHERE dpgdokkeyi = 1100"), "0");
+    ZTKeyArr recent;
+    EXPECT_EQ(module->OnDocClosing(document, recent), 0) << log.All();
+    EXPECT_EQ(receiver->uploads, 0);
+    EXPECT_EQ(FileRequests(), (std::vector<std::string>{"cmd=Get"}));
+    EXPECT_EQ(Stored(doku::kMsgFileStored), 1);
+    EXPECT_EQ(Holder(), "");
+    EXPECT_EQ(DocumentMgr(factory).GetLoadedDocumentCount(), 0);
+}
+
+// The image usages of the file are the images of frames outside components: a usage stored for
+// an image no longer placed goes, an image in a component's frame adds none, and a second run
+// over the same frames changes nothing.
+TEST_F(ModDokuSaveTest, TheFilesImageUsagesFollowTheImagesPlacedOutsideComponents) {
+    IxUIDRef document;
+    ZTWPath local;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
+    const std::string usages = "SELECT group_concat(bvwbldkeyi, ' ') FROM (SELECT bvwbldkeyi FROM bvw WHERE "
+                               "bvwobjkeyi = 610 AND bvwtyps = 4 AND bvwkavkeyi = 0 ORDER BY bvwbldkeyi)";
+    ASSERT_EQ(Text(usages), "4001");
+    IxImageBoxScan scan;
+    ASSERT_EQ(IxBoxScaner::Scan(scan, document, 0, 0x7FFFFFFF, 1, 1, 1, 1, 1), 0);
+    IxUIDRefList frames;
+    ASSERT_EQ(scan.GetFramesWithoutSlug(frames), 0);
+    ASSERT_EQ(frames.GetCount(), 2) << "the flyer's two graphic frames";
+    IxBldSlug tulips(4000), kettle(4101);
+    KomSlug component(19100001, 2002, 110, 0, 1, 1);
+    ASSERT_EQ(IxSlugUtils::SetSlug(*frames.GetAt(0), tulips), 0);
+    ASSERT_EQ(IxSlugUtils::SetSlug(*frames.GetAt(1), kettle), 0);
+    ASSERT_EQ(IxSlugUtils::SetSlug(*frames.GetAt(1), component), 0);
+
+    EXPECT_EQ(module->RecordImageUsages(document), 0) << log.All();
+    EXPECT_EQ(Text(usages), "4000");
+    EXPECT_EQ(module->RecordImageUsages(document), 0) << log.All();
+    EXPECT_EQ(Text(usages), "4000");
+}
+
+// The user's save-as makes a plain file: the system's slugs go, the database document is released
+// with its lock, and the module no longer counts the host document among its own.
+TEST_F(ModDokuSaveTest, TheUsersSaveAsReleasesTheDatabaseDocumentAndItsLock) {
+    IxUIDRef document;
+    ZTWPath local;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
+    ASSERT_EQ(Holder(), "EDITOR");
+    EXPECT_EQ(module->OnDocSaveAs(document), 0) << log.All();
+    DokSlug slug;
+    EXPECT_NE(IxSlugUtils::GetSlugUnchecked(document, slug), 1);
+    EXPECT_EQ(Holder(), "");
+    EXPECT_EQ(DocumentMgr(factory).GetLoadedDocumentCount(), 0);
+    EXPECT_EQ(module->GetOpenDocuments().GetCount(), 0);
+    // Nothing of it is a database document any more: its close does nothing.
+    ZTKeyArr recent;
+    EXPECT_EQ(module->OnDocClosing(document, recent), 0);
+    EXPECT_EQ(Stored(doku::kMsgFileStored), 0);
 }
 
 } // namespace mod_doku_save_test
