@@ -13,3 +13,10 @@ UPDATE dvf SET dvfbenc = NULL WHERE dvfkeyi = 610;
 -- An image the flyer's file was last saved with (a usage of the variant file, type 4); the
 -- file's save records the images it places now in its stead.
 INSERT INTO bvw (bvwobjkeyi, bvwtyps, bvwkavkeyi, bvwbldkeyi) VALUES (610, 4, 0, 4001);
+-- An element of the flyer's first page with components stored for the document (positions in
+-- 16.16 points): a text one version ahead of the slug the layout file gives it, a picture two
+-- versions ahead, and a price box stored but not yet in the layout file.
+INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys, protyps) VALUES (21300010, 110, 11, 'Pumpkins', 1, 1, 1, 0, 0, 0);
+INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, komlf2i, komlf3i, komplas, komordi, kompoxi, kompoyi, komsnrs, komwidi, komheii, komchki) VALUES (21300101, 110, 21300010, 1100, 'Pumpkin text', 2, 1, 1, 0, 0, 1, 1, 2359296, 2359296, 0, 37748736, 13107200, 0);
+INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, komlf2i, komlf3i, komplas, komordi, kompoxi, kompoyi, komsnrs, komwidi, komheii, komchki) VALUES (21300102, 110, 21300010, 1100, 'Pumpkin picture', 3, 1, 1, 0, 0, 1, 2, 2359296, 14417920, 0, 37748736, 35127296, 0);
+INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, komlf2i, komlf3i, komplas, komordi, kompoxi, kompoyi, komsnrs, komwidi, komheii, komchki) VALUES (21300103, 110, 21300010, 1100, 'Pumpkin price', 1, 1, 1, 0, 0, 0, 3, 26214400, 26214400, 0, 6553600, 3276800, 0);

@@ -3,7 +3,11 @@
 // through the documents module, saved (version, slug, page records), closed (the upload of the
 // new version, the lock cleared, the document released) and opened again; and the close's
 // failures, which keep the lock while the file server lacks the version the database names.
+#include "app/contracts/DocComponent.h"
 #include "app/core/FileMessage.h"
+#include "base/core/container/ZTObjHashTable.h"
+#include "datamodel/komData.h"
+#include "ix/core/IxModule.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/contracts/DocParam.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -48,6 +52,7 @@
 #include "tests/services/VfsFixture.h"
 #include "services/soap/WebServiceRegistration.h"
 #include "platform/sys/Settings.h"
+#include "tests/support/CompModuleDouble.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/FileText.h"
 #include "tests/support/ModuleMessageRecorder.h"
@@ -136,6 +141,27 @@ public:
 
 // The icon kinds of the alerts shown (2: an error).
 std::vector<int16_t> g_shown;
+// The components module as far as the save asks it: the placed components the test put into
+// the document, and the components handed to the component update.
+class PlacedComponents : public IxModule, public testsupport::CompModuleDouble {
+public:
+    PlacedComponents() : IxModule(1004) {}
+    int32_t CollectDocComponents(const IxUIDRef &, ZTObjHashTable &table) override {
+        for (const auto &[key, item] : placed) {
+            auto *entry = new DocComponent(item, komKeyObj(key, 110), 0);
+            if (entry->PageItems.Add(item) != 0 || table.Add(komKeyObj(key, 110), entry) != 0)
+                return ZTErr::ALLOCERR;
+        }
+        return 0;
+    }
+    int32_t UpdateComponentInDoc(const IxUIDRef &, Document *, const komKeyObj &component) override {
+        updated.push_back(component.komkeyi);
+        return 0;
+    }
+    std::vector<std::pair<int32_t, IxUIDRef>> placed;
+    std::vector<int32_t> updated;
+};
+
 int32_t RecordAlert(const ZTWString &, const ZTWString &, int16_t, int16_t icon, int16_t) {
     g_shown.push_back(icon);
     return IxAlertOk;
@@ -438,6 +464,34 @@ TEST_F(ModDokuSaveTest, TheUsersSaveAsReleasesTheDatabaseDocumentAndItsLock) {
     ZTKeyArr recent;
     EXPECT_EQ(module->OnDocClosing(document, recent), 0);
     EXPECT_EQ(Stored(doku::kMsgFileStored), 0);
+}
+
+// The component versions in the layout after a save: the text one version ahead gets the stored
+// version in its slug, the picture two versions ahead keeps its slug and goes to the component
+// update, as it does on the document's main variant.
+TEST_F(ModDokuSaveTest, ASaveBringsComponentSlugsOneVersionBehindUpAndLaysOutTheOnesFurtherBehindAgain) {
+    IxUIDRef document;
+    ZTWPath local;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
+    IxImageBoxScan graphics;
+    ASSERT_EQ(IxBoxScaner::Scan(graphics, document, 0, 0x7FFFFFFF, 1, 1, 1, 1, 1), 0);
+    IxUIDRefList frames;
+    ASSERT_EQ(graphics.GetFramesWithoutSlug(frames), 0);
+    ASSERT_EQ(frames.GetCount(), 2);
+    const IxUIDRef text = *frames.GetAt(1), picture = *frames.GetAt(0);
+    KomSlug textSlug(21300101, 21300010, 110, 0, 1, 1), pictureSlug(21300102, 21300010, 110, 0, 1, 1);
+    ASSERT_EQ(IxSlugUtils::SetSlug(text, textSlug), 0);
+    ASSERT_EQ(IxSlugUtils::SetSlug(picture, pictureSlug), 0);
+    PlacedComponents components;
+    components.placed = {{21300101, text}, {21300102, picture}};
+
+    ASSERT_NO_FATAL_FAILURE(Save(document, local));
+    KomSlug read;
+    ASSERT_EQ(IxSlugUtils::GetSlug(text, read), 1);
+    EXPECT_EQ(read.version, 2);
+    ASSERT_EQ(IxSlugUtils::GetSlug(picture, read), 1);
+    EXPECT_EQ(read.version, 1);
+    EXPECT_EQ(components.updated, std::vector<int32_t>{21300102});
 }
 
 } // namespace mod_doku_save_test
