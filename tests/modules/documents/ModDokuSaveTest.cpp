@@ -34,6 +34,9 @@
 #include "ix/utils/IxDocUtils.h"
 #include "managers/impl/IWebServiceConnectMgr.h"
 #include "managers/objects/Document.h"
+#include "managers/objects/Element.h"
+#include "managers/proxies/ClientElementMgr.h"
+#include "datamodel/proData.h"
 #include "managers/proxies/ClientDvfMgr.h"
 #include "managers/domain/rights/DocumentRightsMgrImpl.h"
 #include "managers/proxies/DocumentFileMgr.h"
@@ -492,6 +495,39 @@ TEST_F(ModDokuSaveTest, ASaveBringsComponentSlugsOneVersionBehindUpAndLaysOutThe
     ASSERT_EQ(IxSlugUtils::GetSlug(picture, read), 1);
     EXPECT_EQ(read.version, 1);
     EXPECT_EQ(components.updated, std::vector<int32_t>{21300102});
+}
+
+// The element's box from its placed components, taken only on a document of one spread: the
+// box around the pumpkins' three components of the flyer's first page.
+TEST_F(ModDokuSaveTest, TheElementBoxFollowsItsComponentsOnADocumentOfOneSpreadOnly) {
+    IxUIDRef document;
+    ZTWPath local;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
+    Document *loaded = DocumentMgr(factory).FindDocument(dvfKeyObj(kFlyer));
+    ASSERT_NE(loaded, nullptr);
+    Element *element = ClientElementMgr(factory).FindElement(proKeyObj(21300010, 110), 0);
+    ASSERT_NE(element, nullptr) << "the load brings the elements of the flyer's pages";
+    element->SetPosition(1, 2, 3);
+    ASSERT_EQ(element->SetSize(4, 5), 0);
+    auto box = [&] {
+        double x = 0, y = 0, w = 0, h = 0;
+        int16_t page = -1;
+        element->GetPosition(x, y, page);
+        element->GetSize(w, h);
+        return std::vector<double>{x, y, double(page), w, h};
+    };
+
+    // The flyer has three spreads: nothing changes.
+    EXPECT_EQ(module->SetElementPositionsFromComponents(document, loaded), 0);
+    EXPECT_EQ(box(), (std::vector<double>{1, 2, 3, 4, 5}));
+
+    IDataBase *single = host.driver.OpenDocument("single spread");
+    ASSERT_NE(single, nullptr);
+    opened.push_back(single);
+    const IxUIDRef one = UIDRefToIxUIDRef(UIDRef(single, single->GetRootUID()));
+    EXPECT_EQ(module->SetElementPositionsFromComponents(one, loaded), 0) << log.All();
+    // Text 36,36 576x200; picture 36,220 576x536; price 400,400 100x50 (all on page 0).
+    EXPECT_EQ(box(), (std::vector<double>{36, 36, 0, 576, 720}));
 }
 
 } // namespace mod_doku_save_test
