@@ -2,7 +2,10 @@
 -- document take a template of their own with its layout settings, as a document load reads them;
 -- the project variant is the catalogue's main one, so that the flyer's save writes its page
 -- records.
-INSERT INTO vgb (vgbkeyi, vgbktykeyi, vgbcltkeyi, vgbbezc, vgbvnrs, vgbbenc, vgbspes) VALUES (21300001, 1, 0, 'Autumn flyer template', 1, NULL, 0);
+-- The template is of a catalogue type of its own, so that the flyer type's template lists stay as
+-- they are.
+INSERT INTO kty (ktykeyi, ktyvgbkeyi, ktykatkeyi, ktykvtkeyi, ktyabpkeyi, ktybezc, ktyinac) VALUES (21300000, 0, 0, 0, 0, 'Autumn flyer templates', '');
+INSERT INTO vgb (vgbkeyi, vgbktykeyi, vgbcltkeyi, vgbbezc, vgbvnrs, vgbbenc, vgbspes) VALUES (21300001, 21300000, 0, 'Autumn flyer template', 1, NULL, 0);
 INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (21300001, 0, 0, X'56455348');
 UPDATE dva SET dvavgbkeyi = 21300001 WHERE dvakeyi = 63;
 UPDATE dok SET dokvgbkeyi = 21300001 WHERE dokkeyi = 1100;

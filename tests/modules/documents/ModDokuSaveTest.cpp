@@ -42,6 +42,7 @@
 #include "managers/proxies/DocumentFileMgr.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "modules/documents/DokuResults.h"
 #include "modules/documents/ModDoku.h"
 #include "plugin/VeskStartup.h"
@@ -528,6 +529,37 @@ TEST_F(ModDokuSaveTest, TheElementBoxFollowsItsComponentsOnADocumentOfOneSpreadO
     EXPECT_EQ(module->SetElementPositionsFromComponents(one, loaded), 0) << log.All();
     // Text 36,36 576x200; picture 36,220 576x536; price 400,400 100x50 (all on page 0).
     EXPECT_EQ(box(), (std::vector<double>{36, 36, 0, 576, 720}));
+}
+
+// After the host wrote the file, the document carries the database document's display name and
+// keeps the modified state it had; a document slug without its database document is reported.
+TEST_F(ModDokuSaveTest, ASavedFlyerIsNamedAfterItsDatabaseDocumentAndKeepsItsModifiedState) {
+    IxUIDRef document;
+    ZTWPath local;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
+    Document *loaded = DocumentMgr(factory).FindDocument(dvfKeyObj(kFlyer));
+    ASSERT_NE(loaded, nullptr);
+    ZTWString main, second;
+    loaded->BuildVariantFileDisplayTexts(dvfKeyObj(kFlyer), main, second, 0, 255);
+    ASSERT_FALSE(main.IsEmpty());
+    ASSERT_FALSE(second.IsEmpty());
+    for (int32_t modified : {1, 0}) {
+        IxDocUtils::SetModified(document, modified);
+        EXPECT_EQ(module->OnDocSaved(document, ZTKeyArr()), 0) << log.All();
+        ZTWString name;
+        ASSERT_EQ(IxDocUtils::GetDocName(document, name), 0);
+        // Compared up to the variant's mark, which the headless host's name does not give back
+        // as it was set.
+        const ZTWString head = main + ZTWString(u"_");
+        EXPECT_GT(name.GetLength(), head.GetLength()) << demosession::S(name);
+        EXPECT_TRUE(name.Mid(0, head.GetLength()).EqualsText(head.GetText())) << demosession::S(name);
+        EXPECT_EQ(IxDocUtils::IsModified(document), modified);
+    }
+
+    DocumentMgr(factory).ReleaseDocument(dvfKeyObj(kFlyer), 1);
+    g_shown.clear();
+    EXPECT_EQ(module->OnDocSaved(document, ZTKeyArr()), VESKNGERR_DOK_NOTFOUND);
+    EXPECT_EQ(g_shown, std::vector<int16_t>{2});
 }
 
 } // namespace mod_doku_save_test
