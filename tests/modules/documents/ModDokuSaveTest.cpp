@@ -562,4 +562,21 @@ TEST_F(ModDokuSaveTest, ASavedFlyerIsNamedAfterItsDatabaseDocumentAndKeepsItsMod
     EXPECT_EQ(g_shown, std::vector<int16_t>{2});
 }
 
+// The page records follow the host document: a flyer whose range names six pages when it is
+// saved is saved with the four it has, and its range with them.
+TEST_F(ModDokuSaveTest, TheSavedPageRangeFollowsTheHostDocumentsPages) {
+    IxUIDRef document;
+    ZTWPath local;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
+    Document *loaded = DocumentMgr(factory).FindDocument(dvfKeyObj(kFlyer));
+    ASSERT_NE(loaded, nullptr);
+    loaded->SetPageRange(1, 6);
+    ASSERT_NO_FATAL_FAILURE(Save(document, local));
+    int32_t first = 0, last = 0;
+    loaded->GetPageRange(first, last);
+    EXPECT_EQ(last - first, 3);
+    EXPECT_EQ(Text("SELECT doksnei || '-' || doksnli FROM dok WHERE dokkeyi = 1100"), "1-4");
+    EXPECT_EQ(Text("SELECT count(*) FROM dpg WHERE dpgdokkeyi = 1100"), "4");
+}
+
 } // namespace mod_doku_save_test
