@@ -19,6 +19,7 @@
 #include "host/core/InUIDRefConvert.h"
 #include "host/values/records/DokSlug.h"
 #include "ix/core/IxAlert.h"
+#include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxMsgEventManager.h"
 #include "ix/core/IxMsgEventReceiver.h"
 #include "ix/core/IxStorageReader.h"
@@ -43,6 +44,7 @@
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "modules/documents/CmdUpdateVgbSettings.h"
 #include "modules/documents/DokuResults.h"
 #include "modules/documents/ModDoku.h"
 #include "plugin/VeskStartup.h"
@@ -577,6 +579,19 @@ TEST_F(ModDokuSaveTest, TheSavedPageRangeFollowsTheHostDocumentsPages) {
     EXPECT_EQ(last - first, 3);
     EXPECT_EQ(Text("SELECT doksnei || '-' || doksnli FROM dok WHERE dokkeyi = 1100"), "1-4");
     EXPECT_EQ(Text("SELECT count(*) FROM dpg WHERE dpgdokkeyi = 1100"), "4");
+}
+
+// The template settings of a document need its template: one that is not there is refused, the
+// flyer's own is found.
+TEST_F(ModDokuSaveTest, TheTemplateSettingsOfAnUnknownTemplateAreRefused) {
+    IxUIDRef document;
+    ZTWPath local;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
+    for (const auto &[key, want] : {std::pair<int32_t, int32_t>{21399999, VESKNGERR_VGB_NOTFOUND}, {21300001, 0}}) {
+        auto *command = new CmdUpdateVgbSettings(factory);
+        command->SetTemplate(vgbKeyObj(key));
+        EXPECT_EQ(IxCmdUtils::ProcessCommand(document, command, 1), want) << key;
+    }
 }
 
 } // namespace mod_doku_save_test
