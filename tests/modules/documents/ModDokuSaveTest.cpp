@@ -594,4 +594,29 @@ TEST_F(ModDokuSaveTest, TheTemplateSettingsOfAnUnknownTemplateAreRefused) {
     }
 }
 
+// The save records which elements the document holds: the pumpkins' placed flag (0x10) is set
+// while one of their components is held by the flyer's file, and cleared when none is.
+TEST_F(ModDokuSaveTest, TheSaveMarksTheElementsWhoseComponentsTheFileHolds) {
+    struct Case {
+        bool held;
+        const char *flags;
+    } cases[] = {{true, "16"}, {false, "0"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.held);
+        Sql(std::string("UPDATE pro SET proflgi = ") + (c.held ? "0" : "16") + " WHERE prokeyi = 21300010");
+        IxUIDRef document;
+        ZTWPath local;
+        ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
+        Document *loaded = DocumentMgr(factory).FindDocument(dvfKeyObj(kFlyer));
+        ASSERT_NE(loaded, nullptr);
+        if (c.held)
+            ASSERT_EQ(loaded->SetComponentPlaced(komKeyObj(21300101, 110), kavKeyObj(110), 1, 1, 1, 0), 0);
+        ASSERT_NO_FATAL_FAILURE(Save(document, local));
+        EXPECT_EQ(Text("SELECT proflgi & 16 FROM pro WHERE prokeyi = 21300010 AND prokavkeyi = 110"), c.flags);
+        ZTKeyArr recent;
+        EXPECT_EQ(module->OnDocClosing(document, recent), 0) << log.All();
+        host.driver.CloseDocument(opened.back());
+    }
+}
+
 } // namespace mod_doku_save_test
