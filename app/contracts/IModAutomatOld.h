@@ -4,6 +4,8 @@
 #include <cstdint>
 
 class IxRgbColor;
+// documents module core: the job's parameters at the open
+class DocParam;
 class aquData;
 class ZTWPath;
 class ZTWString;
@@ -53,4 +55,8 @@ public:
         (void)path;
         return 0;
     }
+    // --- documents module core: the open of a job's document ---
+    // While a job runs, the automat's parameters of the job's document; null otherwise, and
+    // from an automat that keeps none.
+    virtual const DocParam *GetCurrentDocParam() const { return nullptr; }
 };
