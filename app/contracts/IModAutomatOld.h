@@ -4,6 +4,8 @@
 #include <cstdint>
 
 class IxRgbColor;
+// documents module core: the job's parameters at the open
+class DocParam;
 class aquData;
 class ZTWString;
 
@@ -44,4 +46,9 @@ public:
     virtual const aquData *GetCurrentJobRow() const { return nullptr; }
     // 1 while the current job is a proof job (kind 1, 11, 15, 16, 17 or 29).
     virtual int32_t IsProofJob() const { return 0; }
+
+    // --- documents module core: the open of a job's document ---
+    // While a job runs, the automat's parameters of the job's document; null otherwise, and
+    // from an automat that keeps none.
+    virtual const DocParam *GetCurrentDocParam() const { return nullptr; }
 };

@@ -1,0 +1,79 @@
+#include "modules/documents/CmdOpenPrepDoc.h"
+
+#include "app/core/LogSelector.h"
+#include "app/core/ModDokuPtr.h"
+#include "app/core/UnattendedWork.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "base/core/object/ZTErrors.h"
+#include "ix/core/IxRepareObjectsCmd.h"
+#include "ix/objects/IxTextUtils.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/utils/IxDocUtils.h"
+#include "managers/objects/Document.h"
+#include "managers/proxies/DocumentMgr.h"
+#include "managers/proxies/LogMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "modules/compcmds/CmdUpdateElementPosSort.h"
+#include "modules/documents/DocPageRecords.h"
+#include "modules/documents/ModDoku.h"
+
+#include <new>
+
+namespace cmd_open_prep_doc {
+
+constexpr int16_t kNested = 1;
+constexpr int16_t kNameWidth = 255;
+
+} // namespace cmd_open_prep_doc
+
+using namespace cmd_open_prep_doc;
+
+CmdOpenPrepDoc::CmdOpenPrepDoc() : IxCommand(GetTextById(kName), kKind) {}
+
+int32_t CmdOpenPrepDoc::Do() {
+    DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
+    Document *loaded = factory ? DocumentMgr(factory).FindDocument(m_file) : nullptr;
+    if (!loaded)
+        return VESKNGERR_DOK_NOTFOUND;
+    const IxUIDRef document = GetTarget();
+    int32_t first = 0, last = 0;
+    ModDoku::GetOpenPageRange(factory, *loaded, first, last);
+    ModDokuPtr handle;
+    auto *module = dynamic_cast<ModDoku *>(handle.Get());
+    IxUIDRef master;
+    int32_t rc = module ? module->FindMasterSpread(document, master) : 0;
+    if (rc == 0)
+        rc = ModDoku::FitPageRange(document, first, last, master);
+    if (rc == 0)
+        rc = IxDocUtils::PrepareDocument(document);
+    if (rc == 0 && m_update && loaded->GetDvfKey().dvfkeyi != 0 && loaded->IsMainVariant())
+        rc = DocPageRecords(factory).ApplyToDocument(document, *loaded);
+    if (rc != 0)
+        return rc;
+    ZTDiscard(LogMgr(factory).RemoveLogEntries(LogSelector(dvfKeyObj(-1), ZTWString())),
+              "entries that stay in memory are dropped at the next check");
+    // The raster grids come with the raster module; until then there is nothing to place.
+    if (m_update) {
+        auto *order = new (std::nothrow) CmdUpdateElementPosSort(m_app);
+        if (order)
+            order->SetVariantFile(m_file);
+        if (const int32_t sorted = ModDoku::RunCommand(document, order, kNested); sorted != 0)
+            return sorted;
+    }
+    ZTWString name, suffix;
+    loaded->BuildVariantFileDisplayTexts(m_file, name, suffix, NoBatchWorkRunning(0) ? 0 : 1, kNameWidth);
+    if (const int32_t named = IxDocUtils::SaveDocumentAs(document, name, suffix); named != 0)
+        return named;
+    if (const int32_t repaired = ModDoku::RunCommand(document, new (std::nothrow) IxRepareObjectsCmd, kNested);
+        repaired != 0)
+        return repaired;
+    // The two clean-ups change nothing the user would have to save.
+    const int32_t modified = IxDocUtils::IsModified(document);
+    IxDocUtils::RefreshDocumentB(document);
+    const int32_t cleaned = IxTextUtils::ApplyRangeAttribute(document);
+    IxDocUtils::SetModified(document, modified);
+    return cleaned;
+}
