@@ -14,6 +14,7 @@
 #include "host/document/startup/InLayObjFacadeRoutines.h"
 #include "host/document/startup/InPagesFacadeRoutines.h"
 #include "host/values/records/DokSlug.h"
+#include "ix/core/IxCleanupCmdsHost.h"
 #include "ix/core/IxMsgEventManager.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxLayObjInfo.h"
@@ -48,6 +49,36 @@ namespace mod_doku_messages_host_test {
 // The market document: document 10801000, its main layout variant 10801100, file 10801200,
 // catalogue variant 10800200.
 constexpr int32_t kFlyer = 10801000, kFlyerVariant = 10801100, kFlyerFile = 10801200, kFlyerKav = 10800200;
+
+// The legacy clean-up as the host is handed it: its creator code and five options, the fourth
+// saying whether the document's variant is its main variant, and the host's answer returned.
+struct LegacyRun {
+    std::vector<int32_t> values = std::vector<int32_t>(6, -1);
+    int32_t runs = 0;
+    int32_t answer = 0;
+};
+inline LegacyRun g_legacy;
+IxRemoveLegacyObjectsCmdImpl *MakeLegacy(IxRemoveLegacyObjectsCmd *) {
+    return reinterpret_cast<IxRemoveLegacyObjectsCmdImpl *>(&g_legacy);
+}
+void DropLegacy(IxRemoveLegacyObjectsCmdImpl *) {}
+int32_t RunLegacy(IxRemoveLegacyObjectsCmdImpl *) {
+    ++g_legacy.runs;
+    return g_legacy.answer;
+}
+void SetLegacy(IxRemoveLegacyObjectsCmdImpl *, int32_t which, int32_t value) {
+    g_legacy.values.at(static_cast<size_t>(which)) = value;
+}
+
+// The clean-up host of every test: the commands it makes live on in the documents' undo.
+IxCleanupCmdsHost RecordingCleanups() {
+    IxCleanupCmdsHost recording;
+    recording.createRemoveLegacyObjects = &MakeLegacy;
+    recording.deleteRemoveLegacyObjects = &DropLegacy;
+    recording.doRemoveLegacyObjects = &RunLegacy;
+    recording.setLegacyValue = &SetLegacy;
+    return recording;
+}
 
 class ModDokuMessagesHostTest : public demosession::EditorSession {
 protected:
@@ -96,6 +127,7 @@ protected:
         DokSlug slug(kFlyer, kFlyerVariant, kFlyerFile, kFlyerKav, 1);
         ASSERT_EQ(InSlugUtils::WriteSlug(Doc(db), slug), 0);
     }
+    testsupport::ScopedSlot<IxCleanupCmdsHost> cleanups{IxCleanupCmdsHostSlot, RecordingCleanups()};
     hosttest::SessionSlots session;
     storagetest::StorageHost host;
     testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
@@ -221,6 +253,21 @@ TEST_F(ModDokuMessagesHostTest, ThePageRecordsMoveOnlySpreadsThatDifferAndAnEmpt
     EXPECT_EQ(perSpread(flat), (std::vector<size_t>{2}));
     ASSERT_EQ(DocPageRecords::ArrangeSpreads(Doc(flat), Records({{0, 0}}), inconsistent), 0);
     EXPECT_EQ(inconsistent, 0);
+}
+
+TEST_F(ModDokuMessagesHostTest, TheLegacyCleanUpNamesItsCreatorAndWhetherTheVariantIsTheMainOne) {
+    IDataBase *db = Make({1}, 1);
+    struct Case {
+        int32_t mainVariant, answer;
+        int32_t wantOption4;
+    } cases[] = {{1, 0, 1}, {7, 0, 1}, {0, 0, 0}, {1, 0x9000F, 1}};
+    for (const Case &c : cases) {
+        g_legacy = LegacyRun();
+        g_legacy.answer = c.answer;
+        EXPECT_EQ(module->RemoveLegacyObjects(Doc(db), c.mainVariant), c.answer) << c.mainVariant;
+        EXPECT_EQ(g_legacy.runs, 1);
+        EXPECT_EQ(g_legacy.values, (std::vector<int32_t>{0x4D41484B, 1, 1, 1, c.wantOption4, 1})) << c.mainVariant;
+    }
 }
 
 } // namespace mod_doku_messages_host_test
