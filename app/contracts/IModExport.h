@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+class BatchProp;
 class ZTWString;
 
 class IModExport {
@@ -13,4 +14,8 @@ public:
     virtual int32_t IsRunning() const = 0;
     // Writes a line into the running export's log; with flag set the run is no longer clean.
     virtual void WriteLogText(const ZTWString &text, int32_t flag) = 0;
+
+    // --- the documents module core's open ---
+    // The running export's properties; null while no export runs.
+    virtual const BatchProp *GetExportProperties() const { return nullptr; }
 };

@@ -9,6 +9,7 @@
 
 class IxPsExportSettings;
 class IxUIDRef;
+class ZTWPath;
 class ZTWString;
 
 struct IxDocHostRoutines {
@@ -18,6 +19,8 @@ struct IxDocHostRoutines {
     int32_t (*printWithServiceSettings)(const IxUIDRef &doc);
     int32_t (*isPrinting)(const IxUIDRef &doc);
     int32_t (*writePostScriptFile)(const IxUIDRef &doc, const IxPsExportSettings &settings);
+    // The format number of one of the host's own saved files: 0 for the running release.
+    int32_t (*savedFileFormat)(const ZTWPath &path);
 };
 
 extern ZTHookSlot<IxDocHostRoutines> IxDocHostRoutinesSlot;

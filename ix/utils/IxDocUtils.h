@@ -31,6 +31,7 @@ public:
 
     // The kind and version of a document file by its first 33 bytes (IxDocUtilsFileFormat.cpp):
     // host documents 1 to 5 and 7 to 10, files signed "XPR3" 11 to 15; 0 for a
-    // file that cannot be read or is of neither kind.
+    // file that cannot be read or is of neither kind. The host's own saved (SQLite) files are
+    // 0 when the running release saved them, else the host's number of the release that did.
     static int32_t GetFileFormatVersion(const ZTWPath &path);
 };

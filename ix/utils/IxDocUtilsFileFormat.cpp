@@ -1,15 +1,20 @@
 #include "base/core/misc/ZTDiscard.h"
+#include "ix/utils/IxDocHostRoutines.h"
 #include "ix/utils/IxDocUtils.h"
 
 #include "platform/sys/FileStream.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <string>
 
 namespace ix_doc_utils_file_format {
 
 // The header bytes the classification looks at; a shorter file reads as zeros beyond its end.
 constexpr std::size_t HEADER_SIZE = 33;
+// The first 16 bytes of an SQLite file.
+constexpr uint8_t kSqliteHeader[] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', 0};
 
 int32_t HostDocumentVersion(const std::array<uint8_t, HEADER_SIZE> &header) {
     uint8_t version = 0;
@@ -50,6 +55,11 @@ int32_t IxDocUtils::GetFileFormatVersion(const ZTWPath &path) {
     ZTDiscard(file.Close(), "a file opened for reading has nothing to lose on close");
     if (header[0] == 6 && header[1] == 6)
         return HostDocumentVersion(header);
+    // The host's own saved files are SQLite files: the host says which release wrote one.
+    if (std::equal(std::begin(kSqliteHeader), std::end(kSqliteHeader), header.begin())) {
+        const IxDocHostRoutines &host = IxDocHostRoutinesSlot.Get();
+        return host.savedFileFormat ? host.savedFileFormat(path) : 0;
+    }
     if (header[4] == 0x58 && header[5] == 0x50 && header[6] == 0x52 && header[7] == 0x33)
         return LayoutDocumentVersion(header);
     return 0;

@@ -222,6 +222,10 @@ public:
 
     int32_t IsMarked(int32_t key) const;
     void SetMarked(int32_t key, int32_t on);
+    // The output options, a bit set the open takes from a running batch print or export: bits 0
+    // to 2 say which component boxes stay as they are, bits 4 and 5 the colours.
+    int32_t GetOutputOptions() const { return m_outputOptions; }
+    void SetOutputOptions(int32_t options) { m_outputOptions = options; }
     int32_t AddCreatedComponentKeys(const ZTObjArr &keys);
     void RemoveCreatedComponentKeys(const ZTObjArr &keys);
     int32_t IsCreatedComponent(const komKeyObj &key) const;
@@ -271,6 +275,7 @@ private:
     int32_t m_rolesLoaded = 0;
     ZTWStrArr m_roles;
     ZTKeyArr m_markedKeys;
+    int32_t m_outputOptions = 0x37;
     int32_t m_reserved = 55;
     ZTKeyValueMap m_pageCache;
     LBArray2 m_pageTexts1;

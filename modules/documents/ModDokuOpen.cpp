@@ -1,7 +1,13 @@
 // The lock test and the open of a database document's variant file.
 #include "modules/documents/ModDoku.h"
 
+#include "app/contracts/BatchProp.h"
 #include "app/contracts/DocParam.h"
+#include "app/contracts/LanguageContext.h"
+#include "app/core/ConfirmDocumentConversion.h"
+#include "app/core/ModBatchPtr.h"
+#include "app/core/ModContextPtr.h"
+#include "app/core/ModExportPtr.h"
 #include "app/core/ModAutomatOldPtr.h"
 #include "app/core/SlugMarkInventory.h"
 #include "app/core/UnattendedWork.h"
@@ -383,11 +389,25 @@ int32_t ModDoku::RunOpen(DocParam &param, IxUIDRef &document, ZTWPath *localPath
     }
     if (!madeNew)
         madeNew = param._nNewDocument;
+    const int32_t format = IxDocUtils::GetFileFormatVersion(path);
+    rc = ConfirmDocumentConversion(factory, format, param._nNoVersionQuestion);
+    if (rc != 0)
+        return rc;
     if (loaded) {
-        if (IxDocUtils::GetFileFormatVersion(path) == 13)
+        if (format == 13)
             loaded->SetMarked(3, 1);
         loaded->SetMarked(1, madeNew ? 1 : 0);
         loaded->SetMarked(5, 1);
+        // A document opened for a running batch print or export takes the job's output options.
+        const BatchProp *batch = nullptr;
+        ModBatchPtr printing;
+        ModExportPtr exporting;
+        if (printing && printing->GetJobCount() > 0)
+            batch = printing->GetCurrentJobProperties();
+        else if (exporting && exporting->IsRunning())
+            batch = exporting->GetExportProperties();
+        if (batch)
+            loaded->SetOutputOptions(batch->_nValue2 == 0 ? (batch->_nOptions | 4) : (batch->_nOptions & ~4));
     }
 
     progress.Show(step = 4);
@@ -408,6 +428,14 @@ int32_t ModDoku::RunOpen(DocParam &param, IxUIDRef &document, ZTWPath *localPath
     rc = IxSlugUtils::SetSlug(document, slug);
     if (rc == 0)
         rc = IxDocUtils::ActivateLayout(document);
+    // The current language context follows the document's catalogue type.
+    ModContextPtr context;
+    if (rc == 0 && context && loaded) {
+        LanguageContext language;
+        context->GetLanguage(language);
+        language.m_catalogType.ktykeyi = loaded->GetKtyKey().ktykeyi;
+        context->SetLanguage(language);
+    }
     return rc;
 }
 

@@ -248,6 +248,9 @@ public:
     static int32_t IsConverted(const IxUIDRef &doc);
     // The host's preparation of an opened document; the headless host has none to run. 0.
     [[nodiscard]] static int32_t PrepareDocument(const IxUIDRef &doc);
+    // The format number of one of the host's own saved document files: 0 when the running
+    // release saved it (or it is no document of the host), else the release that did.
+    static int32_t GetSavedFileFormat(const ZTWPath &path);
     // The document's file, empty for a document without one; 0.
     static int32_t GetDocFilePath(const IxUIDRef &doc, ZTWPath &path);
     static int32_t GetDocName(const IxUIDRef &doc, ZTWString &name);

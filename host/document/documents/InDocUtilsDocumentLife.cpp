@@ -1,12 +1,16 @@
 // What the documents module asks of a host document's life: a close that waits for the idle
-// pump, the converted mark and the host's preparation of an opened document.
+// pump, the converted mark, the host's preparation of an opened document and the release that
+// saved a file of its own.
 #include "host/core/InCmdRunner.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InDocUtils.h"
+#include "base/io/file/ZTWPath.h"
+#include "platform/sys/FileSystem.h"
 #include "ix/objects/InErrors.h"
 #include "ix/objects/IxUIDRef.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/IDFile.h"
 #include "platform/hostsim/sdk/IDataBase.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/UtilsBoss.h"
@@ -44,4 +48,15 @@ int32_t InDocUtils::IsConverted(const IxUIDRef &doc) {
 int32_t InDocUtils::PrepareDocument(const IxUIDRef &) {
     // The headless host has nothing to prepare in a document it opened.
     return 0;
+}
+
+int32_t InDocUtils::GetSavedFileFormat(const ZTWPath &path) {
+    const ZTWString text = path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE);
+    std::string local;
+    if (text.IsEmpty() ||
+        psys::MapToLocalPath(std::u16string(text.GetText(), static_cast<size_t>(text.GetLength())), local) != 0)
+        return 0;
+    InterfacePtr<ISavedFileRoutines> utility(
+        static_cast<ISavedFileRoutines *>(UtilsBoss::QueryUtils(ISavedFileRoutines::kDefaultIID)));
+    return utility ? utility->GetSavedFileFormat(IDFile(local)) : 0;
 }

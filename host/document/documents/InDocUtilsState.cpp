@@ -24,5 +24,6 @@ IxDocHostRoutines InDocHostRoutines() {
     routines.printWithServiceSettings = &InDocUtils::PrintWithServiceSettings;
     routines.isPrinting = &InDocUtils::IsPrinting;
     routines.writePostScriptFile = &InDocUtils::WritePostScriptFile;
+    routines.savedFileFormat = &InDocUtils::GetSavedFileFormat;
     return routines;
 }

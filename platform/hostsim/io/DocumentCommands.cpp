@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/hostsim/io/DocumentFile.h"
 #include "platform/hostsim/io/DocumentLife.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/model/common/HostLayout.h"
@@ -14,6 +15,7 @@
 #include "platform/hostsim/sdk/ErrorUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/IDFile.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/PMString.h"
 #include "platform/hostsim/sdk/UIDList.h"
@@ -189,6 +191,21 @@ void DocumentCommands::SetSwitches(bool first, bool second) {
     document_commands::gSwitches[1] = second;
 }
 
+namespace document_commands {
+
+// The saved-file utility: the release that wrote one of this host's document files, when it is
+// not the running one.
+class SavedFileRoutines final : public CPMUnknown<ISavedFileRoutines> {
+public:
+    using CPMUnknown::CPMUnknown;
+    int32_t GetSavedFileFormat(const IDFile &file) const override {
+        const int release = DocumentFile::SavedRelease(file.GetPath());
+        return release <= 0 || release == DocumentFile::kRelease ? 0 : release;
+    }
+};
+
+} // namespace document_commands
+
 void RegisterDocumentCommandImplementations(ImplementationTable &table) {
     using namespace document_commands;
     table.Add(MakeFactoryRecord<NewDocumentCommand, ICommand>(hostid::kImpl_7F1B01, "NewDocumentCommand"), 0);
@@ -199,6 +216,7 @@ void RegisterDocumentCommandImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<OpenLayoutWindowCommand, ICommand>(hostid::kImpl_7F1B11, "OpenLayoutWindowCommand"), 0);
     table.Add(MakeFactoryRecord<LayoutWindowData, IViewWindowData>(hostid::kImpl_7F1B12, "LayoutWindowData"), 0);
     table.Add(MakeFactoryRecord<ApplicationSwitches, IOpenSwitches>(hostid::kImpl_7F1B16, "ApplicationSwitches"), 0);
+    table.Add(MakeFactoryRecord<SavedFileRoutines, ISavedFileRoutines>(hostid::kImpl_7F3901, "SavedFileRoutines"), 0);
 }
 
 } // namespace hostsim

@@ -143,7 +143,8 @@ bool WriteAll(Connection &c, HostDataBase &db, std::string &error) {
                                                  {"version", std::to_string(kVersion)},
                                                  {"root", std::to_string(db.GetRootUID())},
                                                  {"next", std::to_string(db.GetNextUID())},
-                                                 {"name", db.GetName()}};
+                                                 {"name", db.GetName()},
+                                                 {"release", std::to_string(DocumentFile::kRelease)}};
     values["checksum"] = std::to_string(MetaSum(values));
     for (const auto &[key, value] : values) {
         sqlite3_reset(meta.stmt);
@@ -471,6 +472,32 @@ std::unique_ptr<HostDataBase> DocumentFile::Read(const std::string &path, std::s
         error = "The file " + path + " cannot be read: " + e.what();
     }
     return nullptr;
+}
+
+} // namespace hostsim
+
+namespace hostsim {
+
+int DocumentFile::SavedRelease(const std::string &path) {
+    if (!CheckPlace(path).empty())
+        return -1;
+    Connection c;
+    if (sqlite3_open_v2(ReadOnlyUri(path).c_str(), &c.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK)
+        return -1;
+    Statement q(c.db, "SELECT key, value FROM meta WHERE key IN ('format', 'release')");
+    if (!q)
+        return -1;
+    std::string format, release;
+    while (sqlite3_step(q.stmt) == SQLITE_ROW) {
+        const auto *k = reinterpret_cast<const char *>(sqlite3_column_text(q.stmt, 0));
+        const auto *v = reinterpret_cast<const char *>(sqlite3_column_text(q.stmt, 1));
+        (k && std::string(k) == "format" ? format : release) = v ? v : "";
+    }
+    if (format != kFormat)
+        return -1;
+    if (release.empty() || release.size() > 4 || release.find_first_not_of("0123456789") != std::string::npos)
+        return 0;
+    return std::stoi(release);
 }
 
 } // namespace hostsim

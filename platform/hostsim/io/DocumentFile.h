@@ -1,8 +1,9 @@
 // The saved form of a document: one SQLite file.
 //   meta(key TEXT PRIMARY KEY, value TEXT): "format" = "vesk-hostsim-document", "version" = "2",
-//     "root" = the root UID, "next" = the next free UID, "name" = the document name, "checksum" =
-//     the CRC-32 of the other entries (each key and value as its 32-bit length and bytes, in key
-//     order);
+//     "root" = the root UID, "next" = the next free UID, "name" = the document name, "release" =
+//     the host release that wrote the file (files written before it was kept have none),
+//     "checksum" = the CRC-32 of the other entries (each key and value as its 32-bit length and
+//     bytes, in key order);
 //   objects(uid INTEGER PRIMARY KEY, class INTEGER, checksum INTEGER): every object of the database;
 //   impls(uid, impl_id, iid, data BLOB, checksum INTEGER, PRIMARY KEY (uid, impl_id, iid)): the
 //     ReadWrite bytes of every persistent implementation of the object, under the interface it
@@ -33,6 +34,11 @@ public:
     // A database read from the file; null with the reason when the file is missing, damaged, or not
     // a document of this host.
     static std::unique_ptr<HostDataBase> Read(const std::string &path, std::string &error);
+    // The release of the host that writes documents, kept in every file it saves.
+    static constexpr int kRelease = 7;
+    // The release a document file of this host was written by: 0 when the file keeps none, -1
+    // when it is no readable document of this host. Only the meta table is read.
+    static int SavedRelease(const std::string &path);
     // The checksums meta (over its other entries), a row of objects and a row of impls carry.
     static int64_t MetaChecksum(const std::map<std::string, std::string> &meta);
     static int64_t ObjectChecksum(UID uid, ClassID cls);

@@ -1,8 +1,10 @@
 // What a database document's open, save and close ask of the host, through the facades: a save to a
 // path that the receivers take as a plain save, a close that waits for the idle pump, the converted
 // mark, the page number range, items on master spreads, the change notice and the held modifier
-// keys; the preparation and the hyphenation switch leave the document as it is.
+// keys; the preparation and the hyphenation switch leave the document as it is; the release that
+// saved one of the host's own files, as its format.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <fstream>
 #include <string>
@@ -25,6 +27,7 @@
 #include "ix/objects/IxTextFacadeSlot.h"
 #include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxUIDRef.h"
+#include "ix/utils/IxDocHostRoutines.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "ix/utils/IxPageUtils.h"
@@ -226,6 +229,45 @@ TEST_F(InDocUtilsDocumentLifeTest, ThePreparationAndTheHyphenationSwitchLeaveThe
     EXPECT_EQ(host.StoryText(db, host.StoryOf(db, frame)), story);
     EXPECT_EQ(story.substr(0, 13), u"Autumn offers");
     EXPECT_FALSE(host.IsModified(db));
+}
+
+// The host's own saved files carry the release that wrote them: one of the running release is of
+// format 0 (no conversion question), one of another release is that release's format; a file
+// without the entry (saved before it was kept) counts as the running release's.
+TEST_F(InDocUtilsDocumentLifeTest, ASavedFileOfAnotherReleaseAsksTheConversionQuestion) {
+    testsupport::ScopedSlot<IxDocHostRoutines> routines{IxDocHostRoutinesSlot, InDocHostRoutines()};
+    IDataBase *db = host.NewDocument("released");
+    const ZTWPath path = PathOf("released.vdoc");
+    ASSERT_EQ(IxDocUtils::SaveDocumentToPath(Root(db), path), 0);
+    auto setRelease = [&](const char *sql) {
+        sqlite3 *file = nullptr;
+        ASSERT_EQ(sqlite3_open(folder.Local("released.vdoc").c_str(), &file), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(file, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(file);
+    };
+    struct Case {
+        const char *what;
+        const char *sql;
+        int32_t format;
+    } cases[] = {
+        {"as the running host saved it", nullptr, 0},
+        {"an earlier release", "UPDATE meta SET value = '5' WHERE key = 'release'", 5},
+        {"a later release", "UPDATE meta SET value = '10' WHERE key = 'release'", 10},
+        {"the running release", "UPDATE meta SET value = '7' WHERE key = 'release'", 0},
+        {"no release kept", "DELETE FROM meta WHERE key = 'release'", 0},
+        {"no document of this host", "UPDATE meta SET value = 'other' WHERE key = 'format'", 0},
+    };
+    for (const Case &c : cases) {
+        if (c.sql)
+            setRelease(c.sql);
+        EXPECT_EQ(IxDocUtils::GetFileFormatVersion(path), c.format) << c.what;
+    }
+    // Without the host's routine a saved file is of no known kind.
+    setRelease("UPDATE meta SET value = 'vesk-hostsim-document' WHERE key = 'format'");
+    setRelease("INSERT INTO meta (key, value) VALUES ('release', '5')");
+    ASSERT_EQ(IxDocUtils::GetFileFormatVersion(path), 5);
+    testsupport::ScopedSlot<IxDocHostRoutines> none{IxDocHostRoutinesSlot, IxDocHostRoutines{}};
+    EXPECT_EQ(IxDocUtils::GetFileFormatVersion(path), 0);
 }
 
 } // namespace in_doc_utils_document_life_test

@@ -1,0 +1,49 @@
+// "Synchronize open project variant documents": brings the global components placed in one open
+// variant file's document into the open document of another variant file of the same document
+// variant. The documents module's message receiver runs it on the target document; Undo and
+// Redo do nothing.
+#pragma once
+
+#include "datamodel/dvfData.h"
+#include "ix/core/IxCommand.h"
+
+#include <cstdint>
+
+class IxUIDRef;
+class VeskLayoutAppImpl;
+class ZTObjArr;
+class ZTNotify;
+
+class CmdAlignDoc : public IxCommand {
+public:
+    static constexpr int32_t kName = 0x160046;
+    static constexpr int32_t kKind = 51;
+    // Posted after a successful alignment, replacing a queued one.
+    static constexpr int32_t kAlignedMessage = 1030;
+
+    explicit CmdAlignDoc(VeskLayoutAppImpl *application);
+
+    // The variant file whose document was changed, and the one brought in line.
+    void SetSource(const dvfKeyObj &source) { m_source = source; }
+    void SetTargetFile(const dvfKeyObj &target) { m_targetFile = target; }
+    const dvfKeyObj &GetSource() const { return m_source; }
+    const dvfKeyObj &GetTargetFile() const { return m_targetFile; }
+    // Not owned; may stay null.
+    void SetProgress(ZTNotify *progress) { m_progress = progress; }
+
+    // 0 unless both documents are open; else the alignment's result.
+    [[nodiscard]] int32_t Do() override;
+    [[nodiscard]] int32_t Undo() override { return 0; }
+    [[nodiscard]] int32_t Redo() override { return 0; }
+
+protected:
+    // Brings the taken global components (komKeyObj) into the target document; a command the
+    // component commands do not build yet, so that this answers 0 with a log line.
+    [[nodiscard]] virtual int32_t AlignComponents(const IxUIDRef &targetDocument, const ZTObjArr &components);
+
+private:
+    VeskLayoutAppImpl *m_application;
+    dvfKeyObj m_source;
+    dvfKeyObj m_targetFile;
+    ZTNotify *m_progress = nullptr;
+};

@@ -1,0 +1,341 @@
+#include "modules/documents/CmdUpdateDoc.h"
+
+#include "app/core/AppErrHand.h"
+#include "app/core/ModCompPtr.h"
+#include "app/core/ModContextPtr.h"
+#include "app/core/ModDebugPtr.h"
+#include "app/core/ModFieldPtr.h"
+#include "app/core/ModPictPtr.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "app/ui/DocDbContext.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/object/ZTNotify.h"
+#include "base/io/config/ZTWConfig.h"
+#include "datamodel/dvfData.h"
+#include "datamodel/kavData.h"
+#include "host/values/records/OfflineSlug.h"
+#include "ix/core/IxCmdUtils.h"
+#include "ix/core/IxSaveLayerStatus.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxPageUtils.h"
+#include "managers/objects/Document.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/proxies/DocumentRightsMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "modules/compcmds/CmdUpdateAllCompsOrder.h"
+#include "modules/documents/CmdSetAutoHyphenation.h"
+#include "modules/tables/CmdUpdateTables.h"
+#include "services/vfs/FileManager.h"
+
+#include <new>
+#include <string>
+
+namespace cmd_update_doc {
+
+constexpr int16_t kHarnwold = 12, kDornafel = 16, kMirdolan = 9, kOstrevik = 14;
+
+// The names the log gives a step that has nothing to run here.
+const char *StepName(CmdUpdateDoc::Step step) {
+    using Step = CmdUpdateDoc::Step;
+    switch (step) {
+    case Step::HandleRecoveredDocument:
+        return "HandleRecoveredDocument";
+    case Step::HideAssetKeys:
+        return "CmdHideImageKeys";
+    case Step::ApplyPlacementRules:
+        return "ApplyPlacementRules";
+    case Step::CheckComponentSlugs:
+        return "CheckComponentSlugs";
+    case Step::UpdateReducedPrices:
+        return "UpdateReducedPrices";
+    case Step::ExchangePriceLabels:
+        return "ExchangePriceLabels";
+    case Step::UpdateAllComps:
+        return "CmdUpdateAllComps";
+    case Step::UpdateAutoComps:
+        return "CmdUpdateAutoComps";
+    case Step::UpdateAllCopytexts:
+        return "CmdUpdateAllCopytexts";
+    case Step::AutoPlace:
+        return "CmdAutoPlace";
+    case Step::DornafelUpdate:
+        return "DornafelUpdate";
+    case Step::UpdateAllImages:
+        return "CmdUpdateAllImages";
+    case Step::EnlargeAutoComps:
+        return "CmdEnlargeAutoComps";
+    case Step::UpdateFeaturePoints:
+        return "CmdUpdateFeaturePoints";
+    case Step::ShowHideCompBoxes:
+        return "CmdShowHideCompBoxes";
+    case Step::ShowAssetKeys:
+        return "CmdShowImageKeys";
+    case Step::SetColor2White:
+        return "CmdSetColor2White";
+    case Step::SaveAllComps:
+        return "CmdSaveAllComps";
+    case Step::AutoGroup:
+        return "CmdAutoGroupComponent";
+    default:
+        return "step";
+    }
+}
+
+} // namespace cmd_update_doc
+
+CmdUpdateDoc::CmdUpdateDoc(VeskLayoutAppImpl *application)
+    : IxCommand(GetTextById(kName), kKind), m_application(application) {}
+
+void CmdUpdateDoc::NextStep(int32_t &counter) {
+    ++counter;
+    if (!m_progress)
+        return;
+    const int32_t percent = counter * 100 / kProgressSteps;
+    ZTDiscard(m_progress->Notify(m_progressText.GetText(), static_cast<int16_t>(percent > 100 ? 100 : percent)),
+              "the update is not cancelled from its progress");
+}
+
+void CmdUpdateDoc::Log(const char *line) {
+    if (AppErrHand *log = m_application ? m_application->GetErrorHandler() : nullptr)
+        ZTDiscard(log->WriteLogA(ZTString(line)), "the log is a record, not a step");
+}
+
+int32_t CmdUpdateDoc::RunNested(IxCommand *command) {
+    if (!command)
+        return ZTErr::ALLOCERR;
+    // The command path owns the command from here, also when it cannot run it.
+    return IxCmdUtils::ProcessCommand(GetTarget(), command, 1);
+}
+
+int32_t CmdUpdateDoc::Do() {
+    if (!m_document)
+        return 0;
+    ZTDiscard(GetTextByIdA(m_progressText, kProgressText), "a missing text shows an empty line");
+    // The layers are opened for the update and put back as they were when it ends.
+    IxSaveLayerStatus layers(GetTarget());
+    int32_t counter = 1;
+    if (m_progress) {
+        m_progress->Begin(0);
+        ZTDiscard(m_progress->Notify(m_progressText.GetText(), static_cast<int16_t>(100 / kProgressSteps)),
+                  "the update is not cancelled from its progress");
+    }
+    Conditions &c = m_conditions;
+    c = Conditions();
+    int32_t rc = ReadConditions(c);
+    const auto u = [&] { return rc == 0 && m_update != 0; };
+
+    if (rc == 0) {
+        // The first three steps each store their own result.
+        if (c.deleteMasters) {
+            NextStep(counter);
+            Log("DeleteMasterSpreads: start");
+            rc = RunStep(Step::DeleteMasterSpreads);
+            Log(("DeleteMasterSpreads: end, nErr = " + std::to_string(rc)).c_str());
+        }
+        if (!c.offline && c.recovered)
+            rc = RunStep(Step::HandleRecoveredDocument);
+        if (c.assetKeys)
+            rc = RunStep(Step::HideAssetKeys);
+    }
+    if (u() && c.placementRules)
+        rc = RunStep(Step::ApplyPlacementRules);
+    NextStep(counter);
+    if (rc == 0 && !c.offline)
+        rc = RunStep(Step::CheckComponentSlugs);
+    NextStep(counter);
+    if (u() && c.customer == cmd_update_doc::kHarnwold && c.updatePlaceholders)
+        rc = RunStep(Step::UpdateReducedPrices);
+    NextStep(counter);
+    if (u() && c.priceLabelExchange)
+        rc = RunStep(Step::ExchangePriceLabels);
+    NextStep(counter);
+    if (u())
+        rc = RunStep(Step::PreloadImages);
+    NextStep(counter);
+    if (c.fileManager)
+        ZTDiscard(RunStep(Step::SwitchFilesOff), "switching the file manager cannot fail");
+    if (u() && !c.debugQueued)
+        rc = RunStep(Step::UpdateAllComps);
+    NextStep(counter);
+    if (u() && c.automaticComponents && !c.automation)
+        rc = RunStep(Step::UpdateAutoComps);
+    NextStep(counter);
+    if (u() && !c.debugQueued)
+        rc = RunStep(Step::UpdateAllCopytexts);
+    NextStep(counter);
+    if (u() && c.autoPlace)
+        rc = RunStep(Step::AutoPlace);
+    NextStep(counter);
+    if (u())
+        rc = RunStep(Step::UpdateAllCompsOrder);
+    NextStep(counter);
+    if (u())
+        rc = RunStep(Step::UpdateAllFields);
+    NextStep(counter);
+    if (u())
+        rc = RunStep(Step::UpdateTables);
+    NextStep(counter);
+    if (u() && c.customer == cmd_update_doc::kDornafel)
+        rc = RunStep(Step::DornafelUpdate);
+    NextStep(counter);
+    if (u() && c.updateImages) {
+        Log("CmdUpdateAllImages: start");
+        rc = RunStep(Step::UpdateAllImages);
+        Log("CmdUpdateAllImages: end");
+    }
+    if (c.fileManager)
+        ZTDiscard(RunStep(Step::SwitchFilesOn), "switching the file manager cannot fail");
+    NextStep(counter);
+    if (u() && c.automaticComponents)
+        rc = RunStep(Step::EnlargeAutoComps);
+    NextStep(counter);
+    if (u() && c.customer == cmd_update_doc::kMirdolan)
+        rc = RunStep(Step::UpdateFeaturePoints);
+    NextStep(counter);
+    if (u() && c.customer == cmd_update_doc::kOstrevik)
+        rc = RunStep(Step::SetAutoHyphenation);
+    NextStep(counter);
+    if (rc == 0 && c.resolveOverflow)
+        rc = RunStep(Step::ResolveOverflow);
+    NextStep(counter);
+    if (u() && (c.outputOptions & 0x07) != 0x07)
+        rc = RunStep(Step::ShowHideCompBoxes);
+    NextStep(counter);
+    // The context follows the document whatever the update gave.
+    if (c.contextDiffers)
+        ZTDiscard(RunStep(Step::SetContextDocument), "the context module answers nothing");
+    NextStep(counter);
+    if (rc == 0 && c.assetKeys)
+        rc = RunStep(Step::ShowAssetKeys);
+    if (u() && (c.outputOptions & 0x30) != 0x30)
+        rc = RunStep(Step::SetColor2White);
+    NextStep(counter);
+    if (u() && c.saveComponents)
+        rc = RunStep(Step::SaveAllComps);
+    if (rc == 0 && !c.automation && c.autoGroup)
+        rc = RunStep(Step::AutoGroup);
+    if (m_progress)
+        m_progress->End();
+    return rc;
+}
+
+int32_t CmdUpdateDoc::ReadConditions(Conditions &c) {
+    Document *document = m_document;
+    DataModelFactory *factory = m_application ? m_application->GetDataModelFactory() : nullptr;
+    if (!document || !factory)
+        return 0;
+    c.deleteMasters = document->IsMarked(9);
+    c.recovered = document->IsMarked(4);
+    c.saveComponents = document->IsMarked(8);
+    c.outputOptions = document->GetOutputOptions();
+    OfflineSlug offline;
+    c.offline = IxSlugUtils::GetSlugUnchecked(GetTarget(), offline) == 1 ? 1 : 0;
+    c.fileManager = m_application->GetFileManager() ? 1 : 0;
+    c.automation = m_application->GetAutomationMode() ? 1 : 0;
+    c.customer = CentralConfig(factory).GetCustomer();
+    ModPictPtr pictures;
+    if (pictures)
+        c.assetKeys = pictures->GetAssetKeysShown() ? 1 : 0;
+    ModCompPtr components;
+    if (components) {
+        // The placement rules also ask a right of the variant file that the rights manager does
+        // not answer yet; the step then says so in the log.
+        c.placementRules = components->IsRuleBasedPlacement() && document->VariantMatchesTemplate() ? 1 : 0;
+        c.priceLabelExchange = components->IsPriceLabelExchange() ? 1 : 0;
+        c.automaticComponents = components->IsAutomaticComponents() ? 1 : 0;
+        c.resolveOverflow = components->IsResolveOverflowOnDocumentOpen() ? 1 : 0;
+    }
+    ModDebugPtr debug;
+    if (debug)
+        c.debugQueued = debug->HasQueuedDocuments() ? 1 : 0;
+    c.updatePlaceholders = DocumentRightsMgr(factory).MayUpdatePlaceHolders(document->GetDokKey(), nullptr) ? 1 : 0;
+    ModContextPtr context;
+    if (context) {
+        if (GetDocDbContextByDokSlug(factory, GetTarget())) {
+            dvfKeyObj file;
+            kavKeyObj variant;
+            context->GetDocumentFile(file);
+            context->GetCatalogVariant(variant);
+            c.contextDiffers =
+                file.dvfkeyi != document->GetDvfKey().dvfkeyi || variant.kavkeyi != document->GetKavKeyValue() ? 1 : 0;
+        }
+    }
+    ZTWConfig *central = nullptr;
+    if (const int32_t rc = ClientCentralConfigMgr(factory).GetSection("VESK", central, 0); rc != 0)
+        return rc;
+    if (central) {
+        central->SetSectionA("Placement", 0);
+        ZTDiscard(central->GetLong("Auto", c.autoPlace, 0), "a missing key reads as 0");
+        central->SetSectionA("Components", 0);
+        ZTWString group;
+        ZTDiscard(central->GetString("AutoGroupOnOpen", group, u""), "a missing key reads as empty");
+        c.autoGroup = group.GetLength() > 0 ? 1 : 0;
+    }
+    return 0;
+}
+
+int32_t CmdUpdateDoc::RunStep(Step step) {
+    const IxUIDRef &target = GetTarget();
+    switch (step) {
+    case Step::DeleteMasterSpreads:
+        return IxPageUtils::DeleteMasterSpreads(target);
+    case Step::PreloadImages: {
+        ModPictPtr pictures;
+        return pictures ? pictures->PreloadImages(target, 1) : 0;
+    }
+    case Step::SwitchFilesOff:
+    case Step::SwitchFilesOn:
+        if (FileManager *files = m_application ? m_application->GetFileManager() : nullptr) {
+            const int32_t off = step == Step::SwitchFilesOff ? 1 : 0;
+            files->SwitchTouchFiles(off ? 0 : 1);
+            files->SwitchKeepFiles(off);
+        }
+        return 0;
+    case Step::UpdateAllCompsOrder: {
+        auto *command = new (std::nothrow) CmdUpdateAllCompsOrder(m_application);
+        if (command)
+            command->SetNotifier(m_progress);
+        return RunNested(command);
+    }
+    case Step::UpdateAllFields: {
+        ModFieldPtr fields;
+        if (fields)
+            return fields->UpdateAllFields(target, *m_document, m_document->GetTemplate(), 0, 0x7FFFFFFF);
+        Log("CmdUpdateAllFields: no fields module, skipped");
+        return 0;
+    }
+    case Step::UpdateTables: {
+        auto *command = new (std::nothrow) CmdUpdateTables(m_application);
+        if (command)
+            command->SetDocument(m_document);
+        return RunNested(command);
+    }
+    case Step::SetAutoHyphenation: {
+        auto *command = new (std::nothrow) CmdSetAutoHyphenation(m_application);
+        if (command) {
+            command->SetDocument(m_document);
+            command->SetHyphenation(0);
+            command->SetProgress(m_progress);
+        }
+        return RunNested(command);
+    }
+    case Step::ResolveOverflow: {
+        ModCompPtr components;
+        return components ? components->ResolveTextOverflowInDocument(target, nullptr) : 0;
+    }
+    case Step::SetContextDocument: {
+        ModContextPtr context;
+        if (context)
+            context->SetDocument(m_document->GetDvfKey(), m_document->GetKavKey());
+        return 0;
+    }
+    default:
+        break;
+    }
+    // Built by modules that are not there yet: skipped, as for an absent module.
+    Log((std::string(cmd_update_doc::StepName(step)) + ": not available, skipped").c_str());
+    return 0;
+}

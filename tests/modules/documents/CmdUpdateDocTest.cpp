@@ -1,0 +1,336 @@
+// The document update: which steps run in which order under the document's flags, the modules'
+// switches, the customer edition and the update flag; how a failing step stops the rest but the
+// brackets and the context; its progress; and the conditions as a loaded document of the demo
+// database and its central configuration give them.
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/object/ZTNotify.h"
+#include "datamodel/dvfData.h"
+#include "datamodel/kavData.h"
+#include "managers/objects/Document.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "modules/documents/CmdUpdateDoc.h"
+#include "tests/support/DemoSession.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace cmd_update_doc_test {
+
+using Step = CmdUpdateDoc::Step;
+using Conditions = CmdUpdateDoc::Conditions;
+
+constexpr int32_t kFlyer = 610;
+
+class UpdateApp : public VeskLayoutAppImpl {
+public:
+    explicit UpdateApp(DataModelFactory *factory) : m_factory(factory) {}
+    DataModelFactory *GetDataModelFactory() override { return m_factory; }
+
+private:
+    DataModelFactory *m_factory;
+};
+
+// The update with its conditions scripted and its steps recorded, each answering its scripted
+// code (0 unless given).
+class RecordedUpdate : public CmdUpdateDoc {
+public:
+    using CmdUpdateDoc::CmdUpdateDoc;
+    Conditions given;
+    std::map<Step, int32_t> answers;
+    std::vector<Step> ran;
+
+protected:
+    int32_t ReadConditions(Conditions &conditions) override {
+        conditions = given;
+        return 0;
+    }
+    int32_t RunStep(Step step) override {
+        ran.push_back(step);
+        const auto answer = answers.find(step);
+        return answer == answers.end() ? 0 : answer->second;
+    }
+};
+
+// The percentages the update shows, and its begin and end.
+class RecordedProgress : public ZTNotify {
+public:
+    int32_t Notify(const char *, int16_t value) override {
+        values.push_back(value);
+        return 0;
+    }
+    int16_t GetShowLevel() override { return 2; }
+    void Show(int32_t) override {}
+    void Hide() override {}
+    void SetHostBarFlag(int32_t) override {}
+    int32_t WasCancelled() override { return 0; }
+    std::vector<int16_t> values;
+};
+
+// Every condition that lets a step run.
+Conditions AllOn() {
+    Conditions c;
+    c.deleteMasters = c.recovered = c.saveComponents = c.assetKeys = c.fileManager = 1;
+    c.placementRules = c.priceLabelExchange = c.updatePlaceholders = c.automaticComponents = 1;
+    c.autoPlace = c.updateImages = c.resolveOverflow = c.contextDiffers = c.autoGroup = 1;
+    c.outputOptions = 0;
+    return c;
+}
+
+std::string Names(const std::vector<Step> &steps) {
+    std::string out;
+    for (Step step : steps)
+        out += std::to_string(static_cast<int32_t>(step)) + " ";
+    return out;
+}
+
+class CmdUpdateDocTest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        app = std::make_unique<UpdateApp>(factory);
+        // The flyer's document object as the open builds it, before anything is loaded into it.
+        owned.reset(new Document(ObjectModel(), dvfKeyObj(kFlyer), kavKeyObj(110), kavKeyObj(110)));
+        ASSERT_NE(owned, nullptr);
+        document = owned.get();
+    }
+    void TearDown() override {
+        owned.reset();
+        app.reset();
+        EditorSession::TearDown();
+    }
+    // A fresh update of the document (the host runs it as a command of its own; here it
+    // is done in place, so the nested commands are the recorded steps).
+    std::unique_ptr<RecordedUpdate> Update(const Conditions &given, int32_t update = 1) {
+        auto command = std::make_unique<RecordedUpdate>(app.get());
+        command->SetDocument(document);
+        command->SetUpdate(update);
+        command->given = given;
+        return command;
+    }
+    std::unique_ptr<UpdateApp> app;
+    std::unique_ptr<Document> owned;
+    Document *document = nullptr;
+};
+
+// With every switch on, every step of the default edition runs once, in the update's order; the
+// edition steps only in their edition.
+TEST_F(CmdUpdateDocTest, EveryStepRunsInOrderAndTheEditionStepsOnlyInTheirEdition) {
+    const std::vector<Step> common = {Step::DeleteMasterSpreads,
+                                      Step::HandleRecoveredDocument,
+                                      Step::HideAssetKeys,
+                                      Step::ApplyPlacementRules,
+                                      Step::CheckComponentSlugs,
+                                      Step::ExchangePriceLabels,
+                                      Step::PreloadImages,
+                                      Step::SwitchFilesOff,
+                                      Step::UpdateAllComps,
+                                      Step::UpdateAutoComps,
+                                      Step::UpdateAllCopytexts,
+                                      Step::AutoPlace,
+                                      Step::UpdateAllCompsOrder,
+                                      Step::UpdateAllFields,
+                                      Step::UpdateTables,
+                                      Step::UpdateAllImages,
+                                      Step::SwitchFilesOn,
+                                      Step::EnlargeAutoComps,
+                                      Step::ResolveOverflow,
+                                      Step::ShowHideCompBoxes,
+                                      Step::SetContextDocument,
+                                      Step::ShowAssetKeys,
+                                      Step::SetColor2White,
+                                      Step::SaveAllComps,
+                                      Step::AutoGroup};
+    struct Case {
+        int16_t customer;
+        Step extra;
+        Step after; // the extra step comes right after this one
+    } cases[] = {
+        {12, Step::UpdateReducedPrices, Step::CheckComponentSlugs},
+        {16, Step::DornafelUpdate, Step::UpdateTables},
+        {9, Step::UpdateFeaturePoints, Step::EnlargeAutoComps},
+        {14, Step::SetAutoHyphenation, Step::EnlargeAutoComps},
+    };
+    auto none = Update(AllOn());
+    ASSERT_EQ(none->Do(), 0);
+    EXPECT_EQ(Names(none->ran), Names(common));
+    for (const Case &c : cases) {
+        Conditions given = AllOn();
+        given.customer = c.customer;
+        auto command = Update(given);
+        ASSERT_EQ(command->Do(), 0);
+        std::vector<Step> want = common;
+        for (size_t i = 0; i < want.size(); ++i)
+            if (want[i] == c.after) {
+                want.insert(want.begin() + static_cast<std::ptrdiff_t>(i) + 1, c.extra);
+                break;
+            }
+        EXPECT_EQ(Names(command->ran), Names(want)) << "customer " << c.customer;
+    }
+    // The reduced prices also need the right to update the placeholders.
+    Conditions noRight = AllOn();
+    noRight.customer = 12;
+    noRight.updatePlaceholders = 0;
+    auto command = Update(noRight);
+    ASSERT_EQ(command->Do(), 0);
+    EXPECT_EQ(Names(command->ran), Names(common));
+}
+
+// The switches that leave single steps out, the update flag 0, and what each leaves standing.
+TEST_F(CmdUpdateDocTest, SwitchesAndTheUpdateFlagLeaveOutTheirStepsOnly) {
+    struct Case {
+        const char *what;
+        void (*change)(Conditions &);
+        int32_t update;
+        std::vector<Step> gone;
+    } cases[] = {
+        {"no update",
+         [](Conditions &) {},
+         0,
+         {Step::ApplyPlacementRules, Step::ExchangePriceLabels, Step::PreloadImages, Step::UpdateAllComps,
+          Step::UpdateAutoComps, Step::UpdateAllCopytexts, Step::AutoPlace, Step::UpdateAllCompsOrder,
+          Step::UpdateAllFields, Step::UpdateTables, Step::UpdateAllImages, Step::EnlargeAutoComps,
+          Step::ShowHideCompBoxes, Step::SetColor2White, Step::SaveAllComps}},
+        {"offline document",
+         [](Conditions &c) { c.offline = 1; },
+         1,
+         {Step::HandleRecoveredDocument, Step::CheckComponentSlugs}},
+        {"debug documents queued",
+         [](Conditions &c) { c.debugQueued = 1; },
+         1,
+         {Step::UpdateAllComps, Step::UpdateAllCopytexts}},
+        {"automation", [](Conditions &c) { c.automation = 1; }, 1, {Step::UpdateAutoComps, Step::AutoGroup}},
+        {"component boxes as they are", [](Conditions &c) { c.outputOptions = 0x07; }, 1, {Step::ShowHideCompBoxes}},
+        {"colours as they are", [](Conditions &c) { c.outputOptions = 0x30; }, 1, {Step::SetColor2White}},
+        {"the default output options",
+         [](Conditions &c) { c.outputOptions = 0x37; },
+         1,
+         {Step::ShowHideCompBoxes, Step::SetColor2White}},
+        {"no image right: the file switches still bracket",
+         [](Conditions &c) { c.updateImages = 0; },
+         1,
+         {Step::UpdateAllImages}},
+        {"no file manager", [](Conditions &c) { c.fileManager = 0; }, 1, {Step::SwitchFilesOff, Step::SwitchFilesOn}},
+        {"no asset keys", [](Conditions &c) { c.assetKeys = 0; }, 1, {Step::HideAssetKeys, Step::ShowAssetKeys}},
+        {"not a recovered document", [](Conditions &c) { c.recovered = 0; }, 1, {Step::HandleRecoveredDocument}},
+        {"no components to save", [](Conditions &c) { c.saveComponents = 0; }, 1, {Step::SaveAllComps}},
+        {"context already the document's", [](Conditions &c) { c.contextDiffers = 0; }, 1, {Step::SetContextDocument}},
+        {"no automatic components",
+         [](Conditions &c) { c.automaticComponents = 0; },
+         1,
+         {Step::UpdateAutoComps, Step::EnlargeAutoComps}},
+    };
+    auto all = Update(AllOn());
+    ASSERT_EQ(all->Do(), 0);
+    for (const Case &c : cases) {
+        Conditions given = AllOn();
+        c.change(given);
+        auto command = Update(given, c.update);
+        ASSERT_EQ(command->Do(), 0) << c.what;
+        std::vector<Step> want;
+        for (Step step : all->ran)
+            if (std::find(c.gone.begin(), c.gone.end(), step) == c.gone.end())
+                want.push_back(step);
+        EXPECT_EQ(Names(command->ran), Names(want)) << c.what;
+    }
+}
+
+// A failing step ends every later step but the file switches and the context, and is the
+// result; in the first three steps a later success replaces an earlier failure.
+TEST_F(CmdUpdateDocTest, AFailureStopsTheRestButTheBracketsAndTheContext) {
+    auto command = Update(AllOn());
+    command->answers[Step::UpdateAllComps] = 0x70011;
+    EXPECT_EQ(command->Do(), 0x70011);
+    const std::vector<Step> want = {Step::DeleteMasterSpreads, Step::HandleRecoveredDocument, Step::HideAssetKeys,
+                                    Step::ApplyPlacementRules, Step::CheckComponentSlugs,     Step::ExchangePriceLabels,
+                                    Step::PreloadImages,       Step::SwitchFilesOff,          Step::UpdateAllComps,
+                                    Step::SwitchFilesOn,       Step::SetContextDocument};
+    EXPECT_EQ(Names(command->ran), Names(want));
+
+    auto early = Update(AllOn());
+    early->answers[Step::DeleteMasterSpreads] = 0x90002;
+    EXPECT_EQ(early->Do(), 0);
+    EXPECT_EQ(early->ran.back(), Step::AutoGroup);
+
+    auto last = Update(AllOn());
+    last->answers[Step::HideAssetKeys] = 0x90002;
+    EXPECT_EQ(last->Do(), 0x90002);
+    EXPECT_EQ(Names(last->ran), Names({Step::DeleteMasterSpreads, Step::HandleRecoveredDocument, Step::HideAssetKeys,
+                                       Step::SwitchFilesOff, Step::SwitchFilesOn, Step::SetContextDocument}));
+}
+
+// The progress: begun and ended once, the first step shown at once, each further step one
+// twenty-second more, never beyond 100.
+TEST_F(CmdUpdateDocTest, TheProgressShowsEachStepAndEnds) {
+    for (int32_t masters : {0, 1}) {
+        Conditions given = AllOn();
+        given.deleteMasters = masters;
+        RecordedProgress progress;
+        auto command = Update(given);
+        command->SetProgress(&progress);
+        ASSERT_EQ(command->Do(), 0);
+        EXPECT_EQ(progress.GetLevel(), 0);
+        ASSERT_EQ(progress.values.size(), static_cast<size_t>(22 + masters)) << masters;
+        for (size_t i = 0; i < progress.values.size(); ++i) {
+            const int32_t want = static_cast<int32_t>(i + 1) * 100 / 22;
+            EXPECT_EQ(progress.values[i], want > 100 ? 100 : want) << masters << " step " << i;
+        }
+    }
+}
+
+// The conditions as the flyer's document object and the central configuration give them: the document's
+// flags, "Placement"/"Auto", "Components"/"AutoGroupOnOpen"; no module is there, so none of their
+// switches is on.
+class ReadUpdate : public CmdUpdateDoc {
+public:
+    using CmdUpdateDoc::CmdUpdateDoc;
+    int32_t Read(Conditions &c) { return ReadConditions(c); }
+};
+
+TEST_F(CmdUpdateDocTest, TheConditionsComeFromTheDocumentAndTheCentralConfiguration) {
+    auto setKey = [&](const char *section, const char *key, const char *value) {
+        Sql(std::string("DELETE FROM cnf WHERE cnfnamc = 'VESK' AND cnfsecc = '") + section + "' AND cnftagc = '" +
+            key + "'");
+        if (value)
+            Sql(std::string("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', '") + section +
+                "', '" + key + "', '" + value + "')");
+        ClientCentralConfigMgr(factory).Clear();
+    };
+    ReadUpdate command(app.get());
+    command.SetDocument(document);
+    Conditions c;
+    ASSERT_EQ(command.Read(c), 0);
+    EXPECT_EQ(c.deleteMasters, 0);
+    EXPECT_EQ(c.recovered, 0);
+    EXPECT_EQ(c.saveComponents, 0);
+    EXPECT_EQ(c.autoPlace, 0);
+    EXPECT_EQ(c.autoGroup, 0);
+    EXPECT_EQ(c.outputOptions, 0x37);
+
+    document->SetMarked(9, 1);
+    document->SetMarked(4, 1);
+    document->SetMarked(8, 1);
+    setKey("Placement", "Auto", "1");
+    setKey("Components", "AutoGroupOnOpen", "Group by article");
+    Conditions marked;
+    ASSERT_EQ(command.Read(marked), 0);
+    EXPECT_EQ(marked.deleteMasters, 1);
+    EXPECT_EQ(marked.recovered, 1);
+    EXPECT_EQ(marked.saveComponents, 1);
+    EXPECT_EQ(marked.autoPlace, 1);
+    EXPECT_EQ(marked.autoGroup, 1);
+    EXPECT_EQ(marked.offline, 0);
+    for (int32_t off : {marked.placementRules, marked.priceLabelExchange, marked.automaticComponents,
+                        marked.resolveOverflow, marked.debugQueued, marked.assetKeys, marked.contextDiffers})
+        EXPECT_EQ(off, 0);
+    document->SetMarked(9, 0);
+    document->SetMarked(4, 0);
+    document->SetMarked(8, 0);
+}
+
+} // namespace cmd_update_doc_test
