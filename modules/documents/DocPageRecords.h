@@ -9,6 +9,8 @@
 class DataModelFactory;
 class Document;
 class IxUIDRef;
+// the save
+class dokKeyObj;
 
 class DocPageRecords {
 public:
@@ -28,6 +30,17 @@ public:
     // all name spread 0, place 0 hold no arrangement: inconsistent is set for more than one. 0 or
     // the host's error of a move.
     [[nodiscard]] static int32_t ArrangeSpreads(const IxUIDRef &host, const ZTObjArr &rows, int32_t &inconsistent);
+
+    // --- the save: the records written from the host document (DocPageRecordsSave.cpp) ---
+    // The rows (dpgData, added to out) for every page of the host document in order, each for
+    // every variant key (kavKeyObj) in order: page index, spread number and place in the spread.
+    // 0 or the host's error.
+    [[nodiscard]] static int32_t Collect(const IxUIDRef &host, const dokKeyObj &dok, const ZTObjArr &variants,
+                                         ZTObjArr &out);
+    // On a document of its main variant that is in the catalogue's main variant or made from its
+    // template: the page range follows the page count and the document manager's page objects
+    // take the collected rows; they reach the database with the document's save. Else nothing, 0.
+    [[nodiscard]] static int32_t SaveFromDocument(DataModelFactory *factory, Document &document, const IxUIDRef &host);
 
 private:
     // The finding written to the document's log; the log's answer.

@@ -5,11 +5,15 @@
 
 #include "app/contracts/IModDoku.h"
 #include "app/core/ModVeskLayoutBase.h"
+#include "base/core/container/ZTKeyArr.h"
 #include "base/core/string/ZTWString.h"
 #include "ix/objects/IxUIDRefList.h"
 
 #include <cstdint>
 
+// saving and closing database documents
+class DocComponent;
+class ZTWPath;
 class DataModelFactory;
 class Document;
 class IxUIDRef;
@@ -87,6 +91,26 @@ public:
     [[nodiscard]] int32_t AddOpenDocument(const IxUIDRef &document);
     void RemoveOpenDocument(const IxUIDRef &document);
 
+    // --- saving and closing database documents (ModDokuSave.cpp, ModDokuClose.cpp) ---
+    // The element boxes of the variant file's elements from their placed components, on a
+    // document of one spread. 0 or the first read error.
+    [[nodiscard]] int32_t SetElementPositionsFromComponents(const IxUIDRef &document, Document *loaded);
+    // The variant file's image-usage rows brought to the images placed outside components and
+    // on master spreads. 0 or the first error.
+    [[nodiscard]] int32_t RecordImageUsages(const IxUIDRef &document);
+    // What the message receiver runs for the host's save (1004), after it (1005), the user's
+    // save-as (1006), the close (1008) and the upload of the closed file (1105). Each shows its
+    // own remaining error and answers it (0: none); the receiver has nothing more to do with it.
+    // recent: the receiver's variant files (dvf key values) in the order they became current.
+    [[nodiscard]] int32_t OnDocSave(const IxUIDRef &document);
+    [[nodiscard]] int32_t OnDocSaved(const IxUIDRef &document, const ZTKeyArr &recent);
+    [[nodiscard]] int32_t OnDocSaveAs(const IxUIDRef &document);
+    [[nodiscard]] int32_t OnDocClosing(const IxUIDRef &document, ZTKeyArr &recent);
+    [[nodiscard]] int32_t OnUploadDocumentFile(int32_t file, const ZTWPath &path, int32_t version);
+    // 1 while the variant file's last upload did not reach the file server: its next close
+    // uploads again and its lock is kept meanwhile.
+    int32_t IsUploadPending(int32_t file) const { return m_pendingUploads.Find(file) >= 0 ? 1 : 0; }
+
 private:
     DataModelFactory *GetFactory() const;
     int32_t IsAutomation() const;
@@ -107,6 +131,19 @@ private:
     ZTWString m_masterPattern;
     int32_t m_singleVariantOpen = 0;
     int32_t m_allowConcurrentOpen = 1;
+    // --- saving and closing database documents ---
+    // The placed flags of the elements: set when a component of the element is held by the
+    // document variant's file of the document's own catalogue variant.
+    [[nodiscard]] int32_t MarkPlacedElements(Document &loaded, const ZTObjArr &elementKeys);
+    // The elements whose stored reference differs from the loaded one, for the text export.
+    [[nodiscard]] int32_t CollectChangedReferences(const ZTObjArr &elementKeys, ZTObjArr &exports);
+    // The component versions in the layout's slugs and marks brought up to the database's; a
+    // component more than one version ahead on the main variant is laid out again instead.
+    [[nodiscard]] int32_t UpdateComponentVersions(const IxUIDRef &document, Document &loaded);
+    [[nodiscard]] int32_t UpdateTextMarkVersions(const DocComponent &placed, bool mainVariant, bool &jumped);
+
+    // saving and closing: variant files whose upload failed (dvf key values).
+    ZTKeyArr m_pendingUploads;
 };
 
 // The module factory table's maker: a new module, or null when memory is short.

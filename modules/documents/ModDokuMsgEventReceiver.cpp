@@ -20,6 +20,7 @@
 #include "host/values/records/OfflineSlug.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxCmdUtils.h"
+#include "ix/core/IxNotify.h"
 #include "ix/core/IxStorageReader.h"
 #include "ix/core/IxUtils.h"
 #include "ix/objects/IxLayoutUtils.h"
@@ -31,6 +32,7 @@
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "modules/documents/CmdAlignDoc.h"
 #include "modules/documents/CmdOpenPrepDoc.h"
 #include "modules/documents/DokuResults.h"
 #include "modules/documents/ModDoku.h"
@@ -94,6 +96,34 @@ int32_t ModDokuMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) 
             OnDocOpened(message.m_handle);
         return 0;
     }
+    case 1004:
+    case 1005:
+    case 1006:
+    case 1008: {
+        UIDMessage message(id);
+        ModDoku *module = Module();
+        if (!module || reader.Read(message) != 0)
+            return 0;
+        // Each handler shows its own error; the message goes on either way.
+        if (id == 1004)
+            ZTDiscard(module->OnDocSave(message.m_handle), "shown by the save");
+        else if (id == 1005)
+            ZTDiscard(module->OnDocSaved(message.m_handle, m_recent), "shown by the saved handler");
+        else if (id == 1006)
+            ZTDiscard(module->OnDocSaveAs(message.m_handle), "shown by the save-as");
+        else
+            ZTDiscard(module->OnDocClosing(message.m_handle, m_recent), "shown by the close");
+        return 0;
+    }
+    case 1105: {
+        FileMessage message(id);
+        ModDoku *module = Module();
+        if (!module || reader.Read(message) != 0)
+            return 0;
+        const ZTWPath path(message.m_path, ZTWPath::PLATFORM_PATH_TYPE);
+        ZTDiscard(module->OnUploadDocumentFile(message.m_key, path, message.m_number), "shown by the upload");
+        return 0;
+    }
     default:
         return 0;
     }
@@ -133,9 +163,15 @@ void ModDokuMsgEventReceiver::AlignWithRecentVariant(int32_t file) {
     IxUIDRef targetDocument;
     if (SlugMarkInventory::FindOpenDocumentByDvfKey(dvfKeyObj(file), targetDocument) != 0 || targetDocument.IsNull())
         return;
-    int32_t rc = 0;
+    auto *align = new (std::nothrow) CmdAlignDoc(m_app);
+    if (align) {
+        align->SetSource(dvfKeyObj(source));
+        align->SetTargetFile(dvfKeyObj(file));
+        align->SetProgress(m_app->GetProgressNotifier());
+    }
+    int32_t rc = ModDoku::RunCommand(targetDocument, align, 0);
     ModFieldPtr fields;
-    if (fields)
+    if (rc == 0 && fields)
         rc = fields->UpdateAllFields(targetDocument, *target, target->GetTemplate(), 0, 0x7FFFFFFF);
     if (rc == 0) {
         auto *tables = new (std::nothrow) CmdUpdateTables(m_app);

@@ -107,6 +107,8 @@ public:
     }
     bool Running() const { return m_server != nullptr; }
     StandinServer *operator->() const { return m_server.get(); }
+    // The server's folder (its database copy and its store below it).
+    std::string Folder() const { return m_folder ? m_folder->Path() : std::string(); }
 
 private:
     std::unique_ptr<testsupport::TempFolder> m_folder;

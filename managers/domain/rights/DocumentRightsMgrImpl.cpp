@@ -176,6 +176,10 @@ int32_t DocumentRightsMgrImpl::StatusAllowsSave(const dvfKeyObj &file) {
         .CheckDocumentFileRight(file, document_rights_mgr_impl::kInWork, PermDocumentOp52, nullptr, nullptr, 0);
 }
 
+int32_t DocumentRightsMgrImpl::MayMarkPlacedElements(const dvfKeyObj &file) {
+    return MaySaveLocalDoc(file, nullptr);
+}
+
 int32_t DocumentRightsMgrImpl::HasStatusPerm1(const dvfKeyObj &file, staKeyObj *status) {
     return ClientRightsMgr(Registry()).CheckDocumentFileStatusRight(file, PermDocumentOp40, status, nullptr);
 }

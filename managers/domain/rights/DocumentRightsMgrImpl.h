@@ -72,6 +72,9 @@ public:
     int32_t IsTranslationBlocked(const dokKeyObj &document, int32_t *out) override;
     int32_t StatusAllowsComponentEdit(const dvfKeyObj &file) override;
     int32_t StatusAllowsSave(const dvfKeyObj &file) override;
+    // documents module: the placed flags go with the document's save, so whoever may save the
+    // file locally may record them.
+    int32_t MayMarkPlacedElements(const dvfKeyObj &file) override;
     int32_t MayRestrictedUpdatePlaceHolders3(const dokKeyObj &document, int32_t *out) override;
 
 private:

@@ -1,0 +1,111 @@
+#include "modules/documents/CmdSavePrepDoc.h"
+
+#include "app/core/ModDokuPtr.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "base/core/string/SubErrHand.h"
+#include "base/io/config/ZTWConfig.h"
+#include "managers/objects/Document.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "modules/documents/DocPageRecords.h"
+#include "modules/documents/ModDoku.h"
+
+#include <algorithm>
+
+namespace cmd_save_prep_doc {
+
+// A central-configuration value of the group "VESK"; the section's read error is the result.
+int32_t ReadFlag(DataModelFactory *factory, const char *group, const char *key, int32_t fallback, int32_t &value) {
+    value = fallback;
+    ZTWConfig *central = nullptr;
+    const int32_t rc = ClientCentralConfigMgr(factory).GetSection("VESK", central, 0);
+    if (rc != 0 || !central)
+        return rc;
+    if (central->SetSectionA(group, 0) == 0)
+        ZTDiscard(central->GetBool(key, value, fallback), "absent: the default");
+    return 0;
+}
+
+int32_t ReadNumber(DataModelFactory *factory, const char *group, const char *key, int32_t fallback, int32_t &value) {
+    value = fallback;
+    ZTWConfig *central = nullptr;
+    const int32_t rc = ClientCentralConfigMgr(factory).GetSection("VESK", central, 0);
+    if (rc != 0 || !central)
+        return rc;
+    if (central->SetSectionA(group, 0) == 0)
+        ZTDiscard(central->GetLong(key, value, fallback), "absent: the default");
+    return 0;
+}
+
+// A step whose module is not part of this program: it is left out and the log says so.
+void Skipped(const char *step) {
+    if (SubErrHand *errors = SubErrHand::GetInstance()) {
+        ZTString line("SAVE: ");
+        line += step;
+        line += " skipped, its module is absent";
+        ZTDiscard(errors->WriteLogA(line), "a log line");
+    }
+}
+
+} // namespace cmd_save_prep_doc
+
+using namespace cmd_save_prep_doc;
+
+CmdSavePrepDoc::CmdSavePrepDoc(VeskLayoutAppImpl *app) : IxCommand(GetTextById(kTextId), kNumber), m_app(app) {}
+
+void CmdSavePrepDoc::SetTransferOptions(const int32_t (&options)[kTransferOptionCount]) {
+    std::copy(std::begin(options), std::end(options), m_transferOptions);
+}
+
+int32_t CmdSavePrepDoc::Do() {
+    DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
+    if (!factory || !m_document)
+        return 0;
+    const IxUIDRef &document = GetTarget();
+    // The removals and the component save belong to modules this program does not hold yet.
+    for (const char *step : {"CmdHideOverflow", "CmdSaveAllCorr", "CmdDeleteAllCorrFromDoc", "CmdSaveAllOverlay",
+                             "CmdDeleteAllOverlayFromDoc", "CmdHideImageKeys", "CmdSavePrepComp"})
+        Skipped(step);
+    const bool ownVariant = m_document->IsVariantFileDocument() && m_document->IsMainVariant();
+    int32_t rc = 0;
+    ModDoku *doku = m_module;
+    if (!doku) {
+        ModDokuPtr registered;
+        doku = dynamic_cast<ModDoku *>(registered.Get());
+    }
+    if (ownVariant && !m_app->GetAutomationMode()) {
+        int32_t positions = 0;
+        rc = ReadFlag(factory, "Elements", "SetPosFromComponents", 0, positions);
+        if (rc == 0 && positions && doku)
+            rc = doku->SetElementPositionsFromComponents(document, m_document);
+    }
+    if (rc == 0 && ownVariant) {
+        int32_t ranges = 0, threshold = 25;
+        rc = ReadFlag(factory, "Elements", "SetPageRangeFromComponents", 0, ranges);
+        if (rc == 0)
+            rc = ReadNumber(factory, "Elements", "PercentThresholdComponentWidth", 25, threshold);
+        if (rc == 0 && ranges && doku)
+            rc = doku->SetPageRangeFromComponents(document, m_document, static_cast<int16_t>(threshold));
+    }
+    if (rc == 0 && ownVariant)
+        rc = DocPageRecords::SaveFromDocument(factory, *m_document, document);
+    if (rc == 0)
+        Skipped("CmdDeleteAllGridsFromDoc");
+    if (rc == 0) {
+        int32_t planning = 0;
+        rc = ReadFlag(factory, "PrintingPlantPlanning", "PrintingPlantPlanningEnabled", 0, planning);
+        if (rc == 0 && planning)
+            Skipped("CmdSaveColorFields");
+    }
+    if (rc == 0 && m_createPreview) {
+        int32_t preview = 0;
+        rc = ReadFlag(factory, "Document", "CreatePreviewBySave", 0, preview);
+        if (rc == 0 && preview)
+            Skipped("CreateDocumentPreview");
+    }
+    if (m_componentsSavedOut)
+        *m_componentsSavedOut = m_componentsSaved;
+    return rc;
+}

@@ -1,0 +1,141 @@
+// The close of a database document and the upload of its local copy to the file server.
+#include "modules/documents/ModDoku.h"
+
+#include "app/contracts/DocParam.h"
+#include "app/contracts/IModAutomatOld.h"
+#include "app/core/FileMessage.h"
+#include "app/core/ModAutomatOldPtr.h"
+#include "app/core/LogSelector.h"
+#include "app/core/UnattendedWork.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/string/SubErrHand.h"
+#include "base/core/string/ZTCodePage.h"
+#include "base/io/file/ZTWPath.h"
+#include "datamodel/dvfData.h"
+#include "host/values/records/DokSlug.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxMsgUtils.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "managers/objects/Document.h"
+#include "managers/proxies/ClientDvfMgr.h"
+#include "managers/proxies/DocumentFileMgr.h"
+#include "managers/proxies/DocumentMgr.h"
+#include "managers/proxies/DocumentRightsMgr.h"
+#include "managers/proxies/LogMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "modules/documents/DokuHandlerScope.h"
+#include "modules/documents/DokuResults.h"
+
+using namespace doku;
+
+namespace mod_doku_close {
+
+// The page of the path text an error explanation carries.
+constexpr int32_t kPathCodePage = 1000;
+
+void ExplainMissingFile(const ZTWPath &path) {
+    if (SubErrHand *errors = SubErrHand::GetInstance())
+        errors->SetErrorText(ZTWideToString(path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE), kPathCodePage),
+                             ZTErr::FILE_NOTFOUND);
+}
+
+// An automation job that updates and saves a document and keeps the lock it opened it with.
+bool KeepsLockAfterJob() {
+    ModAutomatOldPtr automat;
+    const DocParam *job = automat ? automat->GetCurrentDocParam() : nullptr;
+    return job && job->_nJobType == kJobUpdateAndSave && job->_nLockVariant == 1 && job->_nKeepLock == 1;
+}
+
+} // namespace mod_doku_close
+
+using mod_doku_close::ExplainMissingFile;
+using mod_doku_close::KeepsLockAfterJob;
+
+int32_t ModDoku::OnDocClosing(const IxUIDRef &document, ZTKeyArr &recent) {
+    VeskLayoutAppImpl *app = GetApp();
+    DokuHandlerScope busy(app);
+    DataModelFactory *factory = GetFactory();
+    DokSlug slug;
+    if (!factory || IxSlugUtils::GetSlugUnchecked(document, slug) != 1)
+        return 0;
+    RemoveOpenDocument(document);
+    const dvfKeyObj file(slug.dvfkey);
+    DocumentMgr documents(factory);
+    Document *loaded = documents.FindDocument(file);
+    if (!loaded)
+        return 0;
+    const int32_t current = loaded->GetVariantFileVersion();
+    const ZTWPath path =
+        DocumentFileMgr(factory).GetPath(file.dvfkeyi, 0, loaded->GetSavedVersion(), slug.dokkey, slug.kavkey);
+    const ZTWString pathText = path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE);
+    int32_t unlock = 1;
+    int32_t rc = 0;
+    if (NoBatchWorkRunning(1)) {
+        const bool stored = loaded->GetSavedVersion() == current && !IsUploadPending(file.dvfkeyi);
+        if (stored) {
+            FileMessage done(kMsgFileStored, file.dvfkeyi, pathText, current);
+            rc = IxMsgUtils::PostDataMessage(kMsgFileStored, done, ZTWString());
+        } else if (DocumentRightsMgr(factory).MaySaveDvaDocToServer(file)) {
+            // The file server lacks the version the database names: without the upload the lock
+            // stays, so that nobody opens a file rebuilt from the template meanwhile.
+            unlock = 0;
+            if (!path.Exists()) {
+                rc = ZTErr::FILE_NOTFOUND;
+                ExplainMissingFile(path);
+            } else {
+                // The upload handler clears the mark once the file server has the version.
+                ZTDiscard(m_pendingUploads.AddUnique(file.dvfkeyi), "a full array only loses the retry");
+                FileMessage upload(kMsgUploadFile, file.dvfkeyi, pathText, current);
+                rc = IxMsgUtils::SendDataMessage(kMsgUploadFile, upload, nullptr, ZTWString());
+                if (rc == 0 && !IsUploadPending(file.dvfkeyi))
+                    loaded->SetSavedVersion(static_cast<int16_t>(current));
+            }
+        }
+    }
+    if (loaded->IsMarked(10))
+        unlock = 0;
+    ZTDiscard(LogMgr(factory).RemoveLogEntries(LogSelector(file, ZTWString())),
+              "entries left over are dropped with the session");
+    documents.ReleaseDocument(file, unlock);
+    ZTDiscard(recent.RemoveKey(file.dvfkeyi), "answers -1");
+    return DokuHandlerScope::Shown(rc);
+}
+
+int32_t ModDoku::OnUploadDocumentFile(int32_t file, const ZTWPath &path, int32_t version) {
+    VeskLayoutAppImpl *app = GetApp();
+    DokuHandlerScope busy(app);
+    DataModelFactory *factory = GetFactory();
+    if (!factory)
+        return 0;
+    int32_t rc = 0;
+    if (file != 0) {
+        if (!path.Exists()) {
+            rc = ZTErr::FILE_NOTFOUND;
+            ExplainMissingFile(path);
+        } else {
+            rc = DocumentFileMgr(factory).Put(file, 0, path, version, 1, 0, 1, 0, 0);
+            if (rc == 0) {
+                ZTDiscard(m_pendingUploads.RemoveKey(file), "answers -1");
+                FileMessage done(kMsgFileStored, file, path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE), version);
+                rc = IxMsgUtils::PostDataMessage(kMsgFileStored, done, ZTWString());
+            }
+        }
+        if (rc != 0)
+            ZTDiscard(m_pendingUploads.AddUnique(file), "a full array only loses the retry");
+    }
+    // A file the server did not take keeps its lock: the database names a version only this
+    // local copy holds. The next close of the document uploads it again.
+    int32_t unlock = rc == 0 && !IsUploadPending(file);
+    if (unlock && KeepsLockAfterJob())
+        unlock = 0;
+    if (unlock && file != 0) {
+        int32_t changed = 0;
+        const int32_t cleared = ClientDvfMgr(factory).SetLock(dvfKeyObj(file), 0, changed);
+        if (rc == 0)
+            rc = cleared;
+    }
+    return DokuHandlerScope::Shown(rc);
+}

@@ -1,0 +1,565 @@
+// A database document saved and closed in the headless host, logged in to a copy of the demo
+// database as the editor with the stand-in's file server beside it: the autumn flyer opened
+// through the documents module, saved (version, slug, page records), closed (the upload of the
+// new version, the lock cleared, the document released) and opened again; and the close's
+// failures, which keep the lock while the file server lacks the version the database names.
+#include "app/contracts/DocComponent.h"
+#include "app/core/FileMessage.h"
+#include "base/core/container/ZTObjHashTable.h"
+#include "datamodel/komData.h"
+#include "ix/core/IxModule.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "app/contracts/DocParam.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/string/SubErrHand.h"
+#include "base/io/file/ZTWFileCache.h"
+#include "base/io/file/ZTWPath.h"
+#include "host/core/InUIDRefConvert.h"
+#include "host/values/records/DokSlug.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxMsgEventManager.h"
+#include "ix/core/IxMsgEventReceiver.h"
+#include "ix/core/IxStorageReader.h"
+#include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxSessionSettings.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxBoxScaner.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/storage/IxBldSlug.h"
+#include "ix/storage/IxImageBoxScan.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "host/values/records/KomSlug.h"
+#include "ix/utils/IxDocUtils.h"
+#include "managers/impl/IWebServiceConnectMgr.h"
+#include "managers/objects/Document.h"
+#include "managers/objects/Element.h"
+#include "managers/proxies/ClientElementMgr.h"
+#include "datamodel/proData.h"
+#include "managers/proxies/ClientDvfMgr.h"
+#include "managers/domain/rights/DocumentRightsMgrImpl.h"
+#include "managers/proxies/DocumentFileMgr.h"
+#include "managers/proxies/DocumentMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "modules/documents/DokuResults.h"
+#include "modules/documents/ModDoku.h"
+#include "plugin/VeskStartup.h"
+#include "services/vfs/FileManager.h"
+#include "services/vfs/VeskVfsHttpAccess.h"
+#include "tests/host/HostTestPlugin.h"
+#include "tests/managers/objects/DomainDoubles.h"
+#include "tests/host/document/storage/StorageHost.h"
+#include "tests/services/StandinServer.h"
+#include "tests/services/ServicesAt.h"
+#include "tests/services/VfsFixture.h"
+#include "services/soap/WebServiceRegistration.h"
+#include "platform/sys/Settings.h"
+#include "tests/support/CompModuleDouble.h"
+#include "tests/support/DemoSession.h"
+#include "tests/support/FileText.h"
+#include "tests/support/ModuleMessageRecorder.h"
+#include "tests/support/ScopedSetting.h"
+#include "tests/support/ScopedSlot.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace mod_doku_save_test {
+
+constexpr int32_t kFlyer = 610;
+
+class StoreApp : public VeskLayoutAppImpl {
+public:
+    StoreApp(DataModelFactory *factory, FileManager *files) : m_factory(factory), m_files(files) {}
+    DataModelFactory *GetDataModelFactory() override { return m_factory; }
+    FileManager *GetFileManager() override { return m_files; }
+    int32_t GetAutomationMode() override { return 0; }
+
+private:
+    DataModelFactory *m_factory;
+    FileManager *m_files;
+};
+
+// Stands in for the module's message receiver: the upload the close sends goes to the module.
+class UploadReceiver : public IxMsgEventReceiver {
+public:
+    explicit UploadReceiver(ModDoku *module) : IxMsgEventReceiver(0), m_module(module) {
+        ZTDiscard(Subscribe(doku::kMsgUploadFile), "the test sees a missing upload");
+    }
+    int32_t OnMessage(int32_t id, IxStorageReader &reader) override {
+        if (id != doku::kMsgUploadFile || !m_module)
+            return 0;
+        FileMessage message(doku::kMsgUploadFile);
+        if (reader.Read(message) != 0)
+            return 0;
+        ++uploads;
+        results.push_back(m_module->OnUploadDocumentFile(
+            message.m_key, ZTWPath(message.m_path, ZTWPath::PLATFORM_PATH_TYPE), message.m_number));
+        return 0;
+    }
+    ModDoku *m_module;
+    int32_t uploads = 0;
+    // What each upload answered (after showing it).
+    std::vector<int32_t> results;
+};
+
+// The web-service session a document's load keeps alive: the services these tests reach are the
+// file server's, which has a login of its own.
+class LiveSession : public domaindoubles::Double<IWebServiceConnectMgr> {
+public:
+    using Double::Double;
+    int32_t KeepAlive() override { return 0; }
+};
+
+// The rights of a user with the layout right on the flyer: its layout may be changed (so its file
+// is his to store), it may be kept locally (which also lets the save record the placed
+// elements), and storing it on the file server is scripted.
+class ScriptedFileRights : public DocumentRightsMgrImpl {
+public:
+    using DocumentRightsMgrImpl::DocumentRightsMgrImpl;
+    ZTObject *Clone() const override { return new ScriptedFileRights(Registry()); }
+    int32_t MaySaveDvaDocToServer(const dvfKeyObj &) override { return g_server; }
+    int32_t MaySaveLocalDoc(const dvfKeyObj &, int32_t *out) override {
+        if (out)
+            *out = 0;
+        return 1;
+    }
+    int32_t MayUserModifyCompContentOnly(const dokKeyObj &, int32_t *out) override {
+        if (out)
+            *out = 0;
+        return 0;
+    }
+    int32_t MayModifyCompLayout(const dokKeyObj &, int32_t *out) override {
+        if (out)
+            *out = 1;
+        return 1;
+    }
+    static inline int32_t g_server = 1;
+};
+
+// The icon kinds of the alerts shown (2: an error).
+std::vector<int16_t> g_shown;
+// The components module as far as the save asks it: the placed components the test put into
+// the document, and the components handed to the component update.
+class PlacedComponents : public IxModule, public testsupport::CompModuleDouble {
+public:
+    PlacedComponents() : IxModule(1004) {}
+    int32_t CollectDocComponents(const IxUIDRef &, ZTObjHashTable &table) override {
+        for (const auto &[key, item] : placed) {
+            auto *entry = new DocComponent(item, komKeyObj(key, 110), 0);
+            if (entry->PageItems.Add(item) != 0 || table.Add(komKeyObj(key, 110), entry) != 0)
+                return ZTErr::ALLOCERR;
+        }
+        return 0;
+    }
+    int32_t UpdateComponentInDoc(const IxUIDRef &, Document *, const komKeyObj &component) override {
+        updated.push_back(component.komkeyi);
+        return 0;
+    }
+    std::vector<std::pair<int32_t, IxUIDRef>> placed;
+    std::vector<int32_t> updated;
+};
+
+int32_t RecordAlert(const ZTWString &, const ZTWString &, int16_t, int16_t icon, int16_t) {
+    g_shown.push_back(icon);
+    return IxAlertOk;
+}
+
+class ModDokuSaveTest : public demosession::EditorSession {
+protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(s_standin.Start("vesk-doku-save", "EDITOR", "Editor-Pass2")); }
+    static void TearDownTestSuite() { s_standin.Stop(); }
+
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(s_standin.Running());
+        g_shown.clear();
+        s_standin->Control("clear");
+        // Each test starts from the store the build made.
+        const std::filesystem::path store = Store();
+        std::filesystem::remove_all(store / "doc" / "610");
+        ASSERT_TRUE(servicestest::StandinServer::CopyDemoStore(store.string()));
+        FileManagerParam param;
+        param.cachePath = servicestest::PathOf(cache.Local("cache"));
+        param.userName = ZTString("EDITOR");
+        param.password = ZTString("Editor-Pass2");
+        param.hostUrl = ZTString((s_standin->Here() + "/servlet/vfs").c_str());
+        param.cacheEntries = 20;
+        param.numberOfFileVersions = 1;
+        param.timeout = 10;
+        param.tryLater = 0;
+        ASSERT_EQ(files.Initialize(param, nullptr, nullptr), 0);
+        ASSERT_EQ(temporary.Setup(servicestest::PathOf(cache.Local("temporary")), 100, 300), 0);
+        // The load evaluates the pages' placeholders through the stand-in's placeholder service.
+        psys::SetSettingOverride("WS_NAMESPACE_PlaceholderService", "http://services.vesk/xsd");
+        services.url = s_standin->Here() + "/VeskWebServices/services";
+        ASSERT_EQ(RegisterWebServiceManagers(*factory, &services), 0);
+        ASSERT_EQ(
+            domaindoubles::ReplaceManager(factory, IWebServiceConnectMgr::kInterfaceId, new LiveSession(ObjectModel())),
+            0);
+        ScriptedFileRights::g_server = 1;
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentRightsMgr::kInterfaceId,
+                                                new ScriptedFileRights(ObjectModel())),
+                  0);
+        DocumentFileMgr documentFiles(factory);
+        documentFiles.SetFileManager(&files);
+        documentFiles.SetTempCache(&temporary);
+        app = std::make_unique<StoreApp>(factory, &files);
+        module = std::make_unique<ModDoku>();
+        module->SetApp(app.get());
+        receiver = new UploadReceiver(module.get());
+        IxMsgEventManager::Get()->RemoveQueued(doku::kMsgFileStored);
+    }
+    void TearDown() override {
+        if (receiver)
+            receiver->m_module = nullptr;
+        for (IDataBase *db : opened)
+            if (host.driver.IsOpen(db))
+                host.driver.CloseDocument(db);
+        module.reset();
+        app.reset();
+        EditorSession::TearDown();
+        psys::ClearSettingOverride("WS_NAMESPACE_PlaceholderService");
+    }
+
+    static std::filesystem::path Store() { return std::filesystem::path(s_standin.Folder()) / "store"; }
+    std::string Holder() { return Text("SELECT dvfbenc FROM dvf WHERE dvfkeyi = 610"); }
+    int32_t Version() { return std::stoi(Text("SELECT dvfvnrs FROM dvf WHERE dvfkeyi = 610")); }
+    std::vector<std::string> FileRequests() {
+        std::vector<std::string> out;
+        for (const std::string &line : testsupport::SplitLines(s_standin->Control("vfs plain")))
+            if (line.find("id=610") != std::string::npos &&
+                (line.find("cmd=Get") != std::string::npos || line.find("cmd=Put") != std::string::npos))
+                out.push_back(line.substr(line.find("cmd="), line.find('&', line.find("cmd=")) - line.find("cmd=")));
+        return out;
+    }
+    int32_t Stored(int32_t code) {
+        int32_t count = 0;
+        for (const testsupport::ModuleMessage &m : testsupport::QueuedMessages(*IxMsgEventManager::Get()))
+            count += m.id == code ? 1 : 0;
+        return count;
+    }
+
+    // The flyer opened for editing; its host document and the local file it came from.
+    void OpenFlyer(IxUIDRef &document, ZTWPath &local) {
+        DocParam param;
+        param._nDvfKey = kFlyer;
+        ASSERT_EQ(module->OpenDocument(param, document, &local, 0), 0) << log.All();
+        ASSERT_TRUE(document.IsValid());
+        opened.push_back(IxUIDRefToUIDRef(document).GetDataBase());
+        ASSERT_EQ(module->AddOpenDocument(document), 0);
+    }
+    // What the host does when the user saves: the save handler, then the file written where it
+    // was opened from.
+    void Save(const IxUIDRef &document, const ZTWPath &local) {
+        ASSERT_EQ(module->OnDocSave(document), 0) << log.All();
+        ASSERT_EQ(IxDocUtils::SaveDocumentToPath(document, local), 0);
+    }
+
+    struct Boot {
+        Boot() { VeskStartup(); }
+        ~Boot() { VeskShutdown(); }
+    } boot;
+    storagetest::StorageHost host;
+    testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
+    hosttest::HostSlots hostSlots;
+    hosttest::SessionSlots sessionSlots;
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &RecordAlert};
+    static servicestest::SuiteStandin s_standin;
+    testsupport::TempFolder cache{"vesk-doku-save-cache"};
+    servicestest::ServicesAt services;
+    FileManager files;
+    ZTWFileCache temporary;
+    std::unique_ptr<StoreApp> app;
+    std::unique_ptr<ModDoku> module;
+    UploadReceiver *receiver = nullptr; // the message manager owns it
+    std::vector<IDataBase *> opened;
+};
+
+servicestest::SuiteStandin ModDokuSaveTest::s_standin;
+
+// Open, save, close, open again: the version goes up by one in the database and the slug, the
+// file server receives that version before the document is released, and the next open fetches
+// it.
+TEST_F(ModDokuSaveTest, ASavedFlyerGoesToTheFileServerAsTheNextVersionWhenItCloses) {
+    IxUIDRef document;
+    ZTWPath local;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
+    EXPECT_EQ(Holder(), "EDITOR");
+    EXPECT_EQ(FileRequests(), (std::vector<std::string>{"cmd=Get"}));
+
+    ASSERT_NO_FATAL_FAILURE(Save(document, local));
+    EXPECT_EQ(Version(), 2);
+    DokSlug slug;
+    ASSERT_EQ(IxSlugUtils::GetSlugUnchecked(document, slug), 1);
+    EXPECT_TRUE(slug == DokSlug(1100, 63, kFlyer, 110, 2));
+    // Four pages in spreads of 1, 2 and 1 for the flyer's project variant.
+    EXPECT_EQ(Text("SELECT group_concat(dpgsnrs || ':' || dpgspns || ':' || dpgspos, ' ') FROM "
+                   "(SELECT * FROM dpg WHERE dpgdokkeyi = 1100 AND dpgkavkeyi = 110 ORDER BY dpgsnrs)"),
+              "0:0:0 1:1:0 2:1:1 3:2:0");
+
+    ZTKeyArr recent;
+    ASSERT_EQ(recent.Add(kFlyer), 0);
+    EXPECT_EQ(module->OnDocClosing(document, recent), 0) << log.All();
+    EXPECT_EQ(receiver->results, std::vector<int32_t>{0});
+    EXPECT_TRUE(std::filesystem::exists(Store() / "doc/610/v2"));
+    EXPECT_EQ(FileRequests(), (std::vector<std::string>{"cmd=Get", "cmd=Put"}));
+    EXPECT_EQ(Stored(doku::kMsgFileStored), 1);
+    EXPECT_EQ(Holder(), "");
+    EXPECT_EQ(DocumentMgr(factory).GetLoadedDocumentCount(), 0);
+    EXPECT_EQ(recent.GetCount(), 0);
+    EXPECT_EQ(module->GetOpenDocuments().GetCount(), 0);
+    EXPECT_EQ(module->IsUploadPending(kFlyer), 0);
+    host.driver.CloseDocument(opened.back());
+
+    // Opened again, the file comes at the new version with the saved slug.
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
+    EXPECT_NE(VfsLocalPath(local).find("k610v2"), std::string::npos) << VfsLocalPath(local);
+    ASSERT_EQ(IxSlugUtils::GetSlugUnchecked(document, slug), 1);
+    EXPECT_EQ(slug.version, 2);
+    EXPECT_EQ(Version(), 2);
+}
+
+// A close whose upload the file server refuses keeps the lock and the versions; the next close
+// uploads again and only then clears the lock.
+TEST_F(ModDokuSaveTest, ARefusedUploadKeepsTheLockAndTheNextCloseUploadsAgain) {
+    IxUIDRef document;
+    ZTWPath local;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
+    ASSERT_NO_FATAL_FAILURE(Save(document, local));
+    ASSERT_EQ(s_standin->Control("vfs fault cmd=Put error=5 count=9"), "ok\n");
+    ZTKeyArr recent;
+    // The upload shows the file server's error itself; the close goes on.
+    g_shown.clear();
+    EXPECT_EQ(module->OnDocClosing(document, recent), 0);
+    ASSERT_EQ(receiver->results.size(), 1u);
+    EXPECT_NE(receiver->results[0], 0);
+    EXPECT_EQ(g_shown, std::vector<int16_t>{2});
+    EXPECT_FALSE(std::filesystem::exists(Store() / "doc/610/v2"));
+    EXPECT_EQ(Holder(), "EDITOR");
+    EXPECT_EQ(Version(), 2);
+    EXPECT_EQ(module->IsUploadPending(kFlyer), 1);
+    EXPECT_EQ(Stored(doku::kMsgFileStored), 0);
+    EXPECT_EQ(DocumentMgr(factory).GetLoadedDocumentCount(), 0);
+    host.driver.CloseDocument(opened.back());
+
+    // The local copy of version 2 opens again from the cache and its close uploads it.
+    s_standin->Control("clear");
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
+    DokSlug slug;
+    ASSERT_EQ(IxSlugUtils::GetSlugUnchecked(document, slug), 1);
+    EXPECT_EQ(slug.version, 2);
+    EXPECT_EQ(module->OnDocClosing(document, recent), 0) << log.All();
+    EXPECT_EQ(receiver->uploads, 2);
+    EXPECT_TRUE(std::filesystem::exists(Store() / "doc/610/v2"));
+    EXPECT_EQ(Holder(), "");
+    EXPECT_EQ(module->IsUploadPending(kFlyer), 0);
+}
+
+// A local copy that is gone at close: 0x7000D with its path, nothing uploaded, the lock kept.
+TEST_F(ModDokuSaveTest, AMissingLocalFileAtCloseIsReportedWithItsPathAndKeepsTheLock) {
+    IxUIDRef document;
+    ZTWPath local;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
+    ASSERT_NO_FATAL_FAILURE(Save(document, local));
+    ASSERT_TRUE(std::filesystem::remove(VfsLocalPath(local)));
+    ZTKeyArr recent;
+    g_shown.clear();
+    EXPECT_EQ(module->OnDocClosing(document, recent), ZTErr::FILE_NOTFOUND);
+    EXPECT_EQ(g_shown, std::vector<int16_t>{2});
+    ZTString detail;
+    ASSERT_NE(SubErrHand::GetInstance(), nullptr);
+    ASSERT_EQ(SubErrHand::GetInstance()->GetErrorText(ZTErr::FILE_NOTFOUND, detail), 1);
+    EXPECT_NE(std::string(detail.GetText()).find("k610v1"), std::string::npos) << detail.GetText();
+    EXPECT_EQ(receiver->uploads, 0);
+    EXPECT_EQ(Holder(), "EDITOR");
+    EXPECT_EQ(Version(), 2);
+    EXPECT_EQ(DocumentMgr(factory).GetLoadedDocumentCount(), 0);
+}
+
+// A close with nothing saved since the open uploads nothing, tells that the file is stored and
+// clears the lock.
+TEST_F(ModDokuSaveTest, AnUnchangedFlyerClosesWithoutAnUpload) {
+    IxUIDRef document;
+    ZTWPath local;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
+    ZTKeyArr recent;
+    EXPECT_EQ(module->OnDocClosing(document, recent), 0) << log.All();
+    EXPECT_EQ(receiver->uploads, 0);
+    EXPECT_EQ(FileRequests(), (std::vector<std::string>{"cmd=Get"}));
+    EXPECT_EQ(Stored(doku::kMsgFileStored), 1);
+    EXPECT_EQ(Holder(), "");
+    EXPECT_EQ(Version(), 1);
+}
+
+// Without the right to store the file on the file server, the save keeps the file's version (the
+// document manager advances it only for a user who may store the file), so the close uploads
+// nothing, tells that the file is stored and clears the lock: nobody gets a file rebuilt from the
+// template for a version that was never stored.
+TEST_F(ModDokuSaveTest, WithoutTheRightToStoreTheFileTheSaveKeepsItsVersionAndTheCloseUploadsNothing) {
+    ScriptedFileRights::g_server = 0;
+    IxUIDRef document;
+    ZTWPath local;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
+    ASSERT_NO_FATAL_FAILURE(Save(document, local));
+    EXPECT_EQ(Version(), 1);
+    DokSlug slug;
+    ASSERT_EQ(IxSlugUtils::GetSlugUnchecked(document, slug), 1);
+    EXPECT_EQ(slug.version, 1);
+    EXPECT_NE(Text("SELECT count(*) FROM dpg WHERE dpgdokkeyi = 1100"), "0");
+    ZTKeyArr recent;
+    EXPECT_EQ(module->OnDocClosing(document, recent), 0) << log.All();
+    EXPECT_EQ(receiver->uploads, 0);
+    EXPECT_EQ(FileRequests(), (std::vector<std::string>{"cmd=Get"}));
+    EXPECT_EQ(Stored(doku::kMsgFileStored), 1);
+    EXPECT_EQ(Holder(), "");
+    EXPECT_EQ(DocumentMgr(factory).GetLoadedDocumentCount(), 0);
+}
+
+// The image usages of the file are the images of frames outside components: a usage stored for
+// an image no longer placed goes, an image in a component's frame adds none, and a second run
+// over the same frames changes nothing.
+TEST_F(ModDokuSaveTest, TheFilesImageUsagesFollowTheImagesPlacedOutsideComponents) {
+    IxUIDRef document;
+    ZTWPath local;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
+    const std::string usages = "SELECT group_concat(bvwbldkeyi, ' ') FROM (SELECT bvwbldkeyi FROM bvw WHERE "
+                               "bvwobjkeyi = 610 AND bvwtyps = 4 AND bvwkavkeyi = 0 ORDER BY bvwbldkeyi)";
+    ASSERT_EQ(Text(usages), "4001");
+    IxImageBoxScan scan;
+    ASSERT_EQ(IxBoxScaner::Scan(scan, document, 0, 0x7FFFFFFF, 1, 1, 1, 1, 1), 0);
+    IxUIDRefList frames;
+    ASSERT_EQ(scan.GetFramesWithoutSlug(frames), 0);
+    ASSERT_EQ(frames.GetCount(), 2) << "the flyer's two graphic frames";
+    IxBldSlug tulips(4000), kettle(4101);
+    KomSlug component(19100001, 2002, 110, 0, 1, 1);
+    ASSERT_EQ(IxSlugUtils::SetSlug(*frames.GetAt(0), tulips), 0);
+    ASSERT_EQ(IxSlugUtils::SetSlug(*frames.GetAt(1), kettle), 0);
+    ASSERT_EQ(IxSlugUtils::SetSlug(*frames.GetAt(1), component), 0);
+
+    EXPECT_EQ(module->RecordImageUsages(document), 0) << log.All();
+    EXPECT_EQ(Text(usages), "4000");
+    EXPECT_EQ(module->RecordImageUsages(document), 0) << log.All();
+    EXPECT_EQ(Text(usages), "4000");
+}
+
+// The user's save-as makes a plain file: the system's slugs go, the database document is released
+// with its lock, and the module no longer counts the host document among its own.
+TEST_F(ModDokuSaveTest, TheUsersSaveAsReleasesTheDatabaseDocumentAndItsLock) {
+    IxUIDRef document;
+    ZTWPath local;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
+    ASSERT_EQ(Holder(), "EDITOR");
+    EXPECT_EQ(module->OnDocSaveAs(document), 0) << log.All();
+    DokSlug slug;
+    EXPECT_NE(IxSlugUtils::GetSlugUnchecked(document, slug), 1);
+    EXPECT_EQ(Holder(), "");
+    EXPECT_EQ(DocumentMgr(factory).GetLoadedDocumentCount(), 0);
+    EXPECT_EQ(module->GetOpenDocuments().GetCount(), 0);
+    // Nothing of it is a database document any more: its close does nothing.
+    ZTKeyArr recent;
+    EXPECT_EQ(module->OnDocClosing(document, recent), 0);
+    EXPECT_EQ(Stored(doku::kMsgFileStored), 0);
+}
+
+// The component versions in the layout after a save: the text one version ahead gets the stored
+// version in its slug, the picture two versions ahead keeps its slug and goes to the component
+// update, as it does on the document's main variant.
+TEST_F(ModDokuSaveTest, ASaveBringsComponentSlugsOneVersionBehindUpAndLaysOutTheOnesFurtherBehindAgain) {
+    IxUIDRef document;
+    ZTWPath local;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
+    IxImageBoxScan graphics;
+    ASSERT_EQ(IxBoxScaner::Scan(graphics, document, 0, 0x7FFFFFFF, 1, 1, 1, 1, 1), 0);
+    IxUIDRefList frames;
+    ASSERT_EQ(graphics.GetFramesWithoutSlug(frames), 0);
+    ASSERT_EQ(frames.GetCount(), 2);
+    const IxUIDRef text = *frames.GetAt(1), picture = *frames.GetAt(0);
+    KomSlug textSlug(21300101, 21300010, 110, 0, 1, 1), pictureSlug(21300102, 21300010, 110, 0, 1, 1);
+    ASSERT_EQ(IxSlugUtils::SetSlug(text, textSlug), 0);
+    ASSERT_EQ(IxSlugUtils::SetSlug(picture, pictureSlug), 0);
+    PlacedComponents components;
+    components.placed = {{21300101, text}, {21300102, picture}};
+
+    ASSERT_NO_FATAL_FAILURE(Save(document, local));
+    KomSlug read;
+    ASSERT_EQ(IxSlugUtils::GetSlug(text, read), 1);
+    EXPECT_EQ(read.version, 2);
+    ASSERT_EQ(IxSlugUtils::GetSlug(picture, read), 1);
+    EXPECT_EQ(read.version, 1);
+    EXPECT_EQ(components.updated, std::vector<int32_t>{21300102});
+}
+
+// The element's box from its placed components, taken only on a document of one spread: the
+// box around the pumpkins' three components of the flyer's first page.
+TEST_F(ModDokuSaveTest, TheElementBoxFollowsItsComponentsOnADocumentOfOneSpreadOnly) {
+    IxUIDRef document;
+    ZTWPath local;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
+    Document *loaded = DocumentMgr(factory).FindDocument(dvfKeyObj(kFlyer));
+    ASSERT_NE(loaded, nullptr);
+    Element *element = ClientElementMgr(factory).FindElement(proKeyObj(21300010, 110), 0);
+    ASSERT_NE(element, nullptr) << "the load brings the elements of the flyer's pages";
+    element->SetPosition(1, 2, 3);
+    ASSERT_EQ(element->SetSize(4, 5), 0);
+    auto box = [&] {
+        double x = 0, y = 0, w = 0, h = 0;
+        int16_t page = -1;
+        element->GetPosition(x, y, page);
+        element->GetSize(w, h);
+        return std::vector<double>{x, y, double(page), w, h};
+    };
+
+    // The flyer has three spreads: nothing changes.
+    EXPECT_EQ(module->SetElementPositionsFromComponents(document, loaded), 0);
+    EXPECT_EQ(box(), (std::vector<double>{1, 2, 3, 4, 5}));
+
+    IDataBase *single = host.driver.OpenDocument("single spread");
+    ASSERT_NE(single, nullptr);
+    opened.push_back(single);
+    const IxUIDRef one = UIDRefToIxUIDRef(UIDRef(single, single->GetRootUID()));
+    EXPECT_EQ(module->SetElementPositionsFromComponents(one, loaded), 0) << log.All();
+    // Text 36,36 576x200; picture 36,220 576x536; price 400,400 100x50 (all on page 0).
+    EXPECT_EQ(box(), (std::vector<double>{36, 36, 0, 576, 720}));
+}
+
+// After the host wrote the file, the document carries the database document's display name and
+// keeps the modified state it had; a document slug without its database document is reported.
+TEST_F(ModDokuSaveTest, ASavedFlyerIsNamedAfterItsDatabaseDocumentAndKeepsItsModifiedState) {
+    IxUIDRef document;
+    ZTWPath local;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
+    Document *loaded = DocumentMgr(factory).FindDocument(dvfKeyObj(kFlyer));
+    ASSERT_NE(loaded, nullptr);
+    ZTWString main, second;
+    loaded->BuildVariantFileDisplayTexts(dvfKeyObj(kFlyer), main, second, 0, 255);
+    ASSERT_FALSE(main.IsEmpty());
+    ASSERT_FALSE(second.IsEmpty());
+    for (int32_t modified : {1, 0}) {
+        IxDocUtils::SetModified(document, modified);
+        EXPECT_EQ(module->OnDocSaved(document, ZTKeyArr()), 0) << log.All();
+        ZTWString name;
+        ASSERT_EQ(IxDocUtils::GetDocName(document, name), 0);
+        // Compared up to the variant's mark, which the headless host's name does not give back
+        // as it was set.
+        const ZTWString head = main + ZTWString(u"_");
+        EXPECT_GT(name.GetLength(), head.GetLength()) << demosession::S(name);
+        EXPECT_TRUE(name.Mid(0, head.GetLength()).EqualsText(head.GetText())) << demosession::S(name);
+        EXPECT_EQ(IxDocUtils::IsModified(document), modified);
+    }
+
+    DocumentMgr(factory).ReleaseDocument(dvfKeyObj(kFlyer), 1);
+    g_shown.clear();
+    EXPECT_EQ(module->OnDocSaved(document, ZTKeyArr()), VESKNGERR_DOK_NOTFOUND);
+    EXPECT_EQ(g_shown, std::vector<int16_t>{2});
+}
+
+} // namespace mod_doku_save_test
