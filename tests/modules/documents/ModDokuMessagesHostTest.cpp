@@ -3,7 +3,9 @@
 // document gets from message 1003 (its pages brought to the database's range, its name, the list
 // of open database documents, the recent files), the close of a document whose database document
 // is not loaded, and the page-range rule of the open preparation.
+#include "app/core/KeyMessage.h"
 #include "app/core/UIDMessage.h"
+#include "base/core/stream/ZTBuffer.h"
 #include "datamodel/dvfData.h"
 #include "datamodel/kavData.h"
 #include "datamodel/pavData.h"
@@ -146,6 +148,22 @@ TEST_F(ModDokuMessagesHostTest, TheReceiverSubscribesTheDocumentMessagesOnly) {
         EXPECT_TRUE(receiver->IsSubscribed(id)) << id;
     for (int32_t id : {1002, 1007, 1010, 1106})
         EXPECT_FALSE(receiver->IsSubscribed(id)) << id;
+}
+
+// Messages 1000 and 1001 for a file without its database document, and payloads that do not
+// read, do nothing, show nothing and never stop the delivery.
+TEST_F(ModDokuMessagesHostTest, MessagesForAFileWithoutItsDocumentOrWithoutAPayloadDoNothing) {
+    IxMsgEventManager *messages = IxMsgEventManager::Get();
+    for (int32_t id : {1000, 1001}) {
+        KeyMessage message(id, kFlyerFile, kFlyerKav);
+        ASSERT_EQ(message.Write(), 0);
+        EXPECT_EQ(messages->Deliver(id, message.GetBuffer(), nullptr, ZTWString()), 0) << id;
+    }
+    for (int32_t id : {1000, 1003, 1008, 1105})
+        EXPECT_EQ(messages->Deliver(id, ZTBuffer(), nullptr, ZTWString()), 0) << id;
+    EXPECT_TRUE(host.driver.TakeAlerts().empty());
+    EXPECT_EQ(receiver->GetRecentFiles().GetCount(), 0);
+    EXPECT_EQ(module->GetOpenDocuments().GetCount(), 0);
 }
 
 // Host pages against the database's range: equal stays, same count and parity is renumbered,
