@@ -70,4 +70,13 @@ public:
         (void)threshold;
         return 0;
     }
+
+    // --- documents module core: the template documents' clean-up of an opened legacy file ---
+    // The host's removal of legacy objects from the document; mainVariant: whether the document's
+    // variant is its main variant. 0 or the command path's code.
+    [[nodiscard]] virtual int32_t RemoveLegacyObjects(const IxUIDRef &document, int32_t mainVariant) {
+        (void)document;
+        (void)mainVariant;
+        return 0;
+    }
 };

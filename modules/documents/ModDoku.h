@@ -21,6 +21,8 @@ class ZTObjArr;
 class dokKeyObj;
 class dvaKeyObj;
 class proKeyObj;
+// the module's receiver and the preparation of an opened document
+class IxCommand;
 
 class ModDoku : public ModVeskLayoutBase, public IModDoku {
 public:
@@ -62,6 +64,26 @@ public:
     // placed components; threshold: the width share in percent (1 to 100, else 25).
     [[nodiscard]] int32_t SetPageRangeFromComponents(const IxUIDRef &document, Document *loaded,
                                                      int16_t threshold) override;
+
+    // --- the module's receiver and the preparation of an opened document (ModDokuInit.cpp,
+    // ModDokuPrepare.cpp) ---
+    // Makes the message receiver, which the session's message manager owns; 0x70019 when it
+    // cannot be made.
+    [[nodiscard]] int32_t Init() override;
+    // The host's clean-up of legacy objects on the document; mainVariant: whether the document's
+    // variant is its main variant. The command path's code.
+    [[nodiscard]] int32_t RemoveLegacyObjects(const IxUIDRef &document, int32_t mainVariant) override;
+    // A document made from its template: its page items gone (unless marked 6), its pages
+    // brought to the database's range and its master applied to every page. 0 or the error.
+    [[nodiscard]] int32_t RebuildFromTemplate(const IxUIDRef &document, Document &loaded);
+    // The host's first and last page numbers brought to first to last: pages rebuilt (added with
+    // the master) when the count or the parity of the first page differs, else renumbered.
+    [[nodiscard]] static int32_t FitPageRange(const IxUIDRef &document, int32_t first, int32_t last,
+                                              const IxUIDRef &master);
+    // The document's range, moved to the pagination's start page in the edition that pages by it.
+    static void GetOpenPageRange(DataModelFactory *factory, Document &loaded, int32_t &first, int32_t &last);
+    // Runs a sub-command of the open on the document; 0x70019 for a command that was not made.
+    [[nodiscard]] static int32_t RunCommand(const IxUIDRef &document, IxCommand *command, int16_t plain);
 
     const ZTWString &GetMasterPattern() const { return m_masterPattern; }
     int32_t IsConcurrentOpenAllowed() const { return m_allowConcurrentOpen; }

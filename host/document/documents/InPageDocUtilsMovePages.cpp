@@ -5,6 +5,7 @@
 
 #include "host/core/HostInterfacePtr.h"
 #include "host/core/InCmdRunner.h"
+#include "host/core/InSpreadUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InPageRefUtils.h"
 #include "ix/objects/IxErrors.h"
@@ -78,7 +79,8 @@ int32_t InPageDocUtils::MovePage(const IxUIDRef &pageHandle, const IxLayObjInfo 
     if (const int32_t rc = GetPagePosition(pageHandle, now); rc != 0)
         return rc;
     UID spread = IxUIDRefToUIDRef(target.GetSpread()).GetUID();
-    if (spread == kInvalidUID) {
+    const bool made = spread == kInvalidUID;
+    if (made) {
         if (const int32_t rc = NewSpread(db, spread); rc != 0)
             return rc;
         if (spread == kInvalidUID)
@@ -87,5 +89,16 @@ int32_t InPageDocUtils::MovePage(const IxUIDRef &pageHandle, const IxLayObjInfo 
     int32_t rc = Move(page, spread, target, setupValue);
     if (GetPagePosition(pageHandle, now) == 0 && now.GetPagePos() != target.GetPagePos())
         rc = Move(page, spread, target, setupValue);
+    // A spread made for the page holds the page alone: the page the new spread came with goes.
+    const IxUIDRef madeSpread = UIDRefToIxUIDRef(UIDRef(db, spread));
+    for (int32_t i = made && rc == 0 ? InSpreadUtils::GetSpreadPageCount(madeSpread) - 1 : -1; i >= 0; --i) {
+        IxUIDRef other;
+        InSpreadUtils::GetSpreadPage(other, madeSpread, i);
+        if (other.IsNull() || other == pageHandle)
+            continue;
+        const IxUIDRef documentHandle = UIDRefToIxUIDRef(UIDRef(db, root));
+        if ((rc = InPageRefUtils::DeletePage(UIDRef(db, root), GetPageIndex(documentHandle, other))) != 0)
+            break;
+    }
     return rc;
 }

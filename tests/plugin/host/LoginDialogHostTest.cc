@@ -180,7 +180,7 @@ protected:
     // application's login asks for them with the login dialog, which the test then drives.
     void LoginThroughTheCommandFile() {
         std::filesystem::create_directories(folder.Local("home/zentavia"));
-        std::ofstream(folder.Local("home/zentavia/zent-layout-app-cmd.txt")) << "cmd=OpenDoc&dvakey=7300060\r\n";
+        std::ofstream(folder.Local("home/zentavia/zent-layout-app-cmd.txt")) << "cmd=OpenDoc&dvakey=63&kavkey=110\r\n";
         host->RunIdle(kIdleStep);
         host->RunIdle(kCommandPoll);
     }

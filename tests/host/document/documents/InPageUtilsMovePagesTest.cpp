@@ -117,8 +117,8 @@ TEST_F(InPageUtilsMovePagesTest, WithoutASpreadThePageGoesIntoANewOneAndADiffere
     ASSERT_EQ(InPageDocUtils::MovePage(Handle(page), Target(kInvalidUID, 1, 0)), 0);
     const auto now = Layout();
     ASSERT_EQ(now.size(), 4u);
-    ASSERT_EQ(now[3].size(), 2u);
-    EXPECT_EQ(now[3][1], page);
+    // The new spread holds the moved page alone: the page it was made with is gone.
+    EXPECT_EQ(now[3], (std::vector<UID>{page}));
     EXPECT_EQ(now[1], (std::vector<UID>{start[1][0], start[1][2]}));
     EXPECT_EQ(hostsim::HostMovePages::Runs(), 2);
     EXPECT_EQ(hostsim::HostMovePages::LastValues(), (std::array<int32_t, 5>{1, 1, -1, 0, 0}));

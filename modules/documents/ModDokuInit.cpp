@@ -1,0 +1,56 @@
+// The module's start: its message receiver; and the host's clean-up of legacy objects.
+#include "modules/documents/ModDoku.h"
+
+#include "base/core/object/ZTErrors.h"
+#include "ix/core/IxCmdUtils.h"
+#include "ix/core/IxMsgEventManager.h"
+#include "ix/core/IxRemoveLegacyObjectsCmd.h"
+#include "ix/objects/IxUIDRef.h"
+#include "modules/documents/ModDokuMsgEventReceiver.h"
+
+#include <new>
+
+namespace mod_doku_init {
+
+// The creator code the clean-up names: 'MAHK'.
+constexpr int32_t kLegacyCreator = 0x4D41484B;
+
+} // namespace mod_doku_init
+
+using namespace mod_doku_init;
+
+int32_t ModDoku::Init() {
+    auto *receiver = new (std::nothrow) ModDokuMsgEventReceiver(GetApp());
+    if (!receiver)
+        return ZTErr::ALLOCERR;
+    // The session's message manager owns a receiver it took; one it did not take is ours.
+    IxMsgEventManager *manager = IxMsgEventManager::Get();
+    bool held = false;
+    for (int32_t i = 0; manager && i < manager->GetCount() && !held; ++i)
+        held = manager->GetAt(i) == receiver;
+    if (!held) {
+        delete receiver;
+        return manager ? ZTErr::ALLOCERR : 0;
+    }
+    return receiver->SubscribeAll();
+}
+
+int32_t ModDoku::RunCommand(const IxUIDRef &document, IxCommand *command, int16_t plain) {
+    if (!command)
+        return ZTErr::ALLOCERR;
+    // The command path owns the command from here, also when it cannot run it.
+    return IxCmdUtils::ProcessCommand(document, command, plain);
+}
+
+int32_t ModDoku::RemoveLegacyObjects(const IxUIDRef &document, int32_t mainVariant) {
+    auto *command = new (std::nothrow) IxRemoveLegacyObjectsCmd;
+    if (!command)
+        return ZTErr::ALLOCERR;
+    command->SetCreatorCode(kLegacyCreator);
+    command->SetOption1(1);
+    command->SetOption2(1);
+    command->SetOption3(1);
+    command->SetOption4(mainVariant ? 1 : 0);
+    command->SetOption5(1);
+    return RunCommand(document, command, 1);
+}

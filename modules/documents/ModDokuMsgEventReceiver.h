@@ -1,0 +1,52 @@
+// The documents module's message receiver: prepares a database document after the host opened
+// it, keeps the open files of one document variant aligned, brings the current document up to
+// date when its catalogue variant changes, and hands the save, save-as, close and upload messages
+// to the module.
+#pragma once
+
+#include "base/core/container/ZTKeyArr.h"
+#include "ix/core/IxMsgEventReceiver.h"
+
+#include <cstdint>
+
+class IxUIDRef;
+class ModDoku;
+class VeskLayoutAppImpl;
+
+class ModDokuMsgEventReceiver : public IxMsgEventReceiver {
+public:
+    static constexpr int32_t kPriority = 0;
+    // The subscribed ids, in the order they are subscribed.
+    static constexpr int32_t kIds[] = {1000, 1001, 1003, 1004, 1005, 1006, 1008, 1105};
+
+    explicit ModDokuMsgEventReceiver(VeskLayoutAppImpl *app);
+    ~ModDokuMsgEventReceiver() override = default;
+
+    // Subscribes the ids above; 0 or the first failure.
+    [[nodiscard]] int32_t SubscribeAll();
+
+    // Reads the payload, runs the handler and answers 0 for every id: the handlers show their own
+    // errors, a message is never stopped here.
+    [[nodiscard]] int32_t OnMessage(int32_t id, IxStorageReader &reader) override;
+
+    // Moves the file to the end of the recent files and, when a file of the same document
+    // variant was current before it and is open and prepared, aligns the file's document with it.
+    void AlignWithRecentVariant(int32_t file);
+    // The display name and the content of the file's document brought to its new catalogue
+    // variant.
+    void OnCatalogVariantChanged(int32_t file);
+    // Prepares a database document the host opened; an error closes it.
+    void OnDocOpened(const IxUIDRef &document);
+
+    const ZTKeyArr &GetRecentFiles() const { return m_recent; }
+
+private:
+    // The steps of OnDocOpened between the slug and the recent files; 0 or the error.
+    [[nodiscard]] int32_t PrepareOpened(const IxUIDRef &document, int32_t file);
+    [[nodiscard]] int32_t UpdateContent(const IxUIDRef &document, int32_t file);
+    ModDoku *Module() const;
+
+    VeskLayoutAppImpl *m_app;
+    // dvf key values in the order they became current, the most recent last.
+    ZTKeyArr m_recent;
+};
