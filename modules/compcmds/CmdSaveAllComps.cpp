@@ -9,6 +9,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "ix/core/IxMsgUtils.h"
 #include "ix/objects/IxUIDRefList.h"
+#include "managers/objects/DocVarFile.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientComponentMgr.h"
@@ -17,6 +18,7 @@
 #include "modules/compcmds/ComponentKinds.h"
 
 #include <new>
+#include <vector>
 
 namespace cmd_save_all_comps {
 
@@ -170,7 +172,22 @@ int32_t CmdSaveAllComps::SaveAllComps(const IxUIDRef &target) {
         return rc;
 
     ClientComponentMgr components(factory);
-    const bool hasVariantFile = m_document->GetVariantFile() != nullptr;
+    const DocVarFile *file = m_document->GetVariantFile();
+    const bool hasVariantFile = file != nullptr;
+    // The components assigned to the document: what no page item shows any more is unplaced
+    // after the walk.
+    std::vector<komKeyObj> unplaced;
+    if (file && m_document->VariantMatchesTemplate() && (rights.layout.local || rights.layout.global)) {
+        const ZTObjArr &assigned = file->GetComponentMarks();
+        for (int32_t i = 0; i < assigned.GetCount(); ++i)
+            if (const auto *key = dynamic_cast<const komKeyObj *>(assigned.GetAt(i)))
+                unplaced.push_back(*key);
+    }
+    const auto Seen = [&unplaced](const komKeyObj &key) {
+        std::erase_if(unplaced, [&key](const komKeyObj &candidate) {
+            return candidate.komkeyi == key.komkeyi && candidate.komkavkeyi == key.komkavkeyi;
+        });
+    };
     const int32_t mode = m_options[kModeWord];
     const int32_t force = hasVariantFile && mode != 0 && mode != 1 ? 1 : 0;
     for (ZTObject *entry = placed.FirstEntry(); entry; entry = placed.NextEntry()) {
@@ -185,6 +202,8 @@ int32_t CmdSaveAllComps::SaveAllComps(const IxUIDRef &target) {
         if (!component)
             continue;
         const komKeyObj key = component->GetKey();
+        Seen(key);
+        Seen(hit->ComponentKey);
         if (!IsTextCompEditable(*m_document, key, force))
             continue;
         const CompSaveSwitches switches =
@@ -199,6 +218,12 @@ int32_t CmdSaveAllComps::SaveAllComps(const IxUIDRef &target) {
         // Yes goes on with the next component; No ends the save with 0x70001.
         if (const int32_t answer = AskWantContinue(rc, kAskContinue, 0))
             return answer;
+    }
+    for (const komKeyObj &key : unplaced) {
+        LComponent *component = components.FindComponent(key, 0);
+        if (component && component->GetPlacementState() == CompPlacement::Placed)
+            if (const int32_t rc = component->SetDocument(0, CompPlacement::Removed))
+                return rc;
     }
     return 0;
 }

@@ -41,6 +41,8 @@
 #include "ix/utils/IxStoriesFacadeSlot.h"
 #include "ix/window/IxSnapShotUtils.h"
 #include "managers/impl/IComponentRightsMgr.h"
+#include "managers/objects/ComponentAssignment.h"
+#include "managers/objects/DocVarFile.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/LComponent.h"
 #include "modules/compcmds/CmdPutCompIntoDoc.h"
@@ -65,7 +67,7 @@ namespace save_comp_host_test {
 // The north variant's file 600 of the cover (document 1000); component 3003 is local to it.
 constexpr int32_t kFile = 600, kNorth = 101, kComponent = 3003, kElement = 2001;
 // A copy text of the roses (north), and a global layout component of theirs.
-constexpr int32_t kCopyText = 3950, kGlobal = 3960;
+constexpr int32_t kCopyText = 3950, kGlobal = 3960, kCopyBox = 3970;
 
 class FactoryApp : public VeskLayoutAppImpl {
 public:
@@ -429,6 +431,82 @@ TEST_F(SaveCompHostTest, TheSavePreparationSavesByRightsAndOnlyGlobalRightsSaveG
     }
     EXPECT_EQ(North().GetData().kompoyi, 1327104);
     EXPECT_EQ(Row(kGlobal, 0).GetData().kompoyi, 200 * 65536);
+}
+
+// The cover's document variant uses the template its catalogue document names.
+class MatchingSaveCompHostTest : public SaveCompHostTest {
+protected:
+    void BeforeLogin() override { Sql("UPDATE dok SET dokvgbkeyi = 5 WHERE dokkeyi = 1000"); }
+};
+
+// A component the document holds whose page items were deleted is recorded unplaced by the
+// document save: no document key, placement state 2.
+TEST_F(MatchingSaveCompHostTest, AnAssignedComponentWithoutPageItemsBecomesUnplacedOnSave) {
+    auto *granted = new GrantedRights(model);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, granted), 0);
+    CompSaveRights rights;
+    rights.layout = {1, 1};
+    granted->rights = &rights;
+    ASSERT_EQ(cover->VariantMatchesTemplate(), 1);
+    const IxUIDRef item = Place(komKeyObj(kComponent, kNorth));
+    ASSERT_FALSE(item.IsNull());
+    ASSERT_EQ(North().GetPlacementState(), 1);
+    ASSERT_EQ(North().GetData().komdokkeyi, 1000);
+    CmdSavePrepComp kept(app.get());
+    kept.SetDocument(cover.get());
+    kept.SetTarget(Target());
+    ASSERT_EQ(kept.Do(), 0);
+    EXPECT_EQ(North().GetPlacementState(), 1) << "still on the page";
+
+    ASSERT_EQ(IxLayObjUtils::RemoveItems(IxUIDRefList(item)), 0);
+    CmdSavePrepComp gone(app.get());
+    gone.SetDocument(cover.get());
+    gone.SetTarget(Target());
+    ASSERT_EQ(gone.Do(), 0);
+    EXPECT_EQ(North().GetPlacementState(), 2);
+    EXPECT_EQ(North().GetData().komdokkeyi, 0);
+}
+
+// A copy-text box saves the copy text marked in its story through the text-component save and
+// keeps its link to it under the frame's box name; an earlier link to another copy text goes.
+TEST_F(SaveCompHostTest, ACopyTextBoxSavesAndLinksTheCopyTextsMarkedInItsText) {
+    AddComponent(kCopyText, kNorth, 1);
+    AddComponent(kCopyText + 1, kNorth, 1);
+    AddComponent(kCopyBox, kNorth, 4);
+    const UID layer = marks.host.driver.LayerOf(db);
+    const UID frameUid =
+        marks.host.driver.TextFrame(db, layer, PMRect(origin.x + 50, origin.y + 100, origin.x + 350, origin.y + 200));
+    const UID frameStory = marks.host.driver.StoryOf(db, frameUid);
+    ASSERT_TRUE(marks.host.driver.SetStoryText(db, frameStory, u"Roses in bloom"));
+    const IxUIDRef frame = UIDRefToIxUIDRef(UIDRef(db, frameUid));
+    const IxUIDRef textStory = UIDRefToIxUIDRef(UIDRef(db, frameStory));
+    KomMark mark(kCopyText, kElement, kNorth, 2);
+    ASSERT_EQ(IxMarkTextUtils::CreateMark(textStory, 0, 5, mark), 0);
+    // The variant file holds the copy text: it may be saved from this document.
+    auto *file = dynamic_cast<DocVarFile *>(documentmodel::StoreOf(model, 4640)->Find(dvfKeyObj(kFile)));
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(file->SetComponentMark(komKeyObj(kCopyText, kNorth), 1), 0);
+    LComponent &box = Row(kCopyBox, kNorth);
+    ASSERT_EQ(box.SetComponentAssignment(komKeyObj(kCopyText + 1, kNorth), ZTWString(u"old")), 0);
+
+    const int32_t writes = doubles->blobs->writes;
+    ASSERT_EQ(Save(frame, komKeyObj(kCopyBox, kNorth)), 0);
+    EXPECT_EQ(doubles->blobs->writes, writes + 2) << "the copy text's blob and the box's";
+    EXPECT_NE(Row(kCopyText, kNorth).GetData().komchki, 0) << "the copy text was saved";
+    IObjectMgr *assignments = documentmodel::StoreOf(model, 4712);
+    ASSERT_NE(assignments, nullptr);
+    auto *link = dynamic_cast<ComponentAssignment *>(assignments->Find(tczKeyObj(kCopyBox, 180, kNorth, kCopyText)));
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->GetState(), 3) << "a new link";
+    EXPECT_EQ(std::u16string(link->GetText(0).GetText()), u"") << "the frame has no box name";
+    auto *old = dynamic_cast<ComponentAssignment *>(assignments->Find(tczKeyObj(kCopyBox, 180, kNorth, kCopyText + 1)));
+    ASSERT_NE(old, nullptr);
+    // Never stored, the deleted link leaves nothing to write (state 0).
+    EXPECT_EQ(old->GetState(), 0) << "the link to a copy text no longer in the box is deleted";
+    int32_t start = 0, end = 0;
+    KomMark placed;
+    EXPECT_EQ(IxMarkTextUtils::GetNextMark(textStory, 0, start, end, placed), 1) << "the page keeps its text";
+    EXPECT_EQ(marks.host.driver.StoryText(db, frameStory).substr(0, 14), u"Roses in bloom");
 }
 
 } // namespace save_comp_host_test
