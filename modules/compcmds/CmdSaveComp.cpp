@@ -209,6 +209,8 @@ int32_t CmdSaveComp::SaveComp(const IxUIDRef &target, const komKeyObj &key, cons
         return rc;
     ZTRealPoint origin;
     layout.GetOrigin(origin);
+    if (const int32_t rc = ComponentLayoutStore::StripForeignCorrectionMarks(layout, row.komkeyi))
+        return rc;
 
     int32_t thumbnailByChecksum = 1;
     if (!everything)
@@ -271,8 +273,7 @@ int32_t CmdSaveComp::SaveComp(const IxUIDRef &target, const komKeyObj &key, cons
                     return rc;
         }
     }
-    KomSlug none;
-    if (const int32_t rc = layout.SetSlugOnAll(none))
+    if (const int32_t rc = ComponentLayoutStore::ClearPlacementSlugs(layout))
         return rc;
 
     ZTBinary bytes;

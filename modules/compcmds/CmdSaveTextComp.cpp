@@ -77,6 +77,9 @@ int32_t CmdSaveTextComp::SaveTextComp() {
     IxStory text;
     if (const int32_t rc = IxStoryUtils::ReadStoryRange(m_story, text, m_start, m_length, 0, colours))
         return rc;
+    int32_t stripped = 0;
+    if (const int32_t rc = ComponentLayoutStore::StripForeignCorrectionMarks(text, m_component.komkeyi, stripped))
+        return rc;
     if (const int32_t rc = ClearComponentMarks(text))
         return rc;
 

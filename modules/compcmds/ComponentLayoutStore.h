@@ -10,6 +10,7 @@
 
 class DataModelFactory;
 class IxLayObj;
+class IxStory;
 class IxUIDRef;
 class IxUIDRefList;
 class ZTBinary;
@@ -38,6 +39,14 @@ public:
     [[nodiscard]] static int32_t DrawThumbnail(const IxUIDRefList &items, ZTBitMapRef &bitmap, int32_t high);
     // One more than the highest index of the items in the stacking of their spread.
     static int32_t GetStackPositionOf(const IxUIDRefList &items);
+    // Every correction mark of the story that is not one of the component's own (object type 180,
+    // the component's number) cleared; changed is 1 when one was.
+    [[nodiscard]] static int32_t StripForeignCorrectionMarks(IxStory &story, int32_t componentKey, int32_t &changed);
+    // The same in every story of the layout, a changed story written back.
+    [[nodiscard]] static int32_t StripForeignCorrectionMarks(IxLayObj &layout, int32_t componentKey);
+    // The slugs the stored layout never keeps, cleared on every item: component, raster frame,
+    // raster component, the two instance kinds, logo variant, template and section instance.
+    [[nodiscard]] static int32_t ClearPlacementSlugs(IxLayObj &layout);
 
 private:
     DataModelFactory *m_factory; // not owned

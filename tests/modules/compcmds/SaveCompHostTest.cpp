@@ -22,6 +22,7 @@
 #include "host/ui/snapshots/InSnapShotRoutines.h"
 #include "host/values/layout/IxBoxInImpl.h"
 #include "host/values/layout/IxLayObjInImpl.h"
+#include "host/values/records/CorrectionMark.h"
 #include "host/values/records/KomMark.h"
 #include "host/values/records/KomSlug.h"
 #include "host/values/text/IxStoryInImpl.h"
@@ -50,6 +51,7 @@
 #include "modules/compcmds/CmdSaveComp.h"
 #include "modules/compcmds/CmdSavePrepComp.h"
 #include "modules/compcmds/CmdSaveTextComp.h"
+#include "modules/compcmds/ComponentLayoutStore.h"
 #include "modules/components/ModComp.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/host/document/marks/MarkHost.h"
@@ -507,6 +509,38 @@ TEST_F(SaveCompHostTest, ACopyTextBoxSavesAndLinksTheCopyTextsMarkedInItsText) {
     KomMark placed;
     EXPECT_EQ(IxMarkTextUtils::GetNextMark(textStory, 0, start, end, placed), 1) << "the page keeps its text";
     EXPECT_EQ(marks.host.driver.StoryText(db, frameStory).substr(0, 14), u"Roses in bloom");
+}
+
+// What is stored of a component's text keeps only its own correction marks: those of another
+// object or of another component go, text and component marks stay.
+TEST_F(SaveCompHostTest, OnlyTheComponentsOwnCorrectionMarksAreStored) {
+    IxStory text(IxHostKind::Host);
+    ASSERT_EQ(text.AppendText(ZTWString(u"one two three four")), 0);
+    CorrectionMark own(1, 11, kCopyText, 180), otherComponent(1, 12, kCopyText + 1, 180), article(1, 13, kCopyText, 3);
+    ASSERT_EQ(text.SetMark(0, 3, own), 0);
+    ASSERT_EQ(text.SetMark(4, 3, otherComponent), 0);
+    ASSERT_EQ(text.SetMark(8, 5, article), 0);
+    KomMark component(kCopyText, kElement, kNorth, 2);
+    ASSERT_EQ(text.SetMark(14, 4, component), 0);
+
+    int32_t changed = 0;
+    ASSERT_EQ(ComponentLayoutStore::StripForeignCorrectionMarks(text, kCopyText, changed), 0);
+    EXPECT_EQ(changed, 1);
+    std::vector<int32_t> kept;
+    int32_t position = 0, start = 0, length = 0;
+    for (CorrectionMark mark; text.FindNextMark(position, start, length, mark) == 1; mark = CorrectionMark()) {
+        kept.push_back(mark.korkey);
+        position = start + length;
+    }
+    EXPECT_EQ(kept, std::vector<int32_t>{11});
+    KomMark left;
+    EXPECT_EQ(text.FindNextMark(0, start, length, left), 1);
+    EXPECT_EQ(start, 14);
+    EXPECT_EQ(std::u16string(text.GetText().GetText()).substr(0, 18), u"one two three four");
+
+    changed = 0;
+    ASSERT_EQ(ComponentLayoutStore::StripForeignCorrectionMarks(text, kCopyText, changed), 0);
+    EXPECT_EQ(changed, 0) << "nothing foreign left";
 }
 
 } // namespace save_comp_host_test
