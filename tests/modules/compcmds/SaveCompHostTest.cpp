@@ -3,6 +3,7 @@
 // component saved with its placement in 16.16, a blob only when something changed; a copy text's
 // marked range saved as its text component with the frame's overflow; and the save of all placed
 // components under the user's local and whole-catalogue rights.
+#include "app/core/AppLayoutEventReceiver.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTRealPoint.h"
@@ -26,6 +27,7 @@
 #include "host/values/records/KomMark.h"
 #include "host/values/records/KomSlug.h"
 #include "host/values/text/IxStoryInImpl.h"
+#include "ix/core/IxMsgEventManager.h"
 #include "ix/objects/IxBoxScaner.h"
 #include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxSessionSettings.h"
@@ -57,6 +59,7 @@
 #include "tests/host/document/marks/MarkHost.h"
 #include "tests/host/values/layout/PageItemFixtures.h"
 #include "tests/managers/objects/DocumentModel.h"
+#include "tests/support/ModuleMessageRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -158,6 +161,15 @@ protected:
         save.SetSwitches(1, 1, 1);
         save.SetTarget(Target());
         return save.Do();
+    }
+    // The "placed components changed" messages queued since the last call.
+    int32_t Changed() {
+        IxMsgEventManager *messages = IxMsgEventManager::Get();
+        int32_t count = 0;
+        for (const testsupport::ModuleMessage &m : testsupport::QueuedMessages(*messages))
+            count += m.id == AppMsgPlacedComponentsChanged ? 1 : 0;
+        messages->RemoveQueued(AppMsgPlacedComponentsChanged);
+        return count;
     }
     // The checksum of the layout the components module reads from the item.
     int32_t ChecksumOf(const IxUIDRef &item) {
@@ -424,10 +436,12 @@ TEST_F(SaveCompHostTest, TheSavePreparationSavesByRightsAndOnlyGlobalRightsSaveG
         {"only global rights", {0, 1}, 0, 100 * 65536},
         {"local and global rights", {1, 1}, 688128, 100 * 65536},
     };
+    Changed();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         rights.layout = c.layout;
         ASSERT_EQ(Run(), 0);
+        EXPECT_EQ(Changed(), 1) << "the palettes are told, also when nothing was saved";
         EXPECT_EQ(North().GetData().kompoxi, c.localX);
         EXPECT_EQ(Row(kGlobal, 0).GetData().kompoxi, c.globalX);
     }
