@@ -191,7 +191,13 @@ int32_t CmdSaveComp::SaveComp(const IxUIDRef &target, const komKeyObj &key, cons
     const bool forceThumbnail = component->GetData().komvnrs < kFirstSavedVersion || component->GetFlagBit6() ||
                                 (file && file->GetData().dvfvnrs < kFirstSavedVersion);
     if (saveLayout) {
-        component->SetFlagBit3(0);
+        const komData &before = component->GetData();
+        // No default fit action of image boxes is configured here: a picture still waiting for it
+        // keeps the mark, so that it is not taken for one whose action was chosen.
+        const bool awaitsDefault = before.komtyps == CompKind::Asset && component->GetFlagBit3() &&
+                                   before.komkypkeyi == 0 && before.komlf3i == 0;
+        if (!awaitsDefault)
+            component->SetFlagBit3(0);
         if (m_document->VariantMatchesTemplate() && file)
             if (const int32_t rc = component->SetDocument(m_document->GetDokKeyValue(), 1))
                 return rc;

@@ -557,4 +557,36 @@ TEST_F(SaveCompHostTest, OnlyTheComponentsOwnCorrectionMarksAreStored) {
     EXPECT_EQ(changed, 0) << "nothing foreign left";
 }
 
+// The mark "fit action still to be defaulted" goes with a layout save, except on a picture
+// without template whose action is still 0: no default is configured to give it.
+TEST_F(SaveCompHostTest, APictureStillWaitingForItsFitActionKeepsTheMark) {
+    struct Case {
+        const char *name;
+        int16_t type;
+        int32_t fitAction, templateKey;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"picture without action", 3, 0, 0, true},
+        {"picture with action", 3, 2, 0, false},
+        {"picture of a template", 3, 0, 7, false},
+        {"layout component", 2, 0, 0, false},
+    };
+    int32_t key = 3980;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        AddComponent(++key, kNorth, c.type);
+        LComponent &component = Row(key, kNorth);
+        komData row = component.GetData();
+        row.komlf3i = c.fitAction;
+        row.komkypkeyi = c.templateKey;
+        ASSERT_EQ(component.SetData(row, 1), 0);
+        component.SetFlagBit3(1);
+        const IxUIDRef item = Place(komKeyObj(key, kNorth));
+        ASSERT_FALSE(item.IsNull());
+        ASSERT_EQ(Save(item, komKeyObj(key, kNorth)), 0);
+        EXPECT_EQ(component.GetFlagBit3(), c.kept);
+    }
+}
+
 } // namespace save_comp_host_test
