@@ -8,13 +8,18 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "ix/core/IxMsgUtils.h"
+#include "host/values/records/KomMark.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxUIDRefList.h"
+#include "ix/utils/IxMarkTextUtils.h"
 #include "managers/objects/DocVarFile.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ComponentRightsMgr.h"
 #include "modules/compcmds/CmdSaveComp.h"
+#include "modules/compcmds/CmdSaveTextComp.h"
 #include "modules/compcmds/ComponentKinds.h"
 
 #include <new>
@@ -142,6 +147,50 @@ int32_t CmdSaveAllComps::SaveComp(const IxUIDRef &target, const komKeyObj &key, 
     return RunNested(target, command);
 }
 
+int32_t CmdSaveAllComps::SaveLocalCopyTexts(const IxUIDRef &target, const IxUIDRefList &items) {
+    ClientComponentMgr components(GetFactory());
+    const int32_t fileVariant = m_document->GetVariantKavKeyValue();
+    const int32_t ownVariant = m_document->GetKavKeyValue();
+    IxUIDRefList seen;
+    for (int32_t i = 0; i < items.GetCount(); ++i) {
+        const IxUIDRef &frame = *items.GetAt(i);
+        if (!IxLayObjUtils::IsTextFrame(frame))
+            continue;
+        IxUIDRef story;
+        int32_t start = 0, end = 0, textLength = 0;
+        if (const int32_t rc = IxTextUtils::GetStoryOfFrame(frame, story, start, end, textLength))
+            return rc;
+        if (story.IsNull() || seen.Find(story) >= 0)
+            continue;
+        if (const int32_t rc = seen.Add(story))
+            return rc;
+        int32_t position = 0;
+        for (;;) {
+            KomMark mark;
+            int32_t markStart = 0, markEnd = 0;
+            if (IxMarkTextUtils::GetNextMark(story, position, markStart, markEnd, mark) != 1 || markEnd <= markStart)
+                break;
+            position = markEnd;
+            LComponent *copyText = components.FindComponent(komKeyObj(mark.komkey, 0), 0);
+            if (!copyText)
+                copyText = components.FindComponent(komKeyObj(mark.komkey, fileVariant), 0);
+            if (!copyText)
+                copyText = components.FindComponent(komKeyObj(mark.komkey, ownVariant), 0);
+            if (!copyText || copyText->IsVariantIndependent())
+                continue;
+            auto *save = new (std::nothrow) CmdSaveTextComp(GetApp());
+            if (!save)
+                return ZTErr::ALLOCERR;
+            save->SetDocument(m_document);
+            save->SetComponent(copyText->GetKey());
+            save->SetRange(frame, story, markStart, markEnd - markStart);
+            if (const int32_t rc = RunNested(target, save))
+                return rc;
+        }
+    }
+    return 0;
+}
+
 int32_t CmdSaveAllComps::Do() {
     m_saved = 0;
     if (!m_document)
@@ -208,9 +257,16 @@ int32_t CmdSaveAllComps::SaveAllComps(const IxUIDRef &target) {
             continue;
         const CompSaveSwitches switches =
             Decide(rights, component->GetData(), m_options, hasVariantFile, m_document->IsElementDocument());
-        if (!switches.content && !switches.layout && !switches.placement)
+        const komData &row = component->GetData();
+        const bool internetOnly = row.komifls != 0 && row.kompfls != 0;
+        const CompRightPair &text = internetOnly ? rights.internetText : rights.text;
+        int32_t rc = 0;
+        if (switches.content || switches.layout || switches.placement)
+            rc = SaveComp(target, key, hit->PageItems, switches);
+        else if (key.komkavkeyi == 0 && row.komtyps == CompKind::CopyTextBox && !text.global && text.local)
+            rc = SaveLocalCopyTexts(target, hit->PageItems);
+        else
             continue;
-        const int32_t rc = SaveComp(target, key, hit->PageItems, switches);
         if (rc == 0) {
             ++m_saved;
             continue;

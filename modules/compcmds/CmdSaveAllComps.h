@@ -49,6 +49,9 @@ public:
     [[nodiscard]] int32_t SaveComp(const IxUIDRef &target, const komKeyObj &key, const IxUIDRefList &items,
                                    const CompSaveSwitches &switches);
     static int32_t IsTextCompEditable(const Document &document, const komKeyObj &key, int32_t force);
+    // The local copy texts marked in the text frames of a global copy-text box, each saved
+    // through the text-component save: what a user who may change only local texts may keep.
+    [[nodiscard]] int32_t SaveLocalCopyTexts(const IxUIDRef &target, const IxUIDRefList &items);
 
     // What one component gets saved with: row its kom row, hasVariantFile whether the document
     // has one, elementDocument whether it is an element document.

@@ -589,4 +589,39 @@ TEST_F(SaveCompHostTest, APictureStillWaitingForItsFitActionKeepsTheMark) {
     }
 }
 
+// A user who may change only local texts keeps the local copy texts marked in a global copy-text
+// box: they are saved on their own, the box is not.
+TEST_F(SaveCompHostTest, OnlyLocalTextRightsSaveTheLocalCopyTextsOfAGlobalCopyTextBox) {
+    AddComponent(kCopyText, kNorth, 1);
+    AddComponent(kCopyBox, 0, 4);
+    auto *granted = new GrantedRights(model);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, granted), 0);
+    CompSaveRights rights;
+    rights.text.local = 1;
+    granted->rights = &rights;
+    // The box as placed: a text frame with the component's slug, its text marked as the copy text.
+    const UID frameUid = marks.host.driver.TextFrame(
+        db, marks.host.driver.LayerOf(db), PMRect(origin.x + 50, origin.y + 100, origin.x + 350, origin.y + 200));
+    const UID frameStory = marks.host.driver.StoryOf(db, frameUid);
+    ASSERT_TRUE(marks.host.driver.SetStoryText(db, frameStory, u"Roses"));
+    const IxUIDRef box = UIDRefToIxUIDRef(UIDRef(db, frameUid));
+    const IxUIDRef boxStory = UIDRefToIxUIDRef(UIDRef(db, frameStory));
+    KomSlug slug(kCopyBox, kElement, 0, 0, 4, 2);
+    ASSERT_EQ(IxSlugUtils::SetSlugOnItems(box, slug), 0);
+    KomMark mark(kCopyText, kElement, kNorth, 2);
+    ASSERT_EQ(IxMarkTextUtils::CreateMark(boxStory, 0, 5, mark), 0);
+    auto *file = dynamic_cast<DocVarFile *>(documentmodel::StoreOf(model, 4640)->Find(dvfKeyObj(kFile)));
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(file->SetComponentMark(komKeyObj(kCopyBox, 0), 1), 0);
+
+    const int32_t writes = doubles->blobs->writes;
+    CmdSaveAllComps saveAll(app.get());
+    saveAll.SetDocument(cover.get());
+    saveAll.SetTarget(Target());
+    ASSERT_EQ(saveAll.Do(), 0);
+    EXPECT_EQ(doubles->blobs->writes, writes + 1) << "the copy text only";
+    EXPECT_NE(Row(kCopyText, kNorth).GetData().komchki, 0);
+    EXPECT_EQ(Row(kCopyBox, 0).GetData().komchki, 0) << "the box is not saved";
+}
+
 } // namespace save_comp_host_test
