@@ -10,6 +10,7 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealRect.h"
 #include "base/core/value/ZTBinary.h"
+#include "base/core/value/ZTStruct.h"
 #include "base/geometry/bitmap/ZTBitMap.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "ix/objects/IxLayObjUtils.h"
@@ -134,7 +135,8 @@ int32_t CmdPutCompIntoDoc::WriteBack(LComponent &component, Element &element, co
     }
     if (stored.IsEmpty())
         stored = placed;
-    if (!stored.GetData())
+    ZTStruct *data = stored.GetData();
+    if (!data)
         return 0;
     ZTBinary bytes;
     int32_t checksum = 0;
