@@ -4,7 +4,6 @@
 
 #include "app/core/AppErrHand.h"
 #include "app/core/AppTxtHand.h"
-#include "app/core/ModCompPtr.h"
 #include "app/core/ModPictPtr.h"
 #include "app/core/VeskLayoutApp.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -14,17 +13,14 @@
 #include "base/core/value/ZTStruct.h"
 #include "base/geometry/bitmap/ZTBitMap.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
-#include "base/io/config/ZTWConfig.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/storage/IxBldSlug.h"
 #include "ix/storage/IxSlugUtils.h"
-#include "ix/window/IxSnapShotUtils.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/LComponent.h"
-#include "managers/proxies/ClientBlobMgr.h"
-#include "managers/proxies/ClientCentralConfigMgr.h"
 #include "modules/compcmds/ComponentKinds.h"
+#include "modules/compcmds/ComponentLayoutStore.h"
 
 namespace cmd_put_comp_into_doc_write_back {
 
@@ -44,18 +40,7 @@ ZTWString TextOr(VeskLayoutApp *app, int32_t id, const char16_t *fallback) {
     return text;
 }
 
-// The snapshot's bitmap is counted: the command lets go of it on every road out.
-struct ReleasedBitmap {
-    ZTBitMapRef &bitmap;
-    ~ReleasedBitmap() {
-        bitmap.Release();
-        bitmap.Detach();
-    }
-};
-
 } // namespace cmd_put_comp_into_doc_write_back
-
-using cmd_put_comp_into_doc_write_back::ReleasedBitmap;
 
 int32_t CmdPutCompIntoDoc::CheckExpiry(const ZTKeyArr &images, int32_t assetImage) {
     if (m_skipExpiry)
@@ -139,14 +124,13 @@ int32_t CmdPutCompIntoDoc::WriteBack(LComponent &component, Element &element, co
     // What the page items hold now, read back through the components module; the layout as put
     // stands in when the module is absent or reads nothing.
     IxLayObj stored(placed.GetLibType());
-    ModCompPtr components;
-    if (components) {
+    const ComponentLayoutStore store(GetFactory());
+    {
         IxUIDRefList items;
         if (const int32_t rc = items.CopyFrom(created))
             return rc;
         int32_t firstPage = 0;
-        if (const int32_t rc = components->ReadComponentLayout(GetFactory(), m_component, row.komtyps, items, stored,
-                                                               firstPage, row.kombfls, target, 0))
+        if (const int32_t rc = store.ReadItems(m_component, row, items, stored, firstPage, target))
             return rc;
     }
     if (stored.IsEmpty())
@@ -159,15 +143,15 @@ int32_t CmdPutCompIntoDoc::WriteBack(LComponent &component, Element &element, co
     if (!data)
         return 0;
     ZTBinary bytes;
-    if (const int32_t rc = ClientBlobMgr(GetFactory()).WriteObject(*data, bytes))
+    int32_t checksum = 0;
+    if (const int32_t rc = store.Serialise(stored, bytes, checksum))
         return rc;
-    const int32_t checksum = static_cast<int32_t>(data->GetChecksum());
 
     ReadHighResThumbnail();
     ZTBitMapRef thumbnail;
     const ReleasedBitmap releaseThumbnail{thumbnail};
     // A host that draws no snapshot leaves the component without a new thumbnail, not unplaced.
-    if (IxSnapShotUtils::SnapshotItems(created, thumbnail, m_highResThumbnail) == 0 && thumbnail.GetBitMap()) {
+    if (ComponentLayoutStore::DrawThumbnail(created, thumbnail, m_highResThumbnail)) {
         if (const int32_t rc = component.WriteLayoutAndThumbnail(bytes, thumbnail, 0, checksum, 0))
             return rc;
     } else if (const int32_t rc = component.WriteLayoutBlob(bytes, checksum, 0)) {
@@ -197,10 +181,5 @@ int32_t CmdPutCompIntoDoc::WriteBack(LComponent &component, Element &element, co
 }
 
 void CmdPutCompIntoDoc::ReadHighResThumbnail() {
-    ZTWConfig *central = nullptr;
-    m_highResThumbnail = 0;
-    if (ClientCentralConfigMgr(GetFactory()).GetSection("VESK", central, 0) != 0 || !central)
-        return;
-    central->SetSectionA("Components", 0);
-    central->GetBool("CreateHighResComponentThumb", m_highResThumbnail, 0);
+    m_highResThumbnail = ComponentLayoutStore(GetFactory()).HighResThumbnail();
 }

@@ -6,6 +6,9 @@
 #include "modules/compcmds/CmdPutCompIntoDoc.h"
 #include "modules/compcmds/CmdPutTextCompIntoDoc.h"
 #include "modules/compcmds/CmdUpdateComp.h"
+// The component save.
+#include "app/core/FrontDocumentSeam.h"
+#include "modules/compcmds/CmdSaveComp.h"
 
 #include <new>
 
@@ -85,6 +88,25 @@ IxCommand *DeleteCompFromDoc(VeskLayoutAppImpl *app, Document &document, const k
     return command;
 }
 
+// The component save: every page item given, all three switches on, on the document's
+// database context.
+IxCommand *SaveComp(VeskLayoutAppImpl *app, const IxUIDRef &document, const komKeyObj &component,
+                    const IxUIDRefList &items) {
+    auto *command = new (std::nothrow) CmdSaveComp(app);
+    if (!command)
+        return nullptr;
+    const FrontDocumentRoutines &routines = FrontDocumentRoutinesSlot.Get();
+    DataModelFactory *factory = command->GetFactory();
+    command->SetDocument(routines.getDocDbContext && factory ? routines.getDocDbContext(factory, document) : nullptr);
+    command->SetComponent(component);
+    command->SetSwitches(1, 1, 1);
+    if (command->SetItems(items) != 0) {
+        delete command;
+        return nullptr;
+    }
+    return command;
+}
+
 } // namespace component_command_makers
 
 CompCommandMakers ComponentCommandMakers() {
@@ -93,5 +115,7 @@ CompCommandMakers ComponentCommandMakers() {
     makers.putTextCompIntoDoc = component_command_makers::PutTextCompIntoDoc;
     makers.updateComp = component_command_makers::UpdateComp;
     makers.deleteCompFromDoc = component_command_makers::DeleteCompFromDoc;
+    // The component save.
+    makers.saveComp = component_command_makers::SaveComp;
     return makers;
 }

@@ -305,7 +305,9 @@ public:
         if (found == loaded.end())
             return 0;
         ZTBinary &stored = found->second;
-        return static_cast<ZTBinary &>(target).SetData(stored.GetData(), stored.GetSize());
+        // Only bytes are kept here (WriteObject serialises nothing): another object reads none.
+        auto *bytes = dynamic_cast<ZTBinary *>(&target);
+        return bytes ? bytes->SetData(stored.GetData(), stored.GetSize()) : 0;
     }
     int32_t ReadBlobBytes(const bloKeyObj &key, int32_t edit, ZTBinary &target) override {
         return ReadBlobObject(key, edit, target);

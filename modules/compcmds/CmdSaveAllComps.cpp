@@ -1,0 +1,285 @@
+#include "modules/compcmds/CmdSaveAllComps.h"
+
+#include "app/contracts/DocComponent.h"
+#include "app/core/AppLayoutEventReceiver.h"
+#include "app/core/ModCompPtr.h"
+#include "app/core/UnattendedWork.h"
+#include "base/core/container/ZTObjHashTable.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/object/ZTErrors.h"
+#include "ix/core/IxMsgUtils.h"
+#include "host/values/records/KomMark.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxTextUtils.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/utils/IxMarkTextUtils.h"
+#include "managers/objects/DocVarFile.h"
+#include "managers/objects/Document.h"
+#include "managers/objects/LComponent.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "managers/proxies/ComponentRightsMgr.h"
+#include "modules/compcmds/CmdSaveComp.h"
+#include "modules/compcmds/CmdSaveTextComp.h"
+#include "modules/compcmds/ComponentKinds.h"
+
+#include <new>
+#include <vector>
+
+namespace cmd_save_all_comps {
+
+constexpr int32_t kTitle = 25;
+constexpr int32_t kNumber = 29;
+// "An error occured while attempting to save (%1). Continue?"
+constexpr int32_t kAskContinue = 0x6000C;
+constexpr int32_t kModeWord = 8;
+
+// The exclusion switch of the component's type.
+bool Excluded(const komData &row, const CompSaveOptions &options) {
+    switch (row.komtyps) {
+    case 1:
+        return options[row.komlf1i == 0 ? 0 : 1] != 0;
+    case 2:
+        return options[2] != 0;
+    case 3:
+        return options[3] != 0;
+    case 4:
+        return options[4] != 0 || options[0] != 0;
+    case 5:
+        return options[5] != 0;
+    case 7:
+        return options[6] != 0;
+    default:
+        return false;
+    }
+}
+
+CompRightPair Ask(int32_t (IComponentRightsMgr::*right)(const dokKeyObj &, int32_t *), IComponentRightsMgr &rights,
+                  const dokKeyObj &document) {
+    CompRightPair pair;
+    pair.local = (rights.*right)(document, &pair.global) ? 1 : 0;
+    pair.global = pair.global ? 1 : 0;
+    return pair;
+}
+
+} // namespace cmd_save_all_comps
+
+int32_t CompSaveRights::GrantsAny() const {
+    for (const CompRightPair *pair : {&text, &image, &internetText, &internetImage, &layout})
+        if (pair->local || pair->global)
+            return 1;
+    return 0;
+}
+
+CmdSaveAllComps::CmdSaveAllComps(VeskLayoutApp *app)
+    : CompCommand(app, cmd_save_all_comps::kTitle, cmd_save_all_comps::kNumber) {}
+
+int32_t CmdSaveAllComps::IsTextCompEditable(const Document &document, const komKeyObj &key, int32_t force) {
+    return force || CmdSaveComp::IsTextCompEditable(document, key) ? 1 : 0;
+}
+
+CompSaveRights CmdSaveAllComps::ReadRights(DataModelFactory *factory, const Document &document) {
+    using cmd_save_all_comps::Ask;
+    CompSaveRights rights;
+    ComponentRightsMgr manager(factory);
+    const dokKeyObj key = document.GetDokKey();
+    rights.text = Ask(&IComponentRightsMgr::MayModifyTextContent, manager, key);
+    rights.image = Ask(&IComponentRightsMgr::MayModifyImageContent, manager, key);
+    rights.layout = Ask(&IComponentRightsMgr::MaySaveCompLayout, manager, key);
+    // The rights manager keeps no separate rights for internet-only components: they stay
+    // refused, so such a component is never saved beyond what a right grants.
+    return rights;
+}
+
+CompSaveSwitches CmdSaveAllComps::Decide(const CompSaveRights &rights, const komData &row,
+                                         const CompSaveOptions &options, bool hasVariantFile, bool elementDocument) {
+    using namespace cmd_save_all_comps;
+    CompSaveSwitches out;
+    const int32_t mode = options[kModeWord];
+    if (mode >= 2 && mode <= 4) {
+        out.content = 1;
+        out.layout = 1;
+        out.placement = elementDocument ? 0 : 1;
+        if (Excluded(row, options)) {
+            if (mode == 2 || mode == 4)
+                out.content = 0;
+            if (mode == 3 || mode == 4)
+                out.layout = 0;
+        }
+        return out;
+    }
+    const bool global = row.komkavkeyi == 0;
+    const bool internetOnly = row.komifls != 0 && row.kompfls != 0;
+    const CompRightPair &text = internetOnly ? rights.internetText : rights.text;
+    const CompRightPair &image = internetOnly ? rights.internetImage : rights.image;
+    const bool layoutCounts = hasVariantFile && !internetOnly;
+    switch (row.komtyps) {
+    case 1:
+    case 4:
+        out.content = text.For(global);
+        break;
+    case 3:
+        out.content = image.For(global);
+        break;
+    case 2:
+    case 5:
+    case 7:
+        out.content = text.For(global) || image.For(global) ? 1 : 0;
+        break;
+    default:
+        break;
+    }
+    out.layout = layoutCounts ? rights.layout.For(global) : 0;
+    return out;
+}
+
+int32_t CmdSaveAllComps::SaveComp(const IxUIDRef &target, const komKeyObj &key, const IxUIDRefList &items,
+                                  const CompSaveSwitches &switches) {
+    auto *command = new (std::nothrow) CmdSaveComp(GetApp());
+    if (!command)
+        return ZTErr::ALLOCERR;
+    command->SetDocument(m_document);
+    command->SetComponent(key);
+    if (const int32_t rc = command->SetItems(items)) {
+        delete command;
+        return rc;
+    }
+    command->SetSwitches(switches.content, switches.layout, switches.placement);
+    return RunNested(target, command);
+}
+
+int32_t CmdSaveAllComps::SaveLocalCopyTexts(const IxUIDRef &target, const IxUIDRefList &items) {
+    ClientComponentMgr components(GetFactory());
+    const int32_t fileVariant = m_document->GetVariantKavKeyValue();
+    const int32_t ownVariant = m_document->GetKavKeyValue();
+    IxUIDRefList seen;
+    for (int32_t i = 0; i < items.GetCount(); ++i) {
+        const IxUIDRef &frame = *items.GetAt(i);
+        if (!IxLayObjUtils::IsTextFrame(frame))
+            continue;
+        IxUIDRef story;
+        int32_t start = 0, end = 0, textLength = 0;
+        if (const int32_t rc = IxTextUtils::GetStoryOfFrame(frame, story, start, end, textLength))
+            return rc;
+        if (story.IsNull() || seen.Find(story) >= 0)
+            continue;
+        if (const int32_t rc = seen.Add(story))
+            return rc;
+        int32_t position = 0;
+        for (;;) {
+            KomMark mark;
+            int32_t markStart = 0, markEnd = 0;
+            if (IxMarkTextUtils::GetNextMark(story, position, markStart, markEnd, mark) != 1 || markEnd <= markStart)
+                break;
+            position = markEnd;
+            LComponent *copyText = components.FindComponent(komKeyObj(mark.komkey, 0), 0);
+            if (!copyText)
+                copyText = components.FindComponent(komKeyObj(mark.komkey, fileVariant), 0);
+            if (!copyText)
+                copyText = components.FindComponent(komKeyObj(mark.komkey, ownVariant), 0);
+            if (!copyText || copyText->IsVariantIndependent())
+                continue;
+            auto *save = new (std::nothrow) CmdSaveTextComp(GetApp());
+            if (!save)
+                return ZTErr::ALLOCERR;
+            save->SetDocument(m_document);
+            save->SetComponent(copyText->GetKey());
+            save->SetRange(frame, story, markStart, markEnd - markStart);
+            if (const int32_t rc = RunNested(target, save))
+                return rc;
+        }
+    }
+    return 0;
+}
+
+int32_t CmdSaveAllComps::Do() {
+    m_saved = 0;
+    if (!m_document)
+        return 0;
+    if (const int32_t rc = SaveAllComps(GetTarget()))
+        return rc;
+    ZTDiscard(IxMsgUtils::PostMessage(AppMsgPlacedComponentsChanged, 0, ZTWString()),
+              "the message only asks the palettes to refresh; the components are saved");
+    return 0;
+}
+
+int32_t CmdSaveAllComps::SaveAllComps(const IxUIDRef &target) {
+    using namespace cmd_save_all_comps;
+    m_saved = 0;
+    if (!m_document)
+        return 0;
+    DataModelFactory *factory = GetFactory();
+    const CompSaveRights rights = ReadRights(factory, *m_document);
+    // Global components are decided by the whole-catalogue answers: a user who holds only those
+    // still saves them.
+    if (!rights.GrantsAny())
+        return 0;
+    ModCompPtr module;
+    if (!module)
+        return 0;
+    ZTObjHashTable placed;
+    if (const int32_t rc = module->CollectDocComponents(target, placed))
+        return rc;
+
+    ClientComponentMgr components(factory);
+    const DocVarFile *file = m_document->GetVariantFile();
+    const bool hasVariantFile = file != nullptr;
+    // The components assigned to the document: what no page item shows any more is unplaced
+    // after the walk.
+    std::vector<komKeyObj> unplaced;
+    if (file && m_document->VariantMatchesTemplate() && (rights.layout.local || rights.layout.global)) {
+        const ZTObjArr &assigned = file->GetComponentMarks();
+        for (int32_t i = 0; i < assigned.GetCount(); ++i)
+            if (const auto *key = dynamic_cast<const komKeyObj *>(assigned.GetAt(i)))
+                unplaced.push_back(*key);
+    }
+    const auto Seen = [&unplaced](const komKeyObj &key) {
+        std::erase_if(unplaced, [&key](const komKeyObj &candidate) {
+            return candidate.komkeyi == key.komkeyi && candidate.komkavkeyi == key.komkavkeyi;
+        });
+    };
+    const int32_t mode = m_options[kModeWord];
+    const int32_t force = hasVariantFile && mode != 0 && mode != 1 ? 1 : 0;
+    for (ZTObject *entry = placed.FirstEntry(); entry; entry = placed.NextEntry()) {
+        auto *hit = dynamic_cast<DocComponent *>(entry);
+        if (!hit)
+            continue;
+        LComponent *component = components.FindComponent(komKeyObj(hit->ComponentKey.komkeyi, 0), 0);
+        if (!component)
+            component = components.FindComponent(hit->ComponentKey, 0);
+        if (!component)
+            component = components.FindComponent(komKeyObj(hit->ComponentKey.komkeyi, m_document->GetKavKeyValue()), 0);
+        if (!component)
+            continue;
+        const komKeyObj key = component->GetKey();
+        Seen(key);
+        Seen(hit->ComponentKey);
+        if (!IsTextCompEditable(*m_document, key, force))
+            continue;
+        const CompSaveSwitches switches =
+            Decide(rights, component->GetData(), m_options, hasVariantFile, m_document->IsElementDocument());
+        const komData &row = component->GetData();
+        const bool internetOnly = row.komifls != 0 && row.kompfls != 0;
+        const CompRightPair &text = internetOnly ? rights.internetText : rights.text;
+        int32_t rc = 0;
+        if (switches.content || switches.layout || switches.placement)
+            rc = SaveComp(target, key, hit->PageItems, switches);
+        else if (key.komkavkeyi == 0 && row.komtyps == CompKind::CopyTextBox && !text.global && text.local)
+            rc = SaveLocalCopyTexts(target, hit->PageItems);
+        else
+            continue;
+        if (rc == 0) {
+            ++m_saved;
+            continue;
+        }
+        // Yes goes on with the next component; No ends the save with 0x70001.
+        if (const int32_t answer = AskWantContinue(rc, kAskContinue, 0))
+            return answer;
+    }
+    for (const komKeyObj &key : unplaced) {
+        LComponent *component = components.FindComponent(key, 0);
+        if (component && component->GetPlacementState() == CompPlacement::Placed)
+            if (const int32_t rc = component->SetDocument(0, CompPlacement::Removed))
+                return rc;
+    }
+    return 0;
+}

@@ -1,0 +1,70 @@
+// Saves every component placed in the document through the component save, with what is saved
+// decided per component by the user's rights (local components by the answers for the document's
+// own variant, global ones by the answers for the whole catalogue) or by the save options, then
+// tells the palettes. Undo and Redo change nothing.
+#pragma once
+
+#include "datamodel/komData.h"
+#include "modules/compcmds/CompCommand.h"
+
+#include <array>
+
+class Document;
+class IxUIDRefList;
+
+// The nine words the creator hands down: exclusion switches per type, word 9 the mode.
+using CompSaveOptions = std::array<int32_t, 9>;
+
+// One right's answers: for local components and for global ones.
+struct CompRightPair {
+    int32_t local = 0;
+    int32_t global = 0;
+    int32_t For(bool isGlobal) const { return isGlobal ? global : local; }
+};
+
+struct CompSaveRights {
+    CompRightPair text, image, internetText, internetImage, layout;
+    // 1 when any answer grants anything.
+    int32_t GrantsAny() const;
+};
+
+struct CompSaveSwitches {
+    int32_t content = 0;
+    int32_t layout = 0;
+    int32_t placement = 0;
+};
+
+class CmdSaveAllComps : public CompCommand {
+public:
+    explicit CmdSaveAllComps(VeskLayoutApp *app);
+
+    void SetDocument(Document *document) { m_document = document; }
+    void SetOptions(const CompSaveOptions &options) { m_options = options; }
+
+    [[nodiscard]] int32_t Do() override;
+    [[nodiscard]] int32_t Undo() override { return NothingBody(); }
+    [[nodiscard]] int32_t Redo() override { return NothingBody(); }
+
+    [[nodiscard]] int32_t SaveAllComps(const IxUIDRef &target);
+    [[nodiscard]] int32_t SaveComp(const IxUIDRef &target, const komKeyObj &key, const IxUIDRefList &items,
+                                   const CompSaveSwitches &switches);
+    static int32_t IsTextCompEditable(const Document &document, const komKeyObj &key, int32_t force);
+    // The local copy texts marked in the text frames of a global copy-text box, each saved
+    // through the text-component save: what a user who may change only local texts may keep.
+    [[nodiscard]] int32_t SaveLocalCopyTexts(const IxUIDRef &target, const IxUIDRefList &items);
+
+    // What one component gets saved with: row its kom row, hasVariantFile whether the document
+    // has one, elementDocument whether it is an element document.
+    static CompSaveSwitches Decide(const CompSaveRights &rights, const komData &row, const CompSaveOptions &options,
+                                   bool hasVariantFile, bool elementDocument);
+    // The rights of the logged-in user for the document.
+    static CompSaveRights ReadRights(DataModelFactory *factory, const Document &document);
+
+    // The number of components saved by the last run.
+    int32_t GetSavedCount() const { return m_saved; }
+
+private:
+    Document *m_document = nullptr; // not owned
+    CompSaveOptions m_options{};
+    int32_t m_saved = 0;
+};

@@ -1,0 +1,308 @@
+#include "modules/compcmds/CmdSaveComp.h"
+
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/misc/ZTRealPoint.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTRealRect.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/value/ZTBinary.h"
+#include "base/geometry/bitmap/ZTBitMap.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "host/values/records/KomMark.h"
+#include "host/values/records/KomSlug.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxStory.h"
+#include "ix/objects/IxTextUtils.h"
+#include "ix/storage/IxBoxNameSlug.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxMarkTextUtils.h"
+#include "managers/objects/DocVarFile.h"
+#include "managers/objects/Document.h"
+#include "managers/objects/Element.h"
+#include "managers/objects/LComponent.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "managers/proxies/ClientElementMgr.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "modules/compcmds/CmdSaveTextComp.h"
+#include "modules/compcmds/ComponentKinds.h"
+#include "modules/compcmds/ComponentLayoutStore.h"
+
+#include <new>
+
+namespace cmd_save_comp {
+
+constexpr int32_t kTitle = 26;
+constexpr int32_t kNumber = 29;
+// Below this version a component (or the document's variant file) always gets a new thumbnail.
+constexpr int32_t kFirstSavedVersion = 2;
+
+// Every marked range of the story deleted (searching again from the start after each), then the
+// text left; 1 in changed when anything went.
+int32_t EmptyStory(IxStory &story, int32_t &changed) {
+    for (;;) {
+        KomMark mark;
+        int32_t start = 0, length = 0;
+        if (story.FindNextMark(0, start, length, mark) != 1 || length <= 0)
+            break;
+        if (const int32_t rc = story.Delete(start, length))
+            return rc;
+        changed = 1;
+    }
+    if (story.GetLength() > 0) {
+        if (const int32_t rc = story.Delete(0, story.GetLength()))
+            return rc;
+        changed = 1;
+    }
+    return 0;
+}
+
+} // namespace cmd_save_comp
+
+CmdSaveComp::CmdSaveComp(VeskLayoutApp *app) : CompCommand(app, cmd_save_comp::kTitle, cmd_save_comp::kNumber) {}
+
+int32_t CmdSaveComp::Do() {
+    IxUIDRefList items;
+    if (const int32_t rc = items.CopyFrom(m_items))
+        return rc;
+    return SaveComp(GetTarget(), m_component, items);
+}
+
+int32_t CmdSaveComp::IsTextCompEditable(const Document &document, const komKeyObj &key) {
+    const DocVarFile *file = document.GetVariantFile();
+    if (!file || document.VariantMatchesTemplate())
+        return 1;
+    return file->HasComponentMark(key) ? 1 : 0;
+}
+
+int32_t CmdSaveComp::SaveTextComp(const IxUIDRef &target, const komKeyObj &key, const IxUIDRef &frame,
+                                  const IxUIDRef &story, int32_t start, int32_t length) {
+    auto *command = new (std::nothrow) CmdSaveTextComp(GetApp());
+    if (!command)
+        return ZTErr::ALLOCERR;
+    command->SetDocument(m_document);
+    command->SetComponent(key);
+    command->SetRange(frame, story, start, length);
+    command->SetPageOffset(m_pageOffset);
+    return RunNested(target, command);
+}
+
+int32_t CmdSaveComp::SelectStored(LComponent &component, IxLayObj &layout, int32_t &thumbnailByChecksum) {
+    const bool content = m_saveContent != 0, shape = m_saveLayout != 0, placement = m_savePlacement != 0;
+    if (!((content && !shape) || (shape && !content) || (placement && !shape)))
+        return 0;
+    IxLayObj stored(layout.GetLibType());
+    if (!stored.GetData())
+        return ZTErr::ALLOCERR;
+    const int32_t read = component.LoadLayoutBlob(*stored.GetData());
+    // Nothing stored yet: the page items' layout is the first the component gets.
+    if (read == VESKNGERR_BLO_NOTFOUND)
+        return 0;
+    if (read)
+        return read;
+    // Only a whole save may replace what is stored by the page items' geometry or content: the
+    // partial saves keep the stored layout where both have the same structure.
+    if (!stored.IsEmpty() && stored.TakeContentFrom(layout, 7, 0) == 0)
+        layout = stored;
+    if (!shape)
+        thumbnailByChecksum = 0;
+    return 0;
+}
+
+int32_t CmdSaveComp::SaveTexts(const IxUIDRef &target, LComponent &component, int32_t &overflow) {
+    overflow = 0;
+    const komData row = component.GetData();
+    const bool copyTextBox = row.komtyps == CompKind::CopyTextBox;
+    IxUIDRefList expanded;
+    IxLayObjUtils::ExpandItems(m_savedItems, expanded, 1);
+    IxUIDRefList seen;
+    ZTKeyArr present;
+    ClientComponentMgr components(GetFactory());
+    const int32_t fileVariant = m_document->GetVariantKavKeyValue();
+    const int32_t ownVariant = m_document->GetKavKeyValue();
+    for (int32_t i = 0; i < expanded.GetCount(); ++i) {
+        const IxUIDRef &frame = *expanded.GetAt(i);
+        if (!IxLayObjUtils::IsTextFrame(frame))
+            continue;
+        int32_t firstOverset = -1;
+        if (!overflow && IxTextUtils::GetOverflowState(frame, &firstOverset))
+            overflow = 1;
+        if (!copyTextBox)
+            continue;
+        IxUIDRef story;
+        int32_t start = 0, end = 0, textLength = 0;
+        if (const int32_t rc = IxTextUtils::GetStoryOfFrame(frame, story, start, end, textLength))
+            return rc;
+        if (story.IsNull() || seen.Find(story) >= 0)
+            continue;
+        if (const int32_t rc = seen.Add(story))
+            return rc;
+        IxBoxNameSlug boxName;
+        if (IxSlugUtils::GetSlug(frame, boxName) != 1)
+            boxName = IxBoxNameSlug();
+        int32_t position = 0;
+        for (;;) {
+            KomMark mark;
+            int32_t markStart = 0, markEnd = 0;
+            if (IxMarkTextUtils::GetNextMark(story, position, markStart, markEnd, mark) != 1 || markEnd <= markStart)
+                break;
+            position = markEnd;
+            LComponent *text = components.FindComponent(komKeyObj(mark.komkey, 0), 0);
+            if (!text)
+                text = components.FindComponent(komKeyObj(mark.komkey, fileVariant), 0);
+            if (!text)
+                text = components.FindComponent(komKeyObj(mark.komkey, ownVariant), 0);
+            if (!text)
+                continue;
+            const komKeyObj key = text->GetKey();
+            if (m_saveTextComponents && IsTextCompEditable(*m_document, key))
+                if (const int32_t rc = SaveTextComp(target, key, frame, story, markStart, markEnd - markStart))
+                    return rc;
+            if (!m_assignTextComponents)
+                continue;
+            // The registration may fail for a component the file already holds: that is no error.
+            ZTDiscard(m_document->SetComponentPlaced(key, m_document->GetVariantKavKey(), 1, 0, 0, -1),
+                      "a text component the file already holds is no failure of the save");
+            if (component.SetComponentAssignment(key, boxName.GetName()) == 0)
+                if (const int32_t rc = present.Add(key.komkeyi))
+                    return rc;
+        }
+    }
+    if (copyTextBox && m_assignTextComponents) {
+        return component.RemoveComponentAssignments(present, proKeyObj(row.komprokeyi, fileVariant));
+    }
+    return 0;
+}
+
+int32_t CmdSaveComp::SaveComp(const IxUIDRef &target, const komKeyObj &key, const IxUIDRefList &items) {
+    using namespace cmd_save_comp;
+    if (!m_document)
+        return 0;
+    DataModelFactory *factory = GetFactory();
+    LComponent *component = ClientComponentMgr(factory).FindComponent(key, 0);
+    if (!component)
+        return 0;
+    const bool everything =
+        (m_saveContent && m_saveLayout && m_savePlacement) || (!m_saveContent && !m_saveLayout && !m_savePlacement);
+    const bool saveLayout = everything || m_saveLayout;
+    const bool savePlacement = everything || m_savePlacement;
+
+    const DocVarFile *file = m_document->GetVariantFile();
+    const bool forceThumbnail = component->GetData().komvnrs < kFirstSavedVersion || component->GetFlagBit6() ||
+                                (file && file->GetData().dvfvnrs < kFirstSavedVersion);
+    if (saveLayout) {
+        const komData &before = component->GetData();
+        // No default fit action of image boxes is configured here: a picture still waiting for it
+        // keeps the mark, so that it is not taken for one whose action was chosen.
+        const bool awaitsDefault = before.komtyps == CompKind::Asset && component->GetFlagBit3() &&
+                                   before.komkypkeyi == 0 && before.komlf3i == 0;
+        if (!awaitsDefault)
+            component->SetFlagBit3(0);
+        if (m_document->VariantMatchesTemplate() && file)
+            if (const int32_t rc = component->SetDocument(m_document->GetDokKeyValue(), 1))
+                return rc;
+    }
+
+    const komData row = component->GetData();
+    const ComponentLayoutStore store(factory);
+    IxLayObj layout;
+    if (!layout.GetData())
+        return ZTErr::ALLOCERR;
+    if (const int32_t rc = m_savedItems.CopyFrom(items))
+        return rc;
+    int32_t firstPage = 0;
+    if (const int32_t rc = store.ReadItems(key, row, m_savedItems, layout, firstPage, target))
+        return rc;
+    ZTRealPoint origin;
+    layout.GetOrigin(origin);
+    if (const int32_t rc = ComponentLayoutStore::StripForeignCorrectionMarks(layout, row.komkeyi))
+        return rc;
+
+    int32_t thumbnailByChecksum = 1;
+    if (!everything)
+        if (const int32_t rc = SelectStored(*component, layout, thumbnailByChecksum))
+            return rc;
+
+    ZTRealRect bounds;
+    layout.GetBounds(bounds);
+    ClientElementMgr elements(factory);
+    Element *element = elements.FindElement(proKeyObj(row.komprokeyi, m_document->GetKavKeyValue()), 0);
+    if (!element)
+        element = elements.FindElement(proKeyObj(row.komprokeyi, m_document->GetVariantKavKeyValue()), 0);
+    int32_t elementStart = 0;
+    if (element)
+        m_document->GetElementPageIndex(element, elementStart);
+
+    ZTKeyArr images;
+    if (const int32_t rc = layout.CollectSlugIds(images))
+        return rc;
+    // The first link of a text component tells a copy text from a text with its own box: it
+    // holds an image only for the other kinds.
+    if (row.komtyps != CompKind::Text && row.komtyps != CompKind::CopyTextBox)
+        component->SetLink(0, images.GetCount() > 0 ? images.GetAt(0) : 0);
+
+    KomSlug slug(row.komkeyi, row.komprokeyi, row.komkavkeyi, row.komkypkeyi, row.komtyps, row.komvnrs);
+    if (const int32_t rc = IxSlugUtils::SetSlugOnList(m_savedItems, slug))
+        return rc;
+
+    int32_t moved = 0;
+    if (saveLayout || savePlacement) {
+        const auto page = static_cast<int16_t>(firstPage - elementStart - m_pageOffset);
+        if (const int32_t rc = component->SetPosition(origin.x, origin.y, page, &moved))
+            return rc;
+        if (const int32_t rc = component->SetSize(bounds.right - bounds.left, bounds.bottom - bounds.top, &moved))
+            return rc;
+        const int32_t order = ComponentLayoutStore::GetStackPositionOf(m_savedItems);
+        if (const int32_t rc = component->SetOrder(m_document->GetKavKeyValue(), order))
+            return rc;
+    }
+    if (m_document->VariantMatchesTemplate())
+        if (const int32_t rc = component->SetDocument(m_document->GetDokKeyValue(), -1))
+            return rc;
+
+    int32_t overflow = 0;
+    if (const int32_t rc = SaveTexts(target, *component, overflow))
+        return rc;
+    component->SetFlagBit5(overflow);
+
+    if (row.komtyps == CompKind::CopyTextBox) {
+        // Its texts live in its text components.
+        for (int32_t i = 0; i < layout.GetStoryCount(); ++i) {
+            IxStory story;
+            if (const int32_t rc = layout.GetStory(i, story))
+                return rc;
+            int32_t changed = 0;
+            if (const int32_t rc = EmptyStory(story, changed))
+                return rc;
+            if (changed)
+                if (const int32_t rc = layout.SetStory(i, story))
+                    return rc;
+        }
+    }
+    if (const int32_t rc = ComponentLayoutStore::ClearPlacementSlugs(layout))
+        return rc;
+
+    ZTBinary bytes;
+    int32_t checksum = 0;
+    if (const int32_t rc = store.Serialise(layout, bytes, checksum))
+        return rc;
+    const int32_t unchanged = moved ? 0 : 1;
+    const bool newThumbnail =
+        forceThumbnail || (thumbnailByChecksum && !(unchanged && checksum == component->GetData().komchki));
+    if (!newThumbnail) {
+        if (const int32_t rc = component->WriteLayoutBlob(bytes, checksum, unchanged))
+            return rc;
+    } else {
+        ZTBitMapRef thumbnail;
+        const ReleasedBitmap releaseThumbnail{thumbnail};
+        const int32_t onlyIfChanged = unchanged && !forceThumbnail ? 1 : 0;
+        if (ComponentLayoutStore::DrawThumbnail(m_savedItems, thumbnail, store.HighResThumbnail())) {
+            if (const int32_t rc = component->WriteLayoutAndThumbnail(bytes, thumbnail, 0, checksum, onlyIfChanged))
+                return rc;
+            component->SetFlagBit6(0);
+        } else if (const int32_t rc = component->WriteLayoutBlob(bytes, checksum, onlyIfChanged)) {
+            return rc;
+        }
+    }
+    return component->SetImageKeys(images);
+}

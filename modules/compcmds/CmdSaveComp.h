@@ -1,0 +1,66 @@
+// Stores one placed component from the open document: the layout read back from its page items
+// (a copy-text box with empty stories), its blob only when it changed, a thumbnail, its page,
+// position, size, stacking order and overflow state in its row, its image keys, the component slug
+// on every page item, and the text components marked in a copy-text box's text. Undo and Redo
+// change nothing: what was written stays.
+#pragma once
+
+#include "datamodel/komData.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "modules/compcmds/CompCommand.h"
+
+class Document;
+class IxLayObj;
+class LComponent;
+
+class CmdSaveComp : public CompCommand {
+public:
+    explicit CmdSaveComp(VeskLayoutApp *app);
+
+    void SetDocument(Document *document) { m_document = document; }
+    void SetComponent(const komKeyObj &key) { m_component = key; }
+    [[nodiscard]] int32_t SetItems(const IxUIDRefList &items) { return m_items.CopyFrom(items); }
+    // What is taken from the document; all three 0 or all three 1 take everything.
+    void SetSwitches(int32_t saveContent, int32_t saveLayout, int32_t savePlacement) {
+        m_saveContent = saveContent;
+        m_saveLayout = saveLayout;
+        m_savePlacement = savePlacement;
+    }
+    void SetPageOffset(int32_t offset) { m_pageOffset = offset; }
+    void SetSaveTextComponents(int32_t flag) { m_saveTextComponents = flag; }
+    void SetAssignTextComponents(int32_t flag) { m_assignTextComponents = flag; }
+    // The page items that went into the stored layout.
+    const IxUIDRefList &GetSavedItems() const { return m_savedItems; }
+
+    [[nodiscard]] int32_t Do() override;
+    [[nodiscard]] int32_t Undo() override { return NothingBody(); }
+    [[nodiscard]] int32_t Redo() override { return NothingBody(); }
+
+    // No document or no component under the key: 0, nothing written.
+    [[nodiscard]] int32_t SaveComp(const IxUIDRef &target, const komKeyObj &key, const IxUIDRefList &items);
+    // Runs a text-component save for the marked range as a nested command.
+    [[nodiscard]] int32_t SaveTextComp(const IxUIDRef &target, const komKeyObj &key, const IxUIDRef &frame,
+                                       const IxUIDRef &story, int32_t start, int32_t length);
+    // 1 when the document has no variant file, its variant matches its template, or its variant
+    // file lists the component.
+    static int32_t IsTextCompEditable(const Document &document, const komKeyObj &key);
+
+private:
+    // The stored layout takes the place of the one read from the page items when only the
+    // placement is saved and both have the same structure.
+    [[nodiscard]] int32_t SelectStored(LComponent &component, IxLayObj &layout, int32_t &thumbnailByChecksum);
+    // The overflow state of the first overflowing text frame; for a copy-text box the marked
+    // text components saved and assigned.
+    [[nodiscard]] int32_t SaveTexts(const IxUIDRef &target, LComponent &component, int32_t &overflow);
+
+    Document *m_document = nullptr; // not owned
+    komKeyObj m_component;
+    IxUIDRefList m_items;
+    IxUIDRefList m_savedItems;
+    int32_t m_saveContent = 0;
+    int32_t m_saveLayout = 0;
+    int32_t m_savePlacement = 0;
+    int32_t m_pageOffset = 0;
+    int32_t m_saveTextComponents = 1;
+    int32_t m_assignTextComponents = 1;
+};

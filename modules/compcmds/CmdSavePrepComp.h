@@ -1,0 +1,32 @@
+// The component step of a document save: every placed component saved through the save-all
+// command, then, with automatic components on, the automatic components of the document's own
+// element that no variant file holds any more deleted. Undo and Redo change nothing.
+#pragma once
+
+#include "modules/compcmds/CmdSaveAllComps.h"
+
+class CmdSavePrepComp : public CompCommand {
+public:
+    explicit CmdSavePrepComp(VeskLayoutApp *app);
+
+    void SetDocument(Document *document) { m_document = document; }
+    void SetOptions(const CompSaveOptions &options) { m_options = options; }
+    void SetWithAutomaticComponents(int32_t flag) { m_withAutomatic = flag; }
+    // 1 once an automatic component was deleted.
+    int32_t GetAutomaticComponentsDeleted() const { return m_automaticDeleted; }
+
+    [[nodiscard]] int32_t Do() override;
+    [[nodiscard]] int32_t Undo() override { return NothingBody(); }
+    [[nodiscard]] int32_t Redo() override { return NothingBody(); }
+
+private:
+    // The components module is loaded with its automatic-components switch on, this command asks
+    // for them, and no automation runs.
+    int32_t AutomaticComponentsApply() const;
+    [[nodiscard]] int32_t DeleteUnplacedAutomaticComponents();
+
+    Document *m_document = nullptr; // not owned
+    CompSaveOptions m_options{};
+    int32_t m_withAutomatic = 0;
+    int32_t m_automaticDeleted = 0;
+};

@@ -1,0 +1,117 @@
+#include "modules/compcmds/ComponentLayoutStore.h"
+
+#include "app/core/ModCompPtr.h"
+#include "base/core/value/ZTBinary.h"
+#include "base/core/value/ZTStruct.h"
+#include "base/geometry/bitmap/ZTBitMap.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "base/io/config/ZTWConfig.h"
+#include "host/values/records/CorrectionMark.h"
+#include "host/values/records/InstSlug.h"
+#include "host/values/records/KomSlug.h"
+#include "host/values/records/LvaSlug.h"
+#include "host/values/records/RafSlug.h"
+#include "host/values/records/RkpSlug.h"
+#include "host/values/records/SectionInstSlug.h"
+#include "host/values/records/VgbSlug.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxStory.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/window/IxSnapShotUtils.h"
+#include "managers/proxies/ClientBlobMgr.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+
+ReleasedBitmap::~ReleasedBitmap() {
+    bitmap.Release();
+    bitmap.Detach();
+}
+
+int32_t ComponentLayoutStore::ReadItems(const komKeyObj &key, const komData &row, IxUIDRefList &items, IxLayObj &layout,
+                                        int32_t &firstPage, const IxUIDRef &target) const {
+    firstPage = 0;
+    ModCompPtr components;
+    if (!components)
+        return 0;
+    return components->ReadComponentLayout(m_factory, key, row.komtyps, items, layout, firstPage, row.kombfls, target,
+                                           0);
+}
+
+int32_t ComponentLayoutStore::Serialise(const IxLayObj &layout, ZTBinary &bytes, int32_t &checksum) const {
+    checksum = 0;
+    ZTStruct *data = layout.GetData();
+    if (!data)
+        return 0;
+    if (const int32_t rc = ClientBlobMgr(m_factory).WriteObject(*data, bytes))
+        return rc;
+    checksum = static_cast<int32_t>(data->GetChecksum());
+    return 0;
+}
+
+int32_t ComponentLayoutStore::HighResThumbnail() const {
+    ZTWConfig *central = nullptr;
+    int32_t high = 0;
+    if (ClientCentralConfigMgr(m_factory).GetSection("VESK", central, 0) != 0 || !central)
+        return 0;
+    central->SetSectionA("Components", 0);
+    central->GetBool("CreateHighResComponentThumb", high, 0);
+    return high;
+}
+
+int32_t ComponentLayoutStore::DrawThumbnail(const IxUIDRefList &items, ZTBitMapRef &bitmap, int32_t high) {
+    return IxSnapShotUtils::SnapshotItems(items, bitmap, high) == 0 && bitmap.GetBitMap() ? 1 : 0;
+}
+
+int32_t ComponentLayoutStore::GetStackPositionOf(const IxUIDRefList &items) {
+    return IxLayObjUtils::GetStackPositionAbove(items);
+}
+
+int32_t ComponentLayoutStore::StripForeignCorrectionMarks(IxStory &story, int32_t componentKey, int32_t &changed) {
+    constexpr int16_t kComponentObject = 180;
+    int32_t position = 0;
+    for (;;) {
+        CorrectionMark mark;
+        int32_t start = 0, length = 0;
+        if (story.FindNextMark(position, start, length, mark) != 1 || length <= 0)
+            return 0;
+        position = start + length;
+        if (mark.objtype == kComponentObject && mark.objkey == componentKey)
+            continue;
+        CorrectionMark none;
+        if (const int32_t rc = story.SetMark(start, length, none))
+            return rc;
+        changed = 1;
+    }
+}
+
+int32_t ComponentLayoutStore::StripForeignCorrectionMarks(IxLayObj &layout, int32_t componentKey) {
+    for (int32_t i = 0; i < layout.GetStoryCount(); ++i) {
+        IxStory story(layout.GetLibType());
+        if (const int32_t rc = layout.GetStory(i, story))
+            return rc;
+        int32_t changed = 0;
+        if (const int32_t rc = StripForeignCorrectionMarks(story, componentKey, changed))
+            return rc;
+        if (changed)
+            if (const int32_t rc = layout.SetStory(i, story))
+                return rc;
+    }
+    return 0;
+}
+
+int32_t ComponentLayoutStore::ClearPlacementSlugs(IxLayObj &layout) {
+    KomSlug component;
+    RafSlug rasterFrame;
+    RkpSlug rasterComponent;
+    InstSlug layoutInstance(27, 0);
+    InstSlug elementLayoutInstance(31, 0);
+    LvaSlug logoVariant;
+    VgbSlug templateSlug;
+    SectionInstSlug sectionInstance;
+    IxStorageData *slugs[] = {&component,   &rasterFrame,  &rasterComponent, &layoutInstance, &elementLayoutInstance,
+                              &logoVariant, &templateSlug, &sectionInstance};
+    for (IxStorageData *slug : slugs)
+        if (const int32_t rc = layout.SetSlugOnAll(*slug))
+            return rc;
+    return 0;
+}

@@ -1,0 +1,627 @@
+// Components saved back from a host document: the demo documents' object model behind the
+// commands, a component placed on the first page of a host document, its page item moved and the
+// component saved with its placement in 16.16, a blob only when something changed; a copy text's
+// marked range saved as its text component with the frame's overflow; and the save of all placed
+// components under the user's local and whole-catalogue rights.
+#include "app/core/AppLayoutEventReceiver.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/misc/ZTRealPoint.h"
+#include "base/core/misc/ZTRealRect.h"
+#include "base/core/value/ZTStruct.h"
+#include "base/geometry/bitmap/ZTBitMap.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "host/core/InBoxScanerRoutines.h"
+#include "host/core/InLayoutUtils.h"
+#include "host/core/InSlugUtilsRoutines.h"
+#include "host/document/documents/InLayObjUtilsRoutines.h"
+#include "host/document/documents/InStoryReaderRoutines.h"
+#include "host/document/startup/InLayObjFacadeRoutines.h"
+#include "host/document/startup/InPagesFacadeRoutines.h"
+#include "host/document/startup/InStoriesFacadeRoutines.h"
+#include "host/document/startup/InTextFacadeRoutines.h"
+#include "host/ui/snapshots/InSnapShotRoutines.h"
+#include "host/values/layout/IxBoxInImpl.h"
+#include "host/values/layout/IxLayObjInImpl.h"
+#include "host/values/records/CorrectionMark.h"
+#include "host/values/records/KomMark.h"
+#include "host/values/records/KomSlug.h"
+#include "host/values/text/IxStoryInImpl.h"
+#include "ix/core/IxMsgEventManager.h"
+#include "ix/objects/IxBoxScaner.h"
+#include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxSessionSettings.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxLayObjFacadeSlot.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxStory.h"
+#include "ix/objects/IxTextFacadeSlot.h"
+#include "ix/objects/IxTextUtils.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxMarkTextUtils.h"
+#include "ix/utils/IxPagesFacadeSlot.h"
+#include "ix/utils/IxStoriesFacadeSlot.h"
+#include "ix/window/IxSnapShotUtils.h"
+#include "managers/impl/IComponentRightsMgr.h"
+#include "managers/objects/ComponentAssignment.h"
+#include "managers/objects/DocVarFile.h"
+#include "managers/objects/Document.h"
+#include "managers/objects/LComponent.h"
+#include "modules/compcmds/CmdPutCompIntoDoc.h"
+#include "modules/compcmds/CmdSaveAllComps.h"
+#include "modules/compcmds/CmdSaveComp.h"
+#include "modules/compcmds/CmdSavePrepComp.h"
+#include "modules/compcmds/CmdSaveTextComp.h"
+#include "modules/compcmds/ComponentLayoutStore.h"
+#include "modules/components/ModComp.h"
+#include "tests/host/HostTestPlugin.h"
+#include "tests/host/document/marks/MarkHost.h"
+#include "tests/host/values/layout/PageItemFixtures.h"
+#include "tests/managers/objects/DocumentModel.h"
+#include "tests/support/ModuleMessageRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace save_comp_host_test {
+
+// The north variant's file 600 of the cover (document 1000); component 3003 is local to it.
+constexpr int32_t kFile = 600, kNorth = 101, kComponent = 3003, kElement = 2001;
+// A copy text of the roses (north), and a global layout component of theirs.
+constexpr int32_t kCopyText = 3950, kGlobal = 3960, kCopyBox = 3970;
+
+class FactoryApp : public VeskLayoutAppImpl {
+public:
+    explicit FactoryApp(DataModelFactory *factory) : m_factory(factory) {}
+    DataModelFactory *GetDataModelFactory() override { return m_factory; }
+
+private:
+    DataModelFactory *m_factory;
+};
+
+// The component rights as the test grants them: the answer for the document's own variant as the
+// result, the whole-catalogue answer through the output.
+class GrantedRights : public domaindoubles::Double<IComponentRightsMgr> {
+public:
+    using Double::Double;
+    int32_t MayModifyTextContent(const dokKeyObj &, int32_t *out) override { return Answer(rights->text, out); }
+    int32_t MayModifyImageContent(const dokKeyObj &, int32_t *out) override { return Answer(rights->image, out); }
+    int32_t MaySaveCompLayout(const dokKeyObj &, int32_t *out) override { return Answer(rights->layout, out); }
+    static int32_t Answer(const CompRightPair &pair, int32_t *out) {
+        if (out)
+            *out = pair.global;
+        return pair.local;
+    }
+    // Owned by the test, which outlives the registry's use of this double.
+    CompSaveRights *rights = nullptr;
+};
+
+class SaveCompHostTest : public documentmodel::DocumentModel {
+protected:
+    void SetUp() override {
+        DocumentModel::SetUp();
+        // As the application's start-up sets it: new layout objects are the host's.
+        IxSettings().hostKind = IxHostKind::Host;
+        app = std::make_unique<FactoryApp>(factory);
+        cover = std::make_unique<Document>(model, dvfKeyObj(kFile), kavKeyObj(kNorth), kavKeyObj(kNorth));
+        db = marks.Document(u"Story", &story);
+        ASSERT_NE(layout.GetImpl(), nullptr);
+        ASSERT_EQ(static_cast<IxLayObjInImpl *>(layout.GetImpl())
+                      ->pageItems.AddCopy(pageitemfixtures::Frame(1, 0, 0, 30, 30)),
+                  0);
+        page = UIDRefToIxUIDRef(UIDRef(db, marks.host.driver.Pages(db, marks.host.driver.Spreads(db)[0])[0]));
+        ASSERT_EQ(InLayoutUtils::GetPageOrigin(page, origin), 0);
+    }
+    void TearDown() override {
+        cover.reset();
+        DocumentModel::TearDown();
+    }
+    IxUIDRef Target() const { return UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID())); }
+    LComponent &Row(int32_t key, int32_t variant) {
+        return *doubles->components->FindComponent(komKeyObj(key, variant), 1);
+    }
+    LComponent &North() { return Row(kComponent, kNorth); }
+    void SetVersion(LComponent &component, int16_t version) {
+        komData row = component.GetData();
+        row.komvnrs = version;
+        ASSERT_EQ(component.SetData(row, 1), 0);
+    }
+    void AddComponent(int32_t key, int32_t variant, int16_t type) {
+        komData row;
+        row.komkeyi = key;
+        row.komkavkeyi = variant;
+        row.komprokeyi = kElement;
+        row.komtyps = type;
+        row.komvnrs = 2;
+        doubles->components->components.emplace(std::make_pair(key, variant), new LComponent(model, row));
+    }
+    // The component put 40, 60 from the page's corner without its write-back: the row keeps what
+    // the database held.
+    IxUIDRef Place(const komKeyObj &key) {
+        CmdPutCompIntoDoc put(app.get());
+        put.SetDocument(cover.get());
+        put.SetComponent(key);
+        EXPECT_EQ(put.SetLayout(layout), 0);
+        put.SetPosition(ZTRealPoint(origin.x + 40, origin.y + 60));
+        put.SetWriteBack(0);
+        put.SetTarget(Target());
+        EXPECT_EQ(put.Do(), 0);
+        EXPECT_EQ(put.GetNewItems().GetCount(), 1);
+        return put.GetNewItems().GetCount() > 0 ? *put.GetNewItems().GetAt(0) : IxUIDRef();
+    }
+    int32_t Save(const IxUIDRef &item, const komKeyObj &key = komKeyObj(kComponent, kNorth)) {
+        CmdSaveComp save(app.get());
+        save.SetDocument(cover.get());
+        save.SetComponent(key);
+        EXPECT_EQ(save.SetItems(IxUIDRefList(item)), 0);
+        save.SetSwitches(1, 1, 1);
+        save.SetTarget(Target());
+        return save.Do();
+    }
+    // The "placed components changed" messages queued since the last call.
+    int32_t Changed() {
+        IxMsgEventManager *messages = IxMsgEventManager::Get();
+        int32_t count = 0;
+        for (const testsupport::ModuleMessage &m : testsupport::QueuedMessages(*messages))
+            count += m.id == AppMsgPlacedComponentsChanged ? 1 : 0;
+        messages->RemoveQueued(AppMsgPlacedComponentsChanged);
+        return count;
+    }
+    // The checksum of the layout the components module reads from the item.
+    int32_t ChecksumOf(const IxUIDRef &item) {
+        IxUIDRefList items(item);
+        IxLayObj read(1);
+        int32_t firstPage = 0;
+        EXPECT_EQ(components.ReadComponentLayout(factory, komKeyObj(kComponent, kNorth), North().GetData().komtyps,
+                                                 items, read, firstPage, North().GetData().kombfls, Target(), 0),
+                  0);
+        KomSlug none;
+        EXPECT_EQ(read.SetSlugOnAll(none), 0);
+        return read.GetData() ? static_cast<int32_t>(read.GetData()->GetChecksum()) : 0;
+    }
+
+    markhost::MarkHost marks;
+    hosttest::SessionSlots session;
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxStory>> stories{IxStoryHostSlot, IxStoryInImplFamily};
+    testsupport::ScopedSlot<IxLayObjUtilsHost> placing{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
+    testsupport::ScopedSlot<InStoryReader> reader{InStoryReaderSlot, InStoryReaderRoutines};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
+    testsupport::ScopedSlot<IxImplFamily<IIxBox>> boxes{IxBoxHostSlot, IxBoxInImplFamily};
+    testsupport::ScopedSlot<IxSnapShotHost> snapshots{IxSnapShotHostSlot, InSnapShotUtilsRoutines};
+    testsupport::ScopedSlot<IxBoxScanerHost> walk{IxBoxScanerHostSlot, InBoxScanerRoutines};
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> storyFacades{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
+    ModComp components;
+    std::unique_ptr<FactoryApp> app;
+    std::unique_ptr<Document> cover;
+    IxLayObj layout{1};
+    IDataBase *db = nullptr;
+    UID story = kInvalidUID;
+    IxUIDRef page;
+    ZTRealPoint origin;
+};
+
+// Moved to (10.5, 20.25) from the page's corner, the component is stored there in 16.16 with a
+// new blob, a thumbnail and the component slug; saved again unchanged it writes no blob and keeps
+// its checksum; moved once more the blob is written again.
+TEST_F(SaveCompHostTest, AMovedComponentIsStoredAtItsPlaceAndAnUnchangedOneWritesNoBlob) {
+    SetVersion(North(), 2);
+    const IxUIDRef item = Place(komKeyObj(kComponent, kNorth));
+    ASSERT_FALSE(item.IsNull());
+    ASSERT_EQ(IxLayObjUtils::MoveTo(item, origin.x + 10.5, origin.y + 20.25), 0);
+
+    const int32_t writesBefore = doubles->blobs->writes;
+    ASSERT_EQ(Save(item), 0);
+    const komData &row = North().GetData();
+    EXPECT_EQ(row.kompoxi, 688128);
+    EXPECT_EQ(row.kompoyi, 1327104);
+    EXPECT_EQ(row.komwidi, 30 * 65536);
+    EXPECT_EQ(row.komheii, 30 * 65536);
+    EXPECT_EQ(doubles->blobs->writes, writesBefore + 1) << "a new blob";
+    EXPECT_EQ(doubles->blobs->loaded.count({kComponent, 2, kNorth}), 1u);
+    const int32_t checksum = ChecksumOf(item);
+    EXPECT_NE(checksum, 0);
+    EXPECT_EQ(row.komchki, checksum);
+    ZTBitMapRef thumbnail;
+    ASSERT_EQ(North().LoadThumbnail(thumbnail), 0);
+    int32_t width = 0, height = 0;
+    thumbnail.GetSize(width, height);
+    thumbnail.Release();
+    thumbnail.Detach();
+    EXPECT_GT(width, 0) << "a new thumbnail";
+    EXPECT_GT(height, 0);
+    KomSlug slug;
+    ASSERT_EQ(IxSlugUtils::GetSlug(item, slug), 1);
+    EXPECT_EQ(slug.komkey, kComponent);
+    EXPECT_EQ(slug.kavkey, kNorth);
+    EXPECT_EQ(slug.prokey, kElement);
+    EXPECT_EQ(row.komordi, IxLayObjUtils::GetStackPosition(item)) << "the item's place in the stacking";
+
+    ASSERT_EQ(Save(item), 0);
+    EXPECT_EQ(doubles->blobs->writes, writesBefore + 1) << "unchanged: no blob";
+    EXPECT_EQ(North().GetData().komchki, checksum);
+    EXPECT_EQ(North().GetData().kompoxi, 688128);
+
+    ASSERT_EQ(IxLayObjUtils::MoveTo(item, origin.x + 12, origin.y + 20.25), 0);
+    ASSERT_EQ(Save(item), 0);
+    EXPECT_EQ(doubles->blobs->writes, writesBefore + 2) << "moved: the blob is written again";
+    EXPECT_EQ(North().GetData().kompoxi, 12 * 65536);
+}
+
+// A component of version 1, or one whose thumbnail is marked out of date, gets a new thumbnail on
+// every save, and with it its blob, even when nothing changed; the mark is cleared.
+TEST_F(SaveCompHostTest, AFirstVersionOrAnOutdatedThumbnailForcesTheWrite) {
+    struct Case {
+        const char *name;
+        int16_t version;
+        bool outdated;
+        int32_t secondWrites;
+    };
+    const Case cases[] = {
+        {"version 2", 2, false, 0},
+        {"version 1", 1, false, 1},
+        {"thumbnail out of date", 2, true, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetVersion(North(), c.version);
+        const IxUIDRef item = Place(komKeyObj(kComponent, kNorth));
+        ASSERT_FALSE(item.IsNull());
+        ASSERT_EQ(Save(item), 0);
+        North().SetFlagBit6(c.outdated ? 1 : 0);
+        const int32_t writes = doubles->blobs->writes;
+        ASSERT_EQ(Save(item), 0);
+        EXPECT_EQ(doubles->blobs->writes - writes, c.secondWrites);
+        EXPECT_FALSE(North().GetFlagBit6());
+        ASSERT_EQ(IxLayObjUtils::RemoveItems(IxUIDRefList(item)), 0);
+    }
+}
+
+TEST_F(SaveCompHostTest, WithoutDocumentOrComponentNothingIsWritten) {
+    const IxUIDRef item = Place(komKeyObj(kComponent, kNorth));
+    const int32_t writes = doubles->blobs->writes;
+    CmdSaveComp withoutDocument(app.get());
+    withoutDocument.SetComponent(komKeyObj(kComponent, kNorth));
+    ASSERT_EQ(withoutDocument.SetItems(IxUIDRefList(item)), 0);
+    withoutDocument.SetTarget(Target());
+    EXPECT_EQ(withoutDocument.Do(), 0);
+    EXPECT_EQ(Save(item, komKeyObj(999999, kNorth)), 0);
+    EXPECT_EQ(doubles->blobs->writes, writes);
+    EXPECT_EQ(North().GetData().kompoxi, 0);
+}
+
+// A copy text marked in a frame too small for its text: the marked range becomes the text
+// component's layout without the mark, its row records the overflow and the range's place; the
+// same range saved again writes no blob.
+TEST_F(SaveCompHostTest, ACopyTextsMarkedRangeIsStoredWithItsOverflowState) {
+    AddComponent(kCopyText, kNorth, 1);
+    const UID layer = marks.host.driver.LayerOf(db);
+    const UID frameUid =
+        marks.host.driver.TextFrame(db, layer, PMRect(origin.x + 50, origin.y + 100, origin.x + 110, origin.y + 114));
+    const UID frameStory = marks.host.driver.StoryOf(db, frameUid);
+    ASSERT_TRUE(marks.host.driver.SetStoryText(db, frameStory, u"Roses in bloom, all summer long and into autumn"));
+    const IxUIDRef frame = UIDRefToIxUIDRef(UIDRef(db, frameUid));
+    const IxUIDRef textStory = UIDRefToIxUIDRef(UIDRef(db, frameStory));
+    int32_t firstOverset = -1;
+    ASSERT_EQ(IxTextUtils::GetOverflowState(frame, &firstOverset), 1) << "the frame is too small";
+    KomMark mark(kCopyText, kElement, kNorth, 2);
+    ASSERT_EQ(IxMarkTextUtils::CreateMark(textStory, 0, 5, mark), 0);
+
+    const int32_t writes = doubles->blobs->writes;
+    CmdSaveTextComp save(app.get());
+    save.SetDocument(cover.get());
+    save.SetComponent(komKeyObj(kCopyText, kNorth));
+    save.SetRange(frame, textStory, 0, 5);
+    save.SetTarget(Target());
+    ASSERT_EQ(save.Do(), 0);
+    LComponent &copyText = Row(kCopyText, kNorth);
+    EXPECT_EQ(doubles->blobs->writes, writes + 1);
+    EXPECT_NE(copyText.GetData().komchki, 0);
+    EXPECT_EQ(copyText.GetData().komflgi & 0x20, 0x20) << "the overflow state";
+
+    int32_t start = 0, end = 0;
+    KomMark placed;
+    EXPECT_EQ(IxMarkTextUtils::GetNextMark(textStory, 0, start, end, placed), 1) << "the page keeps its mark";
+    EXPECT_EQ(end - start, 5);
+    ZTRealRect bounds;
+    ASSERT_EQ(IxTextUtils::GetTextBounds(textStory, 0, 5, bounds), 0);
+    EXPECT_EQ(copyText.GetData().kompoxi, DoubleToFixed(bounds.left - origin.x));
+    EXPECT_EQ(copyText.GetData().kompoyi, DoubleToFixed(bounds.top - origin.y));
+
+    const int32_t checksum = copyText.GetData().komchki;
+    ASSERT_EQ(save.Do(), 0);
+    EXPECT_EQ(doubles->blobs->writes, writes + 1) << "the same range: no blob";
+    EXPECT_EQ(copyText.GetData().komchki, checksum);
+
+    // With room for its text the frame no longer overflows, and the row says so.
+    ASSERT_TRUE(marks.host.driver.SetStoryText(db, frameStory, u"Roses"));
+    ASSERT_EQ(IxMarkTextUtils::CreateMark(textStory, 0, 5, mark), 0);
+    ASSERT_EQ(save.Do(), 0);
+    EXPECT_EQ(copyText.GetData().komflgi & 0x20, 0);
+}
+
+// What a component is saved with in the rights modes: local components by the answers for the
+// document's own variant, global ones by the whole-catalogue answers; the save-everything modes
+// leave out the content, the layout or both of an excluded type.
+TEST(CompSaveDecision, RightsAndModesGiveTheSwitches) {
+    CompSaveRights onlyGlobal;
+    onlyGlobal.text.global = 1;
+    onlyGlobal.layout.global = 1;
+    CompSaveRights onlyLocalText;
+    onlyLocalText.text.local = 1;
+    komData local, global, picture, internet;
+    local.komkavkeyi = kNorth;
+    local.komtyps = 2;
+    global.komtyps = 2;
+    picture.komkavkeyi = kNorth;
+    picture.komtyps = 3;
+    internet = global;
+    internet.komifls = 1;
+    internet.kompfls = 1;
+    CompSaveOptions byRights{};
+    CompSaveOptions allButContent{};
+    allButContent[8] = 2;
+    allButContent[2] = 1;
+    CompSaveOptions allButBoth = allButContent;
+    allButBoth[8] = 4;
+    struct Case {
+        const char *name;
+        CompSaveRights rights;
+        komData row;
+        CompSaveOptions options;
+        bool variantFile, elementDocument;
+        int32_t content, layout, placement;
+    };
+    const Case cases[] = {
+        {"global rights, global component", onlyGlobal, global, byRights, true, false, 1, 1, 0},
+        {"global rights, local component", onlyGlobal, local, byRights, true, false, 0, 0, 0},
+        {"global rights, without variant file", onlyGlobal, global, byRights, false, false, 1, 0, 0},
+        {"local text right, local layout component", onlyLocalText, local, byRights, true, false, 1, 0, 0},
+        {"local text right, picture", onlyLocalText, picture, byRights, true, false, 0, 0, 0},
+        {"internet-only component", onlyGlobal, internet, byRights, true, false, 0, 0, 0},
+        {"everything but the content of type 2", CompSaveRights{}, local, allButContent, true, false, 0, 1, 1},
+        {"everything but both of type 2", CompSaveRights{}, local, allButBoth, true, false, 0, 0, 1},
+        {"everything of a picture", CompSaveRights{}, picture, allButBoth, true, false, 1, 1, 1},
+        {"everything in an element document", CompSaveRights{}, picture, allButBoth, true, true, 1, 1, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const CompSaveSwitches s =
+            CmdSaveAllComps::Decide(c.rights, c.row, c.options, c.variantFile, c.elementDocument);
+        EXPECT_EQ(s.content, c.content);
+        EXPECT_EQ(s.layout, c.layout);
+        EXPECT_EQ(s.placement, c.placement);
+    }
+    EXPECT_EQ(CompSaveRights{}.GrantsAny(), 0);
+    EXPECT_EQ(onlyGlobal.GrantsAny(), 1);
+}
+
+// The document save's component step saves every placed component by the rights: a user who
+// holds only whole-catalogue rights still saves the global component, the local one stays as it
+// was; without any right nothing is saved.
+TEST_F(SaveCompHostTest, TheSavePreparationSavesByRightsAndOnlyGlobalRightsSaveGlobalComponents) {
+    AddComponent(kGlobal, 0, 2);
+    SetVersion(North(), 2);
+    auto *granted = new GrantedRights(model);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, granted), 0);
+    CompSaveRights rights;
+    granted->rights = &rights;
+    const IxUIDRef localItem = Place(komKeyObj(kComponent, kNorth));
+    const IxUIDRef globalItem = Place(komKeyObj(kGlobal, 0));
+    ASSERT_FALSE(localItem.IsNull());
+    ASSERT_FALSE(globalItem.IsNull());
+    ASSERT_EQ(IxLayObjUtils::MoveTo(localItem, origin.x + 10.5, origin.y + 20.25), 0);
+    ASSERT_EQ(IxLayObjUtils::MoveTo(globalItem, origin.x + 100, origin.y + 200), 0);
+    const auto Run = [&] {
+        CmdSavePrepComp prepare(app.get());
+        prepare.SetDocument(cover.get());
+        prepare.SetTarget(Target());
+        return prepare.Do();
+    };
+
+    struct Case {
+        const char *name;
+        CompRightPair layout;
+        int32_t localX, globalX;
+    };
+    const Case cases[] = {
+        {"no right", {0, 0}, 0, 0},
+        {"only global rights", {0, 1}, 0, 100 * 65536},
+        {"local and global rights", {1, 1}, 688128, 100 * 65536},
+    };
+    Changed();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        rights.layout = c.layout;
+        ASSERT_EQ(Run(), 0);
+        EXPECT_EQ(Changed(), 1) << "the palettes are told, also when nothing was saved";
+        EXPECT_EQ(North().GetData().kompoxi, c.localX);
+        EXPECT_EQ(Row(kGlobal, 0).GetData().kompoxi, c.globalX);
+    }
+    EXPECT_EQ(North().GetData().kompoyi, 1327104);
+    EXPECT_EQ(Row(kGlobal, 0).GetData().kompoyi, 200 * 65536);
+}
+
+// The cover's document variant uses the template its catalogue document names.
+class MatchingSaveCompHostTest : public SaveCompHostTest {
+protected:
+    void BeforeLogin() override { Sql("UPDATE dok SET dokvgbkeyi = 5 WHERE dokkeyi = 1000"); }
+};
+
+// A component the document holds whose page items were deleted is recorded unplaced by the
+// document save: no document key, placement state 2.
+TEST_F(MatchingSaveCompHostTest, AnAssignedComponentWithoutPageItemsBecomesUnplacedOnSave) {
+    auto *granted = new GrantedRights(model);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, granted), 0);
+    CompSaveRights rights;
+    rights.layout = {1, 1};
+    granted->rights = &rights;
+    ASSERT_EQ(cover->VariantMatchesTemplate(), 1);
+    const IxUIDRef item = Place(komKeyObj(kComponent, kNorth));
+    ASSERT_FALSE(item.IsNull());
+    ASSERT_EQ(North().GetPlacementState(), 1);
+    ASSERT_EQ(North().GetData().komdokkeyi, 1000);
+    CmdSavePrepComp kept(app.get());
+    kept.SetDocument(cover.get());
+    kept.SetTarget(Target());
+    ASSERT_EQ(kept.Do(), 0);
+    EXPECT_EQ(North().GetPlacementState(), 1) << "still on the page";
+
+    ASSERT_EQ(IxLayObjUtils::RemoveItems(IxUIDRefList(item)), 0);
+    CmdSavePrepComp gone(app.get());
+    gone.SetDocument(cover.get());
+    gone.SetTarget(Target());
+    ASSERT_EQ(gone.Do(), 0);
+    EXPECT_EQ(North().GetPlacementState(), 2);
+    EXPECT_EQ(North().GetData().komdokkeyi, 0);
+}
+
+// A copy-text box saves the copy text marked in its story through the text-component save and
+// keeps its link to it under the frame's box name; an earlier link to another copy text goes.
+TEST_F(SaveCompHostTest, ACopyTextBoxSavesAndLinksTheCopyTextsMarkedInItsText) {
+    AddComponent(kCopyText, kNorth, 1);
+    AddComponent(kCopyText + 1, kNorth, 1);
+    AddComponent(kCopyBox, kNorth, 4);
+    const UID layer = marks.host.driver.LayerOf(db);
+    const UID frameUid =
+        marks.host.driver.TextFrame(db, layer, PMRect(origin.x + 50, origin.y + 100, origin.x + 350, origin.y + 200));
+    const UID frameStory = marks.host.driver.StoryOf(db, frameUid);
+    ASSERT_TRUE(marks.host.driver.SetStoryText(db, frameStory, u"Roses in bloom"));
+    const IxUIDRef frame = UIDRefToIxUIDRef(UIDRef(db, frameUid));
+    const IxUIDRef textStory = UIDRefToIxUIDRef(UIDRef(db, frameStory));
+    KomMark mark(kCopyText, kElement, kNorth, 2);
+    ASSERT_EQ(IxMarkTextUtils::CreateMark(textStory, 0, 5, mark), 0);
+    // The variant file holds the copy text: it may be saved from this document.
+    auto *file = dynamic_cast<DocVarFile *>(documentmodel::StoreOf(model, 4640)->Find(dvfKeyObj(kFile)));
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(file->SetComponentMark(komKeyObj(kCopyText, kNorth), 1), 0);
+    LComponent &box = Row(kCopyBox, kNorth);
+    ASSERT_EQ(box.SetComponentAssignment(komKeyObj(kCopyText + 1, kNorth), ZTWString(u"old")), 0);
+
+    const int32_t writes = doubles->blobs->writes;
+    ASSERT_EQ(Save(frame, komKeyObj(kCopyBox, kNorth)), 0);
+    EXPECT_EQ(doubles->blobs->writes, writes + 2) << "the copy text's blob and the box's";
+    EXPECT_NE(Row(kCopyText, kNorth).GetData().komchki, 0) << "the copy text was saved";
+    IObjectMgr *assignments = documentmodel::StoreOf(model, 4712);
+    ASSERT_NE(assignments, nullptr);
+    auto *link = dynamic_cast<ComponentAssignment *>(assignments->Find(tczKeyObj(kCopyBox, 180, kNorth, kCopyText)));
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->GetState(), 3) << "a new link";
+    EXPECT_EQ(std::u16string(link->GetText(0).GetText()), u"") << "the frame has no box name";
+    auto *old = dynamic_cast<ComponentAssignment *>(assignments->Find(tczKeyObj(kCopyBox, 180, kNorth, kCopyText + 1)));
+    ASSERT_NE(old, nullptr);
+    // Never stored, the deleted link leaves nothing to write (state 0).
+    EXPECT_EQ(old->GetState(), 0) << "the link to a copy text no longer in the box is deleted";
+    int32_t start = 0, end = 0;
+    KomMark placed;
+    EXPECT_EQ(IxMarkTextUtils::GetNextMark(textStory, 0, start, end, placed), 1) << "the page keeps its text";
+    EXPECT_EQ(marks.host.driver.StoryText(db, frameStory).substr(0, 14), u"Roses in bloom");
+}
+
+// What is stored of a component's text keeps only its own correction marks: those of another
+// object or of another component go, text and component marks stay.
+TEST_F(SaveCompHostTest, OnlyTheComponentsOwnCorrectionMarksAreStored) {
+    IxStory text(IxHostKind::Host);
+    ASSERT_EQ(text.AppendText(ZTWString(u"one two three four")), 0);
+    CorrectionMark own(1, 11, kCopyText, 180), otherComponent(1, 12, kCopyText + 1, 180), article(1, 13, kCopyText, 3);
+    ASSERT_EQ(text.SetMark(0, 3, own), 0);
+    ASSERT_EQ(text.SetMark(4, 3, otherComponent), 0);
+    ASSERT_EQ(text.SetMark(8, 5, article), 0);
+    KomMark component(kCopyText, kElement, kNorth, 2);
+    ASSERT_EQ(text.SetMark(14, 4, component), 0);
+
+    int32_t changed = 0;
+    ASSERT_EQ(ComponentLayoutStore::StripForeignCorrectionMarks(text, kCopyText, changed), 0);
+    EXPECT_EQ(changed, 1);
+    std::vector<int32_t> kept;
+    int32_t position = 0, start = 0, length = 0;
+    for (CorrectionMark mark; text.FindNextMark(position, start, length, mark) == 1; mark = CorrectionMark()) {
+        kept.push_back(mark.korkey);
+        position = start + length;
+    }
+    EXPECT_EQ(kept, std::vector<int32_t>{11});
+    KomMark left;
+    EXPECT_EQ(text.FindNextMark(0, start, length, left), 1);
+    EXPECT_EQ(start, 14);
+    EXPECT_EQ(std::u16string(text.GetText().GetText()).substr(0, 18), u"one two three four");
+
+    changed = 0;
+    ASSERT_EQ(ComponentLayoutStore::StripForeignCorrectionMarks(text, kCopyText, changed), 0);
+    EXPECT_EQ(changed, 0) << "nothing foreign left";
+}
+
+// The mark "fit action still to be defaulted" goes with a layout save, except on a picture
+// without template whose action is still 0: no default is configured to give it.
+TEST_F(SaveCompHostTest, APictureStillWaitingForItsFitActionKeepsTheMark) {
+    struct Case {
+        const char *name;
+        int16_t type;
+        int32_t fitAction, templateKey;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"picture without action", 3, 0, 0, true},
+        {"picture with action", 3, 2, 0, false},
+        {"picture of a template", 3, 0, 7, false},
+        {"layout component", 2, 0, 0, false},
+    };
+    int32_t key = 3980;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        AddComponent(++key, kNorth, c.type);
+        LComponent &component = Row(key, kNorth);
+        komData row = component.GetData();
+        row.komlf3i = c.fitAction;
+        row.komkypkeyi = c.templateKey;
+        ASSERT_EQ(component.SetData(row, 1), 0);
+        component.SetFlagBit3(1);
+        const IxUIDRef item = Place(komKeyObj(key, kNorth));
+        ASSERT_FALSE(item.IsNull());
+        ASSERT_EQ(Save(item, komKeyObj(key, kNorth)), 0);
+        EXPECT_EQ(component.GetFlagBit3(), c.kept);
+    }
+}
+
+// A user who may change only local texts keeps the local copy texts marked in a global copy-text
+// box: they are saved on their own, the box is not.
+TEST_F(SaveCompHostTest, OnlyLocalTextRightsSaveTheLocalCopyTextsOfAGlobalCopyTextBox) {
+    AddComponent(kCopyText, kNorth, 1);
+    AddComponent(kCopyBox, 0, 4);
+    auto *granted = new GrantedRights(model);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, granted), 0);
+    CompSaveRights rights;
+    rights.text.local = 1;
+    granted->rights = &rights;
+    // The box as placed: a text frame with the component's slug, its text marked as the copy text.
+    const UID frameUid = marks.host.driver.TextFrame(
+        db, marks.host.driver.LayerOf(db), PMRect(origin.x + 50, origin.y + 100, origin.x + 350, origin.y + 200));
+    const UID frameStory = marks.host.driver.StoryOf(db, frameUid);
+    ASSERT_TRUE(marks.host.driver.SetStoryText(db, frameStory, u"Roses"));
+    const IxUIDRef box = UIDRefToIxUIDRef(UIDRef(db, frameUid));
+    const IxUIDRef boxStory = UIDRefToIxUIDRef(UIDRef(db, frameStory));
+    KomSlug slug(kCopyBox, kElement, 0, 0, 4, 2);
+    ASSERT_EQ(IxSlugUtils::SetSlugOnItems(box, slug), 0);
+    KomMark mark(kCopyText, kElement, kNorth, 2);
+    ASSERT_EQ(IxMarkTextUtils::CreateMark(boxStory, 0, 5, mark), 0);
+    auto *file = dynamic_cast<DocVarFile *>(documentmodel::StoreOf(model, 4640)->Find(dvfKeyObj(kFile)));
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(file->SetComponentMark(komKeyObj(kCopyBox, 0), 1), 0);
+
+    const int32_t writes = doubles->blobs->writes;
+    CmdSaveAllComps saveAll(app.get());
+    saveAll.SetDocument(cover.get());
+    saveAll.SetTarget(Target());
+    ASSERT_EQ(saveAll.Do(), 0);
+    EXPECT_EQ(doubles->blobs->writes, writes + 1) << "the copy text only";
+    EXPECT_NE(Row(kCopyText, kNorth).GetData().komchki, 0);
+    EXPECT_EQ(Row(kCopyBox, 0).GetData().komchki, 0) << "the box is not saved";
+}
+
+} // namespace save_comp_host_test
