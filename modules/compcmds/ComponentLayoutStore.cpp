@@ -21,6 +21,7 @@
 #include "ix/window/IxSnapShotUtils.h"
 #include "managers/proxies/ClientBlobMgr.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/registry/DataModelFactory.h"
 
 ReleasedBitmap::~ReleasedBitmap() {
     bitmap.Release();

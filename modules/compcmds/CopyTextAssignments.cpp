@@ -6,6 +6,7 @@
 #include "managers/objects/ComponentAssignmentSelector.h"
 #include "managers/proxies/ClientTczMgr.h"
 #include "managers/proxies/ObjectMgr.h"
+#include "managers/registry/DataModelFactory.h"
 #include "modules/compcmds/ComponentKinds.h"
 
 namespace copy_text_assignments {
