@@ -105,6 +105,12 @@ public:
                                                            int32_t placeTextBoxInAllVariants, int32_t textPosition,
                                                            int32_t tables) = 0;
 
+    // --- the component step of a document update ---
+    // Component slugs brought in line with the database, components that no longer belong to the
+    // document removed, every component found recorded; message 1030 always posted. The first
+    // failure, 0 when none.
+    [[nodiscard]] virtual int32_t UpdateComponentsOnDocUpdate(const IxUIDRef &document) = 0;
+
     // --- placed components found by their slugs and marks ---
     // 1 when the layout component with exactly this key (component and variant) is placed; out is
     // reset first and receives a copy of it.

@@ -117,10 +117,15 @@ public:
     [[nodiscard]] int32_t FitTextToFrame(const IxUIDRef &document, const IxUIDRef &frame, IxLayObj &layout,
                                          int32_t method, double smallest) override;
 
+    // --- the component step of a document update ---
+    [[nodiscard]] int32_t UpdateComponentsOnDocUpdate(const IxUIDRef &document) override;
+
     // The settings of the "VESK" section object (the login's read after the edition's objects).
     [[nodiscard]] int32_t ReadSettings(ZTWConfig &central);
 
 private:
+    // The document update's walk over the placed components of a document with its Document.
+    [[nodiscard]] int32_t RepairDocComponents(const IxUIDRef &target, Document &document);
     DataModelFactory *Factory() const;
     Document *DocumentOf(const IxUIDRef &target) const;
     // ArticleMap / MatchField: a column of table art, else "artanrc" with a log line.

@@ -74,6 +74,7 @@ public:
         out.Reset();
         return 0;
     }
+    int32_t UpdateComponentsOnDocUpdate(const IxUIDRef &) override { return 0; }
     int32_t CollectDocComponents(const IxUIDRef &, ZTObjHashTable &) override { return 0; }
     int32_t CollectDocComponentsInRange(const IxUIDRef &, int32_t, int32_t, ZTObjHashTable &) override { return 0; }
     int32_t FindDocTextComponent(const IxUIDRef &, const komKeyObj &, DocComponent &out) override {

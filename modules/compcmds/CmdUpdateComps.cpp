@@ -1,0 +1,427 @@
+#include "modules/compcmds/CmdUpdateComps.h"
+
+#include "app/contracts/DocComponent.h"
+#include "app/core/AppErrHand.h"
+#include "app/core/ModCompPtr.h"
+#include "app/core/UnattendedWork.h"
+#include "app/core/VeskLayoutApp.h"
+#include "base/core/container/ZTObjHashTable.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/object/ZTNotify.h"
+#include "base/core/string/ZTUtf8.h"
+#include "db/LongKeyObj.h"
+#include "ix/core/IxAlert.h"
+#include "managers/objects/CompLayerSelector.h"
+#include "managers/objects/ComponentSelector.h"
+#include "managers/objects/Document.h"
+#include "managers/objects/Element.h"
+#include "managers/objects/LComponent.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "modules/compcmds/CmdPutCompIntoDoc.h"
+#include "modules/compcmds/CompUpdateClassifier.h"
+#include "modules/compcmds/CompZOrderRepair.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <new>
+
+namespace cmd_update_comps {
+
+constexpr int32_t kTextId = 5;
+constexpr int32_t kNumber = 37;
+constexpr int32_t kTextMakePrint = 0x60294; // "Would you like to make the placed internet component %ls ..."
+constexpr int32_t kTextInternetUnplaced = 0x60295;
+constexpr int32_t kTextBriefingUnplaced = 0x60296;
+constexpr int32_t kTextUpdating = 0x6027A; // "Update component: %ls (%d of %d)"
+constexpr int32_t kTextPlacing = 0x6027C;  // "Place component %ls: (%d of %d)"
+constexpr int32_t kTextContext = 0x60357;  // "Updating components"
+// The document-check texts of block 267.
+constexpr int32_t kLogInserted = 24, kLogUpdated = 25, kLogRemoved = 26;
+constexpr int32_t kBuckets = 64;
+
+std::string KeyText(const komKeyObj &key) {
+    return "komkeyi=" + std::to_string(key.komkeyi) + ", komkavkeyi=" + std::to_string(key.komkavkeyi);
+}
+
+bool Holds(const std::vector<int32_t> &keys, int32_t key) {
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+int32_t IndexOf(const std::vector<komKeyObj> &keys, int32_t komkeyi) {
+    for (size_t i = 0; i < keys.size(); ++i)
+        if (keys[i].komkeyi == komkeyi)
+            return static_cast<int32_t>(i);
+    return -1;
+}
+
+// The text with the component's name (and the count) put in.
+ZTWString Formatted(int32_t textId, const ZTWString &name, int32_t number = -1, int32_t total = -1) {
+    ZTWString format;
+    GetTextById(format, textId);
+    ZTWString out;
+    out.Format(format.GetText(), name.GetText(), static_cast<int>(number), static_cast<int>(total));
+    return out;
+}
+
+void ShowProgress(ZTNotify *notifier, int32_t textId, const ZTWString &name, int32_t number, int32_t total) {
+    if (!notifier || total <= 0)
+        return;
+    const ZTString text = ZTWStringToUTF8(Formatted(textId, name, number, total));
+    ZTDiscard(notifier->Update(text.GetText(), static_cast<int16_t>(number * 100 / total)),
+              "the progress display's cancel is asked through the error question, not here");
+}
+
+} // namespace cmd_update_comps
+
+using namespace cmd_update_comps;
+
+// The working state of one run.
+struct CmdUpdateComps::Run {
+    IxUIDRef target;
+    IModComp *components = nullptr;
+    std::vector<komKeyObj> given;
+    std::vector<komKeyObj> order;
+    std::vector<DocComponent> kept;
+    std::vector<int32_t> handled;
+    std::vector<komKeyObj> changed;
+    int32_t documentKav = 0;
+    int32_t variantKav = 0;
+};
+
+CmdUpdateComps::CmdUpdateComps(VeskLayoutApp *app) : CompCommand(app, kTextId, kNumber) {}
+
+int32_t CmdUpdateComps::Do() {
+    ZTObjArr components;
+    if (const int32_t rc = components.CopyFrom(m_components))
+        return rc;
+    return UpdateComps(GetTarget(), components);
+}
+
+void CmdUpdateComps::Trace(const std::string &line) const {
+    VeskLayoutApp *app = GetApp();
+    if (!app || !app->GetComponentPlacementTrace())
+        return;
+    if (AppErrHand *errors = app->GetErrorHandler())
+        ZTDiscard(errors->WriteLogA(ZTString(line.c_str())),
+                  "a trace line that cannot be written is not the update's failure");
+}
+
+int32_t CmdUpdateComps::SelectDatabaseOrder(DataModelFactory *factory, const Document *document, ZTObjArr &order) {
+    order.Reset(0);
+    ClientComponentMgr manager(factory);
+    ZTObjArr candidates;
+    if (const int32_t rc = manager.SelectComponents(ComponentSelector(factory, document, ZTObjArr()), candidates, 0, 0))
+        return rc;
+    // Placed in this document, in the stacking order of the document's variant.
+    const CompLayerSelector layers(factory, document, 1);
+    std::vector<LComponent *> placed;
+    for (int32_t i = 0; i < candidates.GetCount(); ++i) {
+        LComponent *component = manager.FindComponent(*static_cast<komKeyObj *>(candidates.GetAt(i)), 0);
+        if (component && layers.Match(component))
+            placed.push_back(component);
+    }
+    std::stable_sort(placed.begin(), placed.end(),
+                     [&layers](const LComponent *a, const LComponent *b) { return layers.Compare(a, b) < 0; });
+    for (const LComponent *component : placed)
+        if (const int32_t rc = order.Add(component->GetKey()))
+            return rc;
+    return 0;
+}
+
+int32_t CmdUpdateComps::UpdateComps(const IxUIDRef &target, const ZTObjArr &components) {
+    struct Progress {
+        ZTNotify *notifier;
+        explicit Progress(ZTNotify *n) : notifier(n) {
+            if (notifier)
+                notifier->Begin(0);
+        }
+        ~Progress() {
+            if (notifier)
+                notifier->End();
+        }
+    } progress(m_progress);
+    if (!m_document)
+        return 0;
+    Run run;
+    run.target = target;
+    for (int32_t i = 0; i < components.GetCount(); ++i)
+        run.given.push_back(*static_cast<komKeyObj *>(components.GetAt(i)));
+    ZTObjArr order;
+    if (const int32_t rc = SelectDatabaseOrder(GetFactory(), m_document, order))
+        return rc;
+    for (int32_t i = 0; i < order.GetCount(); ++i)
+        run.order.push_back(*static_cast<komKeyObj *>(order.GetAt(i)));
+    run.documentKav = m_document->GetKavKeyValue();
+    run.variantKav = m_document->GetVariantKavKeyValue();
+    ModCompPtr module;
+    if (!module)
+        return 0;
+    run.components = module.Get();
+
+    ZTObjHashTable table(kBuckets);
+    if (const int32_t rc = run.components->CollectDocComponentsInRange(target, m_firstPage, m_lastPage, table))
+        return rc;
+    std::vector<DocComponent> placed;
+    ZTObject *key = nullptr;
+    for (ZTObject *entry = table.FirstEntry(&key); entry; entry = table.NextEntry(&key))
+        if (auto *found = dynamic_cast<DocComponent *>(entry))
+            placed.push_back(*found);
+
+    int32_t error = 0;
+    const auto total = static_cast<int32_t>(placed.size());
+    for (int32_t i = 0; i < total; ++i) {
+        error = ClassifyPlaced(run, placed[static_cast<size_t>(i)], i + 1, total);
+        if (error != 0 && (error = AskWantContinue(error, kTextContext, 1)) != 0)
+            break;
+    }
+    if (error == 0 && !run.kept.empty() && !m_noOrderCheck && !m_unplaceOnly)
+        error = RepairStacking(run);
+    if (error == 0)
+        error = PlaceMissing(run);
+    return error;
+}
+
+int32_t CmdUpdateComps::ClassifyPlaced(Run &run, DocComponent &placed, int32_t number, int32_t total) {
+    const komKeyObj &key = placed.ComponentKey;
+    ClientComponentMgr manager(GetFactory());
+    auto find = [&manager, &key](int32_t variant) {
+        LComponent *component = manager.FindComponent(komKeyObj(key.komkeyi, variant), 0);
+        return component ? component : manager.FindComponent(komKeyObj(key.komkeyi, 0), 0);
+    };
+    CompUpdateClassifier::Facts facts;
+    LComponent *component = find(run.documentKav);
+    if (component) {
+        Element *element = component->GetElement(run.documentKav);
+        facts.liveInDocumentVariant = element && element->IsActive() ? 1 : 0;
+    }
+    if (!facts.liveInDocumentVariant) {
+        component = find(run.variantKav);
+        if (component) {
+            Element *element = component->GetElement(run.variantKav);
+            facts.liveInFileVariant = element && element->IsKindTwo() ? 1 : 0;
+        }
+    }
+    facts.hasVariantFile = m_document->GetVariantFile() ? 1 : 0;
+    if (component) {
+        const komData &row = component->GetData();
+        facts.internetOnly = row.komifls != 0 && row.kompfls != 0 ? 1 : 0;
+        facts.briefing = row.kombfls != 0 ? 1 : 0;
+        facts.placedHere = row.komdokkeyi == m_document->GetDokKeyValue() ? 1 : 0;
+        facts.placedNowhere = row.komdokkeyi == 0 ? 1 : 0;
+        if (facts.hasVariantFile && facts.internetOnly && (facts.liveInDocumentVariant || facts.liveInFileVariant))
+            facts.makePrintAnswer = IxModalAlert(Formatted(kTextMakePrint, component->GetName()),
+                                                 IxAlertYes | IxAlertNo, 1, IxAlertYes) == IxAlertYes
+                                        ? 1
+                                        : 0;
+    }
+    facts.examineVariant = m_document->VariantMatchesTemplate() || m_anyVariant ? 1 : 0;
+    facts.alreadyKept =
+        std::any_of(run.kept.begin(), run.kept.end(),
+                    [&key](const DocComponent &kept) { return kept.ComponentKey.komkeyi == key.komkeyi; })
+            ? 1
+            : 0;
+    const int32_t givenIndex = IndexOf(run.given, key.komkeyi);
+    facts.inGivenList = givenIndex >= 0 ? 1 : 0;
+    facts.unplaceOnly = m_unplaceOnly;
+    facts.changedOnly = m_changedOnly;
+    const CompUpdateClassifier::Decision decision = CompUpdateClassifier::Classify(facts);
+
+    if (decision.makePrint && component) {
+        komData row = component->GetData();
+        row.kompfls = 0;
+        if (const int32_t rc = component->SetData(row, 0))
+            return rc;
+    }
+    if (decision.notice != CompUpdateClassifier::Notice::None && component) {
+        const int32_t text = decision.notice == CompUpdateClassifier::Notice::InternetUnplaced ? kTextInternetUnplaced
+                                                                                               : kTextBriefingUnplaced;
+        ZTDiscard(IxModalAlert(Formatted(text, component->GetName()), IxAlertOk, 1, IxAlertOk),
+                  "a notice has only the one answer");
+    }
+    switch (decision.outcome) {
+    case CompUpdateClassifier::Outcome::Unplace: {
+        Trace("Unplace component: " + KeyText(key));
+        const int32_t exists = manager.FindComponent(key, 0) ? 1 : 0;
+        if (const int32_t rc = run.components->RemoveComponentFromDoc(run.target, *m_document, key, key, 0, exists, 0))
+            return rc;
+        run.handled.push_back(key.komkeyi);
+        if (component) {
+            LongKeyObj logKey;
+            ZTDiscard(run.components->LogComponentEvent(run.target, *component, kLogRemoved, logKey),
+                      "the document-check entry is a note beside the removal, which is done");
+        }
+        return 0;
+    }
+    case CompUpdateClassifier::Outcome::Duplicate:
+        Trace("Duplicate component: " + KeyText(key) + ", unplace");
+        return UnplaceForUpdate(run, component ? component->GetKey() : key, key);
+    case CompUpdateClassifier::Outcome::Keep:
+        run.kept.push_back(placed);
+        return 0;
+    case CompUpdateClassifier::Outcome::Examine: {
+        ShowProgress(m_progress, kTextUpdating, component ? component->GetName() : ZTWString(), number, total);
+        const int32_t changed = component ? IsChanged(run, placed, *component) : 1;
+        if (changed) {
+            const komKeyObj database = component ? component->GetKey() : key;
+            if (const int32_t rc = UnplaceForUpdate(run, database, key))
+                return rc;
+            run.changed.push_back(database);
+            return 0;
+        }
+        run.handled.push_back(key.komkeyi);
+        run.kept.push_back(placed);
+        return 0;
+    }
+    case CompUpdateClassifier::Outcome::UnplaceFromOtherDocument: {
+        const komKeyObj &database = run.given[static_cast<size_t>(givenIndex)];
+        const int32_t local = database.komkavkeyi == run.documentKav ? 1 : 0;
+        if (const int32_t rc =
+                run.components->RemoveComponentFromDoc(run.target, *m_document, database, key, 0, local, 0))
+            return rc;
+        run.handled.push_back(key.komkeyi);
+        return 0;
+    }
+    case CompUpdateClassifier::Outcome::LeaveAlone:
+        return 0;
+    }
+    return 0;
+}
+
+int32_t CmdUpdateComps::IsChanged(const Run &, const DocComponent &placed, const LComponent &component) const {
+    const komData &row = component.GetData();
+    const bool changed = m_force || placed.ComponentKey.komkavkeyi != row.komkavkeyi ||
+                         placed.Version != static_cast<uint16_t>(row.komvnrs);
+    // Copy texts live inside their copy-text boxes, which are updated as a whole.
+    return changed && !component.IsKindOneUnlinked() ? 1 : 0;
+}
+
+int32_t CmdUpdateComps::UnplaceForUpdate(Run &run, const komKeyObj &database, const komKeyObj &placed) {
+    Trace("Unplace component for update: " + KeyText(database));
+    ClientComponentMgr manager(GetFactory());
+    LComponent *component = manager.FindComponent(database, 0);
+    const int32_t local = database.komkavkeyi != 0 && database.komkavkeyi == run.documentKav ? 1 : 0;
+    const int32_t rc = run.components->RemoveComponentFromDoc(run.target, *m_document, database, placed, 0, local, 1);
+    const int32_t copyText = component && component->IsKindOneUnlinked() ? 1 : 0;
+    const int32_t recorded =
+        m_document->SetComponentPlaced(database, m_document->GetVariantKavKey(), copyText, 0, 0, -1);
+    if (component)
+        ZTDiscard(component->SetDocument(copyText ? 0 : m_document->GetDokKeyValue(), -1),
+                  "the placement value only changes the business object, it cannot fail");
+    return rc != 0 ? rc : recorded;
+}
+
+int32_t CmdUpdateComps::RepairStacking(Run &run) {
+    std::vector<CompZOrderRepair::Entry> entries;
+    for (const DocComponent &kept : run.kept) {
+        const int32_t k = kept.ComponentKey.komkeyi;
+        if (IndexOf(run.given, k) < 0)
+            continue;
+        const int32_t index = IndexOf(run.order, k);
+        entries.push_back({k, kept.TopPosition + 1, index < 0 ? static_cast<int32_t>(run.order.size()) : index,
+                           static_cast<int32_t>(kept.HostItem.GetId())});
+    }
+    CompZOrderRepair::Sort(entries);
+    auto stillPlaced = [&entries, &run] {
+        std::string line = "Still placed (in order): ";
+        for (size_t i = 0; i < entries.size(); ++i) {
+            if (i)
+                line += ", ";
+            int32_t variant = 0;
+            for (const DocComponent &kept : run.kept)
+                if (kept.ComponentKey.komkeyi == entries[i].komkeyi)
+                    variant = kept.ComponentKey.komkavkeyi;
+            line += "(" + std::to_string(entries[i].komkeyi) + "," + std::to_string(variant) + ")";
+        }
+        return line;
+    };
+    for (int32_t victim = CompZOrderRepair::FindVictim(entries); victim >= 0;
+         victim = CompZOrderRepair::FindVictim(entries)) {
+        const CompZOrderRepair::Entry entry = entries[static_cast<size_t>(victim)];
+        run.handled.erase(std::remove(run.handled.begin(), run.handled.end(), entry.komkeyi), run.handled.end());
+        auto kept = std::find_if(run.kept.begin(), run.kept.end(), [&entry](const DocComponent &component) {
+            return component.ComponentKey.komkeyi == entry.komkeyi;
+        });
+        if (kept == run.kept.end()) {
+            entries.erase(entries.begin() + victim);
+            continue;
+        }
+        if (entry.orderIndex < static_cast<int32_t>(run.order.size())) {
+            const komKeyObj database = run.order[static_cast<size_t>(entry.orderIndex)];
+            Trace("Unplace for z-order correction: (komkeyi=" + std::to_string(entry.komkeyi) + ")");
+            if (const int32_t rc = UnplaceForUpdate(run, database, kept->ComponentKey))
+                return rc;
+            run.changed.push_back(database);
+            if (IndexOf(run.given, entry.komkeyi) < 0)
+                run.given.push_back(database);
+        }
+        run.kept.erase(kept);
+        entries.erase(entries.begin() + victim);
+    }
+    Trace(stillPlaced());
+    return 0;
+}
+
+int32_t CmdUpdateComps::PlaceMissing(Run &run) {
+    if (m_changedOnly) {
+        run.given = run.changed;
+    } else {
+        for (size_t i = run.given.size(); i-- > 0;)
+            if (Holds(run.handled, run.given[i].komkeyi))
+                run.given.erase(run.given.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    const int32_t elementDocument = m_document->IsElementDocument() ? 1 : 0;
+    if (m_unplaceOnly || !(m_document->VariantMatchesTemplate() || elementDocument || m_force))
+        return 0;
+    ClientComponentMgr manager(GetFactory());
+    const int32_t documentKey = m_document->GetDokKeyValue();
+    const auto total = static_cast<int32_t>(run.given.size());
+    int32_t error = 0;
+    for (int32_t i = 0; i < total && error == 0; ++i) {
+        const komKeyObj key = run.given[static_cast<size_t>(i)];
+        LComponent *component = manager.FindComponent(key, 0);
+        if (!component || component->IsKindOneUnlinked())
+            continue;
+        ShowProgress(m_progress, kTextPlacing, component->GetName(), i + 1, total);
+        if (component->GetPlacementState() == 1 && component->GetData().komdokkeyi == 0 && !elementDocument)
+            ZTDiscard(component->SetDocument(documentKey, -1), "the placement value cannot fail");
+        const komData &row = component->GetData();
+        const bool placeable = ((row.komplas == 1 && row.komdokkeyi == documentKey) || elementDocument) &&
+                               m_document->GetVariantFile() && row.kompfls == 0 && row.kombfls == 0;
+        if (!placeable)
+            continue;
+        auto *put = new (std::nothrow) CmdPutCompIntoDoc(GetApp());
+        if (!put) {
+            error = ZTErr::ALLOCERR;
+        } else {
+            put->SetDocument(m_document);
+            put->SetComponent(key);
+            put->SetUpdateFields(m_updateFields);
+            put->SetSkipExpiry(1);
+            put->SetWriteBack(0);
+            put->SetPageShift(m_pageShift);
+            error = RunNested(run.target, put);
+        }
+        DocComponent readBack;
+        if (error == 0 && run.components->FindDocComponent(run.target, key, readBack, 0) == 1) {
+            run.kept.push_back(readBack);
+            LongKeyObj logKey;
+            const bool updated = std::any_of(run.changed.begin(), run.changed.end(), [&key](const komKeyObj &k) {
+                return k.komkeyi == key.komkeyi && k.komkavkeyi == key.komkavkeyi;
+            });
+            ZTDiscard(
+                run.components->LogComponentEvent(run.target, *component, updated ? kLogUpdated : kLogInserted, logKey),
+                "the document-check entry is a note beside the placement, which is done");
+        } else {
+            // A placement that failed or cannot be found again is recorded as not placed.
+            const int32_t recorded = m_document->SetComponentPlaced(key, m_document->GetVariantKavKey(), 0, 0, 0, -1);
+            if (error == 0)
+                error = recorded;
+        }
+        if (error != 0)
+            error = AskWantContinue(error, kTextContext, 1);
+    }
+    return error;
+}

@@ -1,0 +1,145 @@
+// The components module's step of a document update: component slugs brought in line with the
+// database, components that no longer belong to the document removed, and every component found
+// recorded for the document's project variant.
+#include "app/core/AppLayoutEventReceiver.h"
+#include "base/core/container/ZTObjHashTable.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "host/values/records/KomSlug.h"
+#include "ix/core/IxMsgUtils.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "managers/objects/Document.h"
+#include "managers/objects/LComponent.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "modules/components/CompDocUpdateRule.h"
+#include "modules/components/ModComp.h"
+
+#include <vector>
+
+namespace mod_comp_doc_update {
+
+constexpr int32_t kBuckets = 64;
+constexpr int16_t kCopyTextBox = 4;
+
+KomSlug SlugOf(const komData &row) {
+    return KomSlug(row.komkeyi, row.komprokeyi, row.komkavkeyi, row.komkypkeyi, row.komtyps,
+                   static_cast<int16_t>(row.komvnrs));
+}
+
+[[nodiscard]] int32_t WriteOnAll(const IxUIDRefList &items, KomSlug &slug) {
+    for (int32_t i = 0; i < items.GetCount(); ++i)
+        if (const int32_t rc = IxSlugUtils::SetSlugOnItems(*items.GetAt(i), slug))
+            return rc;
+    return 0;
+}
+
+// The version of the slug still on the component's first page item, when it can be read.
+bool FirstSlugVersion(const IxUIDRefList &items, int16_t &version) {
+    KomSlug slug;
+    if (items.GetCount() == 0 || IxSlugUtils::GetSlug(*items.GetAt(0), slug) != 1)
+        return false;
+    version = slug.version;
+    return true;
+}
+
+} // namespace mod_comp_doc_update
+
+int32_t ModComp::UpdateComponentsOnDocUpdate(const IxUIDRef &target) {
+    int32_t result = 0;
+    if (Document *document = DocumentOf(target))
+        result = RepairDocComponents(target, *document);
+    ZTDiscard(IxMsgUtils::PostMessage(AppMsgPlacedComponentsChanged, 1, ZTWString()),
+              "the message only asks the palettes to refresh; the step's result is its own");
+    return result;
+}
+
+int32_t ModComp::RepairDocComponents(const IxUIDRef &target, Document &document) {
+    ClientComponentMgr manager(Factory());
+    // Without the component manager nothing can be read: that is no "not found", and nothing is
+    // removed for it.
+    if (!manager.IsAttached())
+        return VESKNGERR_MGR_NOT_AVAILABLE;
+    ZTObjHashTable table(mod_comp_doc_update::kBuckets);
+    if (const int32_t rc = CollectDocComponents(target, table))
+        return rc;
+    std::vector<DocComponent> found;
+    ZTObject *key = nullptr;
+    for (ZTObject *entry = table.FirstEntry(&key); entry; entry = table.NextEntry(&key))
+        if (auto *component = dynamic_cast<DocComponent *>(entry))
+            found.push_back(*component);
+    const int32_t variant = document.GetVariantKavKeyValue();
+    const kavKeyObj variantKey = document.GetVariantKavKey();
+    for (const DocComponent &placed : found) {
+        komKeyObj componentKey = placed.ComponentKey;
+        if (componentKey.komkavkeyi != 0)
+            componentKey.komkavkeyi = variant;
+        bool keep = false, drop = false;
+        LComponent *component = manager.FindComponent(componentKey, 0);
+        const bool foundUnderKey = component != nullptr;
+        if (component) {
+            const komData &row = component->GetData();
+            if (row.komkavkeyi != placed.ComponentKey.komkavkeyi) {
+                KomSlug slug = mod_comp_doc_update::SlugOf(row);
+                if (row.komtyps == mod_comp_doc_update::kCopyTextBox)
+                    slug.kavkey = variant;
+                slug.version = static_cast<int16_t>(row.komvnrs - 1);
+                int16_t kept = 0;
+                if (row.komtyps == mod_comp_doc_update::kCopyTextBox && row.komkavkeyi == 0 &&
+                    mod_comp_doc_update::FirstSlugVersion(placed.PageItems, kept))
+                    slug.version = kept;
+                if (const int32_t rc = mod_comp_doc_update::WriteOnAll(placed.PageItems, slug))
+                    return rc;
+                keep = true;
+            }
+            // An item naming another element takes the database's slug with its own variant and
+            // version.
+            for (int32_t i = 0; i < placed.PageItems.GetCount(); ++i) {
+                KomSlug onItem;
+                if (IxSlugUtils::GetSlug(*placed.PageItems.GetAt(i), onItem) != 1 || onItem.prokey == row.komprokeyi)
+                    continue;
+                KomSlug fresh = mod_comp_doc_update::SlugOf(row);
+                fresh.kavkey = onItem.kavkey;
+                fresh.version = onItem.version;
+                if (const int32_t rc = mod_comp_doc_update::WriteOnAll(placed.PageItems, fresh))
+                    return rc;
+                break;
+            }
+        } else if ((component = manager.FindComponent(komKeyObj(placed.ComponentKey.komkeyi, variant), 0))) {
+            const komData &row = component->GetData();
+            KomSlug slug = mod_comp_doc_update::SlugOf(row);
+            slug.komkey = placed.ComponentKey.komkeyi;
+            if (row.komtyps == mod_comp_doc_update::kCopyTextBox)
+                slug.kavkey = variant;
+            int16_t kept = 0;
+            slug.version = row.komtyps == mod_comp_doc_update::kCopyTextBox &&
+                                   mod_comp_doc_update::FirstSlugVersion(placed.PageItems, kept)
+                               ? kept
+                               : static_cast<int16_t>(row.komvnrs - 1);
+            if (const int32_t rc = mod_comp_doc_update::WriteOnAll(placed.PageItems, slug))
+                return rc;
+            keep = true;
+        }
+        CompDocUpdateRule::Facts facts;
+        facts.hasVariantFile = document.GetVariantFile() ? 1 : 0;
+        facts.found = foundUnderKey ? 1 : 0;
+        facts.specialBit = component && (component->GetData().komspes & 1) ? 1 : 0;
+        facts.variantMatchesTemplate = document.VariantMatchesTemplate();
+        facts.placedHere = component && component->GetData().komdokkeyi == document.GetDokKeyValue() ? 1 : 0;
+        // The document has no preserve state of its own yet: recovered documents are not told apart.
+        facts.preserve = 0;
+        if (CompDocUpdateRule::Decide(facts) == CompDocUpdateRule::Verdict::Keep) {
+            keep = true;
+        } else {
+            if (const int32_t rc = RemoveComponentFromDoc(target, document, componentKey, componentKey, 0, 0, 0))
+                return rc;
+            drop = true;
+        }
+        if (keep)
+            if (const int32_t rc = document.SetComponentPlaced(componentKey, variantKey, 1, 0, 0, -1))
+                return rc;
+        if (drop)
+            if (const int32_t rc = document.SetComponentPlaced(componentKey, variantKey, 0, 0, 0, -1))
+                return rc;
+    }
+    return 0;
+}
