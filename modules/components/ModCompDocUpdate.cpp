@@ -125,8 +125,8 @@ int32_t ModComp::RepairDocComponents(const IxUIDRef &target, Document &document)
         facts.specialBit = component && (component->GetData().komspes & 1) ? 1 : 0;
         facts.variantMatchesTemplate = document.VariantMatchesTemplate();
         facts.placedHere = component && component->GetData().komdokkeyi == document.GetDokKeyValue() ? 1 : 0;
-        // The document has no preserve state of its own yet: recovered documents are not told apart.
-        facts.preserve = 0;
+        // Flag 8: a recovered document whose components are all up to date keeps them.
+        facts.preserve = document.IsMarked(8) ? 1 : 0;
         if (CompDocUpdateRule::Decide(facts) == CompDocUpdateRule::Verdict::Keep) {
             keep = true;
         } else {
