@@ -1,0 +1,443 @@
+// The steps of one automation job on a copy of the demo database: the fetch and claim of a queue
+// row (also against a second automaton), the rules by which a failed job is released, locked or
+// deleted, the end of a completed job, and the routing of the later steps' messages.
+#include "app/core/AppErrHand.h"
+#include "app/core/AppTxtHand.h"
+#include "app/core/KeyMessage.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/stream/ZTBuffer.h"
+#include "base/core/string/ZTCodePage.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxMsgEventManager.h"
+#include "ix/core/IxSessionData.h"
+#include "ix/core/IxStorageReader.h"
+#include "ix/core/IxStorageWriter.h"
+#include "managers/impl/IWebServiceConnectMgr.h"
+#include "modules/automation/ModAutomatMsgEventReceiverOld.h"
+#include "modules/automation/ModAutomatOld.h"
+#include "platform/sys/Clock.h"
+#include "tests/managers/objects/DomainDoubles.h"
+#include "tests/support/DemoSession.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/ScopedSlot.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace mod_automat_old_jobs_test {
+
+namespace fs = std::filesystem;
+
+inline IxModuleManager *g_modules = nullptr;
+inline IxMsgEventManager *g_messages = nullptr;
+
+IxSessionData Session() {
+    IxSessionData data;
+    data.moduleManager = [] { return g_modules; };
+    data.msgEventManager = [] { return g_messages; };
+    return data;
+}
+
+// A web-service session that is always there.
+class LiveSession : public IWebServiceConnectMgr {
+public:
+    int32_t GetClassId() const override { return kInterfaceId; }
+    int32_t HashValue() const override { return kInterfaceId; }
+    ZTObject *Clone() const override { return new LiveSession; }
+    ZTUnknown *QueryInterface(int32_t id) override {
+        if (id != kInterfaceId)
+            return nullptr;
+        AddRef();
+        return this;
+    }
+    int32_t KeepAlive() override { return 0; }
+    int32_t SetLocale(int32_t) override { return 0; }
+    int32_t GetSessionId() override { return 77; }
+};
+
+class JobApp : public VeskLayoutAppImpl {
+public:
+    DataModelFactory *GetDataModelFactory() override { return factory; }
+    int32_t GetAutomationMode() override { return 1; }
+    AppErrHand *GetErrorHandler() override { return errors; }
+    DataModelFactory *factory = nullptr;
+    AppErrHand *errors = nullptr;
+};
+
+// The engine with its pauses counted instead of slept.
+class CountingAutomat : public ModAutomatOld {
+public:
+    void SleepSeconds(int32_t seconds) override { sleeps.push_back(seconds); }
+    std::vector<int32_t> sleeps;
+};
+
+// Texts of the system's code page are stored and logged as UTF-8.
+std::string Utf8(const ZTWString &text) {
+    std::string out;
+    for (int32_t i = 0; i < text.GetLength(); ++i) {
+        const char16_t unit = text.GetAt(i);
+        if (unit < 0x80) {
+            out += static_cast<char>(unit);
+        } else if (unit < 0x800) {
+            out += static_cast<char>(0xC0 | (unit >> 6));
+            out += static_cast<char>(0x80 | (unit & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | (unit >> 12));
+            out += static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (unit & 0x3F));
+        }
+    }
+    return out;
+}
+
+class ModAutomatOldJobsTest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(folder.Ok());
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IWebServiceConnectMgr::kInterfaceId, new LiveSession), 0);
+        ASSERT_EQ(texts.LoadTextResources(), 0);
+        errors = std::make_unique<AppErrHand>(&texts);
+        modules = std::make_unique<IxModuleManager>();
+        messages = std::make_unique<IxMsgEventManager>();
+        g_modules = modules.get();
+        g_messages = messages.get();
+        session.emplace(IxSessionDataSlot, Session);
+        app.factory = factory;
+        app.errors = errors.get();
+        data.emplace("XDG_DATA_HOME", folder.Local("data"));
+        psys::SetTickMillisecondsOverride(100000);
+        automat = new CountingAutomat; // the module manager owns it
+        automat->SetApp(&app);
+        automat->GetSettings().Name = u"Auto-1";
+        automat->_bRunning = automat->_bCycleActive = 1;
+        Sql("DELETE FROM aqu");
+        ASSERT_EQ(automat->OpenLogFile(), 0);
+    }
+    void TearDown() override {
+        psys::ClearTickMillisecondsOverride();
+        session.reset();
+        modules.reset();
+        messages.reset();
+        g_modules = nullptr;
+        g_messages = nullptr;
+        errors.reset();
+        EditorSession::TearDown();
+    }
+    struct Row {
+        int32_t key;
+        int16_t type;
+        int16_t tries = 3;
+        int32_t flags = 0;
+        int32_t settings = 0;
+        const char *worker = nullptr;
+        int16_t stopped = 0;
+    };
+    void Queue(const Row &row) {
+        Sql("INSERT INTO aqu (aqukeyi, aqujsekeyi, aqujobs, aquwrkc, aqutrys, aqunxtd, aquspes, aquerrc, aqulf1i, "
+            "aqulf2i, aqulf3i, aqulf4i, aqulf5i, aqulf6i, aqutf1c, aqutf2c, aqutf3c, aquflgi, aqupris, aquwtci) "
+            "VALUES (" +
+            std::to_string(row.key) + ", " + std::to_string(row.settings) + ", " + std::to_string(row.type) + ", " +
+            (row.worker ? "'" + std::string(row.worker) + "'" : std::string("NULL")) + ", " +
+            std::to_string(row.tries) + ", '2020-01-01 08:00:00', " + std::to_string(row.stopped) +
+            ", NULL, 1001, 100, 0, 0, 0, 0, 'EDITOR', '', '', " + std::to_string(row.flags) + ", 0, 0)");
+    }
+    // The queue row as the automaton holds it while it works on it.
+    void MakeCurrent(const Row &row) {
+        Queue(row);
+        automat->_aCurrJob.Clear();
+        automat->_aCurrJob.aqukeyi = row.key;
+        automat->_aCurrJob.aqujobs = row.type;
+        automat->_aCurrJob.aqutrys = row.tries;
+        automat->_aCurrJob.aquflgi = row.flags;
+        automat->_aCurrJob.aquwrkc = u"Auto-1";
+        automat->_aCurrJob.aqulf1i = 1001;
+        automat->_aCurrJob.aqulf2i = 100;
+        automat->_aCurrJob.aqutf1c = u"EDITOR";
+        automat->_bBusy = 1;
+    }
+    std::string Column(int32_t key, const char *column) {
+        return Text("SELECT " + std::string(column) + " FROM aqu WHERE aqukeyi = " + std::to_string(key));
+    }
+    std::vector<int32_t> Keys() const {
+        std::vector<int32_t> keys;
+        for (int32_t i = 0; i < automat->_aJobKeys.GetCount(); ++i)
+            keys.push_back(automat->_aJobKeys.GetAt(i));
+        return keys;
+    }
+    void SetKeys(std::initializer_list<int32_t> keys) {
+        automat->_aJobKeys.FreeBlock();
+        for (int32_t key : keys)
+            ASSERT_EQ(automat->_aJobKeys.Add(key), 0);
+    }
+    std::vector<int32_t> Queued() const {
+        std::vector<int32_t> ids;
+        for (int32_t i = 0; i < messages->GetQueuedCount(); ++i)
+            ids.push_back(messages->GetQueuedId(i));
+        return ids;
+    }
+    void DropQueued() {
+        while (messages->GetQueuedCount())
+            messages->RemoveQueued(messages->GetQueuedId(0));
+    }
+    std::string Logged() {
+        const fs::path dir = fs::path(folder.Local("data")) / "zentavia" / "CS";
+        std::string all;
+        if (fs::exists(dir))
+            for (const auto &entry : fs::directory_iterator(dir)) {
+                std::ifstream in(entry.path(), std::ios::binary);
+                all += std::string(std::istreambuf_iterator<char>(in), {});
+            }
+        return all;
+    }
+    std::string MessageOf(int32_t code) {
+        ZTString text;
+        ZTDiscard(errors->GetMessage(code, text, nullptr), "always made");
+        // As the database and the log hold it.
+        return Utf8(ZTStringToWide(text, 0));
+    }
+
+    testsupport::TempFolder folder{"vesk-automat-jobs"};
+    AppTxtHand texts;
+    std::unique_ptr<AppErrHand> errors;
+    std::unique_ptr<IxModuleManager> modules;
+    std::unique_ptr<IxMsgEventManager> messages;
+    std::optional<testsupport::ScopedSlot<IxSessionData>> session;
+    std::optional<testsupport::ScopedEnv> data;
+    JobApp app;
+    CountingAutomat *automat = nullptr;
+};
+
+TEST_F(ModAutomatOldJobsTest, AFailedJobIsReleasedLockedOrDeletedByItsRules) {
+    struct Case {
+        const char *name;
+        int16_t type, tries;
+        int32_t code;
+        // expected: "deleted", or the row's tries, stopped flag, repeat bit and worker
+        bool deleted;
+        int16_t tries_after, stopped;
+        int32_t repeat;
+        const char *worker;
+    } cases[] = {
+        {"no retry type: locked, a try used", 10, 3, 0x100003, false, 2, 1, 0, "Auto-1"},
+        {"retry type with tries left: released", 3, 3, 0x100003, false, 2, 0, 8, ""},
+        {"retry type, last try used: locked", 4, 1, 0x100003, false, 0, 1, 0, "Auto-1"},
+        {"lock error: released without using a try", 10, 2, 0x100011, false, 2, 0, 8, ""},
+        {"file open for writing is a lock error", 12, 1, 0x70012, false, 1, 0, 8, ""},
+        {"lock error with no tries left: deleted", 10, 0, 0xF001A, true, 0, 0, 0, ""},
+        {"a variant in use, no tries left: deleted", 11, 0, 0x10003A, true, 0, 0, 0, ""},
+    };
+    int32_t key = 9300;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ++key;
+        SetKeys({key, 9999});
+        MakeCurrent({key, c.type, c.tries, 0, 0, "Auto-1"});
+        DropQueued();
+        int32_t code = c.code;
+        automat->FinishJob(code);
+        EXPECT_EQ(code, 0);
+        EXPECT_EQ(automat->_bBusy, 0);
+        if (c.deleted) {
+            EXPECT_EQ(Column(key, "COUNT(*)"), "0");
+            continue;
+        }
+        EXPECT_EQ(Column(key, "aqutrys"), std::to_string(c.tries_after));
+        EXPECT_EQ(Column(key, "aquspes"), std::to_string(c.stopped));
+        EXPECT_EQ(Column(key, "aquflgi & 8"), std::to_string(c.repeat));
+        EXPECT_EQ(Column(key, "COALESCE(aquwrkc, '')"), c.worker);
+        EXPECT_EQ(Column(key, "aquerrc"), MessageOf(c.code));
+        EXPECT_NE(Column(key, "aqunxtd"), "2020-01-01 08:00:00") << "the next attempt is dated now";
+        // More jobs wait and no document was open: the next one is fetched.
+        EXPECT_EQ(Queued(), std::vector<int32_t>{1088});
+    }
+    EXPECT_NE(Logged().find(" Error: " + MessageOf(0x100003) + "\r\n"), std::string::npos);
+}
+
+TEST_F(ModAutomatOldJobsTest, ALongErrorTextKeepsItsEndBehindThreeDots) {
+    std::string detail;
+    for (int32_t i = 0; detail.size() < 2500; ++i)
+        detail += std::to_string(i % 10);
+    SetKeys({9401});
+    MakeCurrent({9401, 10});
+    errors->SetErrorText(ZTString(detail.c_str()), 0x100003);
+    int32_t code = 0x100003;
+    automat->FinishJob(code);
+    const std::string stored = Column(9401, "aquerrc");
+    ASSERT_EQ(stored.size(), 2000u);
+    EXPECT_EQ(stored.substr(0, 3), "...");
+    EXPECT_EQ(stored.substr(3), detail.substr(detail.size() - 1997));
+    // The last job of the package: the cycle ends.
+    EXPECT_TRUE(Keys().empty());
+    EXPECT_EQ(automat->_bCycleActive, 0);
+    EXPECT_NE(Logged().find(" The jobs are done\r\n"), std::string::npos);
+}
+
+TEST_F(ModAutomatOldJobsTest, TheFetchClaimsTheRowAndASecondAutomatonIsRefusedWithTheFirstOnesName) {
+    Queue({9501, 10});
+    SetKeys({9501});
+    automat->FetchNextJob();
+    EXPECT_EQ(Column(9501, "aquwrkc"), "Auto-1");
+    EXPECT_EQ(automat->_bBusy, 1);
+    EXPECT_EQ(automat->_aCurrJob.aqukeyi, 9501);
+    EXPECT_EQ(automat->_nDocCount, 1);
+    EXPECT_EQ(Queued(), std::vector<int32_t>{1089}) << "a document job opens its document next";
+    EXPECT_EQ(Keys(), std::vector<int32_t>{9501}) << "the job stays first until it ends";
+    EXPECT_NE(Logged().find(" Start Job 9501\r\n"), std::string::npos) << Logged();
+
+    // Another automaton with the same key in its package.
+    DropQueued();
+    automat->GetSettings().Name = u"Auto-2";
+    automat->_bBusy = 0;
+    automat->_nDocCount = automat->_nDocDone = 0;
+    automat->FetchNextJob();
+    EXPECT_EQ(Column(9501, "aquwrkc"), "Auto-1");
+    EXPECT_EQ(automat->_bBusy, 0);
+    EXPECT_TRUE(Keys().empty());
+    EXPECT_EQ(Queued(), std::vector<int32_t>{1088});
+    EXPECT_NE(Logged().find(" The job 9501 is in work by the Automat Auto-1\r\n"), std::string::npos) << Logged();
+}
+
+TEST_F(ModAutomatOldJobsTest, RowsDeletedOrLockedMeanwhileAreSkipped) {
+    Queue({9602, 10, 3, 0, 0, nullptr, 1});
+    SetKeys({9601, 9602});
+    automat->FetchNextJob();
+    EXPECT_EQ(Keys(), std::vector<int32_t>{9602});
+    EXPECT_EQ(Queued(), std::vector<int32_t>{1088});
+    DropQueued();
+    automat->FetchNextJob();
+    EXPECT_TRUE(Keys().empty());
+    EXPECT_EQ(Column(9602, "COALESCE(aquwrkc, '')"), "") << "a locked row is not claimed";
+    const std::string logged = Logged();
+    EXPECT_NE(logged.find(" The job 9601 has been deleted in the meantime\r\n"), std::string::npos) << logged;
+    EXPECT_NE(logged.find(" The job 9602 is locked\r\n"), std::string::npos) << logged;
+}
+
+TEST_F(ModAutomatOldJobsTest, SettingsThatAreGoneEndTheJobWithTheirCode) {
+    Queue({9701, 10, 3, 0, 987654});
+    SetKeys({9701});
+    automat->FetchNextJob();
+    EXPECT_EQ(Column(9701, "aquspes"), "1");
+    EXPECT_EQ(Column(9701, "aquerrc"), MessageOf(0x100009));
+    EXPECT_TRUE(Queued().empty()) << "nothing opens for a job whose settings are gone";
+    EXPECT_NE(Logged().find(" Job setting not found\r\n"), std::string::npos) << Logged();
+}
+
+TEST_F(ModAutomatOldJobsTest, AJobOfATypeWithoutOutputStepEndsUnknownAndLocked) {
+    Queue({9801, 5});
+    SetKeys({9801});
+    automat->FetchNextJob();
+    ASSERT_EQ(Queued(), std::vector<int32_t>{1089});
+    DropQueued();
+    automat->OpenDoc();
+    EXPECT_EQ(Column(9801, "aquspes"), "1");
+    EXPECT_EQ(Column(9801, "aqutrys"), "2");
+    EXPECT_EQ(Column(9801, "aquerrc"), MessageOf(0x100003));
+    // Nothing was open to close: the next fetch finds the row locked and drops its key.
+    ASSERT_EQ(Queued(), std::vector<int32_t>{1088});
+    automat->FetchNextJob();
+    EXPECT_TRUE(Keys().empty());
+}
+
+TEST_F(ModAutomatOldJobsTest, ASuccessfulRunDeletesTheRowAlsoWithTheRepeatBitOfAnEarlierRelease) {
+    struct Case {
+        const char *name;
+        int16_t type;
+    } cases[] = {{"element job", 3}, {"text job", 4}, {"element PDF", 9}, {"variants report", 13}, {"collect", 36}};
+    int32_t key = 9900;
+    int32_t executed = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ++key;
+        SetKeys({key, 9999});
+        MakeCurrent({key, c.type, 2, 0x8 | 0x1, 0, "Auto-1"});
+        DropQueued();
+        automat->CompleteJob();
+        ++executed;
+        EXPECT_EQ(Column(key, "COUNT(*)"), "0") << "not put back into the queue";
+        EXPECT_EQ(Keys(), std::vector<int32_t>{9999}) << "so it is not fetched again";
+        EXPECT_EQ(automat->_nJobsExecuted, executed);
+        EXPECT_NE(Logged().find("----- " + std::to_string(executed) + " jobs executed\r\n"), std::string::npos);
+    }
+    // The last job ends the cycle.
+    SetKeys({9950});
+    MakeCurrent({9950, 3, 2, 0x8});
+    automat->CompleteJob();
+    EXPECT_TRUE(Keys().empty());
+    EXPECT_EQ(automat->_bCycleActive, 0);
+    EXPECT_EQ(automat->_bStartRequest, 1);
+}
+
+TEST_F(ModAutomatOldJobsTest, UnfinishedMediaJobsSendTheJobBackIntoTheQueue) {
+    SetKeys({9961, 9999});
+    MakeCurrent({9961, 32, 3, 0});
+    automat->_aCurrJob.aqulf6i = 2;
+    automat->_nOpenMediaJobs = 3;
+    automat->CompleteJob();
+    EXPECT_EQ(Column(9961, "aquspes"), "0");
+    EXPECT_EQ(Column(9961, "COALESCE(aquwrkc, '')"), "");
+    EXPECT_EQ(Keys(), std::vector<int32_t>{9999});
+    EXPECT_EQ(automat->_nJobsExecuted, 0);
+    const std::string logged = Logged();
+    EXPECT_NE(logged.find(" There are 3 unfinished media job(s) for this document."), std::string::npos) << logged;
+    EXPECT_NE(logged.find(" The job is submitted again."), std::string::npos) << logged;
+}
+
+TEST_F(ModAutomatOldJobsTest, TheLaterStepsFollowTheirMessages) {
+    auto *receiver = new ModAutomatMsgEventReceiverOld(&app); // the manager owns it
+    IxStorageReader none(nullptr);
+    // The delay over, the execute step runs: no document is open, so the job fails.
+    SetKeys({9971, 9999});
+    MakeCurrent({9971, 10});
+    automat->GetSettings().JobDelay = 0;
+    receiver->_nJobDelayStart = 0;
+    EXPECT_EQ(receiver->OnMessage(1093, none), 0);
+    EXPECT_EQ(Column(9971, "aquerrc"), MessageOf(0x100002));
+    EXPECT_EQ(Queued(), std::vector<int32_t>{1088});
+    DropQueued();
+
+    // The end of an output step that ran on its own carries its code in the key slot.
+    SetKeys({9972, 9999});
+    MakeCurrent({9972, 36});
+    ZTBuffer buffer;
+    {
+        IxStorageWriter writer(&buffer);
+        KeyMessage message(1098, 0x100003);
+        ASSERT_EQ(writer.Write(message), 0);
+    }
+    IxStorageReader withCode(&buffer);
+    EXPECT_EQ(receiver->OnMessage(1098, withCode), 0);
+    EXPECT_EQ(Column(9972, "aquerrc"), MessageOf(0x100003));
+    EXPECT_EQ(automat->_bBusy, 0);
+    DropQueued();
+
+    // A saving job is completed once the documents module reports its saved file.
+    SetKeys({9973, 9999});
+    MakeCurrent({9973, 21});
+    automat->_nJobResult = 0;
+    EXPECT_EQ(receiver->OnMessage(1106, none), 0);
+    EXPECT_EQ(Column(9973, "COUNT(*)"), "0");
+    // Not for a job of another type.
+    SetKeys({9974, 9999});
+    MakeCurrent({9974, 10});
+    EXPECT_EQ(receiver->OnMessage(1105, none), 0);
+    EXPECT_EQ(Column(9974, "COUNT(*)"), "1");
+
+    // The close pauses for the setting's seconds, counted here instead of slept.
+    automat->GetSettings().SleepBetweenJobs = 5;
+    EXPECT_EQ(receiver->OnMessage(1094, none), 0);
+    EXPECT_EQ(automat->sleeps, std::vector<int32_t>{5});
+}
+
+} // namespace mod_automat_old_jobs_test
