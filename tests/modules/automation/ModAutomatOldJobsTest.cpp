@@ -3,7 +3,9 @@
 // deleted, the end of a completed job, and the routing of the later steps' messages.
 #include "app/core/AppErrHand.h"
 #include "app/core/AppTxtHand.h"
+#include "app/contracts/IModZereder.h"
 #include "app/core/KeyMessage.h"
+#include "app/core/ModVeskLayoutBase.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/stream/ZTBuffer.h"
@@ -13,6 +15,7 @@
 #include "ix/core/IxSessionData.h"
 #include "ix/core/IxStorageReader.h"
 #include "ix/core/IxStorageWriter.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "managers/impl/IWebServiceConnectMgr.h"
 #include "modules/automation/ModAutomatMsgEventReceiverOld.h"
 #include "modules/automation/ModAutomatOld.h"
@@ -438,6 +441,71 @@ TEST_F(ModAutomatOldJobsTest, TheLaterStepsFollowTheirMessages) {
     automat->GetSettings().SleepBetweenJobs = 5;
     EXPECT_EQ(receiver->OnMessage(1094, none), 0);
     EXPECT_EQ(automat->sleeps, std::vector<int32_t>{5});
+}
+
+} // namespace mod_automat_old_jobs_test
+
+namespace mod_automat_old_jobs_test {
+
+// One open host document; its closes are counted.
+inline int32_t g_closes = 0;
+IxDocumentsFacadeHost OneOpenDocument() {
+    IxDocumentsFacadeHost host;
+    host.IxDocUtils_GetDocCount = [] { return 1; };
+    host.IxDocUtils_ScheduleCommand = [](const IxUIDRef &) {
+        ++g_closes;
+        return 0;
+    };
+    return host;
+}
+
+// The component-area module with the answer the test gives.
+class AreasModule : public ModVeskLayoutBase, public IModZereder {
+public:
+    AreasModule() : ModVeskLayoutBase(1035) {}
+    int32_t IsZerederEnabled() const override { return 1; }
+    int32_t ZerederDocument(const IxUIDRef &) override {
+        ++calls;
+        return result;
+    }
+    int32_t result = 0;
+    int32_t calls = 0;
+};
+
+TEST_F(ModAutomatOldJobsTest, ComponentAreasAreLoggedAsCalculatedOnlyWhenTheCalculationWorked) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents(IxDocumentsFacadeSlot, OneOpenDocument);
+    auto *areas = new AreasModule; // the module manager owns it
+    struct Case {
+        const char *name;
+        int32_t result;
+    } cases[] = {{"calculated", 0}, {"failed", 0x70019}};
+    int32_t key = 9980;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ++key;
+        g_closes = 0;
+        areas->result = c.result;
+        SetKeys({key, 9999});
+        MakeCurrent({key, 10});
+        automat->_aCurrDoc = IxUIDRef(7, 1);
+        DropQueued();
+        const std::string before = Logged();
+        automat->ExecuteJob();
+        const std::string added = Logged().substr(before.size());
+        EXPECT_EQ(automat->_nJobResult, c.result);
+        if (c.result == 0) {
+            EXPECT_NE(added.find("  Component areas are calculated\r\n"), std::string::npos) << added;
+            EXPECT_EQ(Queued(), std::vector<int32_t>{1094}) << "the close follows";
+            EXPECT_EQ(Column(key, "aquspes"), "0");
+        } else {
+            EXPECT_EQ(added.find("Component areas are calculated"), std::string::npos) << added;
+            EXPECT_NE(added.find(" Error: " + MessageOf(c.result) + "\r\n"), std::string::npos) << added;
+            EXPECT_EQ(Column(key, "aquspes"), "1");
+            EXPECT_EQ(g_closes, 1) << "the failed job's document is closed";
+            EXPECT_TRUE(Queued().empty()) << "the close's message 8 brings the next fetch";
+        }
+    }
+    EXPECT_EQ(areas->calls, 2);
 }
 
 } // namespace mod_automat_old_jobs_test
