@@ -18,6 +18,7 @@
 #include "ix/core/IxAlert.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocUtils.h"
+#include "ix/utils/IxSaveDirty.h"
 #include "managers/objects/AutomatJobSetting.h"
 #include "managers/objects/AutomatJobTexts.h"
 #include "managers/proxies/AutomatMgr.h"
@@ -360,10 +361,14 @@ void ModAutomatOld::ExecuteJob() {
     int32_t rc = 0;
     IxUIDRef document;
     const bool open = HasDocument(document);
-    if (open && _aCurrJob.aqujsekeyi) {
-        DataModelFactory *factory = JobsFactory(GetApp());
-        if (!factory || !AutomatMgr(factory).GetJobSetting(jseKeyObj(_aCurrJob.aqujsekeyi)))
-            rc = kErrInvalidSetting;
+    if (open) {
+        // Reading the document for its check must not leave it marked as changed.
+        IxSaveDirty keepModified(document, 1);
+        if (_aCurrJob.aqujsekeyi) {
+            DataModelFactory *factory = JobsFactory(GetApp());
+            if (!factory || !AutomatMgr(factory).GetJobSetting(jseKeyObj(_aCurrJob.aqujsekeyi)))
+                rc = kErrInvalidSetting;
+        }
     }
     if (!open && !IsNoDocumentType(_aCurrJob.aqujobs))
         rc = kErrNoDocument;

@@ -16,6 +16,7 @@
 #include "ix/core/IxStorageReader.h"
 #include "ix/core/IxStorageWriter.h"
 #include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "ix/utils/IxSaveDirty.h"
 #include "managers/impl/IWebServiceConnectMgr.h"
 #include "modules/automation/ModAutomatMsgEventReceiverOld.h"
 #include "modules/automation/ModAutomatOld.h"
@@ -506,6 +507,61 @@ TEST_F(ModAutomatOldJobsTest, ComponentAreasAreLoggedAsCalculatedOnlyWhenTheCalc
         }
     }
     EXPECT_EQ(areas->calls, 2);
+}
+
+} // namespace mod_automat_old_jobs_test
+
+namespace mod_automat_old_jobs_test {
+
+inline int32_t g_modified = 0, g_reads = 0, g_sets = 0;
+IxDocumentsFacadeHost DirtyDocument() {
+    IxDocumentsFacadeHost host;
+    host.IxDocUtils_IsModified = [](const IxUIDRef &) {
+        ++g_reads;
+        return g_modified;
+    };
+    host.IxDocUtils_SetModified = [](const IxUIDRef &, int32_t flag) {
+        ++g_sets;
+        g_modified = flag;
+    };
+    return host;
+}
+
+TEST(IxSaveDirtyTest, TheScopePutsTheModifiedFlagBackOnlyWhenItChanged) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents(IxDocumentsFacadeSlot, DirtyDocument);
+    struct Case {
+        const char *name;
+        int32_t active, before, inside;
+        int32_t after, sets;
+    } cases[] = {
+        {"marked as changed inside: cleared again", 1, 0, 1, 0, 1},
+        {"cleared inside: marked again", 1, 1, 0, 1, 1},
+        {"unchanged: left alone", 1, 1, 1, 1, 0},
+        {"inactive: nothing read, nothing restored", 0, 0, 1, 1, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        g_modified = c.before;
+        g_reads = g_sets = 0;
+        {
+            IxSaveDirty scope(IxUIDRef(7, 1), c.active);
+            g_modified = c.inside;
+        }
+        EXPECT_EQ(g_modified, c.after);
+        EXPECT_EQ(g_sets, c.sets);
+        if (!c.active)
+            EXPECT_EQ(g_reads, 0);
+    }
+    // Restore may be called early; the end of the scope then finds nothing to put back.
+    g_modified = 0;
+    g_sets = 0;
+    {
+        IxSaveDirty scope(IxUIDRef(7, 1), 1);
+        g_modified = 1;
+        scope.Restore();
+        EXPECT_EQ(g_modified, 0);
+    }
+    EXPECT_EQ(g_sets, 1);
 }
 
 } // namespace mod_automat_old_jobs_test
