@@ -3,6 +3,8 @@
 // deleted, the end of a completed job, and the routing of the later steps' messages.
 #include "app/core/AppErrHand.h"
 #include "app/core/AppTxtHand.h"
+#include "app/contracts/DocParam.h"
+#include "app/contracts/IModDoku.h"
 #include "app/contracts/IModZereder.h"
 #include "app/core/KeyMessage.h"
 #include "app/core/ModVeskLayoutBase.h"
@@ -15,6 +17,7 @@
 #include "ix/core/IxSessionData.h"
 #include "ix/core/IxStorageReader.h"
 #include "ix/core/IxStorageWriter.h"
+#include "ix/objects/IxUIDRefList.h"
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "ix/utils/IxSaveDirty.h"
 #include "managers/impl/IWebServiceConnectMgr.h"
@@ -562,6 +565,97 @@ TEST(IxSaveDirtyTest, TheScopePutsTheModifiedFlagBackOnlyWhenItChanged) {
         EXPECT_EQ(g_modified, 0);
     }
     EXPECT_EQ(g_sets, 1);
+}
+
+} // namespace mod_automat_old_jobs_test
+
+namespace mod_automat_old_jobs_test {
+
+// The documents module's open: the parameters it was given, and the handle it answers.
+class OpeningDocuments : public ModVeskLayoutBase, public IModDoku {
+public:
+    OpeningDocuments() : ModVeskLayoutBase(IModDoku::kModuleId) {}
+    int32_t LockDocumentVariant(const dvfKeyObj &, int32_t &noLock, int32_t &alreadyLoaded, int32_t) override {
+        noLock = alreadyLoaded = 0;
+        return 0;
+    }
+    int32_t OpenDocument(DocParam &param, IxUIDRef &document, ZTWPath *, int32_t readOnly) override {
+        opened.push_back(param);
+        keepLocks.push_back(readOnly);
+        document = IxUIDRef(9, 4);
+        return result;
+    }
+    int32_t CheckAddedPagesOverlap(const IxUIDRef &) override { return 0; }
+    const IxUIDRefList &GetOpenDocuments() const override { return none; }
+    int32_t IsSingleVariantOpen() const override { return 0; }
+    std::vector<DocParam> opened;
+    std::vector<int32_t> keepLocks;
+    int32_t result = 0;
+    IxUIDRefList none;
+};
+
+TEST_F(ModAutomatOldJobsTest, TheJobsDocumentParametersComeFromItsVariantAndProjectVariant) {
+    struct Case {
+        const char *name;
+        int32_t variant, project;
+        int32_t rc, dok, dvf, kat;
+    } cases[] = {
+        {"the autumn flyer's main variant", 63, 110, 0, 1100, 610, 11},
+        {"the inside pages in the base variant", 61, 100, 0, 1001, 602, 10},
+        {"a document variant without documents", 99999, 100, 0xE003D, 0, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        aquData row;
+        row.aqukeyi = 1;
+        row.aqujobs = 10;
+        row.aqulf1i = c.variant;
+        row.aqulf2i = c.project;
+        row.aqulf3i = 70;
+        automat->_aCurrDocParam.Reset();
+        ASSERT_EQ(automat->BuildDocParams(row), c.rc);
+        if (c.rc != 0)
+            continue;
+        const DocParam &param = automat->_aCurrDocParam;
+        EXPECT_EQ(param._nDokKey, c.dok);
+        EXPECT_EQ(param._nDvfKey, c.dvf);
+        EXPECT_EQ(param._nKatKey, c.kat);
+        EXPECT_EQ(param._nDvaKey, c.variant);
+        // No equivalence: the job's own project variant gives the layout and the content.
+        EXPECT_EQ(param._nKavKey, c.project);
+        EXPECT_EQ(param._nContentKavKey, c.project);
+        EXPECT_EQ(param._nAquKavKey, c.project);
+        EXPECT_EQ(param._nPavKey, 70);
+        EXPECT_EQ(param._nJobType, 10);
+    }
+}
+
+TEST_F(ModAutomatOldJobsTest, OpeningTheDocumentClearsTheRepeatBitAndWithoutDocumentsModuleTheJobEnds) {
+    // Without the documents module nothing can open.
+    SetKeys({9991, 9999});
+    MakeCurrent({9991, 10, 3, 0x8});
+    automat->_aCurrJob.aqulf1i = 63;
+    automat->_aCurrJob.aqulf2i = 110;
+    automat->OpenDoc();
+    EXPECT_EQ(Column(9991, "aquerrc"), MessageOf(0x100002));
+
+    auto *documents = new OpeningDocuments; // the module manager owns it
+    SetKeys({9992, 9999});
+    MakeCurrent({9992, 10, 3, 0x8 | 0x1});
+    automat->_aCurrJob.aqulf1i = 63;
+    automat->_aCurrJob.aqulf2i = 110;
+    DropQueued();
+    automat->OpenDoc();
+    ASSERT_EQ(documents->opened.size(), 1u);
+    EXPECT_EQ(documents->opened[0]._nDvfKey, 610);
+    EXPECT_EQ(documents->keepLocks[0], 0);
+    EXPECT_EQ(automat->_aCurrDoc, IxUIDRef(9, 4));
+    EXPECT_EQ(automat->_nDocCount, 1);
+    EXPECT_EQ(automat->_nDocDone, 1);
+    EXPECT_EQ(Column(9992, "aquflgi"), "1") << "the repeat bit is cleared once the document is open";
+    EXPECT_EQ(Column(9992, "aquspes"), "0");
+    EXPECT_TRUE(Queued().empty()) << "the documents module's message 1003 brings the update";
+    EXPECT_NE(Logged().find(" Open document\r\n"), std::string::npos);
 }
 
 } // namespace mod_automat_old_jobs_test
