@@ -112,14 +112,20 @@ bool IsRetryType(int16_t type) {
     }
 }
 
+// Path texts separated by '/'.
+constexpr int32_t kSlashPathType = 4;
+
 // The folder of an output setting: its last part is removed first when it has more than one.
 bool IsOutputFolder(const ZTWString &text) {
     if (text.IsEmpty())
         return false;
-    ZTWPath folder(text, ZTWPath::PLATFORM_PATH_TYPE);
-    if (folder.GetPartCount() > 1)
-        folder.RemoveParts(folder.GetPartCount() - 1, 1);
-    return folder.GetKind() == 1;
+    // A folder written with slashes from the root is read as such, else as the system's path.
+    const ZTWPath path(text, text.GetAt(0) == u'/' ? kSlashPathType : ZTWPath::PLATFORM_PATH_TYPE);
+    if (path.GetPartCount() <= 1)
+        return ZTWPath(path).GetKind() == ZTWPath::KIND_FOLDER;
+    ZTWPath parent(path.GetPathType());
+    path.CopyParentTo(parent, INT_MAX);
+    return parent.GetKind() == ZTWPath::KIND_FOLDER;
 }
 
 // The text stored as the row's error: the message, a blank and the detail; a long text keeps

@@ -21,6 +21,7 @@
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "ix/utils/IxSaveDirty.h"
 #include "managers/impl/IWebServiceConnectMgr.h"
+#include "managers/proxies/AutomatMgr.h"
 #include "modules/automation/ModAutomatMsgEventReceiverOld.h"
 #include "modules/automation/ModAutomatOld.h"
 #include "platform/sys/Clock.h"
@@ -656,6 +657,81 @@ TEST_F(ModAutomatOldJobsTest, OpeningTheDocumentClearsTheRepeatBitAndWithoutDocu
     EXPECT_EQ(Column(9992, "aquspes"), "0");
     EXPECT_TRUE(Queued().empty()) << "the documents module's message 1003 brings the update";
     EXPECT_NE(Logged().find(" Open document\r\n"), std::string::npos);
+}
+
+} // namespace mod_automat_old_jobs_test
+
+namespace mod_automat_old_jobs_test {
+
+TEST_F(ModAutomatOldJobsTest, AnOutputSettingNeedsItsFolderAndItsStyle) {
+    fs::create_directories(folder.Local("out"));
+    const std::string existing = folder.Local("out") + "/pdf";
+    struct Case {
+        const char *name;
+        int32_t settings;
+        std::string folderText, style;
+        int32_t rc;
+        std::string detail; // the end of the explanation behind 0x100009
+    } cases[] = {
+        {"a folder that is missing", 1, "/vesk-missing-root/out/pdf", "Press quality", 0x100009,
+         " \"/vesk-missing-root/out/pdf\""},
+        {"the folder's parent exists", 1, existing, "Press quality", 0, ""},
+        {"no output style", 1, existing, "", 0x100009, " \"\""},
+        {"settings of a type without output folder", 2, "", "", 0, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // Settings of their own for each case: the settings store keeps what it loaded once.
+        int32_t key = c.settings;
+        if (c.settings == 1) {
+            key = 9040 + static_cast<int32_t>(&c - cases);
+            Sql("INSERT INTO jse (jsekeyi, jsebezc, jsetyps, jsewrkc, jself1i, jself2i, jself3i, jself4i, jsetf1c, "
+                "jsetf2c, jsetf3c, jsetf4c, jsepris, jseplhc, jsefnmc) VALUES (" +
+                std::to_string(key) + ", 'PDF " + std::to_string(key) + "', 11, '', 0, 0, 0, 0, '" + c.style + "', '" +
+                c.folderText + "', '', '', 0, '', '')");
+        }
+        ASSERT_EQ(AutomatMgr(factory).LoadJobSettings(nullptr), 0);
+        automat->_aCurrJob.Clear();
+        automat->_aCurrJob.aqukeyi = 1;
+        automat->_aCurrJob.aqujobs = 11;
+        automat->_aCurrJob.aqujsekeyi = key;
+        EXPECT_EQ(automat->CheckJobSettings(), c.rc);
+        if (c.rc == 0)
+            continue;
+        ZTString message, detail;
+        ASSERT_EQ(errors->GetMessage(c.rc, message, &detail), 0);
+        const std::string text = detail.GetText();
+        ASSERT_GE(text.size(), c.detail.size()) << text;
+        EXPECT_EQ(text.substr(text.size() - c.detail.size()), c.detail) << text;
+    }
+}
+
+TEST_F(ModAutomatOldJobsTest, ACertifiedDocumentJobTakesTheCertifiedSettingsByTheirName) {
+    Sql("INSERT INTO jse (jsekeyi, jsebezc, jsetyps, jsewrkc, jself1i, jself2i, jself3i, jself4i, jsetf1c, jsetf2c, "
+        "jsetf3c, jsetf4c, jsepris, jseplhc, jsefnmc) VALUES (9031, 'Certified Documents Settings', 17, '', 0, 0, 0, "
+        "0, '', '', '', '', 0, '', '')");
+    ASSERT_EQ(AutomatMgr(factory).LoadJobSettings(nullptr), 0);
+    struct Case {
+        const char *name;
+        int32_t flags;
+        int16_t type;
+        int32_t settings;
+    } cases[] = {
+        {"certified: the named type-17 settings", 0x4, 17, 9031},
+        {"correction without its named settings: stays type 1", 0, 1, 5},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        aquData row;
+        row.aqukeyi = 77;
+        row.aqujobs = 1;
+        row.aqujsekeyi = 5;
+        row.aquflgi = c.flags;
+        EXPECT_EQ(automat->ResolveEProofJob(row), 0);
+        EXPECT_EQ(automat->_aCurrJob.aqukeyi, 77);
+        EXPECT_EQ(automat->_aCurrJob.aqujobs, c.type);
+        EXPECT_EQ(automat->_aCurrJob.aqujsekeyi, c.settings);
+    }
 }
 
 } // namespace mod_automat_old_jobs_test
