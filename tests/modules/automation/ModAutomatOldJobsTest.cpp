@@ -735,3 +735,75 @@ TEST_F(ModAutomatOldJobsTest, ACertifiedDocumentJobTakesTheCertifiedSettingsByTh
 }
 
 } // namespace mod_automat_old_jobs_test
+
+namespace mod_automat_old_jobs_test {
+
+TEST_F(ModAutomatOldJobsTest, TheUpdateLogsTheAssetLoadOfTheJobTypeAndGoesOnToTheFlush) {
+    // Without an open document the update ends the job.
+    SetKeys({9881, 9999});
+    MakeCurrent({9881, 16});
+    automat->UpdateDocument();
+    EXPECT_EQ(Column(9881, "aquerrc"), MessageOf(0x100002));
+
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents(IxDocumentsFacadeSlot, OneOpenDocument);
+    struct Case {
+        const char *name;
+        int16_t type;
+        int32_t reload, high;
+        const char *label;
+    } cases[] = {
+        {"correction document", 16, 0, 0, "Previews"},
+        {"correction document, reloaded", 16, 1, 0, "Assets used for layout"},
+        {"correction document in high resolution", 16, 1, 1, "Originals"},
+        {"e-proof", 1, 0, 1, "Previews"},
+        {"missing asset jobs", 32, 0, 0, "Originals with adjusted size"},
+        {"component areas", 10, 0, 0, "none"},
+    };
+    int32_t key = 9882;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ++key;
+        SetKeys({key, 9999});
+        MakeCurrent({key, c.type});
+        automat->_aCurrDoc = IxUIDRef(7, 1);
+        automat->GetSettings().ReloadPicts = c.reload;
+        automat->GetSettings().ProofResolutionHigh = c.high;
+        DropQueued();
+        const std::string before = Logged();
+        automat->UpdateDocument();
+        const std::string added = Logged().substr(before.size());
+        EXPECT_NE(added.find(" Update document\r\n"), std::string::npos) << added;
+        EXPECT_NE(added.find(std::string("    Load assets: ") + c.label + "\r\n"), std::string::npos) << added;
+        EXPECT_EQ(Queued(), std::vector<int32_t>{1091});
+    }
+}
+
+TEST_F(ModAutomatOldJobsTest, TheCloseCompletesTheJobThenPausesBetweenJobs) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents(IxDocumentsFacadeSlot, OneOpenDocument);
+    g_closes = 0;
+    SetKeys({9871});
+    MakeCurrent({9871, 10});
+    automat->_aCurrDoc = IxUIDRef(7, 1);
+    automat->GetSettings().SleepBetweenJobs = 5;
+    const std::string before = Logged();
+    automat->CloseDocument();
+    const std::string added = Logged().substr(before.size());
+    EXPECT_EQ(g_closes, 1);
+    EXPECT_TRUE(automat->_aCurrDoc.IsNull());
+    EXPECT_EQ(Column(9871, "COUNT(*)"), "0");
+    EXPECT_EQ(automat->sleeps, std::vector<int32_t>{5});
+    // In this order: the close, the count of the completed job, the end of the package, the pause.
+    const size_t close = added.find(" Close document\r\n");
+    const size_t executed = added.find("----- 1 jobs executed\r\n");
+    const size_t done = added.find(" The jobs are done\r\n");
+    const size_t sleep = added.find("Go to sleep...\r\n");
+    ASSERT_NE(close, std::string::npos) << added;
+    ASSERT_NE(executed, std::string::npos) << added;
+    ASSERT_NE(done, std::string::npos) << added;
+    ASSERT_NE(sleep, std::string::npos) << added;
+    EXPECT_LT(close, executed);
+    EXPECT_LT(executed, done);
+    EXPECT_LT(done, sleep);
+}
+
+} // namespace mod_automat_old_jobs_test
