@@ -4,12 +4,15 @@
 #include "app/core/AppErrHand.h"
 #include "app/core/AppTxtHand.h"
 #include "app/contracts/DocParam.h"
+#include "app/contracts/IModAutomatOldUI.h"
 #include "app/contracts/IModDoku.h"
 #include "app/contracts/IModZereder.h"
 #include "app/core/KeyMessage.h"
 #include "app/core/ModVeskLayoutBase.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/container/LBArray2.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTBuffer.h"
 #include "base/core/string/ZTCodePage.h"
 #include "ix/core/IxModuleManager.h"
@@ -39,6 +42,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace mod_automat_old_jobs_test {
@@ -804,6 +808,48 @@ TEST_F(ModAutomatOldJobsTest, TheCloseCompletesTheJobThenPausesBetweenJobs) {
     EXPECT_LT(close, executed);
     EXPECT_LT(executed, done);
     EXPECT_LT(done, sleep);
+}
+
+} // namespace mod_automat_old_jobs_test
+
+namespace mod_automat_old_jobs_test {
+
+// The user-interface module with a cancel that the test presses.
+class CancellingUi : public ModVeskLayoutBase, public IModAutomatOldUI {
+public:
+    CancellingUi() : ModVeskLayoutBase(ModAutomatOld::kUiModuleId) {}
+    int32_t EditSettings() override { return 0; }
+    void ToggleLogPalette() override {}
+    void ShowJobPalette(int32_t) override {}
+    void UpdatePalettes() override {}
+    void ShowTimeToNextCycle(int32_t) override {}
+    int32_t AddJobsToList(const LBArray2 &) override { return 0; }
+    int32_t TakeCancelRequest() override { return std::exchange(cancel, 0); }
+    int32_t cancel = 0;
+};
+
+TEST_F(ModAutomatOldJobsTest, AStopByTheUserEndsTheJobInHandAsCancelled) {
+    auto *ui = new CancellingUi; // the module manager owns it
+    SetKeys({9861, 9862});
+    MakeCurrent({9861, 3});
+    // Without a stop, a step's success leaves the job alone.
+    int32_t code = 0;
+    automat->FinishJob(code);
+    EXPECT_EQ(Column(9861, "aquerrc"), "");
+    EXPECT_EQ(automat->_bBusy, 1);
+
+    ui->cancel = 1;
+    automat->FinishJob(code);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(Column(9861, "aquerrc"), MessageOf(ZTErr::CMDCANC));
+    EXPECT_EQ(Column(9861, "aquspes"), "0") << "a retry type with tries left is released";
+    EXPECT_EQ(automat->_bRunning, 0);
+    EXPECT_EQ(automat->_bCycleActive, 0);
+    EXPECT_TRUE(Keys().empty()) << "the cycle ends at once";
+    EXPECT_TRUE(Queued().empty());
+    const std::string logged = Logged();
+    EXPECT_NE(logged.find(" The running jobs are cancelled\r\n"), std::string::npos) << logged;
+    EXPECT_NE(logged.find(" The jobs are done\r\n"), std::string::npos) << logged;
 }
 
 } // namespace mod_automat_old_jobs_test
