@@ -489,11 +489,12 @@ void ModAutomatOld::FinishJob(int32_t &code) {
         _aCurrDoc = IxUIDRef();
     }
     _bBusy = 0;
-    if (_aJobKeys.GetCount() == 1 && _nDocDone >= _nDocCount) {
+    if (_aJobKeys.GetCount() == 1 && _nDocDone >= _nDocCount)
         ++_nPackageDone;
-        ZTDiscard(_aJobKeys.RemoveKey(_aJobKeys.GetAt(0)), "removing answers the same for any key");
-        _nDocCount = _nDocDone = 0;
-    }
+    // The failed job leaves the package: kept first, a released job (a lock error leaves its tries)
+    // would be claimed and fail again at once, without end. The next queue read offers it again.
+    ZTDiscard(_aJobKeys.RemoveKey(job.aqukeyi), "removing answers the same for any key");
+    _nDocCount = _nDocDone = 0;
     if (_aJobKeys.GetCount() == 0 || code == ZTErr::CMDCANC) {
         Log(kTextJobsDone, 2, 1);
         EndCycle();

@@ -271,8 +271,9 @@ TEST_F(ModAutomatOldJobsTest, AFailedJobIsReleasedLockedOrDeletedByItsRules) {
         EXPECT_EQ(Column(key, "COALESCE(aquwrkc, '')"), c.worker);
         EXPECT_EQ(Column(key, "aquerrc"), MessageOf(c.code));
         EXPECT_NE(Column(key, "aqunxtd"), "2020-01-01 08:00:00") << "the next attempt is dated now";
-        // More jobs wait and no document was open: the next one is fetched.
+        // More jobs wait and no document was open: the next one is fetched, not this one again.
         EXPECT_EQ(Queued(), std::vector<int32_t>{1088});
+        EXPECT_EQ(Keys(), std::vector<int32_t>{9999});
     }
     EXPECT_NE(Logged().find(" Error: " + MessageOf(0x100003) + "\r\n"), std::string::npos);
 }
@@ -356,10 +357,8 @@ TEST_F(ModAutomatOldJobsTest, AJobOfATypeWithoutOutputStepEndsUnknownAndLocked) 
     EXPECT_EQ(Column(9801, "aquspes"), "1");
     EXPECT_EQ(Column(9801, "aqutrys"), "2");
     EXPECT_EQ(Column(9801, "aquerrc"), MessageOf(0x100003));
-    // Nothing was open to close: the next fetch finds the row locked and drops its key.
-    ASSERT_EQ(Queued(), std::vector<int32_t>{1088});
-    automat->FetchNextJob();
     EXPECT_TRUE(Keys().empty());
+    EXPECT_EQ(automat->_bCycleActive, 0);
 }
 
 TEST_F(ModAutomatOldJobsTest, ASuccessfulRunDeletesTheRowAlsoWithTheRepeatBitOfAnEarlierRelease) {
