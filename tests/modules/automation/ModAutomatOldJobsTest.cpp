@@ -486,7 +486,7 @@ TEST_F(ModAutomatOldJobsTest, ComponentAreasAreLoggedAsCalculatedOnlyWhenTheCalc
     struct Case {
         const char *name;
         int32_t result;
-    } cases[] = {{"calculated", 0}, {"failed", 0x70019}};
+    } cases[] = {{"calculated", 0}, {"failed", 0x70019}, {"a web-service call failed", 0x700C6}};
     int32_t key = 9980;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -512,8 +512,10 @@ TEST_F(ModAutomatOldJobsTest, ComponentAreasAreLoggedAsCalculatedOnlyWhenTheCalc
             EXPECT_EQ(g_closes, 1) << "the failed job's document is closed";
             EXPECT_TRUE(Queued().empty()) << "the close's message 8 brings the next fetch";
         }
+        // Only a failed web-service call starts the reconnect.
+        EXPECT_EQ(automat->_bReconnecting, c.result == 0x700C6 ? 1 : 0);
     }
-    EXPECT_EQ(areas->calls, 2);
+    EXPECT_EQ(areas->calls, 3);
 }
 
 } // namespace mod_automat_old_jobs_test
