@@ -238,3 +238,7 @@ constexpr int32_t VESKNGERR_AUF_LOCKED = 0xF0032;   // "The job is locked and th
 constexpr int32_t VESKNGERR_BFL_NOTFOUND = 0xE007D; // "Image property could not be found."
 // The components module.
 constexpr int32_t VESKNGERR_THN_NOTFOUND = 0xE005D; // "Thumbnail could not be found."
+// The automation's job steps: the lock error of a file held by another user, and the lost
+// web-service login that starts a reconnect.
+constexpr int32_t VESKNGERR_VFS_FILE_LOCKED = 0xF001A;  // the file is locked by another user
+constexpr int32_t VESKNGERR_WS_NOT_LOGGED_IN = 0xF0025; // "Not logged in to VESK Web Services."

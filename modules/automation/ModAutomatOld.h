@@ -107,6 +107,34 @@ public:
     // Ticks from one reading of the tick count to a later one, also across the wrap.
     static uint32_t ElapsedTicks(uint32_t from, uint32_t now);
 
+    // --- the steps of one job ---
+    // Copies the fetched row into the current job; a type-1 job takes the certified or the
+    // correction settings by their names when they exist. The listing's code.
+    [[nodiscard]] int32_t ResolveEProofJob(const aquData &row);
+    // 0, or 0x100009 when the job's settings are gone or name a missing folder or output style.
+    [[nodiscard]] int32_t CheckJobSettings();
+    // The document check and the job type's output step (message 1093 after the job delay).
+    void ExecuteJob();
+    // Ends the current job after its output: back into the queue or deleted.
+    void CompleteJob();
+    // The end of an output step that finished on its own (message 1098).
+    void EndAsyncJob(int32_t code);
+    // The output step of type 10.
+    [[nodiscard]] int32_t CalculateComponentAreas();
+    // True and the handle when the job's document is open; a handle without an open document is
+    // dropped.
+    bool HasDocument(IxUIDRef &document);
+    // Ends the database session of the job's document (or releases the element of a temporary
+    // one) and closes it by a scheduled host command; message 8 follows.
+    void CloseJobDocument(const IxUIDRef &document, int32_t releaseLock);
+    // The document steps: open (1089), update (1090), close (1094).
+    void OpenDoc();
+    [[nodiscard]] int32_t BuildDocParams(const aquData &row);
+    void UpdateDocument();
+    void CloseDocument();
+    // Unfinished media jobs that loading the document's assets reported.
+    int32_t _nOpenMediaJobs = 0;
+
     // --- job queries and bookkeeping ---
     [[nodiscard]] virtual int32_t StampImageDocReimport(const dokKeyObj &document);
     // The status a document gets after a translation import: two statuses after the nearest
@@ -186,6 +214,8 @@ public:
 protected:
     // The tick count of the base library; a test may move its clock instead.
     virtual uint32_t Now() const;
+    // The pause between two jobs, through the platform clock; a test may count it instead.
+    virtual void SleepSeconds(int32_t seconds);
     // Posts a module message with an empty text; a failed post is shown.
     void Post(int32_t id, int32_t dropQueued);
 

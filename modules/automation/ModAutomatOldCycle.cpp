@@ -4,6 +4,7 @@
 #include "modules/automation/ModAutomatOld.h"
 
 #include "app/contracts/IModAutomatOldUI.h"
+#include "app/core/KeyMessage.h"
 #include "app/core/ModAutomatOldUIPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTObjArr.h"
@@ -403,36 +404,6 @@ void ModAutomatOld::EndCycle() {
     _bStartRequest = 1;
 }
 
-void ModAutomatOld::FetchNextJob() {
-    if (_bBusy)
-        return;
-    _aCurrJob.Clear();
-    _aCurrDocParam.Reset();
-    _aCurrDoc = IxUIDRef();
-    _aJobProKeyObj.Clear();
-    // Options of one job's settings never carry over to the next job.
-    _bAllDocVariants = 0;
-    _bAllProjectVariants = 0;
-    if (_aJobKeys.GetCount() == 0) {
-        EndCycle();
-        if (_bRunning && _bMoreJobsQueued)
-            ReadQueue();
-    }
-}
-
-void ModAutomatOld::FinishJob(int32_t &code) {
-    if (code == 0)
-        return;
-    // No job was made current (a failed start or queue read): the code is only logged, and a
-    // cancel is shown.
-    if (!_aCurrJob.aqukeyi) {
-        LogError(code, 1, 1, 0);
-        if (code == ZTErr::CMDCANC)
-            IxErrorAlert(code);
-        code = 0;
-    }
-}
-
 void ModAutomatOld::HandleMessage(int32_t id, IxStorageReader &reader, uint32_t &jobDelayStart) {
     // The file and key messages of the later steps read their payloads here.
     (void)reader;
@@ -459,6 +430,29 @@ void ModAutomatOld::HandleMessage(int32_t id, IxStorageReader &reader, uint32_t 
     case 1093:
         if (ElapsedTicks(jobDelayStart, Now()) < static_cast<uint32_t>(std::max(settings.JobDelay, 0)))
             Post(1093, 0);
+        else
+            ExecuteJob();
+        break;
+    // The document steps and the ends of a job.
+    case 1089:
+        OpenDoc();
+        break;
+    case 1090:
+        UpdateDocument();
+        break;
+    case 1094:
+        CloseDocument();
+        break;
+    case 1098: {
+        KeyMessage message(1098);
+        int32_t code = reader.Read(message) == 0 ? message.m_key : 0;
+        EndAsyncJob(code);
+        break;
+    }
+    case 1105:
+    case 1106:
+        if (IsSavingJob() && _nJobResult == 0)
+            CompleteJob();
         break;
     default:
         break;

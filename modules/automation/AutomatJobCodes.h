@@ -1,0 +1,21 @@
+// The result codes and queue-row flags that the steps of an automation job test and produce.
+#pragma once
+
+#include <cstdint>
+
+namespace AutomatJobCodes {
+
+// Codes of the automation's own text block.
+constexpr int32_t kErrNoDocument = 0x100002;     // the job needs an open document
+constexpr int32_t kErrUnknownJobType = 0x100003; // no output step for the type
+constexpr int32_t kErrInvalidSetting = 0x100009; // the job settings are gone or invalid
+constexpr int32_t kErrInvalidOutputStyle = 0x100051;
+constexpr int32_t kErrDocumentLocked = 0x100011;
+constexpr int32_t kErrVariantInUse = 0x10003A;
+
+// aquflgi: the job was released for another attempt.
+constexpr int32_t kRepeatFlag = 0x8;
+// aquflgi: keep the user's lock of the document file.
+constexpr int32_t kKeepLockFlag = 0x100;
+
+} // namespace AutomatJobCodes

@@ -1,0 +1,237 @@
+// The document steps of a job: the document parameters of the queue row, the opening through the
+// documents module, and the update before the output step.
+#include "modules/automation/ModAutomatOld.h"
+
+#include "app/core/ModDokuPtr.h"
+#include "app/core/ModPictPtr.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/container/LBArray2.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "datamodel/dokData.h"
+#include "datamodel/dvfData.h"
+#include "datamodel/kavData.h"
+#include "managers/objects/AutomatJobSetting.h"
+#include "managers/proxies/AutomatMgr.h"
+#include "managers/proxies/ClientAquMgr.h"
+#include "managers/proxies/ClientDokMgr.h"
+#include "managers/proxies/ClientDveMgr.h"
+#include "managers/proxies/ClientDvfMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "modules/automation/AutomatJobCodes.h"
+
+namespace {
+
+using namespace AutomatJobCodes;
+
+constexpr const char *kTextOpenDocument = " Open document";
+constexpr const char *kTextUpdateDocument = " Update document";
+constexpr const char *kTextLoadAssets = "    Load assets: ";
+
+bool IsDocumentJobType(int16_t type) {
+    switch (type) {
+    case 1:
+    case 10:
+    case 11:
+    case 12:
+    case 15:
+    case 16:
+    case 17:
+    case 21:
+    case 24:
+    case 25:
+    case 27:
+    case 28:
+    case 29:
+    case 32:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsElementJobType(int16_t type) {
+    return type == 3 || type == 4 || type == 9;
+}
+
+// The label of an asset load mode and the values the pictures module takes for it.
+struct AssetLoad {
+    const char *label;
+    int32_t kind;
+    int32_t adjust;
+};
+
+AssetLoad AssetLoadOf(int32_t mode) {
+    switch (mode) {
+    case 0:
+        return {"Originals", 2, 0};
+    case 1:
+        return {"Previews", 3, 0};
+    case 2:
+        return {"Assets used for layout", -1, 0};
+    case 4:
+        return {"Originals with adjusted size", 2, 1};
+    default:
+        return {"none", 0, 0};
+    }
+}
+
+DataModelFactory *DocStepFactory(VeskLayoutAppImpl *app) {
+    return app ? app->GetDataModelFactory() : nullptr;
+}
+
+} // namespace
+
+int32_t ModAutomatOld::BuildDocParams(const aquData &row) {
+    DataModelFactory *factory = DocStepFactory(GetApp());
+    if (!factory)
+        return kErrNoDocument;
+    ZTObjArr documents;
+    int32_t rc = ClientDokMgr(factory).LoadByDocVariant(dvaKeyObj(row.aqulf1i), documents);
+    if (rc != 0)
+        return rc;
+    const auto *document = documents.GetCount() > 0 ? dynamic_cast<const dokData *>(documents.GetAt(0)) : nullptr;
+    if (!document)
+        return VESKNGERR_DOK_NOTFOUND;
+    // The layout variant and the content variant of the job's project variant; without an
+    // equivalence the job's own variant is both.
+    kavKeyObj layout(row.aqulf2i), content(row.aqulf2i);
+    ClientDveMgr equivalents(factory);
+    for (int16_t level = 0; level < 2; ++level) {
+        kavKeyObj found;
+        rc = equivalents.EquivalentVariant(document->dokkeyi, kavKeyObj(row.aqulf2i), level, found);
+        if (rc == VESKNGERR_DVE_NOT_IN_DB) {
+            rc = 0;
+            continue;
+        }
+        if (rc != 0)
+            return rc;
+        if (found.kavkeyi != 0)
+            (level == 0 ? layout : content) = found;
+    }
+    dvfData file;
+    rc = ClientDvfMgr(factory).LoadOne(row.aqulf1i, layout.kavkeyi, file);
+    if (rc != 0)
+        return rc;
+    DocParam &param = _aCurrDocParam;
+    param._nKatKey = document->dokkatkeyi;
+    param._nDokKey = document->dokkeyi;
+    param._nKavKey = layout.kavkeyi;
+    param._nContentKavKey = content.kavkeyi;
+    param._nAquKavKey = row.aqulf2i;
+    param._nDvaKey = row.aqulf1i;
+    param._nDvfKey = file.dvfkeyi;
+    param._nJobType = row.aqujobs;
+    if (row.aqujobs == 10 || row.aqujobs == 11 || row.aqujobs == 12 || row.aqujobs == 15)
+        param._nPavKey = row.aqulf3i;
+    param._nKeepLock = (row.aquflgi & kKeepLockFlag) ? 1 : 0;
+    if (row.aqujobs == 25) {
+        param._nFileKind = 12;
+        param._nOpenFileKind = _bImportTranslationIntoVfs ? 0 : 12;
+    } else if (row.aqujobs == 28) {
+        param._nFileKind = param._nOpenFileKind = 13;
+    }
+    return 0;
+}
+
+void ModAutomatOld::OpenDoc() {
+    _aCurrDoc = IxUIDRef();
+    _nOpenMediaJobs = 0;
+    Log(kTextOpenDocument, 2, 1);
+    int32_t rc = 0;
+    const int16_t type = _aCurrJob.aqujobs;
+    if (IsElementJobType(type)) {
+        // The temporary documents' opening of an element is not offered by their module here.
+        rc = kErrNoDocument;
+    } else if (!IsDocumentJobType(type)) {
+        rc = kErrUnknownJobType;
+    } else if (ModDokuPtr documents; !documents) {
+        rc = kErrNoDocument;
+    } else {
+        rc = BuildDocParams(_aCurrJob);
+        if (rc == 0) {
+            _nDocCount = _nDocDone = 1;
+            const int32_t keepLock = type == 21 && (_aCurrJob.aquflgi & kKeepLockFlag) ? 1 : 0;
+            rc = documents->OpenDocument(_aCurrDocParam, _aCurrDoc, nullptr, keepLock);
+        }
+        if (rc == 0 && (_aCurrJob.aquflgi & kRepeatFlag)) {
+            _aCurrJob.aquspes = 0;
+            _aCurrJob.aquflgi &= ~kRepeatFlag;
+            if (DataModelFactory *factory = DocStepFactory(GetApp()))
+                rc = ClientAquMgr(factory).Update(0, _aCurrJob);
+        }
+    }
+    // The documents module reports the opened document with message 1003, which posts 1090.
+    FinishJob(rc);
+}
+
+void ModAutomatOld::UpdateDocument() {
+    const int16_t type = _aCurrJob.aqujobs;
+    if (type == 36)
+        return;
+    IxUIDRef document;
+    if (!HasDocument(document)) {
+        int32_t rc = kErrNoDocument;
+        FinishJob(rc);
+        return;
+    }
+    Log(kTextUpdateDocument, 2, 1);
+    int32_t rc = 0;
+    const AutomatJobSetting *setting = nullptr;
+    if (_aCurrJob.aqujsekeyi) {
+        if (DataModelFactory *factory = DocStepFactory(GetApp()))
+            setting = AutomatMgr(factory).GetJobSetting(jseKeyObj(_aCurrJob.aqujsekeyi));
+        if (!setting)
+            rc = kErrInvalidSetting;
+    }
+    int32_t mode = 3;
+    switch (type) {
+    case 1:
+        mode = settings.ReloadPicts ? 2 : 1;
+        break;
+    case 16:
+        mode = settings.ProofResolutionHigh ? 0 : settings.ReloadPicts ? 2 : 1;
+        break;
+    case 17:
+        mode = setting && setting->GetFreeNumber(0) != 0 && settings.ProofResolutionHigh ? 0
+               : settings.ReloadPicts                                                    ? 2
+                                                                                         : 1;
+        break;
+    case 11:
+    case 15:
+    case 14:
+    case 34:
+        if (setting)
+            mode = setting->GetFreeNumber(0);
+        break;
+    case 32:
+        mode = 4;
+        break;
+    default:
+        break;
+    }
+    // An update error ends the job; its close brings the next fetch.
+    if (rc != 0) {
+        FinishJob(rc);
+        return;
+    }
+    const AssetLoad load = AssetLoadOf(mode);
+    ZTString line(kTextLoadAssets);
+    line.Append(load.label);
+    Log(line, 2, 1);
+    if (mode != 3 && type != 32) {
+        if (ModPictPtr pictures; pictures) {
+            LBArray2 messages;
+            rc = pictures->LoadImages(document, messages, load.kind, load.adjust, type == 28 || type == 29 ? 1 : 0, 0);
+            for (int32_t i = 0; i < messages.GetCount(); ++i)
+                if (const ZTWString *text = messages.GetTextAt(i))
+                    LogText(*text, 2, 1);
+        }
+    }
+    if (rc != 0) {
+        FinishJob(rc);
+        return;
+    }
+    Post(type == 14 || type == 34 ? 1097 : 1091, 0);
+}

@@ -1,0 +1,856 @@
+// The steps of one automation job on a copy of the demo database: the fetch and claim of a queue
+// row (also against a second automaton), the rules by which a failed job is released, locked or
+// deleted, the end of a completed job, and the routing of the later steps' messages.
+#include "app/core/AppErrHand.h"
+#include "app/core/AppTxtHand.h"
+#include "app/contracts/DocParam.h"
+#include "app/contracts/IModAutomatOldUI.h"
+#include "app/contracts/IModDoku.h"
+#include "app/contracts/IModZereder.h"
+#include "app/core/KeyMessage.h"
+#include "app/core/ModVeskLayoutBase.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/container/LBArray2.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/stream/ZTBuffer.h"
+#include "base/core/string/ZTCodePage.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxMsgEventManager.h"
+#include "ix/core/IxSessionData.h"
+#include "ix/core/IxStorageReader.h"
+#include "ix/core/IxStorageWriter.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "ix/utils/IxSaveDirty.h"
+#include "managers/impl/IWebServiceConnectMgr.h"
+#include "managers/proxies/AutomatMgr.h"
+#include "modules/automation/ModAutomatMsgEventReceiverOld.h"
+#include "modules/automation/ModAutomatOld.h"
+#include "platform/sys/Clock.h"
+#include "tests/managers/objects/DomainDoubles.h"
+#include "tests/support/DemoSession.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/ScopedSlot.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace mod_automat_old_jobs_test {
+
+namespace fs = std::filesystem;
+
+inline IxModuleManager *g_modules = nullptr;
+inline IxMsgEventManager *g_messages = nullptr;
+
+IxSessionData Session() {
+    IxSessionData data;
+    data.moduleManager = [] { return g_modules; };
+    data.msgEventManager = [] { return g_messages; };
+    return data;
+}
+
+// A web-service session that is always there.
+class LiveSession : public IWebServiceConnectMgr {
+public:
+    int32_t GetClassId() const override { return kInterfaceId; }
+    int32_t HashValue() const override { return kInterfaceId; }
+    ZTObject *Clone() const override { return new LiveSession; }
+    ZTUnknown *QueryInterface(int32_t id) override {
+        if (id != kInterfaceId)
+            return nullptr;
+        AddRef();
+        return this;
+    }
+    int32_t KeepAlive() override { return 0; }
+    int32_t SetLocale(int32_t) override { return 0; }
+    int32_t GetSessionId() override { return 77; }
+};
+
+class JobApp : public VeskLayoutAppImpl {
+public:
+    DataModelFactory *GetDataModelFactory() override { return factory; }
+    int32_t GetAutomationMode() override { return 1; }
+    AppErrHand *GetErrorHandler() override { return errors; }
+    DataModelFactory *factory = nullptr;
+    AppErrHand *errors = nullptr;
+};
+
+// The engine with its pauses counted instead of slept.
+class CountingAutomat : public ModAutomatOld {
+public:
+    void SleepSeconds(int32_t seconds) override { sleeps.push_back(seconds); }
+    std::vector<int32_t> sleeps;
+};
+
+// Texts of the system's code page are stored and logged as UTF-8.
+std::string Utf8(const ZTWString &text) {
+    std::string out;
+    for (int32_t i = 0; i < text.GetLength(); ++i) {
+        const char16_t unit = text.GetAt(i);
+        if (unit < 0x80) {
+            out += static_cast<char>(unit);
+        } else if (unit < 0x800) {
+            out += static_cast<char>(0xC0 | (unit >> 6));
+            out += static_cast<char>(0x80 | (unit & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | (unit >> 12));
+            out += static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (unit & 0x3F));
+        }
+    }
+    return out;
+}
+
+class ModAutomatOldJobsTest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(folder.Ok());
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IWebServiceConnectMgr::kInterfaceId, new LiveSession), 0);
+        ASSERT_EQ(texts.LoadTextResources(), 0);
+        errors = std::make_unique<AppErrHand>(&texts);
+        modules = std::make_unique<IxModuleManager>();
+        messages = std::make_unique<IxMsgEventManager>();
+        g_modules = modules.get();
+        g_messages = messages.get();
+        session.emplace(IxSessionDataSlot, Session);
+        app.factory = factory;
+        app.errors = errors.get();
+        data.emplace("XDG_DATA_HOME", folder.Local("data"));
+        psys::SetTickMillisecondsOverride(100000);
+        automat = new CountingAutomat; // the module manager owns it
+        automat->SetApp(&app);
+        automat->GetSettings().Name = u"Auto-1";
+        automat->_bRunning = automat->_bCycleActive = 1;
+        Sql("DELETE FROM aqu");
+        ASSERT_EQ(automat->OpenLogFile(), 0);
+    }
+    void TearDown() override {
+        psys::ClearTickMillisecondsOverride();
+        session.reset();
+        modules.reset();
+        messages.reset();
+        g_modules = nullptr;
+        g_messages = nullptr;
+        errors.reset();
+        EditorSession::TearDown();
+    }
+    struct Row {
+        int32_t key;
+        int16_t type;
+        int16_t tries = 3;
+        int32_t flags = 0;
+        int32_t settings = 0;
+        const char *worker = nullptr;
+        int16_t stopped = 0;
+    };
+    void Queue(const Row &row) {
+        Sql("INSERT INTO aqu (aqukeyi, aqujsekeyi, aqujobs, aquwrkc, aqutrys, aqunxtd, aquspes, aquerrc, aqulf1i, "
+            "aqulf2i, aqulf3i, aqulf4i, aqulf5i, aqulf6i, aqutf1c, aqutf2c, aqutf3c, aquflgi, aqupris, aquwtci) "
+            "VALUES (" +
+            std::to_string(row.key) + ", " + std::to_string(row.settings) + ", " + std::to_string(row.type) + ", " +
+            (row.worker ? "'" + std::string(row.worker) + "'" : std::string("NULL")) + ", " +
+            std::to_string(row.tries) + ", '2020-01-01 08:00:00', " + std::to_string(row.stopped) +
+            ", NULL, 1001, 100, 0, 0, 0, 0, 'EDITOR', '', '', " + std::to_string(row.flags) + ", 0, 0)");
+    }
+    // The queue row as the automaton holds it while it works on it.
+    void MakeCurrent(const Row &row) {
+        Queue(row);
+        automat->_aCurrJob.Clear();
+        automat->_aCurrJob.aqukeyi = row.key;
+        automat->_aCurrJob.aqujobs = row.type;
+        automat->_aCurrJob.aqutrys = row.tries;
+        automat->_aCurrJob.aquflgi = row.flags;
+        automat->_aCurrJob.aquwrkc = u"Auto-1";
+        automat->_aCurrJob.aqulf1i = 1001;
+        automat->_aCurrJob.aqulf2i = 100;
+        automat->_aCurrJob.aqutf1c = u"EDITOR";
+        automat->_bBusy = 1;
+    }
+    std::string Column(int32_t key, const char *column) {
+        return Text("SELECT " + std::string(column) + " FROM aqu WHERE aqukeyi = " + std::to_string(key));
+    }
+    std::vector<int32_t> Keys() const {
+        std::vector<int32_t> keys;
+        for (int32_t i = 0; i < automat->_aJobKeys.GetCount(); ++i)
+            keys.push_back(automat->_aJobKeys.GetAt(i));
+        return keys;
+    }
+    void SetKeys(std::initializer_list<int32_t> keys) {
+        automat->_aJobKeys.FreeBlock();
+        for (int32_t key : keys)
+            ASSERT_EQ(automat->_aJobKeys.Add(key), 0);
+    }
+    std::vector<int32_t> Queued() const {
+        std::vector<int32_t> ids;
+        for (int32_t i = 0; i < messages->GetQueuedCount(); ++i)
+            ids.push_back(messages->GetQueuedId(i));
+        return ids;
+    }
+    void DropQueued() {
+        while (messages->GetQueuedCount())
+            messages->RemoveQueued(messages->GetQueuedId(0));
+    }
+    std::string Logged() {
+        const fs::path dir = fs::path(folder.Local("data")) / "zentavia" / "CS";
+        std::string all;
+        if (fs::exists(dir))
+            for (const auto &entry : fs::directory_iterator(dir)) {
+                std::ifstream in(entry.path(), std::ios::binary);
+                all += std::string(std::istreambuf_iterator<char>(in), {});
+            }
+        return all;
+    }
+    std::string MessageOf(int32_t code) {
+        ZTString text;
+        ZTDiscard(errors->GetMessage(code, text, nullptr), "always made");
+        // As the database and the log hold it.
+        return Utf8(ZTStringToWide(text, 0));
+    }
+
+    testsupport::TempFolder folder{"vesk-automat-jobs"};
+    AppTxtHand texts;
+    std::unique_ptr<AppErrHand> errors;
+    std::unique_ptr<IxModuleManager> modules;
+    std::unique_ptr<IxMsgEventManager> messages;
+    std::optional<testsupport::ScopedSlot<IxSessionData>> session;
+    std::optional<testsupport::ScopedEnv> data;
+    JobApp app;
+    CountingAutomat *automat = nullptr;
+};
+
+TEST_F(ModAutomatOldJobsTest, AFailedJobIsReleasedLockedOrDeletedByItsRules) {
+    struct Case {
+        const char *name;
+        int16_t type, tries;
+        int32_t code;
+        // expected: "deleted", or the row's tries, stopped flag, repeat bit and worker
+        bool deleted;
+        int16_t tries_after, stopped;
+        int32_t repeat;
+        const char *worker;
+    } cases[] = {
+        {"no retry type: locked, a try used", 10, 3, 0x100003, false, 2, 1, 0, "Auto-1"},
+        {"retry type with tries left: released", 3, 3, 0x100003, false, 2, 0, 8, ""},
+        {"retry type, last try used: locked", 4, 1, 0x100003, false, 0, 1, 0, "Auto-1"},
+        {"lock error: released without using a try", 10, 2, 0x100011, false, 2, 0, 8, ""},
+        {"file open for writing is a lock error", 12, 1, 0x70012, false, 1, 0, 8, ""},
+        {"lock error with no tries left: deleted", 10, 0, 0xF001A, true, 0, 0, 0, ""},
+        {"a variant in use, no tries left: deleted", 11, 0, 0x10003A, true, 0, 0, 0, ""},
+    };
+    int32_t key = 9300;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ++key;
+        SetKeys({key, 9999});
+        MakeCurrent({key, c.type, c.tries, 0, 0, "Auto-1"});
+        DropQueued();
+        int32_t code = c.code;
+        automat->FinishJob(code);
+        EXPECT_EQ(code, 0);
+        EXPECT_EQ(automat->_bBusy, 0);
+        if (c.deleted) {
+            EXPECT_EQ(Column(key, "COUNT(*)"), "0");
+            continue;
+        }
+        EXPECT_EQ(Column(key, "aqutrys"), std::to_string(c.tries_after));
+        EXPECT_EQ(Column(key, "aquspes"), std::to_string(c.stopped));
+        EXPECT_EQ(Column(key, "aquflgi & 8"), std::to_string(c.repeat));
+        EXPECT_EQ(Column(key, "COALESCE(aquwrkc, '')"), c.worker);
+        EXPECT_EQ(Column(key, "aquerrc"), MessageOf(c.code));
+        EXPECT_NE(Column(key, "aqunxtd"), "2020-01-01 08:00:00") << "the next attempt is dated now";
+        // More jobs wait and no document was open: the next one is fetched, not this one again.
+        EXPECT_EQ(Queued(), std::vector<int32_t>{1088});
+        EXPECT_EQ(Keys(), std::vector<int32_t>{9999});
+    }
+    EXPECT_NE(Logged().find(" Error: " + MessageOf(0x100003) + "\r\n"), std::string::npos);
+}
+
+TEST_F(ModAutomatOldJobsTest, ALongErrorTextKeepsItsEndBehindThreeDots) {
+    std::string detail;
+    for (int32_t i = 0; detail.size() < 2500; ++i)
+        detail += std::to_string(i % 10);
+    SetKeys({9401});
+    MakeCurrent({9401, 10});
+    errors->SetErrorText(ZTString(detail.c_str()), 0x100003);
+    int32_t code = 0x100003;
+    automat->FinishJob(code);
+    const std::string stored = Column(9401, "aquerrc");
+    ASSERT_EQ(stored.size(), 2000u);
+    EXPECT_EQ(stored.substr(0, 3), "...");
+    EXPECT_EQ(stored.substr(3), detail.substr(detail.size() - 1997));
+    // The last job of the package: the cycle ends.
+    EXPECT_TRUE(Keys().empty());
+    EXPECT_EQ(automat->_bCycleActive, 0);
+    EXPECT_NE(Logged().find(" The jobs are done\r\n"), std::string::npos);
+}
+
+TEST_F(ModAutomatOldJobsTest, TheFetchClaimsTheRowAndASecondAutomatonIsRefusedWithTheFirstOnesName) {
+    Queue({9501, 10});
+    SetKeys({9501});
+    automat->FetchNextJob();
+    EXPECT_EQ(Column(9501, "aquwrkc"), "Auto-1");
+    EXPECT_EQ(automat->_bBusy, 1);
+    EXPECT_EQ(automat->_aCurrJob.aqukeyi, 9501);
+    EXPECT_EQ(automat->_nDocCount, 1);
+    EXPECT_EQ(Queued(), std::vector<int32_t>{1089}) << "a document job opens its document next";
+    EXPECT_EQ(Keys(), std::vector<int32_t>{9501}) << "the job stays first until it ends";
+    EXPECT_NE(Logged().find(" Start Job 9501\r\n"), std::string::npos) << Logged();
+
+    // Another automaton with the same key in its package.
+    DropQueued();
+    automat->GetSettings().Name = u"Auto-2";
+    automat->_bBusy = 0;
+    automat->_nDocCount = automat->_nDocDone = 0;
+    automat->FetchNextJob();
+    EXPECT_EQ(Column(9501, "aquwrkc"), "Auto-1");
+    EXPECT_EQ(automat->_bBusy, 0);
+    EXPECT_TRUE(Keys().empty());
+    EXPECT_EQ(Queued(), std::vector<int32_t>{1088});
+    EXPECT_NE(Logged().find(" The job 9501 is in work by the Automat Auto-1\r\n"), std::string::npos) << Logged();
+}
+
+TEST_F(ModAutomatOldJobsTest, RowsDeletedOrLockedMeanwhileAreSkipped) {
+    Queue({9602, 10, 3, 0, 0, nullptr, 1});
+    SetKeys({9601, 9602});
+    automat->FetchNextJob();
+    EXPECT_EQ(Keys(), std::vector<int32_t>{9602});
+    EXPECT_EQ(Queued(), std::vector<int32_t>{1088});
+    DropQueued();
+    automat->FetchNextJob();
+    EXPECT_TRUE(Keys().empty());
+    EXPECT_EQ(Column(9602, "COALESCE(aquwrkc, '')"), "") << "a locked row is not claimed";
+    const std::string logged = Logged();
+    EXPECT_NE(logged.find(" The job 9601 has been deleted in the meantime\r\n"), std::string::npos) << logged;
+    EXPECT_NE(logged.find(" The job 9602 is locked\r\n"), std::string::npos) << logged;
+}
+
+TEST_F(ModAutomatOldJobsTest, SettingsThatAreGoneEndTheJobWithTheirCode) {
+    Queue({9701, 10, 3, 0, 987654});
+    SetKeys({9701});
+    automat->FetchNextJob();
+    EXPECT_EQ(Column(9701, "aquspes"), "1");
+    EXPECT_EQ(Column(9701, "aquerrc"), MessageOf(0x100009));
+    EXPECT_TRUE(Queued().empty()) << "nothing opens for a job whose settings are gone";
+    EXPECT_NE(Logged().find(" Job setting not found\r\n"), std::string::npos) << Logged();
+}
+
+TEST_F(ModAutomatOldJobsTest, AJobOfATypeWithoutOutputStepEndsUnknownAndLocked) {
+    Queue({9801, 5});
+    SetKeys({9801});
+    automat->FetchNextJob();
+    ASSERT_EQ(Queued(), std::vector<int32_t>{1089});
+    DropQueued();
+    automat->OpenDoc();
+    EXPECT_EQ(Column(9801, "aquspes"), "1");
+    EXPECT_EQ(Column(9801, "aqutrys"), "2");
+    EXPECT_EQ(Column(9801, "aquerrc"), MessageOf(0x100003));
+    EXPECT_TRUE(Keys().empty());
+    EXPECT_EQ(automat->_bCycleActive, 0);
+}
+
+TEST_F(ModAutomatOldJobsTest, ASuccessfulRunDeletesTheRowAlsoWithTheRepeatBitOfAnEarlierRelease) {
+    struct Case {
+        const char *name;
+        int16_t type;
+    } cases[] = {{"element job", 3}, {"text job", 4}, {"element PDF", 9}, {"variants report", 13}, {"collect", 36}};
+    int32_t key = 9900;
+    int32_t executed = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ++key;
+        SetKeys({key, 9999});
+        MakeCurrent({key, c.type, 2, 0x8 | 0x1, 0, "Auto-1"});
+        DropQueued();
+        automat->CompleteJob();
+        ++executed;
+        EXPECT_EQ(Column(key, "COUNT(*)"), "0") << "not put back into the queue";
+        EXPECT_EQ(Keys(), std::vector<int32_t>{9999}) << "so it is not fetched again";
+        EXPECT_EQ(automat->_nJobsExecuted, executed);
+        EXPECT_NE(Logged().find("----- " + std::to_string(executed) + " jobs executed\r\n"), std::string::npos);
+    }
+    // The last job ends the cycle.
+    SetKeys({9950});
+    MakeCurrent({9950, 3, 2, 0x8});
+    automat->CompleteJob();
+    EXPECT_TRUE(Keys().empty());
+    EXPECT_EQ(automat->_bCycleActive, 0);
+    EXPECT_EQ(automat->_bStartRequest, 1);
+}
+
+TEST_F(ModAutomatOldJobsTest, UnfinishedMediaJobsSendTheJobBackIntoTheQueue) {
+    SetKeys({9961, 9999});
+    MakeCurrent({9961, 32, 3, 0});
+    automat->_aCurrJob.aqulf6i = 2;
+    automat->_nOpenMediaJobs = 3;
+    automat->CompleteJob();
+    EXPECT_EQ(Column(9961, "aquspes"), "0");
+    EXPECT_EQ(Column(9961, "COALESCE(aquwrkc, '')"), "");
+    EXPECT_EQ(Keys(), std::vector<int32_t>{9999});
+    EXPECT_EQ(automat->_nJobsExecuted, 0);
+    const std::string logged = Logged();
+    EXPECT_NE(logged.find(" There are 3 unfinished media job(s) for this document."), std::string::npos) << logged;
+    EXPECT_NE(logged.find(" The job is submitted again."), std::string::npos) << logged;
+}
+
+TEST_F(ModAutomatOldJobsTest, TheLaterStepsFollowTheirMessages) {
+    auto *receiver = new ModAutomatMsgEventReceiverOld(&app); // the manager owns it
+    IxStorageReader none(nullptr);
+    // The delay over, the execute step runs: no document is open, so the job fails.
+    SetKeys({9971, 9999});
+    MakeCurrent({9971, 10});
+    automat->GetSettings().JobDelay = 0;
+    receiver->_nJobDelayStart = 0;
+    EXPECT_EQ(receiver->OnMessage(1093, none), 0);
+    EXPECT_EQ(Column(9971, "aquerrc"), MessageOf(0x100002));
+    EXPECT_EQ(Queued(), std::vector<int32_t>{1088});
+    DropQueued();
+
+    // The end of an output step that ran on its own carries its code in the key slot.
+    SetKeys({9972, 9999});
+    MakeCurrent({9972, 36});
+    ZTBuffer buffer;
+    {
+        IxStorageWriter writer(&buffer);
+        KeyMessage message(1098, 0x100003);
+        ASSERT_EQ(writer.Write(message), 0);
+    }
+    IxStorageReader withCode(&buffer);
+    EXPECT_EQ(receiver->OnMessage(1098, withCode), 0);
+    EXPECT_EQ(Column(9972, "aquerrc"), MessageOf(0x100003));
+    EXPECT_EQ(automat->_bBusy, 0);
+    DropQueued();
+
+    // A saving job is completed once the documents module reports its saved file.
+    SetKeys({9973, 9999});
+    MakeCurrent({9973, 21});
+    automat->_nJobResult = 0;
+    EXPECT_EQ(receiver->OnMessage(1106, none), 0);
+    EXPECT_EQ(Column(9973, "COUNT(*)"), "0");
+    // Not for a job of another type.
+    SetKeys({9974, 9999});
+    MakeCurrent({9974, 10});
+    EXPECT_EQ(receiver->OnMessage(1105, none), 0);
+    EXPECT_EQ(Column(9974, "COUNT(*)"), "1");
+
+    // The close pauses for the setting's seconds, counted here instead of slept.
+    automat->GetSettings().SleepBetweenJobs = 5;
+    EXPECT_EQ(receiver->OnMessage(1094, none), 0);
+    EXPECT_EQ(automat->sleeps, std::vector<int32_t>{5});
+}
+
+} // namespace mod_automat_old_jobs_test
+
+namespace mod_automat_old_jobs_test {
+
+// One open host document; its closes are counted.
+inline int32_t g_closes = 0;
+IxDocumentsFacadeHost OneOpenDocument() {
+    IxDocumentsFacadeHost host;
+    host.IxDocUtils_GetDocCount = [] { return 1; };
+    host.IxDocUtils_ScheduleCommand = [](const IxUIDRef &) {
+        ++g_closes;
+        return 0;
+    };
+    return host;
+}
+
+// The component-area module with the answer the test gives.
+class AreasModule : public ModVeskLayoutBase, public IModZereder {
+public:
+    AreasModule() : ModVeskLayoutBase(1035) {}
+    int32_t IsZerederEnabled() const override { return 1; }
+    int32_t ZerederDocument(const IxUIDRef &) override {
+        ++calls;
+        return result;
+    }
+    int32_t result = 0;
+    int32_t calls = 0;
+};
+
+TEST_F(ModAutomatOldJobsTest, ComponentAreasAreLoggedAsCalculatedOnlyWhenTheCalculationWorked) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents(IxDocumentsFacadeSlot, OneOpenDocument);
+    auto *areas = new AreasModule; // the module manager owns it
+    struct Case {
+        const char *name;
+        int32_t result;
+    } cases[] = {{"calculated", 0}, {"failed", 0x70019}, {"a web-service call failed", 0x700C6}};
+    int32_t key = 9980;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ++key;
+        g_closes = 0;
+        areas->result = c.result;
+        SetKeys({key, 9999});
+        MakeCurrent({key, 10});
+        automat->_aCurrDoc = IxUIDRef(7, 1);
+        DropQueued();
+        const std::string before = Logged();
+        automat->ExecuteJob();
+        const std::string added = Logged().substr(before.size());
+        EXPECT_EQ(automat->_nJobResult, c.result);
+        if (c.result == 0) {
+            EXPECT_NE(added.find("  Component areas are calculated\r\n"), std::string::npos) << added;
+            EXPECT_EQ(Queued(), std::vector<int32_t>{1094}) << "the close follows";
+            EXPECT_EQ(Column(key, "aquspes"), "0");
+        } else {
+            EXPECT_EQ(added.find("Component areas are calculated"), std::string::npos) << added;
+            EXPECT_NE(added.find(" Error: " + MessageOf(c.result) + "\r\n"), std::string::npos) << added;
+            EXPECT_EQ(Column(key, "aquspes"), "1");
+            EXPECT_EQ(g_closes, 1) << "the failed job's document is closed";
+            EXPECT_TRUE(Queued().empty()) << "the close's message 8 brings the next fetch";
+        }
+        // Only a failed web-service call starts the reconnect.
+        EXPECT_EQ(automat->_bReconnecting, c.result == 0x700C6 ? 1 : 0);
+    }
+    EXPECT_EQ(areas->calls, 3);
+}
+
+} // namespace mod_automat_old_jobs_test
+
+namespace mod_automat_old_jobs_test {
+
+inline int32_t g_modified = 0, g_reads = 0, g_sets = 0;
+IxDocumentsFacadeHost DirtyDocument() {
+    IxDocumentsFacadeHost host;
+    host.IxDocUtils_IsModified = [](const IxUIDRef &) {
+        ++g_reads;
+        return g_modified;
+    };
+    host.IxDocUtils_SetModified = [](const IxUIDRef &, int32_t flag) {
+        ++g_sets;
+        g_modified = flag;
+    };
+    return host;
+}
+
+TEST(IxSaveDirtyTest, TheScopePutsTheModifiedFlagBackOnlyWhenItChanged) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents(IxDocumentsFacadeSlot, DirtyDocument);
+    struct Case {
+        const char *name;
+        int32_t active, before, inside;
+        int32_t after, sets;
+    } cases[] = {
+        {"marked as changed inside: cleared again", 1, 0, 1, 0, 1},
+        {"cleared inside: marked again", 1, 1, 0, 1, 1},
+        {"unchanged: left alone", 1, 1, 1, 1, 0},
+        {"inactive: nothing read, nothing restored", 0, 0, 1, 1, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        g_modified = c.before;
+        g_reads = g_sets = 0;
+        {
+            IxSaveDirty scope(IxUIDRef(7, 1), c.active);
+            g_modified = c.inside;
+        }
+        EXPECT_EQ(g_modified, c.after);
+        EXPECT_EQ(g_sets, c.sets);
+        if (!c.active)
+            EXPECT_EQ(g_reads, 0);
+    }
+    // Restore may be called early; the end of the scope then finds nothing to put back.
+    g_modified = 0;
+    g_sets = 0;
+    {
+        IxSaveDirty scope(IxUIDRef(7, 1), 1);
+        g_modified = 1;
+        scope.Restore();
+        EXPECT_EQ(g_modified, 0);
+    }
+    EXPECT_EQ(g_sets, 1);
+}
+
+} // namespace mod_automat_old_jobs_test
+
+namespace mod_automat_old_jobs_test {
+
+// The documents module's open: the parameters it was given, and the handle it answers.
+class OpeningDocuments : public ModVeskLayoutBase, public IModDoku {
+public:
+    OpeningDocuments() : ModVeskLayoutBase(IModDoku::kModuleId) {}
+    int32_t LockDocumentVariant(const dvfKeyObj &, int32_t &noLock, int32_t &alreadyLoaded, int32_t) override {
+        noLock = alreadyLoaded = 0;
+        return 0;
+    }
+    int32_t OpenDocument(DocParam &param, IxUIDRef &document, ZTWPath *, int32_t readOnly) override {
+        opened.push_back(param);
+        keepLocks.push_back(readOnly);
+        document = IxUIDRef(9, 4);
+        return result;
+    }
+    int32_t CheckAddedPagesOverlap(const IxUIDRef &) override { return 0; }
+    const IxUIDRefList &GetOpenDocuments() const override { return none; }
+    int32_t IsSingleVariantOpen() const override { return 0; }
+    std::vector<DocParam> opened;
+    std::vector<int32_t> keepLocks;
+    int32_t result = 0;
+    IxUIDRefList none;
+};
+
+TEST_F(ModAutomatOldJobsTest, TheJobsDocumentParametersComeFromItsVariantAndProjectVariant) {
+    struct Case {
+        const char *name;
+        int32_t variant, project;
+        int32_t rc, dok, dvf, kat;
+    } cases[] = {
+        {"the autumn flyer's main variant", 63, 110, 0, 1100, 610, 11},
+        {"the inside pages in the base variant", 61, 100, 0, 1001, 602, 10},
+        {"a document variant without documents", 99999, 100, 0xE003D, 0, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        aquData row;
+        row.aqukeyi = 1;
+        row.aqujobs = 10;
+        row.aqulf1i = c.variant;
+        row.aqulf2i = c.project;
+        row.aqulf3i = 70;
+        automat->_aCurrDocParam.Reset();
+        ASSERT_EQ(automat->BuildDocParams(row), c.rc);
+        if (c.rc != 0)
+            continue;
+        const DocParam &param = automat->_aCurrDocParam;
+        EXPECT_EQ(param._nDokKey, c.dok);
+        EXPECT_EQ(param._nDvfKey, c.dvf);
+        EXPECT_EQ(param._nKatKey, c.kat);
+        EXPECT_EQ(param._nDvaKey, c.variant);
+        // No equivalence: the job's own project variant gives the layout and the content.
+        EXPECT_EQ(param._nKavKey, c.project);
+        EXPECT_EQ(param._nContentKavKey, c.project);
+        EXPECT_EQ(param._nAquKavKey, c.project);
+        EXPECT_EQ(param._nPavKey, 70);
+        EXPECT_EQ(param._nJobType, 10);
+    }
+}
+
+TEST_F(ModAutomatOldJobsTest, OpeningTheDocumentClearsTheRepeatBitAndWithoutDocumentsModuleTheJobEnds) {
+    // Without the documents module nothing can open.
+    SetKeys({9991, 9999});
+    MakeCurrent({9991, 10, 3, 0x8});
+    automat->_aCurrJob.aqulf1i = 63;
+    automat->_aCurrJob.aqulf2i = 110;
+    automat->OpenDoc();
+    EXPECT_EQ(Column(9991, "aquerrc"), MessageOf(0x100002));
+
+    auto *documents = new OpeningDocuments; // the module manager owns it
+    SetKeys({9992, 9999});
+    MakeCurrent({9992, 10, 3, 0x8 | 0x1});
+    automat->_aCurrJob.aqulf1i = 63;
+    automat->_aCurrJob.aqulf2i = 110;
+    DropQueued();
+    automat->OpenDoc();
+    ASSERT_EQ(documents->opened.size(), 1u);
+    EXPECT_EQ(documents->opened[0]._nDvfKey, 610);
+    EXPECT_EQ(documents->keepLocks[0], 0);
+    EXPECT_EQ(automat->_aCurrDoc, IxUIDRef(9, 4));
+    EXPECT_EQ(automat->_nDocCount, 1);
+    EXPECT_EQ(automat->_nDocDone, 1);
+    EXPECT_EQ(Column(9992, "aquflgi"), "1") << "the repeat bit is cleared once the document is open";
+    EXPECT_EQ(Column(9992, "aquspes"), "0");
+    EXPECT_TRUE(Queued().empty()) << "the documents module's message 1003 brings the update";
+    EXPECT_NE(Logged().find(" Open document\r\n"), std::string::npos);
+}
+
+} // namespace mod_automat_old_jobs_test
+
+namespace mod_automat_old_jobs_test {
+
+TEST_F(ModAutomatOldJobsTest, AnOutputSettingNeedsItsFolderAndItsStyle) {
+    fs::create_directories(folder.Local("out"));
+    const std::string existing = folder.Local("out") + "/pdf";
+    struct Case {
+        const char *name;
+        int32_t settings;
+        std::string folderText, style;
+        int32_t rc;
+        std::string detail; // the end of the explanation behind 0x100009
+    } cases[] = {
+        {"a folder that is missing", 1, "/vesk-missing-root/out/pdf", "Press quality", 0x100009,
+         " \"/vesk-missing-root/out/pdf\""},
+        {"the folder's parent exists", 1, existing, "Press quality", 0, ""},
+        {"no output style", 1, existing, "", 0x100009, " \"\""},
+        {"settings of a type without output folder", 2, "", "", 0, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // Settings of their own for each case: the settings store keeps what it loaded once.
+        int32_t key = c.settings;
+        if (c.settings == 1) {
+            key = 9040 + static_cast<int32_t>(&c - cases);
+            Sql("INSERT INTO jse (jsekeyi, jsebezc, jsetyps, jsewrkc, jself1i, jself2i, jself3i, jself4i, jsetf1c, "
+                "jsetf2c, jsetf3c, jsetf4c, jsepris, jseplhc, jsefnmc) VALUES (" +
+                std::to_string(key) + ", 'PDF " + std::to_string(key) + "', 11, '', 0, 0, 0, 0, '" + c.style + "', '" +
+                c.folderText + "', '', '', 0, '', '')");
+        }
+        ASSERT_EQ(AutomatMgr(factory).LoadJobSettings(nullptr), 0);
+        automat->_aCurrJob.Clear();
+        automat->_aCurrJob.aqukeyi = 1;
+        automat->_aCurrJob.aqujobs = 11;
+        automat->_aCurrJob.aqujsekeyi = key;
+        EXPECT_EQ(automat->CheckJobSettings(), c.rc);
+        if (c.rc == 0)
+            continue;
+        ZTString message, detail;
+        ASSERT_EQ(errors->GetMessage(c.rc, message, &detail), 0);
+        const std::string text = detail.GetText();
+        ASSERT_GE(text.size(), c.detail.size()) << text;
+        EXPECT_EQ(text.substr(text.size() - c.detail.size()), c.detail) << text;
+    }
+}
+
+TEST_F(ModAutomatOldJobsTest, ACertifiedDocumentJobTakesTheCertifiedSettingsByTheirName) {
+    Sql("INSERT INTO jse (jsekeyi, jsebezc, jsetyps, jsewrkc, jself1i, jself2i, jself3i, jself4i, jsetf1c, jsetf2c, "
+        "jsetf3c, jsetf4c, jsepris, jseplhc, jsefnmc) VALUES (9031, 'Certified Documents Settings', 17, '', 0, 0, 0, "
+        "0, '', '', '', '', 0, '', '')");
+    ASSERT_EQ(AutomatMgr(factory).LoadJobSettings(nullptr), 0);
+    struct Case {
+        const char *name;
+        int32_t flags;
+        int16_t type;
+        int32_t settings;
+    } cases[] = {
+        {"certified: the named type-17 settings", 0x4, 17, 9031},
+        {"correction without its named settings: stays type 1", 0, 1, 5},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        aquData row;
+        row.aqukeyi = 77;
+        row.aqujobs = 1;
+        row.aqujsekeyi = 5;
+        row.aquflgi = c.flags;
+        EXPECT_EQ(automat->ResolveEProofJob(row), 0);
+        EXPECT_EQ(automat->_aCurrJob.aqukeyi, 77);
+        EXPECT_EQ(automat->_aCurrJob.aqujobs, c.type);
+        EXPECT_EQ(automat->_aCurrJob.aqujsekeyi, c.settings);
+    }
+}
+
+} // namespace mod_automat_old_jobs_test
+
+namespace mod_automat_old_jobs_test {
+
+TEST_F(ModAutomatOldJobsTest, TheUpdateLogsTheAssetLoadOfTheJobTypeAndGoesOnToTheFlush) {
+    // Without an open document the update ends the job.
+    SetKeys({9881, 9999});
+    MakeCurrent({9881, 16});
+    automat->UpdateDocument();
+    EXPECT_EQ(Column(9881, "aquerrc"), MessageOf(0x100002));
+
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents(IxDocumentsFacadeSlot, OneOpenDocument);
+    struct Case {
+        const char *name;
+        int16_t type;
+        int32_t reload, high;
+        const char *label;
+    } cases[] = {
+        {"correction document", 16, 0, 0, "Previews"},
+        {"correction document, reloaded", 16, 1, 0, "Assets used for layout"},
+        {"correction document in high resolution", 16, 1, 1, "Originals"},
+        {"e-proof", 1, 0, 1, "Previews"},
+        {"missing asset jobs", 32, 0, 0, "Originals with adjusted size"},
+        {"component areas", 10, 0, 0, "none"},
+    };
+    int32_t key = 9882;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ++key;
+        SetKeys({key, 9999});
+        MakeCurrent({key, c.type});
+        automat->_aCurrDoc = IxUIDRef(7, 1);
+        automat->GetSettings().ReloadPicts = c.reload;
+        automat->GetSettings().ProofResolutionHigh = c.high;
+        DropQueued();
+        const std::string before = Logged();
+        automat->UpdateDocument();
+        const std::string added = Logged().substr(before.size());
+        EXPECT_NE(added.find(" Update document\r\n"), std::string::npos) << added;
+        EXPECT_NE(added.find(std::string("    Load assets: ") + c.label + "\r\n"), std::string::npos) << added;
+        EXPECT_EQ(Queued(), std::vector<int32_t>{1091});
+    }
+}
+
+TEST_F(ModAutomatOldJobsTest, TheCloseCompletesTheJobThenPausesBetweenJobs) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents(IxDocumentsFacadeSlot, OneOpenDocument);
+    g_closes = 0;
+    SetKeys({9871});
+    MakeCurrent({9871, 10});
+    automat->_aCurrDoc = IxUIDRef(7, 1);
+    automat->GetSettings().SleepBetweenJobs = 5;
+    const std::string before = Logged();
+    automat->CloseDocument();
+    const std::string added = Logged().substr(before.size());
+    EXPECT_EQ(g_closes, 1);
+    EXPECT_TRUE(automat->_aCurrDoc.IsNull());
+    EXPECT_EQ(Column(9871, "COUNT(*)"), "0");
+    EXPECT_EQ(automat->sleeps, std::vector<int32_t>{5});
+    // In this order: the close, the count of the completed job, the end of the package, the pause.
+    const size_t close = added.find(" Close document\r\n");
+    const size_t executed = added.find("----- 1 jobs executed\r\n");
+    const size_t done = added.find(" The jobs are done\r\n");
+    const size_t sleep = added.find("Go to sleep...\r\n");
+    ASSERT_NE(close, std::string::npos) << added;
+    ASSERT_NE(executed, std::string::npos) << added;
+    ASSERT_NE(done, std::string::npos) << added;
+    ASSERT_NE(sleep, std::string::npos) << added;
+    EXPECT_LT(close, executed);
+    EXPECT_LT(executed, done);
+    EXPECT_LT(done, sleep);
+}
+
+} // namespace mod_automat_old_jobs_test
+
+namespace mod_automat_old_jobs_test {
+
+// The user-interface module with a cancel that the test presses.
+class CancellingUi : public ModVeskLayoutBase, public IModAutomatOldUI {
+public:
+    CancellingUi() : ModVeskLayoutBase(ModAutomatOld::kUiModuleId) {}
+    int32_t EditSettings() override { return 0; }
+    void ToggleLogPalette() override {}
+    void ShowJobPalette(int32_t) override {}
+    void UpdatePalettes() override {}
+    void ShowTimeToNextCycle(int32_t) override {}
+    int32_t AddJobsToList(const LBArray2 &) override { return 0; }
+    int32_t TakeCancelRequest() override { return std::exchange(cancel, 0); }
+    int32_t cancel = 0;
+};
+
+TEST_F(ModAutomatOldJobsTest, AStopByTheUserEndsTheJobInHandAsCancelled) {
+    auto *ui = new CancellingUi; // the module manager owns it
+    SetKeys({9861, 9862});
+    MakeCurrent({9861, 3});
+    // Without a stop, a step's success leaves the job alone.
+    int32_t code = 0;
+    automat->FinishJob(code);
+    EXPECT_EQ(Column(9861, "aquerrc"), "");
+    EXPECT_EQ(automat->_bBusy, 1);
+
+    ui->cancel = 1;
+    automat->FinishJob(code);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(Column(9861, "aquerrc"), MessageOf(ZTErr::CMDCANC));
+    EXPECT_EQ(Column(9861, "aquspes"), "0") << "a retry type with tries left is released";
+    EXPECT_EQ(automat->_bRunning, 0);
+    EXPECT_EQ(automat->_bCycleActive, 0);
+    EXPECT_TRUE(Keys().empty()) << "the cycle ends at once";
+    EXPECT_TRUE(Queued().empty());
+    const std::string logged = Logged();
+    EXPECT_NE(logged.find(" The running jobs are cancelled\r\n"), std::string::npos) << logged;
+    EXPECT_NE(logged.find(" The jobs are done\r\n"), std::string::npos) << logged;
+}
+
+} // namespace mod_automat_old_jobs_test
