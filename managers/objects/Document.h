@@ -75,6 +75,12 @@ public:
     // Opened for viewing only: the document manager sets it when it loads the document.
     void SetReadOnly(int32_t flag) { m_readOnly = flag; }
     int32_t IsReadOnly() const { return m_readOnly; }
+    // State flags of the open document: recovered after an abnormal end (the document manager's),
+    // its placed components stay as they are (the components module's answer to a recovery).
+    static constexpr int32_t kRecovered = 4;
+    static constexpr int32_t kPreserveComponents = 8;
+    int32_t HasStateFlag(int32_t flag) const { return (m_stateFlags & flag) != 0 ? 1 : 0; }
+    void SetStateFlag(int32_t flag, int32_t on) { m_stateFlags = on ? (m_stateFlags | flag) : (m_stateFlags & ~flag); }
     bool IsVariantFileDocument() const { return m_variantFile.dvfkeyi != 0; }
     bool IsElementDocument() const { return !IsVariantFileDocument() && m_element.prokeyi != 0; }
 
@@ -262,6 +268,7 @@ private:
     ZTUnknown *m_factory;
     dvfKeyObj m_variantFile;
     kavKeyObj m_workingVariant;
+    int32_t m_stateFlags = 0;
     kavKeyObj m_secondVariant;
     proKeyObj m_element;
     ZTObjArr m_componentKeys;
