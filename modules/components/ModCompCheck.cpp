@@ -1,7 +1,9 @@
 // The components module's rules of the document check: frames whose text overflows (200), page
 // items that belong to no component (201), components of the document not placed (202 to 205),
-// placed far outside their element's grid rectangle (207) or outside its pages (208), and
-// components whose page items are interleaved with others in the stacking order (212).
+// placed far outside their element's grid rectangle (207) or outside its pages (208), copy text
+// boxes holding foreign text (209), elements whose component order may not carry over between the
+// variants (210), and components whose page items are interleaved with others in the stacking
+// order (212).
 #include "app/contracts/DocComponent.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -11,6 +13,7 @@
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
 #include "db/LongKeyObj.h"
+#include "host/values/records/KomMark.h"
 #include "host/values/records/KomSlug.h"
 #include "host/values/records/KorSlug.h"
 #include "ix/objects/IxBoxScaner.h"
@@ -19,6 +22,7 @@
 #include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxMarkTextUtils.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/LComponent.h"
@@ -276,6 +280,51 @@ public:
                      ObjectOf(*component, element),
                      Text(0x10B0037, u"The component lies outside of the page range of the element."), nullptr,
                      nullptr);
+            if (on[209 - kFirstRule] && row.komtyps == 4 && HoldsForeignText(FirstItem(placed)))
+                File(ComponentCheckEntry::kPageItem, FirstItem(placed), Text(0x6004F, u"Component"),
+                     ObjectOf(*component, element),
+                     Text(0x10B0038, u"The copy text box contains text which is not a copy text component."), nullptr,
+                     nullptr);
+        }
+        return 0;
+    }
+
+    // Text of the box's story that no component mark covers: before a mark, between two or after the last.
+    static bool HoldsForeignText(const IxUIDRef &frame) {
+        IxUIDRef story;
+        int32_t frameStart = 0, frameEnd = 0, length = 0;
+        if (frame.IsNull() || IxTextUtils::GetStoryOfFrame(frame, story, frameStart, frameEnd, length) != 0 ||
+            story.IsNull() || length <= 0)
+            return false;
+        int32_t position = 0;
+        while (position < length) {
+            KomMark mark;
+            int32_t start = 0, end = 0;
+            if (IxMarkTextUtils::GetNextMark(story, position, start, end, mark) != 1 || start > position)
+                return true;
+            position = end > position ? end : position + 1;
+        }
+        return false;
+    }
+
+    // Rule 210: the elements whose component order may not carry over between the variants; 0 or
+    // the failed read of their keys.
+    int32_t ZOrderRisks() {
+        ZTObjArr keys;
+        if (const int32_t rc =
+                ClientComponentMgr(m_factory).SelectVariantDifferingElements(m_document.GetDokKey(), keys))
+            return rc;
+        for (int32_t i = 0; i < keys.GetCount(); ++i) {
+            const auto *key = dynamic_cast<const proKeyObj *>(keys.GetAt(i));
+            const Element *element = key ? ClientElementMgr(m_factory).FindElement(*key, 0) : nullptr;
+            if (!element)
+                continue;
+            if (!File(ComponentCheckEntry::kElement, IxUIDRef(), Text(0x6004F, u"Component"),
+                      ModComp::ElementNameOrEmpty(element),
+                      Text(0x10B003B, u"Warning: This element may result in problems with the transfer of the "
+                                      u"component z-order between the different variants."),
+                      nullptr, key))
+                break;
         }
         return 0;
     }
@@ -364,7 +413,10 @@ int32_t ModComp::CheckDocument(const IxUIDRef &document, ZTObjArr &ruleIds, ZTOb
     bool componentRules = false;
     for (int32_t rule = 202; rule <= 209; ++rule)
         componentRules = componentRules || on[rule - kFirstRule];
-    if (componentRules)
-        ZTDiscard(check.Components(on), "a failed read of the document's components ends the check");
+    // A failed read of a pass's list ends the check; what was filed stays.
+    if (componentRules && check.Components(on) != 0)
+        return 0;
+    if (on[210 - kFirstRule])
+        ZTDiscard(check.ZOrderRisks(), "a failed read of the elements ends the check");
     return 0;
 }

@@ -21,12 +21,14 @@
 #include "host/document/startup/InPagesFacadeRoutines.h"
 #include "host/document/startup/InStoriesFacadeRoutines.h"
 #include "host/document/startup/InTextFacadeRoutines.h"
+#include "host/values/records/KomMark.h"
 #include "host/values/records/KomSlug.h"
 #include "ix/objects/IxBoxScaner.h"
 #include "ix/objects/IxLayObjFacadeSlot.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxTextFacadeSlot.h"
 #include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxMarkTextUtils.h"
 #include "ix/utils/IxPagesFacadeSlot.h"
 #include "ix/utils/IxStoriesFacadeSlot.h"
 #include "managers/impl/ICentralConfigMgr.h"
@@ -320,6 +322,66 @@ TEST_F(ModCompCheckHostTest, ARecoveredDocumentKeepsItsComponentsOnlyWhenNoneIsO
                                                : "Recovered document: Perform regular component update"),
                   std::string::npos)
             << lines.All();
+    }
+}
+
+TEST_F(ModCompCheckHostTest, EveryOverflowingFrameIsReportedAtItsTopLevelItem) {
+    const std::u16string longText(400, u'x');
+    const UID headline = host.driver.TextFrame(doc, layer, PMRect(0, 0, 60, 20));
+    ASSERT_TRUE(host.driver.SetStoryText(doc, host.driver.StoryOf(doc, headline), longText));
+    Slug(headline, kHeadline, 1);
+    const UID first = host.driver.TextFrame(doc, layer, PMRect(100, 0, 160, 20));
+    const UID second = host.driver.TextFrame(doc, layer, PMRect(100, 40, 160, 60));
+    const UID fitting = host.driver.TextFrame(doc, layer, PMRect(100, 80, 400, 300));
+    for (UID frame : {first, second})
+        ASSERT_TRUE(host.driver.SetStoryText(doc, host.driver.StoryOf(doc, frame), longText));
+    ASSERT_TRUE(host.driver.SetStoryText(doc, host.driver.StoryOf(doc, fitting), u"Fits"));
+    const UID group = host.driver.Group(doc, {first, second, fitting});
+    const std::string message = "A box with text overflow was detected.";
+    const std::vector<Finding> expected = {
+        {1, headline, "Text component", "Pear headline (Element 'Fruit stand' )", message, kHeadline, kFruitStand},
+        {1, group, "Text", "-", message, 0, 0},
+        {1, group, "Text", "-", message, 0, 0},
+    };
+    EXPECT_EQ(Check({200}), expected);
+}
+
+TEST_F(ModCompCheckHostTest, ACopyTextBoxIsReportedForTextNoComponentMarkCovers) {
+    struct Case {
+        const char *name;
+        std::u16string text;
+        std::vector<std::pair<int32_t, int32_t>> marks;
+        bool reported;
+    };
+    const Case cases[] = {
+        {"empty", u"", {}, false},
+        {"covered by two adjacent marks", u"Apples Pears", {{0, 7}, {7, 5}}, false},
+        {"a character between two marks", u"Apples Pears", {{0, 6}, {7, 5}}, true},
+        {"text after the last mark", u"Apples Pears", {{0, 6}}, true},
+        {"text before the first mark", u"Apples Pears", {{1, 11}}, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        doc = host.driver.NewDocument(c.name);
+        ASSERT_NE(doc, nullptr);
+        layer = host.driver.LayerOf(doc);
+        const UID box = host.driver.TextFrame(doc, layer, PMRect(120, 120, 400, 300));
+        const UID story = host.driver.StoryOf(doc, box);
+        ASSERT_TRUE(host.driver.SetStoryText(doc, story, c.text));
+        Slug(box, kCopyBox, 4);
+        for (const auto &[start, length] : c.marks) {
+            KomMark mark(18907100 + start, kFruitStand, kVariant, 1);
+            ASSERT_EQ(IxMarkTextUtils::CreateMark(H(story), start, length, mark), 0);
+        }
+        const std::vector<Finding> found = Check({209});
+        if (!c.reported) {
+            EXPECT_TRUE(found.empty()) << found.size();
+            continue;
+        }
+        const std::vector<Finding> expected = {{1, box, "Component", "Copy box (Element 'Fruit stand' )",
+                                                "The copy text box contains text which is not a copy text component.",
+                                                0, 0}};
+        EXPECT_EQ(found, expected);
     }
 }
 
