@@ -1,9 +1,8 @@
 // The components module's rules of the document check: frames whose text overflows (200), page
 // items that belong to no component (201), components of the document not placed (202 to 205),
-// placed far outside their element's grid rectangle (207) or outside its pages (208), copy text
-// boxes holding foreign text (209), elements whose component order may not carry over between the
-// variants (210), and components whose page items are interleaved with others in the stacking
-// order (212).
+// whose original was updated (206), placed far outside their element's grid rectangle (207) or outside its pages (208),
+// copy text boxes holding foreign text (209), elements whose component order may not carry over between the variants
+// (210), and components whose page items are interleaved with others in the stacking order (212).
 #include "app/contracts/DocComponent.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -245,6 +244,11 @@ public:
                                       : m_components.FindDocComponent(m_documentRef, *key, placed, 0);
             const Element *element = ElementOf(*component);
             const proKeyObj elementKey = ElementKeyOf(*component);
+            if (on[206 - kFirstRule] && component->IsOriginalChanged())
+                File(ComponentCheckEntry::kPageItem, FirstItem(placed), Text(0x10B0024, u"Updated originals"),
+                     ObjectOf(*component, element),
+                     Fill(Text(0x10B0023, u"The original of the component has been updated."), component->GetName()),
+                     nullptr, nullptr);
             if (!found) {
                 NotPlaced(*component, element, elementKey, on);
                 continue;

@@ -4,6 +4,7 @@
 // their slugs, and what the check files in the log (kind, page item, keys, texts) is looked at.
 #include "app/core/FrontDocumentSeam.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/object/ZTSelector2.h"
 #include "datamodel/proData.h"
 #include "datamodel/vgbData.h"
 #include "managers/proxies/DocumentMgr.h"
@@ -23,6 +24,7 @@
 #include "host/document/startup/InTextFacadeRoutines.h"
 #include "host/values/records/KomMark.h"
 #include "host/values/records/KomSlug.h"
+#include "host/values/records/KorSlug.h"
 #include "ix/objects/IxBoxScaner.h"
 #include "ix/objects/IxLayObjFacadeSlot.h"
 #include "ix/objects/IxLayObjUtils.h"
@@ -89,6 +91,12 @@ std::ostream &operator<<(std::ostream &out, const Finding &f) {
     return out << "{" << f.kind << ", item " << f.item << ", '" << f.category << "', '" << f.object << "', '"
                << f.message << "', " << f.component << ", " << f.element << "}";
 }
+
+class EveryEntry : public ZTSelector2 {
+public:
+    int32_t Compare(const ZTObject *a, const ZTObject *b) const override { return a->HashValue() - b->HashValue(); }
+    int32_t Match(const ZTObject *) const override { return 1; }
+};
 
 // 16.16 fixed point of a point value.
 int64_t Fixed(double points) {
@@ -234,6 +242,17 @@ TEST_F(ModCompCheckHostTest, ThePlacedAndUnplacedComponentsAreCheckedAgainstThei
          0},
     };
     EXPECT_EQ(Check({202, 203, 204, 205, 207, 208}), expected);
+    // The original of a placed and of an unplaced component updated since the load.
+    LComponent *headline = ClientComponentMgr(factory).FindComponent(komKeyObj(kHeadline, kVariant), 0);
+    LComponent *crateRow = ClientComponentMgr(factory).FindComponent(komKeyObj(kCrate, kVariant), 0);
+    ASSERT_NE(headline, nullptr);
+    ASSERT_NE(crateRow, nullptr);
+    headline->SetOriginalChanged(1, kVariant);
+    crateRow->SetOriginalChanged(1, kVariant);
+    const std::string updated = "The original of the component has been updated.";
+    EXPECT_EQ(Check({206}),
+              (std::vector<Finding>{{1, 0, "Updated originals", "Pear headline" + object, updated, 0, 0},
+                                    {1, crate, "Updated originals", "Crate picture" + object, updated, 0, 0}}));
     // Only the rules asked for.
     EXPECT_EQ(Check({208}), std::vector<Finding>{expected[2]});
 }
@@ -245,6 +264,12 @@ TEST_F(ModCompCheckHostTest, InterleavedItemsOfAComponentAreReportedOnceAndItems
     Slug(a2, kCrate);
     Slug(b, kSign);
     Slug(a3, kCrate);
+    // C, a correction, C: C stays one block; the correction alone is no loose item.
+    const UID c1 = Frame(260, 0), correction = Frame(260, 60), c2 = Frame(260, 120);
+    Slug(c1, kTag);
+    Slug(c2, kTag);
+    KorSlug proof(1, 55, 0, 0);
+    ASSERT_EQ(InSlugUtils::WriteSlug(H(correction), proof), 0);
     const std::vector<Finding> found = Check({201, 212});
     const std::vector<Finding> expected = {
         {1, loose, "All objects are components", "-", "The object is not a component", 0, 0},
@@ -286,6 +311,42 @@ TEST_F(ModCompCheckHostTest, AComponentEventIsLoggedUnlessTheSwitchSaysNo) {
         EXPECT_EQ(entries[0].component, kSign);
         EXPECT_EQ(entries[0].element, kFruitStand);
     }
+}
+
+TEST_F(ModCompCheckHostTest, AComponentEventIsFiledUnderItsComponentType) {
+    const std::pair<int32_t, const char *> cases[] = {{kHeadline, "Text component"},
+                                                      {kCrate, "Layout object"},
+                                                      {kWeb, "Asset component"},
+                                                      {kCopyBox, "Copy text box"}};
+    for (const auto &[key, category] : cases) {
+        LComponent *component = ClientComponentMgr(factory).FindComponent(komKeyObj(key, kVariant), 0);
+        ASSERT_NE(component, nullptr) << key;
+        LongKeyObj added;
+        ASSERT_EQ(components->LogComponentEvent(Doc(), *component, 0x10B0018, added), 0);
+        ZTObjArr keys;
+        ASSERT_EQ(keys.Add(added), 0);
+        const std::vector<Finding> entries = Entries(keys);
+        ASSERT_EQ(entries.size(), 1u) << key;
+        EXPECT_EQ(entries[0].category, category);
+        EXPECT_EQ(entries[0].component, key);
+    }
+    // The form without a key writes the same entry.
+    LComponent *sign = ClientComponentMgr(factory).FindComponent(komKeyObj(kSign, kVariant), 0);
+    ASSERT_NE(sign, nullptr);
+    ZTObjArr before;
+    ASSERT_EQ(LogMgr(factory).SelectLogEntries(EveryEntry(), before), 0);
+    EXPECT_EQ(components->LogComponentEvent(Doc(), *sign, 0x10B001A), 0);
+    ZTObjArr after;
+    ASSERT_EQ(LogMgr(factory).SelectLogEntries(EveryEntry(), after), 0);
+    EXPECT_EQ(after.GetCount(), before.GetCount() + 1);
+    // A document without a variant file writes nothing.
+    g_flyer = stand;
+    LongKeyObj none(5);
+    EXPECT_EQ(components->LogComponentEvent(Doc(), *sign, 0x10B001A, none), 0);
+    EXPECT_EQ(none.keyi, 0);
+    ZTObjArr last;
+    ASSERT_EQ(LogMgr(factory).SelectLogEntries(EveryEntry(), last), 0);
+    EXPECT_EQ(last.GetCount(), after.GetCount());
 }
 
 TEST_F(ModCompCheckHostTest, ThePredecessorInformationIsOnlyForAYesOrAOne) {
