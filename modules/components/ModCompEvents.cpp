@@ -53,8 +53,6 @@ bool SwitchedOff(const ZTWString &value) {
 
 } // namespace mod_comp_events
 
-using namespace mod_comp_events;
-
 ZTWString ModComp::ComponentNameOrEmpty(const LComponent *component) {
     return component ? component->GetName() : ZTWString();
 }
@@ -66,7 +64,7 @@ ZTWString ModComp::ElementNameOrEmpty(const Element *element) {
 ZTWString ModComp::ComponentWithElement(const LComponent *component, const Element *element) {
     ZTWString text = ComponentNameOrEmpty(component);
     text.Append(u" (");
-    text.Append(Text(0x6004C, u"Element"));
+    text.Append(mod_comp_events::Text(0x6004C, u"Element"));
     text.Append(u" '");
     text.Append(ElementNameOrEmpty(element));
     text.Append(u"' )");
@@ -89,14 +87,15 @@ int32_t ModComp::LogComponentEvent(const IxUIDRef &document, LComponent &compone
         central->SetSectionA("DocumentCheck", 0);
         ZTWString value;
         ZTDiscard(central->GetString("ShowWhenOpenOrSave", value, u""), "a missing key leaves the events on");
-        on = !SwitchedOff(value);
+        on = !mod_comp_events::SwitchedOff(value);
     }
     const int32_t variant = known->GetKavKeyValue();
     if (!on)
         return 0;
     const komData &row = component.GetData();
-    auto *entry = new (std::nothrow) ComponentCheckEntry(file, templ, ComponentCheckEntry::kComponent,
-                                                         CategoryOfType(row.komtyps), GetTextById(textId));
+    auto *entry =
+        new (std::nothrow) ComponentCheckEntry(file, templ, ComponentCheckEntry::kComponent,
+                                               mod_comp_events::CategoryOfType(row.komtyps), GetTextById(textId));
     if (!entry)
         return ZTErr::ALLOCERR;
     const proKeyObj elementKey(row.komprokeyi, variant);
