@@ -31,6 +31,15 @@ public:
     // "VESK" | "DocumentCheck" | "ShowWhenOpenOrSave" allows it, and puts the entry's key into key.
     [[nodiscard]] virtual int32_t LogComponentEvent(const IxUIDRef &document, LComponent &component, int32_t textId,
                                                     LongKeyObj &key) = 0;
+    // --- the document check: component events and recovered documents ---
+    // The same entry without handing its key on.
+    [[nodiscard]] virtual int32_t LogComponentEvent(const IxUIDRef &document, LComponent &component,
+                                                    int32_t textId) = 0;
+    // "VESK" | "Components" | "PredecessorInfo"; 0 when the central configuration cannot be read.
+    virtual int32_t IsPredecessorInfoOn() = 0;
+    // Sets the document's state flag 8 when no placed component is older than its row; the scans' code.
+    [[nodiscard]] virtual int32_t HandleRecoveredDocument(const IxUIDRef &document, Document &documentObject) = 0;
+
     // Resolves the text overflow of a component's text frame; count, when given, receives the number
     // of components saved (0 or 1).
     [[nodiscard]] virtual int32_t ResolveTextOverflow(const IxUIDRef &document, const IxUIDRef &frame,

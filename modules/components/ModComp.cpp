@@ -220,15 +220,6 @@ bool ModComp::GetTamsirowDiameterSettings(ZTWString &field, int32_t &percent) co
     return true;
 }
 
-int32_t ModComp::LogComponentEvent(const IxUIDRef &document, LComponent &, int32_t, LongKeyObj &) {
-    Document *known = DocumentOf(document);
-    if (!known || !known->GetVariantFile())
-        return 0;
-    // The document-check log records come with the document check's log; until then an entry
-    // that should be written is reported as not written.
-    return ZTErr::FUNCTION_NOT_IMPLEMENTED;
-}
-
 int32_t ModComp::ComponentLeftDocument(const IxUIDRef &document, const komKeyObj &component) {
     Document *known = DocumentOf(document);
     if (!known || !known->FindInVariantFiles(component, nullptr))

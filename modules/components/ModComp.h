@@ -13,6 +13,7 @@
 
 class CopyTextBoxConverter;
 class DataModelFactory;
+class Element;
 class HWReducedPriceConfig;
 class PriceLabelExchanger;
 class ZTWConfig;
@@ -119,6 +120,15 @@ public:
 
     // --- the component step of a document update ---
     [[nodiscard]] int32_t UpdateComponentsOnDocUpdate(const IxUIDRef &document) override;
+    // --- the document check, component events and recovered documents ---
+    [[nodiscard]] int32_t CheckDocument(const IxUIDRef &document, ZTObjArr &ruleIds, ZTObjArr &results) override;
+    [[nodiscard]] int32_t LogComponentEvent(const IxUIDRef &document, LComponent &component, int32_t textId) override;
+    int32_t IsPredecessorInfoOn() override;
+    [[nodiscard]] int32_t HandleRecoveredDocument(const IxUIDRef &document, Document &documentObject) override;
+    static ZTWString ComponentNameOrEmpty(const LComponent *component);
+    static ZTWString ElementNameOrEmpty(const Element *element);
+    // "name (Element 'element' )", the object text of a component of an element.
+    static ZTWString ComponentWithElement(const LComponent *component, const Element *element);
 
     // The settings of the "VESK" section object (the login's read after the edition's objects).
     [[nodiscard]] int32_t ReadSettings(ZTWConfig &central);

@@ -12,6 +12,10 @@ namespace testsupport {
 class CompModuleDouble : public IModComp {
 public:
     int32_t LogComponentEvent(const IxUIDRef &, LComponent &, int32_t, LongKeyObj &) override { return 0; }
+    // The document check's events and recovered documents: nothing logged, nothing preserved.
+    int32_t LogComponentEvent(const IxUIDRef &, LComponent &, int32_t) override { return 0; }
+    int32_t IsPredecessorInfoOn() override { return 0; }
+    int32_t HandleRecoveredDocument(const IxUIDRef &, Document &) override { return 0; }
     int32_t ResolveTextOverflow(const IxUIDRef &, const IxUIDRef &, int32_t *count) override {
         if (count)
             *count = 0;
