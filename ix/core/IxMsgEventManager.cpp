@@ -68,6 +68,18 @@ IxMsgEventManager *IxMsgEventManager::Get() {
     return IxSessionGet(&IxSessionData::msgEventManager);
 }
 
+bool IxMsgEventManager::Adopted(IxMsgEventReceiver *receiver, int32_t &rc) {
+    rc = 0;
+    IxMsgEventManager *manager = Get();
+    for (int32_t i = 0; manager && i < manager->GetCount(); ++i)
+        if (manager->GetAt(i) == receiver)
+            return true;
+    delete receiver;
+    if (manager)
+        rc = ZTErr::ALLOCERR;
+    return false;
+}
+
 int32_t IxMsgEventManager::Register(IxMsgEventReceiver *receiver) {
     return m_receivers.InsertByPriority(receiver);
 }

@@ -27,6 +27,9 @@ public:
 
     // The session's manager, or null.
     static IxMsgEventManager *Get();
+    // Whether the session's manager took the new receiver (it owns it from then on). One it did
+    // not take is deleted here, and rc says why: 0 without a manager, else out of memory.
+    [[nodiscard]] static bool Adopted(IxMsgEventReceiver *receiver, int32_t &rc);
 
     int32_t GetCount() const { return m_receivers.GetCount(); }
     IxMsgEventReceiver *GetAt(int32_t i) const { return m_receivers.At(i); }

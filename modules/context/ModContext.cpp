@@ -86,16 +86,8 @@ int32_t ModContext::CreateEventReceivers() {
     auto *receiver = new (std::nothrow) ModContextMsgEventReceiver(GetApp());
     if (!receiver)
         return ZTErr::ALLOCERR;
-    // The session's message manager owns the receiver once it took it; one it did not take
-    // would never be called nor deleted.
-    IxMsgEventManager *manager = IxMsgEventManager::Get();
-    bool held = false;
-    for (int32_t i = 0; manager && i < manager->GetCount() && !held; ++i)
-        held = manager->GetAt(i) == receiver;
-    if (!held) {
-        delete receiver;
-        return manager ? ZTErr::ALLOCERR : 0;
-    }
+    if (int32_t rc = 0; !IxMsgEventManager::Adopted(receiver, rc))
+        return rc;
     return receiver->Subscribe(ContextMessage::Language);
 }
 

@@ -23,15 +23,8 @@ int32_t ModDoku::Init() {
     auto *receiver = new (std::nothrow) ModDokuMsgEventReceiver(GetApp());
     if (!receiver)
         return ZTErr::ALLOCERR;
-    // The session's message manager owns a receiver it took; one it did not take is ours.
-    IxMsgEventManager *manager = IxMsgEventManager::Get();
-    bool held = false;
-    for (int32_t i = 0; manager && i < manager->GetCount() && !held; ++i)
-        held = manager->GetAt(i) == receiver;
-    if (!held) {
-        delete receiver;
-        return manager ? ZTErr::ALLOCERR : 0;
-    }
+    if (int32_t rc = 0; !IxMsgEventManager::Adopted(receiver, rc))
+        return rc;
     return receiver->SubscribeAll();
 }
 

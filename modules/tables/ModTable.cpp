@@ -56,15 +56,8 @@ int32_t ModTable::Init() {
     auto *receiver = new (std::nothrow) ModTableMsgEventReceiver;
     if (!receiver)
         return ZTErr::ALLOCERR;
-    // The session's message manager owns a receiver it took; one it did not take is ours.
-    IxMsgEventManager *manager = IxMsgEventManager::Get();
-    bool held = false;
-    for (int32_t i = 0; manager && i < manager->GetCount() && !held; ++i)
-        held = manager->GetAt(i) == receiver;
-    if (!held) {
-        delete receiver;
-        return manager ? ZTErr::ALLOCERR : 0;
-    }
+    if (int32_t rc = 0; !IxMsgEventManager::Adopted(receiver, rc))
+        return rc;
     for (int32_t id : ModTableMsgEventReceiver::kResetIds)
         if (const int32_t rc = receiver->Subscribe(id); rc != 0)
             return rc;

@@ -350,6 +350,21 @@ TEST_F(IxMsgEventManagerTest, WithoutAManagerNothingIsSentOrPosted) {
     delete new Receiver("alone", 1, {1});
 }
 
+TEST_F(IxMsgEventManagerTest, AModulesNewReceiverIsAdoptedByTheManagerOrDeleted) {
+    int32_t rc = -1;
+    auto *kept = new Receiver("kept", 1, {1});
+    EXPECT_TRUE(IxMsgEventManager::Adopted(kept, rc));
+    EXPECT_EQ(rc, 0);
+    ASSERT_EQ(manager.GetCount(), 1);
+    EXPECT_EQ(manager.GetAt(0), kept);
+
+    // Without a manager nobody would delete it: it goes at once, and that is no error.
+    g_messages = nullptr;
+    rc = -1;
+    EXPECT_FALSE(IxMsgEventManager::Adopted(new Receiver("alone", 1, {1}), rc));
+    EXPECT_EQ(rc, 0);
+}
+
 TEST_F(IxMsgEventManagerTest, ReadersAndWritersOverAPayload) {
     Payload written = MakePayload(12, u"name");
     ZTBuffer bytes;
