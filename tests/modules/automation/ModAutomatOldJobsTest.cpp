@@ -558,8 +558,9 @@ TEST(IxSaveDirtyTest, TheScopePutsTheModifiedFlagBackOnlyWhenItChanged) {
         }
         EXPECT_EQ(g_modified, c.after);
         EXPECT_EQ(g_sets, c.sets);
-        if (!c.active)
+        if (!c.active) {
             EXPECT_EQ(g_reads, 0);
+        }
     }
     // Restore may be called early; the end of the scope then finds nothing to put back.
     g_modified = 0;

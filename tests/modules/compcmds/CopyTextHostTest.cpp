@@ -196,8 +196,9 @@ protected:
     IxUIDRef BareFrame(const std::u16string &text, IxUIDRef &story) {
         const UID frame = host.driver.TextFrame(doc, host.driver.LayerOf(doc), PMRect(40, 400, 240, 500));
         const UID storyUid = host.driver.StoryOf(doc, frame);
-        if (!text.empty())
+        if (!text.empty()) {
             EXPECT_TRUE(host.driver.SetStoryText(doc, storyUid, text));
+        }
         story = Ref(doc, storyUid);
         return Ref(doc, frame);
     }

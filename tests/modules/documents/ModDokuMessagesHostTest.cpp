@@ -114,8 +114,9 @@ protected:
         const std::vector<UID> existing = host.driver.Spreads(db);
         for (size_t i = 1; i < spreads.size(); ++i)
             EXPECT_NE(host.driver.AddSpread(db, spreads[i]), kInvalidUID);
-        if (!existing.empty() && spreads[0] > 1)
+        if (!existing.empty() && spreads[0] > 1) {
             EXPECT_TRUE(host.driver.AddPages(db, existing[0], 1, spreads[0] - 1));
+        }
         EXPECT_EQ(IxPageUtils::SetFirstPageNumber(Doc(db), first), 0);
         return db;
     }

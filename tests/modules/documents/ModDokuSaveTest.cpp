@@ -609,8 +609,9 @@ TEST_F(ModDokuSaveTest, TheSaveMarksTheElementsWhoseComponentsTheFileHolds) {
         ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
         Document *loaded = DocumentMgr(factory).FindDocument(dvfKeyObj(kFlyer));
         ASSERT_NE(loaded, nullptr);
-        if (c.held)
+        if (c.held) {
             ASSERT_EQ(loaded->SetComponentPlaced(komKeyObj(21300101, 110), kavKeyObj(110), 1, 1, 1, 0), 0);
+        }
         ASSERT_NO_FATAL_FAILURE(Save(document, local));
         EXPECT_EQ(Text("SELECT proflgi & 16 FROM pro WHERE prokeyi = 21300010 AND prokavkeyi = 110"), c.flags);
         ZTKeyArr recent;
