@@ -18,6 +18,7 @@
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ComponentRightsMgr.h"
+#include "modules/compcmds/ComponentLayoutStore.h"
 #include "modules/compcmds/CmdSaveComp.h"
 #include "modules/compcmds/CmdSaveTextComp.h"
 #include "modules/compcmds/ComponentKinds.h"
@@ -171,11 +172,8 @@ int32_t CmdSaveAllComps::SaveLocalCopyTexts(const IxUIDRef &target, const IxUIDR
             if (IxMarkTextUtils::GetNextMark(story, position, markStart, markEnd, mark) != 1 || markEnd <= markStart)
                 break;
             position = markEnd;
-            LComponent *copyText = components.FindComponent(komKeyObj(mark.komkey, 0), 0);
-            if (!copyText)
-                copyText = components.FindComponent(komKeyObj(mark.komkey, fileVariant), 0);
-            if (!copyText)
-                copyText = components.FindComponent(komKeyObj(mark.komkey, ownVariant), 0);
+            LComponent *copyText =
+                ComponentLayoutStore::FindMarkedComponent(components, mark.komkey, fileVariant, ownVariant);
             if (!copyText || copyText->IsVariantIndependent())
                 continue;
             auto *save = new (std::nothrow) CmdSaveTextComp(GetApp());

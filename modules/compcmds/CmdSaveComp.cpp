@@ -147,11 +147,8 @@ int32_t CmdSaveComp::SaveTexts(const IxUIDRef &target, LComponent &component, in
             if (IxMarkTextUtils::GetNextMark(story, position, markStart, markEnd, mark) != 1 || markEnd <= markStart)
                 break;
             position = markEnd;
-            LComponent *text = components.FindComponent(komKeyObj(mark.komkey, 0), 0);
-            if (!text)
-                text = components.FindComponent(komKeyObj(mark.komkey, fileVariant), 0);
-            if (!text)
-                text = components.FindComponent(komKeyObj(mark.komkey, ownVariant), 0);
+            LComponent *text =
+                ComponentLayoutStore::FindMarkedComponent(components, mark.komkey, fileVariant, ownVariant);
             if (!text)
                 continue;
             const komKeyObj key = text->GetKey();

@@ -21,6 +21,7 @@
 #include "ix/window/IxSnapShotUtils.h"
 #include "managers/proxies/ClientBlobMgr.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/proxies/ClientComponentMgr.h"
 #include "managers/registry/DataModelFactory.h"
 
 ReleasedBitmap::~ReleasedBitmap() {
@@ -115,4 +116,12 @@ int32_t ComponentLayoutStore::ClearPlacementSlugs(IxLayObj &layout) {
         if (const int32_t rc = layout.SetSlugOnAll(*slug))
             return rc;
     return 0;
+}
+
+LComponent *ComponentLayoutStore::FindMarkedComponent(ClientComponentMgr &components, int32_t componentKey,
+                                                      int32_t fileVariant, int32_t ownVariant) {
+    for (const int32_t variant : {0, fileVariant, ownVariant})
+        if (LComponent *component = components.FindComponent(komKeyObj(componentKey, variant), 0))
+            return component;
+    return nullptr;
 }

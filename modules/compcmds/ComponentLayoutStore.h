@@ -8,7 +8,9 @@
 
 #include <cstdint>
 
+class ClientComponentMgr;
 class DataModelFactory;
+class LComponent;
 class IxLayObj;
 class IxStory;
 class IxUIDRef;
@@ -47,6 +49,10 @@ public:
     // The slugs the stored layout never keeps, cleared on every item: component, raster frame,
     // raster component, the two instance kinds, logo variant, template and section instance.
     [[nodiscard]] static int32_t ClearPlacementSlugs(IxLayObj &layout);
+    // The component a copy-text mark names: the global one, else the one of the variant file's
+    // project variant, else the one of the document's own; null when none is loaded.
+    static LComponent *FindMarkedComponent(ClientComponentMgr &components, int32_t componentKey,
+                                           int32_t fileVariant, int32_t ownVariant);
 
 private:
     DataModelFactory *m_factory; // not owned
