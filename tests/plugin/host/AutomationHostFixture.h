@@ -1,0 +1,304 @@
+// The automation engine of the built plug-in, loaded by the headless host in automation mode: a
+// copy of the demo database per test behind the suite's one stand-in server (file server, web
+// services, the mail sink under TLS), the profile whose "Automat Settings" carry the automaton's
+// credentials scrambled with the real scrambler, the idle clock virtual from a pinned wall time,
+// queue rows inserted into the test's copy, and the dated automation log read back.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/core/misc/PwCrypt.h"
+#include "base/core/string/ZTString.h"
+#include "platform/hostsim/cmd/IdlePump.h"
+#include "platform/sys/FileSystem.h"
+#include "platform/sys/Utf8.h"
+#include "tests/plugin/host/UnattendedHostEnv.h"
+#include "tests/services/StandinServer.h"
+#include "tests/services/TestCertificate.h"
+#include "tests/support/HostDriver.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/SqliteFile.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestProfile.h"
+
+namespace automationhost {
+
+// The automaton's own demo login and the name it works under.
+inline const char *const kAutomatUser = "AUTOMAT";
+inline const char *const kAutomatPassword = "Automat-Pass8";
+inline const char *const kAutomatName = "Night-Run";
+// The mail sink's login.
+inline const char *const kMailUser = "automat";
+inline const char *const kMailPassword = "Mail-Pass1";
+
+// The autumn flyer the stand-in's file server holds: document, layout variant, file, project
+// variant.
+constexpr int32_t kFlyerDok = 1100, kFlyerDva = 63, kFlyerDvf = 610, kFlyerKav = 110;
+
+// The wall clock at the start of every test: 2027-01-15 08:00:00 UTC (the zone is UTC).
+constexpr int64_t kWallStart = 1800000000;
+// Idle passes on the virtual clock come half a second apart.
+constexpr uint64_t kIdleStep = 500;
+
+// A queue row as a test inserts it: due since long ago, three tries.
+struct QueueRow {
+    int32_t key = 0;
+    int16_t type = 10;
+    int32_t dva = kFlyerDva;
+    int32_t kav = kFlyerKav;
+    int32_t pav = 0;
+    const char *worker = "";
+    int16_t stopped = 0;
+    int32_t flags = 0;
+    int32_t setting = 0;
+    int16_t tries = 3;
+    int16_t priority = 0;
+    const char *error = "";
+};
+
+class AutomationHostFixture : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_server = std::make_unique<Server>();
+        ASSERT_TRUE(s_server->Start());
+    }
+    static void TearDownTestSuite() { s_server.reset(); }
+
+    void SetUp() override {
+        ASSERT_TRUE(s_server && s_server->Running());
+        ASSERT_TRUE(folder.Ok());
+        m_database = folder.Local("demo.db");
+        s_server->standin.CopyDemoDatabase(m_database);
+        plugintest::SetUnattendedHostEnv(folder, kWallStart, m_env);
+        Env("TZ", "UTC");
+        Env("VESK_SMTP_PORT", s_server->smtpPort);
+        Env("VESK_TLS_CA_FILE", s_server->Local("cert.pem"));
+        // The sink's mails of earlier tests are not this test's.
+        std::error_code ignored;
+        for (const auto &entry : std::filesystem::directory_iterator(s_server->Local("mail"), ignored))
+            std::filesystem::remove(entry.path(), ignored);
+        Sql("DELETE FROM aqu");
+    }
+    void TearDown() override {
+        host.reset();
+        m_env.clear();
+        testsupport::CloseSqlFile();
+    }
+
+    // --- the profile ---
+    // The INI's "Automat Settings" with the automaton's credentials scrambled, job type 10, a
+    // one-second countdown, no pause between jobs and no job delay; `more` adds or replaces
+    // values (a later value of the same key wins as the INI reads it).
+    void WriteProfile(std::vector<testsupport::ProfileIniValue> more = {}, const char *user = kAutomatUser,
+                      const char *password = kAutomatPassword) {
+        PwCrypt scrambler(40);
+        ZTString scrambledUser, scrambledPassword;
+        ASSERT_EQ(scrambler.Encrypt(ZTString(user), scrambledUser), 0);
+        ASSERT_EQ(scrambler.Encrypt(ZTString(password), scrambledPassword), 0);
+        std::u16string cache;
+        ASSERT_TRUE(psys::MapToWindowsPath(folder.Local("cache"), cache));
+        std::vector<testsupport::ProfileIniValue> values = {
+            {"General", "DefaultConfiguration", "demo"},
+            {"General", "CachePath", psys::Utf16ToUtf8(cache)},
+            {"Automat Settings", "Name", kAutomatName},
+            {"Automat Settings", "User", scrambledUser.GetText()},
+            {"Automat Settings", "Password", scrambledPassword.GetText()},
+            {"Automat Settings", "AutoStart", "1"},
+            {"Automat Settings", "JobType", "10"},
+            {"Automat Settings", "TimeInterval", "1"},
+            {"Automat Settings", "SleepBetweenJobs", "0"},
+            {"Automat Settings", "JobDelay", "0"},
+        };
+        for (testsupport::ProfileIniValue &value : more) {
+            bool replaced = false;
+            for (testsupport::ProfileIniValue &have : values)
+                if (have.section == value.section && have.key == value.key) {
+                    have.value = value.value;
+                    replaced = true;
+                }
+            if (!replaced)
+                values.push_back(value);
+        }
+        testsupport::TestProfile profile(Profile());
+        std::string error;
+        ASSERT_TRUE(profile.WriteIni("", "", values, error)) << error;
+        testsupport::ProfileDatabase entry;
+        entry.name = "demo";
+        entry.driver = m_database;
+        entry.serviceUrl = s_server->standin.Here() + "/VeskWebServices/services";
+        entry.authUrl = s_server->standin.Here() + "/auth/AuthService";
+        ASSERT_TRUE(profile.WriteDatabaseConfig({entry}, error)) << error;
+    }
+    // The mail settings of the report mail, for the sink of the suite's server.
+    static std::vector<testsupport::ProfileIniValue> MailSettings() {
+        return {{"Automat Settings", "SmtpHost", "127.0.0.1"},
+                {"Automat Settings", "SmtpLogin", kMailUser},
+                {"Automat Settings", "SmtpPasswd", testsupport::TestProfile::Scramble(kMailPassword)},
+                {"Automat Settings", "MailFrom", "Automat <automat@example.org>"},
+                {"Automat Settings", "MailURL", "ops@example.org"}};
+    }
+
+    // --- the host ---
+    // A fresh host on the virtual clock at the pinned wall time, the plug-in loaded; the late
+    // start runs on the first idle pass.
+    void Load() {
+        host = std::make_unique<testsupport::HostDriver>();
+        hostsim::IdlePump &pump = hostsim::IdlePump::Get();
+        pump.UseVirtualClock(0);
+        pump.SetVirtualWallClock(kWallStart);
+        ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
+        ASSERT_EQ(host->GlobalError(), 0) << "a start step failed";
+    }
+    // One idle pass after moving the virtual clock on; answers how many tasks ran.
+    int32_t Idle(uint64_t milliseconds = kIdleStep) {
+        hostsim::IdlePump &pump = hostsim::IdlePump::Get();
+        pump.Advance(milliseconds);
+        return pump.RunIdle();
+    }
+    // Idle passes until the dated log holds the text (true), at most `passes` of them.
+    bool IdleUntilLogged(const std::string &text, int passes = 200) {
+        for (int i = 0; i < passes; ++i) {
+            if (Log().find(text) != std::string::npos)
+                return true;
+            Idle();
+        }
+        return Log().find(text) != std::string::npos;
+    }
+    uint64_t VirtualNow() { return hostsim::IdlePump::Get().Now(); }
+
+    // --- the database copy ---
+    void Sql(const std::string &sql) { testsupport::RunSql(m_database, sql); }
+    std::string Text(const std::string &sql) { return testsupport::QueryText(m_database, sql); }
+    static std::string Quoted(const char *text) { return *text ? "'" + std::string(text) + "'" : "NULL"; }
+    void Queue(const QueueRow &row) {
+        Sql("INSERT INTO aqu (aqukeyi, aqujsekeyi, aqujobs, aquwrkc, aqutrys, aqunxtd, aquspes, aquerrc, aqulf1i, "
+            "aqulf2i, aqulf3i, aqulf4i, aqulf5i, aqulf6i, aqutf1c, aqutf2c, aqutf3c, aquflgi, aqupris, aquwtci) "
+            "VALUES (" +
+            std::to_string(row.key) + ", " + std::to_string(row.setting) + ", " + std::to_string(row.type) + ", " +
+            Quoted(row.worker) + ", " + std::to_string(row.tries) + ", '2020-01-01 08:00:00', " +
+            std::to_string(row.stopped) + ", " + Quoted(row.error) + ", " + std::to_string(row.dva) + ", " +
+            std::to_string(row.kav) + ", " + std::to_string(row.pav) + ", 0, 0, 0, 'EDITOR', '', '', " +
+            std::to_string(row.flags) + ", " + std::to_string(row.priority) + ", 0)");
+    }
+    // A column of a queue row; "" when the row is gone.
+    std::string Row(int32_t key, const char *column) {
+        return Text("SELECT " + std::string(column) + " FROM aqu WHERE aqukeyi = " + std::to_string(key));
+    }
+    // The central configuration's value for the test's copy ("VESK", group, key); null deletes.
+    void SetCentral(const char *group, const char *key, const char *value) {
+        Sql(std::string("DELETE FROM cnf WHERE cnfnamc = 'VESK' AND cnfsecc = '") + group + "' AND cnftagc = '" + key +
+            "'");
+        if (value)
+            Sql(std::string("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', '") + group + "', '" +
+                key + "', '" + value + "')");
+    }
+
+    // --- the dated log ---
+    std::string LogFolder() const { return folder.Local("local") + "/zentavia/CS"; }
+    // The log's name at the pinned start (UTC): ZI6_Automat_20270115_0800.log.
+    static std::string DatedLogName(int64_t at = kWallStart) {
+        const time_t t = static_cast<time_t>(at);
+        tm parts{};
+        gmtime_r(&t, &parts);
+        char name[64];
+        std::snprintf(name, sizeof name, "ZI6_Automat_%04d%02d%02d_%02d%02d.log", parts.tm_year + 1900,
+                      parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min);
+        return name;
+    }
+    std::vector<std::string> LogFiles() const {
+        std::vector<std::string> names;
+        std::error_code ignored;
+        for (const auto &entry : std::filesystem::directory_iterator(LogFolder(), ignored))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+    // The bytes of the one dated log, "" while there is none.
+    std::string LogBytes() const {
+        const std::vector<std::string> names = LogFiles();
+        if (names.size() != 1)
+            return "";
+        std::ifstream file(LogFolder() + "/" + names[0], std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    }
+    // Its text without the byte-order mark.
+    std::string Log() const {
+        const std::string bytes = LogBytes();
+        return bytes.rfind("\xEF\xBB\xBF", 0) == 0 ? bytes.substr(3) : bytes;
+    }
+    // Where each text first stands in the log at or after the previous one's place; npos for a
+    // text missing from there on, so that an order is checked by one comparison.
+    std::vector<size_t> InOrder(const std::vector<std::string> &texts) const {
+        const std::string log = Log();
+        std::vector<size_t> at;
+        size_t from = 0;
+        for (const std::string &text : texts) {
+            const size_t found = from == std::string::npos ? std::string::npos : log.find(text, from);
+            at.push_back(found);
+            from = found;
+        }
+        return at;
+    }
+
+    // --- the mail sink ---
+    std::vector<std::string> Mails() const {
+        std::vector<std::string> mails;
+        std::error_code ignored;
+        for (const auto &entry : std::filesystem::directory_iterator(s_server->Local("mail"), ignored)) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            mails.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        return mails;
+    }
+    static std::string Control(const std::string &command) { return s_server->standin.Control(command); }
+    // The store folder of the suite's file server.
+    static std::string Store() { return s_server->Local("store"); }
+
+    std::string Profile() const { return folder.Local("profile"); }
+    void Env(const char *name, const std::string &value) {
+        m_env.push_back(std::make_unique<testsupport::ScopedEnv>(name, value));
+    }
+
+    testsupport::TempFolder folder{"vesk-automat-host"};
+    std::string m_database;
+    std::vector<std::unique_ptr<testsupport::ScopedEnv>> m_env;
+    std::unique_ptr<testsupport::HostDriver> host;
+
+    // The suite's server: the demo store, the web services answering the automaton, and the
+    // mail sink taking its login only under TLS.
+    struct Server {
+        testsupport::TempFolder dir{"vesk-automat-standin"};
+        servicestest::StandinServer standin;
+        std::string smtpPort;
+        std::string Local(const char *name) const { return dir.Local(name); }
+        bool Running() const { return !smtpPort.empty(); }
+        bool Start() {
+            if (!dir.Ok() || !servicestest::MakeTestCertificate(Local("cert.pem"), Local("key.pem")))
+                return false;
+            std::filesystem::create_directories(Local("mail"));
+            const std::string answer = servicestest::StandinServer::EncodedCredentials(kAutomatUser, kAutomatPassword) +
+                                       "=" + servicestest::StandinServer::EncodedCredentials("system", "manager");
+            const std::string mailUser = std::string(kMailUser) + ":" + kMailPassword;
+            if (!standin.StartOnDemoDatabase(dir.Path(), {"--auth-path", "/auth/AuthService", "--auth-answer", answer,
+                                                          "--smtp-dir", Local("mail"), "--smtp-port-file",
+                                                          Local("smtp.port"), "--tls-cert", Local("cert.pem"),
+                                                          "--tls-key", Local("key.pem"), "--smtp-user", mailUser}))
+                return false;
+            std::ifstream port(Local("smtp.port"));
+            return static_cast<bool>(port >> smtpPort);
+        }
+    };
+    static inline std::unique_ptr<Server> s_server;
+};
+
+} // namespace automationhost
