@@ -19,7 +19,10 @@
 #include <vector>
 
 #include "base/core/misc/PwCrypt.h"
+#include "base/core/stream/ZTBuffer.h"
 #include "base/core/string/ZTString.h"
+#include "host/core/IInMultyStorageData.h"
+#include "host/core/IInMultyStorageItem.h"
 #include "platform/hostsim/cmd/IdlePump.h"
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Utf8.h"
@@ -48,6 +51,8 @@ constexpr int32_t kFlyerDok = 1100, kFlyerDva = 63, kFlyerDvf = 610, kFlyerKav =
 
 // The wall clock at the start of every test: 2027-01-15 08:00:00 UTC (the zone is UTC).
 constexpr int64_t kWallStart = 1800000000;
+// The host's English user interface.
+constexpr int16_t kEnglishHost = 5;
 // Idle passes on the virtual clock come half a second apart.
 constexpr uint64_t kIdleStep = 500;
 
@@ -154,6 +159,7 @@ protected:
     // start runs on the first idle pass.
     void Load() {
         host = std::make_unique<testsupport::HostDriver>();
+        host->SetUserInterfaceLocale(kEnglishHost);
         hostsim::IdlePump &pump = hostsim::IdlePump::Get();
         pump.UseVirtualClock(0);
         pump.SetVirtualWallClock(kWallStart);
@@ -248,6 +254,51 @@ protected:
             from = found;
         }
         return at;
+    }
+
+    // The seconds of the day in the stamp ("15.01.2027 08:00:14 ") of the line that ends in the
+    // text; -1 without such a line.
+    int StampSeconds(const std::string &text) const {
+        const std::string log = Log();
+        const size_t at = log.find(text);
+        if (at == std::string::npos)
+            return -1;
+        const size_t begin = log.rfind('\n', at);
+        const std::string line = log.substr(begin == std::string::npos ? 0 : begin + 1, at);
+        int day, month, year, hour, minute, second;
+        if (std::sscanf(line.c_str(), "%d.%d.%d %d:%d:%d", &day, &month, &year, &hour, &minute, &second) != 6)
+            return -1;
+        return hour * 3600 + minute * 60 + second;
+    }
+
+    // --- the host's documents ---
+    // The document slugs on the document's root (document, layout variant, file, project
+    // variant, version), and how many template slugs it carries.
+    static std::vector<std::vector<int32_t>> DocumentSlugs(IDataBase *db) { return Records(db, kDocumentSlug); }
+    static size_t TemplateSlugs(IDataBase *db) { return Records(db, kTemplateSlug).size(); }
+    static constexpr int32_t kDocumentSlug = 20, kTemplateSlug = 22;
+    // Records of the type on the root: four integers and a short each, as written (most
+    // significant byte first).
+    static std::vector<std::vector<int32_t>> Records(IDataBase *db, int32_t type) {
+        std::vector<std::vector<int32_t>> out;
+        InterfacePtr<IInMultyStorageItem> item(
+            db ? static_cast<IInMultyStorageItem *>(db->Instantiate(db->GetRootUID(), IInMultyStorageItem::kDefaultIID))
+               : nullptr);
+        InterfacePtr<IInMultyStorageData> data(item ? item->QueryStorageData() : nullptr);
+        for (int32_t i = 0; data && i < data->GetCount(); ++i) {
+            const ZTBuffer *buffer = data->GetAt(i);
+            const uint8_t *bytes = buffer ? buffer->GetData() : nullptr;
+            const auto read = [bytes](int32_t at, int32_t width) {
+                uint32_t value = 0;
+                for (int32_t k = 0; k < width; ++k)
+                    value = (value << 8) | bytes[at + k];
+                return width == 2 ? int32_t(int16_t(value)) : int32_t(value);
+            };
+            if (!bytes || buffer->GetSize() < 22 || read(0, 4) != type)
+                continue;
+            out.push_back({read(4, 4), read(8, 4), read(12, 4), read(16, 4), read(20, 2)});
+        }
+        return out;
     }
 
     // --- the mail sink ---

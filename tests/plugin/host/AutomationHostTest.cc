@@ -37,3 +37,57 @@ TEST_F(AutomationHostTest, TheLateStartLogsInOpensTheDatedLogAndDumpsTheSettings
 }
 
 } // namespace automation_host_test
+
+namespace automation_host_test {
+
+// One job of type 10 on the autumn flyer from the stand-in's file server, through every step of
+// the chain: claimed under the automaton's name, opened (the documents module's message 1003),
+// updated, held for the job delay, executed, closed with the file's lock released, and deleted.
+// A second row of the package, claimed meanwhile by another automaton, is refused with the other
+// one's name and left to it.
+TEST_F(AutomationHostTest, AComponentAreasJobRunsTheWholeChainOnTheFlyerFromTheFileServer) {
+    // Ten seconds of job delay (sixtieths of a second).
+    WriteProfile({{"Automat Settings", "JobDelay", "600"}});
+    Queue({.key = 11401});
+    Queue({.key = 11402, .dva = 61, .kav = 100});
+    Load();
+    Control("clear");
+
+    ASSERT_TRUE(IdleUntilLogged(" Start Job 11401\r\n", 20)) << Log();
+    // Claimed: the row is in work under the automaton's name; the other row is still free.
+    EXPECT_EQ(Row(11401, "aquwrkc"), automationhost::kAutomatName);
+    EXPECT_EQ(Row(11402, "aquwrkc"), "");
+    // Another automaton claims the second row while the first one runs.
+    Sql("UPDATE aqu SET aquwrkc = 'Day-Run' WHERE aqukeyi = 11402");
+
+    ASSERT_TRUE(IdleUntilLogged(" Update document\r\n", 20)) << Log();
+    // Open: fetched from the file server, locked for the automaton's login, open in the host with
+    // the slug of its database document.
+    EXPECT_NE(Control("stats").find("cmd.Get=1\n"), std::string::npos) << Control("stats");
+    EXPECT_EQ(Text("SELECT dvfbenc FROM dvf WHERE dvfkeyi = 610"), automationhost::kAutomatUser);
+    IDataBase *flyer = host->FrontDocument();
+    ASSERT_NE(flyer, nullptr);
+    EXPECT_EQ(DocumentSlugs(flyer), (std::vector<std::vector<int32_t>>{{1100, 63, 610, 110, 1}}));
+    const uint64_t updated = VirtualNow();
+
+    ASSERT_TRUE(IdleUntilLogged("jobs executed", 100)) << Log();
+    // The closed document's message 8 brings the fetch of the next row.
+    ASSERT_TRUE(IdleUntilLogged(" The job 11402 is in work by the Automat Day-Run\r\n", 20)) << Log();
+    // The job delay held the execute step back for its ten seconds.
+    EXPECT_GE(VirtualNow() - updated, 10000u);
+    const std::vector<size_t> order =
+        InOrder({" Start Job 11401\r\n", " Open document\r\n", " Update document\r\n", " Close document\r\n",
+                 "----- 1 jobs executed\r\n", " The job 11402 is in work by the Automat Day-Run\r\n"});
+    for (size_t i = 0; i < order.size(); ++i)
+        EXPECT_NE(order[i], std::string::npos) << "line " << i << " missing or out of order\n" << Log();
+    EXPECT_GE(StampSeconds(" Close document\r\n") - StampSeconds(" Update document\r\n"), 10) << Log();
+    // Closed, the lock released, the row deleted; the other automaton's row is left to it.
+    EXPECT_EQ(host->FrontDocument(), nullptr);
+    EXPECT_EQ(Text("SELECT COALESCE(dvfbenc, '') FROM dvf WHERE dvfkeyi = 610"), "");
+    EXPECT_EQ(Row(11401, "aqukeyi"), "");
+    EXPECT_EQ(Row(11402, "aquwrkc"), "Day-Run");
+    EXPECT_EQ(Row(11402, "aquspes"), "0");
+    EXPECT_EQ(Control("stats").find("cmd.Put"), std::string::npos) << "an unchanged flyer is not stored again";
+}
+
+} // namespace automation_host_test
