@@ -91,3 +91,48 @@ TEST_F(AutomationHostTest, AComponentAreasJobRunsTheWholeChainOnTheFlyerFromTheF
 }
 
 } // namespace automation_host_test
+
+namespace automation_host_test {
+
+// Rows an earlier run of this automaton left in work are locked with the crash text at the start
+// and reported in one mail at the sink (its login taken only under TLS); a row another automaton
+// has in work and a free row are left alone, and the free one is run.
+TEST_F(AutomationHostTest, RowsLeftInWorkByThisAutomatonAreLockedAtTheStartAndMailed) {
+    Queue({.key = 11411, .worker = automationhost::kAutomatName});
+    Queue({.key = 11412, .dva = 61, .kav = 100, .worker = automationhost::kAutomatName});
+    Queue({.key = 11413, .dva = 62, .kav = 100, .worker = "Day-Run"});
+    Queue({.key = 11414});
+    WriteProfile(MailSettings());
+    Load();
+    ASSERT_TRUE(IdleUntilLogged(" Mail sent to ops@example.org\r\n", 20)) << Log();
+    const char *const crashed = " Automat crashed or was quit by the WatchDog";
+    for (int32_t key : {11411, 11412}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(Row(key, "aquspes"), "1");
+        EXPECT_EQ(Row(key, "aquerrc"), crashed);
+    }
+    EXPECT_EQ(Row(11413, "aquspes"), "0");
+    EXPECT_EQ(Row(11413, "aquwrkc"), "Day-Run");
+    EXPECT_EQ(Row(11413, "COALESCE(aquerrc, '')"), "");
+
+    const std::vector<std::string> mails = Mails();
+    ASSERT_EQ(mails.size(), 1u) << Log();
+    const std::string &mail = mails[0];
+    // The subject names the automaton and the pinned local time.
+    EXPECT_NE(mail.find("Subject:  Starting the Automat Night-Run (15.01.2027 08:00:00)"), std::string::npos)
+        << mail;
+    EXPECT_NE(mail.find("List of open jobs with error: " + std::string(crashed)), std::string::npos) << mail;
+    // One line a locked row, and no more.
+    EXPECT_NE(mail.find("- 1:  "), std::string::npos) << mail;
+    EXPECT_NE(mail.find("- 2:  "), std::string::npos) << mail;
+    EXPECT_EQ(mail.find("- 3:  "), std::string::npos) << mail;
+    EXPECT_EQ(Log().find(automationhost::kMailPassword), std::string::npos);
+    EXPECT_EQ(mail.find(automationhost::kMailPassword), std::string::npos);
+
+    // The free row is then taken as usual.
+    ASSERT_TRUE(IdleUntilLogged("----- 1 jobs executed\r\n", 100)) << Log();
+    EXPECT_EQ(Row(11414, "aqukeyi"), "");
+    EXPECT_EQ(Row(11411, "aquspes"), "1");
+}
+
+} // namespace automation_host_test
