@@ -94,9 +94,13 @@ protected:
         for (const auto &entry : std::filesystem::directory_iterator(s_server->Local("mail"), ignored))
             std::filesystem::remove(entry.path(), ignored);
         Sql("DELETE FROM aqu");
+        // The web services of the suite's server answer, whatever an earlier test asked for.
+        Control("soap up");
+        Control("soap clear");
     }
     void TearDown() override {
         host.reset();
+        Control("soap up");
         m_env.clear();
         testsupport::CloseSqlFile();
     }
@@ -256,11 +260,11 @@ protected:
         return at;
     }
 
-    // The seconds of the day in the stamp ("15.01.2027 08:00:14 ") of the line that ends in the
-    // text; -1 without such a line.
-    int StampSeconds(const std::string &text) const {
+    // The seconds of the day in the stamp ("15.01.2027 08:00:14 ") of the first line at or after
+    // `from` that ends in the text; -1 without such a line.
+    int StampSeconds(const std::string &text, size_t from = 0) const {
         const std::string log = Log();
-        const size_t at = log.find(text);
+        const size_t at = log.find(text, from);
         if (at == std::string::npos)
             return -1;
         const size_t begin = log.rfind('\n', at);

@@ -119,8 +119,7 @@ TEST_F(AutomationHostTest, RowsLeftInWorkByThisAutomatonAreLockedAtTheStartAndMa
     ASSERT_EQ(mails.size(), 1u) << Log();
     const std::string &mail = mails[0];
     // The subject names the automaton and the pinned local time.
-    EXPECT_NE(mail.find("Subject:  Starting the Automat Night-Run (15.01.2027 08:00:00)"), std::string::npos)
-        << mail;
+    EXPECT_NE(mail.find("Subject:  Starting the Automat Night-Run (15.01.2027 08:00:00)"), std::string::npos) << mail;
     EXPECT_NE(mail.find("List of open jobs with error: " + std::string(crashed)), std::string::npos) << mail;
     // One line a locked row, and no more.
     EXPECT_NE(mail.find("- 1:  "), std::string::npos) << mail;
@@ -133,6 +132,59 @@ TEST_F(AutomationHostTest, RowsLeftInWorkByThisAutomatonAreLockedAtTheStartAndMa
     ASSERT_TRUE(IdleUntilLogged("----- 1 jobs executed\r\n", 100)) << Log();
     EXPECT_EQ(Row(11414, "aqukeyi"), "");
     EXPECT_EQ(Row(11411, "aquspes"), "1");
+}
+
+} // namespace automation_host_test
+
+namespace automation_host_test {
+
+// With the web services down the queue read fails and the engine reconnects instead of reading:
+// its first login attempt comes once 3,600 ticks (a minute) have passed, the next a minute after
+// that; the attempt after the services are back finds a session, ends the reconnect and a new
+// cycle runs the waiting job over the database connection the engine kept.
+TEST_F(AutomationHostTest, WithTheWebServicesDownTheEngineReconnectsAMinuteLaterAndThenRunsTheQueue) {
+    WriteProfile();
+    Load();
+    ASSERT_TRUE(IdleUntilLogged(" No suitable job is read", 20)) << Log();
+    Control("soap down");
+    Queue({.key = 11421});
+    ASSERT_TRUE(IdleUntilLogged("SOAP Web service error.", 10)) << Log();
+    const uint64_t failed = VirtualNow();
+    const size_t failedAt = Log().size();
+    EXPECT_EQ(Row(11421, "aquwrkc"), "");
+    s_server->standin.TakeSoapCalls();
+    // The login attempts of the reconnect, at their virtual times after the failed read.
+    std::vector<uint64_t> attempts;
+    bool up = false;
+    for (int i = 0; i < 400 && Log().find("----- 1 jobs executed", failedAt) == std::string::npos; ++i) {
+        Idle();
+        if (!up && VirtualNow() - failed >= 90000) {
+            Control("soap up");
+            up = true;
+        }
+        for (const std::string &call : s_server->standin.TakeSoapCalls())
+            if (call.rfind("ConnectionService.loginToServer(", 0) == 0)
+                attempts.push_back(VirtualNow() - failed);
+    }
+    // The first attempt on the first pass after 3,600 ticks, the second (the services back) a
+    // minute later.
+    ASSERT_EQ(attempts.size(), 2u) << ::testing::PrintToString(attempts) << Log();
+    EXPECT_GT(attempts[0], 60000u);
+    EXPECT_LE(attempts[0], 60000u + automationhost::kIdleStep);
+    EXPECT_GT(attempts[1] - attempts[0], 60000u);
+    EXPECT_LE(attempts[1] - attempts[0], 60000u + automationhost::kIdleStep);
+    // No queue read while reconnecting; the first after it runs the job.
+    const std::string after = Log().substr(failedAt);
+    const size_t read = after.find(" Start processing new jobs\r\n");
+    ASSERT_NE(read, std::string::npos) << after;
+    EXPECT_GE(StampSeconds(" Start processing new jobs\r\n", failedAt) - StampSeconds(" Start processing new jobs\r\n"),
+              121)
+        << after;
+    EXPECT_NE(after.find("----- 1 jobs executed\r\n", read), std::string::npos) << after;
+    EXPECT_EQ(Row(11421, "aqukeyi"), "");
+    // The database connection stayed: one login to the database in the whole run.
+    const std::string log = Log();
+    EXPECT_EQ(log.find(" log-in to the database"), log.rfind(" log-in to the database")) << log;
 }
 
 } // namespace automation_host_test

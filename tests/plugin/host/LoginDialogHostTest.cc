@@ -92,7 +92,8 @@ protected:
         // The client works on the server's own database, so that the web services check the
         // credentials the database has; its file service is this server's.
         testsupport::RunSql(Database(), "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'files', "
-                                        "'HostURL', '" + s_server->Here() + "/servlet/vfs')");
+                                        "'HostURL', '" +
+                                            s_server->Here() + "/servlet/vfs')");
     }
     static std::string Database() { return s_folder->Local("users.db"); }
     static void TearDownTestSuite() {
@@ -128,7 +129,8 @@ protected:
         host.reset();
         m_env.clear();
         testsupport::CloseSqlFile();
-        testsupport::RunSql(m_database, "UPDATE zt_users SET password = '" + m_editorAccount + "' WHERE name = 'EDITOR'");
+        testsupport::RunSql(m_database,
+                            "UPDATE zt_users SET password = '" + m_editorAccount + "' WHERE name = 'EDITOR'");
         testsupport::RunSql(m_database, "UPDATE bnu SET bnupswc = '" + m_editorRow + "' WHERE bnunamc = 'EDITOR'");
     }
 
@@ -155,7 +157,8 @@ protected:
             {"General", "PaletteSetCount", std::to_string(perspectives.size())},
         };
         for (size_t i = 0; i < perspectives.size(); ++i) {
-            values.push_back({"General", "PaletteSetKey" + std::to_string(i + 1), std::to_string(perspectives[i].first)});
+            values.push_back(
+                {"General", "PaletteSetKey" + std::to_string(i + 1), std::to_string(perspectives[i].first)});
             values.push_back({"General", "PaletteSetName" + std::to_string(i + 1), perspectives[i].second});
         }
         std::string error;
@@ -243,8 +246,8 @@ TEST_F(LoginDialogHostTest, TheLoginLogsTheEditorInAndConfirmsAChangedPerspectiv
     host->RebuildMenus();
     EXPECT_NE(host->ListMenuBar().find("  Logout\n"), std::string::npos) << host->ListMenuBar();
     // The demo server assigns every perspective of the kind, sorted by name for the choice.
-    EXPECT_EQ(secondPerspectives,
-              (std::vector<std::string>{"Editor palettes", "Editor palettes, June", "Layout palettes", "Proof palettes"}))
+    EXPECT_EQ(secondPerspectives, (std::vector<std::string>{"Editor palettes", "Editor palettes, June",
+                                                            "Layout palettes", "Proof palettes"}))
         << ::testing::PrintToString(secondPerspectives);
 
     // Each login wrote the six support lines.
@@ -290,8 +293,10 @@ TEST_F(LoginDialogHostTest, ThePasswordDialogChangesThePasswordOfTheOwnServerAcc
     host->ScriptDo([&](IWindow *window) {
         const struct {
             std::u16string fresh, confirmation;
-        } typed[] = {{u"ab", u"ab"}, {std::u16string(20, u'x'), std::u16string(20, u'x')},
-                     {u"Newer'Pass6", u"newer'Pass6"}, {u"abc", u"abc"}};
+        } typed[] = {{u"ab", u"ab"},
+                     {std::u16string(20, u'x'), std::u16string(20, u'x')},
+                     {u"Newer'Pass6", u"newer'Pass6"},
+                     {u"abc", u"abc"}};
         for (const auto &t : typed) {
             hostsim::user::Type(window, kNewPassword, t.fresh);
             hostsim::user::Type(window, kConfirmation, t.confirmation);
