@@ -188,3 +188,30 @@ TEST_F(AutomationHostTest, WithTheWebServicesDownTheEngineReconnectsAMinuteLater
 }
 
 } // namespace automation_host_test
+
+namespace automation_host_test {
+
+// The headless host has no automation palette: the user's "Show automat jobs" in the middle of a
+// job shows nothing and changes nothing, the job runs to its end, and each line reaches the log
+// once (the report writer, without a palette, leaves the file to the engine).
+TEST_F(AutomationHostTest, WithoutAnyPaletteTheJobsMenuItemDoesNothingAndTheJobRunsToItsEnd) {
+    WriteProfile({{"Automat Settings", "JobDelay", "300"}});
+    Queue({.key = 11431});
+    Load();
+    ASSERT_TRUE(IdleUntilLogged(" Update document\r\n", 40)) << Log();
+    EXPECT_EQ(host->DumpPanels(), "");
+    host->RebuildMenus();
+    EXPECT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Show automat jobs"));
+    EXPECT_EQ(host->DumpPanels(), "");
+    ASSERT_TRUE(IdleUntilLogged("----- 1 jobs executed\r\n", 60)) << Log();
+    EXPECT_EQ(Row(11431, "aqukeyi"), "");
+    const std::string log = Log();
+    for (const char *line : {" Start Job 11431\r\n", " Open document\r\n", " Update document\r\n",
+                             " Close document\r\n", "----- 1 jobs executed\r\n"}) {
+        const size_t first = log.find(line);
+        EXPECT_NE(first, std::string::npos) << line;
+        EXPECT_EQ(log.find(line, first + 1), std::string::npos) << line << "twice\n" << log;
+    }
+}
+
+} // namespace automation_host_test
