@@ -278,16 +278,21 @@ protected:
     // --- the host's documents ---
     // The document slugs on the document's root (document, layout variant, file, project
     // variant, version), and how many template slugs it carries.
-    static std::vector<std::vector<int32_t>> DocumentSlugs(IDataBase *db) { return Records(db, kDocumentSlug); }
-    static size_t TemplateSlugs(IDataBase *db) { return Records(db, kTemplateSlug).size(); }
-    static constexpr int32_t kDocumentSlug = 20, kTemplateSlug = 22;
-    // Records of the type on the root: four integers and a short each, as written (most
-    // significant byte first).
-    static std::vector<std::vector<int32_t>> Records(IDataBase *db, int32_t type) {
+    static std::vector<std::vector<int32_t>> DocumentSlugs(IDataBase *db) {
+        return Records(db, db ? db->GetRootUID() : kInvalidUID, kDocumentSlug);
+    }
+    static size_t TemplateSlugs(IDataBase *db) {
+        return Records(db, db ? db->GetRootUID() : kInvalidUID, kTemplateSlug).size();
+    }
+    static constexpr int32_t kDocumentSlug = 20, kComponentSlug = 21, kTemplateSlug = 22;
+    // Records of the type on the object: their first four integers and the short after them, as
+    // written (most significant byte first).
+    static std::vector<std::vector<int32_t>> Records(IDataBase *db, UID uid, int32_t type) {
         std::vector<std::vector<int32_t>> out;
         InterfacePtr<IInMultyStorageItem> item(
-            db ? static_cast<IInMultyStorageItem *>(db->Instantiate(db->GetRootUID(), IInMultyStorageItem::kDefaultIID))
-               : nullptr);
+            db && uid != kInvalidUID
+                ? static_cast<IInMultyStorageItem *>(db->Instantiate(uid, IInMultyStorageItem::kDefaultIID))
+                : nullptr);
         InterfacePtr<IInMultyStorageData> data(item ? item->QueryStorageData() : nullptr);
         for (int32_t i = 0; data && i < data->GetCount(); ++i) {
             const ZTBuffer *buffer = data->GetAt(i);
@@ -302,6 +307,34 @@ protected:
                 continue;
             out.push_back({read(4, 4), read(8, 4), read(12, 4), read(16, 4), read(20, 2)});
         }
+        return out;
+    }
+
+    // The first page number of the document's first section, and its page count.
+    static std::pair<int32_t, int32_t> PageRange(IDataBase *db) {
+        InterfacePtr<IDocSectionRoster> sections(
+            db ? static_cast<IDocSectionRoster *>(db->Instantiate(db->GetRootUID(), IDocSectionRoster::kDefaultIID))
+               : nullptr);
+        if (!sections || sections->GetSectionCount() == 0)
+            return {0, 0};
+        InterfacePtr<IDocSectionRoster> first(static_cast<IDocSectionRoster *>(
+            db->Instantiate(sections->GetNthSection(0), IDocSectionRoster::kDefaultIID)));
+        int32_t pages = 0;
+        for (UID spread : hostsim::HostLayout::GetSpreads(db))
+            pages += int32_t(hostsim::HostLayout::GetPages(db, spread).size());
+        return {first ? first->GetFirstPageNumber() : 0, pages};
+    }
+    // The component slugs on the items of each page's spread, by page index: (component, ...).
+    static std::vector<std::vector<int32_t>> ComponentSlugsOnSpreads(IDataBase *db) {
+        std::vector<std::vector<int32_t>> out;
+        std::function<void(UID)> walk = [&](UID uid) {
+            for (const std::vector<int32_t> &slug : Records(db, uid, kComponentSlug))
+                out.push_back(slug);
+            for (UID child : hostsim::HostLayout::GetChildren(db, uid))
+                walk(child);
+        };
+        for (UID spread : hostsim::HostLayout::GetSpreads(db))
+            walk(spread);
         return out;
     }
 

@@ -215,3 +215,33 @@ TEST_F(AutomationHostTest, WithoutAnyPaletteTheJobsMenuItemDoesNothingAndTheJobR
 }
 
 } // namespace automation_host_test
+
+namespace automation_host_test {
+
+// The automation's open of the flyer through the documents module: one Get of its file from the
+// file server under the automaton's login, the file locked for it, the host document carrying
+// the document slug of its rows and no template slug; after message 1003 the pages follow the
+// database's range, here a first page of the other parity than the file's 1.
+TEST_F(AutomationHostTest, TheOpenFetchesTheFlyerLocksItAndBringsItsPagesToTheDatabaseRange) {
+    WriteProfile({{"Automat Settings", "JobDelay", "300"}});
+    Sql("UPDATE dok SET doksnei = 2, doksnli = 5 WHERE dokkeyi = 1100");
+    Queue({.key = 11441});
+    Load();
+    Control("clear");
+    ASSERT_TRUE(IdleUntilLogged(" Update document\r\n", 40)) << Log();
+    const std::string requests = Control("vfs plain");
+    const std::string get = "GET cmd=Get&type=doc&id=610&";
+    EXPECT_NE(requests.find(get), std::string::npos) << requests;
+    EXPECT_EQ(requests.find(get), requests.rfind(get)) << "fetched once\n" << requests;
+    EXPECT_NE(requests.find("&usr=AUTOMAT&"), std::string::npos) << requests;
+    EXPECT_EQ(Text("SELECT dvfbenc FROM dvf WHERE dvfkeyi = 610"), automationhost::kAutomatUser);
+    EXPECT_EQ(Text("SELECT dvfvnrs FROM dvf WHERE dvfkeyi = 610"), "1");
+    IDataBase *flyer = host->FrontDocument();
+    ASSERT_NE(flyer, nullptr);
+    EXPECT_EQ(DocumentSlugs(flyer), (std::vector<std::vector<int32_t>>{{1100, 63, 610, 110, 1}}));
+    EXPECT_EQ(TemplateSlugs(flyer), 0u);
+    EXPECT_EQ(PageRange(flyer), std::make_pair(2, 4));
+    ASSERT_TRUE(IdleUntilLogged("----- 1 jobs executed\r\n", 60)) << Log();
+}
+
+} // namespace automation_host_test
