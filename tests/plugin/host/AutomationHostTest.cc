@@ -241,6 +241,22 @@ TEST_F(AutomationHostTest, TheOpenFetchesTheFlyerLocksItAndBringsItsPagesToTheDa
     EXPECT_EQ(DocumentSlugs(flyer), (std::vector<std::vector<int32_t>>{{1100, 63, 610, 110, 1}}));
     EXPECT_EQ(TemplateSlugs(flyer), 0u);
     EXPECT_EQ(PageRange(flyer), std::make_pair(2, 4));
+    // The progress showed the open, then the document update's text step by step to its end.
+    const std::vector<hostsim::ProgressRecord> &bars = hostsim::HostAlerts::Get().Bars();
+    const auto shows = [](const hostsim::ProgressRecord &bar, const char *text) {
+        return std::find(bar.tasks.begin(), bar.tasks.end(), text) != bar.tasks.end();
+    };
+    const auto open =
+        std::find_if(bars.begin(), bars.end(), [&](const auto &bar) { return shows(bar, "Open document"); });
+    const auto update =
+        std::find_if(bars.begin(), bars.end(), [&](const auto &bar) { return shows(bar, " Update document"); });
+    ASSERT_NE(update, bars.end());
+    EXPECT_LT(open, update);
+    EXPECT_GE(update->positions.size(), 22u);
+    EXPECT_TRUE(std::is_sorted(update->positions.begin(), update->positions.end()))
+        << ::testing::PrintToString(update->positions);
+    EXPECT_EQ(update->positions.back(), 100);
+    EXPECT_FALSE(update->open);
     ASSERT_TRUE(IdleUntilLogged("----- 1 jobs executed\r\n", 60)) << Log();
 }
 
