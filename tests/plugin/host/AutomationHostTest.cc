@@ -261,3 +261,31 @@ TEST_F(AutomationHostTest, TheOpenFetchesTheFlyerLocksItAndBringsItsPagesToTheDa
 }
 
 } // namespace automation_host_test
+
+namespace automation_host_test {
+
+// A flyer whose file another user holds is not fetched: the open ends with the lock error, which
+// leaves the lock to its holder and releases the job for a later attempt with its tries kept.
+TEST_F(AutomationHostTest, AFlyerHeldByAnotherUserIsNotFetchedAndItsJobWaitsForALaterAttempt) {
+    WriteProfile();
+    Sql("UPDATE dvf SET dvfbenc = 'EDITOR' WHERE dvfkeyi = 610");
+    Queue({.key = 11451});
+    Load();
+    Control("clear");
+    ASSERT_TRUE(IdleUntilLogged(" The jobs are done\r\n", 40)) << Log();
+    EXPECT_NE(InOrder({" Start Job 11451\r\n", " Open document\r\n", " Error: The document is locked.\r\n"}).back(),
+              std::string::npos)
+        << Log();
+    EXPECT_EQ(Control("stats").find("cmd.Get"), std::string::npos) << Control("stats");
+    EXPECT_EQ(Text("SELECT dvfbenc FROM dvf WHERE dvfkeyi = 610"), "EDITOR");
+    EXPECT_EQ(host->FrontDocument(), nullptr);
+    // Free again, not locked, the tries kept, the repeat bit set, the reason stored.
+    EXPECT_EQ(Row(11451, "COALESCE(aquwrkc, '')"), "");
+    EXPECT_EQ(Row(11451, "aquspes"), "0");
+    EXPECT_EQ(Row(11451, "aqutrys"), "3");
+    EXPECT_EQ(Row(11451, "aquflgi"), "8");
+    EXPECT_EQ(Row(11451, "aquerrc"), "The document is locked.");
+    EXPECT_EQ(Log().find("jobs executed"), std::string::npos);
+}
+
+} // namespace automation_host_test
