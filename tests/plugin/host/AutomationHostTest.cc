@@ -193,9 +193,10 @@ namespace automation_host_test {
 
 // The headless host has no automation palette: the user's "Show automat jobs" in the middle of a
 // job shows nothing and changes nothing, the job runs to its end, and each line reaches the log
-// once (the report writer, without a palette, leaves the file to the engine).
+// once (the report writer, without a palette, leaves the file to the engine). The pause between
+// jobs goes by on the virtual clock.
 TEST_F(AutomationHostTest, WithoutAnyPaletteTheJobsMenuItemDoesNothingAndTheJobRunsToItsEnd) {
-    WriteProfile({{"Automat Settings", "JobDelay", "300"}});
+    WriteProfile({{"Automat Settings", "JobDelay", "300"}, {"Automat Settings", "SleepBetweenJobs", "5"}});
     Queue({.key = 11431});
     Load();
     ASSERT_TRUE(IdleUntilLogged(" Update document\r\n", 40)) << Log();
@@ -205,6 +206,9 @@ TEST_F(AutomationHostTest, WithoutAnyPaletteTheJobsMenuItemDoesNothingAndTheJobR
     EXPECT_EQ(host->DumpPanels(), "");
     ASSERT_TRUE(IdleUntilLogged("----- 1 jobs executed\r\n", 60)) << Log();
     EXPECT_EQ(Row(11431, "aqukeyi"), "");
+    // The pause between jobs went by on the host's clock: five seconds, none of them waited.
+    ASSERT_TRUE(IdleUntilLogged("... continue\r\n", 2)) << Log();
+    EXPECT_EQ(StampSeconds("... continue\r\n") - StampSeconds("Go to sleep...\r\n"), 5) << Log();
     const std::string log = Log();
     for (const char *line : {" Start Job 11431\r\n", " Open document\r\n", " Update document\r\n",
                              " Close document\r\n", "----- 1 jobs executed\r\n"}) {
