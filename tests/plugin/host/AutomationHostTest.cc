@@ -293,3 +293,28 @@ TEST_F(AutomationHostTest, AFlyerHeldByAnotherUserIsNotFetchedAndItsJobWaitsForA
 }
 
 } // namespace automation_host_test
+
+namespace automation_host_test {
+// A fetched file the host cannot open ends the open: the file's lock is released, no document
+// stays open, and the job (a type without retries) is locked with the host's reason.
+TEST_F(AutomationHostTest, AFetchedFileTheHostCannotOpenReleasesTheLockAndLocksTheJob) {
+    WriteProfile();
+    // A newer version of the flyer's file on the file server that is no layout file; it goes
+    // again when the test ends, so that the suite's other tests fetch the real one.
+    struct NewerVersion {
+        std::string path;
+        ~NewerVersion() { std::filesystem::remove(path); }
+    } bad{Store() + "/doc/610/v2"};
+    ASSERT_TRUE(std::filesystem::is_regular_file(Store() + "/doc/610/v1"));
+    std::ofstream(bad.path, std::ios::binary) << "not a layout file";
+    Queue({.key = 11461});
+    Load();
+    ASSERT_TRUE(IdleUntilLogged(" The jobs are done\r\n", 40)) << Log();
+    EXPECT_EQ(Text("SELECT COALESCE(dvfbenc, '') FROM dvf WHERE dvfkeyi = 610"), "");
+    EXPECT_EQ(host->FrontDocument(), nullptr);
+    EXPECT_EQ(Row(11461, "aquspes"), "1");
+    EXPECT_EQ(Row(11461, "aqutrys"), "2");
+    EXPECT_NE(Row(11461, "aquerrc").find("is damaged or not a document"), std::string::npos) << Row(11461, "aquerrc");
+    EXPECT_EQ(Log().find("jobs executed"), std::string::npos) << Log();
+}
+} // namespace automation_host_test
