@@ -101,7 +101,16 @@ int32_t ModAutomatOld::WriteDocumentPreviews(const IxUIDRef &document) {
     Document *dbDocument = factory ? GetDocDbContextByDokSlug(factory, document) : nullptr;
     if (!dbDocument || !files || dbDocument->GetDvfKey().dvfkeyi == 0)
         return 0;
-    const int32_t dva = dbDocument->GetDvaKeyValue(), kav = dbDocument->GetKavKeyValue();
+    return WriteSpreadPreviews(document, dbDocument->GetDvaKeyValue(), dbDocument->GetKavKeyValue());
+}
+
+int32_t ModAutomatOld::WriteSpreadPreviews(const IxUIDRef &document, int32_t dva, int32_t kav) {
+    using namespace automat_preview;
+    VeskLayoutAppImpl *app = GetApp();
+    DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
+    FileManager *files = app ? app->GetFileManager() : nullptr;
+    if (!factory || !files)
+        return 0;
     int32_t thumbSize = 0, thumbDpi = 0, previewSize = 0, previewDpi = 0, bleed = 0;
     PreviewSizes(thumbSize, thumbDpi, previewSize, previewDpi, bleed);
     IxUIDRefList spreads;
@@ -119,6 +128,8 @@ int32_t ModAutomatOld::WriteDocumentPreviews(const IxUIDRef &document) {
             thnData existing;
             const int32_t exists = ClientThnMgr(factory).LoadByKey(key, existing) == 0 ? 1 : 0;
             rc = ThumbnailMgr(factory).SetThumbnail(key, 1, thumbnail, exists);
+            // The manager counts what it keeps.
+            thumbnail.Release();
             if (rc != 0)
                 break;
         }
@@ -152,6 +163,7 @@ int32_t ModAutomatOld::WriteDocumentPreviews(const IxUIDRef &document) {
                 Log(line, 2, 1);
             }
             rc = BitmapSaveFile(path, &preview, kJpegFormat, previewDpi);
+            preview.Release();
             if (rc == 0)
                 rc = PutFileWhenReady(row.dvskeyi, kSpreadPreviewFile, path, row.dvsvnrs, 1, 0, 0);
         }
