@@ -7,8 +7,11 @@
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/geometry/bitmap/ZTBitMap.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "base/core/misc/ZTRealRect.h"
+#include "ix/objects/IxSwfExportParams.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/utils/IxPagesFacadeSlot.h"
 #include "ix/window/IxSnapShotUtils.h"
@@ -25,11 +28,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace mod_automat_old_preview_test {
@@ -51,7 +56,12 @@ IxSnapShotHost Snapshots() {
         g_renders.push_back({static_cast<int32_t>(item.GetId()), longSide, bleed, resolution});
         if (static_cast<int32_t>(item.GetId()) == g_failingSpread)
             return 0x90007;
-        const std::vector<uint8_t> png = testsupport::OneColourPng(longSide, longSide / 2 + 1);
+        // Spread 1 is one A4 page, spread 2 two of them side by side; at 72 dpi, as the host's
+        // routine draws before it scales to the resolution.
+        const double width = item.GetId() == 1 ? 595 : 1190, height = 842;
+        const double scale = longSide / std::max(width, height);
+        const std::vector<uint8_t> png =
+            testsupport::OneColourPng(static_cast<int>(width * scale + 0.5), static_cast<int>(height * scale + 0.5));
         // As the host's routine hands its picture over: one count, the caller's.
         ZTBitMapRef loaded;
         loaded.Attach(new ZTBitMap);
@@ -162,8 +172,8 @@ TEST_F(ModAutomatOldPreviewTest, EverySpreadGetsItsRowAndJpegAndASecondRunTheNex
     ASSERT_EQ(ThumbnailMgr(factory).GetThumbnailBitmap(thnKeyObj(61, 8, 100), 1, thumbnail, 0), 0);
     int32_t width = 0, height = 0;
     ASSERT_EQ(BitmapGetSize(&thumbnail, width, height), 0);
-    EXPECT_EQ(width, 120);
-    EXPECT_EQ(height, 61);
+    EXPECT_EQ(width, 85);
+    EXPECT_EQ(height, 120) << "the first spread's A4 page upright, 120 points high";
     thumbnail.Release();
     EXPECT_EQ(Versions(61, 100), "1:1,2:1");
     const int32_t first = KeyOf(61, 100, 1), second = KeyOf(61, 100, 2);
@@ -246,6 +256,64 @@ TEST_F(ModAutomatOldPreviewTest, AFileIsPutOnceItIsThereAndGivenUpAfterTenWaits)
     const ZTWPath never(ZTStringToWide((m_dir + "/never.jpg").c_str(), 0), 4);
     EXPECT_EQ(automat->PutFileWhenReady(41500602, 10, never, 1, 1, 0, 0), ZTErr::FILE_NOTFOUND);
     EXPECT_EQ(automat->sleeps, std::vector<int32_t>(10, 3));
+}
+
+std::pair<int32_t, int32_t> SizeOf(const ZTWPath &file) {
+    ZTBitMapRef image;
+    image.Attach(new ZTBitMap);
+    int32_t width = 0, height = 0;
+    if (BitmapLoadFile(file, &image) == 0)
+        ZTDiscard(BitmapGetSize(&image, width, height), "an unread file has no size");
+    image.Release();
+    return {width, height};
+}
+
+// Spreads of one A4 page and of a landscape pair, laid side by side.
+IxPagesFacadeHost A4Spreads() {
+    IxPagesFacadeHost host = TwoSpreads();
+    host.IxUIDRefUtils_GetBounds = [](const IxUIDRef &item, ZTRealRect &bounds) {
+        bounds = item.GetId() == 1 ? ZTRealRect(0, 0, 595, 842) : ZTRealRect(0, 0, 1190, 842);
+        return 0;
+    };
+    return host;
+}
+
+TEST_F(ModAutomatOldPreviewTest, ASpreadImageHasThePixelsOfItsSizeAtTheCorrectionResolution) {
+    testsupport::ScopedSlot<IxSnapShotHost> snapshots(IxSnapShotHostSlot, Snapshots);
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages(IxPagesFacadeSlot, A4Spreads);
+    const std::string target = m_dir + "/spread.jpg";
+    std::ofstream(target) << "an older image";
+    IxSwfExportParams params;
+    params.SetTarget(ZTWPath(ZTStringToWide(target.c_str(), 0), 4));
+    struct Case {
+        int16_t resolution;
+        int32_t index;
+        int32_t longSide, width, height;
+        uint32_t rendered;
+    } cases[] = {
+        // One A4 page at 300 dpi (a resolution below 72 counts as 300).
+        {50, 0, 842, 2479, 3508, 300},
+        {72, 1, 1190, 1190, 842, 72},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.resolution);
+        g_renders.clear();
+        automat->CorrectionDocJpgResolution = c.resolution;
+        params.SetRange(c.index, c.index);
+        ASSERT_EQ(automat->ExportPageImages(IxUIDRef(9, 1), params), 0);
+        ASSERT_EQ(g_renders.size(), 1u);
+        EXPECT_EQ(g_renders[0].longSide, c.longSide);
+        EXPECT_EQ(g_renders[0].bleed, 0);
+        EXPECT_EQ(g_renders[0].resolution, c.rendered);
+        EXPECT_EQ(SizeOf(params.GetTarget()), std::make_pair(c.width, c.height));
+    }
+    // A range beyond the spreads writes what there is: the last spread.
+    g_renders.clear();
+    automat->CorrectionDocJpgResolution = 72;
+    params.SetRange(0, 9);
+    ASSERT_EQ(automat->ExportPageImages(IxUIDRef(9, 1), params), 0);
+    EXPECT_EQ(g_renders.size(), 2u);
+    EXPECT_EQ(SizeOf(params.GetTarget()), std::make_pair(1190, 842));
 }
 
 } // namespace mod_automat_old_preview_test
