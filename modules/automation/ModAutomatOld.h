@@ -26,6 +26,12 @@ class ZTMemo;
 class abpKeyObj;
 class dokKeyObj;
 class staKeyObj;
+// Output folders, file names, save and preview jobs.
+class ZTWPath;
+class dokData;
+class katData;
+class pagData;
+class IxSwfExportParams;
 
 class ModAutomatOld : public ModVeskLayoutBase, public IModAutomatOld {
 public:
@@ -134,6 +140,48 @@ public:
     void CloseDocument();
     // Unfinished media jobs that loading the document's assets reported.
     int32_t _nOpenMediaJobs = 0;
+
+    // --- output folders and file names of the export steps ---
+    // The folder below the job's output folder that the current document is written into (the
+    // project, the type's subfolder and the project variant), made when missing, and the
+    // document row the export needs. Names from the database are cleaned into plain folder
+    // names, so nothing is written outside the output folder.
+    [[nodiscard]] int32_t GetDocumentOutputFolder(ZTWPath &folder, dokData &document);
+    // The file name of a document or page range: the settings' pattern, the field module's
+    // export name, or the folio or page texts; never empty. withExtension: ".pdf" or ".ps".
+    ZTWString BuildOutputFileName(const dokData &document, const pagData &pagination, int32_t withExtension);
+    // The PDF of an element job below "PDFRootDir".
+    [[nodiscard]] int32_t GetElementPdfPath(ZTWPath &path);
+    [[nodiscard]] int32_t GetElementProject(katData &project);
+    // The raw proof's PDF in the local file cache; prepare deletes an earlier file of that name
+    // (only inside the cache) and logs the path.
+    [[nodiscard]] int32_t GetRawProofPdfPath(ZTWPath &path, int32_t kavKey, int32_t prepare);
+    // 0, or 0x100006 when the customer's Distiller output folder is missing.
+    [[nodiscard]] int32_t CheckDistillerFolder();
+    // "AutomatCmds" below the settings' output folder, made when missing.
+    [[nodiscard]] int32_t GetCommandFolder(ZTWPath &folder);
+    // With job flag 0x20: "first,last,path" (or "first,last,ERROR:text") appended to the
+    // collecting job's command file; the last part-job raises the collecting job's priority.
+    [[nodiscard]] int32_t WriteCommandFileLine(const ZTWPath &pdf, int32_t first, int32_t last, int32_t code);
+
+    // --- save, preview and missing-asset jobs ---
+    [[nodiscard]] int32_t UpdateAndSaveDocument();
+    [[nodiscard]] int32_t CreateDocumentPreviews();
+    [[nodiscard]] int32_t CreateMissingAssetJobs();
+    // The thumbnail and one stored JPEG per spread of a database document.
+    [[nodiscard]] int32_t WriteDocumentPreviews(const IxUIDRef &document);
+    // The same for the spreads of a document of the document and project variants given.
+    [[nodiscard]] int32_t WriteSpreadPreviews(const IxUIDRef &document, int32_t dva, int32_t kav);
+    // The spreads of the range, each as a JPEG at "CorrectionDocJpgResolution" into the one target
+    // (which thus holds the last of them).
+    [[nodiscard]] int32_t ExportPageImages(const IxUIDRef &document, const IxSwfExportParams &params);
+    // The preview sizes and bleed in points and resolutions: the central settings, or the first
+    // job settings of type 12 while the automation runs; defaults for values not positive.
+    void PreviewSizes(int32_t &thumbSize, int32_t &thumbDpi, int32_t &previewSize, int32_t &previewDpi,
+                      int32_t &bleed);
+    // Puts a local file into the file server once it is there (at most ten waits of three seconds).
+    [[nodiscard]] int32_t PutFileWhenReady(int32_t key, int32_t type, const ZTWPath &path, int32_t version,
+                                           int32_t keepInCache, int32_t putNew, int32_t deleteOld);
 
     // --- job queries and bookkeeping ---
     [[nodiscard]] virtual int32_t StampImageDocReimport(const dokKeyObj &document);
