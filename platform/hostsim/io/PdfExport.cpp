@@ -433,8 +433,9 @@ public:
         if (fault.code == 0 || fault.written) {
             // Written under a temporary name, so that the file is whole once it has its name.
             const std::string partial = CompleteFile::TemporaryFor(path);
-            run.written = PageRenderer::WriteFile(OutputKind::kPdf, db, run.items, partial, error, Margins(prefs.get())) &&
-                          CompleteFile::Publish(partial, path, error);
+            run.written =
+                PageRenderer::WriteFile(OutputKind::kPdf, db, run.items, partial, error, Margins(prefs.get())) &&
+                CompleteFile::Publish(partial, path, error);
         }
         HostSignals::Send(hostid::kSignal_16306, document, prepare);
         state.runs.push_back(run);
