@@ -13,6 +13,13 @@ constexpr int32_t kErrInvalidOutputStyle = 0x100051;
 constexpr int32_t kErrDocumentLocked = 0x100011;
 constexpr int32_t kErrVariantInUse = 0x10003A;
 
+// Output folders and file names.
+constexpr int32_t kErrPdfFolderNotSet = 0x100005;   // the output folder is missing or no folder
+constexpr int32_t kErrNoDistillerFolder = 0x100006; // the Distiller's output folder is missing
+// jself3i of the job settings: "Variants into one folder", "Projects into one folder".
+constexpr int32_t kJseOneFolderFlag = 0x1;
+constexpr int32_t kJseProjectsOneFolderFlag = 0x2;
+
 // aquflgi: the job was released for another attempt.
 constexpr int32_t kRepeatFlag = 0x8;
 // aquflgi: keep the user's lock of the document file.

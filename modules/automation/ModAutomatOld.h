@@ -32,6 +32,11 @@ class staKeyObj;
 class FileManager;
 class IxPdfExportSettings;
 class IxPsExportSettings;
+// Output folders, file names, save and preview jobs.
+class ZTWPath;
+class dokData;
+class katData;
+class pagData;
 
 class ModAutomatOld : public ModVeskLayoutBase, public IModAutomatOld {
 public:
@@ -140,6 +145,36 @@ public:
     void CloseDocument();
     // Unfinished media jobs that loading the document's assets reported.
     int32_t _nOpenMediaJobs = 0;
+
+    // --- output folders and file names of the export steps ---
+    // The folder below the job's output folder that the current document is written into (the
+    // project, the type's subfolder and the project variant), made when missing, and the
+    // document row the export needs. Names from the database are cleaned into plain folder
+    // names, so nothing is written outside the output folder.
+    [[nodiscard]] int32_t GetDocumentOutputFolder(ZTWPath &folder, dokData &document);
+    // The file name of a document or page range: the settings' pattern, the field module's
+    // export name, or the folio or page texts; never empty. withExtension: ".pdf" or ".ps".
+    ZTWString BuildOutputFileName(const dokData &document, const pagData &pagination, int32_t withExtension);
+    // The PDF of an element job below "PDFRootDir".
+    [[nodiscard]] int32_t GetElementPdfPath(ZTWPath &path);
+    [[nodiscard]] int32_t GetElementProject(katData &project);
+    // The raw proof's PDF in the local file cache; prepare deletes an earlier file of that name
+    // (only inside the cache) and logs the path.
+    [[nodiscard]] int32_t GetRawProofPdfPath(ZTWPath &path, int32_t kavKey, int32_t prepare);
+    // 0, or 0x100006 when the customer's Distiller output folder is missing.
+    [[nodiscard]] int32_t CheckDistillerFolder();
+    // "AutomatCmds" below the settings' output folder, made when missing.
+    [[nodiscard]] int32_t GetCommandFolder(ZTWPath &folder);
+    // With job flag 0x20: "first,last,path" (or "first,last,ERROR:text") appended to the
+    // collecting job's command file; the last part-job raises the collecting job's priority.
+    [[nodiscard]] int32_t WriteCommandFileLine(const ZTWPath &pdf, int32_t first, int32_t last, int32_t code);
+
+    // --- save, preview and missing-asset jobs ---
+    [[nodiscard]] int32_t UpdateAndSaveDocument();
+    [[nodiscard]] int32_t CreateDocumentPreviews();
+    [[nodiscard]] int32_t CreateMissingAssetJobs();
+    // The thumbnail and one stored JPEG per spread of a database document.
+    [[nodiscard]] int32_t WriteDocumentPreviews(const IxUIDRef &document);
 
     // --- job queries and bookkeeping ---
     [[nodiscard]] virtual int32_t StampImageDocReimport(const dokKeyObj &document);

@@ -171,6 +171,10 @@ ZTString ZTSafeFileName(const ZTString &name) {
     return result;
 }
 
+const char *ZTFileNameCharEntry(uint8_t westernByte) {
+    return Replacement(westernByte);
+}
+
 ZTWString ZTSafeFileNameW(const ZTWString &name) {
     return ZTStringToWide(ZTSafeFileName(ZTWideToString(name, ZTCodePageMerged)), ZTCodePageWestern);
 }

@@ -12,5 +12,8 @@
 ZTString ZTSafeFileName(const ZTString &name);
 // The same for a wide name (through the merged code page and back as Western).
 ZTWString ZTSafeFileNameW(const ZTWString &name);
+// The file-name character table: what a Western byte becomes in a file name ("_" for the
+// characters file systems reject, accented letters spelt out in ASCII), null when it is dropped.
+const char *ZTFileNameCharEntry(uint8_t westernByte);
 // The path in the form the platform's file functions take: here a plain copy. Returns 0.
 int32_t ZTNativeFileName(const ZTString &path, ZTString &out);
