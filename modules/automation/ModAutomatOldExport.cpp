@@ -10,6 +10,7 @@
 #include "app/core/ModConfigPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ZTTextHandler.h"
+#include "base/core/string/MakeFileName.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/io/file/ZTWPath.h"
 #include "datamodel/dvaData.h"
@@ -34,8 +35,6 @@ using AutomatJobCodes::kErrUnknownJobType;
 
 constexpr int16_t kPdfJob = 11;
 constexpr int16_t kPostScriptJob = 15;
-// aquflgi: the job delivers its files into a collect job.
-constexpr int32_t kCollectFlag = 0x20;
 // jself4i: the subfolders.
 constexpr int32_t kLocalOption = 0x2;
 constexpr int32_t kGlobalOption = 0x4;
@@ -76,10 +75,9 @@ int32_t MakeFolder(const ZTWPath &folder) {
 bool PrepareExport(ModAutomatOld &engine, ExportJob &job, int32_t &rc) {
     VeskLayoutAppImpl *app = engine.GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
-    const AutomatExportSeam &seam = engine.exportSeam;
-    rc = seam.outputFolder ? seam.outputFolder(job.folder, job.document) : kErrUnknownJobType;
+    rc = engine.GetDocumentOutputFolder(job.folder, job.document);
     if (rc == 0 && job.type == kPostScriptJob)
-        rc = seam.distillerFolder ? seam.distillerFolder() : (engine.IsDistillerCustomer() ? kErrUnknownJobType : 0);
+        rc = engine.CheckDistillerFolder();
     job.page.Clear();
     if (rc == 0 && factory &&
         ClientPagMgr(factory).LoadByKey(pagKeyObj(job.document.dokkeyi, 0, engine._aCurrJob.aqulf3i), job.page) != 0)
@@ -115,11 +113,10 @@ bool PrepareExport(ModAutomatOld &engine, ExportJob &job, int32_t &rc) {
         rc = factory ? ClientDvaMgr(factory).LoadByKey(dvaKeyObj(engine._aCurrDocParam._nDvaKey), variant)
                      : kErrInvalidSetting;
         if (rc == 0 && !variant.dvabezc.IsEmpty()) {
-            // The variant's name is a folder name only when it is one plain part.
-            const ZTWString name = variant.dvabezc;
-            if (name.FindChar(u'/') >= 0 || name.FindChar(u'\\') >= 0 || name == ZTWString(u".") ||
-                name == ZTWString(u".."))
-                rc = ZTErr::FILE_DIRNOTF;
+            // The variant's name becomes one plain folder name: never a step up or out.
+            const ZTWString name = MakeFileName(variant.dvabezc);
+            if (name.IsEmpty() || name == ZTWString(u".") || name == ZTWString(u".."))
+                rc = ZTErr::NOT_ALLOWED_CHAR_IN_NAME;
             else {
                 job.folder.InsertPart(name, INT_MAX);
                 rc = MakeFolder(job.folder);
@@ -130,9 +127,7 @@ bool PrepareExport(ModAutomatOld &engine, ExportJob &job, int32_t &rc) {
 }
 
 int32_t CollectLine(ModAutomatOld &engine, const ZTWPath &path, int32_t first, int32_t last, int32_t code) {
-    if (engine.exportSeam.commandFileLine)
-        return engine.exportSeam.commandFileLine(path, first, last, code);
-    return (engine._aCurrJob.aquflgi & kCollectFlag) ? kErrUnknownJobType : 0;
+    return engine.WriteCommandFileLine(path, first, last, code);
 }
 
 int32_t AppendToMergeFile(ModAutomatOld &engine, const IxUIDRef &document, const IxPdfExportSettings &params,
@@ -215,8 +210,6 @@ int32_t WriteExport(ModAutomatOld &engine, ExportJob &job) {
     const bool pdf = job.type == kPdfJob;
     const int16_t folio = job.page.pagpags;
     int32_t rc = 0;
-    if (!engine.exportSeam.fileName)
-        return kErrUnknownJobType;
     if (job.perPage == 0) {
         const int32_t first = job.document.doksnei, last = job.document.doksnli;
         int32_t spreads = 0;
@@ -227,7 +220,7 @@ int32_t WriteExport(ModAutomatOld &engine, ExportJob &job) {
         }
         if (!pdf)
             engine._sDistillerPdfNames = ZTWString();
-        ZTWString name = engine.exportSeam.fileName(job.document, job.page, 1);
+        ZTWString name = engine.BuildOutputFileName(job.document, job.page, 1);
         if (pdf && engine._bAllProjectVariants) {
             if (engine._nDocDone < 2)
                 engine._sMergeFileName = name;
@@ -259,7 +252,7 @@ int32_t WriteExport(ModAutomatOld &engine, ExportJob &job) {
         pagData pageRow = job.page;
         if (pageRow.pagpags != 0)
             pageRow.pagpags = static_cast<int16_t>(pageRow.pagpags + (n - nFirst));
-        const ZTWString name = engine.exportSeam.fileName(pageDocument, pageRow, 1);
+        const ZTWString name = engine.BuildOutputFileName(pageDocument, pageRow, 1);
         // The host counts the document's pages from 0.
         const int32_t index = n - nFirst;
         if (pdf) {
