@@ -527,3 +527,53 @@ TEST_F(ModAutomatOldExportTest, TheMergeComponentIsTheBridgeOnItsOwnConfigurator
 }
 
 } // namespace mod_automat_old_export_test
+
+namespace mod_automat_old_export_test {
+
+// Jobs that write nothing and end well: no settings (the folder of "PDFRootDir" only), media jobs
+// still open; a PostScript copy that fails ends the job and keeps the temporary file.
+TEST_F(ModAutomatOldExportTest, JobsWithoutSettingsOrWithOpenMediaJobsWriteNothing) {
+    automat->GetSettings().PDFRootDir = testsupport::PathOf(folder.Local("root"));
+    fs::create_directories(folder.Local("root"));
+    Job(11, 0);
+    EXPECT_EQ(automat->ExportPdfDocuments(), 0) << LogText();
+    Settings(7140, 11, "Demo print", 0, 0, folder.Local("out"));
+    Job(11, 7140);
+    automat->_nOpenMediaJobs = 2;
+    EXPECT_EQ(automat->ExportPdfDocuments(), 0);
+    automat->_nOpenMediaJobs = 0;
+    size_t pdfs = 0;
+    for (const auto &entry : fs::recursive_directory_iterator(folder.Path()))
+        pdfs += entry.path().extension() == ".pdf";
+    EXPECT_EQ(pdfs, 0u);
+
+    // A folder holds the PostScript file's name in the output folder: the copy fails.
+    Settings(7141, 15, "Demo PostScript", 0, 0, folder.Local("out"));
+    Job(15, 7141);
+    ASSERT_EQ(automat->ExportPostScript(), 0) << LogText();
+    const std::vector<std::string> written = Files(Project(), ".ps");
+    ASSERT_EQ(written.size(), 1u);
+    fs::remove(Project() + "/" + written[0]);
+    fs::create_directories(Project() + "/" + written[0] + "/inside");
+    EXPECT_NE(automat->ExportPostScript(), 0);
+    EXPECT_EQ(Files(folder.Local("tmp"), ".ps"), written) << "the temporary file stays";
+}
+
+// A new name renames the exported file in its folder, with its log line; the same name does
+// nothing.
+TEST_F(ModAutomatOldExportTest, AnExportedPdfIsRenamedToANewNameOnly) {
+    IxPdfExportSettings params;
+    static_cast<ZTWPath &>(params) = testsupport::PathOf(folder.Local("first.pdf"));
+    params.SetStyleName(u"Demo print");
+    const ZTWString same(u"first.pdf"), other(u"second.pdf");
+    EXPECT_EQ(automat->ExportDocumentPdf(Doc(), params, 1, &same), 0);
+    EXPECT_TRUE(fs::exists(folder.Local("first.pdf")));
+    EXPECT_EQ(LogText().find(" Rename PDF file "), std::string::npos);
+    EXPECT_EQ(automat->ExportDocumentPdf(Doc(), params, 1, &other), 0);
+    EXPECT_FALSE(fs::exists(folder.Local("first.pdf")));
+    EXPECT_EQ(testsupport::QpdfPageCount(folder.Local("second.pdf")), 4);
+    EXPECT_NE(LogText().find(" Rename PDF file \"first.pdf\" as \"second.pdf\""), std::string::npos);
+    EXPECT_TRUE(automat->sleeps.empty());
+}
+
+} // namespace mod_automat_old_export_test
