@@ -162,8 +162,8 @@ int32_t AppendToMergeFile(ModAutomatOld &engine, const IxUIDRef &document, const
         if (rc != 0 && !params.Exists() && temp.Exists())
             (void)temp.Rename(name); // the earlier variants' pages under the file's name again
     }
-    if (engine._nDocDone >= engine._nDocCount && engine.exportSeam.transferJob)
-        (void)engine.exportSeam.transferJob(params); // its outcome does not change the job's
+    if (engine._nDocDone >= engine._nDocCount)
+        (void)AutomatExportSeam::Transfer(engine, params); // its outcome does not change the job's
     return rc;
 }
 

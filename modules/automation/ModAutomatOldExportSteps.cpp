@@ -149,9 +149,8 @@ int32_t ModAutomatOld::WaitForPdfFile(const ZTWPathArr &sources, const ZTKeyArr 
         SetErrorPath(rc, sources.GetAt(missing >= 0 ? missing : busy));
         return rc;
     }
-    if (!exportSeam.merge)
-        return exsteps::kErrUnknownJobType;
-    if (const int32_t rc = exportSeam.merge(sources, pageCounts, merged, log))
+    if (const int32_t rc =
+            AutomatExportSeam::Merge(*this, sources, pageCounts, merged, log, exsteps::kErrUnknownJobType))
         return rc;
     for (int32_t wait = 0; wait < exsteps::kPasses && !merged.Exists(); ++wait) {
         note(ZTWString(u"    Merged file ") + exsteps::Full(merged) + ZTWString(u" does not exist yet. Waiting for ") +

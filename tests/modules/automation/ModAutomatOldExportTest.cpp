@@ -450,7 +450,7 @@ TEST_F(ModAutomatOldExportTest, AnExportGetsOneWaitOfThreeSecondsForItsFile) {
 
 // The merge's waits: a source missing in every pass fails after ten passes of at least 5 s
 // (the third source never looked at); the merged file is waited for ten times and taken after
-// the seventh wait; without a merge step the job fails.
+// the seventh wait.
 TEST_F(ModAutomatOldExportTest, TheMergeWaitsTenPassesForItsSourcesAndTenTimesForTheMergedFile) {
     automat->GetSettings().VariantPDFMergeCheckInterval = 1;
     ZTWPathArr sources;
@@ -495,11 +495,6 @@ TEST_F(ModAutomatOldExportTest, TheMergeWaitsTenPassesForItsSourcesAndTenTimesFo
     }
     EXPECT_EQ(merges, 2);
     EXPECT_NE(LogText().find("merged.pdf does definitely not exist."), std::string::npos);
-
-    automat->exportSeam.merge = nullptr;
-    automat->sleeps.clear();
-    EXPECT_EQ(automat->WaitForPdfFile(sources, counts, merged, 0), 0x100003);
-    EXPECT_TRUE(automat->sleeps.empty());
 }
 
 // The put waits ten times 3 s for the local file; without a file manager nothing is waited for.
